@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+namespace Engine {
+
+/// The clocks of the frame. Game time is scaled and read at frame start; unscaled time ignores the time scale;
+/// real time runs on even while a frame is long. All of them count from program start, and a script can
+/// replace the real-time source to make runs repeatable.
+class Time {
+public:
+    static double time() { return s_Time; }
+    static float deltaTime() { return s_DeltaTime; }
+    static double unscaledTime() { return s_UnscaledTime; }
+    static float unscaledDeltaTime() { return s_UnscaledDeltaTime; }
+    static float fixedDeltaTime() { return s_FixedBase * s_TimeScale; }
+    static float fixedUnscaledDeltaTime() { return s_FixedBase; }
+    static void SetFixedBase(float seconds) { s_FixedBase = seconds; }
+    static float timeScale() { return s_TimeScale; }
+    static void SetTimeScale(float scale) { s_TimeScale = scale < 0 ? 0 : scale; }
+    static int64_t frameCount() { return s_FrameCount; }
+    /// Seconds since start from the real-time source.
+    static double realtimeSinceStartup();
+    /// Replaces the real-time source (empty restores the steady clock).
+    static void SetRealTimeSource(std::function<double()> source);
+
+    /// Starts a frame that lasted `unscaledStep` seconds; the frame loop calls it once a frame.
+    static void BeginFrame(float unscaledStep);
+    /// Puts every clock back to zero, for tests.
+    static void ResetForTests();
+
+private:
+    static inline double s_Time = 0, s_UnscaledTime = 0;
+    static inline float s_DeltaTime = 0, s_UnscaledDeltaTime = 0, s_TimeScale = 1, s_FixedBase = 0.025f;
+    static inline int64_t s_FrameCount = 0;
+};
+
+}  // namespace Engine

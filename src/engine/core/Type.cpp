@@ -1,0 +1,124 @@
+#include "engine/core/Type.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+namespace Engine {
+
+namespace {
+struct Registry {
+    std::mutex mutex;
+    std::unordered_map<std::string, const TypeInfo*> byName;
+    std::unordered_map<std::type_index, const TypeInfo*> byId;
+    std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> bare;
+    std::unordered_map<std::string, int> simpleNameUses;
+};
+
+Registry& TheRegistry() {
+    static Registry registry;
+    return registry;
+}
+}  // namespace
+
+namespace {
+std::string Demangle(const char* mangled) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && text ? text.get() : mangled;
+    for (std::string_view prefix : {"class ", "struct ", "Engine::"})
+        if (name.starts_with(prefix)) name.erase(0, prefix.size());
+    return name;
+}
+}  // namespace
+
+std::string DemangledName(const std::type_info& type) { return Demangle(type.name()); }
+
+bool TypeInfo::IsA(const TypeInfo& other) const {
+    if (&other == this || other.id == id) return true;
+    auto same = [&](const TypeInfo* t) { return t == &other || t->id == other.id; };
+    return std::any_of(bases.begin(), bases.end(), same) || std::any_of(interfaces.begin(), interfaces.end(), same);
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
+    for (const FieldInfo& field : fields)
+        if (field.name == fieldName) return &field;
+    return nullptr;
+}
+
+std::string TypeInfo::EnumName(int64_t value) const {
+    for (const EnumValue& entry : enumValues)
+        if (entry.value == value) return entry.name;
+    return std::to_string(value);
+}
+
+bool TypeInfo::EnumParse(std::string_view text, int64_t& value) const {
+    for (const EnumValue& entry : enumValues)
+        if (entry.name == text) {
+            value = entry.value;
+            return true;
+        }
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+const TypeInfo* Types::Find(std::string_view name) {
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    auto found = registry.byName.find(std::string(name));
+    return found == registry.byName.end() ? nullptr : found->second;
+}
+
+const TypeInfo& Types::Of(const std::type_info& type) {
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    if (auto found = registry.byId.find(type); found != registry.byId.end()) return *found->second;
+    auto& bare = registry.bare[type];
+    if (!bare) {
+        bare = std::make_unique<TypeInfo>();
+        bare->id = type;
+        bare->kind = TypeKind::Object;
+        bare->fullName = DemangledName(type);
+        auto colon = bare->fullName.rfind("::");
+        bare->name = colon == std::string::npos ? bare->fullName : bare->fullName.substr(colon + 2);
+    }
+    return *bare;
+}
+
+std::vector<const TypeInfo*> Types::DerivedFrom(const TypeInfo& base) {
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    std::vector<const TypeInfo*> found;
+    for (auto& [id, type] : registry.byId)
+        if (type->IsA(base)) found.push_back(type);
+    std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->fullName < b->fullName; });
+    return found;
+}
+
+void Types::Register(const TypeInfo& type) {
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    registry.byId[type.id] = &type;
+    if (registry.byName[type.fullName] == &type) return;
+    registry.byName[type.fullName] = &type;
+    // A simple name shared by two namespaces stays reachable by full name only.
+    if (type.name == type.fullName) return;
+    if (++registry.simpleNameUses[type.name] == 1)
+        registry.byName[type.name] = &type;
+    else if (registry.byName[type.name] && registry.byName[type.name]->fullName != type.name)
+        registry.byName.erase(type.name);
+}
+
+Ref<Object> Types::Create(std::string_view name) {
+    const TypeInfo* type = Find(name);
+    return type && type->create ? type->create() : Ref<Object>();
+}
+
+void ThrowNullReference(const char* typeName) { throw NullReferenceError("empty reference to " + Demangle(typeName)); }
+
+}  // namespace Engine

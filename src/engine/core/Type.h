@@ -1,0 +1,230 @@
+#pragma once
+#include "engine/core/Ref.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
+
+namespace Engine {
+
+/// What a described type holds, so that loaders, cloning and JSON can walk any value without knowing its class.
+enum class TypeKind : uint8_t { Unknown, Bool, Int, Float, String, Enum, Struct, Object, List, Map, Ref, Weak, Value };
+
+class TypeInfo;
+template <class T>
+const TypeInfo& TypeOf();
+
+/// Hands `Construct` its collaborators. The container implements it; the type registry only calls it.
+class Injector {
+public:
+    virtual ~Injector() = default;
+    /// The object bound to a type, empty if none; an injection that is not optional fails when empty.
+    virtual Ref<Object> ResolveOne(const std::type_info& type, bool optional) = 0;
+    /// Every object bound to a type, in binding order.
+    virtual std::vector<Ref<Object>> ResolveAll(const std::type_info& type) = 0;
+};
+
+/// A parameter of `Construct` that may stay empty: `void Construct(Optional<Ref<Ads>> ads)`.
+template <class R>
+struct Optional {
+    R value;
+};
+
+/// One serialised field: its name, the type of its value, and where it lives inside an instance.
+struct FieldInfo {
+    std::string name;
+    const TypeInfo& (*type)() = nullptr;
+    std::function<void*(void* self)> address;
+
+    void* At(void* self) const { return address(self); }
+    const void* At(const void* self) const { return address(const_cast<void*>(self)); }
+};
+
+/// An enumerator's name and value.
+struct EnumValue {
+    std::string name;
+    int64_t value = 0;
+};
+
+/// Everything the engine knows of one C++ type. Built once per type, lives for the whole program.
+class TypeInfo {
+public:
+    std::string fullName;  // with namespaces, e.g. "Kelvo::GasTrail"
+    std::string name;      // the simple name
+    std::type_index id = typeid(void);
+    TypeKind kind = TypeKind::Unknown;
+    size_t size = 0;
+    bool isSigned = false;  // Int: signedness
+
+    std::vector<const TypeInfo*> bases;  // described bases, nearest first
+    std::vector<const TypeInfo*> interfaces;
+    std::vector<FieldInfo> fields;      // inherited ones first
+    std::vector<EnumValue> enumValues;  // Enum
+
+    // Elements: List (element), Map (key, element), Ref and Weak (element = the referenced class).
+    const TypeInfo& (*element)() = nullptr;
+    const TypeInfo& (*key)() = nullptr;
+
+    // Value operations on raw storage of this type.
+    std::function<void(void* dst, const void* src)> copy;
+    std::function<int64_t(const void*)> getInt;
+    std::function<void(void*, int64_t)> setInt;
+    std::function<double(const void*)> getFloat;
+    std::function<void(void*, double)> setFloat;
+
+    // List: size, resize, element address. Map: size, entry addresses in order, insert or find by key.
+    std::function<size_t(const void*)> count;
+    std::function<void(void*, size_t)> resize;
+    std::function<void*(void*, size_t)> elementAt;
+    std::function<void*(void*, size_t)> keyAt;
+    std::function<void*(void*, const void* key)> findOrAdd;
+
+    // Ref and Weak: read and write the referenced object; a write of the wrong class gives false.
+    std::function<Ref<Object>(const void*)> getRef;
+    std::function<bool(void*, const Ref<Object>&)> setRef;
+
+    // Object classes: make a fresh instance, convert between Object and the class, inject `Construct`.
+    std::function<Ref<Object>()> create;
+    std::function<void*(Object*)> fromObject;
+    std::function<void(Object&, Injector&)> construct;
+
+    bool IsA(const TypeInfo& other) const;
+    const FieldInfo* FindField(std::string_view fieldName) const;
+    bool IsAbstract() const { return kind == TypeKind::Object && !create; }
+    /// The enumerator's name, or the number as text when it has none.
+    std::string EnumName(int64_t value) const;
+    bool EnumParse(std::string_view text, int64_t& value) const;
+};
+
+/// The registry of described types, by simple and by full name.
+class Types {
+public:
+    static const TypeInfo* Find(std::string_view name);
+    static const TypeInfo& Of(const std::type_info& type);
+    /// Every registered class that is, or derives from, a base, sorted by full name.
+    static std::vector<const TypeInfo*> DerivedFrom(const TypeInfo& base);
+    static void Register(const TypeInfo& type);
+    /// A fresh instance of a registered class by name, or empty.
+    static Ref<Object> Create(std::string_view name);
+};
+
+std::string DemangledName(const std::type_info& type);
+
+/// Thrown when content names a type or field that does not exist, or a value of the wrong kind.
+class TypeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+template <class T>
+class Type;
+
+namespace detail {
+template <class T>
+concept HasDescribe = requires(Type<T>& t) { T::Describe(t); };
+template <class T>
+concept HasConstruct = requires { &T::Construct; };
+template <class T>
+void FillKnownType(TypeInfo& info);
+}  // namespace detail
+
+/// The builder that a class's `static void Describe(Type<T>&)` fills: name, bases, interfaces and fields.
+template <class T>
+class Type {
+public:
+    explicit Type(TypeInfo& info) : m_Info(info) {}
+
+    Type& Name(std::string fullName) {
+        m_Info.fullName = std::move(fullName);
+        auto colon = m_Info.fullName.rfind("::");
+        m_Info.name = colon == std::string::npos ? m_Info.fullName : m_Info.fullName.substr(colon + 2);
+        return *this;
+    }
+    /// A described base: its fields come first, and `Is` tests see it.
+    template <class B>
+    Type& Base() {
+        static_assert(std::is_base_of_v<B, T>);
+        const TypeInfo& base = TypeOf<B>();
+        m_Info.bases.push_back(&base);
+        for (const TypeInfo* more : base.bases) m_Info.bases.push_back(more);
+        for (const TypeInfo* more : base.interfaces) m_Info.interfaces.push_back(more);
+        for (const FieldInfo& field : base.fields) {
+            FieldInfo inherited = field;
+            inherited.address = [address = field.address](void* self) {
+                return address(static_cast<B*>(static_cast<T*>(self)));
+            };
+            m_Info.fields.push_back(std::move(inherited));
+        }
+        m_Info.construct = base.construct;
+        return *this;
+    }
+    /// An interface under which containers bind the class.
+    template <class I>
+    Type& Interface() {
+        static_assert(std::is_base_of_v<I, T>);
+        m_Info.interfaces.push_back(&TypeOf<I>());
+        return *this;
+    }
+    template <class F, class C>
+    Type& Field(std::string name, F C::* member) {
+        static_assert(std::is_base_of_v<C, T>);
+        m_Info.fields.push_back(FieldInfo{std::move(name), &TypeOf<F>,
+                                          [member](void* self) -> void* { return &(static_cast<T*>(self)->*member); }});
+        return *this;
+    }
+
+private:
+    TypeInfo& m_Info;
+};
+
+/// Describes an enumeration's names: `template<> void DescribeEnum(EnumType<Rarity>& e) { e.Value("Rare",
+/// Rarity::Rare); }` or, shorter, a free function found by argument lookup: `void Describe(EnumType<Rarity>&)`.
+template <class E>
+class EnumType {
+public:
+    explicit EnumType(TypeInfo& info) : m_Info(info) {}
+    EnumType& Value(std::string name, E value) {
+        m_Info.enumValues.push_back({std::move(name), static_cast<int64_t>(value)});
+        return *this;
+    }
+
+private:
+    TypeInfo& m_Info;
+};
+
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {};
+
+/// The description of a type, built on first use.
+template <class T>
+const TypeInfo& TypeOf() {
+    static const TypeInfo info = [] {
+        TypeInfo built;
+        built.id = typeid(T);
+        built.size = sizeof(T);
+        built.fullName = DemangledName(typeid(T));
+        auto colon = built.fullName.rfind("::");
+        built.name = colon == std::string::npos ? built.fullName : built.fullName.substr(colon + 2);
+        detail::FillKnownType<T>(built);
+        return built;
+    }();
+    return info;
+}
+
+}  // namespace Engine
+
+#include "engine/core/TypeKinds.h"
+
+/// Registers a class by name, so that content can create it: put it in the class's .cpp file.
+#define KELVO_REGISTER(T) KELVO_REGISTER_AT(T, __COUNTER__)
+#define KELVO_REGISTER_AT(T, n) KELVO_REGISTER_JOIN(T, n)
+#define KELVO_REGISTER_JOIN(T, n) \
+    [[maybe_unused]] static const bool kelvoRegistered##n = (::Engine::Types::Register(::Engine::TypeOf<T>()), true)
