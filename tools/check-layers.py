@@ -32,36 +32,41 @@ variant vector version
 """.split())
 
 
-def layer_of(path):
-    parts = path.relative_to(ROOT).parts
+def layer_of(root, path):
+    parts = path.relative_to(root).parts
     tree, layer = parts[0], parts[1] if len(parts) > 1 else ""
     return layer if tree in ("src", "tests") and layer in ALLOWED else None
 
 
-def problems(path):
-    layer = layer_of(path)
+def problems(root, path):
+    layer = layer_of(root, path)
     if layer is None:
         return
     text = path.read_text(encoding="utf-8", errors="replace")
     for match in INCLUDE.finditer(text):
         quote, target = match.groups()
         line = text.count("\n", 0, match.start()) + 1
-        where = f"{path.relative_to(ROOT)}:{line}"
+        where = f"{path.relative_to(root)}:{line}"
         own = any(target.startswith(layer_dir) for layer_dir in ALLOWED["apps"])
         if own and not target.startswith(ALLOWED[layer]):
             yield f"{where}: {layer} may not include {target}"
-        elif not own and layer in NO_THIRD_PARTY and target not in STANDARD and not is_test_header(path, target):
+        elif not own and layer in NO_THIRD_PARTY and target not in STANDARD and not is_test_header(root, path, target):
             yield f"{where}: {layer} reaches {target} directly; go through an engine header"
 
 
-def is_test_header(path, target):
+def is_test_header(root, path, target):
     # Tests use GoogleTest and their own helpers beside them.
-    return path.relative_to(ROOT).parts[0] == "tests" and (target.startswith(("gtest/", "gmock/")) or "/" not in target)
+    return path.relative_to(root).parts[0] == "tests" and (target.startswith(("gtest/", "gmock/")) or "/" not in target)
+
+
+def check(root):
+    """Every layering problem under root, as 'file:line: reason'."""
+    found = [p for tree in ("src", "tests") for p in sorted((root / tree).rglob("*")) if p.suffix in (".h", ".cpp")]
+    return [problem for path in found for problem in problems(root, path)]
 
 
 def main():
-    found = [p for tree in ("src", "tests") for p in sorted((ROOT / tree).rglob("*")) if p.suffix in (".h", ".cpp")]
-    errors = [problem for path in found for problem in problems(path)]
+    errors = check(pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else ROOT)
     for error in errors:
         print(error)
     return 1 if errors else 0
