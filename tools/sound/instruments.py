@@ -50,6 +50,11 @@ def bass(freq, seconds, rng, grit=0.0):
     return mix.shape(tone, synth.adsr(seconds, 0.004, 0.1, 0.7, 0.05))
 
 
+def drive_bass(freq, seconds, rng):
+    """The bass pushed into distortion, for music that should feel urgent."""
+    return bass(freq, seconds, rng, grit=2.2)
+
+
 def brass(freq, seconds, rng):
     """A bright section hit: saws whose filter opens at the attack, with a little vibrato."""
     length = seconds + 0.25

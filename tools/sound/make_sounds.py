@@ -9,6 +9,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
+import filters  # noqa: E402
 import mix  # noqa: E402
 import music  # noqa: E402
 import sfx  # noqa: E402
@@ -35,7 +36,8 @@ def _make(job):
     if level is None:
         wavfile.write(folder / f"{name}.wav", *recipe(_rng(name)))
         return name
-    signal = mix.normalize(mix.remove_dc(recipe(_rng(name))), level)
+    # A gentle high-pass removes any offset left by drive or a lopsided thump, so that tails settle at zero.
+    signal = mix.normalize(filters.one_pole_highpass(recipe(_rng(name)), 25.0), level)
     signal = mix.fade(mix.trim_tail(signal), 0.0005, 0.01)
     wavfile.write(folder / f"{name}.wav", signal)
     return name

@@ -77,12 +77,6 @@ def trim_tail(signal, threshold=0.001):
     return signal[:end]
 
 
-def remove_dc(signal):
-    """Subtracts the mean, so that a sound starts and ends at rest."""
-    mean = sum(signal) / len(signal) if signal else 0.0
-    return [x - mean for x in signal]
-
-
 def pan(signal, position):
     """Equal-power placement: -1 left, 0 centre, 1 right. Returns (left, right)."""
     angle = (position + 1.0) * math.pi / 4.0

@@ -66,7 +66,7 @@ def battle_loop(rng):
         steps = {"third": third, "seventh": seventh}
         for step in range(8):
             octave = 12 if step in (3, 7) else 0
-            tune.place(bar, step * 0.5, tune.note(instruments.bass, root + octave, 0.45), level=0.5, send=0.0)
+            tune.place(bar, step * 0.5, tune.note(instruments.drive_bass, root + octave, 0.45), level=0.45, send=0.0)
         for beat in (0.5, 1.5, 3) if bar % 2 == 0 else (0.5, 2, 2.5):
             tune.place(bar, beat, tune.chord(instruments.brass, chord, 0.3), level=0.22, send=0.3)
         for step in range(16):
