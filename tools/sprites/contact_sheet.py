@@ -21,7 +21,7 @@ GAP = 16
 LABEL = 18
 WIDTH = 1200
 _STRETCH = ((2.2, 1.0), (1.0, 1.7), (2.6, 2.0))
-_LARGEST = 420
+_LARGEST = 320
 
 
 def _slices(p, w, h):
@@ -72,9 +72,9 @@ def _layout(placed):
             x, y, row_height = GAP, y + row_height + LABEL + GAP, 0
         boxes, cx = [], x
         for w, h in sizes:
-            boxes.append((cx, y, w, h))
+            boxes.append((cx, y + LABEL, w, h))
             cx += w + GAP
-        items.append((p, boxes, x, y + group_h + LABEL - 4))
+        items.append((p, boxes, x, y + LABEL - 5))
         x += max(group_w, 8 * len(p.name)) + GAP * 2
         row_height = max(row_height, group_h)
     return items, y + row_height + LABEL + GAP

@@ -112,6 +112,15 @@ class FixtureAtlasTest(unittest.TestCase):
                 self.assertEqual((self.out / "sprites" / name).read_bytes(),
                                  (pathlib.Path(again) / "sprites" / name).read_bytes())
 
+    def test_contact_sheet_draws_the_atlas(self):
+        sheet_path = self.out / "sheet.png"
+        subprocess.run([sys.executable, str(fixture.TOOLS / "contact_sheet.py"), str(self.out / "sprites" / "kit.xml"),
+                        "--out", str(sheet_path)], check=True)
+        sheet = png.read(sheet_path)
+        self.assertEqual(sheet.pixel(1, 1), (0x0C, 0x21, 0x47, 255))
+        self.assertIn((255, 0, 0, 255), {sheet.pixel(x, y) for x in range(0, sheet.width, 3)
+                                         for y in range(0, sheet.height, 3)})
+
     def test_a_bad_manifest_stops_the_driver_with_its_name(self):
         with tempfile.TemporaryDirectory() as folder:
             path = fixture.write_manifest(folder, "broken", '<sprite name="coin" icon="nope" size="8"/>')
