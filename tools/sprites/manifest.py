@@ -14,7 +14,7 @@ several variants (a gold and a blue button).
 
 import pathlib
 import re
-import xml.etree.ElementTree as ElementTree
+import xml.parsers.expat
 from dataclasses import dataclass
 
 MAX_SIZE = 2048
@@ -58,7 +58,7 @@ def colour(text):
 
 
 def _size(text):
-    match = _SIZE.match(text or "")
+    match = _SIZE.match(text)
     if not match:
         raise ValueError(f"bad size '{text}' (expected N or WxH)")
     width = int(match.group(1))
@@ -110,52 +110,92 @@ def _svg_path(folder, text):
     return candidate
 
 
-def _entry(element, svg_folder, icons):
-    name = element.get("name", "")
-    unknown = set(element.attrib) - _ATTRIBUTES
-    if unknown:
-        raise ValueError(f"unknown attribute(s) {', '.join(sorted(unknown))}")
-    if not _NAME.match(name):
-        raise ValueError(f"bad name '{name}'")
-    icon, svg = element.get("icon"), element.get("svg")
+def _field(attrs, key, parse, default=None):
+    """Parses one attribute, naming it in the error."""
+    if key not in attrs:
+        return default
+    try:
+        return parse(attrs[key])
+    except ValueError as error:
+        raise ValueError(f"{key}: {error}") from None
+
+
+def _source(attrs, svg_folder, icons):
+    icon, svg = attrs.get("icon"), attrs.get("svg")
     if (icon is None) == (svg is None):
         raise ValueError("needs exactly one of icon= and svg=")
     if icon is not None and icon not in icons:
-        raise ValueError(f"unknown icon '{icon}'")
-    width, height = _size(element.get("size"))
+        raise ValueError(f"icon: unknown icon '{icon}'")
+    return icon, _field(attrs, "svg", lambda text: _svg_path(svg_folder, text))
+
+
+def _entry(attrs, svg_folder, icons):
+    unknown = set(attrs) - _ATTRIBUTES
+    if unknown:
+        raise ValueError(f"unknown attribute(s) {', '.join(sorted(unknown))}")
+    name = attrs.get("name", "")
+    if not _NAME.match(name):
+        raise ValueError(f"name: bad name '{name}'")
+    icon, svg = _source(attrs, svg_folder, icons)
+    if "size" not in attrs:
+        raise ValueError("size: missing")
+    width, height = _field(attrs, "size", _size)
     return SpriteEntry(
-        name=name, icon=icon, svg=_svg_path(svg_folder, svg) if svg is not None else None,
-        tint=colour(element.get("tint", "#FFFFFF")),
-        shade=colour(element.get("shade")) if element.get("shade") else None,
+        name=name, icon=icon, svg=svg,
+        tint=_field(attrs, "tint", colour, (255, 255, 255, 255)),
+        shade=_field(attrs, "shade", colour),
         width=width, height=height,
-        border=_border(element.get("border"), width, height) if element.get("border") else (0, 0, 0, 0),
-        pivot=_numbers(element.get("pivot"), 2, float, "pivot") if element.get("pivot") else (0.5, 0.5),
-        palette=_palette(element.get("palette"), svg) if element.get("palette") else ())
+        border=_field(attrs, "border", lambda text: _border(text, width, height), (0, 0, 0, 0)),
+        pivot=_field(attrs, "pivot", lambda text: _numbers(text, 2, float, "pivot"), (0.5, 0.5)),
+        palette=_field(attrs, "palette", lambda text: _palette(text, svg), ()))
+
+
+def _elements(path):
+    """The root's tag and its children as (tag, attributes, line); anything nested deeper is refused."""
+    parser = xml.parsers.expat.ParserCreate()
+    root, children, depth = [], [], [0]
+
+    def start(tag, attrs):
+        depth[0] += 1
+        if depth[0] == 1:
+            root.append(tag)
+        elif depth[0] == 2:
+            children.append((tag, attrs, parser.CurrentLineNumber))
+        else:
+            raise ManifestError(f"{path}:{parser.CurrentLineNumber}: unexpected nested <{tag}>")
+
+    def end(_tag):
+        depth[0] -= 1
+
+    parser.StartElementHandler = start
+    parser.EndElementHandler = end
+    try:
+        parser.Parse(pathlib.Path(path).read_bytes(), True)
+    except xml.parsers.expat.ExpatError as error:
+        raise ManifestError(f"{path}:{error.lineno}: {xml.parsers.expat.errors.messages[error.code]}") from None
+    return root[0], children
 
 
 def load(path, icons):
     """Parses one manifest; `icons` is the collection of known icon names. Every fault of the file is reported at
-    once, each with the file and the entry's name."""
+    once, each as `FILE:LINE: sprite 'NAME': field: cause`."""
     path = pathlib.Path(path)
-    try:
-        root = ElementTree.parse(path).getroot()
-    except ElementTree.ParseError as error:
-        raise ManifestError(f"{path}: {error}") from None
-    if root.tag != "sprites":
-        raise ManifestError(f"{path}: root element is <{root.tag}>, expected <sprites>")
+    tag, children = _elements(path)
+    if tag != "sprites":
+        raise ManifestError(f"{path}:1: root element is <{tag}>, expected <sprites>")
     entries, faults, seen = [], [], set()
-    for index, element in enumerate(root):
-        label = element.get("name") or f"#{index + 1}"
+    for index, (tag, attrs, line) in enumerate(children):
+        label = attrs.get("name") or f"#{index + 1}"
         try:
-            if element.tag != "sprite":
-                raise ValueError(f"unexpected element <{element.tag}>")
-            entry = _entry(element, path.parent / "svg", icons)
+            if tag != "sprite":
+                raise ValueError(f"unexpected element <{tag}>")
+            entry = _entry(attrs, path.parent / "svg", icons)
             if entry.name in seen:
-                raise ValueError("duplicate name")
+                raise ValueError("name: duplicate name")
             seen.add(entry.name)
             entries.append(entry)
         except ValueError as error:
-            faults.append(f"{path}: sprite '{label}': {error}")
+            faults.append(f"{path}:{line}: sprite '{label}': {error}")
     if faults:
         raise ManifestError("\n".join(faults))
     if not entries:

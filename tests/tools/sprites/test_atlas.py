@@ -127,7 +127,7 @@ class FixtureAtlasTest(unittest.TestCase):
             result = subprocess.run([sys.executable, str(MAKE), "--icons", str(self.icons), "--out", folder,
                                      "--manifests", folder], capture_output=True, text=True)
             self.assertNotEqual(result.returncode, 0)
-            self.assertIn(f"{path}: sprite 'coin': unknown icon 'nope'", result.stderr)
+            self.assertIn(f"{path}:2: sprite 'coin': icon: unknown icon 'nope'", result.stderr)
 
 
 class PngTest(unittest.TestCase):
