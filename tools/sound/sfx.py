@@ -41,7 +41,7 @@ def shotgun_shot(rng):
     blast = _gunshot(rng, 1600, 550, (130, 34), 1.3, 1.8)
     # The spread of pellets and the longer barrel give a second, darker push just after the first.
     push = mix.shape(filters.lowpass(synth.brown(0.5, rng), 600), synth.decay(0.5, 0.12, 0.004))
-    return mix.add_at(blast, mix.gain(push, 2.5), mix.at(0.008))
+    return mix.add_at(blast, mix.gain(push, 1.2), mix.at(0.008))
 
 
 def _clack(rng, freq, level=1.0):

@@ -146,15 +146,15 @@ def adsr(seconds, attack, decay, sustain, release):
 
 
 def decay(seconds, time_constant, attack=0.0):
-    """A quick rise and an exponential fall: the shape of hits, plucks and clicks."""
+    """A quick rise and an exponential fall: the shape of hits, plucks and clicks. The fall is lowered so that it
+    reaches exactly zero at the end, so that cutting a sound to its length never leaves a step."""
     count = samples(seconds)
-    a = samples(attack)
+    a = min(samples(attack), count)
     k = 1.0 / max(1.0, time_constant * RATE)
-    out = []
-    for i in range(count):
-        rise = i / a if i < a else 1.0
-        out.append(rise * math.exp(-(i - a) * k) if i >= a else rise)
-    return out
+    floor = math.exp(-(count - a) * k)
+    scale = 1.0 / (1.0 - floor) if floor < 1.0 else 0.0
+    rise = [i / a for i in range(a)]
+    return rise + [(math.exp(-i * k) - floor) * scale for i in range(count - a)]
 
 
 def note_frequency(midi):
