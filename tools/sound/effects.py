@@ -16,11 +16,6 @@ def drive(signal, amount):
     return [math.tanh(amount * x) * scale for x in signal]
 
 
-def crush(signal, levels):
-    """Quantises to a few levels: the grit of a cheap speaker or a radio."""
-    return [round(x * levels) / levels for x in signal]
-
-
 def _feedback_comb(signal, delay, feedback, tail):
     """y[n] = x[n] + feedback * y[n - delay], extended by `tail` samples."""
     y = list(signal) + [0.0] * tail

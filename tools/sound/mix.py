@@ -38,13 +38,6 @@ def at(seconds):
     return int(round(seconds * RATE))
 
 
-def concat(*signals):
-    out = []
-    for s in signals:
-        out.extend(s)
-    return out
-
-
 def fade(signal, fade_in=0.0, fade_out=0.0):
     out = list(signal)
     n_in, n_out = min(len(out), at(fade_in)), min(len(out), at(fade_out))
@@ -57,10 +50,6 @@ def fade(signal, fade_in=0.0, fade_out=0.0):
 
 def peak(signal):
     return max((abs(x) for x in signal), default=0.0)
-
-
-def rms(signal):
-    return math.sqrt(sum(x * x for x in signal) / len(signal)) if signal else 0.0
 
 
 def normalize(signal, target=0.89):

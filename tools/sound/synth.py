@@ -14,10 +14,6 @@ def samples(seconds):
     return max(0, int(round(seconds * RATE)))
 
 
-def silence(seconds):
-    return [0.0] * samples(seconds)
-
-
 def _frequencies(freq, count):
     if isinstance(freq, (int, float)):
         return None
