@@ -137,9 +137,12 @@ def _vowel_glide(start, end, seconds):
     return [(synth.sweep(a[0], b[0], seconds), a[1], a[2]) for a, b in zip(_VOWELS[start], _VOWELS[end])]
 
 
-def _voice(rng, pitch, seconds, vowels, roughness, breath, growl):
-    """A throat: a jittery saw, shaken in level for roughness, with breath noise, through moving formants."""
+def _voice(rng, pitch, seconds, vowels, roughness, breath, growl, undertone=0.0):
+    """A throat: a jittery saw, shaken in level for roughness, with breath noise, through moving formants.
+    `undertone` adds the octave below, the rattle of a throat that no longer works properly."""
     source = synth.saw(pitch, seconds)
+    if undertone:
+        source = mix.add(source, mix.gain(synth.saw([p * 0.5 for p in pitch], seconds, 0.25), undertone))
     flutter_hz = rng.uniform(22, 34)
     flutter = [1.0 - roughness * (0.5 + 0.5 * math.sin(2 * math.pi * flutter_hz * i / RATE + rng.uniform(0, 0.6)))
                for i in range(len(source))]
@@ -168,7 +171,7 @@ def _groan(variant):
         pitch = _pitch_contour(((0, base), (0.3, base * 1.25), (0.7, base * 1.1), (1.0, base * 0.8)), seconds)
         pitch = [p * (1 + 0.03 * math.sin(i * 2 * math.pi * 4.5 / RATE)) for i, p in enumerate(pitch)]
         vowels = (("oo", "aa"), ("oh", "uh"), ("uh", "oo"), ("aa", "oh"))[variant]
-        voice = _voice(rng, pitch, seconds, vowels, 0.55, 0.35, 2.0)
+        voice = _voice(rng, pitch, seconds, vowels, 0.55, 0.35, 2.0, 0.35)
         return effects.reverb(mix.shape(voice, synth.adsr(seconds - 0.4, 0.25, 0.3, 0.8, 0.4)), 0.12, 0.7, 0.8)
     recipe.__name__ = f"zombie_groan_{variant + 1}"
     return recipe
@@ -177,7 +180,7 @@ def _groan(variant):
 def zombie_attack(rng):
     seconds = 0.75
     pitch = _pitch_contour(((0, 120), (0.2, 210), (0.6, 180), (1.0, 110)), seconds)
-    voice = _voice(rng, pitch, seconds, ("eh", "aa"), 0.7, 0.6, 4.0)
+    voice = _voice(rng, pitch, seconds, ("eh", "aa"), 0.7, 0.6, 4.0, 0.3)
     snarl = mix.shape(filters.bandpass(synth.white(seconds, rng), 2600, 2.0),
                       [0.5 + 0.5 * math.sin(2 * math.pi * 31 * i / RATE) for i in range(synth.samples(seconds))])
     out = mix.shape(mix.add(voice, mix.gain(snarl, 0.3)), synth.adsr(seconds - 0.2, 0.03, 0.2, 0.8, 0.2))
@@ -188,7 +191,7 @@ def zombie_attack(rng):
 def zombie_death(rng):
     seconds = 1.6
     pitch = _pitch_contour(((0, 140), (0.15, 160), (1.0, 48)), seconds)
-    voice = _voice(rng, pitch, seconds, ("aa", "oo"), 0.8, 0.4, 2.5)
+    voice = _voice(rng, pitch, seconds, ("aa", "oo"), 0.8, 0.4, 2.5, 0.4)
     gurgle_hz = rng.uniform(9, 13)
     gurgle = [0.55 + 0.45 * math.sin(2 * math.pi * gurgle_hz * i / RATE * (1 + i / (4 * RATE)))
               for i in range(len(voice))]
