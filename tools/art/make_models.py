@@ -1,0 +1,29 @@
+"""Writes every model of the game: make_models.py --out DIR gives DIR/art/models/NAME.gltf and NAME.bin."""
+import argparse
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from gltf_writer import write_gltf  # noqa: E402
+from recipes import zombie  # noqa: E402
+
+RECIPES = [zombie]
+
+
+def build_all():
+    return [recipe.build() for recipe in RECIPES]
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--out", required=True)
+    args = parser.parse_args(argv)
+    directory = os.path.join(args.out, "art", "models")
+    for model in build_all():
+        write_gltf(model, directory)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,81 @@
+"""Skeletons and keyframed clips.
+
+Bones rest unrotated: a bone is only its head position in model space, so a clip's rotations are easy to author as
+Euler angles about the model's own axes. A clip holds rotation and translation tracks per bone and named events
+that the engine fires as the clip plays past them.
+"""
+from vecmath import add, quat_euler, sub
+
+
+class Bone:
+    def __init__(self, name, parent, head, extras=None):
+        self.name = name
+        self.parent = parent
+        self.head = head
+        self.extras = extras or {}
+        self.attachments = []
+
+
+class Skeleton:
+    def __init__(self):
+        self.bones = []
+        self._by_name = {}
+
+    def add(self, name, parent, head, **extras):
+        if parent is not None and parent not in self._by_name:
+            raise ValueError("bone %s comes before its parent %s" % (name, parent))
+        bone = Bone(name, parent, head, extras)
+        self.bones.append(bone)
+        self._by_name[name] = bone
+        return bone
+
+    def __getitem__(self, name):
+        return self._by_name[name]
+
+    def __contains__(self, name):
+        return name in self._by_name
+
+    def local_translation(self, bone):
+        if bone.parent is None:
+            return bone.head
+        return sub(bone.head, self._by_name[bone.parent].head)
+
+    def attach(self, bone, node):
+        """A plain node that follows a bone (a muzzle, an anchor); its translation is in model space."""
+        self._by_name[bone].attachments.append(node)
+        return node
+
+    def index(self, name):
+        return self.bones.index(self._by_name[name])
+
+
+class Clip:
+    def __init__(self, name, duration, loop=True):
+        self.name = name
+        self.duration = duration
+        self.loop = loop
+        self.tracks = {}
+        self.events = []
+
+    def rotate(self, bone, keys):
+        """Keys are (time, (x, y, z) degrees)."""
+        self.tracks.setdefault(bone, {})["rotation"] = [(t, quat_euler(*e)) for t, e in keys]
+        return self
+
+    def move(self, bone, rest, keys):
+        """Keys are (time, offset from the bone's rest translation `rest`)."""
+        self.tracks.setdefault(bone, {})["translation"] = [(t, add(rest, o)) for t, o in keys]
+        return self
+
+    def rotate_by(self, bone, angles_at, steps):
+        """Samples `angles_at(phase)` (phase 0..1 over the clip) at `steps` even steps, ends included."""
+        return self.rotate(bone, [(self.duration * i / steps, angles_at(i / steps)) for i in range(steps + 1)])
+
+    def move_by(self, bone, rest, offset_at, steps):
+        return self.move(bone, rest, [(self.duration * i / steps, offset_at(i / steps)) for i in range(steps + 1)])
+
+    def event(self, time, name, argument=None):
+        if not 0.0 <= time <= self.duration:
+            raise ValueError("event %s at %.3f is outside clip %s" % (name, time, self.name))
+        self.events.append((time, name, argument))
+        return self
