@@ -14,7 +14,7 @@ import os
 import struct
 
 from model import Point
-from vecmath import cross, mat_to_columns, mat_translation, normalize, scale, sub
+from vecmath import add, cross, mat_to_columns, mat_translation, normalize, scale, sub
 
 FLOAT, UNSIGNED_BYTE = 5126, 5121
 ARRAY_BUFFER = 34962
@@ -219,7 +219,8 @@ class GltfBuilder:
                     values = _continuous([to_gltf_rotation(v) for _, v in keys])
                     out = self._accessor(_floats(values), FLOAT, len(values), "VEC4", target=None)
                 else:
-                    values = [to_gltf_point(v) for _, v in keys]
+                    rest = skeleton.local_translation(bone)
+                    values = [to_gltf_point(add(rest, v)) for _, v in keys]
                     out = self._accessor(_floats(values), FLOAT, len(values), "VEC3", target=None)
                 inp = self._accessor(struct.pack("<%df" % len(times), *times), FLOAT, len(times), "SCALAR",
                                      bounds=times, target=None)

@@ -1,10 +1,10 @@
 """Skeletons and keyframed clips.
 
 Bones rest unrotated: a bone is only its head position in model space, so a clip's rotations are easy to author as
-Euler angles about the model's own axes. A clip holds rotation and translation tracks per bone and named events
+Euler angles about the model's own axes. A clip holds rotation tracks and translation tracks (offsets from the rest place) per bone and named events
 that the engine fires as the clip plays past them.
 """
-from vecmath import add, quat_euler, sub
+from vecmath import quat_euler, sub
 
 
 class Bone:
@@ -62,17 +62,17 @@ class Clip:
         self.tracks.setdefault(bone, {})["rotation"] = [(t, quat_euler(*e)) for t, e in keys]
         return self
 
-    def move(self, bone, rest, keys):
-        """Keys are (time, offset from the bone's rest translation `rest`)."""
-        self.tracks.setdefault(bone, {})["translation"] = [(t, add(rest, o)) for t, o in keys]
+    def move(self, bone, keys):
+        """Keys are (time, offset from the bone's rest place)."""
+        self.tracks.setdefault(bone, {})["translation"] = [(t, tuple(o)) for t, o in keys]
         return self
 
     def rotate_by(self, bone, angles_at, steps):
         """Samples `angles_at(phase)` (phase 0..1 over the clip) at `steps` even steps, ends included."""
         return self.rotate(bone, [(self.duration * i / steps, angles_at(i / steps)) for i in range(steps + 1)])
 
-    def move_by(self, bone, rest, offset_at, steps):
-        return self.move(bone, rest, [(self.duration * i / steps, offset_at(i / steps)) for i in range(steps + 1)])
+    def move_by(self, bone, offset_at, steps):
+        return self.move(bone, [(self.duration * i / steps, offset_at(i / steps)) for i in range(steps + 1)])
 
     def event(self, time, name, argument=None):
         if not 0.0 <= time <= self.duration:

@@ -158,7 +158,7 @@ def _arm(rng, torn_sleeve):
     hand = bind_rigid(_hand(), "Hand_L")
     parts = [upper_skin, sleeve, fore, gash, hand]
     if torn_sleeve:
-        parts.append(bind_rigid(_torn_hem(sleeve_end, (0.068, 0.068), 5, rng).moved((0, 0, 0)), "Arm_L"))
+        parts.append(bind_rigid(_torn_hem(sleeve_end, (0.068, 0.068), 5, rng), "Arm_L"))
     return merge(parts)
 
 
@@ -212,7 +212,7 @@ def idle_clip():
     c.rotate_by("Arm_R", lambda f: (-30 + 5 * _wave(f, 0.4), 0, 8), 8)
     c.rotate_by("Forearm_L", lambda f: (-15, 0, 0), 2)
     c.rotate_by("Forearm_R", lambda f: (-35 + 6 * _wave(f, 0.25), 0, 0), 8)
-    c.move_by("Hip", HIP, lambda f: (0, -0.02 + 0.01 * _wave(f * 2), 0), 8)
+    c.move_by("Hip", lambda f: (0, -0.02 + 0.01 * _wave(f * 2), 0), 8)
     c.rotate_by("Leg_L", lambda f: (-6, 0, 0), 2)
     c.rotate_by("Shin_L", lambda f: (10, 0, 0), 2)
     c.rotate_by("Leg_R", lambda f: (4, 0, 0), 2)
@@ -230,7 +230,7 @@ def _gait(name, duration, stride, lean, arm_lift, bounce, knee):
     c.rotate_by("Shin_R", lambda f: (knee * 0.7 * max(0.0, _wave(f, 0.15)) + 5, 0, 0), steps)
     c.rotate_by("Foot_L", lambda f: (8 * _wave(f, 0.1), 0, 0), steps)
     c.rotate_by("Foot_R", lambda f: (-8 * _wave(f, 0.1), 0, 0), steps)
-    c.move_by("Hip", HIP, lambda f: (0.02 * _wave(f), -bounce * abs(_wave(f, 0.25)) - 0.02, 0), steps)
+    c.move_by("Hip", lambda f: (0.02 * _wave(f), -bounce * abs(_wave(f, 0.25)) - 0.02, 0), steps)
     c.rotate_by("Hip", lambda f: (0, 6 * _wave(f), 5 * _wave(f)), steps)
     c.rotate_by("Spine_01", lambda f: (lean + 3 * abs(_wave(f, 0.25)), -8 * _wave(f), -4 * _wave(f)), steps)
     c.rotate_by("Spine_03", lambda f: (lean * 0.5, 0, 0), 2)
@@ -267,7 +267,7 @@ def attack_clip():
     c.rotate("Leg_L", keys((0, (-5, 0, 0)), (0.35, (5, 0, 0)), (0.5, (-30, 0, 0)), (1.1, (-5, 0, 0))))
     c.rotate("Shin_L", keys((0, (8, 0, 0)), (0.5, (30, 0, 0)), (1.1, (8, 0, 0))))
     c.rotate("Leg_R", keys((0, (5, 0, 0)), (0.5, (15, 0, 0)), (1.1, (5, 0, 0))))
-    c.move("Hip", HIP, keys((0, (0, -0.02, 0)), (0.35, (0, 0.0, -0.05)), (0.5, (0, -0.08, 0.12)),
+    c.move("Hip", keys((0, (0, -0.02, 0)), (0.35, (0, 0.0, -0.05)), (0.5, (0, -0.08, 0.12)),
                             (1.1, (0, -0.02, 0))))
     c.event(0.45, "DealDamage")
     c.event(1.0, "AttackEnd")
@@ -280,7 +280,7 @@ def hit_clip():
     c.rotate("Neck", [(0, (10, 0, 12)), (0.1, (-35, -10, 20)), (0.3, (0, 0, 15)), (0.55, (10, 0, 12))])
     c.rotate("Arm_L", [(0, (-30, 0, -6)), (0.1, (-60, 0, -40)), (0.55, (-30, 0, -6))])
     c.rotate("Arm_R", [(0, (-30, 0, 6)), (0.1, (-20, 0, 45)), (0.55, (-30, 0, 6))])
-    c.move("Hip", HIP, [(0, (0, -0.02, 0)), (0.1, (0, -0.04, -0.1)), (0.55, (0, -0.02, 0))])
+    c.move("Hip", [(0, (0, -0.02, 0)), (0.1, (0, -0.04, -0.1)), (0.55, (0, -0.02, 0))])
     c.rotate("Leg_L", [(0, (0, 0, 0)), (0.1, (-20, 0, 0)), (0.55, (0, 0, 0))])
     c.rotate("Shin_L", [(0, (5, 0, 0)), (0.1, (25, 0, 0)), (0.55, (5, 0, 0))])
     return c
@@ -288,8 +288,8 @@ def hit_clip():
 
 def jump_clip():
     c = Clip("jump", 0.9, loop=False)
-    c.move("Hip", HIP, [(0, (0, 0, 0)), (0.2, (0, -0.22, 0)), (0.45, (0, 0.45, 0.3)), (0.7, (0, -0.15, 0.6)),
-                        (0.9, (0, 0, 0.6))])
+    c.move("Hip", [(0, (0, 0, 0)), (0.2, (0, -0.22, 0)), (0.45, (0, 0.45, 0.15)), (0.7, (0, -0.15, 0.1)),
+                        (0.9, (0, 0, 0))])
     c.rotate("Spine_01", [(0, (10, 0, 0)), (0.2, (35, 0, 0)), (0.45, (20, 0, 0)), (0.9, (12, 0, 0))])
     for side in ("L", "R"):
         c.rotate("Leg_" + side, [(0, (0, 0, 0)), (0.2, (-50, 0, 0)), (0.45, (-75, 0, 0)), (0.7, (-30, 0, 0)),
@@ -303,7 +303,7 @@ def jump_clip():
 
 def death_clip():
     c = Clip("death", 1.6, loop=False)
-    c.move("Hip", HIP, [(0, (0, -0.02, 0)), (0.35, (0, -0.3, -0.05)), (0.8, (0, -0.72, -0.25)),
+    c.move("Hip", [(0, (0, -0.02, 0)), (0.35, (0, -0.3, -0.05)), (0.8, (0, -0.72, -0.25)),
                         (1.0, (0, -0.8, -0.3)), (1.6, (0, -0.8, -0.3))])
     c.rotate("Hip", [(0, (0, 0, 0)), (0.35, (-10, 10, 0)), (0.8, (-70, 15, 5)), (1.0, (-88, 15, 5)),
                      (1.15, (-82, 15, 5)), (1.6, (-88, 15, 5))])
