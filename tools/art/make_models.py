@@ -7,9 +7,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from gltf_writer import write_gltf  # noqa: E402
-from recipes import hands_rifle, zombie  # noqa: E402
+from recipes import hands_rifle, street_map, zombie  # noqa: E402
 
-RECIPES = [zombie, hands_rifle]
+RECIPES = [zombie, hands_rifle, street_map]
 
 
 def build_all():

@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gltf_reader import GltfFile  # noqa: E402
 from vecmath import cross, dot, normalize, sub  # noqa: E402
 
+NEAR = 0.05
 SUN = normalize((0.45, 0.8, 0.55))
 SUN_COLOUR = (1.0, 0.86, 0.68)
 SKY_COLOUR = (0.36, 0.42, 0.58)
@@ -35,11 +36,27 @@ class Camera:
         self.focal = (height / 2.0) / math.tan(math.radians(fov) / 2.0)
         self.width, self.height = width, height
 
+    def depth(self, p):
+        return dot(sub(p, self.eye), self.forward)
+
+    def clip_near(self, points, colours):
+        """The part of a triangle in front of the near plane, as (point, colour) corners."""
+        corners = list(zip(points, colours))
+        out = []
+        for k, (p, c) in enumerate(corners):
+            q, d = corners[(k + 1) % len(corners)]
+            dp, dq = self.depth(p) - NEAR, self.depth(q) - NEAR
+            if dp >= 0.0:
+                out.append((p, c))
+            if (dp >= 0.0) != (dq >= 0.0):
+                t = dp / (dp - dq)
+                out.append((tuple(a + (b - a) * t for a, b in zip(p, q)),
+                            tuple(a + (b - a) * t for a, b in zip(c, d))))
+        return out
+
     def project(self, p):
         d = sub(p, self.eye)
-        z = dot(d, self.forward)
-        if z < 0.05:
-            return None
+        z = max(NEAR, dot(d, self.forward))
         return (self.width / 2.0 + dot(d, self.right) * self.focal / z,
                 self.height / 2.0 - dot(d, self.up) * self.focal / z, z)
 
@@ -74,12 +91,16 @@ class Canvas:
 
     def _triangle(self, camera, points, colours, glow, fog_start, fog_end):
         n = normalize(cross(sub(points[1], points[0]), sub(points[2], points[0])))
-        view = sub(camera.eye, points[0])
-        if dot(n, view) <= 0.0:
+        if dot(n, sub(camera.eye, points[0])) <= 0.0:
             return
-        screen = [camera.project(p) for p in points]
-        if None in screen:
-            return
+        corners = camera.clip_near(points, colours)
+        for k in range(1, len(corners) - 1):
+            self._fill(camera.project(corners[0][0]), camera.project(corners[k][0]),
+                       camera.project(corners[k + 1][0]), (corners[0][1], corners[k][1], corners[k + 1][1]), n,
+                       glow, fog_start, fog_end)
+
+    def _fill(self, s0, s1, s2, colours, n, glow, fog_start, fog_end):
+        screen = (s0, s1, s2)
         light = _lighting(n, glow)
         (x0, y0, z0), (x1, y1, z1), (x2, y2, z2) = screen
         area = (x1 - x0) * (y2 - y0) - (x2 - x0) * (y1 - y0)
