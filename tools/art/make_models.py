@@ -7,13 +7,18 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from gltf_writer import write_gltf  # noqa: E402
-from recipes import hands_rifle, street_map, zombie  # noqa: E402
+from recipes import hands_rifle, props, street_map, zombie  # noqa: E402
 
-RECIPES = [zombie, hands_rifle, street_map]
+RECIPES = [zombie, hands_rifle, street_map, props]
 
 
 def build_all():
-    return [recipe.build() for recipe in RECIPES]
+    """Every model; a recipe's build() gives one model or a list of them."""
+    models = []
+    for recipe in RECIPES:
+        built = recipe.build()
+        models += built if isinstance(built, list) else [built]
+    return models
 
 
 def main(argv=None):
