@@ -51,13 +51,13 @@ def build_skeleton():
         s.add("Arm_" + side, "Spine_03", shoulder, hitPart="arm", limb=[_side_tag(side), "Arm"],
               ragdoll=_capsule(shoulder, elbow, 0.06, 0.05, swing=80, twist=(-60, 60)))
         s.add("Forearm_" + side, "Arm_" + side, elbow, hitPart="arm",
-              ragdoll=_capsule(elbow, wrist, 0.05, 0.04, hinge=(0, 140)))
+              ragdoll=_capsule(elbow, wrist, 0.05, 0.04, hinge=(-140, 0)))
         s.add("Hand_" + side, "Forearm_" + side, wrist, hitPart="arm")
         thigh, knee, ankle = mirror(THIGH), mirror(KNEE), mirror(ANKLE)
         s.add("Leg_" + side, "Hip", thigh, hitPart="leg", limb=[_side_tag(side), "Leg"],
               ragdoll=_capsule(thigh, knee, 0.08, 0.1, swing=60, twist=(-25, 25)))
         s.add("Shin_" + side, "Leg_" + side, knee, hitPart="leg",
-              ragdoll=_capsule(knee, ankle, 0.06, 0.08, hinge=(-140, 0)))
+              ragdoll=_capsule(knee, ankle, 0.06, 0.08, hinge=(0, 140)))
         s.add("Foot_" + side, "Shin_" + side, ankle, hitPart="leg")
     s.attach("Head", Node("healthBar", add(HEAD, (0.0, 0.42, 0.0))))
     s.attach("Head", Node("headTarget", add(HEAD, (0.0, 0.1, 0.05))))
