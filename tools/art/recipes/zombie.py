@@ -12,23 +12,23 @@ from model import Model, Node, Point
 from primitives import box, limb
 from rig import Clip, Skeleton
 from skinning import bind_blended, bind_rigid
-from vecmath import add, lerp, sub
+from vecmath import add, lerp, mat_compose, sub
 
-SKIN = (0.58, 0.70, 0.50)
-SKIN_DARK = (0.45, 0.56, 0.40)
+SKIN = (0.62, 0.76, 0.52)
+SKIN_DARK = (0.49, 0.61, 0.42)
 WOUND = (0.45, 0.10, 0.09)
-SHIRT = (0.38, 0.42, 0.47)
-SHIRT_DARK = (0.30, 0.33, 0.37)
-TROUSERS = (0.33, 0.28, 0.22)
+SHIRT = (0.55, 0.48, 0.33)
+SHIRT_DARK = (0.42, 0.36, 0.25)
+TROUSERS = (0.25, 0.28, 0.36)
 SHOES = (0.16, 0.14, 0.13)
 HAIR = (0.14, 0.13, 0.12)
 SOCKET = (0.10, 0.10, 0.08)
 EYES = (1.0, 0.78, 0.22)
 
 # Joint positions of the rest pose, left side (x < 0); the right side mirrors them.
-HIP, SPINE_1, SPINE_2, SPINE_3 = (0.0, 0.95, 0.0), (0.0, 1.07, 0.02), (0.0, 1.21, 0.06), (0.0, 1.35, 0.12)
-NECK, HEAD = (0.0, 1.47, 0.19), (0.0, 1.53, 0.24)
-SHOULDER, ELBOW, WRIST = (-0.21, 1.41, 0.13), (-0.26, 1.15, 0.17), (-0.28, 0.91, 0.22)
+HIP, SPINE_1, SPINE_2, SPINE_3 = (0.0, 0.95, 0.0), (0.0, 1.07, 0.03), (0.0, 1.2, 0.09), (0.0, 1.32, 0.17)
+NECK, HEAD = (0.0, 1.42, 0.25), (0.0, 1.47, 0.31)
+SHOULDER, ELBOW, WRIST = (-0.22, 1.37, 0.18), (-0.27, 1.11, 0.22), (-0.29, 0.87, 0.27)
 THIGH, KNEE, ANKLE = (-0.11, 0.92, 0.0), (-0.12, 0.51, 0.04), (-0.12, 0.09, 0.0)
 
 
@@ -95,17 +95,17 @@ def build_mesh(rng):
 def _torso(rng):
     pelvis = bind_rigid(limb((0, 0.84, 0.0), (0, 1.03, 0.01), (0.17, 0.11), (0.17, 0.12), TROUSERS, 8), "Hip")
     belt = bind_rigid(box((0.35, 0.04, 0.24), (0, 1.02, 0.01), SHOES), "Hip")
-    belly = bind_blended(limb((0, 1.0, 0.01), (0, 1.22, 0.06), (0.17, 0.12), (0.2, 0.13), SHIRT, 8),
+    belly = bind_blended(limb((0, 1.0, 0.01), (0, 1.21, 0.09), (0.17, 0.12), (0.2, 0.13), SHIRT, 8),
                          "Spine_01", "Hip", SPINE_1, 0.1)
-    chest = bind_blended(limb((0, 1.2, 0.06), (0, 1.42, 0.13), (0.2, 0.13), (0.22, 0.13), SHIRT, 8),
+    chest = bind_blended(limb((0, 1.19, 0.09), (0, 1.38, 0.18), (0.2, 0.13), (0.23, 0.14), SHIRT, 8),
                          "Spine_02", "Spine_01", SPINE_2, 0.1)
-    shoulders = bind_rigid(box((0.44, 0.1, 0.22), (0, 1.41, 0.13), SHIRT, bevel=0.04), "Spine_03")
-    collar = bind_rigid(box((0.2, 0.05, 0.16), (0, 1.465, 0.15), SHIRT_DARK), "Spine_03")
+    shoulders = bind_rigid(box((0.46, 0.11, 0.24), (0, 1.37, 0.18), SHIRT, bevel=0.04), "Spine_03")
+    collar = bind_rigid(box((0.2, 0.05, 0.16), (0, 1.425, 0.2), SHIRT_DARK), "Spine_03")
     hem = bind_rigid(_torn_hem((0, 1.0, 0.01), (0.18, 0.125), 10, rng), "Spine_01")
-    wound = bind_rigid(box((0.12, 0.1, 0.02), (0.07, 1.12, 0.16), WOUND), "Spine_01")
-    ribs = merge([box((0.1, 0.014, 0.02), (0.06, 1.09 + 0.03 * k, 0.165), SKIN_DARK) for k in range(3)])
-    rips = merge([box((0.05, 0.09, 0.02), (-0.1 + 0.12 * k, 1.3 - 0.05 * k, 0.2), SHIRT_DARK) for k in range(2)])
-    back_rip = box((0.12, 0.08, 0.02), (-0.05, 1.3, -0.07), SKIN_DARK)
+    wound = bind_rigid(box((0.12, 0.1, 0.02), (0.07, 1.12, 0.175), WOUND), "Spine_01")
+    ribs = merge([box((0.1, 0.014, 0.02), (0.06, 1.09 + 0.03 * k, 0.18), SKIN_DARK) for k in range(3)])
+    rips = merge([box((0.05, 0.09, 0.02), (-0.1 + 0.12 * k, 1.28 - 0.05 * k, 0.25), SHIRT_DARK) for k in range(2)])
+    back_rip = box((0.12, 0.08, 0.02), (-0.05, 1.28, -0.01), SKIN_DARK)
     return merge([pelvis, belt, belly, chest, shoulders, collar, hem, wound, bind_rigid(ribs, "Spine_01"),
                   bind_rigid(merge([rips, back_rip]), "Spine_02")])
 
@@ -142,7 +142,10 @@ def _head():
     hair = [box((0.07, 0.03, 0.08), add(c, (x, 0.105, z)), HAIR, bevel=0.01)
             for x, z in ((-0.05, -0.04), (0.04, 0.02), (-0.02, 0.05), (0.06, -0.06))]
     scalp_wound = box((0.07, 0.02, 0.06), add(c, (0.03, 0.1, -0.06)), WOUND)
-    head = bind_rigid(merge(parts + hair + [scalp_wound]), "Head")
+    # A head a little large for the body reads better at a distance.
+    k = 1.15
+    enlarge = mat_compose(tuple(h * (1.0 - k) for h in HEAD), scaling=(k, k, k))
+    head = bind_rigid(merge(parts + hair + [scalp_wound]).transformed(enlarge), "Head")
     neck = bind_blended(limb(add(NECK, (0, -0.03, -0.01)), add(HEAD, (0, 0.04, 0.02)), 0.055, 0.05, SKIN_DARK, 6),
                         "Neck", "Spine_03", NECK, 0.06)
     return merge([head, neck])
