@@ -78,7 +78,10 @@ class GltfBuilder:
             self.doc["nodes"][root]["extras"] = _extras(model.extras)
         children = []
         if model.skeleton is not None:
-            children += self._skinned_figure()
+            body, bones = self._skinned_figure()
+            # A skinned mesh ignores its parents' transforms, so it stands at the scene's root.
+            self.doc["scenes"][0]["nodes"].append(body)
+            children += bones
         children += [self._static_node(n) for n in model.nodes]
         if children:
             self.doc["nodes"][root]["children"] = children
@@ -131,7 +134,7 @@ class GltfBuilder:
         self.doc["skins"] = [{"name": self.model.name, "joints": joints, "inverseBindMatrices": ibm,
                               "skeleton": roots[0]}]
         body = self._node({"name": "Body", "mesh": self._mesh(self.model.mesh, "Body", skeleton), "skin": 0})
-        return [body] + roots
+        return body, roots
 
     def _mesh(self, mesh, name, skeleton):
         if id(mesh) in self._mesh_ids:
