@@ -4,7 +4,7 @@ Bones rest unrotated: a bone is only its head position in model space, so a clip
 Euler angles about the model's own axes. A clip holds rotation tracks and translation tracks (offsets from the rest place) per bone and named events
 that the engine fires as the clip plays past them.
 """
-from vecmath import quat_euler, sub
+from vecmath import lerp, quat_euler, quat_slerp, sub
 
 
 class Bone:
@@ -79,3 +79,24 @@ class Clip:
             raise ValueError("event %s at %.3f is outside clip %s" % (name, time, self.name))
         self.events.append((time, name, argument))
         return self
+
+    def section(self, name, start, end, loop=False):
+        """The part of this clip from `start` to `end` as a clip of its own, keys and events shifted to begin at 0."""
+        part = Clip(name, end - start, loop)
+        for bone, paths in self.tracks.items():
+            for path, keys in paths.items():
+                blend = quat_slerp if path == "rotation" else lerp
+                inner = [(t - start, v) for t, v in keys if start < t < end]
+                edges = [(0.0, _value_at(keys, start, blend))] + inner + [(end - start, _value_at(keys, end, blend))]
+                part.tracks.setdefault(bone, {})[path] = edges
+        part.events = [(t - start, n, a) for t, n, a in self.events if start <= t <= end]
+        return part
+
+
+def _value_at(keys, time, blend):
+    if time <= keys[0][0]:
+        return keys[0][1]
+    for (t0, v0), (t1, v1) in zip(keys, keys[1:]):
+        if t0 <= time <= t1:
+            return blend(v0, v1, (time - t0) / (t1 - t0))
+    return keys[-1][1]

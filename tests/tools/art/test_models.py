@@ -73,7 +73,12 @@ class WrittenModels(unittest.TestCase):
         doc = self.docs["hands_rifle"]
         names = {n["name"] for n in doc["nodes"]}
         self.assertLessEqual({"muzzle", "Arm_L", "Finger_1_3_L", "_RopeGrabPoint_"}, names)
-        self.assertEqual({"idle", "fire", "reload"}, {a["name"] for a in doc["animations"]})
+        clips = {a["name"]: a for a in doc["animations"]}
+        self.assertEqual({"idle", "fire", "reload", "reload_start", "reload_end"}, set(clips))
+        halves = clips["reload_start"]["extras"]["duration"] + clips["reload_end"]["extras"]["duration"]
+        self.assertAlmostEqual(clips["reload"]["extras"]["duration"], halves, places=5)
+        events = lambda clip: [e["name"] for e in clips[clip]["extras"]["events"]]  # noqa: E731
+        self.assertEqual(events("reload"), events("reload_start") + events("reload_end"))
 
     def test_street_has_markers_for_the_mission(self):
         doc = self.docs["street"]

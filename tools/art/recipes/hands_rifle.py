@@ -22,7 +22,7 @@ AZURE = (0.25, 1.0, 0.99)
 RED_DOT = (1.0, 0.2, 0.15)
 
 # Where the rig sits in front of the camera; a portrait screen sees little to the sides.
-PLACE = (0.035, -0.05, 0.07)
+PLACE = (0.02, -0.025, 0.06)
 RECOIL = (0.06, -0.20, 0.22)
 WEAPON = (0.065, -0.165, 0.22)
 MAGAZINE = (0.065, -0.225, 0.36)
@@ -170,5 +170,8 @@ def reload_clip():
 
 def build():
     extras = {"kind": "hands", "weapon": "rifle", "fieldOfView": 60}
-    return Model("hands_rifle", build_mesh(), build_skeleton(), [idle_clip(), fire_clip(), reload_clip()],
+    reload = reload_clip()
+    # The reload is also played in two halves, with the reload mini-game between them.
+    halves = [reload.section("reload_start", 0.0, 1.0), reload.section("reload_end", 1.0, reload.duration)]
+    return Model("hands_rifle", build_mesh(), build_skeleton(), [idle_clip(), fire_clip(), reload] + halves,
                  extras=extras)
