@@ -39,12 +39,6 @@ class GltfFile:
         flat = struct.unpack("<%d%s" % (a["count"] * width, fmt), raw)
         return [tuple(flat[i:i + width]) for i in range(0, len(flat), width)]
 
-    def node_index(self, name):
-        for i, n in enumerate(self.doc["nodes"]):
-            if n.get("name") == name:
-                return i
-        raise KeyError(name)
-
     def animation(self, name):
         for a in self.doc.get("animations", []):
             if a["name"] == name:

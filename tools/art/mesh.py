@@ -90,15 +90,6 @@ class Mesh:
                 out.colors[i] = tuple(min(1.0, c * k) for c in out.colors[i])
         return out
 
-    def normal(self, triangle):
-        i = triangle * 3
-        return triangle_normal(self.positions[i], self.positions[i + 1], self.positions[i + 2])
-
-    def bounds(self):
-        lo = tuple(min(p[k] for p in self.positions) for k in range(3))
-        hi = tuple(max(p[k] for p in self.positions) for k in range(3))
-        return lo, hi
-
     def _reverse_windings(self):
         for name in ("positions", "colors", "weights"):
             values = getattr(self, name)
@@ -119,10 +110,6 @@ def mirror_name(name):
     if name.endswith("_R"):
         return name[:-2] + "_L"
     return name
-
-
-def shade_colour(color, k):
-    return tuple(max(0.0, min(1.0, c * k)) for c in color)
 
 
 def _determinant3(m):

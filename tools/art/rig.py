@@ -29,12 +29,6 @@ class Skeleton:
         self._by_name[name] = bone
         return bone
 
-    def __getitem__(self, name):
-        return self._by_name[name]
-
-    def __contains__(self, name):
-        return name in self._by_name
-
     def local_translation(self, bone):
         if bone.parent is None:
             return bone.head

@@ -18,10 +18,6 @@ def scale(a, s):
     return (a[0] * s, a[1] * s, a[2] * s)
 
 
-def mul(a, b):
-    return (a[0] * b[0], a[1] * b[1], a[2] * b[2])
-
-
 def dot(a, b):
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]
 
@@ -90,12 +86,6 @@ def quat_slerp(a, b, t):
     sa, sb = math.sin((1 - t) * theta), math.sin(t * theta)
     s = math.sin(theta)
     return tuple((x * sa + y * sb) / s for x, y in zip(a, b))
-
-
-def quat_rotate(q, v):
-    qv = (q[0], q[1], q[2])
-    t = scale(cross(qv, v), 2.0)
-    return add(add(v, scale(t, q[3])), cross(qv, t))
 
 
 IDENTITY = ((1.0, 0.0, 0.0, 0.0), (0.0, 1.0, 0.0, 0.0), (0.0, 0.0, 1.0, 0.0), (0.0, 0.0, 0.0, 1.0))

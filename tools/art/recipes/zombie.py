@@ -201,11 +201,6 @@ def _wave(phase, shift=0.0):
     return math.sin(2 * math.pi * (phase + shift))
 
 
-def _mirrored(angles):
-    x, y, z = angles
-    return (x, -y, -z)
-
-
 def idle_clip():
     c = Clip("idle", 2.4)
     c.rotate_by("Spine_01", lambda f: (10 + 2 * _wave(f), 3 * _wave(f, 0.1), -3), 8)
