@@ -122,26 +122,29 @@ def _clutter(d, rng):
 
 
 def _barrier(d):
-    """Concrete barriers across the road with sandbags on top: the one line zombies must jump."""
-    barrier = kit.jersey_barrier()
+    """Concrete barriers from wall to wall with sandbags on top: the line zombies must jump."""
+    barrier = kit.jersey_barrier(1.8)
     for k in range(5):
-        d.put(barrier, (-ROAD_HALF + 1.0 + k * 2.0 - 0.0, 0.0, BARRIER_Z))
+        d.put(barrier, (-3.6 + k * 1.8, 0.0, BARRIER_Z))
     d.put(kit.sandbags(4, 9), (-2.5, 0.8, BARRIER_Z))
     d.put(kit.sandbags(3, 10), (2.0, 0.8, BARRIER_Z))
-    d.collide((-0.5, 0.5, BARRIER_Z), (10.0, 1.0, 0.6), walkableObstacle={"area": 3})
-    # The player passes through a gap on the pavement; the barrier itself is the zombies' jump.
-    d.put(kit.jersey_barrier(), (ROAD_HALF + 2.6, 0.15, BARRIER_Z), yaw=25.0)
+    for side in (-1, 1):
+        for k in range(2):
+            d.put(barrier, (side * (ROAD_HALF + 1.1 + k * 1.75), 0.15, BARRIER_Z + 0.1 * side * k), yaw=4.0 * side)
+    d.collide((0.0, 0.5, BARRIER_Z), (2.0 * FRONT, 1.0, 0.6), walkableObstacle={"area": 3})
     d.markers.append(Node("jumpLink", (0.0, 0.0, BARRIER_Z), extras={"jumpLink": {
-        "from": Point(0.0, 0.0, BARRIER_Z + 1.2), "to": Point(0.0, 0.0, BARRIER_Z - 1.2), "width": 9.0,
+        "from": Point(0.0, 0.0, BARRIER_Z + 1.2), "to": Point(0.0, 0.0, BARRIER_Z - 1.2), "width": 2.0 * FRONT - 1.0,
         "height": 0.8, "bidirectional": True}}))
 
 
 def _route_and_spawns(d):
-    route = [(0.0, 4.0), (1.2, 14.0), (-0.5, 26.0), (0.5, 40.0), (-1.0, 54.0), (5.3, 60.0), (5.3, 65.0),
-             (1.0, 72.0), (-0.5, 86.0), (0.5, 100.0)]
+    route = [(0.0, 4.0), (1.2, 14.0), (-0.5, 26.0), (0.5, 40.0), (-1.0, 54.0), (0.0, BARRIER_Z - 1.5),
+             (0.0, BARRIER_Z + 1.5), (1.0, 72.0), (-0.5, 86.0), (0.5, 100.0)]
     for k, (x, z) in enumerate(route):
-        y = 0.15 if abs(x) > ROAD_HALF else 0.0
-        d.markers.append(Node("route_%d" % k, (x, y, z), extras={"waypoint": k}))
+        extras = {"waypoint": k}
+        if route[k - 1][1] < BARRIER_Z < z:
+            extras["over"] = "jumpLink"
+        d.markers.append(Node("route_%d" % k, (x, 0.0, z), extras=extras))
     spawns = [(0.0, 116.0), (-3.0, 112.0), (3.0, 113.0), (-6.0, 104.0), (6.0, 98.0), (0.0, 70.0), (-3.5, 75.0)]
     spawns += [(n.translation[0], n.translation[2]) for n in d.markers if n.name.startswith("alley_")]
     for k, (x, z) in enumerate(spawns):
