@@ -1,7 +1,7 @@
 """The walker zombie: a hunched figure in torn, muted clothes with pale green skin and glowing eyes.
 
 Its skeleton carries the hit parts, the ragdoll bodies and the cuttable limbs in the bones' extras; its clips are
-idle, walk, run, attack, hit, jump and death.
+idle, walk, run, attack, hit (to the body), hit_head, jump and death.
 """
 import math
 import random
@@ -284,6 +284,17 @@ def hit_clip():
     return c
 
 
+def hit_head_clip():
+    """A shot to the head: the head snaps back and the body follows it."""
+    c = Clip("hit_head", 0.6, loop=False)
+    c.rotate("Neck", [(0, (10, 0, 12)), (0.07, (-50, 15, -10)), (0.25, (-20, 5, 0)), (0.6, (10, 0, 12))])
+    c.rotate("Spine_01", [(0, (12, 0, 0)), (0.1, (-12, -6, 0)), (0.35, (4, 0, 0)), (0.6, (12, 0, 0))])
+    c.rotate("Arm_L", [(0, (-30, 0, -6)), (0.1, (-45, 0, -30)), (0.6, (-30, 0, -6))])
+    c.rotate("Arm_R", [(0, (-30, 0, 6)), (0.1, (-45, 0, 30)), (0.6, (-30, 0, 6))])
+    c.move("Hip", [(0, (0, -0.02, 0)), (0.1, (0, -0.03, -0.06)), (0.6, (0, -0.02, 0))])
+    return c
+
+
 def jump_clip():
     c = Clip("jump", 0.9, loop=False)
     c.move("Hip", [(0, (0, 0, 0)), (0.2, (0, -0.22, 0)), (0.45, (0, 0.45, 0.15)), (0.7, (0, -0.15, 0.1)),
@@ -309,10 +320,10 @@ def death_clip():
                           (1.6, (-5, 0, 0))])
     c.rotate("Neck", [(0, (10, 0, 12)), (0.35, (30, 0, 0)), (0.9, (-40, 25, 0)), (1.1, (-20, 35, 0)),
                       (1.6, (-25, 40, 0))])
-    c.rotate("Arm_L", [(0, (-30, 0, 0)), (0.35, (-60, 0, -20)), (0.9, (-100, 0, -70)), (1.1, (-95, 0, -80)),
-                       (1.6, (-95, 0, -80))])
-    c.rotate("Arm_R", [(0, (-30, 0, 0)), (0.35, (-20, 0, 25)), (0.9, (-140, 0, 40)), (1.1, (-150, 0, 50)),
-                       (1.6, (-150, 0, 50))])
+    c.rotate("Arm_L", [(0, (-30, 0, 0)), (0.35, (-60, 0, -20)), (0.9, (-40, 0, -70)), (1.1, (-15, 0, -65)),
+                       (1.6, (-12, 0, -62))])
+    c.rotate("Arm_R", [(0, (-30, 0, 0)), (0.35, (-20, 0, 25)), (0.9, (-120, 0, 40)), (1.1, (-165, 0, 25)),
+                       (1.6, (-170, 0, 22))])
     c.rotate("Leg_L", [(0, (0, 0, 0)), (0.35, (-45, 0, 0)), (0.8, (-20, 0, -10)), (1.0, (-5, 0, -12)),
                        (1.6, (-5, 0, -12))])
     c.rotate("Shin_L", [(0, (5, 0, 0)), (0.35, (80, 0, 0)), (0.8, (30, 0, 0)), (1.0, (15, 0, 0)),
@@ -327,7 +338,8 @@ def death_clip():
 
 def build():
     rng = random.Random(1)
-    clips = [idle_clip(), walk_clip(), run_clip(), attack_clip(), hit_clip(), jump_clip(), death_clip()]
+    clips = [idle_clip(), walk_clip(), run_clip(), attack_clip(), hit_clip(), hit_head_clip(), jump_clip(),
+             death_clip()]
     extras = {"kind": "zombie", "height": 1.72, "agentRadius": 0.4, "glowColor": list(EYES),
               "hitZones": ["Head", "Hip", "Arm_L", "Arm_R", "Spine_03"]}
     return Model("zombie", build_mesh(rng), build_skeleton(), clips, extras=extras)
