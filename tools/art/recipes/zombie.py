@@ -194,8 +194,8 @@ def _legs(rng):
     return merge(parts)
 
 
-# Clips. Angles are degrees about the model's axes: +x tips an upright bone forward and a hanging one backward,
-# +y turns towards the right, +z tips a bone towards the figure's left... for the right arm, up.
+# Clips. Angles are degrees about the parent's axes: +x tips an upright bone forward and a hanging one backward,
+# +y turns forward towards the right, +z turns right towards up (raising the right arm, lowering the left).
 
 def _wave(phase, shift=0.0):
     return math.sin(2 * math.pi * (phase + shift))
