@@ -83,12 +83,12 @@ class GltfFile:
         return world
 
     def triangles(self, clip_name=None, time=0.0):
-        """Posed triangles: (three points, three colours, glow flag)."""
+        """Posed triangles: (three points, three colours, glow flag), leaving out nodes marked hidden."""
         clip = self.animation(clip_name) if clip_name else None
         world = self.world_transforms(clip, time)
         out = []
         for index, node in enumerate(self.doc["nodes"]):
-            if "mesh" not in node or world[index] is None:
+            if "mesh" not in node or world[index] is None or node.get("extras", {}).get("hidden"):
                 continue
             skin = self._skin_matrices(node["skin"], world) if "skin" in node else None
             for prim in self.doc["meshes"][node["mesh"]]["primitives"]:

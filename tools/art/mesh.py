@@ -50,6 +50,17 @@ class Mesh:
     def copy(self):
         return Mesh().extend(self)
 
+    def subset(self, triangles):
+        """A mesh of the given triangles of this one, in the given order."""
+        out = Mesh()
+        for t in triangles:
+            span = slice(t * 3, t * 3 + 3)
+            out.positions += self.positions[span]
+            out.colors += self.colors[span]
+            out.weights += self.weights[span]
+            out.glows.append(self.glows[t])
+        return out
+
     def transformed(self, matrix):
         out = self.copy()
         out.positions = [mat_point(matrix, p) for p in self.positions]

@@ -55,7 +55,7 @@ class WrittenModels(unittest.TestCase):
                 with self.subTest(model=name, mesh=mesh["name"]):
                     self.assertLess(count, budget)
 
-    def test_zombie_carries_hit_parts_ragdoll_and_clip_events(self):
+    def test_zombie_carries_hit_parts_ragdoll_limbs_and_clip_events(self):
         doc = self.docs["zombie"]
         nodes = {n["name"]: n for n in doc["nodes"]}
         for zone in ("Head", "Hip", "Arm_L", "Arm_R", "Spine_03"):
@@ -64,6 +64,10 @@ class WrittenModels(unittest.TestCase):
         bodies = [n for n in doc["nodes"] if "ragdoll" in n.get("extras", {})]
         self.assertEqual(11, len(bodies))
         self.assertAlmostEqual(1.0, sum(b["extras"]["ragdoll"]["mass"] for b in bodies), places=3)
+        cuttable = {n["name"] for n in doc["nodes"] if "limb" in n.get("extras", {})}
+        loose = {n["extras"]["looseLimb"] for n in doc["nodes"] if n.get("extras", {}).get("hidden")}
+        self.assertEqual({"Head", "Arm_L", "Arm_R", "Leg_L", "Leg_R"}, cuttable)
+        self.assertEqual(cuttable, loose)
         clips = {a["name"]: [e["name"] for e in a["extras"]["events"]] for a in doc["animations"]}
         self.assertLessEqual({"idle", "walk", "run", "attack", "hit", "death"}, set(clips))
         self.assertIn("DealDamage", clips["attack"])

@@ -7,6 +7,7 @@ import math
 import random
 
 from ambient_occlusion import bake_ambient_occlusion
+from loose_limbs import loose_limbs
 from mesh import Mesh, merge
 from model import Model, Node, Point
 from primitives import box, limb
@@ -342,4 +343,5 @@ def build():
              death_clip()]
     extras = {"kind": "zombie", "height": 1.72, "agentRadius": 0.4, "glowColor": list(EYES),
               "hitZones": ["Head", "Hip", "Arm_L", "Arm_R", "Spine_03"]}
-    return Model("zombie", build_mesh(rng), build_skeleton(), clips, extras=extras)
+    mesh, skeleton = build_mesh(rng), build_skeleton()
+    return Model("zombie", mesh, skeleton, clips, nodes=loose_limbs(mesh, skeleton, WOUND), extras=extras)
