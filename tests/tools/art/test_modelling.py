@@ -9,9 +9,11 @@ from gltf_reader import GltfFile
 from gltf_writer import write_gltf
 from mesh import Mesh
 from model import Model, Node
+from ambient_occlusion import bake_ambient_occlusion
+from mesh import merge
 from primitives import box, extrude, lathe, limb, sphere
 from rig import Clip, Skeleton
-from vecmath import cross, dot
+from vecmath import cross, dot, quat_euler
 
 
 def signed_volume(mesh):
@@ -53,6 +55,34 @@ class Solids(unittest.TestCase):
         self.assertGreater(signed_volume(mirrored), 0.0)
         self.assertEqual((("Arm_R", 1.0),), mirrored.weights[0])
         self.assertEqual(sorted(-p[0] for p in arm.positions), sorted(p[0] for p in mirrored.positions))
+
+
+class Occlusion(unittest.TestCase):
+    def test_corners_near_the_ground_and_in_creases_are_darker(self):
+        left = box((1.0, 1.0, 1.0), (-0.55, 0.5, 0.0), (1.0, 1.0, 1.0), bottom=False)
+        right = box((1.0, 1.0, 1.0), (0.55, 0.5, 0.0), (1.0, 1.0, 1.0), bottom=False)
+        baked = bake_ambient_occlusion(merge([left, right]), radius=0.5, strength=0.8, ground=0.0)
+
+        def brightness(test):
+            values = [c[0] for p, c in zip(baked.positions, baked.colors) if test(p)]
+            return sum(values) / len(values)
+
+        self.assertLess(brightness(lambda p: p[1] < 0.01), brightness(lambda p: p[1] > 0.99))
+        crease = brightness(lambda p: abs(abs(p[0]) - 0.05) < 1e-6)
+        outside = brightness(lambda p: abs(abs(p[0]) - 1.05) < 1e-6)
+        self.assertLess(crease, outside)
+
+
+class Sections(unittest.TestCase):
+    def test_a_section_starts_where_the_clip_was_and_keeps_its_events(self):
+        clip = Clip("swing", 2.0).rotate("Arm", [(0.0, (0, 0, 0)), (1.0, (90, 0, 0)), (2.0, (0, 0, 0))])
+        clip.event(0.2, "Early").event(1.2, "Late")
+        part = clip.section("late", 0.5, 1.5)
+        keys = part.tracks["Arm"]["rotation"]
+        self.assertEqual([0.0, 0.5, 1.0], [t for t, _ in keys])
+        for got, want in zip(keys[0][1], quat_euler(45, 0, 0)):
+            self.assertAlmostEqual(want, got)
+        self.assertEqual([(0.7, "Late", None)], [(round(t, 6), n, a) for t, n, a in part.events])
 
 
 class SpaceConvention(unittest.TestCase):
