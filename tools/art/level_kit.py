@@ -102,6 +102,11 @@ def building(width, depth, floors, seed):
             x = -width / 2.0 + (c + 0.5) * width / cols
             lit = rng.random() < lit_share
             parts.append(_window(x, f * storey + 1.45, front, rng, lit))
+    if floors >= 3 and rng.random() < 0.5:
+        rail = rng.choice(((0.2, 0.2, 0.22), (0.35, 0.2, 0.16), (0.18, 0.28, 0.26)))
+        column = -width / 2.0 + (rng.randrange(cols) + 0.5) * width / cols
+        for f in range(1, floors):
+            parts.append(_balcony(column, f * storey + 0.1, front, min(2.4, width / cols + 0.6), rail))
     parts += _roof_clutter(width, depth, height, rng)
     return _prop(merge(parts), seed, radius=0.6, strength=0.5)
 
@@ -116,6 +121,8 @@ def _parapet(width, depth, height, color):
 
 def _window(x, y, front, rng, lit):
     w, h = 1.1, 1.5
+    if not lit and rng.random() < 0.15:
+        return _boarded_window(x, y, front, w, h, rng)
     mesh = Mesh()
     corners = [(x - w / 2, y - h / 2, front + 0.02), (x + w / 2, y - h / 2, front + 0.02),
                (x + w / 2, y + h / 2, front + 0.02), (x - w / 2, y + h / 2, front + 0.02)]
@@ -125,6 +132,24 @@ def _window(x, y, front, rng, lit):
         mesh.add_face(corners, _vary(GLASS_DARK, rng, 0.25), outward=(0.0, 0.0, 1.0))
     sill = box((w + 0.2, 0.1, 0.18), (x, y - h / 2 - 0.05, front + 0.08), KERB, bottom=False)
     return merge([mesh, sill])
+
+
+def _boarded_window(x, y, front, w, h, rng):
+    """Planks nailed across a window, at odd angles."""
+    parts = [box((w, h, 0.04), (x, y, front + 0.02), GLASS_DARK, bottom=False)]
+    for k in range(3):
+        plank = box((w + 0.25, 0.18, 0.04), (0.0, 0.0, 0.0), _vary(WOOD, rng, 0.15))
+        parts.append(placed(plank, (x, y - h / 3 + k * h / 3, front + 0.07), 0.0, (0.0, rng.uniform(-18, 18))))
+    return merge(parts)
+
+
+def _balcony(x, y, front, width, color):
+    slab = box((width, 0.15, 1.0), (x, y, front + 0.5), CONCRETE, bottom=True)
+    rail = box((width, 0.06, 0.06), (x, y + 0.95, front + 0.97), color)
+    posts = [box((0.05, 0.9, 0.05), (x + dx, y + 0.5, front + 0.97), color)
+             for dx in (-width / 2 + 0.05, 0.0, width / 2 - 0.05)]
+    sides = [box((0.05, 0.06, 0.95), (x + dx, y + 0.95, front + 0.5), color) for dx in (-width / 2, width / 2)]
+    return merge([slab, rail] + posts + sides)
 
 
 def _shopfront(width, front, rng):
@@ -279,3 +304,68 @@ def traffic_cone(seed):
     body = lathe([(0.2, 0.0), (0.2, 0.04), (0.13, 0.06), (0.03, 0.7), (0.0, 0.72)], (0.9, 0.38, 0.1), 8)
     band = lathe([(0.087, 0.36), (0.064, 0.48)], (0.9, 0.9, 0.85), 8)
     return _prop(merge([body, band]), seed, radius=0.2)
+
+
+def blood_splat(seed, size=1.2):
+    """A dark stain on the road: a ragged fan of flat triangles."""
+    rng = random.Random(seed)
+    mesh = Mesh()
+    n = 9
+    rim = []
+    for k in range(n):
+        a = 2 * math.pi * k / n
+        r = size * rng.uniform(0.35, 0.6)
+        rim.append((math.cos(a) * r, 0.012, math.sin(a) * r))
+    for k in range(n):
+        mesh.add_face([(0.0, 0.012, 0.0), rim[k], rim[(k + 1) % n]], (0.30, 0.05, 0.05), outward=(0.0, 1.0, 0.0))
+    for _ in range(4):
+        x, z, r = rng.uniform(-size, size), rng.uniform(-size, size), rng.uniform(0.05, 0.15)
+        mesh.add_face([(x - r, 0.012, z), (x, 0.012, z - r), (x + r, 0.012, z), (x, 0.012, z + r)],
+                      (0.28, 0.05, 0.05), outward=(0.0, 1.0, 0.0))
+    return mesh
+
+
+def dumpster(seed):
+    rng = random.Random(seed)
+    colour = rng.choice(((0.20, 0.34, 0.24), (0.22, 0.26, 0.40), (0.45, 0.30, 0.12)))
+    body = extrude([(-0.8, 0.0), (0.8, 0.0), (0.95, 1.2), (-0.95, 1.2)], 1.9, colour, axis="x")
+    lid = placed(box((1.95, 0.06, 1.0), (0.0, 0.0, 0.5), tuple(c * 0.7 for c in colour)), (0.0, 1.22, -0.95),
+                 0.0, (-rng.uniform(10, 50), 0.0))
+    wheels = [limb((x, 0.1, z - 0.06), (x, 0.1, z + 0.06), 0.1, 0.1, TYRE, 6) for x in (-0.8, 0.8) for z in (-0.6, 0.6)]
+    bags = [box((0.5, 0.4, 0.45), (rng.uniform(-1.2, 1.2), 0.2, 1.1 + rng.uniform(0, 0.4)), (0.1, 0.1, 0.11),
+                bevel=0.1, bottom=False) for _ in range(3)]
+    return _prop(merge([body.moved((0.0, 0.12, 0.0)), lid] + wheels + bags), seed, radius=0.4)
+
+
+def van(seed):
+    """A delivery van on its side: a big wreck to walk around."""
+    rng = random.Random(seed)
+    paint = rng.choice(((0.75, 0.74, 0.70), (0.55, 0.50, 0.22), (0.30, 0.38, 0.48)))
+    dark = (0.07, 0.07, 0.08)
+    body = box((2.0, 2.1, 5.2), (0.0, 1.35, -0.3), paint, bevel=0.1)
+    cab = extrude([(0.0, 0.0), (1.0, 0.0), (1.0, 0.9), (0.4, 1.7), (0.0, 1.7)], 1.96, paint, axis="x").moved(
+        (0.0, 0.3, 2.3))
+    screen = extrude([(0.05, 0.95), (0.95, 0.95), (0.42, 1.62), (0.05, 1.62)], 2.0, dark, axis="x").moved(
+        (0.0, 0.3, 2.3))
+    stripe = box((2.04, 0.3, 4.6), (0.0, 1.1, -0.3), (0.65, 0.16, 0.12))
+    wheels = [limb((x - 0.15, 0.38, z), (x + 0.15, 0.38, z), 0.38, 0.38, TYRE, 8) for x in (-0.9, 0.9)
+              for z in (-2.0, 2.4)]
+    van_ = merge([body, cab, screen, stripe] + wheels)
+    # On its side: roll it over onto its right flank.
+    van_ = van_.transformed(mat_compose((-1.35, 1.0, 0.0), quat_euler(0.0, 0.0, -90.0)))
+    return _prop(van_, seed, radius=0.6)
+
+
+def power_pole_with_wires(span, count):
+    """Wooden poles every `span` metres along +z, with three sagging wires between them."""
+    parts = []
+    for k in range(count):
+        z = k * span
+        parts.append(limb((0.0, 0.0, z), (0.0, 8.5, z), 0.14, 0.11, (0.30, 0.22, 0.15), 6))
+        parts.append(box((1.8, 0.12, 0.12), (0.0, 8.0, z), (0.30, 0.22, 0.15)))
+        if k + 1 < count:
+            for x in (-0.8, 0.0, 0.8):
+                points = [(x, 8.1 - 0.6 * math.sin(math.pi * s / 4.0), z + span * s / 4.0) for s in range(5)]
+                for a, b in zip(points, points[1:]):
+                    parts.append(limb(a, b, 0.02, 0.02, (0.08, 0.08, 0.08), 3, caps=False))
+    return merge(parts)

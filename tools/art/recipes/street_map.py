@@ -77,8 +77,7 @@ def _alley(d, side, z, width, rng):
 
 
 def _wrecks(d, rng):
-    spots = [(-2.2, 18.0, 20.0), (2.6, 34.0, -25.0), (-1.8, 47.0, 160.0), (3.0, 78.0, 10.0), (-2.6, 92.0, -35.0),
-             (1.6, 106.0, 75.0)]
+    spots = [(-2.2, 18.0, 20.0), (2.6, 34.0, -25.0), (-1.8, 47.0, 160.0), (3.0, 78.0, 10.0), (1.6, 106.0, 75.0)]
     for k, (x, z, yaw) in enumerate(spots):
         d.put(kit.wrecked_car(k * 13 + 1, burnt=k % 3 == 2), (x, 0.0, z), yaw=yaw)
         d.collide((x, 0.8, z), (1.8, 1.6, 4.2), yaw)
@@ -89,6 +88,23 @@ def _wrecks(d, rng):
                 d.collide((bx, 0.45, bz), (0.6, 0.9, 0.6))
             else:
                 d.put(kit.traffic_cone(j), (bx, 0.0, bz), tilt=(0.0, rng.choice((0.0, 0.0, 90.0))))
+
+
+def _landmarks(d, rng):
+    """The overturned van, dumpsters, the power line and the stains that make the street lived in."""
+    d.put(kit.van(3), (-2.8, 0.0, 90.0), yaw=12.0)
+    d.collide((-2.8, 1.0, 90.0), (2.2, 2.0, 6.4), 12.0)
+    for k, (side, z) in enumerate(((-1, 24.0), (1, 52.0), (-1, 98.0))):
+        x = side * (FRONT - 1.2)
+        d.put(kit.dumpster(k), (x, 0.15, z), yaw=90.0 * side)
+        d.collide((x, 0.8, z), (1.2, 1.3, 2.0))
+    poles = kit.power_pole_with_wires(16.0, 8)
+    d.put(poles, (FRONT - 0.5, 0.15, 4.0))
+    for k in range(7):
+        d.collide((FRONT - 0.5, 4.4, 4.0 + 16.0 * k), (0.3, 8.5, 0.3))
+    for k in range(9):
+        x, z = rng.uniform(-ROAD_HALF + 0.8, ROAD_HALF - 0.8), rng.uniform(10.0, LENGTH - 6.0)
+        d.put(kit.blood_splat(k, rng.uniform(0.8, 1.8)), (x, 0.0, z), yaw=rng.uniform(0, 360))
 
 
 def _lamps(d):
@@ -159,6 +175,7 @@ def build():
         d.put(kit.street(BLOCK, seed=4 + b), (0.0, 0.0, b * BLOCK - 10.0))
     _buildings(d, rng)
     _wrecks(d, rng)
+    _landmarks(d, rng)
     _lamps(d)
     _clutter(d, rng)
     _barrier(d)
