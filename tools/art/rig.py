@@ -74,6 +74,14 @@ class Clip:
         self.events.append((time, name, argument))
         return self
 
+    def scaled(self, name, factor):
+        """This clip played `factor` times as long, as a clip of its own."""
+        part = Clip(name, self.duration * factor, self.loop)
+        part.tracks = {bone: {path: [(t * factor, v) for t, v in keys] for path, keys in paths.items()}
+                       for bone, paths in self.tracks.items()}
+        part.events = [(t * factor, n, a) for t, n, a in self.events]
+        return part
+
     def section(self, name, start, end, loop=False):
         """The part of this clip from `start` to `end` as a clip of its own, keys and events shifted to begin at 0."""
         part = Clip(name, end - start, loop)

@@ -78,7 +78,9 @@ class WrittenModels(unittest.TestCase):
         names = {n["name"] for n in doc["nodes"]}
         self.assertLessEqual({"muzzle", "Arm_L", "Finger_1_3_L", "_RopeGrabPoint_"}, names)
         clips = {a["name"]: a for a in doc["animations"]}
-        self.assertEqual({"idle", "fire", "reload", "reload_start", "reload_end"}, set(clips))
+        self.assertLessEqual({"idle", "fire", "reload", "reload_start", "reload_end", "reload_start_short",
+                              "reload_end_short", "jam", "jam_short", "jam_long", "death"}, set(clips))
+        self.assertAlmostEqual(2.01, clips["death"]["extras"]["duration"])
         halves = clips["reload_start"]["extras"]["duration"] + clips["reload_end"]["extras"]["duration"]
         self.assertAlmostEqual(clips["reload"]["extras"]["duration"], halves, places=5)
         events = lambda clip: [e["name"] for e in clips[clip]["extras"]["events"]]  # noqa: E731

@@ -168,10 +168,44 @@ def reload_clip():
     return c
 
 
+def jam_clip():
+    """A fumble after a failed reload: a tug at the magazine, a slap, a look at the breech."""
+    c = Clip("jam", 1.2, loop=False)
+    c.rotate("Recoil", [(0, (0, 0, 0)), (0.2, (8, -12, 25)), (0.5, (10, -15, 30)), (0.8, (4, -10, 22)),
+                        (1.0, (6, -12, 26)), (1.2, (0, 0, 0))])
+    c.move("Recoil", [(0, (0, 0, 0)), (0.2, (-0.03, 0.03, -0.04)), (1.0, (-0.03, 0.03, -0.04)), (1.2, (0, 0, 0))])
+    c.rotate("Arm_L", [(0, (0, 0, 0)), (0.25, (8, -10, 0)), (0.4, (-12, -12, 0)), (0.55, (10, -8, 0)),
+                       (0.7, (-14, -12, 0)), (0.9, (-20, 0, 0)), (1.2, (0, 0, 0))])
+    c.rotate("Finger_1_3_L", [(0, (0, 0, 0)), (0.3, (-40, 0, 0)), (0.6, (10, 0, 0)), (0.9, (-30, 0, 0)),
+                              (1.2, (0, 0, 0))])
+    c.event(0.4, "MagSlap")
+    return c
+
+
+def death_clip():
+    """The hands drop out of view while the camera falls; the shock phase ends at about 0.66 s."""
+    c = Clip("death", 2.01, loop=False)
+    c.move("Recoil", [(0, (0, 0, 0)), (0.15, (0.01, 0.03, -0.02)), (0.66, (0.08, -0.3, -0.05)),
+                      (1.2, (0.15, -0.7, -0.1)), (2.01, (0.15, -0.8, -0.1))])
+    c.rotate("Recoil", [(0, (0, 0, 0)), (0.15, (-6, 0, 4)), (0.66, (25, 10, 35)), (1.2, (50, 15, 60)),
+                        (2.01, (55, 15, 65))])
+    c.rotate("Arm_L", [(0, (0, 0, 0)), (0.66, (30, 0, 20)), (2.01, (45, 0, 30))])
+    return c
+
+
+def _reload_set():
+    """The whole reload and the halves the reload mini-game plays, at normal and short length."""
+    reload = reload_clip()
+    half = 1.0
+    short = reload.scaled("reload_short", 0.65)
+    return [reload, reload.section("reload_start", 0.0, half), reload.section("reload_end", half, reload.duration),
+            short.section("reload_start_short", 0.0, half * 0.65),
+            short.section("reload_end_short", half * 0.65, short.duration)]
+
+
 def build():
     extras = {"kind": "hands", "weapon": "rifle", "fieldOfView": 60}
-    reload = reload_clip()
-    # The reload is also played in two halves, with the reload mini-game between them.
-    halves = [reload.section("reload_start", 0.0, 1.0), reload.section("reload_end", 1.0, reload.duration)]
-    return Model("hands_rifle", build_mesh(), build_skeleton(), [idle_clip(), fire_clip(), reload] + halves,
-                 extras=extras)
+    jam = jam_clip()
+    clips = [idle_clip(), fire_clip()] + _reload_set() + [jam, jam.section("jam_short", 0.0, 0.6),
+                                                          jam.scaled("jam_long", 1.8), death_clip()]
+    return Model("hands_rifle", build_mesh(), build_skeleton(), clips, extras=extras)
