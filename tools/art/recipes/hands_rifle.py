@@ -1,4 +1,4 @@
-"""First-person hands in sleeves and gloves holding an assault rifle.
+"""First-person hands in sleeves and gloves holding an assault rifle, and the rifle alone.
 
 The model's origin is the camera: it looks along +z. The whole rig hangs under "Recoil", so a shot kicks hands and
 rifle together; the magazine is its own bone for the reload; "muzzle" marks where shots and flashes leave.
@@ -208,4 +208,13 @@ def build():
     jam = jam_clip()
     clips = [idle_clip(), fire_clip()] + _reload_set() + [jam, jam.section("jam_short", 0.0, 0.6),
                                                           jam.scaled("jam_long", 1.8), death_clip()]
-    return Model("hands_rifle", build_mesh(), build_skeleton(), clips, extras=extras)
+    return [Model("hands_rifle", build_mesh(), build_skeleton(), clips, extras=extras), rifle_alone()]
+
+
+def rifle_alone():
+    """The rifle by itself, grip at the origin, for pictures and for dropping on the ground."""
+    mesh = bake_ambient_occlusion(_rifle().jittered(11, 0.04), radius=0.05, strength=0.5).moved(
+        tuple(-c for c in WEAPON))
+    body = Node("mesh", mesh=mesh)
+    body.add(Node("muzzle", tuple(m - w for m, w in zip(MUZZLE, WEAPON))))
+    return Model("weapon_rifle", nodes=[body], extras={"kind": "weapon", "weapon": "rifle"})
