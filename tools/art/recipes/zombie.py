@@ -1,4 +1,5 @@
-"""The walker zombie: a hunched figure in torn, muted clothes with pale green skin and glowing eyes.
+"""The walker zombies: hunched figures in torn, muted clothes with pale green skin and glowing eyes, in three
+builds (the walker, a hulking brute and a lean runner).
 
 Its skeleton carries the hit parts, the ragdoll bodies and the cuttable limbs in the bones' extras; its clips are
 idle, walk, run, attack, hit (to the body), hit_head, jump and death.
@@ -84,10 +85,49 @@ def _capsule(start, end, radius, mass, swing=0, twist=(0, 0), hinge=None):
             "axis": Point(*(c / length_ for c in d)), "joint": joint}
 
 
-def build_mesh(rng):
+class Variant:
+    """A kind of walker: the same body stretched to other proportions and dressed in other colours."""
+
+    def __init__(self, name, proportions, palette, eyes, extras):
+        self.name = name
+        self.proportions = proportions
+        self.palette = palette
+        self.eyes = eyes
+        self.extras = extras
+
+    def mesh(self, raw):
+        body = raw.recoloured(lambda p, c: self.palette.get(c, c))
+        body.glows = [self.eyes if g is not None else None for g in body.glows]
+        return shaded(body.transformed(mat_compose(scaling=self.proportions)))
+
+    def skeleton(self):
+        skeleton = build_skeleton()
+        k = sum(self.proportions) / 3.0
+        for bone in skeleton.bones:
+            bone.head = _scaled(bone.head, self.proportions)
+            for anchor in bone.attachments:
+                anchor.translation = _scaled(anchor.translation, self.proportions)
+            body = bone.extras.get("ragdoll")
+            if body:
+                for key in ("radius", "length"):
+                    if key in body:
+                        body[key] = round(body[key] * k, 4)
+                if "size" in body:
+                    body["size"] = [round(v * p, 4) for v, p in zip(body["size"], self.proportions)]
+        return skeleton
+
+
+def _scaled(p, proportions):
+    return tuple(c * k for c, k in zip(p, proportions))
+
+
+def build_raw_mesh(rng):
     parts = [_torso(rng), _head(), _arm(rng, torn_sleeve=False), _legs(rng)]
     right_arm = _arm(rng, torn_sleeve=True).mirrored_x()
-    body = merge(parts + [right_arm])
+    return merge(parts + [right_arm])
+
+
+def shaded(body):
     body = body.recoloured(lambda p, c: tuple(ch * (0.82 + 0.18 * min(1.0, p[1] / 1.6)) for ch in c))
     return bake_ambient_occlusion(body.jittered(7, 0.05), radius=0.12, strength=0.55, ground=0.0, ground_fade=0.25,
                                   ground_dark=0.3)
@@ -337,11 +377,29 @@ def death_clip():
     return c
 
 
+VARIANTS = [
+    Variant("zombie", (1.0, 1.0, 1.0), {}, EYES, {"height": 1.72, "agentRadius": 0.4}),
+    Variant("zombie_brute", (1.32, 1.16, 1.28),
+            {SHIRT: (0.45, 0.20, 0.16), SHIRT_DARK: (0.33, 0.14, 0.11), SKIN: (0.50, 0.63, 0.46),
+             SKIN_DARK: (0.40, 0.51, 0.37), TROUSERS: (0.31, 0.28, 0.22)}, (1.0, 0.42, 0.16),
+            {"height": 2.0, "agentRadius": 0.55}),
+    Variant("zombie_runner", (0.88, 1.03, 0.9),
+            {SHIRT: (0.30, 0.37, 0.50), SHIRT_DARK: (0.22, 0.27, 0.37), SKIN: (0.68, 0.78, 0.60),
+             SKIN_DARK: (0.55, 0.64, 0.48), TROUSERS: (0.20, 0.20, 0.22)}, (0.62, 1.0, 0.32),
+            {"height": 1.77, "agentRadius": 0.35}),
+]
+
+
 def build():
-    rng = random.Random(1)
+    raw = build_raw_mesh(random.Random(1))
     clips = [idle_clip(), walk_clip(), run_clip(), attack_clip(), hit_clip(), hit_head_clip(), jump_clip(),
              death_clip()]
-    extras = {"kind": "zombie", "height": 1.72, "agentRadius": 0.4, "glowColor": list(EYES),
-              "hitZones": ["Head", "Hip", "Arm_L", "Arm_R", "Spine_03"]}
-    mesh, skeleton = build_mesh(rng), build_skeleton()
-    return Model("zombie", mesh, skeleton, clips, nodes=loose_limbs(mesh, skeleton, WOUND), extras=extras)
+    models = []
+    for variant in VARIANTS:
+        mesh, skeleton = variant.mesh(raw), variant.skeleton()
+        extras = {"kind": "zombie", "glowColor": list(variant.eyes),
+                  "hitZones": ["Head", "Hip", "Arm_L", "Arm_R", "Spine_03"]}
+        extras.update(variant.extras)
+        models.append(Model(variant.name, mesh, skeleton, clips, nodes=loose_limbs(mesh, skeleton, WOUND),
+                            extras=extras))
+    return models
