@@ -24,7 +24,7 @@ class Preview(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.tmp = tempfile.TemporaryDirectory()
-        write_gltf(zombie.build(), cls.tmp.name)
+        write_gltf(zombie.build()[0], cls.tmp.name)
         cls.model = os.path.join(cls.tmp.name, "zombie.gltf")
 
     @classmethod
