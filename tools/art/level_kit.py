@@ -247,7 +247,7 @@ def jersey_barrier(length=2.0):
     """A concrete road barrier, waist high, along +x."""
     profile = [(-0.3, 0.0), (0.3, 0.0), (0.3, 0.08), (0.12, 0.25), (0.09, 0.8), (-0.09, 0.8), (-0.12, 0.25),
                (-0.3, 0.08)]
-    body = extrude([(z, y) for z, y in profile], length, CONCRETE, axis="x")
+    body = extrude(profile, length, CONCRETE, axis="x")
     stripe = box((length * 0.5, 0.12, 0.02), (0.0, 0.6, 0.101), (0.8, 0.62, 0.14))
     stripe_back = box((length * 0.5, 0.12, 0.02), (0.0, 0.6, -0.101), (0.8, 0.62, 0.14))
     return _prop(merge([body, stripe, stripe_back]), 5, radius=0.3)

@@ -27,8 +27,7 @@ def box(size, center=(0.0, 0.0, 0.0), color=(0.5, 0.5, 0.5), bevel=0.0, glow=Non
         for s in signs:
             if axis == 1 and s < 0 and not bottom:
                 continue
-            keys = [k for k in _square(axis, s)]
-            mesh.add_face_away_from([c[k][axis] for k in keys], center, color, glow)
+            mesh.add_face_away_from([c[k][axis] for k in _square(axis, s)], center, color, glow)
     if b <= 0.0:
         return mesh
     for axis in range(3):
@@ -152,9 +151,7 @@ def triangulate(polygon):
     else:
         order = list(range(len(polygon)))
     out = []
-    guard = 0
-    while len(order) > 3 and guard < 10000:
-        guard += 1
+    while len(order) > 3:
         for k in range(len(order)):
             i, j, l = order[k - 1], order[k], order[(k + 1) % len(order)]
             if _is_ear(polygon, order, i, j, l):
@@ -162,7 +159,7 @@ def triangulate(polygon):
                 order.pop(k)
                 break
         else:
-            break
+            raise ValueError("polygon is not simple: %r" % (polygon,))
     out.append(tuple(order[:3]))
     return out
 
