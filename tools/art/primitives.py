@@ -123,11 +123,13 @@ def sphere(radius, color, center=(0.0, 0.0, 0.0), sides=8, bands=4, squash=(1.0,
 
 
 def extrude(polygon, depth, color, axis="z", offset=0.0):
-    """A prism from a simple polygon in the plane across `axis` (counter-clockwise (a, b) points), `depth` deep.
+    """A prism from a simple polygon of (a, b) points in the plane across `axis`, `depth` deep.
 
     For axis z the polygon is in (x, y); for x it is in (z, y); for y it is in (x, z).
     """
     place = {"z": lambda a, b, d: (a, b, d), "x": lambda a, b, d: (d, b, a), "y": lambda a, b, d: (a, d, b)}[axis]
+    if _signed_area(polygon) < 0:
+        polygon = polygon[::-1]
     d0, d1 = offset - depth / 2.0, offset + depth / 2.0
     mesh = Mesh()
     n = len(polygon)
@@ -145,7 +147,7 @@ def extrude(polygon, depth, color, axis="z", offset=0.0):
 
 
 def triangulate(polygon):
-    """Ear clipping of a simple counter-clockwise polygon; returns index triples."""
+    """Ear clipping of a simple polygon of either winding; returns index triples."""
     if _signed_area(polygon) < 0:
         order = list(range(len(polygon)))[::-1]
     else:

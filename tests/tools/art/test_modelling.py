@@ -41,6 +41,7 @@ class Solids(unittest.TestCase):
             ("capped lathe", lathe([(0.5, 0.0), (0.5, 1.0)], (1, 1, 1), 6), None),
             ("sphere", sphere(0.5, (1, 1, 1)), None),
             ("concave extrusion", extrude([(0, 0), (2, 0), (2, 2), (1, 0.5), (0, 2)], 1.0, (1, 1, 1)), None),
+            ("clockwise extrusion across x", extrude([(0, 0), (0, 1), (1, 0)], 2.0, (1, 1, 1), axis="x"), 1.0),
         ]
         for name, mesh, volume in cases:
             with self.subTest(name):
