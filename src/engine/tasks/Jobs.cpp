@@ -11,8 +11,6 @@
 namespace Engine {
 
 namespace {
-thread_local bool t_IsWorker = false;
-
 /// The worker threads; they start at the first job and are joined when the process ends.
 class Pool {
 public:
@@ -36,6 +34,11 @@ public:
         m_Ready.notify_one();
     }
     int Count() const { return static_cast<int>(m_Threads.size()); }
+    bool Runs(std::thread::id id) const {
+        for (const std::thread& thread : m_Threads)
+            if (thread.get_id() == id) return true;
+        return false;
+    }
 
 private:
     Pool() {
@@ -44,7 +47,6 @@ private:
         for (int i = 0; i < count; ++i) m_Threads.emplace_back([this] { Serve(); });
     }
     void Serve() {
-        t_IsWorker = true;
         for (;;) {
             std::function<void()> work;
             {
@@ -72,7 +74,7 @@ private:
 
 void Jobs::Post(std::function<void()> work) { Pool::Instance().Post(std::move(work)); }
 
-bool Jobs::IsWorker() { return t_IsWorker; }
+bool Jobs::IsWorker() { return Pool::Instance().Runs(std::this_thread::get_id()); }
 
 int Jobs::ThreadCount() { return Pool::Instance().Count(); }
 

@@ -85,11 +85,12 @@ public:
                 return {};
             }
             struct Taking {
-                size_t left;
+                size_t left = 0;
                 bool done = false;
                 Disposable upstream;
             };
-            auto taking = std::make_shared<Taking>(Taking{count});
+            auto taking = std::make_shared<Taking>();
+            taking->left = count;
             Observer<T> up{[taking, down](const T& value) {
                                if (taking->done) return;
                                const bool last = --taking->left == 0;
