@@ -47,6 +47,8 @@ void MainThread::RunPosted() {
             work();
         } catch (const std::exception& error) {
             Log::Exception(error, "work posted to the main loop");
+        } catch (...) {
+            Log::Error("#Tasks# work posted to the main loop failed with an unknown error");
         }
     }
     posted.running.clear();

@@ -77,7 +77,13 @@ private:
         ++m_Sending;
         for (size_t i = 0; i < count; ++i) {
             std::shared_ptr<Entry> entry = m_Entries[i];
-            if (!entry->disposed) deliver(entry->observer);
+            if (entry->disposed) continue;
+            // A subscriber that fails costs one log line; the others still hear the value.
+            try {
+                deliver(entry->observer);
+            } catch (const std::exception& error) {
+                Log::Exception(error, "a stream's subscriber");
+            }
         }
         --m_Sending;
         CompactUnlessSending();

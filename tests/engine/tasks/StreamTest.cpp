@@ -35,6 +35,21 @@ TEST(Subjects, DeliverToASnapshotButNeverToASubscriptionDisposedMeanwhile) {
     EXPECT_EQ(subject.ObserverCount(), 2u);
 }
 
+TEST(Subjects, ASubscriberThatThrowsIsLoggedAndTheOthersStillHear) {
+    LogCapture log;
+    Subject<int> subject;
+    Values seen;
+    auto failing = subject.Subscribe([](int) { throw std::runtime_error("bad handler"); });
+    auto working = subject.Subscribe([&](int value) { seen.push_back(value); });
+    subject.OnNext(1);
+    subject.OnNext(2);
+    EXPECT_EQ(seen, (Values{1, 2}));
+    EXPECT_EQ(log.lines().size(), 2u);
+    // Disposing still works after a failed delivery.
+    working.Dispose();
+    EXPECT_EQ(subject.ObserverCount(), 1u);
+}
+
 TEST(Subjects, EndWithAnErrorOrCompletionThatLateSubscribersAlsoHear) {
     Subject<int> subject;
     std::vector<std::string> events;
