@@ -1,8 +1,5 @@
 #include "engine/scene/Transform.h"
 
-#include <cmath>
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -12,13 +9,6 @@ namespace Engine {
 KELVO_REGISTER(Transform);
 
 namespace {
-float Wrapped360(float degrees) {
-    float wrapped = std::fmod(degrees, 360.0f);
-    if (wrapped < 0) wrapped += 360.0f;
-    // Rounding can give exactly 360 for a tiny negative angle.
-    return wrapped >= 360.0f ? 0.0f : wrapped;
-}
-
 Matrix4 PoseMatrix(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
     Matrix4 matrix = glm::mat4_cast(rotation);
     matrix[0] *= scale.x;
@@ -111,31 +101,7 @@ Vector3 Transform::TransformDirection(const Vector3& direction) const { return r
 void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
     const Vector3 direction = target - position();
     if (glm::length(direction) < 1e-6f) return;
-    // quatLookAtLH builds a rotation whose forward is +z, as our space has it.
-    SetRotation(glm::quatLookAtLH(glm::normalize(direction), worldUp));
-}
-
-Quaternion Transform::RotationOf(const Vector3& degrees) {
-    const Quaternion yaw = glm::angleAxis(glm::radians(degrees.y), Vector3(0, 1, 0));
-    const Quaternion pitch = glm::angleAxis(glm::radians(degrees.x), Vector3(1, 0, 0));
-    const Quaternion roll = glm::angleAxis(glm::radians(degrees.z), Vector3(0, 0, 1));
-    return yaw * pitch * roll;
-}
-
-Vector3 Transform::EulerOf(const Quaternion& rotation) {
-    const Vector3 forward = rotation * Vector3(0, 0, 1);
-    const Vector3 right = rotation * Vector3(1, 0, 0);
-    const Vector3 up = rotation * Vector3(0, 1, 0);
-    const float pitch = std::asin(std::clamp(-forward.y, -1.0f, 1.0f));
-    float yaw = 0, roll = 0;
-    if (std::abs(forward.y) < 0.9999f) {
-        yaw = std::atan2(forward.x, forward.z);
-        roll = std::atan2(right.y, up.y);
-    } else {
-        // Looking straight up or down: yaw and roll turn about the same axis, so all of it goes to yaw.
-        yaw = std::atan2(-right.z, right.x);
-    }
-    return {Wrapped360(glm::degrees(pitch)), Wrapped360(glm::degrees(yaw)), Wrapped360(glm::degrees(roll))};
+    SetRotation(Quaternions::LookRotation(direction, worldUp));
 }
 
 Transform& Transform::root() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Quaternions.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -22,8 +23,8 @@ public:
     void SetLocalRotation(const Quaternion& rotation);
     void SetLocalScale(const Vector3& scale);
     /// Yaw, pitch and roll in degrees as (pitch, yaw, roll), each read back in 0..360; positive pitch looks down.
-    Vector3 localEulerAngles() const { return EulerOf(m_LocalRotation); }
-    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(RotationOf(degrees)); }
+    Vector3 localEulerAngles() const { return Quaternions::ToEuler(m_LocalRotation); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternions::Euler(degrees)); }
 
     Vector3 position() const;
     Quaternion rotation() const;
@@ -31,8 +32,8 @@ public:
     Vector3 lossyScale() const;
     void SetPosition(const Vector3& position);
     void SetRotation(const Quaternion& rotation);
-    Vector3 eulerAngles() const { return EulerOf(rotation()); }
-    void SetEulerAngles(const Vector3& degrees) { SetRotation(RotationOf(degrees)); }
+    Vector3 eulerAngles() const { return Quaternions::ToEuler(rotation()); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternions::Euler(degrees)); }
     void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
 
     const Matrix4& localToWorldMatrix() const;
@@ -59,10 +60,6 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
-    /// Rotation from (pitch, yaw, roll) degrees, applied roll first, then pitch, then yaw.
-    static Quaternion RotationOf(const Vector3& degrees);
-    static Vector3 EulerOf(const Quaternion& rotation);
-
 protected:
     /// The local pose changed, or a parent's did.
     virtual void OnTransformChanged() {}
@@ -80,12 +77,12 @@ private:
     void Link(Transform* parent, size_t index);
 
     Vector3 m_LocalPosition{0, 0, 0};
-    Quaternion m_LocalRotation{1, 0, 0, 0};
+    Quaternion m_LocalRotation = Quaternions::identity;
     Vector3 m_LocalScale{1, 1, 1};
     Transform* m_Parent = nullptr;
     std::vector<Ref<GameObject>> m_Children;
     mutable Matrix4 m_World{1};
-    mutable Quaternion m_WorldRotation{1, 0, 0, 0};
+    mutable Quaternion m_WorldRotation = Quaternions::identity;
     mutable bool m_Dirty = true;
 };
 

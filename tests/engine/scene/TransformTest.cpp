@@ -13,28 +13,6 @@ namespace {
 
 using TransformTest = SceneTest;
 
-TEST_F(TransformTest, EulerAnglesComposeYawPitchRollAndReadBackInRange) {
-    struct Case {
-        Vector3 degrees;
-        Vector3 forward;
-        Vector3 readBack;
-    };
-    const Case cases[] = {
-        {{0, 90, 0}, {1, 0, 0}, {0, 90, 0}},              // yaw turns right
-        {{30, 0, 0}, {0, -0.5f, 0.866025f}, {30, 0, 0}},  // positive pitch looks down
-        {{0, -90, 0}, {-1, 0, 0}, {0, 270, 0}},           // read back in 0..360
-        {{-30, 180, 0}, {0, 0.5f, -0.866025f}, {330, 180, 0}},
-        {{10, 20, 30}, Transform::RotationOf({10, 20, 30}) * Vector3(0, 0, 1), {10, 20, 30}},
-    };
-    for (const Case& c : cases) {
-        const Quaternion rotation = Transform::RotationOf(c.degrees);
-        EXPECT_TRUE(Near(rotation * Vector3(0, 0, 1), c.forward)) << c.degrees.x << " " << c.degrees.y;
-        EXPECT_TRUE(Near(Transform::EulerOf(rotation), c.readBack)) << c.degrees.x << " " << c.degrees.y;
-    }
-    // Roll turns the up vector towards -x for positive angles about the forward axis.
-    EXPECT_TRUE(Near(Transform::RotationOf({0, 0, 90}) * Vector3(0, 1, 0), {-1, 0, 0}));
-}
-
 TEST_F(TransformTest, TheWorldPoseIsRightAtOnceAfterAWriteAbove) {
     auto parent = GameObject::Create("parent");
     auto child = GameObject::Create("child", &parent->transform());
