@@ -47,18 +47,22 @@ Ref<Window> Window::Open(const WindowSettings& settings) {
         SDL_DestroyWindow(window);
         return {};
     }
-    Ref<Window> result(new Window(window, context));
+    Ref<Window> result(new Window(window, context, settings.offscreen));
     result->SetVsync(settings.vsync);
     Log::Info("#Window# {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return result;
 }
 
-Window::Window(SDL_Window* window, void* context) : m_Window(window), m_Context(context) {
+Window::Window(SDL_Window* window, void* context, bool offscreen)
+    : m_Window(window), m_Context(context), m_Offscreen(offscreen) {
     m_LastSize = DrawableSize();
+    if (m_Offscreen) SizeOffscreenFramebuffer();
 }
 
 Window::~Window() {
+    MakeCurrent();
+    ReleaseOffscreenFramebuffer();
     SDL_GL_DeleteContext(m_Context);
     SDL_DestroyWindow(m_Window);
 }
@@ -90,20 +94,52 @@ void Window::SetSize(int width, int height) {
 
 void Window::MakeCurrent() { SDL_GL_MakeCurrent(m_Window, m_Context); }
 
-void Window::Present() { SDL_GL_SwapWindow(m_Window); }
+void Window::Present() {
+    if (m_Offscreen)
+        glFlush();
+    else
+        SDL_GL_SwapWindow(m_Window);
+}
 
 void Window::CheckSize() {
     Vector2Int size = DrawableSize();
     if (size == m_LastSize) return;
     m_LastSize = size;
+    if (m_Offscreen) SizeOffscreenFramebuffer();
     Resized.Raise(size);
+}
+
+void Window::SizeOffscreenFramebuffer() {
+    ReleaseOffscreenFramebuffer();
+    Vector2Int size = DrawableSize();
+    glGenFramebuffers(1, &m_Framebuffer);
+    glGenRenderbuffers(1, &m_ColorBuffer);
+    glGenRenderbuffers(1, &m_DepthBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_ColorBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_DepthBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_ColorBuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_DepthBuffer);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Error("#Window# offscreen framebuffer of {}x{} is incomplete", size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Window::ReleaseOffscreenFramebuffer() {
+    if (!m_Framebuffer) return;
+    glDeleteFramebuffers(1, &m_Framebuffer);
+    glDeleteRenderbuffers(1, &m_ColorBuffer);
+    glDeleteRenderbuffers(1, &m_DepthBuffer);
+    m_Framebuffer = m_ColorBuffer = m_DepthBuffer = 0;
 }
 
 WindowImage Window::ReadPixels() const {
     Vector2Int size = DrawableSize();
     WindowImage image{size.x, size.y, {}};
     std::vector<uint8_t> rgba(static_cast<size_t>(size.x) * size.y * 4);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     image.rgb.resize(static_cast<size_t>(size.x) * size.y * 3);

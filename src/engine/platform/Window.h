@@ -41,18 +41,25 @@ public:
     void SetSize(int width, int height);
     void MakeCurrent();
     void Present();
+    /// The framebuffer that stands for the window: 0 on a display; offscreen, one of the window's own that
+    /// follows its size, since the offscreen driver's surface keeps the size it was made with.
+    unsigned Framebuffer() const { return m_Framebuffer; }
     /// Compares the drawable size with the last one seen and raises `Resized` when it changed.
     void CheckSize();
-    /// The default framebuffer as it is now, top row first.
+    /// The window's framebuffer as it is now, top row first.
     WindowImage ReadPixels() const;
 
     Event<Vector2Int> Resized;
 
 private:
-    Window(SDL_Window* window, void* context);
+    Window(SDL_Window* window, void* context, bool offscreen);
+    void SizeOffscreenFramebuffer();
+    void ReleaseOffscreenFramebuffer();
 
     SDL_Window* m_Window;
     void* m_Context;
+    bool m_Offscreen;
+    unsigned m_Framebuffer = 0, m_ColorBuffer = 0, m_DepthBuffer = 0;
     Vector2Int m_LastSize{0, 0};
 };
 

@@ -37,8 +37,11 @@ void GlowPass::Extract(ShaderLibrary& shaders, const RenderTexture& source) {
     Vector2 texel = 1.0f / Vector2(source.Size());
     run("BRIGHT", source, *m_A, texel);
     Vector2 smallTexel = 1.0f / Vector2(small);
-    run("BLUR", *m_A, *m_B, {smallTexel.x, 0});
-    run("BLUR", *m_B, *m_A, {0, smallTexel.y});
+    // Two rounds widen the halo to about a tenth of the picture's height.
+    for (float reach : {1.0f, 2.0f}) {
+        run("BLUR", *m_A, *m_B, {smallTexel.x * reach, 0});
+        run("BLUR", *m_B, *m_A, {0, smallTexel.y * reach});
+    }
 }
 
 void GlowPass::AddBack(ShaderLibrary& shaders, float intensity) {

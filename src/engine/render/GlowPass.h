@@ -19,7 +19,7 @@ public:
         rebind();
         AddBack(shaders, intensity);
     }
-    int DrawCalls() const { return 4; }
+    int DrawCalls() const { return 6; }
 
 private:
     bool Prepare(Vector2Int size);

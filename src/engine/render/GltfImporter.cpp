@@ -17,9 +17,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-const Matrix4 kMirrorZ = glm::scale(Matrix4(1), Vector3(1, 1, -1));
+const Matrix4 kMirrorX = glm::scale(Matrix4(1), Vector3(-1, 1, 1));
 
-Matrix4 Mirrored(const Matrix4& m) { return kMirrorZ * m * kMirrorZ; }
+Matrix4 Mirrored(const Matrix4& m) { return kMirrorX * m * kMirrorX; }
 
 /// Reads the elements of an accessor as floats (normalised integers become 0..1), `width` per element.
 std::vector<float> ReadAccessor(const tinygltf::Model& file, int index, int width) {
@@ -82,7 +82,7 @@ void ReadVertices(const tinygltf::Model& file, const tinygltf::Primitive& primit
     std::vector<float> positions = ReadAccessor(file, at, 3);
     size_t count = positions.size() / 3, base = into.size();
     into.resize(base + count);
-    for (size_t i = 0; i < count; ++i) into[base + i].position = {positions[i * 3], positions[i * 3 + 1], -positions[i * 3 + 2]};
+    for (size_t i = 0; i < count; ++i) into[base + i].position = {-positions[i * 3], positions[i * 3 + 1], positions[i * 3 + 2]};
     auto each = [&](const char* name, int width, auto apply) {
         int index = -1;
         if (!Attribute(file, primitive, name, index)) return;
@@ -90,7 +90,7 @@ void ReadVertices(const tinygltf::Model& file, const tinygltf::Primitive& primit
         std::vector<float> values = ReadAccessor(file, index, width);
         for (size_t i = 0; i < count; ++i) apply(into[base + i], &values[i * width]);
     };
-    each("NORMAL", 3, [](Vertex& v, const float* n) { v.normal = {n[0], n[1], -n[2]}; });
+    each("NORMAL", 3, [](Vertex& v, const float* n) { v.normal = {-n[0], n[1], n[2]}; });
     each("TEXCOORD_0", 2, [](Vertex& v, const float* t) { v.uv = {t[0], t[1]}; });
     int colorIndex = -1;
     const tinygltf::Accessor* color = Attribute(file, primitive, "COLOR_0", colorIndex);
@@ -166,12 +166,12 @@ Matrix4 LocalMatrix(const tinygltf::Node& node) {
     }
     Vector3 t(0), s(1);
     Quaternion r(1, 0, 0, 0);
-    if (node.translation.size() == 3) t = {node.translation[0], node.translation[1], -node.translation[2]};
+    if (node.translation.size() == 3) t = {-node.translation[0], node.translation[1], node.translation[2]};
     if (node.scale.size() == 3) s = {node.scale[0], node.scale[1], node.scale[2]};
-    // A rotation mirrored in z keeps its angle and turns about (-x, -y, z).
+    // A rotation mirrored in x keeps its angle and turns about (x, -y, -z).
     if (node.rotation.size() == 4)
-        r = Quaternion(static_cast<float>(node.rotation[3]), static_cast<float>(-node.rotation[0]),
-                       static_cast<float>(-node.rotation[1]), static_cast<float>(node.rotation[2]));
+        r = Quaternion(static_cast<float>(node.rotation[3]), static_cast<float>(node.rotation[0]),
+                       static_cast<float>(-node.rotation[1]), static_cast<float>(-node.rotation[2]));
     return glm::translate(Matrix4(1), t) * glm::mat4_cast(glm::normalize(r)) * glm::scale(Matrix4(1), s);
 }
 

@@ -33,9 +33,11 @@ struct ModelSkin {
 };
 
 /// A model read from a glTF file: meshes with one submesh per primitive, their materials, the node tree and
-/// the skins. The file's space is right-handed and the engine's left-handed: every position, direction and
-/// matrix has its z negated on load (M becomes S M S with S = diag(1, 1, -1)), which keeps faces' winding as
-/// seen on screen. Clips are read elsewhere, from the same file, with the same rule.
+/// the skins. The file's space is right-handed and the engine's left-handed. Both keep +z as the front of an
+/// asset, so the change mirrors x: a point (x, y, z) is read as (-x, y, z), a rotation (x, y, z, w) as
+/// (x, -y, -z, w) and a matrix M as S M S with S = diag(-1, 1, 1). Triangles keep their index order: the
+/// mirror and the left-handed camera cancel on screen, so faces the file shows stay front faces. Clips are
+/// read elsewhere, from the same file, with the same rule.
 class Model : public Object {
 public:
     /// An empty reference, with an error line naming the file, when it cannot be read.

@@ -78,7 +78,7 @@ Renderer::~Renderer() {
     glDeleteTextures(1, &m_WhiteTexture);
 }
 
-void Renderer::Render(const RenderWorld& world, Vector2Int outputSize, float time) {
+void Renderer::Render(const RenderWorld& world, Vector2Int outputSize, float time, unsigned framebuffer) {
     auto start = std::chrono::steady_clock::now();
     Gl::ClearErrors();
     m_Stats = {};
@@ -101,7 +101,7 @@ void Renderer::Render(const RenderWorld& world, Vector2Int outputSize, float tim
     auto main = std::find_if(m_Cameras.begin(), m_Cameras.end(), [](const Camera* c) { return !c->orthographic; });
     if (settings.shadows && world.shadowDistance > 0 && main != m_Cameras.end()) DrawShadows(world, **main);
     for (const Camera* camera : m_Cameras) DrawCamera(world, *camera, mainSize);
-    CopyToWindow(outputSize);
+    CopyToWindow(outputSize, framebuffer);
     glBindVertexArray(0);
     Gl::Check("drawing a frame");
     m_Stats.milliseconds = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -364,7 +364,7 @@ void Renderer::SetPassUniforms(ShaderProgram& program, const RenderWorld& world,
 
 void Renderer::BindMaterial(ShaderProgram& program, const Material& material) {
     for (const PropertyDefault& property : kPropertyDefaults)
-        ShaderProgram::Set(program.Location(property.name), material.properties.GetVector(property.name, property.value));
+        program.SetProperty(property.name, material.properties.GetVector(property.name, property.value));
     Ref<Texture> texture = material.properties.GetTexture("_MainTex");
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture ? texture->Handle() : m_WhiteTexture);
@@ -380,7 +380,7 @@ void Renderer::SetInstanceUniforms(ShaderProgram& program, const RenderWorld& wo
         glUniformMatrix4fv(program.Location("uBones"), static_cast<GLsizei>(instance.bones.size()), GL_FALSE,
                            glm::value_ptr(instance.bones[0]));
     if (!instance.overrides.IsEmpty()) {
-        for (const auto& [name, value] : instance.overrides.Values()) ShaderProgram::Set(program.Location(name), value);
+        for (const auto& [name, value] : instance.overrides.Values()) program.SetProperty(name, value);
         // The next draw of this material must put its own values back.
         m_BoundMaterial = nullptr;
     }
@@ -460,9 +460,9 @@ void Renderer::DrawSubMesh(const Mesh& mesh, int subMesh) {
     m_Stats.triangles += static_cast<int>(range.count / 3);
 }
 
-void Renderer::CopyToWindow(Vector2Int outputSize) {
+void Renderer::CopyToWindow(Vector2Int outputSize, unsigned framebuffer) {
     ShaderProgram* program = m_Shaders->Post("");
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, outputSize.x, outputSize.y);
     glDisable(GL_DEPTH_TEST);

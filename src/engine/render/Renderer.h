@@ -49,8 +49,9 @@ public:
 
     RenderSettings settings;
 
-    /// Draws one frame for a window whose drawable is `outputSize`; `time` drives flashing and pulsing.
-    void Render(const RenderWorld& world, Vector2Int outputSize, float time);
+    /// Draws one frame into `framebuffer` (a window's), whose size is `outputSize`; `time` drives flashing
+    /// and pulsing.
+    void Render(const RenderWorld& world, Vector2Int outputSize, float time, unsigned framebuffer = 0);
     const RenderStats& stats() const { return m_Stats; }
     /// Where the cameras without a target of their own draw; its depth texture can be read after a frame.
     const Ref<RenderTexture>& mainTarget() const { return m_MainTarget; }
@@ -87,7 +88,7 @@ private:
                              const Bounds& bounds);
     void ApplyState(const Material& material);
     void DrawSubMesh(const Mesh& mesh, int subMesh);
-    void CopyToWindow(Vector2Int outputSize);
+    void CopyToWindow(Vector2Int outputSize, unsigned framebuffer);
 
     Ref<ShaderLibrary> m_Shaders = New<ShaderLibrary>();
     Ref<RenderTexture> m_MainTarget = New<RenderTexture>();

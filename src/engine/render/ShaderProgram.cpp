@@ -72,19 +72,47 @@ ShaderProgram::~ShaderProgram() { glDeleteProgram(m_Handle); }
 
 void ShaderProgram::Use() const { glUseProgram(m_Handle); }
 
+ShaderProgram::ShaderProgram(unsigned handle) : m_Handle(handle) {
+    // Every active uniform is known after linking, so look-ups never ask GL again.
+    GLint count = 0;
+    glGetProgramiv(handle, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        char name[128];
+        GLsizei length = 0;
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(handle, static_cast<GLuint>(i), sizeof name, &length, &size, &type, name);
+        std::string key(name, static_cast<size_t>(length));
+        if (key.ends_with("[0]")) key.resize(key.size() - 3);
+        m_Uniforms.push_back({key, glGetUniformLocation(handle, name), type});
+    }
+}
+
+const ShaderProgram::Uniform* ShaderProgram::Find(std::string_view name) const {
+    for (const Uniform& uniform : m_Uniforms)
+        if (uniform.name == name) return &uniform;
+    return nullptr;
+}
+
 int ShaderProgram::Location(std::string_view name) {
-    for (const auto& [key, location] : m_Locations)
-        if (key == name) return location;
-    int location = glGetUniformLocation(m_Handle, std::string(name).c_str());
-    m_Locations.emplace_back(std::string(name), location);
-    return location;
+    const Uniform* uniform = Find(name);
+    return uniform ? uniform->location : -1;
+}
+
+void ShaderProgram::SetProperty(std::string_view name, const Vector4& value) {
+    const Uniform* uniform = Find(name);
+    if (!uniform) return;
+    switch (uniform->type) {
+        case GL_FLOAT: glUniform1f(uniform->location, value.x); break;
+        case GL_FLOAT_VEC2: glUniform2fv(uniform->location, 1, glm::value_ptr(value)); break;
+        case GL_FLOAT_VEC3: glUniform3fv(uniform->location, 1, glm::value_ptr(value)); break;
+        case GL_FLOAT_VEC4: glUniform4fv(uniform->location, 1, glm::value_ptr(value)); break;
+        default: break;
+    }
 }
 
 void ShaderProgram::Set(int location, float value) {
     if (location >= 0) glUniform1f(location, value);
-}
-void ShaderProgram::Set(int location, const Vector4& value) {
-    if (location >= 0) glUniform4fv(location, 1, glm::value_ptr(value));
 }
 void ShaderProgram::Set(std::string_view name, const Vector2& value) {
     if (int at = Location(name); at >= 0) glUniform2fv(at, 1, glm::value_ptr(value));
@@ -92,7 +120,9 @@ void ShaderProgram::Set(std::string_view name, const Vector2& value) {
 void ShaderProgram::Set(std::string_view name, const Vector3& value) {
     if (int at = Location(name); at >= 0) glUniform3fv(at, 1, glm::value_ptr(value));
 }
-void ShaderProgram::Set(std::string_view name, const Vector4& value) { Set(Location(name), value); }
+void ShaderProgram::Set(std::string_view name, const Vector4& value) {
+    if (int at = Location(name); at >= 0) glUniform4fv(at, 1, glm::value_ptr(value));
+}
 void ShaderProgram::Set(std::string_view name, const Matrix4& value) {
     if (int at = Location(name); at >= 0) glUniformMatrix4fv(at, 1, GL_FALSE, glm::value_ptr(value));
 }

@@ -29,16 +29,23 @@ public:
     void Set(std::string_view name, const Matrix4& value);
     void Set(std::string_view name, int value);
     static void Set(int location, float value);
-    static void Set(int location, const Vector4& value);
+    /// Sets a float or vector uniform from a material property, whatever its width.
+    void SetProperty(std::string_view name, const Vector4& value);
 
     /// The frame and camera whose shared uniforms were last set on this program.
     unsigned passStamp = 0;
 
 private:
-    explicit ShaderProgram(unsigned handle) : m_Handle(handle) {}
+    struct Uniform {
+        std::string name;
+        int location;
+        unsigned type;
+    };
+    explicit ShaderProgram(unsigned handle);
+    const Uniform* Find(std::string_view name) const;
 
     unsigned m_Handle;
-    std::vector<std::pair<std::string, int>> m_Locations;
+    std::vector<Uniform> m_Uniforms;
 };
 
 }  // namespace Engine

@@ -136,7 +136,8 @@ void main() {
 #else
     float sun = max(dot(n, -uSunDir), 0.0) * SunShadow();
     vec3 light = Ambient(n) + uSunColor * sun + PointLights(n);
-    float rim = pow(1.0 - facing, 3.0) * uRim.w;
+    // Rim light on sides only: on the ground and on roofs it would only brighten the distance.
+    float rim = pow(1.0 - facing, 3.0) * uRim.w * (1.0 - abs(n.y));
     vec3 color = albedo.rgb * light + uRim.rgb * rim * (0.4 + 0.6 * sun);
 #endif
     color = mix(color, vec3(1.0), clamp(_BlinkAmount, 0.0, 1.0) * (0.5 + 0.5 * sin(uTime * 20.0)));
