@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <string>
 
 #include "engine/core/Frame.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/TweenFixture.h"
 
 namespace TweenLifecycleTest {
@@ -254,6 +256,16 @@ TEST_F(TweenTest, RecordsAreReused) {
         Step(0.2f);
     }
     EXPECT_EQ(pooled, Tweens::PooledCount());
+}
+
+TEST_F(TweenTest, ASteadyFrameAllocatesNothing) {
+    for (int i = 0; i < 100; ++i) ValueTo(1, 10).SetEase(Ease::OutBack).SetLoops(-1, LoopType::Yoyo);
+    Sequence sequence = Sequence::Create(owner.get());
+    sequence.Append(ValueTo(2, 1)).AppendCallback([] {}).SetLoops(-1);
+    Step(0.02f);
+    const size_t before = mallinfo2().uordblks;
+    Step(0.02f, 100);
+    EXPECT_EQ(before, mallinfo2().uordblks);
 }
 
 }  // namespace TweenLifecycleTest
