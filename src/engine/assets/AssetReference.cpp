@@ -9,7 +9,7 @@ void AssetReference::Describe(Type<AssetReference>& type) {
 }
 KELVO_REGISTER(AssetReference);
 
-bool AssetReference::RuntimeKeyIsValid() const {
+bool AssetReference::IsValidKey() const {
     for (char c : key)
         if (static_cast<unsigned char>(c) < 0x20) return false;
     return ContentIndex::IsSafePath(key);

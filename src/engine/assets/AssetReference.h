@@ -14,16 +14,16 @@ struct AssetReference {
 
     static void Describe(Type<AssetReference>& type);
     /// Whether the key can name an asset at all: not empty, no control characters, no way out of the tree.
-    bool RuntimeKeyIsValid() const;
+    bool IsValidKey() const;
     /// Whether a catalogue knows the key now.
-    bool Exists() const { return RuntimeKeyIsValid() && Assets::AddressExists(key); }
+    bool Exists() const { return IsValidKey() && Assets::AddressExists(key); }
     template <class T>
     Ref<T> Load() const {
-        return RuntimeKeyIsValid() ? Assets::Load<T>(key) : Ref<T>();
+        return IsValidKey() ? Assets::Load<T>(key) : Ref<T>();
     }
     template <class T>
     void Release() const {
-        if (RuntimeKeyIsValid()) Assets::Release<T>(key);
+        if (IsValidKey()) Assets::Release<T>(key);
     }
     bool operator==(const AssetReference&) const = default;
 };

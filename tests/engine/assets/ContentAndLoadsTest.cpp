@@ -40,9 +40,9 @@ TEST_F(AssetsTest, PathsCannotLeaveTheTree) {
         EXPECT_FALSE(index.Resolve(path)) << path;
     }
     EXPECT_TRUE(index.Resolve("a.txt"));
-    EXPECT_FALSE(AssetReference{"../secret.txt"}.RuntimeKeyIsValid());
-    EXPECT_FALSE(AssetReference{}.RuntimeKeyIsValid());
-    EXPECT_TRUE(AssetReference{"heroes"}.RuntimeKeyIsValid());
+    EXPECT_FALSE(AssetReference{"../secret.txt"}.IsValidKey());
+    EXPECT_FALSE(AssetReference{}.IsValidKey());
+    EXPECT_TRUE(AssetReference{"heroes"}.IsValidKey());
 }
 
 TEST_F(AssetsTest, LoadsAreCountedAndReleasedAtZero) {

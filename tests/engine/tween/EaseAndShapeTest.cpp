@@ -108,6 +108,22 @@ TEST_F(TweenTest, SequenceOrdersAppendJoinInsertAndCallbacks) {
     EXPECT_FALSE(sequence.IsActive());
 }
 
+TEST_F(TweenTest, SequencePrependAndInsertShiftTheTimeline) {
+    std::string log;
+    Sequence sequence = Sequence::Create(owner.get());
+    sequence.Append(ValueTo(1, 1).OnStart([&] { log += "append "; }))
+        .Prepend(ValueTo(0, 0.5f).OnStart([&] { log += "prepend "; }))
+        .PrependInterval(0.5f)
+        .Insert(0.25f, Tween::DelayedCall(0, [&] { log += "call "; }, owner.get()));
+    EXPECT_FLOAT_EQ(2, sequence.Duration());
+    Step(0.3f);
+    EXPECT_EQ("call ", log);
+    Step(0.3f);
+    EXPECT_EQ("call prepend ", log);
+    Step(0.5f);
+    EXPECT_EQ("call prepend append ", log);
+}
+
 TEST_F(TweenTest, SequenceYoyoRewindsAndDiesWithItsOwner) {
     Sequence sequence = Sequence::Create(owner.get());
     sequence.Append(ValueTo(4, 1).SetEase(Ease::Linear)).SetLoops(2, LoopType::Yoyo);
@@ -184,6 +200,11 @@ TEST_F(TweenTest, RotationsAxesAndRectangles) {
     EXPECT_EQ(Vector2(7, 20), anchored);
     Step(0.2f);
     EXPECT_EQ(Vector2(7, 0), anchored);
+
+    Color color{1, 1, 1, 1};
+    Tween::To(self, [&] { return color; }, [&](Color c) { color = c; }, Color{0, 0.5f, 1, 0}, 1).SetEase(Ease::Linear);
+    Step(0.5f);
+    EXPECT_EQ((Color{0.5f, 0.75f, 1, 0.5f}), color);
 
     Rect rect{0, 0, 10, 10};
     Tween::To(self, [&] { return rect; }, [&](Rect r) { rect = r; }, Rect{10, 10, 20, 30}, 1).SetEase(Ease::Linear);
