@@ -107,6 +107,10 @@ protected:
     template <class T, class Getter, class Setter>
     static detail::TweenCore& AcquireValue(Object* owner, Getter& getter, Setter& setter, detail::ValueKind kind,
                                            float duration);
+    /// Punches and shakes: a strength about the start value, in units or Euler degrees.
+    template <class T, class Getter, class Setter>
+    static Tween Wobble(Object* owner, Getter& getter, Setter& setter, detail::ValueKind kind, const Vector3& strength,
+                        float duration, int vibrato, float elasticity, float randomness, bool fadeOut);
 
     detail::TweenCore* m_Core = nullptr;
     uint32_t m_Life = 0;
@@ -146,48 +150,44 @@ Tween Tween::ToAxis(Object* owner, Getter getter, Setter setter, int axis, float
     return To<float>(owner, std::move(readAxis), std::move(writeAxis), end, duration);
 }
 
-template <class Getter, class Setter>
-Tween Tween::Punch(Object* owner, Getter getter, Setter setter, const Vector3& strength, float duration, int vibrato,
-                   float elasticity) {
-    detail::TweenCore& core = AcquireValue<Vector3>(owner, getter, setter, detail::ValueKind::Punch, duration);
+template <class T, class Getter, class Setter>
+Tween Tween::Wobble(Object* owner, Getter& getter, Setter& setter, detail::ValueKind kind, const Vector3& strength,
+                    float duration, int vibrato, float elasticity, float randomness, bool fadeOut) {
+    detail::TweenCore& core = AcquireValue<T>(owner, getter, setter, kind, duration);
     TweenValue<Vector3>::Split(strength, core.end);
     core.vibrato = static_cast<float>(vibrato);
     core.elasticity = elasticity;
+    core.randomness = randomness;
+    core.fadeOut = fadeOut;
     return Tween(&core);
+}
+
+template <class Getter, class Setter>
+Tween Tween::Punch(Object* owner, Getter getter, Setter setter, const Vector3& strength, float duration, int vibrato,
+                   float elasticity) {
+    return Wobble<Vector3>(owner, getter, setter, detail::ValueKind::Punch, strength, duration, vibrato, elasticity, 0,
+                           true);
 }
 
 template <class Getter, class Setter>
 Tween Tween::PunchRotation(Object* owner, Getter getter, Setter setter, const Vector3& degrees, float duration,
                            int vibrato, float elasticity) {
-    detail::TweenCore& core =
-        AcquireValue<Quaternion>(owner, getter, setter, detail::ValueKind::PunchRotation, duration);
-    TweenValue<Vector3>::Split(degrees, core.end);
-    core.vibrato = static_cast<float>(vibrato);
-    core.elasticity = elasticity;
-    return Tween(&core);
+    return Wobble<Quaternion>(owner, getter, setter, detail::ValueKind::PunchRotation, degrees, duration, vibrato,
+                              elasticity, 0, true);
 }
 
 template <class Getter, class Setter>
 Tween Tween::Shake(Object* owner, Getter getter, Setter setter, const Vector3& strength, float duration, int vibrato,
                    float randomness, bool fadeOut) {
-    detail::TweenCore& core = AcquireValue<Vector3>(owner, getter, setter, detail::ValueKind::Shake, duration);
-    TweenValue<Vector3>::Split(strength, core.end);
-    core.vibrato = static_cast<float>(vibrato);
-    core.randomness = randomness;
-    core.fadeOut = fadeOut;
-    return Tween(&core);
+    return Wobble<Vector3>(owner, getter, setter, detail::ValueKind::Shake, strength, duration, vibrato, 1, randomness,
+                           fadeOut);
 }
 
 template <class Getter, class Setter>
 Tween Tween::ShakeRotation(Object* owner, Getter getter, Setter setter, const Vector3& degrees, float duration,
                            int vibrato, float randomness, bool fadeOut) {
-    detail::TweenCore& core =
-        AcquireValue<Quaternion>(owner, getter, setter, detail::ValueKind::ShakeRotation, duration);
-    TweenValue<Vector3>::Split(degrees, core.end);
-    core.vibrato = static_cast<float>(vibrato);
-    core.randomness = randomness;
-    core.fadeOut = fadeOut;
-    return Tween(&core);
+    return Wobble<Quaternion>(owner, getter, setter, detail::ValueKind::ShakeRotation, degrees, duration, vibrato, 1,
+                              randomness, fadeOut);
 }
 
 template <class Getter, class Setter>
