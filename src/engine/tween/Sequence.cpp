@@ -17,7 +17,8 @@ Sequence Sequence::Create(Object* owner) {
 void Sequence::Place(float time, Tween tween) {
     auto* core = Live();
     auto* child = tween.Live();
-    if (!core || !child || child == core || child->parent || child->started) return;
+    // A timeline that has begun is fixed: its callbacks and children are walked while it plays.
+    if (!core || core->started || !child || child == core || child->parent || child->started) return;
     TweenRunner::Get().Adopt(*core, *child);
     const float end = time + child->delay + static_cast<float>(TweenRunner::FullDuration(*child));
     core->items.push_back({time, child, child->life, {}});
@@ -44,7 +45,7 @@ Sequence& Sequence::Insert(float time, Tween tween) {
 
 void Sequence::ShiftAll(float seconds) {
     auto* core = Live();
-    if (!core) return;
+    if (!core || core->started) return;
     for (detail::SequenceItem& item : core->items) item.start += seconds;
     core->sequenceDuration += seconds;
     m_LastStart += seconds;
@@ -60,7 +61,7 @@ Sequence& Sequence::Prepend(Tween tween) {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    if (auto* core = Live()) core->sequenceDuration += std::max(0.0f, seconds);
+    if (auto* core = Live(); core && !core->started) core->sequenceDuration += std::max(0.0f, seconds);
     return *this;
 }
 
@@ -75,7 +76,7 @@ Sequence& Sequence::AppendCallback(std::function<void()> action) {
 }
 
 Sequence& Sequence::InsertCallback(float time, std::function<void()> action) {
-    if (auto* core = Live()) {
+    if (auto* core = Live(); core && !core->started) {
         core->items.push_back({time < 0 ? 0 : time, nullptr, 0, std::move(action)});
         core->sequenceDuration = std::max(core->sequenceDuration, time);
     }

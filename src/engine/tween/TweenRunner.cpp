@@ -61,6 +61,14 @@ Vector3 ShakeOffset(const TweenCore& core, float t) {
 }
 
 Vector3 EndVector(const TweenCore& core) { return TweenValue<Vector3>::Join(core.end); }
+
+enum class ChildStage : uint8_t { Ahead, Over, Running };
+
+ChildStage StageOf(const TweenCore& child, float childTime) {
+    if (childTime < child.delay) return ChildStage::Ahead;
+    if (childTime >= child.delay + TweenRunner::FullDuration(child)) return ChildStage::Over;
+    return ChildStage::Running;
+}
 }  // namespace
 
 TweenRunner& TweenRunner::Get() {
@@ -255,7 +263,7 @@ bool TweenRunner::Render(TweenCore& core, double time) {
 void TweenRunner::ApplyAt(TweenCore& core, float position, bool backwards) {
     if (core.kind == TweenKind::Call) return;
     if (core.kind == TweenKind::Sequence) {
-        RenderSequence(core, backwards ? core.sequenceDuration - position : position, backwards);
+        RenderSequence(core, backwards ? core.sequenceDuration - position : position);
         return;
     }
     float t = core.duration > 0 ? position / core.duration : 1.0f;
@@ -311,23 +319,30 @@ void TweenRunner::ApplyValue(TweenCore& core, float t) {
     core.write(out);
 }
 
-void TweenRunner::RenderSequence(TweenCore& core, float local, bool backwards) {
+void TweenRunner::RenderSequence(TweenCore& core, float local) {
     const uint32_t life = core.life;
     const float before = core.sequenceLocal;
     core.sequenceLocal = local;
-    const size_t count = core.items.size();
-    for (size_t n = 0; n < count; ++n) {
-        // Backwards, later items are rewound first so that earlier ones on the same value have the last word.
-        SequenceItem& item = core.items[backwards ? count - 1 - n : n];
-        if (!item.child) {
+    if (local >= before) {
+        for (size_t i = 0; i < core.items.size(); ++i) {
+            const SequenceItem& item = core.items[i];
             const bool passed = item.start > before && item.start <= local;
-            const bool atStart = item.start == 0 && before < 0 && local >= 0;
-            if (!backwards && (passed || atStart) && !Raise(core, item.callback)) return;
-            continue;
+            const bool atStart = item.start == 0 && before < 0;
+            if (!item.child && (passed || atStart) && !Raise(core, core.items[i].callback)) return;
         }
-        if (!item.child->Alive(item.childLife)) continue;
-        PlaceChild(*item.child, local - item.start);
-        if (!core.Alive(life)) return;
+    }
+    // Children that share a value must leave the right one on it: those not reached yet are rewound first,
+    // the earliest last; then those already over, the latest last; then the ones running now.
+    for (ChildStage stage : {ChildStage::Ahead, ChildStage::Over, ChildStage::Running}) {
+        const size_t count = core.items.size();
+        for (size_t n = 0; n < count; ++n) {
+            SequenceItem& item = core.items[stage == ChildStage::Ahead ? count - 1 - n : n];
+            if (!item.child || !item.child->Alive(item.childLife)) continue;
+            const float childTime = local - item.start;
+            if (StageOf(*item.child, childTime) != stage) continue;
+            PlaceChild(*item.child, childTime);
+            if (!core.Alive(life)) return;
+        }
     }
 }
 

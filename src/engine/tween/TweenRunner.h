@@ -41,7 +41,7 @@ private:
     bool Render(TweenCore& core, double time);
     void ApplyAt(TweenCore& core, float position, bool backwards);
     void ApplyValue(TweenCore& core, float t);
-    void RenderSequence(TweenCore& core, float local, bool backwards);
+    void RenderSequence(TweenCore& core, float local);
     void PlaceChild(TweenCore& child, float childTime);
     void CaptureStart(TweenCore& core);
     bool Raise(TweenCore& core, const std::function<void()>& action);

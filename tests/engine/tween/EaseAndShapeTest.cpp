@@ -108,6 +108,29 @@ TEST_F(TweenTest, SequenceOrdersAppendJoinInsertAndCallbacks) {
     EXPECT_FALSE(sequence.IsActive());
 }
 
+TEST_F(TweenTest, SequenceChildrenOnOneValueLeaveTheRightOneOnIt) {
+    Sequence sequence = Sequence::Create(owner.get());
+    sequence.Append(ValueTo(10, 1).SetEase(Ease::Linear))
+        .Append(ValueTo(20, 1).SetEase(Ease::Linear))
+        .SetLoops(3, LoopType::Yoyo);
+    Step(1.5f);
+    EXPECT_FLOAT_EQ(15, owner->value);
+    Step(1.0f);  // back half way through the second child, going backwards
+    EXPECT_FLOAT_EQ(15, owner->value);
+    Step(1.0f);  // half way through the first child, going backwards
+    EXPECT_FLOAT_EQ(5, owner->value);
+    sequence.Kill();
+
+    owner->value = 0;
+    Sequence restart = Sequence::Create(owner.get());
+    restart.Append(ValueTo(10, 1).SetEase(Ease::Linear)).Append(ValueTo(20, 1).SetEase(Ease::Linear)).SetLoops(2);
+    Step(1.5f);
+    Step(0.75f);  // the second loop starts again from the first child's start
+    EXPECT_FLOAT_EQ(2.5f, owner->value);
+    restart.Restart();
+    EXPECT_FLOAT_EQ(0, owner->value);
+}
+
 TEST_F(TweenTest, SequencePrependAndInsertShiftTheTimeline) {
     std::string log;
     Sequence sequence = Sequence::Create(owner.get());
