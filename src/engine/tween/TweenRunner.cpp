@@ -106,6 +106,8 @@ void TweenRunner::Reset(TweenCore& core) {
 }
 
 void TweenRunner::Collect() {
+    if (!m_Unlisted) return;
+    m_Unlisted = false;
     std::erase_if(m_Running, [](TweenCore* core) { return core->killed || core->parent; });
     for (TweenCore* core : m_Killed) {
         Reset(*core);
@@ -140,6 +142,7 @@ void TweenRunner::Kill(TweenCore& core) {
     core.killed = true;
     ++core.life;
     m_Killed.push_back(&core);
+    m_Unlisted = true;
     if (!core.silent && core.target.Alive() && core.onKill) {
         try {
             core.onKill();
@@ -405,6 +408,7 @@ void TweenRunner::Goto(TweenCore& core, double time) {
 
 void TweenRunner::Adopt(TweenCore& parent, TweenCore& child) {
     child.parent = &parent;
+    m_Unlisted = true;
     if (child.loops < 0) child.loops = 1;  // an endless child would never let its sequence end
 }
 

@@ -54,6 +54,7 @@ private:
     std::vector<TweenCore*> m_Running;
     std::vector<TweenCore*> m_Killed;
     int m_Depth = 0;
+    bool m_Unlisted = false;  // some running entries were killed or adopted since the last collection
     uint32_t m_NextSeed = 1;
 };
 
