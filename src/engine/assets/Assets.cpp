@@ -200,7 +200,11 @@ void Assets::SetIdTransform(IdTransform transform) { State().transform = std::mo
 fs::path Assets::ResolveFile(const ResourceLocation& location) {
     AssetState& state = State();
     const std::string id = state.transform ? state.transform(location) : location.internalId;
-    if (id != location.internalId) return fs::path(id);  // rewritten by the game's own code, taken as it is
+    if (id != location.internalId) {
+        // Rewritten by the game's own code: a content path, or else a file it names on purpose.
+        if (auto content = state.content.Resolve(id)) return *content;
+        return fs::path(id);
+    }
     if (id.starts_with("bundle:")) {
         for (const Ref<ResourceLocation>& dependency : location.dependencies)
             if (BundleData* bundle = dependency ? BundleOf(*dependency) : nullptr;
