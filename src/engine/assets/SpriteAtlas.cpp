@@ -1,5 +1,7 @@
 #include "engine/assets/SpriteAtlas.h"
 
+#include <charconv>
+
 #include <pugixml.hpp>
 
 #include <fstream>
@@ -9,6 +11,21 @@
 #include "engine/core/Log.h"
 
 namespace Engine {
+
+namespace {
+/// Reads "a,b,..." into count floats; false unless exactly that many numbers are given.
+bool ReadNumbers(std::string_view text, float* out, int count) {
+    for (int i = 0; i < count; ++i) {
+        const size_t comma = text.find(',');
+        const std::string_view item = text.substr(0, comma);
+        auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), out[i]);
+        if (error != std::errc() || end != item.data() + item.size()) return false;
+        if ((comma == std::string_view::npos) != (i == count - 1)) return false;
+        text.remove_prefix(comma == std::string_view::npos ? text.size() : comma + 1);
+    }
+    return true;
+}
+}  // namespace
 
 namespace {
 struct AtlasRegistry {
@@ -55,9 +72,11 @@ Ref<SpriteAtlas> SpriteAtlas::Parse(std::string_view text, std::string name, std
         }
         frame.rect = {node.attribute("x").as_float(), node.attribute("y").as_float(),
                       node.attribute("width").as_float(), node.attribute("height").as_float()};
-        frame.pivot = {node.attribute("pivotX").as_float(0.5f), node.attribute("pivotY").as_float(0.5f)};
-        frame.border = {node.attribute("left").as_float(), node.attribute("bottom").as_float(),
-                        node.attribute("right").as_float(), node.attribute("top").as_float()};
+        if (!ReadNumbers(node.attribute("pivot").as_string("0.5,0.5"), &frame.pivot.x, 2) ||
+            !ReadNumbers(node.attribute("border").as_string("0,0,0,0"), &frame.border.x, 4)) {
+            error = "sprite '" + frame.name + "' has a bad pivot or border";
+            return {};
+        }
         atlas->m_Frames[frame.name] = frame;
     }
     return atlas;

@@ -24,7 +24,7 @@ struct SpriteFrame {
 /// The index of one atlas image, read from the sprite pipeline's `sprites/NAME.xml` beside `NAME.png`:
 ///
 ///     <atlas image="NAME.png" width="2048" height="2048">
-///       <sprite name="coin" x="0" y="0" width="64" height="64" pivotX="0.5" pivotY="0.5"
+///       <sprite name="coin" x="0" y="0" width="64" height="64" pivot="0.5,0.5" border="0,0,0,0"
 ///               left="0" bottom="0" right="0" top="0"/>
 ///     </atlas>
 ///

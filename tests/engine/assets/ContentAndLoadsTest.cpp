@@ -111,12 +111,12 @@ TEST_F(AssetsTest, ProvidersHooksAndInitializers) {
 
 TEST_F(AssetsTest, SpriteAtlasIndex) {
     Write("content/sprites/ui.xml", R"(<atlas image="ui.png" width="256" height="128">
-        <sprite name="coin" x="0" y="0" width="64" height="32" pivotX="0.5" pivotY="0"
-                left="4" bottom="5" right="6" top="7"/>
+        <sprite name="coin" x="0" y="0" width="64" height="32" pivot="0.5,0" border="4,5,6,7"/>
         <sprite name="gem" x="64" y="96" width="32" height="32"/></atlas>)");
     Write("content/sprites/more.xml", R"(<atlas image="more.png" width="64" height="64">
         <sprite name="coin" x="0" y="0" width="8" height="8"/></atlas>)");
     Write("content/sprites/broken.xml", "<atlas><sprite/></atlas>");
+    Write("content/sprites/bad.xml", R"(<atlas><sprite name="odd" border="1,2,3"/></atlas>)");
     ContentIndex index;
     index.Build({root / "content"});
     SpriteAtlases::Load(index);
@@ -131,6 +131,7 @@ TEST_F(AssetsTest, SpriteAtlasIndex) {
     EXPECT_EQ(Vector4(4, 5, 6, 7), uiCoin->border);
     EXPECT_EQ(Vector2(0.5f, 0), uiCoin->pivot);
     EXPECT_FALSE(SpriteAtlases::Find("missing"));
+    EXPECT_FALSE(SpriteAtlases::Find("odd"));  // three border numbers: the atlas is refused
     SpriteAtlases::Clear();
 }
 
