@@ -174,6 +174,9 @@ void NavAgent::Disable() {
 }
 
 bool NavAgent::SetDestination(Vector3 destination) {
+    // Chasers set their goal every frame; planning again for the same goal would only cost.
+    const bool same = m_HasDestination && glm::distance(destination, m_Destination) < 0.01f;
+    if (same && IsEnabled() && m_PathStatus != NavPathStatus::None) return true;
     m_Destination = destination;
     m_HasDestination = true;
     return !IsEnabled() || Plan();
@@ -270,7 +273,7 @@ bool NavAgent::Plan() {
         return false;
     }
     // Steering goes as far as the first link on the route; crossing it is the owner's.
-    for (size_t i = 1; i < route.polys.size(); ++i) {
+    for (int i = 1; i < route.count; ++i) {
         const int link = mesh.LinkOfPoly(route.polys[i]);
         if (link < 0) continue;
         float entry[3], exit[3];
@@ -280,7 +283,7 @@ bool NavAgent::Plan() {
         m_LinkAhead = link, m_LinkEntry = FromDetour(entry), m_LinkExit = FromDetour(exit);
         return steering.requestMoveTarget(m_Index, route.polys[i - 1], entry);
     }
-    return steering.requestMoveTarget(m_Index, route.polys.back(), route.end);
+    return steering.requestMoveTarget(m_Index, route.polys[route.count - 1], route.end);
 }
 
 void NavAgent::Follow(float dt) {

@@ -13,7 +13,7 @@ namespace Engine {
 
 namespace {
 
-constexpr int MaxPathPolys = 512;
+constexpr int MaxPathPolys = NavMesh::State::Route::MaxPolys;
 constexpr int SearchNodes = 4096;
 
 const dtMeshTile& OnlyTile(const dtNavMesh& mesh) { return *std::as_const(mesh).getTile(0); }
@@ -46,14 +46,13 @@ NavMesh::State::Route NavMesh::State::FindRoute(Vector3 from, Vector3 to, const 
     const dtPolyRef start = Nearest(from, extents, filter, route.start);
     const dtPolyRef end = Nearest(to, extents, filter, route.end);
     if (!start || !end) return route;
-    route.polys.resize(MaxPathPolys);
-    int count = 0;
     const dtStatus status =
-        query.findPath(start, end, route.start, route.end, &filter, route.polys.data(), &count, MaxPathPolys);
-    route.polys.resize(dtStatusFailed(status) ? 0 : count);
-    if (route.polys.empty()) return route;
-    const bool partial = (status & DT_PARTIAL_RESULT) || route.polys.back() != end;
-    if (partial) query.closestPointOnPoly(route.polys.back(), route.end, route.end, nullptr);
+        query.findPath(start, end, route.start, route.end, &filter, route.polys.data(), &route.count, MaxPathPolys);
+    if (dtStatusFailed(status)) route.count = 0;
+    if (route.count == 0) return route;
+    const dtPolyRef last = route.polys[route.count - 1];
+    const bool partial = (status & DT_PARTIAL_RESULT) || last != end;
+    if (partial) query.closestPointOnPoly(last, route.end, route.end, nullptr);
     route.status = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
     return route;
 }
@@ -106,8 +105,8 @@ NavPath NavMesh::CalculatePath(Vector3 from, Vector3 to, uint32_t areaMask) cons
     float corners[MaxPathPolys * 3];
     unsigned char flags[MaxPathPolys];
     int count = 0;
-    m_State->query.findStraightPath(route.start, route.end, route.polys.data(), int(route.polys.size()), corners, flags,
-                                    nullptr, &count, MaxPathPolys);
+    m_State->query.findStraightPath(route.start, route.end, route.polys.data(), route.count, corners, flags, nullptr,
+                                    &count, MaxPathPolys);
     path.status = route.status;
     for (int i = 0; i < count; ++i) {
         path.corners.push_back(FromDetour(&corners[i * 3]));

@@ -3,6 +3,7 @@
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
+#include <array>
 #include <vector>
 
 #include "engine/navigation/NavMesh.h"
@@ -27,8 +28,10 @@ struct NavMesh::State {
     /// The polys from near `from` to near `to`, and where the route starts and ends on them.
     struct Route {
         NavPathStatus status = NavPathStatus::None;
+        static constexpr int MaxPolys = 512;
         float start[3]{}, end[3]{};
-        std::vector<dtPolyRef> polys;
+        std::array<dtPolyRef, MaxPolys> polys;
+        int count = 0;
     };
     Route FindRoute(Vector3 from, Vector3 to, const dtQueryFilter& filter, Vector3 extents) const;
     dtPolyRef Nearest(Vector3 point, Vector3 extents, const dtQueryFilter& filter, float* nearest) const;

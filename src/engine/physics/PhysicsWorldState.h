@@ -6,7 +6,6 @@
 #include <array>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
@@ -86,7 +85,7 @@ struct WorldState {
     std::vector<JointRecord> joints{1};
     std::vector<uint32_t> freeJoints;
     std::vector<uint32_t> dirtyGroups;
-    std::unordered_set<uint64_t> touching;
+    std::vector<uint64_t> touching;                                     // pairs touching after the last step, sorted
     std::unordered_map<uint32_t, std::vector<uint32_t>> triggerInside;  // trigger slot to slots inside it
     // Scratch of the step, kept to reuse its memory.
     std::vector<uint64_t> touchingNow;

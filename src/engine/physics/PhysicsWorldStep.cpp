@@ -146,7 +146,7 @@ void CollectContacts(WorldState& state, std::vector<PendingReport>& reports) {
             const uint64_t key = PairKey(a, b);
             if (std::find(state.touchingNow.begin(), state.touchingNow.end(), key) == state.touchingNow.end())
                 state.touchingNow.push_back(key);
-            if (state.touching.contains(key)) continue;
+            if (std::binary_search(state.touching.begin(), state.touching.end(), key)) continue;
             auto found = std::find_if(reports.begin(), reports.end(), [&](const PendingReport& report) {
                 return report.kind == PendingReport::Contacted &&
                        PairKey(report.contact.a.index, report.contact.b.index) == key;
@@ -163,8 +163,8 @@ void CollectContacts(WorldState& state, std::vector<PendingReport>& reports) {
             AddPoint(found->contact, point);
         }
     }
-    state.touching.clear();
-    state.touching.insert(state.touchingNow.begin(), state.touchingNow.end());
+    std::sort(state.touchingNow.begin(), state.touchingNow.end());
+    state.touching.swap(state.touchingNow);
 }
 
 void ReportTrigger(WorldState& state, std::vector<PendingReport>& reports, PendingReport::Kind kind, uint32_t trigger,

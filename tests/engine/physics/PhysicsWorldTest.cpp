@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/Frame.h"
+#include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace Engine {
@@ -316,6 +318,26 @@ TEST(PhysicsWorld, HingeKeepsItsLimitAndProjectionPullsTheChildBack) {
     world.SetPose(door, At({3, 0, 0}));
     world.Step(0.025f);
     EXPECT_LT(glm::length(world.GetPose(door).position), 0.7f);
+}
+
+TEST(PhysicsWorld, StepsInThePhysicsPhaseOnceJoinedAndPushesOutNoFasterThanItsCap) {
+    Time::ResetForTests();
+    PhysicsWorld world;
+    world.CreateCollider(Box({0, 0, 0}, {10, 1, 10}));
+    const ColliderHandle sunk = world.CreateCollider(Box({0, 0.3f, 0}));
+    BodyDesc body = Body(BodyKind::Dynamic);
+    body.useGravity = false, body.maxDepenetrationVelocity = 1;
+    world.AddBody(sunk, body);
+    Frame::Run(FramePhase::Physics);
+    EXPECT_EQ(world.GetPose(sunk).position.y, 0.3f) << "not stepped before it joins";
+    world.JoinFrame();
+    Frame::Run(FramePhase::Physics);
+    world.LeaveFrame();
+    const float pushed = world.GetPose(sunk).position.y - 0.3f;
+    EXPECT_GT(pushed, 0);
+    EXPECT_LE(pushed, 1 * Time::fixedDeltaTime() + 1e-4f);
+    Frame::Run(FramePhase::Physics);
+    EXPECT_EQ(world.GetPose(sunk).position.y, 0.3f + pushed);
 }
 
 }  // namespace
