@@ -42,8 +42,11 @@ struct Bounds {
 enum class ColliderShape : uint8_t { Box, Sphere, Capsule, Mesh, Group };
 enum class BodyKind : uint8_t { Static, Kinematic, Dynamic };
 enum class ForceMode : uint8_t { Force, Acceleration, Impulse, VelocityChange };
-/// Whether a query sees trigger colliders.
-enum class QueryTriggers : uint8_t { Ignore, Collide };
+/// Whether a query sees trigger colliders; by default it does as the world's `SetQueriesHitTriggers` says.
+enum class QueryTriggers : uint8_t { WorldDefault, Ignore, Collide };
+
+/// The spin, in radians a second about its axis, that turns `from` into `to` in `dt` seconds.
+Vector3 AngularVelocityBetween(Quaternion from, Quaternion to, float dt);
 
 constexpr uint32_t AllLayers = 0xffffffffu;
 /// The size of the buffers that the many-hit queries fill.

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/Frame.h"
@@ -11,6 +12,15 @@
 namespace Engine {
 
 using namespace PhysicsDetail;
+
+Vector3 AngularVelocityBetween(Quaternion from, Quaternion to, float dt) {
+    Quaternion delta = glm::normalize(to * glm::inverse(from));
+    if (delta.w < 0) delta = -delta;
+    const float angle = 2 * std::acos(std::clamp(delta.w, -1.f, 1.f));
+    const float sine = std::sqrt(std::max(0.f, 1 - delta.w * delta.w));
+    if (sine < 1e-6f) return Vector3(0);
+    return Vector3(delta.x, delta.y, delta.z) / sine * (angle / dt);
+}
 
 namespace PhysicsDetail {
 
@@ -68,7 +78,9 @@ bool WorldState::QueryMayEnter(const btCollisionObject* object, uint32_t mask, Q
 bool WorldState::QueryCounts(uint32_t slot, uint32_t mask, QueryTriggers triggers) const {
     const ColliderRecord& record = colliders[slot];
     if (slot == 0 || !record.alive || !record.enabled) return false;
-    return ((mask >> record.layer) & 1u) && (triggers == QueryTriggers::Collide || !record.trigger);
+    const bool seesTriggers =
+        triggers == QueryTriggers::Collide || (triggers == QueryTriggers::WorldDefault && queriesHitTriggers);
+    return ((mask >> record.layer) & 1u) && (seesTriggers || !record.trigger);
 }
 
 ColliderHandle WorldState::BodyOf(uint32_t slot) const {
@@ -278,6 +290,9 @@ void PhysicsWorld::SetGravity(Vector3 gravity) {
     for (ColliderRecord& record : m_State->colliders)
         if (record.alive && record.hasBody) ApplyMotion(record, ToBt(gravity));
 }
+
+void PhysicsWorld::SetQueriesHitTriggers(bool hit) { m_State->queriesHitTriggers = hit; }
+bool PhysicsWorld::QueriesHitTriggers() const { return m_State->queriesHitTriggers; }
 
 ColliderHandle PhysicsWorld::CreateCollider(const ColliderDesc& desc) {
     if (desc.layer < 0 || desc.layer > 31) throw std::out_of_range("layers are 0 to 31");

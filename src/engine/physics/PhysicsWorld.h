@@ -29,6 +29,9 @@ public:
     void SetLayersCollide(int a, int b, bool collide);
     bool LayersCollide(int a, int b) const;
     void SetGravity(Vector3 gravity);
+    /// What queries do about triggers when they are not told; they see them until this says otherwise.
+    void SetQueriesHitTriggers(bool hit);
+    bool QueriesHitTriggers() const;
 
     // Colliders.
     ColliderHandle CreateCollider(const ColliderDesc& desc);
@@ -82,16 +85,16 @@ public:
     // return the count. Sphere casts skip colliders the sphere starts in.
     std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                       uint32_t layerMask = AllLayers,
-                                      QueryTriggers triggers = QueryTriggers::Ignore) const;
+                                      QueryTriggers triggers = QueryTriggers::WorldDefault) const;
     int RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, std::span<RaycastHit> buffer,
-                   uint32_t layerMask = AllLayers, QueryTriggers triggers = QueryTriggers::Ignore) const;
+                   uint32_t layerMask = AllLayers, QueryTriggers triggers = QueryTriggers::WorldDefault) const;
     std::optional<RaycastHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                                          uint32_t layerMask = AllLayers,
-                                         QueryTriggers triggers = QueryTriggers::Ignore) const;
+                                         QueryTriggers triggers = QueryTriggers::WorldDefault) const;
     int SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance, std::span<RaycastHit> buffer,
-                      uint32_t layerMask = AllLayers, QueryTriggers triggers = QueryTriggers::Ignore) const;
+                      uint32_t layerMask = AllLayers, QueryTriggers triggers = QueryTriggers::WorldDefault) const;
     int OverlapSphere(Vector3 center, float radius, std::span<ColliderHandle> buffer, uint32_t layerMask = AllLayers,
-                      QueryTriggers triggers = QueryTriggers::Ignore) const;
+                      QueryTriggers triggers = QueryTriggers::WorldDefault) const;
 
     /// Raised after the step for each pair that started touching; never for a collider switched off meanwhile.
     Event<const Contact&> ContactEntered;

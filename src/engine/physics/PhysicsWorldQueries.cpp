@@ -73,6 +73,10 @@ struct QueryFilter {
 
 int ChildOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
 
+Vector3 WorldNormal(const btCollisionObject* object, const btVector3& normal, bool normalInWorld) {
+    return FromBt((normalInWorld ? normal : object->getWorldTransform().getBasis() * normal).normalized());
+}
+
 struct RayCollector : btCollisionWorld::RayResultCallback {
     RayCollector(const QueryFilter& filter, HitList& hits, btVector3 from, btVector3 to, float length)
         : filter(filter), hits(hits), from(from), to(to), length(length) {}
@@ -80,12 +84,9 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorld) override {
         const uint32_t slot = filter.state.Resolve(result.m_collisionObject, ChildOf(result.m_localShapeInfo));
         if (!filter.Counts(slot)) return m_closestHitFraction;
-        const btVector3 normal =
-            normalInWorld ? result.m_hitNormalLocal
-                          : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        const Vector3 normal = WorldNormal(result.m_collisionObject, result.m_hitNormalLocal, normalInWorld);
         const float fraction = result.m_hitFraction;
-        if (hits.Offer(filter.MakeHit(slot, FromBt(from.lerp(to, fraction)), FromBt(normal.normalized()),
-                                      fraction * length))) {
+        if (hits.Offer(filter.MakeHit(slot, FromBt(from.lerp(to, fraction)), normal, fraction * length))) {
             m_collisionObject = result.m_collisionObject;
             if (nearestOnly) m_closestHitFraction = fraction;
         }
@@ -105,11 +106,8 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorld) override {
         const uint32_t slot = filter.state.Resolve(result.m_hitCollisionObject, ChildOf(result.m_localShapeInfo));
         if (!filter.Counts(slot)) return m_closestHitFraction;
-        const btVector3 normal =
-            normalInWorld ? result.m_hitNormalLocal
-                          : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        if (hits.Offer(filter.MakeHit(slot, FromBt(result.m_hitPointLocal), FromBt(normal.normalized()),
-                                      result.m_hitFraction * length)) &&
+        const Vector3 normal = WorldNormal(result.m_hitCollisionObject, result.m_hitNormalLocal, normalInWorld);
+        if (hits.Offer(filter.MakeHit(slot, FromBt(result.m_hitPointLocal), normal, result.m_hitFraction * length)) &&
             nearestOnly)
             m_closestHitFraction = result.m_hitFraction;
         return m_closestHitFraction;

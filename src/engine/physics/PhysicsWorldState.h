@@ -79,6 +79,7 @@ struct WorldState {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     PairFilter filter;
+    bool queriesHitTriggers = true;
     std::array<uint32_t, 32> matrix;           // bit b of row a: layers a and b collide
     std::vector<ColliderRecord> colliders{1};  // slot 0 is never used, so a zero index means none
     std::vector<uint32_t> freeColliders;

@@ -16,15 +16,6 @@ constexpr float TouchingSlop = 0.005f;
 
 uint64_t PairKey(uint32_t a, uint32_t b) { return uint64_t(std::min(a, b)) << 32 | std::max(a, b); }
 
-Vector3 AngularVelocityBetween(Quaternion from, Quaternion to, float dt) {
-    Quaternion delta = glm::normalize(to * glm::inverse(from));
-    if (delta.w < 0) delta = -delta;
-    const float angle = 2 * std::acos(std::clamp(delta.w, -1.f, 1.f));
-    const float sine = std::sqrt(std::max(0.f, 1 - delta.w * delta.w));
-    if (sine < 1e-6f) return Vector3(0);
-    return Vector3(delta.x, delta.y, delta.z) / sine * (angle / dt);
-}
-
 void ClampSpin(ColliderRecord& record) {
     const btVector3 spin = record.object->getAngularVelocity();
     const float length = spin.length(), cap = record.body.maxAngularVelocity;

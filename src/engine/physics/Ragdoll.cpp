@@ -6,24 +6,12 @@
 
 namespace Engine {
 
-namespace {
-
-Vector3 SpinBetween(Quaternion from, Quaternion to, float dt) {
-    Quaternion delta = glm::normalize(to * glm::inverse(from));
-    if (delta.w < 0) delta = -delta;
-    const float sine = std::sqrt(std::max(0.f, 1 - delta.w * delta.w));
-    if (sine < 1e-6f) return Vector3(0);
-    return Vector3(delta.x, delta.y, delta.z) / sine * (2 * std::acos(std::clamp(delta.w, -1.f, 1.f)) / dt);
-}
-
-}  // namespace
-
 void RagdollVelocityJob::Run(int bone) const {
     const Pose& pose = poses[bone];
     // Frames can be very short; below a hundredth of a second the measure is too noisy to use.
     const float dt = std::max(deltaTime, 0.01f);
     velocities[bone] = (pose.position - lastPositions[bone]) / dt;
-    angularVelocities[bone] = SpinBetween(lastRotations[bone], pose.rotation, dt);
+    angularVelocities[bone] = AngularVelocityBetween(lastRotations[bone], pose.rotation, dt);
     lastPositions[bone] = pose.position;
     lastRotations[bone] = pose.rotation;
 }

@@ -54,6 +54,7 @@ TEST(PhysicsWorld, RaycastReportsColliderPointNormalAndDistance) {
 
 TEST(PhysicsWorld, NextQuerySeesMoveLayerAndSwitchWithinTheFrame) {
     PhysicsWorld world;
+    world.SetQueriesHitTriggers(false);
     const ColliderHandle box = world.CreateCollider(Box({0, 0, 5}, Vector3(1), 3));
     struct Case {
         const char* what;
@@ -81,6 +82,9 @@ TEST(PhysicsWorld, NextQuerySeesMoveLayerAndSwitchWithinTheFrame) {
     ColliderHandle found[QueryBufferSize];
     EXPECT_EQ(world.OverlapSphere({0, 0, 8}, 1, found), 0);
     EXPECT_EQ(world.OverlapSphere({0, 0, 8}, 1, found, AllLayers, QueryTriggers::Collide), 1);
+    world.SetQueriesHitTriggers(true);
+    EXPECT_TRUE(world.Raycast({0, 0, 0}, Forward, 100));
+    EXPECT_FALSE(world.Raycast({0, 0, 0}, Forward, 100, AllLayers, QueryTriggers::Ignore));
 }
 
 TEST(PhysicsWorld, RaycastAllGivesEachColliderOnceNearestFirst) {
