@@ -346,6 +346,12 @@ void PhysicsWorld::SetPose(ColliderHandle collider, const Pose& pose) {
     m_State->PlaceObject(collider.index);
 }
 
+void PhysicsWorld::Teleport(ColliderHandle collider, const Pose& pose) {
+    SetPose(collider, pose);
+    ColliderRecord& record = m_State->Get(collider);
+    record.stepPose = record.previousStepPose = pose;
+}
+
 Pose PhysicsWorld::GetPose(ColliderHandle collider) const { return m_State->Get(collider).pose; }
 
 void PhysicsWorld::SetEnabled(ColliderHandle collider, bool enabled) {

@@ -38,6 +38,8 @@ public:
     void DestroyCollider(ColliderHandle collider);
     bool Exists(ColliderHandle collider) const;
     void SetPose(ColliderHandle collider, const Pose& pose);
+    /// Moves a collider without the move counting as a kinematic body's velocity.
+    void Teleport(ColliderHandle collider, const Pose& pose);
     Pose GetPose(ColliderHandle collider) const;
     void SetEnabled(ColliderHandle collider, bool enabled);
     bool IsEnabled(ColliderHandle collider) const;

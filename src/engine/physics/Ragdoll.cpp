@@ -105,7 +105,7 @@ void Ragdoll::GoKinematic(std::span<const Pose> bonePoses) {
         m_World->SetLayer(body, m_Desc.layer);
         m_Velocities[i] = m_AngularVelocities[i] = Vector3(0);
         if (i < bonePoses.size()) {
-            m_World->SetPose(body, bonePoses[i]);
+            m_World->Teleport(body, bonePoses[i]);
             m_LastPositions[i] = bonePoses[i].position, m_LastRotations[i] = bonePoses[i].rotation;
         }
     }

@@ -241,6 +241,14 @@ TEST(NavAgent, HaltsAtALinkUntilItsOwnerCompletesIt) {
     EXPECT_LT(glm::distance(jumper->position(), Vector3(0, 1.5f, 50)), 0.5f);
     EXPECT_FALSE(other->IsOnLink());
     EXPECT_LT(other->position().z, 41);
+
+    // Back down the same link: its ends come in the order of this crossing.
+    mesh->SetLinkEnabled(0, true);
+    jumper->SetDestination({0, 0, 30});
+    Simulate(*crowd, 6);
+    ASSERT_TRUE(jumper->IsOnLink());
+    EXPECT_NEAR(jumper->currentLink()->start.y, 1.5f, 0.2f);
+    EXPECT_NEAR(jumper->currentLink()->end.z, 38.5f, 0.7f);
 }
 
 }  // namespace

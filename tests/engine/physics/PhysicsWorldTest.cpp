@@ -226,7 +226,9 @@ TEST(PhysicsWorld, KinematicProjectileMovedInTheFixedStepReportsContacts) {
     EXPECT_NEAR(std::abs(hit.relativeVelocity.z), 180, 0.5f);
     EXPECT_NEAR(world.GetVelocity(projectile).z, 180, 0.5f);
 
-    world.Step(0.025f);  // still touching: no new report
+    world.Teleport(projectile, At({0, 0, 4.5f}));
+    world.Step(0.025f);  // still touching: no new report, and standing still
+    EXPECT_EQ(world.GetVelocity(projectile), Vector3(0));
     EXPECT_EQ(contacts.size(), 1u);
     world.SetPose(projectile, At({2.5f, 0, 0}));
     world.Step(0.025f);
