@@ -255,6 +255,8 @@ void PhysicsWorld::State::Rebuild(uint32_t slot) {
     Attach(slot);
 }
 
+KELVO_REGISTER(PhysicsWorld);
+
 PhysicsWorld::PhysicsWorld() : m_State(std::make_unique<State>()) {}
 
 PhysicsWorld::~PhysicsWorld() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/Type.h"
 #include "engine/physics/PhysicsTypes.h"
 
 namespace Engine {
@@ -14,6 +15,7 @@ namespace Engine {
 /// a collider moved, re-layered or switched off is seen so by the very next query.
 class PhysicsWorld : public Object {
 public:
+    static void Describe(Type<PhysicsWorld>& type) { type.Name("Engine::PhysicsWorld"); }
     PhysicsWorld();
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
