@@ -3,6 +3,7 @@
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/Recast.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -100,13 +101,50 @@ void Rasterize(RecastParts& parts, const NavBakeInputs& inputs, const NavBakeSet
     }
 }
 
-void BuildSurface(RecastParts& parts, const NavBakeInputs& inputs, const rcConfig& config) {
+/// The convex outline of a mesh seen from above, as x, y, z triples at height 0.
+std::vector<float> Footprint(const NavBakeMesh& mesh) {
+    std::vector<Vector2> points;
+    for (Vector3 v : mesh.vertices) points.push_back({v.x, v.z});
+    std::sort(points.begin(), points.end(),
+              [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    auto turn = [](Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    std::vector<Vector2> hull(2 * points.size());
+    size_t count = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        while (count >= 2 && turn(hull[count - 2], hull[count - 1], points[i]) <= 0) --count;
+        hull[count++] = points[i];
+    }
+    for (size_t i = points.size() - 1, lower = count + 1; i-- > 0;) {
+        while (count >= lower && turn(hull[count - 2], hull[count - 1], points[i]) <= 0) --count;
+        hull[count++] = points[i];
+    }
+    std::vector<float> outline;
+    for (size_t i = 0; i + 1 < count; ++i) outline.insert(outline.end(), {hull[i].x, 0, hull[i].y});
+    return outline;
+}
+
+void ClearSolids(RecastParts& parts, const NavBakeInputs& inputs, const NavBakeSettings& settings) {
+    for (const NavBakeMesh& mesh : inputs.meshes) {
+        if (!mesh.solid || !Included(inputs, mesh) || mesh.vertices.size() < 3) continue;
+        const std::vector<float> outline = Footprint(mesh);
+        if (outline.size() < 9) continue;
+        float low = std::numeric_limits<float>::max(), high = -low;
+        for (Vector3 v : mesh.vertices) low = std::min(low, v.y), high = std::max(high, v.y);
+        const float lift = Lift(mesh, settings).y;
+        rcMarkConvexPolyArea(&parts.context, outline.data(), int(outline.size() / 3), low + lift, high + lift,
+                             RC_NULL_AREA, *parts.compact);
+    }
+}
+
+void BuildSurface(RecastParts& parts, const NavBakeInputs& inputs, const NavBakeSettings& settings,
+                  const rcConfig& config) {
     rcFilterLowHangingWalkableObstacles(&parts.context, config.walkableClimb, *parts.heightfield);
     rcFilterLedgeSpans(&parts.context, config.walkableHeight, config.walkableClimb, *parts.heightfield);
     rcFilterWalkableLowHeightSpans(&parts.context, config.walkableHeight, *parts.heightfield);
     Require(rcBuildCompactHeightfield(&parts.context, config.walkableHeight, config.walkableClimb, *parts.heightfield,
                                       *parts.compact),
             "compact");
+    ClearSolids(parts, inputs, settings);
     Require(rcErodeWalkableArea(&parts.context, config.walkableRadius, *parts.compact), "erode");
     for (const NavAreaVolume& volume : inputs.volumes) {
         const float min[3] = {volume.min.x, volume.min.y, volume.min.z},
@@ -184,7 +222,7 @@ std::vector<uint8_t> BakeNavMesh(const NavBakeInputs& inputs, const NavBakeSetti
                                 config.bmax, config.cs, config.ch),
             "heightfield");
     Rasterize(parts, inputs, settings, config);
-    BuildSurface(parts, inputs, config);
+    BuildSurface(parts, inputs, settings, config);
     NavMeshFile file;
     file.links = inputs.links;
     file.tile = CreateTile(parts, inputs, settings, config);

@@ -25,6 +25,9 @@ struct NavBakeMesh {
     std::vector<uint32_t> indices;
     int layer = 0;
     int area = NavArea::Walkable;
+    /// A closed mesh: the surface inside its footprint (its outline seen from above), between its lowest and
+    /// highest point, is cleared, so that no island is left inside a building.
+    bool solid = false;
 };
 
 /// A box that gives its area to the walkable surface inside it.

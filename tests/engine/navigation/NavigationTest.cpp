@@ -35,6 +35,7 @@ NavBakeInputs Street() {
     NavBakeInputs inputs;
     inputs.meshes.push_back(Quad({-5, 0, 0}, {5, 0, 40}));
     inputs.meshes.push_back(Block({-2, 0, 18}, {2, 3, 22}, NavArea::NotWalkable));
+    inputs.meshes.back().solid = true;
     inputs.meshes.push_back(Block({2.5f, 0, 5}, {4.5f, 0.4f, 8}, NavArea::Climbable));
     inputs.meshes.push_back(Quad({-5, 0, 30}, {5, 0, 40}, NavArea::Fly));
     inputs.meshes.push_back(Quad({-5, 1.5f, 44}, {5, 1.5f, 54}));
@@ -62,7 +63,7 @@ TEST(NavMesh, BakesTheStreetWithItsAreasAndLeavesTheBlockOut) {
     for (const NavTriangle& t : triangles) {
         areas.insert(t.area);
         const Vector3 c = (t.a + t.b + t.c) / 3.f;
-        EXPECT_FALSE(c.x > -2 && c.x < 2 && c.z > 18 && c.z < 22 && c.y > 1) << "a triangle on the block";
+        EXPECT_FALSE(c.x > -2 && c.x < 2 && c.z > 18 && c.z < 22) << "a triangle on or in the block";
         EXPECT_LT(c.x, 15) << "a triangle from a layer outside the mask";
     }
     EXPECT_EQ(areas, (std::set<int>{NavArea::Walkable, NavArea::Climbable, NavArea::Fly}));
@@ -116,7 +117,7 @@ TEST(NavMesh, PathsGoAroundTheBlockAndReportTheirStatus) {
         {"the roof without jumps", {0, 1.5f, 50}, Ground, NavPathStatus::Partial},
         {"mask zero", {0, 0, 28}, 0, NavPathStatus::None},
         {"off the mesh", {0, 0, 200}, Ground, NavPathStatus::None},
-        {"into the walled block", {0, 0, 20}, Ground, NavPathStatus::Partial},
+        {"the middle of the solid block", {0, 0, 20}, Ground, NavPathStatus::None},
     };
     for (const Case& c : cases) EXPECT_EQ(mesh->CalculatePath({0, 0, 12}, c.to, c.mask).status, c.status) << c.what;
     const NavPath jump = mesh->CalculatePath({0, 0, 12}, {0, 1.5f, 50}, WithJumps);
