@@ -28,6 +28,8 @@ void FrameWait::await_resume() const {
 }
 
 void FrameWait::Resume(bool canceled, std::exception_ptr error) {
+    // The scheduler has let go of the record; it may already serve another wait.
+    m_Record = kNoRecord;
     m_Canceled = canceled;
     m_Error = std::move(error);
     m_Promise->ResumeFromWait();

@@ -127,7 +127,7 @@ public:
         if constexpr (std::is_void_v<T>)
             m_Core->value();
         else
-            return T(m_Core->value());
+            return m_Core->Take();
     }
 
 private:
