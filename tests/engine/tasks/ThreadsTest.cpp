@@ -156,6 +156,19 @@ TEST_F(Threads, AWallClockDelayGoesOnWhereItsFlowWas) {
     });
     EXPECT_TRUE(onWorker.get_future().get());
 
+    // Frame waits belong to the main loop; off it they fail instead of racing the scheduler.
+    std::promise<bool> refused;
+    Jobs::Post([&] {
+        Task<> frameWait = [](std::promise<bool>* result) -> Task<> {
+            try {
+                co_await Wait::NextFrame();
+            } catch (const std::logic_error&) {
+                result->set_value(true);
+            }
+        }(&refused);
+    });
+    EXPECT_TRUE(refused.get_future().get());
+
     CancellationSource source;
     Task<bool> canceled = WallClockThenWhere(30, source.Token());
     source.Cancel();
