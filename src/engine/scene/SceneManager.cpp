@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
+#include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneFile.h"
 
 namespace Engine {
 
@@ -53,6 +56,35 @@ Ref<Scene> SceneManager::Create(std::string name) {
     TheScenes().loaded.push_back(scene);
     scene->MarkLoaded();
     return scene;
+}
+
+Ref<Scene> SceneManager::Load(std::string_view key, LoadSceneMode mode) {
+    std::vector<Ref<GameObject>> roots;
+    try {
+        roots = SceneFile::Read(key);
+    } catch (const std::exception& error) {
+        Log::Error("#Scene# {}", error.what());
+        return {};
+    }
+    if (mode == LoadSceneMode::Single) {
+        for (const Ref<Scene>& scene : std::vector(TheScenes().loaded))
+            if (scene != TheScenes().keptAcrossLoads) Unload(*scene);
+        FreeUnusedAssets();
+    }
+    return Open(key, std::move(roots));
+}
+
+void SceneManager::LoadAsync(std::string key, LoadSceneMode mode, std::function<void(float progress)> progress,
+                             std::function<void(Ref<Scene> scene, std::string error)> done) {
+    // TODO(scene): return a Task once tasks are on main; until then the load finishes on the next frame's routines.
+    if (progress) progress(0);
+    auto step = std::make_shared<int>(0);
+    *step = Frame::Add(FramePhase::Routines, [=] {
+        Frame::Remove(*step);
+        Ref<Scene> scene = Load(key, mode);
+        if (progress) progress(1);
+        if (done) done(scene, scene ? std::string() : "cannot load " + key);
+    });
 }
 
 Ref<Scene> SceneManager::Open(std::string_view key, std::vector<Ref<GameObject>> roots) {
