@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
+#include "engine/tasks/RoutineSet.h"
 
 namespace Engine {
 
@@ -27,6 +28,17 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled, on an object active in the hierarchy, and awake.
     bool isActiveAndEnabled() const;
+
+    /// Adopts a routine of this component (`StartRoutine(Walk())`); it ends when the component is disabled, its
+    /// object deactivated or destroyed.
+    template <class T>
+    Routine StartRoutine(const Task<T>& task) {
+        return m_Routines.Start(task);
+    }
+    void StopRoutine(const Routine& routine) { m_Routines.Stop(routine); }
+    void StopAllRoutines() { m_Routines.StopAll(); }
+    /// Cancelled when the routines end, for waits begun outside a routine.
+    CancellationToken routinesToken() const { return m_Routines.token(); }
 
     template <class T>
     Ref<T> GetComponent() const;
@@ -78,6 +90,7 @@ private:
     void RunDestroyHook();
     void CallApplicationHook(ApplicationHook hook, bool value);
 
+    RoutineSet m_Routines;
     GameObject* m_GameObject = nullptr;
     bool m_Enabled = true;
     uint8_t m_Flags = 0;

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <exception>
-#include <memory>
 
-#include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/tasks/Wait.h"
 
 namespace Engine {
 
@@ -66,25 +65,27 @@ Ref<Scene> SceneManager::Load(std::string_view key, LoadSceneMode mode) {
         Log::Error("#Scene# {}", error.what());
         return {};
     }
+    return Replace(mode, key, std::move(roots));
+}
+
+Task<Ref<Scene>> SceneManager::LoadAsync(std::string key, LoadSceneMode mode, std::function<void(float)> progress) {
+    if (progress) progress(0);
+    co_await Wait::NextFrame();
+    // A fault of the file ends the task with it, for the caller to show.
+    std::vector<Ref<GameObject>> roots = SceneFile::Read(key);
+    if (progress) progress(0.9f);
+    Ref<Scene> scene = Replace(mode, key, std::move(roots));
+    if (progress) progress(1);
+    co_return scene;
+}
+
+Ref<Scene> SceneManager::Replace(LoadSceneMode mode, std::string_view key, std::vector<Ref<GameObject>> roots) {
     if (mode == LoadSceneMode::Single) {
         for (const Ref<Scene>& scene : std::vector(TheScenes().loaded))
             if (scene != TheScenes().keptAcrossLoads) Unload(*scene);
         FreeUnusedAssets();
     }
     return Open(key, std::move(roots));
-}
-
-void SceneManager::LoadAsync(std::string key, LoadSceneMode mode, std::function<void(float progress)> progress,
-                             std::function<void(Ref<Scene> scene, std::string error)> done) {
-    // TODO(scene): return a Task once tasks are on main; until then the load finishes on the next frame's routines.
-    if (progress) progress(0);
-    auto step = std::make_shared<int>(0);
-    *step = Frame::Add(FramePhase::Routines, [=] {
-        Frame::Remove(*step);
-        Ref<Scene> scene = Load(key, mode);
-        if (progress) progress(1);
-        if (done) done(scene, scene ? std::string() : "cannot load " + key);
-    });
 }
 
 Ref<Scene> SceneManager::Open(std::string_view key, std::vector<Ref<GameObject>> roots) {

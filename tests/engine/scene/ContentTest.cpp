@@ -247,20 +247,17 @@ TEST_F(SceneContent, LoadingAndUnloadingAScene100TimesLeavesTheLiveCount) {
 
 TEST_F(SceneContent, LoadsAsynchronouslyWithProgressAndFailure) {
     std::vector<float> progress;
-    Ref<Scene> loaded;
-    std::string failure;
-    SceneManager::LoadAsync(
-        "scenes/battle", LoadSceneMode::Additive, [&](float p) { progress.push_back(p); },
-        [&](Ref<Scene> scene, std::string error) { loaded = scene, failure = error; });
-    EXPECT_FALSE(loaded);
+    Task<Ref<Scene>> load =
+        SceneManager::LoadAsync("scenes/battle", LoadSceneMode::Additive, [&](float p) { progress.push_back(p); });
+    EXPECT_FALSE(load.IsDone());
     Frames(1);
-    EXPECT_TRUE(loaded);
-    EXPECT_EQ(progress, (std::vector<float>{0, 1}));
-    SceneManager::LoadAsync("scenes/missing", LoadSceneMode::Additive, nullptr,
-                            [&](Ref<Scene> scene, std::string error) { loaded = scene, failure = error; });
+    ASSERT_TRUE(load.IsDone());
+    EXPECT_TRUE(load.Result());
+    EXPECT_EQ(progress, (std::vector<float>{0, 0.9f, 1}));
+    Task<Ref<Scene>> missing = SceneManager::LoadAsync("scenes/missing");
     Frames(1);
-    EXPECT_FALSE(loaded);
-    EXPECT_NE(failure.find("scenes/missing"), std::string::npos);
+    ASSERT_TRUE(missing.IsFaulted());
+    EXPECT_THROW(missing.Result(), ContentError);
 }
 
 TEST_F(SceneContent, ASingleLoadReplacesScenesButKeepsObjectsMarkedToOutliveThem) {
