@@ -74,8 +74,7 @@ private:
     enum Flags : uint8_t {
         Awoken = 1,
         Started = 2,
-        Active = 4,        // OnEnable has run and OnDisable has not
-        PendingStart = 8,  // waits in the start list
+        Active = 4,  // OnEnable has run and OnDisable has not
     };
 
     enum class ApplicationHook : uint8_t { Focus, Pause, Quit };
@@ -97,6 +96,7 @@ private:
     // Whether the class overrides Update, FixedUpdate, LateUpdate; a base hook that runs clears its bit.
     uint8_t m_Updates = 7;
     int32_t m_UpdateSlots[3] = {-1, -1, -1};
+    int32_t m_StartSlot = -1;
 };
 
 }  // namespace Engine
