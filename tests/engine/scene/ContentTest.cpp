@@ -37,6 +37,14 @@ struct TestHeroDefinition : DataAsset {
 };
 KELVO_REGISTER(TestHeroDefinition);
 
+struct TestStats {
+    static void Describe(Type<TestStats>& type) {
+        type.Name("SceneContentTest::TestStats").Field("armor", &TestStats::armor).Field("regen", &TestStats::regen);
+    }
+    int armor = 0;
+    float regen = 0;
+};
+
 struct TestZombie : Component {
     static void Describe(Type<TestZombie>& type) {
         type.Name("SceneContentTest::TestZombie")
@@ -49,7 +57,9 @@ struct TestZombie : Component {
             .Field("loot", &TestZombie::loot)
             .Field("behaviour", &TestZombie::behaviour)
             .Field("hero", &TestZombie::hero)
-            .Field("tint", &TestZombie::tint);
+            .Field("tint", &TestZombie::tint)
+            .Field("stats", &TestZombie::stats)
+            .Field("waves", &TestZombie::waves);
     }
     float speed = 1;
     int health = 1;
@@ -60,6 +70,8 @@ struct TestZombie : Component {
     TypeName behaviour;
     Ref<TestHeroDefinition> hero;
     Color tint;
+    TestStats stats;
+    std::vector<int> waves;
 };
 KELVO_REGISTER(TestZombie);
 
@@ -182,6 +194,9 @@ TEST_F(SceneContent, ASceneWithAPrefabOverridesRecordsAndACycleOfManagersLoads) 
     EXPECT_EQ(zombie->hero->power, 42);
     EXPECT_EQ(zombie->hero->name(), "Kara Blade");
     EXPECT_EQ(zombie->tint, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(zombie->stats.armor, 3);
+    EXPECT_EQ(zombie->stats.regen, 0.5f);
+    EXPECT_EQ(zombie->waves, (std::vector<int>{1, 2, 5}));
 
     auto window = GameObject::Find("Window")->GetComponent<TestWindow>();
     ASSERT_TRUE(window->closeButton);
@@ -262,12 +277,18 @@ TEST_F(SceneContent, LoadsAsynchronouslyWithProgressAndFailure) {
 
 TEST_F(SceneContent, ASingleLoadReplacesScenesButKeepsObjectsMarkedToOutliveThem) {
     int freed = 0;
+    std::vector<std::string> notices;
     SceneManager::SetUnusedAssetsReleaser([&] { ++freed; });
+    SceneManager::Loaded.Add(this, [&](Scene& scene) { notices.push_back("loaded " + scene.name()); });
+    SceneManager::Unloaded.Add(this, [&](Scene& scene) { notices.push_back("unloaded " + scene.name()); });
     auto first = SceneManager::Load("scenes/battle");
     auto kept = GameObject::Create("Kept");
     SceneManager::DontDestroyOnLoad(*kept);
     auto second = SceneManager::Load("scenes/battle", LoadSceneMode::Single);
     SceneManager::SetUnusedAssetsReleaser({});
+    SceneManager::Loaded.RemoveAll(this);
+    SceneManager::Unloaded.RemoveAll(this);
+    EXPECT_EQ(notices, (std::vector<std::string>{"loaded battle", "unloaded battle", "loaded battle"}));
     EXPECT_FALSE(first->isLoaded());
     EXPECT_TRUE(second->isLoaded());
     EXPECT_EQ(&SceneManager::active(), second.get());
