@@ -71,7 +71,7 @@ struct ContentStyle {
     std::shared_ptr<pugi::xml_document> document;  // keeps the node alive
     pugi::xml_node node;
     std::string file;
-    std::string text;  // for line numbers
+    std::shared_ptr<const std::string> text;  // for line numbers
 };
 
 /// The styles of the shared `styles/` files, read on first use.
@@ -103,7 +103,9 @@ std::shared_ptr<pugi::xml_document> Parse(const std::string& file, const std::st
 class ContentFileReader {
 public:
     ContentFileReader(std::string file, const std::string& text)
-        : m_File(std::move(file)), m_Text(text), m_Document(Parse(m_File, m_Text)) {}
+        : m_File(std::move(file)),
+          m_Text(std::make_shared<const std::string>(text)),
+          m_Document(Parse(m_File, *m_Text)) {}
 
     std::vector<Ref<GameObject>> ReadObjects() {
         pugi::xml_node root = m_Document->document_element();
@@ -147,7 +149,7 @@ private:
     };
 
     [[noreturn]] void Fail(pugi::xml_node node, const std::string& message) const {
-        throw ContentError(m_File, LineAt(m_Text, node.offset_debug()), message);
+        throw ContentError(m_File, LineAt(*m_Text, node.offset_debug()), message);
     }
 
     // Objects
@@ -175,21 +177,30 @@ private:
     void ApplyObjectAttributes(pugi::xml_node node, GameObject& object) {
         for (pugi::xml_attribute attribute : node.attributes()) {
             const std::string_view name = attribute.name();
-            if (name == "name")
-                object.SetName(attribute.as_string());
-            else if (name == "active")
-                object.SetActive(ParseBool(node, name, attribute.as_string()));
-            else if (name == "tag")
-                object.SetTag(attribute.as_string());
-            else if (name == "layer")
-                SetLayer(node, object, attribute.as_string());
-            else if (name == "id")
-                Remember(node, attribute.as_string(), Ref<Object>(&object));
-            else if (name == "bind")
+            if (ApplyObjectAttribute(node, object, attribute)) continue;
+            if (name == "bind")
                 m_Binds.push_back({Ref<Object>(&object), &object, true, attribute.as_string(), node});
             else if (!IsReservedOnObject(name))
                 Fail(node, fmt::format("an object has no attribute '{}'", name));
         }
+    }
+
+    /// The attributes that objects, prefab instances and overrides share; false for any other.
+    bool ApplyObjectAttribute(pugi::xml_node node, GameObject& object, pugi::xml_attribute attribute) {
+        const std::string_view name = attribute.name();
+        if (name == "name")
+            object.SetName(attribute.as_string());
+        else if (name == "active")
+            object.SetActive(ParseBool(node, name, attribute.as_string()));
+        else if (name == "tag")
+            object.SetTag(attribute.as_string());
+        else if (name == "layer")
+            SetLayer(node, object, attribute.as_string());
+        else if (name == "id")
+            Remember(node, attribute.as_string(), Ref<Object>(&object));
+        else
+            return false;
+        return true;
     }
 
     void SetLayer(pugi::xml_node node, GameObject& object, std::string_view text) {
@@ -250,18 +261,7 @@ private:
         GameObject& object = target->gameObject();
         for (pugi::xml_attribute attribute : node.attributes()) {
             const std::string_view name = attribute.name();
-            if (name == "path") continue;
-            if (name == "active")
-                object.SetActive(ParseBool(node, name, attribute.as_string()));
-            else if (name == "name")
-                object.SetName(attribute.as_string());
-            else if (name == "tag")
-                object.SetTag(attribute.as_string());
-            else if (name == "layer")
-                SetLayer(node, object, attribute.as_string());
-            else if (name == "id")
-                Remember(node, attribute.as_string(), Ref<Object>(&object));
-            else
+            if (name != "path" && !ApplyObjectAttribute(node, object, attribute))
                 Fail(node, fmt::format("an override has no attribute '{}'", name));
         }
         for (pugi::xml_node child : node.children())
@@ -370,8 +370,9 @@ private:
         std::ifstream in(*path, std::ios::binary);
         std::stringstream buffer;
         buffer << in.rdbuf();
-        ContentStyle base{nullptr, {}, ResourceIndex::DisplayName(*path), buffer.str()};
-        base.document = Parse(base.file, base.text);
+        ContentStyle base{
+            nullptr, {}, ResourceIndex::DisplayName(*path), std::make_shared<const std::string>(buffer.str())};
+        base.document = Parse(base.file, *base.text);
         for (pugi::xml_node style : base.document->document_element().children("Style")) {
             ContentStyle entry = base;
             entry.node = style;
@@ -743,7 +744,7 @@ private:
     }
 
     std::string m_File;
-    std::string m_Text;
+    std::shared_ptr<const std::string> m_Text;
     std::shared_ptr<pugi::xml_document> m_Document;
     std::map<std::string, pugi::xml_node, std::less<>> m_LocalStyles;
     std::map<std::string, Ref<Object>> m_Ids;
