@@ -2,8 +2,6 @@
 
 #include <curl/curl.h>
 #include <fmt/format.h>
-#include <openssl/ssl.h>
-#include <openssl/x509.h>
 
 #include <fstream>
 #include <map>
@@ -12,6 +10,7 @@
 
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
+#include "engine/net/CertificateCheck.h"
 
 namespace Engine {
 
@@ -31,7 +30,7 @@ struct Transfer {
     HttpClient::Callback done;
     HttpResponse response;
     char error[CURL_ERROR_SIZE] = {};
-    std::string certificateFailure;
+    std::unique_ptr<CertificateCheck> check;
 
     ~Transfer() {
         curl_slist_free_all(headers);
@@ -62,30 +61,8 @@ size_t CollectHeader(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
-int VerifyByHook(X509_STORE_CTX* store, void* user) {
-    auto* transfer = static_cast<Transfer*>(user);
-    X509* presented = X509_STORE_CTX_get0_cert(store);
-    int length = presented ? i2d_X509(presented, nullptr) : 0;
-    if (length <= 0) {
-        transfer->certificateFailure = "the server presented no certificate";
-        return 0;
-    }
-    Bytes der(static_cast<size_t>(length));
-    uint8_t* out = der.data();
-    i2d_X509(presented, &out);
-    try {
-        if (transfer->request.validateCertificate(der)) return 1;
-        transfer->certificateFailure = "the server's certificate was rejected";
-    } catch (const std::exception& error) {
-        // A check that fails never accepts the connection.
-        transfer->certificateFailure = fmt::format("the certificate check failed: {}", error.what());
-    }
-    X509_STORE_CTX_set_error(store, X509_V_ERR_APPLICATION_VERIFICATION);
-    return 0;
-}
-
-CURLcode InstallHook(CURL*, void* context, void* user) {
-    SSL_CTX_set_cert_verify_callback(static_cast<SSL_CTX*>(context), VerifyByHook, user);
+CURLcode InstallCheck(CURL*, void* context, void* check) {
+    static_cast<CertificateCheck*>(check)->InstallOn(context);
     return CURLE_OK;
 }
 
@@ -138,8 +115,9 @@ struct HttpClient::Impl {
         CURL* easy = transfer.easy;
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 0L);
-        curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, InstallHook);
-        curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &transfer);
+        transfer.check = std::make_unique<CertificateCheck>(transfer.request.validateCertificate);
+        curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, InstallCheck);
+        curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, transfer.check.get());
         // A reused connection or a resumed session would skip the check.
         curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
         curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
@@ -151,9 +129,10 @@ struct HttpClient::Impl {
         curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
         transfer.response.status = static_cast<int>(status);
         if (result != CURLE_OK) {
-            transfer.response.error = !transfer.certificateFailure.empty() ? transfer.certificateFailure
-                                      : transfer.error[0]                  ? transfer.error
-                                                                           : curl_easy_strerror(result);
+            bool refused = transfer.check && !transfer.check->failure().empty();
+            transfer.response.error = refused             ? transfer.check->failure()
+                                      : transfer.error[0] ? transfer.error
+                                                          : curl_easy_strerror(result);
         }
     }
 
