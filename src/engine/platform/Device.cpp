@@ -48,8 +48,10 @@ void ReadClock(DeviceFacts& facts) {
     facts.timeZone = TimeZoneName();
     std::time_t now = std::time(nullptr);
     std::tm local{};
+    tzset();
     localtime_r(&now, &local);
     facts.utcOffsetMinutes = static_cast<int>(local.tm_gmtoff / 60);
+    facts.timeZoneStandardName = tzname[0];
     facts.daylightSaving = local.tm_isdst > 0;
 }
 

@@ -7,7 +7,8 @@ namespace Engine {
 
 /// What the game asks of the machine it runs on.
 struct DeviceFacts {
-    std::string timeZone;  // the zone's name, e.g. "Europe/Berlin"
+    std::string timeZone;              // the zone's name, e.g. "Europe/Berlin"
+    std::string timeZoneStandardName;  // its standard-time abbreviation, e.g. "CET"
     int utcOffsetMinutes = 0;
     bool daylightSaving = false;
     std::string language;  // two letters, e.g. "en"

@@ -13,6 +13,7 @@ TEST(Device, ReadsTheMachineAndKeepsItsId) {
     Device::Refresh();
     DeviceFacts facts = Device::facts();
     EXPECT_FALSE(facts.timeZone.empty());
+    EXPECT_FALSE(facts.timeZoneStandardName.empty());
     EXPECT_FALSE(facts.model.empty());
     EXPECT_GT(facts.memoryMegabytes, 0);
     EXPECT_GE(facts.cores, 1);
