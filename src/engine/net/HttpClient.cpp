@@ -66,6 +66,17 @@ CURLcode InstallCheck(CURL*, void* context, void* check) {
     return CURLE_OK;
 }
 
+/// A header that would break its line lets outside text add headers of its own; such a request is refused.
+std::string BadHeader(const HttpFields& headers) {
+    for (const auto& [name, value] : headers) {
+        bool broken = name.empty() || name.find_first_of(":\r\n", 0) != std::string::npos ||
+                      value.find_first_of("\r\n") != std::string::npos ||
+                      (name + value).find('\0') != std::string::npos;
+        if (broken) return fmt::format("header \"{}\" holds a line break or a colon in its name", name);
+    }
+    return {};
+}
+
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error(fmt::format("cannot read {}", path.string()));
@@ -177,10 +188,12 @@ int HttpClient::Send(HttpRequest request, Callback done) {
     transfer->done = std::move(done);
     transfer->request = std::move(request);
     int id = transfer->id;
+    // Failures found before sending are reported on the next poll, like any other, so callers see one path.
+    transfer->response.error = BadHeader(transfer->request.headers);
     try {
-        if (!transfer->request.bodyFile.empty()) transfer->request.body = ReadFile(transfer->request.bodyFile);
+        if (transfer->response.error.empty() && !transfer->request.bodyFile.empty())
+            transfer->request.body = ReadFile(transfer->request.bodyFile);
     } catch (const std::exception& error) {
-        // Reported on the next poll, like any other failure, so callers see one path.
         transfer->response.error = error.what();
     }
     transfer->easy = curl_easy_init();

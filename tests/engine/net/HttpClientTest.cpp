@@ -59,6 +59,20 @@ TEST(HttpClient, SendsAFileAsTheBodyAndFailsAMissingOne) {
     EXPECT_NE(missing.error.find("cannot read"), std::string::npos);
 }
 
+TEST(HttpClient, RefusesHeadersThatBreakTheirLine) {
+    TestHttpServer server([](const TestHttpServer::Request&) { return TestHttpServer::Reply{200, "ok"}; });
+    HttpClient client;
+    for (HttpFields headers :
+         {HttpFields{{"fileName", "log.json\r\nX-Admin: 1"}}, HttpFields{{"X-A\nB", "1"}}, HttpFields{{"a:b", "1"}}}) {
+        HttpRequest request = HttpRequest::Get(server.url());
+        request.headers = headers;
+        HttpResponse response = Exchange(client, std::move(request));
+        EXPECT_FALSE(response.replied());
+        EXPECT_NE(response.error.find("header"), std::string::npos);
+    }
+    EXPECT_TRUE(server.received().empty());
+}
+
 TEST(HttpClient, GivesStatusAndBodyOfAnErrorReply) {
     TestHttpServer server([](const TestHttpServer::Request& request) {
         return request.path == "/empty" ? TestHttpServer::Reply{404, ""} : TestHttpServer::Reply{500, "{\"code\":7}"};

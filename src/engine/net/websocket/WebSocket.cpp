@@ -351,13 +351,12 @@ struct ConnectionOver : Connection {
 }  // namespace
 
 SocketCore::~SocketCore() {
-    asio::post(io, [this] {
-        if (connection) connection->Abort();
-        connection.reset();
-    });
     work.reset();
     io.stop();
     thread.join();
+    // The I/O thread has ended, so the connection can be dropped from here.
+    if (connection) connection->Abort();
+    connection.reset();
 }
 
 struct WebSocket::Impl : SocketCore {};
@@ -375,6 +374,10 @@ void WebSocket::SetBasicCredentials(std::string user, std::string password) {
 }
 
 void WebSocket::SetCookie(const std::string& name, std::string value) {
+    // A line break or separator would let the value add headers or cookies of its own.
+    if (name.empty() || name.find_first_of("=;\r\n", 0) != std::string::npos ||
+        value.find_first_of(";\r\n") != std::string::npos || (name + value).find('\0') != std::string::npos)
+        throw std::invalid_argument("a cookie name or value holds a separator or line break: " + name);
     auto& cookies = m_Impl->settings.cookies;
     for (auto& [key, existing] : cookies)
         if (key == name) {

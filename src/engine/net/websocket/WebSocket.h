@@ -29,7 +29,8 @@ public:
     void SetUrl(std::string url);
     /// HTTP Basic credentials, sent with the opening handshake without waiting for a challenge.
     void SetBasicCredentials(std::string user, std::string password);
-    /// A cookie of the opening handshake; one of the same name is replaced.
+    /// A cookie of the opening handshake; one of the same name is replaced. A name or value holding a separator
+    /// or a line break throws `std::invalid_argument`.
     void SetCookie(const std::string& name, std::string value);
     /// Replaces normal certificate validation of wss:// (see `HttpRequest::validateCertificate`).
     void SetCertificateCheck(std::function<bool(const Bytes& der)> check);

@@ -152,6 +152,8 @@ TEST(WebSocket, EchoesTextWithNulBytesAndReportsCloses) {
     socket.SetCookie("token", "old");
     socket.SetCookie("token", "token42");
     socket.SetCookie("playerId", "player-7");
+    EXPECT_THROW(socket.SetCookie("token", "x\r\nX-Admin: 1"), std::invalid_argument);
+    EXPECT_THROW(socket.SetCookie("token", "x; admin=1"), std::invalid_argument);
     socket.Connect();
     EXPECT_EQ(socket.state(), WebSocketState::Connecting);
     ASSERT_TRUE(listener.PollUntil([&] { return listener.opened == 1; })) << ::testing::PrintToString(listener.errors);
