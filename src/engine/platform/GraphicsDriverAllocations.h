@@ -17,6 +17,9 @@ public:
 #ifdef KELVO_LEAK_CHECKED
     GraphicsDriverAllocations() { __lsan_disable(); }
     ~GraphicsDriverAllocations() { __lsan_enable(); }
+#else
+    // User-provided, so that a guard on the stack is not taken for an unused variable.
+    GraphicsDriverAllocations() {}
 #endif
     GraphicsDriverAllocations(const GraphicsDriverAllocations&) = delete;
     GraphicsDriverAllocations& operator=(const GraphicsDriverAllocations&) = delete;

@@ -154,6 +154,8 @@ void Renderer::DrawShadows(const RenderWorld& world, const Camera& camera) {
     for (size_t i = 0; i < instances.size(); ++i) {
         MeshInstance& instance = *instances[i].get();
         if (!m_Drawable[i] || !instance.castShadows || !frustum.Intersects(m_WorldBounds[i])) continue;
+        // Only what the main camera shows casts: a weapon drawn by its own camera must not shade the street.
+        if (!(camera.layerMask & (1u << (instance.layer & 31)))) continue;
         bool skinned = instance.mesh->IsSkinned() && !instance.bones.empty();
         for (int sub = 0; sub < instance.mesh->SubMeshCount() && sub < static_cast<int>(instance.materials.size());
              ++sub) {
