@@ -1,0 +1,77 @@
+#include "engine/drive/DriveScreen.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+struct FinderEntry {
+    std::string name;
+    DriveScreen::Finder find;
+    DriveScreen::Lister list;
+};
+
+struct ScreenState {
+    std::vector<FinderEntry> finders;
+    DriveScreen::HitTest hitTest;
+    Ref<DriveInput> input;
+};
+
+ScreenState& State() {
+    static ScreenState state;
+    return state;
+}
+
+bool Holds(const std::string& outer, const std::string& inner) {
+    return inner.size() > outer.size() && inner.starts_with(outer) && inner[outer.size()] == '/';
+}
+
+}  // namespace
+
+void DriveScreen::AddFinder(const std::string& name, Finder find, Lister list) {
+    auto& finders = State().finders;
+    auto same = std::ranges::find(finders, name, &FinderEntry::name);
+    if (same != finders.end()) {
+        *same = {name, std::move(find), std::move(list)};
+        return;
+    }
+    finders.push_back({name, std::move(find), std::move(list)});
+}
+
+void DriveScreen::SetHitTest(HitTest hitTest) { State().hitTest = std::move(hitTest); }
+
+void DriveScreen::SetInput(Ref<DriveInput> input) { State().input = std::move(input); }
+
+void DriveScreen::Reset() { State() = {}; }
+
+std::optional<DriveMatch> DriveScreen::Find(const ScenarioWord& target) {
+    for (const FinderEntry& finder : State().finders) {
+        if (!finder.find) continue;
+        if (auto match = finder.find(target)) return match;
+    }
+    return std::nullopt;
+}
+
+std::optional<DriveHit> DriveScreen::HitAt(Vector2 pixel) {
+    if (!State().hitTest) return std::nullopt;
+    return State().hitTest(pixel);
+}
+
+bool DriveScreen::hasHitTest() { return static_cast<bool>(State().hitTest); }
+
+Ref<DriveInput> DriveScreen::input() { return State().input; }
+
+DriveScreenSummary DriveScreen::Summary() {
+    DriveScreenSummary summary;
+    for (const FinderEntry& finder : State().finders) {
+        if (finder.list) finder.list(summary);
+    }
+    return summary;
+}
+
+bool DriveScreen::Reaches(const DriveHit& hit, const DriveMatch& match) {
+    return hit.path == match.path || Holds(hit.path, match.path) || Holds(match.path, hit.path);
+}
+
+}  // namespace Engine
