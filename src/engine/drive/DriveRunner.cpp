@@ -31,8 +31,7 @@ std::string Where(const ScenarioStep& step) { return "line " + std::to_string(st
 
 }  // namespace
 
-DriveOutcome DriveRunner::Run(Application& app, const Scenario& scenario, const std::string& name) {
-    DriveSession session(app);
+DriveOutcome DriveRunner::Run(DriveSession& session, const Scenario& scenario, const std::string& name) {
     DriveOutcome outcome;
     if (std::string unknown = DriveSteps::CheckVerbs(scenario); !unknown.empty()) {
         outcome.failure = outcome.report = unknown;

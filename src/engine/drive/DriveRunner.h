@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-class Application;
+class DriveSession;
 
 /// How a scenario went: passed, or the report of where and why it stopped.
 struct DriveOutcome {
@@ -16,11 +16,12 @@ struct DriveOutcome {
     std::string report;
 };
 
-/// Plays a scenario on a started game, step by step. After each step, an error line that no `allow` covers
-/// fails the run. A failure saves a picture named after the scenario.
+/// Plays a scenario on a started game, step by step. An error line that no `allow` covers fails the run at
+/// the step it came in, or at the first step for one logged while the game started. A failure saves a
+/// picture named after the scenario.
 class DriveRunner {
 public:
-    static DriveOutcome Run(Application& app, const Scenario& scenario, const std::string& name);
+    static DriveOutcome Run(DriveSession& session, const Scenario& scenario, const std::string& name);
 };
 
 }  // namespace Engine

@@ -10,6 +10,7 @@
 #include "engine/drive/Bench.h"
 #include "engine/drive/ContentChecks.h"
 #include "engine/drive/DriveRunner.h"
+#include "engine/drive/DriveSession.h"
 #include "engine/drive/Gallery.h"
 #include "engine/drive/Monkey.h"
 
@@ -71,8 +72,9 @@ int DriveVerbs::Run(const std::string& file) {
     AppOptions options = m_Options;
     RunFolder folder(options);
     Application app(options, m_Executable);
+    DriveSession session(app);
     if (!app.Start(AppClock::Virtual, BootScene::Load)) return 1;
-    const DriveOutcome outcome = DriveRunner::Run(app, *scenario, NameOf(file));
+    const DriveOutcome outcome = DriveRunner::Run(session, *scenario, NameOf(file));
     return Report(outcome, *scenario, file);
 }
 
@@ -102,8 +104,9 @@ int DriveVerbs::Monkey(double minutes) {
     AppOptions options = m_Options;
     RunFolder folder(options);
     Application app(options, m_Executable);
+    DriveSession session(app);
     if (!app.Start(AppClock::Virtual, BootScene::Load)) return 1;
-    const MonkeyOutcome outcome = Monkey::Run(app, minutes);
+    const MonkeyOutcome outcome = Monkey::Run(session, minutes);
     std::printf("monkey: %d taps (%d landed), %d drags, %d backs, %d restarts, %d others\n", outcome.taps,
                 outcome.landed, outcome.drags, outcome.backs, outcome.restarts, outcome.others);
     if (!outcome.passed) std::printf("failed: %s\n", outcome.failure.c_str());

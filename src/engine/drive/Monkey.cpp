@@ -38,8 +38,11 @@ uint64_t Fingerprint(const WindowImage& picture) {
 /// The random player and what it has seen so far.
 class Player {
 public:
-    Player(Application& app, MonkeyOutcome& outcome)
-        : m_App(app), m_Session(app), m_Random(app.options().seed ^ 0x5bd1e995u), m_Outcome(outcome) {}
+    Player(DriveSession& session, MonkeyOutcome& outcome)
+        : m_App(session.app()),
+          m_Session(session),
+          m_Random(session.app().options().seed ^ 0x5bd1e995u),
+          m_Outcome(outcome) {}
 
     void Play(double minutes) {
         if (!DriveScreen::input()) throw DriveFailure("no input feeds the game's touches and keys yet");
@@ -124,7 +127,7 @@ private:
     }
 
     Application& m_App;
-    DriveSession m_Session;
+    DriveSession& m_Session;
     Random m_Random;
     MonkeyOutcome& m_Outcome;
     uint64_t m_Print = 0;
@@ -139,10 +142,11 @@ void Monkey::AddAction(std::string name, int weight, Action action) {
     Actions().push_back({std::move(name), weight, std::move(action)});
 }
 
-MonkeyOutcome Monkey::Run(Application& app, double minutes) {
+MonkeyOutcome Monkey::Run(DriveSession& session, double minutes) {
     MonkeyOutcome outcome;
     try {
-        Player(app, outcome).Play(minutes);
+        session.CheckErrors();
+        Player(session, outcome).Play(minutes);
         outcome.passed = true;
     } catch (const DriveFailure& error) {
         outcome.failure = error.what();

@@ -4,7 +4,6 @@
 
 namespace Engine {
 
-class Application;
 class DriveSession;
 class Random;
 
@@ -24,7 +23,8 @@ public:
 
     /// Adds an action, chosen `weight` times in a hundred.
     static void AddAction(std::string name, int weight, Action action);
-    static MonkeyOutcome Run(Application& app, double minutes);
+    /// Plays on the session's started game.
+    static MonkeyOutcome Run(DriveSession& session, double minutes);
 };
 
 }  // namespace Engine
