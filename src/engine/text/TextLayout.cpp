@@ -199,11 +199,18 @@ private:
     std::vector<int> VisualOrder(const Line& line) const {
         std::vector<int> order;
         for (int i = line.begin; i < line.visibleEnd; ++i) order.push_back(i);
-        for (size_t i = 0; i < order.size();) {
-            size_t j = i;
-            while (j < order.size() && at(order[j]).rightToLeft) ++j;
-            std::reverse(order.begin() + static_cast<long>(i), order.begin() + static_cast<long>(j));
-            i = j == i ? i + 1 : j;
+        for (size_t i = 0; i < order.size(); ++i) {
+            if (!at(order[i]).rightToLeft) continue;
+            // Spaces and punctuation between right-to-left words belong to them.
+            size_t last = i;
+            for (size_t k = i + 1; k < order.size(); ++k) {
+                if (at(order[k]).rightToLeft)
+                    last = k;
+                else if (!Unicode::IsNeutral(m_Text.text[static_cast<size_t>(at(order[k]).cluster)]))
+                    break;
+            }
+            std::reverse(order.begin() + static_cast<long>(i), order.begin() + static_cast<long>(last) + 1);
+            i = last;
         }
         if (line.ellipsis >= 0) order.push_back(line.ellipsis);
         return order;

@@ -43,7 +43,9 @@ std::vector<ShapedGlyph> TextShaper::Shape(const StyledText& styled, const Font&
             continue;
         }
         const TextStyle& style = styled.styles[styled.styleOf[i]];
-        const Font* face = runFont && Unicode::Joins(c) ? runFont : &FaceFor(c, font, style.bold);
+        // Marks stay with their letter, and spaces with the words around them, so a run is shaped in context.
+        bool keepsFace = runFont && (Unicode::Joins(c) || (Unicode::IsNeutral(c) && runFont->HasCharacter(c)));
+        const Font* face = keepsFace ? runFont : &FaceFor(c, font, style.bold);
         bool sameRun = face == runFont && i > start && styled.styleOf[i] == styled.styleOf[i - 1];
         if (!sameRun) {
             flush(i);

@@ -24,6 +24,11 @@ public:
     static bool IsBreakingSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == 0x200B; }
     /// Whether a line may break between `before` and `after`.
     static bool CanBreakBetween(char32_t before, char32_t after);
+    /// Spaces and ASCII punctuation, which take the direction and face of the text around them.
+    static bool IsNeutral(char32_t c) {
+        return IsBreakingSpace(c) || c == NoBreakSpace ||
+               (c < 0x80 && !(c >= '0' && c <= '9') && !(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z'));
+    }
     /// Combining marks and joiners, which belong with the character before them.
     static bool Joins(char32_t c);
 };

@@ -63,6 +63,13 @@ TEST_F(TextLayoutTest, ShapesWithKerningAndFallsBackForOtherScripts) {
     EXPECT_TRUE(joined[0].rightToLeft);
     EXPECT_NE(joined[0].glyph, alone[0].glyph);
     EXPECT_EQ(joined[0].cluster, 0);  // reading order
+    // Right-to-left words are drawn from the right, the space between them included.
+    auto words = TextLayout::Layout("ok <link=\"first\">بب</link> <link=\"second\">تت</link>", Box(1000));
+    ASSERT_EQ(words.links.size(), 2u);
+    auto area = [&](const std::string& id) {
+        return std::find_if(words.links.begin(), words.links.end(), [&](auto& link) { return link.id == id; })->rect;
+    };
+    EXPECT_GT(area("first").x, area("second").xMax());
 }
 
 TEST_F(TextLayoutTest, WrapsAtWordsKeepsNoBreakSpacesAndBreaksCjkAnywhere) {
