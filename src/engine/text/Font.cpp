@@ -124,6 +124,21 @@ bool Font::HasCharacter(char32_t c) const {
     return glyph != 0;
 }
 
+std::u32string Font::AddCharacters(std::u32string_view characters) {
+    std::u32string missing;
+    for (char32_t c : characters) {
+        if (!HasCharacter(c)) {
+            missing.push_back(c);
+            continue;
+        }
+        uint32_t glyph = m_Characters[c];
+        if (m_Face && !m_Advances.contains(glyph))
+            m_Advances[glyph] = static_cast<float>(hb_font_get_glyph_h_advance(m_Face->font, glyph)) /
+                                static_cast<float>(m_Face->unitsPerEm);
+    }
+    return missing;
+}
+
 void Font::Shape(std::u32string_view text, size_t start, size_t length, std::vector<ShapedGlyph>& out) const {
     if (!m_Face) return ShapeFromMemory(text, start, length, out);
     hb_buffer_t* buffer = hb_buffer_create();

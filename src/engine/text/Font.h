@@ -54,6 +54,8 @@ public:
 
     /// Whether this face (not its fall-backs) has the character.
     bool HasCharacter(char32_t c) const;
+    /// Looks up the characters now, so that they stay known after `Close`; returns those the face lacks.
+    std::u32string AddCharacters(std::u32string_view characters);
     /// Fonts tried in order for characters this one lacks. Editable.
     std::vector<Ref<Font>>& fallbacks() { return m_Fallbacks; }
     const std::vector<Ref<Font>>& fallbacks() const { return m_Fallbacks; }

@@ -30,6 +30,8 @@ struct AtlasPage {
 
 /// Glyphs drawn on demand at the pixel sizes text is shown at, packed into CPU pages that the renderer uploads.
 /// A glyph stays once drawn, also after its font's file is closed. Pages are added as they fill.
+/// Coverage at the shown size rather than distance fields: small menu text keeps its hinting and stays sharp,
+/// the renderer samples it like any alpha texture, and outlines come as glyph pictures of their own.
 class GlyphAtlas {
 public:
     static constexpr int PageSize = 1024;

@@ -1,5 +1,6 @@
 #include "engine/text/RichText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -59,7 +60,9 @@ std::optional<float> ParseSize(std::u32string_view value, float current) {
     float number = 0;
     auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), number);
     if (error != std::errc{} || end != ascii.data() + ascii.size() || !std::isfinite(number) || number <= 0) return {};
-    return percent ? current * number / 100 : number;
+    // Beyond this no text is readable, and sums of line heights would run out of range.
+    constexpr float Largest = 10000;
+    return std::min(percent ? current * number / 100 : number, Largest);
 }
 
 /// Applies the tags of a text as they open and close, keeping what each closing tag restores.

@@ -182,7 +182,10 @@ TEST_F(TextLayoutTest, GlyphsAreDrawnAtTheShownPixelSizeAndOutlivesTheirFile) {
     ASSERT_EQ(once.quads.size(), 5u);
     PixelRect dirty = atlas.TakeDirty(once.quads[0].page);
     EXPECT_FALSE(dirty.empty());
+    EXPECT_EQ(font->AddCharacters(U"Zz\uE000"), U"\uE000");
     font->Close();
+    EXPECT_TRUE(font->HasCharacter(U'Z'));
+    EXPECT_FALSE(font->HasCharacter(U'\uE000'));
     auto again = TextLayout::Layout("Kelvo", settings);
     ASSERT_EQ(again.quads.size(), 5u);
     EXPECT_EQ(again.quads[4].uv, once.quads[4].uv);
