@@ -4,6 +4,11 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 
@@ -22,6 +27,24 @@ struct DeviceState {
 DeviceState& state() {
     static DeviceState instance;
     return instance;
+}
+
+/// The system's sound libraries print lines of their own while they look for a device that is not there; our
+/// one warning says it instead.
+template <class Action>
+auto WithoutStandardError(Action&& action) {
+    std::fflush(stderr);
+    int saved = dup(STDERR_FILENO);
+    int sink = ::open("/dev/null", O_WRONLY);
+    if (saved >= 0 && sink >= 0) dup2(sink, STDERR_FILENO);
+    if (sink >= 0) close(sink);
+    auto result = action();
+    std::fflush(stderr);
+    if (saved >= 0) {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    return result;
 }
 
 bool Start(ALCdevice* device, const ALCint* attributes, bool loopback) {
@@ -46,7 +69,7 @@ bool Start(ALCdevice* device, const ALCint* attributes, bool loopback) {
 
 bool AudioDevice::Open(const std::string& name) {
     Close();
-    ALCdevice* device = alcOpenDevice(name.empty() ? nullptr : name.c_str());
+    ALCdevice* device = WithoutStandardError([&] { return alcOpenDevice(name.empty() ? nullptr : name.c_str()); });
     if (Start(device, nullptr, false)) return true;
     Log::Warning("#Audio# No sound device{}; sound is silent", name.empty() ? "" : " named " + name);
     return false;
