@@ -4,8 +4,13 @@
 #include <array>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Type.h"
 
 namespace Engine {
+
+void Describe(EnumType<AudioGroup>& type) {
+    type.Value("Effects", AudioGroup::Effects).Value("Music", AudioGroup::Music);
+}
 
 namespace {
 struct Mix {

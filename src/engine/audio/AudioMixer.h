@@ -3,8 +3,12 @@
 
 namespace Engine {
 
+template <class E>
+class EnumType;
+
 /// What a source's volume is scaled by, besides its own volume.
 enum class AudioGroup : uint8_t { Effects, Music };
+void Describe(EnumType<AudioGroup>& type);
 
 /// The shared volumes over every source: numbered layers (0..63), each with its own volume and mute, and a master
 /// volume per group that a tween may drive. A change reaches the sources that play at once.

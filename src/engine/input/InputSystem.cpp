@@ -102,7 +102,7 @@ void OnKey(const InputEvent& event) {
     }
 }
 
-void Type(const std::string& text) {
+void TypeText(const std::string& text) {
     if (text.empty()) return;
     state().typed += text;
     state().edits.push_back({TextEdit::Kind::Insert, text});
@@ -135,10 +135,10 @@ void Handle(const InputEvent& event) {
             OnKey(event);
             break;
         case InputEvent::Kind::Text:
-            Type(event.text);
+            TypeText(event.text);
             break;
         case InputEvent::Kind::Paste:
-            Type(InputSystem::clipboardText());
+            TypeText(InputSystem::clipboardText());
             break;
         case InputEvent::Kind::FocusLost:
             LoseFocus();

@@ -4,13 +4,24 @@
 
 namespace Engine {
 
+template <class T>
+class Type;
+template <class E>
+class EnumType;
+
 enum class HorizontalAlignment : uint8_t { Left, Center, Right, Justified };
 enum class VerticalAlignment : uint8_t { Top, Middle, Bottom };
 /// What happens to text that does not fit its box: it spills over, ends in an ellipsis, or is cut off.
 enum class TextOverflow : uint8_t { Overflow, Ellipsis, Clip };
+void Describe(EnumType<HorizontalAlignment>& type);
+void Describe(EnumType<VerticalAlignment>& type);
+void Describe(EnumType<TextOverflow>& type);
 
 /// Everything that decides how a text is laid out, apart from the text itself. Sizes are canvas units.
+/// The font, scale and box come from where the text is shown, so only the rest is stored with content.
 struct TextSettings {
+    static void Describe(Type<TextSettings>& type);
+
     /// None takes the library's default face.
     Ref<Font> font;
     float fontSize = 36;
