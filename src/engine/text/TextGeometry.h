@@ -31,11 +31,19 @@ struct TextLinkArea {
     Rect rect;
 };
 
+/// Where a character of the text (without its tags) was put; `line` is -1 for one that is not shown.
+struct CharacterPlace {
+    int line = -1;
+    float left = 0, right = 0;
+};
+
 /// The result of laying out a text: what to draw, its lines and links, and the size it would like.
 struct TextGeometry {
     std::vector<GlyphQuad> quads;
     std::vector<TextLine> lines;
     std::vector<TextLinkArea> links;
+    /// One for each character of the text without its tags.
+    std::vector<CharacterPlace> characters;
     /// The widest line without wrapping, and the height when wrapped at the box's width.
     float preferredWidth = 0, preferredHeight = 0;
     /// The size used, which auto-size chooses.
@@ -44,11 +52,11 @@ struct TextGeometry {
     bool truncated = false;
 
     /// The id of the link at a point in canvas units, or empty.
-    std::string LinkAt(Vector2 point) const {
-        for (const auto& link : links)
-            if (link.rect.Contains(point)) return link.id;
-        return {};
-    }
+    std::string LinkAt(Vector2 point) const;
+    /// Where a caret before character `index` stands (the text's length for its end): x, and its line's baseline.
+    Vector2 CaretAt(int index) const;
+    /// The caret index that a tap at `point` chooses: before the nearest character, or after it past its middle.
+    int CaretIndexAt(Vector2 point) const;
 };
 
 }  // namespace Engine

@@ -123,10 +123,12 @@ public:
         if (m_Settings.vertical == VerticalAlignment::Bottom) top = box.y + height;
         std::vector<GlyphQuad> shadows, outlines;
         float baseline = 0;
+        out.characters.assign(m_Text.text.size(), {});
         for (size_t j = 0; j < lines.size(); ++j) {
             baseline = j == 0 ? top - Ascent(lines[0]) : baseline - Step(lines[j - 1], lines[j]);
             EmitLine(lines[j], factor, baseline, out, shadows, outlines);
         }
+        PlaceTheRest(lines, out);
         out.quads.insert(out.quads.begin(), outlines.begin(), outlines.end());
         out.quads.insert(out.quads.begin(), shadows.begin(), shadows.end());
     }
@@ -255,6 +257,7 @@ private:
                     EmitGlyph(glyph, style, size, pen + static_cast<float>(k) * advance / 3, baseline, out.quads,
                               shadows, outlines);
             }
+            Place(glyph.cluster, static_cast<int>(out.lines.size()) - 1, pen, pen + advance, out);
             if (style.link != link) flushLink();
             if (style.link >= 0) {
                 Rect area{pen, baseline - metrics.descent, advance, metrics.ascent + metrics.descent};
@@ -265,6 +268,40 @@ private:
             pen += advance;
         }
         flushLink();
+        // Trailing spaces hang past the edge unseen, but a caret after them moves on.
+        for (int i = line.visibleEnd; i < line.end && line.ellipsis < 0; ++i) {
+            float advance = Advance(at(i), factor);
+            Place(at(i).cluster, static_cast<int>(out.lines.size()) - 1, pen, pen + advance, out);
+            pen += advance;
+        }
+    }
+
+    /// Marks where a glyph's character went; the second glyph of a character widens its place.
+    static void Place(int character, int line, float left, float right, TextGeometry& out) {
+        auto& place = out.characters[static_cast<size_t>(character)];
+        if (place.line != line) {
+            place = {line, left, right};
+            return;
+        }
+        place.left = std::min(place.left, left);
+        place.right = std::max(place.right, right);
+    }
+
+    /// Characters without a glyph of their own (the rest of a ligature, a line's end, trailing spaces) sit at
+    /// the right edge of the character before them on their line.
+    void PlaceTheRest(const std::vector<Line>& lines, TextGeometry& out) const {
+        for (size_t j = 0; j < lines.size(); ++j) {
+            int first = CharacterAt(lines[j].begin), end = CharacterAt(lines[j].end);
+            if (lines[j].end < m_ShapedCount && !at(lines[j].end).font) ++end;  // its line break
+            float edge = out.lines[j].left;
+            for (int c = first; c < end && c < static_cast<int>(out.characters.size()); ++c) {
+                auto& place = out.characters[static_cast<size_t>(c)];
+                if (place.line == static_cast<int>(j))
+                    edge = place.right;
+                else if (place.line < 0)
+                    place = {static_cast<int>(j), edge, edge};
+            }
+        }
     }
 
     /// The character a glyph of the shaped text stands for; past its end (an ellipsis included), the text's end.

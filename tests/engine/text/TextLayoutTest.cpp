@@ -172,6 +172,22 @@ TEST_F(TextLayoutTest, FindsTheLinkUnderAPoint) {
     EXPECT_EQ(gold, 7);
 }
 
+TEST_F(TextLayoutTest, PlacesCaretsForEditing) {
+    auto geometry = TextLayout::Layout("<b>ab</b> \ncd", Box(1000));
+    ASSERT_EQ(geometry.characters.size(), 6u);
+    ASSERT_EQ(geometry.lines.size(), 2u);
+    const auto& first = geometry.lines[0];
+    EXPECT_EQ(geometry.CaretAt(0), Vector2(first.left, first.baseline));
+    EXPECT_NEAR(geometry.CaretAt(2).x, first.left + first.width, 0.01f);
+    EXPECT_GT(geometry.CaretAt(3).x, geometry.CaretAt(2).x);  // after the trailing space
+    EXPECT_EQ(geometry.CaretAt(4).y, geometry.lines[1].baseline);
+    EXPECT_EQ(geometry.CaretAt(6), geometry.CaretAt(99));
+    const auto& second = geometry.lines[1];
+    EXPECT_EQ(geometry.CaretIndexAt({second.left - 10, second.baseline}), 4);
+    EXPECT_EQ(geometry.CaretIndexAt({second.left + second.width + 10, second.baseline - 100}), 6);
+    EXPECT_EQ(geometry.CaretIndexAt({geometry.CaretAt(1).x + 1, first.baseline + 5}), 1);
+}
+
 TEST_F(TextLayoutTest, GlyphsAreDrawnAtTheShownPixelSizeAndOutlivesTheirFile) {
     auto& atlas = GlyphAtlas::shared();
     for (int page = 0; page < atlas.pageCount(); ++page) atlas.TakeDirty(page);
