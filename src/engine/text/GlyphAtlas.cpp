@@ -1,6 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -24,6 +25,13 @@ void Grow(PixelRect& dirty, PixelRect area) {
 GlyphAtlas& GlyphAtlas::shared() {
     static GlyphAtlas atlas;
     return atlas;
+}
+
+int GlyphAtlas::PixelSizeFor(float pixels) {
+    constexpr int Stepped = 48, Step = 4;
+    int size = std::isfinite(pixels) ? static_cast<int>(std::lround(std::clamp(pixels, 1.0f, 1e6f))) : 1;
+    if (size > Stepped) size = (size + Step / 2) / Step * Step;
+    return std::clamp(size, 1, MaxPixelSize);
 }
 
 size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {

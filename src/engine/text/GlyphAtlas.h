@@ -40,6 +40,10 @@ public:
 
     static GlyphAtlas& shared();
 
+    /// The pixel size glyphs are drawn at for text shown `pixels` high. Large sizes go in steps, so a tweened
+    /// font size reuses glyphs instead of filling pages with one set per frame.
+    static int PixelSizeFor(float pixels);
+
     /// The glyph's place, drawing it first when it is new.
     const AtlasGlyph& Get(const Font& font, uint32_t glyph, int pixelSize, GlyphStyle style);
     int pageCount() const { return static_cast<int>(m_Pages.size()); }

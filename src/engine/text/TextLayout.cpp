@@ -313,7 +313,7 @@ private:
                    std::vector<GlyphQuad>& faces, std::vector<GlyphQuad>& shadows, std::vector<GlyphQuad>& outlines) {
         if (!glyph.font) return;
         float pixels = size * m_Scale;
-        int pixelSize = std::clamp(static_cast<int>(std::lround(pixels)), 1, GlyphAtlas::MaxPixelSize);
+        int pixelSize = GlyphAtlas::PixelSizeFor(pixels);
         float unit = pixels / static_cast<float>(pixelSize) / m_Scale;  // canvas units per atlas pixel
         bool ownBold = m_Font.boldFace() && glyph.font == m_Font.boldFace().get();
         GlyphStyle drawn{style.bold && !ownBold, style.italic, 0};
