@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
     if (auto exit = line.Parse(argc, argv)) return *exit;
 
     // TODO(start): start the launcher once the game's start-up exists; until then the boot scene shows.
+    options.quitOnBack = true;
     Engine::Application app(options, argv[0]);
     if (!app.Start(Engine::AppClock::Real, Engine::BootScene::Load)) return 1;
     return app.Run();

@@ -18,6 +18,8 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     bool offscreen = false;
+    /// The back key quits: the game's rule while only its first scene is open.
+    bool quitOnBack = false;
 };
 
 }  // namespace Engine

@@ -2,8 +2,6 @@
 
 #include "engine/app/AtlasContent.h"
 
-#include <SDL.h>
-
 #include <filesystem>
 
 #include "engine/assets/Assets.h"
@@ -12,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/drive/VirtualClock.h"
+#include "engine/input/InputSystem.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Window.h"
@@ -72,7 +71,12 @@ bool Application::OpenWindow() {
     // Offscreen frames are read back, never shown: waiting for a display's refresh would only slow them.
     settings.vsync = !m_Options.offscreen;
     m_Window = Window::Open(settings);
-    return static_cast<bool>(m_Window);
+    if (!m_Window) return false;
+    InputSystem::Install();
+    InputSystem::SetScreenSize(m_Window->DrawableSize());
+    InputSystem::SetDpi(m_Window->Dpi());
+    m_Window->Resized.Add(m_Window.get(), [](Vector2Int size) { InputSystem::SetScreenSize(size); });
+    return true;
 }
 
 void Application::JoinFrame() {
@@ -92,24 +96,19 @@ void Application::JoinFrame() {
 }
 
 void Application::RunFrame(bool draw) {
-    if (!m_Options.offscreen) PollSystemEvents();
     if (m_VirtualClock) {
         m_VirtualClock->RunFrame(draw);
     } else {
         m_Loop->RunFrame(draw);
     }
+    FollowInput();
     if (draw && !m_Options.offscreen) m_Window->Present();
 }
 
-void Application::PollSystemEvents() {
-    // Peeks, and reads the key state, so that the input system still receives every event from the queue.
-    SDL_PumpEvents();
-    SDL_Event event;
-    if (SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) RequestQuit();
-    // TODO(input): read the back key from the input system once it is on main; on the first scene it quits.
-    const bool back = SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE] != 0;
-    if (back && !m_BackHeld) RequestQuit();
-    m_BackHeld = back;
+void Application::FollowInput() {
+    if (InputSystem::quitRequested()) RequestQuit();
+    // Until a window is open over the first scene, the back key leaves the game.
+    if (m_Options.quitOnBack && InputSystem::backPressed()) RequestQuit();
 }
 
 int Application::Run() {
@@ -146,6 +145,7 @@ void Application::Shutdown() {
     m_Started = false;
     EndGame(true);
     Frame::Remove(m_ClearStep);
+    InputSystem::Uninstall();
     m_VirtualClock.reset();
     m_Loop.reset();
     m_Window = {};

@@ -56,7 +56,7 @@ private:
     void LoadContent();
     bool OpenWindow();
     void JoinFrame();
-    void PollSystemEvents();
+    void FollowInput();
     void EndGame(bool clean);
 
     AppOptions m_Options;
@@ -67,7 +67,7 @@ private:
     std::unique_ptr<VirtualClock> m_VirtualClock;
     int m_ClearStep = -1;
     int m_Restarts = 0;
-    bool m_Started = false, m_QuitRequested = false, m_BackHeld = false;
+    bool m_Started = false, m_QuitRequested = false;
 };
 
 }  // namespace Engine

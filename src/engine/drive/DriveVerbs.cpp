@@ -12,6 +12,7 @@
 #include "engine/drive/DriveRunner.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/Gallery.h"
+#include "engine/drive/InjectedInput.h"
 #include "engine/drive/Monkey.h"
 
 namespace Engine {
@@ -60,6 +61,7 @@ int Report(const DriveOutcome& outcome, const Scenario& scenario, const std::str
 DriveVerbs::DriveVerbs(AppOptions options, std::string executable)
     : m_Options(std::move(options)), m_Executable(std::move(executable)) {
     m_Options.offscreen = true;
+    InjectedInput::Install();
 }
 
 int DriveVerbs::Run(const std::string& file) {
