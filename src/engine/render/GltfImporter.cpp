@@ -217,6 +217,8 @@ void ReadNodes(const tinygltf::Model& file, Model& model) {
         node.local = LocalMatrix(source);
         node.mesh = source.mesh >= 0 && source.mesh < static_cast<int>(model.meshes.size()) ? source.mesh : -1;
         node.skin = source.skin >= 0 && source.skin < static_cast<int>(file.skins.size()) ? source.skin : -1;
+        if (source.extras.IsObject() && source.extras.Has("hidden") && source.extras.Get("hidden").IsBool())
+            node.hidden = source.extras.Get("hidden").Get<bool>();
         for (int child : source.children) {
             if (child < 0 || child >= count || model.nodes[child].parent >= 0 || child == i)
                 throw BadGltf("the node tree is broken");
