@@ -23,14 +23,15 @@ public:
     GameObject& gameObject() const;
     Transform& transform() const;
 
-    /// Whether updates run; an object's activation still wakes a disabled component.
+    /// Whether updates and the enable hooks run; an object's activation still wakes a disabled component, and its
+    /// routines go on.
     bool enabled() const { return m_Enabled; }
     void SetEnabled(bool enabled);
     /// Enabled, on an object active in the hierarchy, and awake.
     bool isActiveAndEnabled() const;
 
-    /// Adopts a routine of this component (`StartRoutine(Walk())`); it ends when the component is disabled, its
-    /// object deactivated or destroyed.
+    /// Adopts a routine of this component (`StartRoutine(Walk())`); it ends when the object is deactivated or the
+    /// component destroyed. Disabling the component alone stops only its updates.
     template <class T>
     Routine StartRoutine(const Task<T>& task) {
         return m_Routines.Start(task);
@@ -84,7 +85,8 @@ private:
     void Detach();
     void Wake();
     void Activate();
-    void Deactivate();
+    /// `objectGoing`: the object is deactivated or destroyed, which also ends the routines.
+    void Deactivate(bool objectGoing);
     void RunStart();
     void RunDestroyHook();
     void CallApplicationHook(ApplicationHook hook, bool value);

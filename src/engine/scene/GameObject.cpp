@@ -101,7 +101,7 @@ void GameObject::DeactivateTree() {
     Ref<GameObject> self(this);
     for (size_t i = 0; i < m_Components.size() && !m_ActiveInHierarchy; ++i) {
         Ref<Component> component = m_Components[i];
-        component->Deactivate();
+        component->Deactivate(true);
     }
     for (size_t i = 0; i < m_Transform->childCount() && !m_ActiveInHierarchy; ++i)
         m_Transform->GetChild(i).gameObject().RefreshActive();
@@ -216,7 +216,7 @@ void DestroyPending() {
         for (const Ref<Component>& component : components) {
             if (!component) continue;
             GameObject& owner = *component.get()->m_GameObject;
-            component.get()->Deactivate();
+            component.get()->Deactivate(true);
             component.get()->RunDestroyHook();
             owner.Remove(*component.get());
         }
