@@ -27,11 +27,15 @@ private:
         copy->SetLayer(original.layer());
         copy->SetActive(original.activeSelf());
         const Transform& from = original.transform();
+        const TypeInfo& transformType = from.GetType();
+        if (transformType.id != typeid(Transform) && transformType.create)
+            copy->UseTransform(transformType.create().As<Transform>());
         Transform& to = copy->transform();
         to.SetLocalPosition(from.localPosition());
         to.SetLocalRotation(from.localRotation());
         to.SetLocalScale(from.localScale());
         m_Map[&from] = Ref<Object>(&to);
+        if (&to.GetType() != &TypeOf<Transform>()) m_Components.emplace_back(&from, &to);
         for (const Ref<Component>& component : original.components()) {
             if (component.get() == &from) continue;
             CopyComponent(*component.get(), *copy);

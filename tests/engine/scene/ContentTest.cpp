@@ -2,6 +2,7 @@
 #include "engine/inject/Container.h"
 #include "engine/scene/ContentError.h"
 #include "engine/scene/DataAsset.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/TypeName.h"
 
 namespace SceneContentTest {
@@ -139,6 +140,14 @@ struct TestWindow : Component {
 };
 KELVO_REGISTER(TestWindow);
 
+struct TestRect : Transform {
+    static void Describe(Type<TestRect>& type) {
+        type.Name("SceneContentTest::TestRect").Base<Transform>().Field("width", &TestRect::width);
+    }
+    float width = 0;
+};
+KELVO_REGISTER(TestRect);
+
 class SceneContent : public ContentTest {
 protected:
     void SetUp() override {
@@ -232,6 +241,23 @@ TEST_F(SceneContent, ABadFileNamesItsFileLineAndField) {
     }
     EXPECT_FALSE(SceneManager::Load("broken/field"));
     EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(SceneContent, ADerivedTransformComesFromContentAndSurvivesCopying) {
+    auto roots = ContentReader::ReadObjects("panel.xml", R"(<Scene>
+        <Object name="Panel"><TestRect width="300" position="0 1 0"/><Object name="Label"/></Object>
+    </Scene>)");
+    ASSERT_EQ(roots.size(), 1u);
+    auto* rect = dynamic_cast<TestRect*>(&roots[0]->transform());
+    ASSERT_TRUE(rect);
+    EXPECT_EQ(rect->width, 300);
+    EXPECT_EQ(rect->localPosition(), Vector3(0, 1, 0));
+    EXPECT_EQ(roots[0]->transform().Find("Label")->parent(), rect);
+    auto copy = Clone(*roots[0]);
+    auto* copiedRect = dynamic_cast<TestRect*>(&copy->transform());
+    ASSERT_TRUE(copiedRect);
+    EXPECT_EQ(copiedRect->width, 300);
+    EXPECT_EQ(copy->transform().childCount(), 1u);
 }
 
 TEST_F(SceneContent, DefinitionAssetsAreSharedAndGiveNoneForAMissingPathOrAnotherClass) {
