@@ -266,6 +266,10 @@ TEST_F(SceneContent, DefinitionAssetsAreSharedAndGiveNoneForAMissingPathOrAnothe
     EXPECT_EQ(hero->title, "Kara of the Blade");
     EXPECT_EQ(hero->path(), "definitions/heroes/Kara Blade");
     EXPECT_EQ(DefinitionAssets::Load<TestHeroDefinition>("definitions/heroes/Kara Blade"), hero);
+    auto working = CloneRecord(hero);
+    ASSERT_TRUE(working);
+    EXPECT_NE(working, hero);
+    EXPECT_EQ(working->power, 42);
     EXPECT_FALSE(DefinitionAssets::Load<TestHeroDefinition>("definitions/heroes/Nobody"));
     EXPECT_FALSE(DefinitionAssets::Load<TestCondition>("definitions/heroes/Kara Blade"));
     EXPECT_FALSE(DefinitionAssets::Load<TestHeroDefinition>("../content/definitions/heroes/Kara Blade"));
