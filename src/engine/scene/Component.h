@@ -52,7 +52,8 @@ public:
     template <class T>
     Ref<T> AddComponent() const;
 
-    // The hooks. Update, FixedUpdate and LateUpdate cost nothing for a class that does not override them.
+    // The hooks. Update, FixedUpdate and LateUpdate cost nothing for a class that does not override them; an
+    // override never calls the base's, which takes the component off that list.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
