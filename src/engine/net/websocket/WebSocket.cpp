@@ -243,7 +243,6 @@ struct Connection : std::enable_shared_from_this<Connection> {
 
 namespace {
 
-template <class Stream>
 websocket::close_reason CloseReason(uint16_t code, const std::string& reason) {
     websocket::close_reason close;
     close.code = code ? code : static_cast<uint16_t>(websocket::close_code::none);
@@ -330,7 +329,7 @@ struct ConnectionOver : Connection {
     }
 
     void SendClose(uint16_t code, const std::string& reason) override {
-        ws.async_close(CloseReason<Next>(code, reason), [self = Self()](beast::error_code error) {
+        ws.async_close(CloseReason(code, reason), [self = Self()](beast::error_code error) {
             self->Finish(error ? error : beast::error_code(websocket::error::closed));
         });
     }
