@@ -123,6 +123,7 @@ WindowImage Application::Picture() {
 }
 
 void Application::Restart(bool kill) {
+    if (!m_Started) return;
     EndGame(!kill);
     ++m_Restarts;
     m_QuitRequested = false;

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/drive/DriveFixture.h"
 #include "engine/drive/DriveSteps.h"
+#include "engine/platform/GraphicsDriverAllocations.h"
 #include "engine/render/Gl.h"
 
 namespace Engine::Testing {
@@ -86,6 +87,7 @@ TEST_F(DriveTest, TheSameSeedGivesTheSamePicture) {
     Vector2 corner{0};
     double start = 0;
     const int step = Frame::Add(FramePhase::Render, [&corner, &start] {
+        GraphicsDriverAllocations driver;
         glEnable(GL_SCISSOR_TEST);
         glScissor(static_cast<int>(corner.x + static_cast<float>(Time::time() - start) * 20),
                   static_cast<int>(corner.y), 16, 16);
