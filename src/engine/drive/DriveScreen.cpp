@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
 namespace Engine {
 
 namespace {
@@ -27,6 +30,13 @@ bool Holds(const std::string& outer, const std::string& inner) {
     return inner.size() > outer.size() && inner.starts_with(outer) && inner[outer.size()] == '/';
 }
 
+bool Holds(const GameObject& outer, const GameObject& inner) {
+    for (const Transform* at = inner.transform().parent(); at; at = at->parent()) {
+        if (&at->gameObject() == &outer) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void DriveScreen::AddFinder(const std::string& name, Finder find, Lister list) {
@@ -46,11 +56,17 @@ void DriveScreen::SetInput(Ref<DriveInput> input) { State().input = std::move(in
 void DriveScreen::Reset() { State() = {}; }
 
 std::optional<DriveMatch> DriveScreen::Find(const ScenarioWord& target) {
+    std::vector<DriveMatch> matches;
     for (const FinderEntry& finder : State().finders) {
         if (!finder.find) continue;
-        if (auto match = finder.find(target)) return match;
+        for (DriveMatch& match : finder.find(target)) matches.push_back(std::move(match));
     }
-    return std::nullopt;
+    if (matches.empty()) return std::nullopt;
+    for (const DriveMatch& match : matches) {
+        auto hit = HitAt(match.pixel);
+        if (hit && Reaches(*hit, match)) return match;
+    }
+    return matches.front();
 }
 
 std::optional<DriveHit> DriveScreen::HitAt(Vector2 pixel) {
@@ -71,6 +87,10 @@ DriveScreenSummary DriveScreen::Summary() {
 }
 
 bool DriveScreen::Reaches(const DriveHit& hit, const DriveMatch& match) {
+    if (hit.object && match.object) {
+        const GameObject &hitObject = *hit.object, &matchObject = *match.object;
+        return &hitObject == &matchObject || Holds(hitObject, matchObject) || Holds(matchObject, hitObject);
+    }
     return hit.path == match.path || Holds(hit.path, match.path) || Holds(match.path, hit.path);
 }
 

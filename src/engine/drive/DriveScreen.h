@@ -11,17 +11,21 @@
 
 namespace Engine {
 
-/// Something a finder saw on screen: where to touch it, in window pixels from the bottom left, and the path of
-/// the object that shows it ("Canvas/Dialog/Ok/Label").
+class GameObject;
+
+/// Something a finder saw on screen: where to touch it, in window pixels from the bottom left, and the object
+/// that shows it with its path ("Canvas/Dialog/Ok/Label") for messages.
 struct DriveMatch {
     Vector2 pixel{0};
     std::string path;
+    Ref<GameObject> object;
 };
 
 /// What the topmost touch target at a point is.
 struct DriveHit {
     std::string path;
     bool interactable = true;
+    Ref<GameObject> object;
 };
 
 /// The windows and texts a player can see now, for waits and failure reports.
@@ -46,7 +50,8 @@ public:
 /// feature that shows windows arrives.
 class DriveScreen {
 public:
-    using Finder = std::function<std::optional<DriveMatch>(const ScenarioWord& target)>;
+    /// Every object on screen that shows a target, topmost first where the finder can tell.
+    using Finder = std::function<std::vector<DriveMatch>(const ScenarioWord& target)>;
     using Lister = std::function<void(DriveScreenSummary& summary)>;
     using HitTest = std::function<std::optional<DriveHit>(Vector2 pixel)>;
 
@@ -57,7 +62,8 @@ public:
     /// Drops every finder, the hit test and the input, for tests.
     static void Reset();
 
-    /// The first finder's match for a target, or nothing when no finder sees it.
+    /// What shows a target: of all the finders' matches, the first that a touch would reach, else the first;
+    /// nothing when no finder sees it. Two buttons may read "PLAY" while a dialog covers one.
     static std::optional<DriveMatch> Find(const ScenarioWord& target);
     /// The topmost target under a point; nothing there, or no hit test, gives none.
     static std::optional<DriveHit> HitAt(Vector2 pixel);
@@ -65,7 +71,8 @@ public:
     /// The input, or none when no feature feeds it yet.
     static Ref<DriveInput> input();
     static DriveScreenSummary Summary();
-    /// True when a touch on `hit` reaches what `match` found: the same object, or one holding the other.
+    /// True when a touch on `hit` reaches what `match` found: the same object, or one holding the other. Objects
+    /// are compared where both sides name one, since two scenes may hold the same path; else the paths.
     static bool Reaches(const DriveHit& hit, const DriveMatch& match);
 };
 

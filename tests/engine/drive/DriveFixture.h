@@ -49,18 +49,20 @@ protected:
         DriveScreen::Reset();
         DriveScreen::AddFinder(
             "test",
-            [this](const ScenarioWord& target) -> std::optional<DriveMatch> {
+            [this](const ScenarioWord& target) {
+                std::vector<DriveMatch> matches;
                 for (const Shown& item : shown) {
-                    if (item.text == target.text) return DriveMatch{item.pixel, item.path};
+                    if (item.text == target.text) matches.push_back({item.pixel, item.path, {}});
                 }
-                return std::nullopt;
+                return matches;
             },
             [this](DriveScreenSummary& summary) {
                 for (const Shown& item : shown) summary.texts.push_back(item.text);
             });
         DriveScreen::SetHitTest([this](Vector2 pixel) -> std::optional<DriveHit> {
             for (const Shown& item : shown) {
-                if (item.pixel == pixel) return DriveHit{item.top.empty() ? item.path : item.top, item.interactable};
+                if (item.pixel == pixel)
+                    return DriveHit{item.top.empty() ? item.path : item.top, item.interactable, {}};
             }
             return std::nullopt;
         });

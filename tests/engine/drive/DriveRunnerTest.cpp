@@ -41,9 +41,11 @@ TEST_F(DriveTest, AStepNoFeatureProvidesFailsBeforeAnythingRuns) {
 }
 
 TEST_F(DriveTest, TapsLandOnlyOnWhatTheyCanReach) {
-    shown = {{"Ok", "Canvas/Dialog/Ok/Label", {50, 60}, "Canvas/Dialog/Ok"},
-             {"Buy", "Canvas/Shop/Buy", {20, 30}, "Canvas/Popup/Shade"},
+    shown = {{"Buy", "Canvas/Shop/Buy", {20, 30}, "Canvas/Popup/Shade"},
+             {"Ok", "Canvas/Shop/Ok", {50, 20}, "Canvas/Popup/Shade"},
+             {"Ok", "Canvas/Popup/Ok/Label", {50, 60}, "Canvas/Popup/Ok"},
              {"Sell", "Canvas/Shop/Sell", {70, 30}, "", false}};
+    // Of two "Ok"s, the one the popup leaves reachable.
     const DriveOutcome tapped = Play("tap \"Ok\"");
     EXPECT_TRUE(tapped.passed) << tapped.report;
     EXPECT_EQ(input->events, (std::vector<std::string>{"press 50,60", "release 50,60"}));
@@ -64,7 +66,7 @@ TEST_F(DriveTest, TapsLandOnlyOnWhatTheyCanReach) {
         EXPECT_TRUE(Has(outcome.failure, message)) << line << " gave " << outcome.failure;
     }
     const DriveOutcome failed = Play("tap \"Buy\"");
-    EXPECT_TRUE(Has(failed.report, "texts: \"Ok\", \"Buy\", \"Sell\"")) << failed.report;
+    EXPECT_TRUE(Has(failed.report, "texts: \"Buy\", \"Ok\", \"Ok\", \"Sell\"")) << failed.report;
 }
 
 TEST_F(DriveTest, WaitsCountGameTimeAndDragsMoveInCanvasUnits) {
