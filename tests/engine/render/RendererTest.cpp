@@ -58,7 +58,6 @@ TEST_F(RendererTest, LightsFogsAndShadowsAScene) {
     WindowImage plain = Draw();
     renderer->settings.shadows = true;
     WindowImage shadowed = Draw();
-    shadowed.WritePng((ShotsFolder() / "test-shadow.png").string());
     EXPECT_TRUE(errors.empty()) << errors.front();
     // Somewhere on the ground behind the tower, the sun is blocked.
     int darker = 0;
