@@ -1,6 +1,7 @@
 #include "AnimationFixture.h"
 
 #include "engine/animation/SkinnedBounds.h"
+#include "engine/particles/AllocationCount.h"
 #include "engine/render/Model.h"
 
 namespace Engine::Testing {
@@ -117,6 +118,26 @@ TEST_F(ArtAnimationTest, HandsFireOnEveryTriggerAndReloadThrough) {
     RunFrames(180, 1.f / 60);
     EXPECT_EQ(fired, (std::vector<std::string>{"MagOut", "MagIn", "Bolt"}));
     EXPECT_EQ(hands->GetCurrentStateInfo().name, "Idle");
+}
+
+TEST_F(ArtAnimationTest, ASteadyFrameOfAWalkingFlinchingZombieAllocatesNothing) {
+    if (!AllocationCount::available()) GTEST_SKIP() << "the sanitizers own the allocator";
+    Ref<Animator> zombie = New<Animator>(Content("zombie.xml"), Figure("zombie.gltf"));
+    int steps = 0;
+    zombie->AddEventHandler(&steps, "Step", [&steps](std::string_view) { ++steps; });
+    zombie->SetFloat("speed", 2);
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            if (i % 20 == 0) zombie->SetTrigger("hit");
+            RunFrames(1, 1.f / 60);
+            zombie->skinningMatrices();
+        }
+    };
+    frames(120);  // warm up: every buffer reaches its size
+    AllocationCount::Start();
+    frames(240);
+    EXPECT_EQ(AllocationCount::Stop(), 0);
+    EXPECT_GT(steps, 4);
 }
 
 TEST_F(ArtAnimationTest, SkinnedBoundsHoldEveryVertexInEveryClip) {
