@@ -68,56 +68,92 @@ TEST_P(ZombieStepRate, StepsLandOnceEachInTurnWithNothingDrawn) {
     Ref<Animator> zombie = New<Animator>(Content("zombie.xml"), Figure("zombie.gltf"));
     std::vector<std::string> fired;
     Record(*zombie, {"Step", "DealDamage", "AttackEnd"}, fired);
-    zombie->SetFloat("speed", 1.2f);                         // all walk
+    zombie->SetFloat("MoveAnimSpeed", 1.2f);                 // all walk
     RunFrames(fps * 13 / 2, 1.f / static_cast<float>(fps));  // five cycles of 1.3 s
     std::vector<std::string> steps;
     for (int i = 0; i < 5; ++i) steps.insert(steps.end(), {"Step:L", "Step:R"});
     EXPECT_EQ(fired, steps) << fps << " frames a second";
 
     fired.clear();
-    zombie->SetTrigger("attack");
+    zombie->SetTrigger("StartAttack");
     RunFrames(fps * 2, 1.f / static_cast<float>(fps));
     ASSERT_GE(fired.size(), 2u);
     auto attack = std::find(fired.begin(), fired.end(), "DealDamage");
     ASSERT_NE(attack, fired.end());
     EXPECT_EQ(std::count(fired.begin(), fired.end(), "DealDamage"), 1);
     EXPECT_EQ(std::count(fired.begin(), fired.end(), "AttackEnd"), 1);
-    EXPECT_EQ(*(attack + 1), "AttackEnd");
+    EXPECT_LT(attack, std::find(fired.begin(), fired.end(), "AttackEnd")) << "the legs walk on meanwhile";
 }
 
 INSTANTIATE_TEST_SUITE_P(FiveAnd240, ZombieStepRate, ::testing::Values(5, 240));
 
-TEST_F(ArtAnimationTest, ZombieDiesFromAnyStateAndHitsAddOnTop) {
+TEST_F(ArtAnimationTest, ZombieHitsAddOnTopAndDeathComesFromAnyState) {
     Ref<Animator> zombie = New<Animator>(Content("zombie.xml"), Figure("zombie.gltf"));
-    zombie->SetFloat("speed", 3);
+    Ref<Animator> unhurt = New<Animator>(Content("zombie.xml"), Figure("zombie.gltf"));
+    for (Animator* figure : {zombie.get(), unhurt.get()}) figure->SetFloat("MoveAnimSpeed", 3);
     RunFrames(10, 0.05f);
-    zombie->SetTrigger("hit");
-    RunFrames(2, 0.05f);
+    zombie->SetTrigger("Hit");
+    RunFrames(3, 0.05f);
     EXPECT_EQ(zombie->GetCurrentStateInfo(1).name, "Hit");
-    zombie->SetBool("dead", true);
+    EXPECT_EQ(zombie->GetCurrentStateInfo(0).name, "Locomotion") << "the flinch is a layer of its own";
+    const int spine = zombie->skeleton()->FindBone("Spine_01");
+    EXPECT_GT(glm::degrees(glm::angle(glm::inverse(unhurt->pose().local(spine).rotation) *
+                                      zombie->pose().local(spine).rotation)),
+              1)
+        << "the flinch bends the spine beyond the walk";
+    zombie->SetTrigger("StartAttack");
+    RunFrames(4, 0.05f);
+    EXPECT_EQ(zombie->GetCurrentStateInfo(3).tag, "attack");
+    zombie->SetTrigger("Death");
     RunFrames(40, 0.05f);
     EXPECT_EQ(zombie->GetCurrentStateInfo(0).name, "Death");
     EXPECT_EQ(zombie->GetCurrentStateInfo(0).tag, "dead");
-    zombie->SetTrigger("hit");
-    RunFrames(2, 0.05f);
-    EXPECT_EQ(zombie->GetCurrentStateInfo(1).name, "None") << "the dead do not flinch";
 }
 
-TEST_F(ArtAnimationTest, HandsFireOnEveryTriggerAndReloadThrough) {
+TEST_F(ArtAnimationTest, HandsFireOnEveryTriggerAndReloadInTwoHalves) {
     Ref<Animator> hands = New<Animator>(Content("hands.xml"), Figure("hands_rifle.gltf"));
     std::vector<std::string> fired;
     Record(*hands, {"Fire", "Shell", "MagOut", "MagIn", "Bolt"}, fired);
     for (int shot = 0; shot < 3; ++shot) {
-        hands->SetTrigger("fire");
+        hands->SetTrigger("Fire");
         RunFrames(6, 1.f / 60);
     }
     EXPECT_EQ(fired, (std::vector<std::string>{"Fire", "Shell", "Fire", "Shell", "Fire", "Shell"}));
     fired.clear();
     RunFrames(30, 1.f / 60);
-    hands->SetTrigger("reload");
-    RunFrames(180, 1.f / 60);
+    hands->SetTrigger("Reload");
+    hands->SetFloat("ReloadSpeedMultiplier", 2);
+    RunFrames(60, 1.f / 60);
+    EXPECT_EQ(hands->GetCurrentStateInfo().name, "reload_start");
+    EXPECT_EQ(hands->GetCurrentStateInfo().fullName, "Reloading.reload_start");
+    EXPECT_EQ(fired, std::vector<std::string>{"MagOut"});
+    RunFrames(60, 1.f / 60);
+    EXPECT_EQ(hands->GetCurrentStateInfo().name, "reload_start") << "the start holds until the end is asked for";
+    hands->SetBool("ReloadEnd", true);
+    RunFrames(60, 1.f / 60);
     EXPECT_EQ(fired, (std::vector<std::string>{"MagOut", "MagIn", "Bolt"}));
     EXPECT_EQ(hands->GetCurrentStateInfo().name, "Idle");
+}
+
+TEST_F(ArtAnimationTest, HandsJamForTheTimeLeftAndAbilitiesPassThroughTheirStates) {
+    Ref<Animator> hands = New<Animator>(Content("hands.xml"), Figure("hands_rifle.gltf"));
+    struct Case {
+        const char* trigger;
+        float jamDuration;
+        const char* state;
+    };
+    const Case cases[] = {{"Jammed", 1, "jam_short"},           {"JammedLong", 3, "jam"},
+                          {"JammedLong", 8, "jam_long"},        {"ForceWave", 1, "ForceWave"},
+                          {"UseMobilePhone", 1, "MobilePhone"}, {"UseStimPack", 1, "StimPack"}};
+    for (const Case& c : cases) {
+        hands->Play("Idle");
+        hands->SetFloat("JamDuration", c.jamDuration);
+        hands->SetTrigger(c.trigger);
+        RunFrames(10, 1.f / 60);
+        EXPECT_EQ(hands->GetCurrentStateInfo().name, c.state) << c.trigger;
+        RunFrames(300, 1.f / 60);
+        EXPECT_EQ(hands->GetCurrentStateInfo().name, "Idle") << c.state << " is left again";
+    }
 }
 
 TEST_F(ArtAnimationTest, ASteadyFrameOfAWalkingFlinchingZombieAllocatesNothing) {
@@ -125,10 +161,10 @@ TEST_F(ArtAnimationTest, ASteadyFrameOfAWalkingFlinchingZombieAllocatesNothing) 
     Ref<Animator> zombie = New<Animator>(Content("zombie.xml"), Figure("zombie.gltf"));
     int steps = 0;
     zombie->AddEventHandler(&steps, "Step", [&steps](std::string_view) { ++steps; });
-    zombie->SetFloat("speed", 2);
+    zombie->SetFloat("MoveAnimSpeed", 2);
     auto frames = [&](int count) {
         for (int i = 0; i < count; ++i) {
-            if (i % 20 == 0) zombie->SetTrigger("hit");
+            if (i % 20 == 0) zombie->SetTrigger("Hit");
             RunFrames(1, 1.f / 60);
             zombie->skinningMatrices();
         }
