@@ -279,7 +279,7 @@ void Animator::RemoveEventHandlers(const void* owner) {
 // ---- the step
 
 void Animator::Advance(float deltaTime) {
-    if (!m_Controller || m_Layers.empty()) return;
+    if (!enabled || !m_Controller || m_Layers.empty()) return;
     float step = deltaTime * speed;
     if (step > 0)
         for (int layer = 0; layer < layerCount(); ++layer) AdvanceLayer(layer, step);
@@ -578,6 +578,18 @@ void Animator::MixLayer(int layer) {
 void Animator::SetBoneLocalRotation(int bone, const Quaternion& rotation) {
     if (bone < 0 || bone >= m_Pose.boneCount()) return;
     m_Pose.local(bone).rotation = rotation;
+    m_MatricesDirty = true;
+}
+
+void Animator::SetBoneLocalPosition(int bone, const Vector3& position) {
+    if (bone < 0 || bone >= m_Pose.boneCount()) return;
+    m_Pose.local(bone).position = position;
+    m_MatricesDirty = true;
+}
+
+void Animator::SetBoneLocal(int bone, const BoneTransform& local) {
+    if (bone < 0 || bone >= m_Pose.boneCount()) return;
+    m_Pose.local(bone) = local;
     m_MatricesDirty = true;
 }
 

@@ -87,6 +87,8 @@ public:
 
     /// Scales every state; 0 holds the pose and fires nothing.
     float speed = 1;
+    /// A disabled animator neither advances nor poses; its last pose stays.
+    bool enabled = true;
 
     /// Back to the default states, the parameters to their defaults, the pose to rest, clips bound afresh.
     void Rebind();
@@ -111,6 +113,9 @@ public:
     /// Replaces a bone's rotation relative to its parent until the next animation step, for look-at and aim
     /// code in a late update.
     void SetBoneLocalRotation(int bone, const Quaternion& rotation);
+    void SetBoneLocalPosition(int bone, const Vector3& position);
+    /// The whole local transform, for a ragdoll that has taken over from the animation.
+    void SetBoneLocal(int bone, const BoneTransform& local);
     const Pose& pose() const { return m_Pose; }
     const std::vector<Matrix4>& modelMatrices();
     /// For the renderer: one matrix per bone of the skin.

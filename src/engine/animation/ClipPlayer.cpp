@@ -1,6 +1,8 @@
 #include "engine/animation/ClipPlayer.h"
 
+#include "engine/animation/AnimationLibrary.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/core/Log.h"
 
 namespace Engine {
 
@@ -10,6 +12,10 @@ ClipPlayer::ClipPlayer(Ref<Skeleton> skeleton) : m_Skeleton(std::move(skeleton))
     AnimationSystem::Add(this);
 }
 
+ClipPlayer::ClipPlayer(Ref<AnimationLibrary> library) : ClipPlayer(library ? library->skeleton : Ref<Skeleton>()) {
+    m_Library = std::move(library);
+}
+
 ClipPlayer::~ClipPlayer() { AnimationSystem::Remove(this); }
 
 void ClipPlayer::Play(Ref<AnimationClip> clip, float time) {
@@ -17,6 +23,16 @@ void ClipPlayer::Play(Ref<AnimationClip> clip, float time) {
     m_Binding = m_Clip ? m_Clip->Bind(*m_Skeleton) : ClipBinding{};
     m_Playing = static_cast<bool>(m_Clip);
     Seek(time);
+}
+
+void ClipPlayer::Play(std::string_view clip, float time) {
+    Ref<AnimationClip> found = m_Library ? m_Library->FindClip(clip) : Ref<AnimationClip>();
+    if (!found) {
+        Log::Error("#Animation# {} has no clip '{}'", m_Library ? m_Library->path : "this player", clip);
+        m_Playing = false;
+        return;
+    }
+    Play(found, time);
 }
 
 void ClipPlayer::Seek(float time) {

@@ -11,6 +11,7 @@
 
 namespace Engine {
 
+class AnimationLibrary;
 class Skeleton;
 
 /// Plays one clip at a time on a skeleton, without a controller: for props, cut scenes and previews. Seeking
@@ -18,11 +19,15 @@ class Skeleton;
 class ClipPlayer : public Object, public Animated {
 public:
     explicit ClipPlayer(Ref<Skeleton> skeleton);
+    /// Plays the library's clips by name on its skeleton.
+    explicit ClipPlayer(Ref<AnimationLibrary> library);
     ~ClipPlayer() override;
     ClipPlayer(const ClipPlayer&) = delete;
     ClipPlayer& operator=(const ClipPlayer&) = delete;
 
     void Play(Ref<AnimationClip> clip, float time = 0);
+    /// A clip of the library; an unknown name is logged and plays nothing.
+    void Play(std::string_view clip, float time = 0);
     void Stop() { m_Playing = false; }
     void Seek(float time);
     bool isPlaying() const { return m_Playing; }
@@ -48,6 +53,7 @@ private:
     void Resample();
 
     Ref<Skeleton> m_Skeleton;
+    Ref<AnimationLibrary> m_Library;
     Ref<AnimationClip> m_Clip;
     ClipBinding m_Binding;
     double m_Time = 0;

@@ -31,7 +31,7 @@ float MinMaxCurve::Evaluate(float time, float random) const {
             return (low + (high - low) * random) * multiplier;
         }
     }
-    return constantMax;
+    return constantMax * multiplier;
 }
 
 MinMaxGradient MinMaxGradient::Between(const Color& min, const Color& max) {

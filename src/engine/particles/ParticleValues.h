@@ -8,8 +8,8 @@ namespace Engine {
 enum class CurveMode : uint8_t { Constant, TwoConstants, Curve, TwoCurves };
 
 /// A number a particle takes at birth or over its life: a constant, a random pick between two, a curve over
-/// 0..1, or a random blend between two curves. `random` in 0..1 is the particle's own, so that one particle
-/// keeps its pick for its whole life.
+/// 0..1, or a random blend between two curves, each times `multiplier`, which code turns to scale a setting
+/// whatever its form. `random` in 0..1 is the particle's own, so that one particle keeps its pick for life.
 struct MinMaxCurve {
     CurveMode mode = CurveMode::Constant;
     float constantMin = 0;
@@ -25,7 +25,7 @@ struct MinMaxCurve {
     static MinMaxCurve Over(AnimationCurve curve, float multiplier = 1);
 
     float Evaluate(float time, float random = 0) const;
-    /// The constant a plain value holds (the larger of two).
+    /// The constant a plain value holds (the larger of two), before the multiplier.
     float constant() const { return constantMax; }
     void SetConstant(float value) { *this = MinMaxCurve(value); }
 };

@@ -78,14 +78,14 @@ TEST_F(ClipTest, EventsFireInRangeOnceEachAcrossCycles) {
 }
 
 TEST_F(ClipTest, PlayerSeeksSilentlyAndFinishesOnce) {
-    Ref<ClipPlayer> player = New<ClipPlayer>(library->skeleton);
+    Ref<ClipPlayer> player = New<ClipPlayer>(library);
     std::vector<std::string> fired;
     for (const char* name : {"Start", "Done"})
         player->AddEventHandler(&fired, name, [&fired, name](std::string_view) { fired.emplace_back(name); });
     int finished = 0;
     player->Finished.Add(&fired, [&] { ++finished; });
 
-    player->Play(library->FindClip("raise"));
+    player->Play("raise");
     player->Seek(0.25f);
     EXPECT_TRUE(fired.empty()) << "seeking fires nothing";
     EXPECT_NEAR(glm::degrees(glm::angle(player->pose().local(2).rotation)), 45, 0.01f);

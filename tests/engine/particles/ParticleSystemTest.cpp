@@ -343,6 +343,10 @@ TEST(ParticleSystemTest, CurvesAndGradientsReadFromText) {
     EXPECT_FLOAT_EQ(mid.b, 0.5f);
     EXPECT_NEAR(definition.colorOverLifetime.color.Evaluate(0.25f).a, 0.75f, 1e-5f);
     EXPECT_TRUE(definition.colorOverLifetime.enabled);
+
+    MinMaxCurve rate = MinMaxCurve::Between(2, 4);
+    rate.multiplier = 0.5f;
+    EXPECT_FLOAT_EQ(rate.Evaluate(0, 1), 2) << "the multiplier scales a setting whatever its form";
 }
 
 }  // namespace
