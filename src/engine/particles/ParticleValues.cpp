@@ -21,9 +21,9 @@ MinMaxCurve MinMaxCurve::Over(AnimationCurve over, float multiplier) {
 float MinMaxCurve::Evaluate(float time, float random) const {
     switch (mode) {
         case CurveMode::Constant:
-            return constantMax;
+            return constantMax * multiplier;
         case CurveMode::TwoConstants:
-            return constantMin + (constantMax - constantMin) * random;
+            return (constantMin + (constantMax - constantMin) * random) * multiplier;
         case CurveMode::Curve:
             return curveMax.Evaluate(time) * multiplier;
         case CurveMode::TwoCurves: {
