@@ -5,58 +5,72 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace Engine {
 
 namespace {
 
-struct Registry {
+struct Stage {
     std::vector<Animated*> items;
     bool stepping = false;
     bool holes = false;
-};
 
-Registry& TheRegistry() {
-    static Registry registry;
-    static const int step = Frame::Add(FramePhase::Animation, [] { AnimationSystem::Step(Time::deltaTime()); });
-    (void)step;
-    return registry;
-}
-
-}  // namespace
-
-void AnimationSystem::Add(Animated* animated) { TheRegistry().items.push_back(animated); }
-
-void AnimationSystem::Remove(Animated* animated) {
-    Registry& registry = TheRegistry();
-    auto found = std::find(registry.items.begin(), registry.items.end(), animated);
-    if (found == registry.items.end()) return;
-    // While stepping, a hole keeps the indices of the others; it is swept afterwards.
-    if (registry.stepping) {
-        *found = nullptr;
-        registry.holes = true;
-    } else {
-        registry.items.erase(found);
+    void Remove(Animated* animated) {
+        auto found = std::find(items.begin(), items.end(), animated);
+        if (found == items.end()) return;
+        // While stepping, a hole keeps the indices of the others; it is swept afterwards.
+        if (stepping) {
+            *found = nullptr;
+            holes = true;
+        } else {
+            items.erase(found);
+        }
     }
-}
 
-void AnimationSystem::Step(float deltaTime) {
-    Registry& registry = TheRegistry();
-    registry.stepping = true;
-    const size_t count = registry.items.size();
-    for (size_t i = 0; i < count; ++i)
-        if (Animated* animated = registry.items[i]) {
+    void Step(float deltaTime, float unscaledDeltaTime) {
+        stepping = true;
+        const size_t count = items.size();
+        for (size_t i = 0; i < count; ++i) {
+            Animated* animated = items[i];
+            if (!animated) continue;
             try {
-                animated->Advance(deltaTime);
+                animated->Advance(animated->usesUnscaledTime() ? unscaledDeltaTime : deltaTime);
             } catch (const std::exception& error) {
                 Log::Exception(error, "an animation step");
             }
         }
-    registry.stepping = false;
-    if (registry.holes) std::erase(registry.items, nullptr);
-    registry.holes = false;
+        stepping = false;
+        if (holes) std::erase(items, nullptr);
+        holes = false;
+    }
+};
+
+std::array<Stage, 2>& TheStages() {
+    static std::array<Stage, 2> stages;
+    static const int step =
+        Frame::Add(FramePhase::Animation, [] { AnimationSystem::Step(Time::deltaTime(), Time::unscaledDeltaTime()); });
+    (void)step;
+    return stages;
 }
 
-int AnimationSystem::count() { return static_cast<int>(TheRegistry().items.size()); }
+}  // namespace
+
+void AnimationSystem::Add(Animated* animated, AnimationStage stage) {
+    TheStages()[static_cast<size_t>(stage)].items.push_back(animated);
+}
+
+void AnimationSystem::Remove(Animated* animated) {
+    for (Stage& stage : TheStages()) stage.Remove(animated);
+}
+
+void AnimationSystem::Step(float deltaTime, float unscaledDeltaTime) {
+    for (Stage& stage : TheStages()) stage.Step(deltaTime, unscaledDeltaTime);
+}
+
+int AnimationSystem::count(AnimationStage stage) {
+    return static_cast<int>(TheStages()[static_cast<size_t>(stage)].items.size());
+}
 
 }  // namespace Engine

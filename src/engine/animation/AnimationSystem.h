@@ -1,5 +1,4 @@
 #pragma once
-#include <vector>
 
 namespace Engine {
 
@@ -7,20 +6,25 @@ namespace Engine {
 class Animated {
 public:
     virtual void Advance(float deltaTime) = 0;
+    /// Advances on unscaled time, for the UI.
+    virtual bool usesUnscaledTime() const { return false; }
 
 protected:
     ~Animated() = default;
 };
 
-/// Advances every live animator and clip player by the scaled frame time in the frame's animation phase,
-/// whether or not anything is drawn, so that clip events and hit boxes follow game time alone.
+/// Poses first, then effects, so that an effect placed on a bone this frame emits from there.
+enum class AnimationStage : unsigned char { Poses, Effects };
+
+/// Advances every live animator, clip player and particle system in the frame's animation phase, whether or
+/// not anything is drawn, so that clip events, hit boxes and effects follow game time alone.
 class AnimationSystem {
 public:
-    static void Add(Animated* animated);
+    static void Add(Animated* animated, AnimationStage stage = AnimationStage::Poses);
     static void Remove(Animated* animated);
     /// Advances everything added; what is added meanwhile starts on the next frame.
-    static void Step(float deltaTime);
-    static int count();
+    static void Step(float deltaTime, float unscaledDeltaTime);
+    static int count(AnimationStage stage = AnimationStage::Poses);
 };
 
 }  // namespace Engine

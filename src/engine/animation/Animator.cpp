@@ -21,7 +21,7 @@ Animator::Animator(Ref<AnimatorController> controller, Ref<AnimationLibrary> lib
     m_Notices.reserve(kNoticeCapacity);
     m_Delivering.reserve(kNoticeCapacity);
     Rebind();
-    AnimationSystem::Add(this);
+    AnimationSystem::Add(this, AnimationStage::Poses);
 }
 
 Animator::~Animator() { AnimationSystem::Remove(this); }
@@ -32,7 +32,7 @@ void Animator::Rebind() {
     m_Skeleton = m_Library && m_Library->skeleton ? m_Library->skeleton : New<Skeleton>();
     Bind();
     m_Pose.ResetToBind(*m_Skeleton);
-    m_MatricesDirty = true;
+    m_Matrices.Invalidate();
     m_Notices.clear();
     if (!m_Controller) return;
     // The first step delivers the default states' entries along with its events.
@@ -223,30 +223,24 @@ void Animator::CrossFade(std::string_view name, float seconds, int layer, float 
 
 // ---- reading the state
 
-AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
-    if (layer < 0 || layer >= layerCount()) return {};
-    const LayerRuntime& runtime = m_Layers[layer];
-    const AnimatorState& state = m_Controller->layers[layer].states[runtime.current.state];
-    const BoundMotion& bound = runtime.motions[runtime.current.state];
+AnimatorStateInfo Animator::StateInfo(int layer, const Playback& playback) const {
+    const AnimatorState& state = m_Controller->layers[layer].states[playback.state];
     return {state.name,
             state.fullName,
             state.tag,
-            MotionLength(state.motion, bound),
-            static_cast<float>(runtime.current.normalized),
+            MotionLength(state.motion, m_Layers[layer].motions[playback.state]),
+            static_cast<float>(playback.normalized),
             StateSpeed(state)};
+}
+
+AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return {};
+    return StateInfo(layer, m_Layers[layer].current);
 }
 
 AnimatorStateInfo Animator::GetNextStateInfo(int layer) const {
     if (layer < 0 || layer >= layerCount() || m_Layers[layer].next.state < 0) return {};
-    const LayerRuntime& runtime = m_Layers[layer];
-    const AnimatorState& state = m_Controller->layers[layer].states[runtime.next.state];
-    const BoundMotion& bound = runtime.motions[runtime.next.state];
-    return {state.name,
-            state.fullName,
-            state.tag,
-            MotionLength(state.motion, bound),
-            static_cast<float>(runtime.next.normalized),
-            StateSpeed(state)};
+    return StateInfo(layer, m_Layers[layer].next);
 }
 
 bool Animator::IsInTransition(int layer) const {
@@ -288,7 +282,7 @@ void Animator::Advance(float deltaTime) {
         SampleLayer(layer, m_Pose);
         MixLayer(layer);
     }
-    m_MatricesDirty = true;
+    m_Matrices.Invalidate();
     Deliver();
 }
 
@@ -578,34 +572,24 @@ void Animator::MixLayer(int layer) {
 void Animator::SetBoneLocalRotation(int bone, const Quaternion& rotation) {
     if (bone < 0 || bone >= m_Pose.boneCount()) return;
     m_Pose.local(bone).rotation = rotation;
-    m_MatricesDirty = true;
+    m_Matrices.Invalidate();
 }
 
 void Animator::SetBoneLocalPosition(int bone, const Vector3& position) {
     if (bone < 0 || bone >= m_Pose.boneCount()) return;
     m_Pose.local(bone).position = position;
-    m_MatricesDirty = true;
+    m_Matrices.Invalidate();
 }
 
 void Animator::SetBoneLocal(int bone, const BoneTransform& local) {
     if (bone < 0 || bone >= m_Pose.boneCount()) return;
     m_Pose.local(bone) = local;
-    m_MatricesDirty = true;
+    m_Matrices.Invalidate();
 }
 
-const std::vector<Matrix4>& Animator::modelMatrices() {
-    if (m_MatricesDirty) {
-        m_Pose.ModelMatrices(*m_Skeleton, m_Model);
-        Pose::SkinningMatrices(*m_Skeleton, m_Model, m_Skinning);
-        m_MatricesDirty = false;
-    }
-    return m_Model;
-}
+const std::vector<Matrix4>& Animator::modelMatrices() { return m_Matrices.model(*m_Skeleton, m_Pose); }
 
-const std::vector<Matrix4>& Animator::skinningMatrices() {
-    modelMatrices();
-    return m_Skinning;
-}
+const std::vector<Matrix4>& Animator::skinningMatrices() { return m_Matrices.skinning(*m_Skeleton, m_Pose); }
 
 Matrix4 Animator::AnchorMatrix(std::string_view anchor) {
     int index = m_Skeleton->FindAnchor(anchor);

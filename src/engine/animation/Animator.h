@@ -2,6 +2,7 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/Pose.h"
+#include "engine/animation/PoseMatrices.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
@@ -163,6 +164,7 @@ private:
     void Bind();
     BoundMotion BindMotion(const Motion& motion);
     int ParameterIndex(std::string_view name, AnimatorParameterType type) const;
+    AnimatorStateInfo StateInfo(int layer, const Playback& playback) const;
     bool ConditionsHold(const AnimatorTransition& transition) const;
     void ConsumeTriggers(const AnimatorTransition& transition);
 
@@ -198,9 +200,7 @@ private:
     // References into it stay valid as it grows.
     std::deque<Pose> m_Scratch;
     Pose m_Pose;
-    std::vector<Matrix4> m_Model;
-    std::vector<Matrix4> m_Skinning;
-    bool m_MatricesDirty = true;
+    PoseMatrices m_Matrices;
     std::vector<Notice> m_Notices;
     std::vector<Notice> m_Delivering;
     bool m_IsDelivering = false;

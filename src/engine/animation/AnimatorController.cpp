@@ -1,9 +1,9 @@
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/XmlFault.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
+#include <charconv>
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -12,27 +12,19 @@ namespace Engine {
 
 namespace {
 
-/// A fault in the file at one element; the reader turns it into "path:line: message".
-class BadController : public std::runtime_error {
-public:
-    BadController(const pugi::xml_node& node, const std::string& message)
-        : std::runtime_error(message), offset(node.offset_debug()) {}
-    ptrdiff_t offset;
-};
-
-int LineAt(std::string_view text, ptrdiff_t offset) {
-    if (offset < 0) return 0;
-    size_t end = std::min(static_cast<size_t>(offset), text.size());
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(end), '\n'));
+XmlFault Fault(const pugi::xml_node& node, const std::string& message) {
+    return XmlFault(node.offset_debug(), message);
 }
 
 float ReadFloat(const pugi::xml_node& node, const char* name, float fallback) {
     pugi::xml_attribute attribute = node.attribute(name);
     if (!attribute) return fallback;
-    const char* text = attribute.value();
-    char* end = nullptr;
-    float value = std::strtof(text, &end);
-    if (end == text || *end != '\0') throw BadController(node, std::string("'") + name + "' is not a number");
+    std::string_view text = attribute.value();
+    float value = 0;
+    // from_chars reads the same whatever the locale.
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw Fault(node, std::string("'") + name + "' is not a number");
     return value;
 }
 
@@ -42,7 +34,7 @@ Vector2 ReadVector2(const pugi::xml_node& node, const char* name) {
     std::istringstream in(text);
     in.imbue(std::locale::classic());
     Vector2 value{0};
-    if (!(in >> value.x >> value.y)) throw BadController(node, std::string("'") + name + "' is not two numbers");
+    if (!(in >> value.x >> value.y)) throw Fault(node, std::string("'") + name + "' is not two numbers");
     return value;
 }
 
@@ -67,14 +59,14 @@ public:
 
     void Read(const pugi::xml_node& root) {
         if (std::string_view(root.name()) != "AnimatorController")
-            throw BadController(root, "the root is not an AnimatorController");
+            throw Fault(root, "the root is not an AnimatorController");
         m_Controller.name = root.attribute("name").value();
         m_Controller.model = root.attribute("model").value();
         for (pugi::xml_node node : root.child("Parameters").children()) ReadParameter(node);
         for (pugi::xml_node node : root.children("Layer")) ReadLayer(node);
-        if (m_Controller.layers.empty()) throw BadController(root, "there is no Layer");
+        if (m_Controller.layers.empty()) throw Fault(root, "there is no Layer");
         if (static_cast<int>(m_Controller.layers.size()) > AnimatorController::kMaxLayers)
-            throw BadController(root, "there are more than 4 layers");
+            throw Fault(root, "there are more than 4 layers");
     }
 
 private:
@@ -92,13 +84,12 @@ private:
             {"Trigger", AnimatorParameterType::Trigger}};
         AnimatorParameter parameter;
         parameter.name = node.attribute("name").value();
-        if (parameter.name.empty()) throw BadController(node, "a parameter has no name");
+        if (parameter.name.empty()) throw Fault(node, "a parameter has no name");
         if (m_Controller.FindParameter(parameter.name) >= 0)
-            throw BadController(node, "parameter '" + parameter.name + "' is defined twice");
+            throw Fault(node, "parameter '" + parameter.name + "' is defined twice");
         auto type =
             std::find_if(std::begin(kTypes), std::end(kTypes), [&](const auto& t) { return t.first == node.name(); });
-        if (type == std::end(kTypes))
-            throw BadController(node, std::string("unknown parameter kind '") + node.name() + "'");
+        if (type == std::end(kTypes)) throw Fault(node, std::string("unknown parameter kind '") + node.name() + "'");
         parameter.type = type->second;
         std::string_view fallback = node.attribute("default").value();
         parameter.defaultValue = fallback == "true" ? 1.f : fallback == "false" ? 0.f : ReadFloat(node, "default", 0);
@@ -108,11 +99,11 @@ private:
     int Parameter(const pugi::xml_node& node, const char* attribute, bool required = true) const {
         std::string name = node.attribute(attribute).value();
         if (name.empty()) {
-            if (required) throw BadController(node, std::string("'") + attribute + "' is missing");
+            if (required) throw Fault(node, std::string("'") + attribute + "' is missing");
             return -1;
         }
         int index = m_Controller.FindParameter(name);
-        if (index < 0) throw BadController(node, "no parameter '" + name + "'");
+        if (index < 0) throw Fault(node, "no parameter '" + name + "'");
         return index;
     }
 
@@ -124,13 +115,13 @@ private:
         if (blending == "additive")
             layer.blending = LayerBlending::Additive;
         else if (!blending.empty() && blending != "override")
-            throw BadController(node, "'blending' is neither override nor additive");
+            throw Fault(node, "'blending' is neither override nor additive");
         layer.mask = SplitList(node.attribute("mask").value());
         m_Pending.clear();
         ReadMachineContents(node, layer, -1, "");
         for (pugi::xml_node any : node.child("AnyState").children("Transition"))
             m_Pending.push_back({any, &layer.anyState, -1});
-        if (layer.states.empty()) throw BadController(node, "layer '" + layer.name + "' has no state");
+        if (layer.states.empty()) throw Fault(node, "layer '" + layer.name + "' has no state");
         layer.defaultState = ResolveDefault(node, layer, -1);
         for (size_t m = 0; m < layer.machines.size(); ++m)
             layer.machines[m].defaultState = ResolveDefault(m_MachineNodes[m], layer, static_cast<int>(m));
@@ -148,7 +139,7 @@ private:
             else if (kind == "StateMachine")
                 ReadMachine(child, layer, machine, prefix);
             else if (kind != "AnyState")
-                throw BadController(child, "unknown element '" + std::string(kind) + "'");
+                throw Fault(child, "unknown element '" + std::string(kind) + "'");
         }
     }
 
@@ -164,7 +155,7 @@ private:
     void ReadMachine(const pugi::xml_node& node, AnimatorLayer& layer, int parent, const std::string& prefix) {
         AnimatorStateMachine machine;
         machine.name = node.attribute("name").value();
-        if (machine.name.empty()) throw BadController(node, "a state machine has no name");
+        if (machine.name.empty()) throw Fault(node, "a state machine has no name");
         machine.fullName = prefix + machine.name;
         machine.parent = parent;
         int index = static_cast<int>(layer.machines.size());
@@ -176,10 +167,9 @@ private:
     void ReadState(const pugi::xml_node& node, AnimatorLayer& layer, int machine, const std::string& prefix) {
         AnimatorState state;
         state.name = node.attribute("name").value();
-        if (state.name.empty()) throw BadController(node, "a state has no name");
+        if (state.name.empty()) throw Fault(node, "a state has no name");
         state.fullName = prefix + state.name;
-        if (layer.FindState(state.fullName) >= 0)
-            throw BadController(node, "state '" + state.fullName + "' is defined twice");
+        if (layer.FindState(state.fullName) >= 0) throw Fault(node, "state '" + state.fullName + "' is defined twice");
         state.tag = node.attribute("tag").value();
         state.speed = ReadFloat(node, "speed", 1);
         state.speedParameter = Parameter(node, "speedParameter", false);
@@ -199,20 +189,20 @@ private:
         pugi::xml_node tree = node.child("BlendTree1D");
         if (!tree) tree = node.child("BlendTree2D");
         if (!tree) return motion;
-        if (!motion.clip.empty()) throw BadController(node, "a state has both a clip and a blend tree");
+        if (!motion.clip.empty()) throw Fault(node, "a state has both a clip and a blend tree");
         bool twoD = std::string_view(tree.name()) == "BlendTree2D";
         motion.kind = twoD ? BlendTreeKind::Freeform2D : BlendTreeKind::Simple1D;
         motion.parameterX = Parameter(tree, twoD ? "parameterX" : "parameter");
         if (twoD) motion.parameterY = Parameter(tree, "parameterY");
         for (pugi::xml_node child : tree.children("Child")) {
             Motion& entry = motion.children.emplace_back(ReadMotion(child));
-            if (entry.empty()) throw BadController(child, "a blend tree child has no clip");
+            if (entry.empty()) throw Fault(child, "a blend tree child has no clip");
             if (twoD)
                 entry.position = ReadVector2(child, "position");
             else
                 entry.threshold = ReadFloat(child, "threshold", 0);
         }
-        if (motion.children.empty()) throw BadController(tree, "a blend tree has no child");
+        if (motion.children.empty()) throw Fault(tree, "a blend tree has no child");
         return motion;
     }
 
@@ -222,11 +212,11 @@ private:
             for (size_t i = 0; i < layer.states.size(); ++i)
                 if (!layer.states[i].machines.empty() ? layer.states[i].machines.back() == machine : machine < 0)
                     return static_cast<int>(i);
-            throw BadController(node, "a state machine has no state");
+            throw Fault(node, "a state machine has no state");
         }
         std::string prefix = machine >= 0 ? layer.machines[machine].fullName + "." : "";
         int state = layer.FindState(prefix + name);
-        if (state < 0) throw BadController(node, "no default state '" + name + "'");
+        if (state < 0) throw Fault(node, "no default state '" + name + "'");
         return state;
     }
 
@@ -236,13 +226,13 @@ private:
         int found = -1;
         for (size_t i = 0; i < layer.states.size(); ++i)
             if (layer.states[i].name == name) {
-                if (found >= 0) throw BadController(node, "'" + name + "' names more than one state: give its machine");
+                if (found >= 0) throw Fault(node, "'" + name + "' names more than one state: give its machine");
                 found = static_cast<int>(i);
             }
         if (found >= 0) return found;
         for (const AnimatorStateMachine& machine : layer.machines)
             if (machine.fullName == name || machine.name == name) return machine.defaultState;
-        throw BadController(node, "no state or machine '" + name + "'");
+        throw Fault(node, "no state or machine '" + name + "'");
     }
 
     AnimatorTransition ReadTransition(const pugi::xml_node& node, const AnimatorLayer& layer) const {
@@ -264,11 +254,11 @@ private:
         auto found = std::find_if(std::begin(kInterruptions), std::end(kInterruptions),
                                   [&](const auto& i) { return i.first == interruption; });
         if (found == std::end(kInterruptions))
-            throw BadController(node, "unknown interruption '" + std::string(interruption) + "'");
+            throw Fault(node, "unknown interruption '" + std::string(interruption) + "'");
         transition.interruption = found->second;
         for (pugi::xml_node condition : node.children()) transition.conditions.push_back(ReadCondition(condition));
         if (transition.conditions.empty() && !transition.hasExitTime)
-            throw BadController(node, "a transition has neither a condition nor an exit time");
+            throw Fault(node, "a transition has neither a condition nor an exit time");
         return transition;
     }
 
@@ -278,7 +268,7 @@ private:
             {"Less", ConditionMode::Less}, {"Equals", ConditionMode::Equals}, {"NotEqual", ConditionMode::NotEqual}};
         auto mode =
             std::find_if(std::begin(kModes), std::end(kModes), [&](const auto& m) { return m.first == node.name(); });
-        if (mode == std::end(kModes)) throw BadController(node, std::string("unknown condition '") + node.name() + "'");
+        if (mode == std::end(kModes)) throw Fault(node, std::string("unknown condition '") + node.name() + "'");
         AnimatorCondition condition;
         condition.mode = mode->second;
         condition.parameter = Parameter(node, "parameter");
@@ -286,7 +276,7 @@ private:
         AnimatorParameterType type = m_Controller.parameters[condition.parameter].type;
         bool flag = type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
         bool test = condition.mode == ConditionMode::If || condition.mode == ConditionMode::IfNot;
-        if (flag != test) throw BadController(node, "the condition does not suit the parameter's kind");
+        if (flag != test) throw Fault(node, "the condition does not suit the parameter's kind");
         return condition;
     }
 
@@ -298,28 +288,26 @@ private:
 }  // namespace
 
 Ref<AnimatorController> AnimatorController::Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::string text;
+    if (!XmlFault::ReadFile(path, text)) {
         Log::Error("#Animation# {}: cannot open the controller", path);
         return {};
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path);
+    return Parse(text, path);
 }
 
 Ref<AnimatorController> AnimatorController::Parse(std::string_view xml, const std::string& where) {
     pugi::xml_document document;
     pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
     if (!parsed) {
-        Log::Error("#Animation# {}:{}: {}", where, LineAt(xml, parsed.offset), parsed.description());
+        Log::Error("#Animation# {}:{}: {}", where, XmlFault::LineAt(xml, parsed.offset), parsed.description());
         return {};
     }
     Ref<AnimatorController> controller = New<AnimatorController>();
     try {
         ControllerReader(*controller).Read(document.document_element());
-    } catch (const BadController& bad) {
-        Log::Error("#Animation# {}:{}: {}", where, LineAt(xml, bad.offset), bad.what());
+    } catch (const XmlFault& bad) {
+        Log::Error("#Animation# {}:{}: {}", where, XmlFault::LineAt(xml, bad.offset), bad.what());
         return {};
     }
     return controller;

@@ -64,21 +64,11 @@ void ClipPlayer::Advance(float deltaTime) {
 void ClipPlayer::Resample() {
     m_Pose.ResetToBind(*m_Skeleton);
     if (m_Clip) m_Clip->Sample(m_Time, m_Binding, m_Pose);
-    m_MatricesDirty = true;
+    m_Matrices.Invalidate();
 }
 
-const std::vector<Matrix4>& ClipPlayer::modelMatrices() {
-    if (m_MatricesDirty) {
-        m_Pose.ModelMatrices(*m_Skeleton, m_Model);
-        Pose::SkinningMatrices(*m_Skeleton, m_Model, m_Skinning);
-        m_MatricesDirty = false;
-    }
-    return m_Model;
-}
+const std::vector<Matrix4>& ClipPlayer::modelMatrices() { return m_Matrices.model(*m_Skeleton, m_Pose); }
 
-const std::vector<Matrix4>& ClipPlayer::skinningMatrices() {
-    modelMatrices();
-    return m_Skinning;
-}
+const std::vector<Matrix4>& ClipPlayer::skinningMatrices() { return m_Matrices.skinning(*m_Skeleton, m_Pose); }
 
 }  // namespace Engine

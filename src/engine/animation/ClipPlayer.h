@@ -2,6 +2,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Pose.h"
+#include "engine/animation/PoseMatrices.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
@@ -59,9 +60,7 @@ private:
     double m_Time = 0;
     bool m_Playing = false;
     Pose m_Pose;
-    std::vector<Matrix4> m_Model;
-    std::vector<Matrix4> m_Skinning;
-    bool m_MatricesDirty = true;
+    PoseMatrices m_Matrices;
     std::map<std::string, Event<std::string_view>, std::less<>> m_Handlers;
 };
 

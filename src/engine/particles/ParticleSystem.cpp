@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Quaternions.h"
-#include "engine/particles/ParticleSystems.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,13 +59,13 @@ ParticleSystem::ParticleSystem(const ParticleSystemDefinition& definition, bool 
     m_Shapes.SetMesh(m_Settings.shape.meshTriangles);
     ApplyMaxParticles();
     if (!m_Nested) {
-        ParticleSystems::Add(this);
+        AnimationSystem::Add(this, AnimationStage::Effects);
         if (m_Settings.main.playOnAwake) Play();
     }
 }
 
 ParticleSystem::~ParticleSystem() {
-    if (!m_Nested) ParticleSystems::Remove(this);
+    if (!m_Nested) AnimationSystem::Remove(this);
 }
 
 Ref<ParticleSystem> ParticleSystem::Load(const std::string& path) {

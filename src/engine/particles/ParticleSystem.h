@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/animation/AnimationSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
@@ -19,8 +20,9 @@ struct TrailPoint {
 
 /// Simulates one particle system on the CPU, with the systems nested in it. Every buffer is sized for
 /// `maxParticles` when the system is made or its limit changes, so a steady frame allocates nothing. A root
-/// system advances by itself in the frame's animation step; nested ones advance, play and stop with it.
-class ParticleSystem : public Object {
+/// system advances by itself in the frame's animation step, after the poses; nested ones advance, play and
+/// stop with it.
+class ParticleSystem : public Object, public Animated {
 public:
     static constexpr int kTrailPoints = 16;
 
@@ -99,6 +101,8 @@ public:
 
     /// Moves the system and its nested ones on by `deltaTime` seconds.
     void Simulate(float deltaTime);
+    void Advance(float deltaTime) override { Simulate(deltaTime); }
+    bool usesUnscaledTime() const override { return unscaledTime; }
 
     /// Appends the quads (four corners each) of this system alone, then its trails as ribbons.
     void AppendQuads(const ParticleView& view, std::vector<ParticleVertex>& into) const;

@@ -1,10 +1,10 @@
 #include "engine/particles/ParticleSystemDefinition.h"
 
+#include "engine/animation/XmlFault.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <locale>
 #include <pugixml.hpp>
 #include <sstream>
@@ -14,18 +14,8 @@ namespace Engine {
 
 namespace {
 
-/// A fault at one element; the reader turns it into "path:line: message".
-class BadEffect : public std::runtime_error {
-public:
-    BadEffect(const pugi::xml_node& node, const std::string& message)
-        : std::runtime_error(message), offset(node.offset_debug()) {}
-    ptrdiff_t offset;
-};
-
-int LineAt(std::string_view text, ptrdiff_t offset) {
-    if (offset < 0) return 0;
-    size_t end = std::min(static_cast<size_t>(offset), text.size());
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(end), '\n'));
+XmlFault Fault(const pugi::xml_node& node, const std::string& message) {
+    return XmlFault(node.offset_debug(), message);
 }
 
 float Number(const pugi::xml_node& node, std::string_view text, const char* field) {
@@ -33,14 +23,14 @@ float Number(const pugi::xml_node& node, std::string_view text, const char* fiel
     std::istringstream in(copy);
     in.imbue(std::locale::classic());
     float value = 0;
-    if (!(in >> value) || !(in >> std::ws).eof()) throw BadEffect(node, std::string("'") + field + "' is not a number");
+    if (!(in >> value) || !(in >> std::ws).eof()) throw Fault(node, std::string("'") + field + "' is not a number");
     return value;
 }
 
 Color ColorOf(const pugi::xml_node& node, std::string_view text, const char* field) {
     Color color;
     std::string copy(text);
-    if (!color.ParseHex(copy.c_str())) throw BadEffect(node, std::string("'") + field + "' is not a colour");
+    if (!color.ParseHex(copy.c_str())) throw Fault(node, std::string("'") + field + "' is not a colour");
     return color;
 }
 
@@ -56,11 +46,11 @@ AnimationCurve CurveOf(const pugi::xml_node& node, const char* text, const char*
     std::vector<Keyframe> keys;
     for (const std::string& word : Words(text)) {
         size_t colon = word.find(':');
-        if (colon == std::string::npos) throw BadEffect(node, std::string("'") + field + "' needs time:value keys");
+        if (colon == std::string::npos) throw Fault(node, std::string("'") + field + "' needs time:value keys");
         keys.push_back({Number(node, std::string_view(word).substr(0, colon), field),
                         Number(node, std::string_view(word).substr(colon + 1), field), 0, 0});
     }
-    if (keys.empty()) throw BadEffect(node, std::string("'") + field + "' has no keys");
+    if (keys.empty()) throw Fault(node, std::string("'") + field + "' has no keys");
     std::sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     for (size_t i = 0; i + 1 < keys.size(); ++i) {
         float span = keys[i + 1].time - keys[i].time;
@@ -77,13 +67,13 @@ Gradient GradientOf(const pugi::xml_node& node, const char* text, const char* fi
     std::vector<GradientAlphaKey> alphas;
     for (const std::string& word : Words(text)) {
         size_t colon = word.find(':');
-        if (colon == std::string::npos) throw BadEffect(node, std::string("'") + field + "' needs time:colour keys");
+        if (colon == std::string::npos) throw Fault(node, std::string("'") + field + "' needs time:colour keys");
         float time = Number(node, std::string_view(word).substr(0, colon), field);
         Color color = ColorOf(node, std::string_view(word).substr(colon + 1), field);
         colors.push_back({color.WithAlpha(1), time});
         alphas.push_back({color.a, time});
     }
-    if (colors.empty()) throw BadEffect(node, std::string("'") + field + "' has no keys");
+    if (colors.empty()) throw Fault(node, std::string("'") + field + "' has no keys");
     return Gradient(std::move(colors), std::move(alphas));
 }
 
@@ -95,8 +85,7 @@ Vector3 VectorOf(const pugi::xml_node& node, const char* field, Vector3 fallback
     std::istringstream in(text);
     in.imbue(std::locale::classic());
     Vector3 value;
-    if (!(in >> value.x >> value.y >> value.z))
-        throw BadEffect(node, std::string("'") + field + "' is not three numbers");
+    if (!(in >> value.x >> value.y >> value.z)) throw Fault(node, std::string("'") + field + "' is not three numbers");
     return value;
 }
 
@@ -153,7 +142,7 @@ E Choice(const pugi::xml_node& node, const char* field, std::initializer_list<st
     if (!attribute) return fallback;
     for (const auto& [name, value] : choices)
         if (name == attribute.value()) return value;
-    throw BadEffect(node, std::string("'") + field + "' cannot be '" + attribute.value() + "'");
+    throw Fault(node, std::string("'") + field + "' cannot be '" + attribute.value() + "'");
 }
 
 SimulationSpace SpaceOf(const pugi::xml_node& node, SimulationSpace fallback) {
@@ -261,10 +250,10 @@ void ReadModules(const pugi::xml_node& node, ParticleSystemDefinition& definitio
 }
 
 ParticleSystemDefinition ReadSystem(const pugi::xml_node& node) {
-    if (std::string_view(node.name()) != "ParticleSystem") throw BadEffect(node, "expected a ParticleSystem");
+    if (std::string_view(node.name()) != "ParticleSystem") throw Fault(node, "expected a ParticleSystem");
     ParticleSystemDefinition definition;
     definition.name = node.attribute("name").value();
-    if (definition.name.empty()) throw BadEffect(node, "a particle system has no name");
+    if (definition.name.empty()) throw Fault(node, "a particle system has no name");
     static const char* const kKnown[] = {"Main",
                                          "Emission",
                                          "Shape",
@@ -278,7 +267,7 @@ ParticleSystemDefinition ReadSystem(const pugi::xml_node& node) {
     for (pugi::xml_node child : node.children())
         if (std::none_of(std::begin(kKnown), std::end(kKnown),
                          [&](const char* k) { return child.name() == std::string_view(k); }))
-            throw BadEffect(child, std::string("unknown element '") + child.name() + "'");
+            throw Fault(child, std::string("unknown element '") + child.name() + "'");
     ReadMain(node.child("Main"), definition.main);
     ReadEmission(node.child("Emission"), definition.emission);
     ReadShape(node.child("Shape"), definition.shape);
@@ -292,27 +281,25 @@ ParticleSystemDefinition ReadSystem(const pugi::xml_node& node) {
 }  // namespace
 
 ParticleSystemDefinition ParticleSystemDefinition::Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::string text;
+    if (!XmlFault::ReadFile(path, text)) {
         Log::Error("#Particles# {}: cannot open the effect", path);
         return {};
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path);
+    return Parse(text, path);
 }
 
 ParticleSystemDefinition ParticleSystemDefinition::Parse(std::string_view xml, const std::string& where) {
     pugi::xml_document document;
     pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
     if (!parsed) {
-        Log::Error("#Particles# {}:{}: {}", where, LineAt(xml, parsed.offset), parsed.description());
+        Log::Error("#Particles# {}:{}: {}", where, XmlFault::LineAt(xml, parsed.offset), parsed.description());
         return {};
     }
     try {
         return ReadSystem(document.document_element());
-    } catch (const BadEffect& bad) {
-        Log::Error("#Particles# {}:{}: {}", where, LineAt(xml, bad.offset), bad.what());
+    } catch (const XmlFault& bad) {
+        Log::Error("#Particles# {}:{}: {}", where, XmlFault::LineAt(xml, bad.offset), bad.what());
         return {};
     }
 }

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "AllocationCount.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleBatches.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/particles/ParticleSystems.h"
 
 #include <filesystem>
 
@@ -230,9 +230,9 @@ TEST(ParticleSystemTest, RootsAdvanceInTheAnimationPhaseWithNothingDrawn) {
         Frame::Run(FramePhase::Animation);
     }
     EXPECT_EQ(system->particleCount(), 10);
-    const int roots = ParticleSystems::count();
+    const int roots = AnimationSystem::count(AnimationStage::Effects);
     system = {};
-    EXPECT_EQ(ParticleSystems::count(), roots - 1);
+    EXPECT_EQ(AnimationSystem::count(AnimationStage::Effects), roots - 1);
 }
 
 TEST(ParticleSystemTest, ASteadyFrameAllocatesNothing) {
