@@ -78,6 +78,25 @@ std::vector<int> NodeParents(const tinygltf::Model& file) {
     return parents;
 }
 
+Matrix4 NodeWorld(const tinygltf::Model& file, const std::vector<int>& parents, int node) {
+    Matrix4 world(1);
+    // The parents were read from the children lists; a broken tree stops after as many steps as there are nodes.
+    for (size_t steps = 0; node >= 0 && steps <= file.nodes.size(); ++steps, node = parents[node])
+        world = NodeMatrix(file.nodes[node]) * world;
+    return world;
+}
+
+/// What lies above the root bones, seen from the node that draws the skinned mesh.
+Matrix4 SkeletonRoot(const tinygltf::Model& file, const std::vector<int>& parents, int rootBoneNode) {
+    Matrix4 meshWorld(1);
+    for (size_t node = 0; node < file.nodes.size(); ++node)
+        if (file.nodes[node].skin == 0) {
+            meshWorld = NodeWorld(file, parents, static_cast<int>(node));
+            break;
+        }
+    return glm::inverse(meshWorld) * NodeWorld(file, parents, parents[rootBoneNode]);
+}
+
 Ref<Skeleton> ReadSkeleton(const tinygltf::Model& file) {
     if (file.skins.empty()) return New<Skeleton>();
     const tinygltf::Skin& skin = file.skins[0];
@@ -110,7 +129,14 @@ Ref<Skeleton> ReadSkeleton(const tinygltf::Model& file) {
         if (boneOfNode[node] >= 0 || parent < 0 || boneOfNode[parent] < 0 || file.nodes[node].mesh >= 0) continue;
         anchors.push_back({file.nodes[node].name, boneOfNode[parent], NodeMatrix(file.nodes[node])});
     }
-    return New<Skeleton>(std::move(bones), std::move(anchors));
+    int rootBone = 0;
+    for (size_t i = 0; i < bones.size(); ++i)
+        if (bones[i].parent < 0) {
+            rootBone = static_cast<int>(i);
+            break;
+        }
+    Matrix4 root = skin.joints.empty() ? Matrix4(1) : SkeletonRoot(file, parents, skin.joints[rootBone]);
+    return New<Skeleton>(std::move(bones), std::move(anchors), root);
 }
 
 template <class V, class Read>

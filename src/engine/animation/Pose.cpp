@@ -42,7 +42,7 @@ void Pose::ModelMatrices(const Skeleton& skeleton, std::vector<Matrix4>& into) c
         if (bone >= boneCount()) continue;
         int parent = skeleton.bones()[bone].parent;
         Matrix4 local = m_Locals[bone].ToMatrix();
-        into[bone] = parent < 0 ? local : into[parent] * local;
+        into[bone] = parent < 0 ? skeleton.root() * local : into[parent] * local;
     }
 }
 

@@ -4,8 +4,8 @@
 
 namespace Engine {
 
-Skeleton::Skeleton(std::vector<Bone> bones, std::vector<BoneAnchor> anchors)
-    : m_Bones(std::move(bones)), m_Anchors(std::move(anchors)) {
+Skeleton::Skeleton(std::vector<Bone> bones, std::vector<BoneAnchor> anchors, const Matrix4& root)
+    : m_Bones(std::move(bones)), m_Anchors(std::move(anchors)), m_Root(root) {
     const int count = boneCount();
     std::vector<uint8_t> placed(count, 0);
     m_Order.reserve(count);

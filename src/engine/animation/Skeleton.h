@@ -31,12 +31,15 @@ class Skeleton : public Object {
 public:
     Skeleton() = default;
     /// Throws `std::invalid_argument` when a parent index is out of range or the parents form a loop.
-    explicit Skeleton(std::vector<Bone> bones, std::vector<BoneAnchor> anchors = {});
+    explicit Skeleton(std::vector<Bone> bones, std::vector<BoneAnchor> anchors = {}, const Matrix4& root = Matrix4(1));
 
     const std::vector<Bone>& bones() const { return m_Bones; }
     const std::vector<BoneAnchor>& anchors() const { return m_Anchors; }
     int boneCount() const { return static_cast<int>(m_Bones.size()); }
     const std::vector<int>& order() const { return m_Order; }
+    /// Carries the root bones into the space of the skinned mesh: whatever the file puts above them, seen from
+    /// the mesh's own node.
+    const Matrix4& root() const { return m_Root; }
     /// -1 when there is no such bone.
     int FindBone(std::string_view name) const;
     int FindAnchor(std::string_view name) const;
@@ -47,6 +50,7 @@ private:
     std::vector<Bone> m_Bones;
     std::vector<BoneAnchor> m_Anchors;
     std::vector<int> m_Order;
+    Matrix4 m_Root{1};
 };
 
 }  // namespace Engine

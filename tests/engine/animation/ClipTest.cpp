@@ -3,6 +3,8 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Pose.h"
 
+#include <fstream>
+
 namespace Engine::Testing {
 namespace {
 
@@ -55,6 +57,35 @@ TEST_F(ClipTest, BindPoseSkinsToIdentityAndPosesComposeDownTheChain) {
     pose.local(1).rotation = glm::angleAxis(glm::radians(90.f), Vector3(0, 0, 1));
     pose.ModelMatrices(*library->skeleton, model);
     ExpectNear(Vector3(model[2][3]), {0, 1.8f, 0});
+}
+
+TEST_F(ClipTest, AFileThatMovesTheRootAboveTheBonesStillSkinsToIdentityAtRest) {
+    // A root node 5 m forward holds Hip (1, 1) with Spine 1 m above it; Body draws the skin from the scene root.
+    const char* gltf = R"({"asset": {"version": "2.0"},
+      "scenes": [{"nodes": [0, 3]}], "scene": 0,
+      "nodes": [{"name": "Root", "translation": [0, 0, 5], "children": [1]},
+                {"name": "Hip", "translation": [1, 1, 0], "children": [2]},
+                {"name": "Spine", "translation": [0, 1, 0]},
+                {"name": "Body", "skin": 0}],
+      "skins": [{"joints": [1, 2], "inverseBindMatrices": 0}],
+      "accessors": [{"bufferView": 0, "componentType": 5126, "count": 2, "type": "MAT4"}],
+      "bufferViews": [{"buffer": 0, "byteLength": 128}],
+      "buffers": [{"byteLength": 128, "uri": "data:application/octet-stream;base64,AACAPwAAAAAAAAAAAAAAAAAAAAAAAIA/AAAAAAAAAAAAAAAAAAAAAAAAgD8AAAAAAACAvwAAgL8AAKDAAACAPwAAgD8AAAAAAAAAAAAAAAAAAAAAAACAPwAAAAAAAAAAAAAAAAAAAAAAAIA/AAAAAAAAgL8AAADAAACgwAAAgD8="}]})";
+    std::filesystem::path path = std::filesystem::temp_directory_path() / "kelvo-moved-root.gltf";
+    {
+        std::ofstream(path) << gltf;
+    }
+    Ref<AnimationLibrary> figure = AnimationLibrary::Load(path.string());
+    std::filesystem::remove(path);
+    ASSERT_TRUE(figure);
+    ASSERT_EQ(figure->skeleton->boneCount(), 2);
+    Pose pose;
+    pose.ResetToBind(*figure->skeleton);
+    std::vector<Matrix4> model, skinning;
+    pose.ModelMatrices(*figure->skeleton, model);
+    Pose::SkinningMatrices(*figure->skeleton, model, skinning);
+    for (const Matrix4& m : skinning) ExpectIdentity(m);
+    ExpectNear(Vector3(model[1][3]), {-1, 2, 5});  // x mirrored, the root's offset kept
 }
 
 TEST_F(ClipTest, EventsFireInRangeOnceEachAcrossCycles) {
