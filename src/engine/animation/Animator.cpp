@@ -279,6 +279,7 @@ void Animator::Advance(float deltaTime) {
         for (int layer = 0; layer < layerCount(); ++layer) AdvanceLayer(layer, step);
     m_Pose.ResetToBind(*m_Skeleton);
     for (int layer = 0; layer < layerCount(); ++layer) {
+        if (LayerAddsNothing(layer)) continue;
         SampleLayer(layer, m_Pose);
         MixLayer(layer);
     }
@@ -507,6 +508,14 @@ void Animator::Deliver() {
 Pose& Animator::Scratch(int depth) {
     while (static_cast<int>(m_Scratch.size()) <= depth) m_Scratch.emplace_back().ResetToBind(*m_Skeleton);
     return m_Scratch[depth];
+}
+
+bool Animator::LayerAddsNothing(int layer) const {
+    const LayerRuntime& runtime = m_Layers[layer];
+    if (runtime.weight <= 0) return true;
+    // An empty state that is not blending keeps the pose below as it is (override) or adds nothing (additive).
+    return layer > 0 && runtime.next.state < 0 && !runtime.fromFrozen &&
+           m_Controller->layers[layer].states[runtime.current.state].motion.empty();
 }
 
 void Animator::SampleLayer(int layer, const Pose& below) {

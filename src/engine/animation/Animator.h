@@ -3,6 +3,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/Pose.h"
 #include "engine/animation/PoseMatrices.h"
+#include "engine/animation/SkinnedBounds.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
@@ -123,6 +124,10 @@ public:
     const std::vector<Matrix4>& skinningMatrices();
     /// An anchor's matrix in the model's space; the identity for an unknown one.
     Matrix4 AnchorMatrix(std::string_view anchor);
+    /// Gives the skinned mesh's per-bone boxes, so that `bounds()` can follow the pose.
+    void SetMeshBounds(SkinnedBounds bounds) { m_MeshBounds = std::move(bounds); }
+    /// The box around the posed mesh in the model's space; empty before `SetMeshBounds`.
+    Bounds bounds() { return m_MeshBounds.Compute(modelMatrices()); }
 
 private:
     struct BoundMotion {
@@ -184,6 +189,7 @@ private:
     void EnterState(int layer, int state, int from);
     void ExitState(int layer, int state, int to);
 
+    bool LayerAddsNothing(int layer) const;
     void SampleLayer(int layer, const Pose& below);
     void SampleState(int layer, const Playback& playback, Pose& into);
     void SampleMotion(const Motion& motion, BoundMotion& bound, double normalized, Pose& into, int depth);
@@ -201,6 +207,7 @@ private:
     std::deque<Pose> m_Scratch;
     Pose m_Pose;
     PoseMatrices m_Matrices;
+    SkinnedBounds m_MeshBounds;
     std::vector<Notice> m_Notices;
     std::vector<Notice> m_Delivering;
     bool m_IsDelivering = false;

@@ -186,6 +186,11 @@ TEST_F(ArtAnimationTest, SkinnedBoundsHoldEveryVertexInEveryClip) {
     std::vector<Matrix4> inverseBinds;
     for (const Bone& bone : figure->skeleton->bones()) inverseBinds.push_back(bone.inverseBind);
     SkinnedBounds bounds(inverseBinds, mesh.vertices);
+    Ref<Animator> animator = New<Animator>(Content("zombie.xml"), figure);
+    animator->SetMeshBounds(bounds);
+    RunFrames(1, 0.01f);
+    EXPECT_FALSE(animator->bounds().IsEmpty());
+    EXPECT_NEAR(animator->bounds().max.y, 1.72f, 0.15f) << "about the zombie's height";
     for (const Ref<AnimationClip>& clip : figure->clips) {
         Pose pose;
         pose.ResetToBind(*figure->skeleton);
