@@ -1,0 +1,90 @@
+#include "UiRenderFixture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
+
+namespace Engine {
+namespace {
+
+using CanvasDrawingTest = UiRenderTest;
+
+uint32_t PixelAt(const WindowImage& image, int x, int yFromBottom) {
+    return image.At(x, image.height - 1 - yFromBottom);
+}
+
+int Red(uint32_t rgb) { return static_cast<int>((rgb >> 16) & 255); }
+
+TEST_F(CanvasDrawingTest, AScreenOfAtlasSpritesBatchesIntoAFewDrawCallsAndAStillFrameRebuildsNothing) {
+    // 300 cards, slots and icons of two atlases, interleaved in the tree as a real list would be.
+    const char* sprites[] = {"card_rare", "coins", "slot_epic", "gems", "panel_row", "star"};
+    for (int i = 0; i < 300; ++i) {
+        Ref<Image> image = Sprite(sprites[i % 6], {60, 60});
+        image->rectTransform().SetAnchoredPosition({-480.0f + (i % 15) * 66.0f, -900.0f + (i / 15) * 88.0f});
+        if (i % 6 == 0) image->SetType(ImageType::Sliced);
+    }
+    Draw();
+    EXPECT_LE(UiStats::current().drawCalls, 20);
+    EXPECT_EQ(300, UiStats::current().meshesRebuilt);
+    Draw();
+    EXPECT_EQ(0, UiStats::current().meshesRebuilt);
+    EXPECT_EQ(0, UiStats::current().batchesBuilt);
+    EXPECT_EQ(0, UiStats::current().layoutsRun);
+    EXPECT_LE(UiStats::current().drawCalls, 20);
+}
+
+TEST_F(CanvasDrawingTest, OnlyTheGraphicThatChangedIsMadeAgain) {
+    Ref<Image> a = Sprite("panel", {200, 200});
+    Ref<Image> b = Sprite("coins", {64, 64});
+    Draw();
+    b->SetColor({1, 0, 0, 1});
+    Draw();
+    EXPECT_EQ(1, UiStats::current().meshesRebuilt);
+    a->rectTransform().SetAnchoredPosition({10, 0});
+    Draw();
+    EXPECT_EQ(1, UiStats::current().meshesRebuilt);
+}
+
+TEST_F(CanvasDrawingTest, AMissingSpriteIsAnErrorNamingItAndDrawsNothing) {
+    Ref<Image> image = Sprite("no_such_sprite", {100, 100});
+    Sprite("coins", {64, 64});
+    const WindowImage picture = Draw();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(std::string::npos, errors.front().find("no_such_sprite"));
+    EXPECT_EQ(1, UiStats::current().drawCalls);
+    EXPECT_EQ(1u, errors.size());  // once, not every frame
+    Draw();
+    EXPECT_EQ(1u, errors.size());
+    errors.clear();
+}
+
+TEST_F(CanvasDrawingTest, MasksGroupsAndDisabledCanvasesShapeWhatIsDrawn) {
+    Ref<RectTransform> viewport = Box("viewport", {200, 200});
+    viewport->gameObject().AddComponent<RectMask>()->SetPadding({20, 20, 20, 20});
+    Ref<Image> inside = Sprite("", {400, 400}, &viewport->gameObject());
+    inside->SetColor({1, 0, 0, 1});
+    WindowImage picture = Draw();
+    // The screen centre is (270, 480); the mask keeps 80 units each way, 40 pixels.
+    EXPECT_GT(Red(PixelAt(picture, 270 + 35, 480)), 200);
+    EXPECT_LT(Red(PixelAt(picture, 270 + 45, 480)), 50);
+    // A group at half alpha halves the red over the dark ground.
+    Ref<CanvasGroup> group = viewport->gameObject().AddComponent<CanvasGroup>();
+    group->SetAlpha(0.5f);
+    picture = Draw();
+    EXPECT_NEAR(Red(PixelAt(picture, 270, 480)), 130, 12);
+    // A disabled canvas draws nothing, but its objects stay active.
+    canvas->SetEnabled(false);
+    picture = Draw();
+    EXPECT_LT(Red(PixelAt(picture, 270, 480)), 50);
+    EXPECT_TRUE(inside->gameObject().activeInHierarchy());
+}
+
+TEST_F(CanvasDrawingTest, AZeroSizeWindowDrawsWithoutFault) {
+    Sprite("panel", {300, 300});
+    window->SetSize(0, 0);
+    Draw();
+    window->SetSize(540, 960);
+    Draw();
+    EXPECT_EQ(1, UiStats::current().drawCalls);
+}
+
+}  // namespace
+}  // namespace Engine
