@@ -36,7 +36,8 @@ void Model::SkinBones(int skin, const std::vector<Matrix4>& world, int meshNode,
     const ModelSkin& joints = skins.at(skin);
     Matrix4 toMesh = glm::inverse(world.at(meshNode));
     bones.resize(joints.joints.size());
-    for (size_t j = 0; j < joints.joints.size(); ++j) bones[j] = toMesh * world[joints.joints[j]] * joints.inverseBinds[j];
+    for (size_t j = 0; j < joints.joints.size(); ++j)
+        bones[j] = toMesh * world[joints.joints[j]] * joints.inverseBinds[j];
 }
 
 std::vector<Ref<MeshInstance>> Model::Instantiate(RenderWorld& world, const Matrix4& root, uint8_t layer) const {

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/GraphicsDriverAllocations.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Material.h"
@@ -79,6 +80,8 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Render(const RenderWorld& world, Vector2Int outputSize, float time, unsigned framebuffer) {
+    // The software rasteriser builds code for each new combination of state at draw time and keeps it.
+    GraphicsDriverAllocations driver;
     auto start = std::chrono::steady_clock::now();
     Gl::ClearErrors();
     m_Stats = {};
@@ -128,7 +131,7 @@ bool Renderer::IsDrawable(MeshInstance& instance) {
     }
     // Reported once until it is fixed, so a broken object does not flood the log every frame.
     if (!instance.reportedBadMatrix) {
-        std::string_view why = !finite ? "a matrix that is not a number"
+        std::string_view why = !finite            ? "a matrix that is not a number"
                                : determinant == 0 ? "a zero scale"
                                                   : "more bones than the skinning shader takes";
         Log::Error("#Render# mesh '{}' is not drawn: it has {}", instance.mesh->name, why);
@@ -151,13 +154,15 @@ void Renderer::DrawShadows(const RenderWorld& world, const Camera& camera) {
     for (size_t i = 0; i < instances.size(); ++i) {
         MeshInstance& instance = *instances[i].get();
         if (!m_Drawable[i] || !instance.castShadows || !frustum.Intersects(m_WorldBounds[i])) continue;
+        // Only what the main camera shows casts: a weapon drawn by its own camera must not shade the street.
+        if (!(camera.layerMask & (1u << (instance.layer & 31)))) continue;
         bool skinned = instance.mesh->IsSkinned() && !instance.bones.empty();
         for (int sub = 0; sub < instance.mesh->SubMeshCount() && sub < static_cast<int>(instance.materials.size());
              ++sub) {
             const Material* material = instance.materials[sub].get();
             if (!material || !material->castShadows || material->IsTransparent()) continue;
-            ShaderProgram* program = m_Shaders->ForSurface(
-                *material, ShaderLibrary::ShadowPass | (skinned ? ShaderLibrary::Skinned : 0u));
+            ShaderProgram* program =
+                m_Shaders->ForSurface(*material, ShaderLibrary::ShadowPass | (skinned ? ShaderLibrary::Skinned : 0u));
             if (!program) continue;
             program->Use();
             program->Set("uViewProj", m_Shadow.LightViewProjection());
@@ -226,8 +231,11 @@ void Renderer::Clear(const RenderWorld& world, const Camera& camera, const Pass&
             glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 0);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
-        case CameraClear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case CameraClear::Nothing: break;
+        case CameraClear::DepthOnly:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::Nothing:
+            break;
     }
 }
 
@@ -278,15 +286,16 @@ void Renderer::Collect(const RenderWorld& world, const Pass& pass) {
             uint32_t textured = material->properties.GetTexture("_MainTex") ? ShaderLibrary::Textured : 0u;
             ShaderProgram* program = m_Shaders->ForSurface(*material, flags | textured);
             if (program)
-                m_Items.push_back({instance, material, program, std::min(m, subMeshes - 1), distance,
-                                   static_cast<uint32_t>(i)});
+                m_Items.push_back(
+                    {instance, material, program, std::min(m, subMeshes - 1), distance, static_cast<uint32_t>(i)});
         }
     }
     // Opaque first, by queue, shader and material to spare state changes; then transparent, far to near.
     std::sort(m_Items.begin(), m_Items.end(), [](const Item& a, const Item& b) {
         bool ta = a.material->IsTransparent(), tb = b.material->IsTransparent();
         if (ta != tb) return tb;
-        if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
+        if (a.material->renderQueue != b.material->renderQueue)
+            return a.material->renderQueue < b.material->renderQueue;
         if (ta) return a.distance > b.distance;
         if (a.program != b.program) return a.program < b.program;
         if (a.material != b.material) return a.material < b.material;

@@ -63,7 +63,7 @@ void Component::Deactivate() {
     m_Flags &= ~Active;
     ComponentUpdates::Remove(*this);
     ComponentUpdates::RemovePendingStart(*this);
-    // TODO(scene): end this component's routines here once routine sets are on main.
+    m_Routines.StopAll();
     CallHook(*this, &Component::OnDisable, "OnDisable");
 }
 
@@ -88,6 +88,7 @@ void Component::Detach() {
     ComponentUpdates::Remove(*this);
     ComponentUpdates::RemovePendingStart(*this);
     m_Flags &= ~Active;
+    m_Routines.StopAll();
     m_GameObject = nullptr;
     MarkDestroyed();
 }

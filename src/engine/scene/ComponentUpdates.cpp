@@ -86,16 +86,16 @@ void ComponentUpdates::Drop(Component& component, Kind kind) {
 }
 
 void ComponentUpdates::AddPendingStart(Component& component) {
-    if (component.m_Flags & Component::PendingStart) return;
-    component.m_Flags |= Component::PendingStart;
-    TheUpdateLists().pendingStart.push_back(&component);
+    if (component.m_StartSlot >= 0) return;
+    auto& pending = TheUpdateLists().pendingStart;
+    component.m_StartSlot = static_cast<int32_t>(pending.size());
+    pending.push_back(&component);
 }
 
 void ComponentUpdates::RemovePendingStart(Component& component) {
-    if (!(component.m_Flags & Component::PendingStart)) return;
-    component.m_Flags &= ~Component::PendingStart;
-    auto& pending = TheUpdateLists().pendingStart;
-    std::replace(pending.begin(), pending.end(), &component, static_cast<Component*>(nullptr));
+    if (component.m_StartSlot < 0) return;
+    TheUpdateLists().pendingStart[static_cast<size_t>(component.m_StartSlot)] = nullptr;
+    component.m_StartSlot = -1;
 }
 
 void ComponentUpdates::RunStarts() {
@@ -105,7 +105,7 @@ void ComponentUpdates::RunStarts() {
         Component* component = pending[i];
         if (!component) continue;
         pending[i] = nullptr;
-        component->m_Flags &= ~Component::PendingStart;
+        component->m_StartSlot = -1;
         component->RunStart();
     }
     pending.clear();

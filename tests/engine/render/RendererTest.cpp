@@ -181,6 +181,56 @@ TEST_F(RendererTest, PerInstanceOverridesAndCopiesLeaveTheSharedMaterialAlone) {
     EXPECT_EQ(shared->GetColor(), (Color{1, 1, 1, 1}));
 }
 
+TEST_F(RendererTest, EveryShaderBuildsAndDrawsSomething) {
+    LookDownZ();
+    world->lighting.sunDirection = {0, 0, 1};
+    Ref<Mesh> ball = MeshBuilder().Prism({0, -1, 0}, 1, 1, 2, 12, {}).Build("drum");
+    for (const char* shader :
+         {"Lit", "Unlit", "Transparent", "Additive", "Dissolve", "Outline", "RimTransparent", "Bubble"}) {
+        SCOPED_TRACE(shader);
+        Ref<Material> material = Flat(shader, {0.8f, 0.6f, 0.4f, 0.7f});
+        material->properties.SetFloat("_Outline", 0.1f);
+        material->properties.SetColor("_OutlineColor", {1, 1, 1, 1});
+        Ref<MeshInstance> drum = world->Add(ball, {material}, Matrix4(1));
+        WindowImage image = Draw();
+        int lit = 0;
+        for (int x = 50; x < 110; ++x) lit += image.At(x, 60) != 0 ? 1 : 0;
+        EXPECT_GT(lit, 10);
+        world->Remove(drum);
+    }
+}
+
+TEST_F(RendererTest, DissolveEatsTheSurfaceAsTheAmountGrows) {
+    LookDownZ();
+    Ref<Material> body = Flat("Lit", {1, 1, 1, 1});
+    body->EnableKeyword("ENABLE_DISSOLVE");
+    world->Add(MeshBuilder().Box({0, 0, 0}, {2, 2, 2}, {}).Build("box"), {body}, Matrix4(1));
+    auto covered = [&](float amount) {
+        body->properties.SetFloat("_DissolveAmount", amount);
+        WindowImage image = Draw();
+        int count = 0;
+        for (int y = 40; y < 80; ++y)
+            for (int x = 60; x < 100; ++x) count += image.At(x, y) != 0 ? 1 : 0;
+        return count;
+    };
+    int whole = covered(0), half = covered(0.5f), gone = covered(1.01f);
+    EXPECT_EQ(whole, 40 * 40);
+    EXPECT_GT(half, 0);
+    EXPECT_LT(half, whole);
+    EXPECT_EQ(gone, 0);
+}
+
+TEST_F(RendererTest, AnUnknownShaderIsReportedOnceAndDrawnLit) {
+    LookDownZ();
+    expectErrors = true;
+    world->Add(MeshBuilder().Box({0, 0, 0}, {1, 1, 1}, {}).Build("box"), {Flat("Chrome", {1, 1, 1, 1})}, Matrix4(1));
+    Draw();
+    WindowImage image = Draw();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Chrome"), std::string::npos);
+    EXPECT_NE(image.At(80, 60), 0u);
+}
+
 TEST_F(RendererTest, ASecondMaterialDrawsAsAnExtraPass) {
     LookDownZ();
     Ref<Mesh> box = MeshBuilder().Box({0, 0, 0}, {1, 1, 1}, {}).Build("box");

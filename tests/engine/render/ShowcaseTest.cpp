@@ -28,13 +28,17 @@ protected:
         const RenderStats& stats = renderer->stats();
         std::string path = (ShotsFolder() / (name + ".png")).string();
         image.WritePng(path);
-        RecordProperty(name, fmt::format("{} draw calls, {} triangles, {:.1f} ms", stats.drawCalls, stats.triangles,
-                                         stats.milliseconds));
+        std::string line =
+            fmt::format("{} draw calls, {} triangles, {:.1f} ms", stats.drawCalls, stats.triangles, stats.milliseconds);
+        RecordProperty(name, line);
+        fmt::print("{}: {}\n", name, line);
         EXPECT_LE(stats.drawCalls, 150) << name;
     }
 
     /// The art's models, when the build has made them.
-    static std::filesystem::path ArtFolder() { return ShotsFolder().parent_path() / "dev" / "content" / "art" / "models"; }
+    static std::filesystem::path ArtFolder() {
+        return ShotsFolder().parent_path() / "dev" / "content" / "art" / "models";
+    }
 };
 
 TEST_F(ShowcaseTest, StreetOfBoxesAtDuskAndAtNight) {

@@ -72,7 +72,8 @@ vec3 PointLights(vec3 n) {
         if (i >= uPointCount) break;
         vec3 toLight = uPointPos[i].xyz - vWorld;
         float distance = length(toLight);
-        float fade = clamp(1.0 - distance / uPointPos[i].w, 0.0, 1.0);
+        float near = distance / uPointPos[i].w;
+        float fade = clamp(1.0 - near * near, 0.0, 1.0);
         float facing = max(dot(n, toLight / max(distance, 0.0001)), 0.0) * 0.8 + 0.2;
         sum += uPointColor[i].rgb * (fade * fade * facing);
     }
