@@ -90,8 +90,9 @@ void CanvasRenderer::Render(Vector2Int size, unsigned framebuffer) {
             BuildBatches(cache);
             Upload(cache);
         }
-        Draw(cache, size);
     }
+    UiTextures::UploadGlyphs();
+    for (Canvas* canvas : canvases) Draw(m_Caches[canvas], size);
     ForgetUnseen();
     glDisable(GL_BLEND);
     glBindVertexArray(0);
@@ -135,8 +136,8 @@ void CanvasRenderer::BuildBatches(CanvasCache& cache) {
     m_Order.resize(count);
     std::iota(m_Order.begin(), m_Order.end(), 0);
     auto key = [&](int i) {
-        return std::make_tuple(m_Depths[i], textures[i] ? textures[i]->Handle() : 0u, &*m_Items[i].graphic->material(),
-                               i);
+        return std::make_tuple(m_Depths[i], static_cast<const void*>(textures[i].get()),
+                               &*m_Items[i].graphic->material(), i);
     };
     std::sort(m_Order.begin(), m_Order.end(), [&](int a, int b) { return key(a) < key(b); });
 

@@ -47,7 +47,9 @@ bool Graphic::Refresh(const Vector4& clip, float groupAlpha) {
     if (!m_MeshDirty && matrix == m_BuiltMatrix && size == m_BuiltSize && clip == m_BuiltClip &&
         groupAlpha == m_BuiltAlpha)
         return false;
-    if (size != m_BuiltSize || m_MeshDirty) {
+    const bool rescaled =
+        populatesForScale() && glm::length(Vector3(matrix[0])) != glm::length(Vector3(m_BuiltMatrix[0]));
+    if (size != m_BuiltSize || m_MeshDirty || rescaled) {
         m_Mesh.Clear();
         PopulateMesh(m_Mesh);
     }

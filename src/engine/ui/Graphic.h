@@ -38,6 +38,8 @@ public:
     virtual Ref<Texture> texture() const { return {}; }
     /// Asks for the triangles again at the next drawing.
     void SetVerticesDirty() { m_MeshDirty = true; }
+    /// Whether its triangles depend on the pixels per unit it is shown at (text drawn at the shown size).
+    virtual bool populatesForScale() const { return false; }
     /// Whether a screen point hits it, beyond the rectangle test; images may refine it.
     virtual bool IsRaycastLocationValid(Vector2 /*screen*/) const { return true; }
 

@@ -136,7 +136,10 @@ void Image::PopulateMesh(UiMesh& mesh) {
     }
     const SpriteFrame* frame = Resolve();
     if (!frame) return;
-    const Rect uv = m_Found.atlas->UvOf(*frame);
+    // Textures keep the image's top row at v = 0, while the atlas counts v upwards from the bottom row: the
+    // rectangle is turned over, bottom edge first, and every mapping below works with its negative height.
+    const Rect up = m_Found.atlas->UvOf(*frame);
+    const Rect uv{up.x, 1 - up.y, up.width, -up.height};
     switch (m_Type) {
         case ImageType::Simple:
             AddSimple(mesh, DrawnRect(area, frame->rect.size()), uv);

@@ -8,6 +8,7 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/text/GlyphAtlas.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -20,6 +21,7 @@ namespace {
 struct TextureCache {
     std::map<std::string, Ref<Texture>, std::less<>> textures;
     Ref<Texture> white;
+    std::vector<Ref<Texture>> glyphPages;
 };
 
 TextureCache& Cache() {
@@ -59,6 +61,27 @@ const Ref<Texture>& UiTextures::White() {
         cache.white->SetPixels(1, 1, {255, 255, 255, 255}, TextureWrap::Clamp);
     }
     return cache.white;
+}
+
+Ref<Texture> UiTextures::GlyphPage(int page) {
+    std::vector<Ref<Texture>>& pages = Cache().glyphPages;
+    if (page < 0) return {};
+    while (pages.size() <= static_cast<size_t>(page)) pages.push_back(New<Texture>());
+    return pages[static_cast<size_t>(page)];
+}
+
+void UiTextures::UploadGlyphs() {
+    GlyphAtlas& atlas = GlyphAtlas::shared();
+    for (int page = 0; page < atlas.pageCount(); ++page) {
+        const bool dirty = !atlas.TakeDirty(page).empty();
+        Ref<Texture> texture = GlyphPage(page);
+        if (!dirty && texture->Handle()) continue;
+        // Whole pages are sent again: new glyphs come in bursts when a screen first shows.
+        const AtlasPage& source = atlas.page(page);
+        std::vector<uint8_t> rgba(source.pixels.size() * 4, 255);
+        for (size_t i = 0; i < source.pixels.size(); ++i) rgba[i * 4 + 3] = source.pixels[i];
+        texture->SetPixels(source.width, source.height, rgba, TextureWrap::Clamp);
+    }
 }
 
 void UiTextures::Clear() { Cache() = {}; }

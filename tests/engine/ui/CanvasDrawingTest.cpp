@@ -1,6 +1,7 @@
 #include "UiRenderFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
 
 namespace Engine {
 namespace {
@@ -13,17 +14,23 @@ uint32_t PixelAt(const WindowImage& image, int x, int yFromBottom) {
 
 int Red(uint32_t rgb) { return static_cast<int>((rgb >> 16) & 255); }
 
-TEST_F(CanvasDrawingTest, AScreenOfAtlasSpritesBatchesIntoAFewDrawCallsAndAStillFrameRebuildsNothing) {
-    // 300 cards, slots and icons of two atlases, interleaved in the tree as a real list would be.
+TEST_F(CanvasDrawingTest, AScreenOfAtlasSpritesAndTextsBatchesIntoAFewDrawCallsAndAStillFrameRebuildsNothing) {
+    // 300 cards, slots and icons of two atlases, and 100 labels over them, interleaved in the tree as a real
+    // list would be.
     const char* sprites[] = {"card_rare", "coins", "slot_epic", "gems", "panel_row", "star"};
     for (int i = 0; i < 300; ++i) {
         Ref<Image> image = Sprite(sprites[i % 6], {60, 60});
         image->rectTransform().SetAnchoredPosition({-480.0f + (i % 15) * 66.0f, -900.0f + (i / 15) * 88.0f});
         if (i % 6 == 0) image->SetType(ImageType::Sliced);
+        if (i % 3 == 0) {
+            Ref<Text> label = Box("label", {60, 30}, &image->gameObject())->gameObject().AddComponent<Text>();
+            label->SetFontSize(20);
+            label->SetText(std::to_string(i));
+        }
     }
     Draw();
     EXPECT_LE(UiStats::current().drawCalls, 20);
-    EXPECT_EQ(300, UiStats::current().meshesRebuilt);
+    EXPECT_EQ(400, UiStats::current().meshesRebuilt);
     Draw();
     EXPECT_EQ(0, UiStats::current().meshesRebuilt);
     EXPECT_EQ(0, UiStats::current().batchesBuilt);
