@@ -1,30 +1,61 @@
+#include <fstream>
+
 #include "UiRenderFixture.h"
+#include "engine/scene/ContentReader.h"
+#include "engine/scene/ResourceIndex.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
 namespace Engine {
 namespace {
 
-using StyleKitShotTest = UiRenderTest;
+/// Loads the kit's pages from the content tree, with the kit's shared styles, and draws them for people to look at.
+class StyleKitShotTest : public UiRenderTest {
+protected:
+    void SetUp() override {
+        UiRenderTest::SetUp();
+        Destroy(*canvasObject);
+        DestroyPending();
+        m_Roots = ResourceIndex::roots();
+        // The kit's styles are shared the way every file under styles/ is.
+        const std::filesystem::path shared = std::filesystem::temp_directory_path() / "kelvo-ui-styles";
+        std::filesystem::create_directories(shared / "styles");
+        std::filesystem::copy_file(SourceContent() / "ui/styles.xml", shared / "styles/ui.xml",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::vector<std::filesystem::path> roots = m_Roots;
+        roots.push_back(shared);
+        ResourceIndex::SetRoots(roots);
+        Forget();
+    }
+    void TearDown() override {
+        UiRenderTest::TearDown();
+        Forget();
+        ResourceIndex::SetRoots(m_Roots);
+    }
+    static std::filesystem::path SourceContent() { return BuildFolder().parent_path().parent_path() / "content"; }
+    static void Forget() {
+        SceneFile::ForgetPrefabs();
+        ContentReader::ForgetStyles();
+    }
+    void Shoot(const char* page, const char* picture) {
+        ASSERT_TRUE(SceneManager::Load(page)) << page << ": " << (errors.empty() ? "" : errors.front());
+        Frames(2);
+        Draw().WritePng((ShotsFolder() / picture).string());
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    }
 
-TEST_F(StyleKitShotTest, DrawsTheKitInCode) {
-    Ref<Image> panel = Sprite("dialog", {900, 1100});
-    panel->SetType(ImageType::Sliced);
-    Ref<Image> button = Sprite("button_main", {400, 120}, &panel->gameObject());
-    button->SetType(ImageType::Sliced);
-    button->rectTransform().SetAnchoredPosition({0, -400});
-    Ref<Text> label = Box("label", {400, 120}, &button->gameObject())->gameObject().AddComponent<Text>();
-    label->SetText("PLAY");
-    label->SetFontSize(56);
-    label->SetColor({0.05f, 0.1f, 0.25f, 1});
-    label->SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
-    Ref<Image> coins = Sprite("coins", {96, 96}, &panel->gameObject());
-    coins->rectTransform().SetAnchoredPosition({-300, 300});
-    Ref<Text> title = Box("title", {800, 100}, &panel->gameObject())->gameObject().AddComponent<Text>();
-    title->rectTransform().SetAnchoredPosition({0, 480});
-    title->SetText("MISSION 17 <color=#3FFFFC>Hold</color> Привет 你好");
-    title->SetFontSize(54);
-    title->SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
-    Draw().WritePng((ShotsFolder() / "ui-probe.png").string());
+private:
+    std::vector<std::filesystem::path> m_Roots;
+};
+
+TEST_F(StyleKitShotTest, TheKitPage) { Shoot("ui/stylekit", "ui-stylekit.png"); }
+
+TEST_F(StyleKitShotTest, ADialogWrittenTheShortWay) {
+    Shoot("ui/dialog", "ui-dialog.png");
+    // Its buttons can be reached by a finger.
+    Ref<GameObject> play = GameObject::Find("Canvas/MissionDialog/Buttons/Button");
+    ASSERT_TRUE(play);
 }
 
 }  // namespace
