@@ -21,7 +21,7 @@ public:
         type.Name("Engine::Image")
             .Base<Graphic>()
             .Field("sprite", &Image::m_SpriteName)
-            .Field("type", &Image::m_Type)
+            .Field("imageType", &Image::m_Type)
             .Field("preserveAspect", &Image::m_PreserveAspect)
             .Field("fillCenter", &Image::m_FillCenter)
             .Field("fillMethod", &Image::m_FillMethod)

@@ -95,3 +95,41 @@ TEST_F(CanvasDrawingTest, AZeroSizeWindowDrawsWithoutFault) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST_F(CanvasDrawingTest, FilledImagesCoverTheirShareFromTheirOrigin) {
+    struct Case {
+        FillMethod method;
+        int origin;
+        bool clockwise;
+        Vector2 lit, dark;  // pixels from the image's centre
+    };
+    // Half filled, a 200-unit (100-pixel) square.
+    const Case cases[] = {
+        {FillMethod::Horizontal, 0, true, {-30, 0}, {30, 0}},
+        {FillMethod::Horizontal, 1, true, {30, 0}, {-30, 0}},
+        {FillMethod::Vertical, 0, true, {0, -30}, {0, 30}},
+        {FillMethod::Radial360, 0, true, {-30, -10}, {30, -10}},  // from the bottom, clockwise: the left half
+        {FillMethod::Radial360, 0, false, {30, -10}, {-30, -10}},
+        {FillMethod::Radial90, 0, true, {-30, 30}, {30, -30}},  // round the lower left corner from the top
+    };
+    Ref<Image> image = Sprite("white", {200, 200});
+    image->SetType(ImageType::Filled);
+    image->SetFillAmount(0.5f);
+    for (const Case& c : cases) {
+        image->SetFillMethod(c.method);
+        image->SetFillOrigin(c.origin);
+        image->SetFillClockwise(c.clockwise);
+        const WindowImage picture = Draw();
+        const int method = static_cast<int>(c.method);
+        EXPECT_GT(Red(PixelAt(picture, 270 + static_cast<int>(c.lit.x), 480 + static_cast<int>(c.lit.y))), 200)
+            << method << " " << c.origin;
+        EXPECT_LT(Red(PixelAt(picture, 270 + static_cast<int>(c.dark.x), 480 + static_cast<int>(c.dark.y))), 50)
+            << method << " " << c.origin;
+    }
+}
+
+}  // namespace
+}  // namespace Engine

@@ -49,7 +49,14 @@ private:
     std::vector<std::filesystem::path> m_Roots;
 };
 
-TEST_F(StyleKitShotTest, TheKitPage) { Shoot("ui/stylekit", "ui-stylekit.png"); }
+TEST_F(StyleKitShotTest, TheKitPage) {
+    Shoot("ui/stylekit", "ui-stylekit.png");
+    // The bar shows its share, not all of it.
+    Ref<GameObject> fill = GameObject::Find("Canvas/Page/MoreButtons/Bar/Fill");
+    ASSERT_TRUE(fill);
+    EXPECT_EQ(ImageType::Filled, fill->GetComponent<Image>()->type());
+    EXPECT_FLOAT_EQ(0.62f, fill->GetComponent<Image>()->fillAmount());
+}
 
 TEST_F(StyleKitShotTest, ADialogWrittenTheShortWay) {
     Shoot("ui/dialog", "ui-dialog.png");
