@@ -32,6 +32,7 @@ public:
             .Field("deadLayer", &RagdollComponent::m_DeadLayer);
     }
 
+    void SetModel(std::string path) { m_Model = std::move(path); }
     /// Builds the bodies where the bones stand now; `Start` does it when nobody did before.
     bool Build();
     bool isBuilt() const { return static_cast<bool>(m_Ragdoll); }

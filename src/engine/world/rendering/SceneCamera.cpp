@@ -84,8 +84,9 @@ Vector3 SceneCamera::ViewportToWorldPoint(const Vector3& viewport) const {
     Ray ray = ViewportPointToRay({viewport.x, viewport.y});
     // z is a distance along the view's forward axis, not along the ray.
     float along = glm::dot(ray.direction, transform().forward());
-    if (m_Orthographic || along == 0) return ray.origin + transform().forward() * viewport.z;
-    return ray.GetPoint(viewport.z / along);
+    if (m_Orthographic || along == 0) return ray.origin + transform().forward() * (viewport.z - m_NearClip);
+    // From the eye, not from the near plane where the ray starts.
+    return transform().position() + ray.direction * (viewport.z / along);
 }
 
 Vector3 SceneCamera::WorldToScreenPoint(const Vector3& world) const {

@@ -57,6 +57,10 @@ Vector2Int WorldRendering::outputSize() {
     return window ? window->DrawableSize() : Vector2Int(540, 960);
 }
 
+int WorldRendering::lastDrawCalls() { return State().renderer ? State().renderer->stats().drawCalls : 0; }
+
+float WorldRendering::lastDrawMilliseconds() { return State().renderer ? State().renderer->stats().milliseconds : 0; }
+
 void WorldRendering::PushAll() {
     for (const Ref<RenderedComponent>& member : Members())
         if (member) member->PushToRenderWorld();

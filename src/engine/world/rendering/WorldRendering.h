@@ -38,6 +38,10 @@ public:
     /// The size pictures are drawn at: the window's, or the portrait default without one.
     static Vector2Int outputSize();
 
+    /// What the last picture cost: draw calls and milliseconds; zero before the first.
+    static int lastDrawCalls();
+    static float lastDrawMilliseconds();
+
     /// Pushes every pose, then draws one picture.
     static void Draw();
     static void PushAll();
