@@ -41,16 +41,12 @@ void NavMeshAgent::OnDisable() {
 }
 
 bool NavMeshAgent::Join() {
-    if (!m_Agent) {
-        // The surface may load after this object wakes; the agent joins at its first update then.
-        m_Crowd = SceneWorlds::CrowdOf(*this);
-        if (!m_Crowd) return false;
-        m_Agent = m_Crowd->CreateAgent(Settings(), transform().position());
-        return m_Agent && m_Agent->IsEnabled();
-    }
-    m_Agent->Configure(Settings());
-    m_Agent->Warp(transform().position());
-    return m_Agent->Enable();
+    // A crowd agent enables near where it last was; this one belongs where its transform stands now. The
+    // surface may also load after this object wakes: the agent joins at its first update then.
+    if (m_Agent && m_Crowd) m_Crowd->RemoveAgent(m_Agent);
+    m_Crowd = SceneWorlds::CrowdOf(*this);
+    m_Agent = m_Crowd ? m_Crowd->CreateAgent(Settings(), transform().position()) : Ref<NavAgent>();
+    return m_Agent && m_Agent->IsEnabled();
 }
 
 void NavMeshAgent::Update() {

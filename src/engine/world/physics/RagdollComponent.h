@@ -17,6 +17,9 @@ public:
 
 protected:
     void Shape(ColliderDesc& /*desc*/) const override {}
+    // The ragdoll switches its bodies on and off with itself, whatever the bone objects do.
+    void OnEnable() override {}
+    void OnDisable() override {}
 };
 
 /// Bodies and joints on a figure's bones, made from its model's ragdoll extras. While the figure lives they are

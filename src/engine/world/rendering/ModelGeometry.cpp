@@ -18,6 +18,10 @@ void AddMesh(NavBakeInputs& inputs, const Mesh& mesh, const Matrix4& matrix, int
         for (uint32_t i = 0; i < mesh.vertices.size(); ++i) out.indices.push_back(i);
     else
         out.indices = mesh.indices;
+    // A model keeps the file's triangle order through the mirror that brings it into this space, so its faces
+    // wind the other way round for the bake; a mirrored placement turns them back.
+    if (glm::determinant(glm::mat3(matrix)) > 0)
+        for (size_t i = 0; i + 2 < out.indices.size(); i += 3) std::swap(out.indices[i + 1], out.indices[i + 2]);
 }
 
 }  // namespace

@@ -50,6 +50,14 @@ void AddBoxCollider(GameObject& object, const Json& collider) {
 
 }  // namespace
 
+ModelRenderer::ModelRenderer() = default;
+ModelRenderer::~ModelRenderer() = default;
+
+void ModelRenderer::OnDestroy() {
+    for (const Ref<MeshInstance>& batch : m_Batches) WorldRendering::world().Remove(batch);
+    m_Batches.clear();
+}
+
 void ModelRenderer::Awake() {
     if (!m_Model) Build();
 }
@@ -57,10 +65,17 @@ void ModelRenderer::Awake() {
 bool ModelRenderer::Build() {
     m_Model = ModelLibrary::Load(m_Path);
     if (!m_Model) return false;
-    if (m_Static)
+    if (m_Static) {
+        // Scenery is merged from uploaded meshes; a model read while no context was current uploads now.
+        for (const Ref<Mesh>& mesh : m_Model->meshes)
+            if (mesh && !mesh->IsReady()) mesh->Apply();
         m_Model->AddStatic(WorldRendering::world(), transform().localToWorldMatrix(),
                            static_cast<uint8_t>(gameObject().layer()));
-    if (m_Static) WorldRendering::world().BuildStaticBatches(30);
+        RenderWorld& world = WorldRendering::world();
+        size_t before = world.instances().size();
+        world.BuildStaticBatches(30);
+        m_Batches.assign(world.instances().begin() + static_cast<std::ptrdiff_t>(before), world.instances().end());
+    }
     for (int root : m_Model->roots) BuildNode(root, transform());
     for (int root : m_Model->roots) BindSkins(root);
     return true;

@@ -1,10 +1,12 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/world/rendering/WorldRendering.h"
 
 namespace Engine {
 
+class MeshInstance;
 class Model;
 
 /// Shows a glTF model by resource path ("art/models/zombie"). Its nodes become child objects with the nodes'
@@ -23,6 +25,9 @@ public:
             .Field("lightIntensity", &ModelRenderer::m_LightIntensity);
     }
 
+    ModelRenderer();
+    ~ModelRenderer() override;
+
     const std::string& modelPath() const { return m_Path; }
     void SetModel(std::string path) { m_Path = std::move(path); }
     void SetStatic(bool isStatic) { m_Static = isStatic; }
@@ -34,6 +39,7 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override;
     void BuildNode(int node, Transform& parent);
     void AddExtras(GameObject& object, const std::string& node);
     void BindSkins(int node);
@@ -43,6 +49,8 @@ private:
     bool m_CastShadows = true;
     float m_LightIntensity = 1;
     Ref<Model> m_Model;
+    /// The merged scenery this model added, which leaves with it.
+    std::vector<Ref<MeshInstance>> m_Batches;
 };
 
 }  // namespace Engine

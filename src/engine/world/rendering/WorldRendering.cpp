@@ -5,6 +5,7 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Window.h"
+#include "engine/render/MeshInstance.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
 
@@ -70,7 +71,14 @@ void WorldRendering::Draw() {
     RenderingState& state = State();
     if (!state.window || !state.renderer) return;
     PushAll();
+    UploadPending();
     state.renderer->Render(world(), state.window->DrawableSize(), Time::time(), state.window->Framebuffer());
+}
+
+void WorldRendering::UploadPending() {
+    // Models read while no context was current (a run that simulated before it drew) upload on first sight.
+    for (const Ref<MeshInstance>& instance : world().instances())
+        if (instance->mesh && !instance->mesh->IsReady()) instance->mesh->Apply();
 }
 
 void WorldRendering::Join(RenderedComponent& component) {

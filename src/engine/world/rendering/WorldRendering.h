@@ -50,6 +50,7 @@ public:
     static void Leave(RenderedComponent& component);
 
 private:
+    static void UploadPending();
     static std::vector<Ref<RenderedComponent>>& Members();
 };
 

@@ -47,9 +47,11 @@ void StreetDirector::Spawn() {
         int round = i / static_cast<int>(spawns.size());
         // Later rounds stand beside and behind the first, so the crowd does not start inside itself.
         Vector3 at = spawn.position() + spawn.rotation() * Vector3(round % 2 ? 1.3f : -1.3f, 0, -1.6f * round);
-        Ref<GameObject> zombie = Instantiate(*m_ZombiePrefab, nullptr);
+        // Posed before it wakes, so that its agent joins the mesh where it stands.
+        Ref<GameObject> zombie = Clone(*m_ZombiePrefab);
         zombie->SetName("Zombie " + std::to_string(i));
         zombie->transform().SetPositionAndRotation(at, spawn.rotation());
+        Place(*zombie, nullptr);
         if (Ref<StreetZombie> walker = zombie->GetComponent<StreetZombie>()) {
             walker->SetGoal(m_Goal + Vector3(static_cast<float>(i % 5) - 2.f, 0, 0));
             m_Zombies.push_back(walker);
@@ -59,12 +61,17 @@ void StreetDirector::Spawn() {
 
 Ref<StreetZombie> StreetDirector::NearestZombie() const {
     Ref<SceneCamera> camera = SceneCamera::main();
+    if (!camera) return {};
+    Vector3 eye = camera->transform().position();
     Ref<StreetZombie> nearest;
     float best = 1e30f;
     for (const Ref<StreetZombie>& zombie : m_Zombies) {
         if (!zombie || zombie->dead()) continue;
-        float distance = camera ? glm::length(zombie->transform().position() - camera->transform().position()) : 0;
-        if (distance < best) best = distance, nearest = zombie;
+        // Only one the rifle can reach: the first thing on the line to its chest is its own body.
+        Vector3 chest = zombie->aimPoint();
+        std::optional<PhysicsHit> hit = Physics::Raycast(eye, chest - eye, 200);
+        if (!hit || hit->collider->GetComponentInParent<StreetZombie>() != zombie) continue;
+        if (hit->distance < best) best = hit->distance, nearest = zombie;
     }
     return nearest;
 }
@@ -98,11 +105,11 @@ Ref<LineRenderer> StreetDirector::Effect(const Color& start, const Color& end, f
 
 void StreetDirector::Flash(const Vector3& from, const Vector3& direction) {
     // A flame and its crossing petals, bright enough to glow past the hands.
-    Ref<LineRenderer> flame = Effect({1, 0.95f, 0.6f, 1}, {1, 0.45f, 0.1f, 0.6f}, 0.16f, kWeaponLayer);
-    flame->SetPositions({from, from + direction * 0.38f});
+    Ref<LineRenderer> flame = Effect({1, 0.95f, 0.6f, 1}, {1, 0.45f, 0.1f, 0.6f}, 0.08f, kWeaponLayer);
+    flame->SetPositions({from, from + direction * 0.22f});
     Vector3 side = glm::normalize(glm::cross(direction, Vector3(0, 1, 0)));
-    Ref<LineRenderer> petals = Effect({1, 0.8f, 0.35f, 1}, {1, 0.5f, 0.15f, 0.4f}, 0.07f, kWeaponLayer);
-    petals->SetPositions({from + direction * 0.08f - side * 0.14f, from + direction * 0.1f + side * 0.14f});
+    Ref<LineRenderer> petals = Effect({1, 0.8f, 0.35f, 1}, {1, 0.5f, 0.15f, 0.4f}, 0.04f, kWeaponLayer);
+    petals->SetPositions({from + direction * 0.05f - side * 0.08f, from + direction * 0.06f + side * 0.08f});
 }
 
 void StreetDirector::Burst(const Vector3& at, const Vector3& normal, bool flesh) {

@@ -50,6 +50,11 @@ void StreetZombie::SwingLimbs() {
     }
 }
 
+Vector3 StreetZombie::aimPoint() const {
+    Transform* chest = FindDescendant(const_cast<Transform&>(transform()), "Spine_02");
+    return chest ? chest->position() + Vector3(0, 0.1f, 0) : transform().position() + Vector3(0, 1.3f, 0);
+}
+
 void StreetZombie::Die(const Vector3& impulse, const Vector3& at) {
     if (m_Dead) return;
     m_Dead = true;

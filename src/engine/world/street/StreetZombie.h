@@ -18,6 +18,8 @@ public:
     /// Hands the body to the ragdoll, pushed by a hit at a world point.
     void Die(const Vector3& impulse, const Vector3& at);
     void SetGoal(const Vector3& goal) { m_Goal = goal; }
+    /// Where a shot at its chest goes.
+    Vector3 aimPoint() const;
 
 private:
     void Start() override;

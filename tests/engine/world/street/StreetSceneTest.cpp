@@ -21,6 +21,8 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         if (!HasArt()) GTEST_SKIP() << "the art's models are not built";
+        // The models upload as they are read, so the window's context comes first.
+        UseWindow();
         street = SceneManager::Load("scenes/test/street");
         ASSERT_TRUE(street);
         SceneManager::SetActive(*street);
@@ -93,9 +95,7 @@ TEST_F(StreetSceneTest, ARayFromTheCameraThatHitsABoneDropsTheFigure) {
     Frames(150);
     Ref<StreetZombie> target = director->NearestZombie();
     ASSERT_TRUE(target);
-    Transform* chest = FindDescendant(target->transform(), "Spine_02");
-    ASSERT_TRUE(chest);
-    Aim(chest->position() + Vector3(0, 0.1f, 0));
+    Aim(target->aimPoint());
     Ref<StreetZombie> hit = director->Fire();
     ASSERT_TRUE(hit) << "the ray hits a bone's collider";
     EXPECT_TRUE(hit->dead());
@@ -113,21 +113,17 @@ TEST_F(StreetSceneTest, PicturesOfTheStreetByDayAndNightAndOfAFight) {
     EXPECT_LT(MeanBrightness(night), MeanBrightness(day) * 0.6) << "night is clearly darker";
     Lighting::Find("day")->Apply();
 
-    // The fight: the nearest figures close, one falling, the rifle firing.
-    Frames(420);
-    Ref<StreetZombie> target = director->NearestZombie();
-    ASSERT_TRUE(target);
-    Transform* chest = FindDescendant(target->transform(), "Spine_02");
-    Aim(chest->position() + Vector3(0, 0.05f, 0));
+    // The fight: the first figures close, one falling, the rifle firing at the next.
+    Frames(690);
+    Ref<StreetZombie> first = director->NearestZombie();
+    ASSERT_TRUE(first);
+    Aim(first->aimPoint());
     director->Fire();
-    Frames(8);
-    if (Ref<StreetZombie> next = director->NearestZombie()) {
-        Aim(FindDescendant(next->transform(), "Spine_02")->position());
-        director->Fire();
-    }
-    Frames(2);
-    Aim(target->transform().position() * 0.3f + director->NearestZombie()->transform().position() * 0.7f +
-        Vector3(0, 1.2f, 0));
+    Frames(9);
+    Ref<StreetZombie> next = director->NearestZombie();
+    ASSERT_TRUE(next);
+    // Between the two, so the falling one and the next are both in sight.
+    Aim(next->aimPoint() * 0.8f + first->aimPoint() * 0.2f);
     director->Fire({0.5f, 0.5f});
     Shoot("world-fight");
 }
