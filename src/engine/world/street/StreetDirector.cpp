@@ -108,8 +108,11 @@ void StreetDirector::Flash(const Vector3& from, const Vector3& direction) {
     Ref<LineRenderer> flame = Effect({1, 0.95f, 0.6f, 1}, {1, 0.45f, 0.1f, 0.6f}, 0.08f, kWeaponLayer);
     flame->SetPositions({from, from + direction * 0.22f});
     Vector3 side = glm::normalize(glm::cross(direction, Vector3(0, 1, 0)));
-    Ref<LineRenderer> petals = Effect({1, 0.8f, 0.35f, 1}, {1, 0.5f, 0.15f, 0.4f}, 0.04f, kWeaponLayer);
-    petals->SetPositions({from + direction * 0.05f - side * 0.08f, from + direction * 0.06f + side * 0.08f});
+    Vector3 up = glm::cross(side, direction);
+    for (Vector3 across : {side, up, glm::normalize(side + up), glm::normalize(side - up)}) {
+        Ref<LineRenderer> petal = Effect({1, 0.85f, 0.4f, 1}, {1, 0.5f, 0.15f, 0.3f}, 0.035f, kWeaponLayer);
+        petal->SetPositions({from + direction * 0.05f - across * 0.07f, from + direction * 0.06f + across * 0.07f});
+    }
 }
 
 void StreetDirector::Burst(const Vector3& at, const Vector3& normal, bool flesh) {

@@ -8,6 +8,7 @@
 #include "engine/world/Descendants.h"
 #include "engine/world/navigation/NavMeshAgent.h"
 #include "engine/world/physics/RagdollComponent.h"
+#include "engine/world/rendering/SceneCamera.h"
 
 namespace Engine {
 
@@ -22,10 +23,21 @@ void StreetZombie::Update() {
     if (m_Dead) return;
     Ref<NavMeshAgent> agent = GetComponent<NavMeshAgent>();
     if (agent && !agent->hasPath() && agent->isOnNavMesh()) agent->SetDestination(m_Goal);
+    if (agent && agent->hasPath() && !agent->pathPending() && agent->remainingDistance() < 0.8f) Confront(*agent);
     float speed = agent ? glm::length(agent->velocity()) : 0;
     m_Phase += Time::deltaTime() * (1.5f + speed * 2.2f);
     m_Lean = 0.2f + 0.1f * std::min(speed, 2.f);
     SwingLimbs();
+}
+
+void StreetZombie::Confront(NavMeshAgent& agent) {
+    // Arrived: it halts and turns to the player; a stopped agent leaves the turning to this code.
+    agent.SetStopped(true);
+    Ref<SceneCamera> camera = SceneCamera::main();
+    if (!camera) return;
+    Vector3 toward = camera->transform().position() - transform().position();
+    toward.y = 0;
+    if (glm::length(toward) > 1e-3f) transform().SetRotation(Quaternions::LookRotation(glm::normalize(toward)));
 }
 
 // TODO(world): the animation system's walk clip takes over from this swing once it is on main.

@@ -25,6 +25,7 @@ private:
     void Start() override;
     void Update() override;
     void SwingLimbs();
+    void Confront(NavMeshAgent& agent);
 
     Vector3 m_Goal{0, 0, 6};
     bool m_Dead = false;

@@ -114,7 +114,7 @@ TEST_F(StreetSceneTest, PicturesOfTheStreetByDayAndNightAndOfAFight) {
     Lighting::Find("day")->Apply();
 
     // The fight: the first figures close, one falling, the rifle firing at the next.
-    Frames(690);
+    Frames(1050);
     Ref<StreetZombie> first = director->NearestZombie();
     ASSERT_TRUE(first);
     Aim(first->aimPoint());
