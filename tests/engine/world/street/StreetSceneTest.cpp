@@ -1,4 +1,5 @@
 #include "../WorldFixture.h"
+#include "engine/scene/AllocationCounter.h"
 #include "engine/platform/WindowImage.h"
 #include "engine/world/Descendants.h"
 #include "engine/world/navigation/NavMeshAgent.h"
@@ -130,7 +131,13 @@ TEST_F(StreetSceneTest, PicturesOfTheStreetByDayAndNightAndOfAFight) {
 
 TEST_F(StreetSceneTest, DISABLED_Bench) {
     SceneManager::Unload(*street);
-    for (int enemies : {18, 200}) fmt::print("{}\n", RunStreetBench(enemies));
+    // The counter counts between its start and stop; the bench wants a running total.
+    auto allocations = [total = int64_t{0}]() mutable {
+        total += AllocationCounter::Stop();
+        AllocationCounter::Start();
+        return total;
+    };
+    for (int enemies : {18, 200}) fmt::print("{}\n", RunStreetBench(enemies, allocations));
 }
 
 }  // namespace
