@@ -50,7 +50,8 @@ bool NavMeshAgent::Join() {
 }
 
 void NavMeshAgent::Update() {
-    if (m_WantsMesh && !isOnNavMesh()) Join();
+    // Off the mesh, it tries again only when the scene gets a new crowd, not every frame.
+    if (m_WantsMesh && !isOnNavMesh() && SceneWorlds::CrowdOf(*this) != m_Crowd) Join();
     if (!isOnNavMesh()) return;
     if (m_Agent->IsOnLink()) {
         if (m_AutoTraverse) CrossLink();

@@ -11,7 +11,8 @@ class NavMesh;
 
 /// The scene's navigation mesh. At its first load it bakes the scene's geometry (the meshes of its models and
 /// its box colliders, as solid blocks, on the layers of the mask, with its links) into the build's content
-/// folder, `navigation/<scene>.nav`; later loads read that file. It then gives the scene a crowd for its agents.
+/// folder, `navigation/<scene>-<fingerprint of the inputs>.nav`; later loads of the same geometry read that file. It
+/// then gives the scene a crowd for its agents.
 class NavMeshSurface : public Component {
 public:
     static void Describe(Type<NavMeshSurface>& type) {
@@ -30,11 +31,14 @@ public:
     bool Load();
     /// What a bake of the scene would take in.
     NavBakeInputs CollectInputs() const;
+    /// Where the bake of the scene as it stands is kept.
     std::filesystem::path bakedFile() const;
 
 private:
     void Awake() override;
     void BindLinks();
+    NavBakeSettings Settings() const;
+    std::filesystem::path BakedFile(uint64_t fingerprint) const;
 
     int64_t m_LayerMask = 0xffffffffll;
     float m_AgentRadius = 0.4f, m_AgentHeight = 1.8f, m_AgentClimb = 0.4f, m_CellSize = 0.2f;
