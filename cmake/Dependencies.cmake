@@ -10,6 +10,7 @@ find_package(pugixml REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
 find_package(Boost REQUIRED)
+find_package(TinyGLTF REQUIRED)
 pkg_check_modules(THIRDPARTY REQUIRED IMPORTED_TARGET sdl2 glesv2 egl freetype2 harfbuzz openal bullet)
 
 add_library(kelvo_thirdparty INTERFACE)
@@ -17,4 +18,4 @@ add_library(kelvo::thirdparty ALIAS kelvo_thirdparty)
 target_include_directories(kelvo_thirdparty INTERFACE /usr/include/stb)
 target_link_libraries(kelvo_thirdparty INTERFACE
     PkgConfig::THIRDPARTY OpenSSL::SSL OpenSSL::Crypto CURL::libcurl SQLite::SQLite3 fmt::fmt pugixml::pugixml
-    nlohmann_json::nlohmann_json Boost::headers Threads::Threads Recast Detour DetourCrowd DetourTileCache)
+    nlohmann_json::nlohmann_json TinyGLTF::TinyGLTF Boost::headers Threads::Threads Recast Detour DetourCrowd DetourTileCache)

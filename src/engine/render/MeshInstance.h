@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialProperties.h"
+#include "engine/render/Mesh.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+/// One mesh drawn somewhere in the world. Material i draws submesh i; materials past the submesh count draw
+/// the last submesh again, as extra passes (an outline over a body, say).
+class MeshInstance : public Object {
+public:
+    static constexpr int kMaxBones = 64;
+
+    Ref<Mesh> mesh;
+    std::vector<Ref<Material>> materials;
+    Matrix4 matrix{1};
+    /// 0..31; cameras see the layers in their mask.
+    uint8_t layer = 0;
+    bool enabled = true;
+    bool castShadows = true;
+    /// Overrides that win over the materials' own values, for this instance alone.
+    MaterialProperties overrides;
+    /// Skinning: joint world matrix times inverse bind, per joint of the skin, in model space of `matrix`.
+    std::vector<Matrix4> bones;
+
+    /// The renderer's own bookkeeping: whether this instance's bad matrix has been reported.
+    bool reportedBadMatrix = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,528 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/GraphicsDriverAllocations.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshInstance.h"
+#include "engine/render/RenderWorld.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace Engine {
+
+namespace {
+
+struct PropertyDefault {
+    const char* name;
+    Vector4 value;
+};
+
+/// Every property the surface shaders read as a uniform, with the value a material that does not set it gets.
+/// Emission and blinking are worked out per draw instead (see `DrawEffects`).
+const PropertyDefault kPropertyDefaults[] = {
+    {"_Color", Vector4(1)},
+    {"_TintColor", Vector4(1)},
+    {"_AlphaMultiply", Vector4(1)},
+    {"_RimColor", Vector4(1)},
+    {"_RimPower", Vector4(3, 0, 0, 0)},
+    {"_AllPower", Vector4(1)},
+    {"_GlowColor", Vector4(1)},
+    {"_OutlineColor", Vector4(0, 0, 0, 1)},
+    {"_Outline", Vector4(0.02f, 0, 0, 0)},
+    {"_DissolveAmount", Vector4(0)},
+    {"_DissolveEdgeColor", Vector4(1, 0.5f, 0.1f, 1)},
+    {"_MainTexTilingOffset", Vector4(1, 1, 0, 0)},
+};
+
+/// Texture units: 0 the material's texture, 1 the shadow map, 2 the bones.
+constexpr int kBoneUnit = 2;
+
+Vector3 Rgb(const Color& c, float scale = 1) { return Vector3(c.r, c.g, c.b) * scale; }
+
+bool IsFinite(const Matrix4& m) {
+    const float* p = glm::value_ptr(m);
+    for (int i = 0; i < 16; ++i)
+        if (!std::isfinite(p[i])) return false;
+    return true;
+}
+
+float DistanceToBox(const Vector3& point, const Bounds& box) {
+    return glm::length(glm::max(glm::max(box.min - point, point - box.max), Vector3(0)));
+}
+
+GLenum CullFace(CullMode mode) { return mode == CullMode::Front ? GL_FRONT : GL_BACK; }
+
+/// A property as the draw sees it: the instance's override, else the material's, else the default.
+Vector4 Property(const Material& material, const MaterialProperties& overrides, std::string_view name,
+                 Vector4 fallback) {
+    return overrides.GetVector(name, material.properties.GetVector(name, fallback));
+}
+
+/// What is the same over a whole draw: the emission with its flashing and pulsing, and the blink to white.
+struct DrawEffects {
+    Vector3 emission;
+    float blink;
+
+    DrawEffects(const Material& material, const MaterialProperties& overrides, float time) {
+        auto get = [&](std::string_view name, Vector4 fallback) {
+            return Property(material, overrides, name, fallback);
+        };
+        float frequency = get("_FlashingFrequency", Vector4(0)).x;
+        float pulse = 1;
+        if (frequency > 0)
+            pulse = glm::mix(get("_Fading", Vector4(1)).x, 1.0f, 0.5f + 0.5f * std::sin(time * 6.2831853f * frequency));
+        Vector3 glow = Vector3(get("_MKGlowColor", Vector4(1))) * get("_Emmision", Vector4(0)).x;
+        float offset = get("_GlowPulsingTimeOffset", Vector4(0)).x;
+        if (offset > 0) glow *= 0.75f + 0.25f * std::sin((time + offset) * 3.14159f);
+        emission = (Vector3(get("_EmissionColor", Vector4(0))) + glow) * pulse;
+        blink = std::clamp(get("_BlinkAmount", Vector4(0)).x, 0.0f, 1.0f) * (0.5f + 0.5f * std::sin(time * 20.0f));
+    }
+};
+
+}  // namespace
+
+Renderer::Renderer() {
+    glGenVertexArrays(1, &m_EmptyVao);
+    glGenTextures(1, &m_WhiteTexture);
+    glBindTexture(GL_TEXTURE_2D, m_WhiteTexture);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+Renderer::~Renderer() {
+    glDeleteVertexArrays(1, &m_EmptyVao);
+    glDeleteTextures(1, &m_WhiteTexture);
+}
+
+void Renderer::Render(const RenderWorld& world, Vector2Int outputSize, float time, unsigned framebuffer) {
+    // The software rasteriser builds code for each new combination of state at draw time and keeps it.
+    GraphicsDriverAllocations driver;
+    auto start = std::chrono::steady_clock::now();
+    Gl::ClearErrors();
+    m_Stats = {};
+    m_Time = time;
+    outputSize = glm::max(outputSize, Vector2Int(1));
+    float scale = std::clamp(settings.resolutionScale, 0.1f, 2.0f);
+    Vector2Int mainSize = glm::max(Vector2Int(Vector2(outputSize) * scale + 0.5f), Vector2Int(1));
+    if (!m_MainTarget->Resize(mainSize)) return;
+
+    PrepareInstances(world);
+    m_Cameras.clear();
+    for (const Ref<Camera>& camera : world.cameras())
+        if (camera && camera->enabled) m_Cameras.push_back(camera.get());
+    // Equal depths keep the order they were added in.
+    for (size_t i = 1; i < m_Cameras.size(); ++i)
+        for (size_t k = i; k > 0 && m_Cameras[k]->depth < m_Cameras[k - 1]->depth; --k)
+            std::swap(m_Cameras[k], m_Cameras[k - 1]);
+
+    m_ShadowsOn = false;
+    auto main = std::find_if(m_Cameras.begin(), m_Cameras.end(), [](const Camera* c) { return !c->orthographic; });
+    if (settings.shadows && world.shadowDistance > 0 && main != m_Cameras.end()) DrawShadows(world, **main);
+    for (const Camera* camera : m_Cameras) DrawCamera(world, *camera, mainSize);
+    CopyToWindow(outputSize, framebuffer);
+    glBindVertexArray(0);
+    Gl::Check("drawing a frame");
+    m_Stats.milliseconds = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Renderer::PrepareInstances(const RenderWorld& world) {
+    const auto& instances = world.instances();
+    m_WorldBounds.resize(instances.size());
+    m_Drawable.resize(instances.size());
+    m_BoneRows.assign(instances.size(), -1);
+    m_Bones.Begin();
+    for (size_t i = 0; i < instances.size(); ++i) {
+        MeshInstance* instance = instances[i].get();
+        m_Drawable[i] = instances[i] && IsDrawable(*instance);
+        if (!m_Drawable[i]) continue;
+        m_WorldBounds[i] = instance->mesh->bounds().Transformed(instance->matrix);
+        if (instance->mesh->IsSkinned() && !instance->bones.empty()) m_BoneRows[i] = m_Bones.Add(instance->bones);
+    }
+    m_Bones.Upload(kBoneUnit);
+}
+
+bool Renderer::IsDrawable(MeshInstance& instance) {
+    if (!instance.enabled || !instance.mesh || !instance.mesh->IsReady() || instance.materials.empty()) return false;
+    bool finite = IsFinite(instance.matrix);
+    float determinant = finite ? glm::determinant(glm::mat3(instance.matrix)) : 0;
+    if (finite && determinant != 0 && instance.bones.size() <= MeshInstance::kMaxBones) {
+        instance.reportedBadMatrix = false;
+        return true;
+    }
+    // Reported once until it is fixed, so a broken object does not flood the log every frame.
+    if (!instance.reportedBadMatrix) {
+        std::string_view why = !finite            ? "a matrix that is not a number"
+                               : determinant == 0 ? "a zero scale"
+                                                  : "more bones than the skinning shader takes";
+        Log::Error("#Render# mesh '{}' is not drawn: it has {}", instance.mesh->name, why);
+        instance.reportedBadMatrix = true;
+    }
+    return false;
+}
+
+void Renderer::DrawShadows(const RenderWorld& world, const Camera& camera) {
+    if (!m_Shadow.Resize(settings.shadowMapSize)) return;
+    m_Shadow.Aim(camera, world.lighting.sunDirection, world.shadowDistance);
+    m_Shadow.BeginCasters();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    Frustum frustum(m_Shadow.LightViewProjection());
+    const auto& instances = world.instances();
+    for (size_t i = 0; i < instances.size(); ++i) {
+        MeshInstance& instance = *instances[i].get();
+        if (!m_Drawable[i] || !instance.castShadows || !frustum.Intersects(m_WorldBounds[i])) continue;
+        // Only what the main camera shows casts: a weapon drawn by its own camera must not shade the street.
+        if (!(camera.layerMask & (1u << (instance.layer & 31)))) continue;
+        bool skinned = m_BoneRows[i] >= 0;
+        for (int sub = 0; sub < instance.mesh->SubMeshCount() && sub < static_cast<int>(instance.materials.size());
+             ++sub) {
+            const Material* material = instance.materials[sub].get();
+            if (!material || !material->castShadows || material->IsTransparent()) continue;
+            ShaderProgram* program =
+                m_Shaders->ForSurface(*material, ShaderLibrary::ShadowPass | (skinned ? ShaderLibrary::Skinned : 0u));
+            if (!program) continue;
+            program->Use();
+            program->Set("uViewProj", m_Shadow.LightViewProjection());
+            program->Set("uModel", instance.matrix);
+            program->Set("_MainTexTilingOffset", Vector4(1, 1, 0, 0));
+            if (skinned) {
+                program->Set("uBoneTexture", kBoneUnit);
+                program->Set("uBoneRow", m_BoneRows[i]);
+            }
+            DrawSubMesh(*instance.mesh, sub);
+        }
+    }
+    m_Shadow.EndCasters();
+    m_ShadowsOn = true;
+    m_BoundProgram = nullptr;
+    m_BoundMaterial = nullptr;
+}
+
+void Renderer::DrawCamera(const RenderWorld& world, const Camera& camera, Vector2Int mainSize) {
+    Pass pass{&camera, Matrix4(1), mainSize};
+    BindTarget(camera, mainSize, pass);
+    ++m_PassStamp;
+    m_BoundProgram = nullptr;
+    m_BoundMaterial = nullptr;
+    Clear(camera);
+    Collect(world, pass);
+    auto firstTransparent = std::partition_point(m_Items.begin(), m_Items.end(),
+                                                 [](const Item& item) { return !item.material->IsTransparent(); });
+    size_t split = static_cast<size_t>(firstTransparent - m_Items.begin());
+    DrawItems(world, pass, 0, split);
+    // The sky goes behind what is already drawn, so only the pixels left uncovered pay for it.
+    if (camera.clear == CameraClear::Sky) DrawSky(world, pass);
+    bool toMain = !camera.target;
+    if (settings.glow && toMain && camera.clear != CameraClear::DepthOnly && world.lighting.glowIntensity > 0) {
+        m_Glow.Apply(*m_Shaders, *m_MainTarget, world.lighting.glowIntensity,
+                     [&] { BindTarget(camera, mainSize, pass); });
+        m_Stats.drawCalls += m_Glow.DrawCalls();
+        m_BoundProgram = nullptr;
+        m_BoundMaterial = nullptr;
+    }
+    DrawItems(world, pass, split, m_Items.size());
+    DrawLines(world, pass);
+}
+
+void Renderer::BindTarget(const Camera& camera, Vector2Int mainSize, Pass& pass) {
+    const RenderTexture& target = camera.target ? *camera.target : *m_MainTarget;
+    Vector2Int size = camera.target ? target.Size() : mainSize;
+    target.Bind();
+    Vector4 rect = glm::clamp(camera.viewport, Vector4(0), Vector4(1));
+    int x = static_cast<int>(rect.x * size.x), y = static_cast<int>(rect.y * size.y);
+    int width = std::max(1, static_cast<int>(rect.z * size.x)), height = std::max(1, static_cast<int>(rect.w * size.y));
+    glViewport(x, y, width, height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+    float aspect = static_cast<float>(width) / static_cast<float>(height);
+    pass.viewProjection = camera.Projection(aspect) * camera.View();
+    pass.targetSize = size;
+}
+
+void Renderer::Clear(const Camera& camera) {
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    switch (camera.clear) {
+        case CameraClear::Sky:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::Color:
+            glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 0);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::DepthOnly:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::Nothing:
+            break;
+    }
+}
+
+void Renderer::DrawSky(const RenderWorld& world, const Pass& pass) {
+    ShaderProgram* program = m_Shaders->Sky();
+    if (!program) return;
+    const LightingSet& light = world.lighting;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    program->Use();
+    program->Set("uInverseViewProj", glm::inverse(pass.viewProjection));
+    program->Set("uCameraPos", pass.camera->position);
+    program->Set("uSunDir", glm::normalize(light.sunDirection));
+    program->Set("uSunColor", Rgb(light.sunColor, light.sunIntensity));
+    program->Set("uSunSize", light.sunDiscSize);
+    program->Set("uSkyTop", Rgb(light.skyTop));
+    program->Set("uSkyHorizon", Rgb(light.skyHorizon));
+    program->Set("uSkyBottom", Rgb(light.skyBottom));
+    program->Set("uFogColor", Rgb(light.fogColor));
+    program->Set("uFogOn", light.fog ? 1.0f : 0.0f);
+    glBindVertexArray(m_EmptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++m_Stats.drawCalls;
+    glDepthMask(GL_TRUE);
+    m_BoundProgram = nullptr;
+    m_BoundMaterial = nullptr;
+}
+
+void Renderer::Collect(const RenderWorld& world, const Pass& pass) {
+    m_Items.clear();
+    Frustum frustum(pass.viewProjection);
+    const auto& instances = world.instances();
+    for (size_t i = 0; i < instances.size(); ++i) {
+        if (!m_Drawable[i]) continue;
+        MeshInstance* instance = instances[i].get();
+        if (!(pass.camera->layerMask & (1u << (instance->layer & 31)))) continue;
+        if (!frustum.Intersects(m_WorldBounds[i])) {
+            ++m_Stats.culled;
+            continue;
+        }
+        float distance = glm::length(m_WorldBounds[i].Center() - pass.camera->position);
+        uint32_t flags =
+            (m_BoneRows[i] >= 0 ? ShaderLibrary::Skinned : 0u) | (m_ShadowsOn ? ShaderLibrary::Shadows : 0u);
+        int subMeshes = instance->mesh->SubMeshCount();
+        for (int m = 0; m < static_cast<int>(instance->materials.size()); ++m) {
+            const Material* material = instance->materials[m].get();
+            if (!material) continue;
+            uint32_t textured = material->properties.GetTexture("_MainTex") ? ShaderLibrary::Textured : 0u;
+            ShaderProgram* program = m_Shaders->ForSurface(*material, flags | textured);
+            if (program)
+                m_Items.push_back(
+                    {instance, material, program, std::min(m, subMeshes - 1), distance, static_cast<uint32_t>(i)});
+        }
+    }
+    // Opaque first, by queue, shader and material to spare state changes; then transparent, far to near.
+    std::sort(m_Items.begin(), m_Items.end(), [](const Item& a, const Item& b) {
+        bool ta = a.material->IsTransparent(), tb = b.material->IsTransparent();
+        if (ta != tb) return tb;
+        if (a.material->renderQueue != b.material->renderQueue)
+            return a.material->renderQueue < b.material->renderQueue;
+        if (ta) return a.distance > b.distance;
+        if (a.program != b.program) return a.program < b.program;
+        if (a.material != b.material) return a.material < b.material;
+        return a.distance < b.distance;
+    });
+}
+
+void Renderer::DrawItems(const RenderWorld& world, const Pass& pass, size_t first, size_t end) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    for (size_t i = first; i < end; ++i) {
+        const Item& item = m_Items[i];
+        if (item.program != m_BoundProgram) {
+            item.program->Use();
+            m_BoundProgram = item.program;
+            m_BoundMaterial = nullptr;
+        }
+        if (item.program->passStamp != m_PassStamp) SetPassUniforms(*item.program, world, pass);
+        if (item.material != m_BoundMaterial) {
+            BindMaterial(*item.program, *item.material);
+            ApplyState(*item.material);
+        }
+        SetInstanceUniforms(*item.program, world, *item.material, *item.instance, m_WorldBounds[item.index],
+                            m_BoneRows[item.index]);
+        DrawSubMesh(*item.instance->mesh, item.subMesh);
+    }
+}
+
+void Renderer::DrawLines(const RenderWorld& world, const Pass& pass) {
+    const auto& lines = world.lines();
+    if (m_LineMeshes.size() < lines.size()) m_LineMeshes.resize(lines.size());
+    MeshInstance holder;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const LineStrip* line = lines[i].get();
+        if (!lines[i] || !line->enabled || !line->material) continue;
+        if (!(pass.camera->layerMask & (1u << (line->layer & 31)))) continue;
+        if (!m_LineMeshes[i]) m_LineMeshes[i] = New<Mesh>();
+        m_LineMeshes[i]->name = "line";
+        if (!line->BuildMesh(*m_LineMeshes[i], pass.camera->position)) continue;
+        ShaderProgram* program = m_Shaders->ForSurface(
+            *line->material, line->material->properties.GetTexture("_MainTex") ? ShaderLibrary::Textured : 0u);
+        if (!program) continue;
+        program->Use();
+        m_BoundProgram = program;
+        if (program->passStamp != m_PassStamp) SetPassUniforms(*program, world, pass);
+        BindMaterial(*program, *line->material);
+        ApplyState(*line->material);
+        glDisable(GL_CULL_FACE);
+        holder.mesh = m_LineMeshes[i];
+        SetInstanceUniforms(*program, world, *line->material, holder, m_LineMeshes[i]->bounds(), -1);
+        DrawSubMesh(*m_LineMeshes[i], 0);
+    }
+}
+
+void Renderer::SetPassUniforms(ShaderProgram& program, const RenderWorld& world, const Pass& pass) {
+    const LightingSet& light = world.lighting;
+    program.passStamp = m_PassStamp;
+    program.Set("uViewProj", pass.viewProjection);
+    program.Set("uCameraPos", pass.camera->position);
+    program.Set("uSunDir", glm::normalize(light.sunDirection));
+    program.Set("uSunColor", Rgb(light.sunColor, light.sunIntensity));
+    bool flat = light.ambientMode == AmbientMode::Flat;
+    program.Set("uAmbientSky", Rgb(light.ambientSky));
+    program.Set("uAmbientEquator", Rgb(flat ? light.ambientSky : light.ambientEquator));
+    program.Set("uAmbientGround", Rgb(flat ? light.ambientSky : light.ambientGround));
+    program.Set("uRim", Vector4(Rgb(light.rimColor), light.rimStrength));
+    float mode = !light.fog ? 0.f : light.fogMode == FogMode::Linear ? 1.f : 2.f;
+    program.Set("uFog", Vector4(light.fogStart, light.fogEnd, light.fogDensity, mode));
+    program.Set("uFogColor", Rgb(light.fogColor));
+    program.Set("uShadowMatrix", m_Shadow.Lookup());
+    program.Set("_MainTex", 0);
+    program.Set("uShadowMap", 1);
+    program.Set("uBoneTexture", kBoneUnit);
+    if (m_ShadowsOn) m_Shadow.BindTexture(1);
+}
+
+void Renderer::BindMaterial(ShaderProgram& program, const Material& material) {
+    for (const PropertyDefault& property : kPropertyDefaults)
+        program.SetProperty(property.name, material.properties.GetVector(property.name, property.value));
+    Ref<Texture> texture = material.properties.GetTexture("_MainTex");
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture ? texture->Handle() : m_WhiteTexture);
+    m_BoundMaterial = &material;
+}
+
+void Renderer::SetInstanceUniforms(ShaderProgram& program, const RenderWorld& world, const Material& material,
+                                   const MeshInstance& instance, const Bounds& bounds, int boneRow) {
+    program.Set("uModel", instance.matrix);
+    DrawEffects effects(material, instance.overrides, m_Time);
+    program.Set("uEmission", effects.emission);
+    program.Set("uBlink", effects.blink);
+    glm::mat3 normals = glm::inverseTranspose(glm::mat3(instance.matrix));
+    glUniformMatrix3fv(program.Location("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normals));
+    if (boneRow >= 0) program.Set("uBoneRow", boneRow);
+    if (!instance.overrides.IsEmpty()) {
+        for (const auto& [name, value] : instance.overrides.Values()) program.SetProperty(name, value);
+        // The next draw of this material must put its own values back.
+        m_BoundMaterial = nullptr;
+    }
+    // The four strongest point lights that reach this instance.
+    struct Near {
+        float weight;
+        const PointLight* light;
+    } nearest[4];
+    int count = 0;
+    for (const Ref<PointLight>& ref : world.lights()) {
+        const PointLight* light = ref.get();
+        if (!ref || !light->enabled || light->range <= 0) continue;
+        float distance = DistanceToBox(light->position, bounds);
+        if (distance >= light->range) continue;
+        float weight = light->intensity * (1 - distance / light->range);
+        if (count < 4)
+            nearest[count++] = {weight, light};
+        else if (weight > nearest[3].weight)
+            nearest[3] = {weight, light};
+        else
+            continue;
+        for (int k = count - 1; k > 0 && nearest[k].weight > nearest[k - 1].weight; --k)
+            std::swap(nearest[k], nearest[k - 1]);
+    }
+    Vector4 positions[4], colors[4];
+    for (int k = 0; k < count; ++k) {
+        const PointLight& light = *nearest[k].light;
+        positions[k] = Vector4(light.position, light.range);
+        colors[k] = Vector4(Rgb(light.color, light.intensity), 1);
+    }
+    glUniform1i(program.Location("uPointCount"), count);
+    if (count > 0) {
+        glUniform4fv(program.Location("uPointPos"), count, glm::value_ptr(positions[0]));
+        glUniform4fv(program.Location("uPointColor"), count, glm::value_ptr(colors[0]));
+    }
+}
+
+void Renderer::ApplyState(const Material& material) {
+    CullMode cull = material.cull;
+    // Materials may switch culling through a property: 0 off, 1 front, 2 back.
+    if (material.properties.Has("_CullMode")) {
+        float value = material.properties.GetFloat("_CullMode");
+        cull = value < 0.5f ? CullMode::Off : value < 1.5f ? CullMode::Front : CullMode::Back;
+    }
+    if (cull == CullMode::Off) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(CullFace(cull));
+    }
+    switch (material.blend) {
+        case BlendMode::Opaque:
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+            break;
+        case BlendMode::Transparent:
+            glEnable(GL_BLEND);
+            // Alpha stays as the opaque pass left it: it holds the glow.
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+            glDepthMask(GL_FALSE);
+            break;
+        case BlendMode::Additive:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+            glDepthMask(GL_FALSE);
+            break;
+    }
+}
+
+void Renderer::DrawSubMesh(const Mesh& mesh, int subMesh) {
+    SubMesh range = mesh.GetSubMesh(subMesh);
+    if (range.count == 0) return;
+    mesh.Bind();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<uintptr_t>(range.first) * sizeof(uint32_t)));
+    ++m_Stats.drawCalls;
+    m_Stats.triangles += static_cast<int>(range.count / 3);
+}
+
+void Renderer::CopyToWindow(Vector2Int outputSize, unsigned framebuffer) {
+    ShaderProgram* program = m_Shaders->Post("");
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, outputSize.x, outputSize.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    if (!program) return;
+    program->Use();
+    program->Set("uSource", 0);
+    program->Set("uIntensity", 1.0f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_MainTarget->ColorTexture());
+    glBindVertexArray(m_EmptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++m_Stats.drawCalls;
+    glDepthMask(GL_TRUE);
+}
+
+}  // namespace Engine

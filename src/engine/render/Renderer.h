@@ -1,0 +1,116 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/render/BoneTexture.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/GlowPass.h"
+#include "engine/render/ShaderLibrary.h"
+#include "engine/render/ShadowMap.h"
+#include "engine/render/Texture.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+class Camera;
+class Material;
+class Mesh;
+class MeshInstance;
+class RenderWorld;
+
+/// What the last frame cost.
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    /// Instances left out because no camera could see them.
+    int culled = 0;
+    float milliseconds = 0;
+};
+
+struct RenderSettings {
+    /// The main target's size as a part of the window's: below 1 draws fewer pixels and scales up.
+    float resolutionScale = 1;
+    bool shadows = true;
+    int shadowMapSize = 1024;
+    bool glow = true;
+};
+
+/// Draws a render world: the sun's shadow map, then every camera in depth order into the main target (or the
+/// camera's own), opaque surfaces sorted by shader and material, glow, transparent ones far to near, lines;
+/// then the main target is copied to the window. Needs a current GLES 3 context.
+class Renderer : public Object {
+public:
+    Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer() override;
+
+    RenderSettings settings;
+
+    /// Draws one frame into `framebuffer` (a window's), whose size is `outputSize`; `time` drives flashing
+    /// and pulsing.
+    void Render(const RenderWorld& world, Vector2Int outputSize, float time, unsigned framebuffer = 0);
+    const RenderStats& stats() const { return m_Stats; }
+    /// Where the cameras without a target of their own draw; its depth texture can be read after a frame.
+    const Ref<RenderTexture>& mainTarget() const { return m_MainTarget; }
+    ShaderLibrary& shaders() { return *m_Shaders; }
+
+private:
+    struct Item {
+        MeshInstance* instance;
+        const Material* material;
+        ShaderProgram* program;
+        int subMesh;
+        float distance;
+        uint32_t index;
+    };
+    struct Pass {
+        const Camera* camera;
+        Matrix4 viewProjection;
+        Vector2Int targetSize;
+    };
+
+    void PrepareInstances(const RenderWorld& world);
+    bool IsDrawable(MeshInstance& instance);
+    void DrawShadows(const RenderWorld& world, const Camera& camera);
+    void DrawCamera(const RenderWorld& world, const Camera& camera, Vector2Int mainSize);
+    void BindTarget(const Camera& camera, Vector2Int mainSize, Pass& pass);
+    void Clear(const Camera& camera);
+    void DrawSky(const RenderWorld& world, const Pass& pass);
+    void Collect(const RenderWorld& world, const Pass& pass);
+    void DrawItems(const RenderWorld& world, const Pass& pass, size_t first, size_t end);
+    void DrawLines(const RenderWorld& world, const Pass& pass);
+    void SetPassUniforms(ShaderProgram& program, const RenderWorld& world, const Pass& pass);
+    void BindMaterial(ShaderProgram& program, const Material& material);
+    void SetInstanceUniforms(ShaderProgram& program, const RenderWorld& world, const Material& material,
+                             const MeshInstance& instance, const Bounds& bounds, int boneRow);
+    void ApplyState(const Material& material);
+    void DrawSubMesh(const Mesh& mesh, int subMesh);
+    void CopyToWindow(Vector2Int outputSize, unsigned framebuffer);
+
+    Ref<ShaderLibrary> m_Shaders = New<ShaderLibrary>();
+    Ref<RenderTexture> m_MainTarget = New<RenderTexture>();
+    ShadowMap m_Shadow;
+    BoneTexture m_Bones;
+    GlowPass m_Glow;
+    bool m_ShadowsOn = false;
+    RenderStats m_Stats;
+    float m_Time = 0;
+    unsigned m_PassStamp = 0;
+    unsigned m_EmptyVao = 0;
+    unsigned m_WhiteTexture = 0;
+
+    std::vector<Bounds> m_WorldBounds;
+    std::vector<uint8_t> m_Drawable;
+    std::vector<int> m_BoneRows;
+    std::vector<Item> m_Items;
+    std::vector<const Camera*> m_Cameras;
+    std::vector<Ref<Mesh>> m_LineMeshes;
+    const Material* m_BoundMaterial = nullptr;
+    ShaderProgram* m_BoundProgram = nullptr;
+};
+
+}  // namespace Engine

@@ -1,0 +1,97 @@
+#include "engine/render/ShaderLibrary.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+
+#include <string>
+
+namespace Engine {
+
+namespace {
+
+const char* const kSurfaceVertex =
+#include "engine/render/shaders/Surface.vert.glsl"
+    ;
+const char* const kSurfaceFragment =
+#include "engine/render/shaders/Surface.frag.glsl"
+    ;
+const char* const kShadowFragment =
+#include "engine/render/shaders/Shadow.frag.glsl"
+    ;
+const char* const kSky =
+#include "engine/render/shaders/Sky.glsl"
+    ;
+const char* const kPost =
+#include "engine/render/shaders/Post.glsl"
+    ;
+
+uint64_t Mix(uint64_t hash, std::string_view text) {
+    for (char c : text) hash = (hash ^ static_cast<uint8_t>(c)) * 1099511628211ull;
+    return (hash ^ 0xff) * 1099511628211ull;
+}
+
+/// The defines a shader name stands for; keywords add their own.
+std::string ShaderDefines(std::string_view shader) {
+    if (shader == "Unlit") return "#define UNLIT\n";
+    if (shader == "Transparent") return "#define UNLIT\n#define ALPHA_BLEND\n";
+    if (shader == "Additive") return "#define UNLIT\n#define ADDITIVE\n";
+    if (shader == "Dissolve") return "#define DISSOLVE\n";
+    if (shader == "Outline") return "#define OUTLINE\n";
+    if (shader == "RimTransparent") return "#define RIM_ALPHA\n#define ALPHA_BLEND\n";
+    if (shader == "Bubble") return "#define BUBBLE\n#define ALPHA_BLEND\n";
+    if (shader == "Lit") return "";
+    return "#define UNKNOWN\n";
+}
+
+std::string VariantDefines(const Material& material, uint32_t flags) {
+    std::string defines = ShaderDefines(material.shader());
+    if (flags & ShaderLibrary::Skinned) defines += "#define SKINNED\n";
+    if (flags & ShaderLibrary::Textured) defines += "#define TEXTURED\n";
+    if (flags & ShaderLibrary::Shadows) defines += "#define SHADOWS\n";
+    if (material.IsKeywordEnabled("ENABLE_DISSOLVE")) defines += "#define DISSOLVE\n";
+    return defines;
+}
+
+}  // namespace
+
+ShaderProgram* ShaderLibrary::Cached(uint64_t key, auto build) {
+    auto found = m_Programs.find(key);
+    if (found != m_Programs.end()) return found->second.get();
+    // A variant that fails is kept as empty, so its error is logged once and not every frame.
+    Ref<ShaderProgram> program = build();
+    ShaderProgram* raw = program.get();
+    m_Programs.emplace(key, std::move(program));
+    return raw;
+}
+
+ShaderProgram* ShaderLibrary::ForSurface(const Material& material, uint32_t flags) {
+    if (flags & ShadowPass) flags &= ShadowPass | Skinned;
+    uint64_t key = Mix(14695981039346656037ull, material.shader());
+    key = (key ^ flags) * 1099511628211ull;
+    // Only keywords that change the code make a variant of their own.
+    if (!(flags & ShadowPass) && material.IsKeywordEnabled("ENABLE_DISSOLVE")) key = Mix(key, "ENABLE_DISSOLVE");
+    return Cached(key, [&] {
+        if (ShaderDefines(material.shader()).starts_with("#define UNKNOWN"))
+            Log::Error("#Render# material '{}' asks for an unknown shader '{}'; it is drawn lit", material.name,
+                       material.shader());
+        std::string defines = VariantDefines(material, flags);
+        if (flags & ShadowPass) {
+            defines = (flags & Skinned) ? "#define SHADOW_CASTER\n#define SKINNED\n" : "#define SHADOW_CASTER\n";
+            return ShaderProgram::Build("ShadowCaster", defines, kSurfaceVertex, kShadowFragment);
+        }
+        return ShaderProgram::Build(material.shader(), defines, kSurfaceVertex, kSurfaceFragment);
+    });
+}
+
+ShaderProgram* ShaderLibrary::Sky() {
+    return Cached(1, [] { return ShaderProgram::Build("Sky", "", std::string("#define VERTEX\n") + kSky, kSky); });
+}
+
+ShaderProgram* ShaderLibrary::Post(std::string_view kind) {
+    return Cached(Mix(2, kind), [&] {
+        std::string defines = kind.empty() ? "" : "#define " + std::string(kind) + "\n";
+        return ShaderProgram::Build("Post", defines, "#define VERTEX\n" + std::string(kPost), kPost);
+    });
+}
+
+}  // namespace Engine

@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/render/ShaderProgram.h"
+
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+
+namespace Engine {
+
+class Material;
+
+/// Builds each variant of the engine's shaders the first time it is needed and keeps it. A variant is a
+/// shader name with the material's keywords and what the mesh and the pass need.
+class ShaderLibrary : public Object {
+public:
+    enum Flags : uint32_t { Skinned = 1, Textured = 2, Shadows = 4, ShadowPass = 8 };
+
+    /// The program for a material, or an empty reference (logged once) when its variant does not build.
+    ShaderProgram* ForSurface(const Material& material, uint32_t flags);
+    ShaderProgram* Sky();
+    /// "BRIGHT", "BLUR" or "" (a plain copy).
+    ShaderProgram* Post(std::string_view kind);
+
+private:
+    ShaderProgram* Cached(uint64_t key, auto build);
+
+    std::unordered_map<uint64_t, Ref<ShaderProgram>> m_Programs;
+};
+
+}  // namespace Engine

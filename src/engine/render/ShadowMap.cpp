@@ -1,0 +1,87 @@
+#include "engine/render/ShadowMap.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gl.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Engine {
+
+ShadowMap::~ShadowMap() { Release(); }
+
+bool ShadowMap::Resize(int size) {
+    size = std::clamp(size, 64, 4096);
+    if (size == m_Size && m_Framebuffer) return true;
+    Release();
+    glGenTextures(1, &m_Depth);
+    glBindTexture(GL_TEXTURE_2D, m_Depth);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &m_Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_Depth, 0);
+    GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("#Render# shadow map of {} is incomplete (0x{:04x})", size, status);
+        Release();
+        return false;
+    }
+    m_Size = size;
+    return Gl::Check("creating the shadow map");
+}
+
+void ShadowMap::Aim(const Camera& camera, const Vector3& sunDirection, float distance) {
+    Vector3 sun = glm::normalize(sunDirection);
+    float radius = distance * 0.6f;
+    Vector3 center = camera.position + camera.Forward() * (distance * 0.5f);
+    Vector3 up = std::abs(sun.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
+    Matrix4 view = glm::lookAtLH(Vector3(0), sun, up);
+    // Moving the centre in whole texels keeps shadow edges from crawling as the camera moves.
+    Vector3 lightSpace = Vector3(view * Vector4(center, 1));
+    float texel = 2 * radius / static_cast<float>(std::max(m_Size, 1));
+    lightSpace.x = std::floor(lightSpace.x / texel) * texel;
+    lightSpace.y = std::floor(lightSpace.y / texel) * texel;
+    float reach = radius + 80;
+    Matrix4 projection = glm::orthoLH_NO(lightSpace.x - radius, lightSpace.x + radius, lightSpace.y - radius,
+                                         lightSpace.y + radius, lightSpace.z - reach, lightSpace.z + radius);
+    m_LightViewProjection = projection * view;
+    Matrix4 bias = glm::translate(Matrix4(1), Vector3(0.5f)) * glm::scale(Matrix4(1), Vector3(0.5f));
+    m_Lookup = bias * m_LightViewProjection;
+}
+
+void ShadowMap::BeginCasters() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+    glViewport(0, 0, m_Size, m_Size);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+}
+
+void ShadowMap::EndCasters() const { glDisable(GL_POLYGON_OFFSET_FILL); }
+
+void ShadowMap::BindTexture(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, m_Depth);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void ShadowMap::Release() {
+    if (m_Framebuffer) glDeleteFramebuffers(1, &m_Framebuffer);
+    if (m_Depth) glDeleteTextures(1, &m_Depth);
+    m_Framebuffer = m_Depth = 0;
+    m_Size = 0;
+}
+
+}  // namespace Engine

@@ -1,0 +1,78 @@
+#include "engine/render/Texture.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Gl.h"
+
+namespace Engine {
+
+Texture::~Texture() {
+    if (m_Handle) glDeleteTextures(1, &m_Handle);
+}
+
+bool Texture::SetPixels(int width, int height, const std::vector<uint8_t>& rgba, TextureWrap wrap) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
+        Log::Error("#Render# texture pixels do not match {}x{}", width, height);
+        return false;
+    }
+    if (!m_Handle) glGenTextures(1, &m_Handle);
+    glBindTexture(GL_TEXTURE_2D, m_Handle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    m_Size = {width, height};
+    return Gl::Check("uploading a texture");
+}
+
+RenderTexture::~RenderTexture() { Release(); }
+
+bool RenderTexture::Resize(Vector2Int size, bool withDepth) {
+    size = glm::max(size, Vector2Int(1));
+    if (size == m_Size && m_Framebuffer && (m_Depth != 0) == withDepth) return true;
+    Release();
+    m_Size = size;
+    glGenFramebuffers(1, &m_Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+    glGenTextures(1, &m_Color);
+    glBindTexture(GL_TEXTURE_2D, m_Color);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Color, 0);
+    if (withDepth) {
+        glGenTextures(1, &m_Depth);
+        glBindTexture(GL_TEXTURE_2D, m_Depth);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_Depth, 0);
+    }
+    GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("#Render# render texture {}x{} is incomplete (0x{:04x})", size.x, size.y, status);
+        Release();
+        return false;
+    }
+    return Gl::Check("creating a render texture");
+}
+
+void RenderTexture::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer); }
+
+void RenderTexture::Release() {
+    if (m_Framebuffer) glDeleteFramebuffers(1, &m_Framebuffer);
+    if (m_Color) glDeleteTextures(1, &m_Color);
+    if (m_Depth) glDeleteTextures(1, &m_Depth);
+    m_Framebuffer = m_Color = m_Depth = 0;
+    m_Size = {0, 0};
+}
+
+}  // namespace Engine

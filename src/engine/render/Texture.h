@@ -1,0 +1,54 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+enum class TextureWrap : uint8_t { Repeat, Clamp };
+
+/// A 2D picture on the GPU, from RGBA8 pixels with the top row first.
+class Texture : public Object {
+public:
+    Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture() override;
+
+    /// False, with an error line, when the pixel count does not match the size.
+    bool SetPixels(int width, int height, const std::vector<uint8_t>& rgba, TextureWrap wrap = TextureWrap::Repeat);
+    unsigned Handle() const { return m_Handle; }
+    Vector2Int Size() const { return m_Size; }
+
+private:
+    unsigned m_Handle = 0;
+    Vector2Int m_Size{0, 0};
+};
+
+/// An off-screen target: a colour texture and a depth texture that can be read afterwards. Resizing keeps the
+/// object and replaces its storage.
+class RenderTexture : public Object {
+public:
+    RenderTexture() = default;
+    RenderTexture(const RenderTexture&) = delete;
+    RenderTexture& operator=(const RenderTexture&) = delete;
+    ~RenderTexture() override;
+
+    /// Sizes below 1 are taken as 1. `withDepth` false makes a colour-only target for post effects.
+    bool Resize(Vector2Int size, bool withDepth = true);
+    Vector2Int Size() const { return m_Size; }
+    unsigned Framebuffer() const { return m_Framebuffer; }
+    unsigned ColorTexture() const { return m_Color; }
+    unsigned DepthTexture() const { return m_Depth; }
+    void Bind() const;
+
+private:
+    void Release();
+
+    unsigned m_Framebuffer = 0, m_Color = 0, m_Depth = 0;
+    Vector2Int m_Size{0, 0};
+};
+
+}  // namespace Engine

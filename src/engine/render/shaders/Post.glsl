@@ -1,0 +1,33 @@
+R"glsl(
+#ifdef VERTEX
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+#else
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform vec2 uTexel;
+uniform float uIntensity;
+layout(location = 0) out vec4 outColor;
+void main() {
+#if defined(BRIGHT)
+    // Four taps of the full picture, weighted by the glow its surfaces left in alpha.
+    vec4 a = texture(uSource, vUv + uTexel * vec2(-1.0, -1.0));
+    vec4 b = texture(uSource, vUv + uTexel * vec2(1.0, -1.0));
+    vec4 c = texture(uSource, vUv + uTexel * vec2(-1.0, 1.0));
+    vec4 d = texture(uSource, vUv + uTexel * vec2(1.0, 1.0));
+    outColor = vec4((a.rgb * a.a + b.rgb * b.a + c.rgb * c.a + d.rgb * d.a) * 0.25, 1.0);
+#elif defined(BLUR)
+    vec3 sum = texture(uSource, vUv).rgb * 0.2270270;
+    sum += (texture(uSource, vUv + uTexel * 1.3846154).rgb + texture(uSource, vUv - uTexel * 1.3846154).rgb) * 0.3162162;
+    sum += (texture(uSource, vUv + uTexel * 3.2307692).rgb + texture(uSource, vUv - uTexel * 3.2307692).rgb) * 0.0702703;
+    outColor = vec4(sum, 1.0);
+#else
+    outColor = vec4(texture(uSource, vUv).rgb * uIntensity, 1.0);
+#endif
+}
+#endif
+)glsl"

@@ -1,0 +1,134 @@
+#include "engine/scene/Instantiate.h"
+
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Engine {
+
+namespace {
+template <class After>
+void CopyDescribedFields(const Object& from, Object& to, After after) {
+    const TypeInfo& type = from.GetType();
+    void* target = type.fromObject(&to);
+    const void* source = type.fromObject(const_cast<Object*>(&from));
+    for (const FieldInfo& field : type.fields) {
+        const TypeInfo& fieldType = field.type();
+        if (!fieldType.copy) continue;
+        void* value = field.At(target);
+        fieldType.copy(value, field.At(source));
+        after(value, fieldType);
+    }
+}
+
+/// Copies a tree in two passes: first every object and component, so that the second pass, which copies the
+/// fields, can point inner references at the copies.
+class TreeCopier {
+public:
+    Ref<GameObject> Copy(const GameObject& original) {
+        Ref<GameObject> root = CopyObjects(original);
+        for (auto& [from, to] : m_Components) CopyFields(*from, *to);
+        return root;
+    }
+
+private:
+    Ref<GameObject> CopyObjects(const GameObject& original) {
+        Ref<GameObject> copy = New<GameObject>(original.name());
+        m_Map[&original] = copy.As<Object>();
+        copy->SetTag(original.tag());
+        copy->SetLayer(original.layer());
+        copy->SetActive(original.activeSelf());
+        const Transform& from = original.transform();
+        const TypeInfo& transformType = from.GetType();
+        if (transformType.id != typeid(Transform) && transformType.create)
+            copy->UseTransform(transformType.create().As<Transform>());
+        Transform& to = copy->transform();
+        to.SetLocalPosition(from.localPosition());
+        to.SetLocalRotation(from.localRotation());
+        to.SetLocalScale(from.localScale());
+        m_Map[&from] = Ref<Object>(&to);
+        if (&to.GetType() != &TypeOf<Transform>()) m_Components.emplace_back(&from, &to);
+        for (const Ref<Component>& component : original.components()) {
+            if (component.get() == &from) continue;
+            CopyComponent(*component.get(), *copy);
+        }
+        for (size_t i = 0; i < from.childCount(); ++i) {
+            Ref<GameObject> child = CopyObjects(from.GetChild(i).gameObject());
+            child->transform().SetParent(&to, false);
+        }
+        return copy;
+    }
+
+    void CopyComponent(const Component& original, GameObject& owner) {
+        const TypeInfo& type = original.GetType();
+        if (!type.create) {
+            Log::Error("#Scene# {} on {} cannot be copied: its class is not registered", type.name, owner.name());
+            return;
+        }
+        Ref<Component> copy = type.create().As<Component>();
+        copy->SetEnabled(original.enabled());
+        m_Map[&original] = copy.As<Object>();
+        m_Components.emplace_back(&original, copy.get());
+        owner.Add(copy);
+    }
+
+    void CopyFields(const Component& from, Component& to) {
+        CopyDescribedFields(from, to, [this](void* value, const TypeInfo& type) { Remap(value, type); });
+    }
+
+    void Remap(void* value, const TypeInfo& type) {
+        switch (type.kind) {
+            case TypeKind::Ref:
+            case TypeKind::Weak:
+                if (Ref<Object> referenced = type.getRef(value)) {
+                    auto found = m_Map.find(referenced.get());
+                    if (found != m_Map.end()) type.setRef(value, found->second);
+                }
+                break;
+            case TypeKind::Struct:
+                for (const FieldInfo& field : type.fields) Remap(field.At(value), field.type());
+                break;
+            case TypeKind::List:
+            case TypeKind::Map:
+                if (!type.elementAt) break;
+                for (size_t i = 0, n = type.count(value); i < n; ++i) Remap(type.elementAt(value, i), type.element());
+                break;
+            default:
+                break;
+        }
+    }
+
+    std::unordered_map<const Object*, Ref<Object>> m_Map;
+    std::vector<std::pair<const Component*, Component*>> m_Components;
+};
+}  // namespace
+
+Ref<GameObject> Clone(const GameObject& original) { return TreeCopier().Copy(original); }
+
+void Place(GameObject& copy, Transform* parent) {
+    if (parent)
+        copy.transform().SetParent(parent, false);
+    else
+        SceneManager::active().AddRoot(copy);
+}
+
+Ref<Object> CloneRecord(const Object& original) {
+    const TypeInfo& type = original.GetType();
+    if (!type.create) {
+        Log::Error("#Scene# {} cannot be copied: its class is not registered", type.name);
+        return {};
+    }
+    Ref<Object> copy = type.create();
+    CopyDescribedFields(original, *copy, [](void*, const TypeInfo&) {});
+    return copy;
+}
+
+Ref<GameObject> Instantiate(const GameObject& original, Transform* parent) {
+    Ref<GameObject> copy = Clone(original);
+    Place(*copy, parent);
+    return copy;
+}
+
+}  // namespace Engine

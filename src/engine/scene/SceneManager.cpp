@@ -1,0 +1,158 @@
+#include "engine/scene/SceneManager.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/inject/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/tasks/Wait.h"
+
+namespace Engine {
+
+namespace {
+struct SceneList {
+    std::vector<Ref<Scene>> loaded;
+    Ref<Scene> active;
+    Ref<Scene> keptAcrossLoads;
+    std::function<void()> releaseAssets;
+};
+
+SceneList& TheScenes() {
+    static SceneList scenes;
+    return scenes;
+}
+
+std::string NameOfKey(std::string_view key) {
+    const size_t slash = key.rfind('/');
+    return std::string(slash == std::string_view::npos ? key : key.substr(slash + 1));
+}
+}  // namespace
+
+Scene& SceneManager::active() {
+    SceneList& scenes = TheScenes();
+    if (!scenes.active) scenes.active = Create("Untitled");
+    return *scenes.active;
+}
+
+void SceneManager::SetActive(Scene& scene) {
+    if (scene.isLoaded()) TheScenes().active = Ref<Scene>(&scene);
+}
+
+const std::vector<Ref<Scene>>& SceneManager::loaded() { return TheScenes().loaded; }
+
+Ref<Scene> SceneManager::Find(std::string_view name) {
+    for (const Ref<Scene>& scene : TheScenes().loaded)
+        if (scene->name() == name) return scene;
+    return {};
+}
+
+Ref<Scene> SceneManager::Create(std::string name) {
+    Ref<Scene> scene = New<Scene>(std::move(name));
+    scene->SetContainer(Container::project().CreateChild());
+    TheScenes().loaded.push_back(scene);
+    scene->MarkLoaded();
+    return scene;
+}
+
+Ref<Scene> SceneManager::Load(std::string_view key, LoadSceneMode mode) {
+    std::vector<Ref<GameObject>> roots;
+    try {
+        roots = SceneFile::Read(key);
+    } catch (const std::exception& error) {
+        Log::Error("#Scene# {}", error.what());
+        return {};
+    }
+    return Replace(mode, key, std::move(roots));
+}
+
+Task<Ref<Scene>> SceneManager::LoadAsync(std::string key, LoadSceneMode mode, std::function<void(float)> progress) {
+    if (progress) progress(0);
+    co_await Wait::NextFrame();
+    // A fault of the file ends the task with it, for the caller to show.
+    std::vector<Ref<GameObject>> roots = SceneFile::Read(key);
+    if (progress) progress(0.9f);
+    Ref<Scene> scene = Replace(mode, key, std::move(roots));
+    if (progress) progress(1);
+    co_return scene;
+}
+
+Ref<Scene> SceneManager::Replace(LoadSceneMode mode, std::string_view key, std::vector<Ref<GameObject>> roots) {
+    if (mode == LoadSceneMode::Single) {
+        for (const Ref<Scene>& scene : std::vector(TheScenes().loaded))
+            if (scene != TheScenes().keptAcrossLoads) Unload(*scene);
+        FreeUnusedAssets();
+    }
+    return Open(key, std::move(roots));
+}
+
+Ref<Scene> SceneManager::Open(std::string_view key, std::vector<Ref<GameObject>> roots) {
+    SceneList& scenes = TheScenes();
+    Ref<Scene> scene = New<Scene>(NameOfKey(key), std::string(key));
+    Ref<Container> container = Container::project().CreateChild();
+    scene->SetContainer(container);
+    for (const Ref<GameObject>& root : roots) scene->AddRoot(*root);
+    Installing.Raise(*scene, *container);
+    std::vector<Ref<Object>> components;
+    for (const Ref<GameObject>& root : roots)
+        for (const Ref<Component>& component : root->GetComponentsInChildren<Component>(true))
+            components.push_back(component);
+    container->InjectEach(components);
+    scenes.loaded.push_back(scene);
+    if (!scenes.active || scenes.active == scenes.keptAcrossLoads) scenes.active = scene;
+    scene->MarkLoaded();
+    Log::Info("#Scene# loaded {}", key);
+    Loaded.Raise(*scene);
+    return scene;
+}
+
+void SceneManager::Unload(Scene& scene) {
+    SceneList& scenes = TheScenes();
+    Ref<Scene> kept(&scene);
+    auto at = std::find(scenes.loaded.begin(), scenes.loaded.end(), kept);
+    if (at == scenes.loaded.end()) return;
+    scenes.loaded.erase(at);
+    scene.DestroyRoots();
+    if (scenes.active == kept) scenes.active = scenes.loaded.empty() ? Ref<Scene>() : scenes.loaded.front();
+    if (scenes.keptAcrossLoads == kept) scenes.keptAcrossLoads.Reset();
+    Log::Info("#Scene# unloaded {}", scene.name());
+    Unloaded.Raise(scene);
+}
+
+void SceneManager::UnloadAll() {
+    for (const Ref<Scene>& scene : std::vector(TheScenes().loaded)) Unload(*scene);
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject& object) {
+    if (object.transform().parent()) {
+        Log::Error("#Scene# only a root object outlives its scene, not {}", object.name());
+        return;
+    }
+    SceneList& scenes = TheScenes();
+    if (!scenes.keptAcrossLoads) scenes.keptAcrossLoads = Create("DontDestroyOnLoad");
+    scenes.keptAcrossLoads->AddRoot(object);
+}
+
+void SceneManager::SetUnusedAssetsReleaser(std::function<void()> release) {
+    TheScenes().releaseAssets = std::move(release);
+}
+
+void SceneManager::FreeUnusedAssets() {
+    if (TheScenes().releaseAssets) TheScenes().releaseAssets();
+}
+
+void SceneManager::Broadcast(int hook, bool value) {
+    for (const Ref<Scene>& scene : std::vector(TheScenes().loaded))
+        for (const Ref<GameObject>& root : std::vector(scene->roots()))
+            for (const Ref<Component>& component : root->GetComponentsInChildren<Component>())
+                if (component->isActiveAndEnabled())
+                    component->CallApplicationHook(static_cast<Component::ApplicationHook>(hook), value);
+}
+
+void SceneManager::BroadcastFocus(bool focused) { Broadcast(0, focused); }
+void SceneManager::BroadcastPause(bool paused) { Broadcast(1, paused); }
+void SceneManager::BroadcastQuit() { Broadcast(2, false); }
+
+}  // namespace Engine

@@ -1,0 +1,81 @@
+#include "engine/tasks/Jobs.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+
+namespace {
+/// The worker threads; they start at the first job and are joined when the process ends.
+class Pool {
+public:
+    static Pool& Instance() {
+        static Pool pool;
+        return pool;
+    }
+    ~Pool() {
+        {
+            std::lock_guard lock(m_Mutex);
+            m_Stopping = true;
+        }
+        m_Ready.notify_all();
+        for (std::thread& thread : m_Threads) thread.join();
+    }
+    void Post(std::function<void()> work) {
+        {
+            std::lock_guard lock(m_Mutex);
+            m_Work.push_back(std::move(work));
+        }
+        m_Ready.notify_one();
+    }
+    int Count() const { return static_cast<int>(m_Threads.size()); }
+    bool Runs(std::thread::id id) const {
+        for (const std::thread& thread : m_Threads)
+            if (thread.get_id() == id) return true;
+        return false;
+    }
+
+private:
+    Pool() {
+        const unsigned cores = std::thread::hardware_concurrency();
+        const int count = cores > 4 ? 3 : 2;
+        for (int i = 0; i < count; ++i) m_Threads.emplace_back([this] { Serve(); });
+    }
+    void Serve() {
+        for (;;) {
+            std::function<void()> work;
+            {
+                std::unique_lock lock(m_Mutex);
+                m_Ready.wait(lock, [this] { return m_Stopping || !m_Work.empty(); });
+                if (m_Work.empty()) return;
+                work = std::move(m_Work.front());
+                m_Work.pop_front();
+            }
+            try {
+                work();
+            } catch (const std::exception& error) {
+                Log::Exception(error, "a job");
+            }
+        }
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Ready;
+    std::deque<std::function<void()>> m_Work;
+    std::vector<std::thread> m_Threads;
+    bool m_Stopping = false;
+};
+}  // namespace
+
+void Jobs::Post(std::function<void()> work) { Pool::Instance().Post(std::move(work)); }
+
+bool Jobs::IsWorker() { return Pool::Instance().Runs(std::this_thread::get_id()); }
+
+int Jobs::ThreadCount() { return Pool::Instance().Count(); }
+
+}  // namespace Engine

@@ -1,0 +1,269 @@
+#include "SceneFixture.h"
+#include "engine/scene/ComponentUpdates.h"
+#include "engine/tasks/Wait.h"
+
+namespace Engine {
+namespace {
+
+Journal g_Journal;
+
+struct Recorder : Component {
+    std::string label = "r";
+    bool disableOnAwake = false, disableOnStart = false;
+    void Awake() override { Note("Awake"), SetEnabled(!disableOnAwake); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"), SetEnabled(!disableOnStart); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note(gameObject().activeSelf() ? "OnDestroy(active)" : "OnDestroy(inactive)"); }
+    void Note(const char* hook) { g_Journal.Write(label + ":" + hook); }
+};
+
+struct Thrower : Component {
+    Ref<Recorder> missing;
+    int updates = 0;
+    void Update() override {
+        ++updates;
+        missing->label = "never";
+    }
+};
+
+struct Marker : Component {
+    static void Describe(Type<Marker>& type) { type.Name("GameObjectTestMarker").Base<Component>(); }
+};
+KELVO_REGISTER(Marker);
+
+using Lines = std::vector<std::string>;
+
+class GameObjectTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        g_Journal.Clear();
+    }
+};
+
+TEST_F(GameObjectTest, HooksRunInOrderAndStartOnceBeforeTheFirstUpdate) {
+    auto object = GameObject::Create("hero");
+    object->AddComponent<Recorder>();
+    EXPECT_EQ(g_Journal.lines, (Lines{"r:Awake", "r:OnEnable"}));
+    Frames(2);
+    object->SetActive(false);
+    object->SetActive(true);
+    Frames(1);
+    Destroy(object);
+    EXPECT_TRUE(object);  // destruction waits for the end of the frame
+    Frames(1);
+    EXPECT_FALSE(object);
+    EXPECT_EQ(g_Journal.lines, (Lines{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:LateUpdate", "r:Update",
+                                      "r:LateUpdate", "r:OnDisable", "r:OnEnable", "r:Update", "r:LateUpdate",
+                                      "r:Update", "r:LateUpdate", "r:OnDisable", "r:OnDestroy(active)"}));
+}
+
+TEST_F(GameObjectTest, AnInactiveTreeSleepsUntilActivatedAndCostsNoUpdates) {
+    auto parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    auto child = GameObject::Create("child", &parent->transform());
+    auto recorder = child->AddComponent<Recorder>();
+    const size_t before = ComponentUpdates::Count(ComponentUpdates::Update);
+    Frames(3);
+    EXPECT_TRUE(g_Journal.lines.empty());
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    parent->SetActive(true);  // wakes the child inside the call
+    EXPECT_EQ(g_Journal.lines, (Lines{"r:Awake", "r:OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(ComponentUpdates::Count(ComponentUpdates::Update), before + 1);
+    parent->SetActive(false);
+    Frames(1);
+    EXPECT_EQ(ComponentUpdates::Count(ComponentUpdates::Update), before);
+}
+
+TEST_F(GameObjectTest, WakeAndStartHooksMayDisableTheirOwnComponent) {
+    struct Case {
+        bool onAwake, onStart;
+        Lines expected;
+    };
+    for (const Case& c :
+         {Case{true, false, {"r:Awake"}}, Case{false, true, {"r:Awake", "r:OnEnable", "r:Start", "r:OnDisable"}}}) {
+        g_Journal.Clear();
+        auto object = New<GameObject>("detached");
+        auto recorder = object->AddComponent<Recorder>();
+        recorder->disableOnAwake = c.onAwake;
+        recorder->disableOnStart = c.onStart;
+        SceneManager::active().AddRoot(*object);
+        Frames(2);
+        EXPECT_EQ(g_Journal.lines, c.expected);
+        EXPECT_FALSE(recorder->isActiveAndEnabled());
+        DestroyImmediate(*object);
+    }
+}
+
+TEST_F(GameObjectTest, ADisabledComponentStopsOnlyItsOwnUpdates) {
+    auto object = GameObject::Create("a");
+    auto first = object->AddComponent<Recorder>();
+    auto second = object->AddComponent<Recorder>();
+    second->label = "s";
+    Frames(1);
+    g_Journal.Clear();
+    first->SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(g_Journal.lines, (Lines{"r:OnDisable", "s:Update", "s:LateUpdate"}));
+}
+
+TEST_F(GameObjectTest, AnEmptyReferenceInAHookLogsOneErrorAndTheFrameGoesOn) {
+    auto object = GameObject::Create("a");
+    auto thrower = object->AddComponent<Thrower>();
+    object->AddComponent<Recorder>();
+    Frames(1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("empty reference"), std::string::npos);
+    EXPECT_EQ(thrower->updates, 1);
+    EXPECT_EQ(g_Journal.lines.back(), "r:LateUpdate");  // the other component still ran
+}
+
+TEST_F(GameObjectTest, FindsComponentsDepthFirstByClassAndInterface) {
+    auto root = GameObject::Create("root");
+    auto a = GameObject::Create("a", &root->transform());
+    auto a1 = GameObject::Create("a1", &a->transform());
+    auto b = GameObject::Create("b", &root->transform());
+    auto deep = a1->AddComponent<Marker>();
+    auto late = b->AddComponent<Marker>();
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(), deep);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>(), (std::vector<Ref<Marker>>{deep, late}));
+    EXPECT_EQ(deep->GetComponentInParent<Transform>().get(), &a1->transform());
+    a->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(), late);
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(true), deep);
+    EXPECT_EQ(root->GetComponentInChildren(TypeOf<Marker>(), true), deep);
+    EXPECT_EQ(GameObject::Find("root/a/a1"), a1);
+    EXPECT_FALSE(GameObject::Find("root/nobody"));
+}
+
+TEST_F(GameObjectTest, AddsComponentsByClassNameAndRefusesOthers) {
+    auto object = GameObject::Create("a");
+    EXPECT_TRUE(object->AddComponent("GameObjectTestMarker"));
+    EXPECT_FALSE(object->AddComponent("Engine::Transform"));  // one transform an object
+    EXPECT_FALSE(object->AddComponent("NoSuchClass"));
+    EXPECT_FALSE(object->AddComponent("Engine::Scene"));
+    EXPECT_EQ(errors.size(), 3u);
+}
+
+TEST_F(GameObjectTest, LayersOutsideTheRangeAreRefused) {
+    auto object = GameObject::Create("a");
+    object->SetLayer(31);
+    object->SetLayer(32);
+    object->SetLayer(-1);
+    EXPECT_EQ(object->layer(), 31);
+    EXPECT_EQ(errors.size(), 2u);
+}
+
+TEST_F(GameObjectTest, DestroyingAChildTearsDownItsTreeAndKeepsTheParent) {
+    auto parent = GameObject::Create("parent");
+    auto child = GameObject::Create("child", &parent->transform());
+    auto grandchild = GameObject::Create("grandchild", &child->transform());
+    auto recorder = grandchild->AddComponent<Recorder>();
+    Destroy(child);
+    Destroy(child);
+    Frames(1);
+    EXPECT_FALSE(child);
+    EXPECT_FALSE(grandchild);
+    EXPECT_FALSE(recorder);
+    EXPECT_TRUE(parent);
+    EXPECT_EQ(parent->transform().childCount(), 0u);
+    EXPECT_THROW(recorder->gameObject(), NullReferenceError);
+    EXPECT_EQ(g_Journal.lines.back(), "r:OnDestroy(active)");
+}
+
+TEST_F(GameObjectTest, DestroyingAComponentLeavesTheObject) {
+    auto object = GameObject::Create("a");
+    auto recorder = object->AddComponent<Recorder>();
+    Destroy(*recorder);
+    Destroy(object->transform());
+    Frames(1);
+    EXPECT_FALSE(recorder);
+    EXPECT_TRUE(object);
+    EXPECT_FALSE(object->GetComponent<Recorder>());
+    EXPECT_EQ(errors.size(), 1u);  // the transform stays
+}
+
+struct SelfDestroyer : Component {
+    Event<int>* hit = nullptr;
+    int seen = 0;
+    void OnEnable() override { hit->Add(this, &SelfDestroyer::OnHit); }
+    void OnDisable() override { hit->Remove(this, &SelfDestroyer::OnHit); }
+    void OnHit(int) {
+        ++seen;
+        DestroyImmediate(gameObject());
+    }
+    void Update() override { ++seen; }
+};
+
+TEST_F(GameObjectTest, DestroyingInsideItsOwnEventHandlerIsCleanAndNothingOfItRunsAfterwards) {
+    Event<int> hit;
+    auto object = New<GameObject>("victim");
+    auto destroyer = object->AddComponent<SelfDestroyer>();
+    destroyer->hit = &hit;
+    SceneManager::active().AddRoot(*object);
+    Frames(1);
+    hit.Raise(1);
+    hit.Raise(2);
+    Frames(2);
+    EXPECT_EQ(destroyer.get()->seen, 2);  // one update, one hit
+    EXPECT_FALSE(object);
+    EXPECT_TRUE(hit.Empty());
+}
+
+struct Walker : Component {
+    int steps = 0;
+    void OnEnable() override { StartRoutine(Walk()); }
+    Task<> Walk() {
+        while (true) {
+            co_await Wait::Seconds(0.05);
+            ++steps;
+        }
+    }
+};
+
+TEST_F(GameObjectTest, RoutinesEndWithDeactivationAndDestructionEvenInMidWait) {
+    auto object = GameObject::Create("walker");
+    auto walker = object->AddComponent<Walker>();
+    Frames(6);  // 0.12 s
+    EXPECT_EQ(walker->steps, 2);
+    walker->SetEnabled(false);  // stops its updates, not its routines
+    Frames(3);
+    EXPECT_EQ(walker->steps, 3);
+    object->SetActive(false);
+    Frames(6);
+    EXPECT_EQ(walker->steps, 3);
+    walker->SetEnabled(true);
+    object->SetActive(true);  // a fresh routine
+    Frames(3);
+    EXPECT_EQ(walker->steps, 4);
+    Destroy(object);
+    Frames(10);
+    EXPECT_EQ(walker.get()->steps, 4);
+    EXPECT_FALSE(walker);
+}
+
+TEST_F(GameObjectTest, FocusPauseAndQuitReachActiveComponents) {
+    struct Listener : Component {
+        std::vector<std::string> seen;
+        void OnApplicationFocus(bool focused) override { seen.push_back(focused ? "focus" : "blur"); }
+        void OnApplicationPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
+        void OnApplicationQuit() override { seen.push_back("quit"); }
+    };
+    auto awake = GameObject::Create("a")->AddComponent<Listener>();
+    auto asleep = GameObject::Create("b");
+    auto sleeper = asleep->AddComponent<Listener>();
+    asleep->SetActive(false);
+    SceneManager::BroadcastFocus(false);
+    SceneManager::BroadcastPause(true);
+    SceneManager::BroadcastQuit();
+    EXPECT_EQ(awake->seen, (std::vector<std::string>{"blur", "pause", "quit"}));
+    EXPECT_TRUE(sleeper->seen.empty());
+}
+
+}  // namespace
+}  // namespace Engine

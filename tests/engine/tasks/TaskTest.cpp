@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/tasks/Completion.h"
+#include "engine/tasks/FrameDriver.h"
+#include "engine/tasks/Task.h"
+#include "engine/tasks/Wait.h"
+
+namespace Engine {
+namespace {
+
+using Steps = std::vector<std::string>;
+
+Task<int> Twice(Steps* steps, int value) {
+    steps->push_back("before");
+    co_await Wait::NextFrame();
+    steps->push_back("after");
+    co_return value * 2;
+}
+
+Task<int> AwaitFinished(Steps* steps) {
+    Task<int> done = FromResult(21);
+    const int value = co_await done;
+    steps->push_back("went straight on");
+    co_return value * 2;
+}
+
+Task<> Fails(Steps* steps, bool wait) {
+    if (wait) co_await Wait::NextFrame();
+    steps->push_back("failing");
+    throw std::runtime_error("broken gear");
+}
+
+Task<std::string> Catches(Task<> inner) {
+    try {
+        co_await inner;
+    } catch (const std::runtime_error& error) {
+        co_return error.what();
+    }
+    co_return "no error";
+}
+
+using TaskBasics = FrameDriver;
+
+TEST_F(TaskBasics, RunsToTheFirstWaitInsideTheCallAndAwaitingAFinishedTaskDoesNotYield) {
+    Steps steps;
+    Task<int> task = Twice(&steps, 4);
+    EXPECT_EQ(steps, Steps{"before"});
+    EXPECT_FALSE(task.IsDone());
+    RunFrame();
+    EXPECT_EQ(steps, (Steps{"before", "after"}));
+    EXPECT_EQ(task.Result(), 8);
+
+    Task<int> straight = AwaitFinished(&steps);
+    EXPECT_TRUE(straight.IsSucceeded());
+    EXPECT_EQ(straight.Result(), 42);
+}
+
+TEST_F(TaskBasics, FaultsReachTheAwaiterAndOnlyForgottenFaultsAreLogged) {
+    LogCapture log;
+    Steps steps;
+    Task<std::string> awaited = Catches(Fails(&steps, true));
+    RunFrame();
+    EXPECT_EQ(awaited.Result(), "broken gear");
+    EXPECT_TRUE(log.lines().empty());
+
+    Fails(&steps, true).Forget();
+    EXPECT_TRUE(log.lines().empty());
+    RunFrame();
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("broken gear"), std::string::npos);
+
+    // A fault that is looked at through the handle is seen, so it is not logged either.
+    {
+        Task<> held = Fails(&steps, false);
+        EXPECT_TRUE(held.IsFaulted());
+        EXPECT_THROW(held.Result(), std::runtime_error);
+    }
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+Task<std::unique_ptr<int>> Box(int value) {
+    co_await Wait::NextFrame();
+    co_return std::make_unique<int>(value);
+}
+
+Task<int> Unbox() {
+    std::unique_ptr<int> box = co_await Box(5);
+    co_return *box;
+}
+
+TEST_F(TaskBasics, AValueThatCannotBeCopiedGoesToItsAwaiter) {
+    Task<int> unboxed = Unbox();
+    RunFrame();
+    EXPECT_EQ(unboxed.Result(), 5);
+}
+
+TEST_F(TaskBasics, ResultOfARunningTaskIsAnError) {
+    Steps steps;
+    Task<int> task = Twice(&steps, 1);
+    EXPECT_THROW(task.Result(), std::logic_error);
+    RunFrame();
+}
+
+Task<> Record(Steps* steps, std::string name, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        co_await Wait::NextFrame();
+        steps->push_back(name);
+    }
+}
+
+TEST_F(TaskBasics, ResumesInTheOrderTheWaitsBegan) {
+    Steps steps;
+    Task<> c = Record(&steps, "c", 2), a = Record(&steps, "a", 2), b = Record(&steps, "b", 1);
+    RunFrames(2);
+    EXPECT_EQ(steps, (Steps{"c", "a", "b", "c", "a"}));
+}
+
+Task<> Nested(Steps* steps, int depth) {
+    if (depth > 0) co_await Nested(steps, depth - 1);
+    co_await Wait::NextFrame();
+    steps->push_back("depth " + std::to_string(depth));
+}
+
+TEST_F(TaskBasics, StoppingATaskStopsTheTaskItAwaitsUnlessSomeoneElseHoldsIt) {
+    Steps steps;
+    Task<> outer = Nested(&steps, 2);
+    outer.Stop();
+    EXPECT_TRUE(outer.IsCanceled());
+    RunFrames(2);
+    EXPECT_TRUE(steps.empty());
+
+    Task<> shared = Record(&steps, "shared", 1);
+    Task<std::string> awaiting = Catches(shared);
+    awaiting.Stop();
+    RunFrame();
+    EXPECT_EQ(steps, Steps{"shared"});
+    EXPECT_TRUE(shared.IsSucceeded());
+}
+
+Task<> StopsItself(Steps* steps, Task<>* self) {
+    co_await Wait::NextFrame();
+    self->Stop();
+    steps->push_back("goes on until its next wait");
+    co_await Wait::NextFrame();
+    steps->push_back("never");
+}
+
+TEST_F(TaskBasics, ATaskThatStopsItselfEndsAtItsNextWait) {
+    Steps steps;
+    Task<> task;
+    task = StopsItself(&steps, &task);
+    RunFrames(2);
+    EXPECT_EQ(steps, Steps{"goes on until its next wait"});
+    EXPECT_TRUE(task.IsCanceled());
+}
+
+struct Walker : Object {
+    Steps steps;
+    int checks = 0;
+    Task<> Walk() {
+        steps.push_back("start");
+        co_await Wait::Seconds(0.3);
+        steps.push_back("arrived");
+    }
+    Task<> WaitFor() {
+        co_await Wait::Until([this] { return ++checks > 100; });
+        steps.push_back("ready");
+    }
+    void Destroy() { MarkDestroyed(); }
+};
+
+TEST_F(TaskBasics, NeverResumesIntoADestroyedOwner) {
+    Task<> walk, waitFor;
+    {
+        Ref<Walker> walker = New<Walker>();
+        walk = walker->Walk();
+        waitFor = walker->WaitFor();
+        EXPECT_EQ(walker->checks, 1);
+        RunFrame();
+        EXPECT_EQ(walker->checks, 2);
+        walker->Destroy();
+    }
+    // The walker's memory is gone; neither its body nor its condition may run again.
+    RunFrames(4);
+    EXPECT_TRUE(walk.IsCanceled());
+    EXPECT_TRUE(waitFor.IsCanceled());
+}
+
+TEST_F(TaskBasics, ABoundTaskWhoseOwnerLivesRunsToItsEnd) {
+    Ref<Walker> walker = New<Walker>();
+    Task<> walk = walker->Walk();
+    RunFrames(3);
+    EXPECT_EQ(walker->steps, (Steps{"start", "arrived"}));
+    EXPECT_TRUE(walk.IsSucceeded());
+}
+
+}  // namespace
+}  // namespace Engine

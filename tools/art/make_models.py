@@ -1,0 +1,34 @@
+"""Writes every model of the game: make_models.py --out DIR gives DIR/art/models/NAME.gltf and NAME.bin."""
+import argparse
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from gltf_writer import write_gltf  # noqa: E402
+from recipes import hands_rifle, props, street_map, zombie  # noqa: E402
+
+RECIPES = [zombie, hands_rifle, street_map, props]
+
+
+def build_all():
+    """Every model; a recipe's build() gives one model or a list of them."""
+    models = []
+    for recipe in RECIPES:
+        built = recipe.build()
+        models += built if isinstance(built, list) else [built]
+    return models
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--out", required=True)
+    args = parser.parse_args(argv)
+    directory = os.path.join(args.out, "art", "models")
+    for model in build_all():
+        write_gltf(model, directory)
+
+
+if __name__ == "__main__":
+    main()

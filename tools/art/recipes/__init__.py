@@ -1,0 +1,1 @@
+"""One module per model: each has a build() that returns a Model."""

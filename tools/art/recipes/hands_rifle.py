@@ -1,0 +1,220 @@
+"""First-person hands in sleeves and gloves holding an assault rifle, and the rifle alone.
+
+The model's origin is the camera: it looks along +z. The whole rig hangs under "Recoil", so a shot kicks hands and
+rifle together; the magazine is its own bone for the reload; "muzzle" marks where shots and flashes leave.
+"""
+from ambient_occlusion import bake_ambient_occlusion
+from mesh import merge
+from model import Model, Node
+from primitives import box, extrude, limb
+from rig import Clip, Skeleton
+from skinning import bind_blended, bind_rigid
+from vecmath import add, lerp
+
+SLEEVE = (0.20, 0.25, 0.36)
+SLEEVE_DARK = (0.13, 0.16, 0.24)
+GLOVE = (0.50, 0.39, 0.27)
+GLOVE_PAD = (0.16, 0.15, 0.15)
+GUNMETAL = (0.21, 0.22, 0.25)
+STEEL = (0.32, 0.34, 0.37)
+FURNITURE = (0.27, 0.29, 0.25)
+AZURE = (0.25, 1.0, 0.99)
+RED_DOT = (1.0, 0.2, 0.15)
+
+# Where the rig sits in front of the camera; a portrait screen sees little to the sides.
+PLACE = (0.02, -0.025, 0.06)
+RECOIL = (0.06, -0.20, 0.22)
+WEAPON = (0.065, -0.165, 0.22)
+MAGAZINE = (0.065, -0.225, 0.36)
+SHOULDER_R, ELBOW_R, WRIST_R = (0.27, -0.5, -0.2), (0.2, -0.36, 0.02), (0.105, -0.25, 0.19)
+SHOULDER_L, ELBOW_L, WRIST_L = (-0.26, -0.52, 0.08), (-0.12, -0.36, 0.3), (0.045, -0.235, 0.42)
+FINGER_L = (0.03, -0.21, 0.5)
+MUZZLE = (0.065, -0.15, 0.93)
+
+
+def build_skeleton():
+    s = PlacedSkeleton()
+    s.add("Hands", None, PLACE)
+    s.add("Recoil", "Hands", RECOIL)
+    s.add("Weapon", "Recoil", WEAPON)
+    s.add("Magazine", "Weapon", MAGAZINE)
+    for side, shoulder, elbow, wrist in (("R", SHOULDER_R, ELBOW_R, WRIST_R), ("L", SHOULDER_L, ELBOW_L, WRIST_L)):
+        s.add("Arm_" + side, "Recoil", shoulder)
+        s.add("Forearm_" + side, "Arm_" + side, elbow)
+        s.add("Hand_" + side, "Forearm_" + side, wrist)
+    s.add("Finger_1_3_L", "Hand_L", FINGER_L)
+    s.attach("Weapon", Node("muzzle", MUZZLE))
+    s.attach("Weapon", Node("shellEject", (0.1, -0.15, 0.34)))
+    s.attach("Hand_L", Node("_RopeGrabPoint_", add(WRIST_L, (0.0, 0.03, 0.05))))
+    return s
+
+
+class PlacedSkeleton(Skeleton):
+    """Takes bones and anchors authored around the grip to their place in front of the camera."""
+
+    def add(self, name, parent, head, **extras):
+        return super().add(name, parent, head if parent is None else add(head, PLACE), **extras)
+
+    def attach(self, bone, node):
+        node.translation = add(node.translation, PLACE)
+        return super().attach(bone, node)
+
+
+def build_mesh():
+    parts = [_rifle(), _arm("R", SHOULDER_R, ELBOW_R, WRIST_R), _arm("L", SHOULDER_L, ELBOW_L, WRIST_L),
+             _right_grip(), _left_grip()]
+    return bake_ambient_occlusion(merge(parts).jittered(11, 0.04), radius=0.05, strength=0.5).moved(PLACE)
+
+
+def _rifle():
+    x, y = WEAPON[0], WEAPON[1]
+    receiver = box((0.06, 0.075, 0.26), (x, y, 0.34), GUNMETAL, bevel=0.01)
+    upper = box((0.055, 0.03, 0.3), (x, y + 0.05, 0.36), STEEL, bevel=0.008)
+    handguard = box((0.062, 0.062, 0.24), (x, y + 0.005, 0.6), FURNITURE, bevel=0.014)
+    ribs = merge([box((0.066, 0.01, 0.02), (x, y + 0.02, 0.52 + 0.05 * k), GUNMETAL) for k in range(4)])
+    barrel = limb((x, y + 0.015, 0.72), (x, y + 0.015, MUZZLE[2] - 0.06), 0.012, 0.012, STEEL, 6)
+    brake = limb((x, y + 0.015, MUZZLE[2] - 0.06), (x, y + 0.015, MUZZLE[2]), 0.02, 0.02, GUNMETAL, 6)
+    front_sight = box((0.012, 0.05, 0.02), (x, y + 0.05, 0.7), GUNMETAL)
+    sight_base = box((0.04, 0.016, 0.07), (x, y + 0.072, 0.34), GUNMETAL)
+    sight_frame = merge([box((0.006, 0.04, 0.012), (x + dx, y + 0.095, 0.36), GUNMETAL) for dx in (-0.02, 0.02)]
+                        + [box((0.046, 0.006, 0.012), (x, y + 0.118, 0.36), GUNMETAL)])
+    lens = box((0.006, 0.006, 0.003), (x, y + 0.098, 0.36), RED_DOT, glow=RED_DOT)
+    stock = extrude([(0.0, 0.0), (-0.2, -0.03), (-0.22, -0.09), (-0.18, -0.1), (0.0, -0.04)], 0.045, FURNITURE, axis="x",
+                    offset=x).moved((0.0, y + 0.03, 0.22))
+    grip = extrude([(0.0, 0.0), (0.04, 0.0), (0.0, -0.11), (-0.035, -0.1)], 0.04, GUNMETAL, axis="x",
+                   offset=x).moved((0.0, y - 0.035, 0.26))
+    trigger_guard = box((0.012, 0.012, 0.06), (x, y - 0.075, 0.3), GUNMETAL)
+    strip = box((0.004, 0.012, 0.2), (x + 0.032, y + 0.005, 0.36), AZURE, glow=AZURE)
+    strip_l = box((0.004, 0.012, 0.2), (x - 0.032, y + 0.005, 0.36), AZURE, glow=AZURE)
+    weapon = bind_rigid(merge([receiver, upper, handguard, ribs, barrel, brake, front_sight, sight_base, sight_frame, lens,
+                               stock, grip, trigger_guard, strip, strip_l]), "Weapon")
+    mag = extrude([(0.0, 0.0), (0.05, 0.0), (0.075, -0.15), (0.025, -0.16)], 0.035, STEEL, axis="x",
+                  offset=x).moved((0.0, MAGAZINE[1] + 0.02, MAGAZINE[2] - 0.03))
+    return merge([weapon, bind_rigid(mag, "Magazine")])
+
+
+def _arm(side, shoulder, elbow, wrist):
+    upper = bind_rigid(limb(shoulder, elbow, 0.075, 0.065, SLEEVE, 7), "Arm_" + side)
+    fore = bind_blended(limb(elbow, lerp(elbow, wrist, 0.8), 0.062, 0.05, SLEEVE, 7), "Forearm_" + side,
+                        "Arm_" + side, elbow, 0.06)
+    cuff = bind_rigid(limb(lerp(elbow, wrist, 0.72), lerp(elbow, wrist, 0.86), 0.056, 0.054, SLEEVE_DARK, 7),
+                      "Forearm_" + side)
+    patch = bind_rigid(box((0.05, 0.05, 0.02), add(lerp(shoulder, elbow, 0.7), (0.0, 0.06, 0.0)), SLEEVE_DARK),
+                       "Arm_" + side)
+    return merge([upper, fore, cuff, patch])
+
+
+def _right_grip():
+    x = WEAPON[0]
+    back = box((0.034, 0.085, 0.1), (x + 0.036, -0.245, 0.25), GLOVE, bevel=0.012)
+    knuckles = box((0.03, 0.07, 0.025), (x + 0.04, -0.245, 0.295), GLOVE_PAD, bevel=0.006)
+    fingers = merge([box((0.07, 0.021, 0.026), (x + 0.005, -0.228 - 0.024 * k, 0.312), GLOVE, bevel=0.006)
+                     for k in range(3)])
+    thumb = limb((x + 0.02, -0.2, 0.22), (x - 0.025, -0.19, 0.285), 0.016, 0.012, GLOVE, 5)
+    index = limb((x + 0.03, -0.215, 0.3), (x - 0.005, -0.225, 0.33), 0.012, 0.01, GLOVE, 5)
+    return bind_rigid(merge([back, knuckles, fingers, thumb, index]), "Hand_R")
+
+
+def _left_grip():
+    x, y = WEAPON[0], WEAPON[1]
+    palm = box((0.085, 0.04, 0.1), (x, y - 0.058, 0.5), GLOVE, bevel=0.014)
+    heel = box((0.06, 0.05, 0.05), (x - 0.01, y - 0.07, 0.44), GLOVE, bevel=0.012)
+    pad = box((0.05, 0.012, 0.06), (x, y - 0.08, 0.5), GLOVE_PAD)
+    thumb = limb((x + 0.04, y - 0.05, 0.47), (x + 0.045, y - 0.01, 0.53), 0.015, 0.012, GLOVE, 5)
+    hand = bind_rigid(merge([palm, heel, pad, thumb]), "Hand_L")
+    fingers = merge([limb((x - 0.035, y - 0.045, 0.47 + 0.026 * k), (x - 0.04, y + 0.005, 0.475 + 0.026 * k),
+                          0.012, 0.01, GLOVE, 5) for k in range(4)])
+    return merge([hand, bind_rigid(fingers, "Finger_1_3_L")])
+
+
+def idle_clip():
+    c = Clip("idle", 2.0)
+    c.move("Recoil", [(0, (0, 0, 0)), (0.5, (0.002, 0.006, 0)), (1.0, (0, 0.008, 0.002)),
+                              (1.5, (-0.002, 0.004, 0)), (2.0, (0, 0, 0))])
+    c.rotate("Recoil", [(0, (0, 0, 0)), (1.0, (-0.8, 0.6, 0.4)), (2.0, (0, 0, 0))])
+    return c
+
+
+def fire_clip():
+    c = Clip("fire", 0.16, loop=False)
+    c.move("Recoil", [(0, (0, 0, 0)), (0.03, (0.004, 0.01, -0.045)), (0.08, (0.002, 0.006, -0.02)),
+                              (0.16, (0, 0, 0))])
+    c.rotate("Recoil", [(0, (0, 0, 0)), (0.03, (-5, 1, 1.5)), (0.08, (-2.5, 0.5, 0.5)), (0.16, (0, 0, 0))])
+    c.event(0.0, "Fire")
+    c.event(0.03, "Shell")
+    return c
+
+
+def reload_clip():
+    """Magazine out with a tilt, a new one from the belt, slapped in, bolt pulled."""
+    c = Clip("reload", 2.2, loop=False)
+    c.rotate("Recoil", [(0, (0, 0, 0)), (0.3, (6, -8, 18)), (1.7, (6, -8, 18)), (1.9, (-4, 0, 8)), (2.2, (0, 0, 0))])
+    c.move("Recoil", [(0, (0, 0, 0)), (0.3, (-0.02, 0.02, -0.03)), (1.7, (-0.02, 0.02, -0.03)),
+                              (2.2, (0, 0, 0))])
+    mag_keys = [(0, (0, 0, 0)), (0.45, (0, 0, 0)), (0.6, (0, -0.12, -0.02)), (0.8, (0.05, -0.6, -0.1)),
+                (1.0, (0.0, -0.6, 0.0)), (1.15, (-0.02, -0.35, -0.02)), (1.4, (0, -0.05, 0)), (1.5, (0, 0, 0)),
+                (2.2, (0, 0, 0))]
+    c.move("Magazine", mag_keys)
+    c.rotate("Arm_L", [(0, (0, 0, 0)), (0.35, (-10, -10, 0)), (0.5, (-14, -12, 0)), (0.8, (25, -5, 10)),
+                       (1.0, (30, -5, 10)), (1.2, (5, -12, 0)), (1.45, (-14, -12, 0)), (1.55, (-10, -14, 0)),
+                       (1.8, (-20, -2, 0)), (1.95, (-20, 5, 0)), (2.2, (0, 0, 0))])
+    c.rotate("Forearm_L", [(0, (0, 0, 0)), (0.5, (10, -15, 0)), (0.8, (40, 0, 0)), (1.0, (45, 0, 0)),
+                           (1.45, (10, -15, 0)), (1.8, (-15, -25, 0)), (2.2, (0, 0, 0))])
+    c.rotate("Finger_1_3_L", [(0, (0, 0, 0)), (0.45, (-40, 0, 0)), (0.55, (10, 0, 0)), (1.45, (10, 0, 0)),
+                              (1.55, (-30, 0, 0)), (2.2, (0, 0, 0))])
+    c.event(0.55, "MagOut")
+    c.event(1.5, "MagIn")
+    c.event(1.85, "Bolt")
+    return c
+
+
+def jam_clip():
+    """A fumble after a failed reload: a tug at the magazine, a slap, a look at the breech."""
+    c = Clip("jam", 1.2, loop=False)
+    c.rotate("Recoil", [(0, (0, 0, 0)), (0.2, (8, -12, 25)), (0.5, (10, -15, 30)), (0.8, (4, -10, 22)),
+                        (1.0, (6, -12, 26)), (1.2, (0, 0, 0))])
+    c.move("Recoil", [(0, (0, 0, 0)), (0.2, (-0.03, 0.03, -0.04)), (1.0, (-0.03, 0.03, -0.04)), (1.2, (0, 0, 0))])
+    c.rotate("Arm_L", [(0, (0, 0, 0)), (0.25, (8, -10, 0)), (0.4, (-12, -12, 0)), (0.55, (10, -8, 0)),
+                       (0.7, (-14, -12, 0)), (0.9, (-20, 0, 0)), (1.2, (0, 0, 0))])
+    c.rotate("Finger_1_3_L", [(0, (0, 0, 0)), (0.3, (-40, 0, 0)), (0.6, (10, 0, 0)), (0.9, (-30, 0, 0)),
+                              (1.2, (0, 0, 0))])
+    c.event(0.4, "MagSlap")
+    return c
+
+
+def death_clip():
+    """The hands drop out of view while the camera falls; the shock phase ends at about 0.66 s."""
+    c = Clip("death", 2.01, loop=False)
+    c.move("Recoil", [(0, (0, 0, 0)), (0.15, (0.01, 0.03, -0.02)), (0.66, (0.08, -0.3, -0.05)),
+                      (1.2, (0.15, -0.7, -0.1)), (2.01, (0.15, -0.8, -0.1))])
+    c.rotate("Recoil", [(0, (0, 0, 0)), (0.15, (-6, 0, 4)), (0.66, (25, 10, 35)), (1.2, (50, 15, 60)),
+                        (2.01, (55, 15, 65))])
+    c.rotate("Arm_L", [(0, (0, 0, 0)), (0.66, (30, 0, 20)), (2.01, (45, 0, 30))])
+    return c
+
+
+def _reload_set():
+    """The whole reload and the halves the reload mini-game plays, at normal and short length."""
+    reload = reload_clip()
+    half = 1.0
+    short = reload.scaled("reload_short", 0.65)
+    return [reload, reload.section("reload_start", 0.0, half), reload.section("reload_end", half, reload.duration),
+            short.section("reload_start_short", 0.0, half * 0.65),
+            short.section("reload_end_short", half * 0.65, short.duration)]
+
+
+def build():
+    extras = {"kind": "hands", "weapon": "rifle", "fieldOfView": 60}
+    jam = jam_clip()
+    clips = [idle_clip(), fire_clip()] + _reload_set() + [jam, jam.section("jam_short", 0.0, 0.6),
+                                                          jam.scaled("jam_long", 1.8), death_clip()]
+    return [Model("hands_rifle", build_mesh(), build_skeleton(), clips, extras=extras), rifle_alone()]
+
+
+def rifle_alone():
+    """The rifle by itself, grip at the origin, for pictures and for dropping on the ground."""
+    mesh = bake_ambient_occlusion(_rifle().jittered(11, 0.04), radius=0.05, strength=0.5).moved(
+        tuple(-c for c in WEAPON))
+    body = Node("mesh", mesh=mesh)
+    body.add(Node("muzzle", tuple(m - w for m, w in zip(MUZZLE, WEAPON))))
+    return Model("weapon_rifle", nodes=[body], extras={"kind": "weapon", "weapon": "rifle"})

@@ -1,0 +1,405 @@
+"""The walker zombies: hunched figures in torn, muted clothes with pale green skin and glowing eyes, in three
+builds (the walker, a hulking brute and a lean runner).
+
+Its skeleton carries the hit parts, the ragdoll bodies and the cuttable limbs in the bones' extras; its clips are
+idle, walk, run, attack, hit (to the body), hit_head, jump and death.
+"""
+import math
+import random
+
+from ambient_occlusion import bake_ambient_occlusion
+from loose_limbs import loose_limbs
+from mesh import Mesh, merge
+from model import Model, Node, Point
+from primitives import box, limb
+from rig import Clip, Skeleton
+from skinning import bind_blended, bind_rigid
+from vecmath import add, lerp, mat_compose, sub
+
+SKIN = (0.62, 0.76, 0.52)
+SKIN_DARK = (0.49, 0.61, 0.42)
+WOUND = (0.45, 0.10, 0.09)
+SHIRT = (0.55, 0.48, 0.33)
+SHIRT_DARK = (0.42, 0.36, 0.25)
+TROUSERS = (0.25, 0.28, 0.36)
+SHOES = (0.16, 0.14, 0.13)
+HAIR = (0.14, 0.13, 0.12)
+SOCKET = (0.10, 0.10, 0.08)
+EYES = (1.0, 0.78, 0.22)
+
+# Joint positions of the rest pose, left side (x < 0); the right side mirrors them.
+HIP, SPINE_1, SPINE_2, SPINE_3 = (0.0, 0.95, 0.0), (0.0, 1.07, 0.03), (0.0, 1.2, 0.09), (0.0, 1.32, 0.17)
+NECK, HEAD = (0.0, 1.42, 0.25), (0.0, 1.47, 0.31)
+SHOULDER, ELBOW, WRIST = (-0.22, 1.37, 0.18), (-0.27, 1.11, 0.22), (-0.29, 0.87, 0.27)
+THIGH, KNEE, ANKLE = (-0.11, 0.92, 0.0), (-0.12, 0.51, 0.04), (-0.12, 0.09, 0.0)
+
+
+def _mirror(p):
+    return (-p[0], p[1], p[2])
+
+
+def build_skeleton():
+    s = Skeleton()
+    s.add("Hip", None, HIP, hitPart="torso", ragdoll=_body("box", (0.34, 0.2, 0.22), 0.16))
+    s.add("Spine_01", "Hip", SPINE_1, hitPart="torso")
+    s.add("Spine_02", "Spine_01", SPINE_2, hitPart="torso",
+          ragdoll=_body("box", (0.40, 0.34, 0.24), 0.22, swing=25, twist=(-20, 20)))
+    s.add("Spine_03", "Spine_02", SPINE_3, hitPart="torso")
+    s.add("Neck", "Spine_03", NECK, hitPart="head")
+    s.add("Head", "Neck", HEAD, hitPart="head", limb=["Head"],
+          ragdoll=_body("sphere", 0.13, 0.08, swing=40, twist=(-45, 45), axis=(0, 1, 0)))
+    for side, mirror in (("L", lambda p: p), ("R", _mirror)):
+        shoulder, elbow, wrist = mirror(SHOULDER), mirror(ELBOW), mirror(WRIST)
+        s.add("Arm_" + side, "Spine_03", shoulder, hitPart="arm", limb=[_side_tag(side), "Arm"],
+              ragdoll=_capsule(shoulder, elbow, 0.06, 0.05, swing=80, twist=(-60, 60)))
+        s.add("Forearm_" + side, "Arm_" + side, elbow, hitPart="arm",
+              ragdoll=_capsule(elbow, wrist, 0.05, 0.04, hinge=(-140, 0)))
+        s.add("Hand_" + side, "Forearm_" + side, wrist, hitPart="arm")
+        thigh, knee, ankle = mirror(THIGH), mirror(KNEE), mirror(ANKLE)
+        s.add("Leg_" + side, "Hip", thigh, hitPart="leg", limb=[_side_tag(side), "Leg"],
+              ragdoll=_capsule(thigh, knee, 0.08, 0.1, swing=60, twist=(-25, 25)))
+        s.add("Shin_" + side, "Leg_" + side, knee, hitPart="leg",
+              ragdoll=_capsule(knee, ankle, 0.06, 0.08, hinge=(0, 140)))
+        s.add("Foot_" + side, "Shin_" + side, ankle, hitPart="leg")
+    s.attach("Head", Node("healthBar", add(HEAD, (0.0, 0.42, 0.0))))
+    s.attach("Head", Node("headTarget", add(HEAD, (0.0, 0.1, 0.05))))
+    s.attach("Spine_02", Node("bodyTarget", SPINE_2))
+    return s
+
+
+def _side_tag(side):
+    return "Left" if side == "L" else "Right"
+
+
+def _body(shape, size, mass, swing=0, twist=(0, 0), axis=(0, 1, 0)):
+    body = {"shape": shape, "mass": mass, "axis": Point(*axis), "joint": {"swing": swing, "twist": list(twist)}}
+    body["radius" if shape == "sphere" else "size"] = size if shape == "sphere" else list(size)
+    return body
+
+
+def _capsule(start, end, radius, mass, swing=0, twist=(0, 0), hinge=None):
+    d = sub(end, start)
+    length_ = math.sqrt(sum(c * c for c in d))
+    joint = {"hinge": list(hinge)} if hinge else {"swing": swing, "twist": list(twist)}
+    return {"shape": "capsule", "radius": radius, "length": round(length_, 4), "mass": mass,
+            "axis": Point(*(c / length_ for c in d)), "joint": joint}
+
+
+class Variant:
+    """A kind of walker: the same body stretched to other proportions and dressed in other colours."""
+
+    def __init__(self, name, proportions, palette, eyes, extras):
+        self.name = name
+        self.proportions = proportions
+        self.palette = palette
+        self.eyes = eyes
+        self.extras = extras
+
+    def mesh(self, raw):
+        body = raw.recoloured(lambda p, c: self.palette.get(c, c))
+        body.glows = [self.eyes if g is not None else None for g in body.glows]
+        return shaded(body.transformed(mat_compose(scaling=self.proportions)))
+
+    def skeleton(self):
+        skeleton = build_skeleton()
+        k = sum(self.proportions) / 3.0
+        for bone in skeleton.bones:
+            bone.head = _scaled(bone.head, self.proportions)
+            for anchor in bone.attachments:
+                anchor.translation = _scaled(anchor.translation, self.proportions)
+            body = bone.extras.get("ragdoll")
+            if body:
+                for key in ("radius", "length"):
+                    if key in body:
+                        body[key] = round(body[key] * k, 4)
+                if "size" in body:
+                    body["size"] = [round(v * p, 4) for v, p in zip(body["size"], self.proportions)]
+        return skeleton
+
+
+def _scaled(p, proportions):
+    return tuple(c * k for c, k in zip(p, proportions))
+
+
+def build_raw_mesh(rng):
+    parts = [_torso(rng), _head(), _arm(rng, torn_sleeve=False), _legs(rng)]
+    right_arm = _arm(rng, torn_sleeve=True).mirrored_x()
+    return merge(parts + [right_arm])
+
+
+def shaded(body):
+    body = body.recoloured(lambda p, c: tuple(ch * (0.82 + 0.18 * min(1.0, p[1] / 1.6)) for ch in c))
+    return bake_ambient_occlusion(body.jittered(7, 0.05), radius=0.12, strength=0.55, ground=0.0, ground_fade=0.25,
+                                  ground_dark=0.3)
+
+
+def _torso(rng):
+    pelvis = bind_rigid(limb((0, 0.84, 0.0), (0, 1.03, 0.01), (0.17, 0.11), (0.17, 0.12), TROUSERS, 8), "Hip")
+    belt = bind_rigid(box((0.35, 0.04, 0.24), (0, 1.02, 0.01), SHOES), "Hip")
+    belly = bind_blended(limb((0, 1.0, 0.01), (0, 1.21, 0.09), (0.17, 0.12), (0.2, 0.13), SHIRT, 8),
+                         "Spine_01", "Hip", SPINE_1, 0.1)
+    chest = bind_blended(limb((0, 1.19, 0.09), (0, 1.38, 0.18), (0.2, 0.13), (0.23, 0.14), SHIRT, 8),
+                         "Spine_02", "Spine_01", SPINE_2, 0.1)
+    shoulders = bind_rigid(box((0.46, 0.11, 0.24), (0, 1.37, 0.18), SHIRT, bevel=0.04), "Spine_03")
+    collar = bind_rigid(box((0.2, 0.05, 0.16), (0, 1.425, 0.2), SHIRT_DARK), "Spine_03")
+    hem = bind_rigid(_torn_hem((0, 1.0, 0.01), (0.18, 0.125), 10, rng), "Spine_01")
+    wound = bind_rigid(box((0.12, 0.1, 0.02), (0.07, 1.12, 0.175), WOUND), "Spine_01")
+    ribs = merge([box((0.1, 0.014, 0.02), (0.06, 1.09 + 0.03 * k, 0.18), SKIN_DARK) for k in range(3)])
+    rips = merge([box((0.05, 0.09, 0.02), (-0.1 + 0.12 * k, 1.28 - 0.05 * k, 0.25), SHIRT_DARK) for k in range(2)])
+    back_rip = box((0.12, 0.08, 0.02), (-0.05, 1.28, -0.01), SKIN_DARK)
+    return merge([pelvis, belt, belly, chest, shoulders, collar, hem, wound, bind_rigid(ribs, "Spine_01"),
+                  bind_rigid(merge([rips, back_rip]), "Spine_02")])
+
+
+def _torn_hem(center, radii, count, rng):
+    """Ragged shirt tails: double-sided triangles hanging from the waist."""
+    mesh = Mesh()
+    for i in range(count):
+        a0, a1 = 2 * math.pi * i / count, 2 * math.pi * (i + 1) / count
+        p0 = (center[0] + math.cos(a0) * radii[0] * 1.02, center[1], center[2] + math.sin(a0) * radii[1] * 1.02)
+        p1 = (center[0] + math.cos(a1) * radii[0] * 1.02, center[1], center[2] + math.sin(a1) * radii[1] * 1.02)
+        tip = lerp(p0, p1, 0.3 + rng.random() * 0.4)
+        tip = (tip[0] * 1.08, center[1] - 0.06 - rng.random() * 0.1, tip[2] * 1.08)
+        colour = SHIRT if i % 3 else SHIRT_DARK
+        mesh.add_face([p0, p1, tip], colour, outward=(p0[0] + p1[0], 0.0, p0[2] + p1[2] - 2 * center[2]))
+        mesh.add_face([p0, p1, tip], colour, outward=(-(p0[0] + p1[0]), 0.0, -(p0[2] + p1[2] - 2 * center[2])))
+    return mesh
+
+
+def _head():
+    c = add(HEAD, (0.0, 0.12, 0.03))
+    skull = box((0.2, 0.2, 0.22), c, SKIN, bevel=0.045)
+    brow = box((0.2, 0.04, 0.05), add(c, (0, 0.035, 0.1)), SKIN_DARK, bevel=0.012)
+    jaw = box((0.16, 0.07, 0.15), add(c, (0, -0.105, 0.045)), SKIN_DARK, bevel=0.02)
+    mouth = box((0.12, 0.03, 0.02), add(c, (0, -0.07, 0.12)), WOUND)
+    teeth = merge([box((0.018, 0.02, 0.012), add(c, (-0.04 + 0.027 * k, -0.06, 0.128)), (0.8, 0.76, 0.6))
+                   for k in range(4)])
+    nose = box((0.04, 0.05, 0.04), add(c, (0, -0.01, 0.115)), SKIN_DARK)
+    ear_l = box((0.03, 0.06, 0.04), add(c, (-0.105, -0.01, 0.0)), SKIN_DARK)
+    parts = [skull, brow, jaw, mouth, teeth, nose, ear_l, ear_l.mirrored_x()]
+    for x in (-0.05, 0.05):
+        parts.append(box((0.06, 0.045, 0.02), add(c, (x, 0.003, 0.106)), SOCKET))
+        parts.append(box((0.032, 0.022, 0.012), add(c, (x, 0.003, 0.117)), EYES, glow=EYES))
+    hair = [box((0.07, 0.03, 0.08), add(c, (x, 0.105, z)), HAIR, bevel=0.01)
+            for x, z in ((-0.05, -0.04), (0.04, 0.02), (-0.02, 0.05), (0.06, -0.06))]
+    scalp_wound = box((0.07, 0.02, 0.06), add(c, (0.03, 0.1, -0.06)), WOUND)
+    # A head a little large for the body reads better at a distance.
+    k = 1.15
+    enlarge = mat_compose(tuple(h * (1.0 - k) for h in HEAD), scaling=(k, k, k))
+    head = bind_rigid(merge(parts + hair + [scalp_wound]).transformed(enlarge), "Head")
+    neck = bind_blended(limb(add(NECK, (0, -0.03, -0.01)), add(HEAD, (0, 0.04, 0.02)), 0.055, 0.05, SKIN_DARK, 6),
+                        "Neck", "Spine_03", NECK, 0.06)
+    return merge([head, neck])
+
+
+def _arm(rng, torn_sleeve):
+    sleeve_end = lerp(SHOULDER, ELBOW, 0.55 if torn_sleeve else 1.05)
+    upper_skin = bind_rigid(limb(SHOULDER, ELBOW, 0.055, 0.045, SKIN, 6), "Arm_L")
+    sleeve = bind_blended(limb(add(SHOULDER, (0, 0.03, 0)), sleeve_end, 0.075, 0.062, SHIRT, 6),
+                          "Arm_L", "Spine_03", SHOULDER, 0.08)
+    fore = bind_blended(limb(ELBOW, WRIST, 0.047, 0.036, SKIN, 6), "Forearm_L", "Arm_L", ELBOW, 0.07)
+    gash = bind_rigid(box((0.02, 0.07, 0.03), add(lerp(ELBOW, WRIST, 0.4), (-0.04, 0, 0.0)), WOUND), "Forearm_L")
+    hand = bind_rigid(_hand(), "Hand_L")
+    parts = [upper_skin, sleeve, fore, gash, hand]
+    if torn_sleeve:
+        parts.append(bind_rigid(_torn_hem(sleeve_end, (0.068, 0.068), 5, rng), "Arm_L"))
+    return merge(parts)
+
+
+def _hand():
+    palm = box((0.05, 0.08, 0.08), add(WRIST, (0, -0.05, 0.01)), SKIN_DARK, bevel=0.01)
+    fingers = [limb(add(WRIST, (0.0, -0.09, z)), add(WRIST, (0.01, -0.16, z + 0.03)), 0.011, 0.006, SKIN_DARK, 4)
+               for z in (-0.02, 0.01, 0.04)]
+    thumb = limb(add(WRIST, (0.02, -0.05, 0.05)), add(WRIST, (0.03, -0.1, 0.08)), 0.012, 0.007, SKIN_DARK, 4)
+    return merge([palm, thumb] + fingers)
+
+
+def _legs(rng):
+    parts = []
+    for side, torn in (("L", False), ("R", True)):
+        m = (lambda p: p) if side == "L" else _mirror
+        thigh, knee, ankle = m(THIGH), m(KNEE), m(ANKLE)
+        parts.append(bind_blended(limb(add(thigh, (0, 0.04, 0)), knee, 0.095, 0.07, TROUSERS, 6),
+                                  "Leg_" + side, "Hip", thigh, 0.12))
+        trouser_end = lerp(knee, ankle, 0.35 if torn else 0.92)
+        parts.append(bind_blended(limb(knee, trouser_end, 0.072, 0.066 if torn else 0.06, TROUSERS, 6),
+                                  "Shin_" + side, "Leg_" + side, knee, 0.08))
+        if torn:
+            parts.append(bind_rigid(limb(trouser_end, ankle, 0.045, 0.038, SKIN, 6), "Shin_" + side))
+            parts.append(bind_rigid(_torn_hem(trouser_end, (0.07, 0.07), 5, rng), "Shin_" + side))
+        parts.append(bind_rigid(box((0.15, 0.06, 0.1), add(knee, (0, 0.02, 0.035)), TROUSERS), "Shin_" + side)
+                     if side == "L" else bind_rigid(box((0.04, 0.05, 0.02), add(knee, (0, 0.0, 0.07)), WOUND),
+                                                   "Shin_" + side))
+        parts.append(bind_rigid(box((0.11, 0.08, 0.24), add(ankle, (0, -0.045, 0.05)), SHOES, bevel=0.025),
+                                "Foot_" + side))
+    return merge(parts)
+
+
+# Clips. Angles are degrees about the parent's axes: +x tips an upright bone forward and a hanging one backward,
+# +y turns forward towards the right, +z turns right towards up (raising the right arm, lowering the left).
+
+def _wave(phase, shift=0.0):
+    return math.sin(2 * math.pi * (phase + shift))
+
+
+def idle_clip():
+    c = Clip("idle", 2.4)
+    c.rotate_by("Spine_01", lambda f: (10 + 2 * _wave(f), 3 * _wave(f, 0.1), -3), 8)
+    c.rotate_by("Spine_03", lambda f: (12 + 3 * _wave(f, 0.2), 0, 0), 8)
+    c.rotate_by("Neck", lambda f: (10, 4 * _wave(f), 14 + 5 * _wave(f, 0.3)), 8)
+    c.rotate_by("Arm_L", lambda f: (-12 + 4 * _wave(f), 0, -6), 8)
+    c.rotate_by("Arm_R", lambda f: (-30 + 5 * _wave(f, 0.4), 0, 8), 8)
+    c.rotate_by("Forearm_L", lambda f: (-15, 0, 0), 2)
+    c.rotate_by("Forearm_R", lambda f: (-35 + 6 * _wave(f, 0.25), 0, 0), 8)
+    c.move_by("Hip", lambda f: (0, -0.02 + 0.01 * _wave(f * 2), 0), 8)
+    c.rotate_by("Leg_L", lambda f: (-6, 0, 0), 2)
+    c.rotate_by("Shin_L", lambda f: (10, 0, 0), 2)
+    c.rotate_by("Leg_R", lambda f: (4, 0, 0), 2)
+    c.rotate_by("Shin_R", lambda f: (6, 0, 0), 2)
+    return c
+
+
+def _gait(name, duration, stride, lean, arm_lift, bounce, knee):
+    """A shambling cycle: the left foot lands at a quarter, the right at three quarters."""
+    c = Clip(name, duration)
+    steps = 12
+    c.rotate_by("Leg_L", lambda f: (-stride * _wave(f), 0, 0), steps)
+    c.rotate_by("Leg_R", lambda f: (stride * 0.8 * _wave(f), 0, 0), steps)
+    c.rotate_by("Shin_L", lambda f: (knee * max(0.0, -_wave(f, 0.15)) + 5, 0, 0), steps)
+    c.rotate_by("Shin_R", lambda f: (knee * 0.7 * max(0.0, _wave(f, 0.15)) + 5, 0, 0), steps)
+    c.rotate_by("Foot_L", lambda f: (8 * _wave(f, 0.1), 0, 0), steps)
+    c.rotate_by("Foot_R", lambda f: (-8 * _wave(f, 0.1), 0, 0), steps)
+    c.move_by("Hip", lambda f: (0.02 * _wave(f), -bounce * abs(_wave(f, 0.25)) - 0.02, 0), steps)
+    c.rotate_by("Hip", lambda f: (0, 6 * _wave(f), 5 * _wave(f)), steps)
+    c.rotate_by("Spine_01", lambda f: (lean + 3 * abs(_wave(f, 0.25)), -8 * _wave(f), -4 * _wave(f)), steps)
+    c.rotate_by("Spine_03", lambda f: (lean * 0.5, 0, 0), 2)
+    c.rotate_by("Neck", lambda f: (5 + 6 * abs(_wave(f)), 4 * _wave(f, 0.3), 16 + 6 * _wave(f, 0.2)), steps)
+    c.rotate_by("Arm_L", lambda f: (-arm_lift + 10 * _wave(f, 0.5), 0, -4), steps)
+    c.rotate_by("Arm_R", lambda f: (-arm_lift * 0.6 - 10 * _wave(f, 0.5), 0, 6), steps)
+    c.rotate_by("Forearm_L", lambda f: (-15 - 8 * _wave(f), 0, 0), steps)
+    c.rotate_by("Forearm_R", lambda f: (-30 + 8 * _wave(f), 0, 0), steps)
+    c.rotate_by("Hand_L", lambda f: (-20, 0, 0), 2)
+    c.event(duration * 0.25, "Step", "L")
+    c.event(duration * 0.75, "Step", "R")
+    return c
+
+
+def walk_clip():
+    return _gait("walk", 1.3, 24, 14, 62, 0.035, 40)
+
+
+def run_clip():
+    return _gait("run", 0.72, 40, 30, 80, 0.07, 75)
+
+
+def attack_clip():
+    c = Clip("attack", 1.1, loop=False)
+    keys = lambda *ks: [(t, a) for t, a in ks]  # noqa: E731
+    c.rotate("Spine_01", keys((0, (12, 0, 0)), (0.35, (-8, -15, 0)), (0.5, (32, 10, 0)), (0.75, (26, 5, 0)),
+                              (1.1, (12, 0, 0))))
+    c.rotate("Neck", keys((0, (10, 0, 12)), (0.35, (-15, 0, 5)), (0.5, (20, 0, 0)), (1.1, (10, 0, 12))))
+    for arm, sign in (("Arm_L", 1), ("Arm_R", -1)):
+        c.rotate(arm, keys((0, (-30, 0, -6 * sign)), (0.35, (-165, 0, -25 * sign)), (0.5, (-50, 0, 5 * sign)),
+                           (0.75, (-35, 0, 0)), (1.1, (-30, 0, -6 * sign))))
+    for fore in ("Forearm_L", "Forearm_R"):
+        c.rotate(fore, keys((0, (-20, 0, 0)), (0.35, (-60, 0, 0)), (0.5, (-5, 0, 0)), (1.1, (-20, 0, 0))))
+    c.rotate("Leg_L", keys((0, (-5, 0, 0)), (0.35, (5, 0, 0)), (0.5, (-30, 0, 0)), (1.1, (-5, 0, 0))))
+    c.rotate("Shin_L", keys((0, (8, 0, 0)), (0.5, (30, 0, 0)), (1.1, (8, 0, 0))))
+    c.rotate("Leg_R", keys((0, (5, 0, 0)), (0.5, (15, 0, 0)), (1.1, (5, 0, 0))))
+    c.move("Hip", keys((0, (0, -0.02, 0)), (0.35, (0, 0.0, -0.05)), (0.5, (0, -0.08, 0.12)),
+                            (1.1, (0, -0.02, 0))))
+    c.event(0.45, "DealDamage")
+    c.event(1.0, "AttackEnd")
+    return c
+
+
+def hit_clip():
+    c = Clip("hit", 0.55, loop=False)
+    c.rotate("Spine_01", [(0, (12, 0, 0)), (0.1, (-18, 10, 6)), (0.3, (-5, 4, 2)), (0.55, (12, 0, 0))])
+    c.rotate("Neck", [(0, (10, 0, 12)), (0.1, (-35, -10, 20)), (0.3, (0, 0, 15)), (0.55, (10, 0, 12))])
+    c.rotate("Arm_L", [(0, (-30, 0, -6)), (0.1, (-60, 0, -40)), (0.55, (-30, 0, -6))])
+    c.rotate("Arm_R", [(0, (-30, 0, 6)), (0.1, (-20, 0, 45)), (0.55, (-30, 0, 6))])
+    c.move("Hip", [(0, (0, -0.02, 0)), (0.1, (0, -0.04, -0.1)), (0.55, (0, -0.02, 0))])
+    c.rotate("Leg_L", [(0, (0, 0, 0)), (0.1, (-20, 0, 0)), (0.55, (0, 0, 0))])
+    c.rotate("Shin_L", [(0, (5, 0, 0)), (0.1, (25, 0, 0)), (0.55, (5, 0, 0))])
+    return c
+
+
+def hit_head_clip():
+    """A shot to the head: the head snaps back and the body follows it."""
+    c = Clip("hit_head", 0.6, loop=False)
+    c.rotate("Neck", [(0, (10, 0, 12)), (0.07, (-50, 15, -10)), (0.25, (-20, 5, 0)), (0.6, (10, 0, 12))])
+    c.rotate("Spine_01", [(0, (12, 0, 0)), (0.1, (-12, -6, 0)), (0.35, (4, 0, 0)), (0.6, (12, 0, 0))])
+    c.rotate("Arm_L", [(0, (-30, 0, -6)), (0.1, (-45, 0, -30)), (0.6, (-30, 0, -6))])
+    c.rotate("Arm_R", [(0, (-30, 0, 6)), (0.1, (-45, 0, 30)), (0.6, (-30, 0, 6))])
+    c.move("Hip", [(0, (0, -0.02, 0)), (0.1, (0, -0.03, -0.06)), (0.6, (0, -0.02, 0))])
+    return c
+
+
+def jump_clip():
+    c = Clip("jump", 0.9, loop=False)
+    c.move("Hip", [(0, (0, 0, 0)), (0.2, (0, -0.22, 0)), (0.45, (0, 0.45, 0.15)), (0.7, (0, -0.15, 0.1)),
+                        (0.9, (0, 0, 0))])
+    c.rotate("Spine_01", [(0, (10, 0, 0)), (0.2, (35, 0, 0)), (0.45, (20, 0, 0)), (0.9, (12, 0, 0))])
+    for side in ("L", "R"):
+        c.rotate("Leg_" + side, [(0, (0, 0, 0)), (0.2, (-50, 0, 0)), (0.45, (-75, 0, 0)), (0.7, (-30, 0, 0)),
+                                 (0.9, (0, 0, 0))])
+        c.rotate("Shin_" + side, [(0, (0, 0, 0)), (0.2, (80, 0, 0)), (0.45, (100, 0, 0)), (0.7, (50, 0, 0)),
+                                  (0.9, (5, 0, 0))])
+        c.rotate("Arm_" + side, [(0, (-30, 0, 0)), (0.2, (20, 0, 0)), (0.45, (-120, 0, 0)), (0.9, (-40, 0, 0))])
+    c.event(0.25, "Jump")
+    return c
+
+
+def death_clip():
+    c = Clip("death", 1.6, loop=False)
+    c.move("Hip", [(0, (0, -0.02, 0)), (0.35, (0, -0.3, -0.05)), (0.8, (0, -0.72, -0.25)),
+                        (1.0, (0, -0.8, -0.3)), (1.6, (0, -0.8, -0.3))])
+    c.rotate("Hip", [(0, (0, 0, 0)), (0.35, (-10, 10, 0)), (0.8, (-70, 15, 5)), (1.0, (-88, 15, 5)),
+                     (1.15, (-82, 15, 5)), (1.6, (-88, 15, 5))])
+    c.rotate("Spine_01", [(0, (12, 0, 0)), (0.35, (30, 0, 0)), (0.8, (5, 0, 0)), (1.0, (-5, 0, 0)),
+                          (1.6, (-5, 0, 0))])
+    c.rotate("Neck", [(0, (10, 0, 12)), (0.35, (30, 0, 0)), (0.9, (-40, 25, 0)), (1.1, (-20, 35, 0)),
+                      (1.6, (-25, 40, 0))])
+    c.rotate("Arm_L", [(0, (-30, 0, 0)), (0.35, (-60, 0, -20)), (0.9, (-40, 0, -70)), (1.1, (-15, 0, -65)),
+                       (1.6, (-12, 0, -62))])
+    c.rotate("Arm_R", [(0, (-30, 0, 0)), (0.35, (-20, 0, 25)), (0.9, (-120, 0, 40)), (1.1, (-165, 0, 25)),
+                       (1.6, (-170, 0, 22))])
+    c.rotate("Leg_L", [(0, (0, 0, 0)), (0.35, (-45, 0, 0)), (0.8, (-20, 0, -10)), (1.0, (-5, 0, -12)),
+                       (1.6, (-5, 0, -12))])
+    c.rotate("Shin_L", [(0, (5, 0, 0)), (0.35, (80, 0, 0)), (0.8, (30, 0, 0)), (1.0, (15, 0, 0)),
+                        (1.6, (15, 0, 0))])
+    c.rotate("Leg_R", [(0, (0, 0, 0)), (0.35, (-30, 0, 0)), (0.8, (-40, 0, 10)), (1.0, (-30, 0, 15)),
+                       (1.6, (-30, 0, 15))])
+    c.rotate("Shin_R", [(0, (5, 0, 0)), (0.35, (70, 0, 0)), (0.8, (60, 0, 0)), (1.0, (55, 0, 0)),
+                        (1.6, (55, 0, 0))])
+    c.event(1.0, "Fall")
+    return c
+
+
+VARIANTS = [
+    Variant("zombie", (1.0, 1.0, 1.0), {}, EYES, {"height": 1.72, "agentRadius": 0.4}),
+    Variant("zombie_brute", (1.32, 1.16, 1.28),
+            {SHIRT: (0.45, 0.20, 0.16), SHIRT_DARK: (0.33, 0.14, 0.11), SKIN: (0.50, 0.63, 0.46),
+             SKIN_DARK: (0.40, 0.51, 0.37), TROUSERS: (0.31, 0.28, 0.22)}, (1.0, 0.42, 0.16),
+            {"height": 2.0, "agentRadius": 0.55}),
+    Variant("zombie_runner", (0.88, 1.03, 0.9),
+            {SHIRT: (0.30, 0.37, 0.50), SHIRT_DARK: (0.22, 0.27, 0.37), SKIN: (0.68, 0.78, 0.60),
+             SKIN_DARK: (0.55, 0.64, 0.48), TROUSERS: (0.20, 0.20, 0.22)}, (0.62, 1.0, 0.32),
+            {"height": 1.77, "agentRadius": 0.35}),
+]
+
+
+def build():
+    raw = build_raw_mesh(random.Random(1))
+    clips = [idle_clip(), walk_clip(), run_clip(), attack_clip(), hit_clip(), hit_head_clip(), jump_clip(),
+             death_clip()]
+    models = []
+    for variant in VARIANTS:
+        mesh, skeleton = variant.mesh(raw), variant.skeleton()
+        extras = {"kind": "zombie", "glowColor": list(variant.eyes),
+                  "hitZones": ["Head", "Hip", "Arm_L", "Arm_R", "Spine_03"]}
+        extras.update(variant.extras)
+        models.append(Model(variant.name, mesh, skeleton, clips, nodes=loose_limbs(mesh, skeleton, WOUND),
+                            extras=extras))
+    return models

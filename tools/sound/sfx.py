@@ -1,0 +1,283 @@
+"""Recipes for the game's sound effects. Each recipe takes a seeded random source and returns a mono signal; the
+driver normalises it to the level listed in EFFECTS."""
+
+import math
+
+import effects
+import filters
+import instruments
+import mix
+import synth
+from synth import RATE
+
+
+def _burst(rng, seconds, centre, resonance, life, attack=0.0005):
+    """Band-passed noise with a sharp attack: the building block of cracks, clicks and splats."""
+    noise = filters.bandpass(synth.white(seconds, rng), centre, resonance)
+    return mix.shape(noise, synth.decay(seconds, life, attack))
+
+
+def _gunshot(rng, crack_hz, body_hz, boom, tail_seconds, weight):
+    crack = mix.shape(filters.highpass(synth.white(0.04, rng), crack_hz), synth.decay(0.04, 0.004, 0.0003))
+    body = _burst(rng, 0.3, body_hz, 0.9, 0.035)
+    thump = mix.shape(synth.sine(synth.sweep(boom[0], boom[1], 0.25), 0.25), synth.decay(0.25, 0.05, 0.001))
+    tail_noise = synth.pink(tail_seconds, rng)
+    tail = mix.shape(filters.lowpass(tail_noise, synth.sweep(3200, 250, tail_seconds)),
+                     synth.decay(tail_seconds, tail_seconds * 0.25, 0.002))
+    shot = mix.add(crack, mix.gain(body, 1.3), mix.gain(thump, weight), mix.gain(tail, 0.7))
+    shot = effects.drive(shot, 2.5)
+    return effects.reverb(shot, 0.18, 0.8, tail_seconds, 3500)
+
+
+def rifle_shot(rng):
+    return _gunshot(rng, 2200, 900, (190, 48), 0.9, 1.2)
+
+
+def pistol_shot(rng):
+    return _gunshot(rng, 2800, 1300, (260, 80), 0.55, 0.8)
+
+
+def shotgun_shot(rng):
+    blast = _gunshot(rng, 1600, 550, (130, 34), 1.3, 1.8)
+    # The spread of pellets and the longer barrel give a second, darker push just after the first.
+    push = mix.shape(filters.lowpass(synth.brown(0.5, rng), 600), synth.decay(0.5, 0.12, 0.004))
+    return mix.add_at(blast, mix.gain(push, 1.2), mix.at(0.008))
+
+
+def _clack(rng, freq, level=1.0):
+    """A metal part seating: a ringing burst and two short partials."""
+    ring = mix.add(_burst(rng, 0.08, freq, 6.0, 0.008),
+                   mix.shape(synth.sine(freq * 1.7, 0.08), synth.decay(0.08, 0.012)),
+                   mix.shape(synth.sine(freq * 2.3, 0.08), synth.decay(0.08, 0.006)))
+    return mix.gain(ring, level)
+
+
+def _scrape(rng, seconds, start_hz, end_hz):
+    noise = filters.bandpass(synth.white(seconds, rng), synth.sweep(start_hz, end_hz, seconds), 3.0)
+    grain = [0.5 + 0.5 * math.sin(2 * math.pi * 90 * i / RATE) ** 2 for i in range(len(noise))]
+    return mix.shape(mix.shape(noise, grain), synth.adsr(seconds * 0.7, 0.01, 0.02, 0.8, seconds * 0.3))
+
+
+def empty_click(rng):
+    out = mix.add(_clack(rng, 3400), mix.gain(_burst(rng, 0.02, 4500, 2.0, 0.002), 0.4))
+    return mix.add_at(out, _clack(rng, 2500, 0.45), mix.at(0.035))
+
+
+def reload_mag_out(rng):
+    out = _scrape(rng, 0.14, 2600, 1700)
+    mix.add_at(out, _clack(rng, 1300, 1.2), mix.at(0.1))
+    return mix.add_at(out, mix.gain(instruments.thud(rng, 160, 0.15), 0.5), mix.at(0.1))
+
+
+def reload_mag_in(rng):
+    out = mix.gain(_scrape(rng, 0.09, 1700, 2400), 0.7)
+    mix.add_at(out, _clack(rng, 950, 1.4), mix.at(0.08))
+    return mix.add_at(out, instruments.thud(rng, 140, 0.2), mix.at(0.08))
+
+
+def reload_bolt(rng):
+    out = _clack(rng, 1900, 0.9)
+    mix.add_at(out, mix.gain(_scrape(rng, 0.12, 2200, 3000), 0.6), mix.at(0.03))
+    mix.add_at(out, _clack(rng, 1450, 1.5), mix.at(0.19))
+    return mix.add_at(out, mix.gain(instruments.thud(rng, 180, 0.15), 0.5), mix.at(0.19))
+
+
+def reload(rng):
+    """The whole sequence, for weapons that play one sound."""
+    out = reload_mag_out(rng)
+    mix.add_at(out, reload_mag_in(rng), mix.at(0.55))
+    return mix.add_at(out, reload_bolt(rng), mix.at(1.0))
+
+
+def impact_flesh(rng):
+    out = instruments.thud(rng, 110, 0.2)
+    squelch = filters.bandpass(synth.pink(0.18, rng), synth.sweep(2200, 450, 0.18), 2.5)
+    mix.add_at(out, mix.shape(squelch, synth.decay(0.18, 0.05, 0.002)), 0, 2.0)
+    for _ in range(6):
+        drop = _burst(rng, 0.03, rng.uniform(600, 1500), 5.0, 0.005)
+        mix.add_at(out, drop, mix.at(rng.uniform(0.01, 0.09)), 0.5)
+    return out
+
+
+def impact_metal(rng):
+    base = rng.uniform(1700, 2000)
+    out = mix.gain(filters.highpass(_burst(rng, 0.02, 5000, 1.0, 0.002), 3000), 0.8)
+    for ratio, level, life in ((1.0, 1.0, 0.09), (2.32, 0.6, 0.06), (4.25, 0.35, 0.035), (6.63, 0.2, 0.02)):
+        ping = mix.shape(synth.sine(base * ratio, 0.45), synth.decay(0.45, life, 0.0005))
+        mix.add_at(out, ping, 0, level * 0.6)
+    whine = mix.shape(synth.sine(synth.sweep(3400, 2100, 0.3), 0.3), synth.adsr(0.15, 0.02, 0.05, 0.5, 0.15))
+    return effects.reverb(mix.add_at(out, whine, mix.at(0.02), 0.12), 0.15, 0.5, 0.5, 6000)
+
+
+def explosion(rng):
+    boom = mix.shape(synth.sine(synth.sweep(95, 28, 1.6), 1.6), synth.decay(1.6, 0.35, 0.004))
+    rumble = filters.lowpass(synth.brown(2.6, rng), synth.sweep(4500, 140, 2.6), 0.9)
+    rumble = mix.shape(rumble, synth.decay(2.6, 0.55, 0.003))
+    crack = mix.shape(filters.highpass(synth.white(0.12, rng), 1500), synth.decay(0.12, 0.02, 0.0005))
+    out = mix.add(mix.gain(boom, 1.2), mix.gain(rumble, 6.0), crack)
+    for _ in range(40):
+        when = rng.uniform(0.05, 1.4)
+        debris = _burst(rng, 0.03, rng.uniform(900, 4000), 3.0, 0.004)
+        mix.add_at(out, debris, mix.at(when), 0.25 * math.exp(-when * 1.5))
+    out = effects.drive(out, 2.8)
+    return mix.fade(effects.reverb(out, 0.3, 1.4, 1.8, 2500), 0, 0.4)
+
+
+_VOWELS = {
+    "oo": ((330, 1.0, 6), (870, 0.5, 7), (2250, 0.2, 8)),
+    "oh": ((500, 1.0, 6), (900, 0.6, 7), (2400, 0.2, 8)),
+    "aa": ((730, 1.0, 5), (1090, 0.7, 6), (2440, 0.25, 8)),
+    "uh": ((640, 1.0, 6), (1190, 0.6, 7), (2390, 0.25, 8)),
+    "eh": ((530, 1.0, 6), (1840, 0.5, 7), (2480, 0.25, 8)),
+}
+
+
+def _vowel_glide(start, end, seconds):
+    """Formant bands whose frequencies move from one vowel to another."""
+    return [(synth.sweep(a[0], b[0], seconds), a[1], a[2]) for a, b in zip(_VOWELS[start], _VOWELS[end])]
+
+
+def _voice(rng, pitch, seconds, vowels, roughness, breath, growl, undertone=0.0):
+    """A throat: a jittery saw, shaken in level for roughness, with breath noise, through moving formants.
+    `undertone` adds the octave below, the rattle of a throat that no longer works properly."""
+    source = synth.saw(pitch, seconds)
+    if undertone:
+        source = mix.add(source, mix.gain(synth.saw([p * 0.5 for p in pitch], seconds, 0.25), undertone))
+    flutter_hz = rng.uniform(22, 34)
+    flutter = [1.0 - roughness * (0.5 + 0.5 * math.sin(2 * math.pi * flutter_hz * i / RATE + rng.uniform(0, 0.6)))
+               for i in range(len(source))]
+    source = mix.add(mix.shape(source, flutter), mix.gain(synth.pink(seconds, rng), breath))
+    tract = filters.formants(source, _vowel_glide(vowels[0], vowels[1], seconds))
+    return effects.drive(mix.normalize(tract, 1.0), growl)
+
+
+def _pitch_contour(points, seconds):
+    """Linear pitch through (time fraction, hertz) points, with a little drift."""
+    count = synth.samples(seconds)
+    out = []
+    for i in range(count):
+        t = i / count
+        for (t0, f0), (t1, f1) in zip(points, points[1:]):
+            if t0 <= t <= t1:
+                out.append(f0 + (f1 - f0) * (t - t0) / (t1 - t0))
+                break
+    return out
+
+
+def _groan(variant):
+    def recipe(rng):
+        seconds = 1.4 + 0.25 * variant
+        base = 68 + 9 * variant
+        pitch = _pitch_contour(((0, base), (0.3, base * 1.25), (0.7, base * 1.1), (1.0, base * 0.8)), seconds)
+        pitch = [p * (1 + 0.03 * math.sin(i * 2 * math.pi * 4.5 / RATE)) for i, p in enumerate(pitch)]
+        vowels = (("oo", "aa"), ("oh", "uh"), ("uh", "oo"), ("aa", "oh"))[variant]
+        voice = _voice(rng, pitch, seconds, vowels, 0.55, 0.35, 2.0, 0.35)
+        return effects.reverb(mix.shape(voice, synth.adsr(seconds - 0.4, 0.25, 0.3, 0.8, 0.4)), 0.12, 0.7, 0.8)
+    recipe.__name__ = f"zombie_groan_{variant + 1}"
+    return recipe
+
+
+def zombie_attack(rng):
+    seconds = 0.75
+    pitch = _pitch_contour(((0, 120), (0.2, 210), (0.6, 180), (1.0, 110)), seconds)
+    voice = _voice(rng, pitch, seconds, ("eh", "aa"), 0.7, 0.6, 4.0, 0.3)
+    snarl = mix.shape(filters.bandpass(synth.white(seconds, rng), 2600, 2.0),
+                      [0.5 + 0.5 * math.sin(2 * math.pi * 31 * i / RATE) for i in range(synth.samples(seconds))])
+    out = mix.shape(mix.add(voice, mix.gain(snarl, 0.3)), synth.adsr(seconds - 0.2, 0.03, 0.2, 0.8, 0.2))
+    swipe = filters.bandpass(synth.white(0.3, rng), synth.sweep(500, 2400, 0.3), 1.5)
+    return mix.add_at(out, mix.shape(swipe, synth.adsr(0.15, 0.1, 0.05, 0.6, 0.15)), mix.at(0.35), 0.8)
+
+
+def zombie_death(rng):
+    seconds = 1.6
+    pitch = _pitch_contour(((0, 140), (0.15, 160), (1.0, 48)), seconds)
+    voice = _voice(rng, pitch, seconds, ("aa", "oo"), 0.8, 0.4, 2.5, 0.4)
+    gurgle_hz = rng.uniform(9, 13)
+    gurgle = [0.55 + 0.45 * math.sin(2 * math.pi * gurgle_hz * i / RATE * (1 + i / (4 * RATE)))
+              for i in range(len(voice))]
+    out = mix.shape(mix.shape(voice, gurgle), synth.adsr(seconds - 0.5, 0.02, 0.3, 0.7, 0.5))
+    return mix.add_at(out, instruments.thud(rng, 70, 0.4), mix.at(1.35), 1.2)
+
+
+def player_hurt(rng):
+    seconds = 0.42
+    pitch = _pitch_contour(((0, 175), (0.25, 200), (1.0, 130)), seconds)
+    voice = _voice(rng, pitch, seconds, ("uh", "oh"), 0.2, 0.15, 1.5)
+    out = mix.shape(voice, synth.adsr(0.2, 0.015, 0.1, 0.7, 0.22))
+    return mix.add(mix.gain(instruments.thud(rng, 80, 0.2), 0.7), out)
+
+
+def _footstep(variant):
+    def recipe(rng):
+        out = mix.gain(instruments.thud(rng, 80 + 8 * variant, 0.12), 0.8)
+        for _ in range(14 + 3 * variant):
+            grain = _burst(rng, 0.012, rng.uniform(1400, 4200), 2.5, 0.002)
+            mix.add_at(out, grain, mix.at(rng.uniform(0.005, 0.07)), rng.uniform(0.2, 0.45))
+        return mix.fade(filters.lowpass(out, 6000), 0, 0.03)
+    recipe.__name__ = f"footstep_{variant + 1}"
+    return recipe
+
+
+def ui_click(rng):
+    out = mix.shape(synth.sine(1320, 0.12), synth.decay(0.12, 0.02, 0.001))
+    mix.add_at(out, mix.shape(synth.sine(2640, 0.12), synth.decay(0.12, 0.008, 0.0005)), 0, 0.35)
+    mix.add_at(out, mix.shape(synth.triangle(660, 0.12), synth.decay(0.12, 0.03, 0.001)), 0, 0.3)
+    return mix.add_at(out, filters.highpass(_burst(rng, 0.01, 7000, 1.0, 0.001), 4000), 0, 0.2)
+
+
+def ui_back(rng):
+    out = []
+    for k, freq in enumerate((880.0, 622.25)):
+        tone = mix.add(synth.triangle(freq, 0.18), mix.gain(synth.sine(freq * 2, 0.18), 0.2))
+        mix.add_at(out, mix.shape(tone, synth.decay(0.18, 0.04, 0.002)), mix.at(0.07 * k), 1.0 - 0.2 * k)
+    return out
+
+
+def _chip(freq, seconds, life):
+    tone = filters.lowpass(mix.add(synth.square(freq, seconds, width=0.25), synth.sine(freq, seconds)), 5000)
+    return mix.shape(tone, synth.decay(seconds, life, 0.002))
+
+
+def reward_coin(rng):
+    out = mix.gain(_chip(987.77, 0.08, 0.05), 0.7)
+    mix.add_at(out, _chip(1318.51, 0.5, 0.14), mix.at(0.07))
+    for _ in range(5):
+        sparkle = mix.shape(synth.sine(rng.uniform(3000, 6000), 0.1), synth.decay(0.1, 0.02, 0.001))
+        mix.add_at(out, sparkle, mix.at(rng.uniform(0.09, 0.35)), 0.15)
+    return effects.echo(out, 0.09, 0.3, 0.3, 0.3)
+
+
+def level_up(rng):
+    out = []
+    for k, midi in enumerate((67, 72, 76)):
+        mix.add_at(out, instruments.brass(synth.note_frequency(midi), 0.1, rng), mix.at(0.11 * k))
+    for midi in (72, 76, 79, 84, 60):
+        mix.add_at(out, instruments.brass(synth.note_frequency(midi), 1.1, rng), mix.at(0.33), 0.8)
+    mix.add_at(out, instruments.thud(rng, 60, 0.8), mix.at(0.33), 0.9)
+    cymbal = filters.highpass(synth.white(1.4, rng), 5000)
+    mix.add_at(out, mix.shape(cymbal, synth.decay(1.4, 0.35, 0.005)), mix.at(0.33), 0.25)
+    for k, midi in enumerate((84, 88, 91, 96)):
+        mix.add_at(out, instruments.bell(synth.note_frequency(midi), 0.5, rng), mix.at(0.45 + 0.06 * k), 0.2)
+    return mix.fade(effects.reverb(out, 0.25, 1.1, 1.3), 0, 0.3)
+
+
+def error_buzz(rng):
+    out = []
+    for k in range(2):
+        tone = mix.add(synth.square(110, 0.14), synth.square(116.5, 0.14), mix.gain(synth.saw(55, 0.14), 0.5))
+        tone = mix.shape(filters.lowpass(tone, 1400), synth.adsr(0.11, 0.005, 0.02, 0.8, 0.03))
+        mix.add_at(out, tone, mix.at(0.18 * k))
+    return out
+
+
+GROANS = [_groan(v) for v in range(4)]
+FOOTSTEPS = [_footstep(v) for v in range(4)]
+
+# Each effect and the peak it is normalised to, so that a click stays quieter than a shot.
+EFFECTS = [(f, 0.89) for f in (rifle_shot, pistol_shot, shotgun_shot, explosion)] + \
+          [(f, 0.7) for f in (empty_click, reload_mag_out, reload_mag_in, reload_bolt, reload)] + \
+          [(f, 0.75) for f in (impact_flesh, impact_metal)] + \
+          [(f, 0.8) for f in GROANS + [zombie_attack, zombie_death, player_hurt]] + \
+          [(f, 0.5) for f in FOOTSTEPS] + \
+          [(f, 0.6) for f in (ui_click, ui_back, error_buzz)] + \
+          [(f, 0.75) for f in (reward_coin, level_up)]
