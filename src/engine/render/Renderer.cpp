@@ -152,17 +152,16 @@ void Renderer::PrepareInstances(const RenderWorld& world) {
 
 bool Renderer::IsDrawable(MeshInstance& instance) {
     if (!instance.enabled || !instance.mesh || !instance.mesh->IsReady() || instance.materials.empty()) return false;
-    bool finite = IsFinite(instance.matrix);
-    float determinant = finite ? glm::determinant(glm::mat3(instance.matrix)) : 0;
-    if (finite && determinant != 0 && instance.bones.size() <= MeshInstance::kMaxBones) {
+    const bool finite = IsFinite(instance.matrix);
+    const bool tooManyBones = instance.bones.size() > MeshInstance::kMaxBones;
+    if (finite && !tooManyBones) {
         instance.reportedBadMatrix = false;
-        return true;
+        // A zero scale is legal (things grow in from nothing) and simply has nothing to draw.
+        return glm::determinant(glm::mat3(instance.matrix)) != 0;
     }
     // Reported once until it is fixed, so a broken object does not flood the log every frame.
     if (!instance.reportedBadMatrix) {
-        std::string_view why = !finite            ? "a matrix that is not a number"
-                               : determinant == 0 ? "a zero scale"
-                                                  : "more bones than the skinning shader takes";
+        std::string_view why = !finite ? "a matrix that is not a number" : "more bones than the skinning shader takes";
         Log::Error("#Render# mesh '{}' is not drawn: it has {}", instance.mesh->name, why);
         instance.reportedBadMatrix = true;
     }

@@ -229,7 +229,8 @@ TEST_F(SceneContent, ABadFileNamesItsFileLineAndField) {
                           Case{"broken/bind", "broken/bind.xml:5:", "bind 'missingField'"},
                           Case{"broken/value", "broken/value.xml:3:", "field 'speed': 'fast' is no number"},
                           Case{"broken/reference", "broken/reference.xml:3:", "no id 'nobody'"},
-                          Case{"broken/syntax", "broken/syntax.xml:3:", ""}}) {
+                          Case{"broken/syntax", "broken/syntax.xml:3:", ""},
+                          Case{"broken/loop", "broken/loop.xml:2:", "the prefab contains itself"}}) {
         try {
             SceneFile::Read(c.key);
             ADD_FAILURE() << c.key << " was read";

@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "engine/core/AllocationCounter.h"
 #include "SceneFixture.h"
 #include "engine/core/Frame.h"
 #include "engine/scene/ComponentUpdates.h"
