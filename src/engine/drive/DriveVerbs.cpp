@@ -75,7 +75,9 @@ int DriveVerbs::Run(const std::string& file) {
     RunFolder folder(options);
     Application app(options, m_Executable);
     DriveSession session(app);
-    if (!app.Start(AppClock::Virtual, BootScene::Load)) return 1;
+    Application::Boot boot = BootScene::Load;
+    if (!scenario->boot.empty()) boot = [paths = scenario->boot](Application&) { BootScene::LoadScenes(paths); };
+    if (!app.Start(AppClock::Virtual, boot)) return 1;
     const DriveOutcome outcome = DriveRunner::Run(session, *scenario, NameOf(file));
     return Report(outcome, *scenario, file);
 }
