@@ -2,6 +2,7 @@
 #include "FrameworkProbes.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/AssetsLoader.h"
+#include "framework/core/persistence/PersistenceModule.h"
 #include "framework/core/scenes/SceneEvents.h"
 #include "framework/core/scenes/SceneLoader.h"
 #include "framework/core/startup/CoreManager.h"
@@ -159,6 +160,23 @@ TEST_F(StartupTest, AFailedManagerStartLeavesTheSceneUninitialisedButDisposable)
     ASSERT_TRUE(scene);
     Engine::SceneManager::Unload(*scene);
     EXPECT_NE(Journal().end(), std::find(Journal().begin(), Journal().end(), "broken:Dispose"));
+}
+
+}  // namespace FrameworkTests
+
+namespace FrameworkTests {
+
+TEST_F(StartupTest, TheShippedConfigurationKeepsRecordsEnciphered) {
+    Engine::ResourceIndex::SetRoots({FixtureRoot().parent_path().parent_path() / "content"});
+    ProjectContext::Start();
+    Engine::Container& project = Engine::Container::project();
+    Engine::Ref<Tarnwick::Core::PersistenceModule> persistence = project.Resolve<Tarnwick::Core::PersistenceModule>();
+    ASSERT_TRUE(persistence);
+    EXPECT_TRUE(persistence.Is<Tarnwick::Core::PersistenceModuleObfuscated>());
+    EXPECT_TRUE(project.Resolve<Tarnwick::Core::ISerializationProvider>());
+    EXPECT_TRUE(project.Resolve<Tarnwick::Core::SceneLoader>());
+    Frames(1);
+    EXPECT_TRUE(persistence->WasInitialized());
 }
 
 }  // namespace FrameworkTests
