@@ -1,4 +1,4 @@
-#include <fmt/format.h>
+#include "engine/core/Log.h"
 
 #include "FrameworkFixture.h"
 #include "engine/scene/SceneManager.h"

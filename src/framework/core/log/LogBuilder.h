@@ -1,5 +1,5 @@
 #pragma once
-#include <fmt/format.h>
+#include "engine/core/Log.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "framework/core/pools/GuiPool.h"
 
-#include <fmt/format.h>
+#include "engine/core/Log.h"
 
 #include "engine/core/Type.h"
 #include "engine/scene/Transform.h"
