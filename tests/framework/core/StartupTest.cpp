@@ -180,3 +180,32 @@ TEST_F(StartupTest, TheShippedConfigurationKeepsRecordsEnciphered) {
 }
 
 }  // namespace FrameworkTests
+
+namespace FrameworkTests {
+
+TEST_F(StartupTest, ASceneUnloadedWhileItsManagersStartEndsQuietly) {
+    ProjectContext::Start("framework/Project");
+    Engine::Container& project = Engine::Container::project();
+    std::vector<std::string> initialized;
+    Engine::Disposable listening = project.Resolve<Tarnwick::Core::EventAggregator>()->Subscribe<SceneEvent>(
+        [&](const Engine::Ref<SceneEvent>& event) {
+            if (event.Is<SceneInitializedEvent>()) initialized.push_back(event->sceneName());
+        });
+    Engine::Ref<SceneLoader> loader = project.Resolve<SceneLoader>();
+    for (int round = 0; round < 3; ++round) {
+        Engine::Task<> load = loader->LoadScenesAsync({"framework/Managed Scene"});
+        Frames(2);
+        ASSERT_TRUE(load.IsSucceeded());
+        Engine::Task<> unload = loader->DestroySceneAsync("framework/Managed Scene");
+        Frames(2);
+        ASSERT_TRUE(unload.IsSucceeded());
+    }
+    Frames(5);
+    EXPECT_TRUE(initialized.empty());
+    EXPECT_EQ(CountLines("Dangling"), 0u);
+    EXPECT_EQ(CountLines("[exception]"), 0u);
+    EXPECT_EQ(CountLines("exception"), 0u);
+    EXPECT_TRUE(project.Resolve<CoreManager>()->scenes().empty());
+}
+
+}  // namespace FrameworkTests
