@@ -5,23 +5,14 @@
 namespace FrameworkTests {
 using Tarnwick::Core::AsyncTools;
 
-class AsyncToolsTest : public FrameworkTest {
-protected:
-    void SetUp() override {
-        FrameworkTest::SetUp();
-        loop.UseVirtualClock(0.1f);
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) loop.RunFrame(false);
-    }
-};
+class AsyncToolsTest : public FrameworkTest {};
 
 TEST_F(AsyncToolsTest, WaitsFollowTheirClockAndEndQuietlyWhenCancelled) {
     Engine::Time::SetTimeScale(0);
     Engine::Task<> scaled = AsyncTools::Wait(250, false);
     Engine::Task<> unscaled = AsyncTools::Wait(250, true);
     Engine::Task<> zero = AsyncTools::Wait(0, false);
-    Frames(4);
+    RunFrames(4, 0.1f);
     EXPECT_FALSE(scaled.IsDone());
     EXPECT_TRUE(unscaled.IsSucceeded());
     EXPECT_TRUE(zero.IsDone());
@@ -30,16 +21,16 @@ TEST_F(AsyncToolsTest, WaitsFollowTheirClockAndEndQuietlyWhenCancelled) {
     Engine::Task<> cancelled = AsyncTools::Wait(10000, true, source.Token());
     bool flag = false;
     Engine::Task<> until = AsyncTools::WaitUntil([&] { return flag; }, source.Token());
-    Frames(1);
+    RunFrames(1, 0.1f);
     source.Cancel();
-    Frames(1);
+    RunFrames(1, 0.1f);
     EXPECT_TRUE(cancelled.IsSucceeded());
     EXPECT_TRUE(until.IsSucceeded());
 
     Engine::Task<> already = AsyncTools::WaitClassic(10000, source.Token());
     EXPECT_TRUE(already.IsSucceeded());
     Engine::Time::SetTimeScale(1);
-    Frames(3);
+    RunFrames(3, 0.1f);
     EXPECT_TRUE(scaled.IsSucceeded());
 }
 
@@ -48,7 +39,7 @@ TEST_F(AsyncToolsTest, APredicateThatThrowsFailsTheWait) {
     Engine::Task<> waiting = AsyncTools::WaitUntil([&] { return ready; });
     Engine::Task<> broken = AsyncTools::WaitUntil([]() -> bool { throw std::runtime_error("bad predicate"); });
     ready = true;
-    Frames(1);
+    RunFrames(1, 0.1f);
     EXPECT_TRUE(waiting.IsSucceeded());
     EXPECT_TRUE(broken.IsFaulted());
     (void)broken.error();

@@ -25,6 +25,11 @@ protected:
         Engine::Container::project().UnbindAll();
         Engine::Log::Unlisten(m_Listener);
     }
+    /// Frames of the virtual clock's step, which moves real time too.
+    void RunFrames(int count, float step = 0.02f) {
+        loop.UseVirtualClock(step);
+        for (int i = 0; i < count; ++i) loop.RunFrame(false);
+    }
     size_t CountLines(std::string_view part) const {
         return static_cast<size_t>(std::count_if(
             lines.begin(), lines.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; }));

@@ -44,7 +44,6 @@ class PoolsTest : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        loop.UseVirtualClock(0.02f);
         templateObject = Ref<Engine::GameObject>(new Engine::GameObject("Item"));
         item = templateObject->AddComponent<PooledItem>();
         holder = Engine::GameObject::Create("Holder");
@@ -57,9 +56,6 @@ protected:
         pool->Init(&holder->transform(), {});
         return pool;
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) loop.RunFrame(false);
-    }
 
     Ref<Engine::GameObject> templateObject;
     Ref<PooledItem> item;
@@ -68,7 +64,7 @@ protected:
 
 TEST_F(PoolsTest, ALimitedPoolPreloadsUpToItsLimitAndRentsNoMore) {
     Ref<BasicObjectPool> pool = MakePool(5, 3);
-    Frames(5);
+    RunFrames(5);
     EXPECT_EQ(pool->instances().size(), 3u);
     EXPECT_EQ(pool->idleCount(), 3u);
     EXPECT_EQ(pool->activeObjects(), 0);
@@ -93,7 +89,7 @@ TEST_F(PoolsTest, RentalsDuringThePreloadCountAgainstTheLimitAndTheyMakeNoExtraI
     Ref<Engine::Component> first = pool->Rent();
     EXPECT_TRUE(first);
     EXPECT_FALSE(pool->Rent());  // one rented and two preloads still to come
-    Frames(4);
+    RunFrames(4);
     EXPECT_FALSE(pool->preloading());
     EXPECT_EQ(pool->instances().size(), 3u);
     EXPECT_EQ(pool->activeObjects(), 1);
@@ -112,7 +108,7 @@ TEST_F(PoolsTest, ReturnsAreTakenAsTheyComeAndAMissingInstanceIsRefused) {
     EXPECT_THROW(pool->Return(Ref<Engine::Component>()), std::invalid_argument);
     Ref<BasicObjectPool> stopped = MakePool(4, 0);
     stopped->CancelActivePreloadTask();
-    Frames(3);
+    RunFrames(3);
     EXPECT_EQ(stopped->instances().size(), 1u);
 }
 

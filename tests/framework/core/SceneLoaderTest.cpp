@@ -15,7 +15,6 @@ class SceneLoaderTest : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        loop.UseVirtualClock(0.02f);
         Ref<Engine::GameObject> object = Engine::GameObject::Create("Loader");
         loader = Engine::Container::project().AddComponent<SceneLoader>(*object, bus);
         listening = bus->Subscribe<SceneEvent>([this](const Ref<SceneEvent>& event) { events.push_back(Text(event)); });
@@ -33,7 +32,7 @@ protected:
     }
     template <class T>
     void RunUntilDone(const Engine::Task<T>& task, int limit = 100) {
-        for (int i = 0; i < limit && !task.IsDone(); ++i) loop.RunFrame(false);
+        for (int i = 0; i < limit && !task.IsDone(); ++i) RunFrames(1);
     }
 
     Ref<EventAggregator> bus = New<EventAggregator>();

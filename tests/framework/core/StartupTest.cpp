@@ -24,7 +24,6 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         Journal().clear();
-        loop.UseVirtualClock(0.02f);
     }
     void TearDown() override {
         FrameworkTest::TearDown();
@@ -46,9 +45,6 @@ protected:
             manager->modules.push_back(module);
         }
         return manager;
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) loop.RunFrame(false);
     }
 };
 
@@ -117,21 +113,21 @@ TEST_F(StartupTest, TheProjectStartsThroughItsInstallersAndDrivesModulesScenesAn
     std::vector<std::string> initialized;
     Engine::Disposable listening = bus->Subscribe<SceneInitializedEvent>(
         [&](const Ref<SceneInitializedEvent>& event) { initialized.push_back(event->sceneName()); });
-    Frames(1);
+    RunFrames(1);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"first:Init", "second:Init", "hook:Init", "first:DoUpdate",
                                                    "second:DoUpdate", "hook:DoUpdate"}));
 
     Engine::Task<> load = loader->LoadScenesAsync({"framework/Managed Scene"});
-    Frames(2);
+    RunFrames(2);
     ASSERT_TRUE(load.IsSucceeded());
     Journal().clear();
-    for (int i = 0; i < 10 && initialized.empty(); ++i) Frames(1);
+    for (int i = 0; i < 10 && initialized.empty(); ++i) RunFrames(1);
     EXPECT_EQ(initialized, (std::vector<std::string>{"Managed Scene"}));
     // Until the slow manager had started, nobody of the scene was updated.
     EXPECT_NE(Journal().end(), std::find(Journal().begin(), Journal().end(), "slow:started"));
     EXPECT_EQ(Journal().end(), std::find(Journal().begin(), Journal().end(), "quick:DoUpdate"));
     Journal().clear();
-    Frames(1);
+    RunFrames(1);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"first:DoUpdate", "second:DoUpdate", "quick:DoUpdate",
                                                    "slow:DoUpdate", "hook:DoUpdate"}));
 
@@ -141,7 +137,7 @@ TEST_F(StartupTest, TheProjectStartsThroughItsInstallersAndDrivesModulesScenesAn
 
     Journal().clear();
     Engine::Task<> unload = loader->DestroySceneAsync("framework/Managed Scene");
-    Frames(1);
+    RunFrames(1);
     EXPECT_TRUE(unload.IsSucceeded());
     ASSERT_GE(Journal().size(), 2u);
     EXPECT_EQ(std::vector<std::string>(Journal().begin(), Journal().begin() + 2),
@@ -153,7 +149,7 @@ TEST_F(StartupTest, AFailedManagerStartLeavesTheSceneUninitialisedButDisposable)
     ProjectContext::Start("framework/Project");
     Ref<SceneLoader> loader = Engine::Container::project().Resolve<SceneLoader>();
     Engine::Task<> load = loader->LoadScenesAsync({"framework/Failing Scene"});
-    Frames(4);
+    RunFrames(4);
     ASSERT_TRUE(load.IsSucceeded());
     EXPECT_EQ(Journal().end(), std::find(Journal().begin(), Journal().end(), "fine:DoUpdate"));
     Engine::Ref<Engine::Scene> scene = SceneLoader::FindLoaded("framework/Failing Scene");
@@ -175,7 +171,7 @@ TEST_F(StartupTest, TheShippedConfigurationKeepsRecordsEnciphered) {
     EXPECT_TRUE(persistence.Is<Tarnwick::Core::PersistenceModuleObfuscated>());
     EXPECT_TRUE(project.Resolve<Tarnwick::Core::ISerializationProvider>());
     EXPECT_TRUE(project.Resolve<Tarnwick::Core::SceneLoader>());
-    Frames(1);
+    RunFrames(1);
     EXPECT_TRUE(persistence->WasInitialized());
 }
 
@@ -194,13 +190,13 @@ TEST_F(StartupTest, ASceneUnloadedWhileItsManagersStartEndsQuietly) {
     Engine::Ref<SceneLoader> loader = project.Resolve<SceneLoader>();
     for (int round = 0; round < 3; ++round) {
         Engine::Task<> load = loader->LoadScenesAsync({"framework/Managed Scene"});
-        Frames(2);
+        RunFrames(2);
         ASSERT_TRUE(load.IsSucceeded());
         Engine::Task<> unload = loader->DestroySceneAsync("framework/Managed Scene");
-        Frames(2);
+        RunFrames(2);
         ASSERT_TRUE(unload.IsSucceeded());
     }
-    Frames(5);
+    RunFrames(5);
     EXPECT_TRUE(initialized.empty());
     EXPECT_EQ(CountLines("Dangling"), 0u);
     EXPECT_EQ(CountLines("[exception]"), 0u);

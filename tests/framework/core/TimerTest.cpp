@@ -7,13 +7,6 @@ using Tarnwick::Core::Timer;
 
 class TimerTest : public FrameworkTest {
 protected:
-    void SetUp() override {
-        FrameworkTest::SetUp();
-        loop.UseVirtualClock(0.1f);
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) loop.RunFrame(false);
-    }
     Timer::Callback Note(std::string what) {
         return [this, what] { fired.push_back(what); };
     }
@@ -33,16 +26,16 @@ TEST_F(TimerTest, CallbacksRunWhenDueInSchedulingOrderAndStandStillAtTimeScaleZe
             Timer::In(0, Note("nested"), &parent);
         },
         &parent);
-    Frames(1);
+    RunFrames(1, 0.1f);
     EXPECT_EQ(fired, (std::vector<std::string>{"now", "nested"}));
-    Frames(1);
+    RunFrames(1, 0.1f);
     EXPECT_EQ(fired, (std::vector<std::string>{"now", "nested", "first", "second"}));
 
     Engine::Time::SetTimeScale(0);
-    Frames(5);
+    RunFrames(5, 0.1f);
     EXPECT_EQ(fired.size(), 4u);
     Engine::Time::SetTimeScale(1);
-    Frames(1);
+    RunFrames(1, 0.1f);
     EXPECT_EQ(fired.back(), "late");
 }
 
@@ -58,7 +51,7 @@ TEST_F(TimerTest, AnUnloadedScenesCallbacksAreDroppedAndItsSlotIsReusedEmpty) {
     EXPECT_EQ(timer->pendingCount(), 1u);
     Engine::Ref<Engine::Scene> again = Engine::SceneManager::Load("framework/Scene A");
     Timer::In(0.05f, Note("again"), again->roots().front().get());
-    Frames(2);
+    RunFrames(2, 0.1f);
     // The reloaded scene took the freed slot, which comes before the second scene's.
     EXPECT_EQ(fired, (std::vector<std::string>{"again", "kept"}));
 }
@@ -68,7 +61,7 @@ TEST_F(TimerTest, RequestsWithoutAUsableParentAreRefused) {
     Engine::Ref<Engine::GameObject> loose(new Engine::GameObject("Loose"));
     Timer::In(0, Note("null"), nullptr);
     Timer::In(0, Note("loose"), loose.get());
-    Frames(1);
+    RunFrames(1, 0.1f);
     EXPECT_TRUE(fired.empty());
     EXPECT_EQ(CountLines("Timer try call timer for object in NULL parent object"), 1u);
     EXPECT_EQ(CountLines("Timer try call timer for object in not registered scene: none"), 1u);
