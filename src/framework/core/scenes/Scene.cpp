@@ -57,6 +57,11 @@ void Scene::OnDestroy() {
     // Managers destroyed with the scene still end their subscriptions.
     for (const Engine::Ref<GameManager>& manager : m_GameManagers)
         if (GameManager* each = manager.get()) each->Dispose();
+    // The managers, the core manager and this scene refer to each other; none of them outlives the scene.
+    m_GameManagers.clear();
+    m_CoreManager.Reset();
+    m_EventAggregator.Reset();
+    m_Installer.Reset();
 }
 
 }  // namespace Tarnwick::Core

@@ -46,6 +46,9 @@ void CoreManager::OnApplicationQuit() {
 
 void CoreManager::OnDestroy() {
     if (moduleManager) moduleManager->Dispose();
+    // Scenes still listed refer back to this manager.
+    m_Scenes.clear();
+    m_Implementation.Reset();
 }
 
 }  // namespace Tarnwick::Core
