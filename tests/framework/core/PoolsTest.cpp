@@ -112,6 +112,25 @@ TEST_F(PoolsTest, ReturnsAreTakenAsTheyComeAndAMissingInstanceIsRefused) {
     EXPECT_EQ(stopped->instances().size(), 1u);
 }
 
+TEST_F(PoolsTest, AHidingPoolParksActiveInstancesAtItsHidingPlaceUnderTheParentChosenFirst) {
+    Ref<Engine::GameObject> chosen = Engine::GameObject::Create("Chosen");
+    auto pool = New<HideObjectPool>(item.As<Engine::Component>());
+    pool->hidePosition = Engine::Vector3(0, -100, 0);
+    pool->preloadCount = 1;
+    pool->SetParent(&chosen->transform());
+    pool->Init(&holder->transform(), {});
+    Ref<Engine::Component> parked = pool->instances().at(0);
+    EXPECT_TRUE(parked->gameObject().activeSelf());
+    EXPECT_EQ(parked->transform().parent(), &chosen->transform());
+    Ref<Engine::Component> rented = pool->Rent();
+    ASSERT_EQ(rented, parked);
+    rented->transform().SetPosition(Engine::Vector3(5, 0, 0));
+    pool->Return(rented);
+    EXPECT_TRUE(rented->gameObject().activeSelf());
+    EXPECT_EQ(rented->transform().position(), Engine::Vector3(0, -100, 0));
+    EXPECT_TRUE(templateObject->activeSelf());
+}
+
 TEST_F(PoolsTest, TheGuiPoolRentsByClassUnderTheNewParentAndReportsItsConfiguration) {
     Ref<Engine::Scene> engineScene = Engine::SceneManager::Create("Gui Test");
     Engine::SceneManager::SetActive(*engineScene);

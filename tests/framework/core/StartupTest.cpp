@@ -120,6 +120,10 @@ TEST_F(StartupTest, TheProjectStartsThroughItsInstallersAndDrivesModulesScenesAn
     Engine::Task<> load = loader->LoadScenesAsync({"framework/Managed Scene"});
     RunFrames(2);
     ASSERT_TRUE(load.IsSucceeded());
+    // Both start-ups were launched before either had finished.
+    auto at = [](const char* line) { return std::find(Journal().begin(), Journal().end(), line) - Journal().begin(); };
+    EXPECT_LT(at("slow:InitAsync"), static_cast<long>(Journal().size()));
+    EXPECT_LT(at("quick:InitAsync"), at("slow:InitAsync"));
     Journal().clear();
     for (int i = 0; i < 10 && initialized.empty(); ++i) RunFrames(1);
     EXPECT_EQ(initialized, (std::vector<std::string>{"Managed Scene"}));
