@@ -18,19 +18,19 @@ class Log {
 public:
     template <class... A>
     static void Debug(fmt::format_string<A...> format, A&&... args) {
-        Write(LogLevel::Debug, fmt::format(format, std::forward<A>(args)...));
+        Format(LogLevel::Debug, format, args...);
     }
     template <class... A>
     static void Info(fmt::format_string<A...> format, A&&... args) {
-        Write(LogLevel::Info, fmt::format(format, std::forward<A>(args)...));
+        Format(LogLevel::Info, format, args...);
     }
     template <class... A>
     static void Warning(fmt::format_string<A...> format, A&&... args) {
-        Write(LogLevel::Warning, fmt::format(format, std::forward<A>(args)...));
+        Format(LogLevel::Warning, format, args...);
     }
     template <class... A>
     static void Error(fmt::format_string<A...> format, A&&... args) {
-        Write(LogLevel::Error, fmt::format(format, std::forward<A>(args)...));
+        Format(LogLevel::Error, format, args...);
     }
     /// An exception caught where the frame goes on: its message, and where it was caught.
     static void Exception(const std::exception& error, std::string_view where);
@@ -42,6 +42,13 @@ public:
     /// Lines at this level and above also go to standard error (Warning by default).
     static void SetConsoleLevel(LogLevel level);
     static std::string_view LevelName(LogLevel level);
+
+private:
+    // The public calls check the format at compile time; this one only formats.
+    template <class... A>
+    static void Format(LogLevel level, fmt::string_view format, const A&... args) {
+        Write(level, fmt::vformat(format, fmt::make_format_args(args...)));
+    }
 };
 
 }  // namespace Engine

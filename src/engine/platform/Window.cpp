@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/GraphicsDriverAllocations.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -31,6 +32,7 @@ void AskForGles3() {
 }  // namespace
 
 Ref<Window> Window::Open(const WindowSettings& settings) {
+    GraphicsDriverAllocations driver;
     if (!StartVideo(settings.offscreen)) return {};
     AskForGles3();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -10,9 +10,7 @@ void Camera::LookAt(const Vector3& point, const Vector3& up) {
     rotation = glm::quatLookAtLH(glm::normalize(forward), up);
 }
 
-Matrix4 Camera::View() const {
-    return glm::lookAtLH(position, position + Forward(), rotation * Vector3(0, 1, 0));
-}
+Matrix4 Camera::View() const { return glm::lookAtLH(position, position + Forward(), rotation * Vector3(0, 1, 0)); }
 
 Matrix4 Camera::Projection(float aspect) const {
     // GLES keeps clip depth in -1..1, whatever the maths header is set to.

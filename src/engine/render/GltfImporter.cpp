@@ -3,9 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/render/Model.h"
 
+#include <tiny_gltf.h>
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
-#include <tiny_gltf.h>
+#include <string_view>
+#include <unordered_map>
 
 namespace Engine {
 
@@ -47,8 +49,12 @@ std::vector<float> ReadAccessor(const tinygltf::Model& file, int index, int widt
             const unsigned char* p = element + static_cast<size_t>(c) * componentSize;
             float value = 0;
             switch (accessor.componentType) {
-                case TINYGLTF_COMPONENT_TYPE_FLOAT: std::memcpy(&value, p, 4); break;
-                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: value = *p / (accessor.normalized ? 255.f : 1.f); break;
+                case TINYGLTF_COMPONENT_TYPE_FLOAT:
+                    std::memcpy(&value, p, 4);
+                    break;
+                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+                    value = *p / (accessor.normalized ? 255.f : 1.f);
+                    break;
                 case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
                     uint16_t v;
                     std::memcpy(&v, p, 2);
@@ -61,7 +67,8 @@ std::vector<float> ReadAccessor(const tinygltf::Model& file, int index, int widt
                     value = static_cast<float>(v);
                     break;
                 }
-                default: throw BadGltf("an accessor has an unsupported component type");
+                default:
+                    throw BadGltf("an accessor has an unsupported component type");
             }
             out[i * width + c] = value;
         }
@@ -69,8 +76,8 @@ std::vector<float> ReadAccessor(const tinygltf::Model& file, int index, int widt
     return out;
 }
 
-const tinygltf::Accessor* Attribute(const tinygltf::Model& file, const tinygltf::Primitive& primitive,
-                                    const char* name, int& index) {
+const tinygltf::Accessor* Attribute(const tinygltf::Model& file, const tinygltf::Primitive& primitive, const char* name,
+                                    int& index) {
     auto found = primitive.attributes.find(name);
     index = found == primitive.attributes.end() ? -1 : found->second;
     return index >= 0 && index < static_cast<int>(file.accessors.size()) ? &file.accessors[index] : nullptr;
@@ -82,7 +89,8 @@ void ReadVertices(const tinygltf::Model& file, const tinygltf::Primitive& primit
     std::vector<float> positions = ReadAccessor(file, at, 3);
     size_t count = positions.size() / 3, base = into.size();
     into.resize(base + count);
-    for (size_t i = 0; i < count; ++i) into[base + i].position = {-positions[i * 3], positions[i * 3 + 1], positions[i * 3 + 2]};
+    for (size_t i = 0; i < count; ++i)
+        into[base + i].position = {-positions[i * 3], positions[i * 3 + 1], positions[i * 3 + 2]};
     auto each = [&](const char* name, int width, auto apply) {
         int index = -1;
         if (!Attribute(file, primitive, name, index)) return;
@@ -106,6 +114,24 @@ void ReadVertices(const tinygltf::Model& file, const tinygltf::Primitive& primit
     each("WEIGHTS_0", 4, [](Vertex& v, const float* w) { v.weights = {w[0], w[1], w[2], w[3]}; });
 }
 
+/// Merges corners that are the same in every attribute. Files often give each triangle its own three corners;
+/// shared ones are shaded once per draw, which matters most on a software rasteriser.
+void Weld(Mesh& mesh) {
+    static_assert(sizeof(Vertex) == 68, "a vertex is compared byte for byte, so it must have no padding");
+    std::unordered_map<std::string_view, uint32_t> seen;
+    std::vector<Vertex> unique;
+    unique.reserve(mesh.vertices.size());
+    std::vector<uint32_t> renumber(mesh.vertices.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        std::string_view bytes(reinterpret_cast<const char*>(&mesh.vertices[i]), sizeof(Vertex));
+        auto [at, added] = seen.try_emplace(bytes, static_cast<uint32_t>(unique.size()));
+        if (added) unique.push_back(mesh.vertices[i]);
+        renumber[i] = at->second;
+    }
+    for (uint32_t& index : mesh.indices) index = renumber[index];
+    mesh.vertices = std::move(unique);
+}
+
 Ref<Mesh> ReadMesh(const tinygltf::Model& file, const tinygltf::Mesh& source, std::vector<int>& materials) {
     Ref<Mesh> mesh = New<Mesh>();
     mesh->name = source.name;
@@ -116,13 +142,18 @@ Ref<Mesh> ReadMesh(const tinygltf::Model& file, const tinygltf::Mesh& source, st
         uint32_t first = static_cast<uint32_t>(mesh->indices.size());
         uint32_t added = static_cast<uint32_t>(mesh->vertices.size()) - base;
         if (primitive.indices >= 0) {
-            for (float index : ReadAccessor(file, primitive.indices, 1)) mesh->indices.push_back(base + static_cast<uint32_t>(index));
+            for (float index : ReadAccessor(file, primitive.indices, 1))
+                mesh->indices.push_back(base + static_cast<uint32_t>(index));
         } else {
             for (uint32_t i = 0; i < added; ++i) mesh->indices.push_back(base + i);
         }
         mesh->subMeshes.push_back({first, static_cast<uint32_t>(mesh->indices.size()) - first});
         materials.push_back(primitive.material);
     }
+    // Indices are checked before welding, which trusts them.
+    for (uint32_t index : mesh->indices)
+        if (index >= mesh->vertices.size()) throw BadGltf("mesh '" + source.name + "' has an index past its vertices");
+    Weld(*mesh);
     if (!mesh->Apply()) throw BadGltf("mesh '" + source.name + "' is unusable");
     return mesh;
 }
@@ -146,7 +177,8 @@ Ref<Material> ReadMaterial(const tinygltf::Model& file, const tinygltf::Material
                             static_cast<float>(base[3])});
     const auto& glow = source.emissiveFactor;
     if (glow.size() == 3 && (glow[0] > 0 || glow[1] > 0 || glow[2] > 0))
-        material->SetEmission({static_cast<float>(glow[0]), static_cast<float>(glow[1]), static_cast<float>(glow[2]), 1});
+        material->SetEmission(
+            {static_cast<float>(glow[0]), static_cast<float>(glow[1]), static_cast<float>(glow[2]), 1});
     if (source.doubleSided) material->cull = CullMode::Off;
     int texture = source.pbrMetallicRoughness.baseColorTexture.index;
     if (texture >= 0 && texture < static_cast<int>(file.textures.size())) {
@@ -185,6 +217,8 @@ void ReadNodes(const tinygltf::Model& file, Model& model) {
         node.local = LocalMatrix(source);
         node.mesh = source.mesh >= 0 && source.mesh < static_cast<int>(model.meshes.size()) ? source.mesh : -1;
         node.skin = source.skin >= 0 && source.skin < static_cast<int>(file.skins.size()) ? source.skin : -1;
+        if (source.extras.IsObject() && source.extras.Has("hidden") && source.extras.Get("hidden").IsBool())
+            node.hidden = source.extras.Get("hidden").Get<bool>();
         for (int child : source.children) {
             if (child < 0 || child >= count || model.nodes[child].parent >= 0 || child == i)
                 throw BadGltf("the node tree is broken");
@@ -217,7 +251,8 @@ void ReadSkins(const tinygltf::Model& file, Model& model) {
             throw BadGltf("a skin's inverse binds do not match its joints");
         for (size_t j = 0; j < source.joints.size(); ++j) {
             int joint = source.joints[j];
-            if (joint < 0 || joint >= static_cast<int>(model.nodes.size())) throw BadGltf("a skin names a missing joint");
+            if (joint < 0 || joint >= static_cast<int>(model.nodes.size()))
+                throw BadGltf("a skin names a missing joint");
             skin.joints.push_back(joint);
             skin.jointNames.push_back(model.nodes[joint].name);
             Matrix4 bind(1);
@@ -230,7 +265,8 @@ void ReadSkins(const tinygltf::Model& file, Model& model) {
 
 void Convert(const tinygltf::Model& file, Model& model) {
     for (const tinygltf::Image& image : file.images) model.textures.push_back(ReadTexture(image));
-    for (const tinygltf::Material& material : file.materials) model.materials.push_back(ReadMaterial(file, material, model.textures));
+    for (const tinygltf::Material& material : file.materials)
+        model.materials.push_back(ReadMaterial(file, material, model.textures));
     for (const tinygltf::Mesh& mesh : file.meshes) {
         std::vector<int> materials;
         model.meshes.push_back(ReadMesh(file, mesh, materials));

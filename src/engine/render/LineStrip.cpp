@@ -23,8 +23,8 @@ Color LineStrip::ColorAt(float place) const {
     if (place <= gradient.front().first) return gradient.front().second;
     for (size_t i = 1; i < gradient.size(); ++i)
         if (place <= gradient[i].first) {
-            const auto &[ta, a] = gradient[i - 1];
-            const auto &[tb, b] = gradient[i];
+            const auto& [ta, a] = gradient[i - 1];
+            const auto& [tb, b] = gradient[i];
             float t = tb > ta ? (place - ta) / (tb - ta) : 1;
             return {glm::mix(a.r, b.r, t), glm::mix(a.g, b.g, t), glm::mix(a.b, b.b, t), glm::mix(a.a, b.a, t)};
         }

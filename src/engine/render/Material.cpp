@@ -18,7 +18,8 @@ void Material::SetShader(std::string shader) {
     cull = CullMode::Back;
     renderQueue = 2000;
     castShadows = true;
-    if (m_Shader == "Transparent" || m_Shader == "RimTransparent" || m_Shader == "Bubble") blend = BlendMode::Transparent;
+    if (m_Shader == "Transparent" || m_Shader == "RimTransparent" || m_Shader == "Bubble")
+        blend = BlendMode::Transparent;
     if (m_Shader == "Additive") blend = BlendMode::Additive;
     if (m_Shader == "Outline") cull = CullMode::Front;
     if (IsTransparent()) {
@@ -33,9 +34,7 @@ void Material::EnableKeyword(std::string_view keyword) {
     std::sort(m_Keywords.begin(), m_Keywords.end());
 }
 
-void Material::DisableKeyword(std::string_view keyword) {
-    std::erase(m_Keywords, keyword);
-}
+void Material::DisableKeyword(std::string_view keyword) { std::erase(m_Keywords, keyword); }
 
 bool Material::IsKeywordEnabled(std::string_view keyword) const {
     return std::find(m_Keywords.begin(), m_Keywords.end(), keyword) != m_Keywords.end();

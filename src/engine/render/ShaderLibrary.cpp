@@ -68,15 +68,15 @@ ShaderProgram* ShaderLibrary::ForSurface(const Material& material, uint32_t flag
     if (flags & ShadowPass) flags &= ShadowPass | Skinned;
     uint64_t key = Mix(14695981039346656037ull, material.shader());
     key = (key ^ flags) * 1099511628211ull;
-    if (!(flags & ShadowPass))
-        for (const std::string& keyword : material.keywords()) key = Mix(key, keyword);
+    // Only keywords that change the code make a variant of their own.
+    if (!(flags & ShadowPass) && material.IsKeywordEnabled("ENABLE_DISSOLVE")) key = Mix(key, "ENABLE_DISSOLVE");
     return Cached(key, [&] {
         if (ShaderDefines(material.shader()).starts_with("#define UNKNOWN"))
             Log::Error("#Render# material '{}' asks for an unknown shader '{}'; it is drawn lit", material.name,
                        material.shader());
         std::string defines = VariantDefines(material, flags);
         if (flags & ShadowPass) {
-            defines = (flags & Skinned) ? "#define SKINNED\n" : "";
+            defines = (flags & Skinned) ? "#define SHADOW_CASTER\n#define SKINNED\n" : "#define SHADOW_CASTER\n";
             return ShaderProgram::Build("ShadowCaster", defines, kSurfaceVertex, kShadowFragment);
         }
         return ShaderProgram::Build(material.shader(), defines, kSurfaceVertex, kSurfaceFragment);

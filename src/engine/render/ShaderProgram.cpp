@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/GraphicsDriverAllocations.h"
 #include "engine/render/Gl.h"
 
 #include <glm/gtc/type_ptr.hpp>
@@ -46,6 +47,7 @@ unsigned CompileStage(GLenum stage, std::string_view label, std::string_view def
 
 Ref<ShaderProgram> ShaderProgram::Build(std::string_view label, std::string_view defines, std::string_view vertex,
                                         std::string_view fragment) {
+    GraphicsDriverAllocations driver;
     unsigned vs = CompileStage(GL_VERTEX_SHADER, label, defines, vertex);
     unsigned fs = vs ? CompileStage(GL_FRAGMENT_SHADER, label, defines, fragment) : 0;
     if (!fs) {
@@ -103,11 +105,20 @@ void ShaderProgram::SetProperty(std::string_view name, const Vector4& value) {
     const Uniform* uniform = Find(name);
     if (!uniform) return;
     switch (uniform->type) {
-        case GL_FLOAT: glUniform1f(uniform->location, value.x); break;
-        case GL_FLOAT_VEC2: glUniform2fv(uniform->location, 1, glm::value_ptr(value)); break;
-        case GL_FLOAT_VEC3: glUniform3fv(uniform->location, 1, glm::value_ptr(value)); break;
-        case GL_FLOAT_VEC4: glUniform4fv(uniform->location, 1, glm::value_ptr(value)); break;
-        default: break;
+        case GL_FLOAT:
+            glUniform1f(uniform->location, value.x);
+            break;
+        case GL_FLOAT_VEC2:
+            glUniform2fv(uniform->location, 1, glm::value_ptr(value));
+            break;
+        case GL_FLOAT_VEC3:
+            glUniform3fv(uniform->location, 1, glm::value_ptr(value));
+            break;
+        case GL_FLOAT_VEC4:
+            glUniform4fv(uniform->location, 1, glm::value_ptr(value));
+            break;
+        default:
+            break;
     }
 }
 

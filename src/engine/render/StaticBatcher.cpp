@@ -7,51 +7,59 @@
 
 namespace Engine {
 
+namespace {
+using BatchKey = std::tuple<const Material*, uint8_t, bool, int, int>;
+}  // namespace
+
 std::vector<Ref<MeshInstance>> StaticBatcher::Combine(const std::vector<StaticPart>& parts, float cellSize) {
-    using Key = std::tuple<const Material*, uint8_t, bool, int, int>;
-    std::map<Key, Ref<MeshInstance>> batches;
+    std::map<BatchKey, Ref<MeshInstance>> batches;
     std::vector<Ref<MeshInstance>> result;
     for (const StaticPart& part : parts) {
         if (!part.mesh || !part.mesh->IsReady() || !part.material) continue;
-        Vector3 center = part.mesh->bounds().Transformed(part.matrix).Center();
-        int cellX = static_cast<int>(std::floor(center.x / cellSize));
-        int cellZ = static_cast<int>(std::floor(center.z / cellSize));
-        Key key{part.material.get(), part.layer, part.castShadows, cellX, cellZ};
-        Ref<MeshInstance>& batch = batches[key];
-        if (!batch) {
-            batch = New<MeshInstance>();
-            batch->mesh = New<Mesh>();
-            batch->mesh->name = "static batch of " + part.material->name;
-            batch->materials = {part.material};
-            batch->layer = part.layer;
-            batch->castShadows = part.castShadows;
-            result.push_back(batch);
+        const Mesh& from = *part.mesh;
+        SubMesh range = from.GetSubMesh(std::min(part.subMesh, from.SubMeshCount() - 1));
+        glm::mat3 normals = glm::inverseTranspose(glm::mat3(part.matrix));
+        for (uint32_t i = range.first; i < range.first + range.count; i += 3) {
+            Vertex corners[3];
+            for (int c = 0; c < 3; ++c) corners[c] = ToWorld(from.vertices[from.indices[i + c]], part.matrix, normals);
+            // Each triangle goes to the cell of its centre, so a long road splits across cells and each cell
+            // gets the lamps that are near it.
+            Vector3 center = (corners[0].position + corners[1].position + corners[2].position) / 3.0f;
+            BatchKey key{part.material.get(), part.layer, part.castShadows,
+                         static_cast<int>(std::floor(center.x / cellSize)),
+                         static_cast<int>(std::floor(center.z / cellSize))};
+            Ref<MeshInstance>& batch = batches[key];
+            if (!batch) {
+                batch = NewBatch(part);
+                result.push_back(batch);
+            }
+            Mesh& into = *batch->mesh;
+            for (const Vertex& corner : corners) {
+                into.indices.push_back(static_cast<uint32_t>(into.vertices.size()));
+                into.vertices.push_back(corner);
+            }
         }
-        Append(*batch->mesh, part);
     }
     for (const Ref<MeshInstance>& batch : result) batch->mesh->Apply();
     return result;
 }
 
-void StaticBatcher::Append(Mesh& into, const StaticPart& part) {
-    const Mesh& from = *part.mesh;
-    SubMesh range = from.GetSubMesh(std::min(part.subMesh, from.SubMeshCount() - 1));
-    glm::mat3 normals = glm::inverseTranspose(glm::mat3(part.matrix));
-    // Only the vertices the submesh uses are copied, renumbered in the order they are met.
-    std::vector<int64_t> renumber(from.vertices.size(), -1);
-    for (uint32_t i = range.first; i < range.first + range.count; ++i) {
-        uint32_t index = from.indices[i];
-        if (renumber[index] < 0) {
-            renumber[index] = static_cast<int64_t>(into.vertices.size());
-            Vertex v = from.vertices[index];
-            v.position = Vector3(part.matrix * Vector4(v.position, 1));
-            Vector3 n = normals * v.normal;
-            float length = glm::length(n);
-            v.normal = length > 0 ? n / length : Vector3(0, 1, 0);
-            into.vertices.push_back(v);
-        }
-        into.indices.push_back(static_cast<uint32_t>(renumber[index]));
-    }
+Ref<MeshInstance> StaticBatcher::NewBatch(const StaticPart& part) {
+    Ref<MeshInstance> batch = New<MeshInstance>();
+    batch->mesh = New<Mesh>();
+    batch->mesh->name = "static batch of " + part.material->name;
+    batch->materials = {part.material};
+    batch->layer = part.layer;
+    batch->castShadows = part.castShadows;
+    return batch;
+}
+
+Vertex StaticBatcher::ToWorld(Vertex v, const Matrix4& matrix, const glm::mat3& normals) {
+    v.position = Vector3(matrix * Vector4(v.position, 1));
+    Vector3 n = normals * v.normal;
+    float length = glm::length(n);
+    v.normal = length > 0 ? n / length : Vector3(0, 1, 0);
+    return v;
 }
 
 }  // namespace Engine

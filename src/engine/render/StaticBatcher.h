@@ -22,12 +22,14 @@ struct StaticPart {
 
 /// Merges unmoving scenery that shares a material into a few large meshes in world space, one per material,
 /// layer and square cell of the ground, so a street costs a handful of draw calls and still culls by cell.
+/// Triangles are copied apart: low-poly art shares no vertices between faces anyway.
 class StaticBatcher {
 public:
     static std::vector<Ref<MeshInstance>> Combine(const std::vector<StaticPart>& parts, float cellSize);
 
 private:
-    static void Append(Mesh& into, const StaticPart& part);
+    static Ref<MeshInstance> NewBatch(const StaticPart& part);
+    static Vertex ToWorld(Vertex vertex, const Matrix4& matrix, const glm::mat3& normals);
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
+#include "engine/tasks/RoutineSet.h"
 
 namespace Engine {
 
@@ -22,11 +23,23 @@ public:
     GameObject& gameObject() const;
     Transform& transform() const;
 
-    /// Whether updates run; an object's activation still wakes a disabled component.
+    /// Whether updates and the enable hooks run; an object's activation still wakes a disabled component, and its
+    /// routines go on.
     bool enabled() const { return m_Enabled; }
     void SetEnabled(bool enabled);
     /// Enabled, on an object active in the hierarchy, and awake.
     bool isActiveAndEnabled() const;
+
+    /// Adopts a routine of this component (`StartRoutine(Walk())`); it ends when the object is deactivated or the
+    /// component destroyed. Disabling the component alone stops only its updates.
+    template <class T>
+    Routine StartRoutine(const Task<T>& task) {
+        return m_Routines.Start(task);
+    }
+    void StopRoutine(const Routine& routine) { m_Routines.Stop(routine); }
+    void StopAllRoutines() { m_Routines.StopAll(); }
+    /// Cancelled when the routines end, for waits begun outside a routine.
+    CancellationToken routinesToken() const { return m_Routines.token(); }
 
     template <class T>
     Ref<T> GetComponent() const;
@@ -39,7 +52,8 @@ public:
     template <class T>
     Ref<T> AddComponent() const;
 
-    // The hooks. Update, FixedUpdate and LateUpdate cost nothing for a class that does not override them.
+    // The hooks. Update, FixedUpdate and LateUpdate cost nothing for a class that does not override them; an
+    // override never calls the base's, which takes the component off that list.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -62,8 +76,7 @@ private:
     enum Flags : uint8_t {
         Awoken = 1,
         Started = 2,
-        Active = 4,        // OnEnable has run and OnDisable has not
-        PendingStart = 8,  // waits in the start list
+        Active = 4,  // OnEnable has run and OnDisable has not
     };
 
     enum class ApplicationHook : uint8_t { Focus, Pause, Quit };
@@ -73,17 +86,20 @@ private:
     void Detach();
     void Wake();
     void Activate();
-    void Deactivate();
+    /// `objectGoing`: the object is deactivated or destroyed, which also ends the routines.
+    void Deactivate(bool objectGoing);
     void RunStart();
     void RunDestroyHook();
     void CallApplicationHook(ApplicationHook hook, bool value);
 
+    RoutineSet m_Routines;
     GameObject* m_GameObject = nullptr;
     bool m_Enabled = true;
     uint8_t m_Flags = 0;
     // Whether the class overrides Update, FixedUpdate, LateUpdate; a base hook that runs clears its bit.
     uint8_t m_Updates = 7;
     int32_t m_UpdateSlots[3] = {-1, -1, -1};
+    int32_t m_StartSlot = -1;
 };
 
 }  // namespace Engine

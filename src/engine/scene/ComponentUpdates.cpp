@@ -53,9 +53,12 @@ void CallUpdate(Component& component, ComponentUpdates::Kind kind) {
 void ComponentUpdates::Add(Component& component) {
     for (int kind = 0; kind < 3; ++kind) {
         if (!(component.m_Updates & (1 << kind)) || component.m_UpdateSlots[kind] >= 0) continue;
-        auto& entries = TheUpdateLists().lists[kind].entries;
-        component.m_UpdateSlots[kind] = static_cast<int32_t>(entries.size());
-        entries.push_back(&component);
+        UpdateList& list = TheUpdateLists().lists[kind];
+        // A kind that does not run for a while (fixed steps at time scale 0) closes its holes here instead.
+        if (list.running == 0 && list.holes > 64 && list.holes * 2 > list.entries.size())
+            Compact(static_cast<Kind>(kind));
+        component.m_UpdateSlots[kind] = static_cast<int32_t>(list.entries.size());
+        list.entries.push_back(&component);
     }
 }
 
@@ -86,16 +89,16 @@ void ComponentUpdates::Drop(Component& component, Kind kind) {
 }
 
 void ComponentUpdates::AddPendingStart(Component& component) {
-    if (component.m_Flags & Component::PendingStart) return;
-    component.m_Flags |= Component::PendingStart;
-    TheUpdateLists().pendingStart.push_back(&component);
+    if (component.m_StartSlot >= 0) return;
+    auto& pending = TheUpdateLists().pendingStart;
+    component.m_StartSlot = static_cast<int32_t>(pending.size());
+    pending.push_back(&component);
 }
 
 void ComponentUpdates::RemovePendingStart(Component& component) {
-    if (!(component.m_Flags & Component::PendingStart)) return;
-    component.m_Flags &= ~Component::PendingStart;
-    auto& pending = TheUpdateLists().pendingStart;
-    std::replace(pending.begin(), pending.end(), &component, static_cast<Component*>(nullptr));
+    if (component.m_StartSlot < 0) return;
+    TheUpdateLists().pendingStart[static_cast<size_t>(component.m_StartSlot)] = nullptr;
+    component.m_StartSlot = -1;
 }
 
 void ComponentUpdates::RunStarts() {
@@ -105,7 +108,7 @@ void ComponentUpdates::RunStarts() {
         Component* component = pending[i];
         if (!component) continue;
         pending[i] = nullptr;
-        component->m_Flags &= ~Component::PendingStart;
+        component->m_StartSlot = -1;
         component->RunStart();
     }
     pending.clear();

@@ -7,6 +7,8 @@
 #include "engine/inject/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/tasks/Wait.h"
 
 namespace Engine {
 
@@ -53,6 +55,37 @@ Ref<Scene> SceneManager::Create(std::string name) {
     TheScenes().loaded.push_back(scene);
     scene->MarkLoaded();
     return scene;
+}
+
+Ref<Scene> SceneManager::Load(std::string_view key, LoadSceneMode mode) {
+    std::vector<Ref<GameObject>> roots;
+    try {
+        roots = SceneFile::Read(key);
+    } catch (const std::exception& error) {
+        Log::Error("#Scene# {}", error.what());
+        return {};
+    }
+    return Replace(mode, key, std::move(roots));
+}
+
+Task<Ref<Scene>> SceneManager::LoadAsync(std::string key, LoadSceneMode mode, std::function<void(float)> progress) {
+    if (progress) progress(0);
+    co_await Wait::NextFrame();
+    // A fault of the file ends the task with it, for the caller to show.
+    std::vector<Ref<GameObject>> roots = SceneFile::Read(key);
+    if (progress) progress(0.9f);
+    Ref<Scene> scene = Replace(mode, key, std::move(roots));
+    if (progress) progress(1);
+    co_return scene;
+}
+
+Ref<Scene> SceneManager::Replace(LoadSceneMode mode, std::string_view key, std::vector<Ref<GameObject>> roots) {
+    if (mode == LoadSceneMode::Single) {
+        for (const Ref<Scene>& scene : std::vector(TheScenes().loaded))
+            if (scene != TheScenes().keptAcrossLoads) Unload(*scene);
+        FreeUnusedAssets();
+    }
+    return Open(key, std::move(roots));
 }
 
 Ref<Scene> SceneManager::Open(std::string_view key, std::vector<Ref<GameObject>> roots) {

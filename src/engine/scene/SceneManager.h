@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/tasks/Task.h"
 
 namespace Engine {
 
@@ -30,10 +31,10 @@ public:
 
     /// Loads a scene at once; empty, with the file's error logged, when it cannot be read.
     static Ref<Scene> Load(std::string_view key, LoadSceneMode mode = LoadSceneMode::Additive);
-    /// Loads a scene over the coming frames: progress runs from 0 to 1, then `done` gets the scene, or an empty
-    /// one and the reason.
-    static void LoadAsync(std::string key, LoadSceneMode mode, std::function<void(float progress)> progress,
-                          std::function<void(Ref<Scene> scene, std::string error)> done);
+    /// Loads a scene from the next frame on, reporting progress from 0 to 1; the task faults with the file's
+    /// error (a `ContentError`) when it cannot be read.
+    static Task<Ref<Scene>> LoadAsync(std::string key, LoadSceneMode mode = LoadSceneMode::Additive,
+                                      std::function<void(float progress)> progress = {});
     /// A new empty scene, loaded, with a container of its own.
     static Ref<Scene> Create(std::string name);
     /// Destroys the scene's objects at once and drops it from the list.
@@ -58,6 +59,7 @@ public:
     static inline Event<Scene&> Unloaded;
 
 private:
+    static Ref<Scene> Replace(LoadSceneMode mode, std::string_view key, std::vector<Ref<GameObject>> roots);
     static Ref<Scene> Open(std::string_view key, std::vector<Ref<GameObject>> roots);
     static void Broadcast(int hook, bool value);
 };

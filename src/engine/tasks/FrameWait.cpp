@@ -1,5 +1,8 @@
 #include "engine/tasks/FrameWait.h"
 
+#include <stdexcept>
+
+#include "engine/tasks/MainThread.h"
 #include "engine/tasks/TaskCanceled.h"
 
 namespace Engine {
@@ -7,6 +10,7 @@ namespace Engine {
 using detail::WaitKind;
 
 bool FrameWait::await_ready() {
+    if (!MainThread::IsCurrent()) throw std::logic_error("frame waits are for the main loop; use Wait::WallClock");
     if (m_Token.IsCancellationRequested()) {
         m_Canceled = true;
         return true;
@@ -28,6 +32,8 @@ void FrameWait::await_resume() const {
 }
 
 void FrameWait::Resume(bool canceled, std::exception_ptr error) {
+    // The scheduler has let go of the record; it may already serve another wait.
+    m_Record = kNoRecord;
     m_Canceled = canceled;
     m_Error = std::move(error);
     m_Promise->ResumeFromWait();

@@ -31,14 +31,18 @@ public:
     void Resume(bool canceled, std::exception_ptr error);
 
 private:
-    void Detach() override { detail::TaskScheduler::Instance().Drop(m_Record); }
+    void Detach() override {
+        if (m_Record != kNoRecord) detail::TaskScheduler::Instance().Drop(m_Record);
+    }
+
+    static constexpr uint32_t kNoRecord = UINT32_MAX;
 
     detail::WaitKind m_Kind;
     double m_Seconds;
     std::function<bool()> m_Condition;
     CancellationToken m_Token;
     detail::PromiseBase* m_Promise = nullptr;
-    uint32_t m_Record = 0;
+    uint32_t m_Record = kNoRecord;
     bool m_Canceled = false;
     std::exception_ptr m_Error;
 };

@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/tasks/Observable.h"
 #include "engine/tasks/Subject.h"
@@ -26,15 +27,15 @@ template <class T>
 Task<> RunWatch(Observer<T> observer, std::function<T()> read, T last) {
     for (;;) {
         co_await Wait::NextFrame();
-        T now;
+        std::optional<T> now;
         try {
-            now = read();
+            now.emplace(read());
         } catch (...) {
             observer.OnError(std::current_exception());
             co_return;
         }
-        if (now == last) continue;
-        last = now;
+        if (*now == last) continue;
+        last = std::move(*now);
         observer.OnNext(last);
     }
 }

@@ -106,11 +106,13 @@ bool PromiseBase::BeginWait(WaitLink& link) {
 }
 
 void PromiseBase::ResumeFromWait() {
-    m_Wait = nullptr;
+    // A flow that ends here still detaches its wait, so that a wait which handed it something (a lock)
+    // takes that back.
     if (m_StopRequested || !OwnerAlive()) {
         Abandon();
         return;
     }
+    m_Wait = nullptr;
     m_Handle.resume();
 }
 

@@ -14,7 +14,8 @@
 //  - coroutines take their parameters by value: a reference parameter dangles once the caller's line ends;
 //  - a coroutine is never a capturing lambda: the captures live in the lambda object, which dies first.
 // A member coroutine of an Object (or a coroutine whose first parameter is one) is bound to it: once that
-// object has been destroyed, the coroutine is never resumed again and ends as cancelled, quietly.
+// object has been destroyed, the coroutine is never resumed again and ends as cancelled, quietly: its frame
+// is destroyed where it waits, so the destructors of its locals run and must not reach into the owner.
 
 namespace Engine {
 
@@ -127,7 +128,7 @@ public:
         if constexpr (std::is_void_v<T>)
             m_Core->value();
         else
-            return T(m_Core->value());
+            return m_Core->Take();
     }
 
 private:

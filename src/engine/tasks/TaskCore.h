@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Ref.h"
@@ -17,7 +18,8 @@ namespace detail {
 class PromiseBase;
 
 /// What a suspended coroutine is waiting on. Stopping the coroutine detaches it first, so that the wait
-/// never resumes a frame that is gone.
+/// never resumes a frame that is gone; a wait that has already ended may be detached too, and then gives
+/// back what it was about to hand over.
 class WaitLink {
 public:
     virtual void Detach() = 0;
@@ -97,6 +99,14 @@ public:
     const T& value() const {
         RethrowUnlessSucceeded();
         return *m_Value;
+    }
+    /// The value for an awaiter: a copy, or the value itself when it cannot be copied (one awaiter only).
+    T Take() {
+        RethrowUnlessSucceeded();
+        if constexpr (std::is_copy_constructible_v<T>)
+            return *m_Value;
+        else
+            return std::move(*m_Value);
     }
     /// Stores the value of a coroutine that is about to end.
     void Keep(T value) { m_Value.emplace(std::move(value)); }

@@ -21,7 +21,8 @@ public:
     static FrameWait While(std::function<bool()> condition, CancellationToken token = {});
     /// This frame's FramePhase::EndOfFrame, or the next one's when it has begun.
     static FrameWait EndOfFrame(CancellationToken token = {});
-    /// The next FramePhase::AfterPhysics.
+    /// The next FramePhase::AfterPhysics, which follows each physics step: none while the clock stands still,
+    /// several in a frame that takes several steps.
     static FrameWait AfterPhysics(CancellationToken token = {});
     /// Wall-clock time, counted by a timer thread: also for flows off the main loop, which resume on a
     /// worker thread, while flows of the main loop resume at the start of FramePhase::Routines.

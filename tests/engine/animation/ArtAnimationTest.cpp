@@ -1,7 +1,7 @@
 #include "AnimationFixture.h"
 
 #include "engine/animation/SkinnedBounds.h"
-#include "engine/particles/AllocationCount.h"
+#include "engine/core/AllocationCounter.h"
 #include "engine/render/Model.h"
 
 namespace Engine::Testing {
@@ -157,7 +157,7 @@ TEST_F(ArtAnimationTest, HandsJamForTheTimeLeftAndAbilitiesPassThroughTheirState
 }
 
 TEST_F(ArtAnimationTest, ASteadyFrameOfAWalkingFlinchingZombieAllocatesNothing) {
-    if (!AllocationCount::available()) GTEST_SKIP() << "the sanitizers own the allocator";
+    if (!AllocationCounter::counting()) GTEST_SKIP() << "the sanitizers own the allocator";
     Ref<Animator> zombie = New<Animator>(Content("zombie.xml"), Figure("zombie.gltf"));
     int steps = 0;
     zombie->AddEventHandler(&steps, "Step", [&steps](std::string_view) { ++steps; });
@@ -170,9 +170,9 @@ TEST_F(ArtAnimationTest, ASteadyFrameOfAWalkingFlinchingZombieAllocatesNothing) 
         }
     };
     frames(120);  // warm up: every buffer reaches its size
-    AllocationCount::Start();
+    AllocationCounter::Start();
     frames(240);
-    EXPECT_EQ(AllocationCount::Stop(), 0);
+    EXPECT_EQ(AllocationCounter::Stop(), 0);
     EXPECT_GT(steps, 4);
 }
 

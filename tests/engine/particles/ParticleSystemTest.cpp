@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "AllocationCount.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/core/AllocationCounter.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -236,7 +236,7 @@ TEST(ParticleSystemTest, RootsAdvanceInTheAnimationPhaseWithNothingDrawn) {
 }
 
 TEST(ParticleSystemTest, ASteadyFrameAllocatesNothing) {
-    if (!AllocationCount::available()) GTEST_SKIP() << "the sanitizers own the allocator";
+    if (!AllocationCounter::counting()) GTEST_SKIP() << "the sanitizers own the allocator";
     ParticleSystemDefinition definition = Quiet();
     definition.main.loop = true;
     definition.main.duration = 1;
@@ -256,14 +256,14 @@ TEST(ParticleSystemTest, ASteadyFrameAllocatesNothing) {
         batches.Collect(*system, ParticleView{});
         batches.batches();
     };
-    AllocationCount::Start();
+    AllocationCounter::Start();
     std::string* volatile probe = new std::string(100, 'x');  // volatile: the pair may not be left out
     delete probe;
-    ASSERT_GE(AllocationCount::Stop(), 1) << "the count sees allocations";
+    ASSERT_GE(AllocationCounter::Stop(), 1) << "the count sees allocations";
     for (int i = 0; i < 120; ++i) frame();  // warm up: buffers reach their working size
-    AllocationCount::Start();
+    AllocationCounter::Start();
     for (int i = 0; i < 240; ++i) frame();
-    EXPECT_EQ(AllocationCount::Stop(), 0);
+    EXPECT_EQ(AllocationCounter::Stop(), 0);
     EXPECT_GT(batches.quadCount(), 40);
 }
 

@@ -17,7 +17,10 @@ TEST_F(MeshTest, RefusesUnusableArraysWithAnErrorLine) {
         {"empty", {}, {}, "no triangles"},
         {"index past the end", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 1, 3}, "index past"},
         {"half a triangle", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 1}, "multiple of three"},
-        {"not a number", {{0, 0, 0}, {std::numeric_limits<float>::quiet_NaN(), 0, 0}, {0, 1, 0}}, {0, 1, 2}, "not a number"},
+        {"not a number",
+         {{0, 0, 0}, {std::numeric_limits<float>::quiet_NaN(), 0, 0}, {0, 1, 0}},
+         {0, 1, 2},
+         "not a number"},
     };
     expectErrors = true;
     for (const Case& c : cases) {

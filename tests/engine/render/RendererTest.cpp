@@ -58,7 +58,6 @@ TEST_F(RendererTest, LightsFogsAndShadowsAScene) {
     WindowImage plain = Draw();
     renderer->settings.shadows = true;
     WindowImage shadowed = Draw();
-    shadowed.WritePng((ShotsFolder() / "test-shadow.png").string());
     EXPECT_TRUE(errors.empty()) << errors.front();
     // Somewhere on the ground behind the tower, the sun is blocked.
     int darker = 0;
@@ -73,7 +72,7 @@ TEST_F(RendererTest, LightsFogsAndShadowsAScene) {
     EXPECT_NEAR(Blue(far), fog.b * 255, 25);
 }
 
-TEST_F(RendererTest, BadMatricesAreReportedOnceAndNotDrawn) {
+TEST_F(RendererTest, BadMatricesAreReportedOnceAndNotDrawnWhileZeroScaleIsQuiet) {
     LookDownZ();
     Ref<Mesh> box = MeshBuilder().Box({0, 0, 0}, {1, 1, 1}, {}).Build("box");
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -82,8 +81,8 @@ TEST_F(RendererTest, BadMatricesAreReportedOnceAndNotDrawn) {
         Matrix4 matrix;
         const char* message;
     } cases[] = {
-        {"zero scale", glm::scale(Matrix4(1), Vector3(0)), "zero scale"},
-        {"flat on one axis", glm::scale(Matrix4(1), Vector3(1, 0, 1)), "zero scale"},
+        {"zero scale", glm::scale(Matrix4(1), Vector3(0)), nullptr},
+        {"flat on one axis", glm::scale(Matrix4(1), Vector3(1, 0, 1)), nullptr},
         {"not a number", Matrix4(nan), "not a number"},
         {"infinite", glm::translate(Matrix4(1), Vector3(std::numeric_limits<float>::infinity(), 0, 0)), "not a number"},
     };
@@ -94,8 +93,8 @@ TEST_F(RendererTest, BadMatricesAreReportedOnceAndNotDrawn) {
         Ref<MeshInstance> instance = world->Add(box, {Flat("Lit", {})}, c.matrix);
         Draw();
         Draw();
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0];
+        ASSERT_EQ(errors.size(), c.message ? 1u : 0u);
+        if (c.message) EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0];
         EXPECT_EQ(renderer->stats().triangles, 0);
         world->Remove(instance);
     }
@@ -179,6 +178,56 @@ TEST_F(RendererTest, PerInstanceOverridesAndCopiesLeaveTheSharedMaterialAlone) {
     image = Draw();
     EXPECT_EQ(image.At(105, 60), 0x0000ffu);
     EXPECT_EQ(shared->GetColor(), (Color{1, 1, 1, 1}));
+}
+
+TEST_F(RendererTest, EveryShaderBuildsAndDrawsSomething) {
+    LookDownZ();
+    world->lighting.sunDirection = {0, 0, 1};
+    Ref<Mesh> ball = MeshBuilder().Prism({0, -1, 0}, 1, 1, 2, 12, {}).Build("drum");
+    for (const char* shader :
+         {"Lit", "Unlit", "Transparent", "Additive", "Dissolve", "Outline", "RimTransparent", "Bubble"}) {
+        SCOPED_TRACE(shader);
+        Ref<Material> material = Flat(shader, {0.8f, 0.6f, 0.4f, 0.7f});
+        material->properties.SetFloat("_Outline", 0.1f);
+        material->properties.SetColor("_OutlineColor", {1, 1, 1, 1});
+        Ref<MeshInstance> drum = world->Add(ball, {material}, Matrix4(1));
+        WindowImage image = Draw();
+        int lit = 0;
+        for (int x = 50; x < 110; ++x) lit += image.At(x, 60) != 0 ? 1 : 0;
+        EXPECT_GT(lit, 10);
+        world->Remove(drum);
+    }
+}
+
+TEST_F(RendererTest, DissolveEatsTheSurfaceAsTheAmountGrows) {
+    LookDownZ();
+    Ref<Material> body = Flat("Lit", {1, 1, 1, 1});
+    body->EnableKeyword("ENABLE_DISSOLVE");
+    world->Add(MeshBuilder().Box({0, 0, 0}, {2, 2, 2}, {}).Build("box"), {body}, Matrix4(1));
+    auto covered = [&](float amount) {
+        body->properties.SetFloat("_DissolveAmount", amount);
+        WindowImage image = Draw();
+        int count = 0;
+        for (int y = 40; y < 80; ++y)
+            for (int x = 60; x < 100; ++x) count += image.At(x, y) != 0 ? 1 : 0;
+        return count;
+    };
+    int whole = covered(0), half = covered(0.5f), gone = covered(1.01f);
+    EXPECT_EQ(whole, 40 * 40);
+    EXPECT_GT(half, 0);
+    EXPECT_LT(half, whole);
+    EXPECT_EQ(gone, 0);
+}
+
+TEST_F(RendererTest, AnUnknownShaderIsReportedOnceAndDrawnLit) {
+    LookDownZ();
+    expectErrors = true;
+    world->Add(MeshBuilder().Box({0, 0, 0}, {1, 1, 1}, {}).Build("box"), {Flat("Chrome", {1, 1, 1, 1})}, Matrix4(1));
+    Draw();
+    WindowImage image = Draw();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Chrome"), std::string::npos);
+    EXPECT_NE(image.At(80, 60), 0u);
 }
 
 TEST_F(RendererTest, ASecondMaterialDrawsAsAnExtraPass) {

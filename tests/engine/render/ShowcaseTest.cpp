@@ -28,13 +28,17 @@ protected:
         const RenderStats& stats = renderer->stats();
         std::string path = (ShotsFolder() / (name + ".png")).string();
         image.WritePng(path);
-        RecordProperty(name, fmt::format("{} draw calls, {} triangles, {:.1f} ms", stats.drawCalls, stats.triangles,
-                                         stats.milliseconds));
+        std::string line =
+            fmt::format("{} draw calls, {} triangles, {:.1f} ms", stats.drawCalls, stats.triangles, stats.milliseconds);
+        RecordProperty(name, line);
+        fmt::print("{}: {}\n", name, line);
         EXPECT_LE(stats.drawCalls, 150) << name;
     }
 
     /// The art's models, when the build has made them.
-    static std::filesystem::path ArtFolder() { return ShotsFolder().parent_path() / "dev" / "content" / "art" / "models"; }
+    static std::filesystem::path ArtFolder() {
+        return ShotsFolder().parent_path() / "dev" / "content" / "art" / "models";
+    }
 };
 
 TEST_F(ShowcaseTest, StreetOfBoxesAtDuskAndAtNight) {
@@ -51,7 +55,7 @@ TEST_F(ShowcaseTest, TheArtsStreetZombiesAndRifle) {
     Ref<Model> hands = Model::Load((art / "hands_rifle.gltf").string());
     ASSERT_TRUE(street && zombie && hands);
     street->AddStatic(*world, Matrix4(1));
-    world->BuildStaticBatches(24);
+    int batches = world->BuildStaticBatches();
     std::vector<Matrix4> marks = street->WorldMatrices(Matrix4(1));
     for (size_t i = 0; i < street->nodes.size(); ++i) {
         if (!street->nodes[i].name.starts_with("light_")) continue;
@@ -81,6 +85,7 @@ TEST_F(ShowcaseTest, TheArtsStreetZombiesAndRifle) {
     world->Add(view);
     camera->layerMask = ~(1u << 1);
     hands->Instantiate(*world, glm::translate(Matrix4(1), camera->position) * glm::mat4_cast(camera->rotation), 1);
+    fmt::print("the art's street: {} batches\n", batches);
     Shoot("art-street-dusk", StreetShowcase::Dusk());
     Shoot("art-street-night", StreetShowcase::Night());
 }

@@ -12,7 +12,7 @@ LightingSet StreetShowcase::Dusk() {
     LightingSet set;
     set.name = "dusk";
     // A low orange sun down the far end of the street, so figures stand against it.
-    set.sunDirection = {0.35f, -0.22f, -0.9f};
+    set.sunDirection = {0.12f, -0.2f, -0.97f};
     set.sunColor = {1.0f, 0.62f, 0.35f, 1};
     set.sunIntensity = 1.25f;
     set.sunDiscSize = 0.045f;
@@ -70,9 +70,11 @@ void StreetShowcase::Build(RenderWorld& world) {
     m_Lamp = Lit({1, 0.9f, 0.7f, 1}, {1.0f, 0.85f, 0.55f, 1});
     m_Lamp->name = "lamps";
     MeshBuilder ground;
-    ground.Ground({0, 0, 60}, {9, 200}, {0.2f, 0.2f, 0.22f, 1});
+    for (float z = -40; z < 160; z += 10) ground.Ground({0, 0, z + 5}, {9, 10}, {0.2f, 0.2f, 0.22f, 1});
     for (float z = -8; z < 150; z += 6) ground.Box({0, 0.01f, z}, {0.18f, 0.02f, 2.5f}, {0.85f, 0.75f, 0.3f, 1});
-    for (float side : {-1.f, 1.f}) ground.Box({side * 6.25f, 0.1f, 60}, {3.5f, 0.2f, 200}, {0.45f, 0.43f, 0.42f, 1});
+    for (float side : {-1.f, 1.f})
+        for (float z = -40; z < 160; z += 10)
+            ground.Box({side * 6.25f, 0.1f, z + 5}, {3.5f, 0.2f, 10}, {0.45f, 0.43f, 0.42f, 1});
     world.AddStatic(ground.Build("road"), {m_Surface}, Matrix4(1));
     Buildings(world, -1);
     Buildings(world, 1);
@@ -94,8 +96,11 @@ void StreetShowcase::Build(RenderWorld& world) {
 }
 
 void StreetShowcase::Buildings(RenderWorld& world, float side) {
-    const Color walls[] = {{0.55f, 0.3f, 0.25f, 1}, {0.32f, 0.42f, 0.45f, 1}, {0.62f, 0.55f, 0.45f, 1},
-                           {0.38f, 0.36f, 0.42f, 1}, {0.5f, 0.42f, 0.3f, 1}};
+    const Color walls[] = {{0.55f, 0.3f, 0.25f, 1},
+                           {0.32f, 0.42f, 0.45f, 1},
+                           {0.62f, 0.55f, 0.45f, 1},
+                           {0.38f, 0.36f, 0.42f, 1},
+                           {0.5f, 0.42f, 0.3f, 1}};
     MeshBuilder windows;
     float z = -10;
     int index = side > 0 ? 2 : 0;
@@ -106,8 +111,7 @@ void StreetShowcase::Buildings(RenderWorld& world, float side) {
         m_Scenery.Box({x, height + 0.3f, z + width / 2}, {10.2f, 0.6f, width - 0.2f},
                       {wall.r * 0.7f, wall.g * 0.7f, wall.b * 0.7f, 1});
         if (Random(0, 1) < 0.5f)
-            m_Scenery.Prism({x + side * 2, height + 0.6f, z + width / 2}, 1.2f, 1.2f, 2.2f, 7,
-                            {0.35f, 0.3f, 0.28f, 1});
+            m_Scenery.Prism({x + side * 2, height + 0.6f, z + width / 2}, 1.2f, 1.2f, 2.2f, 7, {0.35f, 0.3f, 0.28f, 1});
         float facade = x - side * 5.02f;
         for (float y = 3; y < height - 1.5f; y += 3)
             for (float w = z + 1.5f; w < z + width - 1.5f; w += 2.2f) {
@@ -134,8 +138,8 @@ void StreetShowcase::Lamp(RenderWorld& world, const Vector3& base, float side) {
     Ref<PointLight> light = New<PointLight>();
     light->position = base + Vector3(-side * 1.35f, 4.4f, 0);
     light->color = {1, 0.72f, 0.4f, 1};
-    light->intensity = 1.2f;
-    light->range = 9;
+    light->intensity = 2.4f;
+    light->range = 8;
     world.Add(light);
 }
 

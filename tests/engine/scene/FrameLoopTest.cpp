@@ -1,3 +1,4 @@
+#include "engine/core/AllocationCounter.h"
 #include "SceneFixture.h"
 #include "engine/core/Frame.h"
 #include "engine/scene/ComponentUpdates.h"
@@ -65,18 +66,29 @@ struct Busy : Component {
 
 // A benchmark rather than a timed test: run it with --gtest_also_run_disabled_tests on the release build.
 TEST_F(FrameLoopTest, DISABLED_TenThousandUpdatingComponents) {
+    std::vector<std::string> probe;
+    AllocationCounter::Start();
+    probe.emplace_back(100, 'x');
+    if (AllocationCounter::counting()) ASSERT_GE(AllocationCounter::Stop(), 2);  // the counter sees allocations
+    AllocationCounter::Stop();
     std::vector<Ref<Busy>> busy;
+    const double setupStart = Time::realtimeSinceStartup();
     auto root = GameObject::Create("root");
     for (int i = 0; i < 10000; ++i) busy.push_back(GameObject::Create("b", &root->transform())->AddComponent<Busy>());
     auto idle = GameObject::Create("idle");
     for (int i = 0; i < 10000; ++i) GameObject::Create("i", &idle->transform())->AddComponent<Busy>();
     idle->SetActive(false);  // inactive objects cost nothing
+    std::printf("made 20000 objects in %.1f ms\n", (Time::realtimeSinceStartup() - setupStart) * 1000);
     Frames(10);
     const int frames = 1000;
     const double start = Time::realtimeSinceStartup();
+    AllocationCounter::Start();
     Frames(frames);
+    const int64_t allocations = AllocationCounter::Stop();
     const double perFrame = (Time::realtimeSinceStartup() - start) / frames;
-    std::printf("10000 updating components (and 10000 inactive): %.3f ms a frame\n", perFrame * 1000);
+    std::printf("10000 updating components (and 10000 inactive): %.3f ms and %.2f allocations a frame\n",
+                perFrame * 1000, static_cast<double>(allocations) / frames);
+    if (AllocationCounter::counting()) EXPECT_EQ(allocations, 0);
     EXPECT_EQ(ComponentUpdates::Count(ComponentUpdates::Update), 10000u);
     EXPECT_EQ(busy.front()->updates, frames + 10);
 }

@@ -1,5 +1,6 @@
 #include "SceneFixture.h"
 #include "engine/scene/ComponentUpdates.h"
+#include "engine/tasks/Wait.h"
 
 namespace Engine {
 namespace {
@@ -212,6 +213,38 @@ TEST_F(GameObjectTest, DestroyingInsideItsOwnEventHandlerIsCleanAndNothingOfItRu
     EXPECT_EQ(destroyer.get()->seen, 2);  // one update, one hit
     EXPECT_FALSE(object);
     EXPECT_TRUE(hit.Empty());
+}
+
+struct Walker : Component {
+    int steps = 0;
+    void OnEnable() override { StartRoutine(Walk()); }
+    Task<> Walk() {
+        while (true) {
+            co_await Wait::Seconds(0.05);
+            ++steps;
+        }
+    }
+};
+
+TEST_F(GameObjectTest, RoutinesEndWithDeactivationAndDestructionEvenInMidWait) {
+    auto object = GameObject::Create("walker");
+    auto walker = object->AddComponent<Walker>();
+    Frames(6);  // 0.12 s
+    EXPECT_EQ(walker->steps, 2);
+    walker->SetEnabled(false);  // stops its updates, not its routines
+    Frames(3);
+    EXPECT_EQ(walker->steps, 3);
+    object->SetActive(false);
+    Frames(6);
+    EXPECT_EQ(walker->steps, 3);
+    walker->SetEnabled(true);
+    object->SetActive(true);  // a fresh routine
+    Frames(3);
+    EXPECT_EQ(walker->steps, 4);
+    Destroy(object);
+    Frames(10);
+    EXPECT_EQ(walker.get()->steps, 4);
+    EXPECT_FALSE(walker);
 }
 
 TEST_F(GameObjectTest, FocusPauseAndQuitReachActiveComponents) {

@@ -162,6 +162,21 @@ TEST_F(TimedStreams, AWatchGivesItsFirstValueAtOnceThenEachChange) {
     ammo = 30;
     RunFrame();
     EXPECT_EQ(seen, (Values{30, 29, 30}));
+
+    // A value without a default, and a reader that fails: the watch reports the error and ends.
+    struct Level {
+        explicit Level(int value) : value(value) {}
+        bool operator==(const Level&) const = default;
+        int value;
+    };
+    bool failed = false;
+    auto level = EveryFrameWatch([&] {
+                     if (ammo == 0) throw std::runtime_error("no level");
+                     return Level(ammo);
+                 }).Subscribe([](const Level&) {}, [&](std::exception_ptr) { failed = true; });
+    ammo = 0;
+    RunFrame();
+    EXPECT_TRUE(failed);
 }
 
 TEST_F(TimedStreams, ATaskBecomesASingleResultThatRunsWithoutSubscribers) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -81,6 +82,22 @@ TEST_F(TaskBasics, FaultsReachTheAwaiterAndOnlyForgottenFaultsAreLogged) {
         EXPECT_THROW(held.Result(), std::runtime_error);
     }
     EXPECT_EQ(log.lines().size(), 1u);
+}
+
+Task<std::unique_ptr<int>> Box(int value) {
+    co_await Wait::NextFrame();
+    co_return std::make_unique<int>(value);
+}
+
+Task<int> Unbox() {
+    std::unique_ptr<int> box = co_await Box(5);
+    co_return *box;
+}
+
+TEST_F(TaskBasics, AValueThatCannotBeCopiedGoesToItsAwaiter) {
+    Task<int> unboxed = Unbox();
+    RunFrame();
+    EXPECT_EQ(unboxed.Result(), 5);
 }
 
 TEST_F(TaskBasics, ResultOfARunningTaskIsAnError) {

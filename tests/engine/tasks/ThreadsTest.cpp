@@ -88,6 +88,28 @@ TEST_F(Threads, ALockWaiterThatIsCancelledOrStoppedLeavesTheQueue) {
     EXPECT_FALSE(lock.IsLocked());
 }
 
+struct LockUser : Object {
+    Task<> Use(AsyncLock* lock, Turns* turns) {
+        auto scope = co_await lock->Acquire();
+        turns->Add("gone");
+    }
+    void Destroy() { MarkDestroyed(); }
+};
+
+TEST_F(Threads, ALockHandedToAFlowWhoseOwnerHasGoneGoesToTheNextWaiter) {
+    AsyncLock lock;
+    Turns turns;
+    Task<> holder = HoldFor(&lock, &turns, "holder", 1);
+    Ref<LockUser> user = New<LockUser>();
+    Task<> doomed = user->Use(&lock, &turns);
+    Task<> next = HoldFor(&lock, &turns, "next", 0);
+    user->Destroy();
+    RunFrames(2);
+    EXPECT_TRUE(doomed.IsCanceled());
+    EXPECT_EQ(turns.names, (std::vector<std::string>{"holder", "next"}));
+    EXPECT_FALSE(lock.IsLocked());
+}
+
 TEST_F(Threads, WorkPostedFromAnyThreadRunsAtTheStartOfTheRoutines) {
     std::vector<FramePhase> phases;
     std::thread([&] { MainThread::Post([&] { phases.push_back(phase()); }); }).join();
@@ -133,6 +155,19 @@ TEST_F(Threads, AWallClockDelayGoesOnWhereItsFlowWas) {
                                               .Forget();
     });
     EXPECT_TRUE(onWorker.get_future().get());
+
+    // Frame waits belong to the main loop; off it they fail instead of racing the scheduler.
+    std::promise<bool> refused;
+    Jobs::Post([&] {
+        Task<> frameWait = [](std::promise<bool>* result) -> Task<> {
+            try {
+                co_await Wait::NextFrame();
+            } catch (const std::logic_error&) {
+                result->set_value(true);
+            }
+        }(&refused);
+    });
+    EXPECT_TRUE(refused.get_future().get());
 
     CancellationSource source;
     Task<bool> canceled = WallClockThenWhere(30, source.Token());

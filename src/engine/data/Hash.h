@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/data/Bytes.h"
+
+namespace Engine {
+
+/// Digests, keyed digests and key derivation.
+class Hash {
+public:
+    static Bytes Md5(ByteSpan data);
+    static Bytes Sha1(ByteSpan data);
+    static Bytes Sha256(ByteSpan data);
+    static Bytes HmacSha1(ByteSpan key, ByteSpan data);
+    static Bytes HmacSha256(ByteSpan key, ByteSpan data);
+    /// PBKDF2 with HMAC-SHA1: `length` key bytes from a pass phrase, a salt and an iteration count.
+    static Bytes Pbkdf2HmacSha1(ByteSpan passPhrase, ByteSpan salt, int iterations, size_t length);
+};
+
+}  // namespace Engine

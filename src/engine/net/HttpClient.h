@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "engine/net/HttpRequest.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
+
+namespace Engine {
+
+/// Sends HTTP requests without ever blocking the main loop: transfers advance when `Poll` runs, once a frame in
+/// FramePhase::Input for the shared client, and each result reaches its callback on the main loop.
+class HttpClient {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    HttpClient();
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    /// The client that the frame loop polls.
+    static HttpClient& Shared();
+
+    /// Starts a request; returns its id for `Cancel`. A body file that cannot be read fails the request.
+    int Send(HttpRequest request, Callback done);
+    /// `Send` as a task: it ends with the response, whatever its status, or as cancelled when the token is.
+    /// Cancel the token on the main loop.
+    Task<HttpResponse> SendAsync(HttpRequest request, CancellationToken cancellation = {});
+    /// Stops a request; its callback receives a response with `cancelled` set, at once.
+    void Cancel(int id);
+    /// Advances every transfer and delivers the finished ones.
+    void Poll();
+    size_t pending() const;
+    /// Makes this client poll itself once a frame, in FramePhase::Input.
+    void JoinFrame();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_Impl;
+};
+
+}  // namespace Engine

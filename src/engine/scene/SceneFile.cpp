@@ -1,0 +1,68 @@
+#include "engine/scene/SceneFile.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/scene/ContentError.h"
+#include "engine/scene/ContentReader.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ResourceIndex.h"
+
+namespace Engine {
+
+namespace {
+std::map<std::string, Ref<GameObject>, std::less<>>& ThePrefabs() {
+    static std::map<std::string, Ref<GameObject>, std::less<>> prefabs;
+    return prefabs;
+}
+
+/// The prefabs being read, inner ones last: a prefab met again inside itself would never end.
+std::set<std::string, std::less<>>& ThePrefabsBeingRead() {
+    static std::set<std::string, std::less<>> reading;
+    return reading;
+}
+}  // namespace
+
+bool SceneFile::ReadText(std::string_view key, std::string& text, std::string& displayName) {
+    const auto path = ResourceIndex::Find(key);
+    if (!path) return false;
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) return false;
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    displayName = ResourceIndex::DisplayName(*path);
+    return true;
+}
+
+std::vector<Ref<GameObject>> SceneFile::Read(std::string_view key) {
+    std::string text, file;
+    if (!ReadText(key, text, file)) throw ContentError(std::string(key), 0, "no such content file");
+    return ContentReader::ReadObjects(file, text);
+}
+
+Ref<GameObject> SceneFile::Prefab(std::string_view key) {
+    auto& prefabs = ThePrefabs();
+    if (auto found = prefabs.find(key); found != prefabs.end()) return found->second;
+    std::string text, file;
+    if (!ReadText(key, text, file)) return {};
+    auto& reading = ThePrefabsBeingRead();
+    if (!reading.emplace(key).second) throw ContentError(file, 1, "the prefab contains itself");
+    std::vector<Ref<GameObject>> roots;
+    try {
+        roots = ContentReader::ReadObjects(file, text);
+    } catch (...) {
+        reading.erase(reading.find(key));
+        throw;
+    }
+    reading.erase(reading.find(key));
+    if (roots.size() != 1) throw ContentError(file, 1, "a prefab holds exactly one object");
+    prefabs.emplace(std::string(key), roots.front());
+    return roots.front();
+}
+
+void SceneFile::ForgetPrefabs() { ThePrefabs().clear(); }
+
+}  // namespace Engine

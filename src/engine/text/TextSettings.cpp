@@ -1,0 +1,47 @@
+#include "engine/text/TextSettings.h"
+
+#include "engine/core/Type.h"
+
+namespace Engine {
+
+void Describe(EnumType<HorizontalAlignment>& type) {
+    type.Value("Left", HorizontalAlignment::Left)
+        .Value("Center", HorizontalAlignment::Center)
+        .Value("Right", HorizontalAlignment::Right)
+        .Value("Justified", HorizontalAlignment::Justified);
+}
+
+void Describe(EnumType<VerticalAlignment>& type) {
+    type.Value("Top", VerticalAlignment::Top)
+        .Value("Middle", VerticalAlignment::Middle)
+        .Value("Bottom", VerticalAlignment::Bottom);
+}
+
+void Describe(EnumType<TextOverflow>& type) {
+    type.Value("Overflow", TextOverflow::Overflow)
+        .Value("Ellipsis", TextOverflow::Ellipsis)
+        .Value("Clip", TextOverflow::Clip);
+}
+
+void TextSettings::Describe(Type<TextSettings>& type) {
+    type.Name("Engine::TextSettings")
+        .Field("fontSize", &TextSettings::fontSize)
+        .Field("color", &TextSettings::color)
+        .Field("richText", &TextSettings::richText)
+        .Field("wordWrap", &TextSettings::wordWrap)
+        .Field("uppercase", &TextSettings::uppercase)
+        .Field("horizontal", &TextSettings::horizontal)
+        .Field("vertical", &TextSettings::vertical)
+        .Field("lineSpacing", &TextSettings::lineSpacing)
+        .Field("overflow", &TextSettings::overflow)
+        .Field("autoSize", &TextSettings::autoSize)
+        .Field("minSize", &TextSettings::minSize)
+        .Field("maxSize", &TextSettings::maxSize)
+        .Field("outlineWidth", &TextSettings::outlineWidth)
+        .Field("outlineColor", &TextSettings::outlineColor)
+        .Field("shadowOffset", &TextSettings::shadowOffset)
+        .Field("shadowColor", &TextSettings::shadowColor);
+}
+KELVO_REGISTER(TextSettings);
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/assets/Assets.h"
+
+namespace AssetTesting {
+
+/// A content tree, a cache and a remote folder in a fresh temporary directory, removed afterwards.
+class AssetsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int counter = 0;
+        root = std::filesystem::temp_directory_path() /
+               ("kelvo-assets-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        std::filesystem::create_directories(root);
+        Engine::Assets::ResetForTests();
+    }
+    void TearDown() override {
+        Engine::Assets::ResetForTests();
+        std::error_code error;
+        std::filesystem::remove_all(root, error);
+    }
+
+    std::filesystem::path Write(const std::string& relative, const std::string& text) {
+        const std::filesystem::path file = root / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+        return file;
+    }
+    static std::string Read(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::string Url(const std::string& relative) const { return "file://" + (root / relative).string(); }
+
+    std::filesystem::path root;
+};
+
+}  // namespace AssetTesting

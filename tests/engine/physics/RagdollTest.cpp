@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "engine/physics/Ragdoll.h"
+
+namespace Engine {
+namespace {
+
+/// A three-bone stick figure standing on the origin: pelvis, spine, head.
+struct StickFigure {
+    RagdollDesc desc;
+    std::vector<Pose> poses;
+
+    StickFigure() {
+        desc.layer = 10, desc.deadLayer = 28;
+        for (const char* name : {"pelvis", "spine", "head"}) {
+            RagdollBoneDesc bone;
+            bone.bone = name, bone.parent = int(desc.bones.size()) - 1;
+            bone.center = {0, 0.2f, 0}, bone.size = {0.1f, 0.4f, 0.1f};
+            desc.bones.push_back(bone);
+        }
+        Place(Vector3(0, 1, 0));
+    }
+    void Place(Vector3 pelvis) {
+        poses.assign(3, Pose{});
+        for (int i = 0; i < 3; ++i) poses[i].position = pelvis + Vector3(0, 0.4f * i, 0);
+    }
+};
+
+TEST(Ragdoll, FollowsBonesQuietlyThenTakesOverWithTheirLastVelocities) {
+    auto world = New<PhysicsWorld>();
+    ColliderDesc ground;
+    ground.size = {20, 1, 20}, ground.pose.position = {0, -0.5f, 0};
+    const ColliderHandle floor = world->CreateCollider(ground);
+    std::vector<Contact> contacts;
+    world->ContactEntered.Add(&contacts, [&](const Contact& c) { contacts.push_back(c); });
+
+    StickFigure figure;
+    figure.Place({0, 0.3f, 0});  // the pelvis capsule dips into the ground while animated
+    Ragdoll ragdoll(world, figure.desc, figure.poses);
+    EXPECT_EQ(ragdoll.BoneIndex("head"), 2);
+    for (int frame = 0; frame < 3; ++frame) {
+        figure.Place({0.1f * frame, 0.3f, 0});
+        ragdoll.FollowBones(figure.poses);
+        std::thread worker([job = ragdoll.TrackingJob(figure.poses, 0.05f)] {
+            for (int bone = 0; bone < job.Count(); ++bone) job.Run(bone);
+        });
+        worker.join();
+        world->Step(0.025f);
+    }
+    EXPECT_TRUE(contacts.empty()) << "a living ragdoll reports no collisions";
+    EXPECT_NEAR(world->GetPose(ragdoll.Bodies()[2]).position.x, 0.2f, 1e-5f);
+
+    ragdoll.GoDynamic();
+    EXPECT_TRUE(ragdoll.IsDynamic());
+    EXPECT_EQ(world->GetLayer(ragdoll.Bodies()[0]), 28);
+    EXPECT_NEAR(world->GetVelocity(ragdoll.Bodies()[1]).x, 2, 1e-4f);  // 0.1 m in 0.05 s
+    for (int i = 0; i < 80; ++i) world->Step(0.025f);
+    EXPECT_FALSE(contacts.empty());
+    EXPECT_TRUE(contacts[0].a == floor || contacts[0].b == floor);
+    std::vector<Pose> fallen(3);
+    ragdoll.ReadBones(fallen);
+    EXPECT_LT(fallen[2].position.y, 0.6f) << "the figure has fallen";
+    EXPECT_LT(glm::distance(fallen[1].position, fallen[2].position), 0.5f) << "the joints hold it together";
+
+    ragdoll.GoKinematic(figure.poses);
+    EXPECT_EQ(world->GetBodyKind(ragdoll.Bodies()[0]), BodyKind::Kinematic);
+    EXPECT_EQ(world->GetPose(ragdoll.Bodies()[2]).position, figure.poses[2].position);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,84 @@
+#include "UiFixture.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+
+namespace Engine {
+namespace {
+
+class WidgetTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        events = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    }
+    void Tap(Vector2 at) {
+        PointerSample down{0, at, true};
+        events->Process({&down, 1});
+        events->Process({});
+    }
+    Ref<EventSystem> events;
+};
+
+TEST_F(WidgetTest, ATabGroupKeepsExactlyOneOn) {
+    Ref<ToggleGroup> group = Box("Tabs", {600, 100})->gameObject().AddComponent<ToggleGroup>();
+    std::vector<Ref<Toggle>> tabs;
+    std::vector<Ref<Image>> marks;
+    std::vector<std::string> changes;
+    for (int i = 0; i < 3; ++i) {
+        Ref<RectTransform> rect = Box("Tab", {200, 100}, &group->gameObject());
+        rect->SetAnchoredPosition({-200.0f + 200.0f * i, 0});
+        rect->gameObject().AddComponent<Image>();
+        Ref<Image> mark = Box("Mark", {50, 50}, &rect->gameObject())->gameObject().AddComponent<Image>();
+        mark->SetRaycastTarget(false);
+        Ref<Toggle> tab = rect->gameObject().AddComponent<Toggle>();
+        tab->SetGraphic(mark);
+        tab->SetIsOn(i == 0);
+        tab->SetGroup(group);
+        tab->onValueChanged.Add(this,
+                                [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        tabs.push_back(tab);
+        marks.push_back(mark);
+    }
+    Tap(tabs[2]->rectTransform().LocalToScreen({0, 0}));
+    EXPECT_TRUE(tabs[2]->isOn());
+    EXPECT_FALSE(tabs[0]->isOn());
+    EXPECT_EQ((std::vector<std::string>{"0-", "2+"}), changes);
+    EXPECT_FALSE(marks[0]->enabled());
+    EXPECT_TRUE(marks[2]->enabled());
+    // Tapping the one that is on leaves it on; a group that allows none lets it go.
+    Tap(tabs[2]->rectTransform().LocalToScreen({0, 0}));
+    EXPECT_TRUE(tabs[2]->isOn());
+    group->SetAllowSwitchOff(true);
+    Tap(tabs[2]->rectTransform().LocalToScreen({0, 0}));
+    EXPECT_EQ(nullptr, group->active());
+}
+
+TEST_F(WidgetTest, ASliderTakesItsValueFromThePointerAlongItsDirection) {
+    Ref<RectTransform> area = Box("Slider", {400, 40});
+    area->gameObject().AddComponent<Image>();
+    Ref<RectTransform> fill = Box("Fill", {0, 0}, &area->gameObject());
+    Ref<RectTransform> handle = Box("Handle", {20, 40}, &area->gameObject());
+    Ref<Slider> slider = area->gameObject().AddComponent<Slider>();
+    slider->SetFillRect(fill);
+    slider->SetHandleRect(handle);
+    slider->SetRange(0, 10);
+    slider->SetWholeNumbers(true);
+    float reported = -1;
+    slider->onValueChanged.Add(this, [&reported](float v) { reported = v; });
+    // A quarter of the way from the left: 100 units, 50 pixels, left of the centre's 270.
+    Tap({270 - 50, 480});
+    EXPECT_EQ(2, slider->value());  // 2.5 rounds to even
+    EXPECT_EQ(2, reported);
+    EXPECT_NEAR(fill->size().x, 80, 1e-3f);
+    slider->SetDirection(SliderDirection::RightToLeft);
+    Tap({270 - 50, 480});
+    EXPECT_EQ(8, slider->value());
+    EXPECT_NEAR(fill->WorldBounds().xMin(), 270 - 100 + 40, 1e-3f);
+    slider->SetValue(42);
+    EXPECT_EQ(10, slider->value());
+}
+
+}  // namespace
+}  // namespace Engine
