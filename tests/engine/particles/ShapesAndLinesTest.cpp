@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
-#include "engine/particles/LineRenderer.h"
+#include "engine/particles/LinePoints.h"
 #include "engine/particles/ParticleShapes.h"
 #include "engine/particles/ParticleSystemDefinition.h"
-#include "engine/particles/TrailRenderer.h"
+#include "engine/particles/TrailPoints.h"
 #include "engine/render/LineStrip.h"
 
 #include <cmath>
@@ -73,8 +73,8 @@ TEST(ParticleShapesTest, PlacementMovesAndTurnsTheShape) {
     EXPECT_NEAR(point.direction.y, 1, 1e-5f) << "a cone pitched up by 90 degrees points up";
 }
 
-TEST(TrailRendererTest, PointsAgeOutAndStopComingWhileNotEmitting) {
-    TrailRenderer trail(8);
+TEST(TrailPointsTest, PointsAgeOutAndStopComingWhileNotEmitting) {
+    TrailPoints trail(8);
     trail.time = 0.45f;
     trail.minVertexDistance = 0.1f;
     for (int i = 0; i < 5; ++i) trail.Advance({0, 0, 0.2f * static_cast<float>(i)}, 0.1f);
@@ -92,8 +92,8 @@ TEST(TrailRendererTest, PointsAgeOutAndStopComingWhileNotEmitting) {
     EXPECT_EQ(trail.positionCount(), 0);
 }
 
-TEST(LineRendererTest, HandsItsPointsWidthAndColourToTheRibbon) {
-    LineRenderer line;
+TEST(LinePointsTest, HandsItsPointsWidthAndColourToTheRibbon) {
+    LinePoints line;
     line.SetPositionCount(2);
     line.SetPosition(0, {0, 0, 0});
     line.SetPosition(1, {1, 0, 0});

@@ -1,15 +1,15 @@
-#include "engine/particles/TrailRenderer.h"
+#include "engine/particles/TrailPoints.h"
 
 #include "engine/render/LineStrip.h"
 
 namespace Engine {
 
-TrailRenderer::TrailRenderer(int capacity) : m_Capacity(static_cast<size_t>(std::max(2, capacity))) {
+TrailPoints::TrailPoints(int capacity) : m_Capacity(static_cast<size_t>(std::max(2, capacity))) {
     m_Points.reserve(m_Capacity);
     m_Ages.reserve(m_Capacity);
 }
 
-void TrailRenderer::Advance(const Vector3& head, float deltaTime) {
+void TrailPoints::Advance(const Vector3& head, float deltaTime) {
     for (float& age : m_Ages) age += deltaTime;
     while (!m_Ages.empty() && m_Ages.back() > time) {
         m_Ages.pop_back();
@@ -26,15 +26,15 @@ void TrailRenderer::Advance(const Vector3& head, float deltaTime) {
     m_Ages.insert(m_Ages.begin(), 0.f);
 }
 
-void TrailRenderer::Clear() {
+void TrailPoints::Clear() {
     m_Points.clear();
     m_Ages.clear();
 }
 
-Vector3 TrailRenderer::GetPosition(int index) const {
+Vector3 TrailPoints::GetPosition(int index) const {
     return index >= 0 && index < positionCount() ? m_Points[index] : Vector3(0);
 }
 
-void TrailRenderer::CopyTo(LineStrip& strip) const { FillStrip(m_Points, strip); }
+void TrailPoints::CopyTo(LineStrip& strip) const { FillStrip(m_Points, strip); }
 
 }  // namespace Engine

@@ -6,7 +6,7 @@ namespace Engine {
 
 /// A line through points set by code: lightning, aim lines, ropes. `useWorldSpace` off means the points move
 /// with their owner's placement.
-class LineRenderer : public Object, public LineAppearance {
+class LinePoints : public Object, public LineAppearance {
 public:
     std::vector<Vector3> positions;
     bool useWorldSpace = true;

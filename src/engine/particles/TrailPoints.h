@@ -6,9 +6,9 @@ namespace Engine {
 
 /// A line left behind a moving point that fades out over `time` seconds: rockets, thrown grenades, tracers.
 /// Newest point first. While `emitting` is off it adds no points, and the old ones still run out.
-class TrailRenderer : public Object, public LineAppearance {
+class TrailPoints : public Object, public LineAppearance {
 public:
-    explicit TrailRenderer(int capacity = 64);
+    explicit TrailPoints(int capacity = 64);
 
     /// Seconds a point lasts.
     float time = 0.5f;
