@@ -284,6 +284,7 @@ void Animator::Advance(float deltaTime) {
         MixLayer(layer);
     }
     m_Matrices.Invalidate();
+    Posed.Raise();
     Deliver();
 }
 

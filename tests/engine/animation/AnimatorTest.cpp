@@ -225,7 +225,11 @@ TEST_F(AnimatorTest, BoneOverridesApplyAfterTheAnimationStep) {
     animator->SetBool("busy", true);
     animator->SetFloat("rate", 1);
     animator->Play("Swing");
+    float spineAtPose = -1;
+    animator->Posed.Add(&spineAtPose,
+                        [&] { spineAtPose = glm::degrees(glm::angle(animator->pose().local(1).rotation)); });
     RunFrames(1, 0.25f);
+    EXPECT_NEAR(spineAtPose, 45, 0.05f) << "the owner sees the new pose within the step";
     Quaternion look = glm::angleAxis(glm::radians(30.f), Vector3(0, 0, 1));
     animator->SetBoneLocalRotation(1, look);
     ExpectNear(Vector3(animator->modelMatrices()[2][3]), Vector3(0, 2, 0) + look * Vector3(0.3f, 0, 0));
