@@ -237,6 +237,16 @@ TEST_F(AnimatorTest, BoneOverridesApplyAfterTheAnimationStep) {
     EXPECT_NEAR(glm::degrees(glm::angle(animator->pose().local(1).rotation)), 90, 0.05f) << "the next step animates";
 }
 
+TEST_F(AnimatorTest, TheContentCheckNamesMissingClipsAndBones) {
+    Ref<AnimatorController> controller = Controller(R"(<AnimatorController name="c">
+      <Layer name="Base" default="A"><State name="A" clip="swing"/><State name="B" clip="dance"/></Layer>
+      <Layer name="Top" mask="Arm,Tail" default="C"><State name="C"/></Layer></AnimatorController>)");
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(
+        controller->ProblemsWith(*library),
+        (std::vector<std::string>{"test-arm has no clip 'dance'", "test-arm has no bone 'Tail' for layer 'Top'"}));
+}
+
 TEST_F(AnimatorTest, BadControllersNameTheirLineAndField) {
     struct Case {
         const char* xml;
