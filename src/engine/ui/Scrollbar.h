@@ -40,12 +40,8 @@ protected:
     void OnEnable() override;
 
 private:
-    int axis() const {
-        return m_Direction == SliderDirection::LeftToRight || m_Direction == SliderDirection::RightToLeft ? 0 : 1;
-    }
-    bool reversed() const {
-        return m_Direction == SliderDirection::RightToLeft || m_Direction == SliderDirection::TopToBottom;
-    }
+    int axis() const { return AxisOf(m_Direction); }
+    bool reversed() const { return IsReversed(m_Direction); }
     RectTransform* track() const;
     /// The value that puts the handle's centre, less the grip's offset, under a screen point.
     void SetFromPointer(Vector2 screen);
