@@ -51,6 +51,7 @@ private:
     void Upload(CanvasCache& cache);
     void Draw(const CanvasCache& cache, Vector2Int size);
     ShaderProgram* ProgramFor(const UiMaterial& material);
+    static void SetMaterialUniforms(ShaderProgram& program, const UiMaterial& material);
     void ForgetUnseen();
 
     std::map<const Canvas*, CanvasCache> m_Caches;

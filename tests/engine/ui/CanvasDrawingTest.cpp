@@ -31,6 +31,7 @@ TEST_F(CanvasDrawingTest, AScreenOfAtlasSpritesAndTextsBatchesIntoAFewDrawCallsA
     Draw();
     EXPECT_LE(UiStats::current().drawCalls, 20);
     EXPECT_EQ(400, UiStats::current().meshesRebuilt);
+    std::printf("300 images and 100 texts: %d draw calls\n", UiStats::current().drawCalls);
     Draw();
     EXPECT_EQ(0, UiStats::current().meshesRebuilt);
     EXPECT_EQ(0, UiStats::current().batchesBuilt);
@@ -129,6 +130,38 @@ TEST_F(CanvasDrawingTest, FilledImagesCoverTheirShareFromTheirOrigin) {
         EXPECT_LT(Red(PixelAt(picture, 270 + static_cast<int>(c.dark.x), 480 + static_cast<int>(c.dark.y))), 50)
             << method << " " << c.origin;
     }
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+int Green(uint32_t rgb) { return static_cast<int>((rgb >> 8) & 255); }
+
+TEST_F(CanvasDrawingTest, MaterialCopiesTintWindowAndGreyTheirGraphicsOnly) {
+    Ref<Image> a = Sprite("", {200, 200});
+    a->SetColor({1, 0, 0, 1});
+    a->rectTransform().SetAnchoredPosition({-250, 0});
+    Ref<Image> b = Sprite("", {200, 200});
+    b->SetColor({1, 0, 0, 1});
+    b->rectTransform().SetAnchoredPosition({250, 0});
+    Ref<UiMaterial> window = UiMaterial::Default()->Copy();
+    window->SetFloat("_MinX", 0.5f);
+    window->SetColor("_Color", {1, 1, 1, 0.5f});
+    a->SetMaterial(window);
+    b->SetMaterial(UiMaterial::Greyscale());
+    const WindowImage picture = Draw();
+    // The window keeps the right half of a, at half strength.
+    EXPECT_LT(Red(PixelAt(picture, 270 - 125 - 30, 480)), 40);
+    EXPECT_NEAR(Red(PixelAt(picture, 270 - 125 + 30, 480)), 130, 12);
+    // Red in grey is its brightness, alike in every channel.
+    const uint32_t grey = PixelAt(picture, 270 + 125, 480);
+    EXPECT_NEAR(Red(grey), Green(grey), 2);
+    EXPECT_NEAR(Red(grey), 76, 6);
+    EXPECT_FALSE(UiMaterial::Default()->HasFloat("_MinX"));
+    EXPECT_EQ(2, UiStats::current().drawCalls);
 }
 
 }  // namespace
