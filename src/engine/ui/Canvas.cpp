@@ -47,13 +47,6 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
-Canvas& Canvas::sortingCanvas() {
-    if (m_OverrideSorting || isRootCanvas()) return *this;
-    for (Transform* at = transform().parent(); at; at = at->parent())
-        if (Ref<Canvas> outer = at->gameObject().GetComponent<Canvas>()) return outer->sortingCanvas();
-    return *this;
-}
-
 float Canvas::scaleFactor() const {
     const Vector2 screen(screenSize());
     return std::min(screen.x / m_ReferenceWidth, screen.y / m_ReferenceHeight);

@@ -33,8 +33,6 @@ public:
     bool overrideSorting() const { return m_OverrideSorting; }
     void SetOverrideSorting(bool on) { m_OverrideSorting = on; }
     bool isRootCanvas() const;
-    /// The canvas whose order this one draws in: itself when root or sorting on its own.
-    Canvas& sortingCanvas();
     /// Canvas units to pixels.
     float scaleFactor() const;
     /// The canvas's size in its units.
