@@ -81,7 +81,7 @@ CanvasRenderer::~CanvasRenderer() {
 void CanvasRenderer::Render(Vector2Int size, unsigned framebuffer) {
     size = glm::max(size, Vector2Int(1));
     Canvas::SetScreenSize(size);
-    std::vector<Canvas*> canvases = Canvas::SortedCanvases();
+    Canvas::SortedCanvases(m_Canvases);
     LayoutRebuilder::RebuildDirty();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
@@ -90,7 +90,7 @@ void CanvasRenderer::Render(Vector2Int size, unsigned framebuffer) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (auto& entry : m_Caches) entry.second.seen = false;
-    for (Canvas* canvas : canvases) {
+    for (Canvas* canvas : m_Canvases) {
         CanvasCache& cache = m_Caches[canvas];
         cache.seen = true;
         if (Prepare(*canvas, cache)) {
@@ -99,7 +99,7 @@ void CanvasRenderer::Render(Vector2Int size, unsigned framebuffer) {
         }
     }
     UiTextures::UploadGlyphs();
-    for (Canvas* canvas : canvases) Draw(m_Caches[canvas], size);
+    for (Canvas* canvas : m_Canvases) Draw(m_Caches[canvas], size);
     ForgetUnseen();
     glDisable(GL_BLEND);
     glBindVertexArray(0);

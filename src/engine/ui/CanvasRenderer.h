@@ -56,6 +56,7 @@ private:
 
     std::map<const Canvas*, CanvasCache> m_Caches;
     std::map<std::string, Ref<ShaderProgram>, std::less<>> m_Programs;
+    std::vector<Canvas*> m_Canvases;
     std::vector<CanvasItem> m_Items;
     std::vector<int> m_Depths;
     std::vector<int> m_Order;
