@@ -10,9 +10,9 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/world/physics/Physics.h"
 #include "engine/world/physics/RagdollComponent.h"
-#include "engine/world/rendering/LineRenderer.h"
 #include "engine/world/rendering/ModelRenderer.h"
 #include "engine/world/rendering/SceneCamera.h"
+#include "engine/world/rendering/SceneLineRenderer.h"
 #include "engine/world/street/StreetZombie.h"
 
 namespace Engine {
@@ -92,10 +92,10 @@ Ref<StreetZombie> StreetDirector::Fire(const Vector2& viewport) {
     return zombie;
 }
 
-Ref<LineRenderer> StreetDirector::Effect(const Color& start, const Color& end, float width, int layer) {
+Ref<SceneLineRenderer> StreetDirector::Effect(const Color& start, const Color& end, float width, int layer) {
     Ref<GameObject> object = GameObject::Create("Effect", &transform());
     object->SetLayer(layer);
-    Ref<LineRenderer> line = object->AddComponent<LineRenderer>();
+    Ref<SceneLineRenderer> line = object->AddComponent<SceneLineRenderer>();
     line->SetColors(start, end);
     line->SetWidth(width, width * 0.3f);
     line->material() = New<Material>("Additive");
@@ -105,12 +105,12 @@ Ref<LineRenderer> StreetDirector::Effect(const Color& start, const Color& end, f
 
 void StreetDirector::Flash(const Vector3& from, const Vector3& direction) {
     // A flame and its crossing petals, bright enough to glow past the hands.
-    Ref<LineRenderer> flame = Effect({1, 0.95f, 0.6f, 1}, {1, 0.45f, 0.1f, 0.6f}, 0.08f, kWeaponLayer);
+    Ref<SceneLineRenderer> flame = Effect({1, 0.95f, 0.6f, 1}, {1, 0.45f, 0.1f, 0.6f}, 0.08f, kWeaponLayer);
     flame->SetPositions({from, from + direction * 0.22f});
     Vector3 side = glm::normalize(glm::cross(direction, Vector3(0, 1, 0)));
     Vector3 up = glm::cross(side, direction);
     for (Vector3 across : {side, up, glm::normalize(side + up), glm::normalize(side - up)}) {
-        Ref<LineRenderer> petal = Effect({1, 0.85f, 0.4f, 1}, {1, 0.5f, 0.15f, 0.3f}, 0.035f, kWeaponLayer);
+        Ref<SceneLineRenderer> petal = Effect({1, 0.85f, 0.4f, 1}, {1, 0.5f, 0.15f, 0.3f}, 0.035f, kWeaponLayer);
         petal->SetPositions({from + direction * 0.05f - across * 0.07f, from + direction * 0.06f + across * 0.07f});
     }
 }
@@ -122,7 +122,7 @@ void StreetDirector::Burst(const Vector3& at, const Vector3& normal, bool flesh)
         m_Seed = m_Seed * 1664525u + 1013904223u;
         float a = static_cast<float>(m_Seed % 628) / 100.f, b = static_cast<float>((m_Seed >> 10) % 100) / 100.f;
         Vector3 spray = glm::normalize(normal + Vector3(std::cos(a), b, std::sin(a)) * 0.8f);
-        Ref<LineRenderer> line = Effect(hot, cold, flesh ? 0.06f : 0.03f, 0);
+        Ref<SceneLineRenderer> line = Effect(hot, cold, flesh ? 0.06f : 0.03f, 0);
         line->SetPositions({at, at + spray * (flesh ? 0.45f : 0.6f)});
         if (flesh) line->material() = New<Material>("Transparent");
     }

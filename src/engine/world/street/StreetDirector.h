@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-class LineRenderer;
+class SceneLineRenderer;
 class StreetZombie;
 
 /// Runs the street test scene: spawns the figures at the map's `spawn_N` nodes, and fires the rifle, a ray
@@ -38,10 +38,10 @@ private:
     void Update() override;
     void Flash(const Vector3& from, const Vector3& direction);
     void Burst(const Vector3& at, const Vector3& normal, bool flesh);
-    Ref<LineRenderer> Effect(const Color& start, const Color& end, float width, int layer);
+    Ref<SceneLineRenderer> Effect(const Color& start, const Color& end, float width, int layer);
 
     struct Live {
-        Ref<LineRenderer> line;
+        Ref<SceneLineRenderer> line;
         double until;
     };
 

@@ -56,7 +56,7 @@ TEST_F(CameraTest, TheMainCameraIsTheTaggedOneElseTheFirstEnabled) {
     EXPECT_FALSE(SceneCamera::main());
 }
 
-TEST_F(CameraTest, ABadPoseOnARendererIsAnErrorLineNotACrash) {
+TEST_F(CameraTest, ANaNPoseOnARendererIsAnErrorLineAndAZeroScaleIsQuiet) {
     UseWindow(64, 64);
     Make("Eye", {0, 1, -5})->AddComponent<SceneCamera>();
     struct Case {
@@ -73,8 +73,12 @@ TEST_F(CameraTest, ABadPoseOnARendererIsAnErrorLineNotACrash) {
         Ref<MeshRenderer> renderer = crate->AddComponent<MeshRenderer>();
         renderer->SetMesh(MeshBuilder().Box({0, 0, 0}, {1, 1, 1}, {1, 0, 0, 1}).Build(c.name), {New<Material>("Lit")});
         Frames(3, true);
-        ASSERT_EQ(errors.size(), 1u) << c.name << " is reported once";
-        EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+        if (!c.error) {
+            EXPECT_TRUE(errors.empty()) << c.name << ": " << errors.front();
+        } else {
+            ASSERT_EQ(errors.size(), 1u) << c.name << " is reported once";
+            EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+        }
         Destroy(crate);
         Frames(1);
     }

@@ -1,6 +1,6 @@
 #include "../WorldFixture.h"
+#include "engine/core/AllocationCounter.h"
 #include "engine/platform/WindowImage.h"
-#include "engine/scene/AllocationCounter.h"
 #include "engine/world/Descendants.h"
 #include "engine/world/navigation/NavMeshAgent.h"
 #include "engine/world/physics/RagdollComponent.h"
