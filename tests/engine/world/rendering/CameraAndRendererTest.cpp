@@ -66,7 +66,8 @@ TEST_F(CameraTest, ANaNPoseOnARendererIsAnErrorLineAndAZeroScaleIsQuiet) {
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     for (const Case& c :
-         {Case{"nan", {nan, 0, 0}, {1, 1, 1}, "not a number"}, Case{"flat", {0, 0, 0}, {1, 0, 1}, "zero scale"}}) {
+         {Case{"nan", {nan, 0, 0}, {1, 1, 1}, "not a number"}, Case{"flat", {0, 0, 0}, {1, 0, 1}, nullptr}}) {
+        // A zero scale is legal (things grow in from nothing): quiet, and nothing drawn.
         errors.clear();
         Ref<GameObject> crate = Make(c.name, c.position);
         crate->transform().SetLocalScale(c.scale);
