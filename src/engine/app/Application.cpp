@@ -18,6 +18,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/ResourceIndex.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/world/rendering/WorldRendering.h"
 
 namespace Engine {
 
@@ -76,6 +77,7 @@ bool Application::OpenWindow() {
     InputSystem::SetScreenSize(m_Window->DrawableSize());
     InputSystem::SetDpi(m_Window->Dpi());
     m_Window->Resized.Add(m_Window.get(), [](Vector2Int size) { InputSystem::SetScreenSize(size); });
+    WorldRendering::SetWindow(m_Window);
     return true;
 }
 
@@ -147,6 +149,7 @@ void Application::Shutdown() {
     EndGame(true);
     Frame::Remove(m_ClearStep);
     InputSystem::Uninstall();
+    WorldRendering::SetWindow({});
     m_VirtualClock.reset();
     m_Loop.reset();
     m_Window = {};

@@ -116,6 +116,10 @@ int DriveVerbs::Monkey(double minutes) {
 }
 
 int DriveVerbs::Bench(int enemies) {
+    AppOptions options = m_Options;
+    RunFolder folder(options);
+    Application app(options, m_Executable);
+    if (!app.Start(AppClock::Virtual, {})) return 1;
     std::printf("%s\n", RunDriveBench(enemies).c_str());
     return 0;
 }
