@@ -42,7 +42,9 @@ std::optional<std::filesystem::path> ContentFile(std::string_view path, std::str
 }  // namespace
 
 SceneAnimator::SceneAnimator() = default;
-SceneAnimator::~SceneAnimator() = default;
+SceneAnimator::~SceneAnimator() {
+    if (m_Animator) m_Animator->RemoveEventHandlers(this);
+}
 
 void SceneAnimator::Start() {
     if (!m_Animator) Bind();
@@ -114,6 +116,12 @@ void SceneAnimator::SetTrigger(std::string_view name) {
 
 void SceneAnimator::Play(std::string_view state, int layer, float normalizedTime) {
     if (m_Animator) m_Animator->Play(state, layer, normalizedTime);
+}
+
+bool SceneAnimator::OnEvent(const std::string& name, std::function<void(std::string_view)> handler) {
+    if (!m_Animator) return false;
+    m_Animator->AddEventHandler(this, name, [handler = std::move(handler)](std::string_view text) { handler(text); });
+    return true;
 }
 
 std::string SceneAnimator::currentState(int layer) const {

@@ -8,6 +8,7 @@
 #include "engine/world/rendering/SceneCamera.h"
 #include "engine/world/street/StreetBench.h"
 #include "engine/world/street/StreetDirector.h"
+#include "engine/world/street/StreetPictures.h"
 #include "engine/world/street/StreetZombie.h"
 
 #include <fmt/format.h>
@@ -106,27 +107,18 @@ TEST_F(StreetSceneTest, ARayFromTheCameraThatHitsABoneDropsTheFigure) {
 }
 
 TEST_F(StreetSceneTest, PicturesOfTheStreetByDayAndNightAndOfAFight) {
-    Frames(60);
-    Aim(player->transform().position() + Vector3(-0.05f, 0.05f, 1));
+    auto frames = [this](int count) { Frames(count); };
+    StreetPictures::Day(frames);
     WindowImage day = Shoot("world-street-day");
-    Lighting::Find("night")->Apply();
+    StreetPictures::Night(frames);
     WindowImage night = Shoot("world-street-night");
     EXPECT_LT(MeanBrightness(night), MeanBrightness(day) * 0.6) << "night is clearly darker";
-    Lighting::Find("day")->Apply();
 
-    // The fight: the first figures close, one falling, the rifle firing at the next.
-    Frames(1050);
-    Ref<StreetZombie> first = director->NearestZombie();
-    ASSERT_TRUE(first);
-    Aim(first->aimPoint());
-    director->Fire();
-    Frames(9);
-    Ref<StreetZombie> next = director->NearestZombie();
-    ASSERT_TRUE(next);
-    // Between the two, so the falling one and the next are both in sight.
-    Aim(next->aimPoint() * 0.8f + first->aimPoint() * 0.2f);
-    director->Fire({0.5f, 0.5f});
+    StreetPictures::Fight(frames);
     Shoot("world-fight");
+    int fallen = 0;
+    for (const Ref<StreetZombie>& zombie : director->zombies()) fallen += zombie->dead() ? 1 : 0;
+    EXPECT_EQ(fallen, 2) << "both shots hit";
 }
 
 TEST_F(StreetSceneTest, DISABLED_Bench) {
