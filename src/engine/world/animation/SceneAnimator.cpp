@@ -95,10 +95,13 @@ void SceneAnimator::PoseBones() {
     size_t count = std::min(m_Bones.size(), static_cast<size_t>(pose.boneCount()));
     for (size_t i = 0; i < count; ++i) {
         if (!m_Bones[i]) continue;
+        // Each write marks the bone's subtree as moved; unchanged parts (most bones keep their length and
+        // scale) are left alone.
         const BoneTransform& local = pose.local(static_cast<int>(i));
-        m_Bones[i]->SetLocalPosition(local.position);
-        m_Bones[i]->SetLocalRotation(local.rotation);
-        m_Bones[i]->SetLocalScale(local.scale);
+        Transform& bone = *m_Bones[i];
+        if (bone.localPosition() != local.position) bone.SetLocalPosition(local.position);
+        if (bone.localRotation() != local.rotation) bone.SetLocalRotation(local.rotation);
+        if (bone.localScale() != local.scale) bone.SetLocalScale(local.scale);
     }
 }
 
