@@ -3,6 +3,7 @@
 #include "engine/platform/WindowImage.h"
 #include "engine/world/Descendants.h"
 #include "engine/world/navigation/NavMeshAgent.h"
+#include "engine/world/navigation/OffMeshLink.h"
 #include "engine/world/physics/RagdollComponent.h"
 #include "engine/world/rendering/Lighting.h"
 #include "engine/world/rendering/SceneCamera.h"
@@ -91,6 +92,30 @@ TEST_F(StreetSceneTest, FiguresCrossTheBarriersJumpLink) {
     for (const Ref<StreetZombie>& zombie : director->zombies())
         if (zombie->transform().position().z < 58) ++crossed;
     EXPECT_GE(crossed, 8);
+}
+
+TEST_F(StreetSceneTest, AnAgentCrossingByHandWaitsAtTheLinkUntilTold) {
+    // The first figure starts behind the barrier; it halts at the link with its ends in travel order.
+    Ref<StreetZombie> walker = director->zombies().front();
+    Ref<NavMeshAgent> agent = walker->GetComponent<NavMeshAgent>();
+    agent->SetAutoTraverseOffMeshLink(false);
+    int frames = 0;
+    while (!agent->isOnOffMeshLink() && frames++ < 1200) Frames(1);
+    ASSERT_TRUE(agent->isOnOffMeshLink());
+    std::optional<OffMeshLinkData> link = agent->currentOffMeshLinkData();
+    ASSERT_TRUE(link);
+    EXPECT_GT(link->startPos.z, link->endPos.z) << "it crosses towards the player";
+    ASSERT_TRUE(link->owner);
+    EXPECT_EQ(link->owner->gameObject().name(), "BarrierLink");
+    Vector3 waiting = walker->transform().position();
+    Frames(30);
+    EXPECT_TRUE(agent->isOnOffMeshLink());
+    EXPECT_NEAR(glm::length(walker->transform().position() - waiting), 0, 1e-3f) << "it waits";
+
+    agent->CompleteOffMeshLink();
+    Frames(60);
+    EXPECT_FALSE(agent->isOnOffMeshLink());
+    EXPECT_LT(walker->transform().position().z, link->endPos.z) << "and walks on from the far side";
 }
 
 TEST_F(StreetSceneTest, ARayFromTheCameraThatHitsABoneDropsTheFigure) {
