@@ -42,7 +42,9 @@ std::optional<std::filesystem::path> ContentFile(std::string_view path, std::str
 }  // namespace
 
 SceneAnimator::SceneAnimator() = default;
-SceneAnimator::~SceneAnimator() = default;
+SceneAnimator::~SceneAnimator() {
+    if (m_Animator) m_Animator->RemoveEventHandlers(this);
+}
 
 void SceneAnimator::Start() {
     if (!m_Animator) Bind();
@@ -93,10 +95,13 @@ void SceneAnimator::PoseBones() {
     size_t count = std::min(m_Bones.size(), static_cast<size_t>(pose.boneCount()));
     for (size_t i = 0; i < count; ++i) {
         if (!m_Bones[i]) continue;
+        // Each write marks the bone's subtree as moved; unchanged parts (most bones keep their length and
+        // scale) are left alone.
         const BoneTransform& local = pose.local(static_cast<int>(i));
-        m_Bones[i]->SetLocalPosition(local.position);
-        m_Bones[i]->SetLocalRotation(local.rotation);
-        m_Bones[i]->SetLocalScale(local.scale);
+        Transform& bone = *m_Bones[i];
+        if (bone.localPosition() != local.position) bone.SetLocalPosition(local.position);
+        if (bone.localRotation() != local.rotation) bone.SetLocalRotation(local.rotation);
+        if (bone.localScale() != local.scale) bone.SetLocalScale(local.scale);
     }
 }
 
@@ -114,6 +119,12 @@ void SceneAnimator::SetTrigger(std::string_view name) {
 
 void SceneAnimator::Play(std::string_view state, int layer, float normalizedTime) {
     if (m_Animator) m_Animator->Play(state, layer, normalizedTime);
+}
+
+bool SceneAnimator::OnEvent(const std::string& name, std::function<void(std::string_view)> handler) {
+    if (!m_Animator) return false;
+    m_Animator->AddEventHandler(this, name, [handler = std::move(handler)](std::string_view text) { handler(text); });
+    return true;
 }
 
 std::string SceneAnimator::currentState(int layer) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,9 @@ public:
     void SetBool(std::string_view name, bool value);
     void SetTrigger(std::string_view name);
     void Play(std::string_view state, int layer = 0, float normalizedTime = 0);
+    /// Calls `handler` with the event's text whenever a clip event of that name fires, until this component goes;
+    /// false before the animator is bound.
+    bool OnEvent(const std::string& name, std::function<void(std::string_view)> handler);
     /// The current state of a layer, by its full name.
     std::string currentState(int layer = 0) const;
 

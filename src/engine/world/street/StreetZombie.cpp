@@ -13,6 +13,10 @@ namespace Engine {
 KELVO_REGISTER(StreetZombie);
 
 void StreetZombie::Start() {
+    // Footfalls have no sound in this scene yet; hearing them keeps the log quiet.
+    if (Ref<SceneAnimator> animator = GetComponent<SceneAnimator>();
+        animator && (animator->animator() || animator->Bind()))
+        animator->OnEvent("Step", [](std::string_view) {});
     if (Ref<NavMeshAgent> agent = GetComponent<NavMeshAgent>()) agent->SetDestination(m_Goal);
 }
 
