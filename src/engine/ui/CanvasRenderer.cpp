@@ -22,7 +22,9 @@ layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec2 a_Uv;
 layout(location = 2) in vec4 a_Color;
 layout(location = 3) in vec4 a_Clip;
+layout(location = 4) in vec2 a_Local;
 uniform vec2 u_Screen;
+out vec2 v_Local;
 out vec2 v_Uv;
 out vec4 v_Color;
 out vec4 v_Clip;
@@ -32,6 +34,7 @@ void main() {
     v_Color = a_Color;
     v_Clip = a_Clip;
     v_Pixel = a_Position.xy;
+    v_Local = a_Local;
     gl_Position = vec4(a_Position.xy / u_Screen * 2.0 - 1.0, a_Position.z * 1e-5, 1.0);
 }
 )";
@@ -41,15 +44,19 @@ in vec2 v_Uv;
 in vec4 v_Color;
 in vec4 v_Clip;
 in vec2 v_Pixel;
+in vec2 v_Local;
 uniform sampler2D u_Texture;
+uniform vec4 _Color;
 uniform float _OffsetX;
-uniform float u_AlphaOnly;
+uniform float _MinX;
+uniform float _MaxX;
+uniform float _MinY;
+uniform float _MaxY;
 out vec4 o_Color;
 void main() {
     if (v_Pixel.x < v_Clip.x || v_Pixel.y < v_Clip.y || v_Pixel.x >= v_Clip.z || v_Pixel.y >= v_Clip.w) discard;
-    vec4 texel = texture(u_Texture, v_Uv + vec2(_OffsetX, 0.0));
-    if (u_AlphaOnly > 0.5) texel = vec4(1.0, 1.0, 1.0, texel.r);
-    vec4 color = texel * v_Color;
+    if (v_Local.x < _MinX || v_Local.x > _MaxX || v_Local.y < _MinY || v_Local.y > _MaxY) discard;
+    vec4 color = texture(u_Texture, v_Uv + vec2(_OffsetX, 0.0)) * v_Color * _Color;
 #ifdef GREYSCALE
     color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
 #endif
@@ -74,7 +81,7 @@ CanvasRenderer::~CanvasRenderer() {
 void CanvasRenderer::Render(Vector2Int size, unsigned framebuffer) {
     size = glm::max(size, Vector2Int(1));
     Canvas::SetScreenSize(size);
-    std::vector<Canvas*> canvases = Canvas::SortedCanvases();
+    Canvas::SortedCanvases(m_Canvases);
     LayoutRebuilder::RebuildDirty();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
@@ -83,7 +90,7 @@ void CanvasRenderer::Render(Vector2Int size, unsigned framebuffer) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (auto& entry : m_Caches) entry.second.seen = false;
-    for (Canvas* canvas : canvases) {
+    for (Canvas* canvas : m_Canvases) {
         CanvasCache& cache = m_Caches[canvas];
         cache.seen = true;
         if (Prepare(*canvas, cache)) {
@@ -92,7 +99,7 @@ void CanvasRenderer::Render(Vector2Int size, unsigned framebuffer) {
         }
     }
     UiTextures::UploadGlyphs();
-    for (Canvas* canvas : canvases) Draw(m_Caches[canvas], size);
+    for (Canvas* canvas : m_Canvases) Draw(m_Caches[canvas], size);
     ForgetUnseen();
     glDisable(GL_BLEND);
     glBindVertexArray(0);
@@ -171,6 +178,8 @@ void CanvasRenderer::Upload(CanvasCache& cache) {
                               reinterpret_cast<void*>(offsetof(UiVertex, color)));
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, clip)));
+        glEnableVertexAttribArray(4);
+        glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, local)));
     }
     glBindVertexArray(cache.vao);
     glBindBuffer(GL_ARRAY_BUFFER, cache.buffer);
@@ -189,14 +198,24 @@ void CanvasRenderer::Draw(const CanvasCache& cache, Vector2Int size) {
         program->Use();
         program->Set("u_Screen", Vector2(size));
         program->Set("u_Texture", 0);
-        program->Set("u_AlphaOnly", 0.0f);
-        program->Set("_OffsetX", 0.0f);
-        for (const auto& [name, value] : batch.material->floats()) program->Set(name, value);
+        SetMaterialUniforms(*program, *batch.material);
         glBindTexture(GL_TEXTURE_2D, batch.texture->Handle());
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
         ++stats.drawCalls;
         stats.triangles += batch.count / 3;
     }
+}
+
+void CanvasRenderer::SetMaterialUniforms(ShaderProgram& program, const UiMaterial& material) {
+    // Values a material leaves out take their neutral defaults: no tint, no offset, the whole graphic shown.
+    const Color tint = material.GetColor("_Color");
+    program.Set("_Color", Vector4(tint.r, tint.g, tint.b, tint.a));
+    program.Set("_OffsetX", material.GetFloat("_OffsetX", 0));
+    program.Set("_MinX", material.GetFloat("_MinX", 0));
+    program.Set("_MaxX", material.GetFloat("_MaxX", 1));
+    program.Set("_MinY", material.GetFloat("_MinY", 0));
+    program.Set("_MaxY", material.GetFloat("_MaxY", 1));
+    for (const auto& [name, value] : material.floats()) program.Set(name, value);
 }
 
 ShaderProgram* CanvasRenderer::ProgramFor(const UiMaterial& material) {

@@ -51,10 +51,12 @@ private:
     void Upload(CanvasCache& cache);
     void Draw(const CanvasCache& cache, Vector2Int size);
     ShaderProgram* ProgramFor(const UiMaterial& material);
+    static void SetMaterialUniforms(ShaderProgram& program, const UiMaterial& material);
     void ForgetUnseen();
 
     std::map<const Canvas*, CanvasCache> m_Caches;
     std::map<std::string, Ref<ShaderProgram>, std::less<>> m_Programs;
+    std::vector<Canvas*> m_Canvases;
     std::vector<CanvasItem> m_Items;
     std::vector<int> m_Depths;
     std::vector<int> m_Order;

@@ -67,12 +67,14 @@ void Graphic::Build(const Vector4& clip, float groupAlpha) {
     m_Vertices.clear();
     m_Vertices.reserve(m_Mesh.corners().size());
     Vector2 low(1e30f), high(-1e30f);
+    const Rect area = rectTransform().rect();
+    const Vector2 span = glm::max(area.size(), Vector2(1e-6f));
     for (const UiMesh::Corner& corner : m_Mesh.corners()) {
         const Vector3 world(m_BuiltMatrix * Vector4(corner.position, 0, 1));
         low = glm::min(low, Vector2(world));
         high = glm::max(high, Vector2(world));
-        m_Vertices.push_back(
-            {world, corner.uv, UiMesh::Pack(corner.color.WithAlpha(corner.color.a * groupAlpha)), clip});
+        m_Vertices.push_back({world, corner.uv, UiMesh::Pack(corner.color.WithAlpha(corner.color.a * groupAlpha)), clip,
+                              (corner.position - area.position()) / span});
     }
     m_Bounds = m_Vertices.empty() ? Vector4(0) : Vector4(low, high);
 }

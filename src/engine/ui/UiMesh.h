@@ -8,12 +8,14 @@
 namespace Engine {
 
 /// One corner of a canvas triangle: a world position (screen pixels for a screen canvas), texture coordinates,
-/// a straight-alpha colour and the clip rectangle (pixels) outside which it is not drawn.
+/// a straight-alpha colour, the clip rectangle (pixels) outside which it is not drawn, and its place in its
+/// graphic's rectangle (0..1 from the lower left), which materials use to show a window of the graphic.
 struct UiVertex {
     Vector3 position;
     Vector2 uv;
     uint32_t color;
     Vector4 clip;
+    Vector2 local;
 };
 
 /// Triangles a graphic makes in its own rectangle's space, before they are carried to the screen.

@@ -58,6 +58,15 @@ TEST_F(StyleKitShotTest, TheKitPage) {
     EXPECT_FLOAT_EQ(0.62f, fill->GetComponent<Image>()->fillAmount());
 }
 
+TEST_F(StyleKitShotTest, TheTextPage) {
+    Shoot("ui/textpage", "ui-text.png");
+    // The link can be found under a finger.
+    Ref<Text> tags = GameObject::Find("Canvas/Page/Tags")->GetComponent<Text>();
+    ASSERT_FALSE(tags->geometry().links.empty());
+    const Rect area = tags->geometry().links.front().rect;
+    EXPECT_EQ("rules", tags->LinkAt(tags->rectTransform().LocalToScreen(area.center())));
+}
+
 TEST_F(StyleKitShotTest, ADialogWrittenTheShortWay) {
     Shoot("ui/dialog", "ui-dialog.png");
     // Its buttons can be reached by a finger.

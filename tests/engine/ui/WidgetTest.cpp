@@ -82,3 +82,49 @@ TEST_F(WidgetTest, ASliderTakesItsValueFromThePointerAlongItsDirection) {
 
 }  // namespace
 }  // namespace Engine
+
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+namespace Engine {
+namespace {
+
+TEST_F(WidgetTest, AnInputFieldTypesReplacesItsSelectionFiltersAndSubmits) {
+    Ref<RectTransform> box = Box("Name", {600, 90});
+    box->gameObject().AddComponent<Image>();
+    Ref<Text> shown = Box("Text", {560, 80}, &box->gameObject())->gameObject().AddComponent<Text>();
+    Ref<InputField> field = box->gameObject().AddComponent<InputField>();
+    field->SetTextComponent(shown);
+    field->SetText("Nolan");
+    std::vector<std::string> changes, submitted;
+    field->onValueChanged.Add(this, [&changes](const std::string& t) { changes.push_back(t); });
+    field->onSubmit.Add(this, [&submitted](const std::string& t) { submitted.push_back(t); });
+
+    Tap({270, 480});
+    ASSERT_TRUE(field->isFocused());
+    using K = TextEdit::Kind;
+    // The first key replaces the whole text; UTF-8 goes in whole and comes out whole.
+    const TextEdit typing[] = {{K::Insert, "Кара"}, {K::Backspace, ""}, {K::Insert, "ä"}};
+    field->Type(typing);
+    EXPECT_EQ("Карä", field->text());
+    EXPECT_EQ("Карä", shown->text());
+    EXPECT_EQ("Карä", changes.back());
+    field->Submit();
+    EXPECT_EQ(std::vector<std::string>{"Карä"}, submitted);
+
+    // A pin keeps digits only, up to its limit, and shows dots.
+    field->SetContentType(ContentType::Pin);
+    field->SetCharacterLimit(4);
+    field->SetText("");
+    const TextEdit pin[] = {{K::Insert, "12a3"}, {K::Insert, "456"}};
+    field->Type(pin);
+    EXPECT_EQ("1234", field->text());
+    EXPECT_EQ("\u2022\u2022\u2022\u2022", shown->text());
+
+    // Tapping elsewhere ends the editing.
+    Tap({10, 10});
+    EXPECT_FALSE(field->isFocused());
+}
+
+}  // namespace
+}  // namespace Engine
