@@ -1,19 +1,8 @@
 #include "framework/core/formatting/TimeTools.h"
 
-#include <ctime>
+#include "engine/platform/Device.h"
 
 namespace Tarnwick::Core {
-
-namespace {
-
-std::tm LocalNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
-}
-
-}  // namespace
 
 DateTime TimeTools::GetDateTime(int64_t timestamp) { return baseTime() + std::chrono::seconds(timestamp); }
 
@@ -23,14 +12,11 @@ int64_t TimeTools::GetTimeStamp(DateTime date) {
 
 int64_t TimeTools::GetTimeStamp(LocalDateTime date) { return GetTimeStamp(DateTime(date.time_since_epoch())); }
 
-int TimeTools::GetUtcOffset() { return static_cast<int>(LocalNow().tm_gmtoff); }
+int TimeTools::GetUtcOffset() { return Engine::Device::facts().utcOffsetMinutes * 60; }
 
-int TimeTools::IsDST() { return LocalNow().tm_isdst > 0 ? 1 : 0; }
+int TimeTools::IsDST() { return Engine::Device::facts().daylightSaving ? 1 : 0; }
 
-std::string TimeTools::CurrentTimeInfo() {
-    tzset();
-    return tzname[0] != nullptr ? tzname[0] : "UTC";
-}
+std::string TimeTools::CurrentTimeInfo() { return Engine::Device::facts().timeZoneStandardName; }
 
 int TimeTools::GetRelevantSeconds(int seconds) {
     const int64_t magnitude = seconds < 0 ? -static_cast<int64_t>(seconds) : seconds;

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/TestFolder.h"
 #include "framework/core/formatting/CompositeFormat.h"
 #include "framework/core/formatting/ITimeLocalization.h"
 #include "framework/core/formatting/NumberFormatting.h"
@@ -166,8 +169,20 @@ TEST(TimeTools, ConvertsTimeStampsAndCountdownSteps) {
     EXPECT_EQ(TimeTools::GetTimeStamp(LocalDateTime(local)), 1678147200) << "a local date counts as UTC";
     const std::pair<int, int> steps[] = {{0, 1}, {3600, 1}, {3601, 60}, {86400, 60}, {86401, 3600}, {-4000, 60}};
     for (const auto& [seconds, step] : steps) EXPECT_EQ(TimeTools::GetRelevantSeconds(seconds), step) << seconds;
-    EXPECT_TRUE(TimeTools::IsDST() == 0 || TimeTools::IsDST() == 1);
-    EXPECT_FALSE(TimeTools::CurrentTimeInfo().empty());
+
+    // Reading the machine keeps the device's id in the data folder.
+    Engine::Testing::TestFolder folder("timetools");
+    Engine::DataFolder::Set(folder.path());
+    const Engine::DeviceFacts original = Engine::Device::facts();
+    Engine::DeviceFacts facts = original;
+    facts.utcOffsetMinutes = 90;
+    facts.daylightSaving = true;
+    facts.timeZoneStandardName = "CET";
+    Engine::Device::Override(facts);
+    EXPECT_EQ(TimeTools::GetUtcOffset(), 5400);
+    EXPECT_EQ(TimeTools::IsDST(), 1);
+    EXPECT_EQ(TimeTools::CurrentTimeInfo(), "CET");
+    Engine::Device::Override(original);
 }
 
 TEST(NumberTools, ParsesCountsDigitsAndRoundsToFivePercent) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/TestFolder.h"
 #include "engine/scene/SceneFixture.h"
 #include "framework/core/performance/CounterFigures.h"
 #include "framework/core/performance/DeviceCounter.h"
@@ -143,6 +145,8 @@ TEST_F(CountersTest, MemoryAndDeviceTextsListTheShownFigures) {
 }
 
 TEST(CounterFigures, ReadsTheProcessAndTheSystem) {
+    Engine::Testing::TestFolder folder("counterfigures");
+    Engine::DataFolder::Set(folder.path());
     const MemoryFigures memory = CounterFigures::ReadProcessMemory();
     EXPECT_GT(memory.totalReserved, 0);
     EXPECT_GT(memory.allocated, 0);
