@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Base64.h"
 #include "engine/net/CertificateCheck.h"
+#include "engine/tasks/Completion.h"
 
 namespace Engine {
 
@@ -422,6 +423,12 @@ void WebSocket::Send(std::string text, std::function<void(bool)> done) {
         else
             impl.Push({Notice::Kind::Sent, {}, 0, false, std::move(done)});
     });
+}
+
+Task<bool> WebSocket::SendAsync(std::string text) {
+    Completion<bool> completion;
+    Send(std::move(text), [completion](bool sent) mutable { completion.TryComplete(sent); });
+    return completion.task();
 }
 
 WebSocketState WebSocket::state() const { return m_Impl->state; }

@@ -1,0 +1,247 @@
+#include "engine/ui/CanvasRenderer.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/core/Log.h"
+#include "engine/render/Gl.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/UiMaterial.h"
+#include "engine/ui/UiStats.h"
+#include "engine/ui/UiTextures.h"
+
+namespace Engine {
+
+namespace {
+constexpr const char* kVertex = R"(
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec2 a_Uv;
+layout(location = 2) in vec4 a_Color;
+layout(location = 3) in vec4 a_Clip;
+layout(location = 4) in vec2 a_Local;
+uniform vec2 u_Screen;
+out vec2 v_Local;
+out vec2 v_Uv;
+out vec4 v_Color;
+out vec4 v_Clip;
+out vec2 v_Pixel;
+void main() {
+    v_Uv = a_Uv;
+    v_Color = a_Color;
+    v_Clip = a_Clip;
+    v_Pixel = a_Position.xy;
+    v_Local = a_Local;
+    gl_Position = vec4(a_Position.xy / u_Screen * 2.0 - 1.0, a_Position.z * 1e-5, 1.0);
+}
+)";
+
+constexpr const char* kFragment = R"(
+in vec2 v_Uv;
+in vec4 v_Color;
+in vec4 v_Clip;
+in vec2 v_Pixel;
+in vec2 v_Local;
+uniform sampler2D u_Texture;
+uniform vec4 _Color;
+uniform float _OffsetX;
+uniform float _MinX;
+uniform float _MaxX;
+uniform float _MinY;
+uniform float _MaxY;
+out vec4 o_Color;
+void main() {
+    if (v_Pixel.x < v_Clip.x || v_Pixel.y < v_Clip.y || v_Pixel.x >= v_Clip.z || v_Pixel.y >= v_Clip.w) discard;
+    if (v_Local.x < _MinX || v_Local.x > _MaxX || v_Local.y < _MinY || v_Local.y > _MaxY) discard;
+    vec4 color = texture(u_Texture, v_Uv + vec2(_OffsetX, 0.0)) * v_Color * _Color;
+#ifdef GREYSCALE
+    color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
+#endif
+    o_Color = color;
+}
+)";
+
+bool Overlaps(const Vector4& a, const Vector4& b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; }
+
+bool ClipIsEmpty(const Vector4& clip, const Vector4& bounds) {
+    return clip.x >= clip.z || clip.y >= clip.w || !Overlaps(clip, bounds);
+}
+}  // namespace
+
+CanvasRenderer::~CanvasRenderer() {
+    for (auto& [canvas, cache] : m_Caches) {
+        if (cache.buffer) glDeleteBuffers(1, &cache.buffer);
+        if (cache.vao) glDeleteVertexArrays(1, &cache.vao);
+    }
+}
+
+void CanvasRenderer::Render(Vector2Int size, unsigned framebuffer) {
+    size = glm::max(size, Vector2Int(1));
+    Canvas::SetScreenSize(size);
+    Canvas::SortedCanvases(m_Canvases);
+    LayoutRebuilder::RebuildDirty();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (auto& entry : m_Caches) entry.second.seen = false;
+    for (Canvas* canvas : m_Canvases) {
+        CanvasCache& cache = m_Caches[canvas];
+        cache.seen = true;
+        if (Prepare(*canvas, cache)) {
+            BuildBatches(cache);
+            Upload(cache);
+        }
+    }
+    UiTextures::UploadGlyphs();
+    for (Canvas* canvas : m_Canvases) Draw(m_Caches[canvas], size);
+    ForgetUnseen();
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    Gl::Check("drawing the canvases");
+}
+
+bool CanvasRenderer::Prepare(Canvas& canvas, CanvasCache& cache) {
+    CanvasItems::Collect(canvas, m_Items);
+    bool changed = m_Items.size() != cache.graphics.size();
+    for (size_t i = 0; i < m_Items.size(); ++i) {
+        const CanvasItem& item = m_Items[i];
+        if (item.graphic->Refresh(item.clip, item.alpha)) changed = true;
+        if (!changed && cache.graphics[i] != item.graphic) changed = true;
+    }
+    if (!changed) return false;
+    cache.graphics.clear();
+    for (const CanvasItem& item : m_Items) cache.graphics.push_back(item.graphic);
+    return true;
+}
+
+void CanvasRenderer::BuildBatches(CanvasCache& cache) {
+    ++UiStats::current().batchesBuilt;
+    // A graphic sinks to the earliest batch that keeps everything it overlaps drawn before it: the depth is how
+    // many changes of texture or material lie under it.
+    const size_t count = m_Items.size();
+    std::vector<Ref<Texture>> textures(count);
+    m_Depths.assign(count, 0);
+    for (size_t i = 0; i < count; ++i) {
+        Graphic& graphic = *m_Items[i].graphic;
+        textures[i] = graphic.texture();
+        if (!textures[i] || graphic.vertices().empty() || ClipIsEmpty(m_Items[i].clip, graphic.screenBounds())) {
+            m_Depths[i] = -1;
+            continue;
+        }
+        for (size_t j = 0; j < i; ++j) {
+            if (m_Depths[j] < 0 || !Overlaps(graphic.screenBounds(), m_Items[j].graphic->screenBounds())) continue;
+            const bool same = textures[j] == textures[i] && &*m_Items[j].graphic->material() == &*graphic.material();
+            m_Depths[i] = std::max(m_Depths[i], m_Depths[j] + (same ? 0 : 1));
+        }
+    }
+    m_Order.resize(count);
+    std::iota(m_Order.begin(), m_Order.end(), 0);
+    auto key = [&](int i) {
+        return std::make_tuple(m_Depths[i], static_cast<const void*>(textures[i].get()),
+                               &*m_Items[i].graphic->material(), i);
+    };
+    std::sort(m_Order.begin(), m_Order.end(), [&](int a, int b) { return key(a) < key(b); });
+
+    cache.batches.clear();
+    cache.vertices.clear();
+    for (int i : m_Order) {
+        if (m_Depths[i] < 0) continue;
+        const Graphic& graphic = *m_Items[i].graphic;
+        const UiMaterial* material = &*graphic.material();
+        if (cache.batches.empty() || cache.batches.back().texture != textures[i] ||
+            cache.batches.back().material != material)
+            cache.batches.push_back({textures[i], material, static_cast<int>(cache.vertices.size()), 0});
+        cache.vertices.insert(cache.vertices.end(), graphic.vertices().begin(), graphic.vertices().end());
+        cache.batches.back().count += static_cast<int>(graphic.vertices().size());
+    }
+}
+
+void CanvasRenderer::Upload(CanvasCache& cache) {
+    if (!cache.vao) {
+        glGenVertexArrays(1, &cache.vao);
+        glGenBuffers(1, &cache.buffer);
+        glBindVertexArray(cache.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, cache.buffer);
+        const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<void*>(offsetof(UiVertex, color)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, clip)));
+        glEnableVertexAttribArray(4);
+        glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, local)));
+    }
+    glBindVertexArray(cache.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, cache.buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(cache.vertices.size() * sizeof(UiVertex)),
+                 cache.vertices.data(), GL_DYNAMIC_DRAW);
+}
+
+void CanvasRenderer::Draw(const CanvasCache& cache, Vector2Int size) {
+    if (cache.batches.empty()) return;
+    glBindVertexArray(cache.vao);
+    glActiveTexture(GL_TEXTURE0);
+    UiStats& stats = UiStats::current();
+    for (const Batch& batch : cache.batches) {
+        ShaderProgram* program = ProgramFor(*batch.material);
+        if (!program) continue;
+        program->Use();
+        program->Set("u_Screen", Vector2(size));
+        program->Set("u_Texture", 0);
+        SetMaterialUniforms(*program, *batch.material);
+        glBindTexture(GL_TEXTURE_2D, batch.texture->Handle());
+        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+        ++stats.drawCalls;
+        stats.triangles += batch.count / 3;
+    }
+}
+
+void CanvasRenderer::SetMaterialUniforms(ShaderProgram& program, const UiMaterial& material) {
+    // Values a material leaves out take their neutral defaults: no tint, no offset, the whole graphic shown.
+    const Color tint = material.GetColor("_Color");
+    program.Set("_Color", Vector4(tint.r, tint.g, tint.b, tint.a));
+    program.Set("_OffsetX", material.GetFloat("_OffsetX", 0));
+    program.Set("_MinX", material.GetFloat("_MinX", 0));
+    program.Set("_MaxX", material.GetFloat("_MaxX", 1));
+    program.Set("_MinY", material.GetFloat("_MinY", 0));
+    program.Set("_MaxY", material.GetFloat("_MaxY", 1));
+    for (const auto& [name, value] : material.floats()) program.Set(name, value);
+}
+
+ShaderProgram* CanvasRenderer::ProgramFor(const UiMaterial& material) {
+    auto found = m_Programs.find(material.shader());
+    if (found != m_Programs.end()) return found->second.get();
+    Ref<ShaderProgram> program;
+    if (material.shader() == "UI/Default")
+        program = ShaderProgram::Build("UI/Default", "", kVertex, kFragment);
+    else if (material.shader() == "UI/Greyscale")
+        program = ShaderProgram::Build("UI/Greyscale", "#define GREYSCALE\n", kVertex, kFragment);
+    else
+        Log::Error("#UI# no canvas shader '{}'", material.shader());
+    m_Programs.emplace(material.shader(), program);
+    return program.get();
+}
+
+void CanvasRenderer::ForgetUnseen() {
+    for (auto it = m_Caches.begin(); it != m_Caches.end();) {
+        if (it->second.seen) {
+            ++it;
+            continue;
+        }
+        if (it->second.buffer) glDeleteBuffers(1, &it->second.buffer);
+        if (it->second.vao) glDeleteVertexArrays(1, &it->second.vao);
+        it = m_Caches.erase(it);
+    }
+}
+
+}  // namespace Engine

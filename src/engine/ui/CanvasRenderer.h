@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/CanvasItems.h"
+#include "engine/ui/UiMesh.h"
+
+namespace Engine {
+
+class Canvas;
+class ShaderProgram;
+class Texture;
+class UiMaterial;
+
+/// Draws every canvas over what is in the framebuffer, canvases in their order. Each canvas keeps one vertex
+/// buffer; its graphics are grouped into batches of one texture and material, moved forward past graphics they
+/// do not overlap, so a screen of atlas sprites and text costs a few draw calls. A frame in which nothing
+/// changed sorts and uploads nothing. Needs a current GLES 3 context.
+class CanvasRenderer : public Object {
+public:
+    CanvasRenderer() = default;
+    CanvasRenderer(const CanvasRenderer&) = delete;
+    CanvasRenderer& operator=(const CanvasRenderer&) = delete;
+    ~CanvasRenderer() override;
+
+    /// Lays out what is dirty and draws all canvases into `framebuffer`, of `size` pixels.
+    void Render(Vector2Int size, unsigned framebuffer = 0);
+
+private:
+    struct Batch {
+        Ref<Texture> texture;
+        const UiMaterial* material;
+        int first;
+        int count;
+    };
+    struct CanvasCache {
+        std::vector<Graphic*> graphics;
+        std::vector<Batch> batches;
+        std::vector<UiVertex> vertices;
+        unsigned buffer = 0;
+        unsigned vao = 0;
+        bool seen = false;
+    };
+
+    bool Prepare(Canvas& canvas, CanvasCache& cache);
+    void BuildBatches(CanvasCache& cache);
+    void Upload(CanvasCache& cache);
+    void Draw(const CanvasCache& cache, Vector2Int size);
+    ShaderProgram* ProgramFor(const UiMaterial& material);
+    static void SetMaterialUniforms(ShaderProgram& program, const UiMaterial& material);
+    void ForgetUnseen();
+
+    std::map<const Canvas*, CanvasCache> m_Caches;
+    std::map<std::string, Ref<ShaderProgram>, std::less<>> m_Programs;
+    std::vector<Canvas*> m_Canvases;
+    std::vector<CanvasItem> m_Items;
+    std::vector<int> m_Depths;
+    std::vector<int> m_Order;
+};
+
+}  // namespace Engine

@@ -1,0 +1,82 @@
+#include "engine/ui/Graphic.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiStats.h"
+
+namespace Engine {
+
+KELVO_REGISTER(Graphic);
+
+void Graphic::SetColor(const Color& color) {
+    if (color == m_Color) return;
+    m_Color = color;
+    m_MeshDirty = true;
+}
+
+void Graphic::SetMaterial(Ref<UiMaterial> material) {
+    m_Material = std::move(material);
+    m_MeshDirty = true;
+}
+
+RectTransform& Graphic::rectTransform() const {
+    if (!m_Rect) m_Rect = RectTransform::Of(gameObject());
+    return *m_Rect;
+}
+
+void Graphic::OnEnable() {
+    m_MeshDirty = true;
+    SetLayoutDirty();
+}
+
+void Graphic::OnDisable() { SetLayoutDirty(); }
+
+void Graphic::SetLayoutDirty() { LayoutRebuilder::MarkForRebuild(rectTransform()); }
+
+void Graphic::PopulateMesh(UiMesh& mesh) {
+    const Rect r = rectTransform().rect();
+    mesh.AddQuad(r.position(), r.position() + r.size(), {0, 0}, {1, 1}, m_Color);
+}
+
+bool Graphic::Refresh(const Vector4& clip, float groupAlpha) {
+    const Matrix4& matrix = rectTransform().transform().localToWorldMatrix();
+    const Vector2 size = rectTransform().size();
+    if (!m_MeshDirty && matrix == m_BuiltMatrix && size == m_BuiltSize && clip == m_BuiltClip &&
+        groupAlpha == m_BuiltAlpha)
+        return false;
+    const bool rescaled =
+        populatesForScale() && glm::length(Vector3(matrix[0])) != glm::length(Vector3(m_BuiltMatrix[0]));
+    if (size != m_BuiltSize || m_MeshDirty || rescaled) {
+        m_Mesh.Clear();
+        PopulateMesh(m_Mesh);
+    }
+    m_BuiltMatrix = matrix;
+    m_BuiltSize = size;
+    m_BuiltClip = clip;
+    m_BuiltAlpha = groupAlpha;
+    m_MeshDirty = false;
+    Build(clip, groupAlpha);
+    ++UiStats::current().meshesRebuilt;
+    return true;
+}
+
+void Graphic::Build(const Vector4& clip, float groupAlpha) {
+    m_Vertices.clear();
+    m_Vertices.reserve(m_Mesh.corners().size());
+    Vector2 low(1e30f), high(-1e30f);
+    const Rect area = rectTransform().rect();
+    const Vector2 span = glm::max(area.size(), Vector2(1e-6f));
+    for (const UiMesh::Corner& corner : m_Mesh.corners()) {
+        const Vector3 world(m_BuiltMatrix * Vector4(corner.position, 0, 1));
+        low = glm::min(low, Vector2(world));
+        high = glm::max(high, Vector2(world));
+        m_Vertices.push_back({world, corner.uv, UiMesh::Pack(corner.color.WithAlpha(corner.color.a * groupAlpha)), clip,
+                              (corner.position - area.position()) / span});
+    }
+    m_Bounds = m_Vertices.empty() ? Vector4(0) : Vector4(low, high);
+}
+
+}  // namespace Engine

@@ -1,0 +1,10 @@
+#include "engine/ui/UiStats.h"
+
+namespace Engine {
+
+UiStats& UiStats::current() {
+    static UiStats stats;
+    return stats;
+}
+
+}  // namespace Engine

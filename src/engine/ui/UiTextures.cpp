@@ -1,0 +1,89 @@
+#include "engine/ui/UiTextures.h"
+
+#include <map>
+#include <string>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentIndex.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+#include "engine/text/GlyphAtlas.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO_FAILURE_STRINGS
+#include <stb_image.h>
+
+namespace Engine {
+
+namespace {
+struct TextureCache {
+    std::map<std::string, Ref<Texture>, std::less<>> textures;
+    Ref<Texture> white;
+    std::vector<Ref<Texture>> glyphPages;
+};
+
+TextureCache& Cache() {
+    static TextureCache cache;
+    return cache;
+}
+
+Ref<Texture> Decode(const std::string& key) {
+    const std::optional<std::filesystem::path> file = Assets::content().Resolve(key);
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = file ? stbi_load(file->string().c_str(), &width, &height, &channels, 4) : nullptr;
+    if (!pixels) {
+        Log::Error("#UI# the atlas image {} cannot be read", key);
+        return {};
+    }
+    std::vector<uint8_t> rgba(pixels, pixels + static_cast<size_t>(width) * height * 4);
+    stbi_image_free(pixels);
+    Ref<Texture> texture = New<Texture>();
+    if (!texture->SetPixels(width, height, rgba, TextureWrap::Clamp)) return {};
+    return texture;
+}
+}  // namespace
+
+Ref<Texture> UiTextures::Of(const SpriteAtlas& atlas) {
+    TextureCache& cache = Cache();
+    auto found = cache.textures.find(atlas.imageKey());
+    if (found != cache.textures.end()) return found->second;
+    Ref<Texture> texture = Decode(atlas.imageKey());
+    cache.textures.emplace(atlas.imageKey(), texture);
+    return texture;
+}
+
+const Ref<Texture>& UiTextures::White() {
+    TextureCache& cache = Cache();
+    if (!cache.white) {
+        cache.white = New<Texture>();
+        cache.white->SetPixels(1, 1, {255, 255, 255, 255}, TextureWrap::Clamp);
+    }
+    return cache.white;
+}
+
+Ref<Texture> UiTextures::GlyphPage(int page) {
+    std::vector<Ref<Texture>>& pages = Cache().glyphPages;
+    if (page < 0) return {};
+    while (pages.size() <= static_cast<size_t>(page)) pages.push_back(New<Texture>());
+    return pages[static_cast<size_t>(page)];
+}
+
+void UiTextures::UploadGlyphs() {
+    GlyphAtlas& atlas = GlyphAtlas::shared();
+    for (int page = 0; page < atlas.pageCount(); ++page) {
+        const bool dirty = !atlas.TakeDirty(page).empty();
+        Ref<Texture> texture = GlyphPage(page);
+        if (!dirty && texture->Handle()) continue;
+        // Whole pages are sent again: new glyphs come in bursts when a screen first shows.
+        const AtlasPage& source = atlas.page(page);
+        std::vector<uint8_t> rgba(source.pixels.size() * 4, 255);
+        for (size_t i = 0; i < source.pixels.size(); ++i) rgba[i * 4 + 3] = source.pixels[i];
+        texture->SetPixels(source.width, source.height, rgba, TextureWrap::Clamp);
+    }
+}
+
+void UiTextures::Clear() { Cache() = {}; }
+
+}  // namespace Engine

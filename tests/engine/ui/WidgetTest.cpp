@@ -1,0 +1,130 @@
+#include "UiFixture.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+
+namespace Engine {
+namespace {
+
+class WidgetTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        events = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    }
+    void Tap(Vector2 at) {
+        PointerSample down{0, at, true};
+        events->Process({&down, 1});
+        events->Process({});
+    }
+    Ref<EventSystem> events;
+};
+
+TEST_F(WidgetTest, ATabGroupKeepsExactlyOneOn) {
+    Ref<ToggleGroup> group = Box("Tabs", {600, 100})->gameObject().AddComponent<ToggleGroup>();
+    std::vector<Ref<Toggle>> tabs;
+    std::vector<Ref<Image>> marks;
+    std::vector<std::string> changes;
+    for (int i = 0; i < 3; ++i) {
+        Ref<RectTransform> rect = Box("Tab", {200, 100}, &group->gameObject());
+        rect->SetAnchoredPosition({-200.0f + 200.0f * i, 0});
+        rect->gameObject().AddComponent<Image>();
+        Ref<Image> mark = Box("Mark", {50, 50}, &rect->gameObject())->gameObject().AddComponent<Image>();
+        mark->SetRaycastTarget(false);
+        Ref<Toggle> tab = rect->gameObject().AddComponent<Toggle>();
+        tab->SetGraphic(mark);
+        tab->SetIsOn(i == 0);
+        tab->SetGroup(group);
+        tab->onValueChanged.Add(this,
+                                [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        tabs.push_back(tab);
+        marks.push_back(mark);
+    }
+    Tap(tabs[2]->rectTransform().LocalToScreen({0, 0}));
+    EXPECT_TRUE(tabs[2]->isOn());
+    EXPECT_FALSE(tabs[0]->isOn());
+    EXPECT_EQ((std::vector<std::string>{"0-", "2+"}), changes);
+    EXPECT_FALSE(marks[0]->enabled());
+    EXPECT_TRUE(marks[2]->enabled());
+    // Tapping the one that is on leaves it on; a group that allows none lets it go.
+    Tap(tabs[2]->rectTransform().LocalToScreen({0, 0}));
+    EXPECT_TRUE(tabs[2]->isOn());
+    group->SetAllowSwitchOff(true);
+    Tap(tabs[2]->rectTransform().LocalToScreen({0, 0}));
+    EXPECT_EQ(nullptr, group->active());
+}
+
+TEST_F(WidgetTest, ASliderTakesItsValueFromThePointerAlongItsDirection) {
+    Ref<RectTransform> area = Box("Slider", {400, 40});
+    area->gameObject().AddComponent<Image>();
+    Ref<RectTransform> fill = Box("Fill", {0, 0}, &area->gameObject());
+    Ref<RectTransform> handle = Box("Handle", {20, 40}, &area->gameObject());
+    Ref<Slider> slider = area->gameObject().AddComponent<Slider>();
+    slider->SetFillRect(fill);
+    slider->SetHandleRect(handle);
+    slider->SetRange(0, 10);
+    slider->SetWholeNumbers(true);
+    float reported = -1;
+    slider->onValueChanged.Add(this, [&reported](float v) { reported = v; });
+    // A quarter of the way from the left: 100 units, 50 pixels, left of the centre's 270.
+    Tap({270 - 50, 480});
+    EXPECT_EQ(2, slider->value());  // 2.5 rounds to even
+    EXPECT_EQ(2, reported);
+    EXPECT_NEAR(fill->size().x, 80, 1e-3f);
+    slider->SetDirection(SliderDirection::RightToLeft);
+    Tap({270 - 50, 480});
+    EXPECT_EQ(8, slider->value());
+    EXPECT_NEAR(fill->WorldBounds().xMin(), 270 - 100 + 40, 1e-3f);
+    slider->SetValue(42);
+    EXPECT_EQ(10, slider->value());
+}
+
+}  // namespace
+}  // namespace Engine
+
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+namespace Engine {
+namespace {
+
+TEST_F(WidgetTest, AnInputFieldTypesReplacesItsSelectionFiltersAndSubmits) {
+    Ref<RectTransform> box = Box("Name", {600, 90});
+    box->gameObject().AddComponent<Image>();
+    Ref<Text> shown = Box("Text", {560, 80}, &box->gameObject())->gameObject().AddComponent<Text>();
+    Ref<InputField> field = box->gameObject().AddComponent<InputField>();
+    field->SetTextComponent(shown);
+    field->SetText("Nolan");
+    std::vector<std::string> changes, submitted;
+    field->onValueChanged.Add(this, [&changes](const std::string& t) { changes.push_back(t); });
+    field->onSubmit.Add(this, [&submitted](const std::string& t) { submitted.push_back(t); });
+
+    Tap({270, 480});
+    ASSERT_TRUE(field->isFocused());
+    using K = TextEdit::Kind;
+    // The first key replaces the whole text; UTF-8 goes in whole and comes out whole.
+    const TextEdit typing[] = {{K::Insert, "Кара"}, {K::Backspace, ""}, {K::Insert, "ä"}};
+    field->Type(typing);
+    EXPECT_EQ("Карä", field->text());
+    EXPECT_EQ("Карä", shown->text());
+    EXPECT_EQ("Карä", changes.back());
+    field->Submit();
+    EXPECT_EQ(std::vector<std::string>{"Карä"}, submitted);
+
+    // A pin keeps digits only, up to its limit, and shows dots.
+    field->SetContentType(ContentType::Pin);
+    field->SetCharacterLimit(4);
+    field->SetText("");
+    const TextEdit pin[] = {{K::Insert, "12a3"}, {K::Insert, "456"}};
+    field->Type(pin);
+    EXPECT_EQ("1234", field->text());
+    EXPECT_EQ("\u2022\u2022\u2022\u2022", shown->text());
+
+    // Tapping elsewhere ends the editing.
+    Tap({10, 10});
+    EXPECT_FALSE(field->isFocused());
+}
+
+}  // namespace
+}  // namespace Engine
