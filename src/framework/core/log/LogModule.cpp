@@ -29,8 +29,17 @@ Engine::Task<void> LogModule::CreateLogFile() const {
     return LogWriter::Instance().CreateUploadFile(m_MaxLogEntryCount);
 }
 
+void LogModule::Init(ModuleManager& moduleManager) {
+    BaseModule::Init(moduleManager);
+    if (!LogWriter::Instance().running()) StartAfterFirstScene();
+}
+
 void LogModule::StartAfterFirstScene() {
     Engine::SceneManager::Loaded.RemoveAll(&g_FirstSceneHook);
+    if (!Engine::SceneManager::loaded().empty()) {
+        StaticStart();
+        return;
+    }
     Engine::SceneManager::Loaded.Add(&g_FirstSceneHook, [](Engine::Scene&) {
         Engine::SceneManager::Loaded.RemoveAll(&g_FirstSceneHook);
         StaticStart();

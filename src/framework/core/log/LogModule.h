@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/Type.h"
-#include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
 #include "framework/core/log/LogEntry.h"
+#include "framework/core/startup/BaseModule.h"
 
 namespace Tarnwick::Core {
 
@@ -13,14 +13,13 @@ namespace Tarnwick::Core {
 /// data folder, and cuts it down on request to "currentLogs.json", a JSON array of the run's first entry and
 /// the newest ones, which the game uploads. Capture starts by itself after the first scene has loaded; the
 /// module adds the frame number and time for lines from other threads, and the size of the upload file.
-// TODO(framework): derive from BaseModule once the module base lands.
-class LogModule : public Engine::Component {
+class LogModule : public BaseModule {
 public:
     using LogEntry = Tarnwick::Core::LogEntry;
 
     static void Describe(Engine::Type<LogModule>& type) {
         type.Name("Tarnwick::Core::LogModule")
-            .Base<Engine::Component>()
+            .Base<BaseModule>()
             .Field("m_MaxLogEntryCount", &LogModule::m_MaxLogEntryCount);
     }
 
@@ -31,7 +30,8 @@ public:
     /// Builds the upload file; fails with the file error when it cannot be read or written.
     Engine::Task<void> CreateLogFile() const;
 
-    /// Makes capture start right after the first scene of the process has loaded; the launcher calls it once.
+    /// Makes capture start right after the first scene of the process has loaded, or now when one has; the
+    /// module does it when it starts, a launcher without the module calls it once.
     static void StartAfterFirstScene();
     /// Starts a new running file in the data folder now.
     static void StaticStart();
@@ -43,9 +43,11 @@ public:
     int maxLogEntryCount() const { return m_MaxLogEntryCount; }
     void SetMaxLogEntryCount(int count) { m_MaxLogEntryCount = count; }
 
+    void Init(ModuleManager& moduleManager) override;
+    void OnQuit() override { Shutdown(); }
+
 protected:
     void Update() override;
-    void OnApplicationQuit() override { Shutdown(); }
 
 private:
     int m_MaxLogEntryCount = 500;

@@ -15,7 +15,8 @@ void EditorCounterData::Initialize() {
     if (counterEnabled) counter->StartRoutine(counter->UpdateCounterAsync());
 }
 
-void FPSModule::Init() {
+void FPSModule::Init(ModuleManager& moduleManager) {
+    BaseModule::Init(moduleManager);
     for (EditorCounterData& entry : data) entry.Initialize();
 }
 

@@ -3,8 +3,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
-#include "engine/scene/Component.h"
 #include "framework/core/performance/BaseCounter.h"
+#include "framework/core/startup/BaseModule.h"
 
 namespace Tarnwick::Core {
 
@@ -26,15 +26,14 @@ struct EditorCounterData {
 
 /// The diagnostics counters of the process: frame rate, memory and device. The game reads the frame-rate
 /// counter's average and percentiles directly.
-// TODO(framework): derive from BaseModule once the module base lands; then Init takes the module manager
-// and runs the base start first.
-class FPSModule : public Engine::Component {
+class FPSModule : public BaseModule {
 public:
     static void Describe(Engine::Type<FPSModule>& type) {
-        type.Name("Tarnwick::Core::FPSModule").Base<Engine::Component>().Field("data", &FPSModule::data);
+        type.Name("Tarnwick::Core::FPSModule").Base<BaseModule>().Field("data", &FPSModule::data);
     }
 
-    void Init();
+    /// The base start, then every entry in list order.
+    void Init(ModuleManager& moduleManager) override;
     std::vector<Engine::Ref<BaseCounter>> activeCounters() const;
     bool anythingToUpdate() const;
     template <class T>

@@ -15,7 +15,7 @@ KELVO_REGISTER(SoundsManager);
 Engine::Task<> SoundsManager::InitAsync() {
     URLOpener::OnBeforeBrowserShown.Add(this, &SoundsManager::PauseMusic);
     URLOpener::OnBrowserHidden.Add(this, &SoundsManager::UnpauseMusic);
-    return Engine::CompletedTask();
+    return GameManager::InitAsync();
 }
 
 // The browser events are static: a manager that dies with its scene must leave them.

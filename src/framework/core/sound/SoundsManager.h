@@ -6,9 +6,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Math.h"
 #include "engine/core/Type.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Task.h"
+#include "framework/core/scenes/GameManager.h"
 #include "framework/core/sound/SoundEntry.h"
 
 namespace Tarnwick::Core {
@@ -17,8 +17,7 @@ namespace Tarnwick::Core {
 /// and effects on pooled sources at a point or on a caller's source. Effects belong to numbered layers whose
 /// volumes multiply the global effects volume. It keeps a record of each sound it started, so that a sound
 /// can be stopped, paused, muted, re-volumed or kept from repeating by its entry.
-// TODO(framework): derive from GameManager once the scene manager base lands.
-class SoundsManager : public Engine::Component {
+class SoundsManager : public GameManager {
 public:
     using AudioSource = Engine::AudioSource;
     using Sound = Engine::Ref<SoundEntryBase>;
@@ -32,11 +31,11 @@ public:
     };
 
     static void Describe(Engine::Type<SoundsManager>& type) {
-        type.Name("Tarnwick::Core::SoundsManager").Base<Engine::Component>();
+        type.Name("Tarnwick::Core::SoundsManager").Base<GameManager>();
     }
 
     /// Pauses the music while the in-app browser shows; then the base start.
-    Engine::Task<> InitAsync();
+    Engine::Task<> InitAsync() override;
 
     void PlayEffect(Engine::Vector3 position, const Sound& soundReference, int layer = 0, bool loop = false,
                     bool once = false, float volumeScale = 1);

@@ -8,6 +8,7 @@
 #include "framework/core/performance/FPSCounter.h"
 #include "framework/core/performance/FPSModule.h"
 #include "framework/core/performance/MemoryCounter.h"
+#include "framework/core/startup/ModuleManager.h"
 
 namespace Tarnwick::Core {
 namespace {
@@ -83,11 +84,14 @@ TEST_F(CountersTest, FrameRateWindowOverwritesItsOldestAndGivesPercentiles) {
 TEST_F(CountersTest, TheFrameRateRoutineMeasuresRealTime) {
     double now = 0;
     Engine::Time::SetRealTimeSource([&now] { return now; });
-    FPSModule module;
+    auto modules = Engine::GameObject::Create("Modules");
+    auto manager = modules->AddComponent<ModuleManager>();
+    FPSModule& module = *modules->AddComponent<FPSModule>();
     auto fps = Engine::GameObject::Create("Fps")->AddComponent<FPSCounter>();
     auto memory = Engine::GameObject::Create("Memory")->AddComponent<MemoryCounter>();
     module.data = {{true, fps}, {false, memory}};
-    module.Init();
+    module.Init(*manager);
+    EXPECT_TRUE(module.WasInitialized());
     for (int i = 0; i < 40; ++i) {
         now += 1.0 / 60;
         loop.Step(1.0f / 60);
