@@ -1,5 +1,7 @@
 #include "framework/core/formatting/CompositeFormat.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -188,6 +190,7 @@ std::string WriteCustom(Decimal number, std::string_view pattern, const NumberFo
             literal(pattern.substr(i, 1));
         }
     }
+    if (!sawDigit) return prefix;
     if (percent && !number.IsZero()) number.exponent += 2;
     RoundToDecimals(number, layout.maximumDecimals);
     const bool negative = number.negative && !number.IsZero();
@@ -211,6 +214,13 @@ bool ParseStandard(std::string_view format, StandardFormat& standard) {
     }
     standard = {static_cast<char>(std::toupper(static_cast<unsigned char>(format[0]))), precision};
     return true;
+}
+
+// A letter and at most two digits is a standard format, even when it is not one of ours.
+bool LooksStandard(std::string_view format) {
+    if (format.empty() || format.size() > 3 || !std::isalpha(static_cast<unsigned char>(format[0]))) return false;
+    return std::all_of(format.begin() + 1, format.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 std::string WriteStandard(Decimal number, bool integral, const StandardFormat& format, const NumberFormatInfo& info) {
@@ -237,6 +247,7 @@ std::string WriteNumber(const Decimal& number, bool integral, std::string_view f
     if (format.empty()) return integral ? WriteFixed(number, {1, 0, 0, false}, info) : WriteGeneral(number, 0, info);
     StandardFormat standard;
     if (ParseStandard(format, standard)) return WriteStandard(number, integral, standard, info);
+    if (LooksStandard(format)) throw FormatError("the format \"" + std::string(format) + "\" is not supported");
     return WriteCustom(number, format, info);
 }
 

@@ -48,6 +48,8 @@ TEST(CompositeFormat, WritesEachFormatWithTheSharedNumberFormat) {
         {9, "D2", "09"},
         {0.125f, "#,##0.#%", "12.5%"},
         {std::numeric_limits<float>::quiet_NaN(), "#,##0", "NaN"},
+        {5, "'none'", "none"},
+        {1234, "#,##0 'pts'", "1" + nb + "234 pts"},
     };
     for (const PatternCase& c : cases)
         EXPECT_EQ(CompositeFormat::FormatValue(c.value, c.format), c.expected) << c.format;
@@ -60,7 +62,7 @@ TEST(CompositeFormat, FillsHolesWithAlignmentAndEscapedBraces) {
     EXPECT_EQ(CompositeFormat::Format("{0,6:#,##0}", {1000}), " 1" + nb + "000")
         << "alignment counts the no-break space as one character";
     EXPECT_EQ(CompositeFormat::Format("{0,7:#,##0}", {1000}), "  1" + nb + "000");
-    for (const char* bad : {"{0", "{1}", "}", "{x}", "{0:D2}"})
+    for (const char* bad : {"{0", "{1}", "}", "{x}", "{0:D2}", "{0:X2}", "{0:E}"})
         EXPECT_THROW(CompositeFormat::Format(bad, {1.5f}), FormatError) << bad;
 }
 
