@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/particles/LineRenderer.h"
-#include "engine/particles/TrailRenderer.h"
+#include "engine/particles/LinePoints.h"
+#include "engine/particles/TrailPoints.h"
 #include "engine/world/rendering/WorldRendering.h"
 
 namespace Engine {
@@ -10,7 +10,7 @@ namespace Engine {
 class LineStrip;
 class Material;
 
-/// A scene object's line: the particles' `LineRenderer` (points, width curve, colour gradient) drawn as a
+/// A scene object's line: the particles' `LinePoints` (points, width curve, colour gradient) drawn as a
 /// camera-facing ribbon at its transform, on its object's layer. Tracers, aim lines, sparks.
 class SceneLineRenderer : public RenderedComponent {
 public:
@@ -28,7 +28,7 @@ public:
     ~SceneLineRenderer() override;
 
     /// The line itself, for curves and gradients beyond the two ends.
-    LineRenderer& line() { return *m_Line; }
+    LinePoints& line() { return *m_Line; }
     void SetPositions(std::vector<Vector3> positions);
     void SetWidth(float start, float end);
     void SetColors(const Color& start, const Color& end);
@@ -45,7 +45,7 @@ protected:
     LineStrip& strip();
 
 private:
-    Ref<LineRenderer> m_Line = New<LineRenderer>();
+    Ref<LinePoints> m_Line = New<LinePoints>();
     Ref<LineStrip> m_Strip;
     std::vector<Vector3> m_Positions;
     bool m_WorldSpace = true;
@@ -53,7 +53,7 @@ private:
     Color m_StartColor{1, 1, 1, 1}, m_EndColor{1, 1, 1, 1};
 };
 
-/// A ribbon left behind its moving transform that fades over `time` seconds (the particles' `TrailRenderer`).
+/// A ribbon left behind its moving transform that fades over `time` seconds (the particles' `TrailPoints`).
 /// It records the head's path each late update while emitting, whether or not the frame is drawn.
 class SceneTrailRenderer : public SceneLineRenderer {
 public:
@@ -65,7 +65,7 @@ public:
             .Field("emitting", &SceneTrailRenderer::m_Emitting);
     }
 
-    TrailRenderer& trail() { return *m_Trail; }
+    TrailPoints& trail() { return *m_Trail; }
     bool emitting() const { return m_Emitting; }
     void SetEmitting(bool emitting) { m_Emitting = emitting; }
     /// Forgets the path, so a pooled trail does not streak from its last place.
@@ -77,7 +77,7 @@ public:
 private:
     void LateUpdate() override;
 
-    Ref<TrailRenderer> m_Trail = New<TrailRenderer>();
+    Ref<TrailPoints> m_Trail = New<TrailPoints>();
     float m_Time = 0.3f;
     float m_MinVertexDistance = 0.1f;
     bool m_Emitting = true;
