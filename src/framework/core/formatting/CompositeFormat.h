@@ -32,7 +32,8 @@ struct NumberFormatInfo {
     static const NumberFormatInfo& Shared();
 };
 
-/// One argument of a composite format: an integer, a single or double precision number, or a text.
+/// One argument of a composite format: an integer, a single or double precision number, or a text. A text is
+/// held as a view, so an argument lives no longer than the call it is made for.
 class FormatArg {
 public:
     template <std::integral I>
