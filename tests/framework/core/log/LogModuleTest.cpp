@@ -9,6 +9,8 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/TestFolder.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/tasks/FrameDriver.h"
 #include "framework/core/log/LogModule.h"
 #include "framework/core/log/LogWriter.h"
@@ -134,6 +136,22 @@ TEST_F(LogModuleFiles, AFailedUploadReachesTheCallerAndCaptureGoesOn) {
     Engine::Json upload = Upload();
     ASSERT_EQ(upload.size(), 1u);
     EXPECT_EQ(upload[0]["message"].AsString(), "after");
+}
+
+TEST(LogModuleStart, CaptureStartsOnceTheFirstSceneHasLoaded) {
+    Engine::Testing::TestFolder folder("logstart");
+    Engine::DataFolder::Set(folder.path());
+    Engine::SceneManager::UnloadAll();
+    LogModule::StartAfterFirstScene();
+    Engine::Log::Info("before any scene");
+    EXPECT_FALSE(LogWriter::Instance().running());
+    EXPECT_FALSE(std::filesystem::exists(LogModule::allLogsPath()));
+
+    Engine::Ref<Engine::Scene> scene = Engine::New<Engine::Scene>("first");
+    Engine::SceneManager::Loaded.Raise(*scene);
+    EXPECT_TRUE(LogWriter::Instance().running());
+    EXPECT_EQ(ReadFile(LogModule::allLogsPath()), "[") << "what was logged before is not captured";
+    LogModule::Shutdown();
 }
 
 }  // namespace
