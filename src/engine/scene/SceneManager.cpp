@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/inject/Container.h"
+#include "engine/scene/DefinitionAssets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFile.h"
@@ -140,6 +141,9 @@ void SceneManager::SetUnusedAssetsReleaser(std::function<void()> release) {
 }
 
 void SceneManager::FreeUnusedAssets() {
+    // A template may hold a definition and a definition a template: free until neither lets go of more.
+    while (SceneFile::FreeUnusedPrefabs() + DefinitionAssets::FreeUnused() > 0) {
+    }
     if (TheScenes().releaseAssets) TheScenes().releaseAssets();
 }
 

@@ -44,8 +44,10 @@ public:
 
     /// Keeps a root object when its scene goes, in a scene of its own.
     static void DontDestroyOnLoad(GameObject& object);
-    /// Called after a scene has been unloaded by a `Single` load; the asset catalogue frees what nothing uses.
+    /// Called after the content caches have let go of what nothing uses; other caches free theirs here.
     static void SetUnusedAssetsReleaser(std::function<void()> release);
+    /// Frees the prefab templates and definition assets that nothing holds any more, then calls the releaser.
+    /// A `Single` load does it after unloading the scenes it replaces.
     static void FreeUnusedAssets();
 
     /// Tells every active component: focus, pause, quit.
