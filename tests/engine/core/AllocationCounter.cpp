@@ -1,20 +1,20 @@
-#include "AllocationCounter.h"
+#include "engine/core/AllocationCounter.h"
 
 #include <atomic>
 #include <cstddef>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define KELVO_SCENE_SANITIZED 1
+#define KELVO_SANITIZED 1
 #endif
 #endif
 
 namespace {
-std::atomic<bool> g_SceneCounting{false};
-std::atomic<int64_t> g_SceneAllocations{0};
+std::atomic<bool> g_Counting{false};
+std::atomic<int64_t> g_Allocations{0};
 }  // namespace
 
-#ifndef KELVO_SCENE_SANITIZED
+#ifndef KELVO_SANITIZED
 // Every allocation of the process passes here, operator new's included; the library's own allocator does the work.
 extern "C" {
 void* __libc_malloc(size_t size);
@@ -23,15 +23,15 @@ void* __libc_realloc(void* memory, size_t size);
 void __libc_free(void* memory);
 
 void* malloc(size_t size) noexcept {
-    if (g_SceneCounting.load(std::memory_order_relaxed)) g_SceneAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_Counting.load(std::memory_order_relaxed)) g_Allocations.fetch_add(1, std::memory_order_relaxed);
     return __libc_malloc(size);
 }
 void* calloc(size_t count, size_t size) noexcept {
-    if (g_SceneCounting.load(std::memory_order_relaxed)) g_SceneAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_Counting.load(std::memory_order_relaxed)) g_Allocations.fetch_add(1, std::memory_order_relaxed);
     return __libc_calloc(count, size);
 }
 void* realloc(void* memory, size_t size) noexcept {
-    if (g_SceneCounting.load(std::memory_order_relaxed)) g_SceneAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_Counting.load(std::memory_order_relaxed)) g_Allocations.fetch_add(1, std::memory_order_relaxed);
     return __libc_realloc(memory, size);
 }
 void free(void* memory) noexcept { __libc_free(memory); }
@@ -41,7 +41,7 @@ void free(void* memory) noexcept { __libc_free(memory); }
 namespace Engine {
 
 bool AllocationCounter::counting() {
-#ifdef KELVO_SCENE_SANITIZED
+#ifdef KELVO_SANITIZED
     return false;
 #else
     return true;
@@ -49,13 +49,13 @@ bool AllocationCounter::counting() {
 }
 
 void AllocationCounter::Start() {
-    g_SceneAllocations = 0;
-    g_SceneCounting = true;
+    g_Allocations = 0;
+    g_Counting = true;
 }
 
 int64_t AllocationCounter::Stop() {
-    g_SceneCounting = false;
-    return g_SceneAllocations.load();
+    g_Counting = false;
+    return g_Allocations.load();
 }
 
 }  // namespace Engine
