@@ -19,6 +19,7 @@ struct SceneList {
     Ref<Scene> active;
     Ref<Scene> keptAcrossLoads;
     std::function<void()> releaseAssets;
+    bool focused = true;
 };
 
 SceneList& TheScenes() {
@@ -155,8 +156,16 @@ void SceneManager::Broadcast(int hook, bool value) {
                     component->CallApplicationHook(static_cast<Component::ApplicationHook>(hook), value);
 }
 
-void SceneManager::BroadcastFocus(bool focused) { Broadcast(0, focused); }
+void SceneManager::BroadcastFocus(bool focused) {
+    TheScenes().focused = focused;
+    Broadcast(0, focused);
+}
+
 void SceneManager::BroadcastPause(bool paused) { Broadcast(1, paused); }
-void SceneManager::BroadcastQuit() { Broadcast(2, false); }
+
+void SceneManager::BroadcastQuit() {
+    if (TheScenes().focused) BroadcastFocus(false);
+    Broadcast(2, false);
+}
 
 }  // namespace Engine

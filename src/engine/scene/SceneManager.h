@@ -50,7 +50,9 @@ public:
     /// A `Single` load does it after unloading the scenes it replaces.
     static void FreeUnusedAssets();
 
-    /// Tells every active component: focus, pause, quit.
+    /// Tells every active component: focus, pause, quit. A quit while the program still has the focus tells
+    /// of the focus loss first, as a closing window loses it: code that takes a quit without it for a crash
+    /// sees a normal exit.
     static void BroadcastFocus(bool focused);
     static void BroadcastPause(bool paused);
     static void BroadcastQuit();

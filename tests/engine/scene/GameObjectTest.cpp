@@ -310,6 +310,11 @@ TEST_F(GameObjectTest, FocusPauseAndQuitReachActiveComponents) {
     SceneManager::BroadcastQuit();
     EXPECT_EQ(awake->seen, (std::vector<std::string>{"blur", "pause", "quit"}));
     EXPECT_TRUE(sleeper->seen.empty());
+
+    awake->seen.clear();
+    SceneManager::BroadcastFocus(true);
+    SceneManager::BroadcastQuit();  // a window closed while it had the focus
+    EXPECT_EQ(awake->seen, (std::vector<std::string>{"focus", "blur", "quit"}));
 }
 
 }  // namespace
