@@ -47,7 +47,7 @@ const std::vector<Ref<Scene>>& SceneManager::loaded() { return TheScenes().loade
 
 Ref<Scene> SceneManager::Find(std::string_view name) {
     for (const Ref<Scene>& scene : TheScenes().loaded)
-        if (scene->name() == name) return scene;
+        if (scene->name() == name || scene->key() == name) return scene;
     return {};
 }
 

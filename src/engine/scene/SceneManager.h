@@ -27,6 +27,7 @@ public:
     static Scene& active();
     static void SetActive(Scene& scene);
     static const std::vector<Ref<Scene>>& loaded();
+    /// The loaded scene of a name ("battle") or of the key it was loaded by ("scenes/battle").
     static Ref<Scene> Find(std::string_view name);
 
     /// Loads a scene at once; empty, with the file's error logged, when it cannot be read.

@@ -318,6 +318,8 @@ TEST_F(SceneContent, LoadsAsynchronouslyWithProgressAndFailure) {
     ASSERT_TRUE(load.IsDone());
     EXPECT_TRUE(load.Result());
     EXPECT_EQ(progress, (std::vector<float>{0, 0.9f, 1}));
+    EXPECT_EQ(SceneManager::Find("battle"), load.Result());
+    EXPECT_EQ(SceneManager::Find("scenes/battle"), load.Result());  // loaders ask by key
     Task<Ref<Scene>> missing = SceneManager::LoadAsync("scenes/missing");
     Frames(1);
     ASSERT_TRUE(missing.IsFaulted());
