@@ -1,7 +1,25 @@
-#include "engine/core/Log.h"
+#include "engine/app/CommandLine.h"
+#include "engine/drive/DriveVerbs.h"
 
-int main() {
-    // TODO(drive): the driver verbs come with the window and the canvas.
-    Engine::Log::Error("kelvo-drive has no verbs yet.");
-    return 1;
+int main(int argc, char** argv) {
+    Engine::AppOptions options;
+    std::string file, folder;
+    double minutes = 5;
+    int enemies = 200;
+    Engine::CommandLine line("Plays the game without a display, on a virtual clock.", options);
+    line.AddVerb("run", "Plays a scenario").Positional("file", file, "The scenario (.drive)");
+    line.AddVerb("check-content", "Loads all content and reports what is missing");
+    line.AddVerb("gallery", "Writes a picture of every page").Positional("folder", folder, "Where they go");
+    line.AddVerb("monkey", "Random taps, drags, backs and restarts").Option("--minutes", minutes, "Game minutes");
+    line.AddVerb("bench", "Prints the budgets' numbers as JSON").Option("--enemies", enemies, "Enemies");
+    line.RequireVerb();
+    if (auto exit = line.Parse(argc, argv)) return *exit;
+
+    Engine::DriveVerbs verbs(options, argv[0]);
+    const std::string verb = line.verb();
+    if (verb == "run") return verbs.Run(file);
+    if (verb == "check-content") return verbs.CheckContent();
+    if (verb == "gallery") return verbs.WriteGallery(folder);
+    if (verb == "monkey") return verbs.Monkey(minutes);
+    return verbs.Bench(enemies);
 }

@@ -2,40 +2,65 @@
 
 #include <openssl/evp.h>
 
-#include <memory>
-
 namespace Engine {
 
-namespace {
+struct Aes::Context {
+    EVP_CIPHER_CTX* cipher = EVP_CIPHER_CTX_new();
+    ~Context() { EVP_CIPHER_CTX_free(cipher); }
+};
 
-Bytes RunCipher(bool encrypt, ByteSpan key, ByteSpan iv, ByteSpan input, Aes::Padding padding) {
+Aes::Aes(Direction direction, ByteSpan key, ByteSpan iv, Padding padding)
+    : m_Context(std::make_unique<Context>()), m_Direction(direction), m_Padding(padding) {
     if (key.size() != 16) throw CryptoError("AES-128 needs a 16-byte key");
-    if (iv.size() != Aes::kBlock) throw CryptoError("AES-CBC needs a 16-byte initialisation vector");
-    if (padding == Aes::Padding::None && input.size() % Aes::kBlock != 0)
-        throw CryptoError("AES without padding needs whole 16-byte blocks");
-    std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, key.data(), iv.data(), encrypt) != 1)
+    if (iv.size() != kBlock) throw CryptoError("AES-CBC needs a 16-byte initialisation vector");
+    int encrypt = direction == Direction::Encrypt;
+    if (!m_Context->cipher ||
+        EVP_CipherInit_ex(m_Context->cipher, EVP_aes_128_cbc(), nullptr, key.data(), iv.data(), encrypt) != 1)
         throw CryptoError("AES could not start");
-    EVP_CIPHER_CTX_set_padding(context.get(), padding == Aes::Padding::Pkcs7);
-    Bytes output(input.size() + Aes::kBlock);
-    int written = 0, last = 0;
-    if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(), static_cast<int>(input.size())) != 1)
+    EVP_CIPHER_CTX_set_padding(m_Context->cipher, padding == Padding::Pkcs7);
+}
+
+Aes::~Aes() = default;
+
+Bytes Aes::Update(ByteSpan input) {
+    Bytes output(input.size() + kBlock);
+    int written = 0;
+    if (EVP_CipherUpdate(m_Context->cipher, output.data(), &written, input.data(), static_cast<int>(input.size())) != 1)
         throw CryptoError("AES failed");
-    if (EVP_CipherFinal_ex(context.get(), output.data() + written, &last) != 1)
-        throw CryptoError(encrypt ? "AES failed" : "AES cipher text has bad padding");
-    output.resize(static_cast<size_t>(written + last));
+    m_Total += input.size();
+    output.resize(static_cast<size_t>(written));
     return output;
 }
 
+Bytes Aes::Final() {
+    if (m_Padding == Padding::None && m_Total % kBlock != 0)
+        throw CryptoError("AES without padding needs whole 16-byte blocks");
+    if (m_Direction == Direction::Decrypt && (m_Total == 0 || m_Total % kBlock != 0))
+        throw CryptoError("AES cipher text is not whole blocks");
+    Bytes output(kBlock);
+    int written = 0;
+    if (EVP_CipherFinal_ex(m_Context->cipher, output.data(), &written) != 1)
+        throw CryptoError(m_Direction == Direction::Encrypt ? "AES failed" : "AES cipher text has bad padding");
+    output.resize(static_cast<size_t>(written));
+    return output;
+}
+
+namespace {
+Bytes RunWhole(Aes::Direction direction, ByteSpan key, ByteSpan iv, ByteSpan input, Aes::Padding padding) {
+    Aes cipher(direction, key, iv, padding);
+    Bytes output = cipher.Update(input);
+    Bytes rest = cipher.Final();
+    output.insert(output.end(), rest.begin(), rest.end());
+    return output;
+}
 }  // namespace
 
 Bytes Aes::Encrypt(ByteSpan key, ByteSpan iv, ByteSpan plain, Padding padding) {
-    return RunCipher(true, key, iv, plain, padding);
+    return RunWhole(Direction::Encrypt, key, iv, plain, padding);
 }
 
 Bytes Aes::Decrypt(ByteSpan key, ByteSpan iv, ByteSpan cipher, Padding padding) {
-    if (cipher.empty() || cipher.size() % kBlock != 0) throw CryptoError("AES cipher text is not whole blocks");
-    return RunCipher(false, key, iv, cipher, padding);
+    return RunWhole(Direction::Decrypt, key, iv, cipher, padding);
 }
 
 }  // namespace Engine

@@ -16,13 +16,6 @@ constexpr std::array<int8_t, 256> MakeDecodeTable() {
 }
 constexpr auto kDecode = MakeDecodeTable();
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 }  // namespace
 
 std::string Base64::Encode(ByteSpan bytes) {
@@ -73,12 +66,19 @@ std::string Hex::Encode(ByteSpan bytes, bool upperCase) {
     return text;
 }
 
+int Hex::Digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 Bytes Hex::Decode(std::string_view text) {
     if (text.size() % 2 != 0) throw DecodeError("hexadecimal text has an odd length");
     Bytes bytes;
     bytes.reserve(text.size() / 2);
     for (size_t i = 0; i < text.size(); i += 2) {
-        int high = HexDigit(text[i]), low = HexDigit(text[i + 1]);
+        int high = Digit(text[i]), low = Digit(text[i + 1]);
         if (high < 0 || low < 0) throw DecodeError("hexadecimal text has a character that is no digit");
         bytes.push_back(static_cast<uint8_t>(high << 4 | low));
     }

@@ -24,6 +24,8 @@ class Hex {
 public:
     static std::string Encode(ByteSpan bytes, bool upperCase = false);
     static Bytes Decode(std::string_view text);
+    /// The value of one hexadecimal digit, or -1.
+    static int Digit(char c);
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/data/Csv.h"
 
+#include "engine/data/AsciiCase.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -90,12 +92,6 @@ private:
     size_t m_Line = 1;
 };
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 }  // namespace
 
 std::vector<std::vector<std::string>> CsvTable::ParseRecords(std::span<const std::byte> text, std::string_view name) {
@@ -159,8 +155,8 @@ double CsvTable::Float(size_t row, std::string_view column) const {
 
 bool CsvTable::Bool(size_t row, std::string_view column) const {
     const std::string& text = Text(row, column);
-    if (SameIgnoringCase(text, "true") || text == "1") return true;
-    if (SameIgnoringCase(text, "false") || text == "0") return false;
+    if (EqualsIgnoringCase(text, "true") || text == "1") return true;
+    if (EqualsIgnoringCase(text, "false") || text == "0") return false;
     Fail(row, column, fmt::format("\"{}\" is not true or false", text));
 }
 

@@ -1,5 +1,7 @@
 #include "engine/data/Json.h"
 
+#include "engine/data/AsciiCase.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -12,13 +14,6 @@ namespace Engine {
 namespace {
 
 constexpr size_t kMaxDepth = 512;
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-               return lower(x) == lower(y);
-           });
-}
 
 /// Builds our value straight from the parser's events, so that no second tree is made.
 class JsonBuilder : public nlohmann::json_sax<nlohmann::json> {

@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -27,8 +28,13 @@ public:
     Json();
     Json(std::nullptr_t);
     Json(bool value);
-    Json(int value);
-    Json(int64_t value);
+    /// Any integer; an unsigned one beyond the signed 64-bit range would not stay exact, so it is refused.
+    template <std::integral I>
+        requires(!std::same_as<I, bool>)
+    Json(I value) : Json(static_cast<int64_t>(value), CheckedTag{}) {
+        if constexpr (std::is_unsigned_v<I> && sizeof(I) >= sizeof(int64_t))
+            if (value > static_cast<uint64_t>(INT64_MAX)) throw JsonError("integer beyond the signed 64-bit range");
+    }
     Json(double value);
     Json(const char* text);
     Json(std::string text);
@@ -79,6 +85,8 @@ public:
 private:
     using Items = std::vector<Json>;
     using Members = std::vector<JsonMember>;
+    struct CheckedTag {};
+    Json(int64_t value, CheckedTag);
     explicit Json(Items items);
     explicit Json(Members members);
     [[noreturn]] void WrongKind(JsonKind wanted) const;
@@ -96,8 +104,7 @@ struct JsonMember {
 inline Json::Json() = default;
 inline Json::Json(std::nullptr_t) {}
 inline Json::Json(bool value) : m_Value(value) {}
-inline Json::Json(int value) : m_Value(int64_t{value}) {}
-inline Json::Json(int64_t value) : m_Value(value) {}
+inline Json::Json(int64_t value, CheckedTag) : m_Value(value) {}
 inline Json::Json(double value) : m_Value(value) {}
 inline Json::Json(const char* text) : m_Value(std::string(text)) {}
 inline Json::Json(std::string text) : m_Value(std::move(text)) {}

@@ -11,6 +11,7 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/net/CertificateCheck.h"
+#include "engine/tasks/Completion.h"
 
 namespace Engine {
 
@@ -201,6 +202,24 @@ int HttpClient::Send(HttpRequest request, Callback done) {
     if (transfer->response.error.empty()) curl_multi_add_handle(m_Impl->multi, transfer->easy);
     m_Impl->transfers.emplace(id, std::move(transfer));
     return id;
+}
+
+Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, CancellationToken cancellation) {
+    Completion<HttpResponse> completion;
+    if (cancellation.IsCancellationRequested()) {
+        completion.Cancel();
+        return completion.task();
+    }
+    auto registration = std::make_shared<CancellationRegistration>();
+    int id = Send(std::move(request), [completion, registration](const HttpResponse& response) mutable {
+        registration->Dispose();
+        if (response.cancelled)
+            completion.TryCancel();
+        else
+            completion.TryComplete(response);
+    });
+    *registration = cancellation.Register([this, id] { Cancel(id); });
+    return completion.task();
 }
 
 void HttpClient::Cancel(int id) {

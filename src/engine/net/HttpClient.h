@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/net/HttpRequest.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
 
 namespace Engine {
 
@@ -22,6 +24,9 @@ public:
 
     /// Starts a request; returns its id for `Cancel`. A body file that cannot be read fails the request.
     int Send(HttpRequest request, Callback done);
+    /// `Send` as a task: it ends with the response, whatever its status, or as cancelled when the token is.
+    /// Cancel the token on the main loop.
+    Task<HttpResponse> SendAsync(HttpRequest request, CancellationToken cancellation = {});
     /// Stops a request; its callback receives a response with `cancelled` set, at once.
     void Cancel(int id);
     /// Advances every transfer and delivers the finished ones.

@@ -1,5 +1,8 @@
 #include "engine/net/HttpRequest.h"
 
+#include "engine/data/AsciiCase.h"
+#include "engine/data/Base64.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -8,32 +11,20 @@ namespace Engine {
 
 namespace {
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 std::string Unescape(std::string_view text) {
     std::string plain;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '+') {
             plain += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-            plain += static_cast<char>(HexValue(text[i + 1]) << 4 | HexValue(text[i + 2]));
+        } else if (text[i] == '%' && i + 2 < text.size() && Hex::Digit(text[i + 1]) >= 0 &&
+                   Hex::Digit(text[i + 2]) >= 0) {
+            plain += static_cast<char>(Hex::Digit(text[i + 1]) << 4 | Hex::Digit(text[i + 2]));
             i += 2;
         } else {
             plain += text[i];
         }
     }
     return plain;
-}
-
-bool SameLetters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 }  // namespace
@@ -65,7 +56,7 @@ HttpRequest HttpRequest::PostFile(std::string url, std::filesystem::path file) {
 
 std::string HttpResponse::Header(std::string_view name) const {
     for (const auto& [key, value] : headers)
-        if (SameLetters(key, name)) return value;
+        if (EqualsIgnoringCase(key, name)) return value;
     return {};
 }
 

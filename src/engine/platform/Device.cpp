@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Base64.h"
 #include "engine/data/SecureRandom.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
 
 extern char** environ;
@@ -81,7 +82,13 @@ void ReadMachine(DeviceFacts& facts) {
 
 void ReadStorage(DeviceFacts& facts) {
     struct statvfs stats{};
-    if (statvfs(DataFolder::Path().c_str(), &stats) == 0)
+    std::filesystem::path folder = DataFolder::Default();
+    try {
+        folder = DataFolder::Path();
+    } catch (const FileError&) {
+        folder = folder.parent_path();  // the nearest folder that may exist
+    }
+    if (statvfs(folder.c_str(), &stats) == 0)
         facts.freeStorageBytes = static_cast<int64_t>(stats.f_bavail) * static_cast<int64_t>(stats.f_frsize);
 }
 
@@ -99,9 +106,14 @@ bool NetworkReachable() {
 
 std::string UniqueId() {
     constexpr const char* kFile = "device-id";
-    if (std::optional<std::string> stored = TextFile::Read(kFile); stored && stored->size() == 32) return *stored;
     std::string made = Hex::Encode(SecureRandom::Get(16));
-    TextFile::Write(kFile, made);
+    try {
+        if (std::optional<std::string> stored = TextFile::Read(kFile); stored && stored->size() == 32) return *stored;
+        TextFile::Write(kFile, made);
+    } catch (const FileError& error) {
+        // The game still runs; only the id changes with each start until the folder can be written.
+        Log::Warning("#Device# Cannot keep the device id: {}", error.what());
+    }
     return made;
 }
 

@@ -6,6 +6,8 @@
 #include <tiny_gltf.h>
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 namespace Engine {
 
@@ -112,6 +114,24 @@ void ReadVertices(const tinygltf::Model& file, const tinygltf::Primitive& primit
     each("WEIGHTS_0", 4, [](Vertex& v, const float* w) { v.weights = {w[0], w[1], w[2], w[3]}; });
 }
 
+/// Merges corners that are the same in every attribute. Files often give each triangle its own three corners;
+/// shared ones are shaded once per draw, which matters most on a software rasteriser.
+void Weld(Mesh& mesh) {
+    static_assert(sizeof(Vertex) == 68, "a vertex is compared byte for byte, so it must have no padding");
+    std::unordered_map<std::string_view, uint32_t> seen;
+    std::vector<Vertex> unique;
+    unique.reserve(mesh.vertices.size());
+    std::vector<uint32_t> renumber(mesh.vertices.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        std::string_view bytes(reinterpret_cast<const char*>(&mesh.vertices[i]), sizeof(Vertex));
+        auto [at, added] = seen.try_emplace(bytes, static_cast<uint32_t>(unique.size()));
+        if (added) unique.push_back(mesh.vertices[i]);
+        renumber[i] = at->second;
+    }
+    for (uint32_t& index : mesh.indices) index = renumber[index];
+    mesh.vertices = std::move(unique);
+}
+
 Ref<Mesh> ReadMesh(const tinygltf::Model& file, const tinygltf::Mesh& source, std::vector<int>& materials) {
     Ref<Mesh> mesh = New<Mesh>();
     mesh->name = source.name;
@@ -130,6 +150,10 @@ Ref<Mesh> ReadMesh(const tinygltf::Model& file, const tinygltf::Mesh& source, st
         mesh->subMeshes.push_back({first, static_cast<uint32_t>(mesh->indices.size()) - first});
         materials.push_back(primitive.material);
     }
+    // Indices are checked before welding, which trusts them.
+    for (uint32_t index : mesh->indices)
+        if (index >= mesh->vertices.size()) throw BadGltf("mesh '" + source.name + "' has an index past its vertices");
+    Weld(*mesh);
     if (!mesh->Apply()) throw BadGltf("mesh '" + source.name + "' is unusable");
     return mesh;
 }
@@ -193,6 +217,8 @@ void ReadNodes(const tinygltf::Model& file, Model& model) {
         node.local = LocalMatrix(source);
         node.mesh = source.mesh >= 0 && source.mesh < static_cast<int>(model.meshes.size()) ? source.mesh : -1;
         node.skin = source.skin >= 0 && source.skin < static_cast<int>(file.skins.size()) ? source.skin : -1;
+        if (source.extras.IsObject() && source.extras.Has("hidden") && source.extras.Get("hidden").IsBool())
+            node.hidden = source.extras.Get("hidden").Get<bool>();
         for (int child : source.children) {
             if (child < 0 || child >= count || model.nodes[child].parent >= 0 || child == i)
                 throw BadGltf("the node tree is broken");

@@ -47,6 +47,7 @@ std::vector<Ref<MeshInstance>> Model::Instantiate(RenderWorld& world, const Matr
         const ModelNode& node = nodes[i];
         if (node.mesh < 0) continue;
         Ref<MeshInstance> instance = world.Add(meshes[node.mesh], MaterialsOf(node.mesh), matrices[i], layer);
+        instance->enabled = !node.hidden;
         if (node.skin >= 0) SkinBones(node.skin, matrices, static_cast<int>(i), instance->bones);
         result.push_back(instance);
     }
@@ -57,7 +58,7 @@ void Model::AddStatic(RenderWorld& world, const Matrix4& root, uint8_t layer) co
     std::vector<Matrix4> matrices = WorldMatrices(root);
     for (size_t i = 0; i < nodes.size(); ++i) {
         const ModelNode& node = nodes[i];
-        if (node.mesh < 0 || node.skin >= 0) continue;
+        if (node.mesh < 0 || node.skin >= 0 || node.hidden) continue;
         world.AddStatic(meshes[node.mesh], MaterialsOf(node.mesh), matrices[i], layer);
     }
 }

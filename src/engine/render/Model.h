@@ -22,6 +22,9 @@ struct ModelNode {
     Matrix4 local{1};
     int mesh = -1;
     int skin = -1;
+    /// Set in the file's extras ("hidden": true) for parts that are shown only on demand, such as a limb
+    /// that flies off; its instance starts disabled.
+    bool hidden = false;
 };
 
 /// The joints of a skinned mesh: nodes of the model, and the matrices that take the mesh to each joint's rest.
@@ -60,7 +63,8 @@ public:
     /// The bone matrices of a skin drawn by the mesh of node `meshNode`, from node world matrices.
     void SkinBones(int skin, const std::vector<Matrix4>& world, int meshNode, std::vector<Matrix4>& bones) const;
 
-    /// Puts every mesh node into the world as an instance of its own (skinned ones posed at rest).
+    /// Puts every mesh node into the world as an instance of its own (skinned ones posed at rest, hidden ones
+    /// disabled).
     std::vector<Ref<MeshInstance>> Instantiate(RenderWorld& world, const Matrix4& root, uint8_t layer = 0) const;
     /// Puts the model's unskinned meshes into the world as unmoving scenery, for static batching.
     void AddStatic(RenderWorld& world, const Matrix4& root, uint8_t layer = 0) const;

@@ -35,7 +35,7 @@ public:
     void AddStatic(const Ref<Mesh>& mesh, const std::vector<Ref<Material>>& materials, const Matrix4& matrix,
                    uint8_t layer = 0);
     /// Merges the scenery added since the last call; returns how many batches that made.
-    int BuildStaticBatches(float cellSize = 24);
+    int BuildStaticBatches(float cellSize = 32);
 
     const std::vector<Ref<MeshInstance>>& instances() const { return m_Instances; }
     const std::vector<Ref<LineStrip>>& lines() const { return m_Lines; }

@@ -24,18 +24,12 @@ struct PropertyDefault {
     Vector4 value;
 };
 
-/// Every property the surface shaders read, with the value a material that does not set it gets.
+/// Every property the surface shaders read as a uniform, with the value a material that does not set it gets.
+/// Emission and blinking are worked out per draw instead (see `DrawEffects`).
 const PropertyDefault kPropertyDefaults[] = {
     {"_Color", Vector4(1)},
     {"_TintColor", Vector4(1)},
-    {"_EmissionColor", Vector4(0)},
-    {"_MKGlowColor", Vector4(1)},
-    {"_Emmision", Vector4(0)},
-    {"_GlowPulsingTimeOffset", Vector4(0)},
-    {"_FlashingFrequency", Vector4(0)},
-    {"_Fading", Vector4(1)},
     {"_AlphaMultiply", Vector4(1)},
-    {"_BlinkAmount", Vector4(0)},
     {"_RimColor", Vector4(1)},
     {"_RimPower", Vector4(3, 0, 0, 0)},
     {"_AllPower", Vector4(1)},
@@ -46,6 +40,9 @@ const PropertyDefault kPropertyDefaults[] = {
     {"_DissolveEdgeColor", Vector4(1, 0.5f, 0.1f, 1)},
     {"_MainTexTilingOffset", Vector4(1, 1, 0, 0)},
 };
+
+/// Texture units: 0 the material's texture, 1 the shadow map, 2 the bones.
+constexpr int kBoneUnit = 2;
 
 Vector3 Rgb(const Color& c, float scale = 1) { return Vector3(c.r, c.g, c.b) * scale; }
 
@@ -61,6 +58,33 @@ float DistanceToBox(const Vector3& point, const Bounds& box) {
 }
 
 GLenum CullFace(CullMode mode) { return mode == CullMode::Front ? GL_FRONT : GL_BACK; }
+
+/// A property as the draw sees it: the instance's override, else the material's, else the default.
+Vector4 Property(const Material& material, const MaterialProperties& overrides, std::string_view name,
+                 Vector4 fallback) {
+    return overrides.GetVector(name, material.properties.GetVector(name, fallback));
+}
+
+/// What is the same over a whole draw: the emission with its flashing and pulsing, and the blink to white.
+struct DrawEffects {
+    Vector3 emission;
+    float blink;
+
+    DrawEffects(const Material& material, const MaterialProperties& overrides, float time) {
+        auto get = [&](std::string_view name, Vector4 fallback) {
+            return Property(material, overrides, name, fallback);
+        };
+        float frequency = get("_FlashingFrequency", Vector4(0)).x;
+        float pulse = 1;
+        if (frequency > 0)
+            pulse = glm::mix(get("_Fading", Vector4(1)).x, 1.0f, 0.5f + 0.5f * std::sin(time * 6.2831853f * frequency));
+        Vector3 glow = Vector3(get("_MKGlowColor", Vector4(1))) * get("_Emmision", Vector4(0)).x;
+        float offset = get("_GlowPulsingTimeOffset", Vector4(0)).x;
+        if (offset > 0) glow *= 0.75f + 0.25f * std::sin((time + offset) * 3.14159f);
+        emission = (Vector3(get("_EmissionColor", Vector4(0))) + glow) * pulse;
+        blink = std::clamp(get("_BlinkAmount", Vector4(0)).x, 0.0f, 1.0f) * (0.5f + 0.5f * std::sin(time * 20.0f));
+    }
+};
 
 }  // namespace
 
@@ -114,26 +138,30 @@ void Renderer::PrepareInstances(const RenderWorld& world) {
     const auto& instances = world.instances();
     m_WorldBounds.resize(instances.size());
     m_Drawable.resize(instances.size());
+    m_BoneRows.assign(instances.size(), -1);
+    m_Bones.Begin();
     for (size_t i = 0; i < instances.size(); ++i) {
         MeshInstance* instance = instances[i].get();
         m_Drawable[i] = instances[i] && IsDrawable(*instance);
-        if (m_Drawable[i]) m_WorldBounds[i] = instance->mesh->bounds().Transformed(instance->matrix);
+        if (!m_Drawable[i]) continue;
+        m_WorldBounds[i] = instance->mesh->bounds().Transformed(instance->matrix);
+        if (instance->mesh->IsSkinned() && !instance->bones.empty()) m_BoneRows[i] = m_Bones.Add(instance->bones);
     }
+    m_Bones.Upload(kBoneUnit);
 }
 
 bool Renderer::IsDrawable(MeshInstance& instance) {
     if (!instance.enabled || !instance.mesh || !instance.mesh->IsReady() || instance.materials.empty()) return false;
-    bool finite = IsFinite(instance.matrix);
-    float determinant = finite ? glm::determinant(glm::mat3(instance.matrix)) : 0;
-    if (finite && determinant != 0 && instance.bones.size() <= MeshInstance::kMaxBones) {
+    const bool finite = IsFinite(instance.matrix);
+    const bool tooManyBones = instance.bones.size() > MeshInstance::kMaxBones;
+    if (finite && !tooManyBones) {
         instance.reportedBadMatrix = false;
-        return true;
+        // A zero scale is legal (things grow in from nothing) and simply has nothing to draw.
+        return glm::determinant(glm::mat3(instance.matrix)) != 0;
     }
     // Reported once until it is fixed, so a broken object does not flood the log every frame.
     if (!instance.reportedBadMatrix) {
-        std::string_view why = !finite            ? "a matrix that is not a number"
-                               : determinant == 0 ? "a zero scale"
-                                                  : "more bones than the skinning shader takes";
+        std::string_view why = !finite ? "a matrix that is not a number" : "more bones than the skinning shader takes";
         Log::Error("#Render# mesh '{}' is not drawn: it has {}", instance.mesh->name, why);
         instance.reportedBadMatrix = true;
     }
@@ -156,7 +184,7 @@ void Renderer::DrawShadows(const RenderWorld& world, const Camera& camera) {
         if (!m_Drawable[i] || !instance.castShadows || !frustum.Intersects(m_WorldBounds[i])) continue;
         // Only what the main camera shows casts: a weapon drawn by its own camera must not shade the street.
         if (!(camera.layerMask & (1u << (instance.layer & 31)))) continue;
-        bool skinned = instance.mesh->IsSkinned() && !instance.bones.empty();
+        bool skinned = m_BoneRows[i] >= 0;
         for (int sub = 0; sub < instance.mesh->SubMeshCount() && sub < static_cast<int>(instance.materials.size());
              ++sub) {
             const Material* material = instance.materials[sub].get();
@@ -168,9 +196,10 @@ void Renderer::DrawShadows(const RenderWorld& world, const Camera& camera) {
             program->Set("uViewProj", m_Shadow.LightViewProjection());
             program->Set("uModel", instance.matrix);
             program->Set("_MainTexTilingOffset", Vector4(1, 1, 0, 0));
-            if (skinned)
-                glUniformMatrix4fv(program->Location("uBones"), static_cast<GLsizei>(instance.bones.size()), GL_FALSE,
-                                   glm::value_ptr(instance.bones[0]));
+            if (skinned) {
+                program->Set("uBoneTexture", kBoneUnit);
+                program->Set("uBoneRow", m_BoneRows[i]);
+            }
             DrawSubMesh(*instance.mesh, sub);
         }
     }
@@ -186,12 +215,14 @@ void Renderer::DrawCamera(const RenderWorld& world, const Camera& camera, Vector
     ++m_PassStamp;
     m_BoundProgram = nullptr;
     m_BoundMaterial = nullptr;
-    Clear(world, camera, pass);
+    Clear(camera);
     Collect(world, pass);
     auto firstTransparent = std::partition_point(m_Items.begin(), m_Items.end(),
                                                  [](const Item& item) { return !item.material->IsTransparent(); });
     size_t split = static_cast<size_t>(firstTransparent - m_Items.begin());
     DrawItems(world, pass, 0, split);
+    // The sky goes behind what is already drawn, so only the pixels left uncovered pay for it.
+    if (camera.clear == CameraClear::Sky) DrawSky(world, pass);
     bool toMain = !camera.target;
     if (settings.glow && toMain && camera.clear != CameraClear::DepthOnly && world.lighting.glowIntensity > 0) {
         m_Glow.Apply(*m_Shaders, *m_MainTarget, world.lighting.glowIntensity,
@@ -219,13 +250,12 @@ void Renderer::BindTarget(const Camera& camera, Vector2Int mainSize, Pass& pass)
     pass.targetSize = size;
 }
 
-void Renderer::Clear(const RenderWorld& world, const Camera& camera, const Pass& pass) {
+void Renderer::Clear(const Camera& camera) {
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     switch (camera.clear) {
         case CameraClear::Sky:
             glClear(GL_DEPTH_BUFFER_BIT);
-            DrawSky(world, pass);
             break;
         case CameraClear::Color:
             glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 0);
@@ -243,7 +273,8 @@ void Renderer::DrawSky(const RenderWorld& world, const Pass& pass) {
     ShaderProgram* program = m_Shaders->Sky();
     if (!program) return;
     const LightingSet& light = world.lighting;
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -262,6 +293,8 @@ void Renderer::DrawSky(const RenderWorld& world, const Pass& pass) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++m_Stats.drawCalls;
     glDepthMask(GL_TRUE);
+    m_BoundProgram = nullptr;
+    m_BoundMaterial = nullptr;
 }
 
 void Renderer::Collect(const RenderWorld& world, const Pass& pass) {
@@ -277,8 +310,8 @@ void Renderer::Collect(const RenderWorld& world, const Pass& pass) {
             continue;
         }
         float distance = glm::length(m_WorldBounds[i].Center() - pass.camera->position);
-        uint32_t flags = (instance->mesh->IsSkinned() && !instance->bones.empty() ? ShaderLibrary::Skinned : 0u) |
-                         (m_ShadowsOn ? ShaderLibrary::Shadows : 0u);
+        uint32_t flags =
+            (m_BoneRows[i] >= 0 ? ShaderLibrary::Skinned : 0u) | (m_ShadowsOn ? ShaderLibrary::Shadows : 0u);
         int subMeshes = instance->mesh->SubMeshCount();
         for (int m = 0; m < static_cast<int>(instance->materials.size()); ++m) {
             const Material* material = instance->materials[m].get();
@@ -318,7 +351,8 @@ void Renderer::DrawItems(const RenderWorld& world, const Pass& pass, size_t firs
             BindMaterial(*item.program, *item.material);
             ApplyState(*item.material);
         }
-        SetInstanceUniforms(*item.program, world, *item.instance, m_WorldBounds[item.index]);
+        SetInstanceUniforms(*item.program, world, *item.material, *item.instance, m_WorldBounds[item.index],
+                            m_BoneRows[item.index]);
         DrawSubMesh(*item.instance->mesh, item.subMesh);
     }
 }
@@ -344,7 +378,7 @@ void Renderer::DrawLines(const RenderWorld& world, const Pass& pass) {
         ApplyState(*line->material);
         glDisable(GL_CULL_FACE);
         holder.mesh = m_LineMeshes[i];
-        SetInstanceUniforms(*program, world, holder, m_LineMeshes[i]->bounds());
+        SetInstanceUniforms(*program, world, *line->material, holder, m_LineMeshes[i]->bounds(), -1);
         DrawSubMesh(*m_LineMeshes[i], 0);
     }
 }
@@ -354,7 +388,6 @@ void Renderer::SetPassUniforms(ShaderProgram& program, const RenderWorld& world,
     program.passStamp = m_PassStamp;
     program.Set("uViewProj", pass.viewProjection);
     program.Set("uCameraPos", pass.camera->position);
-    program.Set("uTime", m_Time);
     program.Set("uSunDir", glm::normalize(light.sunDirection));
     program.Set("uSunColor", Rgb(light.sunColor, light.sunIntensity));
     bool flat = light.ambientMode == AmbientMode::Flat;
@@ -368,6 +401,7 @@ void Renderer::SetPassUniforms(ShaderProgram& program, const RenderWorld& world,
     program.Set("uShadowMatrix", m_Shadow.Lookup());
     program.Set("_MainTex", 0);
     program.Set("uShadowMap", 1);
+    program.Set("uBoneTexture", kBoneUnit);
     if (m_ShadowsOn) m_Shadow.BindTexture(1);
 }
 
@@ -380,14 +414,15 @@ void Renderer::BindMaterial(ShaderProgram& program, const Material& material) {
     m_BoundMaterial = &material;
 }
 
-void Renderer::SetInstanceUniforms(ShaderProgram& program, const RenderWorld& world, const MeshInstance& instance,
-                                   const Bounds& bounds) {
+void Renderer::SetInstanceUniforms(ShaderProgram& program, const RenderWorld& world, const Material& material,
+                                   const MeshInstance& instance, const Bounds& bounds, int boneRow) {
     program.Set("uModel", instance.matrix);
+    DrawEffects effects(material, instance.overrides, m_Time);
+    program.Set("uEmission", effects.emission);
+    program.Set("uBlink", effects.blink);
     glm::mat3 normals = glm::inverseTranspose(glm::mat3(instance.matrix));
     glUniformMatrix3fv(program.Location("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normals));
-    if (!instance.bones.empty())
-        glUniformMatrix4fv(program.Location("uBones"), static_cast<GLsizei>(instance.bones.size()), GL_FALSE,
-                           glm::value_ptr(instance.bones[0]));
+    if (boneRow >= 0) program.Set("uBoneRow", boneRow);
     if (!instance.overrides.IsEmpty()) {
         for (const auto& [name, value] : instance.overrides.Values()) program.SetProperty(name, value);
         // The next draw of this material must put its own values back.

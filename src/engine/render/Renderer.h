@@ -2,6 +2,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/render/BoneTexture.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/GlowPass.h"
 #include "engine/render/ShaderLibrary.h"
@@ -77,15 +78,15 @@ private:
     void DrawShadows(const RenderWorld& world, const Camera& camera);
     void DrawCamera(const RenderWorld& world, const Camera& camera, Vector2Int mainSize);
     void BindTarget(const Camera& camera, Vector2Int mainSize, Pass& pass);
-    void Clear(const RenderWorld& world, const Camera& camera, const Pass& pass);
+    void Clear(const Camera& camera);
     void DrawSky(const RenderWorld& world, const Pass& pass);
     void Collect(const RenderWorld& world, const Pass& pass);
     void DrawItems(const RenderWorld& world, const Pass& pass, size_t first, size_t end);
     void DrawLines(const RenderWorld& world, const Pass& pass);
     void SetPassUniforms(ShaderProgram& program, const RenderWorld& world, const Pass& pass);
     void BindMaterial(ShaderProgram& program, const Material& material);
-    void SetInstanceUniforms(ShaderProgram& program, const RenderWorld& world, const MeshInstance& instance,
-                             const Bounds& bounds);
+    void SetInstanceUniforms(ShaderProgram& program, const RenderWorld& world, const Material& material,
+                             const MeshInstance& instance, const Bounds& bounds, int boneRow);
     void ApplyState(const Material& material);
     void DrawSubMesh(const Mesh& mesh, int subMesh);
     void CopyToWindow(Vector2Int outputSize, unsigned framebuffer);
@@ -93,6 +94,7 @@ private:
     Ref<ShaderLibrary> m_Shaders = New<ShaderLibrary>();
     Ref<RenderTexture> m_MainTarget = New<RenderTexture>();
     ShadowMap m_Shadow;
+    BoneTexture m_Bones;
     GlowPass m_Glow;
     bool m_ShadowsOn = false;
     RenderStats m_Stats;
@@ -103,6 +105,7 @@ private:
 
     std::vector<Bounds> m_WorldBounds;
     std::vector<uint8_t> m_Drawable;
+    std::vector<int> m_BoneRows;
     std::vector<Item> m_Items;
     std::vector<const Camera*> m_Cameras;
     std::vector<Ref<Mesh>> m_LineMeshes;

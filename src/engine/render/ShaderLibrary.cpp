@@ -76,7 +76,7 @@ ShaderProgram* ShaderLibrary::ForSurface(const Material& material, uint32_t flag
                        material.shader());
         std::string defines = VariantDefines(material, flags);
         if (flags & ShadowPass) {
-            defines = (flags & Skinned) ? "#define SKINNED\n" : "";
+            defines = (flags & Skinned) ? "#define SHADOW_CASTER\n#define SKINNED\n" : "#define SHADOW_CASTER\n";
             return ShaderProgram::Build("ShadowCaster", defines, kSurfaceVertex, kShadowFragment);
         }
         return ShaderProgram::Build(material.shader(), defines, kSurfaceVertex, kSurfaceFragment);

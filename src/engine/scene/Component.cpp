@@ -38,7 +38,7 @@ void Component::SetEnabled(bool enabled) {
     if (m_Enabled == enabled) return;
     m_Enabled = enabled;
     if (!enabled)
-        Deactivate();
+        Deactivate(false);
     else if (m_GameObject && m_GameObject->activeInHierarchy() && (m_Flags & Awoken))
         Activate();
 }
@@ -58,12 +58,12 @@ void Component::Activate() {
         ComponentUpdates::AddPendingStart(*this);
 }
 
-void Component::Deactivate() {
+void Component::Deactivate(bool objectGoing) {
+    if (objectGoing) m_Routines.StopAll();
     if (!(m_Flags & Active)) return;
     m_Flags &= ~Active;
     ComponentUpdates::Remove(*this);
     ComponentUpdates::RemovePendingStart(*this);
-    m_Routines.StopAll();
     CallHook(*this, &Component::OnDisable, "OnDisable");
 }
 

@@ -23,14 +23,15 @@ public:
     GameObject& gameObject() const;
     Transform& transform() const;
 
-    /// Whether updates run; an object's activation still wakes a disabled component.
+    /// Whether updates and the enable hooks run; an object's activation still wakes a disabled component, and its
+    /// routines go on.
     bool enabled() const { return m_Enabled; }
     void SetEnabled(bool enabled);
     /// Enabled, on an object active in the hierarchy, and awake.
     bool isActiveAndEnabled() const;
 
-    /// Adopts a routine of this component (`StartRoutine(Walk())`); it ends when the component is disabled, its
-    /// object deactivated or destroyed.
+    /// Adopts a routine of this component (`StartRoutine(Walk())`); it ends when the object is deactivated or the
+    /// component destroyed. Disabling the component alone stops only its updates.
     template <class T>
     Routine StartRoutine(const Task<T>& task) {
         return m_Routines.Start(task);
@@ -51,7 +52,8 @@ public:
     template <class T>
     Ref<T> AddComponent() const;
 
-    // The hooks. Update, FixedUpdate and LateUpdate cost nothing for a class that does not override them.
+    // The hooks. Update, FixedUpdate and LateUpdate cost nothing for a class that does not override them; an
+    // override never calls the base's, which takes the component off that list.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -84,7 +86,8 @@ private:
     void Detach();
     void Wake();
     void Activate();
-    void Deactivate();
+    /// `objectGoing`: the object is deactivated or destroyed, which also ends the routines.
+    void Deactivate(bool objectGoing);
     void RunStart();
     void RunDestroyHook();
     void CallApplicationHook(ApplicationHook hook, bool value);

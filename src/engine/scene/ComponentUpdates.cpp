@@ -53,9 +53,12 @@ void CallUpdate(Component& component, ComponentUpdates::Kind kind) {
 void ComponentUpdates::Add(Component& component) {
     for (int kind = 0; kind < 3; ++kind) {
         if (!(component.m_Updates & (1 << kind)) || component.m_UpdateSlots[kind] >= 0) continue;
-        auto& entries = TheUpdateLists().lists[kind].entries;
-        component.m_UpdateSlots[kind] = static_cast<int32_t>(entries.size());
-        entries.push_back(&component);
+        UpdateList& list = TheUpdateLists().lists[kind];
+        // A kind that does not run for a while (fixed steps at time scale 0) closes its holes here instead.
+        if (list.running == 0 && list.holes > 64 && list.holes * 2 > list.entries.size())
+            Compact(static_cast<Kind>(kind));
+        component.m_UpdateSlots[kind] = static_cast<int32_t>(list.entries.size());
+        list.entries.push_back(&component);
     }
 }
 

@@ -283,9 +283,8 @@ private:
         const TypeInfo& type = ComponentClass(node);
         Ref<Component> component;
         if (type.IsA(TypeOf<Transform>())) {
+            if (!object.transform().GetType().IsA(type)) UseTransformOf(node, object, type);
             component = Ref<Component>(&object.transform());
-            if (!object.transform().GetType().IsA(type))
-                Fail(node, fmt::format("the object's transform is no {}", type.name));
             ReadTransformPose(node, object.transform());
         } else {
             component = object.GetComponent(type);
@@ -305,6 +304,13 @@ private:
         if (pugi::xml_attribute id = node.attribute("id")) Remember(node, id.as_string(), component.As<Object>());
         if (pugi::xml_attribute bind = node.attribute("bind"))
             m_Binds.push_back({component.As<Object>(), &object, false, bind.as_string(), node});
+    }
+
+    /// `<RectTransform>` on an object gives it a transform of that class.
+    void UseTransformOf(pugi::xml_node node, GameObject& object, const TypeInfo& type) {
+        if (!type.create) Fail(node, fmt::format("{} cannot be created", type.fullName));
+        if (!object.UseTransform(type.create().As<Transform>()))
+            Fail(node, fmt::format("the object's transform cannot become a {} here", type.name));
     }
 
     void ReadTransformPose(pugi::xml_node node, Transform& transform) {

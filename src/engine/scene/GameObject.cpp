@@ -36,6 +36,22 @@ GameObject::~GameObject() {
         if (component.get()->m_GameObject == this) component.get()->Detach();
 }
 
+bool GameObject::UseTransform(const Ref<Transform>& transform) {
+    if (!transform || transform->m_GameObject || m_ActiveInHierarchy || m_Scene || m_Transform->parent() ||
+        m_Transform->childCount() > 0) {
+        Log::Error("#Scene# {} can change its transform only while it sleeps alone", m_Name);
+        return false;
+    }
+    transform->m_LocalPosition = m_Transform->m_LocalPosition;
+    transform->m_LocalRotation = m_Transform->m_LocalRotation;
+    transform->m_LocalScale = m_Transform->m_LocalScale;
+    m_Components.front().get()->Detach();
+    transform->Attach(*this);
+    m_Components.front() = transform;
+    m_Transform = transform.get();
+    return true;
+}
+
 Ref<GameObject> GameObject::Create(std::string name, Transform* parent) {
     Ref<GameObject> object = New<GameObject>(std::move(name));
     if (parent)
@@ -101,7 +117,7 @@ void GameObject::DeactivateTree() {
     Ref<GameObject> self(this);
     for (size_t i = 0; i < m_Components.size() && !m_ActiveInHierarchy; ++i) {
         Ref<Component> component = m_Components[i];
-        component->Deactivate();
+        component->Deactivate(true);
     }
     for (size_t i = 0; i < m_Transform->childCount() && !m_ActiveInHierarchy; ++i)
         m_Transform->GetChild(i).gameObject().RefreshActive();
@@ -216,7 +232,7 @@ void DestroyPending() {
         for (const Ref<Component>& component : components) {
             if (!component) continue;
             GameObject& owner = *component.get()->m_GameObject;
-            component.get()->Deactivate();
+            component.get()->Deactivate(true);
             component.get()->RunDestroyHook();
             owner.Remove(*component.get());
         }

@@ -37,6 +37,9 @@ public:
     void SetLayer(int layer);
 
     Transform& transform() const { return *m_Transform; }
+    /// Gives a sleeping object without parent or children a transform of a derived class (a UI rectangle), with
+    /// the same local pose; false, with an error logged, otherwise.
+    bool UseTransform(const Ref<Transform>& transform);
     Scene* scene() const { return m_Scene; }
 
     bool activeSelf() const { return m_ActiveSelf; }

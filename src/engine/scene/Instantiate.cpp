@@ -9,6 +9,20 @@
 namespace Engine {
 
 namespace {
+template <class After>
+void CopyDescribedFields(const Object& from, Object& to, After after) {
+    const TypeInfo& type = from.GetType();
+    void* target = type.fromObject(&to);
+    const void* source = type.fromObject(const_cast<Object*>(&from));
+    for (const FieldInfo& field : type.fields) {
+        const TypeInfo& fieldType = field.type();
+        if (!fieldType.copy) continue;
+        void* value = field.At(target);
+        fieldType.copy(value, field.At(source));
+        after(value, fieldType);
+    }
+}
+
 /// Copies a tree in two passes: first every object and component, so that the second pass, which copies the
 /// fields, can point inner references at the copies.
 class TreeCopier {
@@ -27,11 +41,15 @@ private:
         copy->SetLayer(original.layer());
         copy->SetActive(original.activeSelf());
         const Transform& from = original.transform();
+        const TypeInfo& transformType = from.GetType();
+        if (transformType.id != typeid(Transform) && transformType.create)
+            copy->UseTransform(transformType.create().As<Transform>());
         Transform& to = copy->transform();
         to.SetLocalPosition(from.localPosition());
         to.SetLocalRotation(from.localRotation());
         to.SetLocalScale(from.localScale());
         m_Map[&from] = Ref<Object>(&to);
+        if (&to.GetType() != &TypeOf<Transform>()) m_Components.emplace_back(&from, &to);
         for (const Ref<Component>& component : original.components()) {
             if (component.get() == &from) continue;
             CopyComponent(*component.get(), *copy);
@@ -57,16 +75,7 @@ private:
     }
 
     void CopyFields(const Component& from, Component& to) {
-        const TypeInfo& type = from.GetType();
-        void* target = type.fromObject(&to);
-        const void* source = type.fromObject(const_cast<Component*>(&from));
-        for (const FieldInfo& field : type.fields) {
-            const TypeInfo& fieldType = field.type();
-            if (!fieldType.copy) continue;
-            void* value = field.At(target);
-            fieldType.copy(value, field.At(source));
-            Remap(value, fieldType);
-        }
+        CopyDescribedFields(from, to, [this](void* value, const TypeInfo& type) { Remap(value, type); });
     }
 
     void Remap(void* value, const TypeInfo& type) {
@@ -103,6 +112,17 @@ void Place(GameObject& copy, Transform* parent) {
         copy.transform().SetParent(parent, false);
     else
         SceneManager::active().AddRoot(copy);
+}
+
+Ref<Object> CloneRecord(const Object& original) {
+    const TypeInfo& type = original.GetType();
+    if (!type.create) {
+        Log::Error("#Scene# {} cannot be copied: its class is not registered", type.name);
+        return {};
+    }
+    Ref<Object> copy = type.create();
+    CopyDescribedFields(original, *copy, [](void*, const TypeInfo&) {});
+    return copy;
 }
 
 Ref<GameObject> Instantiate(const GameObject& original, Transform* parent) {

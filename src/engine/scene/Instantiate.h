@@ -14,5 +14,13 @@ Ref<GameObject> Clone(const GameObject& original);
 void Place(GameObject& copy, Transform* parent);
 /// Clone and place, without injection; `Container::Instantiate` injects.
 Ref<GameObject> Instantiate(const GameObject& original, Transform* parent = nullptr);
+/// A new object of the same registered class with the described fields copied: a working copy of a definition
+/// asset, say. References it holds are shared, not copied. None, with an error logged, for a class that cannot be
+/// created.
+Ref<Object> CloneRecord(const Object& original);
+template <class T>
+Ref<T> CloneRecord(const Ref<T>& original) {
+    return original ? CloneRecord(*original.object()).template As<T>() : Ref<T>();
+}
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/scene/ContentError.h"
@@ -15,6 +16,12 @@ namespace {
 std::map<std::string, Ref<GameObject>, std::less<>>& ThePrefabs() {
     static std::map<std::string, Ref<GameObject>, std::less<>> prefabs;
     return prefabs;
+}
+
+/// The prefabs being read, inner ones last: a prefab met again inside itself would never end.
+std::set<std::string, std::less<>>& ThePrefabsBeingRead() {
+    static std::set<std::string, std::less<>> reading;
+    return reading;
 }
 }  // namespace
 
@@ -41,7 +48,16 @@ Ref<GameObject> SceneFile::Prefab(std::string_view key) {
     if (auto found = prefabs.find(key); found != prefabs.end()) return found->second;
     std::string text, file;
     if (!ReadText(key, text, file)) return {};
-    std::vector<Ref<GameObject>> roots = ContentReader::ReadObjects(file, text);
+    auto& reading = ThePrefabsBeingRead();
+    if (!reading.emplace(key).second) throw ContentError(file, 1, "the prefab contains itself");
+    std::vector<Ref<GameObject>> roots;
+    try {
+        roots = ContentReader::ReadObjects(file, text);
+    } catch (...) {
+        reading.erase(reading.find(key));
+        throw;
+    }
+    reading.erase(reading.find(key));
     if (roots.size() != 1) throw ContentError(file, 1, "a prefab holds exactly one object");
     prefabs.emplace(std::string(key), roots.front());
     return roots.front();

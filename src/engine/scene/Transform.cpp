@@ -136,8 +136,9 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 size_t Transform::GetSiblingIndex() const {
-    const auto& siblings =
-        m_Parent ? m_Parent->m_Children : (gameObject().scene() ? gameObject().scene()->roots() : m_Children);
+    const Scene* scene = gameObject().scene();
+    if (!m_Parent && !scene) return 0;
+    const auto& siblings = m_Parent ? m_Parent->m_Children : scene->roots();
     for (size_t i = 0; i < siblings.size(); ++i)
         if (siblings[i].get()->m_Transform == this) return i;
     return 0;
@@ -188,8 +189,11 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
 
 void Transform::Unlink() {
     GameObject& object = gameObject();
-    auto& siblings = m_Parent ? m_Parent->m_Children : (object.scene() ? object.scene()->m_Roots : m_Children);
-    std::erase_if(siblings, [&](const Ref<GameObject>& sibling) { return sibling.get() == &object; });
+    Scene* scene = object.scene();
+    if (m_Parent || scene) {
+        auto& siblings = m_Parent ? m_Parent->m_Children : scene->m_Roots;
+        std::erase_if(siblings, [&](const Ref<GameObject>& sibling) { return sibling.get() == &object; });
+    }
     m_Parent = nullptr;
 }
 

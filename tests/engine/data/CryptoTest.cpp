@@ -41,6 +41,27 @@ TEST(Aes, PadsWithAWholeBlockAndRejectsBadPadding) {
     EXPECT_THROW(Aes::Encrypt(ByteSpan(kKey).first(8), kIv, kPlain), CryptoError);
 }
 
+TEST(Aes, StreamsPieceByPiece) {
+    Bytes plain(1000);
+    for (size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<uint8_t>(i * 7);
+    Aes encrypt(Aes::Direction::Encrypt, kKey, kIv), decrypt(Aes::Direction::Decrypt, kKey, kIv);
+    Bytes cipher, back;
+    for (size_t at = 0; at < plain.size(); at += 37) {
+        Bytes piece = encrypt.Update(ByteSpan(plain).subspan(at, std::min<size_t>(37, plain.size() - at)));
+        cipher.insert(cipher.end(), piece.begin(), piece.end());
+    }
+    Bytes last = encrypt.Final();
+    cipher.insert(cipher.end(), last.begin(), last.end());
+    EXPECT_EQ(cipher, Aes::Encrypt(kKey, kIv, plain));
+    for (size_t at = 0; at < cipher.size(); at += 100) {
+        Bytes piece = decrypt.Update(ByteSpan(cipher).subspan(at, std::min<size_t>(100, cipher.size() - at)));
+        back.insert(back.end(), piece.begin(), piece.end());
+    }
+    last = decrypt.Final();
+    back.insert(back.end(), last.begin(), last.end());
+    EXPECT_EQ(back, plain);
+}
+
 TEST(Hash, MatchesPublishedDigests) {
     EXPECT_EQ(HexOf(Hash::Md5({})), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(HexOf(Hash::Sha1(AsBytes("abc"))), "a9993e364706816aba3e25717850c26c9cd0d89d");

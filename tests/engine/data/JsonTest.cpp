@@ -59,6 +59,8 @@ TEST(Json, KeepsOrderExactIntegersAndNull) {
     EXPECT_EQ(json["m"].AsString(), "");
     EXPECT_EQ(json.Dump(), R"({"z":9223372036854775807,"a":null,"m":"","n":-9223372036854775808,"f":0.5})");
     EXPECT_EQ(Json::Parse(json.Dump(2)), json);
+    EXPECT_EQ(Json(uint32_t{7}).AsInt(), 7);
+    EXPECT_THROW(Json(uint64_t{1} << 63), JsonError);
     EXPECT_EQ(json.Find("Z"), nullptr);
     EXPECT_EQ(json.Find("Z", true)->AsInt(), INT64_MAX);
 }

@@ -110,6 +110,29 @@ TEST(HttpClient, TimesOutAndCancelsWithoutBlocking) {
     EXPECT_EQ(client.pending(), 0u);
 }
 
+TEST(HttpClient, AwaitsAResponseOrACancellation) {
+    TestHttpServer server([](const TestHttpServer::Request& request) {
+        return request.path == "/hang" ? TestHttpServer::Reply{0, "", true} : TestHttpServer::Reply{503, "later"};
+    });
+    HttpClient client;
+    Task<HttpResponse> answered = client.SendAsync(HttpRequest::Get(server.url("/busy")));
+    CancellationSource source;
+    Task<HttpResponse> stopped = client.SendAsync(HttpRequest::Get(server.url("/hang")), source.Token());
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!answered.IsDone() && std::chrono::steady_clock::now() < until) client.Poll();
+    ASSERT_TRUE(answered.IsDone());
+    EXPECT_EQ(answered.Result().status, 503);
+    EXPECT_EQ(answered.Result().body, "later");
+    EXPECT_FALSE(stopped.IsDone());
+    source.Cancel();
+    EXPECT_TRUE(stopped.IsCanceled());
+    EXPECT_EQ(client.pending(), 0u);
+
+    CancellationSource already;
+    already.Cancel();
+    EXPECT_TRUE(client.SendAsync(HttpRequest::Get(server.url()), already.Token()).IsCanceled());
+}
+
 TEST(HttpClient, LetsTheCertificateHookDecide) {
     auto pinned = Testing::TestCertificate::Make();
     TestHttpServer server([](const TestHttpServer::Request&) { return TestHttpServer::Reply{200, "secret"}; }, &pinned);

@@ -68,7 +68,7 @@ protected:
 
     static constexpr const char* kNodes =
         R"([{"name":"root","mesh":0,"skin":0,"translation":[1,0,4],"rotation":[0,0.7071068,0,0.7071068],"children":[1]},)"
-        R"({"name":"joint","translation":[0,1,2]}])";
+        R"({"name":"joint","translation":[0,1,2]},{"name":"spare","mesh":0,"extras":{"hidden":true}}])";
 
     std::filesystem::path folder;
 };
@@ -99,8 +99,11 @@ TEST_F(GltfImporterTest, MirrorsXAndKeepsTheTreeSkinsAndMaterials) {
     EXPECT_EQ(model->materials[0]->GetColor(), (Color{0.5f, 0.25f, 1, 1}));
     // Placed in a world, the skinned node gets one bone per joint.
     std::vector<Ref<MeshInstance>> placed = model->Instantiate(*world, Matrix4(1));
-    ASSERT_EQ(placed.size(), 1u);
+    ASSERT_EQ(placed.size(), 2u);
     EXPECT_EQ(placed[0]->bones.size(), 1u);
+    // A part the file marks hidden is placed but starts switched off.
+    EXPECT_TRUE(placed[0]->enabled);
+    EXPECT_FALSE(placed[1]->enabled);
 }
 
 TEST_F(GltfImporterTest, BrokenFilesGiveAnErrorLineAndNoModel) {

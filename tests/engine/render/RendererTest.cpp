@@ -58,7 +58,6 @@ TEST_F(RendererTest, LightsFogsAndShadowsAScene) {
     WindowImage plain = Draw();
     renderer->settings.shadows = true;
     WindowImage shadowed = Draw();
-    shadowed.WritePng((ShotsFolder() / "test-shadow.png").string());
     EXPECT_TRUE(errors.empty()) << errors.front();
     // Somewhere on the ground behind the tower, the sun is blocked.
     int darker = 0;
@@ -73,7 +72,7 @@ TEST_F(RendererTest, LightsFogsAndShadowsAScene) {
     EXPECT_NEAR(Blue(far), fog.b * 255, 25);
 }
 
-TEST_F(RendererTest, BadMatricesAreReportedOnceAndNotDrawn) {
+TEST_F(RendererTest, BadMatricesAreReportedOnceAndNotDrawnWhileZeroScaleIsQuiet) {
     LookDownZ();
     Ref<Mesh> box = MeshBuilder().Box({0, 0, 0}, {1, 1, 1}, {}).Build("box");
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -82,8 +81,8 @@ TEST_F(RendererTest, BadMatricesAreReportedOnceAndNotDrawn) {
         Matrix4 matrix;
         const char* message;
     } cases[] = {
-        {"zero scale", glm::scale(Matrix4(1), Vector3(0)), "zero scale"},
-        {"flat on one axis", glm::scale(Matrix4(1), Vector3(1, 0, 1)), "zero scale"},
+        {"zero scale", glm::scale(Matrix4(1), Vector3(0)), nullptr},
+        {"flat on one axis", glm::scale(Matrix4(1), Vector3(1, 0, 1)), nullptr},
         {"not a number", Matrix4(nan), "not a number"},
         {"infinite", glm::translate(Matrix4(1), Vector3(std::numeric_limits<float>::infinity(), 0, 0)), "not a number"},
     };
@@ -94,8 +93,8 @@ TEST_F(RendererTest, BadMatricesAreReportedOnceAndNotDrawn) {
         Ref<MeshInstance> instance = world->Add(box, {Flat("Lit", {})}, c.matrix);
         Draw();
         Draw();
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0];
+        ASSERT_EQ(errors.size(), c.message ? 1u : 0u);
+        if (c.message) EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0];
         EXPECT_EQ(renderer->stats().triangles, 0);
         world->Remove(instance);
     }

@@ -55,7 +55,7 @@ TEST_F(ShowcaseTest, TheArtsStreetZombiesAndRifle) {
     Ref<Model> hands = Model::Load((art / "hands_rifle.gltf").string());
     ASSERT_TRUE(street && zombie && hands);
     street->AddStatic(*world, Matrix4(1));
-    world->BuildStaticBatches(24);
+    int batches = world->BuildStaticBatches();
     std::vector<Matrix4> marks = street->WorldMatrices(Matrix4(1));
     for (size_t i = 0; i < street->nodes.size(); ++i) {
         if (!street->nodes[i].name.starts_with("light_")) continue;
@@ -85,6 +85,7 @@ TEST_F(ShowcaseTest, TheArtsStreetZombiesAndRifle) {
     world->Add(view);
     camera->layerMask = ~(1u << 1);
     hands->Instantiate(*world, glm::translate(Matrix4(1), camera->position) * glm::mat4_cast(camera->rotation), 1);
+    fmt::print("the art's street: {} batches\n", batches);
     Shoot("art-street-dusk", StreetShowcase::Dusk());
     Shoot("art-street-night", StreetShowcase::Night());
 }

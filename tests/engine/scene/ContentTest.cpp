@@ -2,6 +2,7 @@
 #include "engine/inject/Container.h"
 #include "engine/scene/ContentError.h"
 #include "engine/scene/DataAsset.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/TypeName.h"
 
 namespace SceneContentTest {
@@ -139,6 +140,14 @@ struct TestWindow : Component {
 };
 KELVO_REGISTER(TestWindow);
 
+struct TestRect : Transform {
+    static void Describe(Type<TestRect>& type) {
+        type.Name("SceneContentTest::TestRect").Base<Transform>().Field("width", &TestRect::width);
+    }
+    float width = 0;
+};
+KELVO_REGISTER(TestRect);
+
 class SceneContent : public ContentTest {
 protected:
     void SetUp() override {
@@ -220,7 +229,8 @@ TEST_F(SceneContent, ABadFileNamesItsFileLineAndField) {
                           Case{"broken/bind", "broken/bind.xml:5:", "bind 'missingField'"},
                           Case{"broken/value", "broken/value.xml:3:", "field 'speed': 'fast' is no number"},
                           Case{"broken/reference", "broken/reference.xml:3:", "no id 'nobody'"},
-                          Case{"broken/syntax", "broken/syntax.xml:3:", ""}}) {
+                          Case{"broken/syntax", "broken/syntax.xml:3:", ""},
+                          Case{"broken/loop", "broken/loop.xml:2:", "the prefab contains itself"}}) {
         try {
             SceneFile::Read(c.key);
             ADD_FAILURE() << c.key << " was read";
@@ -234,12 +244,33 @@ TEST_F(SceneContent, ABadFileNamesItsFileLineAndField) {
     EXPECT_EQ(errors.size(), 1u);
 }
 
+TEST_F(SceneContent, ADerivedTransformComesFromContentAndSurvivesCopying) {
+    auto roots = ContentReader::ReadObjects("panel.xml", R"(<Scene>
+        <Object name="Panel"><TestRect width="300" position="0 1 0"/><Object name="Label"/></Object>
+    </Scene>)");
+    ASSERT_EQ(roots.size(), 1u);
+    auto* rect = dynamic_cast<TestRect*>(&roots[0]->transform());
+    ASSERT_TRUE(rect);
+    EXPECT_EQ(rect->width, 300);
+    EXPECT_EQ(rect->localPosition(), Vector3(0, 1, 0));
+    EXPECT_EQ(roots[0]->transform().Find("Label")->parent(), rect);
+    auto copy = Clone(*roots[0]);
+    auto* copiedRect = dynamic_cast<TestRect*>(&copy->transform());
+    ASSERT_TRUE(copiedRect);
+    EXPECT_EQ(copiedRect->width, 300);
+    EXPECT_EQ(copy->transform().childCount(), 1u);
+}
+
 TEST_F(SceneContent, DefinitionAssetsAreSharedAndGiveNoneForAMissingPathOrAnotherClass) {
     auto hero = DefinitionAssets::Load<TestHeroDefinition>("definitions/heroes/Kara Blade");
     ASSERT_TRUE(hero);
     EXPECT_EQ(hero->title, "Kara of the Blade");
     EXPECT_EQ(hero->path(), "definitions/heroes/Kara Blade");
     EXPECT_EQ(DefinitionAssets::Load<TestHeroDefinition>("definitions/heroes/Kara Blade"), hero);
+    auto working = CloneRecord(hero);
+    ASSERT_TRUE(working);
+    EXPECT_NE(working, hero);
+    EXPECT_EQ(working->power, 42);
     EXPECT_FALSE(DefinitionAssets::Load<TestHeroDefinition>("definitions/heroes/Nobody"));
     EXPECT_FALSE(DefinitionAssets::Load<TestCondition>("definitions/heroes/Kara Blade"));
     EXPECT_FALSE(DefinitionAssets::Load<TestHeroDefinition>("../content/definitions/heroes/Kara Blade"));

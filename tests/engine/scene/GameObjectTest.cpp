@@ -231,15 +231,19 @@ TEST_F(GameObjectTest, RoutinesEndWithDeactivationAndDestructionEvenInMidWait) {
     auto walker = object->AddComponent<Walker>();
     Frames(6);  // 0.12 s
     EXPECT_EQ(walker->steps, 2);
-    object->SetActive(false);
-    Frames(6);
-    EXPECT_EQ(walker->steps, 2);
-    object->SetActive(true);  // a fresh routine
+    walker->SetEnabled(false);  // stops its updates, not its routines
     Frames(3);
     EXPECT_EQ(walker->steps, 3);
+    object->SetActive(false);
+    Frames(6);
+    EXPECT_EQ(walker->steps, 3);
+    walker->SetEnabled(true);
+    object->SetActive(true);  // a fresh routine
+    Frames(3);
+    EXPECT_EQ(walker->steps, 4);
     Destroy(object);
     Frames(10);
-    EXPECT_EQ(walker.get()->steps, 3);
+    EXPECT_EQ(walker.get()->steps, 4);
     EXPECT_FALSE(walker);
 }
 

@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Base64.h"
 #include "engine/net/CertificateCheck.h"
+#include "engine/tasks/Completion.h"
 
 namespace Engine {
 
@@ -158,6 +159,7 @@ struct Connection : std::enable_shared_from_this<Connection> {
             return;
         }
         Write(outgoing.front().text, [self = shared_from_this()](beast::error_code error) {
+            if (self->finished) return;  // the end of the connection has answered every waiting send
             self->owner.Push({Notice::Kind::Sent, {}, 0, !error, std::move(self->outgoing.front().done)});
             self->outgoing.pop_front();
             if (error) return self->Finish(error);
@@ -212,8 +214,8 @@ struct Connection : std::enable_shared_from_this<Connection> {
 
     void End(uint16_t code, std::string reason) {
         finished = true;
+        // The texts stay until the connection goes: a write still in flight reads from the first.
         for (Outgoing& message : outgoing) owner.Push({Notice::Kind::Sent, {}, 0, false, std::move(message.done)});
-        outgoing.clear();
         owner.state = WebSocketState::Closed;
         owner.Push({Notice::Kind::Close, std::move(reason), code});
     }
@@ -243,7 +245,6 @@ struct Connection : std::enable_shared_from_this<Connection> {
 
 namespace {
 
-template <class Stream>
 websocket::close_reason CloseReason(uint16_t code, const std::string& reason) {
     websocket::close_reason close;
     close.code = code ? code : static_cast<uint16_t>(websocket::close_code::none);
@@ -330,7 +331,7 @@ struct ConnectionOver : Connection {
     }
 
     void SendClose(uint16_t code, const std::string& reason) override {
-        ws.async_close(CloseReason<Next>(code, reason), [self = Self()](beast::error_code error) {
+        ws.async_close(CloseReason(code, reason), [self = Self()](beast::error_code error) {
             self->Finish(error ? error : beast::error_code(websocket::error::closed));
         });
     }
@@ -422,6 +423,12 @@ void WebSocket::Send(std::string text, std::function<void(bool)> done) {
         else
             impl.Push({Notice::Kind::Sent, {}, 0, false, std::move(done)});
     });
+}
+
+Task<bool> WebSocket::SendAsync(std::string text) {
+    Completion<bool> completion;
+    Send(std::move(text), [completion](bool sent) mutable { completion.TryComplete(sent); });
+    return completion.task();
 }
 
 WebSocketState WebSocket::state() const { return m_Impl->state; }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/data/Bytes.h"
+#include "engine/tasks/Task.h"
 
 namespace Engine {
 
@@ -43,6 +44,9 @@ public:
     void Close(uint16_t code = 0, std::string reason = {});
     /// Sends one text message (NUL bytes included); `done` hears whether it went out, on the main loop.
     void Send(std::string text, std::function<void(bool sent)> done = {});
+
+    /// `Send` as a task that ends with whether the message went out.
+    Task<bool> SendAsync(std::string text);
 
     /// The state now, as the I/O thread sees it.
     WebSocketState state() const;

@@ -1,4 +1,6 @@
 R"glsl(
+// What is the same across a flat low-poly face (ambient, sun angle, rim) is worked out here, once per corner; the software rasteriser pays for every line of the fragment shader per pixel. What is the same for
+// the whole draw (emission, blinking) comes worked out from the renderer.
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -10,9 +12,25 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;
 uniform mat4 uShadowMatrix;
+uniform vec3 uCameraPos;
+uniform vec3 uSunDir;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientEquator;
+uniform vec3 uAmbientGround;
+uniform vec4 uRim;
+
+uniform vec4 _Color;
+uniform vec4 _TintColor;
 uniform vec4 _MainTexTilingOffset;
 #ifdef SKINNED
-uniform mat4 uBones[64];
+uniform highp sampler2D uBoneTexture;
+uniform int uBoneRow;
+
+mat4 Bone(uint joint) {
+    int x = int(joint) * 4;
+    return mat4(texelFetch(uBoneTexture, ivec2(x, uBoneRow), 0), texelFetch(uBoneTexture, ivec2(x + 1, uBoneRow), 0),
+                texelFetch(uBoneTexture, ivec2(x + 2, uBoneRow), 0), texelFetch(uBoneTexture, ivec2(x + 3, uBoneRow), 0));
+}
 #endif
 #ifdef OUTLINE
 uniform float _Outline;
@@ -20,28 +38,53 @@ uniform float _Outline;
 
 out vec3 vWorld;
 out vec3 vNormal;
-out vec4 vColor;
+out vec4 vAlbedo;
 out vec2 vUv;
 out vec4 vShadow;
+out vec3 vAmbient;
+out vec3 vRim;
+out float vSun;
+
+vec3 Ambient(vec3 n) {
+    float up = n.y;
+    return up > 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
+}
 
 void main() {
     vec4 position = vec4(aPosition, 1.0);
     vec3 normal = aNormal;
 #ifdef SKINNED
-    mat4 skin = uBones[aJoints.x] * aWeights.x + uBones[aJoints.y] * aWeights.y +
-                uBones[aJoints.z] * aWeights.z + uBones[aJoints.w] * aWeights.w;
+    // Most low-poly vertices follow one bone; neighbours share their weights, so whole batches of vertices
+    // skip the other three.
+    mat4 skin = Bone(aJoints.x) * aWeights.x;
+    if (aWeights.y > 0.0) {
+        skin += Bone(aJoints.y) * aWeights.y;
+        if (aWeights.z > 0.0) skin += Bone(aJoints.z) * aWeights.z + Bone(aJoints.w) * aWeights.w;
+    }
     position = skin * position;
     normal = mat3(skin) * normal;
 #endif
     vec4 world = uModel * position;
-    vNormal = normalize(uNormalMatrix * normal);
+#ifdef SHADOW_CASTER
+    gl_Position = uViewProj * world;
+#else
+    vec3 n = normalize(uNormalMatrix * normal);
 #ifdef OUTLINE
-    world.xyz += vNormal * _Outline;
+    world.xyz += n * _Outline;
 #endif
+    vec3 toEye = uCameraPos - world.xyz;
+    float eyeDistance = length(toEye);
+    float facing = clamp(dot(n, toEye / max(eyeDistance, 0.0001)), 0.0, 1.0);
     vWorld = world.xyz;
-    vColor = aColor;
+    vNormal = n;
+    vAlbedo = _Color * _TintColor * aColor;
     vUv = aUv * _MainTexTilingOffset.xy + _MainTexTilingOffset.zw;
     vShadow = uShadowMatrix * world;
+    vAmbient = Ambient(n);
+    vSun = max(dot(n, -uSunDir), 0.0);
+    // Rim light on sides only: on the ground and on roofs it would only brighten the distance.
+    vRim = uRim.rgb * (pow(1.0 - facing, 3.0) * uRim.w * (1.0 - abs(n.y)));
     gl_Position = uViewProj * world;
+#endif
 }
 )glsl"

@@ -171,6 +171,10 @@ TEST(WebSocket, EchoesTextWithNulBytesAndReportsCloses) {
     EXPECT_EQ(listener.messages[1], "second");
     EXPECT_EQ(sent, (std::vector<bool>{true, true}));
 
+    Task<bool> awaited = socket.SendAsync("third");
+    ASSERT_TRUE(listener.PollUntil([&] { return awaited.IsDone() && listener.messages.size() == 3; }));
+    EXPECT_TRUE(awaited.Result());
+
     // A close without a code is reported as "no status received".
     socket.Close();
     ASSERT_TRUE(listener.PollUntil([&] { return listener.closes.size() == 1; }));

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// A fault at one place of an XML content file, by its offset in the text; readers report it as
+/// "path:line: message".
+class XmlFault : public std::runtime_error {
+public:
+    XmlFault(std::ptrdiff_t offset, const std::string& message) : std::runtime_error(message), offset(offset) {}
+
+    std::ptrdiff_t offset;
+
+    /// The line, counted from 1, that an offset of the text falls on.
+    static int LineAt(std::string_view text, std::ptrdiff_t offset);
+    /// Reads a whole file; false when it cannot be opened.
+    static bool ReadFile(const std::string& path, std::string& into);
+};
+
+}  // namespace Engine

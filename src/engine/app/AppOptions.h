@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace Engine {
+
+/// What every program takes on its command line.
+struct AppOptions {
+    uint32_t seed = 1;
+    /// The player's data folder; empty for the platform's own.
+    std::string dataDir;
+    /// A game server to talk to; empty starts the local one in-process.
+    std::string serverUrl;
+    /// Where pictures go.
+    std::string shotsDir = "shots";
+    /// A content folder that replaces the source tree's.
+    std::string contentDir;
+    int width = 540;
+    int height = 960;
+    bool offscreen = false;
+    /// The back key quits: the game's rule while only its first scene is open.
+    bool quitOnBack = false;
+};
+
+}  // namespace Engine

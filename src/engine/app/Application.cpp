@@ -1,0 +1,162 @@
+#include "engine/app/Application.h"
+
+#include "engine/app/AtlasContent.h"
+
+#include <filesystem>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentIndex.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/drive/VirtualClock.h"
+#include "engine/input/InputSystem.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Gl.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/ResourceIndex.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/world/rendering/WorldRendering.h"
+
+namespace Engine {
+
+namespace {
+
+// The menus' navy, so that an empty frame reads as the game's and not as a fault.
+constexpr float kClear[3] = {0x0C / 255.0f, 0x21 / 255.0f, 0x47 / 255.0f};
+
+}  // namespace
+
+Application::Application(AppOptions options, const std::string& executable)
+    : m_Options(std::move(options)), m_Executable(executable) {}
+
+Application::~Application() { Shutdown(); }
+
+bool Application::Start(AppClock clock, Boot boot) {
+    m_Boot = std::move(boot);
+    UseFolders();
+    Random::SeedShared(m_Options.seed);
+    LoadContent();
+    if (!OpenWindow()) return false;
+    m_Loop = std::make_unique<FrameLoop>();
+    if (clock == AppClock::Virtual) {
+        m_VirtualClock = std::make_unique<VirtualClock>(*m_Loop);
+        m_VirtualClock->AddInFlight([] { return HttpClient::Shared().pending() > 0; });
+    }
+    JoinFrame();
+    m_Started = true;
+    if (m_Boot) m_Boot(*this);
+    return true;
+}
+
+void Application::UseFolders() {
+    if (!m_Options.dataDir.empty()) DataFolder::Set(m_Options.dataDir);
+}
+
+void Application::LoadContent() {
+    Assets::Settings settings;
+    settings.contentRoots = ContentIndex::FindRoots(m_Executable, m_Options.contentDir);
+    if (settings.contentRoots.empty()) Log::Error("#App# no content folder found for {}", m_Executable);
+    ResourceIndex::SetRoots(settings.contentRoots);
+    Assets::Initialize(std::move(settings));
+    AtlasContent::Load();
+}
+
+bool Application::OpenWindow() {
+    WindowSettings settings;
+    settings.width = m_Options.width;
+    settings.height = m_Options.height;
+    settings.offscreen = m_Options.offscreen;
+    // Offscreen frames are read back, never shown: waiting for a display's refresh would only slow them.
+    settings.vsync = !m_Options.offscreen;
+    m_Window = Window::Open(settings);
+    if (!m_Window) return false;
+    InputSystem::Install();
+    InputSystem::SetScreenSize(m_Window->DrawableSize());
+    InputSystem::SetDpi(m_Window->Dpi());
+    m_Window->Resized.Add(m_Window.get(), [](Vector2Int size) { InputSystem::SetScreenSize(size); });
+    WorldRendering::SetWindow(m_Window);
+    return true;
+}
+
+void Application::JoinFrame() {
+    // Whatever the features draw goes over the menus' colour; a frame where nothing draws is still defined.
+    m_ClearStep = Frame::Add(
+        FramePhase::Render,
+        [this] {
+            m_Window->MakeCurrent();
+            m_Window->CheckSize();
+            glBindFramebuffer(GL_FRAMEBUFFER, m_Window->Framebuffer());
+            const Vector2Int size = m_Window->DrawableSize();
+            glViewport(0, 0, size.x, size.y);
+            glClearColor(kClear[0], kClear[1], kClear[2], 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        },
+        -1000);
+}
+
+void Application::RunFrame(bool draw) {
+    if (m_VirtualClock) {
+        m_VirtualClock->RunFrame(draw);
+    } else {
+        m_Loop->RunFrame(draw);
+    }
+    FollowInput();
+    if (draw && !m_Options.offscreen) m_Window->Present();
+}
+
+void Application::FollowInput() {
+    if (InputSystem::quitRequested()) RequestQuit();
+    // Until a window is open over the first scene, the back key leaves the game.
+    if (m_Options.quitOnBack && InputSystem::backPressed()) RequestQuit();
+}
+
+int Application::Run() {
+    while (!m_QuitRequested) RunFrame(true);
+    Shutdown();
+    return 0;
+}
+
+WindowImage Application::Picture() {
+    RunFrame(true);
+    return m_Window->ReadPixels();
+}
+
+void Application::Restart(bool kill) {
+    if (!m_Started) return;
+    EndGame(!kill);
+    ++m_Restarts;
+    m_QuitRequested = false;
+    Random::SeedShared(m_Options.seed + static_cast<uint32_t>(m_Restarts));
+    if (m_Boot) m_Boot(*this);
+}
+
+void Application::EndGame(bool clean) {
+    if (clean) {
+        SceneManager::BroadcastFocus(false);
+        SceneManager::BroadcastQuit();
+    }
+    SceneManager::UnloadAll();
+    // A frame lets deferred destruction run, so nothing of the old game reaches the next one.
+    m_Loop->Step(0, false);
+}
+
+void Application::Shutdown() {
+    if (!m_Started) return;
+    m_Started = false;
+    EndGame(true);
+    Frame::Remove(m_ClearStep);
+    InputSystem::Uninstall();
+    WorldRendering::SetWindow({});
+    m_VirtualClock.reset();
+    m_Loop.reset();
+    m_Window = {};
+}
+
+Window& Application::window() { return *m_Window; }
+
+FrameLoop& Application::loop() { return *m_Loop; }
+
+}  // namespace Engine

@@ -1,0 +1,73 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/app/AppOptions.h"
+#include "engine/core/Ref.h"
+#include "engine/platform/WindowImage.h"
+
+namespace Engine {
+
+class FrameLoop;
+class VirtualClock;
+class Window;
+
+/// How a program's frames keep time: the game's real clock, or the driver's virtual one.
+enum class AppClock : uint8_t { Real, Virtual };
+
+/// The start-up every program shares: the data folder, the seed, the content, the window and the frame loop,
+/// and a clean end (focus lost, then the quit hooks). What the program shows first is its boot step, which runs
+/// at start and again at each restart.
+class Application {
+public:
+    using Boot = std::function<void(Application&)>;
+
+    Application(AppOptions options, const std::string& executable);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    /// False, with an error line, when there is no window to draw into.
+    bool Start(AppClock clock, Boot boot);
+    /// One frame; drawn only when asked (the game asks every frame, the driver only for pictures).
+    void RunFrame(bool draw);
+    /// Frames until something asks to quit; the game's loop. The exit code.
+    int Run();
+    /// Draws a frame and reads it back.
+    WindowImage Picture();
+    /// Ends the running game and boots it again: cleanly, with its quit hooks, or as if the process died.
+    void Restart(bool kill);
+    /// Focus loss, then the quit hooks, then every scene goes. Safe to call twice.
+    void Shutdown();
+
+    void RequestQuit() { m_QuitRequested = true; }
+    bool quitRequested() const { return m_QuitRequested; }
+    const AppOptions& options() const { return m_Options; }
+    Window& window();
+    FrameLoop& loop();
+    /// The virtual clock, or none on the real one.
+    VirtualClock* virtualClock() { return m_VirtualClock.get(); }
+    /// Restarts so far; scenario steps and benches read it to tell one life of the game from the next.
+    int restarts() const { return m_Restarts; }
+
+private:
+    void UseFolders();
+    void LoadContent();
+    bool OpenWindow();
+    void JoinFrame();
+    void FollowInput();
+    void EndGame(bool clean);
+
+    AppOptions m_Options;
+    std::string m_Executable;
+    Boot m_Boot;
+    Ref<Window> m_Window;
+    std::unique_ptr<FrameLoop> m_Loop;
+    std::unique_ptr<VirtualClock> m_VirtualClock;
+    int m_ClearStep = -1;
+    int m_Restarts = 0;
+    bool m_Started = false, m_QuitRequested = false;
+};
+
+}  // namespace Engine

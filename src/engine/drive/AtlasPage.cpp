@@ -1,0 +1,55 @@
+#include "engine/app/Application.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentIndex.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/core/Log.h"
+#include "engine/drive/ContactSheet.h"
+#include "engine/drive/Gallery.h"
+
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wmissing-field-initializers"
+#pragma clang diagnostic ignored "-Wunused-function"
+// Static, so that the decoder stays private to this page and meets no other copy at link time.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+#pragma clang diagnostic pop
+
+// The gallery's page of the sprite atlases: every atlas image over the menus' navy, side by side.
+namespace Engine {
+
+namespace {
+
+WindowImage Decode(const std::filesystem::path& file) {
+    WindowImage image;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load(file.c_str(), &image.width, &image.height, &channels, 4);
+    if (!pixels) {
+        Log::Error("#Gallery# {} cannot be decoded", file.string());
+        return {};
+    }
+    image.rgb.resize(static_cast<size_t>(image.width) * image.height * 3);
+    for (size_t i = 0, count = static_cast<size_t>(image.width) * image.height; i < count; ++i) {
+        const uint32_t alpha = pixels[i * 4 + 3];
+        for (size_t c = 0; c < 3; ++c) {
+            image.rgb[i * 3 + c] =
+                static_cast<uint8_t>((pixels[i * 4 + c] * alpha + ContactSheet::kBackground[c] * (255 - alpha)) / 255);
+        }
+    }
+    stbi_image_free(pixels);
+    return image;
+}
+
+WindowImage DrawAtlases(Application&) {
+    std::vector<WindowImage> images;
+    for (const Ref<SpriteAtlas>& atlas : SpriteAtlases::atlases()) {
+        if (auto file = Assets::content().Resolve(atlas->imageKey())) images.push_back(Decode(*file));
+    }
+    return ContactSheet::Tile(images, 2, 512);
+}
+
+const GalleryRegistration g_Page("sprites", "assets", DrawAtlases);
+
+}  // namespace
+
+}  // namespace Engine

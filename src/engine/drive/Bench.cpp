@@ -1,0 +1,23 @@
+#include "engine/drive/Bench.h"
+
+#include <cstdint>
+
+#include "engine/core/AllocationCounter.h"
+#include "engine/world/street/StreetBench.h"
+
+namespace Engine {
+
+std::string RunDriveBench(int enemies) {
+    if (!AllocationCounter::counting()) return RunStreetBench(enemies);
+    // The counter counts between its start and stop; the bench reads a running total.
+    AllocationCounter::Start();
+    std::string json = RunStreetBench(enemies, [total = int64_t{0}]() mutable {
+        total += AllocationCounter::Stop();
+        AllocationCounter::Start();
+        return total;
+    });
+    AllocationCounter::Stop();
+    return json;
+}
+
+}  // namespace Engine

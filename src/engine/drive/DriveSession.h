@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/drive/ErrorWatch.h"
+
+namespace Engine {
+
+class Application;
+
+/// A driven game and what a script may do to it: let time pass, wait for something to show, take pictures,
+/// and answer for the error lines logged meanwhile. Points are in canvas units: 1080 across, y up from the
+/// bottom left, as the canvas itself counts.
+class DriveSession {
+public:
+    static constexpr double kDefaultTimeout = 10;
+    /// How long a request may keep the clock standing before the run gives up on it.
+    static constexpr double kLongestRequestSeconds = 60;
+
+    explicit DriveSession(Application& app);
+
+    Application& app() { return m_App; }
+    ErrorWatch& errors() { return m_Errors; }
+
+    /// Runs frames until `seconds` of game time have passed.
+    void Pass(double seconds);
+    /// Runs frames until `done` reads true; false when `timeout` seconds of game time passed first.
+    bool WaitUntil(const std::function<bool()>& done, double timeout = kDefaultTimeout);
+    /// One frame of game time, drawn only if asked.
+    void Frame(bool draw = false);
+    /// Draws a frame and saves it as NAME.png in the pictures folder; the path written. Throws `DriveFailure`
+    /// for a name that is not a plain file name or a picture that cannot be written.
+    std::string Shot(const std::string& name);
+    Vector2 CanvasToPixels(Vector2 canvas);
+    /// Throws `DriveFailure` naming the error lines that no `allow` covers.
+    void CheckErrors();
+
+private:
+    Application& m_App;
+    ErrorWatch m_Errors;
+};
+
+}  // namespace Engine

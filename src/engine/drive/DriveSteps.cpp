@@ -1,0 +1,48 @@
+#include "engine/drive/DriveSteps.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+std::vector<DriveSteps::Entry>& Entries() {
+    static std::vector<DriveSteps::Entry> entries;
+    return entries;
+}
+
+}  // namespace
+
+void DriveSteps::Add(std::string verb, std::string usage, Run run) {
+    auto& entries = Entries();
+    auto same = std::ranges::find(entries, verb, &Entry::verb);
+    Entry entry{std::move(verb), std::move(usage), std::move(run)};
+    if (same != entries.end()) {
+        *same = std::move(entry);
+    } else {
+        entries.push_back(std::move(entry));
+    }
+}
+
+void DriveSteps::Remove(std::string_view verb) {
+    std::erase_if(Entries(), [&](const Entry& entry) { return entry.verb == verb; });
+}
+
+const DriveSteps::Entry* DriveSteps::Find(std::string_view verb) {
+    auto& entries = Entries();
+    auto found = std::ranges::find(entries, verb, &Entry::verb);
+    return found == entries.end() ? nullptr : &*found;
+}
+
+std::string DriveSteps::CheckVerbs(const Scenario& scenario) {
+    for (const ScenarioStep& step : scenario.steps) {
+        if (!Find(step.verb)) {
+            return "line " + std::to_string(step.line) + ": " + step.source + ": no feature provides the step \"" +
+                   step.verb + "\"";
+        }
+    }
+    return {};
+}
+
+}  // namespace Engine

@@ -1,0 +1,49 @@
+#pragma once
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/drive/Scenario.h"
+
+namespace Engine {
+
+class DriveSession;
+
+/// A step that did not do what it says; the run stops there.
+class DriveFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The scenario steps by verb. The driver registers the player's own (tap, wait, pass, ...); a feature that
+/// brings more of the world registers its verbs beside them (`server ...`, `player ...`).
+class DriveSteps {
+public:
+    /// Runs a step; throws `DriveFailure` when it fails.
+    using Run = std::function<void(DriveSession& session, const ScenarioStep& step)>;
+
+    struct Entry {
+        std::string verb;
+        /// How the step is written, for error messages: `tap "text" | tap Window.field`.
+        std::string usage;
+        Run run;
+    };
+
+    /// Adds or replaces the step of a verb.
+    static void Add(std::string verb, std::string usage, Run run);
+    static void Remove(std::string_view verb);
+    /// The step of a verb, or none.
+    static const Entry* Find(std::string_view verb);
+    /// Empty when every step of the scenario has a verb some feature provides; else "line N: ...".
+    static std::string CheckVerbs(const Scenario& scenario);
+};
+
+/// Registers a step at program start, from the file that implements it.
+struct DriveStepRegistration {
+    DriveStepRegistration(std::string verb, std::string usage, DriveSteps::Run run) {
+        DriveSteps::Add(std::move(verb), std::move(usage), std::move(run));
+    }
+};
+
+}  // namespace Engine

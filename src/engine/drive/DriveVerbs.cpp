@@ -1,0 +1,127 @@
+#include "engine/drive/DriveVerbs.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/app/Application.h"
+#include "engine/app/BootScene.h"
+#include "engine/drive/Bench.h"
+#include "engine/drive/ContentChecks.h"
+#include "engine/drive/DriveRunner.h"
+#include "engine/drive/DriveSession.h"
+#include "engine/drive/Gallery.h"
+#include "engine/drive/InjectedInput.h"
+#include "engine/drive/Monkey.h"
+
+namespace Engine {
+
+namespace {
+
+/// A data folder of the run's own when none is given, removed at the end, so runs never share a player.
+class RunFolder {
+public:
+    explicit RunFolder(AppOptions& options) {
+        if (!options.dataDir.empty()) return;
+        m_Path = std::filesystem::temp_directory_path() / ("kelvo-drive-" + std::to_string(getpid()));
+        std::filesystem::remove_all(m_Path);
+        options.dataDir = m_Path.string();
+    }
+    ~RunFolder() {
+        std::error_code ignored;
+        if (!m_Path.empty()) std::filesystem::remove_all(m_Path, ignored);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+
+private:
+    std::filesystem::path m_Path;
+};
+
+std::string NameOf(const std::string& file) { return std::filesystem::path(file).stem().string(); }
+
+int Report(const DriveOutcome& outcome, const Scenario& scenario, const std::string& file) {
+    if (scenario.expectedFailure.empty()) {
+        if (outcome.passed) std::printf("passed: %s\n", file.c_str());
+        if (!outcome.passed) std::printf("failed: %s\n%s\n", file.c_str(), outcome.report.c_str());
+        return outcome.passed ? 0 : 1;
+    }
+    if (!outcome.passed && outcome.failure.find(scenario.expectedFailure) != std::string::npos) {
+        std::printf("failed as expected (%s): %s\n", scenario.expectedFailure.c_str(), file.c_str());
+        return 0;
+    }
+    std::printf("expected to fail of \"%s\" but %s: %s\n%s\n", scenario.expectedFailure.c_str(),
+                outcome.passed ? "passed" : "failed otherwise", file.c_str(), outcome.report.c_str());
+    return 1;
+}
+
+}  // namespace
+
+DriveVerbs::DriveVerbs(AppOptions options, std::string executable)
+    : m_Options(std::move(options)), m_Executable(std::move(executable)) {
+    m_Options.offscreen = true;
+    InjectedInput::Install();
+}
+
+int DriveVerbs::Run(const std::string& file) {
+    std::string error;
+    auto scenario = Scenario::Load(file, error);
+    if (!scenario) {
+        std::printf("failed: %s\n", error.c_str());
+        return 1;
+    }
+    AppOptions options = m_Options;
+    RunFolder folder(options);
+    Application app(options, m_Executable);
+    DriveSession session(app);
+    if (!app.Start(AppClock::Virtual, BootScene::Load)) return 1;
+    const DriveOutcome outcome = DriveRunner::Run(session, *scenario, NameOf(file));
+    return Report(outcome, *scenario, file);
+}
+
+int DriveVerbs::CheckContent() {
+    AppOptions options = m_Options;
+    RunFolder folder(options);
+    Application app(options, m_Executable);
+    if (!app.Start(AppClock::Virtual, {})) return 1;
+    const auto problems = ContentChecks::RunAll();
+    for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
+    std::printf("content check: %zu families, %zu problems\n", ContentChecks::families().size(), problems.size());
+    return problems.empty() ? 0 : 1;
+}
+
+int DriveVerbs::WriteGallery(const std::string& folder) {
+    AppOptions options = m_Options;
+    RunFolder data(options);
+    Application app(options, m_Executable);
+    if (!app.Start(AppClock::Virtual, {})) return 1;
+    const auto failed = Gallery::WriteAll(app, folder);
+    for (const std::string& page : failed) std::printf("not drawn: %s\n", page.c_str());
+    std::printf("gallery: %zu pages in %s\n", Gallery::pages().size() - failed.size(), folder.c_str());
+    return failed.empty() ? 0 : 1;
+}
+
+int DriveVerbs::Monkey(double minutes) {
+    AppOptions options = m_Options;
+    RunFolder folder(options);
+    Application app(options, m_Executable);
+    DriveSession session(app);
+    if (!app.Start(AppClock::Virtual, BootScene::Load)) return 1;
+    const MonkeyOutcome outcome = Monkey::Run(session, minutes);
+    std::printf("monkey: %d taps (%d landed), %d drags, %d backs, %d restarts, %d others\n", outcome.taps,
+                outcome.landed, outcome.drags, outcome.backs, outcome.restarts, outcome.others);
+    if (!outcome.passed) std::printf("failed: %s\n", outcome.failure.c_str());
+    return outcome.passed ? 0 : 1;
+}
+
+int DriveVerbs::Bench(int enemies) {
+    AppOptions options = m_Options;
+    RunFolder folder(options);
+    Application app(options, m_Executable);
+    if (!app.Start(AppClock::Virtual, {})) return 1;
+    std::printf("%s\n", RunDriveBench(enemies).c_str());
+    return 0;
+}
+
+}  // namespace Engine

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "engine/app/AppOptions.h"
+
+namespace Engine {
+
+/// The driver's verbs, each a whole run from start-up to exit code, so that the program only parses and calls.
+/// Each starts the game offscreen on the virtual clock; without `--data`, in a fresh data folder that goes
+/// when the run ends.
+class DriveVerbs {
+public:
+    DriveVerbs(AppOptions options, std::string executable);
+
+    /// Plays a scenario; 0 when it went as its first line expects (passing, or failing for the reason given).
+    int Run(const std::string& file);
+    /// Loads everything under the content roots; 0 when nothing is missing or wrong.
+    int CheckContent();
+    /// Writes the gallery's pages and contact sheets.
+    int WriteGallery(const std::string& folder);
+    int Monkey(double minutes);
+    /// Prints the budgets' numbers as JSON.
+    int Bench(int enemies);
+
+private:
+    AppOptions m_Options;
+    std::string m_Executable;
+};
+
+}  // namespace Engine

@@ -1,0 +1,47 @@
+#include "engine/drive/Gallery.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/app/Application.h"
+#include "engine/drive/ContactSheet.h"
+
+namespace Engine {
+
+namespace {
+
+std::vector<Gallery::Page>& Pages() {
+    static std::vector<Gallery::Page> pages;
+    return pages;
+}
+
+}  // namespace
+
+void Gallery::Add(std::string name, std::string sheet, Draw draw) {
+    auto& pages = Pages();
+    std::erase_if(pages, [&](const Page& page) { return page.name == name; });
+    pages.push_back({std::move(name), std::move(sheet), std::move(draw)});
+}
+
+const std::vector<Gallery::Page>& Gallery::pages() { return Pages(); }
+
+std::vector<std::string> Gallery::WriteAll(Application& app, const std::string& folder) {
+    std::vector<std::string> failed;
+    std::map<std::string, std::vector<WindowImage>> sheets;
+    for (const Page& page : Pages()) {
+        WindowImage picture = page.draw(app);
+        // Each page starts from a game with nothing of the one before.
+        app.Restart(false);
+        if (picture.width == 0 || !picture.WritePng(folder + "/" + page.name + ".png")) {
+            failed.push_back(page.name);
+            continue;
+        }
+        sheets[page.sheet].push_back(std::move(picture));
+    }
+    for (const auto& [sheet, pictures] : sheets) {
+        if (!ContactSheet::Tile(pictures).WritePng(folder + "/sheet-" + sheet + ".png")) failed.push_back(sheet);
+    }
+    return failed;
+}
+
+}  // namespace Engine

@@ -1,0 +1,40 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/WindowImage.h"
+
+namespace Engine {
+
+class Application;
+
+/// The pictures of the game for a reader to look over: each feature registers its pages (the style kit, a
+/// street by night, a model's clips), and the gallery draws each on a fresh game and tiles each sheet's pages
+/// into a contact sheet.
+class Gallery {
+public:
+    /// Sets a page up on the started game and returns its picture; an empty picture when it cannot be drawn.
+    using Draw = std::function<WindowImage(Application& app)>;
+    struct Page {
+        std::string name;
+        /// The contact sheet the page goes on.
+        std::string sheet;
+        Draw draw;
+    };
+
+    static void Add(std::string name, std::string sheet, Draw draw);
+    static const std::vector<Page>& pages();
+    /// Writes FOLDER/NAME.png for every page and FOLDER/sheet-SHEET.png for every sheet; the names of the pages
+    /// that could not be drawn.
+    static std::vector<std::string> WriteAll(Application& app, const std::string& folder);
+};
+
+/// Registers a page at program start, from the file that draws it.
+struct GalleryRegistration {
+    GalleryRegistration(std::string name, std::string sheet, Gallery::Draw draw) {
+        Gallery::Add(std::move(name), std::move(sheet), std::move(draw));
+    }
+};
+
+}  // namespace Engine

@@ -1,0 +1,157 @@
+#include "engine/drive/Monkey.h"
+
+#include <fmt/format.h>
+
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/core/Random.h"
+#include "engine/drive/DriveScreen.h"
+#include "engine/drive/DriveSession.h"
+#include "engine/drive/DriveSteps.h"
+#include "engine/platform/Window.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr double kActionGap = 0.5, kStuckSeconds = 60, kLookGap = 1;
+
+struct NamedAction {
+    std::string name;
+    int weight;
+    Monkey::Action action;
+};
+
+std::vector<NamedAction>& Actions() {
+    static std::vector<NamedAction> actions;
+    return actions;
+}
+
+uint64_t Fingerprint(const WindowImage& picture) {
+    // FNV-1a over the pixels: a changed screen gives another number.
+    uint64_t hash = 1469598103934665603ull;
+    for (uint8_t byte : picture.rgb) hash = (hash ^ byte) * 1099511628211ull;
+    return hash;
+}
+
+/// The random player and what it has seen so far.
+class Player {
+public:
+    Player(DriveSession& session, MonkeyOutcome& outcome)
+        : m_App(session.app()),
+          m_Session(session),
+          m_Random(session.app().options().seed ^ 0x5bd1e995u),
+          m_Outcome(outcome) {}
+
+    void Play(double minutes) {
+        if (!DriveScreen::input()) throw DriveFailure("no input feeds the game's touches and keys yet");
+        const double end = minutes * 60;
+        for (double now = 0; now < end; now += kActionGap) {
+            Act();
+            m_Session.Pass(kActionGap);
+            m_Session.CheckErrors();
+            if (now - m_LastLook >= kLookGap) Look(now);
+        }
+    }
+
+private:
+    Vector2 AnyPixel() {
+        const Vector2Int size = m_App.window().DrawableSize();
+        return {m_Random.Range(0.0f, static_cast<float>(size.x)), m_Random.Range(0.0f, static_cast<float>(size.y))};
+    }
+
+    void Act() {
+        const int roll = m_Random.Range(0, 100);
+        int at = 0;
+        for (const NamedAction& extra : Actions()) {
+            at += extra.weight;
+            if (roll < at) {
+                extra.action(m_Session, m_Random);
+                ++m_Outcome.others;
+                return;
+            }
+        }
+        const int rest = m_Random.Range(0, 100);
+        if (rest < 70) {
+            Tap();
+        } else if (rest < 88) {
+            Drag();
+        } else if (rest < 98) {
+            DriveScreen::input()->Back();
+            ++m_Outcome.backs;
+        } else {
+            m_App.Restart(m_Random.Range(0, 2) == 0);
+            ++m_Outcome.restarts;
+        }
+    }
+
+    void Tap() {
+        const Vector2 pixel = AnyPixel();
+        auto hit = DriveScreen::HitAt(pixel);
+        if (hit && hit->widget && hit->interactable) {
+            ++m_Outcome.landed;
+            m_LastLanded = true;
+        }
+        DriveScreen::input()->Press(pixel);
+        m_Session.Frame();
+        DriveScreen::input()->Release(pixel);
+        ++m_Outcome.taps;
+    }
+
+    void Drag() {
+        const Vector2 from = AnyPixel(), to = AnyPixel();
+        DriveInput& input = *DriveScreen::input();
+        input.Press(from);
+        for (int i = 1; i <= 12; ++i) {
+            m_Session.Frame();
+            input.Move(from + (to - from) * (static_cast<float>(i) / 12.0f));
+        }
+        input.Release(to);
+        ++m_Outcome.drags;
+    }
+
+    void Look(double now) {
+        m_LastLook = now;
+        const uint64_t print = Fingerprint(m_App.Picture());
+        if (print != m_Print || m_LastLanded) {
+            m_Print = print;
+            m_ChangedAt = now;
+            m_LastLanded = false;
+            return;
+        }
+        if (now - m_ChangedAt >= kStuckSeconds) {
+            throw DriveFailure(
+                fmt::format("stuck at {:.0f} s: nothing changed on screen for a minute, no tap landed", now));
+        }
+    }
+
+    Application& m_App;
+    DriveSession& m_Session;
+    Random m_Random;
+    MonkeyOutcome& m_Outcome;
+    uint64_t m_Print = 0;
+    double m_ChangedAt = 0, m_LastLook = -kLookGap;
+    bool m_LastLanded = false;
+};
+
+}  // namespace
+
+void Monkey::AddAction(std::string name, int weight, Action action) {
+    std::erase_if(Actions(), [&](const NamedAction& named) { return named.name == name; });
+    Actions().push_back({std::move(name), weight, std::move(action)});
+}
+
+MonkeyOutcome Monkey::Run(DriveSession& session, double minutes) {
+    MonkeyOutcome outcome;
+    try {
+        session.CheckErrors();
+        Player(session, outcome).Play(minutes);
+        outcome.passed = true;
+    } catch (const DriveFailure& error) {
+        outcome.failure = error.what();
+    }
+    return outcome;
+}
+
+}  // namespace Engine

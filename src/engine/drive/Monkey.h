@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace Engine {
+
+class DriveSession;
+class Random;
+
+/// What a monkey run did, and why it stopped if it failed.
+struct MonkeyOutcome {
+    bool passed = false;
+    std::string failure;
+    int taps = 0, landed = 0, drags = 0, backs = 0, restarts = 0, others = 0;
+};
+
+/// Plays the game like a restless child for some minutes of game time, on the run's seed: random taps, drags,
+/// back keys and restarts, and whatever a feature of the outside world adds (outages, say). It fails on an
+/// error line nobody allowed, or when stuck: nothing on screen changed for a game minute and no tap landed on a widget
+/// that takes it.
+class Monkey {
+public:
+    using Action = std::function<void(DriveSession& session, Random& random)>;
+
+    /// Adds an action, chosen `weight` times in a hundred.
+    static void AddAction(std::string name, int weight, Action action);
+    /// Plays on the session's started game.
+    static MonkeyOutcome Run(DriveSession& session, double minutes);
+};
+
+}  // namespace Engine

@@ -1,0 +1,175 @@
+#include <fmt/format.h>
+
+#include "engine/app/Application.h"
+#include "engine/drive/DriveScreen.h"
+#include "engine/drive/DriveSession.h"
+#include "engine/drive/DriveSteps.h"
+#include "engine/drive/VirtualClock.h"
+
+// The steps a player's hands and eyes can take; features of the outside world register theirs elsewhere.
+namespace Engine {
+
+namespace {
+
+std::string Quote(const ScenarioWord& word) { return word.quoted ? "\"" + word.text + "\"" : word.text; }
+
+const ScenarioWord& Target(const ScenarioStep& step, size_t index = 0) {
+    const ScenarioWord& word = step.Word(index);
+    if (word.text.empty()) throw DriveFailure("name what to look for: a \"text\", a window class or Window.field");
+    return word;
+}
+
+double Duration(const ScenarioStep& step, size_t index, double fallback) {
+    const ScenarioWord& word = step.Word(index);
+    if (word.text.empty()) return fallback;
+    auto seconds = ParseDuration(word.text);
+    if (!seconds || word.quoted) throw DriveFailure("not a duration: " + word.text + " (30s, 0.2s, 500ms, 2m, 1d)");
+    return *seconds;
+}
+
+Vector2 Point(const ScenarioStep& step, size_t index) {
+    auto point = ParsePoint(step.Word(index).text);
+    if (!point) throw DriveFailure("not a point in canvas units: " + step.Word(index).text + " (800,900)");
+    return *point;
+}
+
+DriveInput& Input() {
+    Ref<DriveInput> input = DriveScreen::input();
+    if (!input) throw DriveFailure("no input feeds the game's touches and keys yet");
+    return *input;
+}
+
+void NoMoreWords(const ScenarioStep& step, size_t count) {
+    if (step.words.size() > count) throw DriveFailure("too many words after \"" + step.verb + "\"");
+}
+
+/// Where a touch on a target lands; fails when the target is hidden, covered or disabled.
+Vector2 Reachable(const ScenarioWord& target) {
+    auto match = DriveScreen::Find(target);
+    if (!match) throw DriveFailure("nothing on screen shows " + Quote(target));
+    if (!DriveScreen::hasHitTest()) throw DriveFailure("no hit test is wired to the driver yet");
+    auto hit = DriveScreen::HitAt(match->pixel);
+    const std::string where = fmt::format("{:.0f},{:.0f} px", match->pixel.x, match->pixel.y);
+    if (!hit) throw DriveFailure(Quote(target) + " takes no touch at " + where);
+    if (!DriveScreen::Reaches(*hit, *match)) {
+        throw DriveFailure(Quote(target) + " (" + match->path + ") is covered by " + hit->path + " at " + where);
+    }
+    if (!hit->interactable) throw DriveFailure(Quote(target) + " (" + match->path + ") is disabled");
+    return match->pixel;
+}
+
+void Press(DriveSession& session, Vector2 pixel, double seconds) {
+    DriveInput& input = Input();
+    input.Press(pixel);
+    session.Frame();
+    session.Pass(seconds);
+    input.Release(pixel);
+    session.Frame();
+}
+
+void WaitStep(DriveSession& session, const ScenarioStep& step) {
+    const ScenarioWord& target = Target(step);
+    NoMoreWords(step, 2);
+    const double timeout = Duration(step, 1, DriveSession::kDefaultTimeout);
+    if (!session.WaitUntil([&] { return DriveScreen::Find(target).has_value(); }, timeout)) {
+        throw DriveFailure(fmt::format("waited {:g} s for {}; nothing shows it", timeout, Quote(target)));
+    }
+}
+
+void TapStep(DriveSession& session, const ScenarioStep& step) {
+    NoMoreWords(step, 1);
+    Press(session, Reachable(Target(step)), 0);
+}
+
+void HoldStep(DriveSession& session, const ScenarioStep& step) {
+    NoMoreWords(step, 2);
+    const double seconds = Duration(step, 1, 1);
+    const ScenarioWord& target = Target(step);
+    if (!target.quoted && ParsePoint(target.text)) {
+        Press(session, session.CanvasToPixels(Point(step, 0)), seconds);
+    } else {
+        Press(session, Reachable(target), seconds);
+    }
+}
+
+void DragStep(DriveSession& session, const ScenarioStep& step) {
+    NoMoreWords(step, 3);
+    const Vector2 from = session.CanvasToPixels(Point(step, 0)), to = session.CanvasToPixels(Point(step, 1));
+    const double seconds = Duration(step, 2, 0.2);
+    const int frames = std::max(1, static_cast<int>(seconds / VirtualClock::kStep + 0.5));
+    DriveInput& input = Input();
+    input.Press(from);
+    session.Frame();
+    for (int i = 1; i <= frames; ++i) {
+        input.Move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+        session.Frame();
+    }
+    input.Release(to);
+    session.Frame();
+}
+
+void BackStep(DriveSession& session, const ScenarioStep& step) {
+    NoMoreWords(step, 0);
+    Input().Back();
+    session.Frame();
+}
+
+void TypeStep(DriveSession& session, const ScenarioStep& step) {
+    NoMoreWords(step, 1);
+    if (!step.Word(0).quoted) throw DriveFailure("type takes a \"text\"");
+    Input().Type(step.Word(0).text);
+    session.Frame();
+}
+
+void PassStep(DriveSession& session, const ScenarioStep& step) {
+    NoMoreWords(step, 1);
+    if (step.words.empty()) throw DriveFailure("say how long: pass 30s");
+    session.Pass(Duration(step, 0, 0));
+}
+
+void SeeStep(DriveSession& session, const ScenarioStep& step) {
+    const bool absent = !step.Word(0).quoted && step.Word(0).text == "no";
+    const ScenarioWord& target = Target(step, absent ? 1 : 0);
+    NoMoreWords(step, absent ? 2 : 1);
+    session.Frame();
+    const bool shown = DriveScreen::Find(target).has_value();
+    if (absent && shown) throw DriveFailure(Quote(target) + " is on screen");
+    if (!absent && !shown) throw DriveFailure("nothing on screen shows " + Quote(target));
+}
+
+void ShotStep(DriveSession& session, const ScenarioStep& step) {
+    NoMoreWords(step, 1);
+    session.Shot(Target(step).text);
+}
+
+void AllowStep(DriveSession& session, const ScenarioStep& step) {
+    NoMoreWords(step, 1);
+    if (!step.Word(0).quoted || step.Word(0).text.empty()) throw DriveFailure("allow takes a \"pattern\"");
+    session.errors().Allow(step.Word(0).text);
+}
+
+void RestartStep(DriveSession& session, const ScenarioStep& step) {
+    NoMoreWords(step, 1);
+    const std::string& how = step.Word(0).text;
+    if (!how.empty() && how != "kill") throw DriveFailure("restart takes nothing or \"kill\"");
+    session.app().Restart(how == "kill");
+    session.Frame();
+}
+
+const DriveStepRegistration g_Steps[] = {
+    {"wait", "wait WindowClass|\"text\"|Window.field [TIMEOUT]", WaitStep},
+    {"tap", "tap \"text\"|Window.field", TapStep},
+    {"hold", "hold \"text\"|Window.field|X,Y [DURATION]", HoldStep},
+    {"drag", "drag X,Y X,Y [DURATION]", DragStep},
+    {"back", "back", BackStep},
+    {"type", "type \"text\"", TypeStep},
+    {"pass", "pass DURATION", PassStep},
+    {"see", "see [no] \"text\"|WindowClass", SeeStep},
+    {"shot", "shot NAME", ShotStep},
+    {"allow", "allow \"pattern\"", AllowStep},
+    {"restart", "restart [kill]", RestartStep},
+};
+
+}  // namespace
+
+}  // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+namespace Engine {
+
+class FrameLoop;
+
+/// The driver's clock: each frame lasts 1/60 s of game and real time, except while a real request is in flight;
+/// then the clock stands still and frames run with no time passing, so that a reply that takes long in the
+/// world takes no time in the game and a run repeats. Probes say whether something is in flight.
+class VirtualClock {
+public:
+    static constexpr float kStep = 1.0f / 60.0f;
+    using InFlight = std::function<bool()>;
+
+    explicit VirtualClock(FrameLoop& loop);
+    ~VirtualClock();
+    VirtualClock(const VirtualClock&) = delete;
+    VirtualClock& operator=(const VirtualClock&) = delete;
+
+    /// Adds a probe that reads true while a request is in flight.
+    void AddInFlight(InFlight probe);
+    bool inFlight() const;
+    /// Runs one frame: a step of time when nothing is in flight, else a frame that lets the request advance.
+    void RunFrame(bool draw);
+    /// Frames run so far in which the clock stood still.
+    int stillFrames() const { return m_StillFrames; }
+
+private:
+    FrameLoop& m_Loop;
+    std::vector<InFlight> m_Probes;
+    int m_StillFrames = 0;
+};
+
+}  // namespace Engine

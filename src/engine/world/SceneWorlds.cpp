@@ -1,0 +1,76 @@
+#include "engine/world/SceneWorlds.h"
+
+#include <unordered_map>
+
+#include "engine/inject/Container.h"
+#include "engine/navigation/NavCrowd.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Engine {
+
+namespace {
+
+struct Worlds {
+    Ref<PhysicsWorld> physics;
+    Ref<NavCrowd> crowd;
+};
+
+/// Listens to the scene manager for the whole program, so that an unloaded scene's worlds go with it and a
+/// loading scene's container can hand out its physics world.
+class SceneWorldsListener : public Object {
+public:
+    SceneWorldsListener() {
+        SceneManager::Unloaded.Add(this, [](Scene& scene) { SceneWorlds::Forget(scene); });
+        SceneManager::Installing.Add(
+            this, [](Scene& scene, Container& container) { container.Bind(SceneWorlds::PhysicsOf(scene)); });
+    }
+};
+
+std::unordered_map<const Scene*, Worlds>& Table() {
+    static std::unordered_map<const Scene*, Worlds> table;
+    static Ref<SceneWorldsListener> listener = New<SceneWorldsListener>();
+    return table;
+}
+
+Scene& SceneOf(const Component& component) {
+    Scene* scene = component.gameObject().scene();
+    return scene ? *scene : SceneManager::active();
+}
+
+}  // namespace
+
+Ref<PhysicsWorld> SceneWorlds::PhysicsOf(const Component& component) { return PhysicsOf(SceneOf(component)); }
+
+Ref<PhysicsWorld> SceneWorlds::PhysicsOf(Scene& scene) {
+    Worlds& worlds = Table()[&scene];
+    if (!worlds.physics) {
+        worlds.physics = New<PhysicsWorld>();
+        worlds.physics->JoinFrame();
+    }
+    return worlds.physics;
+}
+
+Ref<NavCrowd> SceneWorlds::CrowdOf(const Component& component) {
+    auto found = Table().find(&SceneOf(component));
+    return found == Table().end() ? Ref<NavCrowd>() : found->second.crowd;
+}
+
+void SceneWorlds::SetCrowd(Scene& scene, Ref<NavCrowd> crowd) {
+    Worlds& worlds = Table()[&scene];
+    if (worlds.crowd) worlds.crowd->LeaveFrame();
+    worlds.crowd = std::move(crowd);
+    if (worlds.crowd) worlds.crowd->JoinFrame();
+}
+
+void SceneWorlds::Forget(Scene& scene) {
+    auto found = Table().find(&scene);
+    if (found == Table().end()) return;
+    if (found->second.physics) found->second.physics->LeaveFrame();
+    if (found->second.crowd) found->second.crowd->LeaveFrame();
+    Table().erase(found);
+}
+
+}  // namespace Engine

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/core/Ref.h"
+
+namespace Engine {
+
+class Component;
+class NavCrowd;
+class PhysicsWorld;
+class Scene;
+
+/// The world-level objects behind a scene's components: its physics world and the navigation crowd its surface
+/// made. A scene's worlds are let go when it is unloaded; components keep a reference to what they put into one.
+/// (Every loaded scene draws into the one render world of `WorldRendering`.)
+class SceneWorlds {
+public:
+    /// The physics world of the component's scene, or of the active scene when its object is in none. It steps
+    /// in the frame's Physics phase from its first use on.
+    static Ref<PhysicsWorld> PhysicsOf(const Component& component);
+    static Ref<PhysicsWorld> PhysicsOf(Scene& scene);
+    /// Empty until the scene's navigation surface has loaded its mesh.
+    static Ref<NavCrowd> CrowdOf(const Component& component);
+    static void SetCrowd(Scene& scene, Ref<NavCrowd> crowd);
+    /// Drops the scene's worlds; unloading does it.
+    static void Forget(Scene& scene);
+};
+
+}  // namespace Engine

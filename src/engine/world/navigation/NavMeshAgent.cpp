@@ -1,0 +1,149 @@
+#include "engine/world/navigation/NavMeshAgent.h"
+
+#include <limits>
+
+#include "engine/core/Quaternions.h"
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/world/SceneWorlds.h"
+#include "engine/world/navigation/OffMeshLink.h"
+
+namespace Engine {
+
+KELVO_REGISTER(NavMeshAgent);
+
+NavAgentSettings NavMeshAgent::Settings() const {
+    NavAgentSettings settings;
+    settings.speed = m_Speed;
+    settings.acceleration = m_Acceleration;
+    settings.angularSpeed = m_AngularSpeed;
+    settings.radius = m_Radius;
+    settings.height = m_Height;
+    settings.stoppingDistance = m_StoppingDistance;
+    settings.baseOffset = m_BaseOffset;
+    settings.autoBraking = m_AutoBraking;
+    settings.updateRotation = m_UpdateRotation;
+    settings.avoidance = m_Avoidance;
+    settings.priority = m_Priority;
+    settings.areaMask = static_cast<uint32_t>(m_AreaMask);
+    return settings;
+}
+
+void NavMeshAgent::OnEnable() {
+    m_WantsMesh = true;
+    Join();
+}
+
+void NavMeshAgent::OnDisable() {
+    m_WantsMesh = false;
+    m_LinkTime = -1;
+    if (m_Agent) m_Agent->Disable();
+}
+
+bool NavMeshAgent::Join() {
+    // A crowd agent enables near where it last was; this one belongs where its transform stands now. The
+    // surface may also load after this object wakes: the agent joins at its first update then.
+    if (m_Agent && m_Crowd) m_Crowd->RemoveAgent(m_Agent);
+    m_Crowd = SceneWorlds::CrowdOf(*this);
+    m_Agent = m_Crowd ? m_Crowd->CreateAgent(Settings(), transform().position()) : Ref<NavAgent>();
+    return m_Agent && m_Agent->IsEnabled();
+}
+
+void NavMeshAgent::Update() {
+    // Off the mesh, it tries again only when the scene gets a new crowd, not every frame.
+    if (m_WantsMesh && !isOnNavMesh() && SceneWorlds::CrowdOf(*this) != m_Crowd) Join();
+    if (!isOnNavMesh()) return;
+    if (m_Agent->IsOnLink()) {
+        if (m_AutoTraverse) CrossLink();
+        return;
+    }
+    FollowAgent();
+}
+
+void NavMeshAgent::FollowAgent() {
+    bool still = glm::length(m_Agent->velocity()) < 1e-3f;
+    if (m_Agent->IsStopped() && still) return;
+    if (m_UpdatePosition) transform().SetPosition(m_Agent->position());
+    if (m_UpdateRotation && !still) transform().SetRotation(m_Agent->rotation());
+}
+
+void NavMeshAgent::CrossLink() {
+    const std::optional<NavLinkCrossing>& link = m_Agent->currentLink();
+    if (m_LinkTime < 0) m_LinkTime = 0;
+    m_LinkTime += Time::deltaTime();
+    float t = m_LinkDuration > 0 ? std::min(1.f, m_LinkTime / m_LinkDuration) : 1.f;
+    Vector3 along = link->start + (link->end - link->start) * t;
+    along.y += m_JumpHeight * 4 * t * (1 - t);
+    transform().SetPosition(along);
+    Vector3 heading = link->end - link->start;
+    heading.y = 0;
+    if (glm::length(heading) > 1e-4f) transform().SetRotation(Quaternions::LookRotation(glm::normalize(heading)));
+    if (t >= 1) CompleteOffMeshLink();
+}
+
+void NavMeshAgent::CompleteOffMeshLink() {
+    if (!isOnOffMeshLink()) return;
+    m_LinkTime = -1;
+    m_Agent->CompleteLink();
+}
+
+std::optional<OffMeshLinkData> NavMeshAgent::currentOffMeshLinkData() const {
+    if (!isOnOffMeshLink()) return std::nullopt;
+    const NavLinkCrossing& link = *m_Agent->currentLink();
+    OffMeshLinkData data{link.start, link.end, {}};
+    if (link.user) data.owner = Ref<OffMeshLink>(static_cast<OffMeshLink*>(link.user));
+    return data;
+}
+
+bool NavMeshAgent::SetDestination(const Vector3& destination) {
+    return isOnNavMesh() && m_Agent->SetDestination(destination);
+}
+
+void NavMeshAgent::ResetPath() {
+    if (isOnNavMesh()) m_Agent->ResetPath();
+}
+
+bool NavMeshAgent::Warp(const Vector3& position) {
+    if (!isOnNavMesh()) return false;
+    bool placed = m_Agent->Warp(position);
+    if (placed) transform().SetPosition(m_Agent->position());
+    return placed;
+}
+
+void NavMeshAgent::SetStopped(bool stopped) {
+    if (isOnNavMesh()) m_Agent->SetStopped(stopped);
+}
+
+Vector3 NavMeshAgent::velocity() const { return isOnNavMesh() ? m_Agent->velocity() : Vector3(0); }
+Vector3 NavMeshAgent::destination() const { return isOnNavMesh() ? m_Agent->destination() : transform().position(); }
+
+float NavMeshAgent::remainingDistance() const {
+    return hasPath() ? m_Agent->remainingDistance() : std::numeric_limits<float>::infinity();
+}
+
+void NavMeshAgent::SetSpeed(float speed) {
+    m_Speed = speed;
+    if (m_Agent) m_Agent->SetSpeed(speed);
+}
+
+void NavMeshAgent::SetRadius(float radius) {
+    m_Radius = radius;
+    if (m_Agent) m_Agent->Configure(Settings());
+}
+
+void NavMeshAgent::SetAreaMask(uint32_t mask) {
+    m_AreaMask = mask;
+    if (m_Agent) m_Agent->SetAreaMask(mask);
+}
+
+void NavMeshAgent::SetAvoidancePriority(int priority) {
+    m_Priority = priority;
+    if (m_Agent) m_Agent->SetPriority(priority);
+}
+
+void NavMeshAgent::SetBaseOffset(float offset) {
+    m_BaseOffset = offset;
+    if (m_Agent) m_Agent->SetBaseOffset(offset);
+}
+
+}  // namespace Engine

@@ -1,0 +1,49 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "engine/navigation/NavTypes.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class NavMesh;
+
+/// The scene's navigation mesh. At its first load it bakes the scene's geometry (the meshes of its models and
+/// its box colliders, as solid blocks, on the layers of the mask, with its links) into the build's content
+/// folder, `navigation/<scene>-<fingerprint of the inputs>.nav`; later loads of the same geometry read that file. It
+/// then gives the scene a crowd for its agents.
+class NavMeshSurface : public Component {
+public:
+    static void Describe(Type<NavMeshSurface>& type) {
+        type.Name("Engine::NavMeshSurface")
+            .Base<Component>()
+            .Field("layerMask", &NavMeshSurface::m_LayerMask)
+            .Field("agentRadius", &NavMeshSurface::m_AgentRadius)
+            .Field("agentHeight", &NavMeshSurface::m_AgentHeight)
+            .Field("agentClimb", &NavMeshSurface::m_AgentClimb)
+            .Field("cellSize", &NavMeshSurface::m_CellSize)
+            .Field("bakeAlways", &NavMeshSurface::m_BakeAlways);
+    }
+
+    const Ref<NavMesh>& mesh() const { return m_Mesh; }
+    /// Bakes or reads the mesh now; `Awake` does it.
+    bool Load();
+    /// What a bake of the scene would take in.
+    NavBakeInputs CollectInputs() const;
+    /// Where the bake of the scene as it stands is kept.
+    std::filesystem::path bakedFile() const;
+
+private:
+    void Awake() override;
+    void BindLinks();
+    NavBakeSettings Settings() const;
+    std::filesystem::path BakedFile(uint64_t fingerprint) const;
+
+    int64_t m_LayerMask = 0xffffffffll;
+    float m_AgentRadius = 0.4f, m_AgentHeight = 1.8f, m_AgentClimb = 0.4f, m_CellSize = 0.2f;
+    bool m_BakeAlways = false;
+    Ref<NavMesh> m_Mesh;
+};
+
+}  // namespace Engine

@@ -1,0 +1,75 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/physics/Ragdoll.h"
+#include "engine/world/physics/Collider.h"
+
+namespace Engine {
+
+/// The collider of one ragdoll bone, on the bone's object: the ragdoll makes and moves its body, and a hit on
+/// it leads back to the bone and to the ragdoll above it.
+class RagdollBone : public Collider {
+public:
+    static void Describe(Type<RagdollBone>& type) { type.Name("Engine::RagdollBone").Base<Collider>(); }
+    void Take(Ref<PhysicsWorld> world, ColliderHandle body) { Adopt(std::move(world), body); }
+
+protected:
+    void Shape(ColliderDesc& /*desc*/) const override {}
+    // The ragdoll switches its bodies on and off with itself, whatever the bone objects do.
+    void OnEnable() override {}
+    void OnDisable() override {}
+};
+
+/// Bodies and joints on a figure's bones, made from its model's ragdoll extras. While the figure lives they are
+/// kinematic hit colliders that follow the animated bones each frame and report no collisions; `Fall` hands
+/// the bones to the physics, which then moves the bone transforms (and so the skinned mesh) after each step.
+class RagdollComponent : public Component {
+public:
+    static void Describe(Type<RagdollComponent>& type) {
+        type.Name("Engine::RagdollComponent")
+            .Base<Component>()
+            .Field("model", &RagdollComponent::m_Model)
+            .Field("totalMass", &RagdollComponent::m_TotalMass)
+            .Field("deadLayer", &RagdollComponent::m_DeadLayer);
+    }
+
+    void SetModel(std::string path) { m_Model = std::move(path); }
+    /// Builds the bodies where the bones stand now; `Start` does it when nobody did before.
+    bool Build();
+    bool isBuilt() const { return static_cast<bool>(m_Ragdoll); }
+    bool isRagdoll() const { return m_Ragdoll && m_Ragdoll->IsDynamic(); }
+    /// Lets the physics take the bones, with a push at a world point (a bullet's), given as an impulse.
+    void Fall(const Vector3& impulse = Vector3(0), const Vector3& at = Vector3(0));
+    /// Back to following the animation.
+    void Rise();
+    const std::vector<Ref<Transform>>& bones() const { return m_Bones; }
+
+    /// Raised when the ragdoll takes over.
+    Event<> Fell;
+
+    /// Moves every living ragdoll's bodies onto its bones; queries and the frame's animation phase do it.
+    static void FollowAll();
+    /// Puts the physics' bone poses on the bones of every fallen ragdoll; after each physics step.
+    static void ReadAll();
+
+private:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void CollectPoses();
+    void CollectBones(Transform& at, int parentBody, RagdollDesc& desc);
+    void SetBodiesEnabled(bool enabled);
+
+    std::string m_Model;
+    float m_TotalMass = 70;
+    int m_DeadLayer = -1;
+    Ref<Ragdoll> m_Ragdoll;
+    Ref<PhysicsWorld> m_World;
+    std::vector<Ref<Transform>> m_Bones;
+    std::vector<Pose> m_Poses;
+};
+
+}  // namespace Engine

@@ -1,0 +1,89 @@
+#include "engine/world/rendering/Lighting.h"
+
+#include <vector>
+
+#include "engine/core/Quaternions.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/scene/GameObject.h"
+#include "engine/world/rendering/Light.h"
+
+namespace Engine {
+
+KELVO_REGISTER(Lighting);
+
+void Describe(EnumType<AmbientMode>& type) {
+    type.Value("Flat", AmbientMode::Flat).Value("Gradient", AmbientMode::Gradient);
+}
+
+void Describe(EnumType<FogMode>& type) {
+    type.Value("Linear", FogMode::Linear).Value("Exponential", FogMode::Exponential);
+}
+
+namespace {
+
+std::vector<Lighting*>& Enabled() {
+    static std::vector<Lighting*> enabled;
+    return enabled;
+}
+
+Weak<Lighting>& Current() {
+    static Weak<Lighting> current;
+    return current;
+}
+
+}  // namespace
+
+Ref<Lighting> Lighting::current() { return Current().Lock(); }
+
+Ref<Lighting> Lighting::Find(std::string_view name) {
+    for (Lighting* lighting : Enabled())
+        if (lighting->m_Name == name) return Ref<Lighting>(lighting);
+    return {};
+}
+
+void Lighting::OnEnable() {
+    Enabled().push_back(this);
+    if (m_ApplyOnEnable) Apply();
+}
+
+void Lighting::OnDisable() { std::erase(Enabled(), this); }
+
+LightingSet Lighting::ToSet() const {
+    LightingSet set;
+    set.name = m_Name;
+    set.sunDirection = glm::length(m_SunDirection) > 1e-5f ? glm::normalize(m_SunDirection) : m_Defaults.sunDirection;
+    set.sunColor = m_SunColor;
+    set.sunIntensity = m_SunIntensity;
+    set.skyTop = m_SkyTop;
+    set.skyHorizon = m_SkyHorizon;
+    set.skyBottom = m_SkyBottom;
+    set.ambientMode = m_AmbientMode;
+    set.ambientSky = m_AmbientSky;
+    set.ambientEquator = m_AmbientEquator;
+    set.ambientGround = m_AmbientGround;
+    set.fog = m_Fog;
+    set.fogMode = m_FogMode;
+    set.fogColor = m_FogColor;
+    set.fogDensity = m_FogDensity;
+    set.fogStart = m_FogStart;
+    set.fogEnd = m_FogEnd;
+    set.rimColor = m_RimColor;
+    set.rimStrength = m_RimStrength;
+    set.glowIntensity = m_GlowIntensity;
+    return set;
+}
+
+void Lighting::Apply() {
+    RenderWorld& world = WorldRendering::world();
+    world.lighting = ToSet();
+    world.shadowDistance = m_ShadowDistance;
+    Current() = Weak<Lighting>(this);
+    // The sun object carries the light from now on, so a sun component does not undo the swap.
+    if (Ref<Light> sun = Light::sun()) {
+        sun->SetColor(m_SunColor);
+        sun->SetIntensity(m_SunIntensity);
+        sun->transform().SetRotation(Quaternions::LookRotation(world.lighting.sunDirection));
+    }
+}
+
+}  // namespace Engine

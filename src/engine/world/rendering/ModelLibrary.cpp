@@ -1,0 +1,90 @@
+#include "engine/world/rendering/ModelLibrary.h"
+
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/render/Model.h"
+#include "engine/scene/ResourceIndex.h"
+
+namespace Engine {
+
+namespace {
+
+struct Entry {
+    Ref<Model> model;
+    std::unordered_map<std::string, Json> extras;
+    Json rootExtras;
+};
+
+std::unordered_map<std::string, Entry>& Entries() {
+    static std::unordered_map<std::string, Entry> entries;
+    return entries;
+}
+
+/// The extras of every named node, read from the file's own JSON; a binary file gives none.
+void ReadExtras(const std::string& file, Entry& entry) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        Json document = Json::Parse(text.str());
+        const Json* nodes = document.Find("nodes");
+        if (!nodes) return;
+        for (const Json& node : nodes->items()) {
+            const Json* name = node.Find("name");
+            const Json* extras = node.Find("extras");
+            if (name && extras && name->kind() == JsonKind::String) entry.extras[name->AsString()] = *extras;
+        }
+        const Json* scenes = document.Find("scenes");
+        if (scenes && scenes->size() > 0) {
+            const Json* roots = (*scenes)[0].Find("nodes");
+            if (roots && roots->size() > 0) {
+                const Json* extras = (*nodes)[static_cast<size_t>((*roots)[0].AsInt())].Find("extras");
+                if (extras) entry.rootExtras = *extras;
+            }
+        }
+    } catch (const JsonError& error) {
+        Log::Warning("#World# the extras of model {} cannot be read: {}", file, error.what());
+    }
+}
+
+Entry& Find(std::string_view resourcePath) {
+    auto found = Entries().find(std::string(resourcePath));
+    if (found != Entries().end()) return found->second;
+    Entry& entry = Entries()[std::string(resourcePath)];
+    auto file = ResourceIndex::Find(resourcePath, ".gltf");
+    if (!file) file = ResourceIndex::Find(resourcePath, ".glb");
+    if (!file) {
+        Log::Error("#World# no model at '{}'", resourcePath);
+        return entry;
+    }
+    entry.model = Model::Load(file->string());
+    if (file->extension() == ".gltf") ReadExtras(file->string(), entry);
+    return entry;
+}
+
+const Json& Null() {
+    static const Json null;
+    return null;
+}
+
+}  // namespace
+
+Ref<Model> ModelLibrary::Load(std::string_view resourcePath) { return Find(resourcePath).model; }
+
+const Json& ModelLibrary::NodeExtras(std::string_view resourcePath, std::string_view node) {
+    Entry& entry = Find(resourcePath);
+    auto found = entry.extras.find(std::string(node));
+    return found == entry.extras.end() ? Null() : found->second;
+}
+
+const Json* ModelLibrary::NodeExtra(std::string_view resourcePath, std::string_view node, std::string_view key) {
+    const Json& extras = NodeExtras(resourcePath, node);
+    return extras.kind() == JsonKind::Object ? extras.Find(key) : nullptr;
+}
+
+const Json& ModelLibrary::RootExtras(std::string_view resourcePath) { return Find(resourcePath).rootExtras; }
+
+}  // namespace Engine

@@ -1,0 +1,94 @@
+#include "engine/world/rendering/WorldRendering.h"
+
+#include <algorithm>
+
+#include "engine/core/Frame.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Window.h"
+#include "engine/render/MeshInstance.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+namespace {
+
+struct RenderingState {
+    Ref<Window> window;
+    Ref<Renderer> renderer;
+    int step = -1;
+};
+
+RenderingState& State() {
+    static RenderingState state;
+    return state;
+}
+
+}  // namespace
+
+KELVO_REGISTER(RenderedComponent);
+
+void RenderedComponent::OnEnable() { WorldRendering::Join(*this); }
+void RenderedComponent::OnDisable() { WorldRendering::Leave(*this); }
+
+std::vector<Ref<RenderedComponent>>& WorldRendering::Members() {
+    static std::vector<Ref<RenderedComponent>> members;
+    return members;
+}
+
+void WorldRendering::SetWindow(Ref<Window> window) {
+    RenderingState& state = State();
+    state.window = std::move(window);
+    if (state.window && !state.renderer) state.renderer = New<Renderer>();
+    if (!state.window) state.renderer = {};
+    if (state.step < 0) state.step = Frame::Add(FramePhase::Render, [] { Draw(); });
+}
+
+RenderWorld& WorldRendering::world() {
+    static Ref<RenderWorld> world = New<RenderWorld>();
+    return *world;
+}
+
+const Ref<Window>& WorldRendering::window() { return State().window; }
+
+Renderer* WorldRendering::renderer() { return State().renderer.get(); }
+
+Vector2Int WorldRendering::outputSize() {
+    const Ref<Window>& window = State().window;
+    return window ? window->DrawableSize() : Vector2Int(540, 960);
+}
+
+int WorldRendering::lastDrawCalls() { return State().renderer ? State().renderer->stats().drawCalls : 0; }
+
+float WorldRendering::lastDrawMilliseconds() { return State().renderer ? State().renderer->stats().milliseconds : 0; }
+
+void WorldRendering::PushAll() {
+    for (const Ref<RenderedComponent>& member : Members())
+        if (member) member->PushToRenderWorld();
+}
+
+void WorldRendering::Draw() {
+    RenderingState& state = State();
+    if (!state.window || !state.renderer) return;
+    PushAll();
+    UploadPending();
+    state.renderer->Render(world(), state.window->DrawableSize(), Time::time(), state.window->Framebuffer());
+}
+
+void WorldRendering::UploadPending() {
+    // Models read while no context was current (a run that simulated before it drew) upload on first sight.
+    for (const Ref<MeshInstance>& instance : world().instances())
+        if (instance->mesh && !instance->mesh->IsReady()) instance->mesh->Apply();
+}
+
+void WorldRendering::Join(RenderedComponent& component) {
+    Ref<RenderedComponent> member(&component);
+    if (std::find(Members().begin(), Members().end(), member) == Members().end()) Members().push_back(member);
+}
+
+void WorldRendering::Leave(RenderedComponent& component) {
+    Ref<RenderedComponent> member(&component);
+    std::erase(Members(), member);
+}
+
+}  // namespace Engine

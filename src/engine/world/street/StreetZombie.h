@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class NavMeshAgent;
+class RagdollComponent;
+
+/// A figure of the street test scene: it walks down the street towards the player along the navigation mesh
+/// and falls as a ragdoll when shot.
+class StreetZombie : public Component {
+public:
+    static void Describe(Type<StreetZombie>& type) {
+        type.Name("Engine::StreetZombie").Base<Component>().Field("goal", &StreetZombie::m_Goal);
+    }
+
+    bool dead() const { return m_Dead; }
+    /// Hands the body to the ragdoll, pushed by a hit at a world point.
+    void Die(const Vector3& impulse, const Vector3& at);
+    void SetGoal(const Vector3& goal) { m_Goal = goal; }
+    /// Where a shot at its chest goes.
+    Vector3 aimPoint() const;
+
+private:
+    void Start() override;
+    void Update() override;
+    void Confront(NavMeshAgent& agent);
+
+    Vector3 m_Goal{0, 0, 6};
+    bool m_Dead = false;
+};
+
+}  // namespace Engine

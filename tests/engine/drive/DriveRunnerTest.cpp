@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Frame.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/drive/DriveFixture.h"
+#include "engine/drive/DriveSteps.h"
+#include "engine/platform/GraphicsDriverAllocations.h"
+#include "engine/render/Gl.h"
+
+namespace Engine::Testing {
+namespace {
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST_F(DriveTest, AnErrorLineNobodyAllowedFailsTheRunAtItsStep) {
+    DriveSteps::Add("complain", "complain", [](DriveSession&, const ScenarioStep& step) {
+        Log::Error("#Server# reply 500 for {}", step.Word(0).text);
+    });
+    const DriveOutcome failed = Play("pass 1s\ncomplain endgame\npass 1s");
+    EXPECT_FALSE(failed.passed);
+    EXPECT_TRUE(Has(failed.failure, "line 2: complain endgame")) << failed.failure;
+    EXPECT_TRUE(Has(failed.failure, "#Server# reply 500 for endgame")) << failed.failure;
+    EXPECT_TRUE(std::filesystem::exists(shots / "test-failure.png")) << "a failure saves a picture";
+
+    const DriveOutcome allowed = Play("allow \"#Server#\"\ncomplain endgame\npass 1s");
+    EXPECT_TRUE(allowed.passed) << allowed.report;
+    // A warning is not an error line.
+    DriveSteps::Add("complain", "complain", [](DriveSession&, const ScenarioStep&) { Log::Warning("#Ads# slow"); });
+    EXPECT_TRUE(Play("complain").passed);
+    DriveSteps::Remove("complain");
+}
+
+TEST_F(DriveTest, AStepNoFeatureProvidesFailsBeforeAnythingRuns) {
+    const DriveOutcome outcome = Play("type \"never\"\nserver down\ntype \"typed\"");
+    EXPECT_FALSE(outcome.passed);
+    EXPECT_TRUE(Has(outcome.failure, "line 2: server down: no feature provides the step \"server\""))
+        << outcome.failure;
+    EXPECT_TRUE(input->events.empty());
+}
+
+TEST_F(DriveTest, TapsLandOnlyOnWhatTheyCanReach) {
+    shown = {{"Buy", "Canvas/Shop/Buy", {20, 30}, "Canvas/Popup/Shade"},
+             {"Ok", "Canvas/Shop/Ok", {50, 20}, "Canvas/Popup/Shade"},
+             {"Ok", "Canvas/Popup/Ok/Label", {50, 60}, "Canvas/Popup/Ok"},
+             {"Sell", "Canvas/Shop/Sell", {70, 30}, "", false}};
+    // Of two "Ok"s, the one the popup leaves reachable.
+    const DriveOutcome tapped = Play("tap \"Ok\"");
+    EXPECT_TRUE(tapped.passed) << tapped.report;
+    EXPECT_EQ(input->events, (std::vector<std::string>{"press 50,60", "release 50,60"}));
+
+    const std::pair<const char*, const char*> failures[] = {
+        {"tap \"Buy\"", "\"Buy\" (Canvas/Shop/Buy) is covered by Canvas/Popup/Shade"},
+        {"tap \"Sell\"", "\"Sell\" (Canvas/Shop/Sell) is disabled"},
+        {"tap \"Gone\"", "nothing on screen shows \"Gone\""},
+        {"see no \"Ok\"", "\"Ok\" is on screen"},
+        {"wait \"Gone\" 2s", "waited 2 s for \"Gone\""},
+        {"drag 1,2 3", "not a point in canvas units: 3"},
+        {"pass soon", "not a duration: soon"},
+        {"shot ../../outside", "a picture's name is"},
+    };
+    for (const auto& [line, message] : failures) {
+        const DriveOutcome outcome = Play(line);
+        EXPECT_FALSE(outcome.passed) << line;
+        EXPECT_TRUE(Has(outcome.failure, message)) << line << " gave " << outcome.failure;
+    }
+    const DriveOutcome failed = Play("tap \"Buy\"");
+    EXPECT_TRUE(Has(failed.report, "texts: \"Buy\", \"Ok\", \"Ok\", \"Sell\"")) << failed.report;
+}
+
+TEST_F(DriveTest, WaitsCountGameTimeAndDragsMoveInCanvasUnits) {
+    Start();
+    const double start = Time::time();
+    EXPECT_FALSE(Play("wait \"Later\" 3s").passed);
+    EXPECT_NEAR(Time::time() - start, 3.0, 0.05);
+
+    // The window is a tenth of the canvas across, so canvas units shrink tenfold.
+    input->events.clear();
+    EXPECT_FALSE(Play("drag 100,200 300,200 2f").passed);
+    EXPECT_TRUE(Play("drag 100,200 300,200 0.05s").passed);
+    EXPECT_EQ(input->events.front(), "press 10,20");
+    EXPECT_EQ(input->events.back(), "release 30,20");
+    EXPECT_EQ(input->events.size(), 5u);
+}
+
+TEST_F(DriveTest, TheSameSeedGivesTheSamePicture) {
+    // A square where the shared random stream says, moving with game time: a stand-in for a seeded scene.
+    Vector2 corner{0};
+    double start = 0;
+    const int step = Frame::Add(FramePhase::Render, [&corner, &start] {
+        GraphicsDriverAllocations driver;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<int>(corner.x + static_cast<float>(Time::time() - start) * 20),
+                  static_cast<int>(corner.y), 16, 16);
+        glClearColor(1, 0.9f, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    });
+    auto picture = [&](uint32_t seed) {
+        Start(seed);
+        corner = {Random::Shared().Range(0.0f, 60.0f), Random::Shared().Range(0.0f, 140.0f)};
+        start = Time::time();
+        session->Pass(0.5);
+        WindowImage image = app->Picture();
+        session.reset();
+        app.reset();
+        return image;
+    };
+    const WindowImage first = picture(7), second = picture(7), other = picture(8);
+    Frame::Remove(step);
+    ASSERT_GT(first.width, 0);
+    EXPECT_EQ(first.rgb, second.rgb);
+    EXPECT_NE(first.rgb, other.rgb);
+}
+
+}  // namespace
+}  // namespace Engine::Testing

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/drive/VirtualClock.h"
+#include "engine/scene/FrameLoop.h"
+
+namespace Engine {
+namespace {
+
+TEST(VirtualClockTest, StandsStillWhileARequestIsInFlight) {
+    Time::ResetForTests();
+    FrameLoop loop;
+    bool inFlight = false;
+    {
+        VirtualClock clock(loop);
+        clock.AddInFlight([&] { return inFlight; });
+        for (int i = 0; i < 60; ++i) clock.RunFrame(false);
+        EXPECT_NEAR(Time::time(), 1.0, 1e-4);
+        const double realBefore = Time::realtimeSinceStartup();
+        const int64_t framesBefore = Time::frameCount();
+
+        inFlight = true;
+        for (int i = 0; i < 30; ++i) clock.RunFrame(false);
+        EXPECT_NEAR(Time::time(), 1.0, 1e-4) << "game time moved while a request was in flight";
+        EXPECT_EQ(Time::realtimeSinceStartup(), realBefore) << "the virtual real-time clock moved";
+        EXPECT_EQ(Time::frameCount(), framesBefore + 30) << "frames must still run, so the request can advance";
+        EXPECT_EQ(clock.stillFrames(), 30);
+
+        inFlight = false;
+        for (int i = 0; i < 6; ++i) clock.RunFrame(false);
+        EXPECT_NEAR(Time::time(), 1.1, 1e-4);
+    }
+    Time::ResetForTests();
+}
+
+}  // namespace
+}  // namespace Engine

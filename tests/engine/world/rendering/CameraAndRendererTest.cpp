@@ -1,0 +1,101 @@
+#include "../WorldFixture.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/world/rendering/Lighting.h"
+#include "engine/world/rendering/MeshRenderer.h"
+#include "engine/world/rendering/SceneCamera.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Engine::Testing {
+namespace {
+
+using CameraTest = WorldTest;
+
+TEST_F(CameraTest, ViewportAndWorldPointsConvertBothWaysWithSignedDepth) {
+    Ref<GameObject> eye = Make("Eye", {1, 2, 3});
+    eye->transform().SetEulerAngles({0, 90, 0});  // looking along +x
+    Ref<SceneCamera> camera = eye->AddComponent<SceneCamera>();
+    camera->SetFieldOfView(60);
+
+    Vector3 ahead = camera->WorldToViewportPoint({11, 2, 3});
+    EXPECT_NEAR(ahead.x, 0.5f, 1e-4f);
+    EXPECT_NEAR(ahead.y, 0.5f, 1e-4f);
+    EXPECT_NEAR(ahead.z, 10, 1e-4f);
+    EXPECT_NEAR(camera->WorldToViewportPoint({-9, 2, 3}).z, -10, 1e-4f) << "behind reads negative";
+    // Up on screen is up in the world; a 60 degree view spans tan(30) * depth above the centre at the top.
+    EXPECT_NEAR(camera->WorldToViewportPoint({11, 2 + 10 * std::tan(glm::radians(30.f)), 3}).y, 1, 1e-3f);
+
+    struct Case {
+        Vector3 viewport;
+    };
+    for (Case c : {Case{{0.5f, 0.5f, 4}}, Case{{0, 0, 1}}, Case{{0.9f, 0.2f, 50}}, Case{{1, 1, 0.5f}}}) {
+        Vector3 world = camera->ViewportToWorldPoint(c.viewport);
+        Vector3 back = camera->WorldToViewportPoint(world);
+        EXPECT_NEAR(back.x, c.viewport.x, 1e-3f);
+        EXPECT_NEAR(back.y, c.viewport.y, 1e-3f);
+        EXPECT_NEAR(back.z, c.viewport.z, 1e-3f);
+    }
+    Ray ray = camera->ViewportPointToRay({0.5f, 0.5f});
+    EXPECT_NEAR(glm::dot(ray.direction, Vector3(1, 0, 0)), 1, 1e-4f);
+    Vector3 screen = camera->WorldToScreenPoint({11, 2, 3});
+    EXPECT_NEAR(screen.x, 270, 0.01f);
+    EXPECT_NEAR(screen.y, 480, 0.01f);
+}
+
+TEST_F(CameraTest, TheMainCameraIsTheTaggedOneElseTheFirstEnabled) {
+    Ref<SceneCamera> first = Make("First")->AddComponent<SceneCamera>();
+    Ref<GameObject> tagged = Make("Tagged");
+    tagged->SetTag("MainCamera");
+    Ref<SceneCamera> main = tagged->AddComponent<SceneCamera>();
+    EXPECT_EQ(SceneCamera::main(), main);
+    main->SetEnabled(false);
+    EXPECT_EQ(SceneCamera::main(), first);
+    first->gameObject().SetActive(false);
+    EXPECT_FALSE(SceneCamera::main());
+}
+
+TEST_F(CameraTest, ANaNPoseOnARendererIsAnErrorLineAndAZeroScaleIsQuiet) {
+    UseWindow(64, 64);
+    Make("Eye", {0, 1, -5})->AddComponent<SceneCamera>();
+    struct Case {
+        const char* name;
+        Vector3 position, scale;
+        const char* error;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Case& c :
+         {Case{"nan", {nan, 0, 0}, {1, 1, 1}, "not a number"}, Case{"flat", {0, 0, 0}, {1, 0, 1}, nullptr}}) {
+        // A zero scale is legal (things grow in from nothing): quiet, and nothing drawn.
+        errors.clear();
+        Ref<GameObject> crate = Make(c.name, c.position);
+        crate->transform().SetLocalScale(c.scale);
+        Ref<MeshRenderer> renderer = crate->AddComponent<MeshRenderer>();
+        renderer->SetMesh(MeshBuilder().Box({0, 0, 0}, {1, 1, 1}, {1, 0, 0, 1}).Build(c.name), {New<Material>("Lit")});
+        Frames(3, true);
+        if (!c.error) {
+            EXPECT_TRUE(errors.empty()) << c.name << ": " << errors.front();
+        } else {
+            ASSERT_EQ(errors.size(), 1u) << c.name << " is reported once";
+            EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+        }
+        Destroy(crate);
+        Frames(1);
+    }
+    errors.clear();
+}
+
+TEST_F(CameraTest, LightingSwapsAtRunTime) {
+    Ref<GameObject> settings = Make("Lighting");
+    settings->SetActive(false);
+    Ref<Lighting> day = settings->AddComponent<Lighting>();
+    Ref<Lighting> night = settings->AddComponent<Lighting>();
+    settings->SetActive(true);
+    EXPECT_EQ(Lighting::current(), night) << "each applies as it is enabled";
+    day->Apply();
+    EXPECT_EQ(Lighting::current(), day);
+}
+
+}  // namespace
+}  // namespace Engine::Testing

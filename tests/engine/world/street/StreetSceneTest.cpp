@@ -1,0 +1,144 @@
+#include "../WorldFixture.h"
+#include "engine/core/AllocationCounter.h"
+#include "engine/platform/WindowImage.h"
+#include "engine/world/Descendants.h"
+#include "engine/world/navigation/NavMeshAgent.h"
+#include "engine/world/physics/RagdollComponent.h"
+#include "engine/world/rendering/Lighting.h"
+#include "engine/world/rendering/SceneCamera.h"
+#include "engine/world/street/StreetBench.h"
+#include "engine/world/street/StreetDirector.h"
+#include "engine/world/street/StreetZombie.h"
+
+#include <fmt/format.h>
+
+namespace Engine::Testing {
+namespace {
+
+/// The street test scene as content loads it: figures walk the navigation mesh, cross the barrier's link and
+/// fall when shot. Its pictures go to build/shots for people to judge.
+class StreetSceneTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        if (!HasArt()) GTEST_SKIP() << "the art's models are not built";
+        // The models upload as they are read, so the window's context comes first.
+        UseWindow();
+        street = SceneManager::Load("scenes/test/street");
+        ASSERT_TRUE(street);
+        SceneManager::SetActive(*street);
+        director = GameObject::Find("Director")->GetComponent<StreetDirector>();
+        player = GameObject::Find("Player");
+        ASSERT_TRUE(director && player);
+        Frames(1);
+    }
+
+    void TearDown() override {
+        if (street && street->isLoaded()) SceneManager::Unload(*street);
+        WorldTest::TearDown();
+    }
+
+    /// Turns the player to look at a point.
+    void Aim(const Vector3& at) { player->transform().LookAt(at); }
+
+    WindowImage Shoot(const std::string& name) {
+        Window& window = UseWindow();
+        Frames(1, true);
+        WindowImage image = window.ReadPixels();
+        image.WritePng((ShotsFolder() / (name + ".png")).string());
+        fmt::print("{}: {} draw calls, {:.1f} ms\n", name, WorldRendering::lastDrawCalls(),
+                   WorldRendering::lastDrawMilliseconds());
+        EXPECT_LE(WorldRendering::lastDrawCalls(), 150) << name;
+        return image;
+    }
+
+    static double MeanBrightness(const WindowImage& image) {
+        double sum = 0;
+        for (uint8_t channel : image.rgb) sum += channel;
+        return image.rgb.empty() ? 0 : sum / static_cast<double>(image.rgb.size());
+    }
+
+    Ref<Scene> street;
+    Ref<StreetDirector> director;
+    Ref<GameObject> player;
+};
+
+TEST_F(StreetSceneTest, FiguresWalkTheMeshAndTheirTransformsFollowTheCrowd) {
+    ASSERT_EQ(director->zombies().size(), 18u);
+    Ref<StreetZombie> first = director->zombies().front();
+    Ref<NavMeshAgent> agent = first->GetComponent<NavMeshAgent>();
+    ASSERT_TRUE(agent->isOnNavMesh());
+    Vector3 start = first->transform().position();
+    Frames(90);
+    Vector3 now = first->transform().position();
+    EXPECT_LT(now.z, start.z - 3) << "it walks down the street";
+    EXPECT_NEAR(glm::length(now - agent->agent()->position()), 0, 1e-3f);
+
+    // A disabled agent's calls do nothing; enabling puts it back on the mesh where it stands.
+    agent->SetEnabled(false);
+    EXPECT_FALSE(agent->SetDestination({0, 0, 10}));
+    EXPECT_FALSE(agent->Warp({0, 0, 10}));
+    agent->SetEnabled(true);
+    EXPECT_TRUE(agent->isOnNavMesh());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(StreetSceneTest, FiguresCrossTheBarriersJumpLink) {
+    // Those from the far spawns start behind the barrier at z 62 and can only pass it by the link.
+    Frames(900);
+    int crossed = 0;
+    for (const Ref<StreetZombie>& zombie : director->zombies())
+        if (zombie->transform().position().z < 58) ++crossed;
+    EXPECT_GE(crossed, 8);
+}
+
+TEST_F(StreetSceneTest, ARayFromTheCameraThatHitsABoneDropsTheFigure) {
+    Frames(150);
+    Ref<StreetZombie> target = director->NearestZombie();
+    ASSERT_TRUE(target);
+    Aim(target->aimPoint());
+    Ref<StreetZombie> hit = director->Fire();
+    ASSERT_TRUE(hit) << "the ray hits a bone's collider";
+    EXPECT_TRUE(hit->dead());
+    EXPECT_TRUE(hit->GetComponent<RagdollComponent>()->isRagdoll());
+    EXPECT_FALSE(hit->GetComponent<NavMeshAgent>()->isOnNavMesh());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(StreetSceneTest, PicturesOfTheStreetByDayAndNightAndOfAFight) {
+    Frames(60);
+    Aim(player->transform().position() + Vector3(-0.05f, 0.05f, 1));
+    WindowImage day = Shoot("world-street-day");
+    Lighting::Find("night")->Apply();
+    WindowImage night = Shoot("world-street-night");
+    EXPECT_LT(MeanBrightness(night), MeanBrightness(day) * 0.6) << "night is clearly darker";
+    Lighting::Find("day")->Apply();
+
+    // The fight: the first figures close, one falling, the rifle firing at the next.
+    Frames(1050);
+    Ref<StreetZombie> first = director->NearestZombie();
+    ASSERT_TRUE(first);
+    Aim(first->aimPoint());
+    director->Fire();
+    Frames(9);
+    Ref<StreetZombie> next = director->NearestZombie();
+    ASSERT_TRUE(next);
+    // Between the two, so the falling one and the next are both in sight.
+    Aim(next->aimPoint() * 0.8f + first->aimPoint() * 0.2f);
+    director->Fire({0.5f, 0.5f});
+    Shoot("world-fight");
+}
+
+TEST_F(StreetSceneTest, DISABLED_Bench) {
+    SceneManager::Unload(*street);
+    // The counter counts between its start and stop; the bench wants a running total.
+    auto allocations = [total = int64_t{0}]() mutable {
+        total += AllocationCounter::Stop();
+        AllocationCounter::Start();
+        return total;
+    };
+    for (int enemies : {18, 200}) fmt::print("{}\n", RunStreetBench(enemies, allocations));
+}
+
+}  // namespace
+}  // namespace Engine::Testing
