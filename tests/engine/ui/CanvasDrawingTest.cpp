@@ -1,7 +1,7 @@
 #include <chrono>
 
-#include "../scene/AllocationCounter.h"
 #include "UiRenderFixture.h"
+#include "engine/core/AllocationCounter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectMask.h"
