@@ -1,4 +1,7 @@
+#include <chrono>
+
 #include "UiRenderFixture.h"
+#include "engine/core/AllocationCounter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectMask.h"
@@ -33,7 +36,17 @@ TEST_F(CanvasDrawingTest, AScreenOfAtlasSpritesAndTextsBatchesIntoAFewDrawCallsA
     EXPECT_LE(UiStats::current().drawCalls, 20);
     EXPECT_EQ(400, UiStats::current().meshesRebuilt);
     std::printf("300 images and 100 texts: %d draw calls\n", UiStats::current().drawCalls);
-    Draw();
+    // A still frame makes nothing again and lays out nothing. Its allocations are shown, not judged: the software
+    // GL driver makes some of its own in every draw call.
+    UiStats::Reset();
+    AllocationCounter::Start();
+    const auto start = std::chrono::steady_clock::now();
+    renderer->Render(window->DrawableSize(), window->Framebuffer());
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const int64_t allocations = AllocationCounter::Stop();
+    std::printf("a still frame of them: %.2f ms on the CPU, %lld allocations\n", milliseconds,
+                static_cast<long long>(allocations));
     EXPECT_EQ(0, UiStats::current().meshesRebuilt);
     EXPECT_EQ(0, UiStats::current().batchesBuilt);
     EXPECT_EQ(0, UiStats::current().layoutsRun);
