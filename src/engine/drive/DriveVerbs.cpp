@@ -14,6 +14,7 @@
 #include "engine/drive/Gallery.h"
 #include "engine/drive/InjectedInput.h"
 #include "engine/drive/Monkey.h"
+#include "engine/drive/UiDriveScreen.h"
 
 namespace Engine {
 
@@ -62,6 +63,7 @@ DriveVerbs::DriveVerbs(AppOptions options, std::string executable)
     : m_Options(std::move(options)), m_Executable(std::move(executable)) {
     m_Options.offscreen = true;
     InjectedInput::Install();
+    UiDriveScreen::Install();
 }
 
 int DriveVerbs::Run(const std::string& file) {
