@@ -1,0 +1,5 @@
+#include "framework/core/AssetsLoader.h"
+
+namespace Tarnwick::Core {
+KELVO_REGISTER(AssetsLoader);
+}

@@ -1,0 +1,66 @@
+#include "framework/core/pools/GuiPool.h"
+
+#include "engine/core/Log.h"
+
+#include "engine/core/Type.h"
+#include "engine/scene/Transform.h"
+#include "framework/core/scenes/SceneInstaller.h"
+
+namespace Tarnwick::Core {
+
+KELVO_REGISTER(GuiPool);
+
+namespace {
+std::type_index ConcreteType(const Engine::Component& component) { return typeid(component); }
+}  // namespace
+
+std::string GuiPool::PositionText(int number) {
+    return fmt::format("PAGE: {} NUMBER: {} (TOTAL: {})", (number - 1) / kItems + 1, (number - 1) % kItems + 1, number);
+}
+
+void GuiPool::Construct(Engine::Ref<Scene> scene) {
+    m_Pools.clear();
+    Engine::Ref<SceneInstaller> installer = scene->installer();
+    Engine::Ref<Engine::Container> container = installer ? installer->GetContainer() : Engine::Ref<Engine::Container>();
+    for (size_t i = 0; i < pools.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        const Engine::Ref<BasicGuiPool>& pool = pools[i];
+        if (!pool) {
+            Engine::Log::Error("GuiPool null pool at {}", PositionText(number));
+            continue;
+        }
+        if (!pool->prefab()) {
+            Engine::Log::Error("GuiPool null prefab in pool at {}", PositionText(number));
+            continue;
+        }
+        const Engine::Component& prefab = *pool->prefab();
+        const std::string typeName = Engine::Types::Of(typeid(prefab)).fullName;
+        Engine::Ref<Engine::GameObject> holder =
+            Engine::GameObject::Create(fmt::format("{} Pool", typeName), &transform());
+        holder->transform().SetLocalScale(Engine::Vector3(1, 1, 1));
+        holder->transform().SetLocalPosition(Engine::Vector3(0, 0, 0));
+        pool->Init(&holder->transform(), container);
+        if (!m_Pools.emplace(ConcreteType(prefab), pool).second)
+            Engine::Log::Error("GuiPool already contains type: {}", typeName);
+    }
+}
+
+BasicGuiPool* GuiPool::Find(const std::type_info& type) {
+    auto found = m_Pools.find(type);
+    if (found != m_Pools.end()) return found->second.get();
+    Engine::Log::Error("GuiPool doesn't contain type: {}", Engine::Types::Of(type).fullName);
+    return nullptr;
+}
+
+void GuiPool::Return(const Engine::Ref<Engine::Component>& element) {
+    if (!element) return;
+    auto found = m_Pools.find(ConcreteType(*element));
+    if (found != m_Pools.end()) found->second->Return(element);
+}
+
+void GuiPool::OnDestroy() {
+    for (const Engine::Ref<BasicGuiPool>& pool : pools)
+        if (pool) pool->CancelActivePreloadTask();
+}
+
+}  // namespace Tarnwick::Core

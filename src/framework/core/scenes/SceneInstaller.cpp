@@ -1,0 +1,57 @@
+#include "framework/core/scenes/SceneInstaller.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/core/scenes/IInjectable.h"
+#include "framework/core/scenes/Scene.h"
+
+namespace Tarnwick::Core {
+
+KELVO_REGISTER(SceneInstaller);
+
+namespace {
+
+void InstallScene(Engine::Scene& scene, Engine::Container& container) {
+    for (const Engine::Ref<Engine::GameObject>& root : scene.roots())
+        for (const Engine::Ref<SceneInstaller>& installer : root->GetComponentsInChildren<SceneInstaller>(true))
+            installer->InstallBindings(scene, container);
+}
+
+}  // namespace
+
+void SceneInstaller::ListenToSceneLoads() {
+    static bool listening = false;
+    if (std::exchange(listening, true)) return;
+    static int owner = 0;
+    Engine::SceneManager::Installing.Add(&owner, &InstallScene);
+}
+
+void SceneInstaller::InstallBindings(Engine::Scene& scene, Engine::Container& container) {
+    Engine::Ref<Scene> ownScene = GetComponent<Scene>();
+    if (!ownScene) {
+        Engine::Log::Error("#SceneLoading# the installer of {} has no Scene beside it", scene.name());
+        return;
+    }
+    container.Bind(ownScene);
+    // The scene's objects still sleep here, so activity is read from the objects' own flags.
+    for (const Engine::Ref<Engine::GameObject>& root : scene.roots()) BindInjectables(*root, container);
+    m_Container = Engine::Weak<Engine::Container>(&container);
+    ownScene->SetInstaller(Engine::Ref<SceneInstaller>(this));
+}
+
+void SceneInstaller::BindInjectables(Engine::GameObject& object, Engine::Container& container) const {
+    if (!object.activeSelf() && !m_InjectInactive) return;
+    for (const Engine::Ref<Engine::Component>& component : object.components())
+        if (component.Is<IInjectable>()) container.Bind(component);
+    for (size_t i = 0; i < object.transform().childCount(); ++i)
+        BindInjectables(object.transform().GetChild(i).gameObject(), container);
+}
+
+void SceneInstaller::OnDestroy() {
+    // Nothing of the unloaded scene stays referenced through its container.
+    if (Engine::Ref<Engine::Container> container = m_Container.Lock()) container->UnbindAll();
+}
+
+}  // namespace Tarnwick::Core

@@ -1,0 +1,211 @@
+#include "FrameworkFixture.h"
+#include "FrameworkProbes.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/core/AssetsLoader.h"
+#include "framework/core/persistence/PersistenceModule.h"
+#include "framework/core/scenes/SceneEvents.h"
+#include "framework/core/scenes/SceneLoader.h"
+#include "framework/core/startup/CoreManager.h"
+#include "framework/core/startup/ProjectContext.h"
+
+namespace FrameworkTests {
+using namespace Tarnwick::Core;
+using Engine::New;
+using Engine::Ref;
+
+KELVO_REGISTER(JournalModule);
+KELVO_REGISTER(OtherJournalModule);
+KELVO_REGISTER(JournalHook);
+KELVO_REGISTER(JournalManager);
+KELVO_REGISTER(ProbeSettings);
+
+class StartupTest : public FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        Journal().clear();
+    }
+    void TearDown() override {
+        FrameworkTest::TearDown();
+        Journal().clear();
+    }
+    /// A module manager on an object of its own, with modules on children; an empty label leaves an empty entry.
+    Ref<ModuleManager> MakeManager(const std::vector<std::string>& labels) {
+        Ref<Engine::GameObject> object = Engine::GameObject::Create("Modules");
+        Ref<ModuleManager> manager = object->AddComponent<ModuleManager>();
+        for (size_t i = 0; i < labels.size(); ++i) {
+            if (labels[i].empty()) {
+                manager->modules.emplace_back();
+                continue;
+            }
+            Ref<Engine::GameObject> child = Engine::GameObject::Create(labels[i], &object->transform());
+            Ref<JournalModule> module = i % 2 ? child->AddComponent<OtherJournalModule>().As<JournalModule>()
+                                              : child->AddComponent<JournalModule>();
+            module->label = labels[i];
+            manager->modules.push_back(module);
+        }
+        return manager;
+    }
+};
+
+TEST_F(StartupTest, EmptyEntriesAreReportedWhenBindingAndSkippedInEveryPass) {
+    Ref<ModuleManager> manager = MakeManager({"a", "", "b"});
+    manager->configs = {New<ProbeSettings>().As<Engine::DataAsset>(), Ref<Engine::DataAsset>()};
+    Engine::Container container;
+    manager->InstallBindings(container);
+    EXPECT_EQ(CountLines("ModuleManager Null module"), 1u);
+    EXPECT_EQ(CountLines("ModuleManager Null config"), 1u);
+    EXPECT_EQ(container.ResolveAllOf<JournalModule>().size(), 2u);
+    EXPECT_TRUE(container.Resolve<ProbeSettings>());
+
+    manager->Init();
+    manager->DoUpdate();
+    manager->OnQuit();
+    manager->Dispose();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"a:Init", "b:Init", "a:DoUpdate", "b:DoUpdate", "a:OnQuit",
+                                                   "b:OnQuit", "a:Dispose", "b:Dispose"}));
+    EXPECT_EQ(CountLines("Null module"), 1u);
+}
+
+TEST_F(StartupTest, AModuleWhoseBindingsThrowStopsTheInstallation) {
+    Ref<ModuleManager> manager = MakeManager({"a", "b", "c"});
+    manager->modules[1].As<JournalModule>()->failBindings = true;
+    manager->configs = {New<ProbeSettings>().As<Engine::DataAsset>()};
+    Engine::Container container;
+    EXPECT_THROW(manager->InstallBindings(container), std::runtime_error);
+    EXPECT_EQ(CountLines("bindings of b failed"), 1u);
+    EXPECT_EQ(container.ResolveAllOf<JournalModule>().size(), 1u);
+    EXPECT_FALSE(container.Resolve<ProbeSettings>());
+}
+
+TEST_F(StartupTest, StartedModulesAreSkippedAndUnstartedOnesAreNotDisposed) {
+    Ref<ModuleManager> manager = MakeManager({"a", "b", "c"});
+    manager->modules[2].As<JournalModule>()->callBase = false;
+    Engine::Container container;
+    manager->InstallBindings(container);
+    manager->Init();
+    Journal().clear();
+    manager->Init();  // all but c are started already
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"c:Init"}));
+    EXPECT_TRUE(manager->Get<JournalModule>());
+    Journal().clear();
+    manager->DoUpdate();
+    manager->OnQuit();
+    manager->Dispose();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"a:DoUpdate", "b:DoUpdate", "c:DoUpdate", "a:OnQuit", "b:OnQuit",
+                                                   "c:OnQuit", "a:Dispose", "b:Dispose"}));
+}
+
+TEST_F(StartupTest, TheProjectStartsThroughItsInstallersAndDrivesModulesScenesAndHookInOrder) {
+    Engine::Container::project().Bind(New<JournalHook>());
+    std::vector<Ref<Engine::GameObject>> objects = ProjectContext::Start("framework/Project");
+    ASSERT_EQ(objects.size(), 2u);
+    Engine::Container& project = Engine::Container::project();
+    Ref<EventAggregator> bus = project.Resolve<EventAggregator>();
+    ASSERT_TRUE(bus);
+    EXPECT_EQ(project.Resolve<Core>()->eventAggregator(), bus);
+    EXPECT_TRUE(project.Resolve<AssetsLoader>());
+    EXPECT_TRUE(project.Resolve<ProbeSettings>());
+    EXPECT_TRUE(project.Resolve<OtherJournalModule>());
+    Ref<SceneLoader> loader = project.Resolve<SceneLoader>();
+    ASSERT_TRUE(loader);
+
+    std::vector<std::string> initialized;
+    Engine::Disposable listening = bus->Subscribe<SceneInitializedEvent>(
+        [&](const Ref<SceneInitializedEvent>& event) { initialized.push_back(event->sceneName()); });
+    RunFrames(1);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"first:Init", "second:Init", "hook:Init", "first:DoUpdate",
+                                                   "second:DoUpdate", "hook:DoUpdate"}));
+
+    Engine::Task<> load = loader->LoadScenesAsync({"framework/Managed Scene"});
+    RunFrames(2);
+    ASSERT_TRUE(load.IsSucceeded());
+    // Both start-ups were launched before either had finished.
+    auto at = [](const char* line) { return std::find(Journal().begin(), Journal().end(), line) - Journal().begin(); };
+    EXPECT_LT(at("slow:InitAsync"), static_cast<long>(Journal().size()));
+    EXPECT_LT(at("quick:InitAsync"), at("slow:InitAsync"));
+    Journal().clear();
+    for (int i = 0; i < 10 && initialized.empty(); ++i) RunFrames(1);
+    EXPECT_EQ(initialized, (std::vector<std::string>{"Managed Scene"}));
+    // Until the slow manager had started, nobody of the scene was updated.
+    EXPECT_NE(Journal().end(), std::find(Journal().begin(), Journal().end(), "slow:started"));
+    EXPECT_EQ(Journal().end(), std::find(Journal().begin(), Journal().end(), "quick:DoUpdate"));
+    Journal().clear();
+    RunFrames(1);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"first:DoUpdate", "second:DoUpdate", "quick:DoUpdate",
+                                                   "slow:DoUpdate", "hook:DoUpdate"}));
+
+    Journal().clear();
+    Engine::SceneManager::BroadcastQuit();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"quick:OnQuit", "slow:OnQuit", "first:OnQuit", "second:OnQuit"}));
+
+    Journal().clear();
+    Engine::Task<> unload = loader->DestroySceneAsync("framework/Managed Scene");
+    RunFrames(1);
+    EXPECT_TRUE(unload.IsSucceeded());
+    ASSERT_GE(Journal().size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(Journal().begin(), Journal().begin() + 2),
+              (std::vector<std::string>{"quick:Dispose", "slow:Dispose"}));
+    EXPECT_TRUE(project.Resolve<CoreManager>()->scenes().empty());
+}
+
+TEST_F(StartupTest, AFailedManagerStartLeavesTheSceneUninitialisedButDisposable) {
+    ProjectContext::Start("framework/Project");
+    Ref<SceneLoader> loader = Engine::Container::project().Resolve<SceneLoader>();
+    Engine::Task<> load = loader->LoadScenesAsync({"framework/Failing Scene"});
+    RunFrames(4);
+    ASSERT_TRUE(load.IsSucceeded());
+    EXPECT_EQ(Journal().end(), std::find(Journal().begin(), Journal().end(), "fine:DoUpdate"));
+    Engine::Ref<Engine::Scene> scene = SceneLoader::FindLoaded("framework/Failing Scene");
+    ASSERT_TRUE(scene);
+    Engine::SceneManager::Unload(*scene);
+    EXPECT_NE(Journal().end(), std::find(Journal().begin(), Journal().end(), "broken:Dispose"));
+}
+
+}  // namespace FrameworkTests
+
+namespace FrameworkTests {
+
+TEST_F(StartupTest, TheShippedConfigurationKeepsRecordsEnciphered) {
+    Engine::ResourceIndex::SetRoots({FixtureRoot().parent_path().parent_path() / "content"});
+    ProjectContext::Start();
+    Engine::Container& project = Engine::Container::project();
+    Engine::Ref<Tarnwick::Core::PersistenceModule> persistence = project.Resolve<Tarnwick::Core::PersistenceModule>();
+    ASSERT_TRUE(persistence);
+    EXPECT_TRUE(persistence.Is<Tarnwick::Core::PersistenceModuleObfuscated>());
+    EXPECT_TRUE(project.Resolve<Tarnwick::Core::ISerializationProvider>());
+    EXPECT_TRUE(project.Resolve<Tarnwick::Core::SceneLoader>());
+    RunFrames(1);
+    EXPECT_TRUE(persistence->WasInitialized());
+}
+
+}  // namespace FrameworkTests
+
+namespace FrameworkTests {
+
+TEST_F(StartupTest, ASceneUnloadedWhileItsManagersStartEndsQuietly) {
+    ProjectContext::Start("framework/Project");
+    Engine::Container& project = Engine::Container::project();
+    std::vector<std::string> initialized;
+    Engine::Disposable listening = project.Resolve<Tarnwick::Core::EventAggregator>()->Subscribe<SceneEvent>(
+        [&](const Engine::Ref<SceneEvent>& event) {
+            if (event.Is<SceneInitializedEvent>()) initialized.push_back(event->sceneName());
+        });
+    Engine::Ref<SceneLoader> loader = project.Resolve<SceneLoader>();
+    for (int round = 0; round < 3; ++round) {
+        Engine::Task<> load = loader->LoadScenesAsync({"framework/Managed Scene"});
+        RunFrames(2);
+        ASSERT_TRUE(load.IsSucceeded());
+        Engine::Task<> unload = loader->DestroySceneAsync("framework/Managed Scene");
+        RunFrames(2);
+        ASSERT_TRUE(unload.IsSucceeded());
+    }
+    RunFrames(5);
+    EXPECT_TRUE(initialized.empty());
+    EXPECT_EQ(CountLines("Dangling"), 0u);
+    EXPECT_EQ(CountLines("[exception]"), 0u);
+    EXPECT_EQ(CountLines("exception"), 0u);
+    EXPECT_TRUE(project.Resolve<CoreManager>()->scenes().empty());
+}
+
+}  // namespace FrameworkTests
