@@ -1,10 +1,9 @@
 #pragma once
+#include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/windows/GUIWindow.h"
 #include "framework/gui/windows/WidgetLook.h"
 
 namespace Tarnwick::Core {
-
-class GUIMenu;
 
 /// A full screen; the GUI module keeps one current. Its show also shows the widgets its look names and hides the
 /// others, and it is drawn below every other window.

@@ -2,10 +2,9 @@
 #include <vector>
 
 #include "engine/scene/DataAsset.h"
+#include "framework/gui/windows/GUIWidget.h"
 
 namespace Tarnwick::Core {
-
-class GUIWidget;
 
 /// Names the widgets (top bars, footers) that a screen shows; only each template's class counts.
 class WidgetLook : public Engine::DataAsset {
