@@ -23,9 +23,14 @@ protected:
     /// animation that ran jumps to its end state instead.
     void OnDisable() override;
     bool activeInHierarchy() const;
+    /// Switches the object, except while it is already being switched off or destroyed.
+    void SwitchObject(bool active);
 
     enum class Running : uint8_t { Nothing, Show, Hide };
     Running m_Running = Running::Nothing;
+
+private:
+    bool m_Disabling = false;
 };
 
 }  // namespace Tarnwick::Core

@@ -82,7 +82,7 @@ void GUIAnimatorClipBase::InstantEndState(bool show) {
 }
 
 void GUIAnimatorClipBase::SetObjectActive(bool active) {
-    if (switchesObject()) gameObject().SetActive(active);
+    if (switchesObject()) SwitchObject(active);
 }
 
 bool GUIAnimatorClipBase::clockStands() { return Engine::Time::timeScale() <= 0; }

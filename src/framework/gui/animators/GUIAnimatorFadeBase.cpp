@@ -96,7 +96,7 @@ void GUIAnimatorFadeBase::SetInteractable(bool interactable) {
 }
 
 void GUIAnimatorFadeBase::SetObjectActive(bool active) {
-    if (switchesObject()) gameObject().SetActive(active);
+    if (switchesObject()) SwitchObject(active);
 }
 
 float GUIAnimatorFadeBase::Step(float seconds) {

@@ -10,7 +10,7 @@ void GUIAnimatorNone::AnimateShow() {
     m_IsBusy = true;
     m_Running = Running::Show;
     StopAllRoutines();
-    gameObject().SetActive(true);
+    SwitchObject(true);
     StartRoutine(DoRoutine(false));
 }
 
@@ -25,7 +25,7 @@ void GUIAnimatorNone::AnimateHide() {
 Engine::Task<> GUIAnimatorNone::DoRoutine(bool hide) {
     co_await Engine::Wait::EndOfFrame();
     m_IsBusy = false;
-    if (hide) gameObject().SetActive(false);
+    if (hide) SwitchObject(false);
 }
 
 void GUIAnimatorNone::EndShowAnimation() {
@@ -36,13 +36,13 @@ void GUIAnimatorNone::EndShowAnimation() {
 void GUIAnimatorNone::EndHideAnimation() {
     StopAllRoutines();
     m_IsBusy = false;
-    gameObject().SetActive(false);
+    SwitchObject(false);
 }
 
 void GUIAnimatorNone::InstantEndState(bool show) {
     StopAllRoutines();
     m_IsBusy = false;
-    gameObject().SetActive(show);
+    SwitchObject(show);
 }
 
 }  // namespace Tarnwick::Core
