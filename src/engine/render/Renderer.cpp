@@ -142,7 +142,8 @@ void Renderer::PrepareInstances(const RenderWorld& world) {
     m_Bones.Begin();
     for (size_t i = 0; i < instances.size(); ++i) {
         MeshInstance* instance = instances[i].get();
-        m_Drawable[i] = instances[i] && IsDrawable(*instance);
+        instance->visible = false;
+        m_Drawable[i] = IsDrawable(*instance);
         if (!m_Drawable[i]) continue;
         m_WorldBounds[i] = instance->mesh->bounds().Transformed(instance->matrix);
         if (instance->mesh->IsSkinned() && !instance->bones.empty()) m_BoneRows[i] = m_Bones.Add(instance->bones);
@@ -309,6 +310,7 @@ void Renderer::Collect(const RenderWorld& world, const Pass& pass) {
             ++m_Stats.culled;
             continue;
         }
+        instance->visible = true;
         float distance = glm::length(m_WorldBounds[i].Center() - pass.camera->position);
         uint32_t flags =
             (m_BoneRows[i] >= 0 ? ShaderLibrary::Skinned : 0u) | (m_ShadowsOn ? ShaderLibrary::Shadows : 0u);

@@ -136,6 +136,15 @@ TEST_F(RendererTest, CullsWhatNoCameraSees) {
     Draw();
     EXPECT_EQ(renderer->stats().culled, 2);
     EXPECT_EQ(renderer->stats().triangles, 12);
+    const auto& shown = world->instances();
+    EXPECT_TRUE(shown[0]->visible);
+    EXPECT_FALSE(shown[1]->visible);
+    EXPECT_FALSE(shown[2]->visible);
+    // The flag tells of the last frame: turning the camera round swaps what it sees.
+    camera->LookAt({0, 0, -20});
+    Draw();
+    EXPECT_FALSE(shown[0]->visible);
+    EXPECT_TRUE(shown[1]->visible);
 }
 
 TEST_F(RendererTest, CamerasDrawInDepthOrderWithTheirLayersAndViewports) {
