@@ -226,7 +226,7 @@ void Renderer::DrawCamera(const RenderWorld& world, const Camera& camera, Vector
     if (camera.clear == CameraClear::Sky) DrawSky(world, pass);
     bool toMain = !camera.target;
     if (settings.glow && toMain && camera.clear != CameraClear::DepthOnly && world.lighting.glowIntensity > 0) {
-        m_Glow.Apply(*m_Shaders, *m_MainTarget, world.lighting.glowIntensity,
+        m_Glow.Apply(*m_Shaders, *m_MainTarget, settings.glowLook, world.lighting.glowIntensity,
                      [&] { BindTarget(camera, mainSize, pass); });
         m_Stats.drawCalls += m_Glow.DrawCalls();
         m_BoundProgram = nullptr;
@@ -507,7 +507,8 @@ void Renderer::DrawSubMesh(const Mesh& mesh, int subMesh) {
 }
 
 void Renderer::CopyToWindow(Vector2Int outputSize, unsigned framebuffer) {
-    ShaderProgram* program = m_Shaders->Post("");
+    const bool warped = settings.lensWarp != 0 && std::isfinite(settings.lensWarp);
+    ShaderProgram* program = m_Shaders->Post(warped ? "LENS_WARP" : "");
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, outputSize.x, outputSize.y);
@@ -518,6 +519,10 @@ void Renderer::CopyToWindow(Vector2Int outputSize, unsigned framebuffer) {
     program->Use();
     program->Set("uSource", 0);
     program->Set("uIntensity", 1.0f);
+    if (warped) {
+        program->Set("uWarp", settings.lensWarp);
+        program->Set("uZoom", 1 - 1.5f * settings.lensWarp);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_MainTarget->ColorTexture());
     glBindVertexArray(m_EmptyVao);

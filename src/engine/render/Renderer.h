@@ -36,6 +36,10 @@ struct RenderSettings {
     bool shadows = true;
     int shadowMapSize = 1024;
     bool glow = true;
+    GlowLook glowLook;
+    /// A barrel warp of the whole picture, as a scope's lens gives; 0 draws it straight. The picture is zoomed in
+    /// as the warp grows, so that its corners stay filled.
+    float lensWarp = 0;
 };
 
 /// Draws a render world: the sun's shadow map, then every camera in depth order into the main target (or the

@@ -264,8 +264,48 @@ TEST_F(RendererTest, GlowSpreadsAroundEmissiveSurfaces) {
     world->Add(MeshBuilder().Box({0, 0, 0}, {1, 1, 1}, {}).Build("lamp"), {lamp}, Matrix4(1));
     WindowImage image = Draw();
     EXPECT_GT(Red(image.At(80 + 18, 60)), 20);  // beside the lamp, lit by its glow
+    const int plainCalls = renderer->stats().drawCalls;
+
+    // More rounds at a wider spread carry the halo further; each round is two draws.
+    renderer->settings.glowLook = {.samples = 2, .iterations = 5, .spread = 1.5f};
+    image = Draw();
+    EXPECT_GT(Red(image.At(80 + 30, 60)), 10);
+    EXPECT_EQ(renderer->stats().drawCalls, plainCalls + 6);
+    // The tint colours the glow: without red in it, no red reaches past the lamp.
+    renderer->settings.glowLook.tint = {0, 1, 1, 1};
+    image = Draw();
+    EXPECT_EQ(Red(image.At(80 + 18, 60)), 0);
+    EXPECT_GT(Green(image.At(80 + 18, 60)), 10);
+    // Nonsense counts are held to what the pass can do rather than dividing by zero.
+    renderer->settings.glowLook = {.samples = 1, .iterations = 10};
+    const uint32_t limits = Draw().At(80 + 18, 60);
+    EXPECT_GT(Red(limits), 5);
+    renderer->settings.glowLook = {.samples = 0, .iterations = 99};
+    EXPECT_EQ(Draw().At(80 + 18, 60), limits);
+
     renderer->settings.glow = false;
     EXPECT_EQ(Draw().At(80 + 18, 60), 0x000000u);
+}
+
+TEST_F(RendererTest, LensWarpSwellsTheMiddleAndZeroLeavesThePictureAlone) {
+    LookDownZ();
+    // A white bar standing right of the centre.
+    world->Add(MeshBuilder().Box({1.2f, 0, 0}, {0.4f, 3, 0.1f}, {}).Build("bar"), {Flat("Unlit", {1, 1, 1, 1})},
+               Matrix4(1));
+    auto leftEdge = [](const WindowImage& image) {
+        for (int x = 80; x < 160; ++x)
+            if (Brightness(image.At(x, 60)) > 600) return x;
+        return -1;
+    };
+    const WindowImage straight = Draw();
+    const int plain = leftEdge(straight);
+    ASSERT_GT(plain, 85);
+    renderer->settings.lensWarp = 0.055f;
+    const WindowImage warped = Draw();
+    EXPECT_GT(leftEdge(warped), plain) << "the bar is pushed outwards";
+    EXPECT_EQ(warped.At(80, 60), straight.At(80, 60));
+    renderer->settings.lensWarp = 0;
+    EXPECT_EQ(leftEdge(Draw()), plain);
 }
 
 TEST_F(RendererTest, SkinningMovesVerticesWithTheirBones) {
