@@ -32,6 +32,8 @@ public:
     /// Whether some camera's view held this instance in the last frame drawn; kept by the renderer, read by
     /// level-of-detail and similar code that only touches what is on screen.
     bool visible = false;
+    /// Set by the renderer when the instance belongs to a level of detail that is not drawn this frame.
+    bool lodHidden = false;
     /// The renderer's own bookkeeping: whether this instance's bad matrix has been reported.
     bool reportedBadMatrix = false;
 };

@@ -115,7 +115,6 @@ void Renderer::Render(const RenderWorld& world, Vector2Int outputSize, float tim
     Vector2Int mainSize = glm::max(Vector2Int(Vector2(outputSize) * scale + 0.5f), Vector2Int(1));
     if (!m_MainTarget->Resize(mainSize)) return;
 
-    PrepareInstances(world);
     m_Cameras.clear();
     for (const Ref<Camera>& camera : world.cameras())
         if (camera && camera->enabled) m_Cameras.push_back(camera.get());
@@ -126,12 +125,24 @@ void Renderer::Render(const RenderWorld& world, Vector2Int outputSize, float tim
 
     m_ShadowsOn = false;
     auto main = std::find_if(m_Cameras.begin(), m_Cameras.end(), [](const Camera* c) { return !c->orthographic; });
+    ChooseLevels(world, main != m_Cameras.end() ? *main : nullptr);
+    PrepareInstances(world);
     if (settings.shadows && world.shadowDistance > 0 && main != m_Cameras.end()) DrawShadows(world, **main);
     for (const Camera* camera : m_Cameras) DrawCamera(world, *camera, mainSize);
     CopyToWindow(outputSize, framebuffer);
     glBindVertexArray(0);
     Gl::Check("drawing a frame");
     m_Stats.milliseconds = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Renderer::ChooseLevels(const RenderWorld& world, const Camera* main) {
+    for (const Ref<LodGroup>& group : world.lodGroups()) {
+        // Without a perspective camera there is no distance to judge by; the most detailed level stands.
+        group->currentLevel = main ? group->LevelFor(main->position, main->fieldOfView) : 0;
+        for (size_t level = 0; level < group->levels.size(); ++level)
+            for (const Ref<MeshInstance>& instance : group->levels[level].instances)
+                if (instance) instance->lodHidden = static_cast<int>(level) != group->currentLevel;
+    }
 }
 
 void Renderer::PrepareInstances(const RenderWorld& world) {
@@ -152,7 +163,9 @@ void Renderer::PrepareInstances(const RenderWorld& world) {
 }
 
 bool Renderer::IsDrawable(MeshInstance& instance) {
-    if (!instance.enabled || !instance.mesh || !instance.mesh->IsReady() || instance.materials.empty()) return false;
+    if (!instance.enabled || instance.lodHidden || !instance.mesh || !instance.mesh->IsReady() ||
+        instance.materials.empty())
+        return false;
     const bool finite = IsFinite(instance.matrix);
     const bool tooManyBones = instance.bones.size() > MeshInstance::kMaxBones;
     if (finite && !tooManyBones) {

@@ -77,6 +77,7 @@ private:
         Vector2Int targetSize;
     };
 
+    void ChooseLevels(const RenderWorld& world, const Camera* main);
     void PrepareInstances(const RenderWorld& world);
     bool IsDrawable(MeshInstance& instance);
     void DrawShadows(const RenderWorld& world, const Camera& camera);

@@ -147,6 +147,34 @@ TEST_F(RendererTest, CullsWhatNoCameraSees) {
     EXPECT_TRUE(shown[1]->visible);
 }
 
+TEST_F(RendererTest, ALodGroupDrawsTheLevelItsSizeOnScreenEarns) {
+    LookDownZ();
+    Ref<Mesh> box = MeshBuilder().Box({0, 0, 0}, {1, 1, 1}, {}).Build("box");
+    Ref<MeshInstance> fine = world->Add(box, {Flat("Unlit", {1, 0, 0, 1})}, Matrix4(1));
+    Ref<MeshInstance> coarse = world->Add(box, {Flat("Unlit", {0, 1, 0, 1})}, Matrix4(1));
+    Ref<LodGroup> group = New<LodGroup>();
+    group->size = 1;
+    group->levels = {{0.3f, {fine}}, {0.05f, {coarse}}};
+    world->Add(group);
+    // At 60 degrees the view is 1.15 times the distance high: the box fills 0.35 of it from 2.5 away,
+    // 0.12 from 7 and 0.03 from 30.
+    struct Case {
+        float distance;
+        int level;
+        uint32_t centre;
+    } cases[] = {{2.5f, 0, 0xff0000u}, {7, 1, 0x00ff00u}, {30, -1, 0x000000u}};
+    for (const Case& c : cases) {
+        camera->position = {0, 0, -c.distance};
+        EXPECT_EQ(Draw().At(80, 60), c.centre) << c.distance;
+        EXPECT_EQ(group->currentLevel, c.level) << c.distance;
+    }
+    EXPECT_EQ(renderer->stats().triangles, 0);
+    // Taken out of the world, the group no longer hides anything.
+    world->Remove(group);
+    Draw();
+    EXPECT_EQ(renderer->stats().triangles, 24);
+}
+
 TEST_F(RendererTest, CamerasDrawInDepthOrderWithTheirLayersAndViewports) {
     LookDownZ();
     Ref<Mesh> box = MeshBuilder().Box({0, 0, 0}, {1, 1, 1}, {}).Build("box");
