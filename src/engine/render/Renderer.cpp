@@ -168,14 +168,17 @@ bool Renderer::IsDrawable(MeshInstance& instance) {
         return false;
     const bool finite = IsFinite(instance.matrix);
     const bool tooManyBones = instance.bones.size() > MeshInstance::kMaxBones;
-    if (finite && !tooManyBones) {
+    const bool finiteBones = std::all_of(instance.bones.begin(), instance.bones.end(), IsFinite);
+    if (finite && !tooManyBones && finiteBones) {
         instance.reportedBadMatrix = false;
         // A zero scale is legal (things grow in from nothing) and simply has nothing to draw.
         return glm::determinant(glm::mat3(instance.matrix)) != 0;
     }
     // Reported once until it is fixed, so a broken object does not flood the log every frame.
     if (!instance.reportedBadMatrix) {
-        std::string_view why = !finite ? "a matrix that is not a number" : "more bones than the skinning shader takes";
+        std::string_view why = !finite        ? "a matrix that is not a number"
+                               : tooManyBones ? "more bones than the skinning shader takes"
+                                              : "a bone matrix that is not a number";
         Log::Error("#Render# mesh '{}' is not drawn: it has {}", instance.mesh->name, why);
         instance.reportedBadMatrix = true;
     }

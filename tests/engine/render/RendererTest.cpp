@@ -351,6 +351,16 @@ TEST_F(RendererTest, SkinningMovesVerticesWithTheirBones) {
     WindowImage image = Draw();
     EXPECT_EQ(image.At(80, 60), 0x000000u);
     EXPECT_EQ(image.At(80 + 40, 60), 0xffffffu);
+
+    // A pose that is not a number (a broken blend, say) is reported once and not drawn, until it is mended.
+    expectErrors = true;
+    figure->bones[0][3].x = std::numeric_limits<float>::quiet_NaN();
+    Draw();
+    EXPECT_EQ(Draw().At(80 + 40, 60), 0x000000u);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("bone"), std::string::npos) << errors[0];
+    figure->bones[0][3].x = 2;
+    EXPECT_EQ(Draw().At(80 + 40, 60), 0xffffffu);
 }
 
 TEST_F(RendererTest, LinesFaceTheCameraWithTheirWidthAndColours) {
