@@ -5,8 +5,6 @@
 #include <typeindex>
 #include <unordered_set>
 
-#include <fmt/format.h>
-
 #include "engine/assets/Assets.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/core/Log.h"
