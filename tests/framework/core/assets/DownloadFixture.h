@@ -63,19 +63,12 @@ protected:
         FrameworkTest::TearDown();
     }
 
-    /// A remote bundle of `bytes` bytes behind the key of the same name.
+    /// A remote bundle of `bytes` bytes behind the key of the same name, in a catalogue of its own.
     void AddBundle(const std::string& name, int bytes) {
         std::ofstream(root / "remote" / (name + ".bundle"), std::ios::binary) << std::string(bytes, 'x');
-        m_Bundles.push_back(name);
-        m_Sizes.push_back(bytes);
-        std::string bundles, entries;
-        for (size_t i = 0; i < m_Bundles.size(); ++i) {
-            const std::string sep = i ? "," : "";
-            bundles += sep + "{\"name\":\"" + m_Bundles[i] + "\",\"url\":\"" + m_Bundles[i] +
-                       ".bundle\",\"size\":" + std::to_string(m_Sizes[i]) + ",\"hash\":\"h1\"}";
-            entries +=
-                sep + "{\"key\":\"" + m_Bundles[i] + "\",\"type\":\"texture\",\"bundle\":\"" + m_Bundles[i] + "\"}";
-        }
+        const std::string bundles = "{\"name\":\"" + name + "\",\"url\":\"" + name +
+                                    ".bundle\",\"size\":" + std::to_string(bytes) + ",\"hash\":\"h1\"}";
+        const std::string entries = "{\"key\":\"" + name + "\",\"type\":\"texture\",\"bundle\":\"" + name + "\"}";
         std::string error;
         auto catalog = Engine::Catalog::Parse("{\"bundles\":[" + bundles + "],\"entries\":[" + entries + "]}",
                                               "file://" + (root / "remote").string() + "/", error);
@@ -112,8 +105,6 @@ protected:
     std::vector<Engine::Ref<Engine::Object>> published;
 
 private:
-    std::vector<std::string> m_Bundles;
-    std::vector<int> m_Sizes;
     std::vector<Engine::Disposable> m_Subscriptions;
 };
 
