@@ -14,6 +14,7 @@ public:
     void Download(Engine::Ref<OnDemandResourcesLoadAssetOperation> operation) override;
     std::filesystem::path GetPath(const OnDemandResourcesLoadAssetOperation& operation,
                                   const std::string& file) const override;
+    /// Requests started so far.
     int started = 0;
 
 private:
