@@ -107,14 +107,19 @@ void MenuTexturesLoader::FreeRemoteTexture(std::string& id, Engine::RawImage& im
     image.SetTexture({});
 }
 
-bool MenuTexturesLoader::LoadRemoteTexture(const std::string& id) {
-    if (!m_RemoteTextures.contains(id)) {
-        auto entry = Engine::New<RemoteResourceTexture>();
+namespace {
+
+/// Counts a user of a remote asset that is there, or starts its download; true when it is there.
+template <class Asset, class Owner>
+bool LoadRemote(Engine::OrderedMap<std::string, Engine::Ref<RemoteResourceAssetOf<Asset>>>& assets,
+                const std::string& id, Owner* owner, void (Owner::*announce)(std::string)) {
+    if (!assets.contains(id)) {
+        auto entry = Engine::New<RemoteResourceAssetOf<Asset>>();
         entry->SetId(id);
-        entry->AssetDownloaded.Add(this, &MenuTexturesLoader::OnTextureDownloaded);
-        m_RemoteTextures[id] = entry;
+        entry->AssetDownloaded.Add(owner, announce);
+        assets[id] = entry;
     }
-    const auto& entry = m_RemoteTextures.at(id);
+    const auto& entry = assets.at(id);
     if (entry->isDownloaded()) {
         entry->IncreaseUsage();
     } else {
@@ -123,20 +128,14 @@ bool MenuTexturesLoader::LoadRemoteTexture(const std::string& id) {
     return entry->isDownloaded();
 }
 
+}  // namespace
+
+bool MenuTexturesLoader::LoadRemoteTexture(const std::string& id) {
+    return LoadRemote(m_RemoteTextures, id, this, &MenuTexturesLoader::OnTextureDownloaded);
+}
+
 bool MenuTexturesLoader::LoadRemoteAtlas(const std::string& id) {
-    if (!m_RemoteAtlases.contains(id)) {
-        auto entry = Engine::New<RemoteResourceSpriteAtlas>();
-        entry->SetId(id);
-        entry->AssetDownloaded.Add(this, &MenuTexturesLoader::OnAtlasDownloaded);
-        m_RemoteAtlases[id] = entry;
-    }
-    const auto& entry = m_RemoteAtlases.at(id);
-    if (entry->isDownloaded()) {
-        entry->IncreaseUsage();
-    } else {
-        entry->Download();
-    }
-    return entry->isDownloaded();
+    return LoadRemote(m_RemoteAtlases, id, this, &MenuTexturesLoader::OnAtlasDownloaded);
 }
 
 Engine::Ref<Engine::SpriteAtlas> MenuTexturesLoader::GetRemoteAtlas(const std::string& atlasId) {
