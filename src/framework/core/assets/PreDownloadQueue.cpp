@@ -16,6 +16,8 @@ namespace Tarnwick::Core {
 using Engine::Ref;
 using Engine::ResourceLocation;
 
+PreDownloadQueue::PreDownloadQueue(AssetsLoader& owner) : m_Owner(&owner) {}
+
 void PreDownloadQueue::QueuedDownload::RecalculateProgress() {
     size = 0;
     m_Downloaded = 0;
@@ -70,7 +72,7 @@ void PreDownloadQueue::Update() {
 
 bool PreDownloadQueue::hasWifiConnection() const {
     return m_NetworkReachabilityCached == NetworkReachability::ReachableViaLocalAreaNetwork &&
-           !m_Owner->simulateCarrierData;
+           !m_Owner.Lock()->simulateCarrierData;
 }
 
 int64_t PreDownloadQueue::CalculateSize(Engine::SizeData& sizeData, const ResourceLocation& location, bool reset) {
@@ -264,7 +266,7 @@ Engine::Task<> PreDownloadQueue::DownloadOne(Ref<DownloadRequest> request, Engin
         m_ActualDownloadingRequest = {};
         co_return;
     }
-    if (m_Owner->CheckForFreeSpace(ConvertToMb(size))) {
+    if (m_Owner.Lock()->CheckForFreeSpace(ConvertToMb(size))) {
         co_await AwaitError(Engine::New<AssetDownloadError>(AssetDownloadErrorType::NotEnoughDiskSpace, true, true));
         co_return;
     }

@@ -68,7 +68,7 @@ public:
         int64_t m_Downloaded = 0;
     };
 
-    explicit PreDownloadQueue(AssetsLoader& owner) : m_Owner(&owner) {}
+    explicit PreDownloadQueue(AssetsLoader& owner);
 
     void StartQueue();
     void StopQueue();
@@ -135,7 +135,7 @@ private:
     std::unordered_map<const Engine::ResourceLocation*, Engine::Ref<DownloadRequest>> m_RequestsByLocation;
     std::optional<Engine::CancellationSource> m_CancelToken;
     std::vector<Engine::Ref<QueuedDownload>> m_QueuedDownloads;
-    AssetsLoader* m_Owner;
+    Engine::Weak<AssetsLoader> m_Owner;
     double m_InternetCheck = 0;
     int32_t m_PauseCounter = 0;
     Engine::ValueSubject<Engine::Ref<AssetDownloadError>> m_Error{Engine::Ref<AssetDownloadError>()};

@@ -86,6 +86,24 @@ TEST_F(QueueTest, SameBundleAddedTwiceSharesOneRequest) {
     EXPECT_EQ(queue().totalRequests(), 1.0f);
 }
 
+TEST_F(QueueTest, PrioritisedAdditionWaitsForTheRunningDownloadToo) {
+    AddBundle("big", 20000);
+    AddBundle("small", 100);
+    PollReachability(Reach::ReachableViaLocalAreaNetwork);
+    queue().StartQueue();
+    queue().TryAdd({"big"});
+    for (int i = 0; i < 5 && !queue().actualDownloadingRequest(); ++i) Frame();
+    ASSERT_TRUE(queue().actualDownloadingRequest());
+    auto queued = queue().AddToQueueAsync({"small"}, true).Result();
+    ASSERT_EQ(queued->requests().size(), 2u);
+    EXPECT_EQ(queued->requests()[0], queue().actualDownloadingRequest());
+    EXPECT_TRUE(queued->requests()[1]->downloadOnCellular);
+    auto arrived = queued->GetAwaiter();
+    RunUntilDone(arrived);
+    EXPECT_TRUE(arrived.IsSucceeded());
+    EXPECT_EQ(Remaining("big") + Remaining("small"), 0);
+}
+
 TEST_F(QueueTest, HeldErrorStopsTheQueueUntilAnswered) {
     AddBundle("map", 3000);
     std::filesystem::rename(root / "remote" / "map.bundle", root / "map.bundle");
