@@ -217,9 +217,11 @@ void Renderer::DrawShadows(const RenderWorld& world, const Camera& camera) {
                 program->Set("uBoneTexture", kBoneUnit);
                 program->Set("uBoneRow", m_BoneRows[i]);
             }
+            FaceFrontFor(instance.matrix);
             DrawSubMesh(*instance.mesh, sub);
         }
     }
+    FaceFrontFor(Matrix4(1));
     m_Shadow.EndCasters();
     m_ShadowsOn = true;
     m_BoundProgram = nullptr;
@@ -371,8 +373,18 @@ void Renderer::DrawItems(const RenderWorld& world, const Pass& pass, size_t firs
         }
         SetInstanceUniforms(*item.program, world, *item.material, *item.instance, m_WorldBounds[item.index],
                             m_BoneRows[item.index]);
+        FaceFrontFor(item.instance->matrix);
         DrawSubMesh(*item.instance->mesh, item.subMesh);
     }
+    FaceFrontFor(Matrix4(1));
+}
+
+void Renderer::FaceFrontFor(const Matrix4& matrix) {
+    // A mirroring matrix turns every triangle's winding round; its front faces are then the clockwise ones.
+    const bool clockwise = glm::determinant(glm::mat3(matrix)) < 0;
+    if (clockwise == m_FrontClockwise) return;
+    glFrontFace(clockwise ? GL_CW : GL_CCW);
+    m_FrontClockwise = clockwise;
 }
 
 void Renderer::DrawLines(const RenderWorld& world, const Pass& pass) {

@@ -94,6 +94,7 @@ private:
                              const MeshInstance& instance, const Bounds& bounds, int boneRow);
     void ApplyState(const Material& material);
     void DrawSubMesh(const Mesh& mesh, int subMesh);
+    void FaceFrontFor(const Matrix4& matrix);
     void CopyToWindow(Vector2Int outputSize, unsigned framebuffer);
 
     Ref<ShaderLibrary> m_Shaders = New<ShaderLibrary>();
@@ -102,6 +103,7 @@ private:
     BoneTexture m_Bones;
     GlowPass m_Glow;
     bool m_ShadowsOn = false;
+    bool m_FrontClockwise = false;
     RenderStats m_Stats;
     float m_Time = 0;
     unsigned m_PassStamp = 0;

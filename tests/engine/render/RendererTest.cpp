@@ -35,6 +35,18 @@ TEST_F(RendererTest, DrawsATriangleWhereTheCameraSeesIt) {
     EXPECT_EQ(renderer->stats().triangles, 1);
 }
 
+TEST_F(RendererTest, AMirroredInstanceStillShowsItsFrontFaces) {
+    LookDownZ();
+    renderer->settings.shadows = true;
+    // A flat triangle facing the camera, symmetric about x: mirrored, it covers the same pixels.
+    Ref<Mesh> triangle = MeshBuilder().Triangle({-1, -1, 0}, {0, 1, 0}, {1, -1, 0}, {}).Build("triangle");
+    world->Add(triangle, {Flat("Unlit", {1, 0, 0, 1})}, glm::scale(Matrix4(1), Vector3(-1, 1, 1)));
+    EXPECT_EQ(Draw().At(80, 70), 0xff0000u);
+    // Mirrored twice is not mirrored at all.
+    world->instances()[0]->matrix = glm::scale(Matrix4(1), Vector3(-1, -1, 1));
+    EXPECT_EQ(Draw().At(80, 50), 0xff0000u);
+}
+
 TEST_F(RendererTest, BuilderFacesPointOutwardUnderBackFaceCulling) {
     LookDownZ();
     world->Add(MeshBuilder().Box({0, 0, 0}, {2, 2, 2}, {}).Build("box"), {Flat("Unlit", {0, 1, 0, 1})}, Matrix4(1));
