@@ -1,11 +1,11 @@
 #include <filesystem>
 
-#include "../../engine/ui/UiRenderFixture.h"
 #include "GuiFixture.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/ResourceIndex.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiRenderFixture.h"
 
 namespace FrameworkTests {
 using namespace Tarnwick::Core;
