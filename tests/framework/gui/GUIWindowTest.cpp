@@ -2,6 +2,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Text.h"
+#include "framework/gui/localization/LanguageChangedEvent.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/windows/GuiWindowEvents.h"
 
@@ -59,6 +60,20 @@ TEST_F(GuiTest, AWindowFillsAndSubscribesWhenShownAndLetsGoWhenHidden) {
     Engine::DestroyPending();
     EXPECT_FALSE(gone->lifeSubscriptionAlive());
     EXPECT_FALSE(gone->isBusy()) << "a destroyed window is never busy, even in mid-hide";
+}
+
+TEST_F(GuiTest, ALanguageChangeFillsEveryShownWindowAgain) {
+    LoadMenu();
+    auto home = Window<ProbeScreen>("Home");
+    auto dialog = Window<ProbeDialog>("Dialog A");
+    auto bar = Window<ProbeWidget>("Top Bar");
+    gui->ShowScreen(home);
+    gui->ShowDialog(dialog);
+    Frames(12);
+    core->eventAggregator()->Publish(Engine::New<LanguageChangedEvent>("de"));
+    EXPECT_EQ(1u, CountLines("GuiModule Language changed to \"de\" - re-translate gui"));
+    for (int calls : {home->calls["Initialize"], dialog->calls["Initialize"], bar->calls["Initialize"]})
+        EXPECT_EQ(2, calls);
 }
 
 TEST_F(GuiTest, HidingAHiddenWindowWarnsAndStillTellsTheBus) {
@@ -136,6 +151,22 @@ TEST_F(GuiTest, ATabbedDialogOpensOnItsLimitedDefaultAndRemembersItsTab) {
     EXPECT_FALSE(tabbed->Tab(1)->isRendering);
     static_cast<IGuiWindow&>(*tabbed->Tab(0)).DoBack();
     EXPECT_EQ(1u, CountLines("DoBack for DialogTab is not supported"));
+}
+
+TEST_F(GuiTest, AScreenTabTellsTheBusWhenItHidesAndEndsWithItsScreen) {
+    LoadMenu();
+    auto armory = Window<ProbeTabbedScreen>("Armory");
+    std::vector<GUIScreenTab*> hidden;
+    auto subscription = core->eventAggregator()->Subscribe<GuiScreenTabHiddenEvent>(
+        [&](const Engine::Ref<GuiScreenTabHiddenEvent>& e) { hidden.push_back(e->tab.get()); });
+    gui->ShowScreen(armory);
+    EXPECT_EQ(0, armory->currentIndex()) << "a default of -1";
+    EXPECT_TRUE(armory->Tab(0)->isBusy());
+    gui->FastForwardShowScreen();
+    EXPECT_FALSE(armory->Tab(0)->isBusy()) << "the current tab's show ends with its screen's";
+    armory->TabButton(1)->onClick.Raise();
+    EXPECT_EQ(std::vector<GUIScreenTab*>{armory->Tab(0).get()}, hidden);
+    EXPECT_EQ(1, armory->currentIndex());
 }
 
 TEST_F(GuiTest, ATabChosenBeforeTheFirstShowWins) {

@@ -11,6 +11,7 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/tabs/GUIDialogWithTabs.h"
+#include "framework/gui/tabs/GUIScreenWithTabs.h"
 #include "framework/gui/windows/GUIDialog.h"
 #include "framework/gui/windows/GUIOverlay.h"
 #include "framework/gui/windows/GUIScreen.h"
@@ -99,6 +100,26 @@ public:
             .Find("Tab " + std::to_string(index))
             ->gameObject()
             .GetComponent<Tarnwick::Core::GUIDialogTab>();
+    }
+    Engine::Ref<Engine::Button> TabButton(int index) const {
+        return gameObject()
+            .transform()
+            .Find("Button " + std::to_string(index))
+            ->gameObject()
+            .GetComponent<Engine::Button>();
+    }
+};
+class ProbeTabbedScreen : public Tarnwick::Core::GUIScreenWithTabs {
+public:
+    static void Describe(Engine::Type<ProbeTabbedScreen>& type) {
+        type.Name("FrameworkTests::ProbeTabbedScreen").Base<Tarnwick::Core::GUIScreenWithTabs>();
+    }
+    Engine::Ref<Tarnwick::Core::GUIScreenTab> Tab(int index) const {
+        return gameObject()
+            .transform()
+            .Find("Tab " + std::to_string(index))
+            ->gameObject()
+            .GetComponent<Tarnwick::Core::GUIScreenTab>();
     }
     Engine::Ref<Engine::Button> TabButton(int index) const {
         return gameObject()
