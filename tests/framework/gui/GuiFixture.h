@@ -88,45 +88,34 @@ public:
         type.Name("FrameworkTests::MissingDialog").Base<Tarnwick::Core::GUIDialog>();
     }
 };
-class ProbeTabbedDialog : public Tarnwick::Core::GUIDialogWithTabs {
+/// Reaches a tabbed window's parts by the fixture's names: "Tab 0", "Button 0"...
+template <class Base, class Tab>
+class TabbedProbeOf : public Base {
+public:
+    Engine::Ref<Tab> TabAt(int index) const { return Part<Tab>("Tab ", index); }
+    Engine::Ref<Engine::Button> TabButton(int index) const { return Part<Engine::Button>("Button ", index); }
+
+private:
+    template <class T>
+    Engine::Ref<T> Part(const std::string& prefix, int index) const {
+        return this->gameObject()
+            .transform()
+            .Find(prefix + std::to_string(index))
+            ->gameObject()
+            .template GetComponent<T>();
+    }
+};
+class ProbeTabbedDialog : public TabbedProbeOf<Tarnwick::Core::GUIDialogWithTabs, Tarnwick::Core::GUIDialogTab> {
 public:
     static void Describe(Engine::Type<ProbeTabbedDialog>& type) {
         type.Name("FrameworkTests::ProbeTabbedDialog").Base<Tarnwick::Core::GUIDialogWithTabs>();
     }
     using GUIDialogWithTabs::SetCurrentIndex;
-    Engine::Ref<Tarnwick::Core::GUIDialogTab> Tab(int index) const {
-        return gameObject()
-            .transform()
-            .Find("Tab " + std::to_string(index))
-            ->gameObject()
-            .GetComponent<Tarnwick::Core::GUIDialogTab>();
-    }
-    Engine::Ref<Engine::Button> TabButton(int index) const {
-        return gameObject()
-            .transform()
-            .Find("Button " + std::to_string(index))
-            ->gameObject()
-            .GetComponent<Engine::Button>();
-    }
 };
-class ProbeTabbedScreen : public Tarnwick::Core::GUIScreenWithTabs {
+class ProbeTabbedScreen : public TabbedProbeOf<Tarnwick::Core::GUIScreenWithTabs, Tarnwick::Core::GUIScreenTab> {
 public:
     static void Describe(Engine::Type<ProbeTabbedScreen>& type) {
         type.Name("FrameworkTests::ProbeTabbedScreen").Base<Tarnwick::Core::GUIScreenWithTabs>();
-    }
-    Engine::Ref<Tarnwick::Core::GUIScreenTab> Tab(int index) const {
-        return gameObject()
-            .transform()
-            .Find("Tab " + std::to_string(index))
-            ->gameObject()
-            .GetComponent<Tarnwick::Core::GUIScreenTab>();
-    }
-    Engine::Ref<Engine::Button> TabButton(int index) const {
-        return gameObject()
-            .transform()
-            .Find("Button " + std::to_string(index))
-            ->gameObject()
-            .GetComponent<Engine::Button>();
     }
 };
 class ProbeOverlay : public ProbeOf<Tarnwick::Core::GUIOverlay> {
