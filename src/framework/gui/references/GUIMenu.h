@@ -60,7 +60,7 @@ private:
     Engine::Weak<Engine::Container> m_Container;
     std::vector<Engine::Weak<GUIWindow>> m_Windows;
     /// Where the list of window templates is read from.
-    std::string m_GuiReferencesPath = "prefabs/gui/GUI References";
+    std::string m_GuiReferencesPath = "definitions/gui/GUI References";
     Engine::Ref<GUIReferences> m_GuiReferencesValue;
 };
 
