@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace Engine {
 
@@ -90,7 +91,10 @@ Animator::BoundMotion Animator::BindMotion(const Motion& motion) {
                 bound.clip = m_Library->clips[i].get();
                 bound.binding = &m_Bindings[i];
             }
-        if (!bound.clip) Log::Error("#Animation# {} has no clip '{}'", m_Library->path, motion.clip);
+        // Every figure of a kind shares the fault: one line for the file is enough.
+        static std::set<std::string, std::less<>> reported;
+        if (!bound.clip && reported.insert(m_Library->path + "#" + motion.clip).second)
+            Log::Error("#Animation# {} has no clip '{}'", m_Library->path, motion.clip);
     }
     for (const Motion& child : motion.children) bound.children.push_back(BindMotion(child));
     bound.weights.assign(motion.children.size(), 0.f);
@@ -284,6 +288,7 @@ void Animator::Advance(float deltaTime) {
         MixLayer(layer);
     }
     m_Matrices.Invalidate();
+    Posed.Raise();
     Deliver();
 }
 

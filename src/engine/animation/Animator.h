@@ -108,6 +108,9 @@ public:
 
     Event<const AnimatorStateChange&> StateEntered;
     Event<const AnimatorStateChange&> StateExited;
+    /// Raised once a step has made the pose, before its events and callbacks are delivered, so that the owner
+    /// can carry the bones onto its scene objects within the animation step.
+    Event<> Posed;
 
     /// Moves the animator on by `deltaTime` seconds of game time; the animation step calls it every frame.
     void Advance(float deltaTime) override;

@@ -1,4 +1,5 @@
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimationLibrary.h"
 #include "engine/animation/XmlFault.h"
 #include "engine/core/Log.h"
 
@@ -340,6 +341,17 @@ std::vector<std::string> AnimatorController::ClipNames() const {
     for (const AnimatorLayer& layer : layers)
         for (const AnimatorState& state : layer.states) CollectClips(state.motion, names);
     return names;
+}
+
+std::vector<std::string> AnimatorController::ProblemsWith(const AnimationLibrary& figure) const {
+    std::vector<std::string> problems;
+    for (const std::string& clip : ClipNames())
+        if (!figure.FindClip(clip)) problems.push_back(fmt::format("{} has no clip '{}'", figure.path, clip));
+    for (const AnimatorLayer& layer : layers)
+        for (const std::string& bone : layer.mask)
+            if (!figure.skeleton || figure.skeleton->FindBone(bone) < 0)
+                problems.push_back(fmt::format("{} has no bone '{}' for layer '{}'", figure.path, bone, layer.name));
+    return problems;
 }
 
 int AnimatorLayer::FindState(std::string_view name) const {

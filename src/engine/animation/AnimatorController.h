@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class AnimationLibrary;
+
 enum class AnimatorParameterType : uint8_t { Float, Int, Bool, Trigger };
 
 struct AnimatorParameter {
@@ -106,6 +108,9 @@ public:
     int FindLayer(std::string_view name) const;
     /// Every clip any state names, for checks against a model.
     std::vector<std::string> ClipNames() const;
+    /// What the figure lacks for this controller: clips its states name and bones its layers mask, one line
+    /// each; empty when it has everything. For the content check.
+    std::vector<std::string> ProblemsWith(const AnimationLibrary& figure) const;
 };
 
 }  // namespace Engine

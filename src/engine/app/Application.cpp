@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 
 #include "engine/app/AtlasContent.h"
+#include "engine/app/UiFrame.h"
 
 #include <filesystem>
 
@@ -18,6 +19,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/ResourceIndex.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/world/rendering/WorldRendering.h"
 
 namespace Engine {
 
@@ -45,6 +47,7 @@ bool Application::Start(AppClock clock, Boot boot) {
         m_VirtualClock->AddInFlight([] { return HttpClient::Shared().pending() > 0; });
     }
     JoinFrame();
+    m_Ui = std::make_unique<UiFrame>(*m_Window);
     m_Started = true;
     if (m_Boot) m_Boot(*this);
     return true;
@@ -76,6 +79,7 @@ bool Application::OpenWindow() {
     InputSystem::SetScreenSize(m_Window->DrawableSize());
     InputSystem::SetDpi(m_Window->Dpi());
     m_Window->Resized.Add(m_Window.get(), [](Vector2Int size) { InputSystem::SetScreenSize(size); });
+    WorldRendering::SetWindow(m_Window);
     return true;
 }
 
@@ -145,8 +149,10 @@ void Application::Shutdown() {
     if (!m_Started) return;
     m_Started = false;
     EndGame(true);
+    m_Ui.reset();
     Frame::Remove(m_ClearStep);
     InputSystem::Uninstall();
+    WorldRendering::SetWindow({});
     m_VirtualClock.reset();
     m_Loop.reset();
     m_Window = {};

@@ -3,9 +3,9 @@
 
 namespace Engine {
 
-/// The budgets' numbers for a field of enemies, as one JSON object: `frame_ms_p50`, `frame_ms_p99` (the
-/// simulation), `draw_ms_p50`, `draw_calls`, `allocations_per_frame`, `live_objects`. A number nothing measures
-/// yet is null, never a made-up zero.
+/// The budgets' numbers for the street test scene with that many zombies, as one JSON object: `frame_ms_p50`,
+/// `frame_ms_p99` (the simulation), `draw_ms_p50`, `draw_calls`, `allocations_per_frame` (-1 where the build's
+/// allocator cannot be counted, as under the sanitizers), `live_objects`. Needs a started game for its window.
 std::string RunDriveBench(int enemies);
 
 }  // namespace Engine

@@ -37,6 +37,13 @@ DriveOutcome DriveRunner::Run(DriveSession& session, const Scenario& scenario, c
         outcome.failure = outcome.report = unknown;
         return outcome;
     }
+    // One frame first, so that what the boot loaded has woken and been laid out before the first look.
+    try {
+        session.Frame();
+    } catch (const DriveFailure& error) {
+        outcome.failure = outcome.report = std::string("starting: ") + error.what();
+        return outcome;
+    }
     for (const ScenarioStep& step : scenario.steps) {
         try {
             DriveSteps::Find(step.verb)->run(session, step);

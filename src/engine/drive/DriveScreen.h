@@ -26,6 +26,8 @@ struct DriveHit {
     std::string path;
     bool interactable = true;
     Ref<GameObject> object;
+    /// A widget that answers touches (a button, a toggle), not only a picture that stops them.
+    bool widget = false;
 };
 
 /// The windows and texts a player can see now, for waits and failure reports.

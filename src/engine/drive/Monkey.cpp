@@ -89,7 +89,7 @@ private:
     void Tap() {
         const Vector2 pixel = AnyPixel();
         auto hit = DriveScreen::HitAt(pixel);
-        if (hit && hit->interactable) {
+        if (hit && hit->widget && hit->interactable) {
             ++m_Outcome.landed;
             m_LastLanded = true;
         }

@@ -16,7 +16,8 @@ struct MonkeyOutcome {
 
 /// Plays the game like a restless child for some minutes of game time, on the run's seed: random taps, drags,
 /// back keys and restarts, and whatever a feature of the outside world adds (outages, say). It fails on an
-/// error line nobody allowed, or when stuck: nothing on screen changed for a game minute and no tap landed.
+/// error line nobody allowed, or when stuck: nothing on screen changed for a game minute and no tap landed on a widget
+/// that takes it.
 class Monkey {
 public:
     using Action = std::function<void(DriveSession& session, Random& random)>;

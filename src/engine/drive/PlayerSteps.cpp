@@ -67,7 +67,7 @@ void Press(DriveSession& session, Vector2 pixel, double seconds) {
     session.Frame();
 }
 
-void Wait(DriveSession& session, const ScenarioStep& step) {
+void WaitStep(DriveSession& session, const ScenarioStep& step) {
     const ScenarioWord& target = Target(step);
     NoMoreWords(step, 2);
     const double timeout = Duration(step, 1, DriveSession::kDefaultTimeout);
@@ -76,12 +76,12 @@ void Wait(DriveSession& session, const ScenarioStep& step) {
     }
 }
 
-void Tap(DriveSession& session, const ScenarioStep& step) {
+void TapStep(DriveSession& session, const ScenarioStep& step) {
     NoMoreWords(step, 1);
     Press(session, Reachable(Target(step)), 0);
 }
 
-void Hold(DriveSession& session, const ScenarioStep& step) {
+void HoldStep(DriveSession& session, const ScenarioStep& step) {
     NoMoreWords(step, 2);
     const double seconds = Duration(step, 1, 1);
     const ScenarioWord& target = Target(step);
@@ -92,7 +92,7 @@ void Hold(DriveSession& session, const ScenarioStep& step) {
     }
 }
 
-void Drag(DriveSession& session, const ScenarioStep& step) {
+void DragStep(DriveSession& session, const ScenarioStep& step) {
     NoMoreWords(step, 3);
     const Vector2 from = session.CanvasToPixels(Point(step, 0)), to = session.CanvasToPixels(Point(step, 1));
     const double seconds = Duration(step, 2, 0.2);
@@ -108,26 +108,26 @@ void Drag(DriveSession& session, const ScenarioStep& step) {
     session.Frame();
 }
 
-void Back(DriveSession& session, const ScenarioStep& step) {
+void BackStep(DriveSession& session, const ScenarioStep& step) {
     NoMoreWords(step, 0);
     Input().Back();
     session.Frame();
 }
 
-void Type(DriveSession& session, const ScenarioStep& step) {
+void TypeStep(DriveSession& session, const ScenarioStep& step) {
     NoMoreWords(step, 1);
     if (!step.Word(0).quoted) throw DriveFailure("type takes a \"text\"");
     Input().Type(step.Word(0).text);
     session.Frame();
 }
 
-void Pass(DriveSession& session, const ScenarioStep& step) {
+void PassStep(DriveSession& session, const ScenarioStep& step) {
     NoMoreWords(step, 1);
     if (step.words.empty()) throw DriveFailure("say how long: pass 30s");
     session.Pass(Duration(step, 0, 0));
 }
 
-void See(DriveSession& session, const ScenarioStep& step) {
+void SeeStep(DriveSession& session, const ScenarioStep& step) {
     const bool absent = !step.Word(0).quoted && step.Word(0).text == "no";
     const ScenarioWord& target = Target(step, absent ? 1 : 0);
     NoMoreWords(step, absent ? 2 : 1);
@@ -137,18 +137,18 @@ void See(DriveSession& session, const ScenarioStep& step) {
     if (!absent && !shown) throw DriveFailure("nothing on screen shows " + Quote(target));
 }
 
-void Shot(DriveSession& session, const ScenarioStep& step) {
+void ShotStep(DriveSession& session, const ScenarioStep& step) {
     NoMoreWords(step, 1);
     session.Shot(Target(step).text);
 }
 
-void Allow(DriveSession& session, const ScenarioStep& step) {
+void AllowStep(DriveSession& session, const ScenarioStep& step) {
     NoMoreWords(step, 1);
     if (!step.Word(0).quoted || step.Word(0).text.empty()) throw DriveFailure("allow takes a \"pattern\"");
     session.errors().Allow(step.Word(0).text);
 }
 
-void Restart(DriveSession& session, const ScenarioStep& step) {
+void RestartStep(DriveSession& session, const ScenarioStep& step) {
     NoMoreWords(step, 1);
     const std::string& how = step.Word(0).text;
     if (!how.empty() && how != "kill") throw DriveFailure("restart takes nothing or \"kill\"");
@@ -157,17 +157,17 @@ void Restart(DriveSession& session, const ScenarioStep& step) {
 }
 
 const DriveStepRegistration g_Steps[] = {
-    {"wait", "wait WindowClass|\"text\"|Window.field [TIMEOUT]", Wait},
-    {"tap", "tap \"text\"|Window.field", Tap},
-    {"hold", "hold \"text\"|Window.field|X,Y [DURATION]", Hold},
-    {"drag", "drag X,Y X,Y [DURATION]", Drag},
-    {"back", "back", Back},
-    {"type", "type \"text\"", Type},
-    {"pass", "pass DURATION", Pass},
-    {"see", "see [no] \"text\"|WindowClass", See},
-    {"shot", "shot NAME", Shot},
-    {"allow", "allow \"pattern\"", Allow},
-    {"restart", "restart [kill]", Restart},
+    {"wait", "wait WindowClass|\"text\"|Window.field [TIMEOUT]", WaitStep},
+    {"tap", "tap \"text\"|Window.field", TapStep},
+    {"hold", "hold \"text\"|Window.field|X,Y [DURATION]", HoldStep},
+    {"drag", "drag X,Y X,Y [DURATION]", DragStep},
+    {"back", "back", BackStep},
+    {"type", "type \"text\"", TypeStep},
+    {"pass", "pass DURATION", PassStep},
+    {"see", "see [no] \"text\"|WindowClass", SeeStep},
+    {"shot", "shot NAME", ShotStep},
+    {"allow", "allow \"pattern\"", AllowStep},
+    {"restart", "restart [kill]", RestartStep},
 };
 
 }  // namespace

@@ -47,13 +47,6 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
-Canvas& Canvas::sortingCanvas() {
-    if (m_OverrideSorting || isRootCanvas()) return *this;
-    for (Transform* at = transform().parent(); at; at = at->parent())
-        if (Ref<Canvas> outer = at->gameObject().GetComponent<Canvas>()) return outer->sortingCanvas();
-    return *this;
-}
-
 float Canvas::scaleFactor() const {
     const Vector2 screen(screenSize());
     return std::min(screen.x / m_ReferenceWidth, screen.y / m_ReferenceHeight);
@@ -78,6 +71,12 @@ void Canvas::FitScreen() {
 
 std::vector<Canvas*> Canvas::SortedCanvases() {
     std::vector<Canvas*> sorted;
+    SortedCanvases(sorted);
+    return sorted;
+}
+
+void Canvas::SortedCanvases(std::vector<Canvas*>& sorted) {
+    sorted.clear();
     for (Canvas* canvas : Registry().enabled) {
         if (!canvas->isActiveAndEnabled()) continue;
         if (canvas->isRootCanvas()) {
@@ -90,7 +89,6 @@ std::vector<Canvas*> Canvas::SortedCanvases() {
     std::sort(sorted.begin(), sorted.end(), [](const Canvas* a, const Canvas* b) {
         return a->m_SortOrder != b->m_SortOrder ? a->m_SortOrder < b->m_SortOrder : a->m_EnableStamp < b->m_EnableStamp;
     });
-    return sorted;
 }
 
 Canvas* Canvas::Of(const Component& component) {

@@ -33,8 +33,6 @@ public:
     bool overrideSorting() const { return m_OverrideSorting; }
     void SetOverrideSorting(bool on) { m_OverrideSorting = on; }
     bool isRootCanvas() const;
-    /// The canvas whose order this one draws in: itself when root or sorting on its own.
-    Canvas& sortingCanvas();
     /// Canvas units to pixels.
     float scaleFactor() const;
     /// The canvas's size in its units.
@@ -43,6 +41,8 @@ public:
 
     /// The canvases that draw on their own, in drawing order, with their sizes brought up to date.
     static std::vector<Canvas*> SortedCanvases();
+    /// The same into a list the caller keeps, so a frame allocates nothing.
+    static void SortedCanvases(std::vector<Canvas*>& sorted);
     /// The canvas a component draws in: the nearest enabled one above it, or none when a disabled one is met
     /// first.
     static Canvas* Of(const Component& component);

@@ -21,6 +21,26 @@ Vector4 Intersect(const Vector4& a, const Vector4& b) {
     return {std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w)};
 }
 
+/// What the groups and masks above a canvas impose on it: a canvas that sorts on its own still fades and clips
+/// with the window it is in.
+Inherited InheritedAt(const Canvas& canvas) {
+    Inherited state{
+        {-CanvasItems::kNoClip, -CanvasItems::kNoClip, CanvasItems::kNoClip, CanvasItems::kNoClip}, 1, true};
+    bool groupsEnded = false;
+    for (Transform* at = canvas.transform().parent(); at; at = at->parent()) {
+        for (const Ref<Component>& component : at->gameObject().components()) {
+            if (auto* group = dynamic_cast<CanvasGroup*>(component.get()); group && group->enabled() && !groupsEnded) {
+                state.alpha *= group->alpha();
+                state.blocks = state.blocks && group->blocksRaycasts();
+                groupsEnded = group->ignoreParentGroups();
+            } else if (auto* mask = dynamic_cast<RectMask*>(component.get()); mask && mask->enabled()) {
+                state.clip = Intersect(state.clip, mask->ScreenClip());
+            }
+        }
+    }
+    return state;
+}
+
 void Walk(const GameObject& object, Inherited state, bool isRoot, std::vector<CanvasItem>& items) {
     if (!object.activeInHierarchy()) return;
     Graphic* graphic = nullptr;
@@ -47,7 +67,7 @@ void Walk(const GameObject& object, Inherited state, bool isRoot, std::vector<Ca
 
 void CanvasItems::Collect(Canvas& canvas, std::vector<CanvasItem>& items) {
     items.clear();
-    Walk(canvas.gameObject(), {{-kNoClip, -kNoClip, kNoClip, kNoClip}, 1, true}, true, items);
+    Walk(canvas.gameObject(), InheritedAt(canvas), true, items);
 }
 
 }  // namespace Engine

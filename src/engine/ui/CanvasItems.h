@@ -18,7 +18,8 @@ struct CanvasItem {
 };
 
 /// Walks a canvas's active tree in sibling order, leaving out disabled nested canvases and the ones that sort on
-/// their own. Any `Graphic` met is drawn, which is how other systems (particles) put their triangles in a canvas.
+/// their own; those start from what the groups and masks above them impose. Any `Graphic` met is drawn, which is how
+/// other systems (particles) put their triangles in a canvas.
 class CanvasItems {
 public:
     static constexpr float kNoClip = 1e30f;

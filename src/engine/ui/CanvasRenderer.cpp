@@ -22,7 +22,9 @@ layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec2 a_Uv;
 layout(location = 2) in vec4 a_Color;
 layout(location = 3) in vec4 a_Clip;
+layout(location = 4) in vec2 a_Local;
 uniform vec2 u_Screen;
+out vec2 v_Local;
 out vec2 v_Uv;
 out vec4 v_Color;
 out vec4 v_Clip;
@@ -32,6 +34,7 @@ void main() {
     v_Color = a_Color;
     v_Clip = a_Clip;
     v_Pixel = a_Position.xy;
+    v_Local = a_Local;
     gl_Position = vec4(a_Position.xy / u_Screen * 2.0 - 1.0, a_Position.z * 1e-5, 1.0);
 }
 )";
@@ -41,15 +44,19 @@ in vec2 v_Uv;
 in vec4 v_Color;
 in vec4 v_Clip;
 in vec2 v_Pixel;
+in vec2 v_Local;
 uniform sampler2D u_Texture;
+uniform vec4 _Color;
 uniform float _OffsetX;
-uniform float u_AlphaOnly;
+uniform float _MinX;
+uniform float _MaxX;
+uniform float _MinY;
+uniform float _MaxY;
 out vec4 o_Color;
 void main() {
     if (v_Pixel.x < v_Clip.x || v_Pixel.y < v_Clip.y || v_Pixel.x >= v_Clip.z || v_Pixel.y >= v_Clip.w) discard;
-    vec4 texel = texture(u_Texture, v_Uv + vec2(_OffsetX, 0.0));
-    if (u_AlphaOnly > 0.5) texel = vec4(1.0, 1.0, 1.0, texel.r);
-    vec4 color = texel * v_Color;
+    if (v_Local.x < _MinX || v_Local.x > _MaxX || v_Local.y < _MinY || v_Local.y > _MaxY) discard;
+    vec4 color = texture(u_Texture, v_Uv + vec2(_OffsetX, 0.0)) * v_Color * _Color;
 #ifdef GREYSCALE
     color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
 #endif
@@ -74,7 +81,7 @@ CanvasRenderer::~CanvasRenderer() {
 void CanvasRenderer::Render(Vector2Int size, unsigned framebuffer) {
     size = glm::max(size, Vector2Int(1));
     Canvas::SetScreenSize(size);
-    std::vector<Canvas*> canvases = Canvas::SortedCanvases();
+    Canvas::SortedCanvases(m_Canvases);
     LayoutRebuilder::RebuildDirty();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
@@ -83,7 +90,7 @@ void CanvasRenderer::Render(Vector2Int size, unsigned framebuffer) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (auto& entry : m_Caches) entry.second.seen = false;
-    for (Canvas* canvas : canvases) {
+    for (Canvas* canvas : m_Canvases) {
         CanvasCache& cache = m_Caches[canvas];
         cache.seen = true;
         if (Prepare(*canvas, cache)) {
@@ -92,7 +99,7 @@ void CanvasRenderer::Render(Vector2Int size, unsigned framebuffer) {
         }
     }
     UiTextures::UploadGlyphs();
-    for (Canvas* canvas : canvases) Draw(m_Caches[canvas], size);
+    for (Canvas* canvas : m_Canvases) Draw(m_Caches[canvas], size);
     ForgetUnseen();
     glDisable(GL_BLEND);
     glBindVertexArray(0);
@@ -113,45 +120,50 @@ bool CanvasRenderer::Prepare(Canvas& canvas, CanvasCache& cache) {
     return true;
 }
 
-void CanvasRenderer::BuildBatches(CanvasCache& cache) {
-    ++UiStats::current().batchesBuilt;
-    // A graphic sinks to the earliest batch that keeps everything it overlaps drawn before it: the depth is how
-    // many changes of texture or material lie under it.
-    const size_t count = m_Items.size();
-    std::vector<Ref<Texture>> textures(count);
-    m_Depths.assign(count, 0);
-    for (size_t i = 0; i < count; ++i) {
-        Graphic& graphic = *m_Items[i].graphic;
-        textures[i] = graphic.texture();
-        if (!textures[i] || graphic.vertices().empty() || ClipIsEmpty(m_Items[i].clip, graphic.screenBounds())) {
-            m_Depths[i] = -1;
-            continue;
-        }
-        for (size_t j = 0; j < i; ++j) {
-            if (m_Depths[j] < 0 || !Overlaps(graphic.screenBounds(), m_Items[j].graphic->screenBounds())) continue;
-            const bool same = textures[j] == textures[i] && &*m_Items[j].graphic->material() == &*graphic.material();
-            m_Depths[i] = std::max(m_Depths[i], m_Depths[j] + (same ? 0 : 1));
+void CanvasRenderer::CollectPieces() {
+    m_Pieces.clear();
+    for (const CanvasItem& item : m_Items) {
+        const Graphic& graphic = *item.graphic;
+        for (const GraphicPart& part : graphic.parts()) {
+            Ref<Texture> texture = part.texture ? part.texture : graphic.texture();
+            if (!texture || ClipIsEmpty(item.clip, part.bounds)) continue;
+            m_Pieces.push_back({&graphic, &part, std::move(texture), &*graphic.material(), 0});
         }
     }
-    m_Order.resize(count);
+}
+
+void CanvasRenderer::BuildBatches(CanvasCache& cache) {
+    ++UiStats::current().batchesBuilt;
+    CollectPieces();
+    // A piece sinks to the earliest batch that keeps everything it overlaps drawn before it: the depth is how
+    // many changes of texture or material lie under it.
+    for (size_t i = 0; i < m_Pieces.size(); ++i) {
+        Piece& piece = m_Pieces[i];
+        for (size_t j = 0; j < i; ++j) {
+            const Piece& below = m_Pieces[j];
+            if (!Overlaps(piece.part->bounds, below.part->bounds)) continue;
+            const bool same = below.texture == piece.texture && below.material == piece.material;
+            piece.depth = std::max(piece.depth, below.depth + (same ? 0 : 1));
+        }
+    }
+    m_Order.resize(m_Pieces.size());
     std::iota(m_Order.begin(), m_Order.end(), 0);
     auto key = [&](int i) {
-        return std::make_tuple(m_Depths[i], static_cast<const void*>(textures[i].get()),
-                               &*m_Items[i].graphic->material(), i);
+        const Piece& piece = m_Pieces[static_cast<size_t>(i)];
+        return std::make_tuple(piece.depth, static_cast<const void*>(piece.texture.get()), piece.material, i);
     };
     std::sort(m_Order.begin(), m_Order.end(), [&](int a, int b) { return key(a) < key(b); });
 
     cache.batches.clear();
     cache.vertices.clear();
     for (int i : m_Order) {
-        if (m_Depths[i] < 0) continue;
-        const Graphic& graphic = *m_Items[i].graphic;
-        const UiMaterial* material = &*graphic.material();
-        if (cache.batches.empty() || cache.batches.back().texture != textures[i] ||
-            cache.batches.back().material != material)
-            cache.batches.push_back({textures[i], material, static_cast<int>(cache.vertices.size()), 0});
-        cache.vertices.insert(cache.vertices.end(), graphic.vertices().begin(), graphic.vertices().end());
-        cache.batches.back().count += static_cast<int>(graphic.vertices().size());
+        const Piece& piece = m_Pieces[static_cast<size_t>(i)];
+        if (cache.batches.empty() || cache.batches.back().texture != piece.texture ||
+            cache.batches.back().material != piece.material)
+            cache.batches.push_back({piece.texture, piece.material, static_cast<int>(cache.vertices.size()), 0});
+        const auto first = piece.graphic->vertices().begin() + piece.part->first;
+        cache.vertices.insert(cache.vertices.end(), first, first + piece.part->count);
+        cache.batches.back().count += piece.part->count;
     }
 }
 
@@ -171,6 +183,8 @@ void CanvasRenderer::Upload(CanvasCache& cache) {
                               reinterpret_cast<void*>(offsetof(UiVertex, color)));
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, clip)));
+        glEnableVertexAttribArray(4);
+        glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, local)));
     }
     glBindVertexArray(cache.vao);
     glBindBuffer(GL_ARRAY_BUFFER, cache.buffer);
@@ -189,14 +203,24 @@ void CanvasRenderer::Draw(const CanvasCache& cache, Vector2Int size) {
         program->Use();
         program->Set("u_Screen", Vector2(size));
         program->Set("u_Texture", 0);
-        program->Set("u_AlphaOnly", 0.0f);
-        program->Set("_OffsetX", 0.0f);
-        for (const auto& [name, value] : batch.material->floats()) program->Set(name, value);
+        SetMaterialUniforms(*program, *batch.material);
         glBindTexture(GL_TEXTURE_2D, batch.texture->Handle());
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
         ++stats.drawCalls;
         stats.triangles += batch.count / 3;
     }
+}
+
+void CanvasRenderer::SetMaterialUniforms(ShaderProgram& program, const UiMaterial& material) {
+    // Values a material leaves out take their neutral defaults: no tint, no offset, the whole graphic shown.
+    const Color tint = material.GetColor("_Color");
+    program.Set("_Color", Vector4(tint.r, tint.g, tint.b, tint.a));
+    program.Set("_OffsetX", material.GetFloat("_OffsetX", 0));
+    program.Set("_MinX", material.GetFloat("_MinX", 0));
+    program.Set("_MaxX", material.GetFloat("_MaxX", 1));
+    program.Set("_MinY", material.GetFloat("_MinY", 0));
+    program.Set("_MaxY", material.GetFloat("_MaxY", 1));
+    for (const auto& [name, value] : material.floats()) program.Set(name, value);
 }
 
 ShaderProgram* CanvasRenderer::ProgramFor(const UiMaterial& material) {

@@ -67,8 +67,10 @@ void EventSystem::OnDisable() {
 }
 
 HitResult EventSystem::HitTest(Vector2 screen) {
-    std::vector<Canvas*> canvases = Canvas::SortedCanvases();
-    std::vector<CanvasItem> items;
+    // Kept between calls: a frame of pointers allocates nothing.
+    static std::vector<Canvas*> canvases;
+    static std::vector<CanvasItem> items;
+    Canvas::SortedCanvases(canvases);
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         if (!RaycasterAllows(**canvas)) continue;
         CanvasItems::Collect(**canvas, items);

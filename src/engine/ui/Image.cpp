@@ -123,6 +123,14 @@ void Image::SetNativeSize() {
     rectTransform().SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, size.y);
 }
 
+float Image::preferredSize(int axis) const {
+    const SpriteFrame* frame = Resolve();
+    if (!frame) return 0;
+    if (m_Type != ImageType::Sliced && m_Type != ImageType::Tiled) return frame->rect.size()[axis] / m_PixelsPerUnit;
+    const float border = axis == 0 ? frame->border.x + frame->border.z : frame->border.y + frame->border.w;
+    return border / m_PixelsPerUnit;
+}
+
 Ref<Texture> Image::texture() const {
     if (m_SpriteName.empty()) return UiTextures::White();
     return Resolve() ? UiTextures::Of(*m_Found.atlas) : Ref<Texture>();

@@ -3,6 +3,7 @@
 
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInterfaces.h"
 
 namespace Engine {
 
@@ -15,7 +16,7 @@ void Describe(EnumType<FillMethod>& type);
 /// sliced by its nine-slice border so the corners keep their size, tiled, or filled part way along an axis or
 /// round a corner or the centre. One canvas unit is one sprite pixel, times `pixelsPerUnitMultiplier`.
 /// A sprite name that no atlas holds is an error line naming it, and the image draws nothing.
-class Image : public Graphic {
+class Image : public Graphic, public ILayoutElement {
 public:
     static void Describe(Type<Image>& type) {
         type.Name("Engine::Image")
@@ -54,6 +55,11 @@ public:
     void SetNativeSize();
     bool hasSprite() const { return Resolve() != nullptr; }
     Ref<Texture> texture() const override;
+
+    /// In a layout it asks for its sprite's size (a sliced one, its borders), and no more than that.
+    float minSize(int /*axis*/) const override { return 0; }
+    float preferredSize(int axis) const override;
+    float flexibleSize(int /*axis*/) const override { return -1; }
 
 protected:
     void PopulateMesh(UiMesh& mesh) override;

@@ -108,6 +108,4 @@ void LayoutRebuilder::RebuildDirty() {
 
 void LayoutRebuilder::ForceRebuild(RectTransform& rect) { Rebuild(rect); }
 
-int LayoutRebuilder::pending() { return static_cast<int>(Queue().dirty.size()); }
-
 }  // namespace Engine

@@ -14,8 +14,6 @@ public:
     static void MarkForRebuild(RectTransform& rect);
     static void RebuildDirty();
     static void ForceRebuild(RectTransform& rect);
-    /// How many layouts wait.
-    static int pending();
 };
 
 }  // namespace Engine

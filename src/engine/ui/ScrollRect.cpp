@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 
 namespace Engine {
 
@@ -78,6 +79,7 @@ void ScrollRect::MoveContentTo(Vector2 anchored) {
     if (!m_Vertical) anchored.y = current.y;
     if (anchored == current) return;
     m_Content->SetAnchoredPosition(anchored);
+    ShowOnBars();
     onValueChanged.Raise(normalizedPosition());
 }
 
@@ -104,6 +106,7 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
     // The span is in the viewport's units; the content's parent may scale them, which a layout seldom does.
     m_Content->SetAnchoredPosition(m_Content->anchoredPosition() + delta);
     m_Velocity = Vector2(0);
+    ShowOnBars();
     onValueChanged.Raise(normalizedPosition());
 }
 
@@ -141,7 +144,50 @@ void ScrollRect::OnScroll(PointerEventData& data) {
     MoveContentTo(position);
 }
 
+void ScrollRect::OnEnable() {
+    Listen(true);
+    ShowOnBars();
+}
+
+void ScrollRect::SetScrollbar(int axis, Ref<Scrollbar> bar) {
+    if (isActiveAndEnabled()) Listen(false);
+    (axis == 0 ? m_HorizontalBar : m_VerticalBar) = std::move(bar);
+    if (isActiveAndEnabled()) Listen(true);
+    ShowOnBars();
+}
+
+void ScrollRect::Listen(bool on) {
+    for (int axis = 0; axis < 2; ++axis) {
+        const Ref<Scrollbar>& bar = axis == 0 ? m_HorizontalBar : m_VerticalBar;
+        if (!bar) continue;
+        if (on)
+            bar->onValueChanged.Add(this, [this, axis](float value) { BarMoved(axis, value); });
+        else
+            bar->onValueChanged.RemoveAll(this);
+    }
+}
+
+void ScrollRect::BarMoved(int axis, float value) {
+    Vector2 position = normalizedPosition();
+    position[axis] = value;
+    SetNormalizedPosition(position);
+}
+
+void ScrollRect::ShowOnBars() {
+    if (!m_Content) return;
+    const Span span = Measure();
+    const Vector2 position = normalizedPosition();
+    for (int axis = 0; axis < 2; ++axis) {
+        const Ref<Scrollbar>& bar = axis == 0 ? m_HorizontalBar : m_VerticalBar;
+        if (!bar) continue;
+        const float content = span.contentMax[axis] - span.contentMin[axis];
+        bar->SetSize(content > 0 ? (span.viewMax[axis] - span.viewMin[axis]) / content : 1);
+        bar->SetValue(position[axis], false);
+    }
+}
+
 void ScrollRect::OnDisable() {
+    Listen(false);
     m_Dragging = false;
     m_Velocity = Vector2(0);
 }

@@ -7,6 +7,7 @@
 namespace Engine {
 
 class RectTransform;
+class Scrollbar;
 
 enum class MovementType : uint8_t { Unrestricted, Elastic, Clamped };
 void Describe(EnumType<MovementType>& type);
@@ -32,7 +33,9 @@ public:
             .Field("elasticity", &ScrollRect::m_Elasticity)
             .Field("inertia", &ScrollRect::m_Inertia)
             .Field("decelerationRate", &ScrollRect::m_DecelerationRate)
-            .Field("scrollSensitivity", &ScrollRect::m_ScrollSensitivity);
+            .Field("scrollSensitivity", &ScrollRect::m_ScrollSensitivity)
+            .Field("horizontalScrollbar", &ScrollRect::m_HorizontalBar)
+            .Field("verticalScrollbar", &ScrollRect::m_VerticalBar);
     }
 
     Event<Vector2> onValueChanged;
@@ -45,6 +48,8 @@ public:
     }
     void SetMovementType(MovementType type) { m_MovementType = type; }
     void SetInertia(bool on) { m_Inertia = on; }
+    /// A bar that shows and moves the position along an axis; none removes it.
+    void SetScrollbar(int axis, Ref<Scrollbar> bar);
     const Vector2& velocity() const { return m_Velocity; }
     void SetVelocity(Vector2 velocity) { m_Velocity = velocity; }
     bool dragging() const { return m_Dragging; }
@@ -60,6 +65,7 @@ public:
     void OnScroll(PointerEventData& data) override;
 
 protected:
+    void OnEnable() override;
     void LateUpdate() override;
     void OnDisable() override;
 
@@ -73,6 +79,9 @@ private:
     Vector2 Offset(Vector2 delta) const;
     void MoveContentTo(Vector2 anchored);
     bool Scrolls(int axis) const { return axis == 0 ? m_Horizontal : m_Vertical; }
+    void Listen(bool on);
+    void ShowOnBars();
+    void BarMoved(int axis, float value);
 
     Ref<RectTransform> m_Content;
     Ref<RectTransform> m_Viewport;
@@ -83,6 +92,9 @@ private:
     bool m_Inertia = true;
     float m_DecelerationRate = 0.135f;
     float m_ScrollSensitivity = 60;
+
+    Ref<Scrollbar> m_HorizontalBar;
+    Ref<Scrollbar> m_VerticalBar;
 
     Vector2 m_Velocity{0};
     bool m_Dragging = false;

@@ -8,6 +8,14 @@ class RectTransform;
 
 enum class SliderDirection : uint8_t { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 void Describe(EnumType<SliderDirection>& type);
+/// The axis a direction runs along: 0 across, 1 up and down.
+inline int AxisOf(SliderDirection direction) {
+    return direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft ? 0 : 1;
+}
+/// Whether a direction runs from the right or the top.
+inline bool IsReversed(SliderDirection direction) {
+    return direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+}
 
 /// A value between a minimum and a maximum, optionally whole, shown by a fill that stretches from the start and a
 /// handle at the value; pressing or dragging sets it from the pointer's place along the handle's area.
@@ -45,12 +53,8 @@ protected:
     void OnEnable() override;
 
 private:
-    int axis() const {
-        return m_Direction == SliderDirection::LeftToRight || m_Direction == SliderDirection::RightToLeft ? 0 : 1;
-    }
-    bool reversed() const {
-        return m_Direction == SliderDirection::RightToLeft || m_Direction == SliderDirection::TopToBottom;
-    }
+    int axis() const { return AxisOf(m_Direction); }
+    bool reversed() const { return IsReversed(m_Direction); }
     float Clamp(float value) const;
     void SetFromPointer(Vector2 screen);
     void ShowValue();

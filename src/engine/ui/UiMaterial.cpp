@@ -15,6 +15,7 @@ const Ref<UiMaterial>& UiMaterial::Greyscale() {
 Ref<UiMaterial> UiMaterial::Copy() const {
     Ref<UiMaterial> copy = New<UiMaterial>(m_Shader);
     copy->m_Floats = m_Floats;
+    copy->m_Colors = m_Colors;
     return copy;
 }
 
@@ -31,6 +32,21 @@ float UiMaterial::GetFloat(std::string_view name, float fallback) const {
     for (const auto& [key, stored] : m_Floats)
         if (key == name) return stored;
     return fallback;
+}
+
+void UiMaterial::SetColor(std::string_view name, const Color& color) {
+    for (auto& [key, stored] : m_Colors)
+        if (key == name) {
+            stored = color;
+            return;
+        }
+    m_Colors.emplace_back(std::string(name), color);
+}
+
+Color UiMaterial::GetColor(std::string_view name) const {
+    for (const auto& [key, stored] : m_Colors)
+        if (key == name) return stored;
+    return {1, 1, 1, 1};
 }
 
 bool UiMaterial::HasFloat(std::string_view name) const {

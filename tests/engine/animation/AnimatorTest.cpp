@@ -225,12 +225,26 @@ TEST_F(AnimatorTest, BoneOverridesApplyAfterTheAnimationStep) {
     animator->SetBool("busy", true);
     animator->SetFloat("rate", 1);
     animator->Play("Swing");
+    float spineAtPose = -1;
+    animator->Posed.Add(&spineAtPose,
+                        [&] { spineAtPose = glm::degrees(glm::angle(animator->pose().local(1).rotation)); });
     RunFrames(1, 0.25f);
+    EXPECT_NEAR(spineAtPose, 45, 0.05f) << "the owner sees the new pose within the step";
     Quaternion look = glm::angleAxis(glm::radians(30.f), Vector3(0, 0, 1));
     animator->SetBoneLocalRotation(1, look);
     ExpectNear(Vector3(animator->modelMatrices()[2][3]), Vector3(0, 2, 0) + look * Vector3(0.3f, 0, 0));
     RunFrames(1, 0.25f);
     EXPECT_NEAR(glm::degrees(glm::angle(animator->pose().local(1).rotation)), 90, 0.05f) << "the next step animates";
+}
+
+TEST_F(AnimatorTest, TheContentCheckNamesMissingClipsAndBones) {
+    Ref<AnimatorController> controller = Controller(R"(<AnimatorController name="c">
+      <Layer name="Base" default="A"><State name="A" clip="swing"/><State name="B" clip="dance"/></Layer>
+      <Layer name="Top" mask="Arm,Tail" default="C"><State name="C"/></Layer></AnimatorController>)");
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(
+        controller->ProblemsWith(*library),
+        (std::vector<std::string>{"test-arm has no clip 'dance'", "test-arm has no bone 'Tail' for layer 'Top'"}));
 }
 
 TEST_F(AnimatorTest, BadControllersNameTheirLineAndField) {

@@ -1,5 +1,5 @@
-#include "engine/core/AllocationCounter.h"
 #include "SceneFixture.h"
+#include "engine/core/AllocationCounter.h"
 #include "engine/core/Frame.h"
 #include "engine/scene/ComponentUpdates.h"
 

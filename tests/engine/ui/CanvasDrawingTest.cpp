@@ -1,5 +1,11 @@
+#include <chrono>
+
 #include "UiRenderFixture.h"
+#include "engine/core/AllocationCounter.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 
@@ -31,7 +37,18 @@ TEST_F(CanvasDrawingTest, AScreenOfAtlasSpritesAndTextsBatchesIntoAFewDrawCallsA
     Draw();
     EXPECT_LE(UiStats::current().drawCalls, 20);
     EXPECT_EQ(400, UiStats::current().meshesRebuilt);
-    Draw();
+    std::printf("300 images and 100 texts: %d draw calls\n", UiStats::current().drawCalls);
+    // A still frame makes nothing again and lays out nothing. Its allocations are shown, not judged: the software
+    // GL driver makes some of its own in every draw call.
+    UiStats::Reset();
+    AllocationCounter::Start();
+    const auto start = std::chrono::steady_clock::now();
+    renderer->Render(window->DrawableSize(), window->Framebuffer());
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const int64_t allocations = AllocationCounter::Stop();
+    std::printf("a still frame of them: %.2f ms on the CPU, %lld allocations\n", milliseconds,
+                static_cast<long long>(allocations));
     EXPECT_EQ(0, UiStats::current().meshesRebuilt);
     EXPECT_EQ(0, UiStats::current().batchesBuilt);
     EXPECT_EQ(0, UiStats::current().layoutsRun);
@@ -129,6 +146,107 @@ TEST_F(CanvasDrawingTest, FilledImagesCoverTheirShareFromTheirOrigin) {
         EXPECT_LT(Red(PixelAt(picture, 270 + static_cast<int>(c.dark.x), 480 + static_cast<int>(c.dark.y))), 50)
             << method << " " << c.origin;
     }
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+int Green(uint32_t rgb) { return static_cast<int>((rgb >> 8) & 255); }
+
+TEST_F(CanvasDrawingTest, MaterialCopiesTintWindowAndGreyTheirGraphicsOnly) {
+    Ref<Image> a = Sprite("", {200, 200});
+    a->SetColor({1, 0, 0, 1});
+    a->rectTransform().SetAnchoredPosition({-250, 0});
+    Ref<Image> b = Sprite("", {200, 200});
+    b->SetColor({1, 0, 0, 1});
+    b->rectTransform().SetAnchoredPosition({250, 0});
+    Ref<UiMaterial> window = UiMaterial::Default()->Copy();
+    window->SetFloat("_MinX", 0.5f);
+    window->SetColor("_Color", {1, 1, 1, 0.5f});
+    a->SetMaterial(window);
+    b->SetMaterial(UiMaterial::Greyscale());
+    const WindowImage picture = Draw();
+    // The window keeps the right half of a, at half strength.
+    EXPECT_LT(Red(PixelAt(picture, 270 - 125 - 30, 480)), 40);
+    EXPECT_NEAR(Red(PixelAt(picture, 270 - 125 + 30, 480)), 130, 12);
+    // Red in grey is its brightness, alike in every channel.
+    const uint32_t grey = PixelAt(picture, 270 + 125, 480);
+    EXPECT_NEAR(Red(grey), Green(grey), 2);
+    EXPECT_NEAR(Red(grey), 76, 6);
+    EXPECT_FALSE(UiMaterial::Default()->HasFloat("_MinX"));
+    EXPECT_EQ(2, UiStats::current().drawCalls);
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST_F(CanvasDrawingTest, NestedCanvasesSortOnTheirOwnYetFadeWithTheirWindow) {
+    Ref<RectTransform> window = Box("Window", {400, 400});
+    window->gameObject().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    Ref<GameObject> popupObject = GameObject::Create("Popup", &window->transform());
+    Ref<Canvas> popup = popupObject->AddComponent<Canvas>();
+    popup->SetOverrideSorting(true);
+    popup->SetSortOrder(10);
+    Ref<Image> red = Sprite("", {200, 200}, popupObject.get());
+    red->SetColor({1, 0, 0, 1});
+    // Drawn later in the tree, but under the popup's order.
+    Ref<Image> green = Sprite("", {300, 300});
+    green->SetColor({0, 1, 0, 1});
+    WindowImage picture = Draw();
+    EXPECT_NEAR(Red(PixelAt(picture, 270, 480)), 128, 12);
+    EXPECT_GT(Green(PixelAt(picture, 270, 480)), 100);
+    EXPECT_EQ("Canvas/Window/Popup/", EventSystem::HitTest({270, 480}).path.substr(0, 20));
+    // Switched off, the popup neither draws nor takes the finger, and its objects stay awake.
+    popup->SetEnabled(false);
+    picture = Draw();
+    EXPECT_LT(Red(PixelAt(picture, 270, 480)), 40);
+    EXPECT_EQ("Canvas/", EventSystem::HitTest({270, 480}).path.substr(0, 7));
+    EXPECT_TRUE(red->isActiveAndEnabled());
+}
+
+TEST_F(CanvasDrawingTest, ATextKnowsItsPreferredSizeInTheCallThatSetsIt) {
+    Ref<Text> text = Box("Label", {300, 60})->gameObject().AddComponent<Text>();
+    text->SetFontSize(40);
+    text->SetText("PLAY");
+    const float shortWidth = text->preferredWidth();
+    text->SetText("PLAY THE MISSION AGAIN");
+    EXPECT_GT(shortWidth, 40);
+    EXPECT_GT(text->preferredWidth(), shortWidth * 3);
+    // Wrapped at its 300 units, the long one takes more than one line.
+    EXPECT_GT(text->preferredHeight(), 40 * 1.5f);
+}
+
+TEST_F(CanvasDrawingTest, ATextWhoseGlyphsSpillOntoASecondAtlasPageDrawsThemAll) {
+    GlyphAtlas& atlas = GlyphAtlas::shared();
+    atlas.Clear();
+    Ref<Text> text = Box("Label", {400, 200})->gameObject().AddComponent<Text>();
+    text->SetFontSize(100);
+    text->SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
+    text->SetText("I");
+    Draw();
+    // Other texts fill the first page, so the next new glyph lands on a second one.
+    const Ref<Font> font = FontLibrary::Default();
+    ASSERT_TRUE(font);
+    for (uint32_t glyph = 1; atlas.pageCount() < 2; ++glyph) atlas.Get(*font, glyph, GlyphAtlas::MaxPixelSize, {});
+    text->SetText("IH");
+    const WindowImage picture = Draw();
+    const std::vector<GlyphQuad>& quads = text->geometry().quads;
+    ASSERT_EQ(2u, quads.size());
+    EXPECT_NE(quads[0].page, quads[1].page);
+    for (const GlyphQuad& quad : quads) {
+        // The canvas is shown at half size, centred in the window.
+        const Vector2 centre = Vector2(270, 480) + quad.rect.center() * 0.5f;
+        EXPECT_GT(Red(PixelAt(picture, static_cast<int>(centre.x), static_cast<int>(centre.y))), 200)
+            << "the glyph of page " << quad.page << " is not drawn";
+    }
+    EXPECT_EQ(2, UiStats::current().drawCalls);
+    atlas.Clear();
 }
 
 }  // namespace

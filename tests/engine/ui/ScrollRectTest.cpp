@@ -83,3 +83,30 @@ TEST_F(ScrollRectTest, TheWheelScrollsTheListUnderThePointer) {
 
 }  // namespace
 }  // namespace Engine
+
+#include "engine/ui/Scrollbar.h"
+
+namespace Engine {
+namespace {
+
+TEST_F(ScrollRectTest, AScrollbarShowsTheViewAndMovesIt) {
+    Ref<RectTransform> track = Box("Bar", {20, 400});
+    track->SetAnchoredPosition({220, 0});
+    track->gameObject().AddComponent<Image>();
+    Ref<RectTransform> handle = Box("Handle", {0, 0}, &track->gameObject());
+    Ref<Scrollbar> bar = track->gameObject().AddComponent<Scrollbar>();
+    bar->SetHandleRect(handle);
+    scroll->SetScrollbar(1, bar);
+    // 400 of 2000 units in view, at the top.
+    EXPECT_NEAR(bar->size(), 0.2f, 1e-4f);
+    EXPECT_NEAR(bar->value(), 1, 1e-4f);
+    EXPECT_NEAR(handle->WorldBounds().yMax(), 480 + 100, 1e-2f);
+    scroll->SetNormalizedPosition({0, 0.5f});
+    EXPECT_NEAR(bar->value(), 0.5f, 1e-4f);
+    // Moving the bar to the bottom scrolls the list to its end.
+    bar->SetValue(0);
+    EXPECT_NEAR(content->anchoredPosition().y, 1600, 1e-2f);
+}
+
+}  // namespace
+}  // namespace Engine

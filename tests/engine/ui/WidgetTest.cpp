@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -55,6 +56,27 @@ TEST_F(WidgetTest, ATabGroupKeepsExactlyOneOn) {
     EXPECT_EQ(nullptr, group->active());
 }
 
+TEST_F(WidgetTest, AColourTintFadesInRealTimeAndShowsAtOnceOnEnable) {
+    Ref<Image> face = Box("Button", {200, 100})->gameObject().AddComponent<Image>();
+    Ref<Button> button = face->gameObject().AddComponent<Button>();
+    EXPECT_EQ(Color(1, 1, 1, 1), face->color());
+    // The menus go on fading while the game stands still.
+    Time::SetTimeScale(0);
+    PointerSample down{0, button->rectTransform().LocalToScreen({0, 0}), true};
+    events->Process({&down, 1});
+    EXPECT_EQ(Color(1, 1, 1, 1), face->color());
+    Frames(1, 0.05f);
+    EXPECT_NEAR(0.89f, face->color().r, 0.01f);
+    Frames(2, 0.05f);
+    EXPECT_NEAR(0.78f, face->color().r, 1e-4f);
+    // Switched off and on again, it shows its state at once.
+    button->SetInteractable(false);
+    face->gameObject().SetActive(false);
+    face->gameObject().SetActive(true);
+    EXPECT_EQ(Color(0.78f, 0.78f, 0.78f, 0.5f), face->color());
+    Time::SetTimeScale(1);
+}
+
 TEST_F(WidgetTest, ASliderTakesItsValueFromThePointerAlongItsDirection) {
     Ref<RectTransform> area = Box("Slider", {400, 40});
     area->gameObject().AddComponent<Image>();
@@ -78,6 +100,52 @@ TEST_F(WidgetTest, ASliderTakesItsValueFromThePointerAlongItsDirection) {
     EXPECT_NEAR(fill->WorldBounds().xMin(), 270 - 100 + 40, 1e-3f);
     slider->SetValue(42);
     EXPECT_EQ(10, slider->value());
+}
+
+}  // namespace
+}  // namespace Engine
+
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+namespace Engine {
+namespace {
+
+TEST_F(WidgetTest, AnInputFieldTypesReplacesItsSelectionFiltersAndSubmits) {
+    Ref<RectTransform> box = Box("Name", {600, 90});
+    box->gameObject().AddComponent<Image>();
+    Ref<Text> shown = Box("Text", {560, 80}, &box->gameObject())->gameObject().AddComponent<Text>();
+    Ref<InputField> field = box->gameObject().AddComponent<InputField>();
+    field->SetTextComponent(shown);
+    field->SetText("Nolan");
+    std::vector<std::string> changes, submitted;
+    field->onValueChanged.Add(this, [&changes](const std::string& t) { changes.push_back(t); });
+    field->onSubmit.Add(this, [&submitted](const std::string& t) { submitted.push_back(t); });
+
+    Tap({270, 480});
+    ASSERT_TRUE(field->isFocused());
+    using K = TextEdit::Kind;
+    // The first key replaces the whole text; UTF-8 goes in whole and comes out whole.
+    const TextEdit typing[] = {{K::Insert, "Кара"}, {K::Backspace, ""}, {K::Insert, "ä"}};
+    field->Type(typing);
+    EXPECT_EQ("Карä", field->text());
+    EXPECT_EQ("Карä", shown->text());
+    EXPECT_EQ("Карä", changes.back());
+    field->Submit();
+    EXPECT_EQ(std::vector<std::string>{"Карä"}, submitted);
+
+    // A pin keeps digits only, up to its limit, and shows dots.
+    field->SetContentType(ContentType::Pin);
+    field->SetCharacterLimit(4);
+    field->SetText("");
+    const TextEdit pin[] = {{K::Insert, "12a3"}, {K::Insert, "456"}};
+    field->Type(pin);
+    EXPECT_EQ("1234", field->text());
+    EXPECT_EQ("\u2022\u2022\u2022\u2022", shown->text());
+
+    // Tapping elsewhere ends the editing.
+    Tap({10, 10});
+    EXPECT_FALSE(field->isFocused());
 }
 
 }  // namespace

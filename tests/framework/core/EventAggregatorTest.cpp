@@ -17,10 +17,16 @@ public:
 class ChestOpenedEvent : public Engine::Object, public IRewardEvent {};
 
 /// A subscriber that is an engine object, so the bus watches its lifetime.
-class Listener : public Engine::Component {
+class ListenerBase : public Engine::Component {
 public:
     void OnScene(const Ref<SceneEvent>& event) { heard.push_back(event->sceneName()); }
     std::vector<std::string> heard;
+};
+class Listener : public ListenerBase {
+public:
+    static void Describe(Engine::Type<Listener>& type) {
+        type.Name("FrameworkTests::Listener").Base<Engine::Component>();
+    }
 };
 
 class EventAggregatorTest : public FrameworkTest {

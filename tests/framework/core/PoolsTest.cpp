@@ -1,6 +1,8 @@
 #include "FrameworkFixture.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/core/pools/AddressableObjectPool.h"
 #include "framework/core/pools/BasicObjectPool.h"
 #include "framework/core/pools/CollectionsPool.h"
 #include "framework/core/pools/GuiPool.h"
@@ -168,6 +170,33 @@ TEST_F(PoolsTest, TheGuiPoolRentsByClassUnderTheNewParentAndReportsItsConfigurat
     EXPECT_FALSE(rented->gameObject().activeSelf());
     EXPECT_EQ(rented->transform().parent(), &list->transform());
     guiPool->Return(item.As<Engine::Component>());  // a class without a pool is ignored
+}
+
+TEST_F(PoolsTest, ACataloguePoolCopiesItsLoadedTemplateAndGivesItBack) {
+    Engine::Assets::ResetForTests();
+    Engine::Assets::RegisterLoader<Engine::GameObject>([this](const Engine::AssetRequest&) { return templateObject; });
+    Engine::Assets::Initialize({{FixtureRoot()}, {}, {}});
+    auto pool = New<AddressableObjectPool>();
+    pool->asset.key = "framework/Probe Settings.xml";
+    pool->parent = Engine::Weak<Engine::Transform>(&holder->transform());
+    Engine::Task<> preload = pool->PreloadAssetAsync();
+    ASSERT_TRUE(preload.IsSucceeded());
+    Ref<Engine::Component> first = pool->Rent();
+    Ref<Engine::Component> second = pool->Rent();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->gameObject().name(), "Item0");
+    EXPECT_EQ(second->gameObject().name(), "Item1");
+    EXPECT_EQ(first->transform().parent(), &holder->transform());
+    EXPECT_EQ(first->GetComponent<PooledItem>()->pool(), pool);
+    pool->Release();
+    EXPECT_EQ(Engine::Assets::LoadCount<Engine::GameObject>("framework/Probe Settings.xml"), 0);
+
+    auto missing = New<AddressableObjectPool>();
+    missing->asset.key = "framework/none.xml";
+    Engine::Task<> failed = missing->PreloadAssetAsync();
+    EXPECT_TRUE(failed.IsFaulted());
+    (void)failed.error();
+    Engine::Assets::ResetForTests();
 }
 
 TEST(CollectionsPoolTest, ListsComeBackEmptiedAndArraysAsTheyWere) {

@@ -19,11 +19,7 @@ protected:
         Engine::DestroyPending();
         m_Roots = Engine::ResourceIndex::roots();
         const std::filesystem::path source = BuildFolder().parent_path().parent_path();
-        const std::filesystem::path shared = std::filesystem::temp_directory_path() / "kelvo-gui-styles";
-        std::filesystem::create_directories(shared / "styles");
-        std::filesystem::copy_file(source / "content/ui/styles.xml", shared / "styles/ui.xml",
-                                   std::filesystem::copy_options::overwrite_existing);
-        Engine::ResourceIndex::SetRoots({source / "tests/content", source / "content", shared});
+        Engine::ResourceIndex::SetRoots({source / "tests/content", source / "content"});
         Forget();
         Engine::Container::project().UnbindAll();
         auto holder = Engine::GameObject::Create("Modules");

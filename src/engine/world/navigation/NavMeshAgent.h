@@ -58,6 +58,8 @@ public:
     bool isOnOffMeshLink() const { return isOnNavMesh() && m_Agent->IsOnLink(); }
     std::optional<OffMeshLinkData> currentOffMeshLinkData() const;
     void CompleteOffMeshLink();
+    /// Off, links wait for `CompleteOffMeshLink`; on, the agent jumps across by itself.
+    void SetAutoTraverseOffMeshLink(bool automatic) { m_AutoTraverse = automatic; }
 
     float speed() const { return m_Speed; }
     void SetSpeed(float speed);

@@ -88,6 +88,14 @@ void Keep(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) 
     if (!out) Log::Warning("#World# the navigation mesh cannot be kept at {}", file.string());
 }
 
+/// The build's generated content beside the program, where bakes are kept; never the written tree.
+std::filesystem::path GeneratedContent() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) return program.parent_path() / "content";
+    return ResourceIndex::roots().empty() ? "content" : ResourceIndex::roots().front();
+}
+
 }  // namespace
 
 void NavMeshSurface::Awake() {
@@ -97,7 +105,7 @@ void NavMeshSurface::Awake() {
 std::filesystem::path NavMeshSurface::bakedFile() const { return BakedFile(Fingerprint(CollectInputs(), Settings())); }
 
 std::filesystem::path NavMeshSurface::BakedFile(uint64_t fingerprint) const {
-    std::filesystem::path root = ResourceIndex::roots().empty() ? "content" : ResourceIndex::roots().front();
+    std::filesystem::path root = GeneratedContent();
     Scene* scene = gameObject().scene();
     std::string name = scene ? FileName(*scene) : gameObject().name();
     return root / "navigation" / fmt::format("{}-{:016x}.nav", name, fingerprint);

@@ -34,6 +34,16 @@ Ref<SceneCamera> SceneCamera::main() {
     return Ref<SceneCamera>(first);
 }
 
+Ref<SceneCamera> SceneCamera::ForLayer(int layer) {
+    uint32_t bit = 1u << (layer & 31);
+    Ref<SceneCamera> main = SceneCamera::main();
+    if (main && (main->cullingMask() & bit)) return main;
+    SceneCamera* best = nullptr;
+    for (SceneCamera* camera : EnabledCameras())
+        if ((camera->cullingMask() & bit) && (!best || camera->m_Depth > best->m_Depth)) best = camera;
+    return Ref<SceneCamera>(best);
+}
+
 void SceneCamera::OnEnable() {
     RenderedComponent::OnEnable();
     EnabledCameras().push_back(this);

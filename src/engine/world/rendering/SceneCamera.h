@@ -30,6 +30,8 @@ public:
     }
 
     static Ref<SceneCamera> main();
+    /// The camera that draws a layer: the main one if it does, else the deepest enabled one that does.
+    static Ref<SceneCamera> ForLayer(int layer);
 
     float fieldOfView() const { return m_FieldOfView; }
     void SetFieldOfView(float degrees) { m_FieldOfView = degrees; }

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Quaternions.h"
 #include "engine/core/Time.h"
-#include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/world/physics/Physics.h"
 #include "engine/world/physics/RagdollComponent.h"
-#include "engine/world/rendering/LineRenderer.h"
 #include "engine/world/rendering/ModelRenderer.h"
 #include "engine/world/rendering/SceneCamera.h"
+#include "engine/world/rendering/SceneParticles.h"
 #include "engine/world/street/StreetZombie.h"
 
 namespace Engine {
@@ -22,7 +22,8 @@ KELVO_REGISTER(StreetDirector);
 namespace {
 
 constexpr int kWeaponLayer = 31;
-constexpr float kEffectSeconds = 0.18f;
+// Long enough for every effect the rifle starts to run out.
+constexpr float kEffectSeconds = 1.5f;
 
 }  // namespace
 
@@ -80,8 +81,7 @@ Ref<StreetZombie> StreetDirector::Fire(const Vector2& viewport) {
     Ref<SceneCamera> camera = SceneCamera::main();
     if (!camera) return {};
     Ray ray = camera->ViewportPointToRay(viewport);
-    if (Transform* muzzle = m_Hands ? m_Hands->FindNode("muzzle") : nullptr)
-        Flash(muzzle->position(), muzzle->forward());
+    if (Transform* muzzle = m_Hands ? m_Hands->FindNode("muzzle") : nullptr) Flash(*muzzle);
     std::optional<PhysicsHit> hit = Physics::Raycast(ray, 200);
     if (!hit) return {};
     Ref<RagdollComponent> ragdoll = hit->collider->GetComponentInParent<RagdollComponent>();
@@ -92,48 +92,31 @@ Ref<StreetZombie> StreetDirector::Fire(const Vector2& viewport) {
     return zombie;
 }
 
-Ref<LineRenderer> StreetDirector::Effect(const Color& start, const Color& end, float width, int layer) {
-    Ref<GameObject> object = GameObject::Create("Effect", &transform());
+void StreetDirector::Effect(const char* effect, Transform* parent, const Vector3& at, const Vector3& facing,
+                            int layer) {
+    Ref<GameObject> object = GameObject::Create(effect, parent ? parent : &transform());
+    object->SetActive(false);
     object->SetLayer(layer);
-    Ref<LineRenderer> line = object->AddComponent<LineRenderer>();
-    line->SetColors(start, end);
-    line->SetWidth(width, width * 0.3f);
-    line->material() = New<Material>("Additive");
-    m_Effects.push_back({line, Time::time() + kEffectSeconds});
-    return line;
+    object->transform().SetPositionAndRotation(at, Quaternions::LookRotation(facing));
+    object->AddComponent<SceneParticles>()->SetEffect(std::string("particles/") + effect);
+    object->SetActive(true);
+    m_Effects.push_back({object, Time::time() + kEffectSeconds});
 }
 
-void StreetDirector::Flash(const Vector3& from, const Vector3& direction) {
-    // A flame and its crossing petals, bright enough to glow past the hands.
-    Ref<LineRenderer> flame = Effect({1, 0.95f, 0.6f, 1}, {1, 0.45f, 0.1f, 0.6f}, 0.08f, kWeaponLayer);
-    flame->SetPositions({from, from + direction * 0.22f});
-    Vector3 side = glm::normalize(glm::cross(direction, Vector3(0, 1, 0)));
-    Vector3 up = glm::cross(side, direction);
-    for (Vector3 across : {side, up, glm::normalize(side + up), glm::normalize(side - up)}) {
-        Ref<LineRenderer> petal = Effect({1, 0.85f, 0.4f, 1}, {1, 0.5f, 0.15f, 0.3f}, 0.035f, kWeaponLayer);
-        petal->SetPositions({from + direction * 0.05f - across * 0.07f, from + direction * 0.06f + across * 0.07f});
-    }
+void StreetDirector::Flash(Transform& muzzle) {
+    Effect("muzzle_flash", &muzzle, muzzle.position(), muzzle.forward(), kWeaponLayer);
 }
 
 void StreetDirector::Burst(const Vector3& at, const Vector3& normal, bool flesh) {
-    Color hot = flesh ? Color{0.75f, 0.04f, 0.03f, 1} : Color{1, 0.85f, 0.4f, 1};
-    Color cold = flesh ? Color{0.35f, 0.01f, 0.01f, 0.5f} : Color{1, 0.35f, 0.05f, 0.3f};
-    for (int i = 0; i < 7; ++i) {
-        m_Seed = m_Seed * 1664525u + 1013904223u;
-        float a = static_cast<float>(m_Seed % 628) / 100.f, b = static_cast<float>((m_Seed >> 10) % 100) / 100.f;
-        Vector3 spray = glm::normalize(normal + Vector3(std::cos(a), b, std::sin(a)) * 0.8f);
-        Ref<LineRenderer> line = Effect(hot, cold, flesh ? 0.06f : 0.03f, 0);
-        line->SetPositions({at, at + spray * (flesh ? 0.45f : 0.6f)});
-        if (flesh) line->material() = New<Material>("Transparent");
-    }
+    Effect(flesh ? "blood_burst" : "sparks_metal", nullptr, at, normal, 0);
 }
 
 void StreetDirector::Update() {
     double now = Time::time();
     std::erase_if(m_Effects, [now](const Live& effect) {
-        if (!effect.line) return true;
+        if (!effect.object) return true;
         if (effect.until > now) return false;
-        Destroy(effect.line->gameObject());
+        Destroy(effect.object);
         return true;
     });
 }

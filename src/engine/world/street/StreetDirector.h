@@ -6,12 +6,11 @@
 
 namespace Engine {
 
-class LineRenderer;
 class StreetZombie;
 
 /// Runs the street test scene: spawns the figures at the map's `spawn_N` nodes, and fires the rifle, a ray
-/// from the main camera, with a muzzle flash, sparks and blood where it hits. The effects are short lines
-/// until the particle systems are on main.
+/// from the main camera, with a muzzle flash, sparks and blood where it hits, from the
+/// content's particle effects.
 class StreetDirector : public Component {
 public:
     static void Describe(Type<StreetDirector>& type) {
@@ -36,12 +35,13 @@ public:
 private:
     void Start() override;
     void Update() override;
-    void Flash(const Vector3& from, const Vector3& direction);
+    void Flash(Transform& muzzle);
     void Burst(const Vector3& at, const Vector3& normal, bool flesh);
-    Ref<LineRenderer> Effect(const Color& start, const Color& end, float width, int layer);
+    /// Plays a particle effect of the content's, under a parent (or the director), for a while.
+    void Effect(const char* effect, Transform* parent, const Vector3& at, const Vector3& facing, int layer);
 
     struct Live {
-        Ref<LineRenderer> line;
+        Ref<GameObject> object;
         double until;
     };
 
@@ -52,7 +52,6 @@ private:
     Vector3 m_Goal{0, 0, 6};
     std::vector<Ref<StreetZombie>> m_Zombies;
     std::vector<Live> m_Effects;
-    uint32_t m_Seed = 11;
 };
 
 }  // namespace Engine

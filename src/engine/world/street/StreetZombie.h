@@ -24,13 +24,10 @@ public:
 private:
     void Start() override;
     void Update() override;
-    void SwingLimbs();
     void Confront(NavMeshAgent& agent);
 
     Vector3 m_Goal{0, 0, 6};
     bool m_Dead = false;
-    float m_Phase = 0;
-    float m_Lean = 0;
 };
 
 }  // namespace Engine

@@ -30,8 +30,9 @@ public:
     }
 
     /// A method of an owner: `Subscribe<SceneLoadedEvent>(this, &Menu::OnSceneLoaded)`.
-    template <class TEvent, class Owner>
-    [[nodiscard]] Engine::Disposable Subscribe(Owner* owner, void (Owner::*method)(const Engine::Ref<TEvent>&),
+    template <class TEvent, class Owner, class Declaring>
+        requires std::is_base_of_v<Declaring, Owner>
+    [[nodiscard]] Engine::Disposable Subscribe(Owner* owner, void (Declaring::*method)(const Engine::Ref<TEvent>&),
                                                std::source_location where = std::source_location::current()) {
         return Subscribe<TEvent>(
             owner, [owner, method](const Engine::Ref<TEvent>& event) { (owner->*method)(event); }, where);

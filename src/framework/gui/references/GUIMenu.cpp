@@ -56,8 +56,9 @@ const GUIReferences* GUIMenu::guiReferences() {
     return m_GuiReferencesValue.get();
 }
 
-Engine::Task<Engine::Ref<Engine::GameObject>> GUIMenu::LoadWindowAsync(const std::type_info& type,
+Engine::Task<Engine::Ref<Engine::GameObject>> GUIMenu::LoadWindowAsync(const std::type_info* windowType,
                                                                        Engine::Ref<Engine::Container> container) {
+    const std::type_info& type = *windowType;
     if (!container) container = m_Container.Lock();
     const std::string name = GuiNames::TypeName(type);
     const GUIReferences* references = guiReferences();

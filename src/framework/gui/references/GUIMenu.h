@@ -43,7 +43,7 @@ public:
     /// window; none when the class is not listed.
     template <class T>
     Engine::Task<Engine::Ref<T>> GetGuiAsync(Engine::Ref<Engine::Container> container) {
-        Engine::Ref<Engine::GameObject> instance = co_await LoadWindowAsync(typeid(T), std::move(container));
+        Engine::Ref<Engine::GameObject> instance = co_await LoadWindowAsync(&typeid(T), std::move(container));
         co_return instance ? instance->GetComponent<T>() : Engine::Ref<T>();
     }
 
@@ -53,7 +53,8 @@ protected:
     Engine::Ref<GUIModule> m_GuiModule;
 
 private:
-    Engine::Task<Engine::Ref<Engine::GameObject>> LoadWindowAsync(const std::type_info& type,
+    // Type descriptions live for the whole program, so the coroutine may keep a pointer to one.
+    Engine::Task<Engine::Ref<Engine::GameObject>> LoadWindowAsync(const std::type_info* windowType,
                                                                   Engine::Ref<Engine::Container> container);
     const GUIReferences* guiReferences();
 

@@ -56,7 +56,7 @@ TEST_F(CameraTest, TheMainCameraIsTheTaggedOneElseTheFirstEnabled) {
     EXPECT_FALSE(SceneCamera::main());
 }
 
-TEST_F(CameraTest, ABadPoseOnARendererIsAnErrorLineNotACrashAndAZeroScaleIsQuiet) {
+TEST_F(CameraTest, ANaNPoseOnARendererIsAnErrorLineAndAZeroScaleIsQuiet) {
     UseWindow(64, 64);
     Make("Eye", {0, 1, -5})->AddComponent<SceneCamera>();
     struct Case {
@@ -67,14 +67,19 @@ TEST_F(CameraTest, ABadPoseOnARendererIsAnErrorLineNotACrashAndAZeroScaleIsQuiet
     const float nan = std::numeric_limits<float>::quiet_NaN();
     for (const Case& c :
          {Case{"nan", {nan, 0, 0}, {1, 1, 1}, "not a number"}, Case{"flat", {0, 0, 0}, {1, 0, 1}, nullptr}}) {
+        // A zero scale is legal (things grow in from nothing): quiet, and nothing drawn.
         errors.clear();
         Ref<GameObject> crate = Make(c.name, c.position);
         crate->transform().SetLocalScale(c.scale);
         Ref<MeshRenderer> renderer = crate->AddComponent<MeshRenderer>();
         renderer->SetMesh(MeshBuilder().Box({0, 0, 0}, {1, 1, 1}, {1, 0, 0, 1}).Build(c.name), {New<Material>("Lit")});
         Frames(3, true);
-        ASSERT_EQ(errors.size(), c.error ? 1u : 0u) << c.name;
-        if (c.error) EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+        if (!c.error) {
+            EXPECT_TRUE(errors.empty()) << c.name << ": " << errors.front();
+        } else {
+            ASSERT_EQ(errors.size(), 1u) << c.name << " is reported once";
+            EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+        }
         Destroy(crate);
         Frames(1);
     }

@@ -1,13 +1,15 @@
 #include "../WorldFixture.h"
-#include "engine/platform/WindowImage.h"
 #include "engine/core/AllocationCounter.h"
+#include "engine/platform/WindowImage.h"
 #include "engine/world/Descendants.h"
 #include "engine/world/navigation/NavMeshAgent.h"
+#include "engine/world/navigation/OffMeshLink.h"
 #include "engine/world/physics/RagdollComponent.h"
 #include "engine/world/rendering/Lighting.h"
 #include "engine/world/rendering/SceneCamera.h"
 #include "engine/world/street/StreetBench.h"
 #include "engine/world/street/StreetDirector.h"
+#include "engine/world/street/StreetPictures.h"
 #include "engine/world/street/StreetZombie.h"
 
 #include <fmt/format.h>
@@ -92,6 +94,30 @@ TEST_F(StreetSceneTest, FiguresCrossTheBarriersJumpLink) {
     EXPECT_GE(crossed, 8);
 }
 
+TEST_F(StreetSceneTest, AnAgentCrossingByHandWaitsAtTheLinkUntilTold) {
+    // The first figure starts behind the barrier; it halts at the link with its ends in travel order.
+    Ref<StreetZombie> walker = director->zombies().front();
+    Ref<NavMeshAgent> agent = walker->GetComponent<NavMeshAgent>();
+    agent->SetAutoTraverseOffMeshLink(false);
+    int frames = 0;
+    while (!agent->isOnOffMeshLink() && frames++ < 1200) Frames(1);
+    ASSERT_TRUE(agent->isOnOffMeshLink());
+    std::optional<OffMeshLinkData> link = agent->currentOffMeshLinkData();
+    ASSERT_TRUE(link);
+    EXPECT_GT(link->startPos.z, link->endPos.z) << "it crosses towards the player";
+    ASSERT_TRUE(link->owner);
+    EXPECT_EQ(link->owner->gameObject().name(), "BarrierLink");
+    Vector3 waiting = walker->transform().position();
+    Frames(30);
+    EXPECT_TRUE(agent->isOnOffMeshLink());
+    EXPECT_NEAR(glm::length(walker->transform().position() - waiting), 0, 1e-3f) << "it waits";
+
+    agent->CompleteOffMeshLink();
+    Frames(60);
+    EXPECT_FALSE(agent->isOnOffMeshLink());
+    EXPECT_LT(walker->transform().position().z, link->endPos.z) << "and walks on from the far side";
+}
+
 TEST_F(StreetSceneTest, ARayFromTheCameraThatHitsABoneDropsTheFigure) {
     Frames(150);
     Ref<StreetZombie> target = director->NearestZombie();
@@ -106,27 +132,18 @@ TEST_F(StreetSceneTest, ARayFromTheCameraThatHitsABoneDropsTheFigure) {
 }
 
 TEST_F(StreetSceneTest, PicturesOfTheStreetByDayAndNightAndOfAFight) {
-    Frames(60);
-    Aim(player->transform().position() + Vector3(-0.05f, 0.05f, 1));
+    auto frames = [this](int count) { Frames(count); };
+    StreetPictures::Day(frames);
     WindowImage day = Shoot("world-street-day");
-    Lighting::Find("night")->Apply();
+    StreetPictures::Night(frames);
     WindowImage night = Shoot("world-street-night");
     EXPECT_LT(MeanBrightness(night), MeanBrightness(day) * 0.6) << "night is clearly darker";
-    Lighting::Find("day")->Apply();
 
-    // The fight: the first figures close, one falling, the rifle firing at the next.
-    Frames(1050);
-    Ref<StreetZombie> first = director->NearestZombie();
-    ASSERT_TRUE(first);
-    Aim(first->aimPoint());
-    director->Fire();
-    Frames(9);
-    Ref<StreetZombie> next = director->NearestZombie();
-    ASSERT_TRUE(next);
-    // Between the two, so the falling one and the next are both in sight.
-    Aim(next->aimPoint() * 0.8f + first->aimPoint() * 0.2f);
-    director->Fire({0.5f, 0.5f});
+    StreetPictures::Fight(frames);
     Shoot("world-fight");
+    int fallen = 0;
+    for (const Ref<StreetZombie>& zombie : director->zombies()) fallen += zombie->dead() ? 1 : 0;
+    EXPECT_EQ(fallen, 2) << "both shots hit";
 }
 
 TEST_F(StreetSceneTest, DISABLED_Bench) {

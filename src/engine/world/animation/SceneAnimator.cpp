@@ -1,0 +1,134 @@
+#include "engine/world/animation/SceneAnimator.h"
+
+#include <algorithm>
+
+#include "engine/animation/AnimationLibrary.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/Pose.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ResourceIndex.h"
+#include "engine/world/Descendants.h"
+
+namespace Engine {
+
+KELVO_REGISTER(SceneAnimator);
+
+namespace {
+
+std::vector<SceneAnimator*>& Playing() {
+    static std::vector<SceneAnimator*> playing;
+    return playing;
+}
+
+void JoinAnimationOnce() {
+    static bool joined = false;
+    if (joined) return;
+    joined = true;
+    // After the animation step has posed the skeletons, before hit colliders follow the bones.
+    Frame::Add(FramePhase::Animation, [] { SceneAnimator::PoseAll(); }, 50);
+}
+
+/// A content path with or without its extension, as a file.
+std::optional<std::filesystem::path> ContentFile(std::string_view path, std::string_view extension) {
+    std::string key(path);
+    if (key.ends_with(extension)) key.resize(key.size() - extension.size());
+    return ResourceIndex::Find(key, extension);
+}
+
+}  // namespace
+
+SceneAnimator::SceneAnimator() = default;
+SceneAnimator::~SceneAnimator() {
+    if (m_Animator) m_Animator->RemoveEventHandlers(this);
+}
+
+void SceneAnimator::Start() {
+    if (!m_Animator) Bind();
+}
+
+bool SceneAnimator::Bind() {
+    JoinAnimationOnce();
+    auto controllerFile = ContentFile(m_Controller, ".xml");
+    if (!controllerFile) {
+        Log::Error("#World# no animator controller at '{}' for '{}'", m_Controller, gameObject().name());
+        return false;
+    }
+    Ref<AnimatorController> controller = AnimatorController::Load(controllerFile->string());
+    if (!controller) return false;
+    auto modelFile = ContentFile(controller->model, ".gltf");
+    Ref<AnimationLibrary> library = modelFile ? AnimationLibrary::Load(modelFile->string()) : Ref<AnimationLibrary>();
+    if (!library) {
+        Log::Error("#World# no clips at '{}' for '{}'", controller->model, gameObject().name());
+        return false;
+    }
+    m_Animator = New<Animator>(controller, library);
+    m_Animator->enabled = isActiveAndEnabled();
+    m_Bones.clear();
+    for (const Bone& bone : m_Animator->skeleton()->bones()) {
+        Transform* found = FindDescendant(transform(), bone.name);
+        m_Bones.emplace_back(found);
+    }
+    return true;
+}
+
+void SceneAnimator::OnEnable() {
+    Playing().push_back(this);
+    if (m_Animator) m_Animator->enabled = true;
+}
+
+void SceneAnimator::OnDisable() {
+    std::erase(Playing(), this);
+    if (m_Animator) m_Animator->enabled = false;
+}
+
+void SceneAnimator::PoseAll() {
+    for (SceneAnimator* animator : Playing()) animator->PoseBones();
+}
+
+void SceneAnimator::PoseBones() {
+    if (!m_Animator) return;
+    const Pose& pose = m_Animator->pose();
+    size_t count = std::min(m_Bones.size(), static_cast<size_t>(pose.boneCount()));
+    for (size_t i = 0; i < count; ++i) {
+        if (!m_Bones[i]) continue;
+        // Each write marks the bone's subtree as moved; unchanged parts (most bones keep their length and
+        // scale) are left alone.
+        const BoneTransform& local = pose.local(static_cast<int>(i));
+        Transform& bone = *m_Bones[i];
+        if (bone.localPosition() != local.position) bone.SetLocalPosition(local.position);
+        if (bone.localRotation() != local.rotation) bone.SetLocalRotation(local.rotation);
+        if (bone.localScale() != local.scale) bone.SetLocalScale(local.scale);
+    }
+}
+
+void SceneAnimator::SetFloat(std::string_view name, float value) {
+    if (m_Animator) m_Animator->SetFloat(name, value);
+}
+
+void SceneAnimator::SetBool(std::string_view name, bool value) {
+    if (m_Animator) m_Animator->SetBool(name, value);
+}
+
+void SceneAnimator::SetTrigger(std::string_view name) {
+    if (m_Animator) m_Animator->SetTrigger(name);
+}
+
+void SceneAnimator::Play(std::string_view state, int layer, float normalizedTime) {
+    if (m_Animator) m_Animator->Play(state, layer, normalizedTime);
+}
+
+bool SceneAnimator::OnEvent(const std::string& name, std::function<void(std::string_view)> handler) {
+    if (!m_Animator) return false;
+    m_Animator->AddEventHandler(this, name, [handler = std::move(handler)](std::string_view text) { handler(text); });
+    return true;
+}
+
+std::string SceneAnimator::currentState(int layer) const {
+    return m_Animator ? std::string(m_Animator->GetCurrentStateInfo(layer).fullName) : std::string();
+}
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+#include "engine/world/street/StreetPictures.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/world/rendering/Lighting.h"
+#include "engine/world/street/StreetDirector.h"
+#include "engine/world/street/StreetZombie.h"
+
+namespace Engine {
+
+namespace {
+
+void Aim(const Vector3& at) {
+    if (Ref<GameObject> player = GameObject::Find("Player")) player->transform().LookAt(at);
+}
+
+void LookDownTheStreet() {
+    if (Ref<GameObject> player = GameObject::Find("Player"))
+        Aim(player->transform().position() + Vector3(-0.05f, 0.05f, 1));
+}
+
+}  // namespace
+
+Ref<Scene> StreetPictures::Open() {
+    Ref<Scene> scene = SceneManager::Load("scenes/test/street", LoadSceneMode::Single);
+    if (scene) SceneManager::SetActive(*scene);
+    return scene;
+}
+
+Ref<StreetDirector> StreetPictures::Director() {
+    Ref<GameObject> object = GameObject::Find("Director");
+    return object ? object->GetComponent<StreetDirector>() : Ref<StreetDirector>();
+}
+
+void StreetPictures::Day(const RunFrames& frames) {
+    frames(60);
+    LookDownTheStreet();
+    if (Ref<Lighting> day = Lighting::Find("day")) day->Apply();
+}
+
+void StreetPictures::Night(const RunFrames& frames) {
+    Day(frames);
+    if (Ref<Lighting> night = Lighting::Find("night")) night->Apply();
+}
+
+void StreetPictures::Fight(const RunFrames& frames) {
+    Day(frames);
+    // Long enough for the first figures to come close down the street.
+    frames(1050);
+    Ref<StreetDirector> director = Director();
+    Ref<StreetZombie> first = director ? director->NearestZombie() : Ref<StreetZombie>();
+    if (!first) return;
+    Aim(first->aimPoint());
+    director->Fire();
+    frames(9);
+    Ref<StreetZombie> next = director->NearestZombie();
+    if (!next) return;
+    // Between the two, so that the falling one and the next are both in sight.
+    Aim(next->aimPoint() * 0.8f + first->aimPoint() * 0.2f);
+    director->Fire();
+}
+
+}  // namespace Engine
