@@ -63,7 +63,6 @@ private:
     /// Where the list of window templates is read from.
     std::string m_GuiReferencesPath = "definitions/gui/GUI References";
     Engine::Ref<GUIReferences> m_GuiReferencesValue;
-    std::vector<Engine::AssetReference> m_LoadedAssets;
 };
 
 }  // namespace Tarnwick::Core
