@@ -112,17 +112,7 @@ TextLayout& Text::Layout() const {
         const float worldScale = glm::length(Vector3(rect.transform().localToWorldMatrix()[0]));
         settings.scale = std::max(0.01f, canvas ? worldScale : 1.0f);
     }
-    const TextSettings& now = m_Layout.settings();
-    const bool same = now.font == settings.font && now.fontSize == settings.fontSize &&
-                      now.richText == settings.richText && now.wordWrap == settings.wordWrap &&
-                      now.uppercase == settings.uppercase && now.horizontal == settings.horizontal &&
-                      now.vertical == settings.vertical && now.lineSpacing == settings.lineSpacing &&
-                      now.overflow == settings.overflow && now.autoSize == settings.autoSize &&
-                      now.minSize == settings.minSize && now.maxSize == settings.maxSize &&
-                      now.outlineWidth == settings.outlineWidth && now.outlineColor == settings.outlineColor &&
-                      now.shadowOffset == settings.shadowOffset && now.shadowColor == settings.shadowColor &&
-                      now.scale == settings.scale && now.box == settings.box;
-    if (!same) m_Layout.SetSettings(std::move(settings));
+    if (m_Layout.settings() != settings) m_Layout.SetSettings(std::move(settings));
     const bool bold = m_Bold && m_RichText;
     const size_t wanted = m_Text.size() + (bold ? 7 : 0);
     if (m_Layout.text().size() != wanted || m_Layout.text().compare(bold ? 3 : 0, m_Text.size(), m_Text) != 0)
