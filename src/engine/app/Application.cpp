@@ -77,7 +77,6 @@ bool Application::OpenWindow() {
     if (!m_Window) return false;
     InputSystem::Install();
     InputSystem::SetScreenSize(m_Window->DrawableSize());
-    InputSystem::SetDpi(m_Window->Dpi());
     m_Window->Resized.Add(m_Window.get(), [](Vector2Int size) { InputSystem::SetScreenSize(size); });
     WorldRendering::SetWindow(m_Window);
     return true;
