@@ -1,0 +1,139 @@
+#include <fstream>
+
+#include "LocalizationFixture.h"
+#include "engine/tasks/Wait.h"
+#include "framework/core/formatting/NumberFormatting.h"
+
+namespace FrameworkTests {
+using namespace Tarnwick::Core;
+using Engine::New;
+using Engine::Ref;
+
+TEST_F(LocalizationTest, StartsInTheDeviceLanguageAndAnswersBothTables) {
+    SetLocale("DE", "AT");
+    auto module = MakeModule();
+    EXPECT_EQ(module->Localize("ID_Ok"), "ID_Ok");  // nothing loaded yet
+    EXPECT_EQ(CountLines("Critical Localizations are not loaded yet!"), 1u);
+    module->Init(*manager);
+    ASSERT_TRUE(module->waitForSystemFont.IsDone());
+    EXPECT_EQ(module->currentLanguage->name, "de");
+    EXPECT_EQ(module->Localize("ID_Retry"), "Wiederholen");  // critical texts answer before the file is read
+    RunUntil([&] { return module->waitForInit.IsDone(); });
+    ASSERT_TRUE(module->waitForInit.task().Result());
+    EXPECT_TRUE(module->WasInitialized());
+    EXPECT_EQ(changes, std::vector<std::string>{"de"});
+
+    EXPECT_EQ(module->Localize("ID_Hello"), "Hallo");
+    EXPECT_EQ(module->Localize("ID_DownloadRequiredToEnterMission"),
+              "Für diese Mission muss {0} heruntergeladen werden.\nJetzt herunterladen?");
+    EXPECT_EQ(module->Localize("ID_Nothing"), "ID_Nothing");
+    EXPECT_EQ(module->Localize(""), "");
+    EXPECT_EQ(CountLines("Please wait"), 0u);
+    EXPECT_EQ(module->LocalizeFormat("ID_XHoursYMinutesShort", {3, 5}), "3 Std. 5 Min.");
+    EXPECT_EQ(NumberFormatting::FormatTimeShort(90, *module), "1 Min.");
+
+    // The default font serves the shared fall-backs, then the language's own font.
+    ASSERT_TRUE(module->defaultFont());
+    ASSERT_EQ(module->defaultFont()->fallbacks().size(), 2u);
+    EXPECT_EQ(module->defaultFont()->fallbacks()[1]->name(), module->currentLanguage->LoadFont()->name());
+    module->currentLanguage->UnloadFonts();
+}
+
+TEST_F(LocalizationTest, UnknownLocaleFallsBackToTheFirstLanguage) {
+    SetLocale("xx", "YY");
+    auto module = StartModule();
+    EXPECT_EQ(module->currentLanguage->name, "en");
+    EXPECT_EQ(module->Localize("ID_Hello"), "Hello");
+    EXPECT_EQ(module->defaultFont()->fallbacks().size(), 1u);  // the default language adds no font of its own
+}
+
+TEST_F(LocalizationTest, LanguageChangeTranslatesOneFrameLaterAndIsStored) {
+    auto module = StartModule();
+    ASSERT_EQ(module->currentLanguage->name, "en");
+    int raised = 0;
+    module->LanguageChanged.Add(module.get(), [&] { ++raised; });
+    changes.clear();
+
+    Engine::Task<bool> same = module->ChangeLanguageAsync(module->currentLanguage, true);
+    ASSERT_TRUE(same.IsDone());
+    EXPECT_FALSE(same.Result());
+
+    Engine::Task<bool> change = module->ChangeLanguageAsync(module->GetLanguageByName("de"), true);
+    RunUntil([&] { return change.IsDone(); });
+    ASSERT_TRUE(change.Result());
+    EXPECT_EQ(changes, std::vector<std::string>{"de"});
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(module->Localize("ID_Hello"), "Hallo");
+    EXPECT_EQ(persistence->Load<LocalizationDataRaw>().languageCode, "de");
+
+    // The choice wins over the device's language at the next start.
+    auto next = StartModule();
+    EXPECT_EQ(next->currentLanguage->name, "de");
+}
+
+TEST_F(LocalizationTest, ChangeBeforeStartOnlyStoresTheName) {
+    auto module = MakeModule();
+    module->ChangeLanguage("de", false);
+    EXPECT_EQ(persistence->Load<LocalizationDataRaw>().languageCode, "de");
+    module->ChangeLanguage("klingon", false);
+    EXPECT_EQ(persistence->Load<LocalizationDataRaw>().languageCode, "klingon");
+    // A stored name that is no selectable language is ignored: the device's language is used.
+    auto started = StartModule();
+    EXPECT_EQ(started->currentLanguage->name, "en");
+}
+
+TEST_F(LocalizationTest, QaLanguagesLeaveTheDefinitionsButTheCurrentLanguageStays) {
+    auto module = MakeModule();
+    persistence->Save(LocalizationDataRaw{"qa"});  // test languages are never found by name
+    module->Init(*manager);
+    RunUntil([&] { return module->waitForInit.IsDone(); });
+    const Ref<LanguagesDefinitions::Language> current = module->currentLanguage;
+    std::vector<std::string> names;
+    for (const auto& language : module->GetLanguages()) names.push_back(language->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"en", "de"}));
+    EXPECT_EQ(module->currentLanguage, current);
+    EXPECT_EQ(module->GetLanguages().size(), 2u);
+}
+
+TEST_F(LocalizationTest, MissingTranslationFileRefusesTheChange) {
+    auto module = StartModule();
+    auto broken = New<LanguagesDefinitions::Language>();
+    broken->name = "xx";
+    broken->textFile.key = "text/none.txt";
+    changes.clear();
+    Engine::Task<bool> change = module->ChangeLanguageAsync(broken, true);
+    RunUntil([&] { return change.IsDone(); });
+    EXPECT_FALSE(change.Result());
+    EXPECT_EQ(module->currentLanguage->name, "en");
+    EXPECT_EQ(module->Localize("ID_Hello"), "Hello");
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(persistence->Load<LocalizationDataRaw>().languageCode, "");
+}
+
+TEST_F(LocalizationTest, FormatThatDoesNotFitIsReturnedUnformatted) {
+    auto module = StartModule();
+    EXPECT_EQ(module->LocalizeFormat("ID_XDaysYHoursShort", {2}), "{0}d {1}h");
+    EXPECT_EQ(CountLines("does not fit"), 1u);
+    EXPECT_EQ(module->LocalizeFormat("Plain {{0}} {0}", {7}), "Plain {0} 7");
+}
+
+TEST_F(LocalizationTest, MissingDefinitionsFailTheWaits) {
+    Engine::ResourceIndex::SetRoots({FixtureRoot()});
+    auto module = MakeModule();
+    module->Init(*manager);
+    EXPECT_TRUE(module->waitForSystemFont.task().IsFaulted());
+    EXPECT_TRUE(module->waitForInit.task().IsFaulted());
+    EXPECT_FALSE(module->WasInitialized());
+    EXPECT_EQ(CountLines("Missing \"definitions/Language/Languages\" file inside project!"), 1u);
+}
+
+TEST_F(LocalizationTest, UnreadableStoredChoiceCountsAsNone) {
+    {
+        std::ofstream(scratch / "records.json") << "not json";
+    }
+    auto module = StartModule();
+    ASSERT_TRUE(module->currentLanguage);
+    EXPECT_EQ(module->currentLanguage->name, "en");
+}
+
+}  // namespace FrameworkTests
