@@ -65,21 +65,23 @@ std::u32string SystemFontManager::GetFilteredText(std::string_view input) const 
     return requested;
 }
 
-bool SystemFontManager::HasCharacter(const Engine::Font& font, char32_t c) {
-    if (font.HasCharacter(c)) return true;
-    return std::ranges::any_of(font.fallbacks(),
-                               [c](const Engine::Ref<Engine::Font>& fallback) { return fallback->HasCharacter(c); });
+bool SystemFontManager::HasCharacter(char32_t c) const {
+    if (m_SystemFont->HasCharacter(c)) return true;
+    // A device font counts only for the characters it was asked to serve, so the order of preference decides.
+    return std::ranges::any_of(m_LoadedFonts, [c](const auto& entry) {
+        return entry.second.tmpFontAsset && entry.second.characters.find(c) != std::u32string::npos;
+    });
 }
 
-std::u32string SystemFontManager::GetMissingChars(const Engine::Font& font, std::u32string_view requested) {
+std::u32string SystemFontManager::GetMissingChars(std::u32string_view requested) const {
     std::u32string missing;
     for (char32_t c : requested)
-        if (!HasCharacter(font, c)) missing.push_back(c);
+        if (!HasCharacter(c)) missing.push_back(c);
     return missing;
 }
 
 void SystemFontManager::PreloadText(std::string_view text) {
-    const std::u32string missing = GetMissingChars(*m_SystemFont, GetFilteredText(text));
+    const std::u32string missing = GetMissingChars(GetFilteredText(text));
     if (missing.empty()) return;
     Engine::Log::Info("Preloading \"{}\" .", Engine::Unicode::Encode(missing));
     std::u32string remaining = missing;
@@ -117,9 +119,11 @@ std::u32string SystemFontManager::LoadFont(const std::string& path, std::u32stri
     // The engine draws a glyph from its face when it is first shown, so the device font stays open.
     if (!record.tmpFontAsset) {
         record.tmpFontAsset = font;
+        record.characters.clear();
         m_SystemFont->fallbacks().push_back(font);
     }
     record.tmpFontAsset->AddCharacters(found);
+    record.characters += found;
     return missing;
 }
 

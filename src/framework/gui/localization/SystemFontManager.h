@@ -21,10 +21,11 @@ enum class TextureSize {
 };
 void Describe(Engine::EnumType<TextureSize>& type);
 
-/// A device font file opened for the system font, and the font made from it (none before its first use and
-/// after an unload).
+/// A device font file opened for the system font, the font made from it (none before its first use and after an
+/// unload) and the characters it was asked to serve.
 struct LoadedFont {
     Engine::Ref<Engine::Font> tmpFontAsset;
+    std::u32string characters;
 };
 
 /// Makes characters that no game font has showable: what the system font lacks is looked up in the device's own
@@ -49,8 +50,8 @@ public:
 private:
     void InitPriorityPaths();
     std::u32string GetFilteredText(std::string_view input) const;
-    static bool HasCharacter(const Engine::Font& font, char32_t c);
-    static std::u32string GetMissingChars(const Engine::Font& font, std::u32string_view requested);
+    bool HasCharacter(char32_t c) const;
+    std::u32string GetMissingChars(std::u32string_view requested) const;
     std::u32string LoadFont(const std::string& path, std::u32string_view requested);
     void RememberMissing(std::u32string_view missing);
 
