@@ -19,6 +19,8 @@ public:
     }
 
     const std::string& GetId() const { return m_LocalizationId; }
+    /// For texts made by code; takes effect at the next translation.
+    void SetId(std::string id) { m_LocalizationId = std::move(id); }
     /// Translates again at the next enabling.
     void SetDirty() { m_Dirty = true; }
     void MarkForRefresh() { SetDirty(); }
