@@ -101,8 +101,7 @@ bool LocalizationModule::InitCritical() {
         FailOpenWaits(std::string("missing ") + CriticalLocalizationPath);
         return false;
     }
-    if (!m_SystemFont && m_SystemFontReference.IsValidKey())
-        m_SystemFont = m_SystemFontReference.Load<Engine::Font>();
+    if (!m_SystemFont && m_SystemFontReference.IsValidKey()) m_SystemFont = m_SystemFontReference.Load<Engine::Font>();
     if (m_SystemFont)
         m_SystemFontManager =
             std::make_unique<SystemFontManager>(m_SystemFont, m_SamplingPointSize, m_AtlasPadding, m_TextureSize);
@@ -198,8 +197,8 @@ std::string LocalizationModule::Localize(std::string_view key) const {
         return m_CriticalLocalization->GetTranslation(key, languageName);
     const auto entry = m_Dictionary.find(std::string(key));
     if (!waitForInit.IsDone() && entry == m_Dictionary.end())
-        Engine::Log::Error("#Localization# Please wait for Localization initialization to use this function, key \"{}\"",
-                           key);
+        Engine::Log::Error(
+            "#Localization# Please wait for Localization initialization to use this function, key \"{}\"", key);
     if (key.empty()) return {};
     if (entry != m_Dictionary.end()) return TranslationFile::WithLineBreaks(entry->second);
     return std::string(key);

@@ -28,8 +28,9 @@ char32_t ToLower(char32_t c) {
 
 std::string CodePointList(std::u32string_view characters) {
     std::string list;
-    for (char32_t c : characters) list += c <= 0xFFFF ? fmt::format("U+{:04X} ", static_cast<uint32_t>(c))
-                                                     : fmt::format("U+{:08X} ", static_cast<uint32_t>(c));
+    for (char32_t c : characters)
+        list += c <= 0xFFFF ? fmt::format("U+{:04X} ", static_cast<uint32_t>(c))
+                            : fmt::format("U+{:08X} ", static_cast<uint32_t>(c));
     return list;
 }
 
@@ -47,9 +48,9 @@ SystemFontManager::SystemFontManager(Engine::Ref<Engine::Font> systemFont, int s
 }
 
 void SystemFontManager::InitPriorityPaths() {
-    m_FontsPriority = {"Roboto-Regular.ttf",          "NotoSansCJK-Regular.ttc",        "NotoNaskhArabic-Regular.ttf",
-                       "NotoNaskh-Regular.ttf",       "NotoSansDevanagari-Regular.otf", "NotoSansDevanagari-Regular.ttf",
-                       "DroidSans.ttf",               "NotoSansJP-Regular.otf",         "NotoSansHans-Regular.otf"};
+    m_FontsPriority = {"Roboto-Regular.ttf",    "NotoSansCJK-Regular.ttc",        "NotoNaskhArabic-Regular.ttf",
+                       "NotoNaskh-Regular.ttf", "NotoSansDevanagari-Regular.otf", "NotoSansDevanagari-Regular.ttf",
+                       "DroidSans.ttf",         "NotoSansJP-Regular.otf",         "NotoSansHans-Regular.otf"};
 }
 
 std::u32string SystemFontManager::GetFilteredText(std::string_view input) const {

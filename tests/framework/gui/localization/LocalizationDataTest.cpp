@@ -18,8 +18,9 @@ TEST(TranslationFileTest, ReadsEntriesAsWritten) {
         "# a heading\r\nID_A = Alpha\rID_Empty = \n\nID_Eq=NoBlanks\nID_Sum = 1 = one\nID_A = Again\n"
         " ID_Padded  =  both \nid_a = lower\nID_Braces = {0} of {1}\nID_Break = one\\ntwo");
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"ID_A", "Again"},      {"ID_Empty", ""},  {"ID_Sum", "1 = one"},          {" ID_Padded ", " both "},
-        {"id_a", "lower"},      {"ID_Braces", "{0} of {1}"}, {"ID_Break", "one\\ntwo"}};
+        {"ID_A", "Again"},         {"ID_Empty", ""},  {"ID_Sum", "1 = one"},
+        {" ID_Padded ", " both "}, {"id_a", "lower"}, {"ID_Braces", "{0} of {1}"},
+        {"ID_Break", "one\\ntwo"}};
     for (const auto& [key, value] : expected) {
         ASSERT_TRUE(entries.contains(key)) << key;
         EXPECT_EQ(entries.at(key), value) << key;
