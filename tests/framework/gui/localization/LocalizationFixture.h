@@ -6,11 +6,11 @@
 
 #include <unistd.h>
 
-#include "../../core/FrameworkFixture.h"
 #include "engine/assets/Assets.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/ResourceIndex.h"
+#include "framework/core/FrameworkFixture.h"
 #include "framework/core/assets/AssetsLoader.h"
 #include "framework/core/persistence/PersistenceModule.h"
 #include "framework/core/persistence/RecordStore.h"

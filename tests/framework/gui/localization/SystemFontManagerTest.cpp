@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include "../../core/FrameworkFixture.h"
 #include "engine/text/Font.h"
+#include "framework/core/FrameworkFixture.h"
 #include "framework/gui/localization/SystemFontManager.h"
 
 namespace FrameworkTests {
