@@ -1,6 +1,8 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <numeric>
+#include <tuple>
 
 #include "engine/scene/GameObject.h"
 #include "engine/text/FontLibrary.h"
@@ -146,12 +148,21 @@ std::string Text::LinkAt(Vector2 screen) {
 Ref<Texture> Text::texture() const { return UiTextures::GlyphPage(m_Page); }
 
 void Text::PopulateMesh(UiMesh& mesh) {
-    const TextGeometry& laidOut = Layout().geometry();
-    m_Page = laidOut.quads.empty() ? 0 : laidOut.quads.front().page;
+    const std::vector<GlyphQuad>& quads = Layout().geometry().quads;
+    // Shadows stay under outlines under faces; within a layer, glyphs from one atlas page go together so that a
+    // text spread over pages costs a part a page.
+    m_Order.resize(quads.size());
+    std::iota(m_Order.begin(), m_Order.end(), 0);
+    std::sort(m_Order.begin(), m_Order.end(), [&](int a, int b) {
+        const GlyphQuad &first = quads[static_cast<size_t>(a)], &second = quads[static_cast<size_t>(b)];
+        return std::tie(first.layer, first.page, a) < std::tie(second.layer, second.page, b);
+    });
+    m_Page = quads.empty() ? 0 : quads[static_cast<size_t>(m_Order.front())].page;
     const Color tint = color();
-    for (const GlyphQuad& quad : laidOut.quads) {
-        // One texture a graphic: glyphs of a later page wait for a text of their own.
-        if (quad.page != m_Page) continue;
+    int page = -1;
+    for (int index : m_Order) {
+        const GlyphQuad& quad = quads[static_cast<size_t>(index)];
+        if (quad.page != page) mesh.BeginPart(UiTextures::GlyphPage(page = quad.page));
         // Pages store their first row first; texture coordinates here grow upwards.
         const Vector2 uvLow(quad.uv.xMin(), quad.uv.yMax()), uvHigh(quad.uv.xMax(), quad.uv.yMin());
         mesh.AddQuad(quad.rect.position(), quad.rect.position() + quad.rect.size(), uvLow, uvHigh, quad.color * tint);

@@ -80,12 +80,33 @@ public:
     void Construct(Engine::Ref<Tarnwick::Core::GUIMenu> menu) { injectedMenu = std::move(menu); }
     Engine::Ref<Tarnwick::Core::GUIMenu> injectedMenu;
 };
+/// A window class that neither the scene nor the template list has.
+class MissingDialog : public ProbeOf<Tarnwick::Core::GUIDialog> {
+public:
+    static void Describe(Engine::Type<MissingDialog>& type) {
+        type.Name("FrameworkTests::MissingDialog").Base<Tarnwick::Core::GUIDialog>();
+    }
+};
 class ProbeTabbedDialog : public Tarnwick::Core::GUIDialogWithTabs {
 public:
     static void Describe(Engine::Type<ProbeTabbedDialog>& type) {
         type.Name("FrameworkTests::ProbeTabbedDialog").Base<Tarnwick::Core::GUIDialogWithTabs>();
     }
     using GUIDialogWithTabs::SetCurrentIndex;
+    Engine::Ref<Tarnwick::Core::GUIDialogTab> Tab(int index) const {
+        return gameObject()
+            .transform()
+            .Find("Tab " + std::to_string(index))
+            ->gameObject()
+            .GetComponent<Tarnwick::Core::GUIDialogTab>();
+    }
+    Engine::Ref<Engine::Button> TabButton(int index) const {
+        return gameObject()
+            .transform()
+            .Find("Button " + std::to_string(index))
+            ->gameObject()
+            .GetComponent<Engine::Button>();
+    }
 };
 class ProbeOverlay : public ProbeOf<Tarnwick::Core::GUIOverlay> {
 public:

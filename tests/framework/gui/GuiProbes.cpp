@@ -10,5 +10,6 @@ KELVO_REGISTER(ProbeTabbedDialog);
 KELVO_REGISTER(ProbeOverlay);
 KELVO_REGISTER(ProbeWidget);
 KELVO_REGISTER(StuckAnimator);
+KELVO_REGISTER(MissingDialog);
 
 }  // namespace FrameworkTests

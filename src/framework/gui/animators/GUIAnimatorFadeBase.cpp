@@ -13,8 +13,12 @@ KELVO_REGISTER(GUIAnimatorFadeBase);
 KELVO_REGISTER(GUIAnimatorFade);
 KELVO_REGISTER(GUIAnimatorSimpleFade);
 
-void GUIAnimatorFadeBase::Awake() {
+void GUIAnimatorFadeBase::Awake() { group(); }
+
+Engine::CanvasGroup& GUIAnimatorFadeBase::group() {
+    // An animator may be asked for an end state before its object was ever active.
     if (!m_CanvasGroup) m_CanvasGroup = GetComponent<Engine::CanvasGroup>();
+    return *m_CanvasGroup;
 }
 
 void GUIAnimatorFadeBase::AnimateShow() {
@@ -38,7 +42,7 @@ Engine::Task<> GUIAnimatorFadeBase::ShowWorker() {
     SetInteractable(false);
     while (m_Fade < 1) {
         m_Fade = std::clamp(m_Fade + Step(m_FadeInTime), 0.f, 1.f);
-        m_CanvasGroup->SetAlpha(m_Fade);
+        group().SetAlpha(m_Fade);
         co_await Engine::Wait::NextFrame();
     }
     SetInteractable(true);
@@ -51,9 +55,9 @@ Engine::Task<> GUIAnimatorFadeBase::HideWorker() {
     while (m_Fade > 0) {
         const float step = Step(m_FadeOutTime);
         m_Fade = std::clamp(m_Fade - step, 0.f, 1.f);
-        const float alpha = m_CanvasGroup->alpha();
+        const float alpha = group().alpha();
         if (m_Fade <= alpha) {
-            m_CanvasGroup->SetAlpha(m_Fade);
+            group().SetAlpha(m_Fade);
             co_await Engine::Wait::NextFrame();
             continue;
         }
@@ -68,7 +72,7 @@ Engine::Task<> GUIAnimatorFadeBase::HideWorker() {
 void GUIAnimatorFadeBase::EndShowAnimation() {
     StopAllRoutines();
     m_Fade = 1;
-    m_CanvasGroup->SetAlpha(1);
+    group().SetAlpha(1);
     SetInteractable(true);
     m_IsBusy = false;
 }
@@ -76,7 +80,7 @@ void GUIAnimatorFadeBase::EndShowAnimation() {
 void GUIAnimatorFadeBase::EndHideAnimation() {
     StopAllRoutines();
     m_Fade = 0;
-    m_CanvasGroup->SetAlpha(0);
+    group().SetAlpha(0);
     SetInteractable(false);
     m_IsBusy = false;
     SetObjectActive(false);
@@ -85,14 +89,14 @@ void GUIAnimatorFadeBase::EndHideAnimation() {
 void GUIAnimatorFadeBase::InstantEndState(bool show) {
     StopAllRoutines();
     m_Fade = show ? 1.f : 0.f;
-    m_CanvasGroup->SetAlpha(m_Fade);
+    group().SetAlpha(m_Fade);
     SetInteractable(show);
     m_IsBusy = false;
     SetObjectActive(show);
 }
 
 void GUIAnimatorFadeBase::SetInteractable(bool interactable) {
-    if (setsInteractable()) m_CanvasGroup->SetInteractable(interactable);
+    if (setsInteractable()) group().SetInteractable(interactable);
 }
 
 void GUIAnimatorFadeBase::SetObjectActive(bool active) {

@@ -41,6 +41,7 @@ private:
     void SetInteractable(bool interactable);
     void SetObjectActive(bool active);
     static float Step(float seconds);
+    Engine::CanvasGroup& group();
 
     Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
     float m_FadeInTime = 0.15f;

@@ -52,7 +52,7 @@ Engine::Ref<GUIWindow> GUIMenu::GetExistingWindow(const std::type_info& type) co
 
 const GUIReferences* GUIMenu::guiReferences() {
     if (!m_GuiReferencesValue)
-        m_GuiReferencesValue = Engine::DefinitionAssets::Load<GUIReferences>(GUIReferences::kPath);
+        m_GuiReferencesValue = Engine::DefinitionAssets::Load<GUIReferences>(m_GuiReferencesPath);
     return m_GuiReferencesValue.get();
 }
 

@@ -22,7 +22,9 @@ class GUIReference;
 class GUIMenu : public Engine::Component {
 public:
     static void Describe(Engine::Type<GUIMenu>& type) {
-        type.Name("Tarnwick::Core::GUIMenu").Base<Engine::Component>();
+        type.Name("Tarnwick::Core::GUIMenu")
+            .Base<Engine::Component>()
+            .Field("guiReferences", &GUIMenu::m_GuiReferencesPath);
     }
     void Construct(Engine::Ref<GUIModule> guiModule) { m_GuiModule = std::move(guiModule); }
 
@@ -57,6 +59,8 @@ private:
 
     Engine::Weak<Engine::Container> m_Container;
     std::vector<Engine::Weak<GUIWindow>> m_Windows;
+    /// Where the list of window templates is read from.
+    std::string m_GuiReferencesPath = "definitions/gui/GUI References";
     Engine::Ref<GUIReferences> m_GuiReferencesValue;
     std::vector<Engine::AssetReference> m_LoadedAssets;
 };

@@ -11,8 +11,6 @@ namespace Tarnwick::Core {
 /// The windows that are not part of any scene: each class named with the template to load for it.
 class GUIReferences : public Engine::DataAsset {
 public:
-    static constexpr const char* kPath = "definitions/gui/GUI References";
-
     struct WindowReference {
         static void Describe(Engine::Type<WindowReference>& type) {
             type.Name("Tarnwick::Core::GUIReferences::WindowReference")

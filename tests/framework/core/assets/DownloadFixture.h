@@ -12,7 +12,6 @@
 #include "framework/core/FrameworkFixture.h"
 #include "framework/core/assets/AssetsLoader.h"
 #include "framework/core/events/EventAggregator.h"
-#include "local/phone/PhoneDevice.h"
 
 namespace DownloadTesting {
 
@@ -33,6 +32,23 @@ struct PackSize : Engine::SizeData {
     bool stored = false;
 };
 
+/// A device whose network, storage and sleep timeout the test sets and reads.
+class TestDevice : public Engine::Object, public Tarnwick::Core::IDeviceState {
+public:
+    Tarnwick::Core::NetworkReachability reachability() const override { return m_Reachability; }
+    int32_t freeMegabytes() const override { return m_FreeMegabytes; }
+    void SetSleepTimeout(int32_t seconds) override { m_SleepTimeout = seconds; }
+    void SetReachability(Tarnwick::Core::NetworkReachability reachability) { m_Reachability = reachability; }
+    void SetFreeMegabytes(int32_t megabytes) { m_FreeMegabytes = megabytes; }
+    int32_t sleepTimeout() const { return m_SleepTimeout; }
+
+private:
+    Tarnwick::Core::NetworkReachability m_Reachability =
+        Tarnwick::Core::NetworkReachability::ReachableViaLocalAreaNetwork;
+    int32_t m_FreeMegabytes = 16 * 1024;
+    int32_t m_SleepTimeout = -2;
+};
+
 /// A loader with its bus, a remote folder of bundles served by file copies of 1000 bytes a frame, a cache and
 /// a device stand-in, all fresh for each test. Every published download event is kept.
 class DownloadTest : public FrameworkTests::FrameworkTest {
@@ -45,7 +61,7 @@ protected:
         std::filesystem::create_directories(root / "remote");
         Engine::Assets::ResetForTests();
         Engine::Assets::Initialize({{}, root / "cache", Engine::New<Engine::FileDownloader>(1000)});
-        device = Engine::New<Kelvo::Local::PhoneDevice>();
+        device = Engine::New<TestDevice>();
         Tarnwick::Core::DeviceState::Install(device);
         bus = Engine::New<Tarnwick::Core::EventAggregator>();
         loader = Engine::New<Tarnwick::Core::AssetsLoader>();
@@ -99,7 +115,7 @@ protected:
     }
 
     std::filesystem::path root;
-    Engine::Ref<Kelvo::Local::PhoneDevice> device;
+    Engine::Ref<TestDevice> device;
     Engine::Ref<Tarnwick::Core::EventAggregator> bus;
     Engine::Ref<Tarnwick::Core::AssetsLoader> loader;
     std::vector<Engine::Ref<Engine::Object>> published;

@@ -1,0 +1,57 @@
+#include "framework/gui/scroll/GUIPooledGrid.h"
+
+#include <algorithm>
+
+namespace Tarnwick::Core {
+using Engine::RectTransform;
+using Engine::Vector2;
+
+KELVO_REGISTER(GUIPooledGrid);
+
+void GUIPooledGrid::Initialize(int count, PooledItem getter, FreeItem freer) {
+    MakeEmpty();
+    m_NumberOfItems = count;
+    m_GetItem = std::move(getter);
+    m_FreeItem = std::move(freer);
+    GUIPooledLayout::Initialize();
+}
+
+void GUIPooledGrid::InitializeSizes() {
+    const int lines = (m_NumberOfItems + grouped() - 1) / grouped();
+    const float line = vertical() ? m_ItemHeight : m_ItemWidth;
+    SetContentLength(vertical(), m_TopLeftOffset + static_cast<float>(lines) * line + m_BottomRightOffset,
+                     m_CenterPivot);
+}
+
+void GUIPooledGrid::SetItemSizeAndPosition(RectTransform& item, int index) {
+    const int g = grouped();
+    const float line = static_cast<float>(index / g);
+    const float at = static_cast<float>(index % g);
+    const float f = 1.0f / static_cast<float>(g);
+    auto clamp = [](float value) { return std::clamp(value, 0.0f, 1.0f); };
+    if (vertical()) {
+        item.SetAnchors({clamp(f * at), 1}, {clamp(f * at + f), 1});
+        const float top = -(m_TopLeftOffset + m_ItemHeight * line);
+        item.SetOffsetMin({0, top - m_ItemHeight});
+        item.SetOffsetMax({0, top});
+    } else {
+        const float high = clamp(f * (static_cast<float>(g) - at));
+        item.SetAnchors({0, clamp(high - f)}, {0, high});
+        const float left = m_TopLeftOffset + m_ItemWidth * line;
+        item.SetOffsetMin({left, 0});
+        item.SetOffsetMax({left + m_ItemWidth, 0});
+    }
+}
+
+void GUIPooledGrid::ForceResizeContent() {
+    if (m_NumberOfItems == 0) return;
+    const Vector2 before = rectTransform().offsetMin();
+    InitializeSizes();
+    const Vector2 shift = before - rectTransform().offsetMin();
+    const Vector2 along = vertical() ? Vector2(0, shift.y) : Vector2(shift.x, 0);
+    rectTransform().SetOffsetMin(rectTransform().offsetMin() + along);
+    rectTransform().SetOffsetMax(rectTransform().offsetMax() + along);
+    ForceChangePosition();
+}
+
+}  // namespace Tarnwick::Core

@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/InputSystem.h"
+#include "engine/input/Screen.h"
+
+namespace Engine {
+
+TEST(ScreenTest, SafeAreaIsTheWholeScreenUntilADeviceReportsOne) {
+    InputSystem::SetScreenSize({1080, 2340});
+    const Rect whole = Screen::safeArea();
+    EXPECT_EQ(whole.x, 0);
+    EXPECT_EQ(whole.width, 1080);
+    EXPECT_EQ(whole.height, 2340);
+    Screen::SetSafeArea(Rect{0, 60, 1080, 2200});
+    EXPECT_EQ(Screen::safeArea().y, 60);
+    EXPECT_EQ(Screen::safeArea().height, 2200);
+    Screen::SetSafeArea(std::nullopt);
+    EXPECT_EQ(Screen::safeArea().height, 2340);
+}
+
+}  // namespace Engine
