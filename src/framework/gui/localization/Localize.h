@@ -15,7 +15,9 @@ class LocalizationModule;
 class Localize : public Engine::Component {
 public:
     static void Describe(Engine::Type<Localize>& type) {
-        type.Name("Tarnwick::Core::Localize").Base<Engine::Component>().Field("id", &Localize::m_LocalizationId);
+        type.Name("Tarnwick::Core::Localize")
+            .Base<Engine::Component>()
+            .Field("localizationId", &Localize::m_LocalizationId);
     }
 
     const std::string& GetId() const { return m_LocalizationId; }
