@@ -35,8 +35,6 @@ void AppendFallback(const Engine::Ref<Engine::Font>& font, const Engine::Ref<Eng
 
 }  // namespace
 
-LocalizationModule::LocalizationModule() { TextAsset::RegisterLoaders(); }
-
 void LocalizationModule::Construct(Engine::Ref<AssetsLoader> assetsLoader,
                                    Engine::Ref<PersistenceModule> persistenceModule) {
     m_AssetsLoader = std::move(assetsLoader);
@@ -45,7 +43,7 @@ void LocalizationModule::Construct(Engine::Ref<AssetsLoader> assetsLoader,
     waitForSystemFont = Engine::Completion<bool>();
 }
 
-void LocalizationModule::Init(ModuleManager& moduleManager) { m_Start = StartAsync(moduleManager); }
+void LocalizationModule::Init(ModuleManager& moduleManager) { m_Start = StartAsync(&moduleManager); }
 
 void LocalizationModule::LoadStoredChoice() {
     // A stored choice that does not read counts as no choice.
@@ -57,8 +55,9 @@ void LocalizationModule::LoadStoredChoice() {
     }
 }
 
-Engine::Task<void> LocalizationModule::StartAsync(ModuleManager& moduleManager) {
+Engine::Task<void> LocalizationModule::StartAsync(ModuleManager* moduleManager) {
     try {
+        TextAsset::RegisterLoaders();
         LoadStoredChoice();
         m_Definition = Engine::DefinitionAssets::Load<LanguagesDefinitions>(LanguagesPath);
         if (!m_Definition) {
@@ -81,7 +80,7 @@ Engine::Task<void> LocalizationModule::StartAsync(ModuleManager& moduleManager) 
         Engine::Log::Info("#Localization# Setting initial language \"{}\"", currentLanguage->name);
         co_await SetLanguage({}, currentLanguage, true);
         PreloadSystemFontWithLanguages();
-        BaseModule::Init(moduleManager);
+        BaseModule::Init(*moduleManager);
     } catch (const std::exception& error) {
         Engine::Log::Exception(error, "starting the localization module");
         FailOpenWaits(error.what());

@@ -44,7 +44,6 @@ public:
             .Field("textureSize", &LocalizationModule::m_TextureSize)
             .Field("systemFontReference", &LocalizationModule::m_SystemFontReference);
     }
-    LocalizationModule();
     void Construct(Engine::Ref<AssetsLoader> assetsLoader, Engine::Ref<PersistenceModule> persistenceModule);
     void Init(ModuleManager& moduleManager) override;
 
@@ -94,7 +93,7 @@ public:
 
 private:
     void OnDestroy() override;
-    Engine::Task<void> StartAsync(ModuleManager& moduleManager);
+    Engine::Task<void> StartAsync(ModuleManager* moduleManager);
     bool InitCritical();
     Engine::Ref<Language> GetStartLanguage() const;
     Engine::Task<std::vector<std::string>> AdditionalAssets();
