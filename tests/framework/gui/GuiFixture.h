@@ -2,10 +2,10 @@
 #include <map>
 #include <string>
 
-#include "../core/FrameworkFixture.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/core/FrameworkFixture.h"
 #include "framework/core/startup/Core.h"
 #include "framework/core/startup/ModuleManager.h"
 #include "framework/gui/localization/GameLocalization.h"
