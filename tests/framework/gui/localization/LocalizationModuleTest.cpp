@@ -14,14 +14,24 @@ TEST_F(LocalizationTest, StartsInTheDeviceLanguageAndAnswersBothTables) {
     auto module = MakeModule();
     EXPECT_EQ(module->Localize("ID_Ok"), "ID_Ok");  // nothing loaded yet
     EXPECT_EQ(CountLines("Critical Localizations are not loaded yet!"), 1u);
+    bool initDoneAtEvent = true;
+    int frameOfEvent = -1;
+    const int startFrame = Engine::Time::frameCount();
+    module->LanguageChanged.Add(module.get(), [&] {
+        initDoneAtEvent = module->waitForInit.IsDone();
+        frameOfEvent = Engine::Time::frameCount() - startFrame;
+    });
     module->Init(*manager);
     ASSERT_TRUE(module->waitForSystemFont.IsDone());
+    EXPECT_TRUE(changes.empty());  // the translations are parsed now, the event follows a frame later
     EXPECT_EQ(module->currentLanguage->name, "de");
     EXPECT_EQ(module->Localize("ID_Retry"), "Wiederholen");  // critical texts answer before the file is read
     RunUntil([&] { return module->waitForInit.IsDone(); });
     ASSERT_TRUE(module->waitForInit.task().Result());
     EXPECT_TRUE(module->WasInitialized());
     EXPECT_EQ(changes, std::vector<std::string>{"de"});
+    EXPECT_FALSE(initDoneAtEvent);
+    EXPECT_EQ(frameOfEvent, 1);
 
     EXPECT_EQ(module->Localize("ID_Hello"), "Hallo");
     EXPECT_EQ(module->Localize("ID_DownloadRequiredToEnterMission"),
