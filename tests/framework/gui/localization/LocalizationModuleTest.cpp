@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "LocalizationFixture.h"
+#include "engine/assets/Catalog.h"
 #include "engine/tasks/Wait.h"
 #include "framework/core/formatting/NumberFormatting.h"
 
@@ -144,6 +145,72 @@ TEST_F(LocalizationTest, UnreadableStoredChoiceCountsAsNone) {
     auto module = StartModule();
     ASSERT_TRUE(module->currentLanguage);
     EXPECT_EQ(module->currentLanguage->name, "en");
+}
+
+}  // namespace FrameworkTests
+
+namespace FrameworkTests {
+
+/// A language whose translation file is a remote bundle, not yet on the device.
+class RemoteLanguageTest : public LocalizationTest {
+protected:
+    Ref<LanguagesDefinitions::Language> RemoteLanguage() {
+        std::filesystem::create_directories(scratch / "remote");
+        std::ofstream(scratch / "remote" / "xx.bundle", std::ios::binary) << "ID_Hello = Remote hello\n";
+        std::string error;
+        auto catalog = Engine::Catalog::Parse(R"({"bundles":[{"name":"xx","url":"xx.bundle","size":24,"hash":"h1"}],)"
+                                              R"("entries":[{"key":"text/xx.txt","type":"text","bundle":"xx"}]})",
+                                              "file://" + (scratch / "remote").string() + "/", error);
+        EXPECT_TRUE(error.empty()) << error;
+        Engine::Assets::AddCatalog(catalog);
+        auto language = New<LanguagesDefinitions::Language>();
+        language->name = "xx";
+        language->textFile.key = "text/xx.txt";
+        return language;
+    }
+    Engine::Task<bool> Change(const Ref<LocalizationModule>& module, const Ref<LanguagesDefinitions::Language>& to,
+                              bool forced) {
+        Engine::Task<bool> change = module->ChangeLanguageAsync(to, forced);
+        RunUntil([&] { return change.IsDone(); }, 400);
+        return change;
+    }
+};
+
+TEST_F(RemoteLanguageTest, ARefusedDownloadChangesNothing) {
+    auto module = StartModule();
+    std::vector<std::string> questions;
+    Engine::Disposable answers = core->eventAggregator()->Subscribe<AssetsLoader::AssetDownloadEvent>(
+        [&](const Ref<AssetsLoader::AssetDownloadEvent>& question) {
+            questions.push_back(question->dialogTextId());
+            if (question->askUser()) question->Cancel();
+        });
+    changes.clear();
+    Engine::Task<bool> change = Change(module, RemoteLanguage(), false);
+    ASSERT_TRUE(change.IsDone());
+    EXPECT_FALSE(change.Result());
+    EXPECT_EQ(questions, std::vector<std::string>{"ID_DownloadRequiredToChangeLanguage"});
+    EXPECT_EQ(module->currentLanguage->name, "en");
+    EXPECT_EQ(module->Localize("ID_Hello"), "Hello");
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(persistence->Load<LocalizationDataRaw>().languageCode, "");
+}
+
+TEST_F(RemoteLanguageTest, AForcedChangeDownloadsWithoutAsking) {
+    auto module = StartModule();
+    int asked = 0;
+    Engine::Disposable answers = core->eventAggregator()->Subscribe<AssetsLoader::AssetDownloadEvent>(
+        [&](const Ref<AssetsLoader::AssetDownloadEvent>& question) {
+            if (question->askUser()) {
+                ++asked;
+                question->Cancel();
+            }
+        });
+    Engine::Task<bool> change = Change(module, RemoteLanguage(), true);
+    ASSERT_TRUE(change.IsDone());
+    EXPECT_TRUE(change.Result());
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(module->Localize("ID_Hello"), "Remote hello");
+    EXPECT_EQ(persistence->Load<LocalizationDataRaw>().languageCode, "xx");
 }
 
 }  // namespace FrameworkTests
