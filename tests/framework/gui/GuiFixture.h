@@ -8,6 +8,7 @@
 #include "framework/core/FrameworkFixture.h"
 #include "framework/core/startup/Core.h"
 #include "framework/core/startup/ModuleManager.h"
+#include "framework/gui/localization/GameLocalization.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/tabs/GUIDialogWithTabs.h"
@@ -172,12 +173,16 @@ protected:
         gui = holder->AddComponent<Tarnwick::Core::GUIModule>();
         gui->Construct(core);
         gui->Init(*manager);
+        localization = std::make_unique<GameLocalization>(*holder, core, *manager, loop,
+                                                          FixtureRoot().parent_path().parent_path() / "content");
+        Engine::Container::project().Bind(localization->module);
         Engine::Container::project().Bind(gui);
         Engine::Container::project().Bind(core->eventAggregator());
         Engine::SceneManager::DontDestroyOnLoad(*holder);
     }
     void TearDown() override {
         gui->Dispose();
+        localization.reset();
         Engine::Time::SetTimeScale(1);
         Engine::InputSystem::Reset();
         FrameworkTest::TearDown();
@@ -212,6 +217,7 @@ protected:
 
     Engine::Ref<Tarnwick::Core::Core> core;
     Engine::Ref<Tarnwick::Core::GUIModule> gui;
+    std::unique_ptr<GameLocalization> localization;
 };
 
 }  // namespace FrameworkTests

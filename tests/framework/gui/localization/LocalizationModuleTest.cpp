@@ -1,0 +1,216 @@
+#include <fstream>
+
+#include "LocalizationFixture.h"
+#include "engine/assets/Catalog.h"
+#include "engine/tasks/Wait.h"
+#include "framework/core/formatting/NumberFormatting.h"
+
+namespace FrameworkTests {
+using namespace Tarnwick::Core;
+using Engine::New;
+using Engine::Ref;
+
+TEST_F(LocalizationTest, StartsInTheDeviceLanguageAndAnswersBothTables) {
+    SetLocale("DE", "AT");
+    auto module = MakeModule();
+    EXPECT_EQ(module->Localize("ID_Ok"), "ID_Ok");  // nothing loaded yet
+    EXPECT_EQ(CountLines("Critical Localizations are not loaded yet!"), 1u);
+    bool initDoneAtEvent = true;
+    int frameOfEvent = -1;
+    const int startFrame = Engine::Time::frameCount();
+    module->LanguageChanged.Add(module.get(), [&] {
+        initDoneAtEvent = module->waitForInit.IsDone();
+        frameOfEvent = Engine::Time::frameCount() - startFrame;
+    });
+    module->Init(*manager);
+    ASSERT_TRUE(module->waitForSystemFont.IsDone());
+    EXPECT_TRUE(changes.empty());  // the translations are parsed now, the event follows a frame later
+    EXPECT_EQ(module->currentLanguage->name, "de");
+    EXPECT_EQ(module->Localize("ID_Retry"), "Wiederholen");  // critical texts answer before the file is read
+    RunUntil([&] { return module->waitForInit.IsDone(); });
+    ASSERT_TRUE(module->waitForInit.task().Result());
+    EXPECT_TRUE(module->WasInitialized());
+    EXPECT_EQ(changes, std::vector<std::string>{"de"});
+    EXPECT_FALSE(initDoneAtEvent);
+    EXPECT_EQ(frameOfEvent, 1);
+
+    EXPECT_EQ(module->Localize("ID_Hello"), "Hallo");
+    EXPECT_EQ(module->Localize("ID_DownloadRequiredToEnterMission"),
+              "Für diese Mission muss {0} heruntergeladen werden.\nJetzt herunterladen?");
+    EXPECT_EQ(module->Localize("ID_Nothing"), "ID_Nothing");
+    EXPECT_EQ(module->Localize(""), "");
+    EXPECT_EQ(CountLines("Please wait"), 0u);
+    EXPECT_EQ(module->LocalizeFormat("ID_XHoursYMinutesShort", {3, 5}), "3 Std. 5 Min.");
+    EXPECT_EQ(NumberFormatting::FormatTimeShort(90, *module), "1 Min.");
+
+    // The default font serves the shared fall-backs, then the language's own font.
+    ASSERT_TRUE(module->defaultFont());
+    ASSERT_EQ(module->defaultFont()->fallbacks().size(), 2u);
+    EXPECT_EQ(module->defaultFont()->fallbacks()[1]->name(), module->currentLanguage->LoadFont()->name());
+    module->currentLanguage->UnloadFonts();
+}
+
+TEST_F(LocalizationTest, UnknownLocaleFallsBackToTheFirstLanguage) {
+    SetLocale("xx", "YY");
+    auto module = StartModule();
+    EXPECT_EQ(module->currentLanguage->name, "en");
+    EXPECT_EQ(module->Localize("ID_Hello"), "Hello");
+    EXPECT_EQ(module->defaultFont()->fallbacks().size(), 1u);  // the default language adds no font of its own
+}
+
+TEST_F(LocalizationTest, LanguageChangeTranslatesOneFrameLaterAndIsStored) {
+    auto module = StartModule();
+    ASSERT_EQ(module->currentLanguage->name, "en");
+    int raised = 0;
+    module->LanguageChanged.Add(module.get(), [&] { ++raised; });
+    changes.clear();
+
+    Engine::Task<bool> same = module->ChangeLanguageAsync(module->currentLanguage, true);
+    ASSERT_TRUE(same.IsDone());
+    EXPECT_FALSE(same.Result());
+
+    Engine::Task<bool> change = module->ChangeLanguageAsync(module->GetLanguageByName("de"), true);
+    RunUntil([&] { return change.IsDone(); });
+    ASSERT_TRUE(change.Result());
+    EXPECT_EQ(changes, std::vector<std::string>{"de"});
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(module->Localize("ID_Hello"), "Hallo");
+    EXPECT_EQ(persistence->Load<LocalizationDataRaw>().languageCode, "de");
+
+    // The choice wins over the device's language at the next start.
+    auto next = StartModule();
+    EXPECT_EQ(next->currentLanguage->name, "de");
+}
+
+TEST_F(LocalizationTest, ChangeBeforeStartOnlyStoresTheName) {
+    auto module = MakeModule();
+    module->ChangeLanguage("de", false);
+    EXPECT_EQ(persistence->Load<LocalizationDataRaw>().languageCode, "de");
+    module->ChangeLanguage("klingon", false);
+    EXPECT_EQ(persistence->Load<LocalizationDataRaw>().languageCode, "klingon");
+    // A stored name that is no selectable language is ignored: the device's language is used.
+    auto started = StartModule();
+    EXPECT_EQ(started->currentLanguage->name, "en");
+}
+
+TEST_F(LocalizationTest, QaLanguagesLeaveTheDefinitionsButTheCurrentLanguageStays) {
+    auto module = MakeModule();
+    persistence->Save(LocalizationDataRaw{"qa"});  // test languages are never found by name
+    module->Init(*manager);
+    RunUntil([&] { return module->waitForInit.IsDone(); });
+    const Ref<LanguagesDefinitions::Language> current = module->currentLanguage;
+    std::vector<std::string> names;
+    for (const auto& language : module->GetLanguages()) names.push_back(language->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"en", "de"}));
+    EXPECT_EQ(module->currentLanguage, current);
+    EXPECT_EQ(module->GetLanguages().size(), 2u);
+}
+
+TEST_F(LocalizationTest, MissingTranslationFileRefusesTheChange) {
+    auto module = StartModule();
+    auto broken = New<LanguagesDefinitions::Language>();
+    broken->name = "xx";
+    broken->textFile.key = "text/none.txt";
+    changes.clear();
+    Engine::Task<bool> change = module->ChangeLanguageAsync(broken, true);
+    RunUntil([&] { return change.IsDone(); });
+    EXPECT_FALSE(change.Result());
+    EXPECT_EQ(module->currentLanguage->name, "en");
+    EXPECT_EQ(module->Localize("ID_Hello"), "Hello");
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(persistence->Load<LocalizationDataRaw>().languageCode, "");
+}
+
+TEST_F(LocalizationTest, FormatThatDoesNotFitIsReturnedUnformatted) {
+    auto module = StartModule();
+    EXPECT_EQ(module->LocalizeFormat("ID_XDaysYHoursShort", {2}), "{0}d {1}h");
+    EXPECT_EQ(CountLines("does not fit"), 1u);
+    EXPECT_EQ(module->LocalizeFormat("Plain {{0}} {0}", {7}), "Plain {0} 7");
+}
+
+TEST_F(LocalizationTest, MissingDefinitionsFailTheWaits) {
+    Engine::ResourceIndex::SetRoots({FixtureRoot()});
+    auto module = MakeModule();
+    module->Init(*manager);
+    EXPECT_TRUE(module->waitForSystemFont.task().IsFaulted());
+    EXPECT_TRUE(module->waitForInit.task().IsFaulted());
+    EXPECT_FALSE(module->WasInitialized());
+    EXPECT_EQ(CountLines("Missing \"definitions/Language/Languages\" file inside project!"), 1u);
+}
+
+TEST_F(LocalizationTest, UnreadableStoredChoiceCountsAsNone) {
+    {
+        std::ofstream(scratch / "records.json") << "not json";
+    }
+    auto module = StartModule();
+    ASSERT_TRUE(module->currentLanguage);
+    EXPECT_EQ(module->currentLanguage->name, "en");
+}
+
+}  // namespace FrameworkTests
+
+namespace FrameworkTests {
+
+/// A language whose translation file is a remote bundle, not yet on the device.
+class RemoteLanguageTest : public LocalizationTest {
+protected:
+    Ref<LanguagesDefinitions::Language> RemoteLanguage() {
+        std::filesystem::create_directories(scratch / "remote");
+        std::ofstream(scratch / "remote" / "xx.bundle", std::ios::binary) << "ID_Hello = Remote hello\n";
+        std::string error;
+        auto catalog = Engine::Catalog::Parse(R"({"bundles":[{"name":"xx","url":"xx.bundle","size":24,"hash":"h1"}],)"
+                                              R"("entries":[{"key":"text/xx.txt","type":"text","bundle":"xx"}]})",
+                                              "file://" + (scratch / "remote").string() + "/", error);
+        EXPECT_TRUE(error.empty()) << error;
+        Engine::Assets::AddCatalog(catalog);
+        auto language = New<LanguagesDefinitions::Language>();
+        language->name = "xx";
+        language->textFile.key = "text/xx.txt";
+        return language;
+    }
+    Engine::Task<bool> Change(const Ref<LocalizationModule>& module, const Ref<LanguagesDefinitions::Language>& to,
+                              bool forced) {
+        Engine::Task<bool> change = module->ChangeLanguageAsync(to, forced);
+        RunUntil([&] { return change.IsDone(); }, 400);
+        return change;
+    }
+};
+
+TEST_F(RemoteLanguageTest, ARefusedDownloadChangesNothing) {
+    auto module = StartModule();
+    std::vector<std::string> questions;
+    Engine::Disposable answers = core->eventAggregator()->Subscribe<AssetsLoader::AssetDownloadEvent>(
+        [&](const Ref<AssetsLoader::AssetDownloadEvent>& question) {
+            questions.push_back(question->dialogTextId());
+            if (question->askUser()) question->Cancel();
+        });
+    changes.clear();
+    Engine::Task<bool> change = Change(module, RemoteLanguage(), false);
+    ASSERT_TRUE(change.IsDone());
+    EXPECT_FALSE(change.Result());
+    EXPECT_EQ(questions, std::vector<std::string>{"ID_DownloadRequiredToChangeLanguage"});
+    EXPECT_EQ(module->currentLanguage->name, "en");
+    EXPECT_EQ(module->Localize("ID_Hello"), "Hello");
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(persistence->Load<LocalizationDataRaw>().languageCode, "");
+}
+
+TEST_F(RemoteLanguageTest, AForcedChangeDownloadsWithoutAsking) {
+    auto module = StartModule();
+    int asked = 0;
+    Engine::Disposable answers = core->eventAggregator()->Subscribe<AssetsLoader::AssetDownloadEvent>(
+        [&](const Ref<AssetsLoader::AssetDownloadEvent>& question) {
+            if (question->askUser()) {
+                ++asked;
+                question->Cancel();
+            }
+        });
+    Engine::Task<bool> change = Change(module, RemoteLanguage(), true);
+    ASSERT_TRUE(change.IsDone());
+    EXPECT_TRUE(change.Result());
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(module->Localize("ID_Hello"), "Remote hello");
+    EXPECT_EQ(persistence->Load<LocalizationDataRaw>().languageCode, "xx");
+}
+
+}  // namespace FrameworkTests

@@ -1,0 +1,44 @@
+import pathlib
+import tempfile
+import unittest
+
+from tools.text import missing_ids
+
+LANGUAGES = """<LanguagesDefinitions><languages>
+  <Language name="en"><textFile key="text/en.txt"/></Language>
+  <Language name="de"><textFile key="text/de.txt"/></Language>
+  <Language name="fr"><textFile key="text/fr.txt"/></Language>
+</languages></LanguagesDefinitions>"""
+CRITICAL = """<CriticalLocalizations><localizations>
+  <Localization><id>ID_Ok</id><localizations><text key="en" value="OK"/><text key="de" value="OK"/></localizations>
+  </Localization>
+  <Localization><id>ID_Ok</id><localizations><text key="fr" value="OK"/></localizations></Localization>
+</localizations></CriticalLocalizations>"""
+
+
+class MissingIdsTest(unittest.TestCase):
+    def test_parse_follows_the_game(self):
+        entries = missing_ids.parse_translations("# c\r\nA = 1 = 2\rB = \nC=3\nA = again")
+        self.assertEqual(entries, {"A": "again", "B": ""})
+
+    def test_lists_ids_and_critical_texts_a_language_lacks(self):
+        with tempfile.TemporaryDirectory() as folder:
+            content = pathlib.Path(folder)
+            (content / "definitions" / "Language").mkdir(parents=True)
+            (content / "text").mkdir()
+            (content / "definitions" / "Language" / "Languages.xml").write_text(LANGUAGES)
+            (content / "definitions" / "Language" / "Critical Localization.xml").write_text(CRITICAL)
+            (content / "text" / "en.txt").write_text("ID_A = a\nID_B = b\n")
+            (content / "text" / "de.txt").write_text("ID_A = a\nID_B = b\nID_Extra = x\n")
+            self.assertEqual(missing_ids.find_missing(content),
+                             {"fr": ["(no translation file)", "ID_A", "ID_B", "ID_Ok"]})
+            (content / "text" / "de.txt").write_text("ID_A = a\n")
+            self.assertEqual(missing_ids.find_missing(content)["de"], ["ID_B"])
+
+    def test_the_game_content_is_complete(self):
+        content = pathlib.Path(__file__).resolve().parents[3] / "content"
+        self.assertEqual(missing_ids.find_missing(content), {})
+
+
+if __name__ == "__main__":
+    unittest.main()
