@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "framework/gui/effects/IMenuSounds.h"
+
+namespace Tarnwick::Core {
+
+/// Plays a menu sound on each click of the button beside it.
+class ButtonSound : public Engine::Component {
+public:
+    static void Describe(Engine::Type<ButtonSound>& type) {
+        type.Name("Tarnwick::Core::ButtonSound")
+            .Base<Engine::Component>()
+            .Field("m_Clip", &ButtonSound::m_Clip)
+            .Field("m_Button", &ButtonSound::m_Button);
+    }
+    void Construct(Engine::Optional<Engine::Ref<IMenuSounds>> soundsManager) {
+        m_SoundsManager = std::move(soundsManager.value);
+    }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnButtonClicked();
+
+    std::string m_Clip;
+    Engine::Ref<Engine::Button> m_Button;
+    Engine::Ref<IMenuSounds> m_SoundsManager;
+    bool m_ConnectedEvents = false;
+};
+
+}  // namespace Tarnwick::Core
