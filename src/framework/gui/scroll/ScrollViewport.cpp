@@ -5,8 +5,8 @@
 #include "engine/ui/Scrollbar.h"
 
 namespace Tarnwick::Core {
-using Engine::Ref;
 using Engine::RectTransform;
+using Engine::Ref;
 
 RectTransform& ScrollViewport(const Engine::ScrollRect& scrollView) {
     // The scroll view keeps its viewport to its asset's field.
