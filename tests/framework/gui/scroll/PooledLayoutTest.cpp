@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <set>
 
-#include "../../../engine/ui/UiFixture.h"
+#include "engine/ui/UiFixture.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"

@@ -1,4 +1,4 @@
-#include "../../../engine/ui/UiRenderFixture.h"
+#include "engine/ui/UiRenderFixture.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Text.h"

@@ -1,4 +1,4 @@
-#include "../../../engine/ui/UiFixture.h"
+#include "engine/ui/UiFixture.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"

@@ -1,4 +1,4 @@
-#include "../../../engine/ui/UiFixture.h"
+#include "engine/ui/UiFixture.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/tween/Tweens.h"
 #include "framework/gui/tools/DialogToVisualizeEaseCurves.h"

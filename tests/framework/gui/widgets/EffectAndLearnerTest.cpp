@@ -1,4 +1,4 @@
-#include "../../../engine/ui/UiFixture.h"
+#include "engine/ui/UiFixture.h"
 #include "engine/ui/Image.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/tools/EditorRecTransformLearner.h"

@@ -1,4 +1,4 @@
-#include "../../../engine/ui/UiFixture.h"
+#include "engine/ui/UiFixture.h"
 #include "framework/gui/widgets/ImageFillAngleEnds.h"
 
 namespace Engine {

@@ -1,4 +1,4 @@
-#include "../../../engine/ui/UiRenderFixture.h"
+#include "engine/ui/UiRenderFixture.h"
 #include "framework/gui/widgets/GyroCanvasBackground.h"
 #include "framework/gui/widgets/MirrorImageForGyro.h"
 
