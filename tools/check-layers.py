@@ -55,8 +55,9 @@ def problems(root, path):
 
 
 def is_test_header(root, path, target):
-    # Tests use GoogleTest and their own helpers beside them.
-    return path.relative_to(root).parts[0] == "tests" and (target.startswith(("gtest/", "gmock/")) or "/" not in target)
+    # Tests use GoogleTest and their own fixtures, named beside them or by a relative path.
+    in_tests = path.relative_to(root).parts[0] == "tests"
+    return in_tests and (target.startswith(("gtest/", "gmock/", "../", "./")) or "/" not in target)
 
 
 def check(root):

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/core/Log.h"
+#include "engine/render/GltfFile.h"
 
 #include <tiny_gltf.h>
 #include <cstring>
@@ -204,14 +205,10 @@ Ref<AnimationClip> ReadClip(const tinygltf::Model& file, const tinygltf::Animati
 }  // namespace
 
 Ref<AnimationLibrary> GltfAnimationImporter::Import(const std::string& path) {
-    tinygltf::TinyGLTF loader;
     tinygltf::Model file;
     std::string error, warning;
-    bool binary = path.size() > 4 && path.ends_with(".glb");
-    bool ok = binary ? loader.LoadBinaryFromFile(&file, &error, &warning, path)
-                     : loader.LoadASCIIFromFile(&file, &error, &warning, path);
-    if (!ok) {
-        Log::Error("#Animation# cannot read clips of {}: {}", path, error.empty() ? "unknown error" : error);
+    if (!ReadGltfFile(path, file, error, warning)) {
+        Log::Error("#Animation# cannot read clips of {}: {}", path, error);
         return {};
     }
     try {

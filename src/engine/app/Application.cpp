@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 
 #include "engine/app/AtlasContent.h"
+#include "engine/app/UiFrame.h"
 
 #include <filesystem>
 
@@ -46,6 +47,7 @@ bool Application::Start(AppClock clock, Boot boot) {
         m_VirtualClock->AddInFlight([] { return HttpClient::Shared().pending() > 0; });
     }
     JoinFrame();
+    m_Ui = std::make_unique<UiFrame>(*m_Window);
     m_Started = true;
     if (m_Boot) m_Boot(*this);
     return true;
@@ -147,6 +149,7 @@ void Application::Shutdown() {
     if (!m_Started) return;
     m_Started = false;
     EndGame(true);
+    m_Ui.reset();
     Frame::Remove(m_ClearStep);
     InputSystem::Uninstall();
     WorldRendering::SetWindow({});

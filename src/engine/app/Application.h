@@ -10,6 +10,7 @@
 namespace Engine {
 
 class FrameLoop;
+class UiFrame;
 class VirtualClock;
 class Window;
 
@@ -65,6 +66,7 @@ private:
     Ref<Window> m_Window;
     std::unique_ptr<FrameLoop> m_Loop;
     std::unique_ptr<VirtualClock> m_VirtualClock;
+    std::unique_ptr<UiFrame> m_Ui;
     int m_ClearStep = -1;
     int m_Restarts = 0;
     bool m_Started = false, m_QuitRequested = false;

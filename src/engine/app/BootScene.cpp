@@ -29,8 +29,9 @@ std::vector<std::string> BootScene::Paths() {
     return paths;
 }
 
-void BootScene::Load(Application&) {
-    const std::vector<std::string> paths = Paths();
+void BootScene::Load(Application&) { LoadScenes(Paths()); }
+
+void BootScene::LoadScenes(const std::vector<std::string>& paths) {
     for (size_t i = 0; i < paths.size(); ++i) {
         SceneManager::Load(paths[i], i == 0 ? LoadSceneMode::Single : LoadSceneMode::Additive);
     }

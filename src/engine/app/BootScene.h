@@ -18,6 +18,8 @@ public:
     /// The scenes' resource paths; empty, with an error line, when the setting is missing or names none.
     static std::vector<std::string> Paths();
     static void Load(Application& app);
+    /// Loads scenes the same way: the first alone, the others over it.
+    static void LoadScenes(const std::vector<std::string>& paths);
 };
 
 }  // namespace Engine

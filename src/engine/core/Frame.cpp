@@ -41,7 +41,8 @@ void Frame::Remove(int id) {
 
 void Frame::Run(FramePhase phase) {
     auto& list = ThePhases().entries[static_cast<size_t>(phase)];
-    // Steps may add or remove steps; run those present at the start, by id, so removal is safe.
+    // Steps may add or remove steps. The loop finds its place again by id, so removal is safe; a step added
+    // behind the running one runs in this pass, one added before it in the next.
     for (size_t i = 0; i < list.size(); ++i) {
         const int id = list[i].id;
         Step step = list[i].step;

@@ -41,6 +41,8 @@ struct FieldInfo {
     std::string name;
     const TypeInfo& (*type)() = nullptr;
     std::function<void*(void* self)> address;
+    /// The records its references point at belong to the holder: a copy of the holder gets copies of them.
+    bool owned = false;
 
     void* At(void* self) const { return address(self); }
     const void* At(const void* self) const { return address(const_cast<void*>(self)); }
@@ -176,6 +178,14 @@ public:
         static_assert(std::is_base_of_v<C, T>);
         m_Info.fields.push_back(FieldInfo{std::move(name), &TypeOf<F>,
                                           [member](void* self) -> void* { return &(static_cast<T*>(self)->*member); }});
+        return *this;
+    }
+    /// A field whose referenced records (a setup, a list of conditions) belong to this object alone, so that a
+    /// copy of it gets its own copies of them instead of sharing them.
+    template <class F, class C>
+    Type& Owned(std::string name, F C::* member) {
+        Field(std::move(name), member);
+        m_Info.fields.back().owned = true;
         return *this;
     }
 

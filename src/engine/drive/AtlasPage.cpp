@@ -48,7 +48,7 @@ WindowImage DrawAtlases(Application&) {
     return ContactSheet::Tile(images, 2, 512);
 }
 
-const GalleryRegistration g_Page("sprites", "assets", DrawAtlases);
+const GalleryRegistration g_AtlasPage("sprites", "assets", DrawAtlases);
 
 }  // namespace
 

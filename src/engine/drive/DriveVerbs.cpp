@@ -14,6 +14,7 @@
 #include "engine/drive/Gallery.h"
 #include "engine/drive/InjectedInput.h"
 #include "engine/drive/Monkey.h"
+#include "engine/drive/UiDriveScreen.h"
 
 namespace Engine {
 
@@ -62,6 +63,7 @@ DriveVerbs::DriveVerbs(AppOptions options, std::string executable)
     : m_Options(std::move(options)), m_Executable(std::move(executable)) {
     m_Options.offscreen = true;
     InjectedInput::Install();
+    UiDriveScreen::Install();
 }
 
 int DriveVerbs::Run(const std::string& file) {
@@ -75,7 +77,9 @@ int DriveVerbs::Run(const std::string& file) {
     RunFolder folder(options);
     Application app(options, m_Executable);
     DriveSession session(app);
-    if (!app.Start(AppClock::Virtual, BootScene::Load)) return 1;
+    Application::Boot boot = BootScene::Load;
+    if (!scenario->boot.empty()) boot = [paths = scenario->boot](Application&) { BootScene::LoadScenes(paths); };
+    if (!app.Start(AppClock::Virtual, boot)) return 1;
     const DriveOutcome outcome = DriveRunner::Run(session, *scenario, NameOf(file));
     return Report(outcome, *scenario, file);
 }

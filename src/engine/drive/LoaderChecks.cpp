@@ -1,3 +1,5 @@
+#include <pugixml.hpp>
+
 #include "engine/app/AtlasContent.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentIndex.h"
@@ -38,10 +40,24 @@ void CheckPrefabs(std::vector<std::string>& problems) {
     });
 }
 
+/// Whether a content file holds objects (a prefab or a scene) rather than one record.
+bool HoldsObjects(const std::string& key) {
+    std::string text, file;
+    pugi::xml_document document;
+    if (!SceneFile::ReadText(key, text, file) || !document.load_buffer(text.data(), text.size())) return false;
+    const std::string root = document.document_element().name();
+    return root == "Prefab" || root == "Scene";
+}
+
 void CheckDefinitions(std::vector<std::string>& problems) {
     // A bad definition logs its fault and loads as none; the log line is the problem, this says which file.
+    // Configuration kept as a prefab among the definitions is read the way prefabs are.
     ReadEach("definitions", problems, [&](const std::string& key) {
-        if (!DefinitionAssets::Load(key, TypeOf<Object>())) problems.push_back(key + ": the definition cannot be read");
+        if (HoldsObjects(key)) {
+            if (!SceneFile::Prefab(key)) problems.push_back(key + ": the prefab cannot be read");
+        } else if (!DefinitionAssets::Load(key, TypeOf<Object>())) {
+            problems.push_back(key + ": the definition cannot be read");
+        }
     });
 }
 

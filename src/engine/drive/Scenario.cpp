@@ -9,6 +9,7 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view kExpectFailure = "# expect failure:";
+constexpr std::string_view kBoot = "# boot:";
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -101,6 +102,18 @@ std::optional<Scenario> Scenario::Parse(std::string_view text, std::string& erro
             scenario.expectedFailure = std::string(Trim(line.substr(kExpectFailure.size())));
             if (scenario.expectedFailure.empty()) {
                 error = "line 1: say what the run must fail of";
+                return std::nullopt;
+            }
+            continue;
+        }
+        if (scenario.steps.empty() && line.starts_with(kBoot)) {
+            std::string unused;
+            size_t end = 0;
+            for (ScenarioWord& word : SplitWords(line.substr(kBoot.size()), unused, end)) {
+                scenario.boot.push_back(std::move(word.text));
+            }
+            if (scenario.boot.empty()) {
+                error = "line " + std::to_string(number) + ": name the scenes to boot";
                 return std::nullopt;
             }
             continue;

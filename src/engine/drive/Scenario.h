@@ -29,7 +29,9 @@ struct ScenarioStep {
 };
 
 /// A script that plays the game as a player or the outside world could: one step a line, `#` starts a comment.
-/// A first line `# expect failure: WORD` marks a scenario that must fail, and says why.
+/// A first line `# expect failure: WORD` marks a scenario that must fail, and says why. A comment line
+/// `# boot: PATH...` before the first step names the scenes the game starts on in place of its boot setting,
+/// the way a tester launches a build on a given page.
 class Scenario {
 public:
     /// The steps of a text, or nothing with `error` set to "line N: ..." for a line that cannot be read.
@@ -40,6 +42,8 @@ public:
     std::vector<ScenarioStep> steps;
     /// What the first line says the run must fail of; empty for a scenario that must pass.
     std::string expectedFailure;
+    /// The scenes to start on, the first alone and the others over it; empty for the game's own.
+    std::vector<std::string> boot;
 };
 
 /// Game time as scenarios write it: "30s", "0.2s", "500ms", "2m", "1h", "1d"; nothing for anything else.

@@ -62,7 +62,7 @@ WindowImage Fight(Application& app) {
     return app.Picture();
 }
 
-const GalleryRegistration g_Pages[] = {
+const GalleryRegistration g_WorldPages[] = {
     {"world-street-day", "world", [](Application& app) { return StreetIn(app, "day"); }},
     {"world-street-night", "world", [](Application& app) { return StreetIn(app, "night"); }},
     {"world-fight", "world", Fight},

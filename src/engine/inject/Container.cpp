@@ -38,13 +38,26 @@ void Container::BindUnder(const Ref<Object>& instance, const std::type_info& dec
             m_Bindings[keys[i]].push_back(instance);
 }
 
-Ref<Object> Container::ResolveOne(const std::type_info& type, bool optional) {
-    for (Container* at = this; at; at = at->m_Parent.get()) {
-        auto found = at->m_Bindings.find(type);
-        if (found == at->m_Bindings.end()) continue;
+void Container::UnbindAll() {
+    m_Bindings.clear();
+    m_Factories.clear();
+    m_Families.clear();
+}
+
+Ref<Object> Container::ResolveHere(const std::type_info& type, Container& asked) {
+    if (auto found = m_Bindings.find(type); found != m_Bindings.end())
         for (const Ref<Object>& bound : found->second)
             if (bound) return bound;
-    }
+    if (auto factory = m_Factories.find(type); factory != m_Factories.end())
+        if (Ref<Object> made = factory->second(type, asked)) return made;
+    for (const FamilyFactory& family : m_Families)
+        if (Ref<Object> made = family(type, asked)) return made;
+    return {};
+}
+
+Ref<Object> Container::ResolveOne(const std::type_info& type, bool optional) {
+    for (Container* at = this; at; at = at->m_Parent.get())
+        if (Ref<Object> found = at->ResolveHere(type, *this)) return found;
     if (!optional) throw InjectionError("nothing is bound to " + DemangledName(type));
     return {};
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <stdexcept>
 #include <typeindex>
 #include <unordered_map>
@@ -45,8 +46,21 @@ public:
     void BindAs(const Ref<T>& instance) {
         m_Bindings[typeid(As)].push_back(instance.template As<Object>());
     }
-    /// Forgets every binding of this container (not its parent's).
-    void UnbindAll() { m_Bindings.clear(); }
+    /// Answers each request for `T` with a new object that `make` builds when asked, not at binding: a reference
+    /// that finds its target late, say. `make` receives the container that was asked. Instances bound to `T` in
+    /// the same container come first; lists of all bindings hold bound instances only.
+    template <class T>
+    void BindFactory(std::function<Ref<T>(Container& asked)> make) {
+        m_Factories[typeid(T)] = [make = std::move(make)](const std::type_info&, Container& asked) {
+            return make(asked).template As<Object>();
+        };
+    }
+    using FamilyFactory = std::function<Ref<Object>(const std::type_info& wanted, Container& asked)>;
+    /// Answers requests for a family of types, one per class of a kind (a generic reference for every window
+    /// class): `make` builds a new object for each request, or returns empty for a type outside the family.
+    void BindFamily(FamilyFactory make) { m_Families.push_back(std::move(make)); }
+    /// Forgets every binding and factory of this container (not its parent's).
+    void UnbindAll();
 
     template <class T>
     Ref<T> Resolve() {
@@ -124,8 +138,13 @@ private:
     void AddTo(GameObject& object, const Ref<Component>& component);
     Ref<GameObject> InstantiateHere(const GameObject& prefab, Transform* parent);
 
+    /// What this container alone answers for a type, without its parent.
+    Ref<Object> ResolveHere(const std::type_info& type, Container& asked);
+
     Ref<Container> m_Parent;
     std::unordered_map<std::type_index, std::vector<Ref<Object>>> m_Bindings;
+    std::unordered_map<std::type_index, FamilyFactory> m_Factories;
+    std::vector<FamilyFactory> m_Families;
 };
 
 }  // namespace Engine

@@ -242,8 +242,11 @@ Vector2Int InputSystem::screenSize() { return state().screen; }
 void InputSystem::SetScreenSize(Vector2Int size) { state().screen = size; }
 
 float InputSystem::dpi() {
-    float reported = state().dpi > 0 ? state().dpi : SdlInputSource::DisplayDpi();
-    return reported <= 1 ? 300.0f : reported;
+    // The height of a 1080 x 1920 phone screen at about 420 dots per inch.
+    constexpr float kPhoneScreenInches = 4.6f;
+    if (state().dpi > 0) return state().dpi;
+    const int height = state().screen.y;
+    return height > 0 ? static_cast<float>(height) / kPhoneScreenInches : 300.0f;
 }
 
 void InputSystem::SetDpi(float dpi) { state().dpi = dpi; }

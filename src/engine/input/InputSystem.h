@@ -56,8 +56,11 @@ public:
     /// The window's size in pixels.
     static Vector2Int screenSize();
     static void SetScreenSize(Vector2Int size);
-    /// Dots per inch of the screen; 300 when the display reports none.
+    /// Dots per inch of the screen. Unless set, the window counts as a phone's screen: its height spans the
+    /// inches a phone's does, so a drag across a third of the window turns the view as far as on a phone,
+    /// whatever the monitor's own density. 300 while the window's size is unknown.
     static float dpi();
+    /// Fixes the density, for a real handheld screen; 0 goes back to the window's.
     static void SetDpi(float dpi);
     /// Rotation rate of the device in radians a second; a desktop has no gyroscope, so it stays zero.
     static Vector3 gyroRotationRate() { return {0, 0, 0}; }

@@ -187,11 +187,4 @@ void SdlInputSource::SetClipboard(const std::string& text) {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_SetClipboardText(text.c_str());
 }
 
-float SdlInputSource::DisplayDpi() {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return 0;
-    float diagonal = 0;
-    if (SDL_GetDisplayDPI(0, &diagonal, nullptr, nullptr) != 0) return 0;
-    return diagonal;
-}
-
 }  // namespace Engine

@@ -15,8 +15,6 @@ public:
     static void Pump(std::vector<InputEvent>& out);
     static std::string Clipboard();
     static void SetClipboard(const std::string& text);
-    /// The display's reported dots per inch, or 0 when it reports none.
-    static float DisplayDpi();
 };
 
 }  // namespace Engine

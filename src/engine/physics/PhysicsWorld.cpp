@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Frame.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/ColliderGeometry.h"
 #include "engine/physics/PhysicsWorldState.h"
@@ -149,6 +150,29 @@ void ApplyMotion(ColliderRecord& record, const btVector3& gravity) {
         object.setLinearVelocity({0, 0, 0});
         object.setAngularVelocity({0, 0, 0});
     }
+}
+
+bool IsFinite(const Pose& pose) {
+    auto finite = [](auto vector) {
+        for (int i = 0; i < vector.length(); ++i)
+            if (!std::isfinite(vector[i])) return false;
+        return true;
+    };
+    return finite(pose.position) &&
+           finite(Vector4(pose.rotation.x, pose.rotation.y, pose.rotation.z, pose.rotation.w)) && finite(pose.scale);
+}
+
+/// A pose that is not a number would spread through the broadphase and every body touching it, so it is
+/// refused; it is reported once until a good one comes, as a broken object sends it every frame.
+bool AcceptPose(ColliderRecord& record, const Pose& pose) {
+    if (IsFinite(pose)) {
+        record.reportedBadPose = false;
+        return true;
+    }
+    if (!record.reportedBadPose)
+        Log::Error("#Physics# a collider was given a pose that is not a number; it stays where it was");
+    record.reportedBadPose = true;
+    return false;
 }
 
 }  // namespace
@@ -308,7 +332,7 @@ ColliderHandle PhysicsWorld::CreateCollider(const ColliderDesc& desc) {
     record.center = desc.center, record.size = desc.size, record.axis = std::clamp(desc.axis, 0, 2);
     record.vertices = desc.vertices, record.indices = desc.indices;
     record.layer = desc.layer, record.trigger = desc.trigger, record.enabled = desc.enabled, record.user = desc.user;
-    record.pose = desc.pose;
+    record.pose = AcceptPose(record, desc.pose) ? desc.pose : Pose{};
     record.group = desc.partOf.index;
     record.shape = BuildShape(record);
     record.object =
@@ -343,14 +367,16 @@ bool PhysicsWorld::Exists(ColliderHandle collider) const { return m_State->Find(
 
 void PhysicsWorld::SetPose(ColliderHandle collider, const Pose& pose) {
     ColliderRecord& record = m_State->Get(collider);
+    if (!AcceptPose(record, pose)) return;
     record.pose = pose;
     if (pose.scale != record.builtScale) return m_State->Rebuild(collider.index);
     m_State->PlaceObject(collider.index);
 }
 
 void PhysicsWorld::Teleport(ColliderHandle collider, const Pose& pose) {
-    SetPose(collider, pose);
     ColliderRecord& record = m_State->Get(collider);
+    if (!AcceptPose(record, pose)) return;
+    SetPose(collider, pose);
     record.stepPose = record.previousStepPose = pose;
 }
 

@@ -36,6 +36,8 @@ struct ColliderRecord {
     int layer = 0;
     bool trigger = false, enabled = true, inWorld = false;
     void* user = nullptr;
+    /// Whether a pose that is not a number has been reported since the last good one.
+    bool reportedBadPose = false;
 
     bool hasBody = false;
     BodyDesc body;

@@ -3,10 +3,20 @@
 #include "engine/render/Gl.h"
 #include "engine/render/ShaderLibrary.h"
 
+#include <algorithm>
+
 namespace Engine {
 
-bool GlowPass::Prepare(Vector2Int size) {
-    Vector2Int small = glm::max(size / 4, Vector2Int(1));
+GlowLook GlowPass::Limited(const GlowLook& look) {
+    GlowLook limited = look;
+    limited.samples = std::max(look.samples, 1);
+    limited.iterations = std::clamp(look.iterations, 0, 10);
+    return limited;
+}
+
+bool GlowPass::Prepare(Vector2Int size, const GlowLook& look) {
+    m_DrawCalls = 0;
+    Vector2Int small = glm::max(size / Limited(look).samples, Vector2Int(1));
     return m_A->Resize(small, false) && m_B->Resize(small, false);
 }
 
@@ -16,7 +26,7 @@ void GlowPass::DrawFullScreen() {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void GlowPass::Extract(ShaderLibrary& shaders, const RenderTexture& source) {
+void GlowPass::Extract(ShaderLibrary& shaders, const RenderTexture& source, const GlowLook& look) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -33,22 +43,29 @@ void GlowPass::Extract(ShaderLibrary& shaders, const RenderTexture& source) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, from.ColorTexture());
         DrawFullScreen();
+        ++m_DrawCalls;
     };
     Vector2 texel = 1.0f / Vector2(source.Size());
     run("BRIGHT", source, *m_A, texel);
     Vector2 smallTexel = 1.0f / Vector2(small);
-    // Two rounds widen the halo to about a tenth of the picture's height.
-    for (float reach : {1.0f, 2.0f}) {
+    // Each round reaches further than the one before: two at the default spread widen the halo to about a
+    // tenth of the picture's height.
+    const int rounds = Limited(look).iterations;
+    for (int round = 1; round <= rounds; ++round) {
+        const float reach = look.spread * static_cast<float>(round);
         run("BLUR", *m_A, *m_B, {smallTexel.x * reach, 0});
         run("BLUR", *m_B, *m_A, {0, smallTexel.y * reach});
     }
 }
 
-void GlowPass::AddBack(ShaderLibrary& shaders, float intensity) {
+void GlowPass::AddBack(ShaderLibrary& shaders, const GlowLook& look, float intensity) {
     ShaderProgram* program = shaders.Post("");
     if (!program) return;
     glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE);
+    // The tint scales the glow through the blend's constant colour, so the copy shader stays the plain one.
+    auto unit = [](float channel) { return std::clamp(channel, 0.0f, 1.0f); };
+    glBlendColor(unit(look.tint.r), unit(look.tint.g), unit(look.tint.b), 1);
+    glBlendFunc(GL_CONSTANT_COLOR, GL_ONE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     program->Use();
     program->Set("uSource", 0);
@@ -56,6 +73,7 @@ void GlowPass::AddBack(ShaderLibrary& shaders, float intensity) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_A->ColorTexture());
     DrawFullScreen();
+    ++m_DrawCalls;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_BLEND);
 }

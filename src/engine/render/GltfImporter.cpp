@@ -1,6 +1,7 @@
 #include "engine/render/GltfImporter.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/GltfFile.h"
 #include "engine/render/Model.h"
 
 #include <tiny_gltf.h>
@@ -281,14 +282,10 @@ void Convert(const tinygltf::Model& file, Model& model) {
 }  // namespace
 
 Ref<Model> GltfImporter::Import(const std::string& path) {
-    tinygltf::TinyGLTF loader;
     tinygltf::Model file;
     std::string error, warning;
-    bool binary = path.size() > 4 && path.ends_with(".glb");
-    bool ok = binary ? loader.LoadBinaryFromFile(&file, &error, &warning, path)
-                     : loader.LoadASCIIFromFile(&file, &error, &warning, path);
-    if (!ok) {
-        Log::Error("#Render# cannot read model {}: {}", path, error.empty() ? "unknown error" : error);
+    if (!ReadGltfFile(path, file, error, warning)) {
+        Log::Error("#Render# cannot read model {}: {}", path, error);
         return {};
     }
     if (!warning.empty()) Log::Warning("#Render# model {}: {}", path, warning);

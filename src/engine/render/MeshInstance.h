@@ -29,6 +29,11 @@ public:
     /// Skinning: joint world matrix times inverse bind, per joint of the skin, in model space of `matrix`.
     std::vector<Matrix4> bones;
 
+    /// Whether some camera's view held this instance in the last frame drawn; kept by the renderer, read by
+    /// level-of-detail and similar code that only touches what is on screen.
+    bool visible = false;
+    /// Set by the renderer when the instance belongs to a level of detail that is not drawn this frame.
+    bool lodHidden = false;
     /// The renderer's own bookkeeping: whether this instance's bad matrix has been reported.
     bool reportedBadMatrix = false;
 };

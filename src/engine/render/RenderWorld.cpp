@@ -27,4 +27,11 @@ int RenderWorld::BuildStaticBatches(float cellSize) {
     return static_cast<int>(batches.size());
 }
 
+void RenderWorld::Remove(const Ref<LodGroup>& group) {
+    if (!group || std::erase(m_LodGroups, group) == 0) return;
+    for (LodLevel& level : group->levels)
+        for (const Ref<MeshInstance>& instance : level.instances)
+            if (instance) instance->lodHidden = false;
+}
+
 }  // namespace Engine

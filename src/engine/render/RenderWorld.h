@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/LineStrip.h"
+#include "engine/render/LodGroup.h"
 #include "engine/render/MeshInstance.h"
 #include "engine/render/StaticBatcher.h"
 
@@ -26,10 +27,14 @@ public:
     void Add(Ref<LineStrip> line) { Insert(m_Lines, std::move(line)); }
     void Add(Ref<PointLight> light) { Insert(m_Lights, std::move(light)); }
     void Add(Ref<Camera> camera) { Insert(m_Cameras, std::move(camera)); }
+    /// The group's instances are added on their own; the group only picks which of them are drawn.
+    void Add(Ref<LodGroup> group) { Insert(m_LodGroups, std::move(group)); }
     void Remove(const Ref<MeshInstance>& instance) { std::erase(m_Instances, instance); }
     void Remove(const Ref<LineStrip>& line) { std::erase(m_Lines, line); }
     void Remove(const Ref<PointLight>& light) { std::erase(m_Lights, light); }
     void Remove(const Ref<Camera>& camera) { std::erase(m_Cameras, camera); }
+    /// Every level of a group taken out is drawn again.
+    void Remove(const Ref<LodGroup>& group);
 
     /// Scenery that never moves; it is drawn once `BuildStaticBatches` has merged it.
     void AddStatic(const Ref<Mesh>& mesh, const std::vector<Ref<Material>>& materials, const Matrix4& matrix,
@@ -41,6 +46,7 @@ public:
     const std::vector<Ref<LineStrip>>& lines() const { return m_Lines; }
     const std::vector<Ref<PointLight>>& lights() const { return m_Lights; }
     const std::vector<Ref<Camera>>& cameras() const { return m_Cameras; }
+    const std::vector<Ref<LodGroup>>& lodGroups() const { return m_LodGroups; }
 
 private:
     template <class T>
@@ -52,6 +58,7 @@ private:
     std::vector<Ref<LineStrip>> m_Lines;
     std::vector<Ref<PointLight>> m_Lights;
     std::vector<Ref<Camera>> m_Cameras;
+    std::vector<Ref<LodGroup>> m_LodGroups;
     std::vector<StaticPart> m_PendingStatic;
 };
 

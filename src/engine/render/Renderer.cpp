@@ -115,7 +115,6 @@ void Renderer::Render(const RenderWorld& world, Vector2Int outputSize, float tim
     Vector2Int mainSize = glm::max(Vector2Int(Vector2(outputSize) * scale + 0.5f), Vector2Int(1));
     if (!m_MainTarget->Resize(mainSize)) return;
 
-    PrepareInstances(world);
     m_Cameras.clear();
     for (const Ref<Camera>& camera : world.cameras())
         if (camera && camera->enabled) m_Cameras.push_back(camera.get());
@@ -126,12 +125,24 @@ void Renderer::Render(const RenderWorld& world, Vector2Int outputSize, float tim
 
     m_ShadowsOn = false;
     auto main = std::find_if(m_Cameras.begin(), m_Cameras.end(), [](const Camera* c) { return !c->orthographic; });
+    ChooseLevels(world, main != m_Cameras.end() ? *main : nullptr);
+    PrepareInstances(world);
     if (settings.shadows && world.shadowDistance > 0 && main != m_Cameras.end()) DrawShadows(world, **main);
     for (const Camera* camera : m_Cameras) DrawCamera(world, *camera, mainSize);
     CopyToWindow(outputSize, framebuffer);
     glBindVertexArray(0);
     Gl::Check("drawing a frame");
     m_Stats.milliseconds = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Renderer::ChooseLevels(const RenderWorld& world, const Camera* main) {
+    for (const Ref<LodGroup>& group : world.lodGroups()) {
+        // Without a perspective camera there is no distance to judge by; the most detailed level stands.
+        group->currentLevel = main ? group->LevelFor(main->position, main->fieldOfView) : 0;
+        for (size_t level = 0; level < group->levels.size(); ++level)
+            for (const Ref<MeshInstance>& instance : group->levels[level].instances)
+                if (instance) instance->lodHidden = static_cast<int>(level) != group->currentLevel;
+    }
 }
 
 void Renderer::PrepareInstances(const RenderWorld& world) {
@@ -142,7 +153,8 @@ void Renderer::PrepareInstances(const RenderWorld& world) {
     m_Bones.Begin();
     for (size_t i = 0; i < instances.size(); ++i) {
         MeshInstance* instance = instances[i].get();
-        m_Drawable[i] = instances[i] && IsDrawable(*instance);
+        instance->visible = false;
+        m_Drawable[i] = IsDrawable(*instance);
         if (!m_Drawable[i]) continue;
         m_WorldBounds[i] = instance->mesh->bounds().Transformed(instance->matrix);
         if (instance->mesh->IsSkinned() && !instance->bones.empty()) m_BoneRows[i] = m_Bones.Add(instance->bones);
@@ -151,17 +163,22 @@ void Renderer::PrepareInstances(const RenderWorld& world) {
 }
 
 bool Renderer::IsDrawable(MeshInstance& instance) {
-    if (!instance.enabled || !instance.mesh || !instance.mesh->IsReady() || instance.materials.empty()) return false;
+    if (!instance.enabled || instance.lodHidden || !instance.mesh || !instance.mesh->IsReady() ||
+        instance.materials.empty())
+        return false;
     const bool finite = IsFinite(instance.matrix);
     const bool tooManyBones = instance.bones.size() > MeshInstance::kMaxBones;
-    if (finite && !tooManyBones) {
+    const bool finiteBones = std::all_of(instance.bones.begin(), instance.bones.end(), IsFinite);
+    if (finite && !tooManyBones && finiteBones) {
         instance.reportedBadMatrix = false;
         // A zero scale is legal (things grow in from nothing) and simply has nothing to draw.
         return glm::determinant(glm::mat3(instance.matrix)) != 0;
     }
     // Reported once until it is fixed, so a broken object does not flood the log every frame.
     if (!instance.reportedBadMatrix) {
-        std::string_view why = !finite ? "a matrix that is not a number" : "more bones than the skinning shader takes";
+        std::string_view why = !finite        ? "a matrix that is not a number"
+                               : tooManyBones ? "more bones than the skinning shader takes"
+                                              : "a bone matrix that is not a number";
         Log::Error("#Render# mesh '{}' is not drawn: it has {}", instance.mesh->name, why);
         instance.reportedBadMatrix = true;
     }
@@ -200,9 +217,11 @@ void Renderer::DrawShadows(const RenderWorld& world, const Camera& camera) {
                 program->Set("uBoneTexture", kBoneUnit);
                 program->Set("uBoneRow", m_BoneRows[i]);
             }
+            FaceFrontFor(instance.matrix);
             DrawSubMesh(*instance.mesh, sub);
         }
     }
+    FaceFrontFor(Matrix4(1));
     m_Shadow.EndCasters();
     m_ShadowsOn = true;
     m_BoundProgram = nullptr;
@@ -225,7 +244,7 @@ void Renderer::DrawCamera(const RenderWorld& world, const Camera& camera, Vector
     if (camera.clear == CameraClear::Sky) DrawSky(world, pass);
     bool toMain = !camera.target;
     if (settings.glow && toMain && camera.clear != CameraClear::DepthOnly && world.lighting.glowIntensity > 0) {
-        m_Glow.Apply(*m_Shaders, *m_MainTarget, world.lighting.glowIntensity,
+        m_Glow.Apply(*m_Shaders, *m_MainTarget, settings.glowLook, world.lighting.glowIntensity,
                      [&] { BindTarget(camera, mainSize, pass); });
         m_Stats.drawCalls += m_Glow.DrawCalls();
         m_BoundProgram = nullptr;
@@ -309,6 +328,7 @@ void Renderer::Collect(const RenderWorld& world, const Pass& pass) {
             ++m_Stats.culled;
             continue;
         }
+        instance->visible = true;
         float distance = glm::length(m_WorldBounds[i].Center() - pass.camera->position);
         uint32_t flags =
             (m_BoneRows[i] >= 0 ? ShaderLibrary::Skinned : 0u) | (m_ShadowsOn ? ShaderLibrary::Shadows : 0u);
@@ -353,8 +373,18 @@ void Renderer::DrawItems(const RenderWorld& world, const Pass& pass, size_t firs
         }
         SetInstanceUniforms(*item.program, world, *item.material, *item.instance, m_WorldBounds[item.index],
                             m_BoneRows[item.index]);
+        FaceFrontFor(item.instance->matrix);
         DrawSubMesh(*item.instance->mesh, item.subMesh);
     }
+    FaceFrontFor(Matrix4(1));
+}
+
+void Renderer::FaceFrontFor(const Matrix4& matrix) {
+    // A mirroring matrix turns every triangle's winding round; its front faces are then the clockwise ones.
+    const bool clockwise = glm::determinant(glm::mat3(matrix)) < 0;
+    if (clockwise == m_FrontClockwise) return;
+    glFrontFace(clockwise ? GL_CW : GL_CCW);
+    m_FrontClockwise = clockwise;
 }
 
 void Renderer::DrawLines(const RenderWorld& world, const Pass& pass) {
@@ -505,7 +535,8 @@ void Renderer::DrawSubMesh(const Mesh& mesh, int subMesh) {
 }
 
 void Renderer::CopyToWindow(Vector2Int outputSize, unsigned framebuffer) {
-    ShaderProgram* program = m_Shaders->Post("");
+    const bool warped = settings.lensWarp != 0 && std::isfinite(settings.lensWarp);
+    ShaderProgram* program = m_Shaders->Post(warped ? "LENS_WARP" : "");
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, outputSize.x, outputSize.y);
@@ -516,6 +547,10 @@ void Renderer::CopyToWindow(Vector2Int outputSize, unsigned framebuffer) {
     program->Use();
     program->Set("uSource", 0);
     program->Set("uIntensity", 1.0f);
+    if (warped) {
+        program->Set("uWarp", settings.lensWarp);
+        program->Set("uZoom", 1 - 1.5f * settings.lensWarp);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_MainTarget->ColorTexture());
     glBindVertexArray(m_EmptyVao);

@@ -36,6 +36,10 @@ struct RenderSettings {
     bool shadows = true;
     int shadowMapSize = 1024;
     bool glow = true;
+    GlowLook glowLook;
+    /// A barrel warp of the whole picture, as a scope's lens gives; 0 draws it straight. The picture is zoomed in
+    /// as the warp grows, so that its corners stay filled.
+    float lensWarp = 0;
 };
 
 /// Draws a render world: the sun's shadow map, then every camera in depth order into the main target (or the
@@ -73,6 +77,7 @@ private:
         Vector2Int targetSize;
     };
 
+    void ChooseLevels(const RenderWorld& world, const Camera* main);
     void PrepareInstances(const RenderWorld& world);
     bool IsDrawable(MeshInstance& instance);
     void DrawShadows(const RenderWorld& world, const Camera& camera);
@@ -89,6 +94,7 @@ private:
                              const MeshInstance& instance, const Bounds& bounds, int boneRow);
     void ApplyState(const Material& material);
     void DrawSubMesh(const Mesh& mesh, int subMesh);
+    void FaceFrontFor(const Matrix4& matrix);
     void CopyToWindow(Vector2Int outputSize, unsigned framebuffer);
 
     Ref<ShaderLibrary> m_Shaders = New<ShaderLibrary>();
@@ -97,6 +103,7 @@ private:
     BoneTexture m_Bones;
     GlowPass m_Glow;
     bool m_ShadowsOn = false;
+    bool m_FrontClockwise = false;
     RenderStats m_Stats;
     float m_Time = 0;
     unsigned m_PassStamp = 0;

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/scene/HeldByCacheAlone.h"
+
 #include "engine/core/Log.h"
 #include "engine/scene/ContentError.h"
 #include "engine/scene/ContentReader.h"
@@ -49,5 +51,7 @@ Ref<Object> DefinitionAssets::Load(std::string_view path, const TypeInfo& type) 
 }
 
 void DefinitionAssets::Forget() { TheDefinitions().clear(); }
+
+int DefinitionAssets::FreeUnused() { return static_cast<int>(std::erase_if(TheDefinitions(), HeldByCacheAlone)); }
 
 }  // namespace Engine

@@ -17,6 +17,8 @@ public:
     }
     /// Drops every asset read so far; those still referenced stay alive.
     static void Forget();
+    /// Drops the assets that nothing but this cache holds; the others stay the same objects. Returns how many.
+    static int FreeUnused();
 };
 
 }  // namespace Engine

@@ -233,6 +233,8 @@ void DestroyPending() {
             if (!component) continue;
             GameObject& owner = *component.get()->m_GameObject;
             component.get()->Deactivate(true);
+            // An OnDisable that destroyed the object at once has taken this component, OnDestroy included.
+            if (!component) continue;
             component.get()->RunDestroyHook();
             owner.Remove(*component.get());
         }

@@ -9,6 +9,24 @@
 namespace Engine {
 
 namespace {
+/// Gives an owned field of a copy its own copies of the records it references, in lists and maps too.
+void CopyOwnedRecords(void* value, const TypeInfo& type) {
+    switch (type.kind) {
+        case TypeKind::Ref:
+            if (Ref<Object> record = type.getRef(value))
+                if (Ref<Object> copy = CloneRecord(*record)) type.setRef(value, copy);
+            break;
+        case TypeKind::List:
+        case TypeKind::Map:
+            if (!type.elementAt) break;
+            for (size_t i = 0, n = type.count(value); i < n; ++i)
+                CopyOwnedRecords(type.elementAt(value, i), type.element());
+            break;
+        default:
+            break;
+    }
+}
+
 template <class After>
 void CopyDescribedFields(const Object& from, Object& to, After after) {
     const TypeInfo& type = from.GetType();
@@ -19,6 +37,7 @@ void CopyDescribedFields(const Object& from, Object& to, After after) {
         if (!fieldType.copy) continue;
         void* value = field.At(target);
         fieldType.copy(value, field.At(source));
+        if (field.owned) CopyOwnedRecords(value, fieldType);
         after(value, fieldType);
     }
 }

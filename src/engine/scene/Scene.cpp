@@ -1,5 +1,7 @@
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
+
 #include "engine/inject/Container.h"
 #include "engine/scene/GameObject.h"
 
@@ -26,9 +28,13 @@ void Scene::MarkLoaded() {
 }
 
 void Scene::DestroyRoots() {
-    for (const Ref<GameObject>& root : std::vector(m_Roots)) DestroyImmediate(*root.get());
-    m_Roots.clear();
+    // Not loaded first: an object that a destroy hook makes here then sleeps, and goes with the others.
     m_Loaded = false;
+    while (!m_Roots.empty()) {
+        Ref<GameObject> root = m_Roots.front();
+        DestroyImmediate(*root.get());
+        std::erase(m_Roots, root);  // a root that had gone already leaves too
+    }
     if (m_Container) m_Container->UnbindAll();
     m_Container.Reset();
 }

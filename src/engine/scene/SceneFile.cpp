@@ -8,6 +8,7 @@
 #include "engine/scene/ContentError.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/HeldByCacheAlone.h"
 #include "engine/scene/ResourceIndex.h"
 
 namespace Engine {
@@ -64,5 +65,7 @@ Ref<GameObject> SceneFile::Prefab(std::string_view key) {
 }
 
 void SceneFile::ForgetPrefabs() { ThePrefabs().clear(); }
+
+int SceneFile::FreeUnusedPrefabs() { return static_cast<int>(std::erase_if(ThePrefabs(), HeldByCacheAlone)); }
 
 }  // namespace Engine

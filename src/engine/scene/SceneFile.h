@@ -18,6 +18,8 @@ public:
     static Ref<GameObject> Prefab(std::string_view key);
     /// Drops the templates read so far; instances already made stay.
     static void ForgetPrefabs();
+    /// Drops the templates that nothing but this cache holds; the others stay the same. Returns how many.
+    static int FreeUnusedPrefabs();
     /// The whole text of a content file, or none.
     static bool ReadText(std::string_view key, std::string& text, std::string& displayName);
 };

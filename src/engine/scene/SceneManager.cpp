@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/inject/Container.h"
+#include "engine/scene/DefinitionAssets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFile.h"
@@ -18,6 +19,7 @@ struct SceneList {
     Ref<Scene> active;
     Ref<Scene> keptAcrossLoads;
     std::function<void()> releaseAssets;
+    bool focused = true;
 };
 
 SceneList& TheScenes() {
@@ -45,7 +47,7 @@ const std::vector<Ref<Scene>>& SceneManager::loaded() { return TheScenes().loade
 
 Ref<Scene> SceneManager::Find(std::string_view name) {
     for (const Ref<Scene>& scene : TheScenes().loaded)
-        if (scene->name() == name) return scene;
+        if (scene->name() == name || scene->key() == name) return scene;
     return {};
 }
 
@@ -140,6 +142,9 @@ void SceneManager::SetUnusedAssetsReleaser(std::function<void()> release) {
 }
 
 void SceneManager::FreeUnusedAssets() {
+    // A template may hold a definition and a definition a template: free until neither lets go of more.
+    while (SceneFile::FreeUnusedPrefabs() + DefinitionAssets::FreeUnused() > 0) {
+    }
     if (TheScenes().releaseAssets) TheScenes().releaseAssets();
 }
 
@@ -151,8 +156,16 @@ void SceneManager::Broadcast(int hook, bool value) {
                     component->CallApplicationHook(static_cast<Component::ApplicationHook>(hook), value);
 }
 
-void SceneManager::BroadcastFocus(bool focused) { Broadcast(0, focused); }
+void SceneManager::BroadcastFocus(bool focused) {
+    TheScenes().focused = focused;
+    Broadcast(0, focused);
+}
+
 void SceneManager::BroadcastPause(bool paused) { Broadcast(1, paused); }
-void SceneManager::BroadcastQuit() { Broadcast(2, false); }
+
+void SceneManager::BroadcastQuit() {
+    if (TheScenes().focused) BroadcastFocus(false);
+    Broadcast(2, false);
+}
 
 }  // namespace Engine

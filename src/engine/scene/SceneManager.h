@@ -27,6 +27,7 @@ public:
     static Scene& active();
     static void SetActive(Scene& scene);
     static const std::vector<Ref<Scene>>& loaded();
+    /// The loaded scene of a name ("battle") or of the key it was loaded by ("scenes/battle").
     static Ref<Scene> Find(std::string_view name);
 
     /// Loads a scene at once; empty, with the file's error logged, when it cannot be read.
@@ -44,11 +45,15 @@ public:
 
     /// Keeps a root object when its scene goes, in a scene of its own.
     static void DontDestroyOnLoad(GameObject& object);
-    /// Called after a scene has been unloaded by a `Single` load; the asset catalogue frees what nothing uses.
+    /// Called after the content caches have let go of what nothing uses; other caches free theirs here.
     static void SetUnusedAssetsReleaser(std::function<void()> release);
+    /// Frees the prefab templates and definition assets that nothing holds any more, then calls the releaser.
+    /// A `Single` load does it after unloading the scenes it replaces.
     static void FreeUnusedAssets();
 
-    /// Tells every active component: focus, pause, quit.
+    /// Tells every active component: focus, pause, quit. A quit while the program still has the focus tells
+    /// of the focus loss first, as a closing window loses it: code that takes a quit without it for a crash
+    /// sees a normal exit.
     static void BroadcastFocus(bool focused);
     static void BroadcastPause(bool paused);
     static void BroadcastQuit();

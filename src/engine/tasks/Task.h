@@ -108,21 +108,38 @@ PromiseBase& PromiseOf(std::coroutine_handle<P> handle) {
     return handle.promise();
 }
 
-/// Awaits a task's end. A coroutine stopped while it waits also stops the task it waits for, when nothing
-/// else holds that task, so nested routines end with their parent.
-template <class T>
-class TaskAwaiter final : public WaitLink, public TaskListener {
+/// What every await of a task's end shares: it goes on at once when the task has ended, and otherwise listens
+/// to it and resumes the awaiting coroutine when it ends.
+class TaskEndWait : public WaitLink, public TaskListener {
 public:
-    explicit TaskAwaiter(TaskCore<T>& core) : m_Core(&core) {}
-    TaskAwaiter(const TaskAwaiter&) = delete;
-
-    bool await_ready() const noexcept { return m_Core->IsDone(); }
+    explicit TaskEndWait(TaskCoreBase& core) : m_Awaited(&core) {}
+    TaskEndWait(const TaskEndWait&) = delete;
+    bool await_ready() const noexcept { return m_Awaited->IsDone(); }
     template <class P>
     void await_suspend(std::coroutine_handle<P> handle) {
         m_Promise = &PromiseOf(handle);
         if (!m_Promise->BeginWait(*this)) return;
-        m_Core->Listen(*this);
+        m_Awaited->Listen(*this);
     }
+
+protected:
+    ~TaskEndWait() = default;
+    TaskCoreBase& awaited() const { return *m_Awaited; }
+    void StopListening() { m_Awaited->Unlisten(*this); }
+
+private:
+    void OnTaskEnded() override { m_Promise->ResumeFromWait(); }
+
+    TaskCoreBase* m_Awaited;
+    PromiseBase* m_Promise = nullptr;
+};
+
+/// Awaits a task's end and takes its value. A coroutine stopped while it waits also stops the task it waits for,
+/// when nothing else holds that task, so nested routines end with their parent.
+template <class T>
+class TaskAwaiter final : public TaskEndWait {
+public:
+    explicit TaskAwaiter(TaskCore<T>& core) : TaskEndWait(core), m_Core(&core) {}
     decltype(auto) await_resume() {
         m_Core->MarkObserved();
         if constexpr (std::is_void_v<T>)
@@ -132,41 +149,26 @@ public:
     }
 
 private:
-    void OnTaskEnded() override { m_Promise->ResumeFromWait(); }
     void Detach() override {
-        m_Core->Unlisten(*this);
+        StopListening();
         // The awaited task's own frame and the handle this coroutine awaits hold it; nobody else does.
         if (m_Core->ReferenceCount() <= 2) m_Core->StopFrame();
     }
 
     TaskCore<T>* m_Core;
-    PromiseBase* m_Promise = nullptr;
 };
 
 /// Awaits the end of any task without taking its value: a fault is rethrown, cancellation is not.
-class EndAwaiter final : public WaitLink, public TaskListener {
+class EndAwaiter final : public TaskEndWait {
 public:
-    explicit EndAwaiter(TaskCoreBase& core) : m_Core(&core) {}
-    EndAwaiter(const EndAwaiter&) = delete;
-
-    bool await_ready() const noexcept { return m_Core->IsDone(); }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> handle) {
-        m_Promise = &PromiseOf(handle);
-        if (!m_Promise->BeginWait(*this)) return;
-        m_Core->Listen(*this);
-    }
+    using TaskEndWait::TaskEndWait;
     void await_resume() {
-        m_Core->MarkObserved();
-        if (m_Core->status() == TaskStatus::Faulted) std::rethrow_exception(m_Core->error());
+        awaited().MarkObserved();
+        if (awaited().status() == TaskStatus::Faulted) std::rethrow_exception(awaited().error());
     }
 
 private:
-    void OnTaskEnded() override { m_Promise->ResumeFromWait(); }
-    void Detach() override { m_Core->Unlisten(*this); }
-
-    TaskCoreBase* m_Core;
-    PromiseBase* m_Promise = nullptr;
+    void Detach() override { StopListening(); }
 };
 
 }  // namespace detail

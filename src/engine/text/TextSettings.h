@@ -47,6 +47,8 @@ struct TextSettings {
     float scale = 1;
     /// The box, y up, by its lower-left corner.
     Rect box{0, 0, 400, 100};
+
+    bool operator==(const TextSettings&) const = default;
 };
 
 }  // namespace Engine

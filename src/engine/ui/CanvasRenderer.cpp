@@ -120,45 +120,50 @@ bool CanvasRenderer::Prepare(Canvas& canvas, CanvasCache& cache) {
     return true;
 }
 
-void CanvasRenderer::BuildBatches(CanvasCache& cache) {
-    ++UiStats::current().batchesBuilt;
-    // A graphic sinks to the earliest batch that keeps everything it overlaps drawn before it: the depth is how
-    // many changes of texture or material lie under it.
-    const size_t count = m_Items.size();
-    std::vector<Ref<Texture>> textures(count);
-    m_Depths.assign(count, 0);
-    for (size_t i = 0; i < count; ++i) {
-        Graphic& graphic = *m_Items[i].graphic;
-        textures[i] = graphic.texture();
-        if (!textures[i] || graphic.vertices().empty() || ClipIsEmpty(m_Items[i].clip, graphic.screenBounds())) {
-            m_Depths[i] = -1;
-            continue;
-        }
-        for (size_t j = 0; j < i; ++j) {
-            if (m_Depths[j] < 0 || !Overlaps(graphic.screenBounds(), m_Items[j].graphic->screenBounds())) continue;
-            const bool same = textures[j] == textures[i] && &*m_Items[j].graphic->material() == &*graphic.material();
-            m_Depths[i] = std::max(m_Depths[i], m_Depths[j] + (same ? 0 : 1));
+void CanvasRenderer::CollectPieces() {
+    m_Pieces.clear();
+    for (const CanvasItem& item : m_Items) {
+        const Graphic& graphic = *item.graphic;
+        for (const GraphicPart& part : graphic.parts()) {
+            Ref<Texture> texture = part.texture ? part.texture : graphic.texture();
+            if (!texture || ClipIsEmpty(item.clip, part.bounds)) continue;
+            m_Pieces.push_back({&graphic, &part, std::move(texture), &*graphic.material(), 0});
         }
     }
-    m_Order.resize(count);
+}
+
+void CanvasRenderer::BuildBatches(CanvasCache& cache) {
+    ++UiStats::current().batchesBuilt;
+    CollectPieces();
+    // A piece sinks to the earliest batch that keeps everything it overlaps drawn before it: the depth is how
+    // many changes of texture or material lie under it.
+    for (size_t i = 0; i < m_Pieces.size(); ++i) {
+        Piece& piece = m_Pieces[i];
+        for (size_t j = 0; j < i; ++j) {
+            const Piece& below = m_Pieces[j];
+            if (!Overlaps(piece.part->bounds, below.part->bounds)) continue;
+            const bool same = below.texture == piece.texture && below.material == piece.material;
+            piece.depth = std::max(piece.depth, below.depth + (same ? 0 : 1));
+        }
+    }
+    m_Order.resize(m_Pieces.size());
     std::iota(m_Order.begin(), m_Order.end(), 0);
     auto key = [&](int i) {
-        return std::make_tuple(m_Depths[i], static_cast<const void*>(textures[i].get()),
-                               &*m_Items[i].graphic->material(), i);
+        const Piece& piece = m_Pieces[static_cast<size_t>(i)];
+        return std::make_tuple(piece.depth, static_cast<const void*>(piece.texture.get()), piece.material, i);
     };
     std::sort(m_Order.begin(), m_Order.end(), [&](int a, int b) { return key(a) < key(b); });
 
     cache.batches.clear();
     cache.vertices.clear();
     for (int i : m_Order) {
-        if (m_Depths[i] < 0) continue;
-        const Graphic& graphic = *m_Items[i].graphic;
-        const UiMaterial* material = &*graphic.material();
-        if (cache.batches.empty() || cache.batches.back().texture != textures[i] ||
-            cache.batches.back().material != material)
-            cache.batches.push_back({textures[i], material, static_cast<int>(cache.vertices.size()), 0});
-        cache.vertices.insert(cache.vertices.end(), graphic.vertices().begin(), graphic.vertices().end());
-        cache.batches.back().count += static_cast<int>(graphic.vertices().size());
+        const Piece& piece = m_Pieces[static_cast<size_t>(i)];
+        if (cache.batches.empty() || cache.batches.back().texture != piece.texture ||
+            cache.batches.back().material != piece.material)
+            cache.batches.push_back({piece.texture, piece.material, static_cast<int>(cache.vertices.size()), 0});
+        const auto first = piece.graphic->vertices().begin() + piece.part->first;
+        cache.vertices.insert(cache.vertices.end(), first, first + piece.part->count);
+        cache.batches.back().count += piece.part->count;
     }
 }
 

@@ -12,12 +12,13 @@
 namespace Engine {
 
 class Canvas;
+struct GraphicPart;
 class ShaderProgram;
 class Texture;
 class UiMaterial;
 
 /// Draws every canvas over what is in the framebuffer, canvases in their order. Each canvas keeps one vertex
-/// buffer; its graphics are grouped into batches of one texture and material, moved forward past graphics they
+/// buffer; its graphics' parts are grouped into batches of one texture and material, moved forward past parts they
 /// do not overlap, so a screen of atlas sprites and text costs a few draw calls. A frame in which nothing
 /// changed sorts and uploads nothing. Needs a current GLES 3 context.
 class CanvasRenderer : public Object {
@@ -37,6 +38,14 @@ private:
         int first;
         int count;
     };
+    /// One part of a graphic to draw, and how many changes of texture or material must come before it.
+    struct Piece {
+        const Graphic* graphic;
+        const GraphicPart* part;
+        Ref<Texture> texture;
+        const UiMaterial* material;
+        int depth;
+    };
     struct CanvasCache {
         std::vector<Graphic*> graphics;
         std::vector<Batch> batches;
@@ -47,6 +56,7 @@ private:
     };
 
     bool Prepare(Canvas& canvas, CanvasCache& cache);
+    void CollectPieces();
     void BuildBatches(CanvasCache& cache);
     void Upload(CanvasCache& cache);
     void Draw(const CanvasCache& cache, Vector2Int size);
@@ -58,7 +68,7 @@ private:
     std::map<std::string, Ref<ShaderProgram>, std::less<>> m_Programs;
     std::vector<Canvas*> m_Canvases;
     std::vector<CanvasItem> m_Items;
-    std::vector<int> m_Depths;
+    std::vector<Piece> m_Pieces;
     std::vector<int> m_Order;
 };
 

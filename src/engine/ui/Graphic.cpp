@@ -66,16 +66,36 @@ bool Graphic::Refresh(const Vector4& clip, float groupAlpha) {
 void Graphic::Build(const Vector4& clip, float groupAlpha) {
     m_Vertices.clear();
     m_Vertices.reserve(m_Mesh.corners().size());
-    Vector2 low(1e30f), high(-1e30f);
     const Rect area = rectTransform().rect();
     const Vector2 span = glm::max(area.size(), Vector2(1e-6f));
     for (const UiMesh::Corner& corner : m_Mesh.corners()) {
         const Vector3 world(m_BuiltMatrix * Vector4(corner.position, 0, 1));
-        low = glm::min(low, Vector2(world));
-        high = glm::max(high, Vector2(world));
         m_Vertices.push_back({world, corner.uv, UiMesh::Pack(corner.color.WithAlpha(corner.color.a * groupAlpha)), clip,
                               (corner.position - area.position()) / span});
     }
+    SplitParts();
+}
+
+void Graphic::SplitParts() {
+    m_Parts.clear();
+    const int total = static_cast<int>(m_Vertices.size());
+    const std::vector<UiMesh::Part>& parts = m_Mesh.parts();
+    if (parts.empty() || parts.front().firstCorner > 0) m_Parts.push_back({});
+    for (const UiMesh::Part& part : parts) m_Parts.push_back({part.texture, part.firstCorner, 0, {}});
+    Vector2 low(1e30f), high(-1e30f);
+    for (size_t i = 0; i < m_Parts.size(); ++i) {
+        GraphicPart& part = m_Parts[i];
+        part.count = (i + 1 < m_Parts.size() ? m_Parts[i + 1].first : total) - part.first;
+        Vector2 partLow(1e30f), partHigh(-1e30f);
+        for (int v = part.first; v < part.first + part.count; ++v) {
+            partLow = glm::min(partLow, Vector2(m_Vertices[static_cast<size_t>(v)].position));
+            partHigh = glm::max(partHigh, Vector2(m_Vertices[static_cast<size_t>(v)].position));
+        }
+        part.bounds = Vector4(partLow, partHigh);
+        low = glm::min(low, partLow);
+        high = glm::max(high, partHigh);
+    }
+    std::erase_if(m_Parts, [](const GraphicPart& part) { return part.count == 0; });
     m_Bounds = m_Vertices.empty() ? Vector4(0) : Vector4(low, high);
 }
 

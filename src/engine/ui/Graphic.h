@@ -11,7 +11,14 @@ namespace Engine {
 class RectTransform;
 class Texture;
 
-/// Something a canvas draws: it fills its rectangle with triangles (`PopulateMesh`) from one texture, tinted by
+/// A run of a graphic's screen triangles drawn from one texture; an empty one means the graphic's `texture()`.
+struct GraphicPart {
+    Ref<Texture> texture;
+    int first = 0, count = 0;
+    Vector4 bounds{0};
+};
+
+/// Something a canvas draws: it fills its rectangle with triangles (`PopulateMesh`) from its texture, tinted by
 /// its colour. The canvas keeps the triangles carried to the screen and asks for them again only when the
 /// graphic, its place on the screen, its clip or its group's alpha changed. A raycast target can be hit by a
 /// pointer.
@@ -46,6 +53,8 @@ public:
     /// Brings the screen triangles up to date; true when they had to be made again.
     bool Refresh(const Vector4& clip, float groupAlpha);
     const std::vector<UiVertex>& vertices() const { return m_Vertices; }
+    /// The runs of `vertices()` by texture, in drawing order; one for most graphics.
+    const std::vector<GraphicPart>& parts() const { return m_Parts; }
     /// The screen bounds of the last triangles made.
     const Vector4& screenBounds() const { return m_Bounds; }
 
@@ -59,6 +68,7 @@ protected:
 
 private:
     void Build(const Vector4& clip, float groupAlpha);
+    void SplitParts();
 
     Color m_Color{1, 1, 1, 1};
     bool m_RaycastTarget = true;
@@ -72,6 +82,7 @@ private:
     float m_BuiltAlpha = -1;
     UiMesh m_Mesh;
     std::vector<UiVertex> m_Vertices;
+    std::vector<GraphicPart> m_Parts;
     Vector4 m_Bounds{0};
 };
 

@@ -7,6 +7,8 @@ namespace Engine {
 
 KELVO_REGISTER(RectMask);
 
+void RectMask::Awake() { RectTransform::Of(gameObject()); }
+
 Vector4 RectMask::ScreenClip() const {
     const RectTransform& rect = *RectTransform::Of(gameObject());
     const Rect local = rect.rect();

@@ -19,6 +19,9 @@ public:
     Vector4 ScreenClip() const;
 
 private:
+    // Its rectangle exists before any walk over the object's components reads the clip.
+    void Awake() override;
+
     Vector4 m_Padding{0};
 };
 

@@ -1,5 +1,8 @@
 #include "engine/ui/Selectable.h"
 
+#include <algorithm>
+
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -23,7 +26,7 @@ void Selectable::Awake() {
 
 void Selectable::OnDisable() {
     m_Hovered = m_Pressed = false;
-    ShowState();
+    ShowState(true);
 }
 
 void Selectable::SetInteractable(bool on) {
@@ -34,7 +37,7 @@ void Selectable::SetInteractable(bool on) {
 void Selectable::SetTargetGraphic(Ref<Graphic> graphic) {
     m_TargetGraphic = std::move(graphic);
     if (auto* image = dynamic_cast<Image*>(m_TargetGraphic.get())) m_NormalSprite = image->sprite();
-    ShowState();
+    ShowState(true);
 }
 
 RectTransform& Selectable::rectTransform() const { return *RectTransform::Of(gameObject()); }
@@ -54,15 +57,16 @@ SelectionState Selectable::state() const {
 void Selectable::Update() {
     // A group above may have changed its mind; the look follows.
     if (IsInteractable() != m_ShownInteractable) ShowState();
+    StepFade();
 }
 
-void Selectable::ShowState() {
+void Selectable::ShowState(bool instantly) {
     m_ShownInteractable = IsInteractable();
     if (!m_TargetGraphic || !m_TargetGraphic.get()->IsAlive()) return;
     const SelectionState now = state();
     if (m_Transition == Transition::ColorTint) {
         const Color colors[] = {m_NormalColor, m_HighlightedColor, m_PressedColor, m_SelectedColor, m_DisabledColor};
-        m_TargetGraphic->SetColor(colors[static_cast<int>(now)]);
+        TintTo(colors[static_cast<int>(now)], instantly);
     } else if (m_Transition == Transition::SpriteSwap) {
         if (auto* image = dynamic_cast<Image*>(m_TargetGraphic.get())) {
             const std::string* sprites[] = {&m_NormalSprite, &m_HighlightedSprite, &m_PressedSprite,
@@ -71,6 +75,26 @@ void Selectable::ShowState() {
             image->SetSprite(wanted.empty() ? m_NormalSprite : wanted);
         }
     }
+}
+
+void Selectable::TintTo(const Color& color, bool instantly) {
+    if (instantly || m_FadeDuration <= 0) {
+        m_FadeElapsed = -1;
+        m_TargetGraphic->SetColor(color);
+        return;
+    }
+    if (m_FadeElapsed >= 0 && color == m_FadeTo) return;
+    m_FadeFrom = m_TargetGraphic->color();
+    m_FadeTo = color;
+    m_FadeElapsed = 0;
+}
+
+void Selectable::StepFade() {
+    if (m_FadeElapsed < 0 || !m_TargetGraphic || !m_TargetGraphic.get()->IsAlive()) return;
+    m_FadeElapsed += Time::unscaledDeltaTime();
+    const float t = std::min(1.0f, m_FadeElapsed / m_FadeDuration);
+    m_TargetGraphic->SetColor(Color::Lerp(m_FadeFrom, m_FadeTo, t));
+    if (t >= 1) m_FadeElapsed = -1;
 }
 
 void Selectable::OnPointerDown(PointerEventData& /*data*/) {

@@ -16,7 +16,8 @@ void Describe(EnumType<Transition>& type);
 
 /// The common part of the widgets a pointer works: whether it may be used (its own flag and the groups above it;
 /// an enabled widget that is not interactable still draws, as disabled), and how its target graphic shows the
-/// state: by a colour tint or by swapping the image's sprite.
+/// state: by a colour tint, which fades over `fadeDuration` seconds of real time (menus fade at time scale 0 too),
+/// or by swapping the image's sprite. Becoming enabled or disabled shows the state at once.
 class Selectable : public Component,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
@@ -36,6 +37,7 @@ public:
             .Field("pressedColor", &Selectable::m_PressedColor)
             .Field("selectedColor", &Selectable::m_SelectedColor)
             .Field("disabledColor", &Selectable::m_DisabledColor)
+            .Field("fadeDuration", &Selectable::m_FadeDuration)
             .Field("highlightedSprite", &Selectable::m_HighlightedSprite)
             .Field("pressedSprite", &Selectable::m_PressedSprite)
             .Field("disabledSprite", &Selectable::m_DisabledSprite);
@@ -59,12 +61,15 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override { ShowState(); }
+    void OnEnable() override { ShowState(true); }
     void OnDisable() override;
     void Update() override;
-    void ShowState();
+    void ShowState(bool instantly = false);
 
 private:
+    void TintTo(const Color& color, bool instantly);
+    void StepFade();
+
     Transition m_Transition = Transition::ColorTint;
     bool m_Interactable = true;
     Ref<Graphic> m_TargetGraphic;
@@ -73,6 +78,9 @@ private:
     Color m_PressedColor{0.78f, 0.78f, 0.78f, 1};
     Color m_SelectedColor{0.96f, 0.96f, 0.96f, 1};
     Color m_DisabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    float m_FadeDuration = 0.1f;
+    Color m_FadeFrom, m_FadeTo;
+    float m_FadeElapsed = -1;  // below zero: no fade under way
     std::string m_HighlightedSprite, m_PressedSprite, m_DisabledSprite;
     std::string m_NormalSprite;
     bool m_Hovered = false, m_Pressed = false, m_Selected = false;

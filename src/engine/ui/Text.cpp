@@ -1,6 +1,8 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <numeric>
+#include <tuple>
 
 #include "engine/scene/GameObject.h"
 #include "engine/text/FontLibrary.h"
@@ -110,17 +112,7 @@ TextLayout& Text::Layout() const {
         const float worldScale = glm::length(Vector3(rect.transform().localToWorldMatrix()[0]));
         settings.scale = std::max(0.01f, canvas ? worldScale : 1.0f);
     }
-    const TextSettings& now = m_Layout.settings();
-    const bool same = now.font == settings.font && now.fontSize == settings.fontSize &&
-                      now.richText == settings.richText && now.wordWrap == settings.wordWrap &&
-                      now.uppercase == settings.uppercase && now.horizontal == settings.horizontal &&
-                      now.vertical == settings.vertical && now.lineSpacing == settings.lineSpacing &&
-                      now.overflow == settings.overflow && now.autoSize == settings.autoSize &&
-                      now.minSize == settings.minSize && now.maxSize == settings.maxSize &&
-                      now.outlineWidth == settings.outlineWidth && now.outlineColor == settings.outlineColor &&
-                      now.shadowOffset == settings.shadowOffset && now.shadowColor == settings.shadowColor &&
-                      now.scale == settings.scale && now.box == settings.box;
-    if (!same) m_Layout.SetSettings(std::move(settings));
+    if (m_Layout.settings() != settings) m_Layout.SetSettings(std::move(settings));
     const bool bold = m_Bold && m_RichText;
     const size_t wanted = m_Text.size() + (bold ? 7 : 0);
     if (m_Layout.text().size() != wanted || m_Layout.text().compare(bold ? 3 : 0, m_Text.size(), m_Text) != 0)
@@ -146,12 +138,21 @@ std::string Text::LinkAt(Vector2 screen) {
 Ref<Texture> Text::texture() const { return UiTextures::GlyphPage(m_Page); }
 
 void Text::PopulateMesh(UiMesh& mesh) {
-    const TextGeometry& laidOut = Layout().geometry();
-    m_Page = laidOut.quads.empty() ? 0 : laidOut.quads.front().page;
+    const std::vector<GlyphQuad>& quads = Layout().geometry().quads;
+    // Shadows stay under outlines under faces; within a layer, glyphs from one atlas page go together so that a
+    // text spread over pages costs a part a page.
+    m_Order.resize(quads.size());
+    std::iota(m_Order.begin(), m_Order.end(), 0);
+    std::sort(m_Order.begin(), m_Order.end(), [&](int a, int b) {
+        const GlyphQuad &first = quads[static_cast<size_t>(a)], &second = quads[static_cast<size_t>(b)];
+        return std::tie(first.layer, first.page, a) < std::tie(second.layer, second.page, b);
+    });
+    m_Page = quads.empty() ? 0 : quads[static_cast<size_t>(m_Order.front())].page;
     const Color tint = color();
-    for (const GlyphQuad& quad : laidOut.quads) {
-        // One texture a graphic: glyphs of a later page wait for a text of their own.
-        if (quad.page != m_Page) continue;
+    int page = -1;
+    for (int index : m_Order) {
+        const GlyphQuad& quad = quads[static_cast<size_t>(index)];
+        if (quad.page != page) mesh.BeginPart(UiTextures::GlyphPage(page = quad.page));
         // Pages store their first row first; texture coordinates here grow upwards.
         const Vector2 uvLow(quad.uv.xMin(), quad.uv.yMax()), uvHigh(quad.uv.xMax(), quad.uv.yMin());
         mesh.AddQuad(quad.rect.position(), quad.rect.position() + quad.rect.size(), uvLow, uvHigh, quad.color * tint);

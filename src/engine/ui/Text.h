@@ -95,7 +95,8 @@ private:
     mutable TextLayout m_Layout;
     mutable Ref<Font> m_Font;
     mutable std::string m_LoadedFont;
-    mutable int m_Page = 0;
+    int m_Page = 0;  // of the first glyph drawn
+    std::vector<int> m_Order;
 };
 
 }  // namespace Engine

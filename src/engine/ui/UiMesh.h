@@ -4,8 +4,11 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace Engine {
+
+class Texture;
 
 /// One corner of a canvas triangle: a world position (screen pixels for a screen canvas), texture coordinates,
 /// a straight-alpha colour, the clip rectangle (pixels) outside which it is not drawn, and its place in its
@@ -18,7 +21,9 @@ struct UiVertex {
     Vector2 local;
 };
 
-/// Triangles a graphic makes in its own rectangle's space, before they are carried to the screen.
+/// Triangles a graphic makes in its own rectangle's space, before they are carried to the screen. Most come from
+/// the graphic's one texture; a graphic whose pictures lie on several (text over glyph-atlas pages) splits them
+/// into parts, each drawn from its own.
 class UiMesh {
 public:
     struct Corner {
@@ -26,8 +31,21 @@ public:
         Vector2 uv;
         Color color;
     };
+    /// Triangles from `firstCorner` up to the next part's come from `texture`.
+    struct Part {
+        int firstCorner;
+        Ref<Texture> texture;
+    };
 
-    void Clear() { m_Corners.clear(); }
+    void Clear() {
+        m_Corners.clear();
+        m_Parts.clear();
+    }
+    /// Starts a part drawn from `texture`; corners added before the first part use the graphic's texture.
+    void BeginPart(Ref<Texture> texture) {
+        m_Parts.push_back({static_cast<int>(m_Corners.size()), std::move(texture)});
+    }
+    const std::vector<Part>& parts() const { return m_Parts; }
     void AddTriangle(const Corner& a, const Corner& b, const Corner& c) {
         m_Corners.push_back(a);
         m_Corners.push_back(b);
@@ -42,6 +60,7 @@ public:
 
 private:
     std::vector<Corner> m_Corners;
+    std::vector<Part> m_Parts;
 };
 
 }  // namespace Engine

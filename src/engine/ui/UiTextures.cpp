@@ -9,11 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/text/GlyphAtlas.h"
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_NO_STDIO_FAILURE_STRINGS
-#include <stb_image.h>
+#include "engine/ui/ImageFile.h"
 
 namespace Engine {
 
@@ -31,16 +27,13 @@ TextureCache& Cache() {
 
 Ref<Texture> Decode(const std::string& key) {
     const std::optional<std::filesystem::path> file = Assets::content().Resolve(key);
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = file ? stbi_load(file->string().c_str(), &width, &height, &channels, 4) : nullptr;
-    if (!pixels) {
+    const std::optional<RgbaImage> image = file ? ImageFile::Read(*file) : std::nullopt;
+    if (!image) {
         Log::Error("#UI# the atlas image {} cannot be read", key);
         return {};
     }
-    std::vector<uint8_t> rgba(pixels, pixels + static_cast<size_t>(width) * height * 4);
-    stbi_image_free(pixels);
     Ref<Texture> texture = New<Texture>();
-    if (!texture->SetPixels(width, height, rgba, TextureWrap::Clamp)) return {};
+    if (!texture->SetPixels(image->width, image->height, image->pixels, TextureWrap::Clamp)) return {};
     return texture;
 }
 }  // namespace

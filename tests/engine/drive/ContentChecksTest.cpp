@@ -67,6 +67,7 @@ TEST_F(ContentChecksTest, EveryFamilyReportsItsBadFilesByName) {
 TEST_F(ContentChecksTest, GoodContentHasNoProblems) {
     Write("scenes/good.xml", "<Scene><Object name=\"A\"/></Scene>");
     Write("prefabs/box.xml", "<Prefab><Object name=\"Box\"/></Prefab>");
+    Write("definitions/setup/installer.xml", "<Prefab><Object name=\"Installer\"/></Prefab>");
     EXPECT_EQ(ContentChecks::RunAll(), std::vector<std::string>{});
 }
 

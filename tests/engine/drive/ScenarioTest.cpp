@@ -41,6 +41,7 @@ TEST(ScenarioTest, BadLinesNameTheirLine) {
         {"tap \"Ok\"x", "line 1: a closing \" must be followed by a space"},
         {"pass 1s\npass 2s\ntap ab\"c\"", "line 3: a text must start a word"},
         {"# expect failure:\npass 1s", "line 1: say what the run must fail of"},
+        {"# a comment\n# boot:\npass 1s", "line 2: name the scenes to boot"},
     };
     for (const auto& [text, message] : texts) {
         std::string error;
@@ -60,6 +61,12 @@ TEST(ScenarioTest, KeepsLineNumbersSourceAndTheExpectedFailure) {
     EXPECT_EQ(scenario->steps[1].line, 4);
     // Only the first line can mark a scenario; later it is a comment.
     EXPECT_TRUE(Scenario::Parse("pass 1s\n# expect failure: x", error)->expectedFailure.empty());
+
+    scenario = Scenario::Parse("# expect failure: covered\n# boot: ui/stylekit ui/dialog\ntap \"RETREAT\"", error);
+    ASSERT_TRUE(scenario) << error;
+    EXPECT_EQ(scenario->boot, (std::vector<std::string>{"ui/stylekit", "ui/dialog"}));
+    // Once a step has run, a boot line is a comment like any other.
+    EXPECT_TRUE(Scenario::Parse("pass 1s\n# boot: ui/dialog", error)->boot.empty());
 }
 
 TEST(ScenarioTest, DurationsAndPoints) {

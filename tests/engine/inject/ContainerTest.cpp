@@ -79,6 +79,60 @@ TEST(Container, CyclesListsAndOptionalsResolveFromBoundInstances) {
     enemies->m_Waves.Reset();  // break the cycle
 }
 
+/// A window found only when first needed, as a menu hands them out.
+struct Screen : Object {};
+template <class T>
+struct LateRef : Object {
+    Ref<Container> container;
+    Ref<T> Value() { return container->ResolveOne(typeid(T), true).template As<T>(); }
+};
+
+struct Shop : Object {
+    static void Describe(Type<Shop>& type) { type.Name("ContainerTest::TestShop"); }
+    void Construct(Ref<LateRef<Screen>> screen, Ref<LateRef<Mixer>> mixer) {
+        m_Screen = screen;
+        m_Mixer = mixer;
+    }
+    Ref<LateRef<Screen>> m_Screen;
+    Ref<LateRef<Mixer>> m_Mixer;
+};
+KELVO_REGISTER(Shop);
+
+TEST(Container, FactoriesMakeAFreshObjectForEachRequestThatResolvesLate) {
+    auto project = New<Container>();
+    int made = 0;
+    project->BindFactory<LateRef<Screen>>([&made](Container& asked) {
+        ++made;
+        auto reference = New<LateRef<Screen>>();
+        reference->container = Ref<Container>(&asked);
+        return reference;
+    });
+    project->BindFamily([](const std::type_info& wanted, Container& asked) -> Ref<Object> {
+        if (wanted != typeid(LateRef<Mixer>)) return {};
+        auto reference = New<LateRef<Mixer>>();
+        reference->container = Ref<Container>(&asked);
+        return reference;
+    });
+    EXPECT_EQ(made, 0);  // nothing is made at binding
+    auto scene = project->CreateChild();
+    auto first = scene->Create<Shop>();
+    auto second = scene->Create<Shop>();
+    EXPECT_EQ(made, 2);
+    EXPECT_NE(first->m_Screen, second->m_Screen);
+    ASSERT_TRUE(first->m_Mixer);
+    EXPECT_FALSE(first->m_Mixer->Value());  // bound after the reference was made, and found then
+    auto mixer = New<Mixer>();
+    scene->Bind(mixer);
+    EXPECT_EQ(first->m_Mixer->Value(), mixer);
+    EXPECT_FALSE(scene->ResolveOne(typeid(LateRef<Ads>), true));  // outside the family
+
+    project->UnbindAll();
+    EXPECT_THROW(scene->Create<Shop>(), InjectionError);
+    scene->UnbindAll();
+    first.Reset();
+    second.Reset();
+}
+
 TEST(Container, AChildSeesItsParentAndBaseAndDerivedConstructBothRun) {
     auto parent = New<Container>();
     auto child = parent->CreateChild();

@@ -115,7 +115,13 @@ TEST_F(InputSystemTest, ClosingTheWindowLosesFocusBeforeQuitting) {
     EXPECT_EQ(watcher->seen, (std::vector<std::string>{"lost", "quit"}));
     EXPECT_TRUE(InputSystem::quitRequested());
     EXPECT_EQ(InputSystem::screenSize(), Vector2Int(540, 960));
-    EXPECT_GT(InputSystem::dpi(), 1.0f);
+    // A window counts as a phone's screen: half the pixels, half the density, the same drag in inches.
+    EXPECT_NEAR(960 / 4.6f, InputSystem::dpi(), 0.01f);
+    InputSystem::SetScreenSize({1080, 1920});
+    EXPECT_NEAR(2 * 960 / 4.6f, InputSystem::dpi(), 0.01f);
+    InputSystem::SetDpi(401);
+    EXPECT_EQ(401, InputSystem::dpi());
+    InputSystem::SetDpi(0);
 }
 
 }  // namespace

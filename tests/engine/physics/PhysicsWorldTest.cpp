@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "engine/core/Frame.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -142,6 +146,33 @@ TEST(PhysicsWorld, BoundsClosestPointsAndZeroScale) {
     EXPECT_TRUE(world.Raycast({2, 5, 0}, {0, -1, 0}, 10));
     world.SetEnabled(box, false);
     EXPECT_EQ(world.GetBounds(box), Bounds{});
+}
+
+TEST(PhysicsWorld, APoseThatIsNotANumberIsReportedOnceAndLeavesTheColliderWhereItWas) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Pose badPosition = At({nan, 0, 0}), badRotation = At({2, 0, 0}), badScale = At({2, 0, 0});
+    badRotation.rotation.x = nan;
+    badScale.scale.y = std::numeric_limits<float>::infinity();
+    for (const Pose& bad : {badPosition, badRotation, badScale}) {
+        PhysicsWorld world;
+        std::vector<std::string> errors;
+        const int listener = Log::Listen([&](LogLevel level, std::string_view line) {
+            if (level >= LogLevel::Error) errors.emplace_back(line);
+        });
+        const ColliderHandle box = world.CreateCollider(Box({2, 0, 0}));
+        const ColliderHandle falling = world.CreateCollider(Box({5, 3, 0}));
+        world.AddBody(falling, Body(BodyKind::Dynamic));
+        world.SetPose(box, bad);
+        world.Teleport(falling, bad);
+        world.SetPose(box, bad);
+        for (int i = 0; i < 4; ++i) world.Step(0.025f);
+        Log::Unlisten(listener);
+        EXPECT_EQ(errors.size(), 2u) << "once for each collider";
+        EXPECT_EQ(world.GetPose(box).position, Vector3(2, 0, 0));
+        EXPECT_TRUE(world.Raycast({2, 5, 0}, {0, -1, 0}, 10));
+        EXPECT_TRUE(std::isfinite(world.GetPose(falling).position.y));
+        EXPECT_LT(world.GetPose(falling).position.y, 3) << "the body still falls";
+    }
 }
 
 struct TriggerLog {

@@ -35,6 +35,18 @@ TEST_F(RendererTest, DrawsATriangleWhereTheCameraSeesIt) {
     EXPECT_EQ(renderer->stats().triangles, 1);
 }
 
+TEST_F(RendererTest, AMirroredInstanceStillShowsItsFrontFaces) {
+    LookDownZ();
+    renderer->settings.shadows = true;
+    // A flat triangle facing the camera, symmetric about x: mirrored, it covers the same pixels.
+    Ref<Mesh> triangle = MeshBuilder().Triangle({-1, -1, 0}, {0, 1, 0}, {1, -1, 0}, {}).Build("triangle");
+    world->Add(triangle, {Flat("Unlit", {1, 0, 0, 1})}, glm::scale(Matrix4(1), Vector3(-1, 1, 1)));
+    EXPECT_EQ(Draw().At(80, 70), 0xff0000u);
+    // Mirrored twice is not mirrored at all.
+    world->instances()[0]->matrix = glm::scale(Matrix4(1), Vector3(-1, -1, 1));
+    EXPECT_EQ(Draw().At(80, 50), 0xff0000u);
+}
+
 TEST_F(RendererTest, BuilderFacesPointOutwardUnderBackFaceCulling) {
     LookDownZ();
     world->Add(MeshBuilder().Box({0, 0, 0}, {2, 2, 2}, {}).Build("box"), {Flat("Unlit", {0, 1, 0, 1})}, Matrix4(1));
@@ -136,6 +148,43 @@ TEST_F(RendererTest, CullsWhatNoCameraSees) {
     Draw();
     EXPECT_EQ(renderer->stats().culled, 2);
     EXPECT_EQ(renderer->stats().triangles, 12);
+    const auto& shown = world->instances();
+    EXPECT_TRUE(shown[0]->visible);
+    EXPECT_FALSE(shown[1]->visible);
+    EXPECT_FALSE(shown[2]->visible);
+    // The flag tells of the last frame: turning the camera round swaps what it sees.
+    camera->LookAt({0, 0, -20});
+    Draw();
+    EXPECT_FALSE(shown[0]->visible);
+    EXPECT_TRUE(shown[1]->visible);
+}
+
+TEST_F(RendererTest, ALodGroupDrawsTheLevelItsSizeOnScreenEarns) {
+    LookDownZ();
+    Ref<Mesh> box = MeshBuilder().Box({0, 0, 0}, {1, 1, 1}, {}).Build("box");
+    Ref<MeshInstance> fine = world->Add(box, {Flat("Unlit", {1, 0, 0, 1})}, Matrix4(1));
+    Ref<MeshInstance> coarse = world->Add(box, {Flat("Unlit", {0, 1, 0, 1})}, Matrix4(1));
+    Ref<LodGroup> group = New<LodGroup>();
+    group->size = 1;
+    group->levels = {{0.3f, {fine}}, {0.05f, {coarse}}};
+    world->Add(group);
+    // At 60 degrees the view is 1.15 times the distance high: the box fills 0.35 of it from 2.5 away,
+    // 0.12 from 7 and 0.03 from 30.
+    struct Case {
+        float distance;
+        int level;
+        uint32_t centre;
+    } cases[] = {{2.5f, 0, 0xff0000u}, {7, 1, 0x00ff00u}, {30, -1, 0x000000u}};
+    for (const Case& c : cases) {
+        camera->position = {0, 0, -c.distance};
+        EXPECT_EQ(Draw().At(80, 60), c.centre) << c.distance;
+        EXPECT_EQ(group->currentLevel, c.level) << c.distance;
+    }
+    EXPECT_EQ(renderer->stats().triangles, 0);
+    // Taken out of the world, the group no longer hides anything.
+    world->Remove(group);
+    Draw();
+    EXPECT_EQ(renderer->stats().triangles, 24);
 }
 
 TEST_F(RendererTest, CamerasDrawInDepthOrderWithTheirLayersAndViewports) {
@@ -255,8 +304,48 @@ TEST_F(RendererTest, GlowSpreadsAroundEmissiveSurfaces) {
     world->Add(MeshBuilder().Box({0, 0, 0}, {1, 1, 1}, {}).Build("lamp"), {lamp}, Matrix4(1));
     WindowImage image = Draw();
     EXPECT_GT(Red(image.At(80 + 18, 60)), 20);  // beside the lamp, lit by its glow
+    const int plainCalls = renderer->stats().drawCalls;
+
+    // More rounds at a wider spread carry the halo further; each round is two draws.
+    renderer->settings.glowLook = {.samples = 2, .iterations = 5, .spread = 1.5f};
+    image = Draw();
+    EXPECT_GT(Red(image.At(80 + 30, 60)), 10);
+    EXPECT_EQ(renderer->stats().drawCalls, plainCalls + 6);
+    // The tint colours the glow: without red in it, no red reaches past the lamp.
+    renderer->settings.glowLook.tint = {0, 1, 1, 1};
+    image = Draw();
+    EXPECT_EQ(Red(image.At(80 + 18, 60)), 0);
+    EXPECT_GT(Green(image.At(80 + 18, 60)), 10);
+    // Nonsense counts are held to what the pass can do rather than dividing by zero.
+    renderer->settings.glowLook = {.samples = 1, .iterations = 10};
+    const uint32_t limits = Draw().At(80 + 18, 60);
+    EXPECT_GT(Red(limits), 5);
+    renderer->settings.glowLook = {.samples = 0, .iterations = 99};
+    EXPECT_EQ(Draw().At(80 + 18, 60), limits);
+
     renderer->settings.glow = false;
     EXPECT_EQ(Draw().At(80 + 18, 60), 0x000000u);
+}
+
+TEST_F(RendererTest, LensWarpSwellsTheMiddleAndZeroLeavesThePictureAlone) {
+    LookDownZ();
+    // A white bar standing right of the centre.
+    world->Add(MeshBuilder().Box({1.2f, 0, 0}, {0.4f, 3, 0.1f}, {}).Build("bar"), {Flat("Unlit", {1, 1, 1, 1})},
+               Matrix4(1));
+    auto leftEdge = [](const WindowImage& image) {
+        for (int x = 80; x < 160; ++x)
+            if (Brightness(image.At(x, 60)) > 600) return x;
+        return -1;
+    };
+    const WindowImage straight = Draw();
+    const int plain = leftEdge(straight);
+    ASSERT_GT(plain, 85);
+    renderer->settings.lensWarp = 0.055f;
+    const WindowImage warped = Draw();
+    EXPECT_GT(leftEdge(warped), plain) << "the bar is pushed outwards";
+    EXPECT_EQ(warped.At(80, 60), straight.At(80, 60));
+    renderer->settings.lensWarp = 0;
+    EXPECT_EQ(leftEdge(Draw()), plain);
 }
 
 TEST_F(RendererTest, SkinningMovesVerticesWithTheirBones) {
@@ -274,6 +363,16 @@ TEST_F(RendererTest, SkinningMovesVerticesWithTheirBones) {
     WindowImage image = Draw();
     EXPECT_EQ(image.At(80, 60), 0x000000u);
     EXPECT_EQ(image.At(80 + 40, 60), 0xffffffu);
+
+    // A pose that is not a number (a broken blend, say) is reported once and not drawn, until it is mended.
+    expectErrors = true;
+    figure->bones[0][3].x = std::numeric_limits<float>::quiet_NaN();
+    Draw();
+    EXPECT_EQ(Draw().At(80 + 40, 60), 0x000000u);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("bone"), std::string::npos) << errors[0];
+    figure->bones[0][3].x = 2;
+    EXPECT_EQ(Draw().At(80 + 40, 60), 0xffffffu);
 }
 
 TEST_F(RendererTest, LinesFaceTheCameraWithTheirWidthAndColours) {

@@ -277,6 +277,24 @@ TEST_F(SceneContent, DefinitionAssetsAreSharedAndGiveNoneForAMissingPathOrAnothe
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(SceneContent, FreeingUnusedAssetsKeepsWhatIsHeldTheSameAndLetsTheRestGo) {
+    auto hero = DefinitionAssets::Load<TestHeroDefinition>("definitions/heroes/Kara Blade");
+    Ref<Scene> scene = SceneManager::Load("scenes/battle");
+    ASSERT_TRUE(scene);
+    Weak<GameObject> zombie(SceneFile::Prefab("prefabs/enemies/zombie").get());
+    SceneManager::FreeUnusedAssets();
+    EXPECT_EQ(SceneFile::Prefab("prefabs/enemies/zombie").get(), zombie.Lock().get());  // the scene holds it
+    SceneManager::Unload(*scene);
+    Frames(1);
+    int released = 0;
+    SceneManager::SetUnusedAssetsReleaser([&released] { ++released; });
+    SceneManager::FreeUnusedAssets();
+    SceneManager::SetUnusedAssetsReleaser({});
+    EXPECT_FALSE(zombie.Lock());
+    EXPECT_EQ(released, 1);
+    EXPECT_EQ(DefinitionAssets::Load<TestHeroDefinition>("definitions/heroes/Kara Blade"), hero);
+}
+
 TEST_F(SceneContent, LoadingAndUnloadingAScene100TimesLeavesTheLiveCount) {
     SceneManager::Unload(*SceneManager::Load("scenes/battle"));  // the first load reads the prefab and the asset
     DestroyPending();
@@ -300,6 +318,8 @@ TEST_F(SceneContent, LoadsAsynchronouslyWithProgressAndFailure) {
     ASSERT_TRUE(load.IsDone());
     EXPECT_TRUE(load.Result());
     EXPECT_EQ(progress, (std::vector<float>{0, 0.9f, 1}));
+    EXPECT_EQ(SceneManager::Find("battle"), load.Result());
+    EXPECT_EQ(SceneManager::Find("scenes/battle"), load.Result());  // loaders ask by key
     Task<Ref<Scene>> missing = SceneManager::LoadAsync("scenes/missing");
     Frames(1);
     ASSERT_TRUE(missing.IsFaulted());

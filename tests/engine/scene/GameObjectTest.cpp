@@ -200,6 +200,53 @@ struct SelfDestroyer : Component {
     void Update() override { ++seen; }
 };
 
+struct Ticker : Component {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+/// Leaves something behind when it goes: an effect at the place of death.
+struct LeavesAnEffect : Component {
+    Ref<GameObject> effect;
+    Ref<Ticker> ticker;
+    void OnDestroy() override {
+        effect = GameObject::Create("effect");
+        ticker = effect->AddComponent<Ticker>();
+    }
+};
+
+TEST_F(GameObjectTest, AnObjectMadeWhileItsSceneUnloadsGoesWithIt) {
+    Ref<Scene> level = SceneManager::Create("level");
+    SceneManager::SetActive(*level);
+    auto boss = GameObject::Create("boss")->AddComponent<LeavesAnEffect>();
+    SceneManager::Unload(*level);
+    Frames(2);
+    const LeavesAnEffect& gone = *boss.get();
+    ASSERT_TRUE(gone.ticker.get());
+    EXPECT_EQ(gone.ticker.get()->updates, 0);
+    EXPECT_FALSE(gone.effect);
+    EXPECT_TRUE(level->roots().empty());
+}
+
+/// Takes its whole object down when it is switched off.
+struct TakesItsObjectAlong : Component {
+    int* destroyed = nullptr;
+    void OnDisable() override { DestroyImmediate(gameObject()); }
+    void OnDestroy() override { ++*destroyed; }
+};
+
+TEST_F(GameObjectTest, AComponentWhoseDisableDestroysItsObjectIsDestroyedOnce) {
+    int destroyed = 0;
+    auto object = GameObject::Create("a");
+    auto component = object->AddComponent<TakesItsObjectAlong>();
+    component->destroyed = &destroyed;
+    Destroy(*component);
+    Frames(1);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_FALSE(object);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(GameObjectTest, DestroyingInsideItsOwnEventHandlerIsCleanAndNothingOfItRunsAfterwards) {
     Event<int> hit;
     auto object = New<GameObject>("victim");
@@ -263,6 +310,11 @@ TEST_F(GameObjectTest, FocusPauseAndQuitReachActiveComponents) {
     SceneManager::BroadcastQuit();
     EXPECT_EQ(awake->seen, (std::vector<std::string>{"blur", "pause", "quit"}));
     EXPECT_TRUE(sleeper->seen.empty());
+
+    awake->seen.clear();
+    SceneManager::BroadcastFocus(true);
+    SceneManager::BroadcastQuit();  // a window closed while it had the focus
+    EXPECT_EQ(awake->seen, (std::vector<std::string>{"focus", "blur", "quit"}));
 }
 
 }  // namespace

@@ -32,6 +32,63 @@ KELVO_REGISTER(Holder);
 
 using InstantiateTest = SceneTest;
 
+/// Tunable numbers of a behaviour; each copy of the behaviour has its own.
+struct Tuning : Object {
+    static void Describe(Type<Tuning>& type) {
+        type.Name("InstantiateTest::TestTuning").Field("speed", &Tuning::speed);
+    }
+    float speed = 1;
+};
+KELVO_REGISTER(Tuning);
+
+struct Behaviour : Object {
+    static void Describe(Type<Behaviour>& type) {
+        type.Name("InstantiateTest::TestBehaviour")
+            .Owned("setup", &Behaviour::setup)
+            .Owned("phases", &Behaviour::phases)
+            .Field("shared", &Behaviour::shared);
+    }
+    Ref<Tuning> setup;
+    std::vector<Ref<Tuning>> phases;
+    Ref<Tuning> shared;
+};
+KELVO_REGISTER(Behaviour);
+
+struct Brain : Component {
+    static void Describe(Type<Brain>& type) {
+        type.Name("InstantiateTest::TestBrain").Base<Component>().Owned("behaviour", &Brain::behaviour);
+    }
+    Ref<Behaviour> behaviour;
+};
+KELVO_REGISTER(Brain);
+
+TEST_F(InstantiateTest, CopiesGetTheirOwnCopiesOfOwnedRecordsAndShareTheRest) {
+    auto authored = New<Behaviour>();
+    authored->setup = New<Tuning>();
+    authored->setup->speed = 3;
+    authored->phases = {New<Tuning>(), New<Tuning>()};
+    authored->shared = New<Tuning>();
+    auto working = CloneRecord(authored);
+    ASSERT_TRUE(working && working->setup);
+    EXPECT_NE(working->setup, authored->setup);
+    EXPECT_EQ(working->setup->speed, 3);
+    working->setup->speed = 5;  // an override changes this copy only
+    EXPECT_EQ(authored->setup->speed, 3);
+    ASSERT_EQ(working->phases.size(), 2u);
+    EXPECT_NE(working->phases[1], authored->phases[1]);
+    EXPECT_EQ(working->shared, authored->shared);
+
+    auto original = New<GameObject>("zombie");
+    original->AddComponent<Brain>()->behaviour = authored;
+    auto copy = Instantiate(*original);
+    const Ref<Behaviour>& copied = copy->GetComponent<Brain>()->behaviour;
+    ASSERT_TRUE(copied && copied->setup);
+    EXPECT_NE(copied, authored);
+    EXPECT_NE(copied->setup, authored->setup);  // owned all the way down
+    EXPECT_EQ(copied->shared, authored->shared);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(InstantiateTest, CopiesATreeRemappingInnerReferencesAndKeepingOuterOnes) {
     auto world = GameObject::Create("world");
     auto original = New<GameObject>("soldier");

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/AllocationCounter.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Quaternions.h"
 #include "engine/core/Time.h"
@@ -245,11 +246,15 @@ TEST_F(TweenTest, DISABLED_TenThousandTweensInAFrame) {
             .SetEase(Ease::InOutSine);
     Step(0.001f);
     const int frames = 200;
+    AllocationCounter::Start();
     const double before = Time::realtimeSinceStartup();
     Step(0.001f, frames);
     const double perFrame = (Time::realtimeSinceStartup() - before) / frames * 1000;
-    std::printf("10000 tweens: %.3f ms a frame\n", perFrame);
+    const int64_t allocations = AllocationCounter::Stop();
+    std::printf("10000 tweens: %.3f ms and %.2f allocations a frame\n", perFrame,
+                static_cast<double>(allocations) / frames);
     EXPECT_EQ(10000, Tweens::ActiveCount());
+    if (AllocationCounter::counting()) EXPECT_EQ(allocations, 0);
 }
 
 }  // namespace EaseAndShapeTest

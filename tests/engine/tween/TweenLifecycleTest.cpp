@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <string>
 
+#include "engine/core/AllocationCounter.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Sequence.h"
@@ -263,9 +263,10 @@ TEST_F(TweenTest, ASteadyFrameAllocatesNothing) {
     Sequence sequence = Sequence::Create(owner.get());
     sequence.Append(ValueTo(2, 1)).AppendCallback([] {}).SetLoops(-1);
     Step(0.02f);
-    const size_t before = mallinfo2().uordblks;
+    AllocationCounter::Start();
     Step(0.02f, 100);
-    EXPECT_EQ(before, mallinfo2().uordblks);
+    const int64_t allocations = AllocationCounter::Stop();
+    if (AllocationCounter::counting()) EXPECT_EQ(allocations, 0);
 }
 
 }  // namespace TweenLifecycleTest

@@ -1,4 +1,9 @@
+#include <chrono>
+
 #include "UiRenderFixture.h"
+#include "engine/core/AllocationCounter.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectMask.h"
@@ -33,7 +38,17 @@ TEST_F(CanvasDrawingTest, AScreenOfAtlasSpritesAndTextsBatchesIntoAFewDrawCallsA
     EXPECT_LE(UiStats::current().drawCalls, 20);
     EXPECT_EQ(400, UiStats::current().meshesRebuilt);
     std::printf("300 images and 100 texts: %d draw calls\n", UiStats::current().drawCalls);
-    Draw();
+    // A still frame makes nothing again and lays out nothing. Its allocations are shown, not judged: the software
+    // GL driver makes some of its own in every draw call.
+    UiStats::Reset();
+    AllocationCounter::Start();
+    const auto start = std::chrono::steady_clock::now();
+    renderer->Render(window->DrawableSize(), window->Framebuffer());
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const int64_t allocations = AllocationCounter::Stop();
+    std::printf("a still frame of them: %.2f ms on the CPU, %lld allocations\n", milliseconds,
+                static_cast<long long>(allocations));
     EXPECT_EQ(0, UiStats::current().meshesRebuilt);
     EXPECT_EQ(0, UiStats::current().batchesBuilt);
     EXPECT_EQ(0, UiStats::current().layoutsRun);
@@ -205,6 +220,33 @@ TEST_F(CanvasDrawingTest, ATextKnowsItsPreferredSizeInTheCallThatSetsIt) {
     EXPECT_GT(text->preferredWidth(), shortWidth * 3);
     // Wrapped at its 300 units, the long one takes more than one line.
     EXPECT_GT(text->preferredHeight(), 40 * 1.5f);
+}
+
+TEST_F(CanvasDrawingTest, ATextWhoseGlyphsSpillOntoASecondAtlasPageDrawsThemAll) {
+    GlyphAtlas& atlas = GlyphAtlas::shared();
+    atlas.Clear();
+    Ref<Text> text = Box("Label", {400, 200})->gameObject().AddComponent<Text>();
+    text->SetFontSize(100);
+    text->SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
+    text->SetText("I");
+    Draw();
+    // Other texts fill the first page, so the next new glyph lands on a second one.
+    const Ref<Font> font = FontLibrary::Default();
+    ASSERT_TRUE(font);
+    for (uint32_t glyph = 1; atlas.pageCount() < 2; ++glyph) atlas.Get(*font, glyph, GlyphAtlas::MaxPixelSize, {});
+    text->SetText("IH");
+    const WindowImage picture = Draw();
+    const std::vector<GlyphQuad>& quads = text->geometry().quads;
+    ASSERT_EQ(2u, quads.size());
+    EXPECT_NE(quads[0].page, quads[1].page);
+    for (const GlyphQuad& quad : quads) {
+        // The canvas is shown at half size, centred in the window.
+        const Vector2 centre = Vector2(270, 480) + quad.rect.center() * 0.5f;
+        EXPECT_GT(Red(PixelAt(picture, static_cast<int>(centre.x), static_cast<int>(centre.y))), 200)
+            << "the glyph of page " << quad.page << " is not drawn";
+    }
+    EXPECT_EQ(2, UiStats::current().drawCalls);
+    atlas.Clear();
 }
 
 }  // namespace

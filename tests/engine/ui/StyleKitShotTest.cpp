@@ -17,23 +17,12 @@ protected:
         UiRenderTest::SetUp();
         Destroy(*canvasObject);
         DestroyPending();
-        m_Roots = ResourceIndex::roots();
-        // The kit's styles are shared the way every file under styles/ is.
-        const std::filesystem::path shared = std::filesystem::temp_directory_path() / "kelvo-ui-styles";
-        std::filesystem::create_directories(shared / "styles");
-        std::filesystem::copy_file(SourceContent() / "ui/styles.xml", shared / "styles/ui.xml",
-                                   std::filesystem::copy_options::overwrite_existing);
-        std::vector<std::filesystem::path> roots = m_Roots;
-        roots.push_back(shared);
-        ResourceIndex::SetRoots(roots);
         Forget();
     }
     void TearDown() override {
         UiRenderTest::TearDown();
         Forget();
-        ResourceIndex::SetRoots(m_Roots);
     }
-    static std::filesystem::path SourceContent() { return BuildFolder().parent_path().parent_path() / "content"; }
     static void Forget() {
         SceneFile::ForgetPrefabs();
         ContentReader::ForgetStyles();
@@ -46,7 +35,6 @@ protected:
     }
 
 private:
-    std::vector<std::filesystem::path> m_Roots;
 };
 
 TEST_F(StyleKitShotTest, TheKitPage) {

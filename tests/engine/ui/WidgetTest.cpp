@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -53,6 +54,27 @@ TEST_F(WidgetTest, ATabGroupKeepsExactlyOneOn) {
     group->SetAllowSwitchOff(true);
     Tap(tabs[2]->rectTransform().LocalToScreen({0, 0}));
     EXPECT_EQ(nullptr, group->active());
+}
+
+TEST_F(WidgetTest, AColourTintFadesInRealTimeAndShowsAtOnceOnEnable) {
+    Ref<Image> face = Box("Button", {200, 100})->gameObject().AddComponent<Image>();
+    Ref<Button> button = face->gameObject().AddComponent<Button>();
+    EXPECT_EQ(Color(1, 1, 1, 1), face->color());
+    // The menus go on fading while the game stands still.
+    Time::SetTimeScale(0);
+    PointerSample down{0, button->rectTransform().LocalToScreen({0, 0}), true};
+    events->Process({&down, 1});
+    EXPECT_EQ(Color(1, 1, 1, 1), face->color());
+    Frames(1, 0.05f);
+    EXPECT_NEAR(0.89f, face->color().r, 0.01f);
+    Frames(2, 0.05f);
+    EXPECT_NEAR(0.78f, face->color().r, 1e-4f);
+    // Switched off and on again, it shows its state at once.
+    button->SetInteractable(false);
+    face->gameObject().SetActive(false);
+    face->gameObject().SetActive(true);
+    EXPECT_EQ(Color(0.78f, 0.78f, 0.78f, 0.5f), face->color());
+    Time::SetTimeScale(1);
 }
 
 TEST_F(WidgetTest, ASliderTakesItsValueFromThePointerAlongItsDirection) {

@@ -1,4 +1,5 @@
-#include "../core/FrameworkFixture.h"
+#include "framework/core/FrameworkFixture.h"
+
 #include "engine/inject/Container.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/Transform.h"

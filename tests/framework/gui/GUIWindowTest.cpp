@@ -2,6 +2,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Text.h"
+#include "framework/gui/localization/LanguageChangedEvent.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/windows/GuiWindowEvents.h"
 
@@ -61,6 +62,20 @@ TEST_F(GuiTest, AWindowFillsAndSubscribesWhenShownAndLetsGoWhenHidden) {
     EXPECT_FALSE(gone->isBusy()) << "a destroyed window is never busy, even in mid-hide";
 }
 
+TEST_F(GuiTest, ALanguageChangeFillsEveryShownWindowAgain) {
+    LoadMenu();
+    auto home = Window<ProbeScreen>("Home");
+    auto dialog = Window<ProbeDialog>("Dialog A");
+    auto bar = Window<ProbeWidget>("Top Bar");
+    gui->ShowScreen(home);
+    gui->ShowDialog(dialog);
+    Frames(12);
+    core->eventAggregator()->Publish(Engine::New<LanguageChangedEvent>("de"));
+    EXPECT_EQ(1u, CountLines("GuiModule Language changed to \"de\" - re-translate gui"));
+    for (int calls : {home->calls["Initialize"], dialog->calls["Initialize"], bar->calls["Initialize"]})
+        EXPECT_EQ(2, calls);
+}
+
 TEST_F(GuiTest, HidingAHiddenWindowWarnsAndStillTellsTheBus) {
     LoadMenu();
     int hidden = 0;
@@ -114,28 +129,44 @@ TEST_F(GuiTest, ATabbedDialogOpensOnItsLimitedDefaultAndRemembersItsTab) {
     auto tabbed = Window<ProbeTabbedDialog>("Tabbed");
     gui->ShowDialog(tabbed);
     EXPECT_EQ(2, tabbed->currentIndex()) << "a default of 5 with three tabs";
-    EXPECT_TRUE(tabbed->Tab(2)->gameObject().activeSelf());
-    EXPECT_FALSE(tabbed->Tab(0)->gameObject().activeSelf());
+    EXPECT_TRUE(tabbed->TabAt(2)->gameObject().activeSelf());
+    EXPECT_FALSE(tabbed->TabAt(0)->gameObject().activeSelf());
     Frames(12);
 
     tabbed->TabButton(0)->onClick.Raise();
     EXPECT_EQ(0, tabbed->currentIndex());
-    EXPECT_TRUE(tabbed->Tab(2)->isBusy());
+    EXPECT_TRUE(tabbed->TabAt(2)->isBusy());
     Frames(12);
-    EXPECT_FALSE(tabbed->Tab(2)->gameObject().activeSelf());
+    EXPECT_FALSE(tabbed->TabAt(2)->gameObject().activeSelf());
     tabbed->TabButton(0)->onClick.Raise();
-    EXPECT_TRUE(tabbed->Tab(0)->gameObject().activeSelf()) << "the current tab hides and shows again";
+    EXPECT_TRUE(tabbed->TabAt(0)->gameObject().activeSelf()) << "the current tab hides and shows again";
 
     gui->HideDialog(tabbed);
     Frames(12);
     gui->ShowDialog(tabbed);
     EXPECT_EQ(0, tabbed->currentIndex());
-    EXPECT_TRUE(tabbed->Tab(0)->gameObject().activeSelf());
+    EXPECT_TRUE(tabbed->TabAt(0)->gameObject().activeSelf());
 
     static_cast<IGuiDialog&>(*tabbed).DoStopRendering();
-    EXPECT_FALSE(tabbed->Tab(1)->isRendering);
-    static_cast<IGuiWindow&>(*tabbed->Tab(0)).DoBack();
+    EXPECT_FALSE(tabbed->TabAt(1)->isRendering);
+    static_cast<IGuiWindow&>(*tabbed->TabAt(0)).DoBack();
     EXPECT_EQ(1u, CountLines("DoBack for DialogTab is not supported"));
+}
+
+TEST_F(GuiTest, AScreenTabTellsTheBusWhenItHidesAndEndsWithItsScreen) {
+    LoadMenu();
+    auto armory = Window<ProbeTabbedScreen>("Armory");
+    std::vector<GUIScreenTab*> hidden;
+    auto subscription = core->eventAggregator()->Subscribe<GuiScreenTabHiddenEvent>(
+        [&](const Engine::Ref<GuiScreenTabHiddenEvent>& e) { hidden.push_back(e->tab.get()); });
+    gui->ShowScreen(armory);
+    EXPECT_EQ(0, armory->currentIndex()) << "a default of -1";
+    EXPECT_TRUE(armory->TabAt(0)->isBusy());
+    gui->FastForwardShowScreen();
+    EXPECT_FALSE(armory->TabAt(0)->isBusy()) << "the current tab's show ends with its screen's";
+    armory->TabButton(1)->onClick.Raise();
+    EXPECT_EQ(std::vector<GUIScreenTab*>{armory->TabAt(0).get()}, hidden);
+    EXPECT_EQ(1, armory->currentIndex());
 }
 
 TEST_F(GuiTest, ATabChosenBeforeTheFirstShowWins) {
@@ -144,7 +175,7 @@ TEST_F(GuiTest, ATabChosenBeforeTheFirstShowWins) {
     tabbed->SetCurrentIndex(1);
     gui->ShowDialog(tabbed);
     EXPECT_EQ(1, tabbed->currentIndex());
-    EXPECT_TRUE(tabbed->Tab(1)->gameObject().activeSelf());
+    EXPECT_TRUE(tabbed->TabAt(1)->gameObject().activeSelf());
 }
 
 }  // namespace FrameworkTests

@@ -2,15 +2,16 @@
 #include <map>
 #include <string>
 
-#include "../core/FrameworkFixture.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/core/FrameworkFixture.h"
 #include "framework/core/startup/Core.h"
 #include "framework/core/startup/ModuleManager.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/tabs/GUIDialogWithTabs.h"
+#include "framework/gui/tabs/GUIScreenWithTabs.h"
 #include "framework/gui/windows/GUIDialog.h"
 #include "framework/gui/windows/GUIOverlay.h"
 #include "framework/gui/windows/GUIScreen.h"
@@ -87,25 +88,34 @@ public:
         type.Name("FrameworkTests::MissingDialog").Base<Tarnwick::Core::GUIDialog>();
     }
 };
-class ProbeTabbedDialog : public Tarnwick::Core::GUIDialogWithTabs {
+/// Reaches a tabbed window's parts by the fixture's names: "Tab 0", "Button 0"...
+template <class Base, class Tab>
+class TabbedProbeOf : public Base {
+public:
+    Engine::Ref<Tab> TabAt(int index) const { return Part<Tab>("Tab ", index); }
+    Engine::Ref<Engine::Button> TabButton(int index) const { return Part<Engine::Button>("Button ", index); }
+
+private:
+    template <class T>
+    Engine::Ref<T> Part(const std::string& prefix, int index) const {
+        return this->gameObject()
+            .transform()
+            .Find(prefix + std::to_string(index))
+            ->gameObject()
+            .template GetComponent<T>();
+    }
+};
+class ProbeTabbedDialog : public TabbedProbeOf<Tarnwick::Core::GUIDialogWithTabs, Tarnwick::Core::GUIDialogTab> {
 public:
     static void Describe(Engine::Type<ProbeTabbedDialog>& type) {
         type.Name("FrameworkTests::ProbeTabbedDialog").Base<Tarnwick::Core::GUIDialogWithTabs>();
     }
     using GUIDialogWithTabs::SetCurrentIndex;
-    Engine::Ref<Tarnwick::Core::GUIDialogTab> Tab(int index) const {
-        return gameObject()
-            .transform()
-            .Find("Tab " + std::to_string(index))
-            ->gameObject()
-            .GetComponent<Tarnwick::Core::GUIDialogTab>();
-    }
-    Engine::Ref<Engine::Button> TabButton(int index) const {
-        return gameObject()
-            .transform()
-            .Find("Button " + std::to_string(index))
-            ->gameObject()
-            .GetComponent<Engine::Button>();
+};
+class ProbeTabbedScreen : public TabbedProbeOf<Tarnwick::Core::GUIScreenWithTabs, Tarnwick::Core::GUIScreenTab> {
+public:
+    static void Describe(Engine::Type<ProbeTabbedScreen>& type) {
+        type.Name("FrameworkTests::ProbeTabbedScreen").Base<Tarnwick::Core::GUIScreenWithTabs>();
     }
 };
 class ProbeOverlay : public ProbeOf<Tarnwick::Core::GUIOverlay> {

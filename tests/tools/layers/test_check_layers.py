@@ -22,6 +22,8 @@ class CheckLayersTest(unittest.TestCase):
         ("src/engine/net/A.cpp", "#include <curl/curl.h>", None),
         ("src/game/model/A.cpp", "#include <vector>", None),
         ("tests/game/model/ATest.cpp", "#include <gtest/gtest.h>", None),
+        ("tests/framework/gui/ATest.cpp", '#include "../core/Fixture.h"', None),
+        ("tests/framework/gui/ATest.cpp", "#include <SDL2/SDL.h>", "framework reaches SDL2/SDL.h directly"),
     ]
 
     def test_cases(self):

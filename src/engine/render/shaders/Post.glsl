@@ -11,6 +11,8 @@ in vec2 vUv;
 uniform sampler2D uSource;
 uniform vec2 uTexel;
 uniform float uIntensity;
+uniform float uWarp;
+uniform float uZoom;
 layout(location = 0) out vec4 outColor;
 void main() {
 #if defined(BRIGHT)
@@ -25,6 +27,11 @@ void main() {
     sum += (texture(uSource, vUv + uTexel * 1.3846154).rgb + texture(uSource, vUv - uTexel * 1.3846154).rgb) * 0.3162162;
     sum += (texture(uSource, vUv + uTexel * 3.2307692).rgb + texture(uSource, vUv - uTexel * 3.2307692).rgb) * 0.0702703;
     outColor = vec4(sum, 1.0);
+#elif defined(LENS_WARP)
+    // Each pixel reads from further out the further it is from the centre, so the middle swells.
+    vec2 p = vUv * 2.0 - 1.0;
+    vec2 from = p * uZoom * (1.0 + uWarp * dot(p, p));
+    outColor = vec4(texture(uSource, from * 0.5 + 0.5).rgb * uIntensity, 1.0);
 #else
     outColor = vec4(texture(uSource, vUv).rgb * uIntensity, 1.0);
 #endif

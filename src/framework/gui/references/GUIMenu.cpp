@@ -56,8 +56,9 @@ const GUIReferences* GUIMenu::guiReferences() {
     return m_GuiReferencesValue.get();
 }
 
-Engine::Task<Engine::Ref<Engine::GameObject>> GUIMenu::LoadWindowAsync(const std::type_info& type,
+Engine::Task<Engine::Ref<Engine::GameObject>> GUIMenu::LoadWindowAsync(const std::type_info* windowType,
                                                                        Engine::Ref<Engine::Container> container) {
+    const std::type_info& type = *windowType;
     if (!container) container = m_Container.Lock();
     const std::string name = GuiNames::TypeName(type);
     const GUIReferences* references = guiReferences();
@@ -70,7 +71,6 @@ Engine::Task<Engine::Ref<Engine::GameObject>> GUIMenu::LoadWindowAsync(const std
     if (!reference->IsValidKey()) throw std::runtime_error("Window " + name + " has an invalid template key");
     Engine::Ref<Engine::GameObject> prefab = Engine::SceneFile::Prefab(reference->key);
     if (!prefab) throw std::runtime_error("Window " + name + " template '" + reference->key + "' could not be loaded");
-    m_LoadedAssets.push_back(*reference);
     Engine::Log::Info("End Window {} loading from addressable assets", name);
     if (!container) throw std::runtime_error("Window " + name + " has no container to be injected from");
     Engine::Ref<Engine::GameObject> instance = container->Instantiate(*prefab, &transform());

@@ -43,7 +43,7 @@ public:
     /// window; none when the class is not listed.
     template <class T>
     Engine::Task<Engine::Ref<T>> GetGuiAsync(Engine::Ref<Engine::Container> container) {
-        Engine::Ref<Engine::GameObject> instance = co_await LoadWindowAsync(typeid(T), std::move(container));
+        Engine::Ref<Engine::GameObject> instance = co_await LoadWindowAsync(&typeid(T), std::move(container));
         co_return instance ? instance->GetComponent<T>() : Engine::Ref<T>();
     }
 
@@ -53,16 +53,16 @@ protected:
     Engine::Ref<GUIModule> m_GuiModule;
 
 private:
-    Engine::Task<Engine::Ref<Engine::GameObject>> LoadWindowAsync(const std::type_info& type,
+    // Type descriptions live for the whole program, so the coroutine may keep a pointer to one.
+    Engine::Task<Engine::Ref<Engine::GameObject>> LoadWindowAsync(const std::type_info* windowType,
                                                                   Engine::Ref<Engine::Container> container);
     const GUIReferences* guiReferences();
 
     Engine::Weak<Engine::Container> m_Container;
     std::vector<Engine::Weak<GUIWindow>> m_Windows;
     /// Where the list of window templates is read from.
-    std::string m_GuiReferencesPath = "prefabs/gui/GUI References";
+    std::string m_GuiReferencesPath = "definitions/gui/GUI References";
     Engine::Ref<GUIReferences> m_GuiReferencesValue;
-    std::vector<Engine::AssetReference> m_LoadedAssets;
 };
 
 }  // namespace Tarnwick::Core

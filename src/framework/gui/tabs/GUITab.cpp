@@ -15,6 +15,8 @@ void GUITab::Construct(Engine::Ref<GUIModule> guiModule, Engine::Ref<EventAggreg
     m_GuiModule = std::move(guiModule);
     m_EventAggregator = std::move(eventAggregator);
     localization = std::move(localizationModule.value);
+    // A template leaves the tab's own animator to be found on its object.
+    if (!windowAnimator) windowAnimator = GetComponent<GUIAnimator>();
 }
 
 void GUITab::Dispose() {

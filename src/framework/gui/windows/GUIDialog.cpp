@@ -12,6 +12,16 @@ bool GUIDialog::isBusy() const {
     return !destroyed() && m_SimpleAnimator->isBusy();
 }
 
+void GUIDialog::FindAnimators() {
+    GUIWindow::FindAnimators();
+    if (m_SimpleAnimator) return;
+    for (const Engine::Ref<GUIAnimator>& animator : GetComponentsInChildren<GUIAnimator>(true))
+        if (animator != windowAnimator) {
+            m_SimpleAnimator = animator;
+            return;
+        }
+}
+
 void GUIDialog::OnBack() { m_GuiModule->HideDialog(Engine::Ref<GUIDialog>(this)); }
 
 void GUIDialog::OnDestroy() {

@@ -30,6 +30,8 @@ public:
 protected:
     void OnDestroy() override;
     void OnBack() override;
+    /// The look animator a template left empty is the first other animator beneath the dialog.
+    void FindAnimators() override;
     virtual void ShowWithoutAnimation();
     virtual void FadeInDialogLook();
     virtual void FadeOutDialogLook();

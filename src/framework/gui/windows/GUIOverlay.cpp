@@ -4,6 +4,12 @@ namespace Tarnwick::Core {
 
 KELVO_REGISTER(GUIOverlay);
 
+void GUIOverlay::FindAnimators() {
+    GUIWindow::FindAnimators();
+    if (!m_Canvas) m_Canvas = GetComponent<Engine::Canvas>();
+    if (!m_CanvasGroup) m_CanvasGroup = GetComponent<Engine::CanvasGroup>();
+}
+
 void GUIOverlay::Show() {
     GUIWindow::Show();
     m_IsOverlayShown = true;

@@ -25,6 +25,7 @@ public:
 protected:
     void Show() override;
     void Hide() override;
+    void FindAnimators() override;
     void InstantShow();
     void InstantHide();
 

@@ -20,6 +20,11 @@ void GUIWindow::Construct(Engine::Ref<GUIModule> guiModule, Engine::Ref<EventAgg
     m_GuiModule = std::move(guiModule);
     m_EventAggregator = std::move(eventAggregator);
     localization = std::move(localizationModule.value);
+    FindAnimators();
+}
+
+void GUIWindow::FindAnimators() {
+    if (!windowAnimator) windowAnimator = GetComponent<GUIAnimator>();
 }
 
 void GUIWindow::OnEnable() {

@@ -52,6 +52,8 @@ protected:
     Engine::DisposableBag& lifeTimeDisposables() { return m_LifeTimeDisposables; }
     Engine::DisposableBag& disposables() { return m_Disposables; }
     bool destroyed() const { return m_Destroyed; }
+    /// Fills the animators a template left empty: a window's own animator is the one on its object.
+    virtual void FindAnimators();
     void PublishShown();
     void PublishHidden();
 

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "engine/drive/DriveFixture.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Engine::Testing {
+namespace {
+
+std::vector<std::string> g_Heard;
+
+/// Writes down the application hooks it hears.
+class HookListener : public Component {
+public:
+    static void Describe(Type<HookListener>& type) { type.Name("DriveTest::HookListener").Base<Component>(); }
+
+private:
+    void OnApplicationFocus(bool focused) override { g_Heard.push_back(focused ? "focus" : "focus lost"); }
+    void OnApplicationQuit() override { g_Heard.push_back("quit"); }
+    void OnDestroy() override { g_Heard.push_back("destroyed"); }
+};
+
+TEST_F(DriveTest, ACleanEndLosesFocusBeforeQuittingAndAKillSaysNothing) {
+    int boots = 0;
+    AppOptions options;
+    options.offscreen = true;
+    options.width = 108;
+    options.height = 192;
+    options.dataDir = (shots / "data").string();
+    Application app(options, std::filesystem::canonical("/proc/self/exe").string());
+    ASSERT_TRUE(app.Start(AppClock::Virtual, [&](Application&) {
+        ++boots;
+        GameObject::Create("Listener")->AddComponent<HookListener>();
+    }));
+    app.RunFrame(false);
+    g_Heard.clear();
+
+    app.Restart(false);
+    EXPECT_EQ(g_Heard, (std::vector<std::string>{"focus lost", "quit", "destroyed"}));
+    EXPECT_EQ(boots, 2);
+
+    g_Heard.clear();
+    app.Restart(true);
+    EXPECT_EQ(g_Heard, (std::vector<std::string>{"destroyed"})) << "a killed game hears no hooks";
+    EXPECT_EQ(boots, 3);
+
+    g_Heard.clear();
+    app.Shutdown();
+    EXPECT_EQ(g_Heard, (std::vector<std::string>{"focus lost", "quit", "destroyed"}));
+    app.Shutdown();
+    EXPECT_EQ(g_Heard.size(), 3u) << "a second shutdown does nothing";
+}
+
+}  // namespace
+}  // namespace Engine::Testing
