@@ -19,27 +19,29 @@ void GUIPooledGrid::Initialize(int count, PooledItem getter, FreeItem freer) {
 void GUIPooledGrid::InitializeSizes() {
     const int lines = (m_NumberOfItems + grouped() - 1) / grouped();
     const float line = vertical() ? m_ItemHeight : m_ItemWidth;
-    SetContentLength(vertical(), m_TopLeftOffset + static_cast<float>(lines) * line + m_BottomRightOffset,
-                     m_CenterPivot);
+    SetContentLength(rectTransform(), vertical(),
+                     m_TopLeftOffset + static_cast<float>(lines) * line + m_BottomRightOffset, m_CenterPivot);
 }
 
-void GUIPooledGrid::SetItemSizeAndPosition(RectTransform& item, int index) {
-    const int g = grouped();
+void GUIPooledGrid::SetItemSizeAndPosition(RectTransform& item, int index) { PlaceInLine(item, index, lines()); }
+
+void GUIPooledGrid::PlaceInLine(RectTransform& item, int index, const Lines& lines) {
+    const int g = lines.grouped;
     const float line = static_cast<float>(index / g);
     const float at = static_cast<float>(index % g);
     const float f = 1.0f / static_cast<float>(g);
     auto clamp = [](float value) { return std::clamp(value, 0.0f, 1.0f); };
-    if (vertical()) {
+    if (lines.vertical) {
         item.SetAnchors({clamp(f * at), 1}, {clamp(f * at + f), 1});
-        const float top = -(m_TopLeftOffset + m_ItemHeight * line);
-        item.SetOffsetMin({0, top - m_ItemHeight});
+        const float top = -(lines.topLeftOffset + lines.itemHeight * line);
+        item.SetOffsetMin({0, top - lines.itemHeight});
         item.SetOffsetMax({0, top});
     } else {
         const float high = clamp(f * (static_cast<float>(g) - at));
         item.SetAnchors({0, clamp(high - f)}, {0, high});
-        const float left = m_TopLeftOffset + m_ItemWidth * line;
+        const float left = lines.topLeftOffset + lines.itemWidth * line;
         item.SetOffsetMin({left, 0});
-        item.SetOffsetMax({left + m_ItemWidth, 0});
+        item.SetOffsetMax({left + lines.itemWidth, 0});
     }
 }
 

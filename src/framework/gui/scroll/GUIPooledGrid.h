@@ -20,6 +20,16 @@ public:
             .Field("bottomRightOffset", &GUIPooledGrid::m_BottomRightOffset);
     }
 
+    /// The shape of a grid of lines: the scroll axis, entries per line (2 or more, else 1), the cell sizes and
+    /// the space before the first line.
+    struct Lines {
+        bool vertical;
+        int grouped;
+        float itemWidth, itemHeight, topLeftOffset;
+    };
+    /// Sizes and places a rectangle in the cell of an index.
+    static void PlaceInLine(Engine::RectTransform& item, int index, const Lines& lines);
+
     void Initialize(int count, PooledItem getter, FreeItem freer);
     /// Re-sizes the content for the current count, keeping its lower (or left) edge where it was, then a pass.
     void ForceResizeContent();
@@ -44,6 +54,7 @@ protected:
 
 private:
     int grouped() const { return m_MaxGroupedItems >= 2 ? m_MaxGroupedItems : 1; }
+    Lines lines() const { return {vertical(), grouped(), m_ItemWidth, m_ItemHeight, m_TopLeftOffset}; }
     bool vertical() const { return m_Arrangement == GUIGrid::Arrangement::Vertical; }
 
     bool m_CenterPivot = false;

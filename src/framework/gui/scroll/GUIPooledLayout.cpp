@@ -1,5 +1,7 @@
 #include "framework/gui/scroll/GUIPooledLayout.h"
 
+#include "framework/gui/scroll/ScrollViewport.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -58,8 +60,7 @@ void GUIPooledLayout::SetItemSizeAndPosition(RectTransform& /*item*/, int /*inde
     throw std::logic_error("Not Implemented");
 }
 
-void GUIPooledLayout::SetContentLength(bool vertical, float length, bool centerPivot) {
-    RectTransform& content = rectTransform();
+void GUIPooledLayout::SetContentLength(RectTransform& content, bool vertical, float length, bool centerPivot) {
     const float extent = std::fabs(length);
     if (centerPivot) content.SetPivot({0.5f, 0.5f});
     if (vertical) {
@@ -115,14 +116,7 @@ RectTransform& GUIPooledLayout::helper() {
     return *m_HelperRectTransform;
 }
 
-RectTransform& GUIPooledLayout::viewport() const {
-    // The scroll view keeps its viewport to itself; it falls back to its own rectangle.
-    for (const Engine::FieldInfo& field : Engine::TypeOf<Engine::ScrollRect>().fields)
-        if (field.name == "viewport")
-            if (auto* view = static_cast<const Ref<RectTransform>*>(field.At(m_Scrollview.get())); view && *view)
-                return **view;
-    return *RectTransform::Of(m_Scrollview->gameObject());
-}
+RectTransform& GUIPooledLayout::viewport() const { return ScrollViewport(*m_Scrollview); }
 
 std::array<Vector3, 4> GUIPooledLayout::ViewportCorners() const {
     RectTransform& view = viewport();
@@ -138,10 +132,7 @@ std::array<Vector3, 4> GUIPooledLayout::ViewportCorners() const {
 
 bool GUIPooledLayout::Overlaps(const RectTransform& item) const {
     if (!m_Scrollview) return false;
-    const std::array<Vector3, 4> own = item.GetWorldCorners();
-    const std::array<Vector3, 4> view = ViewportCorners();
-    // Closed intervals: rectangles that only touch at an edge overlap.
-    return own[0].x <= view[2].x && view[0].x <= own[2].x && own[0].y <= view[2].y && view[0].y <= own[2].y;
+    return CornersOverlap(item.GetWorldCorners(), ViewportCorners());
 }
 
 bool GUIPooledLayout::SlotOverlaps(int index) {

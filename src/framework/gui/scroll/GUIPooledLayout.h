@@ -53,6 +53,9 @@ public:
             if (Engine::Ref<T> record = GetItemOnIndex<T>(i)) records.emplace_back(i, std::move(record));
         return records;
     }
+    /// Sizes a content along its scroll axis: vertical lists hang from the parent's top, horizontal ones start at
+    /// its left. The length's absolute value counts.
+    static void SetContentLength(Engine::RectTransform& content, bool vertical, float length, bool centerPivot);
     /// A visibility pass now, for callers that moved the content or changed the view themselves.
     void ForceChangePosition() { ChangedPosition(); }
 
@@ -60,9 +63,6 @@ protected:
     void Initialize();
     virtual void InitializeSizes();
     virtual void SetItemSizeAndPosition(Engine::RectTransform& item, int index);
-    /// Sizes the content along its scroll axis: vertical lists hang from the parent's top, horizontal ones start
-    /// at its left.
-    void SetContentLength(bool vertical, float length, bool centerPivot);
 
     Engine::DisposableBag& disposables() { return m_Disposables; }
 

@@ -41,7 +41,7 @@ void GUIPooledTable::InitializeSizes() {
         c += sign * ((down() ? size.y : size.x) + itemPadding);
     }
     c += sign * tablePadding;
-    SetContentLength(down(), c, m_CenterPivot);
+    SetContentLength(rectTransform(), down(), c, m_CenterPivot);
 }
 
 void GUIPooledTable::SetItemSizeAndPosition(RectTransform& item, int index) {

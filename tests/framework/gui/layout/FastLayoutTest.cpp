@@ -1,6 +1,6 @@
 #include <stdexcept>
 
-#include "../../../engine/ui/UiFixture.h"
+#include "engine/ui/UiFixture.h"
 #include "framework/gui/layout/GUIGrid.h"
 #include "framework/gui/layout/GUITable.h"
 

@@ -1,4 +1,4 @@
-#include "../../../engine/ui/UiFixture.h"
+#include "engine/ui/UiFixture.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "framework/gui/layout/GUISafeAreaAnchor.h"

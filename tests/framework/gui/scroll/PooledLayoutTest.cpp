@@ -1,15 +1,17 @@
 #include <algorithm>
 #include <set>
 
-#include "../../../engine/ui/UiFixture.h"
+#include "engine/ui/UiFixture.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
+#include "framework/gui/scroll/GUIPooledGridSlow.h"
 #include "framework/gui/scroll/GUIPooledTable.h"
 
 namespace Engine {
 using Tarnwick::Core::GUIGrid;
 using Tarnwick::Core::GUIPooledGrid;
+using Tarnwick::Core::GUIPooledGridSlow;
 using Tarnwick::Core::GUIPooledLayout;
 using Tarnwick::Core::GUIPooledTable;
 
@@ -236,6 +238,35 @@ TEST_F(PooledLayoutTest, NestedGridFollowsTheOuterScrollView) {
     scroll->SetNormalizedPosition(scroll->normalizedPosition());
     inner->ForceChangePosition();
     EXPECT_EQ(Live(*inner), (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 11}));  // row 4 touches the top edge
+}
+
+TEST_F(PooledLayoutTest, OlderGridHangsVisibleEntriesUnderPlaceholders) {
+    view = Box("List", {400, 600});
+    scroll = view->gameObject().AddComponent<ScrollRect>();
+    Ref<RectTransform> content = Box("Content", {0, 0}, &view->gameObject());
+    scroll->SetContent(content);
+    Ref<GUIPooledGridSlow> grid = content->gameObject().AddComponent<GUIPooledGridSlow>();
+    grid->SetUp(scroll, GUIGrid::Arrangement::Vertical, 0, {200, 100}, true);
+    Ref<GameObject> head = GameObject::Create("Head", &content->transform());
+    Ref<GameObject> tail = GameObject::Create("Tail", &content->transform());
+    RectTransform::Of(*head), RectTransform::Of(*tail);
+    grid->SetSpacers(head, 10, tail, 20);
+    grid->Initialize(50, Getter(), Freer());
+    EXPECT_NEAR(content->size().y, 5030, 1e-2);
+    EXPECT_TRUE(Near(tail->GetComponent<RectTransform>()->offsetMax(), {0, -5010}));
+    EXPECT_EQ(content->transform().GetChild(2).gameObject().name(), "Item 00");
+    Ref<GameObject> first = grid->GetItemOnIndex(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->transform().parent()->gameObject().name(), "Item 00");
+    EXPECT_TRUE(Near(first->GetComponent<RectTransform>()->size(), {400, 100}));  // stretched over its placeholder
+    EXPECT_EQ(rented, 6);  // the placeholders start 10 down: six of them meet the view
+    content->SetAnchoredPosition(content->anchoredPosition() + Vector2(0, 2000));
+    scroll->SetNormalizedPosition(scroll->normalizedPosition());
+    grid->Initialize(0, Getter(), Freer());
+    EXPECT_EQ(released, rented);
+    DestroyPending();
+    EXPECT_EQ(content->transform().childCount(), 2u);  // only the spacers stay
+    EXPECT_NEAR(content->size().y, 30, 1e-3);
 }
 
 /// A layout used without a subclass.
