@@ -1,6 +1,6 @@
-#include "engine/ui/UiFixture.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
+#include "engine/ui/UiFixture.h"
 #include "framework/gui/layout/GUISafeAreaAnchor.h"
 
 namespace Engine {

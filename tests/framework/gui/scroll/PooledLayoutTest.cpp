@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/ui/UiFixture.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiFixture.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "framework/gui/scroll/GUIPooledGridSlow.h"
 #include "framework/gui/scroll/GUIPooledTable.h"

@@ -1,7 +1,7 @@
-#include "engine/ui/UiRenderFixture.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRenderFixture.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
 
 namespace Engine {

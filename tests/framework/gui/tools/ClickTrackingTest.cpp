@@ -1,7 +1,7 @@
-#include "engine/ui/UiFixture.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiFixture.h"
 #include "framework/gui/tools/GUIEventButtonClick.h"
 #include "framework/gui/tools/GUIEventTrackingModule.h"
 #include "framework/gui/windows/GUIDialog.h"

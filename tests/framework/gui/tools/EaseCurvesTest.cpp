@@ -1,6 +1,6 @@
-#include "engine/ui/UiFixture.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiFixture.h"
 #include "framework/gui/tools/DialogToVisualizeEaseCurves.h"
 
 namespace Engine {

@@ -1,5 +1,5 @@
-#include "engine/ui/UiFixture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiFixture.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/tools/EditorRecTransformLearner.h"
 #include "framework/gui/widgets/GuiEffectSlicedHelper.h"
