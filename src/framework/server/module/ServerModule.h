@@ -35,6 +35,9 @@ public:
     void Construct(Engine::Ref<RequestBuffer> requestBuffer) { m_RequestBuffer = std::move(requestBuffer); }
     void InstallBindings(Engine::Container& container) override;
     void Init(ModuleManager& moduleManager) override;
+    /// Losing focus or quitting saves the current batch, which stays current.
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
 
     /// Queues the request inside the call; the task ends with it when its processing has ended.
     Engine::Task<Engine::Ref<ServerRequest>> LoadRequest(Engine::Ref<ServerRequest> request);
@@ -62,8 +65,6 @@ public:
 private:
     enum class Outcome { Done, ErrorFlow, Failed };
 
-    void OnApplicationFocus(bool focused) override;
-    void OnApplicationQuit() override;
     Engine::Task<> ProcessQueueTaskWorkerAsync();
     void MarkStartable();
     Engine::Task<> ProcessAsync(Engine::Ref<ServerRequest> request);
