@@ -1,7 +1,7 @@
 #include "FrameworkFixture.h"
 #include "FrameworkProbes.h"
 #include "engine/scene/SceneManager.h"
-#include "framework/core/AssetsLoader.h"
+#include "framework/core/assets/AssetsLoader.h"
 #include "framework/core/persistence/PersistenceModule.h"
 #include "framework/core/scenes/SceneEvents.h"
 #include "framework/core/scenes/SceneLoader.h"

@@ -1,7 +1,7 @@
 #include "framework/core/startup/CoreProjectInstaller.h"
 
 #include "engine/inject/Container.h"
-#include "framework/core/AssetsLoader.h"
+#include "framework/core/assets/AssetsLoader.h"
 #include "framework/core/scenes/SceneLoader.h"
 #include "framework/core/startup/Core.h"
 

@@ -1,0 +1,139 @@
+#include "engine/assets/HttpDownloader.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+struct Transfer {
+    Ref<DownloadOperation> operation;
+    CURL* easy = nullptr;
+    std::FILE* file = nullptr;
+    curl_off_t received = 0;
+    std::chrono::steady_clock::time_point lastProgress = std::chrono::steady_clock::now();
+};
+
+size_t WriteToFile(char* data, size_t size, size_t count, void* file) {
+    return std::fwrite(data, size, count, static_cast<std::FILE*>(file));
+}
+
+std::string DescribeFailure(CURLcode code) {
+    switch (code) {
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return "Cannot connect to destination host";
+        case CURLE_OPERATION_TIMEDOUT:
+            return "Request timeout";
+        case CURLE_WRITE_ERROR:
+            return "cannot write the downloaded file";
+        default:
+            return curl_easy_strerror(code);
+    }
+}
+
+}  // namespace
+
+struct HttpDownloader::Impl {
+    CURLM* multi = curl_multi_init();
+    std::vector<Transfer> running;
+    FileDownloader files;
+    double stallSeconds;
+
+    explicit Impl(double stall) : stallSeconds(stall) {}
+    ~Impl() {
+        for (Transfer& transfer : running) Close(transfer);
+        curl_multi_cleanup(multi);
+    }
+    void Close(Transfer& transfer) {
+        curl_multi_remove_handle(multi, transfer.easy);
+        curl_easy_cleanup(transfer.easy);
+        if (transfer.file) std::fclose(transfer.file);
+        transfer.file = nullptr;
+    }
+    void Finish(Transfer& transfer, CURLcode code) {
+        long status = 0;
+        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+        const bool flushed = transfer.file && std::fflush(transfer.file) == 0;
+        Close(transfer);
+        if (code != CURLE_OK) return transfer.operation->Fail(DescribeFailure(code));
+        if (status < 200 || status >= 300) return transfer.operation->Fail("HTTP/1.1 " + std::to_string(status));
+        if (!flushed) return transfer.operation->Fail("cannot write the downloaded file");
+        transfer.operation->Succeed();
+    }
+};
+
+HttpDownloader::HttpDownloader(double stallSeconds) : m_Impl(std::make_unique<Impl>(stallSeconds)) {}
+HttpDownloader::~HttpDownloader() = default;
+
+Ref<DownloadOperation> HttpDownloader::Start(const std::string& url, const std::filesystem::path& destination) {
+    if (url.starts_with("file://")) return m_Impl->files.Start(url, destination);
+    auto operation = New<DownloadOperation>();
+    if (!url.starts_with("http://") && !url.starts_with("https://")) {
+        operation->Fail("unsupported address: " + url);
+        return operation;
+    }
+    Transfer transfer{operation, curl_easy_init(), std::fopen(destination.c_str(), "wb")};
+    if (!transfer.file) {
+        curl_easy_cleanup(transfer.easy);
+        operation->Fail("cannot write " + destination.string());
+        return operation;
+    }
+    curl_easy_setopt(transfer.easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(transfer.easy, CURLOPT_WRITEFUNCTION, &WriteToFile);
+    curl_easy_setopt(transfer.easy, CURLOPT_WRITEDATA, transfer.file);
+    curl_easy_setopt(transfer.easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(transfer.easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_multi_add_handle(m_Impl->multi, transfer.easy);
+    m_Impl->running.push_back(transfer);
+    return operation;
+}
+
+void HttpDownloader::Pump() {
+    m_Impl->files.Pump();
+    int active = 0;
+    curl_multi_perform(m_Impl->multi, &active);
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(m_Impl->multi, &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        auto found = std::find_if(m_Impl->running.begin(), m_Impl->running.end(),
+                                  [&](const Transfer& transfer) { return transfer.easy == message->easy_handle; });
+        if (found == m_Impl->running.end()) continue;
+        Transfer transfer = *found;
+        m_Impl->running.erase(found);
+        m_Impl->Finish(transfer, message->data.result);
+    }
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(m_Impl->running, [&](Transfer& transfer) {
+        curl_off_t received = 0, total = 0;
+        curl_easy_getinfo(transfer.easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
+        curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+        if (total > 0) transfer.operation->SetFraction(static_cast<float>(received) / static_cast<float>(total));
+        if (received != transfer.received) {
+            transfer.received = received;
+            transfer.lastProgress = now;
+        }
+        // Slow is fine while bytes keep coming; a host that sends nothing for a while has timed out.
+        if (std::chrono::duration<double>(now - transfer.lastProgress).count() < m_Impl->stallSeconds) return false;
+        m_Impl->Close(transfer);
+        transfer.operation->Fail("Request timeout");
+        return true;
+    });
+}
+
+void HttpDownloader::AbortAll() {
+    m_Impl->files.AbortAll();
+    for (Transfer& transfer : m_Impl->running) {
+        m_Impl->Close(transfer);
+        transfer.operation->Fail("Request aborted");
+    }
+    m_Impl->running.clear();
+}
+
+}  // namespace Engine

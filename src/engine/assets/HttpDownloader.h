@@ -1,0 +1,29 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/assets/Downloader.h"
+
+namespace Engine {
+
+/// Fetches http and https addresses straight into their destination files, moving on each time it is pumped
+/// and reporting the fraction received. Failures read as the catalogue's callers expect them: "Cannot connect
+/// to destination host", "Request timeout", "Request aborted", or the HTTP status line. file:// addresses are
+/// copied as by `FileDownloader`.
+class HttpDownloader : public Downloader {
+public:
+    /// `stallSeconds`: a transfer that receives nothing for that long fails as timed out.
+    explicit HttpDownloader(double stallSeconds = 20);
+    ~HttpDownloader() override;
+
+    Ref<DownloadOperation> Start(const std::string& url, const std::filesystem::path& destination) override;
+    void Pump() override;
+    void AbortAll() override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_Impl;
+};
+
+}  // namespace Engine

@@ -1,5 +1,0 @@
-#include "framework/core/AssetsLoader.h"
-
-namespace Tarnwick::Core {
-KELVO_REGISTER(AssetsLoader);
-}

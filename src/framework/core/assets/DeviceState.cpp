@@ -1,0 +1,40 @@
+#include "framework/core/assets/DeviceState.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/platform/Device.h"
+
+namespace Tarnwick::Core {
+
+namespace {
+
+/// A desktop is on a local network when it is online at all, and has no screen sleep of its own to set.
+class MachineDevice : public Engine::Object, public IDeviceState {
+public:
+    NetworkReachability reachability() const override {
+        return Engine::Device::facts().networkReachable ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                                        : NetworkReachability::NotReachable;
+    }
+    int32_t freeMegabytes() const override {
+        const int64_t megabytes = Engine::Device::facts().freeStorageBytes >> 20;
+        return static_cast<int32_t>(std::min<int64_t>(megabytes, std::numeric_limits<int32_t>::max()));
+    }
+    void SetSleepTimeout(int32_t) override {}
+};
+
+Engine::Ref<IDeviceState>& Installed() {
+    static Engine::Ref<IDeviceState> device;
+    return device;
+}
+
+}  // namespace
+
+IDeviceState& DeviceState::current() {
+    static Engine::Ref<IDeviceState> machine = Engine::New<MachineDevice>();
+    return Installed() ? *Installed() : *machine;
+}
+
+void DeviceState::Install(Engine::Ref<IDeviceState> device) { Installed() = std::move(device); }
+
+}  // namespace Tarnwick::Core
