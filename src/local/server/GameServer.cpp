@@ -77,9 +77,11 @@ void GameServer::Stop() {
 }
 
 void GameServer::CreateTables() {
-    m_Database.Execute("CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, identity TEXT UNIQUE, created INTEGER)");
     m_Database.Execute(
-        "CREATE TABLE IF NOT EXISTS sessions (digest TEXT PRIMARY KEY, player TEXT NOT NULL, current INTEGER NOT NULL)");
+        "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, identity TEXT UNIQUE, created INTEGER)");
+    m_Database.Execute(
+        "CREATE TABLE IF NOT EXISTS sessions (digest TEXT PRIMARY KEY, player TEXT NOT NULL, current INTEGER NOT "
+        "NULL)");
     m_Database.Execute("CREATE TABLE IF NOT EXISTS applied_buffers (player TEXT, id TEXT, PRIMARY KEY (player, id))");
     m_Database.Execute(
         "CREATE TABLE IF NOT EXISTS replies (uid TEXT, endpoint TEXT, body TEXT, PRIMARY KEY (uid, endpoint))");
@@ -205,17 +207,16 @@ void GameServer::ApplyBatch(EndpointCall& call, const std::string& text, Engine:
     }
     Engine::Json outcome = Engine::Json::Object();
     outcome["id"] = ResultCode::Success;
-    const bool seen = m_Database
-                          .Single("SELECT id FROM applied_buffers WHERE player = ? AND id = ?",
-                                  {call.playerId, bufferId})
-                          .has_value();
+    const bool seen =
+        m_Database.Single("SELECT id FROM applied_buffers WHERE player = ? AND id = ?", {call.playerId, bufferId})
+            .has_value();
     if (!seen) {
         for (size_t i = 1; i < batch.size(); ++i) {
             const Engine::Json* name = batch[i].Find("Item1");
             const Engine::Json* fields = batch[i].Find("Item2");
-            const ServerEndpoints::Command* command =
-                name && name->kind() == Engine::JsonKind::String ? ServerEndpoints::FindCommand(name->AsString())
-                                                                 : nullptr;
+            const ServerEndpoints::Command* command = name && name->kind() == Engine::JsonKind::String
+                                                          ? ServerEndpoints::FindCommand(name->AsString())
+                                                          : nullptr;
             if (!command || !fields) {
                 Engine::Log::Warning("#LocalServer# skipped an unknown command in batch {}", bufferId);
                 continue;

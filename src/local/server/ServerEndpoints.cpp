@@ -36,7 +36,9 @@ void ServerEndpoints::AddEndpoint(std::string id, Endpoint run, bool needsToken,
     TheRegistry().endpoints[std::move(id)] = Entry{std::move(run), needsToken, appliesBuffers};
 }
 
-void ServerEndpoints::AddCommand(std::string id, Command run) { TheRegistry().commands[std::move(id)] = std::move(run); }
+void ServerEndpoints::AddCommand(std::string id, Command run) {
+    TheRegistry().commands[std::move(id)] = std::move(run);
+}
 
 void ServerEndpoints::AddSection(std::string name, Section fill) {
     TheRegistry().sections.emplace_back(std::move(name), std::move(fill));

@@ -47,7 +47,8 @@ bool ReadPost(int connection, FormPost& post, int& refusal) {
     if (const size_t query = post.path.find('?'); query != std::string::npos) post.path.resize(query);
     while (lineEnd != std::string::npos && lineEnd < head.size()) {
         const size_t next = head.find("\r\n", lineEnd + 2);
-        const std::string line = head.substr(lineEnd + 2, next == std::string::npos ? std::string::npos : next - lineEnd - 2);
+        const std::string line =
+            head.substr(lineEnd + 2, next == std::string::npos ? std::string::npos : next - lineEnd - 2);
         if (const size_t colon = line.find(':'); colon != std::string::npos) {
             std::string value = line.substr(colon + 1);
             value.erase(0, value.find_first_not_of(' '));
@@ -148,8 +149,8 @@ void FormHost::Serve(int connection) {
     int refusal = 0;
     if (ReadPost(connection, post, refusal)) {
         try {
-            FormReply reply = refusal ? FormReply{refusal, R"({"message":"request too large","path":""})"}
-                                      : m_Handler(post);
+            FormReply reply =
+                refusal ? FormReply{refusal, R"({"message":"request too large","path":""})"} : m_Handler(post);
             if (!reply.drop) Write(connection, reply);
         } catch (const std::exception& e) {
             Engine::Log::Error("#LocalServer# {} failed: {}", post.path, e.what());
