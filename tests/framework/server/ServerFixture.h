@@ -8,15 +8,13 @@
 #include <mutex>
 #include <thread>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
-#include "../core/FrameworkFixture.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/TestHttpServer.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/GameObject.h"
+#include "framework/core/FrameworkFixture.h"
 #include "framework/core/persistence/PersistenceModule.h"
 #include "framework/core/persistence/RecordStore.h"
 #include "framework/core/startup/Core.h"
@@ -71,29 +69,11 @@ public:
     std::string id() const override { return "quickwin"; }
 };
 
-/// A loopback port whose connections are taken by the kernel and never answered: a server that has gone silent.
-class SilentPort {
-public:
-    SilentPort() {
-        m_Socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(m_Socket, 16);
-        socklen_t length = sizeof address;
-        ::getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &length);
-        m_Port = ntohs(address.sin_port);
-    }
-    ~SilentPort() { ::close(m_Socket); }
-    SilentPort(const SilentPort&) = delete;
-    SilentPort& operator=(const SilentPort&) = delete;
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(m_Port); }
-
-private:
-    int m_Socket = -1;
-    int m_Port = 0;
-};
+/// A server that takes requests and never answers them.
+inline std::unique_ptr<TestHttpServer> SilentServer() {
+    return std::make_unique<TestHttpServer>(
+        [](const TestHttpServer::Request&) { return TestHttpServer::Reply{200, "", true}; });
+}
 
 /// The server module over a scripted loopback server, with its persistence on a temporary store. Frames run on
 /// the virtual clock, which moves the real-time clock that time-outs and the send delay use.

@@ -45,8 +45,8 @@ TEST_F(ServerTest, TheVersionPathAndAProvidersClientVersionFieldAreUsed) {
 }
 
 TEST_F(ServerTest, ASilentServerCostsThreeAttemptsThenANetworkErrorThatRetrySolves) {
-    SilentPort silent;
-    module->enviroment()->url = silent.url();
+    auto silent = SilentServer();
+    module->enviroment()->url = silent->url("");
     auto retries = Watch<RetryTimeoutEvent>();
     auto errors = Watch<ServerError>();
     const double start = Engine::Time::realtimeSinceStartup();
@@ -79,8 +79,8 @@ TEST_F(ServerTest, OneTimeOutMeansOneAttemptAndFourMeanThree) {
         timeOuts = c.timeOuts;
         StartModule();
         tasks.clear();
-        SilentPort silent;
-        module->enviroment()->url = silent.url();
+        auto silent = SilentServer();
+        module->enviroment()->url = silent->url("");
         auto retries = Watch<RetryTimeoutEvent>();
         auto errors = Watch<ServerNetworkError>();
         Send(New<ProbeAction>().As<ServerAction>());

@@ -9,9 +9,9 @@
 
 #include <unistd.h>
 
-#include "../../framework/server/ServerFixture.h"
 #include "engine/data/Json.h"
 #include "engine/net/HttpClient.h"
+#include "framework/server/ServerFixture.h"
 #include "local/server/GameServer.h"
 #include "local/server/accounts/IdentityToken.h"
 
