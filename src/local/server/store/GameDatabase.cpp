@@ -14,6 +14,8 @@ GameDatabase::GameDatabase(const std::filesystem::path& file) {
     }
     sqlite3_busy_timeout(m_Database, 5000);
     Execute("PRAGMA journal_mode=WAL");
+    // With the log in WAL mode this survives a crash of either program; only a power loss may cost the last commits.
+    Execute("PRAGMA synchronous=NORMAL");
 }
 
 GameDatabase::~GameDatabase() { sqlite3_close(m_Database); }
