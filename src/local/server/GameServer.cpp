@@ -84,6 +84,8 @@ void GameServer::CreateTables() {
         "NULL)");
     m_Database.Execute("CREATE TABLE IF NOT EXISTS applied_buffers (player TEXT, id TEXT, PRIMARY KEY (player, id))");
     m_Database.Execute(
+        "CREATE TABLE IF NOT EXISTS logs (id TEXT PRIMARY KEY, player TEXT, received INTEGER, body BLOB)");
+    m_Database.Execute(
         "CREATE TABLE IF NOT EXISTS replies (uid TEXT, endpoint TEXT, body TEXT, PRIMARY KEY (uid, endpoint))");
 }
 
@@ -117,8 +119,9 @@ FormReply GameServer::Handle(const FormPost& post) {
 }
 
 FormReply GameServer::Route(const FormPost& post, const std::string& endpoint) {
-    const Engine::HttpFields form = Engine::UrlForm::Decode(post.body);
     std::lock_guard lock(m_Mutex);
+    if (endpoint.starts_with(kLogUpload)) return StoreLog(endpoint.substr(kLogUpload.size()), post.body);
+    const Engine::HttpFields form = Engine::UrlForm::Decode(post.body);
     if (auto forced = m_Forced.find(endpoint); forced != m_Forced.end()) {
         Engine::Json members = Engine::Json::Object();
         members["bfs"] = Engine::Json::Object();
@@ -167,6 +170,18 @@ FormReply GameServer::Process(const std::string& endpoint, const ServerEndpoints
         members["bfs"] = Engine::Json::Object();
         return FormReply{500, Envelope(ResultCode::ServerFault, std::move(members))};
     }
+}
+
+FormReply GameServer::StoreLog(const std::string& player, const std::string& body) {
+    // The upload has no form and so no token: it is kept as data only, under an id of the server's own; neither
+    // the player id nor the file name ever becomes a path.
+    if (body.size() > kMaxLogSize) return FormReply{200, Envelope(ResultCode::BadRequest)};
+    const std::string logId = Hex(Engine::SecureRandom::Get(8));
+    m_Database.Execute("INSERT INTO logs (id, player, received, body) VALUES (?, ?, ?, ?)",
+                       {logId, player.substr(0, 64), std::to_string(now()), body});
+    Engine::Json members = Engine::Json::Object();
+    members["logId"] = logId;
+    return FormReply{200, Envelope(ResultCode::Success, std::move(members))};
 }
 
 std::optional<std::string> GameServer::StoredReply(const std::string& uid, const std::string& endpoint) {

@@ -59,7 +59,11 @@ public:
     std::string OpenSession(GameDatabase& database, const std::string& playerId);
 
 private:
+    static constexpr std::string_view kLogUpload = "sendfilelogs/";
+    static constexpr size_t kMaxLogSize = 2 * 1024 * 1024;
+
     FormReply Route(const FormPost& post, const std::string& endpoint);
+    FormReply StoreLog(const std::string& player, const std::string& body);
     FormReply Process(const std::string& endpoint, const ServerEndpoints::Entry& entry, const Engine::HttpFields& form);
     /// 1 with the player's id, or the code that refuses the token.
     int CheckToken(GameDatabase& database, const std::string& token, std::string& playerId);

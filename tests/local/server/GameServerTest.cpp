@@ -232,3 +232,27 @@ TEST_F(ClientAndServerTest, BufferedCommandsArriveOnceThroughALostReplyAndAFocus
 }
 
 }  // namespace LocalServerTests
+
+namespace LocalServerTests {
+
+TEST_F(GameServerTest, ALogUploadIsStoredUnderAnIdOfItsOwnAndItsSizeIsLimited) {
+    Engine::HttpRequest upload = Engine::HttpRequest::PostRaw(server->address() + "/0-1-0/sendfilelogs/..%2F..%2Fetc",
+                                                              "[{\"line\":1}]", "application/octet-stream");
+    upload.headers.emplace_back("fileName", "../../passwd");
+    Engine::HttpClient client;
+    std::optional<Engine::HttpResponse> result;
+    client.Send(upload, [&](const Engine::HttpResponse& response) { result = response; });
+    while (!result) {
+        client.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Json reply = Json::Parse(result->body);
+    EXPECT_EQ(reply.Find("id")->AsInt(), 1);
+    EXPECT_EQ(reply.Find("logId")->AsString().size(), 16u);
+    EXPECT_EQ(Json::Parse(PostRaw("/0-1-0/sendfilelogs/7", {{"x", std::string(3 * 1024 * 1024, 'a')}}).body)
+                  .Find("id")
+                  ->AsInt(),
+              4000);
+}
+
+}  // namespace LocalServerTests
