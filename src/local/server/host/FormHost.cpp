@@ -123,12 +123,12 @@ void FormHost::Stop() {
     if (m_Acceptor.joinable()) m_Acceptor.join();
     ::close(m_Listener);
     m_Listener = -1;
-    std::vector<std::thread> connections;
+    std::vector<Connection> connections;
     {
         std::lock_guard lock(m_Mutex);
         connections.swap(m_Connections);
     }
-    for (std::thread& connection : connections) connection.join();
+    for (Connection& connection : connections) connection.thread.join();
 }
 
 void FormHost::Accept() {
@@ -137,9 +137,24 @@ void FormHost::Accept() {
         if (::poll(&waiting, 1, 100) <= 0) continue;
         const int connection = ::accept(m_Listener, nullptr, nullptr);
         if (connection < 0) continue;
+        ReapEnded();
+        auto done = std::make_shared<std::atomic<bool>>(false);
         std::lock_guard lock(m_Mutex);
-        m_Connections.emplace_back([this, connection] { Serve(connection); });
+        m_Connections.push_back(Connection{std::thread([this, connection, done] {
+                                               Serve(connection);
+                                               *done = true;
+                                           }),
+                                           done});
     }
+}
+
+void FormHost::ReapEnded() {
+    std::lock_guard lock(m_Mutex);
+    std::erase_if(m_Connections, [](Connection& connection) {
+        if (!*connection.done) return false;
+        connection.thread.join();
+        return true;
+    });
 }
 
 void FormHost::Serve(int connection) {

@@ -47,8 +47,15 @@ public:
     static constexpr size_t kMaxBody = 4 * 1024 * 1024;
 
 private:
+    struct Connection {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+
     void Accept();
     void Serve(int connection);
+    /// Joins the threads of connections that have ended, so that a long run keeps no dead threads.
+    void ReapEnded();
 
     Handler m_Handler;
     int m_Listener = -1;
@@ -56,7 +63,7 @@ private:
     std::atomic<bool> m_Stop{false};
     std::thread m_Acceptor;
     std::mutex m_Mutex;
-    std::vector<std::thread> m_Connections;
+    std::vector<Connection> m_Connections;
 };
 
 }  // namespace Kelvo::Local
