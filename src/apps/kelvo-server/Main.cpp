@@ -1,7 +1,31 @@
-#include "engine/core/Log.h"
+#include <csignal>
+#include <cstdlib>
+#include <thread>
 
-int main() {
-    // TODO(server): the local server comes with the server client.
-    Engine::Log::Error("kelvo-server serves nothing yet.");
-    return 1;
+#include "engine/core/Log.h"
+#include "local/server/GameServer.h"
+
+namespace {
+volatile std::sig_atomic_t g_Stop = 0;
+}
+
+// kelvo-server [PORT] [DATABASE]: the local game server alone, for several clients. The identity key is read
+// from KELVO_IDENTITY_KEY, so that it is a setting shared with the account service, not a built-in value.
+int main(int argc, char** argv) {
+    Kelvo::Local::GameServerSettings settings;
+    const int port = argc > 1 ? std::atoi(argv[1]) : 8640;
+    settings.databaseFile = argc > 2 ? argv[2] : "kelvo-server.db";
+    if (const char* key = std::getenv("KELVO_IDENTITY_KEY")) settings.identityKey = key;
+    if (settings.identityKey.empty())
+        Engine::Log::Warning("#LocalServer# KELVO_IDENTITY_KEY is not set: no sign-in succeeds");
+    Kelvo::Local::GameServer server(settings);
+    if (!server.Start(static_cast<uint16_t>(port))) {
+        Engine::Log::Error("#LocalServer# cannot listen on port {}", port);
+        return 1;
+    }
+    std::signal(SIGINT, [](int) { g_Stop = 1; });
+    std::signal(SIGTERM, [](int) { g_Stop = 1; });
+    while (!g_Stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    server.Stop();
+    return 0;
 }

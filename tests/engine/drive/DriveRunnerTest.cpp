@@ -33,9 +33,9 @@ TEST_F(DriveTest, AnErrorLineNobodyAllowedFailsTheRunAtItsStep) {
 }
 
 TEST_F(DriveTest, AStepNoFeatureProvidesFailsBeforeAnythingRuns) {
-    const DriveOutcome outcome = Play("type \"never\"\nserver down\ntype \"typed\"");
+    const DriveOutcome outcome = Play("type \"never\"\nweather rain\ntype \"typed\"");
     EXPECT_FALSE(outcome.passed);
-    EXPECT_TRUE(Has(outcome.failure, "line 2: server down: no feature provides the step \"server\""))
+    EXPECT_TRUE(Has(outcome.failure, "line 2: weather rain: no feature provides the step \"weather\""))
         << outcome.failure;
     EXPECT_TRUE(input->events.empty());
 }

@@ -1,0 +1,247 @@
+#include "local/server/GameServer.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/Log.h"
+#include "engine/data/Hash.h"
+#include "engine/data/SecureRandom.h"
+
+namespace Kelvo::Local {
+
+namespace {
+
+std::atomic<GameServer*> g_Current{nullptr};
+
+std::string Hex(const Engine::Bytes& bytes) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text;
+    for (uint8_t byte : bytes) {
+        text += digits[byte >> 4];
+        text += digits[byte & 15];
+    }
+    return text;
+}
+
+std::string Digest(const std::string& token) { return Hex(Engine::Hash::Sha256(Engine::AsBytes(token))); }
+
+std::string PathVersion(std::string version) {
+    std::replace(version.begin(), version.end(), '.', '-');
+    return version;
+}
+
+/// The numbers of the "buffer{n}" fields, in numeric order.
+std::vector<std::pair<int, std::string>> BufferFields(const Engine::HttpFields& form) {
+    std::vector<std::pair<int, std::string>> fields;
+    for (const auto& [name, value] : form) {
+        if (!name.starts_with("buffer") || name.size() == 6 || name.size() > 12) continue;
+        const std::string digits = name.substr(6);
+        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+        fields.emplace_back(std::stoi(digits), value);
+    }
+    std::sort(fields.begin(), fields.end());
+    return fields;
+}
+
+}  // namespace
+
+std::string Envelope(int code, Engine::Json members) {
+    Engine::Json envelope = Engine::Json::Object();
+    envelope["id"] = code;
+    for (const auto& member : members.members()) envelope[member.key] = member.value;
+    return envelope.Dump();
+}
+
+GameServer::GameServer(GameServerSettings settings)
+    : m_Settings(std::move(settings)),
+      m_Database(m_Settings.databaseFile),
+      m_Host([this](const FormPost& post) { return Handle(post); }) {
+    CreateTables();
+}
+
+GameServer::~GameServer() { Stop(); }
+
+GameServer* GameServer::Current() { return g_Current.load(); }
+
+bool GameServer::Start(uint16_t port) {
+    if (!m_Host.Start(port)) return false;
+    g_Current = this;
+    Engine::Log::Info("#LocalServer# serving {}", m_Host.address());
+    return true;
+}
+
+void GameServer::Stop() {
+    GameServer* self = this;
+    g_Current.compare_exchange_strong(self, nullptr);
+    m_Host.Stop();
+}
+
+void GameServer::CreateTables() {
+    m_Database.Execute(
+        "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, identity TEXT UNIQUE, created INTEGER)");
+    m_Database.Execute(
+        "CREATE TABLE IF NOT EXISTS sessions (digest TEXT PRIMARY KEY, player TEXT NOT NULL, current INTEGER NOT "
+        "NULL)");
+    m_Database.Execute("CREATE TABLE IF NOT EXISTS applied_buffers (player TEXT, id TEXT, PRIMARY KEY (player, id))");
+    m_Database.Execute(
+        "CREATE TABLE IF NOT EXISTS logs (id TEXT PRIMARY KEY, player TEXT, received INTEGER, body BLOB)");
+    m_Database.Execute(
+        "CREATE TABLE IF NOT EXISTS replies (uid TEXT, endpoint TEXT, body TEXT, PRIMARY KEY (uid, endpoint))");
+}
+
+int64_t GameServer::now() const {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+               .count() +
+           m_ClockOffset.load();
+}
+
+void GameServer::Fail(const std::string& endpoint, int code) {
+    std::lock_guard lock(m_Mutex);
+    if (code == ResultCode::Success)
+        m_Forced.erase(endpoint);
+    else
+        m_Forced[endpoint] = code;
+}
+
+void GameServer::LoseReply(const std::string& endpoint) {
+    std::lock_guard lock(m_Mutex);
+    m_LostReplies.insert(endpoint);
+}
+
+bool GameServer::TakeLostReply(const std::string& endpoint) { return m_LostReplies.erase(endpoint) > 0; }
+
+FormReply GameServer::Handle(const FormPost& post) {
+    if (m_Down) return FormReply{0, "", true};
+    if (post.method != "POST") return FormReply{405, R"({"message":"only POST is served","path":""})"};
+    const std::string prefix = "/" + PathVersion(m_Settings.version) + "/";
+    if (!post.path.starts_with(prefix)) return FormReply{200, Envelope(ResultCode::OldClientVersion)};
+    return Route(post, post.path.substr(prefix.size()));
+}
+
+FormReply GameServer::Route(const FormPost& post, const std::string& endpoint) {
+    std::lock_guard lock(m_Mutex);
+    if (endpoint.starts_with(kLogUpload)) return StoreLog(endpoint.substr(kLogUpload.size()), post.body);
+    const Engine::HttpFields form = Engine::UrlForm::Decode(post.body);
+    if (auto forced = m_Forced.find(endpoint); forced != m_Forced.end()) {
+        Engine::Json members = Engine::Json::Object();
+        members["bfs"] = Engine::Json::Object();
+        return FormReply{200, Envelope(forced->second, std::move(members))};
+    }
+    const ServerEndpoints::Entry* entry = ServerEndpoints::FindEndpoint(endpoint);
+    if (!entry) {
+        Engine::Log::Warning("#LocalServer# no endpoint {}", endpoint);
+        Engine::Json members = Engine::Json::Object();
+        members["error"] = "unknown endpoint";
+        members["bfs"] = Engine::Json::Object();
+        return FormReply{200, Envelope(ResultCode::UnknownEndpoint, std::move(members))};
+    }
+    FormReply reply = Process(endpoint, *entry, form);
+    if (TakeLostReply(endpoint)) reply.drop = true;
+    return reply;
+}
+
+FormReply GameServer::Process(const std::string& endpoint, const ServerEndpoints::Entry& entry,
+                              const Engine::HttpFields& form) {
+    EndpointCall call{*this, m_Database, form, {}, now()};
+    const std::string uid = call.Field("uid");
+    if (!uid.empty())
+        if (auto stored = StoredReply(uid, endpoint)) return FormReply{200, *stored};
+    m_Database.Begin();
+    try {
+        int code = ResultCode::Success;
+        Engine::Json processed = Engine::Json::Object();
+        if (entry.needsToken) code = CheckToken(m_Database, call.Field("token"), call.playerId);
+        if (code == ResultCode::Success && entry.appliesBuffers) processed = ApplyBuffers(call);
+        if (code == ResultCode::Success) code = entry.run(call);
+        call.reply["bfs"] = std::move(processed);
+        const std::string body = Envelope(code, std::move(call.reply));
+        if (!uid.empty())
+            m_Database.Execute("INSERT OR REPLACE INTO replies (uid, endpoint, body) VALUES (?, ?, ?)",
+                               {uid, endpoint, body});
+        m_Database.Commit();
+        Engine::Log::Debug("#LocalServer# {} answered {}", endpoint, code);
+        return FormReply{200, body};
+    } catch (const std::exception& e) {
+        m_Database.Rollback();
+        Engine::Log::Error("#LocalServer# {} failed: {}", endpoint, e.what());
+        // Nothing was applied: the empty "bfs" keeps every batch on the device.
+        Engine::Json members = Engine::Json::Object();
+        members["error"] = "internal error";
+        members["bfs"] = Engine::Json::Object();
+        return FormReply{500, Envelope(ResultCode::ServerFault, std::move(members))};
+    }
+}
+
+FormReply GameServer::StoreLog(const std::string& player, const std::string& body) {
+    // The upload has no form and so no token: it is kept as data only, under an id of the server's own; neither
+    // the player id nor the file name ever becomes a path.
+    if (body.size() > kMaxLogSize) return FormReply{200, Envelope(ResultCode::BadRequest)};
+    const std::string logId = Hex(Engine::SecureRandom::Get(8));
+    m_Database.Execute("INSERT INTO logs (id, player, received, body) VALUES (?, ?, ?, ?)",
+                       {logId, player.substr(0, 64), std::to_string(now()), body});
+    Engine::Json members = Engine::Json::Object();
+    members["logId"] = logId;
+    return FormReply{200, Envelope(ResultCode::Success, std::move(members))};
+}
+
+std::optional<std::string> GameServer::StoredReply(const std::string& uid, const std::string& endpoint) {
+    return m_Database.Single("SELECT body FROM replies WHERE uid = ? AND endpoint = ?", {uid, endpoint});
+}
+
+std::string GameServer::OpenSession(GameDatabase& database, const std::string& playerId) {
+    const std::string token = Hex(Engine::SecureRandom::Get(24));
+    database.Execute("UPDATE sessions SET current = 0 WHERE player = ?", {playerId});
+    database.Execute("INSERT INTO sessions (digest, player, current) VALUES (?, ?, 1)", {Digest(token), playerId});
+    return token;
+}
+
+int GameServer::CheckToken(GameDatabase& database, const std::string& token, std::string& playerId) {
+    if (token.empty()) return ResultCode::BadToken;
+    auto rows = database.Query("SELECT player, current FROM sessions WHERE digest = ?", {Digest(token)});
+    if (rows.empty() || !rows[0][0]) return ResultCode::BadToken;
+    if (rows[0][1].value_or("0") != "1") return ResultCode::AccountUsedOnOtherDevice;
+    playerId = *rows[0][0];
+    return ResultCode::Success;
+}
+
+Engine::Json GameServer::ApplyBuffers(EndpointCall& call) {
+    Engine::Json outcomes = Engine::Json::Object();
+    for (const auto& [number, text] : BufferFields(call.form)) ApplyBatch(call, text, outcomes);
+    return outcomes;
+}
+
+void GameServer::ApplyBatch(EndpointCall& call, const std::string& text, Engine::Json& outcomes) {
+    Engine::Json batch;
+    std::string bufferId;
+    try {
+        batch = Engine::Json::Parse(text);
+        bufferId = batch[0].Find("Item2")->Find("bufferId")->AsString();
+    } catch (const std::exception& e) {
+        Engine::Log::Warning("#LocalServer# an unreadable command batch: {}", e.what());
+        return;
+    }
+    Engine::Json outcome = Engine::Json::Object();
+    outcome["id"] = ResultCode::Success;
+    const bool seen =
+        m_Database.Single("SELECT id FROM applied_buffers WHERE player = ? AND id = ?", {call.playerId, bufferId})
+            .has_value();
+    if (!seen) {
+        for (size_t i = 1; i < batch.size(); ++i) {
+            const Engine::Json* name = batch[i].Find("Item1");
+            const Engine::Json* fields = batch[i].Find("Item2");
+            const ServerEndpoints::Command* command = name && name->kind() == Engine::JsonKind::String
+                                                          ? ServerEndpoints::FindCommand(name->AsString())
+                                                          : nullptr;
+            if (!command || !fields) {
+                Engine::Log::Warning("#LocalServer# skipped an unknown command in batch {}", bufferId);
+                continue;
+            }
+            const int code = (*command)(call, *fields);
+            if (code != ResultCode::Success) outcome["id"] = code;
+        }
+        m_Database.Execute("INSERT INTO applied_buffers (player, id) VALUES (?, ?)", {call.playerId, bufferId});
+    }
+    outcomes[bufferId] = std::move(outcome);
+}
+
+}  // namespace Kelvo::Local

@@ -1,0 +1,173 @@
+#include "ServerFixture.h"
+
+#include "engine/data/Json.h"
+
+namespace ServerTests {
+
+KELVO_REGISTER(LoginReply);
+KELVO_REGISTER(ProbeAction);
+KELVO_REGISTER(ProbeCommand);
+
+/// Ids of the batches a request carried, from their "bufferInfo" entries.
+std::vector<std::string> BatchIds(const TestHttpServer::Request& request) {
+    std::vector<std::string> ids;
+    for (int i = 0;; ++i) {
+        std::string field;
+        for (const auto& [key, value] : Engine::UrlForm::Decode(request.body))
+            if (key == "buffer" + std::to_string(i)) field = value;
+        if (field.empty()) return ids;
+        ids.push_back(Engine::Json::Parse(field)[0].Find("Item2")->Find("bufferId")->AsString());
+    }
+}
+
+/// Confirms every batch a request carried, as the server does.
+TestHttpServer::Reply ConfirmAll(const TestHttpServer::Request& request) {
+    std::string bfs;
+    for (const std::string& id : BatchIds(request)) bfs += (bfs.empty() ? "\"" : ",\"") + id + "\":{\"id\":1}";
+    return {200, "{\"id\":1,\"bfs\":{" + bfs + "}}"};
+}
+
+TEST_F(ServerTest, CommandsGoOutAsOneBatchAfterTheQuietDelay) {
+    Script(ConfirmAll);
+    buffer->StartBuffer();
+    for (int i = 0; i < 3; ++i) {
+        module->BufferAction(New<ProbeCommand>(std::to_string(i)));
+        RunFrames(100, 0.05f);  // 5 s
+    }
+    const double third = Engine::Time::realtimeSinceStartup() - 5;
+    EXPECT_TRUE(server->received().empty());
+    ASSERT_TRUE(RunUntil([&] { return !server->received().empty(); }, 1000));
+    EXPECT_NEAR(Engine::Time::realtimeSinceStartup() - third, 15, 0.5);
+    auto sent = server->received();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].path, "/0-1-0/processbuffer");
+    const auto batch = Engine::Json::Parse(Field(sent[0], "buffer0"));
+    ASSERT_EQ(batch.size(), 4u);
+    EXPECT_EQ(batch[0].Find("Item1")->AsString(), "bufferInfo");
+    EXPECT_EQ(batch[1].Find("Item1")->AsString(), "quickwin");
+    EXPECT_EQ(batch[2].Find("Item2")->Find("value")->AsString(), "1");
+    ASSERT_TRUE(RunUntil([&] { return buffer->savedBuffers().empty() && !module->isProcessing(); }));
+}
+
+TEST_F(ServerTest, APausedBufferSendsNothingButAnActionTakesTheBatchAlong) {
+    Script(ConfirmAll);
+    buffer->StartBuffer();
+    buffer->Pause(true);
+    module->BufferAction(New<ProbeCommand>("a"));
+    RunFrames(400, 0.05f);
+    EXPECT_TRUE(server->received().empty());
+    Send(New<ProbeAction>().As<ServerAction>());
+    ASSERT_TRUE(RunUntil([&] { return tasks[0].IsDone(); }));
+    auto sent = server->received();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(BatchIds(sent[0]).size(), 1u);
+    EXPECT_TRUE(buffer->savedBuffers().empty());
+}
+
+TEST_F(ServerTest, ABatchIdIsTheTimeAndARandomNumber) {
+    const std::string id = ServerActionsBuffer::Create()->id;
+    const auto dash = id.find('-');
+    ASSERT_NE(dash, std::string::npos);
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    EXPECT_NEAR(std::stoll(id.substr(0, dash)), now, 2);
+    const std::string number = id.substr(dash + 1);
+    EXPECT_TRUE(number.size() >= 1 && number.size() <= 5 && (number == "0" || number[0] != '0')) << id;
+}
+
+TEST_F(ServerTest, RepliesConfirmDropOrKeepTheBatchesTheyCarried) {
+    struct Case {
+        std::string name;
+        std::function<std::string(const std::vector<std::string>&)> reply;
+        size_t keptAfter;
+        std::string line;
+    };
+    const std::vector<Case> cases{
+        {"all confirmed",
+         [](const auto& ids) {
+             return R"({"id":1,"bfs":{")" + ids[0] + R"(":{"id":1},")" + ids[1] + R"(":{"id":1}}})";
+         },
+         0, ""},
+        {"one missing", [](const auto& ids) { return R"({"id":1,"bfs":{")" + ids[0] + R"(":{"id":1}}})"; }, 2,
+         "following buffers were missed after processed on server: "},
+        {"one failed",
+         [](const auto& ids) {
+             return R"({"id":1,"bfs":{")" + ids[0] + R"(":{"id":1},")" + ids[1] + R"(":{"id":3000}}})";
+         },
+         0, " with error code BadToken"},
+        {"no map, error", [](const auto&) { return std::string(R"({"id":3000})"); }, 0,
+         "processedBuffers from the server is null"},
+        {"no map, success", [](const auto&) { return std::string(R"({"id":1})"); }, 2,
+         "processedBuffers from the server is null"},
+    };
+    for (const Case& c : cases) {
+        buffer->ClearSavedBuffers();
+        module->BufferAction(New<ProbeCommand>("x"));
+        buffer->SaveAndClearCurrentBuffer();
+        module->BufferAction(New<ProbeCommand>("y"));
+        buffer->SaveAndClearCurrentBuffer();
+        std::vector<std::string> ids{buffer->savedBuffers()[0]->id, buffer->savedBuffers()[1]->id};
+        lines.clear();
+        auto action = New<ProbeAction>();
+        action->SendBuffers(*buffer);
+        action->OnResponse(c.reply(ids), *module);
+        action->CheckSentBuffers(*buffer);
+        EXPECT_EQ(buffer->savedBuffers().size(), c.keptAfter) << c.name;
+        if (!c.line.empty()) EXPECT_EQ(CountLines(c.line), 1u) << c.name;
+    }
+}
+
+TEST_F(ServerTest, ABatchSavedAfterTheRequestLeftSurvivesItsConfirmation) {
+    module->BufferAction(New<ProbeCommand>("early"));
+    auto action = New<ProbeAction>();
+    action->SendBuffers(*buffer);
+    module->BufferAction(New<ProbeCommand>("late"));
+    buffer->SaveCurrentBuffer();  // focus lost while the request is out
+    action->OnResponse(R"({"id":1,"bfs":{")" + action->sentBuffersIds[0] + R"(":{"id":1}}})", *module);
+    action->CheckSentBuffers(*buffer);
+    ASSERT_EQ(buffer->savedBuffers().size(), 1u);
+    EXPECT_EQ(buffer->savedBuffers()[0]->serverActions[0]->postData.at("value"), "late");
+}
+
+TEST_F(ServerTest, AfterAFocusLossTheBatchTravelsTwiceAndLaterCommandsReachTheSavedCopy) {
+    module->BufferAction(New<ProbeCommand>("a"));
+    module->BufferAction(New<ProbeCommand>("b"));
+    buffer->SaveAndClearCurrentBuffer();
+    module->BufferAction(New<ProbeCommand>("c"));
+    buffer->SaveAndClearCurrentBuffer();
+    module->BufferAction(New<ProbeCommand>("d"));
+    module->OnApplicationFocus(false);
+    module->BufferAction(New<ProbeCommand>("e"));
+    EXPECT_EQ(buffer->savedBuffers().back(), buffer->currentBuffer());
+    EXPECT_EQ(buffer->savedBuffers().back()->serverActions.size(), 2u);
+    auto action = New<ProbeAction>();
+    action->SendBuffers(*buffer);
+    ASSERT_EQ(action->sentBuffersIds.size(), 4u);
+    EXPECT_EQ(action->sentBuffersIds[2], action->sentBuffersIds[3]);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(action->postData.contains("buffer" + std::to_string(i)));
+}
+
+TEST_F(ServerTest, SavedBatchesSurviveARestartAndAFailedStartUpRequest) {
+    module->BufferAction(New<ProbeCommand>("kept"));
+    module->OnApplicationQuit();
+    const std::string id = buffer->savedBuffers()[0]->id;
+    StartModule();
+    ASSERT_EQ(buffer->savedBuffers().size(), 1u);
+    EXPECT_EQ(buffer->savedBuffers()[0]->id, id);
+    ASSERT_TRUE(buffer->savedBuffers()[0]->serverActions[0].Is<ProbeCommand>());
+    // The start-up request failed and the player went on offline: the batch stays until a reply confirms it.
+    buffer->StartBuffer();
+    buffer->StartBuffer();
+    EXPECT_EQ(buffer->savedBuffers().size(), 1u);
+    Script(ConfirmAll);
+    Send(New<ProbeAction>("getplayerdata").As<ServerAction>());
+    ASSERT_TRUE(RunUntil([&] { return tasks[0].IsDone(); }));
+    auto sent = server->received();
+    ASSERT_EQ(sent.size(), 1u) << "one send loop only, and it had nothing of its own to send";
+    EXPECT_EQ(BatchIds(sent[0]), std::vector<std::string>{id});
+    EXPECT_TRUE(buffer->savedBuffers().empty());
+    StartModule();
+    EXPECT_TRUE(buffer->savedBuffers().empty());
+}
+
+}  // namespace ServerTests

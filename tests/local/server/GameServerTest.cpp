@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <thread>
+
+#include <unistd.h>
+
+#include "engine/data/Json.h"
+#include "engine/net/HttpClient.h"
+#include "framework/server/ServerFixture.h"
+#include "local/server/GameServer.h"
+#include "local/server/accounts/IdentityToken.h"
+
+namespace LocalServerTests {
+using namespace Kelvo::Local;
+using Engine::Json;
+
+std::atomic<int> g_QuickWins{0};
+const bool g_QuickWinCommand = [] {
+    ServerEndpoints::AddCommand("quickwin", [](EndpointCall&, const Json&) {
+        ++g_QuickWins;
+        return ResultCode::Success;
+    });
+    return true;
+}();
+
+constexpr const char* kKey = "test identity key";
+
+/// A local server on a database file of its own, spoken to with plain form posts.
+class GameServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        file = std::filesystem::temp_directory_path() / ("kelvo-game-" + std::to_string(::getpid()) + ".db");
+        Clean();
+        Restart();
+    }
+    void TearDown() override {
+        server.reset();
+        Clean();
+    }
+    void Clean() {
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+    }
+    void Restart() {
+        server.reset();
+        GameServerSettings settings;
+        settings.databaseFile = file;
+        settings.identityKey = kKey;
+        server = std::make_unique<GameServer>(settings);
+        ASSERT_TRUE(server->Start());
+    }
+    /// The reply's status and body; status 0 when no reply came.
+    Engine::HttpResponse PostRaw(const std::string& path, const Engine::HttpFields& fields) {
+        Engine::HttpClient client;
+        std::optional<Engine::HttpResponse> result;
+        client.Send(Engine::HttpRequest::PostForm(server->address() + path, fields),
+                    [&](const Engine::HttpResponse& response) { result = response; });
+        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             !result && std::chrono::steady_clock::now() < until;) {
+            client.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return result.value_or(Engine::HttpResponse{});
+    }
+    Json Post(const std::string& endpoint, const Engine::HttpFields& fields) {
+        return Json::Parse(PostRaw("/0-1-0/" + endpoint, fields).body);
+    }
+    std::string SignIn(const std::string& account) {
+        Json reply =
+            Post("registerorlogin", {{"password", "tenmokul"}, {"firebaseToken", IdentityToken::Issue(kKey, account)}});
+        EXPECT_EQ(reply.Find("id")->AsInt(), 1) << reply.Dump();
+        return reply.Find("token") ? reply.Find("token")->AsString() : "";
+    }
+    static std::string Batch(const std::string& id, int commands) {
+        Json batch = Json::Array();
+        Json info = Json::Object();
+        info["Item1"] = "bufferInfo";
+        info["Item2"] = Json::Object();
+        info["Item2"]["bufferId"] = id;
+        batch.Add(info);
+        for (int i = 0; i < commands; ++i) {
+            Json command = Json::Object();
+            command["Item1"] = i == 0 ? "nosuchcommand" : "quickwin";
+            command["Item2"] = Json::Object();
+            batch.Add(command);
+        }
+        return batch.Dump();
+    }
+
+    std::filesystem::path file;
+    std::unique_ptr<GameServer> server;
+};
+
+TEST_F(GameServerTest, SignInChecksThePassAndTheIdentityAndKeepsOnlyDigestsOfTokens) {
+    struct Case {
+        std::string password, identity;
+        int64_t code;
+    };
+    for (const Case& c :
+         {Case{"wrong", IdentityToken::Issue(kKey, "ann"), 4000},
+          Case{"tenmokul", IdentityToken::Issue("another key", "ann"), 3000}, Case{"tenmokul", "ann", 3000}}) {
+        Json reply = Post("registerorlogin", {{"password", c.password}, {"firebaseToken", c.identity}});
+        EXPECT_EQ(reply.Find("id")->AsInt(), c.code) << reply.Dump();
+        EXPECT_FALSE(reply.Contains("token"));
+    }
+    EXPECT_EQ(Post("login", {{"firebaseToken", IdentityToken::Issue(kKey, "ann")}}).Find("id")->AsInt(), 4093);
+    const std::string token = SignIn("ann");
+    ASSERT_FALSE(token.empty());
+    server.reset();
+    std::ifstream in(file, std::ios::binary);
+    const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(stored.find(token), std::string::npos);
+}
+
+TEST_F(GameServerTest, TheSamePlayerReturnsAfterARestartAndANewerLoginReplacesTheOld) {
+    const std::string first = SignIn("bea");
+    Json data = Post("getplayerdata", {{"token", first}, {"clientVersion", "0.1.0"}});
+    ASSERT_EQ(data.Find("id")->AsInt(), 1) << data.Dump();
+    const std::string player = data.Find("playerData")->Find("playerId")->AsString();
+    EXPECT_EQ(data.Find("sheets")->size(), 0u);
+    EXPECT_GT(data.Find("configuration")->Find("timestamp")->AsInt(), 0);
+    EXPECT_EQ(data.Find("configuration")->Find("clientVersion")->AsString(), "0.1.0");
+    Restart();
+    const std::string second = SignIn("bea");
+    Json again = Post("getplayerdata", {{"token", second}});
+    EXPECT_EQ(again.Find("playerData")->Find("playerId")->AsString(), player);
+    Json replaced = Post("getplayerdata", {{"token", first}});
+    EXPECT_EQ(replaced.Find("id")->AsInt(), 1020);
+    EXPECT_TRUE(replaced.Contains("bfs")) << "an error reply still accounts for the batches";
+    EXPECT_EQ(Post("getplayerdata", {{"token", "nonsense"}}).Find("id")->AsInt(), 3000);
+}
+
+TEST_F(GameServerTest, RoutesOldVersionsAndUnknownEndpointsToErrors) {
+    EXPECT_EQ(Json::Parse(PostRaw("/0-0-9/getplayerdata", {}).body).Find("id")->AsInt(), 3001);
+    Json unknown = Post("nosuchendpoint", {});
+    EXPECT_EQ(unknown.Find("id")->AsInt(), 4004);
+    EXPECT_EQ(unknown.Find("bfs")->size(), 0u);
+}
+
+TEST_F(GameServerTest, EachBatchIsAppliedOnceAcrossRepeatsAndRestarts) {
+    const std::string token = SignIn("cid");
+    g_QuickWins = 0;
+    Json reply = Post(
+        "processbuffer",
+        {{"token", token}, {"buffer1", Batch("b-2", 2)}, {"buffer0", Batch("b-1", 3)}, {"buffer2", Batch("b-1", 3)}});
+    ASSERT_EQ(reply.Find("id")->AsInt(), 1) << reply.Dump();
+    EXPECT_EQ(g_QuickWins, 3) << "the unknown command is skipped, the repeated batch not applied again";
+    EXPECT_TRUE(reply.Find("bfs")->Contains("b-1"));
+    EXPECT_TRUE(reply.Find("bfs")->Contains("b-2"));
+    EXPECT_FALSE(reply.Find("reDownloadConfigs")->AsBool());
+    Restart();
+    Json repeated = Post("processbuffer", {{"token", token}, {"buffer0", Batch("b-2", 2)}});
+    EXPECT_TRUE(repeated.Find("bfs")->Contains("b-2"));
+    EXPECT_EQ(g_QuickWins, 3);
+}
+
+TEST_F(GameServerTest, ARepeatedRequestIdGetsTheStoredReplyAndALostReplyChargesOnce) {
+    const std::string token = SignIn("dan");
+    g_QuickWins = 0;
+    server->LoseReply("processbuffer");
+    const Engine::HttpFields form{{"token", token}, {"uid", "u-1"}, {"buffer0", Batch("c-1", 2)}};
+    EXPECT_EQ(PostRaw("/0-1-0/processbuffer", form).status, 0);
+    Json again = Post("processbuffer", form);
+    EXPECT_EQ(again.Find("id")->AsInt(), 1);
+    EXPECT_TRUE(again.Find("bfs")->Contains("c-1"));
+    EXPECT_EQ(g_QuickWins, 1);
+}
+
+TEST_F(GameServerTest, ForcedFailuresAndOutages) {
+    const std::string token = SignIn("eve");
+    server->Fail("getplayerdata", 9999);
+    Json forced = Post("getplayerdata", {{"token", token}});
+    EXPECT_EQ(forced.Find("id")->AsInt(), 9999);
+    EXPECT_TRUE(forced.Contains("bfs"));
+    server->Fail("getplayerdata", 1);
+    EXPECT_EQ(Post("getplayerdata", {{"token", token}}).Find("id")->AsInt(), 1);
+    server->Down();
+    EXPECT_EQ(PostRaw("/0-1-0/getplayerdata", {{"token", token}}).status, 0);
+    server->Up();
+    EXPECT_EQ(Post("getplayerdata", {{"token", token}}).Find("id")->AsInt(), 1);
+}
+
+/// The real client against the real local server.
+class ClientAndServerTest : public ServerTests::ServerTest {
+protected:
+    void SetUp() override {
+        ServerTest::SetUp();
+        GameServerSettings settings;
+        settings.identityKey = kKey;
+        local = std::make_unique<GameServer>(settings);
+        ASSERT_TRUE(local->Start());
+        module->enviroment()->url = local->address();
+        module->headers.push_back([this] { return std::make_optional(std::make_pair(std::string("token"), token)); });
+    }
+    void TearDown() override {
+        local.reset();
+        ServerTest::TearDown();
+    }
+    std::unique_ptr<GameServer> local;
+    std::string token;
+};
+
+TEST_F(ClientAndServerTest, BufferedCommandsArriveOnceThroughALostReplyAndAFocusLoss) {
+    using namespace ServerTests;
+    auto signIn = New<ProbeAction>("registerorlogin", false);
+    signIn->postData["password"] = "tenmokul";
+    signIn->postData["firebaseToken"] = IdentityToken::Issue(kKey, "fay");
+    Send(signIn.As<ServerAction>());
+    ASSERT_TRUE(RunUntil([&] { return tasks[0].IsDone(); }));
+    ASSERT_TRUE(signIn->isSuccess());
+    token = signIn->serverResult()->token;
+    EXPECT_EQ(CountLines(token), 0u) << "the session token never reaches the log";
+
+    g_QuickWins = 0;
+    module->BufferAction(New<ProbeCommand>("1"));
+    module->OnApplicationFocus(false);
+    module->BufferAction(New<ProbeCommand>("2"));
+    local->LoseReply("getplayerdata");
+    auto errors = Watch<ServerNetworkError>();
+    auto data = New<ProbeAction>("getplayerdata");
+    Send(data.As<ServerAction>());
+    // The first attempt's reply is lost; the second attempt finds every batch applied already.
+    ASSERT_TRUE(RunUntil([&] { return tasks[1].IsDone(); }, 4000, 0.01f));
+    EXPECT_TRUE(errors->empty());
+    EXPECT_TRUE(data->isSuccess());
+    EXPECT_EQ(g_QuickWins, 2);
+    EXPECT_TRUE(buffer->savedBuffers().empty());
+}
+
+}  // namespace LocalServerTests
+
+namespace LocalServerTests {
+
+TEST_F(GameServerTest, ALogUploadIsStoredUnderAnIdOfItsOwnAndItsSizeIsLimited) {
+    Engine::HttpRequest upload = Engine::HttpRequest::PostRaw(server->address() + "/0-1-0/sendfilelogs/..%2F..%2Fetc",
+                                                              "[{\"line\":1}]", "application/octet-stream");
+    upload.headers.emplace_back("fileName", "../../passwd");
+    Engine::HttpClient client;
+    std::optional<Engine::HttpResponse> result;
+    client.Send(upload, [&](const Engine::HttpResponse& response) { result = response; });
+    while (!result) {
+        client.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Json reply = Json::Parse(result->body);
+    EXPECT_EQ(reply.Find("id")->AsInt(), 1);
+    EXPECT_EQ(reply.Find("logId")->AsString().size(), 16u);
+    EXPECT_EQ(Json::Parse(PostRaw("/0-1-0/sendfilelogs/7", {{"x", std::string(3 * 1024 * 1024, 'a')}}).body)
+                  .Find("id")
+                  ->AsInt(),
+              4000);
+}
+
+}  // namespace LocalServerTests
