@@ -144,6 +144,7 @@ TEST_F(PoolsTest, TheGuiPoolRentsByClassUnderTheNewParentAndReportsItsConfigurat
     Ref<Engine::GameObject> rowTemplate(new Engine::GameObject("Row"));
     Ref<GuiRow> row = rowTemplate->AddComponent<GuiRow>();
     Ref<Engine::GameObject> menu = Engine::GameObject::Create("Menu");
+    menu->transform().SetEulerAngles(Engine::Vector3(0, 0, 30));
     Ref<GuiPool> guiPool = menu->AddComponent<GuiPool>();
     auto rows = New<BasicGuiPool>(row.As<Engine::Component>());
     rows->preloadCount = 1;
@@ -156,6 +157,8 @@ TEST_F(PoolsTest, TheGuiPoolRentsByClassUnderTheNewParentAndReportsItsConfigurat
     EXPECT_EQ(GuiPool::PositionText(7), "PAGE: 2 NUMBER: 1 (TOTAL: 7)");
     ASSERT_EQ(menu->transform().childCount(), 2u);
     EXPECT_EQ(menu->transform().GetChild(0).gameObject().name(), "FrameworkTests::GuiRow Pool");
+    const Engine::Quaternion holderTurn = menu->transform().GetChild(0).rotation();
+    EXPECT_NEAR(std::abs(holderTurn.w), 1.0f, 1e-5f);
 
     Ref<Engine::GameObject> list = Engine::GameObject::Create("List");
     Ref<GuiRow> rented = guiPool->Rent<GuiRow>(&list->transform());

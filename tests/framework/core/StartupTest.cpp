@@ -1,7 +1,14 @@
+#include <fstream>
+
 #include "FrameworkFixture.h"
 #include "FrameworkProbes.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/TestFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/assets/AssetsLoader.h"
+#include "framework/core/log/LogModule.h"
+#include "framework/core/performance/FPSCounter.h"
+#include "framework/core/performance/FPSModule.h"
 #include "framework/core/persistence/PersistenceModule.h"
 #include "framework/core/scenes/SceneEvents.h"
 #include "framework/core/scenes/SceneLoader.h"
@@ -21,14 +28,22 @@ KELVO_REGISTER(ProbeSettings);
 
 class StartupTest : public FrameworkTest {
 protected:
+    // The shipped configuration starts the running log: it goes to a folder of the test's own.
     void SetUp() override {
         FrameworkTest::SetUp();
         Journal().clear();
+        m_PreviousData = Engine::DataFolder::Path();
+        Engine::DataFolder::Set(data.path());
     }
     void TearDown() override {
+        LogModule::Shutdown();
+        Engine::DataFolder::Set(m_PreviousData);
         FrameworkTest::TearDown();
         Journal().clear();
     }
+    Engine::Testing::TestFolder data{"startup"};
+    std::filesystem::path m_PreviousData;
+
     /// A module manager on an object of its own, with modules on children; an empty label leaves an empty entry.
     Ref<ModuleManager> MakeManager(const std::vector<std::string>& labels) {
         Ref<Engine::GameObject> object = Engine::GameObject::Create("Modules");
@@ -177,6 +192,24 @@ TEST_F(StartupTest, TheShippedConfigurationKeepsRecordsEnciphered) {
     EXPECT_TRUE(project.Resolve<Tarnwick::Core::SceneLoader>());
     RunFrames(1);
     EXPECT_TRUE(persistence->WasInitialized());
+}
+
+TEST_F(StartupTest, TheShippedConfigurationKeepsTheRunningLogAndThreeCounters) {
+    Engine::ResourceIndex::SetRoots({FixtureRoot().parent_path().parent_path() / "content"});
+    Engine::SceneManager::Create("Start");
+    ProjectContext::Start();
+    RunFrames(1);
+    Engine::Container& project = Engine::Container::project();
+    Engine::Ref<Tarnwick::Core::FPSModule> counters = project.Resolve<Tarnwick::Core::FPSModule>();
+    ASSERT_TRUE(counters);
+    EXPECT_EQ(counters->activeCounters().size(), 3u);
+    EXPECT_TRUE(counters->GetCounter<Tarnwick::Core::FPSCounter>());
+    ASSERT_TRUE(project.Resolve<Tarnwick::Core::LogModule>());
+    Engine::Log::Info("a line for the running log");
+    Tarnwick::Core::LogModule::Shutdown();
+    std::ifstream file(data.path() / "log.txt");
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("a line for the running log"), std::string::npos);
 }
 
 }  // namespace FrameworkTests

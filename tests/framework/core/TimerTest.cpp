@@ -56,6 +56,16 @@ TEST_F(TimerTest, AnUnloadedScenesCallbacksAreDroppedAndItsSlotIsReusedEmpty) {
     EXPECT_EQ(fired, (std::vector<std::string>{"again", "kept"}));
 }
 
+TEST_F(TimerTest, ACallbackThatLoadsASceneLetsTheOtherDueCallbacksRun) {
+    Engine::Ref<Engine::Scene> scene = Engine::SceneManager::Load("framework/Scene A");
+    Engine::GameObject& parent = *scene->roots().front();
+    // Loading registers the new scene, which adds a slot while the step walks the slots.
+    Timer::In(0, [] { Engine::SceneManager::Load("framework/Scene B"); }, &parent);
+    Timer::In(0, Note("after"), &parent);
+    RunFrames(1, 0.1f);
+    EXPECT_EQ(fired, (std::vector<std::string>{"after"}));
+}
+
 TEST_F(TimerTest, RequestsWithoutAUsableParentAreRefused) {
     Engine::Ref<Engine::Scene> scene = Engine::SceneManager::Load("framework/Scene A");
     Engine::Ref<Engine::GameObject> loose(new Engine::GameObject("Loose"));

@@ -38,6 +38,8 @@ void GuiPool::Construct(Engine::Ref<Scene> scene) {
         Engine::Ref<Engine::GameObject> holder =
             Engine::GameObject::Create(fmt::format("{} Pool", typeName), &transform());
         holder->transform().SetLocalScale(Engine::Vector3(1, 1, 1));
+        // Unrotated in the world, whatever the menu's own turn: elements leave it keeping their world pose.
+        holder->transform().SetRotation(Engine::Quaternion(1, 0, 0, 0));
         holder->transform().SetLocalPosition(Engine::Vector3(0, 0, 0));
         pool->Init(&holder->transform(), container);
         if (!m_Pools.emplace(ConcreteType(prefab), pool).second)

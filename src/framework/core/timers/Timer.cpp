@@ -99,15 +99,15 @@ void Timer::Schedule(size_t slotIndex, float inTime, Callback toInvoke) {
 
 void Timer::Update() {
     const float now = Engine::Time::time();
-    for (size_t i = 0; i < m_ScheduledPerScene.size(); ++i) {
-        Slot& slot = m_ScheduledPerScene[i];
-        while (!slot.empty() && slot.front().invokeIn <= now) {
+    // A callback may load a scene, which adds a slot and moves them all: look each slot up again after a call.
+    for (size_t i = 0; i < m_ScheduledPerScene.size(); ++i)
+        while (!m_ScheduledPerScene[i].empty() && m_ScheduledPerScene[i].front().invokeIn <= now) {
+            Slot& slot = m_ScheduledPerScene[i];
             Callback callback = std::move(slot.front().callback);
             slot.front().callback = nullptr;
             m_NodePool.splice(m_NodePool.end(), slot, slot.begin());
             if (callback) callback();
         }
-    }
 }
 
 size_t Timer::pendingCount() const {
