@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/physics/PhysicsTypes.h"
-#include "engine/world/Ray.h"
+#include "engine/core/Geometry.h"
 
 namespace Engine {
 
