@@ -322,7 +322,7 @@ TEST(PhysicsWorld, GroupRaysReachItsPartsAndReportThem) {
     };
     EXPECT_EQ(aim(1.7f), headPart);
     EXPECT_EQ(aim(1.1f), torsoPart);
-    EXPECT_EQ(aim(1.45f), ColliderHandle{});  // inside the box between the parts
+    EXPECT_EQ(aim(1.5f), ColliderHandle{});  // inside the box, between the parts
     world.SetPose(headPart, At({0, 2.5f, 0}));
     EXPECT_EQ(aim(2.5f), headPart);
     world.SetEnabled(torsoPart, false);
