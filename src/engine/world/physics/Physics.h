@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/core/Geometry.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace Engine {
 
