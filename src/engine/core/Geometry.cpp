@@ -32,10 +32,32 @@ bool Bounds::Intersects(const Bounds& other) const {
            low.z <= otherHigh.z && high.z >= otherLow.z;
 }
 
-void Bounds::Encapsulate(const Vector3& point) { *this = MinMax(glm::min(min(), point), glm::max(max(), point)); }
+void Bounds::Encapsulate(const Vector3& point) {
+    if (IsEmpty()) {
+        *this = MinMax(point, point);
+        return;
+    }
+    *this = MinMax(glm::min(min(), point), glm::max(max(), point));
+}
 
 void Bounds::Encapsulate(const Bounds& other) {
+    if (other.IsEmpty()) return;
+    if (IsEmpty()) {
+        *this = other;
+        return;
+    }
     *this = MinMax(glm::min(min(), other.min()), glm::max(max(), other.max()));
+}
+
+Bounds Bounds::Transformed(const Matrix4& matrix) const {
+    Bounds result = Empty();
+    if (IsEmpty()) return result;
+    const Vector3 low = min(), high = max();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 p{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
+        result.Encapsulate(Vector3(matrix * Vector4(p, 1)));
+    }
+    return result;
 }
 
 Vector3 Bounds::ClosestPoint(const Vector3& point) const { return glm::clamp(point, min(), max()); }

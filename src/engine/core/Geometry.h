@@ -43,12 +43,15 @@ struct Ray {
     Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
-/// An axis-aligned box, by centre and half size.
+/// An axis-aligned box, by centre and half size. A box with a negative half size is empty: it holds nothing,
+/// and the first point or box it takes in becomes all of it.
 struct Bounds {
     Vector3 center{0};
     Vector3 extents{0};
 
     static Bounds MinMax(const Vector3& min, const Vector3& max) { return {(min + max) * 0.5f, (max - min) * 0.5f}; }
+    static Bounds Empty() { return {Vector3(0), Vector3(-1)}; }
+    bool IsEmpty() const { return extents.x < 0 || extents.y < 0 || extents.z < 0; }
     Vector3 min() const { return center - extents; }
     Vector3 max() const { return center + extents; }
     Vector3 size() const { return extents * 2.0f; }
@@ -57,10 +60,13 @@ struct Bounds {
     /// Grows the box to hold the point.
     void Encapsulate(const Vector3& point);
     void Encapsulate(const Bounds& other);
+    /// The box around this one after a transform; an empty box stays empty.
+    Bounds Transformed(const Matrix4& matrix) const;
     Vector3 ClosestPoint(const Vector3& point) const;
     float SqrDistance(const Vector3& point) const;
     /// Where the ray enters the box; from inside, the entry lies behind the origin and the distance is negative.
     bool IntersectRay(const Ray& ray, float& distance) const;
+    bool operator==(const Bounds&) const = default;
 };
 
 /// An infinite plane: the points p with dot(normal, p) + distance = 0.

@@ -126,7 +126,8 @@ std::unique_ptr<btCollisionShape> BuildShape(ColliderRecord& record) {
         case ColliderShape::Mesh:
             return BuildMesh(record);
         case ColliderShape::Group:
-            return std::make_unique<btCompoundShape>(true);
+            // A figure's dozen parts move every frame: keeping a tree over them costs more than testing them all.
+            return std::make_unique<btCompoundShape>(false);
     }
     return nullptr;
 }

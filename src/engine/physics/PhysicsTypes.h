@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Math.h"
 
 namespace Engine {
@@ -28,15 +29,6 @@ struct Pose {
     Vector3 position{0};
     Quaternion rotation{1, 0, 0, 0};
     Vector3 scale{1};
-};
-
-/// An axis-aligned box; a disabled collider's bounds are all zero.
-struct Bounds {
-    Vector3 min{0};
-    Vector3 max{0};
-    Vector3 center() const { return (min + max) * 0.5f; }
-    Vector3 size() const { return max - min; }
-    bool operator==(const Bounds&) const = default;
 };
 
 enum class ColliderShape : uint8_t { Box, Sphere, Capsule, Mesh, Group };

@@ -425,13 +425,13 @@ Bounds PhysicsWorld::GetBounds(ColliderHandle collider) const {
     if (!record.enabled || groupOff) return {};
     if (record.Collapsed()) {
         const Vector3 at = FromBt(m_State->ObjectTransform(record).getOrigin());
-        return {at, at};
+        return Bounds::MinMax(at, at);
     }
     if (record.shapeKind == ColliderShape::Group && record.children.empty()) return {};
     m_State->FlushGroups();
     btVector3 min, max;
     record.shape->getAabb(record.object->getWorldTransform(), min, max);
-    return {FromBt(min), FromBt(max)};
+    return Bounds::MinMax(FromBt(min), FromBt(max));
 }
 
 Vector3 PhysicsWorld::ClosestPoint(ColliderHandle collider, Vector3 point) const {
@@ -451,7 +451,7 @@ Vector3 PhysicsWorld::ClosestPoint(ColliderHandle collider, Vector3 point) const
 
 Vector3 PhysicsWorld::ClosestPointOnBounds(ColliderHandle collider, Vector3 point) const {
     const Bounds bounds = GetBounds(collider);
-    return glm::clamp(point, bounds.min, bounds.max);
+    return glm::clamp(point, bounds.min(), bounds.max());
 }
 
 void PhysicsWorld::AddBody(ColliderHandle collider, const BodyDesc& desc) {

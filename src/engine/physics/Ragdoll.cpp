@@ -26,12 +26,22 @@ Ragdoll::Ragdoll(Ref<PhysicsWorld> world, const RagdollDesc& desc, std::span<con
     const size_t count = desc.bones.size();
     m_LastPositions.resize(count), m_Velocities.resize(count), m_AngularVelocities.resize(count);
     m_LastRotations.resize(count);
+    ColliderDesc group;
+    group.shape = ColliderShape::Group, group.layer = desc.layer, group.user = user;
+    if (count) group.pose = {bonePoses[0].position, bonePoses[0].rotation, Vector3(1)};
+    m_Group = m_World->CreateCollider(group);
+    BodyDesc follower;
+    follower.kind = BodyKind::Kinematic, follower.detectCollisions = false;
+    m_World->AddBody(m_Group, follower);
     for (size_t i = 0; i < count; ++i) {
         const RagdollBoneDesc& bone = desc.bones[i];
         ColliderDesc collider;
         collider.shape = bone.shape, collider.center = bone.center, collider.size = bone.size,
         collider.axis = bone.axis;
         collider.layer = desc.layer, collider.user = user, collider.pose = bonePoses[i];
+        collider.partOf = m_Group;
+        m_Parts.push_back(m_World->CreateCollider(collider));
+        collider.partOf = {}, collider.enabled = false;
         m_Bodies.push_back(m_World->CreateCollider(collider));
         BodyDesc body;
         body.kind = BodyKind::Kinematic, body.mass = bone.mass, body.drag = desc.drag;
@@ -58,6 +68,7 @@ Ragdoll::Ragdoll(Ref<PhysicsWorld> world, const RagdollDesc& desc, std::span<con
 Ragdoll::~Ragdoll() {
     for (JointHandle joint : m_Joints) m_World->DestroyJoint(joint);
     for (ColliderHandle body : m_Bodies) m_World->DestroyCollider(body);
+    m_World->DestroyCollider(m_Group);
 }
 
 int Ragdoll::BoneIndex(std::string_view bone) const {
@@ -67,8 +78,9 @@ int Ragdoll::BoneIndex(std::string_view bone) const {
 }
 
 void Ragdoll::FollowBones(std::span<const Pose> bonePoses) {
-    if (m_Dynamic) return;
-    for (size_t i = 0; i < m_Bodies.size() && i < bonePoses.size(); ++i) m_World->SetPose(m_Bodies[i], bonePoses[i]);
+    if (m_Dynamic || bonePoses.empty()) return;
+    m_World->SetPose(m_Group, {bonePoses[0].position, bonePoses[0].rotation, Vector3(1)});
+    for (size_t i = 0; i < m_Parts.size() && i < bonePoses.size(); ++i) m_World->SetPose(m_Parts[i], bonePoses[i]);
 }
 
 RagdollVelocityJob Ragdoll::TrackingJob(std::span<const Pose> bonePoses, float deltaTime) {
@@ -84,11 +96,13 @@ RagdollVelocityJob Ragdoll::TrackingJob(std::span<const Pose> bonePoses, float d
 void Ragdoll::GoDynamic() {
     if (m_Dynamic) return;
     m_Dynamic = true;
+    m_World->SetEnabled(m_Group, false);
     for (size_t i = 0; i < m_Bodies.size(); ++i) {
         const ColliderHandle body = m_Bodies[i];
+        m_World->Teleport(body, m_World->GetPose(m_Parts[i]));
         m_World->SetLayer(body, m_Desc.deadLayer);
         m_World->SetDetectCollisions(body, true);
-        m_World->SetEnabled(body, true);
+        m_World->SetEnabled(body, m_Enabled);
         m_World->SetBodyKind(body, BodyKind::Dynamic);
         m_World->SetDrag(body, m_Desc.drag, m_Desc.angularDrag);
         m_World->SetVelocity(body, m_Velocities[i]);
@@ -100,15 +114,24 @@ void Ragdoll::GoKinematic(std::span<const Pose> bonePoses) {
     m_Dynamic = false;
     for (size_t i = 0; i < m_Bodies.size(); ++i) {
         const ColliderHandle body = m_Bodies[i];
+        m_World->SetEnabled(body, false);
         m_World->SetBodyKind(body, BodyKind::Kinematic);
         m_World->SetDetectCollisions(body, false);
         m_World->SetLayer(body, m_Desc.layer);
         m_Velocities[i] = m_AngularVelocities[i] = Vector3(0);
         if (i < bonePoses.size()) {
-            m_World->Teleport(body, bonePoses[i]);
+            m_World->Teleport(m_Parts[i], bonePoses[i]);
             m_LastPositions[i] = bonePoses[i].position, m_LastRotations[i] = bonePoses[i].rotation;
         }
     }
+    if (!bonePoses.empty()) m_World->Teleport(m_Group, {bonePoses[0].position, bonePoses[0].rotation, Vector3(1)});
+    m_World->SetEnabled(m_Group, m_Enabled);
+}
+
+void Ragdoll::SetEnabled(bool enabled) {
+    m_Enabled = enabled;
+    if (!m_Dynamic) return m_World->SetEnabled(m_Group, enabled);
+    for (ColliderHandle body : m_Bodies) m_World->SetEnabled(body, enabled);
 }
 
 void Ragdoll::ReadBones(std::span<Pose> bonePoses) const {

@@ -51,8 +51,9 @@ struct RagdollVelocityJob {
     void RunAll() const;
 };
 
-/// Bodies and joints on an animated skeleton: kinematic and following the bones while its owner lives, reporting
-/// no collisions; dynamic and reporting them once it takes over, starting with the bones' last velocities.
+/// Bodies and joints on an animated skeleton. While its owner lives the bones are hit parts of one group that
+/// follows the animation and reports no collisions, so the broadphase holds a single box for the figure; once it
+/// takes over, the bodies enter the world, dynamic and reporting collisions, at the bones' last velocities.
 class Ragdoll : public Object {
 public:
     /// Builds the bodies where the bones stand now; `bonePoses` follows the order of `desc.bones`.
@@ -60,6 +61,10 @@ public:
     ~Ragdoll() override;
 
     std::span<const ColliderHandle> Bodies() const { return m_Bodies; }
+    /// The hit parts that stand for the bodies while the bones follow the animation, in the same order.
+    std::span<const ColliderHandle> Parts() const { return m_Parts; }
+    /// The colliders that queries meet now: the parts while animated, the bodies once dynamic.
+    std::span<const ColliderHandle> Active() const { return m_Dynamic ? Bodies() : Parts(); }
     int BoneIndex(std::string_view bone) const;
     bool IsDynamic() const { return m_Dynamic; }
 
@@ -73,15 +78,19 @@ public:
     void GoKinematic(std::span<const Pose> bonePoses);
     /// Where the physics has put each bone.
     void ReadBones(std::span<Pose> bonePoses) const;
+    /// Takes the ragdoll out of the world and back, in whichever state it is.
+    void SetEnabled(bool enabled);
 
 private:
     Ref<PhysicsWorld> m_World;
     RagdollDesc m_Desc;
-    std::vector<ColliderHandle> m_Bodies;
+    std::vector<ColliderHandle> m_Bodies, m_Parts;
+    ColliderHandle m_Group;
     std::vector<JointHandle> m_Joints;
     std::vector<Vector3> m_LastPositions, m_Velocities, m_AngularVelocities;
     std::vector<Quaternion> m_LastRotations;
     bool m_Dynamic = false;
+    bool m_Enabled = true;
 };
 
 }  // namespace Engine

@@ -20,10 +20,10 @@ bool Mesh::Apply() {
         Release();
         return false;
     }
-    m_Bounds = {};
+    m_Bounds = Bounds::Empty();
     m_Skinned = false;
     for (const Vertex& v : vertices) {
-        m_Bounds.Add(v.position);
+        m_Bounds.Encapsulate(v.position);
         if (v.weights != Vector4(0)) m_Skinned = true;
     }
     Upload();

@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/core/Geometry.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/render/Bounds.h"
 
 #include <cstdint>
 #include <string>

@@ -54,7 +54,7 @@ bool IsFinite(const Matrix4& m) {
 }
 
 float DistanceToBox(const Vector3& point, const Bounds& box) {
-    return glm::length(glm::max(glm::max(box.min - point, point - box.max), Vector3(0)));
+    return glm::length(glm::max(glm::max(box.min() - point, point - box.max()), Vector3(0)));
 }
 
 GLenum CullFace(CullMode mode) { return mode == CullMode::Front ? GL_FRONT : GL_BACK; }
@@ -329,7 +329,7 @@ void Renderer::Collect(const RenderWorld& world, const Pass& pass) {
             continue;
         }
         instance->visible = true;
-        float distance = glm::length(m_WorldBounds[i].Center() - pass.camera->position);
+        float distance = glm::length(m_WorldBounds[i].center - pass.camera->position);
         uint32_t flags =
             (m_BoneRows[i] >= 0 ? ShaderLibrary::Skinned : 0u) | (m_ShadowsOn ? ShaderLibrary::Shadows : 0u);
         int subMeshes = instance->mesh->SubMeshCount();

@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/render/BoneTexture.h"
-#include "engine/render/Bounds.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/GlowPass.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/ShadowMap.h"

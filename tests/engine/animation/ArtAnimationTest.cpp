@@ -190,7 +190,7 @@ TEST_F(ArtAnimationTest, SkinnedBoundsHoldEveryVertexInEveryClip) {
     animator->SetMeshBounds(bounds);
     RunFrames(1, 0.01f);
     EXPECT_FALSE(animator->bounds().IsEmpty());
-    EXPECT_NEAR(animator->bounds().max.y, 1.72f, 0.15f) << "about the zombie's height";
+    EXPECT_NEAR(animator->bounds().max().y, 1.72f, 0.15f) << "about the zombie's height";
     for (const Ref<AnimationClip>& clip : figure->clips) {
         Pose pose;
         pose.ResetToBind(*figure->skeleton);
@@ -198,16 +198,16 @@ TEST_F(ArtAnimationTest, SkinnedBoundsHoldEveryVertexInEveryClip) {
         std::vector<Matrix4> bones, skinning;
         pose.ModelMatrices(*figure->skeleton, bones);
         Pose::SkinningMatrices(*figure->skeleton, bones, skinning);
-        Bounds box = bounds.Compute(bones), exact;
+        Bounds box = bounds.Compute(bones), exact = Bounds::Empty();
         for (const Vertex& v : mesh.vertices) {
             Vector4 p(0);
             for (int k = 0; k < 4; ++k) p += v.weights[k] * (skinning[v.joints[k]] * Vector4(v.position, 1));
-            exact.Add(Vector3(p));
+            exact.Encapsulate(Vector3(p));
         }
         for (int axis = 0; axis < 3; ++axis) {
-            EXPECT_LE(box.min[axis], exact.min[axis] + 1e-4f) << clip->name;
-            EXPECT_GE(box.max[axis], exact.max[axis] - 1e-4f) << clip->name;
-            EXPECT_LT(exact.min[axis] - box.min[axis], 0.1f) << clip->name << ": the box stays close";
+            EXPECT_LE(box.min()[axis], exact.min()[axis] + 1e-4f) << clip->name;
+            EXPECT_GE(box.max()[axis], exact.max()[axis] - 1e-4f) << clip->name;
+            EXPECT_LT(exact.min()[axis] - box.min()[axis], 0.1f) << clip->name << ": the box stays close";
         }
     }
 }

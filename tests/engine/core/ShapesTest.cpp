@@ -83,6 +83,21 @@ TEST(Geometry, RectAndBoundsEdges) {
     EXPECT_TRUE(box.Contains({1, -1, 0.5f}));
 }
 
+TEST(Geometry, AnEmptyBoxHoldsNothingUntilItTakesSomethingIn) {
+    Bounds box = Bounds::Empty();
+    EXPECT_TRUE(box.IsEmpty());
+    EXPECT_TRUE(box.Transformed(glm::translate(Matrix4(1), Vector3(5))).IsEmpty());
+    box.Encapsulate(Bounds::Empty());
+    EXPECT_TRUE(box.IsEmpty());
+    box.Encapsulate(Vector3{3, 4, 5});
+    EXPECT_EQ(Bounds::MinMax({3, 4, 5}, {3, 4, 5}), box) << "the first point is all of it, not the origin too";
+    box.Encapsulate(Bounds::MinMax({0, 0, 0}, {1, 1, 1}));
+    EXPECT_EQ(Bounds::MinMax({0, 0, 0}, {3, 4, 5}), box);
+    const Bounds moved = box.Transformed(glm::translate(Matrix4(1), Vector3(1, 0, 0)));
+    EXPECT_EQ(Vector3(1, 0, 0), moved.min());
+    EXPECT_EQ(Vector3(4, 4, 5), moved.max());
+}
+
 TEST(OrderedMap, KeepsInsertionOrderThroughErase) {
     OrderedMap<std::string, int> map;
     map["zeta"] = 1;

@@ -131,8 +131,8 @@ TEST(PhysicsWorld, BoundsClosestPointsAndZeroScale) {
     desc.pose.scale = Vector3(2);
     const ColliderHandle box = world.CreateCollider(desc);
     const Bounds bounds = world.GetBounds(box);
-    EXPECT_NEAR(bounds.min.x, 0, 1e-4f);
-    EXPECT_NEAR(bounds.max.y, 4, 1e-4f);
+    EXPECT_NEAR(bounds.min().x, 0, 1e-4f);
+    EXPECT_NEAR(bounds.max().y, 4, 1e-4f);
     EXPECT_NEAR(world.ClosestPoint(box, {10, 2, 0}).x, 4, 1e-4f);
     EXPECT_EQ(world.ClosestPoint(box, {2, 2, 0}), Vector3(2, 2, 0));
     EXPECT_NEAR(world.ClosestPointOnBounds(box, {2, 9, 0}).y, 4, 1e-4f);
@@ -322,7 +322,7 @@ TEST(PhysicsWorld, GroupRaysReachItsPartsAndReportThem) {
     };
     EXPECT_EQ(aim(1.7f), headPart);
     EXPECT_EQ(aim(1.1f), torsoPart);
-    EXPECT_EQ(aim(1.45f), ColliderHandle{});  // inside the box between the parts
+    EXPECT_EQ(aim(1.5f), ColliderHandle{});  // inside the box, between the parts
     world.SetPose(headPart, At({0, 2.5f, 0}));
     EXPECT_EQ(aim(2.5f), headPart);
     world.SetEnabled(torsoPart, false);

@@ -51,23 +51,33 @@ TEST(Ragdoll, FollowsBonesQuietlyThenTakesOverWithTheirLastVelocities) {
         world->Step(0.025f);
     }
     EXPECT_TRUE(contacts.empty()) << "a living ragdoll reports no collisions";
-    EXPECT_NEAR(world->GetPose(ragdoll.Bodies()[2]).position.x, 0.2f, 1e-5f);
+    EXPECT_NEAR(world->GetPose(ragdoll.Parts()[2]).position.x, 0.2f, 1e-5f);
+    // While animated the figure is one broadphase box: its parts answer queries, its bodies stay out.
+    EXPECT_EQ(world->GetBounds(ragdoll.Bodies()[1]), Bounds{});
+    auto living = world->Raycast({0.2f, 0.9f, -2}, {0, 0, 1}, 5);
+    ASSERT_TRUE(living.has_value());
+    EXPECT_EQ(living->collider, ragdoll.Parts()[1]);
 
     ragdoll.GoDynamic();
     EXPECT_TRUE(ragdoll.IsDynamic());
     EXPECT_EQ(world->GetLayer(ragdoll.Bodies()[0]), 28);
     EXPECT_NEAR(world->GetVelocity(ragdoll.Bodies()[1]).x, 2, 1e-4f);  // 0.1 m in 0.05 s
+    EXPECT_NEAR(world->GetPose(ragdoll.Bodies()[2]).position.x, 0.2f, 1e-5f) << "the bodies start on the bones";
+    auto fallen = world->Raycast({0.2f, 0.9f, -2}, {0, 0, 1}, 5);
+    ASSERT_TRUE(fallen.has_value());
+    EXPECT_EQ(fallen->collider, ragdoll.Bodies()[1]);
     for (int i = 0; i < 80; ++i) world->Step(0.025f);
     EXPECT_FALSE(contacts.empty());
     EXPECT_TRUE(contacts[0].a == floor || contacts[0].b == floor);
-    std::vector<Pose> fallen(3);
-    ragdoll.ReadBones(fallen);
-    EXPECT_LT(fallen[2].position.y, 0.6f) << "the figure has fallen";
-    EXPECT_LT(glm::distance(fallen[1].position, fallen[2].position), 0.5f) << "the joints hold it together";
+    std::vector<Pose> bones(3);
+    ragdoll.ReadBones(bones);
+    EXPECT_LT(bones[2].position.y, 0.6f) << "the figure has fallen";
+    EXPECT_LT(glm::distance(bones[1].position, bones[2].position), 0.5f) << "the joints hold it together";
 
     ragdoll.GoKinematic(figure.poses);
     EXPECT_EQ(world->GetBodyKind(ragdoll.Bodies()[0]), BodyKind::Kinematic);
-    EXPECT_EQ(world->GetPose(ragdoll.Bodies()[2]).position, figure.poses[2].position);
+    EXPECT_EQ(world->GetPose(ragdoll.Parts()[2]).position, figure.poses[2].position);
+    EXPECT_EQ(world->GetBounds(ragdoll.Bodies()[2]), Bounds{}) << "risen, the bodies leave the broadphase again";
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(MeshTest, ASubMeshOutsideItsIndicesIsRefused) {
     errors.clear();
     EXPECT_TRUE(mesh->Apply());
     EXPECT_EQ(mesh->SubMeshCount(), 2);
-    EXPECT_EQ(mesh->bounds().max, Vector3(0.5f));
+    EXPECT_EQ(mesh->bounds().max(), Vector3(0.5f));
 }
 
 }  // namespace

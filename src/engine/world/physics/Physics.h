@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/physics/PhysicsTypes.h"
-#include "engine/world/Ray.h"
 
 namespace Engine {
 

@@ -111,13 +111,23 @@ bool RagdollComponent::Build() {
     m_World = SceneWorlds::PhysicsOf(*this);
     CollectPoses();
     m_Ragdoll = New<Ragdoll>(m_World, desc, m_Poses);
-    std::span<const ColliderHandle> bodies = m_Ragdoll->Bodies();
-    for (size_t i = 0; i < bodies.size(); ++i) {
+    for (size_t i = 0; i < m_Bones.size(); ++i) {
         Ref<RagdollBone> collider = m_Bones[i]->gameObject().GetComponent<RagdollBone>();
         if (!collider) collider = m_Bones[i]->gameObject().AddComponent<RagdollBone>();
-        collider->Take(m_World, bodies[i]);
+        // Both stand for the bone, so a hit leads back to it whichever is in the world.
+        m_World->SetUser(m_Ragdoll->Bodies()[i], static_cast<Collider*>(collider.get()));
+        m_World->SetUser(m_Ragdoll->Parts()[i], static_cast<Collider*>(collider.get()));
     }
+    HandBonesOver();
     return true;
+}
+
+void RagdollComponent::HandBonesOver() {
+    std::span<const ColliderHandle> active = m_Ragdoll->Active();
+    for (size_t i = 0; i < m_Bones.size() && i < active.size(); ++i)
+        if (m_Bones[i])
+            if (Ref<RagdollBone> collider = m_Bones[i]->gameObject().GetComponent<RagdollBone>())
+                collider->Take(m_World, active[i]);
 }
 
 void RagdollComponent::CollectBones(Transform& at, int parentBody, RagdollDesc& desc) {
@@ -151,8 +161,7 @@ void RagdollComponent::OnDisable() {
 void RagdollComponent::OnDestroy() { m_Ragdoll = {}; }
 
 void RagdollComponent::SetBodiesEnabled(bool enabled) {
-    if (!m_Ragdoll) return;
-    for (ColliderHandle body : m_Ragdoll->Bodies()) m_World->SetEnabled(body, enabled);
+    if (m_Ragdoll) m_Ragdoll->SetEnabled(enabled);
 }
 
 void RagdollComponent::Fall(const Vector3& impulse, const Vector3& at) {
@@ -160,6 +169,7 @@ void RagdollComponent::Fall(const Vector3& impulse, const Vector3& at) {
     CollectPoses();
     m_Ragdoll->FollowBones(m_Poses);
     m_Ragdoll->GoDynamic();
+    HandBonesOver();
     if (glm::length(impulse) > 0) {
         // The push goes to the body nearest the hit.
         std::span<const ColliderHandle> bodies = m_Ragdoll->Bodies();
@@ -178,6 +188,7 @@ void RagdollComponent::Rise() {
     if (!m_Ragdoll || !m_Ragdoll->IsDynamic()) return;
     CollectPoses();
     m_Ragdoll->GoKinematic(m_Poses);
+    HandBonesOver();
 }
 
 void RagdollComponent::FollowAll() {

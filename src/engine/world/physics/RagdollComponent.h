@@ -13,7 +13,8 @@ namespace Engine {
 class RagdollBone : public Collider {
 public:
     static void Describe(Type<RagdollBone>& type) { type.Name("Engine::RagdollBone").Base<Collider>(); }
-    void Take(Ref<PhysicsWorld> world, ColliderHandle body) { Adopt(std::move(world), body); }
+    /// Stands for `collider`, the bone's hit part or its body, whichever the ragdoll has in the world now.
+    void Take(Ref<PhysicsWorld> world, ColliderHandle collider) { Adopt(std::move(world), collider); }
 
 protected:
     void Shape(ColliderDesc& /*desc*/) const override {}
@@ -22,8 +23,8 @@ protected:
     void OnDisable() override {}
 };
 
-/// Bodies and joints on a figure's bones, made from its model's ragdoll extras. While the figure lives they are
-/// kinematic hit colliders that follow the animated bones each frame and report no collisions; `Fall` hands
+/// Bodies and joints on a figure's bones, made from its model's ragdoll extras. While the figure lives the bones
+/// are hit parts of one group that follow the animated bones each frame and report no collisions; `Fall` hands
 /// the bones to the physics, which then moves the bone transforms (and so the skinned mesh) after each step.
 class RagdollComponent : public Component {
 public:
@@ -62,6 +63,8 @@ private:
     void CollectPoses();
     void CollectBones(Transform& at, int parentBody, RagdollDesc& desc);
     void SetBodiesEnabled(bool enabled);
+    /// Points each bone's collider at the ragdoll's colliders that queries meet now.
+    void HandBonesOver();
 
     std::string m_Model;
     float m_TotalMass = 70;

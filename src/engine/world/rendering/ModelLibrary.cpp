@@ -3,8 +3,10 @@
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Model.h"
 #include "engine/scene/ResourceIndex.h"
 
@@ -21,6 +23,33 @@ struct Entry {
 std::unordered_map<std::string, Entry>& Entries() {
     static std::unordered_map<std::string, Entry> entries;
     return entries;
+}
+
+/// The window whose context made the meshes in `Entries`; none until drawing first takes a window.
+struct ContextOwner {
+    Weak<Window> window;
+    bool owned = false;
+};
+
+ContextOwner& Owner() {
+    static ContextOwner owner;
+    return owner;
+}
+
+/// Meshes made under a context that has closed name nothing there, and deleting them now would delete whatever
+/// the current context has under the same names; so they are let go of without ever being released.
+void AbandonEntries() {
+    static std::vector<Ref<Model>> abandoned;
+    for (auto& [path, entry] : Entries())
+        if (entry.model) abandoned.push_back(std::move(entry.model));
+    Entries().clear();
+}
+
+void ForgetIfOwnerClosed() {
+    ContextOwner& owner = Owner();
+    if (!owner.owned || owner.window.Alive()) return;
+    AbandonEntries();
+    owner.owned = false;
 }
 
 /// The extras of every named node, read from the file's own JSON; a binary file gives none.
@@ -51,6 +80,7 @@ void ReadExtras(const std::string& file, Entry& entry) {
 }
 
 Entry& Find(std::string_view resourcePath) {
+    ForgetIfOwnerClosed();
     auto found = Entries().find(std::string(resourcePath));
     if (found != Entries().end()) return found->second;
     Entry& entry = Entries()[std::string(resourcePath)];
@@ -71,6 +101,20 @@ const Json& Null() {
 }
 
 }  // namespace
+
+void ModelLibrary::UseWindow(const Ref<Window>& window) {
+    if (!window) return;
+    ForgetIfOwnerClosed();
+    ContextOwner& owner = Owner();
+    if (Ref<Window> previous = owner.window.Lock(); previous != window) {
+        // Released in the context that made them, then drawing goes on in the new one.
+        if (previous) previous->MakeCurrent();
+        if (previous || !owner.owned) Entries().clear();
+        window->MakeCurrent();
+    }
+    owner.window = window;
+    owner.owned = true;
+}
 
 Ref<Model> ModelLibrary::Load(std::string_view resourcePath) { return Find(resourcePath).model; }
 

@@ -8,12 +8,16 @@
 namespace Engine {
 
 class Model;
+class Window;
 
 /// Models by resource path ("art/models/zombie" is `art/models/zombie.gltf` under a content root), each read
 /// once, with the extras of their nodes, which carry what the art knows beyond meshes: lights, colliders,
-/// ragdoll bodies, links.
+/// ragdoll bodies, links. The meshes live in one window's graphics context, so the library belongs to that
+/// window and starts afresh when drawing moves to another or the window it belonged to has closed.
 class ModelLibrary {
 public:
+    /// The window whose context draws from now on; none keeps what is loaded, as nothing draws meanwhile.
+    static void UseWindow(const Ref<Window>& window);
     /// Empty, with an error line, for a path that names no readable model.
     static Ref<Model> Load(std::string_view resourcePath);
     /// The extras of a model's node by name; null when it has none.

@@ -1,8 +1,8 @@
 #pragma once
 #include <optional>
 
+#include "engine/core/Geometry.h"
 #include "engine/render/Camera.h"
-#include "engine/world/Ray.h"
 #include "engine/world/rendering/WorldRendering.h"
 
 namespace Engine {

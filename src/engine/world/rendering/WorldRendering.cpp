@@ -8,6 +8,7 @@
 #include "engine/render/MeshInstance.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/world/rendering/ModelLibrary.h"
 
 namespace Engine {
 
@@ -39,6 +40,7 @@ std::vector<Ref<RenderedComponent>>& WorldRendering::Members() {
 void WorldRendering::SetWindow(Ref<Window> window) {
     RenderingState& state = State();
     state.window = std::move(window);
+    ModelLibrary::UseWindow(state.window);
     if (state.window && !state.renderer) state.renderer = New<Renderer>();
     if (!state.window) state.renderer = {};
     if (state.step < 0) state.step = Frame::Add(FramePhase::Render, [] { Draw(); });

@@ -1,8 +1,10 @@
 #include "../WorldFixture.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/Model.h"
 #include "engine/world/rendering/Lighting.h"
 #include "engine/world/rendering/MeshRenderer.h"
+#include "engine/world/rendering/ModelLibrary.h"
 #include "engine/world/rendering/SceneCamera.h"
 
 #include <cmath>
@@ -84,6 +86,32 @@ TEST_F(CameraTest, ANaNPoseOnARendererIsAnErrorLineAndAZeroScaleIsQuiet) {
         Frames(1);
     }
     errors.clear();
+}
+
+TEST_F(CameraTest, ModelsBelongToTheWindowWhoseContextMadeTheirMeshes) {
+    if (!HasArt()) GTEST_SKIP() << "the art is not built";
+    UseWindow();
+    Ref<Model> shared = ModelLibrary::Load("art/models/zombie");
+    ASSERT_TRUE(shared);
+    WorldRendering::SetWindow({});
+    UseWindow();
+    EXPECT_EQ(ModelLibrary::Load("art/models/zombie").get(), shared.get()) << "the same window keeps its models";
+
+    WindowSettings settings;
+    settings.offscreen = true, settings.vsync = false;
+    Ref<Window> other = Window::Open(settings);
+    ASSERT_TRUE(other);
+    other->MakeCurrent();
+    WorldRendering::SetWindow(other);
+    Ref<Model> own = ModelLibrary::Load("art/models/zombie");
+    EXPECT_NE(own.get(), shared.get()) << "another context cannot draw the first one's meshes";
+    WorldRendering::SetWindow({});
+    own = {};
+    other = {};
+    Ref<Model> after = ModelLibrary::Load("art/models/zombie");
+    EXPECT_NE(after.get(), own.get()) << "the window that owned them has closed";
+    UseWindow();
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(CameraTest, LightingSwapsAtRunTime) {

@@ -1,4 +1,4 @@
-#include "engine/render/Bounds.h"
+#include "engine/render/Frustum.h"
 
 namespace Engine {
 
@@ -10,8 +10,8 @@ Frustum::Frustum(const Matrix4& m) {
 
 bool Frustum::Intersects(const Bounds& bounds) const {
     if (bounds.IsEmpty()) return false;
-    Vector3 center = bounds.Center();
-    Vector3 extents = bounds.Extents();
+    const Vector3 center = bounds.center;
+    const Vector3 extents = bounds.extents;
     for (const Vector4& plane : m_Planes) {
         Vector3 normal(plane);
         float reach = glm::dot(extents, glm::abs(normal));
