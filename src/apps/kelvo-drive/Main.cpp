@@ -1,5 +1,6 @@
 #include "engine/app/CommandLine.h"
 #include "engine/drive/DriveVerbs.h"
+#include "framework/core/startup/ProjectContext.h"
 
 int main(int argc, char** argv) {
     Engine::AppOptions options;
@@ -15,7 +16,10 @@ int main(int argc, char** argv) {
     line.RequireVerb();
     if (auto exit = line.Parse(argc, argv)) return *exit;
 
-    Engine::DriveVerbs verbs(options, argv[0]);
+    // The framework's services start at each boot, before the first scenes, as in the game.
+    Engine::DriveVerbs verbs(options, argv[0], [](Engine::Application&) {
+        Tarnwick::Core::ProjectContext::StartProgram();
+    });
     const std::string verb = line.verb();
     if (verb == "run") return verbs.Run(file);
     if (verb == "check-content") return verbs.CheckContent();
