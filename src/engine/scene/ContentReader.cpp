@@ -253,7 +253,8 @@ private:
         return instance;
     }
 
-    /// `<Set path="Body/Head" active="false"><Health max="200"/></Set>` changes an object inside the instance.
+    /// `<Set path="Body/Head" active="false"><Health max="200"/></Set>` changes an object inside the instance;
+    /// an `<Object>` or `<Prefab>` in it is added below that object, after its children.
     void ReadOverride(pugi::xml_node node, GameObject& instance) {
         const std::string path = node.attribute("path").as_string();
         Transform* target = path.empty() ? &instance.transform() : instance.transform().Find(path);
@@ -264,8 +265,13 @@ private:
             if (name != "path" && !ApplyObjectAttribute(node, object, attribute))
                 Fail(node, fmt::format("an override has no attribute '{}'", name));
         }
-        for (pugi::xml_node child : node.children())
-            if (child.type() == pugi::node_element) ReadComponentElement(child, object, {});
+        for (pugi::xml_node child : node.children()) {
+            if (child.type() != pugi::node_element) continue;
+            if (IsObjectElement(child))
+                ReadObjectElement(child, &object.transform());
+            else
+                ReadComponentElement(child, object, {});
+        }
     }
 
     // Components

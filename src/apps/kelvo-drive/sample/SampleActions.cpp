@@ -1,0 +1,39 @@
+#include "apps/kelvo-drive/sample/SampleActions.h"
+
+#include "apps/kelvo-drive/sample/SampleWindows.h"
+#include "framework/gui/references/GUIReference.h"
+#include "framework/gui/windows/GUIDialog.h"
+#include "framework/gui/windows/GUIOverlay.h"
+#include "framework/gui/windows/GUIScreen.h"
+
+namespace Kelvo::Sample {
+
+KELVO_REGISTER(SampleOpen);
+KELVO_REGISTER(SampleOpenListed);
+KELVO_REGISTER(SampleBack);
+KELVO_REGISTER(SampleStart);
+
+void SampleButton::OnEnable() {
+    if (auto button = GetComponent<Engine::Button>()) button->onClick.Add(this, &SampleButton::Clicked);
+}
+
+void SampleButton::OnDisable() {
+    if (auto button = GetComponent<Engine::Button>()) button->onClick.RemoveAll(this);
+}
+
+void SampleOpen::Clicked() {
+    if (auto screen = m_Window.As<Tarnwick::Core::GUIScreen>()) return m_Gui->ShowScreen(screen);
+    if (auto dialog = m_Window.As<Tarnwick::Core::GUIDialog>()) return m_Gui->ShowDialog(dialog);
+    if (auto overlay = m_Window.As<Tarnwick::Core::GUIOverlay>()) return m_Gui->ShowOverlay(overlay);
+}
+
+Engine::Task<> SampleOpenListed::Open() {
+    Engine::Ref<SampleCatalogueDialog> dialog = co_await m_Menu->Reference<SampleCatalogueDialog>()->GetValueAsync();
+    if (dialog) m_Gui->ShowDialog(dialog);
+}
+
+void SampleBack::Clicked() {
+    if (auto window = GetComponentInParent<Tarnwick::Core::GUIWindow>()) window->DoBack();
+}
+
+}  // namespace Kelvo::Sample
