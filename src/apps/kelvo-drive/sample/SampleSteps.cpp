@@ -1,12 +1,16 @@
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/scene/ResourceIndex.h"
+#include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 
-// The scenario step that opens a test scene of the source tree's tests/content in place of the running scenes:
-//   sample gui/Window Tour
+// The scenario steps of the test scenes: open a scene of the source tree's tests/content in place of the running
+// scenes, and stop or restart the game's clock.
+//   sample "sample/Window Tour"
+//   time-scale 0
 namespace Kelvo::Sample {
 
 namespace {
@@ -34,7 +38,18 @@ void SampleStep(Engine::DriveSession& session, const Engine::ScenarioStep& step)
     session.Frame();
 }
 
-const Engine::DriveStepRegistration g_Step{"sample", "sample SCENE (a scene of tests/content)", SampleStep};
+void TimeScaleStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
+    const std::string& text = step.Word(0).text;
+    char* end = nullptr;
+    const float scale = std::strtof(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(scale >= 0)) throw Engine::DriveFailure("time-scale takes a number of 0 or more");
+    Engine::Time::SetTimeScale(scale);
+}
+
+const Engine::DriveStepRegistration g_Steps[] = {
+    {"sample", "sample SCENE (a scene of tests/content)", SampleStep},
+    {"time-scale", "time-scale N (0 stops the game's clock)", TimeScaleStep},
+};
 
 }  // namespace
 

@@ -68,6 +68,10 @@ public:
     static void Describe(Engine::Type<SampleNoticeOverlay>& type) {
         type.Name("Kelvo::Sample::SampleNoticeOverlay").Base<Tarnwick::Core::GUIOverlay>();
     }
+
+private:
+    /// The notice goes with the back key.
+    void OnBack() override { m_GuiModule->HideOverlay(Engine::Ref<Tarnwick::Core::GUIOverlay>(this)); }
 };
 
 /// The window that no scene holds: the menu loads it from its template list when first asked. It shows what
