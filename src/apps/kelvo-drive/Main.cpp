@@ -19,9 +19,8 @@ int main(int argc, char** argv) {
 
     Tarnwick::Core::GuiDriveScreen::Install();
     // The framework's services start at each boot, before the first scenes, as in the game.
-    Engine::DriveVerbs verbs(options, argv[0], [](Engine::Application&) {
-        Tarnwick::Core::ProjectContext::StartProgram();
-    });
+    Engine::DriveVerbs verbs(options, argv[0],
+                             [](Engine::Application&) { Tarnwick::Core::ProjectContext::StartProgram(); });
     const std::string verb = line.verb();
     if (verb == "run") return verbs.Run(file);
     if (verb == "check-content") return verbs.CheckContent();

@@ -1,9 +1,9 @@
 #include "engine/scene/SceneFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
-#include <algorithm>
 #include <sstream>
 
 #include "engine/scene/ContentError.h"
@@ -79,8 +79,6 @@ bool TemplateHeldByCacheAlone(const std::pair<const std::string, Ref<GameObject>
 
 }  // namespace
 
-int SceneFile::FreeUnusedPrefabs() {
-    return static_cast<int>(std::erase_if(ThePrefabs(), TemplateHeldByCacheAlone));
-}
+int SceneFile::FreeUnusedPrefabs() { return static_cast<int>(std::erase_if(ThePrefabs(), TemplateHeldByCacheAlone)); }
 
 }  // namespace Engine

@@ -1,10 +1,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/Time.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/scene/ResourceIndex.h"
-#include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 
 // The scenario steps of the test scenes: open a scene of the source tree's tests/content in place of the running
@@ -42,7 +42,8 @@ void TimeScaleStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
     const std::string& text = step.Word(0).text;
     char* end = nullptr;
     const float scale = std::strtof(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !(scale >= 0)) throw Engine::DriveFailure("time-scale takes a number of 0 or more");
+    if (text.empty() || *end != '\0' || !(scale >= 0))
+        throw Engine::DriveFailure("time-scale takes a number of 0 or more");
     Engine::Time::SetTimeScale(scale);
 }
 
