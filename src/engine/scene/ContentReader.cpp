@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Math.h"
 #include "engine/scene/ContentError.h"
 #include "engine/scene/DefinitionAssets.h"
@@ -620,7 +621,8 @@ private:
     // References
 
     /// "#id" and "@Root/Child" point into this file and wait for the tree; anything else is a resource path: a
-    /// prefab for an object field, a definition asset for others. Empty and "none" leave the field empty.
+    /// prefab for an object field, the asset loader's key for a type it loads (a sound clip), a definition asset
+    /// for others. Empty and "none" leave the field empty.
     void ParseReference(pugi::xml_node node, const std::string& field, void* at, const TypeInfo& type,
                         std::string_view text) {
         if (text.empty() || text == "none") {
@@ -637,6 +639,8 @@ private:
             value = SceneFile::Prefab(text).As<Object>();
         } else if (wanted.IsA(TypeOf<Component>())) {
             if (Ref<GameObject> prefab = SceneFile::Prefab(text)) value = prefab->GetComponent(wanted).As<Object>();
+        } else if (Assets::HasLoader(wanted.id)) {
+            value = Assets::LoadAs(text, wanted.id);
         } else {
             value = DefinitionAssets::Load(text, wanted);
         }

@@ -1,6 +1,7 @@
 #include "apps/kelvo-drive/sample/SampleActions.h"
 
 #include "apps/kelvo-drive/sample/SampleWindows.h"
+#include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/windows/GUIDialog.h"
 #include "framework/gui/windows/GUIOverlay.h"
@@ -12,6 +13,7 @@ KELVO_REGISTER(SampleOpen);
 KELVO_REGISTER(SampleOpenListed);
 KELVO_REGISTER(SampleBack);
 KELVO_REGISTER(SampleStart);
+KELVO_REGISTER(SampleVolumes);
 
 void SampleButton::OnEnable() {
     if (auto button = GetComponent<Engine::Button>()) button->onClick.Add(this, &SampleButton::Clicked);
@@ -34,6 +36,13 @@ Engine::Task<> SampleOpenListed::Open() {
 
 void SampleBack::Clicked() {
     if (auto window = GetComponentInParent<Tarnwick::Core::GUIWindow>()) window->DoBack();
+}
+
+void SampleVolumes::Start() {
+    if (auto sounds = GetComponent<Tarnwick::Core::SoundsManager>()) {
+        sounds->SetSfxVolume(1);
+        sounds->SetMusicVolume(1);
+    }
 }
 
 }  // namespace Kelvo::Sample

@@ -77,4 +77,15 @@ private:
     Engine::Ref<Tarnwick::Core::GUIScreen> m_Screen;
 };
 
+/// The volumes the game's settings would give the sounds manager, which starts silent.
+class SampleVolumes : public Engine::Component {
+public:
+    static void Describe(Engine::Type<SampleVolumes>& type) {
+        type.Name("Kelvo::Sample::SampleVolumes").Base<Engine::Component>();
+    }
+
+private:
+    void Start() override;
+};
+
 }  // namespace Kelvo::Sample
