@@ -1,6 +1,7 @@
 #include "apps/kelvo-drive/sample/SampleActions.h"
 
 #include "apps/kelvo-drive/sample/SampleWindows.h"
+#include "engine/ui/Image.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/windows/GUIDialog.h"
@@ -12,6 +13,8 @@ namespace Kelvo::Sample {
 KELVO_REGISTER(SampleOpen);
 KELVO_REGISTER(SampleOpenListed);
 KELVO_REGISTER(SampleBack);
+KELVO_REGISTER(SampleLanguage);
+KELVO_REGISTER(SampleTabButton);
 KELVO_REGISTER(SampleStart);
 KELVO_REGISTER(SampleVolumes);
 
@@ -36,6 +39,11 @@ Engine::Task<> SampleOpenListed::Open() {
 
 void SampleBack::Clicked() {
     if (auto window = GetComponentInParent<Tarnwick::Core::GUIWindow>()) window->DoBack();
+}
+
+void SampleTabButton::Initialize(bool /*animate*/, bool isHighlighted, float /*duration*/) {
+    if (auto image = GetComponent<Engine::Image>())
+        image->SetColor(isHighlighted ? Engine::Color{1, 1, 1, 1} : Engine::Color{0.45f, 0.5f, 0.6f, 1});
 }
 
 void SampleVolumes::Start() {

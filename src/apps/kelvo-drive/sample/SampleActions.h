@@ -2,8 +2,10 @@
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
+#include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/tabs/GUITabButton.h"
 #include "framework/gui/windows/GUIWindow.h"
 
 namespace Kelvo::Sample {
@@ -52,6 +54,22 @@ private:
     Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
 };
 
+/// Switches the interface to a language by its name, as a settings page would.
+class SampleLanguage : public SampleButton {
+public:
+    static void Describe(Engine::Type<SampleLanguage>& type) {
+        type.Name("Kelvo::Sample::SampleLanguage").Base<SampleButton>().Field("language", &SampleLanguage::m_Language);
+    }
+    void Construct(Engine::Ref<Tarnwick::Core::LocalizationModule> localization) {
+        m_Localization = std::move(localization);
+    }
+
+private:
+    void Clicked() override { m_Localization->ChangeLanguage(m_Language, false); }
+    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    std::string m_Language;
+};
+
 /// Does what the back key does for the window the button sits in.
 class SampleBack : public SampleButton {
 public:
@@ -61,6 +79,15 @@ public:
 
 private:
     void Clicked() override;
+};
+
+/// A tab button that is bright while its tab is open and dimmed otherwise.
+class SampleTabButton : public Tarnwick::Core::GUITabButton {
+public:
+    static void Describe(Engine::Type<SampleTabButton>& type) {
+        type.Name("Kelvo::Sample::SampleTabButton").Base<Tarnwick::Core::GUITabButton>();
+    }
+    void Initialize(bool animate, bool isHighlighted, float duration) override;
 };
 
 /// Shows the tour's first screen once the menu is up.
