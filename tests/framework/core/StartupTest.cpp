@@ -7,6 +7,7 @@
 #include "engine/platform/TestFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/assets/AssetsLoader.h"
+#include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/log/LogModule.h"
 #include "framework/core/performance/FPSCounter.h"
 #include "framework/core/performance/FPSModule.h"
@@ -240,6 +241,9 @@ TEST_F(StartupTest, TheShippedConfigurationRunsTheInterfaceAndItsLanguage) {
     ASSERT_TRUE(localization->waitForInit.task().IsSucceeded());
     EXPECT_EQ(localization->currentLanguageName(), "en");
     EXPECT_EQ(localization->Localize("ID_Ok"), "OK");
+    Engine::Ref<Tarnwick::Core::ITimeLocalization> times = project.Resolve<Tarnwick::Core::ITimeLocalization>();
+    ASSERT_TRUE(times);
+    EXPECT_EQ(Tarnwick::Core::NumberFormatting::FormatTime(90061, *times), "1d 1h");
     EXPECT_TRUE(project.Resolve<Tarnwick::Core::GUIModule>());
     EXPECT_TRUE(project.Resolve<Tarnwick::Core::GUIEventTrackingModule>());
     for (const std::string& line : lines)
