@@ -4,8 +4,11 @@
 #include "engine/core/Time.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
+#include "engine/inject/Container.h"
 #include "engine/scene/ResourceIndex.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/core/scenes/SceneLoader.h"
 
 // The scenario steps of the test scenes: open a scene of the source tree's tests/content in place of the running
 // scenes, and stop or restart the game's clock.
@@ -29,13 +32,28 @@ void UseTestContent() {
     throw Engine::DriveFailure("sample: no tests/content beside the game's content");
 }
 
+/// The boot setting's scenes go as a single load would take them; the framework's loader then switches from the
+/// scenes it loaded itself to the new one, with its events and its managers' start, as the game switches scenes.
+void CloseBootScenes(const Tarnwick::Core::SceneLoader& loader) {
+    // The loader lives on an object kept across loads; its scene stays.
+    const Engine::Scene* kept = loader.gameObject().scene();
+    for (const Engine::Ref<Engine::Scene>& scene : std::vector(Engine::SceneManager::loaded()))
+        if (scene.get() != kept && std::ranges::find(loader.loaded(), scene) == loader.loaded().end())
+            Engine::SceneManager::Unload(*scene);
+}
+
 void SampleStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     const std::string& scene = step.Word(0).text;
     if (scene.empty()) throw Engine::DriveFailure("sample takes a scene of tests/content");
     UseTestContent();
-    if (!Engine::SceneManager::Load(scene, Engine::LoadSceneMode::Single))
-        throw Engine::DriveFailure("sample: the scene " + scene + " did not load");
-    session.Frame();
+    auto loader = Engine::Container::project().Resolve<Tarnwick::Core::SceneLoader>();
+    if (!loader) throw Engine::DriveFailure("sample: the framework's scene loader is not running");
+    CloseBootScenes(*loader);
+    std::vector<std::string> open;
+    for (const Engine::Ref<Engine::Scene>& loaded : loader->loaded()) open.push_back(loaded->key());
+    Engine::Task<> switching = loader->SwitchScenes(std::move(open), {scene}, true);
+    session.WaitUntil([&switching] { return switching.IsDone(); });
+    if (!switching.IsSucceeded()) throw Engine::DriveFailure("sample: the scene " + scene + " did not load");
 }
 
 void TimeScaleStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
