@@ -15,8 +15,8 @@ namespace Tarnwick::Core {
 namespace {
 
 bool HasLookAnimator(const GUIDialog& dialog) {
-    const Engine::Ref<GUIAnimator> own = dialog.windowAnimator ? dialog.windowAnimator
-                                                               : dialog.GetComponent<GUIAnimator>();
+    const Engine::Ref<GUIAnimator> own =
+        dialog.windowAnimator ? dialog.windowAnimator : dialog.GetComponent<GUIAnimator>();
     for (const Engine::Ref<GUIAnimator>& animator : dialog.GetComponentsInChildren<GUIAnimator>(true))
         if (animator != own) return true;
     return false;

@@ -25,8 +25,8 @@ TEST_F(FrameworkTest, TheWindowCheckNamesEachFaultyWindowOnce) {
 TEST_F(FrameworkTest, TheShippedEaseDialogPassesTheWindowCheck) {
     Engine::ResourceIndex::SetRoots({FixtureRoot().parent_path().parent_path() / "content"});
     std::vector<std::string> problems;
-    GuiContentChecks::CheckWindows("ease_curves", {Engine::SceneFile::Prefab("prefabs/gui/widgets/ease_curves")},
-                                   false, problems);
+    GuiContentChecks::CheckWindows("ease_curves", {Engine::SceneFile::Prefab("prefabs/gui/widgets/ease_curves")}, false,
+                                   problems);
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
