@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "apps/kelvo-drive/sample/SampleWindows.h"
 #include "engine/core/Time.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
@@ -14,6 +15,7 @@
 // scenes, and stop or restart the game's clock.
 //   sample "sample/Window Tour"
 //   time-scale 0
+//   rows-made at-most 20     (the tour's list made no more row objects than that)
 namespace Kelvo::Sample {
 
 namespace {
@@ -65,7 +67,25 @@ void TimeScaleStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
     Engine::Time::SetTimeScale(scale);
 }
 
+void RowsMadeStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
+    char* end = nullptr;
+    const std::string& text = step.Word(1).text;
+    const long limit = std::strtol(text.c_str(), &end, 10);
+    if (step.Word(0).text != "at-most" || text.empty() || *end != '\0')
+        throw Engine::DriveFailure("rows-made takes at-most N");
+    for (const Engine::Ref<Engine::Scene>& scene : Engine::SceneManager::loaded())
+        for (const Engine::Ref<Engine::GameObject>& root : scene->roots())
+            if (auto list = root->GetComponentInChildren<SampleListScreen>(true)) {
+                if (list->rowsMade() > limit)
+                    throw Engine::DriveFailure(
+                        fmt::format("the list made {} rows, more than {}", list->rowsMade(), limit));
+                return;
+            }
+    throw Engine::DriveFailure("rows-made: no list of the window tour is loaded");
+}
+
 const Engine::DriveStepRegistration g_Steps[] = {
+    {"rows-made", "rows-made at-most N (the window tour's list)", RowsMadeStep},
     {"sample", "sample SCENE (a scene of tests/content)", SampleStep},
     {"time-scale", "time-scale N (0 stops the game's clock)", TimeScaleStep},
 };
