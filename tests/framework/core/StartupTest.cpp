@@ -7,6 +7,7 @@
 #include "engine/platform/TestFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/assets/AssetsLoader.h"
+#include "framework/core/assets/ondemand/OnDemandResourcesRuntime.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/log/LogModule.h"
 #include "framework/core/performance/FPSCounter.h"
@@ -246,6 +247,8 @@ TEST_F(StartupTest, TheShippedConfigurationRunsTheInterfaceAndItsLanguage) {
     EXPECT_EQ(Tarnwick::Core::NumberFormatting::FormatTime(90061, *times), "1d 1h");
     EXPECT_TRUE(project.Resolve<Tarnwick::Core::GUIModule>());
     EXPECT_TRUE(project.Resolve<Tarnwick::Core::GUIEventTrackingModule>());
+    // The catalogue knows the on-demand packs of the shipped table.
+    EXPECT_EQ(Tarnwick::Core::OnDemandResources::OnDemandResourcesRuntime::instance().bundlesToTags().size(), 3u);
     for (const std::string& line : lines)
         EXPECT_FALSE(line.starts_with("error") || line.starts_with("exception")) << line;
 }
