@@ -10,6 +10,7 @@
 #include "engine/drive/Bench.h"
 #include "engine/drive/ContentChecks.h"
 #include "engine/drive/DriveRunner.h"
+#include "engine/drive/DriveScreen.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/Gallery.h"
 #include "engine/drive/InjectedInput.h"
@@ -64,6 +65,7 @@ DriveVerbs::DriveVerbs(AppOptions options, std::string executable)
     m_Options.offscreen = true;
     InjectedInput::Install();
     UiDriveScreen::Install();
+    DriveScreen::InstallRegistered();
 }
 
 int DriveVerbs::Run(const std::string& file) {
