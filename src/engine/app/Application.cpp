@@ -15,7 +15,9 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Window.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Gl.h"
+#include "engine/render/ScreenTexture.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/ResourceIndex.h"
 #include "engine/scene/SceneManager.h"
@@ -77,8 +79,13 @@ bool Application::OpenWindow() {
     if (!m_Window) return false;
     InputSystem::Install();
     InputSystem::SetScreenSize(m_Window->DrawableSize());
+    if (m_Options.safeInsets.size() == 4) {
+        const std::vector<int>& insets = m_Options.safeInsets;
+        Screen::SetSafeInsets(Vector4(insets[0], insets[1], insets[2], insets[3]));
+    }
     m_Window->Resized.Add(m_Window.get(), [](Vector2Int size) { InputSystem::SetScreenSize(size); });
     WorldRendering::SetWindow(m_Window);
+    ScreenTexture::SetWindow(m_Window);
     return true;
 }
 
@@ -152,6 +159,7 @@ void Application::Shutdown() {
     Frame::Remove(m_ClearStep);
     InputSystem::Uninstall();
     WorldRendering::SetWindow({});
+    ScreenTexture::SetWindow({});
     m_VirtualClock.reset();
     m_Loop.reset();
     m_Window = {};

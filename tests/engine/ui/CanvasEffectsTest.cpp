@@ -1,8 +1,11 @@
 #include "UiRenderFixture.h"
 #include "engine/core/Gradient.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/ScreenTexture.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ResourceIndex.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UiParticles.h"
 
@@ -116,6 +119,34 @@ TEST_F(CanvasEffectsTest, CanvasParticlesAreClippedTintedAndSortedWithTheCanvas)
     picture = Draw();
     EXPECT_EQ(0, BrightPixels(picture, {170, 180}, {369, 779}, Red));
     EXPECT_TRUE(particles->isAlive());
+}
+
+TEST_F(CanvasEffectsTest, TheDrawnScreenBecomesATextureThatARawImageShowsUpright) {
+    Ref<Image> top = Sprite("", {1080, 960});
+    top->rectTransform().SetAnchoredPosition({0, 480});
+    top->SetColor({1, 0, 0, 1});
+    Ref<Image> bottom = Sprite("", {1080, 960});
+    bottom->rectTransform().SetAnchoredPosition({0, -480});
+    bottom->SetColor({0, 1, 0, 1});
+    Draw();
+    ScreenTexture::SetWindow(Ref<Window>(window));
+    Ref<Texture> screen = ScreenTexture::Read();
+    ScreenTexture::SetWindow({});
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->Size(), Vector2Int(540, 960));
+
+    // The picture, shown at a quarter of the screen in its lower left, keeps red above green.
+    top->gameObject().SetActive(false);
+    bottom->gameObject().SetActive(false);
+    Ref<RectTransform> frame = Box("Picture", {540, 960});
+    frame->SetAnchoredPosition({-270, -480});
+    frame->gameObject().AddComponent<RawImage>()->SetTexture(screen);
+    const WindowImage picture = Draw();
+    EXPECT_GT(Red(PixelAt(picture, 135, 350)), 200);
+    EXPECT_LT(Green(PixelAt(picture, 135, 350)), 60);
+    EXPECT_GT(Green(PixelAt(picture, 135, 130)), 200);
+    EXPECT_LT(Red(PixelAt(picture, 135, 130)), 60);
+    EXPECT_LT(Red(PixelAt(picture, 400, 700)), 60);
 }
 
 }  // namespace
