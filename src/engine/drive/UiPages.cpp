@@ -1,7 +1,12 @@
 #include "engine/app/Application.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/Gallery.h"
+#include "engine/input/Screen.h"
 #include "engine/platform/Window.h"
+#include "engine/render/ScreenTexture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RawImage.h"
+#include "engine/world/rendering/SceneCamera.h"
 #include "engine/scene/SceneManager.h"
 
 // The gallery's pages of the canvas: the menus' style kit, a dialog written the short way, and the text page.
@@ -25,7 +30,34 @@ Gallery::Draw PageOf(std::string scene, Vector2Int size = {0, 0}) {
     };
 }
 
+/// The effects page with a phone's notch over its top, its marker at a point of the HUD camera's view, and the
+/// picture of its first frame shown back in its frame.
+WindowImage DrawEffects(Application& app) {
+    Screen::SetSafeInsets({0, 0, 0, 60});
+    WindowImage picture;
+    if (SceneManager::Load("scenes/ui/effects", LoadSceneMode::Single)) {
+        DriveSession session(app);
+        session.Pass(0.1);
+        if (auto hud = GameObject::Find("Canvas/HudCamera")) {
+            if (Transform* marker = hud->transform().Find("Marker"))
+                marker->SetPosition(hud->GetComponent<SceneCamera>()->ViewportToWorldPoint({0.72f, 0.2f, 40}));
+        }
+        app.Picture();
+        if (auto snapshot = GameObject::Find("Canvas/Page/SnapshotFrame/Snapshot")) {
+            auto image = snapshot->GetComponent<RawImage>();
+            image->SetTexture(ScreenTexture::Read());
+            image->SetColor({1, 1, 1, 1});
+        }
+        // The burst goes on meanwhile, high over the chest.
+        session.Pass(0.15);
+        picture = app.Picture();
+    }
+    Screen::SetSafeInsets({0, 0, 0, 0});
+    return picture;
+}
+
 const GalleryRegistration g_UiPages[] = {
+    {"ui-effects", "ui", DrawEffects},
     {"ui-stylekit", "ui", PageOf("ui/stylekit")},
     {"ui-stylekit-3x4", "ui", PageOf("ui/stylekit", {720, 960})},
     {"ui-stylekit-wide", "ui", PageOf("ui/stylekit", {1280, 720})},
