@@ -84,6 +84,12 @@ bool Application::OpenWindow() {
         Screen::SetSafeInsets(Vector4(insets[0], insets[1], insets[2], insets[3]));
     }
     m_Window->Resized.Add(m_Window.get(), [](Vector2Int size) { InputSystem::SetScreenSize(size); });
+    // The window's focus reaches every active component, as a phone's app switching would.
+    InputSystem::FocusChanged.Add(m_Window.get(), [this](bool focused) {
+        if (focused == m_Focused) return;
+        m_Focused = focused;
+        SceneManager::BroadcastFocus(focused);
+    });
     WorldRendering::SetWindow(m_Window);
     ScreenTexture::SetWindow(m_Window);
     return true;
@@ -143,9 +149,11 @@ void Application::Restart(bool kill) {
 
 void Application::EndGame(bool clean) {
     if (clean) {
-        SceneManager::BroadcastFocus(false);
+        // A closed window has lost its focus already.
+        if (m_Focused) SceneManager::BroadcastFocus(false);
         SceneManager::BroadcastQuit();
     }
+    m_Focused = true;
     SceneManager::UnloadAll();
     // A frame lets deferred destruction run, so nothing of the old game reaches the next one.
     m_Loop->Step(0, false);
@@ -157,6 +165,7 @@ void Application::Shutdown() {
     EndGame(true);
     m_Ui.reset();
     Frame::Remove(m_ClearStep);
+    InputSystem::FocusChanged.RemoveAll(m_Window.get());
     InputSystem::Uninstall();
     WorldRendering::SetWindow({});
     ScreenTexture::SetWindow({});

@@ -103,8 +103,8 @@ int DriveVerbs::WriteGallery(const std::string& folder) {
     Application app(options, m_Executable);
     if (!app.Start(AppClock::Virtual, {})) return 1;
     const auto failed = Gallery::WriteAll(app, folder);
-    for (const std::string& page : failed) std::printf("not drawn: %s\n", page.c_str());
-    std::printf("gallery: %zu pages in %s\n", Gallery::pages().size() - failed.size(), folder.c_str());
+    for (const std::string& problem : failed) std::printf("failed: %s\n", problem.c_str());
+    std::printf("gallery: %zu pages in %s, %zu problems\n", Gallery::pages().size(), folder.c_str(), failed.size());
     return failed.empty() ? 0 : 1;
 }
 
