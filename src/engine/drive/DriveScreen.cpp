@@ -64,8 +64,7 @@ void DriveScreen::InstallRegistered() {
     for (const FinderEntry& entry : Registered()) AddFinder(entry.name, entry.find, entry.list);
 }
 
-DriveFinderRegistration::DriveFinderRegistration(std::string name, DriveScreen::Finder find,
-                                                 DriveScreen::Lister list) {
+DriveFinderRegistration::DriveFinderRegistration(std::string name, DriveScreen::Finder find, DriveScreen::Lister list) {
     Registered().push_back({std::move(name), std::move(find), std::move(list)});
 }
 

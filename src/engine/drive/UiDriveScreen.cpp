@@ -70,7 +70,8 @@ std::vector<ShownText> VisibleTexts() {
         for (const CanvasItem& item : items) {
             auto* text = dynamic_cast<Text*>(item.graphic);
             if (!text || text->text().empty() || item.alpha * text->color().a <= 0) continue;
-            const Vector4 clip(glm::max(Vector2(item.clip), Vector2(0)), glm::min(Vector2(item.clip.z, item.clip.w), screen));
+            const Vector4 clip(glm::max(Vector2(item.clip), Vector2(0)),
+                               glm::min(Vector2(item.clip.z, item.clip.w), screen));
             const Rect shown = Overlap(text->rectTransform().WorldBounds(), clip);
             if (shown.width > 0 && shown.height > 0) texts.push_back({Ref<Text>(text), shown});
         }

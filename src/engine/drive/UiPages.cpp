@@ -5,9 +5,9 @@
 #include "engine/platform/Window.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/RawImage.h"
 #include "engine/world/rendering/SceneCamera.h"
-#include "engine/scene/SceneManager.h"
 
 // The gallery's pages of the canvas: the menus' style kit, a dialog written the short way, and the text page.
 namespace Engine {

@@ -251,8 +251,8 @@ void CanvasRenderer::SetMaterialUniforms(ShaderProgram& program, const UiMateria
     program.Set("_MinY", material.GetFloat("_MinY", 0));
     program.Set("_MaxY", material.GetFloat("_MaxY", 1));
     // Only a material that keeps a window cuts: text, shadows and particles may reach past their rectangles.
-    const bool windowed =
-        material.HasFloat("_MinX") || material.HasFloat("_MaxX") || material.HasFloat("_MinY") || material.HasFloat("_MaxY");
+    const bool windowed = material.HasFloat("_MinX") || material.HasFloat("_MaxX") || material.HasFloat("_MinY") ||
+                          material.HasFloat("_MaxY");
     program.Set("u_Windowed", windowed ? 1 : 0);
     for (const auto& [name, value] : material.floats()) program.Set(name, value);
 }

@@ -72,7 +72,10 @@ void Graphic::Build(const Vector4& clip, float groupAlpha) {
     for (const UiMesh::Corner& corner : m_Mesh.corners()) {
         const Vector3 world(m_BuiltMatrix * Vector4(corner.position, 0, 1));
         const Vector3 pixel(world.x, world.y, 1);
-        m_Vertices.push_back({world, corner.uv, UiMesh::Pack(corner.color.WithAlpha(corner.color.a * groupAlpha)), clip,
+        m_Vertices.push_back({world,
+                              corner.uv,
+                              UiMesh::Pack(corner.color.WithAlpha(corner.color.a * groupAlpha)),
+                              clip,
                               (corner.position - area.position()) / span,
                               {glm::dot(m_BuiltMask.toU, pixel), glm::dot(m_BuiltMask.toV, pixel)},
                               m_BuiltMask.uvBounds});

@@ -20,8 +20,10 @@ Vector4 Mask::Shape(CanvasMask& shape) const {
     const Vector2 alongY = rect.LocalToScreen(local.position() + Vector2(0, local.height)) - origin;
     const float determinant = alongX.x * alongY.y - alongY.x * alongX.y;
     if (std::abs(determinant) < 1e-6f) return {0, 0, 0, 0};
-    const Vector2 low = glm::min(glm::min(origin, origin + alongX), glm::min(origin + alongY, origin + alongX + alongY));
-    const Vector2 high = glm::max(glm::max(origin, origin + alongX), glm::max(origin + alongY, origin + alongX + alongY));
+    const Vector2 low =
+        glm::min(glm::min(origin, origin + alongX), glm::min(origin + alongY, origin + alongX + alongY));
+    const Vector2 high =
+        glm::max(glm::max(origin, origin + alongX), glm::max(origin + alongY, origin + alongX + alongY));
 
     Ref<Image> image = gameObject().GetComponent<Image>();
     const std::optional<Rect> uv = image ? image->spriteUv() : std::nullopt;

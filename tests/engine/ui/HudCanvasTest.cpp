@@ -29,8 +29,8 @@ TEST_F(HudCanvasTest, ARecordPlacedAtACameraViewportPointIsDrawnAndHitThereAtAny
         record->transform().SetPosition(camera->ViewportToWorldPoint(c.viewport));
         const Vector2 pixel(c.viewport.x * 540, c.viewport.y * 960);
         EXPECT_TRUE(Near(rect->LocalToScreen({0, 0}), pixel, 0.01f)) << c.viewport.z;
-        EXPECT_TRUE(Near(Vector2(camera->WorldToViewportPoint(record->transform().position())),
-                         Vector2(c.viewport), 1e-4f));
+        EXPECT_TRUE(
+            Near(Vector2(camera->WorldToViewportPoint(record->transform().position())), Vector2(c.viewport), 1e-4f));
         const HitResult hit = EventSystem::HitTest(pixel + Vector2(15, 8));
         ASSERT_TRUE(hit) << c.viewport.z;
         EXPECT_EQ(hit.target.get(), record.get());

@@ -46,7 +46,8 @@ std::vector<Engine::DriveMatch> FindWindow(const Engine::ScenarioWord& target) {
         if (!NamedAs(window->GetType(), target.text)) continue;
         Engine::Vector2 pixel{0};
         if (auto rect = Engine::RectTransform::Of(window->gameObject())) pixel = rect->WorldBounds().center();
-        matches.push_back({pixel, PathOf(window->gameObject()), Engine::Ref<Engine::GameObject>(&window->gameObject())});
+        matches.push_back(
+            {pixel, PathOf(window->gameObject()), Engine::Ref<Engine::GameObject>(&window->gameObject())});
     }
     return matches;
 }
