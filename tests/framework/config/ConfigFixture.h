@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "engine/assets/Assets.h"
@@ -58,6 +59,11 @@ public:
     using Ids = ProbeIds;
     static constexpr std::array<std::string_view, 3> kIdNames{"first", "second", "third"};
     ProbeConfig() : IndexedConfigurationOf(kIdNames) {}
+    void RebuildIndex() override {
+        ++rebuilds;
+        IndexedConfigurationOf::RebuildIndex();
+    }
+    int rebuilds = 0;
 };
 
 /// A table of other rows, for fetches with the wrong class.
@@ -76,33 +82,52 @@ inline SheetData Sheet(std::vector<std::vector<ConfigurationCell>> dataRows,
     return sheet;
 }
 
-/// A content tree of its own, in which tests write built-in sheets.
+/// A content tree of its own, in which tests write built-in sheets, in place of the real one while a test runs.
+class ConfigContent {
+public:
+    ConfigContent() : m_Root(std::filesystem::temp_directory_path() / ("kelvo-config-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(m_Root);
+        std::filesystem::create_directories(m_Root);
+        Engine::Assets::Initialize({{m_Root}, {}, {}});
+    }
+    ~ConfigContent() {
+        Engine::Assets::ResetForTests();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_Root, ignored);
+    }
+    ConfigContent(const ConfigContent&) = delete;
+    ConfigContent& operator=(const ConfigContent&) = delete;
+
+    /// Writes a content file and indexes the content again.
+    void Write(const std::string& path, const std::string& text) {
+        std::filesystem::create_directories((m_Root / path).parent_path());
+        std::ofstream(m_Root / path, std::ios::binary) << text;
+        Engine::Assets::ResetForTests();
+        Engine::Assets::Initialize({{m_Root}, {}, {}});
+    }
+    void WriteSheet(const std::string& name, const std::string& csv) {
+        Write(std::string(ConfigurationResources::kSheetFolder) + name + ".csv", csv);
+    }
+    const std::filesystem::path& root() const { return m_Root; }
+
+private:
+    std::filesystem::path m_Root;
+};
+
 class ConfigTest : public FrameworkTests::FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        root = std::filesystem::temp_directory_path() / ("kelvo-config-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-        Engine::Assets::Initialize({{root}, {}, {}});
+        content = std::make_unique<ConfigContent>();
     }
     void TearDown() override {
-        Engine::Assets::ResetForTests();
-        std::filesystem::remove_all(root);
+        content.reset();
         FrameworkTest::TearDown();
     }
-    /// Writes a content file and indexes the content again.
-    void WriteContent(const std::string& path, const std::string& text) {
-        std::filesystem::create_directories((root / path).parent_path());
-        std::ofstream(root / path, std::ios::binary) << text;
-        Engine::Assets::ResetForTests();
-        Engine::Assets::Initialize({{root}, {}, {}});
-    }
-    void WriteSheet(const std::string& name, const std::string& csv) {
-        WriteContent(std::string(ConfigurationResources::kSheetFolder) + name + ".csv", csv);
-    }
+    void WriteContent(const std::string& path, const std::string& text) { content->Write(path, text); }
+    void WriteSheet(const std::string& name, const std::string& csv) { content->WriteSheet(name, csv); }
 
-    std::filesystem::path root;
+    std::unique_ptr<ConfigContent> content;
 };
 
 }  // namespace ConfigTests
