@@ -66,6 +66,34 @@ class BuiltInSheetsTest(unittest.TestCase):
         for pack in {row["typeId"] for row in self.rows("OperationPacksConfig")}:
             expect(pack, "OperationPackConfig")
         expect("MissionsConfigOffline", "MissionsConfig")
+
+    def test_the_rows_that_rows_name_exist(self):
+        def keys(sheet, column):
+            return {row[column] for row in self.rows(sheet)}
+
+        rewards, challenges, enemies = keys("RewardSets", "id"), keys("MissionChallengeConfig", "id"), keys("AlienConfigs", "rewa")
+        named = {
+            "RewardSets": [("MissionsConfig", c) for c in ("rewardSet", "hardmodeRewardSet", "firstWinRewardSet",
+                                                           "firstWinHardmodeRewardSet")]
+            + [("MissionsConfigOffline", "rewardSet"), ("DailyOpsConfig", "rewardSet"),
+               ("DailyOpsConfig", "firstWinRewardSet"), ("DistrictCratesConfig", "RewardNormal"),
+               ("DistrictCratesConfig", "RewardHard")],
+            "MissionChallengeConfig": [(s, c) for s in ("MissionsConfig", "MissionsConfigOffline")
+                                       for c in ("challenge1", "challenge2", "challenge1Hard", "challenge2Hard")]
+            + [("DailyOpsConfig", "challenge1"), ("DailyOpsConfig", "challenge2")],
+            "AlienConfigs": [(s, f"enemy{i}Type{h}") for s in ("MissionsConfig", "MissionsConfigOffline")
+                             for i in (1, 2, 3) for h in ("", "Hard")]
+            + [("DailyOpsConfig", f"enemy{i}Type") for i in (1, 2, 3)],
+        }
+        known = {"RewardSets": rewards, "MissionChallengeConfig": challenges, "AlienConfigs": enemies}
+        for target, uses in named.items():
+            for sheet, column in uses:
+                with self.subTest(f"{sheet}.{column}"):
+                    self.assertEqual(keys(sheet, column) - known[target] - {""}, set())
+        tutorial = {row["id"]: row["value"] for row in self.rows("TutorialConfig")}
+        self.assertIn(tutorial["rewardSet"], rewards)
+        self.assertIn(tutorial["dailyTaskRewardSet"], rewards)
+        self.assertLessEqual({tutorial["challenge1"], tutorial["challenge2"]}, challenges)
         used = {self.table_of(sheet) for sheet in self.sheets}
         self.assertEqual(ABILITIES - used, set(), "every ability class has a sheet")
 
