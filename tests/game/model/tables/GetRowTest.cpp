@@ -2,16 +2,16 @@
 
 #include "TablesFixture.h"
 #include "game/model/tables/AdsConfig.h"
+#include "game/model/tables/arena/HolidayArenaConstants.h"
 #include "game/model/tables/client/BottomButtonsConfig.h"
 #include "game/model/tables/client/GiftCodeConfig.h"
 #include "game/model/tables/client/PlayerConstants.h"
-#include "game/model/tables/economy/OfferConfig.h"
+#include "game/model/tables/enemies/AlienConfigs.h"
 #include "game/model/tables/heroes/CardConfig.h"
-#include "game/model/tables/missions/AlienConfigs.h"
 #include "game/model/tables/missions/MissionChallengeConfig.h"
 #include "game/model/tables/missions/MissionsConfig.h"
 #include "game/model/tables/missions/RewardSets.h"
-#include "game/model/tables/modes/HolidayArenaConstants.h"
+#include "game/model/tables/store/OfferConfig.h"
 
 namespace TablesTests {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "TablesFixture.h"
 #include "framework/config/ConfigModuleFixture.h"
-#include "game/model/tables/economy/MainOperationPackConfig.h"
+#include "game/model/tables/alliance/AllianceConstantsConfig.h"
+#include "game/model/tables/arena/ArenaConstants.h"
+#include "game/model/tables/arena/HolidayArenaConstants.h"
 #include "game/model/tables/missions/MissionsConfig.h"
-#include "game/model/tables/modes/AllianceConstantsConfig.h"
-#include "game/model/tables/modes/ArenaConstants.h"
-#include "game/model/tables/modes/HolidayArenaConstants.h"
+#include "game/model/tables/promotions/MainOperationPackConfig.h"
 
 namespace TablesTests {
 namespace {

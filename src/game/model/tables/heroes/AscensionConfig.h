@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/config/ConfigurationBase.h"
-#include "game/model/tables/heroes/IItemRow.h"
+#include "game/model/tables/items/IItemRow.h"
 
 namespace Kelvo {
 
