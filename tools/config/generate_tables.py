@@ -129,9 +129,11 @@ def row_class(schema, table):
     bases = ["public Engine::Object"] + [f"public {i}" for i in table.get("interfaces", [])]
     head = f"class {row} : {', '.join(bases)} {{"
     out = doc(f"One row of {table_sheet_words(table)}.")
+    columns = table["columns"]
+    if not columns:
+        return out + [head + "};"]
     out.append(head)
     out.append("public:")
-    columns = table["columns"]
     if table.get("deserialize", True):
         out.append(f"    static void Columns({NS}ConfigurationColumns<{row}>& columns) {{")
         calls = [f'.{CELL_TYPES[kind][2]}("{key}", &{row}::{field_name(key)})' for key, kind, *_ in columns]
@@ -146,11 +148,10 @@ def row_class(schema, table):
             value = f"{NS}TextOf({field_name(key)})" if kind == "string" else field_name(key)
             suffix = " override" if key in overrides else ""
             out += function("    ", f"{CELL_TYPES[kind][0]} {key}() const{suffix}", f"return {value};")
-    if columns:
-        out.append("")
-        out.append("private:")
-        for key, kind, *_ in columns:
-            out.append(f"    {CELL_TYPES[kind][1]} {field_name(key)}{CELL_TYPES[kind][3]};")
+    out.append("")
+    out.append("private:")
+    for key, kind, *_ in columns:
+        out.append(f"    {CELL_TYPES[kind][1]} {field_name(key)}{CELL_TYPES[kind][3]};")
     out.append("};")
     return out
 
@@ -188,17 +189,26 @@ def table_class(table):
     return out
 
 
+def standard_includes(kinds, ids=False, optional=False):
+    """The standard headers that columns or members of these kinds need."""
+    names = set()
+    if ids:
+        names |= {"array", "string_view"}
+    if kinds & {"int", "long"}:
+        names.add("cstdint")
+    if "string" in kinds:
+        names |= {"string", "optional"} if optional else {"string"}
+    return [f"#include <{name}>" for name in sorted(names)]
+
+
 def table_header(schema, table):
-    includes = ["#include <cstdint>"]
-    if "ids" in table:
-        includes = ["#include <array>"] + includes
-    includes += ["#include <optional>", "#include <string>"]
-    if "ids" in table:
-        includes.append("#include <string_view>")
+    kinds = {c[1] for c in table["columns"]}
+    includes = standard_includes(kinds, ids="ids" in table, optional=True)
     groups = {i["name"]: i["group"] for i in schema["interfaces"]}
     local = ['#include "framework/config/ConfigurationBase.h"']
     local += [f'#include "{INCLUDE_ROOT}/{groups[i]}/{i}.h"' for i in table.get("interfaces", [])]
-    out = [BANNER.rstrip("\n"), "#pragma once"] + includes + [""] + sorted(local) + ["", "namespace Kelvo {", ""]
+    out = [BANNER.rstrip("\n"), "#pragma once"] + includes + ([""] if includes else []) + sorted(local)
+    out += ["", "namespace Kelvo {", ""]
     out += row_class(schema, table)
     out.append("")
     if "ids" in table:
@@ -224,9 +234,9 @@ def table_source(table):
 
 def interface_header(schema, interface):
     groups = {i["name"]: i["group"] for i in schema["interfaces"]}
-    includes = ["#include <cstdint>", "#include <string>"]
+    includes = standard_includes({kind for _, kind in interface["members"]})
     local = sorted(f'#include "{INCLUDE_ROOT}/{groups[b]}/{b}.h"' for b in interface["extends"])
-    out = [BANNER.rstrip("\n"), "#pragma once"] + includes + [""]
+    out = [BANNER.rstrip("\n"), "#pragma once"] + includes + ([""] if includes else [])
     if local:
         out += local + [""]
     out += ["namespace Kelvo {", ""]

@@ -56,6 +56,8 @@ const Engine::ContentCheckRegistration g_Check("configuration sheets", BuiltInSh
 
 void BuiltInSheetsCheck::Run(std::vector<std::string>& problems) {
     const std::vector<std::string> sheets = ConfigurationResources::SheetNames();
+    // Content without configuration sheets (a tool's or a test's own tree) has no tables to check.
+    if (sheets.empty()) return;
     const std::set<std::string> manifestClasses = CheckSheets(sheets, problems);
     CheckEveryTableHasItsSheet(sheets, manifestClasses, problems);
 }
