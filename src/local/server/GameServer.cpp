@@ -4,8 +4,11 @@
 #include <chrono>
 
 #include "engine/core/Log.h"
+#include "engine/data/Base64.h"
 #include "engine/data/Hash.h"
 #include "engine/data/SecureRandom.h"
+#include "engine/text/Unicode.h"
+#include "local/server/socket/ChatSocket.h"
 
 namespace Kelvo::Local {
 
@@ -43,6 +46,25 @@ std::vector<std::pair<int, std::string>> BufferFields(const Engine::HttpFields& 
     return fields;
 }
 
+std::string CookieValue(const std::string& header, const std::string& name) {
+    for (size_t start = 0; start < header.size();) {
+        size_t end = header.find(';', start);
+        if (end == std::string::npos) end = header.size();
+        std::string pair = header.substr(start, end - start);
+        pair.erase(0, pair.find_first_not_of(' '));
+        if (pair.starts_with(name + "=")) return pair.substr(name.size() + 1);
+        start = end + 1;
+    }
+    return {};
+}
+
+/// A value that is no UTF-8 would come back in a reply that no JSON reader takes.
+bool IsUtf8Form(const Engine::HttpFields& form) {
+    auto valid = [](const std::string& text) { return Engine::Unicode::Encode(Engine::Unicode::Decode(text)) == text; };
+    return std::all_of(form.begin(), form.end(),
+                       [&](const auto& field) { return valid(field.first) && valid(field.second); });
+}
+
 }  // namespace
 
 std::string Envelope(int code, Engine::Json members) {
@@ -55,8 +77,11 @@ std::string Envelope(int code, Engine::Json members) {
 GameServer::GameServer(GameServerSettings settings)
     : m_Settings(std::move(settings)),
       m_Database(m_Settings.databaseFile),
-      m_Host([this](const FormPost& post) { return Handle(post); }) {
+      m_Host([this](const FormPost& post) { return Handle(post); }),
+      m_Chat([this](const std::function<void(GameDatabase&)>& work) { InTransaction(work); },
+             [this] { return nowMilliseconds(); }) {
     CreateTables();
+    m_Host.SetUpgrade([this](int connection, const FormPost& post) { return Upgrade(connection, post); });
 }
 
 GameServer::~GameServer() { Stop(); }
@@ -64,6 +89,7 @@ GameServer::~GameServer() { Stop(); }
 GameServer* GameServer::Current() { return g_Current.load(); }
 
 bool GameServer::Start(uint16_t port) {
+    m_Chat.Open();
     if (!m_Host.Start(port)) return false;
     g_Current = this;
     Engine::Log::Info("#LocalServer# serving {}", m_Host.address());
@@ -73,7 +99,18 @@ bool GameServer::Start(uint16_t port) {
 void GameServer::Stop() {
     GameServer* self = this;
     g_Current.compare_exchange_strong(self, nullptr);
+    m_Chat.Shut();
     m_Host.Stop();
+}
+
+void GameServer::Down() {
+    m_Down = true;
+    m_Chat.Shut();
+}
+
+void GameServer::Up() {
+    m_Down = false;
+    m_Chat.Open();
 }
 
 void GameServer::CreateTables() {
@@ -87,12 +124,31 @@ void GameServer::CreateTables() {
         "CREATE TABLE IF NOT EXISTS logs (id TEXT PRIMARY KEY, player TEXT, received INTEGER, body BLOB)");
     m_Database.Execute(
         "CREATE TABLE IF NOT EXISTS replies (uid TEXT, endpoint TEXT, body TEXT, PRIMARY KEY (uid, endpoint))");
+    ChatHub::CreateTables(m_Database);
+}
+
+void GameServer::InTransaction(const std::function<void(GameDatabase&)>& work) {
+    std::lock_guard lock(m_Mutex);
+    m_Database.Begin();
+    try {
+        work(m_Database);
+        m_Database.Commit();
+    } catch (...) {
+        m_Database.Rollback();
+        throw;
+    }
 }
 
 int64_t GameServer::now() const {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
                .count() +
            m_ClockOffset.load();
+}
+
+int64_t GameServer::nowMilliseconds() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+               .count() +
+           m_ClockOffset.load() * 1000;
 }
 
 void GameServer::Fail(const std::string& endpoint, int code) {
@@ -122,6 +178,12 @@ FormReply GameServer::Route(const FormPost& post, const std::string& endpoint) {
     std::lock_guard lock(m_Mutex);
     if (endpoint.starts_with(kLogUpload)) return StoreLog(endpoint.substr(kLogUpload.size()), post.body);
     const Engine::HttpFields form = Engine::UrlForm::Decode(post.body);
+    if (!IsUtf8Form(form)) {
+        Engine::Json members = Engine::Json::Object();
+        members["error"] = "the form is not UTF-8";
+        members["bfs"] = Engine::Json::Object();
+        return FormReply{200, Envelope(ResultCode::BadRequest, std::move(members))};
+    }
     if (auto forced = m_Forced.find(endpoint); forced != m_Forced.end()) {
         Engine::Json members = Engine::Json::Object();
         members["bfs"] = Engine::Json::Object();
@@ -184,6 +246,43 @@ FormReply GameServer::StoreLog(const std::string& player, const std::string& bod
     return FormReply{200, Envelope(ResultCode::Success, std::move(members))};
 }
 
+std::optional<FormReply> GameServer::Upgrade(int connection, const FormPost& post) {
+    if (m_Down) return FormReply{0, "", true};
+    if (post.path != "/" + PathVersion(m_Settings.version) + "/chat/websocket")
+        return FormReply{404, R"({"message":"no such socket","path":""})"};
+    const std::optional<std::string> player = HandshakePlayer(post);
+    if (!player) return FormReply{401, R"({"message":"sign in first","path":""})"};
+    ServeChatSocket(connection, post, m_Chat, *player);
+    return std::nullopt;
+}
+
+std::optional<std::string> GameServer::HandshakePlayer(const FormPost& post) {
+    std::string claimed, token;
+    if (auto found = post.headers.find("authorization");
+        found != post.headers.end() && found->second.starts_with("Basic ")) {
+        try {
+            const Engine::Bytes decoded = Engine::Base64::Decode(found->second.substr(6));
+            const std::string pair(decoded.begin(), decoded.end());
+            const size_t colon = pair.find(':');
+            if (colon != std::string::npos) {
+                claimed = pair.substr(0, colon);
+                token = pair.substr(colon + 1);
+            }
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    } else if (auto cookies = post.headers.find("cookie"); cookies != post.headers.end()) {
+        claimed = CookieValue(cookies->second, "playerId");
+        token = CookieValue(cookies->second, "token");
+    }
+    std::string player;
+    InTransaction([&](GameDatabase& database) {
+        if (CheckToken(database, token, player) != ResultCode::Success) player.clear();
+    });
+    if (player.empty() || player != claimed) return std::nullopt;
+    return player;
+}
+
 std::optional<std::string> GameServer::StoredReply(const std::string& uid, const std::string& endpoint) {
     return m_Database.Single("SELECT body FROM replies WHERE uid = ? AND endpoint = ?", {uid, endpoint});
 }
@@ -215,7 +314,10 @@ void GameServer::ApplyBatch(EndpointCall& call, const std::string& text, Engine:
     std::string bufferId;
     try {
         batch = Engine::Json::Parse(text);
-        bufferId = batch[0].Find("Item2")->Find("bufferId")->AsString();
+        const Engine::Json* info = batch.size() > 0 ? batch[0].Find("Item2") : nullptr;
+        const Engine::Json* id = info ? info->Find("bufferId") : nullptr;
+        if (!id) throw Engine::JsonError("the batch has no bufferId");
+        bufferId = id->AsString();
     } catch (const std::exception& e) {
         Engine::Log::Warning("#LocalServer# an unreadable command batch: {}", e.what());
         return;

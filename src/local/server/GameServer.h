@@ -10,6 +10,7 @@
 
 #include "local/server/ServerEndpoints.h"
 #include "local/server/host/FormHost.h"
+#include "local/server/socket/ChatHub.h"
 #include "local/server/store/GameDatabase.h"
 
 namespace Kelvo::Local {
@@ -44,16 +45,23 @@ public:
 
     /// Answers one request; the HTTP side calls it on its threads.
     FormReply Handle(const FormPost& post);
+    /// Serves the push channel of a connection whose handshake names a signed-in player; refuses any other.
+    std::optional<FormReply> Upgrade(int connection, const FormPost& post);
+    /// Sends a command code to the player's open push channels; gives how many heard it.
+    int PushCommand(const std::string& playerId, int32_t command) { return m_Chat.Push(playerId, command); }
+    ChatHub& chat() { return m_Chat; }
 
     // Failures a scenario can force.
     void Fail(const std::string& endpoint, int code);
-    void Down() { m_Down = true; }
-    void Up() { m_Down = false; }
+    /// An outage: requests get no reply and push channels drop, until `Up`.
+    void Down();
+    void Up();
     /// The next request to the endpoint is processed, but its reply never arrives.
     void LoseReply(const std::string& endpoint);
     /// Moves the server's clock.
     void AddSeconds(int64_t seconds) { m_ClockOffset += seconds; }
     int64_t now() const;
+    int64_t nowMilliseconds() const;
 
     /// A new session for the player, replacing the one before; gives the token, of which only a digest is kept.
     std::string OpenSession(GameDatabase& database, const std::string& playerId);
@@ -72,10 +80,14 @@ private:
     std::optional<std::string> StoredReply(const std::string& uid, const std::string& endpoint);
     void CreateTables();
     bool TakeLostReply(const std::string& endpoint);
+    /// The player of the handshake's Basic credentials, or of its cookies; none when they do not sign in.
+    std::optional<std::string> HandshakePlayer(const FormPost& post);
+    void InTransaction(const std::function<void(GameDatabase&)>& work);
 
     GameServerSettings m_Settings;
     GameDatabase m_Database;
     FormHost m_Host;
+    ChatHub m_Chat;
     std::mutex m_Mutex;
     std::map<std::string, int> m_Forced;
     std::set<std::string> m_LostReplies;

@@ -157,6 +157,13 @@ void FormHost::ReapEnded() {
     });
 }
 
+FormReply FormHost::Answer(int connection, const FormPost& post) {
+    auto upgrade = post.headers.find("upgrade");
+    if (!m_Upgrade || upgrade == post.headers.end() || Lower(upgrade->second) != "websocket") return m_Handler(post);
+    if (std::optional<FormReply> refusal = m_Upgrade(connection, post)) return *refusal;
+    return FormReply{0, "", true};
+}
+
 void FormHost::Serve(int connection) {
     timeval limit{30, 0};
     ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
@@ -165,7 +172,7 @@ void FormHost::Serve(int connection) {
     if (ReadPost(connection, post, refusal)) {
         try {
             FormReply reply =
-                refusal ? FormReply{refusal, R"({"message":"request too large","path":""})"} : m_Handler(post);
+                refusal ? FormReply{refusal, R"({"message":"request too large","path":""})"} : Answer(connection, post);
             if (!reply.drop) Write(connection, reply);
         } catch (const std::exception& e) {
             Engine::Log::Error("#LocalServer# {} failed: {}", post.path, e.what());

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,6 +32,9 @@ struct FormReply {
 class FormHost {
 public:
     using Handler = std::function<FormReply(const FormPost&)>;
+    /// Takes a connection whose request asks for a web socket: gives the reply that refuses it, or none once it
+    /// has served the connection to its end. The connection stays the host's to close.
+    using Upgrade = std::function<std::optional<FormReply>(int connection, const FormPost&)>;
 
     explicit FormHost(Handler handler);
     ~FormHost();
@@ -40,6 +44,8 @@ public:
     /// Listens on 127.0.0.1 at `port` (0 picks a free one); false when it cannot.
     bool Start(uint16_t port = 0);
     void Stop();
+    /// Set before `Start`.
+    void SetUpgrade(Upgrade upgrade) { m_Upgrade = std::move(upgrade); }
     uint16_t port() const { return m_Port; }
     std::string address() const { return "http://127.0.0.1:" + std::to_string(m_Port); }
 
@@ -57,7 +63,10 @@ private:
     /// Joins the threads of connections that have ended, so that a long run keeps no dead threads.
     void ReapEnded();
 
+    FormReply Answer(int connection, const FormPost& post);
+
     Handler m_Handler;
+    Upgrade m_Upgrade;
     int m_Listener = -1;
     uint16_t m_Port = 0;
     std::atomic<bool> m_Stop{false};
