@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/data/Base64.h"
 #include "engine/data/Hash.h"
 #include "engine/data/SecureRandom.h"
 #include "engine/text/Unicode.h"
+#include "local/server/control/ControlRequests.h"
 #include "local/server/socket/ChatSocket.h"
 
 namespace Kelvo::Local {
@@ -74,9 +76,21 @@ std::string Envelope(int code, Engine::Json members) {
     return envelope.Dump();
 }
 
+namespace {
+
+/// An envelope that accounts for no command batch, so that the client keeps them all.
+FormReply Refusal(int code, Engine::Json members = Engine::Json::Object(), int status = 200) {
+    members["bfs"] = Engine::Json::Object();
+    return FormReply{status, Envelope(code, std::move(members))};
+}
+
+bool InMemory(const std::filesystem::path& file) { return file.string().starts_with(":memory:"); }
+
+}  // namespace
+
 GameServer::GameServer(GameServerSettings settings)
     : m_Settings(std::move(settings)),
-      m_Database(m_Settings.databaseFile),
+      m_PoolLimit(InMemory(m_Settings.databaseFile) ? 1 : 64),
       m_Host([this](const FormPost& post) { return Handle(post); }),
       m_Chat([this](const std::function<void(GameDatabase&)>& work) { InTransaction(work); },
              [this] { return nowMilliseconds(); }) {
@@ -93,6 +107,7 @@ bool GameServer::Start(uint16_t port) {
     if (!m_Host.Start(port)) return false;
     g_Current = this;
     Engine::Log::Info("#LocalServer# serving {}", m_Host.address());
+    if (m_Settings.control) Engine::Log::Warning("#LocalServer# the control requests are on");
     return true;
 }
 
@@ -104,37 +119,72 @@ void GameServer::Stop() {
 }
 
 void GameServer::Down() {
-    m_Down = true;
+    m_Control.SetDown(true);
     m_Chat.Shut();
 }
 
 void GameServer::Up() {
-    m_Down = false;
+    m_Control.SetDown(false);
     m_Chat.Open();
 }
 
+GameServer::Lease::Lease(GameServer& server) : m_Server(server) {
+    std::unique_lock lock(server.m_PoolMutex);
+    server.m_PoolFreed.wait(lock, [&] { return !server.m_Idle.empty() || server.m_Opened < server.m_PoolLimit; });
+    if (!server.m_Idle.empty()) {
+        m_Database = std::move(server.m_Idle.back());
+        server.m_Idle.pop_back();
+        return;
+    }
+    ++server.m_Opened;
+    lock.unlock();
+    try {
+        m_Database = std::make_unique<GameDatabase>(server.m_Settings.databaseFile);
+    } catch (...) {
+        std::lock_guard undo(server.m_PoolMutex);
+        --server.m_Opened;
+        server.m_PoolFreed.notify_one();
+        throw;
+    }
+}
+
+GameServer::Lease::~Lease() {
+    if (!m_Database) return;
+    std::lock_guard lock(m_Server.m_PoolMutex);
+    m_Server.m_Idle.push_back(std::move(m_Database));
+    m_Server.m_PoolFreed.notify_one();
+}
+
 void GameServer::CreateTables() {
-    m_Database.Execute(
-        "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, identity TEXT UNIQUE, created INTEGER)");
-    m_Database.Execute(
-        "CREATE TABLE IF NOT EXISTS sessions (digest TEXT PRIMARY KEY, player TEXT NOT NULL, current INTEGER NOT "
-        "NULL)");
-    m_Database.Execute("CREATE TABLE IF NOT EXISTS applied_buffers (player TEXT, id TEXT, PRIMARY KEY (player, id))");
-    m_Database.Execute(
-        "CREATE TABLE IF NOT EXISTS logs (id TEXT PRIMARY KEY, player TEXT, received INTEGER, body BLOB)");
-    m_Database.Execute(
-        "CREATE TABLE IF NOT EXISTS replies (uid TEXT, endpoint TEXT, body TEXT, PRIMARY KEY (uid, endpoint))");
-    ChatHub::CreateTables(m_Database);
+    InTransaction([](GameDatabase& database) {
+        database.Execute(
+            "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, identity TEXT UNIQUE, created INTEGER)");
+        database.Execute(
+            "CREATE TABLE IF NOT EXISTS sessions (digest TEXT PRIMARY KEY, player TEXT NOT NULL, current INTEGER "
+            "NOT NULL)");
+        database.Execute("CREATE TABLE IF NOT EXISTS applied_buffers (player TEXT, id TEXT, PRIMARY KEY (player, id))");
+        database.Execute(
+            "CREATE TABLE IF NOT EXISTS logs (id TEXT PRIMARY KEY, player TEXT, received INTEGER, body BLOB)");
+        database.Execute(
+            "CREATE TABLE IF NOT EXISTS replies (uid TEXT, endpoint TEXT, body TEXT, PRIMARY KEY (uid, endpoint))");
+        database.Execute("CREATE INDEX IF NOT EXISTS sessions_of_player ON sessions (player)");
+        ChatHub::CreateTables(database);
+    });
 }
 
 void GameServer::InTransaction(const std::function<void(GameDatabase&)>& work) {
-    std::lock_guard lock(m_Mutex);
-    m_Database.Begin();
+    Lease database(*this);
+    InTransaction(*database, [&] { work(*database); });
+}
+
+void GameServer::InTransaction(GameDatabase& database, const std::function<void()>& work) {
+    std::lock_guard writer(m_WriteMutex);
+    database.Begin();
     try {
-        work(m_Database);
-        m_Database.Commit();
+        work();
+        database.Commit();
     } catch (...) {
-        m_Database.Rollback();
+        database.Rollback();
         throw;
     }
 }
@@ -151,23 +201,16 @@ int64_t GameServer::nowMilliseconds() const {
            m_ClockOffset.load() * 1000;
 }
 
-void GameServer::Fail(const std::string& endpoint, int code) {
-    std::lock_guard lock(m_Mutex);
-    if (code == ResultCode::Success)
-        m_Forced.erase(endpoint);
-    else
-        m_Forced[endpoint] = code;
+std::string GameServer::lastPlayer() const {
+    std::lock_guard lock(m_LastPlayerMutex);
+    return m_LastPlayer;
 }
-
-void GameServer::LoseReply(const std::string& endpoint) {
-    std::lock_guard lock(m_Mutex);
-    m_LostReplies.insert(endpoint);
-}
-
-bool GameServer::TakeLostReply(const std::string& endpoint) { return m_LostReplies.erase(endpoint) > 0; }
 
 FormReply GameServer::Handle(const FormPost& post) {
-    if (m_Down) return FormReply{0, "", true};
+    // The control stays reachable through an outage, so that it can end it.
+    if (m_Settings.control && post.method == "POST" && post.path.starts_with(kControlPrefix))
+        return ControlRequest(*this, post.path.substr(kControlPrefix.size()), Engine::UrlForm::Decode(post.body));
+    if (m_Control.down()) return FormReply{0, "", true};
     if (post.method != "POST") return FormReply{405, R"({"message":"only POST is served","path":""})"};
     const std::string prefix = "/" + PathVersion(m_Settings.version) + "/";
     if (!post.path.starts_with(prefix)) return FormReply{200, Envelope(ResultCode::OldClientVersion)};
@@ -175,63 +218,76 @@ FormReply GameServer::Handle(const FormPost& post) {
 }
 
 FormReply GameServer::Route(const FormPost& post, const std::string& endpoint) {
-    std::lock_guard lock(m_Mutex);
     if (endpoint.starts_with(kLogUpload)) return StoreLog(endpoint.substr(kLogUpload.size()), post.body);
+    const ServerControl::Fault fault = m_Control.Take(endpoint);
+    if (auto page = m_Control.maintenance()) {
+        Engine::Json members = Engine::Json::Object();
+        members["d"]["url"] = *page;
+        return Refusal(ResultCode::Maintenance, std::move(members));
+    }
+    if (fault.code) return Spoil(Refusal(*fault.code), fault);
     const Engine::HttpFields form = Engine::UrlForm::Decode(post.body);
     if (!IsUtf8Form(form)) {
         Engine::Json members = Engine::Json::Object();
         members["error"] = "the form is not UTF-8";
-        members["bfs"] = Engine::Json::Object();
-        return FormReply{200, Envelope(ResultCode::BadRequest, std::move(members))};
-    }
-    if (auto forced = m_Forced.find(endpoint); forced != m_Forced.end()) {
-        Engine::Json members = Engine::Json::Object();
-        members["bfs"] = Engine::Json::Object();
-        return FormReply{200, Envelope(forced->second, std::move(members))};
+        return Refusal(ResultCode::BadRequest, std::move(members));
     }
     const ServerEndpoints::Entry* entry = ServerEndpoints::FindEndpoint(endpoint);
     if (!entry) {
         Engine::Log::Warning("#LocalServer# no endpoint {}", endpoint);
         Engine::Json members = Engine::Json::Object();
         members["error"] = "unknown endpoint";
-        members["bfs"] = Engine::Json::Object();
-        return FormReply{200, Envelope(ResultCode::UnknownEndpoint, std::move(members))};
+        return Refusal(ResultCode::UnknownEndpoint, std::move(members));
     }
-    FormReply reply = Process(endpoint, *entry, form);
-    if (TakeLostReply(endpoint)) reply.drop = true;
+    return Spoil(Process(endpoint, *entry, form), fault);
+}
+
+FormReply GameServer::Spoil(FormReply reply, const ServerControl::Fault& fault) {
+    if (fault.delayMilliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fault.delayMilliseconds));
+    if (fault.status) reply = FormReply{*fault.status, R"({"message":"forced by the control","path":""})"};
+    if (fault.broken) reply.body.resize(reply.body.size() / 2);
+    reply.drop = reply.drop || fault.lost;
     return reply;
 }
 
 FormReply GameServer::Process(const std::string& endpoint, const ServerEndpoints::Entry& entry,
                               const Engine::HttpFields& form) {
-    EndpointCall call{*this, m_Database, form, {}, now()};
-    const std::string uid = call.Field("uid");
-    if (!uid.empty())
-        if (auto stored = StoredReply(uid, endpoint)) return FormReply{200, *stored};
-    m_Database.Begin();
     try {
-        int code = ResultCode::Success;
-        Engine::Json processed = Engine::Json::Object();
-        if (entry.needsToken) code = CheckToken(m_Database, call.Field("token"), call.playerId);
-        if (code == ResultCode::Success && entry.appliesBuffers) processed = ApplyBuffers(call);
-        if (code == ResultCode::Success) code = entry.run(call);
-        call.reply["bfs"] = std::move(processed);
-        const std::string body = Envelope(code, std::move(call.reply));
-        if (!uid.empty())
-            m_Database.Execute("INSERT OR REPLACE INTO replies (uid, endpoint, body) VALUES (?, ?, ?)",
-                               {uid, endpoint, body});
-        m_Database.Commit();
-        Engine::Log::Debug("#LocalServer# {} answered {}", endpoint, code);
+        Lease database(*this);
+        std::string body;
+        InTransaction(*database, [&] { body = Answer(*database, endpoint, entry, form); });
         return FormReply{200, body};
     } catch (const std::exception& e) {
-        m_Database.Rollback();
         Engine::Log::Error("#LocalServer# {} failed: {}", endpoint, e.what());
         // Nothing was applied: the empty "bfs" keeps every batch on the device.
         Engine::Json members = Engine::Json::Object();
         members["error"] = "internal error";
-        members["bfs"] = Engine::Json::Object();
-        return FormReply{500, Envelope(ResultCode::ServerFault, std::move(members))};
+        return Refusal(ResultCode::ServerFault, std::move(members), 500);
     }
+}
+
+std::string GameServer::Answer(GameDatabase& database, const std::string& endpoint, const ServerEndpoints::Entry& entry,
+                               const Engine::HttpFields& form) {
+    EndpointCall call{*this, database, form, {}, now()};
+    const std::string uid = call.Field("uid");
+    // Inside the transaction, so that two attempts arriving together cannot both miss the stored reply.
+    if (!uid.empty())
+        if (auto stored = database.Single("SELECT body FROM replies WHERE uid = ? AND endpoint = ?", {uid, endpoint}))
+            return *stored;
+    int code = ResultCode::Success;
+    Engine::Json processed = Engine::Json::Object();
+    if (entry.needsToken) code = CheckToken(database, call.Field("token"), call.playerId);
+    if (code == ResultCode::Success && entry.needsToken && m_Control.IsBanned(call.playerId))
+        code = ResultCode::PlayerBanned;
+    if (code == ResultCode::Success && entry.appliesBuffers) processed = ApplyBuffers(call);
+    if (code == ResultCode::Success) code = entry.run(call);
+    call.reply["bfs"] = std::move(processed);
+    const std::string body = Envelope(code, std::move(call.reply));
+    if (!uid.empty())
+        database.Execute("INSERT OR REPLACE INTO replies (uid, endpoint, body) VALUES (?, ?, ?)",
+                         {uid, endpoint, body});
+    Engine::Log::Debug("#LocalServer# {} answered {}", endpoint, code);
+    return body;
 }
 
 FormReply GameServer::StoreLog(const std::string& player, const std::string& body) {
@@ -239,15 +295,17 @@ FormReply GameServer::StoreLog(const std::string& player, const std::string& bod
     // the player id nor the file name ever becomes a path.
     if (body.size() > kMaxLogSize) return FormReply{200, Envelope(ResultCode::BadRequest)};
     const std::string logId = Hex(Engine::SecureRandom::Get(8));
-    m_Database.Execute("INSERT INTO logs (id, player, received, body) VALUES (?, ?, ?, ?)",
-                       {logId, player.substr(0, 64), std::to_string(now()), body});
+    InTransaction([&](GameDatabase& database) {
+        database.Execute("INSERT INTO logs (id, player, received, body) VALUES (?, ?, ?, ?)",
+                         {logId, player.substr(0, 64), std::to_string(now()), body});
+    });
     Engine::Json members = Engine::Json::Object();
     members["logId"] = logId;
     return FormReply{200, Envelope(ResultCode::Success, std::move(members))};
 }
 
 std::optional<FormReply> GameServer::Upgrade(int connection, const FormPost& post) {
-    if (m_Down) return FormReply{0, "", true};
+    if (m_Control.down()) return FormReply{0, "", true};
     if (post.path != "/" + PathVersion(m_Settings.version) + "/chat/websocket")
         return FormReply{404, R"({"message":"no such socket","path":""})"};
     const std::optional<std::string> player = HandshakePlayer(post);
@@ -279,18 +337,16 @@ std::optional<std::string> GameServer::HandshakePlayer(const FormPost& post) {
     InTransaction([&](GameDatabase& database) {
         if (CheckToken(database, token, player) != ResultCode::Success) player.clear();
     });
-    if (player.empty() || player != claimed) return std::nullopt;
+    if (player.empty() || player != claimed || m_Control.IsBanned(player)) return std::nullopt;
     return player;
-}
-
-std::optional<std::string> GameServer::StoredReply(const std::string& uid, const std::string& endpoint) {
-    return m_Database.Single("SELECT body FROM replies WHERE uid = ? AND endpoint = ?", {uid, endpoint});
 }
 
 std::string GameServer::OpenSession(GameDatabase& database, const std::string& playerId) {
     const std::string token = Hex(Engine::SecureRandom::Get(24));
     database.Execute("UPDATE sessions SET current = 0 WHERE player = ?", {playerId});
     database.Execute("INSERT INTO sessions (digest, player, current) VALUES (?, ?, 1)", {Digest(token), playerId});
+    std::lock_guard lock(m_LastPlayerMutex);
+    m_LastPlayer = playerId;
     return token;
 }
 
@@ -325,7 +381,7 @@ void GameServer::ApplyBatch(EndpointCall& call, const std::string& text, Engine:
     Engine::Json outcome = Engine::Json::Object();
     outcome["id"] = ResultCode::Success;
     const bool seen =
-        m_Database.Single("SELECT id FROM applied_buffers WHERE player = ? AND id = ?", {call.playerId, bufferId})
+        call.database.Single("SELECT id FROM applied_buffers WHERE player = ? AND id = ?", {call.playerId, bufferId})
             .has_value();
     if (!seen) {
         for (size_t i = 1; i < batch.size(); ++i) {
@@ -341,7 +397,7 @@ void GameServer::ApplyBatch(EndpointCall& call, const std::string& text, Engine:
             const int code = (*command)(call, *fields);
             if (code != ResultCode::Success) outcome["id"] = code;
         }
-        m_Database.Execute("INSERT INTO applied_buffers (player, id) VALUES (?, ?)", {call.playerId, bufferId});
+        call.database.Execute("INSERT INTO applied_buffers (player, id) VALUES (?, ?)", {call.playerId, bufferId});
     }
     outcomes[bufferId] = std::move(outcome);
 }

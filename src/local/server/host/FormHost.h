@@ -28,7 +28,8 @@ struct FormReply {
 };
 
 /// The game server's HTTP side on the loopback interface: it reads each request with its body and answers it
-/// through one handler, a thread per connection, one request per connection.
+/// through one handler, one request per connection. A fixed set of workers takes the connections, so that no
+/// request waits for a thread to be made; a web socket gets a thread of its own for as long as it is open.
 class FormHost {
 public:
     using Handler = std::function<FormReply(const FormPost&)>;
@@ -51,6 +52,8 @@ public:
 
     /// Bodies beyond this size are refused with 413.
     static constexpr size_t kMaxBody = 4 * 1024 * 1024;
+    /// Requests served at the same time.
+    static constexpr int kWorkers = 32;
 
 private:
     struct Connection {
@@ -58,19 +61,19 @@ private:
         std::shared_ptr<std::atomic<bool>> done;
     };
 
-    void Accept();
+    void Work();
     void Serve(int connection);
-    /// Joins the threads of connections that have ended, so that a long run keeps no dead threads.
+    /// Serves a web socket on a thread of its own, which closes the connection at the end.
+    void Adopt(int connection, FormPost upgrade);
+    /// Joins the threads of sockets that have ended, so that a long run keeps no dead threads.
     void ReapEnded();
-
-    FormReply Answer(int connection, const FormPost& post);
 
     Handler m_Handler;
     Upgrade m_Upgrade;
     int m_Listener = -1;
     uint16_t m_Port = 0;
     std::atomic<bool> m_Stop{false};
-    std::thread m_Acceptor;
+    std::vector<std::thread> m_Workers;
     std::mutex m_Mutex;
     std::vector<Connection> m_Connections;
 };
