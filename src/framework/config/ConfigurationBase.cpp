@@ -4,8 +4,8 @@ namespace Tarnwick::Core {
 
 KELVO_REGISTER(ConfigurationBase);
 
-const NumberFormatInfo& SerializationCulture() {
-    static const NumberFormatInfo format;
+const CellNumberFormat& SerializationCulture() {
+    static const CellNumberFormat format;
     return format;
 }
 

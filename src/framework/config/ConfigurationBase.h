@@ -21,7 +21,7 @@ public:
     static void Describe(Engine::Type<ConfigurationBase>& type) { type.Name("Tarnwick::Core::ConfigurationBase"); }
 
     /// The number format of every decimal read from a cell.
-    static const NumberFormatInfo& serializationCulture() { return SerializationCulture(); }
+    static const CellNumberFormat& serializationCulture() { return SerializationCulture(); }
 
     /// Rebuilds whatever look-up index the table keeps over its rows.
     virtual void RebuildIndex() {}
@@ -114,7 +114,7 @@ private:
     }
     static void Override(int32_t& field, std::string_view value) { field = SerializationCulture().ParseInt32(value); }
     static void Override(float& field, std::string_view value) { field = SerializationCulture().ParseFloat(value); }
-    static void Override(bool& field, std::string_view value) { field = NumberFormatInfo::ParseBool(value); }
+    static void Override(bool& field, std::string_view value) { field = CellNumberFormat::ParseBool(value); }
     static void Override(int64_t&, std::string_view) { NotSupported("int64_t"); }
     static void NotSupported(std::string_view typeName) { Engine::Log::Error("{} is not supported", typeName); }
 };

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/data/AsciiCase.h"
-#include "framework/config/NumberFormatInfo.h"
+#include "framework/config/CellNumberFormat.h"
 
 namespace Tarnwick::Core {
 
@@ -18,7 +18,7 @@ using ConfigurationCell = std::optional<std::string>;
 using ConfigurationRowData = std::unordered_map<std::string, ConfigurationCell>;
 
 /// The number format every table reads with; built on first use and kept.
-const NumberFormatInfo& SerializationCulture();
+const CellNumberFormat& SerializationCulture();
 
 /// The text of a text field, empty where it holds none.
 inline const std::string& TextOf(const std::optional<std::string>& field) {
@@ -101,7 +101,7 @@ private:
     template <class F>
     static F Convert(const std::string& text) {
         if constexpr (std::is_same_v<F, bool>)
-            return NumberFormatInfo::ParseBool(text);
+            return CellNumberFormat::ParseBool(text);
         else if constexpr (std::is_same_v<F, float>)
             return SerializationCulture().ParseFloat(text);
         else if constexpr (std::is_same_v<F, int64_t>)

@@ -15,18 +15,8 @@ namespace {
 
 constexpr std::string_view kSheetSuffix = ".csv";
 
-std::optional<std::string> ReadContent(std::string_view contentPath) {
-    const auto file = Engine::Assets::content().Resolve(contentPath);
-    if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::optional<std::string> TableClassInManifest(std::string_view sheetName) {
-    const auto text = ReadContent(ConfigurationResources::kManifest);
+    const auto text = ConfigurationResources::ReadContent(Engine::Assets::content(), ConfigurationResources::kManifest);
     if (!text) return std::nullopt;
     const Engine::CsvTable manifest = Engine::CsvTable::Parse(*text, std::string(ConfigurationResources::kManifest));
     for (size_t row = 1; row <= manifest.rowCount(); ++row)
@@ -42,9 +32,22 @@ const Engine::TypeInfo* TableClass(std::string_view name) {
 
 }  // namespace
 
-std::vector<std::string> ConfigurationResources::SheetNames() {
+std::optional<std::string> ConfigurationResources::ReadContent(const Engine::ContentIndex& content,
+                                                               std::string_view path) {
+    const auto file = content.Resolve(path);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> ConfigurationResources::SheetNames() { return SheetNames(Engine::Assets::content()); }
+
+std::vector<std::string> ConfigurationResources::SheetNames(const Engine::ContentIndex& content) {
     std::vector<std::string> names;
-    for (const std::string& path : Engine::Assets::content().List(kSheetFolder)) {
+    for (const std::string& path : content.List(kSheetFolder)) {
         std::string_view name = std::string_view(path).substr(kSheetFolder.size());
         if (!name.ends_with(kSheetSuffix) || name.find('/') != std::string_view::npos) continue;
         name.remove_suffix(kSheetSuffix.size());
@@ -54,9 +57,14 @@ std::vector<std::string> ConfigurationResources::SheetNames() {
 }
 
 std::optional<SheetData> ConfigurationResources::ReadSheet(std::string_view sheetName) {
+    return ReadSheet(Engine::Assets::content(), sheetName);
+}
+
+std::optional<SheetData> ConfigurationResources::ReadSheet(const Engine::ContentIndex& content,
+                                                           std::string_view sheetName) {
     const std::string path = std::string(kSheetFolder) + std::string(sheetName) + std::string(kSheetSuffix);
     if (!Engine::ContentIndex::IsSafePath(path)) return std::nullopt;
-    const auto text = ReadContent(path);
+    const auto text = ReadContent(content, path);
     if (!text) return std::nullopt;
     const auto records = Engine::CsvTable::ParseRecords(std::as_bytes(std::span(text->data(), text->size())), path);
     SheetData sheet;

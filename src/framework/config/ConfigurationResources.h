@@ -8,8 +8,9 @@
 #include "framework/config/ConfigurationColumns.h"
 
 namespace Engine {
+class ContentIndex;
 class TypeInfo;
-}
+}  // namespace Engine
 
 namespace Tarnwick::Core {
 
@@ -28,11 +29,15 @@ public:
     static constexpr std::string_view kSheetFolder = "tables/Configurations/";
     static constexpr std::string_view kManifest = "tables/ConfigurationTables.csv";
 
-    /// Every built-in sheet's name, sorted.
+    /// Every built-in sheet's name, sorted; of the game's content, or of another content tree (the server's).
     static std::vector<std::string> SheetNames();
+    static std::vector<std::string> SheetNames(const Engine::ContentIndex& content);
     /// The built-in sheet in its wire form; none when the build lacks it. Throws `Engine::CsvError` for a file
     /// that is not CSV.
     static std::optional<SheetData> ReadSheet(std::string_view sheetName);
+    static std::optional<SheetData> ReadSheet(const Engine::ContentIndex& content, std::string_view sheetName);
+    /// A content file's text; none when it is not there.
+    static std::optional<std::string> ReadContent(const Engine::ContentIndex& content, std::string_view path);
     /// The table class of a sheet; none when no configuration table class answers to it.
     static const Engine::TypeInfo* TableType(std::string_view sheetName);
     /// A new table of the sheet's class holding the built-in rows, its index not yet built. None without a

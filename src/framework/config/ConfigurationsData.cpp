@@ -1,8 +1,5 @@
 #include "framework/config/ConfigurationsData.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
@@ -29,15 +26,6 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-std::optional<Engine::Json> ReadBuiltInRecord() {
-    const auto file = Engine::Assets::content().Resolve(ConfigurationsData::kBuiltInPath);
-    if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Engine::Json::Parse(text.str());
-}
-
 std::string TextOr(const Engine::Json& json, std::string_view key, std::string fallback) {
     const Engine::Json* member = json.Find(key);
     return member && !member->IsNull() ? member->AsString() : fallback;
@@ -45,18 +33,21 @@ std::string TextOr(const Engine::Json& json, std::string_view key, std::string f
 
 }  // namespace
 
-Engine::Ref<ConfigurationsData> ConfigurationsData::LoadBuiltIn() {
+Engine::Ref<ConfigurationsData> ConfigurationsData::LoadBuiltIn() { return LoadBuiltIn(Engine::Assets::content()); }
+
+Engine::Ref<ConfigurationsData> ConfigurationsData::LoadBuiltIn(const Engine::ContentIndex& content) {
     try {
-        const auto record = ReadBuiltInRecord();
-        if (!record) return {};
+        const auto text = ConfigurationResources::ReadContent(content, kBuiltInPath);
+        if (!text) return {};
+        const Engine::Json record = Engine::Json::Parse(*text);
         auto data = Engine::New<ConfigurationsData>();
         ConfigurationsContainer& included = data->includedConfigs;
-        included.version = TextOr(*record, "version", "");
-        included.variant = TextOr(*record, "variant", "base");
-        included.environment = TextOr(*record, "environment", "DEV");
-        if (const Engine::Json* timestamp = record->Find("timestamp")) included.timestamp = timestamp->AsInt();
-        const Engine::Json* versions = record->Find("sheets");
-        for (std::string& name : ConfigurationResources::SheetNames()) {
+        included.version = TextOr(record, "version", "");
+        included.variant = TextOr(record, "variant", "base");
+        included.environment = TextOr(record, "environment", "DEV");
+        if (const Engine::Json* timestamp = record.Find("timestamp")) included.timestamp = timestamp->AsInt();
+        const Engine::Json* versions = record.Find("sheets");
+        for (std::string& name : ConfigurationResources::SheetNames(content)) {
             const Engine::Json* version = versions ? versions->Find(name) : nullptr;
             data->configurationList.push_back({std::move(name), version ? version->AsInt() : included.timestamp});
         }

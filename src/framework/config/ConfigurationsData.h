@@ -12,6 +12,10 @@
 #include "engine/tasks/Task.h"
 #include "framework/config/ConfigurationCache.h"
 
+namespace Engine {
+class ContentIndex;
+}
+
 namespace Tarnwick::Core {
 
 class ConfigurationsModule;
@@ -61,6 +65,7 @@ public:
     /// "timestamp" and "environment", and may give a sheet's version in "sheets" (each sheet not named there has
     /// the record's timestamp); the list holds every built-in sheet. None when the file is missing or bad.
     static Engine::Ref<ConfigurationsData> LoadBuiltIn();
+    static Engine::Ref<ConfigurationsData> LoadBuiltIn(const Engine::ContentIndex& content);
     static constexpr std::string_view kBuiltInPath = "tables/Configurations/ConfigurationsData.json";
 
     ConfigurationsContainer includedConfigs;

@@ -4,13 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace Tarnwick::Core {
+#include "framework/core/formatting/CompositeFormat.h"
 
-/// A cell or value text that is not of the form its type needs.
-class FormatError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+namespace Tarnwick::Core {
 
 /// A number text whose value lies outside the range of its type.
 class OverflowError : public std::runtime_error {
@@ -19,8 +15,8 @@ public:
 };
 
 /// How configuration tables read numbers: "." as the decimal point and no group separator, whatever the machine's
-/// language. White space around a value is allowed, as is one leading sign.
-class NumberFormatInfo {
+/// language. White space around a value is allowed, as is one leading sign; any other text is a `FormatError`.
+class CellNumberFormat {
 public:
     std::string numberDecimalSeparator = ".";
     std::string numberGroupSeparator;

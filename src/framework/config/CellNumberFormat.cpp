@@ -1,4 +1,4 @@
-#include "framework/config/NumberFormatInfo.h"
+#include "framework/config/CellNumberFormat.h"
 
 #include <algorithm>
 #include <charconv>
@@ -94,15 +94,15 @@ bool AtLeastOne(std::string_view body) {
 
 }  // namespace
 
-int32_t NumberFormatInfo::ParseInt32(std::string_view text) const {
+int32_t CellNumberFormat::ParseInt32(std::string_view text) const {
     return ParseInteger<int32_t>(text, "a 32-bit integer");
 }
 
-int64_t NumberFormatInfo::ParseInt64(std::string_view text) const {
+int64_t CellNumberFormat::ParseInt64(std::string_view text) const {
     return ParseInteger<int64_t>(text, "a 64-bit integer");
 }
 
-float NumberFormatInfo::ParseFloat(std::string_view text) const {
+float CellNumberFormat::ParseFloat(std::string_view text) const {
     const std::string_view trimmed = Trim(text);
     if (trimmed == positiveInfinitySymbol) return std::numeric_limits<float>::infinity();
     if (trimmed == negativeInfinitySymbol) return -std::numeric_limits<float>::infinity();
@@ -120,7 +120,7 @@ float NumberFormatInfo::ParseFloat(std::string_view text) const {
     return value;
 }
 
-bool NumberFormatInfo::ParseBool(std::string_view text) {
+bool CellNumberFormat::ParseBool(std::string_view text) {
     const std::string_view trimmed = Trim(text);
     if (Engine::EqualsIgnoringCase(trimmed, "true")) return true;
     if (Engine::EqualsIgnoringCase(trimmed, "false")) return false;
