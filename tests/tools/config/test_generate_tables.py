@@ -49,7 +49,7 @@ class SchemaTest(unittest.TestCase):
             with self.subTest(name), self.assertRaises(generator.SchemaError):
                 generator.validate(schema)
 
-    def test_the_catalogue_keeps_its_counts_and_spellings(self):
+    def test_the_schema_keeps_its_counts_and_spellings(self):
         schema = generator.load_schema()
         tables = {t["name"]: t for t in schema["tables"]}
         self.assertEqual(len(tables), 107)
