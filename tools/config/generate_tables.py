@@ -10,6 +10,7 @@ that a schema change and its classes travel together.
 import argparse
 import json
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -33,8 +34,26 @@ CELL_TYPES = {
 }
 
 
+# Names that a column key or row id cannot take: C++ keywords, and the members every row and table has.
+RESERVED = set("""
+alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t char16_t char32_t class compl
+concept const consteval constexpr constinit const_cast continue co_await co_return co_yield decltype default delete
+do double dynamic_cast else enum explicit export extern false float for friend goto if inline int long mutable
+namespace new noexcept not not_eq nullptr operator or or_eq private protected public register reinterpret_cast
+requires return short signed sizeof static static_assert static_cast struct switch template this thread_local throw
+true try typedef typeid typename union unsigned using virtual void volatile wchar_t while xor xor_eq
+Columns Deserialize Describe GetType
+""".split())
+IDENTIFIER = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
+
+
 class SchemaError(Exception):
     pass
+
+
+def check_name(table, name):
+    if not IDENTIFIER.fullmatch(name) or name in RESERVED:
+        raise SchemaError(f"{table}: {name!r} cannot name a C++ member")
 
 
 def field_name(column):
@@ -75,6 +94,8 @@ def validate(schema):
         fields = [field_name(k) for k in keys]
         if len(set(f.lower() for f in fields)) != len(fields):
             raise SchemaError(f"{name} has two columns for one field")
+        for value in keys + table.get("ids", []):
+            check_name(name, value)
         for column in columns:
             if column[1] not in CELL_TYPES or any(flag not in ("key", "noAccessor") for flag in column[2:]):
                 raise SchemaError(f"{name}: bad column {column}")

@@ -43,6 +43,9 @@ class SchemaTest(unittest.TestCase):
             "ids without a key": broken(lambda t: t.pop("key")),
             "interface member without accessor": broken(lambda t: t["columns"][1].append("noAccessor")),
             "interface member of another type": broken(lambda t: t["columns"].__setitem__(2, ["name", "int"])),
+            "a keyword as a column": broken(lambda t: t["columns"].append(["delete", "int"])),
+            "a row member as a column": broken(lambda t: t["columns"].append(["Columns", "int"])),
+            "an id that is no name": broken(lambda t: t["ids"].append("third-row")),
         }
         generator.validate(small_schema())
         for name, schema in cases.items():
