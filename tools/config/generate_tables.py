@@ -67,7 +67,7 @@ def load_schema(path=SCHEMA):
     return schema
 
 
-def interface_members(schema, name, seen=None):
+def interface_members(schema, name):
     """Every member of an interface and of those it extends, by name, with its type."""
     interfaces = {i["name"]: i for i in schema["interfaces"]}
     if name not in interfaces:
