@@ -174,7 +174,7 @@ bool ConfigurationsData::LoadContainerData(PersistenceModule& persistenceModule,
     }
     if (includedConfigs.environment == environment) {
         Engine::Log::Info(
-            "#Configs# Saved configs are older than ones in Scriptable objects. Saved version: {} Included client "
+            "#Configs# Saved configs are older than ones in the build. Saved version: {} Included client "
             "version: {}",
             m_Container.timestamp, includedConfigs.timestamp);
         m_Container = includedConfigs;

@@ -82,6 +82,32 @@ TEST_F(ConfigModuleTest, ACachedSheetIsReappliedAtTheNextStart) {
     EXPECT_EQ(Probe()->rows.at(0)->count(), 1);
 }
 
+TEST_F(ConfigModuleTest, TheStartUpLoadTakesThreeTablesAFrameUntilItIsFinished) {
+    std::string manifest = "sheet,table\n";
+    for (const char* name : {"P1", "P2", "P3", "P4", "P5"}) {
+        content->WriteSheet(name, "Id,count,big,ratio,flag,note\nfirst,1,1,1,true,a\n");
+        manifest += std::string(name) + ",ProbeConfig\n";
+    }
+    content->Write(std::string(ConfigurationResources::kManifest), manifest);
+    StartConfig();
+    for (const char* name : {"P1", "P2", "P3", "P4", "P5"}) {
+        auto sheet = ProbeSheet(9, "3");
+        sheet->sheetId = name;
+        Receive(sheet, 9);
+    }
+
+    StartConfig(false);
+    // OtherConfig comes first and counts, though its version is the build's.
+    EXPECT_EQ(config->GetConfigurationsData()->loadedConfigs(), (std::vector<std::string>{"P1", "P2"}));
+    EXPECT_EQ(config->GetConfig<ProbeConfig>("P4")->rows.at(0)->count(), 1) << "not yet re-applied";
+    config->FinishInitialization();
+    EXPECT_EQ(config->GetConfig<ProbeConfig>("P5")->rows.at(0)->count(), 3);
+    EXPECT_EQ(CountLines("Rest of configs loaded from cache: P3,P4,P5"), 1u);
+    RunFrames(2);
+    EXPECT_TRUE(config->GetConfigurationsData()->initialized()) << "the interrupted load has stopped";
+    EXPECT_EQ(config->GetConfigurationsData()->loadedConfigs().size(), 5u);
+}
+
 TEST_F(ConfigModuleTest, ADamagedCacheFileFallsBackAndAsksForEverySheet) {
     StartConfig();
     Receive(ProbeSheet(9, "3"), 9);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "framework/config/DatabaseSheet.h"
@@ -10,6 +11,26 @@
 namespace Kelvo::Local {
 
 namespace {
+
+using Tarnwick::Core::SheetData;
+
+size_t ColumnOf(const SheetData& sheet, const std::string& column) {
+    for (size_t j = 0; j < sheet.front().size(); ++j)
+        if (sheet.front()[j] == column) return j;
+    throw std::invalid_argument("no column \"" + column + "\"");
+}
+
+void SetCell(SheetData& sheet, const std::string& row, const std::string& column, const std::string& value) {
+    if (sheet.empty()) throw std::invalid_argument("the sheet has no rows");
+    const size_t at = ColumnOf(sheet, column);
+    for (size_t i = 2; i < sheet.size(); ++i) {
+        if (sheet[i].empty() || sheet[i][0] != row) continue;
+        if (sheet[i].size() <= at) sheet[i].resize(at + 1);
+        sheet[i][at] = value;
+        return;
+    }
+    throw std::invalid_argument("no row \"" + row + "\"");
+}
 
 int64_t Number(const std::optional<std::string>& text) { return text ? std::stoll(*text) : 0; }
 
@@ -98,6 +119,15 @@ int64_t SheetStore::Edit(const std::string& variant, const std::string& name, co
                        {variant, name, std::to_string(version), Tarnwick::Core::DatabaseSheet::DataToJson(data)});
     Engine::Log::Info("#LocalServer# sheet {} of variant {} is now version {}", name, variant, version);
     return version;
+}
+
+int64_t SheetStore::EditCell(const std::string& name, const std::string& row, const std::string& column,
+                             const std::string& value) {
+    const std::string base(kBaseVariant);
+    auto sheet = Data(base, name);
+    if (!sheet) throw std::invalid_argument("no sheet " + name);
+    SetCell(*sheet, row, column, value);
+    return Edit(base, name, *sheet);
 }
 
 }  // namespace Kelvo::Local

@@ -35,6 +35,11 @@ public:
     int64_t Timestamp(const std::string& variant);
     /// Makes the rows the server's copy of a sheet, at a new version; gives that version.
     int64_t Edit(const std::string& variant, const std::string& name, const Tarnwick::Core::SheetData& data);
+    /// Sets one cell of the server's current copy of a base sheet, found by its row's key (the first cell) and
+    /// its column's name, and stores it as an edit. Throws `std::invalid_argument` for a sheet, row or column
+    /// that the server lacks.
+    int64_t EditCell(const std::string& name, const std::string& row, const std::string& column,
+                     const std::string& value);
 
 private:
     void CreateTables();

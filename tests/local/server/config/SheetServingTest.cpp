@@ -55,6 +55,19 @@ TEST_F(SheetServing, SendsOnlyWhatChangedAfterThePostedVersion) {
         << "only the listed sheets";
 }
 
+TEST_F(SheetServing, OneCellOfASheetIsEditedByItsRowAndColumn) {
+    GameDatabase database(file);
+    SheetStore store(database);
+    EXPECT_EQ(store.EditCell("ProbeConfig", "second", "note", "edited"), 6);
+    EXPECT_EQ(store.Data("base", "ProbeConfig")->at(3).at(5), "edited");
+    EXPECT_EQ(store.Data("base", "ProbeConfig")->at(2).at(5), "a");
+    EXPECT_EQ(store.EditCell("ProbeConfig", "first", "count", "4"), 7) << "each edit goes above the last";
+    EXPECT_EQ(store.Data("base", "ProbeConfig")->at(3).at(5), "edited") << "an edit starts from the last copy";
+    EXPECT_THROW(store.EditCell("ProbeConfig", "third", "count", "1"), std::invalid_argument);
+    EXPECT_THROW(store.EditCell("ProbeConfig", "first", "Count", "1"), std::invalid_argument);
+    EXPECT_THROW(store.EditCell("Absent", "first", "count", "1"), std::invalid_argument);
+}
+
 TEST_F(SheetServing, ServesARequestedVariantOnlyWhereItExists) {
     EditServerSheet("OtherConfig", ConfigTests::Sheet({{"spring", "1"}}, {"Id", "count"}), "spring");
     const Engine::Json spring = Reply(
