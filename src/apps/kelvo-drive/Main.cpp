@@ -1,7 +1,6 @@
 #include "engine/app/CommandLine.h"
 #include "engine/drive/DriveVerbs.h"
 #include "framework/core/startup/ProjectContext.h"
-#include "framework/gui/tools/GuiDriveScreen.h"
 
 int main(int argc, char** argv) {
     Engine::AppOptions options;
@@ -17,7 +16,6 @@ int main(int argc, char** argv) {
     line.RequireVerb();
     if (auto exit = line.Parse(argc, argv)) return *exit;
 
-    Tarnwick::Core::GuiDriveScreen::Install();
     // The framework's services start at each boot, before the first scenes, as in the game.
     Engine::DriveVerbs verbs(options, argv[0],
                              [](Engine::Application&) { Tarnwick::Core::ProjectContext::StartProgram(); });
