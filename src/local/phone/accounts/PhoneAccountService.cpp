@@ -33,9 +33,18 @@ Engine::Ref<PhoneAccountInstance> PhoneAccountService::Instance(const std::strin
     return instance;
 }
 
+Engine::Ref<Tarnwick::Core::IAccountInstance> PhoneAccountService::DefaultInstance() {
+    return Instance(kDefaultName).As<Tarnwick::Core::IAccountInstance>();
+}
+
+Engine::Ref<Tarnwick::Core::IAccountInstance> PhoneAccountService::CreateInstance(const std::string& name) {
+    return Instance(name).As<Tarnwick::Core::IAccountInstance>();
+}
+
 Engine::Ref<Tarnwick::Core::IAccountInstance> PhoneAccountService::FindInstance(const std::string& name) {
     auto found = m_Instances.find(name);
-    return found == m_Instances.end() ? Engine::Ref<Tarnwick::Core::IAccountInstance>() : found->second;
+    if (found == m_Instances.end()) return {};
+    return found->second.As<Tarnwick::Core::IAccountInstance>();
 }
 
 Engine::Task<Engine::Json> PhoneAccountService::Call(std::string call, Engine::HttpFields fields) {

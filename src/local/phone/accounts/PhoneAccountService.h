@@ -19,11 +19,9 @@ public:
     /// `serviceUrl` ends with "accountservice/"; the sign-ins are kept in `stateFile`.
     PhoneAccountService(std::string serviceUrl, std::filesystem::path stateFile);
 
-    Engine::Ref<Tarnwick::Core::IAccountInstance> DefaultInstance() override { return Instance(kDefaultName); }
+    Engine::Ref<Tarnwick::Core::IAccountInstance> DefaultInstance() override;
     Engine::Ref<Tarnwick::Core::IAccountInstance> FindInstance(const std::string& name) override;
-    Engine::Ref<Tarnwick::Core::IAccountInstance> CreateInstance(const std::string& name) override {
-        return Instance(name);
-    }
+    Engine::Ref<Tarnwick::Core::IAccountInstance> CreateInstance(const std::string& name) override;
 
     /// The next call of that kind ("signup", "signin", "link", "unlink", "profile", "user") fails with `code`.
     void FailNext(const std::string& call, int32_t code) { m_Failures[call] = code; }
