@@ -1,4 +1,5 @@
 #include "framework/server/accounts/AccountsFixture.h"
+#include "framework/server/accounts/providers/AppleLoginProvider.h"
 #include "framework/server/accounts/providers/GameCenterLoginProvider.h"
 #include "framework/server/accounts/providers/PlayGamesLoginProvider.h"
 #include "framework/server/consent/GDPRModule.h"
@@ -136,6 +137,77 @@ TEST_F(LoginProvidersTest, TheLoginRecordKeepsEachEnvironment) {
     reloaded->Load(*persistence, "test");
     EXPECT_EQ(reloaded->loginData()->GetLogin()->firebaseAccountId, "account-1");
     EXPECT_EQ(reloaded->loginData()->loginInfos.size(), 2u);
+}
+
+/// The Apple library: quick sign-ins answer at once as scripted, interactive ones wait for the test.
+class FakeApple : public Engine::Object, public IAppleSignIn {
+public:
+    void QuickLogin(const std::string& nonceDigest, SignInCallback done) override {
+        digests.push_back(nonceDigest);
+        done(quickSucceeds, quickCredential, quickSucceeds ? "" : "no authorised Apple ID");
+    }
+    void LoginWithAppleId(int options, const std::string& nonceDigest, SignInCallback done) override {
+        EXPECT_EQ(options, 3);
+        digests.push_back(nonceDigest);
+        pending.push_back(std::move(done));
+    }
+    void GetCredentialState(const std::string& /*userId*/, std::function<void(CredentialState)> done,
+                            std::function<void(const std::string&)> /*failed*/) override {
+        ++stateQueries;
+        done(CredentialState::Authorized);
+    }
+    void Update() override {}
+
+    bool quickSucceeds = false;
+    std::optional<AppleIdCredential> quickCredential;
+    std::vector<SignInCallback> pending;
+    std::vector<std::string> digests;
+    int stateQueries = 0;
+};
+
+TEST(AppleNonce, IsThirtyTwoLettersAndDigitsAndAppleSeesItsDigest) {
+    const std::string nonce = AppleLoginProvider::CalculateNonce();
+    EXPECT_EQ(nonce.size(), 32u);
+    EXPECT_TRUE(std::all_of(nonce.begin(), nonce.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }));
+    EXPECT_NE(nonce, AppleLoginProvider::CalculateNonce());
+    EXPECT_EQ(AppleLoginProvider::ComputeSHA256Hash("abc"),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+TEST_F(LoginProvidersTest, AppleSignInsAreSharedAndServeOneCredentialEach) {
+    auto fakeApple = New<FakeApple>();
+    auto apple = object->AddComponent<AppleLoginProvider>();
+    apple->LoginProviderBase::Construct(playerLogin, persistence);
+    apple->Construct(fakeApple);
+    RunFrames(1);
+    EXPECT_EQ(fakeApple->stateQueries, 0) << "no stored Apple user to ask about";
+
+    auto first = apple->LoginAsync();
+    auto second = apple->LoginAsync();
+    ASSERT_EQ(fakeApple->pending.size(), 1u);
+    fakeApple->pending[0](true, AppleIdCredential{"apple-user", "identity-token"}, "");
+    fakeApple->pending.clear();
+    EXPECT_TRUE(Await(first));
+    EXPECT_TRUE(Await(second));
+    EXPECT_EQ(apple->userId(), "apple-user");
+
+    auto credential = Await(apple->GenerateFirebaseCredentialAsync());
+    ASSERT_TRUE(credential);
+    EXPECT_EQ(credential->secret, "identity-token");
+    EXPECT_EQ(credential->nonce.size(), 32u);
+    EXPECT_EQ(AppleLoginProvider::ComputeSHA256Hash(credential->nonce), fakeApple->digests.back());
+
+    // A quick sign-in without an identity token leads to the interactive one.
+    fakeApple->quickSucceeds = true;
+    fakeApple->quickCredential = AppleIdCredential{"apple-user", ""};
+    auto next = apple->GenerateFirebaseCredentialAsync();
+    ASSERT_TRUE(RunUntil([&] { return !fakeApple->pending.empty(); }));
+    fakeApple->pending[0](false, std::nullopt, "cancelled");
+    EXPECT_FALSE(Await(next));
+    EXPECT_TRUE(apple->isAuthenticated());
+    apple->Logout();
+    EXPECT_TRUE(apple->isAuthenticated()) << "a logout does not sign out of Apple";
+    EXPECT_FALSE(apple->isLogged());
 }
 
 }  // namespace AccountsTests
