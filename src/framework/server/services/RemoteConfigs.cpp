@@ -11,10 +11,10 @@ namespace Tarnwick::Core {
 KELVO_REGISTER(RemoteConfigs);
 
 void RemoteConfigs::Construct(Engine::Ref<IFirebaseServiceLoader> fireBase, Engine::Ref<IPlatformServices> platform,
-                              Engine::Ref<ServerModule> serverModule) {
+                              Engine::Optional<Engine::Ref<ServerModule>> serverModule) {
     m_FireBaseService = std::move(fireBase);
     m_Platform = std::move(platform);
-    m_ServerModule = std::move(serverModule);
+    m_ServerModule = std::move(serverModule.value);
 }
 
 namespace {

@@ -22,8 +22,9 @@ public:
     static constexpr const char* kConfigVariant = "config_variant";
     static constexpr const char* kDefaultVariant = "base";
 
+    /// The server module names the environment for analytics; without one the name is empty.
     void Construct(Engine::Ref<IFirebaseServiceLoader> fireBase, Engine::Ref<IPlatformServices> platform,
-                   Engine::Ref<ServerModule> serverModule);
+                   Engine::Optional<Engine::Ref<ServerModule>> serverModule);
 
     /// True when the download finished within `timeOut` seconds of real time; a download that lost runs on.
     Engine::Task<bool> DownloadWithTimeOutAsync(int64_t installTime, float timeOut);

@@ -22,7 +22,7 @@ std::string PassPhrase() { return Engine::Device::facts().model + "/accounts"; }
 
 }  // namespace
 
-PhoneAccountService::PhoneAccountService(std::string serviceUrl, std::filesystem::path stateFile)
+PhoneAccountService::PhoneAccountService(std::function<std::string()> serviceUrl, std::filesystem::path stateFile)
     : m_ServiceUrl(std::move(serviceUrl)), m_StateFile(std::move(stateFile)) {
     LoadState();
 }
@@ -55,8 +55,10 @@ Engine::Task<Engine::Json> PhoneAccountService::Call(std::string call, Engine::H
         m_Failures.erase(failure);
         throw AccountServiceError(code, "the account service refused " + call);
     }
+    const std::string url = m_ServiceUrl();
+    if (url.empty()) throw AccountServiceError(17020, "the account service is not known yet");
     const Engine::HttpResponse response =
-        co_await Engine::HttpClient::Shared().SendAsync(Engine::HttpRequest::PostForm(m_ServiceUrl + call, fields));
+        co_await Engine::HttpClient::Shared().SendAsync(Engine::HttpRequest::PostForm(url + call, fields));
     if (!response.succeeded()) throw AccountServiceError(17020, "the account service could not be reached");
     Engine::Json reply = Engine::Json::Parse(response.body);
     const int64_t code = reply.Find("id") ? reply.Find("id")->AsInt() : 0;

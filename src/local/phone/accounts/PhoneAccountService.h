@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -16,8 +17,11 @@ class PhoneAccountInstance;
 /// to fail once with a given error code.
 class PhoneAccountService : public Engine::Object, public Tarnwick::Core::IAccountService {
 public:
-    /// `serviceUrl` ends with "accountservice/"; the sign-ins are kept in `stateFile`.
-    PhoneAccountService(std::string serviceUrl, std::filesystem::path stateFile);
+    /// `serviceUrl` gives, at each call, the address that ends with "accountservice/"; the sign-ins are kept in
+    /// `stateFile`.
+    PhoneAccountService(std::function<std::string()> serviceUrl, std::filesystem::path stateFile);
+    PhoneAccountService(std::string serviceUrl, std::filesystem::path stateFile)
+        : PhoneAccountService([serviceUrl] { return serviceUrl; }, std::move(stateFile)) {}
 
     Engine::Ref<Tarnwick::Core::IAccountInstance> DefaultInstance() override;
     Engine::Ref<Tarnwick::Core::IAccountInstance> FindInstance(const std::string& name) override;
@@ -37,7 +41,7 @@ private:
     void SaveState();
     void LoadState();
 
-    std::string m_ServiceUrl;
+    std::function<std::string()> m_ServiceUrl;
     std::filesystem::path m_StateFile;
     std::map<std::string, Engine::Ref<PhoneAccountInstance>> m_Instances;
     std::map<std::string, int32_t> m_Failures;

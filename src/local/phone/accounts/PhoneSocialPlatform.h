@@ -4,12 +4,18 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Type.h"
 #include "framework/server/accounts/providers/ISocialPlatform.h"
 
 namespace Kelvo::Local {
 
 /// A player's identity at a provider on this phone.
 struct LocalIdentity {
+    static void Describe(Engine::Type<LocalIdentity>& type) {
+        type.Name("Kelvo::Local::LocalIdentity")
+            .Field("userId", &LocalIdentity::userId)
+            .Field("displayName", &LocalIdentity::displayName);
+    }
     std::string userId;
     std::string displayName;
 };

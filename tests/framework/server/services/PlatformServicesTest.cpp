@@ -74,7 +74,7 @@ protected:
         loader->Construct(platform);
         configs = object->AddComponent<RemoteConfigs>();
         configs->BaseModule::Construct(core);
-        configs->Construct(loader, platform, Ref<ServerModule>());
+        configs->Construct(loader, platform, {});
     }
     bool RunUntil(const std::function<bool()>& condition, int limit = 500) {
         for (int i = 0; i < limit && !condition(); ++i) RunFrames(1, 0.02f);
