@@ -67,7 +67,8 @@ private:
 /// signs in, registers with the game server and loads the player, as the game's start-up will.
 class ScriptedClient {
 public:
-    ScriptedClient(Engine::FrameLoop& loop, std::filesystem::path folder, std::string serverUrl, std::string identityKey);
+    ScriptedClient(Engine::FrameLoop& loop, std::filesystem::path folder, std::string serverUrl,
+                   std::string identityKey);
     ~ScriptedClient();
 
     /// Makes this device's preferences the ones that records are kept in.

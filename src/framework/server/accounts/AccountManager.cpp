@@ -79,9 +79,9 @@ Engine::Task<> AccountManager::InitializeWithCredentialAsync(Engine::Ref<Account
         co_await m_AuthInstance->SignInWithCredentialAsync(credential);
         Engine::Log::Info("#AuthModule# Signin successful given credentials ({}).", provider);
     } catch (const std::exception& error) {
-        LogManagerFailure("#AuthModule# Signin has failed for given credentials (" + provider +
-                       "). User account might be disabled.",
-                   error);
+        LogManagerFailure(
+            "#AuthModule# Signin has failed for given credentials (" + provider + "). User account might be disabled.",
+            error);
     }
 }
 
@@ -95,9 +95,9 @@ Engine::Task<bool> AccountManager::ReplaceWithCredentialAsync(Engine::Ref<Accoun
         Engine::Log::Info("#AuthModule# Signin successful given credentials ({}).", provider);
         co_return true;
     } catch (const std::exception& error) {
-        LogManagerFailure("#AuthModule# Signin has failed for given credentials (" + provider +
-                       "). User account might be disabled.",
-                   error);
+        LogManagerFailure(
+            "#AuthModule# Signin has failed for given credentials (" + provider + "). User account might be disabled.",
+            error);
     }
     co_return false;
 }
@@ -122,8 +122,8 @@ Engine::Task<bool> AccountManager::UnlinkLoginProvider(std::string providerId) {
         Engine::Log::Info("#AuthModule# UnlinkLoginProvider successful {}", providerId);
         co_return true;
     } catch (const std::exception& error) {
-        LogManagerFailure("#AuthModule# Unlinking has failed for provider " + providerId + "  on user " + user->userId + ".",
-                   error);
+        LogManagerFailure(
+            "#AuthModule# Unlinking has failed for provider " + providerId + "  on user " + user->userId + ".", error);
     }
     co_return false;
 }
@@ -138,9 +138,9 @@ Engine::Task<bool> AccountManager::UpdateUserProfile(std::optional<std::string> 
         co_await m_AuthInstance->UpdateProfileAsync(displayName, photoUrl);
         co_return true;
     } catch (const std::exception& error) {
-        LogManagerFailure("#AuthModule# Updating user profile has failed.\nDisplayName: " + displayName.value_or("<null>") +
-                       " \nPhotoUrl: " + photoUrl.value_or("<null>") + " ",
-                   error);
+        LogManagerFailure("#AuthModule# Updating user profile has failed.\nDisplayName: " +
+                              displayName.value_or("<null>") + " \nPhotoUrl: " + photoUrl.value_or("<null>") + " ",
+                          error);
     }
     co_return false;
 }
@@ -152,8 +152,8 @@ Engine::Task<> AccountManager::SignOutAsync() {
     } catch (const std::exception& error) {
         auto user = firebaseUser();
         LogManagerFailure("#AuthModule# Signout has failed in instance " + nameText() + "  on user " +
-                       (user && !user->userId.empty() ? user->userId : std::string("<null>")) + ".",
-                   error);
+                              (user && !user->userId.empty() ? user->userId : std::string("<null>")) + ".",
+                          error);
     }
 }
 

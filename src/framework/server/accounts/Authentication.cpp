@@ -46,7 +46,8 @@ bool HasEntryFor(const AccountManager& account, const std::string& providerId) {
                        [&](const AccountProviderEntry& entry) { return entry.providerId == providerId; });
 }
 
-void Authentication::Construct(Engine::Ref<IFirebaseServiceLoader> firebase, Engine::Ref<IAccountService> accountService,
+void Authentication::Construct(Engine::Ref<IFirebaseServiceLoader> firebase,
+                               Engine::Ref<IAccountService> accountService,
                                std::vector<Engine::Ref<ILoginProvider>> loginProviders) {
     m_Firebase = std::move(firebase);
     m_AccountService = std::move(accountService);
@@ -106,7 +107,8 @@ Engine::Task<> Authentication::RunStartAttempt() {
     TriggerAccountLoggedEvent(m_PrimaryAccount).Forget();
 
     std::vector<Engine::Ref<ILoginProvider>> providers = m_LoginProviders;
-    for (const auto& provider : providers) Engine::Log::Info("#AuthModule# Firebase initialized {}", provider->providerId());
+    for (const auto& provider : providers)
+        Engine::Log::Info("#AuthModule# Firebase initialized {}", provider->providerId());
     if (m_PrimaryAccount->firebaseUser())
         std::erase_if(providers, [&](const Engine::Ref<ILoginProvider>& provider) {
             return provider->isLogged() && HasEntryFor(*m_PrimaryAccount, provider->providerId());
@@ -178,7 +180,8 @@ Engine::Task<> Authentication::OnLoggedIntoProvider(Engine::Ref<ILoginProvider> 
     try {
         co_await ProcessNonPrimaryLoginProviderAsync(provider);
     } catch (const std::exception& error) {
-        LogModuleFailure("#AuthModule# Error processing newly logged in " + provider->providerId() + " account.", error);
+        LogModuleFailure("#AuthModule# Error processing newly logged in " + provider->providerId() + " account.",
+                         error);
     }
 }
 
@@ -197,8 +200,8 @@ Engine::Task<> Authentication::TriggerAccountLoggedEvent(ManagerRef manager) {
     } catch (const std::exception& error) {
         auto user = manager->firebaseUser();
         LogModuleFailure("#AuthModule# Triggering loggedIntoAccount event has failed.AccountId: " +
-                       (user ? user->userId : std::string()) + " ",
-                   error);
+                             (user ? user->userId : std::string()) + " ",
+                         error);
     }
 }
 
@@ -266,7 +269,8 @@ void ManagerBlock(std::string& text, const Engine::Ref<AccountManager>& manager,
         return;
     }
     const std::string name = manager->nameText();
-    const bool blank = std::all_of(name.begin(), name.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+    const bool blank =
+        std::all_of(name.begin(), name.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
     text += "\n" + Indent(level) + "Instance Name: " + (blank ? std::string("<default>") : name);
     text += "\n" + Indent(level + 1) + "Is Busy: " + YesNo(manager->isBusy());
     UserBlock(text, *manager, level + 1);
@@ -283,7 +287,8 @@ std::string Authentication::GetModuleStateLog() const {
         ManagerBlock(text, m_PrimaryAccount, 1);
     else
         text += "\nPrimary account doesn't exist.";
-    text += "\nOther accounts: " + (m_OtherAccounts.empty() ? std::string("<none>") : std::to_string(m_OtherAccounts.size()));
+    text += "\nOther accounts: " +
+            (m_OtherAccounts.empty() ? std::string("<none>") : std::to_string(m_OtherAccounts.size()));
     for (const auto& manager : m_OtherAccounts) ManagerBlock(text, manager, 1);
     text += "\nLogin Providers (" + std::to_string(m_LoginProviders.size()) + "):";
     for (const auto& provider : m_LoginProviders) {

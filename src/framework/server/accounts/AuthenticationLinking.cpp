@@ -49,7 +49,8 @@ std::vector<Engine::Ref<ILoginProvider>> Authentication::LoggedProviders(bool au
     return InFront(logged, [](ILoginProvider& provider) { return provider.isAuthenticated(); });
 }
 
-Engine::Task<LinkingResult> Authentication::LinkLoginProviderToPrimaryAccountAsync(Engine::Ref<ILoginProvider> provider) {
+Engine::Task<LinkingResult> Authentication::LinkLoginProviderToPrimaryAccountAsync(
+    Engine::Ref<ILoginProvider> provider) {
     const LinkingResult result = co_await LinkLoginProvider(provider, m_PrimaryAccount);
     Engine::Log::Info("#AuthModule# Linking is complete.");
     co_return result;
@@ -99,10 +100,9 @@ Engine::Task<LinkingResult> Authentication::LinkLoginProvider(Engine::Ref<ILogin
         ManagerRef owner;
         for (const auto& account : allAccounts()) {
             auto accountUser = account->firebaseUser();
-            if (accountUser && std::any_of(accountUser->providerData.begin(), accountUser->providerData.end(),
-                                           [&](const AccountProviderEntry& entry) {
-                                               return provider->IsUserIdSame(entry.userId);
-                                           })) {
+            if (accountUser &&
+                std::any_of(accountUser->providerData.begin(), accountUser->providerData.end(),
+                            [&](const AccountProviderEntry& entry) { return provider->IsUserIdSame(entry.userId); })) {
                 owner = account;
                 break;
             }
@@ -131,8 +131,8 @@ void Authentication::CheckError(const std::exception& error) {
 
 Engine::Task<bool> Authentication::UnlinkLoginProvider(ManagerRef manager, std::string providerId,
                                                        bool processUnlinkedProvider, bool processUnlinkedAccount) {
-    Engine::Log::Info("#AuthModule# UnlinkLoginProvider {} {} {}", providerId, processUnlinkedProvider ? "True" : "False",
-                      processUnlinkedAccount ? "True" : "False");
+    Engine::Log::Info("#AuthModule# UnlinkLoginProvider {} {} {}", providerId,
+                      processUnlinkedProvider ? "True" : "False", processUnlinkedAccount ? "True" : "False");
     auto user = manager->firebaseUser();
     const auto entry = user ? std::find_if(user->providerData.begin(), user->providerData.end(),
                                            [&](const AccountProviderEntry& e) { return e.providerId == providerId; })
@@ -143,7 +143,8 @@ Engine::Task<bool> Authentication::UnlinkLoginProvider(ManagerRef manager, std::
     }
     const AccountProviderEntry removed = *entry;
     if (!co_await manager->UnlinkLoginProvider(providerId)) {
-        Engine::Log::Error("#AuthModule# Unlinking provider {} from account {} has failed.", providerId, UserId(*manager));
+        Engine::Log::Error("#AuthModule# Unlinking provider {} from account {} has failed.", providerId,
+                           UserId(*manager));
         co_return false;
     }
     if (processUnlinkedAccount && manager != m_PrimaryAccount) {
@@ -236,7 +237,8 @@ Engine::Task<bool> Authentication::SwitchUnderLock(ManagerRef target) {
     if (!credential) {
         auto user = target->firebaseUser();
         Engine::Log::Error(
-            "#AuthModule# Failed to acquire credential to login to {} account. Account needs to be authenticated again.",
+            "#AuthModule# Failed to acquire credential to login to {} account. Account needs to be authenticated "
+            "again.",
             user ? user->providerId : std::string());
         co_return false;
     }

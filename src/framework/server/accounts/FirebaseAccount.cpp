@@ -31,8 +31,9 @@ bool FirebaseAccount::isGuestAccount() const {
 }
 
 Engine::Task<std::string> FirebaseAccount::GetLoginToken() const {
-    if (!user()) return Engine::Task<std::string>::FromError(std::make_exception_ptr(
-        AccountServiceError(0, "the account has nobody signed in, so it has no login token")));
+    if (!user())
+        return Engine::Task<std::string>::FromError(std::make_exception_ptr(
+            AccountServiceError(0, "the account has nobody signed in, so it has no login token")));
     return m_AccountManager->authInstance()->GetIdTokenAsync(false);
 }
 

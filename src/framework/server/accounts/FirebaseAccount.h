@@ -16,7 +16,8 @@ public:
     static constexpr const char* GPGS_ID = "playgames.kelvo";
 
     FirebaseAccount() = default;
-    explicit FirebaseAccount(Engine::Ref<AccountManager> accountManager) : m_AccountManager(std::move(accountManager)) {}
+    explicit FirebaseAccount(Engine::Ref<AccountManager> accountManager)
+        : m_AccountManager(std::move(accountManager)) {}
 
     /// The id the game server knows the player's account by; none without a signed-in user.
     std::optional<std::string> firebaseAccountId() const;

@@ -4,12 +4,11 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "framework/server/accounts/ILoginProvider.h"
 #include "framework/core/persistence/PersistenceModule.h"
+#include "framework/server/accounts/ILoginProvider.h"
 #include "framework/server/accounts/PlayerLogin.h"
 
 namespace Tarnwick::Core {
-
 
 /// What every login provider shares: its entry in the login record, saved at once when it changes, and the
 /// `Logged` handlers, of which a failing one is logged and does not stop the others.

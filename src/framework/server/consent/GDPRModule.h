@@ -11,9 +11,7 @@ namespace Tarnwick::Core {
 /// service in the order the container lists them. Other code reaches it through `IGDPRModule` alone.
 class GDPRModule : public BaseModule, public IGDPRModule {
 public:
-    static void Describe(Engine::Type<GDPRModule>& type) {
-        type.Name("Tarnwick::Core::GDPRModule").Base<BaseModule>();
-    }
+    static void Describe(Engine::Type<GDPRModule>& type) { type.Name("Tarnwick::Core::GDPRModule").Base<BaseModule>(); }
     void Construct(std::vector<Engine::Ref<IGDPRManager>> gdprManagers) { m_GdprManagers = std::move(gdprManagers); }
     void InstallBindings(Engine::Container& container) override;
 

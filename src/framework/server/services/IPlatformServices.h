@@ -57,8 +57,8 @@ public:
 class PlatformServicesUnavailable : public std::runtime_error {
 public:
     explicit PlatformServicesUnavailable(int32_t status)
-        : std::runtime_error("the platform services are unavailable on this device (status " +
-                             std::to_string(status) + ")") {}
+        : std::runtime_error("the platform services are unavailable on this device (status " + std::to_string(status) +
+                             ")") {}
 };
 
 }  // namespace Tarnwick::Core

@@ -65,8 +65,8 @@ Engine::Task<> RemoteConfigs::DownloadAsync(int64_t installTime, double cacheExp
     co_await m_RemoteFetchTask.task();
 }
 
-Engine::Task<> RemoteConfigs::FetchAndActivate(Engine::Ref<IRemoteConfigService> service,
-                                               double cacheExpirationSeconds, double startedAt) {
+Engine::Task<> RemoteConfigs::FetchAndActivate(Engine::Ref<IRemoteConfigService> service, double cacheExpirationSeconds,
+                                               double startedAt) {
     try {
         co_await service->FetchAsync(cacheExpirationSeconds);
     } catch (const std::exception&) {

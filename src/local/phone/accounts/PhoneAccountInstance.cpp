@@ -13,7 +13,8 @@ Engine::Ref<Tarnwick::Core::AccountUser> ReadUser(const Engine::Json& json) {
     auto user = Engine::New<Tarnwick::Core::AccountUser>();
     user->userId = json.Find("userId")->AsString();
     if (const Engine::Json* name = json.Find("displayName")) user->displayName = name->AsString();
-    if (const Engine::Json* photo = json.Find("photoUrl"); photo && !photo->IsNull()) user->photoUrl = photo->AsString();
+    if (const Engine::Json* photo = json.Find("photoUrl"); photo && !photo->IsNull())
+        user->photoUrl = photo->AsString();
     if (const Engine::Json* providers = json.Find("providers"))
         for (const Engine::Json& entry : providers->items())
             user->providerData.push_back({entry.Find("providerId")->AsString(), entry.Find("userId")->AsString(), ""});
@@ -80,11 +81,13 @@ Engine::Task<> PhoneAccountInstance::SignInWith(std::string call, Engine::HttpFi
 
 Engine::Task<> PhoneAccountInstance::SignInAnonymouslyAsync() { return SignInWith("signup", {}); }
 
-Engine::Task<> PhoneAccountInstance::SignInWithCredentialAsync(Engine::Ref<Tarnwick::Core::AccountCredential> credential) {
+Engine::Task<> PhoneAccountInstance::SignInWithCredentialAsync(
+    Engine::Ref<Tarnwick::Core::AccountCredential> credential) {
     return SignInWith("signin", CredentialFields(*credential));
 }
 
-Engine::Task<> PhoneAccountInstance::LinkWithCredentialAsync(Engine::Ref<Tarnwick::Core::AccountCredential> credential) {
+Engine::Task<> PhoneAccountInstance::LinkWithCredentialAsync(
+    Engine::Ref<Tarnwick::Core::AccountCredential> credential) {
     auto fields = SessionFields();
     for (auto& field : CredentialFields(*credential)) fields.push_back(std::move(field));
     TakeUser(co_await m_Service.Call("link", std::move(fields)));

@@ -53,7 +53,8 @@ void PhoneAccountsInstaller::InstallBindings(Engine::Container& container) {
     container.Bind(accounts);
     auto identities = Engine::DefinitionAssets::Load<LocalIdentities>(playGamesIdentities);
     if (!identities) throw std::runtime_error("no local identities at " + playGamesIdentities);
-    if (IdentityKey().empty()) Engine::Log::Warning("#Phone# KELVO_IDENTITY_KEY is not set: no provider sign-in is believed");
+    if (IdentityKey().empty())
+        Engine::Log::Warning("#Phone# KELVO_IDENTITY_KEY is not set: no provider sign-in is believed");
     auto playGames = Engine::New<PhoneSocialPlatform>(identities->providerId, identities->identities, IdentityKey(),
                                                       folder / "playgames.txt");
     container.BindAs<Tarnwick::Core::IPlayGamesPlatform>(playGames);

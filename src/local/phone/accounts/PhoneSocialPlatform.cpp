@@ -22,7 +22,8 @@ PhoneSocialPlatform::PhoneSocialPlatform(std::string providerId, std::vector<Loc
 
 void PhoneSocialPlatform::Answer(AuthenticationCallback done, bool success, std::string message) {
     // The platform answers on a later frame, as a phone's would.
-    Engine::MainThread::Post([done = std::move(done), success, message = std::move(message)] { done(success, message); });
+    Engine::MainThread::Post(
+        [done = std::move(done), success, message = std::move(message)] { done(success, message); });
 }
 
 void PhoneSocialPlatform::Authenticate(AuthenticationCallback done) {

@@ -26,7 +26,8 @@ Engine::Task<> PhoneRemoteConfig::FetchAsync(double /*cacheExpirationSeconds*/) 
     text << file.rdbuf();
     std::map<std::string, std::string> values;
     for (const auto& member : Engine::Json::Parse(text.str()).members())
-        values[member.key] = member.value.kind() == Engine::JsonKind::String ? member.value.AsString() : member.value.Dump();
+        values[member.key] =
+            member.value.kind() == Engine::JsonKind::String ? member.value.AsString() : member.value.Dump();
     m_Fetched = std::move(values);
     m_Status = RemoteConfigFetchStatus::Success;
     m_FetchTime =

@@ -15,7 +15,8 @@ std::string ProviderKey(const std::string& identityKey) {
     return identityKey.empty() ? std::string() : identityKey + "/providers";
 }
 
-std::string IssueProviderProof(const std::string& identityKey, const std::string& providerId, const std::string& userId) {
+std::string IssueProviderProof(const std::string& identityKey, const std::string& providerId,
+                               const std::string& userId) {
     return IdentityToken::Issue(ProviderKey(identityKey), providerId + "|" + userId);
 }
 
@@ -49,7 +50,8 @@ Engine::Json UserOf(GameDatabase& database, const std::string& account) {
     Engine::Json user = Engine::Json::Object();
     user["userId"] = account;
     user["displayName"] = database.Single("SELECT name FROM service_accounts WHERE id = ?", {account}).value_or("");
-    if (auto photo = database.Single("SELECT photo FROM service_accounts WHERE id = ?", {account})) user["photoUrl"] = *photo;
+    if (auto photo = database.Single("SELECT photo FROM service_accounts WHERE id = ?", {account}))
+        user["photoUrl"] = *photo;
     Engine::Json providers = Engine::Json::Array();
     for (const auto& row :
          database.Query("SELECT provider, user FROM service_links WHERE account = ? ORDER BY rowid", {account})) {
@@ -70,7 +72,8 @@ std::string NewAccount(GameDatabase& database) {
 
 int OpenServiceSession(EndpointCall& call, const std::string& account) {
     const std::string session = HexOf(Engine::SecureRandom::Get(24));
-    call.database.Execute("INSERT INTO service_sessions (digest, account) VALUES (?, ?)", {SessionDigest(session), account});
+    call.database.Execute("INSERT INTO service_sessions (digest, account) VALUES (?, ?)",
+                          {SessionDigest(session), account});
     call.reply["session"] = session;
     call.reply["user"] = UserOf(call.database, account);
     return ResultCode::Success;
@@ -121,7 +124,8 @@ int Link(EndpointCall& call) {
     if (!account) return Code::UserNotFound;
     auto user = ProvenUser(call);
     if (!user) return Code::InvalidCredential;
-    if (auto owner = LinkedAccount(call, *user)) return *owner == *account ? ResultCode::Success : Code::CredentialAlreadyInUse;
+    if (auto owner = LinkedAccount(call, *user))
+        return *owner == *account ? ResultCode::Success : Code::CredentialAlreadyInUse;
     if (call.database.Single("SELECT user FROM service_links WHERE provider = ? AND account = ?",
                              {call.Field("provider"), *account}))
         return Code::ProviderAlreadyLinked;
@@ -138,7 +142,8 @@ int Unlink(EndpointCall& call) {
     if (!call.database.Single("SELECT user FROM service_links WHERE provider = ? AND account = ?",
                               {call.Field("provider"), *account}))
         return Code::NoSuchProvider;
-    call.database.Execute("DELETE FROM service_links WHERE provider = ? AND account = ?", {call.Field("provider"), *account});
+    call.database.Execute("DELETE FROM service_links WHERE provider = ? AND account = ?",
+                          {call.Field("provider"), *account});
     call.reply["user"] = UserOf(call.database, *account);
     return ResultCode::Success;
 }
@@ -148,7 +153,8 @@ int Profile(EndpointCall& call) {
     auto account = SessionAccount(call);
     if (!account) return Code::UserNotFound;
     if (call.Has("displayName"))
-        call.database.Execute("UPDATE service_accounts SET name = ? WHERE id = ?", {call.Field("displayName"), *account});
+        call.database.Execute("UPDATE service_accounts SET name = ? WHERE id = ?",
+                              {call.Field("displayName"), *account});
     if (call.Has("photoUrl"))
         call.database.Execute("UPDATE service_accounts SET photo = ? WHERE id = ?", {call.Field("photoUrl"), *account});
     call.reply["user"] = UserOf(call.database, *account);

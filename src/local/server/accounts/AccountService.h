@@ -20,7 +20,8 @@ constexpr int CredentialAlreadyInUse = 17025;
 /// pass as an account's identity token.
 std::string ProviderKey(const std::string& identityKey);
 /// A provider's proof that its player is `userId` there.
-std::string IssueProviderProof(const std::string& identityKey, const std::string& providerId, const std::string& userId);
+std::string IssueProviderProof(const std::string& identityKey, const std::string& providerId,
+                               const std::string& userId);
 
 }  // namespace AccountService
 

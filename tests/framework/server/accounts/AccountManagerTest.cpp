@@ -37,7 +37,8 @@ TEST_F(AccountManagerTest, ASignInOfAnAccountAlreadyHereNeedsNoLock) {
 
     auto held = lock->TryLock();
     ASSERT_TRUE(held);
-    auto again = manager->InitializeWithCredentialAsync(New<AccountCredential>(games->id, games->player), games->player);
+    auto again =
+        manager->InitializeWithCredentialAsync(New<AccountCredential>(games->id, games->player), games->player);
     EXPECT_TRUE(again.IsDone());
     lock->Unlock();
 

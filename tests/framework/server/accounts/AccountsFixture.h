@@ -86,9 +86,11 @@ public:
     Engine::Task<> UnlinkAsync(std::string providerId) override {
         co_await Engine::Wait::NextFrame();
         m_Cloud->Check("unlink");
-        std::erase_if(user->providerData, [&](const AccountProviderEntry& entry) { return entry.providerId == providerId; });
+        std::erase_if(user->providerData,
+                      [&](const AccountProviderEntry& entry) { return entry.providerId == providerId; });
     }
-    Engine::Task<> UpdateProfileAsync(std::optional<std::string> displayName, std::optional<std::string> photoUrl) override {
+    Engine::Task<> UpdateProfileAsync(std::optional<std::string> displayName,
+                                      std::optional<std::string> photoUrl) override {
         co_await Engine::Wait::NextFrame();
         m_Cloud->Check("profile");
         if (displayName) user->displayName = *displayName;

@@ -82,9 +82,8 @@ TEST_F(AccountsTest, ASignInAfterTheStartBringsAnOtherAccountOnce) {
     Start();
     const auto own = OwnAccountOf(*social);
     std::vector<std::string> raised;
-    auth->loggedIntoAccount.Add(&raised, [&](FirebaseAccount account) {
-        raised.push_back(account.firebaseAccountId().value_or(""));
-    });
+    auth->loggedIntoAccount.Add(
+        &raised, [&](FirebaseAccount account) { raised.push_back(account.firebaseAccountId().value_or("")); });
     EXPECT_TRUE(Await(auth->LoginAndInitializeProvider(social)));
     ASSERT_TRUE(RunUntil([&] { return !raised.empty(); }));
     RunFrames(5);
@@ -208,14 +207,15 @@ TEST_F(AccountsTest, SigningOutOfAllAccountsKeepsTheirPlaces) {
 TEST_F(AccountsTest, TheStateLogNamesEveryAccountAndProvider) {
     Start();
     ASSERT_EQ(Await(auth->LinkLoginProviderToPrimaryAccountAsync(games)), LinkingResult::Succeeded);
-    const std::string expected = "#AuthModule# is ready.\nIs busy: no\nPrimary Account:\n\tInstance Name: <default>"
-                                 "\n\t\tIs Busy: False\n\t\tLogged in: yes\n\t\tAccount Id: " +
-                                 PrimaryId() +
-                                 "\n\t\tLogin Method: firebase\n\t\tDisplay name: \n\t\tAll logins (1):"
-                                 "\n\t\t\tProvider: games.test\n\t\t\t\tUser Id: player-a\n\t\t\t\tDisplay Name: "
-                                 "\nOther accounts: <none>\nLogin Providers (2):\n\tsocial.test\n\t\tLogged In: False"
-                                 "\n\t\tAuthenticated: False\n\t\tUser Id: \n\tgames.test\n\t\tLogged In: True"
-                                 "\n\t\tAuthenticated: True\n\t\tUser Id: player-a";
+    const std::string expected =
+        "#AuthModule# is ready.\nIs busy: no\nPrimary Account:\n\tInstance Name: <default>"
+        "\n\t\tIs Busy: False\n\t\tLogged in: yes\n\t\tAccount Id: " +
+        PrimaryId() +
+        "\n\t\tLogin Method: firebase\n\t\tDisplay name: \n\t\tAll logins (1):"
+        "\n\t\t\tProvider: games.test\n\t\t\t\tUser Id: player-a\n\t\t\t\tDisplay Name: "
+        "\nOther accounts: <none>\nLogin Providers (2):\n\tsocial.test\n\t\tLogged In: False"
+        "\n\t\tAuthenticated: False\n\t\tUser Id: \n\tgames.test\n\t\tLogged In: True"
+        "\n\t\tAuthenticated: True\n\t\tUser Id: player-a";
     EXPECT_EQ(auth->GetModuleStateLog(), expected);
 }
 

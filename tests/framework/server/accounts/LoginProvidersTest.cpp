@@ -1,10 +1,10 @@
 #include <set>
 
 #include "framework/server/accounts/AccountsFixture.h"
+#include "framework/server/accounts/GPGSAutoLink.h"
 #include "framework/server/accounts/providers/AppleLoginProvider.h"
 #include "framework/server/accounts/providers/GameCenterLoginProvider.h"
 #include "framework/server/accounts/providers/PlayGamesLoginProvider.h"
-#include "framework/server/accounts/GPGSAutoLink.h"
 #include "framework/server/consent/GDPRModule.h"
 
 namespace AccountsTests {
@@ -221,7 +221,8 @@ public:
 TEST(AppleNonce, IsThirtyTwoLettersAndDigitsAndAppleSeesItsDigest) {
     const std::string nonce = AppleLoginProvider::CalculateNonce();
     EXPECT_EQ(nonce.size(), 32u);
-    EXPECT_TRUE(std::all_of(nonce.begin(), nonce.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }));
+    EXPECT_TRUE(
+        std::all_of(nonce.begin(), nonce.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }));
     EXPECT_NE(nonce, AppleLoginProvider::CalculateNonce());
     EXPECT_EQ(AppleLoginProvider::ComputeSHA256Hash("abc"),
               "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");

@@ -72,25 +72,25 @@ Engine::Task<bool> AppleLoginProvider::QuickLoginAsync() {
     Engine::Log::Info("#AppleLoginProvider# Apple sign in quick login with nonce ");
     Engine::Completion<bool> done;
     Engine::Weak<AppleLoginProvider> self(this);
-    m_AppleAuthManager->QuickLogin(
-        ComputeSHA256Hash(attempt.nonce),
-        [self, done, attempt](bool success, std::optional<AppleIdCredential> credential, const std::string& error) mutable {
-            auto provider = self.Lock();
-            if (!success || !provider) {
-                Engine::Log::Warning("Quick Sign in with Apple failed");
-                if (!error.empty()) Engine::Log::Warning("Error: {}", error);
-                done.TryComplete(false);
-                return;
-            }
-            Engine::Log::Info("Sign in with Apple succeeded");
-            if (!credential || credential->identityToken.empty()) {
-                done.TryComplete(false);
-                return;
-            }
-            attempt.appleCredentials = std::move(credential);
-            provider->m_LoginRequestCredentials = std::move(attempt);
-            done.TryComplete(true);
-        });
+    m_AppleAuthManager->QuickLogin(ComputeSHA256Hash(attempt.nonce),
+                                   [self, done, attempt](bool success, std::optional<AppleIdCredential> credential,
+                                                         const std::string& error) mutable {
+                                       auto provider = self.Lock();
+                                       if (!success || !provider) {
+                                           Engine::Log::Warning("Quick Sign in with Apple failed");
+                                           if (!error.empty()) Engine::Log::Warning("Error: {}", error);
+                                           done.TryComplete(false);
+                                           return;
+                                       }
+                                       Engine::Log::Info("Sign in with Apple succeeded");
+                                       if (!credential || credential->identityToken.empty()) {
+                                           done.TryComplete(false);
+                                           return;
+                                       }
+                                       attempt.appleCredentials = std::move(credential);
+                                       provider->m_LoginRequestCredentials = std::move(attempt);
+                                       done.TryComplete(true);
+                                   });
     co_return co_await done.task();
 }
 
@@ -108,7 +108,8 @@ Engine::Task<bool> AppleLoginProvider::RunLogin(Engine::Completion<bool> done) {
     Engine::Weak<AppleLoginProvider> self(this);
     m_AppleAuthManager->LoginWithAppleId(
         3, ComputeSHA256Hash(attempt.nonce),
-        [self, done, attempt](bool success, std::optional<AppleIdCredential> credential, const std::string& error) mutable {
+        [self, done, attempt](bool success, std::optional<AppleIdCredential> credential,
+                              const std::string& error) mutable {
             auto provider = self.Lock();
             if (!provider) return;
             provider->m_LoginAttemptTask.reset();
@@ -150,7 +151,8 @@ Engine::Task<Engine::Ref<AccountCredential>> AppleLoginProvider::GenerateFirebas
         co_return Engine::Ref<AccountCredential>();
     }
     Engine::Log::Info("#AppleLoginProvider# Apple sign get firebase credentials from nonce ");
-    auto credential = Engine::New<AccountCredential>(providerId(), attempt->appleCredentials->identityToken, attempt->nonce);
+    auto credential =
+        Engine::New<AccountCredential>(providerId(), attempt->appleCredentials->identityToken, attempt->nonce);
     Engine::Log::Info("#AppleLoginProvider# GenerateFirebaseCredentialAsync end");
     co_return credential;
 }

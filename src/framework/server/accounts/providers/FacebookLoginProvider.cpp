@@ -65,7 +65,8 @@ void FacebookLoginProvider::Logout() {
 Engine::Task<Engine::Ref<AccountCredential>> FacebookLoginProvider::GenerateFirebaseCredentialAsync() {
     if (isAuthenticated()) co_return Engine::New<AccountCredential>(providerId(), accessToken());
     if (co_await LoginAsync()) co_return Engine::New<AccountCredential>(providerId(), accessToken());
-    Engine::Log::Error("FacebookLoginProvider Facebook authentication failed. Firebase credentials cannot be generated.");
+    Engine::Log::Error(
+        "FacebookLoginProvider Facebook authentication failed. Firebase credentials cannot be generated.");
     co_return Engine::Ref<AccountCredential>();
 }
 

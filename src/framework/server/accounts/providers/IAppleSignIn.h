@@ -17,8 +17,8 @@ class IAppleSignIn {
 public:
     enum class CredentialState { Revoked, Authorized, NotFound, Transferred };
     /// A credential on success, else an error text; a success may carry a credential of another kind (none).
-    using SignInCallback = std::function<void(bool success, std::optional<AppleIdCredential> credential,
-                                              const std::string& error)>;
+    using SignInCallback =
+        std::function<void(bool success, std::optional<AppleIdCredential> credential, const std::string& error)>;
 
     virtual ~IAppleSignIn() = default;
     virtual void QuickLogin(const std::string& nonceDigest, SignInCallback done) = 0;
