@@ -126,9 +126,13 @@ Engine::Task<> Authentication::RunStartAttempt() {
 }
 
 void Authentication::SubscribeToSignIns(const Engine::Ref<ILoginProvider>& provider) {
+    // Both weak: the provider keeps its handlers, and a strong hold on itself would keep it for ever.
     Engine::Weak<Authentication> self(this);
-    provider->SubscribeLogged(this, [self, provider](const std::string& /*userId*/) {
-        if (auto module = self.Lock()) module->OnLoggedIntoProvider(provider).Forget();
+    Engine::Weak<ILoginProvider> weakProvider(provider);
+    provider->SubscribeLogged(this, [self, weakProvider](const std::string& /*userId*/) {
+        auto module = self.Lock();
+        auto signedIn = weakProvider.Lock();
+        if (module && signedIn) module->OnLoggedIntoProvider(signedIn).Forget();
     });
 }
 

@@ -43,6 +43,15 @@ Engine::HttpFields CredentialFields(const Tarnwick::Core::AccountCredential& cre
 
 }  // namespace
 
+PhoneAccountInstance::PhoneAccountInstance(PhoneAccountService& service, std::string name)
+    : m_Service(&service), m_Name(std::move(name)) {}
+
+PhoneAccountService& PhoneAccountInstance::service() const {
+    auto service = m_Service.Lock();
+    if (!service) throw AccountServiceError(17020, "the account service has gone");
+    return *service;
+}
+
 Engine::Json PhoneAccountInstance::Stored() const {
     Engine::Json json = Engine::Json::Object();
     if (m_User) json["user"] = WriteUser(*m_User);
@@ -67,11 +76,11 @@ void PhoneAccountInstance::RequireUser() const {
 
 void PhoneAccountInstance::TakeUser(const Engine::Json& reply) {
     if (const Engine::Json* user = reply.Find("user")) m_User = ReadUser(*user);
-    m_Service.SaveState();
+    service().SaveState();
 }
 
 Engine::Task<> PhoneAccountInstance::SignInWith(std::string call, Engine::HttpFields fields) {
-    const Engine::Json reply = co_await m_Service.Call(std::move(call), std::move(fields));
+    const Engine::Json reply = co_await service().Call(std::move(call), std::move(fields));
     // Only a sign-in that succeeded replaces the account signed in here.
     m_Session = reply.Find("session")->AsString();
     m_IdToken.clear();
@@ -90,13 +99,13 @@ Engine::Task<> PhoneAccountInstance::LinkWithCredentialAsync(
     Engine::Ref<Tarnwick::Core::AccountCredential> credential) {
     auto fields = SessionFields();
     for (auto& field : CredentialFields(*credential)) fields.push_back(std::move(field));
-    TakeUser(co_await m_Service.Call("link", std::move(fields)));
+    TakeUser(co_await service().Call("link", std::move(fields)));
 }
 
 Engine::Task<> PhoneAccountInstance::UnlinkAsync(std::string providerId) {
     auto fields = SessionFields();
     fields.emplace_back("provider", providerId);
-    TakeUser(co_await m_Service.Call("unlink", std::move(fields)));
+    TakeUser(co_await service().Call("unlink", std::move(fields)));
 }
 
 Engine::Task<> PhoneAccountInstance::UpdateProfileAsync(std::optional<std::string> displayName,
@@ -104,21 +113,21 @@ Engine::Task<> PhoneAccountInstance::UpdateProfileAsync(std::optional<std::strin
     auto fields = SessionFields();
     if (displayName) fields.emplace_back("displayName", *displayName);
     if (photoUrl) fields.emplace_back("photoUrl", *photoUrl);
-    TakeUser(co_await m_Service.Call("profile", std::move(fields)));
+    TakeUser(co_await service().Call("profile", std::move(fields)));
 }
 
 void PhoneAccountInstance::SignOut() {
     if (!m_User) return;
-    m_Service.Call("signout", SessionFields()).Forget();
+    service().Call("signout", SessionFields()).Forget();
     m_User.Reset();
     m_Session.clear();
     m_IdToken.clear();
-    m_Service.SaveState();
+    service().SaveState();
 }
 
 Engine::Task<std::string> PhoneAccountInstance::GetIdTokenAsync(bool forceRefresh) {
     if (!m_IdToken.empty() && !forceRefresh) co_return m_IdToken;
-    const Engine::Json reply = co_await m_Service.Call("user", SessionFields());
+    const Engine::Json reply = co_await service().Call("user", SessionFields());
     m_IdToken = reply.Find("idToken")->AsString();
     TakeUser(reply);
     co_return m_IdToken;

@@ -38,8 +38,10 @@ private:
     Engine::HttpFields SessionFields() const;
     void TakeUser(const Engine::Json& reply);
     void RequireUser() const;
+    PhoneAccountService& service() const;
 
-    PhoneAccountService& m_Service;
+    /// The service owns its instances; a manager may hold one after the service has gone.
+    Engine::Weak<PhoneAccountService> m_Service;
     std::string m_Name;
     std::string m_Session;
     std::string m_IdToken;
