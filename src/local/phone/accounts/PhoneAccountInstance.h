@@ -14,8 +14,7 @@ class PhoneAccountService;
 /// service, and the account as last seen.
 class PhoneAccountInstance : public Engine::Object, public Tarnwick::Core::IAccountInstance {
 public:
-    PhoneAccountInstance(PhoneAccountService& service, std::string name)
-        : m_Service(service), m_Name(std::move(name)) {}
+    PhoneAccountInstance(PhoneAccountService& service, std::string name);
 
     std::string name() const override { return m_Name; }
     Engine::Ref<Tarnwick::Core::AccountUser> currentUser() const override { return m_User; }
