@@ -47,8 +47,9 @@ AccountManager::AccountManager(Engine::Ref<IAccountService> service, std::shared
 Engine::Task<bool> AccountManager::Initialize(bool signAnonymouslyIfNotSignedIn) {
     if (!signAnonymouslyIfNotSignedIn) co_return true;
     if (firebaseUser()) co_return true;
-    auto lock = co_await m_OperationLock->Acquire();
-    BusyFlag busy(m_IsBusy);
+    const auto heldLock = m_OperationLock;
+    auto lock = co_await heldLock->Acquire();
+    BusyFlag busy(*this);
     try {
         co_await m_AuthInstance->SignInAnonymouslyAsync();
         co_return true;
@@ -70,8 +71,9 @@ Engine::Task<> AccountManager::InitializeWithCredentialAsync(Engine::Ref<Account
         m_AuthInstance->SignOut();
     }
     Engine::Log::Info("InitializeWithCredentialAsync Sign in");
-    auto lock = co_await m_OperationLock->Acquire();
-    BusyFlag busy(m_IsBusy);
+    const auto heldLock = m_OperationLock;
+    auto lock = co_await heldLock->Acquire();
+    BusyFlag busy(*this);
     Engine::Log::Info("InitializeWithCredentialAsync Sign in 2");
     const std::string provider = credential ? credential->providerId : std::string();
     try {
@@ -86,8 +88,9 @@ Engine::Task<> AccountManager::InitializeWithCredentialAsync(Engine::Ref<Account
 }
 
 Engine::Task<bool> AccountManager::ReplaceWithCredentialAsync(Engine::Ref<AccountCredential> credential) {
-    auto lock = co_await m_OperationLock->Acquire();
-    BusyFlag busy(m_IsBusy);
+    const auto heldLock = m_OperationLock;
+    auto lock = co_await heldLock->Acquire();
+    BusyFlag busy(*this);
     const std::string provider = credential ? credential->providerId : std::string();
     try {
         if (!credential) throw AccountServiceError(0, "no credential was given");
@@ -104,8 +107,9 @@ Engine::Task<bool> AccountManager::ReplaceWithCredentialAsync(Engine::Ref<Accoun
 
 Engine::Task<bool> AccountManager::UnlinkLoginProvider(std::string providerId) {
     Engine::Log::Info("#AuthModule# UnlinkLoginProvider {}", providerId);
-    auto lock = co_await m_OperationLock->Acquire();
-    BusyFlag busy(m_IsBusy);
+    const auto heldLock = m_OperationLock;
+    auto lock = co_await heldLock->Acquire();
+    BusyFlag busy(*this);
     auto user = firebaseUser();
     if (!user) {
         Engine::Log::Error("#AuthModule# This account manager hasn't logged in. Unlinking is not possible.");
@@ -130,8 +134,9 @@ Engine::Task<bool> AccountManager::UnlinkLoginProvider(std::string providerId) {
 
 Engine::Task<bool> AccountManager::UpdateUserProfile(std::optional<std::string> displayName,
                                                      std::optional<std::string> photoUrl) {
-    auto lock = co_await m_OperationLock->Acquire();
-    BusyFlag busy(m_IsBusy);
+    const auto heldLock = m_OperationLock;
+    auto lock = co_await heldLock->Acquire();
+    BusyFlag busy(*this);
     try {
         if (!firebaseUser()) throw AccountServiceError(0, "nobody is signed in");
         if (photoUrl && !IsAbsoluteUri(*photoUrl)) throw std::invalid_argument("the photo address is not absolute");
@@ -146,7 +151,8 @@ Engine::Task<bool> AccountManager::UpdateUserProfile(std::optional<std::string> 
 }
 
 Engine::Task<> AccountManager::SignOutAsync() {
-    auto lock = co_await m_OperationLock->Acquire();
+    const auto heldLock = m_OperationLock;
+    auto lock = co_await heldLock->Acquire();
     try {
         m_AuthInstance->SignOut();
     } catch (const std::exception& error) {

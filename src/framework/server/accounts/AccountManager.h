@@ -34,17 +34,20 @@ public:
     std::string nameText() const { return m_InstanceName.value_or(""); }
 
 private:
-    /// Raises the busy flag for one account-changing call, and lowers it on every way out.
+    /// Raises the busy flag for one account-changing call, and lowers it on every way out while the manager lives.
     struct BusyFlag {
-        explicit BusyFlag(bool& flag) : busy(flag) { busy = true; }
-        ~BusyFlag() { busy = false; }
+        explicit BusyFlag(AccountManager& manager) : owner(&manager) { manager.m_IsBusy = true; }
+        ~BusyFlag() {
+            if (auto manager = owner.Lock()) manager->m_IsBusy = false;
+        }
         BusyFlag(const BusyFlag&) = delete;
         BusyFlag& operator=(const BusyFlag&) = delete;
-        bool& busy;
+        Engine::Weak<AccountManager> owner;
     };
 
     Engine::Ref<IAccountInstance> m_AuthInstance;
     std::optional<std::string> m_InstanceName;
+    /// Copied by each waiting call, so that a frame dropped after the manager has gone releases a lock that exists.
     std::shared_ptr<Engine::AsyncLock> m_OperationLock;
     bool m_IsBusy = false;
 };

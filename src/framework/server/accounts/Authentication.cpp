@@ -75,7 +75,8 @@ bool Authentication::AnyCarries(ILoginProvider& provider) const {
 
 Engine::Task<bool> Authentication::InitializeAsync() {
     m_ModuleInitializationTask.emplace(Engine::CompletionOptions::ResumeNextFrame);
-    auto lock = co_await m_OperationLock->Acquire();
+    const auto heldLock = m_OperationLock;
+    auto lock = co_await heldLock->Acquire();
     if (m_IsModuleReady) {
         lock.Release();
         if (m_ModuleInitializationTask) m_ModuleInitializationTask->TryComplete(true);
@@ -180,7 +181,8 @@ Engine::Task<> Authentication::ProcessNonPrimaryLoginProviderAsync(Engine::Ref<I
 
 Engine::Task<> Authentication::OnLoggedIntoProvider(Engine::Ref<ILoginProvider> provider) {
     Engine::Log::Info("#AuthModule# OnLoggedIntoProvider {}", provider->providerId());
-    auto lock = co_await m_OperationLock->Acquire();
+    const auto heldLock = m_OperationLock;
+    auto lock = co_await heldLock->Acquire();
     try {
         co_await ProcessNonPrimaryLoginProviderAsync(provider);
     } catch (const std::exception& error) {
@@ -192,7 +194,8 @@ Engine::Task<> Authentication::OnLoggedIntoProvider(Engine::Ref<ILoginProvider> 
 Engine::Task<> Authentication::TriggerAccountLoggedEvent(ManagerRef manager) {
     const std::string name = manager->nameText();
     Engine::Log::Info("#AuthModule# TriggerAccountLoggedEvent 1 {}", name);
-    auto lock = co_await m_OperationLock->Acquire();
+    const auto heldLock = m_OperationLock;
+    auto lock = co_await heldLock->Acquire();
     Engine::Log::Info("#AuthModule# TriggerAccountLoggedEvent 2 {}", name);
     try {
         const auto all = allAccounts();
@@ -222,7 +225,8 @@ Engine::Task<bool> Authentication::LoginAndInitializeProvider(Engine::Ref<ILogin
     // The account is made here, under the module lock, rather than awaited from an event that a provider without
     // a handler, or a failed sign-in, would never raise.
     {
-        auto lock = co_await m_OperationLock->Acquire();
+        const auto heldLock = m_OperationLock;
+        auto lock = co_await heldLock->Acquire();
         if (!AnyCarries(*provider)) co_await ProcessNonPrimaryLoginProviderAsync(provider);
     }
     const bool ready = AnyCarries(*provider);
@@ -238,7 +242,8 @@ Engine::Task<> Authentication::WaitForInitializationAsync() {
 }
 
 Engine::Task<> Authentication::SignoutOfAllAccountsAsync() {
-    auto lock = co_await m_OperationLock->Acquire();
+    const auto heldLock = m_OperationLock;
+    auto lock = co_await heldLock->Acquire();
     std::vector<Engine::Task<>> signOuts;
     if (m_PrimaryAccount) signOuts.push_back(m_PrimaryAccount->SignOutAsync());
     for (const auto& manager : m_OtherAccounts) signOuts.push_back(manager->SignOutAsync());

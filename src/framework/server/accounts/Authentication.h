@@ -60,6 +60,9 @@ public:
 private:
     using ManagerRef = Engine::Ref<AccountManager>;
 
+    void OnDestroy() override {
+        if (m_ModuleInitializationTask) m_ModuleInitializationTask->TryCancel();
+    }
     Engine::Task<> RunStartAttempt();
     Engine::Task<> ProcessNonPrimaryLoginProviderAsync(Engine::Ref<ILoginProvider> provider);
     Engine::Task<> OnLoggedIntoProvider(Engine::Ref<ILoginProvider> provider);
@@ -85,6 +88,8 @@ private:
     std::vector<ManagerRef> m_OtherAccounts;
     std::vector<FirebaseAccount> m_OtherAccountsWrapped;
     std::vector<ManagerRef> m_GarbageAccounts;
+    /// Each waiting operation copies the pointer first: a frame dropped at a wait after the module has gone still
+    /// releases a lock that exists.
     std::shared_ptr<Engine::AsyncLock> m_OperationLock = std::make_shared<Engine::AsyncLock>();
     std::shared_ptr<Engine::AsyncLock> m_AccountManagersOperationLock = std::make_shared<Engine::AsyncLock>();
     std::optional<Engine::Completion<bool>> m_ModuleInitializationTask;

@@ -64,7 +64,8 @@ Engine::Task<LinkingResult> Authentication::LinkLoginProvider(Engine::Ref<ILogin
                                                               ManagerRef primaryAccount) {
     const std::string id = provider->providerId();
     Engine::Log::Info("#AuthModule# LinkLoginProvider {}", id);
-    auto lock = co_await m_OperationLock->Acquire();
+    const auto heldLock = m_OperationLock;
+    auto lock = co_await heldLock->Acquire();
     std::string targetUserId;
     try {
         auto user = primaryAccount ? primaryAccount->firebaseUser() : Engine::Ref<AccountUser>();
@@ -181,7 +182,8 @@ Engine::Task<bool> Authentication::UnlinkProviderFromAccountAsync(FirebaseAccoun
         Engine::Log::Error("{}", kStaleView);
         co_return false;
     }
-    auto lock = co_await m_OperationLock->Acquire();
+    const auto heldLock = m_OperationLock;
+    auto lock = co_await heldLock->Acquire();
     struct Done {
         ~Done() { Engine::Log::Info("#AuthModule# Unlinking is complete."); }
     } done;
@@ -203,7 +205,8 @@ Engine::Task<bool> Authentication::SwitchToAccountAsync(FirebaseAccount account)
         Engine::Log::Warning("#AuthModule# Given account is already the primary account. No actions needed.");
         co_return true;
     }
-    auto lock = co_await m_OperationLock->Acquire();
+    const auto heldLock = m_OperationLock;
+    auto lock = co_await heldLock->Acquire();
     try {
         co_return co_await SwitchUnderLock(target);
     } catch (const std::exception& error) {

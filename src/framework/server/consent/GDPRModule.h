@@ -24,6 +24,8 @@ public:
     virtual void UpdateConsent(int32_t flags);
 
 private:
+    /// Ends the waits for a decision that will never come.
+    void OnDestroy() override { m_WaitForConsent.TryCancel(); }
     template <class Call>
     void TellEach(const Call& call);
 

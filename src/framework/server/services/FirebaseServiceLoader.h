@@ -39,6 +39,11 @@ public:
     Engine::Task<> InitializeAsync() override;
 
 private:
+    /// Ends the waits of a loader that will never become ready.
+    void OnDestroy() override {
+        m_ConsentGiven.TryCancel();
+        m_InitializationAwaiter.TryCancel();
+    }
     Engine::Task<bool> CheckDependencies();
     Engine::Task<bool> CurrentCheck();
 

@@ -38,6 +38,7 @@ public:
     RemoteConfigFetchStatus fetchStatus() const { return m_FetchStatus; }
 
 private:
+    void OnDestroy() override { m_RemoteFetchTask.TryCancel(); }
     Engine::Task<> FetchAndActivate(Engine::Ref<IRemoteConfigService> service, double cacheExpirationSeconds,
                                     double startedAt);
     void DebugValues(const IRemoteConfigService& service) const;

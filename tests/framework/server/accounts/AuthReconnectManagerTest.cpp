@@ -10,7 +10,7 @@ protected:
     void SetUp() override {
         AccountsTest::SetUp();
         // The scene only keeps its managers here; it never starts them.
-        auto sceneObject = Engine::GameObject::Create("Scene");
+        sceneObject = Engine::GameObject::Create("Scene");
         sceneObject->SetActive(false);
         auto scene = sceneObject->AddComponent<Scene>();
         reconnect = object->AddComponent<AuthReconnectManager>();
@@ -19,6 +19,13 @@ protected:
         subscription = core->eventAggregator()->Subscribe<ServerError>(
             [this](const Ref<ServerError>& error) { errors.push_back(error); });
     }
+    void TearDown() override {
+        // Awake, so that its destruction lets go of its managers.
+        sceneObject->SetActive(true);
+        Engine::DestroyImmediate(*sceneObject);
+        AccountsTest::TearDown();
+    }
+    Ref<Engine::GameObject> sceneObject;
     Ref<AuthReconnectManager> reconnect;
     std::vector<Ref<ServerError>> errors;
     Engine::Disposable subscription;

@@ -7,12 +7,16 @@ namespace Tarnwick::Core {
 KELVO_REGISTER(PlayGamesLoginProvider);
 
 void PlayGamesLoginProvider::Construct(Engine::Ref<IGDPRModule> gdprModule, Engine::Ref<IPlayGamesPlatform> playGames) {
-    m_GdprModule = std::move(gdprModule);
+    m_GdprModule = gdprModule;
     m_PlayGames = std::move(playGames);
 }
 
 Engine::Task<> PlayGamesLoginProvider::SignInSilentlyAfterConsent() {
-    co_await m_GdprModule->WaitForConsent();
+    auto gdprModule = m_GdprModule.Lock();
+    if (!gdprModule) co_return;
+    auto consent = gdprModule->WaitForConsent();
+    gdprModule.Reset();
+    co_await consent;
     m_PlayGames->Activate(IPlayGamesPlatform::ClientConfiguration{}, false);
     Engine::Weak<PlayGamesLoginProvider> self(this);
     m_PlayGames->AuthenticateSilently([self](bool success, const std::string& /*message*/) {

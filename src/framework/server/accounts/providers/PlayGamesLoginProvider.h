@@ -29,7 +29,8 @@ protected:
 private:
     void Start() override { SignInSilentlyAfterConsent().Forget(); }
 
-    Engine::Ref<IGDPRModule> m_GdprModule;
+    /// Weak: the consent module holds the authentication module, which holds this provider.
+    Engine::Weak<IGDPRModule> m_GdprModule;
     Engine::Ref<IPlayGamesPlatform> m_PlayGames;
 };
 
