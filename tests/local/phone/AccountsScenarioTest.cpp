@@ -7,6 +7,7 @@
 
 #include "framework/core/FrameworkFixture.h"
 #include "local/phone/ScriptedClient.h"
+#include "local/phone/accounts/PhoneAccountInstance.h"
 #include "local/server/GameServer.h"
 
 namespace PhoneTests {
@@ -88,7 +89,9 @@ TEST_F(AccountsScenario, AGuestSignsInAfterConsentAndTheSamePlayerReturnsAfterAR
     ASSERT_EQ(again.Register(), 1);
     EXPECT_EQ(again.LoadPlayer(), player);
 
-    for (const std::string& secret : {token, again.login()->token, idToken}) {
+    const std::string session = again.accounts->DefaultInstance().As<Kelvo::Local::PhoneAccountInstance>()->session();
+    ASSERT_FALSE(session.empty());
+    for (const std::string& secret : {token, again.login()->token, idToken, session}) {
         EXPECT_FALSE(Logged(secret));
         for (const char* file : {"preferences.json", "accounts.json"})
             EXPECT_EQ(Text(root / "phone" / file).find(secret), std::string::npos) << file;

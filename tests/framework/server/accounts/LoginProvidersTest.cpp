@@ -3,6 +3,7 @@
 #include "framework/server/accounts/AccountsFixture.h"
 #include "framework/server/accounts/GPGSAutoLink.h"
 #include "framework/server/accounts/providers/AppleLoginProvider.h"
+#include "framework/server/accounts/providers/FacebookLoginProvider.h"
 #include "framework/server/accounts/providers/GameCenterLoginProvider.h"
 #include "framework/server/accounts/providers/PlayGamesLoginProvider.h"
 #include "framework/server/consent/GDPRModule.h"
@@ -262,6 +263,67 @@ TEST_F(LoginProvidersTest, AppleSignInsAreSharedAndServeOneCredentialEach) {
     apple->Logout();
     EXPECT_TRUE(apple->isAuthenticated()) << "a logout does not sign out of Apple";
     EXPECT_FALSE(apple->isLogged());
+}
+
+}  // namespace AccountsTests
+
+namespace AccountsTests {
+
+/// The social network's SDK as a test scripts it: initialised or not, and each login answered by hand.
+class FakeSocialSdk : public SDKProviders::FacebookProvider {
+public:
+    bool isInitialized() const override { return initialized; }
+    bool isLoggedIn() const override { return static_cast<bool>(token); }
+    void LogInWithReadPermissions(const std::vector<std::string>& permissions, LoginCallback done) override {
+        asked = permissions;
+        pending.push_back(std::move(done));
+    }
+    void LogOut() override {
+        ++logOuts;
+        token.reset();
+    }
+    std::optional<SDKProviders::FacebookAccessToken> currentAccessToken() const override { return token; }
+
+    bool initialized = false;
+    std::optional<SDKProviders::FacebookAccessToken> token;
+    std::vector<std::string> asked;
+    std::vector<LoginCallback> pending;
+    int logOuts = 0;
+};
+
+TEST_F(LoginProvidersTest, TheSocialNetworkSignInWaitsForItsSdkAndIsShared) {
+    auto sdk = object->AddComponent<FakeSocialSdk>();
+    auto facebook = object->AddComponent<FacebookLoginProvider>();
+    facebook->LoginProviderBase::Construct(playerLogin, persistence);
+    facebook->Construct(sdk);
+    facebook->Logout();
+    EXPECT_EQ(sdk->logOuts, 0) << "nothing to log out of";
+
+    auto first = facebook->LoginAsync();
+    auto second = facebook->LoginAsync();
+    RunFrames(3);
+    EXPECT_TRUE(sdk->pending.empty()) << "the SDK is not ready yet";
+    sdk->initialized = true;
+    ASSERT_TRUE(RunUntil([&] { return !sdk->pending.empty(); }));
+    EXPECT_EQ(sdk->pending.size(), 1u);
+    EXPECT_EQ(sdk->asked, (std::vector<std::string>{"public_profile", "email"}));
+    sdk->token = SDKProviders::FacebookAccessToken{"access-secret", "fb-7"};
+    sdk->pending[0](SDKProviders::FacebookLoginResult{"", sdk->token});
+    EXPECT_TRUE(Await(first));
+    EXPECT_TRUE(Await(second));
+    EXPECT_EQ(facebook->userId(), "fb-7") << "the user id is stored, never the token";
+    EXPECT_EQ(store->GetString("PlayerLoginData").find("access-secret"), std::string::npos);
+    auto credential = Await(facebook->GenerateFirebaseCredentialAsync());
+    ASSERT_TRUE(credential);
+    EXPECT_EQ(credential->secret, "access-secret");
+
+    sdk->token.reset();
+    auto failed = facebook->LoginAsync();
+    ASSERT_TRUE(RunUntil([&] { return sdk->pending.size() == 2; }));
+    sdk->pending[1](SDKProviders::FacebookLoginResult{});
+    EXPECT_FALSE(Await(failed));
+    EXPECT_EQ(CountLines("FB access token is null"), 1u);
+    EXPECT_EQ(facebook->userId(), "fb-7");
 }
 
 }  // namespace AccountsTests
