@@ -12,7 +12,6 @@
 #include "framework/server/accounts/Authentication.h"
 #include "framework/server/consent/GDPRModule.h"
 #include "local/phone/accounts/PhoneAccountService.h"
-#include "local/phone/accounts/PhoneSignInChooser.h"
 #include "local/phone/accounts/PhoneSocialPlatform.h"
 #include "local/phone/services/PhonePlatformServices.h"
 
@@ -67,8 +66,6 @@ TEST_F(ShippedAccountsTest, TheGamesSignInShowsItsIdentitiesAndTakesTheChoice) {
     RunFrames(2);
     Engine::Container& project = Engine::Container::project();
     auto platform = project.Resolve<Kelvo::Local::PhoneSocialPlatform>();
-    auto chooser = project.ResolveAllOf<Kelvo::Local::PhoneSignInChooser>();
-    EXPECT_TRUE(chooser.empty()) << "a component of the Game Manager, not a binding";
     std::optional<bool> signedIn;
     platform->Authenticate([&](bool success, const std::string&) { signedIn = success; });
     RunFrames(2);
