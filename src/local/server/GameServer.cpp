@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <thread>
 
+#include "engine/app/AppOptions.h"
 #include "engine/core/Log.h"
 #include "engine/data/Base64.h"
 #include "engine/data/Hash.h"
 #include "engine/data/SecureRandom.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/text/Unicode.h"
 #include "local/server/control/ControlRequests.h"
 #include "local/server/socket/ChatSocket.h"
@@ -86,6 +90,21 @@ FormReply Refusal(int code, Engine::Json members = Engine::Json::Object(), int s
 
 bool InMemory(const std::filesystem::path& file) { return file.string().starts_with(":memory:"); }
 
+/// The key that signs identity tokens, made once for a data folder and readable by its owner only.
+std::string IdentityKeyIn(const std::filesystem::path& folder) {
+    if (const char* key = std::getenv("KELVO_IDENTITY_KEY"); key && *key) return key;
+    const std::filesystem::path file = folder / "identity.key";
+    if (std::ifstream in(file); in) {
+        std::string key;
+        std::getline(in, key);
+        if (!key.empty()) return key;
+    }
+    const std::string key = Hex(Engine::SecureRandom::Get(32));
+    std::ofstream(file) << key << '\n';
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    return key;
+}
+
 }  // namespace
 
 GameServer::GameServer(GameServerSettings settings)
@@ -99,6 +118,26 @@ GameServer::GameServer(GameServerSettings settings)
 }
 
 GameServer::~GameServer() { Stop(); }
+
+std::unique_ptr<GameServer> GameServer::StartForGame(Engine::AppOptions& options, bool scratch) {
+    if (!options.serverUrl.empty()) return nullptr;
+    GameServerSettings settings;
+    if (scratch && options.dataDir.empty()) {
+        settings.identityKey = Hex(Engine::SecureRandom::Get(32));
+    } else {
+        if (!options.dataDir.empty()) Engine::DataFolder::Set(options.dataDir);
+        const std::filesystem::path folder = Engine::DataFolder::Path() / "server";
+        std::filesystem::create_directories(folder);
+        settings.databaseFile = folder / "game.db";
+        settings.identityKey = IdentityKeyIn(folder);
+    }
+    const char* control = std::getenv("KELVO_SERVER_CONTROL");
+    settings.control = control && std::string(control) == "1";
+    auto server = std::make_unique<GameServer>(settings);
+    if (!server->Start()) throw std::runtime_error("the local game server cannot listen on the loopback interface");
+    options.serverUrl = server->address();
+    return server;
+}
 
 GameServer* GameServer::Current() { return g_Current.load(); }
 

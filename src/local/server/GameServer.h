@@ -15,6 +15,10 @@
 #include "local/server/socket/ChatHub.h"
 #include "local/server/store/GameDatabase.h"
 
+namespace Engine {
+struct AppOptions;
+}
+
 namespace Kelvo::Local {
 
 /// What the server is configured with; secrets are settings, never literals of the code that checks them.
@@ -48,6 +52,12 @@ public:
     const GameServerSettings& settings() const { return m_Settings; }
     /// The server the scenario steps act on: the last one started, none once stopped.
     static GameServer* Current();
+    /// The game's own server, started in-process on a free port with its state in the player's data folder,
+    /// unless the options name a server; then none. The options' server URL becomes the local one. The identity
+    /// key is KELVO_IDENTITY_KEY, else one made once and kept beside the database; KELVO_SERVER_CONTROL=1 turns
+    /// the control requests on. With `scratch`, a program given no data folder keeps the server's state in memory
+    /// only, as the driver's runs keep nothing.
+    static std::unique_ptr<GameServer> StartForGame(Engine::AppOptions& options, bool scratch = false);
 
     /// Answers one request; the HTTP side calls it on its threads.
     FormReply Handle(const FormPost& post);
