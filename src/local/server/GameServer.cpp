@@ -144,6 +144,10 @@ GameServer* GameServer::Current() { return g_Current.load(); }
 bool GameServer::Start(uint16_t port) {
     m_Chat.Open();
     if (!m_Host.Start(port)) return false;
+    if (!InMemory(m_Settings.databaseFile) && !m_Checkpointer.joinable()) {
+        m_StopCheckpoints = false;
+        m_Checkpointer = std::thread([this] { Checkpoint(); });
+    }
     g_Current = this;
     Engine::Log::Info("#LocalServer# serving {}", m_Host.address());
     if (m_Settings.control) Engine::Log::Warning("#LocalServer# the control requests are on");
@@ -155,6 +159,29 @@ void GameServer::Stop() {
     g_Current.compare_exchange_strong(self, nullptr);
     m_Chat.Shut();
     m_Host.Stop();
+    StopCheckpoints();
+}
+
+void GameServer::Checkpoint() {
+    GameDatabase database(m_Settings.databaseFile);
+    std::unique_lock lock(m_CheckpointMutex);
+    while (!m_CheckpointWake.wait_for(lock, std::chrono::milliseconds(500), [this] { return m_StopCheckpoints; })) {
+        try {
+            database.Execute("PRAGMA wal_checkpoint(PASSIVE)");
+        } catch (const std::exception& e) {
+            Engine::Log::Warning("#LocalServer# a checkpoint failed: {}", e.what());
+        }
+    }
+}
+
+void GameServer::StopCheckpoints() {
+    if (!m_Checkpointer.joinable()) return;
+    {
+        std::lock_guard lock(m_CheckpointMutex);
+        m_StopCheckpoints = true;
+    }
+    m_CheckpointWake.notify_all();
+    m_Checkpointer.join();
 }
 
 void GameServer::Down() {
@@ -179,6 +206,8 @@ GameServer::Lease::Lease(GameServer& server) : m_Server(server) {
     lock.unlock();
     try {
         m_Database = std::make_unique<GameDatabase>(server.m_Settings.databaseFile);
+        // The checkpoint thread does this work, outside any request.
+        if (!InMemory(server.m_Settings.databaseFile)) m_Database->Execute("PRAGMA wal_autocheckpoint=0");
     } catch (...) {
         std::lock_guard undo(server.m_PoolMutex);
         --server.m_Opened;

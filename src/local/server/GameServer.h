@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "local/server/ServerEndpoints.h"
@@ -118,6 +119,10 @@ private:
     /// Runs the work in one write transaction on a pooled connection; writers take turns.
     void InTransaction(const std::function<void(GameDatabase&)>& work);
     void InTransaction(GameDatabase& database, const std::function<void()>& work);
+    /// Copies the write-ahead log into the database now and then, on a thread and a connection of its own, so
+    /// that no request waits for the disk.
+    void Checkpoint();
+    void StopCheckpoints();
 
     GameServerSettings m_Settings;
     // Connections that no request holds. A database in memory has one, which requests take in turn.
@@ -129,6 +134,10 @@ private:
     // SQLite lets one writer in at a time and makes the others sleep and retry; taking turns here is fairer
     // and faster.
     std::mutex m_WriteMutex;
+    std::thread m_Checkpointer;
+    std::mutex m_CheckpointMutex;
+    std::condition_variable m_CheckpointWake;
+    bool m_StopCheckpoints = false;
     FormHost m_Host;
     ChatHub m_Chat;
     ServerControl m_Control;
