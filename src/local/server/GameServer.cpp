@@ -194,6 +194,18 @@ void GameServer::Up() {
     m_Chat.Open();
 }
 
+void GameServer::Turns::lock() {
+    std::unique_lock lock(m_Mutex);
+    const uint64_t ticket = m_Next++;
+    m_Woken[ticket % kSlots].wait(lock, [&] { return m_Serving == ticket; });
+}
+
+void GameServer::Turns::unlock() {
+    std::lock_guard lock(m_Mutex);
+    ++m_Serving;
+    m_Woken[m_Serving % kSlots].notify_all();
+}
+
 GameServer::Lease::Lease(GameServer& server) : m_Server(server) {
     std::unique_lock lock(server.m_PoolMutex);
     server.m_PoolFreed.wait(lock, [&] { return !server.m_Idle.empty() || server.m_Opened < server.m_PoolLimit; });

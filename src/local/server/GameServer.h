@@ -103,6 +103,20 @@ private:
         std::unique_ptr<GameDatabase> m_Database;
     };
 
+    /// Lets writers in one at a time in the order they came, so that none waits much longer than the others.
+    class Turns {
+    public:
+        void lock();
+        void unlock();
+
+    private:
+        static constexpr size_t kSlots = 64;
+        std::mutex m_Mutex;
+        std::condition_variable m_Woken[kSlots];
+        uint64_t m_Next = 0;
+        uint64_t m_Serving = 0;
+    };
+
     FormReply Route(const FormPost& post, const std::string& endpoint);
     FormReply StoreLog(const std::string& player, const std::string& body);
     FormReply Process(const std::string& endpoint, const ServerEndpoints::Entry& entry, const Engine::HttpFields& form);
@@ -133,7 +147,7 @@ private:
     size_t m_Opened = 0;
     // SQLite lets one writer in at a time and makes the others sleep and retry; taking turns here is fairer
     // and faster.
-    std::mutex m_WriteMutex;
+    Turns m_WriteMutex;
     std::thread m_Checkpointer;
     std::mutex m_CheckpointMutex;
     std::condition_variable m_CheckpointWake;
