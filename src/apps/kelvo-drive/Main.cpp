@@ -1,6 +1,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/drive/DriveVerbs.h"
 #include "framework/core/startup/ProjectContext.h"
+#include "local/server/GameServer.h"
 
 int main(int argc, char** argv) {
     Engine::AppOptions options;
@@ -16,10 +17,13 @@ int main(int argc, char** argv) {
     line.RequireVerb();
     if (auto exit = line.Parse(argc, argv)) return *exit;
 
+    const std::string verb = line.verb();
+    // The game's own server, unless --server names another; the `server` steps act on it. Without --data it
+    // keeps nothing, like the run's own data folder.
+    const auto server = verb == "check-content" ? nullptr : Kelvo::Local::GameServer::StartForGame(options, true);
     // The framework's services start at each boot, before the first scenes, as in the game.
     Engine::DriveVerbs verbs(options, argv[0],
                              [](Engine::Application&) { Tarnwick::Core::ProjectContext::StartProgram(); });
-    const std::string verb = line.verb();
     if (verb == "run") return verbs.Run(file);
     if (verb == "check-content") return verbs.CheckContent();
     if (verb == "gallery") return verbs.WriteGallery(folder);
