@@ -4,6 +4,7 @@
 #include "engine/platform/GraphicsDriverAllocations.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshInstance.h"
@@ -89,6 +90,7 @@ struct DrawEffects {
 }  // namespace
 
 Renderer::Renderer() {
+    m_Context = GlContext::Current();
     glGenVertexArrays(1, &m_EmptyVao);
     glGenTextures(1, &m_WhiteTexture);
     glBindTexture(GL_TEXTURE_2D, m_WhiteTexture);
@@ -99,8 +101,8 @@ Renderer::Renderer() {
 }
 
 Renderer::~Renderer() {
-    glDeleteVertexArrays(1, &m_EmptyVao);
-    glDeleteTextures(1, &m_WhiteTexture);
+    GlContext::Release(m_Context, GlContext::Kind::VertexArray, m_EmptyVao);
+    GlContext::Release(m_Context, GlContext::Kind::Texture, m_WhiteTexture);
 }
 
 void Renderer::Render(const RenderWorld& world, Vector2Int outputSize, float time, unsigned framebuffer) {

@@ -109,6 +109,7 @@ private:
     unsigned m_PassStamp = 0;
     unsigned m_EmptyVao = 0;
     unsigned m_WhiteTexture = 0;
+    void* m_Context = nullptr;
 
     std::vector<Bounds> m_WorldBounds;
     std::vector<uint8_t> m_Drawable;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
+#include "engine/render/GlContext.h"
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
@@ -15,6 +16,7 @@ bool ShadowMap::Resize(int size) {
     size = std::clamp(size, 64, 4096);
     if (size == m_Size && m_Framebuffer) return true;
     Release();
+    m_Context = GlContext::Current();
     glGenTextures(1, &m_Depth);
     glBindTexture(GL_TEXTURE_2D, m_Depth);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
@@ -78,8 +80,8 @@ void ShadowMap::BindTexture(int unit) const {
 }
 
 void ShadowMap::Release() {
-    if (m_Framebuffer) glDeleteFramebuffers(1, &m_Framebuffer);
-    if (m_Depth) glDeleteTextures(1, &m_Depth);
+    GlContext::Release(m_Context, GlContext::Kind::Framebuffer, m_Framebuffer);
+    GlContext::Release(m_Context, GlContext::Kind::Texture, m_Depth);
     m_Framebuffer = m_Depth = 0;
     m_Size = 0;
 }

@@ -31,6 +31,7 @@ private:
     void Release();
 
     unsigned m_Framebuffer = 0, m_Depth = 0;
+    void* m_Context = nullptr;
     int m_Size = 0;
     Matrix4 m_LightViewProjection{1};
     Matrix4 m_Lookup{1};

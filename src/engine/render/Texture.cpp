@@ -2,19 +2,21 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Gl.h"
+#include "engine/render/GlContext.h"
 
 namespace Engine {
 
-Texture::~Texture() {
-    if (m_Handle) glDeleteTextures(1, &m_Handle);
-}
+Texture::~Texture() { GlContext::Release(m_Context, GlContext::Kind::Texture, m_Handle); }
 
 bool Texture::SetPixels(int width, int height, const std::vector<uint8_t>& rgba, TextureWrap wrap) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
         Log::Error("#Render# texture pixels do not match {}x{}", width, height);
         return false;
     }
-    if (!m_Handle) glGenTextures(1, &m_Handle);
+    if (!m_Handle) {
+        m_Context = GlContext::Current();
+        glGenTextures(1, &m_Handle);
+    }
     glBindTexture(GL_TEXTURE_2D, m_Handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
@@ -35,6 +37,7 @@ bool RenderTexture::Resize(Vector2Int size, bool withDepth) {
     if (size == m_Size && m_Framebuffer && (m_Depth != 0) == withDepth) return true;
     Release();
     m_Size = size;
+    m_Context = GlContext::Current();
     glGenFramebuffers(1, &m_Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     glGenTextures(1, &m_Color);
@@ -68,9 +71,9 @@ bool RenderTexture::Resize(Vector2Int size, bool withDepth) {
 void RenderTexture::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer); }
 
 void RenderTexture::Release() {
-    if (m_Framebuffer) glDeleteFramebuffers(1, &m_Framebuffer);
-    if (m_Color) glDeleteTextures(1, &m_Color);
-    if (m_Depth) glDeleteTextures(1, &m_Depth);
+    GlContext::Release(m_Context, GlContext::Kind::Framebuffer, m_Framebuffer);
+    GlContext::Release(m_Context, GlContext::Kind::Texture, m_Color);
+    GlContext::Release(m_Context, GlContext::Kind::Texture, m_Depth);
     m_Framebuffer = m_Color = m_Depth = 0;
     m_Size = {0, 0};
 }

@@ -24,6 +24,7 @@ public:
 
 private:
     unsigned m_Handle = 0;
+    void* m_Context = nullptr;
     Vector2Int m_Size{0, 0};
 };
 
@@ -48,6 +49,7 @@ private:
     void Release();
 
     unsigned m_Framebuffer = 0, m_Color = 0, m_Depth = 0;
+    void* m_Context = nullptr;
     Vector2Int m_Size{0, 0};
 };
 
