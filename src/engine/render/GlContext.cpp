@@ -18,8 +18,9 @@ struct Waiting {
 };
 
 std::vector<Waiting>& Pending() {
-    static std::vector<Waiting> pending;
-    return pending;
+    // Never destroyed: meshes held by other statics are let go at exit, after function statics have gone.
+    static auto* pending = new std::vector<Waiting>;
+    return *pending;
 }
 
 void Delete(GlContext::Kind kind, unsigned name) {

@@ -50,6 +50,9 @@ public:
     /// Makes this the setting of the render world now.
     void Apply();
     LightingSet ToSet() const;
+    /// For pictures from far away (a map from above), before `Apply`.
+    void SetFog(bool on) { m_Fog = on; }
+    void SetShadowDistance(float metres) { m_ShadowDistance = metres; }
 
 private:
     void OnEnable() override;
