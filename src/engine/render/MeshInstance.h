@@ -24,6 +24,8 @@ public:
     uint8_t layer = 0;
     bool enabled = true;
     bool castShadows = true;
+    /// Merged unmoving scenery: its shadow is drawn again only when the sun's view of it changes.
+    bool isStatic = false;
     /// Overrides that win over the materials' own values, for this instance alone.
     MaterialProperties overrides;
     /// Skinning: joint world matrix times inverse bind, per joint of the skin, in model space of `matrix`.

@@ -130,8 +130,12 @@ void Renderer::Render(const RenderWorld& world, Vector2Int outputSize, float tim
     ChooseLevels(world, main != m_Cameras.end() ? *main : nullptr);
     PrepareInstances(world);
     if (settings.shadows && world.shadowDistance > 0 && main != m_Cameras.end()) DrawShadows(world, **main);
+    m_GlowWanted = false;
     for (const Camera* camera : m_Cameras) DrawCamera(world, *camera, mainSize);
-    CopyToWindow(outputSize, framebuffer);
+    // The glow of everything the cameras drew, added by the copy to the window.
+    const bool glow = m_GlowWanted && m_Glow.Make(*m_Shaders, *m_MainTarget, settings.glowLook);
+    if (glow) m_Stats.drawCalls += m_Glow.DrawCalls();
+    CopyToWindow(outputSize, framebuffer, glow ? world.lighting.glowIntensity : 0.f);
     glBindVertexArray(0);
     Gl::Check("drawing a frame");
     m_Stats.milliseconds = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -190,19 +194,58 @@ bool Renderer::IsDrawable(MeshInstance& instance) {
 void Renderer::DrawShadows(const RenderWorld& world, const Camera& camera) {
     if (!m_Shadow.Resize(settings.shadowMapSize)) return;
     m_Shadow.Aim(camera, world.lighting.sunDirection, world.shadowDistance);
-    m_Shadow.BeginCasters();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     Frustum frustum(m_Shadow.LightViewProjection());
+    // The scenery's depth is kept while the map stays put (a player who stands still, a camera that steps in
+    // whole texels), so most frames draw only what moves.
+    const uint64_t key = StaticCasterKey(world, camera, frustum);
+    if (!m_Shadow.Holds(key)) {
+        m_Shadow.BeginStaticCasters(key);
+        DrawCasters(world, camera, frustum, true);
+    }
+    m_Shadow.BeginCasters(true);
+    DrawCasters(world, camera, frustum, false);
+    FaceFrontFor(Matrix4(1));
+    m_Shadow.EndCasters();
+    m_ShadowsOn = true;
+    m_BoundProgram = nullptr;
+    m_BoundMaterial = nullptr;
+}
+
+bool Renderer::CastsShadow(const MeshInstance& instance, size_t index, const Camera& camera,
+                           const Frustum& frustum) const {
+    // Only what the main camera shows casts: a weapon drawn by its own camera must not shade the street.
+    return m_Drawable[index] && instance.castShadows && (camera.layerMask & (1u << (instance.layer & 31))) &&
+           frustum.Intersects(m_WorldBounds[index]);
+}
+
+uint64_t Renderer::StaticCasterKey(const RenderWorld& world, const Camera& camera, const Frustum& frustum) const {
+    // FNV-1a over the map's matrix and the scenery it holds.
+    uint64_t hash = 1469598103934665603ull;
+    auto mix = [&hash](const void* data, size_t size) {
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    };
+    mix(&m_Shadow.LightViewProjection(), sizeof(Matrix4));
+    const auto& instances = world.instances();
+    for (size_t i = 0; i < instances.size(); ++i) {
+        const MeshInstance* instance = instances[i].get();
+        if (!instance->isStatic || !CastsShadow(*instance, i, camera, frustum)) continue;
+        mix(&instance, sizeof(instance));
+        mix(&instance->matrix, sizeof(Matrix4));
+    }
+    return hash | 1;
+}
+
+void Renderer::DrawCasters(const RenderWorld& world, const Camera& camera, const Frustum& frustum, bool statics) {
     const auto& instances = world.instances();
     for (size_t i = 0; i < instances.size(); ++i) {
         MeshInstance& instance = *instances[i].get();
-        if (!m_Drawable[i] || !instance.castShadows || !frustum.Intersects(m_WorldBounds[i])) continue;
-        // Only what the main camera shows casts: a weapon drawn by its own camera must not shade the street.
-        if (!(camera.layerMask & (1u << (instance.layer & 31)))) continue;
+        if (instance.isStatic != statics || !CastsShadow(instance, i, camera, frustum)) continue;
         bool skinned = m_BoneRows[i] >= 0;
         for (int sub = 0; sub < instance.mesh->SubMeshCount() && sub < static_cast<int>(instance.materials.size());
              ++sub) {
@@ -223,11 +266,6 @@ void Renderer::DrawShadows(const RenderWorld& world, const Camera& camera) {
             DrawSubMesh(*instance.mesh, sub);
         }
     }
-    FaceFrontFor(Matrix4(1));
-    m_Shadow.EndCasters();
-    m_ShadowsOn = true;
-    m_BoundProgram = nullptr;
-    m_BoundMaterial = nullptr;
 }
 
 void Renderer::DrawCamera(const RenderWorld& world, const Camera& camera, Vector2Int mainSize) {
@@ -244,14 +282,8 @@ void Renderer::DrawCamera(const RenderWorld& world, const Camera& camera, Vector
     DrawItems(world, pass, 0, split);
     // The sky goes behind what is already drawn, so only the pixels left uncovered pay for it.
     if (camera.clear == CameraClear::Sky) DrawSky(world, pass);
-    bool toMain = !camera.target;
-    if (settings.glow && toMain && camera.clear != CameraClear::DepthOnly && world.lighting.glowIntensity > 0) {
-        m_Glow.Apply(*m_Shaders, *m_MainTarget, settings.glowLook, world.lighting.glowIntensity,
-                     [&] { BindTarget(camera, mainSize, pass); });
-        m_Stats.drawCalls += m_Glow.DrawCalls();
-        m_BoundProgram = nullptr;
-        m_BoundMaterial = nullptr;
-    }
+    if (settings.glow && !camera.target && camera.clear != CameraClear::DepthOnly && world.lighting.glowIntensity > 0)
+        m_GlowWanted = true;
     DrawItems(world, pass, split, m_Items.size());
     DrawLines(world, pass);
 }
@@ -536,9 +568,10 @@ void Renderer::DrawSubMesh(const Mesh& mesh, int subMesh) {
     m_Stats.triangles += static_cast<int>(range.count / 3);
 }
 
-void Renderer::CopyToWindow(Vector2Int outputSize, unsigned framebuffer) {
+void Renderer::CopyToWindow(Vector2Int outputSize, unsigned framebuffer, float glowIntensity) {
     const bool warped = settings.lensWarp != 0 && std::isfinite(settings.lensWarp);
-    ShaderProgram* program = m_Shaders->Post(warped ? "LENS_WARP" : "");
+    const bool glow = glowIntensity > 0;
+    ShaderProgram* program = m_Shaders->Post(warped ? (glow ? "LENS_WARP_GLOW" : "LENS_WARP") : (glow ? "GLOW" : ""));
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, outputSize.x, outputSize.y);
@@ -552,6 +585,13 @@ void Renderer::CopyToWindow(Vector2Int outputSize, unsigned framebuffer) {
     if (warped) {
         program->Set("uWarp", settings.lensWarp);
         program->Set("uZoom", 1 - 1.5f * settings.lensWarp);
+    }
+    if (glow) {
+        const Color& tint = settings.glowLook.tint;
+        program->Set("uGlow", 1);
+        program->Set("uGlowTint", glm::clamp(Vector3(tint.r, tint.g, tint.b), Vector3(0), Vector3(1)) * glowIntensity);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, m_Glow.Texture());
     }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_MainTarget->ColorTexture());

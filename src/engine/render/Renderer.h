@@ -81,6 +81,10 @@ private:
     void PrepareInstances(const RenderWorld& world);
     bool IsDrawable(MeshInstance& instance);
     void DrawShadows(const RenderWorld& world, const Camera& camera);
+    bool CastsShadow(const MeshInstance& instance, size_t index, const Camera& camera, const Frustum& frustum) const;
+    uint64_t StaticCasterKey(const RenderWorld& world, const Camera& camera, const Frustum& frustum) const;
+    /// The unmoving casters (`statics`) or the others.
+    void DrawCasters(const RenderWorld& world, const Camera& camera, const Frustum& frustum, bool statics);
     void DrawCamera(const RenderWorld& world, const Camera& camera, Vector2Int mainSize);
     void BindTarget(const Camera& camera, Vector2Int mainSize, Pass& pass);
     void Clear(const Camera& camera);
@@ -95,13 +99,16 @@ private:
     void ApplyState(const Material& material);
     void DrawSubMesh(const Mesh& mesh, int subMesh);
     void FaceFrontFor(const Matrix4& matrix);
-    void CopyToWindow(Vector2Int outputSize, unsigned framebuffer);
+    /// With a glow intensity above 0, adds the glow made from the picture on the way.
+    void CopyToWindow(Vector2Int outputSize, unsigned framebuffer, float glowIntensity);
 
     Ref<ShaderLibrary> m_Shaders = New<ShaderLibrary>();
     Ref<RenderTexture> m_MainTarget = New<RenderTexture>();
     ShadowMap m_Shadow;
     BoneTexture m_Bones;
     GlowPass m_Glow;
+    /// Whether a camera that draws into the main target asked for glow this frame.
+    bool m_GlowWanted = false;
     bool m_ShadowsOn = false;
     bool m_FrontClockwise = false;
     RenderStats m_Stats;

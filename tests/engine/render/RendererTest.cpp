@@ -84,6 +84,48 @@ TEST_F(RendererTest, LightsFogsAndShadowsAScene) {
     EXPECT_NEAR(Blue(far), fog.b * 255, 25);
 }
 
+TEST_F(RendererTest, TheScenerysShadowIsKeptWhileTheMapStaysAndRedrawnWhenItChanges) {
+    camera->position = {0, 6, -10};
+    camera->LookAt({0, 0, 2});
+    world->lighting.sunDirection = {0.3f, -1, 0.4f};
+    world->lighting.fog = false;
+    renderer->settings.glow = false;
+    world->Add(MeshBuilder().Ground({0, 0, 0}, {60, 200}, {}).Build("ground"), {Flat("Lit", {0.6f, 0.6f, 0.6f, 1})},
+               Matrix4(1));
+    world->AddStatic(MeshBuilder().Box({0, 2, 0}, {2, 4, 2}, {}).Build("tower"), {Flat("Lit", {0.8f, 0.3f, 0.2f, 1})},
+                     Matrix4(1));
+    // The tower stands on the corner of four cells: a batch in each.
+    ASSERT_GT(world->BuildStaticBatches(), 0);
+    std::vector<Ref<MeshInstance>> tower;
+    for (const Ref<MeshInstance>& instance : world->instances())
+        if (instance->isStatic) tower.push_back(instance);
+    auto shadowedPixels = [&](const WindowImage& lit, const WindowImage& plain) {
+        int darker = 0;
+        for (int y = 0; y < plain.height; ++y)
+            for (int x = 0; x < plain.width; ++x)
+                if (Brightness(lit.At(x, y)) + 40 < Brightness(plain.At(x, y))) ++darker;
+        return darker;
+    };
+    renderer->settings.shadows = false;
+    WindowImage plain = Draw();
+    renderer->settings.shadows = true;
+    WindowImage first = Draw();
+    const int firstCalls = renderer->stats().drawCalls;
+    WindowImage kept = Draw();
+    EXPECT_LT(renderer->stats().drawCalls, firstCalls) << "the tower's shadow is not drawn again";
+    EXPECT_GT(shadowedPixels(first, plain), 60);
+    EXPECT_EQ(shadowedPixels(kept, plain), shadowedPixels(first, plain));
+
+    for (const Ref<MeshInstance>& part : tower) part->enabled = false;
+    EXPECT_EQ(shadowedPixels(Draw(), plain), 0) << "the kept shadow went with its scenery";
+    for (const Ref<MeshInstance>& part : tower) part->enabled = true;
+    camera->position = {0.5f, 6, -9};
+    WindowImage moved = Draw();
+    EXPECT_EQ(renderer->stats().drawCalls, firstCalls) << "a moved map draws the scenery again";
+    EXPECT_GT(shadowedPixels(moved, plain), 60);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(RendererTest, BadMatricesAreReportedOnceAndNotDrawnWhileZeroScaleIsQuiet) {
     LookDownZ();
     Ref<Mesh> box = MeshBuilder().Box({0, 0, 0}, {1, 1, 1}, {}).Build("box");
