@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/LightProbes.h"
 
 #include <cstdint>
 #include <string>
@@ -42,6 +43,8 @@ struct LightingSet {
     float rimStrength = 0.35f;
     /// Glow added around emissive surfaces.
     float glowIntensity = 1;
+    /// The place's baked light for moving things, which then take it in place of the ambient gradient.
+    Ref<LightProbes> probes;
 };
 
 /// A light that fades to nothing at its range.

@@ -26,6 +26,8 @@ public:
     bool castShadows = true;
     /// Merged unmoving scenery: its shadow is drawn again only when the sun's view of it changes.
     bool isStatic = false;
+    /// It moves through the place, and takes its ambient light from the lighting's probes where there are any.
+    bool useProbes = false;
     /// Overrides that win over the materials' own values, for this instance alone.
     MaterialProperties overrides;
     /// Skinning: joint world matrix times inverse bind, per joint of the skin, in model space of `matrix`.

@@ -200,6 +200,7 @@ void Renderer::DrawShadows(const RenderWorld& world, const Camera& camera) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     Frustum frustum(m_Shadow.LightViewProjection());
+    m_ShadowReach = frustum;
     // The scenery's depth is kept while the map stays put (a player who stands still, a camera that steps in
     // whole texels), so most frames draw only what moves.
     const uint64_t key = StaticCasterKey(world, camera, frustum);
@@ -364,8 +365,9 @@ void Renderer::Collect(const RenderWorld& world, const Pass& pass) {
         }
         instance->visible = true;
         float distance = glm::length(m_WorldBounds[i].center - pass.camera->position);
-        uint32_t flags =
-            (m_BoneRows[i] >= 0 ? ShaderLibrary::Skinned : 0u) | (m_ShadowsOn ? ShaderLibrary::Shadows : 0u);
+        const bool shadowed = m_ShadowsOn && m_ShadowReach.Intersects(m_WorldBounds[i]);
+        uint32_t flags = (m_BoneRows[i] >= 0 ? ShaderLibrary::Skinned : 0u) | (shadowed ? ShaderLibrary::Shadows : 0u) |
+                         (UsesProbes(world, *instance) ? ShaderLibrary::Probes : 0u);
         int subMeshes = instance->mesh->SubMeshCount();
         for (int m = 0; m < static_cast<int>(instance->materials.size()); ++m) {
             const Material* material = instance->materials[m].get();
@@ -411,6 +413,10 @@ void Renderer::DrawItems(const RenderWorld& world, const Pass& pass, size_t firs
         DrawSubMesh(*item.instance->mesh, item.subMesh);
     }
     FaceFrontFor(Matrix4(1));
+}
+
+bool Renderer::UsesProbes(const RenderWorld& world, const MeshInstance& instance) {
+    return instance.useProbes && world.lighting.probes && !world.lighting.probes->positions.empty();
 }
 
 void Renderer::FaceFrontFor(const Matrix4& matrix) {
@@ -487,6 +493,10 @@ void Renderer::SetInstanceUniforms(ShaderProgram& program, const RenderWorld& wo
     glm::mat3 normals = glm::inverseTranspose(glm::mat3(instance.matrix));
     glUniformMatrix3fv(program.Location("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normals));
     if (boneRow >= 0) program.Set("uBoneRow", boneRow);
+    if (UsesProbes(world, instance)) {
+        std::array<Vector3, 9> probe = LightProbes::ForShading(world.lighting.probes->Sample(bounds.center));
+        glUniform3fv(program.Location("uProbe"), 9, glm::value_ptr(probe[0]));
+    }
     if (!instance.overrides.IsEmpty()) {
         for (const auto& [name, value] : instance.overrides.Values()) program.SetProperty(name, value);
         // The next draw of this material must put its own values back.

@@ -81,6 +81,7 @@ private:
     void PrepareInstances(const RenderWorld& world);
     bool IsDrawable(MeshInstance& instance);
     void DrawShadows(const RenderWorld& world, const Camera& camera);
+    static bool UsesProbes(const RenderWorld& world, const MeshInstance& instance);
     bool CastsShadow(const MeshInstance& instance, size_t index, const Camera& camera, const Frustum& frustum) const;
     uint64_t StaticCasterKey(const RenderWorld& world, const Camera& camera, const Frustum& frustum) const;
     /// The unmoving casters (`statics`) or the others.
@@ -110,6 +111,8 @@ private:
     /// Whether a camera that draws into the main target asked for glow this frame.
     bool m_GlowWanted = false;
     bool m_ShadowsOn = false;
+    /// What the shadow map covers: surfaces outside it skip the shadow lookup.
+    Frustum m_ShadowReach{Matrix4(1)};
     bool m_FrontClockwise = false;
     RenderStats m_Stats;
     float m_Time = 0;

@@ -1,10 +1,13 @@
 #include "engine/world/rendering/Lighting.h"
 
+#include <map>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Quaternions.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ResourceIndex.h"
 #include "engine/world/rendering/Light.h"
 
 namespace Engine {
@@ -29,6 +32,17 @@ std::vector<Lighting*>& Enabled() {
 Weak<Lighting>& Current() {
     static Weak<Lighting> current;
     return current;
+}
+
+/// Probes are read once per path: settings swap often and share them.
+Ref<LightProbes> ProbesAt(const std::string& key) {
+    static std::map<std::string, Ref<LightProbes>, std::less<>> loaded;
+    if (key.empty()) return {};
+    auto found = loaded.find(key);
+    if (found != loaded.end()) return found->second;
+    auto file = ResourceIndex::Find(key, ".json");
+    if (!file) Log::Error("#World# no light probes at '{}'", key);
+    return loaded[key] = file ? LightProbes::Load(file->string()) : Ref<LightProbes>();
 }
 
 }  // namespace
@@ -70,6 +84,7 @@ LightingSet Lighting::ToSet() const {
     set.rimColor = m_RimColor;
     set.rimStrength = m_RimStrength;
     set.glowIntensity = m_GlowIntensity;
+    set.probes = ProbesAt(m_Probes);
     return set;
 }
 

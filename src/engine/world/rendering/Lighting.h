@@ -38,7 +38,8 @@ public:
             .Field("rimColor", &Lighting::m_RimColor)
             .Field("rimStrength", &Lighting::m_RimStrength)
             .Field("glowIntensity", &Lighting::m_GlowIntensity)
-            .Field("shadowDistance", &Lighting::m_ShadowDistance);
+            .Field("shadowDistance", &Lighting::m_ShadowDistance)
+            .Field("probes", &Lighting::m_Probes);
     }
 
     /// The setting applied last, if it is still there.
@@ -75,6 +76,8 @@ private:
     Color m_RimColor = m_Defaults.rimColor;
     float m_RimStrength = m_Defaults.rimStrength, m_GlowIntensity = m_Defaults.glowIntensity;
     float m_ShadowDistance = 35;
+    /// The baked light probes of the place ("art/lighting/street_day"), none when empty.
+    std::string m_Probes;
 };
 
 }  // namespace Engine

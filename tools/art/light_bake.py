@@ -1,0 +1,124 @@
+"""Bakes the street's light for things that move through it: light probes (order-2 spherical harmonics, nine RGB
+coefficients each) on a grid along the street, one set for each lighting of the street scene.
+
+A probe sees the scene's ambient sky, horizon and ground colours where its view escapes the street's collider
+boxes, and a dim bounce off the walls where it does not, so figures between tall houses get less sky than in
+the open. Positions and coefficients are in the engine's space (x right, y up, z forward): glTF's x is mirrored.
+"""
+import json
+import math
+import os
+import xml.etree.ElementTree as ElementTree
+
+from gltf_reader import GltfFile
+
+# Radiance constants of the real harmonics, in the order the engine evaluates them:
+# 1, y, z, x, xy, yz, 3z^2 - 1, xz, x^2 - y^2.
+BASIS = (0.282095, 0.488603, 0.488603, 0.488603, 1.092548, 1.092548, 0.315392, 1.092548, 0.546274)
+BOUNCE = 0.35
+DIRECTIONS = 192
+
+
+def basis(d):
+    x, y, z = d
+    return (1.0, y, z, x, x * y, y * z, 3 * z * z - 1, x * z, x * x - y * y)
+
+
+def sphere(count):
+    """Evenly spread unit directions (a Fibonacci spiral)."""
+    golden = math.pi * (3 - math.sqrt(5))
+    out = []
+    for i in range(count):
+        y = 1 - 2 * (i + 0.5) / count
+        r = math.sqrt(max(0.0, 1 - y * y))
+        out.append((math.cos(golden * i) * r, y, math.sin(golden * i) * r))
+    return out
+
+
+def street_boxes(gltf_path):
+    """The street's collider boxes as (centre, half size, yaw) in the engine's space."""
+    doc = GltfFile(gltf_path).doc
+    boxes = []
+    for node in doc["nodes"]:
+        collider = node.get("extras", {}).get("collider")
+        if not collider or collider.get("shape") != "box":
+            continue
+        tx, ty, tz = node.get("translation", (0, 0, 0))
+        qx, qy, qz, qw = node.get("rotation", (0, 0, 0, 1))
+        yaw = 2 * math.atan2(qy, qw)
+        half = tuple(s / 2 for s in collider["size"])
+        boxes.append(((-tx, ty, tz), half, -yaw))
+    return boxes
+
+
+def hits(origin, direction, box):
+    """Whether a ray from outside meets a box turned about y."""
+    (cx, cy, cz), (hx, hy, hz), yaw = box
+    c, s = math.cos(-yaw), math.sin(-yaw)
+    ox, oy, oz = origin[0] - cx, origin[1] - cy, origin[2] - cz
+    o = (c * ox + s * oz, oy, -s * ox + c * oz)
+    d = (c * direction[0] + s * direction[2], direction[1], -s * direction[0] + c * direction[2])
+    near, far = 0.0, 1e9
+    for axis, half in enumerate((hx, hy, hz)):
+        if abs(d[axis]) < 1e-9:
+            if abs(o[axis]) > half:
+                return False
+            continue
+        t1, t2 = (-half - o[axis]) / d[axis], (half - o[axis]) / d[axis]
+        near, far = max(near, min(t1, t2)), min(far, max(t1, t2))
+        if near > far:
+            return False
+    return far > 0
+
+
+def ambient(direction, colours):
+    """The scene's ambient gradient, as the renderer's own shading has it."""
+    sky, equator, ground = colours
+    up = direction[1]
+    if up > 0:
+        return tuple(e + (s - e) * up for s, e in zip(sky, equator))
+    return tuple(e + (g - e) * -up for g, e in zip(ground, equator))
+
+
+def bake_probe(position, boxes, colours):
+    coefficients = [[0.0, 0.0, 0.0] for _ in range(9)]
+    directions = sphere(DIRECTIONS)
+    weight = 4 * math.pi / len(directions)
+    for d in directions:
+        light = ambient(d, colours)
+        if d[1] < 0 or any(hits(position, d, box) for box in boxes):
+            # The ground below and the walls around give back a little of the horizon's light.
+            light = tuple(BOUNCE * e for e in colours[1]) if d[1] >= 0 else light
+        for i, (b, k) in enumerate(zip(basis(d), BASIS)):
+            for c in range(3):
+                coefficients[i][c] += light[c] * b * k * weight
+    return [round(v, 5) for coefficient in coefficients for v in coefficient]
+
+
+def colour(text):
+    return tuple(float(v) for v in text.split()[:3])
+
+
+def lightings(scene_path):
+    """The Lighting settings of a scene: name and ambient colours."""
+    for element in ElementTree.parse(scene_path).iter("Lighting"):
+        yield element.get("name", "day"), (colour(element.get("ambientSky")), colour(element.get("ambientEquator")),
+                                           colour(element.get("ambientGround")))
+
+
+def probe_grid():
+    return [(x, 1.2, z) for z in range(-8, 140, 8) for x in (-4.5, 0.0, 4.5)]
+
+
+def bake_street(models_folder, scene_path, out_folder):
+    boxes = street_boxes(os.path.join(models_folder, "street.gltf"))
+    positions = probe_grid()
+    os.makedirs(out_folder, exist_ok=True)
+    written = []
+    for name, colours in lightings(scene_path):
+        probes = [bake_probe(p, boxes, colours) for p in positions]
+        path = os.path.join(out_folder, "street_%s.json" % name)
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump({"positions": [list(p) for p in positions], "coefficients": probes}, f)
+        written.append(path)
+    return written
