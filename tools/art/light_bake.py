@@ -1,5 +1,6 @@
-"""Bakes the street's light for things that move through it: light probes (order-2 spherical harmonics, nine RGB
-coefficients each) on a grid along the street, one set for each lighting of the street scene.
+"""Bakes the street's light: for things that move through it, light probes (order-2 spherical harmonics, nine RGB
+coefficients each) on a grid along the street, one set for each lighting of the street scene; for the ground, a map
+of the occlusion round the foot of what stands on it, seen from above.
 
 A probe sees the scene's ambient sky, horizon and ground colours where its view escapes the street's collider
 boxes, and a dim bounce off the walls where it does not, so figures between tall houses get less sky than in
@@ -8,6 +9,8 @@ the open. Positions and coefficients are in the engine's space (x right, y up, z
 import json
 import math
 import os
+import struct
+import zlib
 import xml.etree.ElementTree as ElementTree
 
 from gltf_reader import GltfFile
@@ -121,4 +124,54 @@ def bake_street(models_folder, scene_path, out_folder):
         with open(path, "w", encoding="utf-8") as f:
             json.dump({"positions": [list(p) for p in positions], "coefficients": probes}, f)
         written.append(path)
-    return written
+    ground = os.path.join(out_folder, "street_ao.png")
+    bake_ground_map(boxes, ground)
+    return written + [ground]
+
+
+# The ground's occlusion map: from x -16 to 16 and z -16 to 144 in the engine's space, two texels a metre.
+MAP_LEFT, MAP_NEAR, MAP_WIDTH, MAP_DEPTH, TEXELS_PER_METRE = -16.0, -16.0, 32.0, 160.0, 2
+
+
+def footprint_distance(x, z, box):
+    """How far a ground point is from a box's footprint, 0 inside it."""
+    (cx, _, cz), (hx, _, hz), yaw = box
+    c, s = math.cos(-yaw), math.sin(-yaw)
+    dx, dz = x - cx, z - cz
+    lx, lz = abs(c * dx + s * dz) - hx, abs(-s * dx + c * dz) - hz
+    return math.hypot(max(lx, 0.0), max(lz, 0.0))
+
+
+def ground_occlusion(x, z, boxes):
+    """Darkening of the ground round what stands on it: strongest at its foot, gone a couple of metres out."""
+    shade = 0.0
+    for box in boxes:
+        (_, cy, _), (_, hy, _), _ = box
+        if cy - hy > 0.3:
+            continue
+        strength = 0.6 * min(1.0, 2 * hy / 2.0)
+        shade = max(shade, strength * math.exp(-footprint_distance(x, z, box) / 0.9))
+    return 1.0 - shade
+
+
+def write_png(path, width, height, rows):
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    header = struct.pack(">IIBBBBB", width, height, 8, 0, 0, 0, 0)
+    raw = b"".join(b"\x00" + bytes(row) for row in rows)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) +
+                chunk(b"IEND", b""))
+
+
+def bake_ground_map(boxes, path):
+    """A grey PNG whose first row lies at the near edge; the scene's scale and offset follow from the constants."""
+    width, height = int(MAP_WIDTH * TEXELS_PER_METRE), int(MAP_DEPTH * TEXELS_PER_METRE)
+    rows = []
+    for j in range(height):
+        z = MAP_NEAR + (j + 0.5) / TEXELS_PER_METRE
+        row_boxes = [b for b in boxes if abs(b[0][2] - z) < max(b[1][0], b[1][2]) + 4]
+        rows.append([max(0, min(255, int(round(255 * ground_occlusion(MAP_LEFT + (i + 0.5) / TEXELS_PER_METRE, z,
+                                                                           row_boxes)))))
+                     for i in range(width)])
+    write_png(path, width, height, rows)

@@ -1,10 +1,12 @@
 #pragma once
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/LightMap.h"
 #include "engine/render/LightProbes.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -45,6 +47,8 @@ struct LightingSet {
     float glowIntensity = 1;
     /// The place's baked light for moving things, which then take it in place of the ambient gradient.
     Ref<LightProbes> probes;
+    /// Baked light maps by slot, which renderers name with their `lightmapIndex`.
+    std::vector<Ref<LightMap>> lightmaps;
 };
 
 /// A light that fades to nothing at its range.

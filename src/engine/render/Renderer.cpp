@@ -44,6 +44,7 @@ const PropertyDefault kPropertyDefaults[] = {
 
 /// Texture units: 0 the material's texture, 1 the shadow map, 2 the bones.
 constexpr int kBoneUnit = 2;
+constexpr int kLightMapUnit = 3;
 
 Vector3 Rgb(const Color& c, float scale = 1) { return Vector3(c.r, c.g, c.b) * scale; }
 
@@ -200,7 +201,6 @@ void Renderer::DrawShadows(const RenderWorld& world, const Camera& camera) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     Frustum frustum(m_Shadow.LightViewProjection());
-    m_ShadowReach = frustum;
     // The scenery's depth is kept while the map stays put (a player who stands still, a camera that steps in
     // whole texels), so most frames draw only what moves.
     const uint64_t key = StaticCasterKey(world, camera, frustum);
@@ -365,9 +365,10 @@ void Renderer::Collect(const RenderWorld& world, const Pass& pass) {
         }
         instance->visible = true;
         float distance = glm::length(m_WorldBounds[i].center - pass.camera->position);
-        const bool shadowed = m_ShadowsOn && m_ShadowReach.Intersects(m_WorldBounds[i]);
-        uint32_t flags = (m_BoneRows[i] >= 0 ? ShaderLibrary::Skinned : 0u) | (shadowed ? ShaderLibrary::Shadows : 0u) |
-                         (UsesProbes(world, *instance) ? ShaderLibrary::Probes : 0u);
+        uint32_t flags = (m_BoneRows[i] >= 0 ? ShaderLibrary::Skinned : 0u) |
+                         (m_ShadowsOn ? ShaderLibrary::Shadows : 0u) |
+                         (UsesProbes(world, *instance) ? ShaderLibrary::Probes : 0u) |
+                         (LightMapOf(world, *instance) ? ShaderLibrary::LightMapped : 0u);
         int subMeshes = instance->mesh->SubMeshCount();
         for (int m = 0; m < static_cast<int>(instance->materials.size()); ++m) {
             const Material* material = instance->materials[m].get();
@@ -413,6 +414,15 @@ void Renderer::DrawItems(const RenderWorld& world, const Pass& pass, size_t firs
         DrawSubMesh(*item.instance->mesh, item.subMesh);
     }
     FaceFrontFor(Matrix4(1));
+}
+
+const Ref<Texture>* Renderer::LightMapOf(const RenderWorld& world, const MeshInstance& instance) {
+    const auto& maps = world.lighting.lightmaps;
+    if (instance.lightmapIndex < 0 || instance.lightmapIndex >= static_cast<int>(maps.size())) return nullptr;
+    const Ref<LightMap>& map = maps[static_cast<size_t>(instance.lightmapIndex)];
+    if (!map) return nullptr;
+    const Ref<Texture>& texture = map->Uploaded();
+    return texture ? &texture : nullptr;
 }
 
 bool Renderer::UsesProbes(const RenderWorld& world, const MeshInstance& instance) {
@@ -493,6 +503,13 @@ void Renderer::SetInstanceUniforms(ShaderProgram& program, const RenderWorld& wo
     glm::mat3 normals = glm::inverseTranspose(glm::mat3(instance.matrix));
     glUniformMatrix3fv(program.Location("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normals));
     if (boneRow >= 0) program.Set("uBoneRow", boneRow);
+    if (const Ref<Texture>* map = LightMapOf(world, instance)) {
+        program.Set("uLightmapScaleOffset", instance.lightmapScaleOffset);
+        program.Set("uLightmap", kLightMapUnit);
+        glActiveTexture(GL_TEXTURE0 + kLightMapUnit);
+        glBindTexture(GL_TEXTURE_2D, (*map)->Handle());
+        glActiveTexture(GL_TEXTURE0);
+    }
     if (UsesProbes(world, instance)) {
         std::array<Vector3, 9> probe = LightProbes::ForShading(world.lighting.probes->Sample(bounds.center));
         glUniform3fv(program.Location("uProbe"), 9, glm::value_ptr(probe[0]));

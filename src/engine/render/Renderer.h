@@ -82,6 +82,8 @@ private:
     bool IsDrawable(MeshInstance& instance);
     void DrawShadows(const RenderWorld& world, const Camera& camera);
     static bool UsesProbes(const RenderWorld& world, const MeshInstance& instance);
+    /// The texture of the instance's light-map slot, none when it has none.
+    static const Ref<Texture>* LightMapOf(const RenderWorld& world, const MeshInstance& instance);
     bool CastsShadow(const MeshInstance& instance, size_t index, const Camera& camera, const Frustum& frustum) const;
     uint64_t StaticCasterKey(const RenderWorld& world, const Camera& camera, const Frustum& frustum) const;
     /// The unmoving casters (`statics`) or the others.
@@ -111,8 +113,6 @@ private:
     /// Whether a camera that draws into the main target asked for glow this frame.
     bool m_GlowWanted = false;
     bool m_ShadowsOn = false;
-    /// What the shadow map covers: surfaces outside it skip the shadow lookup.
-    Frustum m_ShadowReach{Matrix4(1)};
     bool m_FrontClockwise = false;
     RenderStats m_Stats;
     float m_Time = 0;

@@ -49,6 +49,7 @@ std::string VariantDefines(const Material& material, uint32_t flags) {
     if (flags & ShaderLibrary::Textured) defines += "#define TEXTURED\n";
     if (flags & ShaderLibrary::Shadows) defines += "#define SHADOWS\n";
     if (flags & ShaderLibrary::Probes) defines += "#define PROBES\n";
+    if (flags & ShaderLibrary::LightMapped) defines += "#define LIGHTMAP\n";
     if (material.IsKeywordEnabled("ENABLE_DISSOLVE")) defines += "#define DISSOLVE\n";
     return defines;
 }

@@ -126,6 +126,37 @@ TEST_F(RendererTest, TheScenerysShadowIsKeptWhileTheMapStaysAndRedrawnWhenItChan
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(RendererTest, ALightMapSlotScalesTheAmbientLightOfTheGroundItIsLaidOver) {
+    camera->position = {0, 12, 0.01f};
+    camera->LookAt({0, 0, 0});
+    world->lighting.fog = false;
+    world->lighting.sunIntensity = 0;
+    world->lighting.rimStrength = 0;
+    world->lighting.ambientMode = AmbientMode::Flat;
+    world->lighting.ambientSky = {1, 1, 1, 1};
+    renderer->settings.glow = false;
+    renderer->settings.shadows = false;
+    Ref<MeshInstance> ground = world->Add(MeshBuilder().Ground({0, 0, 0}, {20, 20}, {}).Build("ground"),
+                                          {Flat("Lit", {0.8f, 0.8f, 0.8f, 1})}, Matrix4(1));
+    Ref<LightMap> map = New<LightMap>();
+    map->width = 2, map->height = 1;
+    map->rgba = {40, 40, 40, 255, 255, 255, 255, 255};
+    world->lighting.lightmaps = {Ref<LightMap>(), map};
+    // x from -10 to 10 across the map: its dark texel is the ground's negative x half.
+    ground->lightmapIndex = 1;
+    ground->lightmapScaleOffset = {0.05f, 0.05f, 0.5f, 0.5f};
+    WindowImage mapped = Draw();
+    const int width = mapped.width, middle = mapped.height / 2;
+    int left = Brightness(mapped.At(width / 8, middle)), right = Brightness(mapped.At(width * 7 / 8, middle));
+    // The camera looks down with +z up the picture, so +x is to the left.
+    EXPECT_GT(left, right + 200) << "the dark texel darkens its half";
+    ground->lightmapIndex = 0;
+    WindowImage empty = Draw();
+    EXPECT_NEAR(Brightness(empty.At(width * 7 / 8, middle)), Brightness(empty.At(width / 8, middle)), 6)
+        << "an empty slot leaves the light alone";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(RendererTest, BadMatricesAreReportedOnceAndNotDrawnWhileZeroScaleIsQuiet) {
     LookDownZ();
     Ref<Mesh> box = MeshBuilder().Box({0, 0, 0}, {1, 1, 1}, {}).Build("box");

@@ -7,6 +7,10 @@ in vec4 vShadow;
 in vec3 vAmbient;
 in vec3 vRim;
 in float vSun;
+#ifdef LIGHTMAP
+in vec2 vLightmapUv;
+uniform sampler2D uLightmap;
+#endif
 uniform vec3 uEmission;
 uniform float uBlink;
 
@@ -105,7 +109,13 @@ void main() {
 #else
     vec3 n = gl_FrontFacing ? vNormal : -vNormal;
     float sun = vSun * SunShadow();
+#ifdef LIGHTMAP
+    // The map lies on the ground; it fades out up the walls.
+    float onGround = clamp(1.0 - vWorld.y * 0.6, 0.0, 1.0);
+    vec3 light = vAmbient * mix(vec3(1.0), texture(uLightmap, vLightmapUv).rgb, onGround) + uSunColor * sun;
+#else
     vec3 light = vAmbient + uSunColor * sun;
+#endif
     if (uPointCount > 0) light += PointLights(normalize(n));
     vec3 color = albedo.rgb * light + vRim * (0.4 + 0.6 * sun);
 #endif

@@ -44,6 +44,10 @@ out vec4 vShadow;
 out vec3 vAmbient;
 out vec3 vRim;
 out float vSun;
+#ifdef LIGHTMAP
+uniform vec4 uLightmapScaleOffset;
+out vec2 vLightmapUv;
+#endif
 
 #ifdef PROBES
 // The probes' harmonics, scaled for shading: their polynomial in the normal is the diffuse light.
@@ -93,6 +97,9 @@ void main() {
     vUv = aUv * _MainTexTilingOffset.xy + _MainTexTilingOffset.zw;
     vShadow = uShadowMatrix * world;
     vAmbient = Ambient(n);
+#ifdef LIGHTMAP
+    vLightmapUv = world.xz * uLightmapScaleOffset.xy + uLightmapScaleOffset.zw;
+#endif
     vSun = max(dot(n, -uSunDir), 0.0);
     // Rim light on sides only: on the ground and on roofs it would only brighten the distance.
     vRim = uRim.rgb * (pow(1.0 - facing, 3.0) * uRim.w * (1.0 - abs(n.y)));

@@ -8,6 +8,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ResourceIndex.h"
+#include "engine/ui/ImageFile.h"
 #include "engine/world/rendering/Light.h"
 
 namespace Engine {
@@ -43,6 +44,24 @@ Ref<LightProbes> ProbesAt(const std::string& key) {
     auto file = ResourceIndex::Find(key, ".json");
     if (!file) Log::Error("#World# no light probes at '{}'", key);
     return loaded[key] = file ? LightProbes::Load(file->string()) : Ref<LightProbes>();
+}
+
+/// Light maps too are read once per path; the renderer uploads each at its first use.
+Ref<LightMap> LightMapAt(const std::string& key) {
+    static std::map<std::string, Ref<LightMap>, std::less<>> loaded;
+    auto found = loaded.find(key);
+    if (found != loaded.end()) return found->second;
+    auto file = ResourceIndex::Find(key, ".png");
+    std::optional<RgbaImage> image = file ? ImageFile::Read(*file) : std::nullopt;
+    if (!image) Log::Error("#World# no light map at '{}'", key);
+    Ref<LightMap> map;
+    if (image) {
+        map = New<LightMap>();
+        map->width = image->width;
+        map->height = image->height;
+        map->rgba = std::move(image->pixels);
+    }
+    return loaded[key] = map;
 }
 
 }  // namespace
@@ -85,6 +104,7 @@ LightingSet Lighting::ToSet() const {
     set.rimStrength = m_RimStrength;
     set.glowIntensity = m_GlowIntensity;
     set.probes = ProbesAt(m_Probes);
+    for (const std::string& key : m_Lightmaps) set.lightmaps.push_back(LightMapAt(key));
     return set;
 }
 

@@ -39,7 +39,8 @@ public:
             .Field("rimStrength", &Lighting::m_RimStrength)
             .Field("glowIntensity", &Lighting::m_GlowIntensity)
             .Field("shadowDistance", &Lighting::m_ShadowDistance)
-            .Field("probes", &Lighting::m_Probes);
+            .Field("probes", &Lighting::m_Probes)
+            .Field("lightmaps", &Lighting::m_Lightmaps);
     }
 
     /// The setting applied last, if it is still there.
@@ -78,6 +79,8 @@ private:
     float m_ShadowDistance = 35;
     /// The baked light probes of the place ("art/lighting/street_day"), none when empty.
     std::string m_Probes;
+    /// Light maps by slot ("art/lighting/street_ao"), read from PNG pictures.
+    std::vector<std::string> m_Lightmaps;
 };
 
 }  // namespace Engine

@@ -1,0 +1,13 @@
+#include "engine/render/LightMap.h"
+
+namespace Engine {
+
+const Ref<Texture>& LightMap::Uploaded() {
+    if (m_Tried) return m_Texture;
+    m_Tried = true;
+    Ref<Texture> texture = New<Texture>();
+    if (texture->SetPixels(width, height, rgba, TextureWrap::Clamp)) m_Texture = texture;
+    return m_Texture;
+}
+
+}  // namespace Engine
