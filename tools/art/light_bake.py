@@ -103,10 +103,11 @@ def colour(text):
 
 
 def lightings(scene_path):
-    """The Lighting settings of a scene: name and ambient colours."""
+    """The Lighting settings of a scene: name, ambient colours, and sky colours (top, horizon, bottom)."""
     for element in ElementTree.parse(scene_path).iter("Lighting"):
-        yield element.get("name", "day"), (colour(element.get("ambientSky")), colour(element.get("ambientEquator")),
-                                           colour(element.get("ambientGround")))
+        ambient_colours = tuple(colour(element.get(k)) for k in ("ambientSky", "ambientEquator", "ambientGround"))
+        sky_colours = tuple(colour(element.get(k)) for k in ("skyTop", "skyHorizon", "skyBottom"))
+        yield element.get("name", "day"), ambient_colours, sky_colours
 
 
 def probe_grid():
@@ -118,12 +119,14 @@ def bake_street(models_folder, scene_path, out_folder):
     positions = probe_grid()
     os.makedirs(out_folder, exist_ok=True)
     written = []
-    for name, colours in lightings(scene_path):
+    for name, colours, sky in lightings(scene_path):
         probes = [bake_probe(p, boxes, colours) for p in positions]
         path = os.path.join(out_folder, "street_%s.json" % name)
         with open(path, "w", encoding="utf-8") as f:
             json.dump({"positions": [list(p) for p in positions], "coefficients": probes}, f)
-        written.append(path)
+        cube = os.path.join(out_folder, "street_%s_reflection.png" % name)
+        bake_reflection(sky, colours[1], cube)
+        written += [path, cube]
     ground = os.path.join(out_folder, "street_ao.png")
     bake_ground_map(boxes, ground)
     return written + [ground]
@@ -154,10 +157,10 @@ def ground_occlusion(x, z, boxes):
     return 1.0 - shade
 
 
-def write_png(path, width, height, rows):
+def write_png(path, width, height, rows, channels=1):
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    header = struct.pack(">IIBBBBB", width, height, 8, 0, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", width, height, 8, 0 if channels == 1 else 2, 0, 0, 0)
     raw = b"".join(b"\x00" + bytes(row) for row in rows)
     with open(path, "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) +
@@ -175,3 +178,48 @@ def bake_ground_map(boxes, path):
                                                                            row_boxes)))))
                      for i in range(width)])
     write_png(path, width, height, rows)
+
+
+# The faces of a cube map in GL's order (+x, -x, +y, -y, +z, -z): the direction of a face's texel from its
+# coordinates s and t, each -1..1, with t = -1 in the first row.
+CUBE_FACES = (
+    lambda s, t: (1.0, -t, -s),
+    lambda s, t: (-1.0, -t, s),
+    lambda s, t: (s, 1.0, t),
+    lambda s, t: (s, -1.0, -t),
+    lambda s, t: (s, -t, 1.0),
+    lambda s, t: (-s, -t, -1.0),
+)
+CUBE_SIZE = 32
+
+
+def street_view(direction, sky, facade):
+    """What glass in the street mirrors: the sky's gradient above, the houses across the street low down at the
+    sides, and the dark road below."""
+    x, y, z = direction
+    length = math.sqrt(x * x + y * y + z * z)
+    x, y, z = x / length, y / length, z / length
+    top, horizon, bottom = sky
+    if y < -0.05:
+        return tuple(0.5 * c for c in bottom)
+    if y < 0.45 and abs(x) > 0.35:
+        # Houses: the facade's colour, with a row of lit windows now and then.
+        lit = (math.floor((y + 0.05) * 14) % 3 == 1) and (math.floor(z * 9) % 4 == 0)
+        return (1.0, 0.85, 0.55) if lit else facade
+    up = max(0.0, y)
+    return tuple(h + (t - h) * math.sqrt(up) for t, h in zip(top, horizon))
+
+
+def bake_reflection(sky, equator, path):
+    """The six faces side by side in one PNG strip, +x first."""
+    facade = tuple(0.55 * c for c in equator)
+    rows = []
+    for j in range(CUBE_SIZE):
+        t = 2 * (j + 0.5) / CUBE_SIZE - 1
+        row = []
+        for face in CUBE_FACES:
+            for i in range(CUBE_SIZE):
+                s = 2 * (i + 0.5) / CUBE_SIZE - 1
+                row += [max(0, min(255, int(round(255 * c)))) for c in street_view(face(s, t), sky, facade)]
+        rows.append(row)
+    write_png(path, CUBE_SIZE * 6, CUBE_SIZE, rows, channels=3)

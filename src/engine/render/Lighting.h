@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/LightMap.h"
 #include "engine/render/LightProbes.h"
+#include "engine/render/ReflectionCube.h"
 
 #include <cstdint>
 #include <string>
@@ -49,6 +50,8 @@ struct LightingSet {
     Ref<LightProbes> probes;
     /// Baked light maps by slot, which renderers name with their `lightmapIndex`.
     std::vector<Ref<LightMap>> lightmaps;
+    /// What materials with a `_Reflectivity` above 0 mirror.
+    Ref<ReflectionCube> reflection;
 };
 
 /// A light that fades to nothing at its range.

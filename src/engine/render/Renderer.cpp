@@ -40,11 +40,13 @@ const PropertyDefault kPropertyDefaults[] = {
     {"_DissolveAmount", Vector4(0)},
     {"_DissolveEdgeColor", Vector4(1, 0.5f, 0.1f, 1)},
     {"_MainTexTilingOffset", Vector4(1, 1, 0, 0)},
+    {"_Reflectivity", Vector4(0)},
 };
 
-/// Texture units: 0 the material's texture, 1 the shadow map, 2 the bones.
+/// Texture units: 0 the material's texture, 1 the shadow map, 2 the bones, 3 the light map, 4 the reflection.
 constexpr int kBoneUnit = 2;
 constexpr int kLightMapUnit = 3;
+constexpr int kReflectionUnit = 4;
 
 Vector3 Rgb(const Color& c, float scale = 1) { return Vector3(c.r, c.g, c.b) * scale; }
 
@@ -374,7 +376,8 @@ void Renderer::Collect(const RenderWorld& world, const Pass& pass) {
             const Material* material = instance->materials[m].get();
             if (!material) continue;
             uint32_t textured = material->properties.GetTexture("_MainTex") ? ShaderLibrary::Textured : 0u;
-            ShaderProgram* program = m_Shaders->ForSurface(*material, flags | textured);
+            uint32_t reflective = Mirrors(world, *material) ? ShaderLibrary::Reflective : 0u;
+            ShaderProgram* program = m_Shaders->ForSurface(*material, flags | textured | reflective);
             if (program)
                 m_Items.push_back(
                     {instance, material, program, std::min(m, subMeshes - 1), distance, static_cast<uint32_t>(i)});
@@ -423,6 +426,11 @@ const Ref<Texture>* Renderer::LightMapOf(const RenderWorld& world, const MeshIns
     if (!map) return nullptr;
     const Ref<Texture>& texture = map->Uploaded();
     return texture ? &texture : nullptr;
+}
+
+bool Renderer::Mirrors(const RenderWorld& world, const Material& material) {
+    return world.lighting.reflection && world.lighting.reflection->Uploaded() &&
+           material.properties.GetFloat("_Reflectivity") > 0;
 }
 
 bool Renderer::UsesProbes(const RenderWorld& world, const MeshInstance& instance) {
@@ -483,6 +491,12 @@ void Renderer::SetPassUniforms(ShaderProgram& program, const RenderWorld& world,
     program.Set("uShadowMap", 1);
     program.Set("uBoneTexture", kBoneUnit);
     if (m_ShadowsOn) m_Shadow.BindTexture(1);
+    if (world.lighting.reflection) {
+        program.Set("uReflection", kReflectionUnit);
+        glActiveTexture(GL_TEXTURE0 + kReflectionUnit);
+        glBindTexture(GL_TEXTURE_CUBE_MAP, world.lighting.reflection->Uploaded());
+        glActiveTexture(GL_TEXTURE0);
+    }
 }
 
 void Renderer::BindMaterial(ShaderProgram& program, const Material& material) {

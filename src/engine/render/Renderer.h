@@ -82,6 +82,7 @@ private:
     bool IsDrawable(MeshInstance& instance);
     void DrawShadows(const RenderWorld& world, const Camera& camera);
     static bool UsesProbes(const RenderWorld& world, const MeshInstance& instance);
+    static bool Mirrors(const RenderWorld& world, const Material& material);
     /// The texture of the instance's light-map slot, none when it has none.
     static const Ref<Texture>* LightMapOf(const RenderWorld& world, const MeshInstance& instance);
     bool CastsShadow(const MeshInstance& instance, size_t index, const Camera& camera, const Frustum& frustum) const;

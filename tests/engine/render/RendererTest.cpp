@@ -157,6 +157,28 @@ TEST_F(RendererTest, ALightMapSlotScalesTheAmbientLightOfTheGroundItIsLaidOver) 
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(RendererTest, ShinyMaterialsMirrorTheReflectionCubeAndOthersDoNot) {
+    LookDownZ();
+    Ref<Material> glass = Flat("Lit", {0.2f, 0.2f, 0.2f, 1}), matte = Flat("Lit", {0.2f, 0.2f, 0.2f, 1});
+    glass->properties.SetFloat("_Reflectivity", 0.9f);
+    world->Add(MeshBuilder().Box({-1, 0, 0}, {1.5f, 1.5f, 0.2f}, {}).Build("glass"), {glass}, Matrix4(1));
+    world->Add(MeshBuilder().Box({1, 0, 0}, {1.5f, 1.5f, 0.2f}, {}).Build("matte"), {matte}, Matrix4(1));
+    WindowImage before = Draw();
+    Ref<ReflectionCube> red = New<ReflectionCube>();
+    std::vector<uint8_t> strip;
+    for (int i = 0; i < 6 * 4 * 4; ++i) strip.insert(strip.end(), {255, 0, 0, 255});
+    ASSERT_TRUE(red->SetStrip(24, 4, strip));
+    EXPECT_FALSE(New<ReflectionCube>()->SetStrip(20, 4, strip)) << "six square faces or nothing";
+    world->lighting.reflection = red;
+    WindowImage after = Draw();
+    // The camera looks down +z, so +x is on the right of the picture.
+    const int y = after.height / 2, glassX = after.width / 2 - after.width / 6,
+              matteX = after.width / 2 + after.width / 6;
+    EXPECT_GT(Red(after.At(glassX, y)), Red(before.At(glassX, y)) + 40) << "the glass mirrors the red place";
+    EXPECT_EQ(after.At(matteX, y), before.At(matteX, y));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(RendererTest, BadMatricesAreReportedOnceAndNotDrawnWhileZeroScaleIsQuiet) {
     LookDownZ();
     Ref<Mesh> box = MeshBuilder().Box({0, 0, 0}, {1, 1, 1}, {}).Build("box");

@@ -21,6 +21,10 @@ uniform float _AllPower;
 uniform vec4 _GlowColor;
 uniform vec4 _OutlineColor;
 uniform float _DissolveAmount;
+#ifdef REFLECTIVE
+uniform float _Reflectivity;
+uniform samplerCube uReflection;
+#endif
 uniform vec4 _DissolveEdgeColor;
 #ifdef TEXTURED
 uniform sampler2D _MainTex;
@@ -118,6 +122,14 @@ void main() {
 #endif
     if (uPointCount > 0) light += PointLights(normalize(n));
     vec3 color = albedo.rgb * light + vRim * (0.4 + 0.6 * sun);
+#ifdef REFLECTIVE
+    // Glass mirrors the place the more, the flatter it is seen.
+    vec3 toSurface = normalize(vWorld - uCameraPos);
+    vec3 nn = normalize(n);
+    float grazing = 1.0 - clamp(-dot(toSurface, nn), 0.0, 1.0);
+    float mirror = _Reflectivity * (0.3 + 0.7 * grazing * grazing);
+    color = mix(color, texture(uReflection, reflect(toSurface, nn)).rgb, clamp(mirror, 0.0, 1.0));
+#endif
 #endif
     color = mix(color, vec3(1.0), uBlink);
     color += uEmission + _DissolveEdgeColor.rgb * dissolveEdge * 2.0;

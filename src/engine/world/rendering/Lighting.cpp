@@ -64,6 +64,21 @@ Ref<LightMap> LightMapAt(const std::string& key) {
     return loaded[key] = map;
 }
 
+Ref<ReflectionCube> ReflectionAt(const std::string& key) {
+    static std::map<std::string, Ref<ReflectionCube>, std::less<>> loaded;
+    if (key.empty()) return {};
+    auto found = loaded.find(key);
+    if (found != loaded.end()) return found->second;
+    auto file = ResourceIndex::Find(key, ".png");
+    std::optional<RgbaImage> image = file ? ImageFile::Read(*file) : std::nullopt;
+    Ref<ReflectionCube> cube = New<ReflectionCube>();
+    if (!image || !cube->SetStrip(image->width, image->height, std::move(image->pixels))) {
+        Log::Error("#World# no reflection cube of six square faces at '{}'", key);
+        cube = {};
+    }
+    return loaded[key] = cube;
+}
+
 }  // namespace
 
 Ref<Lighting> Lighting::current() { return Current().Lock(); }
@@ -105,6 +120,7 @@ LightingSet Lighting::ToSet() const {
     set.glowIntensity = m_GlowIntensity;
     set.probes = ProbesAt(m_Probes);
     for (const std::string& key : m_Lightmaps) set.lightmaps.push_back(LightMapAt(key));
+    set.reflection = ReflectionAt(m_Reflection);
     return set;
 }
 

@@ -40,7 +40,8 @@ public:
             .Field("glowIntensity", &Lighting::m_GlowIntensity)
             .Field("shadowDistance", &Lighting::m_ShadowDistance)
             .Field("probes", &Lighting::m_Probes)
-            .Field("lightmaps", &Lighting::m_Lightmaps);
+            .Field("lightmaps", &Lighting::m_Lightmaps)
+            .Field("reflection", &Lighting::m_Reflection);
     }
 
     /// The setting applied last, if it is still there.
@@ -81,6 +82,8 @@ private:
     std::string m_Probes;
     /// Light maps by slot ("art/lighting/street_ao"), read from PNG pictures.
     std::vector<std::string> m_Lightmaps;
+    /// The place's reflection cube ("art/lighting/street_day_reflection"): six faces side by side in a PNG.
+    std::string m_Reflection;
 };
 
 }  // namespace Engine
