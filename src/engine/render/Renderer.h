@@ -43,8 +43,8 @@ struct RenderSettings {
 };
 
 /// Draws a render world: the sun's shadow map, then every camera in depth order into the main target (or the
-/// camera's own), opaque surfaces sorted by shader and material, glow, transparent ones far to near, lines;
-/// then the main target is copied to the window. Needs a current GLES 3 context.
+/// camera's own), opaque surfaces sorted by shader and material, the sky, transparent ones far to near, lines;
+/// then the main target is copied to the window with the glow of what it shows. Needs a current GLES 3 context.
 class Renderer : public Object {
 public:
     Renderer();
