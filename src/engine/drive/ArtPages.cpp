@@ -29,7 +29,8 @@ namespace {
 
 constexpr int kViewWidth = 360, kViewHeight = 480;
 constexpr int kFramesPerClip = 6;
-constexpr int kFrameWidth = 240, kFrameHeight = 320;
+// The game's own portrait proportions, so that the hands stand where the player sees them.
+constexpr int kFrameWidth = 216, kFrameHeight = 384;
 
 /// The studio loaded and active with one model at the origin; empty when either is missing.
 struct Studio {
@@ -72,6 +73,14 @@ struct Studio {
         if (Ref<SceneCamera> lens = camera->GetComponent<SceneCamera>()) {
             lens->SetFieldOfView(fieldOfView);
             lens->SetClipPlanes(std::max(distance - radius * 1.5f, 0.05f), distance + radius * 2);
+        }
+    }
+
+    void FromTheEye() {
+        camera->transform().SetPositionAndRotation(Vector3(0), Quaternion(1, 0, 0, 0));
+        if (Ref<SceneCamera> lens = camera->GetComponent<SceneCamera>()) {
+            lens->SetFieldOfView(50);
+            lens->SetClipPlanes(0.02f, 10);
         }
     }
 
@@ -131,9 +140,12 @@ WindowImage ClipStrips(Application& app, const std::string& key) {
     if (!studio) return {};
     DriveSession(app).Pass(0.1f);
     app.window().SetSize(kFrameWidth, kFrameHeight);
-    // A three-quarter view shows limbs that a side view would hide; the hands are seen as their holder sees them.
-    bool firstPerson = key.find("hands") != std::string::npos;
-    studio.View(firstPerson ? 160.f : 35.f, firstPerson ? 10.f : 8.f);
+    // A three-quarter view shows limbs that a side view would hide; the hands are seen as their holder sees them,
+    // from the eye at their origin, through the weapon camera's lens.
+    if (key.find("hands") != std::string::npos)
+        studio.FromTheEye();
+    else
+        studio.View(35.f, 8.f);
     std::vector<WindowImage> frames;
     for (const Ref<AnimationClip>& clip : figure->clips) {
         for (int i = 0; i < kFramesPerClip; ++i) {
