@@ -8,7 +8,7 @@ namespace Engine {
 
 Texture::~Texture() { GlContext::Release(m_Context, GlContext::Kind::Texture, m_Handle); }
 
-bool Texture::SetPixels(int width, int height, const std::vector<uint8_t>& rgba, TextureWrap wrap) {
+bool Texture::SetPixels(int width, int height, const std::vector<uint8_t>& rgba, TextureWrap wrap, bool mipmaps) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
         Log::Error("#Render# texture pixels do not match {}x{}", width, height);
         return false;
@@ -20,11 +20,11 @@ bool Texture::SetPixels(int width, int height, const std::vector<uint8_t>& rgba,
     glBindTexture(GL_TEXTURE_2D, m_Handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     m_Size = {width, height};
     return Gl::Check("uploading a texture");

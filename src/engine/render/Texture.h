@@ -17,8 +17,10 @@ public:
     Texture& operator=(const Texture&) = delete;
     ~Texture() override;
 
-    /// False, with an error line, when the pixel count does not match the size.
-    bool SetPixels(int width, int height, const std::vector<uint8_t>& rgba, TextureWrap wrap = TextureWrap::Repeat);
+    /// False, with an error line, when the pixel count does not match the size. Without mipmaps it is read with
+    /// one bilinear lookup, which a software rasteriser does at a fraction of the cost of a trilinear one.
+    bool SetPixels(int width, int height, const std::vector<uint8_t>& rgba, TextureWrap wrap = TextureWrap::Repeat,
+                   bool mipmaps = true);
     unsigned Handle() const { return m_Handle; }
     Vector2Int Size() const { return m_Size; }
 
