@@ -180,9 +180,8 @@ WindowImage StreetFromAbove(Application& app) {
     }
     for (const Ref<SceneCamera>& other : player->GetComponentsInChildren<SceneCamera>())
         if (other != lens) other->SetEnabled(false);
-    lens->SetOrthographic(true);
     float aspect = 540.f / 960.f;
-    lens->SetOrthographicSize(std::max(bounds.extents.z, bounds.extents.x / aspect) * 1.02f);
+    lens->SetOrthographic(true, std::max(bounds.extents.z, bounds.extents.x / aspect) * 1.02f);
     lens->SetClipPlanes(1, bounds.extents.y * 2 + 200);
     // North (the street's far end, +z) at the top of the picture.
     player->transform().SetPositionAndRotation(bounds.center + Vector3(0, bounds.extents.y + 100, 0),

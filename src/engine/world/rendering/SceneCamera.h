@@ -45,11 +45,6 @@ public:
     float nearClip() const { return m_NearClip; }
     float farClip() const { return m_FarClip; }
     void SetClipPlanes(float nearClip, float farClip);
-    bool orthographic() const { return m_Orthographic; }
-    void SetOrthographic(bool orthographic) { m_Orthographic = orthographic; }
-    /// Half the view's height in metres, when orthographic.
-    float orthographicSize() const { return m_OrthographicSize; }
-    void SetOrthographicSize(float halfHeight) { m_OrthographicSize = halfHeight; }
     CameraClear clearFlags() const { return m_Clear; }
     void SetClearFlags(CameraClear clear) { m_Clear = clear; }
     uint32_t cullingMask() const { return static_cast<uint32_t>(m_CullingMask); }
