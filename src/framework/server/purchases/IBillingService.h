@@ -14,7 +14,11 @@ namespace Tarnwick::Core {
 enum class StoreProductKind : int32_t { Consumable = 0, NonConsumable = 1, Subscription = 2 };
 
 /// Why the billing service could not start.
-enum class InitializationFailureReason : int32_t { PurchasingUnavailable = 0, NoProductsAvailable = 1, AppNotKnown = 2 };
+enum class InitializationFailureReason : int32_t {
+    PurchasingUnavailable = 0,
+    NoProductsAvailable = 1,
+    AppNotKnown = 2
+};
 
 /// Why a purchase failed at the store; the codes are the store's.
 enum class PurchaseFailureReason : int32_t {

@@ -91,12 +91,12 @@ void PhoneBilling::Answer(Engine::Ref<StoreProduct> product, PurchaseAnswer answ
     auto listener = m_Listener.Lock();
     if (!listener) return;
     if (answer == PurchaseAnswer::Cancel || answer == PurchaseAnswer::Decline) {
-        const auto reason =
-            answer == PurchaseAnswer::Cancel ? PurchaseFailureReason::UserCancelled : PurchaseFailureReason::PaymentDeclined;
-        listener->OnPurchaseFailed(product, PurchaseFailureDescription{product->definition.id, reason,
-                                                                       answer == PurchaseAnswer::Cancel
-                                                                           ? "the player closed the payment sheet"
-                                                                           : "the payment was declined"});
+        const auto reason = answer == PurchaseAnswer::Cancel ? PurchaseFailureReason::UserCancelled
+                                                             : PurchaseFailureReason::PaymentDeclined;
+        listener->OnPurchaseFailed(
+            product, PurchaseFailureDescription{product->definition.id, reason,
+                                                answer == PurchaseAnswer::Cancel ? "the player closed the payment sheet"
+                                                                                 : "the payment was declined"});
         return;
     }
     OpenPurchase purchase{product->definition.id, "GPA." + std::to_string(m_NextTransaction++),
@@ -134,7 +134,8 @@ void PhoneBilling::PayDeferred(const std::string& productId) {
 }
 
 void PhoneBilling::ConfirmPendingPurchase(const Engine::Ref<StoreProduct>& product) {
-    std::erase_if(m_Open, [&](const OpenPurchase& purchase) { return purchase.transactionId == product->transactionID; });
+    std::erase_if(m_Open,
+                  [&](const OpenPurchase& purchase) { return purchase.transactionId == product->transactionID; });
     Save();
 }
 

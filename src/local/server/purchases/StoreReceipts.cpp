@@ -33,8 +33,8 @@ bool SameText(const std::string& a, const std::string& b) {
 
 bool Signed(const std::string& key, const Receipt& receipt) {
     const std::string payload = receipt.productId + "|" + receipt.transactionId;
-    return SameText(receipt.signature, Engine::Base64::Encode(Engine::Hash::HmacSha256(Engine::AsBytes(key),
-                                                                                       Engine::AsBytes(payload))));
+    return SameText(receipt.signature,
+                    Engine::Base64::Encode(Engine::Hash::HmacSha256(Engine::AsBytes(key), Engine::AsBytes(payload))));
 }
 
 }  // namespace

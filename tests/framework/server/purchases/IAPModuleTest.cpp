@@ -257,7 +257,8 @@ TEST_F(IAPModuleTest, ProductsAddedDuringAFetchWaitForItAndThenForTheLazyFrames)
     EXPECT_EQ(failed.size(), 1u);
     lines.clear();
     module->AddAdditionalProducts({}, IAPModule::FetchAddType::ImmediatelyFetch, false);
-    EXPECT_EQ(lines, (std::vector<std::string>{"info #IAP# Start fetching", "info #IAP# Skip fetching, nothing to fetch"}))
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"info #IAP# Start fetching", "info #IAP# Skip fetching, nothing to fetch"}))
         << "a failed fetch keeps nothing unless configured to";
 }
 
