@@ -1,13 +1,11 @@
 #include "local/phone/billing/PhoneBilling.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/Log.h"
 #include "engine/data/Base64.h"
 #include "engine/data/Hash.h"
 #include "engine/data/Json.h"
 #include "local/phone/PhoneLater.h"
+#include "local/phone/PhoneState.h"
 
 namespace Kelvo::Local {
 
@@ -159,16 +157,11 @@ std::vector<std::string> PhoneBilling::openPurchases() const {
 }
 
 void PhoneBilling::Load() {
-    std::ifstream file(m_StateFile, std::ios::binary);
-    if (!file) return;
-    std::stringstream text;
-    text << file.rdbuf();
     try {
-        const auto state = Engine::Json::Parse(text.str());
-        const auto member = [](const Engine::Json& object, std::string_view key) -> const Engine::Json& {
-            if (const auto* value = object.Find(key)) return *value;
-            throw std::runtime_error("no " + std::string(key));
-        };
+        const auto kept = PhoneState::Read(m_StateFile);
+        if (!kept) return;
+        const auto& state = *kept;
+        const auto member = &PhoneState::Member;
         m_NextTransaction = member(state, "next").AsInt();
         for (const auto& item : member(state, "open").items())
             m_Open.push_back(OpenPurchase{member(item, "id").AsString(), member(item, "transaction").AsString(),
@@ -189,14 +182,7 @@ void PhoneBilling::Save() const {
         item["deferred"] = purchase.deferred;
         open.Add(std::move(item));
     }
-    // A torn file would lose open purchases, so the new state replaces the old one whole.
-    const auto temporary = std::filesystem::path(m_StateFile).concat(".new");
-    std::filesystem::create_directories(m_StateFile.parent_path());
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << state.Dump(2);
-    }
-    std::filesystem::rename(temporary, m_StateFile);
+    PhoneState::Write(m_StateFile, state);
 }
 
 }  // namespace Kelvo::Local
