@@ -4,6 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/platform/AtomicFile.h"
+
 namespace Kelvo::Local {
 
 std::optional<Engine::Json> PhoneState::Read(const std::filesystem::path& file) {
@@ -15,14 +17,8 @@ std::optional<Engine::Json> PhoneState::Read(const std::filesystem::path& file) 
 }
 
 void PhoneState::Write(const std::filesystem::path& file, const Engine::Json& state) {
-    const auto temporary = std::filesystem::path(file).concat(".new");
     std::filesystem::create_directories(file.parent_path());
-    {
-        std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-        stream << state.Dump(2);
-        if (!stream.flush()) throw std::runtime_error("could not write " + temporary.string());
-    }
-    std::filesystem::rename(temporary, file);
+    Engine::AtomicFile::Write(file, state.Dump(2));
 }
 
 const Engine::Json& PhoneState::Member(const Engine::Json& object, std::string_view key) {
