@@ -51,7 +51,7 @@ void LocalizationModule::LoadStoredChoice() {
         m_Data.Load(m_PersistenceModule->Load<LocalizationDataRaw>());
     } catch (const std::exception& error) {
         Engine::Log::Warning("#Localization# The stored language choice does not read: {}", error.what());
-        m_Data.Load(LocalizationDataRaw{});
+        m_Data.Load(Engine::New<LocalizationDataRaw>());
     }
 }
 

@@ -75,7 +75,7 @@ TEST_F(LocalizationTest, LanguageChangeTranslatesOneFrameLaterAndIsStored) {
     EXPECT_EQ(changes, std::vector<std::string>{"de"});
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(module->Localize("ID_Hello"), "Hallo");
-    EXPECT_EQ(persistence->Load<LocalizationDataRaw>().languageCode, "de");
+    EXPECT_EQ(persistence->Load<LocalizationDataRaw>()->languageCode, "de");
 
     // The choice wins over the device's language at the next start.
     auto next = StartModule();
@@ -85,9 +85,9 @@ TEST_F(LocalizationTest, LanguageChangeTranslatesOneFrameLaterAndIsStored) {
 TEST_F(LocalizationTest, ChangeBeforeStartOnlyStoresTheName) {
     auto module = MakeModule();
     module->ChangeLanguage("de", false);
-    EXPECT_EQ(persistence->Load<LocalizationDataRaw>().languageCode, "de");
+    EXPECT_EQ(persistence->Load<LocalizationDataRaw>()->languageCode, "de");
     module->ChangeLanguage("klingon", false);
-    EXPECT_EQ(persistence->Load<LocalizationDataRaw>().languageCode, "klingon");
+    EXPECT_EQ(persistence->Load<LocalizationDataRaw>()->languageCode, "klingon");
     // A stored name that is no selectable language is ignored: the device's language is used.
     auto started = StartModule();
     EXPECT_EQ(started->currentLanguage->name, "en");
@@ -95,7 +95,9 @@ TEST_F(LocalizationTest, ChangeBeforeStartOnlyStoresTheName) {
 
 TEST_F(LocalizationTest, QaLanguagesLeaveTheDefinitionsButTheCurrentLanguageStays) {
     auto module = MakeModule();
-    persistence->Save(LocalizationDataRaw{"qa"});  // test languages are never found by name
+    LocalizationDataRaw stored;
+    stored.languageCode = "qa";  // test languages are never found by name
+    persistence->Save(stored);
     module->Init(*manager);
     RunUntil([&] { return module->waitForInit.IsDone(); });
     const Ref<LanguagesDefinitions::Language> current = module->currentLanguage;
@@ -118,7 +120,7 @@ TEST_F(LocalizationTest, MissingTranslationFileRefusesTheChange) {
     EXPECT_EQ(module->currentLanguage->name, "en");
     EXPECT_EQ(module->Localize("ID_Hello"), "Hello");
     EXPECT_TRUE(changes.empty());
-    EXPECT_EQ(persistence->Load<LocalizationDataRaw>().languageCode, "");
+    EXPECT_EQ(persistence->Load<LocalizationDataRaw>()->languageCode, "");
 }
 
 TEST_F(LocalizationTest, FormatThatDoesNotFitIsReturnedUnformatted) {
@@ -192,7 +194,7 @@ TEST_F(RemoteLanguageTest, ARefusedDownloadChangesNothing) {
     EXPECT_EQ(module->currentLanguage->name, "en");
     EXPECT_EQ(module->Localize("ID_Hello"), "Hello");
     EXPECT_TRUE(changes.empty());
-    EXPECT_EQ(persistence->Load<LocalizationDataRaw>().languageCode, "");
+    EXPECT_EQ(persistence->Load<LocalizationDataRaw>()->languageCode, "");
 }
 
 TEST_F(RemoteLanguageTest, AForcedChangeDownloadsWithoutAsking) {
@@ -210,7 +212,7 @@ TEST_F(RemoteLanguageTest, AForcedChangeDownloadsWithoutAsking) {
     EXPECT_TRUE(change.Result());
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(module->Localize("ID_Hello"), "Remote hello");
-    EXPECT_EQ(persistence->Load<LocalizationDataRaw>().languageCode, "xx");
+    EXPECT_EQ(persistence->Load<LocalizationDataRaw>()->languageCode, "xx");
 }
 
 }  // namespace FrameworkTests
