@@ -2,12 +2,18 @@
 
 #include "engine/platform/TestFolder.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/core/FrameworkFixture.h"
 #include "framework/core/startup/Core.h"
 #include "framework/core/startup/ModuleManager.h"
 #include "framework/server/purchases/IAPModule.h"
 #include "framework/server/purchases/PurchaseEvents.h"
+#include "local/phone/PhoneScreen.h"
+#include "local/phone/ads/PhoneAds.h"
 #include "local/phone/billing/PhoneBilling.h"
+#include "local/phone/notifications/PhoneNotifications.h"
+#include "local/phone/social/PhoneFacebookSdk.h"
 #include "local/server/purchases/StoreReceipts.h"
 
 namespace PhoneTests {
@@ -110,6 +116,31 @@ TEST_F(PhonePurchasesTest, CancellingGivesReasonFourAndDeferringMinusOneUntilPai
     EXPECT_TRUE(succeeded[0]->isRestore);
     succeeded[0]->ConfirmPurchase(true);
     EXPECT_TRUE(billing->openPurchases().empty());
+}
+
+TEST_F(PhonePurchasesTest, OnScreenThePaymentSheetWaitsForThePlayersTap) {
+    auto screen = Engine::GameObject::Create("Phone")->AddComponent<Kelvo::Local::PhoneScreen>();
+    screen->Construct(
+        billing, Engine::New<Kelvo::Local::PhoneAds>(),
+        Engine::New<Kelvo::Local::PhoneNotifications>(std::vector<Tarnwick::Core::Notifications::NotificationProfile>{},
+                                                      data.path() / "notifications.json"),
+        Engine::New<Kelvo::Local::PhoneFacebookSdk>("facebook.kelvo", std::vector<Kelvo::Local::LocalIdentity>{}, "",
+                                                    data.path() / "facebook.txt"));
+    RunFrames(1);
+    module->BuyProductID("kelvo.gold2");
+    RunFrames(10);
+    EXPECT_TRUE(succeeded.empty()) << "the sheet waits";
+    auto sheet = Engine::GameObject::Find("Phone Sheet");
+    ASSERT_TRUE(sheet);
+    std::vector<std::string> texts;
+    for (const auto& text : sheet->GetComponentsInChildren<Engine::Text>()) texts.push_back(text->text());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Pouch of Gold\n€4.99"), texts.end());
+    auto buttons = sheet->GetComponentsInChildren<Engine::Button>();
+    ASSERT_EQ(buttons.size(), 4u);
+    buttons[1]->onClick.Raise();
+    RunFrames(3);
+    EXPECT_EQ(failures, (std::vector<int32_t>{4}));
+    EXPECT_FALSE(sheet->activeSelf()) << "the sheet is gone after the answer";
 }
 
 TEST(StoreReceiptsTest, AReceiptIsAcceptedOnceForItsProductAndOnlyWithTheStoresSignature) {

@@ -81,8 +81,17 @@ Engine::Ref<StoreProduct> PhoneBilling::WithID(const std::string& id) const {
 void PhoneBilling::InitiatePurchase(const Engine::Ref<StoreProduct>& product) {
     Engine::Log::Info("#Phone# the store's payment sheet for '{}' ({})", product->definition.id,
                       product->metadata ? product->metadata->localizedPriceString : "");
-    const auto answer = std::exchange(m_NextAnswer, PurchaseAnswer::Pay);
+    auto scripted = std::exchange(m_NextAnswer, std::nullopt);
+    if (!scripted && m_WaitForPlayer) {
+        m_OpenSheet = product;
+        return;
+    }
+    const auto answer = scripted.value_or(PurchaseAnswer::Pay);
     PhoneLater(this, [this, product, answer] { Answer(product, answer); }).Forget();
+}
+
+void PhoneBilling::AnswerSheet(PurchaseAnswer answer) {
+    if (auto product = std::exchange(m_OpenSheet, {})) Answer(product, answer);
 }
 
 void PhoneBilling::Answer(Engine::Ref<StoreProduct> product, PurchaseAnswer answer) {

@@ -31,8 +31,13 @@ public:
                                  FetchFailed failed) override;
     bool IsPurchasedProductDeferred(const Engine::Ref<Tarnwick::Core::StoreProduct>& product) const override;
 
-    /// How the next payment sheet is answered; then it is back to paying.
+    /// How the next payment sheet is answered, without waiting for the player.
     void SetNextAnswer(PurchaseAnswer answer) { m_NextAnswer = answer; }
+    /// Payment sheets wait for `AnswerSheet` unless a script answered them ahead; otherwise they are paid.
+    void SetWaitForPlayer(bool wait) { m_WaitForPlayer = wait; }
+    /// The product whose payment sheet waits for the player, or none.
+    const Engine::Ref<Tarnwick::Core::StoreProduct>& openSheet() const { return m_OpenSheet; }
+    void AnswerSheet(PurchaseAnswer answer);
     /// The next start fails with this reason.
     void FailNextStart(Tarnwick::Core::InitializationFailureReason reason) { m_StartFailure = reason; }
     void FailNextFetch() { m_FailNextFetch = true; }
@@ -66,7 +71,9 @@ private:
     Engine::Weak<Tarnwick::Core::IStoreListener> m_Listener;
     std::vector<Engine::Ref<Tarnwick::Core::StoreProduct>> m_Products;
     std::vector<OpenPurchase> m_Open;
-    PurchaseAnswer m_NextAnswer = PurchaseAnswer::Pay;
+    std::optional<PurchaseAnswer> m_NextAnswer;
+    bool m_WaitForPlayer = false;
+    Engine::Ref<Tarnwick::Core::StoreProduct> m_OpenSheet;
     std::optional<Tarnwick::Core::InitializationFailureReason> m_StartFailure;
     bool m_FailNextFetch = false;
     int64_t m_NextTransaction = 1;

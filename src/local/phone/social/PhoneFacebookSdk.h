@@ -39,6 +39,8 @@ public:
     int activations() const { return m_Activations; }
     int initializations() const { return m_Initializations; }
     const std::vector<LocalIdentity>& identities() const { return m_Identities; }
+    /// A login sheet waits for the player's choice.
+    bool loginOpen() const { return static_cast<bool>(m_PendingLogin); }
 
     bool advertiserIdCollection = false;
     bool autoLogAppEvents = false;
