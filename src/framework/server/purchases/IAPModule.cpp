@@ -91,14 +91,20 @@ Engine::Task<> IAPModule::PublishAndWaitForConfirm(Engine::Ref<StoreProduct> pro
     const auto id = product->definition.id;
     Log::Info("#IAP# PublishAndWaitForConfirm 1: {}", id);
     auto event = Engine::New<PurchaseSucceededEvent>(product, m_IsRestore || !m_BuyingInApp);
+    m_AwaitingVerdict.push_back(event);
     Publish(event);
     const bool verdict = co_await event->waitForConfirmation.task();
+    std::erase(m_AwaitingVerdict, event);
     Log::Info("#IAP# PublishAndWaitForConfirm: {}", id);
     if (verdict) {
         Log::Info("#IAP# ConfirmPendingPurchase: {}", id);
         if (m_StoreStarted) m_Billing->ConfirmPendingPurchase(product);
     }
     m_BuyingInApp = false;
+}
+
+void IAPModule::OnDestroy() {
+    for (const auto& event : std::exchange(m_AwaitingVerdict, {})) event->waitForConfirmation.TryCancel();
 }
 
 void IAPModule::OnPurchaseFailed(const Engine::Ref<StoreProduct>& product, const PurchaseFailureDescription& failure) {

@@ -10,6 +10,7 @@
 #include "framework/core/startup/BaseModule.h"
 #include "framework/server/purchases/IAPModuleSettings.h"
 #include "framework/server/purchases/IBillingService.h"
+#include "framework/server/purchases/PurchaseEvents.h"
 
 namespace Tarnwick::Core {
 
@@ -64,6 +65,8 @@ public:
     void OnPurchaseDeferred(const Engine::Ref<StoreProduct>& product) override;
 
 private:
+    /// Purchases still waiting for the game's verdict stay open at the store; their waits end with the module.
+    void OnDestroy() override;
     Engine::Task<> PublishAndWaitForConfirm(Engine::Ref<StoreProduct> product);
     Engine::Task<> WaitAndFetchCoroutine(int32_t frames);
     void StartDelayedFetch();
@@ -87,6 +90,7 @@ private:
     ProductDefinitionSet m_ItemsToFetchBuilder;
     bool m_FetchingInProgress = false;
     Engine::Routine m_WaitToFetchRoutine;
+    std::vector<Engine::Ref<PurchaseSucceededEvent>> m_AwaitingVerdict;
 };
 
 }  // namespace Tarnwick::Core
