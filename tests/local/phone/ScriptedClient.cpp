@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/tasks/Task.h"
+#include "framework/server/requests/LoginServerAction.h"
 
 namespace PhoneTests {
 
@@ -90,10 +91,8 @@ Ref<ClientAction> ScriptedClient::Request(const std::string& endpoint, FormData 
 int ScriptedClient::Register() {
     const auto primary = authentication->primaryAccount();
     const std::string idToken = Await(primary.GetLoginToken());
-    FormData fields;
-    fields["password"] = "tenmokul";
-    fields["firebaseToken"] = idToken;
-    auto action = Request("registerorlogin", std::move(fields));
+    auto action = New<RegisterOrLoginServerAction>(idToken, "en");
+    Await(server->LoadRequest(New<ServerRequest>(action, ServerRequest::Priority::High)));
     if (!action->serverResult()) return 0;
     const int code = static_cast<int>(action->serverResult()->id);
     if (code == 1) {

@@ -26,7 +26,7 @@ using namespace Tarnwick::Core;
 using Engine::New;
 using Engine::Ref;
 
-/// The reply of a sign-in or player-data request, with the members the client reads.
+/// The player of a player-data reply.
 class PlayerDataProbe : public Engine::Object {
 public:
     static void Describe(Engine::Type<PlayerDataProbe>& type) {
@@ -35,15 +35,12 @@ public:
     std::string playerId;
 };
 
+/// The reply of a request of the client's own, with the members it reads.
 class ClientReply : public DatabaseResultObject {
 public:
     static void Describe(Engine::Type<ClientReply>& type) {
-        type.Name("PhoneTests::ClientReply")
-            .Base<DatabaseResultObject>()
-            .Field("token", &ClientReply::token)
-            .Field("playerData", &ClientReply::playerData);
+        type.Name("PhoneTests::ClientReply").Base<DatabaseResultObject>().Field("playerData", &ClientReply::playerData);
     }
-    std::string token;
     Ref<PlayerDataProbe> playerData;
 };
 
@@ -76,7 +73,8 @@ public:
     void GiveConsent() { gdpr->GiveConsent(7); }
     /// Posts a request with the session token and gives its finished action.
     Ref<ClientAction> Request(const std::string& endpoint, FormData fields = {});
-    /// Registers the primary account with the game server and keeps the session token; gives the reply's code.
+    /// Registers the primary account with the game server through the framework's request and keeps the session
+    /// token; gives the reply's code.
     int Register();
     /// The player of "getplayerdata"; empty when the request failed.
     std::string LoadPlayer();

@@ -3,12 +3,16 @@
 #include "engine/inject/Container.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/TestFolder.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/core/FrameworkFixture.h"
 #include "framework/core/log/LogModule.h"
 #include "framework/core/startup/ProjectContext.h"
 #include "framework/server/accounts/Authentication.h"
 #include "framework/server/consent/GDPRModule.h"
 #include "local/phone/accounts/PhoneAccountService.h"
+#include "local/phone/accounts/PhoneSocialPlatform.h"
 #include "local/phone/services/PhonePlatformServices.h"
 
 namespace PhoneTests {
@@ -51,6 +55,36 @@ TEST_F(ShippedAccountsTest, NothingReachesThePlatformOrTheAccountServiceBeforeCo
     EXPECT_GE(platform->dependencyChecks(), 1);
     EXPECT_GE(accounts->calls(), 1) << "the start attempt asked the account service";
     EXPECT_EQ(completed.size(), 1u);
+}
+
+}  // namespace PhoneTests
+
+namespace PhoneTests {
+
+TEST_F(ShippedAccountsTest, TheGamesSignInShowsItsIdentitiesAndTakesTheChoice) {
+    ProjectContext::Start();
+    RunFrames(2);
+    Engine::Container& project = Engine::Container::project();
+    auto platform = project.Resolve<Kelvo::Local::PhoneSocialPlatform>();
+    std::optional<bool> signedIn;
+    platform->Authenticate([&](bool success, const std::string&) { signedIn = success; });
+    RunFrames(2);
+    auto shown = Engine::GameObject::Find("Sign-in Chooser");
+    ASSERT_TRUE(shown);
+    auto button = shown->transform().Find("Chooser/Identities/g-bo-2207");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->Find("Label")->gameObject().GetComponent<Engine::Text>()->text(), "Bo Keller");
+    button->gameObject().GetComponent<Engine::Button>()->onClick.Raise();
+    RunFrames(3);
+    EXPECT_EQ(signedIn, true);
+    EXPECT_EQ(platform->localUserId(), "g-bo-2207");
+    EXPECT_FALSE(Engine::GameObject::Find("Sign-in Chooser")) << "it goes once the choice is made";
+
+    platform->Authenticate([&](bool success, const std::string&) { signedIn = success; });
+    RunFrames(2);
+    Engine::GameObject::Find("Sign-in Chooser/Chooser/Cancel")->GetComponent<Engine::Button>()->onClick.Raise();
+    RunFrames(3);
+    EXPECT_EQ(signedIn, false);
 }
 
 }  // namespace PhoneTests
