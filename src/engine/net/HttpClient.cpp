@@ -78,6 +78,8 @@ std::string BadHeader(const HttpFields& headers) {
     return {};
 }
 
+bool IsIdempotent(const std::string& method) { return method == "GET" || method == "HEAD" || method == "OPTIONS"; }
+
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error(fmt::format("cannot read {}", path.string()));
@@ -115,6 +117,9 @@ struct HttpClient::Impl {
         } else if (request.method != "GET") {
             curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
         }
+        // A request on a reused connection that the peer closed meanwhile is sent again, unasked, on a new one;
+        // the server may already have applied it. Only a request that may run twice takes that risk.
+        if (!IsIdempotent(request.method)) curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
         // Large bodies would otherwise wait a second for a "100 Continue" that small servers never send.
         transfer.headers = curl_slist_append(transfer.headers, "Expect:");
         for (const auto& [name, value] : request.headers)

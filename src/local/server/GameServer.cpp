@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/data/Base64.h"
 #include "engine/data/Hash.h"
 #include "engine/data/SecureRandom.h"
+#include "engine/text/Unicode.h"
+#include "local/server/control/ControlRequests.h"
+#include "local/server/socket/ChatSocket.h"
 
 namespace Kelvo::Local {
 
@@ -43,6 +48,25 @@ std::vector<std::pair<int, std::string>> BufferFields(const Engine::HttpFields& 
     return fields;
 }
 
+std::string CookieValue(const std::string& header, const std::string& name) {
+    for (size_t start = 0; start < header.size();) {
+        size_t end = header.find(';', start);
+        if (end == std::string::npos) end = header.size();
+        std::string pair = header.substr(start, end - start);
+        pair.erase(0, pair.find_first_not_of(' '));
+        if (pair.starts_with(name + "=")) return pair.substr(name.size() + 1);
+        start = end + 1;
+    }
+    return {};
+}
+
+/// A value that is no UTF-8 would come back in a reply that no JSON reader takes.
+bool IsUtf8Form(const Engine::HttpFields& form) {
+    auto valid = [](const std::string& text) { return Engine::Unicode::Encode(Engine::Unicode::Decode(text)) == text; };
+    return std::all_of(form.begin(), form.end(),
+                       [&](const auto& field) { return valid(field.first) && valid(field.second); });
+}
+
 }  // namespace
 
 std::string Envelope(int code, Engine::Json members) {
@@ -52,11 +76,26 @@ std::string Envelope(int code, Engine::Json members) {
     return envelope.Dump();
 }
 
+namespace {
+
+/// An envelope that accounts for no command batch, so that the client keeps them all.
+FormReply Refusal(int code, Engine::Json members = Engine::Json::Object(), int status = 200) {
+    members["bfs"] = Engine::Json::Object();
+    return FormReply{status, Envelope(code, std::move(members))};
+}
+
+bool InMemory(const std::filesystem::path& file) { return file.string().starts_with(":memory:"); }
+
+}  // namespace
+
 GameServer::GameServer(GameServerSettings settings)
     : m_Settings(std::move(settings)),
-      m_Database(m_Settings.databaseFile),
-      m_Host([this](const FormPost& post) { return Handle(post); }) {
+      m_PoolLimit(InMemory(m_Settings.databaseFile) ? 1 : 64),
+      m_Host([this](const FormPost& post) { return Handle(post); }),
+      m_Chat([this](const std::function<void(GameDatabase&)>& work) { InTransaction(work); },
+             [this] { return nowMilliseconds(); }) {
     CreateTables();
+    m_Host.SetUpgrade([this](int connection, const FormPost& post) { return Upgrade(connection, post); });
 }
 
 GameServer::~GameServer() { Stop(); }
@@ -64,29 +103,90 @@ GameServer::~GameServer() { Stop(); }
 GameServer* GameServer::Current() { return g_Current.load(); }
 
 bool GameServer::Start(uint16_t port) {
+    m_Chat.Open();
     if (!m_Host.Start(port)) return false;
     g_Current = this;
     Engine::Log::Info("#LocalServer# serving {}", m_Host.address());
+    if (m_Settings.control) Engine::Log::Warning("#LocalServer# the control requests are on");
     return true;
 }
 
 void GameServer::Stop() {
     GameServer* self = this;
     g_Current.compare_exchange_strong(self, nullptr);
+    m_Chat.Shut();
     m_Host.Stop();
 }
 
+void GameServer::Down() {
+    m_Control.SetDown(true);
+    m_Chat.Shut();
+}
+
+void GameServer::Up() {
+    m_Control.SetDown(false);
+    m_Chat.Open();
+}
+
+GameServer::Lease::Lease(GameServer& server) : m_Server(server) {
+    std::unique_lock lock(server.m_PoolMutex);
+    server.m_PoolFreed.wait(lock, [&] { return !server.m_Idle.empty() || server.m_Opened < server.m_PoolLimit; });
+    if (!server.m_Idle.empty()) {
+        m_Database = std::move(server.m_Idle.back());
+        server.m_Idle.pop_back();
+        return;
+    }
+    ++server.m_Opened;
+    lock.unlock();
+    try {
+        m_Database = std::make_unique<GameDatabase>(server.m_Settings.databaseFile);
+    } catch (...) {
+        std::lock_guard undo(server.m_PoolMutex);
+        --server.m_Opened;
+        server.m_PoolFreed.notify_one();
+        throw;
+    }
+}
+
+GameServer::Lease::~Lease() {
+    if (!m_Database) return;
+    std::lock_guard lock(m_Server.m_PoolMutex);
+    m_Server.m_Idle.push_back(std::move(m_Database));
+    m_Server.m_PoolFreed.notify_one();
+}
+
 void GameServer::CreateTables() {
-    m_Database.Execute(
-        "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, identity TEXT UNIQUE, created INTEGER)");
-    m_Database.Execute(
-        "CREATE TABLE IF NOT EXISTS sessions (digest TEXT PRIMARY KEY, player TEXT NOT NULL, current INTEGER NOT "
-        "NULL)");
-    m_Database.Execute("CREATE TABLE IF NOT EXISTS applied_buffers (player TEXT, id TEXT, PRIMARY KEY (player, id))");
-    m_Database.Execute(
-        "CREATE TABLE IF NOT EXISTS logs (id TEXT PRIMARY KEY, player TEXT, received INTEGER, body BLOB)");
-    m_Database.Execute(
-        "CREATE TABLE IF NOT EXISTS replies (uid TEXT, endpoint TEXT, body TEXT, PRIMARY KEY (uid, endpoint))");
+    InTransaction([](GameDatabase& database) {
+        database.Execute(
+            "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, identity TEXT UNIQUE, created INTEGER)");
+        database.Execute(
+            "CREATE TABLE IF NOT EXISTS sessions (digest TEXT PRIMARY KEY, player TEXT NOT NULL, current INTEGER "
+            "NOT NULL)");
+        database.Execute("CREATE TABLE IF NOT EXISTS applied_buffers (player TEXT, id TEXT, PRIMARY KEY (player, id))");
+        database.Execute(
+            "CREATE TABLE IF NOT EXISTS logs (id TEXT PRIMARY KEY, player TEXT, received INTEGER, body BLOB)");
+        database.Execute(
+            "CREATE TABLE IF NOT EXISTS replies (uid TEXT, endpoint TEXT, body TEXT, PRIMARY KEY (uid, endpoint))");
+        database.Execute("CREATE INDEX IF NOT EXISTS sessions_of_player ON sessions (player)");
+        ChatHub::CreateTables(database);
+    });
+}
+
+void GameServer::InTransaction(const std::function<void(GameDatabase&)>& work) {
+    Lease database(*this);
+    InTransaction(*database, [&] { work(*database); });
+}
+
+void GameServer::InTransaction(GameDatabase& database, const std::function<void()>& work) {
+    std::lock_guard writer(m_WriteMutex);
+    database.Begin();
+    try {
+        work();
+        database.Commit();
+    } catch (...) {
+        database.Rollback();
+        throw;
+    }
 }
 
 int64_t GameServer::now() const {
@@ -95,23 +195,22 @@ int64_t GameServer::now() const {
            m_ClockOffset.load();
 }
 
-void GameServer::Fail(const std::string& endpoint, int code) {
-    std::lock_guard lock(m_Mutex);
-    if (code == ResultCode::Success)
-        m_Forced.erase(endpoint);
-    else
-        m_Forced[endpoint] = code;
+int64_t GameServer::nowMilliseconds() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+               .count() +
+           m_ClockOffset.load() * 1000;
 }
 
-void GameServer::LoseReply(const std::string& endpoint) {
-    std::lock_guard lock(m_Mutex);
-    m_LostReplies.insert(endpoint);
+std::string GameServer::lastPlayer() const {
+    std::lock_guard lock(m_LastPlayerMutex);
+    return m_LastPlayer;
 }
-
-bool GameServer::TakeLostReply(const std::string& endpoint) { return m_LostReplies.erase(endpoint) > 0; }
 
 FormReply GameServer::Handle(const FormPost& post) {
-    if (m_Down) return FormReply{0, "", true};
+    // The control stays reachable through an outage, so that it can end it.
+    if (m_Settings.control && post.method == "POST" && post.path.starts_with(kControlPrefix))
+        return ControlRequest(*this, post.path.substr(kControlPrefix.size()), Engine::UrlForm::Decode(post.body));
+    if (m_Control.down()) return FormReply{0, "", true};
     if (post.method != "POST") return FormReply{405, R"({"message":"only POST is served","path":""})"};
     const std::string prefix = "/" + PathVersion(m_Settings.version) + "/";
     if (!post.path.starts_with(prefix)) return FormReply{200, Envelope(ResultCode::OldClientVersion)};
@@ -119,57 +218,76 @@ FormReply GameServer::Handle(const FormPost& post) {
 }
 
 FormReply GameServer::Route(const FormPost& post, const std::string& endpoint) {
-    std::lock_guard lock(m_Mutex);
     if (endpoint.starts_with(kLogUpload)) return StoreLog(endpoint.substr(kLogUpload.size()), post.body);
-    const Engine::HttpFields form = Engine::UrlForm::Decode(post.body);
-    if (auto forced = m_Forced.find(endpoint); forced != m_Forced.end()) {
+    const ServerControl::Fault fault = m_Control.Take(endpoint);
+    if (auto page = m_Control.maintenance()) {
         Engine::Json members = Engine::Json::Object();
-        members["bfs"] = Engine::Json::Object();
-        return FormReply{200, Envelope(forced->second, std::move(members))};
+        members["d"]["url"] = *page;
+        return Refusal(ResultCode::Maintenance, std::move(members));
+    }
+    if (fault.code) return Spoil(Refusal(*fault.code), fault);
+    const Engine::HttpFields form = Engine::UrlForm::Decode(post.body);
+    if (!IsUtf8Form(form)) {
+        Engine::Json members = Engine::Json::Object();
+        members["error"] = "the form is not UTF-8";
+        return Refusal(ResultCode::BadRequest, std::move(members));
     }
     const ServerEndpoints::Entry* entry = ServerEndpoints::FindEndpoint(endpoint);
     if (!entry) {
         Engine::Log::Warning("#LocalServer# no endpoint {}", endpoint);
         Engine::Json members = Engine::Json::Object();
         members["error"] = "unknown endpoint";
-        members["bfs"] = Engine::Json::Object();
-        return FormReply{200, Envelope(ResultCode::UnknownEndpoint, std::move(members))};
+        return Refusal(ResultCode::UnknownEndpoint, std::move(members));
     }
-    FormReply reply = Process(endpoint, *entry, form);
-    if (TakeLostReply(endpoint)) reply.drop = true;
+    return Spoil(Process(endpoint, *entry, form), fault);
+}
+
+FormReply GameServer::Spoil(FormReply reply, const ServerControl::Fault& fault) {
+    if (fault.delayMilliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fault.delayMilliseconds));
+    if (fault.status) reply = FormReply{*fault.status, R"({"message":"forced by the control","path":""})"};
+    if (fault.broken) reply.body.resize(reply.body.size() / 2);
+    reply.drop = reply.drop || fault.lost;
     return reply;
 }
 
 FormReply GameServer::Process(const std::string& endpoint, const ServerEndpoints::Entry& entry,
                               const Engine::HttpFields& form) {
-    EndpointCall call{*this, m_Database, form, {}, now()};
-    const std::string uid = call.Field("uid");
-    if (!uid.empty())
-        if (auto stored = StoredReply(uid, endpoint)) return FormReply{200, *stored};
-    m_Database.Begin();
     try {
-        int code = ResultCode::Success;
-        Engine::Json processed = Engine::Json::Object();
-        if (entry.needsToken) code = CheckToken(m_Database, call.Field("token"), call.playerId);
-        if (code == ResultCode::Success && entry.appliesBuffers) processed = ApplyBuffers(call);
-        if (code == ResultCode::Success) code = entry.run(call);
-        call.reply["bfs"] = std::move(processed);
-        const std::string body = Envelope(code, std::move(call.reply));
-        if (!uid.empty())
-            m_Database.Execute("INSERT OR REPLACE INTO replies (uid, endpoint, body) VALUES (?, ?, ?)",
-                               {uid, endpoint, body});
-        m_Database.Commit();
-        Engine::Log::Debug("#LocalServer# {} answered {}", endpoint, code);
+        Lease database(*this);
+        std::string body;
+        InTransaction(*database, [&] { body = Answer(*database, endpoint, entry, form); });
         return FormReply{200, body};
     } catch (const std::exception& e) {
-        m_Database.Rollback();
         Engine::Log::Error("#LocalServer# {} failed: {}", endpoint, e.what());
         // Nothing was applied: the empty "bfs" keeps every batch on the device.
         Engine::Json members = Engine::Json::Object();
         members["error"] = "internal error";
-        members["bfs"] = Engine::Json::Object();
-        return FormReply{500, Envelope(ResultCode::ServerFault, std::move(members))};
+        return Refusal(ResultCode::ServerFault, std::move(members), 500);
     }
+}
+
+std::string GameServer::Answer(GameDatabase& database, const std::string& endpoint, const ServerEndpoints::Entry& entry,
+                               const Engine::HttpFields& form) {
+    EndpointCall call{*this, database, form, {}, now()};
+    const std::string uid = call.Field("uid");
+    // Inside the transaction, so that two attempts arriving together cannot both miss the stored reply.
+    if (!uid.empty())
+        if (auto stored = database.Single("SELECT body FROM replies WHERE uid = ? AND endpoint = ?", {uid, endpoint}))
+            return *stored;
+    int code = ResultCode::Success;
+    Engine::Json processed = Engine::Json::Object();
+    if (entry.needsToken) code = CheckToken(database, call.Field("token"), call.playerId);
+    if (code == ResultCode::Success && entry.needsToken && m_Control.IsBanned(call.playerId))
+        code = ResultCode::PlayerBanned;
+    if (code == ResultCode::Success && entry.appliesBuffers) processed = ApplyBuffers(call);
+    if (code == ResultCode::Success) code = entry.run(call);
+    call.reply["bfs"] = std::move(processed);
+    const std::string body = Envelope(code, std::move(call.reply));
+    if (!uid.empty())
+        database.Execute("INSERT OR REPLACE INTO replies (uid, endpoint, body) VALUES (?, ?, ?)",
+                         {uid, endpoint, body});
+    Engine::Log::Debug("#LocalServer# {} answered {}", endpoint, code);
+    return body;
 }
 
 FormReply GameServer::StoreLog(const std::string& player, const std::string& body) {
@@ -177,21 +295,58 @@ FormReply GameServer::StoreLog(const std::string& player, const std::string& bod
     // the player id nor the file name ever becomes a path.
     if (body.size() > kMaxLogSize) return FormReply{200, Envelope(ResultCode::BadRequest)};
     const std::string logId = Hex(Engine::SecureRandom::Get(8));
-    m_Database.Execute("INSERT INTO logs (id, player, received, body) VALUES (?, ?, ?, ?)",
-                       {logId, player.substr(0, 64), std::to_string(now()), body});
+    InTransaction([&](GameDatabase& database) {
+        database.Execute("INSERT INTO logs (id, player, received, body) VALUES (?, ?, ?, ?)",
+                         {logId, player.substr(0, 64), std::to_string(now()), body});
+    });
     Engine::Json members = Engine::Json::Object();
     members["logId"] = logId;
     return FormReply{200, Envelope(ResultCode::Success, std::move(members))};
 }
 
-std::optional<std::string> GameServer::StoredReply(const std::string& uid, const std::string& endpoint) {
-    return m_Database.Single("SELECT body FROM replies WHERE uid = ? AND endpoint = ?", {uid, endpoint});
+std::optional<FormReply> GameServer::Upgrade(int connection, const FormPost& post) {
+    if (m_Control.down()) return FormReply{0, "", true};
+    if (post.path != "/" + PathVersion(m_Settings.version) + "/chat/websocket")
+        return FormReply{404, R"({"message":"no such socket","path":""})"};
+    const std::optional<std::string> player = HandshakePlayer(post);
+    if (!player) return FormReply{401, R"({"message":"sign in first","path":""})"};
+    ServeChatSocket(connection, post, m_Chat, *player);
+    return std::nullopt;
+}
+
+std::optional<std::string> GameServer::HandshakePlayer(const FormPost& post) {
+    std::string claimed, token;
+    if (auto found = post.headers.find("authorization");
+        found != post.headers.end() && found->second.starts_with("Basic ")) {
+        try {
+            const Engine::Bytes decoded = Engine::Base64::Decode(found->second.substr(6));
+            const std::string pair(decoded.begin(), decoded.end());
+            const size_t colon = pair.find(':');
+            if (colon != std::string::npos) {
+                claimed = pair.substr(0, colon);
+                token = pair.substr(colon + 1);
+            }
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    } else if (auto cookies = post.headers.find("cookie"); cookies != post.headers.end()) {
+        claimed = CookieValue(cookies->second, "playerId");
+        token = CookieValue(cookies->second, "token");
+    }
+    std::string player;
+    InTransaction([&](GameDatabase& database) {
+        if (CheckToken(database, token, player) != ResultCode::Success) player.clear();
+    });
+    if (player.empty() || player != claimed || m_Control.IsBanned(player)) return std::nullopt;
+    return player;
 }
 
 std::string GameServer::OpenSession(GameDatabase& database, const std::string& playerId) {
     const std::string token = Hex(Engine::SecureRandom::Get(24));
     database.Execute("UPDATE sessions SET current = 0 WHERE player = ?", {playerId});
     database.Execute("INSERT INTO sessions (digest, player, current) VALUES (?, ?, 1)", {Digest(token), playerId});
+    std::lock_guard lock(m_LastPlayerMutex);
+    m_LastPlayer = playerId;
     return token;
 }
 
@@ -215,7 +370,10 @@ void GameServer::ApplyBatch(EndpointCall& call, const std::string& text, Engine:
     std::string bufferId;
     try {
         batch = Engine::Json::Parse(text);
-        bufferId = batch[0].Find("Item2")->Find("bufferId")->AsString();
+        const Engine::Json* info = batch.size() > 0 ? batch[0].Find("Item2") : nullptr;
+        const Engine::Json* id = info ? info->Find("bufferId") : nullptr;
+        if (!id) throw Engine::JsonError("the batch has no bufferId");
+        bufferId = id->AsString();
     } catch (const std::exception& e) {
         Engine::Log::Warning("#LocalServer# an unreadable command batch: {}", e.what());
         return;
@@ -223,7 +381,7 @@ void GameServer::ApplyBatch(EndpointCall& call, const std::string& text, Engine:
     Engine::Json outcome = Engine::Json::Object();
     outcome["id"] = ResultCode::Success;
     const bool seen =
-        m_Database.Single("SELECT id FROM applied_buffers WHERE player = ? AND id = ?", {call.playerId, bufferId})
+        call.database.Single("SELECT id FROM applied_buffers WHERE player = ? AND id = ?", {call.playerId, bufferId})
             .has_value();
     if (!seen) {
         for (size_t i = 1; i < batch.size(); ++i) {
@@ -239,7 +397,7 @@ void GameServer::ApplyBatch(EndpointCall& call, const std::string& text, Engine:
             const int code = (*command)(call, *fields);
             if (code != ResultCode::Success) outcome["id"] = code;
         }
-        m_Database.Execute("INSERT INTO applied_buffers (player, id) VALUES (?, ?)", {call.playerId, bufferId});
+        call.database.Execute("INSERT INTO applied_buffers (player, id) VALUES (?, ?)", {call.playerId, bufferId});
     }
     outcomes[bufferId] = std::move(outcome);
 }

@@ -1,15 +1,18 @@
 #pragma once
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "local/server/ServerEndpoints.h"
+#include "local/server/control/ServerControl.h"
 #include "local/server/host/FormHost.h"
+#include "local/server/socket/ChatHub.h"
 #include "local/server/store/GameDatabase.h"
 
 namespace Kelvo::Local {
@@ -23,11 +26,14 @@ struct GameServerSettings {
     std::string registrationPass = "tenmokul";
     /// Signs and checks the account service's identity tokens.
     std::string identityKey;
+    /// A developer setting: serves POST /control/<verb>, with which any program on the machine can move the
+    /// clock, push commands and make the server fail.
+    bool control = false;
 };
 
 /// The local game server: real HTTP on loopback, state in SQLite, one transaction per request. It routes POST
 /// /<version>/<id> to the registered endpoints, checks the session token, applies buffered commands once each,
-/// answers a repeated request id with its stored reply, and can be made to fail.
+/// answers a repeated request id with its stored reply, serves the push channel, and can be made to fail.
 class GameServer {
 public:
     explicit GameServer(GameServerSettings settings);
@@ -38,22 +44,32 @@ public:
     bool Start(uint16_t port = 0);
     void Stop();
     std::string address() const { return m_Host.address(); }
+    uint16_t port() const { return m_Host.port(); }
     const GameServerSettings& settings() const { return m_Settings; }
     /// The server the scenario steps act on: the last one started, none once stopped.
     static GameServer* Current();
 
     /// Answers one request; the HTTP side calls it on its threads.
     FormReply Handle(const FormPost& post);
+    /// Serves the push channel of a connection whose handshake names a signed-in player; refuses any other.
+    std::optional<FormReply> Upgrade(int connection, const FormPost& post);
+    /// Sends a command code to the player's open push channels; gives how many heard it.
+    int PushCommand(const std::string& playerId, int32_t command) { return m_Chat.Push(playerId, command); }
+    ChatHub& chat() { return m_Chat; }
 
-    // Failures a scenario can force.
-    void Fail(const std::string& endpoint, int code);
-    void Down() { m_Down = true; }
-    void Up() { m_Down = false; }
-    /// The next request to the endpoint is processed, but its reply never arrives.
-    void LoseReply(const std::string& endpoint);
+    /// What is forced to go wrong; the scenario steps and the control requests change it.
+    ServerControl& control() { return m_Control; }
+    void Fail(const std::string& endpoint, int code) { m_Control.ForceCode(endpoint, code); }
+    void LoseReply(const std::string& endpoint) { m_Control.LoseReply(endpoint); }
+    /// An outage: requests get no reply and push channels drop, until `Up`.
+    void Down();
+    void Up();
     /// Moves the server's clock.
     void AddSeconds(int64_t seconds) { m_ClockOffset += seconds; }
     int64_t now() const;
+    int64_t nowMilliseconds() const;
+    /// The player whose session opened last, for steps that act on "the" player.
+    std::string lastPlayer() const;
 
     /// A new session for the player, replacing the one before; gives the token, of which only a digest is kept.
     std::string OpenSession(GameDatabase& database, const std::string& playerId);
@@ -62,25 +78,53 @@ private:
     static constexpr std::string_view kLogUpload = "sendfilelogs/";
     static constexpr size_t kMaxLogSize = 2 * 1024 * 1024;
 
+    /// One connection of the pool, for one request at a time.
+    class Lease {
+    public:
+        Lease(GameServer& server);
+        ~Lease();
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        GameDatabase& operator*() const { return *m_Database; }
+
+    private:
+        GameServer& m_Server;
+        std::unique_ptr<GameDatabase> m_Database;
+    };
+
     FormReply Route(const FormPost& post, const std::string& endpoint);
     FormReply StoreLog(const std::string& player, const std::string& body);
     FormReply Process(const std::string& endpoint, const ServerEndpoints::Entry& entry, const Engine::HttpFields& form);
+    std::string Answer(GameDatabase& database, const std::string& endpoint, const ServerEndpoints::Entry& entry,
+                       const Engine::HttpFields& form);
+    static FormReply Spoil(FormReply reply, const ServerControl::Fault& fault);
     /// 1 with the player's id, or the code that refuses the token.
     int CheckToken(GameDatabase& database, const std::string& token, std::string& playerId);
     Engine::Json ApplyBuffers(EndpointCall& call);
     void ApplyBatch(EndpointCall& call, const std::string& text, Engine::Json& outcomes);
-    std::optional<std::string> StoredReply(const std::string& uid, const std::string& endpoint);
     void CreateTables();
-    bool TakeLostReply(const std::string& endpoint);
+    /// The player of the handshake's Basic credentials, or of its cookies; none when they do not sign in.
+    std::optional<std::string> HandshakePlayer(const FormPost& post);
+    /// Runs the work in one write transaction on a pooled connection; writers take turns.
+    void InTransaction(const std::function<void(GameDatabase&)>& work);
+    void InTransaction(GameDatabase& database, const std::function<void()>& work);
 
     GameServerSettings m_Settings;
-    GameDatabase m_Database;
+    // Connections that no request holds. A database in memory has one, which requests take in turn.
+    std::mutex m_PoolMutex;
+    std::condition_variable m_PoolFreed;
+    std::vector<std::unique_ptr<GameDatabase>> m_Idle;
+    size_t m_PoolLimit = 64;
+    size_t m_Opened = 0;
+    // SQLite lets one writer in at a time and makes the others sleep and retry; taking turns here is fairer
+    // and faster.
+    std::mutex m_WriteMutex;
     FormHost m_Host;
-    std::mutex m_Mutex;
-    std::map<std::string, int> m_Forced;
-    std::set<std::string> m_LostReplies;
-    std::atomic<bool> m_Down{false};
+    ChatHub m_Chat;
+    ServerControl m_Control;
     std::atomic<int64_t> m_ClockOffset{0};
+    mutable std::mutex m_LastPlayerMutex;
+    std::string m_LastPlayer;
 };
 
 /// The envelope text of a result code with its members.

@@ -1,10 +1,14 @@
 #include <charconv>
 
+#include "engine/data/Json.h"
 #include "engine/drive/DriveSteps.h"
 #include "local/server/GameServer.h"
+#include "local/server/control/ControlRequests.h"
 
-// The scenario steps that play the outside world's part of the game server:
-//   server fail ENDPOINT CODE | server down | server up | server lose-reply ENDPOINT | server clock +1d
+// The scenario steps that play the outside world's part of the game server. Each is a control request:
+//   server fail ENDPOINT CODE | server status ENDPOINT CODE | server broken ENDPOINT | server delay ENDPOINT 2s
+//   server lose-reply ENDPOINT | server down | server up | server clock +1d | server push CODE
+//   server ban | server unban | server maintenance URL | server maintenance off | server clear
 namespace Kelvo::Local {
 
 namespace {
@@ -30,26 +34,45 @@ int64_t Shift(const std::string& text) {
     return (text[0] == '-' ? -amount : amount) * scale;
 }
 
+/// "2s" or "500ms" as milliseconds.
+std::string Milliseconds(const std::string& text) {
+    if (text.ends_with("ms")) return std::to_string(Number(text.substr(0, text.size() - 2), "the delay"));
+    if (text.ends_with("s")) return std::to_string(Number(text.substr(0, text.size() - 1), "the delay") * 1000);
+    throw DriveFailure("server delay takes a time such as 2s or 500ms");
+}
+
+/// The control request that a step stands for.
+std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep& step) {
+    auto word = [&](size_t index) { return step.Word(index).text; };
+    const std::string what = word(0);
+    if (what == "fail") return {"fail", {{"endpoint", word(1)}, {"code", word(2)}}};
+    if (what == "status") return {"status", {{"endpoint", word(1)}, {"status", word(2)}}};
+    if (what == "broken") return {"broken", {{"endpoint", word(1)}}};
+    if (what == "delay") return {"delay", {{"endpoint", word(1)}, {"ms", Milliseconds(word(2))}}};
+    if (what == "lose-reply") return {"lose", {{"endpoint", word(1)}}};
+    if (what == "down" || what == "up" || what == "clear") return {what, {}};
+    if (what == "clock") return {"clock", {{"seconds", std::to_string(Shift(word(1)))}}};
+    if (what == "push") return {"push", {{"command", word(1)}}};
+    if (what == "ban") return {"ban", {}};
+    if (what == "unban") return {"ban", {{"on", "0"}}};
+    if (what == "maintenance") return {"maintenance", {{"url", word(1) == "off" ? "" : word(1)}}};
+    throw DriveFailure(
+        "server takes fail, status, broken, delay, lose-reply, down, up, clock, push, ban, unban, maintenance or "
+        "clear");
+}
+
 void ServerStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
     GameServer* server = GameServer::Current();
     if (!server) throw DriveFailure("server: no local server runs (the game was given --server)");
-    const std::string& what = step.Word(0).text;
-    if (what == "fail")
-        server->Fail(step.Word(1).text, static_cast<int>(Number(step.Word(2).text, "the code")));
-    else if (what == "down")
-        server->Down();
-    else if (what == "up")
-        server->Up();
-    else if (what == "lose-reply")
-        server->LoseReply(step.Word(1).text);
-    else if (what == "clock")
-        server->AddSeconds(Shift(step.Word(1).text));
-    else
-        throw DriveFailure("server takes fail, down, up, lose-reply or clock");
+    const auto [verb, form] = ControlOf(step);
+    const FormReply reply = ControlRequest(*server, verb, form);
+    if (reply.status != 200) throw DriveFailure("server: " + Engine::Json::Parse(reply.body).Find("error")->AsString());
 }
 
 const Engine::DriveStepRegistration g_Step{
-    "server", "server fail ENDPOINT CODE | server down | server up | server lose-reply ENDPOINT | server clock +1d",
+    "server",
+    "server fail ENDPOINT CODE | status ENDPOINT CODE | broken ENDPOINT | delay ENDPOINT 2s | lose-reply ENDPOINT | "
+    "down | up | clock +1d | push CODE | ban | unban | maintenance URL|off | clear",
     ServerStep};
 
 }  // namespace

@@ -38,6 +38,8 @@ constexpr int OldClientVersion = 3001;
 constexpr int UnknownPlayer = 4093;
 constexpr int BadRequest = 4000;
 constexpr int UnknownEndpoint = 4004;
+constexpr int PlayerBanned = 4079;
+constexpr int Maintenance = 4156;
 constexpr int ServerFault = 5000;
 }  // namespace ResultCode
 

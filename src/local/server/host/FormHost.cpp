@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -87,6 +88,11 @@ void Write(int connection, const FormReply& reply) {
     }
 }
 
+bool IsUpgrade(const FormPost& post) {
+    auto upgrade = post.headers.find("upgrade");
+    return upgrade != post.headers.end() && Lower(upgrade->second) == "websocket";
+}
+
 }  // namespace
 
 FormHost::FormHost(Handler handler) : m_Handler(std::move(handler)) {}
@@ -111,8 +117,10 @@ bool FormHost::Start(uint16_t port) {
         return false;
     }
     m_Port = ntohs(address.sin_port);
+    // Every worker waits on the listener; the one whose accept succeeds serves, the others find nothing.
+    ::fcntl(m_Listener, F_SETFL, ::fcntl(m_Listener, F_GETFL) | O_NONBLOCK);
     m_Stop = false;
-    m_Acceptor = std::thread([this] { Accept(); });
+    for (int i = 0; i < kWorkers; ++i) m_Workers.emplace_back([this] { Work(); });
     return true;
 }
 
@@ -120,7 +128,8 @@ void FormHost::Stop() {
     if (m_Listener < 0) return;
     m_Stop = true;
     ::shutdown(m_Listener, SHUT_RDWR);
-    if (m_Acceptor.joinable()) m_Acceptor.join();
+    for (std::thread& worker : m_Workers) worker.join();
+    m_Workers.clear();
     ::close(m_Listener);
     m_Listener = -1;
     std::vector<Connection> connections;
@@ -131,21 +140,31 @@ void FormHost::Stop() {
     for (Connection& connection : connections) connection.thread.join();
 }
 
-void FormHost::Accept() {
+void FormHost::Work() {
     while (!m_Stop) {
         pollfd waiting{m_Listener, POLLIN, 0};
         if (::poll(&waiting, 1, 100) <= 0) continue;
         const int connection = ::accept(m_Listener, nullptr, nullptr);
-        if (connection < 0) continue;
-        ReapEnded();
-        auto done = std::make_shared<std::atomic<bool>>(false);
-        std::lock_guard lock(m_Mutex);
-        m_Connections.push_back(Connection{std::thread([this, connection, done] {
-                                               Serve(connection);
-                                               *done = true;
-                                           }),
-                                           done});
+        if (connection >= 0) Serve(connection);
     }
+}
+
+void FormHost::Adopt(int connection, FormPost upgrade) {
+    ReapEnded();
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::lock_guard lock(m_Mutex);
+    m_Connections.push_back(Connection{std::thread([this, connection, upgrade = std::move(upgrade), done] {
+                                           try {
+                                               if (auto refusal = m_Upgrade(connection, upgrade);
+                                                   refusal && !refusal->drop)
+                                                   Write(connection, *refusal);
+                                           } catch (const std::exception& e) {
+                                               Engine::Log::Error("#LocalServer# a web socket failed: {}", e.what());
+                                           }
+                                           ::close(connection);
+                                           *done = true;
+                                       }),
+                                       done});
 }
 
 void FormHost::ReapEnded() {
@@ -162,7 +181,9 @@ void FormHost::Serve(int connection) {
     ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     FormPost post;
     int refusal = 0;
-    if (ReadPost(connection, post, refusal)) {
+    const bool read = ReadPost(connection, post, refusal);
+    if (read && !refusal && m_Upgrade && IsUpgrade(post)) return Adopt(connection, std::move(post));
+    if (read) {
         try {
             FormReply reply =
                 refusal ? FormReply{refusal, R"({"message":"request too large","path":""})"} : m_Handler(post);

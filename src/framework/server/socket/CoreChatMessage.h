@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/OrderedMap.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Type.h"
+#include "engine/data/Json.h"
+
+namespace Tarnwick::Core {
+
+/// One chat message as the server relays it: who wrote it, its content under free keys, and when the server
+/// took it. The game derives its own message class and adds its members to the same JSON object.
+class CoreChatMessage : public Engine::Object {
+public:
+    static void Describe(Engine::Type<CoreChatMessage>& type) { type.Name("Tarnwick::Core::CoreChatMessage"); }
+    using Data = Engine::OrderedMap<std::string, std::string>;
+
+    static constexpr std::string_view TEXT_DATA_KEY = "text";
+    static constexpr std::string_view AUTOR_NAME = "name";
+
+    /// The sender's player id; none when the JSON had null.
+    std::optional<std::string> author;
+    /// None when the JSON had no "data", which differs from an empty map.
+    std::optional<Data> data;
+    /// On the server's clock; the newest one a channel holds is what joining it sends.
+    int64_t timestamp = 0;
+
+    /// Reads the members that the object has; a member of the wrong kind throws `Engine::JsonError`.
+    virtual void Read(const Engine::Json& json);
+    /// "author", "data" and "timestamp" in that order, then a derived class's members.
+    virtual Engine::Json Write() const;
+};
+
+}  // namespace Tarnwick::Core

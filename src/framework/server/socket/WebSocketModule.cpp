@@ -1,0 +1,239 @@
+#include "framework/server/socket/WebSocketModule.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/data/AsciiCase.h"
+#include "engine/tasks/Completion.h"
+#include "framework/server/module/ServerModule.h"
+#include "framework/server/socket/WebSocketEvents.h"
+
+namespace Tarnwick::Core {
+
+KELVO_REGISTER(WebSocketModule);
+KELVO_REGISTER(ServerCommandReceivedEvent);
+KELVO_REGISTER(WebsocketClosedEvent);
+KELVO_REGISTER(WebsocketSubscribedEvent);
+
+using StompHelper::StompHeaders;
+using StompHelper::StompMessage;
+using StompHelper::StompMessageSerializer;
+
+namespace {
+
+std::vector<std::string> SplitDestination(const std::string& destination) {
+    std::vector<std::string> segments;
+    size_t start = 0;
+    for (size_t slash; (slash = destination.find('/', start)) != std::string::npos; start = slash + 1)
+        segments.push_back(destination.substr(start, slash - start));
+    segments.push_back(destination.substr(start));
+    return segments;
+}
+
+/// A decimal int32 with blanks around it and an optional sign; none for anything else.
+std::optional<int32_t> ReadCommandCode(const std::string& body) {
+    const size_t first = body.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return std::nullopt;
+    const size_t last = body.find_last_not_of(" \t\r\n");
+    const char* begin = body.data() + first;
+    const char* end = body.data() + last + 1;
+    if (*begin == '+') ++begin;
+    int32_t code = 0;
+    auto [stop, error] = std::from_chars(begin, end, code);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return code;
+}
+
+StompMessage Frame(std::string command, std::initializer_list<std::pair<std::string, std::string>> headers,
+                   std::string body = {}) {
+    StompMessage frame(std::move(command), std::move(body));
+    for (const auto& [name, value] : headers) frame.Set(name, value);
+    return frame;
+}
+
+}  // namespace
+
+/// The first of open, error, close and cancellation that ends one `ConnectAsync`.
+struct WebSocketModule::Outcome {
+    Engine::Completion<bool> completion;
+    Engine::CancellationRegistration cancellation;
+};
+
+std::string WebSocketModule::SocketUrl(const std::string& wsUrl, const std::string& clientVersion) {
+    std::string segment = clientVersion;
+    std::replace(segment.begin(), segment.end(), '.', '-');
+    return wsUrl + "/" + segment + "/chat/websocket";
+}
+
+void WebSocketModule::Init(ModuleManager& moduleManager) {
+    BaseModule::Init(moduleManager);
+    if (!chatParser)
+        chatParser = Engine::New<ChatParser<CoreChatMessage>>(Engine::Ref<EventAggregator>(&eventAggregator()));
+    m_Url = SocketUrl(m_ServerModule->wsUrl(), m_ServerModule->clientVersion()->version);
+    Engine::Log::Info("#WebSocket# Web socket url = {}", m_Url);
+    m_Ws = std::make_unique<Engine::WebSocket>();
+    m_Ws->SetUrl(m_Url);
+    ConfigureTls();
+    m_Ws->Opened.Add(this, &WebSocketModule::OnOpen);
+    m_Ws->MessageReceived.Add(this, &WebSocketModule::OnMessage);
+    m_Ws->Failed.Add(this, &WebSocketModule::OnError);
+    m_Ws->Closed.Add(this, &WebSocketModule::OnClose);
+    m_Ws->JoinFrame();
+}
+
+void WebSocketModule::ConfigureTls() {
+    if (m_Url.find("wss") == std::string::npos) return;
+    if (m_Url.find("localhost") != std::string::npos) {
+        Engine::Log::Info("#WebSocket# Using SSL on localhost");
+        m_Ws->AllowOldTls(true);
+    } else {
+        Engine::Log::Info("#WebSocket# Using SSL");
+    }
+}
+
+void WebSocketModule::DoUpdate() {
+    if (!m_Ws) return;
+    const State now = m_Ws->state();
+    if (now != m_ConnectionState.value()) m_ConnectionState.SetValue(now);
+}
+
+void WebSocketModule::OnQuit() {
+    if (!m_Ws) return;
+    m_Ws->Close();
+    m_Ws.reset();
+}
+
+void WebSocketModule::Connect(const std::string& playerId, const std::string& token) {
+    m_PlayerId = playerId;
+    m_Token = token;
+    m_Ws->SetBasicCredentials(playerId, token);
+    m_Ws->SetCookie("token", token);
+    m_Ws->SetCookie("playerId", playerId);
+    if (!isConnected() && !isConnecting()) m_Ws->Connect();
+}
+
+Engine::Task<bool> WebSocketModule::ConnectAsync(std::string playerId, std::string token,
+                                                 Engine::CancellationToken cancellationToken) {
+    auto outcome = std::make_shared<Outcome>();
+    Engine::Task<bool> result = outcome->completion.task();
+    auto settle = [this, outcome](bool opened) {
+        Unhook(outcome.get());
+        outcome->completion.TryComplete(opened);
+    };
+    m_Ws->Opened.Add(outcome.get(), [settle] { settle(true); });
+    m_Ws->Failed.Add(outcome.get(), [settle](const std::string&) { settle(false); });
+    m_Ws->Closed.Add(outcome.get(), [settle](uint16_t, const std::string&) { settle(false); });
+    outcome->cancellation = cancellationToken.Register([settle] { settle(false); });
+    // A cancelled token has settled it already; the attempt starts all the same.
+    Connect(playerId, token);
+    return result;
+}
+
+void WebSocketModule::Unhook(Outcome* outcome) {
+    if (!m_Ws) return;
+    m_Ws->Opened.RemoveAll(outcome);
+    m_Ws->Failed.RemoveAll(outcome);
+    m_Ws->Closed.RemoveAll(outcome);
+    outcome->cancellation.Dispose();
+}
+
+Engine::Task<bool> WebSocketModule::SendFrame(StompMessage frame) {
+    if (!m_Ws) co_return false;
+    co_return co_await m_Ws->SendAsync(StompMessageSerializer::Serialize(frame));
+}
+
+Engine::Task<bool> WebSocketModule::SubscribeAsync() {
+    bool done = co_await SendFrame(Frame("CONNECT", {{"accept-version", "1.2"}, {"host", ""}}));
+    if (!done) {
+        Engine::Log::Error("#WebSocket# Couldn't connect to websocket server!");
+    } else {
+        done = co_await SendFrame(Frame("SUBSCRIBE", {{"id", "sub-0"}, {"destination", "/topic/" + m_PlayerId}}));
+        if (done)
+            Engine::Log::Info("#WebSocket# Successfully established connection to websocket server");
+        else
+            Engine::Log::Error("#WebSocket# Couldn't subscribe to room on websocket server");
+    }
+    Publish(Engine::New<WebsocketSubscribedEvent>(done));
+    co_return done;
+}
+
+void WebSocketModule::Subscribe() { SubscribeAsync().Forget(); }
+
+Engine::Task<bool> WebSocketModule::JoinChannelAsync(std::string channelName, std::string newestMessageTimestamp) {
+    Engine::Log::Info("#WebSocket# Joining channel {}, newest message at {}", channelName, newestMessageTimestamp);
+    const std::string history = "/user/topic/" + channelName;
+    if (!co_await SendFrame(Frame("SUBSCRIBE", {{"id", "sub-user-" + channelName}, {"destination", history}}))) {
+        Engine::Log::Error("#WebSocket# ERROR, cant join channel {}", history);
+        co_return false;
+    }
+    const std::string live = "/topic/" + channelName;
+    if (!co_await SendFrame(
+            Frame("SUBSCRIBE",
+                  {{"id", "sub-" + channelName}, {"destination", live}, {"lastMessageId", newestMessageTimestamp}}))) {
+        Engine::Log::Error("#WebSocket# ERROR, cant join channel {}", live);
+        co_return false;
+    }
+    Engine::Log::Info("#WebSocket# Joined channel {}", channelName);
+    co_return true;
+}
+
+Engine::Task<bool> WebSocketModule::LeaveChannelAsync(std::string channelName) {
+    Engine::Log::Info("#WebSocket# Leaving channel {}", channelName);
+    for (const std::string& id : {"sub-user-" + channelName, "sub-" + channelName}) {
+        if (!co_await SendFrame(Frame("UNSUBSCRIBE", {{"id", id}}))) {
+            Engine::Log::Error("#WebSocket# ERROR, cant leave channel {}", id);
+            co_return false;
+        }
+    }
+    Engine::Log::Info("#WebSocket# Left channel {}", channelName);
+    co_return true;
+}
+
+Engine::Task<bool> WebSocketModule::SendChatMessageAsync(std::string channelName,
+                                                         Engine::Ref<CoreChatMessage> message) {
+    const bool sent =
+        co_await SendFrame(Frame("SEND", {{"destination", "/msg/" + channelName}}, message->Write().Dump()));
+    if (!sent) Engine::Log::Error("#WebSocket# ERROR, cant send message in channel {}", channelName);
+    co_return sent;
+}
+
+void WebSocketModule::Disconnect() {
+    if (m_Ws) m_Ws->Close();
+}
+
+void WebSocketModule::OnOpen() {
+    if (autoSubscribe) Subscribe();
+}
+
+void WebSocketModule::OnMessage(const std::string& text) { Dispatch(*StompMessageSerializer::Deserialize(text)); }
+
+void WebSocketModule::Dispatch(const StompMessage& frame) {
+    if (frame.Command() != "MESSAGE") return;
+    const std::vector<std::string> segments = SplitDestination(frame["destination"]);
+    if (segments.size() < 3) return;
+    if (Engine::EqualsIgnoringCase(segments[2], m_PlayerId)) return PublishCommand(frame.Body());
+    if (Engine::EqualsIgnoringCase(segments[1], "user")) {
+        if (segments.size() < 4) return;
+        return chatParser->ParseMessages(segments[3], frame.Body());
+    }
+    chatParser->ParseMessage(segments[2], frame.Body());
+}
+
+void WebSocketModule::PublishCommand(const std::string& body) {
+    Engine::Log::Info("#WebSocket# Received Server Command: {}", body);
+    if (auto code = ReadCommandCode(body)) Publish(Engine::New<ServerCommandReceivedEvent>(*code));
+}
+
+void WebSocketModule::OnError(const std::string& message) {
+    Engine::Log::Error("#WebSocket# Connection error: {}", message);
+    Engine::Log::Exception(std::runtime_error(message), "the push channel");
+}
+
+void WebSocketModule::OnClose(uint16_t code, const std::string& reason) {
+    Engine::Log::Info("#WebSocket# Connection closed {}, {}", code, reason);
+    Publish(Engine::New<WebsocketClosedEvent>(code));
+}
+
+}  // namespace Tarnwick::Core

@@ -1,0 +1,159 @@
+#include "local/server/control/ControlRequests.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/data/Json.h"
+#include "local/server/GameServer.h"
+
+namespace Kelvo::Local {
+
+namespace {
+
+/// A control request that lacks a field or has a bad value.
+class ControlError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ControlForm {
+public:
+    explicit ControlForm(const Engine::HttpFields& form) : m_Form(form) {}
+
+    std::string Text(std::string_view name, std::optional<std::string> fallback = std::nullopt) const {
+        for (const auto& [key, value] : m_Form)
+            if (key == name) return value;
+        if (fallback) return *fallback;
+        throw ControlError("the request needs \"" + std::string(name) + "\"");
+    }
+    int64_t Number(std::string_view name, std::optional<int64_t> fallback = std::nullopt) const {
+        const std::string text =
+            Text(name, fallback ? std::optional<std::string>(std::to_string(*fallback)) : std::nullopt);
+        int64_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size())
+            throw ControlError("\"" + std::string(name) + "\" is no number");
+        return value;
+    }
+    bool On() const { return Text("on", "1") != "0"; }
+
+private:
+    const Engine::HttpFields& m_Form;
+};
+
+using Verb = std::function<Engine::Json(GameServer&, const ControlForm&)>;
+
+std::string PlayerOf(GameServer& server, const ControlForm& form) {
+    std::string player = form.Text("player", server.lastPlayer());
+    if (player.empty()) throw ControlError("no player has signed in yet");
+    return player;
+}
+
+int Code(int64_t value) {
+    if (value < 0 || value > 99999) throw ControlError("the code is out of range");
+    return static_cast<int>(value);
+}
+
+const std::map<std::string, Verb, std::less<>>& Verbs() {
+    static const std::map<std::string, Verb, std::less<>> verbs{
+        {"clock",
+         [](GameServer& server, const ControlForm& form) {
+             server.AddSeconds(form.Number("seconds"));
+             Engine::Json done = Engine::Json::Object();
+             done["now"] = server.now();
+             return done;
+         }},
+        {"push",
+         [](GameServer& server, const ControlForm& form) {
+             Engine::Json done = Engine::Json::Object();
+             done["heard"] =
+                 server.PushCommand(PlayerOf(server, form), static_cast<int32_t>(Code(form.Number("command"))));
+             return done;
+         }},
+        {"fail",
+         [](GameServer& server, const ControlForm& form) {
+             server.control().ForceCode(form.Text("endpoint"), Code(form.Number("code")));
+             return Engine::Json::Object();
+         }},
+        {"status",
+         [](GameServer& server, const ControlForm& form) {
+             const int64_t status = form.Number("status");
+             if (status < 100 || status > 599) throw ControlError("an HTTP status is 100 to 599");
+             server.control().ForceStatus(form.Text("endpoint"), static_cast<int>(status));
+             return Engine::Json::Object();
+         }},
+        {"broken",
+         [](GameServer& server, const ControlForm& form) {
+             server.control().BreakBody(form.Text("endpoint"), form.On());
+             return Engine::Json::Object();
+         }},
+        {"delay",
+         [](GameServer& server, const ControlForm& form) {
+             const int64_t ms = form.Number("ms");
+             if (ms < 0 || ms > 600000) throw ControlError("a delay is 0 to 600000 ms");
+             server.control().Delay(form.Text("endpoint"), static_cast<int>(ms));
+             return Engine::Json::Object();
+         }},
+        {"lose",
+         [](GameServer& server, const ControlForm& form) {
+             server.LoseReply(form.Text("endpoint"));
+             return Engine::Json::Object();
+         }},
+        {"down",
+         [](GameServer& server, const ControlForm&) {
+             server.Down();
+             return Engine::Json::Object();
+         }},
+        {"up",
+         [](GameServer& server, const ControlForm&) {
+             server.Up();
+             return Engine::Json::Object();
+         }},
+        {"ban",
+         [](GameServer& server, const ControlForm& form) {
+             const std::string player = PlayerOf(server, form);
+             server.control().Ban(player, form.On());
+             Engine::Json done = Engine::Json::Object();
+             done["player"] = player;
+             return done;
+         }},
+        {"maintenance",
+         [](GameServer& server, const ControlForm& form) {
+             server.control().SetMaintenance(form.Text("url", ""));
+             return Engine::Json::Object();
+         }},
+        {"clear",
+         [](GameServer& server, const ControlForm&) {
+             server.control().Clear();
+             server.Up();
+             return Engine::Json::Object();
+         }},
+    };
+    return verbs;
+}
+
+}  // namespace
+
+FormReply ControlRequest(GameServer& server, const std::string& verb, const Engine::HttpFields& form) {
+    auto found = Verbs().find(verb);
+    Engine::Json answer = Engine::Json::Object();
+    if (found == Verbs().end()) {
+        answer["error"] = "no such control: " + verb.substr(0, 32);
+        return FormReply{400, answer.Dump()};
+    }
+    try {
+        Engine::Json done = found->second(server, ControlForm(form));
+        answer["ok"] = true;
+        for (const auto& member : done.members()) answer[member.key] = member.value;
+        Engine::Log::Info("#LocalServer# control {}", verb);
+        return FormReply{200, answer.Dump()};
+    } catch (const ControlError& error) {
+        answer["error"] = error.what();
+        return FormReply{400, answer.Dump()};
+    }
+}
+
+}  // namespace Kelvo::Local

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/net/HttpRequest.h"
+#include "local/server/host/FormHost.h"
+
+namespace Kelvo::Local {
+
+class GameServer;
+
+/// Where the control requests are served, when the server's developer setting allows them.
+constexpr std::string_view kControlPrefix = "/control/";
+
+/// One control request: POST /control/<verb> with a form. Answers 200 with {"ok":true} and what was asked,
+/// or 400 naming what was wrong.
+///   clock seconds=N              moves the server's clock
+///   push command=N [player=ID]   sends a command on the player's topic (the last signed-in one by default)
+///   fail endpoint=E code=N       answers E with that result code (1 ends it); "*" is every endpoint
+///   status endpoint=E status=N   answers E with that HTTP status (200 ends it)
+///   broken endpoint=E [on=0]     cuts E's replies in half
+///   delay endpoint=E ms=N        holds E's replies back
+///   lose endpoint=E              processes the next request to E and never answers it
+///   down | up                    an outage, and its end
+///   ban [player=ID] [on=0]       answers the player's requests with 4079
+///   maintenance [url=U]          answers every request with 4156 and the page; no url ends it
+///   clear                        ends everything forced
+FormReply ControlRequest(GameServer& server, const std::string& verb, const Engine::HttpFields& form);
+
+}  // namespace Kelvo::Local

@@ -1,0 +1,58 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace Kelvo::Local {
+
+/// What the outside world can make the local server do wrong, for tests, scenarios and developers: forced
+/// result codes, HTTP statuses, broken bodies, delays and lost replies by endpoint ("*" for every one), an
+/// outage, banned players and maintenance. Thread-safe.
+class ServerControl {
+public:
+    /// How one reply is to go wrong.
+    struct Fault {
+        std::optional<int> code;
+        std::optional<int> status;
+        bool broken = false;
+        int delayMilliseconds = 0;
+        bool lost = false;
+    };
+
+    /// Code 1 (success) clears a forced code.
+    void ForceCode(const std::string& endpoint, int code);
+    /// Status 200 clears a forced status.
+    void ForceStatus(const std::string& endpoint, int status);
+    void BreakBody(const std::string& endpoint, bool broken);
+    void Delay(const std::string& endpoint, int milliseconds);
+    /// The next reply to the endpoint is computed but never sent.
+    void LoseReply(const std::string& endpoint);
+    /// Everything forced so far, outage, bans and maintenance included, ends.
+    void Clear();
+
+    void SetDown(bool down) { m_Down = down; }
+    bool down() const { return m_Down; }
+    void Ban(const std::string& playerId, bool banned);
+    bool IsBanned(const std::string& playerId) const;
+    /// Every request is answered with maintenance, naming this page; empty ends it.
+    void SetMaintenance(std::string url);
+    std::optional<std::string> maintenance() const;
+
+    /// The fault for one reply to the endpoint; a lost reply is used up by asking.
+    Fault Take(const std::string& endpoint);
+
+private:
+    Fault& Entry(const std::string& endpoint) { return m_Faults[endpoint]; }
+
+    mutable std::mutex m_Mutex;
+    std::map<std::string, Fault> m_Faults;
+    std::set<std::string> m_Banned;
+    std::string m_Maintenance;
+    std::atomic<bool> m_Down{false};
+};
+
+}  // namespace Kelvo::Local

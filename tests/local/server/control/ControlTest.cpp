@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "engine/data/Json.h"
+#include "engine/net/HttpClient.h"
+#include "local/server/GameServer.h"
+#include "local/server/accounts/IdentityToken.h"
+
+namespace ControlTests {
+using namespace Kelvo::Local;
+using Engine::Json;
+
+constexpr const char* kKey = "control identity key";
+
+/// A local server with its control requests on, a signed-in player, and plain form posts to both.
+class ControlTest : public ::testing::Test {
+protected:
+    void SetUp() override { Restart(true); }
+    void Restart(bool control) {
+        server.reset();
+        GameServerSettings settings;
+        settings.identityKey = kKey;
+        settings.control = control;
+        server = std::make_unique<GameServer>(settings);
+        ASSERT_TRUE(server->Start());
+        const Json signedIn =
+            Json::Parse(Post("/0-1-0/registerorlogin",
+                             {{"password", "tenmokul"}, {"firebaseToken", IdentityToken::Issue(kKey, "ann")}})
+                            .body);
+        token = signedIn.Find("token")->AsString();
+    }
+    Engine::HttpResponse Post(const std::string& path, const Engine::HttpFields& fields) {
+        Engine::HttpClient client;
+        std::optional<Engine::HttpResponse> result;
+        Engine::HttpRequest request = Engine::HttpRequest::PostForm(server->address() + path, fields);
+        request.timeoutSeconds = 2;
+        client.Send(request, [&](const Engine::HttpResponse& response) { result = response; });
+        while (!result) {
+            client.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return *result;
+    }
+    Engine::HttpResponse Control(const std::string& verb, const Engine::HttpFields& fields = {}) {
+        return Post("/control/" + verb, fields);
+    }
+    Engine::HttpResponse PlayerData() { return Post("/0-1-0/getplayerdata", {{"token", token}}); }
+    static int64_t Code(const Engine::HttpResponse& response) { return Json::Parse(response.body).Find("id")->AsInt(); }
+
+    std::unique_ptr<GameServer> server;
+    std::string token;
+};
+
+TEST_F(ControlTest, EachForcedFailureShowsInTheNextRepliesAndClearEndsThem) {
+    struct Case {
+        std::string verb;
+        Engine::HttpFields fields;
+        std::function<void(const Engine::HttpResponse&)> check;
+    };
+    const Case cases[] = {
+        {"fail",
+         {{"endpoint", "getplayerdata"}, {"code", "9999"}},
+         [](const Engine::HttpResponse& reply) {
+             EXPECT_EQ(Code(reply), 9999);
+             EXPECT_TRUE(Json::Parse(reply.body).Contains("bfs"));
+         }},
+        {"fail",
+         {{"endpoint", "*"}, {"code", "3000"}},
+         [](const Engine::HttpResponse& reply) { EXPECT_EQ(Code(reply), 3000); }},
+        {"status",
+         {{"endpoint", "getplayerdata"}, {"status", "503"}},
+         [](const Engine::HttpResponse& reply) { EXPECT_EQ(reply.status, 503); }},
+        {"broken",
+         {{"endpoint", "getplayerdata"}},
+         [](const Engine::HttpResponse& reply) { EXPECT_THROW(Json::Parse(reply.body), Engine::JsonError); }},
+        {"lose",
+         {{"endpoint", "getplayerdata"}},
+         [](const Engine::HttpResponse& reply) { EXPECT_FALSE(reply.replied()); }},
+        {"down", {}, [](const Engine::HttpResponse& reply) { EXPECT_FALSE(reply.replied()); }},
+        {"ban", {}, [](const Engine::HttpResponse& reply) { EXPECT_EQ(Code(reply), 4079); }},
+        {"maintenance",
+         {{"url", "https://status.kelvo.invalid"}},
+         [](const Engine::HttpResponse& reply) {
+             const Json json = Json::Parse(reply.body);
+             EXPECT_EQ(json.Find("id")->AsInt(), 4156);
+             EXPECT_EQ(json.Find("d")->Find("url")->AsString(), "https://status.kelvo.invalid");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.verb);
+        ASSERT_EQ(Control(c.verb, c.fields).status, 200);
+        c.check(PlayerData());
+        ASSERT_EQ(Control("clear").status, 200);
+        EXPECT_EQ(Code(PlayerData()), 1);
+    }
+}
+
+TEST_F(ControlTest, ItMovesTheClockDelaysAndPushesAndIsOffUnlessTheSettingIsOn) {
+    const int64_t before = server->now();
+    const Json moved = Json::Parse(Control("clock", {{"seconds", "86400"}}).body);
+    EXPECT_GE(moved.Find("now")->AsInt(), before + 86400);
+    EXPECT_EQ(Json::Parse(Control("push", {{"command", "1"}}).body).Find("heard")->AsInt(), 0)
+        << "the player has no push channel open";
+
+    ASSERT_EQ(Control("delay", {{"endpoint", "getplayerdata"}, {"ms", "300"}}).status, 200);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Code(PlayerData()), 1);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+
+    EXPECT_EQ(Control("nonsense").status, 400);
+    EXPECT_EQ(Control("fail", {{"endpoint", "x"}, {"code", "many"}}).status, 400);
+    EXPECT_EQ(Control("status", {{"endpoint", "x"}, {"status", "7"}}).status, 400);
+
+    Restart(false);
+    EXPECT_FALSE(Json::Parse(Control("down").body).Contains("ok"));
+    EXPECT_EQ(Code(PlayerData()), 1);
+}
+
+}  // namespace ControlTests
