@@ -8,7 +8,7 @@
 #include "engine/core/Type.h"
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/records/core/Enums.h"
-#include "game/model/records/progression/IObjectiveData.h"
+#include "game/model/records/progression/CountedObjectiveRaw.h"
 
 namespace Kelvo::Alliances {
 
@@ -25,38 +25,17 @@ public:
 };
 
 /// One alliance task of the player.
-class PlayerAllianceTaskDataRaw : public Engine::Object, public IObjectiveData {
+class PlayerAllianceTaskDataRaw : public CountedObjectiveRaw {
 public:
     static void Describe(Engine::Type<PlayerAllianceTaskDataRaw>& type) {
         type.Name("Kelvo::Alliances::PlayerAllianceTaskDataRaw")
-            .Interface<IObjectiveData>()
-            .IgnoreCase()
+            .Base<CountedObjectiveRaw>()
             .Field("id", &PlayerAllianceTaskDataRaw::task)
-            .Field("d", &PlayerAllianceTaskDataRaw::difficulty)
-            .Field("x", &PlayerAllianceTaskDataRaw::m_X)
-            .Field("y", &PlayerAllianceTaskDataRaw::m_Y)
-            .Field("c", &PlayerAllianceTaskDataRaw::m_Claimed)
-            .Field("val", &PlayerAllianceTaskDataRaw::m_Current)
-            .Field("r", &PlayerAllianceTaskDataRaw::m_Rewards);
+            .Field("d", &PlayerAllianceTaskDataRaw::difficulty);
     }
 
-    int32_t targetX() const override { return m_X; }
-    const std::string& targetY() const override { return m_Y; }
-    bool claimed() const override { return m_Claimed; }
-    void SetClaimed(bool value) override { m_Claimed = value; }
-    int32_t current() const override { return m_Current; }
-    void SetCurrent(int32_t value) override { m_Current = value; }
-    const std::vector<Engine::Ref<DatabaseReward>>& rewards() const override { return m_Rewards; }
-
     std::string task;
-    Alliances::TaskDifficulty difficulty{};
-
-private:
-    int32_t m_X = 0;
-    std::string m_Y;
-    bool m_Claimed = false;
-    int32_t m_Current = 0;
-    std::vector<Engine::Ref<DatabaseReward>> m_Rewards;
+    TaskDifficulty difficulty{};
 };
 
 /// The player's alliance tasks and the claims of their tiers.

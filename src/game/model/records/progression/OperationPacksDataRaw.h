@@ -8,41 +8,18 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
 #include "game/model/records/core/DatabaseReward.h"
-#include "game/model/records/progression/IObjectiveData.h"
+#include "game/model/records/progression/CountedObjectiveRaw.h"
 
 namespace Kelvo {
 
 /// One counted objective of an operation.
-class ObjectiveDataRaw : public Engine::Object, public IObjectiveData {
+class ObjectiveDataRaw : public CountedObjectiveRaw {
 public:
     static void Describe(Engine::Type<ObjectiveDataRaw>& type) {
-        type.Name("Kelvo::ObjectiveDataRaw")
-            .Interface<IObjectiveData>()
-            .IgnoreCase()
-            .Field("id", &ObjectiveDataRaw::objectiveType)
-            .Field("x", &ObjectiveDataRaw::m_X)
-            .Field("y", &ObjectiveDataRaw::m_Y)
-            .Field("c", &ObjectiveDataRaw::m_Claimed)
-            .Field("val", &ObjectiveDataRaw::m_Current)
-            .Field("r", &ObjectiveDataRaw::m_Rewards);
+        type.Name("Kelvo::ObjectiveDataRaw").Base<CountedObjectiveRaw>().Field("id", &ObjectiveDataRaw::objectiveType);
     }
 
-    int32_t targetX() const override { return m_X; }
-    const std::string& targetY() const override { return m_Y; }
-    bool claimed() const override { return m_Claimed; }
-    void SetClaimed(bool value) override { m_Claimed = value; }
-    int32_t current() const override { return m_Current; }
-    void SetCurrent(int32_t value) override { m_Current = value; }
-    const std::vector<Engine::Ref<DatabaseReward>>& rewards() const override { return m_Rewards; }
-
     std::string objectiveType;
-
-private:
-    int32_t m_X = 0;
-    std::string m_Y;
-    bool m_Claimed = false;
-    int32_t m_Current = 0;
-    std::vector<Engine::Ref<DatabaseReward>> m_Rewards;
 };
 
 /// One operation of a pack with its objectives and rewards.
