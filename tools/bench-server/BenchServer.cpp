@@ -1,7 +1,9 @@
 // The local game server's latency under load: N clients on loopback, each signing in and then posting
 // "getplayerdata" and "processbuffer" (with a request id and a command batch) in turn, one request per
 // connection as the game sends them. Prints one JSON line with the latencies' p50 and p99 in milliseconds.
-//   bench-server [CLIENTS] [REQUESTS_EACH] [DATABASE]
+// Without a pace each client sends its next request as soon as the last is answered, which measures the most
+// the server takes; with one, each starts a request every PACE milliseconds, as players do at a fixed rate.
+//   bench-server [CLIENTS] [REQUESTS_EACH] [PACE_MS] [DATABASE]
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -62,7 +64,7 @@ std::string Batch(const std::string& id) {
 }
 
 /// Signs in as its own account and then times each request.
-void RunClient(uint16_t port, int index, int requests, std::vector<double>& latencies) {
+void RunClient(uint16_t port, int index, int requests, int pace, std::vector<double>& latencies) {
     const std::string version = "/0-1-0/";
     const Engine::Json signedIn = Engine::Json::Parse(
         Post(port, version + "registerorlogin",
@@ -70,7 +72,13 @@ void RunClient(uint16_t port, int index, int requests, std::vector<double>& late
                  {{"password", Kelvo::Local::GameServerSettings().registrationPass},
                   {"firebaseToken", Kelvo::Local::IdentityToken::Issue(kKey, "bench" + std::to_string(index))}})));
     const std::string token = signedIn.Find("token")->AsString();
+    // Clients start out of step, as players do.
+    auto next = Clock::now() + std::chrono::microseconds(pace * 1000 * index / 50);
     for (int i = 0; i < requests; ++i) {
+        if (pace > 0) {
+            std::this_thread::sleep_until(next);
+            next += std::chrono::milliseconds(pace);
+        }
         const std::string uid = std::to_string(index) + "-" + std::to_string(i);
         const bool buffered = i % 2 == 1;
         const std::string body =
@@ -96,8 +104,9 @@ int main(int argc, char** argv) {
     Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
     const int clients = argc > 1 ? std::atoi(argv[1]) : 50;
     const int requests = argc > 2 ? std::atoi(argv[2]) : 200;
+    const int pace = argc > 3 ? std::atoi(argv[3]) : 0;
     const std::filesystem::path file =
-        argc > 3 ? std::filesystem::path(argv[3]) : std::filesystem::temp_directory_path() / "kelvo-bench-server.db";
+        argc > 4 ? std::filesystem::path(argv[4]) : std::filesystem::temp_directory_path() / "kelvo-bench-server.db";
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
 
     Kelvo::Local::GameServerSettings settings;
@@ -111,7 +120,7 @@ int main(int argc, char** argv) {
     std::vector<std::thread> threads;
     const auto start = Clock::now();
     for (int i = 0; i < clients; ++i)
-        threads.emplace_back(RunClient, port, i, requests, std::ref(each[static_cast<size_t>(i)]));
+        threads.emplace_back(RunClient, port, i, requests, pace, std::ref(each[static_cast<size_t>(i)]));
     for (auto& thread : threads) thread.join();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     std::vector<double> all;
@@ -119,8 +128,9 @@ int main(int argc, char** argv) {
     const size_t count = all.size();
     const double p50 = Percentile(all, 0.5), p99 = Percentile(all, 0.99);
     std::printf(
-        "{\"clients\":%d,\"requests\":%zu,\"p50_ms\":%.2f,\"p99_ms\":%.2f,\"max_ms\":%.2f,\"per_second\":%.0f}\n",
-        clients, count, p50, p99, all.empty() ? 0.0 : all.back(), static_cast<double>(count) / seconds);
+        "{\"clients\":%d,\"pace_ms\":%d,\"requests\":%zu,\"p50_ms\":%.2f,\"p99_ms\":%.2f,\"max_ms\":%.2f,\"per_"
+        "second\":%.0f}\n",
+        clients, pace, count, p50, p99, all.empty() ? 0.0 : all.back(), static_cast<double>(count) / seconds);
     server.Stop();
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
     return 0;

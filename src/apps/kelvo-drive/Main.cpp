@@ -1,5 +1,6 @@
 #include "engine/app/CommandLine.h"
 #include "engine/drive/DriveVerbs.h"
+#include "local/server/GameServer.h"
 
 int main(int argc, char** argv) {
     Engine::AppOptions options;
@@ -15,8 +16,11 @@ int main(int argc, char** argv) {
     line.RequireVerb();
     if (auto exit = line.Parse(argc, argv)) return *exit;
 
-    Engine::DriveVerbs verbs(options, argv[0]);
     const std::string verb = line.verb();
+    // The game's own server, unless --server names another; the `server` steps act on it. Without --data it
+    // keeps nothing, like the run's own data folder.
+    const auto server = verb == "check-content" ? nullptr : Kelvo::Local::GameServer::StartForGame(options, true);
+    Engine::DriveVerbs verbs(options, argv[0]);
     if (verb == "run") return verbs.Run(file);
     if (verb == "check-content") return verbs.CheckContent();
     if (verb == "gallery") return verbs.WriteGallery(folder);

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <thread>
 
+#include "engine/app/AppOptions.h"
 #include "engine/core/Log.h"
 #include "engine/data/Base64.h"
 #include "engine/data/Hash.h"
 #include "engine/data/SecureRandom.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/text/Unicode.h"
 #include "local/server/control/ControlRequests.h"
 #include "local/server/socket/ChatSocket.h"
@@ -86,6 +90,21 @@ FormReply Refusal(int code, Engine::Json members = Engine::Json::Object(), int s
 
 bool InMemory(const std::filesystem::path& file) { return file.string().starts_with(":memory:"); }
 
+/// The key that signs identity tokens, made once for a data folder and readable by its owner only.
+std::string IdentityKeyIn(const std::filesystem::path& folder) {
+    if (const char* key = std::getenv("KELVO_IDENTITY_KEY"); key && *key) return key;
+    const std::filesystem::path file = folder / "identity.key";
+    if (std::ifstream in(file); in) {
+        std::string key;
+        std::getline(in, key);
+        if (!key.empty()) return key;
+    }
+    const std::string key = Hex(Engine::SecureRandom::Get(32));
+    std::ofstream(file) << key << '\n';
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    return key;
+}
+
 }  // namespace
 
 GameServer::GameServer(GameServerSettings settings)
@@ -100,11 +119,35 @@ GameServer::GameServer(GameServerSettings settings)
 
 GameServer::~GameServer() { Stop(); }
 
+std::unique_ptr<GameServer> GameServer::StartForGame(Engine::AppOptions& options, bool scratch) {
+    if (!options.serverUrl.empty()) return nullptr;
+    GameServerSettings settings;
+    if (scratch && options.dataDir.empty()) {
+        settings.identityKey = Hex(Engine::SecureRandom::Get(32));
+    } else {
+        if (!options.dataDir.empty()) Engine::DataFolder::Set(options.dataDir);
+        const std::filesystem::path folder = Engine::DataFolder::Path() / "server";
+        std::filesystem::create_directories(folder);
+        settings.databaseFile = folder / "game.db";
+        settings.identityKey = IdentityKeyIn(folder);
+    }
+    const char* control = std::getenv("KELVO_SERVER_CONTROL");
+    settings.control = control && std::string(control) == "1";
+    auto server = std::make_unique<GameServer>(settings);
+    if (!server->Start()) throw std::runtime_error("the local game server cannot listen on the loopback interface");
+    options.serverUrl = server->address();
+    return server;
+}
+
 GameServer* GameServer::Current() { return g_Current.load(); }
 
 bool GameServer::Start(uint16_t port) {
     m_Chat.Open();
     if (!m_Host.Start(port)) return false;
+    if (!InMemory(m_Settings.databaseFile) && !m_Checkpointer.joinable()) {
+        m_StopCheckpoints = false;
+        m_Checkpointer = std::thread([this] { Checkpoint(); });
+    }
     g_Current = this;
     Engine::Log::Info("#LocalServer# serving {}", m_Host.address());
     if (m_Settings.control) Engine::Log::Warning("#LocalServer# the control requests are on");
@@ -116,6 +159,29 @@ void GameServer::Stop() {
     g_Current.compare_exchange_strong(self, nullptr);
     m_Chat.Shut();
     m_Host.Stop();
+    StopCheckpoints();
+}
+
+void GameServer::Checkpoint() {
+    GameDatabase database(m_Settings.databaseFile);
+    std::unique_lock lock(m_CheckpointMutex);
+    while (!m_CheckpointWake.wait_for(lock, std::chrono::milliseconds(500), [this] { return m_StopCheckpoints; })) {
+        try {
+            database.Execute("PRAGMA wal_checkpoint(PASSIVE)");
+        } catch (const std::exception& e) {
+            Engine::Log::Warning("#LocalServer# a checkpoint failed: {}", e.what());
+        }
+    }
+}
+
+void GameServer::StopCheckpoints() {
+    if (!m_Checkpointer.joinable()) return;
+    {
+        std::lock_guard lock(m_CheckpointMutex);
+        m_StopCheckpoints = true;
+    }
+    m_CheckpointWake.notify_all();
+    m_Checkpointer.join();
 }
 
 void GameServer::Down() {
@@ -140,6 +206,8 @@ GameServer::Lease::Lease(GameServer& server) : m_Server(server) {
     lock.unlock();
     try {
         m_Database = std::make_unique<GameDatabase>(server.m_Settings.databaseFile);
+        // The checkpoint thread does this work, outside any request.
+        if (!InMemory(server.m_Settings.databaseFile)) m_Database->Execute("PRAGMA wal_autocheckpoint=0");
     } catch (...) {
         std::lock_guard undo(server.m_PoolMutex);
         --server.m_Opened;

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "local/server/ServerEndpoints.h"
@@ -14,6 +15,10 @@
 #include "local/server/host/FormHost.h"
 #include "local/server/socket/ChatHub.h"
 #include "local/server/store/GameDatabase.h"
+
+namespace Engine {
+struct AppOptions;
+}
 
 namespace Kelvo::Local {
 
@@ -48,6 +53,12 @@ public:
     const GameServerSettings& settings() const { return m_Settings; }
     /// The server the scenario steps act on: the last one started, none once stopped.
     static GameServer* Current();
+    /// The game's own server, started in-process on a free port with its state in the player's data folder,
+    /// unless the options name a server; then none. The options' server URL becomes the local one. The identity
+    /// key is KELVO_IDENTITY_KEY, else one made once and kept beside the database; KELVO_SERVER_CONTROL=1 turns
+    /// the control requests on. With `scratch`, a program given no data folder keeps the server's state in memory
+    /// only, as the driver's runs keep nothing.
+    static std::unique_ptr<GameServer> StartForGame(Engine::AppOptions& options, bool scratch = false);
 
     /// Answers one request; the HTTP side calls it on its threads.
     FormReply Handle(const FormPost& post);
@@ -108,6 +119,10 @@ private:
     /// Runs the work in one write transaction on a pooled connection; writers take turns.
     void InTransaction(const std::function<void(GameDatabase&)>& work);
     void InTransaction(GameDatabase& database, const std::function<void()>& work);
+    /// Copies the write-ahead log into the database now and then, on a thread and a connection of its own, so
+    /// that no request waits for the disk.
+    void Checkpoint();
+    void StopCheckpoints();
 
     GameServerSettings m_Settings;
     // Connections that no request holds. A database in memory has one, which requests take in turn.
@@ -119,6 +134,10 @@ private:
     // SQLite lets one writer in at a time and makes the others sleep and retry; taking turns here is fairer
     // and faster.
     std::mutex m_WriteMutex;
+    std::thread m_Checkpointer;
+    std::mutex m_CheckpointMutex;
+    std::condition_variable m_CheckpointWake;
+    bool m_StopCheckpoints = false;
     FormHost m_Host;
     ChatHub m_Chat;
     ServerControl m_Control;

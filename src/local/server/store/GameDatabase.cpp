@@ -18,12 +18,30 @@ GameDatabase::GameDatabase(const std::filesystem::path& file) {
     Execute("PRAGMA synchronous=NORMAL");
 }
 
-GameDatabase::~GameDatabase() { sqlite3_close(m_Database); }
+GameDatabase::~GameDatabase() {
+    for (auto& [sql, statement] : m_Statements) sqlite3_finalize(statement);
+    sqlite3_close(m_Database);
+}
 
-std::vector<GameDatabase::Row> GameDatabase::Query(const std::string& sql, const std::vector<std::string>& parameters) {
+sqlite3_stmt* GameDatabase::Prepared(const std::string& sql) {
+    if (auto found = m_Statements.find(sql); found != m_Statements.end()) return found->second;
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(m_Database, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
         throw std::runtime_error(std::string("a bad statement: ") + sqlite3_errmsg(m_Database));
+    m_Statements.emplace(sql, statement);
+    return statement;
+}
+
+std::vector<GameDatabase::Row> GameDatabase::Query(const std::string& sql, const std::vector<std::string>& parameters) {
+    sqlite3_stmt* statement = Prepared(sql);
+    // Ready for the next use whatever happens here.
+    struct Reset {
+        sqlite3_stmt* statement;
+        ~Reset() {
+            sqlite3_reset(statement);
+            sqlite3_clear_bindings(statement);
+        }
+    } reset{statement};
     for (size_t i = 0; i < parameters.size(); ++i)
         sqlite3_bind_text(statement, static_cast<int>(i + 1), parameters[i].c_str(),
                           static_cast<int>(parameters[i].size()), SQLITE_TRANSIENT);
@@ -37,7 +55,6 @@ std::vector<GameDatabase::Row> GameDatabase::Query(const std::string& sql, const
         }
         rows.push_back(std::move(row));
     }
-    sqlite3_finalize(statement);
     if (step != SQLITE_DONE) throw std::runtime_error(std::string("a statement failed: ") + sqlite3_errmsg(m_Database));
     return rows;
 }

@@ -2,14 +2,17 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace Kelvo::Local {
 
 /// The local server's state in one SQLite file: statements take their values as bound parameters only, and
-/// each request runs inside one transaction.
+/// each request runs inside one transaction. A connection is for one thread at a time; it keeps each statement
+/// compiled for its next use.
 class GameDatabase {
 public:
     using Row = std::vector<std::optional<std::string>>;
@@ -31,7 +34,10 @@ public:
     void Rollback() { Execute("ROLLBACK"); }
 
 private:
+    sqlite3_stmt* Prepared(const std::string& sql);
+
     sqlite3* m_Database = nullptr;
+    std::unordered_map<std::string, sqlite3_stmt*> m_Statements;
 };
 
 }  // namespace Kelvo::Local
