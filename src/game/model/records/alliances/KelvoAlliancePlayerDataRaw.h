@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
-#include "framework/server/alliance/AlliancePlayerDataRaw.h"
+#include "framework/server/alliance/AllianceRecords.h"
 #include "game/model/records/alliances/PlayerAllianceTasksDataRaw.h"
 #include "game/model/records/alliances/PlayerTitansDataRaw.h"
 #include "game/model/records/store/StoreItemRaw.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
-#include "framework/server/alliance/AlliancePlayerDetailDataRaw.h"
+#include "framework/server/alliance/AllianceRecords.h"
 #include "game/model/records/alliances/KelvoAlliancePlayerDataRaw.h"
 #include "game/model/records/progression/HeroesDataRaw.h"
 
