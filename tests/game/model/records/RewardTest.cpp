@@ -6,8 +6,10 @@
 
 #include "engine/core/Rounding.h"
 #include "engine/data/Json.h"
+#include "engine/data/JsonSerializer.h"
 #include "game/model/records/core/DatabaseMessage.h"
 #include "game/model/records/core/DatabaseReward.h"
+#include "game/model/records/core/ListOfRewardsDatabaseResult.h"
 
 namespace RecordTests {
 
@@ -88,6 +90,19 @@ TEST(DatabaseMessage, ReadsAsIndentedJsonUnderItsWireKeys) {
     const Engine::Json json = Engine::Json::Parse(text);
     EXPECT_EQ(json.Find("data")->AsString(), "Gray");
     EXPECT_EQ(json.Find("rewards")->items().at(0).Find("amount")->AsInt(), 50);
+}
+
+TEST(BuyGoldDatabaseResult, ReadsTheEnvelopeTheRewardsAndTheShowOnlyFlag) {
+    Kelvo::BuyGoldDatabaseResult result;
+    const Engine::Json reply =
+        Engine::Json::Parse(R"({"id":1,"REWARDS":[{"type":6,"amount":80},null],"onlyShowRewards":true})");
+    Engine::JsonSerializer::Overwrite(reply, result);
+    result.ReadEnvelope(reply);
+    EXPECT_EQ(result.id, Tarnwick::Core::DatabaseResult::Success);
+    ASSERT_EQ(result.rewards.size(), 2u);
+    EXPECT_EQ(result.rewards[0]->type, RewardType::Hard);
+    EXPECT_FALSE(result.rewards[1]) << "a null entry stays absent";
+    EXPECT_TRUE(result.onlyShowRewards);
 }
 
 }  // namespace RecordTests
