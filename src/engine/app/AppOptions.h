@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -17,6 +18,8 @@ struct AppOptions {
     std::string contentDir;
     int width = 540;
     int height = 960;
+    /// What a phone's notch and bars would cover, in pixels: left, bottom, right, top; empty for none.
+    std::vector<int> safeInsets;
     bool offscreen = false;
     /// The back key quits: the game's rule while only its first scene is open.
     bool quitOnBack = false;

@@ -12,10 +12,12 @@
 #include "engine/core/Random.h"
 #include "engine/drive/VirtualClock.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/Screen.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Gl.h"
+#include "engine/render/ScreenTexture.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/ResourceIndex.h"
 #include "engine/scene/SceneManager.h"
@@ -77,8 +79,19 @@ bool Application::OpenWindow() {
     if (!m_Window) return false;
     InputSystem::Install();
     InputSystem::SetScreenSize(m_Window->DrawableSize());
+    if (m_Options.safeInsets.size() == 4) {
+        const std::vector<int>& insets = m_Options.safeInsets;
+        Screen::SetSafeInsets(Vector4(insets[0], insets[1], insets[2], insets[3]));
+    }
     m_Window->Resized.Add(m_Window.get(), [](Vector2Int size) { InputSystem::SetScreenSize(size); });
+    // The window's focus reaches every active component, as a phone's app switching would.
+    InputSystem::FocusChanged.Add(m_Window.get(), [this](bool focused) {
+        if (focused == m_Focused) return;
+        m_Focused = focused;
+        SceneManager::BroadcastFocus(focused);
+    });
     WorldRendering::SetWindow(m_Window);
+    ScreenTexture::SetWindow(m_Window);
     return true;
 }
 
@@ -136,9 +149,11 @@ void Application::Restart(bool kill) {
 
 void Application::EndGame(bool clean) {
     if (clean) {
-        SceneManager::BroadcastFocus(false);
+        // A closed window has lost its focus already.
+        if (m_Focused) SceneManager::BroadcastFocus(false);
         SceneManager::BroadcastQuit();
     }
+    m_Focused = true;
     SceneManager::UnloadAll();
     // A frame lets deferred destruction run, so nothing of the old game reaches the next one.
     m_Loop->Step(0, false);
@@ -150,8 +165,10 @@ void Application::Shutdown() {
     EndGame(true);
     m_Ui.reset();
     Frame::Remove(m_ClearStep);
+    InputSystem::FocusChanged.RemoveAll(m_Window.get());
     InputSystem::Uninstall();
     WorldRendering::SetWindow({});
+    ScreenTexture::SetWindow({});
     m_VirtualClock.reset();
     m_Loop.reset();
     m_Window = {};

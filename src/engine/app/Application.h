@@ -70,6 +70,8 @@ private:
     int m_ClearStep = -1;
     int m_Restarts = 0;
     bool m_Started = false, m_QuitRequested = false;
+    /// Whether the components were last told of focus gained; a game starts focused.
+    bool m_Focused = true;
 };
 
 }  // namespace Engine

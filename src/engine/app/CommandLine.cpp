@@ -33,6 +33,11 @@ CommandLine::CommandLine(const std::string& description, AppOptions& options)
     app.add_option("--height", options.height, "Window height in pixels")
         ->capture_default_str()
         ->check(CLI::Range(1, 16384));
+    app.add_option("--safe-insets", options.safeInsets,
+                   "Pixels a phone's notch and bars would cover: left,bottom,right,top")
+        ->expected(4)
+        ->delimiter(',')
+        ->check(CLI::Range(0, 16384));
     app.add_flag("--offscreen", options.offscreen, "Draw without a display");
 }
 

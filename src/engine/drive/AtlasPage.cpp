@@ -5,15 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/drive/ContactSheet.h"
 #include "engine/drive/Gallery.h"
-
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wmissing-field-initializers"
-#pragma clang diagnostic ignored "-Wunused-function"
-// Static, so that the decoder stays private to this page and meets no other copy at link time.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
-#pragma clang diagnostic pop
+#include "engine/ui/ImageFile.h"
 
 // The gallery's page of the sprite atlases: every atlas image over the menus' navy, side by side.
 namespace Engine {
@@ -21,22 +13,22 @@ namespace Engine {
 namespace {
 
 WindowImage Decode(const std::filesystem::path& file) {
-    WindowImage image;
-    int channels = 0;
-    stbi_uc* pixels = stbi_load(file.c_str(), &image.width, &image.height, &channels, 4);
-    if (!pixels) {
+    const std::optional<RgbaImage> decoded = ImageFile::Read(file);
+    if (!decoded) {
         Log::Error("#Gallery# {} cannot be decoded", file.string());
         return {};
     }
+    WindowImage image;
+    image.width = decoded->width;
+    image.height = decoded->height;
     image.rgb.resize(static_cast<size_t>(image.width) * image.height * 3);
     for (size_t i = 0, count = static_cast<size_t>(image.width) * image.height; i < count; ++i) {
-        const uint32_t alpha = pixels[i * 4 + 3];
+        const uint32_t alpha = decoded->pixels[i * 4 + 3];
         for (size_t c = 0; c < 3; ++c) {
-            image.rgb[i * 3 + c] =
-                static_cast<uint8_t>((pixels[i * 4 + c] * alpha + ContactSheet::kBackground[c] * (255 - alpha)) / 255);
+            image.rgb[i * 3 + c] = static_cast<uint8_t>(
+                (decoded->pixels[i * 4 + c] * alpha + ContactSheet::kBackground[c] * (255 - alpha)) / 255);
         }
     }
-    stbi_image_free(pixels);
     return image;
 }
 

@@ -16,17 +16,6 @@ std::string Listed(const std::vector<std::string>& items) {
     return text;
 }
 
-void Report(DriveSession& session, const std::string& name, DriveOutcome& outcome) {
-    const DriveScreenSummary summary = DriveScreen::Summary();
-    outcome.report =
-        outcome.failure + "\n  windows: " + Listed(summary.windows) + "\n  texts: " + Listed(summary.texts);
-    try {
-        outcome.report += "\n  picture: " + session.Shot(name + "-failure");
-    } catch (const DriveFailure& error) {
-        outcome.report += std::string("\n  picture: ") + error.what();
-    }
-}
-
 std::string Where(const ScenarioStep& step) { return "line " + std::to_string(step.line) + ": " + step.source; }
 
 }  // namespace
@@ -54,12 +43,31 @@ DriveOutcome DriveRunner::Run(DriveSession& session, const Scenario& scenario, c
             outcome.failure = Where(step) + "\n  the step threw: " + error.what();
         }
         if (!outcome.failure.empty()) {
-            Report(session, name, outcome);
+            outcome.report = outcome.failure + ScreenReport(session, name);
             return outcome;
         }
     }
+    // A run of no steps still fails on what went wrong while the game started.
+    try {
+        session.CheckErrors();
+    } catch (const DriveFailure& error) {
+        outcome.failure = std::string("after the last step\n  ") + error.what();
+        outcome.report = outcome.failure + ScreenReport(session, name);
+        return outcome;
+    }
     outcome.passed = true;
     return outcome;
+}
+
+std::string DriveRunner::ScreenReport(DriveSession& session, const std::string& name) {
+    const DriveScreenSummary summary = DriveScreen::Summary();
+    std::string report = "\n  windows: " + Listed(summary.windows) + "\n  texts: " + Listed(summary.texts);
+    try {
+        report += "\n  picture: " + session.Shot(name + "-failure");
+    } catch (const DriveFailure& error) {
+        report += std::string("\n  picture: ") + error.what();
+    }
+    return report;
 }
 
 }  // namespace Engine

@@ -22,6 +22,9 @@ struct DriveOutcome {
 class DriveRunner {
 public:
     static DriveOutcome Run(DriveSession& session, const Scenario& scenario, const std::string& name);
+    /// What a failure report adds to its reason: the windows and texts on screen, and the path of a picture of it
+    /// saved as `NAME-failure.png`.
+    static std::string ScreenReport(DriveSession& session, const std::string& name);
 };
 
 }  // namespace Engine

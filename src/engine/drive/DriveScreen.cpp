@@ -26,6 +26,11 @@ ScreenState& State() {
     return state;
 }
 
+std::vector<FinderEntry>& Registered() {
+    static std::vector<FinderEntry> registered;
+    return registered;
+}
+
 bool Holds(const std::string& outer, const std::string& inner) {
     return inner.size() > outer.size() && inner.starts_with(outer) && inner[outer.size()] == '/';
 }
@@ -54,6 +59,14 @@ void DriveScreen::SetHitTest(HitTest hitTest) { State().hitTest = std::move(hitT
 void DriveScreen::SetInput(Ref<DriveInput> input) { State().input = std::move(input); }
 
 void DriveScreen::Reset() { State() = {}; }
+
+void DriveScreen::InstallRegistered() {
+    for (const FinderEntry& entry : Registered()) AddFinder(entry.name, entry.find, entry.list);
+}
+
+DriveFinderRegistration::DriveFinderRegistration(std::string name, DriveScreen::Finder find, DriveScreen::Lister list) {
+    Registered().push_back({std::move(name), std::move(find), std::move(list)});
+}
 
 std::optional<DriveMatch> DriveScreen::Find(const ScenarioWord& target) {
     std::vector<DriveMatch> matches;

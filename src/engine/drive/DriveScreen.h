@@ -63,6 +63,8 @@ public:
     static void SetInput(Ref<DriveInput> input);
     /// Drops every finder, the hit test and the input, for tests.
     static void Reset();
+    /// Adds the finders that later layers registered statically (the windows of a GUI framework).
+    static void InstallRegistered();
 
     /// What shows a target: of all the finders' matches, the first that a touch would reach, else the first;
     /// nothing when no finder sees it. Two buttons may read "PLAY" while a dialog covers one.
@@ -76,6 +78,12 @@ public:
     /// True when a touch on `hit` reaches what `match` found: the same object, or one holding the other. Objects
     /// are compared where both sides name one, since two scenes may hold the same path; else the paths.
     static bool Reaches(const DriveHit& hit, const DriveMatch& match);
+};
+
+/// Registers a finder from a layer the engine does not know, at static initialisation; the driver installs
+/// every registered one when it starts.
+struct DriveFinderRegistration {
+    DriveFinderRegistration(std::string name, DriveScreen::Finder find, DriveScreen::Lister list);
 };
 
 }  // namespace Engine

@@ -10,6 +10,7 @@
 #include "engine/drive/Bench.h"
 #include "engine/drive/ContentChecks.h"
 #include "engine/drive/DriveRunner.h"
+#include "engine/drive/DriveScreen.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/Gallery.h"
 #include "engine/drive/InjectedInput.h"
@@ -64,6 +65,7 @@ DriveVerbs::DriveVerbs(AppOptions options, std::string executable)
     m_Options.offscreen = true;
     InjectedInput::Install();
     UiDriveScreen::Install();
+    DriveScreen::InstallRegistered();
 }
 
 int DriveVerbs::Run(const std::string& file) {
@@ -101,8 +103,8 @@ int DriveVerbs::WriteGallery(const std::string& folder) {
     Application app(options, m_Executable);
     if (!app.Start(AppClock::Virtual, {})) return 1;
     const auto failed = Gallery::WriteAll(app, folder);
-    for (const std::string& page : failed) std::printf("not drawn: %s\n", page.c_str());
-    std::printf("gallery: %zu pages in %s\n", Gallery::pages().size() - failed.size(), folder.c_str());
+    for (const std::string& problem : failed) std::printf("failed: %s\n", problem.c_str());
+    std::printf("gallery: %zu pages in %s, %zu problems\n", Gallery::pages().size(), folder.c_str(), failed.size());
     return failed.empty() ? 0 : 1;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/drive/ContactSheet.h"
+#include "engine/drive/ErrorWatch.h"
 
 namespace Engine {
 
@@ -29,13 +30,16 @@ std::vector<std::string> Gallery::WriteAll(Application& app, const std::string& 
     std::vector<std::string> failed;
     std::map<std::string, std::vector<WindowImage>> sheets;
     for (const Page& page : Pages()) {
+        ErrorWatch errors;
         WindowImage picture = page.draw(app);
         // Each page starts from a game with nothing of the one before.
         app.Restart(false);
         if (picture.width == 0 || !picture.WritePng(folder + "/" + page.name + ".png")) {
-            failed.push_back(page.name);
+            failed.push_back(page.name + ": not drawn");
             continue;
         }
+        // A page drawn over an error line (a sprite no atlas holds, say) is kept to look at, but fails.
+        for (const std::string& line : errors.TakeUnallowed()) failed.push_back(page.name + ": " + line);
         sheets[page.sheet].push_back(std::move(picture));
     }
     for (const auto& [sheet, pictures] : sheets) {

@@ -6,6 +6,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Random.h"
+#include "engine/drive/DriveRunner.h"
 #include "engine/drive/DriveScreen.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
@@ -48,6 +49,7 @@ public:
         if (!DriveScreen::input()) throw DriveFailure("no input feeds the game's touches and keys yet");
         const double end = minutes * 60;
         for (double now = 0; now < end; now += kActionGap) {
+            m_Outcome.lastAction = fmt::format("at {:.1f} s: ", now);
             Act();
             m_Session.Pass(kActionGap);
             m_Session.CheckErrors();
@@ -67,6 +69,7 @@ private:
         for (const NamedAction& extra : Actions()) {
             at += extra.weight;
             if (roll < at) {
+                m_Outcome.lastAction += extra.name;
                 extra.action(m_Session, m_Random);
                 ++m_Outcome.others;
                 return;
@@ -78,16 +81,20 @@ private:
         } else if (rest < 88) {
             Drag();
         } else if (rest < 98) {
+            m_Outcome.lastAction += "back";
             DriveScreen::input()->Back();
             ++m_Outcome.backs;
         } else {
-            m_App.Restart(m_Random.Range(0, 2) == 0);
+            const bool kill = m_Random.Range(0, 2) == 0;
+            m_Outcome.lastAction += kill ? "restart kill" : "restart";
+            m_App.Restart(kill);
             ++m_Outcome.restarts;
         }
     }
 
     void Tap() {
         const Vector2 pixel = AnyPixel();
+        m_Outcome.lastAction += fmt::format("tap {:.0f},{:.0f} px", pixel.x, pixel.y);
         auto hit = DriveScreen::HitAt(pixel);
         if (hit && hit->widget && hit->interactable) {
             ++m_Outcome.landed;
@@ -101,6 +108,7 @@ private:
 
     void Drag() {
         const Vector2 from = AnyPixel(), to = AnyPixel();
+        m_Outcome.lastAction += fmt::format("drag {:.0f},{:.0f} {:.0f},{:.0f} px", from.x, from.y, to.x, to.y);
         DriveInput& input = *DriveScreen::input();
         input.Press(from);
         for (int i = 1; i <= 12; ++i) {
@@ -149,7 +157,9 @@ MonkeyOutcome Monkey::Run(DriveSession& session, double minutes) {
         Player(session, outcome).Play(minutes);
         outcome.passed = true;
     } catch (const DriveFailure& error) {
-        outcome.failure = error.what();
+        outcome.failure = outcome.lastAction.empty() ? std::string(error.what())
+                                                     : "after " + outcome.lastAction + "\n  " + error.what();
+        outcome.failure += DriveRunner::ScreenReport(session, "monkey");
     }
     return outcome;
 }

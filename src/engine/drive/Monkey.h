@@ -12,6 +12,8 @@ struct MonkeyOutcome {
     bool passed = false;
     std::string failure;
     int taps = 0, landed = 0, drags = 0, backs = 0, restarts = 0, others = 0;
+    /// The last thing it did, with the game time: the step a failure names.
+    std::string lastAction;
 };
 
 /// Plays the game like a restless child for some minutes of game time, on the run's seed: random taps, drags,

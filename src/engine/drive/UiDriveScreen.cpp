@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasItems.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -47,12 +48,32 @@ std::vector<Ref<GameObject>> ActiveRoots() {
     return roots;
 }
 
-/// Texts a player can see, the last drawn (the topmost) first.
-std::vector<Ref<Text>> VisibleTexts() {
-    std::vector<Ref<Text>> texts;
-    for (const Ref<GameObject>& root : ActiveRoots()) {
-        for (Ref<Text>& text : root->GetComponentsInChildren<Text>()) {
-            if (text->enabled() && Canvas::Of(*text) && !text->text().empty()) texts.push_back(std::move(text));
+/// A text the canvases draw, and the part of its rectangle that shows on screen.
+struct ShownText {
+    Ref<Text> text;
+    Rect shown;
+};
+
+Rect Overlap(const Rect& a, const Vector4& clip) {
+    return Rect::MinMax(std::max(a.xMin(), clip.x), std::max(a.yMin(), clip.y), std::min(a.xMax(), clip.z),
+                        std::min(a.yMax(), clip.w));
+}
+
+/// Texts a player can see, the last drawn (the topmost) first: drawn by an enabled canvas, not faded out, and
+/// with some of their rectangle inside their masks and the screen. A row scrolled out of its list is not seen.
+std::vector<ShownText> VisibleTexts() {
+    std::vector<ShownText> texts;
+    std::vector<CanvasItem> items;
+    const Vector2 screen(Canvas::screenSize());
+    for (Canvas* canvas : Canvas::SortedCanvases()) {
+        CanvasItems::Collect(*canvas, items);
+        for (const CanvasItem& item : items) {
+            auto* text = dynamic_cast<Text*>(item.graphic);
+            if (!text || text->text().empty() || item.alpha * text->color().a <= 0) continue;
+            const Vector4 clip(glm::max(Vector2(item.clip), Vector2(0)),
+                               glm::min(Vector2(item.clip.z, item.clip.w), screen));
+            const Rect shown = Overlap(text->rectTransform().WorldBounds(), clip);
+            if (shown.width > 0 && shown.height > 0) texts.push_back({Ref<Text>(text), shown});
         }
     }
     std::ranges::reverse(texts);
@@ -68,8 +89,12 @@ DriveMatch MatchOf(GameObject& object) {
 std::vector<DriveMatch> FindText(const ScenarioWord& target) {
     std::vector<DriveMatch> matches;
     if (!target.quoted) return matches;
-    for (const Ref<Text>& text : VisibleTexts()) {
-        if (Plain(text->text()) == target.text) matches.push_back(MatchOf(text->gameObject()));
+    for (const ShownText& shown : VisibleTexts()) {
+        if (Plain(shown.text->text()) != target.text) continue;
+        // A touch goes to the part that shows, which for a half-hidden card is not its centre.
+        DriveMatch match = MatchOf(shown.text->gameObject());
+        match.pixel = shown.shown.center();
+        matches.push_back(std::move(match));
     }
     return matches;
 }
@@ -115,7 +140,7 @@ std::vector<DriveMatch> FindField(const ScenarioWord& target) {
 }
 
 void ListTexts(DriveScreenSummary& summary) {
-    for (const Ref<Text>& text : VisibleTexts()) summary.texts.push_back(Plain(text->text()));
+    for (const ShownText& shown : VisibleTexts()) summary.texts.push_back(Plain(shown.text->text()));
 }
 
 std::optional<DriveHit> HitTest(Vector2 pixel) {

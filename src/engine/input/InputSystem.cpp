@@ -220,6 +220,7 @@ Vector2 InputSystem::scrollDelta() { return state().scroll; }
 bool InputSystem::GetKey(Key key) { return Contains(state().held, key); }
 bool InputSystem::GetKeyDown(Key key) { return Contains(state().down, key); }
 bool InputSystem::GetKeyUp(Key key) { return Contains(state().up, key); }
+void InputSystem::UseKeyDown(Key key) { std::erase(state().down, key); }
 const std::string& InputSystem::inputString() { return state().typed; }
 std::span<const TextEdit> InputSystem::textEdits() { return state().edits; }
 

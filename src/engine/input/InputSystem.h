@@ -43,6 +43,9 @@ public:
     static bool GetKeyUp(Key key);
     /// The back key (Escape) went down this frame.
     static bool backPressed() { return GetKeyDown(Key::Back); }
+    /// Takes this frame's press of a key from whoever asks after: an input field that ends its editing on the
+    /// back key keeps the screen (or the game) from going back too.
+    static void UseKeyDown(Key key);
 
     /// Text typed this frame, UTF-8; composition in progress is not included.
     static const std::string& inputString();

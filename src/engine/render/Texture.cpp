@@ -28,6 +28,31 @@ bool Texture::SetPixels(int width, int height, const std::vector<uint8_t>& rgba,
     return Gl::Check("uploading a texture");
 }
 
+bool Texture::CopyFramebuffer(unsigned framebuffer, Vector2Int size) {
+    size = glm::max(size, Vector2Int(1));
+    if (!m_Handle) glGenTextures(1, &m_Handle);
+    glBindTexture(GL_TEXTURE_2D, m_Handle);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, size.x, size.y, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    GLint drawn = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+    GLuint copy = 0;
+    glGenFramebuffers(1, &copy);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Handle, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    // The framebuffer's first row is its bottom one; the blit turns it over.
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, size.y, size.x, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(drawn));
+    glDeleteFramebuffers(1, &copy);
+    m_Size = size;
+    return Gl::Check("copying a framebuffer into a texture");
+}
+
 RenderTexture::~RenderTexture() { Release(); }
 
 bool RenderTexture::Resize(Vector2Int size, bool withDepth) {

@@ -19,6 +19,9 @@ public:
 
     /// False, with an error line, when the pixel count does not match the size.
     bool SetPixels(int width, int height, const std::vector<uint8_t>& rgba, TextureWrap wrap = TextureWrap::Repeat);
+    /// Copies what a framebuffer holds into RGB storage on the GPU, turned over so that its top row comes first
+    /// like pixels given by `SetPixels`. Sizes below 1 are taken as 1.
+    bool CopyFramebuffer(unsigned framebuffer, Vector2Int size);
     unsigned Handle() const { return m_Handle; }
     Vector2Int Size() const { return m_Size; }
 

@@ -54,7 +54,13 @@ std::vector<std::string_view> Words(std::string_view text) {
 }
 
 bool IsReservedOnComponent(std::string_view name) {
-    return name == "id" || name == "bind" || name == "style" || name == "enabled" || name == "type";
+    return name == "id" || name == "bind" || name == "style" || name == "enabled";
+}
+
+/// `type=` names the class on `<Component>`, `<Definition>` and records; anywhere else it is a field like another.
+bool TypeNamesClass(pugi::xml_node node) {
+    const std::string_view element = node.name();
+    return element == "Component" || element == "Definition";
 }
 
 bool IsReservedOnTransform(std::string_view name) {
@@ -127,7 +133,7 @@ public:
         pugi::xml_node root = m_Document->document_element();
         const TypeInfo& type = RecordClass(root, expected);
         Ref<Object> record = type.create();
-        ReadFields(root, type.fromObject(record.get()), type, &IsReservedOnComponent);
+        ReadFields(root, type.fromObject(record.get()), type, &IsReservedOnComponent, TypeNamesClass(root));
         Finish();
         return record;
     }
@@ -298,7 +304,8 @@ private:
         void* self = type.fromObject(component.get());
         ApplyStyle(node, objectStyle, type, self);
         ApplyStyle(node, node.attribute("style").as_string(), type, self);
-        ReadFields(node, self, type, type.IsA(TypeOf<Transform>()) ? &IsReservedOnTransform : &IsReservedOnComponent);
+        ReadFields(node, self, type, type.IsA(TypeOf<Transform>()) ? &IsReservedOnTransform : &IsReservedOnComponent,
+                   TypeNamesClass(node));
         if (pugi::xml_attribute enabled = node.attribute("enabled"))
             component->SetEnabled(ParseBool(node, "enabled", enabled.as_string()));
         if (pugi::xml_attribute id = node.attribute("id")) Remember(node, id.as_string(), component.As<Object>());
@@ -356,7 +363,7 @@ private:
         for (pugi::xml_node entry : style.children()) {
             if (entry.type() != pugi::node_element) continue;
             const TypeInfo& styled = ComponentClass(entry);
-            if (type.IsA(styled)) ReadFields(entry, self, styled, &IsReservedOnComponent);
+            if (type.IsA(styled)) ReadFields(entry, self, styled, &IsReservedOnComponent, TypeNamesClass(entry));
         }
     }
 
@@ -390,11 +397,13 @@ private:
 
     using ReservedTest = bool (*)(std::string_view);
 
-    /// Attributes set fields from text; child elements set fields that hold nested values.
-    void ReadFields(pugi::xml_node node, void* self, const TypeInfo& type, ReservedTest reserved) {
+    /// Attributes set fields from text; child elements set fields that hold nested values. Where `type=` named
+    /// the class, a field called `type` is set by a `<type>` child element.
+    void ReadFields(pugi::xml_node node, void* self, const TypeInfo& type, ReservedTest reserved,
+                    bool typeNamesClass = false) {
         for (pugi::xml_attribute attribute : node.attributes()) {
             const std::string_view name = attribute.name();
-            if (reserved(name)) continue;
+            if (reserved(name) || (typeNamesClass && name == "type")) continue;
             const FieldInfo& field = FieldOf(node, type, name);
             ParseText(node, field.name, field.At(self), field.type(), attribute.as_string());
         }
@@ -511,7 +520,8 @@ private:
             Fail(node, fmt::format("field '{}' refers to objects by ref=", field));
         if (!made->create) Fail(node, fmt::format("{} cannot be created", made->fullName));
         Ref<Object> record = made->create();
-        ReadFields(node, made->fromObject(record.get()), *made, &IsReservedOnComponent);
+        ReadFields(node, made->fromObject(record.get()), *made, &IsReservedOnComponent,
+                   static_cast<bool>(node.attribute("type")));
         if (pugi::xml_attribute id = node.attribute("id")) Remember(node, id.as_string(), record);
         if (!type.setRef(at, record)) Fail(node, fmt::format("field '{}' cannot hold a {}", field, made->fullName));
     }

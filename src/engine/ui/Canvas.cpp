@@ -4,8 +4,20 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/world/rendering/SceneCamera.h"
 
 namespace Engine {
+
+void Canvas::Describe(Type<Canvas>& type) {
+    type.Name("Engine::Canvas")
+        .Base<Component>()
+        .Field("sortOrder", &Canvas::m_SortOrder)
+        .Field("overrideSorting", &Canvas::m_OverrideSorting)
+        .Field("referenceWidth", &Canvas::m_ReferenceWidth)
+        .Field("referenceHeight", &Canvas::m_ReferenceHeight)
+        .Field("worldCamera", &Canvas::m_WorldCamera)
+        .Field("planeDistance", &Canvas::m_PlaneDistance);
+}
 
 KELVO_REGISTER(Canvas);
 
@@ -67,6 +79,17 @@ void Canvas::FitScreen() {
     }
     if (rect.anchoredPosition() != screen * 0.5f) rect.SetAnchoredPosition(screen * 0.5f);
     if (transform().localScale() != wantedScale) transform().SetLocalScale(wantedScale);
+    FrameCamera(screen);
+}
+
+void Canvas::FrameCamera(Vector2 screen) const {
+    if (!m_WorldCamera || !m_WorldCamera->IsAlive()) return;
+    SceneCamera& camera = *m_WorldCamera;
+    if (!camera.orthographic() || camera.orthographicSize() != screen.y * 0.5f)
+        camera.SetOrthographic(true, screen.y * 0.5f);
+    const Vector3 place(screen * 0.5f, transform().position().z - m_PlaneDistance);
+    if (camera.transform().position() != place || camera.transform().rotation() != Quaternion(1, 0, 0, 0))
+        camera.transform().SetPositionAndRotation(place, Quaternion(1, 0, 0, 0));
 }
 
 std::vector<Canvas*> Canvas::SortedCanvases() {

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectMask.h"
 
 namespace Engine {
@@ -15,6 +16,7 @@ struct Inherited {
     Vector4 clip;
     float alpha;
     bool blocks;
+    CanvasMask mask;
 };
 
 Vector4 Intersect(const Vector4& a, const Vector4& b) {
@@ -25,8 +27,9 @@ Vector4 Intersect(const Vector4& a, const Vector4& b) {
 /// with the window it is in.
 Inherited InheritedAt(const Canvas& canvas) {
     Inherited state{
-        {-CanvasItems::kNoClip, -CanvasItems::kNoClip, CanvasItems::kNoClip, CanvasItems::kNoClip}, 1, true};
+        {-CanvasItems::kNoClip, -CanvasItems::kNoClip, CanvasItems::kNoClip, CanvasItems::kNoClip}, 1, true, {}};
     bool groupsEnded = false;
+    bool maskFound = false;
     for (Transform* at = canvas.transform().parent(); at; at = at->parent()) {
         for (const Ref<Component>& component : at->gameObject().components()) {
             if (auto* group = dynamic_cast<CanvasGroup*>(component.get()); group && group->enabled() && !groupsEnded) {
@@ -35,6 +38,14 @@ Inherited InheritedAt(const Canvas& canvas) {
                 groupsEnded = group->ignoreParentGroups();
             } else if (auto* mask = dynamic_cast<RectMask*>(component.get()); mask && mask->enabled()) {
                 state.clip = Intersect(state.clip, mask->ScreenClip());
+            } else if (auto* cut = dynamic_cast<Mask*>(component.get()); cut && cut->enabled()) {
+                CanvasMask shape;
+                state.clip = Intersect(state.clip, cut->Shape(shape));
+                // The nearest sprite mask cuts; the ones further up still clip by their bounds.
+                if (shape && !maskFound) {
+                    state.mask = std::move(shape);
+                    maskFound = true;
+                }
             }
         }
     }
@@ -44,6 +55,7 @@ Inherited InheritedAt(const Canvas& canvas) {
 void Walk(const GameObject& object, Inherited state, bool isRoot, std::vector<CanvasItem>& items) {
     if (!object.activeInHierarchy()) return;
     Graphic* graphic = nullptr;
+    const Mask* cut = nullptr;
     for (const Ref<Component>& component : object.components()) {
         Component* raw = component.get();
         if (auto* canvas = dynamic_cast<Canvas*>(raw); canvas && !isRoot) {
@@ -54,12 +66,21 @@ void Walk(const GameObject& object, Inherited state, bool isRoot, std::vector<Ca
                 group->ignoreParentGroups() ? group->blocksRaycasts() : state.blocks && group->blocksRaycasts();
         } else if (auto* mask = dynamic_cast<RectMask*>(raw); mask && mask->enabled()) {
             state.clip = Intersect(state.clip, mask->ScreenClip());
+        } else if (auto* spriteMask = dynamic_cast<Mask*>(raw); spriteMask && spriteMask->enabled()) {
+            cut = spriteMask;
         } else if (auto* drawn = dynamic_cast<Graphic*>(raw); drawn && drawn->enabled() && !graphic) {
             graphic = drawn;
         }
     }
-    // A mask clips its own graphic too, so the clip is known before the graphic is listed.
-    if (graphic) items.push_back({graphic, state.clip, state.alpha, state.blocks});
+    // A rectangle mask clips its own graphic too, so the clip is known before the graphic is listed; a sprite
+    // mask's graphic is the picture that cuts, shown or not, and cuts only what lies below it.
+    if (graphic && (!cut || cut->showMaskGraphic()))
+        items.push_back({graphic, state.clip, state.alpha, state.blocks, state.mask});
+    if (cut) {
+        CanvasMask shape;
+        state.clip = Intersect(state.clip, cut->Shape(shape));
+        if (shape) state.mask = std::move(shape);
+    }
     const Transform& transform = object.transform();
     for (size_t i = 0; i < transform.childCount(); ++i) Walk(transform.GetChild(i).gameObject(), state, false, items);
 }

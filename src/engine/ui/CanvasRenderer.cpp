@@ -23,8 +23,12 @@ layout(location = 1) in vec2 a_Uv;
 layout(location = 2) in vec4 a_Color;
 layout(location = 3) in vec4 a_Clip;
 layout(location = 4) in vec2 a_Local;
+layout(location = 5) in vec2 a_MaskUv;
+layout(location = 6) in vec4 a_MaskBounds;
 uniform vec2 u_Screen;
 out vec2 v_Local;
+out vec2 v_MaskUv;
+out vec4 v_MaskBounds;
 out vec2 v_Uv;
 out vec4 v_Color;
 out vec4 v_Clip;
@@ -35,6 +39,8 @@ void main() {
     v_Clip = a_Clip;
     v_Pixel = a_Position.xy;
     v_Local = a_Local;
+    v_MaskUv = a_MaskUv;
+    v_MaskBounds = a_MaskBounds;
     gl_Position = vec4(a_Position.xy / u_Screen * 2.0 - 1.0, a_Position.z * 1e-5, 1.0);
 }
 )";
@@ -45,18 +51,28 @@ in vec4 v_Color;
 in vec4 v_Clip;
 in vec2 v_Pixel;
 in vec2 v_Local;
+in vec2 v_MaskUv;
+in vec4 v_MaskBounds;
 uniform sampler2D u_Texture;
+uniform sampler2D u_Mask;
+uniform bool u_Masked;
 uniform vec4 _Color;
 uniform float _OffsetX;
 uniform float _MinX;
 uniform float _MaxX;
 uniform float _MinY;
 uniform float _MaxY;
+uniform bool u_Windowed;
 out vec4 o_Color;
 void main() {
     if (v_Pixel.x < v_Clip.x || v_Pixel.y < v_Clip.y || v_Pixel.x >= v_Clip.z || v_Pixel.y >= v_Clip.w) discard;
-    if (v_Local.x < _MinX || v_Local.x > _MaxX || v_Local.y < _MinY || v_Local.y > _MaxY) discard;
+    if (u_Windowed && (v_Local.x < _MinX || v_Local.x > _MaxX || v_Local.y < _MinY || v_Local.y > _MaxY)) discard;
     vec4 color = texture(u_Texture, v_Uv + vec2(_OffsetX, 0.0)) * v_Color * _Color;
+    if (u_Masked) {
+        if (v_MaskUv.x < v_MaskBounds.x || v_MaskUv.y < v_MaskBounds.y || v_MaskUv.x > v_MaskBounds.z ||
+            v_MaskUv.y > v_MaskBounds.w) discard;
+        color.a *= texture(u_Mask, v_MaskUv).a;
+    }
 #ifdef GREYSCALE
     color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
 #endif
@@ -111,7 +127,7 @@ bool CanvasRenderer::Prepare(Canvas& canvas, CanvasCache& cache) {
     bool changed = m_Items.size() != cache.graphics.size();
     for (size_t i = 0; i < m_Items.size(); ++i) {
         const CanvasItem& item = m_Items[i];
-        if (item.graphic->Refresh(item.clip, item.alpha)) changed = true;
+        if (item.graphic->Refresh(item.clip, item.alpha, item.mask)) changed = true;
         if (!changed && cache.graphics[i] != item.graphic) changed = true;
     }
     if (!changed) return false;
@@ -127,7 +143,7 @@ void CanvasRenderer::CollectPieces() {
         for (const GraphicPart& part : graphic.parts()) {
             Ref<Texture> texture = part.texture ? part.texture : graphic.texture();
             if (!texture || ClipIsEmpty(item.clip, part.bounds)) continue;
-            m_Pieces.push_back({&graphic, &part, std::move(texture), &*graphic.material(), 0});
+            m_Pieces.push_back({&graphic, &part, std::move(texture), graphic.maskTexture(), &*graphic.material(), 0});
         }
     }
 }
@@ -142,7 +158,7 @@ void CanvasRenderer::BuildBatches(CanvasCache& cache) {
         for (size_t j = 0; j < i; ++j) {
             const Piece& below = m_Pieces[j];
             if (!Overlaps(piece.part->bounds, below.part->bounds)) continue;
-            const bool same = below.texture == piece.texture && below.material == piece.material;
+            const bool same = Batches(below, piece);
             piece.depth = std::max(piece.depth, below.depth + (same ? 0 : 1));
         }
     }
@@ -150,7 +166,8 @@ void CanvasRenderer::BuildBatches(CanvasCache& cache) {
     std::iota(m_Order.begin(), m_Order.end(), 0);
     auto key = [&](int i) {
         const Piece& piece = m_Pieces[static_cast<size_t>(i)];
-        return std::make_tuple(piece.depth, static_cast<const void*>(piece.texture.get()), piece.material, i);
+        return std::make_tuple(piece.depth, static_cast<const void*>(piece.texture.get()),
+                               static_cast<const void*>(piece.mask.get()), piece.material, i);
     };
     std::sort(m_Order.begin(), m_Order.end(), [&](int a, int b) { return key(a) < key(b); });
 
@@ -159,8 +176,9 @@ void CanvasRenderer::BuildBatches(CanvasCache& cache) {
     for (int i : m_Order) {
         const Piece& piece = m_Pieces[static_cast<size_t>(i)];
         if (cache.batches.empty() || cache.batches.back().texture != piece.texture ||
-            cache.batches.back().material != piece.material)
-            cache.batches.push_back({piece.texture, piece.material, static_cast<int>(cache.vertices.size()), 0});
+            cache.batches.back().mask != piece.mask || cache.batches.back().material != piece.material)
+            cache.batches.push_back(
+                {piece.texture, piece.mask, piece.material, static_cast<int>(cache.vertices.size()), 0});
         const auto first = piece.graphic->vertices().begin() + piece.part->first;
         cache.vertices.insert(cache.vertices.end(), first, first + piece.part->count);
         cache.batches.back().count += piece.part->count;
@@ -185,6 +203,11 @@ void CanvasRenderer::Upload(CanvasCache& cache) {
         glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, clip)));
         glEnableVertexAttribArray(4);
         glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, local)));
+        glEnableVertexAttribArray(5);
+        glVertexAttribPointer(5, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, maskUv)));
+        glEnableVertexAttribArray(6);
+        glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(UiVertex, maskBounds)));
     }
     glBindVertexArray(cache.vao);
     glBindBuffer(GL_ARRAY_BUFFER, cache.buffer);
@@ -203,7 +226,14 @@ void CanvasRenderer::Draw(const CanvasCache& cache, Vector2Int size) {
         program->Use();
         program->Set("u_Screen", Vector2(size));
         program->Set("u_Texture", 0);
+        program->Set("u_Mask", 1);
+        program->Set("u_Masked", batch.mask ? 1 : 0);
         SetMaterialUniforms(*program, *batch.material);
+        if (batch.mask) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, batch.mask->Handle());
+            glActiveTexture(GL_TEXTURE0);
+        }
         glBindTexture(GL_TEXTURE_2D, batch.texture->Handle());
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
         ++stats.drawCalls;
@@ -220,6 +250,10 @@ void CanvasRenderer::SetMaterialUniforms(ShaderProgram& program, const UiMateria
     program.Set("_MaxX", material.GetFloat("_MaxX", 1));
     program.Set("_MinY", material.GetFloat("_MinY", 0));
     program.Set("_MaxY", material.GetFloat("_MaxY", 1));
+    // Only a material that keeps a window cuts: text, shadows and particles may reach past their rectangles.
+    const bool windowed = material.HasFloat("_MinX") || material.HasFloat("_MaxX") || material.HasFloat("_MinY") ||
+                          material.HasFloat("_MaxY");
+    program.Set("u_Windowed", windowed ? 1 : 0);
     for (const auto& [name, value] : material.floats()) program.Set(name, value);
 }
 

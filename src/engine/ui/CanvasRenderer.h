@@ -34,6 +34,7 @@ public:
 private:
     struct Batch {
         Ref<Texture> texture;
+        Ref<Texture> mask;
         const UiMaterial* material;
         int first;
         int count;
@@ -43,9 +44,14 @@ private:
         const Graphic* graphic;
         const GraphicPart* part;
         Ref<Texture> texture;
+        Ref<Texture> mask;
         const UiMaterial* material;
         int depth;
     };
+    /// Whether two pieces can share a draw call.
+    static bool Batches(const Piece& a, const Piece& b) {
+        return a.texture == b.texture && a.mask == b.mask && a.material == b.material;
+    }
     struct CanvasCache {
         std::vector<Graphic*> graphics;
         std::vector<Batch> batches;

@@ -41,11 +41,11 @@ void Graphic::PopulateMesh(UiMesh& mesh) {
     mesh.AddQuad(r.position(), r.position() + r.size(), {0, 0}, {1, 1}, m_Color);
 }
 
-bool Graphic::Refresh(const Vector4& clip, float groupAlpha) {
+bool Graphic::Refresh(const Vector4& clip, float groupAlpha, const CanvasMask& mask) {
     const Matrix4& matrix = rectTransform().transform().localToWorldMatrix();
     const Vector2 size = rectTransform().size();
     if (!m_MeshDirty && matrix == m_BuiltMatrix && size == m_BuiltSize && clip == m_BuiltClip &&
-        groupAlpha == m_BuiltAlpha)
+        groupAlpha == m_BuiltAlpha && mask == m_BuiltMask)
         return false;
     const bool rescaled =
         populatesForScale() && glm::length(Vector3(matrix[0])) != glm::length(Vector3(m_BuiltMatrix[0]));
@@ -57,6 +57,7 @@ bool Graphic::Refresh(const Vector4& clip, float groupAlpha) {
     m_BuiltSize = size;
     m_BuiltClip = clip;
     m_BuiltAlpha = groupAlpha;
+    m_BuiltMask = mask;
     m_MeshDirty = false;
     Build(clip, groupAlpha);
     ++UiStats::current().meshesRebuilt;
@@ -70,8 +71,14 @@ void Graphic::Build(const Vector4& clip, float groupAlpha) {
     const Vector2 span = glm::max(area.size(), Vector2(1e-6f));
     for (const UiMesh::Corner& corner : m_Mesh.corners()) {
         const Vector3 world(m_BuiltMatrix * Vector4(corner.position, 0, 1));
-        m_Vertices.push_back({world, corner.uv, UiMesh::Pack(corner.color.WithAlpha(corner.color.a * groupAlpha)), clip,
-                              (corner.position - area.position()) / span});
+        const Vector3 pixel(world.x, world.y, 1);
+        m_Vertices.push_back({world,
+                              corner.uv,
+                              UiMesh::Pack(corner.color.WithAlpha(corner.color.a * groupAlpha)),
+                              clip,
+                              (corner.position - area.position()) / span,
+                              {glm::dot(m_BuiltMask.toU, pixel), glm::dot(m_BuiltMask.toV, pixel)},
+                              m_BuiltMask.uvBounds});
     }
     SplitParts();
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/CanvasItems.h"
 #include "engine/ui/UiMaterial.h"
 #include "engine/ui/UiMesh.h"
 
@@ -51,12 +52,14 @@ public:
     virtual bool IsRaycastLocationValid(Vector2 /*screen*/) const { return true; }
 
     /// Brings the screen triangles up to date; true when they had to be made again.
-    bool Refresh(const Vector4& clip, float groupAlpha);
+    bool Refresh(const Vector4& clip, float groupAlpha, const CanvasMask& mask = {});
     const std::vector<UiVertex>& vertices() const { return m_Vertices; }
     /// The runs of `vertices()` by texture, in drawing order; one for most graphics.
     const std::vector<GraphicPart>& parts() const { return m_Parts; }
     /// The screen bounds of the last triangles made.
     const Vector4& screenBounds() const { return m_Bounds; }
+    /// The texture of the sprite mask that cuts the last triangles made; none when nothing cuts them.
+    const Ref<Texture>& maskTexture() const { return m_BuiltMask.texture; }
 
 protected:
     void OnEnable() override;
@@ -80,6 +83,7 @@ private:
     Vector2 m_BuiltSize{-1, -1};
     Vector4 m_BuiltClip{0};
     float m_BuiltAlpha = -1;
+    CanvasMask m_BuiltMask;
     UiMesh m_Mesh;
     std::vector<UiVertex> m_Vertices;
     std::vector<GraphicPart> m_Parts;

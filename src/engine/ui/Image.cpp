@@ -131,6 +131,13 @@ float Image::preferredSize(int axis) const {
     return border / m_PixelsPerUnit;
 }
 
+std::optional<Rect> Image::spriteUv() const {
+    const SpriteFrame* frame = Resolve();
+    if (!frame) return std::nullopt;
+    const Rect up = m_Found.atlas->UvOf(*frame);
+    return Rect{up.x, 1 - up.y, up.width, -up.height};
+}
+
 Ref<Texture> Image::texture() const {
     if (m_SpriteName.empty()) return UiTextures::White();
     return Resolve() ? UiTextures::Of(*m_Found.atlas) : Ref<Texture>();
@@ -146,8 +153,7 @@ void Image::PopulateMesh(UiMesh& mesh) {
     if (!frame) return;
     // Textures keep the image's top row at v = 0, while the atlas counts v upwards from the bottom row: the
     // rectangle is turned over, bottom edge first, and every mapping below works with its negative height.
-    const Rect up = m_Found.atlas->UvOf(*frame);
-    const Rect uv{up.x, 1 - up.y, up.width, -up.height};
+    const Rect uv = *spriteUv();
     switch (m_Type) {
         case ImageType::Simple:
             AddSimple(mesh, DrawnRect(area, frame->rect.size()), uv);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/assets/SpriteAtlas.h"
@@ -54,6 +55,9 @@ public:
     /// Sizes the rectangle to the sprite.
     void SetNativeSize();
     bool hasSprite() const { return Resolve() != nullptr; }
+    /// Where the sprite lies in `texture()`, as a rectangle whose corners go with the image's lower-left and
+    /// upper-right (its height is negative, since textures keep their top row first); none without a sprite.
+    std::optional<Rect> spriteUv() const;
     Ref<Texture> texture() const override;
 
     /// In a layout it asks for its sprite's size (a sliced one, its borders), and no more than that.

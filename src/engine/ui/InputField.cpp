@@ -195,6 +195,12 @@ void InputField::OnDeselect() {
 
 void InputField::OnUpdateSelected() {
     if (!m_Focused) return;
+    if (InputSystem::GetKeyDown(Key::Back)) {
+        // The back key ends the typing, and only that: the screen behind stays.
+        InputSystem::UseKeyDown(Key::Back);
+        if (EventSystem* events = EventSystem::current()) events->SetSelected(nullptr);
+        return;
+    }
     Type(InputSystem::textEdits());
     if (InputSystem::GetKeyDown(Key::Return)) Submit();
 }

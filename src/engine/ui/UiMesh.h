@@ -11,14 +11,17 @@ namespace Engine {
 class Texture;
 
 /// One corner of a canvas triangle: a world position (screen pixels for a screen canvas), texture coordinates,
-/// a straight-alpha colour, the clip rectangle (pixels) outside which it is not drawn, and its place in its
-/// graphic's rectangle (0..1 from the lower left), which materials use to show a window of the graphic.
+/// a straight-alpha colour, the clip rectangle (pixels) outside which it is not drawn, its place in its
+/// graphic's rectangle (0..1 from the lower left), which materials use to show a window of the graphic, and, under
+/// a sprite mask, its place in the mask's texture and the sprite's bounds there.
 struct UiVertex {
     Vector3 position;
     Vector2 uv;
     uint32_t color;
     Vector4 clip;
     Vector2 local;
+    Vector2 maskUv;
+    Vector4 maskBounds;
 };
 
 /// Triangles a graphic makes in its own rectangle's space, before they are carried to the screen. Most come from

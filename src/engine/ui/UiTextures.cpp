@@ -1,5 +1,7 @@
 #include "engine/ui/UiTextures.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -17,6 +19,7 @@ namespace {
 struct TextureCache {
     std::map<std::string, Ref<Texture>, std::less<>> textures;
     Ref<Texture> white;
+    Ref<Texture> spot;
     std::vector<Ref<Texture>> glyphPages;
 };
 
@@ -54,6 +57,27 @@ const Ref<Texture>& UiTextures::White() {
         cache.white->SetPixels(1, 1, {255, 255, 255, 255}, TextureWrap::Clamp);
     }
     return cache.white;
+}
+
+const Ref<Texture>& UiTextures::Spot() {
+    TextureCache& cache = Cache();
+    if (!cache.spot) {
+        constexpr int size = 32;
+        std::vector<uint8_t> rgba(size * size * 4);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const float dx = (static_cast<float>(x) + 0.5f) / size * 2 - 1;
+                const float dy = (static_cast<float>(y) + 0.5f) / size * 2 - 1;
+                // A full core to half the radius, so that a small particle keeps its body.
+                const float fall = std::clamp((1 - std::sqrt(dx * dx + dy * dy)) * 2, 0.f, 1.f);
+                uint8_t* pixel = &rgba[static_cast<size_t>((y * size + x) * 4)];
+                pixel[0] = pixel[1] = pixel[2] = 255;
+                pixel[3] = static_cast<uint8_t>(std::lround(255 * fall));
+            }
+        cache.spot = New<Texture>();
+        cache.spot->SetPixels(size, size, rgba, TextureWrap::Clamp);
+    }
+    return cache.spot;
 }
 
 Ref<Texture> UiTextures::GlyphPage(int page) {

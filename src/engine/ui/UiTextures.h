@@ -19,6 +19,8 @@ public:
     static void UploadGlyphs();
     /// A 1x1 white texture for plain colour, so that it batches like any other.
     static const Ref<Texture>& White();
+    /// A round white spot with a soft rim, for particles on the canvas.
+    static const Ref<Texture>& Spot();
     /// Lets every texture go; the next use reads them again. For a lost context and tests.
     static void Clear();
 };

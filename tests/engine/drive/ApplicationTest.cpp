@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/drive/DriveFixture.h"
+#include "engine/input/InputSystem.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -45,7 +46,17 @@ TEST_F(DriveTest, ACleanEndLosesFocusBeforeQuittingAndAKillSaysNothing) {
     EXPECT_EQ(g_Heard, (std::vector<std::string>{"destroyed"})) << "a killed game hears no hooks";
     EXPECT_EQ(boots, 3);
 
+    // The window's own focus reaches the components; a window closed after losing it does not lose it twice.
     g_Heard.clear();
+    InputSystem::Inject(InputEvent::Of(InputEvent::Kind::FocusLost));
+    app.RunFrame(false);
+    InputSystem::Inject(InputEvent::Of(InputEvent::Kind::FocusGained));
+    app.RunFrame(false);
+    EXPECT_EQ(g_Heard, (std::vector<std::string>{"focus lost", "focus"}));
+    g_Heard.clear();
+    InputSystem::Inject(InputEvent::Of(InputEvent::Kind::Quit));
+    app.RunFrame(false);
+    EXPECT_TRUE(app.quitRequested());
     app.Shutdown();
     EXPECT_EQ(g_Heard, (std::vector<std::string>{"focus lost", "quit", "destroyed"}));
     app.Shutdown();

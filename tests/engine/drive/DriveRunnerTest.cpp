@@ -32,6 +32,37 @@ TEST_F(DriveTest, AnErrorLineNobodyAllowedFailsTheRunAtItsStep) {
     DriveSteps::Remove("complain");
 }
 
+// A later layer's finder, registered as the GUI's is: it sees one window class while `g_WindowShown` holds.
+bool g_WindowShown = false;
+const DriveFinderRegistration g_Windows(
+    "test windows",
+    [](const ScenarioWord& target) {
+        std::vector<DriveMatch> matches;
+        if (g_WindowShown && !target.quoted && target.text == "GameModesScreen")
+            matches.push_back({{5, 5}, "Canvas/GameModesScreen", {}});
+        return matches;
+    },
+    [](DriveScreenSummary& summary) {
+        if (g_WindowShown) summary.windows.push_back("GameModesScreen");
+    });
+
+TEST_F(DriveTest, WindowClassesAreFoundOnceTheirLayerRegistersAFinderAndStartupErrorsFailARunOfNoSteps) {
+    DriveScreen::InstallRegistered();
+    DriveSteps::Add("open", "open", [](DriveSession&, const ScenarioStep&) { g_WindowShown = true; });
+    const DriveOutcome missing = Play("wait GameModesScreen 1s");
+    EXPECT_TRUE(Has(missing.failure, "nothing shows it")) << missing.failure;
+    const DriveOutcome found = Play("open\nwait GameModesScreen 1s\nsee GameModesScreen\nsee \"Campaign\"");
+    EXPECT_TRUE(Has(found.failure, "line 4")) << found.failure;
+    EXPECT_TRUE(Has(found.report, "windows: \"GameModesScreen\"")) << found.report;
+    g_WindowShown = false;
+    DriveSteps::Remove("open");
+
+    Log::Error("#Boot# no scene 'menu'");
+    const DriveOutcome empty = Play("# nothing to do");
+    EXPECT_FALSE(empty.passed);
+    EXPECT_TRUE(Has(empty.failure, "no scene 'menu'")) << empty.failure;
+}
+
 TEST_F(DriveTest, AStepNoFeatureProvidesFailsBeforeAnythingRuns) {
     const DriveOutcome outcome = Play("type \"never\"\nweather rain\ntype \"typed\"");
     EXPECT_FALSE(outcome.passed);

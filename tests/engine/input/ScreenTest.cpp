@@ -19,3 +19,20 @@ TEST(ScreenTest, SafeAreaIsTheWholeScreenUntilADeviceReportsOne) {
 }
 
 }  // namespace Engine
+
+namespace Engine {
+
+TEST(ScreenTest, SafeInsetsFollowTheWindowAsItIsResized) {
+    Screen::SetSafeInsets({0, 40, 0, 90});
+    InputSystem::SetScreenSize({540, 960});
+    EXPECT_EQ(Screen::safeArea(), (Rect{0, 40, 540, 830}));
+    InputSystem::SetScreenSize({720, 960});
+    EXPECT_EQ(Screen::safeArea(), (Rect{0, 40, 720, 830}));
+    // A window shorter than its bars keeps an empty area between them, not a negative one.
+    InputSystem::SetScreenSize({540, 100});
+    EXPECT_EQ(Screen::safeArea(), (Rect{0, 25, 540, 0}));
+    Screen::SetSafeInsets({0, 0, 0, 0});
+    EXPECT_EQ(Screen::safeArea(), (Rect{0, 0, 540, 100}));
+}
+
+}  // namespace Engine

@@ -76,6 +76,14 @@ struct TestZombie : Component {
 };
 KELVO_REGISTER(TestZombie);
 
+struct TestLamp : Component {
+    static void Describe(Type<TestLamp>& type) {
+        type.Name("SceneContentTest::TestLamp").Base<Component>().Field("type", &TestLamp::kind);
+    }
+    std::string kind = "point";
+};
+KELVO_REGISTER(TestLamp);
+
 /// Notes its hooks, so that the order across the managers shows.
 struct TestManager : Component {
     static void Describe(Type<TestManager>& type) { type.Name("SceneContentTest::TestManager").Base<Component>(); }
@@ -242,6 +250,16 @@ TEST_F(SceneContent, ABadFileNamesItsFileLineAndField) {
     }
     EXPECT_FALSE(SceneManager::Load("broken/field"));
     EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(SceneContent, AFieldNamedTypeIsReadWhereTypeDoesNotNameTheClass) {
+    auto roots = ContentReader::ReadObjects("lamps.xml", R"(<Scene>
+        <Object name="Named"><TestLamp type="spot"/></Object>
+        <Object name="ByType"><Component type="SceneContentTest::TestLamp"><type>area</type></Component></Object>
+    </Scene>)");
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0]->GetComponent<TestLamp>()->kind, "spot");
+    EXPECT_EQ(roots[1]->GetComponent<TestLamp>()->kind, "area");
 }
 
 TEST_F(SceneContent, ADerivedTransformComesFromContentAndSurvivesCopying) {

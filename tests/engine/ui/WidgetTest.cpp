@@ -105,6 +105,7 @@ TEST_F(WidgetTest, ASliderTakesItsValueFromThePointerAlongItsDirection) {
 }  // namespace
 }  // namespace Engine
 
+#include "engine/input/InputSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
@@ -146,6 +147,19 @@ TEST_F(WidgetTest, AnInputFieldTypesReplacesItsSelectionFiltersAndSubmits) {
     // Tapping elsewhere ends the editing.
     Tap({10, 10});
     EXPECT_FALSE(field->isFocused());
+
+    // So does the back key, which then goes no further: the screen behind does not go back as well.
+    Tap({270, 480});
+    ASSERT_TRUE(field->isFocused());
+    InputSystem::Install();
+    InputSystem::Inject(InputEvent::ForKey(InputEvent::Kind::KeyDown, Key::Back));
+    InputSystem::Update();
+    ASSERT_TRUE(InputSystem::backPressed());
+    events->Process({});
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_FALSE(InputSystem::backPressed());
+    EXPECT_EQ("1234", field->text());
+    InputSystem::Uninstall();
 }
 
 }  // namespace

@@ -35,6 +35,13 @@ public:
 
     float fieldOfView() const { return m_FieldOfView; }
     void SetFieldOfView(float degrees) { m_FieldOfView = degrees; }
+    bool orthographic() const { return m_Orthographic; }
+    float orthographicSize() const { return m_OrthographicSize; }
+    /// Orthographic with half the view's height in world units, or back to perspective.
+    void SetOrthographic(bool on, float size) {
+        m_Orthographic = on;
+        m_OrthographicSize = size;
+    }
     float nearClip() const { return m_NearClip; }
     float farClip() const { return m_FarClip; }
     void SetClipPlanes(float nearClip, float farClip);
