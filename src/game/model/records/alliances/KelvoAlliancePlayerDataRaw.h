@@ -32,6 +32,8 @@ public:
             .Field("tasksData", &KelvoAlliancePlayerDataRaw::tasksData);
     }
 
+    /// Player level, 0-based.
+
     int32_t playerLevelIndex = 0;
     std::string iconHeroId;
     int32_t playerVIPLevel = 0;

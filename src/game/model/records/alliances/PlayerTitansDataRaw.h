@@ -56,6 +56,8 @@ public:
         type.Name("Kelvo::Alliances::PlayerTitansDataRaw").IgnoreCase().Field("titans", &PlayerTitansDataRaw::titans);
     }
 
+    /// Titan rarity number to the player's state against it.
+
     std::map<int32_t, Engine::Ref<Alliances::PlayerTitanRarityDataRaw>> titans;
 };
 

@@ -29,6 +29,7 @@ public:
     int32_t minAllianceLevel = 0;
     int32_t requiredIntel = 0;
     int32_t submitIntel = 0;
+    /// Lifetime of the titan, in minutes.
     int32_t liveTime = 0;
     int32_t maxHearts = 0;
     int32_t respawnCoolDown = 0;
@@ -69,6 +70,8 @@ public:
     static void Describe(Engine::Type<TitansDataRaw>& type) {
         type.Name("Kelvo::Alliances::TitansDataRaw").IgnoreCase().Field("titans", &TitansDataRaw::titans);
     }
+
+    /// Titan rarity number to titan state.
 
     std::map<int32_t, Engine::Ref<Alliances::TitanDataRaw>> titans;
 };

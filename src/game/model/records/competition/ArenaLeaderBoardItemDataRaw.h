@@ -33,6 +33,7 @@ public:
     int32_t playerLevel = 0;
     int32_t wave = 0;
     int64_t bossDamage = 0;
+    /// Seconds needed.
     int64_t finishSeconds = 0;
     /// Set and compared by the client; never part of the JSON.
     int64_t updateTime = 0;

@@ -40,6 +40,7 @@ public:
     int64_t expiration = 0;
     bool read = false;
     bool important = false;
+    /// Time stamp of claiming its rewards (0: not claimed).
     int64_t claimed = 0;
     std::string preview;
     std::string text;

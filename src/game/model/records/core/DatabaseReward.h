@@ -31,6 +31,7 @@ public:
 
     RewardType type{};
     int32_t amount = 0;
+    /// Kind-specific parameter: the hero id of a card or hero, the nanobot id, and so on; empty when absent.
     std::string param;
     int32_t minAmount = 0;
     int32_t maxAmount = 0;

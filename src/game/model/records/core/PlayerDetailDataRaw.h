@@ -20,6 +20,8 @@ public:
             .Field("changeNameCount", &PlayerDetailDataRaw::changeNameCount);
     }
 
+    /// Player level, 0-based (level number = index + 1).
+
     int32_t levelIndex = 0;
     int64_t levelXp = 0;
     std::string playerName;

@@ -19,7 +19,10 @@ public:
             .Field("nextMidnight", &ServerTimeData::nextMidnight);
     }
 
+    /// Server time of the reply, seconds since 1970-01-01 UTC.
+
     int64_t timestamp = 0;
+    /// Offset of the player's local time from UTC, seconds.
     int32_t utcOffset = 0;
     int64_t install = 0;
     int64_t nextMidnight = 0;

@@ -26,6 +26,8 @@ public:
             .Field("type", &DailyTaskDataRaw::taskType);
     }
 
+    /// Index of the task that must be done before this one; -1: none.
+
     int32_t predecessor = -1;
     std::vector<Engine::Ref<DatabaseReward>> rewards;
     int32_t targetX = 1;

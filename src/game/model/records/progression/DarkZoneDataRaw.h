@@ -29,6 +29,7 @@ public:
     int32_t missionId = 0;
     std::map<std::string, float> elements;
     std::vector<Engine::Ref<DatabaseReward>> rewards;
+    /// Time stamp of completion (0: not completed).
     int64_t endTime = 0;
 };
 

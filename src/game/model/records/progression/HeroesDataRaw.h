@@ -58,15 +58,21 @@ public:
     void UpgradeHeroFromReward(int32_t heroLevel, int32_t weaponLevel, int32_t armorLevel, int32_t abilityLevel,
                                int32_t passiveLevel);
 
+    /// Slot id ("0" weapon, "1" armor, "2" ability, "3" passive skill, "4" ascension) to the bought index of that slot;
+    /// absent slot: 0.
+
     std::map<std::string, int32_t> slots;
+    /// Hero level, 0-based.
     int32_t levelIndex = 0;
     int32_t experience = 0;
     RaidStatus raidStatus{};
     int32_t tier = 0;
+    /// Hero power as last computed; -1 in a record made by CreateNewData.
     int32_t power = 0;
     int32_t usedDarkZoneStamina = 0;
     int32_t usedDogTags = 0;
     int32_t usedTitanStamina = 0;
+    /// Time stamp of unlocking (0: locked).
     int64_t unlockTime = 0;
     bool unlockedBackwardsComp = false;
     int32_t notificationFromPassiveSkillShow = 0;

@@ -49,6 +49,7 @@ public:
     int32_t requiredPower = 0;
     std::vector<Engine::Ref<DatabaseReward>> rewards;
     bool isClaimed = false;
+    /// Duration in hours.
     double duration = 0;
     int64_t finishTime = 0;
     std::string nameId;

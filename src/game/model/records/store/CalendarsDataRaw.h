@@ -25,6 +25,7 @@ public:
 
     std::vector<Engine::Ref<DatabaseReward>> rewards;
     int32_t rarity = 0;
+    /// Index of the claimed reward; -1: none.
     int32_t claimedIndex = -1;
     bool canWatchAd = false;
 };

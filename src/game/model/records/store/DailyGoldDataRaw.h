@@ -20,6 +20,8 @@ public:
             .Field("claimed", &DailyGoldDataRaw::claimed);
     }
 
+    /// Number of days the purchase lasts (the last day index is days - 1).
+
     int32_t days = 0;
     int32_t gold = 0;
     int64_t purchasedTs = 0;
