@@ -10,12 +10,15 @@ volatile std::sig_atomic_t g_Stop = 0;
 }
 
 // kelvo-server [PORT] [DATABASE]: the local game server alone, for several clients. The identity key is read
-// from KELVO_IDENTITY_KEY, so that it is a setting shared with the account service, not a built-in value.
+// from KELVO_IDENTITY_KEY, so that it is a setting shared with the account service, not a built-in value;
+// KELVO_SERVER_CONTROL=1 turns the control requests on, for developers.
 int main(int argc, char** argv) {
     Kelvo::Local::GameServerSettings settings;
     const int port = argc > 1 ? std::atoi(argv[1]) : 8640;
     settings.databaseFile = argc > 2 ? argv[2] : "kelvo-server.db";
     if (const char* key = std::getenv("KELVO_IDENTITY_KEY")) settings.identityKey = key;
+    const char* control = std::getenv("KELVO_SERVER_CONTROL");
+    settings.control = control && std::string(control) == "1";
     if (settings.identityKey.empty())
         Engine::Log::Warning("#LocalServer# KELVO_IDENTITY_KEY is not set: no sign-in succeeds");
     Kelvo::Local::GameServer server(settings);

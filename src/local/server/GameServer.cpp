@@ -109,10 +109,12 @@ std::string IdentityKeyIn(const std::filesystem::path& folder) {
 
 GameServer::GameServer(GameServerSettings settings)
     : m_Settings(std::move(settings)),
-      m_PoolLimit(InMemory(m_Settings.databaseFile) ? 1 : 64),
+      m_Writer(std::make_unique<GameDatabase>(m_Settings.databaseFile)),
       m_Host([this](const FormPost& post) { return Handle(post); }),
       m_Chat([this](const std::function<void(GameDatabase&)>& work) { InTransaction(work); },
              [this] { return nowMilliseconds(); }) {
+    // The checkpoint thread copies the log back, outside any request.
+    if (!InMemory(m_Settings.databaseFile)) m_Writer->Execute("PRAGMA wal_autocheckpoint=0");
     CreateTables();
     m_Host.SetUpgrade([this](int connection, const FormPost& post) { return Upgrade(connection, post); });
 }
@@ -194,33 +196,16 @@ void GameServer::Up() {
     m_Chat.Open();
 }
 
-GameServer::Lease::Lease(GameServer& server) : m_Server(server) {
-    std::unique_lock lock(server.m_PoolMutex);
-    server.m_PoolFreed.wait(lock, [&] { return !server.m_Idle.empty() || server.m_Opened < server.m_PoolLimit; });
-    if (!server.m_Idle.empty()) {
-        m_Database = std::move(server.m_Idle.back());
-        server.m_Idle.pop_back();
-        return;
-    }
-    ++server.m_Opened;
-    lock.unlock();
-    try {
-        m_Database = std::make_unique<GameDatabase>(server.m_Settings.databaseFile);
-        // The checkpoint thread does this work, outside any request.
-        if (!InMemory(server.m_Settings.databaseFile)) m_Database->Execute("PRAGMA wal_autocheckpoint=0");
-    } catch (...) {
-        std::lock_guard undo(server.m_PoolMutex);
-        --server.m_Opened;
-        server.m_PoolFreed.notify_one();
-        throw;
-    }
+void GameServer::Turns::lock() {
+    std::unique_lock lock(m_Mutex);
+    const uint64_t ticket = m_Next++;
+    m_Woken[ticket % kSlots].wait(lock, [&] { return m_Serving == ticket; });
 }
 
-GameServer::Lease::~Lease() {
-    if (!m_Database) return;
-    std::lock_guard lock(m_Server.m_PoolMutex);
-    m_Server.m_Idle.push_back(std::move(m_Database));
-    m_Server.m_PoolFreed.notify_one();
+void GameServer::Turns::unlock() {
+    std::lock_guard lock(m_Mutex);
+    ++m_Serving;
+    m_Woken[m_Serving % kSlots].notify_all();
 }
 
 void GameServer::CreateTables() {
@@ -241,18 +226,13 @@ void GameServer::CreateTables() {
 }
 
 void GameServer::InTransaction(const std::function<void(GameDatabase&)>& work) {
-    Lease database(*this);
-    InTransaction(*database, [&] { work(*database); });
-}
-
-void GameServer::InTransaction(GameDatabase& database, const std::function<void()>& work) {
-    std::lock_guard writer(m_WriteMutex);
-    database.Begin();
+    std::lock_guard turn(m_Turns);
+    m_Writer->Begin();
     try {
-        work();
-        database.Commit();
+        work(*m_Writer);
+        m_Writer->Commit();
     } catch (...) {
-        database.Rollback();
+        m_Writer->Rollback();
         throw;
     }
 }
@@ -321,9 +301,8 @@ FormReply GameServer::Spoil(FormReply reply, const ServerControl::Fault& fault) 
 FormReply GameServer::Process(const std::string& endpoint, const ServerEndpoints::Entry& entry,
                               const Engine::HttpFields& form) {
     try {
-        Lease database(*this);
         std::string body;
-        InTransaction(*database, [&] { body = Answer(*database, endpoint, entry, form); });
+        InTransaction([&](GameDatabase& database) { body = Answer(database, endpoint, entry, form); });
         return FormReply{200, body};
     } catch (const std::exception& e) {
         Engine::Log::Error("#LocalServer# {} failed: {}", endpoint, e.what());

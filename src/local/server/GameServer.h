@@ -89,18 +89,18 @@ private:
     static constexpr std::string_view kLogUpload = "sendfilelogs/";
     static constexpr size_t kMaxLogSize = 2 * 1024 * 1024;
 
-    /// One connection of the pool, for one request at a time.
-    class Lease {
+    /// Lets writers in one at a time in the order they came, so that none waits much longer than the others.
+    class Turns {
     public:
-        Lease(GameServer& server);
-        ~Lease();
-        Lease(const Lease&) = delete;
-        Lease& operator=(const Lease&) = delete;
-        GameDatabase& operator*() const { return *m_Database; }
+        void lock();
+        void unlock();
 
     private:
-        GameServer& m_Server;
-        std::unique_ptr<GameDatabase> m_Database;
+        static constexpr size_t kSlots = 64;
+        std::mutex m_Mutex;
+        std::condition_variable m_Woken[kSlots];
+        uint64_t m_Next = 0;
+        uint64_t m_Serving = 0;
     };
 
     FormReply Route(const FormPost& post, const std::string& endpoint);
@@ -116,24 +116,19 @@ private:
     void CreateTables();
     /// The player of the handshake's Basic credentials, or of its cookies; none when they do not sign in.
     std::optional<std::string> HandshakePlayer(const FormPost& post);
-    /// Runs the work in one write transaction on a pooled connection; writers take turns.
+    /// Runs the work in one write transaction; writers take turns on the one connection.
     void InTransaction(const std::function<void(GameDatabase&)>& work);
-    void InTransaction(GameDatabase& database, const std::function<void()>& work);
     /// Copies the write-ahead log into the database now and then, on a thread and a connection of its own, so
     /// that no request waits for the disk.
     void Checkpoint();
     void StopCheckpoints();
 
     GameServerSettings m_Settings;
-    // Connections that no request holds. A database in memory has one, which requests take in turn.
-    std::mutex m_PoolMutex;
-    std::condition_variable m_PoolFreed;
-    std::vector<std::unique_ptr<GameDatabase>> m_Idle;
-    size_t m_PoolLimit = 64;
-    size_t m_Opened = 0;
-    // SQLite lets one writer in at a time and makes the others sleep and retry; taking turns here is fairer
-    // and faster.
-    std::mutex m_WriteMutex;
+    // Every request writes, and SQLite lets one writer in at a time: one connection, whose cache stays warm,
+    // serves them in turn. A connection for each worker was measured slower (each had to reread what the others
+    // wrote), and SQLite's own waiting sleeps in steps of milliseconds.
+    std::unique_ptr<GameDatabase> m_Writer;
+    Turns m_Turns;
     std::thread m_Checkpointer;
     std::mutex m_CheckpointMutex;
     std::condition_variable m_CheckpointWake;

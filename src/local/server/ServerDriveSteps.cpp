@@ -1,11 +1,18 @@
 #include <charconv>
+#include <chrono>
+#include <optional>
+#include <thread>
 
+#include "engine/app/Application.h"
 #include "engine/data/Json.h"
+#include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
+#include "engine/net/HttpClient.h"
 #include "local/server/GameServer.h"
 #include "local/server/control/ControlRequests.h"
 
-// The scenario steps that play the outside world's part of the game server. Each is a control request:
+// The scenario steps that play the outside world's part of the game server. Each is a control request, to the
+// game's own server or, with --server, to that one (kelvo-server with KELVO_SERVER_CONTROL=1):
 //   server fail ENDPOINT CODE | server status ENDPOINT CODE | server broken ENDPOINT | server delay ENDPOINT 2s
 //   server lose-reply ENDPOINT | server down | server up | server clock +1d | server push CODE
 //   server ban | server unban | server maintenance URL | server maintenance off | server clear
@@ -61,12 +68,38 @@ std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep&
         "clear");
 }
 
-void ServerStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
-    GameServer* server = GameServer::Current();
-    if (!server) throw DriveFailure("server: no local server runs (the game was given --server)");
+/// The control request sent to a server elsewhere; waits for its answer, as the step must.
+FormReply RemoteControl(const std::string& url, const std::string& verb, const Engine::HttpFields& form) {
+    Engine::HttpClient client;
+    Engine::HttpRequest request = Engine::HttpRequest::PostForm(url + std::string(kControlPrefix) + verb, form);
+    request.timeoutSeconds = 10;
+    std::optional<Engine::HttpResponse> answer;
+    client.Send(std::move(request), [&](const Engine::HttpResponse& response) { answer = response; });
+    while (!answer) {
+        client.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!answer->replied()) throw DriveFailure("server: " + url + " did not answer: " + answer->error);
+    return FormReply{answer->status, answer->body};
+}
+
+void ServerStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     const auto [verb, form] = ControlOf(step);
-    const FormReply reply = ControlRequest(*server, verb, form);
-    if (reply.status != 200) throw DriveFailure("server: " + Engine::Json::Parse(reply.body).Find("error")->AsString());
+    GameServer* server = GameServer::Current();
+    const FormReply reply =
+        server ? ControlRequest(*server, verb, form) : RemoteControl(session.app().options().serverUrl, verb, form);
+    // A server without the control answers its path as any other, with no "ok".
+    std::string error;
+    try {
+        const Engine::Json body = Engine::Json::Parse(reply.body);
+        if (reply.status == 200 && body.Contains("ok")) return;
+        if (const Engine::Json* found = body.Find("error"); found && found->kind() == Engine::JsonKind::String)
+            error = found->AsString();
+    } catch (const Engine::JsonError&) {
+    }
+    throw DriveFailure(error.empty() || reply.status == 200
+                           ? "server: the game server takes no control requests (start it with KELVO_SERVER_CONTROL=1)"
+                           : "server: " + error);
 }
 
 const Engine::DriveStepRegistration g_Step{

@@ -121,7 +121,7 @@ TEST_F(GameServerTest, TheSamePlayerReturnsAfterARestartAndANewerLoginReplacesTh
     Json data = Post("getplayerdata", {{"token", first}, {"clientVersion", "0.1.0"}});
     ASSERT_EQ(data.Find("id")->AsInt(), 1) << data.Dump();
     const std::string player = data.Find("playerData")->Find("playerId")->AsString();
-    EXPECT_EQ(data.Find("sheets")->size(), 0u);
+    EXPECT_EQ(data.Find("sheets")->kind(), Engine::JsonKind::Array) << "a list of sheets, never absent";
     EXPECT_GT(data.Find("configuration")->Find("timestamp")->AsInt(), 0);
     EXPECT_EQ(data.Find("configuration")->Find("clientVersion")->AsString(), "0.1.0");
     Restart();
@@ -151,7 +151,7 @@ TEST_F(GameServerTest, EachBatchIsAppliedOnceAcrossRepeatsAndRestarts) {
     EXPECT_EQ(g_QuickWins, 3) << "the unknown command is skipped, the repeated batch not applied again";
     EXPECT_TRUE(reply.Find("bfs")->Contains("b-1"));
     EXPECT_TRUE(reply.Find("bfs")->Contains("b-2"));
-    EXPECT_FALSE(reply.Find("reDownloadConfigs")->AsBool());
+    EXPECT_TRUE(reply.Find("reDownloadConfigs")->AsBool()) << "a client that posts no configuration holds none";
     Restart();
     Json repeated = Post("processbuffer", {{"token", token}, {"buffer0", Batch("b-2", 2)}});
     EXPECT_TRUE(repeated.Find("bfs")->Contains("b-2"));

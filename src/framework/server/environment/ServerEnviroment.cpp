@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/server/device/ObbChecker.h"
+
 namespace Tarnwick::Core {
 
 KELVO_REGISTER(ProjectCertificate);
@@ -9,8 +11,7 @@ KELVO_REGISTER(ServerEnviroment);
 KELVO_REGISTER(ClientVersion);
 
 const std::string& ClientVersion::versionBuild() {
-    // TODO(device): the version code comes from the device utilities once they exist.
-    static const std::string build = "1";
+    static const std::string build = std::to_string(ObbChecker::versionCode());
     return build;
 }
 

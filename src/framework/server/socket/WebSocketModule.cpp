@@ -106,6 +106,7 @@ void WebSocketModule::OnQuit() {
 }
 
 void WebSocketModule::Connect(const std::string& playerId, const std::string& token) {
+    if (!m_Ws) throw std::logic_error("the push channel is not started, or has quit");
     m_PlayerId = playerId;
     m_Token = token;
     m_Ws->SetBasicCredentials(playerId, token);
@@ -116,6 +117,14 @@ void WebSocketModule::Connect(const std::string& playerId, const std::string& to
 
 Engine::Task<bool> WebSocketModule::ConnectAsync(std::string playerId, std::string token,
                                                  Engine::CancellationToken cancellationToken) {
+    if (!m_Ws) throw std::logic_error("the push channel is not started, or has quit");
+    // An open socket sends no open notification again; waiting for one would never end.
+    if (isConnected()) {
+        Connect(playerId, token);
+        Engine::Completion<bool> open;
+        open.Complete(true);
+        return open.task();
+    }
     auto outcome = std::make_shared<Outcome>();
     Engine::Task<bool> result = outcome->completion.task();
     auto settle = [this, outcome](bool opened) {

@@ -36,7 +36,8 @@ public:
 
     /// Keeps the credentials for the handshake and starts connecting unless the socket is open or opening.
     void Connect(const std::string& playerId, const std::string& token);
-    /// True when the socket opens; false on an error, a close or the token's cancellation, whichever comes first.
+    /// True when the socket opens, or at once when it is open; false on an error, a close or the token's
+    /// cancellation, whichever comes first.
     Engine::Task<bool> ConnectAsync(std::string playerId, std::string token,
                                     Engine::CancellationToken cancellationToken = {});
     /// Opens the STOMP connection and subscribes to the player's topic; true when both frames went out.

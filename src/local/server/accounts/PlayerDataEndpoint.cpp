@@ -1,7 +1,8 @@
 #include "local/server/GameServer.h"
+#include "local/server/config/ConfigurationReply.h"
 
 // "getplayerdata": the player record with every registered section, the changed sheets and the configuration
-// version. Sheets come with the configuration tables; until then the list is empty, never absent.
+// version; the list of sheets is empty when none changed, never absent.
 namespace Kelvo::Local {
 
 namespace {
@@ -14,18 +15,12 @@ int GetPlayerData(EndpointCall& call) {
     playerData["wallet"] = Engine::Json::Object();
     ServerEndpoints::FillSections(call, playerData);
     call.reply["playerData"] = std::move(playerData);
-    call.reply["sheets"] = Engine::Json::Array();
-    Engine::Json configuration = Engine::Json::Object();
-    configuration["variant"] = "base";
-    configuration["sheetVersions"] = Engine::Json::Object();
-    configuration["timestamp"] = call.now;
-    configuration["clientVersion"] = call.Field("clientVersion");
-    call.reply["configuration"] = std::move(configuration);
+    ConfigurationReply::AddSheets(call);
     return ResultCode::Success;
 }
 
 int ProcessBuffer(EndpointCall& call) {
-    call.reply["reDownloadConfigs"] = false;
+    call.reply["reDownloadConfigs"] = ConfigurationReply::ReDownloadConfigs(call);
     return ResultCode::Success;
 }
 

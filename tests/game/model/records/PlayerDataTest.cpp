@@ -6,7 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/data/JsonSerializer.h"
-#include "framework/server/data/DataAccessObject.h"
+#include "game/model/data/core/WalletData.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 
 namespace RecordTests {
@@ -14,21 +14,15 @@ namespace RecordTests {
 using Kelvo::DatabasePlayerData;
 using Kelvo::ElementType;
 
-/// A model over one section, as the feature managers keep them.
-class WalletModel : public Tarnwick::Core::DataAccessObject<WalletModel, Kelvo::WalletDataRaw> {
-public:
-    int32_t soft() const { return raw().soft; }
-};
-
 TEST(DatabasePlayerData, AReplyWithoutASectionLeavesThatModelsRecord) {
     auto first = Engine::JsonSerializer::FromText<Engine::Ref<DatabasePlayerData>>(
         R"({"playerId":"100001","wallet":{"soft":250,"hard":4},"player":{"level":3}})");
-    WalletModel wallet;
+    Kelvo::WalletData wallet;
     wallet.Load(first->wallet);
     auto later = Engine::JsonSerializer::FromText<Engine::Ref<DatabasePlayerData>>(R"({"time":{"timestamp":5}})");
     EXPECT_FALSE(later->wallet);
     wallet.Load(later->wallet);
-    EXPECT_EQ(wallet.soft(), 250);
+    EXPECT_EQ(wallet.raw().soft, 250);
     EXPECT_EQ(&wallet.raw(), first->wallet.get());
 }
 

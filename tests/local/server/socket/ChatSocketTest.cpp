@@ -202,6 +202,9 @@ TEST_F(ChatSocketTest, DisconnectReportsNoStatusAndTheStateFollowsOnTheMainLoop)
     EXPECT_FALSE(Await(ann.socket->JoinChannelAsync("global", "0"))) << "a closed socket sends nothing";
     ASSERT_TRUE(Open(ann));
     EXPECT_TRUE(ann.socket->isConnected());
+    auto again = ann.socket->ConnectAsync(ann.playerId, ann.token);
+    ASSERT_TRUE(again.IsDone()) << "an open socket answers at once";
+    EXPECT_TRUE(again.Result());
     Run([&] { return states.back() == Engine::WebSocketState::Open; });
     ann.socket->Disconnect();
     ASSERT_TRUE(Run([&] { return !ann.closes.empty(); }));

@@ -1,0 +1,12 @@
+#pragma once
+#include <optional>
+#include <string>
+
+/// The application's version text, read once from the build.
+class IosInfo {
+public:
+    static const std::string& bundleVersion();
+
+private:
+    static std::optional<std::string>& m_BundleVersion();
+};

@@ -1,0 +1,12 @@
+#include "framework/server/device/StoreRating.h"
+
+#include "framework/server/device/DevicePlatform.h"
+
+namespace Tarnwick::Core {
+
+void StoreRating::ShowRateUsDialog() {
+    DevicePlatform& platform = DevicePlatform::Current();
+    platform.OpenLink("market://details?id=" + platform.PackageName());
+}
+
+}  // namespace Tarnwick::Core

@@ -1,0 +1,78 @@
+#include "local/server/config/ConfigurationReply.h"
+
+#include <charconv>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/data/Json.h"
+#include "framework/config/DatabaseSheet.h"
+#include "local/server/ServerEndpoints.h"
+#include "local/server/config/SheetStore.h"
+
+namespace Kelvo::Local {
+
+namespace {
+
+/// The posted configuration version; anything but a decimal number counts as none.
+int64_t PostedTimestamp(const EndpointCall& call) {
+    const std::string text = call.Field("timestamp");
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+/// The sheet names the client listed; none when it listed none or the list does not read.
+std::optional<std::set<std::string>> ListedNames(const EndpointCall& call) {
+    if (!call.Has("sheetNames")) return std::nullopt;
+    try {
+        const Engine::Json list = Engine::Json::Parse(call.Field("sheetNames"));
+        std::set<std::string> names;
+        for (const Engine::Json& name : list.items()) names.insert(name.AsString());
+        return names;
+    } catch (const std::exception& error) {
+        Engine::Log::Warning("#LocalServer# a list of sheet names that does not read: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+std::string ServedVariant(SheetStore& store, const EndpointCall& call) {
+    return store.Variant(call.Field("requestedVariant"));
+}
+
+}  // namespace
+
+void ConfigurationReply::AddSheets(EndpointCall& call) {
+    SheetStore store(call.database);
+    const std::string variant = ServedVariant(store, call);
+    const int64_t posted = PostedTimestamp(call);
+    const bool everySheet =
+        posted <= 0 || call.Field("variant") != variant || call.Field("sendOnlyDiffSheets") != "True";
+    const auto listed = ListedNames(call);
+    Engine::Json sheets = Engine::Json::Array();
+    Engine::Json versions = Engine::Json::Object();
+    for (const SheetStore::Version& entry : store.Versions(variant)) {
+        if (listed && !listed->contains(entry.name)) continue;
+        versions[entry.name] = std::to_string(entry.version);
+        if (!everySheet && entry.version <= posted) continue;
+        Tarnwick::Core::DatabaseSheet sheet;
+        sheet.sheetId = entry.name;
+        sheet.timestamp = entry.version;
+        sheet.data = store.Data(variant, entry.name).value_or(Tarnwick::Core::SheetData{});
+        sheets.Add(sheet.Write());
+    }
+    call.reply["sheets"] = std::move(sheets);
+    Engine::Json configuration = Engine::Json::Object();
+    configuration["variant"] = variant;
+    configuration["sheetVersions"] = std::move(versions);
+    configuration["timestamp"] = store.Timestamp(variant);
+    configuration["clientVersion"] = call.Field("clientVersion");
+    call.reply["configuration"] = std::move(configuration);
+}
+
+bool ConfigurationReply::ReDownloadConfigs(EndpointCall& call) {
+    SheetStore store(call.database);
+    const std::string posted = call.Field("variant");
+    return store.Variant(posted) != posted || store.Timestamp(posted) > PostedTimestamp(call);
+}
+
+}  // namespace Kelvo::Local

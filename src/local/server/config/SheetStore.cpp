@@ -1,0 +1,133 @@
+#include "local/server/config/SheetStore.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "framework/config/DatabaseSheet.h"
+#include "local/server/store/GameDatabase.h"
+
+namespace Kelvo::Local {
+
+namespace {
+
+using Tarnwick::Core::SheetData;
+
+size_t ColumnOf(const SheetData& sheet, const std::string& column) {
+    for (size_t j = 0; j < sheet.front().size(); ++j)
+        if (sheet.front()[j] == column) return j;
+    throw std::invalid_argument("no column \"" + column + "\"");
+}
+
+void SetCell(SheetData& sheet, const std::string& row, const std::string& column, const std::string& value) {
+    if (sheet.empty()) throw std::invalid_argument("the sheet has no rows");
+    const size_t at = ColumnOf(sheet, column);
+    for (size_t i = 2; i < sheet.size(); ++i) {
+        if (sheet[i].empty() || sheet[i][0] != row) continue;
+        if (sheet[i].size() <= at) sheet[i].resize(at + 1);
+        sheet[i][at] = value;
+        return;
+    }
+    throw std::invalid_argument("no row \"" + row + "\"");
+}
+
+int64_t Number(const std::optional<std::string>& text) { return text ? std::stoll(*text) : 0; }
+
+}  // namespace
+
+SheetStore::SheetStore(GameDatabase& database, std::shared_ptr<const BuiltInSheets> builtIn)
+    : m_Database(database), m_BuiltIn(std::move(builtIn)) {
+    CreateTables();
+    NoteBuiltIns();
+}
+
+void SheetStore::CreateTables() {
+    m_Database.Execute(
+        "CREATE TABLE IF NOT EXISTS sheet_builtins (name TEXT PRIMARY KEY, digest TEXT NOT NULL, version INTEGER NOT "
+        "NULL)");
+    m_Database.Execute(
+        "CREATE TABLE IF NOT EXISTS sheet_copies (variant TEXT NOT NULL, name TEXT NOT NULL, version INTEGER NOT "
+        "NULL, data TEXT NOT NULL, PRIMARY KEY (variant, name))");
+}
+
+void SheetStore::NoteBuiltIns() {
+    std::map<std::string, std::string> noted;
+    for (const auto& row : m_Database.Query("SELECT name, digest FROM sheet_builtins")) noted[*row[0]] = *row[1];
+    for (const auto& [name, sheet] : m_BuiltIn->sheets()) {
+        const auto seen = noted.find(name);
+        if (seen == noted.end()) {
+            m_Database.Execute("INSERT INTO sheet_builtins (name, digest, version) VALUES (?, ?, ?)",
+                               {name, sheet.digest, std::to_string(sheet.version)});
+        } else if (seen->second != sheet.digest) {
+            const int64_t version = NextVersion();
+            m_Database.Execute("UPDATE sheet_builtins SET digest = ?, version = ? WHERE name = ?",
+                               {sheet.digest, std::to_string(version), name});
+            Engine::Log::Info("#LocalServer# the build's sheet {} changed; now version {}", name, version);
+        }
+    }
+}
+
+int64_t SheetStore::NextVersion() {
+    const int64_t builtIns = Number(m_Database.Single("SELECT MAX(version) FROM sheet_builtins"));
+    const int64_t copies = Number(m_Database.Single("SELECT MAX(version) FROM sheet_copies"));
+    return std::max({builtIns, copies, m_BuiltIn->highestVersion()}) + 1;
+}
+
+std::string SheetStore::Variant(const std::string& requested) {
+    if (requested.empty() || requested == kBaseVariant) return std::string(kBaseVariant);
+    const bool held =
+        m_Database.Single("SELECT 1 FROM sheet_copies WHERE variant = ? LIMIT 1", {requested}).has_value();
+    return held ? requested : std::string(kBaseVariant);
+}
+
+std::vector<SheetStore::Version> SheetStore::Versions(const std::string& variant) {
+    std::map<std::string, int64_t> versions;
+    for (const auto& row : m_Database.Query("SELECT name, version FROM sheet_builtins"))
+        if (m_BuiltIn->sheets().contains(*row[0])) versions[*row[0]] = Number(row[1]);
+    const auto overlay = [&](const std::string& of) {
+        for (const auto& row : m_Database.Query("SELECT name, version FROM sheet_copies WHERE variant = ?", {of}))
+            versions[*row[0]] = Number(row[1]);
+    };
+    overlay(std::string(kBaseVariant));
+    if (variant != kBaseVariant) overlay(variant);
+    std::vector<Version> list;
+    list.reserve(versions.size());
+    for (auto& [name, version] : versions) list.push_back({name, version});
+    return list;
+}
+
+std::optional<Tarnwick::Core::SheetData> SheetStore::Data(const std::string& variant, const std::string& name) {
+    for (const std::string& of : {variant, std::string(kBaseVariant)}) {
+        const auto copy = m_Database.Single("SELECT data FROM sheet_copies WHERE variant = ? AND name = ?", {of, name});
+        if (copy) return Tarnwick::Core::DatabaseSheet::DataFromJson(*copy);
+    }
+    const auto builtIn = m_BuiltIn->sheets().find(name);
+    if (builtIn == m_BuiltIn->sheets().end()) return std::nullopt;
+    return builtIn->second.data;
+}
+
+int64_t SheetStore::Timestamp(const std::string& variant) {
+    int64_t newest = 1;
+    for (const Version& entry : Versions(variant)) newest = std::max(newest, entry.version);
+    return newest;
+}
+
+int64_t SheetStore::Edit(const std::string& variant, const std::string& name, const Tarnwick::Core::SheetData& data) {
+    const int64_t version = NextVersion();
+    m_Database.Execute("INSERT OR REPLACE INTO sheet_copies (variant, name, version, data) VALUES (?, ?, ?, ?)",
+                       {variant, name, std::to_string(version), Tarnwick::Core::DatabaseSheet::DataToJson(data)});
+    Engine::Log::Info("#LocalServer# sheet {} of variant {} is now version {}", name, variant, version);
+    return version;
+}
+
+int64_t SheetStore::EditCell(const std::string& name, const std::string& row, const std::string& column,
+                             const std::string& value) {
+    const std::string base(kBaseVariant);
+    auto sheet = Data(base, name);
+    if (!sheet) throw std::invalid_argument("no sheet " + name);
+    SetCell(*sheet, row, column, value);
+    return Edit(base, name, *sheet);
+}
+
+}  // namespace Kelvo::Local

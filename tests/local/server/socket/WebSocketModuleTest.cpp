@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <mutex>
+#include <thread>
+
+#include <sys/socket.h>
+
+#include "framework/server/ServerFixture.h"
+#include "framework/server/socket/WebSocketEvents.h"
+#include "framework/server/socket/WebSocketModule.h"
+
+namespace WebSocketModuleTests {
+using namespace Tarnwick::Core;
+using Engine::New;
+using Engine::Ref;
+using namespace std::string_literals;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+using tcp = asio::ip::tcp;
+
+/// A push-channel peer on a loopback port that records the client's frames and, once the client has subscribed
+/// to its own topic, sends a script of frames back.
+class ScriptedPeer {
+public:
+    explicit ScriptedPeer(std::vector<std::string> script) : m_Script(std::move(script)) {
+        m_Thread = std::thread([this] { Serve(); });
+    }
+    ~ScriptedPeer() {
+        // Wakes a wait for the client that a failed test left behind.
+        ::shutdown(m_Acceptor.native_handle(), SHUT_RDWR);
+        if (m_Connection >= 0) ::shutdown(m_Connection, SHUT_RDWR);
+        m_Thread.join();
+    }
+    std::string url() const { return "ws://127.0.0.1:" + std::to_string(m_Acceptor.local_endpoint().port()); }
+    std::vector<std::string> frames() const {
+        std::lock_guard lock(m_Mutex);
+        return m_Frames;
+    }
+    std::string target() const {
+        std::lock_guard lock(m_Mutex);
+        return m_Target;
+    }
+
+private:
+    void Serve() {
+        try {
+            tcp::socket socket = m_Acceptor.accept();
+            m_Connection = socket.native_handle();
+            beast::flat_buffer buffer;
+            beast::http::request<beast::http::string_body> request;
+            beast::http::read(socket, buffer, request);
+            beast::websocket::stream<tcp::socket> ws(std::move(socket));
+            ws.accept(request);
+            ws.text(true);
+            // Forgotten before the socket closes, so that the destructor never shuts a reused descriptor.
+            struct Forget {
+                std::atomic<int>& connection;
+                ~Forget() { connection = -1; }
+            } forget{m_Connection};
+            {
+                std::lock_guard lock(m_Mutex);
+                m_Target = std::string(request.target());
+            }
+            for (;;) {
+                beast::flat_buffer message;
+                ws.read(message);
+                std::lock_guard lock(m_Mutex);
+                m_Frames.push_back(beast::buffers_to_string(message.data()));
+                if (m_Frames.size() == 2)
+                    for (const std::string& frame : m_Script) ws.write(asio::buffer(frame));
+            }
+        } catch (const std::exception&) {
+            // The client closed.
+        }
+    }
+
+    asio::io_context m_Io;
+    tcp::acceptor m_Acceptor{m_Io, {asio::ip::address_v4::loopback(), 0}};
+    std::vector<std::string> m_Script;
+    mutable std::mutex m_Mutex;
+    std::vector<std::string> m_Frames;
+    std::string m_Target;
+    std::atomic<int> m_Connection{-1};
+    std::thread m_Thread;
+};
+
+std::string Message(const std::string& destination, const std::string& body, const std::string& command = "MESSAGE") {
+    return command + "\ndestination:" + destination + "\n\n" + body + '\0';
+}
+
+class WebSocketModuleTest : public ServerTests::ServerTest {};
+
+TEST_F(WebSocketModuleTest, ItSendsTheFramesInOrderAndRoutesWhatArrivesByDestination) {
+    ScriptedPeer peer({
+        Message("/topic/ab12", "1"),
+        Message("/topic/AB12", " +7 "),
+        Message("/topic/Ab12", "soon"),
+        "ERROR\nmessage:nothing\n\n\0"s,
+        Message("/topic/global", R"({"timestamp":9})", "message"),
+        Message("/topic", "1"),
+        Message("/user/topic", "[]"),
+        Message("/user/topic/global", "[]"),
+        Message("/topic/global", R"({"author":"x","data":{"text":"hi"},"timestamp":3})"),
+    });
+    module->enviroment()->wsUrl = peer.url();
+    module->clientVersion()->version = "1.0.7";
+    auto socket = object->AddComponent<WebSocketModule>();
+    socket->BaseModule::Construct(core);
+    socket->Construct(module);
+    socket->Init(*manager);
+    auto commands = Watch<ServerCommandReceivedEvent>();
+    auto live = Watch<ChatMessageReceivedEvent<CoreChatMessage>>();
+    auto histories = Watch<ChatHistoryReceivedEvent<CoreChatMessage>>();
+
+    auto opened = socket->ConnectAsync("Ab12", "secret");
+    ASSERT_TRUE(RunUntil([&] { return opened.IsDone() && !live->empty(); }));
+    EXPECT_TRUE(opened.Result());
+    EXPECT_EQ(peer.target(), "/1-0-7/chat/websocket");
+    std::vector<int32_t> codes;
+    for (const auto& event : *commands) codes.push_back(event->command);
+    EXPECT_EQ(codes, (std::vector<int32_t>{1, 7})) << "player topics match in any letter case";
+    ASSERT_EQ(histories->size(), 1u);
+    EXPECT_EQ((*histories)[0]->channelId, "global");
+    ASSERT_EQ(live->size(), 1u);
+    EXPECT_EQ((*live)[0]->message->timestamp, 3);
+
+    auto joined = socket->JoinChannelAsync("global", "42");
+    ASSERT_TRUE(RunUntil([&] { return joined.IsDone() && peer.frames().size() == 4; }));
+    auto said = New<CoreChatMessage>();
+    said->data.emplace();
+    auto sent = socket->SendChatMessageAsync("global", said);
+    ASSERT_TRUE(RunUntil([&] { return sent.IsDone() && peer.frames().size() == 5; }));
+    const std::vector<std::string> expected{
+        "CONNECT\ncontent-length:0\naccept-version:1.2\nhost:\n\n\0"s,
+        "SUBSCRIBE\ncontent-length:0\nid:sub-0\ndestination:/topic/Ab12\n\n\0"s,
+        "SUBSCRIBE\ncontent-length:0\nid:sub-user-global\ndestination:/user/topic/global\n\n\0"s,
+        "SUBSCRIBE\ncontent-length:0\nid:sub-global\ndestination:/topic/global\nlastMessageId:42\n\n\0"s,
+        "SEND\ncontent-length:39\ndestination:/msg/global\n\n{\"author\":null,\"data\":{},\"timestamp\":0}\0"s,
+    };
+    EXPECT_EQ(peer.frames(), expected);
+    socket->OnQuit();
+}
+
+}  // namespace WebSocketModuleTests
