@@ -28,7 +28,7 @@ void Time::BeginFrame(float unscaledStep) {
 }
 
 void Time::ResetForTests() {
-    s_Time = s_UnscaledTime = 0;
+    s_Time = s_UnscaledTime = s_SceneLoadTime = 0;
     s_DeltaTime = s_UnscaledDeltaTime = 0;
     s_TimeScale = 1;
     s_FixedBase = 0.025f;

@@ -19,6 +19,10 @@ public:
     static float timeScale() { return s_TimeScale; }
     static void SetTimeScale(float scale) { s_TimeScale = scale < 0 ? 0 : scale; }
     static int64_t frameCount() { return s_FrameCount; }
+    /// Game seconds since the last scene finished loading.
+    static double sceneTime() { return s_Time - s_SceneLoadTime; }
+    /// Starts the scene clock; the scene manager calls it when a scene has loaded.
+    static void MarkSceneLoaded() { s_SceneLoadTime = s_Time; }
     /// Seconds since start from the real-time source.
     static double realtimeSinceStartup();
     /// Replaces the real-time source (empty restores the steady clock).
@@ -30,7 +34,7 @@ public:
     static void ResetForTests();
 
 private:
-    static inline double s_Time = 0, s_UnscaledTime = 0;
+    static inline double s_Time = 0, s_UnscaledTime = 0, s_SceneLoadTime = 0;
     static inline float s_DeltaTime = 0, s_UnscaledDeltaTime = 0, s_TimeScale = 1, s_FixedBase = 0.025f;
     static inline int64_t s_FrameCount = 0;
 };

@@ -1,5 +1,6 @@
 #include "engine/platform/Device.h"
 
+#include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <spawn.h>
@@ -172,5 +173,14 @@ bool Device::OpenUrl(std::string_view url) {
 }
 
 void Device::Vibrate() { Log::Info("#Device# Vibrate (this device has no vibration motor)"); }
+
+void Device::SetSleepInhibited(bool on) {
+    if (on)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+bool Device::sleepInhibited() { return !SDL_IsScreenSaverEnabled(); }
 
 }  // namespace Engine

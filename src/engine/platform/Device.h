@@ -34,6 +34,9 @@ public:
     /// Hands an http or https URL to the desktop's opener; false for any other URL or when none could start.
     static bool OpenUrl(std::string_view url);
     static void Vibrate();
+    /// Keeps the screen from dimming and the machine from sleeping while on (a long download, a mission).
+    static void SetSleepInhibited(bool on);
+    static bool sleepInhibited();
     /// True for the URLs `OpenUrl` accepts.
     static bool IsWebUrl(std::string_view url);
 };

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/DefinitionAssets.h"
 #include "engine/scene/GameObject.h"
@@ -105,6 +106,7 @@ Ref<Scene> SceneManager::Open(std::string_view key, std::vector<Ref<GameObject>>
     scenes.loaded.push_back(scene);
     if (!scenes.active || scenes.active == scenes.keptAcrossLoads) scenes.active = scene;
     scene->MarkLoaded();
+    Time::MarkSceneLoaded();
     Log::Info("#Scene# loaded {}", key);
     Loaded.Raise(*scene);
     return scene;

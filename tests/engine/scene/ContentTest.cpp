@@ -376,4 +376,13 @@ TEST_F(SceneContent, ASingleLoadReplacesScenesButKeepsObjectsMarkedToOutliveThem
     EXPECT_EQ(freed, 1);
 }
 
+TEST_F(SceneContent, TheSceneClockStartsAtEachLoadWhileGameTimeCountsFromStart) {
+    Frames(5, 0.1f);
+    ASSERT_TRUE(SceneManager::Load("scenes/battle", LoadSceneMode::Single));
+    EXPECT_DOUBLE_EQ(Time::sceneTime(), 0);
+    Frames(2, 0.1f);
+    EXPECT_NEAR(Time::sceneTime(), 0.2, 1e-6);
+    EXPECT_NEAR(Time::time(), 0.7, 1e-6);
+}
+
 }  // namespace SceneContentTest

@@ -4,12 +4,14 @@
 #include <limits>
 
 #include "engine/platform/Device.h"
+#include "framework/core/assets/ScreenTools.h"
 
 namespace Tarnwick::Core {
 
 namespace {
 
-/// A desktop is on a local network when it is online at all, and has no screen sleep of its own to set.
+/// A desktop is on a local network when it is online at all; "never sleep" keeps it awake, and any
+/// other timeout leaves the machine's own setting.
 class MachineDevice : public Engine::Object, public IDeviceState {
 public:
     NetworkReachability reachability() const override {
@@ -20,7 +22,9 @@ public:
         const int64_t megabytes = Engine::Device::facts().freeStorageBytes >> 20;
         return static_cast<int32_t>(std::min<int64_t>(megabytes, std::numeric_limits<int32_t>::max()));
     }
-    void SetSleepTimeout(int32_t) override {}
+    void SetSleepTimeout(int32_t seconds) override {
+        Engine::Device::SetSleepInhibited(seconds == ScreenTools::kNeverSleep);
+    }
 };
 
 Engine::Ref<IDeviceState>& Installed() {
