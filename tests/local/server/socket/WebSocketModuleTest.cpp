@@ -139,7 +139,7 @@ TEST_F(WebSocketModuleTest, ItSendsTheFramesInOrderAndRoutesWhatArrivesByDestina
         "SUBSCRIBE\ncontent-length:0\nid:sub-0\ndestination:/topic/Ab12\n\n\0"s,
         "SUBSCRIBE\ncontent-length:0\nid:sub-user-global\ndestination:/user/topic/global\n\n\0"s,
         "SUBSCRIBE\ncontent-length:0\nid:sub-global\ndestination:/topic/global\nlastMessageId:42\n\n\0"s,
-        "SEND\ncontent-length:39\ndestination:/msg/global\n\n{\"author\":null,\"data\":{},\"timestamp\":0}\0"s,
+        "SEND\ncontent-length:24\ndestination:/msg/global\n\n{\"a\":null,\"d\":{},\"ts\":0}\0"s,
     };
     EXPECT_EQ(peer.frames(), expected);
     socket->OnQuit();
