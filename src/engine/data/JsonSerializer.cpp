@@ -72,6 +72,7 @@ public:
     void ReadFields(const Json& json, void* self, const TypeInfo& type) {
         for (const FieldInfo& field : type.fields) {
             const Json* member = json.Find(field.name, m_Options.ignoreCase);
+            if (!member && !field.alsoRead.empty()) member = json.Find(field.alsoRead, m_Options.ignoreCase);
             if (!member || field.type().kind == TypeKind::Weak) continue;
             Enter(field.name);
             Read(*member, field.At(self), field.type());
