@@ -118,8 +118,13 @@ Engine::Task<bool> WebSocketModule::ConnectAsync(std::string playerId, std::stri
     }
     auto outcome = std::make_shared<Outcome>();
     Engine::Task<bool> result = outcome->completion.task();
-    auto settle = [this, outcome](bool opened) {
-        Unhook(outcome.get());
+    // The token may be cancelled after the module is gone; the wait then ends without touching it.
+    const Engine::Weak<WebSocketModule> self(this);
+    auto settle = [self, outcome](bool opened) {
+        if (WebSocketModule* module = self.get())
+            module->Unhook(outcome.get());
+        else
+            outcome->cancellation.Dispose();
         outcome->completion.TryComplete(opened);
     };
     m_Ws->Opened.Add(outcome.get(), [settle] { settle(true); });

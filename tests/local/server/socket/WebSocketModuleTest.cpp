@@ -145,4 +145,27 @@ TEST_F(WebSocketModuleTest, ItSendsTheFramesInOrderAndRoutesWhatArrivesByDestina
     socket->OnQuit();
 }
 
+TEST_F(WebSocketModuleTest, AWaitCancelledAfterTheModuleIsGoneEndsWithoutTouchingIt) {
+    // A peer that takes the connection but never answers the handshake keeps the socket connecting.
+    asio::io_context io;
+    tcp::acceptor silent{io, {asio::ip::address_v4::loopback(), 0}};
+    module->enviroment()->wsUrl = "ws://127.0.0.1:" + std::to_string(silent.local_endpoint().port());
+    auto socket = object->AddComponent<WebSocketModule>();
+    socket->BaseModule::Construct(core);
+    socket->Construct(module);
+    socket->Init(*manager);
+    Engine::CancellationSource cancel;
+    auto attempt = socket->ConnectAsync("Ab12", "secret", cancel.Token());
+    RunFrames(5);
+    ASSERT_FALSE(attempt.IsDone());
+
+    socket->OnQuit();
+    Engine::Destroy(*socket);
+    socket = nullptr;
+    Engine::DestroyPending();
+    cancel.Cancel();
+    ASSERT_TRUE(attempt.IsDone());
+    EXPECT_FALSE(attempt.Result());
+}
+
 }  // namespace WebSocketModuleTests
