@@ -117,8 +117,8 @@ TEST(AllianceActionsTest, AParameterChangeGoesToTheEndpointOfTheFirstChangedFiel
 }
 
 TEST(AllianceActionsTest, RecordsWriteTheShortKeysAndReadTheLongOnesToo) {
-    for (const char* text : {R"({"lvls":{"3":1700000000},"xp":900,"totalXP":1})",
-                             R"({"levels":{"3":1700000000},"totalXP":900})"}) {
+    for (const char* text :
+         {R"({"lvls":{"3":1700000000},"xp":900,"totalXP":1})", R"({"levels":{"3":1700000000},"totalXP":900})"}) {
         const auto alliance = Engine::JsonSerializer::FromText<AllianceDataRaw>(text);
         EXPECT_EQ(alliance.levels.at(3), 1700000000) << text;
         EXPECT_EQ(alliance.totalXP, 900) << text << ": the short key wins";

@@ -71,7 +71,6 @@ TEST(ChatTest, TheParserPublishesMessagesAndHistoriesAndDropsWhatDoesNotRead) {
     EXPECT_TRUE(histories[0]->messages.empty());
     ASSERT_EQ(histories[1]->messages.size(), 2u);
     EXPECT_EQ(histories[1]->messages[1]->timestamp, 2);
-
 }
 
 TEST(ChatTest, AMessageWritesTheShortWireKeysAndReadsBothForms) {
