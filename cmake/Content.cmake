@@ -29,7 +29,7 @@ function(kelvo_recipe name script)
     set(KELVO_CONTENT_STAMPS ${KELVO_CONTENT_STAMPS} "${stamp}" PARENT_SCOPE)
 endfunction()
 
-kelvo_recipe(models tools/art/make_models.py INPUTS "tools/art/*.py"
+kelvo_recipe(models tools/art/make_models.py INPUTS "tools/art/*.py" "content/scenes/test/street.xml"
     ARGS ${Python3_EXECUTABLE} tools/art/make_models.py --out "${KELVO_CONTENT_OUT}")
 kelvo_recipe(sounds tools/sound/make_sounds.py INPUTS "tools/sound/*.py"
     ARGS ${Python3_EXECUTABLE} tools/sound/make_sounds.py --out "${KELVO_CONTENT_OUT}")

@@ -6,7 +6,8 @@ front of an asset, so the writer mirrors x: a point (x, y, z) is written (-x, y,
 a bone named `_L` stays on the figure's left in both spaces.
 
 Meshes are not indexed: each triangle has its own three corners with the face's normal. Primitives are split by
-material: "surface" (lit, vertex colours) and one "glow_RRGGBB" per glow colour (emissive). Output is byte-for-byte
+material: "surface" (lit, vertex colours), "shiny" (glass: metallic and smooth, so the engine mirrors the place's
+reflection on it) and one "glow_RRGGBB" per glow colour (emissive). Output is byte-for-byte
 the same for the same model.
 """
 import json
@@ -141,15 +142,17 @@ class GltfBuilder:
             return self._mesh_ids[id(mesh)]
         groups = {}
         for t, glow in enumerate(mesh.glows):
-            groups.setdefault(glow, []).append(t)
+            # Glass that glows is lit from inside and mirrors nothing.
+            finish = "glow" if glow is not None else "shiny" if mesh.shiny[t] else "surface"
+            groups.setdefault((finish, glow), []).append(t)
         primitives = []
-        for glow in sorted(groups, key=lambda g: (g is not None, g or ())):
-            primitives.append(self._primitive(mesh, groups[glow], glow, skeleton))
+        for finish, glow in sorted(groups, key=lambda g: (g[0] != "surface", g[0], g[1] or ())):
+            primitives.append(self._primitive(mesh, groups[(finish, glow)], glow, skeleton, finish == "shiny"))
         self.doc["meshes"].append({"name": name, "primitives": primitives})
         self._mesh_ids[id(mesh)] = len(self.doc["meshes"]) - 1
         return self._mesh_ids[id(mesh)]
 
-    def _primitive(self, mesh, triangles, glow, skeleton):
+    def _primitive(self, mesh, triangles, glow, skeleton, shiny=False):
         positions, normals, colors, joints, weights = [], [], [], [], []
         for t in triangles:
             corners = [t * 3, t * 3 + 2, t * 3 + 1]
@@ -173,13 +176,16 @@ class GltfBuilder:
             attributes["JOINTS_0"] = self._accessor(b"".join(struct.pack("<4B", *j) for j in joints),
                                                     UNSIGNED_BYTE, count, "VEC4")
             attributes["WEIGHTS_0"] = self._accessor(_floats(weights), FLOAT, count, "VEC4")
-        return {"attributes": attributes, "material": self._material(glow), "mode": 4}
+        return {"attributes": attributes, "material": self._material(glow, shiny), "mode": 4}
 
-    def _material(self, glow):
-        key = "surface" if glow is None else "glow_%02X%02X%02X" % tuple(int(round(c * 255)) for c in glow)
+    def _material(self, glow, shiny=False):
+        key = ("shiny" if shiny else "surface") if glow is None else \
+            "glow_%02X%02X%02X" % tuple(int(round(c * 255)) for c in glow)
         if key not in self._materials:
             fields = {"name": key, "pbrMetallicRoughness": {"baseColorFactor": [1.0, 1.0, 1.0, 1.0],
                                                             "metallicFactor": 0.0, "roughnessFactor": 0.9}}
+            if key == "shiny":
+                fields["pbrMetallicRoughness"].update({"metallicFactor": 0.7, "roughnessFactor": 0.2})
             if glow is not None:
                 fields["pbrMetallicRoughness"]["baseColorFactor"] = _vec(glow) + [1.0]
                 fields["emissiveFactor"] = _vec(glow)

@@ -129,7 +129,7 @@ def _window(x, y, front, rng, lit):
     if lit:
         mesh.add_face(corners, WINDOW_LIT, glow=WINDOW_LIT, outward=(0.0, 0.0, 1.0))
     else:
-        mesh.add_face(corners, _vary(GLASS_DARK, rng, 0.25), outward=(0.0, 0.0, 1.0))
+        mesh.add_face(corners, _vary(GLASS_DARK, rng, 0.25), outward=(0.0, 0.0, 1.0), shiny=True)
     sill = box((w + 0.2, 0.1, 0.18), (x, y - h / 2 - 0.05, front + 0.08), KERB, bottom=False)
     return merge([mesh, sill])
 

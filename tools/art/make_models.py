@@ -1,4 +1,5 @@
-"""Writes every model of the game: make_models.py --out DIR gives DIR/art/models/NAME.gltf and NAME.bin."""
+"""Writes every model of the game: make_models.py --out DIR gives DIR/art/models/NAME.gltf and NAME.bin, and the
+street's baked light in DIR/art/lighting."""
 import argparse
 import os
 import sys
@@ -7,6 +8,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from gltf_writer import write_gltf  # noqa: E402
+import light_bake  # noqa: E402
 from recipes import hands_rifle, props, street_map, zombie  # noqa: E402
 
 RECIPES = [zombie, hands_rifle, street_map, props]
@@ -28,6 +30,10 @@ def main(argv=None):
     directory = os.path.join(args.out, "art", "models")
     for model in build_all():
         write_gltf(model, directory)
+    # The street's baked light, from its model and the lightings of its scene.
+    scene = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "scenes", "test",
+                         "street.xml")
+    light_bake.bake_street(directory, scene, os.path.join(args.out, "art", "lighting"))
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 """A flat-shaded triangle soup with vertex colours, glow and skin weights.
 
 Every triangle owns its three corners, so normals are per face (the faceted low-poly look) and colours can change
-from face to face. A triangle may glow: it then carries a glow colour and is written with an emissive material.
+from face to face. A triangle may glow: it then carries a glow colour and is written with an emissive material. A shiny one (glass)
+is written with a material that mirrors the place's reflection.
 Skin weights are per corner: a tuple of (bone name, weight) pairs.
 """
 import random
@@ -15,18 +16,20 @@ class Mesh:
         self.colors = []
         self.weights = []
         self.glows = []
+        self.shiny = []
 
     @property
     def triangle_count(self):
         return len(self.glows)
 
-    def add_triangle(self, a, b, c, color, glow=None, weights=()):
+    def add_triangle(self, a, b, c, color, glow=None, weights=(), shiny=False):
         self.positions += [a, b, c]
         self.colors += [color, color, color]
         self.weights += [weights, weights, weights]
         self.glows.append(glow)
+        self.shiny.append(shiny)
 
-    def add_face(self, points, color, glow=None, outward=None):
+    def add_face(self, points, color, glow=None, outward=None, shiny=False):
         """A convex polygon, fanned into triangles; turned to face `outward` (a direction) when given."""
         points = list(points)
         if outward is not None:
@@ -34,7 +37,7 @@ class Mesh:
             if dot(n, outward) < 0:
                 points.reverse()
         for i in range(1, len(points) - 1):
-            self.add_triangle(points[0], points[i], points[i + 1], color, glow)
+            self.add_triangle(points[0], points[i], points[i + 1], color, glow, shiny=shiny)
 
     def add_face_away_from(self, points, inside, color, glow=None):
         """A face of a convex solid, turned away from a point inside it."""
@@ -45,6 +48,7 @@ class Mesh:
         self.colors += other.colors
         self.weights += other.weights
         self.glows += other.glows
+        self.shiny += other.shiny
         return self
 
     def copy(self):
@@ -59,6 +63,7 @@ class Mesh:
             out.colors += self.colors[span]
             out.weights += self.weights[span]
             out.glows.append(self.glows[t])
+            out.shiny.append(self.shiny[t])
         return out
 
     def transformed(self, matrix):

@@ -1,5 +1,6 @@
 #include "engine/app/CommandLine.h"
 #include "engine/drive/DriveVerbs.h"
+#include "framework/core/startup/ProjectContext.h"
 #include "local/server/GameServer.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +21,9 @@ int main(int argc, char** argv) {
     // The game's own server, unless --server names another; the `server` steps act on it. Without --data it
     // keeps nothing, like the run's own data folder.
     const auto server = verb == "check-content" ? nullptr : Kelvo::Local::GameServer::StartForGame(options, true);
-    Engine::DriveVerbs verbs(options, argv[0]);
+    // The framework's services start at each boot, before the first scenes, as in the game.
+    Engine::DriveVerbs verbs(options, argv[0],
+                             [](Engine::Application&) { Tarnwick::Core::ProjectContext::StartProgram(); });
     if (verb == "run") return verbs.Run(file);
     if (verb == "check-content") return verbs.CheckContent();
     if (verb == "gallery") return verbs.WriteGallery(folder);

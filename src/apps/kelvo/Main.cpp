@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/BootScene.h"
 #include "engine/app/CommandLine.h"
+#include "framework/core/startup/ProjectContext.h"
 #include "local/server/GameServer.h"
 
 int main(int argc, char** argv) {
@@ -10,9 +11,13 @@ int main(int argc, char** argv) {
 
     // The game's own server, unless --server names another; it outlives every restart of the game.
     const auto server = Kelvo::Local::GameServer::StartForGame(options);
-    // TODO(start): start the launcher once the game's start-up exists; until then the boot scene shows.
     options.quitOnBack = true;
     Engine::Application app(options, argv[0]);
-    if (!app.Start(Engine::AppClock::Real, Engine::BootScene::Load)) return 1;
+    auto boot = [](Engine::Application& game) {
+        Tarnwick::Core::ProjectContext::StartProgram();
+        // TODO(start): the game's launcher takes over from here once the game's start-up exists.
+        Engine::BootScene::Load(game);
+    };
+    if (!app.Start(Engine::AppClock::Real, boot)) return 1;
     return app.Run();
 }

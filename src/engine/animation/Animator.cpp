@@ -487,13 +487,7 @@ void Animator::Deliver() {
     const Ref<AnimatorController> controller = m_Controller;
     for (const Notice& notice : m_Delivering) {
         if (notice.kind == Notice::Clip) {
-            auto handlers = m_Handlers.find(notice.event->name);
-            if (handlers != m_Handlers.end() && !handlers->second.Empty()) {
-                handlers->second.Raise(notice.event->argument);
-            } else if (std::find(m_Unhandled.begin(), m_Unhandled.end(), notice.event->name) == m_Unhandled.end()) {
-                m_Unhandled.push_back(notice.event->name);
-                Log::Warning("#Animation# nothing handles clip event '{}'", notice.event->name);
-            }
+            DeliverClipEvent(*notice.event);
             continue;
         }
         const AnimatorLayer& layer = controller->layers[notice.layer];
@@ -506,6 +500,19 @@ void Animator::Deliver() {
         else
             StateExited.Raise(change);
     }
+}
+
+void Animator::DeliverClipEvent(const ClipEvent& event) {
+    bool heard = false;
+    auto handlers = m_Handlers.find(event.name);
+    if (handlers != m_Handlers.end() && !handlers->second.Empty()) {
+        handlers->second.Raise(event.argument);
+        heard = true;
+    }
+    if (m_Receiver && m_Receiver(event)) heard = true;
+    if (heard || std::find(m_Unhandled.begin(), m_Unhandled.end(), event.name) != m_Unhandled.end()) return;
+    m_Unhandled.push_back(event.name);
+    Log::Warning("#Animation# nothing handles clip event '{}'", event.name);
 }
 
 // ---- posing

@@ -105,6 +105,9 @@ public:
         m_Handlers[name].Add(owner, std::forward<F>(handler));
     }
     void RemoveEventHandlers(const void* owner);
+    /// Offered every clip event after the handlers; answers whether it took it. An event that neither handlers
+    /// nor the receiver take is logged once by name.
+    void SetEventReceiver(std::function<bool(const ClipEvent&)> receiver) { m_Receiver = std::move(receiver); }
 
     Event<const AnimatorStateChange&> StateEntered;
     Event<const AnimatorStateChange&> StateExited;
@@ -199,6 +202,7 @@ private:
     Pose& Scratch(int depth);
     void MixLayer(int layer);
     void Deliver();
+    void DeliverClipEvent(const ClipEvent& event);
 
     Ref<AnimatorController> m_Controller;
     Ref<AnimationLibrary> m_Library;
@@ -215,6 +219,7 @@ private:
     std::vector<Notice> m_Delivering;
     bool m_IsDelivering = false;
     std::map<std::string, Event<std::string_view>, std::less<>> m_Handlers;
+    std::function<bool(const ClipEvent&)> m_Receiver;
     std::vector<std::string> m_Unhandled;
     mutable std::vector<std::string> m_UnknownParameters;
 };

@@ -187,9 +187,47 @@ void Assets::AbortAllDownloads() {
 
 void Assets::SetDownloader(Ref<Downloader> downloader) { State().downloader = std::move(downloader); }
 
+namespace {
+
+std::map<std::type_index, Assets::Loader>& BuiltInLoaders() {
+    static std::map<std::type_index, Assets::Loader> loaders;
+    return loaders;
+}
+
+/// The types that something loads, for loads by a type known at run time.
+std::map<std::type_index, const std::type_info*>& LoadedTypes() {
+    static std::map<std::type_index, const std::type_info*> types;
+    return types;
+}
+
+}  // namespace
+
 void Assets::RegisterLoader(const std::type_info& type, Loader loader) {
     State().loaders[std::type_index(type)] = std::move(loader);
+    LoadedTypes()[std::type_index(type)] = &type;
 }
+
+void Assets::RegisterBuiltInLoader(const std::type_info& type, Loader loader) {
+    BuiltInLoaders()[std::type_index(type)] = std::move(loader);
+    LoadedTypes()[std::type_index(type)] = &type;
+}
+
+Ref<Object> Assets::LoadAs(std::string_view key, std::type_index type) {
+    auto known = LoadedTypes().find(type);
+    if (known == LoadedTypes().end() || !HasLoader(type)) {
+        Log::Error("#Assets# nothing loads {} as {}", key, type.name());
+        return {};
+    }
+    return LoadObject(key, *known->second);
+}
+
+const Assets::Loader* Assets::FindLoader(std::type_index type) {
+    if (auto found = State().loaders.find(type); found != State().loaders.end()) return &found->second;
+    if (auto found = BuiltInLoaders().find(type); found != BuiltInLoaders().end()) return &found->second;
+    return nullptr;
+}
+
+bool Assets::HasLoader(std::type_index type) { return FindLoader(type) != nullptr; }
 
 void Assets::AddProvider(Ref<ResourceProvider> provider) {
     State().providers.insert(State().providers.begin(), std::move(provider));
@@ -240,14 +278,14 @@ Ref<Object> Assets::LoadObject(std::string_view key, const std::type_info& type)
         Log::Error("#Assets# {} is not on this device", location->ToString());
         return {};
     }
-    auto loader = state.loaders.find(std::type_index(type));
-    if (!provider && loader == state.loaders.end()) {
+    const Loader* loader = FindLoader(type);
+    if (!provider && !loader) {
         Log::Error("#Assets# nothing loads {} as {}", key, DemangledName(type));
         return {};
     }
     Ref<Object> object;
     try {
-        object = provider ? provider->Provide(request, type) : loader->second(request);
+        object = provider ? provider->Provide(request, type) : (*loader)(request);
     } catch (const std::exception& error) {
         Log::Exception(error, "loading " + location->ToString());
         return {};

@@ -65,6 +65,13 @@ public:
         });
     }
     static void RegisterLoader(const std::type_info& type, Loader loader);
+    /// A loader of an engine type (a sound clip) that every start has, also after `ResetForTests`; a loader
+    /// registered for the same type replaces it.
+    static void RegisterBuiltInLoader(const std::type_info& type, Loader loader);
+    /// Whether anything loads keys as this type, so that content may name such an asset by its key.
+    static bool HasLoader(std::type_index type);
+    /// `Load` for a type known at run time; empty, with an error logged, when nothing loads that type.
+    static Ref<Object> LoadAs(std::string_view key, std::type_index type);
     static void AddProvider(Ref<ResourceProvider> provider);
     /// Rewrites where a location is found (a downloaded copy in place of the original, say).
     static void SetIdTransform(IdTransform transform);
@@ -93,6 +100,7 @@ private:
     static Ref<Object> LoadObject(std::string_view key, const std::type_info& type);
     static void ReleaseObject(std::string_view key, const std::type_info& type);
     static int LoadCountOf(std::string_view key, const std::type_info& type);
+    static const Loader* FindLoader(std::type_index type);
 };
 
 }  // namespace Engine

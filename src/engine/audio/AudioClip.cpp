@@ -6,12 +6,20 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
 
+KELVO_REGISTER(AudioClip);
+
 namespace {
+
+Ref<Object> ReadClipFile(const AssetRequest& request) { return AudioClip::LoadWav(request.file.string()); }
+
+const bool g_ClipLoader = (Assets::RegisterBuiltInLoader(typeid(AudioClip), ReadClipFile), true);
+
 uint32_t ReadLittle(const std::vector<uint8_t>& bytes, size_t at, int size) {
     uint32_t value = 0;
     for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes[at + static_cast<size_t>(i)];

@@ -4,13 +4,17 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Type.h"
 
 namespace Engine {
 
 /// A sound in memory: 16-bit samples, one or two channels interleaved. The samples stay with the clip, so its
 /// length is known and it can be played again after the sound device changes.
+/// Content names a clip by its key ("sound/ui_click.wav"): the asset loader reads WAV files.
 class AudioClip : public Object {
 public:
+    static void Describe(Type<AudioClip>& type) { type.Name("Engine::AudioClip"); }
+
     AudioClip(std::string name, std::vector<int16_t> samples, int channels, int frequency);
     ~AudioClip() override;
 

@@ -51,6 +51,12 @@ const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
     return nullptr;
 }
 
+const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
+    for (auto method = methods.rbegin(); method != methods.rend(); ++method)
+        if (method->name == methodName) return &*method;
+    return nullptr;
+}
+
 std::string TypeInfo::EnumName(int64_t value) const {
     for (const EnumValue& entry : enumValues)
         if (entry.value == value) return entry.name;

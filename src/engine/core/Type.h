@@ -50,6 +50,13 @@ struct FieldInfo {
     const void* At(const void* self) const { return address(const_cast<void*>(self)); }
 };
 
+/// A method that content may call by name (a clip event, say), with or without one text argument.
+struct MethodInfo {
+    std::string name;
+    std::function<void(void* self, std::string_view argument)> call;
+    bool takesText = false;
+};
+
 /// An enumerator's name and value.
 struct EnumValue {
     std::string name;
@@ -69,6 +76,7 @@ public:
     std::vector<const TypeInfo*> bases;  // described bases, nearest first
     std::vector<const TypeInfo*> interfaces;
     std::vector<FieldInfo> fields;      // inherited ones first
+    std::vector<MethodInfo> methods;    // inherited ones first
     std::vector<EnumValue> enumValues;  // Enum
 
     // Elements: List (element), Map (key, element), Ref and Weak (element = the referenced class).
@@ -100,6 +108,8 @@ public:
 
     bool IsA(const TypeInfo& other) const;
     const FieldInfo* FindField(std::string_view fieldName) const;
+    /// The last described method of that name, so that a class's own comes before its base's.
+    const MethodInfo* FindMethod(std::string_view methodName) const;
     bool IsAbstract() const { return kind == TypeKind::Object && !create; }
     /// The enumerator's name, or the number as text when it has none.
     std::string EnumName(int64_t value) const;
@@ -165,6 +175,13 @@ public:
             };
             m_Info.fields.push_back(std::move(inherited));
         }
+        for (const MethodInfo& method : base.methods) {
+            MethodInfo inherited = method;
+            inherited.call = [call = method.call](void* self, std::string_view argument) {
+                call(static_cast<B*>(static_cast<T*>(self)), argument);
+            };
+            m_Info.methods.push_back(std::move(inherited));
+        }
         m_Info.construct = base.construct;
         return *this;
     }
@@ -193,6 +210,24 @@ public:
     Type& Owned(std::string name, F C::* member) {
         Field(std::move(name), member);
         m_Info.fields.back().owned = true;
+        return *this;
+    }
+
+    /// A method that content may call by name: `type.Method("Step", &Footsteps::Step)`.
+    template <class C>
+    Type& Method(std::string name, void (C::*method)()) {
+        static_assert(std::is_base_of_v<C, T>);
+        m_Info.methods.push_back(MethodInfo{
+            std::move(name), [method](void* self, std::string_view) { (static_cast<T*>(self)->*method)(); }});
+        return *this;
+    }
+    /// One that takes the caller's text, empty when it gives none.
+    template <class C>
+    Type& Method(std::string name, void (C::*method)(std::string_view)) {
+        static_assert(std::is_base_of_v<C, T>);
+        m_Info.methods.push_back(MethodInfo{
+            std::move(name),
+            [method](void* self, std::string_view argument) { (static_cast<T*>(self)->*method)(argument); }, true});
         return *this;
     }
 

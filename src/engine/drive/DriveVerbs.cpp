@@ -60,12 +60,19 @@ int Report(const DriveOutcome& outcome, const Scenario& scenario, const std::str
 
 }  // namespace
 
-DriveVerbs::DriveVerbs(AppOptions options, std::string executable)
-    : m_Options(std::move(options)), m_Executable(std::move(executable)) {
+DriveVerbs::DriveVerbs(AppOptions options, std::string executable, Application::Boot startUp)
+    : m_Options(std::move(options)), m_Executable(std::move(executable)), m_StartUp(std::move(startUp)) {
     m_Options.offscreen = true;
     InjectedInput::Install();
     UiDriveScreen::Install();
     DriveScreen::InstallRegistered();
+}
+
+Application::Boot DriveVerbs::Booting(Application::Boot scenes) const {
+    return [startUp = m_StartUp, scenes = std::move(scenes)](Application& app) {
+        if (startUp) startUp(app);
+        if (scenes) scenes(app);
+    };
 }
 
 int DriveVerbs::Run(const std::string& file) {
@@ -81,7 +88,7 @@ int DriveVerbs::Run(const std::string& file) {
     DriveSession session(app);
     Application::Boot boot = BootScene::Load;
     if (!scenario->boot.empty()) boot = [paths = scenario->boot](Application&) { BootScene::LoadScenes(paths); };
-    if (!app.Start(AppClock::Virtual, boot)) return 1;
+    if (!app.Start(AppClock::Virtual, Booting(boot))) return 1;
     const DriveOutcome outcome = DriveRunner::Run(session, *scenario, NameOf(file));
     return Report(outcome, *scenario, file);
 }
@@ -90,7 +97,7 @@ int DriveVerbs::CheckContent() {
     AppOptions options = m_Options;
     RunFolder folder(options);
     Application app(options, m_Executable);
-    if (!app.Start(AppClock::Virtual, {})) return 1;
+    if (!app.Start(AppClock::Virtual, Booting({}))) return 1;
     const auto problems = ContentChecks::RunAll();
     for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
     std::printf("content check: %zu families, %zu problems\n", ContentChecks::families().size(), problems.size());
@@ -101,7 +108,7 @@ int DriveVerbs::WriteGallery(const std::string& folder) {
     AppOptions options = m_Options;
     RunFolder data(options);
     Application app(options, m_Executable);
-    if (!app.Start(AppClock::Virtual, {})) return 1;
+    if (!app.Start(AppClock::Virtual, Booting({}))) return 1;
     const auto failed = Gallery::WriteAll(app, folder);
     for (const std::string& problem : failed) std::printf("failed: %s\n", problem.c_str());
     std::printf("gallery: %zu pages in %s, %zu problems\n", Gallery::pages().size(), folder.c_str(), failed.size());
@@ -113,7 +120,7 @@ int DriveVerbs::Monkey(double minutes) {
     RunFolder folder(options);
     Application app(options, m_Executable);
     DriveSession session(app);
-    if (!app.Start(AppClock::Virtual, BootScene::Load)) return 1;
+    if (!app.Start(AppClock::Virtual, Booting(BootScene::Load))) return 1;
     const MonkeyOutcome outcome = Monkey::Run(session, minutes);
     std::printf("monkey: %d taps (%d landed), %d drags, %d backs, %d restarts, %d others\n", outcome.taps,
                 outcome.landed, outcome.drags, outcome.backs, outcome.restarts, outcome.others);
@@ -125,7 +132,7 @@ int DriveVerbs::Bench(int enemies) {
     AppOptions options = m_Options;
     RunFolder folder(options);
     Application app(options, m_Executable);
-    if (!app.Start(AppClock::Virtual, {})) return 1;
+    if (!app.Start(AppClock::Virtual, Booting({}))) return 1;
     std::printf("%s\n", RunDriveBench(enemies).c_str());
     return 0;
 }

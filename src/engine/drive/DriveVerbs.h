@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/app/AppOptions.h"
+#include "engine/app/Application.h"
 
 namespace Engine {
 
@@ -10,7 +11,8 @@ namespace Engine {
 /// when the run ends.
 class DriveVerbs {
 public:
-    DriveVerbs(AppOptions options, std::string executable);
+    /// `startUp` is the program's own start (its services), run before the first scenes at each boot.
+    DriveVerbs(AppOptions options, std::string executable, Application::Boot startUp = {});
 
     /// Plays a scenario; 0 when it went as its first line expects (passing, or failing for the reason given).
     int Run(const std::string& file);
@@ -23,8 +25,12 @@ public:
     int Bench(int enemies);
 
 private:
+    /// The program's start, then the scenes.
+    Application::Boot Booting(Application::Boot scenes) const;
+
     AppOptions m_Options;
     std::string m_Executable;
+    Application::Boot m_StartUp;
 };
 
 }  // namespace Engine

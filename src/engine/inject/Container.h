@@ -41,6 +41,13 @@ public:
         BindUnder(instance.template As<Object>(), typeid(T));
     }
     void Bind(const Ref<Object>& instance) { BindUnder(instance, typeid(Object)); }
+    /// Binds an instance under its own runtime class only, none of its bases or interfaces: a settings asset that
+    /// is asked for by its class.
+    void BindExactly(const Ref<Object>& instance) {
+        if (!instance) return;
+        const Object& object = *instance;
+        m_Bindings[typeid(object)].push_back(instance);
+    }
     /// Binds an instance under one type only.
     template <class As, class T>
     void BindAs(const Ref<T>& instance) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/GraphicsDriverAllocations.h"
+#include "engine/render/GlContext.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -64,7 +65,9 @@ Window::Window(SDL_Window* window, void* context, bool offscreen)
 
 Window::~Window() {
     MakeCurrent();
+    GlContext::Collect();
     ReleaseOffscreenFramebuffer();
+    GlContext::Closing(m_Context);
     SDL_GL_DeleteContext(m_Context);
     SDL_DestroyWindow(m_Window);
 }
@@ -94,7 +97,10 @@ void Window::SetSize(int width, int height) {
     CheckSize();
 }
 
-void Window::MakeCurrent() { SDL_GL_MakeCurrent(m_Window, m_Context); }
+void Window::MakeCurrent() {
+    SDL_GL_MakeCurrent(m_Window, m_Context);
+    GlContext::Collect();
+}
 
 void Window::Present() {
     if (m_Offscreen)

@@ -1,14 +1,13 @@
 #include "engine/render/BoneTexture.h"
 
 #include "engine/render/Gl.h"
+#include "engine/render/GlContext.h"
 
 #include <algorithm>
 
 namespace Engine {
 
-BoneTexture::~BoneTexture() {
-    if (m_Texture) glDeleteTextures(1, &m_Texture);
-}
+BoneTexture::~BoneTexture() { GlContext::Release(m_Context, GlContext::Kind::Texture, m_Texture); }
 
 int BoneTexture::Add(const std::vector<Matrix4>& bones) {
     size_t first = static_cast<size_t>(m_Used) * kBonesPerRow;
@@ -22,7 +21,8 @@ void BoneTexture::Upload(int unit) {
     if (m_Used == 0) return;
     glActiveTexture(GL_TEXTURE0 + unit);
     if (m_Used > m_Capacity) {
-        if (m_Texture) glDeleteTextures(1, &m_Texture);
+        GlContext::Release(m_Context, GlContext::Kind::Texture, m_Texture);
+        m_Context = GlContext::Current();
         m_Capacity = std::max(64, m_Used * 2);
         glGenTextures(1, &m_Texture);
         glBindTexture(GL_TEXTURE_2D, m_Texture);

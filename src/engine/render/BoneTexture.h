@@ -24,6 +24,7 @@ public:
 
 private:
     unsigned m_Texture = 0;
+    void* m_Context = nullptr;
     int m_Capacity = 0;
     int m_Used = 0;
     std::vector<Matrix4> m_Staging;

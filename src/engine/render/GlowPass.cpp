@@ -14,6 +14,12 @@ GlowLook GlowPass::Limited(const GlowLook& look) {
     return limited;
 }
 
+bool GlowPass::Make(ShaderLibrary& shaders, const RenderTexture& source, const GlowLook& look) {
+    if (!Prepare(source.Size(), look)) return false;
+    Extract(shaders, source, look);
+    return true;
+}
+
 bool GlowPass::Prepare(Vector2Int size, const GlowLook& look) {
     m_DrawCalls = 0;
     Vector2Int small = glm::max(size / Limited(look).samples, Vector2Int(1));
@@ -56,26 +62,6 @@ void GlowPass::Extract(ShaderLibrary& shaders, const RenderTexture& source, cons
         run("BLUR", *m_A, *m_B, {smallTexel.x * reach, 0});
         run("BLUR", *m_B, *m_A, {0, smallTexel.y * reach});
     }
-}
-
-void GlowPass::AddBack(ShaderLibrary& shaders, const GlowLook& look, float intensity) {
-    ShaderProgram* program = shaders.Post("");
-    if (!program) return;
-    glEnable(GL_BLEND);
-    // The tint scales the glow through the blend's constant colour, so the copy shader stays the plain one.
-    auto unit = [](float channel) { return std::clamp(channel, 0.0f, 1.0f); };
-    glBlendColor(unit(look.tint.r), unit(look.tint.g), unit(look.tint.b), 1);
-    glBlendFunc(GL_CONSTANT_COLOR, GL_ONE);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-    program->Use();
-    program->Set("uSource", 0);
-    program->Set("uIntensity", intensity);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, m_A->ColorTexture());
-    DrawFullScreen();
-    ++m_DrawCalls;
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDisable(GL_BLEND);
 }
 
 }  // namespace Engine

@@ -16,20 +16,17 @@ struct GlowLook {
     Color tint{1, 1, 1, 1};
 };
 
-/// Glow around emissive surfaces: what they left in the target's alpha is taken at a fraction of the size,
-/// blurred both ways and added back. Cheap enough for a software rasteriser at the default look.
+/// Glow around emissive surfaces: what they left in the target's alpha is taken at a fraction of the size and
+/// blurred both ways; the copy of the finished picture to the window adds it, so that the glow costs no
+/// full-size pass of its own and the picture is not flushed half-drawn. Cheap enough for a software
+/// rasteriser at the default look.
 class GlowPass {
 public:
-    /// Adds the glow of `source`'s colour texture into the framebuffer bound by the caller's `Rebind`.
-    template <class Rebind>
-    void Apply(ShaderLibrary& shaders, const RenderTexture& source, const GlowLook& look, float intensity,
-               Rebind rebind) {
-        if (!Prepare(source.Size(), look)) return;
-        Extract(shaders, source, look);
-        rebind();
-        AddBack(shaders, look, intensity);
-    }
-    /// The draws of the last `Apply`.
+    /// Makes the blurred glow of `source`'s colour texture; false when it could not.
+    bool Make(ShaderLibrary& shaders, const RenderTexture& source, const GlowLook& look);
+    /// The blurred glow of the last `Make`.
+    unsigned Texture() const { return m_A->ColorTexture(); }
+    /// The draws of the last `Make`.
     int DrawCalls() const { return m_DrawCalls; }
     /// The look actually used: samples of at least 1 and at most 10 rounds.
     static GlowLook Limited(const GlowLook& look);
@@ -37,7 +34,6 @@ public:
 private:
     bool Prepare(Vector2Int size, const GlowLook& look);
     void Extract(ShaderLibrary& shaders, const RenderTexture& source, const GlowLook& look);
-    void AddBack(ShaderLibrary& shaders, const GlowLook& look, float intensity);
     static void DrawFullScreen();
 
     Ref<RenderTexture> m_A = New<RenderTexture>();

@@ -181,6 +181,10 @@ Ref<Material> ReadMaterial(const tinygltf::Model& file, const tinygltf::Material
         material->SetEmission(
             {static_cast<float>(glow[0]), static_cast<float>(glow[1]), static_cast<float>(glow[2]), 1});
     if (source.doubleSided) material->cull = CullMode::Off;
+    // Metal and glass mirror the place's reflection, the more the smoother they are.
+    const double metallic = source.pbrMetallicRoughness.metallicFactor;
+    const double roughness = source.pbrMetallicRoughness.roughnessFactor;
+    if (metallic > 0) material->properties.SetFloat("_Reflectivity", static_cast<float>(metallic * (1 - roughness)));
     int texture = source.pbrMetallicRoughness.baseColorTexture.index;
     if (texture >= 0 && texture < static_cast<int>(file.textures.size())) {
         int image = file.textures[texture].source;

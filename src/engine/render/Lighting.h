@@ -1,9 +1,13 @@
 #pragma once
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/LightMap.h"
+#include "engine/render/LightProbes.h"
+#include "engine/render/ReflectionCube.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -42,6 +46,12 @@ struct LightingSet {
     float rimStrength = 0.35f;
     /// Glow added around emissive surfaces.
     float glowIntensity = 1;
+    /// The place's baked light for moving things, which then take it in place of the ambient gradient.
+    Ref<LightProbes> probes;
+    /// Baked light maps by slot, which renderers name with their `lightmapIndex`.
+    std::vector<Ref<LightMap>> lightmaps;
+    /// What materials with a `_Reflectivity` above 0 mirror.
+    Ref<ReflectionCube> reflection;
 };
 
 /// A light that fades to nothing at its range.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Gl.h"
+#include "engine/render/GlContext.h"
 
 #include <cmath>
 #include <cstddef>
@@ -50,6 +51,7 @@ bool Mesh::Validate() const {
 
 void Mesh::Upload() {
     if (!m_Vao) {
+        m_Context = GlContext::Current();
         glGenVertexArrays(1, &m_Vao);
         glGenBuffers(1, &m_VertexBuffer);
         glGenBuffers(1, &m_IndexBuffer);
@@ -77,9 +79,9 @@ void Mesh::Bind() const { glBindVertexArray(m_Vao); }
 
 void Mesh::Release() {
     if (!m_Vao) return;
-    glDeleteVertexArrays(1, &m_Vao);
-    glDeleteBuffers(1, &m_VertexBuffer);
-    glDeleteBuffers(1, &m_IndexBuffer);
+    GlContext::Release(m_Context, GlContext::Kind::VertexArray, m_Vao);
+    GlContext::Release(m_Context, GlContext::Kind::Buffer, m_VertexBuffer);
+    GlContext::Release(m_Context, GlContext::Kind::Buffer, m_IndexBuffer);
     m_Vao = m_VertexBuffer = m_IndexBuffer = 0;
 }
 

@@ -26,7 +26,8 @@ struct SubMesh {
 };
 
 /// Triangles on the GPU: one vertex buffer, one index buffer, and submeshes that split the indices among
-/// materials. Edit the arrays, then `Apply`; a mesh that fails its checks logs why and draws nothing.
+/// materials. Edit the arrays, then `Apply`; a mesh that fails its checks logs why and draws nothing. Its GL
+/// objects belong to the context current at the first upload.
 class Mesh : public Object {
 public:
     Mesh() = default;
@@ -61,6 +62,8 @@ private:
     Bounds m_Bounds;
     bool m_Skinned = false;
     unsigned m_Vao = 0, m_VertexBuffer = 0, m_IndexBuffer = 0;
+    /// The context that made the buffers: they are freed in it, whatever is current when the mesh goes.
+    void* m_Context = nullptr;
 };
 
 }  // namespace Engine

@@ -24,6 +24,15 @@ public:
     uint8_t layer = 0;
     bool enabled = true;
     bool castShadows = true;
+    /// Merged unmoving scenery: its shadow is drawn again only when the sun's view of it changes.
+    bool isStatic = false;
+    /// It moves through the place, and takes its ambient light from the lighting's probes where there are any.
+    bool useProbes = false;
+    /// The lighting's light-map slot its ambient light is scaled by, -1 for none; the map is laid over the
+    /// ground from above: its coordinates are the world's x and z times the scale (xy) plus the offset (zw),
+    /// and it fades out over the first metres above the ground.
+    int lightmapIndex = -1;
+    Vector4 lightmapScaleOffset{1, 1, 0, 0};
     /// Overrides that win over the materials' own values, for this instance alone.
     MaterialProperties overrides;
     /// Skinning: joint world matrix times inverse bind, per joint of the skin, in model space of `matrix`.

@@ -4,6 +4,7 @@
 #include "engine/platform/GraphicsDriverAllocations.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshInstance.h"
@@ -39,10 +40,13 @@ const PropertyDefault kPropertyDefaults[] = {
     {"_DissolveAmount", Vector4(0)},
     {"_DissolveEdgeColor", Vector4(1, 0.5f, 0.1f, 1)},
     {"_MainTexTilingOffset", Vector4(1, 1, 0, 0)},
+    {"_Reflectivity", Vector4(0)},
 };
 
-/// Texture units: 0 the material's texture, 1 the shadow map, 2 the bones.
+/// Texture units: 0 the material's texture, 1 the shadow map, 2 the bones, 3 the light map, 4 the reflection.
 constexpr int kBoneUnit = 2;
+constexpr int kLightMapUnit = 3;
+constexpr int kReflectionUnit = 4;
 
 Vector3 Rgb(const Color& c, float scale = 1) { return Vector3(c.r, c.g, c.b) * scale; }
 
@@ -89,6 +93,7 @@ struct DrawEffects {
 }  // namespace
 
 Renderer::Renderer() {
+    m_Context = GlContext::Current();
     glGenVertexArrays(1, &m_EmptyVao);
     glGenTextures(1, &m_WhiteTexture);
     glBindTexture(GL_TEXTURE_2D, m_WhiteTexture);
@@ -99,8 +104,8 @@ Renderer::Renderer() {
 }
 
 Renderer::~Renderer() {
-    glDeleteVertexArrays(1, &m_EmptyVao);
-    glDeleteTextures(1, &m_WhiteTexture);
+    GlContext::Release(m_Context, GlContext::Kind::VertexArray, m_EmptyVao);
+    GlContext::Release(m_Context, GlContext::Kind::Texture, m_WhiteTexture);
 }
 
 void Renderer::Render(const RenderWorld& world, Vector2Int outputSize, float time, unsigned framebuffer) {
@@ -128,8 +133,12 @@ void Renderer::Render(const RenderWorld& world, Vector2Int outputSize, float tim
     ChooseLevels(world, main != m_Cameras.end() ? *main : nullptr);
     PrepareInstances(world);
     if (settings.shadows && world.shadowDistance > 0 && main != m_Cameras.end()) DrawShadows(world, **main);
+    m_GlowWanted = false;
     for (const Camera* camera : m_Cameras) DrawCamera(world, *camera, mainSize);
-    CopyToWindow(outputSize, framebuffer);
+    // The glow of everything the cameras drew, added by the copy to the window.
+    const bool glow = m_GlowWanted && m_Glow.Make(*m_Shaders, *m_MainTarget, settings.glowLook);
+    if (glow) m_Stats.drawCalls += m_Glow.DrawCalls();
+    CopyToWindow(outputSize, framebuffer, glow ? world.lighting.glowIntensity : 0.f);
     glBindVertexArray(0);
     Gl::Check("drawing a frame");
     m_Stats.milliseconds = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -188,19 +197,58 @@ bool Renderer::IsDrawable(MeshInstance& instance) {
 void Renderer::DrawShadows(const RenderWorld& world, const Camera& camera) {
     if (!m_Shadow.Resize(settings.shadowMapSize)) return;
     m_Shadow.Aim(camera, world.lighting.sunDirection, world.shadowDistance);
-    m_Shadow.BeginCasters();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     Frustum frustum(m_Shadow.LightViewProjection());
+    // The scenery's depth is kept while the map stays put (a player who stands still, a camera that steps in
+    // whole texels), so most frames draw only what moves.
+    const uint64_t key = StaticCasterKey(world, camera, frustum);
+    if (!m_Shadow.Holds(key)) {
+        m_Shadow.BeginStaticCasters(key);
+        DrawCasters(world, camera, frustum, true);
+    }
+    m_Shadow.BeginCasters(true);
+    DrawCasters(world, camera, frustum, false);
+    FaceFrontFor(Matrix4(1));
+    m_Shadow.EndCasters();
+    m_ShadowsOn = true;
+    m_BoundProgram = nullptr;
+    m_BoundMaterial = nullptr;
+}
+
+bool Renderer::CastsShadow(const MeshInstance& instance, size_t index, const Camera& camera,
+                           const Frustum& frustum) const {
+    // Only what the main camera shows casts: a weapon drawn by its own camera must not shade the street.
+    return m_Drawable[index] && instance.castShadows && (camera.layerMask & (1u << (instance.layer & 31))) &&
+           frustum.Intersects(m_WorldBounds[index]);
+}
+
+uint64_t Renderer::StaticCasterKey(const RenderWorld& world, const Camera& camera, const Frustum& frustum) const {
+    // FNV-1a over the map's matrix and the scenery it holds.
+    uint64_t hash = 1469598103934665603ull;
+    auto mix = [&hash](const void* data, size_t size) {
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    };
+    mix(&m_Shadow.LightViewProjection(), sizeof(Matrix4));
+    const auto& instances = world.instances();
+    for (size_t i = 0; i < instances.size(); ++i) {
+        const MeshInstance* instance = instances[i].get();
+        if (!instance->isStatic || !CastsShadow(*instance, i, camera, frustum)) continue;
+        mix(&instance, sizeof(instance));
+        mix(&instance->matrix, sizeof(Matrix4));
+    }
+    return hash | 1;
+}
+
+void Renderer::DrawCasters(const RenderWorld& world, const Camera& camera, const Frustum& frustum, bool statics) {
     const auto& instances = world.instances();
     for (size_t i = 0; i < instances.size(); ++i) {
         MeshInstance& instance = *instances[i].get();
-        if (!m_Drawable[i] || !instance.castShadows || !frustum.Intersects(m_WorldBounds[i])) continue;
-        // Only what the main camera shows casts: a weapon drawn by its own camera must not shade the street.
-        if (!(camera.layerMask & (1u << (instance.layer & 31)))) continue;
+        if (instance.isStatic != statics || !CastsShadow(instance, i, camera, frustum)) continue;
         bool skinned = m_BoneRows[i] >= 0;
         for (int sub = 0; sub < instance.mesh->SubMeshCount() && sub < static_cast<int>(instance.materials.size());
              ++sub) {
@@ -221,11 +269,6 @@ void Renderer::DrawShadows(const RenderWorld& world, const Camera& camera) {
             DrawSubMesh(*instance.mesh, sub);
         }
     }
-    FaceFrontFor(Matrix4(1));
-    m_Shadow.EndCasters();
-    m_ShadowsOn = true;
-    m_BoundProgram = nullptr;
-    m_BoundMaterial = nullptr;
 }
 
 void Renderer::DrawCamera(const RenderWorld& world, const Camera& camera, Vector2Int mainSize) {
@@ -242,14 +285,8 @@ void Renderer::DrawCamera(const RenderWorld& world, const Camera& camera, Vector
     DrawItems(world, pass, 0, split);
     // The sky goes behind what is already drawn, so only the pixels left uncovered pay for it.
     if (camera.clear == CameraClear::Sky) DrawSky(world, pass);
-    bool toMain = !camera.target;
-    if (settings.glow && toMain && camera.clear != CameraClear::DepthOnly && world.lighting.glowIntensity > 0) {
-        m_Glow.Apply(*m_Shaders, *m_MainTarget, settings.glowLook, world.lighting.glowIntensity,
-                     [&] { BindTarget(camera, mainSize, pass); });
-        m_Stats.drawCalls += m_Glow.DrawCalls();
-        m_BoundProgram = nullptr;
-        m_BoundMaterial = nullptr;
-    }
+    if (settings.glow && !camera.target && camera.clear != CameraClear::DepthOnly && world.lighting.glowIntensity > 0)
+        m_GlowWanted = true;
     DrawItems(world, pass, split, m_Items.size());
     DrawLines(world, pass);
 }
@@ -330,14 +367,17 @@ void Renderer::Collect(const RenderWorld& world, const Pass& pass) {
         }
         instance->visible = true;
         float distance = glm::length(m_WorldBounds[i].center - pass.camera->position);
-        uint32_t flags =
-            (m_BoneRows[i] >= 0 ? ShaderLibrary::Skinned : 0u) | (m_ShadowsOn ? ShaderLibrary::Shadows : 0u);
+        uint32_t flags = (m_BoneRows[i] >= 0 ? ShaderLibrary::Skinned : 0u) |
+                         (m_ShadowsOn ? ShaderLibrary::Shadows : 0u) |
+                         (UsesProbes(world, *instance) ? ShaderLibrary::Probes : 0u) |
+                         (LightMapOf(world, *instance) ? ShaderLibrary::LightMapped : 0u);
         int subMeshes = instance->mesh->SubMeshCount();
         for (int m = 0; m < static_cast<int>(instance->materials.size()); ++m) {
             const Material* material = instance->materials[m].get();
             if (!material) continue;
             uint32_t textured = material->properties.GetTexture("_MainTex") ? ShaderLibrary::Textured : 0u;
-            ShaderProgram* program = m_Shaders->ForSurface(*material, flags | textured);
+            uint32_t reflective = Mirrors(world, *material) ? ShaderLibrary::Reflective : 0u;
+            ShaderProgram* program = m_Shaders->ForSurface(*material, flags | textured | reflective);
             if (program)
                 m_Items.push_back(
                     {instance, material, program, std::min(m, subMeshes - 1), distance, static_cast<uint32_t>(i)});
@@ -377,6 +417,24 @@ void Renderer::DrawItems(const RenderWorld& world, const Pass& pass, size_t firs
         DrawSubMesh(*item.instance->mesh, item.subMesh);
     }
     FaceFrontFor(Matrix4(1));
+}
+
+const Ref<Texture>* Renderer::LightMapOf(const RenderWorld& world, const MeshInstance& instance) {
+    const auto& maps = world.lighting.lightmaps;
+    if (instance.lightmapIndex < 0 || instance.lightmapIndex >= static_cast<int>(maps.size())) return nullptr;
+    const Ref<LightMap>& map = maps[static_cast<size_t>(instance.lightmapIndex)];
+    if (!map) return nullptr;
+    const Ref<Texture>& texture = map->Uploaded();
+    return texture ? &texture : nullptr;
+}
+
+bool Renderer::Mirrors(const RenderWorld& world, const Material& material) {
+    return world.lighting.reflection && world.lighting.reflection->Uploaded() &&
+           material.properties.GetFloat("_Reflectivity") > 0;
+}
+
+bool Renderer::UsesProbes(const RenderWorld& world, const MeshInstance& instance) {
+    return instance.useProbes && world.lighting.probes && !world.lighting.probes->positions.empty();
 }
 
 void Renderer::FaceFrontFor(const Matrix4& matrix) {
@@ -433,6 +491,12 @@ void Renderer::SetPassUniforms(ShaderProgram& program, const RenderWorld& world,
     program.Set("uShadowMap", 1);
     program.Set("uBoneTexture", kBoneUnit);
     if (m_ShadowsOn) m_Shadow.BindTexture(1);
+    if (world.lighting.reflection) {
+        program.Set("uReflection", kReflectionUnit);
+        glActiveTexture(GL_TEXTURE0 + kReflectionUnit);
+        glBindTexture(GL_TEXTURE_CUBE_MAP, world.lighting.reflection->Uploaded());
+        glActiveTexture(GL_TEXTURE0);
+    }
 }
 
 void Renderer::BindMaterial(ShaderProgram& program, const Material& material) {
@@ -453,6 +517,17 @@ void Renderer::SetInstanceUniforms(ShaderProgram& program, const RenderWorld& wo
     glm::mat3 normals = glm::inverseTranspose(glm::mat3(instance.matrix));
     glUniformMatrix3fv(program.Location("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normals));
     if (boneRow >= 0) program.Set("uBoneRow", boneRow);
+    if (const Ref<Texture>* map = LightMapOf(world, instance)) {
+        program.Set("uLightmapScaleOffset", instance.lightmapScaleOffset);
+        program.Set("uLightmap", kLightMapUnit);
+        glActiveTexture(GL_TEXTURE0 + kLightMapUnit);
+        glBindTexture(GL_TEXTURE_2D, (*map)->Handle());
+        glActiveTexture(GL_TEXTURE0);
+    }
+    if (UsesProbes(world, instance)) {
+        std::array<Vector3, 9> probe = LightProbes::ForShading(world.lighting.probes->Sample(bounds.center));
+        glUniform3fv(program.Location("uProbe"), 9, glm::value_ptr(probe[0]));
+    }
     if (!instance.overrides.IsEmpty()) {
         for (const auto& [name, value] : instance.overrides.Values()) program.SetProperty(name, value);
         // The next draw of this material must put its own values back.
@@ -534,9 +609,10 @@ void Renderer::DrawSubMesh(const Mesh& mesh, int subMesh) {
     m_Stats.triangles += static_cast<int>(range.count / 3);
 }
 
-void Renderer::CopyToWindow(Vector2Int outputSize, unsigned framebuffer) {
+void Renderer::CopyToWindow(Vector2Int outputSize, unsigned framebuffer, float glowIntensity) {
     const bool warped = settings.lensWarp != 0 && std::isfinite(settings.lensWarp);
-    ShaderProgram* program = m_Shaders->Post(warped ? "LENS_WARP" : "");
+    const bool glow = glowIntensity > 0;
+    ShaderProgram* program = m_Shaders->Post(warped ? (glow ? "LENS_WARP_GLOW" : "LENS_WARP") : (glow ? "GLOW" : ""));
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, outputSize.x, outputSize.y);
@@ -550,6 +626,13 @@ void Renderer::CopyToWindow(Vector2Int outputSize, unsigned framebuffer) {
     if (warped) {
         program->Set("uWarp", settings.lensWarp);
         program->Set("uZoom", 1 - 1.5f * settings.lensWarp);
+    }
+    if (glow) {
+        const Color& tint = settings.glowLook.tint;
+        program->Set("uGlow", 1);
+        program->Set("uGlowTint", glm::clamp(Vector3(tint.r, tint.g, tint.b), Vector3(0), Vector3(1)) * glowIntensity);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, m_Glow.Texture());
     }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_MainTarget->ColorTexture());

@@ -43,8 +43,8 @@ struct RenderSettings {
 };
 
 /// Draws a render world: the sun's shadow map, then every camera in depth order into the main target (or the
-/// camera's own), opaque surfaces sorted by shader and material, glow, transparent ones far to near, lines;
-/// then the main target is copied to the window. Needs a current GLES 3 context.
+/// camera's own), opaque surfaces sorted by shader and material, the sky, transparent ones far to near, lines;
+/// then the main target is copied to the window with the glow of what it shows. Needs a current GLES 3 context.
 class Renderer : public Object {
 public:
     Renderer();
@@ -81,6 +81,14 @@ private:
     void PrepareInstances(const RenderWorld& world);
     bool IsDrawable(MeshInstance& instance);
     void DrawShadows(const RenderWorld& world, const Camera& camera);
+    static bool UsesProbes(const RenderWorld& world, const MeshInstance& instance);
+    static bool Mirrors(const RenderWorld& world, const Material& material);
+    /// The texture of the instance's light-map slot, none when it has none.
+    static const Ref<Texture>* LightMapOf(const RenderWorld& world, const MeshInstance& instance);
+    bool CastsShadow(const MeshInstance& instance, size_t index, const Camera& camera, const Frustum& frustum) const;
+    uint64_t StaticCasterKey(const RenderWorld& world, const Camera& camera, const Frustum& frustum) const;
+    /// The unmoving casters (`statics`) or the others.
+    void DrawCasters(const RenderWorld& world, const Camera& camera, const Frustum& frustum, bool statics);
     void DrawCamera(const RenderWorld& world, const Camera& camera, Vector2Int mainSize);
     void BindTarget(const Camera& camera, Vector2Int mainSize, Pass& pass);
     void Clear(const Camera& camera);
@@ -95,13 +103,16 @@ private:
     void ApplyState(const Material& material);
     void DrawSubMesh(const Mesh& mesh, int subMesh);
     void FaceFrontFor(const Matrix4& matrix);
-    void CopyToWindow(Vector2Int outputSize, unsigned framebuffer);
+    /// With a glow intensity above 0, adds the glow made from the picture on the way.
+    void CopyToWindow(Vector2Int outputSize, unsigned framebuffer, float glowIntensity);
 
     Ref<ShaderLibrary> m_Shaders = New<ShaderLibrary>();
     Ref<RenderTexture> m_MainTarget = New<RenderTexture>();
     ShadowMap m_Shadow;
     BoneTexture m_Bones;
     GlowPass m_Glow;
+    /// Whether a camera that draws into the main target asked for glow this frame.
+    bool m_GlowWanted = false;
     bool m_ShadowsOn = false;
     bool m_FrontClockwise = false;
     RenderStats m_Stats;
@@ -109,6 +120,7 @@ private:
     unsigned m_PassStamp = 0;
     unsigned m_EmptyVao = 0;
     unsigned m_WhiteTexture = 0;
+    void* m_Context = nullptr;
 
     std::vector<Bounds> m_WorldBounds;
     std::vector<uint8_t> m_Drawable;

@@ -48,6 +48,9 @@ std::string VariantDefines(const Material& material, uint32_t flags) {
     if (flags & ShaderLibrary::Skinned) defines += "#define SKINNED\n";
     if (flags & ShaderLibrary::Textured) defines += "#define TEXTURED\n";
     if (flags & ShaderLibrary::Shadows) defines += "#define SHADOWS\n";
+    if (flags & ShaderLibrary::Probes) defines += "#define PROBES\n";
+    if (flags & ShaderLibrary::LightMapped) defines += "#define LIGHTMAP\n";
+    if (flags & ShaderLibrary::Reflective) defines += "#define REFLECTIVE\n";
     if (material.IsKeywordEnabled("ENABLE_DISSOLVE")) defines += "#define DISSOLVE\n";
     return defines;
 }

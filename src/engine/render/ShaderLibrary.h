@@ -15,7 +15,15 @@ class Material;
 /// shader name with the material's keywords and what the mesh and the pass need.
 class ShaderLibrary : public Object {
 public:
-    enum Flags : uint32_t { Skinned = 1, Textured = 2, Shadows = 4, ShadowPass = 8 };
+    enum Flags : uint32_t {
+        Skinned = 1,
+        Textured = 2,
+        Shadows = 4,
+        ShadowPass = 8,
+        Probes = 16,
+        LightMapped = 32,
+        Reflective = 64
+    };
 
     /// The program for a material, or an empty reference (logged once) when its variant does not build.
     ShaderProgram* ForSurface(const Material& material, uint32_t flags);

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/platform/GraphicsDriverAllocations.h"
 #include "engine/render/Gl.h"
+#include "engine/render/GlContext.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -70,11 +71,11 @@ Ref<ShaderProgram> ShaderProgram::Build(std::string_view label, std::string_view
     return Ref<ShaderProgram>(new ShaderProgram(program));
 }
 
-ShaderProgram::~ShaderProgram() { glDeleteProgram(m_Handle); }
+ShaderProgram::~ShaderProgram() { GlContext::Release(m_Context, GlContext::Kind::Program, m_Handle); }
 
 void ShaderProgram::Use() const { glUseProgram(m_Handle); }
 
-ShaderProgram::ShaderProgram(unsigned handle) : m_Handle(handle) {
+ShaderProgram::ShaderProgram(unsigned handle) : m_Handle(handle), m_Context(GlContext::Current()) {
     // Every active uniform is known after linking, so look-ups never ask GL again.
     GLint count = 0;
     glGetProgramiv(handle, GL_ACTIVE_UNIFORMS, &count);

@@ -45,6 +45,7 @@ private:
     const Uniform* Find(std::string_view name) const;
 
     unsigned m_Handle;
+    void* m_Context;
     std::vector<Uniform> m_Uniforms;
 };
 

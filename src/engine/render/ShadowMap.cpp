@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
+#include "engine/render/GlContext.h"
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
@@ -15,30 +16,38 @@ bool ShadowMap::Resize(int size) {
     size = std::clamp(size, 64, 4096);
     if (size == m_Size && m_Framebuffer) return true;
     Release();
-    glGenTextures(1, &m_Depth);
-    glBindTexture(GL_TEXTURE_2D, m_Depth);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &m_Framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_Depth, 0);
-    GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    glReadBuffer(GL_NONE);
-    GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (status != GL_FRAMEBUFFER_COMPLETE) {
-        Log::Error("#Render# shadow map of {} is incomplete (0x{:04x})", size, status);
+    m_Context = GlContext::Current();
+    if (!MakeTarget(size, true, m_Framebuffer, m_Depth) ||
+        !MakeTarget(size, false, m_StaticFramebuffer, m_StaticDepth)) {
+        Log::Error("#Render# shadow map of {} is incomplete", size);
         Release();
         return false;
     }
     m_Size = size;
     return Gl::Check("creating the shadow map");
+}
+
+bool ShadowMap::MakeTarget(int size, bool compare, unsigned& framebuffer, unsigned& depth) {
+    glGenTextures(1, &depth);
+    glBindTexture(GL_TEXTURE_2D, depth);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, compare ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, compare ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (compare) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    }
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+    GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return status == GL_FRAMEBUFFER_COMPLETE;
 }
 
 void ShadowMap::Aim(const Camera& camera, const Vector3& sunDirection, float distance) {
@@ -60,13 +69,28 @@ void ShadowMap::Aim(const Camera& camera, const Vector3& sunDirection, float dis
     m_Lookup = bias * m_LightViewProjection;
 }
 
-void ShadowMap::BeginCasters() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+void ShadowMap::StartDrawing(unsigned framebuffer) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, m_Size, m_Size);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
+}
+
+void ShadowMap::BeginStaticCasters(uint64_t key) {
+    StartDrawing(m_StaticFramebuffer);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    m_CacheKey = key;
+}
+
+void ShadowMap::BeginCasters(bool fromStatic) const {
+    if (fromStatic) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_StaticFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Framebuffer);
+        glBlitFramebuffer(0, 0, m_Size, m_Size, 0, 0, m_Size, m_Size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+    StartDrawing(m_Framebuffer);
+    if (!fromStatic) glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 void ShadowMap::EndCasters() const { glDisable(GL_POLYGON_OFFSET_FILL); }
@@ -78,9 +102,12 @@ void ShadowMap::BindTexture(int unit) const {
 }
 
 void ShadowMap::Release() {
-    if (m_Framebuffer) glDeleteFramebuffers(1, &m_Framebuffer);
-    if (m_Depth) glDeleteTextures(1, &m_Depth);
-    m_Framebuffer = m_Depth = 0;
+    GlContext::Release(m_Context, GlContext::Kind::Framebuffer, m_Framebuffer);
+    GlContext::Release(m_Context, GlContext::Kind::Texture, m_Depth);
+    GlContext::Release(m_Context, GlContext::Kind::Framebuffer, m_StaticFramebuffer);
+    GlContext::Release(m_Context, GlContext::Kind::Texture, m_StaticDepth);
+    m_Framebuffer = m_Depth = m_StaticFramebuffer = m_StaticDepth = 0;
+    m_CacheKey = 0;
     m_Size = 0;
 }
 

@@ -46,6 +46,7 @@ std::vector<Ref<MeshInstance>> StaticBatcher::Combine(const std::vector<StaticPa
 
 Ref<MeshInstance> StaticBatcher::NewBatch(const StaticPart& part) {
     Ref<MeshInstance> batch = New<MeshInstance>();
+    batch->isStatic = true;
     batch->mesh = New<Mesh>();
     batch->mesh->name = "static batch of " + part.material->name;
     batch->materials = {part.material};

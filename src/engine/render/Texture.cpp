@@ -2,27 +2,29 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Gl.h"
+#include "engine/render/GlContext.h"
 
 namespace Engine {
 
-Texture::~Texture() {
-    if (m_Handle) glDeleteTextures(1, &m_Handle);
-}
+Texture::~Texture() { GlContext::Release(m_Context, GlContext::Kind::Texture, m_Handle); }
 
-bool Texture::SetPixels(int width, int height, const std::vector<uint8_t>& rgba, TextureWrap wrap) {
+bool Texture::SetPixels(int width, int height, const std::vector<uint8_t>& rgba, TextureWrap wrap, bool mipmaps) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
         Log::Error("#Render# texture pixels do not match {}x{}", width, height);
         return false;
     }
-    if (!m_Handle) glGenTextures(1, &m_Handle);
+    if (!m_Handle) {
+        m_Context = GlContext::Current();
+        glGenTextures(1, &m_Handle);
+    }
     glBindTexture(GL_TEXTURE_2D, m_Handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     m_Size = {width, height};
     return Gl::Check("uploading a texture");
@@ -30,7 +32,10 @@ bool Texture::SetPixels(int width, int height, const std::vector<uint8_t>& rgba,
 
 bool Texture::CopyFramebuffer(unsigned framebuffer, Vector2Int size) {
     size = glm::max(size, Vector2Int(1));
-    if (!m_Handle) glGenTextures(1, &m_Handle);
+    if (!m_Handle) {
+        m_Context = GlContext::Current();
+        glGenTextures(1, &m_Handle);
+    }
     glBindTexture(GL_TEXTURE_2D, m_Handle);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, size.x, size.y, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -60,6 +65,7 @@ bool RenderTexture::Resize(Vector2Int size, bool withDepth) {
     if (size == m_Size && m_Framebuffer && (m_Depth != 0) == withDepth) return true;
     Release();
     m_Size = size;
+    m_Context = GlContext::Current();
     glGenFramebuffers(1, &m_Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     glGenTextures(1, &m_Color);
@@ -93,9 +99,9 @@ bool RenderTexture::Resize(Vector2Int size, bool withDepth) {
 void RenderTexture::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer); }
 
 void RenderTexture::Release() {
-    if (m_Framebuffer) glDeleteFramebuffers(1, &m_Framebuffer);
-    if (m_Color) glDeleteTextures(1, &m_Color);
-    if (m_Depth) glDeleteTextures(1, &m_Depth);
+    GlContext::Release(m_Context, GlContext::Kind::Framebuffer, m_Framebuffer);
+    GlContext::Release(m_Context, GlContext::Kind::Texture, m_Color);
+    GlContext::Release(m_Context, GlContext::Kind::Texture, m_Depth);
     m_Framebuffer = m_Color = m_Depth = 0;
     m_Size = {0, 0};
 }

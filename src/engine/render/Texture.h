@@ -17,8 +17,10 @@ public:
     Texture& operator=(const Texture&) = delete;
     ~Texture() override;
 
-    /// False, with an error line, when the pixel count does not match the size.
-    bool SetPixels(int width, int height, const std::vector<uint8_t>& rgba, TextureWrap wrap = TextureWrap::Repeat);
+    /// False, with an error line, when the pixel count does not match the size. Without mipmaps it is read with
+    /// one bilinear lookup, which a software rasteriser does at a fraction of the cost of a trilinear one.
+    bool SetPixels(int width, int height, const std::vector<uint8_t>& rgba, TextureWrap wrap = TextureWrap::Repeat,
+                   bool mipmaps = true);
     /// Copies what a framebuffer holds into RGB storage on the GPU, turned over so that its top row comes first
     /// like pixels given by `SetPixels`. Sizes below 1 are taken as 1.
     bool CopyFramebuffer(unsigned framebuffer, Vector2Int size);
@@ -27,6 +29,7 @@ public:
 
 private:
     unsigned m_Handle = 0;
+    void* m_Context = nullptr;
     Vector2Int m_Size{0, 0};
 };
 
@@ -51,6 +54,7 @@ private:
     void Release();
 
     unsigned m_Framebuffer = 0, m_Color = 0, m_Depth = 0;
+    void* m_Context = nullptr;
     Vector2Int m_Size{0, 0};
 };
 

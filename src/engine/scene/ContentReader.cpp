@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Math.h"
 #include "engine/scene/ContentError.h"
 #include "engine/scene/DefinitionAssets.h"
@@ -259,7 +260,8 @@ private:
         return instance;
     }
 
-    /// `<Set path="Body/Head" active="false"><Health max="200"/></Set>` changes an object inside the instance.
+    /// `<Set path="Body/Head" active="false"><Health max="200"/></Set>` changes an object inside the instance;
+    /// an `<Object>` or `<Prefab>` in it is added below that object, after its children.
     void ReadOverride(pugi::xml_node node, GameObject& instance) {
         const std::string path = node.attribute("path").as_string();
         Transform* target = path.empty() ? &instance.transform() : instance.transform().Find(path);
@@ -270,8 +272,13 @@ private:
             if (name != "path" && !ApplyObjectAttribute(node, object, attribute))
                 Fail(node, fmt::format("an override has no attribute '{}'", name));
         }
-        for (pugi::xml_node child : node.children())
-            if (child.type() == pugi::node_element) ReadComponentElement(child, object, {});
+        for (pugi::xml_node child : node.children()) {
+            if (child.type() != pugi::node_element) continue;
+            if (IsObjectElement(child))
+                ReadObjectElement(child, &object.transform());
+            else
+                ReadComponentElement(child, object, {});
+        }
     }
 
     // Components
@@ -624,7 +631,8 @@ private:
     // References
 
     /// "#id" and "@Root/Child" point into this file and wait for the tree; anything else is a resource path: a
-    /// prefab for an object field, a definition asset for others. Empty and "none" leave the field empty.
+    /// prefab for an object field, the asset loader's key for a type it loads (a sound clip), a definition asset
+    /// for others. Empty and "none" leave the field empty.
     void ParseReference(pugi::xml_node node, const std::string& field, void* at, const TypeInfo& type,
                         std::string_view text) {
         if (text.empty() || text == "none") {
@@ -641,6 +649,8 @@ private:
             value = SceneFile::Prefab(text).As<Object>();
         } else if (wanted.IsA(TypeOf<Component>())) {
             if (Ref<GameObject> prefab = SceneFile::Prefab(text)) value = prefab->GetComponent(wanted).As<Object>();
+        } else if (Assets::HasLoader(wanted.id)) {
+            value = Assets::LoadAs(text, wanted.id);
         } else {
             value = DefinitionAssets::Load(text, wanted);
         }

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -66,6 +67,18 @@ Ref<GameObject> SceneFile::Prefab(std::string_view key) {
 
 void SceneFile::ForgetPrefabs() { ThePrefabs().clear(); }
 
-int SceneFile::FreeUnusedPrefabs() { return static_cast<int>(std::erase_if(ThePrefabs(), HeldByCacheAlone)); }
+namespace {
+
+/// A definition may hold a component of a template's root (a screen's look names its widgets' templates so), which
+/// keeps the template in use as much as a hold on its object would.
+bool TemplateHeldByCacheAlone(const std::pair<const std::string, Ref<GameObject>>& entry) {
+    if (!HeldByCacheAlone(entry)) return false;
+    return std::ranges::all_of(entry.second->components(),
+                               [](const Ref<Component>& component) { return component->ReferenceCount() == 1; });
+}
+
+}  // namespace
+
+int SceneFile::FreeUnusedPrefabs() { return static_cast<int>(std::erase_if(ThePrefabs(), TemplateHeldByCacheAlone)); }
 
 }  // namespace Engine

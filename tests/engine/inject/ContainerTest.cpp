@@ -147,6 +147,15 @@ TEST(Container, AChildSeesItsParentAndBaseAndDerivedConstructBothRun) {
     EXPECT_TRUE(child->Resolve<Mixer>());
 }
 
+TEST(Container, AnExactBindingAnswersForItsRuntimeClassAlone) {
+    Container container;
+    const Ref<Object> mixer = New<Mixer>();
+    container.BindExactly(mixer);
+    EXPECT_EQ(container.Resolve<Mixer>(), mixer);
+    EXPECT_FALSE(container.Resolve<Sound>());
+    EXPECT_TRUE(container.ResolveAllOf<Sound>().empty());
+}
+
 TEST(Container, ExplicitArgumentsComeBeforeBindingsAndAMissingOneFails) {
     auto container = New<Container>();
     auto bound = New<Waves>();

@@ -1,5 +1,7 @@
 #include "RenderFixture.h"
 
+#include "engine/render/GlContext.h"
+
 #include <limits>
 
 namespace Engine::Testing {
@@ -56,6 +58,32 @@ TEST_F(MeshTest, ASubMeshOutsideItsIndicesIsRefused) {
     EXPECT_TRUE(mesh->Apply());
     EXPECT_EQ(mesh->SubMeshCount(), 2);
     EXPECT_EQ(mesh->bounds().max(), Vector3(0.5f));
+}
+
+TEST_F(MeshTest, GlObjectsAreFreedInTheContextThatMadeThem) {
+    WindowSettings settings;
+    settings.offscreen = true, settings.vsync = false, settings.width = 16, settings.height = 16;
+    Ref<Window> other = Window::Open(settings);
+    ASSERT_TRUE(other);
+    window->MakeCurrent();
+    Ref<Mesh> mine = MeshBuilder().Box({0, 0, 0}, {1, 1, 1}, {}).Build("mine");
+    const int before = GlContext::waiting();
+
+    other->MakeCurrent();
+    Ref<Mesh> theirs = MeshBuilder().Box({0, 0, 0}, {1, 1, 1}, {}).Build("theirs");
+    mine = {};
+    EXPECT_EQ(GlContext::waiting(), before + 3) << "a vertex array and two buffers wait for their own context";
+    window->MakeCurrent();
+    EXPECT_EQ(GlContext::waiting(), before);
+
+    theirs = {};
+    EXPECT_EQ(GlContext::waiting(), before + 3);
+    other = {};
+    EXPECT_EQ(GlContext::waiting(), before) << "a closed context took its objects with it";
+    window->MakeCurrent();
+    Ref<Mesh> again = MeshBuilder().Box({0, 0, 0}, {1, 1, 1}, {}).Build("again");
+    EXPECT_TRUE(again->IsReady());
+    EXPECT_TRUE(Gl::Check("after the other context closed"));
 }
 
 }  // namespace

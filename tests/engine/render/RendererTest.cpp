@@ -84,6 +84,101 @@ TEST_F(RendererTest, LightsFogsAndShadowsAScene) {
     EXPECT_NEAR(Blue(far), fog.b * 255, 25);
 }
 
+TEST_F(RendererTest, TheScenerysShadowIsKeptWhileTheMapStaysAndRedrawnWhenItChanges) {
+    camera->position = {0, 6, -10};
+    camera->LookAt({0, 0, 2});
+    world->lighting.sunDirection = {0.3f, -1, 0.4f};
+    world->lighting.fog = false;
+    renderer->settings.glow = false;
+    world->Add(MeshBuilder().Ground({0, 0, 0}, {60, 200}, {}).Build("ground"), {Flat("Lit", {0.6f, 0.6f, 0.6f, 1})},
+               Matrix4(1));
+    world->AddStatic(MeshBuilder().Box({0, 2, 0}, {2, 4, 2}, {}).Build("tower"), {Flat("Lit", {0.8f, 0.3f, 0.2f, 1})},
+                     Matrix4(1));
+    // The tower stands on the corner of four cells: a batch in each.
+    ASSERT_GT(world->BuildStaticBatches(), 0);
+    std::vector<Ref<MeshInstance>> tower;
+    for (const Ref<MeshInstance>& instance : world->instances())
+        if (instance->isStatic) tower.push_back(instance);
+    auto shadowedPixels = [&](const WindowImage& lit, const WindowImage& plain) {
+        int darker = 0;
+        for (int y = 0; y < plain.height; ++y)
+            for (int x = 0; x < plain.width; ++x)
+                if (Brightness(lit.At(x, y)) + 40 < Brightness(plain.At(x, y))) ++darker;
+        return darker;
+    };
+    renderer->settings.shadows = false;
+    WindowImage plain = Draw();
+    renderer->settings.shadows = true;
+    WindowImage first = Draw();
+    const int firstCalls = renderer->stats().drawCalls;
+    WindowImage kept = Draw();
+    EXPECT_LT(renderer->stats().drawCalls, firstCalls) << "the tower's shadow is not drawn again";
+    EXPECT_GT(shadowedPixels(first, plain), 60);
+    EXPECT_EQ(shadowedPixels(kept, plain), shadowedPixels(first, plain));
+
+    for (const Ref<MeshInstance>& part : tower) part->enabled = false;
+    EXPECT_EQ(shadowedPixels(Draw(), plain), 0) << "the kept shadow went with its scenery";
+    for (const Ref<MeshInstance>& part : tower) part->enabled = true;
+    camera->position = {0.5f, 6, -9};
+    WindowImage moved = Draw();
+    EXPECT_EQ(renderer->stats().drawCalls, firstCalls) << "a moved map draws the scenery again";
+    EXPECT_GT(shadowedPixels(moved, plain), 60);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(RendererTest, ALightMapSlotScalesTheAmbientLightOfTheGroundItIsLaidOver) {
+    camera->position = {0, 12, 0.01f};
+    camera->LookAt({0, 0, 0});
+    world->lighting.fog = false;
+    world->lighting.sunIntensity = 0;
+    world->lighting.rimStrength = 0;
+    world->lighting.ambientMode = AmbientMode::Flat;
+    world->lighting.ambientSky = {1, 1, 1, 1};
+    renderer->settings.glow = false;
+    renderer->settings.shadows = false;
+    Ref<MeshInstance> ground = world->Add(MeshBuilder().Ground({0, 0, 0}, {20, 20}, {}).Build("ground"),
+                                          {Flat("Lit", {0.8f, 0.8f, 0.8f, 1})}, Matrix4(1));
+    Ref<LightMap> map = New<LightMap>();
+    map->width = 2, map->height = 1;
+    map->rgba = {40, 40, 40, 255, 255, 255, 255, 255};
+    world->lighting.lightmaps = {Ref<LightMap>(), map};
+    // x from -10 to 10 across the map: its dark texel is the ground's negative x half.
+    ground->lightmapIndex = 1;
+    ground->lightmapScaleOffset = {0.05f, 0.05f, 0.5f, 0.5f};
+    WindowImage mapped = Draw();
+    const int width = mapped.width, middle = mapped.height / 2;
+    int left = Brightness(mapped.At(width / 8, middle)), right = Brightness(mapped.At(width * 7 / 8, middle));
+    // The camera looks down with +z up the picture, so +x is to the left.
+    EXPECT_GT(left, right + 200) << "the dark texel darkens its half";
+    ground->lightmapIndex = 0;
+    WindowImage empty = Draw();
+    EXPECT_NEAR(Brightness(empty.At(width * 7 / 8, middle)), Brightness(empty.At(width / 8, middle)), 6)
+        << "an empty slot leaves the light alone";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(RendererTest, ShinyMaterialsMirrorTheReflectionCubeAndOthersDoNot) {
+    LookDownZ();
+    Ref<Material> glass = Flat("Lit", {0.2f, 0.2f, 0.2f, 1}), matte = Flat("Lit", {0.2f, 0.2f, 0.2f, 1});
+    glass->properties.SetFloat("_Reflectivity", 0.9f);
+    world->Add(MeshBuilder().Box({-1, 0, 0}, {1.5f, 1.5f, 0.2f}, {}).Build("glass"), {glass}, Matrix4(1));
+    world->Add(MeshBuilder().Box({1, 0, 0}, {1.5f, 1.5f, 0.2f}, {}).Build("matte"), {matte}, Matrix4(1));
+    WindowImage before = Draw();
+    Ref<ReflectionCube> red = New<ReflectionCube>();
+    std::vector<uint8_t> strip;
+    for (int i = 0; i < 6 * 4 * 4; ++i) strip.insert(strip.end(), {255, 0, 0, 255});
+    ASSERT_TRUE(red->SetStrip(24, 4, strip));
+    EXPECT_FALSE(New<ReflectionCube>()->SetStrip(20, 4, strip)) << "six square faces or nothing";
+    world->lighting.reflection = red;
+    WindowImage after = Draw();
+    // The camera looks down +z, so +x is on the right of the picture.
+    const int y = after.height / 2, glassX = after.width / 2 - after.width / 6,
+              matteX = after.width / 2 + after.width / 6;
+    EXPECT_GT(Red(after.At(glassX, y)), Red(before.At(glassX, y)) + 40) << "the glass mirrors the red place";
+    EXPECT_EQ(after.At(matteX, y), before.At(matteX, y));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(RendererTest, BadMatricesAreReportedOnceAndNotDrawnWhileZeroScaleIsQuiet) {
     LookDownZ();
     Ref<Mesh> box = MeshBuilder().Box({0, 0, 0}, {1, 1, 1}, {}).Build("box");

@@ -205,6 +205,9 @@ TEST_F(SceneContent, ASceneWithAPrefabOverridesRecordsAndACycleOfManagersLoads) 
     EXPECT_EQ(zombie->conditions[1].As<TestHealthBelow>()->fraction, 0.5f);
     EXPECT_EQ(zombie->target.get(), &boss->transform().Find("Body/Head")->gameObject());  // remapped into the copy
     EXPECT_FALSE(zombie->target->activeSelf());
+    // An object given in an override joins the prefab's object at that path, after its own children.
+    const Transform& body = *boss->transform().Find("Body");
+    EXPECT_EQ(body.GetChild(body.childCount() - 1).gameObject().name(), "Helmet");
     EXPECT_EQ(zombie->loot, (std::map<Rarity, int>{{Rarity::Common, 5}, {Rarity::Rare, 2}}));
     EXPECT_EQ(zombie->behaviour.type(), &TypeOf<TestHealthBelow>());
     ASSERT_TRUE(zombie->hero);
@@ -303,6 +306,14 @@ TEST_F(SceneContent, FreeingUnusedAssetsKeepsWhatIsHeldTheSameAndLetsTheRestGo) 
     SceneManager::FreeUnusedAssets();
     EXPECT_EQ(SceneFile::Prefab("prefabs/enemies/zombie").get(), zombie.Lock().get());  // the scene holds it
     SceneManager::Unload(*scene);
+    Frames(1);
+    {
+        // A hold on a component of the template's root keeps the template.
+        Ref<TestZombie> part = zombie.Lock()->GetComponent<TestZombie>();
+        SceneManager::FreeUnusedAssets();
+        EXPECT_TRUE(part);
+        EXPECT_EQ(SceneFile::Prefab("prefabs/enemies/zombie").get(), zombie.Lock().get());
+    }
     Frames(1);
     int released = 0;
     SceneManager::SetUnusedAssetsReleaser([&released] { ++released; });

@@ -2,10 +2,13 @@
 
 #include "FrameworkFixture.h"
 #include "FrameworkProbes.h"
+#include "engine/assets/Assets.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/TestFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/assets/AssetsLoader.h"
+#include "framework/core/assets/ondemand/OnDemandResourcesRuntime.h"
+#include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/log/LogModule.h"
 #include "framework/core/performance/FPSCounter.h"
 #include "framework/core/performance/FPSModule.h"
@@ -14,6 +17,9 @@
 #include "framework/core/scenes/SceneLoader.h"
 #include "framework/core/startup/CoreManager.h"
 #include "framework/core/startup/ProjectContext.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/tools/GUIEventTrackingModule.h"
 
 namespace FrameworkTests {
 using namespace Tarnwick::Core;
@@ -37,12 +43,23 @@ protected:
     }
     void TearDown() override {
         LogModule::Shutdown();
+        if (m_UsesAssets) Engine::Assets::ResetForTests();
         Engine::DataFolder::Set(m_PreviousData);
         FrameworkTest::TearDown();
         Journal().clear();
     }
     Engine::Testing::TestFolder data{"startup"};
     std::filesystem::path m_PreviousData;
+
+    /// The game's own content, as the program finds it: the source tree's and the build's generated files.
+    void UseShippedContent() {
+        const std::filesystem::path content = FixtureRoot().parent_path().parent_path() / "content";
+        Engine::ResourceIndex::SetRoots({content});
+        Engine::Assets::Initialize(
+            {{content, std::filesystem::canonical("/proc/self/exe").parent_path() / "content"}, {}, {}});
+        m_UsesAssets = true;
+    }
+    bool m_UsesAssets = false;
 
     /// A module manager on an object of its own, with modules on children; an empty label leaves an empty entry.
     Ref<ModuleManager> MakeManager(const std::vector<std::string>& labels) {
@@ -72,6 +89,7 @@ TEST_F(StartupTest, EmptyEntriesAreReportedWhenBindingAndSkippedInEveryPass) {
     EXPECT_EQ(CountLines("ModuleManager Null config"), 1u);
     EXPECT_EQ(container.ResolveAllOf<JournalModule>().size(), 2u);
     EXPECT_TRUE(container.Resolve<ProbeSettings>());
+    EXPECT_FALSE(container.Resolve<Engine::DataAsset>()) << "a configuration asset is bound under its class alone";
 
     manager->Init();
     manager->DoUpdate();
@@ -182,7 +200,7 @@ TEST_F(StartupTest, AFailedManagerStartLeavesTheSceneUninitialisedButDisposable)
 namespace FrameworkTests {
 
 TEST_F(StartupTest, TheShippedConfigurationKeepsRecordsEnciphered) {
-    Engine::ResourceIndex::SetRoots({FixtureRoot().parent_path().parent_path() / "content"});
+    UseShippedContent();
     ProjectContext::Start();
     Engine::Container& project = Engine::Container::project();
     Engine::Ref<Tarnwick::Core::PersistenceModule> persistence = project.Resolve<Tarnwick::Core::PersistenceModule>();
@@ -195,7 +213,7 @@ TEST_F(StartupTest, TheShippedConfigurationKeepsRecordsEnciphered) {
 }
 
 TEST_F(StartupTest, TheShippedConfigurationKeepsTheRunningLogAndThreeCounters) {
-    Engine::ResourceIndex::SetRoots({FixtureRoot().parent_path().parent_path() / "content"});
+    UseShippedContent();
     Engine::SceneManager::Create("Start");
     ProjectContext::Start();
     RunFrames(1);
@@ -210,6 +228,29 @@ TEST_F(StartupTest, TheShippedConfigurationKeepsTheRunningLogAndThreeCounters) {
     std::ifstream file(data.path() / "log.txt");
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     EXPECT_NE(text.find("a line for the running log"), std::string::npos);
+}
+
+TEST_F(StartupTest, TheShippedConfigurationRunsTheInterfaceAndItsLanguage) {
+    UseShippedContent();
+    Engine::SceneManager::Create("Start");
+    ProjectContext::Start();
+    RunFrames(3);
+    Engine::Container& project = Engine::Container::project();
+    Engine::Ref<Tarnwick::Core::LocalizationModule> localization =
+        project.Resolve<Tarnwick::Core::LocalizationModule>();
+    ASSERT_TRUE(localization);
+    ASSERT_TRUE(localization->waitForInit.task().IsSucceeded());
+    EXPECT_EQ(localization->currentLanguageName(), "en");
+    EXPECT_EQ(localization->Localize("ID_Ok"), "OK");
+    Engine::Ref<Tarnwick::Core::ITimeLocalization> times = project.Resolve<Tarnwick::Core::ITimeLocalization>();
+    ASSERT_TRUE(times);
+    EXPECT_EQ(Tarnwick::Core::NumberFormatting::FormatTime(90061, *times), "1d 1h");
+    EXPECT_TRUE(project.Resolve<Tarnwick::Core::GUIModule>());
+    EXPECT_TRUE(project.Resolve<Tarnwick::Core::GUIEventTrackingModule>());
+    // The catalogue knows the on-demand packs of the shipped table.
+    EXPECT_EQ(Tarnwick::Core::OnDemandResources::OnDemandResourcesRuntime::instance().bundlesToTags().size(), 3u);
+    for (const std::string& line : lines)
+        EXPECT_FALSE(line.starts_with("error") || line.starts_with("exception")) << line;
 }
 
 }  // namespace FrameworkTests

@@ -1,38 +1,26 @@
 #include "framework/core/FrameworkFixture.h"
 
 #include "engine/inject/Container.h"
+#include "engine/scene/DefinitionAssets.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/effects/CoreColors.h"
-#include "framework/gui/effects/IMenuSounds.h"
 
 namespace FrameworkTests {
 using namespace Tarnwick::Core;
-
-/// Counts the menu sounds asked for.
-class CountingSounds : public Engine::Object, public IMenuSounds {
-public:
-    static void Describe(Engine::Type<CountingSounds>& type) {
-        type.Name("FrameworkTests::CountingSounds").Interface<IMenuSounds>();
-    }
-    void PlayMenuSound(const std::string& clip, bool stop, int layer) override {
-        played.push_back(clip + (stop ? " stop" : "") + " " + std::to_string(layer));
-    }
-    std::vector<std::string> played;
-};
-KELVO_REGISTER(CountingSounds);
 
 class ButtonEffectsTest : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        sounds = Engine::New<CountingSounds>();
+        sounds = Engine::GameObject::Create("Sounds")->AddComponent<SoundsManager>();
         auto container = Engine::New<Engine::Container>();
-        container->Bind(sounds);
+        container->Bind(sounds.As<Engine::Object>());
         root = container->Instantiate(*Engine::SceneFile::Prefab("gui/Buttons"), nullptr);
         RunFrames(1);
     }
@@ -44,7 +32,7 @@ protected:
     }
     float ScaleX() const { return Child("Scaled").transform().localScale().x; }
 
-    Engine::Ref<CountingSounds> sounds;
+    Engine::Ref<SoundsManager> sounds;
     Engine::Ref<Engine::GameObject> root;
 };
 
@@ -100,7 +88,9 @@ TEST_F(ButtonEffectsTest, ASoundPlaysOncePerClickAfterReactivation) {
     Child("Sounding").SetActive(false);
     Child("Sounding").SetActive(true);
     ButtonOf("Sounding").onClick.Raise();
-    EXPECT_EQ((std::vector<std::string>{"click 0"}), sounds->played);
+    ASSERT_EQ(sounds->playingEffects().size(), 1u);
+    EXPECT_EQ(sounds->playingEffects()[0].sound, Engine::DefinitionAssets::Load<SoundEntryBase>("gui/Click Entry"));
+    EXPECT_EQ(sounds->playingEffects()[0].soundEffectLayer, 0);
 }
 
 TEST(CoreColorsTest, TheRainbowRunsFromRedThroughCyanToOrange) {

@@ -7,8 +7,16 @@ void main() {
     gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
 }
 #else
+#ifdef LENS_WARP_GLOW
+#define LENS_WARP
+#define GLOW
+#endif
 in vec2 vUv;
 uniform sampler2D uSource;
+#ifdef GLOW
+uniform sampler2D uGlow;
+uniform vec3 uGlowTint;
+#endif
 uniform vec2 uTexel;
 uniform float uIntensity;
 uniform float uWarp;
@@ -27,13 +35,20 @@ void main() {
     sum += (texture(uSource, vUv + uTexel * 1.3846154).rgb + texture(uSource, vUv - uTexel * 1.3846154).rgb) * 0.3162162;
     sum += (texture(uSource, vUv + uTexel * 3.2307692).rgb + texture(uSource, vUv - uTexel * 3.2307692).rgb) * 0.0702703;
     outColor = vec4(sum, 1.0);
-#elif defined(LENS_WARP)
+#else
+#ifdef LENS_WARP
     // Each pixel reads from further out the further it is from the centre, so the middle swells.
     vec2 p = vUv * 2.0 - 1.0;
     vec2 from = p * uZoom * (1.0 + uWarp * dot(p, p));
-    outColor = vec4(texture(uSource, from * 0.5 + 0.5).rgb * uIntensity, 1.0);
+    vec2 at = from * 0.5 + 0.5;
 #else
-    outColor = vec4(texture(uSource, vUv).rgb * uIntensity, 1.0);
+    vec2 at = vUv;
+#endif
+    vec3 color = texture(uSource, at).rgb * uIntensity;
+#ifdef GLOW
+    color = min(color + texture(uGlow, at).rgb * uGlowTint, 1.0);
+#endif
+    outColor = vec4(color, 1.0);
 #endif
 }
 #endif

@@ -7,6 +7,10 @@ in vec4 vShadow;
 in vec3 vAmbient;
 in vec3 vRim;
 in float vSun;
+#ifdef LIGHTMAP
+in vec2 vLightmapUv;
+uniform sampler2D uLightmap;
+#endif
 uniform vec3 uEmission;
 uniform float uBlink;
 
@@ -17,6 +21,10 @@ uniform float _AllPower;
 uniform vec4 _GlowColor;
 uniform vec4 _OutlineColor;
 uniform float _DissolveAmount;
+#ifdef REFLECTIVE
+uniform float _Reflectivity;
+uniform samplerCube uReflection;
+#endif
 uniform vec4 _DissolveEdgeColor;
 #ifdef TEXTURED
 uniform sampler2D _MainTex;
@@ -105,9 +113,23 @@ void main() {
 #else
     vec3 n = gl_FrontFacing ? vNormal : -vNormal;
     float sun = vSun * SunShadow();
+#ifdef LIGHTMAP
+    // The map lies on the ground; it fades out up the walls.
+    float onGround = clamp(1.0 - vWorld.y * 0.6, 0.0, 1.0);
+    vec3 light = vAmbient * mix(vec3(1.0), texture(uLightmap, vLightmapUv).rgb, onGround) + uSunColor * sun;
+#else
     vec3 light = vAmbient + uSunColor * sun;
+#endif
     if (uPointCount > 0) light += PointLights(normalize(n));
     vec3 color = albedo.rgb * light + vRim * (0.4 + 0.6 * sun);
+#ifdef REFLECTIVE
+    // Glass mirrors the place the more, the flatter it is seen.
+    vec3 toSurface = normalize(vWorld - uCameraPos);
+    vec3 nn = normalize(n);
+    float grazing = 1.0 - clamp(-dot(toSurface, nn), 0.0, 1.0);
+    float mirror = _Reflectivity * (0.3 + 0.7 * grazing * grazing);
+    color = mix(color, texture(uReflection, reflect(toSurface, nn)).rgb, clamp(mirror, 0.0, 1.0));
+#endif
 #endif
     color = mix(color, vec3(1.0), uBlink);
     color += uEmission + _DissolveEdgeColor.rgb * dissolveEdge * 2.0;

@@ -44,11 +44,27 @@ out vec4 vShadow;
 out vec3 vAmbient;
 out vec3 vRim;
 out float vSun;
+#ifdef LIGHTMAP
+uniform vec4 uLightmapScaleOffset;
+out vec2 vLightmapUv;
+#endif
 
+#ifdef PROBES
+// The probes' harmonics, scaled for shading: their polynomial in the normal is the diffuse light.
+uniform vec3 uProbe[9];
+
+vec3 Ambient(vec3 n) {
+    vec3 light = uProbe[0] + uProbe[1] * n.y + uProbe[2] * n.z + uProbe[3] * n.x + uProbe[4] * (n.x * n.y) +
+                 uProbe[5] * (n.y * n.z) + uProbe[6] * (3.0 * n.z * n.z - 1.0) + uProbe[7] * (n.x * n.z) +
+                 uProbe[8] * (n.x * n.x - n.y * n.y);
+    return max(light, vec3(0.0));
+}
+#else
 vec3 Ambient(vec3 n) {
     float up = n.y;
     return up > 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
 }
+#endif
 
 void main() {
     vec4 position = vec4(aPosition, 1.0);
@@ -81,6 +97,9 @@ void main() {
     vUv = aUv * _MainTexTilingOffset.xy + _MainTexTilingOffset.zw;
     vShadow = uShadowMatrix * world;
     vAmbient = Ambient(n);
+#ifdef LIGHTMAP
+    vLightmapUv = world.xz * uLightmapScaleOffset.xy + uLightmapScaleOffset.zw;
+#endif
     vSun = max(dot(n, -uSunDir), 0.0);
     // Rim light on sides only: on the ground and on roofs it would only brighten the distance.
     vRim = uRim.rgb * (pow(1.0 - facing, 3.0) * uRim.w * (1.0 - abs(n.y)));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ResourceIndex.h"
 #include "engine/world/Descendants.h"
+#include "engine/world/animation/ComponentMethods.h"
 
 namespace Engine {
 
@@ -43,7 +45,9 @@ std::optional<std::filesystem::path> ContentFile(std::string_view path, std::str
 
 SceneAnimator::SceneAnimator() = default;
 SceneAnimator::~SceneAnimator() {
-    if (m_Animator) m_Animator->RemoveEventHandlers(this);
+    if (!m_Animator) return;
+    m_Animator->RemoveEventHandlers(this);
+    m_Animator->SetEventReceiver({});
 }
 
 void SceneAnimator::Start() {
@@ -67,6 +71,8 @@ bool SceneAnimator::Bind() {
     }
     m_Animator = New<Animator>(controller, library);
     m_Animator->enabled = isActiveAndEnabled();
+    m_Animator->SetEventReceiver(
+        [this](const ClipEvent& event) { return ComponentMethods::Call(gameObject(), event.name, event.argument); });
     m_Bones.clear();
     for (const Bone& bone : m_Animator->skeleton()->bones()) {
         Transform* found = FindDescendant(transform(), bone.name);

@@ -12,7 +12,8 @@ class Animator;
 
 /// Plays an animator controller ("animation/zombie") on the bones below its object: after each animation step
 /// it puts the pose on the bone transforms found by name, so skinned meshes, hit colliders and objects parented
-/// to bones follow. Disabled, it holds the last pose and leaves the bones alone (to a ragdoll, say).
+/// to bones follow. Disabled, it holds the last pose and leaves the bones alone (to a ragdoll, say). A clip event
+/// calls the method of its name on every component of the object that declares one, and the `OnEvent` handlers.
 class SceneAnimator : public Component {
 public:
     static void Describe(Type<SceneAnimator>& type) {
@@ -22,6 +23,7 @@ public:
     ~SceneAnimator() override;
 
     void SetController(std::string path) { m_Controller = std::move(path); }
+    const std::string& controllerPath() const { return m_Controller; }
     /// Reads the controller and its model's clips and binds the bones now; `Start` does it otherwise.
     bool Bind();
     /// The animation layer's animator; empty until bound.

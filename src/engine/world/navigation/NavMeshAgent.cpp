@@ -4,6 +4,7 @@
 
 #include "engine/core/Quaternions.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/world/SceneWorlds.h"
 #include "engine/world/navigation/OffMeshLink.h"
@@ -119,6 +120,19 @@ Vector3 NavMeshAgent::destination() const { return isOnNavMesh() ? m_Agent->dest
 
 float NavMeshAgent::remainingDistance() const {
     return hasPath() ? m_Agent->remainingDistance() : std::numeric_limits<float>::infinity();
+}
+
+std::vector<Vector3> NavMeshAgent::pathCorners() const {
+    if (!hasPath() || !m_Crowd) return {};
+    return m_Crowd->mesh()
+        ->CalculatePath(m_Agent->position() - Vector3(0, m_BaseOffset, 0), m_Agent->destination(),
+                        static_cast<uint32_t>(m_AreaMask))
+        .corners;
+}
+
+std::optional<int> NavMeshAgent::currentArea() const {
+    if (!isOnNavMesh() || !m_Crowd) return std::nullopt;
+    return m_Crowd->mesh()->AreaAt(m_Agent->position() - Vector3(0, m_BaseOffset, 0));
 }
 
 void NavMeshAgent::SetSpeed(float speed) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "engine/navigation/NavCrowd.h"
 #include "engine/scene/Component.h"
@@ -52,6 +53,11 @@ public:
     Vector3 destination() const;
     /// Infinity while there is no path.
     float remainingDistance() const;
+    /// The corners of the way from where it stands to its destination, planned now with its area mask; empty
+    /// without a path.
+    std::vector<Vector3> pathCorners() const;
+    /// The area of the mesh under it (0 ground, 2 jump, 3 obstacle, 4 flying); none off the mesh.
+    std::optional<int> currentArea() const;
     bool hasPath() const { return isOnNavMesh() && m_Agent->hasPath(); }
     bool pathPending() const { return isOnNavMesh() && m_Agent->pathPending(); }
     NavPathStatus pathStatus() const { return isOnNavMesh() ? m_Agent->pathStatus() : NavPathStatus::None; }

@@ -14,6 +14,7 @@
 #include "engine/scene/ResourceIndex.h"
 #include "engine/scene/Scene.h"
 #include "engine/world/SceneWorlds.h"
+#include "engine/world/navigation/NavMeshModifierVolume.h"
 #include "engine/world/navigation/OffMeshLink.h"
 #include "engine/world/physics/BoxObstacles.h"
 #include "engine/world/rendering/ModelGeometry.h"
@@ -75,6 +76,13 @@ uint64_t Fingerprint(const NavBakeInputs& inputs, const NavBakeSettings& setting
         print.Add(link.bidirectional);
         print.Add(link.area);
     }
+    for (const NavAreaVolume& volume : inputs.volumes) {
+        print.Add(volume.min);
+        print.Add(volume.max);
+        print.Add(volume.area);
+    }
+    print.Add(inputs.boundsMin);
+    print.Add(inputs.boundsMax);
     print.Add(inputs.layerMask);
     print.Add(settings);
     return print.value();
@@ -128,10 +136,31 @@ NavBakeInputs NavMeshSurface::CollectInputs() const {
     AddModelGeometry(*scene, inputs);
     AddBoxObstacles(*scene, inputs);
     for (const Ref<OffMeshLink>& link : InScene<OffMeshLink>(*scene)) inputs.links.push_back(link->ToDesc());
+    for (const Ref<NavMeshModifierVolume>& volume : InScene<NavMeshModifierVolume>(*scene))
+        inputs.volumes.push_back(volume->ToVolume());
+    if (m_VolumeSize != Vector3(0)) {
+        inputs.boundsMin = m_VolumeCenter - glm::abs(m_VolumeSize) * 0.5f;
+        inputs.boundsMax = m_VolumeCenter + glm::abs(m_VolumeSize) * 0.5f;
+    }
     return inputs;
 }
 
+Event<NavMeshSurface&>& NavMeshSurface::BeforeBake() {
+    static Event<NavMeshSurface&> before;
+    return before;
+}
+
+Event<NavMeshSurface&>& NavMeshSurface::AfterBake() {
+    static Event<NavMeshSurface&> after;
+    return after;
+}
+
 bool NavMeshSurface::Load() {
+    BeforeBake().Raise(*this);
+    struct After {
+        NavMeshSurface& surface;
+        ~After() { AfterBake().Raise(surface); }
+    } after{*this};
     // The file is named by what went into it, so changed geometry or settings bake anew.
     NavBakeInputs inputs = CollectInputs();
     NavBakeSettings settings = Settings();

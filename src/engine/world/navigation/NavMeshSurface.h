@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/navigation/NavTypes.h"
 #include "engine/scene/Component.h"
 
@@ -23,8 +24,16 @@ public:
             .Field("agentHeight", &NavMeshSurface::m_AgentHeight)
             .Field("agentClimb", &NavMeshSurface::m_AgentClimb)
             .Field("cellSize", &NavMeshSurface::m_CellSize)
-            .Field("bakeAlways", &NavMeshSurface::m_BakeAlways);
+            .Field("bakeAlways", &NavMeshSurface::m_BakeAlways)
+            .Field("volumeCenter", &NavMeshSurface::m_VolumeCenter)
+            .Field("volumeSize", &NavMeshSurface::m_VolumeSize);
     }
+
+    /// Raised before a surface gathers its inputs and bakes (or reads) its mesh, and after, for code that puts
+    /// bake-only geometry in place and takes it away again. What the first changes is what the bake sees, and
+    /// what names the baked file.
+    static Event<NavMeshSurface&>& BeforeBake();
+    static Event<NavMeshSurface&>& AfterBake();
 
     const Ref<NavMesh>& mesh() const { return m_Mesh; }
     /// Bakes or reads the mesh now; `Awake` does it.
@@ -43,6 +52,8 @@ private:
     int64_t m_LayerMask = 0xffffffffll;
     float m_AgentRadius = 0.4f, m_AgentHeight = 1.8f, m_AgentClimb = 0.4f, m_CellSize = 0.2f;
     bool m_BakeAlways = false;
+    /// The baked box in world space; a zero size bakes the bounds of the geometry.
+    Vector3 m_VolumeCenter{0}, m_VolumeSize{0};
     Ref<NavMesh> m_Mesh;
 };
 

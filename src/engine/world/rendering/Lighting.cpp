@@ -1,10 +1,14 @@
 #include "engine/world/rendering/Lighting.h"
 
+#include <map>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Quaternions.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ResourceIndex.h"
+#include "engine/ui/ImageFile.h"
 #include "engine/world/rendering/Light.h"
 
 namespace Engine {
@@ -29,6 +33,50 @@ std::vector<Lighting*>& Enabled() {
 Weak<Lighting>& Current() {
     static Weak<Lighting> current;
     return current;
+}
+
+/// Probes are read once per path: settings swap often and share them.
+Ref<LightProbes> ProbesAt(const std::string& key) {
+    static std::map<std::string, Ref<LightProbes>, std::less<>> loaded;
+    if (key.empty()) return {};
+    auto found = loaded.find(key);
+    if (found != loaded.end()) return found->second;
+    auto file = ResourceIndex::Find(key, ".json");
+    if (!file) Log::Error("#World# no light probes at '{}'", key);
+    return loaded[key] = file ? LightProbes::Load(file->string()) : Ref<LightProbes>();
+}
+
+/// Light maps too are read once per path; the renderer uploads each at its first use.
+Ref<LightMap> LightMapAt(const std::string& key) {
+    static std::map<std::string, Ref<LightMap>, std::less<>> loaded;
+    auto found = loaded.find(key);
+    if (found != loaded.end()) return found->second;
+    auto file = ResourceIndex::Find(key, ".png");
+    std::optional<RgbaImage> image = file ? ImageFile::Read(*file) : std::nullopt;
+    if (!image) Log::Error("#World# no light map at '{}'", key);
+    Ref<LightMap> map;
+    if (image) {
+        map = New<LightMap>();
+        map->width = image->width;
+        map->height = image->height;
+        map->rgba = std::move(image->pixels);
+    }
+    return loaded[key] = map;
+}
+
+Ref<ReflectionCube> ReflectionAt(const std::string& key) {
+    static std::map<std::string, Ref<ReflectionCube>, std::less<>> loaded;
+    if (key.empty()) return {};
+    auto found = loaded.find(key);
+    if (found != loaded.end()) return found->second;
+    auto file = ResourceIndex::Find(key, ".png");
+    std::optional<RgbaImage> image = file ? ImageFile::Read(*file) : std::nullopt;
+    Ref<ReflectionCube> cube = New<ReflectionCube>();
+    if (!image || !cube->SetStrip(image->width, image->height, std::move(image->pixels))) {
+        Log::Error("#World# no reflection cube of six square faces at '{}'", key);
+        cube = {};
+    }
+    return loaded[key] = cube;
 }
 
 }  // namespace
@@ -70,6 +118,9 @@ LightingSet Lighting::ToSet() const {
     set.rimColor = m_RimColor;
     set.rimStrength = m_RimStrength;
     set.glowIntensity = m_GlowIntensity;
+    set.probes = ProbesAt(m_Probes);
+    for (const std::string& key : m_Lightmaps) set.lightmaps.push_back(LightMapAt(key));
+    set.reflection = ReflectionAt(m_Reflection);
     return set;
 }
 

@@ -38,7 +38,10 @@ public:
             .Field("rimColor", &Lighting::m_RimColor)
             .Field("rimStrength", &Lighting::m_RimStrength)
             .Field("glowIntensity", &Lighting::m_GlowIntensity)
-            .Field("shadowDistance", &Lighting::m_ShadowDistance);
+            .Field("shadowDistance", &Lighting::m_ShadowDistance)
+            .Field("probes", &Lighting::m_Probes)
+            .Field("lightmaps", &Lighting::m_Lightmaps)
+            .Field("reflection", &Lighting::m_Reflection);
     }
 
     /// The setting applied last, if it is still there.
@@ -50,6 +53,9 @@ public:
     /// Makes this the setting of the render world now.
     void Apply();
     LightingSet ToSet() const;
+    /// For pictures from far away (a map from above), before `Apply`.
+    void SetFog(bool on) { m_Fog = on; }
+    void SetShadowDistance(float metres) { m_ShadowDistance = metres; }
 
 private:
     void OnEnable() override;
@@ -72,6 +78,12 @@ private:
     Color m_RimColor = m_Defaults.rimColor;
     float m_RimStrength = m_Defaults.rimStrength, m_GlowIntensity = m_Defaults.glowIntensity;
     float m_ShadowDistance = 35;
+    /// The baked light probes of the place ("art/lighting/street_day"), none when empty.
+    std::string m_Probes;
+    /// Light maps by slot ("art/lighting/street_ao"), read from PNG pictures.
+    std::vector<std::string> m_Lightmaps;
+    /// The place's reflection cube ("art/lighting/street_day_reflection"): six faces side by side in a PNG.
+    std::string m_Reflection;
 };
 
 }  // namespace Engine

@@ -9,7 +9,10 @@ namespace Engine {
 
 KELVO_REGISTER(MeshRenderer);
 
-MeshRenderer::MeshRenderer() : m_Instance(New<MeshInstance>()) {}
+MeshRenderer::MeshRenderer() : m_Instance(New<MeshInstance>()) {
+    // What a scene object shows may move; unmoving scenery is merged into batches instead.
+    m_Instance->useProbes = true;
+}
 MeshRenderer::~MeshRenderer() = default;
 
 const Ref<Mesh>& MeshRenderer::mesh() const { return m_Instance->mesh; }

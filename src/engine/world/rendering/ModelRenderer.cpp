@@ -75,6 +75,10 @@ bool ModelRenderer::Build() {
         size_t before = world.instances().size();
         world.BuildStaticBatches(30);
         m_Batches.assign(world.instances().begin() + static_cast<std::ptrdiff_t>(before), world.instances().end());
+        for (const Ref<MeshInstance>& batch : m_Batches) {
+            batch->lightmapIndex = m_LightmapIndex;
+            batch->lightmapScaleOffset = m_LightmapScaleOffset;
+        }
     }
     for (int root : m_Model->roots) BuildNode(root, transform());
     for (int root : m_Model->roots) BindSkins(root);

@@ -14,6 +14,7 @@ class Model;
 /// other objects; mesh nodes get a `MeshRenderer` or a `SkinnedMeshRenderer` bound to the bones. A static
 /// model is merged into the unmoving scenery instead. What the art's extras describe comes along: `light`
 /// nodes become point `Light`s and `collider` boxes static `BoxCollider`s. Children take the object's layer.
+/// Merged scenery may take a light map of the lighting's (`lightmapIndex`, `lightmapScaleOffset`).
 class ModelRenderer : public Component {
 public:
     static void Describe(Type<ModelRenderer>& type) {
@@ -22,7 +23,9 @@ public:
             .Field("model", &ModelRenderer::m_Path)
             .Field("isStatic", &ModelRenderer::m_Static)
             .Field("castShadows", &ModelRenderer::m_CastShadows)
-            .Field("lightIntensity", &ModelRenderer::m_LightIntensity);
+            .Field("lightIntensity", &ModelRenderer::m_LightIntensity)
+            .Field("lightmapIndex", &ModelRenderer::m_LightmapIndex)
+            .Field("lightmapScaleOffset", &ModelRenderer::m_LightmapScaleOffset);
     }
 
     ModelRenderer();
@@ -48,6 +51,9 @@ private:
     bool m_Static = false;
     bool m_CastShadows = true;
     float m_LightIntensity = 1;
+    /// The lighting's light-map slot that the merged scenery takes, laid over it from above (see MeshInstance).
+    int m_LightmapIndex = -1;
+    Vector4 m_LightmapScaleOffset{1, 1, 0, 0};
     Ref<Model> m_Model;
     /// The merged scenery this model added, which leaves with it.
     std::vector<Ref<MeshInstance>> m_Batches;

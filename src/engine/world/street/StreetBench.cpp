@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Gl.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -87,9 +88,14 @@ StreetBenchResult MeasureStreet(int enemies, int frames, std::function<int64_t()
     if (window && WorldRendering::renderer()) {
         window->SetSize(540, 960);
         std::vector<double> draws;
+        // A software rasteriser draws on its own threads after the calls return: a drawn frame is timed to
+        // the end of its rasterisation, simulation included.
         for (int i = 0; i < 20; ++i) {
+            glFinish();
+            auto start = std::chrono::steady_clock::now();
             loop.RunFrame(true);
-            draws.push_back(WorldRendering::lastDrawMilliseconds());
+            glFinish();
+            draws.push_back(Milliseconds(start));
         }
         result.drawMsP50 = Percentile(draws, 0.5);
         result.drawCalls = WorldRendering::lastDrawCalls();

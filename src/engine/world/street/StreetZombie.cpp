@@ -1,6 +1,9 @@
 #include "engine/world/street/StreetZombie.h"
 
+#include <cmath>
+
 #include "engine/core/Quaternions.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/world/Descendants.h"
 #include "engine/world/animation/SceneAnimator.h"
@@ -13,10 +16,6 @@ namespace Engine {
 KELVO_REGISTER(StreetZombie);
 
 void StreetZombie::Start() {
-    // Footfalls have no sound in this scene yet; hearing them keeps the log quiet.
-    if (Ref<SceneAnimator> animator = GetComponent<SceneAnimator>();
-        animator && (animator->animator() || animator->Bind()))
-        animator->OnEvent("Step", [](std::string_view) {});
     if (Ref<NavMeshAgent> agent = GetComponent<NavMeshAgent>()) agent->SetDestination(m_Goal);
 }
 
@@ -38,6 +37,22 @@ void StreetZombie::Confront(NavMeshAgent& agent) {
     Vector3 toward = camera->transform().position() - transform().position();
     toward.y = 0;
     if (glm::length(toward) > 1e-3f) transform().SetRotation(Quaternions::LookRotation(glm::normalize(toward)));
+    SwingWhenRested();
+}
+
+void StreetZombie::SwingWhenRested() {
+    if (m_Swinging || Time::time() < m_NextSwing) return;
+    Ref<SceneAnimator> animator = GetComponent<SceneAnimator>();
+    if (!animator) return;
+    animator->SetTrigger("StartAttack");
+    m_Swinging = true;
+}
+
+void StreetZombie::AttackEnd() {
+    m_Swinging = false;
+    // Neighbours that arrived together fall out of step: the pause depends on where each one stands.
+    float spread = std::fmod(std::abs(transform().position().x * 7.31f + transform().position().z * 3.17f), 1.f);
+    m_NextSwing = Time::time() + 1.2 + 1.6 * spread;
 }
 
 Vector3 StreetZombie::aimPoint() const {

@@ -8,9 +8,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/core/Log.h"
+#include "engine/scene/ResourceIndex.h"
 #include "engine/tasks/Wait.h"
 #include "framework/core/assets/BundleHolder.h"
 #include "framework/core/assets/ScreenTools.h"
+#include "framework/core/assets/ondemand/FolderPackDelivery.h"
+#include "framework/core/assets/ondemand/OnDemandResourcesRuntime.h"
 #include "framework/core/events/EventAggregator.h"
 
 namespace Tarnwick::Core {
@@ -60,6 +63,9 @@ std::pair<uint64_t, uint64_t> CacheFreeAndOccupied() {
     return {error ? 0 : free, occupied};
 }
 
+/// The pack table among the streaming assets.
+constexpr const char* kPackTable = "streaming/ODRCustomAssetPacksData";
+
 }  // namespace
 
 void AssetsLoader::Describe(Engine::Type<AssetsLoader>& type) {
@@ -76,6 +82,13 @@ void AssetsLoader::Construct(Engine::Ref<EventAggregator> eventAggregator) {
     m_EventAggregator = std::move(eventAggregator);
     m_Queue = Engine::New<PreDownloadQueue>(*this);
     Engine::Log::Info("#Assets# The asset loader is ready");
+}
+
+void AssetsLoader::Awake() {
+    using namespace OnDemandResources;
+    OnDemandResourcesRuntime::Init();
+    const auto table = Engine::ResourceIndex::Find(kPackTable, ".json");
+    OnDemandResourcesInitialization::LoadFromAssetPacksIfAvailable(table ? *table : kPackTable);
 }
 
 void AssetsLoader::Update() {

@@ -58,6 +58,8 @@ public:
 private:
     using DownloadStep = Engine::Task<bool> (AssetsLoader::*)(Keys, int64_t, Locations, Engine::Ref<DownloadArgs>);
 
+    /// The catalogue learns the on-demand packs of the pack table and the copies of them on the device.
+    void Awake() override;
     void Update() override;
     Engine::Task<bool> PreDownloadCheck(Keys keys, Engine::Ref<DownloadArgs> args, DownloadStep step);
     Engine::Task<bool> DownloadFunction(Keys keys, int64_t size, Locations locations, Engine::Ref<DownloadArgs> args);

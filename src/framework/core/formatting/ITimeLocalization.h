@@ -8,8 +8,7 @@
 namespace Tarnwick::Core {
 
 /// What the duration and hour texts need of the localization module: a translation filled with arguments,
-/// and the name of the current language ("en").
-// TODO(framework): the localization module implements this once it lands.
+/// and the name of the current language ("en"). The localization module implements it and is bound under it.
 class ITimeLocalization {
 public:
     virtual ~ITimeLocalization() = default;

@@ -8,8 +8,8 @@
 
 namespace Tarnwick::Core {
 
-/// What a sound is: its own volume factor, how positional it is, and the clip to play now.
-// The clips are set by code: content files cannot name an audio clip yet.
+/// What a sound is: its own volume factor, how positional it is, and the clip to play now. Content names clips by
+/// their keys: <SoundEntry m_Clip="sound/ui_click.wav" m_SpatialBlend="0"/>.
 class SoundEntryBase : public Engine::DataAsset {
 public:
     static void Describe(Engine::Type<SoundEntryBase>& type) {
@@ -35,7 +35,7 @@ private:
 class SoundEntry : public SoundEntryBase {
 public:
     static void Describe(Engine::Type<SoundEntry>& type) {
-        type.Name("Tarnwick::Core::SoundEntry").Base<SoundEntryBase>();
+        type.Name("Tarnwick::Core::SoundEntry").Base<SoundEntryBase>().Field("m_Clip", &SoundEntry::m_Clip);
     }
 
     Engine::Ref<Engine::AudioClip> clip() const override { return m_Clip; }
@@ -49,12 +49,19 @@ private:
 class SoundEntryRandomized : public SoundEntryBase {
 public:
     struct SoundProbability {
+        static void Describe(Engine::Type<SoundProbability>& type) {
+            type.Name("Tarnwick::Core::SoundEntryRandomized::SoundProbability")
+                .Field("clip", &SoundProbability::clip)
+                .Field("probability", &SoundProbability::probability);
+        }
         Engine::Ref<Engine::AudioClip> clip;
         float probability = 0;
     };
 
     static void Describe(Engine::Type<SoundEntryRandomized>& type) {
-        type.Name("Tarnwick::Core::SoundEntryRandomized").Base<SoundEntryBase>();
+        type.Name("Tarnwick::Core::SoundEntryRandomized")
+            .Base<SoundEntryBase>()
+            .Field("m_Clips", &SoundEntryRandomized::m_Clips);
     }
 
     /// A new draw: the first candidate whose running sum of weights passes a uniform number in [0, 1], or

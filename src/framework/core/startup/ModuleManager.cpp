@@ -27,7 +27,7 @@ void ModuleManager::InstallBindings(Engine::Container& container) {
             Engine::Log::Error("ModuleManager Null config");
             continue;
         }
-        container.Bind(config.As<Engine::Object>());
+        container.BindExactly(config.As<Engine::Object>());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/DefinitionAssets.h"
 #include "engine/scene/Instantiate.h"
@@ -50,6 +51,15 @@ std::vector<Engine::Ref<Engine::GameObject>> ProjectContext::Start(std::string_v
     SceneInstaller::ListenToSceneLoads();
     for (const Engine::Ref<Engine::GameObject>& object : objects) Engine::SceneManager::DontDestroyOnLoad(*object);
     return objects;
+}
+
+void ProjectContext::StartProgram(std::string_view configuration) {
+    Engine::Container::project().UnbindAll();
+    try {
+        Start(configuration);
+    } catch (const std::exception& error) {
+        Engine::Log::Exception(error, "starting the project configuration");
+    }
 }
 
 }  // namespace Tarnwick::Core

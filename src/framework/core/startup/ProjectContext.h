@@ -16,6 +16,9 @@ public:
 
     /// The installed objects, in configuration order. A failing installer throws on, and nothing is woken.
     static std::vector<Engine::Ref<Engine::GameObject>> Start(std::string_view configuration = kConfiguration);
+    /// The program's start, also after a restart: the project container forgets what an earlier life bound, then
+    /// the configuration starts. A failure is logged, and the program goes on without the framework.
+    static void StartProgram(std::string_view configuration = kConfiguration);
 };
 
 }  // namespace Tarnwick::Core

@@ -3,7 +3,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
-#include "framework/gui/effects/IMenuSounds.h"
+#include "framework/core/sound/SoundEntry.h"
+#include "framework/core/sound/SoundsManager.h"
 
 namespace Tarnwick::Core {
 
@@ -16,7 +17,7 @@ public:
             .Field("m_Clip", &ButtonSound::m_Clip)
             .Field("m_Button", &ButtonSound::m_Button);
     }
-    void Construct(Engine::Optional<Engine::Ref<IMenuSounds>> soundsManager) {
+    void Construct(Engine::Optional<Engine::Ref<SoundsManager>> soundsManager) {
         m_SoundsManager = std::move(soundsManager.value);
     }
 
@@ -25,9 +26,9 @@ private:
     void OnDisable() override;
     void OnButtonClicked();
 
-    std::string m_Clip;
+    Engine::Ref<SoundEntryBase> m_Clip;
     Engine::Ref<Engine::Button> m_Button;
-    Engine::Ref<IMenuSounds> m_SoundsManager;
+    Engine::Ref<SoundsManager> m_SoundsManager;
     bool m_ConnectedEvents = false;
 };
 

@@ -39,6 +39,7 @@ public:
     static void Describe(Engine::Type<LocalizationModule>& type) {
         type.Name("Tarnwick::Core::LocalizationModule")
             .Base<BaseModule>()
+            .Interface<ITimeLocalization>()
             .Field("samplingPointSize", &LocalizationModule::m_SamplingPointSize)
             .Field("atlasPadding", &LocalizationModule::m_AtlasPadding)
             .Field("textureSize", &LocalizationModule::m_TextureSize)

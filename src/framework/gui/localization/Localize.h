@@ -25,7 +25,6 @@ public:
     void SetId(std::string id) { m_LocalizationId = std::move(id); }
     /// Translates again at the next enabling.
     void SetDirty() { m_Dirty = true; }
-    void MarkForRefresh() { SetDirty(); }
     bool dirty() const { return m_Dirty; }
     const Engine::Ref<LocalizationModule>& localization() const { return m_Localization; }
 

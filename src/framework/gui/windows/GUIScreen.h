@@ -20,6 +20,8 @@ public:
     void DoEndShowAnimation() final { EndShowAnimation(); }
     void DoEndHideAnimation() final { EndHideAnimation(); }
     void SetAsCorrectSibling() override;
+    /// The widgets the screen shows; none is a content fault.
+    const Engine::Ref<WidgetLook>& widgetLook() const { return m_WidgetLook; }
 
 protected:
     void OnDestroy() override;

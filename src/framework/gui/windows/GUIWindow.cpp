@@ -67,7 +67,7 @@ void GUIWindow::Hide() {
 
 void GUIWindow::OnDisable() {
     for (const Engine::Ref<Engine::Text>& text : GetComponentsInChildren<Engine::Text>(true)) text->SetText("");
-    for (const Engine::Ref<Localize>& localize : GetComponentsInChildren<Localize>(true)) localize->MarkForRefresh();
+    for (const Engine::Ref<Localize>& localize : GetComponentsInChildren<Localize>(true)) localize->SetDirty();
     DisconnectFromEventsWhenHidingWindow();
     m_Disposables.Clear();
 }

@@ -10,6 +10,7 @@
 #include "local/phone/accounts/LocalIdentities.h"
 #include "local/phone/accounts/PhoneAccountService.h"
 #include "local/phone/services/PhonePlatformServices.h"
+#include "local/server/GameServer.h"
 
 namespace Kelvo::Local {
 
@@ -18,9 +19,11 @@ KELVO_REGISTER(PhoneAccountsInstaller);
 
 namespace {
 
+/// The setting shared with a server of its own, else the key of the game's in-process server.
 std::string IdentityKey() {
-    const char* key = std::getenv("KELVO_IDENTITY_KEY");
-    return key ? key : "";
+    if (const char* key = std::getenv("KELVO_IDENTITY_KEY"); key && *key) return key;
+    if (const auto* server = GameServer::Current()) return server->settings().identityKey;
+    return {};
 }
 
 /// The account service lives beside the game server the server module speaks to, whichever that is at the call.

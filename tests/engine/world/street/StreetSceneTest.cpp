@@ -75,9 +75,15 @@ TEST_F(StreetSceneTest, FiguresWalkTheMeshAndTheirTransformsFollowTheCrowd) {
     Vector3 now = first->transform().position();
     EXPECT_LT(now.z, start.z - 3) << "it walks down the street";
     EXPECT_NEAR(glm::length(now - agent->agent()->position()), 0, 1e-3f);
+    std::vector<Vector3> corners = agent->pathCorners();
+    ASSERT_GE(corners.size(), 2u);
+    EXPECT_NEAR(glm::length(corners.back() - agent->destination()), 0, 0.5f) << "the way ends where it goes";
+    EXPECT_EQ(agent->currentArea(), std::optional<int>(0)) << "it walks on the ground";
 
     // A disabled agent's calls do nothing; enabling puts it back on the mesh where it stands.
     agent->SetEnabled(false);
+    EXPECT_TRUE(agent->pathCorners().empty());
+    EXPECT_FALSE(agent->currentArea());
     EXPECT_FALSE(agent->SetDestination({0, 0, 10}));
     EXPECT_FALSE(agent->Warp({0, 0, 10}));
     agent->SetEnabled(true);

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/scene/DefinitionAssets.h"
+#include "engine/scene/ResourceIndex.h"
 #include "engine/scene/SceneFixture.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/core/sound/URLOpener.h"
@@ -246,6 +250,34 @@ TEST_F(SoundsManagerTest, PauseSilencesEffectsButNotMusicOrMenuSounds) {
     m_Manager->Pause(false);
     Engine::AudioMixer::Reset();
     Engine::AudioDevice::Close();
+}
+
+}  // namespace
+}  // namespace Tarnwick::Core
+
+namespace Tarnwick::Core {
+namespace {
+
+// The shipped entries name their clips by key; the clips are the build's generated sounds.
+TEST(SoundEntryContentTest, ShippedEntriesLoadTheirClipsFromTheContent) {
+    const std::filesystem::path build = std::filesystem::canonical("/proc/self/exe").parent_path();
+    const std::filesystem::path source = build.parent_path().parent_path();
+    const auto roots = Engine::ResourceIndex::roots();
+    Engine::ResourceIndex::SetRoots({source / "content"});
+    Engine::Assets::Initialize({{source / "content", build / "content"}, {}, {}});
+    auto click = Engine::DefinitionAssets::Load<SoundEntry>("definitions/sound/Click");
+    auto impact = Engine::DefinitionAssets::Load<SoundEntryRandomized>("definitions/sound/Bullet Impact");
+    ASSERT_TRUE(click);
+    ASSERT_TRUE(click->clip());
+    EXPECT_GT(click->clip()->frames(), 0);
+    EXPECT_EQ(click->spatialBlend(), 0);
+    ASSERT_TRUE(impact);
+    ASSERT_EQ(impact->clips().size(), 2u);
+    EXPECT_TRUE(impact->clips()[1].clip);
+    EXPECT_FLOAT_EQ(impact->clips()[0].probability, 0.7f);
+    Engine::DefinitionAssets::Forget();
+    Engine::Assets::ResetForTests();
+    Engine::ResourceIndex::SetRoots(roots);
 }
 
 }  // namespace

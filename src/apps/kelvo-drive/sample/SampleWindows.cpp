@@ -1,0 +1,57 @@
+#include "apps/kelvo-drive/sample/SampleWindows.h"
+
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/Text.h"
+
+namespace Kelvo::Sample {
+
+KELVO_REGISTER(SampleHomeScreen);
+KELVO_REGISTER(SampleTopBar);
+KELVO_REGISTER(SampleNewsWidget);
+KELVO_REGISTER(SampleRewardsDialog);
+KELVO_REGISTER(SampleMissionDialog);
+KELVO_REGISTER(SampleConfirmDialog);
+KELVO_REGISTER(SampleSettingsDialog);
+KELVO_REGISTER(SampleNoticeOverlay);
+KELVO_REGISTER(SampleCatalogueDialog);
+KELVO_REGISTER(SampleListScreen);
+
+namespace {
+
+const char* const kNames[] = {"Kara Blade", "Old Mercer", "Vex", "Dr. Ilse Varga", "Tomas", "Juno Reyes"};
+
+void SetText(Engine::GameObject& row, std::string_view child, const std::string& text) {
+    if (Engine::Transform* part = row.transform().Find(child))
+        if (auto label = part->gameObject().GetComponent<Engine::Text>()) label->SetText(text);
+}
+
+}  // namespace
+
+void SampleCatalogueDialog::Initialize() {
+    if (m_Report) m_Report->SetText(m_Menu ? "Loaded on demand under " + m_Menu->gameObject().name() : "No menu");
+}
+
+void SampleListScreen::FirstInitialize() {
+    GUIScreen::FirstInitialize();
+    if (!m_List || !m_Row) return;
+    m_List->Initialize(
+        kRows, [this](int index) { return Rent(index); },
+        [this](const Engine::Ref<Engine::GameObject>& row) { Free(row); });
+}
+
+Engine::Ref<Engine::GameObject> SampleListScreen::Rent(int index) {
+    Engine::Ref<Engine::GameObject> row;
+    if (m_Stash.empty()) {
+        row = Engine::Instantiate(*m_Row, nullptr);
+        ++m_Made;
+    } else {
+        row = m_Stash.back();
+        m_Stash.pop_back();
+    }
+    SetText(*row, "Rank", std::to_string(index + 1));
+    SetText(*row, "Name", kNames[index % 6]);
+    SetText(*row, "Score", std::to_string(900000 - index * 173));
+    return row;
+}
+
+}  // namespace Kelvo::Sample

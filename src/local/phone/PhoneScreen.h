@@ -1,0 +1,52 @@
+#pragma once
+#include <chrono>
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace Kelvo::Local {
+
+class PhoneAds;
+class PhoneBilling;
+class PhoneFacebookSdk;
+class PhoneNotifications;
+class PhoneSheet;
+
+/// Shows what the phone's stand-ins would put on the screen, above the game: the store's payment sheet (which
+/// then waits for the player's answer), a placeholder ad while it covers the screen, a notification that has just
+/// arrived, and the social network's login chooser.
+class PhoneScreen : public Engine::Component {
+public:
+    static void Describe(Engine::Type<PhoneScreen>& type) {
+        type.Name("Kelvo::Local::PhoneScreen")
+            .Base<Engine::Component>()
+            .Field("sheet", &PhoneScreen::m_SheetPrefab)
+            .Field("bannerSeconds", &PhoneScreen::m_BannerSeconds);
+    }
+    void Construct(Engine::Ref<PhoneBilling> billing, Engine::Ref<PhoneAds> ads,
+                   Engine::Ref<PhoneNotifications> notifications, Engine::Ref<PhoneFacebookSdk> social);
+
+private:
+    void Start() override;
+    void Update() override;
+    void ShowPaymentSheet();
+    void ShowAd();
+    void ShowNotification();
+    void ShowLoginChooser();
+    /// Shows the sheet once for each new `key`; an empty key hides it.
+    bool Show(const std::string& key);
+    Engine::Ref<PhoneSheet> sheet();
+
+    Engine::Ref<PhoneBilling> m_Billing;
+    Engine::Ref<PhoneAds> m_Ads;
+    Engine::Ref<PhoneNotifications> m_Notifications;
+    Engine::Ref<PhoneFacebookSdk> m_Social;
+    std::string m_SheetPrefab = "prefabs/phone/Phone Sheet";
+    float m_BannerSeconds = 4;
+    Engine::Ref<PhoneSheet> m_Sheet;
+    std::string m_Shown;
+    size_t m_TraySeen = 0;
+    double m_BannerUntil = 0;
+};
+
+}  // namespace Kelvo::Local

@@ -1,0 +1,66 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/tasks/Task.h"
+#include "framework/server/notifications/INotificationPlatform.h"
+
+namespace Kelvo::Local {
+
+/// The phone's notification service: a schedule kept in a file across restarts, shown in the tray when due
+/// (and handed to the game as received while it runs), opened by the player with its user data, and a push
+/// token delivered a frame after the start. A script can refuse the start, and allow or forbid notifications, also
+/// on the app's settings page.
+class PhoneNotifications : public Engine::Object, public Tarnwick::Core::Notifications::INotificationPlatform {
+public:
+    using NotificationProfile = Tarnwick::Core::Notifications::NotificationProfile;
+    using ScheduledNotification = Tarnwick::Core::Notifications::ScheduledNotification;
+
+    PhoneNotifications(std::vector<NotificationProfile> profiles, std::filesystem::path stateFile);
+
+    std::vector<NotificationProfile> profiles() const override { return m_Profiles; }
+    void SetProfile(size_t index, const NotificationProfile& profile) override;
+    bool Initialize(bool willHandleReceivedNotifications, int32_t startId, bool incrementalId) override;
+    void Schedule(const ScheduledNotification& notification) override;
+    void CancelAllNotifications() override;
+    bool NotificationsEnabled() const override { return m_Allowed; }
+    std::string serviceTypeName() const override { return "Kelvo::Local::PhoneNotifications"; }
+    std::string packageName() const override { return "com.tarnwick.kelvo"; }
+    void StartActivity(const Tarnwick::Core::Notifications::AndroidIntent& intent) override;
+    void RequestAuthorization(std::function<void(bool allowed)> answered) override;
+
+    void SetAllowed(bool allowed) { m_Allowed = allowed; }
+    /// What the player does on the app's settings page when it opens.
+    void SetAllowedInSettings(bool allowed) { m_AllowInSettings = allowed; }
+    void FailStart() { m_FailStart = true; }
+    /// The phone's clock, which a test may move; the system's by default.
+    void SetClock(std::function<std::chrono::system_clock::time_point()> now) { m_Now = std::move(now); }
+    /// The player taps a notification of the tray; false when there is none of that id.
+    bool Open(int32_t id);
+
+    const std::vector<ScheduledNotification>& scheduled() const { return m_Scheduled; }
+    /// The notifications shown and not yet opened, newest last.
+    const std::vector<ScheduledNotification>& tray() const { return m_Tray; }
+    const std::vector<Tarnwick::Core::Notifications::AndroidIntent>& startedActivities() const { return m_Activities; }
+
+private:
+    Engine::Task<> ShowWhenDue();
+    void ShowDue();
+    void Load();
+    void Save() const;
+
+    std::vector<NotificationProfile> m_Profiles;
+    std::filesystem::path m_StateFile;
+    std::vector<ScheduledNotification> m_Scheduled;
+    std::vector<ScheduledNotification> m_Tray;
+    std::vector<Tarnwick::Core::Notifications::AndroidIntent> m_Activities;
+    std::string m_PushToken;
+    bool m_Started = false;
+    bool m_Allowed = true;
+    bool m_AllowInSettings = true;
+    bool m_FailStart = false;
+    std::function<std::chrono::system_clock::time_point()> m_Now = [] { return std::chrono::system_clock::now(); };
+};
+
+}  // namespace Kelvo::Local

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "local/server/store/GameDatabase.h"
+
+namespace Kelvo::Local {
+
+/// Result codes of a store receipt the server does not accept.
+namespace ReceiptCode {
+constexpr int Accepted = 1;
+constexpr int ValidationFailed = 4050;
+constexpr int AlreadyUsed = 4051;
+constexpr int WrongProductId = 4052;
+}  // namespace ReceiptCode
+
+/// Checks the phone store's receipts for the purchase endpoints: the store's signature, the product it was paid
+/// for, and that each transaction grants once only, across restarts. The store key is the setting
+/// KELVO_STORE_KEY, shared with the phone's store.
+class StoreReceipts {
+public:
+    static std::string KeyFromEnvironment();
+    /// Accepts a receipt once, inside the request's transaction; gives one of the codes above.
+    static int Redeem(GameDatabase& database, const std::string& storeKey, const std::string& playerId,
+                      const std::string& inAppIdForValidation, const std::string& receipt);
+};
+
+}  // namespace Kelvo::Local
