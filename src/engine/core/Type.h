@@ -43,6 +43,8 @@ struct FieldInfo {
     std::function<void*(void* self)> address;
     /// The records its references point at belong to the holder: a copy of the holder gets copies of them.
     bool owned = false;
+    /// A second name that reading also accepts when `name` is absent, as older peers wrote it; writing uses `name`.
+    std::string alsoRead = {};
 
     void* At(void* self) const { return address(self); }
     const void* At(const void* self) const { return address(const_cast<void*>(self)); }
@@ -206,6 +208,11 @@ public:
         static_assert(std::is_base_of_v<C, T>);
         m_Info.fields.push_back(FieldInfo{std::move(name), &TypeOf<F>,
                                           [member](void* self) -> void* { return &(static_cast<T*>(self)->*member); }});
+        return *this;
+    }
+    /// Lets the field just described also be read under an older name; the new name wins when both are present.
+    Type& AlsoRead(std::string oldName) {
+        m_Info.fields.back().alsoRead = std::move(oldName);
         return *this;
     }
     /// A field whose referenced records (a setup, a list of conditions) belong to this object alone, so that a

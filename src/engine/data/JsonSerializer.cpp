@@ -71,7 +71,9 @@ public:
 
     void ReadFields(const Json& json, void* self, const TypeInfo& type) {
         for (const FieldInfo& field : type.fields) {
-            const Json* member = json.Find(field.name, m_Options.ignoreCase || type.fieldsIgnoreCase);
+            const bool ignoreCase = m_Options.ignoreCase || type.fieldsIgnoreCase;
+            const Json* member = json.Find(field.name, ignoreCase);
+            if (!member && !field.alsoRead.empty()) member = json.Find(field.alsoRead, ignoreCase);
             if (!member || field.type().kind == TypeKind::Weak) continue;
             Enter(field.name);
             Read(*member, field.At(self), field.type());

@@ -128,6 +128,23 @@ TEST(JsonSerializer, ReadsOnlyThePresentMembers) {
     EXPECT_EQ(existing.name, "kept");
 }
 
+struct Renamed {
+    static void Describe(Type<Renamed>& type) { type.Field("xp", &Renamed::experience).AlsoRead("experience"); }
+    int64_t experience = 0;
+};
+
+TEST(JsonSerializer, AFieldIsAlsoReadUnderItsOlderNameButWrittenUnderItsOwn) {
+    struct Case {
+        const char* text;
+        int64_t experience;
+    };
+    for (const Case& c : {Case{R"({"xp":4})", 4}, Case{R"({"experience":5})", 5}, Case{R"({"experience":5,"xp":4})", 4},
+                          Case{R"({"Experience":6})", 0}})
+        EXPECT_EQ(JsonSerializer::FromText<Renamed>(c.text).experience, c.experience) << c.text;
+    EXPECT_EQ(JsonSerializer::FromText<Renamed>(R"({"EXPERIENCE":6})", {.ignoreCase = true}).experience, 6);
+    EXPECT_EQ(JsonSerializer::ToText(Renamed{7}), R"({"xp":7})");
+}
+
 TEST(JsonSerializer, NamesTheMemberOfAWrongValue) {
     struct Case {
         const char* text;

@@ -10,7 +10,8 @@
 
 namespace Tarnwick::Core {
 
-/// An alliance as the server sends it; the game derives its own record from it.
+/// An alliance as the server sends it; the game derives its own record from it. The levels and the experience
+/// travel under the short keys "lvls" and "xp".
 class AllianceDataRaw : public Engine::Object {
 public:
     static void Describe(Engine::Type<AllianceDataRaw>& type) {
@@ -19,8 +20,10 @@ public:
             .Field("name", &AllianceDataRaw::name)
             .Field("nameChanges", &AllianceDataRaw::nameChanges)
             .Field("tag", &AllianceDataRaw::tag)
-            .Field("levels", &AllianceDataRaw::levels)
-            .Field("totalXP", &AllianceDataRaw::totalXP)
+            .Field("lvls", &AllianceDataRaw::levels)
+            .AlsoRead("levels")
+            .Field("xp", &AllianceDataRaw::totalXP)
+            .AlsoRead("totalXP")
             .Field("icon", &AllianceDataRaw::icon)
             .Field("country", &AllianceDataRaw::country)
             .Field("recruitMessage", &AllianceDataRaw::recruitMessage)
@@ -65,14 +68,15 @@ public:
     int32_t requestCount = 0;
 };
 
-/// A player's request to join an alliance.
+/// A player's request to join an alliance; its time travels under "created".
 class JoinAllianceRequestDataRaw : public Engine::Object {
 public:
     static void Describe(Engine::Type<JoinAllianceRequestDataRaw>& type) {
         type.Name("Tarnwick::Core::JoinAllianceRequestDataRaw")
             .Field("allianceId", &JoinAllianceRequestDataRaw::allianceId)
             .Field("playerId", &JoinAllianceRequestDataRaw::playerId)
-            .Field("createdTimestamp", &JoinAllianceRequestDataRaw::createdTimestamp);
+            .Field("created", &JoinAllianceRequestDataRaw::createdTimestamp)
+            .AlsoRead("createdTimestamp");
     }
     std::string allianceId;
     std::string playerId;

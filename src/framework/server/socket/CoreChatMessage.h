@@ -19,6 +19,10 @@ public:
 
     static constexpr std::string_view TEXT_DATA_KEY = "text";
     static constexpr std::string_view AUTOR_NAME = "name";
+    /// The wire keys of `author`, `data` and `timestamp`; reading also takes the members' own names.
+    static constexpr std::string_view AUTHOR_KEY = "a";
+    static constexpr std::string_view DATA_KEY = "d";
+    static constexpr std::string_view TIMESTAMP_KEY = "ts";
 
     /// The sender's player id; none when the JSON had null.
     std::optional<std::string> author;
@@ -29,7 +33,7 @@ public:
 
     /// Reads the members that the object has; a member of the wrong kind throws `Engine::JsonError`.
     virtual void Read(const Engine::Json& json);
-    /// "author", "data" and "timestamp" in that order, then a derived class's members.
+    /// "a", "d" and "ts" in that order, then a derived class's members.
     virtual Engine::Json Write() const;
 };
 

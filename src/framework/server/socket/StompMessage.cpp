@@ -1,7 +1,5 @@
 #include "framework/server/socket/StompMessage.h"
 
-#include <vector>
-
 namespace Tarnwick::Core::StompHelper {
 
 namespace {
@@ -38,21 +36,21 @@ private:
     size_t m_At = 0;
 };
 
-std::vector<std::string_view> SplitAtColons(std::string_view line) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t colon; (colon = line.find(':', start)) != std::string_view::npos; start = colon + 1)
-        parts.push_back(line.substr(start, colon - start));
-    parts.push_back(line.substr(start));
-    return parts;
-}
-
 std::string_view WithoutTrailingBreaks(std::string_view body) {
     const size_t last = body.find_last_not_of(std::string_view("\r\n\0", 3));
     return last == std::string_view::npos ? std::string_view() : body.substr(0, last + 1);
 }
 
 }  // namespace
+
+std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + 1)
+        parts.push_back(text.substr(start, at - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
 
 StompMessage::StompMessage(std::string command, std::string body)
     : StompMessage(std::move(command), std::move(body), StompHeaders()) {}
@@ -82,7 +80,7 @@ Engine::Ref<StompMessage> StompMessageSerializer::Deserialize(std::string_view t
     lines.Next(command);
     StompHeaders headers;
     for (std::string_view line; lines.Next(line) && !line.empty();) {
-        const auto parts = SplitAtColons(line);
+        const auto parts = SplitAt(line, ':');
         // A value that holds a colon cannot be told from a broken line without escaping, so both are dropped.
         if (parts.size() == 2) headers.insert_or_assign(std::string(Trim(parts[0])), std::string(Trim(parts[1])));
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
@@ -35,6 +36,9 @@ private:
     std::string m_Body;
     StompHeaders m_Headers;
 };
+
+/// The pieces of a text between the separators, empty ones kept: "/topic/a" gives "", "topic" and "a".
+std::vector<std::string_view> SplitAt(std::string_view text, char separator);
 
 /// The text form of frames. Names and values are written as they are, without escaping; reading never fails.
 class StompMessageSerializer {

@@ -23,15 +23,6 @@ using StompHelper::StompMessageSerializer;
 
 namespace {
 
-std::vector<std::string> SplitDestination(const std::string& destination) {
-    std::vector<std::string> segments;
-    size_t start = 0;
-    for (size_t slash; (slash = destination.find('/', start)) != std::string::npos; start = slash + 1)
-        segments.push_back(destination.substr(start, slash - start));
-    segments.push_back(destination.substr(start));
-    return segments;
-}
-
 /// A decimal int32 with blanks around it and an optional sign; none for anything else.
 std::optional<int32_t> ReadCommandCode(const std::string& body) {
     const size_t first = body.find_first_not_of(" \t\r\n");
@@ -127,8 +118,13 @@ Engine::Task<bool> WebSocketModule::ConnectAsync(std::string playerId, std::stri
     }
     auto outcome = std::make_shared<Outcome>();
     Engine::Task<bool> result = outcome->completion.task();
-    auto settle = [this, outcome](bool opened) {
-        Unhook(outcome.get());
+    // The token may be cancelled after the module is gone; the wait then ends without touching it.
+    const Engine::Weak<WebSocketModule> self(this);
+    auto settle = [self, outcome](bool opened) {
+        if (WebSocketModule* module = self.get())
+            module->Unhook(outcome.get());
+        else
+            outcome->cancellation.Dispose();
         outcome->completion.TryComplete(opened);
     };
     m_Ws->Opened.Add(outcome.get(), [settle] { settle(true); });
@@ -220,14 +216,15 @@ void WebSocketModule::OnMessage(const std::string& text) { Dispatch(*StompMessag
 
 void WebSocketModule::Dispatch(const StompMessage& frame) {
     if (frame.Command() != "MESSAGE") return;
-    const std::vector<std::string> segments = SplitDestination(frame["destination"]);
+    const std::string destination = frame["destination"];
+    const std::vector<std::string_view> segments = StompHelper::SplitAt(destination, '/');
     if (segments.size() < 3) return;
     if (Engine::EqualsIgnoringCase(segments[2], m_PlayerId)) return PublishCommand(frame.Body());
     if (Engine::EqualsIgnoringCase(segments[1], "user")) {
         if (segments.size() < 4) return;
-        return chatParser->ParseMessages(segments[3], frame.Body());
+        return chatParser->ParseMessages(std::string(segments[3]), frame.Body());
     }
-    chatParser->ParseMessage(segments[2], frame.Body());
+    chatParser->ParseMessage(std::string(segments[2]), frame.Body());
 }
 
 void WebSocketModule::PublishCommand(const std::string& body) {

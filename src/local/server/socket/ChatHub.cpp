@@ -5,20 +5,23 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
+#include "framework/server/socket/CoreChatMessage.h"
 #include "framework/server/socket/StompMessage.h"
 
 namespace Kelvo::Local {
 
 namespace {
 
+using Tarnwick::Core::CoreChatMessage;
 using Tarnwick::Core::StompHelper::StompMessage;
 using Tarnwick::Core::StompHelper::StompMessageSerializer;
 
-/// The "data" object of a client's message, each value a text; none when the message has another shape.
+/// The "d" (or "data") object of a client's message, each value a text; none when the message has another shape.
 std::optional<Engine::Json> ReadData(const std::string& messageJson) {
     try {
         const Engine::Json message = Engine::Json::Parse(messageJson);
-        const Engine::Json* data = message.Find("data");
+        const Engine::Json* data = message.Find(CoreChatMessage::DATA_KEY);
+        if (!data) data = message.Find("data");
         if (!data || data->kind() != Engine::JsonKind::Object) return std::nullopt;
         for (const auto& member : data->members())
             if (member.value.kind() != Engine::JsonKind::String) return std::nullopt;
@@ -83,9 +86,9 @@ bool ChatHub::Post(const std::string& channel, const std::string& author, const 
         // Times are ids too: the newest a client holds is where its history starts, so no two are equal.
         const int64_t timestamp = std::max(m_Now(), newest + 1);
         Engine::Json message = Engine::Json::Object();
-        message["author"] = author;
-        message["data"] = *data;
-        message["timestamp"] = timestamp;
+        message[CoreChatMessage::AUTHOR_KEY] = author;
+        message[CoreChatMessage::DATA_KEY] = *data;
+        message[CoreChatMessage::TIMESTAMP_KEY] = timestamp;
         body = message.Dump();
         database.Execute("INSERT INTO chat_messages (channel, timestamp, body) VALUES (?, ?, ?)",
                          {channel, std::to_string(timestamp), body});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonSerializer.h"
 #include "framework/server/ServerFixture.h"
 #include "framework/server/alliance/AllianceServerActions.h"
 
@@ -115,13 +116,31 @@ TEST(AllianceActionsTest, AParameterChangeGoesToTheEndpointOfTheFirstChangedFiel
     EXPECT_EQ(errors, std::vector<std::string>{"No data changed in alliance"});
 }
 
+TEST(AllianceActionsTest, RecordsWriteTheShortKeysAndReadTheLongOnesToo) {
+    for (const char* text :
+         {R"({"lvls":{"3":1700000000},"xp":900,"totalXP":1})", R"({"levels":{"3":1700000000},"totalXP":900})"}) {
+        const auto alliance = Engine::JsonSerializer::FromText<AllianceDataRaw>(text);
+        EXPECT_EQ(alliance.levels.at(3), 1700000000) << text;
+        EXPECT_EQ(alliance.totalXP, 900) << text << ": the short key wins";
+    }
+    for (const char* text : {R"({"created":42})", R"({"createdTimestamp":42})"})
+        EXPECT_EQ(Engine::JsonSerializer::FromText<JoinAllianceRequestDataRaw>(text).createdTimestamp, 42) << text;
+
+    AllianceDataRaw alliance;
+    alliance.levels[2] = 5;
+    const Engine::Json written = Engine::JsonSerializer::Write(alliance);
+    EXPECT_TRUE(written.Contains("lvls") && written.Contains("xp"));
+    EXPECT_FALSE(written.Contains("levels") || written.Contains("totalXP"));
+    EXPECT_TRUE(Engine::JsonSerializer::Write(JoinAllianceRequestDataRaw()).Contains("created"));
+}
+
 class AllianceReplyTest : public ServerTests::ServerTest {};
 
 TEST_F(AllianceReplyTest, AReplyFillsTheRecordsUnderTheirKeysAndATakenNameIsItsOwnError) {
     Script([](const Engine::Testing::TestHttpServer::Request&) {
         return Engine::Testing::TestHttpServer::Reply{
             200,
-            R"({"id":1,"alliance":{"id":"a1","name":"Wolves","levels":{"2":1700000000},"memberCount":2},)"
+            R"({"id":1,"alliance":{"id":"a1","name":"Wolves","lvls":{"2":1700000000},"memberCount":2},)"
             R"("allianceMembers":[{"playerId":"p1","alliancePlayerData":{"rank":3,"claimedAllianceLevels":{"2":true}}}]})"};
     });
     using Members =

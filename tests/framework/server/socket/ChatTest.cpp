@@ -71,9 +71,30 @@ TEST(ChatTest, TheParserPublishesMessagesAndHistoriesAndDropsWhatDoesNotRead) {
     EXPECT_TRUE(histories[0]->messages.empty());
     ASSERT_EQ(histories[1]->messages.size(), 2u);
     EXPECT_EQ(histories[1]->messages[1]->timestamp, 2);
+}
 
-    EXPECT_EQ(live[0]->message->Write().Dump(),
-              R"({"author":"100001","data":{"text":"hi","name":"Ann"},"timestamp":7})");
+TEST(ChatTest, AMessageWritesTheShortWireKeysAndReadsBothForms) {
+    struct Case {
+        const char* json;
+        const char* author;
+        const char* text;
+        int64_t timestamp;
+    };
+    for (const Case& c : {
+             Case{R"({"a":"100001","d":{"text":"hi"},"ts":7})", "100001", "hi", 7},
+             Case{R"({"author":"100001","data":{"text":"hi"},"timestamp":7})", "100001", "hi", 7},
+             Case{R"({"a":"new","author":"old","d":{"text":"new"},"data":{"text":"old"},"ts":2,"timestamp":1})", "new",
+                  "new", 2},
+         }) {
+        CoreChatMessage message;
+        message.Read(Engine::Json::Parse(c.json));
+        EXPECT_EQ(*message.author, c.author) << c.json;
+        EXPECT_EQ(message.data->at("text"), c.text) << c.json;
+        EXPECT_EQ(message.timestamp, c.timestamp) << c.json;
+    }
+    CoreChatMessage written;
+    written.Read(Engine::Json::Parse(R"({"author":"100001","data":{"text":"hi","name":"Ann"},"timestamp":7})"));
+    EXPECT_EQ(written.Write().Dump(), R"({"a":"100001","d":{"text":"hi","name":"Ann"},"ts":7})");
 }
 
 }  // namespace ChatTests

@@ -139,10 +139,33 @@ TEST_F(WebSocketModuleTest, ItSendsTheFramesInOrderAndRoutesWhatArrivesByDestina
         "SUBSCRIBE\ncontent-length:0\nid:sub-0\ndestination:/topic/Ab12\n\n\0"s,
         "SUBSCRIBE\ncontent-length:0\nid:sub-user-global\ndestination:/user/topic/global\n\n\0"s,
         "SUBSCRIBE\ncontent-length:0\nid:sub-global\ndestination:/topic/global\nlastMessageId:42\n\n\0"s,
-        "SEND\ncontent-length:39\ndestination:/msg/global\n\n{\"author\":null,\"data\":{},\"timestamp\":0}\0"s,
+        "SEND\ncontent-length:24\ndestination:/msg/global\n\n{\"a\":null,\"d\":{},\"ts\":0}\0"s,
     };
     EXPECT_EQ(peer.frames(), expected);
     socket->OnQuit();
+}
+
+TEST_F(WebSocketModuleTest, AWaitCancelledAfterTheModuleIsGoneEndsWithoutTouchingIt) {
+    // A peer that takes the connection but never answers the handshake keeps the socket connecting.
+    asio::io_context io;
+    tcp::acceptor silent{io, {asio::ip::address_v4::loopback(), 0}};
+    module->enviroment()->wsUrl = "ws://127.0.0.1:" + std::to_string(silent.local_endpoint().port());
+    auto socket = object->AddComponent<WebSocketModule>();
+    socket->BaseModule::Construct(core);
+    socket->Construct(module);
+    socket->Init(*manager);
+    Engine::CancellationSource cancel;
+    auto attempt = socket->ConnectAsync("Ab12", "secret", cancel.Token());
+    RunFrames(5);
+    ASSERT_FALSE(attempt.IsDone());
+
+    socket->OnQuit();
+    Engine::Destroy(*socket);
+    socket = nullptr;
+    Engine::DestroyPending();
+    cancel.Cancel();
+    ASSERT_TRUE(attempt.IsDone());
+    EXPECT_FALSE(attempt.Result());
 }
 
 }  // namespace WebSocketModuleTests
