@@ -63,6 +63,8 @@ public:
     TypeKind kind = TypeKind::Unknown;
     size_t size = 0;
     bool isSigned = false;  // Int: signedness
+    /// Struct and Object: readers also find a field under a name that differs only in letter case.
+    bool fieldsIgnoreCase = false;
 
     std::vector<const TypeInfo*> bases;  // described bases, nearest first
     std::vector<const TypeInfo*> interfaces;
@@ -86,6 +88,9 @@ public:
     std::function<void*(void*, size_t)> elementAt;
     std::function<void*(void*, size_t)> keyAt;
     std::function<void*(void*, const void* key)> findOrAdd;
+    /// A set (a List of distinct values): replaces the values by `count` new ones, each made empty, filled by
+    /// the callback, then added; a value given twice is kept once.
+    std::function<void(void*, size_t count, const std::function<void(void* value)>& fill)> refill;
 
     // Ref and Weak: read and write the referenced object; a write of the wrong class gives false.
     std::function<Ref<Object>(const void*)> getRef;
@@ -164,6 +169,12 @@ public:
             m_Info.fields.push_back(std::move(inherited));
         }
         m_Info.construct = base.construct;
+        m_Info.fieldsIgnoreCase = m_Info.fieldsIgnoreCase || base.fieldsIgnoreCase;
+        return *this;
+    }
+    /// Readers find this class's fields also under names that differ only in letter case; derived classes too.
+    Type& IgnoreCase() {
+        m_Info.fieldsIgnoreCase = true;
         return *this;
     }
     /// An interface under which containers bind the class.

@@ -1,6 +1,8 @@
 #pragma once
 // How TypeOf<T>() fills a description for each kind of C++ type. Included by Type.h only.
+#include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,12 @@ template <class T>
 struct ListOf : std::false_type {};
 template <class T, class A>
 struct ListOf<std::vector<T, A>> : std::true_type {
+    using Element = T;
+};
+template <class T>
+struct SetOf : std::false_type {};
+template <class T, class C, class A>
+struct SetOf<std::set<T, C, A>> : std::true_type {
     using Element = T;
 };
 template <class T>
@@ -163,6 +171,26 @@ void FillKnownType(TypeInfo& info) {
         info.resize = [](void* p, size_t n) { static_cast<Decayed*>(p)->resize(n); };
         if constexpr (!std::is_same_v<E, bool>)
             info.elementAt = [](void* p, size_t i) -> void* { return &(*static_cast<Decayed*>(p))[i]; };
+    } else if constexpr (SetOf<Decayed>::value) {
+        using E = typename SetOf<Decayed>::Element;
+        info.kind = TypeKind::List;
+        info.element = &TypeOf<E>;
+        info.count = [](const void* p) { return static_cast<const Decayed*>(p)->size(); };
+        // Elements are addressable for reading only: changing one in place would break the set's order.
+        info.elementAt = [](void* p, size_t i) -> void* {
+            auto it = static_cast<Decayed*>(p)->begin();
+            std::advance(it, i);
+            return const_cast<E*>(&*it);
+        };
+        info.refill = [](void* p, size_t n, const std::function<void(void*)>& fill) {
+            auto& set = *static_cast<Decayed*>(p);
+            set.clear();
+            for (size_t i = 0; i < n; ++i) {
+                E value{};
+                fill(&value);
+                set.insert(std::move(value));
+            }
+        };
     } else if constexpr (MapOf<Decayed>::value) {
         using K = typename MapOf<Decayed>::Key;
         using V = typename MapOf<Decayed>::Value;

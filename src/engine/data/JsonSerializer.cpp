@@ -71,7 +71,7 @@ public:
 
     void ReadFields(const Json& json, void* self, const TypeInfo& type) {
         for (const FieldInfo& field : type.fields) {
-            const Json* member = json.Find(field.name, m_Options.ignoreCase);
+            const Json* member = json.Find(field.name, m_Options.ignoreCase || type.fieldsIgnoreCase);
             if (!member || field.type().kind == TypeKind::Weak) continue;
             Enter(field.name);
             Read(*member, field.At(self), field.type());
@@ -202,6 +202,7 @@ private:
     }
 
     void ReadList(const Json& json, void* list, const TypeInfo& type) {
+        if (type.refill) return ReadSet(json, list, type);
         if (!type.elementAt) Fail(fmt::format("{} has no addressable elements", type.fullName));
         type.resize(list, json.size());
         for (size_t i = 0; i < json.size(); ++i) {
@@ -209,6 +210,15 @@ private:
             Read(json[i], type.elementAt(list, i), type.element());
             Leave();
         }
+    }
+
+    void ReadSet(const Json& json, void* set, const TypeInfo& type) {
+        size_t index = 0;
+        type.refill(set, json.size(), [&](void* value) {
+            Enter(fmt::format("[{}]", index));
+            Read(json[index++], value, type.element());
+            Leave();
+        });
     }
 
     void ReadMap(const Json& json, void* map, const TypeInfo& type) {

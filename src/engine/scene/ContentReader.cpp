@@ -447,7 +447,7 @@ private:
     }
 
     void ReadList(pugi::xml_node node, const std::string& field, void* at, const TypeInfo& type) {
-        if (!type.elementAt) Fail(node, fmt::format("field '{}' cannot be read from content", field));
+        if (!type.elementAt || !type.resize) Fail(node, fmt::format("field '{}' cannot be read from content", field));
         std::vector<pugi::xml_node> items;
         for (pugi::xml_node child : node.children())
             if (child.type() == pugi::node_element) items.push_back(child);
@@ -562,7 +562,7 @@ private:
                 ParseStructText(node, field, at, type, text);
                 return;
             case TypeKind::List: {
-                if (!type.elementAt) wrong("value content can write");
+                if (!type.elementAt || !type.resize) wrong("value content can write");
                 const std::vector<std::string_view> items = Split(text, ',');
                 type.resize(at, items.size());
                 for (size_t i = 0; i < items.size(); ++i)
@@ -731,7 +731,7 @@ private:
             Ref<Object> adapted = Adapted(value, type.element());
             return adapted && type.setRef(at, adapted);
         }
-        if (type.kind == TypeKind::List && type.elementAt) {
+        if (type.kind == TypeKind::List && type.elementAt && type.resize) {
             const TypeInfo& element = type.element();
             if (element.kind != TypeKind::Ref && element.kind != TypeKind::Weak) return false;
             Ref<Object> adapted = Adapted(value, element.element());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "engine/data/JsonSerializer.h"
 
@@ -151,6 +152,27 @@ TEST(JsonSerializer, NamesTheMemberOfAWrongValue) {
             EXPECT_STREQ(error.what(), c.message) << c.text;
         }
     }
+}
+
+struct Claims : Object {
+    static void Describe(Type<Claims>& type) { type.IgnoreCase().Field("claimedDays", &Claims::claimedDays); }
+    std::set<int32_t> claimedDays;
+};
+
+struct LateClaims : Claims {
+    static void Describe(Type<LateClaims>& type) { type.Base<Claims>().Field("late", &LateClaims::late); }
+    bool late = false;
+};
+
+TEST(JsonSerializer, ASetKeepsEachValueOnceAndAClassMayIgnoreLetterCase) {
+    auto claims = JsonSerializer::FromText<Ref<LateClaims>>(R"({"CLAIMEDDAYS":[3,1,3],"Late":true})");
+    EXPECT_EQ(claims->claimedDays, (std::set<int32_t>{1, 3}));
+    EXPECT_TRUE(claims->late);
+    EXPECT_EQ(JsonSerializer::ToText(*claims), R"({"claimedDays":[1,3],"late":true})");
+
+    auto exact = JsonSerializer::FromText<Ref<Claims>>(R"({"claimeddays":[1],"claimedDays":[2]})");
+    EXPECT_EQ(exact->claimedDays, std::set<int32_t>{2});
+    EXPECT_THROW(JsonSerializer::FromText<Ref<Claims>>(R"({"claimedDays":[1,"2"]})"), JsonError);
 }
 
 }  // namespace JsonTestSample

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/core/Type.h"
+#include "framework/server/data/DataAccessObject.h"
+#include "game/model/records/core/StoreRatingDataRaw.h"
+
+namespace Kelvo {
+
+/// The data model of the player's record: whether the player has rated the game in the store.
+class StoreRatingData : public Tarnwick::Core::DataAccessObject<StoreRatingData, StoreRatingDataRaw> {
+public:
+    static void Describe(Engine::Type<StoreRatingData>& type) { type.Name("Kelvo::StoreRatingData"); }
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/core/Type.h"
+#include "framework/server/data/DataAccessObject.h"
+#include "game/model/records/store/BlackMarketDataRaw.h"
+
+namespace Kelvo {
+
+/// The data model of the player's record: the black market store's slots and restocks.
+class BlackMarketData : public Tarnwick::Core::DataAccessObject<BlackMarketData, BlackMarketDataRaw> {
+public:
+    static void Describe(Engine::Type<BlackMarketData>& type) { type.Name("Kelvo::BlackMarketData"); }
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,25 @@
+#include "local/server/players/PlayerClock.h"
+
+#include <charconv>
+#include <string>
+
+#include "local/server/ServerEndpoints.h"
+
+namespace Kelvo::Local {
+
+int32_t PlayerClock::UtcOffsetOf(const EndpointCall& call) {
+    const std::string text = call.Field("utcOffset");
+    int32_t offset = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), offset);
+    if (error != std::errc() || end != text.data() + text.size()) return 0;
+    return offset < -kMaxOffset || offset > kMaxOffset ? 0 : offset;
+}
+
+int64_t PlayerClock::InstallTimeOf(const EndpointCall& call) {
+    auto created = call.database.Single("SELECT created FROM players WHERE id = ?", {call.playerId});
+    return created ? std::stoll(*created) : call.now;
+}
+
+int64_t PlayerClock::NextMidnight(int64_t now) { return (now / kDay + 1) * kDay; }
+
+}  // namespace Kelvo::Local

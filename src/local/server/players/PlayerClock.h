@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+
+namespace Kelvo::Local {
+
+struct EndpointCall;
+
+/// The player's side of the server's clock: local offset, install time and day change.
+class PlayerClock {
+public:
+    static constexpr int64_t kDay = 24 * 60 * 60;
+    /// Offsets beyond any time zone's are refused.
+    static constexpr int32_t kMaxOffset = 14 * 60 * 60;
+
+    /// The "utcOffset" the request gives, in seconds; 0 when it is missing, not a number or beyond any zone.
+    static int32_t UtcOffsetOf(const EndpointCall& call);
+    /// When the player first registered.
+    static int64_t InstallTimeOf(const EndpointCall& call);
+    /// The server's next day change after `now`, at midnight UTC.
+    static int64_t NextMidnight(int64_t now);
+};
+
+}  // namespace Kelvo::Local

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+#include <unistd.h>
+
+#include "engine/data/JsonSerializer.h"
+#include "engine/net/HttpClient.h"
+#include "game/model/records/core/DatabasePlayerData.h"
+#include "local/server/GameServer.h"
+#include "local/server/accounts/IdentityToken.h"
+
+namespace PlayerSectionTests {
+using namespace Kelvo::Local;
+using Engine::Json;
+using Kelvo::DatabasePlayerData;
+
+constexpr const char* kKey = "player sections key";
+
+/// A local server on a database file of its own, asked for player data over real HTTP.
+class PlayerSectionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        file = std::filesystem::temp_directory_path() / ("kelvo-sections-" + std::to_string(::getpid()) + ".db");
+        Clean();
+        Restart();
+    }
+    void TearDown() override {
+        server.reset();
+        Clean();
+    }
+    void Clean() {
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+    }
+    void Restart() {
+        server.reset();
+        GameServerSettings settings;
+        settings.databaseFile = file;
+        settings.identityKey = kKey;
+        server = std::make_unique<GameServer>(settings);
+        ASSERT_TRUE(server->Start());
+    }
+    Json Post(const std::string& endpoint, const Engine::HttpFields& fields) {
+        Engine::HttpClient client;
+        std::optional<Engine::HttpResponse> result;
+        client.Send(Engine::HttpRequest::PostForm(server->address() + "/0-1-0/" + endpoint, fields),
+                    [&](const Engine::HttpResponse& response) { result = response; });
+        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             !result && std::chrono::steady_clock::now() < until;) {
+            client.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return Json::Parse(result.value_or(Engine::HttpResponse{}).body);
+    }
+    std::string SignIn(const std::string& account) {
+        Json reply =
+            Post("registerorlogin", {{"password", "tenmokul"}, {"firebaseToken", IdentityToken::Issue(kKey, account)}});
+        return reply.Find("token")->AsString();
+    }
+    /// The "playerData" member of a player-data reply, as the raw JSON and as the client reads it.
+    std::pair<Json, Engine::Ref<DatabasePlayerData>> PlayerData(const std::string& token,
+                                                                const std::string& utcOffset = "3600") {
+        Json reply = Post("getplayerdata", {{"token", token}, {"utcOffset", utcOffset}});
+        EXPECT_EQ(reply.Find("id")->AsInt(), 1) << reply.Dump();
+        Json data = *reply.Find("playerData");
+        return {data, Engine::JsonSerializer::Read<Engine::Ref<DatabasePlayerData>>(data)};
+    }
+
+    std::filesystem::path file;
+    std::unique_ptr<GameServer> server;
+};
+
+TEST_F(PlayerSectionsTest, TheReplyFillsEveryRecordUnderItsWireKeys) {
+    auto [json, data] = PlayerData(SignIn("ann"));
+    EXPECT_FALSE(data->playerId.empty());
+    // Every section of the record arrives, and reads back to the very JSON the server wrote.
+    const Engine::TypeInfo& type = Engine::TypeOf<DatabasePlayerData>();
+    size_t sections = 0;
+    for (const Engine::FieldInfo& field : type.fields) {
+        if (field.type().kind != Engine::TypeKind::Ref) continue;
+        ++sections;
+        ASSERT_TRUE(json.Contains(field.name)) << field.name;
+        Engine::Ref<Engine::Object> record = field.type().getRef(field.At(data.get()));
+        ASSERT_TRUE(record) << field.name;
+        EXPECT_EQ(Engine::JsonSerializer::Write(field.At(data.get()), field.type()), *json.Find(field.name))
+            << field.name;
+    }
+    EXPECT_EQ(sections, 45u);
+
+    EXPECT_EQ(data->wallet->soft, 1000);
+    EXPECT_EQ(data->energy->amount, data->energy->max);
+    ASSERT_TRUE(data->heroes->heroes.contains("Gray"));
+    EXPECT_TRUE(data->heroes->heroes.at("Gray")->isUnlocked());
+    EXPECT_EQ(data->portraitData->selected, "Gray");
+    EXPECT_TRUE(data->dailyTasks->mainTask);
+    EXPECT_EQ(data->time->utcOffset, 3600);
+    EXPECT_GT(data->time->install, 0);
+    EXPECT_LE(data->time->install, data->time->timestamp);
+    EXPECT_GT(data->time->nextMidnight, data->time->timestamp);
+    EXPECT_EQ(data->time->nextMidnight % 86400, 0);
+    EXPECT_EQ(data->analyticsData->latestGetPlayerDataTime, data->time->timestamp);
+    EXPECT_EQ(data->analyticsData->previousGetPlayerDataTime, 0);
+    EXPECT_TRUE(data->alliancePlayerData->titansData && data->alliancePlayerData->tasksData);
+}
+
+TEST_F(PlayerSectionsTest, SectionsAreKeptPerPlayerAcrossRestartsWhileTheClockMoves) {
+    const std::string token = SignIn("bea");
+    auto [firstJson, first] = PlayerData(token);
+    server->AddSeconds(90000);
+    auto [otherJson, other] = PlayerData(SignIn("cid"));
+    EXPECT_NE(other->playerId, first->playerId);
+    EXPECT_GT(other->heroes->heroes.at("Gray")->unlockTime, first->heroes->heroes.at("Gray")->unlockTime);
+
+    Restart();
+    server->AddSeconds(90000);
+    auto [againJson, again] = PlayerData(SignIn("bea"));
+    EXPECT_EQ(again->playerId, first->playerId);
+    EXPECT_EQ(*againJson.Find("heroes"), *firstJson.Find("heroes")) << "the stored hero stays as it was";
+    EXPECT_GE(again->time->timestamp, first->time->timestamp + 90000);
+    EXPECT_EQ(again->time->install, first->time->install);
+    EXPECT_EQ(again->analyticsData->previousGetPlayerDataTime, first->analyticsData->latestGetPlayerDataTime);
+}
+
+TEST_F(PlayerSectionsTest, AnOffsetThatIsNoTimeZoneCountsAsNone) {
+    const std::string token = SignIn("dee");
+    for (auto [text, offset] : {std::pair{"-18000", -18000}, std::pair{"", 0}, std::pair{"abc", 0},
+                                std::pair{"3600x", 0}, std::pair{"999999", 0}, std::pair{"99999999999999", 0}})
+        EXPECT_EQ(PlayerData(token, text).second->time->utcOffset, offset) << text;
+}
+
+}  // namespace PlayerSectionTests
