@@ -3,9 +3,14 @@
 #include "engine/data/Json.h"
 #include "framework/server/ServerFixture.h"
 #include "game/model/records/core/DatabaseReward.h"
+#include "game/start/server/commands/events/EventCommands.h"
+#include "game/start/server/commands/inbox/InboxCommands.h"
 #include "game/start/server/commands/missions/MissionCommands.h"
+#include "game/start/server/commands/objectives/ObjectiveCommands.h"
+#include "game/start/server/commands/offers/OfferCommands.h"
 #include "game/start/server/commands/raids/RaidCommands.h"
 #include "game/start/server/commands/roster/RosterCommands.h"
+#include "game/start/server/commands/stores/StoreCommands.h"
 
 namespace GameCommandsTests {
 using namespace ServerTests;
@@ -135,6 +140,58 @@ std::vector<WireCase> WireCases() {
         {Make<ClaimDarkZoneStageCommand>(2), "claimdarkzonestage", {{"stageId", "2"}}},
         {Make<SetAbyssalZoneShowCommand>(), "setabyssalzoneshown", {}},
         {Make<SetDarkZoneQuickWinShowCommand>(), "setdarkzonequickwinshown", {}},
+        {Make<BuyArenaStoreItemCommand>(3, 450, BuyStoreItemCommand::Reward{RewardType::Card, "gray", 5}),
+         "buyarenastoreitem",
+         {{"itemIndex", "3"}, {"tokenCost", "450"}}},
+        {Make<BuyAllianceStoreItemCommand>(0, 1, BuyStoreItemCommand::Reward{}),
+         "buyalliancestoreitem",
+         {{"itemIndex", "0"}, {"tokenCost", "1"}}},
+        {Make<BuyDarkZoneItemCommand>(1, 2, BuyStoreItemCommand::Reward{}),
+         "buydarkzoneitem",
+         {{"itemIndex", "1"}, {"tokenCost", "2"}}},
+        {Make<BuyVersusStoreItemCommand>(2, 3, BuyStoreItemCommand::Reward{}),
+         "buyversusstoreitem",
+         {{"itemIndex", "2"}, {"tokenCost", "3"}}},
+        {Make<StoreShownCommand>(StoreShownCommand::SECONDARY_EVENT_STORE_ID),
+         "storeshown",
+         {{"storeId", "secondaryeventstore"}}},
+        {Make<AddEventPointsCommand>("ev-1", 25, "kills", "{\"enemy\":\"boss\"}"),
+         "addeventpoints",
+         {{"eventId", "ev-1"}, {"points", "25"}, {"ruleId", "kills"}}},
+        {Make<ClaimEventRankCommand>("ev-1", "r2"), "claimeventrank", {{"eventId", "ev-1"}, {"rankId", "r2"}}},
+        {Make<ClaimEventTierCommand>("ev-1", "t5", true),
+         "claimeventtier",
+         {{"eventId", "ev-1"}, {"eventTierId", "t5"}}},
+        {Make<AddPointsToPowerFightPoolCommand>(70), "addpowerfightpoints", {{"points", "70"}}},
+        {Make<SetMissedSubmissionShown>(), "setsubmissionshown", {}},
+        {Make<OfferShownCommand>("o1"), "offershown", {{"offerId", "o1"}}},
+        {Make<OfferExpiredCommand>("o2"), "offerexpired", {{"offerId", "o2"}}},
+        {Make<TriggerOfferCommand>("o3"), "triggeroffer", {{"offerId", "o3"}}},
+        {Make<ClaimGrowthFundTierCommand>(0, "fund-a"), "claimgrowthfund", {{"tier", "1"}, {"fundId", "fund-a"}}},
+        {Make<ClaimMessageCommand>("m1"), "claimmessage", {{"messageId", "m1"}}},
+        {Make<ReadMessageCommand>("m2"), "readmessage", {{"messageId", "m2"}}},
+        {Make<ChangeNotificationSettingsCommand>(-1, -1),
+         "changenotificationsettings",
+         {{"notificationsValue", "-1"}, {"remindersValue", "-1"}}},
+        {Make<SetDeviceTokenCommand>("push-secret"), "setdevicetoken", {{"token", "push-secret"}}},
+        {Make<RateUsDialogShownCommand>(), "rateusdialogshown", {}},
+        {Make<ClaimObjectiveCommand>(ObjectivePlace{2, "op-4", "pack-1"}),
+         "claimobjective",
+         {{"objectiveIndex", "2"}, {"operationId", "op-4"}, {"packId", "pack-1"}}},
+        {Make<UpdateObjectiveCommand>(
+             UpdateObjectiveCommand::Progress{{2, "op-4", "pack-1"}, 17, true, false, "Kill", 20, {}}),
+         "updateobjective",
+         {{"objectiveIndex", "2"}, {"operationId", "op-4"}, {"packId", "pack-1"}, {"value", "17"}}},
+        {Make<ClaimDailyTaskCommand>("KillZombies", -1),
+         "claimdailytask",
+         {{"taskId", "-1"}, {"taskType", "KillZombies"}}},
+        {Make<UpdateDailyTaskCommand>(3, 40, "KillZombies"),
+         "updatedailytask",
+         {{"taskId", "3"}, {"taskType", "KillZombies"}, {"value", "40"}}},
+        {Make<ClaimHeroAssemblyElementRewardCommand>(ElementType::Electric),
+         "claimfactionreward",
+         {{"element", "Electric"}}},
+        {Make<HeroAssemblyShownCommand>(), "heroassemblyshown", {}},
     };
 }
 
@@ -171,6 +228,29 @@ TEST(GameCommands, KeptValuesAreWhatTheirSubscribersRead) {
     EXPECT_EQ(fuse.craftedCatalystInfo, "CatalystTier2Toxic");
     EXPECT_EQ(fuse.spendAmountInfo, 9);
     EXPECT_DOUBLE_EQ(StartRaidCommand("r", {"a"}, 7200, 0).expectedLength, 7200.0);
+
+    BuyArenaStoreItemCommand card(3, 450, {RewardType::Card, "gray", 5});
+    EXPECT_EQ(card.rewardId, "gray");
+    EXPECT_EQ(card.rewardFormattedInfo, R"([{"type":"Card","id":"gray","amount":5}])");
+    BuyVersusStoreItemCommand gold(0, 10, {RewardType::Hard, "", 100});
+    EXPECT_EQ(gold.rewardId, "Hard") << "a reward without a param is named by its type";
+    EXPECT_EQ(gold.rewardAmount, 100);
+}
+
+using SentGameCommands = ServerTest;
+
+TEST_F(SentGameCommands, ADeviceTokenInABatchNeverReachesTheLog) {
+    Script([](const TestHttpServer::Request& request) {
+        const auto batch = Engine::Json::Parse(Field(request, "buffer0"));
+        const std::string id = batch[0].Find("Item2")->Find("bufferId")->AsString();
+        return TestHttpServer::Reply{200, R"({"id":1,"bfs":{")" + id + R"(":{"id":1}}})"};
+    });
+    buffer->StartBuffer();
+    module->BufferAction(New<SetDeviceTokenCommand>("push-secret"));
+    ASSERT_TRUE(RunUntil([&] { return !server->received().empty() && buffer->savedBuffers().empty(); }));
+    EXPECT_NE(Field(server->received()[0], "buffer0").find("push-secret"), std::string::npos);
+    EXPECT_GT(CountLines("setdevicetoken"), 0u) << "the batch is logged";
+    EXPECT_EQ(CountLines("push-secret"), 0u);
 }
 
 using StoredGameCommands = ServerTest;
