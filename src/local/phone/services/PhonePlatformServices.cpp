@@ -1,0 +1,69 @@
+#include "local/phone/services/PhonePlatformServices.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include "engine/data/Json.h"
+#include "engine/tasks/Wait.h"
+
+namespace Kelvo::Local {
+
+using Tarnwick::Core::RemoteConfigFetchStatus;
+
+Engine::Task<> PhoneRemoteConfig::SetDefaultsAsync(std::map<std::string, std::string> defaults) {
+    co_await Engine::Wait::NextFrame();
+    m_Defaults = std::move(defaults);
+}
+
+Engine::Task<> PhoneRemoteConfig::FetchAsync(double /*cacheExpirationSeconds*/) {
+    co_await Engine::Wait::NextFrame();
+    m_Status = RemoteConfigFetchStatus::Failure;
+    if (std::exchange(m_FailNext, false)) throw std::runtime_error("the remote configuration could not be fetched");
+    std::ifstream file(m_ValuesFile, std::ios::binary);
+    if (!file) throw std::runtime_error("the remote configuration could not be fetched");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::map<std::string, std::string> values;
+    for (const auto& member : Engine::Json::Parse(text.str()).members())
+        values[member.key] =
+            member.value.kind() == Engine::JsonKind::String ? member.value.AsString() : member.value.Dump();
+    m_Fetched = std::move(values);
+    m_Status = RemoteConfigFetchStatus::Success;
+    m_FetchTime =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+Engine::Task<> PhoneRemoteConfig::ActivateAsync() {
+    co_await Engine::Wait::NextFrame();
+    m_Active = m_Fetched;
+}
+
+std::optional<std::string> PhoneRemoteConfig::GetValue(const std::string& key) const {
+    if (auto found = m_Active.find(key); found != m_Active.end()) return found->second;
+    if (auto found = m_Defaults.find(key); found != m_Defaults.end()) return found->second;
+    return std::nullopt;
+}
+
+std::vector<std::string> PhoneRemoteConfig::Keys() const {
+    std::map<std::string, bool> keys;
+    for (const auto& [key, value] : m_Defaults) keys[key] = true;
+    for (const auto& [key, value] : m_Active) keys[key] = true;
+    std::vector<std::string> all;
+    for (const auto& [key, present] : keys) all.push_back(key);
+    return all;
+}
+
+Engine::Task<int32_t> PhonePlatformServices::CheckAndFixDependenciesAsync() {
+    ++m_DependencyChecks;
+    co_await Engine::Wait::NextFrame();
+    co_return m_DependencyStatus;
+}
+
+Engine::Ref<Tarnwick::Core::IRemoteConfigService> PhonePlatformServices::RemoteConfig(
+    const Engine::Ref<Tarnwick::Core::PlatformApp>& app) {
+    if (!app) throw std::invalid_argument("the platform services have no application yet");
+    return m_RemoteConfig;
+}
+
+}  // namespace Kelvo::Local
