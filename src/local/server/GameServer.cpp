@@ -438,7 +438,9 @@ void GameServer::ApplyBatch(EndpointCall& call, const std::string& text, Engine:
                                                           ? ServerEndpoints::FindCommand(name->AsString())
                                                           : nullptr;
             if (!command || !fields) {
+                // The client must learn that the batch was not applied whole; the other commands still apply.
                 Engine::Log::Warning("#LocalServer# skipped an unknown command in batch {}", bufferId);
+                outcome["id"] = ResultCode::UnknownEndpoint;
                 continue;
             }
             const int code = (*command)(call, *fields);

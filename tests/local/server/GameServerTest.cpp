@@ -151,6 +151,7 @@ TEST_F(GameServerTest, EachBatchIsAppliedOnceAcrossRepeatsAndRestarts) {
     EXPECT_EQ(g_QuickWins, 3) << "the unknown command is skipped, the repeated batch not applied again";
     EXPECT_TRUE(reply.Find("bfs")->Contains("b-1"));
     EXPECT_TRUE(reply.Find("bfs")->Contains("b-2"));
+    EXPECT_EQ(reply.Find("bfs")->Find("b-2")->Find("id")->AsInt(), 4004) << "its unknown command was not applied";
     EXPECT_TRUE(reply.Find("reDownloadConfigs")->AsBool()) << "a client that posts no configuration holds none";
     Restart();
     Json repeated = Post("processbuffer", {{"token", token}, {"buffer0", Batch("b-2", 2)}});

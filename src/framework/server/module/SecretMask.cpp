@@ -39,7 +39,11 @@ bool SecretMask::IsSecret(std::string_view name) {
 
 std::string SecretMask::Form(const FormData& form) {
     Engine::Json json = Engine::Json::Object();
-    for (const auto& [name, value] : form) json[name] = IsSecret(name) ? std::string(kHidden) : value;
+    for (const auto& [name, value] : form) {
+        // A command batch is JSON text whose commands carry secrets of their own, such as a device token.
+        const bool batch = name.starts_with("buffer");
+        json[name] = IsSecret(name) ? std::string(kHidden) : batch ? Reply(value) : value;
+    }
     return json.Dump();
 }
 

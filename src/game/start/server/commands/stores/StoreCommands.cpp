@@ -1,0 +1,37 @@
+#include "game/start/server/commands/stores/StoreCommands.h"
+
+#include "engine/data/Json.h"
+#include "game/start/server/commands/CommandText.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(BuyArenaStoreItemCommand);
+KELVO_REGISTER(BuyAllianceStoreItemCommand);
+KELVO_REGISTER(BuyDarkZoneItemCommand);
+KELVO_REGISTER(BuyVersusStoreItemCommand);
+KELVO_REGISTER(StoreShownCommand);
+
+namespace {
+
+std::string FormattedReward(const std::string& typeName, const std::string& id, int32_t amount) {
+    Engine::Json reward = Engine::Json::Object();
+    reward["type"] = typeName;
+    reward["id"] = id;
+    reward["amount"] = amount;
+    Engine::Json list = Engine::Json::Array();
+    list.Add(std::move(reward));
+    return list.Dump();
+}
+
+}  // namespace
+
+BuyStoreItemCommand::BuyStoreItemCommand(int32_t itemIndex, int32_t tokenCost, const Reward& reward)
+    : tokenCost(tokenCost), rewardParam(reward.param), rewardAmount(reward.amount) {
+    postData["itemIndex"] = CommandText::Int(itemIndex);
+    postData["tokenCost"] = CommandText::Int(tokenCost);
+    const std::string typeName = Engine::TypeOf<RewardType>().EnumName(static_cast<int64_t>(reward.type));
+    rewardId = reward.param.empty() ? typeName : reward.param;
+    rewardFormattedInfo = FormattedReward(typeName, rewardId, reward.amount);
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,90 @@
+#include "engine/data/Json.h"
+#include "engine/data/JsonSerializer.h"
+#include "framework/server/ServerFixture.h"
+#include "game/model/data/core/EnergyData.h"
+#include "game/start/server/missions/MissionStartActions.h"
+
+namespace MissionActionsTests {
+using namespace ServerTests;
+using namespace Kelvo;
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+Fields FieldsOf(const ServerActionData& action) {
+    Fields fields;
+    for (const auto& [key, value] : action.postData) fields.emplace_back(key, value);
+    return fields;
+}
+
+TEST(MissionActions, EachPostsItsFieldsInOrderUnderItsEndpoint) {
+    struct Case {
+        Ref<ServerAction> action;
+        std::string id;
+        Fields fields;
+    };
+    auto energy = New<EnergyData>();
+    const std::vector<Case> cases = {
+        {New<CreateGameAction>(energy, "14", true, false).As<ServerAction>(),
+         "creategame",
+         {{"missionId", "14"}, {"isHard", "True"}}},
+        {New<CreateGameAction>(energy, "2", false, true).As<ServerAction>(),
+         "creategame",
+         {{"missionId", "2"}, {"isHard", "False"}, {"isAd", "1"}}},
+        {New<CreateDailyOpsGameAction>(-3).As<ServerAction>(), "createdailyopgame", {{"dailyOpId", "-3"}}},
+        {New<CreateVersusGameAction>(std::vector<std::string>{"nolan", "gray"}).As<ServerAction>(),
+         "createversusgame",
+         {{"heroIds", R"(["nolan","gray"])"}}},
+        {New<EndTutorialAction>("t1", std::nullopt).As<ServerAction>(), "endtutorial", {{"tutId", "t1"}}},
+        {New<EndTutorialAction>("t1", std::string()).As<ServerAction>(), "endtutorial", {{"tutId", "t1"}}},
+        {New<EndTutorialAction>("t1", std::string("set4")).As<ServerAction>(),
+         "endtutorial",
+         {{"tutId", "t1"}, {"rewardSetId", "set4"}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.action->id(), c.id);
+        EXPECT_EQ(FieldsOf(*c.action), c.fields) << c.id;
+    }
+}
+
+TEST(MissionActions, AnEndReplyReadsEveryMemberAndLeavesAbsentOnesEmpty) {
+    const auto full = Engine::JsonSerializer::FromText<Results::EndArenaGameResult>(
+        R"({"rewards":[{"type":1,"amount":50}],"timeData":{"timestamp":1767000000},"midnightPassed":true,)"
+        R"("nextArenaTimestamp":1767086400123,"position":4,"leaderboardSize":90,"localLeaderboard":[{}]})");
+    ASSERT_EQ(full.rewards.size(), 1u);
+    EXPECT_EQ(full.rewards[0]->type, RewardType::Soft);
+    EXPECT_EQ(full.rewards[0]->amount, 50);
+    ASSERT_TRUE(full.timeData);
+    EXPECT_TRUE(full.midnightPassed);
+    EXPECT_EQ(full.nextArenaTimestamp, 1767086400123);
+    EXPECT_EQ(full.position, 4);
+    EXPECT_EQ(full.localLeaderboard.size(), 1u);
+    EXPECT_FALSE(full.playerData);
+    EXPECT_FALSE(full.arena);
+    EXPECT_FALSE(full.reDownloadConfigs);
+}
+
+using MissionStart = ServerTest;
+
+TEST_F(MissionStart, TheCampaignStartTakesTheEnergyTheServerLeftAndAFailureKeepsTheOld) {
+    auto energy = New<EnergyData>();
+    auto before = New<EnergyDataRaw>();
+    before->amount = 30;
+    energy->Load(before);
+    Script([](const TestHttpServer::Request&) {
+        return TestHttpServer::Reply{200, R"({"id":1,"energyCost":6,"energy":{"amount":24,"max":60}})"};
+    });
+    auto started = Send(New<CreateGameAction>(energy, "3", false, false).As<ServerAction>());
+    ASSERT_TRUE(RunUntil([&] { return tasks[0].IsDone(); }));
+    ASSERT_TRUE(started->isSuccess());
+    EXPECT_EQ(server->received()[0].path, "/0-1-0/creategame");
+    EXPECT_EQ(energy->raw().amount, 24);
+    EXPECT_EQ(started->serverAction().As<CreateGameAction>()->serverResult()->energyCost, 6);
+
+    Script([](const TestHttpServer::Request&) { return TestHttpServer::Reply{200, R"({"id":4004,"error":"no"})"}; });
+    auto errors = Watch<ServerError>();
+    auto refused = Send(New<CreateGameAction>(energy, "4", false, false).As<ServerAction>());
+    ASSERT_TRUE(RunUntil([&] { return !errors->empty(); }));
+    EXPECT_FALSE(refused->isSuccess());
+    EXPECT_EQ(energy->raw().amount, 24);
+}
+
+}  // namespace MissionActionsTests
