@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "LocalServerFixture.h"
 #include "engine/data/Json.h"
 #include "engine/net/HttpClient.h"
 #include "framework/server/ServerFixture.h"
@@ -28,53 +29,8 @@ const bool g_QuickWinCommand = [] {
     return true;
 }();
 
-constexpr const char* kKey = "test identity key";
-
-/// A local server on a database file of its own, spoken to with plain form posts.
-class GameServerTest : public ::testing::Test {
+class GameServerTest : public LocalServerFixture {
 protected:
-    void SetUp() override {
-        file = std::filesystem::temp_directory_path() / ("kelvo-game-" + std::to_string(::getpid()) + ".db");
-        Clean();
-        Restart();
-    }
-    void TearDown() override {
-        server.reset();
-        Clean();
-    }
-    void Clean() {
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
-    }
-    void Restart() {
-        server.reset();
-        GameServerSettings settings;
-        settings.databaseFile = file;
-        settings.identityKey = kKey;
-        server = std::make_unique<GameServer>(settings);
-        ASSERT_TRUE(server->Start());
-    }
-    /// The reply's status and body; status 0 when no reply came.
-    Engine::HttpResponse PostRaw(const std::string& path, const Engine::HttpFields& fields) {
-        Engine::HttpClient client;
-        std::optional<Engine::HttpResponse> result;
-        client.Send(Engine::HttpRequest::PostForm(server->address() + path, fields),
-                    [&](const Engine::HttpResponse& response) { result = response; });
-        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-             !result && std::chrono::steady_clock::now() < until;) {
-            client.Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return result.value_or(Engine::HttpResponse{});
-    }
-    Json Post(const std::string& endpoint, const Engine::HttpFields& fields) {
-        return Json::Parse(PostRaw("/0-1-0/" + endpoint, fields).body);
-    }
-    std::string SignIn(const std::string& account) {
-        Json reply =
-            Post("registerorlogin", {{"password", "tenmokul"}, {"firebaseToken", IdentityToken::Issue(kKey, account)}});
-        EXPECT_EQ(reply.Find("id")->AsInt(), 1) << reply.Dump();
-        return reply.Find("token") ? reply.Find("token")->AsString() : "";
-    }
     static std::string Batch(const std::string& id, int commands) {
         Json batch = Json::Array();
         Json info = Json::Object();
@@ -90,9 +46,6 @@ protected:
         }
         return batch.Dump();
     }
-
-    std::filesystem::path file;
-    std::unique_ptr<GameServer> server;
 };
 
 TEST_F(GameServerTest, SignInChecksThePassAndTheIdentityAndKeepsOnlyDigestsOfTokens) {
@@ -191,7 +144,7 @@ protected:
     void SetUp() override {
         ServerTest::SetUp();
         GameServerSettings settings;
-        settings.identityKey = kKey;
+        settings.identityKey = LocalServerFixture::kKey;
         local = std::make_unique<GameServer>(settings);
         ASSERT_TRUE(local->Start());
         module->enviroment()->url = local->address();
@@ -209,7 +162,7 @@ TEST_F(ClientAndServerTest, BufferedCommandsArriveOnceThroughALostReplyAndAFocus
     using namespace ServerTests;
     auto signIn = New<ProbeAction>("registerorlogin", false);
     signIn->postData["password"] = "tenmokul";
-    signIn->postData["firebaseToken"] = IdentityToken::Issue(kKey, "fay");
+    signIn->postData["firebaseToken"] = IdentityToken::Issue(LocalServerFixture::kKey, "fay");
     Send(signIn.As<ServerAction>());
     ASSERT_TRUE(RunUntil([&] { return tasks[0].IsDone(); }));
     ASSERT_TRUE(signIn->isSuccess());

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "../LocalServerFixture.h"
 #include "engine/data/JsonSerializer.h"
 #include "engine/net/HttpClient.h"
 #include "game/model/records/core/DatabasePlayerData.h"
@@ -18,48 +19,9 @@ using namespace Kelvo::Local;
 using Engine::Json;
 using Kelvo::DatabasePlayerData;
 
-constexpr const char* kKey = "player sections key";
-
-/// A local server on a database file of its own, asked for player data over real HTTP.
-class PlayerSectionsTest : public ::testing::Test {
+/// A local server asked for player data over real HTTP.
+class PlayerSectionsTest : public LocalServerFixture {
 protected:
-    void SetUp() override {
-        file = std::filesystem::temp_directory_path() / ("kelvo-sections-" + std::to_string(::getpid()) + ".db");
-        Clean();
-        Restart();
-    }
-    void TearDown() override {
-        server.reset();
-        Clean();
-    }
-    void Clean() {
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
-    }
-    void Restart() {
-        server.reset();
-        GameServerSettings settings;
-        settings.databaseFile = file;
-        settings.identityKey = kKey;
-        server = std::make_unique<GameServer>(settings);
-        ASSERT_TRUE(server->Start());
-    }
-    Json Post(const std::string& endpoint, const Engine::HttpFields& fields) {
-        Engine::HttpClient client;
-        std::optional<Engine::HttpResponse> result;
-        client.Send(Engine::HttpRequest::PostForm(server->address() + "/0-1-0/" + endpoint, fields),
-                    [&](const Engine::HttpResponse& response) { result = response; });
-        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-             !result && std::chrono::steady_clock::now() < until;) {
-            client.Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return Json::Parse(result.value_or(Engine::HttpResponse{}).body);
-    }
-    std::string SignIn(const std::string& account) {
-        Json reply =
-            Post("registerorlogin", {{"password", "tenmokul"}, {"firebaseToken", IdentityToken::Issue(kKey, account)}});
-        return reply.Find("token")->AsString();
-    }
     /// The "playerData" member of a player-data reply, as the raw JSON and as the client reads it.
     std::pair<Json, Engine::Ref<DatabasePlayerData>> PlayerData(const std::string& token,
                                                                 const std::string& utcOffset = "3600") {
@@ -68,9 +30,6 @@ protected:
         Json data = *reply.Find("playerData");
         return {data, Engine::JsonSerializer::Read<Engine::Ref<DatabasePlayerData>>(data)};
     }
-
-    std::filesystem::path file;
-    std::unique_ptr<GameServer> server;
 };
 
 TEST_F(PlayerSectionsTest, TheReplyFillsEveryRecordUnderItsWireKeys) {
