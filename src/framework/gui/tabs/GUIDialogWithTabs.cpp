@@ -6,18 +6,11 @@ KELVO_REGISTER(GUIDialogWithTabs);
 
 void GUIDialogWithTabs::FirstInitialize() {
     TabRules::ForEach(m_Tabs, [](GUIDialogTab& tab) { tab.DoFirstInitialize(); });
-    TabRules::ConnectButtons(m_TabButtons, [this](int index) { OpenTab(index); });
+    ConnectTabs(m_SetBeforeFirstShow);
     ResetTabs();
-    if (!m_SetBeforeFirstShow) m_CurrentIndex = TabRules::Clamp(m_DefaultIndex, m_Tabs.size());
 }
 
 void GUIDialogWithTabs::ResetTabs() { TabRules::ResetAllBut(m_Tabs, m_TabButtons, -1, m_Duration); }
-
-void GUIDialogWithTabs::OpenTab(int index) {
-    if (TabRules::IsValid(m_Tabs, m_CurrentIndex)) HideTab(m_CurrentIndex);
-    m_CurrentIndex = index;
-    ShowTab(index);
-}
 
 void GUIDialogWithTabs::SetCurrentIndex(int value) {
     m_CurrentIndex = value;
@@ -25,26 +18,19 @@ void GUIDialogWithTabs::SetCurrentIndex(int value) {
     ResetTabs();
 }
 
-void GUIDialogWithTabs::ReTranslate() {
-    Initialize();
-    if (TabRules::IsValid(m_Tabs, m_CurrentIndex))
-        static_cast<IGuiWindow&>(*m_Tabs[static_cast<size_t>(m_CurrentIndex)]).DoReTranslate();
-}
-
 void GUIDialogWithTabs::ShowWithoutAnimation() {
     GUIDialog::ShowWithoutAnimation();
-    if (TabRules::IsValid(m_Tabs, m_CurrentIndex))
-        m_Tabs[static_cast<size_t>(m_CurrentIndex)]->DoShowTabWithoutAnimation();
+    if (GUIDialogTab* tab = currentTab()) tab->DoShowTabWithoutAnimation();
 }
 
 void GUIDialogWithTabs::FadeInDialogLook() {
     GUIDialog::FadeInDialogLook();
-    if (TabRules::IsValid(m_Tabs, m_CurrentIndex)) m_Tabs[static_cast<size_t>(m_CurrentIndex)]->DoFadeInTabLook();
+    if (GUIDialogTab* tab = currentTab()) tab->DoFadeInTabLook();
 }
 
 void GUIDialogWithTabs::FadeOutDialogLook() {
     GUIDialog::FadeOutDialogLook();
-    if (TabRules::IsValid(m_Tabs, m_CurrentIndex)) m_Tabs[static_cast<size_t>(m_CurrentIndex)]->DoFadeOutTabLook();
+    if (GUIDialogTab* tab = currentTab()) tab->DoFadeOutTabLook();
 }
 
 void GUIDialogWithTabs::StopRendering() {
@@ -55,11 +41,6 @@ void GUIDialogWithTabs::StopRendering() {
 void GUIDialogWithTabs::ResumeRendering() {
     GUIDialog::ResumeRendering();
     TabRules::ForEach(m_Tabs, [](GUIDialogTab& tab) { tab.isRendering = true; });
-}
-
-void GUIDialogWithTabs::OnDestroy() {
-    GUIDialog::OnDestroy();
-    TabRules::ForEach(m_Tabs, [](GUIDialogTab& tab) { tab.Dispose(); });
 }
 
 }  // namespace Tarnwick::Core
