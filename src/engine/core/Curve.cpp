@@ -8,9 +8,7 @@
 
 namespace Engine {
 
-void Describe(EnumType<WrapMode>& type) {
-    type.Value("Clamp", WrapMode::Clamp).Value("Loop", WrapMode::Loop).Value("PingPong", WrapMode::PingPong);
-}
+void Describe(EnumType<WrapMode>& type) { KELVO_ENUM_VALUES(type, WrapMode, Clamp, Loop, PingPong); }
 
 void Keyframe::Describe(Type<Keyframe>& type) {
     type.Name("Engine::Keyframe")

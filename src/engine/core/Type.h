@@ -261,6 +261,24 @@ private:
     TypeInfo& m_Info;
 };
 
+// KELVO_ENUM_VALUES(type, Grade, None, Iron, Bronze) names each listed enumerator by its own spelling, as
+// type.Value("None", Grade::None) and so on would; up to 256 of them. Names that differ from the enumerator's
+// spelling are given with Value.
+#define KELVO_ENUM_VALUES(type, Enum, ...) \
+    __VA_OPT__(KELVO_ENUM_EXPAND(KELVO_ENUM_VALUES_STEP(type, Enum, __VA_ARGS__)))
+#define KELVO_ENUM_VALUES_STEP(type, Enum, name, ...) \
+    (type).Value(#name, Enum::name);                  \
+    __VA_OPT__(KELVO_ENUM_VALUES_AGAIN KELVO_ENUM_PARENS(type, Enum, __VA_ARGS__))
+#define KELVO_ENUM_VALUES_AGAIN() KELVO_ENUM_VALUES_STEP
+#define KELVO_ENUM_PARENS ()
+#define KELVO_ENUM_EXPAND(...) \
+    KELVO_ENUM_EXPAND3(KELVO_ENUM_EXPAND3(KELVO_ENUM_EXPAND3(KELVO_ENUM_EXPAND3(__VA_ARGS__))))
+#define KELVO_ENUM_EXPAND3(...) \
+    KELVO_ENUM_EXPAND2(KELVO_ENUM_EXPAND2(KELVO_ENUM_EXPAND2(KELVO_ENUM_EXPAND2(__VA_ARGS__))))
+#define KELVO_ENUM_EXPAND2(...) \
+    KELVO_ENUM_EXPAND1(KELVO_ENUM_EXPAND1(KELVO_ENUM_EXPAND1(KELVO_ENUM_EXPAND1(__VA_ARGS__))))
+#define KELVO_ENUM_EXPAND1(...) __VA_ARGS__
+
 template <class T>
 struct IsRef : std::false_type {};
 template <class T>

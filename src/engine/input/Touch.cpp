@@ -5,11 +5,7 @@
 namespace Engine {
 
 void Describe(EnumType<TouchPhase>& type) {
-    type.Value("Began", TouchPhase::Began)
-        .Value("Moved", TouchPhase::Moved)
-        .Value("Stationary", TouchPhase::Stationary)
-        .Value("Ended", TouchPhase::Ended)
-        .Value("Canceled", TouchPhase::Canceled);
+    KELVO_ENUM_VALUES(type, TouchPhase, Began, Moved, Stationary, Ended, Canceled);
 }
 
 }  // namespace Engine

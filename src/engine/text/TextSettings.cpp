@@ -5,23 +5,12 @@
 namespace Engine {
 
 void Describe(EnumType<HorizontalAlignment>& type) {
-    type.Value("Left", HorizontalAlignment::Left)
-        .Value("Center", HorizontalAlignment::Center)
-        .Value("Right", HorizontalAlignment::Right)
-        .Value("Justified", HorizontalAlignment::Justified);
+    KELVO_ENUM_VALUES(type, HorizontalAlignment, Left, Center, Right, Justified);
 }
 
-void Describe(EnumType<VerticalAlignment>& type) {
-    type.Value("Top", VerticalAlignment::Top)
-        .Value("Middle", VerticalAlignment::Middle)
-        .Value("Bottom", VerticalAlignment::Bottom);
-}
+void Describe(EnumType<VerticalAlignment>& type) { KELVO_ENUM_VALUES(type, VerticalAlignment, Top, Middle, Bottom); }
 
-void Describe(EnumType<TextOverflow>& type) {
-    type.Value("Overflow", TextOverflow::Overflow)
-        .Value("Ellipsis", TextOverflow::Ellipsis)
-        .Value("Clip", TextOverflow::Clip);
-}
+void Describe(EnumType<TextOverflow>& type) { KELVO_ENUM_VALUES(type, TextOverflow, Overflow, Ellipsis, Clip); }
 
 void TextSettings::Describe(Type<TextSettings>& type) {
     type.Name("Engine::TextSettings")

@@ -9,11 +9,7 @@ namespace Engine {
 
 KELVO_REGISTER(ContentSizeFitter);
 
-void Describe(EnumType<FitMode>& type) {
-    type.Value("Unconstrained", FitMode::Unconstrained)
-        .Value("MinSize", FitMode::MinSize)
-        .Value("PreferredSize", FitMode::PreferredSize);
-}
+void Describe(EnumType<FitMode>& type) { KELVO_ENUM_VALUES(type, FitMode, Unconstrained, MinSize, PreferredSize); }
 
 void ContentSizeFitter::SetFit(int axis, FitMode mode) {
     (axis == 0 ? m_HorizontalFit : m_VerticalFit) = mode;

@@ -10,10 +10,7 @@ namespace Engine {
 KELVO_REGISTER(GridLayoutGroup);
 
 void Describe(EnumType<GridCorner>& type) {
-    type.Value("UpperLeft", GridCorner::UpperLeft)
-        .Value("UpperRight", GridCorner::UpperRight)
-        .Value("LowerLeft", GridCorner::LowerLeft)
-        .Value("LowerRight", GridCorner::LowerRight);
+    KELVO_ENUM_VALUES(type, GridCorner, UpperLeft, UpperRight, LowerLeft, LowerRight);
 }
 
 void Describe(EnumType<GridAxis>& type) {
@@ -21,9 +18,7 @@ void Describe(EnumType<GridAxis>& type) {
 }
 
 void Describe(EnumType<GridConstraint>& type) {
-    type.Value("Flexible", GridConstraint::Flexible)
-        .Value("FixedColumnCount", GridConstraint::FixedColumnCount)
-        .Value("FixedRowCount", GridConstraint::FixedRowCount);
+    KELVO_ENUM_VALUES(type, GridConstraint, Flexible, FixedColumnCount, FixedRowCount);
 }
 
 namespace {

@@ -11,18 +11,10 @@ namespace Engine {
 
 KELVO_REGISTER(Image);
 
-void Describe(EnumType<ImageType>& type) {
-    type.Value("Simple", ImageType::Simple)
-        .Value("Sliced", ImageType::Sliced)
-        .Value("Tiled", ImageType::Tiled)
-        .Value("Filled", ImageType::Filled);
-}
+void Describe(EnumType<ImageType>& type) { KELVO_ENUM_VALUES(type, ImageType, Simple, Sliced, Tiled, Filled); }
 
 void Describe(EnumType<FillMethod>& type) {
-    type.Value("Horizontal", FillMethod::Horizontal)
-        .Value("Vertical", FillMethod::Vertical)
-        .Value("Radial90", FillMethod::Radial90)
-        .Value("Radial360", FillMethod::Radial360);
+    KELVO_ENUM_VALUES(type, FillMethod, Horizontal, Vertical, Radial90, Radial360);
 }
 
 namespace {

@@ -13,14 +13,8 @@ namespace Engine {
 KELVO_REGISTER(InputField);
 
 void Describe(EnumType<ContentType>& type) {
-    type.Value("Standard", ContentType::Standard)
-        .Value("IntegerNumber", ContentType::IntegerNumber)
-        .Value("DecimalNumber", ContentType::DecimalNumber)
-        .Value("Alphanumeric", ContentType::Alphanumeric)
-        .Value("Name", ContentType::Name)
-        .Value("EmailAddress", ContentType::EmailAddress)
-        .Value("Password", ContentType::Password)
-        .Value("Pin", ContentType::Pin);
+    KELVO_ENUM_VALUES(type, ContentType, Standard, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress,
+                      Password, Pin);
 }
 
 namespace {

@@ -12,15 +12,8 @@ namespace Engine {
 KELVO_REGISTER(LayoutGroup);
 
 void Describe(EnumType<TextAnchor>& type) {
-    type.Value("UpperLeft", TextAnchor::UpperLeft)
-        .Value("UpperCenter", TextAnchor::UpperCenter)
-        .Value("UpperRight", TextAnchor::UpperRight)
-        .Value("MiddleLeft", TextAnchor::MiddleLeft)
-        .Value("MiddleCenter", TextAnchor::MiddleCenter)
-        .Value("MiddleRight", TextAnchor::MiddleRight)
-        .Value("LowerLeft", TextAnchor::LowerLeft)
-        .Value("LowerCenter", TextAnchor::LowerCenter)
-        .Value("LowerRight", TextAnchor::LowerRight);
+    KELVO_ENUM_VALUES(type, TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                      LowerLeft, LowerCenter, LowerRight);
 }
 
 namespace {

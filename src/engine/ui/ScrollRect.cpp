@@ -12,11 +12,7 @@ namespace Engine {
 
 KELVO_REGISTER(ScrollRect);
 
-void Describe(EnumType<MovementType>& type) {
-    type.Value("Unrestricted", MovementType::Unrestricted)
-        .Value("Elastic", MovementType::Elastic)
-        .Value("Clamped", MovementType::Clamped);
-}
+void Describe(EnumType<MovementType>& type) { KELVO_ENUM_VALUES(type, MovementType, Unrestricted, Elastic, Clamped); }
 
 namespace {
 /// A critically damped spring towards a target, reaching it in about `smoothTime`.

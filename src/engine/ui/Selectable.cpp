@@ -13,11 +13,7 @@ namespace Engine {
 
 KELVO_REGISTER(Selectable);
 
-void Describe(EnumType<Transition>& type) {
-    type.Value("None", Transition::None)
-        .Value("ColorTint", Transition::ColorTint)
-        .Value("SpriteSwap", Transition::SpriteSwap);
-}
+void Describe(EnumType<Transition>& type) { KELVO_ENUM_VALUES(type, Transition, None, ColorTint, SpriteSwap); }
 
 void Selectable::Awake() {
     if (!m_TargetGraphic) m_TargetGraphic = GetComponent<Graphic>();

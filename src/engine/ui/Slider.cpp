@@ -12,10 +12,7 @@ namespace Engine {
 KELVO_REGISTER(Slider);
 
 void Describe(EnumType<SliderDirection>& type) {
-    type.Value("LeftToRight", SliderDirection::LeftToRight)
-        .Value("RightToLeft", SliderDirection::RightToLeft)
-        .Value("BottomToTop", SliderDirection::BottomToTop)
-        .Value("TopToBottom", SliderDirection::TopToBottom);
+    KELVO_ENUM_VALUES(type, SliderDirection, LeftToRight, RightToLeft, BottomToTop, TopToBottom);
 }
 
 void Slider::OnEnable() {

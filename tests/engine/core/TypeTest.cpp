@@ -8,6 +8,13 @@ using namespace Engine;
 enum class Rarity { Common, Rare };
 void Describe(EnumType<Rarity>& type) { type.Value("Common", Rarity::Common).Value("Rare", Rarity::Rare); }
 
+/// Bits with gaps and a name spelled otherwise than its enumerator.
+enum class WeaponKind : int32_t { None = 0, Rifle = 1, Shotgun = 8, All = 15 };
+void Describe(EnumType<WeaponKind>& type) {
+    KELVO_ENUM_VALUES(type, WeaponKind, None, Rifle, Shotgun);
+    type.Value("Everything", WeaponKind::All);
+}
+
 struct Clock : Object {};
 struct Pool : Object {};
 
@@ -84,6 +91,13 @@ TEST(Type, RefFieldsRefuseTheWrongClass) {
     EXPECT_FALSE(modsType.setRef(&slot, New<Clock>()));
     EXPECT_TRUE(modsType.setRef(&slot, New<Weapon>()));
     EXPECT_TRUE(slot.Is<Weapon>());
+}
+
+TEST(Type, ListedEnumeratorsAreNamedByTheirOwnSpellingInOrder) {
+    std::vector<std::pair<std::string, int64_t>> values;
+    for (const auto& value : TypeOf<WeaponKind>().enumValues) values.emplace_back(value.name, value.value);
+    EXPECT_EQ(values, (std::vector<std::pair<std::string, int64_t>>{
+                          {"None", 0}, {"Rifle", 1}, {"Shotgun", 8}, {"Everything", 15}}));
 }
 
 }  // namespace TypeTestSample

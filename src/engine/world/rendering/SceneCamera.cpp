@@ -9,12 +9,7 @@ namespace Engine {
 
 KELVO_REGISTER(SceneCamera);
 
-void Describe(EnumType<CameraClear>& type) {
-    type.Value("Sky", CameraClear::Sky)
-        .Value("Color", CameraClear::Color)
-        .Value("DepthOnly", CameraClear::DepthOnly)
-        .Value("Nothing", CameraClear::Nothing);
-}
+void Describe(EnumType<CameraClear>& type) { KELVO_ENUM_VALUES(type, CameraClear, Sky, Color, DepthOnly, Nothing); }
 
 namespace {
 

@@ -9,10 +9,7 @@ namespace Tarnwick::Core {
 KELVO_REGISTER(BaseCounter);
 
 void Describe(Engine::EnumType<FPSAnchor>& type) {
-    type.Value("TopLeft", FPSAnchor::TopLeft)
-        .Value("TopRight", FPSAnchor::TopRight)
-        .Value("BottomLeft", FPSAnchor::BottomLeft)
-        .Value("BottomRight", FPSAnchor::BottomRight);
+    KELVO_ENUM_VALUES(type, FPSAnchor, TopLeft, TopRight, BottomLeft, BottomRight);
 }
 
 void BaseCounter::Initialize() {

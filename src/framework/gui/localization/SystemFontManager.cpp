@@ -8,12 +8,7 @@
 namespace Tarnwick::Core {
 
 void Describe(Engine::EnumType<TextureSize>& type) {
-    type.Value("pixels64", TextureSize::pixels64)
-        .Value("pixels128", TextureSize::pixels128)
-        .Value("pixels256", TextureSize::pixels256)
-        .Value("pixels512", TextureSize::pixels512)
-        .Value("pixels1024", TextureSize::pixels1024)
-        .Value("pixels2048", TextureSize::pixels2048);
+    KELVO_ENUM_VALUES(type, TextureSize, pixels64, pixels128, pixels256, pixels512, pixels1024, pixels2048);
 }
 
 namespace {

@@ -3,11 +3,8 @@
 namespace Tarnwick::Core {
 
 void Describe(Engine::EnumType<LinkingResult>& type) {
-    type.Value("Succeeded", LinkingResult::Succeeded)
-        .Value("Unknown", LinkingResult::Unknown)
-        .Value("AlreadyContainsSameProvider", LinkingResult::AlreadyContainsSameProvider)
-        .Value("CantLoginToService", LinkingResult::CantLoginToService)
-        .Value("FirebaseException", LinkingResult::FirebaseException);
+    KELVO_ENUM_VALUES(type, LinkingResult, Succeeded, Unknown, AlreadyContainsSameProvider, CantLoginToService,
+                      FirebaseException);
 }
 
 }  // namespace Tarnwick::Core

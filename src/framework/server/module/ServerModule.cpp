@@ -17,12 +17,7 @@ namespace Tarnwick::Core {
 
 KELVO_REGISTER(ServerModule);
 
-void Describe(Engine::EnumType<ServerLogs>& type) {
-    type.Value("None", ServerLogs::None)
-        .Value("Errors", ServerLogs::Errors)
-        .Value("Info", ServerLogs::Info)
-        .Value("All", ServerLogs::All);
-}
+void Describe(Engine::EnumType<ServerLogs>& type) { KELVO_ENUM_VALUES(type, ServerLogs, None, Errors, Info, All); }
 
 namespace {
 

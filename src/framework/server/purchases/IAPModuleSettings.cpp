@@ -8,9 +8,7 @@ namespace Tarnwick::Core {
 KELVO_REGISTER(IAPModuleSettings);
 
 void Describe(Engine::EnumType<IAPProductType>& type) {
-    type.Value("Consumable", IAPProductType::Consumable)
-        .Value("Subscription", IAPProductType::Subscription)
-        .Value("NonConsumable", IAPProductType::NonConsumable);
+    KELVO_ENUM_VALUES(type, IAPProductType, Consumable, Subscription, NonConsumable);
 }
 
 namespace {

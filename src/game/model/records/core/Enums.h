@@ -36,43 +36,17 @@ enum class RewardType : int32_t {
     RandomCard = 100
 };
 inline void Describe(Engine::EnumType<RewardType>& type) {
-    type.Value("Soft", RewardType::Soft)
-        .Value("PlayerExperience", RewardType::PlayerExperience)
-        .Value("HeroExperience", RewardType::HeroExperience)
-        .Value("Card", RewardType::Card)
-        .Value("NanoBot", RewardType::NanoBot)
-        .Value("Hard", RewardType::Hard)
-        .Value("Energy", RewardType::Energy)
-        .Value("QuickWinTicket", RewardType::QuickWinTicket)
-        .Value("DarkZoneToken", RewardType::DarkZoneToken)
-        .Value("VipPoint", RewardType::VipPoint)
-        .Value("SkillPoint", RewardType::SkillPoint)
-        .Value("ArenaTicket", RewardType::ArenaTicket)
-        .Value("ArenaToken", RewardType::ArenaToken)
-        .Value("AllianceToken", RewardType::AllianceToken)
-        .Value("AllianceExperience", RewardType::AllianceExperience)
-        .Value("EventPrimaryTokens", RewardType::EventPrimaryTokens)
-        .Value("EventSecondaryTokens", RewardType::EventSecondaryTokens)
-        .Value("DarkZoneStimulationPack", RewardType::DarkZoneStimulationPack)
-        .Value("RaidStimulationPack", RewardType::RaidStimulationPack)
-        .Value("VersusToken", RewardType::VersusToken)
-        .Value("UpgradedHero", RewardType::UpgradedHero)
-        .Value("Intel", RewardType::Intel)
-        .Value("AllianceTasksPoints", RewardType::AllianceTasksPoints)
-        .Value("TitanStimulationPack", RewardType::TitanStimulationPack)
-        .Value("AbyssalZoneTicket", RewardType::AbyssalZoneTicket)
-        .Value("RandomCard", RewardType::RandomCard);
+    KELVO_ENUM_VALUES(type, RewardType, Soft, PlayerExperience, HeroExperience, Card, NanoBot, Hard, Energy,
+                      QuickWinTicket, DarkZoneToken, VipPoint, SkillPoint, ArenaTicket, ArenaToken, AllianceToken,
+                      AllianceExperience, EventPrimaryTokens, EventSecondaryTokens, DarkZoneStimulationPack,
+                      RaidStimulationPack, VersusToken, UpgradedHero, Intel, AllianceTasksPoints, TitanStimulationPack,
+                      AbyssalZoneTicket, RandomCard);
 }
 
 /// An enemy's or hero's element.
 enum class ElementType : int32_t { None = 0, Kinetic = 1, Toxic = 2, Magnetic = 3, Nuclear = 4, Electric = 5 };
 inline void Describe(Engine::EnumType<ElementType>& type) {
-    type.Value("None", ElementType::None)
-        .Value("Kinetic", ElementType::Kinetic)
-        .Value("Toxic", ElementType::Toxic)
-        .Value("Magnetic", ElementType::Magnetic)
-        .Value("Nuclear", ElementType::Nuclear)
-        .Value("Electric", ElementType::Electric);
+    KELVO_ENUM_VALUES(type, ElementType, None, Kinetic, Toxic, Magnetic, Nuclear, Electric);
 }
 
 /// A hero's faction.
@@ -92,41 +66,20 @@ enum class Faction : int32_t {
     IvoryTower = 11
 };
 inline void Describe(Engine::EnumType<Faction>& type) {
-    type.Value("None", Faction::None)
-        .Value("Agents", Faction::Agents)
-        .Value("Dragons", Faction::Dragons)
-        .Value("Elites", Faction::Elites)
-        .Value("Followers", Faction::Followers)
-        .Value("Mercs", Faction::Mercs)
-        .Value("Misfits", Faction::Misfits)
-        .Value("Resistance", Faction::Resistance)
-        .Value("Syndicate", Faction::Syndicate)
-        .Value("Warthogs", Faction::Warthogs)
-        .Value("Order", Faction::Order)
-        .Value("RPack", Faction::RPack)
-        .Value("IvoryTower", Faction::IvoryTower);
+    KELVO_ENUM_VALUES(type, Faction, None, Agents, Dragons, Elites, Followers, Mercs, Misfits, Resistance, Syndicate,
+                      Warthogs, Order, RPack, IvoryTower);
 }
 
 /// Weapon kinds, as a set of bits.
 enum class WeaponType : int32_t { None = 0, AssaultRifle = 1, LMG = 2, SniperRifle = 4, Shotgun = 8, All = 15 };
 inline void Describe(Engine::EnumType<WeaponType>& type) {
-    type.Value("None", WeaponType::None)
-        .Value("AssaultRifle", WeaponType::AssaultRifle)
-        .Value("LMG", WeaponType::LMG)
-        .Value("SniperRifle", WeaponType::SniperRifle)
-        .Value("Shotgun", WeaponType::Shotgun)
-        .Value("All", WeaponType::All);
+    KELVO_ENUM_VALUES(type, WeaponType, None, AssaultRifle, LMG, SniperRifle, Shotgun, All);
 }
 
 /// A hero's grade.
 enum class Grade : int32_t { None = 0, Iron = 1, Bronze = 2, Silver = 3, Gold = 4, Platinum = 5 };
 inline void Describe(Engine::EnumType<Grade>& type) {
-    type.Value("None", Grade::None)
-        .Value("Iron", Grade::Iron)
-        .Value("Bronze", Grade::Bronze)
-        .Value("Silver", Grade::Silver)
-        .Value("Gold", Grade::Gold)
-        .Value("Platinum", Grade::Platinum);
+    KELVO_ENUM_VALUES(type, Grade, None, Iron, Bronze, Silver, Gold, Platinum);
 }
 
 /// What a passive skill does.
@@ -151,65 +104,39 @@ enum class PassiveSkillMechanicId : int32_t {
     SlowdownProjectiles = 17
 };
 inline void Describe(Engine::EnumType<PassiveSkillMechanicId>& type) {
-    type.Value("None", PassiveSkillMechanicId::None)
-        .Value("CriticalBonus", PassiveSkillMechanicId::CriticalBonus)
-        .Value("SlowdownEnemies", PassiveSkillMechanicId::SlowdownEnemies)
-        .Value("FirstHitDamageBonus", PassiveSkillMechanicId::FirstHitDamageBonus)
-        .Value("StunningBullets", PassiveSkillMechanicId::StunningBullets)
-        .Value("ReduceAbilityRechargeTime", PassiveSkillMechanicId::ReduceAbilityRechargeTime)
-        .Value("FastShootIfEnemiesAreNear", PassiveSkillMechanicId::FastShootIfEnemiesAreNear)
-        .Value("ReflectDamage", PassiveSkillMechanicId::ReflectDamage)
-        .Value("HighDamageAgainstLowHealth", PassiveSkillMechanicId::HighDamageAgainstLowHealth)
-        .Value("BonusDamageAfterHeadshots", PassiveSkillMechanicId::BonusDamageAfterHeadshots)
-        .Value("AccuracyIncrease", PassiveSkillMechanicId::AccuracyIncrease)
-        .Value("EasierPerfectReload", PassiveSkillMechanicId::EasierPerfectReload)
-        .Value("BonusCritDamage", PassiveSkillMechanicId::BonusCritDamage)
-        .Value("BonusDamageIfHealthIsLow", PassiveSkillMechanicId::BonusDamageIfHealthIsLow)
-        .Value("ReduceEnemyHealths", PassiveSkillMechanicId::ReduceEnemyHealths)
-        .Value("IncreaseHealth", PassiveSkillMechanicId::IncreaseHealth)
-        .Value("PerfectReloadBonusDamage", PassiveSkillMechanicId::PerfectReloadBonusDamage)
-        .Value("SlowdownProjectiles", PassiveSkillMechanicId::SlowdownProjectiles);
+    KELVO_ENUM_VALUES(type, PassiveSkillMechanicId, None, CriticalBonus, SlowdownEnemies, FirstHitDamageBonus,
+                      StunningBullets, ReduceAbilityRechargeTime, FastShootIfEnemiesAreNear, ReflectDamage,
+                      HighDamageAgainstLowHealth, BonusDamageAfterHeadshots, AccuracyIncrease, EasierPerfectReload,
+                      BonusCritDamage, BonusDamageIfHealthIsLow, ReduceEnemyHealths, IncreaseHealth,
+                      PerfectReloadBonusDamage, SlowdownProjectiles);
 }
 
 /// The four nanobots.
 enum class Nanobot : int32_t { Id1 = 0, Id2 = 1, Id3 = 2, Id4 = 3 };
-inline void Describe(Engine::EnumType<Nanobot>& type) {
-    type.Value("Id1", Nanobot::Id1).Value("Id2", Nanobot::Id2).Value("Id3", Nanobot::Id3).Value("Id4", Nanobot::Id4);
-}
+inline void Describe(Engine::EnumType<Nanobot>& type) { KELVO_ENUM_VALUES(type, Nanobot, Id1, Id2, Id3, Id4); }
 
 /// What a mission's target is.
 enum class MissionTargetType : int32_t { Player = 0, Npc = 1, Vehicle = 2, Area = 3 };
 inline void Describe(Engine::EnumType<MissionTargetType>& type) {
-    type.Value("Player", MissionTargetType::Player)
-        .Value("Npc", MissionTargetType::Npc)
-        .Value("Vehicle", MissionTargetType::Vehicle)
-        .Value("Area", MissionTargetType::Area);
+    KELVO_ENUM_VALUES(type, MissionTargetType, Player, Npc, Vehicle, Area);
 }
 
 /// The rarity of an exchange's prize.
 enum class ExchangeRarity : int32_t { Common = 0, Rare = 1, Epic = 2, Legendary = 3 };
 inline void Describe(Engine::EnumType<ExchangeRarity>& type) {
-    type.Value("Common", ExchangeRarity::Common)
-        .Value("Rare", ExchangeRarity::Rare)
-        .Value("Epic", ExchangeRarity::Epic)
-        .Value("Legendary", ExchangeRarity::Legendary);
+    KELVO_ENUM_VALUES(type, ExchangeRarity, Common, Rare, Epic, Legendary);
 }
 
 /// A versus map's setting.
 enum class MultiplayerEnvironment : int32_t { City = 0, Forest = 1, Suburbs = 2, TrainYard = 3 };
 inline void Describe(Engine::EnumType<MultiplayerEnvironment>& type) {
-    type.Value("City", MultiplayerEnvironment::City)
-        .Value("Forest", MultiplayerEnvironment::Forest)
-        .Value("Suburbs", MultiplayerEnvironment::Suburbs)
-        .Value("TrainYard", MultiplayerEnvironment::TrainYard);
+    KELVO_ENUM_VALUES(type, MultiplayerEnvironment, City, Forest, Suburbs, TrainYard);
 }
 
 /// Where a mission may be played.
 enum class MissionModeAllowed : int32_t { Campaign = 0, DarkZone = 1, Both = 2 };
 inline void Describe(Engine::EnumType<MissionModeAllowed>& type) {
-    type.Value("Campaign", MissionModeAllowed::Campaign)
-        .Value("DarkZone", MissionModeAllowed::DarkZone)
-        .Value("Both", MissionModeAllowed::Both);
+    KELVO_ENUM_VALUES(type, MissionModeAllowed, Campaign, DarkZone, Both);
 }
 
 /// An event cycle's theme.
@@ -235,25 +162,9 @@ enum class CycleTheme : int32_t {
     Anniversary = 18
 };
 inline void Describe(Engine::EnumType<CycleTheme>& type) {
-    type.Value("Halloween", CycleTheme::Halloween)
-        .Value("Thanksgiving", CycleTheme::Thanksgiving)
-        .Value("Christmas", CycleTheme::Christmas)
-        .Value("NewYear", CycleTheme::NewYear)
-        .Value("LunarNewYear", CycleTheme::LunarNewYear)
-        .Value("Valentine", CycleTheme::Valentine)
-        .Value("WomenDay", CycleTheme::WomenDay)
-        .Value("Spring", CycleTheme::Spring)
-        .Value("Easter", CycleTheme::Easter)
-        .Value("EarthDay", CycleTheme::EarthDay)
-        .Value("DroneDay", CycleTheme::DroneDay)
-        .Value("MonroeBay", CycleTheme::MonroeBay)
-        .Value("Pride", CycleTheme::Pride)
-        .Value("Midsummer", CycleTheme::Midsummer)
-        .Value("Independence", CycleTheme::Independence)
-        .Value("SportsWeek", CycleTheme::SportsWeek)
-        .Value("FirstContact", CycleTheme::FirstContact)
-        .Value("SummerFest", CycleTheme::SummerFest)
-        .Value("Anniversary", CycleTheme::Anniversary);
+    KELVO_ENUM_VALUES(type, CycleTheme, Halloween, Thanksgiving, Christmas, NewYear, LunarNewYear, Valentine, WomenDay,
+                      Spring, Easter, EarthDay, DroneDay, MonroeBay, Pride, Midsummer, Independence, SportsWeek,
+                      FirstContact, SummerFest, Anniversary);
 }
 
 /// A holiday arena's theme.
@@ -274,34 +185,18 @@ enum class ArenaTheme : int32_t {
     Thanksgiving = 13
 };
 inline void Describe(Engine::EnumType<ArenaTheme>& type) {
-    type.Value("Generic", ArenaTheme::Generic)
-        .Value("Winter", ArenaTheme::Winter)
-        .Value("NewYear", ArenaTheme::NewYear)
-        .Value("Valentine", ArenaTheme::Valentine)
-        .Value("Spring", ArenaTheme::Spring)
-        .Value("Easter", ArenaTheme::Easter)
-        .Value("DroneDay", ArenaTheme::DroneDay)
-        .Value("Midsummer", ArenaTheme::Midsummer)
-        .Value("Independence", ArenaTheme::Independence)
-        .Value("FirstContact", ArenaTheme::FirstContact)
-        .Value("SummerFest", ArenaTheme::SummerFest)
-        .Value("Anniversary", ArenaTheme::Anniversary)
-        .Value("Halloween", ArenaTheme::Halloween)
-        .Value("Thanksgiving", ArenaTheme::Thanksgiving);
+    KELVO_ENUM_VALUES(type, ArenaTheme, Generic, Winter, NewYear, Valentine, Spring, Easter, DroneDay, Midsummer,
+                      Independence, FirstContact, SummerFest, Anniversary, Halloween, Thanksgiving);
 }
 
 /// Where a hero stands with raids.
 enum class RaidStatus : int32_t { None = 0, OnRaid = 1, Used = 2 };
-inline void Describe(Engine::EnumType<RaidStatus>& type) {
-    type.Value("None", RaidStatus::None).Value("OnRaid", RaidStatus::OnRaid).Value("Used", RaidStatus::Used);
-}
+inline void Describe(Engine::EnumType<RaidStatus>& type) { KELVO_ENUM_VALUES(type, RaidStatus, None, OnRaid, Used); }
 
 /// The rarity of a calendar day or reward.
 enum class CalendarRarity : int32_t { Common = 0, Rare = 1, Epic = 2 };
 inline void Describe(Engine::EnumType<CalendarRarity>& type) {
-    type.Value("Common", CalendarRarity::Common)
-        .Value("Rare", CalendarRarity::Rare)
-        .Value("Epic", CalendarRarity::Epic);
+    KELVO_ENUM_VALUES(type, CalendarRarity, Common, Rare, Epic);
 }
 
 /// Helpers over the enumerations.
@@ -318,9 +213,7 @@ namespace Kelvo::Alliances {
 /// An alliance task's difficulty.
 enum class TaskDifficulty : int32_t { Easy = 0, Normal = 1, Hard = 2 };
 inline void Describe(Engine::EnumType<TaskDifficulty>& type) {
-    type.Value("Easy", TaskDifficulty::Easy)
-        .Value("Normal", TaskDifficulty::Normal)
-        .Value("Hard", TaskDifficulty::Hard);
+    KELVO_ENUM_VALUES(type, TaskDifficulty, Easy, Normal, Hard);
 }
 
 }  // namespace Kelvo::Alliances
