@@ -3,7 +3,9 @@
 
 Each table becomes a header and a source file under src/game/model/tables/<group>/: the row class with one field
 and one accessor per column, the row ids and their names where the table has them, and the table class, which
-registers itself by name. Each row interface becomes a header of its own. The output goes through the project's
+registers itself by name. Tables whose columns are the same share the first one's row class. Each row interface
+becomes a header of its own, and beside it a columns class that holds the interface's fields and accessors once
+for every row that implements it; a row whose sheet starts with those columns takes them from it in one call. The output goes through the project's
 formatter, as every source does, and is committed; `--check` fails when it differs from what the schema gives, so
 that a schema change and its classes travel together.
 """
@@ -80,7 +82,64 @@ def interface_members(schema, name):
     return members
 
 
+def interface_by_name(schema, name):
+    return next(i for i in schema["interfaces"] if i["name"] == name)
+
+
+def flat_members(schema, name):
+    """An interface's members with those it extends, bases first, each once: the order its columns class adds."""
+    interface = interface_by_name(schema, name)
+    members = flat_members(schema, interface["extends"][0]) if interface["extends"] else []
+    return members + [tuple(member) for member in interface["members"]]
+
+
+def columns_class(name):
+    """The class that holds the fields and accessors of a row interface: "IItemRow" gives "ItemRowColumns"."""
+    return name[1:] + "Columns"
+
+
+def row_shape(table):
+    return (json.dumps(table["columns"]), tuple(table.get("interfaces", [])), table.get("deserialize", True))
+
+
+def row_owners(schema):
+    """For each table, the table whose row class it uses: the first in the schema with the same columns."""
+    first, owners = {}, {}
+    for table in schema["tables"]:
+        owners[table["name"]] = first.setdefault(row_shape(table), table["name"])
+    return owners
+
+
+def leading_interface(schema, table):
+    """The deepest interface of the table's chain whose flattened members are the sheet's first columns, or none."""
+    interfaces = table.get("interfaces", [])
+    if len(interfaces) != 1:
+        return None
+    columns = [tuple(c[:2]) for c in table["columns"]]
+    name = interfaces[0]
+    while name:
+        members = flat_members(schema, name)
+        if columns[: len(members)] == members:
+            return name
+        extends = interface_by_name(schema, name)["extends"]
+        name = extends[0] if extends else None
+    return None
+
+
+def added_interfaces(schema):
+    """The interfaces whose columns classes add their columns to some row: the leading ones and their bases."""
+    added = set()
+    for table in schema["tables"]:
+        name = leading_interface(schema, table)
+        while name:
+            added.add(name)
+            extends = interface_by_name(schema, name)["extends"]
+            name = extends[0] if extends else None
+    return added
+
+
 def validate(schema):
+    validate_interfaces(schema)
     names = set()
     for table in schema["tables"]:
         name = table["name"]
@@ -108,11 +167,25 @@ def validate(schema):
                 raise SchemaError(f"{name} repeats a row id")
         if table.get("deserialize", True) is False and columns:
             raise SchemaError(f"{name} has columns but takes no sheet")
+        if len(table.get("interfaces", [])) > 1:
+            raise SchemaError(f"{name} implements more than one row interface")
         accessors = {c[0]: c[1] for c in columns if "noAccessor" not in c[2:]}
         for interface in table.get("interfaces", []):
             for member, kind in interface_members(schema, interface).items():
                 if accessors.get(member) != kind:
                     raise SchemaError(f"{name} lacks the {kind} accessor {member} of {interface}")
+
+
+def validate_interfaces(schema):
+    names = {i["name"] for i in schema["interfaces"]}
+    for interface in schema["interfaces"]:
+        for base in interface["extends"]:
+            if base not in names:
+                raise SchemaError(f"{interface['name']} extends the unknown {base}")
+        covered = set(flat_members(schema, interface["extends"][0])) if interface["extends"] else set()
+        for base in interface["extends"][1:]:
+            if not set(flat_members(schema, base)) <= covered:
+                raise SchemaError(f"{interface['name']}: its first base must hold the members of the others")
 
 
 def function(indent, head, body):
@@ -141,40 +214,108 @@ def table_base(table):
     return f"{NS}ConfigurationBaseOf<{row}>"
 
 
+def column_call(owner, key, kind):
+    return f'.{CELL_TYPES[kind][2]}("{key}", &{owner}::{field_name(key)})'
+
+
+def accessor(key, kind, override):
+    value = f"{NS}TextOf({field_name(key)})" if kind == "string" else field_name(key)
+    return function("    ", f"{CELL_TYPES[kind][0]} {key}() const{' override' if override else ''}", f"return {value};")
+
+
+def field(key, kind):
+    return f"    {CELL_TYPES[kind][1]} {field_name(key)}{CELL_TYPES[kind][3]};"
+
+
+def sharers(schema, table):
+    owners = row_owners(schema)
+    return [t["name"] for t in schema["tables"] if owners[t["name"]] == table["name"] and t is not table]
+
+
+def row_doc(schema, table):
+    others = sharers(schema, table)
+    text = f"One row of {table_sheet_words(table)}"
+    if others:
+        text += ", and of " + ", ".join(f"`{o}`" for o in others) + ", whose columns are the same"
+    return doc(text + ".")
+
+
+def row_columns(schema, table, row):
+    """The static `Columns` of a row: the leading interface's columns in one call, then the row's own, in sheet order."""
+    columns = table["columns"]
+    lead = leading_interface(schema, table)
+    out = [f"    static void Columns({NS}ConfigurationColumns<{row}>& columns) {{"]
+    if lead:
+        out.append(f"        {columns_class(lead)}::AddColumns(columns);")
+        columns = columns[len(flat_members(schema, lead)):]
+    if columns:
+        out.append("        columns" + "".join(column_call(row, key, kind) for key, kind, *_ in columns) + ";")
+    out.append("    }")
+    return out
+
+
 def row_class(schema, table):
     name = table["name"]
     row = name + "Row"
-    overrides = {}
-    for interface in table.get("interfaces", []):
-        overrides.update(interface_members(schema, interface))
-    bases = ["public Engine::Object"] + [f"public {i}" for i in table.get("interfaces", [])]
+    owner = row_owners(schema)[name]
+    if owner != name:
+        return doc(f"One row of {table_sheet_words(table)}, whose columns are those of `{owner}`.") + [
+            f"using {row} = {owner}Row;"]
+    interfaces = table.get("interfaces", [])
+    inherited = {key for interface in interfaces for key, _ in flat_members(schema, interface)}
+    bases = ["public Engine::Object"] + [f"public {columns_class(i)}" for i in interfaces]
     head = f"class {row} : {', '.join(bases)} {{"
-    out = doc(f"One row of {table_sheet_words(table)}.")
+    out = row_doc(schema, table)
     columns = table["columns"]
     if not columns:
         return out + [head + "};"]
-    out.append(head)
-    out.append("public:")
+    out += [head, "public:"]
     if table.get("deserialize", True):
-        out.append(f"    static void Columns({NS}ConfigurationColumns<{row}>& columns) {{")
-        calls = [f'.{CELL_TYPES[kind][2]}("{key}", &{row}::{field_name(key)})' for key, kind, *_ in columns]
-        out.append("        columns" + "".join(calls) + ";")
-        out.append("    }")
+        out += row_columns(schema, table, row)
         out += function("    ", f"void Deserialize(const {NS}ConfigurationRowData& data)",
                         f"{NS}ConfigurationColumns<{row}>::Of().Deserialize(*this, data);")
-    accessors = [c for c in columns if "noAccessor" not in c[2:]]
+    own = [c for c in columns if c[0] not in inherited]
+    accessors = [c for c in own if "noAccessor" not in c[2:]]
     if accessors:
         out.append("")
         for key, kind, *_ in accessors:
-            value = f"{NS}TextOf({field_name(key)})" if kind == "string" else field_name(key)
-            suffix = " override" if key in overrides else ""
-            out += function("    ", f"{CELL_TYPES[kind][0]} {key}() const{suffix}", f"return {value};")
-    out.append("")
-    out.append("private:")
-    for key, kind, *_ in columns:
-        out.append(f"    {CELL_TYPES[kind][1]} {field_name(key)}{CELL_TYPES[kind][3]};")
+            out += accessor(key, kind, False)
+    if own:
+        out += ["", "private:"] + [field(key, kind) for key, kind, *_ in own]
     out.append("};")
     return out
+
+
+def columns_header(schema, interface):
+    """The class that holds an interface's fields and accessors, derived from its first base's."""
+    groups = {i["name"]: i["group"] for i in schema["interfaces"]}
+    name = interface["name"]
+    base = interface["extends"][0] if interface["extends"] else None
+    members = interface["members"]
+    includes = standard_includes({kind for _, kind in members}, optional=True)
+    local = ['#include "framework/config/ConfigurationColumns.h"', f'#include "{INCLUDE_ROOT}/{groups[name]}/{name}.h"']
+    if base:
+        local.append(f'#include "{INCLUDE_ROOT}/{groups[base]}/{columns_class(base)}.h"')
+    out = [BANNER.rstrip("\n"), "#pragma once"] + includes + ([""] if includes else []) + sorted(local)
+    out += ["", "namespace Kelvo {", ""]
+    out += doc(f"The fields and accessors of `{name}`, held once for every row class that implements it.")
+    bases = ([f"public {columns_class(base)}"] if base else []) + [f"public virtual {name}"]
+    out += [f"class {columns_class(name)} : {', '.join(bases)} {{", "public:"]
+    if name in added_interfaces(schema):
+        out.append("    /// Adds these columns, after those of the bases, to a row whose sheet starts with them.")
+        out.append("    template <class Row>")
+        out.append(f"    static void AddColumns({NS}ConfigurationColumns<Row>& columns) {{")
+        if base:
+            out.append(f"        {columns_class(base)}::AddColumns(columns);")
+        calls = "".join(column_call(columns_class(name), key, kind) for key, kind in members)
+        out.append("        columns" + calls + ";")
+        out.append("    }")
+        out.append("")
+    for key, kind in members:
+        out += accessor(key, kind, True)
+    out += ["", "protected:"] + [field(key, kind) for key, kind in members]
+    out += ["};", "", "}  // namespace Kelvo"]
+    return "\n".join(out) + "\n"
 
 
 def table_sheet_words(table):
@@ -223,11 +364,17 @@ def standard_includes(kinds, ids=False, optional=False):
 
 
 def table_header(schema, table):
-    kinds = {c[1] for c in table["columns"]}
+    owner = row_owners(schema)[table["name"]]
+    inherited = {key for interface in table.get("interfaces", []) for key, _ in flat_members(schema, interface)}
+    kinds = {c[1] for c in table["columns"] if owner == table["name"] and c[0] not in inherited}
     includes = standard_includes(kinds, ids="ids" in table, optional=True)
     groups = {i["name"]: i["group"] for i in schema["interfaces"]}
     local = ['#include "framework/config/ConfigurationBase.h"']
-    local += [f'#include "{INCLUDE_ROOT}/{groups[i]}/{i}.h"' for i in table.get("interfaces", [])]
+    if owner != table["name"]:
+        owning = next(t for t in schema["tables"] if t["name"] == owner)
+        local.append(f'#include "{INCLUDE_ROOT}/{owning["group"]}/{owner}.h"')
+    else:
+        local += [f'#include "{INCLUDE_ROOT}/{groups[i]}/{columns_class(i)}.h"' for i in table.get("interfaces", [])]
     out = [BANNER.rstrip("\n"), "#pragma once"] + includes + ([""] if includes else []) + sorted(local)
     out += ["", "namespace Kelvo {", ""]
     out += row_class(schema, table)
@@ -299,9 +446,8 @@ def unformatted(schema):
     files = {}
     for interface in schema["interfaces"]:
         files[f"{interface['group']}/{interface['name']}.h"] = interface_header(schema, interface)
+        files[f"{interface['group']}/{columns_class(interface['name'])}.h"] = columns_header(schema, interface)
     for table in schema["tables"]:
-        if table.get("generate", True) is False:
-            continue
         files[f"{table['group']}/{table['name']}.h"] = table_header(schema, table)
         files[f"{table['group']}/{table['name']}.cpp"] = table_source(table)
     return files

@@ -1,5 +1,6 @@
 #include "engine/data/Hash.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
@@ -42,6 +43,10 @@ Bytes Hash::Pbkdf2HmacSha1(ByteSpan passPhrase, ByteSpan salt, int iterations, s
                           key.data()) != 1)
         throw CryptoError("PBKDF2 failed");
     return key;
+}
+
+bool Hash::ConstantTimeEquals(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 }  // namespace Engine

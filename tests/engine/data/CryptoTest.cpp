@@ -71,6 +71,13 @@ TEST(Hash, MatchesPublishedDigests) {
     EXPECT_EQ(HexOf(Hash::HmacSha256(key, data)), "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
 }
 
+TEST(Hash, ComparesSecretsWholly) {
+    EXPECT_TRUE(Hash::ConstantTimeEquals("signature", "signature"));
+    EXPECT_FALSE(Hash::ConstantTimeEquals("signature", "signaturE"));
+    EXPECT_FALSE(Hash::ConstantTimeEquals("signature", "sign"));
+    EXPECT_TRUE(Hash::ConstantTimeEquals("", ""));
+}
+
 TEST(Hash, DerivesPbkdf2Keys) {
     struct Case {
         int iterations;

@@ -77,28 +77,44 @@ class GeneratedClassesTest(unittest.TestCase):
     def test_the_committed_classes_are_the_schemas(self):
         self.assertEqual(generator.differences(generator.load_schema(), generator.OUTPUT), [])
 
-    def test_a_row_reads_its_interface_members_through_overrides(self):
+    def test_a_row_holds_its_interface_columns_through_the_interfaces_columns_class(self):
         files = generator.render(small_schema())
         header = files["g/Parts.h"]
-        self.assertIn("class PartsRow : public Engine::Object, public IWhole {", header)
-        self.assertIn("int32_t power() const override { return m_Power; }", header)
+        self.assertIn("class PartsRow : public Engine::Object, public WholeColumns {", header)
+        # The key column comes first, so the interface's columns are named one by one, in sheet order.
+        self.assertIn('columns.Text("ID", &PartsRow::m_Id)\n            .Int("power", &PartsRow::m_Power)', header)
         self.assertIn("const std::string& ID() const { return Tarnwick::Core::TextOf(m_Id); }", header)
+        self.assertNotIn("power() const", header)
         self.assertNotIn("note()", header)
         self.assertIn("bool m_Note = false;", header)
-        self.assertIn('.Bool("note", &PartsRow::m_Note)', header)
         self.assertIn("class Parts : public Tarnwick::Core::IndexedConfigurationOf<PartsRow, PartsIds> {", header)
+        whole = files["g/WholeColumns.h"]
+        self.assertIn("class WholeColumns : public PartColumns, public virtual IWhole {", whole)
+        self.assertIn("const std::string& name() const override { return Tarnwick::Core::TextOf(m_Name); }", whole)
+        self.assertNotIn("AddColumns", whole)  # no sheet starts with these columns
+        self.assertIn("int32_t power() const override { return m_Power; }", files["g/PartColumns.h"])
         self.assertIn("class IWhole : public virtual IPart {", files["g/IWhole.h"])
         self.assertIn("KELVO_REGISTER(Parts);", files["g/Parts.cpp"])
 
-    def test_the_hand_written_ads_table_matches_the_schema(self):
-        ads = next(t for t in generator.load_schema()["tables"] if t["name"] == "AdsConfig")
-        self.assertIs(ads.get("generate"), False)
-        header = (generator.OUTPUT / "AdsConfig.h").read_text(encoding="utf-8")
-        names = re.search(r"kIdNames\{(.*?)\};", header, re.S).group(1)
-        self.assertEqual(re.findall(r'"(\w+)"', names), ads["ids"])
-        columns = re.findall(r'\.?(Text|Float|Bool|Int|Long)\("(\w+)"', header)
-        kinds = {"Text": "string", "Float": "float", "Bool": "bool", "Int": "int", "Long": "long"}
-        self.assertEqual([[key, kinds[kind]] for kind, key in columns], [c[:2] for c in ads["columns"]])
+    def test_a_sheet_that_starts_with_its_interfaces_columns_adds_them_in_one_call(self):
+        schema = small_schema()
+        schema["tables"].append({"name": "Levels", "group": "g", "doc": "d", "interfaces": ["IWhole"],
+                                 "columns": [["power", "int"], ["name", "string"], ["cost", "int"]]})
+        files = generator.render(schema)
+        self.assertIn("WholeColumns::AddColumns(columns);", files["g/Levels.h"])
+        self.assertIn('columns.Int("cost", &LevelsRow::m_Cost);', files["g/Levels.h"])
+        self.assertIn("PartColumns::AddColumns(columns);", files["g/WholeColumns.h"])
+
+    def test_tables_of_the_same_columns_share_the_first_ones_row(self):
+        schema = small_schema()
+        twin = copy.deepcopy(schema["tables"][0])
+        twin.update(name="Twins", ids=["only"])
+        schema["tables"].append(twin)
+        files = generator.render(schema)
+        self.assertIn("using TwinsRow = PartsRow;", files["g/Twins.h"])
+        self.assertIn('#include "game/model/tables/g/Parts.h"', files["g/Twins.h"])
+        self.assertIn("and of `Twins`, whose columns are the same", files["g/Parts.h"])
+        self.assertIn("IndexedConfigurationOf<TwinsRow, TwinsIds>", files["g/Twins.h"])
 
     def test_stale_missing_and_extra_files_are_reported(self):
         import tempfile

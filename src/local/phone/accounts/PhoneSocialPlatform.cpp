@@ -38,9 +38,7 @@ void PhoneSocialPlatform::Authenticate(AuthenticationCallback done) {
 }
 
 bool PhoneSocialPlatform::Choose(const std::string& userId) {
-    const bool offered = std::any_of(m_Identities.begin(), m_Identities.end(),
-                                     [&](const LocalIdentity& identity) { return identity.userId == userId; });
-    if (!offered || !m_Pending) return false;
+    if (!Offers(m_Identities, userId) || !m_Pending) return false;
     m_Chosen = userId;
     m_Authenticated = true;
     SaveChoice();

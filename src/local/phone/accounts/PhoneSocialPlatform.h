@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +20,12 @@ struct LocalIdentity {
     std::string userId;
     std::string displayName;
 };
+
+/// Whether the identities on offer include the one with this id.
+inline bool Offers(const std::vector<LocalIdentity>& identities, const std::string& userId) {
+    return std::any_of(identities.begin(), identities.end(),
+                       [&](const LocalIdentity& identity) { return identity.userId == userId; });
+}
 
 /// A provider's games service on the phone: it offers its local identities to choose from, or to cancel, and
 /// remembers the chosen one on the device, so that the silent sign-in works from then on and fails until a choice

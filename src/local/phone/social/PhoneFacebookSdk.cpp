@@ -45,9 +45,7 @@ void PhoneFacebookSdk::LogInWithReadPermissions(const std::vector<std::string>& 
 }
 
 bool PhoneFacebookSdk::Choose(const std::string& userId) {
-    const bool offered = std::any_of(m_Identities.begin(), m_Identities.end(),
-                                     [&](const LocalIdentity& identity) { return identity.userId == userId; });
-    if (!offered || !m_PendingLogin) return false;
+    if (!Offers(m_Identities, userId) || !m_PendingLogin) return false;
     m_LoggedIn = userId;
     Engine::AtomicFile::Write(m_StateFile, m_LoggedIn);
     auto done = std::exchange(m_PendingLogin, {});

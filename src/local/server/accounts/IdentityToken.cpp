@@ -11,14 +11,6 @@ std::string Signature(const std::string& key, const std::string& accountId) {
     return Engine::Base64::Encode(Engine::Hash::HmacSha256(Engine::AsBytes(key), Engine::AsBytes(accountId)));
 }
 
-/// Compares without an early exit, so that the time taken tells nothing about the signature.
-bool SameText(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    unsigned char difference = 0;
-    for (size_t i = 0; i < a.size(); ++i) difference |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return difference == 0;
-}
-
 }  // namespace
 
 std::string IdentityToken::Issue(const std::string& key, const std::string& accountId) {
@@ -30,7 +22,7 @@ std::optional<std::string> IdentityToken::Verify(const std::string& key, const s
     const size_t dot = token.rfind('.');
     if (dot == std::string::npos || dot == 0) return std::nullopt;
     const std::string accountId = token.substr(0, dot);
-    if (!SameText(token.substr(dot + 1), Signature(key, accountId))) return std::nullopt;
+    if (!Engine::Hash::ConstantTimeEquals(token.substr(dot + 1), Signature(key, accountId))) return std::nullopt;
     return accountId;
 }
 

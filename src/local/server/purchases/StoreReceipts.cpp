@@ -23,18 +23,10 @@ std::optional<Receipt> Split(const std::string& receipt) {
     return Receipt{receipt.substr(0, first), receipt.substr(first + 1, last - first - 1), receipt.substr(last + 1)};
 }
 
-/// Compares without an early exit, so that the time taken tells nothing about the signature.
-bool SameText(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    unsigned char difference = 0;
-    for (size_t i = 0; i < a.size(); ++i) difference |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return difference == 0;
-}
-
 bool Signed(const std::string& key, const Receipt& receipt) {
     const std::string payload = receipt.productId + "|" + receipt.transactionId;
-    return SameText(receipt.signature,
-                    Engine::Base64::Encode(Engine::Hash::HmacSha256(Engine::AsBytes(key), Engine::AsBytes(payload))));
+    return Engine::Hash::ConstantTimeEquals(receipt.signature, Engine::Base64::Encode(Engine::Hash::HmacSha256(
+                                                                   Engine::AsBytes(key), Engine::AsBytes(payload))));
 }
 
 }  // namespace

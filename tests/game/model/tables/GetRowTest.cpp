@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "TablesFixture.h"
-#include "game/model/tables/AdsConfig.h"
 #include "game/model/tables/arena/HolidayArenaConstants.h"
 #include "game/model/tables/client/BottomButtonsConfig.h"
 #include "game/model/tables/client/GiftCodeConfig.h"
@@ -11,6 +10,7 @@
 #include "game/model/tables/missions/MissionChallengeConfig.h"
 #include "game/model/tables/missions/MissionsConfig.h"
 #include "game/model/tables/missions/RewardSets.h"
+#include "game/model/tables/promotions/AdsConfig.h"
 #include "game/model/tables/store/OfferConfig.h"
 
 namespace TablesTests {

@@ -9,7 +9,8 @@
 
 namespace Kelvo {
 
-/// One row of `ArenaConstants`.
+/// One row of `ArenaConstants`, and of `HolidayArenaConstants`, `TitanConstantsConfig`, `PlayerConstants`,
+/// `NameConfig`, whose columns are the same.
 class ArenaConstantsRow : public Engine::Object {
 public:
     static void Columns(Tarnwick::Core::ConfigurationColumns<ArenaConstantsRow>& columns) {

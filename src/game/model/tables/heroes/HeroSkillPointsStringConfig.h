@@ -9,7 +9,8 @@
 
 namespace Kelvo {
 
-/// One row of `HeroSkillPointsStringConfig`.
+/// One row of `HeroSkillPointsStringConfig`, and of `MissionsStringConfig`, `EnergyStringConfig`, `RaidStringConfig`,
+/// whose columns are the same.
 class HeroSkillPointsStringConfigRow : public Engine::Object {
 public:
     static void Columns(Tarnwick::Core::ConfigurationColumns<HeroSkillPointsStringConfigRow>& columns) {

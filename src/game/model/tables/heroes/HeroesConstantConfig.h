@@ -10,7 +10,8 @@
 
 namespace Kelvo {
 
-/// One row of `HeroesConstantConfig`.
+/// One row of `HeroesConstantConfig`, and of `HeroSkillPointsConfig`, `RegularEventsConfig`, `GameModesUnlockConfig`,
+/// whose columns are the same.
 class HeroesConstantConfigRow : public Engine::Object {
 public:
     static void Columns(Tarnwick::Core::ConfigurationColumns<HeroesConstantConfigRow>& columns) {

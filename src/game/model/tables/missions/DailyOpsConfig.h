@@ -5,12 +5,12 @@
 #include <string>
 
 #include "framework/config/ConfigurationBase.h"
-#include "game/model/tables/missions/IMissionConfigRow.h"
+#include "game/model/tables/missions/MissionConfigRowColumns.h"
 
 namespace Kelvo {
 
 /// One row of `DailyOpsConfig`.
-class DailyOpsConfigRow : public Engine::Object, public IMissionConfigRow {
+class DailyOpsConfigRow : public Engine::Object, public MissionConfigRowColumns {
 public:
     static void Columns(Tarnwick::Core::ConfigurationColumns<DailyOpsConfigRow>& columns) {
         columns.Int("dailyOpId", &DailyOpsConfigRow::m_Dailyopid)
@@ -46,54 +46,14 @@ public:
     int32_t dailyOpId() const { return m_Dailyopid; }
     const std::string& damageType() const { return Tarnwick::Core::TextOf(m_Damagetype); }
     int32_t number() const { return m_Number; }
-    int32_t levelMission() const override { return m_Levelmission; }
-    const std::string& sceneName() const override { return Tarnwick::Core::TextOf(m_Scenename); }
-    const std::string& heroType() const override { return Tarnwick::Core::TextOf(m_Herotype); }
-    int32_t wingmanType() const override { return m_Wingmantype; }
-    int32_t timeLimit() const override { return m_Timelimit; }
-    float enemyMovementSpeedCoefficient() const override { return m_Enemymovementspeedcoefficient; }
-    float enemyMovementBonusFromPlayer() const override { return m_Enemymovementbonusfromplayer; }
-    float damage() const override { return m_Damage; }
-    float health() const override { return m_Health; }
-    const std::string& challenge1() const override { return Tarnwick::Core::TextOf(m_Challenge1); }
-    const std::string& challenge2() const override { return Tarnwick::Core::TextOf(m_Challenge2); }
     int32_t suggestedPower() const { return m_Suggestedpower; }
-    const std::string& enemy1Type() const override { return Tarnwick::Core::TextOf(m_Enemy1type); }
-    float enemy1Probability() const override { return m_Enemy1probability; }
-    const std::string& enemy2Type() const override { return Tarnwick::Core::TextOf(m_Enemy2type); }
-    float enemy2Probability() const override { return m_Enemy2probability; }
-    const std::string& enemy3Type() const override { return Tarnwick::Core::TextOf(m_Enemy3type); }
-    float enemy3Probability() const override { return m_Enemy3probability; }
-    const std::string& rewardSet() const override { return Tarnwick::Core::TextOf(m_Rewardset); }
-    const std::string& firstWinRewardSet() const override { return Tarnwick::Core::TextOf(m_Firstwinrewardset); }
-    const std::string& description() const override { return Tarnwick::Core::TextOf(m_Description); }
 
 private:
     int32_t m_Dailyopid = 0;
     std::optional<std::string> m_Damagetype;
     int32_t m_Number = 0;
-    int32_t m_Levelmission = 0;
-    std::optional<std::string> m_Scenename;
-    std::optional<std::string> m_Herotype;
-    int32_t m_Wingmantype = 0;
-    int32_t m_Timelimit = 0;
-    float m_Enemymovementspeedcoefficient = 0;
-    float m_Enemymovementbonusfromplayer = 0;
-    float m_Damage = 0;
-    float m_Health = 0;
-    std::optional<std::string> m_Challenge1;
-    std::optional<std::string> m_Challenge2;
     int32_t m_Suggestedpower = 0;
-    std::optional<std::string> m_Enemy1type;
-    float m_Enemy1probability = 0;
-    std::optional<std::string> m_Enemy2type;
-    float m_Enemy2probability = 0;
-    std::optional<std::string> m_Enemy3type;
-    float m_Enemy3probability = 0;
-    std::optional<std::string> m_Rewardset;
-    std::optional<std::string> m_Firstwinrewardset;
     int32_t m_Unlockcost = 0;
-    std::optional<std::string> m_Description;
 };
 
 /// The daily operation missions of each element.

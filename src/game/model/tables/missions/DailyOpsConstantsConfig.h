@@ -9,7 +9,7 @@
 
 namespace Kelvo {
 
-/// One row of `DailyOpsConstantsConfig`.
+/// One row of `DailyOpsConstantsConfig`, and of `GiftCodeConfig`, whose columns are the same.
 class DailyOpsConstantsConfigRow : public Engine::Object {
 public:
     static void Columns(Tarnwick::Core::ConfigurationColumns<DailyOpsConstantsConfigRow>& columns) {

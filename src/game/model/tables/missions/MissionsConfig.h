@@ -5,12 +5,12 @@
 #include <string>
 
 #include "framework/config/ConfigurationBase.h"
-#include "game/model/tables/missions/IMissionConfigRowWithHardEnemies.h"
+#include "game/model/tables/missions/MissionConfigRowWithHardEnemiesColumns.h"
 
 namespace Kelvo {
 
 /// One row of a sheet of `MissionsConfig`.
-class MissionsConfigRow : public Engine::Object, public IMissionConfigRowWithHardEnemies {
+class MissionsConfigRow : public Engine::Object, public MissionConfigRowWithHardEnemiesColumns {
 public:
     static void Columns(Tarnwick::Core::ConfigurationColumns<MissionsConfigRow>& columns) {
         columns.Int("missionId", &MissionsConfigRow::m_Missionid)
@@ -66,42 +66,16 @@ public:
     int32_t mission() const { return m_Mission; }
     int32_t displayNumber() const { return m_Displaynumber; }
     const std::string& modesAllowed() const { return Tarnwick::Core::TextOf(m_Modesallowed); }
-    int32_t levelMission() const override { return m_Levelmission; }
-    const std::string& sceneName() const override { return Tarnwick::Core::TextOf(m_Scenename); }
-    const std::string& heroType() const override { return Tarnwick::Core::TextOf(m_Herotype); }
-    int32_t wingmanType() const override { return m_Wingmantype; }
     int32_t tierRequirement() const { return m_Tierrequirement; }
-    int32_t timeLimit() const override { return m_Timelimit; }
-    float enemyMovementSpeedCoefficient() const override { return m_Enemymovementspeedcoefficient; }
-    float enemyMovementBonusFromPlayer() const override { return m_Enemymovementbonusfromplayer; }
-    float damage() const override { return m_Damage; }
     float damageHard() const { return m_Damagehard; }
-    float health() const override { return m_Health; }
     float healthHard() const { return m_Healthhard; }
-    const std::string& challenge1() const override { return Tarnwick::Core::TextOf(m_Challenge1); }
-    const std::string& challenge2() const override { return Tarnwick::Core::TextOf(m_Challenge2); }
     const std::string& challenge1Hard() const { return Tarnwick::Core::TextOf(m_Challenge1hard); }
     const std::string& challenge2Hard() const { return Tarnwick::Core::TextOf(m_Challenge2hard); }
     int32_t energyCost() const { return m_Energycost; }
     int32_t suggestedPower() const { return m_Suggestedpower; }
     int32_t hardmodeSuggestedPower() const { return m_Hardmodesuggestedpower; }
-    const std::string& enemy1Type() const override { return Tarnwick::Core::TextOf(m_Enemy1type); }
-    float enemy1Probability() const override { return m_Enemy1probability; }
-    const std::string& enemy2Type() const override { return Tarnwick::Core::TextOf(m_Enemy2type); }
-    float enemy2Probability() const override { return m_Enemy2probability; }
-    const std::string& enemy3Type() const override { return Tarnwick::Core::TextOf(m_Enemy3type); }
-    float enemy3Probability() const override { return m_Enemy3probability; }
-    const std::string& enemy1TypeHard() const override { return Tarnwick::Core::TextOf(m_Enemy1typehard); }
-    float enemy1ProbabilityHard() const override { return m_Enemy1probabilityhard; }
-    const std::string& enemy2TypeHard() const override { return Tarnwick::Core::TextOf(m_Enemy2typehard); }
-    float enemy2ProbabilityHard() const override { return m_Enemy2probabilityhard; }
-    const std::string& enemy3TypeHard() const override { return Tarnwick::Core::TextOf(m_Enemy3typehard); }
-    float enemy3ProbabilityHard() const override { return m_Enemy3probabilityhard; }
-    const std::string& rewardSet() const override { return Tarnwick::Core::TextOf(m_Rewardset); }
     const std::string& hardmodeRewardSet() const { return Tarnwick::Core::TextOf(m_Hardmoderewardset); }
-    const std::string& firstWinRewardSet() const override { return Tarnwick::Core::TextOf(m_Firstwinrewardset); }
     const std::string& firstWinHardmodeRewardSet() const { return Tarnwick::Core::TextOf(m_Firstwinhardmoderewardset); }
-    const std::string& description() const override { return Tarnwick::Core::TextOf(m_Description); }
 
 private:
     int32_t m_Missionid = 0;
@@ -110,42 +84,16 @@ private:
     int32_t m_Mission = 0;
     int32_t m_Displaynumber = 0;
     std::optional<std::string> m_Modesallowed;
-    int32_t m_Levelmission = 0;
-    std::optional<std::string> m_Scenename;
-    std::optional<std::string> m_Herotype;
-    int32_t m_Wingmantype = 0;
     int32_t m_Tierrequirement = 0;
-    int32_t m_Timelimit = 0;
-    float m_Enemymovementspeedcoefficient = 0;
-    float m_Enemymovementbonusfromplayer = 0;
-    float m_Damage = 0;
     float m_Damagehard = 0;
-    float m_Health = 0;
     float m_Healthhard = 0;
-    std::optional<std::string> m_Challenge1;
-    std::optional<std::string> m_Challenge2;
     std::optional<std::string> m_Challenge1hard;
     std::optional<std::string> m_Challenge2hard;
     int32_t m_Energycost = 0;
     int32_t m_Suggestedpower = 0;
     int32_t m_Hardmodesuggestedpower = 0;
-    std::optional<std::string> m_Enemy1type;
-    float m_Enemy1probability = 0;
-    std::optional<std::string> m_Enemy2type;
-    float m_Enemy2probability = 0;
-    std::optional<std::string> m_Enemy3type;
-    float m_Enemy3probability = 0;
-    std::optional<std::string> m_Enemy1typehard;
-    float m_Enemy1probabilityhard = 0;
-    std::optional<std::string> m_Enemy2typehard;
-    float m_Enemy2probabilityhard = 0;
-    std::optional<std::string> m_Enemy3typehard;
-    float m_Enemy3probabilityhard = 0;
-    std::optional<std::string> m_Rewardset;
     std::optional<std::string> m_Hardmoderewardset;
-    std::optional<std::string> m_Firstwinrewardset;
     std::optional<std::string> m_Firstwinhardmoderewardset;
-    std::optional<std::string> m_Description;
 };
 
 /// The campaign missions: place, map, enemies, difficulty, challenges and rewards of both modes. Its sheets are the

@@ -9,7 +9,9 @@
 
 namespace Kelvo {
 
-/// One row of `TutorialConfig`.
+/// One row of `TutorialConfig`, and of `DarkZoneConstants`, `SpinsConstantsConfig`, `BlackMarketConstants`,
+/// `AlienGiftConfig`, `ArenaStringConstants`, `HolidayArenaStringConstants`, `EventCycleConstantsConfig`,
+/// `ClientConstantsConfig`, whose columns are the same.
 class TutorialConfigRow : public Engine::Object {
 public:
     static void Columns(Tarnwick::Core::ConfigurationColumns<TutorialConfigRow>& columns) {

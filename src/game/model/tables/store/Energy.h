@@ -10,7 +10,7 @@
 
 namespace Kelvo {
 
-/// One row of `Energy`.
+/// One row of `Energy`, and of `RaidConfig`, `QualitySettingsConfig`, whose columns are the same.
 class EnergyRow : public Engine::Object {
 public:
     static void Columns(Tarnwick::Core::ConfigurationColumns<EnergyRow>& columns) {

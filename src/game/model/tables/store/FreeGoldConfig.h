@@ -10,7 +10,7 @@
 
 namespace Kelvo {
 
-/// One row of `FreeGoldConfig`.
+/// One row of `FreeGoldConfig`, and of `ChatConfig`, `BottomButtonsConfig`, whose columns are the same.
 class FreeGoldConfigRow : public Engine::Object {
 public:
     static void Columns(Tarnwick::Core::ConfigurationColumns<FreeGoldConfigRow>& columns) {

@@ -1,7 +1,0 @@
-#include "game/model/tables/AdsConfig.h"
-
-namespace Kelvo {
-
-KELVO_REGISTER(AdsConfig);
-
-}  // namespace Kelvo
