@@ -27,6 +27,15 @@ using Engine::New;
 using Engine::Ref;
 using Engine::Testing::TestHttpServer;
 
+/// Form fields in the order a request posts them.
+using Fields = std::vector<std::pair<std::string, std::string>>;
+template <class Request>
+Fields FieldsOf(const Request& request) {
+    Fields fields;
+    for (const auto& [key, value] : request.postData) fields.emplace_back(key, value);
+    return fields;
+}
+
 /// A reply class with a member of its own.
 class LoginReply : public DatabaseResultObject {
 public:

@@ -15,7 +15,6 @@
 namespace GameCommandsTests {
 using namespace ServerTests;
 using namespace Kelvo;
-using Fields = std::vector<std::pair<std::string, std::string>>;
 
 Ref<DatabaseReward> Reward(RewardType type, int32_t amount, std::string param = "") {
     auto reward = New<DatabaseReward>();
@@ -23,12 +22,6 @@ Ref<DatabaseReward> Reward(RewardType type, int32_t amount, std::string param = 
     reward->amount = amount;
     reward->param = std::move(param);
     return reward;
-}
-
-Fields FieldsOf(const ServerCommand& command) {
-    Fields fields;
-    for (const auto& [key, value] : command.postData) fields.emplace_back(key, value);
-    return fields;
 }
 
 const std::vector<Ref<DatabaseReward>> kRewards{Reward(RewardType::Soft, 120), Reward(RewardType::Card, 3, "nolan"),

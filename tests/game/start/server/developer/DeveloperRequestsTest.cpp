@@ -7,13 +7,6 @@
 namespace DeveloperRequestsTests {
 using namespace ServerTests;
 using namespace Kelvo;
-using Fields = std::vector<std::pair<std::string, std::string>>;
-
-Fields FieldsOf(const ServerActionData& request) {
-    Fields fields;
-    for (const auto& [key, value] : request.postData) fields.emplace_back(key, value);
-    return fields;
-}
 
 TEST(DeveloperRequests, EachPostsItsValueUnderItsKey) {
     struct Case {

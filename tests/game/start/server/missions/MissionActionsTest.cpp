@@ -7,13 +7,6 @@
 namespace MissionActionsTests {
 using namespace ServerTests;
 using namespace Kelvo;
-using Fields = std::vector<std::pair<std::string, std::string>>;
-
-Fields FieldsOf(const ServerActionData& action) {
-    Fields fields;
-    for (const auto& [key, value] : action.postData) fields.emplace_back(key, value);
-    return fields;
-}
 
 TEST(MissionActions, EachPostsItsFieldsInOrderUnderItsEndpoint) {
     struct Case {
