@@ -11,6 +11,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ResourceIndex.h"
 #include "framework/config/ConfigurationResources.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/FrameworkFixture.h"
@@ -21,13 +22,14 @@ namespace StartTests {
 
 using Engine::Ref;
 
-/// The game's own content and tables, and a scratch store for the records kept on the device. `Restart` drops
+/// The game's own content, definitions and tables, and a scratch store for the records kept on the device. `Restart` drops
 /// the modules as a new run of the program would, and keeps the store's file.
 class DeviceRecordsTest : public FrameworkTests::FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         Engine::Assets::Initialize({{ProjectRoot() / "content"}, {}, {}});
+        Engine::ResourceIndex::SetRoots({ProjectRoot() / "content"});
         file = std::filesystem::temp_directory_path() /
                ("kelvo-device-records-" + std::to_string(::getpid()) + ".json");
         std::filesystem::remove(file);
