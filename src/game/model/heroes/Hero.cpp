@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Rounding.h"
-#include "framework/gui/localization/LocalizationModule.h"
+#include "game/model/heroes/Translate.h"
 #include "game/model/data/progression/HeroesData.h"
 #include "game/model/heroes/HeroDefinition.h"
 #include "game/model/heroes/HeroManager.h"
@@ -40,7 +40,7 @@ const Row& RowAt(const std::vector<Engine::Ref<Row>>& rows, int32_t index) {
 
 }  // namespace
 
-void Hero::Construct(Engine::Ref<HeroSetup> setup, Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
+void Hero::Construct(Engine::Ref<HeroSetup> setup, Engine::Ref<Tarnwick::Core::ITimeLocalization> localization,
                      Engine::Ref<HeroManager> heroManager, Engine::Ref<IHeroPlayerInfo> playerInfo,
                      Engine::Ref<ICardCounter> cards, Engine::Ref<PassiveSkillManager> passiveSkills,
                      Engine::Optional<Engine::Ref<IHeroItemsFactory>> itemsFactory,
@@ -166,11 +166,11 @@ float Hero::powerCoef() { return m_Power->PowerCoef(*this); }
 float Hero::basePower() { return m_Power->BasePower(*this); }
 float Hero::baseDps() { return m_Power->BaseDps(*this); }
 
-std::string Hero::name() const { return m_Localization->Localize(m_HeroDefinition->localizationId); }
-std::string Hero::description() const { return m_Localization->Localize(m_HeroDefinition->descriptionId()); }
+std::string Hero::name() const { return Translate(*m_Localization, m_HeroDefinition->localizationId); }
+std::string Hero::description() const { return Translate(*m_Localization, m_HeroDefinition->descriptionId()); }
 
 std::string Hero::quote() const {
-    return std::string("<color=") + kQuoteColor + ">\"" + m_Localization->Localize(m_HeroDefinition->quoteId()) +
+    return std::string("<color=") + kQuoteColor + ">\"" + Translate(*m_Localization, m_HeroDefinition->quoteId()) +
            "\"</color>\n- " + name();
 }
 

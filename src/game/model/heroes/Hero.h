@@ -11,7 +11,7 @@
 #include "game/model/records/core/Enums.h"
 
 namespace Tarnwick::Core {
-class LocalizationModule;
+class ITimeLocalization;
 }
 
 namespace Kelvo {
@@ -37,7 +37,7 @@ class Hero : public Engine::Object {
 public:
     static void Describe(Engine::Type<Hero>& type) { type.Name("Kelvo::Hero"); }
 
-    void Construct(Engine::Ref<HeroSetup> setup, Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
+    void Construct(Engine::Ref<HeroSetup> setup, Engine::Ref<Tarnwick::Core::ITimeLocalization> localization,
                    Engine::Ref<HeroManager> heroManager, Engine::Ref<IHeroPlayerInfo> playerInfo,
                    Engine::Ref<ICardCounter> cards, Engine::Ref<PassiveSkillManager> passiveSkills,
                    Engine::Optional<Engine::Ref<IHeroItemsFactory>> itemsFactory,
@@ -166,7 +166,7 @@ private:
     HeroManager& manager() const;
     void SetUpItems(Engine::Optional<Engine::Ref<IHeroItemsFactory>> itemsFactory);
 
-    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<Tarnwick::Core::ITimeLocalization> m_Localization;
     Engine::Weak<HeroManager> m_HeroManager;
     Engine::Ref<IHeroPlayerInfo> m_PlayerInfo;
     Engine::Ref<ICardCounter> m_Cards;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "framework/core/formatting/NumberFormatting.h"
-#include "framework/gui/localization/LocalizationModule.h"
+#include "game/model/heroes/Translate.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/passives/PassiveSkillDefinition.h"
 #include "game/model/tables/items/IPassiveSkill1Row.h"
@@ -33,7 +33,7 @@ std::string Number(float value) { return NumberFormatting::Format(value); }
 }  // namespace
 
 PassiveSkill::PassiveSkill(Hero& hero, Engine::Ref<PassiveSkillDefinition> definition,
-                           Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
+                           Engine::Ref<Tarnwick::Core::ITimeLocalization> localization,
                            std::vector<Engine::Ref<IPassiveSkillRow>> rows)
     : m_Hero(&hero),
       m_Localization(std::move(localization)),
@@ -72,7 +72,7 @@ int32_t PassiveSkill::GetPowerFor(int32_t level, float tierCoef) const {
     return 0;
 }
 
-std::string PassiveSkill::name() const { return m_Localization->Localize(m_SkillDefinition->localizationSkillId); }
+std::string PassiveSkill::name() const { return Translate(*m_Localization, m_SkillDefinition->localizationSkillId); }
 
 std::string PassiveSkill::description() const {
     using Mechanic = PassiveSkillMechanicId;
@@ -100,7 +100,7 @@ std::string PassiveSkill::description() const {
         case Mechanic::BonusDamageIfHealthIsLow: return format({Number(first), Percent(second)});
         case Mechanic::BonusDamageAfterHeadshots:
         case Mechanic::PerfectReloadBonusDamage: return format({Number(first), Number(second)});
-        default: return m_Localization->Localize(key);
+        default: return Translate(*m_Localization, key);
     }
 }
 

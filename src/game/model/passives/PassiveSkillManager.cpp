@@ -28,7 +28,7 @@ bool CopyRows(Tarnwick::Core::ConfigurationsModule& configurations, const std::s
 }  // namespace
 
 void PassiveSkillManager::Construct(Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
-                                    Engine::Ref<Tarnwick::Core::LocalizationModule> localization) {
+                                    Engine::Ref<Tarnwick::Core::ITimeLocalization> localization) {
     m_ConfigurationsModule = std::move(configurations);
     m_Localization = std::move(localization);
 }
@@ -52,3 +52,4 @@ Engine::Ref<PassiveSkill> PassiveSkillManager::GetSkill(const std::string& skill
 }  // namespace Kelvo
 
 KELVO_REGISTER(Kelvo::PassiveSkillManager);
+KELVO_REGISTER(Kelvo::PassiveSkillDefinition);
