@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Rounding.h"
-#include "game/model/heroes/Translate.h"
 #include "game/model/data/progression/HeroesData.h"
 #include "game/model/heroes/HeroDefinition.h"
 #include "game/model/heroes/HeroManager.h"
@@ -12,6 +11,7 @@
 #include "game/model/heroes/ICardCounter.h"
 #include "game/model/heroes/IHeroPlayerInfo.h"
 #include "game/model/heroes/IHeroPower.h"
+#include "game/model/heroes/Translate.h"
 #include "game/model/passives/PassiveSkill.h"
 #include "game/model/passives/PassiveSkillManager.h"
 #include "game/model/tables/heroes/HeroLevelConfig.h"
@@ -81,9 +81,7 @@ const std::string& Hero::analyticId() const { return m_HeroDefinition->analytics
 int32_t Hero::level() const { return data().GetLevel(m_Id); }
 int32_t Hero::experience() const { return data().GetExperience(m_Id); }
 
-int32_t Hero::tier() const {
-    return std::clamp(data().GetTier(m_Id), startTier(), std::max(startTier(), maxTier()));
-}
+int32_t Hero::tier() const { return std::clamp(data().GetTier(m_Id), startTier(), std::max(startTier(), maxTier())); }
 
 int32_t Hero::startTier() const { return m_HeroConfig->startTier(); }
 int32_t Hero::maxTier() const { return m_HeroConfig->maxTier(); }
@@ -179,8 +177,7 @@ Engine::Vector2 Hero::faceOffsetForSmallCard() const { return m_HeroDefinition->
 Engine::Vector2 Hero::faceOffsetForMissionProgress() const { return m_HeroDefinition->gameHeroFaceOffset; }
 
 bool Hero::showHeroSkillNotification() const {
-    return !isLockedHero() && !isPassiveSkillLocked() && !passiveSkillNotificationShown() &&
-           passiveSkill().level() < 2;
+    return !isLockedHero() && !isPassiveSkillLocked() && !passiveSkillNotificationShown() && passiveSkill().level() < 2;
 }
 
 bool Hero::hasHeroEvolveNotification() const { return !isLockedHero() && !isMaxTier() && cardsProgress() >= 1.0f; }
@@ -195,8 +192,8 @@ void Hero::UpdateSortingNumbers(int32_t maxHeroPower) {
     } else if (!locked) {
         m_SortingNumber = 20001000000000LL - 1000 * power + number;
     } else if (currentCards() > 0) {
-        const float share = std::clamp(static_cast<float>(currentCards()) / static_cast<float>(cardsForUnlock()),
-                                       0.0f, 1.0f);
+        const float share =
+            std::clamp(static_cast<float>(currentCards()) / static_cast<float>(cardsForUnlock()), 0.0f, 1.0f);
         const auto permille = static_cast<int64_t>(Engine::RoundHalfEven(share * 1000.0f));
         m_SortingNumber = 31000000000000LL - (permille - 1) * 1000000000LL - 1000 * power + number;
     } else {

@@ -56,8 +56,7 @@ Engine::Task<> HeroManager::InitAsync() {
     m_Data = Engine::New<HeroesData>();
     disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(
         this, [this](const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) { CreateHeroes(); }));
-    disposables().Add(
-        eventAggregator().Subscribe<Tarnwick::Core::RequestDoneEvent>(this, &HeroManager::OnRequestDone));
+    disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::RequestDoneEvent>(this, &HeroManager::OnRequestDone));
     // TODO(offline): build the roster on the offline-data event once offline play publishes one.
     co_return;
 }
@@ -216,7 +215,8 @@ void HeroManager::SortHeroesList() {
 
 std::string HeroManager::FilterKey(HeroFilter filter, Hero& hero) const {
     switch (filter) {
-        case HeroFilter::Class: return WeaponTypeName(hero.classType());
+        case HeroFilter::Class:
+            return WeaponTypeName(hero.classType());
         case HeroFilter::Element:
             return Engine::TypeOf<ElementType>().EnumName(static_cast<int64_t>(hero.damageType()));
         case HeroFilter::Faction:
@@ -224,8 +224,10 @@ std::string HeroManager::FilterKey(HeroFilter filter, Hero& hero) const {
             return hero.isCurrentFactionMonthHero()
                        ? ""
                        : Engine::TypeOf<Faction>().EnumName(static_cast<int64_t>(hero.faction()));
-        case HeroFilter::Tier: return std::to_string(hero.maxTier() - hero.tier());
-        default: return "";
+        case HeroFilter::Tier:
+            return std::to_string(hero.maxTier() - hero.tier());
+        default:
+            return "";
     }
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "framework/core/formatting/NumberFormatting.h"
-#include "game/model/heroes/Translate.h"
 #include "game/model/heroes/Hero.h"
+#include "game/model/heroes/Translate.h"
 #include "game/model/passives/PassiveSkillDefinition.h"
 #include "game/model/tables/items/IPassiveSkill1Row.h"
 #include "game/model/tables/items/IPassiveSkill2Row.h"
@@ -87,20 +87,26 @@ std::string PassiveSkill::description() const {
         case Mechanic::AccuracyIncrease:
         case Mechanic::EasierPerfectReload:
         case Mechanic::ReduceEnemyHealths:
-        case Mechanic::SlowdownProjectiles: return format({Percent(first)});
+        case Mechanic::SlowdownProjectiles:
+            return format({Percent(first)});
         case Mechanic::FirstHitDamageBonus:
         case Mechanic::ReduceAbilityRechargeTime:
         case Mechanic::ReflectDamage:
         case Mechanic::BonusCritDamage:
-        case Mechanic::IncreaseHealth: return format({Number(first)});
+        case Mechanic::IncreaseHealth:
+            return format({Number(first)});
         case Mechanic::StunningBullets:
             return format({Number(second), NumberFormatting::Format(static_cast<int>(std::trunc(first)))});
-        case Mechanic::FastShootIfEnemiesAreNear: return format({Percent(first - 1.0f), Number(second)});
+        case Mechanic::FastShootIfEnemiesAreNear:
+            return format({Percent(first - 1.0f), Number(second)});
         case Mechanic::HighDamageAgainstLowHealth:
-        case Mechanic::BonusDamageIfHealthIsLow: return format({Number(first), Percent(second)});
+        case Mechanic::BonusDamageIfHealthIsLow:
+            return format({Number(first), Percent(second)});
         case Mechanic::BonusDamageAfterHeadshots:
-        case Mechanic::PerfectReloadBonusDamage: return format({Number(first), Number(second)});
-        default: return Translate(*m_Localization, key);
+        case Mechanic::PerfectReloadBonusDamage:
+            return format({Number(first), Number(second)});
+        default:
+            return Translate(*m_Localization, key);
     }
 }
 

@@ -34,8 +34,8 @@ void PassiveSkillManager::Construct(Engine::Ref<Tarnwick::Core::ConfigurationsMo
 }
 
 Engine::Ref<PassiveSkill> PassiveSkillManager::GetSkill(const std::string& skillId, Hero& hero) {
-    auto definition = Engine::DefinitionAssets::Load<PassiveSkillDefinition>(PassiveSkillDefinition::folder +
-                                                                              WithoutConfig(skillId));
+    auto definition =
+        Engine::DefinitionAssets::Load<PassiveSkillDefinition>(PassiveSkillDefinition::folder + WithoutConfig(skillId));
     if (!definition) {
         Engine::Log::Error("Missing Definition for skill {}", skillId);
         return {};

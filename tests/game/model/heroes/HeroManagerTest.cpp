@@ -1,14 +1,15 @@
-#include "game/model/heroes/HeroesFixture.h"
 #include "framework/server/actions/ServerAction.h"
 #include "framework/server/module/ServerRequest.h"
 #include "framework/server/requests/GetDataServerResult.h"
+#include "game/model/heroes/HeroesFixture.h"
 
 namespace HeroesTests {
 
 TEST_F(HeroesTest, TheRosterSkipsAHeroThatFailsAndARowWithoutALookButNumbersEveryRow) {
     LoadRoster();
     std::vector<std::string> built;
-    for (const auto& hero : manager->heroes()) built.push_back(hero->heroId() + "#" + std::to_string(hero->configRowId()));
+    for (const auto& hero : manager->heroes())
+        built.push_back(hero->heroId() + "#" + std::to_string(hero->configRowId()));
     std::sort(built.begin(), built.end());
     EXPECT_EQ(built, (std::vector<std::string>{"Gray#6", "Kara#2", "Nolan#1", "Secret#7", "Vex#4"}));
     EXPECT_EQ(CountLines("There is no definition for hero NoLook"), 1u);
@@ -36,7 +37,8 @@ TEST_F(HeroesTest, FiltersGroupTheVisibleHeroesByKeyAfterAHeading) {
     LoadRoster(R"({"Nolan":{"power":50}})");
     manager->FilterHeroes(HeroFilter::None);
     ASSERT_EQ(manager->heroesForSelection().size(), 1u);
-    EXPECT_EQ(Ids(manager->heroesForSelection()[0]), (std::vector<std::string>{"Nolan", "Vex", "Kara", "Gray", "-", "-"}))
+    EXPECT_EQ(Ids(manager->heroesForSelection()[0]),
+              (std::vector<std::string>{"Nolan", "Vex", "Kara", "Gray", "-", "-"}))
         << "two places for the secret heroes";
 
     manager->FilterHeroes(HeroFilter::Element);

@@ -15,8 +15,8 @@
 #include "framework/core/scenes/Scene.h"
 #include "game/model/data/progression/HeroesData.h"
 #include "game/model/heroes/Hero.h"
-#include "game/model/heroes/HeroManager.h"
 #include "game/model/heroes/HeroItems.h"
+#include "game/model/heroes/HeroManager.h"
 #include "game/model/heroes/ICardCounter.h"
 #include "game/model/heroes/IHeroPlayerInfo.h"
 #include "game/model/passives/PassiveSkillManager.h"
@@ -131,7 +131,8 @@ protected:
         WriteSheet("NolanSteady",
                    "skillLevel,price,skillPointPrice,power,skillValue1,skillValue2\n1,300,1,10,1.5,0.2\n"
                    "2,600,2,30,1.75,0.3\n3,900,3,50,2,0.4\n");
-        Write("tables/ConfigurationTables.csv", "sheet,table\nKaraGrit,SkillBase1Config\nNolanSteady,SkillBase2Config\n");
+        Write("tables/ConfigurationTables.csv",
+              "sheet,table\nKaraGrit,SkillBase1Config\nNolanSteady,SkillBase2Config\n");
     }
     void WriteDefinitions() {
         for (const char* id : {"Nolan", "Kara", "Vex", "Broken", "Gray", "Secret"})

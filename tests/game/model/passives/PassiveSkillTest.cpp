@@ -1,8 +1,8 @@
 #include "game/model/filters/HeroFilters.h"
+#include "game/model/heroes/HeroesFixture.h"
 #include "game/model/passives/PassiveSkill.h"
 #include "game/model/passives/PassiveSkillConditions.h"
 #include "game/model/passives/PassiveSkillDefinition.h"
-#include "game/model/heroes/HeroesFixture.h"
 
 namespace HeroesTests {
 
@@ -13,7 +13,8 @@ TEST_F(HeroesTest, ASkillsLevelAndPricesFollowTheBoughtIndexClampedToItsRows) {
         int32_t softPrice;
         bool isMaxLevel;
     };
-    for (const Case& c : {Case{-3, 1, 600, false}, Case{1, 2, 900, false}, Case{2, 3, 900, true}, Case{8, 3, 900, true}}) {
+    for (const Case& c :
+         {Case{-3, 1, 600, false}, Case{1, 2, 900, false}, Case{2, 3, 900, true}, Case{8, 3, 900, true}}) {
         LoadRoster(R"({"Nolan":{"level":4,"slots":{"3":)" + std::to_string(c.boughtIndex) + "}}}");
         const PassiveSkill& skill = HeroOf("Nolan")->passiveSkill();
         EXPECT_EQ(skill.level(), c.level) << c.boughtIndex;
