@@ -45,7 +45,8 @@ public:
     static constexpr int32_t SKILL_POINT = 9150;
     static constexpr int32_t INTEL = 9160;
     static constexpr int32_t ALLIANCE_TASKS_POINTS = 9170;
-    static constexpr int32_t INFINITY = 9999;
+    // Named apart from the C library's INFINITY macro.
+    static constexpr int32_t INFINITY_ORDER = 9999;
     /// The order of a kind without an order of its own.
     static constexpr int32_t UNORDERED = 999999;
 
