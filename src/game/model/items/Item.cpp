@@ -26,9 +26,8 @@ Item::Item(IItemHero& hero, Engine::Ref<CardsData> cardInventory, std::string it
     : m_CardInventory(std::move(cardInventory)), m_Hero(&hero), m_Id(std::move(itemId)) {}
 
 IItemHero& Item::hero() const {
-    IItemHero* owner = m_Hero.get();
-    if (!owner) Engine::ThrowNullReference("the hero of an item");
-    return *owner;
+    if (!m_Hero) Engine::ThrowNullReference("the hero of an item");
+    return *m_Hero.get();
 }
 
 int32_t Item::ClampedBoughtIndex() const {

@@ -5,12 +5,12 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "game/model/data/core/CardsData.h"
 #include "game/model/items/IItem.h"
 #include "game/model/items/IItemHero.h"
 
 namespace Kelvo {
 
-class CardsData;
 class IItemRow;
 
 /// What every item kind shares, read through the item columns of its rows: indexes, prices, cards, power and the
@@ -44,6 +44,8 @@ public:
     Grade GetGradeForLevel(int32_t level) const override;
     std::vector<Engine::Ref<ItemStatistic>> GetStatistics() const override { return {}; }
 
+    /// The hero that holds the item; throws `Engine::NullReferenceError` once it has gone.
+    IItemHero& owner() const { return hero(); }
     /// The row index at which each grade begins, from Iron on.
     const std::vector<int32_t>& gradeCache() const { return m_Cache; }
 
@@ -55,7 +57,6 @@ protected:
     /// The item columns of a row; throws `std::out_of_range` past the table.
     virtual const IItemRow& ItemRow(int32_t index) const = 0;
 
-    /// The owning hero; throws `Engine::NullReferenceError` once it has gone.
     IItemHero& hero() const;
     const CardsData& cards() const { return *m_CardInventory; }
     /// The slot's bought index clamped to the table, and the one after it, as weapon, armor and ability read them.
@@ -70,7 +71,8 @@ private:
     Grade GetCardGrade(const std::string& cardId) const;
 
     Engine::Ref<CardsData> m_CardInventory;
-    Engine::Weak<IItemHero> m_Hero;
+    // Shared: the hero's view lives as long as any of its items.
+    Engine::Ref<IItemHero> m_Hero;
     std::vector<int32_t> m_Cache;
     std::string m_Id;
 };
