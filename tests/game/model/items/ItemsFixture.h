@@ -14,7 +14,7 @@
 #include "game/model/cards/CardsFactory.h"
 #include "game/model/data/core/CardsData.h"
 #include "game/model/items/IItemHero.h"
-#include "game/model/items/abilities/IAbilityItem.h"
+#include "game/model/items/abilities/AbilityItems.h"
 #include "game/model/items/armor/ArmorItem.h"
 #include "game/model/items/ascension/AscensionItem.h"
 #include "game/model/items/ascension/AscensionManager.h"
@@ -193,6 +193,30 @@ protected:
         weapon->CacheGrades();
         hero->weapon = weapon;
         return weapon;
+    }
+
+    /// The hero at tier 2 and ascension 1 (power coefficient 3) and level 2 (level power 200), with an armor
+    /// of powers 50, 100 at its second level (300 with the coefficient), an ability of powers 40, 80 at its first
+    /// (120) and an unlocked passive skill of power 60 over a base of 20.
+    void EquipHero() {
+        hero->heroTier = 2;
+        hero->slots["4"] = 1;
+        hero->heroLevel = 2;
+        hero->slots["1"] = 1;
+        hero->armor = New<ArmorItem>(*hero, cards, "TestArmorConfig", New<ArmorDefinition>(), nullptr,
+                                     TablesTests::Filled<ArmorConfig>(
+                                         {{"itemLevel", "cardId", "cardCount", "softCost", "power", "armor"},
+                                          {"1", "-", "0", "0", "50", "1"},
+                                          {"2", "-", "0", "0", "100", "2"}}));
+        hero->ability = New<BaseAbilityItem>(
+            *hero, AbilityItemSetup{cards, "TestAbilityConfig", New<AbilityDefinition>(), nullptr,
+                                    TablesTests::Filled<AbilityBaseConfig>(
+                                        {{"itemLevel", "cardId", "cardCount", "softCost", "power", "rechargeTime"},
+                                         {"1", "-", "0", "0", "40", "10"},
+                                         {"2", "-", "0", "0", "80", "9"}})});
+        hero->skillLocked = false;
+        hero->skillPower = 60;
+        hero->skillBasePower = 20;
     }
 
     Ref<Engine::GameObject> holder;
