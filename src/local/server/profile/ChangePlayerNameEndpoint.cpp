@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/text/Unicode.h"
 #include "framework/config/ConfigurationResources.h"
 #include "game/model/records/core/PlayerDetailDataRaw.h"
 #include "game/model/records/core/WalletDataRaw.h"
@@ -42,17 +43,9 @@ NameRules ReadNameRules(EndpointCall& call) {
 
 /// Code points of a UTF-8 text; -1 for text that is not UTF-8.
 int CodePoints(const std::string& text) {
-    int count = 0;
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-        if (length == 0 || i + length > text.size()) return -1;
-        for (size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2) return -1;
-        i += length;
-        ++count;
-    }
-    return count;
+    const std::u32string decoded = Engine::Unicode::Decode(text);
+    if (Engine::Unicode::Encode(decoded) != text) return -1;
+    return static_cast<int>(decoded.size());
 }
 
 bool NameTaken(EndpointCall& call, const std::string& name) {
