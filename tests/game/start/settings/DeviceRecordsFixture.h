@@ -17,6 +17,9 @@
 #include "framework/core/FrameworkFixture.h"
 #include "framework/core/persistence/PersistenceModule.h"
 #include "framework/core/persistence/RecordStore.h"
+#include "framework/core/events/EventAggregator.h"
+#include "framework/core/scenes/GameManager.h"
+#include "framework/core/scenes/Scene.h"
 
 namespace StartTests {
 
@@ -37,6 +40,10 @@ protected:
         modules = Engine::GameObject::Create("Modules");
         persistence = modules->AddComponent<Tarnwick::Core::PersistenceModule>();
         configurations = modules->AddComponent<Tarnwick::Core::ConfigurationsModule>();
+        auto sceneObject = Engine::GameObject::Create("Scene");
+        sceneObject->SetActive(false);  // its managers are started by hand
+        scene = sceneObject->AddComponent<Tarnwick::Core::Scene>();
+        events = Engine::New<Tarnwick::Core::EventAggregator>();
     }
     void TearDown() override {
         Tarnwick::Core::RecordStore::Use(nullptr);
@@ -64,6 +71,9 @@ protected:
         return table;
     }
 
+    /// Gives a manager the scene and the event bus that a scene's container would give it.
+    void Attach(Tarnwick::Core::GameManager& manager) { manager.GameManager::Construct(scene, events); }
+
     static std::filesystem::path ProjectRoot() {
         return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path();
     }
@@ -73,6 +83,8 @@ protected:
     Ref<Engine::GameObject> modules;
     Ref<Tarnwick::Core::PersistenceModule> persistence;
     Ref<Tarnwick::Core::ConfigurationsModule> configurations;
+    Ref<Tarnwick::Core::Scene> scene;
+    Ref<Tarnwick::Core::EventAggregator> events;
 
 private:
     void OpenStore() {
