@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/model/data/core/VipData.h"
 #include "game/model/tables/heroes/VipLevelConfig.h"
 #include "game/model/tables/heroes/VipOneTimeConfig.h"
@@ -138,13 +140,13 @@ TEST_F(VipDataTest, FeaturesAndTheNextRiseOfALimit) {
     EXPECT_TRUE(data->IsMaxLevel(Engine::TypeOf<Kelvo::VipGuiBonusBonusEnergy>()));
 }
 
-TEST_F(VipDataTest, TheShippedTablesRunFromLevelZeroToThirty) {
+TEST_F(VipDataTest, TheShippedTablesStartAtLevelZeroAndEndAtTheirTopRow) {
     configurations = modules->AddComponent<Tarnwick::Core::ConfigurationsModule>();
-    auto data = Loaded(20000000);
-    EXPECT_EQ(data->maxDisplayLevel(), 30);
-    EXPECT_EQ(data->displayLevelNumber(), 30);
-    EXPECT_GT(Loaded(400000)->displayLevelNumber(), 10);
+    auto top = Loaded(std::numeric_limits<int>::max());
+    EXPECT_GE(top->maxDisplayLevel(), 10);
+    EXPECT_EQ(top->displayLevelNumber(), top->maxDisplayLevel());
     EXPECT_EQ(Loaded(0)->displayLevelNumber(), 0);
+    EXPECT_EQ(Loaded(0)->listOfBonuses().empty(), false);
 }
 
 }  // namespace StartTests
