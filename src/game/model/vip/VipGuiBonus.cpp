@@ -37,7 +37,8 @@ std::string VipGuiBonus::Translate(const std::string& id) const {
 }
 
 std::string VipGuiBonusIncrement::text() const {
-    const std::string increment = m_Increment < 1 ? Translate("ID_Unlimited") : NumberFormatting::FormatSigned(m_Increment);
+    const std::string increment =
+        m_Increment < 1 ? Translate("ID_Unlimited") : NumberFormatting::FormatSigned(m_Increment);
     if (!m_Localization) return m_TextId;
     return m_Localization->LocalizeFormat(m_TextId, {Coloured(increment), ValueText()});
 }

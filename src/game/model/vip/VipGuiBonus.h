@@ -111,21 +111,19 @@ private:
 };
 
 // The bonus kinds, each with its texts and kind number.
-#define KELVO_VIP_ONE_TIME(Class, TextId, Kind)                                                                  \
-    class Class : public VipGuiBonusOneTime {                                                                  \
-    public:                                                                                                     \
+#define KELVO_VIP_ONE_TIME(Class, TextId, Kind)                                                                     \
+    class Class : public VipGuiBonusOneTime {                                                                       \
+    public:                                                                                                         \
         static void Describe(Engine::Type<Class>& type) { type.Name("Kelvo::" #Class).Base<VipGuiBonusOneTime>(); } \
-        explicit Class(Engine::Ref<Tarnwick::Core::LocalizationModule> localization = {})                     \
-            : VipGuiBonusOneTime(std::move(localization), TextId, Kind) {}                                     \
+        explicit Class(Engine::Ref<Tarnwick::Core::LocalizationModule> localization = {})                           \
+            : VipGuiBonusOneTime(std::move(localization), TextId, Kind) {}                                          \
     };
-#define KELVO_VIP_INCREMENT(Class, TextId, CurrentTextId, Kind)                                                   \
-    class Class : public VipGuiBonusIncrement {                                                                \
-    public:                                                                                                     \
-        static void Describe(Engine::Type<Class>& type) {                                                      \
-            type.Name("Kelvo::" #Class).Base<VipGuiBonusIncrement>();                                          \
-        }                                                                                                       \
-        explicit Class(Engine::Ref<Tarnwick::Core::LocalizationModule> localization = {})                     \
-            : VipGuiBonusIncrement(std::move(localization), TextId, CurrentTextId, Kind) {}                   \
+#define KELVO_VIP_INCREMENT(Class, TextId, CurrentTextId, Kind)                                                       \
+    class Class : public VipGuiBonusIncrement {                                                                       \
+    public:                                                                                                           \
+        static void Describe(Engine::Type<Class>& type) { type.Name("Kelvo::" #Class).Base<VipGuiBonusIncrement>(); } \
+        explicit Class(Engine::Ref<Tarnwick::Core::LocalizationModule> localization = {})                             \
+            : VipGuiBonusIncrement(std::move(localization), TextId, CurrentTextId, Kind) {}                           \
     };
 
 KELVO_VIP_ONE_TIME(VipGuiBonusInterstitialAdsOff, "ID_VipInterstitialAdsOff", INTERSTITIAL_ADS)
@@ -133,8 +131,7 @@ KELVO_VIP_ONE_TIME(VipGuiBonusVipChat, "ID_VipChatFeature", VIP_CHAT_NUMBER)
 KELVO_VIP_ONE_TIME(VipGuiBonusNormalCampaignQuickPlayButton, "ID_VipQuickWinNormalCampaign",
                    CAMPAIGN_NORMAL_QUICK_NUMBER)
 KELVO_VIP_ONE_TIME(VipGuiBonusHardCampaignQuickPlayButton, "ID_VipQuickWinHardCampaign", CAMPAIGN_HARD_QUICK_NUMBER)
-KELVO_VIP_ONE_TIME(VipGuiBonusUnlimitedEnergyRecharge, "ID_VipUnlimitedEnergyRecharges",
-                   UNLIMITED_ENERGY_RESET_NUMBER)
+KELVO_VIP_ONE_TIME(VipGuiBonusUnlimitedEnergyRecharge, "ID_VipUnlimitedEnergyRecharges", UNLIMITED_ENERGY_RESET_NUMBER)
 KELVO_VIP_ONE_TIME(VipGuiBonusAutoplayAbilityUse, "ID_VipAutoplayAbilityUse", AUTOPLAY_ABILITY_NUMBER)
 KELVO_VIP_ONE_TIME(VipGuiBonusAutoplayReload, "ID_VipAutoplayAutoReload", AUTOPLAY_RELOAD_NUMBER)
 KELVO_VIP_ONE_TIME(VipGuiBonusSmarterAutoplayTargetingNecks, "ID_VipSmarterAutoplayTargetingNecks",

@@ -18,7 +18,9 @@ void ExternalWebLinks::Construct(Engine::Ref<Tarnwick::Core::ConfigurationsModul
 Engine::Task<> ExternalWebLinks::InitAsync() {
     ReadConfig();
     disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(
-        this, [this](const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& action) { RereadAfterAFrame(action).Forget(); }));
+        this, [this](const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& action) {
+            RereadAfterAFrame(action).Forget();
+        }));
     co_await GameManager::InitAsync();
 }
 

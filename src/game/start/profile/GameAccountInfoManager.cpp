@@ -34,7 +34,8 @@ Engine::Task<> GameAccountInfoManager::InitAsync() {
             if (action->isSuccess()) UpdateAccountInfo();
         }));
     disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::CommandAdded<ChangePortraitCommand>>(
-        this, [this](const Engine::Ref<Tarnwick::Core::CommandAdded<ChangePortraitCommand>>&) { UpdateAccountInfo(); }));
+        this,
+        [this](const Engine::Ref<Tarnwick::Core::CommandAdded<ChangePortraitCommand>>&) { UpdateAccountInfo(); }));
     // TODO(actions): update the copy after a successful name change once its action exists.
     co_await m_PlayerDetailManager->waitForInit();
     m_PlayerDetailManager->data()->LevelUp.Add(this, &GameAccountInfoManager::OnLevelUp);
@@ -43,7 +44,8 @@ Engine::Task<> GameAccountInfoManager::InitAsync() {
 
 void GameAccountInfoManager::Dispose() {
     GameManager::Dispose();
-    if (const auto& data = m_PlayerDetailManager->data()) data->LevelUp.Remove(this, &GameAccountInfoManager::OnLevelUp);
+    if (const auto& data = m_PlayerDetailManager->data())
+        data->LevelUp.Remove(this, &GameAccountInfoManager::OnLevelUp);
 }
 
 std::optional<GameAccountInfoManager::GameAccountInfo> GameAccountInfoManager::GetAccountInfo(

@@ -31,7 +31,9 @@ public:
     };
 
     static void Describe(Engine::Type<DevicesQualityLevels>& type) {
-        type.Name("Kelvo::DevicesQualityLevels").Base<Engine::DataAsset>().Field("settings", &DevicesQualityLevels::settings);
+        type.Name("Kelvo::DevicesQualityLevels")
+            .Base<Engine::DataAsset>()
+            .Field("settings", &DevicesQualityLevels::settings);
     }
 
     /// The first entry of exactly that model name, or none.

@@ -61,8 +61,8 @@ void PerformanceManager::Awake() {
 }
 
 Engine::Task<> PerformanceManager::InitAsync() {
-    disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::SceneDestroyedEvent>(
-        this, &PerformanceManager::OnSceneDestroyed));
+    disposables().Add(
+        eventAggregator().Subscribe<Tarnwick::Core::SceneDestroyedEvent>(this, &PerformanceManager::OnSceneDestroyed));
     disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(
         this, [this](const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) { FindConfig(); }));
     co_await GameManager::InitAsync();
@@ -72,8 +72,8 @@ void PerformanceManager::ChooseStartingLevel(const DeviceSpecs& device, int init
     m_DeviceQuality = devicesQualityLevels ? devicesQualityLevels->TryGetForDevice(device.model) : nullptr;
     FindConfig();
     Engine::Log::Info("Screen W: {} H: {} landscape: {} cores: {} memory: {} SDK: {} model: {} frequency: {}",
-                      device.screenWidth, device.screenHeight, device.landscape, device.cores,
-                      device.memoryMegabytes, device.sdk, device.model, device.cpuMegahertz);
+                      device.screenWidth, device.screenHeight, device.landscape, device.cores, device.memoryMegabytes,
+                      device.sdk, device.model, device.cpuMegahertz);
     // A listed model always starts at its listed level; otherwise a stored level stands.
     if (m_DeviceQuality)
         m_Stats->SetCurrentQuality(m_DeviceQuality->quality);
@@ -104,7 +104,8 @@ Quality PerformanceManager::GetInitQuality(const DeviceSpecs& device) const {
 
 void PerformanceManager::RecordMission(float averageFps) {
     m_Stats->fpsFromGame.push_back({m_Quality, std::clamp(averageFps, 0.0f, 60.0f)});
-    if (m_Stats->fpsFromGame.size() > PerformanceStats::kMaxSamples) m_Stats->fpsFromGame.erase(m_Stats->fpsFromGame.begin());
+    if (m_Stats->fpsFromGame.size() > PerformanceStats::kMaxSamples)
+        m_Stats->fpsFromGame.erase(m_Stats->fpsFromGame.begin());
     if (!disableAutoQualityAdjust) TryQualityChange(m_Stats->playedFirstGame ? 3 : 1);
     m_Stats->playedFirstGame = true;
     SaveStats();
@@ -127,8 +128,8 @@ bool PerformanceManager::TryQualityChange(int minCount) {
         if (!alreadyTried || up < *alreadyTried) m_Quality = up;
     }
     const bool changed = m_Quality != old;
-    Engine::Log::Info("Quality {} Avg FPS: {} count: {} Quality changed: {}", NameOf(m_Quality), average,
-                      rates.size(), changed);
+    Engine::Log::Info("Quality {} Avg FPS: {} count: {} Quality changed: {}", NameOf(m_Quality), average, rates.size(),
+                      changed);
     if (!changed) return false;
 
     std::string joined;

@@ -25,8 +25,8 @@ protected:
     }
     /// Rows of level, points, daily spins and bonus energy; every other limit is 0.
     void Levels(const std::vector<std::vector<std::string>>& levels) {
-        std::vector<std::vector<Tarnwick::Core::ConfigurationCell>> rows{{"vipLevel", "levelPoints", "dailySpins",
-                                                                          "bonusEnergy"}};
+        std::vector<std::vector<Tarnwick::Core::ConfigurationCell>> rows{
+            {"vipLevel", "levelPoints", "dailySpins", "bonusEnergy"}};
         for (const auto& name : Kelvo::VipGuiBonusFactory::IncrementKeys())
             if (name != "dailySpins" && name != "bonusEnergy") rows[0].push_back(name);
         for (const auto& level : levels) {
@@ -92,7 +92,8 @@ TEST_F(VipDataTest, AddingPointsRaisesOneLevelUpForSeveralLevelsThenPointsChange
     auto data = Loaded(250);
     std::vector<std::string> heard;
     Engine::Object owner;
-    data->VipLevelUp.Add(&owner, [&](int from, int to) { heard.push_back(std::to_string(from) + ">" + std::to_string(to)); });
+    data->VipLevelUp.Add(&owner,
+                         [&](int from, int to) { heard.push_back(std::to_string(from) + ">" + std::to_string(to)); });
     data->PointsChanged.Add(&owner, [&] { heard.push_back("points"); });
 
     data->AddPoints(10);
@@ -103,7 +104,10 @@ TEST_F(VipDataTest, AddingPointsRaisesOneLevelUpForSeveralLevelsThenPointsChange
 }
 
 TEST_F(VipDataTest, BonusLinesListEachRiseOfALimitAndEveryFeature) {
-    Levels({{"0", "0", "0", "3"}, {"1", "100", "0", "3"}, {"2", "300", "2", "-1"}, {"3", "600", "2", "-1"},
+    Levels({{"0", "0", "0", "3"},
+            {"1", "100", "0", "3"},
+            {"2", "300", "2", "-1"},
+            {"3", "600", "2", "-1"},
             {"4", "900", "5", "-1"}});
     auto data = Loaded(0);
     EXPECT_EQ(Lines(data->listOfBonuses(), "dailySpins"), (std::vector<std::string>{"2:2+2 first", "4:5+3"}));

@@ -16,7 +16,8 @@ TEST_F(ExternalWebLinksTest, TheStorePageNamesTheConfiguredApplicationAndTheTerm
     links->Construct(configurations);
     EXPECT_EQ(links->storeURL(), "");  // not read before the start
 
-    Rows<Kelvo::ClientConstantsConfig>("ClientConstantsConfig", {{"id", "value"}, {"androidId", "com.kelvo&x"}, {"iosId", "1"}});
+    Rows<Kelvo::ClientConstantsConfig>("ClientConstantsConfig",
+                                       {{"id", "value"}, {"androidId", "com.kelvo&x"}, {"iosId", "1"}});
     links->InitAsync().Forget();
     EXPECT_EQ(links->storeURL(), std::string(ExternalWebLinks::kStorePagePrefix) + "com.kelvo%26x");
 

@@ -18,14 +18,14 @@ class PlayerDetailDataTest : public DeviceRecordsTest {
 protected:
     void SetUp() override {
         DeviceRecordsTest::SetUp();
-        Rows<Kelvo::PlayerLevelConfig>("PlayerLevelConfig", {{"playerLevel", "levelXP", "maxEnergy", "energyReward", "gold"},
-                                                             {"1", "0", "60", "0", "0"},
-                                                             {"2", "100", "62", "10", "5"},
-                                                             {"3", "200", "64", "0", "8"}});
-        Rows<Kelvo::NameConfig>("NameConfig", {{"id", "value"},
-                                               {"minimumCharacters", "3"},
-                                               {"maximumCharacters", "12.9"},
-                                               {"changeNamePrice", "250"}});
+        Rows<Kelvo::PlayerLevelConfig>("PlayerLevelConfig",
+                                       {{"playerLevel", "levelXP", "maxEnergy", "energyReward", "gold"},
+                                        {"1", "0", "60", "0", "0"},
+                                        {"2", "100", "62", "10", "5"},
+                                        {"3", "200", "64", "0", "8"}});
+        Rows<Kelvo::NameConfig>(
+            "NameConfig",
+            {{"id", "value"}, {"minimumCharacters", "3"}, {"maximumCharacters", "12.9"}, {"changeNamePrice", "250"}});
     }
     Ref<PlayerDetailData> Loaded(int32_t levelIndex, int64_t xp, int32_t nameChanges = 0) {
         auto data = Engine::New<PlayerDetailData>();

@@ -18,12 +18,18 @@ class PerformanceManagerTest : public DeviceRecordsTest {
 protected:
     void SetUp() override {
         DeviceRecordsTest::SetUp();
-        Rows<Kelvo::QualitySettingsConfig>(
-            "QualitySettingsConfig",
-            {{"id", "Value"}, {"AndroidGoodCPUCores", "6"}, {"AndroidGoodMemory", "3000"}, {"AndroidGoodCPU", "2000"},
-             {"AndroidBestMemory", "5000"}, {"AndroidBestCPU", "2200"}, {"AndroidBestSDK", "29"},
-             {"AndroidLowestCPUCores", "4"}, {"AndroidLowestMemory", "2000"}, {"AndroidLowestCPU", "1500"},
-             {"LowQualityFps", "25"}, {"HighQualityFps", "55"}});
+        Rows<Kelvo::QualitySettingsConfig>("QualitySettingsConfig", {{"id", "Value"},
+                                                                     {"AndroidGoodCPUCores", "6"},
+                                                                     {"AndroidGoodMemory", "3000"},
+                                                                     {"AndroidGoodCPU", "2000"},
+                                                                     {"AndroidBestMemory", "5000"},
+                                                                     {"AndroidBestCPU", "2200"},
+                                                                     {"AndroidBestSDK", "29"},
+                                                                     {"AndroidLowestCPUCores", "4"},
+                                                                     {"AndroidLowestMemory", "2000"},
+                                                                     {"AndroidLowestCPU", "1500"},
+                                                                     {"LowQualityFps", "25"},
+                                                                     {"HighQualityFps", "55"}});
     }
     void TearDown() override {
         Engine::GraphicsQuality::current() = {};
@@ -44,9 +50,7 @@ protected:
         manager->ChooseStartingLevel(device, 540);
         return manager;
     }
-    static DeviceSpecs Phone() {
-        return DeviceSpecs{2400, 1080, true, 8, 6000, 2400, 33, "Unlisted Phone"};
-    }
+    static DeviceSpecs Phone() { return DeviceSpecs{2400, 1080, true, 8, 6000, 2400, 33, "Unlisted Phone"}; }
 };
 
 TEST_F(PerformanceManagerTest, TheDeviceRulesChooseTheFirstLevel) {

@@ -15,9 +15,9 @@
 #include "framework/config/ConfigurationResources.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/FrameworkFixture.h"
+#include "framework/core/events/EventAggregator.h"
 #include "framework/core/persistence/PersistenceModule.h"
 #include "framework/core/persistence/RecordStore.h"
-#include "framework/core/events/EventAggregator.h"
 #include "framework/core/scenes/GameManager.h"
 #include "framework/core/scenes/Scene.h"
 
@@ -25,16 +25,16 @@ namespace StartTests {
 
 using Engine::Ref;
 
-/// The game's own content, definitions and tables, and a scratch store for the records kept on the device. `Restart` drops
-/// the modules as a new run of the program would, and keeps the store's file.
+/// The game's own content, definitions and tables, and a scratch store for the records kept on the device. `Restart`
+/// drops the modules as a new run of the program would, and keeps the store's file.
 class DeviceRecordsTest : public FrameworkTests::FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         Engine::Assets::Initialize({{ProjectRoot() / "content"}, {}, {}});
         Engine::ResourceIndex::SetRoots({ProjectRoot() / "content"});
-        file = std::filesystem::temp_directory_path() /
-               ("kelvo-device-records-" + std::to_string(::getpid()) + ".json");
+        file =
+            std::filesystem::temp_directory_path() / ("kelvo-device-records-" + std::to_string(::getpid()) + ".json");
         std::filesystem::remove(file);
         OpenStore();
         modules = Engine::GameObject::Create("Modules");

@@ -2,9 +2,9 @@
 
 #include "framework/core/sound/SoundsManager.h"
 #include "game/model/tables/missions/MissionsStringConfig.h"
+#include "game/start/settings/DeviceRecordsFixture.h"
 #include "game/start/settings/SettingsData.h"
 #include "game/start/settings/SettingsManager.h"
-#include "game/start/settings/DeviceRecordsFixture.h"
 
 namespace StartTests {
 
@@ -25,7 +25,8 @@ protected:
         return settings;
     }
     void AutoPlayByDefault(const char* value) {
-        Rows<Kelvo::MissionsStringConfig>("MissionsStringConfig", {{"id", "Value"}, {"AutoplayEnabledByDefault", value}});
+        Rows<Kelvo::MissionsStringConfig>("MissionsStringConfig",
+                                          {{"id", "Value"}, {"AutoplayEnabledByDefault", value}});
     }
 
     Ref<Tarnwick::Core::SoundsManager> sounds;

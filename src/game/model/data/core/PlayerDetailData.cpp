@@ -71,7 +71,8 @@ std::vector<Engine::Ref<GameReward>> PlayerDetailData::GetRewards() {
     m_ClientRewards.clear();
     if (m_GameRewardParsing) {
         const auto records = serverRewards();
-        m_ClientRewards = m_GameRewardParsing->ConvertToGameRewards(&records, &GameRewardParsing::SortFirstPlayerXp, false);
+        m_ClientRewards =
+            m_GameRewardParsing->ConvertToGameRewards(&records, &GameRewardParsing::SortFirstPlayerXp, false);
     }
     return m_ClientRewards;
 }
@@ -156,7 +157,8 @@ void PlayerDetailData::FindConfigs() {
 
 void PlayerDetailData::LoadAllowedCharacters() {
     Tarnwick::Core::TextAsset::RegisterLoaders();
-    if (auto text = Engine::Assets::Load<Tarnwick::Core::TextAsset>(kAllowedCharactersKey)) SetAllowedCharacters(text->text());
+    if (auto text = Engine::Assets::Load<Tarnwick::Core::TextAsset>(kAllowedCharactersKey))
+        SetAllowedCharacters(text->text());
 }
 
 const PlayerLevelConfigRow* PlayerDetailData::RowForLevel(int32_t forLevel) const {
