@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "local/server/GameServer.h"
+#include "local/server/purchases/StoreReceipts.h"
 
 namespace {
 volatile std::sig_atomic_t g_Stop = 0;
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     const int port = argc > 1 ? std::atoi(argv[1]) : 8640;
     settings.databaseFile = argc > 2 ? argv[2] : "kelvo-server.db";
     if (const char* key = std::getenv("KELVO_IDENTITY_KEY")) settings.identityKey = key;
+    settings.storeKey = Kelvo::Local::StoreReceipts::KeyFromEnvironment();
     const char* control = std::getenv("KELVO_SERVER_CONTROL");
     settings.control = control && std::string(control) == "1";
     if (settings.identityKey.empty())

@@ -14,6 +14,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/text/Unicode.h"
 #include "local/server/control/ControlRequests.h"
+#include "local/server/purchases/StoreReceipts.h"
 #include "local/server/socket/ChatSocket.h"
 
 namespace Kelvo::Local {
@@ -135,6 +136,7 @@ std::unique_ptr<GameServer> GameServer::StartForGame(Engine::AppOptions& options
     }
     const char* control = std::getenv("KELVO_SERVER_CONTROL");
     settings.control = control && std::string(control) == "1";
+    settings.storeKey = StoreReceipts::KeyFromEnvironment();
     auto server = std::make_unique<GameServer>(settings);
     if (!server->Start()) throw std::runtime_error("the local game server cannot listen on the loopback interface");
     options.serverUrl = server->address();

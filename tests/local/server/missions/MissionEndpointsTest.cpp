@@ -2,9 +2,9 @@
 
 #include "../LocalServerFixture.h"
 #include "engine/data/JsonSerializer.h"
-#include "local/server/players/PlayerClock.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/records/core/DatabaseReward.h"
+#include "local/server/players/PlayerClock.h"
 
 namespace MissionEndpointTests {
 using namespace Kelvo::Local;
@@ -50,6 +50,32 @@ protected:
         return sum;
     }
 
+    /// Sends one command in a batch of its own; gives the batch's result code.
+    int64_t Command(const std::string& bufferId, const std::string& name, Json fields) {
+        Json batch = Json::Array();
+        Json info = Json::Object();
+        info["Item1"] = "bufferInfo";
+        info["Item2"] = Json::Object();
+        info["Item2"]["bufferId"] = bufferId;
+        batch.Add(std::move(info));
+        Json command = Json::Object();
+        command["Item1"] = name;
+        command["Item2"] = std::move(fields);
+        batch.Add(std::move(command));
+        Json reply = Post("processbuffer", {{"token", token}, {"buffer0", batch.Dump()}});
+        return reply.Find("bfs")->Find(bufferId)->Find("id")->AsInt();
+    }
+    static Json QuickWin(const std::string& rewards, const std::string& wins = "1") {
+        Json fields = Json::Object();
+        fields["missionId"] = "1";
+        fields["isHard"] = "False";
+        fields["rewards"] = rewards;
+        fields["wins"] = wins;
+        fields["time"] = "0";
+        fields["ticketCost"] = "1";
+        return fields;
+    }
+
     std::string token;
 };
 
@@ -91,7 +117,8 @@ TEST_F(MissionEndpointsTest, AWonMissionGrantsItsRewardsOnceAndTheReplyLeavesOut
     const auto after = PlayerData();
     EXPECT_EQ(after->wallet->soft, before->wallet->soft + Sum(rewards, RewardType::Soft));
     EXPECT_EQ(after->wallet->hard, before->wallet->hard + Sum(rewards, RewardType::Hard));
-    EXPECT_EQ(after->wallet->quickWinTickets, before->wallet->quickWinTickets + Sum(rewards, RewardType::QuickWinTicket));
+    EXPECT_EQ(after->wallet->quickWinTickets,
+              before->wallet->quickWinTickets + Sum(rewards, RewardType::QuickWinTicket));
     EXPECT_EQ(after->player->levelXp, Sum(rewards, RewardType::PlayerExperience));
     EXPECT_EQ(after->introducedEnemies->introducedAliens, std::vector<std::string>{"Walker"});
 
@@ -122,6 +149,35 @@ TEST_F(MissionEndpointsTest, ALostMissionStoresNoProgressAndGrantsNothing) {
     const auto after = PlayerData();
     EXPECT_EQ(after->wallet->soft, before->wallet->soft);
     EXPECT_TRUE(after->missions->missionData.empty());
+}
+
+TEST_F(MissionEndpointsTest, AQuickWinGrantsOnlyWhatTheMissionsRewardSetCouldGive) {
+    const std::string fair =
+        R"([{"type":1,"amount":260},{"type":2,"amount":20},{"type":4,"amount":3,"param":"card_Nolan"}])";
+    // A mission never won cannot be won quickly.
+    EXPECT_EQ(Command("b0", "quickwin", QuickWin(fair, "2")), 4000);
+    ASSERT_EQ(Create("1").Find("id")->AsInt(), 1);
+    ASSERT_EQ(End("1").Find("id")->AsInt(), 1);
+    const auto before = PlayerData();
+
+    const std::vector<std::string> forged = {
+        R"([{"type":1,"amount":99999}])",                   // more soft than two wins give
+        R"([{"type":6,"amount":5}])",                       // gold the set never gives
+        R"([{"type":4,"amount":1,"param":"card_Dax"}])",    // another hero's cards
+        R"([{"type":4,"amount":7,"param":"card_Nolan"}])",  // more cards than two wins give
+        R"([{"type":1,"amount":-5}])",
+        "not rewards",
+    };
+    for (size_t i = 0; i < forged.size(); ++i)
+        EXPECT_EQ(Command("f" + std::to_string(i), "quickwin", QuickWin(forged[i], "2")), 4000) << forged[i];
+    EXPECT_EQ(PlayerData()->wallet->soft, before->wallet->soft);
+    EXPECT_EQ(PlayerData()->wallet->quickWinTickets, before->wallet->quickWinTickets);
+
+    EXPECT_EQ(Command("ok", "quickwin", QuickWin(fair, "2")), 1);
+    const auto after = PlayerData();
+    EXPECT_EQ(after->wallet->soft, before->wallet->soft + 260);
+    EXPECT_EQ(after->wallet->quickWinTickets, before->wallet->quickWinTickets - 1);
+    EXPECT_EQ(after->cards->cards["card_Nolan"], before->cards->cards["card_Nolan"] + 3);
 }
 
 }  // namespace MissionEndpointTests
