@@ -3,10 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/data/JsonSerializer.h"
 #include "game/model/records/core/DatabaseReward.h"
+#include "game/model/rewards/RewardSetRolls.h"
 #include "game/model/tables/missions/RewardSets.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
-#include "local/server/missions/RewardSetRolls.h"
 
 namespace Kelvo::Local {
 
@@ -19,7 +19,7 @@ bool MissionRewards::RollSet(const std::string& setId) {
         Engine::Log::Error("#LocalServer# no reward set {}", setId);
         return false;
     }
-    for (Engine::Ref<DatabaseReward>& reward : RewardSetRolls::Roll(*set, 1, m_Random)) Add(std::move(reward));
+    for (Engine::Ref<DatabaseReward>& reward : RewardSetRolls::RollRow(*set, 1, m_Random)) Add(std::move(reward));
     return true;
 }
 

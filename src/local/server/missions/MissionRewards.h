@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Json.h"
 #include "local/server/missions/RewardCredits.h"
@@ -39,7 +40,7 @@ private:
     RewardCredits m_Credits;
     std::vector<Engine::Ref<DatabaseReward>> m_Rolled;
     std::vector<Engine::Ref<DatabaseReward>> m_Granted;
-    std::mt19937_64 m_Random;
+    Engine::Random m_Random;
 };
 
 }  // namespace Kelvo::Local

@@ -7,7 +7,7 @@
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
-#include "local/server/missions/RewardSetRolls.h"
+#include "local/server/missions/RewardSetCheck.h"
 
 // "quickwin": a won campaign mission won again without playing. The client rolls the rewards and has already
 // added them; the server grants them only when the mission's reward set could have given them, and takes the
@@ -45,10 +45,9 @@ int QuickWin(EndpointCall& call, const Engine::Json& fields) {
     std::optional<RewardSetsRow> set;
     for (MissionsConfigRow& row : PlayerRecords::Rows<MissionsConfigRow>(call, "MissionsConfig"))
         if (row.missionId() == *missionId)
-            set = PlayerRecords::Find<RewardSetsRow>(call, "RewardSets",
-                                                     hard ? row.hardmodeRewardSet() : row.rewardSet(),
-                                                     &RewardSetsRow::id);
-    if (!set || !RewardSetRolls::Fits(*set, *wins, *rewards)) {
+            set = PlayerRecords::Find<RewardSetsRow>(
+                call, "RewardSets", hard ? row.hardmodeRewardSet() : row.rewardSet(), &RewardSetsRow::id);
+    if (!set || !RewardSetCheck::Fits(*set, *wins, *rewards)) {
         Engine::Log::Warning("#LocalServer# refused quick-win rewards of player {} for mission {}", call.playerId,
                              *missionId);
         return ResultCode::BadRequest;
