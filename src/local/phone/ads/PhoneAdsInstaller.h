@@ -4,7 +4,8 @@
 
 namespace Kelvo::Local {
 
-/// Binds the phone's placeholder ad network as the ad SDK, and shows its ads while they cover the screen.
+/// Binds the phone's placeholder ad network as the ad SDK, the mediation SDK over it, and the attribution SDK that
+/// only records locally.
 class PhoneAdsInstaller : public Engine::Component, public Tarnwick::Core::IInstaller {
 public:
     static void Describe(Engine::Type<PhoneAdsInstaller>& type) {

@@ -1,4 +1,5 @@
 #include "local/server/GameServer.h"
+#include "local/server/claims/OfflineEarnings.h"
 #include "local/server/config/ConfigurationReply.h"
 
 // "getplayerdata": the player record with every registered section, the changed sheets and the configuration
@@ -8,6 +9,7 @@ namespace Kelvo::Local {
 namespace {
 
 int GetPlayerData(EndpointCall& call) {
+    OfflineEarnings::Credit(call);
     Engine::Json playerData = Engine::Json::Object();
     playerData["playerId"] = call.playerId;
     playerData["time"] = call.now;

@@ -2,6 +2,9 @@
 #include "engine/data/JsonSerializer.h"
 #include "framework/server/ServerFixture.h"
 #include "game/model/data/core/EnergyData.h"
+#include "game/modes/campaign/CampaignMission.h"
+#include "game/start/login/PlayerManager.h"
+#include "game/start/server/missions/EndGameActions.h"
 #include "game/start/server/missions/MissionStartActions.h"
 
 namespace MissionActionsTests {
@@ -78,6 +81,83 @@ TEST_F(MissionStart, TheCampaignStartTakesTheEnergyTheServerLeftAndAFailureKeeps
     ASSERT_TRUE(RunUntil([&] { return !errors->empty(); }));
     EXPECT_FALSE(refused->isSuccess());
     EXPECT_EQ(energy->raw().amount, 24);
+}
+
+TEST_F(MissionStart, EachEndPostsItsOutcomeInOrder) {
+    struct Case {
+        Ref<ServerAction> action;
+        std::string id;
+        Fields fields;
+    };
+    auto rewards = std::make_shared<std::vector<Ref<GameReward>>>();
+    auto noManager = object->AddComponent<PlayerManager>();
+    Ref<GameRewardParsing> noParsing;
+    const CampaignMission campaign(7, true);
+    EndGameAction::Outcome won;
+    won.wasGameWon = true;
+    won.isHard = true;
+    won.heroId = "Nolan";
+    won.wingmenIds = {"Gray", "Kara"};
+    won.introducedEnemies = {"Walker"};
+    EndGameAction::Outcome tutorial;
+    tutorial.heroId = "Nolan";
+    tutorial.finishedTutorials = std::vector<std::string>{};
+    EndDailyOpGameAction::Outcome dailyOp;
+    dailyOp.heroId = "Gray";
+    EndVersusGameAction::Outcome versus;
+    versus.isForfeit = true;
+    const std::vector<Case> cases = {
+        {New<EndGameAction>(noManager, noParsing, rewards, won, campaign).As<ServerAction>(),
+         "endgame",
+         {{"missionId", "7"},
+          {"isWin", "True"},
+          {"isHard", "True"},
+          {"heroId", "Nolan"},
+          {"wingmenId", R"(["Gray","Kara"])"},
+          {"introducedEnemies", R"(["Walker"])"},
+          {"challenges", "[]"},
+          {"heroes", "{}"},
+          {"requestNewData", "False"}}},
+        // An empty list of finished tutorials is still sent.
+        {New<EndGameAction>(noManager, noParsing, rewards, tutorial, campaign).As<ServerAction>(),
+         "endgame",
+         {{"missionId", "7"},
+          {"isWin", "False"},
+          {"isHard", "False"},
+          {"heroId", "Nolan"},
+          {"wingmenId", "[]"},
+          {"introducedEnemies", "[]"},
+          {"challenges", "[]"},
+          {"heroes", "{}"},
+          {"tutorials", "[]"},
+          {"requestNewData", "False"}}},
+        {New<EndDailyOpGameAction>(noManager, noParsing, rewards, dailyOp, 12, campaign).As<ServerAction>(),
+         "enddailyopgame",
+         {{"dailyOpId", "12"},
+          {"isWin", "False"},
+          {"heroId", "Gray"},
+          {"wingmenId", "[]"},
+          {"requestNewData", "False"},
+          {"introducedEnemies", "[]"},
+          {"challenges", "[]"},
+          {"heroes", "{}"}}},
+        {New<EndVersusGameAction>(noManager, noParsing, rewards, versus, campaign).As<ServerAction>(),
+         "endversusgame",
+         {{"isWin", "False"},
+          {"isBot", "False"},
+          {"isForfeit", "True"},
+          {"isRanked", "False"},
+          {"requestNewData", "False"},
+          {"heroes", "{}"},
+          {"heroId", ""}}},
+        {New<EndTutorialWithRewardsAction>("t0", "Nolan", rewards, noParsing).As<ServerAction>(),
+         "endtutorialwithrewards",
+         {{"tutId", "t0"}, {"heroId", "Nolan"}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.action->id(), c.id);
+        EXPECT_EQ(FieldsOf(*c.action), c.fields) << c.id;
+    }
 }
 
 }  // namespace MissionActionsTests

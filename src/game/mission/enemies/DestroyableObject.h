@@ -1,0 +1,58 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "game/mission/enemies/DamageInfo.h"
+
+namespace Kelvo {
+
+/// The health of a body in a mission. Each hit passes through its damage modifiers, in ascending priority, before
+/// it lands.
+// TODO(mission): damage over time, future damage, death effects and invulnerability of the combat bodies.
+class DestroyableObject : public Engine::Component {
+public:
+    using DamageModifier = std::function<DamageInfo(DamageInfo)>;
+
+    static void Describe(Engine::Type<DestroyableObject>& type) {
+        type.Name("Kelvo::DestroyableObject").Base<Engine::Component>().Field("maxHP", &DestroyableObject::m_MaxHP);
+    }
+
+    float maxHP() const { return m_MaxHP; }
+    void maxHP(float value) { m_MaxHP = value; }
+    float health() const { return m_Health; }
+    bool isAlive() const { return m_Alive; }
+
+    /// Inserted before the first modifier of an equal or higher priority.
+    void AddDamageModifier(int priority, DamageModifier modifier);
+    void DoDamage(DamageInfo info);
+    /// Health to maximum × ratio; alive again, with no hit pending.
+    void Refill(float ratio);
+    void RemoveAllDamageOverTimes() {}
+    void RemoveAllFutureDamage() {}
+
+    Engine::Event<const DamageInfo&> Damaged;
+    Engine::Event<> Dead;
+
+private:
+    void Awake() override { m_Health = m_MaxHP; }
+
+    struct Modifier {
+        int priority;
+        DamageModifier modify;
+    };
+    std::vector<Modifier> m_Modifiers;
+    float m_MaxHP = 100;
+    float m_Health = 100;
+    bool m_Alive = true;
+};
+
+/// A body of a mission that can be hit.
+class IGameEntity {
+public:
+    virtual ~IGameEntity() = default;
+    virtual Engine::Ref<DestroyableObject> destroyableObject() const = 0;
+};
+
+}  // namespace Kelvo

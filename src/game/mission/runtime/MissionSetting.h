@@ -1,0 +1,38 @@
+#pragma once
+#include <map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "game/mission/enemies/DestroyableObject.h"
+#include "game/mission/hud/InGameEffect.h"
+#include "game/mission/runtime/GameFinishState.h"
+
+namespace Kelvo {
+class ZombieType;
+}
+
+namespace Kelvo {
+
+
+/// One way of playing a map: its spawn points, the target the enemies attack and the effects of its end.
+// TODO(mission): spawn points, waves, end conditions and the mode a setting applies.
+class MissionSetting : public Engine::Component {
+public:
+    static void Describe(Engine::Type<MissionSetting>& type) {
+        type.Name("Kelvo::MissionSetting").Base<Engine::Component>().Field("attackTarget", &MissionSetting::m_AttackTarget);
+    }
+
+    /// The enemy kinds of the spawn points; may hold none.
+    std::vector<Engine::Ref<ZombieType>> GetUsedZombieTypes() const { return {}; }
+    /// The effects played at the end, by finish state; a state may have none.
+    std::map<GameFinishState, std::vector<Engine::Ref<IInGameEffect>>>& missionEndEffects() { return m_EndEffects; }
+    /// The health of what the enemies attack.
+    const Engine::Ref<DestroyableObject>& attackTarget() const { return m_AttackTarget; }
+
+private:
+    Engine::Ref<DestroyableObject> m_AttackTarget;
+    std::map<GameFinishState, std::vector<Engine::Ref<IInGameEffect>>> m_EndEffects;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,148 @@
+#include "game/start/server/missions/EndGameActions.h"
+
+#include "engine/core/Log.h"
+#include "engine/data/JsonSerializer.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/items/weapons/IWeaponItem.h"
+#include "game/model/rewards/GameRewardParsing.h"
+#include "game/modes/campaign/CampaignMission.h"
+#include "game/modes/missions/IMission.h"
+#include "game/start/login/PlayerManager.h"
+#include "game/start/server/commands/CommandText.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(EndGameAction);
+KELVO_REGISTER(EndDailyOpGameAction);
+KELVO_REGISTER(EndVersusGameAction);
+KELVO_REGISTER(EndTutorialWithRewardsAction);
+
+namespace {
+
+/// Challenges as the server reads them: each object's public members, without class tags.
+std::string ChallengesText(const std::vector<Engine::Ref<Engine::Object>>& challenges) {
+    Engine::JsonOptions options;
+    options.typeTags = false;
+    return Engine::JsonSerializer::ToText(challenges, options);
+}
+
+std::string RewardsText(const std::vector<Engine::Ref<DatabaseReward>>& rewards) {
+    return CommandText::Rewards(rewards);
+}
+
+}  // namespace
+
+template <class TResult>
+std::vector<Engine::Ref<Hero>> EndGameActionBase<TResult>::GetHeroes(const IMission& mission) {
+    std::vector<Engine::Ref<Hero>> heroes;
+    for (Engine::Ref<Hero> hero : {mission.leader(), mission.wingMan1(), mission.wingMan2()})
+        if (hero) heroes.push_back(std::move(hero));
+    return heroes;
+}
+
+template <class TResult>
+std::string EndGameActionBase<TResult>::GetHeroesStats(const IMission& mission) {
+    Engine::Json stats = Engine::Json::Object();
+    for (const Engine::Ref<Hero>& hero : GetHeroes(mission)) {
+        Engine::Json entry = Engine::Json::Object();
+        entry["heroLevel"] = hero->level();
+        entry["weaponIndex"] = hero->weaponBoughtIndex();
+        entry["armorIndex"] = hero->armorBoughtIndex();
+        entry["abilityIndex"] = hero->abilityBoughtIndex();
+        // TODO(items): the mission's damage multiplier of the hero's power joins the weapon's shot damage.
+        const float damage = hero->items().weapon ? hero->weaponItem().shotDamage() : 0.0f;
+        entry["d"] = static_cast<double>(damage);
+        stats[hero->heroId()] = std::move(entry);
+    }
+    return stats.Dump();
+}
+
+template <class TResult>
+void EndGameActionBase<TResult>::ApplyEnd() {
+    const Engine::Ref<TResult>& result = this->serverResult();
+    Engine::Log::Info("#Server# DatabaseResult = {}, rewards = {}", Tarnwick::Core::DatabaseResultName(result->id),
+                      RewardsText(result->rewards));
+    m_PlayerManager->UpdatePlayerData(result.template As<Results::EndGameResult>());
+    // The caller keeps the same list object and reads it once the request is done.
+    *m_Rewards = m_RewardParsing->ConvertToGameRewards(&result->rewards, &GameRewardParsing::SortFirstPlayerXp,
+                                                       result->midnightPassed);
+}
+
+template class EndGameActionBase<Results::EndGameResult>;
+template class EndGameActionBase<Results::EndVersusGameResult>;
+
+EndGameAction::EndGameAction(Engine::Ref<PlayerManager> playerManager, Engine::Ref<GameRewardParsing> rewardParsing,
+                             EndRewards rewards, const Outcome& outcome, const CampaignMission& mission)
+    : EndGameActionBase(std::move(playerManager), std::move(rewardParsing), std::move(rewards)),
+      gameWon(outcome.wasGameWon) {
+    postData["missionId"] = CommandText::Int(mission.missionId());
+    postData["isWin"] = CommandText::Flag(outcome.wasGameWon);
+    postData["isHard"] = CommandText::Flag(outcome.isHard);
+    postData["heroId"] = outcome.heroId;
+    postData["wingmenId"] = CommandText::Texts(outcome.wingmenIds);
+    postData["introducedEnemies"] = CommandText::Texts(outcome.introducedEnemies);
+    postData["challenges"] = ChallengesText(outcome.challenges);
+    postData["heroes"] = GetHeroesStats(mission);
+    if (outcome.finishedTutorials) postData["tutorials"] = CommandText::Texts(*outcome.finishedTutorials);
+    postData["requestNewData"] = CommandText::Flag(m_PlayerManager->shouldGetNewData());
+}
+
+void EndGameAction::OnSuccess() {
+    // TODO(analytics): the analytics data keeps the win and loss streak.
+    ApplyEnd();
+}
+
+EndDailyOpGameAction::EndDailyOpGameAction(Engine::Ref<PlayerManager> playerManager,
+                                           Engine::Ref<GameRewardParsing> rewardParsing, EndRewards rewards,
+                                           const Outcome& outcome, int32_t dailyOpId, const IMission& mission)
+    : EndGameActionBase(std::move(playerManager), std::move(rewardParsing), std::move(rewards)),
+      hasWon(outcome.wasGameWon) {
+    postData["dailyOpId"] = CommandText::Int(dailyOpId);
+    postData["isWin"] = CommandText::Flag(outcome.wasGameWon);
+    postData["heroId"] = outcome.heroId;
+    postData["wingmenId"] = CommandText::Texts(outcome.wingmenIds);
+    postData["requestNewData"] = CommandText::Flag(m_PlayerManager->shouldGetNewData());
+    postData["introducedEnemies"] = CommandText::Texts(outcome.introducedEnemies);
+    postData["challenges"] = ChallengesText(outcome.challenges);
+    postData["heroes"] = GetHeroesStats(mission);
+}
+
+void EndDailyOpGameAction::OnSuccess() { ApplyEnd(); }
+
+EndVersusGameAction::EndVersusGameAction(Engine::Ref<PlayerManager> playerManager,
+                                         Engine::Ref<GameRewardParsing> rewardParsing, EndRewards rewards,
+                                         const Outcome& outcome, const IMission& mission)
+    : EndGameActionBase(std::move(playerManager), std::move(rewardParsing), std::move(rewards)),
+      gameWon(outcome.wasGameWon) {
+    postData["isWin"] = CommandText::Flag(outcome.wasGameWon);
+    postData["isBot"] = CommandText::Flag(outcome.isBot);
+    postData["isForfeit"] = CommandText::Flag(outcome.isForfeit);
+    postData["isRanked"] = CommandText::Flag(outcome.isRanked);
+    postData["requestNewData"] = CommandText::Flag(m_PlayerManager->shouldGetNewData());
+    postData["heroes"] = GetHeroesStats(mission);
+    postData["heroId"] = mission.leader() ? mission.leader()->heroId() : std::string();
+}
+
+void EndVersusGameAction::OnSuccess() {
+    if (const auto& versus = serverResult()->versusData)
+        Engine::Log::Info("#Server# usedFromPool = {}, pool reset timestamp = {}", versus->usedFromPool,
+                          versus->poolResetTimestamp);
+    ApplyEnd();
+}
+
+EndTutorialWithRewardsAction::EndTutorialWithRewardsAction(const std::string& tutorialId, const std::string& heroId,
+                                                           EndRewards rewards,
+                                                           Engine::Ref<GameRewardParsing> rewardParsing)
+    : m_Rewards(std::move(rewards)), m_RewardParsing(std::move(rewardParsing)) {
+    postData["tutId"] = tutorialId;
+    postData["heroId"] = heroId;
+}
+
+void EndTutorialWithRewardsAction::OnSuccess() {
+    const auto& result = serverResult();
+    Engine::Log::Info("#Server# DatabaseResult = {}, rewards = {}", Tarnwick::Core::DatabaseResultName(result->id),
+                      RewardsText(result->rewards));
+    *m_Rewards = m_RewardParsing->ConvertToGameRewards(&result->rewards, &GameRewardParsing::SortFirstPlayerXp, false);
+}
+
+}  // namespace Kelvo

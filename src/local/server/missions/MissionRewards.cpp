@@ -1,0 +1,54 @@
+#include "local/server/missions/MissionRewards.h"
+
+#include "engine/core/Log.h"
+#include "engine/data/JsonSerializer.h"
+#include "game/model/records/core/DatabaseReward.h"
+#include "game/model/rewards/RewardSetRolls.h"
+#include "game/model/tables/missions/RewardSets.h"
+#include "local/server/missions/MissionForms.h"
+#include "local/server/missions/PlayerRecords.h"
+
+namespace Kelvo::Local {
+
+MissionRewards::MissionRewards(EndpointCall& call) : m_Call(call), m_Credits(call), m_Random(std::random_device{}()) {}
+
+bool MissionRewards::RollSet(const std::string& setId) {
+    if (setId.empty()) return true;
+    auto set = PlayerRecords::Find<RewardSetsRow>(m_Call, "RewardSets", setId, &RewardSetsRow::id);
+    if (!set) {
+        Engine::Log::Error("#LocalServer# no reward set {}", setId);
+        return false;
+    }
+    for (Engine::Ref<DatabaseReward>& reward : RewardSetRolls::RollRow(*set, 1, m_Random)) Add(std::move(reward));
+    return true;
+}
+
+void MissionRewards::AddHeroXp(const std::string& setId, const std::string& leader,
+                               const std::vector<std::string>& wingmen) {
+    auto add = [&](const std::string& heroId, const char* column) {
+        const int32_t amount = MissionForms::Int(PlayerRecords::Cell(m_Call, "RewardSets", setId, column)).value_or(0);
+        if (heroId.empty() || amount <= 0) return;
+        auto reward = Engine::New<DatabaseReward>();
+        reward->type = RewardType::HeroExperience;
+        reward->param = heroId;
+        reward->amount = amount;
+        Add(std::move(reward));
+    };
+    add(leader, "heroXp");
+    for (const std::string& wingman : wingmen) add(wingman, "wingmenXp");
+}
+
+void MissionRewards::Add(Engine::Ref<DatabaseReward> reward) { m_Rolled.push_back(std::move(reward)); }
+
+std::set<std::string> MissionRewards::Grant() {
+    // A reward the server cannot grant (a hero the player lacks) is left out of the reply too, so that the
+    // client's copy never holds what the server's does not.
+    for (Engine::Ref<DatabaseReward>& reward : m_Rolled)
+        if (m_Credits.Credit(*reward)) m_Granted.push_back(std::move(reward));
+    m_Rolled.clear();
+    return m_Credits.Save();
+}
+
+Engine::Json MissionRewards::Reply() const { return Engine::JsonSerializer::Write(m_Granted); }
+
+}  // namespace Kelvo::Local

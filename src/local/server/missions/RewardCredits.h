@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace Kelvo {
+class CardsDataRaw;
+class DatabaseReward;
+class EnergyDataRaw;
+class HeroesDataRaw;
+class NanoBotsDataRaw;
+class PlayerDetailDataRaw;
+class WalletDataRaw;
+}  // namespace Kelvo
+
+namespace Kelvo::Local {
+
+struct EndpointCall;
+
+/// Grants rewards to the player of a call, as the client's own claiming would: currencies, cards, nanobots,
+/// energy, and player and hero experience with their level-ups (a player's level-up also grants its energy and
+/// gold). Each section is read at its first use and stored by `Save`.
+class RewardCredits {
+public:
+    explicit RewardCredits(EndpointCall& call);
+
+    /// False, granting nothing, for a kind the server does not hold yet or a hero the player lacks.
+    bool Credit(const DatabaseReward& reward);
+    /// Grants every reward; false when any could not be granted, though the others were.
+    bool CreditAll(const std::vector<Engine::Ref<DatabaseReward>>& rewards);
+    /// Stores every section that changed; gives their keys.
+    std::set<std::string> Save();
+
+private:
+    int32_t* WalletAmount(const DatabaseReward& reward);
+    void AddPlayerXp(int64_t amount);
+    bool AddHeroXp(const std::string& heroId, int32_t amount);
+    void AddEnergy(int32_t amount);
+    int32_t PlayerLevelNumber();
+
+    EndpointCall& m_Call;
+    Engine::Ref<WalletDataRaw> m_Wallet;
+    Engine::Ref<CardsDataRaw> m_Cards;
+    Engine::Ref<NanoBotsDataRaw> m_NanoBots;
+    Engine::Ref<PlayerDetailDataRaw> m_Player;
+    Engine::Ref<HeroesDataRaw> m_Heroes;
+    Engine::Ref<EnergyDataRaw> m_Energy;
+};
+
+}  // namespace Kelvo::Local

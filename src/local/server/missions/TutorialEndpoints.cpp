@@ -1,0 +1,52 @@
+#include "game/model/records/core/TutorialDataRaw.h"
+#include "game/model/tables/missions/TutorialConfig.h"
+#include "local/server/missions/MissionRewards.h"
+#include "local/server/missions/PlayerRecords.h"
+
+// "endtutorial" and "endtutorialwithrewards": a tutorial is marked done, and its rewards are granted the first
+// time only, however often its end is sent.
+namespace Kelvo::Local {
+
+namespace {
+
+/// Marks the tutorial done; false when it was done before.
+bool FinishTutorial(EndpointCall& call, const std::string& tutorialId) {
+    auto tutorials = PlayerRecords::Load<TutorialDataRaw>(call, "tutorial");
+    bool& done = tutorials->completedTutorials[tutorialId];
+    if (done) return false;
+    done = true;
+    PlayerRecords::Store(call, "tutorial", *tutorials);
+    return true;
+}
+
+int EndTutorial(EndpointCall& call) {
+    const std::string tutorialId = call.Field("tutId");
+    if (tutorialId.empty()) return ResultCode::BadRequest;
+    if (!FinishTutorial(call, tutorialId) || !call.Has("rewardSetId")) return ResultCode::Success;
+    MissionRewards rewards(call);
+    if (!rewards.RollSet(call.Field("rewardSetId"))) return ResultCode::BadRequest;
+    rewards.Grant();
+    return ResultCode::Success;
+}
+
+int EndTutorialWithRewards(EndpointCall& call) {
+    const std::string tutorialId = call.Field("tutId");
+    if (tutorialId.empty()) return ResultCode::BadRequest;
+    MissionRewards rewards(call);
+    if (FinishTutorial(call, tutorialId)) {
+        auto set = PlayerRecords::Find<TutorialConfigRow>(call, "TutorialConfig", "rewardSet", &TutorialConfigRow::id);
+        const std::string setId = set ? set->value() : std::string();
+        rewards.RollSet(setId);
+        rewards.AddHeroXp(setId, call.Field("heroId"), {});
+        rewards.Grant();
+    }
+    call.reply["rewards"] = rewards.Reply();
+    return ResultCode::Success;
+}
+
+const EndpointRegistration endTutorial("endtutorial", EndTutorial);
+const EndpointRegistration endTutorialWithRewards("endtutorialwithrewards", EndTutorialWithRewards);
+
+}  // namespace
+
+}  // namespace Kelvo::Local
