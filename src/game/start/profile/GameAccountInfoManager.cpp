@@ -15,6 +15,7 @@
 #include "game/start/login/PlayerManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
 #include "game/start/server/commands/roster/RosterCommands.h"
+#include "game/start/server/purchases/CurrencyPurchaseActions.h"
 
 namespace Kelvo {
 
@@ -36,7 +37,10 @@ Engine::Task<> GameAccountInfoManager::InitAsync() {
     disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::CommandAdded<ChangePortraitCommand>>(
         this,
         [this](const Engine::Ref<Tarnwick::Core::CommandAdded<ChangePortraitCommand>>&) { UpdateAccountInfo(); }));
-    // TODO(actions): update the copy after a successful name change once its action exists.
+    disposables().Add(
+        eventAggregator().Subscribe<ChangeNameAction>(this, [this](const Engine::Ref<ChangeNameAction>& action) {
+            if (action->isSuccess()) UpdateAccountInfo();
+        }));
     co_await m_PlayerDetailManager->waitForInit();
     m_PlayerDetailManager->data()->LevelUp.Add(this, &GameAccountInfoManager::OnLevelUp);
     co_await GameManager::InitAsync();

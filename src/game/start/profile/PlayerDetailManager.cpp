@@ -5,6 +5,7 @@
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/start/login/PlayerManager.h"
+#include "game/start/server/purchases/CurrencyPurchaseActions.h"
 
 namespace Kelvo {
 
@@ -20,11 +21,11 @@ void PlayerDetailManager::Construct(Engine::Ref<PlayerManager> playerManager,
     m_ConfigurationsModule = std::move(configurations);
     m_GameRewardParsing = std::move(rewardParsing.value);
     m_Wallet = std::move(wallet.value);
+    m_Data = Engine::New<PlayerDetailData>();
+    m_Data->Construct(m_ConfigurationsModule, {m_GameRewardParsing});
 }
 
 Engine::Task<> PlayerDetailManager::InitAsync() {
-    m_Data = Engine::New<PlayerDetailData>();
-    m_Data->Construct(m_ConfigurationsModule, {m_GameRewardParsing});
     // TODO(analytics): report `LevelUp` once the game's analytics manager exists.
     m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), PlayerManager::kDefaultOrder);
     m_WaitForInit.TryComplete(true);
@@ -33,6 +34,11 @@ Engine::Task<> PlayerDetailManager::InitAsync() {
 
 void PlayerDetailManager::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) {
     if (reply && reply->playerData) m_Data->Load(reply->playerData->player);
+}
+
+Engine::Task<Engine::Ref<Tarnwick::Core::ServerRequest>> PlayerDetailManager::TryChangeName(std::string newName) {
+    auto action = Engine::New<ChangeNameAction>(newName, m_Data->nameChangePrice(), m_Data);
+    return m_ServerModule->LoadRequest(Engine::New<Tarnwick::Core::ServerRequest>(action));
 }
 
 void PlayerDetailManager::ChangeName(int32_t hardPrice) {

@@ -12,6 +12,7 @@
 namespace Tarnwick::Core {
 class ConfigurationsModule;
 class ServerModule;
+class ServerRequest;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
@@ -31,11 +32,13 @@ public:
                    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                    Engine::Optional<Engine::Ref<Wallet>> wallet);
 
-    /// Makes the profile and joins the player-data hub.
+    /// Joins the player-data hub; the profile exists from `Construct` on.
     Engine::Task<> InitAsync() override;
     /// Takes the reply's "player" section; a reply without one changes nothing.
     void ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) override;
 
+    /// Asks the server for a new name at the current price; its reply replaces the profile.
+    Engine::Task<Engine::Ref<Tarnwick::Core::ServerRequest>> TryChangeName(std::string newName);
     /// After the server accepted a new name: tells the name's readers, then spends its price.
     void ChangeName(int32_t hardPrice);
 

@@ -25,6 +25,11 @@ namespace StartTests {
 
 using Engine::Ref;
 
+/// The checkout, two folders above the test program in build/<preset>/.
+inline std::filesystem::path ProjectRoot() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path();
+}
+
 /// The game's own content, definitions and tables, and a scratch store for the records kept on the device. `Restart`
 /// drops the modules as a new run of the program would, and keeps the store's file.
 class DeviceRecordsTest : public FrameworkTests::FrameworkTest {
@@ -73,10 +78,6 @@ protected:
 
     /// Gives a manager the scene and the event bus that a scene's container would give it.
     void Attach(Tarnwick::Core::GameManager& manager) { manager.GameManager::Construct(scene, events); }
-
-    static std::filesystem::path ProjectRoot() {
-        return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path();
-    }
 
     std::filesystem::path file;
     std::unique_ptr<Engine::Preferences> store;
