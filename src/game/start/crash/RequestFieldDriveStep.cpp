@@ -1,4 +1,5 @@
-#include <fmt/format.h>
+#include <optional>
+#include <string>
 
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
@@ -26,8 +27,8 @@ void RequestFieldStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
     const std::string& expected = step.Word(1).text;
     const std::optional<std::string> sent = SentField(name);
     if (expected == "absent" ? !sent : sent == expected) return;
-    throw DriveFailure(
-        fmt::format("request-field: \"{}\" is sent as \"{}\", not \"{}\"", name, sent.value_or("absent"), expected));
+    throw DriveFailure("request-field: \"" + name + "\" is sent as \"" + sent.value_or("absent") + "\", not \"" +
+                       expected + "\"");
 }
 
 const Engine::DriveStepRegistration g_Step{"request-field", "request-field NAME VALUE | request-field NAME absent",
