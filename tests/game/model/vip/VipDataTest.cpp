@@ -6,6 +6,7 @@
 #include "game/model/tables/heroes/VipLevelConfig.h"
 #include "game/model/tables/heroes/VipOneTimeConfig.h"
 #include "game/model/vip/VipGuiBonusFactory.h"
+#include "game/model/vip/VipManager.h"
 #include "game/start/settings/DeviceRecordsFixture.h"
 
 namespace StartTests {
@@ -151,6 +152,26 @@ TEST_F(VipDataTest, TheShippedTablesStartAtLevelZeroAndEndAtTheirTopRow) {
     EXPECT_EQ(top->displayLevelNumber(), top->maxDisplayLevel());
     EXPECT_EQ(Loaded(0)->displayLevelNumber(), 0);
     EXPECT_EQ(Loaded(0)->listOfBonuses().empty(), false);
+}
+
+}  // namespace StartTests
+
+namespace StartTests {
+
+TEST_F(VipDataTest, TheManagerTakesOnlyARepliesVipSection) {
+    auto manager = modules->AddComponent<Kelvo::VipManager>();
+    manager->Construct({}, configurations, {});
+    auto reply = Engine::New<Kelvo::GetKelvoDataResult>();
+    reply->playerData = Engine::New<Kelvo::DatabasePlayerData>();
+    reply->playerData->vipData = Engine::New<VipDataRaw>();
+    reply->playerData->vipData->points = 300;
+    manager->ProcessPlayerData(reply);
+    EXPECT_EQ(manager->data()->displayLevelNumber(), 2);
+
+    reply->playerData->vipData = {};
+    manager->ProcessPlayerData(reply);
+    manager->ProcessPlayerData(Engine::New<Kelvo::GetKelvoDataResult>());
+    EXPECT_EQ(manager->data()->points(), 300);
 }
 
 }  // namespace StartTests
