@@ -30,6 +30,7 @@
 #include "game/start/consent/GDPRExtensions.h"
 #include "game/start/data/GetKelvoDataServerAction.h"
 #include "game/start/data/PlayerDataEvents.h"
+#include "game/start/login/NetworkRetry.h"
 #include "game/start/login/RelogEvent.h"
 #include "game/start/server/missions/MissionResults.h"
 
@@ -167,16 +168,8 @@ Engine::Task<std::string> PlayerManager::RequestIdTokenAsync() {
         } catch (const std::exception& error) {
             Engine::Log::Error("#Server# The account service gave no login token: {}", error.what());
         }
-        co_await WaitForRetryAsync();
+        co_await NetworkRetry::WaitAsync(*this, Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator()));
     }
-}
-
-Engine::Task<> PlayerManager::WaitForRetryAsync() {
-    auto error = Engine::New<Tarnwick::Core::ServerNetworkError>(true);
-    auto retried = std::make_shared<bool>(false);
-    error->retried.Add(this, [retried] { *retried = true; });
-    eventAggregator().Publish(error);
-    co_await Engine::Wait::Until([retried] { return *retried; });
 }
 
 Engine::Task<> PlayerManager::LoadDataAndStartBufferAsync() {

@@ -105,7 +105,6 @@ private:
     Engine::Task<> RegisterOrLoginAsync();
     Engine::Task<> WaitForAuthenticationAsync();
     Engine::Task<std::string> RequestIdTokenAsync();
-    Engine::Task<> WaitForRetryAsync();
     Engine::Task<bool> RegisterAccount(std::string accountId, std::string idToken);
     Engine::Task<> LoginAsync(std::string accountId, std::string idToken);
     Engine::Task<> LoadDataAndStartBufferAsync();
