@@ -13,6 +13,7 @@
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/tables/promotions/AdsConfig.h"
 #include "game/model/tables/promotions/InterstitialAdsConfig.h"
+#include "game/model/vip/VipManager.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/start/ads/AdvertisementManager.h"
 #include "game/start/events/MissionEndEvents.h"
@@ -63,7 +64,9 @@ protected:
         mediation = Manager<IronSourceMediation>();
         mediation->Construct(sounds, phoneMediation, attribution);
         ads = Manager<AdvertisementManager>();
-        ads->Construct(config, persistence, campaigns, playerManager, mediation);
+        vip = Manager<VipManager>();
+        vip->Construct(playerManager, config, {});
+        ads->Construct(config, persistence, campaigns, vip, playerManager, mediation);
         ads->AdClosed.Add(this, [this](const std::string& placement, bool rewarded) {
             closes.push_back((rewarded ? "paid " : "unpaid ") + placement);
         });
@@ -133,6 +136,7 @@ protected:
     Ref<Tarnwick::Core::SoundsManager> sounds;
     Ref<TestCampaigns> campaigns;
     Ref<PlayerManager> playerManager;
+    Ref<VipManager> vip;
     Ref<Kelvo::Local::PhoneAds> network = New<Kelvo::Local::PhoneAds>();
     Ref<Kelvo::Local::PhoneAdMediation> phoneMediation = New<Kelvo::Local::PhoneAdMediation>(network);
     Ref<Kelvo::Local::PhoneAttribution> attribution = New<Kelvo::Local::PhoneAttribution>();

@@ -83,6 +83,12 @@ TEST_F(AdvertisementManagerTest, InterstitialsWaitForTheUnlockMissionAndTheirSwi
     EXPECT_FALSE(ads->interstitialsActiveForPlayer()) << "mission 8 not finished";
     campaigns->Finish(8);
     EXPECT_TRUE(ads->interstitialsActiveForPlayer());
+    auto high = New<VipDataRaw>();
+    high->level = 30;
+    high->points = 400000;
+    vip->data()->Load(high);
+    EXPECT_FALSE(ads->interstitialsActiveForPlayer()) << "a VIP level that switches them off";
+    vip->data()->Load(New<VipDataRaw>());
     SetAdsValue<InterstitialAdsConfig>("interstitialsEnabled", "0", "false");
     EXPECT_FALSE(ads->interstitialsActiveForPlayer());
 }
