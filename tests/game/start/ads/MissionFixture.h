@@ -48,6 +48,7 @@ protected:
         game = Manager<KelvoGameManager>();
         game->Construct(missionManager, player, spawner, managers->AddComponent<KelvoPool>(), config,
                         managers->AddComponent<CommentariesGameManager>());
+        game->InitAsync().Forget();
     }
     void TearDown() override {
         Engine::Time::SetTimeScale(1);
