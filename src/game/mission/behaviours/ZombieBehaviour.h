@@ -11,9 +11,7 @@ namespace Kelvo {
 // TODO(mission): the behaviours' assets.
 class ZombieBehaviourResources : public Engine::Object {
 public:
-    static void Describe(Engine::Type<ZombieBehaviourResources>& type) {
-        type.Name("Kelvo::ZombieBehaviourResources");
-    }
+    static void Describe(Engine::Type<ZombieBehaviourResources>& type) { type.Name("Kelvo::ZombieBehaviourResources"); }
     virtual Engine::Task<> Load() {
         ++m_Loads;
         return Engine::CompletedTask();

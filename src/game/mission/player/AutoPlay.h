@@ -19,9 +19,7 @@ private:
 // TODO(mission): aiming and the ability buttons.
 class PlayerInput : public Engine::Component {
 public:
-    static void Describe(Engine::Type<PlayerInput>& type) {
-        type.Name("Kelvo::PlayerInput").Base<Engine::Component>();
-    }
+    static void Describe(Engine::Type<PlayerInput>& type) { type.Name("Kelvo::PlayerInput").Base<Engine::Component>(); }
 };
 
 }  // namespace Kelvo

@@ -12,13 +12,14 @@
 
 namespace Kelvo {
 
-
 /// One way of playing a map: its spawn points, the target the enemies attack and the effects of its end.
 // TODO(mission): spawn points, waves, end conditions and the mode a setting applies.
 class MissionSetting : public Engine::Component {
 public:
     static void Describe(Engine::Type<MissionSetting>& type) {
-        type.Name("Kelvo::MissionSetting").Base<Engine::Component>().Field("attackTarget", &MissionSetting::m_AttackTarget);
+        type.Name("Kelvo::MissionSetting")
+            .Base<Engine::Component>()
+            .Field("attackTarget", &MissionSetting::m_AttackTarget);
     }
 
     /// The enemy kinds of the spawn points; may hold none.

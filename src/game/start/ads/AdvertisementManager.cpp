@@ -12,12 +12,11 @@
 #include "game/model/tables/missions/MissionsStringConfig.h"
 #include "game/model/tables/promotions/AdsConfig.h"
 #include "game/model/tables/promotions/InterstitialAdsConfig.h"
+#include "game/model/vip/VipManager.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/start/ads/ServerDay.h"
-#include "game/start/login/PlayerManager.h"
 #include "game/start/events/MissionEndEvents.h"
-#include "game/model/vip/VipManager.h"
-
+#include "game/start/login/PlayerManager.h"
 
 namespace Kelvo {
 
@@ -127,7 +126,8 @@ bool AdvertisementManager::interstitialsActiveForPlayer() const {
 
 bool AdvertisementManager::shouldShowInterstitial() const {
     const auto& record = *m_InterstitialAdsLocalData;
-    const float afterMissions = m_InterstitialsConfig->GetRow(InterstitialAdsConfig::Ids::playAfterMissions)->floatValue();
+    const float afterMissions =
+        m_InterstitialsConfig->GetRow(InterstitialAdsConfig::Ids::playAfterMissions)->floatValue();
     const float afterTime = m_InterstitialsConfig->GetRow(InterstitialAdsConfig::Ids::playAfterTime)->floatValue();
     return interstitialsActiveForPlayer() && m_IronSourceMediation->isInterstitialAdAvailable() &&
            afterMissions <= static_cast<float>(record.matchesPlayedSinceLastShown) &&
@@ -182,15 +182,31 @@ bool AdvertisementManager::AdsSwitch(AdsConfigIds row) const { return m_AdsConfi
 
 int32_t AdvertisementManager::skillPointsAdRefillMax() const { return AdsInteger(AdsConfigIds::skillPointsAdLimit); }
 bool AdvertisementManager::darkZoneBucksAdEnabled() const { return AdsSwitch(AdsConfigIds::darkZoneBucksAdEnabled); }
-int32_t AdvertisementManager::darkZoneBucksAdMultiplier() const { return AdsInteger(AdsConfigIds::darkZoneBucksAdMultiplier); }
-int32_t AdvertisementManager::darkZoneBucksAdLimitPerReset() const { return AdsInteger(AdsConfigIds::darkZoneBucksAdLimitPerReset); }
-int32_t AdvertisementManager::darkZoneBucksAdMaxStage() const { return AdsInteger(AdsConfigIds::darkZoneBucksAdMaxStage); }
-bool AdvertisementManager::normalCampaignQuickWinAdEnabled() const { return AdsSwitch(AdsConfigIds::normalCampaignQuickWinAdEnabled); }
-int32_t AdvertisementManager::normalCampaignQuickWinAdWins() const { return AdsInteger(AdsConfigIds::normalCampaignQuickWinAdAmount); }
-int32_t AdvertisementManager::normalCampaignQuickWinAdLimitPerDay() const { return AdsInteger(AdsConfigIds::normalCampaignQuickWinAdLimit); }
+int32_t AdvertisementManager::darkZoneBucksAdMultiplier() const {
+    return AdsInteger(AdsConfigIds::darkZoneBucksAdMultiplier);
+}
+int32_t AdvertisementManager::darkZoneBucksAdLimitPerReset() const {
+    return AdsInteger(AdsConfigIds::darkZoneBucksAdLimitPerReset);
+}
+int32_t AdvertisementManager::darkZoneBucksAdMaxStage() const {
+    return AdsInteger(AdsConfigIds::darkZoneBucksAdMaxStage);
+}
+bool AdvertisementManager::normalCampaignQuickWinAdEnabled() const {
+    return AdsSwitch(AdsConfigIds::normalCampaignQuickWinAdEnabled);
+}
+int32_t AdvertisementManager::normalCampaignQuickWinAdWins() const {
+    return AdsInteger(AdsConfigIds::normalCampaignQuickWinAdAmount);
+}
+int32_t AdvertisementManager::normalCampaignQuickWinAdLimitPerDay() const {
+    return AdsInteger(AdsConfigIds::normalCampaignQuickWinAdLimit);
+}
 bool AdvertisementManager::energyRefillAdEnabled() const { return AdsSwitch(AdsConfigIds::energyRefillAdEnabled); }
-int32_t AdvertisementManager::energyRefillAdLimitPerDay() const { return AdsInteger(AdsConfigIds::energyRefillAdLimit); }
-int32_t AdvertisementManager::energyRefillAdMaxVip() const { return AdsInteger(AdsConfigIds::energyRefillAdVipMaxLevel); }
+int32_t AdvertisementManager::energyRefillAdLimitPerDay() const {
+    return AdsInteger(AdsConfigIds::energyRefillAdLimit);
+}
+int32_t AdvertisementManager::energyRefillAdMaxVip() const {
+    return AdsInteger(AdsConfigIds::energyRefillAdVipMaxLevel);
+}
 bool AdvertisementManager::missionBuffAdEnabled() const { return AdsSwitch(AdsConfigIds::missionBuffAdEnabled); }
 int32_t AdvertisementManager::missionBuffAdLimitPerDay() const { return AdsInteger(AdsConfigIds::missionBuffAdLimit); }
 

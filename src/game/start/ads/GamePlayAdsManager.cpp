@@ -25,7 +25,8 @@ void GamePlayAdsManager::Construct(Engine::Ref<AdvertisementManager> advertiseme
                                    Engine::Ref<TimeScaler> timeScaler, Engine::Ref<ZombieSpawner> zombieSpawner,
                                    Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
                                    Engine::Ref<Tarnwick::Core::PersistenceModule> persistence,
-                                   Engine::Ref<PlayerManager> playerManager, Engine::Ref<CampaignManager> campaignManager,
+                                   Engine::Ref<PlayerManager> playerManager,
+                                   Engine::Ref<CampaignManager> campaignManager,
                                    Engine::Ref<ReviveAdOverlay> reviveOverlay) {
     m_AdvertisementManager = std::move(advertisementManager);
     m_TimeScaler = std::move(timeScaler);
@@ -38,8 +39,7 @@ void GamePlayAdsManager::Construct(Engine::Ref<AdvertisementManager> advertiseme
 }
 
 Engine::Task<> GamePlayAdsManager::InitAsync() {
-    disposables().Add(
-        eventAggregator().Subscribe<MissionStartedEvent>(this, &GamePlayAdsManager::OnMissionStarted));
+    disposables().Add(eventAggregator().Subscribe<MissionStartedEvent>(this, &GamePlayAdsManager::OnMissionStarted));
     m_AdvertisementManager->AdClosed.Add(this, &GamePlayAdsManager::OnAdClosed);
     m_AdsConfig = m_ConfigurationModule->GetConfig<AdsConfig>("AdsConfig");
     return GameManager::InitAsync();
@@ -62,8 +62,8 @@ void GamePlayAdsManager::OnMissionStarted(const Engine::Ref<MissionStartedEvent>
 }
 
 bool GamePlayAdsManager::ReviveAllowed(const Engine::Ref<MissionStartedEvent>& started) const {
-    const auto unlock =
-        m_CampaignManager->GetCampaign(Engine::CheckedCast<int32_t>(m_AdsConfig->GetRow(AdsConfigIds::reviveMission)->floatValue()));
+    const auto unlock = m_CampaignManager->GetCampaign(
+        Engine::CheckedCast<int32_t>(m_AdsConfig->GetRow(AdsConfigIds::reviveMission)->floatValue()));
     if (!unlock || !unlock->finishedNormal()) return false;
     const auto record = m_PersistenceModule->Load<ReviveData>();
     const float limit = m_AdsConfig->GetRow(AdsConfigIds::reviveLimit)->floatValue();

@@ -20,8 +20,8 @@ void EndController::Construct(Engine::Ref<MissionManager> missionManager, Engine
 }
 
 Engine::Task<> EndController::InitAsync() {
-    disposables().Add(eventAggregator().Subscribe<MissionEndedOnServerEvent>(
-        this, &EndController::OnMissionEndCompletedOnServer));
+    disposables().Add(
+        eventAggregator().Subscribe<MissionEndedOnServerEvent>(this, &EndController::OnMissionEndCompletedOnServer));
     disposables().Add(
         eventAggregator().Subscribe<Tarnwick::Core::SceneInitializedEvent>(this, &EndController::OnSceneLoadedEvent));
     return GameManager::InitAsync();

@@ -123,8 +123,8 @@ void GameController::PlayEndSound(GameFinishState state, bool focusLastKill) {
     m_SoundsManager->StopMusic();
     m_SoundsManager->MuteAllSoundEffectLayers(true);
     const auto& sound = state != GameFinishState::Win ? m_LoseSound
-                        : focusLastKill                ? m_WinFocusLastKillSound
-                                                       : m_WinSound;
+                        : focusLastKill               ? m_WinFocusLastKillSound
+                                                      : m_WinSound;
     m_SoundsManager->PlayMenuSound(sound, true, kEndSoundLayer);
     // From now on only the end layer is heard.
     m_SoundsManager->MuteSoundEffects(false, kEndSoundLayer);

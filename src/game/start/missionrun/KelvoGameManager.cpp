@@ -106,7 +106,7 @@ Engine::Task<> KelvoGameManager::LoadAbilities() {
     Log::Info("LoadAbilities 1");
     auto group = Engine::New<AbilityGroup>();
     co_await m_Player->abilityController()->LoadAbilitiesAsync(m_Mission ? m_Mission->leader() : Engine::Ref<Hero>(),
-                                                              group);
+                                                               group);
     Log::Info("LoadAbilities 2");
     if (m_MultipleAbilitiesAllowed && m_Mission) {
         if (auto hero = m_Mission->wingMan1())

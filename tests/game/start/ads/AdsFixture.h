@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "TestAdSdks.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/inject/Container.h"
@@ -18,8 +19,6 @@
 #include "game/start/ads/AdvertisementManager.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/login/PlayerManager.h"
-#include "local/phone/ads/PhoneAdMediation.h"
-#include "local/phone/ads/PhoneAttribution.h"
 
 namespace AdsTests {
 using namespace Kelvo;
@@ -41,7 +40,7 @@ public:
     bool firstWin = false;
 };
 
-/// The advertisement manager over the mediation and the phone's ad network, with the shipped ad tables, a
+/// The advertisement manager over the mediation and a scripted mediation SDK, with the shipped ad tables, a
 /// campaign, the server's clock and a store of device records of its own.
 class AdsTest : public ConfigTests::ConfigModuleTest {
 protected:
@@ -62,7 +61,7 @@ protected:
         playerManager->Construct(New<Engine::Container>(), module, {}, {}, {}, {}, {}, {}, {}, {});
         SetServerDay(100);
         mediation = Manager<IronSourceMediation>();
-        mediation->Construct(sounds, phoneMediation, attribution);
+        mediation->Construct(sounds, sdk, attribution);
         ads = Manager<AdvertisementManager>();
         vip = Manager<VipManager>();
         vip->Construct(playerManager, config, {});
@@ -73,7 +72,6 @@ protected:
         ads->AdStateUpdate.Add(this, [this] { ++stateUpdates; });
         sounds->SetMusicVolume(1);
         sounds->PlayMusic(Tone());
-        network->SetAdSeconds(0.2);
     }
     /// Starts the manager over the device records stored so far.
     void StartAds() { ads->InitAsync().Forget(); }
@@ -137,9 +135,8 @@ protected:
     Ref<TestCampaigns> campaigns;
     Ref<PlayerManager> playerManager;
     Ref<VipManager> vip;
-    Ref<Kelvo::Local::PhoneAds> network = New<Kelvo::Local::PhoneAds>();
-    Ref<Kelvo::Local::PhoneAdMediation> phoneMediation = New<Kelvo::Local::PhoneAdMediation>(network);
-    Ref<Kelvo::Local::PhoneAttribution> attribution = New<Kelvo::Local::PhoneAttribution>();
+    Ref<TestMediationSdk> sdk = New<TestMediationSdk>();
+    Ref<TestAttributionSdk> attribution = New<TestAttributionSdk>();
     Ref<IronSourceMediation> mediation;
     Ref<AdvertisementManager> ads;
     std::vector<std::string> closes;

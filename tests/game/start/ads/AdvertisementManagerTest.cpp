@@ -50,15 +50,15 @@ TEST_F(AdvertisementManagerTest, AnInterstitialIsDueAfterThreeCampaignMissionsAn
 }
 
 TEST_F(AdvertisementManagerTest, OtherMissionsDoNotCountButStillPreloadAds) {
-    network->FailNextLoad("offline");
+    sdk->failNextLoad = true;
     StartAds();
     GiveConsent();
     ASSERT_FALSE(ads->isAdAvailable());
-    const int rewardedLoads = phoneMediation->rewardedLoads();
+    const int rewardedLoads = sdk->rewardedLoads;
     core->eventAggregator()->Publish(New<MissionEndedEvent>());
     EXPECT_EQ(ads->interstitialRecord().matchesPlayedSinceLastShown, 0);
-    EXPECT_EQ(phoneMediation->rewardedLoads(), rewardedLoads + 1);
-    EXPECT_EQ(phoneMediation->interstitialLoads(), 1);
+    EXPECT_EQ(sdk->rewardedLoads, rewardedLoads + 1);
+    EXPECT_EQ(sdk->interstitialLoads, 1);
     RunFrames(5);
     EXPECT_TRUE(ads->isAdAvailable());
     EXPECT_TRUE(ads->isInterstitialAdAvailable());
@@ -95,7 +95,7 @@ TEST_F(AdvertisementManagerTest, InterstitialsWaitForTheUnlockMissionAndTheirSwi
 
 TEST_F(AdvertisementManagerTest, OnlyAPaidRewardedAdRestartsTheInterstitialGap) {
     StoreGap(5, 1000);
-    network->SkipNextAd();
+    sdk->skipNext = true;
     StartAds();
     GiveConsent();
     WatchRewarded();
@@ -132,7 +132,7 @@ TEST_F(AdvertisementManagerTest, ScreensHearOfAChangeOfAvailabilityOnly) {
     EXPECT_EQ(stateUpdates, 1);
     mediation->RewardedAdUpdatedState.Raise();
     EXPECT_EQ(stateUpdates, 1) << "still available";
-    network->FailNextLoad("offline");
+    sdk->failNextLoad = true;
     WatchRewarded();
     RunFrames(5);
     EXPECT_FALSE(ads->isAdAvailable());

@@ -81,7 +81,7 @@ TEST_F(GamePlayAdsTest, AKillingHitFreezesTheMissionAndAPaidAdRevivesAndPushesTh
 TEST_F(GamePlayAdsTest, ADeclinedOrUnpaidReviveLetsExactlyTheWithheldHitLand) {
     for (const bool skipAd : {true, false}) {
         SCOPED_TRACE(skipAd ? "skipped ad" : "declined");
-        if (skipAd) network->SkipNextAd();
+        if (skipAd) sdk->skipNext = true;
         GiveConsent();
         target->Refill(1);
         StartMission();

@@ -24,7 +24,7 @@ protected:
 TEST_F(IronSourceMediationTest, WithoutAdsConsentTheSdkNeverStartsAndNoAdIsOffered) {
     mediation->AcceptConsent(New<Tarnwick::Core::GdprConsent>(1 | 4));
     RunFrames(10);
-    EXPECT_FALSE(phoneMediation->started());
+    EXPECT_FALSE(sdk->started);
     EXPECT_FALSE(ads->isAdAvailable());
     EXPECT_FALSE(ads->isInterstitialAdAvailable());
     EXPECT_EQ(CountLines("#IronSource# not initialized - ads consent was not given"), 1u);
@@ -35,27 +35,27 @@ TEST_F(IronSourceMediationTest, WithoutAdsConsentTheSdkNeverStartsAndNoAdIsOffer
 
 TEST_F(IronSourceMediationTest, ARewardedAdIsReadyByItselfMutesTheGameAndPaysBeforeItCloses) {
     GiveConsent();
-    EXPECT_EQ(phoneMediation->appKey().size(), 9u);
+    EXPECT_EQ(sdk->appKey.size(), 9u);
     ASSERT_TRUE(ads->isAdAvailable()) << "nobody asked for a load";
     EXPECT_EQ(stateUpdates, 1) << "screens learn that an ad became ready";
 
     ads->WatchAd(AdvertisementManager::MissionRevive);
     RunFrames(3);
     EXPECT_TRUE(ads->isWatchingAd());
-    EXPECT_TRUE(network->showing()) << "the placeholder covers the screen";
+    EXPECT_TRUE(sdk->showing) << "the placeholder covers the screen";
     EXPECT_TRUE(MusicMuted());
     RunUntilClosed();
     EXPECT_EQ(closes, std::vector<std::string>{"paid Mission_Revive"});
     EXPECT_LT(Position("#IronSourceAds# Reward earned: 1 reward"), Position("#IronSourceAds# Reward Ad Closed"));
     EXPECT_FALSE(MusicMuted());
     EXPECT_FALSE(ads->isWatchingAd());
-    EXPECT_EQ(attribution->reports(), std::vector<std::string>{"ad revenue phone via 1 0.01 USD"});
+    EXPECT_EQ(attribution->reports, std::vector<std::string>{"test 1 USD"});
     RunFrames(5);
     EXPECT_TRUE(ads->isAdAvailable()) << "the next one loads by itself";
 }
 
 TEST_F(IronSourceMediationTest, ASkippedAdClosesUnpaid) {
-    network->SkipNextAd();
+    sdk->skipNext = true;
     GiveConsent();
     ads->WatchAd(AdvertisementManager::MissionRevive);
     RunUntilClosed();
@@ -64,9 +64,9 @@ TEST_F(IronSourceMediationTest, ASkippedAdClosesUnpaid) {
 }
 
 TEST_F(IronSourceMediationTest, AFailedDisplayReportsNoRewardUnmutesAndLetsANewAdLoad) {
-    network->FailNextShow("no fill");
+    sdk->failNextShow = true;
     GiveConsent();
-    network->FailNextLoad("offline");
+    sdk->failNextLoad = true;
     ads->WatchAd(AdvertisementManager::SkillPointsRefill);
     RunUntilClosed();
     RunFrames(5);
@@ -75,10 +75,10 @@ TEST_F(IronSourceMediationTest, AFailedDisplayReportsNoRewardUnmutesAndLetsANewA
     EXPECT_EQ(CountLines("#IronSourceAds# Reward ad failed to display with message: no fill"), 1u);
     EXPECT_FALSE(MusicMuted());
     // The failed ad is no longer cached, so a load of a replacement is not refused.
-    const int loads = phoneMediation->rewardedLoads();
+    const int loads = sdk->rewardedLoads;
     mediation->CacheRewardedAdIfNeeded();
     EXPECT_EQ(CountLines("Try load rewarded ad while loading is in progress"), 0u);
-    EXPECT_EQ(phoneMediation->rewardedLoads(), loads + 1);
+    EXPECT_EQ(sdk->rewardedLoads, loads + 1);
     RunFrames(5);
     EXPECT_TRUE(ads->isAdAvailable());
 }
@@ -89,7 +89,7 @@ TEST_F(IronSourceMediationTest, AnInterstitialLoadsOnceWhenAskedTwiceAndReportsI
     mediation->CacheInterstitialAdIfNeeded();
     EXPECT_EQ(CountLines("#IronSourceAds# Try load interstitial ad while loading is in progress, skipping"), 1u);
     RunFrames(5);
-    EXPECT_EQ(phoneMediation->interstitialLoads(), 1);
+    EXPECT_EQ(sdk->interstitialLoads, 1);
     ASSERT_TRUE(ads->isInterstitialAdAvailable());
     ads->WatchInterstitialAd();
     EXPECT_EQ(closes, std::vector<std::string>{"unpaid Interstitials"}) << "before it is shown";
@@ -97,7 +97,7 @@ TEST_F(IronSourceMediationTest, AnInterstitialLoadsOnceWhenAskedTwiceAndReportsI
     EXPECT_EQ(closes, (std::vector<std::string>{"unpaid Interstitials", "paid Interstitials"}));
     EXPECT_FALSE(MusicMuted());
     RunFrames(5);
-    EXPECT_EQ(phoneMediation->interstitialLoads(), 2) << "the next one is asked for";
+    EXPECT_EQ(sdk->interstitialLoads, 2) << "the next one is asked for";
 }
 
 }  // namespace
