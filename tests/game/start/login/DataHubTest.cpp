@@ -33,8 +33,8 @@ protected:
         Start();
         ASSERT_TRUE(AnswerConsent());
         ASSERT_TRUE(RunUntil([this] { return playerManager() && playerManager()->playerDataLoaded(); }));
-        for (const auto& [name, order] : std::vector<std::pair<std::string, int32_t>>{
-                 {"A", 100}, {"B", 0}, {"C", 101}, {"D", 100}}) {
+        for (const auto& [name, order] :
+             std::vector<std::pair<std::string, int32_t>>{{"A", 100}, {"B", 0}, {"C", 101}, {"D", 100}}) {
             managers.push_back(Engine::New<NotingManager>(name, &fed));
             playerManager()->AddDataObject(managers.back(), order);
         }
