@@ -8,8 +8,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "framework/config/ConfigModuleFixture.h"
 #include "framework/core/scenes/Scene.h"
+#include "framework/core/scenes/SceneInstaller.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/tables/promotions/AdsConfig.h"
@@ -54,11 +56,13 @@ protected:
         auto sceneObject = Engine::GameObject::Create("Scene");
         sceneObject->SetActive(false);
         scene = sceneObject->AddComponent<Tarnwick::Core::Scene>();
+        sceneObject->AddComponent<Tarnwick::Core::SceneInstaller>()->InstallBindings(*New<Engine::Scene>("Ads"),
+                                                                                     *sceneContainer);
         managers = Engine::GameObject::Create("Managers");
         sounds = Manager<Tarnwick::Core::SoundsManager>();
         campaigns = Manager<TestCampaigns>();
         playerManager = Manager<PlayerManager>();
-        playerManager->Construct(New<Engine::Container>(), module, {}, {}, {}, {}, {}, {}, {}, {});
+        playerManager->Construct(module, {}, {}, {}, {}, {}, {}, {}, {});
         SetServerDay(100);
         mediation = Manager<IronSourceMediation>();
         mediation->Construct(sounds, sdk, attribution);
@@ -130,6 +134,7 @@ protected:
 
     Ref<Tarnwick::Core::PersistenceModule> persistence;
     Ref<Tarnwick::Core::Scene> scene;
+    Ref<Engine::Container> sceneContainer = New<Engine::Container>();
     Ref<Engine::GameObject> managers;
     Ref<Tarnwick::Core::SoundsManager> sounds;
     Ref<TestCampaigns> campaigns;
