@@ -1,6 +1,5 @@
 #include "game/mission/enemies/ZombieSpawner.h"
 
-
 namespace Kelvo {
 
 KELVO_REGISTER(ZombieSpawner);

@@ -20,4 +20,17 @@ public:
     virtual bool isReadyToFade() const = 0;
 };
 
+/// The slow look at the last kill of a won mission; the mission end plays its own sound with it.
+// TODO(mission): the camera work of the effect.
+class FocusLastKillEffect : public Engine::Object, public IFadableInGameEffect {
+public:
+    static void Describe(Engine::Type<FocusLastKillEffect>& type) {
+        type.Name("Kelvo::FocusLastKillEffect").Interface<IInGameEffect>().Interface<IFadableInGameEffect>();
+    }
+    bool isPlaying() const override { return false; }
+    bool isReadyToFade() const override { return true; }
+    void Play() override {}
+    void Stop() override {}
+};
+
 }  // namespace Kelvo

@@ -5,7 +5,6 @@
 
 namespace Kelvo {
 
-
 /// The map of a mission: it picks its mission setting, loads the player stage and starts the mission.
 // TODO(mission): the map's start-up, its end conditions and its stages.
 class Map : public Tarnwick::Core::GameManager {

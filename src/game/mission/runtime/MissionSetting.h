@@ -8,23 +8,23 @@
 #include "game/mission/hud/InGameEffect.h"
 #include "game/mission/runtime/GameFinishState.h"
 
-namespace Kelvo {
-class ZombieType;
-}
+#include "game/mission/enemies/ZombieType.h"
 
 namespace Kelvo {
-
 
 /// One way of playing a map: its spawn points, the target the enemies attack and the effects of its end.
 // TODO(mission): spawn points, waves, end conditions and the mode a setting applies.
 class MissionSetting : public Engine::Component {
 public:
     static void Describe(Engine::Type<MissionSetting>& type) {
-        type.Name("Kelvo::MissionSetting").Base<Engine::Component>().Field("attackTarget", &MissionSetting::m_AttackTarget);
+        type.Name("Kelvo::MissionSetting")
+            .Base<Engine::Component>()
+            .Field("attackTarget", &MissionSetting::m_AttackTarget);
     }
 
     /// The enemy kinds of the spawn points; may hold none.
-    std::vector<Engine::Ref<ZombieType>> GetUsedZombieTypes() const { return {}; }
+    std::vector<Engine::Ref<ZombieType>> GetUsedZombieTypes() const { return m_ZombieTypes; }
+    void AddZombieType(Engine::Ref<ZombieType> kind) { m_ZombieTypes.push_back(std::move(kind)); }
     /// The effects played at the end, by finish state; a state may have none.
     std::map<GameFinishState, std::vector<Engine::Ref<IInGameEffect>>>& missionEndEffects() { return m_EndEffects; }
     /// The health of what the enemies attack.
@@ -32,6 +32,7 @@ public:
 
 private:
     Engine::Ref<DestroyableObject> m_AttackTarget;
+    std::vector<Engine::Ref<ZombieType>> m_ZombieTypes;
     std::map<GameFinishState, std::vector<Engine::Ref<IInGameEffect>>> m_EndEffects;
 };
 

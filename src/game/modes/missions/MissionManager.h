@@ -8,9 +8,7 @@ namespace Kelvo {
 /// Published just before the game scene is unloaded, so that its managers release what they loaded.
 class BeforeGameSceneDestroyed : public Engine::Object {
 public:
-    static void Describe(Engine::Type<BeforeGameSceneDestroyed>& type) {
-        type.Name("Kelvo::BeforeGameSceneDestroyed");
-    }
+    static void Describe(Engine::Type<BeforeGameSceneDestroyed>& type) { type.Name("Kelvo::BeforeGameSceneDestroyed"); }
 };
 
 /// Chooses the mission to play and swaps the game scene for the menu when it ends.

@@ -58,8 +58,7 @@ public:
         Post([](IronSourceMediation&) { Log::Info("#IronSourceAds# Interstitial ad loaded"); });
     }
     void OnInterstitialLoadFailed(std::optional<std::string> error) override {
-        if (m_AdCallbacks)
-            Post([error](IronSourceMediation& mediation) { mediation.OnInterstitialLoadFailed(error); });
+        if (m_AdCallbacks) Post([error](IronSourceMediation& mediation) { mediation.OnInterstitialLoadFailed(error); });
     }
     void OnInterstitialOpened() override {
         if (m_AdCallbacks) Post([](IronSourceMediation& mediation) { mediation.MuteSound(true); });
@@ -69,8 +68,7 @@ public:
             Post([](IronSourceMediation&) { Log::Info("#IronSourceAds# Interstitial Ad reward earned successfully"); });
     }
     void OnInterstitialShowFailed(std::optional<std::string> error) override {
-        if (m_AdCallbacks)
-            Post([error](IronSourceMediation& mediation) { mediation.OnInterstitialShowFailed(error); });
+        if (m_AdCallbacks) Post([error](IronSourceMediation& mediation) { mediation.OnInterstitialShowFailed(error); });
     }
     void OnInterstitialClosed() override {
         if (m_AdCallbacks) Post([](IronSourceMediation& mediation) { mediation.OnInterstitialClosed(); });
@@ -245,8 +243,11 @@ void IronSourceMediation::OnImpression(std::optional<AdImpression> impression) {
         Log::Info("#IronSource# Impression data is null");
         return;
     }
-    m_Attribution->LogAdRevenue({impression->adNetwork, Tarnwick::Core::AttributionMediationNetwork::IronSource,
-                                 impression->revenue, "USD", {}});
+    m_Attribution->LogAdRevenue({impression->adNetwork,
+                                 Tarnwick::Core::AttributionMediationNetwork::IronSource,
+                                 impression->revenue,
+                                 "USD",
+                                 {}});
     Log::Info("#IronSource# Impression data successfully sent");
 }
 

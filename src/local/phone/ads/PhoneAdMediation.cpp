@@ -55,7 +55,10 @@ void PhoneAdMediation::OnRewardedLoaded(Engine::Ref<IMobileAd> ad, std::optional
     if (!m_Rewarded) return Tell([](IAdMediationListener& listener) { listener.OnRewardedVideoUnavailable(); });
     Engine::Weak<PhoneAdMediation> self(this);
     m_Rewarded->SetListener({
-        .opened = [self] { if (auto sdk = self.Lock()) sdk->ReportImpression(); },
+        .opened =
+            [self] {
+                if (auto sdk = self.Lock()) sdk->ReportImpression();
+            },
         .closed =
             [self] {
                 auto sdk = self.Lock();
@@ -98,10 +101,9 @@ void PhoneAdMediation::LoadInterstitial() {
     m_InterstitialLoading = true;
     ++m_InterstitialLoads;
     Engine::Ref<PhoneAdMediation> keep(this);
-    m_Network->LoadInterstitial(kInterstitialUnit,
-                                [keep](Engine::Ref<IMobileAd> ad, std::optional<std::string> error) {
-                                    keep->OnInterstitialLoaded(std::move(ad), std::move(error));
-                                });
+    m_Network->LoadInterstitial(kInterstitialUnit, [keep](Engine::Ref<IMobileAd> ad, std::optional<std::string> error) {
+        keep->OnInterstitialLoaded(std::move(ad), std::move(error));
+    });
 }
 
 void PhoneAdMediation::OnInterstitialLoaded(Engine::Ref<IMobileAd> ad, std::optional<std::string> error) {
@@ -129,7 +131,8 @@ void PhoneAdMediation::OnInterstitialLoaded(Engine::Ref<IMobileAd> ad, std::opti
         .failedToShow =
             [self](std::optional<std::string> message) {
                 if (auto sdk = self.Lock())
-                    sdk->Tell([message](IAdMediationListener& listener) { listener.OnInterstitialShowFailed(message); });
+                    sdk->Tell(
+                        [message](IAdMediationListener& listener) { listener.OnInterstitialShowFailed(message); });
             },
     });
     Tell([](IAdMediationListener& listener) { listener.OnInterstitialReady(); });

@@ -1,0 +1,7 @@
+#include "game/menu/shell/ReviveAdOverlay.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(ReviveAdOverlay);
+
+}  // namespace Kelvo

@@ -1,0 +1,7 @@
+#include "game/mission/enemies/ZombieType.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(ZombieType);
+
+}  // namespace Kelvo

@@ -1,0 +1,143 @@
+#include "game/start/missionrun/KelvoGameManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/tasks/WhenAll.h"
+#include "framework/config/ConfigurationsModule.h"
+#include "game/mission/abilities/AbilityController.h"
+#include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/enemies/ZombieType.h"
+#include "game/mission/player/PlayerController.h"
+#include "game/mission/runtime/KelvoPool.h"
+#include "game/mission/runtime/Map.h"
+#include "game/model/tables/enemies/AlienConfigs.h"
+#include "game/model/tables/missions/MissionsStringConfig.h"
+#include "game/modes/missions/MissionManager.h"
+#include "game/start/events/MissionLoadingEvents.h"
+
+namespace Kelvo {
+
+using Engine::Log;
+
+KELVO_REGISTER(KelvoGameManager);
+
+void KelvoGameManager::Construct(Engine::Ref<MissionManager> missionManager, Engine::Ref<PlayerController> player,
+                                 Engine::Ref<ZombieSpawner> zombieSpawner, Engine::Ref<KelvoPool> kelvoPool,
+                                 Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
+                                 Engine::Ref<CommentariesGameManager> commentaries) {
+    m_Player = std::move(player);
+    m_ZombieSpawner = std::move(zombieSpawner);
+    m_KelvoPool = std::move(kelvoPool);
+    m_ConfigurationModule = std::move(configurationsModule);
+    m_Commentaries = std::move(commentaries);
+    m_Mission = missionManager->selectedMission();
+}
+
+Engine::Task<> KelvoGameManager::InitAsync() {
+    disposables().Add(
+        eventAggregator().Subscribe<BeforeGameSceneDestroyed>(this, &KelvoGameManager::BeforeSceneDestroy));
+    return GameManager::InitAsync();
+}
+
+Engine::Ref<MissionSetting> KelvoGameManager::missionSetting() const { return m_Map->missionSetting(); }
+
+float KelvoGameManager::timeSinceMissionStart() const {
+    return static_cast<float>(Engine::Time::time()) - m_MissionStartTime;
+}
+
+Engine::Task<> KelvoGameManager::InitializeGame(Engine::Ref<Map> map) {
+    m_Map = std::move(map);
+    auto strings = m_ConfigurationModule->GetConfig<MissionsStringConfig>("MissionsStringConfig");
+    // Only the exact text counts: "true" in lower case leaves the wingmen without abilities.
+    m_MultipleAbilitiesAllowed = strings->GetRow(MissionsStringConfig::Ids::AllowMultipleAbilities)->Value() == "TRUE";
+    co_await Engine::WhenAll(std::vector<Engine::Task<>>{LoadAlienTypes(), LoadWeapon()});
+    co_await LoadAbilities();
+    auto progress = Engine::New<MissionLoadProgressEvent>();
+    progress->progress(0.8f);
+    eventAggregator().Publish(progress);
+}
+
+Engine::Task<> KelvoGameManager::LoadAlienTypes() {
+    Log::Info("#GameLoad# LoadMap: Started");
+    std::vector<Engine::Ref<ZombieType>> kinds;
+    for (auto& kind : missionSetting()->GetUsedZombieTypes())
+        if (kind && std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
+    m_AlienTypesInUse = kinds;
+    auto alienConfigs = m_ConfigurationModule->GetConfig<AlienConfigs>("AlienConfigs");
+    std::vector<Engine::Task<>> loads;
+    std::vector<Engine::Ref<ZombieBehaviourResources>> resources;
+    for (auto& kind : kinds) {
+        loads.push_back(kind->Load(alienConfigs));
+        for (auto& resource : kind->behaviour->GetResources())
+            if (std::find(resources.begin(), resources.end(), resource) == resources.end())
+                resources.push_back(resource);
+    }
+    for (auto& resource : resources) loads.push_back(resource->Load());
+    Engine::Task<> pools = m_KelvoPool->FillAlienPools(kinds);
+    co_await Engine::WhenAll(loads);
+    Log::Info("#GameLoad# LoadMap: alien types has been loaded");
+    co_await pools;
+    Log::Info("#GameLoad# LoadMap: pools has been loaded");
+    Log::Info("#GameLoad# LoadMap: Finished");
+}
+
+Engine::Task<> KelvoGameManager::LoadWeapon() {
+    Log::Info("LoadWeapon (Started)");
+    // TODO(mission): the leader's first-person weapon is made from its definition's template, with its model,
+    // element effect, hands and auto-play settings, once weapons have templates.
+    Log::Info("LoadWeapon 6 (Wingmen)");
+    for (auto [wingman, hero, line] :
+         {std::tuple{m_Player->wingmen1(), m_Mission ? m_Mission->wingMan1() : Engine::Ref<Hero>(), "1"},
+          std::tuple{m_Player->wingmen2(), m_Mission ? m_Mission->wingMan2() : Engine::Ref<Hero>(), "2"}}) {
+        if (!wingman) continue;
+        if (!hero) {
+            wingman->Disable();
+            continue;
+        }
+        co_await wingman->InitWeaponAsync();
+        Log::Info("LoadWeapon 7 (Wingman {})", line);
+    }
+    Log::Info("LoadWeapon (Finished)");
+}
+
+Engine::Task<> KelvoGameManager::LoadAbilities() {
+    Log::Info("LoadAbilities 1");
+    auto group = Engine::New<AbilityGroup>();
+    co_await m_Player->abilityController()->LoadAbilitiesAsync(m_Mission ? m_Mission->leader() : Engine::Ref<Hero>(),
+                                                               group);
+    Log::Info("LoadAbilities 2");
+    if (m_MultipleAbilitiesAllowed && m_Mission) {
+        if (auto hero = m_Mission->wingMan1())
+            co_await m_Player->wingmen1()->abilityController()->LoadAbilitiesAsync(hero, group);
+        if (auto hero = m_Mission->wingMan2())
+            co_await m_Player->wingmen2()->abilityController()->LoadAbilitiesAsync(hero, group);
+    }
+    Log::Info("LoadAbilities 3");
+}
+
+void KelvoGameManager::StartGame() {
+    m_Player->PrepareForMission(m_Map, m_Map->missionSetting());
+    m_Commentaries->LoadCommentaries(m_Map);
+    m_ZombieSpawner->StartSpawning(m_Map);
+    m_MissionStartTime = static_cast<float>(Engine::Time::time());
+}
+
+void KelvoGameManager::BeforeSceneDestroy(const Engine::Ref<BeforeGameSceneDestroyed>& /*destroyed*/) {
+    m_Commentaries->UnloadCommentaries();
+    m_ZombieSpawner->StopSpawning();
+    if (m_AlienTypesInUse) {
+        for (auto& kind : *m_AlienTypesInUse) {
+            for (auto& resource : kind->behaviour->GetResources()) resource->Unload();
+            kind->Unload();
+        }
+        m_AlienTypesInUse.reset();
+    }
+    m_Player->abilityController()->ReleaseAbilityResources();
+    if (!m_MultipleAbilitiesAllowed || !m_Mission) return;
+    if (m_Mission->wingMan1()) m_Player->wingmen1()->abilityController()->ReleaseAbilityResources();
+    if (m_Mission->wingMan2()) m_Player->wingmen2()->abilityController()->ReleaseAbilityResources();
+}
+
+}  // namespace Kelvo
