@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Renders the roster's pictures from the hero models: a portrait and a hero card per hero, packed into the
-"heroes" sprite atlas, and a big texture of the whole figure.
+"heroes" sprite atlas, a big texture of the whole figure, and a side view of each hero's gun.
 
     make_pictures.py --out DIR [--jobs N]    # reads DIR/art/models/hero_*.gltf; writes DIR/sprites/heroes.png
-                                             # and .xml, and DIR/art/heroes/ID.png
+                                             # and .xml, DIR/art/heroes/ID.png and
+                                             # DIR/art/weapons/WEAPONID.png
 
 Sprite names: "hero-portrait-ID" and "hero-card-ID". Pictures are drawn at twice their size and filtered down, with
 the figure's outline as the alpha of portraits and big textures; cards stand on their element's colour.
@@ -30,6 +31,7 @@ from roster import HEROES  # noqa: E402
 PORTRAIT = (192, 192)
 CARD = (192, 288)
 BIG = (320, 480)
+WEAPON = (256, 128)
 SUPERSAMPLE = 2
 NAVY = (0.047, 0.129, 0.278)
 AZURE = (0.247, 1.0, 0.988)
@@ -50,8 +52,15 @@ def _camera(height, view, size):
     return Camera(eye, target, fov, width, tall)
 
 
+def _weapon_camera(size):
+    """A side view of a gun lying along +z, its grip at the origin."""
+    width, tall = size[0] * SUPERSAMPLE, size[1] * SUPERSAMPLE
+    target = (0.0, 0.0, 0.3)
+    return Camera((2.4, 0.25, 0.3), target, 30.0, width, tall)
+
+
 def _draw(gltf, height, view, size):
-    camera = _camera(height, view, size)
+    camera = _weapon_camera(size) if view == "weapon" else _camera(height, view, size)
     canvas = Canvas(camera.width, camera.height)
     canvas.draw(camera, gltf.triangles(), 40.0, 80.0)
     return canvas
@@ -115,15 +124,20 @@ def render_hero(models, hero):
     return portrait, card, big
 
 
+def render_weapon(models, hero):
+    gltf = GltfFile(os.path.join(models, f"weapon_{hero.weaponId}.gltf"))
+    return _picture(_draw(gltf, 0.0, "weapon", WEAPON), "weapon", hero.element, WEAPON)
+
+
 def _render_job(args):
     models, index = args
-    return render_hero(models, HEROES[index])
+    return render_hero(models, HEROES[index]) + (render_weapon(models, HEROES[index]),)
 
 
 def write_atlas(pictures, out):
     """Packs the portraits and cards into the "heroes" atlas."""
     named = []
-    for hero, (portrait, card, _) in zip(HEROES, pictures):
+    for hero, (portrait, card, *_) in zip(HEROES, pictures):
         named += [(f"hero-portrait-{hero.id}", portrait), (f"hero-card-{hero.id}", card)]
     pad = atlases.PADDING
     packed = packer.pack([(p.width + 2 * pad, p.height + 2 * pad) for _, p in named], atlases.MAX_SIZE)
@@ -153,8 +167,11 @@ def main(argv=None):
     write_atlas(pictures, args.out)
     folder = os.path.join(args.out, "art", "heroes")
     os.makedirs(folder, exist_ok=True)
-    for hero, (_, _, big) in zip(HEROES, pictures):
+    weapons = os.path.join(args.out, "art", "weapons")
+    os.makedirs(weapons, exist_ok=True)
+    for hero, (_, _, big, weapon) in zip(HEROES, pictures):
         png.write(os.path.join(folder, f"{hero.id}.png"), big)
+        png.write(os.path.join(weapons, f"{hero.weaponId}.png"), weapon)
 
 
 if __name__ == "__main__":

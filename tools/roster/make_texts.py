@@ -85,8 +85,8 @@ def hero_entries():
     lines = []
     for h in HEROES:
         quote, story, quote_de, story_de = texts.HERO_LINES[h.id]
-        lines += [(f"ID_{h.id}", h.name, h.name), (f"ID_{h.id}-quote", quote, quote_de),
-                  (f"ID_{h.id}-description", story, story_de)]
+        lines += [(f"ID_Hero{h.id}", h.name, h.name), (f"ID_Hero{h.id}-quote", quote, quote_de),
+                  (f"ID_Hero{h.id}-description", story, story_de)]
         weapon, weapon_de = texts.WEAPON_NAMES[h.weapon]
         long, short, long_de, short_de = texts.WEAPON_CLASS_TEXTS[h.heroClass]
         lines += [(f"ID_{h.weaponId}", f"{h.name}'s {weapon}", f"{weapon_de} von {h.name}"),

@@ -46,7 +46,7 @@ class RosterTextsTest(unittest.TestCase):
         for language in ("en", "de", "qa"):
             entries = translations(language)
             for h in HEROES:
-                for key in (f"ID_{h.id}", f"ID_{h.id}-quote", f"ID_{h.id}-description", f"ID_{h.weaponId}",
+                for key in (f"ID_Hero{h.id}", f"ID_Hero{h.id}-quote", f"ID_Hero{h.id}-description", f"ID_{h.weaponId}",
                             f"ID_{h.armorId}", f"ID_{h.abilityId}-description", f"ID_{h.skillId}-description"):
                     with self.subTest(f"{language} {key}"):
                         self.assertTrue(entries.get(key), key)
