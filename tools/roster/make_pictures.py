@@ -43,7 +43,7 @@ def _camera(height, view, size):
     """A camera on the figure: "portrait" frames the head and shoulders, "full" the whole figure."""
     width, tall = size[0] * SUPERSAMPLE, size[1] * SUPERSAMPLE
     if view == "portrait":
-        target, distance, fov, yaw, pitch = (0.0, height * 0.83, 0.0), 1.25, 30.0, 24.0, 4.0
+        target, distance, fov, yaw, pitch = (0.0, height * 0.85, 0.0), 1.45, 30.0, 24.0, 4.0
     else:
         target, distance, fov, yaw, pitch = (0.0, height * 0.54, 0.0), 3.45, 34.0, 28.0, 6.0
     y, p = math.radians(yaw), math.radians(pitch)
