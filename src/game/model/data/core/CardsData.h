@@ -7,19 +7,16 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Type.h"
+#include "framework/config/ConfigurationsModule.h"
 #include "framework/server/data/DataAccessObject.h"
+#include "game/model/cards/CardsFactory.h"
 #include "game/model/records/core/CardsDataRaw.h"
 #include "game/model/records/core/Enums.h"
-
-namespace Tarnwick::Core {
-class ConfigurationsModule;
-}
 
 namespace Kelvo {
 
 class Card;
 class CatalystCard;
-class CardsFactory;
 class CardConfig;
 class CardConfigRow;
 

@@ -1,0 +1,151 @@
+#include "game/model/data/core/EnergyData.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/data/Json.h"
+#include "framework/config/ConfigurationsModule.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "game/model/tables/store/Energy.h"
+#include "game/model/tables/store/EnergyStringConfig.h"
+
+namespace Kelvo {
+
+namespace {
+
+double SystemSeconds() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+void EnergyData::Construct(Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule) {
+    m_ConfigurationsModule = std::move(configurationsModule);
+    FetchTables();
+}
+
+void EnergyData::OnLoaded() {
+    FetchTables();
+    DebugLog("Loaded", true, true);
+}
+
+void EnergyData::FetchTables() {
+    if (!m_ConfigurationsModule) return;
+    m_Energy = m_ConfigurationsModule->GetConfig<Energy>("Energy");
+    m_RefillPrices.clear();
+    auto strings = m_ConfigurationsModule->GetConfig<EnergyStringConfig>("EnergyStringConfig");
+    auto row = strings ? strings->GetRow("RefillPrice") : nullptr;
+    if (!row) return;
+    try {
+        for (const Engine::Json& price : Engine::Json::Parse(row->Value()).items())
+            m_RefillPrices.push_back(static_cast<int32_t>(price.AsInt()));
+    } catch (const Engine::JsonError& error) {
+        Engine::Log::Error("Energy RefillPrice is no list of prices: {}", error.what());
+    }
+}
+
+int32_t EnergyData::ValueOf(int index) const {
+    if (!m_Energy) return 0;
+    auto row = m_Energy->GetRow(static_cast<Energy::Ids>(index));
+    return row ? row->Value() : 0;
+}
+
+int64_t EnergyData::refillSeconds() const { return ValueOf(static_cast<int>(Energy::Ids::RefillTime)); }
+
+int64_t EnergyData::currentTimestamp() const {
+    // TODO(start): the server clock's time stamp by default, once it exists.
+    return static_cast<int64_t>(std::floor(m_Clock ? m_Clock() : SystemSeconds()));
+}
+
+int32_t EnergyData::timestampEnergy() const {
+    const int64_t refill = refillSeconds();
+    if (refill <= 0) return 0;
+    const float points =
+        static_cast<float>(currentTimestamp() - serverEnergyAtTimestamp()) / static_cast<float>(refill);
+    return static_cast<int32_t>(std::floor(points));
+}
+
+int32_t EnergyData::maxEnergyNumber() const {
+    // TODO(profile): the cap of the player's level (`currentMaxEnergy`) once the player's details exist; until
+    // then the server's own cap.
+    return raw().max;
+}
+
+int64_t EnergyData::nextEnergyTimestamp() const {
+    if (energyNumber() >= maxEnergyNumber()) return currentTimestamp() + refillSeconds();
+    return serverEnergyAtTimestamp() + refillSeconds() * (static_cast<int64_t>(timestampEnergy()) + 1);
+}
+
+int64_t EnergyData::remainingTimeTillFullRecharge() const {
+    return (nextEnergyTimestamp() - currentTimestamp()) +
+           refillSeconds() * (static_cast<int64_t>(maxEnergyNumber()) - energyNumber() - 1);
+}
+
+int32_t EnergyData::hardModeMultiplier() const { return ValueOf(static_cast<int>(Energy::Ids::HardMissionEnergyCoef)); }
+
+int32_t EnergyData::energyPackEnergyAmount() const {
+    return ValueOf(static_cast<int>(Energy::Ids::EnergyPackEnergyAmount));
+}
+
+int32_t EnergyData::energyWithBonusAmount() const { return energyPackEnergyAmount(); }
+
+int32_t EnergyData::energyPackCost() const {
+    if (m_RefillPrices.empty()) return 0;
+    const int32_t last = static_cast<int32_t>(m_RefillPrices.size()) - 1;
+    return m_RefillPrices[static_cast<size_t>(std::clamp(raw().buysDoneCount, 0, last))];
+}
+
+int32_t EnergyData::maxEnergyPackBuys() const { return ValueOf(static_cast<int>(Energy::Ids::MaxEnergyPackBuys)); }
+
+std::string EnergyData::buysRemainingString() const {
+    return hasUnlimitedRecharges() ? "oo" : Tarnwick::Core::NumberFormatting::Format(buysRemaining());
+}
+
+void EnergyData::UpdateRawData() {
+    const int64_t next = nextEnergyTimestamp();
+    const int32_t energy = energyNumber();
+    rawData().amount = energy;
+    rawData().next = next;
+}
+
+void EnergyData::AddEnergy(int32_t amount) {
+    const std::string start = "Adding " + std::to_string(amount) + " energy started. Data before add:";
+    const std::string before = DebugLog(start, true, false);
+    UpdateRawData();
+    rawData().amount += amount;
+    DebugLog(before + "Adding ended. Data after add:", true, true);
+    EnergyChanged.Raise(energyNumber(), amount);
+}
+
+void EnergyData::SpendEnergy(int32_t costEnergy) {
+    const std::string start = "Spending " + std::to_string(costEnergy) + " energy started. Data before spend:";
+    const std::string before = DebugLog(start, true, false);
+    UpdateRawData();
+    rawData().amount -= costEnergy;
+    DebugLog(before + "Spending ended. Data after spend:", true, true);
+    EnergyChanged.Raise(energyNumber(), -costEnergy);
+}
+
+void EnergyData::CountPackBought() {
+    rawData().buysDoneCount += 1;
+    Engine::Log::Info("Energy Remaining buy spent. New buys done count: {}", raw().buysDoneCount);
+}
+
+void EnergyData::FireEnergyChanged(int32_t change) {
+    if (!EnergyChanged.Empty()) EnergyChanged.Raise(energyNumber(), change);
+}
+
+std::string EnergyData::DebugLog(const std::string& startMessage, bool includeTimestamps, bool print) const {
+    std::string text = "Energy " + startMessage + " \n";
+    text += "Server amount: " + std::to_string(raw().amount) +
+            " and client amount from time: " + std::to_string(timestampEnergy()) + "\n";
+    if (includeTimestamps)
+        text += "next energy timestamp: " + std::to_string(raw().next) +
+                ", current timestamp: " + std::to_string(currentTimestamp()) + "," +
+                " remaining time till next energy: " + std::to_string(remainingTimeTillNextEnergy()) + "\n";
+    if (print) Engine::Log::Debug("{}", text);
+    return text;
+}
+
+}  // namespace Kelvo

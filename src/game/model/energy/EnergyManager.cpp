@@ -1,0 +1,60 @@
+#include "game/model/energy/EnergyManager.h"
+
+#include "framework/server/module/ServerModule.h"
+#include "framework/server/module/ServerRequest.h"
+#include "game/model/energy/BuyEnergyAction.h"
+#include "game/model/records/core/DatabasePlayerData.h"
+#include "game/model/wallet/Wallet.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(EnergyManager);
+
+void EnergyManager::Construct(Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
+                              Engine::Ref<Wallet> wallet, Engine::Ref<Tarnwick::Core::ServerModule> serverModule) {
+    m_Data->Construct(std::move(configurationsModule));
+    m_Wallet = std::move(wallet);
+    m_ServerModule = std::move(serverModule);
+}
+
+Engine::Task<> EnergyManager::InitAsync() {
+    // TODO(start): register with the player manager's data hub (order 100) and the notification manager once
+    // they exist.
+    return GameManager::InitAsync();
+}
+
+void EnergyManager::DoUpdate() {
+    const int32_t energy = m_Data->energyNumber();
+    if (energy == m_EnergyNumber) return;
+    const int32_t change = energy - m_EnergyNumber;
+    m_EnergyNumber = energy;
+    m_Data->FireEnergyChanged(change);
+}
+
+void EnergyManager::ProcessPlayerData(const Engine::Ref<DatabasePlayerData>& playerData) {
+    if (playerData) m_Data->Load(playerData->energy);
+}
+
+void EnergyManager::AddEnergy(int32_t amount) {
+    m_Data->AddEnergy(amount);
+    m_EnergyNumber = m_Data->energyNumber();
+}
+
+void EnergyManager::SpendEnergy(int32_t costEnergy) {
+    m_Data->SpendEnergy(costEnergy);
+    m_EnergyNumber = m_Data->energyNumber();
+}
+
+void EnergyManager::BuyEnergyPack(int32_t price, const std::optional<std::string>& saleId) {
+    m_Wallet->data()->SpendCurrency(CurrencyType::Hard, price, TransactionTag::EnergyPurchase);
+    m_Data->CountPackBought();
+    AddEnergy(m_Data->energyWithBonusAmount());
+    // TODO(analytics): the "energy_buy" and feature-use events once analytics exist.
+    auto action = Engine::New<BuyEnergyAction>(price, saleId);
+    if (m_ServerModule)
+        m_ServerModule
+            ->LoadRequest(Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()))
+            .Forget();
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "framework/core/scenes/GameManager.h"
+#include "game/model/cards/CardInventory.h"
+#include "game/model/energy/EnergyManager.h"
+#include "game/model/records/core/DatabaseReward.h"
+#include "game/model/rewards/GameReward.h"
+#include "game/model/wallet/Wallet.h"
+
+namespace Kelvo {
+
+class RewardSetsRow;
+
+/// Turns server reward records into game rewards, builds the possible rewards of a reward set, rolls quick play,
+/// and sorts rewards for display. Every reward of the game is made here.
+class GameRewardParsing : public Tarnwick::Core::GameManager {
+public:
+    static void Describe(Engine::Type<GameRewardParsing>& type) {
+        type.Name("Kelvo::GameRewardParsing").Base<Tarnwick::Core::GameManager>();
+    }
+    using Rewards = std::vector<Engine::Ref<GameReward>>;
+    using Records = std::vector<Engine::Ref<DatabaseReward>>;
+    using Comparison = std::function<int(const Engine::Ref<GameReward>&, const Engine::Ref<GameReward>&)>;
+
+    void Construct(Engine::Ref<Wallet> wallet, Engine::Ref<CardInventory> cardInventory,
+                   Engine::Ref<EnergyManager> energyManager);
+
+    /// The reward of the record's kind; an unknown kind logs and becomes soft currency.
+    Engine::Ref<GameReward> ConvertToGameReward(const Engine::Ref<DatabaseReward>& record) const;
+    /// A reply's list, in order, sorted when a comparison is given. `alreadyClaimed`: the reply's data already
+    /// holds them, so they are marked claimed without applying.
+    Rewards ConvertToGameRewards(const Records* records, const Comparison& comparison, bool alreadyClaimed) const;
+    Engine::Ref<GameReward> CreateNewDuplicate(const GameReward& reward) const;
+    Engine::Ref<GameReward> CreateNewDuplicateWithPercentAmount(const GameReward& reward, float percent) const;
+    /// Claims the extra of an ad's multiplier on a reward claimed once, and gives the total, marked claimed.
+    Engine::Ref<GameReward> ClaimAdReward(const GameReward& reward, int32_t multiplier) const;
+    /// Appends the element's name to every card record whose id is an elemental template.
+    void ChangeElementalRewards(Records& records, ElementType element) const;
+
+    static int SortRewards(const Engine::Ref<GameReward>& a, const Engine::Ref<GameReward>& b);
+    static int SortPossibilityRewards(const Engine::Ref<GameReward>& a, const Engine::Ref<GameReward>& b);
+    static int SortFirstPlayerXp(const Engine::Ref<GameReward>& a, const Engine::Ref<GameReward>& b);
+    static bool IsEndScreenReward(const Engine::Ref<GameReward>& reward);
+    /// Sorts in place by a comparison, keeping the order of equals.
+    static void Sort(Rewards& rewards, const Comparison& comparison);
+
+    /// The possible rewards of a reward set, for display, sorted.
+    Rewards GetRewards(const RewardSetsRow* row) const;
+    /// The possible rewards of `rewardRow` and, marked first-time, those of `firstRewardRow`, sorted.
+    Rewards GetFirstRewards(const RewardSetsRow* rewardRow, const RewardSetsRow* firstRewardRow) const;
+    /// Concrete records for `count` plays of a row.
+    static Records GetRewards(const RewardSetsRow& row, int32_t count, Engine::Random& random);
+    /// One concrete record for each possible reward.
+    static Records GetRewards(const Rewards& possible, Engine::Random& random);
+
+private:
+    /// A reward built directly from a kind and param, showing a range.
+    Engine::Ref<GameReward> Possible(RewardType type, const std::string& param,
+                                     std::pair<int32_t, int32_t> range) const;
+
+    Engine::Ref<Wallet> m_Wallet;
+    Engine::Ref<CardInventory> m_CardInventory;
+    Engine::Ref<EnergyManager> m_EnergyManager;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,29 @@
+#include "game/model/rewards/RewardManagerGui.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(RewardManagerGui);
+
+void RewardManagerGui::SetRewards(Rewards rewardsToClaim, std::string title) {
+    m_BonusRewards.reset();
+    m_Rewards = std::move(rewardsToClaim);
+    m_DialogTitle = std::move(title);
+    m_ClaimedRewards = false;
+}
+
+void RewardManagerGui::SetRewardsAndBonusRewards(Rewards bonusRewardsToClaim, Rewards rewardsToClaim,
+                                                 std::string title) {
+    SetRewards(std::move(rewardsToClaim), std::move(title));
+    m_BonusRewards = std::move(bonusRewardsToClaim);
+}
+
+void RewardManagerGui::ClaimRewardsLocally() {
+    if (m_ClaimedRewards) return;
+    for (const Engine::Ref<GameReward>& reward : m_Rewards) reward->ClaimRewardLocally();
+    if (m_BonusRewards)
+        for (const Engine::Ref<GameReward>& reward : *m_BonusRewards) reward->ClaimRewardLocally();
+    m_ClaimedRewards = true;
+    RewardsClaiming.Raise();
+}
+
+}  // namespace Kelvo
