@@ -10,13 +10,15 @@ volatile std::sig_atomic_t g_Stop = 0;
 }
 
 // kelvo-server [PORT] [DATABASE]: the local game server alone, for several clients. The identity key is read
-// from KELVO_IDENTITY_KEY, so that it is a setting shared with the account service, not a built-in value;
-// KELVO_SERVER_CONTROL=1 turns the control requests on, for developers.
+// from KELVO_IDENTITY_KEY and the store's receipt key from KELVO_STORE_KEY, so that they are settings shared with
+// the account service and the phone's store, not built-in values; KELVO_SERVER_CONTROL=1 turns the control
+// requests on, for developers.
 int main(int argc, char** argv) {
     Kelvo::Local::GameServerSettings settings;
     const int port = argc > 1 ? std::atoi(argv[1]) : 8640;
     settings.databaseFile = argc > 2 ? argv[2] : "kelvo-server.db";
     if (const char* key = std::getenv("KELVO_IDENTITY_KEY")) settings.identityKey = key;
+    if (const char* key = std::getenv("KELVO_STORE_KEY")) settings.storeKey = key;
     const char* control = std::getenv("KELVO_SERVER_CONTROL");
     settings.control = control && std::string(control) == "1";
     if (settings.identityKey.empty())

@@ -90,10 +90,10 @@ FormReply Refusal(int code, Engine::Json members = Engine::Json::Object(), int s
 
 bool InMemory(const std::filesystem::path& file) { return file.string().starts_with(":memory:"); }
 
-/// The key that signs identity tokens, made once for a data folder and readable by its owner only.
-std::string IdentityKeyIn(const std::filesystem::path& folder) {
-    if (const char* key = std::getenv("KELVO_IDENTITY_KEY"); key && *key) return key;
-    const std::filesystem::path file = folder / "identity.key";
+/// A signing key: the setting named, else one made once for a data folder and readable by its owner only.
+std::string KeyIn(const std::filesystem::path& folder, const char* setting, const char* fileName) {
+    if (const char* key = std::getenv(setting); key && *key) return key;
+    const std::filesystem::path file = folder / fileName;
     if (std::ifstream in(file); in) {
         std::string key;
         std::getline(in, key);
@@ -126,12 +126,14 @@ std::unique_ptr<GameServer> GameServer::StartForGame(Engine::AppOptions& options
     GameServerSettings settings;
     if (scratch && options.dataDir.empty()) {
         settings.identityKey = Hex(Engine::SecureRandom::Get(32));
+        settings.storeKey = Hex(Engine::SecureRandom::Get(32));
     } else {
         if (!options.dataDir.empty()) Engine::DataFolder::Set(options.dataDir);
         const std::filesystem::path folder = Engine::DataFolder::Path() / "server";
         std::filesystem::create_directories(folder);
         settings.databaseFile = folder / "game.db";
-        settings.identityKey = IdentityKeyIn(folder);
+        settings.identityKey = KeyIn(folder, "KELVO_IDENTITY_KEY", "identity.key");
+        settings.storeKey = KeyIn(folder, "KELVO_STORE_KEY", "store.key");
     }
     const char* control = std::getenv("KELVO_SERVER_CONTROL");
     settings.control = control && std::string(control) == "1";

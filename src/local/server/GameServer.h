@@ -31,6 +31,8 @@ struct GameServerSettings {
     std::string registrationPass = "tenmokul";
     /// Signs and checks the account service's identity tokens.
     std::string identityKey;
+    /// Checks the phone store's purchase receipts.
+    std::string storeKey;
     /// A developer setting: serves POST /control/<verb>, with which any program on the machine can move the
     /// clock, push commands and make the server fail.
     bool control = false;

@@ -10,8 +10,11 @@
 #include <unistd.h>
 
 #include "LocalServerFixture.h"
+#include "engine/app/AppOptions.h"
 #include "engine/data/Json.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/TestFolder.h"
 #include "framework/server/ServerFixture.h"
 #include "local/server/GameServer.h"
 #include "local/server/accounts/IdentityToken.h"
@@ -207,6 +210,35 @@ TEST_F(GameServerTest, ALogUploadIsStoredUnderAnIdOfItsOwnAndItsSizeIsLimited) {
                   .Find("id")
                   ->AsInt(),
               4000);
+}
+
+}  // namespace LocalServerTests
+
+namespace LocalServerTests {
+
+// The game's own server makes its signing keys once for a data folder, keeps them from other users, and gives way
+// to the settings when they are set.
+TEST(GameServerKeysTest, AreMadeOnceForADataFolderUnlessSet) {
+    Engine::Testing::TestFolder data{"server-keys"};
+    const std::filesystem::path previousData = Engine::DataFolder::Path();
+    const auto start = [&] {
+        Engine::AppOptions options;
+        options.dataDir = data.path().string();
+        auto server = GameServer::StartForGame(options, false);
+        return server->settings();
+    };
+    const GameServerSettings first = start();
+    const GameServerSettings second = start();
+    EXPECT_EQ(first.storeKey.size(), 64u);
+    EXPECT_NE(first.storeKey, first.identityKey);
+    EXPECT_EQ(second.storeKey, first.storeKey);
+    EXPECT_EQ(second.identityKey, first.identityKey);
+    const auto perms = std::filesystem::status(data.path() / "server" / "store.key").permissions();
+    EXPECT_EQ(perms & std::filesystem::perms::group_all, std::filesystem::perms::none);
+    setenv("KELVO_STORE_KEY", "store setting", 1);
+    EXPECT_EQ(start().storeKey, "store setting");
+    unsetenv("KELVO_STORE_KEY");
+    Engine::DataFolder::Set(previousData);
 }
 
 }  // namespace LocalServerTests

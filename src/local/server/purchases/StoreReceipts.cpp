@@ -31,11 +31,6 @@ bool Signed(const std::string& key, const Receipt& receipt) {
 
 }  // namespace
 
-std::string StoreReceipts::KeyFromEnvironment() {
-    const char* key = std::getenv("KELVO_STORE_KEY");
-    return key ? key : "";
-}
-
 int StoreReceipts::Redeem(GameDatabase& database, const std::string& storeKey, const std::string& playerId,
                           const std::string& inAppIdForValidation, const std::string& receipt) {
     auto parts = Split(receipt);

@@ -14,11 +14,10 @@ constexpr int WrongProductId = 4052;
 }  // namespace ReceiptCode
 
 /// Checks the phone store's receipts for the purchase endpoints: the store's signature, the product it was paid
-/// for, and that each transaction grants once only, across restarts. The store key is the setting
-/// KELVO_STORE_KEY, shared with the phone's store.
+/// for, and that each transaction grants once only, across restarts. The store key is the server's
+/// `storeKey` setting, shared with the phone's store.
 class StoreReceipts {
 public:
-    static std::string KeyFromEnvironment();
     /// Accepts a receipt once, inside the request's transaction; gives one of the codes above.
     static int Redeem(GameDatabase& database, const std::string& storeKey, const std::string& playerId,
                       const std::string& inAppIdForValidation, const std::string& receipt);
