@@ -12,6 +12,7 @@
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroDefinition.h"
 #include "game/model/heroes/HeroSetup.h"
+#include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/tables/alliance/TitanConstantsConfig.h"
 #include "game/model/tables/heroes/HeroLevelConfig.h"
 #include "game/model/tables/heroes/HeroTierConfig.h"
@@ -57,6 +58,7 @@ Engine::Task<> HeroManager::InitAsync() {
     disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(
         this, [this](const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) { CreateHeroes(); }));
     disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::RequestDoneEvent>(this, &HeroManager::OnRequestDone));
+    // TODO(start): register with the player manager's data hub (order 100) once it exists.
     // TODO(offline): build the roster on the offline-data event once offline play publishes one.
     co_return;
 }
@@ -69,7 +71,9 @@ void HeroManager::Dispose() {
     m_SelectedHeroes = {};
 }
 
-void HeroManager::ProcessHeroesData(const Engine::Ref<HeroesDataRaw>& heroes) { m_Data->Load(heroes); }
+void HeroManager::ProcessPlayerData(const Engine::Ref<DatabasePlayerData>& playerData) {
+    if (playerData) m_Data->Load(playerData->heroes);
+}
 
 void HeroManager::OnRequestDone(const Engine::Ref<Tarnwick::Core::RequestDoneEvent>& done) {
     if (!done->request || !done->request->serverAction().Is<Tarnwick::Core::IGetDataServerAction>()) return;

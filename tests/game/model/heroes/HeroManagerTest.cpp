@@ -21,7 +21,7 @@ TEST_F(HeroesTest, TheRosterSkipsAHeroThatFailsAndARowWithoutALookButNumbersEver
 
 TEST_F(HeroesTest, TheRosterShowsUnlockableThenUnlockedThenPartlyCollectedThenUncollected) {
     // Kara can be unlocked (30 cards for tier 2), Vex has half its cards, Gray none; Nolan is unlocked by its row.
-    cards->amounts = {{"Kara", 30}, {"Vex", 5}};
+    cards = {{"Kara", 30}, {"Vex", 5}};
     LoadRoster(R"({"Nolan":{"power":50},"Vex":{"power":10},"Gray":{"power":900}})");
     EXPECT_EQ(Ids(manager->visibleHeroes()), (std::vector<std::string>{"Kara", "Nolan", "Vex", "Gray"}))
         << "the hero shown only in an event stays hidden";

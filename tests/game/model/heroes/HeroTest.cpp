@@ -3,7 +3,7 @@
 namespace HeroesTests {
 
 TEST_F(HeroesTest, TierAndCardsAreClampedToTheRowAndReadMinusOneAtTheMaxTier) {
-    cards->amounts = {{"Vex", 15}, {"Nolan", 15}};
+    cards = {{"Vex", 15}, {"Nolan", 15}};
     LoadRoster(R"({"Vex":{"tier":0},"Nolan":{"tier":9},"Kara":{"tier":2,"unlck":1}})");
     auto vex = HeroOf("Vex");
     EXPECT_EQ(vex->tier(), 1) << "a new record reads as the start tier";
@@ -43,7 +43,7 @@ TEST_F(HeroesTest, StaminaAndUnlockTimeReadLiveFromTheReloadedRecord) {
     EXPECT_FALSE(vex->isPortraitLocked());
     EXPECT_TRUE(HeroOf("Kara")->isPortraitLocked());
 
-    manager->ProcessHeroesData(ReadHeroes(R"({"Vex":{"usSt":1}})"));
+    LoadHeroes(R"({"Vex":{"usSt":1}})");
     EXPECT_EQ(vex->darkZoneStamina(), 4) << "an old hero object reads the new record";
 }
 

@@ -13,13 +13,14 @@
 #include "framework/core/formatting/CompositeFormat.h"
 #include "framework/core/formatting/ITimeLocalization.h"
 #include "framework/core/scenes/Scene.h"
+#include "game/model/cards/CardInventory.h"
 #include "game/model/data/progression/HeroesData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroItems.h"
 #include "game/model/heroes/HeroManager.h"
-#include "game/model/heroes/ICardCounter.h"
 #include "game/model/heroes/IHeroPlayerInfo.h"
 #include "game/model/passives/PassiveSkillManager.h"
+#include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/tables/heroes/HeroesConfig.h"
 
 namespace HeroesTests {
@@ -50,16 +51,6 @@ public:
     int64_t installTime = 1000;
 };
 
-class FakeCards : public Engine::Object, public ICardCounter {
-public:
-    static void Describe(Engine::Type<FakeCards>& type) { type.Name("HeroesTests::FakeCards"); }
-    int32_t GetCardAmount(const std::string& cardId) const override {
-        auto found = amounts.find(cardId);
-        return found == amounts.end() ? 0 : found->second;
-    }
-    std::map<std::string, int32_t> amounts;
-};
-
 /// Makes no items, and fails as a real factory does for a row whose weapon does not exist.
 class FakeItems : public Engine::Object, public IHeroItemsFactory {
 public:
@@ -86,6 +77,8 @@ protected:
         aggregator = New<Tarnwick::Core::EventAggregator>();
         container = Engine::Container::project().CreateChild();
         configurations = sceneObject->AddComponent<Tarnwick::Core::ConfigurationsModule>();
+        inventory = sceneObject->AddComponent<CardInventory>();
+        inventory->Construct(configurations);
         passives = sceneObject->AddComponent<PassiveSkillManager>();
         passives->Construct(configurations, localization);
         manager = sceneObject->AddComponent<HeroManager>();
@@ -93,7 +86,7 @@ protected:
         manager->Construct(container, configurations);
         container->BindAs<Tarnwick::Core::ITimeLocalization>(localization);
         container->BindAs<IHeroPlayerInfo>(player);
-        container->BindAs<ICardCounter>(cards);
+        container->Bind(inventory);
         container->BindAs<IHeroItemsFactory>(items);
         container->Bind(passives);
         container->Bind(manager);
@@ -119,6 +112,9 @@ protected:
                    "Broken,LMG,Toxic,Agents,Missing,A,R,KaraGrit,false,false,1,3,2,3\n"
                    "Gray,AssaultRifle,Kinetic,Agents,W,A,R,KaraGrit,false,false,3,3,2,3\n"
                    "Secret,AssaultRifle,Kinetic,Agents,W,A,R,KaraGrit,false,true,1,3,2,3\n");
+        WriteSheet("CardConfig",
+                   "cardId,cardType,isHeroCard,isInRaids,isInStore,IsElementalCard,hasRandomElement\n"
+                   "Kara,Hero,true,true,true,false,false\n");
         WriteSheet("HeroTierConfig",
                    "tier,tierCards,unlockTierCards,softCurrencyCost,tierPowerCoef\n1,10,10,1000,1\n2,20,30,4000,1.2\n"
                    "3,40,60,9000,1.5\n");
@@ -145,10 +141,20 @@ protected:
     }
     void Write(const std::string& path, const std::string& text) { WriteContent(path, text); }
 
-    /// Loads records as a player-data reply would, then builds the roster.
+    /// Loads records and cards as a player-data reply would, then builds the roster.
     void LoadRoster(const std::string& heroesJson = "{}") {
-        manager->ProcessHeroesData(ReadHeroes(heroesJson));
+        auto reply = New<DatabasePlayerData>();
+        reply->heroes = ReadHeroes(heroesJson);
+        reply->cards = New<CardsDataRaw>();
+        reply->cards->cards = cards;
+        inventory->ProcessPlayerData(reply);
+        manager->ProcessPlayerData(reply);
         manager->PlayerDataLoaded();
+    }
+    void LoadHeroes(const std::string& heroesJson) {
+        auto reply = New<DatabasePlayerData>();
+        reply->heroes = ReadHeroes(heroesJson);
+        manager->ProcessPlayerData(reply);
     }
     static Ref<HeroesDataRaw> ReadHeroes(const std::string& json) {
         return Engine::JsonSerializer::FromText<Ref<HeroesDataRaw>>(R"({"heroes":)" + json + "}");
@@ -162,13 +168,15 @@ protected:
 
     Ref<EchoLocalization> localization = New<EchoLocalization>();
     Ref<FakePlayer> player = New<FakePlayer>();
-    Ref<FakeCards> cards = New<FakeCards>();
+    /// The player's cards by id, loaded with the roster.
+    std::map<std::string, int32_t> cards;
     Ref<FakeItems> items = New<FakeItems>();
     Ref<Engine::GameObject> sceneObject;
     Ref<Tarnwick::Core::Scene> scene;
     Ref<Tarnwick::Core::EventAggregator> aggregator;
     Ref<Engine::Container> container;
     Ref<Tarnwick::Core::ConfigurationsModule> configurations;
+    Ref<CardInventory> inventory;
     Ref<PassiveSkillManager> passives;
     Ref<HeroManager> manager;
 
