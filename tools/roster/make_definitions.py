@@ -116,7 +116,8 @@ def armor_definition(h):
 def ability_definition(h):
     _, config = ABILITIES[h.ability]
     return element("AbilityDefinition", f"{h.name}'s ability: its name, button and the mission ability it creates.",
-                   localizationId=f"ID_{h.abilityId}", sprite="", abilitySpriteSize="128 128",
+                   localizationId=f"ID_{h.abilityId}", sprite=f"art/abilities/{h.ability}.png",
+                   abilitySpriteSize="128 128",
                    gameSprite=f"ability-{h.ability}", abilityType=f"Kelvo::{h.ability}Ability", configType=config,
                    initialCoolDown="3")
 
