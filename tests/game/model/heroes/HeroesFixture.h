@@ -105,13 +105,13 @@ protected:
         WriteSheet("HeroesConfig",
                    "heroId,heroType,damageType,factionType,weaponId,abilityId,armorId,passiveSkillId,unlocked,"
                    "unlockedInEvent,startTier,maxTier,abilityUnlockTier,armorUnlockTier\n"
-                   "Nolan,SniperRifle,Electric,Agents,W,A,R,NolanSteady,true,false,1,3,2,3\n"
+                   "Nolan,Sniper,Electric,Agents,W,A,R,NolanSteady,true,false,1,3,2,3\n"
                    "Kara,Shotgun,Nuclear,Mercs,W,A,R,KaraGrit,false,false,2,3,2,3\n"
                    "NoLook,LMG,Toxic,Mercs,W,A,R,KaraGrit,false,false,1,3,2,3\n"
                    "Vex,LMG,Toxic,Agents,W,A,R,KaraGrit,false,false,1,3,2,3\n"
                    "Broken,LMG,Toxic,Agents,Missing,A,R,KaraGrit,false,false,1,3,2,3\n"
-                   "Gray,AssaultRifle,Kinetic,Agents,W,A,R,KaraGrit,false,false,3,3,2,3\n"
-                   "Secret,AssaultRifle,Kinetic,Agents,W,A,R,KaraGrit,false,true,1,3,2,3\n");
+                   "Gray,Assault,Kinetic,Agents,W,A,R,KaraGrit,false,false,3,3,2,3\n"
+                   "Secret,Assault,Kinetic,Agents,W,A,R,KaraGrit,false,true,1,3,2,3\n");
         WriteSheet("CardConfig",
                    "cardId,cardType,isHeroCard,isInRaids,isInStore,IsElementalCard,hasRandomElement\n"
                    "Kara,Hero,true,true,true,false,false\n");
