@@ -23,6 +23,8 @@
 #include "game/model/tables/heroes/HeroesConstantConfig.h"
 #include "game/model/tables/missions/DarkZoneConstants.h"
 #include "game/model/tables/versus/PlayerVsPlayerConstants.h"
+#include "game/start/data/GetKelvoDataResult.h"
+#include "game/start/login/PlayerManager.h"
 
 namespace Kelvo {
 namespace {
@@ -64,17 +66,19 @@ std::string WeaponTypeName(WeaponType type) {
 }  // namespace
 
 void HeroManager::Construct(Engine::Ref<Engine::Container> container,
-                            Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations) {
+                            Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
+                            Engine::Ref<PlayerManager> playerManager) {
     m_Container = std::move(container);
     m_ConfigurationsModule = std::move(configurations);
+    m_PlayerManager = std::move(playerManager);
 }
 
 Engine::Task<> HeroManager::InitAsync() {
     m_Data = Engine::New<HeroesData>();
+    m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), PlayerManager::kDefaultOrder);
     disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(
         this, [this](const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) { CreateHeroes(); }));
     disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::RequestDoneEvent>(this, &HeroManager::OnRequestDone));
-    // TODO(start): register with the player manager's data hub (order 100) once it exists.
     // TODO(offline): build the roster on the offline-data event once offline play publishes one.
     co_return;
 }
@@ -87,8 +91,8 @@ void HeroManager::Dispose() {
     m_SelectedHeroes = {};
 }
 
-void HeroManager::ProcessPlayerData(const Engine::Ref<DatabasePlayerData>& playerData) {
-    if (playerData) m_Data->Load(playerData->heroes);
+void HeroManager::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) {
+    if (reply && reply->playerData) m_Data->Load(reply->playerData->heroes);
 }
 
 void HeroManager::OnRequestDone(const Engine::Ref<Tarnwick::Core::RequestDoneEvent>& done) {

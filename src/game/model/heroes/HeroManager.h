@@ -13,6 +13,7 @@
 #include "framework/core/scenes/GameManager.h"
 #include "game/model/heroes/HeroFilter.h"
 #include "game/model/records/core/Enums.h"
+#include "game/start/data/IKelvoDataManager.h"
 
 namespace Tarnwick::Core {
 class ConfigurationsModule;
@@ -24,7 +25,7 @@ namespace Kelvo {
 
 class Hero;
 class HeroesData;
-class DatabasePlayerData;
+class PlayerManager;
 class HeroesConfig;
 class HeroesConstantConfig;
 class Card;
@@ -32,19 +33,20 @@ class Card;
 /// Owns the player's roster: rebuilds every hero each time the player data or the offline data is loaded, keeps them
 /// in display order, finds them by id, groups them for the collection screen and fills the selection lists. Heroes
 /// of an earlier build stay valid for whoever holds them, but no longer belong to the roster.
-class HeroManager : public Tarnwick::Core::GameManager {
+class HeroManager : public Tarnwick::Core::GameManager, public IKelvoDataManager {
 public:
     static void Describe(Engine::Type<HeroManager>& type) {
-        type.Name("Kelvo::HeroManager").Base<Tarnwick::Core::GameManager>();
+        type.Name("Kelvo::HeroManager").Base<Tarnwick::Core::GameManager>().Interface<IKelvoDataManager>();
     }
     void Construct(Engine::Ref<Engine::Container> container,
-                   Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations);
+                   Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
+                   Engine::Ref<PlayerManager> playerManager);
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
 
     /// Takes the heroes section of a player-data reply; a reply without it keeps the records as they are.
-    void ProcessPlayerData(const Engine::Ref<DatabasePlayerData>& playerData);
+    void ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) override;
     /// Builds the roster now.
     void PlayerDataLoaded() { CreateHeroes(); }
 
@@ -133,6 +135,7 @@ private:
 
     Engine::Ref<Engine::Container> m_Container;
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_ConfigurationsModule;
+    Engine::Ref<PlayerManager> m_PlayerManager;
     Engine::Ref<HeroesData> m_Data;
     std::vector<Engine::Ref<Hero>> m_Heroes;
     std::vector<std::vector<Engine::Ref<Hero>>> m_HeroesForSelection;

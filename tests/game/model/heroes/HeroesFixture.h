@@ -22,6 +22,8 @@
 #include "game/model/passives/PassiveSkillManager.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/tables/heroes/HeroesConfig.h"
+#include "game/start/data/GetKelvoDataResult.h"
+#include "game/start/login/PlayerManager.h"
 
 namespace HeroesTests {
 using namespace Kelvo;
@@ -83,7 +85,8 @@ protected:
         passives->Construct(configurations, localization);
         manager = sceneObject->AddComponent<HeroManager>();
         manager->GameManager::Construct(scene, aggregator);
-        manager->Construct(container, configurations);
+        playerManager = sceneObject->AddComponent<PlayerManager>();
+        manager->Construct(container, configurations, playerManager);
         container->BindAs<Tarnwick::Core::ITimeLocalization>(localization);
         container->BindAs<IHeroPlayerInfo>(player);
         container->Bind(inventory);
@@ -148,13 +151,18 @@ protected:
         reply->cards = New<CardsDataRaw>();
         reply->cards->cards = cards;
         inventory->ProcessPlayerData(reply);
-        manager->ProcessPlayerData(reply);
+        manager->ProcessPlayerData(Reply(reply));
         manager->PlayerDataLoaded();
     }
     void LoadHeroes(const std::string& heroesJson) {
         auto reply = New<DatabasePlayerData>();
         reply->heroes = ReadHeroes(heroesJson);
-        manager->ProcessPlayerData(reply);
+        manager->ProcessPlayerData(Reply(reply));
+    }
+    static Ref<GetKelvoDataResult> Reply(Ref<DatabasePlayerData> playerData) {
+        auto reply = New<GetKelvoDataResult>();
+        reply->playerData = std::move(playerData);
+        return reply;
     }
     static Ref<HeroesDataRaw> ReadHeroes(const std::string& json) {
         return Engine::JsonSerializer::FromText<Ref<HeroesDataRaw>>(R"({"heroes":)" + json + "}");
@@ -178,6 +186,7 @@ protected:
     Ref<Tarnwick::Core::ConfigurationsModule> configurations;
     Ref<CardInventory> inventory;
     Ref<PassiveSkillManager> passives;
+    Ref<PlayerManager> playerManager;
     Ref<HeroManager> manager;
 
 private:
