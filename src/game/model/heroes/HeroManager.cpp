@@ -75,7 +75,9 @@ void HeroManager::Construct(Engine::Ref<Engine::Container> container,
 
 Engine::Task<> HeroManager::InitAsync() {
     m_Data = Engine::New<HeroesData>();
-    m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), PlayerManager::kDefaultOrder);
+    // A roster built by hand, without the data hub, is fed through `ProcessPlayerData` by its owner.
+    if (m_PlayerManager)
+        m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), PlayerManager::kDefaultOrder);
     disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(
         this, [this](const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) { CreateHeroes(); }));
     disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::RequestDoneEvent>(this, &HeroManager::OnRequestDone));

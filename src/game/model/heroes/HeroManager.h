@@ -40,7 +40,7 @@ public:
     }
     void Construct(Engine::Ref<Engine::Container> container,
                    Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
-                   Engine::Ref<PlayerManager> playerManager);
+                   Engine::Ref<PlayerManager> playerManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;

@@ -2,6 +2,7 @@
 
 #include "game/model/data/core/HeroSkillPointsData.h"
 #include "game/model/data/core/VipData.h"
+#include "game/model/tables/heroes/VipLevelConfig.h"
 #include "game/model/vip/VipGuiBonusFactory.h"
 #include "game/start/settings/DeviceRecordsFixture.h"
 
@@ -9,8 +10,8 @@ namespace SkillPointsTests {
 using Kelvo::HeroSkillPointsData;
 using Kelvo::HeroSkillPointsDataRaw;
 
-/// Skill points over the shipped tables: a point each 30 minutes, a cap of 20 at VIP level 0 and 24 at level 2,
-/// packs priced 10, 20, 40, 80 and 160.
+/// Skill points over the shipped refill tables (a point each 30 minutes, packs priced 10, 20, 40, 80 and 160, three
+/// ads a day) and VIP levels of their own: a cap of 20 and no packs at level 0, 24 and two packs from 300 points on.
 class HeroSkillPointsDataTest : public StartTests::DeviceRecordsTest {
 protected:
     static constexpr int64_t kStart = 1'000'000;
@@ -18,6 +19,7 @@ protected:
 
     void SetUp() override {
         DeviceRecordsTest::SetUp();
+        VipLevels();
         vip = Engine::New<Kelvo::VipData>();
         vip->Construct(configurations, Engine::New<Kelvo::VipGuiBonusFactory>());
         SetVipPoints(0);
@@ -31,6 +33,18 @@ protected:
     void TearDown() override {
         points->Dispose();
         DeviceRecordsTest::TearDown();
+    }
+    void VipLevels() {
+        std::vector<std::vector<Tarnwick::Core::ConfigurationCell>> rows{
+            {"vipLevel", "levelPoints", "skillPoints", "dailySkillPointsRefill"}};
+        for (const auto& name : Kelvo::VipGuiBonusFactory::IncrementKeys())
+            if (name != "skillPoints" && name != "dailySkillPointsRefill") rows[0].push_back(name);
+        for (std::vector<Tarnwick::Core::ConfigurationCell> level :
+             {std::vector<Tarnwick::Core::ConfigurationCell>{"0", "0", "20", "0"}, {"1", "300", "24", "2"}}) {
+            level.resize(rows[0].size(), std::string("0"));
+            rows.push_back(std::move(level));
+        }
+        Rows<Kelvo::VipLevelConfig>("VipLevelConfig", std::move(rows));
     }
     void SetVipPoints(int32_t vipPoints) {
         auto raw = Engine::New<Kelvo::VipDataRaw>();
