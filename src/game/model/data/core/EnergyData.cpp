@@ -54,7 +54,7 @@ int32_t EnergyData::ValueOf(int index) const {
 int64_t EnergyData::refillSeconds() const { return ValueOf(static_cast<int>(Energy::Ids::RefillTime)); }
 
 int64_t EnergyData::currentTimestamp() const {
-    // TODO(start): the server clock's time stamp by default, once it exists.
+    // The energy manager hands in the server's clock; the device's stands in before that.
     return static_cast<int64_t>(std::floor(m_Clock ? m_Clock() : SystemSeconds()));
 }
 
