@@ -1,0 +1,294 @@
+#include "game/model/heroes/Hero.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Rounding.h"
+#include "game/model/cards/Card.h"
+#include "game/model/cards/CardInventory.h"
+#include "game/model/data/progression/HeroesData.h"
+#include "game/model/heroes/HeroDefinition.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/model/heroes/HeroSetup.h"
+#include "game/model/heroes/IHeroPlayerInfo.h"
+#include "game/model/heroes/IHeroPower.h"
+#include "game/model/heroes/Translate.h"
+#include "game/model/items/abilities/IAbilityItem.h"
+#include "game/model/items/armor/IArmorItem.h"
+#include "game/model/items/ascension/AscensionItem.h"
+#include "game/model/items/weapons/IWeaponItem.h"
+#include "game/model/parsing/ConfigParsing.h"
+#include "game/model/passives/PassiveSkill.h"
+#include "game/model/passives/PassiveSkillManager.h"
+#include "game/model/tables/heroes/HeroLevelConfig.h"
+#include "game/model/tables/heroes/HeroTierConfig.h"
+#include "game/model/tables/heroes/HeroesConfig.h"
+
+namespace Kelvo {
+namespace {
+
+// The menus' azure, the colour of quoted speech.
+constexpr const char* kQuoteColor = "#3FFFFC";
+
+template <class Row>
+const Row& RowAt(const std::vector<Engine::Ref<Row>>& rows, int32_t index) {
+    if (rows.empty()) throw std::out_of_range("a hero table has no rows");
+    return *rows[static_cast<size_t>(std::clamp<int32_t>(index, 0, static_cast<int32_t>(rows.size()) - 1))];
+}
+
+}  // namespace
+
+void Hero::Construct(Engine::Ref<HeroSetup> setup, Engine::Ref<Tarnwick::Core::ITimeLocalization> localization,
+                     Engine::Ref<HeroManager> heroManager, Engine::Ref<IHeroPlayerInfo> playerInfo,
+                     Engine::Ref<CardInventory> cards, Engine::Ref<PassiveSkillManager> passiveSkills,
+                     Engine::Optional<Engine::Ref<IHeroItemsFactory>> itemsFactory,
+                     Engine::Optional<Engine::Ref<IHeroPower>> power) {
+    m_Localization = std::move(localization);
+    m_HeroManager = heroManager;
+    m_PlayerInfo = std::move(playerInfo);
+    m_CardInventory = std::move(cards);
+    m_Power = std::move(power.value);
+    m_Id = setup->heroId;
+    m_NumberId = setup->number;
+    m_HeroConfig = setup->row;
+    m_HeroTierConfig = setup->tierConfig;
+    m_HeroLevelConfig = setup->levelConfig;
+    m_HeroDefinition = setup->definition;
+    m_Data = setup->data;
+    // Every part of a hero must be there: a missing one leaves the hero out of the roster.
+    if (!m_HeroConfig || !m_HeroTierConfig || !m_HeroLevelConfig || !m_HeroDefinition || !m_Data)
+        Engine::ThrowNullReference("a part of a hero's setup");
+    m_Faction = ConfigParsing::GetFaction(m_HeroConfig->factionType(), true);
+    m_DamageType = ConfigParsing::GetDamageType(m_HeroConfig->damageType(), true);
+    m_ClassType = ConfigParsing::GetHeroType(m_HeroConfig->heroType(), true);
+    SetUpItems(std::move(itemsFactory));
+    m_PassiveSkill = passiveSkills->GetSkill(m_HeroConfig->passiveSkillId(), *this);
+    if (m_Power) m_MaxTotalPower = m_Power->MaxTotalPower(*this);
+}
+
+void Hero::SetUpItems(Engine::Optional<Engine::Ref<IHeroItemsFactory>> itemsFactory) {
+    if (itemsFactory.value) m_Items = itemsFactory.value->CreateItems(*this);
+}
+
+HeroManager& Hero::manager() const {
+    Engine::Ref<HeroManager> owner = m_HeroManager.Lock();
+    return *owner;
+}
+
+const std::string& Hero::analyticId() const { return m_HeroDefinition->analyticsId; }
+int32_t Hero::level() const { return data().GetLevel(m_Id); }
+int32_t Hero::experience() const { return data().GetExperience(m_Id); }
+
+int32_t Hero::tier() const { return std::clamp(data().GetTier(m_Id), startTier(), std::max(startTier(), maxTier())); }
+
+int32_t Hero::startTier() const { return m_HeroConfig->startTier(); }
+int32_t Hero::maxTier() const { return m_HeroConfig->maxTier(); }
+int32_t Hero::armorUnlockTier() const { return m_HeroConfig->armorUnlockTier(); }
+int32_t Hero::abilityUnlockTier() const { return m_HeroConfig->abilityUnlockTier(); }
+const std::string& Hero::passiveSkillId() const { return m_HeroConfig->passiveSkillId(); }
+int32_t Hero::weaponBoughtIndex() const { return data().GetWeaponBoughtIndex(m_Id); }
+int32_t Hero::armorBoughtIndex() const { return data().GetArmorBoughtIndex(m_Id); }
+int32_t Hero::abilityBoughtIndex() const { return data().GetAbilityBoughtIndex(m_Id); }
+int32_t Hero::passiveSkillBoughtIndex() const { return data().GetPassiveSkillBoughtIndex(m_Id); }
+int32_t Hero::ascensionBoughtIndex() const { return data().GetAscensionBoughtIndex(m_Id); }
+int32_t Hero::serverHeroPower() const { return data().GetPower(m_Id); }
+RaidStatus Hero::heroRaidStatus() const { return data().GetRaidStatus(m_Id); }
+void Hero::SetHeroRaidStatus(RaidStatus status) { data().SetRaidStatus(m_Id, status); }
+bool Hero::passiveSkillNotificationShown() const { return data().GetSkillShown(m_Id); }
+
+int64_t Hero::unlockedTimeStamp() const {
+    if (data().GetBackwardCompatibilityUnlocked(m_Id)) return m_PlayerInfo->installTimeStamp();
+    return data().GetUnlockTimeStamp(m_Id);
+}
+
+int32_t Hero::maxLevel() const { return m_PlayerInfo->playerMaxLevel(); }
+int32_t Hero::currentPlayerLevel() const { return m_PlayerInfo->playerLevel(); }
+
+int32_t Hero::GetRequiredXPForLevel(int32_t n) const { return RowAt(m_HeroLevelConfig->rows, n).levelXP(); }
+
+int32_t Hero::GetMaxXPForLevel(int32_t level) const { return level < maxLevel() ? GetRequiredXPForLevel(level) : -1; }
+
+int32_t Hero::nextLevelMaxXp() const { return level() < maxLevel() ? GetMaxXPForLevel(level() + 1) : -1; }
+
+float Hero::currentXPProgress() const {
+    if (isMaxLevel()) return 1.0f;
+    const float progress = static_cast<float>(experience()) / static_cast<float>(currentLevelMaxXP());
+    // 0/0 of an empty level row reads as no progress rather than NaN.
+    return progress != progress ? 0.0f : std::clamp(progress, 0.0f, 1.0f);
+}
+
+int32_t Hero::maxLevelPossible() const { return RowAt(m_HeroLevelConfig->rows, INT32_MAX).heroLevel(); }
+int32_t Hero::minLevelPossible() const { return RowAt(m_HeroLevelConfig->rows, 0).heroLevel(); }
+int32_t Hero::passiveSkillUnlockLevel() const { return manager().levelToUnlockPassiveSkill(); }
+
+int32_t Hero::tierIndex() const { return std::clamp(tier() - 1, 0, std::max(0, maxTier() - 1)); }
+int32_t Hero::nextTierIndex() const { return std::clamp(tierIndex() + 1, 0, std::max(0, maxTier() - 1)); }
+int32_t Hero::cardsForUnlock() const { return RowAt(m_HeroTierConfig->rows, tierIndex()).unlockTierCards(); }
+
+int32_t Hero::cardsForNextTier() const {
+    return isMaxTier() ? -1 : RowAt(m_HeroTierConfig->rows, nextTierIndex()).tierCards();
+}
+
+int32_t Hero::nextTierSoftCost() const {
+    return isMaxTier() ? -1 : RowAt(m_HeroTierConfig->rows, nextTierIndex()).softCurrencyCost();
+}
+
+float Hero::tierPowerCoef() const { return RowAt(m_HeroTierConfig->rows, tierIndex()).tierPowerCoef(); }
+int32_t Hero::currentCards() const { return m_CardInventory->data()->GetCardAmount(m_Id); }
+bool Hero::isLockedHero() const { return !m_HeroConfig->unlocked() && !data().GetIsUnlocked(m_Id); }
+
+float Hero::cardsProgress() const {
+    const int32_t needed = isLockedHero() ? cardsForUnlock() : cardsForNextTier();
+    const float progress = static_cast<float>(currentCards()) / static_cast<float>(needed);
+    // At the max tier the cards needed read -1; 0/0 gives no progress.
+    return progress != progress ? 0.0f : std::clamp(progress, 0.0f, 1.0f);
+}
+
+// TODO(liveops): event cycles do not run yet, so no hero is unlocked or featured by one.
+bool Hero::isEventUnlockedHero() const { return false; }
+bool Hero::isCurrentFactionMonthHero() const { return false; }
+bool Hero::isConfigVisibleHero() const { return !m_HeroConfig->unlockedInEvent(); }
+bool Hero::isAccessible() const { return isConfigVisibleHero() || isEventUnlockedHero(); }
+
+int32_t Hero::darkZoneStamina() const { return maxDarkZoneStamina() - data().GetUsedDarkZoneStamina(m_Id); }
+int32_t Hero::dogTags() const { return maxDogTags() - data().GetUsedDogTags(m_Id); }
+int32_t Hero::titanStamina() const { return maxTitanStamina() - data().GetUsedTitanStamina(m_Id); }
+int32_t Hero::maxDarkZoneStamina() const { return manager().maxDarkZoneStaminaNumber(); }
+int32_t Hero::maxDogTags() const { return manager().maxDogTagNumber(); }
+int32_t Hero::maxTitanStamina() const { return manager().maxTitanStaminaNumber(); }
+
+int32_t Hero::totalPower() { return m_Power ? m_Power->TotalPower(*this) : serverHeroPower(); }
+float Hero::powerCoef() { return m_Power->PowerCoef(*this); }
+float Hero::basePower() { return m_Power->BasePower(*this); }
+float Hero::baseDps() { return m_Power->BaseDps(*this); }
+
+std::string Hero::name() const { return Translate(*m_Localization, m_HeroDefinition->localizationId); }
+std::string Hero::description() const { return Translate(*m_Localization, m_HeroDefinition->descriptionId()); }
+
+std::string Hero::quote() const {
+    return std::string("<color=") + kQuoteColor + ">\"" + Translate(*m_Localization, m_HeroDefinition->quoteId()) +
+           "\"</color>\n- " + name();
+}
+
+const std::string& Hero::cardSpriteName() const { return m_HeroDefinition->heroBigCardSpriteName; }
+Engine::Vector2 Hero::faceOffsetForSmallCard() const { return m_HeroDefinition->heroFaceOffset; }
+Engine::Vector2 Hero::faceOffsetForMissionProgress() const { return m_HeroDefinition->gameHeroFaceOffset; }
+
+bool Hero::showHeroSkillNotification() const {
+    return !isLockedHero() && !isPassiveSkillLocked() && !passiveSkillNotificationShown() && passiveSkill().level() < 2;
+}
+
+bool Hero::hasHeroEvolveNotification() const { return !isLockedHero() && !isMaxTier() && cardsProgress() >= 1.0f; }
+
+std::vector<IItem*> Hero::GetItems() const { return {&weaponItem(), &armorItem(), &abilityItem()}; }
+
+Grade Hero::heroGrade() const {
+    return std::min({weaponItem().itemGrade(), abilityItem().itemGrade(), armorItem().itemGrade()});
+}
+
+namespace {
+
+int32_t CardNeeded(const IItem& item) { return item.cardPrice() - item.currentCards(); }
+
+bool UpgradesWith(const IItem& item, const std::string& cardId) {
+    const Engine::Ref<Card> card = item.cardForUpgrade();
+    return card && card->id() == cardId;
+}
+
+}  // namespace
+
+int32_t Hero::weaponCardNeeded() const { return CardNeeded(weaponItem()); }
+int32_t Hero::armorCardNeeded() const { return CardNeeded(armorItem()); }
+int32_t Hero::abilityCardNeeded() const { return CardNeeded(abilityItem()); }
+int32_t Hero::ascensionCardNeeded() const { return CardNeeded(ascension()); }
+
+bool Hero::IsCardRequiredByHeroItems(const std::string& cardId) const {
+    for (IItem* item : GetItems())
+        if (!item->isMaxLevel() && UpgradesWith(*item, cardId)) return true;
+    return false;
+}
+
+bool Hero::IsCatalystRequiredByHero(const std::string& cardId) const {
+    return !ascension().isMaxLevel() && UpgradesWith(ascension(), cardId);
+}
+
+bool Hero::CanCardUpgradeItem(const Engine::Ref<Card>& card, int32_t amount) const {
+    if (!card) return false;
+    for (IItem* item : GetItems())
+        if (UpgradesWith(*item, card->id())) return item->currentCards() + amount >= item->cardPrice();
+    return false;
+}
+
+IItem* Hero::ItemRequiringCard(const std::string& cardId) const {
+    for (IItem* item : GetItems())
+        if (UpgradesWith(*item, cardId)) return item;
+    return UpgradesWith(ascension(), cardId) ? &ascension() : nullptr;
+}
+
+bool Hero::hasHeroAscensionNotification() const {
+    const AscensionItem& item = ascension();
+    return !isLockedHero() && !item.locked() && !item.isMaxLevel() && item.canAscend() && item.cardProgress() >= 1.0f;
+}
+
+bool Hero::hasHeroCardConversionNotification() const {
+    return isMaxTier() && currentCards() > ascension().conversionRatio();
+}
+
+// TODO(tutorials): the catalyst lab's menu tutorial does not exist yet, so it never asks for the badge.
+bool Hero::hasCatalystLabTutorialNotification() const { return false; }
+
+int32_t Hero::heroUpgradeNotification() const {
+    if (isLockedHero()) return cardsProgress() >= 1.0f ? 1 : 0;
+    int32_t count = showHeroSkillNotification() + hasHeroEvolveNotification() + hasHeroAscensionNotification();
+    for (IItem* item : GetItems()) count += !item->isMaxLevel() && item->cardProgress() >= 1.0f;
+    return count;
+}
+
+int32_t Hero::heroNotification() const {
+    return heroUpgradeNotification() + hasHeroCardConversionNotification() + hasCatalystLabTutorialNotification();
+}
+
+std::vector<Engine::AssetReference> Hero::guiAssets() const {
+    return {m_HeroDefinition->bigTexture, armorItem().sprite(), weaponItem().sprite(), abilityItem().sprite()};
+}
+
+void Hero::UpdateSortingNumbers(int32_t maxHeroPower) {
+    const int64_t power = totalPower();
+    const int64_t number = m_NumberId;
+    const int64_t max = maxHeroPower;
+    const bool locked = isLockedHero();
+    if (locked && canBeUnlocked()) {
+        m_SortingNumber = 10001000000000LL - 1000 * power + number;
+    } else if (!locked) {
+        m_SortingNumber = 20001000000000LL - 1000 * power + number;
+    } else if (currentCards() > 0) {
+        const float share =
+            std::clamp(static_cast<float>(currentCards()) / static_cast<float>(cardsForUnlock()), 0.0f, 1.0f);
+        const auto permille = static_cast<int64_t>(Engine::RoundHalfEven(share * 1000.0f));
+        m_SortingNumber = 31000000000000LL - (permille - 1) * 1000000000LL - 1000 * power + number;
+    } else {
+        m_SortingNumber = 40001000000000LL + startTier() * 1000000000LL - 1000 * power + number;
+    }
+    const auto p = static_cast<int32_t>(power);
+    if (locked) {
+        m_SortingNumberRaidStatus = m_SortingNumberMissionStatus = canBeUnlocked() ? p : p - maxHeroPower;
+        return;
+    }
+    switch (heroRaidStatus()) {
+        case RaidStatus::OnRaid:
+            m_SortingNumberRaidStatus = static_cast<int32_t>(power - 2 * max);
+            m_SortingNumberMissionStatus = p - maxHeroPower;
+            break;
+        case RaidStatus::Used:
+            m_SortingNumberRaidStatus = p - maxHeroPower;
+            m_SortingNumberMissionStatus = p;
+            break;
+        default:
+            m_SortingNumberRaidStatus = p + maxHeroPower;
+            m_SortingNumberMissionStatus = p;
+    }
+}
+
+}  // namespace Kelvo
+
+KELVO_REGISTER(Kelvo::Hero);

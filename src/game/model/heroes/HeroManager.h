@@ -1,0 +1,120 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/inject/Container.h"
+#include "engine/tasks/Completion.h"
+#include "framework/core/scenes/GameManager.h"
+#include "game/model/heroes/HeroFilter.h"
+
+namespace Tarnwick::Core {
+class ConfigurationsModule;
+class IGetDataServerAction;
+class RequestDoneEvent;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class Hero;
+class HeroesData;
+class DatabasePlayerData;
+class HeroesConfig;
+class HeroesConstantConfig;
+
+/// Owns the player's roster: rebuilds every hero each time the player data or the offline data is loaded, keeps them
+/// in display order, finds them by id, groups them for the collection screen and fills the selection lists. Heroes
+/// of an earlier build stay valid for whoever holds them, but no longer belong to the roster.
+class HeroManager : public Tarnwick::Core::GameManager {
+public:
+    static void Describe(Engine::Type<HeroManager>& type) {
+        type.Name("Kelvo::HeroManager").Base<Tarnwick::Core::GameManager>();
+    }
+    void Construct(Engine::Ref<Engine::Container> container,
+                   Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations);
+
+    Engine::Task<> InitAsync() override;
+    void Dispose() override;
+
+    /// Takes the heroes section of a player-data reply; a reply without it keeps the records as they are.
+    void ProcessPlayerData(const Engine::Ref<DatabasePlayerData>& playerData);
+    /// Builds the roster now.
+    void PlayerDataLoaded() { CreateHeroes(); }
+
+    Engine::Event<> GuiHeroSelected;
+    Engine::Event<> DebugHeroesPowerChanged;
+    Engine::Event<> HeroesCreated;
+
+    const Engine::Ref<HeroesData>& data() const { return m_Data; }
+    const std::vector<Engine::Ref<Hero>>& heroes() const { return m_Heroes; }
+    std::vector<Engine::Ref<Hero>> visibleHeroes() const;
+    std::vector<Engine::Ref<Hero>> GetUnlockedHeroes() const;
+    int32_t totalHeroesCount() const { return static_cast<int32_t>(GetUnlockedHeroes().size()); }
+    int32_t totalHeroesPower() const;
+    bool heroesAreCreated() const { return !m_Heroes.empty(); }
+    /// None, with a logged error, for an id that the roster lacks.
+    Engine::Ref<Hero> GetHero(const std::string& heroId) const;
+    /// The default portrait's hero for an id that the roster lacks.
+    Engine::Ref<Hero> GetPortraitHero(const std::string& heroId) const;
+    /// A hero over another player's records, outside the roster; none when its row or look is missing.
+    Engine::Ref<Hero> CreateHero(const std::string& heroId, Engine::Ref<HeroesData> data);
+    bool CanHeroBeUnlockedAfter(const Engine::Ref<Hero>& hero, int32_t amount) const;
+
+    void SortHeroesList();
+    void FilterHeroes(HeroFilter filter);
+    void ResortFilteredHeroes() { FilterHeroes(m_HeroFilter); }
+    HeroFilter heroFilter() const { return m_HeroFilter; }
+    /// The collection screen's groups; a null entry stands for a heading or a place not yet revealed.
+    const std::vector<std::vector<Engine::Ref<Hero>>>& heroesForSelection() const { return m_HeroesForSelection; }
+    const std::vector<Engine::Ref<Hero>>& filteredHeroes() const { return m_FilteredHeroes; }
+    /// Whether the collection starts with a heading entry that holds no list.
+    bool selectionStartsWithHeading() const { return m_HeroFilter != HeroFilter::None; }
+    Engine::Ref<Hero> heroToShow() const;
+    void SetIndexForGui(const Engine::Ref<Hero>& hero);
+    void SetIndexForGui(int32_t index) { m_IndexToFilteredHeroes = index; }
+    void GuiChangedHero() { GuiHeroSelected.Raise(); }
+
+    static bool SortHeroes(const Engine::Ref<Hero>& a, const Engine::Ref<Hero>& b);
+    static bool SortHeroesRaidStatus(const Engine::Ref<Hero>& a, const Engine::Ref<Hero>& b);
+    static bool SortHeroesMissionStatus(const Engine::Ref<Hero>& a, const Engine::Ref<Hero>& b);
+    static bool SortPortraits(const Engine::Ref<Hero>& a, const Engine::Ref<Hero>& b);
+
+    int32_t secretHeroesCount() const;
+    int32_t levelToUnlockPassiveSkill() const;
+    int32_t maxHeroPower() const;
+    int32_t maxDarkZoneStaminaNumber() const { return m_MaxDarkZoneStamina; }
+    int32_t maxDogTagNumber() const { return m_MaxDogTags; }
+    int32_t maxTitanStaminaNumber() const { return m_MaxTitanStamina; }
+
+    std::array<Engine::Ref<Hero>, 3>& selectedHeroes() { return m_SelectedHeroes; }
+    /// Completes with true once the roster has been built after the latest player-data request.
+    Engine::Task<bool> waitForHeroesCreation() const { return m_WaitForHeroesCreation.task(); }
+
+private:
+    void CreateHeroes();
+    void ReadStaminaMaxima();
+    Engine::Ref<Hero> BuildHero(const std::string& heroId, int32_t number, Engine::Ref<HeroesData> data);
+    void OnRequestDone(const Engine::Ref<Tarnwick::Core::RequestDoneEvent>& done);
+    std::string FilterKey(HeroFilter filter, Hero& hero) const;
+
+    Engine::Ref<Engine::Container> m_Container;
+    Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_ConfigurationsModule;
+    Engine::Ref<HeroesData> m_Data;
+    std::vector<Engine::Ref<Hero>> m_Heroes;
+    std::vector<std::vector<Engine::Ref<Hero>>> m_HeroesForSelection;
+    std::vector<Engine::Ref<Hero>> m_FilteredHeroes;
+    HeroFilter m_HeroFilter = HeroFilter::None;
+    int32_t m_IndexToFilteredHeroes = 0;
+    std::array<Engine::Ref<Hero>, 3> m_SelectedHeroes;
+    int32_t m_MaxDarkZoneStamina = 0;
+    int32_t m_MaxDogTags = 0;
+    int32_t m_MaxTitanStamina = 0;
+    Engine::Completion<bool> m_WaitForHeroesCreation;
+};
+
+}  // namespace Kelvo
