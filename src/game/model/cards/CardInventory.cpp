@@ -2,6 +2,7 @@
 
 #include "framework/config/ConfigurationsModule.h"
 #include "game/model/cards/CardsFactory.h"
+#include "game/model/heroes/HeroManager.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/start/data/GetKelvoDataResult.h"
 #include "game/start/login/PlayerManager.h"
@@ -11,9 +12,10 @@ namespace Kelvo {
 KELVO_REGISTER(CardInventory);
 
 void CardInventory::Construct(Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
-                              Engine::Ref<PlayerManager> playerManager) {
+                              Engine::Ref<PlayerManager> playerManager, Engine::Ref<HeroManager> heroManager) {
     m_PlayerManager = std::move(playerManager);
-    m_Data->Construct(std::move(configurationsModule), Engine::New<CardsFactory>());
+    m_Data->Construct(std::move(configurationsModule),
+                      Engine::New<CardsFactory>(Engine::Weak<HeroManager>(heroManager)));
 }
 
 Engine::Task<> CardInventory::InitAsync() {

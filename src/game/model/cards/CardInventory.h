@@ -8,6 +8,7 @@ namespace Kelvo {
 
 class DatabasePlayerData;
 class PlayerManager;
+class HeroManager;
 
 /// Owns the card data and feeds it from every player-data reply, before the other data managers: the heroes
 /// read their cards as they are built.
@@ -17,7 +18,7 @@ public:
         type.Name("Kelvo::CardInventory").Base<Tarnwick::Core::GameManager>();
     }
     void Construct(Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
-                   Engine::Ref<PlayerManager> playerManager = {});
+                   Engine::Ref<PlayerManager> playerManager = {}, Engine::Ref<HeroManager> heroManager = {});
 
     /// Joins the player manager's data hub ahead of the other managers.
     Engine::Task<> InitAsync() override;

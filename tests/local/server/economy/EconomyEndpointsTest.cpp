@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "../LocalServerFixture.h"
+#include "game/model/rewards/RewardSetRolls.h"
 #include "local/server/config/SheetStore.h"
 #include "local/server/economy/CatalystIds.h"
+#include "local/server/economy/RewardGrants.h"
 #include "local/server/players/PlayerSections.h"
 
 namespace Kelvo::Local {
@@ -96,6 +98,38 @@ TEST_F(EconomyEndpointsTest, AMissionChargesItsEnergyAfterRegenerationOnTheServe
     EXPECT_EQ(reply.Find("energyCost")->AsInt(), 5);
     EXPECT_EQ(reply.Find("energy")->Find("amount")->AsInt(), 0);
     EXPECT_EQ(reply.Find("energy")->Find("next")->AsInt(), now + 900);
+}
+
+TEST_F(EconomyEndpointsTest, ARolledRewardSetIsCreditedAsTheClientAppliesIt) {
+    GameDatabase database(file);
+    const std::vector<Tarnwick::Core::ConfigurationCell> names{"id",       "softMin", "softMax",  "cardRewards",
+                                                               "nanobots", "tickets", "heroXp",   "wingmenXp",
+                                                               "hardMin",  "hardMax", "playerXp", "intel"};
+    SheetStore(database).Edit("base", "RewardSets",
+                              {names,
+                               names,
+                               {"testSet", "100", "150", R"({"card_Nolan":[0.5,0.3,0.2]})", R"({"nanobot1":[0.7,0.3]})",
+                                "[0.9,0.1]", "0", "0", "0", "0", "10", "0"}});
+    EndpointCall call{*server, database, {}, playerId, server->now()};
+    Engine::Random random(3);
+    const RewardGrants::Records records = RewardGrants::Roll(call, "testSet", 2, random);
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.front()->type, RewardType::Soft);
+    EXPECT_TRUE(RewardGrants::FitsSet(call, "testSet", 2, records));
+    EXPECT_FALSE(RewardGrants::FitsSet(call, "testSet", 2, {RewardSetRolls::Record(RewardType::Soft, 301)}));
+    EXPECT_FALSE(RewardGrants::FitsSet(call, "testSet", 2, {RewardSetRolls::Record(RewardType::Card, 1, "card_Kara")}));
+    EXPECT_FALSE(RewardGrants::Credit(call, records));  // the player experience is the profile's to credit
+    int64_t soft = 1000;
+    for (const auto& record : records)
+        if (record->type == RewardType::Soft) soft += record->amount;
+    EXPECT_EQ(Member(Data(), "wallet", "soft"), soft);
+    const auto nanobots = [this] {
+        const Json data = Data();
+        const Json* count = data.Find("playerData")->Find("nanoBots")->Find("nanoBots")->Find("nanobot2");
+        return count ? count->AsInt() : 0;
+    };
+    EXPECT_TRUE(RewardGrants::Credit(call, {RewardSetRolls::Record(RewardType::NanoBot, 2, "nanobot2")}));
+    EXPECT_EQ(nanobots(), 2);
 }
 
 TEST(CatalystIds, NameTheirNextTier) {
