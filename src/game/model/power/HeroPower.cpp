@@ -192,6 +192,19 @@ int32_t HeroPower::ComputeTotalPowerFor(int32_t level, int32_t tier, int32_t asc
     return usesBonus ? sum + GetBonusPowerFor(sum) : sum;
 }
 
+float HeroPower::GetShotDamageMultiplier(GameModesGui::GameMode mode) const {
+    using GameModesGui::GameMode;
+    if (mode == GameMode::Raid || mode == GameMode::Multiplayer || mode == GameMode::OfflineMode) return 1;
+    if (m_DamageModifiers)
+        if (const auto modifier = m_DamageModifiers->find(mode); modifier != m_DamageModifiers->end())
+            return modifier->second + m_DamageModifierForRegularGameModes;
+    return std::max(m_DamageModifierForRegularGameModes, 1.0f);
+}
+
+float HeroPower::GetShotDamage(GameModesGui::GameMode mode) const {
+    return std::max(GetShotDamageMultiplier(mode), 1.0f) * hero().weaponItem()->shotDamage();
+}
+
 void HeroPower::ComputeMaxTotalPower() {
     const IItemHero& owner = hero();
     const auto maxOf = [](const auto& item) { return item ? item->maxPower() : 0.0f; };

@@ -28,6 +28,8 @@ Engine::Task<> KelvoGdprManager::RunConsentSequence() {
     // The tracking question exists on other platforms only.
     Engine::Log::Info("#Consent# consent given");
     m_GdprModule->GiveConsent(GDPRExtensions::kAll);
+    // The consent holder tells only the services bound before it; this scene's manager keeps the decision itself.
+    m_Consent = m_GdprModule->consent();
 }
 
 Engine::Task<> KelvoGdprManager::ShowTerms() {

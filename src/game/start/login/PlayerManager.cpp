@@ -8,13 +8,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/inject/Container.h"
-#include "framework/core/scenes/Scene.h"
-#include "framework/core/scenes/SceneInstaller.h"
 #include "engine/tasks/TaskCanceled.h"
 #include "engine/tasks/Wait.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/persistence/PersistenceModule.h"
+#include "framework/core/scenes/Scene.h"
+#include "framework/core/scenes/SceneInstaller.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/server/accounts/Authentication.h"
 #include "framework/server/accounts/PlayerLogin.h"
@@ -62,13 +62,15 @@ std::string DecimalText(double value) {
 
 }  // namespace
 
-void PlayerManager::Construct(
-    Engine::Ref<Tarnwick::Core::ServerModule> serverModule,
-    Engine::Ref<Tarnwick::Core::PersistenceModule> persistenceModule,
-    Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
-    Engine::Ref<Tarnwick::Core::PlayerLogin> playerLogin, Engine::Ref<Tarnwick::Core::Authentication> authentication,
-    Engine::Ref<Tarnwick::Core::LocalizationModule> localization, Engine::Ref<Tarnwick::Core::IAPModule> iapModule,
-    Engine::Ref<Tarnwick::Core::IGDPRModule> gdprModule, Engine::Ref<Tarnwick::Core::RemoteConfigs> remoteConfigs) {
+void PlayerManager::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverModule,
+                              Engine::Ref<Tarnwick::Core::PersistenceModule> persistenceModule,
+                              Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
+                              Engine::Ref<Tarnwick::Core::PlayerLogin> playerLogin,
+                              Engine::Ref<Tarnwick::Core::Authentication> authentication,
+                              Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
+                              Engine::Ref<Tarnwick::Core::IAPModule> iapModule,
+                              Engine::Ref<Tarnwick::Core::IGDPRModule> gdprModule,
+                              Engine::Ref<Tarnwick::Core::RemoteConfigs> remoteConfigs) {
     m_ServerModule = std::move(serverModule);
     m_PersistenceModule = std::move(persistenceModule);
     m_ConfigurationsModule = std::move(configurationsModule);

@@ -71,3 +71,23 @@ TEST_F(HeroPowerTest, TheElementBonusIsAQuarterRoundedDown) {
 
 }  // namespace
 }  // namespace ItemsTests
+
+namespace ItemsTests {
+namespace {
+
+TEST_F(HeroPowerTest, AnEventBonusRaisesShotsOutsideRaidsVersusAndOfflinePlay) {
+    using GameModesGui::GameMode;
+    hero->armorTier = 3;
+    hero->abilityTier = 3;
+    Weapon(Constants("1"));
+    HeroPower& power = hero->power();
+    EXPECT_FLOAT_EQ(power.GetShotDamageMultiplier(GameMode::NormalMode), 1);
+    power.SetDamageModifierForAllGameModes(1.5f);
+    EXPECT_FLOAT_EQ(power.GetShotDamageMultiplier(GameMode::NormalMode), 1.5f);
+    EXPECT_FLOAT_EQ(power.GetShotDamageMultiplier(GameMode::Raid), 1);
+    EXPECT_FLOAT_EQ(power.GetShotDamage(GameMode::HardMode), 30);
+    EXPECT_FLOAT_EQ(power.GetShotDamage(GameMode::OfflineMode), 20);
+}
+
+}  // namespace
+}  // namespace ItemsTests

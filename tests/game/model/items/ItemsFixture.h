@@ -121,7 +121,7 @@ protected:
         cards->Construct(configs, New<CardsFactory>());
         cards->Load(New<CardsDataRaw>());
         ascensionManager = holder->AddComponent<AscensionManager>();
-        ascensionManager->Construct({}, inventory, configs);
+        ascensionManager->Construct({}, inventory, configs, {});
         ascensionManager->ReadConstants();
         hero = New<TestHero>();
         hero->tiers = TablesTests::Filled<HeroTierConfig>({{"tier", "tierCards", "unlockTierCards", "softCurrencyCost",

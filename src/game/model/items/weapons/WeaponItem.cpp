@@ -9,6 +9,7 @@
 #include "game/model/items/armor/IArmorItem.h"
 #include "game/model/items/weapons/WeaponDefinition.h"
 #include "game/model/power/HeroPower.h"
+#include "game/model/presets/TypeGui.h"
 #include "game/model/records/progression/HeroesDataRaw.h"
 
 namespace Kelvo {
@@ -48,6 +49,10 @@ std::string WeaponItem::shortDescription() const {
 }
 
 Engine::AssetReference WeaponItem::sprite() const { return m_WeaponDefinition->sprite; }
+
+std::string WeaponItem::weaponTypeIcon() const {
+    return WeaponTypeGui::GetGameIconSpriteName(m_WeaponDefinition->weaponType);
+}
 
 Engine::Vector2 WeaponItem::spriteSize() const { return m_WeaponDefinition->weaponSpriteSize; }
 
