@@ -86,7 +86,8 @@ std::string UpgradeCard(ServerTables& tables, const std::string& cardId, const H
 /// The state the upgrade needs of the player, checked and spent together.
 class Purchase {
 public:
-    explicit Purchase(EndpointCall& call) : m_Wallet(call, "wallet"), m_Cards(call, "cards"), m_Points(call, "skillPoints") {}
+    explicit Purchase(EndpointCall& call)
+        : m_Wallet(call, "wallet"), m_Cards(call, "cards"), m_Points(call, "skillPoints") {}
 
     std::string Shortfall(const Price& price) const {
         if (m_Wallet.record.soft < price.soft) return "not enough soft currency";
@@ -206,7 +207,8 @@ int UpgradePassiveSkillSlot(EndpointCall& call, const Engine::Json& fields) {
     const auto constants = tables.Get<HeroesConstantConfig>("HeroesConstantConfig");
     const auto unlockLevel = constants ? constants->GetRow(HeroesConstantConfig::Ids::PassiveSkillUnlockLevel)
                                        : Engine::Ref<HeroesConstantConfigRow>();
-    if (!unlockLevel || hero->record->levelNumber() < unlockLevel->Value()) return Refuse(command, "the skill is locked");
+    if (!unlockLevel || hero->record->levelNumber() < unlockLevel->Value())
+        return Refuse(command, "the skill is locked");
     if (*newIndex != hero->SlotIndex(HeroDataRaw::PASSIVE_SKILL_SLOT) + 1)
         return Refuse(command, "the index does not follow the stored one");
     const auto rows = tables.RowsOf(hero->row->passiveSkillId());

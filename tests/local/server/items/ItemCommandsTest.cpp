@@ -30,12 +30,12 @@ protected:
                            "armorUnlockTier"},
                           {{kFirstHero, "AssaultRifle", "Toxic", "Vanguard", "TestRifle", "TestBlast-1", "TestVest",
                             "TestSkill", "false", "false", "1", "5", "2", "3"}}));
-        sheets.Edit("base", "CardConfig",
-                    Sheet({"cardId", "cardType", "isHeroCard", "isInRaids", "isInStore", "IsElementalCard",
-                           "hasRandomElement"},
-                          {{"IronPlate", "Item", "false", "false", "", "false", "false"},
-                           {"CatalystTier1", "Catalyst", "false", "false", "", "true", "false"},
-                           {"CatalystTier1Toxic", "Catalyst", "false", "false", "", "false", "false"}}));
+        sheets.Edit(
+            "base", "CardConfig",
+            Sheet({"cardId", "cardType", "isHeroCard", "isInRaids", "isInStore", "IsElementalCard", "hasRandomElement"},
+                  {{"IronPlate", "Item", "false", "false", "", "false", "false"},
+                   {"CatalystTier1", "Catalyst", "false", "false", "", "true", "false"},
+                   {"CatalystTier1Toxic", "Catalyst", "false", "false", "", "false", "false"}}));
         sheets.Edit("base", "TestRifle",
                     Sheet({"itemLevel", "cardId", "cardCount", "softCost", "power"},
                           {{"1", "-", "0", "0", "10"}, {"2", "IronPlate", "4", "600", "20"}}));
@@ -101,8 +101,8 @@ protected:
 
 TEST_F(ItemCommandsTest, AnUpgradeThePlayerCannotAffordChangesNothing) {
     Store("cards", "cards", "IronPlate", 3);
-    EXPECT_EQ(Send("upgradeslot", {{"heroId", kFirstHero}, {"slotId", "weaponId"}, {"boughtIndex", "1"},
-                                   {"paidSoft", "600"}}),
+    EXPECT_EQ(Send("upgradeslot",
+                   {{"heroId", kFirstHero}, {"slotId", "weaponId"}, {"boughtIndex", "1"}, {"paidSoft", "600"}}),
               ResultCode::BadRequest);
     const Json data = Data();
     EXPECT_EQ(Soft(data), 1000);

@@ -18,8 +18,8 @@ std::string CriticalAbilityItem::description() const {
 
 Statistics CriticalAbilityItem::GetStatistics() const {
     Statistics statistics = DurationAbilityItemOf::GetStatistics();
-    Add(statistics, ItemStatistic::CreateFloatRoundedSignPercent("ID_AbilityCritical", critical(),
-                                                                 nextLevelCritical(), localization()));
+    Add(statistics, ItemStatistic::CreateFloatRoundedSignPercent("ID_AbilityCritical", critical(), nextLevelCritical(),
+                                                                 localization()));
     return statistics;
 }
 
@@ -85,8 +85,8 @@ std::string PipeBombAbilityItem::description() const {
 
 Statistics ForceWaveSlowdownAbilityItem::GetStatistics() const {
     Statistics statistics = AbilityItemOf::GetStatistics();
-    Add(statistics, ItemStatistic::CreateFloatSeconds("ID_Duration", slowdownDuration(), nextSlowdownDuration(),
-                                                      localization()));
+    Add(statistics,
+        ItemStatistic::CreateFloatSeconds("ID_Duration", slowdownDuration(), nextSlowdownDuration(), localization()));
     Add(statistics,
         ItemStatistic::CreateFloatPercent("ID_Slow", movementSlowdown(), nextMovementSlowdown(), localization()));
     return statistics;

@@ -81,8 +81,7 @@ public:
     std::string description() const override;
 };
 
-class FrenzyExplosiveAbilityItem : public DurationAbilityItemOf<ExplosiveFrenzyConfigRow>,
-                                   public IFrenzyAbilityItem {
+class FrenzyExplosiveAbilityItem : public DurationAbilityItemOf<ExplosiveFrenzyConfigRow>, public IFrenzyAbilityItem {
 public:
     using DurationAbilityItemOf::DurationAbilityItemOf;
     float fireRateMultiply() const override { return currentRow().fireRateBonus(); }
