@@ -30,6 +30,7 @@ using namespace Kelvo;
 using Engine::New;
 using Engine::Ref;
 using Row = std::vector<Tarnwick::Core::ConfigurationCell>;
+using Statistics = std::vector<Ref<ItemStatistic>>;
 
 /// A hero as its items read it, every value set by the test. Reported powers are kept in `reports`.
 class TestHero : public Engine::Object, public IItemHero {
