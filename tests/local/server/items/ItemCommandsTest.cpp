@@ -161,5 +161,26 @@ TEST_F(ItemCommandsTest, APassiveSkillUpgradeCostsItsSkillPoints) {
     EXPECT_EQ(Slot(data, "3"), 1);
 }
 
+TEST_F(ItemCommandsTest, SpareCardsOfATopTierHeroBecomeCatalystsAtTheRatio) {
+    Store("cards", "cards", kFirstHero, 25);
+    const std::vector<std::pair<std::string, std::string>> exchange{
+        {"heroId", kFirstHero}, {"heroCards", "20"}, {"catalystsAdded", "2"}};
+    EXPECT_EQ(Send("exchangeherocardsforcatalyst", exchange), ResultCode::BadRequest) << "tier 1 is not the top tier";
+    {
+        GameDatabase database(file);
+        Json heroes = *PlayerSections::Read(database, playerId, "heroes");
+        heroes["heroes"][kFirstHero]["tier"] = 5;
+        PlayerSections::Write(database, playerId, "heroes", heroes);
+    }
+    EXPECT_EQ(
+        Send("exchangeherocardsforcatalyst", {{"heroId", kFirstHero}, {"heroCards", "20"}, {"catalystsAdded", "3"}}),
+        ResultCode::BadRequest)
+        << "ten cards a catalyst";
+    EXPECT_EQ(Send("exchangeherocardsforcatalyst", exchange), ResultCode::Success);
+    const Json data = Data();
+    EXPECT_EQ(Cards(data, kFirstHero), 5);
+    EXPECT_EQ(Cards(data, "CatalystTier1Toxic"), 2);
+}
+
 }  // namespace
 }  // namespace Kelvo::Local
