@@ -12,10 +12,9 @@ class AscensionTest : public ItemsTest {
 protected:
     /// Ascension from tier 2 on, ten hero cards a catalyst.
     void SetRules() {
-        configs->UpdateConfiguration("AscensionConstants", {{"id", "floatValue"},
-                                                            {},
-                                                            {"heroTierRequirement", "2"},
-                                                            {"heroCardsForCatalyst", "10"}});
+        configs->UpdateConfiguration(
+            "AscensionConstants",
+            {{"id", "floatValue"}, {}, {"heroTierRequirement", "2"}, {"heroCardsForCatalyst", "10"}});
         ascensionManager->ReadConstants();
     }
     AscensionGui::AscensionState State() const { return AscensionGui::GetAscensionState(*hero, {}); }

@@ -25,20 +25,24 @@ protected:
     void SetUp() override {
         HeroesTest::SetUp();
         player->maxLevel = 3;  // one level row for each player level
-        WriteSheet("W", "itemLevel,cardId,cardCount,softCost,power,dps,shotDamage,magazineSize,reloadTime,cadence,"
-                        "accuracy,critical\n1,-,0,0,100,50,10,30,2,0.5,0.9,0.1\n2,-,1,100,200,100,20,30,2,0.5,0.9,0.1\n");
+        WriteSheet("W",
+                   "itemLevel,cardId,cardCount,softCost,power,dps,shotDamage,magazineSize,reloadTime,cadence,"
+                   "accuracy,critical\n1,-,0,0,100,50,10,30,2,0.5,0.9,0.1\n2,-,1,100,200,100,20,30,2,0.5,0.9,0.1\n");
         WriteSheet("R", "itemLevel,cardId,cardCount,softCost,power,armor\n1,-,0,0,30,5\n2,-,1,100,60,10\n");
         WriteSheet("A", "itemLevel,cardId,cardCount,softCost,power,rechargeTime\n1,-,0,0,20,10\n2,-,1,100,40,9\n");
         WriteSheet("AscensionConfig",
                    "itemLevel,cardCount,cardId,softCost,ascensionPowerCoef,power\n1,0,-,0,1,0\n2,5,-,100,1.5,10\n");
         WriteSheet("AscensionConstants", "id,floatValue\nheroTierRequirement,2\nheroCardsForCatalyst,10\n");
-        WriteSheet("PlayerConstants", "id,value\nshotDamageCalculation,1\nabilityDamageMultiplier,1\n"
-                                      "armorDamageMultiplier,1\nskillDamageMultiplier,1\nlevelDamageMultiplier,1\n");
-        Write("tables/ConfigurationTables.csv", "sheet,table\nKaraGrit,SkillBase1Config\nNolanSteady,SkillBase2Config\n"
-                                                "W,WeaponConfig\nR,ArmorConfig\nA,AbilityBaseConfig\n");
+        WriteSheet("PlayerConstants",
+                   "id,value\nshotDamageCalculation,1\nabilityDamageMultiplier,1\n"
+                   "armorDamageMultiplier,1\nskillDamageMultiplier,1\nlevelDamageMultiplier,1\n");
+        Write("tables/ConfigurationTables.csv",
+              "sheet,table\nKaraGrit,SkillBase1Config\nNolanSteady,SkillBase2Config\n"
+              "W,WeaponConfig\nR,ArmorConfig\nA,AbilityBaseConfig\n");
         Write("definitions/weapons/W.xml", R"(<WeaponDefinition localizationId="ID_W" weaponType="AssaultRifle"/>)");
         Write("definitions/armors/R.xml", R"(<ArmorDefinition localizationId="ID_R"/>)");
-        Write("definitions/abilities/A.xml", R"(<AbilityDefinition localizationId="ID_A" configType="AbilityBaseConfig"/>)");
+        Write("definitions/abilities/A.xml",
+              R"(<AbilityDefinition localizationId="ID_A" configType="AbilityBaseConfig"/>)");
 
         server = sceneObject->AddComponent<Tarnwick::Core::ServerModule>();
         buffer = New<Tarnwick::Core::RequestBuffer>();
