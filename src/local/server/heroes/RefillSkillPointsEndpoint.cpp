@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <charconv>
 #include <string>
 #include <vector>
 
@@ -9,7 +8,6 @@
 #include "game/model/records/core/HeroSkillPointsDataRaw.h"
 #include "game/model/records/core/VipDataRaw.h"
 #include "game/model/records/core/WalletDataRaw.h"
-#include "game/model/records/progression/HeroesDataRaw.h"
 #include "game/model/skillpoints/SkillPointsRegeneration.h"
 #include "game/model/tables/heroes/HeroSkillPointsConfig.h"
 #include "game/model/tables/heroes/HeroSkillPointsStringConfig.h"
@@ -19,7 +17,6 @@
 #include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
 
-// The heroes' requests: "cacheheropower" keeps the power the client computed, for locked heroes too, and
 // "refillskillpoints" adds a whole cap of skill points for premium currency or a watched ad, within the VIP level's
 // daily packs. Skill points regenerate on the server's clock by the same rules as on the client.
 namespace Kelvo::Local {
@@ -46,30 +43,6 @@ Record ReadSection(EndpointCall& call, const std::string& key) {
     Record record;
     if (const Engine::Json* found = sections.Find(key)) Engine::JsonSerializer::ReadInto(*found, record);
     return record;
-}
-
-/// A command's whole-number field, posted as its decimal text.
-bool IntField(const Engine::Json& fields, std::string_view name, int32_t& value) {
-    const Engine::Json* field = fields.Find(name);
-    if (!field || field->kind() != Engine::JsonKind::String) return false;
-    const std::string& text = field->AsString();
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-int CacheHeroPower(EndpointCall& call, const Engine::Json& fields) {
-    const Engine::Json* heroId = fields.Find("heroId");
-    int32_t power = 0;
-    if (!heroId || heroId->kind() != Engine::JsonKind::String || heroId->AsString().empty() ||
-        !IntField(fields, "power", power))
-        return ResultCode::BadRequest;
-    auto heroes = ReadSection<HeroesDataRaw>(call, "heroes");
-    const std::string& id = heroId->AsString();
-    // A locked hero has no record yet; its power is kept all the same.
-    if (!heroes.heroes.contains(id) || !heroes.heroes.at(id)) heroes.heroes[id] = HeroDataRaw::CreateNewData();
-    heroes.heroes.at(id)->power = power;
-    PlayerSections::Write(call.database, call.playerId, "heroes", RecordJson(heroes));
-    return ResultCode::Success;
 }
 
 /// The VIP row of the player's points: the last row they reach, the first row below it.
@@ -158,10 +131,6 @@ int RefillSkillPoints(EndpointCall& call) {
 }
 
 const EndpointRegistration refillSkillPoints("refillskillpoints", RefillSkillPoints);
-
-struct CommandRegistration {
-    CommandRegistration() { ServerEndpoints::AddCommand("cacheheropower", CacheHeroPower); }
-} cacheHeroPower;
 
 }  // namespace
 

@@ -26,22 +26,6 @@ protected:
         }
         Restart();
     }
-    static std::string Batch(const std::string& id, const std::string& heroId, const std::string& power) {
-        Json batch = Json::Array();
-        Json info = Json::Object();
-        info["Item1"] = "bufferInfo";
-        info["Item2"] = Json::Object();
-        info["Item2"]["bufferId"] = id;
-        batch.Add(info);
-        Json command = Json::Object();
-        command["Item1"] = "cacheheropower";
-        command["Item2"] = Json::Object();
-        command["Item2"]["heroId"] = heroId;
-        command["Item2"]["power"] = power;
-        command["Item2"]["oldPower"] = "-1";
-        batch.Add(command);
-        return batch.Dump();
-    }
 };
 
 TEST_F(HeroEndpointsTest, AdRefillsAddAWholeCapUpToTheDailyLimit) {
@@ -69,18 +53,6 @@ TEST_F(HeroEndpointsTest, PacksCostTheirPriceInPremiumCurrencyWithinTheVipLevels
     const Json data = PlayerData(token);
     EXPECT_EQ(data.Find("wallet")->Find("hard")->AsInt(), hard - 30);
     EXPECT_EQ(data.Find("skillPoints")->Find("buysDoneCount")->AsInt(), 2);
-}
-
-TEST_F(HeroEndpointsTest, CachedPowerIsStoredForLockedHeroesToo) {
-    const std::string token = SignIn("ann");
-    Json reply = Post("processbuffer", {{"token", token}, {"buffer0", Batch("b-1", "Kara", "345")}});
-    ASSERT_EQ(Code(reply), 1) << reply.Dump();
-    const Json kara = *PlayerData(token).Find("heroes")->Find("heroes")->Find("Kara");
-    EXPECT_EQ(kara.Find("power")->AsInt(), 345);
-    EXPECT_EQ(kara.Find("unlck")->AsInt(), 0) << "storing the power unlocks nothing";
-
-    reply = Post("processbuffer", {{"token", token}, {"buffer0", Batch("b-2", "Kara", "a lot")}});
-    EXPECT_EQ(PlayerData(token).Find("heroes")->Find("heroes")->Find("Kara")->Find("power")->AsInt(), 345);
 }
 
 }  // namespace HeroServerTests
