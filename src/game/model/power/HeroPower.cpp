@@ -74,9 +74,7 @@ int32_t HeroPower::levelPower() const { return LevelPowerAt(hero().level() - 1);
 
 int32_t HeroPower::baseLevelPower() const { return LevelPowerAt(0); }
 
-int32_t HeroPower::maxLevelPower() const {
-    return LevelPowerAt(hero().maxLevel() - 1);
-}
+int32_t HeroPower::maxLevelPower() const { return LevelPowerAt(hero().maxLevel() - 1); }
 
 int32_t HeroPower::basePower() const { return hero().weaponItem()->baseRowPower(); }
 

@@ -73,20 +73,24 @@ struct Price {
     int32_t skillPoints = 0;
 };
 
+std::string ElementName(const HeroesConfigRow& hero) {
+    const ElementType element = ConfigParsing::GetDamageType(hero.damageType(), false);
+    return Engine::TypeOf<ElementType>().EnumName(static_cast<int64_t>(element));
+}
+
 /// The card a row names, as the hero's element makes an elemental template a real card; empty for none.
 std::string UpgradeCard(ServerTables& tables, const std::string& cardId, const HeroesConfigRow& hero) {
     const auto cardConfig = tables.Get<CardConfig>("CardConfig");
     const auto card = cardConfig ? cardConfig->GetRow(cardId) : Engine::Ref<CardConfigRow>();
     if (!card) return {};
-    if (!card->IsElementalCard()) return cardId;
-    const ElementType element = ConfigParsing::GetDamageType(hero.damageType(), false);
-    return cardId + Engine::TypeOf<ElementType>().EnumName(static_cast<int64_t>(element));
+    return card->IsElementalCard() ? cardId + ElementName(hero) : cardId;
 }
 
 /// The state the upgrade needs of the player, checked and spent together.
 class Purchase {
 public:
-    explicit Purchase(EndpointCall& call) : m_Wallet(call, "wallet"), m_Cards(call, "cards"), m_Points(call, "skillPoints") {}
+    explicit Purchase(EndpointCall& call)
+        : m_Wallet(call, "wallet"), m_Cards(call, "cards"), m_Points(call, "skillPoints") {}
 
     std::string Shortfall(const Price& price) const {
         if (m_Wallet.record.soft < price.soft) return "not enough soft currency";
@@ -206,7 +210,8 @@ int UpgradePassiveSkillSlot(EndpointCall& call, const Engine::Json& fields) {
     const auto constants = tables.Get<HeroesConstantConfig>("HeroesConstantConfig");
     const auto unlockLevel = constants ? constants->GetRow(HeroesConstantConfig::Ids::PassiveSkillUnlockLevel)
                                        : Engine::Ref<HeroesConstantConfigRow>();
-    if (!unlockLevel || hero->record->levelNumber() < unlockLevel->Value()) return Refuse(command, "the skill is locked");
+    if (!unlockLevel || hero->record->levelNumber() < unlockLevel->Value())
+        return Refuse(command, "the skill is locked");
     if (*newIndex != hero->SlotIndex(HeroDataRaw::PASSIVE_SKILL_SLOT) + 1)
         return Refuse(command, "the index does not follow the stored one");
     const auto rows = tables.RowsOf(hero->row->passiveSkillId());
@@ -218,6 +223,31 @@ int UpgradePassiveSkillSlot(EndpointCall& call, const Engine::Json& fields) {
     purchase.Pay(price);
     hero->record->IncreasePassiveSkillIndex();
     heroes.Write();
+    return ResultCode::Success;
+}
+
+/// A hero at its top tier trades its spare cards for tier-1 catalysts of its element at the rules' ratio.
+int ExchangeHeroCards(EndpointCall& call, const Engine::Json& fields) {
+    constexpr std::string_view command = "exchangeherocardsforcatalyst";
+    const auto heroCards = IntField(fields, "heroCards");
+    const auto catalysts = IntField(fields, "catalystsAdded");
+    if (!heroCards || !catalysts || *catalysts < 0) return Refuse(command, "no amounts");
+    ServerTables tables(call.database);
+    Section<HeroesDataRaw> heroes(call, "heroes");
+    const auto hero = FindHero(tables, heroes, TextField(fields, "heroId"));
+    if (!hero) return Refuse(command, "no such unlocked hero");
+    if (hero->tier() != hero->row->maxTier()) return Refuse(command, "the hero is below its top tier");
+    const auto constants = tables.Get<AscensionConstants>("AscensionConstants");
+    const auto ratio = constants ? constants->GetRow(AscensionConstants::Ids::heroCardsForCatalyst)
+                                 : Engine::Ref<AscensionConstantsRow>();
+    if (!ratio || *heroCards != *catalysts * static_cast<int32_t>(ratio->floatValue()))
+        return Refuse(command, "the cards do not match the catalysts");
+    Section<CardsDataRaw> cards(call, "cards");
+    int32_t& owned = cards.record.cards[hero->row->heroId()];
+    if (owned < *heroCards) return Refuse(command, "not enough hero cards");
+    owned -= *heroCards;
+    if (*catalysts > 0) cards.record.cards["CatalystTier1" + ElementName(*hero->row)] += *catalysts;
+    cards.Write();
     return ResultCode::Success;
 }
 
@@ -241,6 +271,7 @@ const bool registered = [] {
     ServerEndpoints::AddCommand("upgradeslot", UpgradeSlot);
     ServerEndpoints::AddCommand("upgradepassiveskillslot", UpgradePassiveSkillSlot);
     ServerEndpoints::AddCommand("cacheheropower", CacheHeroPower);
+    ServerEndpoints::AddCommand("exchangeherocardsforcatalyst", ExchangeHeroCards);
     return true;
 }();
 

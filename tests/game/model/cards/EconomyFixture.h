@@ -21,6 +21,7 @@
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/model/tables/heroes/CardConfig.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/start/data/GetKelvoDataResult.h"
 
 namespace EconomyTests {
 
@@ -88,12 +89,12 @@ protected:
         table->RebuildIndex();
     }
 
-    /// Feeds a player-data reply of these sections.
+    /// Feeds a player-data reply of these sections, as the player manager's hub does.
     void Receive(const std::string& playerData) {
-        auto data = Engine::JsonSerializer::FromText<Ref<DatabasePlayerData>>(playerData);
-        wallet->ProcessPlayerData(data);
-        inventory->ProcessPlayerData(data);
-        energy->ProcessPlayerData(data);
+        auto reply = New<GetKelvoDataResult>();
+        reply->playerData = Engine::JsonSerializer::FromText<Ref<DatabasePlayerData>>(playerData);
+        for (IKelvoDataManager* manager : std::vector<IKelvoDataManager*>{inventory.get(), wallet.get(), energy.get()})
+            manager->ProcessPlayerData(reply);
     }
 
     size_t BufferedCommands() const { return buffer->currentBuffer()->serverActions.size(); }

@@ -2,6 +2,8 @@
 
 #include "ItemsFixture.h"
 #include "game/model/items/ascension/AscensionGui.h"
+#include "game/model/rewards/GameReward.h"
+#include "game/model/rewards/GameRewardParsing.h"
 
 namespace ItemsTests {
 namespace {
@@ -10,10 +12,9 @@ class AscensionTest : public ItemsTest {
 protected:
     /// Ascension from tier 2 on, ten hero cards a catalyst.
     void SetRules() {
-        configs->UpdateConfiguration("AscensionConstants", {{"id", "floatValue"},
-                                                            {},
-                                                            {"heroTierRequirement", "2"},
-                                                            {"heroCardsForCatalyst", "10"}});
+        configs->UpdateConfiguration(
+            "AscensionConstants",
+            {{"id", "floatValue"}, {}, {"heroTierRequirement", "2"}, {"heroCardsForCatalyst", "10"}});
         ascensionManager->ReadConstants();
     }
     AscensionGui::AscensionState State() const { return AscensionGui::GetAscensionState(*hero, {}); }
@@ -64,6 +65,13 @@ TEST_F(AscensionTest, SpareHeroCardsAreWorthWholeCatalysts) {
     hero->ownCards = 25;
     EXPECT_EQ(ascensionManager->GetNumberOfConvertedCards(*hero), 2);
     EXPECT_EQ(ascensionManager->GetConvertedCard(*hero)->id(), "CatalystTier1Toxic");
+    auto parsing = holder->AddComponent<GameRewardParsing>();
+    parsing->Construct({}, inventory, {});
+    ascensionManager->Construct({}, inventory, configs, parsing);
+    Ref<GameReward> reward;
+    EXPECT_EQ(ascensionManager->GetExchange(*hero, reward), 2);
+    EXPECT_EQ(reward->amount(), 2);
+    EXPECT_EQ(reward->param(), "CatalystTier1Toxic");
     Own("Tess", 25);
     hero->heroTier = 4;
     ascensionManager->ConvertHeroCards(*hero);

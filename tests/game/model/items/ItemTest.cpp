@@ -88,8 +88,11 @@ TEST_F(ItemTest, ANewRecordReadsTheFirstRowAsIron) {
 TEST_F(ItemTest, ATableOfThreeGradesGivesTheLastTwoARowEach) {
     std::vector<Row> rows{{"itemLevel", "cardId", "cardCount", "softCost", "power", "armor"}};
     for (int level = 1; level <= 15; ++level)
-        rows.push_back({std::to_string(level), level <= 5 ? "IronGun" : level <= 10 ? "BronzeGun" : "SilverGun", "1",
-                        "1", "1", "1"});
+        rows.push_back({std::to_string(level),
+                        level <= 5    ? "IronGun"
+                        : level <= 10 ? "BronzeGun"
+                                      : "SilverGun",
+                        "1", "1", "1", "1"});
     const auto armor = Armor(TablesTests::Filled<ArmorConfig>(rows));
     EXPECT_EQ(armor->gradeCache(), (std::vector<int32_t>{0, 5, 10, 11, 12, 13}));
     hero->slots["1"] = 11;
@@ -101,11 +104,11 @@ TEST_F(ItemTest, ATableOfThreeGradesGivesTheLastTwoARowEach) {
 }
 
 TEST_F(ItemTest, AnUnknownRowCardCountsAsIronWithAWarning) {
-    const auto armor = Armor(TablesTests::Filled<ArmorConfig>({{"itemLevel", "cardId", "cardCount", "softCost",
-                                                                "power", "armor"},
-                                                               {"1", "-", "0", "0", "1", "1"},
-                                                               {"2", "NoSuchCard", "1", "1", "2", "2"},
-                                                               {"3", "BronzeGun", "1", "1", "3", "3"}}));
+    const auto armor =
+        Armor(TablesTests::Filled<ArmorConfig>({{"itemLevel", "cardId", "cardCount", "softCost", "power", "armor"},
+                                                {"1", "-", "0", "0", "1", "1"},
+                                                {"2", "NoSuchCard", "1", "1", "2", "2"},
+                                                {"3", "BronzeGun", "1", "1", "3", "3"}}));
     EXPECT_EQ(armor->gradeCache(), (std::vector<int32_t>{0, 2, 3, 4, 5, 6}));
     EXPECT_EQ(CountLines("Item didn't found card NoSuchCard for grade cache in item TestArmorConfig"), 1u);
     EXPECT_EQ(CountLines("didn't found card -"), 0u);
@@ -129,10 +132,10 @@ TEST_F(ItemTest, CardsOfTheNextLevelDecideTheSlotState) {
 }
 
 TEST_F(ItemTest, AFreeUpgradeWithoutCardsIsNoProgress) {
-    const auto armor = Armor(TablesTests::Filled<ArmorConfig>({{"itemLevel", "cardId", "cardCount", "softCost",
-                                                                "power", "armor"},
-                                                               {"1", "IronGun", "0", "0", "1", "1"},
-                                                               {"2", "IronGun", "0", "0", "2", "2"}}));
+    const auto armor =
+        Armor(TablesTests::Filled<ArmorConfig>({{"itemLevel", "cardId", "cardCount", "softCost", "power", "armor"},
+                                                {"1", "IronGun", "0", "0", "1", "1"},
+                                                {"2", "IronGun", "0", "0", "2", "2"}}));
     EXPECT_FLOAT_EQ(armor->cardProgress(), 0);
     EXPECT_EQ(ItemsGui::GetArrowSprite(armor->cardProgress()), "kelvo-menu-survivor-detail-ability-upgrade-arrow");
     Own("IronGun", 1);

@@ -30,6 +30,7 @@ using namespace Kelvo;
 using Engine::New;
 using Engine::Ref;
 using Row = std::vector<Tarnwick::Core::ConfigurationCell>;
+using Statistics = std::vector<Ref<ItemStatistic>>;
 
 /// A hero as its items read it, every value set by the test. Reported powers are kept in `reports`.
 class TestHero : public Engine::Object, public IItemHero {
@@ -124,13 +125,13 @@ protected:
         ascensionManager->Construct({}, inventory, configs, {});
         ascensionManager->ReadConstants();
         hero = New<TestHero>();
-        hero->tiers = TablesTests::Filled<HeroTierConfig>({{"tier", "tierCards", "unlockTierCards", "softCurrencyCost",
-                                                            "tierPowerCoef"},
-                                                           {"1", "10", "10", "100", "1"},
-                                                           {"2", "10", "10", "100", "2"},
-                                                           {"3", "10", "10", "100", "3"},
-                                                           {"4", "10", "10", "100", "4"},
-                                                           {"5", "10", "10", "100", "5"}});
+        hero->tiers = TablesTests::Filled<HeroTierConfig>(
+            {{"tier", "tierCards", "unlockTierCards", "softCurrencyCost", "tierPowerCoef"},
+             {"1", "10", "10", "100", "1"},
+             {"2", "10", "10", "100", "2"},
+             {"3", "10", "10", "100", "3"},
+             {"4", "10", "10", "100", "4"},
+             {"5", "10", "10", "100", "5"}});
         hero->levels = TablesTests::Filled<HeroLevelConfig>({{"heroLevel", "levelXP", "power", "health"},
                                                              {"1", "10", "100", "1000"},
                                                              {"2", "10", "200", "2000"},
@@ -203,11 +204,11 @@ protected:
         hero->slots["4"] = 1;
         hero->heroLevel = 2;
         hero->slots["1"] = 1;
-        hero->armor = New<ArmorItem>(*hero, cards, "TestArmorConfig", New<ArmorDefinition>(), nullptr,
-                                     TablesTests::Filled<ArmorConfig>(
-                                         {{"itemLevel", "cardId", "cardCount", "softCost", "power", "armor"},
-                                          {"1", "-", "0", "0", "50", "1"},
-                                          {"2", "-", "0", "0", "100", "2"}}));
+        hero->armor = New<ArmorItem>(
+            *hero, cards, "TestArmorConfig", New<ArmorDefinition>(), nullptr,
+            TablesTests::Filled<ArmorConfig>({{"itemLevel", "cardId", "cardCount", "softCost", "power", "armor"},
+                                              {"1", "-", "0", "0", "50", "1"},
+                                              {"2", "-", "0", "0", "100", "2"}}));
         hero->ability = New<BaseAbilityItem>(
             *hero, AbilityItemSetup{cards, "TestAbilityConfig", New<AbilityDefinition>(), nullptr,
                                     TablesTests::Filled<AbilityBaseConfig>(

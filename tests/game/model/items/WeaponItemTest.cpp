@@ -76,7 +76,10 @@ TEST(ItemStatisticTest, FormatsValuesAndChanges) {
         StatFormatting type;
     };
     const Case cases[] = {
-        {ItemStatistic::CreateInt("a", 1200, 1000, nullptr), "1\xC2\xA0" "200", "", StatFormatting::Classic},
+        {ItemStatistic::CreateInt("a", 1200, 1000, nullptr),
+         "1\xC2\xA0"
+         "200",
+         "", StatFormatting::Classic},
         {ItemStatistic::CreateIntPercent("a", 5, 7, nullptr), "5%", "+2%", StatFormatting::Percent},
         {ItemStatistic::CreateFloat("a", 2.5f, 2.0f, nullptr), "2.5", "-0.5", StatFormatting::Classic},
         {ItemStatistic::CreateFloatX("a", 1.5f, 2.0f, nullptr), "x1.5", "+0.5", StatFormatting::Multiply},

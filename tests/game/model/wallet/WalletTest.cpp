@@ -53,7 +53,7 @@ TEST_F(WalletTest, SpendsWithItsTagBelowZeroAndAddsAsIncome) {
 
 TEST_F(WalletTest, AReplyReplacesTheBalancesWithoutAChangeAndOneWithoutDataKeepsThem) {
     Receive(R"({"wallet":{"hard":40}})");
-    wallet->ProcessPlayerData(nullptr);
+    wallet->ProcessPlayerData(Ref<DatabasePlayerData>());
     Receive(R"({"time":{"timestamp":5}})");
     EXPECT_EQ(data().hardCurrency(), 40);
     EXPECT_TRUE(changes.empty());

@@ -30,9 +30,7 @@ class DataHubTest : public StartUpTest {
 protected:
     void SetUp() override {
         StartUpTest::SetUp();
-        Start();
-        ASSERT_TRUE(AnswerConsent());
-        ASSERT_TRUE(RunUntil([this] { return playerManager() && playerManager()->playerDataLoaded(); }));
+        ASSERT_NO_FATAL_FAILURE(StartSignedIn());
         for (const auto& [name, order] :
              std::vector<std::pair<std::string, int32_t>>{{"A", 100}, {"B", 0}, {"C", 101}, {"D", 100}}) {
             managers.push_back(Engine::New<NotingManager>(name, &fed));

@@ -116,6 +116,12 @@ protected:
         return RunUntil([&] { return tapped || (tapped = Tap(label)); }, 400);
     }
     bool AnswerConsent() { return TapWhenShown("Consent"); }
+    /// A first start whose player answers the consent form and gets the player data.
+    void StartSignedIn() {
+        Start();
+        ASSERT_TRUE(AnswerConsent());
+        ASSERT_TRUE(RunUntil([this] { return playerManager() && playerManager()->playerDataLoaded(); }));
+    }
     Ref<Kelvo::PlayerManager> playerManager() const {
         auto object = Engine::GameObject::Find("Player");
         return object ? object->GetComponent<Kelvo::PlayerManager>() : Ref<Kelvo::PlayerManager>();

@@ -36,9 +36,7 @@ TEST_F(StartUpTest, ConsentComesBeforeAnyRequestAndAPlayerRegistersOnlyOnce) {
 }
 
 TEST_F(StartUpTest, AFailedPlayerDataRequestStartsTheBufferAndKeepsTheSavedCommands) {
-    Start();
-    ASSERT_TRUE(AnswerConsent());
-    ASSERT_TRUE(RunUntil([this] { return playerManager() && playerManager()->playerDataLoaded(); }));
+    ASSERT_NO_FATAL_FAILURE(StartSignedIn());
     auto buffer = Engine::Container::project().Resolve<Tarnwick::Core::ServerModule>()->requestBuffer();
     buffer->AddCommand(Engine::New<Kelvo::CacheHeroPowerCommand>("nolan", 1500, 1400));
     buffer->SaveAndClearCurrentBuffer();
@@ -73,9 +71,7 @@ TEST_F(StartUpTest, AReLoginBeforeTheFirstRegistrationRegistersAndFinishesTheSta
 }
 
 TEST_F(StartUpTest, ABadSessionShowsTheErrorAndClosingItSignsInAgain) {
-    Start();
-    ASSERT_TRUE(AnswerConsent());
-    ASSERT_TRUE(RunUntil([this] { return playerManager() && playerManager()->playerDataLoaded(); }));
+    ASSERT_NO_FATAL_FAILURE(StartSignedIn());
     std::vector<Ref<Kelvo::RelogEvent>> relogs;
     auto watch = Engine::Container::project().Resolve<Tarnwick::Core::EventAggregator>()->Subscribe<Kelvo::RelogEvent>(
         [&](const Ref<Kelvo::RelogEvent>& event) { relogs.push_back(event); });
@@ -91,9 +87,7 @@ TEST_F(StartUpTest, ABadSessionShowsTheErrorAndClosingItSignsInAgain) {
 }
 
 TEST_F(StartUpTest, ARestartedRefreshLoopLeavesNoStrayLoop) {
-    Start();
-    ASSERT_TRUE(AnswerConsent());
-    ASSERT_TRUE(RunUntil([this] { return playerManager() && playerManager()->playerDataLoaded(); }));
+    ASSERT_NO_FATAL_FAILURE(StartSignedIn());
     auto manager = playerManager();
     // Going online after an offline start asks twice; a mission start then stops the loop.
     manager->StartNewDataCheck();

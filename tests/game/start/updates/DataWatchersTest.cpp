@@ -22,9 +22,7 @@ class DataWatchersTest : public StartUpTest {
 protected:
     void SetUp() override {
         StartUpTest::SetUp();
-        Start();
-        ASSERT_TRUE(AnswerConsent());
-        ASSERT_TRUE(RunUntil([this] { return playerManager() && playerManager()->playerDataLoaded(); }));
+        ASSERT_NO_FATAL_FAILURE(StartSignedIn());
         bus = Engine::Container::project().Resolve<Tarnwick::Core::EventAggregator>();
     }
     void Menu(bool entered) {

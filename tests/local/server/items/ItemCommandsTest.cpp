@@ -30,12 +30,12 @@ protected:
                            "armorUnlockTier"},
                           {{kFirstHero, "AssaultRifle", "Toxic", "Vanguard", "TestRifle", "TestBlast-1", "TestVest",
                             "TestSkill", "false", "false", "1", "5", "2", "3"}}));
-        sheets.Edit("base", "CardConfig",
-                    Sheet({"cardId", "cardType", "isHeroCard", "isInRaids", "isInStore", "IsElementalCard",
-                           "hasRandomElement"},
-                          {{"IronPlate", "Item", "false", "false", "", "false", "false"},
-                           {"CatalystTier1", "Catalyst", "false", "false", "", "true", "false"},
-                           {"CatalystTier1Toxic", "Catalyst", "false", "false", "", "false", "false"}}));
+        sheets.Edit(
+            "base", "CardConfig",
+            Sheet({"cardId", "cardType", "isHeroCard", "isInRaids", "isInStore", "IsElementalCard", "hasRandomElement"},
+                  {{"IronPlate", "Item", "false", "false", "", "false", "false"},
+                   {"CatalystTier1", "Catalyst", "false", "false", "", "true", "false"},
+                   {"CatalystTier1Toxic", "Catalyst", "false", "false", "", "false", "false"}}));
         sheets.Edit("base", "TestRifle",
                     Sheet({"itemLevel", "cardId", "cardCount", "softCost", "power"},
                           {{"1", "-", "0", "0", "10"}, {"2", "IronPlate", "4", "600", "20"}}));
@@ -101,8 +101,8 @@ protected:
 
 TEST_F(ItemCommandsTest, AnUpgradeThePlayerCannotAffordChangesNothing) {
     Store("cards", "cards", "IronPlate", 3);
-    EXPECT_EQ(Send("upgradeslot", {{"heroId", kFirstHero}, {"slotId", "weaponId"}, {"boughtIndex", "1"},
-                                   {"paidSoft", "600"}}),
+    EXPECT_EQ(Send("upgradeslot",
+                   {{"heroId", kFirstHero}, {"slotId", "weaponId"}, {"boughtIndex", "1"}, {"paidSoft", "600"}}),
               ResultCode::BadRequest);
     const Json data = Data();
     EXPECT_EQ(Soft(data), 1000);
@@ -159,6 +159,27 @@ TEST_F(ItemCommandsTest, APassiveSkillUpgradeCostsItsSkillPoints) {
     EXPECT_EQ(Soft(data), 900);
     EXPECT_EQ(data.Find("playerData")->Find("skillPoints")->Find("amount")->AsInt(), 2);
     EXPECT_EQ(Slot(data, "3"), 1);
+}
+
+TEST_F(ItemCommandsTest, SpareCardsOfATopTierHeroBecomeCatalystsAtTheRatio) {
+    Store("cards", "cards", kFirstHero, 25);
+    const std::vector<std::pair<std::string, std::string>> exchange{
+        {"heroId", kFirstHero}, {"heroCards", "20"}, {"catalystsAdded", "2"}};
+    EXPECT_EQ(Send("exchangeherocardsforcatalyst", exchange), ResultCode::BadRequest) << "tier 1 is not the top tier";
+    {
+        GameDatabase database(file);
+        Json heroes = *PlayerSections::Read(database, playerId, "heroes");
+        heroes["heroes"][kFirstHero]["tier"] = 5;
+        PlayerSections::Write(database, playerId, "heroes", heroes);
+    }
+    EXPECT_EQ(
+        Send("exchangeherocardsforcatalyst", {{"heroId", kFirstHero}, {"heroCards", "20"}, {"catalystsAdded", "3"}}),
+        ResultCode::BadRequest)
+        << "ten cards a catalyst";
+    EXPECT_EQ(Send("exchangeherocardsforcatalyst", exchange), ResultCode::Success);
+    const Json data = Data();
+    EXPECT_EQ(Cards(data, kFirstHero), 5);
+    EXPECT_EQ(Cards(data, "CatalystTier1Toxic"), 2);
 }
 
 }  // namespace

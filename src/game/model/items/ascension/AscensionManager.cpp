@@ -33,8 +33,8 @@ void AscensionManager::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serve
 }
 
 Engine::Task<> AscensionManager::InitAsync() {
-    disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(
-        this, &AscensionManager::OnDataLoaded));
+    disposables().Add(
+        eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(this, &AscensionManager::OnDataLoaded));
     return GameManager::InitAsync();
 }
 
@@ -63,7 +63,8 @@ int32_t AscensionManager::GetNumberOfConvertedCards(const IItemHero& hero) const
 }
 
 Engine::Ref<CatalystCard> AscensionManager::GetConvertedCard(const IItemHero& hero) const {
-    const std::string id = "CatalystTier1" + Engine::TypeOf<ElementType>().EnumName(static_cast<int64_t>(hero.damageType()));
+    const std::string id =
+        "CatalystTier1" + Engine::TypeOf<ElementType>().EnumName(static_cast<int64_t>(hero.damageType()));
     return m_CardInventory->data()->GetCard(id).As<CatalystCard>();
 }
 

@@ -92,8 +92,8 @@ float WeaponItem::RawShotDamage() const {
     float skill = 0;
     if (owner.hasPassiveSkill() && !owner.isPassiveSkillLocked())
         skill = term(owner.passiveSkillPower(), owner.passiveSkillBasePower(), m_Constants.skillDamageMultiplier);
-    const float level = term(static_cast<float>(heroPower.levelPower()),
-                             static_cast<float>(heroPower.baseLevelPower()), m_Constants.levelDamageMultiplier);
+    const float level = term(static_cast<float>(heroPower.levelPower()), static_cast<float>(heroPower.baseLevelPower()),
+                             m_Constants.levelDamageMultiplier);
     return (((shot + ability) + armor) + skill) + level;
 }
 
@@ -105,7 +105,8 @@ std::vector<Engine::Ref<ItemStatistic>> WeaponItem::GetStatistics() const {
                                                   Engine::CheckedCast<int32_t>(nextDps()), m_Localization));
     statistics.push_back(
         ItemStatistic::CreateInt("ID_MagazineSize", magazineSize(), nextLevelMagazineSize(), m_Localization));
-    statistics.push_back(ItemStatistic::CreateIntPercent("ID_Accuracy", guiAccuracy(), guiNextAccuracy(), m_Localization));
+    statistics.push_back(
+        ItemStatistic::CreateIntPercent("ID_Accuracy", guiAccuracy(), guiNextAccuracy(), m_Localization));
     statistics.push_back(
         ItemStatistic::CreateFloatRateOfFire("ID_FireRate", rateOfFire(), nextLevelRateOfFire(), m_Localization));
     statistics.push_back(
