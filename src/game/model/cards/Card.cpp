@@ -12,6 +12,8 @@
 
 namespace Kelvo {
 
+KELVO_REGISTER(CardDefinition);
+KELVO_REGISTER(CatalystCardDefinition);
 KELVO_REGISTER(Card);
 KELVO_REGISTER(HeroCard);
 KELVO_REGISTER(ItemCard);

@@ -38,8 +38,8 @@ void EnergyData::FetchTables() {
     auto row = strings ? strings->GetRow("RefillPrice") : nullptr;
     if (!row) return;
     try {
-        for (const Engine::Json& price : Engine::Json::Parse(row->Value()).items())
-            m_RefillPrices.push_back(static_cast<int32_t>(price.AsInt()));
+        const Engine::Json prices = Engine::Json::Parse(row->Value());
+        for (const Engine::Json& price : prices.items()) m_RefillPrices.push_back(static_cast<int32_t>(price.AsInt()));
     } catch (const Engine::JsonError& error) {
         Engine::Log::Error("Energy RefillPrice is no list of prices: {}", error.what());
     }
