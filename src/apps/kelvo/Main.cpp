@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     Engine::Application app(options, argv[0]);
     auto boot = [](Engine::Application& game) {
         Tarnwick::Core::ProjectContext::StartProgram();
-        // TODO(start): the game's launcher takes over from here once the game's start-up exists.
+        // The boot scene that content/boot.xml names hands over to the game's launcher.
         Engine::BootScene::Load(game);
     };
     if (!app.Start(Engine::AppClock::Real, boot)) return 1;
