@@ -29,8 +29,10 @@ function(kelvo_recipe name script)
     set(KELVO_CONTENT_STAMPS ${KELVO_CONTENT_STAMPS} "${stamp}" PARENT_SCOPE)
 endfunction()
 
-kelvo_recipe(models tools/art/make_models.py INPUTS "tools/art/*.py" "content/scenes/test/street.xml"
+kelvo_recipe(models tools/art/make_models.py INPUTS "tools/art/*.py" "tools/roster/roster.py" "content/scenes/test/street.xml"
     ARGS ${Python3_EXECUTABLE} tools/art/make_models.py --out "${KELVO_CONTENT_OUT}")
+kelvo_recipe(roster_pictures tools/roster/make_pictures.py INPUTS "tools/roster/*.py" AFTER models
+    ARGS ${Python3_EXECUTABLE} tools/roster/make_pictures.py --out "${KELVO_CONTENT_OUT}" --jobs 3)
 kelvo_recipe(sounds tools/sound/make_sounds.py INPUTS "tools/sound/*.py"
     ARGS ${Python3_EXECUTABLE} tools/sound/make_sounds.py --out "${KELVO_CONTENT_OUT}")
 kelvo_recipe(icons tools/sprites/install-icons.sh INPUTS "tools/sprites/install-icons.sh"

@@ -4,14 +4,20 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Rounding.h"
-#include "framework/gui/localization/LocalizationModule.h"
+#include "game/model/cards/Card.h"
+#include "game/model/cards/CardInventory.h"
 #include "game/model/data/progression/HeroesData.h"
 #include "game/model/heroes/HeroDefinition.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/heroes/HeroSetup.h"
-#include "game/model/heroes/ICardCounter.h"
 #include "game/model/heroes/IHeroPlayerInfo.h"
 #include "game/model/heroes/IHeroPower.h"
+#include "game/model/heroes/Translate.h"
+#include "game/model/items/abilities/IAbilityItem.h"
+#include "game/model/items/armor/IArmorItem.h"
+#include "game/model/items/ascension/AscensionItem.h"
+#include "game/model/items/weapons/IWeaponItem.h"
+#include "game/model/parsing/ConfigParsing.h"
 #include "game/model/passives/PassiveSkill.h"
 #include "game/model/passives/PassiveSkillManager.h"
 #include "game/model/tables/heroes/HeroLevelConfig.h"
@@ -24,14 +30,6 @@ namespace {
 // The menus' azure, the colour of quoted speech.
 constexpr const char* kQuoteColor = "#3FFFFC";
 
-template <class E>
-E ParseType(const std::string& text, E fallback, const char* what, const std::string& heroId) {
-    int64_t value = 0;
-    if (Engine::TypeOf<E>().EnumParse(text, value)) return static_cast<E>(value);
-    Engine::Log::Error("The hero {} has no {} called '{}'", heroId, what, text);
-    return fallback;
-}
-
 template <class Row>
 const Row& RowAt(const std::vector<Engine::Ref<Row>>& rows, int32_t index) {
     if (rows.empty()) throw std::out_of_range("a hero table has no rows");
@@ -40,15 +38,15 @@ const Row& RowAt(const std::vector<Engine::Ref<Row>>& rows, int32_t index) {
 
 }  // namespace
 
-void Hero::Construct(Engine::Ref<HeroSetup> setup, Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
+void Hero::Construct(Engine::Ref<HeroSetup> setup, Engine::Ref<Tarnwick::Core::ITimeLocalization> localization,
                      Engine::Ref<HeroManager> heroManager, Engine::Ref<IHeroPlayerInfo> playerInfo,
-                     Engine::Ref<ICardCounter> cards, Engine::Ref<PassiveSkillManager> passiveSkills,
+                     Engine::Ref<CardInventory> cards, Engine::Ref<PassiveSkillManager> passiveSkills,
                      Engine::Optional<Engine::Ref<IHeroItemsFactory>> itemsFactory,
                      Engine::Optional<Engine::Ref<IHeroPower>> power) {
     m_Localization = std::move(localization);
     m_HeroManager = heroManager;
     m_PlayerInfo = std::move(playerInfo);
-    m_Cards = std::move(cards);
+    m_CardInventory = std::move(cards);
     m_Power = std::move(power.value);
     m_Id = setup->heroId;
     m_NumberId = setup->number;
@@ -60,9 +58,9 @@ void Hero::Construct(Engine::Ref<HeroSetup> setup, Engine::Ref<Tarnwick::Core::L
     // Every part of a hero must be there: a missing one leaves the hero out of the roster.
     if (!m_HeroConfig || !m_HeroTierConfig || !m_HeroLevelConfig || !m_HeroDefinition || !m_Data)
         Engine::ThrowNullReference("a part of a hero's setup");
-    m_Faction = ParseType(m_HeroConfig->factionType(), Faction::None, "faction", m_Id);
-    m_DamageType = ParseType(m_HeroConfig->damageType(), ElementType::None, "element", m_Id);
-    m_ClassType = ParseType(m_HeroConfig->heroType(), WeaponType::None, "weapon type", m_Id);
+    m_Faction = ConfigParsing::GetFaction(m_HeroConfig->factionType(), true);
+    m_DamageType = ConfigParsing::GetDamageType(m_HeroConfig->damageType(), true);
+    m_ClassType = ConfigParsing::GetHeroType(m_HeroConfig->heroType(), true);
     SetUpItems(std::move(itemsFactory));
     m_PassiveSkill = passiveSkills->GetSkill(m_HeroConfig->passiveSkillId(), *this);
     if (m_Power) m_MaxTotalPower = m_Power->MaxTotalPower(*this);
@@ -81,9 +79,7 @@ const std::string& Hero::analyticId() const { return m_HeroDefinition->analytics
 int32_t Hero::level() const { return data().GetLevel(m_Id); }
 int32_t Hero::experience() const { return data().GetExperience(m_Id); }
 
-int32_t Hero::tier() const {
-    return std::clamp(data().GetTier(m_Id), startTier(), std::max(startTier(), maxTier()));
-}
+int32_t Hero::tier() const { return std::clamp(data().GetTier(m_Id), startTier(), std::max(startTier(), maxTier())); }
 
 int32_t Hero::startTier() const { return m_HeroConfig->startTier(); }
 int32_t Hero::maxTier() const { return m_HeroConfig->maxTier(); }
@@ -138,7 +134,7 @@ int32_t Hero::nextTierSoftCost() const {
 }
 
 float Hero::tierPowerCoef() const { return RowAt(m_HeroTierConfig->rows, tierIndex()).tierPowerCoef(); }
-int32_t Hero::currentCards() const { return m_Cards->GetCardAmount(m_Id); }
+int32_t Hero::currentCards() const { return m_CardInventory->data()->GetCardAmount(m_Id); }
 bool Hero::isLockedHero() const { return !m_HeroConfig->unlocked() && !data().GetIsUnlocked(m_Id); }
 
 float Hero::cardsProgress() const {
@@ -166,11 +162,11 @@ float Hero::powerCoef() { return m_Power->PowerCoef(*this); }
 float Hero::basePower() { return m_Power->BasePower(*this); }
 float Hero::baseDps() { return m_Power->BaseDps(*this); }
 
-std::string Hero::name() const { return m_Localization->Localize(m_HeroDefinition->localizationId); }
-std::string Hero::description() const { return m_Localization->Localize(m_HeroDefinition->descriptionId()); }
+std::string Hero::name() const { return Translate(*m_Localization, m_HeroDefinition->localizationId); }
+std::string Hero::description() const { return Translate(*m_Localization, m_HeroDefinition->descriptionId()); }
 
 std::string Hero::quote() const {
-    return std::string("<color=") + kQuoteColor + ">\"" + m_Localization->Localize(m_HeroDefinition->quoteId()) +
+    return std::string("<color=") + kQuoteColor + ">\"" + Translate(*m_Localization, m_HeroDefinition->quoteId()) +
            "\"</color>\n- " + name();
 }
 
@@ -179,11 +175,82 @@ Engine::Vector2 Hero::faceOffsetForSmallCard() const { return m_HeroDefinition->
 Engine::Vector2 Hero::faceOffsetForMissionProgress() const { return m_HeroDefinition->gameHeroFaceOffset; }
 
 bool Hero::showHeroSkillNotification() const {
-    return !isLockedHero() && !isPassiveSkillLocked() && !passiveSkillNotificationShown() &&
-           passiveSkill().level() < 2;
+    return !isLockedHero() && !isPassiveSkillLocked() && !passiveSkillNotificationShown() && passiveSkill().level() < 2;
 }
 
 bool Hero::hasHeroEvolveNotification() const { return !isLockedHero() && !isMaxTier() && cardsProgress() >= 1.0f; }
+
+std::vector<IItem*> Hero::GetItems() const { return {&weaponItem(), &armorItem(), &abilityItem()}; }
+
+Grade Hero::heroGrade() const {
+    return std::min({weaponItem().itemGrade(), abilityItem().itemGrade(), armorItem().itemGrade()});
+}
+
+namespace {
+
+int32_t CardNeeded(const IItem& item) { return item.cardPrice() - item.currentCards(); }
+
+bool UpgradesWith(const IItem& item, const std::string& cardId) {
+    const Engine::Ref<Card> card = item.cardForUpgrade();
+    return card && card->id() == cardId;
+}
+
+}  // namespace
+
+int32_t Hero::weaponCardNeeded() const { return CardNeeded(weaponItem()); }
+int32_t Hero::armorCardNeeded() const { return CardNeeded(armorItem()); }
+int32_t Hero::abilityCardNeeded() const { return CardNeeded(abilityItem()); }
+int32_t Hero::ascensionCardNeeded() const { return CardNeeded(ascension()); }
+
+bool Hero::IsCardRequiredByHeroItems(const std::string& cardId) const {
+    for (IItem* item : GetItems())
+        if (!item->isMaxLevel() && UpgradesWith(*item, cardId)) return true;
+    return false;
+}
+
+bool Hero::IsCatalystRequiredByHero(const std::string& cardId) const {
+    return !ascension().isMaxLevel() && UpgradesWith(ascension(), cardId);
+}
+
+bool Hero::CanCardUpgradeItem(const Engine::Ref<Card>& card, int32_t amount) const {
+    if (!card) return false;
+    for (IItem* item : GetItems())
+        if (UpgradesWith(*item, card->id())) return item->currentCards() + amount >= item->cardPrice();
+    return false;
+}
+
+IItem* Hero::ItemRequiringCard(const std::string& cardId) const {
+    for (IItem* item : GetItems())
+        if (UpgradesWith(*item, cardId)) return item;
+    return UpgradesWith(ascension(), cardId) ? &ascension() : nullptr;
+}
+
+bool Hero::hasHeroAscensionNotification() const {
+    const AscensionItem& item = ascension();
+    return !isLockedHero() && !item.locked() && !item.isMaxLevel() && item.canAscend() && item.cardProgress() >= 1.0f;
+}
+
+bool Hero::hasHeroCardConversionNotification() const {
+    return isMaxTier() && currentCards() > ascension().conversionRatio();
+}
+
+// TODO(tutorials): the catalyst lab's menu tutorial does not exist yet, so it never asks for the badge.
+bool Hero::hasCatalystLabTutorialNotification() const { return false; }
+
+int32_t Hero::heroUpgradeNotification() const {
+    if (isLockedHero()) return cardsProgress() >= 1.0f ? 1 : 0;
+    int32_t count = showHeroSkillNotification() + hasHeroEvolveNotification() + hasHeroAscensionNotification();
+    for (IItem* item : GetItems()) count += !item->isMaxLevel() && item->cardProgress() >= 1.0f;
+    return count;
+}
+
+int32_t Hero::heroNotification() const {
+    return heroUpgradeNotification() + hasHeroCardConversionNotification() + hasCatalystLabTutorialNotification();
+}
+
+std::vector<Engine::AssetReference> Hero::guiAssets() const {
+    return {m_HeroDefinition->bigTexture, armorItem().sprite(), weaponItem().sprite(), abilityItem().sprite()};
+}
 
 void Hero::UpdateSortingNumbers(int32_t maxHeroPower) {
     const int64_t power = totalPower();
@@ -195,8 +262,8 @@ void Hero::UpdateSortingNumbers(int32_t maxHeroPower) {
     } else if (!locked) {
         m_SortingNumber = 20001000000000LL - 1000 * power + number;
     } else if (currentCards() > 0) {
-        const float share = std::clamp(static_cast<float>(currentCards()) / static_cast<float>(cardsForUnlock()),
-                                       0.0f, 1.0f);
+        const float share =
+            std::clamp(static_cast<float>(currentCards()) / static_cast<float>(cardsForUnlock()), 0.0f, 1.0f);
         const auto permille = static_cast<int64_t>(Engine::RoundHalfEven(share * 1000.0f));
         m_SortingNumber = 31000000000000LL - (permille - 1) * 1000000000LL - 1000 * power + number;
     } else {

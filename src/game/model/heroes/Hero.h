@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetReference.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -11,7 +12,7 @@
 #include "game/model/records/core/Enums.h"
 
 namespace Tarnwick::Core {
-class LocalizationModule;
+class ITimeLocalization;
 }
 
 namespace Kelvo {
@@ -27,7 +28,9 @@ class IHeroPlayerInfo;
 class IHeroPower;
 class PassiveSkill;
 class PassiveSkillManager;
-class ICardCounter;
+class Card;
+class CardInventory;
+class IItem;
 
 /// One hero of the player's roster. It joins its configuration row, the shared level and tier tables, its look, the
 /// player's record of it and its items, and answers what other features ask about a hero. Everything but the items,
@@ -37,9 +40,9 @@ class Hero : public Engine::Object {
 public:
     static void Describe(Engine::Type<Hero>& type) { type.Name("Kelvo::Hero"); }
 
-    void Construct(Engine::Ref<HeroSetup> setup, Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
+    void Construct(Engine::Ref<HeroSetup> setup, Engine::Ref<Tarnwick::Core::ITimeLocalization> localization,
                    Engine::Ref<HeroManager> heroManager, Engine::Ref<IHeroPlayerInfo> playerInfo,
-                   Engine::Ref<ICardCounter> cards, Engine::Ref<PassiveSkillManager> passiveSkills,
+                   Engine::Ref<CardInventory> cards, Engine::Ref<PassiveSkillManager> passiveSkills,
                    Engine::Optional<Engine::Ref<IHeroItemsFactory>> itemsFactory,
                    Engine::Optional<Engine::Ref<IHeroPower>> power);
 
@@ -122,6 +125,21 @@ public:
     PassiveSkill& passiveSkill() const { return Required(m_PassiveSkill, "the hero's passive skill"); }
     const HeroItems& items() const { return m_Items; }
     bool hasPassiveSkill() const { return static_cast<bool>(m_PassiveSkill); }
+    /// Weapon, armor and ability, in that order: the items that cards upgrade.
+    std::vector<IItem*> GetItems() const;
+    /// The lowest grade among weapon, armor and ability.
+    Grade heroGrade() const;
+    int32_t weaponCardNeeded() const;
+    int32_t armorCardNeeded() const;
+    int32_t abilityCardNeeded() const;
+    int32_t ascensionCardNeeded() const;
+    /// Whether weapon, armor or ability is below its top level and upgrades with this card.
+    bool IsCardRequiredByHeroItems(const std::string& cardId) const;
+    bool IsCatalystRequiredByHero(const std::string& cardId) const;
+    /// Whether the first item that this card upgrades could be upgraded after adding `amount` of it.
+    bool CanCardUpgradeItem(const Engine::Ref<Card>& card, int32_t amount) const;
+    /// The first of weapon, armor, ability and ascension that this card upgrades; none when no item does.
+    IItem* ItemRequiringCard(const std::string& cardId) const;
 
     // Power.
     int32_t maxTotalPower() const { return m_MaxTotalPower; }
@@ -148,6 +166,16 @@ public:
     // Badges.
     bool showHeroSkillNotification() const;
     bool hasHeroEvolveNotification() const;
+    bool hasHeroAscensionNotification() const;
+    bool hasHeroCardConversionNotification() const;
+    bool hasCatalystLabTutorialNotification() const;
+    /// 0 or 1 for a locked hero; else the count of upgrades the player can make now.
+    int32_t heroUpgradeNotification() const;
+    int32_t heroNotification() const;
+
+    // Assets.
+    /// The big picture, then the sprites of armor, weapon and ability.
+    std::vector<Engine::AssetReference> guiAssets() const;
 
     // Sort keys, refreshed by the roster.
     int64_t sortingNumber() const { return m_SortingNumber; }
@@ -166,10 +194,10 @@ private:
     HeroManager& manager() const;
     void SetUpItems(Engine::Optional<Engine::Ref<IHeroItemsFactory>> itemsFactory);
 
-    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<Tarnwick::Core::ITimeLocalization> m_Localization;
     Engine::Weak<HeroManager> m_HeroManager;
     Engine::Ref<IHeroPlayerInfo> m_PlayerInfo;
-    Engine::Ref<ICardCounter> m_Cards;
+    Engine::Ref<CardInventory> m_CardInventory;
     Engine::Ref<IHeroPower> m_Power;
     Engine::Ref<HeroesData> m_Data;
     std::string m_Id;

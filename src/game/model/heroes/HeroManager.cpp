@@ -12,6 +12,7 @@
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroDefinition.h"
 #include "game/model/heroes/HeroSetup.h"
+#include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/tables/alliance/TitanConstantsConfig.h"
 #include "game/model/tables/heroes/HeroLevelConfig.h"
 #include "game/model/tables/heroes/HeroTierConfig.h"
@@ -56,8 +57,8 @@ Engine::Task<> HeroManager::InitAsync() {
     m_Data = Engine::New<HeroesData>();
     disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(
         this, [this](const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) { CreateHeroes(); }));
-    disposables().Add(
-        eventAggregator().Subscribe<Tarnwick::Core::RequestDoneEvent>(this, &HeroManager::OnRequestDone));
+    disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::RequestDoneEvent>(this, &HeroManager::OnRequestDone));
+    // TODO(start): register with the player manager's data hub (order 100) once it exists.
     // TODO(offline): build the roster on the offline-data event once offline play publishes one.
     co_return;
 }
@@ -70,7 +71,9 @@ void HeroManager::Dispose() {
     m_SelectedHeroes = {};
 }
 
-void HeroManager::ProcessHeroesData(const Engine::Ref<HeroesDataRaw>& heroes) { m_Data->Load(heroes); }
+void HeroManager::ProcessPlayerData(const Engine::Ref<DatabasePlayerData>& playerData) {
+    if (playerData) m_Data->Load(playerData->heroes);
+}
 
 void HeroManager::OnRequestDone(const Engine::Ref<Tarnwick::Core::RequestDoneEvent>& done) {
     if (!done->request || !done->request->serverAction().Is<Tarnwick::Core::IGetDataServerAction>()) return;
@@ -216,7 +219,8 @@ void HeroManager::SortHeroesList() {
 
 std::string HeroManager::FilterKey(HeroFilter filter, Hero& hero) const {
     switch (filter) {
-        case HeroFilter::Class: return WeaponTypeName(hero.classType());
+        case HeroFilter::Class:
+            return WeaponTypeName(hero.classType());
         case HeroFilter::Element:
             return Engine::TypeOf<ElementType>().EnumName(static_cast<int64_t>(hero.damageType()));
         case HeroFilter::Faction:
@@ -224,8 +228,10 @@ std::string HeroManager::FilterKey(HeroFilter filter, Hero& hero) const {
             return hero.isCurrentFactionMonthHero()
                        ? ""
                        : Engine::TypeOf<Faction>().EnumName(static_cast<int64_t>(hero.faction()));
-        case HeroFilter::Tier: return std::to_string(hero.maxTier() - hero.tier());
-        default: return "";
+        case HeroFilter::Tier:
+            return std::to_string(hero.maxTier() - hero.tier());
+        default:
+            return "";
     }
 }
 

@@ -23,7 +23,7 @@ namespace Kelvo {
 
 class Hero;
 class HeroesData;
-class HeroesDataRaw;
+class DatabasePlayerData;
 class HeroesConfig;
 class HeroesConstantConfig;
 
@@ -41,8 +41,8 @@ public:
     Engine::Task<> InitAsync() override;
     void Dispose() override;
 
-    /// Takes the heroes section of a player-data reply; none keeps the records as they are.
-    void ProcessHeroesData(const Engine::Ref<HeroesDataRaw>& heroes);
+    /// Takes the heroes section of a player-data reply; a reply without it keeps the records as they are.
+    void ProcessPlayerData(const Engine::Ref<DatabasePlayerData>& playerData);
     /// Builds the roster now.
     void PlayerDataLoaded() { CreateHeroes(); }
 

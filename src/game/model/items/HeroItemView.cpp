@@ -14,9 +14,8 @@
 
 namespace Kelvo {
 
-HeroItemView::HeroItemView(Hero& hero, Engine::Ref<HeroTierConfig> tierConfig,
-                           Engine::Ref<HeroLevelConfig> levelConfig, Engine::Ref<HeroesData> records,
-                           Engine::Ref<Tarnwick::Core::ServerModule> serverModule)
+HeroItemView::HeroItemView(Hero& hero, Engine::Ref<HeroTierConfig> tierConfig, Engine::Ref<HeroLevelConfig> levelConfig,
+                           Engine::Ref<HeroesData> records, Engine::Ref<Tarnwick::Core::ServerModule> serverModule)
     : m_Hero(&hero),
       m_TierConfig(std::move(tierConfig)),
       m_LevelConfig(std::move(levelConfig)),

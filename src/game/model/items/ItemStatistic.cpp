@@ -11,8 +11,8 @@ namespace Kelvo {
 
 using Tarnwick::Core::NumberFormatting;
 
-Engine::Ref<ItemStatistic> ItemStatistic::CreateIntOf(Format format, std::string nameId, int32_t current,
-                                                      int32_t next, Localization localization) {
+Engine::Ref<ItemStatistic> ItemStatistic::CreateIntOf(Format format, std::string nameId, int32_t current, int32_t next,
+                                                      Localization localization) {
     auto statistic = Engine::New<ItemStatistic>();
     statistic->m_NameId = std::move(nameId);
     statistic->m_Format = format;
@@ -86,57 +86,58 @@ std::string ItemStatistic::FloatText(float number, bool signed_) const {
     const std::string text =
         signed_ ? NumberFormatting::FormatSignedRounded(number) : NumberFormatting::FormatRoundTwoDecimals(number);
     switch (m_Format) {
-    case Format::FloatRateOfFire:
-        return m_Localization->LocalizeFormat("ID_XPerSecondsShort", {text});
-    case Format::FloatSeconds:
-        return m_Localization->LocalizeFormat("ID_XSecondsShort", {text});
-    case Format::FloatX:
-        return signed_ ? text : "x" + text;
-    case Format::FloatRoundedSignPercent:
-        return NumberFormatting::FormatSignPercentRounded(number);
-    case Format::FloatPercent:
-        return signed_ ? NumberFormatting::FormatSignPercentRounded(number) : NumberFormatting::FormatPercent(number);
-    default:
-        return text;
+        case Format::FloatRateOfFire:
+            return m_Localization->LocalizeFormat("ID_XPerSecondsShort", {text});
+        case Format::FloatSeconds:
+            return m_Localization->LocalizeFormat("ID_XSecondsShort", {text});
+        case Format::FloatX:
+            return signed_ ? text : "x" + text;
+        case Format::FloatRoundedSignPercent:
+            return NumberFormatting::FormatSignPercentRounded(number);
+        case Format::FloatPercent:
+            return signed_ ? NumberFormatting::FormatSignPercentRounded(number)
+                           : NumberFormatting::FormatPercent(number);
+        default:
+            return text;
     }
 }
 
 std::string ItemStatistic::value() const {
     switch (m_Format) {
-    case Format::Int:
-        return NumberFormatting::Format(m_CurrentInt);
-    case Format::IntPercent:
-        return NumberFormatting::FormatPercent(m_CurrentInt);
-    default:
-        return FloatText(m_CurrentFloat, false);
+        case Format::Int:
+            return NumberFormatting::Format(m_CurrentInt);
+        case Format::IntPercent:
+            return NumberFormatting::FormatPercent(m_CurrentInt);
+        default:
+            return FloatText(m_CurrentFloat, false);
     }
 }
 
 std::string ItemStatistic::increase() const {
     if (!hasIncrease()) return {};
     switch (m_Format) {
-    case Format::Int:
-        return NumberFormatting::FormatSigned(m_NextInt - m_CurrentInt);
-    case Format::IntPercent:
-        return NumberFormatting::FormatPercentSigned(m_NextInt - m_CurrentInt);
-    default:
-        return FloatText(m_NextFloat - m_CurrentFloat, true);
+        case Format::Int:
+            return NumberFormatting::FormatSigned(m_NextInt - m_CurrentInt);
+        case Format::IntPercent:
+            return NumberFormatting::FormatPercentSigned(m_NextInt - m_CurrentInt);
+        default:
+            return FloatText(m_NextFloat - m_CurrentFloat, true);
     }
 }
 
 StatFormatting ItemStatistic::type() const {
     switch (m_Format) {
-    case Format::Int:
-    case Format::Float:
-        return StatFormatting::Classic;
-    case Format::FloatRateOfFire:
-        return StatFormatting::PerSecond;
-    case Format::FloatSeconds:
-        return StatFormatting::Seconds;
-    case Format::FloatX:
-        return StatFormatting::Multiply;
-    default:
-        return StatFormatting::Percent;
+        case Format::Int:
+        case Format::Float:
+            return StatFormatting::Classic;
+        case Format::FloatRateOfFire:
+            return StatFormatting::PerSecond;
+        case Format::FloatSeconds:
+            return StatFormatting::Seconds;
+        case Format::FloatX:
+            return StatFormatting::Multiply;
+        default:
+            return StatFormatting::Percent;
     }
 }
 

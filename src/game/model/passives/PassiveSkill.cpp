@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "framework/core/formatting/NumberFormatting.h"
-#include "framework/gui/localization/LocalizationModule.h"
 #include "game/model/heroes/Hero.h"
+#include "game/model/heroes/Translate.h"
 #include "game/model/passives/PassiveSkillDefinition.h"
 #include "game/model/tables/items/IPassiveSkill1Row.h"
 #include "game/model/tables/items/IPassiveSkill2Row.h"
@@ -33,7 +33,7 @@ std::string Number(float value) { return NumberFormatting::Format(value); }
 }  // namespace
 
 PassiveSkill::PassiveSkill(Hero& hero, Engine::Ref<PassiveSkillDefinition> definition,
-                           Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
+                           Engine::Ref<Tarnwick::Core::ITimeLocalization> localization,
                            std::vector<Engine::Ref<IPassiveSkillRow>> rows)
     : m_Hero(&hero),
       m_Localization(std::move(localization)),
@@ -72,7 +72,7 @@ int32_t PassiveSkill::GetPowerFor(int32_t level, float tierCoef) const {
     return 0;
 }
 
-std::string PassiveSkill::name() const { return m_Localization->Localize(m_SkillDefinition->localizationSkillId); }
+std::string PassiveSkill::name() const { return Translate(*m_Localization, m_SkillDefinition->localizationSkillId); }
 
 std::string PassiveSkill::description() const {
     using Mechanic = PassiveSkillMechanicId;
@@ -87,20 +87,26 @@ std::string PassiveSkill::description() const {
         case Mechanic::AccuracyIncrease:
         case Mechanic::EasierPerfectReload:
         case Mechanic::ReduceEnemyHealths:
-        case Mechanic::SlowdownProjectiles: return format({Percent(first)});
+        case Mechanic::SlowdownProjectiles:
+            return format({Percent(first)});
         case Mechanic::FirstHitDamageBonus:
         case Mechanic::ReduceAbilityRechargeTime:
         case Mechanic::ReflectDamage:
         case Mechanic::BonusCritDamage:
-        case Mechanic::IncreaseHealth: return format({Number(first)});
+        case Mechanic::IncreaseHealth:
+            return format({Number(first)});
         case Mechanic::StunningBullets:
             return format({Number(second), NumberFormatting::Format(static_cast<int>(std::trunc(first)))});
-        case Mechanic::FastShootIfEnemiesAreNear: return format({Percent(first - 1.0f), Number(second)});
+        case Mechanic::FastShootIfEnemiesAreNear:
+            return format({Percent(first - 1.0f), Number(second)});
         case Mechanic::HighDamageAgainstLowHealth:
-        case Mechanic::BonusDamageIfHealthIsLow: return format({Number(first), Percent(second)});
+        case Mechanic::BonusDamageIfHealthIsLow:
+            return format({Number(first), Percent(second)});
         case Mechanic::BonusDamageAfterHeadshots:
-        case Mechanic::PerfectReloadBonusDamage: return format({Number(first), Number(second)});
-        default: return m_Localization->Localize(key);
+        case Mechanic::PerfectReloadBonusDamage:
+            return format({Number(first), Number(second)});
+        default:
+            return Translate(*m_Localization, key);
     }
 }
 

@@ -9,7 +9,7 @@
 #include "game/model/passives/IPassiveSkillCondition.h"
 
 namespace Tarnwick::Core {
-class LocalizationModule;
+class ITimeLocalization;
 }
 
 namespace Kelvo {
@@ -25,7 +25,7 @@ public:
 
     static void Describe(Engine::Type<PassiveSkill>& type) { type.Name("Kelvo::PassiveSkill"); }
     PassiveSkill(Hero& hero, Engine::Ref<PassiveSkillDefinition> definition,
-                 Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
+                 Engine::Ref<Tarnwick::Core::ITimeLocalization> localization,
                  std::vector<Engine::Ref<IPassiveSkillRow>> rows);
 
     Hero& hero() const;
@@ -65,7 +65,7 @@ private:
     bool AffectsSameHeroes(const PassiveSkill& other, const std::vector<Engine::Ref<Hero>>& heroes) const;
 
     Engine::Weak<Hero> m_Hero;
-    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<Tarnwick::Core::ITimeLocalization> m_Localization;
     std::vector<Engine::Ref<IPassiveSkillRow>> m_ConfigRows;
     Engine::Ref<PassiveSkillDefinition> m_SkillDefinition;
 };

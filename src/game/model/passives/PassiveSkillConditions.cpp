@@ -22,9 +22,12 @@ bool TeamHasHeroesCondition::HeroRequirement::Holds(std::vector<Engine::Ref<Hero
     std::erase_if(heroes, [](const Engine::Ref<Hero>& hero) { return !hero; });
     const auto n = static_cast<int32_t>(ApplyHeroFilters(filters, std::move(heroes), HeroOf).size());
     switch (countMatching) {
-        case CountMatching::Less: return n < count;
-        case CountMatching::Greater: return n > count;
-        default: return n == count;
+        case CountMatching::Less:
+            return n < count;
+        case CountMatching::Greater:
+            return n > count;
+        default:
+            return n == count;
     }
 }
 

@@ -28,14 +28,14 @@ bool CopyRows(Tarnwick::Core::ConfigurationsModule& configurations, const std::s
 }  // namespace
 
 void PassiveSkillManager::Construct(Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
-                                    Engine::Ref<Tarnwick::Core::LocalizationModule> localization) {
+                                    Engine::Ref<Tarnwick::Core::ITimeLocalization> localization) {
     m_ConfigurationsModule = std::move(configurations);
     m_Localization = std::move(localization);
 }
 
 Engine::Ref<PassiveSkill> PassiveSkillManager::GetSkill(const std::string& skillId, Hero& hero) {
-    auto definition = Engine::DefinitionAssets::Load<PassiveSkillDefinition>(PassiveSkillDefinition::folder +
-                                                                              WithoutConfig(skillId));
+    auto definition =
+        Engine::DefinitionAssets::Load<PassiveSkillDefinition>(PassiveSkillDefinition::folder + WithoutConfig(skillId));
     if (!definition) {
         Engine::Log::Error("Missing Definition for skill {}", skillId);
         return {};
@@ -52,3 +52,4 @@ Engine::Ref<PassiveSkill> PassiveSkillManager::GetSkill(const std::string& skill
 }  // namespace Kelvo
 
 KELVO_REGISTER(Kelvo::PassiveSkillManager);
+KELVO_REGISTER(Kelvo::PassiveSkillDefinition);

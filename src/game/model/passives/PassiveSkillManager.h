@@ -6,7 +6,7 @@
 
 namespace Tarnwick::Core {
 class ConfigurationsModule;
-class LocalizationModule;
+class ITimeLocalization;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
@@ -21,14 +21,14 @@ public:
         type.Name("Kelvo::PassiveSkillManager").Base<Tarnwick::Core::GameManager>();
     }
     void Construct(Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
-                   Engine::Ref<Tarnwick::Core::LocalizationModule> localization);
+                   Engine::Ref<Tarnwick::Core::ITimeLocalization> localization);
 
     /// None, with a logged error, when the skill has no definition; a skill without a table gets one row of zeros.
     Engine::Ref<PassiveSkill> GetSkill(const std::string& skillId, Hero& hero);
 
 private:
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_ConfigurationsModule;
-    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<Tarnwick::Core::ITimeLocalization> m_Localization;
 };
 
 }  // namespace Kelvo

@@ -74,9 +74,7 @@ int32_t HeroPower::levelPower() const { return LevelPowerAt(hero().level() - 1);
 
 int32_t HeroPower::baseLevelPower() const { return LevelPowerAt(0); }
 
-int32_t HeroPower::maxLevelPower() const {
-    return LevelPowerAt(hero().maxLevel() - 1);
-}
+int32_t HeroPower::maxLevelPower() const { return LevelPowerAt(hero().maxLevel() - 1); }
 
 int32_t HeroPower::basePower() const { return hero().weaponItem()->baseRowPower(); }
 
@@ -190,6 +188,19 @@ int32_t HeroPower::ComputeTotalPowerFor(int32_t level, int32_t tier, int32_t asc
         owner.hasPassiveSkill() ? owner.PassiveSkillPowerFor(level, tierCoefficient * ascensionCoefficient) : 0;
     const int32_t sum = weapon + armor + ability + levelPart + skill;
     return usesBonus ? sum + GetBonusPowerFor(sum) : sum;
+}
+
+float HeroPower::GetShotDamageMultiplier(GameModesGui::GameMode mode) const {
+    using GameModesGui::GameMode;
+    if (mode == GameMode::Raid || mode == GameMode::Multiplayer || mode == GameMode::OfflineMode) return 1;
+    if (m_DamageModifiers)
+        if (const auto modifier = m_DamageModifiers->find(mode); modifier != m_DamageModifiers->end())
+            return modifier->second + m_DamageModifierForRegularGameModes;
+    return std::max(m_DamageModifierForRegularGameModes, 1.0f);
+}
+
+float HeroPower::GetShotDamage(GameModesGui::GameMode mode) const {
+    return std::max(GetShotDamageMultiplier(mode), 1.0f) * hero().weaponItem()->shotDamage();
 }
 
 void HeroPower::ComputeMaxTotalPower() {

@@ -1,10 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "game/model/parsing/ConfigEnums.h"
 #include "game/model/records/core/Enums.h"
 
 namespace Kelvo {
@@ -63,7 +66,15 @@ public:
     int32_t maxTotalPower() const { return m_MaxTotalPower; }
     void ComputeMaxTotalPower();
 
+    /// The damage bonus of a mode: events give none in raids, versus and offline play.
+    float GetShotDamageMultiplier(GameModesGui::GameMode mode) const;
+    /// One shot's damage in a mission of a mode: the weapon's shot with the mode's bonus, never below it.
+    float GetShotDamage(GameModesGui::GameMode mode) const;
+
     void SetDamageModifierForAllGameModes(float value) { m_DamageModifierForRegularGameModes = value; }
+    void SetDamageModifiers(std::optional<std::map<GameModesGui::GameMode, float>> modifiers) {
+        m_DamageModifiers = std::move(modifiers);
+    }
     float damageModifierForRegularGameModes() const { return m_DamageModifierForRegularGameModes; }
 
 private:
@@ -77,6 +88,7 @@ private:
     Engine::Weak<IItemHero> m_Hero;
     int32_t m_MaxTotalPower = 0;
     float m_DamageModifierForRegularGameModes = 0;
+    std::optional<std::map<GameModesGui::GameMode, float>> m_DamageModifiers;
 };
 
 }  // namespace Kelvo

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Rounding.h"
+#include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/model/items/ItemOf.h"
 #include "game/model/items/ItemStatistic.h"
@@ -80,21 +81,30 @@ private:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
 };
 
-/// An ability whose rows carry its damage.
-template <class TRow>
-class DamageAbilityItemOf : public AbilityItemOf<TRow>, public IDamageAbilityItem {
+/// Adds the damage column of an ability's rows, and its statistic after those of the base.
+template <class Base>
+class WithDamageOf : public Base {
 public:
-    using AbilityItemOf<TRow>::AbilityItemOf;
+    using Base::Base;
 
-    float damage() const override { return this->currentRow().damage(); }
+    float damage() const { return this->currentRow().damage(); }
     float nextLevelDamage() const { return this->nextRow().damage(); }
 
     std::vector<Engine::Ref<ItemStatistic>> GetStatistics() const override {
-        auto statistics = AbilityItemOf<TRow>::GetStatistics();
+        auto statistics = Base::GetStatistics();
         this->Add(statistics,
                   ItemStatistic::CreateFloat("ID_AbilityDamage", damage(), nextLevelDamage(), this->localization()));
         return statistics;
     }
+};
+
+/// An ability that deals damage, as the mission knows one.
+template <class TRow>
+class DamageAbilityItemOf : public WithDamageOf<AbilityItemOf<TRow>>, public IDamageAbilityItem {
+public:
+    using WithDamageOf<AbilityItemOf<TRow>>::WithDamageOf;
+
+    float damage() const override { return WithDamageOf<AbilityItemOf<TRow>>::damage(); }
 };
 
 /// An ability whose rows carry how long it lasts.
@@ -111,6 +121,22 @@ public:
         this->Add(statistics, ItemStatistic::CreateFloatSeconds("ID_Duration", duration(), nextLevelDuration(),
                                                                 this->localization()));
         return statistics;
+    }
+};
+
+/// An ability that raises the rate of fire for a while; its description names the rise.
+template <class TRow>
+class FrenzyItemOf : public DurationAbilityItemOf<TRow>, public IFrenzyAbilityItem {
+public:
+    using DurationAbilityItemOf<TRow>::DurationAbilityItemOf;
+
+    float fireRateMultiply() const override { return this->currentRow().fireRateBonus(); }
+    float duration() const override { return DurationAbilityItemOf<TRow>::duration(); }
+    const Engine::Ref<Engine::Object>& abilitySetup() const override {
+        return DurationAbilityItemOf<TRow>::abilitySetup();
+    }
+    std::string description() const override {
+        return this->DescriptionWith({Tarnwick::Core::NumberFormatting::Format(fireRateMultiply())});
     }
 };
 

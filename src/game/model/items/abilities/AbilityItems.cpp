@@ -1,5 +1,7 @@
 #include "game/model/items/abilities/AbilityItems.h"
 
+#include "framework/core/formatting/NumberFormatting.h"
+
 namespace Kelvo {
 
 using Tarnwick::Core::NumberFormatting;
@@ -18,14 +20,8 @@ std::string CriticalAbilityItem::description() const {
 
 Statistics CriticalAbilityItem::GetStatistics() const {
     Statistics statistics = DurationAbilityItemOf::GetStatistics();
-    Add(statistics, ItemStatistic::CreateFloatRoundedSignPercent("ID_AbilityCritical", critical(),
-                                                                 nextLevelCritical(), localization()));
-    return statistics;
-}
-
-Statistics ElectricTrapsAbilityItem::GetStatistics() const {
-    Statistics statistics = DurationAbilityItemOf::GetStatistics();
-    Add(statistics, ItemStatistic::CreateFloat("ID_AbilityDamage", damage(), nextLevelDamage(), localization()));
+    Add(statistics, ItemStatistic::CreateFloatRoundedSignPercent("ID_AbilityCritical", critical(), nextLevelCritical(),
+                                                                 localization()));
     return statistics;
 }
 
@@ -33,48 +29,26 @@ std::string ExplosiveHeadsAbilityItem::description() const {
     return DescriptionWith({NumberFormatting::FormatPercent(probability())});
 }
 
-Statistics ExplosiveHeadsAbilityItem::GetStatistics() const {
-    Statistics statistics = DurationAbilityItemOf::GetStatistics();
-    Add(statistics, ItemStatistic::CreateFloat("ID_AbilityDamage", damage(), nextLevelDamage(), localization()));
-    return statistics;
-}
-
-std::string FrenzyAbilityItem::description() const {
-    return DescriptionWith({NumberFormatting::Format(fireRateMultiply())});
-}
-
 std::string FrenzyExplosiveAbilityItem::description() const {
     return DescriptionWith(
         {NumberFormatting::Format(fireRateMultiply()), NumberFormatting::FormatPercent(probability())});
 }
 
-Statistics FrenzyExplosiveAbilityItem::GetStatistics() const {
-    Statistics statistics = DurationAbilityItemOf::GetStatistics();
-    Add(statistics, ItemStatistic::CreateFloat("ID_AbilityDamage", damage(), nextDamage(), localization()));
-    return statistics;
-}
-
-std::string PoisonFrenzyAbilityItem::description() const {
-    return DescriptionWith({NumberFormatting::Format(fireRateMultiply())});
-}
-
 Statistics PoisonFrenzyAbilityItem::GetStatistics() const {
-    Statistics statistics = DurationAbilityItemOf::GetStatistics();
+    Statistics statistics = FrenzyItemOf::GetStatistics();
     Add(statistics,
         ItemStatistic::CreateFloat("ID_DamageOverTime", damageOverTime(), nextDamageOverTime(), localization()));
     return statistics;
 }
 
 Statistics DamageAndMagazineAbilityItem::GetStatistics() const {
-    Statistics statistics = AbilityItemOf::GetStatistics();
-    Add(statistics, ItemStatistic::CreateFloat("ID_AbilityDamage", damage(), nextLevelDamage(), localization()));
+    Statistics statistics = WithDamageOf::GetStatistics();
     Add(statistics, ItemStatistic::CreateInt("ID_Ammo", magazine(), nextLevelMagazine(), localization()));
     return statistics;
 }
 
 Statistics DamageOverTimeAbilityItem::GetStatistics() const {
-    Statistics statistics = AbilityItemOf::GetStatistics();
-    Add(statistics, ItemStatistic::CreateFloat("ID_AbilityDamage", damage(), nextLevelDamage(), localization()));
+    Statistics statistics = WithDamageOf::GetStatistics();
     Add(statistics, ItemStatistic::CreateFloatSeconds("ID_Duration", time(), nextTime(), localization()));
     return statistics;
 }
@@ -85,8 +59,8 @@ std::string PipeBombAbilityItem::description() const {
 
 Statistics ForceWaveSlowdownAbilityItem::GetStatistics() const {
     Statistics statistics = AbilityItemOf::GetStatistics();
-    Add(statistics, ItemStatistic::CreateFloatSeconds("ID_Duration", slowdownDuration(), nextSlowdownDuration(),
-                                                      localization()));
+    Add(statistics,
+        ItemStatistic::CreateFloatSeconds("ID_Duration", slowdownDuration(), nextSlowdownDuration(), localization()));
     Add(statistics,
         ItemStatistic::CreateFloatPercent("ID_Slow", movementSlowdown(), nextMovementSlowdown(), localization()));
     return statistics;
@@ -99,8 +73,7 @@ Statistics ForceWaveStunAbilityItem::GetStatistics() const {
 }
 
 Statistics TurretAbilityItem::GetStatistics() const {
-    Statistics statistics = AbilityItemOf::GetStatistics();
-    Add(statistics, ItemStatistic::CreateFloat("ID_AbilityDamage", damage(), nextLevelDamage(), localization()));
+    Statistics statistics = WithDamageOf::GetStatistics();
     Add(statistics, ItemStatistic::CreateInt("ID_Ammo", magazine(), nextLevelMagazine(), localization()));
     Add(statistics, ItemStatistic::CreateFloat("ID_Duration", duration(), nextLevelDuration(), localization()));
     return statistics;

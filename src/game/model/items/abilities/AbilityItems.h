@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/formatting/NumberFormatting.h"
 #include "game/model/items/abilities/AbilityItem.h"
 #include "game/model/tables/abilities/AbilityBaseConfig.h"
 #include "game/model/tables/abilities/AbilityDamageConfig.h"
@@ -54,74 +53,50 @@ public:
     Statistics GetStatistics() const override;
 };
 
-class ElectricTrapsAbilityItem : public DurationAbilityItemOf<ElectricTrapsConfigRow> {
+class ElectricTrapsAbilityItem : public WithDamageOf<DurationAbilityItemOf<ElectricTrapsConfigRow>> {
 public:
-    using DurationAbilityItemOf::DurationAbilityItemOf;
-    float damage() const { return currentRow().damage(); }
-    float nextLevelDamage() const { return nextRow().damage(); }
-    Statistics GetStatistics() const override;
+    using WithDamageOf::WithDamageOf;
 };
 
-class ExplosiveHeadsAbilityItem : public DurationAbilityItemOf<ExplosiveHeadsConfigRow> {
+class ExplosiveHeadsAbilityItem : public WithDamageOf<DurationAbilityItemOf<ExplosiveHeadsConfigRow>> {
 public:
-    using DurationAbilityItemOf::DurationAbilityItemOf;
+    using WithDamageOf::WithDamageOf;
     float probability() const { return currentRow().probability(); }
-    float damage() const { return currentRow().damage(); }
-    float nextLevelDamage() const { return nextRow().damage(); }
-    std::string description() const override;
-    Statistics GetStatistics() const override;
-};
-
-class FrenzyAbilityItem : public DurationAbilityItemOf<FrenzyConfigRow>, public IFrenzyAbilityItem {
-public:
-    using DurationAbilityItemOf::DurationAbilityItemOf;
-    float fireRateMultiply() const override { return currentRow().fireRateBonus(); }
-    float duration() const override { return DurationAbilityItemOf::duration(); }
-    const Engine::Ref<Engine::Object>& abilitySetup() const override { return DurationAbilityItemOf::abilitySetup(); }
     std::string description() const override;
 };
 
-class FrenzyExplosiveAbilityItem : public DurationAbilityItemOf<ExplosiveFrenzyConfigRow>,
-                                   public IFrenzyAbilityItem {
+class FrenzyAbilityItem : public FrenzyItemOf<FrenzyConfigRow> {
 public:
-    using DurationAbilityItemOf::DurationAbilityItemOf;
-    float fireRateMultiply() const override { return currentRow().fireRateBonus(); }
-    float duration() const override { return DurationAbilityItemOf::duration(); }
-    const Engine::Ref<Engine::Object>& abilitySetup() const override { return DurationAbilityItemOf::abilitySetup(); }
+    using FrenzyItemOf::FrenzyItemOf;
+};
+
+class FrenzyExplosiveAbilityItem : public WithDamageOf<FrenzyItemOf<ExplosiveFrenzyConfigRow>> {
+public:
+    using WithDamageOf::WithDamageOf;
     float probability() const { return currentRow().probability(); }
-    float damage() const { return currentRow().damage(); }
-    float nextDamage() const { return nextRow().damage(); }
+    float nextDamage() const { return nextLevelDamage(); }
     std::string description() const override;
-    Statistics GetStatistics() const override;
 };
 
-class PoisonFrenzyAbilityItem : public DurationAbilityItemOf<PoisonFrenzyConfigRow>, public IFrenzyAbilityItem {
+class PoisonFrenzyAbilityItem : public FrenzyItemOf<PoisonFrenzyConfigRow> {
 public:
-    using DurationAbilityItemOf::DurationAbilityItemOf;
-    float fireRateMultiply() const override { return currentRow().fireRateBonus(); }
-    float duration() const override { return DurationAbilityItemOf::duration(); }
-    const Engine::Ref<Engine::Object>& abilitySetup() const override { return DurationAbilityItemOf::abilitySetup(); }
+    using FrenzyItemOf::FrenzyItemOf;
     float damageOverTime() const { return currentRow().damage(); }
     float nextDamageOverTime() const { return nextRow().damage(); }
-    std::string description() const override;
     Statistics GetStatistics() const override;
 };
 
-class DamageAndMagazineAbilityItem : public AbilityItemOf<DamageMagazineConfigRow> {
+class DamageAndMagazineAbilityItem : public WithDamageOf<AbilityItemOf<DamageMagazineConfigRow>> {
 public:
-    using AbilityItemOf::AbilityItemOf;
-    float damage() const { return currentRow().damage(); }
-    float nextLevelDamage() const { return nextRow().damage(); }
+    using WithDamageOf::WithDamageOf;
     int32_t magazine() const { return currentRow().magazineSize(); }
     int32_t nextLevelMagazine() const { return nextRow().magazineSize(); }
     Statistics GetStatistics() const override;
 };
 
-class DamageOverTimeAbilityItem : public AbilityItemOf<AbilityDamageOverTimeConfigRow> {
+class DamageOverTimeAbilityItem : public WithDamageOf<AbilityItemOf<AbilityDamageOverTimeConfigRow>> {
 public:
-    using AbilityItemOf::AbilityItemOf;
-    float damage() const { return currentRow().damage(); }
-    float nextLevelDamage() const { return nextRow().damage(); }
+    using WithDamageOf::WithDamageOf;
     float time() const { return currentRow().time(); }
     float nextTime() const { return nextRow().time(); }
     Statistics GetStatistics() const override;
@@ -152,11 +127,9 @@ public:
     Statistics GetStatistics() const override;
 };
 
-class TurretAbilityItem : public AbilityItemOf<TurretConfigRow> {
+class TurretAbilityItem : public WithDamageOf<AbilityItemOf<TurretConfigRow>> {
 public:
-    using AbilityItemOf::AbilityItemOf;
-    float damage() const { return currentRow().damage(); }
-    float nextLevelDamage() const { return nextRow().damage(); }
+    using WithDamageOf::WithDamageOf;
     int32_t magazine() const { return currentRow().magazineSize(); }
     int32_t nextLevelMagazine() const { return nextRow().magazineSize(); }
     float duration() const { return currentRow().duration(); }

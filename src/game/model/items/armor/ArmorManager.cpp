@@ -5,8 +5,8 @@
 #include "engine/scene/DefinitionAssets.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "game/model/cards/CardInventory.h"
-#include "game/model/items/armor/ArmorItem.h"
 #include "game/model/items/ItemDefinitionPath.h"
+#include "game/model/items/armor/ArmorItem.h"
 
 namespace Kelvo {
 
@@ -22,8 +22,7 @@ void ArmorManager::Construct(Engine::Ref<Tarnwick::Core::ConfigurationsModule> c
 
 Engine::Ref<IArmorItem> ArmorManager::GetArmor(const std::string& armorId, IItemHero& hero) const {
     const auto config = m_ConfigurationsModule->GetConfig<ArmorConfig>(armorId);
-    const auto definition =
-        Engine::DefinitionAssets::Load<ArmorDefinition>(ItemDefinitionPath("armors", armorId));
+    const auto definition = Engine::DefinitionAssets::Load<ArmorDefinition>(ItemDefinitionPath("armors", armorId));
     if (!definition) throw std::runtime_error("Missing Definition for armor " + armorId);
     if (!config) throw std::runtime_error("Missing Config for armor " + armorId);
     return Engine::New<ArmorItem>(hero, m_CardInventory->data(), armorId, definition, m_Localization, config);

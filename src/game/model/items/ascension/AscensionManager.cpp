@@ -11,6 +11,9 @@
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/items/ascension/AscensionItem.h"
+#include "game/model/records/core/DatabaseReward.h"
+#include "game/model/rewards/GameReward.h"
+#include "game/model/rewards/GameRewardParsing.h"
 #include "game/model/tables/heroes/AscensionConfig.h"
 #include "game/model/tables/heroes/AscensionConstants.h"
 #include "game/start/server/commands/roster/RosterCommands.h"
@@ -21,15 +24,17 @@ KELVO_REGISTER(AscensionManager);
 
 void AscensionManager::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverModule,
                                  Engine::Ref<CardInventory> cardInventory,
-                                 Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule) {
+                                 Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
+                                 Engine::Ref<GameRewardParsing> gameRewardParsing) {
     m_ServerModule = std::move(serverModule);
     m_CardInventory = std::move(cardInventory);
     m_ConfigurationsModule = std::move(configurationsModule);
+    m_GameRewardParsing = std::move(gameRewardParsing);
 }
 
 Engine::Task<> AscensionManager::InitAsync() {
-    disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(
-        this, &AscensionManager::OnDataLoaded));
+    disposables().Add(
+        eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(this, &AscensionManager::OnDataLoaded));
     return GameManager::InitAsync();
 }
 
@@ -58,8 +63,21 @@ int32_t AscensionManager::GetNumberOfConvertedCards(const IItemHero& hero) const
 }
 
 Engine::Ref<CatalystCard> AscensionManager::GetConvertedCard(const IItemHero& hero) const {
-    const std::string id = "CatalystTier1" + Engine::TypeOf<ElementType>().EnumName(static_cast<int64_t>(hero.damageType()));
+    const std::string id =
+        "CatalystTier1" + Engine::TypeOf<ElementType>().EnumName(static_cast<int64_t>(hero.damageType()));
     return m_CardInventory->data()->GetCard(id).As<CatalystCard>();
+}
+
+int32_t AscensionManager::GetExchange(const IItemHero& hero, Engine::Ref<GameReward>& reward) const {
+    const int32_t catalysts = GetNumberOfConvertedCards(hero);
+    const auto card = GetConvertedCard(hero);
+    if (!card) throw std::runtime_error("No tier-1 catalyst to exchange the cards of hero " + hero.heroId() + " for");
+    auto record = Engine::New<DatabaseReward>();
+    record->type = RewardType::Card;
+    record->param = card->id();
+    record->amount = catalysts;
+    reward = m_GameRewardParsing->ConvertToGameReward(record);
+    return catalysts;
 }
 
 void AscensionManager::ConvertHeroCards(const IItemHero& hero) {

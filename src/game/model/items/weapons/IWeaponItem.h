@@ -21,6 +21,8 @@ public:
     virtual float critical() const = 0;
     virtual float accuracy() const = 0;
     virtual const Engine::Ref<WeaponDefinition>& weaponDefinition() const = 0;
+    /// The in-mission icon of the weapon's kind.
+    virtual std::string weaponTypeIcon() const = 0;
     /// The first level's damage per second and power, without the hero's coefficients.
     virtual int32_t baseDps() const = 0;
     virtual int32_t baseRowPower() const = 0;

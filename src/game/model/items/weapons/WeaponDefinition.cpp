@@ -24,8 +24,7 @@ KELVO_REGISTER(WeaponDefinition);
 
 Engine::Task<Engine::Ref<Engine::GameObject>> WeaponDefinition::LoadWeaponPrefab() {
     if (!m_LoadedPrefab) {
-        if (!m_WeaponReference.IsValidKey())
-            throw std::invalid_argument("Weapon " + name() + " names no template");
+        if (!m_WeaponReference.IsValidKey()) throw std::invalid_argument("Weapon " + name() + " names no template");
         m_LoadedPrefab = Engine::SceneFile::Prefab(m_WeaponReference.key);
         if (!m_LoadedPrefab) throw std::runtime_error("Missing weapon template " + m_WeaponReference.key);
     }

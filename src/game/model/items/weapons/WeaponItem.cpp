@@ -9,6 +9,7 @@
 #include "game/model/items/armor/IArmorItem.h"
 #include "game/model/items/weapons/WeaponDefinition.h"
 #include "game/model/power/HeroPower.h"
+#include "game/model/presets/TypeGui.h"
 #include "game/model/records/progression/HeroesDataRaw.h"
 
 namespace Kelvo {
@@ -49,6 +50,10 @@ std::string WeaponItem::shortDescription() const {
 
 Engine::AssetReference WeaponItem::sprite() const { return m_WeaponDefinition->sprite; }
 
+std::string WeaponItem::weaponTypeIcon() const {
+    return WeaponTypeGui::GetGameIconSpriteName(m_WeaponDefinition->weaponType);
+}
+
 Engine::Vector2 WeaponItem::spriteSize() const { return m_WeaponDefinition->weaponSpriteSize; }
 
 float WeaponItem::RateOfFire(float cadence) {
@@ -87,8 +92,8 @@ float WeaponItem::RawShotDamage() const {
     float skill = 0;
     if (owner.hasPassiveSkill() && !owner.isPassiveSkillLocked())
         skill = term(owner.passiveSkillPower(), owner.passiveSkillBasePower(), m_Constants.skillDamageMultiplier);
-    const float level = term(static_cast<float>(heroPower.levelPower()),
-                             static_cast<float>(heroPower.baseLevelPower()), m_Constants.levelDamageMultiplier);
+    const float level = term(static_cast<float>(heroPower.levelPower()), static_cast<float>(heroPower.baseLevelPower()),
+                             m_Constants.levelDamageMultiplier);
     return (((shot + ability) + armor) + skill) + level;
 }
 
@@ -100,7 +105,8 @@ std::vector<Engine::Ref<ItemStatistic>> WeaponItem::GetStatistics() const {
                                                   Engine::CheckedCast<int32_t>(nextDps()), m_Localization));
     statistics.push_back(
         ItemStatistic::CreateInt("ID_MagazineSize", magazineSize(), nextLevelMagazineSize(), m_Localization));
-    statistics.push_back(ItemStatistic::CreateIntPercent("ID_Accuracy", guiAccuracy(), guiNextAccuracy(), m_Localization));
+    statistics.push_back(
+        ItemStatistic::CreateIntPercent("ID_Accuracy", guiAccuracy(), guiNextAccuracy(), m_Localization));
     statistics.push_back(
         ItemStatistic::CreateFloatRateOfFire("ID_FireRate", rateOfFire(), nextLevelRateOfFire(), m_Localization));
     statistics.push_back(

@@ -58,6 +58,7 @@ public:
     int32_t baseDps() const override { return Row(0).dps(); }
     int32_t baseRowPower() const override { return Row(0).power(); }
     const Engine::Ref<WeaponDefinition>& weaponDefinition() const override { return m_WeaponDefinition; }
+    std::string weaponTypeIcon() const override;
     const ShotDamageConstants& constants() const { return m_Constants; }
     std::vector<Engine::Ref<ItemStatistic>> GetStatistics() const override;
 

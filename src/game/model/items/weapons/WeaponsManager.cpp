@@ -37,16 +37,16 @@ Engine::Ref<IWeaponItem> WeaponsManager::GetWeapon(const std::string& weaponId, 
     const auto& cards = m_CardInventory->data();
     const PlayerConstants& constants = *m_PlayerConstantsConfig;
     switch (definition->weaponType) {
-    case WeaponType::AssaultRifle:
-        return Engine::New<AssaultRifle>(hero, cards, weaponId, definition, m_Localization, config, constants);
-    case WeaponType::LMG:
-        return Engine::New<LMGRifle>(hero, cards, weaponId, definition, m_Localization, config, constants);
-    case WeaponType::SniperRifle:
-        return Engine::New<SniperRifle>(hero, cards, weaponId, definition, m_Localization, config, constants);
-    case WeaponType::Shotgun:
-        return Engine::New<ShotgunRifle>(hero, cards, weaponId, definition, m_Localization, config, constants);
-    default:
-        throw std::runtime_error("Missing weapon type in scripts for weapon " + weaponId);
+        case WeaponType::AssaultRifle:
+            return Engine::New<AssaultRifle>(hero, cards, weaponId, definition, m_Localization, config, constants);
+        case WeaponType::LMG:
+            return Engine::New<LMGRifle>(hero, cards, weaponId, definition, m_Localization, config, constants);
+        case WeaponType::SniperRifle:
+            return Engine::New<SniperRifle>(hero, cards, weaponId, definition, m_Localization, config, constants);
+        case WeaponType::Shotgun:
+            return Engine::New<ShotgunRifle>(hero, cards, weaponId, definition, m_Localization, config, constants);
+        default:
+            throw std::runtime_error("Missing weapon type in scripts for weapon " + weaponId);
     }
 }
 

@@ -1,0 +1,7 @@
+#include "game/model/items/abilities/AbilityDefinition.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(AbilityDefinition);
+
+}  // namespace Kelvo

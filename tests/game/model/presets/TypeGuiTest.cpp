@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/ContentFixture.h"
+#include "engine/scene/ResourceIndex.h"
+#include "game/model/presets/TypeGui.h"
+
+namespace PresetsTests {
+using namespace Kelvo;
+
+/// The look-ups over the game's own presets.
+class TypeGuiTest : public Engine::ContentTest {
+protected:
+    void SetUp() override {
+        ContentTest::SetUp();
+        m_Roots = Engine::ResourceIndex::roots();
+        Engine::ResourceIndex::SetRoots({FixtureRoot().parent_path().parent_path() / "content"});
+    }
+    void TearDown() override {
+        Engine::ResourceIndex::SetRoots(m_Roots);
+        ContentTest::TearDown();
+    }
+
+private:
+    std::vector<std::filesystem::path> m_Roots;
+};
+
+template <class E>
+std::vector<E> ValuesOf(int first, int last) {
+    std::vector<E> values;
+    for (int value = first; value <= last; ++value) values.push_back(static_cast<E>(value));
+    return values;
+}
+
+TEST_F(TypeGuiTest, EveryValueThatHeroesUseHasAPreset) {
+    for (ElementType element : ValuesOf<ElementType>(1, 5))
+        EXPECT_EQ(ElementTypeGui::GetLocalizationName(element),
+                  "ID_Element" + Engine::TypeOf<ElementType>().EnumName(static_cast<int64_t>(element)));
+    for (Faction faction : ValuesOf<Faction>(0, 11)) EXPECT_FALSE(FactionGui::GetIconSpriteName(faction).empty());
+    for (WeaponType type : {WeaponType::AssaultRifle, WeaponType::LMG, WeaponType::SniperRifle, WeaponType::Shotgun})
+        EXPECT_FALSE(WeaponTypeGui::GetLocalizationName(type).empty());
+    for (ArenaTheme theme : ValuesOf<ArenaTheme>(0, 13)) EXPECT_TRUE(ArenaThemeGui::GetDefinition(theme));
+    EXPECT_EQ(ElementTypeGui::GetHeroIdForButton(ElementType::Toxic), "Penelope");
+    EXPECT_EQ(ElementTypeGui::GetColor(ElementType::Electric), (Engine::Color{0x3F / 255.0f, 0xC8 / 255.0f, 1, 1}));
+}
+
+TEST_F(TypeGuiTest, AValueWithoutAPresetThrowsNamingItsPath) {
+    try {
+        WeaponTypeGui::GetIconSpriteName(WeaponType::All);
+        FAIL() << "a class of several flags has no preset";
+    } catch (const Engine::NullReferenceError& error) {
+        EXPECT_NE(std::string(error.what()).find("definitions/presets/WeaponTypes/All"), std::string::npos)
+            << error.what();
+    }
+}
+
+}  // namespace PresetsTests

@@ -1,0 +1,191 @@
+#!/usr/bin/env python3
+"""Writes the roster's definition assets from the roster: for each hero its definition, its weapon (with the weapon's
+prefab), armor, ability and passive skill; the item and catalyst card definitions; and the sprite manifest of the
+card looks and ability buttons (content/sprites/roster.xml).
+
+    python3 tools/roster/make_definitions.py            # after editing the roster
+    python3 tools/roster/make_definitions.py --check    # fails when a written file differs from what it would write
+"""
+import argparse
+import pathlib
+import re
+import sys
+from xml.sax.saxutils import quoteattr
+
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE))
+
+from make_tables import ITEM_CARDS  # noqa: E402
+from roster import ABILITIES, ELEMENTS, HEROES  # noqa: E402
+
+ROOT = HERE.parent.parent
+CONTENT = ROOT / "content"
+DEFINITIONS = CONTENT / "definitions"
+CLASS_TO_WEAPON_TYPE = {"Assault": "AssaultRifle", "LMG": "LMG", "Sniper": "SniperRifle", "Shotgun": "Shotgun"}
+ELEMENT_TINTS = {"Kinetic": ("#FFC27A", "#F06A10"), "Toxic": ("#C8FF9A", "#3FBF2A"),
+                 "Magnetic": ("#E0B8FF", "#8A3FE0"), "Nuclear": ("#FFF3A0", "#E0B010"),
+                 "Electric": ("#A8F0FF", "#1F8FE0")}
+CARD_ICONS = {"Capsule": "bullets", "Plating": "breastplate", "Chip": "microchip"}
+ABILITY_ICONS = {
+    "AirStrikeFire": "fire-bomb", "Airstrike": "jet-fighter", "AssaultDrone": "sentry-gun", "Backstab": "backstab",
+    "Beam": "laser-blast", "BigBoom": "mushroom-cloud", "Critical": "bullseye", "ElectricTraps": "barbed-coil",
+    "ExplosiveHeads": "skull-crack", "Frenzy": "machine-gun-magazine", "FrenzyExplosive": "explosion-rays",
+    "GrenadeThrow": "grenade", "MineSet": "land-mine", "MolotovThrow": "molotov", "PipeBomb": "stun-grenade",
+    "PoisonFrenzy": "poison-bottle", "Rocket": "rocket", "RocketDrone": "missile-swarm", "ShockWave": "earth-crack",
+    "ShockWavePoison": "poison-gas", "ShockWaveRadioactive": "radioactive", "ShockWaveSlowdown": "snowflake-1",
+    "ShockWaveStun": "lightning-helix", "SpiderBot": "spider-bot", "Turret": "turret", "Zappa": "electrical-crescent",
+}
+# Mechanics that change how the hero's own gun handles, so they act only while the hero leads and only on it; the
+# others work for the whole squad.
+LEADER_MECHANICS = {"CriticalBonus", "FirstHitDamageBonus", "StunningBullets", "FastShootIfEnemiesAreNear",
+                    "HighDamageAgainstLowHealth", "BonusDamageAfterHeadshots", "AccuracyIncrease",
+                    "EasierPerfectReload", "BonusCritDamage", "BonusDamageIfHealthIsLow", "PerfectReloadBonusDamage"}
+
+
+def element(tag, comment, **fields):
+    attributes = "".join(f" {key}={quoteattr(str(value))}" for key, value in fields.items())
+    return f"<!-- {comment} -->\n<{tag}{attributes}/>\n"
+
+
+def hero_definition(h):
+    return element("HeroDefinition", f"How {h.name} looks in the menus: text keys, card sprite, face and picture.",
+                   localizationId=f"ID_Hero{h.id}", analyticsId=h.id.lower(),
+                   heroBigCardSpriteName=f"hero-card-{h.id}", heroFaceOffset="0 0.12", gameHeroFaceOffset="0 0.2",
+                   bigTexture=f"art/heroes/{h.id}.png")
+
+
+def weapon_definition(h):
+    return element("WeaponDefinition", f"{h.name}'s gun: its texts, picture, kind and mission assets.",
+                   localizationId=f"ID_{h.weaponId}", descriptionId=f"ID_{h.weaponId}-description",
+                   shortDescriptionId=f"ID_{h.weaponId}-short", sprite=f"art/weapons/{h.weaponId}.png",
+                   weaponSpriteSize="256 128", weaponType=CLASS_TO_WEAPON_TYPE[h.heroClass],
+                   weaponReference=f"prefabs/weapons/{h.weaponId}.xml",
+                   weaponModel=f"art/models/weapon_{h.weaponId}.gltf")
+
+
+def weapon_prefab(h):
+    return (f"<!-- {h.name}'s gun as the missions place it. -->\n<Prefab>\n  <Object name={quoteattr(h.weaponId)}>\n"
+            f"    <ModelRenderer model=\"art/models/weapon_{h.weaponId}\" castShadows=\"false\"/>\n  </Object>\n"
+            f"</Prefab>\n")
+
+
+def armor_definition(h):
+    return element("ArmorDefinition", f"{h.name}'s armor: its name and picture.", localizationId=f"ID_{h.armorId}",
+                   sprite=f"art/heroes/{h.id}.png", armorSpriteSize="160 240")
+
+
+def ability_definition(h):
+    _, config = ABILITIES[h.ability]
+    return element("AbilityDefinition", f"{h.name}'s ability: its name, button and the mission ability it creates.",
+                   localizationId=f"ID_{h.abilityId}", sprite="", abilitySpriteSize="128 128",
+                   gameSprite=f"ability-{h.ability}", abilityType=f"Kelvo::{h.ability}Ability", configType=config,
+                   initialCoolDown="3")
+
+
+def skill_definition(h):
+    comment = f"{h.name}'s passive skill."
+    head = f"<!-- {comment} -->\n<PassiveSkillDefinition localizationSkillId=\"ID_{h.skillId}\" mechanic=\"{h.mechanic}\""
+    if h.mechanic not in LEADER_MECHANICS:
+        return head + "/>\n"
+    return (head + ">\n  <conditions><CastByLeaderCondition/></conditions>\n"
+            "  <targetFilters><HeroRoleFilter leader=\"true\" wingman=\"false\"/></targetFilters>\n"
+            "</PassiveSkillDefinition>\n")
+
+
+def card_definitions():
+    files = {}
+    for family in ITEM_CARDS.values():
+        for e in ELEMENTS:
+            files[f"{family}{e}"] = element("CardDefinition", f"The {e.lower()} {family.lower()} of every grade.",
+                                            cardNameId=f"ID_Card{family}", cardLookSpriteName=f"card-{family}-{e}")
+    for tier in range(1, 8):
+        for e in ELEMENTS:
+            files[f"CatalystTier{tier}{e}"] = element(
+                "CatalystCardDefinition", f"The {e.lower()} catalyst of tier {tier}.",
+                cardNameId=f"ID_CatalystTier{tier}{e}", cardLookSpriteName=f"card-Catalyst-{e}", tier=tier,
+                element=e, menuSpriteName=f"card-Catalyst-{e}")
+        files[f"CatalystTier{tier}Random"] = element(
+            "CatalystCardDefinition", f"A catalyst of tier {tier} of any element, as crates show it.",
+            cardNameId=f"ID_CatalystTier{tier}Random", cardLookSpriteName="card-Catalyst-Random", tier=tier,
+            menuSpriteName="card-Catalyst-Random")
+    return files
+
+
+def sprite_manifest():
+    lines = ['<?xml version="1.0" encoding="utf-8"?>',
+             "<!-- The roster's card looks, by family and element, and its ability buttons. -->", "<sprites>"]
+    for family, icon in CARD_ICONS.items():
+        for e in ELEMENTS:
+            tint, shade = ELEMENT_TINTS[e]
+            lines.append(f'  <sprite name="card-{family}-{e}" icon="{icon}" tint="{tint}" shade="{shade}" size="128"/>')
+    for e in ELEMENTS:
+        tint, shade = ELEMENT_TINTS[e]
+        lines.append(f'  <sprite name="card-Catalyst-{e}" icon="crystal-growth" tint="{tint}" shade="{shade}" size="128"/>')
+    lines.append('  <sprite name="card-Catalyst-Random" icon="crystal-growth" tint="#FFFFFF" shade="#7F9CC8" size="128"/>')
+    for ability, icon in sorted(ABILITY_ICONS.items()):
+        lines.append(f'  <sprite name="ability-{ability}" icon="{icon}" tint="#7FFFFD" shade="#1FA8E0" size="128"/>')
+    return "\n".join(lines + ["</sprites>"]) + "\n"
+
+
+def registered_classes():
+    """The definition classes the game registers for the content reader; a file of any other class cannot be read,
+    so the recipe writes those once their class is registered."""
+    found = set()
+    for source in (ROOT / "src" / "game").rglob("*.cpp"):
+        found |= set(re.findall(r"KELVO_REGISTER\((?:Kelvo::)?(\w+Definition)\)", source.read_text(encoding="utf-8")))
+    return found
+
+
+def outputs():
+    files = {}
+    registered = registered_classes()
+
+    def put(path, text):
+        kind = re.search(r"<(\w+Definition)\b", text)
+        if kind is None or kind.group(1) in registered:
+            files[path] = text
+
+    for h in HEROES:
+        put(DEFINITIONS / "heroes" / f"{h.id}.xml", hero_definition(h))
+        put(DEFINITIONS / "weapons" / f"{h.weaponId}.xml", weapon_definition(h))
+        put(CONTENT / "prefabs" / "weapons" / f"{h.weaponId}.xml", weapon_prefab(h))
+        put(DEFINITIONS / "armors" / f"{h.armorId}.xml", armor_definition(h))
+        put(DEFINITIONS / "abilities" / f"{h.abilityId}.xml", ability_definition(h))
+        put(DEFINITIONS / "passive skills" / f"{h.skillId}.xml", skill_definition(h))
+    for name, text in card_definitions().items():
+        put(DEFINITIONS / "cards" / f"{name}.xml", text)
+    files[CONTENT / "sprites" / "roster.xml"] = sprite_manifest()
+    return files
+
+
+ROSTER_FOLDERS = [DEFINITIONS / name for name in ("heroes", "weapons", "armors", "abilities", "passive skills", "cards")] + [
+    CONTENT / "prefabs" / "weapons"]
+
+
+def stale(files):
+    """Files in the roster's own folders that it no longer writes."""
+    folders = [folder for folder in ROSTER_FOLDERS if folder.exists()]
+    return [p for folder in folders for p in folder.glob("*.xml") if p not in files]
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--check", action="store_true")
+    args = parser.parse_args(argv)
+    files = outputs()
+    old = stale(files)
+    if args.check:
+        differ = [p for p, text in files.items() if not p.exists() or p.read_text(encoding="utf-8") != text]
+        for path in differ + old:
+            print(f"{path.relative_to(ROOT)} is not what tools/roster/make_definitions.py writes", file=sys.stderr)
+        return 1 if differ or old else 0
+    for path in old:
+        path.unlink()
+    for path, text in files.items():
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text, encoding="utf-8")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

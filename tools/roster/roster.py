@@ -1,0 +1,153 @@
+"""The hero roster: who the heroes are, what they fight with, and the shape of their item curves.
+
+Everything else about a hero (tables, cards, texts, models) is made from these lines.
+"""
+from dataclasses import dataclass
+
+ELEMENTS = ["Kinetic", "Toxic", "Magnetic", "Nuclear", "Electric"]
+FACTIONS = ["Agents", "Dragons", "Elites", "Followers", "Mercs", "Misfits", "Resistance", "Syndicate", "Warthogs",
+            "Order", "RPack", "IvoryTower"]
+CLASSES = ["Assault", "LMG", "Sniper", "Shotgun"]
+GRADES = ["Iron", "Bronze", "Silver", "Gold", "Platinum"]
+
+# The mechanics whose rows carry two values; the others carry one.
+TWO_VALUE_MECHANICS = {"StunningBullets", "FastShootIfEnemiesAreNear", "HighDamageAgainstLowHealth",
+                       "BonusDamageAfterHeadshots", "BonusDamageIfHealthIsLow", "PerfectReloadBonusDamage"}
+MECHANICS = ["CriticalBonus", "SlowdownEnemies", "FirstHitDamageBonus", "StunningBullets",
+             "ReduceAbilityRechargeTime", "FastShootIfEnemiesAreNear", "ReflectDamage", "HighDamageAgainstLowHealth",
+             "BonusDamageAfterHeadshots", "AccuracyIncrease", "EasierPerfectReload", "BonusCritDamage",
+             "BonusDamageIfHealthIsLow", "ReduceEnemyHealths", "IncreaseHealth", "PerfectReloadBonusDamage",
+             "SlowdownProjectiles"]
+
+# Ability definition class (without "AbilityDefinition") -> the table class of its levels and the item class key.
+ABILITIES = {
+    "AirStrikeFire": ("MolotovConfig", "MolotovConfig"),
+    "Airstrike": ("AbilityDamageConfig", "AbilityDamageConfig"),
+    "AssaultDrone": ("TurretConfig", "TurretConfig"),
+    "Backstab": ("AbilityDamageConfig", "AbilityDamageConfig"),
+    "Beam": ("AbilityDamageOverTimeConfig", "AbilityDamageOverTimeConfig"),
+    "BigBoom": ("AbilityDamageConfig", "AbilityDamageConfig"),
+    "Critical": ("CriticalConfig", "CriticalConfig"),
+    "ElectricTraps": ("ElectricTrapsConfig", "ElectricTrapsConfig"),
+    "ExplosiveHeads": ("ExplosiveHeadsConfig", "ExplosiveHeadsConfig"),
+    "Frenzy": ("FrenzyConfig", "FrenzyConfig"),
+    "FrenzyExplosive": ("ExplosiveFrenzyConfig", "ExplosiveFrenzyConfig"),
+    "GrenadeThrow": ("AbilityDamageConfig", "AbilityDamageConfig"),
+    "MineSet": ("DamageMagazineConfig", "DamageMagazineConfig"),
+    "MolotovThrow": ("MolotovConfig", "MolotovConfig"),
+    "PipeBomb": ("AbilityDamageOverTimeConfig", "PipeBombConfig"),
+    "PoisonFrenzy": ("PoisonFrenzyConfig", "PoisonFrenzyConfig"),
+    "Rocket": ("AbilityDamageConfig", "AbilityDamageConfig"),
+    "RocketDrone": ("TurretConfig", "TurretConfig"),
+    "ShockWave": ("AbilityDamageConfig", "AbilityDamageConfig"),
+    "ShockWavePoison": ("AbilityDamageOverTimeConfig", "AbilityDamageOverTimeConfig"),
+    "ShockWaveRadioactive": ("AbilityDamageOverTimeConfig", "AbilityDamageOverTimeConfig"),
+    "ShockWaveSlowdown": ("ForceWaveSlowdownConfig", "ForceWaveSlowdownConfig"),
+    "ShockWaveStun": ("ForceWaveStunConfig", "ForceWaveStunConfig"),
+    "SpiderBot": ("DamageMagazineConfig", "DamageMagazineConfig"),
+    "Turret": ("TurretConfig", "TurretConfig"),
+    "Zappa": ("AbilityBaseConfig", "AbilityBaseConfig"),
+}
+
+
+@dataclass(frozen=True)
+class Hero:
+    id: str
+    name: str
+    heroClass: str
+    element: str
+    faction: str
+    ability: str
+    mechanic: str
+    weapon: str
+    armor: str
+    abilityName: str
+    skill: str
+    unlocked: bool
+    startTier: int
+
+    @property
+    def weaponId(self):
+        return self.id + self.weapon
+
+    @property
+    def armorId(self):
+        return self.id + self.armor
+
+    @property
+    def abilityId(self):
+        return self.id + self.abilityName
+
+    @property
+    def skillId(self):
+        return self.id + self.skill
+
+
+def _hero(line):
+    (hid, name, cls, element, faction, ability, mechanic, weapon, armor, ability_name, skill, unlocked,
+     tier) = line
+    return Hero(hid, name, cls, element, faction, ability, mechanic, weapon, armor, ability_name, skill,
+                unlocked, tier)
+
+
+# id, display name, class, element, faction, ability, passive mechanic, weapon, armor, ability and skill sheet
+# suffixes, unlocked from the start, start tier. Nolan leads the first mission; Gray is the offline hero and the
+# sniper of the second; Luter is the guide of the lessons; Frost joins through the campaign's cards.
+HEROES = [_hero(line) for line in [
+    ("Nolan", "Nolan", "Assault", "Kinetic", "Resistance", "Frenzy", "CriticalBonus",
+     "Rifle", "Coat", "Frenzy", "Steady", True, 1),
+    ("Gray", "Gray", "Sniper", "Electric", "Agents", "Critical", "BonusDamageAfterHeadshots",
+     "Sniper", "Vest", "Focus", "Eye", True, 1),
+    ("Frost", "Frost", "Sniper", "Magnetic", "IvoryTower", "ShockWaveSlowdown", "SlowdownEnemies",
+     "Longshot", "Parka", "Chill", "Frostbite", False, 1),
+    ("Luter", "Luter", "LMG", "Nuclear", "Order", "Airstrike", "IncreaseHealth",
+     "Lmg", "Plates", "Airstrike", "Veteran", False, 2),
+    ("Penelope", "Penelope", "Shotgun", "Magnetic", "Resistance", "Backstab", "BonusCritDamage",
+     "Shotgun", "Jacket", "Backstab", "Poise", False, 2),
+    ("Kara", "Kara", "Shotgun", "Nuclear", "Misfits", "MolotovThrow", "BonusDamageIfHealthIsLow",
+     "Shotgun", "Plates", "Molotov", "Grit", False, 1),
+    ("Vex", "Vex", "LMG", "Toxic", "Warthogs", "AssaultDrone", "FastShootIfEnemiesAreNear",
+     "Lmg", "Harness", "Drone", "Drive", False, 2),
+    ("Mira", "Mira", "Assault", "Electric", "Syndicate", "ElectricTraps", "StunningBullets",
+     "Carbine", "Weave", "Traps", "Pulse", False, 2),
+    ("Rook", "Rook", "LMG", "Kinetic", "Mercs", "BigBoom", "ReflectDamage",
+     "Lmg", "Bulwark", "Blast", "Spikes", False, 2),
+    ("Sable", "Sable", "Sniper", "Toxic", "Followers", "PipeBomb", "HighDamageAgainstLowHealth",
+     "Sniper", "Cloak", "PipeBomb", "Venom", False, 2),
+    ("Juno", "Juno", "Shotgun", "Electric", "Dragons", "MineSet", "FirstHitDamageBonus",
+     "Shotgun", "Vest", "Mines", "Spark", False, 1),
+    ("Orrin", "Orrin", "Assault", "Nuclear", "Syndicate", "FrenzyExplosive", "PerfectReloadBonusDamage",
+     "Rifle", "Mail", "BlastFrenzy", "Core", False, 3),
+    ("Tess", "Tess", "Sniper", "Kinetic", "Agents", "ExplosiveHeads", "AccuracyIncrease",
+     "Sniper", "Coat", "HeadPopper", "Aim", False, 3),
+    ("Dax", "Dax", "Shotgun", "Kinetic", "Warthogs", "ShockWave", "ReduceEnemyHealths",
+     "Shotgun", "Plates", "Quake", "Brawn", False, 2),
+    ("Lyra", "Lyra", "Assault", "Electric", "Elites", "ShockWaveStun", "ReduceAbilityRechargeTime",
+     "Carbine", "Weave", "Shock", "Arc", False, 2),
+    ("Bram", "Bram", "LMG", "Toxic", "RPack", "PoisonFrenzy", "EasierPerfectReload",
+     "Lmg", "Harness", "Venom", "Rot", False, 3),
+    ("Kovi", "Kovi", "Assault", "Magnetic", "Misfits", "Zappa", "SlowdownProjectiles",
+     "Rifle", "Vest", "Zappa", "Deflect", False, 1),
+    ("Ashe", "Ashe", "Sniper", "Nuclear", "Dragons", "Rocket", "CriticalBonus",
+     "Sniper", "Cowl", "Rocket", "Glare", False, 2),
+    ("Brick", "Brick", "LMG", "Kinetic", "Order", "RocketDrone", "IncreaseHealth",
+     "Lmg", "Plates", "RocketDrone", "Stout", False, 3),
+    ("Cinder", "Cinder", "Assault", "Nuclear", "Mercs", "AirStrikeFire", "BonusDamageIfHealthIsLow",
+     "Rifle", "Mail", "Firestorm", "Embers", False, 3),
+    ("Hale", "Hale", "Shotgun", "Toxic", "Followers", "ShockWavePoison", "SlowdownEnemies",
+     "Shotgun", "Suit", "Miasma", "Numb", False, 2),
+    ("Ivo", "Ivo", "Sniper", "Electric", "IvoryTower", "Beam", "BonusDamageAfterHeadshots",
+     "Railgun", "Coat", "Beam", "Focus", False, 3),
+    ("Quill", "Quill", "LMG", "Magnetic", "RPack", "SpiderBot", "ReflectDamage",
+     "Lmg", "Harness", "Spiders", "Mirror", False, 2),
+    ("Wren", "Wren", "Shotgun", "Nuclear", "Elites", "ShockWaveRadioactive", "StunningBullets",
+     "Shotgun", "Mail", "Fallout", "Jolt", False, 3),
+    ("Zane", "Zane", "Assault", "Toxic", "Warthogs", "GrenadeThrow", "FirstHitDamageBonus",
+     "Carbine", "Vest", "Grenades", "Opener", False, 1),
+    ("Marlo", "Marlo", "LMG", "Electric", "Agents", "Turret", "PerfectReloadBonusDamage",
+     "Lmg", "Harness", "Turret", "Rhythm", False, 2),
+]]
+
+
+def hero(hero_id):
+    return next(h for h in HEROES if h.id == hero_id)
