@@ -189,8 +189,9 @@ void GameObject::MarkTreeDestroyed() {
     // Components may point back at their object; letting go of them here breaks such cycles. The transform stays,
     // gone like the others, so that a destroyed object still has one.
     m_Components.resize(1);
-    for (const Ref<GameObject>& child : m_Transform->m_Children) child.get()->m_Transform->m_Parent = nullptr;
+    for (Transform* child : m_Transform->m_ChildTransforms) child->m_Parent = nullptr;
     m_Transform->m_Children.clear();
+    m_Transform->m_ChildTransforms.clear();
     MarkDestroyed();
 }
 

@@ -20,7 +20,7 @@ Matrix4 PoseMatrix(const Vector3& position, const Quaternion& rotation, const Ve
 }  // namespace
 
 Transform::~Transform() {
-    for (const Ref<GameObject>& child : m_Children) child.get()->m_Transform->m_Parent = nullptr;
+    for (Transform* child : m_ChildTransforms) child->m_Parent = nullptr;
 }
 
 void Transform::SetLocalPosition(const Vector3& position) {
@@ -38,11 +38,18 @@ void Transform::SetLocalScale(const Vector3& scale) {
     MarkChanged();
 }
 
+void Transform::SetLocalPose(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
+    m_LocalPosition = position;
+    m_LocalRotation = glm::normalize(rotation);
+    m_LocalScale = scale;
+    MarkChanged();
+}
+
 void Transform::MarkChanged() {
     // A dirty transform's subtree is dirty already.
     if (!m_Dirty) {
         m_Dirty = true;
-        for (const Ref<GameObject>& child : m_Children) child.get()->m_Transform->MarkChanged();
+        for (Transform* child : m_ChildTransforms) child->MarkChanged();
     }
     OnTransformChanged();
 }
@@ -116,7 +123,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
-Transform& Transform::GetChild(size_t index) const { return *m_Children.at(index).get()->m_Transform; }
+Transform& Transform::GetChild(size_t index) const { return *m_ChildTransforms.at(index); }
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* at = this;
@@ -194,6 +201,7 @@ void Transform::Unlink() {
         auto& siblings = m_Parent ? m_Parent->m_Children : scene->m_Roots;
         std::erase_if(siblings, [&](const Ref<GameObject>& sibling) { return sibling.get() == &object; });
     }
+    if (m_Parent) std::erase(m_Parent->m_ChildTransforms, this);
     m_Parent = nullptr;
 }
 
@@ -203,8 +211,10 @@ void Transform::Link(Transform* parent, size_t index) {
     Scene* scene = object.scene();
     if (!parent && !scene) return;
     auto& siblings = parent ? parent->m_Children : scene->m_Roots;
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())),
-                    Ref<GameObject>(&object));
+    const size_t at = std::min(index, siblings.size());
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), Ref<GameObject>(&object));
+    if (parent)
+        parent->m_ChildTransforms.insert(parent->m_ChildTransforms.begin() + static_cast<std::ptrdiff_t>(at), this);
 }
 
 }  // namespace Engine

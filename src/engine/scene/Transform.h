@@ -22,6 +22,8 @@ public:
     void SetLocalPosition(const Vector3& position);
     void SetLocalRotation(const Quaternion& rotation);
     void SetLocalScale(const Vector3& scale);
+    /// All three at once, for a pose written every frame: the subtree is marked as moved once.
+    void SetLocalPose(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
     /// Yaw, pitch and roll in degrees as (pitch, yaw, roll), each read back in 0..360; positive pitch looks down.
     Vector3 localEulerAngles() const { return Quaternions::ToEuler(m_LocalRotation); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternions::Euler(degrees)); }
@@ -81,6 +83,8 @@ private:
     Vector3 m_LocalScale{1, 1, 1};
     Transform* m_Parent = nullptr;
     std::vector<Ref<GameObject>> m_Children;
+    /// The children's transforms in the same order, so that marking a moved subtree visits one object a child.
+    std::vector<Transform*> m_ChildTransforms;
     mutable Matrix4 m_World{1};
     mutable Quaternion m_WorldRotation = Quaternions::identity;
     mutable bool m_Dirty = true;

@@ -101,13 +101,12 @@ void SceneAnimator::PoseBones() {
     size_t count = std::min(m_Bones.size(), static_cast<size_t>(pose.boneCount()));
     for (size_t i = 0; i < count; ++i) {
         if (!m_Bones[i]) continue;
-        // Each write marks the bone's subtree as moved; unchanged parts (most bones keep their length and
-        // scale) are left alone.
+        // A write marks the bone's subtree as moved, so a bone whose pose stays is left alone.
         const BoneTransform& local = pose.local(static_cast<int>(i));
         Transform& bone = *m_Bones[i];
-        if (bone.localPosition() != local.position) bone.SetLocalPosition(local.position);
-        if (bone.localRotation() != local.rotation) bone.SetLocalRotation(local.rotation);
-        if (bone.localScale() != local.scale) bone.SetLocalScale(local.scale);
+        if (bone.localPosition() != local.position || bone.localRotation() != local.rotation ||
+            bone.localScale() != local.scale)
+            bone.SetLocalPose(local.position, local.rotation, local.scale);
     }
 }
 
