@@ -35,10 +35,20 @@ constexpr float kClear[3] = {0x0C / 255.0f, 0x21 / 255.0f, 0x47 / 255.0f};
 Application::Application(AppOptions options, const std::string& executable)
     : m_Options(std::move(options)), m_Executable(executable) {}
 
-Application::~Application() { Shutdown(); }
+namespace {
+const Application* g_Running = nullptr;
+}  // namespace
+
+Application::~Application() {
+    Shutdown();
+    if (g_Running == this) g_Running = nullptr;
+}
+
+const AppOptions* Application::runningOptions() { return g_Running ? &g_Running->options() : nullptr; }
 
 bool Application::Start(AppClock clock, Boot boot) {
     m_Boot = std::move(boot);
+    g_Running = this;
     UseFolders();
     Random::SeedShared(m_Options.seed);
     LoadContent();

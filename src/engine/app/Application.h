@@ -45,6 +45,9 @@ public:
     void RequestQuit() { m_QuitRequested = true; }
     bool quitRequested() const { return m_QuitRequested; }
     const AppOptions& options() const { return m_Options; }
+    /// The options of the program that has started and not yet gone, for what the command line configures (the
+    /// game server's address); none outside a running program.
+    static const AppOptions* runningOptions();
     Window& window();
     FrameLoop& loop();
     /// The virtual clock, or none on the real one.

@@ -72,6 +72,17 @@ void ReadLocale(DeviceFacts& facts) {
         facts.country = locale.substr(underscore + 1);
 }
 
+/// The top frequency the kernel gives for the first core (in kHz), else the clock "/proc/cpuinfo" shows now.
+int CpuMegahertz() {
+    const std::string top = FirstLine("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq");
+    if (int kilohertz = std::atoi(top.c_str()); kilohertz > 0) return kilohertz / 1000;
+    std::ifstream info("/proc/cpuinfo");
+    for (std::string line; std::getline(info, line);)
+        if (line.starts_with("cpu MHz"))
+            if (auto colon = line.find(':'); colon != std::string::npos) return std::atoi(line.c_str() + colon + 1);
+    return 0;
+}
+
 void ReadMachine(DeviceFacts& facts) {
     facts.model = FirstLine("/sys/devices/virtual/dmi/id/product_name");
     if (facts.model.empty()) facts.model = "Linux PC";
@@ -79,6 +90,7 @@ void ReadMachine(DeviceFacts& facts) {
     if (uname(&name) == 0) facts.system = std::string(name.sysname) + " " + name.release + " " + name.machine;
     facts.memoryMegabytes = static_cast<int64_t>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE) / (1024 * 1024);
     facts.cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    facts.cpuMegahertz = CpuMegahertz();
 }
 
 void ReadStorage(DeviceFacts& facts) {

@@ -17,6 +17,7 @@ struct DeviceFacts {
     std::string system;  // operating system, release and machine
     int64_t memoryMegabytes = 0;
     int cores = 1;
+    int cpuMegahertz = 0;  // the fastest core's top frequency; 0 when the machine does not say
     std::string uniqueId;  // random once, then kept in the data folder
     int64_t freeStorageBytes = 0;
     bool networkReachable = false;

@@ -78,6 +78,13 @@ Vector2Int Window::DrawableSize() const {
     return {std::max(width, 1), std::max(height, 1)};
 }
 
+Vector2Int Window::DisplaySize() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(m_Window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return {0, 0};
+    return {std::max(mode.w, 0), std::max(mode.h, 0)};
+}
+
 float Window::Dpi() const {
     float dpi = 0;
     int display = SDL_GetWindowDisplayIndex(m_Window);

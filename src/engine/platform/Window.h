@@ -32,6 +32,8 @@ public:
 
     /// The size of the drawable in pixels; never below 1x1, so a minimised window is still safe to draw.
     Vector2Int DrawableSize() const;
+    /// The size in pixels of the display the window is on; {0, 0} where the driver does not say.
+    Vector2Int DisplaySize() const;
     /// Dots per inch of the display, 300 where the display does not say or says nonsense.
     float Dpi() const;
     uint32_t Id() const;

@@ -8,6 +8,7 @@
 #include "local/phone/PhoneSheet.h"
 #include "local/phone/ads/PhoneAds.h"
 #include "local/phone/billing/PhoneBilling.h"
+#include "local/phone/consent/PhoneConsent.h"
 #include "local/phone/notifications/PhoneNotifications.h"
 #include "local/phone/social/PhoneFacebookSdk.h"
 
@@ -16,11 +17,13 @@ namespace Kelvo::Local {
 KELVO_REGISTER(PhoneScreen);
 
 void PhoneScreen::Construct(Engine::Ref<PhoneBilling> billing, Engine::Ref<PhoneAds> ads,
-                            Engine::Ref<PhoneNotifications> notifications, Engine::Ref<PhoneFacebookSdk> social) {
+                            Engine::Ref<PhoneNotifications> notifications, Engine::Ref<PhoneFacebookSdk> social,
+                            Engine::Ref<PhoneConsent> consent) {
     m_Billing = std::move(billing);
     m_Ads = std::move(ads);
     m_Notifications = std::move(notifications);
     m_Social = std::move(social);
+    m_Consent = std::move(consent);
 }
 
 void PhoneScreen::Start() {
@@ -36,6 +39,8 @@ void PhoneScreen::Update() {
         ShowAd();
     else if (m_Social->loginOpen())
         ShowLoginChooser();
+    else if (m_Consent->formOpen())
+        ShowConsentForm();
     else
         ShowNotification();
 }
@@ -70,6 +75,13 @@ void PhoneScreen::ShowLoginChooser() {
         else
             m_Social->Cancel();
     });
+}
+
+void PhoneScreen::ShowConsentForm() {
+    if (!Show("consent")) return;
+    sheet()->Present("Your privacy",
+                     "Kelvo Orvands and its partners use your data to show ads that suit you and to measure them.",
+                     {"Consent", "Do not consent"}, [this](size_t choice) { m_Consent->Answer(choice == 0); });
 }
 
 void PhoneScreen::ShowNotification() {

@@ -8,13 +8,14 @@ namespace Kelvo::Local {
 
 class PhoneAds;
 class PhoneBilling;
+class PhoneConsent;
 class PhoneFacebookSdk;
 class PhoneNotifications;
 class PhoneSheet;
 
 /// Shows what the phone's stand-ins would put on the screen, above the game: the store's payment sheet (which
 /// then waits for the player's answer), a placeholder ad while it covers the screen, a notification that has just
-/// arrived, and the social network's login chooser.
+/// arrived, the social network's login chooser and the consent form.
 class PhoneScreen : public Engine::Component {
 public:
     static void Describe(Engine::Type<PhoneScreen>& type) {
@@ -24,7 +25,8 @@ public:
             .Field("bannerSeconds", &PhoneScreen::m_BannerSeconds);
     }
     void Construct(Engine::Ref<PhoneBilling> billing, Engine::Ref<PhoneAds> ads,
-                   Engine::Ref<PhoneNotifications> notifications, Engine::Ref<PhoneFacebookSdk> social);
+                   Engine::Ref<PhoneNotifications> notifications, Engine::Ref<PhoneFacebookSdk> social,
+                   Engine::Ref<PhoneConsent> consent);
 
 private:
     void Start() override;
@@ -33,6 +35,7 @@ private:
     void ShowAd();
     void ShowNotification();
     void ShowLoginChooser();
+    void ShowConsentForm();
     /// Shows the sheet once for each new `key`; an empty key hides it.
     bool Show(const std::string& key);
     Engine::Ref<PhoneSheet> sheet();
@@ -41,6 +44,7 @@ private:
     Engine::Ref<PhoneAds> m_Ads;
     Engine::Ref<PhoneNotifications> m_Notifications;
     Engine::Ref<PhoneFacebookSdk> m_Social;
+    Engine::Ref<PhoneConsent> m_Consent;
     std::string m_SheetPrefab = "prefabs/phone/Phone Sheet";
     float m_BannerSeconds = 4;
     Engine::Ref<PhoneSheet> m_Sheet;

@@ -17,6 +17,9 @@ TEST(Device, ReadsTheMachineAndKeepsItsId) {
     EXPECT_FALSE(facts.model.empty());
     EXPECT_GT(facts.memoryMegabytes, 0);
     EXPECT_GE(facts.cores, 1);
+    // Virtual machines may hide the frequency, but never give a negative or absurd one.
+    EXPECT_GE(facts.cpuMegahertz, 0);
+    EXPECT_LT(facts.cpuMegahertz, 20000);
     EXPECT_EQ(facts.uniqueId.size(), 32u);
     Device::Refresh();
     EXPECT_EQ(Device::facts().uniqueId, facts.uniqueId);

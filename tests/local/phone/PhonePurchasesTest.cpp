@@ -12,6 +12,7 @@
 #include "local/phone/PhoneScreen.h"
 #include "local/phone/ads/PhoneAds.h"
 #include "local/phone/billing/PhoneBilling.h"
+#include "local/phone/consent/PhoneConsent.h"
 #include "local/phone/notifications/PhoneNotifications.h"
 #include "local/phone/social/PhoneFacebookSdk.h"
 #include "local/server/purchases/StoreReceipts.h"
@@ -125,7 +126,8 @@ TEST_F(PhonePurchasesTest, OnScreenThePaymentSheetWaitsForThePlayersTap) {
         Engine::New<Kelvo::Local::PhoneNotifications>(std::vector<Tarnwick::Core::Notifications::NotificationProfile>{},
                                                       data.path() / "notifications.json"),
         Engine::New<Kelvo::Local::PhoneFacebookSdk>("facebook.kelvo", std::vector<Kelvo::Local::LocalIdentity>{}, "",
-                                                    data.path() / "facebook.txt"));
+                                                    data.path() / "facebook.txt"),
+        Engine::New<Kelvo::Local::PhoneConsent>(data.path() / "consent.json"));
     RunFrames(1);
     module->BuyProductID("kelvo.gold2");
     RunFrames(10);

@@ -5,6 +5,7 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Window.h"
+#include "engine/render/GraphicsQuality.h"
 #include "engine/render/MeshInstance.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
@@ -74,6 +75,9 @@ void WorldRendering::Draw() {
     if (!state.window || !state.renderer) return;
     PushAll();
     UploadPending();
+    const GraphicsQuality& quality = GraphicsQuality::current();
+    state.renderer->settings.resolutionScale = quality.resolutionScale;
+    state.renderer->settings.glow = quality.glow;
     state.renderer->Render(world(), state.window->DrawableSize(), Time::time(), state.window->Framebuffer());
 }
 

@@ -7,11 +7,14 @@
 #include "engine/scene/DefinitionAssets.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/model/data/core/CardsData.h"
+#include "game/model/heroes/HeroManager.h"
 #include "game/model/parsing/ConfigParsing.h"
 #include "game/model/tables/heroes/CardConfig.h"
 
 namespace Kelvo {
 
+KELVO_REGISTER(CardDefinition);
+KELVO_REGISTER(CatalystCardDefinition);
 KELVO_REGISTER(Card);
 KELVO_REGISTER(HeroCard);
 KELVO_REGISTER(ItemCard);
@@ -56,8 +59,13 @@ std::optional<std::vector<std::string>> Card::ParseStores(const std::string& tex
     return stores;
 }
 
-HeroCard::HeroCard(Engine::Weak<CardsData> inventory, Engine::Ref<CardConfigRow> row)
-    : Card(std::move(inventory), std::move(row)) {}
+HeroCard::HeroCard(Engine::Weak<CardsData> inventory, Engine::Ref<CardConfigRow> row, Engine::Weak<HeroManager> heroes)
+    : Card(std::move(inventory), std::move(row)), m_Heroes(std::move(heroes)) {}
+
+Engine::Ref<Hero> HeroCard::hero() const {
+    Engine::Ref<HeroManager> heroes = m_Heroes.Lock();
+    return heroes ? heroes->GetHero(id()) : Engine::Ref<Hero>();
+}
 
 ItemCard::ItemCard(Engine::Weak<CardsData> inventory, Engine::Ref<CardConfigRow> row)
     : Card(std::move(inventory), std::move(row)) {

@@ -18,6 +18,8 @@ namespace Kelvo {
 
 class CardsData;
 class CardConfigRow;
+class Hero;
+class HeroManager;
 
 /// One kind of card of the card table, with the player's count of it. The counts live in the inventory's
 /// record, so a card always reads the current count; the cards are rebuilt with every player-data reply.
@@ -48,8 +50,13 @@ private:
 class HeroCard : public Card {
 public:
     static void Describe(Engine::Type<HeroCard>& type) { type.Name("Kelvo::HeroCard").Base<Card>(); }
-    HeroCard(Engine::Weak<CardsData> inventory, Engine::Ref<CardConfigRow> row);
-    // TODO(heroes): `hero()`, the roster hero of the card's id, once the hero manager exists.
+    HeroCard(Engine::Weak<CardsData> inventory, Engine::Ref<CardConfigRow> row, Engine::Weak<HeroManager> heroes = {});
+
+    /// The roster hero of the card's id; none without the hero manager or such a hero.
+    Engine::Ref<Hero> hero() const;
+
+private:
+    Engine::Weak<HeroManager> m_Heroes;
 };
 
 /// A card that upgrades hero items of one grade: its id is the grade word and the item's card name

@@ -10,7 +10,7 @@ Engine::Ref<Card> CardsFactory::Create(CardType type, const Engine::Ref<CardConf
                                        const Engine::Weak<CardsData>& inventory) {
     switch (type) {
         case CardType::Hero:
-            return Engine::New<HeroCard>(inventory, row);
+            return Engine::New<HeroCard>(inventory, row, m_Heroes);
         case CardType::Item:
             return Engine::New<ItemCard>(inventory, row);
         case CardType::Catalyst:

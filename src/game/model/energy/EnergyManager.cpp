@@ -2,24 +2,31 @@
 
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
+#include "game/model/data/core/ServerTime.h"
 #include "game/model/energy/BuyEnergyAction.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/start/data/GetKelvoDataResult.h"
+#include "game/start/login/PlayerManager.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(EnergyManager);
 
 void EnergyManager::Construct(Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
-                              Engine::Ref<Wallet> wallet, Engine::Ref<Tarnwick::Core::ServerModule> serverModule) {
+                              Engine::Ref<Wallet> wallet, Engine::Ref<Tarnwick::Core::ServerModule> serverModule,
+                              Engine::Ref<PlayerManager> playerManager) {
+    m_PlayerManager = std::move(playerManager);
+    // The player manager may be constructed after this one, so its clock is looked up when read.
+    if (m_PlayerManager) m_Data->SetClock([this] { return m_PlayerManager->serverTime()->currentTimeStamp(); });
     m_Data->Construct(std::move(configurationsModule));
     m_Wallet = std::move(wallet);
     m_ServerModule = std::move(serverModule);
 }
 
 Engine::Task<> EnergyManager::InitAsync() {
-    // TODO(start): register with the player manager's data hub (order 100) and the notification manager once
-    // they exist.
+    // TODO(notifications): schedule the full-energy notification once the notification manager exists.
+    if (m_PlayerManager) m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), 100);
     return GameManager::InitAsync();
 }
 
@@ -29,6 +36,10 @@ void EnergyManager::DoUpdate() {
     const int32_t change = energy - m_EnergyNumber;
     m_EnergyNumber = energy;
     m_Data->FireEnergyChanged(change);
+}
+
+void EnergyManager::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> result) {
+    if (result) ProcessPlayerData(result->playerData);
 }
 
 void EnergyManager::ProcessPlayerData(const Engine::Ref<DatabasePlayerData>& playerData) {

@@ -8,10 +8,13 @@
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/server/module/ServerRequest.h"
 #include "framework/server/requests/GetDataServerResult.h"
+#include "game/model/cards/Card.h"
 #include "game/model/data/progression/HeroesData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroDefinition.h"
 #include "game/model/heroes/HeroSetup.h"
+#include "game/model/items/HeroItemsFactory.h"
+#include "game/model/power/HeroPower.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/tables/alliance/TitanConstantsConfig.h"
 #include "game/model/tables/heroes/HeroLevelConfig.h"
@@ -20,6 +23,8 @@
 #include "game/model/tables/heroes/HeroesConstantConfig.h"
 #include "game/model/tables/missions/DarkZoneConstants.h"
 #include "game/model/tables/versus/PlayerVsPlayerConstants.h"
+#include "game/start/data/GetKelvoDataResult.h"
+#include "game/start/login/PlayerManager.h"
 
 namespace Kelvo {
 namespace {
@@ -41,6 +46,19 @@ auto RequireRow(const Table& table, Id id, const char* what) {
     return row;
 }
 
+bool TypesWithin(WeaponType type, WeaponType allowed) {
+    return (static_cast<int32_t>(type) & static_cast<int32_t>(allowed)) == static_cast<int32_t>(type);
+}
+
+int32_t PowerAgainst(Hero& hero, const std::vector<std::pair<float, ElementType>>& enemies) {
+    // The element bonus needs the hero's items; a hero without them has only its plain power.
+    return hero.items().ascension ? HeroItemsFactory::PowerOf(hero).GetHeroPower(&enemies) : hero.totalPower();
+}
+
+bool Contains(const std::vector<Engine::Ref<Hero>>& heroes, const Engine::Ref<Hero>& hero) {
+    return std::find(heroes.begin(), heroes.end(), hero) != heroes.end();
+}
+
 std::string WeaponTypeName(WeaponType type) {
     return Engine::TypeOf<WeaponType>().EnumName(static_cast<int64_t>(type));
 }
@@ -48,17 +66,21 @@ std::string WeaponTypeName(WeaponType type) {
 }  // namespace
 
 void HeroManager::Construct(Engine::Ref<Engine::Container> container,
-                            Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations) {
+                            Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
+                            Engine::Ref<PlayerManager> playerManager) {
     m_Container = std::move(container);
     m_ConfigurationsModule = std::move(configurations);
+    m_PlayerManager = std::move(playerManager);
 }
 
 Engine::Task<> HeroManager::InitAsync() {
     m_Data = Engine::New<HeroesData>();
+    // A roster built by hand, without the data hub, is fed through `ProcessPlayerData` by its owner.
+    if (m_PlayerManager)
+        m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), PlayerManager::kDefaultOrder);
     disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(
         this, [this](const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) { CreateHeroes(); }));
     disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::RequestDoneEvent>(this, &HeroManager::OnRequestDone));
-    // TODO(start): register with the player manager's data hub (order 100) once it exists.
     // TODO(offline): build the roster on the offline-data event once offline play publishes one.
     co_return;
 }
@@ -71,8 +93,8 @@ void HeroManager::Dispose() {
     m_SelectedHeroes = {};
 }
 
-void HeroManager::ProcessPlayerData(const Engine::Ref<DatabasePlayerData>& playerData) {
-    if (playerData) m_Data->Load(playerData->heroes);
+void HeroManager::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) {
+    if (reply && reply->playerData) m_Data->Load(reply->playerData->heroes);
 }
 
 void HeroManager::OnRequestDone(const Engine::Ref<Tarnwick::Core::RequestDoneEvent>& done) {
@@ -179,6 +201,108 @@ bool HeroManager::CanHeroBeUnlockedAfter(const Engine::Ref<Hero>& hero, int32_t 
     return hero && hero->isLockedHero() && hero->currentCards() + amount >= hero->cardsForUnlock();
 }
 
+std::vector<Engine::Ref<Hero>> HeroManager::CardRequiredByHeroes(const Engine::Ref<Card>& card) const {
+    std::vector<Engine::Ref<Hero>> heroes;
+    if (!card) return heroes;
+    for (const Engine::Ref<Hero>& hero : GetUnlockedHeroes())
+        if (hero->IsCardRequiredByHeroItems(card->id())) heroes.push_back(hero);
+    return heroes;
+}
+
+std::vector<Engine::Ref<Hero>> HeroManager::CatalystRequiredByHeroes(const Engine::Ref<Card>& card) const {
+    std::vector<Engine::Ref<Hero>> heroes;
+    if (!card) return heroes;
+    for (const Engine::Ref<Hero>& hero : GetUnlockedHeroes())
+        if (hero->IsCatalystRequiredByHero(card->id())) heroes.push_back(hero);
+    return heroes;
+}
+
+bool HeroManager::CardCanUpgradeHero(const Engine::Ref<Card>& card, int32_t amount) const {
+    if (!card) return false;
+    if (card.Is<HeroCard>()) {
+        Engine::Ref<Hero> hero = GetHero(card->id());
+        if (!hero) return false;
+        const int32_t needed = hero->isLockedHero() ? hero->cardsForUnlock() : hero->cardsForNextTier();
+        return hero->currentCards() + amount >= needed;
+    }
+    for (const Engine::Ref<Hero>& hero : GetUnlockedHeroes())
+        if (hero->CanCardUpgradeItem(card, amount)) return true;
+    return false;
+}
+
+void HeroManager::FillLists(const HeroTest& filter, const HeroList* eventHeroes,
+                            const std::function<HeroList&(const Engine::Ref<Hero>&)>& listFor,
+                            std::vector<HeroList*> lists, const HeroOrder& order) {
+    for (HeroList* list : lists) list->clear();
+    const int32_t maxPower = maxHeroPower();
+    for (const Engine::Ref<Hero>& hero : visibleHeroes()) {
+        if (filter && !filter(*hero)) continue;
+        if (eventHeroes && Contains(*eventHeroes, hero)) continue;
+        listFor(hero).push_back(hero);
+        hero->UpdateSortingNumbers(maxPower);
+    }
+    if (!order) return;
+    for (HeroList* list : lists) std::sort(list->begin(), list->end(), order);
+}
+
+void HeroManager::GetHeroes(const HeroTest& filter, HeroList& unlocked, HeroList& locked, const HeroOrder& order) {
+    GetMissionHeroes(filter, {}, unlocked, locked, order);
+}
+
+void HeroManager::GetMissionHeroes(const HeroTest& filter, const HeroList& eventHeroes, HeroList& unlocked,
+                                   HeroList& locked, const HeroOrder& order) {
+    auto listFor = [&](const Engine::Ref<Hero>& hero) -> HeroList& {
+        return !hero->isLockedHero() || hero->canBeUnlocked() ? unlocked : locked;
+    };
+    FillLists(filter, &eventHeroes, listFor, {&unlocked, &locked}, order);
+}
+
+void HeroManager::GetCampaignHeroes(const HeroTest& filter, const HeroTest& lowTier, const HeroList& eventHeroes,
+                                    HeroList& active, HeroList& lowTierHeroes, HeroList& locked,
+                                    const HeroOrder& order) {
+    auto listFor = [&](const Engine::Ref<Hero>& hero) -> HeroList& {
+        if (hero->isLockedHero() && !hero->canBeUnlocked()) return locked;
+        return lowTier && lowTier(*hero) ? lowTierHeroes : active;
+    };
+    FillLists(filter, &eventHeroes, listFor, {&active, &lowTierHeroes, &locked}, order);
+}
+
+HeroManager::HeroList HeroManager::GetAutoFillHeroes(const HeroTest& filter, WeaponType leaderTypes,
+                                                     WeaponType wingmanTypes,
+                                                     const std::vector<std::pair<float, ElementType>>& enemyElements) {
+    const HeroList visible = visibleHeroes();
+    auto accepts = [&](const Hero& hero) { return !filter || filter(hero); };
+    Engine::Ref<Hero> leader;
+    int32_t leaderPower = 0;
+    for (const Engine::Ref<Hero>& hero : visible) {
+        if (!TypesWithin(hero->classType(), leaderTypes) || !accepts(*hero)) continue;
+        const int32_t power = PowerAgainst(*hero, enemyElements);
+        if (!leader || power > leaderPower) {
+            leader = hero;
+            leaderPower = power;
+        }
+    }
+    HeroList team{leader};
+    if (wingmanTypes == WeaponType::None) return team;
+    // The two strongest wingmen, the stronger first; a later hero must be strictly stronger to replace one.
+    std::vector<std::pair<Engine::Ref<Hero>, int32_t>> wingmen;
+    for (const Engine::Ref<Hero>& hero : visible) {
+        if (leader && hero->heroId() == leader->heroId()) continue;
+        if (!TypesWithin(hero->classType(), wingmanTypes) || !accepts(*hero)) continue;
+        const int32_t power = PowerAgainst(*hero, enemyElements);
+        if (wingmen.size() < 2) {
+            wingmen.emplace_back(hero, power);
+        } else if (power > wingmen[1].second) {
+            wingmen[1] = {hero, power};
+        } else {
+            continue;
+        }
+        if (wingmen.size() == 2 && wingmen[1].second > wingmen[0].second) std::swap(wingmen[0], wingmen[1]);
+    }
+    for (const auto& [hero, power] : wingmen) team.push_back(hero);
+    return team;
+}
+
 int32_t HeroManager::secretHeroesCount() const {
     auto constants = RequireTable<HeroesConstantConfig>(*m_ConfigurationsModule, "HeroesConstantConfig");
     return RequireRow(*constants, HeroesConstantConfig::Ids::SecretHeroes, "SecretHeroes")->Value();
@@ -209,6 +333,10 @@ bool HeroManager::SortHeroesMissionStatus(const Engine::Ref<Hero>& a, const Engi
 
 bool HeroManager::SortPortraits(const Engine::Ref<Hero>& a, const Engine::Ref<Hero>& b) {
     return a->configRowId() > b->configRowId();
+}
+
+bool HeroManager::SortPowerLevels(const Engine::Ref<Hero>& a, const Engine::Ref<Hero>& b) {
+    return a->totalPower() > b->totalPower();
 }
 
 void HeroManager::SortHeroesList() {

@@ -12,6 +12,8 @@
 #include "engine/tasks/Completion.h"
 #include "framework/core/scenes/GameManager.h"
 #include "game/model/heroes/HeroFilter.h"
+#include "game/model/records/core/Enums.h"
+#include "game/start/data/IKelvoDataManager.h"
 
 namespace Tarnwick::Core {
 class ConfigurationsModule;
@@ -23,26 +25,28 @@ namespace Kelvo {
 
 class Hero;
 class HeroesData;
-class DatabasePlayerData;
+class PlayerManager;
 class HeroesConfig;
 class HeroesConstantConfig;
+class Card;
 
 /// Owns the player's roster: rebuilds every hero each time the player data or the offline data is loaded, keeps them
 /// in display order, finds them by id, groups them for the collection screen and fills the selection lists. Heroes
 /// of an earlier build stay valid for whoever holds them, but no longer belong to the roster.
-class HeroManager : public Tarnwick::Core::GameManager {
+class HeroManager : public Tarnwick::Core::GameManager, public IKelvoDataManager {
 public:
     static void Describe(Engine::Type<HeroManager>& type) {
-        type.Name("Kelvo::HeroManager").Base<Tarnwick::Core::GameManager>();
+        type.Name("Kelvo::HeroManager").Base<Tarnwick::Core::GameManager>().Interface<IKelvoDataManager>();
     }
     void Construct(Engine::Ref<Engine::Container> container,
-                   Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations);
+                   Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
+                   Engine::Ref<PlayerManager> playerManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
 
     /// Takes the heroes section of a player-data reply; a reply without it keeps the records as they are.
-    void ProcessPlayerData(const Engine::Ref<DatabasePlayerData>& playerData);
+    void ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) override;
     /// Builds the roster now.
     void PlayerDataLoaded() { CreateHeroes(); }
 
@@ -64,6 +68,29 @@ public:
     /// A hero over another player's records, outside the roster; none when its row or look is missing.
     Engine::Ref<Hero> CreateHero(const std::string& heroId, Engine::Ref<HeroesData> data);
     bool CanHeroBeUnlockedAfter(const Engine::Ref<Hero>& hero, int32_t amount) const;
+    /// Visible, unlocked heroes with an item that needs this card for its next level, in roster order.
+    std::vector<Engine::Ref<Hero>> CardRequiredByHeroes(const Engine::Ref<Card>& card) const;
+    std::vector<Engine::Ref<Hero>> CatalystRequiredByHeroes(const Engine::Ref<Card>& card) const;
+    /// For a hero's own card: whether its hero could then unlock or evolve; for another card: whether some visible,
+    /// unlocked hero could then upgrade an item with it.
+    bool CardCanUpgradeHero(const Engine::Ref<Card>& card, int32_t amount) const;
+
+    using HeroTest = std::function<bool(const Hero&)>;
+    using HeroOrder = std::function<bool(const Engine::Ref<Hero>&, const Engine::Ref<Hero>&)>;
+    using HeroList = std::vector<Engine::Ref<Hero>>;
+    /// Fills the lists of a selection screen from the visible heroes that pass the filter, refreshing their sort
+    /// keys: the unlocked and unlockable heroes, and the others.
+    void GetHeroes(const HeroTest& filter, HeroList& unlocked, HeroList& locked, const HeroOrder& order = {});
+    /// As `GetHeroes`, leaving out the event's own heroes.
+    void GetMissionHeroes(const HeroTest& filter, const HeroList& eventHeroes, HeroList& unlocked, HeroList& locked,
+                          const HeroOrder& order = {});
+    /// As `GetMissionHeroes`, with the usable heroes split by a low-tier test.
+    void GetCampaignHeroes(const HeroTest& filter, const HeroTest& lowTier, const HeroList& eventHeroes,
+                           HeroList& active, HeroList& lowTierHeroes, HeroList& locked, const HeroOrder& order = {});
+    /// A leader and up to two wingmen for a mission whose enemies have these elements: the strongest heroes against
+    /// them among those of the allowed weapon types. The leader is none when no hero may lead.
+    HeroList GetAutoFillHeroes(const HeroTest& filter, WeaponType leaderTypes, WeaponType wingmanTypes,
+                               const std::vector<std::pair<float, ElementType>>& enemyElements);
 
     void SortHeroesList();
     void FilterHeroes(HeroFilter filter);
@@ -83,6 +110,7 @@ public:
     static bool SortHeroesRaidStatus(const Engine::Ref<Hero>& a, const Engine::Ref<Hero>& b);
     static bool SortHeroesMissionStatus(const Engine::Ref<Hero>& a, const Engine::Ref<Hero>& b);
     static bool SortPortraits(const Engine::Ref<Hero>& a, const Engine::Ref<Hero>& b);
+    static bool SortPowerLevels(const Engine::Ref<Hero>& a, const Engine::Ref<Hero>& b);
 
     int32_t secretHeroesCount() const;
     int32_t levelToUnlockPassiveSkill() const;
@@ -97,6 +125,9 @@ public:
 
 private:
     void CreateHeroes();
+    void FillLists(const HeroTest& filter, const HeroList* eventHeroes,
+                   const std::function<HeroList&(const Engine::Ref<Hero>&)>& listFor, std::vector<HeroList*> lists,
+                   const HeroOrder& order);
     void ReadStaminaMaxima();
     Engine::Ref<Hero> BuildHero(const std::string& heroId, int32_t number, Engine::Ref<HeroesData> data);
     void OnRequestDone(const Engine::Ref<Tarnwick::Core::RequestDoneEvent>& done);
@@ -104,6 +135,7 @@ private:
 
     Engine::Ref<Engine::Container> m_Container;
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_ConfigurationsModule;
+    Engine::Ref<PlayerManager> m_PlayerManager;
     Engine::Ref<HeroesData> m_Data;
     std::vector<Engine::Ref<Hero>> m_Heroes;
     std::vector<std::vector<Engine::Ref<Hero>>> m_HeroesForSelection;

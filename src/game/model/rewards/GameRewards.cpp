@@ -5,6 +5,7 @@
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/energy/EnergyManager.h"
+#include "game/model/heroes/Hero.h"
 
 namespace Kelvo {
 
@@ -29,8 +30,9 @@ std::optional<int32_t> GameRewardCard::CardOrder(int32_t n) const {
 }
 
 bool GameRewardCard::isAccessible() const {
-    // TODO(heroes): a hero card is accessible as its hero is, once heroes exist.
-    return true;
+    if (!m_IsHeroCard) return true;
+    Engine::Ref<Hero> hero = m_Card.As<HeroCard>()->hero();
+    return hero && hero->isAccessible();
 }
 
 void GameRewardCard::UpdatePossibilitySortingNumber() {

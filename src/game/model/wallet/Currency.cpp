@@ -23,6 +23,12 @@ bool Currency::HasEnoughCurrency(float discount) const {
 
 void Currency::SpendLocally(TransactionTag tag) const { m_Wallet->SpendCurrency(m_CurrencyType, m_Amount, tag); }
 
+std::optional<CurrencyType> Currency::CurrencyOf(RewardType type) {
+    for (int32_t value = 0; value < 15; ++value)
+        if (RewardTypeOf(static_cast<CurrencyType>(value)) == type) return static_cast<CurrencyType>(value);
+    return std::nullopt;
+}
+
 RewardType Currency::RewardTypeOf(CurrencyType type) {
     switch (type) {
         case CurrencyType::AllianceToken:

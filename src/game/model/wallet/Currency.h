@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -27,6 +28,8 @@ public:
     RewardType GetRewardType() const { return RewardTypeOf(m_CurrencyType); }
     /// The reward kind that grants a currency; throws `std::out_of_range` outside the fifteen.
     static RewardType RewardTypeOf(CurrencyType type);
+    /// The currency a reward kind grants; none for a kind that is no currency.
+    static std::optional<CurrencyType> CurrencyOf(RewardType type);
 
 private:
     int32_t m_Amount;

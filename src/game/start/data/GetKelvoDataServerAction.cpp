@@ -7,6 +7,8 @@
 
 namespace Kelvo {
 
+KELVO_REGISTER(GetKelvoDataResult);
+
 GetKelvoDataServerAction::GetKelvoDataServerAction(
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
     Engine::Ref<Tarnwick::Core::PersistenceModule> persistenceModule,

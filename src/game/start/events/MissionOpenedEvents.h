@@ -34,18 +34,14 @@ public:
     }
 };
 
-/// A campaign mission was finished for the first time, or the first one was unlocked.
+/// A finished mission and the one its end opened, as the payloads of both campaigns carry them.
 template <class TMission>
-class NewCampaignMissionOpenedEventOf : public Engine::Object {
+class MissionOpenedEventOf : public Engine::Object {
 public:
-    static void Describe(Engine::Type<NewCampaignMissionOpenedEventOf>& type) {
-        type.Name("Kelvo::NewCampaignMissionOpenedEvent");
-    }
     using Pair = MissionOpenedPairOf<TMission>;
 
     bool hasBothReferences() const { return Pair::HasBoth(finishedMission, newOpenedMission); }
     bool wasNewDistrictOpened() const { return Pair::DistrictChanged(finishedMission, newOpenedMission); }
-    bool wasNewWorldOpened() const { return Pair::WorldChanged(finishedMission, newOpenedMission); }
     virtual std::string ToString() const {
         return Pair::Describe(Pair::Name(finishedMission), Pair::Name(newOpenedMission));
     }
@@ -53,25 +49,27 @@ public:
     Engine::Ref<TMission> finishedMission;
     Engine::Ref<TMission> newOpenedMission;
 };
+
+/// A campaign mission was finished for the first time, or the first one was unlocked.
+template <class TMission>
+class NewCampaignMissionOpenedEventOf : public MissionOpenedEventOf<TMission> {
+public:
+    static void Describe(Engine::Type<NewCampaignMissionOpenedEventOf>& type) {
+        type.Name("Kelvo::NewCampaignMissionOpenedEvent");
+    }
+    bool wasNewWorldOpened() const {
+        return MissionOpenedPairOf<TMission>::WorldChanged(this->finishedMission, this->newOpenedMission);
+    }
+};
 using NewCampaignMissionOpenedEvent = NewCampaignMissionOpenedEventOf<CampaignMission>;
 
 /// An offline campaign mission ended and opened the next one; the offline manager keeps it as its record.
 template <class TMission>
-class NewOfflineMissionOpenedEventOf : public Engine::Object {
+class NewOfflineMissionOpenedEventOf : public MissionOpenedEventOf<TMission> {
 public:
     static void Describe(Engine::Type<NewOfflineMissionOpenedEventOf>& type) {
         type.Name("Kelvo::NewOfflineMissionOpenedEvent");
     }
-    using Pair = MissionOpenedPairOf<TMission>;
-
-    bool hasBothReferences() const { return Pair::HasBoth(finishedMission, newOpenedMission); }
-    bool wasNewDistrictOpened() const { return Pair::DistrictChanged(finishedMission, newOpenedMission); }
-    virtual std::string ToString() const {
-        return Pair::Describe(Pair::Name(finishedMission), Pair::Name(newOpenedMission));
-    }
-
-    Engine::Ref<TMission> finishedMission;
-    Engine::Ref<TMission> newOpenedMission;
 };
 using NewOfflineMissionOpenedEvent = NewOfflineMissionOpenedEventOf<CampaignMissionOffline>;
 

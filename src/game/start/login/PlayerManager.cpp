@@ -13,6 +13,8 @@
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/persistence/PersistenceModule.h"
+#include "framework/core/scenes/Scene.h"
+#include "framework/core/scenes/SceneInstaller.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/server/accounts/Authentication.h"
 #include "framework/server/accounts/PlayerLogin.h"
@@ -30,10 +32,13 @@
 #include "game/start/consent/GDPRExtensions.h"
 #include "game/start/data/GetKelvoDataServerAction.h"
 #include "game/start/data/PlayerDataEvents.h"
+#include "game/start/login/NetworkRetry.h"
 #include "game/start/login/RelogEvent.h"
 #include "game/start/server/missions/MissionResults.h"
 
 namespace Kelvo {
+
+KELVO_REGISTER(PlayerManager);
 
 using Tarnwick::Core::DatabaseResult;
 
@@ -57,14 +62,15 @@ std::string DecimalText(double value) {
 
 }  // namespace
 
-void PlayerManager::Construct(
-    Engine::Ref<Engine::Container> diContainer, Engine::Ref<Tarnwick::Core::ServerModule> serverModule,
-    Engine::Ref<Tarnwick::Core::PersistenceModule> persistenceModule,
-    Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
-    Engine::Ref<Tarnwick::Core::PlayerLogin> playerLogin, Engine::Ref<Tarnwick::Core::Authentication> authentication,
-    Engine::Ref<Tarnwick::Core::LocalizationModule> localization, Engine::Ref<Tarnwick::Core::IAPModule> iapModule,
-    Engine::Ref<Tarnwick::Core::IGDPRModule> gdprModule, Engine::Ref<Tarnwick::Core::RemoteConfigs> remoteConfigs) {
-    m_DiContainer = std::move(diContainer);
+void PlayerManager::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverModule,
+                              Engine::Ref<Tarnwick::Core::PersistenceModule> persistenceModule,
+                              Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
+                              Engine::Ref<Tarnwick::Core::PlayerLogin> playerLogin,
+                              Engine::Ref<Tarnwick::Core::Authentication> authentication,
+                              Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
+                              Engine::Ref<Tarnwick::Core::IAPModule> iapModule,
+                              Engine::Ref<Tarnwick::Core::IGDPRModule> gdprModule,
+                              Engine::Ref<Tarnwick::Core::RemoteConfigs> remoteConfigs) {
     m_ServerModule = std::move(serverModule);
     m_PersistenceModule = std::move(persistenceModule);
     m_ConfigurationsModule = std::move(configurationsModule);
@@ -74,9 +80,11 @@ void PlayerManager::Construct(
     m_IapModule = std::move(iapModule);
     m_GdprModule = std::move(gdprModule);
     m_RemoteConfigs = std::move(remoteConfigs);
-    m_Data = m_DiContainer->Create<PlayerData>();
+    // The models are injected through the scene's container, as the models of other features are.
+    const auto container = scene()->installer()->GetContainer();
+    m_Data = container->Create<PlayerData>();
     m_ServerTime = Engine::New<ServerTime>();
-    m_PortraitsData = m_DiContainer->Create<PortraitsData>();
+    m_PortraitsData = container->Create<PortraitsData>();
     Engine::Log::Info("PlayerData Data Created: {}", Tarnwick::Core::ClientVersion::versionBuild());
     disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::ServerError>(this, &PlayerManager::OnServerError));
     disposables().Add(
@@ -167,16 +175,8 @@ Engine::Task<std::string> PlayerManager::RequestIdTokenAsync() {
         } catch (const std::exception& error) {
             Engine::Log::Error("#Server# The account service gave no login token: {}", error.what());
         }
-        co_await WaitForRetryAsync();
+        co_await NetworkRetry::WaitAsync(*this, Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator()));
     }
-}
-
-Engine::Task<> PlayerManager::WaitForRetryAsync() {
-    auto error = Engine::New<Tarnwick::Core::ServerNetworkError>(true);
-    auto retried = std::make_shared<bool>(false);
-    error->retried.Add(this, [retried] { *retried = true; });
-    eventAggregator().Publish(error);
-    co_await Engine::Wait::Until([retried] { return *retried; });
 }
 
 Engine::Task<> PlayerManager::LoadDataAndStartBufferAsync() {
@@ -278,7 +278,7 @@ void PlayerManager::GetPlayerData() { GetPlayerDataAsync(-1).Forget(); }
 Engine::Task<bool> PlayerManager::GetPlayerDataAsync(int32_t offlineSoftCurrency) {
     const auto& configurations = m_ConfigurationsModule->GetConfigurationsData();
     const std::string actual = configurations ? configurations->variant() : std::string();
-    const std::string requested = m_RemoteConfigs->GetValue("config_variant");
+    const std::string requested = RequestedVariant(actual);
     auto action = Engine::New<GetKelvoDataServerAction>(m_ConfigurationsModule, m_PersistenceModule, m_ServerModule,
                                                         offlineSoftCurrency);
     action->SetIsLogin(true);
@@ -298,6 +298,12 @@ Engine::Task<bool> PlayerManager::GetPlayerDataAsync(int32_t offlineSoftCurrency
     NoteConfigVariant(actual, requested, action->serverResult());
     m_WaitForPlayerData.TryComplete(true);
     co_return true;
+}
+
+std::string PlayerManager::RequestedVariant(const std::string& actual) const {
+    // Before the remote values have come there is no value at all, which asks for no other variant.
+    std::string requested = m_RemoteConfigs->GetValue("config_variant");
+    return requested.empty() ? actual : requested;
 }
 
 void PlayerManager::ApplyBufferDelay() {
@@ -382,7 +388,7 @@ void PlayerManager::StopDataCheck() {
 bool PlayerManager::VariantChanged() const {
     const auto& configurations = m_ConfigurationsModule->GetConfigurationsData();
     return m_RemoteConfigs->receivedRemoteConfigs() && !m_DisableConfigVariant && configurations &&
-           m_RemoteConfigs->GetValue("config_variant") != configurations->variant();
+           RequestedVariant(configurations->variant()) != configurations->variant();
 }
 
 bool PlayerManager::DataDue() const {

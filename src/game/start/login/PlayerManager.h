@@ -9,9 +9,6 @@
 #include "framework/core/scenes/GameManager.h"
 #include "game/start/data/IKelvoDataManager.h"
 
-namespace Engine {
-class Container;
-}
 namespace Tarnwick::Core {
 class Authentication;
 class ConfigurationsModule;
@@ -48,7 +45,7 @@ public:
     }
     static constexpr int32_t kDefaultOrder = 100;
 
-    void Construct(Engine::Ref<Engine::Container> diContainer, Engine::Ref<Tarnwick::Core::ServerModule> serverModule,
+    void Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverModule,
                    Engine::Ref<Tarnwick::Core::PersistenceModule> persistenceModule,
                    Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
                    Engine::Ref<Tarnwick::Core::PlayerLogin> playerLogin,
@@ -105,7 +102,6 @@ private:
     Engine::Task<> RegisterOrLoginAsync();
     Engine::Task<> WaitForAuthenticationAsync();
     Engine::Task<std::string> RequestIdTokenAsync();
-    Engine::Task<> WaitForRetryAsync();
     Engine::Task<bool> RegisterAccount(std::string accountId, std::string idToken);
     Engine::Task<> LoginAsync(std::string accountId, std::string idToken);
     Engine::Task<> LoadDataAndStartBufferAsync();
@@ -113,6 +109,8 @@ private:
     Engine::Task<> FetchRemoteConfigsIfAllowedAsync();
 
     DataManagers SortedDataManagers() const;
+    /// The configuration variant the remote values ask for; the actual one while they name none.
+    std::string RequestedVariant(const std::string& actual) const;
     void ApplyBufferDelay();
     void NoteConfigVariant(const std::string& actual, const std::string& requested,
                            const Engine::Ref<GetKelvoDataResult>& reply);
@@ -127,7 +125,6 @@ private:
     void OnServerError(const Engine::Ref<Tarnwick::Core::ServerError>& error);
     void OnBufferSent(const Engine::Ref<Tarnwick::Core::ServerActionSendBuffer>& sent);
 
-    Engine::Ref<Engine::Container> m_DiContainer;
     Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
     Engine::Ref<Tarnwick::Core::PersistenceModule> m_PersistenceModule;
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_ConfigurationsModule;

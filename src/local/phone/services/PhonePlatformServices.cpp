@@ -25,7 +25,9 @@ Engine::Task<> PhoneRemoteConfig::FetchAsync(double /*cacheExpirationSeconds*/) 
     std::stringstream text;
     text << file.rdbuf();
     std::map<std::string, std::string> values;
-    for (const auto& member : Engine::Json::Parse(text.str()).members())
+    // The parsed document must outlive the loop over its members.
+    const Engine::Json parsed = Engine::Json::Parse(text.str());
+    for (const auto& member : parsed.members())
         values[member.key] =
             member.value.kind() == Engine::JsonKind::String ? member.value.AsString() : member.value.Dump();
     m_Fetched = std::move(values);

@@ -20,6 +20,10 @@ int64_t PlayerClock::InstallTimeOf(const EndpointCall& call) {
     return created ? std::stoll(*created) : call.now;
 }
 
-int64_t PlayerClock::NextMidnight(int64_t now) { return (now / kDay + 1) * kDay; }
+int64_t PlayerClock::NextMidnight(int64_t now, int32_t utcOffset) {
+    const int64_t local = now + utcOffset;
+    const int64_t day = local / kDay - (local % kDay < 0 ? 1 : 0);
+    return (day + 1) * kDay - utcOffset;
+}
 
 }  // namespace Kelvo::Local

@@ -16,8 +16,8 @@ public:
     static int32_t UtcOffsetOf(const EndpointCall& call);
     /// When the player first registered.
     static int64_t InstallTimeOf(const EndpointCall& call);
-    /// The server's next day change after `now`, at midnight UTC.
-    static int64_t NextMidnight(int64_t now);
+    /// The player's next day change after `now`: the next midnight of the player's local time.
+    static int64_t NextMidnight(int64_t now, int32_t utcOffset);
 };
 
 }  // namespace Kelvo::Local

@@ -3,7 +3,7 @@
 #include "local/server/players/PlayerSections.h"
 
 // The server's clock, made for every reply: now, the player's offset from UTC as the request gives it, the install time
-// and the next day change.
+// and the player's next day change, at local midnight.
 namespace Kelvo::Local {
 
 namespace {
@@ -13,7 +13,7 @@ Engine::Json MakeServerTime(const EndpointCall& call) {
     record.timestamp = call.now;
     record.utcOffset = PlayerClock::UtcOffsetOf(call);
     record.install = PlayerClock::InstallTimeOf(call);
-    record.nextMidnight = PlayerClock::NextMidnight(call.now);
+    record.nextMidnight = PlayerClock::NextMidnight(call.now, record.utcOffset);
     return RecordJson(record);
 }
 

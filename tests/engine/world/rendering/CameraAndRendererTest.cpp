@@ -1,4 +1,6 @@
 #include "../WorldFixture.h"
+#include "engine/render/GraphicsQuality.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Model.h"
@@ -123,6 +125,23 @@ TEST_F(CameraTest, LightingSwapsAtRunTime) {
     EXPECT_EQ(Lighting::current(), night) << "each applies as it is enabled";
     day->Apply();
     EXPECT_EQ(Lighting::current(), day);
+}
+
+TEST_F(CameraTest, TheChosenGraphicsQualityReachesEachNewRendererAtItsNextPicture) {
+    UseWindow();
+    GraphicsQuality::current() = GraphicsQuality{1, 0.7f, false};
+    Frames(1, true);
+    EXPECT_EQ(WorldRendering::renderer()->settings.resolutionScale, 0.7f);
+    EXPECT_FALSE(WorldRendering::renderer()->settings.glow);
+
+    WorldRendering::SetWindow({});
+    UseWindow();
+    Frames(1, true);
+    EXPECT_EQ(WorldRendering::renderer()->settings.resolutionScale, 0.7f);
+    GraphicsQuality::current() = GraphicsQuality{};
+    Frames(1, true);
+    EXPECT_EQ(WorldRendering::renderer()->settings.resolutionScale, 1.0f);
+    EXPECT_TRUE(WorldRendering::renderer()->settings.glow);
 }
 
 }  // namespace

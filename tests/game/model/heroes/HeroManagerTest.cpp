@@ -101,3 +101,38 @@ TEST_F(HeroesTest, AnAwaitedRosterBuildIsNotReplacedByLaterRequests) {
 }
 
 }  // namespace HeroesTests
+
+namespace HeroesTests {
+
+TEST_F(HeroesTest, SelectionListsSplitUsableFromLockedAndLeaveOutTheEventsHeroes) {
+    cards = {{"Kara", 30}};
+    LoadRoster(R"({"Nolan":{"power":50},"Vex":{"power":10,"unlck":3},"Gray":{"power":70}})");
+    std::vector<Ref<Hero>> unlocked{HeroOf("Gray")}, locked;
+    manager->GetMissionHeroes({}, {HeroOf("Vex")}, unlocked, locked, HeroManager::SortHeroesMissionStatus);
+    EXPECT_EQ(Ids(unlocked), (std::vector<std::string>{"Nolan", "Kara"})) << "emptied first; Kara can be unlocked";
+    EXPECT_EQ(Ids(locked), (std::vector<std::string>{"Gray"}));
+
+    std::vector<Ref<Hero>> active, lowTier;
+    auto startTierOne = [](const Hero& hero) { return hero.tier() == 1; };
+    manager->GetCampaignHeroes({}, startTierOne, {}, active, lowTier, locked);
+    EXPECT_EQ(Ids(active), (std::vector<std::string>{"Kara"}));
+    EXPECT_EQ(Ids(lowTier), (std::vector<std::string>{"Nolan", "Vex"}));
+    EXPECT_EQ(Ids(locked), (std::vector<std::string>{"Gray"}));
+}
+
+TEST_F(HeroesTest, TheAutomaticTeamTakesTheStrongestAllowedLeaderAndTwoWingmen) {
+    LoadRoster(R"({"Nolan":{"power":50},"Kara":{"power":80},"Vex":{"power":80},"Gray":{"power":80}})");
+    const std::vector<std::pair<float, ElementType>> enemies{{1.0f, ElementType::Toxic}};
+    auto all = WeaponType::All;
+    EXPECT_EQ(Ids(manager->GetAutoFillHeroes({}, WeaponType::SniperRifle, all, enemies)),
+              (std::vector<std::string>{"Nolan", "Vex", "Kara"}))
+        << "in roster order, equal wingmen keep their order and a third of equal power does not replace the second";
+    EXPECT_EQ(Ids(manager->GetAutoFillHeroes({}, WeaponType::Shotgun, WeaponType::None, enemies)),
+              (std::vector<std::string>{"Kara"}));
+    auto notKara = [](const Hero& hero) { return hero.heroId() != "Kara"; };
+    EXPECT_EQ(Ids(manager->GetAutoFillHeroes(notKara, WeaponType::Shotgun, WeaponType::LMG, enemies)),
+              (std::vector<std::string>{"-", "Vex"}))
+        << "no hero may lead; the wingmen are still chosen";
+}
+
+}  // namespace HeroesTests

@@ -60,3 +60,30 @@ TEST_F(HeroesTest, TextsComeFromTheDefinitionsKeys) {
 }
 
 }  // namespace HeroesTests
+
+#include "game/model/data/core/WalletData.h"
+#include "game/model/presets/HeroGui.h"
+
+namespace HeroesTests {
+
+TEST_F(HeroesTest, TheEvolveStateWeighsTierLockCardsAndSoftCurrency) {
+    using State = HeroGui::HeroState;
+    cards = {{"Nolan", 20}, {"Vex", 40}};
+    LoadRoster(R"({"Vex":{"tier":3},"Kara":{"unlck":2}})");
+    auto wallet = New<WalletData>();
+    auto rich = Engine::JsonSerializer::FromText<Ref<WalletDataRaw>>(R"({"soft":4000})");
+    wallet->Load(rich);
+    EXPECT_EQ(HeroGui::GetHeroState(*HeroOf("Vex"), wallet.get()), State::Max) << "locked, but at its max tier";
+    EXPECT_EQ(HeroGui::GetHeroState(*HeroOf("Gray"), wallet.get()), State::Max);
+    EXPECT_EQ(HeroGui::GetHeroState(*HeroOf("Kara"), wallet.get()), State::NotEnoughCards);
+    EXPECT_EQ(HeroGui::GetHeroState(*HeroOf("Nolan"), wallet.get()), State::Evolve) << "20 cards and 4000 soft";
+    EXPECT_EQ(HeroGui::GetHeroState(*HeroOf("Nolan"), nullptr), State::Evolve);
+    wallet->Load(Engine::JsonSerializer::FromText<Ref<WalletDataRaw>>(R"({"soft":3999})"));
+    EXPECT_EQ(HeroGui::GetHeroState(*HeroOf("Nolan"), wallet.get()), State::NotEnoughSoft);
+
+    std::vector<Ref<Hero>> heroes{HeroOf("Kara"), HeroOf("Nolan")};
+    HeroGui::SortListByCardNeed(heroes, nullptr);
+    EXPECT_EQ(Ids(heroes), (std::vector<std::string>{"Kara", "Nolan"})) << "no item keeps the order";
+}
+
+}  // namespace HeroesTests

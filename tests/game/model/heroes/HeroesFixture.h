@@ -22,6 +22,8 @@
 #include "game/model/passives/PassiveSkillManager.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/tables/heroes/HeroesConfig.h"
+#include "game/start/data/GetKelvoDataResult.h"
+#include "game/start/login/PlayerManager.h"
 
 namespace HeroesTests {
 using namespace Kelvo;
@@ -83,7 +85,8 @@ protected:
         passives->Construct(configurations, localization);
         manager = sceneObject->AddComponent<HeroManager>();
         manager->GameManager::Construct(scene, aggregator);
-        manager->Construct(container, configurations);
+        playerManager = sceneObject->AddComponent<PlayerManager>();
+        manager->Construct(container, configurations, playerManager);
         container->BindAs<Tarnwick::Core::ITimeLocalization>(localization);
         container->BindAs<IHeroPlayerInfo>(player);
         container->Bind(inventory);
@@ -105,13 +108,13 @@ protected:
         WriteSheet("HeroesConfig",
                    "heroId,heroType,damageType,factionType,weaponId,abilityId,armorId,passiveSkillId,unlocked,"
                    "unlockedInEvent,startTier,maxTier,abilityUnlockTier,armorUnlockTier\n"
-                   "Nolan,SniperRifle,Electric,Agents,W,A,R,NolanSteady,true,false,1,3,2,3\n"
+                   "Nolan,Sniper,Electric,Agents,W,A,R,NolanSteady,true,false,1,3,2,3\n"
                    "Kara,Shotgun,Nuclear,Mercs,W,A,R,KaraGrit,false,false,2,3,2,3\n"
                    "NoLook,LMG,Toxic,Mercs,W,A,R,KaraGrit,false,false,1,3,2,3\n"
                    "Vex,LMG,Toxic,Agents,W,A,R,KaraGrit,false,false,1,3,2,3\n"
                    "Broken,LMG,Toxic,Agents,Missing,A,R,KaraGrit,false,false,1,3,2,3\n"
-                   "Gray,AssaultRifle,Kinetic,Agents,W,A,R,KaraGrit,false,false,3,3,2,3\n"
-                   "Secret,AssaultRifle,Kinetic,Agents,W,A,R,KaraGrit,false,true,1,3,2,3\n");
+                   "Gray,Assault,Kinetic,Agents,W,A,R,KaraGrit,false,false,3,3,2,3\n"
+                   "Secret,Assault,Kinetic,Agents,W,A,R,KaraGrit,false,true,1,3,2,3\n");
         WriteSheet("CardConfig",
                    "cardId,cardType,isHeroCard,isInRaids,isInStore,IsElementalCard,hasRandomElement\n"
                    "Kara,Hero,true,true,true,false,false\n");
@@ -148,13 +151,18 @@ protected:
         reply->cards = New<CardsDataRaw>();
         reply->cards->cards = cards;
         inventory->ProcessPlayerData(reply);
-        manager->ProcessPlayerData(reply);
+        manager->ProcessPlayerData(Reply(reply));
         manager->PlayerDataLoaded();
     }
     void LoadHeroes(const std::string& heroesJson) {
         auto reply = New<DatabasePlayerData>();
         reply->heroes = ReadHeroes(heroesJson);
-        manager->ProcessPlayerData(reply);
+        manager->ProcessPlayerData(Reply(reply));
+    }
+    static Ref<GetKelvoDataResult> Reply(Ref<DatabasePlayerData> playerData) {
+        auto reply = New<GetKelvoDataResult>();
+        reply->playerData = std::move(playerData);
+        return reply;
     }
     static Ref<HeroesDataRaw> ReadHeroes(const std::string& json) {
         return Engine::JsonSerializer::FromText<Ref<HeroesDataRaw>>(R"({"heroes":)" + json + "}");
@@ -178,6 +186,7 @@ protected:
     Ref<Tarnwick::Core::ConfigurationsModule> configurations;
     Ref<CardInventory> inventory;
     Ref<PassiveSkillManager> passives;
+    Ref<PlayerManager> playerManager;
     Ref<HeroManager> manager;
 
 private:

@@ -59,7 +59,7 @@ TEST_F(PlayerSectionsTest, TheReplyFillsEveryRecordUnderItsWireKeys) {
     EXPECT_GT(data->time->install, 0);
     EXPECT_LE(data->time->install, data->time->timestamp);
     EXPECT_GT(data->time->nextMidnight, data->time->timestamp);
-    EXPECT_EQ(data->time->nextMidnight % 86400, 0);
+    EXPECT_EQ((data->time->nextMidnight + data->time->utcOffset) % 86400, 0) << "the player's local midnight";
     EXPECT_EQ(data->analyticsData->latestGetPlayerDataTime, data->time->timestamp);
     EXPECT_EQ(data->analyticsData->previousGetPlayerDataTime, 0);
     EXPECT_TRUE(data->alliancePlayerData->titansData && data->alliancePlayerData->tasksData);

@@ -7,6 +7,7 @@
 #include "engine/data/Json.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/formatting/NumberFormatting.h"
+#include "game/model/energy/EnergyClock.h"
 #include "game/model/tables/store/Energy.h"
 #include "game/model/tables/store/EnergyStringConfig.h"
 
@@ -38,8 +39,8 @@ void EnergyData::FetchTables() {
     auto row = strings ? strings->GetRow("RefillPrice") : nullptr;
     if (!row) return;
     try {
-        for (const Engine::Json& price : Engine::Json::Parse(row->Value()).items())
-            m_RefillPrices.push_back(static_cast<int32_t>(price.AsInt()));
+        const Engine::Json prices = Engine::Json::Parse(row->Value());
+        for (const Engine::Json& price : prices.items()) m_RefillPrices.push_back(static_cast<int32_t>(price.AsInt()));
     } catch (const Engine::JsonError& error) {
         Engine::Log::Error("Energy RefillPrice is no list of prices: {}", error.what());
     }
@@ -54,16 +55,12 @@ int32_t EnergyData::ValueOf(int index) const {
 int64_t EnergyData::refillSeconds() const { return ValueOf(static_cast<int>(Energy::Ids::RefillTime)); }
 
 int64_t EnergyData::currentTimestamp() const {
-    // TODO(start): the server clock's time stamp by default, once it exists.
+    // The energy manager hands in the server's clock; the device's stands in before that.
     return static_cast<int64_t>(std::floor(m_Clock ? m_Clock() : SystemSeconds()));
 }
 
 int32_t EnergyData::timestampEnergy() const {
-    const int64_t refill = refillSeconds();
-    if (refill <= 0) return 0;
-    const float points =
-        static_cast<float>(currentTimestamp() - serverEnergyAtTimestamp()) / static_cast<float>(refill);
-    return static_cast<int32_t>(std::floor(points));
+    return EnergyClock::Regenerated(raw(), refillSeconds(), currentTimestamp());
 }
 
 int32_t EnergyData::maxEnergyNumber() const {
@@ -73,8 +70,7 @@ int32_t EnergyData::maxEnergyNumber() const {
 }
 
 int64_t EnergyData::nextEnergyTimestamp() const {
-    if (energyNumber() >= maxEnergyNumber()) return currentTimestamp() + refillSeconds();
-    return serverEnergyAtTimestamp() + refillSeconds() * (static_cast<int64_t>(timestampEnergy()) + 1);
+    return EnergyClock::NextPoint(raw(), refillSeconds(), maxEnergyNumber(), currentTimestamp());
 }
 
 int64_t EnergyData::remainingTimeTillFullRecharge() const {
@@ -103,10 +99,7 @@ std::string EnergyData::buysRemainingString() const {
 }
 
 void EnergyData::UpdateRawData() {
-    const int64_t next = nextEnergyTimestamp();
-    const int32_t energy = energyNumber();
-    rawData().amount = energy;
-    rawData().next = next;
+    EnergyClock::Rebase(rawData(), refillSeconds(), maxEnergyNumber(), currentTimestamp());
 }
 
 void EnergyData::AddEnergy(int32_t amount) {

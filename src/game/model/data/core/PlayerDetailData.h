@@ -1,14 +1,109 @@
 #pragma once
+#include <cstdint>
+#include <regex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Event.h"
 #include "engine/core/Type.h"
 #include "framework/server/data/DataAccessObject.h"
+#include "game/model/records/core/DatabaseReward.h"
 #include "game/model/records/core/PlayerDetailDataRaw.h"
+
+namespace Tarnwick::Core {
+class ConfigurationsModule;
+}
 
 namespace Kelvo {
 
-/// The data model of the player's profile: level, experience and display name.
+class GameReward;
+class GameRewardParsing;
+class NameConfig;
+class PlayerLevelConfig;
+class PlayerLevelConfigRow;
+
+/// The player's profile as the game sees it: the level with its experience, energy cap and level-up rewards,
+/// and the name with its rules. Levels are numbered from 1; the record holds the 0-based index.
 class PlayerDetailData : public Tarnwick::Core::DataAccessObject<PlayerDetailData, PlayerDetailDataRaw> {
 public:
     static void Describe(Engine::Type<PlayerDetailData>& type) { type.Name("Kelvo::PlayerDetailData"); }
+    /// Reads the tables and the characters that names may hold.
+    void Construct(Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
+                   Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing);
+
+    static constexpr const char* kAllowedCharactersKey = "Menu/AllowedNamedCharacters/AllowedCharacters.txt";
+
+    Engine::Event<> ExperienceChanged;
+    Engine::Event<> NewDataLoaded;
+    Engine::Event<> NameChanged;
+    /// The new level number, once for a rise of any number of levels.
+    Engine::Event<int32_t> LevelUp;
+
+    int32_t levelIndex() const { return raw().levelIndex; }
+    int32_t levelNumber() const { return raw().levelIndex + 1; }
+    static constexpr int32_t minLevel() { return 1; }
+    int32_t maxLevelIndex() const { return maxLevel() - 1; }
+    int32_t maxLevel() const;
+    bool isMaxLevel() const { return levelNumber() >= maxLevel(); }
+
+    int64_t experience() const { return raw().levelXp; }
+    int64_t maxExperience() const { return GetMaxXPForLevel(levelNumber()); }
+    float experienceProgress() const;
+    /// The experience that takes a player from `forLevel` to the next; -1 at the top.
+    int64_t GetMaxXPForLevel(int32_t forLevel) const;
+    int32_t GetMaxEnergy(int32_t forLevel) const;
+    int32_t currentMaxEnergy() const { return GetMaxEnergy(levelNumber()); }
+    int32_t previousLevelMaxEnergy() const { return GetMaxEnergy(levelNumber() - 1); }
+    int32_t GetEnergyRewardForLevel(int32_t forLevel) const;
+    int32_t GetHardCurrencyRewardForLevel(int32_t forLevel) const;
+
+    /// The current level's rewards as server records: energy, then premium currency, each when above 0.
+    std::vector<Engine::Ref<DatabaseReward>> serverRewards() const;
+    /// The current level's rewards, player experience first and not yet claimed; kept for the claim.
+    std::vector<Engine::Ref<GameReward>> GetRewards();
+    /// Claims the rewards of the last `GetRewards` once for the current level; a second call grants nothing.
+    void ClaimLocallyLevelUpRewards();
+    /// Adds experience locally (the server grants its own), carrying it into further levels.
+    void AddXp(int64_t xpAmount);
+    void SimulateAddingXP(int64_t xpAmount, int32_t& endLevel, int64_t& endXp) const;
+
+    /// "No Name" while the player has none.
+    std::string playerName() const { return raw().playerName.empty() ? "No Name" : raw().playerName; }
+    const std::string& playerRawName() const { return raw().playerName; }
+    int32_t changeNameCount() const { return raw().changeNameCount; }
+    int32_t minimumCharacters() const;
+    int32_t maximumCharacters() const;
+    /// The first change is free.
+    int32_t nameChangePrice() const;
+    /// Two blanks or underscores in a row, which names may not hold.
+    static const std::regex& SPACES_RESTRICTION();
+    /// Any blank, which alliance tags may not hold.
+    static const std::regex& SPACES_PRESENT_IN_TAG();
+    /// True at the first character that names may not hold; every text has one before the list has loaded.
+    bool AreThereNotAllowedCharacters(std::string_view text) const;
+    void ChangeName() { NameChanged.Raise(); }
+
+    /// The characters that names may hold, one or more a line; line breaks are not among them.
+    void SetAllowedCharacters(std::string_view text);
+
+protected:
+    void OnLoaded() override;
+
+private:
+    void FindConfigs();
+    void LoadAllowedCharacters();
+    const PlayerLevelConfigRow* RowForLevel(int32_t forLevel) const;
+    int32_t NameRule(int index, int32_t fallback) const;
+
+    Engine::Ref<GameRewardParsing> m_GameRewardParsing;
+    Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_ConfigurationsModule;
+    Engine::Ref<PlayerLevelConfig> m_LevelConfig;
+    Engine::Ref<NameConfig> m_NameConfig;
+    int32_t m_ClaimedRewardsForLevel = 0;
+    std::vector<Engine::Ref<GameReward>> m_ClientRewards;
+    std::set<char32_t> m_AllowedNameCharacters;
 };
 
 }  // namespace Kelvo

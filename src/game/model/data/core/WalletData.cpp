@@ -13,8 +13,7 @@ std::string Number(CurrencyType type) { return std::to_string(static_cast<int32_
 
 }  // namespace
 
-int32_t* WalletData::Balance(CurrencyType type) {
-    WalletDataRaw& record = rawData();
+int32_t* WalletData::BalanceOf(WalletDataRaw& record, CurrencyType type) {
     switch (type) {
         case CurrencyType::AllianceToken:
             return &record.allianceTokens;

@@ -45,8 +45,11 @@ public:
     /// The missing part of a price, or none when the balance covers it.
     Engine::Ref<Currency> CreateNotEnoughCurrency(CurrencyType type, int32_t cost);
 
+    /// The record's field of a currency; none outside the fifteen. The server credits the same fields.
+    static int32_t* BalanceOf(WalletDataRaw& record, CurrencyType type);
+
 private:
-    int32_t* Balance(CurrencyType type);
+    int32_t* Balance(CurrencyType type) { return BalanceOf(rawData(), type); }
 };
 
 }  // namespace Kelvo

@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "framework/core/scenes/GameManager.h"
+#include "game/model/heroes/IHeroPlayerInfo.h"
+
+namespace Kelvo {
+
+class PlayerDetailManager;
+class PlayerManager;
+
+/// Tells the heroes their player's level, level cap and install time, from the profile and the server's clock.
+class HeroPlayerInfo : public Tarnwick::Core::GameManager, public IHeroPlayerInfo {
+public:
+    static void Describe(Engine::Type<HeroPlayerInfo>& type) {
+        type.Name("Kelvo::HeroPlayerInfo").Base<Tarnwick::Core::GameManager>().Interface<IHeroPlayerInfo>();
+    }
+    void Construct(Engine::Ref<PlayerDetailManager> profile, Engine::Ref<PlayerManager> playerManager);
+
+    int32_t playerMaxLevel() const override;
+    int32_t playerLevel() const override;
+    int64_t installTimeStamp() const override;
+
+private:
+    Engine::Ref<PlayerDetailManager> m_Profile;
+    Engine::Ref<PlayerManager> m_PlayerManager;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,86 @@
+#include "game/model/skillpoints/HeroSkillPointsManager.h"
+
+#include "framework/config/ConfigurationsModule.h"
+#include "framework/server/module/ServerModule.h"
+#include "framework/server/module/ServerRequest.h"
+#include "game/model/data/core/HeroSkillPointsData.h"
+#include "game/model/data/core/ServerTime.h"
+#include "game/model/data/core/WalletData.h"
+#include "game/model/skillpoints/RefillSkillPointsAction.h"
+#include "game/model/vip/VipManager.h"
+#include "game/model/wallet/Wallet.h"
+#include "game/start/data/GetKelvoDataResult.h"
+#include "game/start/login/PlayerManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(HeroSkillPointsManager);
+
+void HeroSkillPointsManager::Construct(Engine::Ref<PlayerManager> playerManager,
+                                       Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
+                                       Engine::Ref<VipManager> vipManager, Engine::Ref<Wallet> wallet,
+                                       Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule) {
+    m_PlayerManager = std::move(playerManager);
+    m_VipManager = std::move(vipManager);
+    m_Wallet = std::move(wallet);
+    m_ServerModule = std::move(serverModule.value);
+    m_Data = Engine::New<HeroSkillPointsData>();
+    m_Data->Construct(std::move(configurationsModule));
+}
+
+Engine::Task<> HeroSkillPointsManager::InitAsync() {
+    m_Data->SetClock([players = Engine::Weak<PlayerManager>(m_PlayerManager)] {
+        Engine::Ref<PlayerManager> manager = players.Lock();
+        return manager && manager->serverTime() ? manager->serverTime()->currentTimeStamp() : 0.0;
+    });
+    m_Data->SetVip(m_VipManager->data());
+    m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), PlayerManager::kDefaultOrder);
+    m_Data->HeroSkillPointsChanged.Add(this, &HeroSkillPointsManager::OnSkillPointsChanged);
+    // TODO(notifications): offer the full-recharge notification once the notification manager exists.
+    co_await GameManager::InitAsync();
+}
+
+void HeroSkillPointsManager::Dispose() {
+    GameManager::Dispose();
+    m_Data->HeroSkillPointsChanged.RemoveAll(this);
+    m_Data->Dispose();
+}
+
+void HeroSkillPointsManager::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) {
+    if (!reply || !reply->playerData || !reply->playerData->skillPoints) return;
+    m_LastReported = reply->playerData->skillPoints->amount;
+    m_Data->Load(reply->playerData->skillPoints);
+}
+
+void HeroSkillPointsManager::DoUpdate() {
+    if (m_LastReported < 0) return;
+    const int32_t points = m_Data->skillPoints();
+    if (points != m_LastReported) m_Data->HeroSkillPointsChangedUpdater(points - m_LastReported);
+}
+
+void HeroSkillPointsManager::OnSkillPointsChanged(int32_t) { m_LastReported = m_Data->skillPoints(); }
+
+void HeroSkillPointsManager::BuySkillPointsPack(int32_t price, const std::optional<std::string>& saleId) {
+    m_Wallet->data()->SpendCurrency(CurrencyType::Hard, price, TransactionTag::SkillPointsPurchase);
+    m_Data->CountPackBought();
+    m_Data->AddSkillPoints(m_Data->maxSkillPoints());
+    // TODO(analytics): the "skillpoints_buy" meta event once analytics exist.
+    SendRefill(price, saleId);
+}
+
+void HeroSkillPointsManager::OnAdClosed(const std::string& placement, bool rewarded) {
+    // TODO(ads): the advertisement manager calls this from its closed-ad event once it exists.
+    if (placement != kAdPlacement || !rewarded) return;
+    m_Data->CountAdWatched();
+    m_Data->AddSkillPoints(m_Data->maxSkillPoints());
+    SendRefill(0, std::nullopt);
+}
+
+void HeroSkillPointsManager::SendRefill(int32_t cost, const std::optional<std::string>& saleId) {
+    if (!m_ServerModule) return;
+    auto action = Engine::New<RefillSkillPointsAction>(cost, saleId);
+    m_ServerModule->LoadRequest(Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()))
+        .Forget();
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "framework/core/scenes/GameManager.h"
+#include "game/start/data/IKelvoDataManager.h"
+
+namespace Tarnwick::Core {
+class ConfigurationsModule;
+class ServerModule;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class HeroSkillPointsData;
+class PlayerManager;
+class VipManager;
+class Wallet;
+
+/// Feeds the skill points from every player-data reply, reports each regenerated point once, and sells refills:
+/// a pack for premium currency or one for a watched ad, each told to the server.
+class HeroSkillPointsManager : public Tarnwick::Core::GameManager, public IKelvoDataManager {
+public:
+    static void Describe(Engine::Type<HeroSkillPointsManager>& type) {
+        type.Name("Kelvo::HeroSkillPointsManager").Base<Tarnwick::Core::GameManager>().Interface<IKelvoDataManager>();
+    }
+    static constexpr const char* kAdPlacement = "Skill_Points_Refill";
+
+    void Construct(Engine::Ref<PlayerManager> playerManager,
+                   Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
+                   Engine::Ref<VipManager> vipManager, Engine::Ref<Wallet> wallet,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule);
+
+    Engine::Task<> InitAsync() override;
+    void DoUpdate() override;
+    void Dispose() override;
+    void ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) override;
+
+    /// Spends the price, counts the pack and adds a whole cap on top of the points.
+    void BuySkillPointsPack(int32_t price, const std::optional<std::string>& saleId);
+    /// A closed ad: only a rewarded one of the skill points' placement refills them.
+    void OnAdClosed(const std::string& placement, bool rewarded);
+
+    const Engine::Ref<HeroSkillPointsData>& data() const { return m_Data; }
+
+private:
+    void OnSkillPointsChanged(int32_t change);
+    void SendRefill(int32_t cost, const std::optional<std::string>& saleId);
+
+    Engine::Ref<PlayerManager> m_PlayerManager;
+    Engine::Ref<VipManager> m_VipManager;
+    Engine::Ref<Wallet> m_Wallet;
+    Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
+    Engine::Ref<HeroSkillPointsData> m_Data;
+    /// -1 until the first reply, so that nothing is reported before it.
+    int32_t m_LastReported = -1;
+};
+
+}  // namespace Kelvo

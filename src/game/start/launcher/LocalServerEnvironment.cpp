@@ -1,0 +1,26 @@
+#include "game/start/launcher/LocalServerEnvironment.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "framework/server/module/ServerModule.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(LocalServerEnvironment);
+
+void LocalServerEnvironment::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverModule) {
+    const auto& environment = serverModule->enviroment();
+    const Engine::AppOptions* options = Engine::Application::runningOptions();
+    if (environment->name != kName || !options || options->serverUrl.empty()) return;
+    environment->url = options->serverUrl;
+    environment->wsUrl = SocketAddressOf(options->serverUrl);
+    Engine::Log::Info("#Server# the game server is at {}", environment->url);
+}
+
+std::string LocalServerEnvironment::SocketAddressOf(const std::string& httpAddress) {
+    if (httpAddress.starts_with("https://")) return "wss://" + httpAddress.substr(8);
+    if (httpAddress.starts_with("http://")) return "ws://" + httpAddress.substr(7);
+    return httpAddress;
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,154 @@
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "framework/config/ConfigurationBase.h"
+#include "game/model/energy/EnergyClock.h"
+#include "game/model/records/core/CardsDataRaw.h"
+#include "game/model/records/core/EnergyDataRaw.h"
+#include "game/model/records/core/WalletDataRaw.h"
+#include "game/model/tables/heroes/AscensionConstants.h"
+#include "game/model/tables/heroes/CardConfig.h"
+#include "game/model/tables/missions/MissionsConfig.h"
+#include "game/model/tables/store/Energy.h"
+#include "game/model/tables/store/EnergyStringConfig.h"
+#include "local/server/economy/CatalystIds.h"
+#include "local/server/economy/PlayerRecord.h"
+#include "local/server/items/ServerTables.h"
+
+// Catalyst fusion, energy packs and the energy a campaign mission costs. The client posts less than it spends: the
+// server finds the crafted catalyst, the price and the pack's energy in its own tables, and refuses what the
+// player cannot afford, changing nothing.
+namespace Kelvo::Local {
+
+namespace {
+
+constexpr int kRefused = ResultCode::BadRequest;
+
+int Refuse(std::string_view request, const std::string& why) {
+    Engine::Log::Warning("#LocalServer# refused {}: {}", request, why);
+    return kRefused;
+}
+
+std::optional<int32_t> Number(const std::string& text) {
+    try {
+        return Tarnwick::Core::ConfigurationBase::serializationCulture().ParseInt32(text);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::string TextField(const Engine::Json& fields, std::string_view name) {
+    const Engine::Json* field = fields.Find(name);
+    return field && field->kind() == Engine::JsonKind::String ? field->AsString() : std::string();
+}
+
+/// The energy rules of the server's current tables.
+struct EnergyRules {
+    explicit EnergyRules(ServerTables& tables) : table(tables.Get<Energy>("Energy")) {
+        if (auto strings = tables.Get<EnergyStringConfig>("EnergyStringConfig"))
+            if (auto row = strings->GetRow("RefillPrice")) {
+                const Engine::Json list = Engine::Json::Parse(row->Value());
+                for (const Engine::Json& price : list.items()) prices.push_back(static_cast<int32_t>(price.AsInt()));
+            }
+    }
+    int32_t Value(Energy::Ids id) const {
+        auto row = table ? table->GetRow(id) : nullptr;
+        return row ? row->Value() : 0;
+    }
+    int32_t PackPrice(int32_t buysDone) const {
+        if (prices.empty()) return 0;
+        return prices[static_cast<size_t>(std::clamp(buysDone, 0, static_cast<int32_t>(prices.size()) - 1))];
+    }
+
+    Engine::Ref<Energy> table;
+    std::vector<int32_t> prices;
+};
+
+int FuseCatalyst(EndpointCall& call, const Engine::Json& fields) {
+    const std::string source = TextField(fields, "spendCatalyst");
+    const auto crafted = Number(TextField(fields, "newAmount"));
+    const auto target = CatalystIds::NextTier(source);
+    if (!crafted || *crafted < 1 || !target) return Refuse("fusecatalyst", "no catalyst of a next tier: " + source);
+    ServerTables tables(call.database);
+    const auto cards = tables.Get<CardConfig>("CardConfig");
+    const auto constants = tables.Get<AscensionConstants>("AscensionConstants");
+    if (!cards || !cards->GetRow(target->id) || !constants) return Refuse("fusecatalyst", "unknown " + target->id);
+    const auto ratioRow = constants->GetRow(static_cast<AscensionConstants::Ids>(
+        static_cast<int>(AscensionConstants::Ids::fuseAmountT1) + target->tier - 2));
+    const int64_t price = static_cast<int64_t>(ratioRow ? ratioRow->floatValue() : 0) * *crafted;
+    PlayerRecord<CardsDataRaw> owned(call, "cards");
+    const auto held = owned.record.cards.find(source);
+    if (price < 1 || held == owned.record.cards.end() || held->second < price)
+        return Refuse("fusecatalyst", "not enough " + source);
+    held->second -= static_cast<int32_t>(price);
+    owned.record.cards[target->id] += *crafted;
+    owned.Write();
+    return ResultCode::Success;
+}
+
+const struct FuseCatalystRegistration {
+    FuseCatalystRegistration() { ServerEndpoints::AddCommand("fusecatalyst", FuseCatalyst); }
+} fuseCatalystRegistration;
+
+int BuyEnergy(EndpointCall& call) {
+    ServerTables tables(call.database);
+    const EnergyRules rules(tables);
+    PlayerRecord<EnergyDataRaw> energy(call, "energy");
+    EnergyDataRaw& record = energy.record;
+    if (rules.Value(Energy::Ids::MaxEnergyPackBuys) - record.buysDoneCount - record.adWatchedCount < 1)
+        return Refuse("buyenergy", "no buys left today");
+    const bool forAd = call.Field("isAd") == "1";
+    PlayerRecord<WalletDataRaw> wallet(call, "wallet");
+    if (!forAd) {
+        const auto cost = Number(call.Field("cost"));
+        // No energy sale exists yet, so the price is the table's for the day's next pack.
+        const int32_t price = rules.PackPrice(record.buysDoneCount);
+        if (!cost || *cost != price || call.Has("saleId"))
+            return Refuse("buyenergy", "a price of " + call.Field("cost"));
+        if (wallet.record.hard < price) return Refuse("buyenergy", "not enough hard currency");
+        wallet.record.hard -= price;
+        record.buysDoneCount += 1;
+    } else {
+        record.adWatchedCount += 1;
+    }
+    const int64_t refill = rules.Value(Energy::Ids::RefillTime);
+    EnergyClock::Rebase(record, refill, record.max, call.now);
+    record.amount += rules.Value(Energy::Ids::EnergyPackEnergyAmount);
+    energy.Write();
+    if (!forAd) wallet.Write();
+    call.reply["energy"] = energy.Json();
+    return ResultCode::Success;
+}
+
+const EndpointRegistration buyEnergy("buyenergy", BuyEnergy);
+
+int CreateGame(EndpointCall& call) {
+    ServerTables tables(call.database);
+    const auto missions = tables.Get<MissionsConfig>("MissionsConfig");
+    const auto missionId = Number(call.Field("missionId"));
+    Engine::Ref<MissionsConfigRow> mission;
+    if (missions && missionId)
+        for (const auto& row : missions->rows)
+            if (row->missionId() == *missionId) mission = row;
+    if (!mission) return Refuse("creategame", "no mission " + call.Field("missionId"));
+    const EnergyRules rules(tables);
+    const bool hard = call.Field("isHard") == "True";
+    const int32_t cost = mission->energyCost() * (hard ? rules.Value(Energy::Ids::HardMissionEnergyCoef) : 1);
+    PlayerRecord<EnergyDataRaw> energy(call, "energy");
+    const int64_t refill = rules.Value(Energy::Ids::RefillTime);
+    if (EnergyClock::Current(energy.record, refill, energy.record.max, call.now) < cost)
+        return Refuse("creategame", "not enough energy");
+    EnergyClock::Rebase(energy.record, refill, energy.record.max, call.now);
+    energy.record.amount -= cost;
+    energy.Write();
+    call.reply["energyCost"] = cost;
+    call.reply["energy"] = energy.Json();
+    return ResultCode::Success;
+}
+
+const EndpointRegistration createGame("creategame", CreateGame);
+
+}  // namespace
+
+}  // namespace Kelvo::Local

@@ -1,0 +1,119 @@
+#include "local/server/economy/RewardGrants.h"
+
+#include <chrono>
+
+#include "engine/core/Log.h"
+#include "game/model/data/core/WalletData.h"
+#include "game/model/energy/EnergyClock.h"
+#include "game/model/records/core/CardsDataRaw.h"
+#include "game/model/records/core/EnergyDataRaw.h"
+#include "game/model/records/core/NanoBotsDataRaw.h"
+#include "game/model/records/core/WalletDataRaw.h"
+#include "game/model/rewards/RewardSetRolls.h"
+#include "game/model/tables/missions/RewardSets.h"
+#include "game/model/tables/store/Energy.h"
+#include "game/model/wallet/Currency.h"
+#include "local/server/economy/PlayerRecord.h"
+#include "local/server/items/ServerTables.h"
+
+namespace Kelvo::Local {
+
+namespace {
+
+Engine::Ref<RewardSetsRow> SetRow(EndpointCall& call, const std::string& rewardSetId) {
+    ServerTables tables(call.database);
+    auto sets = tables.Get<RewardSets>("RewardSets");
+    return sets ? sets->GetRow(rewardSetId) : Engine::Ref<RewardSetsRow>();
+}
+
+/// The most a record of a kind and id can reach in `count` plays of a row; -1 for what the row never gives.
+int64_t MostOf(const RewardSetsRow& row, const DatabaseReward& record, int32_t count) {
+    const auto tableMost = [&](const std::string& text) -> int64_t {
+        for (const auto& [id, table] : RewardSetRolls::ParseTables(text))
+            if (id == record.param) return static_cast<int64_t>(table.size()) * count;
+        return -1;
+    };
+    switch (record.type) {
+        case RewardType::Soft:
+            return static_cast<int64_t>(row.softMax()) * count;
+        case RewardType::Hard:
+            return static_cast<int64_t>(row.hardMax()) * count;
+        case RewardType::PlayerExperience:
+            return static_cast<int64_t>(row.playerXp()) * count;
+        case RewardType::NanoBot:
+            return tableMost(row.nanobots());
+        case RewardType::Card:
+            return tableMost(row.cardRewards());
+        case RewardType::QuickWinTicket:
+            return static_cast<int64_t>(RewardSetRolls::ParseTable(row.tickets()).size()) * count;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+Engine::Random& RewardGrants::random() {
+    static Engine::Random generator(
+        static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() & 0xffffffff));
+    return generator;
+}
+
+RewardGrants::Records RewardGrants::Roll(EndpointCall& call, const std::string& rewardSetId, int32_t count,
+                                         Engine::Random& random) {
+    auto row = SetRow(call, rewardSetId);
+    if (!row) {
+        Engine::Log::Warning("#LocalServer# no reward set {}", rewardSetId);
+        return {};
+    }
+    return RewardSetRolls::RollRow(*row, count, random);
+}
+
+bool RewardGrants::Credit(EndpointCall& call, const Records& records) {
+    PlayerRecord<WalletDataRaw> wallet(call, "wallet");
+    PlayerRecord<CardsDataRaw> cards(call, "cards");
+    PlayerRecord<NanoBotsDataRaw> nanobots(call, "nanoBots");
+    PlayerRecord<EnergyDataRaw> energy(call, "energy");
+    bool all = true;
+    bool walletChanged = false, cardsChanged = false, nanobotsChanged = false, energyChanged = false;
+    for (const Engine::Ref<DatabaseReward>& record : records) {
+        if (auto currency = Currency::CurrencyOf(record->type)) {
+            *WalletData::BalanceOf(wallet.record, *currency) += record->amount;
+            walletChanged = true;
+        } else if (record->type == RewardType::Card) {
+            cards.record.cards[record->param] += record->amount;
+            cardsChanged = true;
+        } else if (record->type == RewardType::NanoBot) {
+            nanobots.record.nanoBots[record->param] += record->amount;
+            nanobotsChanged = true;
+        } else if (record->type == RewardType::Energy) {
+            ServerTables tables(call.database);
+            auto rules = tables.Get<Energy>("Energy");
+            auto refill = rules ? rules->GetRow(Energy::Ids::RefillTime) : nullptr;
+            EnergyClock::Rebase(energy.record, refill ? refill->Value() : 0, energy.record.max, call.now);
+            energy.record.amount += record->amount;
+            energyChanged = true;
+        } else {
+            Engine::Log::Warning("#LocalServer# a reward of kind {} is credited by its own feature",
+                                 static_cast<int32_t>(record->type));
+            all = false;
+        }
+    }
+    if (walletChanged) wallet.Write();
+    if (cardsChanged) cards.Write();
+    if (nanobotsChanged) nanobots.Write();
+    if (energyChanged) energy.Write();
+    return all;
+}
+
+bool RewardGrants::FitsSet(EndpointCall& call, const std::string& rewardSetId, int32_t count, const Records& records) {
+    auto row = SetRow(call, rewardSetId);
+    if (!row || count < 1) return false;
+    for (const Engine::Ref<DatabaseReward>& record : records) {
+        const int64_t most = MostOf(*row, *record, count);
+        if (record->amount < 1 || most < record->amount) return false;
+    }
+    return true;
+}
+
+}  // namespace Kelvo::Local

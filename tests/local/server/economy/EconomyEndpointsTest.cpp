@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../LocalServerFixture.h"
+#include "game/model/rewards/RewardSetRolls.h"
+#include "local/server/config/SheetStore.h"
+#include "local/server/economy/CatalystIds.h"
+#include "local/server/economy/RewardGrants.h"
+#include "local/server/players/PlayerSections.h"
+
+namespace Kelvo::Local {
+namespace {
+
+using Engine::Json;
+
+/// A signed-in player over the built-in tables: energy refills a point in 300 s, packs cost 30, 60, ... hard
+/// currency for 60 energy, five buys a day, and fusing a tier-3 catalyst takes 4 of tier 2.
+class EconomyEndpointsTest : public LocalServerFixture {
+protected:
+    void SetUp() override {
+        LocalServerFixture::SetUp();
+        token = SignIn("economy");
+        playerId = Data().Find("playerData")->Find("playerId")->AsString();
+    }
+    Json Data() { return Post("getplayerdata", {{"token", token}}); }
+    void Store(const std::string& section, const std::string& json) {
+        GameDatabase database(file);
+        PlayerSections::Write(database, playerId, section, Json::Parse(json));
+    }
+    int64_t Send(const std::string& command, std::vector<std::pair<std::string, std::string>> fields) {
+        Json batch = Json::Array();
+        Json info = Json::Object();
+        info["Item1"] = "bufferInfo";
+        info["Item2"] = Json::Object();
+        info["Item2"]["bufferId"] = "batch-" + std::to_string(++batches);
+        batch.Add(info);
+        Json entry = Json::Object();
+        entry["Item1"] = command;
+        entry["Item2"] = Json::Object();
+        for (auto& [name, value] : fields) entry["Item2"][name] = value;
+        batch.Add(entry);
+        const Json reply = Post("processbuffer", {{"token", token}, {"buffer0", batch.Dump()}});
+        return reply.Find("bfs")->Find("batch-" + std::to_string(batches))->Find("id")->AsInt();
+    }
+    static int64_t Member(const Json& data, const std::string& section, const std::string& member) {
+        const Json* value = data.Find("playerData")->Find(section)->Find(member);
+        return value ? value->AsInt() : 0;
+    }
+    static int64_t Cards(const Json& data, const std::string& id) {
+        const Json* count = data.Find("playerData")->Find("cards")->Find("cards")->Find(id);
+        return count ? count->AsInt() : 0;
+    }
+
+    std::string token;
+    std::string playerId;
+    int batches = 0;
+};
+
+TEST_F(EconomyEndpointsTest, FusingSpendsTheSourceByTheTablesAndRefusesWhatThePlayerLacks) {
+    Store("cards", R"({"cards":{"CatalystTier2Kinetic":10}})");
+    EXPECT_EQ(Send("fusecatalyst", {{"spendCatalyst", "CatalystTier2Kinetic"}, {"newAmount", "3"}}),
+              ResultCode::BadRequest);  // 12 needed
+    EXPECT_EQ(Send("fusecatalyst", {{"spendCatalyst", "CatalystTier2Kinetic"}, {"newAmount", "2"}}),
+              ResultCode::Success);
+    EXPECT_EQ(Send("fusecatalyst", {{"spendCatalyst", "card_Nolan"}, {"newAmount", "1"}}), ResultCode::BadRequest);
+    const Json data = Data();
+    EXPECT_EQ(Cards(data, "CatalystTier2Kinetic"), 2);
+    EXPECT_EQ(Cards(data, "CatalystTier3Kinetic"), 2);
+}
+
+TEST_F(EconomyEndpointsTest, AnEnergyPackCostsTheDaysPriceOrAnAdAndCountsAgainstTheDay) {
+    const int64_t now = server->now();
+    Store("energy", R"({"amount":10,"next":)" + std::to_string(now + 300) + R"(,"max":30})");
+    Store("wallet", R"({"hard":40})");
+    EXPECT_EQ(Post("buyenergy", {{"token", token}, {"cost", "1"}}).Find("id")->AsInt(), ResultCode::BadRequest);
+    const Json bought = Post("buyenergy", {{"token", token}, {"cost", "30"}});
+    EXPECT_EQ(bought.Find("id")->AsInt(), ResultCode::Success);
+    EXPECT_EQ(bought.Find("energy")->Find("amount")->AsInt(), 70);
+    EXPECT_EQ(Post("buyenergy", {{"token", token}, {"cost", "60"}}).Find("id")->AsInt(), ResultCode::BadRequest);
+    EXPECT_EQ(Post("buyenergy", {{"token", token}, {"isAd", "1"}}).Find("id")->AsInt(), ResultCode::Success);
+    const Json data = Data();
+    EXPECT_EQ(Member(data, "wallet", "hard"), 10);
+    EXPECT_EQ(Member(data, "energy", "amount"), 130);
+    EXPECT_EQ(Member(data, "energy", "buysDoneCount"), 1);
+    EXPECT_EQ(Member(data, "energy", "adWatchedCount"), 1);
+}
+
+TEST_F(EconomyEndpointsTest, AMissionChargesItsEnergyAfterRegenerationOnTheServerClock) {
+    const int64_t now = server->now();
+    Store("energy", R"({"amount":3,"next":)" + std::to_string(now + 300) + R"(,"max":30})");
+    EXPECT_EQ(Post("creategame", {{"token", token}, {"missionId", "1"}, {"isHard", "False"}}).Find("id")->AsInt(),
+              ResultCode::BadRequest);  // the first mission costs 5
+    server->AddSeconds(600);
+    const Json reply = Post("creategame", {{"token", token}, {"missionId", "1"}, {"isHard", "False"}});
+    EXPECT_EQ(reply.Find("id")->AsInt(), ResultCode::Success);
+    EXPECT_EQ(reply.Find("energyCost")->AsInt(), 5);
+    EXPECT_EQ(reply.Find("energy")->Find("amount")->AsInt(), 0);
+    EXPECT_EQ(reply.Find("energy")->Find("next")->AsInt(), now + 900);
+}
+
+TEST_F(EconomyEndpointsTest, ARolledRewardSetIsCreditedAsTheClientAppliesIt) {
+    GameDatabase database(file);
+    const std::vector<Tarnwick::Core::ConfigurationCell> names{"id",       "softMin", "softMax",  "cardRewards",
+                                                               "nanobots", "tickets", "heroXp",   "wingmenXp",
+                                                               "hardMin",  "hardMax", "playerXp", "intel"};
+    SheetStore(database).Edit("base", "RewardSets",
+                              {names,
+                               names,
+                               {"testSet", "100", "150", R"({"card_Nolan":[0.5,0.3,0.2]})", R"({"nanobot1":[0.7,0.3]})",
+                                "[0.9,0.1]", "0", "0", "0", "0", "10", "0"}});
+    EndpointCall call{*server, database, {}, playerId, server->now()};
+    Engine::Random random(3);
+    const RewardGrants::Records records = RewardGrants::Roll(call, "testSet", 2, random);
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.front()->type, RewardType::Soft);
+    EXPECT_TRUE(RewardGrants::FitsSet(call, "testSet", 2, records));
+    EXPECT_FALSE(RewardGrants::FitsSet(call, "testSet", 2, {RewardSetRolls::Record(RewardType::Soft, 301)}));
+    EXPECT_FALSE(RewardGrants::FitsSet(call, "testSet", 2, {RewardSetRolls::Record(RewardType::Card, 1, "card_Kara")}));
+    EXPECT_FALSE(RewardGrants::Credit(call, records));  // the player experience is the profile's to credit
+    int64_t soft = 1000;
+    for (const auto& record : records)
+        if (record->type == RewardType::Soft) soft += record->amount;
+    EXPECT_EQ(Member(Data(), "wallet", "soft"), soft);
+    const auto nanobots = [this] {
+        const Json data = Data();
+        const Json* count = data.Find("playerData")->Find("nanoBots")->Find("nanoBots")->Find("nanobot2");
+        return count ? count->AsInt() : 0;
+    };
+    EXPECT_TRUE(RewardGrants::Credit(call, {RewardSetRolls::Record(RewardType::NanoBot, 2, "nanobot2")}));
+    EXPECT_EQ(nanobots(), 2);
+}
+
+TEST(CatalystIds, NameTheirNextTier) {
+    EXPECT_EQ(CatalystIds::NextTier("CatalystTier6Toxic")->id, "CatalystTier7Toxic");
+    EXPECT_EQ(CatalystIds::NextTier("CatalystTier6Toxic")->tier, 7);
+    EXPECT_FALSE(CatalystIds::NextTier("CatalystTierToxic"));
+    EXPECT_FALSE(CatalystIds::NextTier("CatalystTier2"));
+    EXPECT_FALSE(CatalystIds::NextTier("IronPlate"));
+}
+
+}  // namespace
+}  // namespace Kelvo::Local
