@@ -31,14 +31,16 @@ endfunction()
 
 kelvo_recipe(models tools/art/make_models.py INPUTS "tools/art/*.py" "tools/roster/roster.py" "content/scenes/test/street.xml"
     ARGS ${Python3_EXECUTABLE} tools/art/make_models.py --out "${KELVO_CONTENT_OUT}")
-kelvo_recipe(roster_pictures tools/roster/make_pictures.py INPUTS "tools/roster/*.py" AFTER models
-    ARGS ${Python3_EXECUTABLE} tools/roster/make_pictures.py --out "${KELVO_CONTENT_OUT}" --jobs 3)
 kelvo_recipe(sounds tools/sound/make_sounds.py INPUTS "tools/sound/*.py"
     ARGS ${Python3_EXECUTABLE} tools/sound/make_sounds.py --out "${KELVO_CONTENT_OUT}")
 kelvo_recipe(icons tools/sprites/install-icons.sh INPUTS "tools/sprites/install-icons.sh"
     ARGS bash tools/sprites/install-icons.sh "${CMAKE_BINARY_DIR}/icons")
 kelvo_recipe(sprites tools/sprites/make_atlases.py INPUTS "tools/sprites/*.py" "content/sprites/*" AFTER icons
     ARGS ${Python3_EXECUTABLE} tools/sprites/make_atlases.py --icons "${CMAKE_BINARY_DIR}/icons" --out "${KELVO_CONTENT_OUT}")
+kelvo_recipe(roster_pictures tools/roster/make_pictures.py INPUTS "tools/roster/*.py" "content/sprites/roster.xml"
+    AFTER models icons
+    ARGS ${Python3_EXECUTABLE} tools/roster/make_pictures.py --out "${KELVO_CONTENT_OUT}"
+         --icons "${CMAKE_BINARY_DIR}/icons" --jobs 3)
 if(KELVO_CONTENT_STAMPS)
     add_custom_target(content ALL DEPENDS ${KELVO_CONTENT_STAMPS})
 else()

@@ -35,6 +35,45 @@ ABILITY_ICONS = {
     "ShockWavePoison": "poison-gas", "ShockWaveRadioactive": "radioactive", "ShockWaveSlowdown": "snowflake-1",
     "ShockWaveStun": "lightning-helix", "SpiderBot": "spider-bot", "Turret": "turret", "Zappa": "electrical-crescent",
 }
+# The reward cards of currencies and the like: (sprite name, icon, tint, shade).
+REWARD_CARDS = [
+    ("kelvo-menu-card-abyssal-ticket", "ticket", "#E0B8FF", "#6A2FC0"),
+    ("kelvo-menu-card-alliance-token", "swords-emblem", "#C8FFE0", "#2FA86A"),
+    ("kelvo-menu-card-alliance-experience-small", "stars-stack", "#C8FFE0", "#2FA86A"),
+    ("kelvo-menu-card-arena-ticket", "ticket", "#FFD8A0", "#E07010"),
+    ("kelvo-menu-card-arena-token", "medal", "#FFD8A0", "#E07010"),
+    ("kelvo-menu-card-dark-zone-stimpack-small", "syringe", "#D0C0FF", "#4A2FA0"),
+    ("kelvo-menu-card-tokens-ico", "token", "#D0C0FF", "#4A2FA0"),
+    ("kelvo-menu-card-energy-ico", "power-lightning", "#7FFFFD", "#1FA8E0"),
+    ("kelvo-menu-card-gold-ico", "gold-bar", "#FFF07A", "#F5A300"),
+    ("kelvo-menu-card-intel-ico", "spy", "#E6F0FF", "#8FB0DD"),
+    ("kelvo-menu-card-item-player-xp-small", "star-medal", "#A8FFFF", "#3F7BFF"),
+    ("kelvo-menu-card-event-token-bg", "abstract-050", "#FFB8E0", "#C02F80"),
+    ("kelvo-menu-card-item-ticket-small", "ticket", "#A8FFFF", "#1FA8E0"),
+    ("kelvo-menu-card-raid-stimpack-small", "medical-pack", "#FF8A95", "#E0203A"),
+    ("kelvo-menu-card-skill-points-small", "skills", "#C8FFE0", "#3FBF5A"),
+    ("kelvo-menu-card-bucks-ico", "money-stack", "#B9F5A0", "#3FBF5A"),
+    ("kelvo-menu-card-task-stars-ico", "barbed-star", "#FFF07A", "#F5A300"),
+    ("kelvo-menu-card-titan-stimpack-small", "first-aid-kit", "#FFC27A", "#F06A10"),
+    ("kelvo-menu-card-versus-token", "crossed-swords", "#FF8A95", "#C41E2A"),
+    ("kelvo-menu-card-vip-point-ico", "rank-3", "#FFF07A", "#F5A300"),
+]
+# The item slots' button grounds, arrows and card bars.
+BUTTON = 'svg="button.svg" size="160x96" border="24,28,24,24"'
+PLAIN = 'palette="#FFF59A:#62C2FF #FDE803:#2F86F0 #F7B500:#1552C4 #B87800:#0A2C78 #FFF8C0:#8FF4FF"'
+FILL = 'svg="progress_fill.svg" size="32x20" border="4,6,4,6"'
+ITEM_SPRITES = [
+    f'<sprite name="kelvo-menu-survivor-detail-ability-button-upgrade" {BUTTON}/>',
+    f'<sprite name="kelvo-menu-survivor-detail-ability-button" {BUTTON} {PLAIN}/>',
+    '<sprite name="kelvo-menu-survivor-detail-ability-upgrade-arrow-green" icon="upgrade" tint="#B9F5A0" '
+    'shade="#3FBF5A" size="64"/>',
+    '<sprite name="kelvo-menu-survivor-detail-ability-upgrade-arrow" icon="upgrade" tint="#E6F0FF" '
+    'shade="#8FB0DD" size="64"/>',
+    f'<sprite name="kelvo-menu-survivor-detail-cardlevelup-fill-green" {FILL} '
+    'palette="#FFF59A:#C8FFC0 #FDE803:#5FE04A #F7B500:#2FA03A"/>',
+    f'<sprite name="kelvo-menu-survivor-detail-cardlevelup-fill-blue" {FILL} '
+    'palette="#FFF59A:#A8E0FF #FDE803:#3F9FFF #F7B500:#1F5FD0"/>',
+]
 # Mechanics that change how the hero's own gun handles, so they act only while the hero leads and only on it; the
 # others work for the whole squad.
 LEADER_MECHANICS = {"CriticalBonus", "FirstHitDamageBonus", "StunningBullets", "FastShootIfEnemiesAreNear",
@@ -77,7 +116,8 @@ def armor_definition(h):
 def ability_definition(h):
     _, config = ABILITIES[h.ability]
     return element("AbilityDefinition", f"{h.name}'s ability: its name, button and the mission ability it creates.",
-                   localizationId=f"ID_{h.abilityId}", sprite="", abilitySpriteSize="128 128",
+                   localizationId=f"ID_{h.abilityId}", sprite=f"art/abilities/{h.ability}.png",
+                   abilitySpriteSize="128 128",
                    gameSprite=f"ability-{h.ability}", abilityType=f"Kelvo::{h.ability}Ability", configType=config,
                    initialCoolDown="3")
 
@@ -113,7 +153,8 @@ def card_definitions():
 
 def sprite_manifest():
     lines = ['<?xml version="1.0" encoding="utf-8"?>',
-             "<!-- The roster's card looks, by family and element, and its ability buttons. -->", "<sprites>"]
+             "<!-- The roster's card looks, by family and element, its ability buttons, the reward cards and the item "
+             "slots' parts. -->", "<sprites>"]
     for family, icon in CARD_ICONS.items():
         for e in ELEMENTS:
             tint, shade = ELEMENT_TINTS[e]
@@ -124,6 +165,8 @@ def sprite_manifest():
     lines.append('  <sprite name="card-Catalyst-Random" icon="crystal-growth" tint="#FFFFFF" shade="#7F9CC8" size="128"/>')
     for ability, icon in sorted(ABILITY_ICONS.items()):
         lines.append(f'  <sprite name="ability-{ability}" icon="{icon}" tint="#7FFFFD" shade="#1FA8E0" size="128"/>')
+    lines += [f'  <sprite name="{n}" icon="{i}" tint="{t}" shade="{s}" size="128"/>' for n, i, t, s in REWARD_CARDS]
+    lines += ["  " + sprite for sprite in ITEM_SPRITES]
     return "\n".join(lines + ["</sprites>"]) + "\n"
 
 

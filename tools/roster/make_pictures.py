@@ -2,15 +2,16 @@
 """Renders the roster's pictures from the hero models: a portrait and a hero card per hero, packed into the
 "heroes" sprite atlas, a big texture of the whole figure, and a side view of each hero's gun.
 
-    make_pictures.py --out DIR [--jobs N]    # reads DIR/art/models/hero_*.gltf; writes DIR/sprites/heroes.png
-                                             # and .xml, DIR/art/heroes/ID.png and
-                                             # DIR/art/weapons/WEAPONID.png
+    make_pictures.py --out DIR --icons ICONS [--jobs N]
+        # reads DIR/art/models/hero_*.gltf; writes DIR/sprites/heroes.png and .xml, DIR/art/heroes/ID.png,
+        # DIR/art/weapons/WEAPONID.png and DIR/art/abilities/ABILITY.png (from the ability buttons' icons)
 
 Sprite names: "hero-portrait-ID" and "hero-card-ID". Pictures are drawn at twice their size and filtered down, with
 the figure's outline as the alpha of portraits and big textures; cards stand on their element's colour.
 """
 import argparse
 import concurrent.futures
+import dataclasses
 import math
 import os
 import sys
@@ -21,9 +22,12 @@ sys.path.insert(0, os.path.join(HERE, "..", "art"))
 sys.path.insert(0, os.path.join(HERE, "..", "sprites"))
 
 import atlas as atlases  # noqa: E402
+import manifest  # noqa: E402
 import packer  # noqa: E402
 import png  # noqa: E402
+import render  # noqa: E402
 from gltf_reader import GltfFile  # noqa: E402
+from icon_set import IconSet  # noqa: E402
 from image import Image  # noqa: E402
 from preview import Camera, Canvas  # noqa: E402
 from roster import HEROES  # noqa: E402
@@ -43,7 +47,7 @@ def _camera(height, view, size):
     """A camera on the figure: "portrait" frames the head and shoulders, "full" the whole figure."""
     width, tall = size[0] * SUPERSAMPLE, size[1] * SUPERSAMPLE
     if view == "portrait":
-        target, distance, fov, yaw, pitch = (0.0, height * 0.83, 0.0), 1.25, 30.0, 24.0, 4.0
+        target, distance, fov, yaw, pitch = (0.0, height * 0.85, 0.0), 1.45, 30.0, 24.0, 4.0
     else:
         target, distance, fov, yaw, pitch = (0.0, height * 0.54, 0.0), 3.45, 34.0, 28.0, 6.0
     y, p = math.radians(yaw), math.radians(pitch)
@@ -156,15 +160,29 @@ def write_atlas(pictures, out):
         file.write(atlases.describe("heroes.png", sheet, sorted(placed, key=lambda p: p.name)))
 
 
+def write_ability_textures(icons_folder, out):
+    """The menus' picture of each ability: its button's icon, larger."""
+    icons = IconSet(icons_folder)
+    sheet = manifest.load(os.path.join(HERE, "..", "..", "content", "sprites", "roster.xml"), icons)
+    folder = os.path.join(out, "art", "abilities")
+    os.makedirs(folder, exist_ok=True)
+    for entry in sheet.entries:
+        if entry.name.startswith("ability-"):
+            big = dataclasses.replace(entry, width=256, height=256)
+            png.write(os.path.join(folder, entry.name[len("ability-"):] + ".png"), render.render(big, icons, entry.name))
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--out", required=True)
+    parser.add_argument("--icons", required=True, help="where the icon set is installed")
     parser.add_argument("--jobs", type=int, default=3)
     args = parser.parse_args(argv)
     models = os.path.join(args.out, "art", "models")
     with concurrent.futures.ProcessPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         pictures = list(pool.map(_render_job, [(models, i) for i in range(len(HEROES))]))
     write_atlas(pictures, args.out)
+    write_ability_textures(args.icons, args.out)
     folder = os.path.join(args.out, "art", "heroes")
     os.makedirs(folder, exist_ok=True)
     weapons = os.path.join(args.out, "art", "weapons")
