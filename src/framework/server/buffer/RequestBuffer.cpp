@@ -78,7 +78,8 @@ bool RequestBuffer::ReadyToSend() const {
 }
 
 Engine::Task<> RequestBuffer::SendLoopWorkerAsync() {
-    for (;;) {
+    // The loop ends with its module: a restarted program makes a new buffer, and the old one must not poll on.
+    while (m_ServerModule.Alive()) {
         co_await Engine::Wait::RealSeconds(0.3);
         if (ReadyToSend()) co_await SendCurrentAsync();
     }

@@ -125,7 +125,7 @@ Engine::Task<> AdsConsentManager::CheckErrors() {
 }
 
 Engine::Task<> AdsConsentManager::DisplayError() {
-    co_await NetworkRetry::WaitAsync(*this, Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator()));
+    co_await NetworkRetry::WaitAsync(this, Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator()));
 }
 
 }  // namespace Kelvo

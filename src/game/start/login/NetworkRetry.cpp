@@ -8,13 +8,13 @@
 
 namespace Kelvo {
 
-Engine::Task<> NetworkRetry::WaitAsync(Engine::Object& owner, Engine::Ref<Tarnwick::Core::EventAggregator> bus) {
+Engine::Task<> NetworkRetry::WaitAsync(Engine::Object* owner, Engine::Ref<Tarnwick::Core::EventAggregator> bus) {
     auto error = Engine::New<Tarnwick::Core::ServerNetworkError>(true);
     auto retried = std::make_shared<bool>(false);
-    error->retried.Add(&owner, [retried] { *retried = true; });
+    error->retried.Add(owner, [retried] { *retried = true; });
     bus->Publish(error);
     co_await Engine::Wait::Until([retried] { return *retried; });
-    error->retried.RemoveAll(&owner);
+    error->retried.RemoveAll(owner);
 }
 
 }  // namespace Kelvo

@@ -13,7 +13,7 @@ namespace Kelvo {
 class NetworkRetry {
 public:
     /// Bound to `owner`: it ends, cancelled, if the owner goes first.
-    static Engine::Task<> WaitAsync(Engine::Object& owner, Engine::Ref<Tarnwick::Core::EventAggregator> bus);
+    static Engine::Task<> WaitAsync(Engine::Object* owner, Engine::Ref<Tarnwick::Core::EventAggregator> bus);
 };
 
 }  // namespace Kelvo

@@ -175,7 +175,7 @@ Engine::Task<std::string> PlayerManager::RequestIdTokenAsync() {
         } catch (const std::exception& error) {
             Engine::Log::Error("#Server# The account service gave no login token: {}", error.what());
         }
-        co_await NetworkRetry::WaitAsync(*this, Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator()));
+        co_await NetworkRetry::WaitAsync(this, Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator()));
     }
 }
 

@@ -65,6 +65,8 @@ protected:
                                  [&](const std::string& part) { return line.find(part) != std::string::npos; }))
                     ADD_FAILURE() << line;
         Quit();
+        // The waits of what has gone end at their next turn; the longest is a request's time-out.
+        RunFrames(300, 0.05f);
         server.reset();
         Tarnwick::Core::LogModule::Shutdown();
         Engine::Assets::ResetForTests();
