@@ -44,7 +44,7 @@ TEST_F(ServerTest, CommandsGoOutAsOneBatchAfterTheQuietDelay) {
     const auto batch = Engine::Json::Parse(Field(sent[0], "buffer0"));
     ASSERT_EQ(batch.size(), 4u);
     EXPECT_EQ(batch[0].Find("Item1")->AsString(), "bufferInfo");
-    EXPECT_EQ(batch[1].Find("Item1")->AsString(), "quickwin");
+    EXPECT_EQ(batch[1].Find("Item1")->AsString(), "probecommand");
     EXPECT_EQ(batch[2].Find("Item2")->Find("value")->AsString(), "1");
     ASSERT_TRUE(RunUntil([&] { return buffer->savedBuffers().empty() && !module->isProcessing(); }));
 }

@@ -75,7 +75,7 @@ public:
     }
     ProbeCommand() = default;
     explicit ProbeCommand(std::string value) { postData["value"] = std::move(value); }
-    std::string id() const override { return "quickwin"; }
+    std::string id() const override { return "probecommand"; }
 };
 
 /// A server that takes requests and never answers them.

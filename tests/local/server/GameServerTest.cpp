@@ -25,7 +25,7 @@ using Engine::Json;
 
 std::atomic<int> g_QuickWins{0};
 const bool g_QuickWinCommand = [] {
-    ServerEndpoints::AddCommand("quickwin", [](EndpointCall&, const Json&) {
+    ServerEndpoints::AddCommand("probecommand", [](EndpointCall&, const Json&) {
         ++g_QuickWins;
         return ResultCode::Success;
     });
@@ -43,7 +43,7 @@ protected:
         batch.Add(info);
         for (int i = 0; i < commands; ++i) {
             Json command = Json::Object();
-            command["Item1"] = i == 0 ? "nosuchcommand" : "quickwin";
+            command["Item1"] = i == 0 ? "nosuchcommand" : "probecommand";
             command["Item2"] = Json::Object();
             batch.Add(command);
         }

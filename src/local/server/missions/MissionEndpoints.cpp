@@ -148,8 +148,8 @@ int EndGame(EndpointCall& call) {
     StoreIntroductions(call);
     rewards.Grant();
 
-    const bool dayChanged =
-        PlayerClock::NextMidnight(*started) <= call.now || MissionForms::Flag(call.Field("requestNewData"));
+    const bool dayChanged = PlayerClock::NextMidnight(*started, PlayerClock::UtcOffsetOf(call)) <= call.now ||
+                            MissionForms::Flag(call.Field("requestNewData"));
     call.reply["rewards"] = rewards.Reply();
     call.reply["midnightPassed"] = dayChanged;
     call.reply["playerData"] = EndPlayerData(call, dayChanged);

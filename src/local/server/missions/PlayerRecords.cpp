@@ -10,7 +10,7 @@ void PlayerRecords::StartSections(EndpointCall& call) {
 }
 
 std::vector<Tarnwick::Core::ConfigurationRowData> PlayerRecords::SheetRows(EndpointCall& call,
-                                                                          const std::string& sheet) {
+                                                                           const std::string& sheet) {
     SheetStore store(call.database);
     std::optional<Tarnwick::Core::SheetData> data = store.Data(std::string(SheetStore::kBaseVariant), sheet);
     if (!data) return {};

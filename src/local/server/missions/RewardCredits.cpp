@@ -48,25 +48,25 @@ bool RewardCredits::Credit(const DatabaseReward& reward) {
         return true;
     }
     switch (reward.type) {
-    case RewardType::Card:
-        LoadOnce(m_Call, m_Cards, "cards");
-        m_Cards->cards[reward.param] += reward.amount;
-        return true;
-    case RewardType::NanoBot:
-        LoadOnce(m_Call, m_NanoBots, "nanoBots");
-        m_NanoBots->nanoBots[reward.param] += reward.amount;
-        return true;
-    case RewardType::PlayerExperience:
-        AddPlayerXp(reward.amount);
-        return true;
-    case RewardType::HeroExperience:
-        return AddHeroXp(reward.param, reward.amount);
-    case RewardType::Energy:
-        AddEnergy(reward.amount);
-        return true;
-    default:
-        Engine::Log::Warning("#LocalServer# rewards of kind {} are not granted yet", static_cast<int>(reward.type));
-        return false;
+        case RewardType::Card:
+            LoadOnce(m_Call, m_Cards, "cards");
+            m_Cards->cards[reward.param] += reward.amount;
+            return true;
+        case RewardType::NanoBot:
+            LoadOnce(m_Call, m_NanoBots, "nanoBots");
+            m_NanoBots->nanoBots[reward.param] += reward.amount;
+            return true;
+        case RewardType::PlayerExperience:
+            AddPlayerXp(reward.amount);
+            return true;
+        case RewardType::HeroExperience:
+            return AddHeroXp(reward.param, reward.amount);
+        case RewardType::Energy:
+            AddEnergy(reward.amount);
+            return true;
+        default:
+            Engine::Log::Warning("#LocalServer# rewards of kind {} are not granted yet", static_cast<int>(reward.type));
+            return false;
     }
 }
 
@@ -82,27 +82,43 @@ std::set<std::string> RewardCredits::Save() {
 }
 
 int32_t* RewardCredits::WalletAmount(const DatabaseReward& reward) {
-    auto field = [&](int32_t WalletDataRaw::*member) {
+    auto field = [&](int32_t WalletDataRaw::* member) {
         LoadOnce(m_Call, m_Wallet, "wallet");
         return &((*m_Wallet).*member);
     };
     switch (reward.type) {
-    case RewardType::Soft: return field(&WalletDataRaw::soft);
-    case RewardType::Hard: return field(&WalletDataRaw::hard);
-    case RewardType::Intel: return field(&WalletDataRaw::intel);
-    case RewardType::QuickWinTicket: return field(&WalletDataRaw::quickWinTickets);
-    case RewardType::ArenaTicket: return field(&WalletDataRaw::arenaTickets);
-    case RewardType::ArenaToken: return field(&WalletDataRaw::arenaTokens);
-    case RewardType::DarkZoneToken: return field(&WalletDataRaw::darkZoneTokens);
-    case RewardType::AllianceToken: return field(&WalletDataRaw::allianceTokens);
-    case RewardType::EventPrimaryTokens: return field(&WalletDataRaw::primaryEventTokens);
-    case RewardType::EventSecondaryTokens: return field(&WalletDataRaw::secondaryEventTokens);
-    case RewardType::VersusToken: return field(&WalletDataRaw::versusTokens);
-    case RewardType::DarkZoneStimulationPack: return field(&WalletDataRaw::darkZoneStimpacks);
-    case RewardType::RaidStimulationPack: return field(&WalletDataRaw::raidStimpacks);
-    case RewardType::TitanStimulationPack: return field(&WalletDataRaw::titanStimpacks);
-    case RewardType::AbyssalZoneTicket: return field(&WalletDataRaw::abyssalTickets);
-    default: return nullptr;
+        case RewardType::Soft:
+            return field(&WalletDataRaw::soft);
+        case RewardType::Hard:
+            return field(&WalletDataRaw::hard);
+        case RewardType::Intel:
+            return field(&WalletDataRaw::intel);
+        case RewardType::QuickWinTicket:
+            return field(&WalletDataRaw::quickWinTickets);
+        case RewardType::ArenaTicket:
+            return field(&WalletDataRaw::arenaTickets);
+        case RewardType::ArenaToken:
+            return field(&WalletDataRaw::arenaTokens);
+        case RewardType::DarkZoneToken:
+            return field(&WalletDataRaw::darkZoneTokens);
+        case RewardType::AllianceToken:
+            return field(&WalletDataRaw::allianceTokens);
+        case RewardType::EventPrimaryTokens:
+            return field(&WalletDataRaw::primaryEventTokens);
+        case RewardType::EventSecondaryTokens:
+            return field(&WalletDataRaw::secondaryEventTokens);
+        case RewardType::VersusToken:
+            return field(&WalletDataRaw::versusTokens);
+        case RewardType::DarkZoneStimulationPack:
+            return field(&WalletDataRaw::darkZoneStimpacks);
+        case RewardType::RaidStimulationPack:
+            return field(&WalletDataRaw::raidStimpacks);
+        case RewardType::TitanStimulationPack:
+            return field(&WalletDataRaw::titanStimpacks);
+        case RewardType::AbyssalZoneTicket:
+            return field(&WalletDataRaw::abyssalTickets);
+        default:
+            return nullptr;
     }
 }
 

@@ -153,7 +153,7 @@ TEST_F(MissionEndpointsTest, ALostMissionStoresNoProgressAndGrantsNothing) {
 
 TEST_F(MissionEndpointsTest, AQuickWinGrantsOnlyWhatTheMissionsRewardSetCouldGive) {
     const std::string fair =
-        R"([{"type":1,"amount":260},{"type":2,"amount":20},{"type":4,"amount":3,"param":"card_Nolan"}])";
+        R"([{"type":1,"amount":350},{"type":2,"amount":40},{"type":4,"amount":3,"param":"IronCapsuleKinetic"}])";
     // A mission never won cannot be won quickly.
     EXPECT_EQ(Command("b0", "quickwin", QuickWin(fair, "2")), 4000);
     ASSERT_EQ(Create("1").Find("id")->AsInt(), 1);
@@ -161,10 +161,10 @@ TEST_F(MissionEndpointsTest, AQuickWinGrantsOnlyWhatTheMissionsRewardSetCouldGiv
     const auto before = PlayerData();
 
     const std::vector<std::string> forged = {
-        R"([{"type":1,"amount":99999}])",                   // more soft than two wins give
-        R"([{"type":6,"amount":5}])",                       // gold the set never gives
-        R"([{"type":4,"amount":1,"param":"card_Dax"}])",    // another hero's cards
-        R"([{"type":4,"amount":7,"param":"card_Nolan"}])",  // more cards than two wins give
+        R"([{"type":1,"amount":99999}])",                           // more soft than two wins give
+        R"([{"type":6,"amount":5}])",                               // gold the set never gives
+        R"([{"type":4,"amount":1,"param":"card_Dax"}])",            // another hero's cards
+        R"([{"type":4,"amount":7,"param":"IronCapsuleKinetic"}])",  // more cards than two wins give
         R"([{"type":1,"amount":-5}])",
         "not rewards",
     };
@@ -175,9 +175,9 @@ TEST_F(MissionEndpointsTest, AQuickWinGrantsOnlyWhatTheMissionsRewardSetCouldGiv
 
     EXPECT_EQ(Command("ok", "quickwin", QuickWin(fair, "2")), 1);
     const auto after = PlayerData();
-    EXPECT_EQ(after->wallet->soft, before->wallet->soft + 260);
+    EXPECT_EQ(after->wallet->soft, before->wallet->soft + 350);
     EXPECT_EQ(after->wallet->quickWinTickets, before->wallet->quickWinTickets - 1);
-    EXPECT_EQ(after->cards->cards["card_Nolan"], before->cards->cards["card_Nolan"] + 3);
+    EXPECT_EQ(after->cards->cards["IronCapsuleKinetic"], before->cards->cards["IronCapsuleKinetic"] + 3);
 }
 
 }  // namespace MissionEndpointTests

@@ -1,7 +1,6 @@
 #include "game/start/server/purchases/CurrencyPurchaseActions.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "game/model/data/core/PlayerDetailData.h"
 #include "game/start/server/commands/CommandText.h"
 
@@ -11,20 +10,11 @@ KELVO_REGISTER(ExchangeGoldResult);
 KELVO_REGISTER(ExchangeGoldAction);
 KELVO_REGISTER(PurchaseNameChangeResult);
 KELVO_REGISTER(ChangeNameAction);
-KELVO_REGISTER(RefillSkillPointsAction);
 
 namespace {
 
 void PostWhenGiven(Tarnwick::Core::FormData& form, const char* key, const std::optional<std::string>& value) {
     if (value && !value->empty()) form[key] = *value;
-}
-
-/// Below 1 the refill is paid by an ad.
-void PostCostOrAd(Tarnwick::Core::FormData& form, int32_t cost) {
-    if (cost < 1)
-        form["isAd"] = "1";
-    else
-        form["cost"] = CommandText::Int(cost);
 }
 
 }  // namespace
@@ -51,16 +41,6 @@ ChangeNameAction::ChangeNameAction(const std::string& newName, int32_t cost, Eng
 
 void ChangeNameAction::OnSuccess() {
     m_PlayerDetail->Load(serverResult()->player);
-    Engine::Log::Info("#Server# DatabaseResult = {}", Tarnwick::Core::DatabaseResultName(serverResult()->id));
-}
-
-RefillSkillPointsAction::RefillSkillPointsAction(int32_t cost, const std::optional<std::string>& saleId)
-    : startActionTime(static_cast<float>(Engine::Time::unscaledTime())), cost(cost) {
-    PostCostOrAd(postData, cost);
-    PostWhenGiven(postData, "saleId", saleId);
-}
-
-void RefillSkillPointsAction::OnSuccess() {
     Engine::Log::Info("#Server# DatabaseResult = {}", Tarnwick::Core::DatabaseResultName(serverResult()->id));
 }
 

@@ -6,8 +6,8 @@
 #include "framework/server/actions/ServerAction.h"
 #include "game/model/records/core/PlayerDetailDataRaw.h"
 
-// Purchases paid with game currency or an ad. The features change their data before sending; these requests
-// only tell the server.
+// Purchases paid with game currency. The features change their data before sending; these requests only tell
+// the server.
 namespace Kelvo {
 
 class PlayerDetailData;
@@ -62,22 +62,6 @@ public:
 
 private:
     Engine::Ref<PlayerDetailData> m_PlayerDetail;
-};
-
-/// Skill points refilled for gold, or for an ad when the cost is below 1.
-class RefillSkillPointsAction : public Tarnwick::Core::ServerActionOf<Tarnwick::Core::DatabaseResultObject> {
-public:
-    static void Describe(Engine::Type<RefillSkillPointsAction>& type) {
-        type.Name("Kelvo::RefillSkillPointsAction").Base<Tarnwick::Core::ServerAction>();
-    }
-    RefillSkillPointsAction() = default;
-    RefillSkillPointsAction(int32_t cost, const std::optional<std::string>& saleId);
-    std::string id() const override { return "refillskillpoints"; }
-    void OnSuccess() override;
-
-    /// When the request was made, on the unscaled clock, for its response time.
-    float startActionTime = 0;
-    int32_t cost = 0;
 };
 
 }  // namespace Kelvo

@@ -90,11 +90,6 @@ TEST_F(PurchaseActions, EachPostsItsFieldsInOrderUnderItsEndpoint) {
         {New<ChangeNameAction>("Ann", 0, nullptr).As<ServerAction>(),
          "changeplayername",
          {{"cost", "0"}, {"newName", "Ann"}}},
-        // A refill that costs nothing is an ad's.
-        {New<RefillSkillPointsAction>(0, std::nullopt).As<ServerAction>(), "refillskillpoints", {{"isAd", "1"}}},
-        {New<RefillSkillPointsAction>(25, std::string("s2")).As<ServerAction>(),
-         "refillskillpoints",
-         {{"cost", "25"}, {"saleId", "s2"}}},
         {New<ClaimDailyGoldAction>(rewardParsing, false, 4).As<ServerAction>(), "claimdailygold", {{"dayId", "4"}}},
         {New<ClaimDailyGoldAction>(rewardParsing, true, 4).As<ServerAction>(),
          "claimdailygold",

@@ -1,0 +1,59 @@
+#include "game/model/data/core/NanobotsData.h"
+
+#include "framework/config/ConfigurationsModule.h"
+#include "game/model/parsing/ConfigParsing.h"
+#include "game/model/tables/heroes/Nanobots.h"
+
+namespace Kelvo {
+
+void NanobotsData::Construct(Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule) {
+    m_ConfigurationsModule = std::move(configurationsModule);
+    FetchTable();
+}
+
+void NanobotsData::OnLoaded() {
+    DataAccessObject::OnLoaded();
+    // The same reply may have brought a new table.
+    FetchTable();
+}
+
+void NanobotsData::FetchTable() {
+    if (m_ConfigurationsModule) m_NanobotsConfig = m_ConfigurationsModule->GetConfig<Nanobots>("Nanobots");
+}
+
+bool NanobotsData::hasAnyNanobots() const {
+    for (const auto& [id, count] : raw().nanoBots)
+        if (count != 0) return true;
+    return false;
+}
+
+void NanobotsData::Add(const std::string& id, int32_t count) {
+    rawData().nanoBots[id] += count;
+    NanobotAdd.Raise(id, count);
+}
+
+int32_t NanobotsData::GetNanobotCount(Nanobot kind) const {
+    for (const auto& [id, count] : raw().nanoBots)
+        if (ConfigParsing::GetNanobot(id) == kind) return count;
+    return 0;
+}
+
+int32_t NanobotsData::GetXpReward(Nanobot kind) const {
+    if (!m_NanobotsConfig) return 0;
+    for (const Engine::Ref<NanobotsRow>& row : m_NanobotsConfig->rows)
+        if (ConfigParsing::GetNanobot(row->id()) == kind) return row->amount();
+    return 0;
+}
+
+NanobotPlan::Plan NanobotsData::GetListOfNanobotsToLevelHero(const Hero& hero, bool byOneLevel) const {
+    NanobotPlan::Plan owned;
+    for (Nanobot kind : {Nanobot::Id1, Nanobot::Id2, Nanobot::Id3, Nanobot::Id4})
+        if (const int32_t count = GetNanobotCount(kind); count >= 1) owned.emplace_back(GetXpReward(kind), count, kind);
+    return NanobotPlan::ToLevelHero(NanobotHeroLevels::Of(hero), std::move(owned), byOneLevel);
+}
+
+bool NanobotsData::CanUsePartOfNanobot(const NanobotHeroLevels& hero) {
+    return hero.level < hero.playerLevel || hero.experience < hero.levelSize(hero.level) - 2;
+}
+
+}  // namespace Kelvo
