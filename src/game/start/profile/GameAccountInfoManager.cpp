@@ -96,7 +96,7 @@ GameAccountInfoManager::GameAccountInfo GameAccountInfoManager::CurrentInfo() co
 Engine::Task<> GameAccountInfoManager::WriteAsync(std::string text) {
     try {
         co_await m_Authentication->WaitForInitializationAsync();
-        co_await m_Authentication->primaryAccount().UpdateUserProfile(text, std::string());
+        co_await m_Authentication->primaryAccount().UpdateUserProfile(text, std::nullopt);
     } catch (const std::exception& error) {
         Engine::Log::Error("Updating game account info stored in firebase user has failed. {}", error.what());
     }

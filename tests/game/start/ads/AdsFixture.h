@@ -61,6 +61,7 @@ protected:
         managers = Engine::GameObject::Create("Managers");
         sounds = Manager<Tarnwick::Core::SoundsManager>();
         campaigns = Manager<TestCampaigns>();
+        sceneContainer->Bind(module);
         playerManager = Manager<PlayerManager>();
         playerManager->Construct(module, {}, {}, {}, {}, {}, {}, {}, {});
         SetServerDay(100);

@@ -59,6 +59,8 @@ protected:
             [this](const TestHttpServer::Request& request) { return Answer(request); });
     }
     void TearDown() override {
+        // The scripted game server has no account service, so copying the profile to the signed-in account fails.
+        allowed.insert(allowed.end(), {"Updating user profile has failed", "the account service is not known yet"});
         for (const std::string& line : lines)
             if (line.starts_with("error") || line.starts_with("exception"))
                 if (std::none_of(allowed.begin(), allowed.end(),
