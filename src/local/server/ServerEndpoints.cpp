@@ -1,6 +1,7 @@
 #include "local/server/ServerEndpoints.h"
 
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 namespace Kelvo::Local {
@@ -32,12 +33,16 @@ bool EndpointCall::Has(std::string_view name) const {
     return false;
 }
 
+// Two features answering one id would leave the choice to the order of static start-up, so the second stops the
+// program at once.
 void ServerEndpoints::AddEndpoint(std::string id, Endpoint run, bool needsToken, bool appliesBuffers) {
-    TheRegistry().endpoints[std::move(id)] = Entry{std::move(run), needsToken, appliesBuffers};
+    if (!TheRegistry().endpoints.try_emplace(id, Entry{std::move(run), needsToken, appliesBuffers}).second)
+        throw std::logic_error("two endpoints are registered as " + id);
 }
 
 void ServerEndpoints::AddCommand(std::string id, Command run) {
-    TheRegistry().commands[std::move(id)] = std::move(run);
+    if (!TheRegistry().commands.try_emplace(id, std::move(run)).second)
+        throw std::logic_error("two commands are registered as " + id);
 }
 
 void ServerEndpoints::AddSection(std::string name, Section fill) {

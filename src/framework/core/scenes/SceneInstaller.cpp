@@ -35,6 +35,9 @@ void SceneInstaller::InstallBindings(Engine::Scene& scene, Engine::Container& co
         return;
     }
     container.Bind(ownScene);
+    // Managers that make objects while the scene runs (heroes, buffs) inject them from the scene's own container;
+    // the binding goes with the others when the scene does.
+    container.Bind(Engine::Ref<Engine::Container>(&container));
     // The scene's objects still sleep here, so activity is read from the objects' own flags.
     for (const Engine::Ref<Engine::GameObject>& root : scene.roots()) BindInjectables(*root, container);
     m_Container = Engine::Weak<Engine::Container>(&container);

@@ -9,16 +9,14 @@
 #include "game/model/records/core/WalletDataRaw.h"
 #include "game/model/tables/heroes/AscensionConstants.h"
 #include "game/model/tables/heroes/CardConfig.h"
-#include "game/model/tables/missions/MissionsConfig.h"
 #include "game/model/tables/store/Energy.h"
 #include "game/model/tables/store/EnergyStringConfig.h"
 #include "local/server/economy/CatalystIds.h"
 #include "local/server/economy/PlayerRecord.h"
 #include "local/server/items/ServerTables.h"
 
-// Catalyst fusion, energy packs and the energy a campaign mission costs. The client posts less than it spends: the
-// server finds the crafted catalyst, the price and the pack's energy in its own tables, and refuses what the
-// player cannot afford, changing nothing.
+// Catalyst fusion and energy packs. The client posts less than it spends: the server finds the crafted catalyst,
+// the price and the pack's energy in its own tables, and refuses what the player cannot afford, changing nothing.
 namespace Kelvo::Local {
 
 namespace {
@@ -122,32 +120,6 @@ int BuyEnergy(EndpointCall& call) {
 }
 
 const EndpointRegistration buyEnergy("buyenergy", BuyEnergy);
-
-int CreateGame(EndpointCall& call) {
-    ServerTables tables(call.database);
-    const auto missions = tables.Get<MissionsConfig>("MissionsConfig");
-    const auto missionId = Number(call.Field("missionId"));
-    Engine::Ref<MissionsConfigRow> mission;
-    if (missions && missionId)
-        for (const auto& row : missions->rows)
-            if (row->missionId() == *missionId) mission = row;
-    if (!mission) return Refuse("creategame", "no mission " + call.Field("missionId"));
-    const EnergyRules rules(tables);
-    const bool hard = call.Field("isHard") == "True";
-    const int32_t cost = mission->energyCost() * (hard ? rules.Value(Energy::Ids::HardMissionEnergyCoef) : 1);
-    PlayerRecord<EnergyDataRaw> energy(call, "energy");
-    const int64_t refill = rules.Value(Energy::Ids::RefillTime);
-    if (EnergyClock::Current(energy.record, refill, energy.record.max, call.now) < cost)
-        return Refuse("creategame", "not enough energy");
-    EnergyClock::Rebase(energy.record, refill, energy.record.max, call.now);
-    energy.record.amount -= cost;
-    energy.Write();
-    call.reply["energyCost"] = cost;
-    call.reply["energy"] = energy.Json();
-    return ResultCode::Success;
-}
-
-const EndpointRegistration createGame("creategame", CreateGame);
 
 }  // namespace
 

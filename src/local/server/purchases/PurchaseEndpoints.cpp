@@ -54,45 +54,7 @@ int BuyGold(EndpointCall& call) {
     return ResultCode::Success;
 }
 
-int32_t EnergyRowValue(EndpointCall& call, const char* id) {
-    auto row = PlayerRecords::Find<EnergyRow>(call, "Energy", id, &EnergyRow::id);
-    return row ? row->Value() : 0;
-}
-
-/// The gold price of the day's next pack: the price list's entry for the packs bought so far, the last one after.
-std::optional<int32_t> PackPrice(EndpointCall& call, int32_t bought) {
-    const Engine::Json prices =
-        MissionForms::Parse(PlayerRecords::Cell(call, "EnergyStringConfig", "RefillPrice", "Value"));
-    if (prices.kind() != Engine::JsonKind::Array || prices.size() == 0) return std::nullopt;
-    const size_t at = std::min(static_cast<size_t>(std::max(bought, 0)), prices.size() - 1);
-    return prices[at].IsNumber() ? std::optional<int32_t>(static_cast<int32_t>(prices[at].AsInt())) : std::nullopt;
-}
-
-int BuyEnergy(EndpointCall& call) {
-    auto energy = PlayerRecords::Load<EnergyDataRaw>(call, "energy");
-    if (energy->buysDoneCount + energy->adWatchedCount >= EnergyRowValue(call, "MaxEnergyPackBuys"))
-        return ResultCode::BadRequest;
-    const bool withAd = call.Field("isAd") == "1";
-    if (withAd) {
-        ++energy->adWatchedCount;
-    } else {
-        const std::optional<int32_t> price = PackPrice(call, energy->buysDoneCount);
-        auto wallet = PlayerRecords::Load<WalletDataRaw>(call, "wallet");
-        if (!price || MissionForms::Int(call.Field("cost")) != *price || wallet->hard < *price)
-            return ResultCode::BadRequest;
-        wallet->hard -= *price;
-        PlayerRecords::Store(call, "wallet", *wallet);
-        ++energy->buysDoneCount;
-    }
-    auto player = PlayerRecords::Load<PlayerDetailDataRaw>(call, "player");
-    ServerEnergy::ForLevel(call, *energy, player->levelIndex + 1).Add(EnergyRowValue(call, "EnergyPackEnergyAmount"));
-    PlayerRecords::Store(call, "energy", *energy);
-    call.reply["energy"] = Engine::JsonSerializer::Write(*energy);
-    return ResultCode::Success;
-}
-
 const EndpointRegistration buyGold("buygold", BuyGold);
-const EndpointRegistration buyEnergy("buyenergy", BuyEnergy);
 
 }  // namespace
 

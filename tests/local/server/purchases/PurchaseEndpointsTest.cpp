@@ -72,18 +72,4 @@ TEST_F(PurchaseEndpointsTest, AGoldPackIsGrantedOnceForAReceiptOfTheStoreAndNeve
     EXPECT_EQ(Hard(), before + 525);
 }
 
-TEST_F(PurchaseEndpointsTest, AnEnergyPackCostsTheDaysPriceOrAnAd) {
-    Json wrongPrice = Post("buyenergy", {{"token", token}, {"cost", "1"}});
-    EXPECT_EQ(wrongPrice.Find("id")->AsInt(), 4000);
-    const int32_t before = Hard();
-    Json bought = Post("buyenergy", {{"token", token}, {"cost", "30"}});
-    ASSERT_EQ(bought.Find("id")->AsInt(), 1) << bought.Dump();
-    EXPECT_EQ(bought.Find("energy")->Find("buysDoneCount")->AsInt(), 1);
-    EXPECT_EQ(Hard(), before - 30);
-    Json ad = Post("buyenergy", {{"token", token}, {"isAd", "1"}});
-    ASSERT_EQ(ad.Find("id")->AsInt(), 1);
-    EXPECT_EQ(ad.Find("energy")->Find("adWatchedCount")->AsInt(), 1);
-    EXPECT_EQ(ad.Find("energy")->Find("amount")->AsInt(), bought.Find("energy")->Find("amount")->AsInt() + 60);
-}
-
 }  // namespace PurchaseEndpointTests
