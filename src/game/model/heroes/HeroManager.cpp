@@ -91,6 +91,8 @@ void HeroManager::Dispose() {
     m_FilteredHeroes.clear();
     m_HeroesForSelection.clear();
     m_SelectedHeroes = {};
+    // The data hub holds this manager among its data objects, so holding the hub would keep both alive.
+    m_PlayerManager = {};
 }
 
 void HeroManager::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) {
