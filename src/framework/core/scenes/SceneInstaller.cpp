@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/core/scenes/IInjectable.h"
 #include "framework/core/scenes/Scene.h"
+#include "framework/core/startup/IInstaller.h"
 
 namespace Tarnwick::Core {
 
@@ -40,6 +41,10 @@ void SceneInstaller::InstallBindings(Engine::Scene& scene, Engine::Container& co
     container.Bind(Engine::Ref<Engine::Container>(&container));
     // The scene's objects still sleep here, so activity is read from the objects' own flags.
     for (const Engine::Ref<Engine::GameObject>& root : scene.roots()) BindInjectables(*root, container);
+    // The scene's own installers bind what no component is by itself (a provider under an interface, a factory).
+    for (const Engine::Ref<Engine::GameObject>& root : scene.roots())
+        for (const Engine::Ref<IInstaller>& installer : root->GetComponentsInChildren<IInstaller>(true))
+            installer->InstallBindings(container);
     m_Container = Engine::Weak<Engine::Container>(&container);
     ownScene->SetInstaller(Engine::Ref<SceneInstaller>(this));
 }

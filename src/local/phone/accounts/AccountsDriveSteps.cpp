@@ -24,6 +24,13 @@ Engine::Ref<T> Bound(std::string_view what) {
     return bound.front();
 }
 
+/// The games service whose sign-in waits for a choice, else the first.
+Engine::Ref<PhoneSocialPlatform> SignInPlatform() {
+    for (const auto& platform : Engine::Container::project().ResolveAllOf<PhoneSocialPlatform>())
+        if (platform->choosing()) return platform;
+    return Bound<PhoneSocialPlatform>("games service");
+}
+
 int Code(const std::string& text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -35,11 +42,11 @@ int Code(const std::string& text) {
 void AccountsStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
     const std::string& what = step.Word(0).text;
     if (what == "choose") {
-        auto platform = Bound<PhoneSocialPlatform>("games service");
+        auto platform = SignInPlatform();
         if (!platform->Choose(step.Word(1).text))
             throw DriveFailure(fmt::format("accounts choose: no sign-in offers \"{}\"", step.Word(1).text));
     } else if (what == "cancel") {
-        Bound<PhoneSocialPlatform>("games service")->Cancel();
+        SignInPlatform()->Cancel();
     } else if (what == "fail") {
         Bound<PhoneAccountService>("account service")->FailNext(step.Word(1).text, Code(step.Word(2).text));
     } else if (what == "unavailable" || what == "available") {

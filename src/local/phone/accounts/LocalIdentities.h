@@ -14,9 +14,12 @@ public:
         type.Name("Kelvo::Local::LocalIdentities")
             .Base<Engine::DataAsset>()
             .Field("providerId", &LocalIdentities::providerId)
+            .Field("serviceName", &LocalIdentities::serviceName)
             .Field("identities", &LocalIdentities::identities);
     }
     std::string providerId;
+    /// How the sign-in chooser names the service.
+    std::string serviceName;
     std::vector<LocalIdentity> identities;
 };
 

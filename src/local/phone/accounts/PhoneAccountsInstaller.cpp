@@ -9,6 +9,7 @@
 #include "framework/server/module/ServerModule.h"
 #include "local/phone/accounts/LocalIdentities.h"
 #include "local/phone/accounts/PhoneAccountService.h"
+#include "local/phone/accounts/PhoneAppleSignIn.h"
 #include "local/phone/services/PhonePlatformServices.h"
 #include "local/server/GameServer.h"
 
@@ -43,6 +44,17 @@ std::filesystem::path RemoteConfigFile() {
     return file;
 }
 
+/// A games service's stand-in with the identities of a definition asset, remembering its choice in `stateFile`.
+Engine::Ref<PhoneSocialPlatform> MakePlatform(const std::string& identitiesAsset,
+                                              const std::filesystem::path& stateFile) {
+    auto identities = Engine::DefinitionAssets::Load<LocalIdentities>(identitiesAsset);
+    if (!identities) throw std::runtime_error("no local identities at " + identitiesAsset);
+    auto platform =
+        Engine::New<PhoneSocialPlatform>(identities->providerId, identities->identities, IdentityKey(), stateFile);
+    platform->SetServiceName(identities->serviceName);
+    return platform;
+}
+
 }  // namespace
 
 void PhoneAccountsInstaller::InstallBindings(Engine::Container& container) {
@@ -54,14 +66,21 @@ void PhoneAccountsInstaller::InstallBindings(Engine::Container& container) {
     auto accounts = Engine::New<PhoneAccountService>(&ServiceUrl, folder / "accounts.json");
     container.BindAs<Tarnwick::Core::IAccountService>(accounts);
     container.Bind(accounts);
-    auto identities = Engine::DefinitionAssets::Load<LocalIdentities>(playGamesIdentities);
-    if (!identities) throw std::runtime_error("no local identities at " + playGamesIdentities);
     if (IdentityKey().empty())
         Engine::Log::Warning("#Phone# KELVO_IDENTITY_KEY is not set: no provider sign-in is believed");
-    auto playGames = Engine::New<PhoneSocialPlatform>(identities->providerId, identities->identities, IdentityKey(),
-                                                      folder / "playgames.txt");
+    // Each service is bound under its own interface only: Play Games is a social platform too, but the Game
+    // Center provider must not find it.
+    auto playGames = MakePlatform(playGamesIdentities, folder / "playgames.txt");
     container.BindAs<Tarnwick::Core::IPlayGamesPlatform>(playGames);
-    container.Bind(playGames);
+    container.BindAs<PhoneSocialPlatform>(playGames);
+    auto gameCenter = MakePlatform(gameCenterIdentities, folder / "gamecenter.txt");
+    container.BindAs<Tarnwick::Core::ISocialPlatform>(gameCenter);
+    container.BindAs<PhoneSocialPlatform>(gameCenter);
+    auto appleIds = MakePlatform(appleIdentities, folder / "apple.txt");
+    container.BindAs<PhoneSocialPlatform>(appleIds);
+    auto apple = Engine::New<PhoneAppleSignIn>(appleIds, IdentityKey());
+    container.BindAs<Tarnwick::Core::IAppleSignIn>(apple);
+    container.BindAs<PhoneAppleSignIn>(apple);
 }
 
 }  // namespace Kelvo::Local

@@ -20,11 +20,17 @@ Engine::Ref<Engine::Button> ButtonAt(Engine::GameObject& root, std::string_view 
 
 }  // namespace
 
+Engine::Ref<PhoneSocialPlatform> PhoneSignInChooser::Choosing() const {
+    for (const auto& platform : m_Platforms)
+        if (platform->choosing()) return platform;
+    return {};
+}
+
 void PhoneSignInChooser::Update() {
-    if (!m_Platform) return;
-    const bool choosing = m_Platform->choosing();
-    if (choosing && !m_Shown) Show();
-    if (!choosing && m_Shown) Hide();
+    if (m_Shown && m_Platform && m_Platform->choosing()) return;
+    if (m_Shown) Hide();
+    m_Platform = Choosing();
+    if (m_Platform) Show();
 }
 
 void PhoneSignInChooser::Show() {
@@ -33,6 +39,9 @@ void PhoneSignInChooser::Show() {
     Engine::Transform* list = m_Shown->transform().Find("Chooser/Identities");
     if (!list) throw std::runtime_error("the sign-in chooser has no Chooser/Identities");
     for (const LocalIdentity& identity : m_Platform->identities()) AddIdentity(*list, identity);
+    if (Engine::Transform* body = m_Shown->transform().Find("Chooser/Body"); body && !m_Platform->serviceName().empty())
+        body->gameObject().GetComponent<Engine::Text>()->SetText("with " + m_Platform->serviceName() +
+                                                                 ", to continue to Kelvo Orvands");
     Engine::Weak<PhoneSocialPlatform> platform(m_Platform);
     for (const char* path : {"Chooser/Cancel", "Chooser/Close"})
         ButtonAt(*m_Shown, path)->onClick.Add(this, [platform] {

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "local/phone/accounts/PhoneSocialPlatform.h"
 
@@ -8,8 +10,8 @@ class GameObject;
 
 namespace Kelvo::Local {
 
-/// Shows the games service's account chooser while a sign-in waits for the player: a button for each local
-/// identity, and a cancel button; the close button cancels too.
+/// Shows a games service's account chooser while its sign-in waits for the player: a button for each local
+/// identity, and a cancel button; the close button cancels too. One chooser serves every service, one at a time.
 class PhoneSignInChooser : public Engine::Component {
 public:
     static void Describe(Engine::Type<PhoneSignInChooser>& type) {
@@ -18,7 +20,7 @@ public:
             .Field("chooserPrefab", &PhoneSignInChooser::m_ChooserPrefab)
             .Field("identityButton", &PhoneSignInChooser::m_IdentityButton);
     }
-    void Construct(Engine::Ref<PhoneSocialPlatform> platform) { m_Platform = std::move(platform); }
+    void Construct(std::vector<Engine::Ref<PhoneSocialPlatform>> platforms) { m_Platforms = std::move(platforms); }
 
     /// The chooser on the screen; empty while none is shown.
     const Engine::Ref<Engine::GameObject>& shown() const { return m_Shown; }
@@ -29,6 +31,10 @@ private:
     void Hide();
     void AddIdentity(Engine::Transform& list, const LocalIdentity& identity);
 
+    Engine::Ref<PhoneSocialPlatform> Choosing() const;
+
+    std::vector<Engine::Ref<PhoneSocialPlatform>> m_Platforms;
+    /// The service whose chooser is shown.
     Engine::Ref<PhoneSocialPlatform> m_Platform;
     Engine::Ref<Engine::GameObject> m_ChooserPrefab;
     Engine::Ref<Engine::GameObject> m_IdentityButton;

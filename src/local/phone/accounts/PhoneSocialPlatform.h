@@ -45,6 +45,11 @@ public:
 
     /// The identities the chooser offers.
     const std::vector<LocalIdentity>& identities() const { return m_Identities; }
+    /// The identity the device remembers from an earlier choice, signed in or not; empty when none.
+    const std::string& rememberedUserId() const { return m_Chosen; }
+    /// The service's name as the chooser shows it.
+    const std::string& serviceName() const { return m_ServiceName; }
+    void SetServiceName(std::string name) { m_ServiceName = std::move(name); }
     /// Whether a sign-in screen waits for the player's choice.
     bool choosing() const { return static_cast<bool>(m_Pending); }
     /// The player picks an identity on the waiting screen; false for one it does not offer.
@@ -62,6 +67,7 @@ private:
     std::string m_IdentityKey;
     std::filesystem::path m_StateFile;
     std::string m_Chosen;
+    std::string m_ServiceName;
     AuthenticationCallback m_Pending;
     bool m_Authenticated = false;
     bool m_Active = false;
