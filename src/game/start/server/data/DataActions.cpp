@@ -15,6 +15,8 @@ KELVO_REGISTER(GetHolidayArenaDataResult);
 KELVO_REGISTER(GetHolidayArenaDataAction);
 KELVO_REGISTER(GetPowerFightDataResult);
 KELVO_REGISTER(GetPowerFightAction);
+KELVO_REGISTER(GetVersusDataResult);
+KELVO_REGISTER(GetVersusDataAction);
 KELVO_REGISTER(ShowOtherPlayerProfileResult);
 KELVO_REGISTER(ShowOtherPlayerProfileAction);
 KELVO_REGISTER(SubmitPowerFightAction);

@@ -11,6 +11,8 @@
 #include "game/model/records/competition/ArenaDataRaw.h"
 #include "game/model/records/competition/ArenaPlayerDataRaw.h"
 #include "game/model/records/competition/HolidayArenaPlayerDataRaw.h"
+#include "game/model/records/competition/PlayerVsPlayerDataRaw.h"
+#include "game/model/records/competition/PlayerVsPlayerDefinitionDataRaw.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/records/core/ListOfRewardsDatabaseResult.h"
 #include "game/model/records/progression/DarkZoneDataRaw.h"
@@ -99,6 +101,26 @@ public:
         type.Name("Kelvo::GetPowerFightAction").Base<Tarnwick::Core::ServerAction>();
     }
     std::string id() const override { return "getpowerfightdata"; }
+};
+
+class GetVersusDataResult : public Tarnwick::Core::DatabaseResultObject {
+public:
+    static void Describe(Engine::Type<GetVersusDataResult>& type) {
+        type.Name("Kelvo::GetVersusDataAction::GetVersusDataResult")
+            .Base<Tarnwick::Core::DatabaseResultObject>()
+            .Field("versus", &GetVersusDataResult::versus)
+            .Field("versusPlayerData", &GetVersusDataResult::versusPlayerData);
+    }
+    Engine::Ref<PVP::PlayerVsPlayerDefinitionDataRaw> versus;
+    Engine::Ref<PVP::PlayerVsPlayerDataRaw> versusPlayerData;
+};
+
+class GetVersusDataAction : public FetchActionOf<GetVersusDataResult> {
+public:
+    static void Describe(Engine::Type<GetVersusDataAction>& type) {
+        type.Name("Kelvo::GetVersusDataAction").Base<Tarnwick::Core::ServerAction>();
+    }
+    std::string id() const override { return "getversusdata"; }
 };
 
 class ShowOtherPlayerProfileResult : public Tarnwick::Core::DatabaseResultObject {

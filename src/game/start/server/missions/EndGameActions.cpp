@@ -70,6 +70,8 @@ void EndGameActionBase<TResult>::ApplyEnd() {
 
 template class EndGameActionBase<Results::EndGameResult>;
 template class EndGameActionBase<Results::EndVersusGameResult>;
+template class EndGameActionBase<Results::EndArenaGameResult>;
+template class EndGameActionBase<Results::EndHolidayArenaGameResult>;
 
 EndGameAction::EndGameAction(Engine::Ref<PlayerManager> playerManager, Engine::Ref<GameRewardParsing> rewardParsing,
                              EndRewards rewards, const Outcome& outcome, const CampaignMission& mission)

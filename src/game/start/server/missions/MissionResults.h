@@ -56,6 +56,20 @@ public:
     int64_t leaderboardSize = 0;
 };
 
+class EndHolidayArenaGameResult : public EndGameResult {
+public:
+    static void Describe(Engine::Type<EndHolidayArenaGameResult>& type) {
+        type.Name("Kelvo::Results::EndHolidayArenaGameResult")
+            .Base<EndGameResult>()
+            .Field("localLeaderboard", &EndHolidayArenaGameResult::localLeaderboard)
+            .Field("position", &EndHolidayArenaGameResult::position)
+            .Field("leaderboardSize", &EndHolidayArenaGameResult::leaderboardSize);
+    }
+    std::vector<Engine::Ref<HolidayArenaLeaderBoardItemDataRaw>> localLeaderboard;
+    int64_t position = 0;
+    int64_t leaderboardSize = 0;
+};
+
 class EndVersusGameResult : public EndGameResult {
 public:
     static void Describe(Engine::Type<EndVersusGameResult>& type) {

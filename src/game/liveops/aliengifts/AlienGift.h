@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Type.h"
+#include "game/model/rewards/GameRewardParsing.h"
+
+namespace Kelvo {
+
+class DatabaseReward;
+
+/// A gift from the visitors that the player opens: its id and the rewards inside, in the reply's order.
+// TODO(liveops): the alien gift feature shows the gift, sells it and claims it.
+class AlienGift : public Engine::Object {
+public:
+    static void Describe(Engine::Type<AlienGift>& type) { type.Name("Kelvo::AlienGift"); }
+    AlienGift() = default;
+    AlienGift(const Engine::Ref<GameRewardParsing>& rewardParsing, const GameRewardParsing::Records& serverRewards,
+              std::string id)
+        : giftId(std::move(id)), rewards(rewardParsing->ConvertToGameRewards(&serverRewards, nullptr, false)) {}
+
+    std::string giftId;
+    GameRewardParsing::Rewards rewards;
+};
+
+/// Opened for watching an ad.
+class AdvertisementAlienGift : public AlienGift {
+public:
+    static void Describe(Engine::Type<AdvertisementAlienGift>& type) {
+        type.Name("Kelvo::AdvertisementAlienGift").Base<AlienGift>();
+    }
+    using AlienGift::AlienGift;
+};
+
+class FreeAlienGift : public AlienGift {
+public:
+    static void Describe(Engine::Type<FreeAlienGift>& type) { type.Name("Kelvo::FreeAlienGift").Base<AlienGift>(); }
+    using AlienGift::AlienGift;
+};
+
+/// Sold in the store, as the in-app configuration it refers to prices it.
+class InAppAlienGift : public AlienGift {
+public:
+    static void Describe(Engine::Type<InAppAlienGift>& type) { type.Name("Kelvo::InAppAlienGift").Base<AlienGift>(); }
+    InAppAlienGift() = default;
+    InAppAlienGift(const Engine::Ref<GameRewardParsing>& rewardParsing, const GameRewardParsing::Records& serverRewards,
+                   std::string inAppReference, std::string id)
+        : AlienGift(rewardParsing, serverRewards, std::move(id)), inAppConfigReference(std::move(inAppReference)) {}
+
+    std::string inAppConfigReference;
+};
+
+/// Paid with hard currency; the previous price is shown struck through.
+class GoldAlienGift : public AlienGift {
+public:
+    static void Describe(Engine::Type<GoldAlienGift>& type) { type.Name("Kelvo::GoldAlienGift").Base<AlienGift>(); }
+    GoldAlienGift() = default;
+    GoldAlienGift(const Engine::Ref<GameRewardParsing>& rewardParsing, const GameRewardParsing::Records& serverRewards,
+                  int32_t price, int32_t previousPrice, std::string id)
+        : AlienGift(rewardParsing, serverRewards, std::move(id)), hardPrice(price), previousHardPrice(previousPrice) {}
+
+    int32_t hardPrice = 0;
+    int32_t previousHardPrice = 0;
+};
+
+}  // namespace Kelvo

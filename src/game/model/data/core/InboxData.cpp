@@ -1,0 +1,3 @@
+#include "game/model/data/core/InboxData.h"
+
+KELVO_REGISTER(Kelvo::InboxData);

@@ -1,0 +1,3 @@
+#include "game/model/records/competition/PlayerVsPlayerDefinitionDataRaw.h"
+
+KELVO_REGISTER(Kelvo::PVP::PlayerVsPlayerDefinitionDataRaw);

@@ -1,0 +1,3 @@
+#include "game/model/records/core/InboxDataRaw.h"
+
+KELVO_REGISTER(Kelvo::InboxDataRaw);

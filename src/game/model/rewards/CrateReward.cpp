@@ -1,0 +1,3 @@
+#include "game/model/rewards/CrateReward.h"
+
+KELVO_REGISTER(Kelvo::CrateReward);

@@ -1,0 +1,3 @@
+#include "game/modes/campaign/CampaignDistrictBase.h"
+
+KELVO_REGISTER(Kelvo::CampaignDistrictBase);

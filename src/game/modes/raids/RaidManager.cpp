@@ -1,0 +1,3 @@
+#include "game/modes/raids/RaidManager.h"
+
+KELVO_REGISTER(Kelvo::RaidManager);

@@ -1,0 +1,3 @@
+#include "game/social/inbox/InboxManager.h"
+
+KELVO_REGISTER(Kelvo::InboxManager);

@@ -1,0 +1,4 @@
+#include "game/social/leaderboards/ArenaLeaderBoardClientCache.h"
+
+KELVO_REGISTER(Kelvo::ArenaLeaderBoardClientCache);
+KELVO_REGISTER(Kelvo::HolidayArenaLeaderBoardClientCache);
