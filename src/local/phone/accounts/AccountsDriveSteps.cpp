@@ -6,11 +6,13 @@
 #include "engine/drive/Scenario.h"
 #include "engine/inject/Container.h"
 #include "local/phone/accounts/PhoneAccountService.h"
+#include "local/phone/accounts/PhoneAppleSignIn.h"
 #include "local/phone/accounts/PhoneSocialPlatform.h"
 #include "local/phone/services/PhonePlatformServices.h"
 
 // The scenario steps that play the phone's account services:
-//   accounts choose USERID | accounts cancel | accounts fail CALL CODE | accounts unavailable | accounts available
+//   accounts choose USERID | accounts cancel | accounts fail CALL CODE | accounts sign-in-fails | accounts unavailable
+//   | accounts available
 namespace Kelvo::Local {
 
 namespace {
@@ -24,11 +26,11 @@ Engine::Ref<T> Bound(std::string_view what) {
     return bound.front();
 }
 
-/// The games service whose sign-in waits for a choice, else the first.
-Engine::Ref<PhoneSocialPlatform> SignInPlatform() {
-    for (const auto& platform : Engine::Container::project().ResolveAllOf<PhoneSocialPlatform>())
-        if (platform->choosing()) return platform;
-    return Bound<PhoneSocialPlatform>("games service");
+/// The service whose sign-in waits for a choice, else the first.
+Engine::Ref<IPhoneSignInSheet> SignInSheet() {
+    for (const auto& sheet : Engine::Container::project().ResolveAllOf<IPhoneSignInSheet>())
+        if (sheet->choosing()) return sheet;
+    return Bound<IPhoneSignInSheet>("sign-in service");
 }
 
 int Code(const std::string& text) {
@@ -42,24 +44,30 @@ int Code(const std::string& text) {
 void AccountsStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
     const std::string& what = step.Word(0).text;
     if (what == "choose") {
-        auto platform = SignInPlatform();
+        auto platform = SignInSheet();
         if (!platform->Choose(step.Word(1).text))
             throw DriveFailure(fmt::format("accounts choose: no sign-in offers \"{}\"", step.Word(1).text));
     } else if (what == "cancel") {
-        SignInPlatform()->Cancel();
+        SignInSheet()->Cancel();
     } else if (what == "fail") {
         Bound<PhoneAccountService>("account service")->FailNext(step.Word(1).text, Code(step.Word(2).text));
+    } else if (what == "sign-in-fails") {
+        // Every games service, Apple's included, refuses its next sign-in screen.
+        for (const auto& platform : Engine::Container::project().ResolveAllOf<PhoneSocialPlatform>())
+            platform->FailNextSignIn();
+        for (const auto& apple : Engine::Container::project().ResolveAllOf<PhoneAppleSignIn>()) apple->FailNextSignIn();
     } else if (what == "unavailable" || what == "available") {
         Bound<PhonePlatformServices>("platform services")->SetDependencyStatus(what == "available" ? 0 : 2);
     } else {
-        throw DriveFailure("accounts takes choose, cancel, fail, unavailable or available");
+        throw DriveFailure("accounts takes choose, cancel, fail, sign-in-fails, unavailable or available");
     }
 }
 
-const Engine::DriveStepRegistration g_Step{
-    "accounts",
-    "accounts choose USERID | accounts cancel | accounts fail CALL CODE | accounts unavailable | accounts available",
-    AccountsStep};
+const Engine::DriveStepRegistration g_Step{"accounts",
+                                           "accounts choose USERID | accounts cancel | accounts fail CALL CODE | "
+                                           "accounts sign-in-fails | accounts unavailable | "
+                                           "accounts available",
+                                           AccountsStep};
 
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "local/phone/accounts/PhoneAccountsInstaller.h"
 
-#include <cstdlib>
-
 #include "engine/core/Log.h"
 #include "engine/inject/Container.h"
 #include "engine/platform/DataFolder.h"
@@ -10,8 +8,8 @@
 #include "local/phone/accounts/LocalIdentities.h"
 #include "local/phone/accounts/PhoneAccountService.h"
 #include "local/phone/accounts/PhoneAppleSignIn.h"
+#include "local/phone/accounts/PhoneIdentityKey.h"
 #include "local/phone/services/PhonePlatformServices.h"
-#include "local/server/GameServer.h"
 
 namespace Kelvo::Local {
 
@@ -19,13 +17,6 @@ KELVO_REGISTER(LocalIdentities);
 KELVO_REGISTER(PhoneAccountsInstaller);
 
 namespace {
-
-/// The setting shared with a server of its own, else the key of the game's in-process server.
-std::string IdentityKey() {
-    if (const char* key = std::getenv("KELVO_IDENTITY_KEY"); key && *key) return key;
-    if (const auto* server = GameServer::Current()) return server->settings().identityKey;
-    return {};
-}
 
 /// The account service lives beside the game server the server module speaks to, whichever that is at the call.
 std::string ServiceUrl() {
@@ -50,7 +41,7 @@ Engine::Ref<PhoneSocialPlatform> MakePlatform(const std::string& identitiesAsset
     auto identities = Engine::DefinitionAssets::Load<LocalIdentities>(identitiesAsset);
     if (!identities) throw std::runtime_error("no local identities at " + identitiesAsset);
     auto platform =
-        Engine::New<PhoneSocialPlatform>(identities->providerId, identities->identities, IdentityKey(), stateFile);
+        Engine::New<PhoneSocialPlatform>(identities->providerId, identities->identities, PhoneIdentityKey(), stateFile);
     platform->SetServiceName(identities->serviceName);
     return platform;
 }
@@ -66,19 +57,22 @@ void PhoneAccountsInstaller::InstallBindings(Engine::Container& container) {
     auto accounts = Engine::New<PhoneAccountService>(&ServiceUrl, folder / "accounts.json");
     container.BindAs<Tarnwick::Core::IAccountService>(accounts);
     container.Bind(accounts);
-    if (IdentityKey().empty())
+    if (PhoneIdentityKey().empty())
         Engine::Log::Warning("#Phone# KELVO_IDENTITY_KEY is not set: no provider sign-in is believed");
     // Each service is bound under its own interface only: Play Games is a social platform too, but the Game
     // Center provider must not find it.
     auto playGames = MakePlatform(playGamesIdentities, folder / "playgames.txt");
     container.BindAs<Tarnwick::Core::IPlayGamesPlatform>(playGames);
     container.BindAs<PhoneSocialPlatform>(playGames);
+    container.BindAs<IPhoneSignInSheet>(playGames);
     auto gameCenter = MakePlatform(gameCenterIdentities, folder / "gamecenter.txt");
     container.BindAs<Tarnwick::Core::ISocialPlatform>(gameCenter);
     container.BindAs<PhoneSocialPlatform>(gameCenter);
+    container.BindAs<IPhoneSignInSheet>(gameCenter);
     auto appleIds = MakePlatform(appleIdentities, folder / "apple.txt");
     container.BindAs<PhoneSocialPlatform>(appleIds);
-    auto apple = Engine::New<PhoneAppleSignIn>(appleIds, IdentityKey());
+    container.BindAs<IPhoneSignInSheet>(appleIds);
+    auto apple = Engine::New<PhoneAppleSignIn>(appleIds, PhoneIdentityKey());
     container.BindAs<Tarnwick::Core::IAppleSignIn>(apple);
     container.BindAs<PhoneAppleSignIn>(apple);
 }

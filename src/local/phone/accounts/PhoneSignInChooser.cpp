@@ -20,17 +20,17 @@ Engine::Ref<Engine::Button> ButtonAt(Engine::GameObject& root, std::string_view 
 
 }  // namespace
 
-Engine::Ref<PhoneSocialPlatform> PhoneSignInChooser::Choosing() const {
-    for (const auto& platform : m_Platforms)
-        if (platform->choosing()) return platform;
+Engine::Ref<IPhoneSignInSheet> PhoneSignInChooser::Choosing() const {
+    for (const auto& sheet : m_Sheets)
+        if (sheet->choosing()) return sheet;
     return {};
 }
 
 void PhoneSignInChooser::Update() {
-    if (m_Shown && m_Platform && m_Platform->choosing()) return;
+    if (m_Shown && m_Sheet && m_Sheet->choosing()) return;
     if (m_Shown) Hide();
-    m_Platform = Choosing();
-    if (m_Platform) Show();
+    m_Sheet = Choosing();
+    if (m_Sheet) Show();
 }
 
 void PhoneSignInChooser::Show() {
@@ -38,14 +38,14 @@ void PhoneSignInChooser::Show() {
     m_Shown = Engine::Instantiate(*m_ChooserPrefab);
     Engine::Transform* list = m_Shown->transform().Find("Chooser/Identities");
     if (!list) throw std::runtime_error("the sign-in chooser has no Chooser/Identities");
-    for (const LocalIdentity& identity : m_Platform->identities()) AddIdentity(*list, identity);
-    if (Engine::Transform* body = m_Shown->transform().Find("Chooser/Body"); body && !m_Platform->serviceName().empty())
-        body->gameObject().GetComponent<Engine::Text>()->SetText("with " + m_Platform->serviceName() +
+    for (const LocalIdentity& identity : m_Sheet->identities()) AddIdentity(*list, identity);
+    if (Engine::Transform* body = m_Shown->transform().Find("Chooser/Body"); body && !m_Sheet->serviceName().empty())
+        body->gameObject().GetComponent<Engine::Text>()->SetText("with " + m_Sheet->serviceName() +
                                                                  ", to continue to Kelvo Orvands");
-    Engine::Weak<PhoneSocialPlatform> platform(m_Platform);
+    Engine::Weak<IPhoneSignInSheet> sheet(m_Sheet);
     for (const char* path : {"Chooser/Cancel", "Chooser/Close"})
-        ButtonAt(*m_Shown, path)->onClick.Add(this, [platform] {
-            if (auto games = platform.Lock()) games->Cancel();
+        ButtonAt(*m_Shown, path)->onClick.Add(this, [sheet] {
+            if (auto waiting = sheet.Lock()) waiting->Cancel();
         });
 }
 
@@ -54,9 +54,9 @@ void PhoneSignInChooser::AddIdentity(Engine::Transform& list, const LocalIdentit
     button->SetName(identity.userId);
     if (Engine::Transform* label = button->transform().Find("Label"))
         label->gameObject().GetComponent<Engine::Text>()->SetText(identity.displayName);
-    Engine::Weak<PhoneSocialPlatform> platform(m_Platform);
-    button->GetComponent<Engine::Button>()->onClick.Add(this, [platform, id = identity.userId] {
-        if (auto games = platform.Lock()) games->Choose(id);
+    Engine::Weak<IPhoneSignInSheet> sheet(m_Sheet);
+    button->GetComponent<Engine::Button>()->onClick.Add(this, [sheet, id = identity.userId] {
+        if (auto waiting = sheet.Lock()) waiting->Choose(id);
     });
 }
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "local/phone/accounts/PhoneSocialPlatform.h"
+#include "local/phone/accounts/IPhoneSignInSheet.h"
 
 namespace Engine {
 class GameObject;
@@ -10,7 +10,7 @@ class GameObject;
 
 namespace Kelvo::Local {
 
-/// Shows a games service's account chooser while its sign-in waits for the player: a button for each local
+/// Shows a phone service's account chooser while its sign-in waits for the player: a button for each local
 /// identity, and a cancel button; the close button cancels too. One chooser serves every service, one at a time.
 class PhoneSignInChooser : public Engine::Component {
 public:
@@ -20,7 +20,7 @@ public:
             .Field("chooserPrefab", &PhoneSignInChooser::m_ChooserPrefab)
             .Field("identityButton", &PhoneSignInChooser::m_IdentityButton);
     }
-    void Construct(std::vector<Engine::Ref<PhoneSocialPlatform>> platforms) { m_Platforms = std::move(platforms); }
+    void Construct(std::vector<Engine::Ref<IPhoneSignInSheet>> sheets) { m_Sheets = std::move(sheets); }
 
     /// The chooser on the screen; empty while none is shown.
     const Engine::Ref<Engine::GameObject>& shown() const { return m_Shown; }
@@ -31,11 +31,11 @@ private:
     void Hide();
     void AddIdentity(Engine::Transform& list, const LocalIdentity& identity);
 
-    Engine::Ref<PhoneSocialPlatform> Choosing() const;
+    Engine::Ref<IPhoneSignInSheet> Choosing() const;
 
-    std::vector<Engine::Ref<PhoneSocialPlatform>> m_Platforms;
+    std::vector<Engine::Ref<IPhoneSignInSheet>> m_Sheets;
     /// The service whose chooser is shown.
-    Engine::Ref<PhoneSocialPlatform> m_Platform;
+    Engine::Ref<IPhoneSignInSheet> m_Sheet;
     Engine::Ref<Engine::GameObject> m_ChooserPrefab;
     Engine::Ref<Engine::GameObject> m_IdentityButton;
     Engine::Ref<Engine::GameObject> m_Shown;

@@ -7,30 +7,14 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
 #include "framework/server/accounts/providers/ISocialPlatform.h"
+#include "local/phone/accounts/IPhoneSignInSheet.h"
 
 namespace Kelvo::Local {
-
-/// A player's identity at a provider on this phone.
-struct LocalIdentity {
-    static void Describe(Engine::Type<LocalIdentity>& type) {
-        type.Name("Kelvo::Local::LocalIdentity")
-            .Field("userId", &LocalIdentity::userId)
-            .Field("displayName", &LocalIdentity::displayName);
-    }
-    std::string userId;
-    std::string displayName;
-};
-
-/// Whether the identities on offer include the one with this id.
-inline bool Offers(const std::vector<LocalIdentity>& identities, const std::string& userId) {
-    return std::any_of(identities.begin(), identities.end(),
-                       [&](const LocalIdentity& identity) { return identity.userId == userId; });
-}
 
 /// A provider's games service on the phone: it offers its local identities to choose from, or to cancel, and
 /// remembers the chosen one on the device, so that the silent sign-in works from then on and fails until a choice
 /// was made. Its proofs are signed for the account service with the shared identity key.
-class PhoneSocialPlatform : public Engine::Object, public Tarnwick::Core::IPlayGamesPlatform {
+class PhoneSocialPlatform : public Engine::Object, public Tarnwick::Core::IPlayGamesPlatform, public IPhoneSignInSheet {
 public:
     PhoneSocialPlatform(std::string providerId, std::vector<LocalIdentity> identities, std::string identityKey,
                         std::filesystem::path stateFile);
@@ -44,17 +28,17 @@ public:
     void SignOut() override;
 
     /// The identities the chooser offers.
-    const std::vector<LocalIdentity>& identities() const { return m_Identities; }
+    const std::vector<LocalIdentity>& identities() const override { return m_Identities; }
     /// The identity the device remembers from an earlier choice, signed in or not; empty when none.
     const std::string& rememberedUserId() const { return m_Chosen; }
     /// The service's name as the chooser shows it.
-    const std::string& serviceName() const { return m_ServiceName; }
+    const std::string& serviceName() const override { return m_ServiceName; }
     void SetServiceName(std::string name) { m_ServiceName = std::move(name); }
     /// Whether a sign-in screen waits for the player's choice.
-    bool choosing() const { return static_cast<bool>(m_Pending); }
+    bool choosing() const override { return static_cast<bool>(m_Pending); }
     /// The player picks an identity on the waiting screen; false for one it does not offer.
-    bool Choose(const std::string& userId);
-    void Cancel();
+    bool Choose(const std::string& userId) override;
+    void Cancel() override;
     /// The next sign-in screen fails at once, as a platform error would.
     void FailNextSignIn() { m_FailNext = true; }
 

@@ -7,7 +7,7 @@
 namespace Kelvo::Local {
 
 /// Binds the phone's social network SDK, with the identities of a definition asset and its login in the data
-/// folder. Its access tokens are signed with the setting KELVO_IDENTITY_KEY, shared with the account service.
+/// folder. Its access tokens are signed with the key the account service checks (see `PhoneIdentityKey`).
 class PhoneSocialInstaller : public Engine::Component, public Tarnwick::Core::IInstaller {
 public:
     static void Describe(Engine::Type<PhoneSocialInstaller>& type) {

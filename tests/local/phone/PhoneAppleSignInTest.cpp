@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/platform/TestFolder.h"
+#include "framework/core/FrameworkFixture.h"
+#include "local/phone/accounts/PhoneAppleSignIn.h"
+
+namespace PhoneTests {
+using Engine::Ref;
+using Kelvo::Local::PhoneAppleSignIn;
+using Kelvo::Local::PhoneSocialPlatform;
+using Tarnwick::Core::AppleIdCredential;
+using Tarnwick::Core::IAppleSignIn;
+
+/// The phone's Apple sign-in, with its chooser's choice kept in a test folder.
+class PhoneAppleSignInTest : public FrameworkTests::FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        Restart();
+    }
+    void Restart() {
+        chooser = Engine::New<PhoneSocialPlatform>(
+            "apple.kelvo", std::vector<Kelvo::Local::LocalIdentity>{{"a-ann", "Ann"}, {"a-bo", "Bo"}}, "identity-key",
+            data.path() / "apple.txt");
+        apple = Engine::New<PhoneAppleSignIn>(chooser, "identity-key");
+    }
+    struct Answer {
+        bool success = false;
+        std::optional<AppleIdCredential> credential;
+    };
+    IAppleSignIn::SignInCallback Into(std::optional<Answer>& answer) {
+        return [&answer](bool success, std::optional<AppleIdCredential> credential, const std::string&) {
+            answer = Answer{success, std::move(credential)};
+        };
+    }
+
+    Engine::Testing::TestFolder data{"phone-apple"};
+    Ref<PhoneSocialPlatform> chooser;
+    Ref<PhoneAppleSignIn> apple;
+};
+
+TEST_F(PhoneAppleSignInTest, TheQuickSignInAnswersForTheAppleIdChosenBeforeAndTheDeviceRemembersIt) {
+    std::optional<Answer> quick;
+    apple->QuickLogin("digest", Into(quick));
+    RunFrames(2);
+    ASSERT_TRUE(quick);
+    EXPECT_FALSE(quick->success) << "nobody was chosen on this device yet";
+
+    std::optional<Answer> full;
+    apple->LoginWithAppleId(3, "digest", Into(full));
+    RunFrames(2);
+    EXPECT_FALSE(full) << "the sheet waits for the player";
+    ASSERT_TRUE(chooser->choosing());
+    EXPECT_FALSE(chooser->Choose("a-cyra")) << "an identity it does not offer";
+    ASSERT_TRUE(chooser->Choose("a-bo"));
+    RunFrames(2);
+    ASSERT_TRUE(full && full->success && full->credential);
+    EXPECT_EQ(full->credential->userId, "a-bo");
+    EXPECT_FALSE(full->credential->identityToken.empty());
+
+    Restart();
+    quick.reset();
+    apple->QuickLogin("digest", Into(quick));
+    std::optional<IAppleSignIn::CredentialState> bo, ann;
+    apple->GetCredentialState("a-bo", [&bo](IAppleSignIn::CredentialState state) { bo = state; }, {});
+    apple->GetCredentialState("a-ann", [&ann](IAppleSignIn::CredentialState state) { ann = state; }, {});
+    RunFrames(2);
+    ASSERT_TRUE(quick && quick->success && quick->credential);
+    EXPECT_EQ(quick->credential->userId, "a-bo");
+    EXPECT_EQ(bo, IAppleSignIn::CredentialState::Authorized);
+    EXPECT_EQ(ann, IAppleSignIn::CredentialState::NotFound);
+}
+
+TEST_F(PhoneAppleSignInTest, AScriptedFailureOrARevokedIdEndsTheSignInWithoutACredential) {
+    std::optional<Answer> full;
+    apple->LoginWithAppleId(3, "digest", Into(full));
+    ASSERT_TRUE(chooser->Choose("a-ann"));
+    RunFrames(2);
+    ASSERT_TRUE(full && full->success);
+
+    apple->FailNextSignIn();
+    std::optional<Answer> failed;
+    apple->QuickLogin("digest", Into(failed));
+    RunFrames(2);
+    ASSERT_TRUE(failed);
+    EXPECT_FALSE(failed->success);
+    EXPECT_FALSE(failed->credential);
+
+    apple->Revoke();
+    std::optional<Answer> revoked;
+    apple->QuickLogin("digest", Into(revoked));
+    RunFrames(2);
+    ASSERT_TRUE(revoked);
+    EXPECT_FALSE(revoked->success);
+
+    std::optional<Answer> cancelled;
+    apple->LoginWithAppleId(3, "digest", Into(cancelled));
+    chooser->Cancel();
+    RunFrames(2);
+    ASSERT_TRUE(cancelled);
+    EXPECT_FALSE(cancelled->success);
+}
+
+}  // namespace PhoneTests
