@@ -97,6 +97,19 @@ TEST_F(GameServerTest, RoutesOldVersionsAndUnknownEndpointsToErrors) {
     EXPECT_EQ(unknown.Find("bfs")->size(), 0u);
 }
 
+TEST_F(GameServerTest, AClosedFeatureIsRefusedButTheBatchesItCarriesApply) {
+    const std::string token = SignIn("closed");
+    g_QuickWins = 0;
+    int batches = 0;
+    for (const char* endpoint : {"buycrate", "endarenagame", "finishraid", "openaliengift", "getallmessages"}) {
+        const std::string id = "c-" + std::to_string(++batches);
+        Json reply = Post(endpoint, {{"token", token}, {"buffer0", Batch(id, 2)}});
+        EXPECT_EQ(reply.Find("id")->AsInt(), 4004) << endpoint << " is no success";
+        EXPECT_TRUE(reply.Find("bfs")->Contains(id)) << endpoint;
+        EXPECT_EQ(g_QuickWins, batches) << endpoint << " still applies the batch";
+    }
+}
+
 TEST_F(GameServerTest, EachBatchIsAppliedOnceAcrossRepeatsAndRestarts) {
     const std::string token = SignIn("cid");
     g_QuickWins = 0;
