@@ -23,7 +23,8 @@ Engine::Task<> GPGSAutoLink::InitAsync() {
 
 void GPGSAutoLink::Dispose() {
     GameManager::Dispose();
-    m_Authentication->loggedIntoAccount.Remove(this, &GPGSAutoLink::OnLoggedIntoAccount);
+    // At the program's end the modules may go before the scene.
+    if (m_Authentication) m_Authentication->loggedIntoAccount.Remove(this, &GPGSAutoLink::OnLoggedIntoAccount);
 }
 
 void GPGSAutoLink::OnLoggedIntoAccount(Tarnwick::Core::FirebaseAccount account) {
