@@ -1,10 +1,8 @@
 #include "game/start/server/purchases/AlienGiftActions.h"
 
-#include <charconv>
-#include <stdexcept>
-
 #include "engine/core/Log.h"
 #include "engine/inject/Container.h"
+#include "framework/core/formatting/NumberTools.h"
 #include "framework/server/purchases/IBillingService.h"
 #include "game/liveops/aliengifts/AlienGift.h"
 #include "game/model/rewards/GameRewardParsing.h"
@@ -15,6 +13,7 @@ namespace Kelvo {
 KELVO_REGISTER(ClaimAlienGiftAction);
 KELVO_REGISTER(OpenAlienGiftResult);
 KELVO_REGISTER(OpenAlienGiftAction);
+KELVO_REGISTER(DebugGetAlienGiftAction);
 
 namespace {
 
@@ -22,12 +21,8 @@ constexpr const char* kAlienGiftReward = "ID_PurchaseAlienGiftReward";
 
 /// A price of the reply: absent is 0, anything but a whole number throws.
 int32_t PriceOf(const std::string& text) {
-    if (text.empty()) return 0;
-    int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        throw std::runtime_error("the alien gift's price \"" + text + "\" is no whole number");
-    return value;
+    return Tarnwick::Core::NumberTools::ConvertToInt(text.empty() ? std::nullopt
+                                                                  : std::optional<std::string_view>(text));
 }
 
 }  // namespace
@@ -62,20 +57,33 @@ OpenAlienGiftAction::OpenAlienGiftAction(Engine::Ref<Engine::Container> containe
     postData["isAdAvailable"] = CommandText::Flag(isAdAvailable);
 }
 
+Engine::Ref<AlienGift> MakeAlienGift(Engine::Container& container, const OpenAlienGiftResult& result) {
+    const auto rewardParsing = container.Resolve<GameRewardParsing>();
+    if (result.type == "ad") return Engine::New<AdvertisementAlienGift>(rewardParsing, result.rewards, result.giftId);
+    if (result.type == "free") return Engine::New<FreeAlienGift>(rewardParsing, result.rewards, result.giftId);
+    if (result.type == "inApp")
+        return Engine::New<InAppAlienGift>(rewardParsing, result.rewards, result.price, result.giftId);
+    if (result.type == "premium")
+        return Engine::New<GoldAlienGift>(rewardParsing, result.rewards, PriceOf(result.price),
+                                          PriceOf(result.previousPrice), result.giftId);
+    return {};
+}
+
 void OpenAlienGiftAction::OnSuccess() {
     const auto& result = serverResult();
-    const auto rewardParsing = m_Container->Resolve<GameRewardParsing>();
-    if (result->type == "ad")
-        alienGift = Engine::New<AdvertisementAlienGift>(rewardParsing, result->rewards, result->giftId);
-    else if (result->type == "free")
-        alienGift = Engine::New<FreeAlienGift>(rewardParsing, result->rewards, result->giftId);
-    else if (result->type == "inApp")
-        alienGift = Engine::New<InAppAlienGift>(rewardParsing, result->rewards, result->price, result->giftId);
-    else if (result->type == "premium")
-        alienGift = Engine::New<GoldAlienGift>(rewardParsing, result->rewards, PriceOf(result->price),
-                                               PriceOf(result->previousPrice), result->giftId);
+    alienGift = MakeAlienGift(*m_Container, *result);
     Engine::Log::Info("#Server# DatabaseResult = {}, alien gift {} of kind {}",
                       Tarnwick::Core::DatabaseResultName(result->id), result->giftId, result->type);
+}
+
+DebugGetAlienGiftAction::DebugGetAlienGiftAction(Engine::Ref<Engine::Container> container, int32_t configRow)
+    : m_DiContainer(std::move(container)) {
+    postData["configRow"] = CommandText::Int(configRow);
+}
+
+void DebugGetAlienGiftAction::OnSuccess() {
+    Engine::Log::Info("#Server# DebugGetAlienGift finished");
+    alienGift = MakeAlienGift(*m_DiContainer, *serverResult());
 }
 
 }  // namespace Kelvo

@@ -74,4 +74,26 @@ private:
     Engine::Ref<Engine::Container> m_Container;
 };
 
+/// The developer's request for the gift of a configuration row, made as an opened one is.
+class DebugGetAlienGiftAction : public Tarnwick::Core::ServerActionOf<OpenAlienGiftResult> {
+public:
+    static void Describe(Engine::Type<DebugGetAlienGiftAction>& type) {
+        type.Name("Kelvo::DebugGetAlienGiftAction").Base<Tarnwick::Core::ServerAction>();
+    }
+    DebugGetAlienGiftAction() = default;
+    DebugGetAlienGiftAction(Engine::Ref<Engine::Container> container, int32_t configRow);
+    std::string id() const override { return "debugaliengift"; }
+    void OnSuccess() override;
+
+    /// None until success, and for a kind the game does not know.
+    Engine::Ref<AlienGift> alienGift;
+
+private:
+    Engine::Ref<Engine::Container> m_DiContainer;
+};
+
+/// The gift of the kind a reply names, made with what `container` supplies; none for an unknown kind. Throws for
+/// a premium price that is no whole number.
+Engine::Ref<AlienGift> MakeAlienGift(Engine::Container& container, const OpenAlienGiftResult& result);
+
 }  // namespace Kelvo

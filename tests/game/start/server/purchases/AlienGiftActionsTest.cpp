@@ -103,6 +103,16 @@ TEST_F(AlienGiftActions, TheOpenedGiftIsOfTheKindTheReplyNames) {
     ASSERT_TRUE(unpriced);
     EXPECT_EQ(unpriced->hardPrice, 0);
 
+    Script([](const TestHttpServer::Request&) {
+        return TestHttpServer::Reply{200, R"({"id":1,"giftId":"g9","type":"free"})"};
+    });
+    auto debug = New<DebugGetAlienGiftAction>(container, 4);
+    EXPECT_EQ(FieldsOf(*debug), (Fields{{"configRow", "4"}}));
+    Send(debug.As<ServerAction>());
+    ASSERT_TRUE(RunUntil([&] { return tasks.back().IsDone(); }));
+    ASSERT_TRUE(debug->alienGift.Is<FreeAlienGift>()) << "the developer's gift is made as an opened one";
+    EXPECT_EQ(debug->alienGift->giftId, "g9");
+
     auto garbled = Open(R"({"id":1,"type":"premium","price":"12 gold"})");
     EXPECT_FALSE(garbled->alienGift);
     ASSERT_TRUE(garbled->error());
