@@ -34,6 +34,10 @@ std::string Hex(const Engine::Bytes& bytes) {
 
 std::string Digest(const std::string& token) { return Hex(Engine::Hash::Sha256(Engine::AsBytes(token))); }
 
+// A request id is repeated only while its client retries, within minutes; a day covers a long outage.
+constexpr int64_t kReplyLifetimeSeconds = 24 * 60 * 60;
+constexpr int64_t kReplyPruneGapSeconds = 60 * 60;
+
 std::string PathVersion(std::string version) {
     std::replace(version.begin(), version.end(), '.', '-');
     return version;
@@ -103,6 +107,14 @@ std::string KeyIn(const std::filesystem::path& folder, const char* setting, cons
     std::ofstream(file) << key << '\n';
     std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     return key;
+}
+
+void AddReplyTimes(GameDatabase& database) {
+    // A database from before replies were pruned lacks the column; its old replies count as stored at 0 and go
+    // at the first pruning.
+    for (const GameDatabase::Row& column : database.Query("PRAGMA table_info(replies)"))
+        if (column.size() > 1 && column[1] == "stored") return;
+    database.Execute("ALTER TABLE replies ADD COLUMN stored INTEGER NOT NULL DEFAULT 0");
 }
 
 }  // namespace
@@ -221,7 +233,9 @@ void GameServer::CreateTables() {
         database.Execute(
             "CREATE TABLE IF NOT EXISTS logs (id TEXT PRIMARY KEY, player TEXT, received INTEGER, body BLOB)");
         database.Execute(
-            "CREATE TABLE IF NOT EXISTS replies (uid TEXT, endpoint TEXT, body TEXT, PRIMARY KEY (uid, endpoint))");
+            "CREATE TABLE IF NOT EXISTS replies (uid TEXT, endpoint TEXT, body TEXT, stored INTEGER NOT NULL "
+            "DEFAULT 0, PRIMARY KEY (uid, endpoint))");
+        AddReplyTimes(database);
         database.Execute("CREATE INDEX IF NOT EXISTS sessions_of_player ON sessions (player)");
         ChatHub::CreateTables(database);
     });
@@ -332,11 +346,19 @@ std::string GameServer::Answer(GameDatabase& database, const std::string& endpoi
     if (code == ResultCode::Success) code = entry.run(call);
     call.reply["bfs"] = std::move(processed);
     const std::string body = Envelope(code, std::move(call.reply));
-    if (!uid.empty())
-        database.Execute("INSERT OR REPLACE INTO replies (uid, endpoint, body) VALUES (?, ?, ?)",
-                         {uid, endpoint, body});
+    if (!uid.empty()) StoreReply(database, uid, endpoint, body, call.now);
     Engine::Log::Debug("#LocalServer# {} answered {}", endpoint, code);
     return body;
+}
+
+void GameServer::StoreReply(GameDatabase& database, const std::string& uid, const std::string& endpoint,
+                            const std::string& body, int64_t time) {
+    database.Execute("INSERT OR REPLACE INTO replies (uid, endpoint, body, stored) VALUES (?, ?, ?, ?)",
+                     {uid, endpoint, body, std::to_string(time)});
+    // Writers take turns, so the next pruning time needs no lock of its own.
+    if (time < m_NextReplyPruning) return;
+    database.Execute("DELETE FROM replies WHERE stored < ?", {std::to_string(time - kReplyLifetimeSeconds)});
+    m_NextReplyPruning = time + kReplyPruneGapSeconds;
 }
 
 FormReply GameServer::StoreLog(const std::string& player, const std::string& body) {

@@ -118,6 +118,9 @@ private:
     void CreateTables();
     /// The player of the handshake's Basic credentials, or of its cookies; none when they do not sign in.
     std::optional<std::string> HandshakePlayer(const FormPost& post);
+    /// Keeps the reply to a request id for its repeats, and now and then forgets the replies past their use.
+    void StoreReply(GameDatabase& database, const std::string& uid, const std::string& endpoint,
+                    const std::string& body, int64_t time);
     /// Runs the work in one write transaction; writers take turns on the one connection.
     void InTransaction(const std::function<void(GameDatabase&)>& work);
     /// Copies the write-ahead log into the database now and then, on a thread and a connection of its own, so
@@ -139,6 +142,7 @@ private:
     ChatHub m_Chat;
     ServerControl m_Control;
     std::atomic<int64_t> m_ClockOffset{0};
+    int64_t m_NextReplyPruning = 0;
     mutable std::mutex m_LastPlayerMutex;
     std::string m_LastPlayer;
 };

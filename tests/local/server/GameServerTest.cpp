@@ -18,6 +18,7 @@
 #include "framework/server/ServerFixture.h"
 #include "local/server/GameServer.h"
 #include "local/server/accounts/IdentityToken.h"
+#include "local/server/store/GameDatabase.h"
 
 namespace LocalServerTests {
 using namespace Kelvo::Local;
@@ -138,6 +139,36 @@ TEST_F(GameServerTest, ARepeatedRequestIdGetsTheStoredReplyAndALostReplyChargesO
     EXPECT_EQ(again.Find("id")->AsInt(), 1);
     EXPECT_TRUE(again.Find("bfs")->Contains("c-1"));
     EXPECT_EQ(g_QuickWins, 1);
+}
+
+TEST_F(GameServerTest, AStoredReplyServesItsRepeatsForADayAndIsThenForgotten) {
+    const std::string token = SignIn("dot");
+    const Engine::HttpFields form{{"token", token}, {"uid", "u-7"}};
+    auto timeOf = [&](const Engine::HttpFields& post) {
+        return Post("getplayerdata", post).Find("playerData")->Find("time")->Find("timestamp")->AsInt();
+    };
+    const int64_t first = timeOf(form);
+    Restart();
+    server->AddSeconds(3600);
+    EXPECT_EQ(timeOf(form), first) << "a repeat within its lifetime is answered from the store, across a restart";
+    server->AddSeconds(2 * 24 * 3600);
+    timeOf({{"token", token}, {"uid", "u-8"}});
+    EXPECT_GT(timeOf(form), first) << "a day later the old reply is gone, so the request is answered afresh";
+}
+
+TEST_F(GameServerTest, ADatabaseFromBeforeReplyTimesIsCarriedOver) {
+    server.reset();
+    Clean();
+    {
+        GameDatabase old(file);
+        old.Execute("CREATE TABLE replies (uid TEXT, endpoint TEXT, body TEXT, PRIMARY KEY (uid, endpoint))");
+        old.Execute("INSERT INTO replies VALUES ('u-1', 'getplayerdata', '{}')");
+    }
+    Restart();
+    const std::string token = SignIn("old");
+    EXPECT_EQ(Post("getplayerdata", {{"token", token}, {"uid", "u-2"}}).Find("id")->AsInt(), 1);
+    EXPECT_EQ(Post("getplayerdata", {{"token", token}, {"uid", "u-1"}}).Find("id")->AsInt(), 1)
+        << "the old reply, stored at no known time, went at the first pruning";
 }
 
 TEST_F(GameServerTest, ForcedFailuresAndOutages) {
