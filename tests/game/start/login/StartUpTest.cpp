@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 
 #include "framework/core/events/EventAggregator.h"
 #include "framework/server/buffer/RequestBuffer.h"
@@ -99,6 +100,23 @@ TEST_F(StartUpTest, ARestartedRefreshLoopLeavesNoStrayLoop) {
     manager->StartNewDataCheck();
     ASSERT_TRUE(RunUntil([this] { return Count("getplayerdata") == 2; }));
     manager->StopDataCheck();
+}
+
+TEST_F(StartUpTest, AnAccountServiceWithoutATokenShowsARetriableErrorAndTheRetryRegisters) {
+    std::atomic<int> refusals{1};
+    Script("accountservice/user", [&refusals] {
+        if (refusals-- > 0) return TestHttpServer::Reply{503, ""};
+        return TestHttpServer::Reply{200,
+                                     R"({"id":1,"idToken":"identity-1","user":{"userId":"acc-1","providers":[]}})"};
+    });
+    Start();
+    ASSERT_TRUE(AnswerConsent());
+    ASSERT_TRUE(TapWhenShown("Retry")) << "the player sees the failure and can retry";
+    ASSERT_TRUE(RunUntil([this] { return playerManager()->playerDataLoaded(); }))
+        << testing::PrintToString(Endpoints());
+    EXPECT_EQ(Endpoints(), (Strings{"registerorlogin", "getplayerdata"}));
+    EXPECT_TRUE(Engine::Container::project().Resolve<Tarnwick::Core::ServerModule>()->requestBuffer()->isSending());
+    allowed = {"gave no login token", "503"};
 }
 
 }  // namespace StartUpTests
