@@ -29,6 +29,7 @@
 #include "game/model/data/core/PortraitsData.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/tables/client/PlayerConstants.h"
+#include "game/social/notifications/NotificationManager.h"
 #include "game/start/consent/GDPRExtensions.h"
 #include "game/start/data/GetKelvoDataServerAction.h"
 #include "game/start/data/PlayerDataEvents.h"
@@ -46,6 +47,10 @@ namespace {
 
 constexpr double kRemoteConfigsCacheSeconds = 12 * 60 * 60;
 constexpr float kRemoteConfigsTimeOut = 1.0f;
+/// Seconds after the server's midnight at which the new day is announced.
+constexpr double kMidnightNotificationDelay = 60;
+/// The days of absence after which a player is called back.
+constexpr int32_t kLapsedPlayerDays[] = {3, 7, 14, 30};
 
 int64_t LocalWallClockSeconds() {
     const std::time_t now = std::time(nullptr);
@@ -70,12 +75,14 @@ void PlayerManager::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverMo
                               Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
                               Engine::Ref<Tarnwick::Core::IAPModule> iapModule,
                               Engine::Ref<Tarnwick::Core::IGDPRModule> gdprModule,
-                              Engine::Ref<Tarnwick::Core::RemoteConfigs> remoteConfigs) {
+                              Engine::Ref<Tarnwick::Core::RemoteConfigs> remoteConfigs,
+                              Engine::Optional<Engine::Ref<NotificationManager>> notificationManager) {
     m_ServerModule = std::move(serverModule);
     m_PersistenceModule = std::move(persistenceModule);
     m_ConfigurationsModule = std::move(configurationsModule);
     m_Login = std::move(playerLogin);
     m_Authentication = std::move(authentication);
+    m_NotificationManager = std::move(notificationManager.value);
     m_Localization = std::move(localization);
     m_IapModule = std::move(iapModule);
     m_GdprModule = std::move(gdprModule);
@@ -85,6 +92,8 @@ void PlayerManager::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverMo
     m_Data = container->Create<PlayerData>();
     m_ServerTime = Engine::New<ServerTime>();
     m_PortraitsData = container->Create<PortraitsData>();
+    // A scene without notifications (a test's) has none to offer them to.
+    if (m_NotificationManager) m_NotificationManager->RegisterScheduler(Engine::Weak<INotificationScheduler>(this));
     Engine::Log::Info("PlayerData Data Created: {}", Tarnwick::Core::ClientVersion::versionBuild());
     disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::ServerError>(this, &PlayerManager::OnServerError));
     disposables().Add(
@@ -370,6 +379,27 @@ void PlayerManager::OnBufferSent(const Engine::Ref<Tarnwick::Core::ServerActionS
 }
 
 bool PlayerManager::shouldGetNewData() const { return m_ServerTime && m_ServerTime->shouldGetNewData(); }
+
+// ---- Local notifications -------------------------------------------------------------------------------------
+
+std::vector<Engine::Ref<LocalNotification>> PlayerManager::GetNotificationRequests() {
+    const Engine::DateTime now = Engine::DateTime::FromSeconds(static_cast<double>(LocalWallClockSeconds()));
+    auto make = [this](NotificationType type, Engine::DateTime at, const std::string& key, bool important) {
+        auto notification = Engine::New<LocalNotification>(
+            type, m_Localization->Localize("ID_NotificationHeadline" + key),
+            m_Localization->Localize("ID_NotificationDescription" + key), at, std::string(), std::string());
+        notification->important = important;
+        return notification;
+    };
+    std::vector<Engine::Ref<LocalNotification>> notifications;
+    notifications.push_back(make(NotificationType::LocalMidnight,
+                                 now.AddSeconds(m_ServerTime->timeTillMidnight() + kMidnightNotificationDelay),
+                                 "Midnight", false));
+    for (const int32_t days : kLapsedPlayerDays)
+        notifications.push_back(
+            make(NotificationType::LapsedPlayer, now.AddDays(days), "LapsedPlayer" + std::to_string(days), true));
+    return notifications;
+}
 
 // ---- Refresh loop ---------------------------------------------------------------------------------------------
 
