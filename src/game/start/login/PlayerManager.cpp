@@ -24,6 +24,7 @@
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/purchases/IAPModule.h"
 #include "framework/server/requests/LoginServerAction.h"
+#include "framework/server/services/IPlatformServices.h"
 #include "framework/server/services/RemoteConfigs.h"
 #include "game/model/data/core/PlayerData.h"
 #include "game/model/data/core/PortraitsData.h"
@@ -76,13 +77,15 @@ void PlayerManager::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverMo
                               Engine::Ref<Tarnwick::Core::IAPModule> iapModule,
                               Engine::Ref<Tarnwick::Core::IGDPRModule> gdprModule,
                               Engine::Ref<Tarnwick::Core::RemoteConfigs> remoteConfigs,
-                              Engine::Optional<Engine::Ref<NotificationManager>> notificationManager) {
+                              Engine::Optional<Engine::Ref<NotificationManager>> notificationManager,
+                              Engine::Optional<Engine::Ref<Tarnwick::Core::IPlatformServices>> platformServices) {
     m_ServerModule = std::move(serverModule);
     m_PersistenceModule = std::move(persistenceModule);
     m_ConfigurationsModule = std::move(configurationsModule);
     m_Login = std::move(playerLogin);
     m_Authentication = std::move(authentication);
     m_NotificationManager = std::move(notificationManager.value);
+    m_PlatformServices = std::move(platformServices.value);
     m_Localization = std::move(localization);
     m_IapModule = std::move(iapModule);
     m_GdprModule = std::move(gdprModule);
@@ -306,6 +309,7 @@ Engine::Task<bool> PlayerManager::GetPlayerDataAsync(int32_t offlineSoftCurrency
     if (!request->isSuccess()) co_return false;
     NoteConfigVariant(actual, requested, action->serverResult());
     m_WaitForPlayerData.TryComplete(true);
+    ReportConfiguration(action->serverResult());
     co_return true;
 }
 
@@ -327,6 +331,13 @@ void PlayerManager::NoteConfigVariant(const std::string& actual, const std::stri
     m_DisableConfigVariant = actual != requested && replied != requested;
     if (requested != replied)
         Engine::Log::Error("Server cant provide config variant {} and returned {}", requested, replied);
+}
+
+void PlayerManager::ReportConfiguration(const Engine::Ref<GetKelvoDataResult>& reply) {
+    // TODO(analytics): the crash reports name the player by `data`'s player id once they are kept.
+    if (!m_PlatformServices || !reply || !reply->configuration) return;
+    m_PlatformServices->SetUserProperty("config_version", std::to_string(reply->configuration->timestamp));
+    m_PlatformServices->SetUserProperty("config_variant", reply->configuration->variant);
 }
 
 void PlayerManager::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> d) {

@@ -15,6 +15,7 @@ class Authentication;
 class ConfigurationsModule;
 class IAPModule;
 class IGDPRModule;
+class IPlatformServices;
 class LocalizationModule;
 class PersistenceModule;
 class PlayerLogin;
@@ -56,7 +57,8 @@ public:
                    Engine::Ref<Tarnwick::Core::IAPModule> iapModule,
                    Engine::Ref<Tarnwick::Core::IGDPRModule> gdprModule,
                    Engine::Ref<Tarnwick::Core::RemoteConfigs> remoteConfigs,
-                   Engine::Optional<Engine::Ref<NotificationManager>> notificationManager = {});
+                   Engine::Optional<Engine::Ref<NotificationManager>> notificationManager = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::IPlatformServices>> platformServices = {});
     Engine::Task<> InitAsync() override;
 
     // The session.
@@ -119,6 +121,8 @@ private:
     void ApplyBufferDelay();
     void NoteConfigVariant(const std::string& actual, const std::string& requested,
                            const Engine::Ref<GetKelvoDataResult>& reply);
+    /// Tells the analytics which configuration the player plays with.
+    void ReportConfiguration(const Engine::Ref<GetKelvoDataResult>& reply);
     /// A record that holds only the player's id and terms flag, for a reply that brings sections alone.
     Engine::Ref<DatabasePlayerData> PartialRecord() const;
     void FeedEachProtected(const Engine::Ref<GetKelvoDataResult>& result);
@@ -136,6 +140,7 @@ private:
     Engine::Ref<Tarnwick::Core::PlayerLogin> m_Login;
     Engine::Ref<Tarnwick::Core::Authentication> m_Authentication;
     Engine::Ref<NotificationManager> m_NotificationManager;
+    Engine::Ref<Tarnwick::Core::IPlatformServices> m_PlatformServices;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::IAPModule> m_IapModule;
     Engine::Ref<Tarnwick::Core::IGDPRModule> m_GdprModule;
