@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/core/Time.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/server/buffer/RequestBuffer.h"
 #include "framework/server/module/ServerModule.h"
@@ -18,6 +19,7 @@ TEST_F(StartUpTest, ConsentComesBeforeAnyRequestAndAPlayerRegistersOnlyOnce) {
     Start();
     RunFrames(100);
     EXPECT_TRUE(Endpoints().empty()) << "nothing goes out before the consent form is answered";
+    EXPECT_EQ(Engine::Time::targetFrameRate(), 60) << "the core scene paces the game";
     ASSERT_TRUE(AnswerConsent());
     ASSERT_TRUE(RunUntil([this] { return playerManager() && playerManager()->playerDataLoaded(); }));
     EXPECT_EQ(Endpoints(), (Strings{"registerorlogin", "getplayerdata"}));

@@ -276,7 +276,9 @@ TEST_F(StoredGameCommands, ComeBackWithTheirClassAndFieldsAfterARestart) {
         EXPECT_EQ(restored[i]->id(), cases[i].id);
         EXPECT_EQ(FieldsOf(*restored[i]), cases[i].fields) << cases[i].id;
     }
-    auto quickWin = restored[19].As<QuickWinCommand>();
+    Ref<QuickWinCommand> quickWin;
+    for (const auto& command : restored)
+        if (!quickWin) quickWin = command.As<QuickWinCommand>();
     ASSERT_TRUE(quickWin);
     EXPECT_TRUE(quickWin->receivedRewards.empty()) << "kept values are not stored";
 }
