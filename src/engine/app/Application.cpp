@@ -3,13 +3,16 @@
 #include "engine/app/AtlasContent.h"
 #include "engine/app/UiFrame.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentIndex.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/drive/VirtualClock.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
@@ -138,7 +141,13 @@ void Application::FollowInput() {
 }
 
 int Application::Run() {
-    while (!m_QuitRequested) RunFrame(true);
+    while (!m_QuitRequested) {
+        const auto started = std::chrono::steady_clock::now();
+        RunFrame(true);
+        // On the real clock a frame lasts at least the target frame rate's share of a second.
+        if (const int rate = Time::targetFrameRate(); rate > 0 && !m_VirtualClock)
+            std::this_thread::sleep_until(started + std::chrono::duration<double>(1.0 / rate));
+    }
     Shutdown();
     return 0;
 }

@@ -33,6 +33,7 @@ void Time::ResetForTests() {
     s_TimeScale = 1;
     s_FixedBase = 0.025f;
     s_FrameCount = 0;
+    s_TargetFrameRate = -1;
 }
 
 }  // namespace Engine

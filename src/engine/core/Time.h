@@ -23,6 +23,10 @@ public:
     static double sceneTime() { return s_Time - s_SceneLoadTime; }
     /// Starts the scene clock; the scene manager calls it when a scene has loaded.
     static void MarkSceneLoaded() { s_SceneLoadTime = s_Time; }
+    /// Frames a second that the program's loop paces itself to on the real clock; 0 or less leaves it to the
+    /// display.
+    static int targetFrameRate() { return s_TargetFrameRate; }
+    static void SetTargetFrameRate(int framesPerSecond) { s_TargetFrameRate = framesPerSecond; }
     /// Seconds since start from the real-time source.
     static double realtimeSinceStartup();
     /// Replaces the real-time source (empty restores the steady clock).
@@ -37,6 +41,7 @@ private:
     static inline double s_Time = 0, s_UnscaledTime = 0, s_SceneLoadTime = 0;
     static inline float s_DeltaTime = 0, s_UnscaledDeltaTime = 0, s_TimeScale = 1, s_FixedBase = 0.025f;
     static inline int64_t s_FrameCount = 0;
+    static inline int s_TargetFrameRate = -1;
 };
 
 }  // namespace Engine

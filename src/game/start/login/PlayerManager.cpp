@@ -24,11 +24,13 @@
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/purchases/IAPModule.h"
 #include "framework/server/requests/LoginServerAction.h"
+#include "framework/server/services/IPlatformServices.h"
 #include "framework/server/services/RemoteConfigs.h"
 #include "game/model/data/core/PlayerData.h"
 #include "game/model/data/core/PortraitsData.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/tables/client/PlayerConstants.h"
+#include "game/social/notifications/NotificationManager.h"
 #include "game/start/consent/GDPRExtensions.h"
 #include "game/start/data/GetKelvoDataServerAction.h"
 #include "game/start/data/PlayerDataEvents.h"
@@ -46,6 +48,10 @@ namespace {
 
 constexpr double kRemoteConfigsCacheSeconds = 12 * 60 * 60;
 constexpr float kRemoteConfigsTimeOut = 1.0f;
+/// Seconds after the server's midnight at which the new day is announced.
+constexpr double kMidnightNotificationDelay = 60;
+/// The days of absence after which a player is called back.
+constexpr int32_t kLapsedPlayerDays[] = {3, 7, 14, 30};
 
 int64_t LocalWallClockSeconds() {
     const std::time_t now = std::time(nullptr);
@@ -70,12 +76,16 @@ void PlayerManager::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverMo
                               Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
                               Engine::Ref<Tarnwick::Core::IAPModule> iapModule,
                               Engine::Ref<Tarnwick::Core::IGDPRModule> gdprModule,
-                              Engine::Ref<Tarnwick::Core::RemoteConfigs> remoteConfigs) {
+                              Engine::Ref<Tarnwick::Core::RemoteConfigs> remoteConfigs,
+                              Engine::Optional<Engine::Ref<NotificationManager>> notificationManager,
+                              Engine::Optional<Engine::Ref<Tarnwick::Core::IPlatformServices>> platformServices) {
     m_ServerModule = std::move(serverModule);
     m_PersistenceModule = std::move(persistenceModule);
     m_ConfigurationsModule = std::move(configurationsModule);
     m_Login = std::move(playerLogin);
     m_Authentication = std::move(authentication);
+    m_NotificationManager = std::move(notificationManager.value);
+    m_PlatformServices = std::move(platformServices.value);
     m_Localization = std::move(localization);
     m_IapModule = std::move(iapModule);
     m_GdprModule = std::move(gdprModule);
@@ -85,6 +95,8 @@ void PlayerManager::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverMo
     m_Data = container->Create<PlayerData>();
     m_ServerTime = Engine::New<ServerTime>();
     m_PortraitsData = container->Create<PortraitsData>();
+    // A scene without notifications (a test's) has none to offer them to.
+    if (m_NotificationManager) m_NotificationManager->RegisterScheduler(Engine::Weak<INotificationScheduler>(this));
     Engine::Log::Info("PlayerData Data Created: {}", Tarnwick::Core::ClientVersion::versionBuild());
     disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::ServerError>(this, &PlayerManager::OnServerError));
     disposables().Add(
@@ -297,6 +309,7 @@ Engine::Task<bool> PlayerManager::GetPlayerDataAsync(int32_t offlineSoftCurrency
     if (!request->isSuccess()) co_return false;
     NoteConfigVariant(actual, requested, action->serverResult());
     m_WaitForPlayerData.TryComplete(true);
+    ReportConfiguration(action->serverResult());
     co_return true;
 }
 
@@ -318,6 +331,13 @@ void PlayerManager::NoteConfigVariant(const std::string& actual, const std::stri
     m_DisableConfigVariant = actual != requested && replied != requested;
     if (requested != replied)
         Engine::Log::Error("Server cant provide config variant {} and returned {}", requested, replied);
+}
+
+void PlayerManager::ReportConfiguration(const Engine::Ref<GetKelvoDataResult>& reply) {
+    // TODO(analytics): the crash reports name the player by `data`'s player id once they are kept.
+    if (!m_PlatformServices || !reply || !reply->configuration) return;
+    m_PlatformServices->SetUserProperty("config_version", std::to_string(reply->configuration->timestamp));
+    m_PlatformServices->SetUserProperty("config_variant", reply->configuration->variant);
 }
 
 void PlayerManager::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> d) {
@@ -370,6 +390,27 @@ void PlayerManager::OnBufferSent(const Engine::Ref<Tarnwick::Core::ServerActionS
 }
 
 bool PlayerManager::shouldGetNewData() const { return m_ServerTime && m_ServerTime->shouldGetNewData(); }
+
+// ---- Local notifications -------------------------------------------------------------------------------------
+
+std::vector<Engine::Ref<LocalNotification>> PlayerManager::GetNotificationRequests() {
+    const Engine::DateTime now = Engine::DateTime::FromSeconds(static_cast<double>(LocalWallClockSeconds()));
+    auto make = [this](NotificationType type, Engine::DateTime at, const std::string& key, bool important) {
+        auto notification = Engine::New<LocalNotification>(
+            type, m_Localization->Localize("ID_NotificationHeadline" + key),
+            m_Localization->Localize("ID_NotificationDescription" + key), at, std::string(), std::string());
+        notification->important = important;
+        return notification;
+    };
+    std::vector<Engine::Ref<LocalNotification>> notifications;
+    notifications.push_back(make(NotificationType::LocalMidnight,
+                                 now.AddSeconds(m_ServerTime->timeTillMidnight() + kMidnightNotificationDelay),
+                                 "Midnight", false));
+    for (const int32_t days : kLapsedPlayerDays)
+        notifications.push_back(
+            make(NotificationType::LapsedPlayer, now.AddDays(days), "LapsedPlayer" + std::to_string(days), true));
+    return notifications;
+}
 
 // ---- Refresh loop ---------------------------------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Completion.h"
 #include "framework/core/scenes/GameManager.h"
+#include "game/social/notifications/INotificationScheduler.h"
 #include "game/start/data/IKelvoDataManager.h"
 
 namespace Tarnwick::Core {
@@ -14,6 +15,7 @@ class Authentication;
 class ConfigurationsModule;
 class IAPModule;
 class IGDPRModule;
+class IPlatformServices;
 class LocalizationModule;
 class PersistenceModule;
 class PlayerLogin;
@@ -26,6 +28,7 @@ class ServerModule;
 
 namespace Kelvo {
 
+class NotificationManager;
 class PlayerData;
 class PortraitsData;
 class ServerTime;
@@ -38,7 +41,7 @@ class EndGameResult;
 /// writes the common fields into every request, re-logs after errors that cannot be retried, hands every
 /// player-data reply to the registered data managers in order, and reloads the data when the day changes or the
 /// server asks for it.
-class PlayerManager : public Tarnwick::Core::GameManager, public IKelvoDataManager {
+class PlayerManager : public Tarnwick::Core::GameManager, public INotificationScheduler, public IKelvoDataManager {
 public:
     static void Describe(Engine::Type<PlayerManager>& type) {
         type.Name("Kelvo::PlayerManager").Base<Tarnwick::Core::GameManager>();
@@ -53,7 +56,9 @@ public:
                    Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
                    Engine::Ref<Tarnwick::Core::IAPModule> iapModule,
                    Engine::Ref<Tarnwick::Core::IGDPRModule> gdprModule,
-                   Engine::Ref<Tarnwick::Core::RemoteConfigs> remoteConfigs);
+                   Engine::Ref<Tarnwick::Core::RemoteConfigs> remoteConfigs,
+                   Engine::Optional<Engine::Ref<NotificationManager>> notificationManager = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::IPlatformServices>> platformServices = {});
     Engine::Task<> InitAsync() override;
 
     // The session.
@@ -80,6 +85,8 @@ public:
     /// Applies an alliance reply to every manager, in registration order.
     void UpdateAlliancePlayerData(const Engine::Ref<GetKelvoDataResult>& newData);
     void ProcessPlayerData(Engine::Ref<GetKelvoDataResult> d) override;
+    /// A reminder just after the server's midnight, and the calls back of a player who stays away.
+    std::vector<Engine::Ref<LocalNotification>> GetNotificationRequests() override;
 
     bool playerDataLoaded() const { return m_WaitForPlayerData.task().IsDone(); }
     /// Completes with true at the first successful player-data request.
@@ -114,6 +121,8 @@ private:
     void ApplyBufferDelay();
     void NoteConfigVariant(const std::string& actual, const std::string& requested,
                            const Engine::Ref<GetKelvoDataResult>& reply);
+    /// Tells the analytics which configuration the player plays with.
+    void ReportConfiguration(const Engine::Ref<GetKelvoDataResult>& reply);
     /// A record that holds only the player's id and terms flag, for a reply that brings sections alone.
     Engine::Ref<DatabasePlayerData> PartialRecord() const;
     void FeedEachProtected(const Engine::Ref<GetKelvoDataResult>& result);
@@ -130,6 +139,8 @@ private:
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_ConfigurationsModule;
     Engine::Ref<Tarnwick::Core::PlayerLogin> m_Login;
     Engine::Ref<Tarnwick::Core::Authentication> m_Authentication;
+    Engine::Ref<NotificationManager> m_NotificationManager;
+    Engine::Ref<Tarnwick::Core::IPlatformServices> m_PlatformServices;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::IAPModule> m_IapModule;
     Engine::Ref<Tarnwick::Core::IGDPRModule> m_GdprModule;

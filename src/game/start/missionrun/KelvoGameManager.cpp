@@ -52,6 +52,8 @@ Engine::Task<> KelvoGameManager::InitializeGame(Engine::Ref<Map> map) {
     auto strings = m_ConfigurationModule->GetConfig<MissionsStringConfig>("MissionsStringConfig");
     // Only the exact text counts: "true" in lower case leaves the wingmen without abilities.
     m_MultipleAbilitiesAllowed = strings->GetRow(MissionsStringConfig::Ids::AllowMultipleAbilities)->Value() == "TRUE";
+    // TODO(mission): bind the player's and each wingman's hero controller to the mission's leader and wingmen (a
+    // wingman's also to none) once heroes have controllers of their own.
     co_await Engine::WhenAll(std::vector<Engine::Task<>>{LoadAlienTypes(), LoadWeapon()});
     co_await LoadAbilities();
     auto progress = Engine::New<MissionLoadProgressEvent>();

@@ -7,6 +7,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GraphicsQuality.h"
+#include "engine/world/rendering/Lighting.h"
 #include "engine/world/rendering/WorldRendering.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/performance/FPSCounter.h"
@@ -38,6 +39,7 @@ DeviceSpecs DeviceSpecs::OfThisMachine() {
     device.memoryMegabytes = facts.memoryMegabytes;
     device.cpuMegahertz = facts.cpuMegahertz;
     device.model = facts.model;
+    device.sdk = PerformanceManager::GetAndroidSDKLevel();
     Engine::Vector2Int screen{0, 0};
     if (const auto& window = Engine::WorldRendering::window()) screen = window->DisplaySize();
     if (screen.x <= 0 || screen.y <= 0) screen = Engine::WorldRendering::outputSize();
@@ -153,6 +155,19 @@ void PerformanceManager::SetFullResolution(bool full) {
     Engine::GraphicsQuality::current().resolutionScale = scale;
     Engine::Log::Info("Screen resolution W: {} H: {} with multiplier {}", static_cast<int>(width * scale),
                       static_cast<int>(static_cast<float>(Engine::WorldRendering::outputSize().y) * scale), multiplier);
+}
+
+void PerformanceManager::SetFog(bool on) {
+    m_Fog = on;
+    if (auto lighting = Engine::Lighting::current()) {
+        lighting->SetFog(on);
+        lighting->Apply();
+    }
+}
+
+int PerformanceManager::GetAndroidSDKLevel() {
+    // This platform has no Android build record to read.
+    return 0;
 }
 
 TextureResolution PerformanceManager::GetTextureResolution() const {

@@ -81,6 +81,11 @@ public:
     /// Draws the 3D picture at the full render width, or at 70 % of it; the window keeps its size.
     void SetFullResolution(bool full);
     TextureResolution GetTextureResolution() const;
+    bool fog() const { return m_Fog; }
+    /// Switches the fog of the light setting in use, at once.
+    void SetFog(bool on);
+    /// The platform's Android SDK level; 0 on a platform that is no Android.
+    static int GetAndroidSDKLevel();
     const PerformanceStats& stats() const { return *m_Stats; }
 
     /// The known models; none judges every machine by the device rules.
@@ -103,6 +108,7 @@ private:
     Engine::Ref<PerformanceStats> m_Stats = Engine::New<PerformanceStats>();
     int m_InitialScreenWidth = 0;
     Quality m_Quality = Quality::Low;
+    bool m_Fog = true;
     bool m_FullRes = true;
     bool m_HighEndMaterials = true;
     Engine::Ref<QualitySetting> m_QualitySetting;

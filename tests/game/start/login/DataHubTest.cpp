@@ -1,7 +1,10 @@
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "game/model/data/core/PlayerData.h"
+#include "game/model/data/core/ServerTime.h"
+#include "game/social/notifications/NotificationManager.h"
 #include "game/start/data/GetKelvoDataResult.h"
 #include "game/start/login/StartUpFixture.h"
 #include "game/start/server/missions/MissionResults.h"
@@ -72,6 +75,44 @@ TEST_F(DataHubTest, OfflineCurrencyGoesAlongOnlyWhenThereIsSome) {
     for (const Seen& request : seen)
         if (request.endpoint == "getplayerdata") posted.push_back(request.Field("offlineSoftCurrency"));
     EXPECT_EQ(posted, (std::vector<std::string>{"<absent>", "<absent>", "<absent>", "25"}));
+}
+
+TEST_F(DataHubTest, TheNotificationsAnnounceTheServersMidnightAndCallALapsedPlayerBack) {
+    auto notifications = Engine::GameObject::Find("Notifications")->GetComponent<Kelvo::NotificationManager>();
+    const auto first = notifications->CollectNotifications();
+    ASSERT_EQ(first.size(), 5u) << "the player manager's own";
+    const auto now = Engine::DateTime::FromSeconds(static_cast<double>(std::time(nullptr)));
+    const double tillMidnight = playerManager()->serverTime()->timeTillMidnight() + 60.0;
+    struct Expected {
+        Kelvo::NotificationType type;
+        double secondsAhead;
+        std::string headline;
+        bool important;
+    };
+    const std::vector<Expected> expected = {
+        {Kelvo::NotificationType::LocalMidnight, tillMidnight, "A new day has begun", false},
+        {Kelvo::NotificationType::LapsedPlayer, 3 * 86400.0, "The city needs you", true},
+        {Kelvo::NotificationType::LapsedPlayer, 7 * 86400.0, "Your squad is waiting", true},
+        {Kelvo::NotificationType::LapsedPlayer, 14 * 86400.0, "The streets are falling", true},
+        {Kelvo::NotificationType::LapsedPlayer, 30 * 86400.0, "Commander, come back", true},
+    };
+    const auto second = playerManager()->GetNotificationRequests();
+    ASSERT_EQ(second.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].headline);
+        EXPECT_EQ(first[i]->type, expected[i].type);
+        EXPECT_EQ(first[i]->headline, expected[i].headline);
+        EXPECT_FALSE(first[i]->message.empty() || first[i]->message.starts_with("ID_"));
+        EXPECT_EQ(first[i]->important, expected[i].important);
+        EXPECT_TRUE(first[i]->screenToOpen.empty() && first[i]->extraData.empty());
+        // On the device's own clock, which the local offset moves away from the universal one.
+        std::tm local{};
+        const std::time_t raw = std::time(nullptr);
+        localtime_r(&raw, &local);
+        EXPECT_NEAR(first[i]->displayTime.SecondsSince(now), expected[i].secondsAhead + local.tm_gmtoff, 2.0);
+        EXPECT_EQ(second[i]->headline, first[i]->headline) << "each enumeration builds the same ones";
+        EXPECT_NE(second[i], first[i]);
+    }
 }
 
 }  // namespace StartUpTests

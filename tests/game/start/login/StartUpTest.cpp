@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <atomic>
 
+#include "engine/core/Time.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/server/buffer/RequestBuffer.h"
 #include "framework/server/module/ServerModule.h"
@@ -17,6 +19,7 @@ TEST_F(StartUpTest, ConsentComesBeforeAnyRequestAndAPlayerRegistersOnlyOnce) {
     Start();
     RunFrames(100);
     EXPECT_TRUE(Endpoints().empty()) << "nothing goes out before the consent form is answered";
+    EXPECT_EQ(Engine::Time::targetFrameRate(), 60) << "the core scene paces the game";
     ASSERT_TRUE(AnswerConsent());
     ASSERT_TRUE(RunUntil([this] { return playerManager() && playerManager()->playerDataLoaded(); }));
     EXPECT_EQ(Endpoints(), (Strings{"registerorlogin", "getplayerdata"}));
@@ -99,6 +102,23 @@ TEST_F(StartUpTest, ARestartedRefreshLoopLeavesNoStrayLoop) {
     manager->StartNewDataCheck();
     ASSERT_TRUE(RunUntil([this] { return Count("getplayerdata") == 2; }));
     manager->StopDataCheck();
+}
+
+TEST_F(StartUpTest, AnAccountServiceWithoutATokenShowsARetriableErrorAndTheRetryRegisters) {
+    std::atomic<int> refusals{1};
+    Script("accountservice/user", [&refusals] {
+        if (refusals-- > 0) return TestHttpServer::Reply{503, ""};
+        return TestHttpServer::Reply{200,
+                                     R"({"id":1,"idToken":"identity-1","user":{"userId":"acc-1","providers":[]}})"};
+    });
+    Start();
+    ASSERT_TRUE(AnswerConsent());
+    ASSERT_TRUE(TapWhenShown("Retry")) << "the player sees the failure and can retry";
+    ASSERT_TRUE(RunUntil([this] { return playerManager()->playerDataLoaded(); }))
+        << testing::PrintToString(Endpoints());
+    EXPECT_EQ(Endpoints(), (Strings{"registerorlogin", "getplayerdata"}));
+    EXPECT_TRUE(Engine::Container::project().Resolve<Tarnwick::Core::ServerModule>()->requestBuffer()->isSending());
+    allowed = {"gave no login token", "503"};
 }
 
 }  // namespace StartUpTests

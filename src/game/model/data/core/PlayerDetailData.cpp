@@ -161,13 +161,17 @@ void PlayerDetailData::LoadAllowedCharacters() {
         SetAllowedCharacters(text->text());
 }
 
-const PlayerLevelConfigRow* PlayerDetailData::RowForLevel(int32_t forLevel) const {
-    if (!m_LevelConfig || m_LevelConfig->rows.empty()) return nullptr;
-    const int32_t rows = static_cast<int32_t>(m_LevelConfig->rows.size());
+int32_t PlayerDetailData::GetIndexIntoConfigs(int32_t forLevel) const {
+    const int32_t rows = m_LevelConfig ? static_cast<int32_t>(m_LevelConfig->rows.size()) : 0;
     const int32_t index = forLevel - 1;
     if (forLevel < 1) Engine::Log::Error("PlayerDetailData Small index {} into configs", index);
     if (forLevel > rows) Engine::Log::Error("PlayerDetailData Large index {} into configs (over {})", index, rows - 1);
-    return m_LevelConfig->rows[static_cast<size_t>(std::clamp(index, 0, rows - 1))].get();
+    return std::clamp(index, 0, std::max(rows - 1, 0));
+}
+
+const PlayerLevelConfigRow* PlayerDetailData::RowForLevel(int32_t forLevel) const {
+    if (!m_LevelConfig || m_LevelConfig->rows.empty()) return nullptr;
+    return m_LevelConfig->rows[static_cast<size_t>(GetIndexIntoConfigs(forLevel))].get();
 }
 
 int32_t PlayerDetailData::NameRule(int index, int32_t fallback) const {

@@ -94,6 +94,8 @@ protected:
 private:
     void FindConfigs();
     void LoadAllowedCharacters();
+    /// The row of a level number, clamped into the table; a level outside it is logged as an error.
+    int32_t GetIndexIntoConfigs(int32_t forLevel) const;
     const PlayerLevelConfigRow* RowForLevel(int32_t forLevel) const;
     int32_t NameRule(int index, int32_t fallback) const;
 

@@ -3,6 +3,7 @@
 #include "engine/data/Json.h"
 #include "framework/server/ServerFixture.h"
 #include "game/model/records/core/DatabaseReward.h"
+#include "game/start/server/commands/ads/WatchCurrencyAdRewardCommand.h"
 #include "game/start/server/commands/events/EventCommands.h"
 #include "game/start/server/commands/inbox/InboxCommands.h"
 #include "game/start/server/commands/missions/MissionCommands.h"
@@ -82,6 +83,20 @@ std::vector<WireCase> WireCases() {
         {Make<ChangePortraitCommand>("gray"), "changeportrait", {{"heroId", "gray"}}},
         {Make<ChangeLanguageAction>("German"), "changelanguage", {{"newLanguage", "German"}}},
         {Make<WatchHeroAdRewardCommand>("Nolan", 2), "watchheroadreward", {{"heroName", "Nolan"}, {"amount", "2"}}},
+        {Make<WatchCurrencyAdRewardCommand>("Spin_Double_Reward", CurrencyType::Hard, 20),
+         "watchcurrencyadreward",
+         {{"currency", "Hard"}, {"amount", "20"}, {"source", "Spin_Double_Reward"}}},
+        {Make<WatchCurrencyAdRewardCommand>("Campaign_Normal_Bucks", CurrencyType::Soft, 300, 12),
+         "watchcurrencyadreward",
+         {{"currency", "Soft"}, {"amount", "300"}, {"source", "Campaign_Normal_Bucks"}, {"missionId", "12"}}},
+        {Make<WatchCurrencyAdRewardCommand>("Dark_Zone_Bucks", CurrencyType::Soft, 150,
+                                            WatchCurrencyAdRewardCommand::DarkZoneStage{2, 5}),
+         "watchcurrencyadreward",
+         {{"currency", "Soft"},
+          {"amount", "150"},
+          {"source", "Dark_Zone_Bucks"},
+          {"stageNumber", "3"},
+          {"missionNumber", "5"}}},
         {Make<MotivateHeroCommand>("gray", 50, 1),
          "motivatehero",
          {{"heroId", "gray"}, {"price", "50"}, {"stimpackPrice", "1"}}},
@@ -261,7 +276,9 @@ TEST_F(StoredGameCommands, ComeBackWithTheirClassAndFieldsAfterARestart) {
         EXPECT_EQ(restored[i]->id(), cases[i].id);
         EXPECT_EQ(FieldsOf(*restored[i]), cases[i].fields) << cases[i].id;
     }
-    auto quickWin = restored[19].As<QuickWinCommand>();
+    Ref<QuickWinCommand> quickWin;
+    for (const auto& command : restored)
+        if (!quickWin) quickWin = command.As<QuickWinCommand>();
     ASSERT_TRUE(quickWin);
     EXPECT_TRUE(quickWin->receivedRewards.empty()) << "kept values are not stored";
 }

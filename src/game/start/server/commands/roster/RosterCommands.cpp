@@ -111,8 +111,8 @@ FuseCatalystCommand::FuseCatalystCommand(std::string spendCatalystId, int32_t sp
 
 Server::ExchangeHeroCardsForCatalystCommand::ExchangeHeroCardsForCatalystCommand(std::string heroId, int32_t from,
                                                                                  int32_t to)
-    : convertedHeroId(std::move(heroId)), cardAmount(from), catalystAmount(to) {
-    postData["heroId"] = convertedHeroId;
+    : convertedHero(std::move(heroId)), cardAmount(from), catalystAmount(to) {
+    postData["heroId"] = convertedHero;
     postData["heroCards"] = CommandText::Int(from);
     postData["catalystsAdded"] = CommandText::Int(to);
 }

@@ -149,7 +149,8 @@ public:
     ExchangeHeroCardsForCatalystCommand(std::string heroId, int32_t from, int32_t to);
     std::string id() const override { return "exchangeherocardsforcatalyst"; }
 
-    std::string convertedHeroId;
+    /// The id of the hero whose cards were converted.
+    std::string convertedHero;
     int32_t cardAmount = 0;
     int32_t catalystAmount = 0;
 };

@@ -1,0 +1,22 @@
+#include "game/social/notifications/NotificationManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(NotificationManager);
+
+// TODO(notifications): hand the collected notifications to the device when the game goes to the background, and
+// keep the player's notification switches.
+void NotificationManager::RegisterScheduler(Engine::Weak<INotificationScheduler> scheduler) {
+    m_Schedulers.push_back(std::move(scheduler));
+}
+
+std::vector<Engine::Ref<LocalNotification>> NotificationManager::CollectNotifications() const {
+    std::vector<Engine::Ref<LocalNotification>> notifications;
+    for (const auto& scheduler : m_Schedulers)
+        if (auto source = scheduler.Lock())
+            for (auto& notification : source->GetNotificationRequests())
+                notifications.push_back(std::move(notification));
+    return notifications;
+}
+
+}  // namespace Kelvo
