@@ -23,10 +23,20 @@ bool Is(const Engine::Ref<GameReward>& reward) {
 }  // namespace
 
 void GameRewardParsing::Construct(Engine::Ref<Wallet> wallet, Engine::Ref<CardInventory> cardInventory,
-                                  Engine::Ref<EnergyManager> energyManager) {
+                                  Engine::Ref<EnergyManager> energyManager,
+                                  Engine::Optional<Engine::Ref<NanobotManager>> nanobotManager,
+                                  Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetailManager,
+                                  Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+                                  Engine::Optional<Engine::Ref<VipManager>> vipManager,
+                                  Engine::Optional<Engine::Ref<HeroSkillPointsManager>> skillPointsManager) {
     m_Wallet = std::move(wallet);
     m_CardInventory = std::move(cardInventory);
     m_EnergyManager = std::move(energyManager);
+    m_NanobotManager = std::move(nanobotManager.value);
+    m_PlayerDetailManager = std::move(playerDetailManager.value);
+    m_HeroManager = std::move(heroManager.value);
+    m_VipManager = std::move(vipManager.value);
+    m_SkillPointsManager = std::move(skillPointsManager.value);
 }
 
 Engine::Ref<GameReward> GameRewardParsing::ConvertToGameReward(const Engine::Ref<DatabaseReward>& record) const {
@@ -35,13 +45,13 @@ Engine::Ref<GameReward> GameRewardParsing::ConvertToGameReward(const Engine::Ref
         case R::Soft:
             return Engine::New<GameRewardSoft>(m_Wallet, record);
         case R::PlayerExperience:
-            return Engine::New<GameRewardPlayerXP>(record);
+            return Engine::New<GameRewardPlayerXP>(m_PlayerDetailManager, record);
         case R::HeroExperience:
-            return Engine::New<GameRewardHeroXP>(record);
+            return Engine::New<GameRewardHeroXP>(m_HeroManager, record);
         case R::Card:
             return Engine::New<GameRewardCard>(m_CardInventory, record);
         case R::NanoBot:
-            return Engine::New<GameRewardNanoBot>(record);
+            return Engine::New<GameRewardNanoBot>(m_NanobotManager, record);
         case R::Hard:
             return Engine::New<GameRewardHard>(m_Wallet, record);
         case R::Energy:
@@ -51,9 +61,9 @@ Engine::Ref<GameReward> GameRewardParsing::ConvertToGameReward(const Engine::Ref
         case R::DarkZoneToken:
             return Engine::New<GameRewardDarkZoneToken>(m_Wallet, record);
         case R::VipPoint:
-            return Engine::New<GameRewardVipPoints>(record);
+            return Engine::New<GameRewardVipPoints>(m_VipManager, record);
         case R::SkillPoint:
-            return Engine::New<GameRewardSkillPoints>(record);
+            return Engine::New<GameRewardSkillPoints>(m_SkillPointsManager, record);
         case R::ArenaTicket:
             return Engine::New<GameRewardArenaTicket>(m_Wallet, record);
         case R::ArenaToken:
@@ -73,7 +83,7 @@ Engine::Ref<GameReward> GameRewardParsing::ConvertToGameReward(const Engine::Ref
         case R::VersusToken:
             return Engine::New<GameRewardVersusToken>(m_Wallet, record);
         case R::UpgradedHero:
-            return Engine::New<GameRewardUpgradedHero>(record);
+            return Engine::New<GameRewardUpgradedHero>(m_HeroManager, record);
         case R::Intel:
             return Engine::New<GameRewardIntel>(m_Wallet, record);
         case R::AllianceTasksPoints:
