@@ -87,6 +87,14 @@ TEST_F(EconomyEndpointsTest, AnEnergyPackCostsTheDaysPriceOrAnAdAndCountsAgainst
     EXPECT_EQ(Member(data, "energy", "adWatchedCount"), 1);
 }
 
+TEST_F(EconomyEndpointsTest, AnEnergyAdOrPackBringsTheVipLevelsBonus) {
+    Store("energy", R"({"amount":10,"next":)" + std::to_string(server->now() + 300) + R"(,"max":30})");
+    Store("vipData", R"({"points":155,"level":2})");  // the built-in level 2: 10 bonus energy
+    const Json refilled = Post("buyenergy", {{"token", token}, {"isAd", "1"}});
+    EXPECT_EQ(refilled.Find("id")->AsInt(), ResultCode::Success);
+    EXPECT_EQ(refilled.Find("energy")->Find("amount")->AsInt(), 10 + 60 + 10);
+}
+
 TEST_F(EconomyEndpointsTest, AMissionChargesItsEnergyAfterRegenerationOnTheServerClock) {
     const int64_t now = server->now();
     Store("energy", R"({"amount":3,"next":)" + std::to_string(now + 300) + R"(,"max":30})");
