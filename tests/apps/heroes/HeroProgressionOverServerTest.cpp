@@ -10,6 +10,8 @@
 #include "game/model/data/core/HeroSkillPointsData.h"
 #include "game/model/data/core/NanobotsData.h"
 #include "game/model/data/core/PlayerData.h"
+#include "game/model/data/core/PlayerDetailData.h"
+#include "game/model/data/core/VipData.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
@@ -17,10 +19,14 @@
 #include "game/model/items/ascension/AscensionItem.h"
 #include "game/model/nanobots/NanobotManager.h"
 #include "game/model/passives/PassiveSkill.h"
-#include "game/model/rewards/GameReward.h"
+#include "game/model/rewards/GameRewardParsing.h"
+#include "game/model/rewards/GameRewards.h"
+#include "game/model/rewards/RewardSetRolls.h"
 #include "game/model/skillpoints/HeroSkillPointsManager.h"
+#include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/start/login/StartUpFixture.h"
+#include "game/start/profile/PlayerDetailManager.h"
 #include "local/server/GameServer.h"
 #include "local/server/accounts/IdentityToken.h"
 #include "local/server/players/PlayerSections.h"
@@ -177,6 +183,46 @@ TEST_F(HeroProgressionOverServerTest, EveryUpgradeShowsAtOnceAndTheServerReturns
     ASSERT_TRUE(reloaded);
     EXPECT_NE(reloaded.get(), kara.get()) << "the roster was rebuilt from the reply";
     EXPECT_EQ(Snapshot(*reloaded), shown);
+}
+
+TEST_F(HeroProgressionOverServerTest, RewardsOfExperienceNanobotsVipSkillPointsAndHeroesApplyThroughTheirManagers) {
+    ASSERT_NO_FATAL_FAILURE(StartSignedIn());
+    ASSERT_TRUE(RunUntil([this] { return Manager<HeroManager>("Heroes")->heroesAreCreated(); }));
+    auto parsing = Manager<GameRewardParsing>("Economy");
+    auto nanobots = Manager<NanobotManager>("Heroes")->data();
+    auto vip = Manager<VipManager>("Profile")->data();
+    auto skillPoints = Manager<HeroSkillPointsManager>("Heroes")->data();
+    auto player = Manager<PlayerDetailManager>("Profile")->data();
+    auto heroes = Manager<HeroManager>("Heroes");
+    const auto claim = [&](RewardType type, int32_t amount, const std::string& param = {}) {
+        Ref<GameReward> reward = parsing->ConvertToGameReward(RewardSetRolls::Record(type, amount, param));
+        reward->ClaimRewardLocally();
+        return reward;
+    };
+    const int32_t points = skillPoints->skillPoints();
+    const int vipPoints = vip->points();
+    const int64_t experience = player->experience();
+    const int32_t grayExperience = heroes->GetHero("Gray")->experience();
+
+    auto nanobot = claim(RewardType::NanoBot, 3, "nanobot2");
+    EXPECT_EQ(nanobots->GetNanobotCount(Nanobot::Id2), 3);
+    EXPECT_EQ(nanobot.As<GameRewardNanoBot>()->nanobotXp(), 250);
+    claim(RewardType::VipPoint, 10);
+    EXPECT_EQ(vip->points(), vipPoints + 10);
+    claim(RewardType::SkillPoint, 2);
+    EXPECT_EQ(skillPoints->skillPoints(), points + 2);
+    claim(RewardType::PlayerExperience, 5);
+    EXPECT_EQ(player->experience(), experience + 5);
+    claim(RewardType::HeroExperience, 30, "Gray");
+    EXPECT_EQ(heroes->GetHero("Gray")->experience(), grayExperience + 30);
+
+    Ref<Hero> kara = heroes->GetHero("Kara");
+    ASSERT_TRUE(kara->isLockedHero());
+    auto upgraded = claim(RewardType::UpgradedHero, 3, "Kara");
+    EXPECT_FALSE(kara->isLockedHero());
+    EXPECT_EQ(kara->level(), 3) << "the grant sets the level, whatever the player's";
+    EXPECT_EQ(kara->weaponBoughtIndex(), 2);
+    EXPECT_EQ(upgraded.As<GameRewardUpgradedHero>()->hero().get(), kara.get());
 }
 
 }  // namespace HeroProgressionTests
