@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/net/HttpClient.h"
+#include "framework/config/ConfigurationsModule.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/catalysts/CatalystLabManager.h"
@@ -19,10 +20,12 @@
 #include "game/model/items/ascension/AscensionItem.h"
 #include "game/model/nanobots/NanobotManager.h"
 #include "game/model/passives/PassiveSkill.h"
+#include "game/model/records/store/CrateItemConfigData.h"
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/model/rewards/GameRewards.h"
 #include "game/model/rewards/RewardSetRolls.h"
 #include "game/model/skillpoints/HeroSkillPointsManager.h"
+#include "game/model/tables/store/CrateConfig.h"
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/start/login/StartUpFixture.h"
@@ -223,6 +226,25 @@ TEST_F(HeroProgressionOverServerTest, RewardsOfExperienceNanobotsVipSkillPointsA
     EXPECT_EQ(kara->level(), 3) << "the grant sets the level, whatever the player's";
     EXPECT_EQ(kara->weaponBoughtIndex(), 2);
     EXPECT_EQ(upgraded.As<GameRewardUpgradedHero>()->hero().get(), kara.get());
+}
+
+TEST_F(HeroProgressionOverServerTest, TheTutorialCratesFirstRewardUnlocksALockedHero) {
+    ASSERT_NO_FATAL_FAILURE(StartSignedIn());
+    ASSERT_TRUE(RunUntil([this] { return Manager<HeroManager>("Heroes")->heroesAreCreated(); }));
+    auto configurations = Engine::Container::project().Resolve<Tarnwick::Core::ConfigurationsModule>();
+    auto table = configurations->GetConfig<CrateConfig>("TutorialCrate");
+    ASSERT_TRUE(table && !table->rows.empty());
+    const Json items = Json::Parse(table->rows.front()->items());
+    ASSERT_GT(items.size(), 0u);
+    auto first = Engine::JsonSerializer::Read<Ref<CrateItemConfigData>>(items.items().front());
+    auto rewards = Manager<GameRewardParsing>("Economy")->ParseCrateConfigRow(*first);
+    ASSERT_FALSE(rewards.empty());
+    auto card = rewards.front().As<GameRewardCard>();
+    ASSERT_TRUE(card && card->isHeroCard());
+    Ref<Hero> hero = card->card().As<HeroCard>()->hero();
+    ASSERT_TRUE(hero);
+    EXPECT_TRUE(hero->isLockedHero());
+    EXPECT_GE(card->minReceiveAmount(), hero->cardsForUnlock());
 }
 
 }  // namespace HeroProgressionTests

@@ -1,8 +1,10 @@
 #include "game/model/rewards/GameRewardParsing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "game/model/records/store/CrateItemConfigData.h"
 #include "game/model/rewards/GameRewards.h"
 #include "game/model/rewards/RewardSetRolls.h"
 #include "game/model/tables/missions/RewardSets.h"
@@ -234,6 +236,40 @@ GameRewardParsing::Records GameRewardParsing::GetRewards(const Rewards& possible
             reward->type(), RewardSetRolls::Between(reward->minNumberForGui(), reward->maxNumberForGui(), random),
             reward->param()));
     return records;
+}
+
+GameRewardParsing::Rewards GameRewardParsing::ParseCrateConfigRow(const CrateItemConfigData& data) const {
+    const std::string& id = data.rewardId;
+    const auto possible = [&](int32_t minimum, int32_t maximum, int32_t weight) {
+        Engine::Ref<DatabaseReward> record;
+        if (id == "ticket" || id == "tickets")
+            record = RewardSetRolls::Record(RewardType::QuickWinTicket, 0);
+        else
+            record =
+                RewardSetRolls::Record(ConfigParsing::IsNanobot(id) ? RewardType::NanoBot : RewardType::Card, 0, id);
+        record->minAmount = minimum;
+        record->maxAmount = maximum;
+        Engine::Ref<GameReward> reward = ConvertToGameReward(record);
+        reward->SetWeight(weight);
+        reward->UpdatePossibilitySortingNumber();
+        return reward;
+    };
+    Rewards rewards;
+    for (const Engine::Ref<CrateItemConfigData::Probability>& entry : data.separateRecords)
+        if (entry) rewards.push_back(possible(entry->amount, entry->amount, entry->weight));
+    int32_t low = 0;
+    int32_t high = 0;
+    int32_t weight = 0;
+    bool any = false;
+    for (const Engine::Ref<CrateItemConfigData::Probability>& entry : data.probabilities) {
+        if (!entry) continue;
+        low = any ? std::min(low, entry->amount) : entry->amount;
+        high = any ? std::max(high, entry->amount) : entry->amount;
+        weight += entry->weight;
+        any = true;
+    }
+    if (any) rewards.push_back(possible(low, high, weight));
+    return rewards;
 }
 
 }  // namespace Kelvo

@@ -15,6 +15,7 @@
 
 namespace Kelvo {
 
+class CrateItemConfigData;
 class HeroManager;
 class HeroSkillPointsManager;
 class NanobotManager;
@@ -68,6 +69,9 @@ public:
     static Records GetRewards(const RewardSetsRow& row, int32_t count, Engine::Random& random);
     /// One concrete record for each possible reward.
     static Records GetRewards(const Rewards& possible, Engine::Random& random);
+    /// The possible rewards of one crate item, each with its weight: one per separate record, and one over the
+    /// range of the probabilities.
+    Rewards ParseCrateConfigRow(const CrateItemConfigData& data) const;
 
 private:
     /// A reward built directly from a kind and param, showing a range.
