@@ -14,7 +14,6 @@
 #include "game/model/tables/heroes/VipLevelConfig.h"
 #include "game/model/tables/promotions/AdsConfig.h"
 #include "local/server/config/SheetStore.h"
-#include "local/server/economy/VipLevel.h"
 #include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
 
@@ -27,6 +26,36 @@ namespace {
 // Where the local day of the last refill is kept; it is no section of the player data.
 constexpr const char* kRefillDayKey = "skillPointsRefillDay";
 
+template <class Table>
+Table ReadTable(EndpointCall& call, const std::string& name) {
+    Table table;
+    auto data = SheetStore(call.database).Data(std::string(SheetStore::kBaseVariant), name);
+    if (data && !data->empty()) table.ReplaceRows(Tarnwick::Core::ConfigurationResources::ColumnMaps(*data));
+    table.RebuildIndex();
+    return table;
+}
+
+/// The player's sections as "getplayerdata" sends them, so that a section never read before starts as it would.
+template <class Record>
+Record ReadSection(EndpointCall& call, const std::string& key) {
+    Engine::Json sections = Engine::Json::Object();
+    ServerEndpoints::FillSections(call, sections);
+    Record record;
+    if (const Engine::Json* found = sections.Find(key)) Engine::JsonSerializer::ReadInto(*found, record);
+    return record;
+}
+
+/// The VIP row of the player's points: the last row they reach, the first row below it.
+Engine::Ref<VipLevelConfigRow> VipRow(EndpointCall& call) {
+    const auto table = ReadTable<VipLevelConfig>(call, "VipLevelConfig");
+    if (table.rows.empty()) return {};
+    const auto vip = ReadSection<VipDataRaw>(call, "vipData");
+    Engine::Ref<VipLevelConfigRow> reached = table.rows.front();
+    for (const auto& row : table.rows)
+        if (row->levelPoints() <= vip.points) reached = row;
+    return reached;
+}
+
 struct RefillRules {
     int32_t cap = 0;
     int32_t dailyPacks = 0;
@@ -36,16 +65,16 @@ struct RefillRules {
 };
 
 bool ReadRefillRules(EndpointCall& call, RefillRules& rules) {
-    const auto vip = VipLevel::Row(call);
-    const auto minutes = VipLevel::ReadTable<HeroSkillPointsConfig>(call, "HeroSkillPointsConfig")
+    const auto vip = VipRow(call);
+    const auto minutes = ReadTable<HeroSkillPointsConfig>(call, "HeroSkillPointsConfig")
                              .GetRow(HeroSkillPointsConfig::Ids::RefreshMinutes);
     if (!vip || !minutes || minutes->Value() <= 0) return false;
     rules.cap = vip->skillPoints();
     rules.dailyPacks = vip->dailySkillPointsRefill();
     rules.refillSeconds = static_cast<int64_t>(minutes->Value()) * 60;
-    const auto ads = VipLevel::ReadTable<AdsConfig>(call, "AdsConfig").GetRow(AdsConfig::Ids::skillPointsAdLimit);
+    const auto ads = ReadTable<AdsConfig>(call, "AdsConfig").GetRow(AdsConfig::Ids::skillPointsAdLimit);
     rules.dailyAds = ads ? static_cast<int32_t>(ads->floatValue()) : 0;
-    const auto prices = VipLevel::ReadTable<HeroSkillPointsStringConfig>(call, "HeroSkillPointsStringConfig")
+    const auto prices = ReadTable<HeroSkillPointsStringConfig>(call, "HeroSkillPointsStringConfig")
                             .GetRow(HeroSkillPointsStringConfig::Ids::SkillPointsPrice);
     if (!prices) return true;
     try {
@@ -79,7 +108,7 @@ int32_t PackPrice(const RefillRules& rules, int32_t buysDone) {
 int RefillSkillPoints(EndpointCall& call) {
     RefillRules rules;
     if (!ReadRefillRules(call, rules)) return ResultCode::ServerFault;
-    auto points = VipLevel::ReadSection<HeroSkillPointsDataRaw>(call, "skillPoints");
+    auto points = ReadSection<HeroSkillPointsDataRaw>(call, "skillPoints");
     ResetCountersOnNewDay(call, points);
     const bool byAd = call.Field("isAd") == "1";
     const bool packsLeft = rules.dailyPacks < 0 || rules.dailyPacks - points.buysDoneCount - points.adWatchedCount > 0;
@@ -89,7 +118,7 @@ int RefillSkillPoints(EndpointCall& call) {
     } else {
         const int32_t price = PackPrice(rules, points.buysDoneCount);
         if (!packsLeft || call.Field("cost") != std::to_string(price)) return ResultCode::BadRequest;
-        auto wallet = VipLevel::ReadSection<WalletDataRaw>(call, "wallet");
+        auto wallet = ReadSection<WalletDataRaw>(call, "wallet");
         if (wallet.hard < price) return ResultCode::BadRequest;
         wallet.hard -= price;
         PlayerSections::Write(call.database, call.playerId, "wallet", RecordJson(wallet));
