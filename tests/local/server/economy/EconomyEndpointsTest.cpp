@@ -29,20 +29,8 @@ protected:
         GameDatabase database(file);
         PlayerSections::Write(database, playerId, section, Json::Parse(json));
     }
-    int64_t Send(const std::string& command, std::vector<std::pair<std::string, std::string>> fields) {
-        Json batch = Json::Array();
-        Json info = Json::Object();
-        info["Item1"] = "bufferInfo";
-        info["Item2"] = Json::Object();
-        info["Item2"]["bufferId"] = "batch-" + std::to_string(++batches);
-        batch.Add(info);
-        Json entry = Json::Object();
-        entry["Item1"] = command;
-        entry["Item2"] = Json::Object();
-        for (auto& [name, value] : fields) entry["Item2"][name] = value;
-        batch.Add(entry);
-        const Json reply = Post("processbuffer", {{"token", token}, {"buffer0", batch.Dump()}});
-        return reply.Find("bfs")->Find("batch-" + std::to_string(batches))->Find("id")->AsInt();
+    int64_t Send(const std::string& command, const std::vector<std::pair<std::string, std::string>>& fields) {
+        return SendCommand(token, "batch-" + std::to_string(++batches), command, Fields(fields));
     }
     static int64_t Member(const Json& data, const std::string& section, const std::string& member) {
         const Json* value = data.Find("playerData")->Find(section)->Find(member);

@@ -68,20 +68,8 @@ protected:
         PlayerSections::Write(database, playerId, section, record);
     }
     /// Sends one command in a batch of its own; gives the batch's result code.
-    int64_t Send(const std::string& command, std::vector<std::pair<std::string, std::string>> fields) {
-        Json batch = Json::Array();
-        Json info = Json::Object();
-        info["Item1"] = "bufferInfo";
-        info["Item2"] = Json::Object();
-        info["Item2"]["bufferId"] = "batch-" + std::to_string(++batches);
-        batch.Add(info);
-        Json entry = Json::Object();
-        entry["Item1"] = command;
-        entry["Item2"] = Json::Object();
-        for (auto& [name, value] : fields) entry["Item2"][name] = value;
-        batch.Add(entry);
-        const Json reply = Post("processbuffer", {{"token", token}, {"buffer0", batch.Dump()}});
-        return reply.Find("bfs")->Find("batch-" + std::to_string(batches))->Find("id")->AsInt();
+    int64_t Send(const std::string& command, const std::vector<std::pair<std::string, std::string>>& fields) {
+        return SendCommand(token, "batch-" + std::to_string(++batches), command, Fields(fields));
     }
     int64_t Soft(const Json& data) { return data.Find("playerData")->Find("wallet")->Find("soft")->AsInt(); }
     int64_t Cards(const Json& data, const std::string& id) {
