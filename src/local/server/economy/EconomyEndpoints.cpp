@@ -12,6 +12,7 @@
 #include "game/model/tables/store/Energy.h"
 #include "game/model/tables/store/EnergyStringConfig.h"
 #include "local/server/economy/CatalystIds.h"
+#include "local/server/economy/EnergyDay.h"
 #include "local/server/economy/PlayerRecord.h"
 #include "local/server/economy/VipLevel.h"
 #include "local/server/items/ServerTables.h"
@@ -95,6 +96,7 @@ int BuyEnergy(EndpointCall& call) {
     const EnergyRules rules(tables);
     PlayerRecord<EnergyDataRaw> energy(call, "energy");
     EnergyDataRaw& record = energy.record;
+    EnergyDay::ResetCountersOnNewDay(call, record);
     if (rules.Value(Energy::Ids::MaxEnergyPackBuys) - record.buysDoneCount - record.adWatchedCount < 1)
         return Refuse("buyenergy", "no buys left today");
     const bool forAd = call.Field("isAd") == "1";

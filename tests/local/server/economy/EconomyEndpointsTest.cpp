@@ -8,6 +8,7 @@
 #include "local/server/config/SheetStore.h"
 #include "local/server/economy/CatalystIds.h"
 #include "local/server/economy/RewardGrants.h"
+#include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
 
 namespace Kelvo::Local {
@@ -81,6 +82,18 @@ TEST_F(EconomyEndpointsTest, AnEnergyAdOrPackBringsTheVipLevelsBonus) {
     const Json refilled = Post("buyenergy", {{"token", token}, {"isAd", "1"}});
     EXPECT_EQ(refilled.Find("id")->AsInt(), ResultCode::Success);
     EXPECT_EQ(refilled.Find("energy")->Find("amount")->AsInt(), 10 + 60 + 10);
+}
+
+TEST_F(EconomyEndpointsTest, TheDaysEnergyBuysStartAgainAtThePlayersMidnight) {
+    Store("wallet", R"({"hard":1000})");
+    for (int ad = 0; ad < 5; ++ad) Post("buyenergy", {{"token", token}, {"isAd", "1"}});
+    EXPECT_EQ(Post("buyenergy", {{"token", token}, {"isAd", "1"}}).Find("id")->AsInt(), ResultCode::BadRequest)
+        << "five a day";
+    EXPECT_EQ(Member(Data(), "energy", "adWatchedCount"), 5);
+    server->AddSeconds(PlayerClock::kDay);
+    EXPECT_EQ(Member(Data(), "energy", "adWatchedCount"), 0) << "the next day's data starts the counts again";
+    EXPECT_EQ(Post("buyenergy", {{"token", token}, {"cost", "30"}}).Find("id")->AsInt(), ResultCode::Success)
+        << "and its first pack costs the first price";
 }
 
 TEST_F(EconomyEndpointsTest, AMissionChargesItsEnergyAfterRegenerationOnTheServerClock) {
