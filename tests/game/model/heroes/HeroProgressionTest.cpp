@@ -1,3 +1,4 @@
+#include "game/model/data/core/NanobotsData.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/HeroesFixture.h"
 #include "game/model/wallet/Wallet.h"
@@ -117,6 +118,31 @@ TEST_F(HeroProgressionTest, StaminaAndTheSkillBadgeChangeOnlyTheRecord) {
     nolan->SetPassiveSkillNotificationShowed();
     nolan->SetPassiveSkillNotificationShowed();
     EXPECT_TRUE(nolan->passiveSkillNotificationShown());
+}
+
+TEST_F(HeroProgressionTest, NanobotsAreUsedOneAtATimeAndAPlanOfSeveralKindsIsAnnouncedOnce) {
+    WriteSheet("Nanobots", "id,amount\nnanobot1,30\nnanobot2,150\n");
+    player->maxLevel = 3;
+    player->level = 3;
+    LoadRoster(R"({"Nolan":{"level":0,"xp":0}})");
+    auto nanobots = New<NanobotsData>();
+    nanobots->Construct(configurations);
+    nanobots->Load(
+        Engine::JsonSerializer::FromText<Ref<NanoBotsDataRaw>>(R"({"nanoBots":{"nanobot1":5,"nanobot2":1}})"));
+    std::vector<int32_t> announced;
+    nanobots->NanobotUsed.Add(this, [&](int32_t count) { announced.push_back(count); });
+
+    NanobotPlan::Plan plan{{30, 5, Nanobot::Id1}, {150, 1, Nanobot::Id2}};
+    plan[0].used = 2;
+    plan[1].used = 1;
+    auto nolan = HeroOf("Nolan");
+    nanobots->UseNanobots(plan, *nolan);
+    EXPECT_EQ(nolan->experience(), 210);
+    EXPECT_EQ(nanobots->GetNanobotCount(Nanobot::Id1), 3);
+    EXPECT_EQ(nanobots->GetNanobotCount(Nanobot::Id2), 0);
+    nanobots->UseNanobot(Nanobot::Id2, *nolan, false);
+    EXPECT_EQ(nolan->experience(), 210) << "none is left to use";
+    EXPECT_EQ(announced, (std::vector<int32_t>{2, 1})) << "two kinds once, then the single use, held or not";
 }
 
 }  // namespace HeroesTests
