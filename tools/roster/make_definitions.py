@@ -6,7 +6,6 @@ card looks and ability buttons (content/sprites/roster.xml).
     python3 tools/roster/make_definitions.py            # after editing the roster
     python3 tools/roster/make_definitions.py --check    # fails when a written file differs from what it would write
 """
-import argparse
 import pathlib
 import re
 import sys
@@ -17,6 +16,7 @@ sys.path.insert(0, str(HERE))
 
 from make_tables import ITEM_CARDS  # noqa: E402
 from roster import ABILITIES, ELEMENTS, HEROES  # noqa: E402
+from outputs import main as outputs_main  # noqa: E402
 
 ROOT = HERE.parent.parent
 CONTENT = ROOT / "content"
@@ -212,22 +212,7 @@ def stale(files):
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--check", action="store_true")
-    args = parser.parse_args(argv)
-    files = outputs()
-    old = stale(files)
-    if args.check:
-        differ = [p for p, text in files.items() if not p.exists() or p.read_text(encoding="utf-8") != text]
-        for path in differ + old:
-            print(f"{path.relative_to(ROOT)} is not what tools/roster/make_definitions.py writes", file=sys.stderr)
-        return 1 if differ or old else 0
-    for path in old:
-        path.unlink()
-    for path, text in files.items():
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(text, encoding="utf-8")
-    return 0
+    return outputs_main(argv, __doc__, "tools/roster/make_definitions.py", outputs, stale)
 
 
 if __name__ == "__main__":

@@ -8,7 +8,6 @@ reward sets, and the roster's lines of content/tables/ConfigurationTables.csv.
 
 Run tools/config/configurations_data.py afterwards, so that the build's version record names the new sheets.
 """
-import argparse
 import csv
 import io
 import json
@@ -22,6 +21,7 @@ sys.path.insert(0, str(HERE))
 from curves import decimal, geometric, linear, nice, power  # noqa: E402
 import economy  # noqa: E402
 from roster import ABILITIES, ELEMENTS, GRADES, HEROES, TWO_VALUE_MECHANICS  # noqa: E402
+from outputs import main as outputs_main  # noqa: E402
 
 ROOT = HERE.parent.parent
 TABLES = ROOT / "content" / "tables"
@@ -366,21 +366,7 @@ def stale_roster_sheets(files):
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--check", action="store_true")
-    args = parser.parse_args(argv)
-    files = outputs()
-    stale = stale_roster_sheets(files)
-    if args.check:
-        differ = [p for p, text in files.items() if not p.exists() or p.read_text(encoding="utf-8") != text]
-        for path in differ + stale:
-            print(f"{path.relative_to(ROOT)} is not what tools/roster/make_tables.py writes", file=sys.stderr)
-        return 1 if differ or stale else 0
-    for path in stale:
-        path.unlink()
-    for path, text in files.items():
-        path.write_text(text, encoding="utf-8")
-    return 0
+    return outputs_main(argv, __doc__, "tools/roster/make_tables.py", outputs, stale_roster_sheets)
 
 
 if __name__ == "__main__":

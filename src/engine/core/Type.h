@@ -14,7 +14,23 @@
 namespace Engine {
 
 /// What a described type holds, so that loaders, cloning and JSON can walk any value without knowing its class.
-enum class TypeKind : uint8_t { Unknown, Bool, Int, Float, String, Enum, Struct, Object, List, Map, Ref, Weak, Value };
+/// `Optional` is a `std::optional`: a list of at most one element, null in JSON when empty.
+enum class TypeKind : uint8_t {
+    Unknown,
+    Bool,
+    Int,
+    Float,
+    String,
+    Enum,
+    Struct,
+    Object,
+    List,
+    Map,
+    Ref,
+    Weak,
+    Value,
+    Optional
+};
 
 class TypeInfo;
 template <class T>
@@ -92,7 +108,7 @@ public:
     std::function<double(const void*)> getFloat;
     std::function<void(void*, double)> setFloat;
 
-    // List: size, resize, element address. Map: size, entry addresses in order, insert or find by key.
+    // List and Optional: size, resize, element address. Map: size, entry addresses in order, insert or find by key.
     std::function<size_t(const void*)> count;
     std::function<void(void*, size_t)> resize;
     std::function<void*(void*, size_t)> elementAt;

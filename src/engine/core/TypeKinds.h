@@ -2,6 +2,7 @@
 // How TypeOf<T>() fills a description for each kind of C++ type. Included by Type.h only.
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,6 +42,12 @@ template <class K, class V>
 struct MapOf<OrderedMap<K, V>> : std::true_type {
     using Key = K;
     using Value = V;
+};
+template <class T>
+struct OptionalOf : std::false_type {};
+template <class T>
+struct OptionalOf<std::optional<T>> : std::true_type {
+    using Element = T;
 };
 template <class T>
 struct WeakOf : std::false_type {};
@@ -171,6 +178,19 @@ void FillKnownType(TypeInfo& info) {
         info.resize = [](void* p, size_t n) { static_cast<Decayed*>(p)->resize(n); };
         if constexpr (!std::is_same_v<E, bool>)
             info.elementAt = [](void* p, size_t i) -> void* { return &(*static_cast<Decayed*>(p))[i]; };
+    } else if constexpr (OptionalOf<Decayed>::value) {
+        using E = typename OptionalOf<Decayed>::Element;
+        info.kind = TypeKind::Optional;
+        info.element = &TypeOf<E>;
+        info.count = [](const void* p) -> size_t { return static_cast<const Decayed*>(p)->has_value() ? 1 : 0; };
+        info.resize = [](void* p, size_t n) {
+            auto& optional = *static_cast<Decayed*>(p);
+            if (n == 0)
+                optional.reset();
+            else if (!optional)
+                optional.emplace();
+        };
+        info.elementAt = [](void* p, size_t) -> void* { return &**static_cast<Decayed*>(p); };
     } else if constexpr (SetOf<Decayed>::value) {
         using E = typename SetOf<Decayed>::Element;
         info.kind = TypeKind::List;

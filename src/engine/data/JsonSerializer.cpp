@@ -36,6 +36,10 @@ public:
                 return WriteMap(value, type);
             case TypeKind::Ref:
                 return WriteRef(value, type);
+            case TypeKind::Optional:
+                // An empty one writes as null, which reads back as empty, as does an absent member.
+                if (type.count(value) == 0) return Json();
+                return Write(type.elementAt(const_cast<void*>(value), 0), type.element());
             default:
                 Fail(fmt::format("{} cannot be written as JSON", type.fullName));
         }
@@ -64,6 +68,9 @@ public:
                 return ReadMap(Expect(json, JsonKind::Object), value, type);
             case TypeKind::Ref:
                 return ReadRef(json, value, type);
+            case TypeKind::Optional:
+                type.resize(value, 1);
+                return Read(json, type.elementAt(value, 0), type.element());
             default:
                 Fail(fmt::format("{} cannot be read from JSON", type.fullName));
         }

@@ -18,6 +18,7 @@ void CopyOwnedRecords(void* value, const TypeInfo& type) {
             break;
         case TypeKind::List:
         case TypeKind::Map:
+        case TypeKind::Optional:
             if (!type.elementAt) break;
             for (size_t i = 0, n = type.count(value); i < n; ++i)
                 CopyOwnedRecords(type.elementAt(value, i), type.element());
@@ -111,6 +112,7 @@ private:
                 break;
             case TypeKind::List:
             case TypeKind::Map:
+            case TypeKind::Optional:
                 if (!type.elementAt) break;
                 for (size_t i = 0, n = type.count(value); i < n; ++i) Remap(type.elementAt(value, i), type.element());
                 break;

@@ -17,6 +17,12 @@ void Graphic::SetColor(const Color& color) {
     m_MeshDirty = true;
 }
 
+void Graphic::SetTint(const Color& tint) {
+    if (tint == m_Tint) return;
+    m_Tint = tint;
+    m_MeshDirty = true;
+}
+
 void Graphic::SetMaterial(Ref<UiMaterial> material) {
     m_Material = std::move(material);
     m_MeshDirty = true;
@@ -72,9 +78,10 @@ void Graphic::Build(const Vector4& clip, float groupAlpha) {
     for (const UiMesh::Corner& corner : m_Mesh.corners()) {
         const Vector3 world(m_BuiltMatrix * Vector4(corner.position, 0, 1));
         const Vector3 pixel(world.x, world.y, 1);
+        const Color tinted = corner.color * m_Tint;
         m_Vertices.push_back({world,
                               corner.uv,
-                              UiMesh::Pack(corner.color.WithAlpha(corner.color.a * groupAlpha)),
+                              UiMesh::Pack(tinted.WithAlpha(tinted.a * groupAlpha)),
                               clip,
                               (corner.position - area.position()) / span,
                               {glm::dot(m_BuiltMask.toU, pixel), glm::dot(m_BuiltMask.toV, pixel)},

@@ -20,9 +20,9 @@ struct GraphicPart {
 };
 
 /// Something a canvas draws: it fills its rectangle with triangles (`PopulateMesh`) from its texture, tinted by
-/// its colour. The canvas keeps the triangles carried to the screen and asks for them again only when the
-/// graphic, its place on the screen, its clip or its group's alpha changed. A raycast target can be hit by a
-/// pointer.
+/// its colour, and that by a tint that widgets set for their state (pressed, disabled, ...). The canvas keeps the
+/// triangles carried to the screen and asks for them again only when the graphic, its place on the screen, its clip or
+/// its group's alpha changed. A raycast target can be hit by a pointer.
 class Graphic : public Component {
 public:
     static void Describe(Type<Graphic>& type) {
@@ -36,6 +36,9 @@ public:
     void SetColor(const Color& color);
     float alpha() const { return m_Color.a; }
     void SetAlpha(float alpha) { SetColor(m_Color.WithAlpha(alpha)); }
+    /// Multiplies the colour when drawn, so that a tinted graphic keeps its own colour; white leaves it as it is.
+    const Color& tint() const { return m_Tint; }
+    void SetTint(const Color& tint);
     bool raycastTarget() const { return m_RaycastTarget; }
     void SetRaycastTarget(bool on) { m_RaycastTarget = on; }
     const Ref<UiMaterial>& material() const { return m_Material ? m_Material : UiMaterial::Default(); }
@@ -74,6 +77,7 @@ private:
     void SplitParts();
 
     Color m_Color{1, 1, 1, 1};
+    Color m_Tint{1, 1, 1, 1};
     bool m_RaycastTarget = true;
     Ref<UiMaterial> m_Material;
     mutable Ref<RectTransform> m_Rect;

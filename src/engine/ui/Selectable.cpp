@@ -76,11 +76,11 @@ void Selectable::ShowState(bool instantly) {
 void Selectable::TintTo(const Color& color, bool instantly) {
     if (instantly || m_FadeDuration <= 0) {
         m_FadeElapsed = -1;
-        m_TargetGraphic->SetColor(color);
+        m_TargetGraphic->SetTint(color);
         return;
     }
     if (m_FadeElapsed >= 0 && color == m_FadeTo) return;
-    m_FadeFrom = m_TargetGraphic->color();
+    m_FadeFrom = m_TargetGraphic->tint();
     m_FadeTo = color;
     m_FadeElapsed = 0;
 }
@@ -89,7 +89,7 @@ void Selectable::StepFade() {
     if (m_FadeElapsed < 0 || !m_TargetGraphic || !m_TargetGraphic.get()->IsAlive()) return;
     m_FadeElapsed += Time::unscaledDeltaTime();
     const float t = std::min(1.0f, m_FadeElapsed / m_FadeDuration);
-    m_TargetGraphic->SetColor(Color::Lerp(m_FadeFrom, m_FadeTo, t));
+    m_TargetGraphic->SetTint(Color::Lerp(m_FadeFrom, m_FadeTo, t));
     if (t >= 1) m_FadeElapsed = -1;
 }
 

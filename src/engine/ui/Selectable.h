@@ -16,7 +16,8 @@ void Describe(EnumType<Transition>& type);
 
 /// The common part of the widgets a pointer works: whether it may be used (its own flag and the groups above it;
 /// an enabled widget that is not interactable still draws, as disabled), and how its target graphic shows the
-/// state: by a colour tint, which fades over `fadeDuration` seconds of real time (menus fade at time scale 0 too),
+/// state: by a colour tint that multiplies the graphic's own colour, which fades over `fadeDuration` seconds of
+/// real time (menus fade at time scale 0 too),
 /// or by swapping the image's sprite. Becoming enabled or disabled shows the state at once.
 class Selectable : public Component,
                    public IPointerDownHandler,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/data/JsonSerializer.h"
@@ -180,6 +181,29 @@ struct LateClaims : Claims {
     static void Describe(Type<LateClaims>& type) { type.Base<Claims>().Field("late", &LateClaims::late); }
     bool late = false;
 };
+
+struct Waiting {
+    static void Describe(Type<Waiting>& type) { type.Field("rewards", &Waiting::rewards); }
+    std::optional<std::vector<Reward>> rewards;
+};
+
+TEST(JsonSerializer, AnOptionalMemberTellsAnAbsentValueFromAnEmptyOneBothWays) {
+    struct Case {
+        const char* text;
+        std::optional<size_t> count;
+        const char* written;
+    };
+    for (const Case& c : {Case{R"({})", std::nullopt, R"({"rewards":null})"},
+                          Case{R"({"rewards":null})", std::nullopt, R"({"rewards":null})"},
+                          Case{R"({"rewards":[]})", 0, R"({"rewards":[]})"},
+                          Case{R"({"rewards":[{"amount":4}]})", 1, R"({"rewards":[{"amount":4,"share":0.0}]})"}}) {
+        SCOPED_TRACE(c.text);
+        const Waiting read = JsonSerializer::FromText<Waiting>(c.text);
+        ASSERT_EQ(read.rewards.has_value(), c.count.has_value());
+        if (c.count) EXPECT_EQ(read.rewards->size(), *c.count);
+        EXPECT_EQ(JsonSerializer::ToText(read), c.written);
+    }
+}
 
 TEST(JsonSerializer, ASetKeepsEachValueOnceAndAClassMayIgnoreLetterCase) {
     auto claims = JsonSerializer::FromText<Ref<LateClaims>>(R"({"CLAIMEDDAYS":[3,1,3],"Late":true})");

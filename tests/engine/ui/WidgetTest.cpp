@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiMesh.h"
 
 namespace Engine {
 namespace {
@@ -56,24 +57,31 @@ TEST_F(WidgetTest, ATabGroupKeepsExactlyOneOn) {
     EXPECT_EQ(nullptr, group->active());
 }
 
-TEST_F(WidgetTest, AColourTintFadesInRealTimeAndShowsAtOnceOnEnable) {
+TEST_F(WidgetTest, AColourTintFadesInRealTimeShowsAtOnceOnEnableAndKeepsTheGraphicsOwnColour) {
     Ref<Image> face = Box("Button", {200, 100})->gameObject().AddComponent<Image>();
+    const Color blue(0.1f, 0.45f, 0.9f, 1);
+    face->SetColor(blue);
     Ref<Button> button = face->gameObject().AddComponent<Button>();
-    EXPECT_EQ(Color(1, 1, 1, 1), face->color());
+    EXPECT_EQ(Color(1, 1, 1, 1), face->tint());
     // The menus go on fading while the game stands still.
     Time::SetTimeScale(0);
     PointerSample down{0, button->rectTransform().LocalToScreen({0, 0}), true};
     events->Process({&down, 1});
-    EXPECT_EQ(Color(1, 1, 1, 1), face->color());
+    EXPECT_EQ(Color(1, 1, 1, 1), face->tint());
     Frames(1, 0.05f);
-    EXPECT_NEAR(0.89f, face->color().r, 0.01f);
+    EXPECT_NEAR(0.89f, face->tint().r, 0.01f);
     Frames(2, 0.05f);
-    EXPECT_NEAR(0.78f, face->color().r, 1e-4f);
+    EXPECT_NEAR(0.78f, face->tint().r, 1e-4f);
+    // The tint darkens the blue face; it does not paint it grey.
+    EXPECT_EQ(blue, face->color());
+    face->Refresh({-1e6f, -1e6f, 1e6f, 1e6f}, 1);
+    ASSERT_FALSE(face->vertices().empty());
+    EXPECT_EQ(UiMesh::Pack(blue * face->tint()), face->vertices().front().color);
     // Switched off and on again, it shows its state at once.
     button->SetInteractable(false);
     face->gameObject().SetActive(false);
     face->gameObject().SetActive(true);
-    EXPECT_EQ(Color(0.78f, 0.78f, 0.78f, 0.5f), face->color());
+    EXPECT_EQ(Color(0.78f, 0.78f, 0.78f, 0.5f), face->tint());
     Time::SetTimeScale(1);
 }
 

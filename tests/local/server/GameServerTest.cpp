@@ -36,19 +36,10 @@ const bool g_QuickWinCommand = [] {
 class GameServerTest : public LocalServerFixture {
 protected:
     static std::string Batch(const std::string& id, int commands) {
-        Json batch = Json::Array();
-        Json info = Json::Object();
-        info["Item1"] = "bufferInfo";
-        info["Item2"] = Json::Object();
-        info["Item2"]["bufferId"] = id;
-        batch.Add(info);
-        for (int i = 0; i < commands; ++i) {
-            Json command = Json::Object();
-            command["Item1"] = i == 0 ? "nosuchcommand" : "probecommand";
-            command["Item2"] = Json::Object();
-            batch.Add(command);
-        }
-        return batch.Dump();
+        std::vector<std::pair<std::string, Json>> batch;
+        for (int i = 0; i < commands; ++i)
+            batch.emplace_back(i == 0 ? "nosuchcommand" : "probecommand", Json::Object());
+        return LocalServerFixture::Batch(id, batch);
     }
 };
 

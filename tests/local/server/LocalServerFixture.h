@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -67,6 +69,37 @@ protected:
             Post("registerorlogin", {{"password", "tenmokul"}, {"firebaseToken", IdentityToken::Issue(kKey, account)}});
         EXPECT_EQ(reply.Find("id")->AsInt(), 1) << reply.Dump();
         return reply.Find("token") ? reply.Find("token")->AsString() : "";
+    }
+
+    /// A batch as the client's command buffer sends it: the entry that names `bufferId`, then each command with its
+    /// fields.
+    static std::string Batch(const std::string& bufferId,
+                             const std::vector<std::pair<std::string, Engine::Json>>& commands) {
+        Engine::Json batch = Engine::Json::Array();
+        Engine::Json info = Engine::Json::Object();
+        info["Item1"] = "bufferInfo";
+        info["Item2"] = Engine::Json::Object();
+        info["Item2"]["bufferId"] = bufferId;
+        batch.Add(std::move(info));
+        for (const auto& [name, fields] : commands) {
+            Engine::Json command = Engine::Json::Object();
+            command["Item1"] = name;
+            command["Item2"] = fields;
+            batch.Add(std::move(command));
+        }
+        return batch.Dump();
+    }
+    /// Sends one command in a batch of its own for the session `token`; gives the batch's result code.
+    int64_t SendCommand(const std::string& token, const std::string& bufferId, const std::string& command,
+                        Engine::Json fields) {
+        const Engine::Json reply =
+            Post("processbuffer", {{"token", token}, {"buffer0", Batch(bufferId, {{command, std::move(fields)}})}});
+        return reply.Find("bfs")->Find(bufferId)->Find("id")->AsInt();
+    }
+    static Engine::Json Fields(const std::vector<std::pair<std::string, std::string>>& fields) {
+        Engine::Json json = Engine::Json::Object();
+        for (const auto& [name, value] : fields) json[name] = value;
+        return json;
     }
 
     std::filesystem::path file;

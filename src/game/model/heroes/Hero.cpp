@@ -4,8 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Rounding.h"
+#include "framework/server/module/ServerModule.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardInventory.h"
+#include "game/model/data/core/HeroSkillPointsData.h"
+#include "game/model/data/core/WalletData.h"
 #include "game/model/data/progression/HeroesData.h"
 #include "game/model/heroes/HeroDefinition.h"
 #include "game/model/heroes/HeroManager.h"
@@ -17,12 +20,18 @@
 #include "game/model/items/armor/IArmorItem.h"
 #include "game/model/items/ascension/AscensionItem.h"
 #include "game/model/items/weapons/IWeaponItem.h"
+#include "game/model/nanobots/NanobotPlan.h"
 #include "game/model/parsing/ConfigParsing.h"
 #include "game/model/passives/PassiveSkill.h"
 #include "game/model/passives/PassiveSkillManager.h"
+#include "game/model/records/progression/HeroesDataRaw.h"
+#include "game/model/skillpoints/HeroSkillPointsManager.h"
 #include "game/model/tables/heroes/HeroLevelConfig.h"
 #include "game/model/tables/heroes/HeroTierConfig.h"
 #include "game/model/tables/heroes/HeroesConfig.h"
+#include "game/model/wallet/Wallet.h"
+#include "game/start/events/HeroUpgradeEvents.h"
+#include "game/start/server/commands/roster/RosterCommands.h"
 
 namespace Kelvo {
 namespace {
@@ -42,12 +51,17 @@ void Hero::Construct(Engine::Ref<HeroSetup> setup, Engine::Ref<Tarnwick::Core::I
                      Engine::Ref<HeroManager> heroManager, Engine::Ref<IHeroPlayerInfo> playerInfo,
                      Engine::Ref<CardInventory> cards, Engine::Ref<PassiveSkillManager> passiveSkills,
                      Engine::Optional<Engine::Ref<IHeroItemsFactory>> itemsFactory,
-                     Engine::Optional<Engine::Ref<IHeroPower>> power) {
+                     Engine::Optional<Engine::Ref<IHeroPower>> power, Engine::Optional<Engine::Ref<Wallet>> wallet,
+                     Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule,
+                     Engine::Optional<Engine::Ref<HeroSkillPointsManager>> skillPoints) {
     m_Localization = std::move(localization);
     m_HeroManager = heroManager;
     m_PlayerInfo = std::move(playerInfo);
     m_CardInventory = std::move(cards);
     m_Power = std::move(power.value);
+    m_Wallet = std::move(wallet.value);
+    m_ServerModule = std::move(serverModule.value);
+    m_SkillPoints = std::move(skillPoints.value);
     m_Id = setup->heroId;
     m_NumberId = setup->number;
     m_HeroConfig = setup->row;
@@ -288,6 +302,158 @@ void Hero::UpdateSortingNumbers(int32_t maxHeroPower) {
             m_SortingNumberMissionStatus = p;
     }
 }
+
+template <class T>
+void Hero::Buffer(const Engine::Ref<T>& command) const {
+    // A hero outside the game's scene (a test, another player's hero) has nobody to tell.
+    if (m_ServerModule) m_ServerModule->BufferAction(command);
+}
+
+void Hero::Publish(Engine::Ref<Engine::Object> event) const { manager().PublishEvent(std::move(event)); }
+
+int64_t Hero::serverTimeStamp() const { return manager().serverTimeStamp(); }
+
+Engine::Ref<Hero> Hero::self() const { return Engine::Ref<Hero>(const_cast<Hero*>(this)); }
+
+void Hero::SimulateAddingXP(int32_t amount, int32_t playerLevel, int32_t& endLevel, int32_t& endExperience) const {
+    endExperience = experience() + amount;
+    endLevel = level();
+    while (endExperience >= GetMaxXPForLevel(endLevel)) {
+        if (endLevel >= playerLevel || endLevel >= maxLevel()) break;
+        endExperience -= GetMaxXPForLevel(endLevel);
+        ++endLevel;
+    }
+}
+
+bool Hero::CanAddXp(int32_t amount) const {
+    int32_t endLevel = 0;
+    int32_t endExperience = 0;
+    SimulateAddingXP(amount, currentPlayerLevel(), endLevel, endExperience);
+    if (endLevel == maxLevel() && endExperience < 1) return true;
+    return endExperience <= GetMaxXPForLevel(endLevel);
+}
+
+int32_t Hero::GetMaxXpHeroCanUse() const { return NanobotHeroLevels::Of(*this).maxXpHeroCanUse(); }
+
+bool Hero::AddXp(int32_t amount) {
+    const int32_t previousPower = totalPower();
+    int32_t endLevel = 0;
+    int32_t endExperience = 0;
+    SimulateAddingXP(amount, currentPlayerLevel(), endLevel, endExperience);
+    // Held back by the player's level, the hero stops one point short of the next level; at the maximum level the
+    // need reads -1, so the experience reads -2 and the progress full.
+    const int32_t newExperience = std::min(std::max(endExperience, 0), GetMaxXPForLevel(endLevel) - 1);
+    if (endLevel <= level()) {
+        data().AddXpToHero(m_Id, newExperience);
+        return false;
+    }
+    data().AddXpAndLevelToHero(m_Id, endLevel, newExperience);
+    // TODO(analytics): "hero_level_upgraded" with the hero id and the level once analytics exist.
+    Publish(Engine::New<HeroLeveledUpEvent>(self(), previousPower));
+    return true;
+}
+
+void Hero::UnlockHero(bool silent) {
+    const int32_t cards = cardsForUnlock();
+    m_CardInventory->data()->SpendCard(m_Id, cards);
+    data().UnlockHero(m_Id, serverTimeStamp());
+    Buffer(Engine::New<UnlockHeroCommand>(m_Id, cards, 0));
+    Publish(Engine::New<HeroUnlockedEvent>(self(), silent));
+}
+
+void Hero::Evolve(int32_t price, const std::optional<std::string>& saleId) {
+    // TODO(analytics): "hero_tiered_up" on the account's first evolution once analytics exist.
+    const int32_t cards = cardsForNextTier();
+    const int32_t tierBefore = tier();
+    const int32_t previousPower = totalPower();
+    wallet().data()->SpendCurrency(CurrencyType::Soft, price, TransactionTag::HeroTierUp);
+    m_CardInventory->data()->SpendCard(m_Id, cards);
+    data().SetNewTier(m_Id, tierBefore + 1);
+    Buffer(Engine::New<EvolveHeroCommand>(m_Id, cards, price, tierBefore, saleId, previousPower));
+    Publish(Engine::New<HeroEvolvedEvent>(self(), tierBefore, cards, price, previousPower));
+}
+
+void Hero::UpgradeItem(IItem& item, int32_t price, const std::optional<std::string>& saleId) {
+    UpgradeSlot(item, price, TransactionTag::ItemUpgrade, saleId, false);
+}
+
+void Hero::Ascend(int32_t price, const std::optional<std::string>& saleId) {
+    UpgradeSlot(ascension(), price, TransactionTag::HeroAscension, saleId, true);
+}
+
+void Hero::UpgradeSlot(IItem& item, int32_t price, TransactionTag tag, const std::optional<std::string>& saleId,
+                       bool isAscension) {
+    const int32_t previousPower = totalPower();
+    // Read before the change: the next level's price and card belong to the level bought now.
+    const std::string itemId = item.id();
+    const int32_t cards = item.cardPrice();
+    const int32_t boughtIndex = item.boughtIndex();
+    const Engine::Ref<Card> card = item.cardForUpgrade();
+    const std::string cardId = card ? card->id() : std::string();
+    const std::string slotId = item.slotId();
+    const std::string slotType = item.slotType();
+    wallet().data()->SpendCurrency(CurrencyType::Soft, price, tag);
+    if (!cardId.empty()) m_CardInventory->data()->SpendCard(cardId, cards);
+    data().IncreaseSlotIndex(m_Id, slotId);
+    Buffer(Engine::New<UpgradeSlotCommand>(itemId, m_Id, slotType, boughtIndex + 1, price, cards, cardId, saleId,
+                                           previousPower));
+    if (isAscension)
+        Publish(Engine::New<HeroAscendedEvent>(self(), 1, previousPower));
+    else
+        Publish(Engine::New<HeroUpgradeItemEvent>(self(), 1, previousPower));
+}
+
+void Hero::UpgradePassiveSkill(int32_t price, const std::optional<std::string>& saleId) {
+    const int32_t previousPower = totalPower();
+    PassiveSkill& skill = passiveSkill();
+    const int32_t points = skill.skillPointPrice();
+    if (m_SkillPoints) m_SkillPoints->data()->SpendSkillPoint(points);
+    wallet().data()->SpendCurrency(CurrencyType::Soft, price, TransactionTag::HeroSkillUpgrade);
+    const int32_t index = data().IncreasePassiveSkillIndex(m_Id);
+    Buffer(Engine::New<UpgradePassiveSkillSlotCommand>(m_Id, "passiveSkillId", index, skill.name(), price, points,
+                                                       saleId, previousPower));
+    Publish(Engine::New<HeroUpgradeSkillEvent>(self(), 1, previousPower));
+}
+
+void Hero::UnlockAndUpgradeHeroFromReward(int32_t heroLevel, int32_t weaponLevel, int32_t armorLevel,
+                                          int32_t abilityLevel, int32_t passiveLevel) {
+    HeroDataRaw& record = data().GetHeroData(m_Id);
+    // Only unlocking stamps the time: a hero granted again keeps the moment it first joined.
+    if (!record.isUnlocked()) record.unlockTime = serverTimeStamp();
+    // The reward lifts the hero to its levels and never lowers what the player has already bought.
+    record.SetLevel(std::max(record.levelNumber(), heroLevel));
+    const std::pair<const std::string&, int32_t> slots[] = {{HeroDataRaw::WEAPON_SLOT, weaponLevel - 1},
+                                                            {HeroDataRaw::ARMOR_SLOT, armorLevel - 1},
+                                                            {HeroDataRaw::ABILITY_SLOT, abilityLevel - 1},
+                                                            {HeroDataRaw::PASSIVE_SKILL_SLOT, passiveLevel - 1}};
+    for (const auto& [slot, index] : slots) {
+        auto [at, added] = record.slots.try_emplace(slot, index);
+        if (!added) at->second = std::max(at->second, index);
+    }
+    // The server granted the upgrade, so the events report no gain of power.
+    const int32_t power = totalPower();
+    Publish(Engine::New<HeroUnlockedEvent>(self(), false));
+    Publish(Engine::New<HeroLeveledUpEvent>(self(), power));
+    Publish(Engine::New<HeroUpgradeItemEvent>(self(), weaponLevel + armorLevel + abilityLevel - 3, power));
+    Publish(Engine::New<HeroUpgradeSkillEvent>(self(), passiveLevel - 1, power));
+}
+
+void Hero::SetPassiveSkillNotificationShowed() {
+    if (passiveSkillNotificationShown()) return;
+    data().SetSkillShown(m_Id);
+    Buffer(Engine::New<PassiveSkillShownCommand>(m_Id));
+}
+
+void Hero::SpendDarkZoneStamina() {
+    if (!isEventUnlockedHero()) data().IncreaseUsedDarkZoneStamina(m_Id);
+}
+void Hero::ResetDarkZoneStamina() { data().ResetUsedDarkZoneStamina(m_Id); }
+void Hero::SpendDogTag() {
+    if (!isEventUnlockedHero()) data().IncreaseUsedDogTags(m_Id);
+}
+void Hero::ResetDogTags() { data().ResetUsedDogTags(m_Id); }
+void Hero::SpendTitanStamina() { data().IncreaseUsedTitanStamina(m_Id); }
+void Hero::ResetTitanStamina() { data().ResetUsedTitanStamina(m_Id); }
 
 }  // namespace Kelvo
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@
 
 namespace Tarnwick::Core {
 class ITimeLocalization;
-}
+class ServerModule;
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
@@ -31,6 +33,9 @@ class PassiveSkillManager;
 class Card;
 class CardInventory;
 class IItem;
+class HeroSkillPointsManager;
+class Wallet;
+enum class TransactionTag : int32_t;
 
 /// One hero of the player's roster. It joins its configuration row, the shared level and tier tables, its look, the
 /// player's record of it and its items, and answers what other features ask about a hero. Everything but the items,
@@ -44,7 +49,9 @@ public:
                    Engine::Ref<HeroManager> heroManager, Engine::Ref<IHeroPlayerInfo> playerInfo,
                    Engine::Ref<CardInventory> cards, Engine::Ref<PassiveSkillManager> passiveSkills,
                    Engine::Optional<Engine::Ref<IHeroItemsFactory>> itemsFactory,
-                   Engine::Optional<Engine::Ref<IHeroPower>> power);
+                   Engine::Optional<Engine::Ref<IHeroPower>> power, Engine::Optional<Engine::Ref<Wallet>> wallet = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule = {},
+                   Engine::Optional<Engine::Ref<HeroSkillPointsManager>> skillPoints = {});
 
     // Record views.
     const std::string& heroId() const { return m_Id; }
@@ -149,6 +156,32 @@ public:
     float basePower();
     float baseDps();
 
+    // Progression. Each operation changes the local records at once, buffers its command for the server and
+    // publishes its event; the caller has checked the price and the cards.
+    /// Where `amount` more experience would take the hero, held back by `playerLevel` and the maximum level.
+    void SimulateAddingXP(int32_t amount, int32_t playerLevel, int32_t& endLevel, int32_t& endExperience) const;
+    bool CanAddXp(int32_t amount) const;
+    /// Adds experience up to one point below the player's level's cap; true when the hero levelled up.
+    bool AddXp(int32_t amount);
+    /// The experience the hero can still take before the player's level holds it back.
+    int32_t GetMaxXpHeroCanUse() const;
+    void UnlockHero(bool silent);
+    void Evolve(int32_t price, const std::optional<std::string>& saleId);
+    void UpgradeItem(IItem& item, int32_t price, const std::optional<std::string>& saleId);
+    void Ascend(int32_t price, const std::optional<std::string>& saleId);
+    void UpgradePassiveSkill(int32_t price, const std::optional<std::string>& saleId);
+    /// Unlocks a hero that a reward granted upgraded. The server granted it, so nothing is buffered; a level or
+    /// slot the hero already holds above the reward's is kept.
+    void UnlockAndUpgradeHeroFromReward(int32_t heroLevel, int32_t weaponLevel, int32_t armorLevel,
+                                        int32_t abilityLevel, int32_t passiveLevel);
+    void SetPassiveSkillNotificationShowed();
+    void SpendDarkZoneStamina();
+    void ResetDarkZoneStamina();
+    void SpendDogTag();
+    void ResetDogTags();
+    void SpendTitanStamina();
+    void ResetTitanStamina();
+
     // Display.
     std::string name() const;
     std::string description() const;
@@ -193,12 +226,25 @@ private:
     HeroesData& data() const { return Required(m_Data, "the hero's records"); }
     HeroManager& manager() const;
     void SetUpItems(Engine::Optional<Engine::Ref<IHeroItemsFactory>> itemsFactory);
+    Wallet& wallet() const { return Required(m_Wallet, "the wallet"); }
+    template <class T>
+    void Buffer(const Engine::Ref<T>& command) const;
+    void Publish(Engine::Ref<Engine::Object> event) const;
+    int64_t serverTimeStamp() const;
+    /// A handle on this hero for the events, which share it.
+    Engine::Ref<Hero> self() const;
+    /// Spends the price and the item's cards, raises its slot, buffers the upgrade and publishes its event.
+    void UpgradeSlot(IItem& item, int32_t price, TransactionTag tag, const std::optional<std::string>& saleId,
+                     bool isAscension);
 
     Engine::Ref<Tarnwick::Core::ITimeLocalization> m_Localization;
     Engine::Weak<HeroManager> m_HeroManager;
     Engine::Ref<IHeroPlayerInfo> m_PlayerInfo;
     Engine::Ref<CardInventory> m_CardInventory;
     Engine::Ref<IHeroPower> m_Power;
+    Engine::Ref<Wallet> m_Wallet;
+    Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
+    Engine::Ref<HeroSkillPointsManager> m_SkillPoints;
     Engine::Ref<HeroesData> m_Data;
     std::string m_Id;
     int32_t m_NumberId = 0;

@@ -1,6 +1,7 @@
 #include "game/model/heroes/HeroManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Rounding.h"
@@ -9,6 +10,7 @@
 #include "framework/server/module/ServerRequest.h"
 #include "framework/server/requests/GetDataServerResult.h"
 #include "game/model/cards/Card.h"
+#include "game/model/data/core/ServerTime.h"
 #include "game/model/data/progression/HeroesData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroDefinition.h"
@@ -400,6 +402,17 @@ void HeroManager::SetIndexForGui(const Engine::Ref<Hero>& hero) {
             m_IndexToFilteredHeroes = static_cast<int32_t>(at);
             return;
         }
+}
+
+void HeroManager::AddHeroXP(const std::string& heroId, int32_t amount) {
+    if (Engine::Ref<Hero> hero = GetHero(heroId)) hero->AddXp(amount);
+}
+
+void HeroManager::PublishEvent(Engine::Ref<Engine::Object> event) { eventAggregator().Publish(event); }
+
+int64_t HeroManager::serverTimeStamp() const {
+    if (!m_PlayerManager || !m_PlayerManager->serverTime()) return 0;
+    return static_cast<int64_t>(std::floor(m_PlayerManager->serverTime()->currentTimeStamp()));
 }
 
 }  // namespace Kelvo

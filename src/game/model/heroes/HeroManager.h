@@ -119,6 +119,13 @@ public:
     int32_t maxDogTagNumber() const { return m_MaxDogTags; }
     int32_t maxTitanStaminaNumber() const { return m_MaxTitanStamina; }
 
+    /// Adds experience to the roster's hero of that id; an id the roster lacks is logged.
+    void AddHeroXP(const std::string& heroId, int32_t amount);
+    /// Publishes a hero's event on the scene's bus.
+    void PublishEvent(Engine::Ref<Engine::Object> event);
+    /// The server's time stamp in whole seconds; 0 before the player manager knows it.
+    int64_t serverTimeStamp() const;
+
     std::array<Engine::Ref<Hero>, 3>& selectedHeroes() { return m_SelectedHeroes; }
     /// Completes with true once the roster has been built after the latest player-data request.
     Engine::Task<bool> waitForHeroesCreation() const { return m_WaitForHeroesCreation.task(); }

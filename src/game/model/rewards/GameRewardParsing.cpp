@@ -1,8 +1,10 @@
 #include "game/model/rewards/GameRewardParsing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "game/model/records/store/CrateItemConfigData.h"
 #include "game/model/rewards/GameRewards.h"
 #include "game/model/rewards/RewardSetRolls.h"
 #include "game/model/tables/missions/RewardSets.h"
@@ -23,10 +25,20 @@ bool Is(const Engine::Ref<GameReward>& reward) {
 }  // namespace
 
 void GameRewardParsing::Construct(Engine::Ref<Wallet> wallet, Engine::Ref<CardInventory> cardInventory,
-                                  Engine::Ref<EnergyManager> energyManager) {
+                                  Engine::Ref<EnergyManager> energyManager,
+                                  Engine::Optional<Engine::Ref<NanobotManager>> nanobotManager,
+                                  Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetailManager,
+                                  Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+                                  Engine::Optional<Engine::Ref<VipManager>> vipManager,
+                                  Engine::Optional<Engine::Ref<HeroSkillPointsManager>> skillPointsManager) {
     m_Wallet = std::move(wallet);
     m_CardInventory = std::move(cardInventory);
     m_EnergyManager = std::move(energyManager);
+    m_NanobotManager = std::move(nanobotManager.value);
+    m_PlayerDetailManager = std::move(playerDetailManager.value);
+    m_HeroManager = std::move(heroManager.value);
+    m_VipManager = std::move(vipManager.value);
+    m_SkillPointsManager = std::move(skillPointsManager.value);
 }
 
 Engine::Ref<GameReward> GameRewardParsing::ConvertToGameReward(const Engine::Ref<DatabaseReward>& record) const {
@@ -35,13 +47,13 @@ Engine::Ref<GameReward> GameRewardParsing::ConvertToGameReward(const Engine::Ref
         case R::Soft:
             return Engine::New<GameRewardSoft>(m_Wallet, record);
         case R::PlayerExperience:
-            return Engine::New<GameRewardPlayerXP>(record);
+            return Engine::New<GameRewardPlayerXP>(m_PlayerDetailManager, record);
         case R::HeroExperience:
-            return Engine::New<GameRewardHeroXP>(record);
+            return Engine::New<GameRewardHeroXP>(m_HeroManager, record);
         case R::Card:
             return Engine::New<GameRewardCard>(m_CardInventory, record);
         case R::NanoBot:
-            return Engine::New<GameRewardNanoBot>(record);
+            return Engine::New<GameRewardNanoBot>(m_NanobotManager, record);
         case R::Hard:
             return Engine::New<GameRewardHard>(m_Wallet, record);
         case R::Energy:
@@ -51,9 +63,9 @@ Engine::Ref<GameReward> GameRewardParsing::ConvertToGameReward(const Engine::Ref
         case R::DarkZoneToken:
             return Engine::New<GameRewardDarkZoneToken>(m_Wallet, record);
         case R::VipPoint:
-            return Engine::New<GameRewardVipPoints>(record);
+            return Engine::New<GameRewardVipPoints>(m_VipManager, record);
         case R::SkillPoint:
-            return Engine::New<GameRewardSkillPoints>(record);
+            return Engine::New<GameRewardSkillPoints>(m_SkillPointsManager, record);
         case R::ArenaTicket:
             return Engine::New<GameRewardArenaTicket>(m_Wallet, record);
         case R::ArenaToken:
@@ -73,7 +85,7 @@ Engine::Ref<GameReward> GameRewardParsing::ConvertToGameReward(const Engine::Ref
         case R::VersusToken:
             return Engine::New<GameRewardVersusToken>(m_Wallet, record);
         case R::UpgradedHero:
-            return Engine::New<GameRewardUpgradedHero>(record);
+            return Engine::New<GameRewardUpgradedHero>(m_HeroManager, record);
         case R::Intel:
             return Engine::New<GameRewardIntel>(m_Wallet, record);
         case R::AllianceTasksPoints:
@@ -224,6 +236,40 @@ GameRewardParsing::Records GameRewardParsing::GetRewards(const Rewards& possible
             reward->type(), RewardSetRolls::Between(reward->minNumberForGui(), reward->maxNumberForGui(), random),
             reward->param()));
     return records;
+}
+
+GameRewardParsing::Rewards GameRewardParsing::ParseCrateConfigRow(const CrateItemConfigData& data) const {
+    const std::string& id = data.rewardId;
+    const auto possible = [&](int32_t minimum, int32_t maximum, int32_t weight) {
+        Engine::Ref<DatabaseReward> record;
+        if (id == "ticket" || id == "tickets")
+            record = RewardSetRolls::Record(RewardType::QuickWinTicket, 0);
+        else
+            record =
+                RewardSetRolls::Record(ConfigParsing::IsNanobot(id) ? RewardType::NanoBot : RewardType::Card, 0, id);
+        record->minAmount = minimum;
+        record->maxAmount = maximum;
+        Engine::Ref<GameReward> reward = ConvertToGameReward(record);
+        reward->SetWeight(weight);
+        reward->UpdatePossibilitySortingNumber();
+        return reward;
+    };
+    Rewards rewards;
+    for (const Engine::Ref<CrateItemConfigData::Probability>& entry : data.separateRecords)
+        if (entry) rewards.push_back(possible(entry->amount, entry->amount, entry->weight));
+    int32_t low = 0;
+    int32_t high = 0;
+    int32_t weight = 0;
+    bool any = false;
+    for (const Engine::Ref<CrateItemConfigData::Probability>& entry : data.probabilities) {
+        if (!entry) continue;
+        low = any ? std::min(low, entry->amount) : entry->amount;
+        high = any ? std::max(high, entry->amount) : entry->amount;
+        weight += entry->weight;
+        any = true;
+    }
+    if (any) rewards.push_back(possible(low, high, weight));
+    return rewards;
 }
 
 }  // namespace Kelvo

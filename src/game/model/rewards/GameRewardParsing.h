@@ -15,7 +15,13 @@
 
 namespace Kelvo {
 
+class CrateItemConfigData;
+class HeroManager;
+class HeroSkillPointsManager;
+class NanobotManager;
+class PlayerDetailManager;
 class RewardSetsRow;
+class VipManager;
 
 /// Turns server reward records into game rewards, builds the possible rewards of a reward set, rolls quick play,
 /// and sorts rewards for display. Every reward of the game is made here.
@@ -29,7 +35,12 @@ public:
     using Comparison = std::function<int(const Engine::Ref<GameReward>&, const Engine::Ref<GameReward>&)>;
 
     void Construct(Engine::Ref<Wallet> wallet, Engine::Ref<CardInventory> cardInventory,
-                   Engine::Ref<EnergyManager> energyManager);
+                   Engine::Ref<EnergyManager> energyManager,
+                   Engine::Optional<Engine::Ref<NanobotManager>> nanobotManager = {},
+                   Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetailManager = {},
+                   Engine::Optional<Engine::Ref<HeroManager>> heroManager = {},
+                   Engine::Optional<Engine::Ref<VipManager>> vipManager = {},
+                   Engine::Optional<Engine::Ref<HeroSkillPointsManager>> skillPointsManager = {});
 
     /// The reward of the record's kind; an unknown kind logs and becomes soft currency.
     Engine::Ref<GameReward> ConvertToGameReward(const Engine::Ref<DatabaseReward>& record) const;
@@ -58,6 +69,9 @@ public:
     static Records GetRewards(const RewardSetsRow& row, int32_t count, Engine::Random& random);
     /// One concrete record for each possible reward.
     static Records GetRewards(const Rewards& possible, Engine::Random& random);
+    /// The possible rewards of one crate item, each with its weight: one per separate record, and one over the
+    /// range of the probabilities.
+    Rewards ParseCrateConfigRow(const CrateItemConfigData& data) const;
 
 private:
     /// A reward built directly from a kind and param, showing a range.
@@ -67,6 +81,11 @@ private:
     Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<CardInventory> m_CardInventory;
     Engine::Ref<EnergyManager> m_EnergyManager;
+    Engine::Ref<NanobotManager> m_NanobotManager;
+    Engine::Ref<PlayerDetailManager> m_PlayerDetailManager;
+    Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<VipManager> m_VipManager;
+    Engine::Ref<HeroSkillPointsManager> m_SkillPointsManager;
 };
 
 }  // namespace Kelvo

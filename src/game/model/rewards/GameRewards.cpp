@@ -4,8 +4,17 @@
 
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardInventory.h"
+#include "game/model/data/core/HeroSkillPointsData.h"
+#include "game/model/data/core/NanobotsData.h"
+#include "game/model/data/core/PlayerDetailData.h"
+#include "game/model/data/core/VipData.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/model/nanobots/NanobotManager.h"
+#include "game/model/skillpoints/HeroSkillPointsManager.h"
+#include "game/model/vip/VipManager.h"
+#include "game/start/profile/PlayerDetailManager.h"
 
 namespace Kelvo {
 
@@ -68,5 +77,69 @@ GameRewardRandomCard::GameRewardRandomCard(Engine::Ref<DatabaseReward> record) :
 }
 
 void GameRewardRandomCard::Apply() { Engine::Log::Warning("Nothing to claim from random cards!"); }
+
+GameRewardPlayerXP::GameRewardPlayerXP(Engine::Ref<PlayerDetailManager> manager, Engine::Ref<DatabaseReward> record)
+    : GameRewardThroughOf(std::move(manager), std::move(record)) {
+    SetOrder(PLAYER_XP);
+}
+
+int32_t GameRewardPlayerXP::futureLevel() const {
+    if (!manager() || !manager()->data()) return 0;
+    int32_t endLevel = 0;
+    int64_t endXp = 0;
+    manager()->data()->SimulateAddingXP(amount(), endLevel, endXp);
+    return endLevel;
+}
+
+void GameRewardPlayerXP::ApplyTo(PlayerDetailManager& manager) { manager.data()->AddXp(amount()); }
+
+GameRewardHeroXP::GameRewardHeroXP(Engine::Ref<HeroManager> manager, Engine::Ref<DatabaseReward> record)
+    : GameRewardThroughOf(std::move(manager), std::move(record)) {
+    if (this->manager()) m_Hero = this->manager()->GetHero(param());
+}
+
+void GameRewardHeroXP::ApplyTo(HeroManager& manager) { manager.AddHeroXP(param(), amount()); }
+
+GameRewardNanoBot::GameRewardNanoBot(Engine::Ref<NanobotManager> manager, Engine::Ref<DatabaseReward> record)
+    : GameRewardThroughOf(std::move(manager), std::move(record)), m_Id(ConfigParsing::GetNanobot(param())) {
+    SetOrder(NANOBOT + ConfigParsing::GetNanobotSortingNumber(m_Id));
+}
+
+int32_t GameRewardNanoBot::nanobotXp() const {
+    return manager() && manager()->data() ? manager()->data()->GetXpReward(m_Id) : 0;
+}
+
+void GameRewardNanoBot::ApplyTo(NanobotManager& manager) { manager.data()->Add(param(), amount()); }
+
+GameRewardVipPoints::GameRewardVipPoints(Engine::Ref<VipManager> manager, Engine::Ref<DatabaseReward> record)
+    : GameRewardThroughOf(std::move(manager), std::move(record)) {
+    SetOrder(VIP_POINTS);
+}
+
+void GameRewardVipPoints::ApplyTo(VipManager& manager) { manager.data()->AddPoints(amount()); }
+
+GameRewardSkillPoints::GameRewardSkillPoints(Engine::Ref<HeroSkillPointsManager> manager,
+                                             Engine::Ref<DatabaseReward> record)
+    : GameRewardThroughOf(std::move(manager), std::move(record)) {
+    SetOrder(SKILL_POINT);
+}
+
+void GameRewardSkillPoints::ApplyTo(HeroSkillPointsManager& manager) { manager.data()->AddSkillPoints(amount()); }
+
+GameRewardUpgradedHero::GameRewardUpgradedHero(Engine::Ref<HeroManager> manager, Engine::Ref<DatabaseReward> record)
+    : GameRewardThroughOf(std::move(manager), std::move(record)) {
+    m_SortOrderForPossibilityGui = INFINITY_ORDER;
+}
+
+void GameRewardUpgradedHero::UpdatePossibilitySortingNumber() { m_SortOrderForPossibilityGui = INFINITY_ORDER; }
+
+Engine::Ref<Hero> GameRewardUpgradedHero::hero() const { return manager() ? manager()->GetHero(heroId()) : nullptr; }
+
+void GameRewardUpgradedHero::ApplyTo(HeroManager& manager) {
+    Engine::Ref<Hero> upgraded = manager.GetHero(heroId());
+    if (!upgraded) return;
+    const int32_t to = level();
+    upgraded->UnlockAndUpgradeHeroFromReward(to, to, to, to, to);
+}
 
 }  // namespace Kelvo

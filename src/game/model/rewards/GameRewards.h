@@ -14,6 +14,12 @@ namespace Kelvo {
 class CardInventory;
 class Card;
 class EnergyManager;
+class Hero;
+class HeroManager;
+class HeroSkillPointsManager;
+class NanobotManager;
+class PlayerDetailManager;
+class VipManager;
 
 /// A reward of one wallet currency.
 template <CurrencyType Currency, int32_t Order>
@@ -114,15 +120,12 @@ private:
 };
 
 /// A reward kind whose receiving feature is not part of the game yet: it shows, and claiming it changes nothing
-/// and says so. TODO(heroes, profile, vip, nanobots, alliance): each kind gets its own class with its manager.
+/// and says so. TODO(alliance): alliance experience gets its own class with the alliance manager.
 template <RewardType Kind, int32_t Order>
 class GameRewardPendingOf : public GameReward {
 public:
     explicit GameRewardPendingOf(Engine::Ref<DatabaseReward> record) : GameReward(std::move(record)) {
-        if constexpr (Kind == RewardType::NanoBot)
-            SetOrder(Order + ConfigParsing::GetNanobotSortingNumber(ConfigParsing::GetNanobot(param())));
-        else if constexpr (Order > 0)
-            SetOrder(Order);
+        if constexpr (Order > 0) SetOrder(Order);
     }
 
 protected:
@@ -133,14 +136,101 @@ protected:
     }
 };
 
-using GameRewardPlayerXP = GameRewardPendingOf<RewardType::PlayerExperience, GameReward::PLAYER_XP>;
-using GameRewardHeroXP = GameRewardPendingOf<RewardType::HeroExperience, 0>;
-using GameRewardNanoBot = GameRewardPendingOf<RewardType::NanoBot, GameReward::NANOBOT>;
-using GameRewardVipPoints = GameRewardPendingOf<RewardType::VipPoint, GameReward::VIP_POINTS>;
-using GameRewardSkillPoints = GameRewardPendingOf<RewardType::SkillPoint, GameReward::SKILL_POINT>;
 using GameRewardAllianceXP = GameRewardPendingOf<RewardType::AllianceExperience, 0>;
-using GameRewardUpgradedHero = GameRewardPendingOf<RewardType::UpgradedHero, 0>;
 using GameRewardAllianceTaskPoints =
     GameRewardPendingOf<RewardType::AllianceTasksPoints, GameReward::ALLIANCE_TASKS_POINTS>;
+
+/// A reward that one manager applies. Without that manager (a screen outside the game's scene) claiming logs and
+/// changes nothing.
+template <class Manager>
+class GameRewardThroughOf : public GameReward {
+public:
+    GameRewardThroughOf(Engine::Ref<Manager> manager, Engine::Ref<DatabaseReward> record)
+        : GameReward(std::move(record)), m_Manager(std::move(manager)) {}
+
+protected:
+    void Apply() final {
+        if (m_Manager)
+            ApplyTo(*m_Manager);
+        else
+            Engine::Log::Error("{} has no manager to apply it", ToString());
+    }
+    virtual void ApplyTo(Manager& manager) = 0;
+    const Engine::Ref<Manager>& manager() const { return m_Manager; }
+
+private:
+    Engine::Ref<Manager> m_Manager;
+};
+
+/// Experience for the player's profile.
+class GameRewardPlayerXP : public GameRewardThroughOf<PlayerDetailManager> {
+public:
+    GameRewardPlayerXP(Engine::Ref<PlayerDetailManager> manager, Engine::Ref<DatabaseReward> record);
+    /// The player level that adding the experience would reach; nothing is applied.
+    int32_t futureLevel() const;
+
+protected:
+    void ApplyTo(PlayerDetailManager& manager) override;
+};
+
+/// Experience for the hero named by `param`.
+class GameRewardHeroXP : public GameRewardThroughOf<HeroManager> {
+public:
+    GameRewardHeroXP(Engine::Ref<HeroManager> manager, Engine::Ref<DatabaseReward> record);
+    /// The hero at the time the reward was made; none when the roster lacks it.
+    const Engine::Ref<Hero>& hero() const { return m_Hero; }
+
+protected:
+    void ApplyTo(HeroManager& manager) override;
+
+private:
+    Engine::Ref<Hero> m_Hero;
+};
+
+/// Nanobots of the kind named by `param`; the stronger kinds sort first.
+class GameRewardNanoBot : public GameRewardThroughOf<NanobotManager> {
+public:
+    GameRewardNanoBot(Engine::Ref<NanobotManager> manager, Engine::Ref<DatabaseReward> record);
+    Nanobot id() const { return m_Id; }
+    /// The hero experience one such nanobot gives.
+    int32_t nanobotXp() const;
+
+protected:
+    void ApplyTo(NanobotManager& manager) override;
+
+private:
+    Nanobot m_Id;
+};
+
+class GameRewardVipPoints : public GameRewardThroughOf<VipManager> {
+public:
+    GameRewardVipPoints(Engine::Ref<VipManager> manager, Engine::Ref<DatabaseReward> record);
+
+protected:
+    void ApplyTo(VipManager& manager) override;
+};
+
+class GameRewardSkillPoints : public GameRewardThroughOf<HeroSkillPointsManager> {
+public:
+    GameRewardSkillPoints(Engine::Ref<HeroSkillPointsManager> manager, Engine::Ref<DatabaseReward> record);
+
+protected:
+    void ApplyTo(HeroSkillPointsManager& manager) override;
+};
+
+/// The hero `param`, unlocked and raised with every item to the level `amount`.
+class GameRewardUpgradedHero : public GameRewardThroughOf<HeroManager> {
+public:
+    GameRewardUpgradedHero(Engine::Ref<HeroManager> manager, Engine::Ref<DatabaseReward> record);
+    const std::string& heroId() const { return param(); }
+    int32_t level() const { return databaseReward().amount; }
+    /// Looked up on every read, so that a rebuilt roster gives its new hero.
+    Engine::Ref<Hero> hero() const;
+    /// Upgraded heroes always come last among possible rewards.
+    void UpdatePossibilitySortingNumber() override;
+
+protected:
+    void ApplyTo(HeroManager& manager) override;
+};
 
 }  // namespace Kelvo

@@ -1,5 +1,7 @@
 #include "game/social/notifications/NotificationManager.h"
 
+#include <algorithm>
+
 namespace Kelvo {
 
 KELVO_REGISTER(NotificationManager);
@@ -8,6 +10,12 @@ KELVO_REGISTER(NotificationManager);
 // keep the player's notification switches.
 void NotificationManager::RegisterScheduler(Engine::Weak<INotificationScheduler> scheduler) {
     m_Schedulers.push_back(std::move(scheduler));
+}
+
+void NotificationManager::UnregisterScheduler(const INotificationScheduler* scheduler) {
+    std::erase_if(m_Schedulers, [scheduler](const Engine::Weak<INotificationScheduler>& entry) {
+        return !entry.get() || entry.get() == scheduler;
+    });
 }
 
 std::vector<Engine::Ref<LocalNotification>> NotificationManager::CollectNotifications() const {

@@ -15,6 +15,7 @@ public:
     }
     /// Kept without keeping the source alive; a source that has gone is passed over.
     void RegisterScheduler(Engine::Weak<INotificationScheduler> scheduler);
+    void UnregisterScheduler(const INotificationScheduler* scheduler);
     /// Every live source's notifications, in registration order.
     std::vector<Engine::Ref<LocalNotification>> CollectNotifications() const;
 

@@ -15,11 +15,11 @@ public:
             .Field("matchesPlayedSinceLastShown", &InterstitialAdsLocalData::matchesPlayedSinceLastShown)
             .Field("lastTimeShown", &InterstitialAdsLocalData::lastTimeShown);
     }
-    /// Restarts both gaps from now.
-    void Reset();
+    /// Restarts both gaps from `now`, in seconds on the server's clock.
+    void Reset(int64_t now);
 
     int64_t matchesPlayedSinceLastShown = 0;
-    /// Unix seconds, UTC.
+    /// Unix seconds, UTC, on the server's clock.
     int64_t lastTimeShown = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "game/start/ads/AdvertisementManager.h"
 
 #include <climits>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Rounding.h"
@@ -9,6 +10,7 @@
 #include "framework/core/formatting/TimeTools.h"
 #include "framework/core/persistence/PersistenceModule.h"
 #include "framework/server/requests/GetDataServerResult.h"
+#include "game/model/data/core/ServerTime.h"
 #include "game/model/tables/missions/MissionsStringConfig.h"
 #include "game/model/tables/promotions/AdsConfig.h"
 #include "game/model/tables/promotions/InterstitialAdsConfig.h"
@@ -28,8 +30,6 @@ KELVO_REGISTER(AdvertisementManager);
 namespace {
 
 int32_t AsInteger(float value) { return Engine::CheckedCast<int32_t>(value); }
-
-int64_t NowUtc() { return static_cast<int64_t>(std::time(nullptr)); }
 
 }  // namespace
 
@@ -108,7 +108,7 @@ void AdvertisementManager::OnInterstitialAdProcessed(Response response) {
 }
 
 void AdvertisementManager::RestartInterstitialGap() {
-    m_InterstitialAdsLocalData->Reset();
+    m_InterstitialAdsLocalData->Reset(static_cast<int64_t>(std::floor(serverNow())));
     m_PersistenceModule->Save(*m_InterstitialAdsLocalData);
 }
 
@@ -131,8 +131,10 @@ bool AdvertisementManager::shouldShowInterstitial() const {
     const float afterTime = m_InterstitialsConfig->GetRow(InterstitialAdsConfig::Ids::playAfterTime)->floatValue();
     return interstitialsActiveForPlayer() && m_IronSourceMediation->isInterstitialAdAvailable() &&
            afterMissions <= static_cast<float>(record.matchesPlayedSinceLastShown) &&
-           static_cast<double>(NowUtc()) > static_cast<double>(record.lastTimeShown) + static_cast<double>(afterTime);
+           serverNow() > static_cast<double>(record.lastTimeShown) + static_cast<double>(afterTime);
 }
+
+double AdvertisementManager::serverNow() const { return m_PlayerManager->serverTime()->currentTimeStamp(); }
 
 bool AdvertisementManager::showBuffAd() const {
     return missionBuffAdEnabled() &&
@@ -217,9 +219,9 @@ float AdvertisementManager::missionBuffAdHealth() const {
     return m_AdsConfig->GetRow(AdsConfig::Ids::missionBuffAdHealth)->floatValue();
 }
 
-void InterstitialAdsLocalData::Reset() {
+void InterstitialAdsLocalData::Reset(int64_t now) {
     matchesPlayedSinceLastShown = 0;
-    lastTimeShown = NowUtc();
+    lastTimeShown = now;
 }
 
 bool MissionAdvertisementLocalData::CanWatchAd(const PlayerManager& playerManager, int32_t maxWatches) const {

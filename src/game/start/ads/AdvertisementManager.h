@@ -116,6 +116,8 @@ private:
     void OnRewardedAdUpdatedState();
     void OnInterstitialAdProcessed(IronSourceMediation::ShowInterstitialResponse response);
     void RestartInterstitialGap();
+    /// The interstitial gap runs on the server's clock, like every other timed rule, not on the device's.
+    double serverNow() const;
     void PreloadAds();
     int32_t AdsInteger(AdsConfigIds row) const;
     bool AdsSwitch(AdsConfigIds row) const;

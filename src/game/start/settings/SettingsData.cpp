@@ -9,7 +9,6 @@
 
 namespace Kelvo {
 
-KELVO_REGISTER(SettingsChoice);
 KELVO_REGISTER(SettingsRawData);
 KELVO_REGISTER(SettingsData);
 
@@ -34,15 +33,11 @@ void SettingsData::SetMusicVolume(float volume) {
     SaveRecord();
 }
 
-bool SettingsData::autoPlayEnabled() const {
-    return raw().autoPlayEnabled ? raw().autoPlayEnabled->value : autoPlayEnabledByDefault();
-}
+bool SettingsData::autoPlayEnabled() const { return raw().autoPlayEnabled.value_or(autoPlayEnabledByDefault()); }
 
 void SettingsData::SetAutoPlayEnabled(bool enabled) {
     if (enabled == autoPlayEnabled()) return;
-    auto choice = Engine::New<SettingsChoice>();
-    choice->value = enabled;
-    rawData().autoPlayEnabled = choice;
+    rawData().autoPlayEnabled = enabled;
     SaveRecord();
 }
 

@@ -1,19 +1,10 @@
 #pragma once
+#include <optional>
+
 #include "engine/core/Object.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Type.h"
 
 namespace Kelvo {
-
-/// A stored choice that may not have been made yet: absent until the player makes it.
-class SettingsChoice : public Engine::Object {
-public:
-    static void Describe(Engine::Type<SettingsChoice>& type) {
-        type.Name("Kelvo::SettingsChoice").Field("value", &SettingsChoice::value);
-    }
-
-    bool value = false;
-};
 
 /// The player's settings as they are kept on the device. The field names are the stored keys.
 class SettingsRawData : public Engine::Object {
@@ -39,7 +30,7 @@ public:
     float soundEffectsVolume = 1;
     float musicVolume = 1;
     /// Stored as null while the player has not chosen; the configuration's default applies then.
-    Engine::Ref<SettingsChoice> autoPlayEnabled;
+    std::optional<bool> autoPlayEnabled;
     bool timeFormat = false;
     bool isLeftHand = false;
     bool bulletCameraEnabled = true;

@@ -80,9 +80,12 @@ void PhoneAccountInstance::TakeUser(const Engine::Json& reply) {
 }
 
 Engine::Task<> PhoneAccountInstance::SignInWith(std::string call, Engine::HttpFields fields) {
-    const Engine::Json reply = co_await service().Call(std::move(call), std::move(fields));
-    // Only a sign-in that succeeded replaces the account signed in here.
-    m_Session = reply.Find("session")->AsString();
+    const Engine::Json reply = co_await service().Call(call, std::move(fields));
+    // Only a sign-in that succeeded, with a session and its account, replaces the account signed in here.
+    const Engine::Json* session = reply.Find("session");
+    if (!session || !reply.Find("user"))
+        throw AccountServiceError(17020, "the account service answered " + call + " without a session");
+    m_Session = session->AsString();
     m_IdToken.clear();
     TakeUser(reply);
     Engine::Log::Info("#Accounts# instance {} signed in as {}", m_Name, m_User->userId);

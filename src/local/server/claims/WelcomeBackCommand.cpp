@@ -11,9 +11,11 @@ namespace {
 int ClaimLapsedPlayer(EndpointCall& call, const Engine::Json&) {
     auto waiting = PlayerRecords::Load<WelcomeBackDataRaw>(call, "welcomeBack");
     RewardCredits credits(call);
-    const bool granted = credits.CreditAll(waiting->unclaimedRewards);
+    const bool granted =
+        credits.CreditAll(waiting->unclaimedRewards.value_or(std::vector<Engine::Ref<DatabaseReward>>{}));
     credits.Save();
-    waiting->unclaimedRewards.clear();
+    // Sent as an empty list, which the client reads as nothing left; an absent one would keep its old list.
+    waiting->unclaimedRewards.emplace();
     PlayerRecords::Store(call, "welcomeBack", *waiting);
     return granted ? ResultCode::Success : ResultCode::BadRequest;
 }

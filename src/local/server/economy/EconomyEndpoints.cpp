@@ -12,7 +12,9 @@
 #include "game/model/tables/store/Energy.h"
 #include "game/model/tables/store/EnergyStringConfig.h"
 #include "local/server/economy/CatalystIds.h"
+#include "local/server/economy/EnergyDay.h"
 #include "local/server/economy/PlayerRecord.h"
+#include "local/server/economy/VipLevel.h"
 #include "local/server/items/ServerTables.h"
 
 // Catalyst fusion and energy packs. The client posts less than it spends: the server finds the crafted catalyst,
@@ -94,6 +96,7 @@ int BuyEnergy(EndpointCall& call) {
     const EnergyRules rules(tables);
     PlayerRecord<EnergyDataRaw> energy(call, "energy");
     EnergyDataRaw& record = energy.record;
+    EnergyDay::ResetCountersOnNewDay(call, record);
     if (rules.Value(Energy::Ids::MaxEnergyPackBuys) - record.buysDoneCount - record.adWatchedCount < 1)
         return Refuse("buyenergy", "no buys left today");
     const bool forAd = call.Field("isAd") == "1";
@@ -112,7 +115,9 @@ int BuyEnergy(EndpointCall& call) {
     }
     const int64_t refill = rules.Value(Energy::Ids::RefillTime);
     EnergyClock::Rebase(record, refill, record.max, call.now);
-    record.amount += rules.Value(Energy::Ids::EnergyPackEnergyAmount);
+    // A pack brings the VIP level's bonus energy on top, as the client adds it.
+    const auto vip = VipLevel::Row(call);
+    record.amount += rules.Value(Energy::Ids::EnergyPackEnergyAmount) + (vip ? vip->bonusEnergy() : 0);
     energy.Write();
     if (!forAd) wallet.Write();
     call.reply["energy"] = energy.Json();

@@ -11,7 +11,7 @@
 
 // "quickwin": a won campaign mission won again without playing. The client rolls the rewards and has already
 // added them; the server grants them only when the mission's reward set could have given them, and takes the
-// tickets.
+// tickets at its own price: the posted "ticketCost" is only what the client believes it paid.
 namespace Kelvo::Local {
 
 namespace {
@@ -26,6 +26,18 @@ std::optional<Rewards> RewardsOf(const std::string& text) {
     }
 }
 
+/// Tickets for `wins` quick wins: none for one paid by an ad or in the tutorial, as on the client; otherwise the
+/// difficulty's price per win. None when the price cannot be read.
+std::optional<int64_t> TicketCost(EndpointCall& call, const Engine::Json& fields, int32_t wins, bool hard) {
+    if (MissionForms::Flag(MissionForms::Text(fields, "isFromAd")) ||
+        MissionForms::Flag(MissionForms::Text(fields, "isTutorial")))
+        return 0;
+    const auto price = MissionForms::Int(PlayerRecords::Cell(
+        call, "MissionsStringConfig", hard ? "HardDifficultyQuickWinPrice" : "NormalDifficultyQuickWinPrice", "Value"));
+    if (!price || *price < 0) return std::nullopt;
+    return static_cast<int64_t>(*price) * wins;
+}
+
 bool WonBefore(EndpointCall& call, int32_t missionId, bool hard) {
     auto missions = PlayerRecords::Load<MissionManagerDataRaw>(call, "missions");
     auto entry = missions->missionData.find(missionId);
@@ -36,10 +48,9 @@ bool WonBefore(EndpointCall& call, int32_t missionId, bool hard) {
 int QuickWin(EndpointCall& call, const Engine::Json& fields) {
     const auto missionId = MissionForms::Int(MissionForms::Text(fields, "missionId"));
     const auto wins = MissionForms::Int(MissionForms::Text(fields, "wins"));
-    const auto ticketCost = MissionForms::Int(MissionForms::Text(fields, "ticketCost"));
     const auto rewards = RewardsOf(MissionForms::Text(fields, "rewards"));
     const bool hard = MissionForms::Flag(MissionForms::Text(fields, "isHard"));
-    if (!missionId || !wins || *wins < 1 || !rewards || !ticketCost || *ticketCost < 0) return ResultCode::BadRequest;
+    if (!missionId || !wins || *wins < 1 || !rewards) return ResultCode::BadRequest;
     if (!WonBefore(call, *missionId, hard)) return ResultCode::BadRequest;
 
     std::optional<RewardSetsRow> set;
@@ -53,10 +64,10 @@ int QuickWin(EndpointCall& call, const Engine::Json& fields) {
         return ResultCode::BadRequest;
     }
 
-    const int32_t cost = MissionForms::Flag(MissionForms::Text(fields, "isFromAd")) ? 0 : *ticketCost;
+    const auto cost = TicketCost(call, fields, *wins, hard);
     auto wallet = PlayerRecords::Load<WalletDataRaw>(call, "wallet");
-    if (wallet->quickWinTickets < cost) return ResultCode::BadRequest;
-    wallet->quickWinTickets -= cost;
+    if (!cost || wallet->quickWinTickets < *cost) return ResultCode::BadRequest;
+    wallet->quickWinTickets -= static_cast<int32_t>(*cost);
     PlayerRecords::Store(call, "wallet", *wallet);
     RewardCredits credits(call);
     const bool granted = credits.CreditAll(*rewards);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/model/energy/EnergyClock.h"
 #include "game/model/records/core/EnergyDataRaw.h"
 #include "game/model/tables/client/PlayerLevelConfig.h"
 #include "game/model/tables/store/Energy.h"
@@ -20,12 +21,7 @@ ServerEnergy ServerEnergy::ForLevel(EndpointCall& call, EnergyDataRaw& record, i
     return ServerEnergy(record, call.now, cap, refill ? refill->Value() : kDefaultRefill);
 }
 
-int32_t ServerEnergy::current() const {
-    const int64_t counted = m_Record.next - m_Refill;
-    const int64_t regenerated = std::max<int64_t>((m_Now - counted) / m_Refill, 0);
-    const int64_t room = std::max<int64_t>(m_Cap - m_Record.amount, 0);
-    return m_Record.amount + static_cast<int32_t>(std::min(regenerated, room));
-}
+int32_t ServerEnergy::current() const { return EnergyClock::Current(m_Record, m_Refill, m_Cap, m_Now); }
 
 bool ServerEnergy::Spend(int32_t cost) {
     Settle();
@@ -39,16 +35,6 @@ void ServerEnergy::Add(int32_t amount) {
     m_Record.amount += amount;
 }
 
-void ServerEnergy::Settle() {
-    const int64_t counted = m_Record.next - m_Refill;
-    const int32_t now = current();
-    if (now >= m_Cap) {
-        m_Record.next = m_Now + m_Refill;
-    } else {
-        // The interval that is running goes on: a point half regenerated is not lost.
-        m_Record.next = counted + static_cast<int64_t>(now - m_Record.amount) * m_Refill + m_Refill;
-    }
-    m_Record.amount = now;
-}
+void ServerEnergy::Settle() { EnergyClock::Rebase(m_Record, m_Refill, m_Cap, m_Now); }
 
 }  // namespace Kelvo::Local

@@ -9,8 +9,8 @@ namespace Kelvo::Local {
 
 struct EndpointCall;
 
-/// The server's count of a player's energy: `amount` was counted one refill interval before `next`, and a point
-/// arrives every interval after that until the cap. Spending and adding first settle what has regenerated.
+/// The server's count of a player's energy, by the client's own regeneration rule (`EnergyClock`), so that both
+/// show the same amount. Spending and adding first settle what has regenerated.
 class ServerEnergy {
 public:
     ServerEnergy(EnergyDataRaw& record, int64_t now, int32_t cap, int32_t refillSeconds);

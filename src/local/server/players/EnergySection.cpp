@@ -1,10 +1,14 @@
 #include "game/model/records/core/EnergyDataRaw.h"
+#include "local/server/economy/EnergyDay.h"
 #include "local/server/players/PlayerSections.h"
 
-// Energy: a new player starts full.
+// Energy: a new player starts full. The day's counts of bought packs and watched ads start again at the player's
+// local midnight, so that the client, which never resets them itself, sees a new day's buys.
 namespace Kelvo::Local {
 
 namespace {
+
+constexpr const char* kKey = "energy";
 
 Engine::Json StartingEnergy(const EndpointCall&) {
     EnergyDataRaw record;
@@ -13,7 +17,20 @@ Engine::Json StartingEnergy(const EndpointCall&) {
     return RecordJson(record);
 }
 
-const StoredSection energySection("energy", StartingEnergy);
+void FillEnergy(EndpointCall& call, Engine::Json& playerData) {
+    Engine::Json stored = PlayerSections::ReadOrStart(call, kKey, StartingEnergy);
+    EnergyDataRaw energy;
+    Engine::JsonSerializer::ReadInto(stored, energy);
+    if (EnergyDay::ResetCountersOnNewDay(call, energy)) {
+        stored = RecordJson(energy);
+        PlayerSections::Write(call.database, call.playerId, kKey, stored);
+    }
+    playerData[kKey] = std::move(stored);
+}
+
+const struct EnergySection {
+    EnergySection() { ServerEndpoints::AddSection(kKey, FillEnergy); }
+} energySection;
 
 }  // namespace
 

@@ -8,6 +8,7 @@ namespace {
 
 Engine::Json StartingWelcomeBack(const EndpointCall&) {
     WelcomeBackDataRaw record;
+    record.unclaimedRewards.emplace();
     return RecordJson(record);
 }
 

@@ -1,4 +1,7 @@
 #include "../cards/EconomyFixture.h"
+#include "engine/net/HttpRequest.h"
+#include "game/model/data/core/VipData.h"
+#include "game/model/vip/VipGuiBonusFactory.h"
 
 namespace EconomyTests {
 
@@ -68,6 +71,45 @@ TEST_F(EnergyTest, PacksArePricedByTheDaysBuysAndChargeHardCurrency) {
     EXPECT_EQ(data().energyPackCost(), 60);
     EXPECT_EQ(data().buysRemaining(), 4);
     EXPECT_TRUE(RunUntil([this] { return !server->received().empty(); }));
+}
+
+TEST_F(EnergyTest, AWatchedEnergyAdRefillsWithTheVipBonusAndTellsTheServerItWasAnAd) {
+    Use(10, 1000);
+    At(1000);
+    // VIP level 2 at 155 points: 10 bonus energy a pack.
+    auto vip = New<VipData>();
+    vip->Construct(configs, New<VipGuiBonusFactory>());
+    vip->Load(Engine::JsonSerializer::FromText<Ref<VipDataRaw>>(R"({"points":155,"level":2})"));
+    data().SetSources({}, [vip] { return vip; });
+    EXPECT_EQ(data().energyWithBonusAmount(), 60 + 10);
+
+    int paidOut = 0;
+    energy->EnergyFromAdvertisementAdd.Add(this, [&] { ++paidOut; });
+    energy->OnAdClosed("Energy_Refill", false);
+    energy->OnAdClosed("Skill_Points_Refill", true);
+    EXPECT_EQ(data().energyNumber(), 11) << "a skipped ad or another placement's pays nothing";
+    energy->OnAdClosed("Energy_Refill", true);
+    EXPECT_EQ(data().energyNumber(), 11 + 70);
+    EXPECT_EQ(data().watchedAds(), 1);
+    EXPECT_EQ(data().buysRemaining(), 4) << "an ad counts against the day's buys";
+    EXPECT_EQ(paidOut, 1);
+    ASSERT_TRUE(RunUntil([this] { return !server->received().empty(); }));
+    const auto form = Engine::UrlForm::Decode(server->received().back().body);
+    EXPECT_NE(std::find(form.begin(), form.end(), std::pair<std::string, std::string>{"isAd", "1"}), form.end());
+}
+
+TEST_F(EnergyTest, LowEnergyAsksForTheFullEnergyNotification) {
+    Use(5, 1000, 40);
+    At(1000);
+    energy->DoUpdate();
+    auto requests = energy->GetNotificationRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]->type, NotificationType::FullEnergy);
+    EXPECT_EQ(requests[0]->headline, "ID_NotificationHeadlineFullEnergy");
+    EXPECT_EQ(requests[0]->screenToOpen, "campaign");
+    Use(10, 1000, 40);
+    energy->DoUpdate();
+    EXPECT_TRUE(energy->GetNotificationRequests().empty()) << "10 points or more need no notice";
 }
 
 }  // namespace EconomyTests

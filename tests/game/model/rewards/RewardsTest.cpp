@@ -1,4 +1,5 @@
 #include "../cards/EconomyFixture.h"
+#include "game/model/records/store/CrateItemConfigData.h"
 #include "game/model/rewards/GameRewards.h"
 #include "game/model/rewards/RewardManagerGui.h"
 #include "game/model/rewards/RewardSetRolls.h"
@@ -161,6 +162,33 @@ TEST_F(RewardsTest, QuickPlayRollsStayWithinTheSet) {
     }
     auto empty = Row({"e", "0", "0", "", "", "", "0", "0", "0", "0", "0", "0"});
     EXPECT_TRUE(GameRewardParsing::GetRewards(*empty, 2, random).empty());
+}
+
+TEST_F(RewardsTest, ACrateItemGivesEachSeparateRecordAndOneRangeOverItsProbabilities) {
+    struct Shown {
+        int32_t min, max, weight;
+        auto operator<=>(const Shown&) const = default;
+    };
+    const auto parse = [&](const std::string& json) {
+        return parsing->ParseCrateConfigRow(*Engine::JsonSerializer::FromText<Ref<CrateItemConfigData>>(json));
+    };
+    auto cards =
+        parse(R"({"rewardId":"card_Nolan","separateRecords":[{"amount":1,"weight":50},{"amount":5,"weight":10}],)"
+              R"("probabilities":[{"amount":2,"weight":30},{"amount":4,"weight":20}]})");
+    std::vector<Shown> shown;
+    for (const auto& reward : cards) {
+        EXPECT_TRUE(reward.As<GameRewardCard>());
+        shown.push_back({reward->minNumberForGui(), reward->maxNumberForGui(), reward->weight()});
+    }
+    EXPECT_EQ(shown, (std::vector<Shown>{{1, 1, 50}, {5, 5, 10}, {2, 4, 50}}));
+    EXPECT_EQ(cards[0]->sortOrderForPossibilityGui(), 2000 - 1) << "a hero card's possibility order";
+
+    auto nanobots = parse(R"({"rewardId":"nanobot2","probabilities":[{"amount":3,"weight":1}]})");
+    ASSERT_EQ(nanobots.size(), 1u);
+    EXPECT_TRUE(nanobots[0].As<GameRewardNanoBot>());
+    auto tickets = parse(R"({"rewardId":"tickets","separateRecords":[{"amount":2,"weight":5}],"probabilities":[]})");
+    ASSERT_EQ(tickets.size(), 1u) << "an empty probability list adds no range";
+    EXPECT_TRUE(tickets[0].As<GameRewardQuickWinTicket>());
 }
 
 }  // namespace EconomyTests

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <ctime>
-
 #include "AdsFixture.h"
 
 namespace AdsTests {
@@ -20,9 +18,10 @@ protected:
     void StoreGap(int64_t matches, int64_t secondsAgo) {
         auto record = New<InterstitialAdsLocalData>();
         record->matchesPlayedSinceLastShown = matches;
-        record->lastTimeShown = static_cast<int64_t>(std::time(nullptr)) - secondsAgo;
+        record->lastTimeShown = ServerNow() - secondsAgo;
         persistence->Save(*record);
     }
+    int64_t ServerNow() const { return static_cast<int64_t>(playerManager->serverTime()->currentTimeStamp()); }
     void WatchRewarded() {
         ads->WatchAd(AdvertisementManager::EnergyRefill);
         for (int i = 0; i < 100 && closes.empty(); ++i) RunFrames(1);
@@ -106,7 +105,8 @@ TEST_F(AdvertisementManagerTest, OnlyAPaidRewardedAdRestartsTheInterstitialGap) 
     WatchRewarded();
     EXPECT_EQ(closes, std::vector<std::string>{"paid Energy_Refill"});
     EXPECT_EQ(ads->interstitialRecord().matchesPlayedSinceLastShown, 0);
-    EXPECT_GE(persistence->Load<InterstitialAdsLocalData>()->lastTimeShown, std::time(nullptr) - 5);
+    EXPECT_GE(persistence->Load<InterstitialAdsLocalData>()->lastTimeShown, ServerNow() - 5);
+    EXPECT_LE(persistence->Load<InterstitialAdsLocalData>()->lastTimeShown, ServerNow()) << "on the server's clock";
 }
 
 TEST_F(AdvertisementManagerTest, TheBuffAdIsOfferedThreeTimesAServerDay) {

@@ -148,6 +148,8 @@ protected:
     }
     static TestHttpServer::Reply Code(int code) { return {200, "{\"id\":" + std::to_string(code) + "}"}; }
 
+    /// When set, answers every game request that no script answers, in place of the default answers.
+    std::function<TestHttpServer::Reply(const TestHttpServer::Request&)> forward;
     /// Parts of the error lines that the test expects.
     std::vector<std::string> allowed;
     std::unique_ptr<TestHttpServer> server;
@@ -163,6 +165,7 @@ private:
         if (request.path.find("/accountservice/") != std::string::npos) return AccountService(endpoint);
         seen.push_back({endpoint, Engine::UrlForm::Decode(request.body)});
         if (auto scripted = answers.find(endpoint); scripted != answers.end()) return scripted->second();
+        if (forward) return forward(request);
         if (endpoint == "registerorlogin" || endpoint == "login") return {200, R"({"id":1,"token":"session-1"})"};
         if (endpoint == "getplayerdata")
             return {200, R"({"id":1,"playerData":{"playerId":"100001","time":{"timestamp":1700000000,"utcOffset":0},)"

@@ -76,6 +76,8 @@ TEST_F(SettingsTest, AutoPlayFollowsTheConfigurationUntilThePlayerChooses) {
     EXPECT_FALSE(persistence->Load<SettingsRawData>()->autoPlayEnabled);
 
     settings->SetAutoPlayEnabled(false);
+    EXPECT_NE(store->GetString("SettingsRawData").find(R"("autoPlayEnabled":false)"), std::string::npos)
+        << "a plain value: " << store->GetString("SettingsRawData");
     AutoPlayByDefault("TRUE");
     EXPECT_FALSE(Start()->autoPlayEnabled());
 
@@ -83,6 +85,7 @@ TEST_F(SettingsTest, AutoPlayFollowsTheConfigurationUntilThePlayerChooses) {
     settings->ResetToDefault();
     EXPECT_FALSE(settings->autoPlayEnabled());
     EXPECT_FALSE(persistence->Load<SettingsRawData>()->autoPlayEnabled);
+    EXPECT_NE(store->GetString("SettingsRawData").find(R"("autoPlayEnabled":null)"), std::string::npos);
 }
 
 // A reset stores full volumes; the sound service must hear them, or a muted game stays silent.

@@ -37,15 +37,16 @@ protected:
     Ref<WelcomeBackManager> manager;
 };
 
-TEST_F(WelcomeBack, EachSectionReplacesTheRewardsAndAReplyWithoutOneLeavesThem) {
+TEST_F(WelcomeBack, EachListReplacesTheRewardsAndAReplyOrSectionWithoutOneLeavesThem) {
     ASSERT_TRUE(manager->data());
     EXPECT_TRUE(manager->data()->rewards().empty());
     Feed(R"({"welcomeBack":{"unclaimedRewards":[{"type":1,"amount":400},{"type":6,"amount":20}]}})");
     ASSERT_EQ(manager->data()->rewards().size(), 2u);
     EXPECT_FALSE(manager->data()->rewards()[0]->claimed());
-    Feed(R"({"wallet":{}})");
-    Feed("");
-    EXPECT_EQ(manager->data()->rewards().size(), 2u);
+    for (const char* kept : {R"({"wallet":{}})", "", R"({"welcomeBack":{}})"}) {
+        Feed(kept);
+        EXPECT_EQ(manager->data()->rewards().size(), 2u) << "kept after " << kept;
+    }
     Feed(R"({"welcomeBack":{"unclaimedRewards":[]}})");
     EXPECT_TRUE(manager->data()->rewards().empty());
 }

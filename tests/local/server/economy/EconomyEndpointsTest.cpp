@@ -8,6 +8,7 @@
 #include "local/server/config/SheetStore.h"
 #include "local/server/economy/CatalystIds.h"
 #include "local/server/economy/RewardGrants.h"
+#include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
 
 namespace Kelvo::Local {
@@ -29,20 +30,8 @@ protected:
         GameDatabase database(file);
         PlayerSections::Write(database, playerId, section, Json::Parse(json));
     }
-    int64_t Send(const std::string& command, std::vector<std::pair<std::string, std::string>> fields) {
-        Json batch = Json::Array();
-        Json info = Json::Object();
-        info["Item1"] = "bufferInfo";
-        info["Item2"] = Json::Object();
-        info["Item2"]["bufferId"] = "batch-" + std::to_string(++batches);
-        batch.Add(info);
-        Json entry = Json::Object();
-        entry["Item1"] = command;
-        entry["Item2"] = Json::Object();
-        for (auto& [name, value] : fields) entry["Item2"][name] = value;
-        batch.Add(entry);
-        const Json reply = Post("processbuffer", {{"token", token}, {"buffer0", batch.Dump()}});
-        return reply.Find("bfs")->Find("batch-" + std::to_string(batches))->Find("id")->AsInt();
+    int64_t Send(const std::string& command, const std::vector<std::pair<std::string, std::string>>& fields) {
+        return SendCommand(token, "batch-" + std::to_string(++batches), command, Fields(fields));
     }
     static int64_t Member(const Json& data, const std::string& section, const std::string& member) {
         const Json* value = data.Find("playerData")->Find(section)->Find(member);
@@ -85,6 +74,26 @@ TEST_F(EconomyEndpointsTest, AnEnergyPackCostsTheDaysPriceOrAnAdAndCountsAgainst
     EXPECT_EQ(Member(data, "energy", "amount"), 130);
     EXPECT_EQ(Member(data, "energy", "buysDoneCount"), 1);
     EXPECT_EQ(Member(data, "energy", "adWatchedCount"), 1);
+}
+
+TEST_F(EconomyEndpointsTest, AnEnergyAdOrPackBringsTheVipLevelsBonus) {
+    Store("energy", R"({"amount":10,"next":)" + std::to_string(server->now() + 300) + R"(,"max":30})");
+    Store("vipData", R"({"points":155,"level":2})");  // the built-in level 2: 10 bonus energy
+    const Json refilled = Post("buyenergy", {{"token", token}, {"isAd", "1"}});
+    EXPECT_EQ(refilled.Find("id")->AsInt(), ResultCode::Success);
+    EXPECT_EQ(refilled.Find("energy")->Find("amount")->AsInt(), 10 + 60 + 10);
+}
+
+TEST_F(EconomyEndpointsTest, TheDaysEnergyBuysStartAgainAtThePlayersMidnight) {
+    Store("wallet", R"({"hard":1000})");
+    for (int ad = 0; ad < 5; ++ad) Post("buyenergy", {{"token", token}, {"isAd", "1"}});
+    EXPECT_EQ(Post("buyenergy", {{"token", token}, {"isAd", "1"}}).Find("id")->AsInt(), ResultCode::BadRequest)
+        << "five a day";
+    EXPECT_EQ(Member(Data(), "energy", "adWatchedCount"), 5);
+    server->AddSeconds(PlayerClock::kDay);
+    EXPECT_EQ(Member(Data(), "energy", "adWatchedCount"), 0) << "the next day's data starts the counts again";
+    EXPECT_EQ(Post("buyenergy", {{"token", token}, {"cost", "30"}}).Find("id")->AsInt(), ResultCode::Success)
+        << "and its first pack costs the first price";
 }
 
 TEST_F(EconomyEndpointsTest, AMissionChargesItsEnergyAfterRegenerationOnTheServerClock) {

@@ -52,18 +52,7 @@ protected:
 
     /// Sends one command in a batch of its own; gives the batch's result code.
     int64_t Command(const std::string& bufferId, const std::string& name, Json fields) {
-        Json batch = Json::Array();
-        Json info = Json::Object();
-        info["Item1"] = "bufferInfo";
-        info["Item2"] = Json::Object();
-        info["Item2"]["bufferId"] = bufferId;
-        batch.Add(std::move(info));
-        Json command = Json::Object();
-        command["Item1"] = name;
-        command["Item2"] = std::move(fields);
-        batch.Add(std::move(command));
-        Json reply = Post("processbuffer", {{"token", token}, {"buffer0", batch.Dump()}});
-        return reply.Find("bfs")->Find(bufferId)->Find("id")->AsInt();
+        return SendCommand(token, bufferId, name, std::move(fields));
     }
     static Json QuickWin(const std::string& rewards, const std::string& wins = "1") {
         Json fields = Json::Object();
@@ -173,11 +162,22 @@ TEST_F(MissionEndpointsTest, AQuickWinGrantsOnlyWhatTheMissionsRewardSetCouldGiv
     EXPECT_EQ(PlayerData()->wallet->soft, before->wallet->soft);
     EXPECT_EQ(PlayerData()->wallet->quickWinTickets, before->wallet->quickWinTickets);
 
-    EXPECT_EQ(Command("ok", "quickwin", QuickWin(fair, "2")), 1);
+    // The price is the server's own, 1 ticket a Normal win, whatever cost the client posts.
+    Json underpaid = QuickWin(fair, "2");
+    underpaid["ticketCost"] = "0";
+    EXPECT_EQ(Command("ok", "quickwin", underpaid), 1);
     const auto after = PlayerData();
     EXPECT_EQ(after->wallet->soft, before->wallet->soft + 350);
-    EXPECT_EQ(after->wallet->quickWinTickets, before->wallet->quickWinTickets - 1);
+    EXPECT_EQ(after->wallet->quickWinTickets, before->wallet->quickWinTickets - 2);
     EXPECT_EQ(after->cards->cards["IronCapsuleKinetic"], before->cards->cards["IronCapsuleKinetic"] + 3);
+
+    // One paid by an ad costs no ticket; more wins than the tickets pay for are refused.
+    Json fromAd = QuickWin(R"([{"type":1,"amount":175}])");
+    fromAd["isFromAd"] = "True";
+    EXPECT_EQ(Command("ad", "quickwin", fromAd), 1);
+    EXPECT_EQ(PlayerData()->wallet->quickWinTickets, after->wallet->quickWinTickets);
+    EXPECT_EQ(Command("many", "quickwin", QuickWin("[]", "40")), 4000);
+    EXPECT_EQ(PlayerData()->wallet->quickWinTickets, after->wallet->quickWinTickets);
 }
 
 }  // namespace MissionEndpointTests

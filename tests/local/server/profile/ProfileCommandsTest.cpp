@@ -11,18 +11,7 @@ class ProfileCommandsTest : public LocalServerFixture {
 protected:
     static std::string Batch(const std::string& id, const std::string& command, const std::string& key,
                              const std::string& value) {
-        Json batch = Json::Array();
-        Json info = Json::Object();
-        info["Item1"] = "bufferInfo";
-        info["Item2"] = Json::Object();
-        info["Item2"]["bufferId"] = id;
-        batch.Add(info);
-        Json entry = Json::Object();
-        entry["Item1"] = command;
-        entry["Item2"] = Json::Object();
-        entry["Item2"][key] = value;
-        batch.Add(entry);
-        return batch.Dump();
+        return LocalServerFixture::Batch(id, {{command, Fields({{key, value}})}});
     }
     Json PlayerData(const std::string& token) { return *Post("getplayerdata", {{"token", token}}).Find("playerData"); }
 };

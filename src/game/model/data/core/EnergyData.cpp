@@ -7,6 +7,8 @@
 #include "engine/data/Json.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/formatting/NumberFormatting.h"
+#include "game/model/data/core/PlayerDetailData.h"
+#include "game/model/data/core/VipData.h"
 #include "game/model/energy/EnergyClock.h"
 #include "game/model/tables/store/Energy.h"
 #include "game/model/tables/store/EnergyStringConfig.h"
@@ -64,9 +66,17 @@ int32_t EnergyData::timestampEnergy() const {
 }
 
 int32_t EnergyData::maxEnergyNumber() const {
-    // TODO(profile): the cap of the player's level (`currentMaxEnergy`) once the player's details exist; until
-    // then the server's own cap.
-    return raw().max;
+    // The cap follows the player's level, as the server's does; the server's own cap stands in before the player's
+    // details are known.
+    Engine::Ref<PlayerDetailData> player = m_Player ? m_Player() : nullptr;
+    return player ? player->currentMaxEnergy() : raw().max;
+}
+
+Engine::Ref<VipData> EnergyData::vip() const { return m_Vip ? m_Vip() : nullptr; }
+
+bool EnergyData::hasUnlimitedRecharges() const {
+    Engine::Ref<VipData> level = vip();
+    return level && level->hasUnlimitedEnergyRecharges();
 }
 
 int64_t EnergyData::nextEnergyTimestamp() const {
@@ -84,7 +94,10 @@ int32_t EnergyData::energyPackEnergyAmount() const {
     return ValueOf(static_cast<int>(Energy::Ids::EnergyPackEnergyAmount));
 }
 
-int32_t EnergyData::energyWithBonusAmount() const { return energyPackEnergyAmount(); }
+int32_t EnergyData::energyWithBonusAmount() const {
+    Engine::Ref<VipData> level = vip();
+    return energyPackEnergyAmount() + (level ? level->bonusEnergy() : 0);
+}
 
 int32_t EnergyData::energyPackCost() const {
     if (m_RefillPrices.empty()) return 0;

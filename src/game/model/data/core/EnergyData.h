@@ -14,6 +14,8 @@ namespace Kelvo {
 
 class Energy;
 class EnergyStringConfig;
+class PlayerDetailData;
+class VipData;
 
 /// The player's energy. The server counts it at a moment (`amount`, with `next` the time of the following point);
 /// the model adds the points regenerated since then on the server clock, one a refill interval up to the cap.
@@ -26,6 +28,11 @@ public:
 
     void Construct(Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule);
     void SetClock(Clock clock) { m_Clock = std::move(clock); }
+    /// Where the cap of the player's level and the VIP bonuses are read; each gives none before its data exists.
+    void SetSources(std::function<Engine::Ref<PlayerDetailData>()> player, std::function<Engine::Ref<VipData>()> vip) {
+        m_Player = std::move(player);
+        m_Vip = std::move(vip);
+    }
 
     /// The current energy and the signed change.
     Engine::Event<int32_t, int32_t> EnergyChanged;
@@ -62,6 +69,8 @@ public:
     void SpendEnergy(int32_t costEnergy);
     /// Counts one pack bought today; the caller spends its price and adds its energy.
     void CountPackBought();
+    /// Counts one energy ad watched today; the caller adds its energy.
+    void CountAdWatched() { rawData().adWatchedCount += 1; }
     void FireEnergyChanged(int32_t change);
     /// Counts the regenerated points into `amount`, keeping the running refill interval below the cap.
     void UpdateRawData();
@@ -73,13 +82,15 @@ protected:
 private:
     void FetchTables();
     int32_t ValueOf(int index) const;
-    // TODO(vip): unlimited recharges and the bonus energy of a pack come from the VIP level once it exists.
-    bool hasUnlimitedRecharges() const { return false; }
+    bool hasUnlimitedRecharges() const;
+    Engine::Ref<VipData> vip() const;
 
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_ConfigurationsModule;
     Engine::Ref<Energy> m_Energy;
     std::vector<int32_t> m_RefillPrices;
     Clock m_Clock;
+    std::function<Engine::Ref<PlayerDetailData>()> m_Player;
+    std::function<Engine::Ref<VipData>()> m_Vip;
 };
 
 }  // namespace Kelvo

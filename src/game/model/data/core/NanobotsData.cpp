@@ -1,13 +1,18 @@
 #include "game/model/data/core/NanobotsData.h"
 
 #include "framework/config/ConfigurationsModule.h"
+#include "framework/server/module/ServerModule.h"
+#include "game/model/heroes/Hero.h"
 #include "game/model/parsing/ConfigParsing.h"
 #include "game/model/tables/heroes/Nanobots.h"
+#include "game/start/server/commands/roster/RosterCommands.h"
 
 namespace Kelvo {
 
-void NanobotsData::Construct(Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule) {
+void NanobotsData::Construct(Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule) {
     m_ConfigurationsModule = std::move(configurationsModule);
+    m_ServerModule = std::move(serverModule.value);
     FetchTable();
 }
 
@@ -54,6 +59,29 @@ NanobotPlan::Plan NanobotsData::GetListOfNanobotsToLevelHero(const Hero& hero, b
 
 bool NanobotsData::CanUsePartOfNanobot(const NanobotHeroLevels& hero) {
     return hero.level < hero.playerLevel || hero.experience < hero.levelSize(hero.level) - 2;
+}
+
+bool NanobotsData::CanUseNanobot(Nanobot kind, const Hero& hero) const { return hero.CanAddXp(GetXpReward(kind)); }
+
+void NanobotsData::UseNanobot(Nanobot kind, Hero& hero, bool usingMoreNanobots) {
+    const std::string id = ConfigParsing::GetNanobot(kind);
+    auto held = rawData().nanoBots.find(id);
+    if (held != rawData().nanoBots.end() && held->second > 0) {
+        --held->second;
+        const int32_t experience = GetXpReward(kind);
+        const int32_t previousPower = hero.totalPower();
+        const bool levelledUp = hero.AddXp(experience);
+        if (m_ServerModule)
+            m_ServerModule->BufferAction(Engine::New<UseNanoBotCommand>(id, hero.heroId(), levelledUp, previousPower));
+    }
+    if (!usingMoreNanobots) NanobotUsed.Raise(1);
+}
+
+void NanobotsData::UseNanobots(const NanobotPlan::Plan& plan, Hero& hero) {
+    const bool several = plan.size() > 1;
+    for (const NanobotHelp& entry : plan)
+        for (int32_t use = 0; use < entry.used; ++use) UseNanobot(entry.id(), hero, several);
+    if (several) NanobotUsed.Raise(static_cast<int32_t>(plan.size()));
 }
 
 }  // namespace Kelvo

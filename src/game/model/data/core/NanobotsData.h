@@ -11,7 +11,8 @@
 
 namespace Tarnwick::Core {
 class ConfigurationsModule;
-}
+class ServerModule;
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
@@ -23,7 +24,8 @@ class Nanobots;
 class NanobotsData : public Tarnwick::Core::DataAccessObject<NanobotsData, NanoBotsDataRaw> {
 public:
     static void Describe(Engine::Type<NanobotsData>& type) { type.Name("Kelvo::NanobotsData"); }
-    void Construct(Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule);
+    void Construct(Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule = {});
 
     /// Won nanobots: the id and the count added.
     Engine::Event<const std::string&, int32_t> NanobotAdd;
@@ -40,6 +42,13 @@ public:
     NanobotPlan::Plan GetListOfNanobotsToLevelHero(const Hero& hero, bool byOneLevel) const;
     /// Whether the hero can still take some experience without being held back by the player's level.
     static bool CanUsePartOfNanobot(const NanobotHeroLevels& hero);
+    /// Whether the hero can take the experience of one nanobot of the kind.
+    bool CanUseNanobot(Nanobot kind, const Hero& hero) const;
+    /// Uses one nanobot of the kind on the hero, when one is held, and tells the server. Unless more follow,
+    /// raises `NanobotUsed` with 1, also when none was held.
+    void UseNanobot(Nanobot kind, Hero& hero, bool usingMoreNanobots);
+    /// Uses a whole plan; a plan of several kinds raises `NanobotUsed` once, with the number of kinds.
+    void UseNanobots(const NanobotPlan::Plan& plan, Hero& hero);
 
 protected:
     void OnLoaded() override;
@@ -48,6 +57,7 @@ private:
     void FetchTable();
 
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_ConfigurationsModule;
+    Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
     Engine::Ref<Nanobots> m_NanobotsConfig;
 };
 

@@ -6,8 +6,9 @@ namespace Kelvo {
 
 void WelcomeBackData::OnLoaded() {
     DataAccessObject::OnLoaded();
-    // A record reads a missing list as an empty one, so each record's list is taken as it comes.
-    m_Rewards = m_RewardParsing->ConvertToGameRewards(&raw().unclaimedRewards, nullptr, false);
+    // A section without the list keeps the rewards of the last one; an empty list clears them.
+    if (raw().unclaimedRewards)
+        m_Rewards = m_RewardParsing->ConvertToGameRewards(&*raw().unclaimedRewards, nullptr, false);
 }
 
 }  // namespace Kelvo

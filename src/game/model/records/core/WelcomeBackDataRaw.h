@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -17,7 +18,8 @@ public:
             .Field("unclaimedRewards", &WelcomeBackDataRaw::unclaimedRewards);
     }
 
-    std::vector<Engine::Ref<DatabaseReward>> unclaimedRewards;
+    /// Absent when the server has nothing new to say: the rewards shown stay as they are.
+    std::optional<std::vector<Engine::Ref<DatabaseReward>>> unclaimedRewards;
 };
 
 }  // namespace Kelvo

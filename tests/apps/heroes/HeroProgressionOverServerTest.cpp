@@ -1,0 +1,250 @@
+#include <chrono>
+#include <map>
+#include <optional>
+#include <thread>
+
+#include "engine/net/HttpClient.h"
+#include "framework/config/ConfigurationsModule.h"
+#include "game/model/cards/Card.h"
+#include "game/model/cards/CardInventory.h"
+#include "game/model/catalysts/CatalystLabManager.h"
+#include "game/model/data/core/HeroSkillPointsData.h"
+#include "game/model/data/core/NanobotsData.h"
+#include "game/model/data/core/PlayerData.h"
+#include "game/model/data/core/PlayerDetailData.h"
+#include "game/model/data/core/VipData.h"
+#include "game/model/data/core/WalletData.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/model/items/IItem.h"
+#include "game/model/items/ascension/AscensionItem.h"
+#include "game/model/nanobots/NanobotManager.h"
+#include "game/model/passives/PassiveSkill.h"
+#include "game/model/records/store/CrateItemConfigData.h"
+#include "game/model/rewards/GameRewardParsing.h"
+#include "game/model/rewards/GameRewards.h"
+#include "game/model/rewards/RewardSetRolls.h"
+#include "game/model/skillpoints/HeroSkillPointsManager.h"
+#include "game/model/tables/store/CrateConfig.h"
+#include "game/model/vip/VipManager.h"
+#include "game/model/wallet/Wallet.h"
+#include "game/start/login/StartUpFixture.h"
+#include "game/start/profile/PlayerDetailManager.h"
+#include "local/server/GameServer.h"
+#include "local/server/accounts/IdentityToken.h"
+#include "local/server/players/PlayerSections.h"
+
+namespace HeroProgressionTests {
+using namespace Kelvo;
+using Engine::Json;
+using Engine::Ref;
+using Engine::Testing::TestHttpServer;
+using StartUpTests::StartUpTest;
+
+/// The shipped program from its core scene on, signed in to the local game server over loopback HTTP, on a
+/// database file that the test can give the player resources in.
+class HeroProgressionOverServerTest : public StartUpTest {
+protected:
+    void SetUp() override {
+        StartUpTest::SetUp();
+        Local::GameServerSettings settings;
+        settings.databaseFile = data.path() / "game.db";
+        settings.identityKey = "progression key";
+        local = std::make_unique<Local::GameServer>(settings);
+        ASSERT_TRUE(local->Start());
+        const std::string idToken = Local::IdentityToken::Issue(settings.identityKey, "acc-1");
+        Script("accountservice/user", [idToken] {
+            return TestHttpServer::Reply{
+                200, R"({"id":1,"idToken":")" + idToken + R"(","user":{"userId":"acc-1","providers":[]}})"};
+        });
+        forward = [this](const TestHttpServer::Request& request) {
+            return TestHttpServer::Reply{200, Forward(request)};
+        };
+    }
+    void TearDown() override {
+        StartUpTest::TearDown();
+        local.reset();
+    }
+    std::string Forward(const TestHttpServer::Request& request) {
+        Engine::HttpClient client;
+        std::optional<std::string> body;
+        client.Send(
+            Engine::HttpRequest::PostForm(local->address() + request.path, Engine::UrlForm::Decode(request.body)),
+            [&](const Engine::HttpResponse& response) { body = response.body; });
+        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             !body && std::chrono::steady_clock::now() < until;) {
+            client.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return body.value_or("");
+    }
+    /// Starts the program again and waits for the roster built from the server's reply.
+    void Restart() {
+        Start();
+        ASSERT_TRUE(RunUntil([this] {
+            return playerManager() && playerManager()->playerDataLoaded() && Manager<HeroManager>("Heroes") &&
+                   Manager<HeroManager>("Heroes")->heroesAreCreated();
+        }));
+    }
+    template <class T>
+    Ref<T> Manager(const char* object) const {
+        auto found = Engine::GameObject::Find(object);
+        return found ? found->GetComponent<T>() : Ref<T>();
+    }
+    /// Changes a member of one of the player's stored sections.
+    void Give(const std::string& section, const std::function<void(Json&)>& change) {
+        Local::GameDatabase database(data.path() / "game.db");
+        const std::string playerId = playerManager()->data()->raw().playerId;
+        Json record = Local::PlayerSections::Read(database, playerId, section).value_or(Json::Object());
+        change(record);
+        Local::PlayerSections::Write(database, playerId, section, record);
+    }
+
+    /// What the player sees of the hero and its holdings.
+    std::map<std::string, int64_t> Snapshot(Hero& hero) {
+        auto cards = Manager<CardInventory>("Economy")->data();
+        auto nanobots = Manager<NanobotManager>("Heroes")->data();
+        return {{"level", hero.level()},
+                {"xp", hero.experience()},
+                {"tier", hero.tier()},
+                {"weapon", hero.weaponBoughtIndex()},
+                {"armor", hero.armorBoughtIndex()},
+                {"ability", hero.abilityBoughtIndex()},
+                {"skill", hero.passiveSkillBoughtIndex()},
+                {"ascension", hero.ascensionBoughtIndex()},
+                {"power", hero.totalPower()},
+                {"locked", hero.isLockedHero()},
+                {"soft", Manager<Wallet>("Economy")->data()->softCurrency()},
+                {"heroCards", cards->GetCardAmount("Kara")},
+                {"capsules", cards->GetCardAmount("IronCapsuleNuclear")},
+                {"plates", cards->GetCardAmount("IronPlatingNuclear")},
+                {"chips", cards->GetCardAmount("IronChipNuclear")},
+                {"catalysts1", cards->GetCardAmount("CatalystTier1Nuclear")},
+                {"catalysts2", cards->GetCardAmount("CatalystTier2Nuclear")},
+                {"nanobots", nanobots->GetNanobotCount(Nanobot::Id4)}};
+    }
+
+    std::unique_ptr<Local::GameServer> local;
+};
+
+TEST_F(HeroProgressionOverServerTest, EveryUpgradeShowsAtOnceAndTheServerReturnsTheSameAfterARestart) {
+    ASSERT_NO_FATAL_FAILURE(StartSignedIn());
+    // A level-10 player with the means for every step of Kara's progression.
+    Give("player", [](Json& player) { player["level"] = 9; });
+    Give("wallet", [](Json& wallet) { wallet["soft"] = 1000000; });
+    Give("nanoBots", [](Json& nanobots) { nanobots["nanoBots"]["nanobot4"] = 2; });
+    Give("cards", [](Json& cards) {
+        for (const auto& [id, count] : std::map<std::string, int>{{"Kara", 400},
+                                                                  {"IronCapsuleNuclear", 10},
+                                                                  {"IronPlatingNuclear", 10},
+                                                                  {"IronChipNuclear", 10},
+                                                                  {"CatalystTier1Nuclear", 6}})
+            cards["cards"][id] = count;
+    });
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    Ref<Hero> kara = Manager<HeroManager>("Heroes")->GetHero("Kara");
+    ASSERT_TRUE(kara);
+    ASSERT_TRUE(kara->isLockedHero());
+    auto before = Snapshot(*kara);
+    const auto changed = [&](const char* step, std::initializer_list<const char*> keys) {
+        const auto now = Snapshot(*kara);
+        for (const char* key : keys) EXPECT_NE(now.at(key), before.at(key)) << step << ": " << key;
+        before = now;
+    };
+
+    kara->UnlockHero(false);
+    changed("unlock", {"locked", "heroCards"});
+    Manager<NanobotManager>("Heroes")->data()->UseNanobot(Nanobot::Id4, *kara, false);
+    changed("nanobot", {"level", "nanobots", "power"});
+    EXPECT_EQ(kara->level(), 10) << "held back by the player's level";
+    for (int evolution = 0; evolution < 4; ++evolution) {
+        kara->Evolve(kara->nextTierSoftCost(), std::nullopt);
+        changed("evolve", {"tier", "soft", "heroCards", "power"});
+    }
+    for (IItem* item : kara->GetItems()) {
+        kara->UpgradeItem(*item, item->softPrice(), std::nullopt);
+        changed("item", {"soft", "power"});
+    }
+    kara->UpgradePassiveSkill(kara->passiveSkill().softPrice(), std::nullopt);
+    changed("skill", {"skill", "soft", "power"});
+    auto lab = Manager<CatalystLabManager>("Economy");
+    auto to = lab->GetCatalyst("CatalystTier2Nuclear");
+    ASSERT_TRUE(to);
+    auto from = lab->GetCatalystForFusion(*to);
+    ASSERT_TRUE(from);
+    lab->ConvertCatalysts(*from, lab->GetConversionRatio(2), *to, 1)->ClaimRewardLocally();
+    changed("fuse", {"catalysts1", "catalysts2"});
+    kara->Ascend(kara->ascension().softPrice(), std::nullopt);
+    changed("ascend", {"ascension", "catalysts1", "soft", "power"});
+    const auto shown = Snapshot(*kara);
+    EXPECT_EQ(shown.at("capsules"), 8);
+    EXPECT_EQ(shown.at("catalysts1"), 0);
+
+    // Quitting at once keeps the unsent commands; the next start sends them, and the server's reply holds the same.
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    Ref<Hero> reloaded = Manager<HeroManager>("Heroes")->GetHero("Kara");
+    ASSERT_TRUE(reloaded);
+    EXPECT_NE(reloaded.get(), kara.get()) << "the roster was rebuilt from the reply";
+    EXPECT_EQ(Snapshot(*reloaded), shown);
+}
+
+TEST_F(HeroProgressionOverServerTest, RewardsOfExperienceNanobotsVipSkillPointsAndHeroesApplyThroughTheirManagers) {
+    ASSERT_NO_FATAL_FAILURE(StartSignedIn());
+    ASSERT_TRUE(RunUntil([this] { return Manager<HeroManager>("Heroes")->heroesAreCreated(); }));
+    auto parsing = Manager<GameRewardParsing>("Economy");
+    auto nanobots = Manager<NanobotManager>("Heroes")->data();
+    auto vip = Manager<VipManager>("Profile")->data();
+    auto skillPoints = Manager<HeroSkillPointsManager>("Heroes")->data();
+    auto player = Manager<PlayerDetailManager>("Profile")->data();
+    auto heroes = Manager<HeroManager>("Heroes");
+    const auto claim = [&](RewardType type, int32_t amount, const std::string& param = {}) {
+        Ref<GameReward> reward = parsing->ConvertToGameReward(RewardSetRolls::Record(type, amount, param));
+        reward->ClaimRewardLocally();
+        return reward;
+    };
+    const int32_t points = skillPoints->skillPoints();
+    const int vipPoints = vip->points();
+    const int64_t experience = player->experience();
+    const int32_t grayExperience = heroes->GetHero("Gray")->experience();
+
+    auto nanobot = claim(RewardType::NanoBot, 3, "nanobot2");
+    EXPECT_EQ(nanobots->GetNanobotCount(Nanobot::Id2), 3);
+    EXPECT_EQ(nanobot.As<GameRewardNanoBot>()->nanobotXp(), 250);
+    claim(RewardType::VipPoint, 10);
+    EXPECT_EQ(vip->points(), vipPoints + 10);
+    claim(RewardType::SkillPoint, 2);
+    EXPECT_EQ(skillPoints->skillPoints(), points + 2);
+    claim(RewardType::PlayerExperience, 5);
+    EXPECT_EQ(player->experience(), experience + 5);
+    claim(RewardType::HeroExperience, 30, "Gray");
+    EXPECT_EQ(heroes->GetHero("Gray")->experience(), grayExperience + 30);
+
+    Ref<Hero> kara = heroes->GetHero("Kara");
+    ASSERT_TRUE(kara->isLockedHero());
+    auto upgraded = claim(RewardType::UpgradedHero, 3, "Kara");
+    EXPECT_FALSE(kara->isLockedHero());
+    EXPECT_EQ(kara->level(), 3) << "the grant sets the level, whatever the player's";
+    EXPECT_EQ(kara->weaponBoughtIndex(), 2);
+    EXPECT_EQ(upgraded.As<GameRewardUpgradedHero>()->hero().get(), kara.get());
+}
+
+TEST_F(HeroProgressionOverServerTest, TheTutorialCratesFirstRewardUnlocksALockedHero) {
+    ASSERT_NO_FATAL_FAILURE(StartSignedIn());
+    ASSERT_TRUE(RunUntil([this] { return Manager<HeroManager>("Heroes")->heroesAreCreated(); }));
+    auto configurations = Engine::Container::project().Resolve<Tarnwick::Core::ConfigurationsModule>();
+    auto table = configurations->GetConfig<CrateConfig>("TutorialCrate");
+    ASSERT_TRUE(table && !table->rows.empty());
+    const Json items = Json::Parse(table->rows.front()->items());
+    ASSERT_GT(items.size(), 0u);
+    auto first = Engine::JsonSerializer::Read<Ref<CrateItemConfigData>>(items.items().front());
+    auto rewards = Manager<GameRewardParsing>("Economy")->ParseCrateConfigRow(*first);
+    ASSERT_FALSE(rewards.empty());
+    auto card = rewards.front().As<GameRewardCard>();
+    ASSERT_TRUE(card && card->isHeroCard());
+    Ref<Hero> hero = card->card().As<HeroCard>()->hero();
+    ASSERT_TRUE(hero);
+    EXPECT_TRUE(hero->isLockedHero());
+    EXPECT_GE(card->minReceiveAmount(), hero->cardsForUnlock());
+}
+
+}  // namespace HeroProgressionTests
