@@ -20,6 +20,7 @@
 #include "game/model/parsing/ConfigParsing.h"
 #include "game/model/passives/PassiveSkill.h"
 #include "game/model/passives/PassiveSkillManager.h"
+#include "game/model/presets/TypeGui.h"
 #include "game/model/tables/heroes/HeroLevelConfig.h"
 #include "game/model/tables/heroes/HeroTierConfig.h"
 #include "game/model/tables/heroes/HeroesConfig.h"
@@ -173,6 +174,35 @@ std::string Hero::quote() const {
 const std::string& Hero::cardSpriteName() const { return m_HeroDefinition->heroBigCardSpriteName; }
 Engine::Vector2 Hero::faceOffsetForSmallCard() const { return m_HeroDefinition->heroFaceOffset; }
 Engine::Vector2 Hero::faceOffsetForMissionProgress() const { return m_HeroDefinition->gameHeroFaceOffset; }
+
+std::string Hero::factionName() const { return Translate(*m_Localization, FactionGui::GetLocalizationName(m_Faction)); }
+
+std::string Hero::weaponTypeName() const {
+    return Translate(*m_Localization, WeaponTypeGui::GetLocalizationName(m_ClassType));
+}
+
+std::string Hero::damageTypeName() const {
+    return Translate(*m_Localization, ElementTypeGui::GetLocalizationName(m_DamageType));
+}
+
+std::string Hero::damageTypeHeroName() const {
+    return Translate(*m_Localization, ElementTypeGui::GetLocalizationHeroName(m_DamageType));
+}
+
+std::string Hero::smallCardBackgroundSpriteName() const {
+    return ElementTypeGui::GetSmallBackgroundSpriteName(m_DamageType);
+}
+
+std::string Hero::bigCardBackgroundSpriteName() const {
+    return ElementTypeGui::GetBigBackgroundSpriteName(m_DamageType);
+}
+
+std::string Hero::damageTypeIconSpriteName() const { return ElementTypeGui::GetIconSpriteName(m_DamageType); }
+Engine::Color Hero::damageTypeColor() const { return ElementTypeGui::GetColor(m_DamageType); }
+std::string Hero::factionBackgroundSpriteName() const { return FactionGui::GetBackgroundSpriteName(m_Faction); }
+std::string Hero::factionIconSpriteName() const { return FactionGui::GetIconSpriteName(m_Faction); }
+std::string Hero::weaponTypeIconSpriteName() const { return WeaponTypeGui::GetIconSpriteName(m_ClassType); }
+const Engine::AssetReference& Hero::textureAsset() const { return m_HeroDefinition->bigTexture; }
 
 bool Hero::showHeroSkillNotification() const {
     return !isLockedHero() && !isPassiveSkillLocked() && !passiveSkillNotificationShown() && passiveSkill().level() < 2;

@@ -156,6 +156,18 @@ public:
     const std::string& cardSpriteName() const;
     Engine::Vector2 faceOffsetForSmallCard() const;
     Engine::Vector2 faceOffsetForMissionProgress() const;
+    std::string factionName() const;
+    std::string weaponTypeName() const;
+    std::string damageTypeName() const;
+    std::string damageTypeHeroName() const;
+    std::string smallCardBackgroundSpriteName() const;
+    std::string bigCardBackgroundSpriteName() const;
+    std::string damageTypeIconSpriteName() const;
+    Engine::Color damageTypeColor() const;
+    std::string factionBackgroundSpriteName() const;
+    std::string factionIconSpriteName() const;
+    std::string weaponTypeIconSpriteName() const;
+    const Engine::AssetReference& textureAsset() const;
     const HeroDefinition& definition() const { return Required(m_HeroDefinition, "the hero's definition"); }
     const HeroesConfigRow& config() const { return Required(m_HeroConfig, "the hero's row"); }
 

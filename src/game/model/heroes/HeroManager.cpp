@@ -91,6 +91,7 @@ void HeroManager::Dispose() {
     m_FilteredHeroes.clear();
     m_HeroesForSelection.clear();
     m_SelectedHeroes = {};
+    m_SelectedItem = {};
     // The data hub holds this manager among its data objects, so holding the hub would keep both alive.
     m_PlayerManager = {};
 }
