@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Rounding.h"
+#include "framework/core/assets/AssetsLoader.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/data/progression/HeroesData.h"
@@ -17,6 +18,7 @@
 #include "game/model/items/armor/IArmorItem.h"
 #include "game/model/items/ascension/AscensionItem.h"
 #include "game/model/items/weapons/IWeaponItem.h"
+#include "game/model/items/weapons/WeaponDefinition.h"
 #include "game/model/parsing/ConfigParsing.h"
 #include "game/model/passives/PassiveSkill.h"
 #include "game/model/passives/PassiveSkillManager.h"
@@ -43,7 +45,9 @@ void Hero::Construct(Engine::Ref<HeroSetup> setup, Engine::Ref<Tarnwick::Core::I
                      Engine::Ref<HeroManager> heroManager, Engine::Ref<IHeroPlayerInfo> playerInfo,
                      Engine::Ref<CardInventory> cards, Engine::Ref<PassiveSkillManager> passiveSkills,
                      Engine::Optional<Engine::Ref<IHeroItemsFactory>> itemsFactory,
-                     Engine::Optional<Engine::Ref<IHeroPower>> power) {
+                     Engine::Optional<Engine::Ref<IHeroPower>> power,
+                     Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader) {
+    m_AssetsLoader = std::move(assetsLoader.value);
     m_Localization = std::move(localization);
     m_HeroManager = heroManager;
     m_PlayerInfo = std::move(playerInfo);
@@ -280,6 +284,49 @@ int32_t Hero::heroNotification() const {
 
 std::vector<Engine::AssetReference> Hero::guiAssets() const {
     return {m_HeroDefinition->bigTexture, armorItem().sprite(), weaponItem().sprite(), abilityItem().sprite()};
+}
+
+std::vector<Engine::AssetReference> Hero::CollectGameAssets(bool isLeader) const {
+    const WeaponDefinition& weapon = Required(weaponItem().weaponDefinition(), "the hero's weapon definition");
+    std::vector<Engine::AssetReference> assets{weapon.weaponReference(), m_HeroDefinition->bigTexture};
+    if (isLeader) assets.push_back(weapon.weaponModel());
+    // TODO(missions): add what the ability's setup collects once the mission abilities' setups exist.
+    return assets;
+}
+
+namespace {
+
+std::vector<std::string> KeysOf(const std::vector<Engine::AssetReference>& assets) {
+    std::vector<std::string> keys;
+    for (const Engine::AssetReference& asset : assets) keys.push_back(asset.key);
+    return keys;
+}
+
+}  // namespace
+
+Engine::Task<bool> Hero::IsDownloadedForGui() const {
+    // Without a loader every picture is built in.
+    if (!m_AssetsLoader) co_return true;
+    const int64_t size = co_await m_AssetsLoader->GetDownloadSize(KeysOf(guiAssets()));
+    co_return size < 1;
+}
+
+Engine::Task<bool> Hero::PreDownloadGuiAssets() const {
+    return PreDownload(guiAssets(), "hero: " + name(), "ID_DownloadRequiredToOpenHero");
+}
+
+Engine::Task<bool> Hero::PreDownloadHeroTexture() const {
+    return PreDownload({m_HeroDefinition->bigTexture}, "hero texture: " + name(), "ID_DownloadRequiredToOpenGui");
+}
+
+Engine::Task<bool> Hero::PreDownload(std::vector<Engine::AssetReference> assets, std::string debugName,
+                                     std::string dialogText) const {
+    if (!m_AssetsLoader) co_return true;
+    auto args = Engine::New<Tarnwick::Core::DownloadArgs>();
+    args->debugName = std::move(debugName);
+    args->dialogText = std::move(dialogText);
+    args->additionalText = name();
+    co_return co_await m_AssetsLoader->PreDownloadAndQueueAsync(KeysOf(assets), args);
 }
 
 void Hero::UpdateSortingNumbers(int32_t maxHeroPower) {

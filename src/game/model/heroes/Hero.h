@@ -8,12 +8,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
+#include "engine/tasks/Task.h"
 #include "game/model/heroes/HeroItems.h"
 #include "game/model/records/core/Enums.h"
 
 namespace Tarnwick::Core {
+class AssetsLoader;
 class ITimeLocalization;
-}
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
@@ -44,7 +46,8 @@ public:
                    Engine::Ref<HeroManager> heroManager, Engine::Ref<IHeroPlayerInfo> playerInfo,
                    Engine::Ref<CardInventory> cards, Engine::Ref<PassiveSkillManager> passiveSkills,
                    Engine::Optional<Engine::Ref<IHeroItemsFactory>> itemsFactory,
-                   Engine::Optional<Engine::Ref<IHeroPower>> power);
+                   Engine::Optional<Engine::Ref<IHeroPower>> power,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader = {});
 
     // Record views.
     const std::string& heroId() const { return m_Id; }
@@ -188,6 +191,13 @@ public:
     // Assets.
     /// The big picture, then the sprites of armor, weapon and ability.
     std::vector<Engine::AssetReference> guiAssets() const;
+    /// What a mission needs of the hero: its weapon's template, its picture, and for a leader the weapon's model.
+    std::vector<Engine::AssetReference> CollectGameAssets(bool isLeader) const;
+    /// Whether the hero screens' pictures are all on the device.
+    Engine::Task<bool> IsDownloadedForGui() const;
+    /// Queues the hero screens' pictures for download, asking the player first; true once they are there.
+    Engine::Task<bool> PreDownloadGuiAssets() const;
+    Engine::Task<bool> PreDownloadHeroTexture() const;
 
     // Sort keys, refreshed by the roster.
     int64_t sortingNumber() const { return m_SortingNumber; }
@@ -206,6 +216,10 @@ private:
     HeroManager& manager() const;
     void SetUpItems(Engine::Optional<Engine::Ref<IHeroItemsFactory>> itemsFactory);
 
+    Engine::Task<bool> PreDownload(std::vector<Engine::AssetReference> assets, std::string debugName,
+                                   std::string dialogText) const;
+
+    Engine::Ref<Tarnwick::Core::AssetsLoader> m_AssetsLoader;
     Engine::Ref<Tarnwick::Core::ITimeLocalization> m_Localization;
     Engine::Weak<HeroManager> m_HeroManager;
     Engine::Ref<IHeroPlayerInfo> m_PlayerInfo;
