@@ -148,12 +148,19 @@ TEST_F(ItemCommandsTest, LockedSlotsAndAscensionPastTheTierAreRefused) {
     EXPECT_EQ(Slot(data, "4"), 1);
 }
 
-TEST_F(ItemCommandsTest, APassiveSkillUpgradeCostsItsSkillPoints) {
+TEST_F(ItemCommandsTest, APassiveSkillUpgradeCostsItsSkillPointsAndStaysBelowTheHerosLevel) {
     const std::vector<std::pair<std::string, std::string>> skill{
         {"heroId", kFirstHero}, {"slotId", "passiveSkillId"}, {"boughtIndex", "1"}, {"paidSoft", "100"}};
     Store("skillPoints", "amount", "", 0);
     EXPECT_EQ(Send("upgradepassiveskillslot", skill), ResultCode::BadRequest);
     Store("skillPoints", "amount", "", 3);
+    EXPECT_EQ(Send("upgradepassiveskillslot", skill), ResultCode::BadRequest) << "skill level 1 reached hero level 1";
+    {
+        GameDatabase database(file);
+        Json heroes = *PlayerSections::Read(database, playerId, "heroes");
+        heroes["heroes"][kFirstHero]["level"] = 1;
+        PlayerSections::Write(database, playerId, "heroes", heroes);
+    }
     EXPECT_EQ(Send("upgradepassiveskillslot", skill), ResultCode::Success);
     const Json data = Data();
     EXPECT_EQ(Soft(data), 900);
