@@ -329,7 +329,7 @@ Engine::Task<bool> Hero::PreDownload(std::vector<Engine::AssetReference> assets,
     co_return co_await m_AssetsLoader->PreDownloadAndQueueAsync(KeysOf(assets), args);
 }
 
-void Hero::UpdateSortingNumbers(int32_t maxHeroPower) {
+void Hero::UpdateSortingNumber(int32_t maxHeroPower) {
     const int64_t power = totalPower();
     const int64_t number = m_NumberId;
     const int64_t max = maxHeroPower;

@@ -204,7 +204,7 @@ public:
     int32_t sortingNumberRaidStatus() const { return m_SortingNumberRaidStatus; }
     int32_t sortingNumberMissionStatus() const { return m_SortingNumberMissionStatus; }
     /// Refreshes the power, then the three sort keys. `maxHeroPower` bounds every hero's power.
-    void UpdateSortingNumbers(int32_t maxHeroPower);
+    void UpdateSortingNumber(int32_t maxHeroPower);
 
 private:
     template <class T>

@@ -242,7 +242,7 @@ void HeroManager::FillLists(const HeroTest& filter, const HeroList* eventHeroes,
         if (filter && !filter(*hero)) continue;
         if (eventHeroes && Contains(*eventHeroes, hero)) continue;
         listFor(hero).push_back(hero);
-        hero->UpdateSortingNumbers(maxPower);
+        hero->UpdateSortingNumber(maxPower);
     }
     if (!order) return;
     for (HeroList* list : lists) std::sort(list->begin(), list->end(), order);
@@ -344,7 +344,7 @@ bool HeroManager::SortPowerLevels(const Engine::Ref<Hero>& a, const Engine::Ref<
 
 void HeroManager::SortHeroesList() {
     const int32_t maxPower = maxHeroPower();
-    for (const Engine::Ref<Hero>& hero : m_Heroes) hero->UpdateSortingNumbers(maxPower);
+    for (const Engine::Ref<Hero>& hero : m_Heroes) hero->UpdateSortingNumber(maxPower);
     std::sort(m_Heroes.begin(), m_Heroes.end(), SortHeroes);
 }
 
