@@ -6,7 +6,6 @@
 #include "game/model/records/core/HeroSkillPointsDataRaw.h"
 #include "game/model/records/core/WalletDataRaw.h"
 #include "local/server/heroes/SkillPointsRules.h"
-#include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
 
 // "refillskillpoints" adds a whole cap of skill points for premium currency or a watched ad, within the VIP level's
@@ -14,9 +13,6 @@
 namespace Kelvo::Local {
 
 namespace {
-
-// Where the local day of the last refill is kept; it is no section of the player data.
-constexpr const char* kRefillDayKey = "skillPointsRefillDay";
 
 /// The player's sections as "getplayerdata" sends them, so that a section never read before starts as it would.
 template <class Record>
@@ -28,19 +24,6 @@ Record ReadSection(EndpointCall& call, const std::string& key) {
     return record;
 }
 
-/// Starts the daily counters again on the first refill of the player's local day.
-void ResetCountersOnNewDay(EndpointCall& call, HeroSkillPointsDataRaw& points) {
-    const int64_t today = (call.now + PlayerClock::UtcOffsetOf(call)) / PlayerClock::kDay;
-    const auto stored = PlayerSections::Read(call.database, call.playerId, kRefillDayKey);
-    const Engine::Json* day = stored ? stored->Find("day") : nullptr;
-    if (day && day->IsNumber() && day->AsInt() == today) return;
-    points.buysDoneCount = 0;
-    points.adWatchedCount = 0;
-    Engine::Json marker = Engine::Json::Object();
-    marker["day"] = today;
-    PlayerSections::Write(call.database, call.playerId, kRefillDayKey, marker);
-}
-
 int32_t PackPrice(const SkillPointsRules& rules, int32_t buysDone) {
     if (rules.prices.empty()) return 0;
     return rules.prices[static_cast<size_t>(std::clamp<int32_t>(buysDone, 0, int32_t(rules.prices.size()) - 1))];
@@ -50,7 +33,7 @@ int RefillSkillPoints(EndpointCall& call) {
     SkillPointsRules rules;
     if (!SkillPointsRules::Read(call, rules)) return ResultCode::ServerFault;
     auto points = ReadSection<HeroSkillPointsDataRaw>(call, "skillPoints");
-    ResetCountersOnNewDay(call, points);
+    SkillPointsRules::ResetCountersOnNewDay(call, points);
     const bool byAd = call.Field("isAd") == "1";
     const bool packsLeft = rules.dailyPacks < 0 || rules.dailyPacks - points.buysDoneCount - points.adWatchedCount > 0;
     if (byAd) {

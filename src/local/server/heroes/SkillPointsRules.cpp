@@ -14,10 +14,15 @@
 #include "game/model/tables/promotions/AdsConfig.h"
 #include "local/server/config/SheetStore.h"
 #include "local/server/economy/PlayerRecord.h"
+#include "local/server/players/PlayerClock.h"
+#include "local/server/players/PlayerSections.h"
 
 namespace Kelvo::Local {
 
 namespace {
+
+// Where the local day of the last start of the daily counts is kept; it is no section of the player data.
+constexpr const char* kRefillDayKey = "skillPointsRefillDay";
 
 template <class Table>
 Table ReadTable(EndpointCall& call, const std::string& name) {
@@ -61,6 +66,19 @@ bool SkillPointsRules::Read(EndpointCall& call, SkillPointsRules& rules) {
     } catch (const std::exception&) {
         return false;
     }
+    return true;
+}
+
+bool SkillPointsRules::ResetCountersOnNewDay(EndpointCall& call, HeroSkillPointsDataRaw& points) {
+    const int64_t today = (call.now + PlayerClock::UtcOffsetOf(call)) / PlayerClock::kDay;
+    const auto stored = PlayerSections::Read(call.database, call.playerId, kRefillDayKey);
+    const Engine::Json* day = stored ? stored->Find("day") : nullptr;
+    if (day && day->IsNumber() && day->AsInt() == today) return false;
+    points.buysDoneCount = 0;
+    points.adWatchedCount = 0;
+    Engine::Json marker = Engine::Json::Object();
+    marker["day"] = today;
+    PlayerSections::Write(call.database, call.playerId, kRefillDayKey, marker);
     return true;
 }
 
