@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Rounding.h"
+#include "engine/data/AsciiCase.h"
 #include "framework/config/ConfigurationBase.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/server/module/ServerRequest.h"
@@ -378,8 +379,8 @@ void HeroManager::FilterHeroes(HeroFilter filter) {
         m_HeroesForSelection.push_back(std::move(group));
         return;
     }
-    // Groups by key in text order; each keeps the roster order.
-    std::map<std::string, std::vector<Engine::Ref<Hero>>> groups;
+    // Groups by key in the order people read names in ("Resistance" before "RPack"); each keeps the roster order.
+    std::map<std::string, std::vector<Engine::Ref<Hero>>, Engine::TextOrder> groups;
     for (const Engine::Ref<Hero>& hero : visible) groups[FilterKey(filter, *hero)].push_back(hero);
     m_HeroesForSelection.emplace_back();
     for (auto& [key, group] : groups) {
