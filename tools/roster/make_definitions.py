@@ -15,7 +15,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
 from make_tables import ITEM_CARDS  # noqa: E402
-from roster import ABILITIES, ELEMENTS, HEROES  # noqa: E402
+from roster import ABILITIES, ABILITY_SETUPS, ELEMENTS, HEROES  # noqa: E402
 from outputs import main as outputs_main  # noqa: E402
 
 ROOT = HERE.parent.parent
@@ -115,11 +115,13 @@ def armor_definition(h):
 
 def ability_definition(h):
     _, config = ABILITIES[h.ability]
-    return element("AbilityDefinition", f"{h.name}'s ability: its name, button and the mission ability it creates.",
+    tag = f"{h.ability}AbilityDefinition"
+    head = element(tag, f"{h.name}'s ability: its name, button, the mission ability it creates and its setup.",
                    localizationId=f"ID_{h.abilityId}", sprite=f"art/abilities/{h.ability}.png",
                    abilitySpriteSize="128 128",
                    gameSprite=f"ability-{h.ability}", abilityType=f"Kelvo::{h.ability}Ability", configType=config,
                    initialCoolDown="3")
+    return head[:-3] + f">\n  <abilitySetup type=\"{ABILITY_SETUPS[h.ability]}\"/>\n</{tag}>\n"
 
 
 def skill_definition(h):

@@ -49,6 +49,36 @@ ABILITIES = {
     "Zappa": ("AbilityBaseConfig", "AbilityBaseConfig"),
 }
 
+# Ability definition class (without "AbilityDefinition") -> the class of the setup its definition holds.
+ABILITY_SETUPS = {
+    "AirStrikeFire": "AirStrikeAbilitySetupFire",
+    "Airstrike": "AirStrikeAbilitySetupBase",
+    "AssaultDrone": "AssaultDroneSetup",
+    "Backstab": "BackstabSetup",
+    "Beam": "BeamAbilitySetup",
+    "BigBoom": "BigBoomSetup",
+    "Critical": "CriticalSetup",
+    "ElectricTraps": "ElectricTrapsAbilitySetup",
+    "ExplosiveHeads": "ExplosiveHeadsSetup",
+    "Frenzy": "FrenzySetup",
+    "FrenzyExplosive": "FrenzyExplosiveSetup",
+    "GrenadeThrow": "GrenadeThrowAbilitySetup",
+    "MineSet": "MineSetAbilitySetup",
+    "MolotovThrow": "MolotovThrowAbilitySetup",
+    "PipeBomb": "PipeBombAbilitySetup",
+    "PoisonFrenzy": "PoisonFrenzySetup",
+    "Rocket": "RocketAbilitySetup",
+    "RocketDrone": "RocketDroneSetup",
+    "ShockWave": "ShockWaveSetup",
+    "ShockWavePoison": "ShockWavePoisonSetup",
+    "ShockWaveRadioactive": "ShockWaveRadioactiveSetup",
+    "ShockWaveSlowdown": "ShockWaveSlowdownSetup",
+    "ShockWaveStun": "ShockWaveStunSetup",
+    "SpiderBot": "SpiderBotAbilitySetup",
+    "Turret": "TurretAbilitySetup",
+    "Zappa": "ZappaAbilitySetup",
+}
+
 
 @dataclass(frozen=True)
 class Hero:

@@ -6,6 +6,7 @@
 #include "engine/data/Json.h"
 #include "engine/scene/DefinitionAssets.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/model/cards/CardsGui.h"
 #include "game/model/data/core/CardsData.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/parsing/ConfigParsing.h"
@@ -94,8 +95,7 @@ void ItemCard::SplitId(const std::string& id, std::string& gradeWord, std::strin
 std::string ItemCard::sortingString() const { return std::to_string(static_cast<int32_t>(m_Grade)) + id(); }
 
 std::string ItemCard::GetWholeName(const Tarnwick::Core::LocalizationModule& localization) const {
-    // TODO(presets): the grade's own text id comes from its preset once presets exist.
-    const std::string gradeName = "ID_Grade" + Engine::TypeOf<Grade>().EnumName(static_cast<int64_t>(m_Grade));
+    const std::string gradeName = CardsGui::GetLocalizationName(m_Grade);
     const std::string cardName = m_CardDefinition ? localization.Localize(m_CardDefinition->cardNameId) : id();
     return localization.Localize(gradeName) + " " + cardName;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Rounding.h"
+#include "framework/core/assets/AssetsLoader.h"
 #include "framework/server/module/ServerModule.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardInventory.h"
@@ -20,10 +21,12 @@
 #include "game/model/items/armor/IArmorItem.h"
 #include "game/model/items/ascension/AscensionItem.h"
 #include "game/model/items/weapons/IWeaponItem.h"
+#include "game/model/items/weapons/WeaponDefinition.h"
 #include "game/model/nanobots/NanobotPlan.h"
 #include "game/model/parsing/ConfigParsing.h"
 #include "game/model/passives/PassiveSkill.h"
 #include "game/model/passives/PassiveSkillManager.h"
+#include "game/model/presets/TypeGui.h"
 #include "game/model/records/progression/HeroesDataRaw.h"
 #include "game/model/skillpoints/HeroSkillPointsManager.h"
 #include "game/model/tables/heroes/HeroLevelConfig.h"
@@ -53,7 +56,9 @@ void Hero::Construct(Engine::Ref<HeroSetup> setup, Engine::Ref<Tarnwick::Core::I
                      Engine::Optional<Engine::Ref<IHeroItemsFactory>> itemsFactory,
                      Engine::Optional<Engine::Ref<IHeroPower>> power, Engine::Optional<Engine::Ref<Wallet>> wallet,
                      Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule,
-                     Engine::Optional<Engine::Ref<HeroSkillPointsManager>> skillPoints) {
+                     Engine::Optional<Engine::Ref<HeroSkillPointsManager>> skillPoints,
+                     Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader) {
+    m_AssetsLoader = std::move(assetsLoader.value);
     m_Localization = std::move(localization);
     m_HeroManager = heroManager;
     m_PlayerInfo = std::move(playerInfo);
@@ -188,6 +193,35 @@ const std::string& Hero::cardSpriteName() const { return m_HeroDefinition->heroB
 Engine::Vector2 Hero::faceOffsetForSmallCard() const { return m_HeroDefinition->heroFaceOffset; }
 Engine::Vector2 Hero::faceOffsetForMissionProgress() const { return m_HeroDefinition->gameHeroFaceOffset; }
 
+std::string Hero::factionName() const { return Translate(*m_Localization, FactionGui::GetLocalizationName(m_Faction)); }
+
+std::string Hero::weaponTypeName() const {
+    return Translate(*m_Localization, WeaponTypeGui::GetLocalizationName(m_ClassType));
+}
+
+std::string Hero::damageTypeName() const {
+    return Translate(*m_Localization, ElementTypeGui::GetLocalizationName(m_DamageType));
+}
+
+std::string Hero::damageTypeHeroName() const {
+    return Translate(*m_Localization, ElementTypeGui::GetLocalizationHeroName(m_DamageType));
+}
+
+std::string Hero::smallCardBackgroundSpriteName() const {
+    return ElementTypeGui::GetSmallBackgroundSpriteName(m_DamageType);
+}
+
+std::string Hero::bigCardBackgroundSpriteName() const {
+    return ElementTypeGui::GetBigBackgroundSpriteName(m_DamageType);
+}
+
+std::string Hero::damageTypeIconSpriteName() const { return ElementTypeGui::GetIconSpriteName(m_DamageType); }
+Engine::Color Hero::damageTypeColor() const { return ElementTypeGui::GetColor(m_DamageType); }
+std::string Hero::factionBackgroundSpriteName() const { return FactionGui::GetBackgroundSpriteName(m_Faction); }
+std::string Hero::factionIconSpriteName() const { return FactionGui::GetIconSpriteName(m_Faction); }
+std::string Hero::weaponTypeIconSpriteName() const { return WeaponTypeGui::GetIconSpriteName(m_ClassType); }
+const Engine::AssetReference& Hero::textureAsset() const { return m_HeroDefinition->bigTexture; }
+
 bool Hero::showHeroSkillNotification() const {
     return !isLockedHero() && !isPassiveSkillLocked() && !passiveSkillNotificationShown() && passiveSkill().level() < 2;
 }
@@ -266,7 +300,50 @@ std::vector<Engine::AssetReference> Hero::guiAssets() const {
     return {m_HeroDefinition->bigTexture, armorItem().sprite(), weaponItem().sprite(), abilityItem().sprite()};
 }
 
-void Hero::UpdateSortingNumbers(int32_t maxHeroPower) {
+std::vector<Engine::AssetReference> Hero::CollectGameAssets(bool isLeader) const {
+    const WeaponDefinition& weapon = Required(weaponItem().weaponDefinition(), "the hero's weapon definition");
+    std::vector<Engine::AssetReference> assets{weapon.weaponReference(), m_HeroDefinition->bigTexture};
+    if (isLeader) assets.push_back(weapon.weaponModel());
+    // TODO(missions): add what the ability's setup collects once the mission abilities' setups exist.
+    return assets;
+}
+
+namespace {
+
+std::vector<std::string> KeysOf(const std::vector<Engine::AssetReference>& assets) {
+    std::vector<std::string> keys;
+    for (const Engine::AssetReference& asset : assets) keys.push_back(asset.key);
+    return keys;
+}
+
+}  // namespace
+
+Engine::Task<bool> Hero::IsDownloadedForGui() const {
+    // Without a loader every picture is built in.
+    if (!m_AssetsLoader) co_return true;
+    const int64_t size = co_await m_AssetsLoader->GetDownloadSize(KeysOf(guiAssets()));
+    co_return size < 1;
+}
+
+Engine::Task<bool> Hero::PreDownloadGuiAssets() const {
+    return PreDownload(guiAssets(), "hero: " + name(), "ID_DownloadRequiredToOpenHero");
+}
+
+Engine::Task<bool> Hero::PreDownloadHeroTexture() const {
+    return PreDownload({m_HeroDefinition->bigTexture}, "hero texture: " + name(), "ID_DownloadRequiredToOpenGui");
+}
+
+Engine::Task<bool> Hero::PreDownload(std::vector<Engine::AssetReference> assets, std::string debugName,
+                                     std::string dialogText) const {
+    if (!m_AssetsLoader) co_return true;
+    auto args = Engine::New<Tarnwick::Core::DownloadArgs>();
+    args->debugName = std::move(debugName);
+    args->dialogText = std::move(dialogText);
+    args->additionalText = name();
+    co_return co_await m_AssetsLoader->PreDownloadAndQueueAsync(KeysOf(assets), args);
+}
+
+void Hero::UpdateSortingNumber(int32_t maxHeroPower) {
     const int64_t power = totalPower();
     const int64_t number = m_NumberId;
     const int64_t max = maxHeroPower;

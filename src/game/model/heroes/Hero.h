@@ -9,10 +9,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
+#include "engine/tasks/Task.h"
 #include "game/model/heroes/HeroItems.h"
 #include "game/model/records/core/Enums.h"
 
 namespace Tarnwick::Core {
+class AssetsLoader;
 class ITimeLocalization;
 class ServerModule;
 }  // namespace Tarnwick::Core
@@ -51,7 +53,8 @@ public:
                    Engine::Optional<Engine::Ref<IHeroItemsFactory>> itemsFactory,
                    Engine::Optional<Engine::Ref<IHeroPower>> power, Engine::Optional<Engine::Ref<Wallet>> wallet = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule = {},
-                   Engine::Optional<Engine::Ref<HeroSkillPointsManager>> skillPoints = {});
+                   Engine::Optional<Engine::Ref<HeroSkillPointsManager>> skillPoints = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader = {});
 
     // Record views.
     const std::string& heroId() const { return m_Id; }
@@ -189,6 +192,18 @@ public:
     const std::string& cardSpriteName() const;
     Engine::Vector2 faceOffsetForSmallCard() const;
     Engine::Vector2 faceOffsetForMissionProgress() const;
+    std::string factionName() const;
+    std::string weaponTypeName() const;
+    std::string damageTypeName() const;
+    std::string damageTypeHeroName() const;
+    std::string smallCardBackgroundSpriteName() const;
+    std::string bigCardBackgroundSpriteName() const;
+    std::string damageTypeIconSpriteName() const;
+    Engine::Color damageTypeColor() const;
+    std::string factionBackgroundSpriteName() const;
+    std::string factionIconSpriteName() const;
+    std::string weaponTypeIconSpriteName() const;
+    const Engine::AssetReference& textureAsset() const;
     const HeroDefinition& definition() const { return Required(m_HeroDefinition, "the hero's definition"); }
     const HeroesConfigRow& config() const { return Required(m_HeroConfig, "the hero's row"); }
 
@@ -209,13 +224,20 @@ public:
     // Assets.
     /// The big picture, then the sprites of armor, weapon and ability.
     std::vector<Engine::AssetReference> guiAssets() const;
+    /// What a mission needs of the hero: its weapon's template, its picture, and for a leader the weapon's model.
+    std::vector<Engine::AssetReference> CollectGameAssets(bool isLeader) const;
+    /// Whether the hero screens' pictures are all on the device.
+    Engine::Task<bool> IsDownloadedForGui() const;
+    /// Queues the hero screens' pictures for download, asking the player first; true once they are there.
+    Engine::Task<bool> PreDownloadGuiAssets() const;
+    Engine::Task<bool> PreDownloadHeroTexture() const;
 
     // Sort keys, refreshed by the roster.
     int64_t sortingNumber() const { return m_SortingNumber; }
     int32_t sortingNumberRaidStatus() const { return m_SortingNumberRaidStatus; }
     int32_t sortingNumberMissionStatus() const { return m_SortingNumberMissionStatus; }
     /// Refreshes the power, then the three sort keys. `maxHeroPower` bounds every hero's power.
-    void UpdateSortingNumbers(int32_t maxHeroPower);
+    void UpdateSortingNumber(int32_t maxHeroPower);
 
 private:
     template <class T>
@@ -237,6 +259,10 @@ private:
     void UpgradeSlot(IItem& item, int32_t price, TransactionTag tag, const std::optional<std::string>& saleId,
                      bool isAscension);
 
+    Engine::Task<bool> PreDownload(std::vector<Engine::AssetReference> assets, std::string debugName,
+                                   std::string dialogText) const;
+
+    Engine::Ref<Tarnwick::Core::AssetsLoader> m_AssetsLoader;
     Engine::Ref<Tarnwick::Core::ITimeLocalization> m_Localization;
     Engine::Weak<HeroManager> m_HeroManager;
     Engine::Ref<IHeroPlayerInfo> m_PlayerInfo;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Rounding.h"
+#include "engine/data/AsciiCase.h"
 #include "framework/config/ConfigurationBase.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/server/module/ServerRequest.h"
@@ -93,6 +94,7 @@ void HeroManager::Dispose() {
     m_FilteredHeroes.clear();
     m_HeroesForSelection.clear();
     m_SelectedHeroes = {};
+    m_SelectedItem = {};
     // The data hub holds this manager among its data objects, so holding the hub would keep both alive.
     m_PlayerManager = {};
 }
@@ -243,7 +245,7 @@ void HeroManager::FillLists(const HeroTest& filter, const HeroList* eventHeroes,
         if (filter && !filter(*hero)) continue;
         if (eventHeroes && Contains(*eventHeroes, hero)) continue;
         listFor(hero).push_back(hero);
-        hero->UpdateSortingNumbers(maxPower);
+        hero->UpdateSortingNumber(maxPower);
     }
     if (!order) return;
     for (HeroList* list : lists) std::sort(list->begin(), list->end(), order);
@@ -345,7 +347,7 @@ bool HeroManager::SortPowerLevels(const Engine::Ref<Hero>& a, const Engine::Ref<
 
 void HeroManager::SortHeroesList() {
     const int32_t maxPower = maxHeroPower();
-    for (const Engine::Ref<Hero>& hero : m_Heroes) hero->UpdateSortingNumbers(maxPower);
+    for (const Engine::Ref<Hero>& hero : m_Heroes) hero->UpdateSortingNumber(maxPower);
     std::sort(m_Heroes.begin(), m_Heroes.end(), SortHeroes);
 }
 
@@ -379,8 +381,8 @@ void HeroManager::FilterHeroes(HeroFilter filter) {
         m_HeroesForSelection.push_back(std::move(group));
         return;
     }
-    // Groups by key in text order; each keeps the roster order.
-    std::map<std::string, std::vector<Engine::Ref<Hero>>> groups;
+    // Groups by key in the order people read names in ("Resistance" before "RPack"); each keeps the roster order.
+    std::map<std::string, std::vector<Engine::Ref<Hero>>, Engine::TextOrder> groups;
     for (const Engine::Ref<Hero>& hero : visible) groups[FilterKey(filter, *hero)].push_back(hero);
     m_HeroesForSelection.emplace_back();
     for (auto& [key, group] : groups) {

@@ -12,6 +12,7 @@
 #include "engine/tasks/Completion.h"
 #include "framework/core/scenes/GameManager.h"
 #include "game/model/heroes/HeroFilter.h"
+#include "game/model/items/IItem.h"
 #include "game/model/records/core/Enums.h"
 #include "game/start/data/IKelvoDataManager.h"
 
@@ -127,6 +128,9 @@ public:
     int64_t serverTimeStamp() const;
 
     std::array<Engine::Ref<Hero>, 3>& selectedHeroes() { return m_SelectedHeroes; }
+    /// The item selected in the hero screens; theirs to read and write.
+    const Engine::Ref<IItem>& selectedItem() const { return m_SelectedItem; }
+    void SetSelectedItem(Engine::Ref<IItem> item) { m_SelectedItem = std::move(item); }
     /// Completes with true once the roster has been built after the latest player-data request.
     Engine::Task<bool> waitForHeroesCreation() const { return m_WaitForHeroesCreation.task(); }
 
@@ -150,6 +154,7 @@ private:
     HeroFilter m_HeroFilter = HeroFilter::None;
     int32_t m_IndexToFilteredHeroes = 0;
     std::array<Engine::Ref<Hero>, 3> m_SelectedHeroes;
+    Engine::Ref<IItem> m_SelectedItem;
     int32_t m_MaxDarkZoneStamina = 0;
     int32_t m_MaxDogTags = 0;
     int32_t m_MaxTitanStamina = 0;

@@ -9,11 +9,13 @@
 
 namespace Kelvo {
 
-const std::string& ItemsGui::ScreenButtonName(ItemState state) {
-    static const std::string details = "ID_SlotButtonDetails";
-    static const std::string upgrade = "ID_SlotButtonUpgrade";
-    return state == ItemState::Upgrade ? upgrade : details;
-}
+const std::map<ItemsGui::ItemState, std::string> ItemsGui::screenButtonNames{
+    {ItemState::Locked, "ID_SlotButtonDetails"},        {ItemState::NotEnoughCards, "ID_SlotButtonDetails"},
+    {ItemState::NotEnoughSoft, "ID_SlotButtonDetails"}, {ItemState::Upgrade, "ID_SlotButtonUpgrade"},
+    {ItemState::Max, "ID_SlotButtonDetails"},
+};
+
+const std::string& ItemsGui::ScreenButtonName(ItemState state) { return screenButtonNames.at(state); }
 
 int32_t ItemsGui::GetUnlockTier(const IItemHero& hero, const IItem& item) {
     if (dynamic_cast<const IArmorItem*>(&item)) return hero.armorUnlockTier();

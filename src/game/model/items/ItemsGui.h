@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -16,7 +17,8 @@ class ItemsGui {
 public:
     enum class ItemState : int32_t { Locked = 0, NotEnoughCards = 1, NotEnoughSoft = 2, Upgrade = 3, Max = 4 };
 
-    /// The slot button's label id, by state.
+    /// The slot button's label id of each state.
+    static const std::map<ItemState, std::string> screenButtonNames;
     static const std::string& ScreenButtonName(ItemState state);
     /// The tier from which the hero may use the item: its armor or ability unlock tier, -1 for any other item.
     static int32_t GetUnlockTier(const IItemHero& hero, const IItem& item);

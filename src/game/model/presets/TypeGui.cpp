@@ -1,35 +1,23 @@
 #include "game/model/presets/TypeGui.h"
 
-#include "engine/scene/DefinitionAssets.h"
+#include "game/model/presets/LoadPreset.h"
 
 namespace Kelvo {
 
-namespace {
-
-template <class Preset, class E>
-Engine::Ref<Preset> LoadTypePreset(const char* folder, E value) {
-    const std::string path = folder + Engine::TypeOf<E>().EnumName(static_cast<int64_t>(value));
-    Engine::Ref<Preset> preset = Engine::DefinitionAssets::Load<Preset>(path);
-    if (!preset) Engine::ThrowNullReference(path.c_str());
-    return preset;
-}
-
-}  // namespace
-
 Engine::Ref<DataPresets::ElementTypePreset> ElementTypeGui::GetDefinition(ElementType type) {
-    return LoadTypePreset<DataPresets::ElementTypePreset>(kFolder, type);
+    return LoadPreset<DataPresets::ElementTypePreset>(kFolder, type);
 }
 
 Engine::Ref<DataPresets::FactionPreset> FactionGui::GetDefinition(Faction faction) {
-    return LoadTypePreset<DataPresets::FactionPreset>(kFolder, faction);
+    return LoadPreset<DataPresets::FactionPreset>(kFolder, faction);
 }
 
 Engine::Ref<DataPresets::WeaponTypePreset> WeaponTypeGui::GetDefinition(WeaponType type) {
-    return LoadTypePreset<DataPresets::WeaponTypePreset>(kFolder, type);
+    return LoadPreset<DataPresets::WeaponTypePreset>(kFolder, type);
 }
 
 Engine::Ref<DataPresets::ArenaThemePreset> ArenaThemeGui::GetDefinition(ArenaTheme theme) {
-    return LoadTypePreset<DataPresets::ArenaThemePreset>(kFolder, theme);
+    return LoadPreset<DataPresets::ArenaThemePreset>(kFolder, theme);
 }
 
 }  // namespace Kelvo
@@ -38,3 +26,5 @@ KELVO_REGISTER(Kelvo::DataPresets::ElementTypePreset);
 KELVO_REGISTER(Kelvo::DataPresets::FactionPreset);
 KELVO_REGISTER(Kelvo::DataPresets::WeaponTypePreset);
 KELVO_REGISTER(Kelvo::DataPresets::ArenaThemePreset);
+KELVO_REGISTER(Kelvo::DataPresets::GradePreset);
+KELVO_REGISTER(Kelvo::DataPresets::CurrencyTypePreset);

@@ -151,4 +151,42 @@ public:
     Engine::Color screenBossGlowColor;
 };
 
+/// The look of a card grade: its name, card backgrounds and colour.
+class GradePreset : public Engine::DataAsset {
+public:
+    static void Describe(Engine::Type<GradePreset>& type) {
+        type.Name("Kelvo::DataPresets::GradePreset")
+            .Base<Engine::DataAsset>()
+            .Field("localizationId", &GradePreset::localizationId)
+            .Field("backgroundSmallSpriteName", &GradePreset::backgroundSmallSpriteName)
+            .Field("backgroundBigSpriteName", &GradePreset::backgroundBigSpriteName)
+            .Field("gradeColor", &GradePreset::gradeColor);
+    }
+
+    std::string localizationId;
+    std::string backgroundSmallSpriteName;
+    std::string backgroundBigSpriteName;
+    Engine::Color gradeColor;
+};
+
+/// The texts and picture of a currency in the dialogs that explain it.
+class CurrencyTypePreset : public Engine::DataAsset {
+public:
+    static void Describe(Engine::Type<CurrencyTypePreset>& type) {
+        type.Name("Kelvo::DataPresets::CurrencyTypePreset")
+            .Base<Engine::DataAsset>()
+            .Field("titleLocalizationId", &CurrencyTypePreset::titleLocalizationId)
+            .Field("bigTextureName", &CurrencyTypePreset::bigTextureName)
+            .Field("textureSize", &CurrencyTypePreset::textureSize)
+            .Field("descriptionLocalizationId", &CurrencyTypePreset::descriptionLocalizationId)
+            .Field("listTitleLocalizationId", &CurrencyTypePreset::listTitleLocalizationId);
+    }
+
+    std::string titleLocalizationId;
+    std::string bigTextureName;
+    Engine::Vector2 textureSize{0, 0};
+    std::string descriptionLocalizationId;
+    std::string listTitleLocalizationId;
+};
+
 }  // namespace Kelvo::DataPresets

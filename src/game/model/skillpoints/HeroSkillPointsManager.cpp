@@ -9,6 +9,7 @@
 #include "game/model/skillpoints/RefillSkillPointsAction.h"
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/start/ads/AdvertisementManager.h"
 #include "game/start/data/GetKelvoDataResult.h"
 #include "game/start/login/PlayerManager.h"
 
@@ -19,11 +20,13 @@ KELVO_REGISTER(HeroSkillPointsManager);
 void HeroSkillPointsManager::Construct(Engine::Ref<PlayerManager> playerManager,
                                        Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
                                        Engine::Ref<VipManager> vipManager, Engine::Ref<Wallet> wallet,
-                                       Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule) {
+                                       Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule,
+                                       Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager) {
     m_PlayerManager = std::move(playerManager);
     m_VipManager = std::move(vipManager);
     m_Wallet = std::move(wallet);
     m_ServerModule = std::move(serverModule.value);
+    m_AdvertisementManager = std::move(advertisementManager.value);
     m_Data = Engine::New<HeroSkillPointsData>();
     m_Data->Construct(std::move(configurationsModule));
 }
@@ -36,6 +39,7 @@ Engine::Task<> HeroSkillPointsManager::InitAsync() {
     m_Data->SetVip(m_VipManager->data());
     m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), PlayerManager::kDefaultOrder);
     m_Data->HeroSkillPointsChanged.Add(this, &HeroSkillPointsManager::OnSkillPointsChanged);
+    if (m_AdvertisementManager) m_AdvertisementManager->AdClosed.Add(this, &HeroSkillPointsManager::OnAdClosed);
     // TODO(notifications): offer the full-recharge notification once the notification manager exists.
     co_await GameManager::InitAsync();
 }
@@ -43,6 +47,8 @@ Engine::Task<> HeroSkillPointsManager::InitAsync() {
 void HeroSkillPointsManager::Dispose() {
     GameManager::Dispose();
     m_Data->HeroSkillPointsChanged.RemoveAll(this);
+    if (m_AdvertisementManager) m_AdvertisementManager->AdClosed.RemoveAll(this);
+    m_AdvertisementManager = {};
     m_Data->Dispose();
 }
 
@@ -69,7 +75,6 @@ void HeroSkillPointsManager::BuySkillPointsPack(int32_t price, const std::option
 }
 
 void HeroSkillPointsManager::OnAdClosed(const std::string& placement, bool rewarded) {
-    // TODO(ads): the advertisement manager calls this from its closed-ad event once it exists.
     if (placement != kAdPlacement || !rewarded) return;
     m_Data->CountAdWatched();
     m_Data->AddSkillPoints(m_Data->maxSkillPoints());

@@ -14,6 +14,7 @@ class ServerModule;
 
 namespace Kelvo {
 
+class AdvertisementManager;
 class HeroSkillPointsData;
 class PlayerManager;
 class VipManager;
@@ -31,7 +32,8 @@ public:
     void Construct(Engine::Ref<PlayerManager> playerManager,
                    Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
                    Engine::Ref<VipManager> vipManager, Engine::Ref<Wallet> wallet,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule,
+                   Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager = {});
 
     Engine::Task<> InitAsync() override;
     void DoUpdate() override;
@@ -40,7 +42,8 @@ public:
 
     /// Spends the price, counts the pack and adds a whole cap on top of the points.
     void BuySkillPointsPack(int32_t price, const std::optional<std::string>& saleId);
-    /// A closed ad: only a rewarded one of the skill points' placement refills them.
+    /// A closed ad, told by the advertisement manager: only a rewarded one of the skill points' placement refills
+    /// them.
     void OnAdClosed(const std::string& placement, bool rewarded);
 
     const Engine::Ref<HeroSkillPointsData>& data() const { return m_Data; }
@@ -53,6 +56,7 @@ private:
     Engine::Ref<VipManager> m_VipManager;
     Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
+    Engine::Ref<AdvertisementManager> m_AdvertisementManager;
     Engine::Ref<HeroSkillPointsData> m_Data;
     /// -1 until the first reply, so that nothing is reported before it.
     int32_t m_LastReported = -1;

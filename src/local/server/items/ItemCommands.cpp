@@ -97,10 +97,16 @@ int UpgradePassiveSkillSlot(EndpointCall& call, const Engine::Json& fields) {
     if (*newIndex != hero->SlotIndex(HeroDataRaw::PASSIVE_SKILL_SLOT) + 1)
         return Refuse(command, "the index does not follow the stored one");
     const auto rows = tables.RowsOf(hero->row->passiveSkillId());
-    if (!rows || *newIndex >= static_cast<int32_t>(rows->size())) return Refuse(command, "past the last level");
+    if (!rows || *newIndex < 1 || *newIndex >= static_cast<int32_t>(rows->size()))
+        return Refuse(command, "past the last level");
+    // A skill rises no higher than its hero's level.
+    const auto& current = (*rows)[static_cast<size_t>(*newIndex - 1)];
+    if (ServerTables::Int(current, "skillLevel") >= hero->record->levelNumber())
+        return Refuse(command, "the skill has reached the hero's level");
     const auto& target = (*rows)[static_cast<size_t>(*newIndex)];
     const Price price{ServerTables::Int(target, "price"), {}, 0, ServerTables::Int(target, "skillPointPrice")};
     Purchase purchase(call);
+    if (!purchase.CountRegeneratedSkillPoints(call)) return Refuse(command, "no rules for the skill points");
     if (const std::string why = purchase.Shortfall(price); !why.empty()) return Refuse(command, why);
     purchase.Pay(price);
     hero->record->IncreasePassiveSkillIndex();

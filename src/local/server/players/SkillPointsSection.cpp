@@ -1,10 +1,14 @@
 #include "game/model/records/core/HeroSkillPointsDataRaw.h"
+#include "local/server/heroes/SkillPointsRules.h"
 #include "local/server/players/PlayerSections.h"
 
-// Skill points: a new player starts with a few.
+// Skill points: a new player starts with a few. The day's counts of bought packs and watched ads start again at
+// the player's local midnight, so that the client, which never resets them itself, sees a new day's refills.
 namespace Kelvo::Local {
 
 namespace {
+
+constexpr const char* kKey = "skillPoints";
 
 Engine::Json StartingSkillPoints(const EndpointCall&) {
     HeroSkillPointsDataRaw record;
@@ -12,7 +16,20 @@ Engine::Json StartingSkillPoints(const EndpointCall&) {
     return RecordJson(record);
 }
 
-const StoredSection skillPointsSection("skillPoints", StartingSkillPoints);
+void FillSkillPoints(EndpointCall& call, Engine::Json& playerData) {
+    Engine::Json stored = PlayerSections::ReadOrStart(call, kKey, StartingSkillPoints);
+    HeroSkillPointsDataRaw points;
+    Engine::JsonSerializer::ReadInto(stored, points);
+    if (SkillPointsRules::ResetCountersOnNewDay(call, points)) {
+        stored = RecordJson(points);
+        PlayerSections::Write(call.database, call.playerId, kKey, stored);
+    }
+    playerData[kKey] = std::move(stored);
+}
+
+const struct SkillPointsSection {
+    SkillPointsSection() { ServerEndpoints::AddSection(kKey, FillSkillPoints); }
+} skillPointsSection;
 
 }  // namespace
 

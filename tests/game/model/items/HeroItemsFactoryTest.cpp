@@ -39,7 +39,9 @@ protected:
         Write("tables/ConfigurationTables.csv",
               "sheet,table\nKaraGrit,SkillBase1Config\nNolanSteady,SkillBase2Config\n"
               "W,WeaponConfig\nR,ArmorConfig\nA,AbilityBaseConfig\n");
-        Write("definitions/weapons/W.xml", R"(<WeaponDefinition localizationId="ID_W" weaponType="AssaultRifle"/>)");
+        Write("definitions/weapons/W.xml",
+              R"(<WeaponDefinition localizationId="ID_W" weaponType="AssaultRifle" weaponReference="prefabs/W.xml" )"
+              R"(weaponModel="models/W.glb"/>)");
         Write("definitions/armors/R.xml", R"(<ArmorDefinition localizationId="ID_R"/>)");
         Write("definitions/abilities/A.xml",
               R"(<AbilityDefinition localizationId="ID_A" configType="AbilityBaseConfig"/>)");
@@ -99,6 +101,14 @@ TEST_F(HeroItemsFactoryTest, RosterHeroesGetTheirItemsAndPower) {
     EXPECT_GE(reports, 1u);
     EXPECT_EQ(nolan->totalPower(), 140);
     EXPECT_EQ(PowerReports(), reports) << "an unchanged power is not reported again";
+    // A mission loads the weapon's template and the hero's picture; only the leader's model is seen.
+    auto keys = [](const std::vector<Engine::AssetReference>& assets) {
+        std::vector<std::string> names;
+        for (const auto& asset : assets) names.push_back(asset.key);
+        return names;
+    };
+    EXPECT_EQ(keys(nolan->CollectGameAssets(false)), (std::vector<std::string>{"prefabs/W.xml", ""}));
+    EXPECT_EQ(keys(nolan->CollectGameAssets(true)), (std::vector<std::string>{"prefabs/W.xml", "", "models/W.glb"}));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include "engine/scene/ContentFixture.h"
 #include "engine/scene/ResourceIndex.h"
+#include "game/model/cards/CardsGui.h"
 #include "game/model/presets/TypeGui.h"
+#include "game/model/wallet/CurrencyTypeGui.h"
 
 namespace PresetsTests {
 using namespace Kelvo;
@@ -41,6 +43,20 @@ TEST_F(TypeGuiTest, EveryValueThatHeroesUseHasAPreset) {
     for (ArenaTheme theme : ValuesOf<ArenaTheme>(0, 13)) EXPECT_TRUE(ArenaThemeGui::GetDefinition(theme));
     EXPECT_EQ(ElementTypeGui::GetHeroIdForButton(ElementType::Toxic), "Penelope");
     EXPECT_EQ(ElementTypeGui::GetColor(ElementType::Electric), (Engine::Color{0x3F / 255.0f, 0xC8 / 255.0f, 1, 1}));
+}
+
+TEST_F(TypeGuiTest, EveryGradeAndCurrencyHasAPreset) {
+    for (Grade grade : ValuesOf<Grade>(1, 5)) {
+        EXPECT_EQ(CardsGui::GetLocalizationName(grade),
+                  "ID_Grade" + Engine::TypeOf<Grade>().EnumName(static_cast<int64_t>(grade)));
+        EXPECT_NE(CardsGui::GetSmallBackgroundSpriteName(grade), CardsGui::GetBigBackgroundSpriteName(grade));
+    }
+    for (CurrencyType type : ValuesOf<CurrencyType>(0, 14)) {
+        const auto preset = CurrencyTypeGui::GetPreset(type);
+        EXPECT_EQ(preset->titleLocalizationId,
+                  "ID_Currency" + Engine::TypeOf<CurrencyType>().EnumName(static_cast<int64_t>(type)));
+        EXPECT_FALSE(preset->bigTextureName.empty());
+    }
 }
 
 TEST_F(TypeGuiTest, AValueWithoutAPresetThrowsNamingItsPath) {

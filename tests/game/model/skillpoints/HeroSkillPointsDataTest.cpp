@@ -80,6 +80,16 @@ TEST_F(HeroSkillPointsDataTest, PointsRegenerateOnTheServerClockUpToTheVipCap) {
     EXPECT_EQ(points->skillPoints(), 24);
 }
 
+TEST_F(HeroSkillPointsDataTest, ARisingCapStartsTheClockOfARecordNeverTimedWithoutLosingItsPoints) {
+    LoadPoints(10, 0);
+    ASSERT_EQ(points->skillPoints(), 20) << "never timed: full";
+    vip->AddPoints(300);
+    EXPECT_EQ(points->raw().next, now);
+    EXPECT_EQ(points->skillPoints(), 21) << "the 20 stay; the new room's first point is due at once";
+    now += 3 * kPeriod;
+    EXPECT_EQ(points->skillPoints(), 24);
+}
+
 TEST_F(HeroSkillPointsDataTest, SpendingCountsTheRegeneratedPointsAndKeepsThePartOfThePeriod) {
     LoadPoints(5, kStart + kPeriod);
     now = kStart + 3 * kPeriod + 100;

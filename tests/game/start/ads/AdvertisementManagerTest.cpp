@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "AdsFixture.h"
+#include "game/model/data/core/HeroSkillPointsData.h"
+#include "game/model/skillpoints/HeroSkillPointsManager.h"
+#include "game/model/wallet/Wallet.h"
 
 namespace AdsTests {
 namespace {
@@ -107,6 +110,32 @@ TEST_F(AdvertisementManagerTest, OnlyAPaidRewardedAdRestartsTheInterstitialGap) 
     EXPECT_EQ(ads->interstitialRecord().matchesPlayedSinceLastShown, 0);
     EXPECT_GE(persistence->Load<InterstitialAdsLocalData>()->lastTimeShown, ServerNow() - 5);
     EXPECT_LE(persistence->Load<InterstitialAdsLocalData>()->lastTimeShown, ServerNow()) << "on the server's clock";
+}
+
+TEST_F(AdvertisementManagerTest, APaidSkillPointsAdRefillsTheSkillPointsAndNoOtherAdDoes) {
+    StartAds();
+    GiveConsent();
+    auto wallet = Manager<Wallet>();
+    wallet->Construct(playerManager);
+    wallet->InitAsync().Forget();
+    auto skills = Manager<HeroSkillPointsManager>();
+    skills->Construct(playerManager, config, vip, wallet, {}, Engine::Optional<Ref<AdvertisementManager>>{ads});
+    skills->InitAsync().Forget();
+    auto record = New<HeroSkillPointsDataRaw>();
+    record->amount = 2;
+    record->next = int64_t(playerManager->serverTime()->currentTimeStamp()) + 100000;  // nothing regenerates
+    skills->data()->Load(record);
+    const int32_t cap = skills->data()->maxSkillPoints();
+    ASSERT_GT(cap, 0);
+    ads->AdClosed.Raise(AdvertisementManager::SkillPointsRefill, false);
+    ads->AdClosed.Raise(AdvertisementManager::EnergyRefill, true);
+    EXPECT_EQ(skills->data()->skillPoints(), 2) << "a skipped ad or another placement refills nothing";
+    ads->AdClosed.Raise(AdvertisementManager::SkillPointsRefill, true);
+    EXPECT_EQ(skills->data()->skillPoints(), 2 + cap);
+    EXPECT_EQ(skills->data()->raw().adWatchedCount, 1);
+    skills->Dispose();
+    ads->AdClosed.Raise(AdvertisementManager::SkillPointsRefill, true);
+    EXPECT_EQ(skills->data()->raw().adWatchedCount, 1) << "a disposed manager no longer listens";
 }
 
 TEST_F(AdvertisementManagerTest, TheBuffAdIsOfferedThreeTimesAServerDay) {

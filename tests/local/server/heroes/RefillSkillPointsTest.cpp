@@ -38,6 +38,8 @@ TEST_F(HeroEndpointsTest, AdRefillsAddAWholeCapUpToTheDailyLimit) {
     EXPECT_EQ(points.Find("adWatchedCount")->AsInt(), 3);
 
     server->AddSeconds(PlayerClock::kDay);
+    EXPECT_EQ(PlayerData(token).Find("skillPoints")->Find("adWatchedCount")->AsInt(), 0)
+        << "the player data of a new day shows its refills unused, before any refill asks";
     EXPECT_EQ(Code(Refill(token, {{"isAd", "1"}})), 1) << "a new day starts the count again";
 }
 

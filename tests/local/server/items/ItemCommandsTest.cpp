@@ -52,16 +52,31 @@ TEST_F(ItemCommandsTest, LockedSlotsAndAscensionPastTheTierAreRefused) {
     EXPECT_EQ(Slot(data, "4"), 1);
 }
 
-TEST_F(ItemCommandsTest, APassiveSkillUpgradeCostsItsSkillPoints) {
+TEST_F(ItemCommandsTest, APassiveSkillUpgradeCostsItsSkillPointsAndStaysBelowTheHerosLevel) {
     const std::vector<std::pair<std::string, std::string>> skill{
         {"heroId", kFirstHero}, {"slotId", "passiveSkillId"}, {"boughtIndex", "1"}, {"paidSoft", "100"}};
-    Store("skillPoints", "amount", "", 0);
-    EXPECT_EQ(Send("upgradepassiveskillslot", skill), ResultCode::BadRequest);
+    // A point regenerates every 30 minutes; the next one is due in a quarter of an hour, so none has come yet.
+    constexpr int64_t kPeriod = 30 * 60;
+    const int64_t nextPoint = server->now() + kPeriod / 2;
+    Store("skillPoints", "next", "", nextPoint);
     Store("skillPoints", "amount", "", 3);
+    EXPECT_EQ(Send("upgradepassiveskillslot", skill), ResultCode::BadRequest) << "skill level 1 reached hero level 1";
+    {
+        GameDatabase database(file);
+        Json heroes = *PlayerSections::Read(database, playerId, "heroes");
+        heroes["heroes"][kFirstHero]["level"] = 1;
+        PlayerSections::Write(database, playerId, "heroes", heroes);
+    }
+    Store("skillPoints", "amount", "", 0);
+    EXPECT_EQ(Send("upgradepassiveskillslot", skill), ResultCode::BadRequest) << "no point stored or regenerated";
+    // Two periods earlier, two points have regenerated since: the upgrade spends one of them, as the client counts.
+    Store("skillPoints", "next", "", nextPoint - 2 * kPeriod);
     EXPECT_EQ(Send("upgradepassiveskillslot", skill), ResultCode::Success);
     const Json data = Data();
     EXPECT_EQ(Soft(data), 900);
-    EXPECT_EQ(data.Find("playerData")->Find("skillPoints")->Find("amount")->AsInt(), 2);
+    const Json* points = data.Find("playerData")->Find("skillPoints");
+    EXPECT_EQ(points->Find("amount")->AsInt(), 1);
+    EXPECT_EQ(points->Find("next")->AsInt(), nextPoint) << "the period under way keeps counting";
     EXPECT_EQ(Slot(data, "3"), 1);
 }
 

@@ -120,7 +120,12 @@ void HeroSkillPointsData::AddSkillPoints(int32_t points) {
 void HeroSkillPointsData::CheckSkillPointsCap(int, int) {
     const int32_t cap = maxSkillPoints();
     if (cap == m_PreviousCap) return;
-    if (rawData().next == 0) rawData().next = now();
+    if (rawData().next == 0) {
+        // A record never given a time counts as full under the old cap: keep those points, where starting the clock
+        // alone would drop them to the stored amount, and let the new room regenerate from now.
+        rawData().amount = std::max(rawData().amount, m_PreviousCap);
+        rawData().next = now();
+    }
     m_PreviousCap = cap;
 }
 

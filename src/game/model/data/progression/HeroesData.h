@@ -47,6 +47,11 @@ public:
     void SetNewPower(const std::string& id, int32_t power) { GetHeroData(id).power = power; }
     void SetSkillShown(const std::string& id) { GetHeroData(id).notificationFromPassiveSkillShow = 1; }
     void UnlockHero(const std::string& id, int64_t unlockTime) { GetHeroData(id).unlockTime = unlockTime; }
+    /// Sets the level and adds the four item slots at the given levels, as slots the record does not hold yet.
+    void UpgradeHeroFromReward(const std::string& id, int32_t heroLevel, int32_t weaponLevel, int32_t armorLevel,
+                               int32_t abilityLevel, int32_t passiveLevel) {
+        GetHeroData(id).UpgradeHeroFromReward(heroLevel, weaponLevel, armorLevel, abilityLevel, passiveLevel);
+    }
 
     int32_t IncreaseSlotIndex(const std::string& id, const std::string& slotId) {
         return GetHeroData(id).IncreaseSlotIndex(slotId);

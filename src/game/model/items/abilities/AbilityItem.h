@@ -43,7 +43,7 @@ public:
     float nextLevelRechargeTime() const { return this->nextRow().rechargeTime(); }
     const std::string& abilityType() const override { return m_Definition->abilityType; }
     const std::string& gameSpriteLook() const override { return m_Definition->gameSprite; }
-    const Engine::Ref<Engine::Object>& abilitySetup() const override { return m_Definition->abilitySetup; }
+    Engine::Ref<AbilitySetup> abilitySetup() const override { return m_Definition->GetAbilitySetup(); }
     const IAbilityRow& GetRow() const override { return this->currentRow(); }
 
     std::vector<Engine::Ref<ItemStatistic>> GetStatistics() const override {
@@ -132,9 +132,7 @@ public:
 
     float fireRateMultiply() const override { return this->currentRow().fireRateBonus(); }
     float duration() const override { return DurationAbilityItemOf<TRow>::duration(); }
-    const Engine::Ref<Engine::Object>& abilitySetup() const override {
-        return DurationAbilityItemOf<TRow>::abilitySetup();
-    }
+    Engine::Ref<AbilitySetup> abilitySetup() const override { return DurationAbilityItemOf<TRow>::abilitySetup(); }
     std::string description() const override {
         return this->DescriptionWith({Tarnwick::Core::NumberFormatting::Format(fireRateMultiply())});
     }

@@ -6,6 +6,7 @@
 
 namespace Kelvo {
 
+class AbilitySetup;
 class IAbilityRow;
 
 /// A hero's active ability as the menus read it and the mission creates it.
@@ -16,7 +17,7 @@ public:
     virtual float rechargeTime() const = 0;
     virtual const std::string& abilityType() const = 0;
     virtual const std::string& gameSpriteLook() const = 0;
-    virtual const Engine::Ref<Engine::Object>& abilitySetup() const = 0;
+    virtual Engine::Ref<AbilitySetup> abilitySetup() const = 0;
     /// The row of the bought level.
     virtual const IAbilityRow& GetRow() const = 0;
 };
@@ -34,7 +35,7 @@ public:
     virtual ~IFrenzyAbilityItem() = default;
     virtual float fireRateMultiply() const = 0;
     virtual float duration() const = 0;
-    virtual const Engine::Ref<Engine::Object>& abilitySetup() const = 0;
+    virtual Engine::Ref<AbilitySetup> abilitySetup() const = 0;
 };
 
 }  // namespace Kelvo

@@ -1,0 +1,89 @@
+#include "local/server/heroes/SkillPointsRules.h"
+
+#include <string>
+
+#include "engine/core/Rounding.h"
+#include "engine/data/Json.h"
+#include "framework/config/ConfigurationResources.h"
+#include "game/model/records/core/HeroSkillPointsDataRaw.h"
+#include "game/model/records/core/VipDataRaw.h"
+#include "game/model/skillpoints/SkillPointsRegeneration.h"
+#include "game/model/tables/heroes/HeroSkillPointsConfig.h"
+#include "game/model/tables/heroes/HeroSkillPointsStringConfig.h"
+#include "game/model/tables/heroes/VipLevelConfig.h"
+#include "game/model/tables/promotions/AdsConfig.h"
+#include "local/server/config/SheetStore.h"
+#include "local/server/economy/PlayerRecord.h"
+#include "local/server/players/PlayerClock.h"
+#include "local/server/players/PlayerSections.h"
+
+namespace Kelvo::Local {
+
+namespace {
+
+// Where the local day of the last start of the daily counts is kept; it is no section of the player data.
+constexpr const char* kRefillDayKey = "skillPointsRefillDay";
+
+template <class Table>
+Table ReadTable(EndpointCall& call, const std::string& name) {
+    Table table;
+    auto data = SheetStore(call.database).Data(std::string(SheetStore::kBaseVariant), name);
+    if (data && !data->empty()) table.ReplaceRows(Tarnwick::Core::ConfigurationResources::ColumnMaps(*data));
+    table.RebuildIndex();
+    return table;
+}
+
+/// The VIP row of the player's points: the last row they reach, the first row below it.
+Engine::Ref<VipLevelConfigRow> VipRow(EndpointCall& call) {
+    const auto table = ReadTable<VipLevelConfig>(call, "VipLevelConfig");
+    if (table.rows.empty()) return {};
+    const PlayerRecord<VipDataRaw> vip(call, "vipData");
+    Engine::Ref<VipLevelConfigRow> reached = table.rows.front();
+    for (const auto& row : table.rows)
+        if (row->levelPoints() <= vip.record.points) reached = row;
+    return reached;
+}
+
+}  // namespace
+
+bool SkillPointsRules::Read(EndpointCall& call, SkillPointsRules& rules) {
+    const auto vip = VipRow(call);
+    const auto minutes = ReadTable<HeroSkillPointsConfig>(call, "HeroSkillPointsConfig")
+                             .GetRow(HeroSkillPointsConfig::Ids::RefreshMinutes);
+    if (!vip || !minutes || minutes->Value() <= 0) return false;
+    rules.cap = vip->skillPoints();
+    rules.dailyPacks = vip->dailySkillPointsRefill();
+    rules.refillSeconds = static_cast<int64_t>(minutes->Value()) * 60;
+    const auto ads = ReadTable<AdsConfig>(call, "AdsConfig").GetRow(AdsConfig::Ids::skillPointsAdLimit);
+    rules.dailyAds = ads ? static_cast<int32_t>(ads->floatValue()) : 0;
+    const auto prices = ReadTable<HeroSkillPointsStringConfig>(call, "HeroSkillPointsStringConfig")
+                            .GetRow(HeroSkillPointsStringConfig::Ids::SkillPointsPrice);
+    if (!prices) return true;
+    try {
+        const Engine::Json list = Engine::Json::Parse(prices->Value());
+        for (const Engine::Json& price : list.items())
+            rules.prices.push_back(Engine::CheckedCast<int32_t>(price.AsFloat()));
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+bool SkillPointsRules::ResetCountersOnNewDay(EndpointCall& call, HeroSkillPointsDataRaw& points) {
+    const int64_t today = (call.now + PlayerClock::UtcOffsetOf(call)) / PlayerClock::kDay;
+    const auto stored = PlayerSections::Read(call.database, call.playerId, kRefillDayKey);
+    const Engine::Json* day = stored ? stored->Find("day") : nullptr;
+    if (day && day->IsNumber() && day->AsInt() == today) return false;
+    points.buysDoneCount = 0;
+    points.adWatchedCount = 0;
+    Engine::Json marker = Engine::Json::Object();
+    marker["day"] = today;
+    PlayerSections::Write(call.database, call.playerId, kRefillDayKey, marker);
+    return true;
+}
+
+void SkillPointsRules::Rebase(HeroSkillPointsDataRaw& points, int64_t now) const {
+    SkillPointsRegeneration::Rebase(points, cap, refillSeconds, now);
+}
+
+}  // namespace Kelvo::Local
