@@ -51,6 +51,7 @@ public:
     const Engine::Ref<WingmenController>& wingmen1() const { return m_Wingmen1; }
     const Engine::Ref<WingmenController>& wingmen2() const { return m_Wingmen2; }
     Engine::Ref<DestroyableObject> destroyableObject() const override { return m_DestroyableObject; }
+    GameFaction gameFaction() const override { return GameFaction::Allies; }
     const Engine::Ref<AbilityController>& abilityController() const { return m_AbilityController; }
     const Engine::Ref<AutoPlay>& autoPlay() const { return m_AutoPlay; }
     void PrepareForMission(Engine::Ref<Map> /*map*/, Engine::Ref<MissionSetting> setting) {
