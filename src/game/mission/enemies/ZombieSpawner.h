@@ -25,6 +25,8 @@ public:
     /// The one targeting service of the mission.
     const Engine::Ref<AlienTargeting>& alienTargeting() const { return m_AlienTargeting; }
     void Add(Engine::Ref<Zombie> alien);
+    /// Another combatant on the enemies' side: a projectile, a boss part.
+    void AddEntity(Engine::Ref<IGameEntity> entity) { m_GameEntities.push_back(std::move(entity)); }
     void StartSpawning(Engine::Ref<Map> /*map*/) { m_Spawning = true; }
     void StopSpawning() { m_Spawning = false; }
     bool isSpawning() const { return m_Spawning; }
