@@ -11,11 +11,9 @@ class SceneCamera;
 
 namespace Kelvo {
 
-class AimInputProcessor;
 class CameraEffects;
 class FovZoomer;
 class PerformanceManager;
-class PlayerConfigurations;
 class PlayerController;
 
 /// The first-person camera of a mission. It sits under a parent that moves and turns with the player, turns by
@@ -30,8 +28,7 @@ public:
     static constexpr float kShakeFrequenci = 0.035f;
 
     static void Describe(Engine::Type<GameCamera>& type);
-    void Construct(Engine::Ref<AimInputProcessor> aimInput, Engine::Ref<PlayerController> playerController,
-                   Engine::Ref<PerformanceManager> performanceManager);
+    void Construct(Engine::Ref<PlayerController> playerController, Engine::Ref<PerformanceManager> performanceManager);
 
     Engine::Vector3 forward() const;
     Engine::Vector3 right() const;
@@ -121,11 +118,16 @@ private:
     bool Frozen() const;
     Engine::Quaternion ParentRotation() const;
     Engine::Vector2 sensitivity() const;
+    static float dotsPerInch();
+    void ResetZoomer();
+    bool BobsAllowed() const;
+    float MoverSpeedSquared() const;
+    /// The aiming finger's movement, in pixels, since its last report.
+    Engine::Vector2 AimInput() const;
 
     Engine::Ref<Engine::SceneCamera> m_WeaponCamera;
     Engine::Ref<Engine::SceneCamera> m_MainCamera;
     Engine::Ref<GameCameraSetup> m_Setup;
-    Engine::Ref<PlayerConfigurations> m_InputConfig;
 
     CameraSpring m_PositionSpring;
     CameraSpring m_PositionSpring2;
@@ -144,10 +146,10 @@ private:
     float m_LastYBob = 0;
     bool m_BobWasElevating = false;
 
-    Engine::Ref<AimInputProcessor> m_PlayerInput;
     Engine::Ref<PlayerController> m_Player;
     Engine::Ref<PerformanceManager> m_PerformanceManager;
     Engine::Ref<FovZoomer> m_Zoomer;
+    // TODO(camera): the cinematic effects that borrow the main camera, set in the scene.
     Engine::Ref<CameraEffects> m_CameraEffects;
 
     float m_Yaw = 0;
