@@ -53,7 +53,11 @@ public:
     std::vector<Engine::Ref<Engine::Transform>> wayPoints;
 
 private:
-    void Awake() override { CreateSegments(); }
+    void Awake() override {
+        // A route written without its waypoint list takes its children in scene order.
+        if (wayPoints.empty()) LoadByOrder();
+        CreateSegments();
+    }
     void SetWaypoints(bool reorder);
     void BuildSegments();
 
