@@ -1,7 +1,6 @@
 #include "game/mission/paths/PathLocation.h"
 
-#include <fmt/format.h>
-
+#include "engine/core/Log.h"
 #include "engine/core/Type.h"
 
 namespace Kelvo {

@@ -1,9 +1,9 @@
 #include "game/mission/paths/RandomWaypointArea.h"
 
-#include <fmt/format.h>
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 

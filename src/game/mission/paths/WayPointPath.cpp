@@ -1,6 +1,5 @@
 #include "game/mission/paths/WayPointPath.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -19,7 +18,7 @@ Engine::Vector3 WayPointPath::Item(int index) const {
     return wayPoints[static_cast<size_t>(index)]->position();
 }
 
-void WayPointPath::SetWaypoints(bool reorder) {
+void WayPointPath::SetWaypoints(bool reorder, bool rename) {
     wayPoints.clear();
     m_RandomAreas.clear();
     std::vector<Engine::Ref<Engine::Transform>> children;
@@ -34,7 +33,7 @@ void WayPointPath::SetWaypoints(bool reorder) {
         });
     int number = 1;
     for (auto& child : children) {
-        child->gameObject().SetName(fmt::format("Waypoint {:03}", number++));
+        if (rename) child->gameObject().SetName(fmt::format("Waypoint {:03}", number++));
         m_RandomAreas.push_back(child->gameObject().GetComponent<RandomWaypointArea>());
         wayPoints.push_back(std::move(child));
     }

@@ -29,9 +29,9 @@ public:
     const std::vector<Engine::Ref<RandomWaypointArea>>& randomAreas() const { return m_RandomAreas; }
 
     /// Takes the children that are not Bezier segments as waypoints, sorted by name, and renumbers them.
-    void Load() { SetWaypoints(true); }
+    void Load() { SetWaypoints(true, true); }
     /// The same in scene order.
-    void LoadByOrder() { SetWaypoints(false); }
+    void LoadByOrder() { SetWaypoints(false, true); }
     /// Rebuilds the random-area list and the segments from the current waypoints.
     void UpdateInternalData();
     /// Records an area for the waypoint it sits on.
@@ -54,11 +54,11 @@ public:
 
 private:
     void Awake() override {
-        // A route written without its waypoint list takes its children in scene order.
-        if (wayPoints.empty()) LoadByOrder();
+        // A route written without its waypoint list takes its children in scene order, keeping their names.
+        if (wayPoints.empty()) SetWaypoints(false, false);
         CreateSegments();
     }
-    void SetWaypoints(bool reorder);
+    void SetWaypoints(bool reorder, bool rename);
     void BuildSegments();
 
     std::vector<Engine::Ref<RandomWaypointArea>> m_RandomAreas;

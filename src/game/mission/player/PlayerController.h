@@ -4,6 +4,7 @@
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/player/AutoPlay.h"
 #include "game/mission/player/BulletWeaponBase.h"
+#include "game/mission/player/input/PlayerInput.h"
 
 namespace Kelvo {
 
