@@ -6,10 +6,9 @@
 #include "engine/scene/Transform.h"
 #include "game/mission/paths/PathLocation.h"
 #include "game/mission/paths/PathSegment.h"
+#include "game/mission/paths/RandomWaypointArea.h"
 
 namespace Kelvo {
-
-class RandomWaypointArea;
 
 /// An ordered chain of waypoints, the children of its object: the player's route, the line that checkpoints and
 /// progress are measured on, and the walking routes of allies and enemies. Segment i runs from waypoint i - 1 to
