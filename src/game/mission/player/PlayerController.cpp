@@ -76,7 +76,7 @@ void PlayerController::isAlive(bool alive) {
         return;
     }
     DamageInfo hit;
-    hit.damageAmount = m_DestroyableObject->health();
+    hit.damageAmount = m_DestroyableObject->actualHP();
     m_DestroyableObject->DoDamage(hit);
 }
 
@@ -110,10 +110,9 @@ DamageInfo PlayerController::TutorialHealthSaver(DamageInfo info) {
         m_MissionSetting && m_MissionSetting->attackTarget() ? m_MissionSetting->attackTarget() : m_DestroyableObject;
     if (!target) return info;
     const float floor = 0.05f * target->maxHP();
-    const float spare = target->health() - floor - info.damageAmount;
-    // TODO(mission): heal the target by -spare with overheal allowed once the damage model can.
-    (void)spare;
-    info.damageAmount = std::min(target->health() - floor, info.damageAmount);
+    const float spare = target->actualHP() - floor - info.damageAmount;
+    target->ForceHeal(spare < 0 ? -spare : 0, true);
+    info.damageAmount = std::min(target->actualHP() - floor, info.damageAmount);
     return info;
 }
 

@@ -71,6 +71,7 @@ public:
     const Engine::Ref<WingmenController>& wingmen1() const { return m_Wingmen1; }
     const Engine::Ref<WingmenController>& wingmen2() const { return m_Wingmen2; }
     Engine::Ref<DestroyableObject> destroyableObject() const override { return m_DestroyableObject; }
+    GameFaction gameFaction() const override { return GameFaction::Allies; }
     const Engine::Ref<AbilityController>& abilityController() const { return m_AbilityController; }
     const Engine::Ref<AutoPlay>& autoPlay() const { return m_AutoPlay; }
     /// The child that carries the player's facing along the route; the stage model sits under it.
