@@ -9,19 +9,14 @@
 #include "engine/world/physics/Collider.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/runtime/KelvoLayers.h"
 
 namespace Kelvo {
 
 namespace {
 
-constexpr int kDestroyableObjectsLayer = 30;
-// Default, obstacles and destroyable objects.
-constexpr uint32_t kShootMask = 1073742081u;
-constexpr uint32_t kDefaultPlusObstacle = 257u;
-constexpr const char* kShieldTag = "Shield";
-
 bool OnDestroyableLayer(const Engine::PhysicsHit& hit) {
-    return hit.collider && hit.collider->gameObject().layer() == kDestroyableObjectsLayer;
+    return hit.collider && hit.collider->gameObject().layer() == KelvoLayers::destroyableObjects;
 }
 
 /// Still in play for a shooter: no death decided, not immortal.
@@ -81,10 +76,12 @@ const std::vector<Engine::Ref<Zombie>>& AlienTargeting::aliens() const {
 }
 
 bool AlienTargeting::EnemyVisible(const Engine::Ray& targetRay, std::optional<Engine::PhysicsHit>& hit) const {
-    hit = Engine::Physics::Raycast(targetRay, kCastRange, kShootMask, Engine::QueryTriggers::Ignore);
+    hit = Engine::Physics::Raycast(targetRay, kCastRange, static_cast<uint32_t>(KelvoLayers::Mask::shootMask),
+                                   Engine::QueryTriggers::Ignore);
     if (hit && OnDestroyableLayer(*hit)) return true;
-    hit = Engine::Physics::SphereCast(targetRay.origin, kSphereRadius, targetRay.direction, kCastRange, kShootMask,
-                                      Engine::QueryTriggers::Ignore);
+    hit =
+        Engine::Physics::SphereCast(targetRay.origin, kSphereRadius, targetRay.direction, kCastRange,
+                                    static_cast<uint32_t>(KelvoLayers::Mask::shootMask), Engine::QueryTriggers::Ignore);
     return hit && OnDestroyableLayer(*hit);
 }
 
@@ -107,12 +104,13 @@ bool AlienTargeting::EnemyVisible(const Engine::Vector3& viewerPosition, const E
     if (&seen == &target->gameObject()) return true;
     for (const auto& part : target->destroyableParts())
         if (part && &part->gameObject() == &seen) return true;
-    return seen.CompareTag(kShieldTag) &&
+    return seen.CompareTag(KelvoLayers::Tags::shield) &&
            (&seen.transform() == &target->transform() || seen.transform().IsChildOf(target->transform()));
 }
 
 bool AlienTargeting::EnemyBehindObstacle(const Engine::Vector3& from, const Engine::Vector3& to) const {
-    return Engine::Physics::Raycast(from, to - from, glm::distance(from, to), kDefaultPlusObstacle,
+    return Engine::Physics::Raycast(from, to - from, glm::distance(from, to),
+                                    static_cast<uint32_t>(KelvoLayers::Mask::defaultPlusObstacle),
                                     Engine::QueryTriggers::Ignore)
         .has_value();
 }
