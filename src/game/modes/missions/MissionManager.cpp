@@ -41,7 +41,13 @@ Engine::Task<> MissionManager::SwitchToMission(Engine::Ref<IMission> mission) {
     std::vector<std::string> unload;
     // A mission started before any menu exists (the first tutorial) leaves nothing behind.
     if (Tarnwick::Core::SceneLoader::FindLoaded(MenuScene())) unload.push_back(MenuScene());
-    co_await m_SceneLoader->SwitchScenes(std::move(unload), {kGameScene, mission->levelName()});
+    try {
+        co_await m_SceneLoader->SwitchScenes(std::move(unload), {kGameScene, mission->levelName()});
+    } catch (const std::exception& error) {
+        // Nobody waits for the switch, so the manager itself must not stay in a mission that never loaded.
+        Engine::Log::Error("MissionManager could not load the mission {}: {}", mission->levelName(), error.what());
+        m_IsInMission = false;
+    }
 }
 
 std::vector<std::string> MissionManager::ExtractDependencies(const IMission& mission) const {
