@@ -62,7 +62,23 @@ int NearestCentre(size_t count, Centre centre, const Engine::Vector3& position) 
 }
 
 const std::vector<Engine::Ref<Zombie>> kNoAliens;
-const std::vector<Engine::Ref<IGameEntity>> kNoEntities;
+
+/// Calls `visit` with each entity on the enemies' side whose body is still in play, in the spawner's order.
+template <class Visit>
+void ForEachEnemyInPlay(const Engine::Ref<ZombieSpawner>& source, Visit visit) {
+    if (!source) return;
+    for (const auto& entity : source->gameEntities()) {
+        if (!entity || entity->gameFaction() != GameFaction::Enemies) continue;
+        auto health = entity->destroyableObject();
+        if (health && Shootable(*health)) visit(entity, health);
+    }
+}
+
+/// The n-th member goes to cluster n mod k.
+void Deal(std::vector<Engine::Ref<TargetCluster>>& clusters, int& n, const Engine::Ref<DestroyableObject>& member) {
+    clusters[static_cast<size_t>(n) % clusters.size()]->clusteredObjects().push_back(member);
+    ++n;
+}
 
 }  // namespace
 
@@ -210,26 +226,19 @@ Engine::Ref<Zombie> AlienTargeting::GetRandomVisibleAlien(const Engine::Transfor
 
 std::vector<Engine::Ref<IGameEntity>> AlienTargeting::GetTargets(const Engine::Transform& location, float angle) const {
     std::vector<Engine::Ref<IGameEntity>> targets;
-    auto source = spawner();
-    if (!source) return targets;
-    for (const auto& entity : source->gameEntities()) {
-        if (!entity || entity->gameFaction() != GameFaction::Enemies) continue;
-        auto health = entity->destroyableObject();
-        if (!health || !Shootable(*health)) continue;
-        if (InCone(location.forward(), GuardedDirection(location.position(), health->GetCenterPosition()), angle))
-            targets.push_back(entity);
-    }
+    ForEachEnemyInPlay(
+        spawner(), [&](const Engine::Ref<IGameEntity>& entity, const Engine::Ref<DestroyableObject>& health) {
+            if (InCone(location.forward(), GuardedDirection(location.position(), health->GetCenterPosition()), angle))
+                targets.push_back(entity);
+        });
     return targets;
 }
 
 Engine::Ref<IGameEntity> AlienTargeting::GetRandomTarget() const {
     std::vector<Engine::Ref<IGameEntity>> candidates;
-    auto source = spawner();
-    for (const auto& entity : source ? source->gameEntities() : kNoEntities) {
-        if (!entity || entity->gameFaction() != GameFaction::Enemies) continue;
-        auto health = entity->destroyableObject();
-        if (health && Shootable(*health)) candidates.push_back(entity);
-    }
+    ForEachEnemyInPlay(spawner(), [&](const Engine::Ref<IGameEntity>& entity, const Engine::Ref<DestroyableObject>&) {
+        candidates.push_back(entity);
+    });
     return PickOne(candidates);
 }
 
@@ -251,18 +260,12 @@ void AlienTargeting::GetTargetGroupsNonAlloc(std::vector<Engine::Ref<TargetClust
     if (result.size() > k) result.resize(k);
     while (result.size() < k) result.push_back(Engine::New<TargetCluster>());
     int n = 0;
-    auto source = spawner();
     const Engine::Vector3 eye = location.position();
-    for (const auto& entity : source ? source->gameEntities() : kNoEntities) {
-        if (!entity || entity->gameFaction() != GameFaction::Enemies) continue;
-        auto health = entity->destroyableObject();
-        if (!health || !Shootable(*health)) continue;
+    ForEachEnemyInPlay(spawner(), [&](const Engine::Ref<IGameEntity>&, const Engine::Ref<DestroyableObject>& health) {
         const Engine::Vector3 direction = GuardedDirection(eye, health->GetCenterPosition());
-        if (visibleOnly && !EnemyVisible(Engine::Ray(eye, direction))) continue;
-        if (!InCone(location.forward(), direction, angle)) continue;
-        result[static_cast<size_t>(n) % k]->clusteredObjects().push_back(health);
-        ++n;
-    }
+        if (visibleOnly && !EnemyVisible(Engine::Ray(eye, direction))) return;
+        if (InCone(location.forward(), direction, angle)) Deal(result, n, health);
+    });
     KMeansClustering(targetsAmount, n, result);
 }
 
@@ -282,20 +285,14 @@ std::optional<std::vector<Engine::Ref<TargetCluster>>> AlienTargeting::GetTarget
     std::vector<Engine::Ref<TargetCluster>> groups;
     for (size_t i = 0; i < k; ++i) groups.push_back(Engine::New<TargetCluster>());
     int n = 0;
-    auto source = spawner();
     const Engine::Vector3 eye = location.position();
-    for (const auto& entity : source ? source->gameEntities() : kNoEntities) {
-        if (!entity || entity->gameFaction() != GameFaction::Enemies) continue;
-        auto health = entity->destroyableObject();
-        if (!health || !Shootable(*health)) continue;
+    ForEachEnemyInPlay(spawner(), [&](const Engine::Ref<IGameEntity>&, const Engine::Ref<DestroyableObject>& health) {
         const Engine::Vector3 centre = health->GetCenterPosition();
-        if (glm::distance(searchPosition, centre) > maxDistance) continue;
+        if (glm::distance(searchPosition, centre) > maxDistance) return;
         const Engine::Vector3 direction = PlainDirection(eye, centre);
-        if (!InCone(location.forward(), direction, angle)) continue;
-        if (!EnemyVisible(Engine::Ray(eye, direction))) continue;
-        groups[static_cast<size_t>(n) % k]->clusteredObjects().push_back(health);
-        ++n;
-    }
+        if (InCone(location.forward(), direction, angle) && EnemyVisible(Engine::Ray(eye, direction)))
+            Deal(groups, n, health);
+    });
     KMeansClustering(targetsAmount, n, groups);
     return groups;
 }

@@ -6,16 +6,6 @@
 namespace MissionTests {
 namespace {
 
-/// Something that takes attack points.
-class Attacker : public Engine::Component, public IGameEntity {
-public:
-    static void Describe(Engine::Type<Attacker>& type) {
-        type.Name("MissionTests::Attacker").Base<Engine::Component>().Interface<IGameEntity>();
-    }
-    Ref<DestroyableObject> destroyableObject() const override { return GetComponent<DestroyableObject>(); }
-    GameFaction gameFaction() const override { return GameFaction::Enemies; }
-};
-
 /// A target at the origin with a 1-unit body and slots in front, behind and inside it.
 class AttackTargetTest : public EnemyTest {
 protected:
@@ -33,11 +23,11 @@ protected:
         Set(*target, "positions", points);
         object->SetActive(true);
     }
-    Ref<Attacker> Walker(const char* name) { return Make(name)->AddComponent<Attacker>(); }
+    Ref<TestEntity> Walker(const char* name) { return Make(name)->AddComponent<TestEntity>(); }
     Ref<AttackTarget> target;
 };
 
-TEST_F(AttackTargetTest, ASlotIsTakenOnTheAttackersSideByOneHolderAtATime) {
+TEST_F(AttackTargetTest, ASlotIsTakenOnTheTestEntitysSideByOneHolderAtATime) {
     const auto& points = target->positions();
     EXPECT_EQ(points[0]->localPosition, Vector3(0.2f, 0, 0)) << "the slot inside the body ranks first";
     EXPECT_EQ(points[0]->targetLocalNearPosition(), points[0]->localPosition);
@@ -72,7 +62,7 @@ TEST_F(ShootingStrategiesTest, AnEnemyIsAimedAtItsHeadAndAnyOtherKindAtAPointOnI
     auto body = MakeBody("Enemy", {0, 0, 10});
     auto zombie = body.health->AddComponent<Zombie>();
     auto other = MakeBody("Crate", {5, 0, 10});
-    auto attacker = other.health->AddComponent<Attacker>();
+    auto attacker = other.health->AddComponent<TestEntity>();
     ShootingStrategies strategies;
     strategies.Register<Zombie>(New<StrategyFactoryZombie>(nullptr, BodyPart::Head));
 
