@@ -112,7 +112,8 @@ TEST_F(ConfigBasedMissionTest, TheStarterRefusesASecondMissionAndNamesOnlyTheAss
     first->AssignHeroes(nullptr, nullptr, hero);
     EXPECT_EQ(MissionManager::GetWingMenInMission(*first), std::vector<std::string>{hero->heroId()});
     EXPECT_EQ(manager->ExtractDependencies(*first),
-              (std::vector<std::string>{"Map3", "Map3-Night", MissionManager::kGameScene}));
+              (std::vector<std::string>{"Map3", "Map3-Night", "scenes/start/kelvoGameScene"}));
+    EXPECT_EQ(MissionManager::LevelKey("Map3"), "scenes/missions/Map3");
 }
 
 }  // namespace
