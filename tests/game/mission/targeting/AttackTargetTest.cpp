@@ -1,6 +1,11 @@
 #include "../enemies/EnemyFixture.h"
 #include "engine/world/physics/ColliderShapes.h"
+#include "game/mission/behaviours/EliteRiotBehaviour.h"
+#include "game/mission/enemies/EnemyDestroyableBodyPart.h"
+#include "game/mission/enemies/ZombieSkin.h"
+#include "game/mission/enemies/ZombieType.h"
 #include "game/mission/targeting/AttackTarget.h"
+#include "game/mission/targeting/BossShootingStrategies.h"
 #include "game/mission/targeting/ShootingStrategies.h"
 
 namespace MissionTests {
@@ -83,6 +88,50 @@ TEST_F(ShootingStrategiesTest, AnEnemyIsAimedAtItsHeadAndAnyOtherKindAtAPointOnI
     EXPECT_FALSE(strategies.GetShootingStrategy(nullptr));
     EXPECT_THROW(strategies.Register<Zombie>(New<StrategyFactoryZombie>(nullptr, BodyPart::Body)),
                  std::invalid_argument);
+}
+
+TEST_F(ShootingStrategiesTest, ARiotEnemyIsShotInTheHeadOnlyWhileFacingAndABossPartByPartUntilNoneIsLeft) {
+    auto shooter = Make("Muzzle", {0, 1.5f, 0});
+    StrategyFactoryZombie factory(Ref<Engine::Transform>(&shooter->transform()), BodyPart::Body);
+
+    auto riot = MakeBody("Riot", {0, 0, 10});
+    auto riotZombie = riot.health->AddComponent<Zombie>();
+    auto riotKind = New<ZombieType>();
+    riotKind->behaviour = New<EliteRiotBehaviour>();
+    riotZombie->zombieType(riotKind);
+    auto skin = riot.health->AddComponent<ZombieSkin>();
+    Set(*skin, "headTargetingCollider", riot.head->collider());
+    riot.health->transform().SetEulerAngles({0, 180, 0});
+    auto riotAim = factory.CreateStrategyFor(riotZombie).As<ShootingStrategyEliteRiot>();
+    ASSERT_TRUE(riotAim);
+    EXPECT_EQ(riotAim->GetColliderToAttack(), riot.head->collider()) << "walking towards the shooter";
+    riot.health->transform().SetEulerAngles({0, 0, 0});
+    EXPECT_EQ(riotAim->GetColliderToAttack(), riot.torso->collider()) << "seen from behind";
+
+    auto boss = MakeBody("Boss", {5, 0, 10});
+    std::vector<Ref<EnemyDestroyableBodyPart>> attachments;
+    for (const char* name : {"Left", "Right"}) {
+        auto object = Engine::GameObject::Create(name, &boss.health->transform());
+        object->AddComponent<Engine::BoxCollider>();
+        attachments.push_back(object->AddComponent<EnemyDestroyableBodyPart>());
+        attachments.back()->collider(object->GetComponent<Engine::Collider>());
+    }
+    auto manager = boss.health->AddComponent<ZombieDestroyableBodyPartManager>();
+    Set(*manager, "bodyParts", attachments);
+    auto bossZombie = boss.health->AddComponent<Zombie>();
+    auto bossKind = New<ZombieType>();
+    bossKind->enemyCharacterType = ZombieType::EnemyCharacterType::Boss;
+    bossZombie->zombieType(bossKind);
+    auto bossAim = factory.CreateStrategyFor(bossZombie).As<ShootingStrategyZombieBoss>();
+    ASSERT_TRUE(bossAim);
+    const auto first = bossAim->GetColliderToAttack();
+    EXPECT_EQ(bossAim->GetColliderToAttack(), first) << "the aimed attachment stays chosen";
+    for (auto& part : attachments)
+        if (part->collider() == first) part->shootable(false);
+    const auto second = bossAim->GetColliderToAttack();
+    EXPECT_NE(second, first);
+    for (auto& part : attachments) part->shootable(false);
+    EXPECT_EQ(bossAim->GetColliderToAttack(), boss.torso->collider()) << "no attachment left: the body";
 }
 
 }  // namespace
