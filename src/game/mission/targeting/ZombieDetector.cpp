@@ -11,6 +11,7 @@
 #include "engine/tasks/Wait.h"
 #include "engine/world/physics/Rigidbody.h"
 #include "framework/core/events/EventAggregator.h"
+#include "game/mission/bosses/ArenaBoss.h"
 #include "game/mission/camera/GameCamera.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/ZombieSpawner.h"
@@ -163,8 +164,9 @@ std::vector<Engine::Ref<IGameEntity>> ZombieDetector::GetEnemiesWithinRange(floa
         if (!entity || entity->gameFaction() != GameFaction::Enemies) continue;
         auto health = entity->destroyableObject();
         if (!health || health->havePlannedDeath() || health->isImmortal()) continue;
-        // TODO(enemies): an arena boss counts whatever its distance.
-        if (glm::distance(Flat(health->transform().position()), player) <= distance) near.push_back(entity);
+        // An arena boss fills the arena, so it is always near.
+        if (entity.Is<ArenaBoss>() || glm::distance(Flat(health->transform().position()), player) <= distance)
+            near.push_back(entity);
     }
     return near;
 }

@@ -1,4 +1,5 @@
 #include "../enemies/EnemyFixture.h"
+#include "game/mission/bosses/ArenaBoss.h"
 #include "game/mission/camera/GameCamera.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/player/PlayerController.h"
@@ -54,6 +55,9 @@ TEST_F(ZombieDetectorTest, AnEnemyBehindAnotherIsSeenWithItOneBehindAWallIsNotAn
     EXPECT_EQ(detector->visibleAlienCount(), 2);
     EXPECT_EQ(detector->GetAliensWithinRange(12).size(), 1u);
     EXPECT_EQ(detector->GetEnemiesWithinRange(13).size(), 2u) << "seen or not";
+    auto boss = MakeBody("Boss", {0, 0, 40}).health->AddComponent<ArenaBoss>();
+    spawner->AddEntity(boss);
+    EXPECT_EQ(detector->GetEnemiesWithinRange(7).size(), 1u) << "the arena boss 40 away, always";
 
     front->transform().SetPosition({-30, 0, -30});
     detector->CheckOnce();
