@@ -148,9 +148,10 @@ Engine::Ref<IGameEntity> AlienTargeting::GetBestEntityToShoot(const Engine::Vect
         bestLow = low;
         bestDistance = distance;
     };
-    // A kill made while choosing must not shift the walk.
-    const auto entities = source->gameEntities();
-    for (const auto& entity : entities) {
+    // Walked by index on the live list: no copy a frame, and a filter that spawns cannot leave it dangling.
+    const auto& entities = source->gameEntities();
+    for (size_t i = 0; i < entities.size(); ++i) {
+        const Engine::Ref<IGameEntity> entity = entities[i];
         if (!entity || entity->gameFaction() == GameFaction::Allies) continue;
         auto health = entity->destroyableObject();
         if (!health || !Shootable(*health) || !health->isAlive() || !health->isTargetable()) continue;
