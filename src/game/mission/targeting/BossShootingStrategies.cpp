@@ -33,10 +33,7 @@ Engine::Ref<Engine::Collider> ShootingStrategyZombieBoss::GetColliderToAttack() 
 }
 
 Engine::Ref<EnemyDestroyableBodyPart> ShootingStrategyZombieBoss::GetTargetPart() const {
-    const char* tag = aimingFor() == BodyPart::Head   ? "EnemyHead"
-                      : aimingFor() == BodyPart::Neck ? "EnemyNeck"
-                                                      : nullptr;
-    if (tag)
+    if (const char* tag = TagOf(aimingFor()))
         for (const auto& part : m_AttachmentBodyParts)
             if (part && part->shootable() && part->gameObject().CompareTag(tag)) return part;
     std::vector<Engine::Ref<EnemyDestroyableBodyPart>> shootable;
