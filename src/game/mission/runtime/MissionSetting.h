@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/hud/InGameEffect.h"
 #include "game/mission/runtime/GameFinishState.h"
@@ -19,7 +20,8 @@ public:
     static void Describe(Engine::Type<MissionSetting>& type) {
         type.Name("Kelvo::MissionSetting")
             .Base<Engine::Component>()
-            .Field("attackTarget", &MissionSetting::m_AttackTarget);
+            .Field("attackTarget", &MissionSetting::m_AttackTarget)
+            .Field("playerStationaryPosition", &MissionSetting::playerStationaryPosition);
     }
 
     /// The enemy kinds of the spawn points; may hold none.
@@ -29,6 +31,9 @@ public:
     std::map<GameFinishState, std::vector<Engine::Ref<IInGameEffect>>>& missionEndEffects() { return m_EndEffects; }
     /// The health of what the enemies attack.
     const Engine::Ref<DestroyableObject>& attackTarget() const { return m_AttackTarget; }
+
+    /// Where the stationary mover places the player.
+    Engine::Ref<Engine::Transform> playerStationaryPosition;
 
 private:
     Engine::Ref<DestroyableObject> m_AttackTarget;
