@@ -8,7 +8,7 @@ namespace Kelvo::Local {
 
 namespace {
 
-constexpr const char* kKey = "energy";
+constexpr const char* kEnergyKey = "energy";
 
 Engine::Json StartingEnergy(const EndpointCall&) {
     EnergyDataRaw record;
@@ -18,18 +18,18 @@ Engine::Json StartingEnergy(const EndpointCall&) {
 }
 
 void FillEnergy(EndpointCall& call, Engine::Json& playerData) {
-    Engine::Json stored = PlayerSections::ReadOrStart(call, kKey, StartingEnergy);
+    Engine::Json stored = PlayerSections::ReadOrStart(call, kEnergyKey, StartingEnergy);
     EnergyDataRaw energy;
     Engine::JsonSerializer::ReadInto(stored, energy);
     if (EnergyDay::ResetCountersOnNewDay(call, energy)) {
         stored = RecordJson(energy);
-        PlayerSections::Write(call.database, call.playerId, kKey, stored);
+        PlayerSections::Write(call.database, call.playerId, kEnergyKey, stored);
     }
-    playerData[kKey] = std::move(stored);
+    playerData[kEnergyKey] = std::move(stored);
 }
 
 const struct EnergySection {
-    EnergySection() { ServerEndpoints::AddSection(kKey, FillEnergy); }
+    EnergySection() { ServerEndpoints::AddSection(kEnergyKey, FillEnergy); }
 } energySection;
 
 }  // namespace

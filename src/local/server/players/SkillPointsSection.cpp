@@ -8,7 +8,7 @@ namespace Kelvo::Local {
 
 namespace {
 
-constexpr const char* kKey = "skillPoints";
+constexpr const char* kSkillPointsKey = "skillPoints";
 
 Engine::Json StartingSkillPoints(const EndpointCall&) {
     HeroSkillPointsDataRaw record;
@@ -17,18 +17,18 @@ Engine::Json StartingSkillPoints(const EndpointCall&) {
 }
 
 void FillSkillPoints(EndpointCall& call, Engine::Json& playerData) {
-    Engine::Json stored = PlayerSections::ReadOrStart(call, kKey, StartingSkillPoints);
+    Engine::Json stored = PlayerSections::ReadOrStart(call, kSkillPointsKey, StartingSkillPoints);
     HeroSkillPointsDataRaw points;
     Engine::JsonSerializer::ReadInto(stored, points);
     if (SkillPointsRules::ResetCountersOnNewDay(call, points)) {
         stored = RecordJson(points);
-        PlayerSections::Write(call.database, call.playerId, kKey, stored);
+        PlayerSections::Write(call.database, call.playerId, kSkillPointsKey, stored);
     }
-    playerData[kKey] = std::move(stored);
+    playerData[kSkillPointsKey] = std::move(stored);
 }
 
 const struct SkillPointsSection {
-    SkillPointsSection() { ServerEndpoints::AddSection(kKey, FillSkillPoints); }
+    SkillPointsSection() { ServerEndpoints::AddSection(kSkillPointsKey, FillSkillPoints); }
 } skillPointsSection;
 
 }  // namespace
