@@ -16,10 +16,7 @@ using Engine::Ref;
 using Engine::Vector3;
 using Kelvo::PathLocation;
 
-template <class T, class V>
-void Set(T& object, const char* field, V value) {
-    *static_cast<V*>(Engine::TypeOf<T>().FindField(field)->At(&object)) = std::move(value);
-}
+using PathsTests::Set;
 
 /// A map with a route, a mission description and a player whose movers are made by hand.
 class MoversTest : public PathsTests::RouteTest {
