@@ -4,9 +4,11 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneFile.h"
 #include "game/mission/checkpoints/CheckPointBase.h"
+#include "game/mission/paths/BezierPathFromWaypoints.h"
 #include "game/mission/player/PathCheckPointRestrictions.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/player/movers/HelicopterMover.h"
+#include "game/mission/player/movers/PlayerBezierPathMover.h"
 #include "game/mission/player/movers/PlayerPathMover.h"
 #include "game/mission/player/movers/StationaryPlayerMover.h"
 #include "game/mission/runtime/Map.h"
@@ -187,6 +189,40 @@ TEST_F(MoversTest, TheAuthoredPathMoverTurnsItsCornersOnAnArc) {
     EXPECT_TRUE(mover->endReached());
     // Both corners are rounded over a good number of frames rather than taken on the spot.
     EXPECT_GT(turningFrames, 30);
+}
+
+}  // namespace
+}  // namespace PlayerTests
+
+namespace PlayerTests {
+namespace {
+
+TEST_F(MoversTest, TheBezierMoverGoesOnFromWhereItStopped) {
+    auto route = Route({{0, 0, 0}, {0, 0, 10}, {10, 0, 10}, {10, 0, 20}});
+    auto creator = route->gameObject().AddComponent<Kelvo::BezierPathCreator>();
+    creator->SetPath(Kelvo::BezierPathFromWaypoints::Generate({{0, 0, 0}, {0, 0, 10}, {10, 0, 10}, {10, 0, 20}}));
+    Set(*map, "path", route);
+    auto object = Engine::GameObject::Create("Bezier Mover");
+    object->AddComponent<Kelvo::BezierPathFollow>();
+    auto mover = object->AddComponent<Kelvo::PlayerBezierPathMover>();
+    mover->Kelvo::PlayerMover::Construct(map, player);
+    mover->Construct();
+    mover->maximumSpeed(4);
+    mover->SnapToFirstPoint();
+    EXPECT_EQ(player->transform().position(), Vector3(0, 0, 0));
+    int ends = 0;
+    mover->EndReached().Add(this, [&ends] { ++ends; });
+    mover->StartMoving();
+    FramesUntil([&] { return mover->pathLocation().segmentIndex >= 2; }, 60 * 10);
+    mover->StopMoving();
+    EXPECT_EQ(mover->velocity(), Vector3(0, 0, 0));
+    const Vector3 stoppedAt = player->transform().position();
+    mover->StartMoving();
+    FramesUntil([] { return false; }, 2);
+    EXPECT_LT(Engine::Vectors::Distance(player->transform().position(), stoppedAt), 0.5f);
+    FramesUntil([&] { return mover->endReached(); }, 60 * 20);
+    EXPECT_EQ(ends, 1);
+    EXPECT_LT(Engine::Vectors::Distance(player->transform().position(), {10, 0, 20}), 0.2f);
 }
 
 }  // namespace
