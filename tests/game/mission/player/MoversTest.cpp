@@ -7,6 +7,7 @@
 #include "game/mission/paths/BezierPathFromWaypoints.h"
 #include "game/mission/player/PathCheckPointRestrictions.h"
 #include "game/mission/player/PlayerController.h"
+#include "game/mission/player/movers/GuardHelicopterMover.h"
 #include "game/mission/player/movers/HelicopterMover.h"
 #include "game/mission/player/movers/PlayerBezierPathMover.h"
 #include "game/mission/player/movers/PlayerPathMover.h"
@@ -223,6 +224,27 @@ TEST_F(MoversTest, TheBezierMoverGoesOnFromWhereItStopped) {
     FramesUntil([&] { return mover->endReached(); }, 60 * 20);
     EXPECT_EQ(ends, 1);
     EXPECT_LT(Engine::Vectors::Distance(player->transform().position(), {10, 0, 20}), 0.2f);
+}
+
+}  // namespace
+}  // namespace PlayerTests
+
+namespace PlayerTests {
+namespace {
+
+TEST_F(MoversTest, TheGuardHelicopterStartsAtItsPathLookingOutOfItsLeftSide) {
+    auto guard = setting->gameObject().AddComponent<Kelvo::GuardHelicopterSettings>();
+    guard->helicopterPath = Engine::GameObject::Create("Flight")->AddComponent<Kelvo::BezierPathCreator>();
+    guard->helicopterPath->SetPath(Kelvo::BezierPathFromWaypoints::Generate({{0, 20, 0}, {0, 20, 30}}));
+    auto heli = Mover<Kelvo::GuardHelicopterMover>();
+    heli->SnapToFirstPoint();
+    EXPECT_LT(Engine::Vectors::Distance(player->transform().position(), {0, 20, 0}), 1e-3f);
+    EXPECT_LT(player->transform().forward().x, -0.99f);
+    // With no escorted target on a route it keeps its own speed.
+    heli->StartMoving();
+    FramesUntil([] { return false; }, 60);
+    EXPECT_GT(player->transform().position().z, 2);
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace
