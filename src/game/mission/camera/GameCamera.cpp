@@ -16,6 +16,7 @@
 #include "game/mission/camera/FovZoomer.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/player/PlayerController.h"
+#include "game/mission/player/input/AimInputProcessor.h"
 #include "game/start/quality/PerformanceManager.h"
 
 namespace Kelvo {
@@ -71,8 +72,9 @@ void GameCamera::Describe(Engine::Type<GameCamera>& type) {
         .Field("setup", &GameCamera::m_Setup);
 }
 
-void GameCamera::Construct(Engine::Ref<PlayerController> playerController,
+void GameCamera::Construct(Engine::Ref<AimInputProcessor> aimInput, Engine::Ref<PlayerController> playerController,
                            Engine::Ref<PerformanceManager> performanceManager) {
+    m_PlayerInput = std::move(aimInput);
     m_Player = std::move(playerController);
     m_PerformanceManager = std::move(performanceManager);
 }
@@ -254,14 +256,12 @@ bool GameCamera::BobsAllowed() const {
 }
 
 float GameCamera::MoverSpeedSquared() const {
-    // TODO(mission): the squared speed of the player's path mover.
-    return 0;
+    if (!m_Player) return 0;
+    const Engine::Vector3 velocity = m_Player->velocity();
+    return glm::dot(velocity, velocity);
 }
 
-Engine::Vector2 GameCamera::AimInput() const {
-    // TODO(mission): the aiming finger's movement since its last report.
-    return Engine::Vector2(0);
-}
+Engine::Vector2 GameCamera::AimInput() const { return m_PlayerInput ? m_PlayerInput->input : Engine::Vector2(0); }
 
 void GameCamera::UpdateHeadBob() {
     const auto& rate = m_Setup->bobRate;

@@ -11,6 +11,7 @@ class SceneCamera;
 
 namespace Kelvo {
 
+class AimInputProcessor;
 class CameraEffects;
 class FovZoomer;
 class PerformanceManager;
@@ -28,7 +29,8 @@ public:
     static constexpr float kShakeFrequenci = 0.035f;
 
     static void Describe(Engine::Type<GameCamera>& type);
-    void Construct(Engine::Ref<PlayerController> playerController, Engine::Ref<PerformanceManager> performanceManager);
+    void Construct(Engine::Ref<AimInputProcessor> aimInput, Engine::Ref<PlayerController> playerController,
+                   Engine::Ref<PerformanceManager> performanceManager);
 
     Engine::Vector3 forward() const;
     Engine::Vector3 right() const;
@@ -146,6 +148,7 @@ private:
     float m_LastYBob = 0;
     bool m_BobWasElevating = false;
 
+    Engine::Ref<AimInputProcessor> m_PlayerInput;
     Engine::Ref<PlayerController> m_Player;
     Engine::Ref<PerformanceManager> m_PerformanceManager;
     Engine::Ref<FovZoomer> m_Zoomer;

@@ -150,7 +150,8 @@ void DestroyableObject::Forget(const DamageOverTime& damage) {
 }
 
 Engine::Task<> DestroyableObject::RunDamageOverTime(DamageOverTime damage) {
-    const double interval = damage.hitsPerSecond > 0 ? 1.0 / damage.hitsPerSecond : 0.0;
+    // An effect without a rate hits once, rather than every frame.
+    const double interval = damage.hitsPerSecond > 0 ? 1.0 / damage.hitsPerSecond : damage.duration;
     const double end = Engine::Time::time() + damage.duration;
     while (Engine::Time::time() < end) {
         DamageInfo tick = damage.damagePerHit;
@@ -260,9 +261,9 @@ Engine::Vector3 DestroyableObject::GetCenterPosition() const {
     if (m_OverridenVulnerableCollider) return m_OverridenVulnerableCollider->bounds().center;
     if (m_PivotPoint) return m_PivotPoint->position();
     // A switched-off collider has no box, so a dead body is centred on itself rather than on the origin.
-    if (!m_DestroyableParts.empty() && m_DestroyableParts.front() && m_DestroyableParts.front()->collider()) {
-        const auto box = m_DestroyableParts.front()->collider()->bounds();
-        if (!box.IsEmpty()) return box.center;
+    if (!m_DestroyableParts.empty() && m_DestroyableParts.front()) {
+        const auto& collider = m_DestroyableParts.front()->collider();
+        if (collider && collider->isActiveAndEnabled()) return collider->bounds().center;
     }
     return transform().position();
 }

@@ -24,10 +24,7 @@ void DestroyablePart::BeginActive() {
 
 Engine::Vector3 DestroyablePart::GetCenterPoint() const {
     // A switched-off collider has no box; the part itself still stands where it was.
-    if (m_Collider) {
-        const auto box = m_Collider->bounds();
-        if (!box.IsEmpty()) return box.center;
-    }
+    if (m_Collider && m_Collider->isActiveAndEnabled()) return m_Collider->bounds().center;
     return transform().position();
 }
 

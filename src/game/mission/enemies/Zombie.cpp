@@ -5,10 +5,19 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "game/mission/enemies/DestroyableObject.h"
+#include "game/mission/enemies/ZombieSkin.h"
+#include "game/mission/enemies/ZombieType.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(Zombie);
+
+void Zombie::Describe(Engine::Type<Zombie>& type) {
+    type.Name("Kelvo::Zombie")
+        .Base<Engine::Component>()
+        .Interface<IGameEntity>()
+        .Field("zombieType", &Zombie::m_ZombieType);
+}
 
 bool Zombie::isAlive() const {
     if (!m_Alive) return false;
@@ -17,6 +26,10 @@ bool Zombie::isAlive() const {
 }
 
 Engine::Ref<DestroyableObject> Zombie::destroyableObject() const { return GetComponent<DestroyableObject>(); }
+
+Engine::Ref<ZombieBehaviour> Zombie::behaviour() const { return m_ZombieType ? m_ZombieType->behaviour : nullptr; }
+
+Engine::Ref<ZombieSkin> Zombie::skin() const { return GetComponentInChildren<ZombieSkin>(); }
 
 Engine::Vector3 Zombie::targetingColliderPosition() const {
     auto health = destroyableObject();

@@ -9,19 +9,14 @@
 #include "engine/world/physics/Collider.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/runtime/KelvoLayers.h"
 
 namespace Kelvo {
 
 namespace {
 
-constexpr int kDestroyableObjectsLayer = 30;
-// Default, obstacles and destroyable objects.
-constexpr uint32_t kShootMask = 1073742081u;
-constexpr uint32_t kDefaultPlusObstacle = 257u;
-constexpr const char* kShieldTag = "Shield";
-
 bool OnDestroyableLayer(const Engine::PhysicsHit& hit) {
-    return hit.collider && hit.collider->gameObject().layer() == kDestroyableObjectsLayer;
+    return hit.collider && hit.collider->gameObject().layer() == KelvoLayers::destroyableObjects;
 }
 
 /// Still in play for a shooter: no death decided, not immortal.
@@ -67,7 +62,23 @@ int NearestCentre(size_t count, Centre centre, const Engine::Vector3& position) 
 }
 
 const std::vector<Engine::Ref<Zombie>> kNoAliens;
-const std::vector<Engine::Ref<IGameEntity>> kNoEntities;
+
+/// Calls `visit` with each entity on the enemies' side whose body is still in play, in the spawner's order.
+template <class Visit>
+void ForEachEnemyInPlay(const Engine::Ref<ZombieSpawner>& source, Visit visit) {
+    if (!source) return;
+    for (const auto& entity : source->gameEntities()) {
+        if (!entity || entity->gameFaction() != GameFaction::Enemies) continue;
+        auto health = entity->destroyableObject();
+        if (health && Shootable(*health)) visit(entity, health);
+    }
+}
+
+/// The n-th member goes to cluster n mod k.
+void Deal(std::vector<Engine::Ref<TargetCluster>>& clusters, int& n, const Engine::Ref<DestroyableObject>& member) {
+    clusters[static_cast<size_t>(n) % clusters.size()]->clusteredObjects().push_back(member);
+    ++n;
+}
 
 }  // namespace
 
@@ -81,10 +92,12 @@ const std::vector<Engine::Ref<Zombie>>& AlienTargeting::aliens() const {
 }
 
 bool AlienTargeting::EnemyVisible(const Engine::Ray& targetRay, std::optional<Engine::PhysicsHit>& hit) const {
-    hit = Engine::Physics::Raycast(targetRay, kCastRange, kShootMask, Engine::QueryTriggers::Ignore);
+    hit = Engine::Physics::Raycast(targetRay, kCastRange, static_cast<uint32_t>(KelvoLayers::Mask::shootMask),
+                                   Engine::QueryTriggers::Ignore);
     if (hit && OnDestroyableLayer(*hit)) return true;
-    hit = Engine::Physics::SphereCast(targetRay.origin, kSphereRadius, targetRay.direction, kCastRange, kShootMask,
-                                      Engine::QueryTriggers::Ignore);
+    hit =
+        Engine::Physics::SphereCast(targetRay.origin, kSphereRadius, targetRay.direction, kCastRange,
+                                    static_cast<uint32_t>(KelvoLayers::Mask::shootMask), Engine::QueryTriggers::Ignore);
     return hit && OnDestroyableLayer(*hit);
 }
 
@@ -107,12 +120,13 @@ bool AlienTargeting::EnemyVisible(const Engine::Vector3& viewerPosition, const E
     if (&seen == &target->gameObject()) return true;
     for (const auto& part : target->destroyableParts())
         if (part && &part->gameObject() == &seen) return true;
-    return seen.CompareTag(kShieldTag) &&
+    return seen.CompareTag(KelvoLayers::Tags::shield) &&
            (&seen.transform() == &target->transform() || seen.transform().IsChildOf(target->transform()));
 }
 
 bool AlienTargeting::EnemyBehindObstacle(const Engine::Vector3& from, const Engine::Vector3& to) const {
-    return Engine::Physics::Raycast(from, to - from, glm::distance(from, to), kDefaultPlusObstacle,
+    return Engine::Physics::Raycast(from, to - from, glm::distance(from, to),
+                                    static_cast<uint32_t>(KelvoLayers::Mask::defaultPlusObstacle),
                                     Engine::QueryTriggers::Ignore)
         .has_value();
 }
@@ -134,9 +148,10 @@ Engine::Ref<IGameEntity> AlienTargeting::GetBestEntityToShoot(const Engine::Vect
         bestLow = low;
         bestDistance = distance;
     };
-    // A kill made while choosing must not shift the walk.
-    const auto entities = source->gameEntities();
-    for (const auto& entity : entities) {
+    // Walked by index on the live list: no copy a frame, and a filter that spawns cannot leave it dangling.
+    const auto& entities = source->gameEntities();
+    for (size_t i = 0; i < entities.size(); ++i) {
+        const Engine::Ref<IGameEntity> entity = entities[i];
         if (!entity || entity->gameFaction() == GameFaction::Allies) continue;
         auto health = entity->destroyableObject();
         if (!health || !Shootable(*health) || !health->isAlive() || !health->isTargetable()) continue;
@@ -212,26 +227,19 @@ Engine::Ref<Zombie> AlienTargeting::GetRandomVisibleAlien(const Engine::Transfor
 
 std::vector<Engine::Ref<IGameEntity>> AlienTargeting::GetTargets(const Engine::Transform& location, float angle) const {
     std::vector<Engine::Ref<IGameEntity>> targets;
-    auto source = spawner();
-    if (!source) return targets;
-    for (const auto& entity : source->gameEntities()) {
-        if (!entity || entity->gameFaction() != GameFaction::Enemies) continue;
-        auto health = entity->destroyableObject();
-        if (!health || !Shootable(*health)) continue;
-        if (InCone(location.forward(), GuardedDirection(location.position(), health->GetCenterPosition()), angle))
-            targets.push_back(entity);
-    }
+    ForEachEnemyInPlay(
+        spawner(), [&](const Engine::Ref<IGameEntity>& entity, const Engine::Ref<DestroyableObject>& health) {
+            if (InCone(location.forward(), GuardedDirection(location.position(), health->GetCenterPosition()), angle))
+                targets.push_back(entity);
+        });
     return targets;
 }
 
 Engine::Ref<IGameEntity> AlienTargeting::GetRandomTarget() const {
     std::vector<Engine::Ref<IGameEntity>> candidates;
-    auto source = spawner();
-    for (const auto& entity : source ? source->gameEntities() : kNoEntities) {
-        if (!entity || entity->gameFaction() != GameFaction::Enemies) continue;
-        auto health = entity->destroyableObject();
-        if (health && Shootable(*health)) candidates.push_back(entity);
-    }
+    ForEachEnemyInPlay(spawner(), [&](const Engine::Ref<IGameEntity>& entity, const Engine::Ref<DestroyableObject>&) {
+        candidates.push_back(entity);
+    });
     return PickOne(candidates);
 }
 
@@ -253,18 +261,12 @@ void AlienTargeting::GetTargetGroupsNonAlloc(std::vector<Engine::Ref<TargetClust
     if (result.size() > k) result.resize(k);
     while (result.size() < k) result.push_back(Engine::New<TargetCluster>());
     int n = 0;
-    auto source = spawner();
     const Engine::Vector3 eye = location.position();
-    for (const auto& entity : source ? source->gameEntities() : kNoEntities) {
-        if (!entity || entity->gameFaction() != GameFaction::Enemies) continue;
-        auto health = entity->destroyableObject();
-        if (!health || !Shootable(*health)) continue;
+    ForEachEnemyInPlay(spawner(), [&](const Engine::Ref<IGameEntity>&, const Engine::Ref<DestroyableObject>& health) {
         const Engine::Vector3 direction = GuardedDirection(eye, health->GetCenterPosition());
-        if (visibleOnly && !EnemyVisible(Engine::Ray(eye, direction))) continue;
-        if (!InCone(location.forward(), direction, angle)) continue;
-        result[static_cast<size_t>(n) % k]->clusteredObjects().push_back(health);
-        ++n;
-    }
+        if (visibleOnly && !EnemyVisible(Engine::Ray(eye, direction))) return;
+        if (InCone(location.forward(), direction, angle)) Deal(result, n, health);
+    });
     KMeansClustering(targetsAmount, n, result);
 }
 
@@ -284,20 +286,14 @@ std::optional<std::vector<Engine::Ref<TargetCluster>>> AlienTargeting::GetTarget
     std::vector<Engine::Ref<TargetCluster>> groups;
     for (size_t i = 0; i < k; ++i) groups.push_back(Engine::New<TargetCluster>());
     int n = 0;
-    auto source = spawner();
     const Engine::Vector3 eye = location.position();
-    for (const auto& entity : source ? source->gameEntities() : kNoEntities) {
-        if (!entity || entity->gameFaction() != GameFaction::Enemies) continue;
-        auto health = entity->destroyableObject();
-        if (!health || !Shootable(*health)) continue;
+    ForEachEnemyInPlay(spawner(), [&](const Engine::Ref<IGameEntity>&, const Engine::Ref<DestroyableObject>& health) {
         const Engine::Vector3 centre = health->GetCenterPosition();
-        if (glm::distance(searchPosition, centre) > maxDistance) continue;
+        if (glm::distance(searchPosition, centre) > maxDistance) return;
         const Engine::Vector3 direction = PlainDirection(eye, centre);
-        if (!InCone(location.forward(), direction, angle)) continue;
-        if (!EnemyVisible(Engine::Ray(eye, direction))) continue;
-        groups[static_cast<size_t>(n) % k]->clusteredObjects().push_back(health);
-        ++n;
-    }
+        if (InCone(location.forward(), direction, angle) && EnemyVisible(Engine::Ray(eye, direction)))
+            Deal(groups, n, health);
+    });
     KMeansClustering(targetsAmount, n, groups);
     return groups;
 }

@@ -5,6 +5,10 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Transform.h"
 #include "engine/world/physics/ColliderShapes.h"
+#include "game/mission/behaviours/EliteRiotBehaviour.h"
+#include "game/mission/behaviours/TitanBehaviourArenaLike.h"
+#include "game/mission/enemies/ZombieType.h"
+#include "game/mission/targeting/BossShootingStrategies.h"
 
 namespace Kelvo {
 
@@ -39,7 +43,13 @@ Engine::Ref<ShootingStrategy> StrategyFactoryZombie::CreateStrategy(const Engine
 }
 
 Engine::Ref<ShootingStrategy> StrategyFactoryZombie::CreateStrategyFor(const Engine::Ref<Zombie>& zombie) const {
-    // TODO(enemies): the elite riot, arena-like titan and boss strategies once those behaviours exist.
+    auto behaviour = zombie->behaviour();
+    if (behaviour.Is<EliteRiotBehaviour>() || behaviour.Is<EliteRiotBossBehaviour>())
+        return Engine::New<ShootingStrategyEliteRiot>(zombie, m_AimingFor, m_ShootPlace, m_ShootLocalOffset);
+    if (behaviour.Is<TitanBehaviourArenaLike>()) return Engine::New<ShootingStrategyTitanArenaLike>(zombie);
+    const auto& kind = zombie->zombieType();
+    if (kind && kind->enemyCharacterType == ZombieType::EnemyCharacterType::Boss)
+        return Engine::New<ShootingStrategyZombieBoss>(zombie, m_AimingFor);
     return Engine::New<ShootingStrategyZombie>(zombie, m_AimingFor);
 }
 

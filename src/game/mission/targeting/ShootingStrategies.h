@@ -5,6 +5,7 @@
 
 #include "engine/core/Type.h"
 #include "game/mission/enemies/Zombie.h"
+#include "game/mission/runtime/KelvoLayers.h"
 #include "game/mission/targeting/ShootingStrategyOf.h"
 
 namespace Engine {
@@ -17,6 +18,18 @@ namespace Kelvo {
 enum class BodyPart : int32_t { Body = 0, Neck = 1, Head = 2 };
 inline void Describe(Engine::EnumType<BodyPart>& type) { KELVO_ENUM_VALUES(type, BodyPart, Body, Neck, Head); }
 
+/// The tag of the hit areas that stand for a body part; none for the body, which is the first hit area.
+inline const char* TagOf(BodyPart part) {
+    switch (part) {
+        case BodyPart::Head:
+            return KelvoLayers::Tags::enemyHead;
+        case BodyPart::Neck:
+            return KelvoLayers::Tags::enemyNeck;
+        default:
+            return nullptr;
+    }
+}
+
 /// Aims at the configured part of a humanoid: the first shootable hit area tagged as its head or neck.
 template <class T>
 class ShootingStrategyHumanoidOf : public ShootingStrategyOf<T> {
@@ -25,10 +38,7 @@ public:
         : ShootingStrategyOf<T>(std::move(gameEntity)), m_AimingFor(aimingFor) {}
 
     Engine::Ref<Engine::Collider> GetColliderToAttack() override {
-        const char* tag = m_AimingFor == BodyPart::Head   ? "EnemyHead"
-                          : m_AimingFor == BodyPart::Neck ? "EnemyNeck"
-                                                          : nullptr;
-        if (tag)
+        if (const char* tag = TagOf(m_AimingFor))
             for (const auto& part : this->m_GameEntity->destroyableObject()->destroyableParts())
                 if (part && part->shootable() && part->gameObject().CompareTag(tag)) return part->collider();
         return ShootingStrategyOf<T>::GetColliderToAttack();

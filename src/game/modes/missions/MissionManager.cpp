@@ -7,6 +7,7 @@
 #include "framework/core/scenes/SceneLoader.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "game/model/heroes/Hero.h"
+#include "game/start/launcher/Scenes.h"
 #include "game/start/login/PlayerManager.h"
 
 namespace Kelvo {
@@ -34,19 +35,30 @@ void MissionManager::StartMission(Engine::Ref<IMission> mission) {
 
 std::string MissionManager::MenuScene() const {
     // TODO(campaign): the offline mode's menu scene while offline mode is active.
-    return kMenuScene;
+    return Scenes::Key(Scenes::menuScene);
+}
+
+std::string MissionManager::LevelKey(const std::string& levelName) {
+    return levelName.find('/') == std::string::npos ? "scenes/missions/" + levelName : levelName;
 }
 
 Engine::Task<> MissionManager::SwitchToMission(Engine::Ref<IMission> mission) {
     std::vector<std::string> unload;
     // A mission started before any menu exists (the first tutorial) leaves nothing behind.
     if (Tarnwick::Core::SceneLoader::FindLoaded(MenuScene())) unload.push_back(MenuScene());
-    co_await m_SceneLoader->SwitchScenes(std::move(unload), {kGameScene, mission->levelName()});
+    try {
+        co_await m_SceneLoader->SwitchScenes(std::move(unload),
+                                             {Scenes::Key(Scenes::gameScene), LevelKey(mission->levelName())});
+    } catch (const std::exception& error) {
+        // Nobody waits for the switch, so the manager itself must not stay in a mission that never loaded.
+        Engine::Log::Error("MissionManager could not load the mission {}: {}", mission->levelName(), error.what());
+        m_IsInMission = false;
+    }
 }
 
 std::vector<std::string> MissionManager::ExtractDependencies(const IMission& mission) const {
     auto keys = mission.CollectAssets();
-    keys.emplace_back(kGameScene);
+    keys.push_back(Scenes::Key(Scenes::gameScene));
     // TODO(campaign): the heroes' game content (weapon, textures, first-person model, abilities) once heroes list it.
     return keys;
 }
@@ -79,9 +91,10 @@ Engine::Task<> MissionManager::LeaveMission() {
     eventAggregator().Publish(Engine::New<BeforeGameSceneDestroyed>());
     co_await Engine::Wait::NextFrame();
     std::vector<std::string> unload;
-    const std::string active = Engine::SceneManager::active().name();
-    if (active != kGameScene) unload.push_back(active);
-    unload.emplace_back(kGameScene);
+    const std::string active = Engine::SceneManager::active().key();
+    const std::string gameScene = Scenes::Key(Scenes::gameScene);
+    if (active != gameScene) unload.push_back(active);
+    unload.push_back(gameScene);
     co_await m_SceneLoader->SwitchScenes(std::move(unload), {MenuScene()});
     if (m_SoundsManager) m_SoundsManager->SetSfxVolume(volume);
     m_IsInMission = false;

@@ -25,9 +25,8 @@ public:
 /// since it swaps both the menu and the game scenes.
 class MissionManager : public Tarnwick::Core::GameManager {
 public:
-    static constexpr const char* kGameScene = "kelvoGameScene";
-    static constexpr const char* kMenuScene = "kelvoMenuScene";
-    static constexpr const char* kMenuSceneOffline = "kelvoMenuSceneOffline";
+    /// Where a map scene's file is in the content: a bare name lives with the missions' maps.
+    static std::string LevelKey(const std::string& levelName);
 
     static void Describe(Engine::Type<MissionManager>& type) {
         type.Name("Kelvo::MissionManager").Base<Tarnwick::Core::GameManager>();

@@ -2,6 +2,9 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/mission/camera/GameCamera.h"
+#include "game/mission/enemies/DestroyableObject.h"
+#include "game/mission/player/PlayerController.h"
+#include "game/start/quality/PerformanceManager.h"
 
 namespace MissionTests {
 namespace {
@@ -93,6 +96,24 @@ TEST_F(GameCameraTest, AWeakerExplosionShakeDuringAStrongerOneIsIgnored) {
     EXPECT_FLOAT_EQ(GameCamera::WrapAngle(190), -170);
     EXPECT_FLOAT_EQ(GameCamera::WrapAngle(-180), -180);
     EXPECT_FLOAT_EQ(GameCamera::WrapPitch(350), -10);
+}
+
+TEST_F(GameCameraTest, ThePlayersDeathShortensTheShadowsOnceHoweverLongItLasts) {
+    auto player = parent->AddComponent<PlayerController>();
+    auto health = parent->AddComponent<DestroyableObject>();
+    *static_cast<Ref<DestroyableObject>*>(
+        Engine::TypeOf<PlayerController>().FindField("destroyableObject")->At(player.get())) = health;
+    auto performance = Make("Quality")->AddComponent<PerformanceManager>();
+    camera->Construct(nullptr, player, performance);
+    performance->shadowDistance = 40;
+    Frames(2);
+    EXPECT_FLOAT_EQ(performance->shadowDistance, 40);
+    health->ForceKill();
+    Frames(1);
+    EXPECT_FLOAT_EQ(performance->shadowDistance, 5);
+    performance->shadowDistance = 30;
+    Frames(5);
+    EXPECT_FLOAT_EQ(performance->shadowDistance, 30) << "set once only";
 }
 
 }  // namespace

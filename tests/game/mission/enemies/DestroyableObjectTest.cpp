@@ -68,6 +68,10 @@ TEST_F(DestroyableObjectTest, AKillingHitThatWaitsReportsTheKillAtOnceAndLandsLa
 
     body.health->DoDamage(Hit(10));
     EXPECT_EQ(heard.size(), 3u) << "a dead body takes nothing and dies once";
+    EXPECT_NEAR(body.health->GetCenterPosition().y, 0, 1e-5f) << "its hit areas are off: centred on itself";
+    body.health->transform().SetPosition({3, 0, 4});
+    EXPECT_EQ(body.health->GetCenterPosition(), Vector3(3, 0, 4)) << "not on the world's origin";
+    EXPECT_EQ(body.torso->GetCenterPoint(), body.torso->transform().position());
 
     body.health->Refill(0.5f);
     EXPECT_TRUE(body.health->isAlive() && body.health->isValid() && !body.health->havePlannedDeath());
@@ -168,6 +172,11 @@ TEST_F(DestroyableObjectTest, DamageOverTimeTicksAtOnceThenEachIntervalUntilItsD
     body.health->RemoveDamageOverTime(poison);
     Frames(90);
     EXPECT_EQ(ticks.size(), 3u) << "removed";
+
+    ticks.clear();
+    body.health->AddDamageOverTime(DamageOverTime{Hit(1), 0, 2});
+    Frames(90);
+    EXPECT_EQ(ticks.size(), 1u) << "an effect without a rate hits once, not every frame";
 }
 
 TEST_F(DestroyableObjectTest, AHitPositionMovesWithThePartItStruck) {

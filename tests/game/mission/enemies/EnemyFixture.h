@@ -10,6 +10,16 @@ using Engine::New;
 using Engine::Ref;
 using Engine::Vector3;
 
+/// A combatant on the enemies' side that is no enemy: a projectile, an attacker of a test.
+class TestEntity : public Engine::Component, public IGameEntity {
+public:
+    static void Describe(Engine::Type<TestEntity>& type) {
+        type.Name("MissionTests::TestEntity").Base<Engine::Component>().Interface<IGameEntity>();
+    }
+    Ref<DestroyableObject> destroyableObject() const override { return GetComponent<DestroyableObject>(); }
+    GameFaction gameFaction() const override { return GameFaction::Enemies; }
+};
+
 /// A scene on a virtual clock with bodies that can be hit: a head and a torso as hit areas on their own objects.
 class EnemyTest : public Engine::Testing::WorldTest {
 protected:

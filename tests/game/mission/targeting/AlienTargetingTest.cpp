@@ -5,16 +5,6 @@
 namespace MissionTests {
 namespace {
 
-/// Something the enemies fire that can be shot down.
-class TestProjectile : public Engine::Component, public IGameEntity {
-public:
-    static void Describe(Engine::Type<TestProjectile>& type) {
-        type.Name("MissionTests::TestProjectile").Base<Engine::Component>().Interface<IGameEntity>();
-    }
-    Ref<DestroyableObject> destroyableObject() const override { return GetComponent<DestroyableObject>(); }
-    GameFaction gameFaction() const override { return GameFaction::Enemies; }
-};
-
 /// A street seen from the origin looking along z: enemies the test places, and walls.
 class AlienTargetingTest : public EnemyTest {
 protected:
@@ -30,9 +20,9 @@ protected:
         spawner->Add(zombie);
         return zombie;
     }
-    Ref<TestProjectile> Projectile(const char* name, Vector3 at) {
+    Ref<TestEntity> Projectile(const char* name, Vector3 at) {
         auto body = MakeBody(name, at);
-        auto projectile = body.health->AddComponent<TestProjectile>();
+        auto projectile = body.health->AddComponent<TestEntity>();
         spawner->AddEntity(projectile);
         return projectile;
     }
@@ -87,7 +77,7 @@ TEST_F(AlienTargetingTest, TheBestTargetFollowsVisibilityTypePriorityLowPriority
     EXPECT_EQ(Best(), "Near") << "nearest of equals; nothing outside the cone";
 
     TargetingComparer<IGameEntity> comparer;
-    comparer.SetPriority<TestProjectile>(20);
+    comparer.SetPriority<TestEntity>(20);
     comparer.SetPriority<Zombie>(10);
     EXPECT_EQ(Best(&comparer), "Rocket") << "a higher priority beats a nearer enemy";
 
@@ -97,7 +87,7 @@ TEST_F(AlienTargetingTest, TheBestTargetFollowsVisibilityTypePriorityLowPriority
     EXPECT_EQ(Best(nullptr, &farLow), "Near");
 
     AlienTargeting::LowPriority rocketLow{rocket->destroyableObject()};
-    comparer.SetPriority<TestProjectile>(5);
+    comparer.SetPriority<TestEntity>(5);
     EXPECT_EQ(Best(&comparer, &rocketLow), "Near");
 
     near->destroyableObject()->MakeTargetable(false);
