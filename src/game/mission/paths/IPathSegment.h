@@ -5,7 +5,6 @@
 namespace Kelvo {
 
 /// One cubic segment of a Bezier path, its four control points by index 0..3 in world space.
-// TODO(mission): the Bezier path library and its segment sources.
 class IPathSegment {
 public:
     virtual ~IPathSegment() = default;

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "../paths/PathsFixture.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneFile.h"
 #include "game/mission/checkpoints/CheckPointBase.h"
+#include "game/mission/paths/BezierPathFromWaypoints.h"
 #include "game/mission/player/PathCheckPointRestrictions.h"
 #include "game/mission/player/PlayerController.h"
+#include "game/mission/player/movers/GuardHelicopterMover.h"
 #include "game/mission/player/movers/HelicopterMover.h"
+#include "game/mission/player/movers/PlayerBezierPathMover.h"
 #include "game/mission/player/movers/PlayerPathMover.h"
 #include "game/mission/player/movers/StationaryPlayerMover.h"
 #include "game/mission/runtime/Map.h"
@@ -16,10 +21,7 @@ using Engine::Ref;
 using Engine::Vector3;
 using Kelvo::PathLocation;
 
-template <class T, class V>
-void Set(T& object, const char* field, V value) {
-    *static_cast<V*>(Engine::TypeOf<T>().FindField(field)->At(&object)) = std::move(value);
-}
+using PathsTests::Set;
 
 /// A map with a route, a mission description and a player whose movers are made by hand.
 class MoversTest : public PathsTests::RouteTest {
@@ -164,6 +166,85 @@ TEST_F(MoversTest, TheHelicopterHoversAtEachShootingPointInTurnAndStartsOver) {
         60 * 60);
     EXPECT_EQ(visited, (std::vector<int>{0, 1, 2, 0, 1}));
     EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
+}  // namespace PlayerTests
+
+namespace PlayerTests {
+namespace {
+
+TEST_F(MoversTest, TheAuthoredPathMoverTurnsItsCornersOnAnArc) {
+    auto prefab = Engine::SceneFile::Prefab("prefabs/player/pathMover");
+    ASSERT_TRUE(prefab);
+    auto made = Engine::Instantiate(*prefab, nullptr);
+    auto mover = made->GetComponent<Kelvo::PlayerPathMover>();
+    ASSERT_TRUE(mover);
+    Set(*map, "path", Route({{0, 0, 0}, {0, 0, 10}, {10, 0, 10}, {10, 0, 0}}));
+    mover->Kelvo::PlayerMover::Construct(map, player);
+    mover->Construct();
+    mover->SnapToFirstPoint();
+    mover->StartMoving();
+    int turningFrames = 0;
+    FramesUntil([&] { return turningFrames += mover->waypointFollow()->isRotating(), mover->endReached(); }, 60 * 30);
+    EXPECT_TRUE(mover->endReached());
+    // Both corners are rounded over a good number of frames rather than taken on the spot.
+    EXPECT_GT(turningFrames, 30);
+}
+
+}  // namespace
+}  // namespace PlayerTests
+
+namespace PlayerTests {
+namespace {
+
+TEST_F(MoversTest, TheBezierMoverGoesOnFromWhereItStopped) {
+    auto route = Route({{0, 0, 0}, {0, 0, 10}, {10, 0, 10}, {10, 0, 20}});
+    auto creator = route->gameObject().AddComponent<Kelvo::BezierPathCreator>();
+    creator->SetPath(Kelvo::BezierPathFromWaypoints::Generate({{0, 0, 0}, {0, 0, 10}, {10, 0, 10}, {10, 0, 20}}));
+    Set(*map, "path", route);
+    auto object = Engine::GameObject::Create("Bezier Mover");
+    object->AddComponent<Kelvo::BezierPathFollow>();
+    auto mover = object->AddComponent<Kelvo::PlayerBezierPathMover>();
+    mover->Kelvo::PlayerMover::Construct(map, player);
+    mover->Construct();
+    mover->maximumSpeed(4);
+    mover->SnapToFirstPoint();
+    EXPECT_EQ(player->transform().position(), Vector3(0, 0, 0));
+    int ends = 0;
+    mover->EndReached().Add(this, [&ends] { ++ends; });
+    mover->StartMoving();
+    FramesUntil([&] { return mover->pathLocation().segmentIndex >= 2; }, 60 * 10);
+    mover->StopMoving();
+    EXPECT_EQ(mover->velocity(), Vector3(0, 0, 0));
+    const Vector3 stoppedAt = player->transform().position();
+    mover->StartMoving();
+    FramesUntil([] { return false; }, 2);
+    EXPECT_LT(Engine::Vectors::Distance(player->transform().position(), stoppedAt), 0.5f);
+    FramesUntil([&] { return mover->endReached(); }, 60 * 20);
+    EXPECT_EQ(ends, 1);
+    EXPECT_LT(Engine::Vectors::Distance(player->transform().position(), {10, 0, 20}), 0.2f);
+}
+
+}  // namespace
+}  // namespace PlayerTests
+
+namespace PlayerTests {
+namespace {
+
+TEST_F(MoversTest, TheGuardHelicopterStartsAtItsPathLookingOutOfItsLeftSide) {
+    auto guard = setting->gameObject().AddComponent<Kelvo::GuardHelicopterSettings>();
+    guard->helicopterPath = Engine::GameObject::Create("Flight")->AddComponent<Kelvo::BezierPathCreator>();
+    guard->helicopterPath->SetPath(Kelvo::BezierPathFromWaypoints::Generate({{0, 20, 0}, {0, 20, 30}}));
+    auto heli = Mover<Kelvo::GuardHelicopterMover>();
+    heli->SnapToFirstPoint();
+    EXPECT_LT(Engine::Vectors::Distance(player->transform().position(), {0, 20, 0}), 1e-3f);
+    EXPECT_LT(player->transform().forward().x, -0.99f);
+    // With no escorted target on a route it keeps its own speed.
+    heli->StartMoving();
+    FramesUntil([] { return false; }, 60);
+    EXPECT_GT(player->transform().position().z, 2);
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace
