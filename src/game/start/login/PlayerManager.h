@@ -55,6 +55,8 @@ public:
                    Engine::Ref<Tarnwick::Core::IGDPRModule> gdprModule,
                    Engine::Ref<Tarnwick::Core::RemoteConfigs> remoteConfigs);
     Engine::Task<> InitAsync() override;
+    /// Lets go of the data objects, which hold this hub as it holds them, and of itself among them.
+    void Dispose() override;
 
     // The session.
     /// The stored login of the current server environment.
