@@ -266,6 +266,11 @@ Engine::Task<> PlayerManager::ReLogAsync() {
     Engine::Log::Info("PlayerManager Player data received");
 }
 
+void PlayerManager::Dispose() {
+    GameManager::Dispose();
+    m_DataManagers.clear();
+}
+
 // ---- Player data ----------------------------------------------------------------------------------------------
 
 void PlayerManager::AddDataObject(Engine::Ref<IKelvoDataManager> playerDataManager, int32_t order) {

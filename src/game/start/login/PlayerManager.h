@@ -60,6 +60,8 @@ public:
                    Engine::Optional<Engine::Ref<NotificationManager>> notificationManager = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::IPlatformServices>> platformServices = {});
     Engine::Task<> InitAsync() override;
+    /// Lets go of the data objects, which hold this hub as it holds them, and of itself among them.
+    void Dispose() override;
 
     // The session.
     /// The stored login of the current server environment.

@@ -97,6 +97,9 @@ protected:
     void TearDown() override {
         if (ads) ads->Dispose();
         if (mediation) mediation->Dispose();
+        // The scene never woke, so it would never let go of the managers that hold it; destroyed awake, it does.
+        scene->gameObject().SetActive(true);
+        Engine::DestroyImmediate(scene->gameObject());
         ConfigModuleTest::TearDown();
     }
     static std::filesystem::path TablesRoot() {

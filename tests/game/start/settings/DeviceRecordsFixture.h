@@ -51,11 +51,19 @@ protected:
         events = Engine::New<Tarnwick::Core::EventAggregator>();
     }
     void TearDown() override {
+        ReleaseScene(*scene);
         Tarnwick::Core::RecordStore::Use(nullptr);
         store.reset();
         std::filesystem::remove(file);
         Engine::Assets::ResetForTests();
         FrameworkTest::TearDown();
+    }
+
+    /// A scene that never woke never lets go of the managers attached to it, which hold it in turn; woken and
+    /// destroyed at once, it disposes of them and ends those links before it could start them.
+    static void ReleaseScene(Tarnwick::Core::Scene& scene) {
+        scene.gameObject().SetActive(true);
+        Engine::DestroyImmediate(scene.gameObject());
     }
 
     /// A new run: the store is read again from its file.

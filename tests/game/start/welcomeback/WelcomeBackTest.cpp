@@ -24,8 +24,14 @@ protected:
         auto container = New<Engine::Container>();
         container->Bind(rewardParsing);
         manager = object->AddComponent<WelcomeBackManager>();
-        manager->Construct(object->AddComponent<PlayerManager>(), container, module);
+        players = object->AddComponent<PlayerManager>();
+        manager->Construct(players, container, module);
         EXPECT_TRUE(manager->InitAsync().IsDone());
+    }
+    void TearDown() override {
+        // No scene disposes of the hub here, and it holds the manager that holds it.
+        players->Dispose();
+        ServerTest::TearDown();
     }
     void Feed(const std::string& playerData) {
         auto reply = New<GetKelvoDataResult>();
@@ -35,6 +41,7 @@ protected:
     }
 
     Ref<WelcomeBackManager> manager;
+    Ref<PlayerManager> players;
 };
 
 TEST_F(WelcomeBack, EachListReplacesTheRewardsAndAReplyOrSectionWithoutOneLeavesThem) {
