@@ -13,7 +13,7 @@ void DestroyableObject::AddDamageModifier(int priority, DamageModifier modifier)
 }
 
 void DestroyableObject::DoDamage(DamageInfo info) {
-    if (!m_Alive) return;
+    if (!m_Alive || m_Immortal) return;
     // A modifier may add or remove modifiers while it runs.
     const auto modifiers = m_Modifiers;
     for (const auto& modifier : modifiers) info = modifier.modify(std::move(info));
@@ -27,6 +27,7 @@ void DestroyableObject::DoDamage(DamageInfo info) {
 void DestroyableObject::Refill(float ratio) {
     m_Health = m_MaxHP * ratio;
     m_Alive = true;
+    m_Valid = true;
     RemoveAllFutureDamage();
 }
 

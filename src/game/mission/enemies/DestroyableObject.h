@@ -29,6 +29,12 @@ public:
     void DoDamage(DamageInfo info);
     /// Health to maximum × ratio; alive again, with no hit pending.
     void Refill(float ratio);
+    /// An immortal body takes no further damage.
+    bool isImmortal() const { return m_Immortal; }
+    void isImmortal(bool immortal) { m_Immortal = immortal; }
+    /// False from `Invalidate` until the next refill: homing projectiles stop following the body.
+    bool isValid() const { return m_Valid; }
+    void Invalidate() { m_Valid = false; }
     void RemoveAllDamageOverTimes() {}
     void RemoveAllFutureDamage() {}
 
@@ -46,6 +52,8 @@ private:
     float m_MaxHP = 100;
     float m_Health = 100;
     bool m_Alive = true;
+    bool m_Immortal = false;
+    bool m_Valid = true;
 };
 
 /// A body of a mission that can be hit.

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -12,6 +13,8 @@ public:
 
     bool isAlive() const { return m_Alive; }
     void isAlive(bool alive) { m_Alive = alive; }
+    /// The enemy has died.
+    Engine::Event<> Killed;
     /// Moves the enemy along the direction over the distance, in even steps for the duration. True when it moved.
     bool TryPush(Engine::Vector3 pushDirection, float pushDistance, float pushDuration,
                  float pushCheckObstacleSphereCastRadius, int32_t pushCheckObstacleMask, bool obstaclesCollisionCheck,

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Event.h"
+
 #include "engine/scene/Component.h"
 #include "game/mission/enemies/Zombie.h"
 
@@ -17,7 +19,19 @@ public:
     }
 
     const std::vector<Engine::Ref<Zombie>>& aliens() const { return m_Aliens; }
-    void Add(Engine::Ref<Zombie> alien) { m_Aliens.push_back(std::move(alien)); }
+    void Add(Engine::Ref<Zombie> alien) {
+        m_Aliens.push_back(alien);
+        AlienSpawned.Raise(alien);
+    }
+    /// Every spawn point is depleted and no enemy of the spawner lives.
+    bool didCompleteAllSpawnPoints() const {
+        for (const auto& alien : m_Aliens)
+            if (alien && alien->isAlive()) return false;
+        return true;
+    }
+
+    Engine::Event<const Engine::Ref<Zombie>&> AlienSpawned;
+    Engine::Event<const Engine::Ref<Zombie>&> AlienKilled;
     void StartSpawning(Engine::Ref<Map> /*map*/) { m_Spawning = true; }
     void StopSpawning() { m_Spawning = false; }
     bool isSpawning() const { return m_Spawning; }

@@ -20,9 +20,14 @@ public:
     }
 
     /// The mission being played; none while no mode has chosen one.
-    virtual Engine::Ref<IMission> selectedMission() const { return {}; }
+    virtual Engine::Ref<IMission> selectedMission() const { return m_SelectedMission; }
+    /// The mission the next game scene plays.
+    void SelectMission(Engine::Ref<IMission> mission) { m_SelectedMission = std::move(mission); }
     /// Publishes `BeforeGameSceneDestroyed`; no mode loads a menu scene yet.
     virtual Engine::Task<> DestroyGameSceneAndLoadMenuScene();
+
+private:
+    Engine::Ref<IMission> m_SelectedMission;
 };
 
 }  // namespace Kelvo
