@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Vectors.h"
+#include "engine/inject/Container.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/tasks/Wait.h"
 #include "game/mission/player/PlayerMover.h"
+#include "game/mission/player/motion/PlayerMotion.h"
 #include "game/mission/runtime/GameFinishState.h"
 #include "game/mission/runtime/Map.h"
 #include "game/start/missionend/GameController.h"
@@ -22,8 +27,10 @@ float GameTime() { return static_cast<float>(Engine::Time::time()); }
 
 }  // namespace
 
-void PlayerController::Construct(Engine::Ref<PlayerInput> playerInput, Engine::Ref<KelvoGameManager> gameManager,
-                                 Engine::Ref<GameController> gameController, Engine::Ref<AimInputProcessor> aimInput) {
+void PlayerController::Construct(Engine::Ref<GameCamera> camera, Engine::Ref<PlayerInput> playerInput,
+                                 Engine::Ref<KelvoGameManager> gameManager, Engine::Ref<GameController> gameController,
+                                 Engine::Ref<AimInputProcessor> aimInput) {
+    m_GameCamera = std::move(camera);
     m_PlayerInput = std::move(playerInput);
     m_GameManager = std::move(gameManager);
     m_GameController = std::move(gameController);
@@ -33,7 +40,8 @@ void PlayerController::Construct(Engine::Ref<PlayerInput> playerInput, Engine::R
 void PlayerController::Awake() {
     if (!m_DestroyableObject) m_DestroyableObject = GetComponent<DestroyableObject>();
     if (!m_AutoPlay) m_AutoPlay = GetComponent<AutoPlay>();
-    // TODO(mission): the hit shake of the camera on the destroyable object's health changes.
+    if (!m_PlayerMotion) m_PlayerMotion = GetComponent<PlayerMotion>();
+    if (m_DestroyableObject) m_DestroyableObject->HealthChanged.Add(this, &PlayerController::OnHealthChanged);
     if (m_GameController) {
         Engine::Weak<PlayerController> self(this);
         m_GameController->missionEnded.push_back([self](GameFinishState state) {
@@ -45,16 +53,88 @@ void PlayerController::Awake() {
 void PlayerController::OnEnable() { isAlive(true); }
 
 void PlayerController::PrepareForMission(Engine::Ref<Map> map, Engine::Ref<MissionSetting> setting) {
-    m_MissionSetting = std::move(setting);
-    // TODO(mission): the weapon's element, the wingmen's places, the camera's fire shake and the player's motion.
-    // TODO(mission): the mover from the player settings' template, made through the map's container.
-    if (m_Movement) {
-        m_Movement->SnapToFirstPoint();
-        m_PathMovement = m_Movement.As<IPathBasedMover>();
+    m_MissionSetting = setting;
+    // TODO(mission): the weapon takes the hero's element once heroes are bound to the player.
+    const auto& player = setting->playerSettings;
+    if (player) {
+        if (m_Wingmen1) m_Wingmen1->transform().SetLocalPosition(player->wingmen1Position);
+        if (m_Wingmen2) m_Wingmen2->transform().SetLocalPosition(player->wingmen2Position);
+        if (m_GameCamera && m_GameCamera->setup())
+            m_GameCamera->setup()->weaponFireShakeImpact *= player->fireShakeMultiplier;
     }
-    // TODO(mission): the first look, the passive skills and the weapon's hit slow-down.
+    if (m_PlayerMotion) m_PlayerMotion->StartGame(setting);
+    MakeMover(*map, *setting);
+    FirstLook(*setting);
     if (m_Movement) m_Movement->StartMoving();
-    (void)map;
+    // TODO(mission): the passive skills, and the weapon's hits slowing the zombies they strike.
+    if (m_Weapon && m_GameCamera)
+        m_Weapon->Fired.Add(this, [camera = m_GameCamera](BulletWeaponBase*, Engine::Vector3) {
+            if (camera) camera->WeaponFireShake();
+        });
+}
+
+void PlayerController::MakeMover(const Map& map, const MissionSetting& setting) {
+    m_Movement = nullptr;
+    m_PathMovement = nullptr;
+    const auto& player = setting.playerSettings;
+    if (!player || !player->movement) {
+        Engine::Log::Error("PlayerController The mission has no player mover.");
+        return;
+    }
+    Engine::Ref<Engine::Container> container =
+        map.gameObject().scene() ? map.gameObject().scene()->container() : Engine::Ref<Engine::Container>();
+    Engine::Ref<Engine::GameObject> made =
+        container ? container->Instantiate(player->movement->gameObject(), nullptr)
+                  : Engine::Container::project().Instantiate(player->movement->gameObject(), nullptr);
+    m_Movement = made->GetComponent<PlayerMover>();
+    if (!m_Movement) return;
+    m_Movement->SnapToFirstPoint();
+    m_PathMovement = m_Movement.As<IPathBasedMover>();
+}
+
+void PlayerController::FirstLook(const MissionSetting& setting) {
+    if (!m_GameCamera) return;
+    if (setting.firstLookPoint()) {
+        m_GameCamera->LookAtPoint(setting.firstLookPoint()->position());
+        return;
+    }
+    // TODO(mission): with the mode's `lookAtFirstSpawnPoint`, the first spawn point to wake is looked at.
+    LookAhead();
+}
+
+void PlayerController::LookAhead() {
+    if (!m_GameCamera) return;
+    m_GameCamera->SetLocalRotation({0, 0, 0});
+    m_GameCamera->StopSprings();
+}
+
+void PlayerController::AimTowards(const Engine::Vector3& point) {
+    if (m_GameCamera) m_GameCamera->LookAtPoint(point);
+}
+
+Engine::Task<> PlayerController::AimingTowards(Engine::Vector3 point, float duration,
+                                               std::optional<Engine::AnimationCurve> curve) {
+    if (!m_GameCamera) co_return;
+    const Engine::Vector3 eye = m_GameCamera->transform().position();
+    const Engine::Vector3 ahead = eye + m_GameCamera->forward() * Engine::Vectors::Distance(eye, point);
+    float t = 0;
+    while (t < 1) {
+        const float way = std::clamp(curve ? curve->Evaluate(t) : t, 0.0f, 1.0f);
+        m_GameCamera->LookAtPoint(ahead + (point - ahead) * way);
+        co_await Engine::Wait::NextFrame();
+        t = duration > 0 ? std::min(t + Engine::Time::deltaTime() / duration, 1.0f) : 1.0f;
+    }
+}
+
+void PlayerController::OnHealthChanged(const std::optional<DamageInfo>& change) {
+    if (!change || !change->damageFrom || change->type == DamageInfo::Explosive || !m_GameCamera) return;
+    const auto source = change->damageFrom->destroyableObject();
+    if (!source) return;
+    Engine::Vector3 local = m_GameCamera->transform().InverseTransformPoint(source->GetCenterPosition());
+    local.y = 0;
+    const Engine::Vector3 direction = Engine::Vectors::Normalize(local);
+    const float push = 0.08f * std::clamp(1 + change->damageAmount / 20, 1.0f, 1.5f);
+    m_GameCamera->DoBomb(-push * direction, 0.1f, 0.125f);
 }
 
 Engine::Ref<IPlayerMover> PlayerController::movement() const { return m_Movement; }

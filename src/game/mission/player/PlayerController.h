@@ -1,9 +1,13 @@
 #pragma once
+#include <optional>
+
+#include "engine/core/Curve.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 #include "engine/tasks/Task.h"
 #include "game/mission/abilities/AbilityController.h"
+#include "game/mission/camera/GameCamera.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/player/AutoPlay.h"
 #include "game/mission/player/BulletWeaponBase.h"
@@ -11,6 +15,7 @@
 #include "game/mission/player/PathCheckPointRestrictions.h"
 #include "game/mission/player/input/AimInputProcessor.h"
 #include "game/mission/player/input/PlayerInput.h"
+#include "game/mission/player/motion/PlayerMotion.h"
 #include "game/start/missionend/GameController.h"
 #include "game/start/missionrun/KelvoGameManager.h"
 
@@ -61,10 +66,12 @@ public:
             .Field("abilityController", &PlayerController::m_AbilityController)
             .Field("autoPlay", &PlayerController::m_AutoPlay)
             .Field("orientationParent", &PlayerController::m_OrientationParent)
+            .Field("playerMotion", &PlayerController::m_PlayerMotion)
             .Field("requestedSpeed", &PlayerController::m_RequestedSpeed);
     }
-    void Construct(Engine::Ref<PlayerInput> playerInput, Engine::Ref<KelvoGameManager> gameManager,
-                   Engine::Ref<GameController> gameController, Engine::Ref<AimInputProcessor> aimInput);
+    void Construct(Engine::Ref<GameCamera> camera, Engine::Ref<PlayerInput> playerInput,
+                   Engine::Ref<KelvoGameManager> gameManager, Engine::Ref<GameController> gameController,
+                   Engine::Ref<AimInputProcessor> aimInput);
 
     /// The current weapon; may be none.
     virtual Engine::Ref<BulletWeaponBase> weapon() const { return m_Weapon; }
@@ -80,6 +87,13 @@ public:
 
     /// Prepares the player's parts for the mission and starts its mover; once a mission.
     void PrepareForMission(Engine::Ref<Map> map, Engine::Ref<MissionSetting> setting);
+    /// The camera looks straight ahead along the player's facing.
+    void LookAhead();
+    void AimTowards(const Engine::Vector3& point);
+    /// Turns the view to a point over seconds, along a curve of the way (straight without one).
+    Engine::Task<> AimingTowards(Engine::Vector3 point, float duration, std::optional<Engine::AnimationCurve> curve);
+    const Engine::Ref<GameCamera>& gameCamera() const { return m_GameCamera; }
+    const Engine::Ref<PlayerMotion>& playerMotion() const { return m_PlayerMotion; }
 
     Engine::Ref<IPlayerMover> movement() const override;
     const Engine::Ref<PlayerMover>& mover() const { return m_Movement; }
@@ -119,6 +133,9 @@ private:
     void OnEnable() override;
     void Update() override;
     void OnMissionEnded(GameFinishState state);
+    void OnHealthChanged(const std::optional<DamageInfo>& change);
+    void MakeMover(const Map& map, const MissionSetting& setting);
+    void FirstLook(const MissionSetting& setting);
     Engine::Task<> FaceHuggerTimer(float seconds);
 
     Engine::Ref<BulletWeaponBase> m_Weapon;
@@ -129,6 +146,8 @@ private:
     Engine::Ref<AutoPlay> m_AutoPlay;
     Engine::Ref<Engine::Transform> m_OrientationParent;
     Engine::Ref<MissionSetting> m_MissionSetting;
+    Engine::Ref<PlayerMotion> m_PlayerMotion;
+    Engine::Ref<GameCamera> m_GameCamera;
     Engine::Ref<PlayerInput> m_PlayerInput;
     Engine::Ref<KelvoGameManager> m_GameManager;
     Engine::Ref<GameController> m_GameController;

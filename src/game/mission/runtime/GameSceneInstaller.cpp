@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/mission/camera/GameCamera.h"
 #include "game/mission/effects/ParticlesSystem.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/hud/GameEndScreen.h"
@@ -45,7 +46,9 @@ void GameSceneInstaller::InstallBindings(Engine::Container& container) {
     // projectile and grenade settings join the bindings with their areas.
     for (const Ref<Engine::Component>& service : m_Services)
         if (service) container.Bind(service);
-    if (m_PlayerController) container.Bind(m_PlayerController);
+    // The player's own installer binds the player with its aim input; the camera is found on the player.
+    if (m_PlayerController)
+        if (auto camera = m_PlayerController->GetComponentInChildren<GameCamera>(true)) container.Bind(camera);
     if (m_HudCamera) container.Bind(m_HudCamera);
     if (m_KelvoPool) container.Bind(m_KelvoPool);
     if (m_ParticlesSystem) container.Bind(m_ParticlesSystem);

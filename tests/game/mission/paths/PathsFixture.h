@@ -10,6 +10,12 @@ namespace PathsTests {
 using Engine::Ref;
 using Engine::Vector3;
 
+/// Writes a described field, as content would.
+template <class T, class V>
+void Set(T& object, const char* field, V value) {
+    *static_cast<V*>(Engine::TypeOf<T>().FindField(field)->At(&object)) = std::move(value);
+}
+
 /// A route of waypoints at the given places, loaded in scene order, and a rider that follows it.
 class RouteTest : public Engine::SceneTest {
 protected:

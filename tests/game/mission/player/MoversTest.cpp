@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "../paths/PathsFixture.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneFile.h"
 #include "game/mission/checkpoints/CheckPointBase.h"
 #include "game/mission/player/PathCheckPointRestrictions.h"
 #include "game/mission/player/PlayerController.h"
@@ -16,10 +18,7 @@ using Engine::Ref;
 using Engine::Vector3;
 using Kelvo::PathLocation;
 
-template <class T, class V>
-void Set(T& object, const char* field, V value) {
-    *static_cast<V*>(Engine::TypeOf<T>().FindField(field)->At(&object)) = std::move(value);
-}
+using PathsTests::Set;
 
 /// A map with a route, a mission description and a player whose movers are made by hand.
 class MoversTest : public PathsTests::RouteTest {
@@ -164,6 +163,30 @@ TEST_F(MoversTest, TheHelicopterHoversAtEachShootingPointInTurnAndStartsOver) {
         60 * 60);
     EXPECT_EQ(visited, (std::vector<int>{0, 1, 2, 0, 1}));
     EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
+}  // namespace PlayerTests
+
+namespace PlayerTests {
+namespace {
+
+TEST_F(MoversTest, TheAuthoredPathMoverTurnsItsCornersOnAnArc) {
+    auto prefab = Engine::SceneFile::Prefab("prefabs/player/pathMover");
+    ASSERT_TRUE(prefab);
+    auto made = Engine::Instantiate(*prefab, nullptr);
+    auto mover = made->GetComponent<Kelvo::PlayerPathMover>();
+    ASSERT_TRUE(mover);
+    Set(*map, "path", Route({{0, 0, 0}, {0, 0, 10}, {10, 0, 10}, {10, 0, 0}}));
+    mover->Kelvo::PlayerMover::Construct(map, player);
+    mover->Construct();
+    mover->SnapToFirstPoint();
+    mover->StartMoving();
+    int turningFrames = 0;
+    FramesUntil([&] { return turningFrames += mover->waypointFollow()->isRotating(), mover->endReached(); }, 60 * 30);
+    EXPECT_TRUE(mover->endReached());
+    // Both corners are rounded over a good number of frames rather than taken on the spot.
+    EXPECT_GT(turningFrames, 30);
 }
 
 }  // namespace
