@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "../../../framework/core/FrameworkFixture.h"
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "game/mission/runtime/KelvoLayers.h"
+#include "game/mission/runtime/KelvoPool.h"
+#include "game/mission/runtime/Map.h"
+#include "game/mission/runtime/SeededRandom.h"
+#include "game/mission/runtime/TimedMission.h"
+#include "game/mission/runtime/conditions/MissionEndConditions.h"
+#include "game/start/missionrun/KelvoGameManager.h"
+
+namespace MissionRuntimeTests {
+using namespace Kelvo;
+using Engine::New;
+using Engine::Ref;
+
+/// A condition whose truth a test sets.
+class SwitchCondition : public IMissionEndCondition {
+public:
+    static void Describe(Engine::Type<SwitchCondition>& type) {
+        type.Name("MissionRuntimeTests::SwitchCondition").Base<IMissionEndCondition>();
+    }
+    void Set(bool holds) { Report(holds); }
+};
+KELVO_REGISTER(SwitchCondition);
+
+/// A pooled template that counts how often the registry tells it of a rent and a return.
+class Puddle : public Engine::Component, public IKelvoPooledObject {
+public:
+    static void Describe(Engine::Type<Puddle>& type) {
+        type.Name("MissionRuntimeTests::Puddle").Base<Engine::Component>().Interface<IKelvoPooledObject>();
+    }
+    Ref<Tarnwick::Core::ObjectPool> pool() const override { return {}; }
+    void SetPool(const Ref<Tarnwick::Core::ObjectPool>&) override {}
+    void OnRented() override { ++rents; }
+    void OnReturned() override { ++returns; }
+    int rents = 0, returns = 0;
+};
+class BigPuddle : public Puddle {
+public:
+    static void Describe(Engine::Type<BigPuddle>& type) { type.Name("MissionRuntimeTests::BigPuddle").Base<Puddle>(); }
+};
+KELVO_REGISTER(Puddle);
+KELVO_REGISTER(BigPuddle);
+
+class MissionRuntimeTest : public FrameworkTests::FrameworkTest {
+protected:
+    void TearDown() override {
+        Engine::Time::SetTimeScale(1);
+        Tarnwick::Core::BasicObjectPool::preloadSpeed = 1;
+        FrameworkTest::TearDown();
+    }
+    template <class T, class V>
+    static void Set(T& object, const char* field, V value) {
+        *static_cast<V*>(Engine::TypeOf<T>().FindField(field)->At(&object)) = std::move(value);
+    }
+    /// A map whose chosen description has a timer of the given length.
+    Ref<TimerExpiredCondition> Timer(float seconds) {
+        auto managers = Engine::GameObject::Create("Managers");
+        auto setting = Engine::GameObject::Create("Mission")->AddComponent<MissionSetting>();
+        setting->gameObject().AddComponent<TimedMission>()->duration(seconds);
+        auto map = managers->AddComponent<Map>();
+        Set(*map, "missionSetting", setting);
+        auto timer = New<TimerExpiredCondition>();
+        timer->Construct(map, managers->AddComponent<KelvoGameManager>());
+        timer->ConditionStateChanged = [this](bool holds) { reports.push_back(holds); };
+        return timer;
+    }
+
+    std::vector<bool> reports;
+};
+
+TEST_F(MissionRuntimeTest, LayersRefuseNumbersOutsideTheirRangeAndTheWeaponMaskIsTheSignBit) {
+    auto object = Engine::GameObject::Create("Effect");
+    auto child = Engine::GameObject::Create("Spark", &object->transform());
+    KelvoLayers::Set(*object, KelvoLayers::transparentFX, true);
+    EXPECT_EQ(child->layer(), KelvoLayers::transparentFX);
+    for (int bad : {32, -1}) KelvoLayers::Set(*object, bad, true);
+    EXPECT_EQ(CountLines("Attempted to set layer id out of range [0-31]."), 2u);
+    EXPECT_EQ(object->layer(), KelvoLayers::transparentFX);
+    KelvoLayers::Set(*object, KelvoLayers::weapon, false);
+    EXPECT_TRUE(KelvoLayers::HasLayer(*object, KelvoLayers::Mask::weapon));
+    EXPECT_FALSE(KelvoLayers::HasLayer(*child, KelvoLayers::Mask::weapon));
+    EXPECT_EQ(static_cast<int32_t>(KelvoLayers::Masks::AllShootableByPlayerSide), 1140850945);
+}
+
+TEST_F(MissionRuntimeTest, ASeedGivesTheSameDrawsEverywhereAndDrawsStayBelowOne) {
+    SeededRandom first(42), second(42), other(43);
+    bool differs = false;
+    for (int i = 0; i < 1000; ++i) {
+        const float a = first.NextFloat();
+        EXPECT_EQ(a, second.NextFloat());
+        EXPECT_GE(a, 0.0f);
+        EXPECT_LT(a, 1.0f);
+        differs |= a != other.NextFloat();
+    }
+    EXPECT_TRUE(differs);
+    // Pinned, so a change of algorithm that would split two devices' versus matches shows here.
+    EXPECT_EQ(SeededRandom(1).NextUInt(), 2693262067u);
+}
+
+TEST_F(MissionRuntimeTest, ATimerCountsWholeSecondsOfGameTime) {
+    auto timer = Timer(30.9f);
+    timer->Initialize();
+    Engine::Time::SetTimeScale(0.5f);
+    RunFrames(2950, 0.02f);  // 59 s of real time, 29.5 s of game time
+    EXPECT_TRUE(reports.empty());
+    RunFrames(100, 0.02f);
+    EXPECT_EQ(reports, std::vector<bool>{true});
+    EXPECT_TRUE(timer->conditionHolds());
+}
+
+TEST_F(MissionRuntimeTest, AnUnlimitedTimerNeverRunsOutAndAStoppedOneNeverReports) {
+    auto unlimited = Timer(std::numeric_limits<float>::infinity());
+    unlimited->Initialize();
+    RunFrames(50);
+    EXPECT_TRUE(reports.empty());
+    auto stopped = Timer(1);
+    stopped->Initialize();
+    stopped->tutorialMission = true;
+    stopped->Destroy();
+    RunFrames(100);
+    EXPECT_TRUE(reports.empty());
+    // A restart runs the full time again.
+    stopped->Initialize();
+    RunFrames(40);
+    EXPECT_TRUE(reports.empty());
+    RunFrames(20);
+    EXPECT_EQ(reports, std::vector<bool>{true});
+}
+
+TEST_F(MissionRuntimeTest, ACombinationHoldsWhenAllItsChildrenDoAndAReplayStartsFromNothing) {
+    auto combined = New<AndCombinedConditions>();
+    auto first = New<SwitchCondition>(), second = New<SwitchCondition>();
+    combined->ConditionsToCombine = {first, second};
+    combined->ConditionStateChanged = [this](bool holds) { reports.push_back(holds); };
+    combined->Initialize();
+    first->Set(true);
+    EXPECT_TRUE(reports.empty());
+    second->Set(true);
+    first->Set(false);
+    EXPECT_EQ(reports, (std::vector<bool>{true, false}));
+    first->Set(true);
+    combined->Destroy();
+    // The asset is shared by missions: the next one must report its own holding.
+    reports.clear();
+    first->Set(false);
+    second->Set(false);
+    combined->Initialize();
+    EXPECT_FALSE(combined->conditionHolds());
+    first->Set(true);
+    second->Set(true);
+    EXPECT_EQ(reports, std::vector<bool>{true});
+
+    auto empty = New<AndCombinedConditions>();
+    empty->ConditionStateChanged = [this](bool holds) { reports.push_back(holds); };
+    empty->Initialize();
+    EXPECT_EQ(reports, (std::vector<bool>{true, true}));
+}
+
+TEST_F(MissionRuntimeTest, PoolsAreFoundByExactTypeAndNameAndTellTheirInstances) {
+    auto registryObject = Engine::GameObject::Create("Pools");
+    registryObject->SetActive(false);
+    auto registry = registryObject->AddComponent<KelvoPool>();
+    auto prefabObject = Ref<Engine::GameObject>(new Engine::GameObject("Puddle"));
+    auto prefab = prefabObject->AddComponent<BigPuddle>();
+    auto pool = New<Tarnwick::Core::BasicObjectPool>(prefab.As<Engine::Component>());
+    pool->poolName = "acid";
+    pool->preloadCount = 40;
+    auto unnamed = New<Tarnwick::Core::BasicObjectPool>(prefab.As<Engine::Component>());
+    Set(*registry, "pools", std::vector<Ref<Tarnwick::Core::BasicObjectPool>>{pool, unnamed, {}});
+    KelvoPool::Init();
+    registryObject->SetActive(true);
+    EXPECT_EQ(CountLines("KelvoPool Null prefab in pool \"Pools\" in scene"), 1u);
+    // Fifteen a frame.
+    EXPECT_EQ(pool->instances().size(), 15u);
+    RunFrames(2);
+    EXPECT_EQ(pool->instances().size(), 40u);
+
+    Ref<BigPuddle> rented = registry->Rent<BigPuddle>("acid");
+    ASSERT_TRUE(rented);
+    EXPECT_EQ(rented->rents, 1);
+    EXPECT_TRUE(registry->Rent<BigPuddle>());
+    EXPECT_FALSE(registry->Rent<Puddle>("acid"));
+    EXPECT_EQ(CountLines("KelvoPool doesn't contain type: MissionRuntimeTests::Puddle"), 1u);
+    EXPECT_FALSE(registry->Rent<BigPuddle>("oil"));
+    EXPECT_EQ(CountLines("KelvoPoolMissionRuntimeTests::BigPuddle doesn't contain name oil"), 1u);
+    registry->Return(rented.As<Engine::Component>(), "acid");
+    EXPECT_EQ(rented->returns, 1);
+    EXPECT_FALSE(rented->gameObject().activeSelf());
+    registry->Return(registryObject->AddComponent<Puddle>().As<Engine::Component>(), "acid");
+    EXPECT_EQ(CountLines("KelvoPool failed return acid(MissionRuntimeTests::Puddle) - wrong type"), 1u);
+    EXPECT_EQ((registry->Get<Tarnwick::Core::BasicObjectPool, BigPuddle>().size()), 2u);
+}
+
+}  // namespace MissionRuntimeTests
