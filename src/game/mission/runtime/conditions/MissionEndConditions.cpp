@@ -7,6 +7,8 @@
 #include "engine/tasks/TaskCanceled.h"
 #include "engine/tasks/Wait.h"
 #include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/paths/WaypointPathFollow.h"
+#include "game/mission/player/IPlayerMover.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/TimedMission.h"
@@ -23,6 +25,8 @@ KELVO_REGISTER(AllEnemiesDiedCondition);
 KELVO_REGISTER(AndCombinedConditions);
 KELVO_REGISTER(KillCountReachedCondition);
 KELVO_REGISTER(PlayerDiedCondition);
+KELVO_REGISTER(PlayerCompletedPathCondition);
+KELVO_REGISTER(TargetCompletedPathCondition);
 KELVO_REGISTER(TargetDiedCondition);
 KELVO_REGISTER(TimerExpiredCondition);
 
@@ -134,6 +138,64 @@ void PlayerDiedCondition::OnDead() {
 
 void PlayerDiedCondition::Destroy() {
     if (m_Health) m_Health->Dead.RemoveAll(this);
+}
+
+void PlayerCompletedPathCondition::Construct(Ref<PlayerController> player) {
+    m_PlayerController = std::move(player);
+    m_PathFollow = m_PlayerController->GetComponent<WaypointPathFollow>();
+}
+
+Ref<IPathBasedMover> PlayerCompletedPathCondition::Mover() const { return m_PlayerController->pathMovement(); }
+
+void PlayerCompletedPathCondition::Initialize() {
+    if (m_PathFollow) {
+        SetHolds(false);
+        m_PathFollow->OnReachedEndOfPath.Add(this, &PlayerCompletedPathCondition::OnEnd);
+        return;
+    }
+    // The mover is made at the player's preparation, before the map registers its conditions.
+    m_Movement = Mover();
+    if (!m_Movement) return;
+    SetHolds(false);
+    m_Movement->EndReached().Add(this, &PlayerCompletedPathCondition::OnEnd);
+}
+
+void PlayerCompletedPathCondition::OnEnd() {
+    if (!conditionHolds()) Report(true);
+}
+
+void PlayerCompletedPathCondition::Destroy() {
+    if (m_PathFollow) m_PathFollow->OnReachedEndOfPath.Remove(this, &PlayerCompletedPathCondition::OnEnd);
+    if (m_Movement) m_Movement->EndReached().Remove(this, &PlayerCompletedPathCondition::OnEnd);
+    m_Movement = {};
+}
+
+void TargetCompletedPathCondition::Construct(Ref<PlayerController> player, Ref<ZombieSpawner> spawner) {
+    m_PlayerController = std::move(player);
+    m_ZombieSpawner = std::move(spawner);
+    m_Movement = {};
+    if (auto setting = m_PlayerController->missionSetting())
+        if (auto target = setting->attackTarget()) m_Movement = target->gameObject().GetComponent<IPathBasedMover>();
+}
+
+void TargetCompletedPathCondition::Initialize() {
+    if (!m_Movement) return;
+    SetHolds(false);
+    m_Movement->EndReached().Add(this, &TargetCompletedPathCondition::InvokeCondition);
+    m_ZombieSpawner->AlienKilled.Add(this, &TargetCompletedPathCondition::OnAlienKilled);
+}
+
+void TargetCompletedPathCondition::OnAlienKilled(const Ref<Zombie>& /*alien*/) {
+    if (m_ZombieSpawner->didCompleteAllSpawnPoints()) InvokeCondition();
+}
+
+void TargetCompletedPathCondition::InvokeCondition() {
+    if (!conditionHolds()) Report(true);
+}
+
+void TargetCompletedPathCondition::Destroy() {
+    if (m_Movement) m_Movement->EndReached().Remove(this, &TargetCompletedPathCondition::InvokeCondition);
+    if (m_ZombieSpawner) m_ZombieSpawner->AlienKilled.Remove(this, &TargetCompletedPathCondition::OnAlienKilled);
 }
 
 void TargetDiedCondition::Construct(Ref<Map> map, Ref<PlayerController> player) {

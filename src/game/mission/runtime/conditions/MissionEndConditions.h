@@ -11,6 +11,8 @@
 namespace Kelvo {
 
 class DestroyableObject;
+class IPathBasedMover;
+class WaypointPathFollow;
 class KelvoGameManager;
 class KillCountRequirement;
 class Map;
@@ -92,6 +94,47 @@ private:
 
     Engine::Ref<PlayerController> m_PlayerController;
     Engine::Ref<DestroyableObject> m_Health;
+};
+
+/// Holds when the player reaches the end of the route.
+class PlayerCompletedPathCondition : public IMissionEndCondition {
+public:
+    static void Describe(Engine::Type<PlayerCompletedPathCondition>& type) {
+        type.Name("Kelvo::PlayerCompletedPathCondition").Base<IMissionEndCondition>();
+    }
+    void Construct(Engine::Ref<PlayerController> player);
+    void Initialize() override;
+    void Destroy() override;
+
+private:
+    void OnEnd();
+    /// The mover's path, when the follower is not on the player's object (the mover owns the one that moves it).
+    Engine::Ref<IPathBasedMover> Mover() const;
+
+    Engine::Ref<PlayerController> m_PlayerController;
+    Engine::Ref<WaypointPathFollow> m_PathFollow;
+    Engine::Ref<IPathBasedMover> m_Movement;
+};
+
+/// Holds when what the enemies attack reaches the end of its route, or the last enemy dies with every spawn
+/// point done.
+class TargetCompletedPathCondition : public IMissionEndCondition {
+public:
+    static void Describe(Engine::Type<TargetCompletedPathCondition>& type) {
+        type.Name("Kelvo::TargetCompletedPathCondition").Base<IMissionEndCondition>();
+    }
+    void Construct(Engine::Ref<PlayerController> player, Engine::Ref<ZombieSpawner> spawner);
+    void Initialize() override;
+    void Destroy() override;
+    /// Holds now, once.
+    void InvokeCondition();
+
+private:
+    void OnAlienKilled(const Engine::Ref<Zombie>& alien);
+
+    Engine::Ref<PlayerController> m_PlayerController;
+    Engine::Ref<IPathBasedMover> m_Movement;
+    Engine::Ref<ZombieSpawner> m_ZombieSpawner;
 };
 
 /// Holds when what the enemies attack dies.
