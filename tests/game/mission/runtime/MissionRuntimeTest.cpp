@@ -5,9 +5,12 @@
 #include "../../../framework/core/FrameworkFixture.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "game/mission/effects/PooledParticle.h"
+#include "game/mission/player/TimeScaler.h"
 #include "game/mission/runtime/KelvoLayers.h"
 #include "game/mission/runtime/KelvoPool.h"
 #include "game/mission/runtime/Map.h"
+#include "game/mission/runtime/PauseManager.h"
 #include "game/mission/runtime/SeededRandom.h"
 #include "game/mission/runtime/TimedMission.h"
 #include "game/mission/runtime/conditions/MissionEndConditions.h"
@@ -195,6 +198,52 @@ TEST_F(MissionRuntimeTest, PoolsAreFoundByExactTypeAndNameAndTellTheirInstances)
     registry->Return(registryObject->AddComponent<Puddle>().As<Engine::Component>(), "acid");
     EXPECT_EQ(CountLines("KelvoPool failed return acid(MissionRuntimeTests::Puddle) - wrong type"), 1u);
     EXPECT_EQ((registry->Get<Tarnwick::Core::BasicObjectPool, BigPuddle>().size()), 2u);
+}
+
+}  // namespace MissionRuntimeTests
+
+namespace MissionRuntimeTests {
+
+TEST_F(MissionRuntimeTest, PausingTwiceTellsOnceAndStopsGameTimeUntilTheResume) {
+    auto managers = Engine::GameObject::Create("Managers");
+    auto scaler = managers->AddComponent<TimeScaler>();
+    auto pause = managers->AddComponent<PauseManager>();
+    pause->Construct(scaler, {}, {}, {}, {});
+    std::vector<bool> told;
+    pause->PauseChanged.Add(this, [&told](bool paused) { told.push_back(paused); });
+    pause->SetPause(false);
+    pause->SetPause(true);
+    pause->SetPause(true);
+    EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+    pause->SetPause(false);
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+    pause->PauseChanged.RemoveAll(this);
+}
+
+TEST_F(MissionRuntimeTest, AnEffectWithoutParticlesLivesTwoSecondsAndAnAttachedOneEndsWithItsTarget) {
+    auto effect = Engine::GameObject::Create("Smoke")->AddComponent<PooledParticle>();
+    int begun = 0;
+    effect->BeginPlay.Add(this, [&begun] { ++begun; });
+    effect->Play();
+    EXPECT_FLOAT_EQ(effect->remainingLifetime(), 2.0f);
+    EXPECT_EQ(begun, 0);
+    RunFrames(90, 0.02f);
+    EXPECT_TRUE(effect);
+    RunFrames(20, 0.02f);
+    EXPECT_FALSE(effect) << "an effect of no pool removes itself";
+
+    auto target = Engine::GameObject::Create("Hand");
+    target->transform().SetPosition({1, 2, 3});
+    auto attached = Engine::GameObject::Create("Spark")->AddComponent<PooledParticle>();
+    attached->ConfigureSnap(&target->transform(), Engine::Quaternion(1, 0, 0, 0));
+    attached->Play(10.0f);
+    target->transform().SetPosition({4, 5, 6});
+    RunFrames(1);
+    EXPECT_EQ(attached->transform().position(), Engine::Vector3(4, 5, 6));
+    target->SetActive(false);
+    RunFrames(2);
+    EXPECT_FALSE(attached);
 }
 
 }  // namespace MissionRuntimeTests
