@@ -247,3 +247,34 @@ TEST_F(MissionRuntimeTest, AnEffectWithoutParticlesLivesTwoSecondsAndAnAttachedO
 }
 
 }  // namespace MissionRuntimeTests
+
+namespace MissionRuntimeTests {
+
+TEST_F(MissionRuntimeTest, TheRouteIsDoneASecondAfterItsLastCountedCheckpoint) {
+    auto setting = Engine::GameObject::Create("Mission")->AddComponent<MissionSetting>();
+    auto list = setting->gameObject().AddComponent<CheckPoints>();
+    for (int i = 0; i < 3; ++i)
+        list->checkPoints.push_back(Engine::GameObject::Create("Checkpoint")->AddComponent<CheckPointBase>());
+    list->checkPoints[2]->showInMissionProgress = false;
+    setting->checkPoints = list;
+    auto map = Engine::GameObject::Create("Map")->AddComponent<Map>();
+    Set(*map, "missionSetting", setting);
+    auto condition = New<AllCheckpointsTriggeredCondition>();
+    condition->Construct(map);
+    condition->ConditionStateChanged = [this](bool holds) { reports.push_back(holds); };
+    condition->Initialize();
+    list->checkPoints[0]->Triggered.Raise();
+    list->checkPoints[2]->Triggered.Raise();
+    RunFrames(100);
+    EXPECT_TRUE(reports.empty());
+    list->checkPoints[1]->Triggered.Raise();
+    RunFrames(45);
+    EXPECT_TRUE(reports.empty());
+    RunFrames(10);
+    EXPECT_EQ(reports, std::vector<bool>{true});
+    list->checkPoints[1]->Triggered.Raise();
+    RunFrames(60);
+    EXPECT_EQ(reports.size(), 1u);
+}
+
+}  // namespace MissionRuntimeTests

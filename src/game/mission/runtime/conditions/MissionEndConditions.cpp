@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/tasks/TaskCanceled.h"
 #include "engine/tasks/Wait.h"
+#include "game/mission/checkpoints/CheckPoints.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/paths/WaypointPathFollow.h"
 #include "game/mission/player/IPlayerMover.h"
@@ -21,6 +22,7 @@ using Engine::Log;
 using Engine::Ref;
 
 KELVO_REGISTER(IMissionEndCondition);
+KELVO_REGISTER(AllCheckpointsTriggeredCondition);
 KELVO_REGISTER(AllEnemiesDiedCondition);
 KELVO_REGISTER(AndCombinedConditions);
 KELVO_REGISTER(KillCountReachedCondition);
@@ -29,6 +31,35 @@ KELVO_REGISTER(PlayerCompletedPathCondition);
 KELVO_REGISTER(TargetCompletedPathCondition);
 KELVO_REGISTER(TargetDiedCondition);
 KELVO_REGISTER(TimerExpiredCondition);
+
+void AllCheckpointsTriggeredCondition::Initialize() {
+    SetHolds(false);
+    m_FinalCheckpoint = {};
+    if (Ref<CheckPoints> list = m_Map->missionSetting()->checkPoints)
+        for (const Ref<CheckPointBase>& checkPoint : list->checkPoints)
+            if (checkPoint && checkPoint->showInMissionProgress) m_FinalCheckpoint = checkPoint;
+    if (!m_FinalCheckpoint) {
+        Log::Error("AllCheckpointsTriggeredCondition: the mission has no checkpoint that its progress counts");
+        return;
+    }
+    m_FinalCheckpoint->Triggered.Add(this, &AllCheckpointsTriggeredCondition::OnTriggered);
+}
+
+void AllCheckpointsTriggeredCondition::OnTriggered() {
+    m_FinalCheckpoint->Triggered.Remove(this, &AllCheckpointsTriggeredCondition::OnTriggered);
+    m_ExecutionSubscription = ReportAfterASecond();
+}
+
+Engine::Task<> AllCheckpointsTriggeredCondition::ReportAfterASecond() {
+    co_await Engine::Wait::Seconds(1);
+    Report(true);
+}
+
+void AllCheckpointsTriggeredCondition::Destroy() {
+    if (m_FinalCheckpoint) m_FinalCheckpoint->Triggered.Remove(this, &AllCheckpointsTriggeredCondition::OnTriggered);
+    if (m_ExecutionSubscription) m_ExecutionSubscription.Stop();
+    m_ExecutionSubscription = {};
+}
 
 void AllEnemiesDiedCondition::Initialize() {
     SetHolds(false);

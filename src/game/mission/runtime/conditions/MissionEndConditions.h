@@ -10,6 +10,7 @@
 
 namespace Kelvo {
 
+class CheckPointBase;
 class DestroyableObject;
 class IPathBasedMover;
 class WaypointPathFollow;
@@ -19,6 +20,25 @@ class Map;
 class PlayerController;
 class Zombie;
 class ZombieSpawner;
+
+/// Holds a second of game time after the last checkpoint that the mission's progress counts is reached.
+class AllCheckpointsTriggeredCondition : public IMissionEndCondition {
+public:
+    static void Describe(Engine::Type<AllCheckpointsTriggeredCondition>& type) {
+        type.Name("Kelvo::AllCheckpointsTriggeredCondition").Base<IMissionEndCondition>();
+    }
+    void Construct(Engine::Ref<Map> map) { m_Map = std::move(map); }
+    void Initialize() override;
+    void Destroy() override;
+
+private:
+    void OnTriggered();
+    Engine::Task<> ReportAfterASecond();
+
+    Engine::Ref<Map> m_Map;
+    Engine::Ref<CheckPointBase> m_FinalCheckpoint;
+    Engine::Task<> m_ExecutionSubscription;
+};
 
 /// Holds once every enemy the spawner made is dead and its spawn points are done; reports each change.
 class AllEnemiesDiedCondition : public IMissionEndCondition {
