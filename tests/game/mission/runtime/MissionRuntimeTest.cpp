@@ -6,7 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "game/mission/effects/PooledParticle.h"
+#include "game/mission/enemies/Zombie.h"
 #include "game/mission/player/TimeScaler.h"
+#include "game/mission/runtime/KeepOutZoneController.h"
 #include "game/mission/runtime/KelvoLayers.h"
 #include "game/mission/runtime/KelvoPool.h"
 #include "game/mission/runtime/Map.h"
@@ -275,6 +277,48 @@ TEST_F(MissionRuntimeTest, TheRouteIsDoneASecondAfterItsLastCountedCheckpoint) {
     list->checkPoints[1]->Triggered.Raise();
     RunFrames(60);
     EXPECT_EQ(reports.size(), 1u);
+}
+
+}  // namespace MissionRuntimeTests
+
+namespace MissionRuntimeTests {
+
+TEST_F(MissionRuntimeTest, AnEnemyInTheKeepOutZoneHurtsItOnceAndDiesLater) {
+    auto zoneObject = Engine::GameObject::Create("Zone");
+    zoneObject->SetActive(false);
+    auto health = zoneObject->AddComponent<DestroyableObject>();
+    auto controller = zoneObject->AddComponent<KeepOutZoneController>();
+    Set(*controller, "destroyableObject", health);
+    zoneObject->SetActive(true);
+    controller->SetHpAndRefill(250);
+    int reached = 0, captured = 0;
+    controller->EnemyReachedZone.Add(this, [&reached] { ++reached; });
+    controller->ZoneCaptured.Add(this, [&captured] { ++captured; });
+    EXPECT_FALSE(controller->enabled()) << "the zone waits for its condition";
+
+    auto walker = Engine::GameObject::Create("Walker");
+    walker->SetTag("Enemy");
+    auto walkerHealth = walker->AddComponent<DestroyableObject>();
+    walkerHealth->maxHP(100);
+    walkerHealth->Refill(1);
+    walker->AddComponent<Zombie>();
+    auto body = walker->AddComponent<Engine::BoxCollider>();
+    Engine::IPhysicsListener& zone = *controller;
+    zone.OnTriggerEnter(*body);
+    EXPECT_FLOAT_EQ(health->actualHP(), 150);
+    EXPECT_EQ(reached, 1);
+    // Its death is already planned: a second touch changes nothing.
+    zone.OnTriggerEnter(*body);
+    EXPECT_EQ(reached, 1);
+    RunFrames(90);
+    EXPECT_TRUE(walkerHealth->isAlive());
+    RunFrames(20);
+    EXPECT_FALSE(walkerHealth->isAlive());
+    zone.OnTriggerEnter(*body);
+    EXPECT_EQ(reached, 1) << "a dead enemy is ignored";
+    EXPECT_EQ(captured, 0);
+    controller->EnemyReachedZone.RemoveAll(this);
+    controller->ZoneCaptured.RemoveAll(this);
 }
 
 }  // namespace MissionRuntimeTests

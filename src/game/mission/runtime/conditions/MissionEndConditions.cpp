@@ -11,6 +11,7 @@
 #include "game/mission/paths/WaypointPathFollow.h"
 #include "game/mission/player/IPlayerMover.h"
 #include "game/mission/player/PlayerController.h"
+#include "game/mission/runtime/KeepOutZoneController.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/TimedMission.h"
 #include "game/modes/missions/IMission.h"
@@ -25,6 +26,7 @@ KELVO_REGISTER(IMissionEndCondition);
 KELVO_REGISTER(AllCheckpointsTriggeredCondition);
 KELVO_REGISTER(AllEnemiesDiedCondition);
 KELVO_REGISTER(AndCombinedConditions);
+KELVO_REGISTER(EnemiesCapturedZoneCondition);
 KELVO_REGISTER(KillCountReachedCondition);
 KELVO_REGISTER(PlayerDiedCondition);
 KELVO_REGISTER(PlayerCompletedPathCondition);
@@ -128,6 +130,28 @@ void AndCombinedConditions::Destroy() {
         child->ConditionStateChanged = nullptr;
         child->Destroy();
     }
+}
+
+void EnemiesCapturedZoneCondition::Initialize() {
+    SetHolds(false);
+    auto reference = m_Map->missionSetting()->GetComponent<KeepOutZoneReference>();
+    m_ZoneController = reference ? reference->zoneController : Ref<KeepOutZoneController>();
+    if (!m_ZoneController) {
+        Log::Error("Zone controller was not found. Mission will not fail with EnemiesCapturedZoneCondition");
+        return;
+    }
+    m_ZoneController->ZoneCaptured.Add(this, &EnemiesCapturedZoneCondition::OnZoneCaptured);
+    m_ZoneController->isZoneActive(true);
+}
+
+void EnemiesCapturedZoneCondition::OnZoneCaptured() {
+    if (!conditionHolds()) Report(true);
+}
+
+void EnemiesCapturedZoneCondition::Destroy() {
+    if (!m_ZoneController) return;
+    m_ZoneController->ZoneCaptured.Remove(this, &EnemiesCapturedZoneCondition::OnZoneCaptured);
+    m_ZoneController->isZoneActive(false);
 }
 
 void KillCountReachedCondition::Construct(Ref<Map> map, Ref<ZombieSpawner> spawner) {

@@ -13,6 +13,7 @@ namespace Kelvo {
 class CheckPointBase;
 class DestroyableObject;
 class IPathBasedMover;
+class KeepOutZoneController;
 class WaypointPathFollow;
 class KelvoGameManager;
 class KillCountRequirement;
@@ -78,6 +79,23 @@ private:
     void Evaluate(bool reported);
 
     bool m_LastConditionHoldState = false;
+};
+
+/// Holds when enemies have captured the description's keep-out zone.
+class EnemiesCapturedZoneCondition : public IMissionEndCondition {
+public:
+    static void Describe(Engine::Type<EnemiesCapturedZoneCondition>& type) {
+        type.Name("Kelvo::EnemiesCapturedZoneCondition").Base<IMissionEndCondition>();
+    }
+    void Construct(Engine::Ref<Map> map) { m_Map = std::move(map); }
+    void Initialize() override;
+    void Destroy() override;
+
+private:
+    void OnZoneCaptured();
+
+    Engine::Ref<Map> m_Map;
+    Engine::Ref<KeepOutZoneController> m_ZoneController;
 };
 
 /// Holds when the description's kill count is reached by kills made after `Initialize`.
