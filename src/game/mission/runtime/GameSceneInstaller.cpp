@@ -42,7 +42,7 @@ void GameSceneInstaller::InstallBindings(Engine::Container& container) {
     // Before the scene's pools start preloading.
     KelvoPool::Init();
     // The scene's managers (input, time scale, effects) are components of the scene and bound with it.
-    // TODO(mission): the score, the game camera, the bullet camera, the rescue helicopter and its effect, and the
+    // TODO(mission): the score, the bullet camera, the rescue helicopter's effect, and the
     // projectile and grenade settings join the bindings with their areas.
     for (const Ref<Engine::Component>& service : m_Services)
         if (service) container.Bind(service);
@@ -53,6 +53,7 @@ void GameSceneInstaller::InstallBindings(Engine::Container& container) {
     if (m_KelvoPool) container.Bind(m_KelvoPool);
     if (m_ParticlesSystem) container.Bind(m_ParticlesSystem);
     if (m_Spawner) container.Bind(m_Spawner);
+    if (m_HelicopterRescueController) container.Bind(m_HelicopterRescueController);
     Ref<Engine::Container> own(&container);
     container.Bind(Engine::New<GameFactory>(own));
     container.Bind(Engine::New<AdBuffFactory>(own));

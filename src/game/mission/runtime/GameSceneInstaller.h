@@ -4,6 +4,7 @@
 #include "engine/inject/Container.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/DataAsset.h"
+#include "game/mission/rescue/HelicopterRescueController.h"
 
 namespace Engine {
 class Scene;
@@ -11,6 +12,7 @@ class Scene;
 
 namespace Kelvo {
 
+class HelicopterRescueController;
 class HudCamera;
 class KelvoPool;
 class ParticlesSystem;
@@ -29,6 +31,7 @@ public:
             .Field("playerController", &GameSceneInstaller::m_PlayerController)
             .Field("hudCamera", &GameSceneInstaller::m_HudCamera)
             .Field("spawner", &GameSceneInstaller::m_Spawner)
+            .Field("helicopterRescueController", &GameSceneInstaller::m_HelicopterRescueController)
             .Field("configurations", &GameSceneInstaller::m_Configurations)
             .Field("services", &GameSceneInstaller::m_Services);
     }
@@ -45,6 +48,7 @@ private:
     Engine::Ref<PlayerController> m_PlayerController;
     Engine::Ref<HudCamera> m_HudCamera;
     Engine::Ref<ZombieSpawner> m_Spawner;
+    Engine::Ref<HelicopterRescueController> m_HelicopterRescueController;
     std::vector<Engine::Ref<Engine::DataAsset>> m_Configurations;
     /// Components of the scene that others ask for by their class (input, end screen, overlays).
     std::vector<Engine::Ref<Engine::Component>> m_Services;

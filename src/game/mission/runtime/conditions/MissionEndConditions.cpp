@@ -7,10 +7,12 @@
 #include "engine/tasks/TaskCanceled.h"
 #include "engine/tasks/Wait.h"
 #include "game/mission/checkpoints/CheckPoints.h"
+#include "game/mission/enemies/SpawnProviderArena.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/paths/WaypointPathFollow.h"
 #include "game/mission/player/IPlayerMover.h"
 #include "game/mission/player/PlayerController.h"
+#include "game/mission/rescue/HelicopterRescueController.h"
 #include "game/mission/runtime/KeepOutZoneController.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/TimedMission.h"
@@ -27,7 +29,9 @@ KELVO_REGISTER(AllCheckpointsTriggeredCondition);
 KELVO_REGISTER(AllEnemiesDiedCondition);
 KELVO_REGISTER(AndCombinedConditions);
 KELVO_REGISTER(EnemiesCapturedZoneCondition);
+KELVO_REGISTER(HelicopterRescuedCondition);
 KELVO_REGISTER(KillCountReachedCondition);
+KELVO_REGISTER(WaveReachedCondition);
 KELVO_REGISTER(PlayerDiedCondition);
 KELVO_REGISTER(PlayerCompletedPathCondition);
 KELVO_REGISTER(TargetCompletedPathCondition);
@@ -152,6 +156,49 @@ void EnemiesCapturedZoneCondition::Destroy() {
     if (!m_ZoneController) return;
     m_ZoneController->ZoneCaptured.Remove(this, &EnemiesCapturedZoneCondition::OnZoneCaptured);
     m_ZoneController->isZoneActive(false);
+}
+
+void HelicopterRescuedCondition::Initialize() {
+    SetHolds(false);
+    if (m_RescueController) m_RescueController->PullUpStarted.Add(this, &HelicopterRescuedCondition::OnPullUpStarted);
+}
+
+void HelicopterRescuedCondition::OnPullUpStarted() {
+    if (!conditionHolds()) Report(true);
+}
+
+void HelicopterRescuedCondition::Destroy() {
+    if (m_RescueController)
+        m_RescueController->PullUpStarted.Remove(this, &HelicopterRescuedCondition::OnPullUpStarted);
+}
+
+void WaveReachedCondition::Initialize() {
+    if (m_Initialized) {
+        Log::Error("Condition was already initialized before. Do not reuse before destroying.");
+        return;
+    }
+    // The held value belongs to the last run of the shared asset, not to this one.
+    SetHolds(false);
+    Ref<MissionModeSettings> mode = m_Map->missionSetting()->missionModeSettings;
+    m_SpawnProvider = mode ? mode->spawnMethod.As<SpawnProviderArena>() : Ref<SpawnProviderArena>();
+    if (!m_SpawnProvider) {
+        Log::Error("This mission requires SpawnProviderArena as the spawn provider to function.");
+        return;
+    }
+    m_SpawnProvider->waveCompleted.Add(this, &WaveReachedCondition::OnWaveCompleted);
+    m_Initialized = true;
+}
+
+void WaveReachedCondition::OnWaveCompleted() {
+    const bool holds = m_SpawnProvider->currentWaveIndex - m_SpawnProvider->startWaveIndex == kWaves &&
+                       m_SpawnProvider->startWaveIndex + kWaves < m_SpawnProvider->maxWaves;
+    if (holds != conditionHolds()) Report(holds);
+}
+
+void WaveReachedCondition::Destroy() {
+    if (!m_Initialized) return;
+    m_SpawnProvider->waveCompleted.Remove(this, &WaveReachedCondition::OnWaveCompleted);
+    m_Initialized = false;
 }
 
 void KillCountReachedCondition::Construct(Ref<Map> map, Ref<ZombieSpawner> spawner) {

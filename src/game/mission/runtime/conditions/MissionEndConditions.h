@@ -12,7 +12,9 @@ namespace Kelvo {
 
 class CheckPointBase;
 class DestroyableObject;
+class HelicopterRescueController;
 class IPathBasedMover;
+class SpawnProviderArena;
 class KeepOutZoneController;
 class WaypointPathFollow;
 class KelvoGameManager;
@@ -96,6 +98,25 @@ private:
 
     Engine::Ref<Map> m_Map;
     Engine::Ref<KeepOutZoneController> m_ZoneController;
+};
+
+/// Holds when the rescue helicopter starts to pull the player up.
+class HelicopterRescuedCondition : public IMissionEndCondition {
+public:
+    static void Describe(Engine::Type<HelicopterRescuedCondition>& type) {
+        type.Name("Kelvo::HelicopterRescuedCondition").Base<IMissionEndCondition>();
+    }
+    /// A scene without a rescue helicopter leaves the condition without one: it never holds.
+    void Construct(Engine::Optional<Engine::Ref<HelicopterRescueController>> rescueController) {
+        m_RescueController = std::move(rescueController.value);
+    }
+    void Initialize() override;
+    void Destroy() override;
+
+private:
+    void OnPullUpStarted();
+
+    Engine::Ref<HelicopterRescueController> m_RescueController;
 };
 
 /// Holds when the description's kill count is reached by kills made after `Initialize`.
@@ -212,6 +233,26 @@ private:
     Engine::Ref<Map> m_Map;
     Engine::Ref<KelvoGameManager> m_GameManager;
     std::optional<Engine::CancellationSource> m_CancellationTokenSource;
+};
+
+/// Holds when an arena run has finished five waves from the wave it started at, and more waves remain.
+class WaveReachedCondition : public IMissionEndCondition {
+public:
+    static void Describe(Engine::Type<WaveReachedCondition>& type) {
+        type.Name("Kelvo::WaveReachedCondition").Base<IMissionEndCondition>();
+    }
+    static constexpr int32_t kWaves = 5;
+
+    void Construct(Engine::Ref<Map> map) { m_Map = std::move(map); }
+    void Initialize() override;
+    void Destroy() override;
+
+private:
+    void OnWaveCompleted();
+
+    Engine::Ref<Map> m_Map;
+    Engine::Ref<SpawnProviderArena> m_SpawnProvider;
+    bool m_Initialized = false;
 };
 
 }  // namespace Kelvo
