@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "game/mission/paths/PathLocation.h"
 
@@ -11,10 +12,16 @@ public:
     static void Describe(Engine::Type<CheckPointBase>& type) {
         type.Name("Kelvo::CheckPointBase")
             .Base<Engine::Component>()
-            .Field("pathLocation", &CheckPointBase::m_PathLocation);
+            .Field("pathLocation", &CheckPointBase::m_PathLocation)
+            .Field("showInMissionProgress", &CheckPointBase::showInMissionProgress);
     }
     PathLocation pathLocation() const { return m_PathLocation; }
     void pathLocation(PathLocation location) { m_PathLocation = location; }
+
+    /// The mission's progress counts this checkpoint.
+    bool showInMissionProgress = true;
+    /// The player has reached it.
+    Engine::Event<> Triggered;
 
 private:
     PathLocation m_PathLocation;

@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "engine/scene/Component.h"
+#include "game/mission/checkpoints/CheckPointBase.h"
 
 namespace Kelvo {
 
@@ -7,7 +10,11 @@ namespace Kelvo {
 // TODO(mission): the checkpoint kinds, their triggers and the links between lists.
 class CheckPoints : public Engine::Component {
 public:
-    static void Describe(Engine::Type<CheckPoints>& type) { type.Name("Kelvo::CheckPoints").Base<Engine::Component>(); }
+    static void Describe(Engine::Type<CheckPoints>& type) {
+        type.Name("Kelvo::CheckPoints").Base<Engine::Component>().Field("checkPoints", &CheckPoints::checkPoints);
+    }
+    /// In route order.
+    std::vector<Engine::Ref<CheckPointBase>> checkPoints;
 };
 
 }  // namespace Kelvo

@@ -1,0 +1,7 @@
+#include "game/mission/enemies/SpawnProviderArena.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(SpawnProviderArena);
+
+}  // namespace Kelvo

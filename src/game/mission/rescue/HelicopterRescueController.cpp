@@ -1,0 +1,7 @@
+#include "game/mission/rescue/HelicopterRescueController.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(HelicopterRescueController);
+
+}  // namespace Kelvo
