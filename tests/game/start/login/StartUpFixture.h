@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/ContentIndex.h"
 #include "engine/inject/Container.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/TestHttpServer.h"
@@ -51,10 +52,11 @@ protected:
         Engine::DataFolder::Set(data.path());
         m_Store = std::make_unique<Engine::Preferences>(data.path() / "records.json");
         Tarnwick::Core::RecordStore::Use(m_Store.get());
-        const auto content = FixtureRoot().parent_path().parent_path() / "content";
-        Engine::ResourceIndex::SetRoots({content});
+        // The source tree's content and what the build made of its recipes (models, sounds), as the program has.
+        const auto content = Engine::ContentIndex::FindRoots(std::filesystem::canonical("/proc/self/exe"));
+        Engine::ResourceIndex::SetRoots(content);
         Engine::Assets::ResetForTests();
-        Engine::Assets::Initialize({{content}, data.path() / "cache", {}});
+        Engine::Assets::Initialize({content, data.path() / "cache", {}});
         server = std::make_unique<TestHttpServer>(
             [this](const TestHttpServer::Request& request) { return Answer(request); });
     }
