@@ -8,8 +8,6 @@ namespace Kelvo::Local {
 
 namespace {
 
-constexpr const char* kEnergyKey = "energy";
-
 Engine::Json StartingEnergy(const EndpointCall&) {
     EnergyDataRaw record;
     record.amount = 30;
@@ -17,20 +15,7 @@ Engine::Json StartingEnergy(const EndpointCall&) {
     return RecordJson(record);
 }
 
-void FillEnergy(EndpointCall& call, Engine::Json& playerData) {
-    Engine::Json stored = PlayerSections::ReadOrStart(call, kEnergyKey, StartingEnergy);
-    EnergyDataRaw energy;
-    Engine::JsonSerializer::ReadInto(stored, energy);
-    if (EnergyDay::ResetCountersOnNewDay(call, energy)) {
-        stored = RecordJson(energy);
-        PlayerSections::Write(call.database, call.playerId, kEnergyKey, stored);
-    }
-    playerData[kEnergyKey] = std::move(stored);
-}
-
-const struct EnergySection {
-    EnergySection() { ServerEndpoints::AddSection(kEnergyKey, FillEnergy); }
-} energySection;
+const AmendedSection<EnergyDataRaw> energySection("energy", StartingEnergy, EnergyDay::ResetCountersOnNewDay);
 
 }  // namespace
 

@@ -50,4 +50,24 @@ struct ComputedSection {
     }
 };
 
+/// Registers a stored section that the server amends as it sends it, such as counts that start again each day:
+/// the record goes back to the database only when `amend` changed it.
+template <class Record>
+struct AmendedSection {
+    using Amend = bool (*)(EndpointCall& call, Record& record);
+    AmendedSection(std::string key, PlayerSections::Make starting, Amend amend) {
+        ServerEndpoints::AddSection(
+            key, [key, starting = std::move(starting), amend](EndpointCall& call, Engine::Json& playerData) {
+                Engine::Json stored = PlayerSections::ReadOrStart(call, key, starting);
+                Record record;
+                Engine::JsonSerializer::ReadInto(stored, record);
+                if (amend(call, record)) {
+                    stored = RecordJson(record);
+                    PlayerSections::Write(call.database, call.playerId, key, stored);
+                }
+                playerData[key] = std::move(stored);
+            });
+    }
+};
+
 }  // namespace Kelvo::Local

@@ -8,28 +8,14 @@ namespace Kelvo::Local {
 
 namespace {
 
-constexpr const char* kSkillPointsKey = "skillPoints";
-
 Engine::Json StartingSkillPoints(const EndpointCall&) {
     HeroSkillPointsDataRaw record;
     record.amount = 10;
     return RecordJson(record);
 }
 
-void FillSkillPoints(EndpointCall& call, Engine::Json& playerData) {
-    Engine::Json stored = PlayerSections::ReadOrStart(call, kSkillPointsKey, StartingSkillPoints);
-    HeroSkillPointsDataRaw points;
-    Engine::JsonSerializer::ReadInto(stored, points);
-    if (SkillPointsRules::ResetCountersOnNewDay(call, points)) {
-        stored = RecordJson(points);
-        PlayerSections::Write(call.database, call.playerId, kSkillPointsKey, stored);
-    }
-    playerData[kSkillPointsKey] = std::move(stored);
-}
-
-const struct SkillPointsSection {
-    SkillPointsSection() { ServerEndpoints::AddSection(kSkillPointsKey, FillSkillPoints); }
-} skillPointsSection;
+const AmendedSection<HeroSkillPointsDataRaw> skillPointsSection("skillPoints", StartingSkillPoints,
+                                                                SkillPointsRules::ResetCountersOnNewDay);
 
 }  // namespace
 

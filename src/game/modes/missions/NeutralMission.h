@@ -1,0 +1,41 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/modes/missions/IMission.h"
+
+namespace Kelvo {
+
+/// The answers of a mission that carries nothing of its own yet: its map only, a player target, no enemy mix, no
+/// time limit and no challenges, with neutral coefficients.
+// TODO(campaign): the campaign's and the arenas' missions come from their table rows and definitions, and then
+// derive from what they are built of instead.
+class NeutralMission : public IMission {
+public:
+    std::vector<std::string> CollectAssets() const override { return {levelName()}; }
+    std::string scenarioName() const override { return {}; }
+    std::string missionName() const override { return {}; }
+    MissionTargetType missionTargetType() const override { return MissionTargetType::Player; }
+    std::string missionDescription() const override { return {}; }
+    std::vector<EnemyProbability> enemyProbabilities() const override { return {}; }
+    float enemyHpCoefficient() const override { return 1; }
+    float enemyDamageCoefficient() const override { return 1; }
+    float enemyMovementSpeedCoefficient() const override { return 1; }
+    float enemyMovementBonusFromPlayer() const override { return 0; }
+    std::optional<float> timeLimit() const override { return std::nullopt; }
+    bool hasChallenges() const override { return false; }
+    std::vector<Engine::Ref<Challenge>> missionChallenges() const override { return {}; }
+    bool isReady() const override { return true; }
+    bool isBoss() const override { return false; }
+    bool swapUnIntroducedEnemies() const override { return false; }
+    WeaponType leaderType() const override { return WeaponType::All; }
+    WeaponType wingMenType() const override { return WeaponType::All; }
+    int32_t requiredTier() const override { return -1; }
+    ElementType element() const override { return ElementType::None; }
+    Faction faction() const override { return Faction::None; }
+    int32_t GetChallengeComplete(int32_t, bool) const override { return 0; }
+    void RegenerateChallenges() override {}
+};
+
+}  // namespace Kelvo
