@@ -4,10 +4,49 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "game/mission/enemies/DestroyableObject.h"
+#include "game/mission/enemies/ZombieSkin.h"
+#include "game/mission/enemies/ZombieType.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(Zombie);
+
+void Zombie::Describe(Engine::Type<Zombie>& type) {
+    type.Name("Kelvo::Zombie")
+        .Base<Engine::Component>()
+        .Interface<IGameEntity>()
+        .Field("zombieType", &Zombie::m_ZombieType);
+}
+
+bool Zombie::isAlive() const {
+    if (!m_Alive) return false;
+    auto health = destroyableObject();
+    return !health || health->isAlive();
+}
+
+Engine::Ref<DestroyableObject> Zombie::destroyableObject() const { return GetComponent<DestroyableObject>(); }
+
+Engine::Ref<ZombieBehaviour> Zombie::behaviour() const { return m_ZombieType ? m_ZombieType->behaviour : nullptr; }
+
+Engine::Ref<ZombieSkin> Zombie::skin() const { return GetComponentInChildren<ZombieSkin>(); }
+
+Engine::Vector3 Zombie::targetingColliderPosition() const {
+    auto health = destroyableObject();
+    return health ? health->GetCenterPosition() : transform().position();
+}
+
+void Zombie::OnEnable() {
+    if (auto health = destroyableObject()) health->Dead.Add(this, &Zombie::OnDead);
+}
+
+void Zombie::OnDisable() {
+    if (auto health = destroyableObject()) health->Dead.Remove(this, &Zombie::OnDead);
+}
+
+void Zombie::OnDead(const Engine::Ref<DestroyableObject>&, const DamageInfo& damage) {
+    Killed.Raise(Engine::Ref<IGameEntity>(this), damage);
+}
 
 bool Zombie::TryPush(Engine::Vector3 pushDirection, float pushDistance, float pushDuration,
                      float /*pushCheckObstacleSphereCastRadius*/, int32_t /*pushCheckObstacleMask*/,

@@ -11,8 +11,12 @@ class AlienConfigs;
 // TODO(mission): the kinds load their models and table rows.
 class ZombieType : public Engine::Object {
 public:
+    enum class EnemyCharacterType : int32_t { Regular = 0, Elite = 1, Boss = 2 };
+
     static void Describe(Engine::Type<ZombieType>& type) {
-        type.Name("Kelvo::ZombieType").Field("behaviour", &ZombieType::behaviour);
+        type.Name("Kelvo::ZombieType")
+            .Field("behaviour", &ZombieType::behaviour)
+            .Field("enemyCharacterType", &ZombieType::enemyCharacterType);
     }
     virtual Engine::Task<> Load(Engine::Ref<AlienConfigs> /*alienConfigs*/) {
         m_Loaded = true;
@@ -22,9 +26,14 @@ public:
     bool isLoaded() const { return m_Loaded; }
 
     Engine::Ref<ZombieBehaviour> behaviour = Engine::New<ZombieBehaviour>();
+    EnemyCharacterType enemyCharacterType = EnemyCharacterType::Regular;
 
 private:
     bool m_Loaded = false;
 };
+
+inline void Describe(Engine::EnumType<ZombieType::EnemyCharacterType>& type) {
+    KELVO_ENUM_VALUES(type, ZombieType::EnemyCharacterType, Regular, Elite, Boss);
+}
 
 }  // namespace Kelvo

@@ -1,0 +1,8 @@
+#include "game/mission/behaviours/EliteRiotBehaviour.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(EliteRiotBehaviour);
+KELVO_REGISTER(EliteRiotBossBehaviour);
+
+}  // namespace Kelvo

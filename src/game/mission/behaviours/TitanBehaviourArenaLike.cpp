@@ -1,0 +1,7 @@
+#include "game/mission/behaviours/TitanBehaviourArenaLike.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(TitanBehaviourArenaLike);
+
+}  // namespace Kelvo

@@ -1,0 +1,47 @@
+#pragma once
+#include <vector>
+
+#include "engine/assets/AssetReference.h"
+#include "engine/core/Math.h"
+#include "engine/scene/DataAsset.h"
+#include "game/mission/player/PlayerMover.h"
+
+namespace Kelvo {
+
+/// How the player moves and behaves in a mission, and the stage model it stands on.
+class PlayerMissionSettings : public Engine::DataAsset {
+public:
+    static void Describe(Engine::Type<PlayerMissionSettings>& type) {
+        type.Name("Kelvo::PlayerMissionSettings")
+            .Base<Engine::DataAsset>()
+            .Field("movement", &PlayerMissionSettings::movement)
+            .Field("drawWeaponDelay", &PlayerMissionSettings::drawWeaponDelay)
+            .Field("fireShakeMultiplier", &PlayerMissionSettings::fireShakeMultiplier)
+            .Field("footstepSoundsAreAllowed", &PlayerMissionSettings::footstepSoundsAreAllowed)
+            .Field("cameraBobs", &PlayerMissionSettings::cameraBobs)
+            .Field("nearbyEnemiesStopPlayerMovement", &PlayerMissionSettings::nearbyEnemiesStopPlayerMovement)
+            .Field("detectedEnemiesReversePlayerMovement", &PlayerMissionSettings::detectedEnemiesReversePlayerMovement)
+            .Field("wingmen1Position", &PlayerMissionSettings::wingmen1Position)
+            .Field("wingmen2Position", &PlayerMissionSettings::wingmen2Position)
+            .Field("stageModel", &PlayerMissionSettings::stageModel);
+    }
+
+    /// The assets to preload: the stage model when it names one.
+    std::vector<Engine::AssetReference> CollectAssets() const {
+        if (stageModel.IsValidKey()) return {stageModel};
+        return {};
+    }
+
+    Engine::Ref<PlayerMover> movement;
+    float drawWeaponDelay = 0.75f;
+    float fireShakeMultiplier = 1;
+    bool footstepSoundsAreAllowed = true;
+    bool cameraBobs = false;
+    bool nearbyEnemiesStopPlayerMovement = false;
+    bool detectedEnemiesReversePlayerMovement = false;
+    Engine::Vector3 wingmen1Position{1.5f, 1.4f, -0.5f};
+    Engine::Vector3 wingmen2Position{-1.5f, 1.4f, -0.5f};
+    Engine::AssetReference stageModel;
+};
+
+}  // namespace Kelvo
