@@ -81,6 +81,12 @@ Vector3 Vectors::Project(const Vector3& v, const Vector3& onNormal) {
 float Vectors::Angle(const Vector3& from, const Vector3& to) { return UnsignedAngle(from, to); }
 float Vectors::Angle(const Vector2& from, const Vector2& to) { return UnsignedAngle(from, to); }
 
+float Vectors::AnglePlanar(const Vector3& from, const Vector3& to) {
+    const Vector2 a(from.x, from.z), b(to.x, to.z);
+    if (glm::length(a) <= ZeroLength || glm::length(b) <= ZeroLength) return 0;
+    return UnsignedAngle(a, b);
+}
+
 float Vectors::SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
     const float angle = Angle(from, to);
     return glm::dot(axis, glm::cross(from, to)) < 0 ? -angle : angle;

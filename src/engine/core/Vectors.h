@@ -34,6 +34,9 @@ struct Vectors {
     static float Angle(const Vector2& from, const Vector2& to);
     /// The angle from one direction to another; positive for a turn like forward to right about up.
     static float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis);
+    /// The angle in degrees between the two vectors seen from above (on the x-z plane); 0 when either has no
+    /// horizontal length.
+    static float AnglePlanar(const Vector3& from, const Vector3& to);
     /// The signed angle in the plane, positive counter-clockwise.
     static float SignedAngle(const Vector2& from, const Vector2& to);
     static Vector3 ClampMagnitude(const Vector3& v, float maxLength);

@@ -1,6 +1,7 @@
 #include "engine/world/physics/Physics.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
@@ -65,6 +66,23 @@ std::optional<PhysicsHit> Physics::SphereCast(const Vector3& origin, float radiu
     auto hit =
         Prepared()->SphereCast(origin, radius, glm::normalize(direction), Clamp(maxDistance), layerMask, triggers);
     return hit ? ToHit(*hit) : std::nullopt;
+}
+
+int Physics::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                           std::span<PhysicsHit> buffer, uint32_t layerMask, QueryTriggers triggers) {
+    if (glm::length(direction) < 1e-5f || buffer.empty()) return 0;
+    std::array<RaycastHit, QueryBufferSize> found;
+    const int count = Prepared()->SphereCastAll(origin, radius, glm::normalize(direction), Clamp(maxDistance), found,
+                                                layerMask, triggers);
+    // An insertion sort keeps equal distances in the world's order and needs no buffer.
+    for (int i = 1; i < count; ++i)
+        for (int j = i; j > 0 && found[static_cast<size_t>(j)].distance < found[static_cast<size_t>(j - 1)].distance;
+             --j)
+            std::swap(found[static_cast<size_t>(j)], found[static_cast<size_t>(j - 1)]);
+    int filled = 0;
+    for (int i = 0; i < count && static_cast<size_t>(filled) < buffer.size(); ++i)
+        if (auto hit = ToHit(found[static_cast<size_t>(i)])) buffer[static_cast<size_t>(filled++)] = std::move(*hit);
+    return filled;
 }
 
 std::vector<Ref<Collider>> Physics::OverlapSphere(const Vector3& center, float radius, uint32_t layerMask,

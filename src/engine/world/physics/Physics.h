@@ -1,6 +1,7 @@
 #pragma once
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -44,6 +45,11 @@ public:
     static std::optional<PhysicsHit> SphereCast(const Vector3& origin, float radius, const Vector3& direction,
                                                 float maxDistance = Infinity, uint32_t layerMask = AllLayers,
                                                 QueryTriggers triggers = QueryTriggers::WorldDefault);
+    /// Every collider the sphere meets, nearest first (equal distances keep the world's order), into the buffer;
+    /// gives how many it filled.
+    static int SphereCastAll(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                             std::span<PhysicsHit> buffer, uint32_t layerMask = AllLayers,
+                             QueryTriggers triggers = QueryTriggers::WorldDefault);
     static std::vector<Ref<Collider>> OverlapSphere(const Vector3& center, float radius, uint32_t layerMask = AllLayers,
                                                     QueryTriggers triggers = QueryTriggers::WorldDefault);
     static void SyncTransforms();

@@ -2,44 +2,51 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-
 #include "engine/scene/Component.h"
 #include "game/mission/enemies/Zombie.h"
 
 namespace Kelvo {
 
+class AlienTargeting;
 class Map;
 
 /// The enemies of a mission: it spawns them along the map's waves and keeps the living ones.
-// TODO(mission): waves and spawn points; until then it spawns nothing and lists the enemies it is given.
+// TODO(enemies): waves and spawn points; until then it spawns nothing and lists the enemies it is given.
 class ZombieSpawner : public Engine::Component {
 public:
     static void Describe(Engine::Type<ZombieSpawner>& type) {
         type.Name("Kelvo::ZombieSpawner").Base<Engine::Component>();
     }
+    ZombieSpawner();
+    ~ZombieSpawner() override;
 
     const std::vector<Engine::Ref<Zombie>>& aliens() const { return m_Aliens; }
-    void Add(Engine::Ref<Zombie> alien) {
-        m_Aliens.push_back(alien);
-        AlienSpawned.Raise(alien);
-    }
-    /// Every spawn point is depleted and no enemy of the spawner lives.
-    bool didCompleteAllSpawnPoints() const {
-        for (const auto& alien : m_Aliens)
-            if (alien && alien->isAlive()) return false;
-        return true;
-    }
-
-    Engine::Event<const Engine::Ref<Zombie>&> AlienSpawned;
-    Engine::Event<const Engine::Ref<Zombie>&> AlienKilled;
+    /// Every combatant of the mission on the enemies' side: the enemies and what they fire.
+    const std::vector<Engine::Ref<IGameEntity>>& gameEntities() const { return m_GameEntities; }
+    /// The one targeting service of the mission.
+    const Engine::Ref<AlienTargeting>& alienTargeting() const { return m_AlienTargeting; }
+    void Add(Engine::Ref<Zombie> alien);
+    /// Another combatant on the enemies' side: a projectile, a boss part.
+    void AddEntity(Engine::Ref<IGameEntity> entity) { m_GameEntities.push_back(std::move(entity)); }
     void StartSpawning(Engine::Ref<Map> /*map*/) { m_Spawning = true; }
     void StopSpawning() { m_Spawning = false; }
     bool isSpawning() const { return m_Spawning; }
+    /// Every spawn point is depleted and no enemy of the spawner lives.
+    // TODO(enemies): the spawn points' depletion; until then only the enemies count.
+    bool didCompleteAllSpawnPoints() const;
+
+    /// Each enemy the spawner adds.
+    Engine::Event<const Engine::Ref<Zombie>&> AlienSpawned;
+    /// Each of its enemies that dies.
+    Engine::Event<const Engine::Ref<Zombie>&> AlienKilled;
 
 private:
+    void Awake() override;
     void Start() override;
 
     std::vector<Engine::Ref<Zombie>> m_Aliens;
+    std::vector<Engine::Ref<IGameEntity>> m_GameEntities;
+    Engine::Ref<AlienTargeting> m_AlienTargeting;
     bool m_Spawning = false;
 };
 

@@ -3,6 +3,5 @@
 namespace Kelvo {
 
 KELVO_REGISTER(AutoPlay);
-KELVO_REGISTER(PlayerInput);
 
 }  // namespace Kelvo

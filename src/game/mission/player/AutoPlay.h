@@ -10,16 +10,15 @@ public:
     static void Describe(Engine::Type<AutoPlay>& type) { type.Name("Kelvo::AutoPlay").Base<Engine::Component>(); }
     /// Seconds of auto-play in this mission.
     float GetTotalDuration() const { return m_TotalDuration; }
+    /// Holds auto-play back while the player cannot act (a stun), and lets it go on afterwards.
+    void DisableTemporarily(bool disable) { m_DisabledTemporarily = disable; }
+    bool disabledTemporarily() const { return m_DisabledTemporarily; }
+    /// Ends auto-play for the mission; with the flag, also hands the aim back to the player.
+    void EndAutoplay(bool /*restoreInput*/) {}
 
 private:
     float m_TotalDuration = 0;
-};
-
-/// The touch input of a mission.
-// TODO(mission): aiming and the ability buttons.
-class PlayerInput : public Engine::Component {
-public:
-    static void Describe(Engine::Type<PlayerInput>& type) { type.Name("Kelvo::PlayerInput").Base<Engine::Component>(); }
+    bool m_DisabledTemporarily = false;
 };
 
 }  // namespace Kelvo

@@ -10,7 +10,10 @@ KELVO_REGISTER(BulletWeaponBase);
 
 void BulletWeaponBase::FireAt(const Engine::Ref<DestroyableObject>& target) {
     Fired.Raise(this, transform().position());
-    target->DoDamage({m_FireSetup->damage(), Engine::Weak<Engine::Object>(this)});
+    DamageInfo hit;
+    hit.damageAmount = m_FireSetup->damage();
+    hit.damageFrom = GetComponentInParent<IGameEntity>();
+    target->DoDamage(hit);
 }
 
 }  // namespace Kelvo

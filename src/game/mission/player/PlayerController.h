@@ -1,14 +1,27 @@
 #pragma once
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+#include "engine/tasks/Task.h"
 #include "game/mission/abilities/AbilityController.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/player/AutoPlay.h"
 #include "game/mission/player/BulletWeaponBase.h"
+#include "game/mission/player/IPlayerMover.h"
+#include "game/mission/player/PathCheckPointRestrictions.h"
+#include "game/mission/player/input/AimInputProcessor.h"
+#include "game/mission/player/input/PlayerInput.h"
+#include "game/start/missionend/GameController.h"
+#include "game/start/missionrun/KelvoGameManager.h"
 
 namespace Kelvo {
 
+class GameController;
+class KelvoGameManager;
 class Map;
 class MissionSetting;
+class PlayerMover;
+enum class GameFinishState : int32_t;
 
 /// A wingman of the squad, with its own weapon.
 // TODO(mission): the wingmen's heroes, weapons and abilities.
@@ -30,42 +43,102 @@ private:
     Engine::Ref<AbilityController> m_AbilityController;
 };
 
-/// The player of a mission: the leader's weapon and health, and the two wingmen.
-// TODO(mission): movement, aiming, abilities and auto-play of the player.
-class PlayerController : public Engine::Component, public IGameEntity {
+/// The player in a mission: the leader hero seen from the first-person camera, carried along the route by the
+/// mission's mover with two wingmen beside it. It prepares its parts for the mission, answers what others ask of
+/// the player (alive, stunned, where on the route, which weapon), and passes the mission's end on to its parts.
+class PlayerController : public Engine::Component, public IGameEntity, public IMoveOnPath {
 public:
     static void Describe(Engine::Type<PlayerController>& type) {
         type.Name("Kelvo::PlayerController")
             .Base<Engine::Component>()
             .Interface<IGameEntity>()
+            .Interface<IMoveOnPath>()
+            .Interface<IMove>()
             .Field("weapon", &PlayerController::m_Weapon)
             .Field("wingmen1", &PlayerController::m_Wingmen1)
             .Field("wingmen2", &PlayerController::m_Wingmen2)
             .Field("destroyableObject", &PlayerController::m_DestroyableObject)
             .Field("abilityController", &PlayerController::m_AbilityController)
-            .Field("autoPlay", &PlayerController::m_AutoPlay);
+            .Field("autoPlay", &PlayerController::m_AutoPlay)
+            .Field("orientationParent", &PlayerController::m_OrientationParent)
+            .Field("requestedSpeed", &PlayerController::m_RequestedSpeed);
     }
+    void Construct(Engine::Ref<PlayerInput> playerInput, Engine::Ref<KelvoGameManager> gameManager,
+                   Engine::Ref<GameController> gameController, Engine::Ref<AimInputProcessor> aimInput);
 
     /// The current weapon; may be none.
     virtual Engine::Ref<BulletWeaponBase> weapon() const { return m_Weapon; }
     const Engine::Ref<WingmenController>& wingmen1() const { return m_Wingmen1; }
     const Engine::Ref<WingmenController>& wingmen2() const { return m_Wingmen2; }
     Engine::Ref<DestroyableObject> destroyableObject() const override { return m_DestroyableObject; }
+    GameFaction gameFaction() const override { return GameFaction::Allies; }
     const Engine::Ref<AbilityController>& abilityController() const { return m_AbilityController; }
     const Engine::Ref<AutoPlay>& autoPlay() const { return m_AutoPlay; }
-    void PrepareForMission(Engine::Ref<Map> /*map*/, Engine::Ref<MissionSetting> setting) {
-        m_MissionSetting = std::move(setting);
-    }
+    /// The child that carries the player's facing along the route; the stage model sits under it.
+    const Engine::Ref<Engine::Transform>& orientationParent() const { return m_OrientationParent; }
     const Engine::Ref<MissionSetting>& missionSetting() const { return m_MissionSetting; }
 
+    /// Prepares the player's parts for the mission and starts its mover; once a mission.
+    void PrepareForMission(Engine::Ref<Map> map, Engine::Ref<MissionSetting> setting);
+
+    Engine::Ref<IPlayerMover> movement() const override;
+    const Engine::Ref<PlayerMover>& mover() const { return m_Movement; }
+    Engine::Ref<IPathBasedMover> pathMovement() const override { return m_PathMovement; }
+    Engine::Ref<PathCheckPointRestrictions> restrictions() const override { return m_Restrictions; }
+    float requestedSpeed() const override { return m_RequestedSpeed; }
+    void requestedSpeed(float value) override { m_RequestedSpeed = value; }
+    /// The mover's velocity; zero without a path mover.
+    Engine::Vector3 velocity() const;
+    /// Where on the route the player is; the route's start without a path mover.
+    PathLocation pathLocation() const;
+
+    bool isAlive() const;
+    /// True refills a dead player; false kills a living one through its normal damage path.
+    void isAlive(bool alive);
+    /// Stuns for game seconds: the aim is off and auto-play held back until it ends. A new stun replaces the end.
+    void ApplyStun(float seconds);
+    bool isStunned() const { return m_StunTillTime > 0; }
+    float remainingStunTime() const;
+    /// Clears the face-hugger state after game seconds.
+    void StartFaceHuggerTimer(float seconds);
+    /// Keeps the attack target above 5 % of its health while the tutorials are not done.
+    DamageInfo TutorialHealthSaver(DamageInfo info);
+
+    void EnableInput();
+    void DisableInput();
+    bool IsPlayerTouchingScreen() const;
+    void EnableWeaponInput();
+    void DisableWeaponInput();
+    void ShowDebugWeapon(bool show) { m_ShowWeapon = show; }
+
+    Engine::Event<bool> Stunned;
+    bool facehuggered = false;
+
 private:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnMissionEnded(GameFinishState state);
+    Engine::Task<> FaceHuggerTimer(float seconds);
+
     Engine::Ref<BulletWeaponBase> m_Weapon;
     Engine::Ref<WingmenController> m_Wingmen1;
     Engine::Ref<WingmenController> m_Wingmen2;
     Engine::Ref<DestroyableObject> m_DestroyableObject;
     Engine::Ref<AbilityController> m_AbilityController;
     Engine::Ref<AutoPlay> m_AutoPlay;
+    Engine::Ref<Engine::Transform> m_OrientationParent;
     Engine::Ref<MissionSetting> m_MissionSetting;
+    Engine::Ref<PlayerInput> m_PlayerInput;
+    Engine::Ref<KelvoGameManager> m_GameManager;
+    Engine::Ref<GameController> m_GameController;
+    Engine::Ref<AimInputProcessor> m_AimInput;
+    Engine::Ref<PlayerMover> m_Movement;
+    Engine::Ref<IPathBasedMover> m_PathMovement;
+    Engine::Ref<PathCheckPointRestrictions> m_Restrictions = Engine::New<PathCheckPointRestrictions>();
+    float m_StunTillTime = -1;
+    float m_RequestedSpeed = 3;
+    bool m_ShowWeapon = false;
 };
 
 }  // namespace Kelvo

@@ -74,7 +74,8 @@ Ref<SpawnPoints> Map::spawnPoints() const {
 
 Ref<WayPointPath> Map::path() const {
     Ref<SpawnPoints> points = spawnPoints();
-    return points ? points->path() : Ref<WayPointPath>();
+    if (points && points->path()) return points->path();
+    return m_Path;
 }
 
 Engine::Task<> Map::InitAsync() {

@@ -32,7 +32,8 @@ public:
             .Base<Tarnwick::Core::GameManager>()
             .Field("missionSettings", &Map::missionSettings)
             .Field("missionSetting", &Map::m_MissionSetting)
-            .Field("playerController", &Map::m_PlayerController);
+            .Field("playerController", &Map::m_PlayerController)
+            .Field("path", &Map::m_Path);
     }
     void Construct(Engine::Ref<PlayerController> player, Engine::Ref<KelvoGameManager> gameManager,
                    Engine::Ref<GameController> gameController, Engine::Ref<MissionModes> missionModes,
@@ -68,6 +69,8 @@ private:
     Engine::Ref<Engine::Container> m_DiContainer;
     Engine::Ref<MissionSetting> m_MissionSetting;
     Engine::Ref<PlayerController> m_PlayerController;
+    /// The route when the description's spawn points give none.
+    Engine::Ref<WayPointPath> m_Path;
 };
 
 }  // namespace Kelvo

@@ -67,9 +67,9 @@ void MissionSetting::SetRandomElementSeed(uint32_t seed) {
 ElementType MissionSetting::GetRandomAlienElementType() {
     if (!m_Mission) return ElementType::Toxic;
     const auto probabilities = m_Mission->enemyProbabilities();
-    if (!probabilities) return ElementType::Toxic;
+    if (probabilities.empty()) return ElementType::Toxic;
     float r = m_Random.NextFloat();
-    for (const auto& [probability, element] : *probabilities) {
+    for (const auto& [probability, element] : probabilities) {
         r -= probability;
         if (r <= 0) return element;
     }

@@ -41,6 +41,30 @@ public:
     Engine::Ref<Hero> wingMan2() const override { return m_WingMan2; }
     std::string levelName() const override { return "Campaign"; }
     int32_t levelMissionNumber() const override { return missionId(); }
+    // TODO(campaign): the campaign's missions come from its table rows as config-based missions.
+    std::vector<std::string> CollectAssets() const override { return {levelName()}; }
+    std::string scenarioName() const override { return {}; }
+    std::string missionName() const override { return {}; }
+    MissionTargetType missionTargetType() const override { return MissionTargetType::Player; }
+    std::string missionDescription() const override { return {}; }
+    std::vector<EnemyProbability> enemyProbabilities() const override { return {}; }
+    float enemyHpCoefficient() const override { return 1; }
+    float enemyDamageCoefficient() const override { return 1; }
+    float enemyMovementSpeedCoefficient() const override { return 1; }
+    float enemyMovementBonusFromPlayer() const override { return 0; }
+    std::optional<float> timeLimit() const override { return std::nullopt; }
+    bool hasChallenges() const override { return false; }
+    std::vector<Engine::Ref<Challenge>> missionChallenges() const override { return {}; }
+    bool isReady() const override { return true; }
+    bool isBoss() const override { return false; }
+    bool swapUnIntroducedEnemies() const override { return false; }
+    WeaponType leaderType() const override { return WeaponType::All; }
+    WeaponType wingMenType() const override { return WeaponType::All; }
+    int32_t requiredTier() const override { return -1; }
+    ElementType element() const override { return ElementType::None; }
+    Faction faction() const override { return Faction::None; }
+    int32_t GetChallengeComplete(int32_t, bool) const override { return 0; }
+    void RegenerateChallenges() override {}
     BuffType adBuff() const override { return m_AdBuff; }
     void adBuff(BuffType buff) override { m_AdBuff = buff; }
     Difficulty activeDifficulty() const { return m_Difficulty; }

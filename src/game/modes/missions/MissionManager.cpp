@@ -1,15 +1,103 @@
 #include "game/modes/missions/MissionManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tasks/Wait.h"
+#include "engine/tween/Tween.h"
+#include "framework/core/scenes/SceneLoader.h"
+#include "framework/core/sound/SoundsManager.h"
+#include "game/model/heroes/Hero.h"
+#include "game/start/login/PlayerManager.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(MissionManager);
 
-Engine::Task<> MissionManager::DestroyGameSceneAndLoadMenuScene() {
+void MissionManager::Construct(Engine::Ref<Tarnwick::Core::SceneLoader> sceneLoader,
+                               Engine::Ref<PlayerManager> playerManager,
+                               Engine::Ref<Tarnwick::Core::SoundsManager> soundsManager) {
+    m_SceneLoader = std::move(sceneLoader);
+    m_PlayerManager = std::move(playerManager);
+    m_SoundsManager = std::move(soundsManager);
+}
+
+void MissionManager::StartMission(Engine::Ref<IMission> mission) {
+    if (m_IsInMission) {
+        Engine::Log::Error("Another mission is already active. You cannot play two missions at the same time.");
+        return;
+    }
+    m_IsInMission = true;
+    m_SelectedMission = mission;
+    if (m_PlayerManager) m_PlayerManager->StopDataCheck();
+    SwitchToMission(std::move(mission)).Forget();
+}
+
+std::string MissionManager::MenuScene() const {
+    // TODO(campaign): the offline mode's menu scene while offline mode is active.
+    return kMenuScene;
+}
+
+Engine::Task<> MissionManager::SwitchToMission(Engine::Ref<IMission> mission) {
+    std::vector<std::string> unload;
+    // A mission started before any menu exists (the first tutorial) leaves nothing behind.
+    if (Tarnwick::Core::SceneLoader::FindLoaded(MenuScene())) unload.push_back(MenuScene());
+    try {
+        co_await m_SceneLoader->SwitchScenes(std::move(unload), {kGameScene, mission->levelName()});
+    } catch (const std::exception& error) {
+        // Nobody waits for the switch, so the manager itself must not stay in a mission that never loaded.
+        Engine::Log::Error("MissionManager could not load the mission {}: {}", mission->levelName(), error.what());
+        m_IsInMission = false;
+    }
+}
+
+std::vector<std::string> MissionManager::ExtractDependencies(const IMission& mission) const {
+    auto keys = mission.CollectAssets();
+    keys.emplace_back(kGameScene);
+    // TODO(campaign): the heroes' game content (weapon, textures, first-person model, abilities) once heroes list it.
+    return keys;
+}
+
+Engine::Task<bool> MissionManager::PreDownloadMissionAssets(Engine::Ref<IMission> mission) {
+    // Everything the game ships is on the device, so nothing is ever missing.
+    // TODO(campaign): ask the pre-download manager once content can be downloaded.
+    (void)ExtractDependencies(*mission);
+    co_return true;
+}
+
+Engine::Task<bool> MissionManager::AreMissionDataDownloaded(Engine::Ref<IMission> mission) {
+    // TODO(campaign): ask the asset loader for the bytes left to download.
+    (void)ExtractDependencies(*mission);
+    co_return true;
+}
+
+Engine::Task<> MissionManager::DestroyGameSceneAndLoadMenuScene() { co_await LeaveMission(); }
+
+Engine::Task<> MissionManager::LeaveMission() {
+    const float volume = m_SoundsManager ? m_SoundsManager->sfxVolume() : 0.0f;
+    if (m_SoundsManager) {
+        auto sounds = m_SoundsManager;
+        auto fade = Engine::Tween::To(
+                        sounds.get(), [sounds] { return sounds->sfxVolume(); },
+                        [sounds](float value) { sounds->SetSfxVolume(value); }, 0.0f, 0.1f)
+                        .SetUpdate(true);
+        co_await Engine::Wait::Until([fade] { return !fade.IsActive() || fade.IsComplete(); });
+    }
     eventAggregator().Publish(Engine::New<BeforeGameSceneDestroyed>());
-    Engine::Log::Warning("MissionManager: no mission mode loads the menu scene yet");
-    return Engine::CompletedTask();
+    co_await Engine::Wait::NextFrame();
+    std::vector<std::string> unload;
+    const std::string active = Engine::SceneManager::active().name();
+    if (active != kGameScene) unload.push_back(active);
+    unload.emplace_back(kGameScene);
+    co_await m_SceneLoader->SwitchScenes(std::move(unload), {MenuScene()});
+    if (m_SoundsManager) m_SoundsManager->SetSfxVolume(volume);
+    m_IsInMission = false;
+}
+
+std::vector<std::string> MissionManager::GetWingMenInMission(const IMission& mission) {
+    std::vector<std::string> ids;
+    if (auto first = mission.wingMan1()) ids.push_back(first->heroId());
+    if (auto second = mission.wingMan2()) ids.push_back(second->heroId());
+    return ids;
 }
 
 }  // namespace Kelvo

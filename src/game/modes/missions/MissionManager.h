@@ -1,9 +1,19 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
 #include "game/modes/missions/IMission.h"
 
+namespace Tarnwick::Core {
+class SceneLoader;
+class SoundsManager;
+}  // namespace Tarnwick::Core
+
 namespace Kelvo {
+
+class PlayerManager;
 
 /// Published just before the game scene is unloaded, so that its managers release what they loaded.
 class BeforeGameSceneDestroyed : public Engine::Object {
@@ -11,23 +21,49 @@ public:
     static void Describe(Engine::Type<BeforeGameSceneDestroyed>& type) { type.Name("Kelvo::BeforeGameSceneDestroyed"); }
 };
 
-/// Chooses the mission to play and swaps the game scene for the menu when it ends.
-// TODO(mission): the mission modes select missions and load the game and menu scenes.
+/// The one way into a mission of any mode and back to the menu. It lives with the services that stay loaded,
+/// since it swaps both the menu and the game scenes.
 class MissionManager : public Tarnwick::Core::GameManager {
 public:
+    static constexpr const char* kGameScene = "kelvoGameScene";
+    static constexpr const char* kMenuScene = "kelvoMenuScene";
+    static constexpr const char* kMenuSceneOffline = "kelvoMenuSceneOffline";
+
     static void Describe(Engine::Type<MissionManager>& type) {
         type.Name("Kelvo::MissionManager").Base<Tarnwick::Core::GameManager>();
     }
+    void Construct(Engine::Ref<Tarnwick::Core::SceneLoader> sceneLoader, Engine::Ref<PlayerManager> playerManager,
+                   Engine::Ref<Tarnwick::Core::SoundsManager> soundsManager);
 
-    /// The mission being played; none while no mode has chosen one.
-    virtual Engine::Ref<IMission> selectedMission() const { return m_SelectedMission; }
-    /// The mission the next game scene plays.
-    void SelectMission(Engine::Ref<IMission> mission) { m_SelectedMission = std::move(mission); }
-    /// Publishes `BeforeGameSceneDestroyed`; no mode loads a menu scene yet.
+    /// Starts a fully prepared mission: heroes assigned, the server told, the content present. Refused, with a
+    /// logged error, while another mission runs.
+    virtual void StartMission(Engine::Ref<IMission> mission);
+    /// True when the mission may start: all it needs is on the device.
+    virtual Engine::Task<bool> PreDownloadMissionAssets(Engine::Ref<IMission> mission);
+    virtual Engine::Task<bool> AreMissionDataDownloaded(Engine::Ref<IMission> mission);
+    /// Leaves the mission for the menu of the current mode.
     virtual Engine::Task<> DestroyGameSceneAndLoadMenuScene();
+    /// The ids of the mission's first and second wingman, each only when assigned.
+    static std::vector<std::string> GetWingMenInMission(const IMission& mission);
+    /// Everything the mission needs: its own keys, the game scene, then the heroes' content.
+    std::vector<std::string> ExtractDependencies(const IMission& mission) const;
+
+    /// The mission being played, or the last one; it stays set after the end for the end screens.
+    virtual Engine::Ref<IMission> selectedMission() const { return m_SelectedMission; }
+    bool isInMission() const { return m_IsInMission; }
+    /// Chooses the mission a game scene loaded by other means plays (the driver's straight start of a map).
+    void SelectMission(Engine::Ref<IMission> mission) { m_SelectedMission = std::move(mission); }
 
 private:
+    Engine::Task<> SwitchToMission(Engine::Ref<IMission> mission);
+    Engine::Task<> LeaveMission();
+    std::string MenuScene() const;
+
+    Engine::Ref<Tarnwick::Core::SceneLoader> m_SceneLoader;
+    Engine::Ref<PlayerManager> m_PlayerManager;
+    Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<IMission> m_SelectedMission;
+    bool m_IsInMission = false;
 };
 
 }  // namespace Kelvo

@@ -75,7 +75,7 @@ bool GamePlayAdsManager::ReviveAllowed(const Engine::Ref<MissionStartedEvent>& s
 }
 
 DamageInfo GamePlayAdsManager::InterceptKillingHit(DamageInfo hit) {
-    if (!(hit.damageAmount > m_DesObj->health()) || m_State != State::During) return hit;
+    if (!(hit.damageAmount > m_DesObj->actualHP()) || m_State != State::During) return hit;
     m_TimeScaler->SetPaused();
     m_DamageCached = hit;
     hit.damageAmount = 0;

@@ -22,9 +22,9 @@ protected:
     float DamageDealtBy(const Ref<BulletWeaponBase>& weapon) {
         auto enemy = Body("Dummy", {0, 0, 5})->AddComponent<DestroyableObject>();
         enemy->Refill(1);
-        const float before = enemy->health();
+        const float before = enemy->actualHP();
         weapon->FireAt(enemy);
-        return before - enemy->health();
+        return before - enemy->actualHP();
     }
 
     Ref<AdsBuffManager> buffs;
@@ -42,10 +42,12 @@ TEST_F(AdBuffTest, TheDamageBuffRaisesTheDamageOfThePlayerAndTheWingmen) {
 
 TEST_F(AdBuffTest, TheHealthBuffRaisesMaximumHealthAndStartsFull) {
     mission->adBuff(BuffType::Health);
-    player->destroyableObject()->DoDamage({100, {}});
+    DamageInfo hit;
+    hit.damageAmount = 100;
+    player->destroyableObject()->DoDamage(hit);
     StartMission();
     EXPECT_FLOAT_EQ(player->destroyableObject()->maxHP(), 1200);
-    EXPECT_FLOAT_EQ(player->destroyableObject()->health(), 1200);
+    EXPECT_FLOAT_EQ(player->destroyableObject()->actualHP(), 1200);
 }
 
 TEST_F(AdBuffTest, NoReloadGivesUnlimitedAmmunitionAndNoBuffGivesNothing) {

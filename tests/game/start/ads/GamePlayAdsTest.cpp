@@ -18,13 +18,20 @@ protected:
         revive->Construct(ads, timeScaler, spawner, config, persistence, playerManager, campaigns, overlay);
         revive->InitAsync().Forget();
         StartAds();
-        target->Damaged.Add(this, [this](const DamageInfo& hit) { landed.push_back(hit.damageAmount); });
+        target->HealthChanged.Add(this, [this](const std::optional<DamageInfo>& hit) {
+            if (hit) landed.push_back(hit->damageAmount);
+        });
     }
     void TearDown() override {
         if (revive) revive->Dispose();
         MissionTest::TearDown();
     }
-    DamageInfo Hit(float amount) { return {amount, Engine::Weak<Engine::Object>(player.get())}; }
+    DamageInfo Hit(float amount) {
+        DamageInfo hit;
+        hit.damageAmount = amount;
+        hit.damageFrom = player;
+        return hit;
+    }
     void WaitForTheAd() {
         for (int i = 0; i < 200 && closes.empty(); ++i) RunFrames(1);
     }
@@ -47,7 +54,7 @@ TEST_F(GamePlayAdsTest, AKillingHitFreezesTheMissionAndAPaidAdRevivesAndPushesTh
     target->DoDamage(Hit(150));
     EXPECT_EQ(revive->state(), State::Paused);
     EXPECT_TRUE(revive->isReviveAdWatching());
-    EXPECT_FLOAT_EQ(target->health(), 100) << "the killing hit is withheld";
+    EXPECT_FLOAT_EQ(target->actualHP(), 100) << "the killing hit is withheld";
     EXPECT_EQ(Engine::Time::timeScale(), 0) << "the game is frozen";
     ASSERT_TRUE(overlay->isShown());
 
@@ -57,7 +64,7 @@ TEST_F(GamePlayAdsTest, AKillingHitFreezesTheMissionAndAPaidAdRevivesAndPushesTh
     WaitForTheAd();
     EXPECT_EQ(closes, std::vector<std::string>{"paid Mission_Revive"});
     EXPECT_EQ(revive->state(), State::Watched);
-    EXPECT_FLOAT_EQ(target->health(), 500) << "reviveHeal 0.5 of 1000";
+    EXPECT_FLOAT_EQ(target->actualHP(), 500) << "reviveHeal 0.5 of 1000";
     EXPECT_EQ(Engine::Time::timeScale(), 1);
     EXPECT_FALSE(MusicMuted());
 

@@ -38,7 +38,8 @@ void AllEnemiesDiedCondition::Track(const Ref<Zombie>& alien) {
     if (!alien || !alien->isAlive()) return;
     if (std::find(m_AliveAliens.begin(), m_AliveAliens.end(), alien) != m_AliveAliens.end()) return;
     m_AliveAliens.push_back(alien);
-    alien->Killed.Add(this, [this, weak = Engine::Weak<Zombie>(alien.get())] {
+    alien->Killed.Add(this, [this, weak = Engine::Weak<Zombie>(alien.get())](const Ref<IGameEntity>&,
+                                                                           const DamageInfo&) {
         if (auto killed = weak.Lock()) OnKilled(killed);
     });
 }
@@ -124,7 +125,7 @@ void KillCountReachedCondition::Destroy() {
 void PlayerDiedCondition::Initialize() {
     m_Health = m_PlayerController->destroyableObject();
     SetHolds(!m_Health->isAlive());
-    m_Health->Dead.Add(this, &PlayerDiedCondition::OnDead);
+    m_Health->Dead.Add(this, [this](const Ref<DestroyableObject>&, const DamageInfo&) { OnDead(); });
 }
 
 void PlayerDiedCondition::OnDead() {
@@ -132,7 +133,7 @@ void PlayerDiedCondition::OnDead() {
 }
 
 void PlayerDiedCondition::Destroy() {
-    if (m_Health) m_Health->Dead.Remove(this, &PlayerDiedCondition::OnDead);
+    if (m_Health) m_Health->Dead.RemoveAll(this);
 }
 
 void TargetDiedCondition::Construct(Ref<Map> map, Ref<PlayerController> player) {
@@ -147,7 +148,7 @@ void TargetDiedCondition::Initialize() {
         return;
     }
     SetHolds(false);
-    m_Target->Dead.Add(this, &TargetDiedCondition::OnDead);
+    m_Target->Dead.Add(this, [this](const Ref<DestroyableObject>&, const DamageInfo&) { OnDead(); });
 }
 
 void TargetDiedCondition::OnDead() {
@@ -155,7 +156,7 @@ void TargetDiedCondition::OnDead() {
 }
 
 void TargetDiedCondition::Destroy() {
-    if (m_Target) m_Target->Dead.Remove(this, &TargetDiedCondition::OnDead);
+    if (m_Target) m_Target->Dead.RemoveAll(this);
 }
 
 void TimerExpiredCondition::Construct(Ref<Map> map, Ref<KelvoGameManager> gameManager) {

@@ -1,0 +1,7 @@
+#include "game/mission/camera/FovZoomer.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(FovZoomer);
+
+}  // namespace Kelvo

@@ -1,0 +1,7 @@
+#include "game/mission/checkpoints/CheckPointBase.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(CheckPointBase);
+
+}  // namespace Kelvo

@@ -1,0 +1,76 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/RectTransform.h"
+#include "game/mission/player/input/IInputIteractable.h"
+
+namespace Kelvo {
+
+class PlayerInput;
+class PlayerInputRegistration;
+
+/// A mission control on the screen that takes touches through the dispatcher while it is enabled, ahead of the
+/// aim at the default priority.
+class ButtonInGameBase : public Engine::Component, public IInputIteractable {
+public:
+    static void Describe(Engine::Type<ButtonInGameBase>& type) {
+        type.Name("Kelvo::ButtonInGameBase")
+            .Base<Engine::Component>()
+            .Interface<IInputIteractable>()
+            .Field("priority", &ButtonInGameBase::m_Priority)
+            .Field("buttonTransform", &ButtonInGameBase::m_ButtonTransform);
+    }
+    void Construct(Engine::Ref<PlayerInput> input);
+
+    bool enabled() const override { return Engine::Component::enabled(); }
+    int tapPriority() const override { return m_Priority; }
+    bool isSimulatedInput() const override { return false; }
+    std::string debugInfo() const override;
+    void AllClickProcessed() override {}
+    void ProcessorDisabled() override {}
+    /// "priority: {0} and transform: {1}".
+    std::string info() const;
+
+protected:
+    Engine::RectTransform* buttonRect() const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    int m_Priority = 50;
+    Engine::Ref<Engine::RectTransform> m_ButtonTransform;
+    Engine::Ref<PlayerInput> m_Input;
+    Engine::Ref<Engine::Object> m_MyNode;
+};
+
+/// Reacts when a finger goes down on it.
+class ButtonInGame : public ButtonInGameBase {
+public:
+    static void Describe(Engine::Type<ButtonInGame>& type) {
+        type.Name("Kelvo::ButtonInGame").Base<ButtonInGameBase>();
+    }
+    bool ProcessClick(Engine::TouchPhase phase, Engine::Vector2 position, int touchId, bool isForce) override;
+
+    Engine::Event<> Clicked;
+};
+
+/// A value from 0 to 1 set by where the finger is along the control, and followed while it drags.
+class SliderInGame : public ButtonInGameBase {
+public:
+    static void Describe(Engine::Type<SliderInGame>& type) {
+        type.Name("Kelvo::SliderInGame").Base<ButtonInGameBase>();
+    }
+    bool ProcessClick(Engine::TouchPhase phase, Engine::Vector2 position, int touchId, bool isForce) override;
+    float value() const { return m_Value; }
+
+    Engine::Event<> ValueChanged;
+
+private:
+    void TakeValue(Engine::Vector2 position);
+
+    bool m_IsClicked = false;
+    float m_Value = 0;
+};
+
+}  // namespace Kelvo

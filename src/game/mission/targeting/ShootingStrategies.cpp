@@ -1,0 +1,54 @@
+#include "game/mission/targeting/ShootingStrategies.h"
+
+#include <typeinfo>
+
+#include "engine/core/Random.h"
+#include "engine/scene/Transform.h"
+#include "engine/world/physics/ColliderShapes.h"
+
+namespace Kelvo {
+
+Engine::Vector3 ShootingStrategy::GetRandomPointOnCollider(const Engine::Collider& collider,
+                                                           float normalizedDistanceToCenter, float verticalShift) {
+    auto& random = Engine::Random::Shared();
+    const float nd = normalizedDistanceToCenter;
+    if (auto* sphere = dynamic_cast<const Engine::SphereCollider*>(&collider))
+        return sphere->center() + random.insideUnitSphere() * (sphere->radius() * nd);
+    if (auto* box = dynamic_cast<const Engine::BoxCollider*>(&collider)) {
+        const Engine::Vector3 c = box->center(), s = box->size();
+        const float a = (0.5f - verticalShift) * 2;
+        const float ry = (1 - a) * 0.5f + a * random.value();
+        const float rx = random.value(), rz = random.value();
+        return {c.x + s.x * (rx - 0.5f) * nd, c.y + s.y * verticalShift + s.y * (ry - 0.5f) * nd,
+                c.z + s.z * (rz - 0.5f) * nd};
+    }
+    const Engine::Bounds box = collider.bounds();
+    const Engine::Vector3 world = box.center + box.extents * random.insideUnitSphere() * nd;
+    return collider.transform().InverseTransformPoint(world);
+}
+
+Engine::Vector3 ShootingStrategyZombie::GetTargetMovementCompensationOffset(const Engine::Ref<WeaponBase>& /*weapon*/) {
+    // TODO(weapons): the flight time from the weapon's muzzle at its projectile speed, times the enemy's walk.
+    return Engine::Vector3(0);
+}
+
+Engine::Ref<ShootingStrategy> StrategyFactoryZombie::CreateStrategy(const Engine::Ref<IGameEntity>& target) {
+    auto zombie = target.As<Zombie>();
+    if (!zombie) throw std::bad_cast();
+    return CreateStrategyFor(zombie);
+}
+
+Engine::Ref<ShootingStrategy> StrategyFactoryZombie::CreateStrategyFor(const Engine::Ref<Zombie>& zombie) const {
+    // TODO(enemies): the elite riot, arena-like titan and boss strategies once those behaviours exist.
+    return Engine::New<ShootingStrategyZombie>(zombie, m_AimingFor);
+}
+
+Engine::Ref<ShootingStrategy> ShootingStrategies::GetShootingStrategy(const Engine::Ref<IGameEntity>& entity) const {
+    if (!entity) return {};
+    const IGameEntity& target = *entity.get();
+    auto filed = m_Cache.find(std::type_index(typeid(target)));
+    const auto& factory = filed != m_Cache.end() ? filed->second : m_Default;
+    return factory->CreateStrategy(entity);
+}
+
+}  // namespace Kelvo

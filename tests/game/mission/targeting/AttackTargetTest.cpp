@@ -1,0 +1,99 @@
+#include "../enemies/EnemyFixture.h"
+#include "engine/world/physics/ColliderShapes.h"
+#include "game/mission/targeting/AttackTarget.h"
+#include "game/mission/targeting/ShootingStrategies.h"
+
+namespace MissionTests {
+namespace {
+
+/// Something that takes attack points.
+class Attacker : public Engine::Component, public IGameEntity {
+public:
+    static void Describe(Engine::Type<Attacker>& type) {
+        type.Name("MissionTests::Attacker").Base<Engine::Component>().Interface<IGameEntity>();
+    }
+    Ref<DestroyableObject> destroyableObject() const override { return GetComponent<DestroyableObject>(); }
+    GameFaction gameFaction() const override { return GameFaction::Enemies; }
+};
+
+/// A target at the origin with a 1-unit body and slots in front, behind and inside it.
+class AttackTargetTest : public EnemyTest {
+protected:
+    void SetUp() override {
+        EnemyTest::SetUp();
+        auto object = Make("Defended");
+        object->SetActive(false);
+        target = object->AddComponent<AttackTarget>();
+        std::vector<Ref<AttackTargetPoint>> points;
+        for (Vector3 at : {Vector3(0, 0, 3), Vector3(0, 0, -2), Vector3(1.5f, 0, 2), Vector3(0.2f, 0, 0)}) {
+            auto point = New<AttackTargetPoint>();
+            point->localPosition = at;
+            points.push_back(point);
+        }
+        Set(*target, "positions", points);
+        object->SetActive(true);
+    }
+    Ref<Attacker> Walker(const char* name) { return Make(name)->AddComponent<Attacker>(); }
+    Ref<AttackTarget> target;
+};
+
+TEST_F(AttackTargetTest, ASlotIsTakenOnTheAttackersSideByOneHolderAtATime) {
+    const auto& points = target->positions();
+    EXPECT_EQ(points[0]->localPosition, Vector3(0.2f, 0, 0)) << "the slot inside the body ranks first";
+    EXPECT_EQ(points[0]->targetLocalNearPosition(), points[0]->localPosition);
+    EXPECT_EQ(points[0]->index, 0);
+
+    auto inside = [](const AttackTargetPoint& point) { return point.index > 0; };
+    auto first = Walker("First"), second = Walker("Second");
+    auto slot = target->ReserveNearFreePosition(first, {0, 0, 10}, 0, inside);
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->localPosition, Vector3(1.5f, 0, 2)) << "the shortest way round, never the slot behind";
+    EXPECT_EQ(slot->occupiedBy(), first);
+    slot->Occupy(second);
+    EXPECT_EQ(slot->occupiedBy(), first) << "a held slot keeps its holder";
+    slot->Free(second);
+    EXPECT_EQ(slot->occupiedBy(), first);
+
+    auto next = target->ReserveNearFreePosition(second, {0, 0, 10}, 0, inside);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->localPosition, Vector3(0, 0, 3)) << "the held slot is skipped";
+    EXPECT_FALSE(target->ReserveNearFreePosition(Walker("Third"), {0, 0, 10}, 0, inside))
+        << "the slot behind the body is on the wrong side";
+    slot->Free(first);
+    EXPECT_TRUE(slot->isFree());
+
+    EXPECT_TRUE(target->IsInAttackArea({0.5f, 0, 0})) << "a point on the face of the area";
+    EXPECT_FALSE(target->IsInAttackArea({0.6f, 0, 0}));
+}
+
+using ShootingStrategiesTest = EnemyTest;
+
+TEST_F(ShootingStrategiesTest, AnEnemyIsAimedAtItsHeadAndAnyOtherKindAtAPointOnItsFirstHitArea) {
+    auto body = MakeBody("Enemy", {0, 0, 10});
+    auto zombie = body.health->AddComponent<Zombie>();
+    auto other = MakeBody("Crate", {5, 0, 10});
+    auto attacker = other.health->AddComponent<Attacker>();
+    ShootingStrategies strategies;
+    strategies.Register<Zombie>(New<StrategyFactoryZombie>(nullptr, BodyPart::Head));
+
+    auto head = strategies.GetShootingStrategy(zombie);
+    ASSERT_TRUE(head);
+    const Engine::Bounds headBox = body.head->collider()->bounds();
+    for (int i = 0; i < 20; ++i) {
+        const Vector3 aim = head->GetAimPoint();
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::abs(aim - headBox.center), headBox.extents + 1e-4f)));
+    }
+    EXPECT_EQ(head->GetAimPoint(), head->GetAimPoint()) << "the point is kept for a while";
+
+    auto plain = strategies.GetShootingStrategy(attacker.As<IGameEntity>());
+    const Engine::Bounds torso = other.torso->collider()->bounds();
+    const Vector3 aim = plain->GetAimPoint();
+    EXPECT_GE(aim.y, torso.center.y + 0.05f - 1e-4f) << "raised by a quarter of the height";
+    EXPECT_LE(aim.y, torso.center.y + 0.45f + 1e-4f);
+    EXPECT_FALSE(strategies.GetShootingStrategy(nullptr));
+    EXPECT_THROW(strategies.Register<Zombie>(New<StrategyFactoryZombie>(nullptr, BodyPart::Body)),
+                 std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace MissionTests
