@@ -55,6 +55,13 @@ Ref<Object> Container::ResolveHere(const std::type_info& type, Container& asked)
     return {};
 }
 
+bool Container::SetParent(Ref<Container> parent) {
+    for (Container* at = parent.get(); at; at = at->m_Parent.get())
+        if (at == this) return false;
+    m_Parent = std::move(parent);
+    return true;
+}
+
 Ref<Object> Container::ResolveOne(const std::type_info& type, bool optional) {
     for (Container* at = this; at; at = at->m_Parent.get())
         if (Ref<Object> found = at->ResolveHere(type, *this)) return found;

@@ -34,6 +34,9 @@ public:
     static Container& project();
     Ref<Container> CreateChild();
     const Ref<Container>& parent() const { return m_Parent; }
+    /// Makes this container see another's bindings instead of its parent's: a scene loaded over another one
+    /// sees that scene's services. A container never becomes its own ancestor.
+    bool SetParent(Ref<Container> parent);
 
     /// Binds an instance under its class, its described bases and interfaces, and `T` itself.
     template <class T>

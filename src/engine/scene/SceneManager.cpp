@@ -126,7 +126,9 @@ void SceneManager::Unload(Scene& scene) {
 }
 
 void SceneManager::UnloadAll() {
-    for (const Ref<Scene>& scene : std::vector(TheScenes().loaded)) Unload(*scene);
+    // The last loaded first: a scene loaded over another may use its services until it goes.
+    std::vector<Ref<Scene>> scenes(TheScenes().loaded.rbegin(), TheScenes().loaded.rend());
+    for (const Ref<Scene>& scene : scenes) Unload(*scene);
 }
 
 void SceneManager::DontDestroyOnLoad(GameObject& object) {

@@ -128,7 +128,9 @@ void EventSystem::Handle(const PointerSample& sample) {
 
 void EventSystem::UpdateHover(PointerEventData& data, GameObject* hovered) {
     if (data.pointerEnter.get() == hovered) return;
-    GameObject* oldExit = HandlerObject(data.pointerEnter.get(), static_cast<IPointerExitHandler*>(nullptr));
+    // An object left behind by an unloaded scene gets no exit.
+    GameObject* entered = data.pointerEnter ? data.pointerEnter.get() : nullptr;
+    GameObject* oldExit = HandlerObject(entered, static_cast<IPointerExitHandler*>(nullptr));
     GameObject* newEnter = HandlerObject(hovered, static_cast<IPointerEnterHandler*>(nullptr));
     data.pointerEnter = Ref<GameObject>(hovered);
     if (oldExit && oldExit != newEnter) FindHandler<IPointerExitHandler>(oldExit)->OnPointerExit(data);

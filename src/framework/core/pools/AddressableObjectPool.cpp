@@ -1,9 +1,11 @@
 #include "framework/core/pools/AddressableObjectPool.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
+#include "engine/tasks/Wait.h"
 
 namespace Tarnwick::Core {
 
@@ -19,6 +21,14 @@ Engine::Task<> AddressableObjectPool::PreloadAssetAsync() {
 void AddressableObjectPool::Release() {
     m_LoadedAsset.Reset();
     asset.Release<Engine::GameObject>();
+}
+
+Engine::Task<> AddressableObjectPool::Preload(int count, int perFrame) {
+    perFrame = std::max(perFrame, 1);
+    for (int made = 0; made < count && m_LoadedAsset; ++made) {
+        if (made > 0 && made % perFrame == 0) co_await Engine::Wait::NextFrame();
+        Return(CreateInstance());
+    }
 }
 
 Engine::Ref<Engine::Component> AddressableObjectPool::CreateInstance() {

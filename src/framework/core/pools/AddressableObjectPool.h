@@ -22,6 +22,8 @@ public:
 
     Engine::Task<> PreloadAssetAsync();
     void Release();
+    /// Makes `count` idle instances ahead, `perFrame` a frame; the template must have loaded.
+    Engine::Task<> Preload(int count, int perFrame);
     bool loaded() const { return static_cast<bool>(m_LoadedAsset); }
 
     Engine::AssetReference asset;

@@ -52,8 +52,9 @@ void BasicObjectPool::Init(Engine::Transform* parent, Engine::Ref<Engine::Contai
 
 Engine::Task<> BasicObjectPool::Preload(int count) {
     // Exactly `count` instances: rentals meanwhile make their own and do not lengthen the preload.
-    for (int made = 0; made < count; made += kPreloadSpeed) {
-        if (made > 0) co_await Engine::Wait::NextFrame();
+    const int perFrame = std::max(preloadSpeed, 1);
+    for (int made = 0; made < count; ++made) {
+        if (made > 0 && made % perFrame == 0) co_await Engine::Wait::NextFrame();
         Return(CreateInstance());
     }
     m_PreloadAsyncTask = {};

@@ -21,7 +21,8 @@ public:
             .Field("maximalPoolSize", &BasicObjectPool::maximalPoolSize)
             .Field("prefab", &BasicObjectPool::m_Prefab);
     }
-    static constexpr int kPreloadSpeed = 1;
+    /// Instances made per frame while a pool preloads; a game may raise it once, before any pool preloads.
+    static inline int preloadSpeed = 1;
 
     BasicObjectPool() = default;
     explicit BasicObjectPool(Engine::Ref<Engine::Component> prefab) : m_Prefab(std::move(prefab)) {}

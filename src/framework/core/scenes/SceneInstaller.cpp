@@ -35,6 +35,7 @@ void SceneInstaller::InstallBindings(Engine::Scene& scene, Engine::Container& co
         Engine::Log::Error("#SceneLoading# the installer of {} has no Scene beside it", scene.name());
         return;
     }
+    ParentToLoadedScene(scene, container);
     container.Bind(ownScene);
     // Managers that make objects while the scene runs (heroes, buffs) inject them from the scene's own container;
     // the binding goes with the others when the scene does.
@@ -47,6 +48,16 @@ void SceneInstaller::InstallBindings(Engine::Scene& scene, Engine::Container& co
             installer->InstallBindings(container);
     m_Container = Engine::Weak<Engine::Container>(&container);
     ownScene->SetInstaller(Engine::Ref<SceneInstaller>(this));
+}
+
+void SceneInstaller::ParentToLoadedScene(Engine::Scene& scene, Engine::Container& container) const {
+    for (const std::string& key : m_ParentScenes)
+        for (const Engine::Ref<Engine::Scene>& loaded : Engine::SceneManager::loaded())
+            if (loaded.get() != &scene && loaded->key() == key && loaded->container()) {
+                if (!container.SetParent(loaded->container()))
+                    Engine::Log::Error("#SceneLoading# {} cannot see the services of {}", scene.name(), key);
+                return;
+            }
 }
 
 void SceneInstaller::BindInjectables(Engine::GameObject& object, Engine::Container& container) const {

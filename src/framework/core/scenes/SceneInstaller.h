@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/inject/Container.h"
 #include "engine/scene/Component.h"
 
@@ -15,7 +18,8 @@ public:
     static void Describe(Engine::Type<SceneInstaller>& type) {
         type.Name("Tarnwick::Core::SceneInstaller")
             .Base<Engine::Component>()
-            .Field("injectInactive", &SceneInstaller::m_InjectInactive);
+            .Field("injectInactive", &SceneInstaller::m_InjectInactive)
+            .Field("parentScenes", &SceneInstaller::m_ParentScenes);
     }
 
     /// Makes every scene load run the installers of the loaded scene; once is enough.
@@ -28,7 +32,11 @@ private:
     void OnDestroy() override;
     void BindInjectables(Engine::GameObject& object, Engine::Container& container) const;
 
+    void ParentToLoadedScene(Engine::Scene& scene, Engine::Container& container) const;
+
     bool m_InjectInactive = false;
+    /// Scene keys, in order of preference: the first one loaded lends its services to this scene.
+    std::vector<std::string> m_ParentScenes;
     Engine::Weak<Engine::Container> m_Container;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
 #include "engine/tasks/Task.h"
+#include "framework/core/pools/ObjectPoolingRequest.h"
 
 namespace Kelvo {
 
@@ -19,6 +20,8 @@ public:
     /// Safe to repeat: kinds that share the resource each unload it.
     virtual void Unload() { m_Loads = 0; }
     int loads() const { return m_Loads; }
+    /// The pools the game scene's pool should have ready for this resource's assets.
+    virtual std::vector<Tarnwick::Core::ObjectPoolingRequest> GetPoolingRequests() const { return {}; }
 
 private:
     int m_Loads = 0;

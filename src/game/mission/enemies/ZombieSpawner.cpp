@@ -12,7 +12,18 @@ ZombieSpawner::~ZombieSpawner() = default;
 
 void ZombieSpawner::Add(Engine::Ref<Zombie> alien) {
     m_GameEntities.push_back(alien);
-    m_Aliens.push_back(std::move(alien));
+    m_Aliens.push_back(alien);
+    alien->Killed.Add(this, [this, weak = Engine::Weak<Zombie>(alien.get())](const Engine::Ref<IGameEntity>&,
+                                                                           const DamageInfo&) {
+        if (auto killed = weak.Lock()) AlienKilled.Raise(killed);
+    });
+    AlienSpawned.Raise(alien);
+}
+
+bool ZombieSpawner::didCompleteAllSpawnPoints() const {
+    for (const auto& alien : m_Aliens)
+        if (alien && alien->isAlive()) return false;
+    return true;
 }
 
 void ZombieSpawner::Awake() { m_AlienTargeting = Engine::New<AlienTargeting>(Engine::Ref<ZombieSpawner>(this)); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "game/mission/enemies/Zombie.h"
 
@@ -30,6 +31,14 @@ public:
     void StartSpawning(Engine::Ref<Map> /*map*/) { m_Spawning = true; }
     void StopSpawning() { m_Spawning = false; }
     bool isSpawning() const { return m_Spawning; }
+    /// Every spawn point is depleted and no enemy of the spawner lives.
+    // TODO(enemies): the spawn points' depletion; until then only the enemies count.
+    bool didCompleteAllSpawnPoints() const;
+
+    /// Each enemy the spawner adds.
+    Engine::Event<const Engine::Ref<Zombie>&> AlienSpawned;
+    /// Each of its enemies that dies.
+    Engine::Event<const Engine::Ref<Zombie>&> AlienKilled;
 
 private:
     void Awake() override;

@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
 #include "game/mission/behaviours/ZombieBehaviour.h"
 
@@ -24,6 +27,13 @@ public:
     }
     virtual void Unload() { m_Loaded = false; }
     bool isLoaded() const { return m_Loaded; }
+    /// Loads the kind's visual bodies; `zombieSkins` holds them afterwards.
+    virtual Engine::Task<> LoadSkinAssetsAsync() { return Engine::CompletedTask(); }
+    virtual void UnloadSkinAssets() {}
+    /// The skin templates of the kind; each is pooled once in a mission.
+    std::vector<Engine::Ref<Engine::Component>> zombieSkins;
+    /// Skins of the kind made ahead while a mission loads.
+    int preloadCountInMission = 0;
 
     Engine::Ref<ZombieBehaviour> behaviour = Engine::New<ZombieBehaviour>();
     EnemyCharacterType enemyCharacterType = EnemyCharacterType::Regular;

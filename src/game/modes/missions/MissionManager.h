@@ -50,6 +50,8 @@ public:
     /// The mission being played, or the last one; it stays set after the end for the end screens.
     virtual Engine::Ref<IMission> selectedMission() const { return m_SelectedMission; }
     bool isInMission() const { return m_IsInMission; }
+    /// Chooses the mission a game scene loaded by other means plays (the driver's straight start of a map).
+    void SelectMission(Engine::Ref<IMission> mission) { m_SelectedMission = std::move(mission); }
 
 private:
     Engine::Task<> SwitchToMission(Engine::Ref<IMission> mission);

@@ -1,0 +1,7 @@
+#include "game/mission/enemies/SpawnPoints.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(SpawnPoints);
+
+}  // namespace Kelvo

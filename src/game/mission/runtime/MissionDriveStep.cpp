@@ -1,0 +1,128 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/drive/DriveSession.h"
+#include "engine/drive/DriveSteps.h"
+#include "engine/drive/Scenario.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/core/events/EventAggregator.h"
+#include "game/mission/hud/GameEndScreen.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/modes/campaign/CampaignMission.h"
+#include "game/modes/missions/MissionManager.h"
+#include "game/start/events/MissionLoadingEvents.h"
+#include "game/start/events/MissionStartEvents.h"
+
+// The scenario step that plays a mission description of a map with any team, without the menus, and reads how
+// the mission goes:
+//   mission SCENE NUMBER HERO...      e.g.  mission scenes/missions/street01 1 Nolan Feng Gray
+//   mission loaded P...               the loading progress seen so far, in order, and that the mission started
+//   mission ended STATE               the end screen shows that finish state (Win, Die, Forfeit, Lost)
+// The first hero leads; the others, up to two, are the wingmen.
+namespace Kelvo {
+
+namespace {
+
+using Engine::DriveFailure;
+using Engine::Ref;
+
+template <class T>
+Ref<T> FromLoadedScenes() {
+    for (const Ref<Engine::Scene>& scene : Engine::SceneManager::loaded())
+        if (scene->container())
+            if (auto found = scene->container()->ResolveOne(typeid(T), true).As<T>()) return found;
+    return {};
+}
+
+Ref<Hero> HeroNamed(HeroManager& heroes, const std::string& name) {
+    Ref<Hero> hero = heroes.GetHero(name);
+    if (!hero) throw DriveFailure("mission: there is no hero \"" + name + "\"");
+    return hero;
+}
+
+/// What the running mission has told the bus since the last start.
+struct Watch {
+    std::vector<float> progress;
+    bool started = false;
+    std::vector<Engine::Disposable> subscriptions;
+};
+
+Watch& TheWatch() {
+    static Watch watch;
+    return watch;
+}
+
+void WatchMission() {
+    Watch& watch = TheWatch();
+    watch = {};
+    auto events = FromLoadedScenes<Tarnwick::Core::EventAggregator>();
+    if (!events) throw DriveFailure("mission: the game has no event bus");
+    watch.subscriptions.push_back(events->Subscribe<MissionLoadProgressEvent>(
+        [](const Ref<MissionLoadProgressEvent>& event) { TheWatch().progress.push_back(event->progress()); }));
+    watch.subscriptions.push_back(
+        events->Subscribe<MissionStartedEvent>([](const Ref<MissionStartedEvent>&) { TheWatch().started = true; }));
+}
+
+void CheckLoaded(const Engine::ScenarioStep& step) {
+    std::vector<float> expected;
+    for (size_t i = 1; i < step.words.size(); ++i) expected.push_back(std::stof(step.Word(i).text));
+    const Watch& watch = TheWatch();
+    std::string seen;
+    for (float value : watch.progress) seen += (seen.empty() ? "" : " ") + fmt::format("{}", value);
+    if (watch.progress != expected) throw DriveFailure("mission: the loading progress was " + seen);
+    if (!watch.started) throw DriveFailure("mission: the mission has not started");
+}
+
+void CheckEnded(const Engine::ScenarioStep& step) {
+    const std::string& expected = step.Word(1).text;
+    for (const Ref<Engine::Scene>& scene : Engine::SceneManager::loaded())
+        for (const Ref<Engine::GameObject>& root : scene->roots())
+            if (auto screen = root->GetComponentInChildren<GameEndScreen>(true)) {
+                const auto& shown = screen->shownState();
+                const std::string state =
+                    shown ? Engine::TypeOf<GameFinishState>().EnumName(static_cast<int>(*shown)) : "none";
+                if (state != expected) throw DriveFailure("mission: the end screen shows " + state);
+                return;
+            }
+    throw DriveFailure("mission: no end screen is loaded");
+}
+
+void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    if (!step.words.empty() && step.Word(0).text == "loaded") return CheckLoaded(step);
+    if (step.words.size() == 2 && step.Word(0).text == "ended") return CheckEnded(step);
+    if (step.words.size() < 3) throw DriveFailure("mission: give a scene, a mission number and a hero");
+    const std::string& scene = step.Word(0).text;
+    int number = 0;
+    try {
+        number = std::stoi(step.Word(1).text);
+    } catch (const std::exception&) {
+        throw DriveFailure("mission: \"" + step.Word(1).text + "\" is not a mission number");
+    }
+    auto missions = FromLoadedScenes<MissionManager>();
+    auto heroes = FromLoadedScenes<HeroManager>();
+    if (!missions || !heroes) throw DriveFailure("mission: the core scene is not loaded");
+    auto mission = Engine::New<CampaignMission>(number, false);
+    Ref<Hero> team[3];
+    for (size_t i = 2; i < step.words.size() && i < 5; ++i) team[i - 2] = HeroNamed(*heroes, step.Word(i).text);
+    mission->SetSquad(team[0], team[1], team[2]);
+    missions->SelectMission(mission);
+    WatchMission();
+    // The map goes before the game scene whose services it uses.
+    for (const std::string& key : {scene, std::string("scenes/start/kelvoGameScene")})
+        for (const Ref<Engine::Scene>& loaded : std::vector(Engine::SceneManager::loaded()))
+            if (loaded->key() == key) Engine::SceneManager::Unload(*loaded);
+    Engine::SceneManager::Load("scenes/start/kelvoGameScene", Engine::LoadSceneMode::Additive);
+    Engine::SceneManager::Load(scene, Engine::LoadSceneMode::Additive);
+    session.Frame();
+}
+
+const Engine::DriveStepRegistration g_Step{
+    "mission", "mission SCENE NUMBER HERO... | mission loaded P... | mission ended STATE", MissionStep};
+
+}  // namespace
+
+}  // namespace Kelvo

@@ -1,0 +1,84 @@
+#include "game/mission/runtime/MissionSetting.h"
+
+#include <chrono>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "game/mission/checkpoints/CheckPoints.h"
+#include "game/mission/enemies/SpawnPoints.h"
+#include "game/mission/player/PlayerController.h"
+#include "game/mission/runtime/MissionModeSettings.h"
+#include "game/mission/runtime/PlayerMissionSettings.h"
+#include "game/modes/missions/MissionManager.h"
+#include "game/start/missionrun/KelvoGameManager.h"
+#include "game/start/settings/SettingsManager.h"
+
+namespace Kelvo {
+
+using Engine::Log;
+
+KELVO_REGISTER(MissionSetting);
+KELVO_REGISTER(MissionModeSettings);
+KELVO_REGISTER(PlayerMissionSettings);
+
+void MissionSetting::Construct(Engine::Ref<KelvoGameManager> gameManager, Engine::Ref<SettingsManager> settingsManager,
+                               Engine::Ref<MissionManager> missionManager, Engine::Ref<PlayerController> player) {
+    m_GameManager = std::move(gameManager);
+    m_SettingsManager = std::move(settingsManager);
+    m_Player = std::move(player);
+    m_Mission = missionManager->selectedMission();
+    if (!m_AttackTarget && m_Player) m_AttackTarget = m_Player->destroyableObject();
+    m_Random = SeededRandom(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+}
+
+float MissionSetting::enemiesHpCoefficient() const { return m_Mission ? m_Mission->enemyHpCoefficient() : 1; }
+float MissionSetting::enemiesDmgCoefficient() const { return m_Mission ? m_Mission->enemyDamageCoefficient() : 1; }
+float MissionSetting::enemyMovementSpeedCoefficient() const {
+    return m_Mission ? m_Mission->enemyMovementSpeedCoefficient() : 1;
+}
+float MissionSetting::enemyMovementBonusFromPlayer() const {
+    return m_Mission ? m_Mission->enemyMovementBonusFromPlayer() : 1;
+}
+
+void MissionSetting::StartAction(bool active) {
+    gameObject().SetActive(active);
+    if (!active) return;
+    SetTargetHP();
+    // TODO(mission): a description's mission blocks prepare themselves for it.
+    Log::Info("MissionSetting: Mission is starting with dmg: {} and hp: {}", enemiesDmgCoefficient(),
+              enemiesHpCoefficient());
+}
+
+void MissionSetting::SetTargetHP() {
+    if (!m_AttackTarget) return;
+    // TODO(mission): the team's total health (the leader's and each wingman's) once heroes report it; until then
+    // the target keeps the health it was given.
+    int32_t total = 0;
+    if (total <= 0) return;
+    m_AttackTarget->maxHP(static_cast<float>(total));
+    m_AttackTarget->Refill(1);
+}
+
+void MissionSetting::SetRandomElementSeed(uint32_t seed) {
+    Log::Info("Mission settings: set seed {}", seed);
+    m_Random = SeededRandom(seed);
+}
+
+ElementType MissionSetting::GetRandomAlienElementType() {
+    if (!m_Mission) return ElementType::Toxic;
+    const auto probabilities = m_Mission->enemyProbabilities();
+    if (probabilities.empty()) return ElementType::Toxic;
+    float r = m_Random.NextFloat();
+    for (const auto& [probability, element] : probabilities) {
+        r -= probability;
+        if (r <= 0) return element;
+    }
+    return ElementType::Toxic;
+}
+
+void MissionSetting::FillMissionSetting() {
+    if (!checkPoints) checkPoints = GetComponentInChildren<CheckPoints>(false);
+    if (!spawnPoints) spawnPoints = GetComponentInChildren<SpawnPoints>(false);
+}
+
+}  // namespace Kelvo
