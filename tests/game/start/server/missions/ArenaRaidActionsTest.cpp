@@ -23,6 +23,11 @@ public:
     std::string levelName() const override { return "Arena"; }
     int32_t levelMissionNumber() const override { return 3; }
     int32_t reachedWave() const override { return 7; }
+    std::vector<std::string> CollectAssets() const override { return {}; }
+    std::string scenarioName() const override { return {}; }
+    std::string missionName() const override { return {}; }
+    MissionTargetType missionTargetType() const override { return {}; }
+    std::string missionDescription() const override { return {}; }
 };
 
 TEST(ArenaRaidActions, EachPostsItsFieldsInOrderUnderItsEndpoint) {
