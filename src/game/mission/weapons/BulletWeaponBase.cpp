@@ -23,6 +23,12 @@ void BulletWeaponBase::fireSetup(Engine::Ref<WeaponFireSetup> setup) {
     weaponSetup = std::move(typed);
 }
 
+void BulletWeaponBase::Initialize() {
+    WeaponBase::Initialize();
+    if (m_Pools && bulletPrefab && !m_Pools->PoolContainsObject(*bulletPrefab))
+        m_Pools->AddPrefabToPool(bulletPrefab, "");
+}
+
 float BulletWeaponBase::NormalDraw(float sigma) {
     auto& random = Engine::Random::Shared();
     float u1 = random.value();

@@ -9,9 +9,14 @@ namespace Kelvo {
 class BulletWeaponBase : public WeaponBase {
 public:
     static void Describe(Engine::Type<BulletWeaponBase>& type) {
-        type.Name("Kelvo::BulletWeaponBase").Base<WeaponBase>().Field("weaponSetup", &BulletWeaponBase::weaponSetup);
+        type.Name("Kelvo::BulletWeaponBase")
+            .Base<WeaponBase>()
+            .Field("weaponSetup", &BulletWeaponBase::weaponSetup)
+            .Field("bulletPrefab", &BulletWeaponBase::bulletPrefab);
     }
     Engine::Ref<WeaponFireSetup> fireSetup() const override { return weaponSetup; }
+    /// Also makes the scene's unnamed bullet pool from `bulletPrefab` when the scene has none.
+    void Initialize() override;
     void fireSetup(Engine::Ref<WeaponFireSetup> setup) override;
     const Engine::Ref<WeaponFireSetupBullet>& bulletSetup() const { return weaponSetup; }
 
@@ -25,6 +30,8 @@ public:
 
     /// The template's fire setup; a fresh weapon starts with the defaults.
     Engine::Ref<WeaponFireSetupBullet> weaponSetup = Engine::New<WeaponFireSetupBullet>();
+    /// The bullet this weapon's shots rent, for scenes whose pools do not hold one yet.
+    Engine::Ref<Bullet> bulletPrefab;
 
 protected:
     int32_t FireBullet(Engine::Vector3 shotPosition, Engine::Ref<Engine::Component>& bullet) override;

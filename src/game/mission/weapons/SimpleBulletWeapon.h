@@ -20,6 +20,9 @@ public:
     /// The pooled particle name of the element's bullet.
     static std::string ElementBulletName(ElementType element, WeaponType weaponType);
 
+    /// Places the flash at the muzzle and fires it.
+    void ShowMuzzleFlash();
+
     Engine::Ref<MuzzleFlash> muzzleFlashPrefab;
     Engine::Vector3 muzzleFlashScale{1, 1, 1};
 
@@ -27,7 +30,6 @@ protected:
     void Fire() override;
     int32_t FireBullet(Engine::Vector3 shotPosition, Engine::Ref<Engine::Component>& bullet) override;
     using BulletWeaponBase::FireBullet;
-    void ShowMuzzleFlash();
 
     Engine::Ref<Engine::Transform> m_MuzzleFlashSpawnPoint;
     bool m_ShowElementBulletParticle = true;

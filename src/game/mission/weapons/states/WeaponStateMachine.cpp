@@ -7,6 +7,8 @@
 
 namespace Kelvo {
 
+KELVO_REGISTER(WeaponState);
+
 bool WeaponStateMachine::Switch(const Engine::Ref<WeaponState>& state) {
     if (!m_Enabled || state == m_WantedState) return false;
     if (state == m_ActualState) {

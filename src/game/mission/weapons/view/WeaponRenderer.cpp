@@ -21,6 +21,7 @@
 namespace Kelvo {
 
 KELVO_REGISTER(WeaponRenderer);
+KELVO_REGISTER(WeaponRendererSetup);
 
 namespace {
 
