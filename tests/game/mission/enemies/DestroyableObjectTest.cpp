@@ -172,6 +172,11 @@ TEST_F(DestroyableObjectTest, DamageOverTimeTicksAtOnceThenEachIntervalUntilItsD
     body.health->RemoveDamageOverTime(poison);
     Frames(90);
     EXPECT_EQ(ticks.size(), 3u) << "removed";
+
+    ticks.clear();
+    body.health->AddDamageOverTime(DamageOverTime{Hit(1), 0, 2});
+    Frames(90);
+    EXPECT_EQ(ticks.size(), 1u) << "an effect without a rate hits once, not every frame";
 }
 
 TEST_F(DestroyableObjectTest, AHitPositionMovesWithThePartItStruck) {
