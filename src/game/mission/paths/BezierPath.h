@@ -19,10 +19,11 @@ public:
     PathSegmentFromVectors() = default;
     PathSegmentFromVectors(Engine::Vector3 p0, Engine::Vector3 p1, Engine::Vector3 p2, Engine::Vector3 p3)
         : points{p0, p1, p2, p3} {}
-    Engine::Vector3 Item(int index) const override { return points[static_cast<size_t>(index)]; }
-    void Item(int index, const Engine::Vector3& value) override { points[static_cast<size_t>(index)] = value; }
+    Engine::Vector3 Item(int index) const override { return points.at(static_cast<size_t>(index)); }
+    void Item(int index, const Engine::Vector3& value) override { points.at(static_cast<size_t>(index)) = value; }
 
-    std::array<Engine::Vector3, 4> points{};
+    /// Four points.
+    std::vector<Engine::Vector3> points = std::vector<Engine::Vector3>(4, Engine::Vector3(0, 0, 0));
 };
 
 /// A segment whose control points are four objects of the scene.

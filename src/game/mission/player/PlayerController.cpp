@@ -32,7 +32,7 @@ float GameTime() { return static_cast<float>(Engine::Time::time()); }
 void PlayerController::Construct(Engine::Ref<GameCamera> camera, Engine::Ref<PlayerInput> playerInput,
                                  Engine::Ref<KelvoGameManager> gameManager, Engine::Ref<GameController> gameController,
                                  Engine::Ref<AimInputProcessor> aimInput) {
-    m_GameCamera = std::move(camera);
+    if (camera) m_GameCamera = std::move(camera);
     m_PlayerInput = std::move(playerInput);
     m_GameManager = std::move(gameManager);
     m_GameController = std::move(gameController);
@@ -43,6 +43,7 @@ void PlayerController::Awake() {
     if (!m_DestroyableObject) m_DestroyableObject = GetComponent<DestroyableObject>();
     if (!m_AutoPlay) m_AutoPlay = GetComponent<AutoPlay>();
     if (!m_PlayerMotion) m_PlayerMotion = GetComponent<PlayerMotion>();
+    if (!m_ZombieDetector) m_ZombieDetector = GetComponentInChildren<ZombieDetector>();
     if (m_DestroyableObject) m_DestroyableObject->HealthChanged.Add(this, &PlayerController::OnHealthChanged);
     if (m_GameController) {
         Engine::Weak<PlayerController> self(this);

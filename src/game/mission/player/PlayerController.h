@@ -9,15 +9,18 @@
 #include "game/mission/abilities/AbilityController.h"
 #include "game/mission/camera/GameCamera.h"
 #include "game/mission/enemies/DestroyableObject.h"
+#include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/player/AutoPlay.h"
 #include "game/mission/player/IPlayerMover.h"
 #include "game/mission/player/PathCheckPointRestrictions.h"
 #include "game/mission/player/input/AimInputProcessor.h"
 #include "game/mission/player/input/PlayerInput.h"
 #include "game/mission/player/motion/PlayerMotion.h"
+#include "game/mission/targeting/ZombieDetector.h"
 #include "game/mission/weapons/BulletWeaponBase.h"
 #include "game/start/missionend/GameController.h"
 #include "game/start/missionrun/KelvoGameManager.h"
+#include "game/start/quality/PerformanceManager.h"
 
 namespace Kelvo {
 
@@ -68,6 +71,8 @@ public:
             .Field("autoPlay", &PlayerController::m_AutoPlay)
             .Field("orientationParent", &PlayerController::m_OrientationParent)
             .Field("playerMotion", &PlayerController::m_PlayerMotion)
+            .Field("gameCamera", &PlayerController::m_GameCamera)
+            .Field("zombieDetector", &PlayerController::m_ZombieDetector)
             .Field("requestedSpeed", &PlayerController::m_RequestedSpeed);
     }
     void Construct(Engine::Ref<GameCamera> camera, Engine::Ref<PlayerInput> playerInput,
@@ -98,6 +103,8 @@ public:
     Engine::Task<> AimingTowards(Engine::Vector3 point, float duration, std::optional<Engine::AnimationCurve> curve);
     const Engine::Ref<GameCamera>& gameCamera() const { return m_GameCamera; }
     const Engine::Ref<PlayerMotion>& playerMotion() const { return m_PlayerMotion; }
+    /// The enemies the player has seen; read by the player's motion.
+    const Engine::Ref<ZombieDetector>& zombieDetector() const { return m_ZombieDetector; }
 
     Engine::Ref<IPlayerMover> movement() const override;
     const Engine::Ref<PlayerMover>& mover() const { return m_Movement; }
@@ -153,6 +160,7 @@ private:
     Engine::Ref<MissionSetting> m_MissionSetting;
     Engine::Ref<PlayerMotion> m_PlayerMotion;
     Engine::Ref<GameCamera> m_GameCamera;
+    Engine::Ref<ZombieDetector> m_ZombieDetector;
     Engine::Ref<PlayerInput> m_PlayerInput;
     Engine::Ref<KelvoGameManager> m_GameManager;
     Engine::Ref<GameController> m_GameController;

@@ -3,6 +3,8 @@
 #include "../paths/PathsFixture.h"
 #include "engine/inject/Container.h"
 #include "game/mission/checkpoints/CheckPointBase.h"
+#include "game/mission/enemies/DestroyableObjectsTrigger.h"
+#include "game/mission/enemies/Zombie.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/player/motion/PlayerMotion.h"
 #include "game/mission/player/movers/PlayerPathMover.h"
@@ -95,6 +97,42 @@ TEST_F(PlayerControllerTest, PreparedOnARouteThePlayerRidesItAndHaltsAtABlocking
     EXPECT_EQ(player->mover()->maximumSpeed(), 0);
     player->isAlive(true);
     EXPECT_EQ(health->actualHP(), 250);
+}
+
+TEST_F(PlayerControllerTest, AZombieAtThePlayersSideStopsItOnlyWhereTheMissionSaysSo) {
+    auto trigger = player->gameObject().AddComponent<Kelvo::DestroyableObjectsTrigger>();
+    auto holder = Engine::GameObject::Create("Motion");
+    holder->SetActive(false);
+    auto withTrigger = holder->AddComponent<Kelvo::PlayerMotion>();
+    Set(*withTrigger, "destroyableObjectsTrigger", trigger);
+    Set(*withTrigger, "player", player);
+    holder->SetActive(true);
+    Set(*player, "playerMotion", withTrigger);
+    motion->SetEnabled(false);
+    setting->playerSettings->movement = Template<Kelvo::PlayerPathMover>();
+    auto body = Engine::GameObject::Create("Walker");
+    auto zombieHealth = body->AddComponent<Kelvo::DestroyableObject>();
+    body->AddComponent<Kelvo::Zombie>();
+    for (bool stopRule : {false, true}) {
+        setting->playerSettings->nearbyEnemiesStopPlayerMovement = stopRule;
+        zombieHealth->Refill(1);
+        player->PrepareForMission(map, setting);
+        FramesUntil([] { return false; }, 60);
+        trigger->ObjectDetected.Raise(zombieHealth, body->transform().position());
+        FramesUntil([] { return false; }, 30);
+        EXPECT_EQ(withTrigger->aliensInCloseRange(), 1u);
+        if (stopRule)
+            EXPECT_NEAR(player->mover()->maximumSpeed(), 0, 0.05f);
+        else
+            EXPECT_GT(player->mover()->maximumSpeed(), 2);
+        // Once it is dead it no longer crowds the player, who walks on.
+        Kelvo::DamageInfo kill;
+        kill.damageAmount = 1000;
+        zombieHealth->DoDamage(kill);
+        FramesUntil([] { return false; }, 90);
+        EXPECT_EQ(withTrigger->aliensInCloseRange(), 0u);
+        EXPECT_GT(player->mover()->maximumSpeed(), 2) << stopRule;
+    }
 }
 
 TEST_F(PlayerControllerTest, WithoutAPathMoverThePlayerStandsStillAtTheRoutesStart) {

@@ -12,6 +12,7 @@
 #include "game/mission/player/PlayerMover.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/MissionSetting.h"
+#include "game/mission/targeting/ZombieDetector.h"
 
 namespace Kelvo {
 
@@ -56,8 +57,10 @@ void PlayerMotion::Update() {
     }
     ForgetDead();
     float target = m_Player->requestedSpeed();
-    // TODO(mission): the enemies in view and within reach, from the zombie detector, once it is built.
-    const int visible = 0, near = 0;
+    const auto& detector = m_Player->zombieDetector();
+    const int visible = detector ? detector->visibleAlienCount() : 0;
+    const int near =
+        detector ? static_cast<int>(detector->GetAliensWithinRange(float(m_MaxEnemyDistanceToStop)).size()) : 0;
     const auto pathMovement = m_Player->pathMovement();
     const bool onPath = static_cast<bool>(pathMovement);
     const PathLocation location = onPath ? pathMovement->pathLocation() : PathLocation();

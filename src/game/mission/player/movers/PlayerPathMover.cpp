@@ -25,20 +25,10 @@ void PlayerPathMover::Construct() {
     m_WaypointFollow->Initialize(path);
 }
 
-float PlayerPathMover::maximumSpeed() const { return m_WaypointFollow->maximumSpeed; }
-void PlayerPathMover::maximumSpeed(float value) { m_WaypointFollow->maximumSpeed = value; }
-Engine::Vector3 PlayerPathMover::velocity() const { return m_WaypointFollow->currentSpeed; }
 bool PlayerPathMover::operateInRealtime() const { return m_WaypointFollow->operateInRealtime; }
 void PlayerPathMover::operateInRealtime(bool value) { m_WaypointFollow->operateInRealtime = value; }
 float PlayerPathMover::speedBonusMultiplier() const { return m_WaypointFollow->speedBonusMultiplier; }
 void PlayerPathMover::speedBonusMultiplier(float value) { m_WaypointFollow->speedBonusMultiplier = value; }
-PathLocation PlayerPathMover::pathLocation() const { return m_WaypointFollow->pathLocation(); }
-bool PlayerPathMover::endReached() const { return m_WaypointFollow->hasReachedEndOfPath(); }
-
-void PlayerPathMover::SnapToFirstPoint() {
-    m_WaypointFollow->StartMoving(true);
-    m_WaypointFollow->Pause(false, false);
-}
 
 void PlayerPathMover::StartMoving() {
     m_WaypointFollow->OnReachedEndOfPath.Remove(this, &PlayerPathMover::OnEnd);
@@ -59,17 +49,6 @@ void PlayerPathMover::OnEnd() {
 void PlayerWaypointFollow::Preset(Engine::Ref<WayPointPath> path) {
     m_MovementWasStarted = false;
     m_WaypointFollow->Initialize(std::move(path));
-}
-
-float PlayerWaypointFollow::maximumSpeed() const { return m_WaypointFollow->maximumSpeed; }
-void PlayerWaypointFollow::maximumSpeed(float value) { m_WaypointFollow->maximumSpeed = value; }
-Engine::Vector3 PlayerWaypointFollow::velocity() const { return m_WaypointFollow->currentSpeed; }
-PathLocation PlayerWaypointFollow::pathLocation() const { return m_WaypointFollow->pathLocation(); }
-bool PlayerWaypointFollow::endReached() const { return m_WaypointFollow->hasReachedEndOfPath(); }
-
-void PlayerWaypointFollow::SnapToFirstPoint() {
-    m_WaypointFollow->StartMoving(true);
-    m_WaypointFollow->Pause(false, false);
 }
 
 void PlayerWaypointFollow::StartMoving() {

@@ -22,9 +22,32 @@ public:
     Engine::Ref<CheckPoints> checkPoints;
 };
 
+/// What every mover that rides a waypoint follower answers through it: speed, velocity, place and end, and the
+/// snap to the route's start.
+template <class Base>
+class WaypointFollowMover : public Base, public IPathBasedMover {
+public:
+    float maximumSpeed() const override { return m_WaypointFollow->maximumSpeed; }
+    void maximumSpeed(float value) override { m_WaypointFollow->maximumSpeed = value; }
+    Engine::Vector3 velocity() const override { return m_WaypointFollow->currentSpeed; }
+    PathLocation pathLocation() const override { return m_WaypointFollow->pathLocation(); }
+    bool endReached() const override { return m_WaypointFollow->hasReachedEndOfPath(); }
+    Engine::Event<>& EndReached() override { return m_EndReached; }
+    /// Puts the player on the route's first waypoint, standing.
+    void SnapToFirstPoint() override {
+        m_WaypointFollow->StartMoving(true);
+        m_WaypointFollow->Pause(false, false);
+    }
+    const Engine::Ref<WaypointPathFollow>& waypointFollow() const { return m_WaypointFollow; }
+
+protected:
+    Engine::Ref<WaypointPathFollow> m_WaypointFollow;
+    Engine::Event<> m_EndReached;
+};
+
 /// Carries the player along the map's waypoint path (or the description's own) with a waypoint follower,
 /// resuming where it stopped.
-class PlayerPathMover : public PlayerMover, public IPathBasedMover {
+class PlayerPathMover : public WaypointFollowMover<PlayerMover> {
 public:
     static void Describe(Engine::Type<PlayerPathMover>& type) {
         type.Name("Kelvo::PlayerPathMover")
@@ -35,31 +58,21 @@ public:
     }
     void Construct();
 
-    float maximumSpeed() const override;
-    void maximumSpeed(float value) override;
-    Engine::Vector3 velocity() const override;
-    void SnapToFirstPoint() override;
     void StartMoving() override;
     void StopMoving() override;
-    Engine::Event<>& EndReached() override { return m_EndReached; }
-    PathLocation pathLocation() const override;
-    bool endReached() const override;
     bool operateInRealtime() const;
     void operateInRealtime(bool value);
     float speedBonusMultiplier() const;
     void speedBonusMultiplier(float value);
-    const Engine::Ref<WaypointPathFollow>& waypointFollow() const { return m_WaypointFollow; }
 
 private:
     void OnEnd();
 
-    Engine::Ref<WaypointPathFollow> m_WaypointFollow;
     float m_AngleToPath = 0;
-    Engine::Event<> m_EndReached;
 };
 
 /// Follows a waypoint path handed to it, for scripted walks outside the mission's route.
-class PlayerWaypointFollow : public Engine::Component, public IPathBasedMover {
+class PlayerWaypointFollow : public WaypointFollowMover<Engine::Component> {
 public:
     static void Describe(Engine::Type<PlayerWaypointFollow>& type) {
         type.Name("Kelvo::PlayerWaypointFollow")
@@ -69,23 +82,14 @@ public:
     }
     void Preset(Engine::Ref<WayPointPath> path);
 
-    float maximumSpeed() const override;
-    void maximumSpeed(float value) override;
-    Engine::Vector3 velocity() const override;
-    void SnapToFirstPoint() override;
     void StartMoving() override;
     void StopMoving() override;
-    Engine::Event<>& EndReached() override { return m_EndReached; }
-    PathLocation pathLocation() const override;
-    bool endReached() const override;
     const Engine::Ref<WaypointPathFollow>& waypointPathFollow() const { return m_WaypointFollow; }
 
 private:
     void OnEnd();
 
-    Engine::Ref<WaypointPathFollow> m_WaypointFollow;
     bool m_MovementWasStarted = false;
-    Engine::Event<> m_EndReached;
 };
 
 }  // namespace Kelvo
