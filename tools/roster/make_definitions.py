@@ -112,12 +112,24 @@ WEAPON_STATES = {
 }
 
 
+# The controller of each class and the extra poses it uses.
+# TODO(weapons): the sniper classes take their own two controller kinds once those exist.
+CLASS_CONTROLLERS = {
+    "LMG": ("WeaponControllerMinigun", {"beforeAimState": ("0.12 -0.2 -0.04", "10 -4 0", 0.2)}),
+    "Shotgun": ("WeaponControllerManual", {"afterShootState": ("0.1 -0.15 -0.02", "-4 0 0", 0.2),
+                                           "afterAimState": ("0.1 -0.14 0", "0 0 0", 0.2)}),
+    "Sniper": ("WeaponControllerManual", {"afterShootState": ("0.1 -0.15 -0.02", "-4 0 0", 0.3),
+                                          "afterAimState": ("0.1 -0.14 0", "0 0 0", 0.2)}),
+}
+
+
 def weapon_prefab(h):
+    controller, extra = CLASS_CONTROLLERS.get(h.heroClass, ("WeaponController", {}))
     states = "".join(
         f'      <{name} timeToSwitch="{switch}">\n'
         f'        <setup type="WeaponRendererSetup" positionOffset="{position}" rotationOffset="{rotation}"\n'
         f'               positionSpringSettings="0.08 0.45" rotationSpringSettings="0.08 0.45"/>\n'
-        f'      </{name}>\n' for name, (position, rotation, switch) in WEAPON_STATES.items())
+        f'      </{name}>\n' for name, (position, rotation, switch) in {**WEAPON_STATES, **extra}.items())
     return (f"<!-- {h.name}'s gun as the missions place it: the weapon, its first-person view and its controller. -->\n"
             f"<Prefab>\n  <Object name={quoteattr(h.weaponId)} layer=\"31\">\n"
             f"    <PlayerWeapon fireSound=\"definitions/sound/Rifle Shot\" bulletPrefab=\"prefabs/weapons/parts/bullet\"\n"
@@ -127,7 +139,7 @@ def weapon_prefab(h):
             f"    </PlayerWeapon>\n"
             f"    <WeaponRenderer renderingFieldOfView=\"50\"/>\n"
             f"    <ElementMuzzleFlash/>\n"
-            f"    <WeaponController>\n{states}    </WeaponController>\n  </Object>\n</Prefab>\n")
+            f"    <{controller}>\n{states}    </{controller}>\n  </Object>\n</Prefab>\n")
 
 
 def armor_definition(h):
