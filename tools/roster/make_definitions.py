@@ -102,10 +102,44 @@ def weapon_definition(h):
                    weaponModel=f"art/models/weapon_{h.weaponId}.gltf")
 
 
+# The first-person poses of a weapon: where it rests before the camera and how fast it gets there.
+WEAPON_STATES = {
+    "walkState": ("0.13 -0.17 -0.05", "4 -2 0", 0.15),
+    "aimState": ("0.1 -0.14 0", "0 0 0", 0.15),
+    "shootState": ("0.1 -0.14 0", "0 0 0", 0.35),
+    "reloadingState": ("0.12 -0.3 -0.08", "35 -15 10", 0.1),
+    "holdDownState": ("0.12 -0.45 -0.1", "50 -10 0", 0.75),
+}
+
+
+# The controller of each class and the extra poses it uses.
+# TODO(weapons): the sniper classes take their own two controller kinds once those exist.
+CLASS_CONTROLLERS = {
+    "LMG": ("WeaponControllerMinigun", {"beforeAimState": ("0.12 -0.2 -0.04", "10 -4 0", 0.2)}),
+    "Shotgun": ("WeaponControllerManual", {"afterShootState": ("0.1 -0.15 -0.02", "-4 0 0", 0.2),
+                                           "afterAimState": ("0.1 -0.14 0", "0 0 0", 0.2)}),
+    "Sniper": ("WeaponControllerManual", {"afterShootState": ("0.1 -0.15 -0.02", "-4 0 0", 0.3),
+                                          "afterAimState": ("0.1 -0.14 0", "0 0 0", 0.2)}),
+}
+
+
 def weapon_prefab(h):
-    return (f"<!-- {h.name}'s gun as the missions place it. -->\n<Prefab>\n  <Object name={quoteattr(h.weaponId)}>\n"
-            f"    <ModelRenderer model=\"art/models/weapon_{h.weaponId}\" castShadows=\"false\"/>\n  </Object>\n"
-            f"</Prefab>\n")
+    controller, extra = CLASS_CONTROLLERS.get(h.heroClass, ("WeaponController", {}))
+    states = "".join(
+        f'      <{name} timeToSwitch="{switch}">\n'
+        f'        <setup type="WeaponRendererSetup" positionOffset="{position}" rotationOffset="{rotation}"\n'
+        f'               positionSpringSettings="0.08 0.45" rotationSpringSettings="0.08 0.45"/>\n'
+        f'      </{name}>\n' for name, (position, rotation, switch) in {**WEAPON_STATES, **extra}.items())
+    return (f"<!-- {h.name}'s gun as the missions place it: the weapon, its first-person view and its controller. -->\n"
+            f"<Prefab>\n  <Object name={quoteattr(h.weaponId)} layer=\"31\">\n"
+            f"    <PlayerWeapon fireSound=\"definitions/sound/Rifle Shot\" bulletPrefab=\"prefabs/weapons/parts/bullet\"\n"
+            f"                  muzzleFlashPrefab=\"prefabs/weapons/parts/muzzleFlash\" motionRotationRecoil=\"-6 1.5 3\"\n"
+            f"                  motionPositionRecoil=\"0 0.004 -0.03\" motionRotationRecoilCameraFactor=\"0.06\">\n"
+            f"      <weaponSetup type=\"WeaponFireSetupBullet\" castObjectsLayerMask=\"1140850945\" bulletSpeed=\"120\"/>\n"
+            f"    </PlayerWeapon>\n"
+            f"    <WeaponRenderer renderingFieldOfView=\"50\"/>\n"
+            f"    <ElementMuzzleFlash/>\n"
+            f"    <{controller}>\n{states}    </{controller}>\n  </Object>\n</Prefab>\n")
 
 
 def armor_definition(h):

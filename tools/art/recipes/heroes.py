@@ -240,8 +240,9 @@ def weapon_model(h):
     mesh = weapon_mesh(h.heroClass, trim, ELEMENT_GLOW[h.element]).jittered(len(h.weaponId), 0.04)
     body = Node("mesh", mesh=mesh)
     length = {"Sniper": 1.0, "LMG": 0.95, "Shotgun": 0.72}.get(h.heroClass, 0.66)
-    body.add(Node("muzzle", (0.0, 0.04, length)))
-    return Model("weapon_" + h.weaponId, nodes=[body], extras={"kind": "weapon", "weapon": h.heroClass})
+    # A direct child of the model's root: the mission's weapon finds its muzzle by that name.
+    muzzle = Node("Muzzle", (0.0, 0.04, length))
+    return Model("weapon_" + h.weaponId, nodes=[body, muzzle], extras={"kind": "weapon", "weapon": h.heroClass})
 
 
 def build():

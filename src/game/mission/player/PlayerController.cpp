@@ -13,6 +13,8 @@
 #include "game/mission/player/motion/PlayerMotion.h"
 #include "game/mission/runtime/GameFinishState.h"
 #include "game/mission/runtime/Map.h"
+#include "game/mission/weapons/PlayerWeapon.h"
+#include "game/mission/weapons/controllers/WeaponController.h"
 #include "game/start/missionend/GameController.h"
 #include "game/start/missionrun/KelvoGameManager.h"
 
@@ -69,9 +71,14 @@ void PlayerController::PrepareForMission(Engine::Ref<Map> map, Engine::Ref<Missi
     if (m_Movement) m_Movement->StartMoving();
     // TODO(mission): the passive skills, and the weapon's hits slowing the zombies they strike.
     if (m_Weapon && m_GameCamera)
-        m_Weapon->Fired.Add(this, [camera = m_GameCamera](BulletWeaponBase*, Engine::Vector3) {
+        m_Weapon->Fired.Add(this, [camera = m_GameCamera](WeaponBase*, Engine::Vector3) {
             if (camera) camera->WeaponFireShake();
         });
+}
+
+void PlayerController::SetWeapon(Engine::Ref<WeaponController> controller) {
+    m_WeaponController = std::move(controller);
+    if (m_WeaponController && m_WeaponController->playerWeapon()) m_Weapon = m_WeaponController->playerWeapon();
 }
 
 void PlayerController::MakeMover(const Map& map, const MissionSetting& setting) {

@@ -11,13 +11,13 @@
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/player/AutoPlay.h"
-#include "game/mission/player/BulletWeaponBase.h"
 #include "game/mission/player/IPlayerMover.h"
 #include "game/mission/player/PathCheckPointRestrictions.h"
 #include "game/mission/player/input/AimInputProcessor.h"
 #include "game/mission/player/input/PlayerInput.h"
 #include "game/mission/player/motion/PlayerMotion.h"
 #include "game/mission/targeting/ZombieDetector.h"
+#include "game/mission/weapons/BulletWeaponBase.h"
 #include "game/start/missionend/GameController.h"
 #include "game/start/missionrun/KelvoGameManager.h"
 #include "game/start/quality/PerformanceManager.h"
@@ -29,6 +29,7 @@ class KelvoGameManager;
 class Map;
 class MissionSetting;
 class PlayerMover;
+class WeaponController;
 enum class GameFinishState : int32_t;
 
 /// A wingman of the squad, with its own weapon.
@@ -80,6 +81,9 @@ public:
 
     /// The current weapon; may be none.
     virtual Engine::Ref<BulletWeaponBase> weapon() const { return m_Weapon; }
+    /// The controller of the player's first-person weapon; its weapon becomes the current one.
+    void SetWeapon(Engine::Ref<WeaponController> controller);
+    const Engine::Ref<WeaponController>& weaponController() const { return m_WeaponController; }
     const Engine::Ref<WingmenController>& wingmen1() const { return m_Wingmen1; }
     const Engine::Ref<WingmenController>& wingmen2() const { return m_Wingmen2; }
     Engine::Ref<DestroyableObject> destroyableObject() const override { return m_DestroyableObject; }
@@ -146,6 +150,7 @@ private:
     Engine::Task<> FaceHuggerTimer(float seconds);
 
     Engine::Ref<BulletWeaponBase> m_Weapon;
+    Engine::Ref<WeaponController> m_WeaponController;
     Engine::Ref<WingmenController> m_Wingmen1;
     Engine::Ref<WingmenController> m_Wingmen2;
     Engine::Ref<DestroyableObject> m_DestroyableObject;

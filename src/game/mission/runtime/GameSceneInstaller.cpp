@@ -8,6 +8,7 @@
 #include "game/mission/effects/ParticlesSystem.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/hud/GameEndScreen.h"
+#include "game/mission/player/AutoPlay.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/KelvoPool.h"
 #include "game/start/ads/AdBuffFactory.h"
@@ -46,9 +47,12 @@ void GameSceneInstaller::InstallBindings(Engine::Container& container) {
     // projectile and grenade settings join the bindings with their areas.
     for (const Ref<Engine::Component>& service : m_Services)
         if (service) container.Bind(service);
-    // The player's own installer binds the player with its aim input; the camera is found on the player.
-    if (m_PlayerController)
+    // The player's own installer binds the player with its aim input; the camera and the auto-play that the
+    // weapon asks for are found on the player.
+    if (m_PlayerController) {
         if (auto camera = m_PlayerController->GetComponentInChildren<GameCamera>(true)) container.Bind(camera);
+        if (auto autoPlay = m_PlayerController->GetComponent<AutoPlay>()) container.Bind(autoPlay);
+    }
     if (m_HudCamera) container.Bind(m_HudCamera);
     if (m_KelvoPool) container.Bind(m_KelvoPool);
     if (m_ParticlesSystem) container.Bind(m_ParticlesSystem);

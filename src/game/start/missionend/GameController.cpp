@@ -152,11 +152,11 @@ void GameController::OnMissionStarted(const Engine::Ref<MissionStartedEvent>& /*
     SwitchUiInput(false);
 }
 
-void GameController::OnGameEndWeaponFired(BulletWeaponBase* weapon, Engine::Vector3 /*position*/) {
+void GameController::OnGameEndWeaponFired(WeaponBase* weapon, Engine::Vector3 /*position*/) {
     if (m_GameFinished && weapon) PlayShotSound(*weapon, false);
 }
 
-void GameController::PlayShotSound(const BulletWeaponBase& weapon, bool stopLayer) {
+void GameController::PlayShotSound(const WeaponBase& weapon, bool stopLayer) {
     m_SoundsManager->MuteSoundEffects(false, kEndSoundLayer);
     const auto& sound = weapon.slowMotionFireSound ? weapon.slowMotionFireSound : weapon.fireSound;
     if (sound) m_SoundsManager->PlayMenuSound(sound, stopLayer, kEndSoundLayer);

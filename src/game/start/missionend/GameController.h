@@ -19,6 +19,7 @@ class SoundsManager;
 namespace Kelvo {
 
 class BulletWeaponBase;
+class WeaponBase;
 class EffectAndAnimationManager;
 class EndController;
 class GameEndScreen;
@@ -89,8 +90,8 @@ private:
     void PlayEndSound(GameFinishState state, bool focusLastKill);
     void QueueEndEffects(GameFinishState state);
     void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started);
-    void OnGameEndWeaponFired(BulletWeaponBase* weapon, Engine::Vector3 position);
-    void PlayShotSound(const BulletWeaponBase& weapon, bool stopLayer);
+    void OnGameEndWeaponFired(WeaponBase* weapon, Engine::Vector3 position);
+    void PlayShotSound(const WeaponBase& weapon, bool stopLayer);
     void OnPauseChanged(bool paused);
     void SwitchUiInput(bool on);
 

@@ -12,6 +12,7 @@
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/KelvoPool.h"
 #include "game/mission/runtime/Map.h"
+#include "game/mission/weapons/PlayerWeaponLoader.h"
 #include "game/model/tables/enemies/AlienConfigs.h"
 #include "game/model/tables/missions/MissionsStringConfig.h"
 #include "game/modes/missions/MissionManager.h"
@@ -87,8 +88,8 @@ Engine::Task<> KelvoGameManager::LoadAlienTypes() {
 
 Engine::Task<> KelvoGameManager::LoadWeapon() {
     Log::Info("LoadWeapon (Started)");
-    // TODO(mission): the leader's first-person weapon is made from its definition's template, with its model,
-    // element effect, hands and auto-play settings, once weapons have templates.
+    co_await PlayerWeaponLoader::Load(m_Player, m_Mission, m_Mission ? m_Mission->leader() : Engine::Ref<Hero>());
+    // TODO(mission): the weapon's element effect and auto-play settings.
     Log::Info("LoadWeapon 6 (Wingmen)");
     for (auto [wingman, hero, line] :
          {std::tuple{m_Player->wingmen1(), m_Mission ? m_Mission->wingMan1() : Engine::Ref<Hero>(), "1"},

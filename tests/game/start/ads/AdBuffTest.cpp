@@ -19,13 +19,8 @@ protected:
         buffs->InitAsync().Forget();
         StartAds();
     }
-    float DamageDealtBy(const Ref<BulletWeaponBase>& weapon) {
-        auto enemy = Body("Dummy", {0, 0, 5})->AddComponent<DestroyableObject>();
-        enemy->Refill(1);
-        const float before = enemy->actualHP();
-        weapon->FireAt(enemy);
-        return before - enemy->actualHP();
-    }
+    /// The damage one shot of the weapon carries.
+    float DamageDealtBy(const Ref<BulletWeaponBase>& weapon) { return weapon->bulletSetup()->Setup(0)->damage; }
 
     Ref<AdsBuffManager> buffs;
 };

@@ -1,0 +1,115 @@
+#pragma once
+#include "engine/assets/AssetReference.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/inject/Container.h"
+#include "engine/scene/Component.h"
+#include "engine/tasks/Task.h"
+#include "game/mission/camera/CameraSpring.h"
+#include "game/mission/player/PlayerController.h"
+#include "game/mission/player/input/AimInputProcessor.h"
+#include "game/mission/weapons/states/WeaponState.h"
+#include "game/mission/weapons/view/WeaponRendererSetup.h"
+
+namespace Engine {
+class GameObject;
+class SceneCamera;
+}  // namespace Engine
+
+namespace Kelvo {
+
+class AimInputProcessor;
+class PlayerController;
+
+/// The weapon in the hands before the first-person camera. It carries the weapon model and moves it with four
+/// damped springs, two for the pose (position and rotation) and two for recoil, driven by look sway, movement
+/// sway, bobbing and a slow random shake; it eases the weapon camera's field of view and tells when the weapon
+/// has settled in a new pose.
+class WeaponRenderer : public Engine::Component {
+public:
+    static void Describe(Engine::Type<WeaponRenderer>& type);
+    void Construct(Engine::Ref<AimInputProcessor> input, Engine::Ref<PlayerController> player,
+                   Engine::Ref<Engine::Container> container);
+
+    /// Places the model under the view; an unknown model leaves the view empty.
+    Engine::Task<> LoadWeaponModelAsync(Engine::AssetReference reference);
+    void Init();
+    void LoadSetup(const Engine::Ref<WeaponRendererSetup>& newSetup, const SniperScopeSettings& scope);
+    void Refresh();
+    void SnapSprings();
+    /// Kicks the recoil springs.
+    void AddForce2(const Engine::Vector3& positional, const Engine::Vector3& angular);
+    void AddForce(const Engine::Vector3& positional, const Engine::Vector3& angular);
+    /// Moves the pose springs a fraction of the way back to rest; a pause fades their response back in.
+    void ResetSprings(float positionReset, float rotationReset, float positionPauseTime, float rotationPauseTime);
+    void StopSprings();
+    void Zoom();
+    void SnapZoom();
+    void DenyZoomChange() { m_AllowedZoom = false; }
+    void AllowZoomChangeAndSet();
+    void Activate();
+    void Deactivate() { m_Wielded = false; }
+    /// The pose position spring is within 0.025 of rest.
+    bool IsNear() const;
+    Engine::Vector3 recoil() const { return m_RotationSpring2.state; }
+    const Engine::Ref<Engine::GameObject>& weaponModel() const { return m_WeaponModel; }
+    /// Runs the spring chain once; the physics step calls it.
+    void StepSprings(float timeScale);
+
+    float renderingZoomDamping = 0.5f;
+    float renderingFieldOfView = 35;
+    float renderingZScale = 1;
+    Engine::Ref<WeaponRendererSetup> setup;
+    float positionFallRetract = 1;
+    float positionInputVelocityScale = 1;
+    float positionMaxInputVelocity = 25;
+    Engine::Vector3 rotationLookSway{1, 0.7f, 0};
+    Engine::Vector3 rotationStrafeSway{0.3f, 1, 1.5f};
+    Engine::Vector3 rotationFallSway{1, -0.5f, -3};
+    float rotationInputVelocityScale = 1;
+    float rotationMaxInputVelocity = 15;
+    float shakeSpeed = 0.05f;
+    Engine::Vector3 shakeAmplitude{0.25f, 0, 2};
+    Engine::Vector4 bobRate{0.9f, 0.45f, 0, 0};
+    Engine::Vector4 bobAmplitude{0.35f, 0.5f, 0, 0};
+    float bobInputVelocityScale = 1;
+    float bobMaxInputVelocity = 100;
+    /// Spring steps per physics step.
+    int m_SpeedUpSprings = 1;
+
+    Engine::Event<bool> SetSniperScope;
+    Engine::Event<> WeaponIsNearFinalPosition;
+
+private:
+    void Update() override;
+    void FixedUpdate() override;
+    void ApplySprings();
+    void UpdateZoom();
+    void UpdateSway(float timeScale);
+    void UpdateBob(float timeScale);
+    void UpdateShake(float timeScale);
+    Engine::Ref<Engine::SceneCamera> weaponCamera() const;
+    Engine::Vector3 MoverVelocity() const;
+
+    SniperScopeSettings m_ScopeSettings;
+    Engine::Vector2 m_LookInput{0};
+    Engine::Ref<Engine::GameObject> m_WeaponModel;
+    float m_FinalZoomTime = 0;
+    CameraSpring m_PositionSpring;
+    CameraSpring m_PositionSpring2;
+    CameraSpring m_RotationSpring;
+    CameraSpring m_RotationSpring2;
+    bool m_Wielded = true;
+    float m_LastBobSpeed = 0;
+    float m_PositionFade = 1;
+    float m_RotationFade = 1;
+    float m_PositionFadeTime = 0;
+    float m_RotationFadeTime = 0;
+    Engine::Ref<AimInputProcessor> m_Input;
+    Engine::Ref<PlayerController> m_Player;
+    Engine::Ref<Engine::Container> m_DiContainer;
+    bool m_CanReportNear = false;
+    bool m_AllowedZoom = true;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "../enemies/EnemyFixture.h"
+#include "game/mission/weapons/PlayerWeapon.h"
+#include "game/mission/weapons/controllers/WeaponControllerManual.h"
+#include "game/mission/weapons/controllers/WeaponControllerMinigun.h"
+#include "game/mission/weapons/view/WeaponRenderer.h"
+
+namespace MissionTests {
+
+/// A player's weapon in an empty scene: nothing is ever under the crosshair.
+class WeaponControllerTest : public EnemyTest {
+protected:
+    template <class C>
+    Ref<C> Weapon() {
+        auto object = Make("Weapon");
+        weapon = object->AddComponent<PlayerWeapon>();
+        object->AddComponent<WeaponRenderer>();
+        auto controller = object->AddComponent<C>();
+        input = New<AimInputProcessor>();
+        controller->Construct({}, input, {}, {}, {}, {}, {});
+        weapon->Initialize();
+        controller->Init();
+        Frames(2);
+        return controller;
+    }
+
+    Ref<PlayerWeapon> weapon;
+    Ref<AimInputProcessor> input;
+};
+
+TEST_F(WeaponControllerTest, AManualTapOnEmptySkyEndsInTheAfterAimPoseWithoutAShot) {
+    auto controller = Weapon<WeaponControllerManual>();
+    EXPECT_EQ(controller->stateMachine()->actualState(), controller->walkState);
+    input->pressed = true;
+    Frames(2);
+    input->pressed = false;
+    input->stoppedTap = true;
+    Frames(1);
+    input->stoppedTap = false;
+    Frames(1);
+    EXPECT_EQ(controller->stateMachine()->actualState(), controller->afterAimState);
+    EXPECT_EQ(weapon->shotsFired, 0);
+}
+
+TEST_F(WeaponControllerTest, TheMinigunFiresAtOnceOnItsFirstPressAndSpinsUpAfterAPause) {
+    auto controller = Weapon<WeaponControllerMinigun>();
+    input->pressed = true;
+    Frames(3);  // the two idle frames since the draw are all it waits
+    EXPECT_GE(weapon->shotsFired, 1) << "the first press of a mission fires without a target";
+    input->pressed = false;
+    Frames(20);  // 0.67 s without the finger: a full spin-up is owed
+    const int before = weapon->shotsFired;
+    input->pressed = true;
+    Frames(12);  // 0.4 s
+    EXPECT_EQ(weapon->shotsFired, before);
+    Frames(6);
+    EXPECT_GT(weapon->shotsFired, before);
+}
+
+}  // namespace MissionTests
