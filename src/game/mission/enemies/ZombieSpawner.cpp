@@ -13,10 +13,10 @@ ZombieSpawner::~ZombieSpawner() = default;
 void ZombieSpawner::Add(Engine::Ref<Zombie> alien) {
     m_GameEntities.push_back(alien);
     m_Aliens.push_back(alien);
-    alien->Killed.Add(this, [this, weak = Engine::Weak<Zombie>(alien.get())](const Engine::Ref<IGameEntity>&,
-                                                                           const DamageInfo&) {
-        if (auto killed = weak.Lock()) AlienKilled.Raise(killed);
-    });
+    alien->Killed.Add(
+        this, [this, weak = Engine::Weak<Zombie>(alien.get())](const Engine::Ref<IGameEntity>&, const DamageInfo&) {
+            if (auto killed = weak.Lock()) AlienKilled.Raise(killed);
+        });
     AlienSpawned.Raise(alien);
 }
 
