@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -101,6 +102,9 @@ protected:
     /// Frames until the condition holds, giving the loopback transfers time.
     bool RunUntil(const std::function<bool()>& condition, int limit = 3000) {
         for (int i = 0; i < limit && !condition(); ++i) {
+            for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                 m_Forwarding > 0 && std::chrono::steady_clock::now() < until;)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             RunFrames(1, 0.05f);
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
@@ -156,6 +160,7 @@ protected:
     std::vector<std::string> allowed;
     std::unique_ptr<TestHttpServer> server;
     std::mutex mutex;
+    std::atomic<int> m_Forwarding{0};
     std::vector<Seen> seen;
     std::map<std::string, std::function<TestHttpServer::Reply()>> answers;
     Engine::Testing::TestFolder data{"start-up"};
@@ -167,7 +172,14 @@ private:
         if (request.path.find("/accountservice/") != std::string::npos) return AccountService(endpoint);
         seen.push_back({endpoint, Engine::UrlForm::Decode(request.body)});
         if (auto scripted = answers.find(endpoint); scripted != answers.end()) return scripted->second();
-        if (forward) return forward(request);
+        if (forward) {
+            // The game's clock waits while a forwarded request is out, as the driver's does, so that a slow server
+            // (a sanitizer build) does not make the request time out on the game's clock.
+            ++m_Forwarding;
+            TestHttpServer::Reply reply = forward(request);
+            --m_Forwarding;
+            return reply;
+        }
         if (endpoint == "registerorlogin" || endpoint == "login") return {200, R"({"id":1,"token":"session-1"})"};
         if (endpoint == "getplayerdata")
             return {200, R"({"id":1,"playerData":{"playerId":"100001","time":{"timestamp":1700000000,"utcOffset":0},)"
