@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -96,7 +97,12 @@ protected:
         RecordStore::Use(store.get());
         server = std::make_unique<TestHttpServer>([this](const TestHttpServer::Request& request) {
             std::lock_guard lock(mutex);
-            return reply ? reply(request) : TestHttpServer::Reply{200, R"({"id":1})"};
+            // The game's clock waits while a reply is being made (one may come from a real local server, slow
+            // in a sanitizer build), as the driver's clock does for a request in flight.
+            ++m_Answering;
+            TestHttpServer::Reply made = reply ? reply(request) : TestHttpServer::Reply{200, R"({"id":1})"};
+            --m_Answering;
+            return made;
         });
         StartModule();
     }
@@ -135,6 +141,9 @@ protected:
     /// Frames until the condition holds, sleeping a little so that loopback transfers advance.
     bool RunUntil(const std::function<bool()>& condition, int limit = 4000, float step = 0.05f) {
         for (int i = 0; i < limit && !condition(); ++i) {
+            for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                 m_Answering > 0 && std::chrono::steady_clock::now() < until;)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             RunFrames(1, step);
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
@@ -167,6 +176,7 @@ protected:
     std::unique_ptr<Engine::Preferences> store;
     std::unique_ptr<TestHttpServer> server;
     std::mutex mutex;
+    std::atomic<int> m_Answering{0};
     std::function<TestHttpServer::Reply(const TestHttpServer::Request&)> reply;
     std::vector<int32_t> timeOuts{5, 8, 11};
     std::string clientVersion = "0.1.0";
