@@ -138,7 +138,7 @@ def weapon_prefab(h):
             f"                  motionPositionRecoil=\"0 0.004 -0.03\" motionRotationRecoilCameraFactor=\"0.06\">\n"
             f"      <weaponSetup type=\"WeaponFireSetupBullet\" castObjectsLayerMask=\"1140850945\" bulletSpeed=\"120\"/>\n"
             f"    </PlayerWeapon>\n"
-            f"    <WeaponRenderer renderingFieldOfView=\"50\" hands=\"prefabs/player/hands\"/>\n"
+            f"    <WeaponRenderer renderingFieldOfView=\"60\" hands=\"prefabs/player/hands\"/>\n"
             f"    <ElementMuzzleFlash/>\n"
             f"    <{controller}>\n{states}    </{controller}>\n  </Object>\n</Prefab>\n")
 
