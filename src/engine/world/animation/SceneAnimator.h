@@ -33,6 +33,8 @@ public:
     void SetBool(std::string_view name, bool value);
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
+    float GetFloat(std::string_view name) const;
+    bool GetBool(std::string_view name) const;
     /// The length of one of the figure's clips; 0 for none or before binding.
     float ClipLength(std::string_view clip) const;
     void Play(std::string_view state, int layer = 0, float normalizedTime = 0);
