@@ -139,7 +139,8 @@ def weapon_prefab(h):
             f"      <weaponSetup type=\"WeaponFireSetupBullet\" castObjectsLayerMask=\"1140850945\" bulletSpeed=\"120\"/>\n"
             f"    </PlayerWeapon>\n"
             f"    <WeaponRenderer renderingFieldOfView=\"60\" hands=\"prefabs/player/hands\"/>\n"
-            f"    <ElementMuzzleFlash/>\n"
+            f"    <ElementMuzzleFlash colours=\"definitions/Game/ZombiesElementColours\"\n"
+            f"                        muzzleFlashPrefab=\"prefabs/weapons/parts/muzzleFlash\"/>\n"
             f"    <{controller}>\n{states}    </{controller}>\n  </Object>\n</Prefab>\n")
 
 
