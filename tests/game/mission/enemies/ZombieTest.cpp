@@ -1,0 +1,204 @@
+#include "EnemyFixture.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/world/physics/RagdollComponent.h"
+#include "game/mission/behaviours/BehaviourBase.h"
+#include "game/mission/enemies/Zombie.h"
+#include "game/mission/enemies/ZombieSkin.h"
+#include "game/mission/enemies/ZombieType.h"
+#include "game/mission/runtime/Map.h"
+#include "game/mission/runtime/MissionSetting.h"
+#include "game/mission/targeting/AttackTarget.h"
+
+namespace MissionTests {
+namespace {
+
+/// A behaviour that only counts what it is told.
+class CountingBehaviour : public ZombieBehaviour {
+public:
+    static void Describe(Engine::Type<CountingBehaviour>& type) {
+        type.Name("MissionTests::CountingBehaviour").Base<ZombieBehaviour>();
+    }
+    void OnStunStateChange(bool stunned) override { stuns.push_back(stunned); }
+    std::vector<bool> stuns;
+};
+KELVO_REGISTER(CountingBehaviour);
+
+/// A map whose mission defends a target at the origin with one place to strike it from, and a walker kind.
+class ZombieTest : public EnemyTest {
+protected:
+    void SetUp() override {
+        EnemyTest::SetUp();
+        map = Make("Map")->AddComponent<Map>();
+        setting = Make("Mission")->AddComponent<MissionSetting>();
+        Set(*map, "missionSetting", setting);
+        kind = New<ZombieType>();
+        kind->health = 100;
+        kind->damage = 10;
+        kind->attackDistance = 1.5f;
+        kind->behaviour = New<BehaviourBase>();
+    }
+
+    /// The defended body at the origin, struck from a place one metre in front of it.
+    Ref<DestroyableObject> Defended(float height = 0) {
+        auto object = Make("Defended", Vector3(0, height, 0));
+        object->SetActive(false);
+        object->AddComponent<TestEntity>();
+        auto health = object->AddComponent<DestroyableObject>();
+        auto target = object->AddComponent<AttackTarget>();
+        auto point = New<AttackTargetPoint>();
+        point->localPosition = Vector3(0, 0, 1.2f);
+        Set(*target, "positions", std::vector<Ref<AttackTargetPoint>>{point});
+        Set(*target, "targetBounds", AttackBox{Vector3(0, 0.9f, 0), Vector3(0.6f, 1.8f, 0.6f)});
+        Set(*target, "bounds", std::vector<AttackBox>{AttackBox{Vector3(0), Vector3(6, 4, 6)}});
+        object->SetActive(true);
+        health->maxHP(1000);
+        health->Refill(1);
+        setting->attackTarget(health);
+        return health;
+    }
+
+    /// The authored walker, its life begun at the place.
+    Ref<Zombie> Walker(Vector3 at, ElementType element = ElementType::None) {
+        auto prefab = Engine::SceneFile::Prefab("prefabs/enemies/walker");
+        auto made = Engine::Instantiate(*prefab, nullptr);
+        auto zombie = made->GetComponent<Zombie>();
+        zombie->transform().SetRotation(Engine::Quaternions::LookRotation(Vector3(0, 0, -1)));
+        zombie->Preset(at, kind, map, element, nullptr);
+        return zombie;
+    }
+
+    /// An enemy with health alone: no body, no agent.
+    Ref<Zombie> Bare(ElementType element) {
+        auto object = Make("Bare");
+        object->AddComponent<DestroyableObject>();
+        auto zombie = object->AddComponent<Zombie>();
+        zombie->Preset(Vector3(0), kind, map, element, nullptr);
+        return zombie;
+    }
+
+    Ref<Map> map;
+    Ref<MissionSetting> setting;
+    Ref<ZombieType> kind;
+};
+
+TEST_F(ZombieTest, AWalkerIsHitOnItsBodyAndHeadFallsAsARagdollAndGoesAway) {
+    if (!HasArt()) GTEST_SKIP() << "the art's models are not built";
+    auto zombie = Walker(Vector3(0, 0, 10));
+    Frames(2);
+    auto health = zombie->destroyableObject();
+    ASSERT_TRUE(health && zombie->skin());
+    const auto parts = health->destroyableParts();
+    ASSERT_GE(parts.size(), 2u);
+    EXPECT_EQ(parts[0]->gameObject().tag(), "Enemy") << "whatever lands on the first part lands on the body";
+    EXPECT_EQ(parts[0]->gameObject().name(), "Spine_02");
+    EXPECT_TRUE(std::any_of(parts.begin(), parts.end(),
+                            [](const auto& part) { return part->gameObject().tag() == "EnemyHead"; }));
+    EXPECT_EQ(health->maxHP(), 100);
+
+    int killed = 0;
+    zombie->Killed.Add(this, [&](const Ref<IGameEntity>&, const DamageInfo&) { ++killed; });
+    health->DoDamage(Hit(30));
+    Frames(1);
+    EXPECT_TRUE(zombie->isAlive());
+    EXPECT_EQ(health->actualHP(), 62.5f) << "an element-less hit on an element-less enemy counts a quarter more";
+    DamageInfo blow = Hit(100);
+    blow.force = Vector3(0, 0, 1);
+    health->DoDamage(blow);
+    Frames(1);
+    EXPECT_EQ(killed, 1);
+    EXPECT_FALSE(zombie->isAlive());
+    EXPECT_TRUE(zombie->ragdoll()->isRagdoll());
+    EXPECT_FALSE(parts[0]->collider()->enabled()) << "a body on the ground takes no more shots";
+    Frames(30 * 6);
+    EXPECT_FALSE(zombie->gameObject().activeSelf()) << "it lies, dissolves and leaves";
+}
+
+TEST_F(ZombieTest, AWalkerAtItsPlaceSwingsAndHurtsTheTargetOnlyWithinReach) {
+    if (!HasArt()) GTEST_SKIP() << "the art's models are not built";
+    struct Case {
+        float targetHeight;
+        bool hurts;
+    };
+    for (const Case& c : {Case{0, true}, Case{2.5f, false}}) {
+        auto target = Defended(c.targetHeight);
+        auto zombie = Walker(Vector3(0, 0, 1.2f));
+        Frames(30 * 4);
+        EXPECT_EQ(target->actualHP() < 1000, c.hurts) << "target at height " << c.targetHeight;
+        if (c.hurts) EXPECT_EQ(static_cast<int>(1000 - target->actualHP()) % 10, 0) << "whole swings of 10";
+        Engine::DestroyImmediate(zombie->gameObject());
+        Engine::DestroyImmediate(target->gameObject());
+    }
+}
+
+TEST_F(ZombieTest, AHitOfTheEnemysOwnElementHurtsAQuarterMore) {
+    struct Case {
+        ElementType zombie, hit;
+        float expected;
+    };
+    kind->health = 1000;
+    kind->behaviour = New<ZombieBehaviour>();
+    for (const Case& c :
+         {Case{ElementType::Kinetic, ElementType::Kinetic, 125}, Case{ElementType::None, ElementType::None, 125},
+          Case{ElementType::Kinetic, ElementType::Toxic, 100}}) {
+        auto zombie = Bare(c.zombie);
+        DamageInfo hit = Hit(100);
+        hit.elementType = c.hit;
+        zombie->destroyableObject()->DoDamage(hit);
+        EXPECT_FLOAT_EQ(1000 - zombie->destroyableObject()->actualHP(), c.expected);
+    }
+    auto doubled = Bare(ElementType::Toxic);
+    doubled->damageModifiers.push_back([](DamageInfo info, const Ref<Zombie>&) {
+        info.damageAmount *= 2;
+        return info;
+    });
+    DamageInfo hit = Hit(100);
+    hit.elementType = ElementType::Toxic;
+    doubled->destroyableObject()->DoDamage(hit);
+    EXPECT_FLOAT_EQ(1000 - doubled->destroyableObject()->actualHP(), 250) << "its own modifiers run first";
+}
+
+TEST_F(ZombieTest, SpeedEffectsMultiplyAKeyedOneReplacesItsPredecessorAndTimedOnesRunOut) {
+    kind->behaviour = New<ZombieBehaviour>();
+    auto zombie = Bare(ElementType::None);
+    using Key = Zombie::SpeedEffect::Key;
+    zombie->ApplySpeedEffect(0.5f, 1, Key::WeaponHit);
+    zombie->ApplySpeedEffect(0.8f, 1, Key::WeaponHit);
+    EXPECT_FLOAT_EQ(zombie->speedMultiplier(), 0.8f) << "the second hit's slow replaces the first";
+    zombie->ApplySpeedEffect(0.5f, 3);
+    zombie->ApplySpeedEffect(0.5f, 3);
+    EXPECT_FLOAT_EQ(zombie->speedMultiplier(), 0.2f) << "unkeyed effects all apply";
+    for (float ignored : {1.f, -0.5f}) zombie->ApplyPermanentSpeedEffect(ignored);
+    zombie->ApplySpeedEffect(-1, 5);
+    zombie->ApplySpeedEffect(0.1f, 0);
+    EXPECT_FLOAT_EQ(zombie->speedMultiplier(), 0.2f) << "neutral and impossible effects are ignored";
+    zombie->ApplyPermanentSpeedEffect(0.5f);
+    Frames(45);
+    EXPECT_FLOAT_EQ(zombie->speedMultiplier(), 0.125f) << "the one-second slow has run out";
+    Frames(60);
+    EXPECT_FLOAT_EQ(zombie->speedMultiplier(), 0.5f);
+    zombie->ClearPermanentSpeedEffects();
+    EXPECT_FLOAT_EQ(zombie->speedMultiplier(), 1);
+}
+
+TEST_F(ZombieTest, AStunIsExtendedNeverShortenedAndTheBehaviourHearsOfItOnceEachWay) {
+    auto counting = New<CountingBehaviour>();
+    kind->behaviour = counting;
+    auto zombie = Bare(ElementType::None);
+    auto& heard = static_cast<CountingBehaviour&>(*zombie->behaviour()).stuns;
+    zombie->ApplyStun(3);
+    zombie->ApplyStun(2);
+    EXPECT_FLOAT_EQ(zombie->remainingStunTime(), 3);
+    zombie->ApplyStun(4);
+    EXPECT_FLOAT_EQ(zombie->remainingStunTime(), 4);
+    EXPECT_EQ(heard, std::vector<bool>{true});
+    Frames(30 * 4 + 2);
+    EXPECT_FALSE(zombie->isStunned());
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+    zombie->canBeStunned = false;
+    zombie->ApplyStun(1);
+    EXPECT_FALSE(zombie->isStunned());
+}
+
+}  // namespace
+}  // namespace MissionTests
