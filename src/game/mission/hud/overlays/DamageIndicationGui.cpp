@@ -24,6 +24,11 @@ void DamageIndicationGui::Construct(Engine::Ref<PlayerController> player, Engine
             eventAggregator->Subscribe<MissionStartedEvent>(this, &DamageIndicationGui::OnMissionStarted);
 }
 
+void DamageIndicationGui::Start() {
+    if (m_Pool && m_RecordTemplate && !m_Pool->PoolContainsObject(*m_RecordTemplate))
+        m_Pool->AddPrefabToPool(m_RecordTemplate, "");
+}
+
 void DamageIndicationGui::OnDestroy() {
     m_MissionStartEvent.Dispose();
     StopListening();

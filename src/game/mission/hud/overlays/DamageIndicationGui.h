@@ -11,6 +11,7 @@ class EventAggregator;
 namespace Kelvo {
 
 class DestroyableObject;
+class DamageIndicationRecord;
 class KelvoPool;
 class MissionStartedEvent;
 class PlayerController;
@@ -21,7 +22,9 @@ struct DamageInfo;
 class DamageIndicationGui : public Engine::Component {
 public:
     static void Describe(Engine::Type<DamageIndicationGui>& type) {
-        type.Name("Kelvo::DamageIndicationGui").Base<Engine::Component>();
+        type.Name("Kelvo::DamageIndicationGui")
+            .Base<Engine::Component>()
+            .Field("m_RecordTemplate", &DamageIndicationGui::m_RecordTemplate);
     }
     void Construct(Engine::Ref<PlayerController> player, Engine::Ref<KelvoPool> pool,
                    Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator);
@@ -29,6 +32,7 @@ public:
     bool listening() const { return static_cast<bool>(m_Body); }
 
 private:
+    void Start() override;
     void OnDestroy() override;
     void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started);
     void OnHealthChanged(const std::optional<DamageInfo>& change);
@@ -37,6 +41,8 @@ private:
 
     Engine::Ref<PlayerController> m_Player;
     Engine::Ref<KelvoPool> m_Pool;
+    /// The arc the scene's pool copies.
+    Engine::Ref<DamageIndicationRecord> m_RecordTemplate;
     Engine::Ref<DestroyableObject> m_Body;
     Engine::Disposable m_MissionStartEvent;
 };
