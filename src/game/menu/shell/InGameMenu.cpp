@@ -1,6 +1,7 @@
 #include "game/menu/shell/InGameMenu.h"
 
 #include "engine/core/Log.h"
+#include "engine/tasks/Wait.h"
 #include "framework/core/events/EventAggregator.h"
 #include "game/mission/hud/Hud.h"
 #include "game/mission/hud/screens/PauseScreen.h"
@@ -37,13 +38,22 @@ void InGameMenu::OnDestroy() {
     GUIMenu::OnDestroy();
 }
 
-template <class T>
-void InGameMenu::Show(const Engine::Ref<Tarnwick::Core::GUIReference<T>>& reference) {
-    if (!reference || !m_GuiModule) return;
-    if (auto window = reference->Value()) m_GuiModule->ShowScreen(window);
+Engine::Task<> InGameMenu::ShowWhenIdle() {
+    if (std::exchange(m_ShowPending, true) || !m_GuiModule) co_return;
+    while (!m_GuiModule->isScreenStateMachineInIdleState()) co_await Engine::Wait::NextFrame();
+    m_ShowPending = false;
+    Engine::Ref<Tarnwick::Core::GUIScreen> screen;
+    if (m_WantsPauseScreen && m_PauseScreen)
+        screen = m_PauseScreen->Value();
+    else if (!m_WantsPauseScreen && m_Hud)
+        screen = m_Hud->Value();
+    if (screen && m_GuiModule->currentScreen() != screen) m_GuiModule->ShowScreen(screen);
 }
 
-void InGameMenu::OnMissionStarted(const Engine::Ref<MissionStartedEvent>& /*started*/) { Show(m_Hud); }
+void InGameMenu::OnMissionStarted(const Engine::Ref<MissionStartedEvent>& /*started*/) {
+    m_WantsPauseScreen = false;
+    ShowWhenIdle().Forget();
+}
 
 void InGameMenu::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& /*ended*/) {
     if (!m_GuiModule) return;
@@ -57,10 +67,8 @@ void InGameMenu::OnPauseChanged(bool paused) {
                           paused ? "Pause Screen" : "HUD");
         return;
     }
-    if (paused)
-        Show(m_PauseScreen);
-    else
-        Show(m_Hud);
+    m_WantsPauseScreen = paused;
+    ShowWhenIdle().Forget();
 }
 
 }  // namespace Kelvo

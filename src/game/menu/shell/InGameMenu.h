@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/tasks/DisposableBag.h"
+#include "engine/tasks/Task.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 
@@ -33,8 +34,9 @@ private:
     void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started);
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     void OnPauseChanged(bool paused);
-    template <class T>
-    void Show(const Engine::Ref<Tarnwick::Core::GUIReference<T>>& reference);
+    /// Shows the screen the game's state asks for once the screens have stopped changing, so that a pause ended
+    /// while the pause screen still comes in is not lost.
+    Engine::Task<> ShowWhenIdle();
 
     Engine::Ref<PauseManager> m_PauseManager;
     Engine::Ref<Tarnwick::Core::EventAggregator> m_EventAggregator;
@@ -42,6 +44,8 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<Hud>> m_Hud;
     Engine::Ref<Tarnwick::Core::GUIReference<PauseScreen>> m_PauseScreen;
     Engine::DisposableBag m_Disposables;
+    bool m_WantsPauseScreen = false;
+    bool m_ShowPending = false;
 };
 
 }  // namespace Kelvo
