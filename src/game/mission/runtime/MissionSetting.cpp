@@ -43,6 +43,8 @@ float MissionSetting::enemyMovementBonusFromPlayer() const {
 void MissionSetting::StartAction(bool active) {
     gameObject().SetActive(active);
     if (!active) return;
+    // A description that names no target has the enemies go for the player.
+    if (!m_AttackTarget && m_Player) m_AttackTarget = m_Player->destroyableObject();
     SetTargetHP();
     // TODO(mission): a description's mission blocks prepare themselves for it.
     Log::Info("MissionSetting: Mission is starting with dmg: {} and hp: {}", enemiesDmgCoefficient(),
