@@ -17,6 +17,7 @@
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/missions/MissionManager.h"
+#include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionLoadingEvents.h"
 #include "game/start/events/MissionStartEvents.h"
 
@@ -54,6 +55,8 @@ Ref<Hero> HeroNamed(HeroManager& heroes, const std::string& name) {
 struct Watch {
     std::vector<float> progress;
     bool started = false;
+    /// How the mission ended, kept after the end screen has given way to the menu.
+    std::optional<GameFinishState> ended;
     std::vector<Engine::Disposable> subscriptions;
 };
 
@@ -71,6 +74,8 @@ void WatchMission() {
         [](const Ref<MissionLoadProgressEvent>& event) { TheWatch().progress.push_back(event->progress()); }));
     watch.subscriptions.push_back(
         events->Subscribe<MissionStartedEvent>([](const Ref<MissionStartedEvent>&) { TheWatch().started = true; }));
+    watch.subscriptions.push_back(events->Subscribe<MissionEndedEvent>(
+        [](const Ref<MissionEndedEvent>& event) { TheWatch().ended = event->finishState; }));
 }
 
 void CheckLoaded(const Engine::ScenarioStep& step) {
@@ -94,7 +99,10 @@ void CheckEnded(const Engine::ScenarioStep& step) {
                 if (state != expected) throw DriveFailure("mission: the end screen shows " + state);
                 return;
             }
-    throw DriveFailure("mission: no end screen is loaded");
+    const auto& ended = TheWatch().ended;
+    if (!ended) throw DriveFailure("mission: no end screen is loaded");
+    const std::string state = Engine::TypeOf<GameFinishState>().EnumName(static_cast<int>(*ended));
+    if (state != expected) throw DriveFailure("mission: the mission ended " + state);
 }
 
 void Kill(const std::string& whom) {
