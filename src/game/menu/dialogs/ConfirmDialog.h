@@ -3,14 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/gui/windows/GUIDialog.h"
 #include "game/menu/dialogs/IKeptOpenDialog.h"
-
-namespace Engine {
-class Button;
-class GameObject;
-class Text;
-}  // namespace Engine
 
 namespace Kelvo {
 

@@ -4,6 +4,7 @@
 #include "engine/scene/DefinitionAssets.h"
 #include "engine/scene/ResourceIndex.h"
 #include "engine/scene/SceneFile.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/gui/GuiFixture.h"
 
 namespace KelvoTests {
@@ -20,6 +21,10 @@ protected:
         Engine::SceneFile::ForgetPrefabs();
         Engine::DefinitionAssets::Forget();
         Engine::ContentReader::ForgetStyles();
+        // The loader serves the windows' pictures; its scene's services are not needed for that.
+        auto services = Engine::GameObject::Create("Services");
+        Engine::SceneManager::DontDestroyOnLoad(*services);
+        Engine::Container::project().Bind(services->AddComponent<Tarnwick::Core::MenuTexturesLoader>());
         ASSERT_TRUE(Engine::SceneManager::Load("menu/Dialogs")) << (lines.empty() ? "" : lines.front());
     }
     /// Long enough for any show or hide to end.
