@@ -112,9 +112,12 @@ void LockAbleGameModeButton::Initialize() {
 }
 
 std::string LockAbleGameModeButton::FinishText() const {
-    const auto mission = LockMission();
+    // A mission the campaign does not know yet is named by the table's id, which is all the player needs; with no
+    // row either the text says "null".
     // TODO(campaign): the mission's own unlock name once the campaign missions carry one.
-    const std::string name = mission ? std::to_string(mission->missionId()) : std::string("null");
+    const auto mission = LockMission();
+    const int32_t missionId = mission ? mission->missionId() : LockMissionId();
+    const std::string name = missionId >= 0 ? std::to_string(missionId) : std::string("null");
     return m_Localization ? m_Localization->LocalizeFormat("ID_FinishX", {name}) : name;
 }
 

@@ -95,6 +95,8 @@ protected:
     virtual GameModesGui::GameMode mode() const = 0;
     virtual bool IsLocked() const = 0;
     virtual Engine::Ref<CampaignMission> LockMission() const = 0;
+    /// The id the table gives the lock mission; -1 without it.
+    virtual int32_t LockMissionId() const = 0;
     /// The class of the mode's own screen.
     virtual std::string_view screenClass() const = 0;
     /// The unlocked bottom line; by default the mode's screen is still to come.

@@ -18,6 +18,11 @@ protected:
         return m_GameModesUnlockManager ? (m_GameModesUnlockManager.get()->*Self::kLockMission)()
                                         : Engine::Ref<CampaignMission>();
     }
+    int32_t LockMissionId() const override {
+        return m_GameModesUnlockManager
+                   ? m_GameModesUnlockManager->GetLockMissionId(*GameModesUnlockManager::RowOf(Self::kMode))
+                   : -1;
+    }
     std::string_view screenClass() const override { return Self::kScreen; }
 };
 

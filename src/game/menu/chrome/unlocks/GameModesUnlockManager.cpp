@@ -65,10 +65,15 @@ void GameModesUnlockManager::ReadTable() {
         m_Config = m_ConfigurationsModule->GetConfig<GameModesUnlockConfig>("GameModesUnlockConfig");
 }
 
+int32_t GameModesUnlockManager::GetLockMissionId(Ids row) const {
+    const auto found = m_Config ? m_Config->GetRow(row) : nullptr;
+    return found ? found->Value() : -1;
+}
+
 Engine::Ref<CampaignMission> GameModesUnlockManager::GetLockMission(Ids row) const {
-    if (!m_Config || !m_CampaignManager) return {};
-    const auto found = m_Config->GetRow(row);
-    return found ? m_CampaignManager->GetCampaign(found->Value()) : Engine::Ref<CampaignMission>();
+    const int32_t missionId = GetLockMissionId(row);
+    if (missionId < 0 || !m_CampaignManager) return {};
+    return m_CampaignManager->GetCampaign(missionId);
 }
 
 bool GameModesUnlockManager::IsLocked(Ids row) const {

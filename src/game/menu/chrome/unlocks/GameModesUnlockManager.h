@@ -59,6 +59,8 @@ public:
 
     /// The campaign mission of a row; none when no mission has its id or the campaign is not built yet.
     Engine::Ref<CampaignMission> GetLockMission(Ids row) const;
+    /// The id of the campaign mission a row names; -1 without the table or the row.
+    int32_t GetLockMissionId(Ids row) const;
     /// Locked while the row's mission is missing or has no normal star.
     bool IsLocked(Ids row) const;
 
