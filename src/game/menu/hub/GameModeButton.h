@@ -1,17 +1,15 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "game/model/parsing/ConfigEnums.h"
 
-namespace Engine {
-class Button;
-class CanvasGroup;
-class Image;
-class Text;
-}  // namespace Engine
 namespace Tarnwick::Core {
 class GUIModule;
 class LocalizationModule;

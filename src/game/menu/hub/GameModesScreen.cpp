@@ -32,9 +32,7 @@ void Place(const Engine::Ref<Engine::RectTransform>& row, float& total) {
 
 }  // namespace
 
-void GameModesScreen::Construct(Engine::Ref<Engine::Container> container,
-                                Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager) {
-    m_Container = std::move(container);
+void GameModesScreen::Construct(Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager) {
     m_LockedGuiManager = std::move(lockedGuiManager.value);
 }
 

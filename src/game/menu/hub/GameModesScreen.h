@@ -1,15 +1,13 @@
 #pragma once
 #include <vector>
+#include "engine/inject/Container.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 
 #include "engine/tasks/Task.h"
 #include "framework/gui/windows/GUIScreen.h"
 #include "game/model/parsing/ConfigEnums.h"
-
-namespace Engine {
-class Container;
-class RectTransform;
-class ScrollRect;
-}  // namespace Engine
 
 namespace Kelvo {
 
@@ -52,8 +50,7 @@ public:
     static constexpr float kTopSpace = 122;
     static constexpr float kBottomSpace = 26;
 
-    void Construct(Engine::Ref<Engine::Container> container,
-                   Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager);
+    void Construct(Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager);
 
     /// Shows the hub scrolled so that the row of a mode is centred as far as the list allows.
     void ShowScreenScrolledTo(GameModesGui::GameMode gameMode);
@@ -97,7 +94,6 @@ private:
     Engine::Ref<Engine::RectTransform> m_PermanentRow5;
     Engine::Ref<SocialLinksGui> m_SocialLinksGui;
 
-    Engine::Ref<Engine::Container> m_Container;
     Engine::Ref<LockedGuiManager> m_LockedGuiManager;
     // TODO(events): the featured live events and the holiday arena's banner; none runs yet, so their rows stay
     // hidden and take no space.

@@ -42,13 +42,12 @@ void Menu::Init() {
     Engine::Log::Info("Counter reset.");
 }
 
-void Menu::Construct(Engine::Ref<Engine::Container> container, Engine::Ref<GameLauncher> gameLauncher,
+void Menu::Construct(Engine::Optional<Engine::Ref<GameLauncher>> gameLauncher,
                      Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
                      Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                      Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
                      Engine::Optional<Engine::Ref<EndScreensGuiManager>> endScreensGuiManager) {
-    m_Container = std::move(container);
-    m_GameLauncher = std::move(gameLauncher);
+    m_GameLauncher = std::move(gameLauncher.value);
     m_EventAggregator = std::move(eventAggregator);
     m_SoundsManager = std::move(soundsManager.value);
     m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);

@@ -36,7 +36,7 @@ public:
             .Field("m_ReflectionsCubeMap", &Menu::m_ReflectionsCubeMap);
     }
     /// Subscribes here, not at start, so that an end of a mission processed while the scene loads is not missed.
-    void Construct(Engine::Ref<Engine::Container> container, Engine::Ref<GameLauncher> gameLauncher,
+    void Construct(Engine::Optional<Engine::Ref<GameLauncher>> gameLauncher,
                    Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
@@ -72,7 +72,6 @@ private:
 
     Tarnwick::Core::SoundsManager::Sound m_MenuMusic;
     Engine::AssetReference m_ReflectionsCubeMap;
-    Engine::Ref<Engine::Container> m_Container;
     Engine::Ref<GameLauncher> m_GameLauncher;
     Engine::Ref<Tarnwick::Core::EventAggregator> m_EventAggregator;
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;

@@ -1,9 +1,6 @@
 #pragma once
 #include "engine/scene/Component.h"
-
-namespace Engine {
-class Button;
-}
+#include "engine/ui/Button.h"
 
 namespace Kelvo {
 

@@ -105,8 +105,12 @@ std::optional<Ids> GameModesUnlockManager::RowOf(GameMode mode) {
 }
 
 void GameModesUnlockManager::OnNewCampaignMissionOpened(const Engine::Ref<NewCampaignMissionOpenedEvent>& event) {
-    if (!event || !event->finishedMission) return;
-    const int32_t finished = event->finishedMission->missionId();
+    if (event) UnlockModesOf(event->finishedMission);
+}
+
+void GameModesUnlockManager::UnlockModesOf(const Engine::Ref<CampaignMission>& finishedMission) {
+    if (!finishedMission) return;
+    const int32_t finished = finishedMission->missionId();
     for (GameMode mode : kUnlockedOnFinish) {
         const auto lockMission = GetLockMission(*RowOf(mode));
         if (!lockMission || lockMission->missionId() != finished) continue;

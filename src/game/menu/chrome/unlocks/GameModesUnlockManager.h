@@ -106,6 +106,8 @@ public:
     bool SetMissionRecordUnlockTitle(std::string& titleId, const Engine::Ref<CampaignMission>& forMission) const;
     /// Whether the mode is the next the campaign will open, so that its hint stands out.
     bool IsNextUnlock(GameMode mode) const;
+    /// Records and announces the modes that a mission finished for the first time (on either difficulty) opens.
+    void UnlockModesOf(const Engine::Ref<CampaignMission>& finishedMission);
     /// Rebuilds the order of the modes by their lock missions; the campaign calls it when its missions are built.
     void BuildUnlockOrder();
     const std::vector<SortingGameMode>& unlockOrder() const { return m_UnlockOrder; }
