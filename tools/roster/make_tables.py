@@ -23,6 +23,9 @@ import economy  # noqa: E402
 from roster import ABILITIES, ELEMENTS, GRADES, HEROES, TWO_VALUE_MECHANICS  # noqa: E402
 from outputs import main as outputs_main  # noqa: E402
 
+sys.path.insert(0, str(HERE.parent / "campaign"))
+from layout import MISSION_COUNT  # noqa: E402
+
 ROOT = HERE.parent.parent
 TABLES = ROOT / "content" / "tables"
 SHEETS = TABLES / "Configurations"
@@ -235,9 +238,12 @@ def campaign_reward(mission, hard=False, first=False):
         cards["IronPlatingKinetic"] = [0.6, 0.3]
     if hard:
         cards["BronzeCapsuleKinetic"] = [0.5]
+        # Every fifth Hard set holds hero cards, which limits that mission's Hard wins a day.
+        if mission % 5 == 0 and not first:
+            cards = {["Penelope", "Mira", "Rook", "Sable"][mission // 5 % 4]: chance(3), **cards}
     if first:
         # The first win of each mission brings hero cards: Frost's first, so that he joins from the campaign.
-        cards = {("Frost" if mission == 8 else ["Kara", "Juno", "Zane", "Kovi"][mission % 4]): chance(
+        cards = {("Frost" if mission == 8 else ["Kara", "Juno", "Zane", "Kovi", "Luter", "Vex"][mission % 6]): chance(
             10 if mission == 8 else 2 + mission // 3), **cards}
         if mission == 3:
             cards = {"IronCapsuleKinetic": chance(3), **cards}
@@ -276,7 +282,7 @@ def reward_sets():
             "reward0": dict(EMPTY_REWARD, softMin=1000, softMax=1000, hardMin=20, hardMax=20, playerXp=30,
                             nanobots={"nanobot1": chance(3), "nanobot2": chance(1)})}
     for kind, hard, first in (("", False, False), ("H", True, False), ("FW", False, True), ("HFW", True, True)):
-        for mission in range(1, 11):
+        for mission in range(1, MISSION_COUNT + 1):
             sets[f"reward{mission}{kind}"] = campaign_reward(mission, hard, first)
     for first in (False, True):
         for letter, element in zip("KTMNE", ELEMENTS):

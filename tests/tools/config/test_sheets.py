@@ -1,4 +1,5 @@
 import csv
+import json
 import pathlib
 import unittest
 
@@ -76,20 +77,32 @@ class BuiltInSheetsTest(unittest.TestCase):
             "RewardSets": [("MissionsConfig", c) for c in ("rewardSet", "hardmodeRewardSet", "firstWinRewardSet",
                                                            "firstWinHardmodeRewardSet")]
             + [("MissionsConfigOffline", "rewardSet"), ("DailyOpsConfig", "rewardSet"),
-               ("DailyOpsConfig", "firstWinRewardSet"), ("DistrictCratesConfig", "RewardNormal"),
-               ("DistrictCratesConfig", "RewardHard")],
+               ("DailyOpsConfig", "firstWinRewardSet")],
             "MissionChallengeConfig": [(s, c) for s in ("MissionsConfig", "MissionsConfigOffline")
                                        for c in ("challenge1", "challenge2", "challenge1Hard", "challenge2Hard")]
             + [("DailyOpsConfig", "challenge1"), ("DailyOpsConfig", "challenge2")],
-            "AlienConfigs": [(s, f"enemy{i}Type{h}") for s in ("MissionsConfig", "MissionsConfigOffline")
-                             for i in (1, 2, 3) for h in ("", "Hard")]
-            + [("DailyOpsConfig", f"enemy{i}Type") for i in (1, 2, 3)],
+            "AlienConfigs": [("DailyOpsConfig", f"enemy{i}Type") for i in (1, 2, 3)],
+            # A campaign mission's enemy columns name the elements of its enemy mix.
+            "ElementTypes": [(s, f"enemy{i}Type{h}") for s in ("MissionsConfig", "MissionsConfigOffline")
+                             for i in (1, 2, 3) for h in ("", "Hard")],
         }
-        known = {"RewardSets": rewards, "MissionChallengeConfig": challenges, "AlienConfigs": enemies}
+        elements = {path.stem for path in (ROOT / "content" / "definitions" / "presets" / "ElementTypes").glob("*.xml")}
+        known = {"RewardSets": rewards, "MissionChallengeConfig": challenges, "AlienConfigs": enemies,
+                 "ElementTypes": elements}
         for target, uses in named.items():
             for sheet, column in uses:
                 with self.subTest(f"{sheet}.{column}"):
                     self.assertEqual(keys(sheet, column) - known[target] - {""}, set())
+        cards = keys("CardConfig", "cardId")
+        for crate in self.rows("DistrictCratesConfig"):
+            for column in ("RewardNormal", "RewardHard"):
+                with self.subTest(f"{crate['Id']}.{column}"):
+                    rewards_given = json.loads(crate[column])
+                    self.assertTrue(rewards_given, "a star crate gives something")
+                    for reward in rewards_given:
+                        self.assertGreater(reward["amount"], 0)
+                        if reward["type"] == 4:
+                            self.assertIn(reward["param"], cards)
         tutorial = {row["id"]: row["value"] for row in self.rows("TutorialConfig")}
         self.assertIn(tutorial["rewardSet"], rewards)
         self.assertIn(tutorial["dailyTaskRewardSet"], rewards)

@@ -1,22 +1,142 @@
 #pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/tasks/Completion.h"
 #include "framework/core/scenes/GameManager.h"
 #include "game/modes/campaign/CampaignMission.h"
+#include "game/modes/campaign/looks/FirstTimeWingMenSlot.h"
+#include "game/start/data/IKelvoDataManager.h"
+
+namespace Engine {
+class Container;
+}
+namespace Tarnwick::Core {
+class ConfigurationsModule;
+class IGetDataServerAction;
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
-/// The campaign's manager: its missions, built from the player data, and the outcome of the last one.
-// TODO(mission): the campaign builds its missions and sends their end requests; until then it has none.
-class CampaignManager : public Tarnwick::Core::GameManager {
-public:
-    static void Describe(Engine::Type<CampaignManager>& type) {
-        type.Name("Kelvo::CampaignManager").Base<Tarnwick::Core::GameManager>();
-    }
+class DistrictCratesConfig;
+class GameRewardParsing;
+class MissionChallengeConfig;
+class MissionsConfig;
+class MissionsStringConfig;
+class PlayerManager;
+class VipManager;
 
-    virtual bool areCampaignsCreated() const { return false; }
-    /// The campaign mission of an id; none while the campaigns are not created.
-    virtual Engine::Ref<CampaignMission> GetCampaign(int32_t /*missionId*/) const { return {}; }
+/// The online campaign: it rebuilds every mission from the missions table each time the player data is loaded,
+/// keeps the progress record, holds the chosen difficulty and the state of the last play, and answers the
+/// look-ups of screens, dialogs and shortcuts. Missions are new objects after each rebuild, so holders of one
+/// fetch it again by id on `CampaignsCreated`.
+class CampaignManager : public Tarnwick::Core::GameManager, public IKelvoDataManager {
+public:
+    using Difficulty = CampaignMissionBase::Difficulty;
+    static constexpr int32_t HARD_CAMPAIGN_LIMIT = 3;
+    static constexpr int32_t MAX_MISSION_STARS = 3;
+    static constexpr const char* kWorldDefinitionsName = "WorldLooks";
+
+    static void Describe(Engine::Type<CampaignManager>& type) {
+        type.Name("Kelvo::CampaignManager")
+            .Base<Tarnwick::Core::GameManager>()
+            .Interface<IKelvoDataManager>()
+            .Field("wingMenOverrides", &CampaignManager::wingMenOverrides);
+    }
+    void Construct(Engine::Optional<Engine::Ref<Engine::Container>> container,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::ConfigurationsModule>> configurations,
+                   Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
+                   Engine::Optional<Engine::Ref<PlayerManager>> playerManager,
+                   Engine::Optional<Engine::Ref<VipManager>> vipManager);
+
+    Engine::Task<> InitAsync() override;
+    void Dispose() override;
+    void ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) override;
+
+    Engine::Event<> CampaignsCreated;
+    Engine::Event<Difficulty> DifficultyChanged;
+    Engine::Event<> UpdateCampaignScreenHardLockGui;
+    Engine::Event<int32_t> HardCampaignReset;
+    Engine::Event<> UpdateEndScreenRewardsAfterAd;
+    Engine::Event<Engine::Ref<CampaignMission>> CampaignQuickWinAdRewardReceived;
+
+    /// Builds every mission again from the tables; run on each completed player-data load.
+    void CreateCampaigns();
+    void SetDifficulty(Difficulty value);
+    void UpdateCampaignScreenHardLock() { UpdateCampaignScreenHardLockGui.Raise(); }
+
+    virtual bool areCampaignsCreated() const { return !m_Campaigns.empty(); }
+    /// The campaign mission of an id; none, with a logged error, before the first rebuild.
+    virtual Engine::Ref<CampaignMission> GetCampaign(int32_t missionId) const;
+    Engine::Ref<CampaignMission> GetNextCampaign(int32_t missionId) const;
+    Engine::Ref<CampaignMission> GetPreviousCampaign(int32_t missionId) const;
+    /// The mission of any row, the dark zone's included.
+    Engine::Ref<CampaignMission> GetMission(int32_t missionId) const;
+    /// The crate reward of a district and difficulty, or none.
+    Engine::Ref<GameReward> GetDistrictCrateReward(int32_t world, int32_t district, Difficulty difficulty) const;
+
+    const std::vector<Engine::Ref<CampaignMission>>& campaigns() const { return m_Campaigns; }
+    const std::vector<Engine::Ref<CampaignMission>>& missions() const { return m_Missions; }
+    const Engine::Ref<MissionManagerData>& data() const { return m_Data; }
+    const Engine::Ref<CampaignMission>& currentCampaign() const { return m_CurrentCampaign; }
+    Difficulty difficulty() const { return m_Difficulty; }
+    const std::vector<Engine::Ref<GameReward>>& lastCampaignRewards() const { return m_LastCampaignRewards; }
+    bool lastCampaignWon() const { return m_LastCampaignWon; }
     /// The last campaign mission ended with its first win.
-    virtual bool lastCampaignFirstWin() const { return false; }
+    virtual bool lastCampaignFirstWin() const { return m_LastCampaignFirstWin; }
+    const Engine::Ref<WorldLooks>& worldLooks() const { return m_WorldLooks; }
+    Engine::Task<bool> waitForMissionCreation() const { return m_WaitForMissionCreation.task(); }
+
+    int32_t maxHardCampaignResets() const;
+    std::string campaignPositionsDefinitionName() const;
+    float multiplierRecommendedPower() const;
+    bool powerLockEnabled() const;
+    int32_t normalDifficultyQuickWinCost() const;
+    int32_t hardDifficultyQuickWinCost() const;
+    int32_t doubleGoldHardMissionAdsLimit() const;
+    bool bucksAdsEnabled() const;
+    bool showBonusGoldForAd() const { return m_CanWatchAdGold; }
+    bool showBonusBucksForAd() const { return m_CanWatchAdBucks; }
+    std::string worldDefinitionsName() const { return kWorldDefinitionsName; }
+
+    Engine::Ref<FirstTimeWingMenSlot> wingMenOverrides;
+
+private:
+    void OnDataLoaded(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& action);
+    void CreateDistrictCrateRewards();
+    Engine::Ref<CampaignMission> CampaignAround(int32_t missionId, int step) const;
+    bool CheckCreated() const;
+    std::string StringSetting(int index) const;
+    int32_t IntSetting(int index) const;
+
+    Engine::Ref<Engine::Container> m_Container;
+    Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_Configurations;
+    Engine::Ref<GameRewardParsing> m_RewardParsing;
+    Engine::Ref<PlayerManager> m_PlayerManager;
+    Engine::Ref<VipManager> m_VipManager;
+    Engine::Ref<MissionsConfig> m_MissionsConfig;
+    Engine::Ref<MissionChallengeConfig> m_MissionChallengeConfig;
+    Engine::Ref<MissionsStringConfig> m_MissionsStringConfig;
+    Engine::Ref<DistrictCratesConfig> m_DistrictCratesConfig;
+
+    std::vector<Engine::Ref<CampaignMission>> m_Campaigns;
+    std::vector<Engine::Ref<CampaignMission>> m_Missions;
+    std::map<std::string, Engine::Ref<GameReward>> m_NormalDistrictCrateReward;
+    std::map<std::string, Engine::Ref<GameReward>> m_HardDistrictCrateReward;
+    Engine::Ref<MissionManagerData> m_Data = Engine::New<MissionManagerData>(true);
+    Engine::Ref<CampaignMission> m_CurrentCampaign;
+    Difficulty m_Difficulty = Difficulty::Normal;
+    std::vector<Engine::Ref<GameReward>> m_LastCampaignRewards;
+    bool m_LastCampaignRewardsClaimedLocal = false;
+    bool m_LastCampaignWon = false;
+    bool m_LastCampaignFirstWin = false;
+    bool m_CanWatchAdGold = false;
+    bool m_CanWatchAdBucks = false;
+    Engine::Ref<WorldLooks> m_WorldLooks;
+    Engine::Completion<bool> m_WaitForMissionCreation;
 };
 
 }  // namespace Kelvo

@@ -13,9 +13,16 @@ namespace Kelvo {
 
 ConfigBasedMission::ConfigBasedMission(Engine::Ref<GameRewardParsing> rewardParsing,
                                        Engine::Ref<MissionManager> missionStarter,
-                                       Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationModule)
-    : m_RewardParsing(std::move(rewardParsing)), m_MissionStarter(missionStarter) {
-    if (configurationModule) {
+                                       Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationModule) {
+    Construct({std::move(rewardParsing)}, {std::move(missionStarter)}, {std::move(configurationModule)});
+}
+
+void ConfigBasedMission::Construct(Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
+                                   Engine::Optional<Engine::Ref<MissionManager>> missionStarter,
+                                   Engine::Optional<Engine::Ref<Tarnwick::Core::ConfigurationsModule>> configuration) {
+    m_RewardParsing = std::move(rewardParsing.value);
+    m_MissionStarter = missionStarter.value;
+    if (auto configurationModule = configuration.value) {
         m_ChallengeConfig = configurationModule->GetConfig<MissionChallengeConfig>("MissionChallengeConfig");
         m_RewardSets = configurationModule->GetConfig<RewardSets>("RewardSets");
     }

@@ -2,19 +2,16 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "framework/config/ConfigurationsModule.h"
+#include "game/model/rewards/GameRewardParsing.h"
 #include "game/modes/missions/IMission.h"
-
-namespace Tarnwick::Core {
-class ConfigurationsModule;
-}
+#include "game/modes/missions/MissionManager.h"
 
 namespace Kelvo {
 
 class GameReward;
-class GameRewardParsing;
 class IMissionConfigRow;
 class MissionChallengeConfig;
-class MissionManager;
 class MissionMetaData;
 class RewardSets;
 
@@ -25,8 +22,13 @@ public:
     static void Describe(Engine::Type<ConfigBasedMission>& type) {
         type.Name("Kelvo::ConfigBasedMission").Interface<IMission>();
     }
+    ConfigBasedMission() = default;
     ConfigBasedMission(Engine::Ref<GameRewardParsing> rewardParsing, Engine::Ref<MissionManager> missionStarter,
                        Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationModule);
+    /// The injected form of the constructor, for kinds that a container makes.
+    void Construct(Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
+                   Engine::Optional<Engine::Ref<MissionManager>> missionStarter,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::ConfigurationsModule>> configurationModule);
     ~ConfigBasedMission() override;
 
     /// Reads the row; derived kinds run it first.
@@ -71,6 +73,9 @@ public:
 
     const std::vector<Engine::Ref<GameReward>>& rewards() const { return m_Rewards; }
     const std::vector<Engine::Ref<GameReward>>& firstWinRewards() const { return m_FirstWinRewards; }
+    const Engine::Ref<GameRewardParsing>& rewardParsing() const { return m_RewardParsing; }
+    const Engine::Ref<MissionChallengeConfig>& challengeConfig() const { return m_ChallengeConfig; }
+    const Engine::Ref<RewardSets>& rewardSets() const { return m_RewardSets; }
 
 protected:
     /// The row that defines the mission.

@@ -67,12 +67,20 @@ TEST_F(RowLookUps, RowsMissingFromASheetAreNone) {
     ASSERT_TRUE(rewards);
     rewards->RebuildIndex();
     EXPECT_TRUE(rewards->GetRow(RewardSets::Ids::reward1));
-    EXPECT_FALSE(rewards->GetRow(RewardSets::Ids::reward192)) << "the shipped sheet stops short of it";
-    EXPECT_FALSE(rewards->GetRow("reward192"));
+    EXPECT_TRUE(rewards->GetRow(RewardSets::Ids::reward192HFW));
+    EXPECT_FALSE(rewards->GetRow("reward193"));
+    const auto challenges = Load<MissionChallengeConfig>("MissionChallengeConfig");
+    ASSERT_TRUE(challenges);
+    challenges->RebuildIndex();
+    EXPECT_FALSE(challenges->GetRow(MissionChallengeConfig::Ids::challenge511))
+        << "the shipped sheet stops short of it";
     const auto missions = Load<MissionsConfig>("MissionsConfig");
     ASSERT_TRUE(missions);
+    EXPECT_EQ(missions->rows.size(), 192u);
     for (const auto& mission : missions->rows)
-        EXPECT_TRUE(rewards->GetRow(mission->rewardSet())) << "mission " << mission->missionId();
+        for (const std::string& set : {mission->rewardSet(), mission->hardmodeRewardSet(), mission->firstWinRewardSet(),
+                                       mission->firstWinHardmodeRewardSet()})
+            EXPECT_TRUE(rewards->GetRow(set)) << "mission " << mission->missionId() << " " << set;
 }
 
 TEST_F(RowLookUps, KeyColumnsOtherThanId) {

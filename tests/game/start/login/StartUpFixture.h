@@ -181,9 +181,12 @@ private:
             return reply;
         }
         if (endpoint == "registerorlogin" || endpoint == "login") return {200, R"({"id":1,"token":"session-1"})"};
+        // A real server always sends the cards section, which the card rewards of the campaign's missions need.
         if (endpoint == "getplayerdata")
-            return {200, R"({"id":1,"playerData":{"playerId":"100001","time":{"timestamp":1700000000,"utcOffset":0},)"
-                         R"("player":{"level":0}},"sheets":[],"configuration":{"variant":"base","timestamp":1}})"};
+            return {
+                200,
+                R"({"id":1,"playerData":{"playerId":"100001","time":{"timestamp":1700000000,"utcOffset":0},)"
+                R"("player":{"level":0},"cards":{}},"sheets":[],"configuration":{"variant":"base","timestamp":1}})"};
         return {200, R"({"id":1})"};
     }
 

@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Writes the campaign's sheets into content/tables/Configurations: the 192 missions of "MissionsConfig", the six
+missions of the offline campaign in "MissionsConfigOffline" and the 20 district star crates of "DistrictCratesConfig". The reward sets the missions name come from the roster's
+recipe, which reads the campaign's shape from layout.py.
+
+    python3 tools/campaign/make_missions.py            # after editing the campaign's shape or curves
+    python3 tools/campaign/make_missions.py --check    # fails when a written sheet differs from what it would write
+
+Run tools/config/configurations_data.py afterwards, so that the build's version record names the new sheets.
+"""
+import csv
+import io
+import json
+import pathlib
+import sys
+
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE))
+sys.path.insert(0, str(HERE.parent / "roster"))
+
+from curves import decimal, geometric, nice, rising  # noqa: E402
+from layout import DISTRICTS, ELEMENTS, MAPS, MISSION_COUNT, missions  # noqa: E402
+from outputs import main as outputs_main  # noqa: E402
+
+SHEETS = HERE.parent.parent / "content" / "tables" / "Configurations"
+
+HEADER = ["missionId", "world", "district", "mission", "displayNumber", "modesAllowed", "levelMission", "sceneName",
+          "heroType", "wingmanType", "tierRequirement", "timeLimit", "enemyMovementSpeedCoefficient",
+          "enemyMovementBonusFromPlayer", "damage", "damageHard", "health", "healthHard", "challenge1", "challenge2",
+          "challenge1Hard", "challenge2Hard", "energyCost", "suggestedPower", "hardmodeSuggestedPower", "enemy1Type",
+          "enemy1Probability", "enemy2Type", "enemy2Probability", "enemy3Type", "enemy3Probability",
+          "enemy1TypeHard", "enemy1ProbabilityHard", "enemy2TypeHard", "enemy2ProbabilityHard", "enemy3TypeHard",
+          "enemy3ProbabilityHard", "rewardSet", "hardmodeRewardSet", "firstWinRewardSet",
+          "firstWinHardmodeRewardSet", "description"]
+
+# Weapon-type flags of the wing men: any kind.
+ANY_WING_MEN = 15
+# The first lessons need an assault leader and then a sniper; shotgun and machine-gun heroes join from the rewards
+# of the first districts, so they lead only later.
+EARLY_CLASSES = ["Assault", "Sniper"]
+LATER_CLASSES = ["Assault", "Sniper", "Shotgun", "LMG"]
+SHOTGUN_FROM, LMG_FROM = 15, 33
+
+
+def hero_type(mission_id):
+    if mission_id <= 2:
+        return EARLY_CLASSES[mission_id - 1]
+    if mission_id < SHOTGUN_FROM:
+        return EARLY_CLASSES[mission_id % 2]
+    classes = LATER_CLASSES if mission_id >= LMG_FROM else LATER_CLASSES[:3]
+    return classes[mission_id % len(classes)]
+
+
+def enemy_mix(world, district, mission, hard):
+    """The district's new element leads; the world's earlier ones fill in."""
+    lead = ELEMENTS[(world + district - 2) % len(ELEMENTS)]
+    second = ELEMENTS[(world + district - 1) % len(ELEMENTS)]
+    third = next(e for e in ELEMENTS[world - 1:] + ELEMENTS[:world - 1] if e not in (lead, second))
+    if hard:
+        return [(lead, 0.4), (second, 0.35), (third, 0.25)]
+    share = 0.6 if mission % 2 else 0.7
+    return [(lead, share), (second, decimal(0.9 - share, 2)), (third, 0.1)]
+
+
+# Recommended team power, from a new player's first team to three heroes near the top of their levels.
+POWER = rising(geometric(120, 40000, MISSION_COUNT))
+
+
+def row(mission_id, world, district, mission, display):
+    scene, level_mission = MAPS[(mission_id - 1) % len(MAPS)]
+    step = mission_id - 1
+    power = POWER[step]
+    normal = enemy_mix(world, district, mission, False)
+    hard = enemy_mix(world, district, mission, True)
+    cells = [mission_id, world, district, mission, display, "Campaign", level_mission, scene, hero_type(mission_id),
+             ANY_WING_MEN, 1, -1, decimal(1 + 0.002 * step, 3), 0.1, decimal(1 + 0.05 * step, 2),
+             decimal(1.75 + 0.08 * step, 2), decimal(1 + 0.06 * step, 2), decimal(1.9 + 0.09 * step, 2),
+             f"challenge{2 + step % 11}", f"challenge{2 + (step + 5) % 11}", f"challenge{1 + step % 11}H",
+             f"challenge{1 + (step + 4) % 11}H", 4 + world, power, nice(power * 1.6)]
+    for element, share in normal:
+        cells += [element, share]
+    for element, share in hard:
+        cells += [element, share]
+    cells += [f"reward{mission_id}", f"reward{mission_id}H", f"reward{mission_id}FW", f"reward{mission_id}HFW",
+              f"ID_MissionDescW{world}D{district}"]
+    return cells
+
+
+def offline_row(index):
+    """The offline campaign: six missions of world 1 that cost no energy, led by the one offline hero, a sniper."""
+    cells = row(index, 1, 1, index, index)
+    cells[HEADER.index("heroType")] = "Sniper"
+    cells[HEADER.index("energyCost")] = 0
+    for column in ("hardmodeRewardSet", "firstWinRewardSet", "firstWinHardmodeRewardSet"):
+        cells[HEADER.index(column)] = ""
+    cells[HEADER.index("rewardSet")] = f"rewardOffline{index}"
+    cells[HEADER.index("description")] = "ID_MissionDescOffline"
+    return cells
+
+
+def crate_reward(world, district, hard):
+    """A district's star crate: quick-win tickets, and in Hard the cards of a hero."""
+    if hard:
+        hero = ["Frost", "Luter", "Vex", "Penelope", "Mira"][(district - 1) % 5]
+        return [{"type": 4, "amount": 10 * world, "param": hero}]
+    return [{"type": 8, "amount": 2 + district + 2 * (world - 1), "param": ""}]
+
+
+def crates_sheet():
+    rows = [[f"W{world}D{district}", world, district, json.dumps(crate_reward(world, district, False)),
+             json.dumps(crate_reward(world, district, True))]
+            for world, sizes in DISTRICTS.items() for district in range(1, len(sizes) + 1)]
+    return ["Id", "World", "District", "RewardNormal", "RewardHard"], rows
+
+
+def csv_text(header, rows):
+    out = io.StringIO()
+    writer = csv.writer(out, lineterminator="\n")
+    writer.writerow(header)
+    writer.writerows(rows)
+    return out.getvalue()
+
+
+def outputs():
+    return {SHEETS / "MissionsConfig.csv": csv_text(HEADER, [row(*mission) for mission in missions()]),
+            SHEETS / "MissionsConfigOffline.csv": csv_text(HEADER, [offline_row(index) for index in range(1, 7)]),
+            SHEETS / "DistrictCratesConfig.csv": csv_text(*crates_sheet())}
+
+
+def main(argv=None):
+    return outputs_main(argv, __doc__, "tools/campaign/make_missions.py", outputs, lambda files: [])
+
+
+if __name__ == "__main__":
+    sys.exit(main())
