@@ -47,18 +47,21 @@ Engine::Task<> GameModesUnlockManager::InitAsync() {
     if (m_PersistenceModule) m_Data->Load(m_PersistenceModule->Load<GameModesUnlockDataRaw>());
     ReadTable();
     disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(
-        this, [this](const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) {
-            ReadTable();
-            // TODO(campaign): build the order on the campaign's own "campaigns created" event.
-            BuildUnlockOrder();
-        }));
+        this, [this](const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) { ReadTable(); }));
     disposables().Add(eventAggregator().Subscribe<NewCampaignMissionOpenedEvent>(
         this, &GameModesUnlockManager::OnNewCampaignMissionOpened));
-    BuildUnlockOrder();
+    if (m_CampaignManager) {
+        m_CampaignManager->CampaignsCreated.Add(this, &GameModesUnlockManager::BuildUnlockOrder);
+        // The campaign may have been built before this manager started.
+        if (m_CampaignManager->areCampaignsCreated()) BuildUnlockOrder();
+    }
     co_await GameManager::InitAsync();
 }
 
-void GameModesUnlockManager::Dispose() { GameManager::Dispose(); }
+void GameModesUnlockManager::Dispose() {
+    if (m_CampaignManager) m_CampaignManager->CampaignsCreated.Remove(this, &GameModesUnlockManager::BuildUnlockOrder);
+    GameManager::Dispose();
+}
 
 void GameModesUnlockManager::ReadTable() {
     if (m_ConfigurationsModule)
