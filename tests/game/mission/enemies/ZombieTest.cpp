@@ -1,6 +1,7 @@
 #include "EnemyFixture.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/world/physics/Physics.h"
 #include "engine/world/physics/RagdollComponent.h"
 #include "game/mission/behaviours/BehaviourBase.h"
 #include "game/mission/enemies/Zombie.h"
@@ -95,6 +96,15 @@ TEST_F(ZombieTest, AWalkerIsHitOnItsBodyAndHeadFallsAsARagdollAndGoesAway) {
     EXPECT_TRUE(std::any_of(parts.begin(), parts.end(),
                             [](const auto& part) { return part->gameObject().tag() == "EnemyHead"; }));
     EXPECT_EQ(health->maxHP(), 100);
+    // A shot as the rifle casts it: at the enemies' layer, through the head and then the chest.
+    for (auto [height, tag] : {std::pair{1.55f, "EnemyHead"}, std::pair{1.2f, "Enemy"}}) {
+        auto hit = Engine::Physics::Raycast(Vector3(0, height, 0), Vector3(0, 0, 1), 20, 1u << 30);
+        ASSERT_TRUE(hit && hit->collider) << tag;
+        auto part = hit->collider->gameObject().GetComponent<DestroyablePart>();
+        ASSERT_TRUE(part) << tag;
+        EXPECT_EQ(part->destroyableObject(), health);
+        EXPECT_EQ(hit->collider->gameObject().tag(), tag);
+    }
 
     int killed = 0;
     zombie->Killed.Add(this, [&](const Ref<IGameEntity>&, const DamageInfo&) { ++killed; });
