@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -265,6 +266,7 @@ void Zombie::OnDead(const Engine::Ref<DestroyableObject>& /*object*/, const Dama
         damage.damageFrom->gameFaction() == GameFaction::Allies) {
         // TODO(enemies): the slow motion of a kill goes through the mission's time scaler.
     }
+    CancelAllTasks();
     if (m_Behaviour) m_Behaviour->Deactivate();
     StartRoutine(ReturnToPool());
 }
@@ -298,6 +300,7 @@ Engine::Task<> Zombie::ReturnToPool() {
 }
 
 void Zombie::ClearInstance() {
+    DropTasks();
     if (m_Movement) {
         m_Movement->Jumped.Remove(this, &Zombie::OnJumped);
         m_Movement->Destroy();
@@ -309,6 +312,81 @@ void Zombie::ClearInstance() {
     ClearAllSpeedEffects();
     transform().SetPosition(kOutOfTheWay);
     m_Preset = false;
+}
+
+void Zombie::ForcedRespawn() {
+    auto kind = m_ZombieType;
+    if (!kind) return;
+    // The old life lets go of everything it holds before the new one begins: its routines would otherwise run on
+    // into the new life, its point stay taken and a link it reserved stay switched off.
+    if (m_Behaviour) m_Behaviour->Deactivate();
+    if (m_Movement) m_Movement->Die();
+    StopAllRoutines();
+    ClearInstance();
+    Preset(m_SpawnPos, kind, m_Map, m_ElementType, m_Spawner.Lock());
+}
+
+void Zombie::AssignTask(Engine::Ref<IZombieTask> task) {
+    if (!task) return;
+    m_Tasks.push_back(task);
+    if (!m_ActiveTask) {
+        if (m_Behaviour) m_Behaviour->Deactivate();
+        BeginTask(task);
+        return;
+    }
+    // The running task's end starts the newest one.
+    m_ActiveTask->ForceEnd();
+}
+
+void Zombie::BeginTask(Engine::Ref<IZombieTask> task) {
+    m_ActiveTask = task;
+    task->OnFinished.Add(this, &Zombie::OnTaskEnded);
+    task->Begin();
+}
+
+void Zombie::CancelTask(const Engine::Ref<IZombieTask>& task) {
+    auto found = std::find(m_Tasks.begin(), m_Tasks.end(), task);
+    if (found == m_Tasks.end()) return;
+    m_Tasks.erase(found);
+    if (task == m_ActiveTask) task->ForceEnd();
+}
+
+void Zombie::CancelAllTasks() {
+    m_Tasks.clear();
+    if (auto active = m_ActiveTask) active->ForceEnd();
+}
+
+void Zombie::CopyTasks(const Engine::Ref<Zombie>& fromZombie) {
+    if (!fromZombie) return;
+    const auto tasks = fromZombie->m_Tasks;
+    for (const auto& task : tasks) AssignTask(task->Duplicate(Engine::Ref<Zombie>(this)));
+}
+
+void Zombie::OnTaskEnded(TaskEndReason reason) {
+    if (!m_ActiveTask) {
+        Engine::Log::Error("woah, this shouldn't have happened");
+        return;
+    }
+    auto ended = m_ActiveTask;
+    // A cancelled task stays queued and runs again once the tasks after it have ended.
+    if (reason != TaskEndReason::Cancelled) std::erase(m_Tasks, ended);
+    ended->OnFinished.Remove(this, &Zombie::OnTaskEnded);
+    m_ActiveTask = nullptr;
+    if (!m_Tasks.empty()) {
+        BeginTask(m_Tasks.back());
+        return;
+    }
+    if (isAlive() && m_Behaviour) m_Behaviour->Activate();
+}
+
+void Zombie::DropTasks() {
+    if (auto active = m_ActiveTask) {
+        // Its end is not handled: the life is over.
+        active->OnFinished.Remove(this, &Zombie::OnTaskEnded);
+        m_ActiveTask = nullptr;
+        active->ForceEnd();
+    }
+    m_Tasks.clear();
 }
 
 void Zombie::OnJumped(bool /*landed*/, Engine::Vector3 from, Engine::Vector3 to) {
@@ -329,7 +407,7 @@ void Zombie::Update() {
     auto health = destroyableObject();
     if (health && !health->isAlive()) return;
     if (m_Movement) m_Movement->UpdateMovement();
-    if (m_Behaviour) m_Behaviour->Update();
+    if (m_Behaviour && (!m_ActiveTask || m_ActiveTask->runBehaviourUpdate())) m_Behaviour->Update();
     UpdateSpeedEffects();
     UpdateStun();
 }

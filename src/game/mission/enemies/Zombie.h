@@ -6,6 +6,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/mission/behaviours/IZombieTask.h"
 #include "game/mission/enemies/DamageInfo.h"
 #include "game/mission/enemies/IGameEntity.h"
 #include "game/model/records/core/Enums.h"
@@ -62,6 +63,23 @@ public:
                 Engine::Ref<ZombieSpawner> spawner);
     /// Back to the spawn position with full health and armour; nothing else changes.
     void Respawn();
+    /// A new life at the spawn position with the same kind, map, element and spawner; the old life's routines,
+    /// attack point and tasks are given up first.
+    void ForcedRespawn();
+
+    /// Queues the task; it takes the enemy over at once, from its behaviour or from the running task.
+    void AssignTask(Engine::Ref<IZombieTask> task);
+    void CancelTask(const Engine::Ref<IZombieTask>& task);
+    template <class T>
+    void CancelTask() {
+        for (const auto& task : m_Tasks)
+            if (task.template As<T>()) return CancelTask(task);
+    }
+    void CancelAllTasks();
+    /// Takes over another enemy's tasks, in their order.
+    void CopyTasks(const Engine::Ref<Zombie>& fromZombie);
+    const Engine::Ref<IZombieTask>& activeTask() const { return m_ActiveTask; }
+    const std::vector<Engine::Ref<IZombieTask>>& tasks() const { return m_Tasks; }
 
     bool isAlive() const;
     void isAlive(bool alive) { m_Alive = alive; }
@@ -135,6 +153,9 @@ private:
     void ClearInstance();
     Engine::Task<> ReturnToPool();
     void Subscribe(bool subscribe);
+    void BeginTask(Engine::Ref<IZombieTask> task);
+    void OnTaskEnded(TaskEndReason reason);
+    void DropTasks();
 
     Engine::Ref<ZombieType> m_ZombieType;
     Engine::Ref<Map> m_Map;
@@ -152,6 +173,8 @@ private:
     std::vector<SpeedEffect> m_ActiveSlowEffects;
     std::vector<float> m_PermanentSlowEffects;
     float m_RemainingStunTime = 0;
+    std::vector<Engine::Ref<IZombieTask>> m_Tasks;
+    Engine::Ref<IZombieTask> m_ActiveTask;
     Engine::Vector3 m_PushVelocity{0};
     float m_PushLeft = 0;
 };

@@ -31,6 +31,7 @@ void ZombieAnimator::Reset(const Engine::Ref<Zombie>& /*zombie*/, float attackDu
     m_OnAttackEnded = nullptr;
     m_Crawling = false;
     m_Frozen = false;
+    SetEnabled(true);
     auto animator = sceneAnimator();
     if (!animator) return;
     // A life may begin before the skin's first frame: the controller is read now so the settings below hold.

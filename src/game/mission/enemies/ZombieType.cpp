@@ -1,6 +1,5 @@
 #include "game/mission/enemies/ZombieType.h"
 
-#include "engine/core/Random.h"
 #include "game/mission/enemies/ZombieMovementBase.h"
 #include "game/model/tables/enemies/AlienConfigs.h"
 
@@ -27,7 +26,9 @@ void ZombieType::Describe(Engine::Type<ZombieType>& type) {
         .Field("timeSlowOnDeath", &ZombieType::timeSlowOnDeath)
         .Field("timeSlowdownScale", &ZombieType::timeSlowdownScale)
         .Field("timeSlowDownDuration", &ZombieType::timeSlowDownDuration)
-        .Field("sounds", &ZombieType::sounds);
+        .Field("spawnSound", &ZombieType::spawnSound)
+        .Field("randomSound", &ZombieType::randomSound)
+        .Field("stepSound", &ZombieType::stepSound);
 }
 
 Engine::Task<> ZombieType::Load(Engine::Ref<AlienConfigs> alienConfigs) {
@@ -43,11 +44,6 @@ Engine::Task<> ZombieType::Load(Engine::Ref<AlienConfigs> alienConfigs) {
     }
     m_Loaded = true;
     return Engine::CompletedTask();
-}
-
-std::string ZombieType::RandomSound() const {
-    if (sounds.empty()) return {};
-    return sounds[static_cast<size_t>(Engine::Random::Shared().Range(0, static_cast<int>(sounds.size())))];
 }
 
 }  // namespace Kelvo

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/tasks/Task.h"
+#include "framework/core/sound/SoundEntry.h"
 #include "game/mission/behaviours/ZombieBehaviour.h"
 
 namespace Kelvo {
@@ -31,8 +32,6 @@ public:
     virtual void UnloadSkinAssets() {}
     /// The row of the enemy table: `configName`, or the asset's name.
     const std::string& configId() const { return m_ConfigName.empty() ? name() : m_ConfigName; }
-    /// One of the kind's sounds, at random; "" without any.
-    std::string RandomSound() const;
 
     Engine::Ref<ZombieBehaviour> behaviour = Engine::New<ZombieBehaviour>();
     Engine::Ref<ZombieMovementBase> movement;
@@ -56,8 +55,8 @@ public:
     bool timeSlowOnDeath = false;
     float timeSlowdownScale = 0.3f;
     float timeSlowDownDuration = 0.3f;
-    /// The sounds of the kind (growls and moans), by sound path.
-    std::vector<std::string> sounds;
+    /// When it appears, every few seconds while it lives, and at each footfall.
+    Engine::Ref<Tarnwick::Core::SoundEntryBase> spawnSound, randomSound, stepSound;
 
 private:
     std::string m_ConfigName;

@@ -1,6 +1,13 @@
+#include <filesystem>
+
 #include "EnemyFixture.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentIndex.h"
+#include "engine/platform/TestFolder.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/ResourceIndex.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/world/physics/Physics.h"
 #include "engine/world/physics/RagdollComponent.h"
 #include "game/mission/behaviours/BehaviourBase.h"
 #include "game/mission/enemies/Zombie.h"
@@ -24,11 +31,41 @@ public:
 };
 KELVO_REGISTER(CountingBehaviour);
 
+/// A task that runs until it is told how it ended.
+class TestTask : public Engine::Object, public IZombieTask {
+public:
+    explicit TestTask(std::string name, std::vector<std::string>& log) : m_Name(std::move(name)), m_Log(&log) {}
+    bool isRunning() const override { return m_Running; }
+    bool runBehaviourUpdate() const override { return false; }
+    void Begin() override {
+        m_Running = true;
+        m_Log->push_back("begin " + m_Name);
+    }
+    void ForceEnd() override { End(TaskEndReason::Cancelled); }
+    Ref<IZombieTask> Duplicate(Ref<Zombie>) const override { return New<TestTask>(m_Name + "'", *m_Log); }
+    void End(TaskEndReason reason) {
+        if (!m_Running) return;
+        m_Running = false;
+        m_Log->push_back("end " + m_Name);
+        OnFinished.Raise(reason);
+    }
+
+private:
+    std::string m_Name;
+    std::vector<std::string>* m_Log;
+    bool m_Running = false;
+};
+
 /// A map whose mission defends a target at the origin with one place to strike it from, and a walker kind.
 class ZombieTest : public EnemyTest {
 protected:
     void SetUp() override {
         EnemyTest::SetUp();
+        // The walker's sounds are made by the build's recipes, as the program finds them.
+        const auto content = Engine::ContentIndex::FindRoots(std::filesystem::canonical("/proc/self/exe"));
+        Engine::ResourceIndex::SetRoots(content);
+        Engine::Assets::ResetForTests();
+        Engine::Assets::Initialize({content, data.path() / "cache", {}});
         map = Make("Map")->AddComponent<Map>();
         setting = Make("Mission")->AddComponent<MissionSetting>();
         Set(*map, "missionSetting", setting);
@@ -77,6 +114,12 @@ protected:
         return zombie;
     }
 
+    void TearDown() override {
+        EnemyTest::TearDown();
+        Engine::Assets::ResetForTests();
+    }
+
+    Engine::Testing::TestFolder data{"zombie"};
     Ref<Map> map;
     Ref<MissionSetting> setting;
     Ref<ZombieType> kind;
@@ -95,6 +138,15 @@ TEST_F(ZombieTest, AWalkerIsHitOnItsBodyAndHeadFallsAsARagdollAndGoesAway) {
     EXPECT_TRUE(std::any_of(parts.begin(), parts.end(),
                             [](const auto& part) { return part->gameObject().tag() == "EnemyHead"; }));
     EXPECT_EQ(health->maxHP(), 100);
+    // A shot as the rifle casts it: at the enemies' layer, through the head and then the chest.
+    for (auto [height, tag] : {std::pair{1.55f, "EnemyHead"}, std::pair{1.2f, "Enemy"}}) {
+        auto hit = Engine::Physics::Raycast(Vector3(0, height, 0), Vector3(0, 0, 1), 20, 1u << 30);
+        ASSERT_TRUE(hit && hit->collider) << tag;
+        auto part = hit->collider->gameObject().GetComponent<DestroyablePart>();
+        ASSERT_TRUE(part) << tag;
+        EXPECT_EQ(part->destroyableObject(), health);
+        EXPECT_EQ(hit->collider->gameObject().tag(), tag);
+    }
 
     int killed = 0;
     zombie->Killed.Add(this, [&](const Ref<IGameEntity>&, const DamageInfo&) { ++killed; });
@@ -198,6 +250,54 @@ TEST_F(ZombieTest, AStunIsExtendedNeverShortenedAndTheBehaviourHearsOfItOnceEach
     zombie->canBeStunned = false;
     zombie->ApplyStun(1);
     EXPECT_FALSE(zombie->isStunned());
+}
+
+TEST_F(ZombieTest, TasksRunNewestFirstACancelledOneResumesAndTheBehaviourComesBackAfterTheLast) {
+    auto counting = New<CountingBehaviour>();
+    kind->behaviour = counting;
+    auto zombie = Bare(ElementType::None);
+    auto behaviour = zombie->behaviour();
+    std::vector<std::string> log;
+    auto idle = New<TestTask>("idle", log);
+    auto path = New<TestTask>("path", log);
+    zombie->AssignTask(idle);
+    EXPECT_FALSE(behaviour->isActive()) << "a task takes the enemy from its behaviour";
+    zombie->AssignTask(path);
+    EXPECT_EQ(zombie->activeTask(), Ref<IZombieTask>(path));
+    path->End(TaskEndReason::Success);
+    EXPECT_EQ(zombie->activeTask(), Ref<IZombieTask>(idle)) << "the cut-short task runs again";
+    EXPECT_FALSE(behaviour->isActive());
+    idle->End(TaskEndReason::Failed);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"begin idle", "end idle", "begin path", "end path", "begin idle", "end idle"}));
+    EXPECT_FALSE(zombie->activeTask());
+    EXPECT_TRUE(behaviour->isActive()) << "the behaviour takes over again";
+
+    zombie->AssignTask(New<TestTask>("hunt", log));
+    zombie->destroyableObject()->DoDamage(Hit(2000));
+    EXPECT_TRUE(zombie->tasks().empty()) << "a dead enemy has no tasks";
+    EXPECT_FALSE(zombie->activeTask());
+    EXPECT_FALSE(behaviour->isActive()) << "nor does its behaviour come back";
+}
+
+TEST_F(ZombieTest, AForcedRespawnBeginsANewLifeAtTheSpawnAfterTheOldOneLetGoOfItsPoint) {
+    if (!HasArt()) GTEST_SKIP() << "the art's models are not built";
+    Defended();
+    auto zombie = Walker(Vector3(0, 0, 1.2f));
+    Frames(3);
+    auto old = zombie->behaviour();
+    ASSERT_TRUE(old->attackPoint());
+    auto point = old->attackPoint();
+    zombie->destroyableObject()->DoDamage(Hit(40));
+    zombie->transform().SetPosition(Vector3(0, 0, 8));
+    zombie->ForcedRespawn();
+    EXPECT_NE(zombie->behaviour(), old);
+    EXPECT_FALSE(old->isActive());
+    EXPECT_FALSE(old->attackPoint()) << "the old life's point is given up";
+    EXPECT_EQ(zombie->transform().position(), Vector3(0, 0, 1.2f));
+    EXPECT_EQ(zombie->destroyableObject()->actualHP(), 100);
+    EXPECT_TRUE(zombie->isAlive());
+    EXPECT_EQ(point->occupiedBy().object(), zombie.get()) << "and the new one may take it again";
 }
 
 }  // namespace
