@@ -1,5 +1,6 @@
 #include "game/mission/challenges/ChallengesManager.h"
 
+#include "engine/core/Log.h"
 #include "game/mission/challenges/ChainKillCounter.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/player/PlayerController.h"
@@ -45,6 +46,7 @@ void ChallengesManager::OnMissionStarted(const Ref<MissionStartedEvent>& started
             challenge->Init(references);
             m_Challenges.push_back(challenge);
         }
+    Engine::Log::Info("ChallengesManager: {} challenges for the mission", m_Challenges.size());
     ChallengesInitialized.Raise();
 }
 
