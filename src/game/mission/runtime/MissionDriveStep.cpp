@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/events/EventAggregator.h"
+#include "game/mission/challenges/ChallengesManager.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/hud/GameEndScreen.h"
 #include "game/mission/lighting/SceneLightning.h"
@@ -29,6 +30,7 @@
 //   mission kill enemies              every living enemy of the spawner dies
 //   mission kill player               the player dies
 //   mission lighting SCENARIO         the map shows that lighting scenario
+//   mission challenges TEXT...        the running mission's challenges read these texts, in order
 // The first hero leads; the others, up to two, are the wingmen.
 namespace Kelvo {
 
@@ -132,10 +134,23 @@ void ShowLighting(Engine::DriveSession& session, const std::string& scenario) {
     throw DriveFailure("mission: no map with lighting scenarios is loaded");
 }
 
+void CheckChallenges(const Engine::ScenarioStep& step) {
+    auto manager = FromLoadedScenes<ChallengesManager>();
+    if (!manager) throw DriveFailure("mission: the game scene has no challenges");
+    std::vector<std::string> expected, seen;
+    for (size_t i = 1; i < step.words.size(); ++i) expected.push_back(step.Word(i).text);
+    for (const Ref<Challenge>& challenge : manager->challenges()) seen.push_back(challenge->text());
+    if (seen == expected) return;
+    std::string shown;
+    for (const std::string& text : seen) shown += " \"" + text + "\"";
+    throw DriveFailure("mission: the challenges read" + (shown.empty() ? std::string(" nothing") : shown));
+}
+
 void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     if (!step.words.empty() && step.Word(0).text == "loaded") return CheckLoaded(step);
     if (step.words.size() == 2 && step.Word(0).text == "ended") return CheckEnded(step);
     if (step.words.size() == 2 && step.Word(0).text == "kill") return Kill(step.Word(1).text);
+    if (!step.words.empty() && step.Word(0).text == "challenges") return CheckChallenges(step);
     if (step.words.size() == 2 && step.Word(0).text == "lighting") return ShowLighting(session, step.Word(1).text);
     if (step.words.size() < 3) throw DriveFailure("mission: give a scene, a mission number and a hero");
     const std::string& scene = step.Word(0).text;
@@ -168,7 +183,7 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
 const Engine::DriveStepRegistration g_Step{
     "mission",
     "mission SCENE NUMBER HERO... | mission loaded P... | mission ended STATE | mission kill enemies|player | "
-    "mission lighting SCENARIO",
+    "mission lighting SCENARIO | mission challenges TEXT...",
     MissionStep};
 
 }  // namespace
