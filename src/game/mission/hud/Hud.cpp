@@ -31,16 +31,19 @@ KELVO_REGISTER(Hud);
 namespace {
 constexpr float kSectionFadeSeconds = 0.2f;
 
-/// One corner widget's place: its corner and x for the right hand; the left hand takes the other corner and -x.
+/// One corner widget's place for the right hand: its corner, x and the side it grows from; the left hand takes the
+/// other corner, -x and the other side, so that a widget wider than its offset stays on the screen.
 struct HandedPlace {
     float rightHandedCorner;
     float rightHandedX;
+    float rightHandedPivotX;
 };
 
 void PlaceForHand(Engine::RectTransform* rect, HandedPlace place, bool leftHand) {
     if (!rect) return;
     const float corner = leftHand ? 1 - place.rightHandedCorner : place.rightHandedCorner;
     rect->SetAnchors({corner, 0}, {corner, 0});
+    rect->SetPivot({leftHand ? 1 - place.rightHandedPivotX : place.rightHandedPivotX, rect->pivot().y});
     rect->SetAnchoredPosition({leftHand ? -place.rightHandedX : place.rightHandedX, rect->anchoredPosition().y});
 }
 }  // namespace
@@ -116,8 +119,8 @@ void Hud::Initialize() {
 
 void Hud::LayOutHands() {
     const bool leftHand = m_SettingsManager && m_SettingsManager->data() && m_SettingsManager->data()->isLeftHand();
-    if (m_HealthBarProgress) PlaceForHand(m_HealthBarProgress->rectTransform().get(), {0, 84}, leftHand);
-    if (m_WeaponInfoGui) PlaceForHand(m_WeaponInfoGui->rectTransform().get(), {0, 127}, leftHand);
+    if (m_HealthBarProgress) PlaceForHand(m_HealthBarProgress->rectTransform().get(), {0, 84, 0}, leftHand);
+    if (m_WeaponInfoGui) PlaceForHand(m_WeaponInfoGui->rectTransform().get(), {0, 127, 0}, leftHand);
     // TODO(hud): the zoom button's corner, (1, 0) at x -99 for the right hand.
 }
 
