@@ -4,11 +4,15 @@
 
 #include "../enemies/EnemyFixture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/mission/hud/Hud.h"
+#include "game/mission/hud/counter/CounterGui.h"
+#include "game/mission/hud/counter/CounterNumberGuiRecord.h"
 #include "game/mission/hud/crosshair/FakeCrosshairGuiRecord.h"
 #include "game/mission/hud/overlays/DamageIndicationRecord.h"
 #include "game/mission/hud/overlays/ScratchIndicationGui.h"
@@ -248,6 +252,92 @@ TEST_F(HudWidgetsTest, AChoiceKeepsAtMostFiveValues) {
         std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g"}, -1);
     EXPECT_EQ(data->valueIds, (std::vector<std::string>{"a", "b", "c", "d", "e"}));
     EXPECT_EQ(errors.size(), 1u);
+}
+
+}  // namespace HudTests
+
+namespace HudTests {
+
+class CounterTest : public HudWidgetsTest {
+protected:
+    /// A counter of wheels, most significant first, rolling in half a second.
+    Ref<CounterGui> MakeCounter(int wheels) {
+        auto root = Make("Counter");
+        std::vector<Ref<CounterNumberGuiRecord>> records;
+        for (int i = 0; i < wheels; ++i) {
+            auto wheel =
+                Engine::GameObject::Create("Wheel", &root->transform())->AddComponent<CounterNumberGuiRecord>();
+            records.push_back(wheel);
+        }
+        auto counter = root->AddComponent<CounterGui>();
+        Set(*counter, "m_Numbers", records);
+        counter->ForceReset();
+        for (auto& wheel : records) wheel->InitializeDigit(0.5f);
+        return counter;
+    }
+    static std::string Shown(const CounterGui& counter) {
+        std::string digits;
+        for (const auto& wheel : counter.wheels()) digits += wheel->topContent();
+        return digits;
+    }
+};
+
+TEST_F(CounterTest, AWheelRollsAtMostFiveStepsTheShorterWayRound) {
+    auto counter = MakeCounter(2);
+    auto& units = *counter->wheels()[1];
+    counter->ChangeValue(3);
+    Frames(30);
+    EXPECT_EQ(Shown(*counter), "03");
+    counter->ChangeValue(9);
+    EXPECT_FLOAT_EQ(units.position(), 13) << "a jump of ten keeps the 3 in view";
+    Frames(2);
+    EXPECT_LT(units.position(), 13) << "then it rolls down to 9";
+    Frames(30);
+    EXPECT_FALSE(units.isRunning());
+    EXPECT_FLOAT_EQ(units.position(), 9);
+    EXPECT_EQ(Shown(*counter), "09");
+
+    counter->ChangeValue(23);
+    EXPECT_FLOAT_EQ(units.position(), 19) << "9 to 23: a jump of ten, then four steps up";
+    Frames(30);
+    EXPECT_EQ(Shown(*counter), "23") << "the tens wheel rolled 0 to 2";
+}
+
+TEST_F(CounterTest, AHiddenCounterIgnoresChangesAndResetsAtOnce) {
+    auto counter = MakeCounter(3);
+    counter->ChangeValue(7);
+    Frames(30);
+    EXPECT_EQ(Shown(*counter), "007") << "wheels left of the number show 0";
+    counter->gameObject().SetActive(false);
+    counter->ChangeValue(42);
+    EXPECT_EQ(counter->value(), 7);
+    counter->Reset();
+    EXPECT_EQ(Shown(*counter), "000");
+    EXPECT_EQ(counter->wheels()[2]->bottomContent(), "1");
+}
+
+}  // namespace HudTests
+
+namespace HudTests {
+
+TEST_F(HudWidgetsTest, ASectionFadesInOnlyFromHiddenAndTakesTapsOnceTheFadeIsDone) {
+    auto shown = Make("Shown")->AddComponent<Engine::CanvasGroup>();
+    shown->SetAlpha(0.4f);
+    Hud::FadeInHudElement(*shown);
+    Frames(10);
+    EXPECT_FLOAT_EQ(shown->alpha(), 0.4f) << "an active section is left as it is";
+
+    auto hidden = Make("Hidden")->AddComponent<Engine::CanvasGroup>();
+    hidden->gameObject().SetActive(false);
+    Hud::FadeInHudElement(*hidden);
+    EXPECT_TRUE(hidden->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(hidden->alpha(), 0);
+    EXPECT_FALSE(hidden->interactable());
+    Frames(3);
+    EXPECT_FALSE(hidden->interactable()) << "not before the 0.2 s fade ends";
+    Frames(5);
+    EXPECT_FLOAT_EQ(hidden->alpha(), 1);
+    EXPECT_TRUE(hidden->interactable());
 }
 
 }  // namespace HudTests
