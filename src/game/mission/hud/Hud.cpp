@@ -10,6 +10,7 @@
 #include "game/mission/hud/health/MissionHealthBarGui.h"
 #include "game/mission/hud/overlays/ScratchIndicationGui.h"
 #include "game/mission/hud/overlays/StunnedGui.h"
+#include "game/mission/hud/overlays/VignetteEffectGui.h"
 #include "game/mission/hud/progress/MissionProgressGui.h"
 #include "game/mission/hud/weapon/WeaponInfoGui.h"
 #include "game/mission/player/PlayerController.h"
@@ -79,6 +80,7 @@ void Hud::Describe(Engine::Type<Hud>& type) {
         .Field("m_HealthBarProgress", &Hud::m_HealthBarProgress)
         .Field("m_WeaponInfoGui", &Hud::m_WeaponInfoGui)
         .Field("m_ScratchIndicationGui", &Hud::m_ScratchIndicationGui)
+        .Field("m_VignetteEffectGui", &Hud::m_VignetteEffectGui)
         .Field("m_PauseButton", &Hud::m_PauseButton)
         .Field("m_RecoverHintButton", &Hud::m_RecoverHintButton)
         .Field("m_RecoverHint", &Hud::m_RecoverHint);
@@ -101,6 +103,7 @@ void Hud::FirstInitialize() {
     if (m_HealthBarProgress) m_HealthBarProgress->FirstInitialize();
     if (m_WeaponInfoGui) m_WeaponInfoGui->FirstInitialize();
     if (m_ScratchIndicationGui) m_ScratchIndicationGui->FirstInitialize();
+    if (m_VignetteEffectGui) m_VignetteEffectGui->FirstInitialize();
 }
 
 void Hud::Initialize() {
@@ -114,6 +117,7 @@ void Hud::Initialize() {
     if (m_StunnedGui) m_StunnedGui->Initialize();
     if (m_HealthBarProgress) m_HealthBarProgress->Initialize();
     if (m_WeaponInfoGui) m_WeaponInfoGui->Initialize();
+    if (m_VignetteEffectGui) m_VignetteEffectGui->Initialize();
     LayOutHands();
 }
 
@@ -130,6 +134,7 @@ void Hud::OnDisable() {
     if (m_CrosshairGui) m_CrosshairGui->BeforeHide();
     if (m_StunnedGui) m_StunnedGui->BeforeHide();
     if (m_WeaponInfoGui) m_WeaponInfoGui->BeforeHide();
+    if (m_VignetteEffectGui) m_VignetteEffectGui->BeforeHide();
 }
 
 void Hud::OnDestroy() {

@@ -16,6 +16,7 @@
 #include "game/mission/hud/crosshair/FakeCrosshairGuiRecord.h"
 #include "game/mission/hud/overlays/DamageIndicationRecord.h"
 #include "game/mission/hud/overlays/ScratchIndicationGui.h"
+#include "game/mission/hud/overlays/VignetteEffectGui.h"
 #include "game/mission/hud/progress/CheckpointMissionProgressGui.h"
 #include "game/mission/hud/progress/KillMissionProgressGui.h"
 #include "game/mission/hud/progress/MissionProgressGui.h"
@@ -338,6 +339,34 @@ TEST_F(HudWidgetsTest, ASectionFadesInOnlyFromHiddenAndTakesTapsOnceTheFadeIsDon
     Frames(5);
     EXPECT_FLOAT_EQ(hidden->alpha(), 1);
     EXPECT_TRUE(hidden->interactable());
+}
+
+}  // namespace HudTests
+
+namespace HudTests {
+
+TEST_F(HudWidgetsTest, TheVignetteGrowsInHoldsFadesOutAndOutlastsAHide) {
+    auto root = Make("Vignette");
+    auto vignette = root->AddComponent<VignetteEffectGui>();
+    auto overlay = Engine::GameObject::Create("Overlay", &root->transform())->AddComponent<Engine::CanvasGroup>();
+    Set(*vignette, "m_Overlay", overlay);
+    vignette->FirstInitialize();
+    EXPECT_FALSE(overlay->gameObject().activeSelf());
+
+    vignette->StartEffect({1, 0, 0, 1}, 3);
+    EXPECT_TRUE(overlay->gameObject().activeSelf());
+    Frames(6);
+    const float growing = overlay->alpha();
+    EXPECT_GT(growing, 0);
+    Frames(15);
+    EXPECT_GT(overlay->alpha(), 0.95f) << "held near full strength after the grow";
+    vignette->BeforeHide();
+    vignette->Initialize();
+    EXPECT_FLOAT_EQ(overlay->alpha(), 1) << "back at full strength after a hide within the effect";
+    Frames(40);
+    EXPECT_LT(overlay->alpha(), 1) << "fading over the last second";
+    Frames(30);
+    EXPECT_FALSE(overlay->gameObject().activeSelf()) << "gone once the time is up";
 }
 
 }  // namespace HudTests
