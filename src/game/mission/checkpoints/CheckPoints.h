@@ -4,12 +4,12 @@
 #include "engine/scene/Component.h"
 #include "framework/core/events/EventAggregator.h"
 #include "game/mission/checkpoints/CheckPointBase.h"
+#include "game/mission/paths/WayPointPath.h"
 #include "game/mission/player/IPlayerMover.h"
 
 namespace Kelvo {
 
 class MissionStartedEvent;
-class WayPointPath;
 
 /// The checkpoints of one route, in route order: from the mission's start exactly one is active until the last
 /// has left.
