@@ -21,6 +21,7 @@
 #include "game/mission/hud/progress/KillMissionProgressGui.h"
 #include "game/mission/hud/progress/MissionProgressGui.h"
 #include "game/mission/hud/progress/TimeMissionProgressGui.h"
+#include "game/mission/hud/screens/GameChallengeGuiRecord.h"
 #include "game/mission/hud/screens/PauseSettingRecordGui.h"
 #include "game/mission/hud/weapon/AmmoCounterGui.h"
 #include "game/mission/player/PlayerController.h"
@@ -367,6 +368,16 @@ TEST_F(HudWidgetsTest, TheVignetteGrowsInHoldsFadesOutAndOutlastsAHide) {
     EXPECT_LT(overlay->alpha(), 1) << "fading over the last second";
     Frames(30);
     EXPECT_FALSE(overlay->gameObject().activeSelf()) << "gone once the time is up";
+}
+
+}  // namespace HudTests
+
+namespace HudTests {
+
+TEST_F(HudWidgetsTest, AChallengeRowIsAsTallAsItsTextWithinItsLimits) {
+    for (auto [text, row] :
+         {std::pair{10.0f, 58.0f}, {52.0f, 58.0f}, {80.0f, 86.0f}, {104.0f, 110.0f}, {300.0f, 110.0f}})
+        EXPECT_FLOAT_EQ(GameChallengeGuiRecord::RowHeight(text), row) << text;
 }
 
 }  // namespace HudTests
