@@ -42,6 +42,8 @@ Engine::Task<> InGameMenu::ShowWhenIdle() {
     if (std::exchange(m_ShowPending, true) || !m_GuiModule) co_return;
     while (!m_GuiModule->isScreenStateMachineInIdleState()) co_await Engine::Wait::NextFrame();
     m_ShowPending = false;
+    // The end screen may have come meanwhile; neither the HUD nor the pause screen shows over it.
+    if (m_GameController && !m_GameController->isMissionRunning()) co_return;
     Engine::Ref<Tarnwick::Core::GUIScreen> screen;
     if (m_WantsPauseScreen && m_PauseScreen)
         screen = m_PauseScreen->Value();

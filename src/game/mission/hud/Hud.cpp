@@ -10,6 +10,7 @@
 #include "game/mission/hud/health/MissionHealthBarGui.h"
 #include "game/mission/hud/overlays/ScratchIndicationGui.h"
 #include "game/mission/hud/overlays/StunnedGui.h"
+#include "game/mission/hud/overlays/VignetteEffectGui.h"
 #include "game/mission/hud/progress/MissionProgressGui.h"
 #include "game/mission/hud/weapon/WeaponInfoGui.h"
 #include "game/mission/player/PlayerController.h"
@@ -31,16 +32,19 @@ KELVO_REGISTER(Hud);
 namespace {
 constexpr float kSectionFadeSeconds = 0.2f;
 
-/// One corner widget's place: its corner and x for the right hand; the left hand takes the other corner and -x.
+/// One corner widget's place for the right hand: its corner, x and the side it grows from; the left hand takes the
+/// other corner, -x and the other side, so that a widget wider than its offset stays on the screen.
 struct HandedPlace {
     float rightHandedCorner;
     float rightHandedX;
+    float rightHandedPivotX;
 };
 
 void PlaceForHand(Engine::RectTransform* rect, HandedPlace place, bool leftHand) {
     if (!rect) return;
     const float corner = leftHand ? 1 - place.rightHandedCorner : place.rightHandedCorner;
     rect->SetAnchors({corner, 0}, {corner, 0});
+    rect->SetPivot({leftHand ? 1 - place.rightHandedPivotX : place.rightHandedPivotX, rect->pivot().y});
     rect->SetAnchoredPosition({leftHand ? -place.rightHandedX : place.rightHandedX, rect->anchoredPosition().y});
 }
 }  // namespace
@@ -76,6 +80,7 @@ void Hud::Describe(Engine::Type<Hud>& type) {
         .Field("m_HealthBarProgress", &Hud::m_HealthBarProgress)
         .Field("m_WeaponInfoGui", &Hud::m_WeaponInfoGui)
         .Field("m_ScratchIndicationGui", &Hud::m_ScratchIndicationGui)
+        .Field("m_VignetteEffectGui", &Hud::m_VignetteEffectGui)
         .Field("m_PauseButton", &Hud::m_PauseButton)
         .Field("m_RecoverHintButton", &Hud::m_RecoverHintButton)
         .Field("m_RecoverHint", &Hud::m_RecoverHint);
@@ -98,6 +103,7 @@ void Hud::FirstInitialize() {
     if (m_HealthBarProgress) m_HealthBarProgress->FirstInitialize();
     if (m_WeaponInfoGui) m_WeaponInfoGui->FirstInitialize();
     if (m_ScratchIndicationGui) m_ScratchIndicationGui->FirstInitialize();
+    if (m_VignetteEffectGui) m_VignetteEffectGui->FirstInitialize();
 }
 
 void Hud::Initialize() {
@@ -111,13 +117,14 @@ void Hud::Initialize() {
     if (m_StunnedGui) m_StunnedGui->Initialize();
     if (m_HealthBarProgress) m_HealthBarProgress->Initialize();
     if (m_WeaponInfoGui) m_WeaponInfoGui->Initialize();
+    if (m_VignetteEffectGui) m_VignetteEffectGui->Initialize();
     LayOutHands();
 }
 
 void Hud::LayOutHands() {
     const bool leftHand = m_SettingsManager && m_SettingsManager->data() && m_SettingsManager->data()->isLeftHand();
-    if (m_HealthBarProgress) PlaceForHand(m_HealthBarProgress->rectTransform().get(), {0, 84}, leftHand);
-    if (m_WeaponInfoGui) PlaceForHand(m_WeaponInfoGui->rectTransform().get(), {0, 127}, leftHand);
+    if (m_HealthBarProgress) PlaceForHand(m_HealthBarProgress->rectTransform().get(), {0, 84, 0}, leftHand);
+    if (m_WeaponInfoGui) PlaceForHand(m_WeaponInfoGui->rectTransform().get(), {0, 127, 0}, leftHand);
     // TODO(hud): the zoom button's corner, (1, 0) at x -99 for the right hand.
 }
 
@@ -127,6 +134,7 @@ void Hud::OnDisable() {
     if (m_CrosshairGui) m_CrosshairGui->BeforeHide();
     if (m_StunnedGui) m_StunnedGui->BeforeHide();
     if (m_WeaponInfoGui) m_WeaponInfoGui->BeforeHide();
+    if (m_VignetteEffectGui) m_VignetteEffectGui->BeforeHide();
 }
 
 void Hud::OnDestroy() {

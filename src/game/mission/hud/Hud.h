@@ -20,6 +20,7 @@ class PauseManager;
 class ScratchIndicationGui;
 class SettingsManager;
 class StunnedGui;
+class VignetteEffectGui;
 class WeaponInfoGui;
 enum class ElementType : int32_t;
 
@@ -95,6 +96,7 @@ private:
     Engine::Ref<MissionHealthBarGui> m_HealthBarProgress;
     Engine::Ref<WeaponInfoGui> m_WeaponInfoGui;
     Engine::Ref<ScratchIndicationGui> m_ScratchIndicationGui;
+    Engine::Ref<VignetteEffectGui> m_VignetteEffectGui;
 
     Engine::Ref<ButtonInGame> m_PauseButton;
     Engine::Ref<ButtonInGame> m_RecoverHintButton;

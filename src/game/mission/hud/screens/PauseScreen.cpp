@@ -2,12 +2,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tasks/Wait.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/server/environment/ServerEnviroment.h"
+#include "game/mission/challenges/Challenge.h"
+#include "game/mission/hud/screens/GameChallengeGuiRecord.h"
 #include "game/mission/hud/screens/PauseSettingRecordGui.h"
 #include "game/mission/player/input/ButtonInGame.h"
 #include "game/mission/player/input/PlayerInput.h"
@@ -30,7 +33,10 @@ KELVO_REGISTER(PauseScreen);
 
 namespace {
 constexpr int32_t kNoVipLevel = -1;
-}
+constexpr int kChallengeRows = 3;
+constexpr float kChallengeRowWidth = 420;
+constexpr float kChallengeTablePadding = 42;
+}  // namespace
 
 void PauseScreen::Describe(Engine::Type<PauseScreen>& type) {
     type.Name("Kelvo::PauseScreen")
@@ -38,6 +44,8 @@ void PauseScreen::Describe(Engine::Type<PauseScreen>& type) {
         .Field("m_MissionName", &PauseScreen::m_MissionName)
         .Field("m_MissionDescription", &PauseScreen::m_MissionDescription)
         .Field("m_ChallengesSection", &PauseScreen::m_ChallengesSection)
+        .Field("m_Table", &PauseScreen::m_Table)
+        .Field("m_ChallengeTemplate", &PauseScreen::m_ChallengeTemplate)
         .Field("m_SettingsList", &PauseScreen::m_SettingsList)
         .Field("m_ResumeButton", &PauseScreen::m_ResumeButton)
         .Field("m_QuitButton", &PauseScreen::m_QuitButton)
@@ -69,6 +77,18 @@ void PauseScreen::FirstInitialize() {
     if (m_QuitButton) m_QuitButton->Clicked.Add(this, &PauseScreen::OnQuitClicked);
     if (m_Pool && m_RowTemplate && !m_Pool->PoolContainsObject(*m_RowTemplate))
         m_Pool->AddPrefabToPool(m_RowTemplate, "");
+    if (m_Pool && m_ChallengeTemplate && !m_Pool->PoolContainsObject(*m_ChallengeTemplate))
+        m_Pool->AddPrefabToPool(m_ChallengeTemplate, "");
+    for (int i = 0; i < kChallengeRows && m_Pool; ++i)
+        if (auto row = m_Pool->Rent<GameChallengeGuiRecord>()) {
+            if (m_Table) row->transform().SetParent(&m_Table->transform(), false);
+            row->transform().SetLocalScale({1, 1, 1});
+            if (auto rect = Engine::RectTransform::Of(row->gameObject())) {
+                rect->SetAnchoredPosition({0, rect->anchoredPosition().y});
+                rect->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, kChallengeRowWidth);
+            }
+            m_Challenges.push_back(row);
+        }
     BuildSettingsList();
 }
 
@@ -129,7 +149,7 @@ void PauseScreen::Initialize() {
     if (mission && m_MissionDescription)
         m_MissionDescription->SetText(localization ? localization->Localize(mission->missionDescription())
                                                    : mission->missionDescription());
-    if (m_ChallengesSection) m_ChallengesSection->gameObject().SetActive(false);
+    ShowChallenges();
     FillRows();
     if (m_QuitButton) m_QuitButton->gameObject().SetActive(true);
     if (m_AccountsButton) m_AccountsButton->gameObject().SetActive(false);
@@ -146,6 +166,36 @@ void PauseScreen::Initialize() {
     if (m_ConfigurationText)
         m_ConfigurationText->SetText(
             localization->LocalizeFormat("ID_PauseConfigX", {configurations ? configurations->guiText() : ""}));
+}
+
+void PauseScreen::ShowChallenges() {
+    auto mission = m_GameManager ? m_GameManager->mission() : Engine::Ref<IMission>();
+    const bool shown = mission && mission->hasChallenges();
+    if (m_ChallengesSection) m_ChallengesSection->gameObject().SetActive(shown);
+    if (!shown) return;
+    const auto challenges = mission->missionChallenges();
+    // A mission may list fewer than three: the rows without a challenge hide.
+    for (size_t i = 0; i < m_Challenges.size(); ++i) {
+        if (!m_Challenges[i]) continue;
+        const bool present = i < challenges.size() && challenges[i];
+        m_Challenges[i]->gameObject().SetActive(present);
+        if (present) m_Challenges[i]->Initialize(challenges[i]);
+    }
+    SetChallengeSizes().Forget();
+}
+
+Engine::Task<> PauseScreen::SetChallengeSizes() {
+    co_await Engine::Wait::NextFrame();
+    if (!m_ChallengesSection || !m_Table) co_return;
+    const float width = m_ChallengesSection->size().x;
+    float height = kChallengeTablePadding;
+    for (auto& row : m_Challenges) {
+        if (!row || !row->gameObject().activeSelf()) continue;
+        if (auto rect = Engine::RectTransform::Of(row->gameObject()))
+            rect->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, width - 60);
+        height += row->size().y;
+    }
+    m_Table->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, height);
 }
 
 void PauseScreen::FillRows() {
@@ -198,6 +248,12 @@ void PauseScreen::OnDisable() {
 
 void PauseScreen::OnDestroy() {
     GUIScreen::OnDestroy();
+    for (auto& row : m_Challenges)
+        if (row) {
+            row->StopTween();
+            if (m_Pool) m_Pool->Return(Engine::Ref<Engine::Component>(row));
+        }
+    m_Challenges.clear();
     if (m_ResumeButton) m_ResumeButton->Clicked.Remove(this, &PauseScreen::OnResumeClicked);
     if (m_QuitButton) m_QuitButton->Clicked.Remove(this, &PauseScreen::OnQuitClicked);
 }

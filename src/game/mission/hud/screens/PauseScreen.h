@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/tasks/Task.h"
 #include "framework/gui/windows/GUIScreen.h"
 
 namespace Engine {
@@ -14,6 +15,7 @@ class ConfigurationsModule;
 namespace Kelvo {
 
 class ButtonInGame;
+class GameChallengeGuiRecord;
 class GameController;
 class KelvoGameManager;
 class KelvoPool;
@@ -26,7 +28,6 @@ class VipManager;
 
 /// The screen shown while a mission is paused: the mission's name and description, the settings that matter during
 /// play, the player's id with the app and configuration versions, and buttons to resume or to quit the mission.
-// TODO(hud): the mission's challenge rows, once challenges tell their text and whether they are met.
 // TODO(tutorials): the quit button hides and the accounts button shows during the tutorial.
 class PauseScreen : public Tarnwick::Core::GUIScreen {
 public:
@@ -55,10 +56,13 @@ private:
     void FillRows();
     void FreeRows();
     void SwitchAutoplayOnWith(bool optionOn);
+    void ShowChallenges();
+    Engine::Task<> SetChallengeSizes();
 
     Engine::Ref<Engine::Text> m_MissionName;
     Engine::Ref<Engine::Text> m_MissionDescription;
     Engine::Ref<Engine::RectTransform> m_ChallengesSection;
+    Engine::Ref<Engine::RectTransform> m_Table;
     Engine::Ref<Engine::RectTransform> m_SettingsList;
     Engine::Ref<ButtonInGame> m_ResumeButton;
     Engine::Ref<ButtonInGame> m_QuitButton;
@@ -68,6 +72,8 @@ private:
     Engine::Ref<Engine::Text> m_ConfigurationText;
     /// The settings row the scene's pool copies.
     Engine::Ref<PauseSettingRecordGui> m_RowTemplate;
+    Engine::Ref<GameChallengeGuiRecord> m_ChallengeTemplate;
+    std::vector<Engine::Ref<GameChallengeGuiRecord>> m_Challenges;
 
     Engine::Ref<GameController> m_GameController;
     Engine::Ref<PauseManager> m_PauseManager;
