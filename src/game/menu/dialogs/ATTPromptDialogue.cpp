@@ -28,7 +28,7 @@ void ATTPromptDialogue::Initialize() {
 
 void ATTPromptDialogue::OnDisable() {
     GUIDialog::OnDisable();
-    if (m_ZombieImage) m_MenuTexturesLoader->SetTexture("", m_LoadedTexture, *m_ZombieImage);
+    if (m_ZombieImage && m_MenuTexturesLoader) m_MenuTexturesLoader->SetTexture("", m_LoadedTexture, *m_ZombieImage);
 }
 
 void ATTPromptDialogue::Continue() {

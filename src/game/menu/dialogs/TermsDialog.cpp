@@ -33,7 +33,7 @@ void TermsDialog::Initialize() {
 
 void TermsDialog::OnDisable() {
     GUIDialog::OnDisable();
-    if (m_ZombieImage) m_MenuTexturesLoader->SetTexture("", m_LoadedTexture, *m_ZombieImage);
+    if (m_ZombieImage && m_MenuTexturesLoader) m_MenuTexturesLoader->SetTexture("", m_LoadedTexture, *m_ZombieImage);
 }
 
 void TermsDialog::Update() {

@@ -261,8 +261,8 @@ void SystemMenu::OnMissionLoadingStarted(const Engine::Ref<MissionLoadingStarted
 }
 
 void SystemMenu::OnTutorialLoadingStarted(const Engine::Ref<TutorialLoadingStartedEvent>&) {
-    // TODO(tutorial): the tutorials' own loading overlay; the plain one stands in.
-    m_MissionLoading = true;
+    // TODO(tutorial): the tutorials' own loading overlay, which their mission's start hides; until the tutorial
+    // missions exist the plain one stands in and goes when their scene is in.
     ShowLoading("ID_Loading");
 }
 
