@@ -9,6 +9,7 @@
 #include "framework/server/errors/ServerError.h"
 #include "game/menu/dialogs/DownloadDialog.h"
 #include "game/menu/dialogs/MenuDialogFixture.h"
+#include "game/menu/dialogs/NotificationsEnableDialog.h"
 #include "game/menu/dialogs/TermsDialog.h"
 #include "game/menu/shell/LoadingOverlay.h"
 #include "game/menu/shell/MaintenanceOverlay.h"
@@ -180,6 +181,31 @@ TEST_F(ShellOverlaysTest, TheDownloadQuestionGivesItsSizeAndEachAnswerOnce) {
     Part<Engine::Button>("DownloadDialog", "Look/Frame/Additional/Download All")->onClick.Raise();
     Settle();
     EXPECT_EQ(answers.back(), DownloadDialog::CloseAction::DownloadAll);
+}
+
+TEST_F(ShellOverlaysTest, YesSwitchesTheRemindedKindsOnAlsoWhenThePermissionIsAlreadyGiven) {
+    using Kelvo::NotificationType;
+    notifications->SetNotificationEnabled(NotificationType::FullEnergy, false);
+    dialogCache->SetNotificationReminderType(NotificationReminderType::Energy);
+    dialogCache->SetNotificationReminderSeconds(3600);
+    dialogCache->SetNotificationReminderSettings({NotificationType::FullEnergy});
+    ASSERT_EQ(notifications->permission(), NotificationManager::Permission::Granted);
+    auto dialog = Window<NotificationsEnableDialog>("NotificationsEnableDialog");
+    gui->ShowDialog(dialog);
+    Settle();
+    EXPECT_FALSE(Part<Engine::Text>("NotificationsEnableDialog", "Look/Frame/Body")->text().empty());
+    EXPECT_TRUE(notifications->WasReminderConsumed(NotificationReminderType::Energy)) << "shown once for a kind off";
+    Part<Engine::Button>("NotificationsEnableDialog", "Look/Frame/Yes")->onClick.Raise();
+    Settle();
+    EXPECT_FALSE(Shown("NotificationsEnableDialog"));
+    EXPECT_TRUE(notifications->IsNotificationEnabled(NotificationType::FullEnergy));
+
+    // With every kind on already, the reminder is not used up.
+    dialogCache->SetNotificationReminderType(NotificationReminderType::SkillPoints);
+    dialogCache->SetNotificationReminderSettings({NotificationType::FullSkillPoints});
+    gui->ShowDialog(dialog);
+    Settle();
+    EXPECT_FALSE(notifications->WasReminderConsumed(NotificationReminderType::SkillPoints));
 }
 
 }  // namespace KelvoTests
