@@ -71,7 +71,7 @@ void AccountBannedOverlay::SetSupportBusy(bool busy) {
 
 void AccountBannedOverlay::OnDisable() {
     GUIOverlay::OnDisable();
-    if (m_Icon) m_MenuTexturesLoader->SetTexture("", m_LoadedTexture, *m_Icon);
+    if (m_Icon && m_MenuTexturesLoader) m_MenuTexturesLoader->SetTexture("", m_LoadedTexture, *m_Icon);
     if (m_TokenSource) m_TokenSource->Cancel();
     m_TokenSource.reset();
     if (m_SupportButton) SetSupportBusy(false);

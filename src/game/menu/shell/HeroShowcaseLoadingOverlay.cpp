@@ -64,6 +64,7 @@ void HeroShowcaseLoadingOverlay::Hide() {
 
 void HeroShowcaseLoadingOverlay::OnDisable() {
     GUIOverlay::OnDisable();
+    if (!m_MenuTexturesLoader) return;
     for (size_t i = 0; i < m_HeroTextures.size() && i < m_LoadedTextures.size(); ++i)
         if (m_HeroTextures[i]) m_MenuTexturesLoader->SetTexture(std::nullopt, m_LoadedTextures[i], m_HeroTextures[i]);
 }

@@ -30,7 +30,10 @@ void NewVersionAvailableOverlay::OnDestroy() {
 }
 
 std::optional<Engine::AssetReference> NewVersionAvailableOverlay::Picture() const {
-    if (auto hero = m_HeroManager->GetHero(m_HeroId)) return hero->textureAsset();
+    // Asked quietly: before the player data arrives the roster is empty, and the layout's picture stands in.
+    for (const auto& hero : m_HeroManager->heroes())
+        if (hero && hero->heroId() == m_HeroId) return hero->textureAsset();
+    if (m_PenelopeTextureAsset.key.empty()) return std::nullopt;
     return m_PenelopeTextureAsset;
 }
 
@@ -44,7 +47,8 @@ void NewVersionAvailableOverlay::GoToStore() { Engine::Device::OpenUrl(m_Externa
 
 void NewVersionAvailableOverlay::OnDisable() {
     GUIOverlay::OnDisable();
-    if (m_HeroImage) m_MenuTexturesLoader->SetTexture(std::nullopt, m_LoadedTexture, m_HeroImage);
+    if (m_HeroImage && m_MenuTexturesLoader)
+        m_MenuTexturesLoader->SetTexture(std::nullopt, m_LoadedTexture, m_HeroImage);
 }
 
 }  // namespace Kelvo

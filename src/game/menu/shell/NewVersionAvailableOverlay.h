@@ -40,7 +40,8 @@ private:
     std::optional<Engine::AssetReference> Picture() const;
 
     std::string m_HeroId;
-    std::optional<Engine::AssetReference> m_PenelopeTextureAsset;
+    /// Shown when the roster lacks the hero; none when empty.
+    Engine::AssetReference m_PenelopeTextureAsset;
     Engine::Ref<Engine::RawImage> m_HeroImage;
     Engine::Ref<Engine::Button> m_GoToStore;
     Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_MenuTexturesLoader;

@@ -18,6 +18,7 @@
 #include "framework/server/purchases/PurchaseEvents.h"
 #include "game/menu/dialogs/ATTPromptDialogue.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/DownloadDialog.h"
 #include "game/menu/dialogs/TermsDialog.h"
 #include "game/menu/shell/AccountBannedOverlay.h"
 #include "game/menu/shell/HeroShowcaseLoadingOverlay.h"
@@ -54,7 +55,7 @@ void SystemMenu::Construct(
     Engine::Ref<NewVersionAvailableOverlay> newVersionAvailableOverlay, Engine::Ref<TimeoutOverlay> timeoutOverlay,
     Engine::Ref<AccountBannedOverlay> accountBannedOverlay, Engine::Ref<MaintenanceOverlay> maintenanceOverlay,
     Engine::Ref<ConfirmDialog> confirmDialog, Engine::Ref<TermsDialog> termsDialog,
-    Engine::Ref<ATTPromptDialogue> attPromptDialog) {
+    Engine::Ref<ATTPromptDialogue> attPromptDialog, Engine::Ref<DownloadDialog> downloadDialog) {
     m_Localization = std::move(localization);
     m_GameLauncher = std::move(gameLauncher);
     m_EventAggregator = std::move(eventAggregator);
@@ -71,6 +72,7 @@ void SystemMenu::Construct(
     m_ConfirmDialog = std::move(confirmDialog);
     m_TermsDialog = std::move(termsDialog);
     m_AttPromptDialog = std::move(attPromptDialog);
+    m_DownloadDialog = std::move(downloadDialog);
     // Subscribed before the replay of the launcher's list, which stops collecting then: nothing comes twice.
     if (!m_ConnectedEvents) Subscribe();
 }
@@ -91,6 +93,7 @@ void SystemMenu::Subscribe() {
     m_Disposables.Add(bus.Subscribe<Tarnwick::Core::PurchaseSucceededEvent>(this, &SystemMenu::OnPurchaseSucceeded));
     m_Disposables.Add(bus.Subscribe<Tarnwick::Core::PurchaseFailedEvent>(this, &SystemMenu::OnPurchaseFailed));
     m_Disposables.Add(bus.Subscribe<Tarnwick::Core::AssetDownloadEvent>(this, &SystemMenu::OnAssetDownload));
+    m_Disposables.Add(bus.Subscribe<AssetsPredownloadEvent>(this, &SystemMenu::OnAssetsPredownload));
     m_Disposables.Add(bus.Subscribe<Tarnwick::Core::AssetDownloadError>(this, &SystemMenu::OnAssetDownloadError));
     m_Disposables.Add(bus.Subscribe<ShowTermsEvent>(this, &SystemMenu::OnShowTerms));
     m_Disposables.Add(bus.Subscribe<ShowATTEvent>(this, &SystemMenu::OnShowAtt));
@@ -261,8 +264,8 @@ void SystemMenu::OnMissionLoadingStarted(const Engine::Ref<MissionLoadingStarted
 }
 
 void SystemMenu::OnTutorialLoadingStarted(const Engine::Ref<TutorialLoadingStartedEvent>&) {
-    // TODO(tutorial): the tutorials' own loading overlay; the plain one stands in.
-    m_MissionLoading = true;
+    // TODO(tutorial): the tutorials' own loading overlay, which their mission's start hides; until the tutorial
+    // missions exist the plain one stands in and goes when their scene is in.
     ShowLoading("ID_Loading");
 }
 
@@ -326,8 +329,36 @@ void SystemMenu::OnRetryTimeout(const Engine::Ref<Tarnwick::Core::RetryTimeoutEv
 
 void SystemMenu::OnAssetDownload(const Engine::Ref<Tarnwick::Core::AssetDownloadEvent>& event) {
     Remember(*event);
-    // TODO(menu): the download question and the downloading overlay; until then a download goes on unasked.
-    if (event->askUser() && !event->waitForInput().task().IsDone()) event->Ok();
+    // TODO(menu): the downloading overlay with its progress joins the question once it is built.
+    if (!event->askUser()) return;
+    Engine::Weak<SystemMenu> self(this);
+    m_DownloadDialog->ShowDialog(*event, [event, self](DownloadDialog::CloseAction action) {
+        if (event->waitForInput().task().IsDone()) return;
+        if (action != DownloadDialog::CloseAction::Close) {
+            event->Ok();
+            return;
+        }
+        event->Cancel();
+        if (auto menu = self.Lock()) menu->HideLoading();
+    });
+}
+
+void SystemMenu::OnAssetsPredownload(const Engine::Ref<AssetsPredownloadEvent>& event) {
+    Engine::Weak<SystemMenu> self(this);
+    m_DownloadDialog->ShowDialog(*event, [event, self](DownloadDialog::CloseAction action) {
+        switch (action) {
+            case DownloadDialog::CloseAction::Download:
+                event->Download();
+                break;
+            case DownloadDialog::CloseAction::DownloadAll:
+                event->DownloadBatch();
+                break;
+            case DownloadDialog::CloseAction::Close:
+                event->Cancel();
+                if (auto menu = self.Lock()) menu->HideLoading();
+                break;
+        }
+    });
 }
 
 void SystemMenu::OnAssetDownloadError(const Engine::Ref<Tarnwick::Core::AssetDownloadError>& error) {

@@ -27,6 +27,8 @@ namespace Kelvo {
 
 class AccountBannedOverlay;
 class ATTPromptDialogue;
+class AssetsPredownloadEvent;
+class DownloadDialog;
 class ConfirmDialog;
 class DailyOpLoadingStartedEvent;
 class DarkZoneLoadingStartedEvent;
@@ -70,7 +72,8 @@ public:
                    Engine::Ref<NewVersionAvailableOverlay> newVersionAvailableOverlay,
                    Engine::Ref<TimeoutOverlay> timeoutOverlay, Engine::Ref<AccountBannedOverlay> accountBannedOverlay,
                    Engine::Ref<MaintenanceOverlay> maintenanceOverlay, Engine::Ref<ConfirmDialog> confirmDialog,
-                   Engine::Ref<TermsDialog> termsDialog, Engine::Ref<ATTPromptDialogue> attPromptDialog);
+                   Engine::Ref<TermsDialog> termsDialog, Engine::Ref<ATTPromptDialogue> attPromptDialog,
+                   Engine::Ref<DownloadDialog> downloadDialog);
 
     /// The link of a maintenance reply's details, or the empty text.
     static std::string MaintenanceUrl(const Tarnwick::Core::ServerError& error);
@@ -106,6 +109,7 @@ private:
     void OnPurchaseProcessingFailed(const Engine::Ref<Tarnwick::Core::PurchaseProcessingFailedEvent>& event);
     void OnPurchaseFailed(const Engine::Ref<Tarnwick::Core::PurchaseFailedEvent>& event);
     void OnAssetDownload(const Engine::Ref<Tarnwick::Core::AssetDownloadEvent>& event);
+    void OnAssetsPredownload(const Engine::Ref<AssetsPredownloadEvent>& event);
     void OnAssetDownloadError(const Engine::Ref<Tarnwick::Core::AssetDownloadError>& error);
     void OnShowTerms(const Engine::Ref<ShowTermsEvent>& event);
     void OnShowAtt(const Engine::Ref<ShowATTEvent>& event);
@@ -131,6 +135,7 @@ private:
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
     Engine::Ref<TermsDialog> m_TermsDialog;
     Engine::Ref<ATTPromptDialogue> m_AttPromptDialog;
+    Engine::Ref<DownloadDialog> m_DownloadDialog;
     bool m_ConnectedEvents = false;
     /// A mission is loading behind an overlay, which its start takes away.
     bool m_MissionLoading = false;

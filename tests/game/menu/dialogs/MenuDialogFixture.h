@@ -6,6 +6,8 @@
 #include "engine/scene/SceneFile.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/gui/GuiFixture.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/social/notifications/NotificationManager.h"
 
 namespace KelvoTests {
 
@@ -25,10 +27,18 @@ protected:
         auto services = Engine::GameObject::Create("Services");
         Engine::SceneManager::DontDestroyOnLoad(*services);
         Engine::Container::project().Bind(services->AddComponent<Tarnwick::Core::MenuTexturesLoader>());
+        dialogCache = services->AddComponent<Kelvo::DialogCache>();
+        dialogCache->Construct(gui);
+        Engine::Container::project().Bind(dialogCache);
+        notifications = services->AddComponent<Kelvo::NotificationManager>();
+        Engine::Container::project().Bind(notifications);
         ASSERT_TRUE(Engine::SceneManager::Load("menu/Dialogs")) << (lines.empty() ? "" : lines.front());
     }
     /// Long enough for any show or hide to end.
     void Settle() { Frames(40); }
+    Engine::Ref<Kelvo::DialogCache> dialogCache;
+    Engine::Ref<Kelvo::NotificationManager> notifications;
+
     bool Shown(const std::string& name) const {
         for (const auto& dialog : gui->visibleDialogs)
             if (dialog && dialog.get()->gameObject().name() == name) return true;

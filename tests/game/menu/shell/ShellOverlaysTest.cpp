@@ -5,8 +5,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/core/assets/DownloadEvents.h"
 #include "framework/server/errors/ServerError.h"
+#include "game/menu/dialogs/DownloadDialog.h"
 #include "game/menu/dialogs/MenuDialogFixture.h"
+#include "game/menu/dialogs/NotificationsEnableDialog.h"
 #include "game/menu/dialogs/TermsDialog.h"
 #include "game/menu/shell/LoadingOverlay.h"
 #include "game/menu/shell/MaintenanceOverlay.h"
@@ -148,6 +151,61 @@ TEST_F(ShellOverlaysTest, TheTermsWaitForAcceptAloneAndOnlyTheirOwnLinksOpen) {
     Settle();
     EXPECT_FALSE(Shown("TermsDialog"));
     EXPECT_TRUE(waiting.IsDone());
+}
+
+TEST_F(ShellOverlaysTest, TheDownloadQuestionGivesItsSizeAndEachAnswerOnce) {
+    auto dialog = Window<DownloadDialog>("DownloadDialog");
+    std::vector<DownloadDialog::CloseAction> answers;
+    auto record = [&](DownloadDialog::CloseAction action) { answers.push_back(action); };
+    auto args = Engine::New<Tarnwick::Core::DownloadArgs>();
+    args->dialogText = "ID_DownloadContent";
+    args->additionalText = "Street";
+    Tarnwick::Core::AssetDownloadEvent nothing(0, args);
+    dialog->ShowDialog(nothing, record);
+    Settle();
+    const std::string text = Part<Engine::Text>("DownloadDialog", "Look/Frame/Body")->text();
+    EXPECT_NE(text.find("0 MB"), std::string::npos) << text;
+    EXPECT_NE(text.find("Street"), std::string::npos) << text;
+    EXPECT_FALSE(Engine::GameObject::Find("Menu/DownloadDialog/Look/Frame/Additional")->activeSelf());
+    PressBack();
+    PressBack();
+    Settle();
+    EXPECT_EQ(answers, std::vector<DownloadDialog::CloseAction>{DownloadDialog::CloseAction::Close});
+
+    AssetsPredownloadEvent batch(3 * 1048576, 20 * 1048576, "ID_DownloadContent");
+    dialog->ShowDialog(batch, record);
+    Settle();
+    EXPECT_TRUE(Engine::GameObject::Find("Menu/DownloadDialog/Look/Frame/Additional")->activeSelf());
+    EXPECT_NE(Part<Engine::Text>("DownloadDialog", "Look/Frame/Additional/Download All/Label")->text().find("20 MB"),
+              std::string::npos);
+    Part<Engine::Button>("DownloadDialog", "Look/Frame/Additional/Download All")->onClick.Raise();
+    Settle();
+    EXPECT_EQ(answers.back(), DownloadDialog::CloseAction::DownloadAll);
+}
+
+TEST_F(ShellOverlaysTest, YesSwitchesTheRemindedKindsOnAlsoWhenThePermissionIsAlreadyGiven) {
+    using Kelvo::NotificationType;
+    notifications->SetNotificationEnabled(NotificationType::FullEnergy, false);
+    dialogCache->SetNotificationReminderType(NotificationReminderType::Energy);
+    dialogCache->SetNotificationReminderSeconds(3600);
+    dialogCache->SetNotificationReminderSettings({NotificationType::FullEnergy});
+    ASSERT_EQ(notifications->permission(), NotificationManager::Permission::Granted);
+    auto dialog = Window<NotificationsEnableDialog>("NotificationsEnableDialog");
+    gui->ShowDialog(dialog);
+    Settle();
+    EXPECT_FALSE(Part<Engine::Text>("NotificationsEnableDialog", "Look/Frame/Body")->text().empty());
+    EXPECT_TRUE(notifications->WasReminderConsumed(NotificationReminderType::Energy)) << "shown once for a kind off";
+    Part<Engine::Button>("NotificationsEnableDialog", "Look/Frame/Yes")->onClick.Raise();
+    Settle();
+    EXPECT_FALSE(Shown("NotificationsEnableDialog"));
+    EXPECT_TRUE(notifications->IsNotificationEnabled(NotificationType::FullEnergy));
+
+    // With every kind on already, the reminder is not used up.
+    dialogCache->SetNotificationReminderType(NotificationReminderType::SkillPoints);
+    dialogCache->SetNotificationReminderSettings({NotificationType::FullSkillPoints});
+    gui->ShowDialog(dialog);
+    Settle();
+    EXPECT_FALSE(notifications->WasReminderConsumed(NotificationReminderType::SkillPoints));
 }
 
 }  // namespace KelvoTests
