@@ -5,7 +5,7 @@
 #include "game/menu/hub/CampaignGameModeButton.h"
 #include "game/menu/hub/EndScreensGuiManager.h"
 #include "game/menu/hub/GameModesScreen.h"
-#include "game/menu/hub/LockedGuiManager.h"
+#include "game/menu/hub/managers/LockedGuiManager.h"
 #include "game/menu/hub/Menu.h"
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/hub/SocialLinksGui.h"
