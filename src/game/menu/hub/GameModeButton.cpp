@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/hub/GameModeLockedDialog.h"
 #include "game/menu/hub/Menu.h"
 #include "game/modes/campaign/CampaignMission.h"
 
@@ -94,7 +95,9 @@ void GameModeButton::StopHighlight() {
 void LockAbleGameModeButton::Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
                                        Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
                                        Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
-                                       Engine::Optional<Engine::Ref<Menu>> menu) {
+                                       Engine::Optional<Engine::Ref<Menu>> menu,
+                                       Engine::Optional<Engine::Ref<GameModeLockedDialog>> gameModeLockedDialog) {
+    m_GameModeLockedDialog = std::move(gameModeLockedDialog.value);
     m_GuiModule = std::move(guiModule);
     m_Localization = std::move(localization);
     m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
@@ -148,8 +151,7 @@ void LockAbleGameModeButton::OnButtonClicked() {
         m_GameModesUnlockManager->requestedGameMode = mode();
         m_GameModesUnlockManager->overrideLocalizations = false;
     }
-    // TODO(menu): show the game-mode locked dialog once it is built.
-    Engine::Log::Info("Menu: the game-mode locked dialog is not built yet");
+    if (m_GameModeLockedDialog) m_GuiModule->ShowDialog(m_GameModeLockedDialog);
 }
 
 }  // namespace Kelvo

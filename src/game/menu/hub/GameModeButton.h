@@ -18,6 +18,7 @@ class LocalizationModule;
 namespace Kelvo {
 
 class CampaignMission;
+class GameModeLockedDialog;
 class GameModesUnlockManager;
 class Menu;
 
@@ -39,6 +40,7 @@ public:
     void FirstInitialize();
     /// Refreshes the look and texts; the hub calls it on each of its initialisations.
     virtual void Initialize() {}
+    void Click() { OnButtonClicked(); }
     bool highlighted() const { return !m_HighlightTweenList.empty(); }
     bool notificationShown() const;
 
@@ -83,7 +85,8 @@ public:
     void Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
                    Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
-                   Engine::Optional<Engine::Ref<Menu>> menu);
+                   Engine::Optional<Engine::Ref<Menu>> menu,
+                   Engine::Optional<Engine::Ref<GameModeLockedDialog>> gameModeLockedDialog);
 
     void Initialize() override;
     bool locked() const { return m_GameModeLocked; }
@@ -106,6 +109,7 @@ protected:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<Menu> m_Menu;
+    Engine::Ref<GameModeLockedDialog> m_GameModeLockedDialog;
 
 private:
     std::string FinishText() const;

@@ -4,6 +4,7 @@
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/hub/CampaignGameModeButton.h"
 #include "game/menu/hub/EndScreensGuiManager.h"
+#include "game/menu/hub/GameModeLockedDialog.h"
 #include "game/menu/hub/GameModesScreen.h"
 #include "game/menu/hub/managers/LockedGuiManager.h"
 #include "game/menu/hub/Menu.h"
