@@ -11,26 +11,8 @@ namespace Kelvo {
 
 KELVO_REGISTER(GameModeLockedDialog);
 
-void GameModeLockedDialog::Construct(Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
-                                     Engine::Optional<Engine::Ref<Menu>> menu) {
-    m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
-    m_Menu = std::move(menu.value);
-}
-
-void GameModeLockedDialog::FirstInitialize() {
-    GUIDialog::FirstInitialize();
-    if (m_GoToCampaignButton) m_GoToCampaignButton->onClick.Add(this, &GameModeLockedDialog::GoToCampaign);
-    if (m_CloseButton) m_CloseButton->onClick.Add(this, &GameModeLockedDialog::Close);
-}
-
-void GameModeLockedDialog::OnDestroy() {
-    if (m_GoToCampaignButton) m_GoToCampaignButton->onClick.RemoveAll(this);
-    if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
-    GUIDialog::OnDestroy();
-}
-
 void GameModeLockedDialog::Initialize() {
-    GUIDialog::Initialize();
+    GameModeDialog::Initialize();
     const auto& unlocks = m_GameModesUnlockManager;
     if (!unlocks || !localization) return;
     std::string title, description, complete;
@@ -74,7 +56,5 @@ void GameModeLockedDialog::GoToCampaign() {
     m_GuiModule->HideAllDialogs();
     if (m_Menu) m_Menu->ShowScreenNamed("Kelvo::CampaignScreen");
 }
-
-void GameModeLockedDialog::Close() { m_GuiModule->HideDialog(Engine::Ref<GameModeLockedDialog>(this)); }
 
 }  // namespace Kelvo

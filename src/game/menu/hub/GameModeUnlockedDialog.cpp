@@ -10,14 +10,6 @@ namespace Kelvo {
 
 KELVO_REGISTER(GameModeUnlockedDialog);
 
-void GameModeUnlockedDialog::Construct(Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
-                                       Engine::Optional<Engine::Ref<Menu>> menu,
-                                       Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager) {
-    m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
-    m_Menu = std::move(menu.value);
-    m_SoundsManager = std::move(soundsManager.value);
-}
-
 std::string_view GameModeUnlockedDialog::ScreenOf(GameModesGui::GameMode mode) {
     using GameMode = GameModesGui::GameMode;
     switch (mode) {
@@ -42,25 +34,13 @@ std::string_view GameModeUnlockedDialog::ScreenOf(GameModesGui::GameMode mode) {
     }
 }
 
-void GameModeUnlockedDialog::FirstInitialize() {
-    GUIDialog::FirstInitialize();
-    if (m_Button) m_Button->onClick.Add(this, &GameModeUnlockedDialog::GoToMode);
-    if (m_CloseButton) m_CloseButton->onClick.Add(this, &GameModeUnlockedDialog::Close);
-}
-
-void GameModeUnlockedDialog::OnDestroy() {
-    if (m_Button) m_Button->onClick.RemoveAll(this);
-    if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
-    GUIDialog::OnDestroy();
-}
-
 void GameModeUnlockedDialog::Show() {
-    GUIDialog::Show();
+    GameModeDialog::Show();
     if (m_SoundsManager && m_DialogShowSound) m_SoundsManager->PlayMenuSound(m_DialogShowSound);
 }
 
 void GameModeUnlockedDialog::Initialize() {
-    GUIDialog::Initialize();
+    GameModeDialog::Initialize();
     if (!m_GameModesUnlockManager) return;
     m_Mode = m_GameModesUnlockManager->unlockedMode;
     if (m_GameModesUnlockManager->data()) m_GameModesUnlockManager->data()->SetUnlockAsSeen(m_Mode, false);
@@ -90,7 +70,5 @@ void GameModeUnlockedDialog::GoToMode() {
     }
     Close();
 }
-
-void GameModeUnlockedDialog::Close() { m_GuiModule->HideDialog(Engine::Ref<GameModeUnlockedDialog>(this)); }
 
 }  // namespace Kelvo
