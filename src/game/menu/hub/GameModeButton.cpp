@@ -31,12 +31,12 @@ void Colour(const Engine::Ref<Engine::Image>& image, const Engine::Color& colour
     if (image) image->SetColor(colour);
 }
 
-Engine::Tween Fade(Engine::Image* image) {
+Engine::Tween Fade(Engine::Image* image, const Engine::AnimationCurve& curve) {
     image->SetAlpha(0);
     return Engine::Tween::To(
                image, [image] { return image->alpha(); }, [image](float alpha) { image->SetAlpha(alpha); }, 1.0f,
                kHighlightSeconds)
-        .SetEase(Engine::Ease::InOutSine)
+        .SetEase(curve)
         .SetLoops(-1);
 }
 
@@ -77,11 +77,11 @@ void GameModeButton::SetHighlight(bool activeHighlight) {
 
 void GameModeButton::StartHighlight() {
     if (!m_HighlightInner || !m_HighlightMiddle || !m_HighlightOuter) return;
-    m_HighlightTweenList.push_back(Fade(m_HighlightInner.get()));
+    m_HighlightTweenList.push_back(Fade(m_HighlightInner.get(), m_HighlightInnerAlphaCurve));
     m_HighlightTweenList.push_back(Grow(m_HighlightMiddle.get(), 0.983f, 1.063f));
-    m_HighlightTweenList.push_back(Fade(m_HighlightMiddle.get()));
+    m_HighlightTweenList.push_back(Fade(m_HighlightMiddle.get(), m_HighlightMiddleAlphaCurve));
     m_HighlightTweenList.push_back(Grow(m_HighlightOuter.get(), 1, 1.1f));
-    m_HighlightTweenList.push_back(Fade(m_HighlightOuter.get()));
+    m_HighlightTweenList.push_back(Fade(m_HighlightOuter.get(), m_HighlightOuterAlphaCurve));
 }
 
 void GameModeButton::StopHighlight() {

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include "engine/core/Curve.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "game/model/parsing/ConfigEnums.h"
@@ -32,8 +33,11 @@ public:
             .Field("m_Button", &GameModeButton::m_Button)
             .Field("m_Notification", &GameModeButton::m_Notification)
             .Field("m_HighlightInner", &GameModeButton::m_HighlightInner)
+            .Field("m_HighlightInnerAlphaCurve", &GameModeButton::m_HighlightInnerAlphaCurve)
             .Field("m_HighlightMiddle", &GameModeButton::m_HighlightMiddle)
-            .Field("m_HighlightOuter", &GameModeButton::m_HighlightOuter);
+            .Field("m_HighlightMiddleAlphaCurve", &GameModeButton::m_HighlightMiddleAlphaCurve)
+            .Field("m_HighlightOuter", &GameModeButton::m_HighlightOuter)
+            .Field("m_HighlightOuterAlphaCurve", &GameModeButton::m_HighlightOuterAlphaCurve);
     }
 
     /// Connects the click; the hub calls it once.
@@ -57,9 +61,13 @@ private:
 
     Engine::Ref<Engine::Button> m_Button;
     Engine::Ref<Engine::Image> m_Notification;
+    // Each layer fades in and out again over its second.
     Engine::Ref<Engine::Image> m_HighlightInner;
+    Engine::AnimationCurve m_HighlightInnerAlphaCurve{{{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 0, 0, 0}}};
     Engine::Ref<Engine::Image> m_HighlightMiddle;
+    Engine::AnimationCurve m_HighlightMiddleAlphaCurve{{{0, 0, 0, 0}, {0.4f, 0.8f, 0, 0}, {1, 0, 0, 0}}};
     Engine::Ref<Engine::Image> m_HighlightOuter;
+    Engine::AnimationCurve m_HighlightOuterAlphaCurve{{{0, 0, 0, 0}, {0.3f, 0.5f, 0, 0}, {1, 0, 0, 0}}};
     std::vector<Engine::Tween> m_HighlightTweenList;
     bool m_Connected = false;
 };

@@ -141,4 +141,34 @@ TEST_F(MenuRoutes, TheUnlockedDialogAnnouncesTheModeMarksItsDialogSeenAndGoesToT
     EXPECT_EQ(Current(), "Hub");
 }
 
+TEST_F(MenuRoutes, ALockedModeIsGreyedBehindItsPadlockAndPulsesOnceOpenedUntilItsScreenIsSeen) {
+    hub->ShowScreenScrolledTo(GameMode::DarkZone);
+    Frames(30);
+    auto button =
+        Engine::GameObject::Find("Menu/Hub/View/Content/Row2/DarkZone")->GetComponent<Kelvo::DarkZoneGameModeButton>();
+    auto part = [](const std::string& name) {
+        return Engine::GameObject::Find("Menu/Hub/View/Content/Row2/DarkZone/" + name);
+    };
+    // Without the table the lock mission is unknown: the mode stays locked and names no mission.
+    EXPECT_TRUE(button->locked());
+    EXPECT_FLOAT_EQ(part("Body")->GetComponent<Engine::CanvasGroup>()->alpha(), 0.22f);
+    EXPECT_TRUE(part("Lock")->activeSelf());
+    EXPECT_FLOAT_EQ(part("Title")->GetComponent<Engine::Text>()->alpha(), 0.34f);
+    EXPECT_EQ(button->bottomText()->text(), localization->module->LocalizeFormat("ID_FinishX", {"null"}));
+    EXPECT_FALSE(button->highlighted());
+
+    unlocks->data()->AddUnlock(GameMode::DarkZone);
+    button->Initialize();
+    EXPECT_TRUE(button->highlighted());
+    unlocks->data()->SetUnlockAsSeen(GameMode::DarkZone, true);
+    button->Initialize();
+    EXPECT_FALSE(button->highlighted());
+    EXPECT_FLOAT_EQ(part("Inner")->GetComponent<Engine::Image>()->alpha(), 0);
+
+    // A tap on the locked mode asks about that mode.
+    button->Click();
+    EXPECT_EQ(unlocks->requestedGameMode, GameMode::DarkZone);
+    EXPECT_FALSE(unlocks->overrideLocalizations);
+}
+
 }  // namespace FrameworkTests
