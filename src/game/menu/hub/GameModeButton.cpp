@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/hub/GameModeLockedDialog.h"
 #include "game/menu/hub/Menu.h"
 #include "game/modes/campaign/CampaignMission.h"
 
@@ -30,12 +31,12 @@ void Colour(const Engine::Ref<Engine::Image>& image, const Engine::Color& colour
     if (image) image->SetColor(colour);
 }
 
-Engine::Tween Fade(Engine::Image* image) {
+Engine::Tween Fade(Engine::Image* image, const Engine::AnimationCurve& curve) {
     image->SetAlpha(0);
     return Engine::Tween::To(
                image, [image] { return image->alpha(); }, [image](float alpha) { image->SetAlpha(alpha); }, 1.0f,
                kHighlightSeconds)
-        .SetEase(Engine::Ease::InOutSine)
+        .SetEase(curve)
         .SetLoops(-1);
 }
 
@@ -76,11 +77,11 @@ void GameModeButton::SetHighlight(bool activeHighlight) {
 
 void GameModeButton::StartHighlight() {
     if (!m_HighlightInner || !m_HighlightMiddle || !m_HighlightOuter) return;
-    m_HighlightTweenList.push_back(Fade(m_HighlightInner.get()));
+    m_HighlightTweenList.push_back(Fade(m_HighlightInner.get(), m_HighlightInnerAlphaCurve));
     m_HighlightTweenList.push_back(Grow(m_HighlightMiddle.get(), 0.983f, 1.063f));
-    m_HighlightTweenList.push_back(Fade(m_HighlightMiddle.get()));
+    m_HighlightTweenList.push_back(Fade(m_HighlightMiddle.get(), m_HighlightMiddleAlphaCurve));
     m_HighlightTweenList.push_back(Grow(m_HighlightOuter.get(), 1, 1.1f));
-    m_HighlightTweenList.push_back(Fade(m_HighlightOuter.get()));
+    m_HighlightTweenList.push_back(Fade(m_HighlightOuter.get(), m_HighlightOuterAlphaCurve));
 }
 
 void GameModeButton::StopHighlight() {
@@ -94,7 +95,9 @@ void GameModeButton::StopHighlight() {
 void LockAbleGameModeButton::Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
                                        Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
                                        Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
-                                       Engine::Optional<Engine::Ref<Menu>> menu) {
+                                       Engine::Optional<Engine::Ref<Menu>> menu,
+                                       Engine::Optional<Engine::Ref<GameModeLockedDialog>> gameModeLockedDialog) {
+    m_GameModeLockedDialog = std::move(gameModeLockedDialog.value);
     m_GuiModule = std::move(guiModule);
     m_Localization = std::move(localization);
     m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
@@ -148,8 +151,7 @@ void LockAbleGameModeButton::OnButtonClicked() {
         m_GameModesUnlockManager->requestedGameMode = mode();
         m_GameModesUnlockManager->overrideLocalizations = false;
     }
-    // TODO(menu): show the game-mode locked dialog once it is built.
-    Engine::Log::Info("Menu: the game-mode locked dialog is not built yet");
+    if (m_GameModeLockedDialog) m_GuiModule->ShowDialog(m_GameModeLockedDialog);
 }
 
 }  // namespace Kelvo

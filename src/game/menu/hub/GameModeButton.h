@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include "engine/core/Curve.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "game/model/parsing/ConfigEnums.h"
@@ -18,6 +19,7 @@ class LocalizationModule;
 namespace Kelvo {
 
 class CampaignMission;
+class GameModeLockedDialog;
 class GameModesUnlockManager;
 class Menu;
 
@@ -31,14 +33,18 @@ public:
             .Field("m_Button", &GameModeButton::m_Button)
             .Field("m_Notification", &GameModeButton::m_Notification)
             .Field("m_HighlightInner", &GameModeButton::m_HighlightInner)
+            .Field("m_HighlightInnerAlphaCurve", &GameModeButton::m_HighlightInnerAlphaCurve)
             .Field("m_HighlightMiddle", &GameModeButton::m_HighlightMiddle)
-            .Field("m_HighlightOuter", &GameModeButton::m_HighlightOuter);
+            .Field("m_HighlightMiddleAlphaCurve", &GameModeButton::m_HighlightMiddleAlphaCurve)
+            .Field("m_HighlightOuter", &GameModeButton::m_HighlightOuter)
+            .Field("m_HighlightOuterAlphaCurve", &GameModeButton::m_HighlightOuterAlphaCurve);
     }
 
     /// Connects the click; the hub calls it once.
     void FirstInitialize();
     /// Refreshes the look and texts; the hub calls it on each of its initialisations.
     virtual void Initialize() {}
+    void Click() { OnButtonClicked(); }
     bool highlighted() const { return !m_HighlightTweenList.empty(); }
     bool notificationShown() const;
 
@@ -55,9 +61,13 @@ private:
 
     Engine::Ref<Engine::Button> m_Button;
     Engine::Ref<Engine::Image> m_Notification;
+    // Each layer fades in and out again over its second.
     Engine::Ref<Engine::Image> m_HighlightInner;
+    Engine::AnimationCurve m_HighlightInnerAlphaCurve{{{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 0, 0, 0}}};
     Engine::Ref<Engine::Image> m_HighlightMiddle;
+    Engine::AnimationCurve m_HighlightMiddleAlphaCurve{{{0, 0, 0, 0}, {0.4f, 0.8f, 0, 0}, {1, 0, 0, 0}}};
     Engine::Ref<Engine::Image> m_HighlightOuter;
+    Engine::AnimationCurve m_HighlightOuterAlphaCurve{{{0, 0, 0, 0}, {0.3f, 0.5f, 0, 0}, {1, 0, 0, 0}}};
     std::vector<Engine::Tween> m_HighlightTweenList;
     bool m_Connected = false;
 };
@@ -83,7 +93,8 @@ public:
     void Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
                    Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
-                   Engine::Optional<Engine::Ref<Menu>> menu);
+                   Engine::Optional<Engine::Ref<Menu>> menu,
+                   Engine::Optional<Engine::Ref<GameModeLockedDialog>> gameModeLockedDialog);
 
     void Initialize() override;
     bool locked() const { return m_GameModeLocked; }
@@ -106,6 +117,7 @@ protected:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<Menu> m_Menu;
+    Engine::Ref<GameModeLockedDialog> m_GameModeLockedDialog;
 
 private:
     std::string FinishText() const;

@@ -10,9 +10,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "game/menu/hub/CampaignGameModeButton.h"
-#include "game/menu/hub/LockedGuiManager.h"
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/hub/SocialLinksGui.h"
+#include "game/menu/hub/managers/LockedGuiManager.h"
 
 namespace Kelvo {
 

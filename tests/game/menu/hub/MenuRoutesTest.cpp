@@ -1,14 +1,17 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/core/scenes/Scene.h"
 #include "framework/gui/GuiFixture.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/hub/CampaignGameModeButton.h"
 #include "game/menu/hub/EndScreensGuiManager.h"
+#include "game/menu/hub/GameModeLockedDialog.h"
+#include "game/menu/hub/GameModeUnlockedDialog.h"
 #include "game/menu/hub/GameModesScreen.h"
-#include "game/menu/hub/LockedGuiManager.h"
 #include "game/menu/hub/Menu.h"
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/hub/SocialLinksGui.h"
+#include "game/menu/hub/managers/LockedGuiManager.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/start/launcher/GameLauncher.h"
@@ -22,15 +25,31 @@ class MenuRoutes : public GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
+        unlocks = Engine::New<Kelvo::GameModesUnlockManager>();
+        auto sceneObject = Engine::GameObject::Create("Managers");
+        sceneObject->SetActive(false);  // its manager is started by hand
+        scene = sceneObject->AddComponent<Tarnwick::Core::Scene>();
+        unlocks->GameManager::Construct(scene, core->eventAggregator());
+        unlocks->Construct({}, {}, {});
+        EXPECT_TRUE(unlocks->InitAsync().IsDone());
+        Engine::Container::project().Bind(unlocks);
         ASSERT_TRUE(Engine::SceneManager::Load("menu/Hub")) << (lines.empty() ? "" : lines.back());
         menu = Engine::GameObject::Find("Menu")->GetComponent<Kelvo::Menu>();
         hub = Window<Kelvo::GameModesScreen>("Hub");
         Frames(2);
     }
+    void TearDown() override {
+        // Woken and destroyed at once, the scene lets go of the manager it was given.
+        scene->gameObject().SetActive(true);
+        Engine::DestroyImmediate(scene->gameObject());
+        GuiTest::TearDown();
+    }
     std::string Current() const { return gui->currentScreen() ? gui->currentScreen()->gameObject().name() : "none"; }
 
     Engine::Ref<Kelvo::Menu> menu;
     Engine::Ref<Kelvo::GameModesScreen> hub;
+    Engine::Ref<Kelvo::GameModesUnlockManager> unlocks;
+    Engine::Ref<Tarnwick::Core::Scene> scene;
 };
 
 TEST_F(MenuRoutes, ANotificationsKeyOpensItsScreenAndAnythingElseFallsBackToTheHubWithALine) {
@@ -102,6 +121,54 @@ TEST_F(MenuRoutes, TheHubStacksItsRowsAndScrollsAModesRowToTheMiddleOfTheView) {
         {300, 3000, 1000, 0}, {1500, 3000, 1000, 1000}, {2900, 3000, 1000, 2000}, {900, 800, 1000, 0}};
     for (const Scroll& s : scrolls)
         EXPECT_EQ(Kelvo::GameModesScreen::ScrollPosition(s.offset, s.content, s.viewport), s.position) << s.offset;
+}
+
+TEST_F(MenuRoutes, TheUnlockedDialogAnnouncesTheModeMarksItsDialogSeenAndGoesToTheModesScreen) {
+    unlocks->data()->AddUnlock(GameMode::DarkZone);
+    unlocks->unlockedMode = GameMode::DarkZone;
+    auto dialog = Window<Kelvo::GameModeUnlockedDialog>("Unlocked");
+    gui->ShowDialog(dialog);
+    Frames(30);
+    EXPECT_EQ(unlocks->data()->GetState(GameMode::DarkZone), Kelvo::GameModesUnlockDataRaw::ModeState::SeenDialog);
+    EXPECT_TRUE(unlocks->data()->IsScreenUnlockNotification(GameMode::DarkZone));
+    const auto title = Engine::GameObject::Find("Menu/Unlocked/Title")->GetComponent<Engine::Text>();
+    EXPECT_EQ(title->text(), localization->module->Localize("ID_DarkZoneModeUnlocked"));
+    lines.clear();
+    dialog->GoToMode();
+    Frames(30);
+    EXPECT_TRUE(gui->visibleDialogs.empty());
+    EXPECT_EQ(CountLines("Menu: the screen Kelvo::DarkZoneScreen is not built yet"), 1u);
+    EXPECT_EQ(Current(), "Hub");
+}
+
+TEST_F(MenuRoutes, ALockedModeIsGreyedBehindItsPadlockAndPulsesOnceOpenedUntilItsScreenIsSeen) {
+    hub->ShowScreenScrolledTo(GameMode::DarkZone);
+    Frames(30);
+    auto button =
+        Engine::GameObject::Find("Menu/Hub/View/Content/Row2/DarkZone")->GetComponent<Kelvo::DarkZoneGameModeButton>();
+    auto part = [](const std::string& name) {
+        return Engine::GameObject::Find("Menu/Hub/View/Content/Row2/DarkZone/" + name);
+    };
+    // Without the table the lock mission is unknown: the mode stays locked and names no mission.
+    EXPECT_TRUE(button->locked());
+    EXPECT_FLOAT_EQ(part("Body")->GetComponent<Engine::CanvasGroup>()->alpha(), 0.22f);
+    EXPECT_TRUE(part("Lock")->activeSelf());
+    EXPECT_FLOAT_EQ(part("Title")->GetComponent<Engine::Text>()->alpha(), 0.34f);
+    EXPECT_EQ(button->bottomText()->text(), localization->module->LocalizeFormat("ID_FinishX", {"null"}));
+    EXPECT_FALSE(button->highlighted());
+
+    unlocks->data()->AddUnlock(GameMode::DarkZone);
+    button->Initialize();
+    EXPECT_TRUE(button->highlighted());
+    unlocks->data()->SetUnlockAsSeen(GameMode::DarkZone, true);
+    button->Initialize();
+    EXPECT_FALSE(button->highlighted());
+    EXPECT_FLOAT_EQ(part("Inner")->GetComponent<Engine::Image>()->alpha(), 0);
+
+    // A tap on the locked mode asks about that mode.
+    button->Click();
+    EXPECT_EQ(unlocks->requestedGameMode, GameMode::DarkZone);
+    EXPECT_FALSE(unlocks->overrideLocalizations);
 }
 
 }  // namespace FrameworkTests

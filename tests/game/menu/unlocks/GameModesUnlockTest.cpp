@@ -1,7 +1,9 @@
 #include <map>
 
+#include "framework/server/requests/GetDataServerResult.h"
 #include "game/menu/chrome/unlocks/GameModePresets.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/hub/managers/LockedGuiManager.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/start/settings/DeviceRecordsFixture.h"
 
@@ -22,6 +24,12 @@ public:
     bool areCampaignsCreated() const override { return missions > 0; }
     int32_t missions = 0;
     int32_t finishedUpTo = 0;
+};
+
+/// A player-data reply, as far as those who watch for one can tell.
+class ProbeData : public Engine::Object, public Tarnwick::Core::IGetDataServerAction {
+public:
+    bool isLogin() const override { return false; }
 };
 
 class GameModesUnlock : public DeviceRecordsTest {
@@ -160,6 +168,26 @@ TEST_F(GameModesUnlock, TheMapLabelsTheMissionsThatOpenAModeFromTheModesPresets)
     EXPECT_EQ(title, Kelvo::GameModesGui::GetLockedMissionRecordTitle(GameMode::DarkZone));
     EXPECT_EQ(title, "ID_DarkZoneModeMissionRecord");
     EXPECT_EQ(Kelvo::ComingSoonGui::GetLocalizationTitle(Kelvo::ComingSoonFeature::Titans), "ID_ComingSoonTitansTitle");
+}
+
+TEST_F(GameModesUnlock, MenuFeaturesStayLockedUntilTheirRowsMissionIsWonAndNewRowsTakeEffect) {
+    auto locked = modules->AddComponent<Kelvo::LockedGuiManager>();
+    Attach(*locked);
+    locked->Construct(configurations, campaign);
+    EXPECT_TRUE(locked->InitAsync().IsDone());
+    EXPECT_TRUE(locked->isGoldLocked());  // no campaign yet
+    campaign->missions = 30;
+    campaign->finishedUpTo = 5;
+    EXPECT_FALSE(locked->isGoldLocked());         // mission 4
+    EXPECT_FALSE(locked->areCratesLocked());      // mission 5
+    EXPECT_TRUE(locked->areSocialLinksLocked());  // mission 6
+
+    std::vector<std::vector<Tarnwick::Core::ConfigurationCell>> rows{{"id", "value"}};
+    for (const auto name : Kelvo::BottomButtonsConfig::kIdNames) rows.push_back({std::string(name), std::string("1")});
+    Rows<Kelvo::BottomButtonsConfig>("BottomButtonsConfig", std::move(rows));
+    events->Publish<Tarnwick::Core::IGetDataServerAction>(Engine::New<ProbeData>());
+    EXPECT_FALSE(locked->areSocialLinksLocked());
+    EXPECT_FALSE(locked->areOperationBagesLocked());
 }
 
 }  // namespace StartTests

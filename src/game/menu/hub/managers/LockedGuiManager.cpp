@@ -1,4 +1,4 @@
-#include "game/menu/hub/LockedGuiManager.h"
+#include "game/menu/hub/managers/LockedGuiManager.h"
 
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/server/requests/GetDataServerResult.h"
