@@ -1,8 +1,10 @@
 #pragma once
 #include <string>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Type.h"
 #include "engine/data/JsonSerializer.h"
+#include "engine/scene/ResourceIndex.h"
 #include "framework/core/FrameworkFixture.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/server/actions/ServerAction.h"
@@ -31,6 +33,18 @@ protected:
             Engine::JsonSerializer::FromText<Engine::Ref<Kelvo::DatabasePlayerData>>(R"({"wallet":)" + wallet + "}"));
         aggregator->Publish(Engine::New<PlayerDataProbe>());
     }
+    /// The game's own content, for tests that read its prefabs and tables.
+    void UseGameContent() {
+        const auto content = FixtureRoot().parent_path().parent_path() / "content";
+        const auto built = std::filesystem::canonical("/proc/self/exe").parent_path() / "content";
+        Engine::Assets::Initialize({{content, built}, {}, {}});
+        Engine::ResourceIndex::SetRoots({content});
+        m_GameContent = true;
+    }
+    void TearDown() override {
+        if (std::exchange(m_GameContent, false)) Engine::Assets::ResetForTests();
+        FrameworkTest::TearDown();
+    }
     template <class T, class F>
     static void SetField(T& holder, std::string_view name, F value) {
         *static_cast<F*>(Engine::TypeOf<T>().FindField(name)->At(&holder)) = std::move(value);
@@ -38,6 +52,9 @@ protected:
 
     Engine::Ref<Tarnwick::Core::EventAggregator> aggregator = Engine::New<Tarnwick::Core::EventAggregator>();
     Engine::Ref<Kelvo::Wallet> wallet = Engine::New<Kelvo::Wallet>();
+
+private:
+    bool m_GameContent = false;
 };
 
 }  // namespace MenuTests

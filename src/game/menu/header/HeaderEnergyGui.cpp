@@ -2,10 +2,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/sound/SoundEntry.h"
+#include "framework/gui/references/GUIReference.h"
 #include "framework/server/requests/GetDataServerResult.h"
+#include "game/menu/energy/EnergyDialog.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
 
@@ -15,16 +20,24 @@ KELVO_REGISTER(HeaderEnergyGui);
 
 void HeaderEnergyGui::Construct(Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
                                 Engine::Ref<EnergyManager> energyManager,
-                                Engine::Ref<PlayerDetailManager> playerDetailManager) {
+                                Engine::Ref<PlayerDetailManager> playerDetailManager,
+                                Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                                Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_EventAggregator = std::move(eventAggregator);
     m_EnergyManager = std::move(energyManager);
     m_PlayerDetailManager = std::move(playerDetailManager);
+    m_GuiModule = std::move(guiModule.value);
+    if (menu.value) m_EnergyDialog = menu.value->Reference<EnergyDialog>();
 }
 
 void HeaderEnergyGui::OnEnable() {
     HeaderCurrencyGui::OnEnable();
-    // TODO(menu): the button stays off while the energy dialog was already open as the counter came up.
-    if (m_EnergyButton) m_EnergyButton->onClick.Add(this, &HeaderEnergyGui::OnClick);
+    if (m_EnergyButton) {
+        // Under an open energy dialog the counter takes no taps.
+        const auto dialog = m_EnergyDialog ? m_EnergyDialog->Value() : Engine::Ref<EnergyDialog>();
+        m_EnergyButton->SetInteractable(!dialog || !dialog->gameObject().activeSelf());
+        m_EnergyButton->onClick.Add(this, &HeaderEnergyGui::OnClick);
+    }
     disposables().Add(
         m_EventAggregator->Subscribe<Tarnwick::Core::IGetDataServerAction>(this, &HeaderEnergyGui::OnDataLoaded));
     m_EnergyManager->data()->EnergyChanged.Add(this, &HeaderEnergyGui::OnEnergyChanged);
@@ -55,9 +68,14 @@ void HeaderEnergyGui::OnLevelUp(int32_t) {
     Write();
 }
 
-void HeaderEnergyGui::OnClick() {
-    // TODO(menu): the energy dialog, opened on its add-energy page.
-    Engine::Log::Info("The energy dialog is not available yet");
+Engine::Task<> HeaderEnergyGui::OpenEnergyDialogAsync() {
+    const auto dialog = m_EnergyDialog ? co_await m_EnergyDialog->GetValueAsync() : Engine::Ref<EnergyDialog>();
+    if (!dialog || !m_GuiModule) {
+        Engine::Log::Error("The energy dialog could not be loaded");
+        co_return;
+    }
+    dialog->SetDialogToShow(EnergyDialog::Type::AddEnergy);
+    m_GuiModule->ShowDialog(dialog);
 }
 
 void HeaderEnergyGui::Write() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/tasks/Task.h"
 #include "game/menu/header/HeaderCurrencyGui.h"
 
 namespace Engine {
@@ -7,11 +8,16 @@ class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class EventAggregator;
+class GUIMenu;
+class GUIModule;
 class IGetDataServerAction;
+template <class T>
+class GUIReference;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
+class EnergyDialog;
 class EnergyManager;
 class PlayerDetailManager;
 
@@ -26,7 +32,9 @@ public:
             .Field("m_ActualEnergy", &HeaderEnergyGui::m_ActualEnergy);
     }
     void Construct(Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
-                   Engine::Ref<EnergyManager> energyManager, Engine::Ref<PlayerDetailManager> playerDetailManager);
+                   Engine::Ref<EnergyManager> energyManager, Engine::Ref<PlayerDetailManager> playerDetailManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
 
     int shownEnergy() const { return m_ShownEnergy; }
 
@@ -37,7 +45,8 @@ private:
     void OnDataLoaded(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) { SetUp(); }
     void OnEnergyChanged(int32_t energy, int32_t change);
     void OnLevelUp(int32_t level);
-    void OnClick();
+    void OnClick() { OpenEnergyDialogAsync().Forget(); }
+    Engine::Task<> OpenEnergyDialogAsync();
     void Write();
 
     Engine::Ref<Engine::Button> m_EnergyButton;
@@ -45,6 +54,8 @@ private:
     Engine::Ref<Tarnwick::Core::EventAggregator> m_EventAggregator;
     Engine::Ref<EnergyManager> m_EnergyManager;
     Engine::Ref<PlayerDetailManager> m_PlayerDetailManager;
+    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
+    Engine::Ref<Tarnwick::Core::GUIReference<EnergyDialog>> m_EnergyDialog;
     int m_ShownEnergy = 0;
     int m_MaxEnergy = 0;
 };
