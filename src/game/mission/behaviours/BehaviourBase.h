@@ -22,6 +22,7 @@ public:
     void Activate() override;
     void Update() override;
     bool isRegularWalkingZombie() const override { return true; }
+    bool standsStillOnPurpose() const override { return stateName() == kWaitForFreeAttackPoint; }
 
     bool isAttacking() const;
     float distanceToTargetPoint() const;

@@ -66,6 +66,8 @@ public:
     virtual void OnStunStateChange(bool /*stunned*/) {}
     /// The plain walker, which others may swap attack points with.
     virtual bool isRegularWalkingZombie() const { return false; }
+    /// Waits where it stands by design (for a free place, say), so it is not stuck.
+    virtual bool standsStillOnPurpose() const { return false; }
 
     bool isActive() const { return m_Active; }
     const char* stateName() const { return m_State.name; }

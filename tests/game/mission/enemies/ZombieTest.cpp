@@ -10,8 +10,10 @@
 #include "engine/world/physics/Physics.h"
 #include "engine/world/physics/RagdollComponent.h"
 #include "game/mission/behaviours/BehaviourBase.h"
+#include "game/mission/enemies/StuckZombieChecker.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSkin.h"
+#include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/ZombieType.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/MissionSetting.h"
@@ -298,6 +300,38 @@ TEST_F(ZombieTest, AForcedRespawnBeginsANewLifeAtTheSpawnAfterTheOldOneLetGoOfIt
     EXPECT_EQ(zombie->destroyableObject()->actualHP(), 100);
     EXPECT_TRUE(zombie->isAlive());
     EXPECT_EQ(point->occupiedBy().object(), zombie.get()) << "and the new one may take it again";
+}
+
+TEST_F(ZombieTest, AnEnemyStuckOutOfSightIsPlacedAnewTwiceAndThenDiesButOneWaitingForAPlaceIsLeftAlone) {
+    struct Case {
+        const char* name;
+        Ref<ZombieBehaviour> behaviour;
+        bool diesInTheEnd;
+    };
+    for (const Case& c : {Case{"stuck", New<ZombieBehaviour>(), true}, Case{"waiting", New<BehaviourBase>(), false}}) {
+        kind->behaviour = c.behaviour;
+        auto spawner = Make("Spawner")->AddComponent<ZombieSpawner>();
+        auto checker = Make("Checker")->AddComponent<StuckZombieChecker>();
+        checker->Construct(spawner, nullptr);
+        auto zombie = Bare(ElementType::None);
+        spawner->Add(zombie);
+        ASSERT_EQ(checker->tracked().size(), 1u);
+        std::vector<int> respawns;
+        for (int second = 0; second < 20; ++second) {
+            Frames(30);
+            checker->Check();
+            auto found = checker->tracked().find(zombie);
+            respawns.push_back(found == checker->tracked().end() ? -1 : found->second.respawnCount);
+        }
+        EXPECT_EQ(!zombie->isAlive(), c.diesInTheEnd) << c.name;
+        if (c.diesInTheEnd) {
+            EXPECT_EQ(*std::max_element(respawns.begin(), respawns.end()), 2) << "placed anew twice first";
+            EXPECT_EQ(respawns.back(), -1) << "a dead enemy is no longer watched";
+        }
+        if (!c.diesInTheEnd) EXPECT_EQ(respawns.back(), 0) << c.name;
+        Engine::DestroyImmediate(checker->gameObject());
+        Engine::DestroyImmediate(spawner->gameObject());
+    }
 }
 
 }  // namespace
