@@ -18,6 +18,7 @@
 #include "game/mission/player/input/PlayerInput.h"
 #include "game/mission/runtime/KelvoPool.h"
 #include "game/mission/runtime/MissionModes.h"
+#include "game/mission/runtime/MissionTypesManager.h"
 #include "game/mission/runtime/PauseManager.h"
 #include "game/modes/missions/MissionManager.h"
 #include "game/start/ads/AdsBuffManager.h"

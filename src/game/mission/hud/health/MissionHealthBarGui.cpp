@@ -14,6 +14,8 @@
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/MissionSetting.h"
+#include "game/mission/runtime/MissionTypesManager.h"
+#include "game/modes/missions/IMission.h"
 #include "game/start/ads/AdBuff.h"
 #include "game/start/ads/AdsBuffManager.h"
 #include "game/start/missionrun/KelvoGameManager.h"
@@ -39,18 +41,27 @@ void MissionHealthBarGui::Describe(Engine::Type<MissionHealthBarGui>& type) {
 }
 
 void MissionHealthBarGui::Construct(Engine::Ref<PlayerController> playerController,
+                                    Engine::Ref<MissionTypesManager> missionTypes,
                                     Engine::Ref<KelvoGameManager> kelvoGameManager,
                                     Engine::Ref<SettingsManager> settingsManager,
                                     Engine::Ref<AdsBuffManager> adsBuffManager) {
     m_PlayerController = std::move(playerController);
+    m_MissionTypesManager = std::move(missionTypes);
     m_KelvoGameManager = std::move(kelvoGameManager);
     m_SettingsManager = std::move(settingsManager);
     m_AdsBuffManager = std::move(adsBuffManager);
 }
 
 void MissionHealthBarGui::FirstInitialize() {
-    // TODO(mission): the icon and colour of the running mission's target type; until the types are listed every
-    // mission shows the scene's icon and colour.
+    auto mission = m_KelvoGameManager ? m_KelvoGameManager->mission() : Engine::Ref<IMission>();
+    if (mission && m_MissionTypesManager) {
+        const MissionTargetType target = mission->missionTargetType();
+        if (m_HealthBarMissionIcon) {
+            m_HealthBarMissionIcon->SetSprite(m_MissionTypesManager->GetHealthBarIcon(target));
+            m_HealthBarMissionIcon->SetNativeSize();
+        }
+        m_MissionColor = m_MissionTypesManager->GetHealthBarColor(target);
+    }
     Tint(m_MissionColor);
     if (m_DestroyableObject || !m_PlayerController || !m_PlayerController->missionSetting()) return;
     m_DestroyableObject = m_PlayerController->missionSetting()->attackTarget();

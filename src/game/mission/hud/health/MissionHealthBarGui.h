@@ -16,6 +16,7 @@ namespace Kelvo {
 class AdsBuffManager;
 class DestroyableObject;
 class KelvoGameManager;
+class MissionTypesManager;
 class PlayerController;
 class SettingsManager;
 struct DamageInfo;
@@ -25,8 +26,9 @@ struct DamageInfo;
 class MissionHealthBarGui : public Engine::Component {
 public:
     static void Describe(Engine::Type<MissionHealthBarGui>& type);
-    void Construct(Engine::Ref<PlayerController> playerController, Engine::Ref<KelvoGameManager> kelvoGameManager,
-                   Engine::Ref<SettingsManager> settingsManager, Engine::Ref<AdsBuffManager> adsBuffManager);
+    void Construct(Engine::Ref<PlayerController> playerController, Engine::Ref<MissionTypesManager> missionTypes,
+                   Engine::Ref<KelvoGameManager> kelvoGameManager, Engine::Ref<SettingsManager> settingsManager,
+                   Engine::Ref<AdsBuffManager> adsBuffManager);
 
     void FirstInitialize();
     void Initialize();
@@ -48,6 +50,7 @@ private:
     Engine::Ref<Engine::GameObject> m_BuffPart;
     Engine::Ref<Engine::Text> m_HealthBuff;
     Engine::Ref<PlayerController> m_PlayerController;
+    Engine::Ref<MissionTypesManager> m_MissionTypesManager;
     Engine::Ref<KelvoGameManager> m_KelvoGameManager;
     Engine::Ref<SettingsManager> m_SettingsManager;
     Engine::Ref<AdsBuffManager> m_AdsBuffManager;
