@@ -1,4 +1,5 @@
 #include "game/menu/presets/PresetGui.h"
+#include "game/mission/runtime/MissionTypesManager.h"
 
 #include <gtest/gtest.h>
 
@@ -68,11 +69,9 @@ TEST_F(PresetGuiTest, EveryRewardNanobotTargetDayAndCrateHasItsPresetTextsAndPic
         EXPECT_EQ(NanobotGui::GetNumber(nanobot), id + 1);
         EXPECT_TRUE(PictureExists(NanobotGui::GetTextureName(nanobot))) << id;
     }
-    MissionTypesManager targets;
     for (int id = 0; id < 4; ++id) {
-        auto preset = targets.GetPreset(static_cast<MissionTargetType>(id));
+        auto preset = MissionTypesManager::LoadPreset(static_cast<MissionTargetType>(id));
         ASSERT_TRUE(preset) << id;
-        EXPECT_EQ(preset, targets.GetPreset(static_cast<MissionTargetType>(id))) << "kept once loaded";
         EXPECT_TRUE(texts.contains(preset->challengeAnyDamageLocalizationId));
         EXPECT_TRUE(texts.contains(preset->challengeHealthRemainingLocalizationId));
     }
