@@ -72,7 +72,8 @@ void HeaderWidget::ConnectEvents() {
 
 void HeaderWidget::DisconnectEvents() {
     // The managers live in the core scene; at the game's end they may go first.
-    if (m_NotificationManager) m_NotificationManager->UpdateNotification.Remove(this, &HeaderWidget::UpdateNotification);
+    if (m_NotificationManager)
+        m_NotificationManager->UpdateNotification.Remove(this, &HeaderWidget::UpdateNotification);
     const auto& details = m_PlayerDetailManager->data();
     details->NewDataLoaded.Remove(this, &HeaderWidget::Initialize);
     details->LevelUp.Remove(this, &HeaderWidget::OnLevelUp);
