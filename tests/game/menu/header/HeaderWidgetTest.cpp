@@ -28,8 +28,7 @@ protected:
         UseGameContent();
         details->Construct({}, {}, configurations, {}, {});
         vip->Construct({}, configurations, {});
-        badges->GameManager::Construct(Engine::GameObject::Create("Scene")->AddComponent<Tarnwick::Core::Scene>(),
-                                       aggregator);
+        badges->GameManager::Construct(SleepingScene(), aggregator);
         ASSERT_TRUE(badges->InitAsync().IsDone());
 
         auto object = Engine::GameObject::Create("Header");
