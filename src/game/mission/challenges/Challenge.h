@@ -19,6 +19,7 @@ class IMission;
 class Map;
 class MissionChallengeConfigRow;
 class PlayerController;
+class ReloadingMiniGame;
 class ZombieSpawner;
 
 /// What a challenge may hook when the mission starts.
@@ -27,8 +28,7 @@ struct ChallengeReferences {
     Engine::Ref<ZombieSpawner> zombieSpawner;
     Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator;
     Engine::Ref<IMission> mission;
-    // TODO(weapons): the reloading mini-game, for the reload challenges.
-    Engine::Ref<Engine::Object> reloadingMiniGame;
+    Engine::Ref<ReloadingMiniGame> reloadingMiniGame;
     Engine::Ref<ChainKillCounter> chainKillCounter;
     Engine::Ref<Map> map;
 };

@@ -11,6 +11,7 @@
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/MissionTypesManager.h"
+#include "game/mission/weapons/reloading/ReloadingMiniGame.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/modes/missions/IMission.h"
@@ -125,6 +126,24 @@ void ChallengeCheckpointsNoDamage::Dispose() {
     for (const Ref<CheckPointBase>& checkPoint : m_Checkpoints)
         if (checkPoint) checkPoint->Triggered.Remove(this, &ChallengeCheckpointsNoDamage::OnCheckpoint);
     m_Checkpoints.clear();
+}
+
+void ChallengeReloadBase::Init(const ChallengeReferences& references) {
+    Reset();
+    m_ReloadingMiniGame = references.reloadingMiniGame;
+    if (!m_ReloadingMiniGame) return;
+    m_ReloadingMiniGame->SuccessSpeedUpReloading.Add(this, [this](bool perfect) { ReloadingSuccess(perfect); });
+    m_ReloadingMiniGame->FailedToSpeedUpReloading.Add(
+        this, [this](int index, bool pressed) { ReloadingFailed(index, pressed); });
+}
+
+void ChallengeReloadBase::Dispose() {
+    Challenge::Dispose();
+    if (m_ReloadingMiniGame) {
+        m_ReloadingMiniGame->SuccessSpeedUpReloading.RemoveAll(this);
+        m_ReloadingMiniGame->FailedToSpeedUpReloading.RemoveAll(this);
+    }
+    m_ReloadingMiniGame = {};
 }
 
 void ChallengeAbilityUseBase::Init(const ChallengeReferences& references) {

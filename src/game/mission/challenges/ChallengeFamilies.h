@@ -93,15 +93,19 @@ private:
 };
 
 /// The challenges that watch the reloading mini-game.
-// TODO(weapons): hook the mini-game's successes and failures once it is part of the game scene.
 class ChallengeReloadBase : public Challenge {
 public:
     static void Describe(Engine::Type<ChallengeReloadBase>& type) {
         type.Name("Kelvo::ChallengeReloadBase").Base<Challenge>();
     }
     using Challenge::Challenge;
+    void Init(const ChallengeReferences& references) override;
+    void Dispose() override;
     virtual void ReloadingSuccess(bool perfectReload) = 0;
     virtual void ReloadingFailed(int index, bool pressed) = 0;
+
+protected:
+    Engine::Ref<ReloadingMiniGame> m_ReloadingMiniGame;
 };
 
 /// Speed up the target's number of reloads.

@@ -5,6 +5,7 @@
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/Map.h"
+#include "game/mission/weapons/reloading/ReloadingMiniGame.h"
 #include "game/modes/missions/IMission.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionStartEvents.h"
@@ -16,10 +17,11 @@ using Engine::Ref;
 KELVO_REGISTER(ChallengesManager);
 
 void ChallengesManager::Construct(Ref<PlayerController> player, Ref<ZombieSpawner> zombieSpawner,
-                                  Ref<ChainKillCounter> chainKillCounter) {
+                                  Ref<ReloadingMiniGame> miniGame, Ref<ChainKillCounter> chainKillCounter) {
     m_Player = std::move(player);
     m_ZombieSpawner = std::move(zombieSpawner);
     m_ChainKillCounter = std::move(chainKillCounter);
+    m_ReloadingMiniGame = std::move(miniGame);
 }
 
 Engine::Task<> ChallengesManager::InitAsync() {
@@ -37,6 +39,7 @@ void ChallengesManager::OnMissionStarted(const Ref<MissionStartedEvent>& started
     references.eventAggregator = Ref<Tarnwick::Core::EventAggregator>(&eventAggregator());
     references.mission = started->mission;
     references.chainKillCounter = m_ChainKillCounter;
+    references.reloadingMiniGame = m_ReloadingMiniGame;
     references.map = started->map;
     m_Challenges.clear();
     if (m_Mission)

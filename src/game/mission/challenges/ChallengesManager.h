@@ -11,6 +11,7 @@ class BeforeMissionEndedEvent;
 class ChainKillCounter;
 class MissionStartedEvent;
 class PlayerController;
+class ReloadingMiniGame;
 class ZombieSpawner;
 
 /// Wires the running mission's challenges to the game scene when it starts and settles them when it ends.
@@ -20,7 +21,7 @@ public:
         type.Name("Kelvo::ChallengesManager").Base<Tarnwick::Core::GameManager>();
     }
     void Construct(Engine::Ref<PlayerController> player, Engine::Ref<ZombieSpawner> zombieSpawner,
-                   Engine::Ref<ChainKillCounter> chainKillCounter);
+                   Engine::Ref<ReloadingMiniGame> miniGame, Engine::Ref<ChainKillCounter> chainKillCounter);
     Engine::Task<> InitAsync() override;
     void Dispose() override;
 
@@ -36,6 +37,7 @@ private:
 
     Engine::Ref<PlayerController> m_Player;
     Engine::Ref<ZombieSpawner> m_ZombieSpawner;
+    Engine::Ref<ReloadingMiniGame> m_ReloadingMiniGame;
     Engine::Ref<ChainKillCounter> m_ChainKillCounter;
     Engine::Ref<IMission> m_Mission;
     std::vector<Engine::Ref<Challenge>> m_Challenges;

@@ -12,6 +12,7 @@
 #include "game/mission/checkpoints/NoRetreatPoint.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/Map.h"
+#include "game/mission/weapons/reloading/ReloadingMiniGame.h"
 #include "game/model/tables/missions/MissionChallengeConfig.h"
 #include "game/modes/missions/NeutralMission.h"
 
@@ -151,6 +152,34 @@ TEST_F(ChallengesTest, HealthChallengesWatchWhatTheEnemiesAttack) {
     EXPECT_EQ(stretches->count(), 0);
     noDamage->MissionWon();
     EXPECT_FALSE(noDamage->isSuccess());
+}
+
+TEST_F(ChallengesTest, ReloadChallengesFollowTheMiniGameUntilDisposed) {
+    auto miniGame = New<ReloadingMiniGame>();
+    references.reloadingMiniGame = miniGame;
+    auto boosts = Make<ChallengeSuccessfulReload>("SuccessfulReload", 2);
+    auto perfect = Make<ChallengePerfectReload>("PerfectReload", 1);
+    auto neverFail = Make<ChallengeNeverFailReload>("NeverFailReload", 0);
+    const std::vector<Ref<Challenge>> all{boosts, perfect, neverFail};
+    for (const auto& challenge : all) challenge->Init(references);
+    miniGame->SuccessSpeedUpReloading.Raise(false);
+    EXPECT_FALSE(boosts->isSuccess());
+    EXPECT_FALSE(perfect->isSuccess()) << "a good speed-up is not a perfect one";
+    EXPECT_TRUE(neverFail->isSuccess());
+    miniGame->SuccessSpeedUpReloading.Raise(true);
+    EXPECT_TRUE(boosts->isSuccess());
+    EXPECT_TRUE(perfect->isSuccess());
+    miniGame->FailedToSpeedUpReloading.Raise(0, true);
+    miniGame->SuccessSpeedUpReloading.Raise(true);
+    EXPECT_FALSE(neverFail->isSuccess()) << "one failed speed-up loses it for good";
+    neverFail->MissionWon();
+    EXPECT_FALSE(neverFail->isSuccess());
+    for (const auto& challenge : all) challenge->Dispose();
+    auto fresh = Make<ChallengeSuccessfulReload>("SuccessfulReload", 1);
+    fresh->Init(references);
+    fresh->Dispose();
+    miniGame->SuccessSpeedUpReloading.Raise(true);
+    EXPECT_FALSE(fresh->isSuccess()) << "a disposed challenge hears nothing";
 }
 
 TEST_F(ChallengesTest, AChainOfHeadshotKillsEndsAfterItsWindowAndFeedsTheBadges) {

@@ -1,0 +1,7 @@
+#include "game/mission/runtime/progress/MonstrosityTitanBossHealthReporter.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(MonstrosityTitanBossHealthReporter);
+
+}  // namespace Kelvo
