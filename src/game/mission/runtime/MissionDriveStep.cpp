@@ -169,9 +169,11 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     mission->SetSquad(team[0], team[1], team[2]);
     missions->SelectMission(mission);
     WatchMission();
-    // The maps go before the game scene whose services they use; a map of an earlier step goes too.
+    // The maps go before the game scene whose services they use; a map of an earlier step goes too, and so does
+    // the menu that an earlier mission's end led to, as a mission started from the menu replaces it.
     for (const Ref<Engine::Scene>& loaded : std::vector(Engine::SceneManager::loaded()))
-        if (loaded->key() == scene || loaded->key().starts_with("scenes/missions/"))
+        if (loaded->key() == scene || loaded->key().starts_with("scenes/missions/") ||
+            loaded->key() == missions->MenuScene())
             Engine::SceneManager::Unload(*loaded);
     for (const Ref<Engine::Scene>& loaded : std::vector(Engine::SceneManager::loaded()))
         if (loaded->key() == "scenes/start/kelvoGameScene") Engine::SceneManager::Unload(*loaded);

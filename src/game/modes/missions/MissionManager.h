@@ -52,11 +52,12 @@ public:
     void SelectMission(Engine::Ref<IMission> mission) { m_SelectedMission = std::move(mission); }
     virtual Engine::Ref<IMission> selectedMission() const { return m_SelectedMission; }
     bool isInMission() const { return m_IsInMission; }
+    /// The menu scene that a mission replaces and leads back to.
+    std::string MenuScene() const;
 
 private:
     Engine::Task<> SwitchToMission(Engine::Ref<IMission> mission);
     Engine::Task<> LeaveMission();
-    std::string MenuScene() const;
 
     Engine::Ref<Tarnwick::Core::SceneLoader> m_SceneLoader;
     Engine::Ref<PlayerManager> m_PlayerManager;
