@@ -136,6 +136,10 @@ float SceneAnimator::currentNormalizedTime(int layer) const {
     return m_Animator ? m_Animator->GetCurrentStateInfo(layer).normalizedTime : 0;
 }
 
+float SceneAnimator::currentStateLength(int layer) const {
+    return m_Animator ? m_Animator->GetCurrentStateInfo(layer).length : 0;
+}
+
 void SceneAnimator::Play(std::string_view state, int layer, float normalizedTime) {
     if (m_Animator) m_Animator->Play(state, layer, normalizedTime);
 }

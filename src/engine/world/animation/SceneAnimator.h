@@ -45,6 +45,8 @@ public:
     std::string currentState(int layer = 0) const;
     /// Cycles of the current state played (0.5 halfway through the first); 0 before binding.
     float currentNormalizedTime(int layer = 0) const;
+    /// Seconds of one cycle of the current state; 0 before binding.
+    float currentStateLength(int layer = 0) const;
 
     /// Puts every playing animator's pose on its bones; the frame's animation phase does it after the step.
     static void PoseAll();

@@ -32,6 +32,10 @@ public:
     void SetPositions(std::vector<Vector3> positions);
     void SetWidth(float start, float end);
     void SetColors(const Color& start, const Color& end);
+    const Color& startColor() const { return m_StartColor; }
+    const Color& endColor() const { return m_EndColor; }
+    float startWidth() const { return m_StartWidth; }
+    float endWidth() const { return m_EndWidth; }
     void SetUseWorldSpace(bool world);
     /// The ribbon's own material (additive by default).
     Ref<Material>& material();

@@ -6,6 +6,7 @@
 #include "game/mission/runtime/Map.h"
 #include "game/mission/weapons/PlayerWeapon.h"
 #include "game/mission/weapons/controllers/WeaponController.h"
+#include "game/mission/weapons/effects/WeaponEffects.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/items/weapons/IWeaponItem.h"
 #include "game/model/items/weapons/WeaponDefinition.h"
@@ -38,6 +39,15 @@ Engine::Task<Engine::Ref<WeaponController>> PlayerWeaponLoader::Load(Engine::Ref
     weapon->elementType(hero->damageType());
     if (auto renderer = weapon->weaponRenderer()) co_await renderer->LoadWeaponModelAsync(definition->weaponModel());
     if (auto renderer = weapon->weaponRenderer()) renderer->CreateHandsInstance(weapon);
+    if (auto renderer = weapon->weaponRenderer(); renderer && container) {
+        // A broken element effect leaves the weapon its plain look.
+        try {
+            for (const auto& effects : container->ResolveAllOf<WeaponEffects>())
+                co_await effects->LoadAsync(renderer, hero->damageType());
+        } catch (const std::exception& error) {
+            Engine::Log::Exception(error, "dressing the weapon in its element");
+        }
+    }
     weapon->Initialize();
     if (auto setup = weapon->fireSetup()) setup->LoadWeaponSetup(mission, hero);
     weapon->weaponItem = &item;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../enemies/EnemyFixture.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/world/Descendants.h"
@@ -95,6 +97,34 @@ TEST_F(HandsTest, AfterDeathTheHandsNoLongerFollowTheReloads) {
     EXPECT_TRUE(hands->hideAbilityAnimationPrefab);
     Reload(0.01f);
     EXPECT_FLOAT_EQ(animator->GetFloat("ReloadSpeedMultiplier"), 1) << "the death's reload start went unheard";
+}
+
+TEST_F(HandsTest, AbilityClipsRunToTheirEndAndAGrenadeThrowLoopsOncePerGrenade) {
+    const auto framesWhile = [&](const std::function<bool()>& running) {
+        int frames = 0;
+        while (running() && frames < 900) {
+            Frames(1);
+            ++frames;
+        }
+        return frames;
+    };
+    hands->abilityIsReadyToStart = true;
+    hands->StartRoutine(hands->UseStimPack());
+    EXPECT_TRUE(hands->animationNotRequiresHandsOffset) << "the stim pack keeps the hands where its clip puts them";
+    framesWhile([&] { return hands->animationNotRequiresHandsOffset; });
+    EXPECT_FALSE(hands->animationNotRequiresHandsOffset);
+    EXPECT_FALSE(hands->abilityIsReadyToStart);
+
+    const auto throwing = [&](int32_t loops) {
+        Frames(120);
+        hands->StartRoutine(hands->ThrowGrenade(loops));
+        EXPECT_TRUE(animator->GetBool("GrenadeThrowing"));
+        return framesWhile([&] { return animator->GetBool("GrenadeThrowing"); });
+    };
+    const int one = throwing(1), three = throwing(3);
+    EXPECT_LT(one, 30) << "one grenade waits for no second cycle";
+    EXPECT_GT(three, one + 10);
+    EXPECT_LT(three, 900);
 }
 
 }  // namespace MissionTests

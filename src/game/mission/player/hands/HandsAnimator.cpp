@@ -6,14 +6,27 @@
 #include "engine/tasks/Wait.h"
 #include "engine/world/Descendants.h"
 #include "engine/world/animation/SceneAnimator.h"
+#include "game/mission/player/PlayerController.h"
 #include "game/mission/weapons/PlayerWeapon.h"
+#include "game/mission/weapons/controllers/WeaponController.h"
 #include "game/mission/weapons/fire/WeaponFireSetup.h"
 #include "game/mission/weapons/reloading/ReloadingMiniGame.h"
+#include "game/mission/weapons/states/WeaponStateMachine.h"
 #include "game/mission/weapons/view/WeaponModel.h"
+#include "game/mission/weapons/view/WeaponRenderer.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(HandsAnimator);
+
+namespace {
+
+/// Whether a state's full name (its machines, dotted, then its own name) is that short name.
+bool IsState(const std::string& fullName, const std::string& name) {
+    return fullName == name || fullName.ends_with("." + name);
+}
+
+}  // namespace
 
 void HandsAnimator::Init(const Engine::Ref<PlayerWeapon>& weapon, const Engine::Ref<PlayerController>& controller,
                          const Engine::Ref<ReloadingMiniGame>& miniGame, const Engine::Ref<WeaponModel>& model) {
@@ -83,6 +96,7 @@ Engine::Transform& HandsAnimator::GetLeftHandFingerParent() { return Find("Finge
 Engine::Transform& HandsAnimator::GetLeftHandParent() { return Find("Arm_L"); }
 
 Engine::Ref<Engine::GameObject> HandsAnimator::leftArm() {
+    if (m_LeftArmRenderer) return Engine::Ref<Engine::GameObject>(&m_LeftArmRenderer->gameObject());
     Engine::Transform* arm = Engine::FindDescendant(transform(), "2_lp");
     return arm ? Engine::Ref<Engine::GameObject>(&arm->gameObject()) : Engine::Ref<Engine::GameObject>();
 }
@@ -123,9 +137,8 @@ void HandsAnimator::OnSpeedUpCompleted(bool perfect) {
     const float remaining = m_MiniGame->remainingSeconds();
     // Full names: the reload's states sit in their own machine.
     const std::string state = hands->currentState(0);
-    const auto named = [&state](const std::string& clip) { return state == clip || state.ends_with("." + clip); };
-    const bool longStart = named(m_ReloadingStartClip);
-    if (!longStart && !named(m_ReloadingStartShortClip)) {
+    const bool longStart = IsState(state, m_ReloadingStartClip);
+    if (!longStart && !IsState(state, m_ReloadingStartShortClip)) {
         StartReloadEnd(remaining < Length(m_ReloadingEndShortClip));
         return;
     }
@@ -182,11 +195,65 @@ void HandsAnimator::WeaponJammed(float jamDuration, bool longJamAnimation) {
     hands->SetFloat("JamSpeedMultiplier", Length(clip) / duration);
 }
 
+bool HandsAnimator::InState(const std::string& name, bool inside) {
+    auto* hands = animator();
+    return !hands || IsState(hands->currentState(0), name) == inside;
+}
+
+bool HandsAnimator::WeaponIsUp() {
+    auto controller = m_PlayerController ? m_PlayerController->weaponController() : Engine::Ref<WeaponController>();
+    if (!controller) return true;
+    auto renderer = controller->GetWeaponRenderer();
+    const auto& machine = controller->stateMachine();
+    const Engine::Ref<WeaponState> state = machine ? machine->actualState() : Engine::Ref<WeaponState>();
+    return (!renderer || renderer->IsNear()) && state &&
+           (state == controller->aimState || state == controller->shootState);
+}
+
+void HandsAnimator::FixLeftHand(bool fixed) {
+    if (auto model = m_WeaponModel.Lock()) model->fixLeftHandPos = fixed;
+}
+
+Engine::Task<> HandsAnimator::PlayAbility(std::string trigger, std::string state, bool pinLeftHand,
+                                          bool keepHandsInPlace) {
+    if (!animator()) co_return;
+    ForceSwitchReset();
+    if (keepHandsInPlace) animationNotRequiresHandsOffset = true;
+    animator()->SetTrigger(trigger);
+    co_await Engine::Wait::Until([this] { return WeaponIsUp(); });
+    if (pinLeftHand) FixLeftHand(true);
+    co_await Engine::Wait::Until([this, state] { return InState(state); });
+    co_await Engine::Wait::Until([this, state] { return InState(state, false); });
+    if (pinLeftHand) FixLeftHand(false);
+    if (keepHandsInPlace) animationNotRequiresHandsOffset = false;
+    abilityIsReadyToStart = false;
+}
+
+Engine::Task<> HandsAnimator::ForceWave() { return PlayAbility("ForceWave", "ForceWave", true, false); }
+
+Engine::Task<> HandsAnimator::UseMobilePhone() { return PlayAbility("UseMobilePhone", "MobilePhone", true, false); }
+
+Engine::Task<> HandsAnimator::UseStimPack() { return PlayAbility("UseStimPack", "StimPack", false, true); }
+
+Engine::Task<> HandsAnimator::ThrowGrenade(int32_t loops) {
+    if (!animator()) co_return;
+    ForceSwitchReset();
+    animator()->SetTrigger("GrenadeThrow");
+    animator()->SetBool("GrenadeThrowing", true);
+    co_await Engine::Wait::Until([this] { return InState("GrenadeThrow"); });
+    // The state loops while the bool holds: one cycle per grenade, the first already under way.
+    const float cycle = animator() ? m_Animator->currentStateLength(0) : 0;
+    if (loops > 1) co_await Engine::Wait::Seconds(cycle * static_cast<float>(loops - 1));
+    if (auto* hands = animator()) hands->SetBool("GrenadeThrowing", false);
+    abilityIsReadyToStart = false;
+    animationNotRequiresHandsOffset = false;
+}
+
 void HandsAnimator::ReleaseLeftHand() {
     hideAbilityAnimationPrefab = true;
     abilityIsReadyToStart = false;
     animationNotRequiresHandsOffset = false;
-    if (auto model = m_WeaponModel.Lock()) model->fixLeftHandPos = false;
+    FixLeftHand(false);
 }
 
 void HandsAnimator::RopeGrabAndHold() {

@@ -5,6 +5,7 @@
 #include "engine/tasks/RoutineSet.h"
 #include "engine/tasks/Task.h"
 #include "engine/world/animation/SceneAnimator.h"
+#include "engine/world/rendering/SkinnedMeshRenderer.h"
 
 namespace Engine {
 class GameObject;
@@ -36,6 +37,7 @@ public:
             .Field("jamLongClip", &HandsAnimator::m_JamLongClip)
             .Field("jamClip", &HandsAnimator::m_JamClip)
             .Field("jamShortClip", &HandsAnimator::m_JamShortClip)
+            .Field("leftArmRenderer", &HandsAnimator::m_LeftArmRenderer)
             .Method("PhoneClicked", &HandsAnimator::PhoneClicked)
             .Method("ForcePushReady", &HandsAnimator::ForcePushReady)
             .Method("GrenadeLauncherSpawn", &HandsAnimator::GrenadeLauncherSpawn)
@@ -61,11 +63,21 @@ public:
     void RopeGrabAndHold();
     void StartDeathAnimation();
 
+    // The hands' part in the abilities. Each routine plays its clip once the weapon is up and returns when the
+    // clip is over; run it on these hands (`StartRoutine`) so that it ends with them. The ability takes effect
+    // when a clip event raises `abilityIsReadyToStart`.
+    Engine::Task<> ForceWave();
+    Engine::Task<> UseMobilePhone();
+    Engine::Task<> UseStimPack();
+    /// Throws `loops` grenades, one per cycle of the throwing state.
+    Engine::Task<> ThrowGrenade(int32_t loops);
+
     /// Where the weapon model hangs: the serialised mount, else the hands' bone of that name.
     Engine::Transform* weaponModelParent();
     Engine::Vector3 GetLeftHand();
     Engine::Transform& GetLeftHandFingerParent();
     Engine::Transform& GetLeftHandParent();
+    /// The left arm's geometry: the serialised renderer's object, else the child "2_lp".
     Engine::Ref<Engine::GameObject> leftArm();
 
     bool hideAbilityAnimationPrefab = false;
@@ -98,6 +110,12 @@ private:
     void OnFired();
     void ReleaseLeftHand();
     Engine::Task<> StartReloadEndLater(float seconds, bool isShort);
+    Engine::Task<> PlayAbility(std::string trigger, std::string state, bool pinLeftHand, bool keepHandsInPlace);
+    /// Whether layer 0 plays the state of this short name; true without an animator, so no wait hangs.
+    bool InState(const std::string& name, bool inside = true);
+    /// The weapon is raised and aiming or shooting.
+    bool WeaponIsUp();
+    void FixLeftHand(bool fixed);
 
     Engine::Ref<Engine::Transform> m_WeaponModelParent;
     std::string m_WeaponMount = "Weapon";
@@ -109,6 +127,7 @@ private:
     std::string m_JamLongClip = "jam_long";
     std::string m_JamClip = "jam";
     std::string m_JamShortClip = "jam_short";
+    Engine::Ref<Engine::SkinnedMeshRenderer> m_LeftArmRenderer;
 
     Engine::Ref<PlayerWeapon> m_PlayerWeapon;
     Engine::Ref<WeaponFireSetup> m_FireSetup;
