@@ -4,6 +4,9 @@
 
 namespace Kelvo {
 
+KELVO_REGISTER(Challenge);
+KELVO_REGISTER(ChallengeFinishMission);
+
 bool Challenge::completed() const { return m_Mission && m_Mission->GetChallengeComplete(m_Index, m_IsHard) == 1; }
 
 Engine::Ref<Challenge> MissionChallengeParsing::CreateMissionChallenge(const Engine::Ref<MissionChallengeConfigRow>&,
