@@ -21,6 +21,8 @@
 #include "game/model/tables/missions/MissionsConfig.h"
 #include "game/model/tables/missions/MissionsStringConfig.h"
 #include "game/model/vip/VipManager.h"
+#include "game/model/wallet/Wallet.h"
+#include "game/modes/campaign/CampaignDistrictBase.h"
 #include "game/modes/campaign/looks/FirstTimeWingMenSlot.h"
 #include "game/modes/campaign/looks/WorldLooks.h"
 #include "game/modes/missions/MissionManager.h"
@@ -28,6 +30,8 @@
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionLoadingEvents.h"
 #include "game/start/login/PlayerManager.h"
+#include "game/start/server/commands/missions/MissionCommands.h"
+#include "game/start/server/crates/CrateActions.h"
 #include "game/start/server/missions/EndGameActions.h"
 #include "game/start/server/missions/MissionStartActions.h"
 
@@ -50,7 +54,8 @@ void CampaignManager::Construct(Engine::Optional<Engine::Ref<Engine::Container>>
                                 Engine::Optional<Engine::Ref<VipManager>> vipManager,
                                 Engine::Optional<Engine::Ref<MissionManager>> missionManager,
                                 Engine::Optional<Engine::Ref<EnergyManager>> energyManager,
-                                Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule) {
+                                Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule,
+                                Engine::Optional<Engine::Ref<Wallet>> wallet) {
     m_Container = std::move(container.value);
     m_Configurations = std::move(configurations.value);
     m_RewardParsing = std::move(rewardParsing.value);
@@ -59,6 +64,7 @@ void CampaignManager::Construct(Engine::Optional<Engine::Ref<Engine::Container>>
     m_MissionManager = std::move(missionManager.value);
     m_EnergyManager = std::move(energyManager.value);
     m_ServerModule = std::move(serverModule.value);
+    m_Wallet = std::move(wallet.value);
 }
 
 Engine::Task<> CampaignManager::InitAsync() {
@@ -361,6 +367,40 @@ Engine::Task<> CampaignManager::SendGameEndToServerAsync(Engine::Ref<CampaignMis
     onServer->mission = mission.As<IMission>();
     onServer->showEndScreen = showEndScreen;
     eventAggregator().Publish(onServer);
+}
+
+int32_t CampaignManager::GetHardCampaignResetPrice(const CampaignMission& mission) const {
+    const std::string text = StringSetting(static_cast<int>(MissionsStringConfigIds::HardMissionResetPrice));
+    std::vector<int32_t> prices;
+    try {
+        if (!text.empty()) prices = Engine::JsonSerializer::FromText<std::vector<int32_t>>(text);
+    } catch (const std::exception& error) {
+        Engine::Log::Error("CampaignManager: the Hard reset prices are not a list: {} ({})", text, error.what());
+    }
+    if (prices.empty()) return 0;
+    const auto index = static_cast<size_t>(std::max(0, mission.resetsPurchased()));
+    return prices[std::min(index, prices.size() - 1)];
+}
+
+void CampaignManager::ResetHardCampaignWins(int32_t missionId, int32_t cost, const std::optional<std::string>& saleId) {
+    m_Data->SetHardCampaignResets(missionId);
+    if (m_Wallet && m_Wallet->data())
+        m_Wallet->data()->SpendCurrency(CurrencyType::Hard, cost, TransactionTag::HardCampaignReset);
+    if (m_ServerModule)
+        m_ServerModule->BufferAction(Engine::New<ResetHardMissionsWinsCommand>(missionId, cost, saleId));
+    HardCampaignReset.Raise(missionId);
+}
+
+Engine::Task<bool> CampaignManager::ClaimDistrictCrate(Difficulty difficulty,
+                                                       Engine::Ref<CampaignDistrictBase> district) {
+    // Marked at once, so a second tap claims nothing; a failed request leaves the mark until the next record.
+    m_Data->SetDistrictCrateClaimed(difficulty, district->districtKey);
+    if (!m_ServerModule) co_return false;
+    auto action = Engine::New<ClaimDistrictCrateAction>(m_RewardParsing, difficulty, *district);
+    const auto request = co_await m_ServerModule->LoadRequest(
+        Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
+    if (request->isSuccess()) eventAggregator().Publish(action);
+    co_return request->isSuccess();
 }
 
 }  // namespace Kelvo

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ class MissionsConfig;
 class MissionsStringConfig;
 class PlayerManager;
 class VipManager;
+class Wallet;
+class CampaignDistrictBase;
 
 /// The online campaign: it rebuilds every mission from the missions table each time the player data is loaded,
 /// keeps the progress record, holds the chosen difficulty and the state of the last play, and answers the
@@ -58,7 +61,8 @@ public:
                    Engine::Optional<Engine::Ref<VipManager>> vipManager,
                    Engine::Optional<Engine::Ref<MissionManager>> missionManager = {},
                    Engine::Optional<Engine::Ref<EnergyManager>> energyManager = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule = {},
+                   Engine::Optional<Engine::Ref<Wallet>> wallet = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -82,6 +86,17 @@ public:
     void ReplayCampaign();
     /// Grants the last play's rewards on the device, once, whichever way the player leaves its end screen.
     void ClaimLastCampaignRewardsLocal();
+    /// The gold price of the next Hard reset of the day: the price list's entry for the resets bought, its last
+    /// entry beyond it, 0 for an empty list.
+    int32_t GetHardCampaignResetPrice(const CampaignMission& mission) const;
+    bool CanResetHardCampaign(const CampaignMission& mission) const {
+        return mission.resetsPurchased() < maxHardCampaignResets();
+    }
+    /// Gives the mission its day's Hard plays back for gold, on the device at once and on the server with the
+    /// next batch.
+    void ResetHardCampaignWins(int32_t missionId, int32_t cost, const std::optional<std::string>& saleId);
+    /// Marks the crate claimed at once, then asks the server for its rewards.
+    Engine::Task<bool> ClaimDistrictCrate(Difficulty difficulty, Engine::Ref<CampaignDistrictBase> district);
     /// Records a play's stars and tells the server how it ended; publishes the end when the reply is in.
     Engine::Task<> SendGameEndToServerAsync(Engine::Ref<CampaignMission> mission, bool success, bool showEndScreen);
     void UpdateCampaignScreenHardLock() { UpdateCampaignScreenHardLockGui.Raise(); }
@@ -143,6 +158,7 @@ private:
     Engine::Ref<MissionManager> m_MissionManager;
     Engine::Ref<EnergyManager> m_EnergyManager;
     Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
+    Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<MissionsConfig> m_MissionsConfig;
     Engine::Ref<MissionChallengeConfig> m_MissionChallengeConfig;
     Engine::Ref<MissionsStringConfig> m_MissionsStringConfig;

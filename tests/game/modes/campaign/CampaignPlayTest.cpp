@@ -2,9 +2,11 @@
 
 #include "CampaignFixture.h"
 #include "framework/core/scenes/Scene.h"
+#include "framework/server/actions/ServerAction.h"
 #include "framework/server/errors/ServerError.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/rewards/GameRewards.h"
+#include "game/modes/campaign/CampaignDistrictBase.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionLoadingEvents.h"
 #include "game/start/login/PlayerManager.h"
@@ -117,6 +119,42 @@ TEST_F(CampaignPlayTest, ALossRecordsNothingButStillEndsOnTheServer) {
     EXPECT_EQ(manager->GetCampaign(1)->normalStars(), 0);
     EXPECT_EQ(SentField("endgame", "isWin"), "False");
     EXPECT_FALSE(manager->lastCampaignWon());
+}
+
+}  // namespace CampaignTests
+
+namespace CampaignTests {
+
+TEST_F(CampaignPlayTest, HardResetsClimbThePriceListAndPayInGoldAtOnce) {
+    manager->Construct({container}, {configs}, {parsing}, {playerManager}, {}, {}, {energy}, {module}, {wallet});
+    Receive(R"({"wallet":{"hard":600}})");
+    const auto mission = manager->GetCampaign(2);
+    manager->data()->SetHardCampaignLimit(2, 3);
+    std::vector<int32_t> prices;
+    int resets = 0;
+    manager->HardCampaignReset.Add(this, [&resets](int32_t) { ++resets; });
+    for (int round = 0; round < 4; ++round) {
+        prices.push_back(manager->GetHardCampaignResetPrice(*mission));
+        manager->ResetHardCampaignWins(2, prices.back(), std::nullopt);
+    }
+    EXPECT_EQ(prices, (std::vector<int32_t>{50, 100, 200, 200})) << "the shipped list, then its last price";
+    EXPECT_EQ(resets, 4);
+    EXPECT_EQ(mission->resetsPurchased(), 4);
+    EXPECT_EQ(manager->data()->GetHardPlays(2), 0);
+    EXPECT_EQ(wallet->data()->hardCurrency(), 600 - 550);
+    EXPECT_EQ(module->requestBuffer()->currentBuffer()->serverActions.size(), 4u);
+}
+
+TEST_F(CampaignPlayTest, ADistrictCrateIsMarkedClaimedBeforeTheServerAnswers) {
+    auto district = New<CampaignDistrict>(1, 1);
+    district->SetRecord(manager->data());
+    auto claimed = manager->ClaimDistrictCrate(Difficulty::Normal, district);
+    EXPECT_TRUE(district->IsCrateClaimed(Difficulty::Normal));
+    EXPECT_FALSE(district->IsCrateClaimed(Difficulty::Hard));
+    ASSERT_TRUE(RunUntil([&] { return claimed.IsDone(); }));
+    EXPECT_TRUE(claimed.Result());
+    EXPECT_EQ(SentField("claimdistrictcrate", "districtKey"), "1-1");
+    EXPECT_EQ(SentField("claimdistrictcrate", "difficulty"), "Normal");
 }
 
 }  // namespace CampaignTests
