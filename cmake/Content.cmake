@@ -37,6 +37,8 @@ kelvo_recipe(icons tools/sprites/install-icons.sh INPUTS "tools/sprites/install-
     ARGS bash tools/sprites/install-icons.sh "${CMAKE_BINARY_DIR}/icons")
 kelvo_recipe(sprites tools/sprites/make_atlases.py INPUTS "tools/sprites/*.py" "content/sprites/*" AFTER icons
     ARGS ${Python3_EXECUTABLE} tools/sprites/make_atlases.py --icons "${CMAKE_BINARY_DIR}/icons" --out "${KELVO_CONTENT_OUT}")
+kelvo_recipe(textures tools/sprites/make_textures.py INPUTS "tools/sprites/*.py" "content/textures/*" AFTER icons
+    ARGS ${Python3_EXECUTABLE} tools/sprites/make_textures.py --icons "${CMAKE_BINARY_DIR}/icons" --out "${KELVO_CONTENT_OUT}")
 kelvo_recipe(route_curves tools/paths/make_route_curves.py INPUTS "tools/paths/*.py" "content/scenes/*.xml"
     ARGS ${Python3_EXECUTABLE} tools/paths/make_route_curves.py --out "${KELVO_CONTENT_OUT}")
 kelvo_recipe(roster_pictures tools/roster/make_pictures.py INPUTS "tools/roster/*.py" "content/sprites/roster.xml"

@@ -102,24 +102,25 @@ def weapon_definition(h):
                    weaponModel=f"art/models/weapon_{h.weaponId}.gltf")
 
 
-# The first-person poses of a weapon: where it rests before the camera and how fast it gets there.
+# The first-person poses of a weapon: where the hands holding it rest, relative to where their model puts them before
+# the camera, and how fast they get there.
 WEAPON_STATES = {
-    "walkState": ("0.13 -0.17 -0.05", "4 -2 0", 0.15),
-    "aimState": ("0.1 -0.14 0", "0 0 0", 0.15),
-    "shootState": ("0.1 -0.14 0", "0 0 0", 0.35),
-    "reloadingState": ("0.12 -0.3 -0.08", "35 -15 10", 0.1),
-    "holdDownState": ("0.12 -0.45 -0.1", "50 -10 0", 0.75),
+    "walkState": ("0.01 -0.02 -0.04", "4 -2 0", 0.15),
+    "aimState": ("0 0 0", "0 0 0", 0.15),
+    "shootState": ("0 0 0", "0 0 0", 0.35),
+    "reloadingState": ("0.01 -0.05 -0.04", "12 -6 4", 0.1),
+    "holdDownState": ("0.02 -0.3 -0.1", "45 -10 0", 0.75),
 }
 
 
 # The controller of each class and the extra poses it uses.
 # TODO(weapons): the sniper classes take their own two controller kinds once those exist.
 CLASS_CONTROLLERS = {
-    "LMG": ("WeaponControllerMinigun", {"beforeAimState": ("0.12 -0.2 -0.04", "10 -4 0", 0.2)}),
-    "Shotgun": ("WeaponControllerManual", {"afterShootState": ("0.1 -0.15 -0.02", "-4 0 0", 0.2),
-                                           "afterAimState": ("0.1 -0.14 0", "0 0 0", 0.2)}),
-    "Sniper": ("WeaponControllerManual", {"afterShootState": ("0.1 -0.15 -0.02", "-4 0 0", 0.3),
-                                          "afterAimState": ("0.1 -0.14 0", "0 0 0", 0.2)}),
+    "LMG": ("WeaponControllerMinigun", {"beforeAimState": ("0.01 -0.04 -0.03", "8 -3 0", 0.2)}),
+    "Shotgun": ("WeaponControllerManual", {"afterShootState": ("0 -0.01 -0.02", "-4 0 0", 0.2),
+                                           "afterAimState": ("0 0 0", "0 0 0", 0.2)}),
+    "Sniper": ("WeaponControllerManual", {"afterShootState": ("0 -0.01 -0.02", "-4 0 0", 0.3),
+                                          "afterAimState": ("0 0 0", "0 0 0", 0.2)}),
 }
 
 
@@ -137,8 +138,9 @@ def weapon_prefab(h):
             f"                  motionPositionRecoil=\"0 0.004 -0.03\" motionRotationRecoilCameraFactor=\"0.06\">\n"
             f"      <weaponSetup type=\"WeaponFireSetupBullet\" castObjectsLayerMask=\"1140850945\" bulletSpeed=\"120\"/>\n"
             f"    </PlayerWeapon>\n"
-            f"    <WeaponRenderer renderingFieldOfView=\"50\"/>\n"
-            f"    <ElementMuzzleFlash/>\n"
+            f"    <WeaponRenderer renderingFieldOfView=\"60\" hands=\"prefabs/player/hands\"/>\n"
+            f"    <ElementMuzzleFlash colours=\"definitions/Game/ZombiesElementColours\"\n"
+            f"                        muzzleFlashPrefab=\"prefabs/weapons/parts/muzzleFlash\"/>\n"
             f"    <{controller}>\n{states}    </{controller}>\n  </Object>\n</Prefab>\n")
 
 

@@ -270,6 +270,25 @@ def error_buzz(rng):
     return out
 
 
+def lock_break(rng):
+    """A padlock snapping open: a metal clack, then a bright two-note chime."""
+    out = mix.gain(filters.highpass(_burst(rng, 0.05, 3200, 2.5, 0.012), 900), 0.8)
+    mix.add_at(out, instruments.thud(rng, 220, 0.08), 0, 0.4)
+    for k, midi in enumerate((84, 91)):
+        mix.add_at(out, instruments.bell(synth.note_frequency(midi), 0.45, rng), mix.at(0.06 + 0.08 * k), 0.5)
+    return out
+
+
+def energy_bought(rng):
+    """Energy pouring in: a rising electric sweep ending on a spark."""
+    sweep = synth.sweep(220, 1760, 0.45)
+    tone = mix.shape(mix.add(synth.triangle(sweep, 0.45), mix.gain(synth.square(sweep, 0.45, width=0.2), 0.3)),
+                     synth.adsr(0.45, 0.02, 0.1, 0.8, 0.12))
+    out = filters.lowpass(tone, 6000)
+    spark = mix.shape(synth.sine(2637, 0.2), synth.decay(0.2, 0.05, 0.001))
+    return mix.add_at(out, spark, mix.at(0.38), 0.6)
+
+
 GROANS = [_groan(v) for v in range(4)]
 FOOTSTEPS = [_footstep(v) for v in range(4)]
 
@@ -280,4 +299,5 @@ EFFECTS = [(f, 0.89) for f in (rifle_shot, pistol_shot, shotgun_shot, explosion)
           [(f, 0.8) for f in GROANS + [zombie_attack, zombie_death, player_hurt]] + \
           [(f, 0.5) for f in FOOTSTEPS] + \
           [(f, 0.6) for f in (ui_click, ui_back, error_buzz)] + \
-          [(f, 0.75) for f in (reward_coin, level_up)]
+          [(f, 0.75) for f in (reward_coin, level_up)] + \
+          [(f, 0.7) for f in (lock_break, energy_bought)]

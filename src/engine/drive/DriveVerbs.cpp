@@ -16,6 +16,7 @@
 #include "engine/drive/InjectedInput.h"
 #include "engine/drive/Monkey.h"
 #include "engine/drive/UiDriveScreen.h"
+#include "engine/platform/Device.h"
 
 namespace Engine {
 
@@ -63,6 +64,8 @@ int Report(const DriveOutcome& outcome, const Scenario& scenario, const std::str
 DriveVerbs::DriveVerbs(AppOptions options, std::string executable, Application::Boot startUp)
     : m_Options(std::move(options)), m_Executable(std::move(executable)), m_StartUp(std::move(startUp)) {
     m_Options.offscreen = true;
+    // A run only notes the pages the game opens (the `opened` step reads them); it starts no browser.
+    Device::RecordUrlsOnly(true);
     InjectedInput::Install();
     UiDriveScreen::Install();
     DriveScreen::InstallRegistered();

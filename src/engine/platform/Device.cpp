@@ -165,10 +165,30 @@ bool Device::IsWebUrl(std::string_view url) {
     return web && clean;
 }
 
+namespace {
+struct OpenedUrls {
+    bool recordOnly = false;
+    std::vector<std::string> urls;
+};
+OpenedUrls& Opened() {
+    static OpenedUrls opened;
+    return opened;
+}
+}  // namespace
+
+void Device::RecordUrlsOnly(bool on) { Opened().recordOnly = on; }
+
+const std::vector<std::string>& Device::openedUrls() { return Opened().urls; }
+
 bool Device::OpenUrl(std::string_view url) {
     if (!IsWebUrl(url)) {
         Log::Warning("#Device# Refused to open \"{}\": only http and https addresses are opened", url);
         return false;
+    }
+    Opened().urls.emplace_back(url);
+    if (Opened().recordOnly) {
+        Log::Info("#Device# Opened {}", url);
+        return true;
     }
     // The URL is one argument of the opener, never a shell command line.
     std::string argument(url);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -34,6 +35,10 @@ public:
 
     /// Hands an http or https URL to the desktop's opener; false for any other URL or when none could start.
     static bool OpenUrl(std::string_view url);
+    /// Keeps the addresses `OpenUrl` accepts instead of starting the opener (a run without a display).
+    static void RecordUrlsOnly(bool on);
+    /// Every address `OpenUrl` accepted, in order.
+    static const std::vector<std::string>& openedUrls();
     static void Vibrate();
     /// Keeps the screen from dimming and the machine from sleeping while on (a long download, a mission).
     static void SetSleepInhibited(bool on);

@@ -39,6 +39,20 @@ Ref<Texture> Decode(const std::string& key) {
     if (!texture->SetPixels(image->width, image->height, image->pixels, TextureWrap::Clamp)) return {};
     return texture;
 }
+/// A picture file of the content tree as a texture, for raw images (the menus' large pictures).
+Ref<Object> ReadTextureFile(const AssetRequest& request) {
+    const std::optional<RgbaImage> image = ImageFile::Read(request.file);
+    if (!image) {
+        Log::Error("#UI# the picture {} cannot be read", request.key);
+        return {};
+    }
+    Ref<Texture> texture = New<Texture>();
+    if (!texture->SetPixels(image->width, image->height, image->pixels, TextureWrap::Clamp)) return {};
+    return texture;
+}
+
+const bool g_TextureLoader = (Assets::RegisterBuiltInLoader(typeid(Texture), ReadTextureFile), true);
+
 }  // namespace
 
 Ref<Texture> UiTextures::Of(const SpriteAtlas& atlas) {

@@ -1,4 +1,5 @@
-"""First-person hands in sleeves and gloves holding an assault rifle, and the rifle alone.
+"""First-person hands in sleeves and gloves holding an assault rifle, the same hands empty for any weapon model, and
+the rifle alone.
 
 The model's origin is the camera: it looks along +z. The whole rig hangs under "Recoil", so a shot kicks hands and
 rifle together; the magazine is its own bone for the reload; "muzzle" marks where shots and flashes leave.
@@ -46,6 +47,7 @@ def build_skeleton():
     s.attach("Weapon", Node("muzzle", MUZZLE))
     s.attach("Weapon", Node("shellEject", (0.1, -0.15, 0.34)))
     s.attach("Hand_L", Node("_RopeGrabPoint_", add(WRIST_L, (0.0, 0.03, 0.05))))
+    s.attach("Forearm_L", Node("2_lp", lerp(ELBOW_L, WRIST_L, 0.5)))
     return s
 
 
@@ -60,9 +62,9 @@ class PlacedSkeleton(Skeleton):
         return super().attach(bone, node)
 
 
-def build_mesh():
-    parts = [_rifle(), _arm("R", SHOULDER_R, ELBOW_R, WRIST_R), _arm("L", SHOULDER_L, ELBOW_L, WRIST_L),
-             _right_grip(), _left_grip()]
+def build_mesh(with_rifle=True):
+    parts = ([_rifle()] if with_rifle else []) + [_arm("R", SHOULDER_R, ELBOW_R, WRIST_R),
+                                                  _arm("L", SHOULDER_L, ELBOW_L, WRIST_L), _right_grip(), _left_grip()]
     return bake_ambient_occlusion(merge(parts).jittered(11, 0.04), radius=0.05, strength=0.5).moved(PLACE)
 
 
@@ -203,12 +205,18 @@ def _reload_set():
             short.section("reload_end_short", half * 0.65, short.duration)]
 
 
+def _clips():
+    jam = jam_clip()
+    return [idle_clip(), fire_clip()] + _reload_set() + [jam, jam.section("jam_short", 0.0, 0.6),
+                                                         jam.scaled("jam_long", 1.8), death_clip()]
+
+
 def build():
     extras = {"kind": "hands", "weapon": "rifle", "fieldOfView": 60}
-    jam = jam_clip()
-    clips = [idle_clip(), fire_clip()] + _reload_set() + [jam, jam.section("jam_short", 0.0, 0.6),
-                                                          jam.scaled("jam_long", 1.8), death_clip()]
-    return [Model("hands_rifle", build_mesh(), build_skeleton(), clips, extras=extras), rifle_alone()]
+    # The empty hands carry a hero's weapon model on their "Weapon" bone, which sits where the rifle's grip is.
+    empty = Model("hands", build_mesh(with_rifle=False), build_skeleton(), _clips(),
+                  extras={"kind": "hands", "fieldOfView": 60})
+    return [Model("hands_rifle", build_mesh(), build_skeleton(), _clips(), extras=extras), empty, rifle_alone()]
 
 
 def rifle_alone():

@@ -122,6 +122,20 @@ void SceneAnimator::SetTrigger(std::string_view name) {
     if (m_Animator) m_Animator->SetTrigger(name);
 }
 
+void SceneAnimator::ResetTrigger(std::string_view name) {
+    if (m_Animator) m_Animator->ResetTrigger(name);
+}
+
+float SceneAnimator::GetFloat(std::string_view name) const { return m_Animator ? m_Animator->GetFloat(name) : 0; }
+
+bool SceneAnimator::GetBool(std::string_view name) const { return m_Animator && m_Animator->GetBool(name); }
+
+float SceneAnimator::ClipLength(std::string_view clip) const { return m_Animator ? m_Animator->ClipLength(clip) : 0; }
+
+float SceneAnimator::currentNormalizedTime(int layer) const {
+    return m_Animator ? m_Animator->GetCurrentStateInfo(layer).normalizedTime : 0;
+}
+
 void SceneAnimator::Play(std::string_view state, int layer, float normalizedTime) {
     if (m_Animator) m_Animator->Play(state, layer, normalizedTime);
 }

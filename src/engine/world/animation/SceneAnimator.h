@@ -32,12 +32,19 @@ public:
     void SetFloat(std::string_view name, float value);
     void SetBool(std::string_view name, bool value);
     void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    float GetFloat(std::string_view name) const;
+    bool GetBool(std::string_view name) const;
+    /// The length of one of the figure's clips; 0 for none or before binding.
+    float ClipLength(std::string_view clip) const;
     void Play(std::string_view state, int layer = 0, float normalizedTime = 0);
     /// Calls `handler` with the event's text whenever a clip event of that name fires, until this component goes;
     /// false before the animator is bound.
     bool OnEvent(const std::string& name, std::function<void(std::string_view)> handler);
     /// The current state of a layer, by its full name.
     std::string currentState(int layer = 0) const;
+    /// Cycles of the current state played (0.5 halfway through the first); 0 before binding.
+    float currentNormalizedTime(int layer = 0) const;
 
     /// Puts every playing animator's pose on its bones; the frame's animation phase does it after the step.
     static void PoseAll();

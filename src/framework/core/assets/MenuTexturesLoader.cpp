@@ -36,7 +36,9 @@ void MenuTexturesLoader::LoadTexture(const std::string& name, Engine::RawImage& 
     if (found != m_LoadedTextures.end()) {
         found->second->IncreaseUsage();
     } else {
-        m_LoadedTextures[name] = Engine::New<LoadedResource>(kPathToFolder + name);
+        // Names without an extension (as windows give them) are the built-in PNG pictures.
+        const bool bare = name.find('.') == std::string::npos;
+        m_LoadedTextures[name] = Engine::New<LoadedResource>(kPathToFolder + name + (bare ? ".png" : ""));
     }
     image.SetTexture(m_LoadedTextures.at(name)->texture());
 }

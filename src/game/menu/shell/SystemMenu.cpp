@@ -1,76 +1,431 @@
 #include "game/menu/shell/SystemMenu.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/tasks/Wait.h"
+#include "framework/core/assets/DownloadEvents.h"
 #include "framework/core/events/EventAggregator.h"
+#include "framework/core/persistence/PersistenceModule.h"
+#include "framework/core/scenes/SceneEvents.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/server/accounts/Authentication.h"
 #include "framework/server/errors/ServerError.h"
+#include "framework/server/module/ServerRequest.h"
+#include "framework/server/purchases/PurchaseEvents.h"
+#include "game/menu/dialogs/ATTPromptDialogue.h"
+#include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/DownloadDialog.h"
+#include "game/menu/dialogs/TermsDialog.h"
+#include "game/menu/shell/AccountBannedOverlay.h"
+#include "game/menu/shell/HeroShowcaseLoadingOverlay.h"
+#include "game/menu/shell/LoadingOverlay.h"
+#include "game/menu/shell/MaintenanceOverlay.h"
+#include "game/menu/shell/NewVersionAvailableOverlay.h"
+#include "game/menu/shell/TimeoutOverlay.h"
+#include "game/menu/shell/WaitingOverlay.h"
+#include "game/modes/campaign/CampaignMission.h"
+#include "game/modes/missions/IMission.h"
+#include "game/start/consent/ConsentPromptEvents.h"
+#include "game/start/data/GetKelvoDataServerAction.h"
+#include "game/start/data/PlayerDataEvents.h"
+#include "game/start/events/MissionLoadingEvents.h"
+#include "game/start/events/MissionStartEvents.h"
 #include "game/start/launcher/GameLauncher.h"
+#include "game/start/launcher/Scenes.h"
+#include "game/start/login/PlayerManager.h"
+#include "game/start/login/RelogEvent.h"
+#include "game/start/server/errors/InfoServerError.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(SystemMenu);
 
-void SystemMenu::Construct(Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
-                           Engine::Ref<Tarnwick::Core::LocalizationModule> localization) {
-    m_EventAggregator = std::move(eventAggregator);
+using Tarnwick::Core::ServerError;
+
+void SystemMenu::Construct(
+    Engine::Ref<Tarnwick::Core::LocalizationModule> localization, Engine::Ref<GameLauncher> gameLauncher,
+    Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator, Engine::Ref<PlayerManager> playerManager,
+    Engine::Ref<Tarnwick::Core::Authentication> authentication,
+    Engine::Ref<Tarnwick::Core::PersistenceModule> persistenceModule, Engine::Ref<LoadingOverlay> loadingOverlay,
+    Engine::Ref<HeroShowcaseLoadingOverlay> heroShowcaseLoadingOverlay, Engine::Ref<WaitingOverlay> waitingOverlay,
+    Engine::Ref<NewVersionAvailableOverlay> newVersionAvailableOverlay, Engine::Ref<TimeoutOverlay> timeoutOverlay,
+    Engine::Ref<AccountBannedOverlay> accountBannedOverlay, Engine::Ref<MaintenanceOverlay> maintenanceOverlay,
+    Engine::Ref<ConfirmDialog> confirmDialog, Engine::Ref<TermsDialog> termsDialog,
+    Engine::Ref<ATTPromptDialogue> attPromptDialog, Engine::Ref<DownloadDialog> downloadDialog) {
     m_Localization = std::move(localization);
+    m_GameLauncher = std::move(gameLauncher);
+    m_EventAggregator = std::move(eventAggregator);
+    m_PlayerManager = std::move(playerManager);
+    m_Authentication = std::move(authentication);
+    m_PersistenceModule = std::move(persistenceModule);
+    m_LoadingOverlay = std::move(loadingOverlay);
+    m_HeroShowcaseLoadingOverlay = std::move(heroShowcaseLoadingOverlay);
+    m_WaitingOverlay = std::move(waitingOverlay);
+    m_NewVersionAvailableOverlay = std::move(newVersionAvailableOverlay);
+    m_TimeoutOverlay = std::move(timeoutOverlay);
+    m_AccountBannedOverlay = std::move(accountBannedOverlay);
+    m_MaintenanceOverlay = std::move(maintenanceOverlay);
+    m_ConfirmDialog = std::move(confirmDialog);
+    m_TermsDialog = std::move(termsDialog);
+    m_AttPromptDialog = std::move(attPromptDialog);
+    m_DownloadDialog = std::move(downloadDialog);
+    // Subscribed before the replay of the launcher's list, which stops collecting then: nothing comes twice.
+    if (!m_ConnectedEvents) Subscribe();
+}
+
+void SystemMenu::Subscribe() {
+    m_ConnectedEvents = true;
+    auto& bus = *m_EventAggregator;
+    m_Disposables.Add(bus.Subscribe<MissionLoadingStartedEvent>(this, &SystemMenu::OnMissionLoadingStarted));
+    m_Disposables.Add(bus.Subscribe<TutorialLoadingStartedEvent>(this, &SystemMenu::OnTutorialLoadingStarted));
+    m_Disposables.Add(bus.Subscribe<ServerError>(this, &SystemMenu::OnServerError));
+    m_Disposables.Add(bus.Subscribe<PlayerDataRefresh>(this, &SystemMenu::OnPlayerDataRefresh));
+    m_Disposables.Add(bus.Subscribe<PlayerDataRefreshCancelled>(this, &SystemMenu::OnPlayerDataRefreshCancelled));
+    m_Disposables.Add(bus.Subscribe<GetKelvoDataServerAction>(this, &SystemMenu::OnGetData));
+    m_Disposables.Add(bus.Subscribe<RelogEvent>(this, &SystemMenu::OnRelog));
+    m_Disposables.Add(bus.Subscribe<Tarnwick::Core::PurchaseProcessingEvent>(this, &SystemMenu::OnPurchaseProcessing));
+    m_Disposables.Add(
+        bus.Subscribe<Tarnwick::Core::PurchaseProcessingFailedEvent>(this, &SystemMenu::OnPurchaseProcessingFailed));
+    m_Disposables.Add(bus.Subscribe<Tarnwick::Core::PurchaseSucceededEvent>(this, &SystemMenu::OnPurchaseSucceeded));
+    m_Disposables.Add(bus.Subscribe<Tarnwick::Core::PurchaseFailedEvent>(this, &SystemMenu::OnPurchaseFailed));
+    m_Disposables.Add(bus.Subscribe<Tarnwick::Core::AssetDownloadEvent>(this, &SystemMenu::OnAssetDownload));
+    m_Disposables.Add(bus.Subscribe<AssetsPredownloadEvent>(this, &SystemMenu::OnAssetsPredownload));
+    m_Disposables.Add(bus.Subscribe<Tarnwick::Core::AssetDownloadError>(this, &SystemMenu::OnAssetDownloadError));
+    m_Disposables.Add(bus.Subscribe<ShowTermsEvent>(this, &SystemMenu::OnShowTerms));
+    m_Disposables.Add(bus.Subscribe<ShowATTEvent>(this, &SystemMenu::OnShowAtt));
+    m_Disposables.Add(bus.Subscribe<Tarnwick::Core::RetryTimeoutEvent>(this, &SystemMenu::OnRetryTimeout));
+    m_Disposables.Add(bus.Subscribe<MissionStartedEvent>(this, &SystemMenu::OnMissionStarted));
+    m_Disposables.Add(bus.Subscribe<Tarnwick::Core::SceneLoadedEvent>(this, &SystemMenu::OnSceneLoaded));
 }
 
 void SystemMenu::Start() {
-    m_ErrorPanel->SetActive(false);
-    m_RetryButton->onClick.Add(this, &SystemMenu::Retry);
-    m_CloseButton->onClick.Add(this, &SystemMenu::Close);
-    ReplayKeptEvents();
-    m_Subscription = m_EventAggregator->Subscribe<Tarnwick::Core::ServerError>(this, &SystemMenu::OnServerError);
+    GUIMenu::Start();
+    ShowStartUpLoading().Forget();
+    ReplayLoadingEvents();
 }
 
-void SystemMenu::ReplayKeptEvents() {
-    // The launcher lives in the core scene, which loads this one.
-    auto launcherObject = Engine::GameObject::Find("Launcher");
-    auto launcher = launcherObject ? launcherObject->GetComponent<GameLauncher>() : Engine::Ref<GameLauncher>();
-    if (!launcher) return;
-    if (const auto& kept = launcher->loadingEventsList())
+void SystemMenu::OnDestroy() {
+    m_Disposables.Dispose();
+    GUIMenu::OnDestroy();
+}
+
+Engine::Task<> SystemMenu::ShowStartUpLoading() {
+    co_await m_Localization->waitForInit.task();
+    ShowLoading(m_GameLauncher->isFirstStartUp() ? "ID_Loading" : "ID_LoadingMenu");
+}
+
+void SystemMenu::ReplayLoadingEvents() {
+    const auto& kept = m_GameLauncher->loadingEventsList();
+    if (kept && !kept->empty()) {
+        // Copied: a handler may publish again, and the launcher's list is still collecting.
+        // Those that came in since the subscription were handled already.
+        std::vector<Engine::Ref<Engine::Object>> events;
         for (const auto& event : *kept)
-            if (auto error = event.As<Tarnwick::Core::ServerError>()) OnServerError(error);
-    launcher->ClearLoadingEvents();
+            if (std::ranges::find(m_HandledBeforeReplay, event.object()) == m_HandledBeforeReplay.end())
+                events.push_back(event);
+        for (const auto& event : events)
+            if (auto download = event.As<Tarnwick::Core::AssetDownloadEvent>()) OnAssetDownload(download);
+        for (const auto& event : events)
+            if (auto error = event.As<Tarnwick::Core::AssetDownloadError>()) OnAssetDownloadError(error);
+        for (const auto& event : events)
+            if (auto error = event.As<ServerError>()) OnServerError(error);
+        for (const auto& event : events)
+            if (auto terms = event.As<ShowTermsEvent>()) OnShowTerms(terms);
+        for (const auto& event : events)
+            if (auto att = event.As<ShowATTEvent>()) OnShowAtt(att);
+    }
+    m_GameLauncher->ClearLoadingEvents();
+    m_Replayed = true;
+    m_HandledBeforeReplay.clear();
 }
 
-void SystemMenu::OnServerError(const Engine::Ref<Tarnwick::Core::ServerError>& error) {
-    // An information error ends its request at once and asks nothing.
-    if (error->isInfoError()) return;
-    m_Errors.push_back(error);
-    if (m_Errors.size() == 1) ShowNext();
+void SystemMenu::Remember(const Engine::Object& event) {
+    if (!m_Replayed) m_HandledBeforeReplay.push_back(&event);
 }
 
-void SystemMenu::ShowNext() {
-    if (m_Errors.empty()) {
-        m_ErrorPanel->SetActive(false);
+void SystemMenu::MakeSureErrorsAreOnTop() {
+    for (Tarnwick::Core::GUIWindow* window :
+         {static_cast<Tarnwick::Core::GUIWindow*>(m_ConfirmDialog.get()),
+          static_cast<Tarnwick::Core::GUIWindow*>(m_AccountBannedOverlay.get()),
+          static_cast<Tarnwick::Core::GUIWindow*>(m_NewVersionAvailableOverlay.get())})
+        if (window && window->gameObject().activeSelf()) window->SetAsCorrectSibling();
+}
+
+void SystemMenu::ShowLoading(const std::string& titleId) {
+    m_LoadingOverlay->ShowOverlay(titleId, true);
+    MakeSureErrorsAreOnTop();
+}
+
+void SystemMenu::HideLoading() { m_GuiModule->HideOverlay(m_LoadingOverlay); }
+
+void SystemMenu::HideOverlaysButLoading() { m_GuiModule->HideOtherOverlays(m_LoadingOverlay); }
+
+// Server errors.
+
+std::string SystemMenu::MaintenanceUrl(const ServerError& error) {
+    const auto* maintenance = dynamic_cast<const Tarnwick::Core::MaintenanceServerError*>(&error);
+    if (!maintenance) return {};
+    const auto& data = maintenance->data();
+    const auto found = data.find("url");
+    return found == data.end() ? std::string() : found->second;
+}
+
+void SystemMenu::OnServerError(const Engine::Ref<ServerError>& error) {
+    Remember(*error);
+    if (error->isInfoError())
+        ShowInfoError(error);
+    else
+        ShowRequestError(error);
+}
+
+void SystemMenu::ShowRequestError(const Engine::Ref<ServerError>& error) {
+    // The class is final: a match is the exact class.
+    if (error.As<Tarnwick::Core::OldClientServerError>()) {
+        m_GuiModule->ShowOverlay(m_NewVersionAvailableOverlay);
+        MakeSureErrorsAreOnTop();
         return;
     }
-    const auto& error = m_Errors.front();
-    m_ErrorText->SetText(m_Localization->Localize(error->error()));
-    m_RetryButton->gameObject().SetActive(error->canRetry());
-    m_CloseButton->gameObject().SetActive(!error->canRetry());
-    m_ErrorPanel->SetActive(true);
+    const bool otherDevice = static_cast<bool>(error.As<Tarnwick::Core::AccountUsedOnOtherDeviceServerError>());
+    const std::string title = m_Localization->Localize(otherDevice ? "ID_AccountError" : "ID_Error");
+    const std::string text = m_Localization->Localize(error->error());
+    // TODO(menu): a network error of a player past the tutorials with offline data offers offline play here.
+    const bool canRetry = error->canRetry();
+    auto answer = [error, canRetry](bool) {
+        if (canRetry)
+            error->Retry();
+        else
+            error->Cancel();
+    };
+    m_ConfirmDialog->ShowDialog(Kelvo::ConfirmDialog::ConfirmData::CreateOneButtonDialog(
+        title, text, answer, m_Localization->Localize(canRetry ? "ID_Retry" : "ID_ReLog"), true));
+    MakeSureErrorsAreOnTop();
 }
 
-void SystemMenu::Retry() {
-    if (m_Errors.empty()) return;
-    auto error = m_Errors.front();
-    m_Errors.pop_front();
-    ShowNext();
-    error->Retry();
+void SystemMenu::ShowInfoError(const Engine::Ref<ServerError>& error) {
+    // The class is final: a match is the exact class.
+    if (error.As<Tarnwick::Core::PlayerBannedServerError>()) {
+        m_GuiModule->ShowOverlay(m_AccountBannedOverlay);
+        MakeSureErrorsAreOnTop();
+        return;
+    }
+    // The class is final: a match is the exact class.
+    if (error.As<Tarnwick::Core::MaintenanceServerError>()) {
+        Engine::Weak<PlayerManager> players = m_PlayerManager;
+        auto tryAgain = [players] {
+            Engine::Log::Info("Calling Get Player Data");
+            if (auto manager = players.Lock()) manager->GetPlayerData();
+        };
+        if (m_MaintenanceOverlay->isOverlayShown())
+            m_MaintenanceOverlay->UpdateData(tryAgain, MaintenanceUrl(*error));
+        else
+            m_MaintenanceOverlay->ShowOverlay(tryAgain, MaintenanceUrl(*error));
+        return;
+    }
+    if (error.As<PlayerDoesntExists>()) {
+        Engine::Weak<SystemMenu> self(this);
+        m_ConfirmDialog->ShowDialog(Kelvo::ConfirmDialog::ConfirmData::CreateOneButtonDialog(
+            m_Localization->Localize("ID_Error"), m_Localization->Localize("ID_PlayerDoesntExistsText"),
+            [self](bool) {
+                if (auto menu = self.Lock()) menu->DeleteProfile().Forget();
+            },
+            m_Localization->Localize("ID_Ok"), true));
+    }
 }
 
-void SystemMenu::Close() {
-    if (m_Errors.empty()) return;
-    auto error = m_Errors.front();
-    m_Errors.pop_front();
-    ShowNext();
-    error->Cancel();
+Engine::Task<> SystemMenu::DeleteProfile() {
+    try {
+        if (m_Authentication->isModuleReady()) co_await m_Authentication->SignoutOfAllAccountsAsync();
+    } catch (const std::exception& error) {
+        Engine::Log::Error("#Profile# Signing out failed, the profile stays: {}", error.what());
+        co_return;
+    }
+    m_PersistenceModule->ClearAllData();
+    Engine::InputSystem::QuitRequested.Raise();
+}
+
+// Loading and waiting.
+
+void SystemMenu::OnMissionLoadingStarted(const Engine::Ref<MissionLoadingStartedEvent>& event) {
+    const auto& mission = event->mission;
+    if (!mission) return;
+    m_MissionLoading = true;
+    auto campaign = mission.As<CampaignMission>();
+    if (campaign && campaign->missionId() == 1) {
+        ShowLoading("ID_Loading");
+        return;
+    }
+    // TODO(menu): a versus mission loads behind its own overlay.
+    m_HeroShowcaseLoadingOverlay->ShowOverlay(mission->leader(), mission->wingMan1(), mission->wingMan2());
+    MakeSureErrorsAreOnTop();
+}
+
+void SystemMenu::OnTutorialLoadingStarted(const Engine::Ref<TutorialLoadingStartedEvent>&) {
+    // TODO(tutorial): the tutorials' own loading overlay, which their mission's start hides; until the tutorial
+    // missions exist the plain one stands in and goes when their scene is in.
+    ShowLoading("ID_Loading");
+}
+
+void SystemMenu::OnMissionStarted(const Engine::Ref<MissionStartedEvent>&) {
+    // TODO(menu): the in-game menu hides the loading overlays once it is built.
+    m_MissionLoading = false;
+    HideLoading();
+    m_GuiModule->HideOverlay(m_HeroShowcaseLoadingOverlay);
+}
+
+void SystemMenu::OnSceneLoaded(const Engine::Ref<Tarnwick::Core::SceneLoadedEvent>& event) {
+    // TODO(menu): the menu hides the start-up loading overlay itself once it is built.
+    const std::string_view name = Scenes::NameOf(event->sceneName());
+    const bool landing = name == Scenes::menuScene || name == Scenes::menuSceneOffline || name == Scenes::gameScene;
+    if (landing && !m_MissionLoading) HideLoading();
+}
+
+void SystemMenu::OnPlayerDataRefresh(const Engine::Ref<PlayerDataRefresh>& event) {
+    if (event->started) m_GuiModule->ShowOverlay(m_WaitingOverlay);
+}
+
+void SystemMenu::OnPlayerDataRefreshCancelled(const Engine::Ref<PlayerDataRefreshCancelled>&) {
+    m_GuiModule->HideOverlay(m_WaitingOverlay);
+}
+
+void SystemMenu::OnGetData(const Engine::Ref<GetKelvoDataServerAction>& action) {
+    if (m_MaintenanceOverlay->isOverlayShown() && action->isSuccess()) m_GuiModule->HideOverlay(m_MaintenanceOverlay);
+}
+
+void SystemMenu::OnRelog(const Engine::Ref<RelogEvent>& event) {
+    if (event->isEnd) {
+        // TODO(menu): the reloaded menu hides the cover itself once it is built.
+        HideLoading();
+        return;
+    }
+    if (!event->isStart) return;
+    HideOverlaysButLoading();
+    m_GuiModule->HideAllDialogs();
+    ShowLoading("ID_Reloging");
+}
+
+void SystemMenu::OnPurchaseProcessing(const Engine::Ref<Tarnwick::Core::PurchaseProcessingEvent>&) {
+    ShowLoading("ID_ProcessingPurchase");
+}
+
+void SystemMenu::OnPurchaseSucceeded(const Engine::Ref<Tarnwick::Core::PurchaseSucceededEvent>&) {
+    ShowLoading("ID_Purchasing");
+}
+
+void SystemMenu::OnPurchaseProcessingFailed(const Engine::Ref<Tarnwick::Core::PurchaseProcessingFailedEvent>&) {
+    HideLoading();
+}
+
+void SystemMenu::OnPurchaseFailed(const Engine::Ref<Tarnwick::Core::PurchaseFailedEvent>&) { HideLoading(); }
+
+void SystemMenu::OnRetryTimeout(const Engine::Ref<Tarnwick::Core::RetryTimeoutEvent>& event) {
+    m_TimeoutOverlay->ShowOverlay(event->retryNumber);
+}
+
+// Downloads.
+
+void SystemMenu::OnAssetDownload(const Engine::Ref<Tarnwick::Core::AssetDownloadEvent>& event) {
+    Remember(*event);
+    // TODO(menu): the downloading overlay with its progress joins the question once it is built.
+    if (!event->askUser()) return;
+    Engine::Weak<SystemMenu> self(this);
+    m_DownloadDialog->ShowDialog(*event, [event, self](DownloadDialog::CloseAction action) {
+        if (event->waitForInput().task().IsDone()) return;
+        if (action != DownloadDialog::CloseAction::Close) {
+            event->Ok();
+            return;
+        }
+        event->Cancel();
+        if (auto menu = self.Lock()) menu->HideLoading();
+    });
+}
+
+void SystemMenu::OnAssetsPredownload(const Engine::Ref<AssetsPredownloadEvent>& event) {
+    Engine::Weak<SystemMenu> self(this);
+    m_DownloadDialog->ShowDialog(*event, [event, self](DownloadDialog::CloseAction action) {
+        switch (action) {
+            case DownloadDialog::CloseAction::Download:
+                event->Download();
+                break;
+            case DownloadDialog::CloseAction::DownloadAll:
+                event->DownloadBatch();
+                break;
+            case DownloadDialog::CloseAction::Close:
+                event->Cancel();
+                if (auto menu = self.Lock()) menu->HideLoading();
+                break;
+        }
+    });
+}
+
+void SystemMenu::OnAssetDownloadError(const Engine::Ref<Tarnwick::Core::AssetDownloadError>& error) {
+    Remember(*error);
+    if (!error->canCancel() && !error->canRetry()) return;
+    const std::string title = m_Localization->Localize("ID_Error");
+    const std::string text =
+        m_Localization->Localize(std::string("ID_DownloadError_") + Tarnwick::Core::NameOf(error->errorType));
+    Engine::Weak<SystemMenu> self(this);
+    auto hideLoading = [self] {
+        if (auto menu = self.Lock()) menu->HideLoading();
+    };
+    using Data = Kelvo::ConfirmDialog::ConfirmData;
+    if (error->canCancel() && error->canRetry()) {
+        m_ConfirmDialog->ShowDialog(Data::CreateTwoButtonsDialog(
+            title, text,
+            [error, hideLoading](bool retry) {
+                if (retry) {
+                    error->Retry();
+                    return;
+                }
+                error->Cancel();
+                hideLoading();
+            },
+            m_Localization->Localize("ID_Retry"), m_Localization->Localize("ID_ConfirmAssetsCancel"), true));
+    } else if (error->canCancel()) {
+        m_ConfirmDialog->ShowDialog(Data::CreateOneButtonDialog(
+            title, text,
+            [error, hideLoading](bool) {
+                error->Cancel();
+                hideLoading();
+            },
+            m_Localization->Localize("ID_Ok"), true));
+    } else {
+        m_ConfirmDialog->ShowDialog(Data::CreateOneButtonDialog(
+            title, text,
+            [error, hideLoading](bool) {
+                error->Retry();
+                hideLoading();
+            },
+            m_Localization->Localize("ID_Retry"), true));
+    }
+    MakeSureErrorsAreOnTop();
+}
+
+// The start-up's prompts.
+
+void SystemMenu::OnShowTerms(const Engine::Ref<ShowTermsEvent>& event) {
+    Remember(*event);
+    ShowTermsWhenReady(event).Forget();
+}
+
+void SystemMenu::OnShowAtt(const Engine::Ref<ShowATTEvent>& event) {
+    Remember(*event);
+    ShowAttWhenReady(event).Forget();
+}
+
+Engine::Task<> SystemMenu::ShowTermsWhenReady(Engine::Ref<ShowTermsEvent> event) {
+    co_await m_Localization->waitForInit.task();
+    co_await Engine::Wait::NextFrame();
+    m_TermsDialog->Show(event);
+}
+
+Engine::Task<> SystemMenu::ShowAttWhenReady(Engine::Ref<ShowATTEvent> event) {
+    co_await m_Localization->waitForInit.task();
+    co_await Engine::Wait::NextFrame();
+    m_AttPromptDialog->Show(event);
 }
 
 }  // namespace Kelvo

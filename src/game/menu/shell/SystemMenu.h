@@ -1,55 +1,147 @@
 #pragma once
-#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
 
-#include "engine/scene/Component.h"
-#include "engine/tasks/Disposable.h"
+#include "engine/tasks/DisposableBag.h"
+#include "engine/tasks/Task.h"
+#include "framework/gui/references/GUIMenu.h"
 
-namespace Engine {
-class Button;
-class GameObject;
-class Text;
-}  // namespace Engine
 namespace Tarnwick::Core {
+class AssetDownloadError;
+class AssetDownloadEvent;
+class Authentication;
 class EventAggregator;
 class LocalizationModule;
+class PersistenceModule;
+class PurchaseFailedEvent;
+class PurchaseProcessingEvent;
+class PurchaseProcessingFailedEvent;
+class PurchaseSucceededEvent;
+class RetryTimeoutEvent;
+class SceneLoadedEvent;
 class ServerError;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
-/// The menu shell's layer above every scene. For now it shows the server's errors, one at a time, with their
-/// retry and close choices, also those published before it existed, which the launcher kept.
-// TODO(menu): the download questions, the terms and tracking prompts and the rest of the shell.
-class SystemMenu : public Engine::Component {
+class AccountBannedOverlay;
+class ATTPromptDialogue;
+class AssetsPredownloadEvent;
+class DownloadDialog;
+class ConfirmDialog;
+class DailyOpLoadingStartedEvent;
+class DarkZoneLoadingStartedEvent;
+class GameLauncher;
+class GetKelvoDataServerAction;
+class HeroShowcaseLoadingOverlay;
+class LoadingOverlay;
+class MaintenanceOverlay;
+class MissionLoadingStartedEvent;
+class MissionStartedEvent;
+class NewVersionAvailableOverlay;
+class PlayerDataRefresh;
+class PlayerDataRefreshCancelled;
+class PlayerManager;
+class RelogEvent;
+class ShowATTEvent;
+class ShowTermsEvent;
+class TermsDialog;
+class TimeoutOverlay;
+class TutorialLoadingStartedEvent;
+class WaitingOverlay;
+
+/// The menu of the layer above every scene: the loading, waiting and error windows that must be able to appear over
+/// anything, and the handlers that show them for the bus's events (server errors, loading, purchases, refreshes,
+/// re-login, downloads, time-outs, and the start-up's terms and tracking prompts). Events published before it
+/// existed are replayed from the launcher's list.
+// TODO(menu): the offline switch, the offers', gifts' and deals' claims, the download overlays, the versus and
+// tutorial loading overlays and the loading-progress manager join as they are built.
+class SystemMenu : public Tarnwick::Core::GUIMenu {
 public:
     static void Describe(Engine::Type<SystemMenu>& type) {
-        type.Name("Kelvo::SystemMenu")
-            .Base<Engine::Component>()
-            .Field("errorPanel", &SystemMenu::m_ErrorPanel)
-            .Field("errorText", &SystemMenu::m_ErrorText)
-            .Field("retryButton", &SystemMenu::m_RetryButton)
-            .Field("closeButton", &SystemMenu::m_CloseButton);
+        type.Name("Kelvo::SystemMenu").Base<Tarnwick::Core::GUIMenu>();
     }
-    void Construct(Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
-                   Engine::Ref<Tarnwick::Core::LocalizationModule> localization);
+    void Construct(Engine::Ref<Tarnwick::Core::LocalizationModule> localization, Engine::Ref<GameLauncher> gameLauncher,
+                   Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
+                   Engine::Ref<PlayerManager> playerManager, Engine::Ref<Tarnwick::Core::Authentication> authentication,
+                   Engine::Ref<Tarnwick::Core::PersistenceModule> persistenceModule,
+                   Engine::Ref<LoadingOverlay> loadingOverlay,
+                   Engine::Ref<HeroShowcaseLoadingOverlay> heroShowcaseLoadingOverlay,
+                   Engine::Ref<WaitingOverlay> waitingOverlay,
+                   Engine::Ref<NewVersionAvailableOverlay> newVersionAvailableOverlay,
+                   Engine::Ref<TimeoutOverlay> timeoutOverlay, Engine::Ref<AccountBannedOverlay> accountBannedOverlay,
+                   Engine::Ref<MaintenanceOverlay> maintenanceOverlay, Engine::Ref<ConfirmDialog> confirmDialog,
+                   Engine::Ref<TermsDialog> termsDialog, Engine::Ref<ATTPromptDialogue> attPromptDialog,
+                   Engine::Ref<DownloadDialog> downloadDialog);
+
+    /// The link of a maintenance reply's details, or the empty text.
+    static std::string MaintenanceUrl(const Tarnwick::Core::ServerError& error);
 
 private:
     void Start() override;
-    void OnDestroy() override { m_Subscription.Dispose(); }
-    void ReplayKeptEvents();
-    void OnServerError(const Engine::Ref<Tarnwick::Core::ServerError>& error);
-    void ShowNext();
-    void Retry();
-    void Close();
+    void OnDestroy() override;
+    void Subscribe();
+    Engine::Task<> ShowStartUpLoading();
+    void ReplayLoadingEvents();
+    /// Notes an event that came in before the replay, which then skips it.
+    void Remember(const Engine::Object& event);
+    void MakeSureErrorsAreOnTop();
+    void ShowLoading(const std::string& titleId);
 
-    Engine::Ref<Engine::GameObject> m_ErrorPanel;
-    Engine::Ref<Engine::Text> m_ErrorText;
-    Engine::Ref<Engine::Button> m_RetryButton;
-    Engine::Ref<Engine::Button> m_CloseButton;
-    Engine::Ref<Tarnwick::Core::EventAggregator> m_EventAggregator;
+    void OnServerError(const Engine::Ref<Tarnwick::Core::ServerError>& error);
+    void ShowRequestError(const Engine::Ref<Tarnwick::Core::ServerError>& error);
+    void ShowInfoError(const Engine::Ref<Tarnwick::Core::ServerError>& error);
+    Engine::Task<> DeleteProfile();
+
+    void OnMissionLoadingStarted(const Engine::Ref<MissionLoadingStartedEvent>& event);
+    void OnDailyOpLoadingStarted(const Engine::Ref<DailyOpLoadingStartedEvent>& event);
+    void OnDarkZoneLoadingStarted(const Engine::Ref<DarkZoneLoadingStartedEvent>& event);
+    void OnTutorialLoadingStarted(const Engine::Ref<TutorialLoadingStartedEvent>& event);
+    void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& event);
+    void OnSceneLoaded(const Engine::Ref<Tarnwick::Core::SceneLoadedEvent>& event);
+    void OnPlayerDataRefresh(const Engine::Ref<PlayerDataRefresh>& event);
+    void OnPlayerDataRefreshCancelled(const Engine::Ref<PlayerDataRefreshCancelled>& event);
+    void OnGetData(const Engine::Ref<GetKelvoDataServerAction>& action);
+    void OnRelog(const Engine::Ref<RelogEvent>& event);
+    void OnPurchaseProcessing(const Engine::Ref<Tarnwick::Core::PurchaseProcessingEvent>& event);
+    void OnPurchaseSucceeded(const Engine::Ref<Tarnwick::Core::PurchaseSucceededEvent>& event);
+    void OnPurchaseProcessingFailed(const Engine::Ref<Tarnwick::Core::PurchaseProcessingFailedEvent>& event);
+    void OnPurchaseFailed(const Engine::Ref<Tarnwick::Core::PurchaseFailedEvent>& event);
+    void OnAssetDownload(const Engine::Ref<Tarnwick::Core::AssetDownloadEvent>& event);
+    void OnAssetsPredownload(const Engine::Ref<AssetsPredownloadEvent>& event);
+    void OnAssetDownloadError(const Engine::Ref<Tarnwick::Core::AssetDownloadError>& error);
+    void OnShowTerms(const Engine::Ref<ShowTermsEvent>& event);
+    void OnShowAtt(const Engine::Ref<ShowATTEvent>& event);
+    Engine::Task<> ShowTermsWhenReady(Engine::Ref<ShowTermsEvent> event);
+    Engine::Task<> ShowAttWhenReady(Engine::Ref<ShowATTEvent> event);
+    void OnRetryTimeout(const Engine::Ref<Tarnwick::Core::RetryTimeoutEvent>& event);
+    void HideLoading();
+    void HideOverlaysButLoading();
+
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
-    Engine::Disposable m_Subscription;
-    std::deque<Engine::Ref<Tarnwick::Core::ServerError>> m_Errors;
+    Engine::Ref<GameLauncher> m_GameLauncher;
+    Engine::Ref<Tarnwick::Core::EventAggregator> m_EventAggregator;
+    Engine::Ref<PlayerManager> m_PlayerManager;
+    Engine::Ref<Tarnwick::Core::Authentication> m_Authentication;
+    Engine::Ref<Tarnwick::Core::PersistenceModule> m_PersistenceModule;
+    Engine::Ref<LoadingOverlay> m_LoadingOverlay;
+    Engine::Ref<HeroShowcaseLoadingOverlay> m_HeroShowcaseLoadingOverlay;
+    Engine::Ref<WaitingOverlay> m_WaitingOverlay;
+    Engine::Ref<NewVersionAvailableOverlay> m_NewVersionAvailableOverlay;
+    Engine::Ref<TimeoutOverlay> m_TimeoutOverlay;
+    Engine::Ref<AccountBannedOverlay> m_AccountBannedOverlay;
+    Engine::Ref<MaintenanceOverlay> m_MaintenanceOverlay;
+    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<TermsDialog> m_TermsDialog;
+    Engine::Ref<ATTPromptDialogue> m_AttPromptDialog;
+    Engine::Ref<DownloadDialog> m_DownloadDialog;
+    bool m_ConnectedEvents = false;
+    /// A mission is loading behind an overlay, which its start takes away.
+    bool m_MissionLoading = false;
+    bool m_Replayed = false;
+    std::vector<const Engine::Object*> m_HandledBeforeReplay;
+    Engine::DisposableBag m_Disposables;
 };
 
 }  // namespace Kelvo

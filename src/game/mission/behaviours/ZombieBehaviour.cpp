@@ -1,8 +1,52 @@
 #include "game/mission/behaviours/ZombieBehaviour.h"
 
+#include "game/mission/enemies/Zombie.h"
+#include "game/mission/targeting/AttackTarget.h"
+
 namespace Kelvo {
 
 KELVO_REGISTER(ZombieBehaviourResources);
 KELVO_REGISTER(ZombieBehaviour);
+
+ZombieBehaviour::~ZombieBehaviour() = default;
+
+void ZombieBehaviour::Initialize(Engine::Ref<Zombie> zombie, Engine::Ref<ZombieAnimator> animator,
+                                 Engine::Ref<ZombieSkin> skin) {
+    m_Zombie = zombie;
+    m_Animator = std::move(animator);
+    m_Skin = std::move(skin);
+}
+
+void ZombieBehaviour::Deactivate() {
+    m_Active = false;
+    FreeAttackPoint();
+    StopState();
+}
+
+void ZombieBehaviour::FreeAttackPoint() {
+    if (m_AttackPoint) m_AttackPoint->Free(zombie());
+    m_AttackPoint = nullptr;
+}
+
+void ZombieBehaviour::SwitchAttackPoint(Engine::Ref<AttackTargetPoint> point) {
+    FreeAttackPoint();
+    m_AttackPoint = std::move(point);
+    if (m_AttackPoint) m_AttackPoint->Occupy(zombie());
+}
+
+void ZombieBehaviour::StopState() {
+    if (auto owner = zombie()) owner->StopRoutine(m_StateRoutine);
+    m_StateRoutine = {};
+}
+
+void ZombieBehaviour::SwitchState(State state) {
+    StopState();
+    m_State = std::move(state);
+    auto owner = zombie();
+    if (!owner || !m_State.run) return;
+    // Started as the enemy's routine, so it ends with the enemy's life; bound to this copy, so it never
+    // resumes into a destroyed one.
+    m_StateRoutine = owner->StartRoutine(m_State.run());
+}
 
 }  // namespace Kelvo

@@ -1,49 +1,99 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
+#include "engine/tasks/DisposableBag.h"
+
+namespace Tarnwick::Core {
+class EventAggregator;
+class LocalizationModule;
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
+class ChainKillCounter;
 class IMission;
+class Map;
 class MissionChallengeConfigRow;
+class PlayerController;
+class ZombieSpawner;
 
-/// One of a mission's three challenges, built from its row of the challenge table.
-// TODO(mission): the challenge kinds track play; until then every challenge is finishing the mission.
+/// What a challenge may hook when the mission starts.
+struct ChallengeReferences {
+    Engine::Ref<PlayerController> player;
+    Engine::Ref<ZombieSpawner> zombieSpawner;
+    Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator;
+    Engine::Ref<IMission> mission;
+    // TODO(weapons): the reloading mini-game, for the reload challenges.
+    Engine::Ref<Engine::Object> reloadingMiniGame;
+    Engine::Ref<ChainKillCounter> chainKillCounter;
+    Engine::Ref<Map> map;
+};
+
+/// One of a mission's three challenges: a small optional goal that earns a star. It is made from its row of the
+/// challenge table when the mission is set up, and watches the game only from its `Init` at the mission's start
+/// to its `Dispose`.
 class Challenge : public Engine::Object {
 public:
     static void Describe(Engine::Type<Challenge>& type) { type.Name("Kelvo::Challenge"); }
-    Challenge(IMission* mission, int32_t index, bool isHard) : m_Mission(mission), m_Index(index), m_IsHard(isHard) {}
+    Challenge(Engine::Ref<MissionChallengeConfigRow> row, IMission* mission, int32_t index, bool isHard);
 
-    int32_t index() const { return m_Index; }
+    int32_t index() const { return m_ChallengeIndex; }
     bool isHard() const { return m_IsHard; }
-    /// Earned in an earlier play, as the mission stores it.
-    bool completed() const;
+    float targetValue1() const;
+    float targetValue2() const;
+    bool failed() const { return m_Failed; }
+    const Engine::Ref<MissionChallengeConfigRow>& configRow() const { return m_ConfigRow; }
 
-private:
+    /// What the player reads.
+    virtual std::string text() const { return {}; }
+    virtual bool isSuccess() const;
+    /// Earned in an earlier play, as the mission stores it.
+    virtual bool completed() const;
+    /// 0..1.
+    virtual float progress() const;
+    /// Hooks the kind into the running mission.
+    virtual void Init(const ChallengeReferences& references);
+    /// Once, when the player has won, before `Dispose`.
+    virtual void MissionWon();
+    virtual void Reset();
+    /// Unhooks everything; a second call does nothing more.
+    virtual void Dispose() { m_Disposables.Clear(); }
+
+protected:
+    /// Adds 1 to the count and succeeds once it reaches the target, unless failed.
+    void CountUp();
+    /// The text of the id in the current language, with the target as its argument when `withTarget`.
+    std::string Localized(const std::string& id, bool withTarget) const;
+    /// The plural id above a target of 1, else the singular one, formatted with the target.
+    std::string PluralText(const char* many, const char* one) const;
+    static Tarnwick::Core::LocalizationModule* Localization();
+
+    Engine::Ref<MissionChallengeConfigRow> m_ConfigRow;
+    float m_CurrentProgress = 0;
     // The mission owns its challenges; this never outlives it.
     IMission* m_Mission = nullptr;
-    int32_t m_Index = 0;
+    int32_t m_ChallengeIndex = 0;
     bool m_IsHard = false;
+    mutable bool m_Success = false;
+    mutable bool m_Failed = false;
+    Engine::DisposableBag m_Disposables;
 };
 
-/// The plain challenge: finish the mission.
-class ChallengeFinishMission : public Challenge {
-public:
-    static void Describe(Engine::Type<ChallengeFinishMission>& type) {
-        type.Name("Kelvo::ChallengeFinishMission").Base<Challenge>();
-    }
-    using Challenge::Challenge;
-};
-
-/// Makes the challenge a table row describes.
-// TODO(mission): the challenge kinds by `challengeType`; until then every row gives the finish challenge.
+/// Makes the challenge of a table row, and turns results into the flags the server keeps.
 class MissionChallengeParsing {
 public:
-    /// A missing row gives the finish challenge.
+    /// A missing row gives the finish challenge; an unknown kind gives none.
     static Engine::Ref<Challenge> CreateMissionChallenge(const Engine::Ref<MissionChallengeConfigRow>& row,
                                                          IMission* mission, int32_t index, bool isHard);
+    /// One flag a challenge, in order: 1 where it is a success (earlier stars included); 0 for an empty slot.
+    static std::vector<int32_t> ConvertChallengesToServerData(const std::vector<Engine::Ref<Challenge>>& challenges);
+    /// The stored flags with the new successes set; a 0 never clears a stored 1. No stored flags: the new ones.
+    static std::vector<int32_t> SetNewChallenges(const std::vector<int32_t>& newChallenges,
+                                                 std::vector<int32_t> currentChallenges);
 };
 
 }  // namespace Kelvo

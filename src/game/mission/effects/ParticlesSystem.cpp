@@ -35,7 +35,8 @@ void ParticlesSystem::Awake() {
 }
 
 void ParticlesSystem::Register(const Ref<BasicObjectPool>& pool) {
-    auto prefab = pool->prefab() ? pool->prefab().As<PooledParticle>() : Ref<PooledParticle>();
+    // A pool set up in content holds its prefab by the object's first component, its transform.
+    auto prefab = pool->prefab() ? pool->prefab()->GetComponent<PooledParticle>() : Ref<PooledParticle>();
     if (!prefab || m_Pools.contains(prefab.get())) return;
     m_Pools.emplace(prefab.get(), pool);
     m_Templates.push_back(prefab);
@@ -78,7 +79,7 @@ Ref<PooledParticle> ParticlesSystem::Rent(const Ref<PooledParticle>& prefab, boo
         return {};
     }
     Ref<Engine::Component> rented = pool->second->Rent();
-    return rented ? rented.As<PooledParticle>() : Ref<PooledParticle>();
+    return rented ? rented->GetComponent<PooledParticle>() : Ref<PooledParticle>();
 }
 
 Ref<PooledParticle> ParticlesSystem::ShowParticle(const Ref<PooledParticle>& prefab, Engine::Vector3 position,

@@ -34,6 +34,7 @@ void PooledParticle::Play(std::optional<float> lifetime, std::function<bool()> k
         return;
     }
     if (m_HasSnap) Snap();
+    if (m_StartColor.a > 0) SetStartColor(m_StartColor);
     m_Particles->Play();
     const float duration = m_Particles->system() ? m_Particles->system()->settings().main.duration : 0;
     m_Lifetime = lifetime.value_or(duration + 1);

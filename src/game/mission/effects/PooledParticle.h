@@ -28,7 +28,8 @@ public:
         type.Name("Kelvo::PooledParticle")
             .Base<Engine::Component>()
             .Interface<Tarnwick::Core::IPooledObject>()
-            .Field("particles", &PooledParticle::m_Particles);
+            .Field("particles", &PooledParticle::m_Particles)
+            .Field("startColor", &PooledParticle::m_StartColor);
     }
 
     Engine::Ref<Tarnwick::Core::ObjectPool> pool() const override { return m_Pool.Lock(); }
@@ -56,6 +57,9 @@ private:
 
     Engine::Weak<Tarnwick::Core::ObjectPool> m_Pool;
     Engine::Ref<Engine::SceneParticles> m_Particles;
+    /// One effect played in several colours: each template of it names the colour its particles start in; a
+    /// colour without alpha keeps the effect's own.
+    Engine::Color m_StartColor{0, 0, 0, 0};
     float m_Lifetime = 0;
     Engine::Weak<Engine::Transform> m_SnapTransform;
     bool m_HasSnap = false;

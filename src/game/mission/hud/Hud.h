@@ -1,13 +1,111 @@
 #pragma once
+#include "engine/tween/Tween.h"
 #include "framework/gui/windows/GUIScreen.h"
+
+namespace Engine {
+class Canvas;
+class CanvasGroup;
+class GameObject;
+class RectTransform;
+}  // namespace Engine
 
 namespace Kelvo {
 
-/// The screen shown while a mission is played; its widgets hold everything the player sees over the world.
-// TODO(mission): the HUD's sections, widgets and layouts.
+class ButtonInGame;
+class FakeCrosshairGui;
+class KelvoGameManager;
+class MissionHealthBarGui;
+class MissionProgressGui;
+class PauseManager;
+class ScratchIndicationGui;
+class SettingsManager;
+class StunnedGui;
+class VignetteEffectGui;
+class WeaponInfoGui;
+enum class ElementType : int32_t;
+
+/// The screen shown while a mission is played. It draws nothing itself: it ties its widgets to the screen's life,
+/// lays the bottom corners out for the playing hand, hides and fades whole sections for tutorials, switches its
+/// canvas off while a camera effect plays, passes the stunned look on and turns its buttons and the back key into
+/// a pause.
+// TODO(hud): the sniper scope, auto-play, chain-kill, badge, challenge, reload mini-game, arena, ability and zoom
+// widgets join the sections below as they are built.
 class Hud : public Tarnwick::Core::GUIScreen {
 public:
-    static void Describe(Engine::Type<Hud>& type) { type.Name("Kelvo::Hud").Base<Tarnwick::Core::GUIScreen>(); }
+    static void Describe(Engine::Type<Hud>& type);
+    void Construct(Engine::Ref<PauseManager> pauseManager, Engine::Ref<SettingsManager> settingsManager,
+                   Engine::Ref<KelvoGameManager> kelvoGameManager);
+
+    void DamagedEnemy(bool killed, ElementType element);
+    /// Switches the whole canvas off while a camera effect plays; sections and widgets keep their state.
+    void SetHideState(bool hide);
+    void ShowDebugHud(bool show) { m_ShowHud = show; }
+    void HideTutorialElements();
+    void ShowTutorialElements(bool sniperMission);
+    void ShowAbilitySection();
+    void ShowWeaponSection();
+    void ActivateReloadClickOption(bool active);
+    void SetStunnedLook(bool stunned, float duration);
+    const Engine::Ref<MissionProgressGui>& missionProgressGui() const { return m_MissionProgress; }
+
+    /// Shows an inactive section from alpha 0, interactable once the fade is done; an active one stays as it is.
+    static void FadeInHudElement(Engine::CanvasGroup& section);
+    static void FadeHudElement(Engine::CanvasGroup& section, float alpha, bool interactableAfter, float duration);
+    static void SetHudElement(Engine::CanvasGroup& section, bool active, float alpha, bool interactable);
+
+protected:
+    void OnDestroy() override;
+    void OnDisable() override;
+    void OnBack() override;
+    void FirstInitialize() override;
+    void Initialize() override;
+
+private:
+    void OnPauseClicked();
+    void OnRecoverClicked();
+    void LayOutHands();
+    static void Deactivate(const Engine::Ref<Engine::CanvasGroup>& section);
+    static void FadeIn(const Engine::Ref<Engine::CanvasGroup>& section);
+
+    Engine::Ref<Engine::Canvas> m_HudCanvas;
+    Engine::Ref<Engine::CanvasGroup> m_SniperScopeCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_AutoplayCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_AutoplayTakeoverGroup;
+    Engine::Ref<Engine::CanvasGroup> m_MissionCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_EnemiesLeftCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_MultiplayerPresenterGuiCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_ChallengesGuiCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_BadgesCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_ChainKillCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_ReloadingCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_StunnedCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_WeaponCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_PlayerHealthCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_AbilitySectionCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_ZoomCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_BloodEffectCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_DamageIndicationCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_ScratchIndicationCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_PauseCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_ClassicCrosshairCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_HitmarksCanvasGroup;
+
+    Engine::Ref<MissionProgressGui> m_MissionProgress;
+    Engine::Ref<FakeCrosshairGui> m_CrosshairGui;
+    Engine::Ref<StunnedGui> m_StunnedGui;
+    Engine::Ref<MissionHealthBarGui> m_HealthBarProgress;
+    Engine::Ref<WeaponInfoGui> m_WeaponInfoGui;
+    Engine::Ref<ScratchIndicationGui> m_ScratchIndicationGui;
+    Engine::Ref<VignetteEffectGui> m_VignetteEffectGui;
+
+    Engine::Ref<ButtonInGame> m_PauseButton;
+    Engine::Ref<ButtonInGame> m_RecoverHintButton;
+    Engine::Ref<Engine::GameObject> m_RecoverHint;
+
+    Engine::Ref<PauseManager> m_PauseManager;
+    Engine::Ref<SettingsManager> m_SettingsManager;
+    Engine::Ref<KelvoGameManager> m_KelvoGameManager;
+    bool m_ShowHud = true;
 };
 
 }  // namespace Kelvo

@@ -1,16 +1,18 @@
 #pragma once
 #include "engine/core/Event.h"
 #include "game/mission/paths/BezierPath.h"
+#include "game/mission/runtime/commands/MissionCommands.h"
 
 namespace Kelvo {
 
 /// Moves an object along a Bezier path at a speed in path units a second (backwards when negative), facing along
 /// the curve; it stops by itself at either end.
-class BezierPathFollow : public Engine::Component {
+class BezierPathFollow : public Engine::Component, public IMissionCommandReceiver {
 public:
     static void Describe(Engine::Type<BezierPathFollow>& type) {
         type.Name("Kelvo::BezierPathFollow")
             .Base<Engine::Component>()
+            .Interface<IMissionCommandReceiver>()
             .Field("pathSupplier", &BezierPathFollow::m_PathCreator)
             .Field("objectToMove", &BezierPathFollow::objectToMove)
             .Field("speed", &BezierPathFollow::speed)
@@ -24,6 +26,9 @@ public:
     /// Moves on from where it is.
     void ResumeMoving();
     void StopMoving();
+    /// Any message starts it from the path's beginning.
+    void OnCommandFrom(Engine::GameObject& /*sender*/, const std::string& /*message*/) override { StartMoving(); }
+    std::vector<std::string> commands() const override { return {"start"}; }
     /// Places the object at its position, then steps the position by the speed over the time.
     void DoMove(float deltaTime);
     void pathSupplier(Engine::Ref<IBezierPathSupplier> supplier) { m_PathSupplier = std::move(supplier); }

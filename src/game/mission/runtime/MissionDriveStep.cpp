@@ -9,11 +9,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/events/EventAggregator.h"
+#include "game/mission/challenges/ChallengesManager.h"
+#include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/hud/GameEndScreen.h"
+#include "game/mission/lighting/SceneLightning.h"
+#include "game/mission/player/PlayerController.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/missions/MissionManager.h"
+#include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionLoadingEvents.h"
 #include "game/start/events/MissionStartEvents.h"
 
@@ -22,6 +27,10 @@
 //   mission SCENE NUMBER HERO...      e.g.  mission scenes/missions/street01 1 Nolan Feng Gray
 //   mission loaded P...               the loading progress seen so far, in order, and that the mission started
 //   mission ended STATE               the end screen shows that finish state (Win, Die, Forfeit, Lost)
+//   mission kill enemies              every living enemy of the spawner dies
+//   mission kill player               the player dies
+//   mission lighting SCENARIO         the map shows that lighting scenario
+//   mission challenges TEXT...        the running mission's challenges read these texts, in order
 // The first hero leads; the others, up to two, are the wingmen.
 namespace Kelvo {
 
@@ -48,6 +57,8 @@ Ref<Hero> HeroNamed(HeroManager& heroes, const std::string& name) {
 struct Watch {
     std::vector<float> progress;
     bool started = false;
+    /// How the mission ended, kept after the end screen has given way to the menu.
+    std::optional<GameFinishState> ended;
     std::vector<Engine::Disposable> subscriptions;
 };
 
@@ -65,6 +76,8 @@ void WatchMission() {
         [](const Ref<MissionLoadProgressEvent>& event) { TheWatch().progress.push_back(event->progress()); }));
     watch.subscriptions.push_back(
         events->Subscribe<MissionStartedEvent>([](const Ref<MissionStartedEvent>&) { TheWatch().started = true; }));
+    watch.subscriptions.push_back(events->Subscribe<MissionEndedEvent>(
+        [](const Ref<MissionEndedEvent>& event) { TheWatch().ended = event->finishState; }));
 }
 
 void CheckLoaded(const Engine::ScenarioStep& step) {
@@ -88,12 +101,57 @@ void CheckEnded(const Engine::ScenarioStep& step) {
                 if (state != expected) throw DriveFailure("mission: the end screen shows " + state);
                 return;
             }
-    throw DriveFailure("mission: no end screen is loaded");
+    const auto& ended = TheWatch().ended;
+    if (!ended) throw DriveFailure("mission: no end screen is loaded");
+    const std::string state = Engine::TypeOf<GameFinishState>().EnumName(static_cast<int>(*ended));
+    if (state != expected) throw DriveFailure("mission: the mission ended " + state);
+}
+
+void Kill(const std::string& whom) {
+    if (whom == "enemies") {
+        auto spawner = FromLoadedScenes<ZombieSpawner>();
+        if (!spawner) throw DriveFailure("mission: the game has no spawner");
+        for (const Ref<Zombie>& alien : std::vector(spawner->aliens()))
+            if (alien && alien->isAlive() && alien->destroyableObject()) alien->destroyableObject()->ForceKill();
+        return;
+    }
+    if (whom != "player") throw DriveFailure("mission: kill enemies or the player, not \"" + whom + "\"");
+    auto player = FromLoadedScenes<PlayerController>();
+    if (!player || !player->destroyableObject()) throw DriveFailure("mission: there is no player");
+    player->destroyableObject()->ForceKill();
+}
+
+void ShowLighting(Engine::DriveSession& session, const std::string& scenario) {
+    for (const Ref<Engine::Scene>& scene : Engine::SceneManager::loaded())
+        for (const Ref<Engine::GameObject>& root : scene->roots())
+            if (auto lighting = root->GetComponentInChildren<SceneLightning>(false)) {
+                lighting->LoadAsync(scenario).Forget();
+                session.Frame();
+                if (!lighting->scenario() || lighting->scenario()->name() != scenario)
+                    throw DriveFailure("mission: the map has no lighting scenario " + scenario);
+                return;
+            }
+    throw DriveFailure("mission: no map with lighting scenarios is loaded");
+}
+
+void CheckChallenges(const Engine::ScenarioStep& step) {
+    auto manager = FromLoadedScenes<ChallengesManager>();
+    if (!manager) throw DriveFailure("mission: the game scene has no challenges");
+    std::vector<std::string> expected, seen;
+    for (size_t i = 1; i < step.words.size(); ++i) expected.push_back(step.Word(i).text);
+    for (const Ref<Challenge>& challenge : manager->challenges()) seen.push_back(challenge->text());
+    if (seen == expected) return;
+    std::string shown;
+    for (const std::string& text : seen) shown += " \"" + text + "\"";
+    throw DriveFailure("mission: the challenges read" + (shown.empty() ? std::string(" nothing") : shown));
 }
 
 void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     if (!step.words.empty() && step.Word(0).text == "loaded") return CheckLoaded(step);
     if (step.words.size() == 2 && step.Word(0).text == "ended") return CheckEnded(step);
+    if (step.words.size() == 2 && step.Word(0).text == "kill") return Kill(step.Word(1).text);
+    if (!step.words.empty() && step.Word(0).text == "challenges") return CheckChallenges(step);
+    if (step.words.size() == 2 && step.Word(0).text == "lighting") return ShowLighting(session, step.Word(1).text);
     if (step.words.size() < 3) throw DriveFailure("mission: give a scene, a mission number and a hero");
     const std::string& scene = step.Word(0).text;
     int number = 0;
@@ -111,17 +169,22 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     mission->SetSquad(team[0], team[1], team[2]);
     missions->SelectMission(mission);
     WatchMission();
-    // The map goes before the game scene whose services it uses.
-    for (const std::string& key : {scene, std::string("scenes/start/kelvoGameScene")})
-        for (const Ref<Engine::Scene>& loaded : std::vector(Engine::SceneManager::loaded()))
-            if (loaded->key() == key) Engine::SceneManager::Unload(*loaded);
+    // The maps go before the game scene whose services they use; a map of an earlier step goes too.
+    for (const Ref<Engine::Scene>& loaded : std::vector(Engine::SceneManager::loaded()))
+        if (loaded->key() == scene || loaded->key().starts_with("scenes/missions/"))
+            Engine::SceneManager::Unload(*loaded);
+    for (const Ref<Engine::Scene>& loaded : std::vector(Engine::SceneManager::loaded()))
+        if (loaded->key() == "scenes/start/kelvoGameScene") Engine::SceneManager::Unload(*loaded);
     Engine::SceneManager::Load("scenes/start/kelvoGameScene", Engine::LoadSceneMode::Additive);
     Engine::SceneManager::Load(scene, Engine::LoadSceneMode::Additive);
     session.Frame();
 }
 
 const Engine::DriveStepRegistration g_Step{
-    "mission", "mission SCENE NUMBER HERO... | mission loaded P... | mission ended STATE", MissionStep};
+    "mission",
+    "mission SCENE NUMBER HERO... | mission loaded P... | mission ended STATE | mission kill enemies|player | "
+    "mission lighting SCENARIO | mission challenges TEXT...",
+    MissionStep};
 
 }  // namespace
 

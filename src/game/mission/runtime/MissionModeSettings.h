@@ -7,6 +7,7 @@
 #include "framework/core/sound/SoundEntry.h"
 #include "game/mission/runtime/GameFinishState.h"
 #include "game/mission/runtime/conditions/IMissionEndCondition.h"
+#include "game/mission/runtime/progress/MissionProgressReporter.h"
 
 namespace Kelvo {
 
@@ -41,8 +42,8 @@ public:
     Engine::Ref<Engine::Object> spawnMethod;
     EndConditions gameEndConditions;
     bool hasEndConditions = true;
-    // TODO(mission): the progress reporters the HUD shows.
-    Engine::Ref<Engine::Object> progressReporter;
+    /// What the HUD shows as the mission's progress until something hands it another.
+    Engine::Ref<MissionProgressReporter> progressReporter;
     Engine::Ref<Tarnwick::Core::SoundEntryBase> music;
     Engine::Ref<Tarnwick::Core::SoundEntryBase> environmentLoop;
     std::string iconSpriteName;

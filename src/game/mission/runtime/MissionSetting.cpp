@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/mission/checkpoints/CheckPoints.h"
 #include "game/mission/enemies/SpawnPoints.h"
+#include "game/mission/lighting/MissionBlock.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/MissionModeSettings.h"
 #include "game/mission/runtime/PlayerMissionSettings.h"
@@ -43,8 +44,10 @@ float MissionSetting::enemyMovementBonusFromPlayer() const {
 void MissionSetting::StartAction(bool active) {
     gameObject().SetActive(active);
     if (!active) return;
+    // A description that names no target has the enemies go for the player.
+    if (!m_AttackTarget && m_Player) m_AttackTarget = m_Player->destroyableObject();
     SetTargetHP();
-    // TODO(mission): a description's mission blocks prepare themselves for it.
+    if (auto blockData = GetComponent<MissionBlockData>()) blockData->PrepareMission(*this);
     Log::Info("MissionSetting: Mission is starting with dmg: {} and hp: {}", enemiesDmgCoefficient(),
               enemiesHpCoefficient());
 }

@@ -10,6 +10,7 @@
 namespace Kelvo {
 
 KELVO_REGISTER(AttackTarget);
+KELVO_REGISTER(AttackTargetPoint);
 
 void AttackTarget::Describe(Engine::Type<AttackTarget>& type) {
     type.Name("Kelvo::AttackTarget")

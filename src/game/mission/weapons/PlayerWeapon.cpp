@@ -23,6 +23,12 @@ float RandomSign() { return Engine::Random::Shared().value() < 0.5f ? -1.0f : 1.
 
 float RandomBetween(float a, float b) { return a + (b - a) * Engine::Random::Shared().value(); }
 
+Engine::Transform* FindMuzzle(Engine::Transform& parent) {
+    for (size_t i = 0; i < parent.childCount(); ++i)
+        if (parent.GetChild(i).gameObject().name().find("Muzzle") != std::string::npos) return &parent.GetChild(i);
+    return nullptr;
+}
+
 }  // namespace
 
 void PlayerWeapon::Describe(Engine::Type<PlayerWeapon>& type) {
@@ -68,12 +74,12 @@ void PlayerWeapon::Initialize() {
     auto renderer = weaponRenderer();
     auto model = renderer ? renderer->weaponModel() : Engine::Ref<Engine::GameObject>();
     if (!m_MuzzleFlashSpawnPoint && model) {
-        for (size_t i = 0; i < model->transform().childCount(); ++i) {
-            Engine::Transform& child = model->transform().GetChild(i);
-            if (child.gameObject().name().find("Muzzle") == std::string::npos) continue;
-            m_MuzzleFlashSpawnPoint = Engine::Ref<Engine::Transform>(&child);
+        // A model made from art has its root node as its one child, and the muzzle below that.
+        Engine::Transform* muzzle = FindMuzzle(model->transform());
+        if (!muzzle && model->transform().childCount() == 1) muzzle = FindMuzzle(model->transform().GetChild(0));
+        if (muzzle) {
+            m_MuzzleFlashSpawnPoint = Engine::Ref<Engine::Transform>(muzzle);
             m_ProjectileSpawnPoint = m_MuzzleFlashSpawnPoint;
-            break;
         }
     }
     if (model) m_Light = model->GetComponentInChildren<Engine::Light>(true);

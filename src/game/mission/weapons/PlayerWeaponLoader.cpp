@@ -37,11 +37,11 @@ Engine::Task<Engine::Ref<WeaponController>> PlayerWeaponLoader::Load(Engine::Ref
     weapon->owner(player);
     weapon->elementType(hero->damageType());
     if (auto renderer = weapon->weaponRenderer()) co_await renderer->LoadWeaponModelAsync(definition->weaponModel());
+    if (auto renderer = weapon->weaponRenderer()) renderer->CreateHandsInstance(weapon);
     weapon->Initialize();
     if (auto setup = weapon->fireSetup()) setup->LoadWeaponSetup(mission, hero);
     weapon->weaponItem = &item;
     controller->Init();
-    // TODO(weapons): the hands around the model once the hands exist.
     made->SetActive(true);
     co_return controller;
 }

@@ -160,13 +160,27 @@ public:
             .Field("localizationId", &GradePreset::localizationId)
             .Field("backgroundSmallSpriteName", &GradePreset::backgroundSmallSpriteName)
             .Field("backgroundBigSpriteName", &GradePreset::backgroundBigSpriteName)
-            .Field("gradeColor", &GradePreset::gradeColor);
+            .Field("gradeColor", &GradePreset::gradeColor)
+            .Field("heroBorderColor", &GradePreset::heroBorderColor)
+            .Field("heroWingPlacement", &GradePreset::heroWingPlacement)
+            .Field("heroWingSpriteName", &GradePreset::heroWingSpriteName)
+            .Field("heroBottomCount", &GradePreset::heroBottomCount)
+            .Field("heroBottomSpriteName", &GradePreset::heroBottomSpriteName);
     }
+
+    /// The places of the wing ornaments on a hero card, as flags.
+    enum HeroWingPlacement : int32_t { None = 0, Pos1 = 1, Pos2 = 2, Pos3 = 4, Pos4 = 8 };
 
     std::string localizationId;
     std::string backgroundSmallSpriteName;
     std::string backgroundBigSpriteName;
     Engine::Color gradeColor;
+    Engine::Color heroBorderColor;
+    int32_t heroWingPlacement = None;
+    std::string heroWingSpriteName;
+    /// The number of bottom ornaments.
+    int32_t heroBottomCount = 0;
+    std::string heroBottomSpriteName;
 };
 
 /// The texts and picture of a currency in the dialogs that explain it.

@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "game/model/heroes/Hero.h"
 #include "game/model/records/store/CrateItemConfigData.h"
 #include "game/model/rewards/GameRewards.h"
 #include "game/model/rewards/RewardSetRolls.h"
 #include "game/model/tables/missions/RewardSets.h"
+#include "game/start/profile/PlayerDetailManager.h"
 
 namespace Kelvo {
 
@@ -163,6 +165,26 @@ int GameRewardParsing::SortFirstPlayerXp(const Engine::Ref<GameReward>& a, const
     if (left && !right) return -1;
     if (right && !left) return 1;
     return 0;
+}
+
+int32_t GameRewardParsing::GetHeroExperienceGained(const std::vector<Engine::Ref<GameRewardHeroXP>>& rewards,
+                                                   const Hero& hero) {
+    for (const auto& reward : rewards) {
+        if (!reward || !reward->hero() || reward->hero()->heroId() != hero.heroId()) continue;
+        return reward->claimed() ? 0 : reward->amount();
+    }
+    return 0;
+}
+
+int32_t GameRewardParsing::GetPlayerLevelAfterClaimingRewards(const Rewards& rewards,
+                                                              const PlayerDetailManager& manager) {
+    const int32_t current = manager.data() ? manager.data()->levelNumber() : 0;
+    for (const auto& reward : rewards) {
+        auto experience = reward.As<GameRewardPlayerXP>();
+        if (!experience) continue;
+        return experience->claimed() ? current : experience->futureLevel();
+    }
+    return current;
 }
 
 bool GameRewardParsing::IsEndScreenReward(const Engine::Ref<GameReward>& reward) {

@@ -16,6 +16,8 @@
 namespace Kelvo {
 
 class CrateItemConfigData;
+class Hero;
+class GameRewardHeroXP;
 class HeroManager;
 class HeroSkillPointsManager;
 class NanobotManager;
@@ -58,6 +60,11 @@ public:
     static int SortPossibilityRewards(const Engine::Ref<GameReward>& a, const Engine::Ref<GameReward>& b);
     static int SortFirstPlayerXp(const Engine::Ref<GameReward>& a, const Engine::Ref<GameReward>& b);
     static bool IsEndScreenReward(const Engine::Ref<GameReward>& reward);
+    /// The experience that the first reward for the hero gives; 0 when there is none or it was claimed.
+    static int32_t GetHeroExperienceGained(const std::vector<Engine::Ref<GameRewardHeroXP>>& rewards, const Hero& hero);
+    /// The player's level once the first player-experience reward is claimed; the current level when there is none
+    /// or it was claimed.
+    static int32_t GetPlayerLevelAfterClaimingRewards(const Rewards& rewards, const PlayerDetailManager& manager);
     /// Sorts in place by a comparison, keeping the order of equals.
     static void Sort(Rewards& rewards, const Comparison& comparison);
 

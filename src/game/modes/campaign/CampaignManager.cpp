@@ -334,12 +334,8 @@ Engine::Task<> CampaignManager::SendGameEndToServerAsync(Engine::Ref<CampaignMis
     EndGameAction::Outcome outcome;
     if (success) {
         std::vector<int32_t> stars;
-        for (const auto& challenge : mission->missionChallenges()) {
-            // TODO(mission): the challenges track the play; until then a win completes the first one, which
-            // every mission's table row makes finishing the mission.
-            const bool finished = challenge && challenge->index() == 0;
-            stars.push_back(finished || (challenge && challenge->completed()) ? 1 : 0);
-        }
+        for (const auto& challenge : mission->missionChallenges())
+            stars.push_back(challenge && challenge->isSuccess() ? 1 : 0);
         m_Data->SetChallenges(mission->missionId(), stars, m_Difficulty);
         if (isHard && mission->hasHardLimit()) m_Data->SetHardCampaignLimit(mission->missionId(), 1);
     }

@@ -27,4 +27,16 @@ std::vector<Engine::Ref<LocalNotification>> NotificationManager::CollectNotifica
     return notifications;
 }
 
+Engine::Task<bool> NotificationManager::RequestPermission() {
+    if (m_Permission == Permission::NotAsked) m_Permission = Permission::Granted;
+    co_return m_Permission == Permission::Granted;
+}
+
+void NotificationManager::SetNotificationEnabled(NotificationType type, bool enabled) {
+    if (enabled)
+        m_Disabled.erase(type);
+    else
+        m_Disabled.insert(type);
+}
+
 }  // namespace Kelvo

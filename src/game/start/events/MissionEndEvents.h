@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
+#include "game/mission/runtime/GameFinishState.h"
 
 namespace Kelvo {
 
@@ -24,6 +25,7 @@ public:
     Engine::Ref<IMission> mission;
     Engine::Ref<PlayerController> playerController;
     bool playerWon = false;
+    GameFinishState finishState = GameFinishState::Win;
 };
 
 /// The server has answered the mission's end request (or, offline, the mission has just ended).

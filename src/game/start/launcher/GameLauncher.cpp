@@ -12,6 +12,7 @@
 #include "framework/server/consent/GdprConsent.h"
 #include "framework/server/requests/GetDataServerResult.h"
 #include "game/modes/tutorial/TutorialManager.h"
+#include "game/start/consent/KelvoGdprManager.h"
 #include "game/start/launcher/Scenes.h"
 #include "game/start/login/PlayerManager.h"
 
@@ -33,12 +34,14 @@ void GameLauncher::Construct(Engine::Ref<PlayerManager> playerManager,
                              Engine::Ref<Tarnwick::Core::SceneLoader> sceneLoader,
                              Engine::Ref<TutorialManager> tutorialManager,
                              Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
-                             Engine::Ref<Tarnwick::Core::IGDPRModule> gdprModule) {
+                             Engine::Ref<Tarnwick::Core::IGDPRModule> gdprModule,
+                             Engine::Ref<KelvoGdprManager> gdprManager) {
     m_PlayerManager = std::move(playerManager);
     m_SceneLoader = std::move(sceneLoader);
     m_TutorialManager = std::move(tutorialManager);
     m_Localization = std::move(localization);
     m_GdprModule = std::move(gdprModule);
+    m_GdprManager = std::move(gdprManager);
     m_LoadData = eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(this, &GameLauncher::OnGetData);
     m_SceneLoaded = eventAggregator().Subscribe<Tarnwick::Core::SceneLoadedEvent>(this, &GameLauncher::OnSceneLoaded);
     m_LoadingEvents = eventAggregator().Subscribe<Engine::Object>(this, &GameLauncher::OnLoadingEvent);
@@ -59,6 +62,8 @@ Engine::Task<> GameLauncher::InitAsync() {
     } else {
         m_OpenMenuOnStartUp = false;
         co_await m_GdprModule->WaitForConsent();
+        // A new player accepts the terms before the first mission.
+        if (m_IsFirstStartUp) co_await m_GdprManager->ShowTerms();
         LoadTutorial().Forget();
     }
     co_await GameManager::InitAsync();

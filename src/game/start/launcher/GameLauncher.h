@@ -18,6 +18,7 @@ class SceneLoader;
 
 namespace Kelvo {
 
+class KelvoGdprManager;
 class PlayerManager;
 class TutorialManager;
 
@@ -34,7 +35,7 @@ public:
     void Construct(Engine::Ref<PlayerManager> playerManager, Engine::Ref<Tarnwick::Core::SceneLoader> sceneLoader,
                    Engine::Ref<TutorialManager> tutorialManager,
                    Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
-                   Engine::Ref<Tarnwick::Core::IGDPRModule> gdprModule);
+                   Engine::Ref<Tarnwick::Core::IGDPRModule> gdprModule, Engine::Ref<KelvoGdprManager> gdprManager);
     Engine::Task<> InitAsync() override;
 
     /// Ends the keeping of early events; the system menu calls it once it has replayed them.
@@ -61,6 +62,7 @@ private:
     Engine::Ref<TutorialManager> m_TutorialManager;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::IGDPRModule> m_GdprModule;
+    Engine::Ref<KelvoGdprManager> m_GdprManager;
     bool m_IsFirstStartUp = false;
     Engine::Disposable m_LoadData, m_SceneLoaded, m_LoadingEvents;
     bool m_PlayerDataLoaded = false;

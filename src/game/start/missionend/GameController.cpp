@@ -88,6 +88,7 @@ void GameController::EndGame(GameFinishState state, bool playCameraEffects) {
     ended->mission = mission;
     ended->playerController = m_PlayerController;
     ended->playerWon = won;
+    ended->finishState = state;
     eventAggregator().Publish(ended);
     if (playCameraEffects) QueueEndEffects(state);
     m_GuiModule->FastForwardShowScreen();

@@ -3,7 +3,7 @@
 #include "../paths/PathsFixture.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneFile.h"
-#include "game/mission/checkpoints/CheckPointBase.h"
+#include "game/mission/checkpoints/NoRetreatPoint.h"
 #include "game/mission/paths/BezierPathFromWaypoints.h"
 #include "game/mission/player/PathCheckPointRestrictions.h"
 #include "game/mission/player/PlayerController.h"
@@ -61,7 +61,7 @@ protected:
 
 TEST_F(MoversTest, CheckpointsHoldBackOnlyWhatReachedThemAndTheRetreatLimitOnlyMovesOn) {
     Kelvo::PathCheckPointRestrictions restrictions;
-    auto checkpoint = Engine::GameObject::Create("Checkpoint")->AddComponent<Kelvo::CheckPointBase>();
+    auto checkpoint = Engine::GameObject::Create("Checkpoint")->AddComponent<Kelvo::NoRetreatPoint>();
     checkpoint->pathLocation({3, 2});
     restrictions.BlockOnCheckpoint(checkpoint);
     restrictions.BlockOnCheckpoint(checkpoint);

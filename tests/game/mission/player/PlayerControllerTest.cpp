@@ -2,7 +2,7 @@
 
 #include "../paths/PathsFixture.h"
 #include "engine/inject/Container.h"
-#include "game/mission/checkpoints/CheckPointBase.h"
+#include "game/mission/checkpoints/NoRetreatPoint.h"
 #include "game/mission/enemies/DestroyableObjectsTrigger.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/player/PlayerController.h"
@@ -79,7 +79,7 @@ TEST_F(PlayerControllerTest, PreparedOnARouteThePlayerRidesItAndHaltsAtABlocking
     EXPECT_EQ(player->transform().position(), Vector3(0, 0, 0));
     FramesUntil([&] { return player->transform().position().z > 5; }, 60 * 10);
     EXPECT_NEAR(player->mover()->maximumSpeed(), 3, 0.2f);
-    auto checkpoint = Engine::GameObject::Create("Checkpoint")->AddComponent<Kelvo::CheckPointBase>();
+    auto checkpoint = Engine::GameObject::Create("Checkpoint")->AddComponent<Kelvo::NoRetreatPoint>();
     checkpoint->pathLocation(player->pathLocation());
     player->restrictions()->BlockOnCheckpoint(checkpoint);
     FramesUntil([] { return false; }, 60);

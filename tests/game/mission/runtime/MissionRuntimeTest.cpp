@@ -5,6 +5,8 @@
 #include "../../../framework/core/FrameworkFixture.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "game/mission/checkpoints/KillTargetsCheckPoint.h"
+#include "game/mission/checkpoints/NoRetreatPoint.h"
 #include "game/mission/effects/PooledParticle.h"
 #include "game/mission/enemies/SpawnProviderArena.h"
 #include "game/mission/enemies/Zombie.h"
@@ -256,9 +258,9 @@ namespace MissionRuntimeTests {
 TEST_F(MissionRuntimeTest, TheRouteIsDoneASecondAfterItsLastCountedCheckpoint) {
     auto setting = Engine::GameObject::Create("Mission")->AddComponent<MissionSetting>();
     auto list = setting->gameObject().AddComponent<CheckPoints>();
-    for (int i = 0; i < 3; ++i)
-        list->checkPoints.push_back(Engine::GameObject::Create("Checkpoint")->AddComponent<CheckPointBase>());
-    list->checkPoints[2]->showInMissionProgress = false;
+    for (int i = 0; i < 2; ++i)
+        list->checkPoints.push_back(Engine::GameObject::Create("Checkpoint")->AddComponent<KillTargetsCheckPoint>());
+    list->checkPoints.push_back(Engine::GameObject::Create("No retreat")->AddComponent<NoRetreatPoint>());
     setting->checkPoints = list;
     auto map = Engine::GameObject::Create("Map")->AddComponent<Map>();
     Set(*map, "missionSetting", setting);

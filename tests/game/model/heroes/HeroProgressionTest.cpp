@@ -1,6 +1,9 @@
 #include "game/model/data/core/NanobotsData.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/HeroesFixture.h"
+#include "game/model/rewards/GameRewardParsing.h"
+#include "game/model/rewards/GameRewards.h"
+#include "game/model/rewards/RewardSetRolls.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/start/events/HeroUpgradeEvents.h"
 
@@ -143,6 +146,18 @@ TEST_F(HeroProgressionTest, NanobotsAreUsedOneAtATimeAndAPlanOfSeveralKindsIsAnn
     nanobots->UseNanobot(Nanobot::Id2, *nolan, false);
     EXPECT_EQ(nolan->experience(), 210) << "none is left to use";
     EXPECT_EQ(announced, (std::vector<int32_t>{2, 1})) << "two kinds once, then the single use, held or not";
+}
+
+TEST_F(HeroProgressionTest, TheExperienceShownForAHeroIsItsFirstRewardUntilThatIsClaimed) {
+    LoadRoster(R"({"Nolan":{"level":0,"xp":0},"Kara":{"level":0,"xp":0}})");
+    auto reward = [&](const char* heroId, int32_t amount) {
+        return New<GameRewardHeroXP>(manager, RewardSetRolls::Record(RewardType::HeroExperience, amount, heroId));
+    };
+    const std::vector<Ref<GameRewardHeroXP>> rewards{reward("Kara", 5), reward("Nolan", 40), reward("Nolan", 70)};
+    EXPECT_EQ(GameRewardParsing::GetHeroExperienceGained(rewards, *HeroOf("Nolan")), 40);
+    EXPECT_EQ(GameRewardParsing::GetHeroExperienceGained(rewards, *HeroOf("Gray")), 0);
+    rewards[1]->SetAsClaimed();
+    EXPECT_EQ(GameRewardParsing::GetHeroExperienceGained(rewards, *HeroOf("Nolan")), 0) << "claimed means shown";
 }
 
 }  // namespace HeroesTests

@@ -72,8 +72,8 @@ TEST_F(RowLookUps, RowsMissingFromASheetAreNone) {
     const auto challenges = Load<MissionChallengeConfig>("MissionChallengeConfig");
     ASSERT_TRUE(challenges);
     challenges->RebuildIndex();
-    EXPECT_FALSE(challenges->GetRow(MissionChallengeConfig::Ids::challenge511))
-        << "the shipped sheet stops short of it";
+    EXPECT_TRUE(challenges->GetRow(MissionChallengeConfig::Ids::challenge511));
+    EXPECT_FALSE(challenges->GetRow("challenge512"));
     const auto missions = Load<MissionsConfig>("MissionsConfig");
     ASSERT_TRUE(missions);
     EXPECT_EQ(missions->rows.size(), 192u);

@@ -4,6 +4,7 @@
 #include "framework/core/scenes/Scene.h"
 #include "framework/server/actions/ServerAction.h"
 #include "framework/server/errors/ServerError.h"
+#include "game/mission/challenges/Challenge.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/rewards/GameRewards.h"
 #include "game/modes/campaign/CampaignDistrictBase.h"
@@ -96,8 +97,11 @@ TEST_F(CampaignPlayTest, AWinRecordsItsStarOpensTheNextMissionAndGrantsTheReplie
     auto onServer = Watch<MissionEndedOnServerEvent>();
     manager->LoadMission(manager->GetCampaign(1)).Forget();
     ASSERT_TRUE(RunUntil([&] { return !sent.empty(); }));
+    // The game tells the challenges of the win; finishing the mission is the first one.
+    for (const auto& challenge : manager->GetCampaign(1)->missionChallenges()) challenge->MissionWon();
     End(1, true);
-    EXPECT_EQ(manager->GetCampaign(1)->normalStars(), 1) << "recorded before the reply";
+    // The fixture's rows name no challenge rows, so all three are finishing the mission.
+    EXPECT_EQ(manager->GetCampaign(1)->normalStars(), 3) << "recorded before the reply";
     EXPECT_FALSE(manager->GetCampaign(2)->lockedNormal());
     ASSERT_TRUE(RunUntil([&] { return !onServer->empty(); }));
     EXPECT_FALSE(onServer->front()->wasFinishedBefore);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -80,7 +81,13 @@ TEST_F(DataHubTest, OfflineCurrencyGoesAlongOnlyWhenThereIsSome) {
 TEST_F(DataHubTest, TheNotificationsAnnounceTheServersMidnightAndCallALapsedPlayerBack) {
     auto notifications = Engine::GameObject::Find("Notifications")->GetComponent<Kelvo::NotificationManager>();
     const auto first = notifications->CollectNotifications();
-    ASSERT_EQ(first.size(), 5u) << "the player manager's own";
+    // Every registered source gives its own: the player manager five, and the energy, which is below ten here, the
+    // moment it will be full.
+    const auto fullEnergy = std::count_if(first.begin(), first.end(), [](const auto& notification) {
+        return notification->type == Kelvo::NotificationType::FullEnergy;
+    });
+    EXPECT_EQ(fullEnergy, 1);
+    ASSERT_EQ(first.size() - static_cast<size_t>(fullEnergy), 5u) << "the player manager's own";
     const auto now = Engine::DateTime::FromSeconds(static_cast<double>(std::time(nullptr)));
     const double tillMidnight = playerManager()->serverTime()->timeTillMidnight() + 60.0;
     struct Expected {

@@ -43,7 +43,7 @@ void AllCheckpointsTriggeredCondition::Initialize() {
     m_FinalCheckpoint = {};
     if (Ref<CheckPoints> list = m_Map->missionSetting()->checkPoints)
         for (const Ref<CheckPointBase>& checkPoint : list->checkPoints)
-            if (checkPoint && checkPoint->showInMissionProgress) m_FinalCheckpoint = checkPoint;
+            if (checkPoint && checkPoint->showInMissionProgress()) m_FinalCheckpoint = checkPoint;
     if (!m_FinalCheckpoint) {
         Log::Error("AllCheckpointsTriggeredCondition: the mission has no checkpoint that its progress counts");
         return;

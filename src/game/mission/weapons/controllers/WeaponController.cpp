@@ -1,5 +1,7 @@
 #include "game/mission/weapons/controllers/WeaponController.h"
 
+#include "game/mission/weapons/view/WeaponModel.h"
+
 #include <cmath>
 
 #include "engine/input/Screen.h"
@@ -141,8 +143,10 @@ bool WeaponController::isVisible() const {
 }
 
 void WeaponController::isVisible(bool visible) {
-    // TODO(weapons): the hands show and hide with the model once the hands exist.
-    if (m_WeaponRenderer && m_WeaponRenderer->weaponModel()) m_WeaponRenderer->weaponModel()->SetActive(visible);
+    if (!m_WeaponRenderer) return;
+    if (m_WeaponRenderer->weaponModel()) m_WeaponRenderer->weaponModel()->SetActive(visible);
+    if (auto model = m_WeaponRenderer->weaponModelComponent(); model && model->handsInstance)
+        model->handsInstance->SetActive(visible);
 }
 
 Engine::Ray WeaponController::shootRay() const {

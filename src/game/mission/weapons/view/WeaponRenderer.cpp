@@ -1,5 +1,9 @@
 #include "game/mission/weapons/view/WeaponRenderer.h"
 
+#include "engine/world/rendering/ModelRenderer.h"
+#include "game/mission/player/hands/HandsAnimator.h"
+#include "game/mission/weapons/view/WeaponModel.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -38,6 +42,7 @@ void WeaponRenderer::Describe(Engine::Type<WeaponRenderer>& type) {
         .Field("renderingFieldOfView", &WeaponRenderer::renderingFieldOfView)
         .Field("renderingZScale", &WeaponRenderer::renderingZScale)
         .Field("setup", &WeaponRenderer::setup)
+        .Field("hands", &WeaponRenderer::hands)
         .Field("positionFallRetract", &WeaponRenderer::positionFallRetract)
         .Field("positionInputVelocityScale", &WeaponRenderer::positionInputVelocityScale)
         .Field("positionMaxInputVelocity", &WeaponRenderer::positionMaxInputVelocity)
@@ -79,6 +84,25 @@ Engine::Task<> WeaponRenderer::LoadWeaponModelAsync(Engine::AssetReference refer
     m_WeaponModel->transform().SetLocalPose({0, 0, 0}, Engine::Quaternions::identity, {1, 1, renderingZScale});
     auto camera = weaponCamera();
     if (camera && camera->gameObject().activeInHierarchy()) KelvoLayers::Set(*m_WeaponModel, KelvoLayers::weapon, true);
+    // The weapon sleeps while it loads; the model's nodes (its muzzle) are wanted before it wakes.
+    for (const auto& art : m_WeaponModel->GetComponentsInChildren<Engine::ModelRenderer>(true))
+        if (!art->model()) art->Build();
+    m_Materials = m_WeaponModel->GetComponent<WeaponModel>();
+    if (!m_Materials) {
+        // A bare model (art alone) carries no components: it takes the hands this view names.
+        m_Materials = m_WeaponModel->AddComponent<WeaponModel>();
+        m_Materials->SetHands(hands);
+        if (m_DiContainer) m_DiContainer->Inject(*m_Materials);
+    }
+}
+
+void WeaponRenderer::CreateHandsInstance(const Engine::Ref<PlayerWeapon>& weapon) {
+    if (!m_Materials || !m_WeaponModel) return;
+    m_Materials->CreateHandsInstance(transform(), weapon);
+    Engine::Transform* mount = m_Materials->handsAnimator ? m_Materials->handsAnimator->weaponModelParent() : nullptr;
+    if (!mount) return;
+    m_WeaponModel->transform().SetParent(mount, false);
+    m_WeaponModel->transform().SetLocalPose({0, 0, 0}, Engine::Quaternions::identity, {1, 1, renderingZScale});
 }
 
 void WeaponRenderer::Init() {

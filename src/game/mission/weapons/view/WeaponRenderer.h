@@ -20,6 +20,8 @@ namespace Kelvo {
 
 class AimInputProcessor;
 class PlayerController;
+class PlayerWeapon;
+class WeaponModel;
 
 /// The weapon in the hands before the first-person camera. It carries the weapon model and moves it with four
 /// damped springs, two for the pose (position and rotation) and two for recoil, driven by look sway, movement
@@ -33,6 +35,11 @@ public:
 
     /// Places the model under the view; an unknown model leaves the view empty.
     Engine::Task<> LoadWeaponModelAsync(Engine::AssetReference reference);
+    /// Puts the hands around the model; with a hands animator, the model then hangs from the hands' weapon bone,
+    /// so that their animations carry it.
+    void CreateHandsInstance(const Engine::Ref<PlayerWeapon>& weapon);
+    /// The model's hands and their animator; none before `CreateHandsInstance` or without hands.
+    Engine::Ref<WeaponModel> weaponModelComponent() const { return m_Materials; }
     void Init();
     void LoadSetup(const Engine::Ref<WeaponRendererSetup>& newSetup, const SniperScopeSettings& scope);
     void Refresh();
@@ -60,6 +67,8 @@ public:
     float renderingFieldOfView = 35;
     float renderingZScale = 1;
     Engine::Ref<WeaponRendererSetup> setup;
+    /// The hands given to a model that names none of its own.
+    Engine::Ref<Engine::GameObject> hands;
     float positionFallRetract = 1;
     float positionInputVelocityScale = 1;
     float positionMaxInputVelocity = 25;
@@ -94,6 +103,7 @@ private:
     SniperScopeSettings m_ScopeSettings;
     Engine::Vector2 m_LookInput{0};
     Engine::Ref<Engine::GameObject> m_WeaponModel;
+    Engine::Ref<WeaponModel> m_Materials;
     float m_FinalZoomTime = 0;
     CameraSpring m_PositionSpring;
     CameraSpring m_PositionSpring2;

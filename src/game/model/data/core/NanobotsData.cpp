@@ -63,6 +63,14 @@ bool NanobotsData::CanUsePartOfNanobot(const NanobotHeroLevels& hero) {
 
 bool NanobotsData::CanUseNanobot(Nanobot kind, const Hero& hero) const { return hero.CanAddXp(GetXpReward(kind)); }
 
+int32_t NanobotsData::GetNanobotsWaste(const NanobotPlan::Plan& plan, const Hero& hero) {
+    return NanobotPlan::Waste(plan, NanobotHeroLevels::Of(hero));
+}
+
+bool NanobotsData::WillAnyNanobotBeWasted(const NanobotPlan::Plan& plan, const Hero& hero) {
+    return NanobotPlan::WillAnyBeWasted(plan, NanobotHeroLevels::Of(hero));
+}
+
 void NanobotsData::UseNanobot(Nanobot kind, Hero& hero, bool usingMoreNanobots) {
     const std::string id = ConfigParsing::GetNanobot(kind);
     auto held = rawData().nanoBots.find(id);

@@ -49,6 +49,10 @@ public:
     void UseNanobot(Nanobot kind, Hero& hero, bool usingMoreNanobots);
     /// Uses a whole plan; a plan of several kinds raises `NanobotUsed` once, with the number of kinds.
     void UseNanobots(const NanobotPlan::Plan& plan, Hero& hero);
+    /// The plan's experience that the hero cannot take before the player's level holds it back.
+    static int32_t GetNanobotsWaste(const NanobotPlan::Plan& plan, const Hero& hero);
+    /// True when more than half the plan's experience would be lost: the screens ask before such a use.
+    static bool WillAnyNanobotBeWasted(const NanobotPlan::Plan& plan, const Hero& hero);
 
 protected:
     void OnLoaded() override;

@@ -1,0 +1,122 @@
+#include "game/menu/badges/GuiNotificationManager.h"
+
+#include <algorithm>
+
+#include "framework/core/events/EventAggregator.h"
+#include "framework/server/requests/GetDataServerResult.h"
+#include "game/menu/badges/HeroesGuiNotification.h"
+#include "game/menu/badges/LaterGuiNotifications.h"
+#include "game/model/cards/CardInventory.h"
+#include "game/model/heroes/HeroManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(GuiNotificationManager);
+
+namespace {
+bool IsOf(const GuiNotification& notification, const std::type_info& type) { return typeid(notification) == type; }
+
+bool IsIn(const GuiNotification& notification, const GuiNotificationManager::Types& types) {
+    return std::ranges::any_of(types, [&](const std::type_info* type) { return type && IsOf(notification, *type); });
+}
+}  // namespace
+
+void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+                                       Engine::Optional<Engine::Ref<CardInventory>> cardInventory) {
+    m_HeroManager = std::move(heroManager.value);
+    m_CardInventory = std::move(cardInventory.value);
+}
+
+Engine::Task<> GuiNotificationManager::InitAsync() {
+    CreateNotifications();
+    disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(
+        this, &GuiNotificationManager::OnGetPlayerDataEvent));
+    return GameManager::InitAsync();
+}
+
+void GuiNotificationManager::CreateNotifications() {
+    m_GuiNotifications.clear();
+    const Engine::Weak<GuiNotificationManager> self(this);
+    auto add = [this](Engine::Ref<GuiNotification> notification) { m_GuiNotifications.push_back(notification); };
+    add(Engine::New<AlienGiftGuiNotification>());
+    add(Engine::New<AllianceJoinRequestGuiNotification>());
+    add(Engine::New<AllianceLevelGuiNotification>());
+    add(Engine::New<AllianceStoreGuiNotification>());
+    add(Engine::New<AllianceTasksGuiNotification>());
+    add(Engine::New<ArenaGuiNotification>());
+    add(Engine::New<CalendarGuiNotification>());
+    add(Engine::New<CampaignGuiNotification>());
+    add(Engine::New<CratesGuiNotification>());
+    add(Engine::New<DealsGuiNotification>());
+    add(Engine::New<DailyOpsGuiNotification>());
+    add(Engine::New<DailyTaskGuiNotification>());
+    add(Engine::New<DarkZoneGuiNotification>());
+    add(Engine::New<DistrictGuiNotification>());
+    add(Engine::New<EventsGuiNotification>());
+    add(Engine::New<ExchangeGuiNotification>());
+    add(Engine::New<GoldStoreGuiNotification>());
+    add(Engine::New<GrowthFundGuiNotification>());
+    add(Engine::New<HelpShiftGuiNotification>());
+    add(Engine::New<HeroAssemblyOperationGuiNotification>());
+    add(Engine::New<HeroesGuiNotification>(m_HeroManager, m_CardInventory, self,
+                                           Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator())));
+    add(Engine::New<InboxGuiNotification>());
+    add(Engine::New<OffersGuiNotification>());
+    add(Engine::New<OperationsGuiNotification>());
+    add(Engine::New<PowerFightGuiNotification>());
+    add(Engine::New<RaidGuiNotification>());
+    add(Engine::New<StoreGuiNotification>());
+    add(Engine::New<TitanGuiNotification>());
+}
+
+void GuiNotificationManager::OnGetPlayerDataEvent(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) {
+    // Every reply connects afresh: the earlier connections go first, so that handlers never pile up and none
+    // outlives the manager.
+    DisconnectNotifications();
+    for (const auto& notification : m_GuiNotifications) notification->ConnectEvents();
+    m_Connected = true;
+    // TODO(menu): the mode unlocks' NotificationChanged and the tutorials' TutorialEnded raise a null update.
+}
+
+void GuiNotificationManager::DisconnectNotifications() {
+    if (!m_Connected) return;
+    m_Connected = false;
+    for (const auto& notification : m_GuiNotifications) notification->Dispose();
+}
+
+void GuiNotificationManager::Dispose() {
+    GameManager::Dispose();
+    DisconnectNotifications();
+}
+
+bool GuiNotificationManager::HasNotification(const std::type_info* type) const {
+    return std::ranges::any_of(m_GuiNotifications, [&](const Engine::Ref<GuiNotification>& notification) {
+        return (!type || IsOf(*notification, *type)) && notification->HasNotifications();
+    });
+}
+
+bool GuiNotificationManager::HasNotificationList(const Types& types) const {
+    return std::ranges::any_of(m_GuiNotifications, [&](const Engine::Ref<GuiNotification>& notification) {
+        return IsIn(*notification, types) && notification->HasNotifications();
+    });
+}
+
+bool GuiNotificationManager::HasOtherNotification(const Types& ignoreTypes) const {
+    return std::ranges::any_of(m_GuiNotifications, [&](const Engine::Ref<GuiNotification>& notification) {
+        return !IsIn(*notification, ignoreTypes) && notification->HasNotifications();
+    });
+}
+
+int GuiNotificationManager::GetNotification(const std::type_info* type) const {
+    int count = 0;
+    for (const auto& notification : m_GuiNotifications)
+        if (!type || IsOf(*notification, *type)) count += notification->GetNotifications();
+    return count;
+}
+
+void GuiNotificationManager::UpdatedType(const std::type_info& type) {
+    for (const auto& notification : m_GuiNotifications)
+        if (IsOf(*notification, type)) return Updated(notification);
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,71 @@
+#pragma once
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/inject/Container.h"
+#include "framework/core/scenes/GameManager.h"
+#include "game/menu/badges/GuiNotification.h"
+
+namespace Tarnwick::Core {
+class IGetDataServerAction;
+}
+
+namespace Kelvo {
+
+class CardInventory;
+class HeroManager;
+
+/// The one place that answers whether a feature has a badge and how many things it counts. It owns a badge
+/// kind per feature, asks them afresh at every question, and passes on their change notices through
+/// `UpdateNotification`, whose argument is the kind that changed or none when any may have.
+class GuiNotificationManager : public Tarnwick::Core::GameManager {
+public:
+    static void Describe(Engine::Type<GuiNotificationManager>& type) {
+        type.Name("Kelvo::GuiNotificationManager").Base<Tarnwick::Core::GameManager>();
+    }
+    using Types = std::vector<const std::type_info*>;
+
+    void Construct(Engine::Optional<Engine::Ref<HeroManager>> heroManager = {},
+                   Engine::Optional<Engine::Ref<CardInventory>> cardInventory = {});
+
+    Engine::Task<> InitAsync() override;
+    void Dispose() override;
+
+    /// Whether the kind of exactly this class is on; with none, whether any kind is.
+    bool HasNotification(const std::type_info* type) const;
+    template <class T>
+    bool HasNotification() const {
+        return HasNotification(&typeid(T));
+    }
+    /// Whether a kind whose class is in the list is on; false for an empty list.
+    bool HasNotificationList(const Types& types) const;
+    /// Whether a kind whose class is not in the list is on.
+    bool HasOtherNotification(const Types& ignoreTypes) const;
+    /// The count of the kind of this class, or of all kinds with none.
+    int GetNotification(const std::type_info* type) const;
+
+    void Updated(const Engine::Ref<GuiNotification>& notification) { UpdateNotification.Raise(notification); }
+    /// Announces the kind of exactly this class; nothing when there is none.
+    void UpdatedType(const std::type_info& type);
+    template <class T>
+    void UpdatedType() {
+        UpdatedType(typeid(T));
+    }
+
+    const std::vector<Engine::Ref<GuiNotification>>& notifications() const { return m_GuiNotifications; }
+
+    Engine::Event<Engine::Ref<GuiNotification>> UpdateNotification;
+
+private:
+    void CreateNotifications();
+    void OnGetPlayerDataEvent(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& action);
+    void DisconnectNotifications();
+
+    Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<CardInventory> m_CardInventory;
+    std::vector<Engine::Ref<GuiNotification>> m_GuiNotifications;
+    bool m_Connected = false;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,41 @@
+#pragma once
+#include "game/menu/badges/GuiNotification.h"
+
+namespace Kelvo {
+
+// The badges of features that the game does not have yet. Each stays a class of its own, because buttons and
+// screens ask for a badge by its class.
+// TODO(menu): each kind reads its feature once that feature is built.
+
+class AlienGiftGuiNotification final : public GuiNotificationOff {};
+class AllianceJoinRequestGuiNotification final : public GuiNotificationOff {};
+class AllianceLevelGuiNotification final : public GuiNotificationOff {};
+class AllianceStoreGuiNotification final : public GuiNotificationOff {};
+class AllianceTasksGuiNotification final : public GuiNotificationOff {};
+/// The arena has no badge of its own.
+class ArenaGuiNotification final : public GuiNotificationOff {};
+class CalendarGuiNotification final : public GuiNotificationOff {};
+// TODO(campaign): hard mode unlocked and its map not yet opened, from the mode unlocks.
+class CampaignGuiNotification final : public GuiNotificationOff {};
+class CratesGuiNotification final : public GuiNotificationOff {};
+class DealsGuiNotification final : public GuiNotificationOff {};
+class DailyOpsGuiNotification final : public GuiNotificationOff {};
+class DailyTaskGuiNotification final : public GuiNotificationOff {};
+class DarkZoneGuiNotification final : public GuiNotificationOff {};
+// TODO(campaign): districts with a crate to claim, from the campaign's districts.
+class DistrictGuiNotification final : public GuiNotificationOff {};
+class EventsGuiNotification final : public GuiNotificationOff {};
+class ExchangeGuiNotification final : public GuiNotificationOff {};
+class GoldStoreGuiNotification final : public GuiNotificationOff {};
+class GrowthFundGuiNotification final : public GuiNotificationOff {};
+class HelpShiftGuiNotification final : public GuiNotificationOff {};
+class HeroAssemblyOperationGuiNotification final : public GuiNotificationOff {};
+class InboxGuiNotification final : public GuiNotificationOff {};
+class OffersGuiNotification final : public GuiNotificationOff {};
+class OperationsGuiNotification final : public GuiNotificationOff {};
+class PowerFightGuiNotification final : public GuiNotificationOff {};
+class RaidGuiNotification final : public GuiNotificationOff {};
+class StoreGuiNotification final : public GuiNotificationOff {};
+class TitanGuiNotification final : public GuiNotificationOff {};
+
+}  // namespace Kelvo

@@ -1,0 +1,190 @@
+#include "game/menu/energy/EnergyDialog.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/sound/SoundEntry.h"
+#include "framework/core/sound/SoundsManager.h"
+#include "game/model/energy/EnergyManager.h"
+#include "game/model/vip/VipGuiBonus.h"
+#include "game/model/vip/VipManager.h"
+#include "game/model/wallet/Wallet.h"
+#include "game/start/ads/AdvertisementManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(EnergyDialog);
+
+namespace {
+using Tarnwick::Core::NumberFormatting;
+// The row of buttons with and without the watch button, in the dialog's canvas units.
+constexpr float kRowWithWatch = 1000, kBuyWithWatch = 498, kBuyXWithWatch = -251;
+constexpr float kRowAlone = 610;
+constexpr float kShadowTopWithUnlimited = -80;
+}  // namespace
+
+void EnergyDialog::Construct(Engine::Ref<EnergyManager> energyManager, Engine::Ref<Wallet> wallet,
+                             Engine::Ref<VipManager> vipManager,
+                             Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager) {
+    m_EnergyManager = std::move(energyManager);
+    m_Wallet = std::move(wallet);
+    m_VipManager = std::move(vipManager);
+    m_AdvertisementManager = std::move(advertisementManager.value);
+    m_SoundsManager = std::move(soundsManager.value);
+}
+
+void EnergyDialog::FirstInitialize() {
+    if (m_BuyButton) m_BuyButton->onClick.Add(this, &EnergyDialog::OnBuyClicked);
+    if (m_WatchButton) m_WatchButton->onClick.Add(this, &EnergyDialog::OnWatchClicked);
+    if (m_CloseButton) m_CloseButton->onClick.Add(this, &EnergyDialog::Close);
+}
+
+void EnergyDialog::OnDestroy() {
+    for (const auto& button : {m_BuyButton, m_WatchButton, m_CloseButton})
+        if (button) button->onClick.RemoveAll(this);
+    GUIDialog::OnDestroy();
+}
+
+void EnergyDialog::ConnectEvents() {
+    if (m_AdvertisementManager) m_AdvertisementManager->AdStateUpdate.Add(this, &EnergyDialog::OnAdStateUpdate);
+    m_EnergyManager->EnergyFromAdvertisementAdd.Add(this, &EnergyDialog::OnEnergyFromAdvertisement);
+}
+
+void EnergyDialog::DisconnectEvents() {
+    if (m_AdvertisementManager) m_AdvertisementManager->AdStateUpdate.Remove(this, &EnergyDialog::OnAdStateUpdate);
+    m_EnergyManager->EnergyFromAdvertisementAdd.Remove(this, &EnergyDialog::OnEnergyFromAdvertisement);
+}
+
+void EnergyDialog::Initialize() {
+    m_CurrentDialogType = m_DialogToShow;
+    m_MaxEnergyNumber = m_EnergyManager->data()->maxEnergyNumber();
+    SetTexts();
+    if (m_IconImage) m_IconImage->SetSprite(kIconSprite);
+    if (m_CurrentDialogType == Type::AddEnergy) {
+        m_ShownTime = -1;
+        SetEnergyLine();
+    }
+    SetBottomPart();
+}
+
+void EnergyDialog::SetTexts() {
+    if (!localization) return;
+    const auto& energy = *m_EnergyManager->data();
+    const bool add = m_CurrentDialogType == Type::AddEnergy;
+    if (m_TitleText) m_TitleText->SetText(localization->Localize(add ? "ID_AddEnergy" : "ID_NotEnoughEnergy"));
+    if (!add && m_EnergyText) m_EnergyText->SetText(localization->Localize("ID_YouDontHaveEnoughEnergyContinue"));
+    const std::string pack = NumberFormatting::Format(energy.energyWithBonusAmount());
+    if (m_BuyEnergyText)
+        m_BuyEnergyText->SetText(
+            localization->LocalizeFormat(add ? "ID_DoYouWantToAddXEnergy" : "ID_DoYouWantToPurchaseXEnergy", {pack}));
+    if (!m_VipBonusText) return;
+    const auto bonus = m_VipManager->data()->NextLevelIncreaseBonus(Engine::TypeOf<VipGuiBonusBonusEnergy>());
+    const auto* increment = dynamic_cast<const VipGuiBonusIncrement*>(bonus.get());
+    if (!increment) {
+        m_VipBonusText->SetText("");
+        return;
+    }
+    m_VipBonusText->SetText(
+        localization->LocalizeFormat(add ? "ID_GetVipXToAddYMore" : "ID_GetVipXToPurchaseYMore",
+                                     {increment->vipLevel, energy.energyWithBonusAmount() + increment->increment()}));
+}
+
+void EnergyDialog::SetBottomPart() {
+    const auto& energy = *m_EnergyManager->data();
+    const auto& vip = *m_VipManager->data();
+    // TODO(sales): an energy sale's factor and its struck-through price.
+    const float factor = 1;
+    m_PurchasePrice = static_cast<int32_t>(std::ceil(factor * static_cast<float>(energy.energyPackCost())));
+
+    const bool watch = m_AdvertisementManager && m_AdvertisementManager->isAdAvailable() &&
+                       energy.remainingBuys() != 0 && m_EnergyManager->canWatchAd() && energy.HasEnoughBuys();
+    if (m_ButtonsRectTransform)
+        m_ButtonsRectTransform->SetSizeDelta(
+            {watch ? kRowWithWatch : kRowAlone, m_ButtonsRectTransform->sizeDelta().y});
+    if (m_BuyRectTransform) {
+        m_BuyRectTransform->SetSizeDelta({watch ? kBuyWithWatch : kRowAlone, m_BuyRectTransform->sizeDelta().y});
+        m_BuyRectTransform->SetAnchoredPosition({watch ? kBuyXWithWatch : 0, m_BuyRectTransform->anchoredPosition().y});
+    }
+    const std::string addText =
+        localization
+            ? localization->LocalizeFormat("ID_AddX", {NumberFormatting::Format(energy.energyWithBonusAmount())})
+            : "";
+    if (m_WatchButton) m_WatchButton->gameObject().SetActive(watch);
+    if (m_WatchText) m_WatchText->SetText(addText);
+    if (m_WatchAdIcon) m_WatchAdIcon->SetActive(watch);
+
+    const bool unlimited = vip.hasUnlimitedEnergyRecharges();
+    if (m_ButtonShadow)
+        m_ButtonShadow->SetOffsetMax({m_ButtonShadow->offsetMax().x, unlimited ? kShadowTopWithUnlimited : 0});
+    if (m_BuysRemaining)
+        m_BuysRemaining->SetText(unlimited || !localization ? ""
+                                                            : localization->LocalizeFormat(
+                                                                  "ID_BuysRemainingX", {energy.buysRemainingString()}));
+
+    const int unlimitedLevel =
+        energy.remainingBuys() == 0 ? vip.NextLevelIncrease(Engine::TypeOf<VipGuiBonusUnlimitedEnergyRecharge>()) : 0;
+    if (m_VipPart) m_VipPart->SetActive(unlimitedLevel > 0);
+    if (m_VipLevelText && localization && unlimitedLevel > 0)
+        m_VipLevelText->SetText(localization->LocalizeFormat("ID_VipX", {unlimitedLevel}));
+
+    if (m_BuyText) m_BuyText->SetText(addText);
+    if (m_PriceText) m_PriceText->SetText(NumberFormatting::Format(m_PurchasePrice));
+}
+
+void EnergyDialog::SetEnergyLine() {
+    if (!m_EnergyText || !localization) return;
+    const auto& energy = *m_EnergyManager->data();
+    const int32_t amount = energy.energyNumber();
+    m_EnergyIsFull = amount >= m_MaxEnergyNumber;
+    const std::string amountText = NumberFormatting::Format(amount) + "/" + NumberFormatting::Format(m_MaxEnergyNumber);
+    if (m_EnergyIsFull) {
+        m_EnergyText->SetText(localization->LocalizeFormat("ID_YouHaveXEnergy", {amountText}));
+        return;
+    }
+    const auto seconds = static_cast<int>(energy.remainingTimeTillNextEnergy());
+    m_EnergyText->SetText(localization->LocalizeFormat(
+        "ID_YouHaveXEnergyPlusOneInY", {amountText, NumberFormatting::FormatTime(seconds, *localization)}));
+}
+
+void EnergyDialog::Update() {
+    if (m_CurrentDialogType != Type::AddEnergy) return;
+    const auto& energy = *m_EnergyManager->data();
+    // The line also turns to "full" when the last point arrives while the dialog is open.
+    if (m_EnergyIsFull && energy.energyNumber() >= m_MaxEnergyNumber) return;
+    const int64_t seconds = energy.remainingTimeTillNextEnergy();
+    if (seconds == m_ShownTime) return;
+    m_ShownTime = seconds;
+    SetEnergyLine();
+}
+
+void EnergyDialog::OnBuyClicked() {
+    const auto& energy = *m_EnergyManager->data();
+    if (!energy.HasEnoughBuys()) {
+        // TODO(menu): the VIP lock of unlimited recharges shows the VIP dialog or the out-of dialog.
+        Engine::Log::Info("No energy buys are left today; the VIP dialog is not available yet");
+        return;
+    }
+    if (!m_Wallet->data()->HasEnoughCurrency(CurrencyType::Hard, m_PurchasePrice)) {
+        // TODO(shop): the find-currency dialog over this one, with the missing amount.
+        Engine::Log::Info("Not enough gold for energy; the find-currency dialog is not available yet");
+        return;
+    }
+    if (m_SoundsManager && m_EnergyBuySound) m_SoundsManager->PlayMenuSound(m_EnergyBuySound);
+    m_EnergyManager->BuyEnergyPack(m_PurchasePrice, std::nullopt);
+    Close();
+}
+
+void EnergyDialog::OnWatchClicked() {
+    if (m_AdvertisementManager) m_AdvertisementManager->WatchAd(EnergyManager::kAdPlacement);
+}
+
+void EnergyDialog::Close() { m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }
+
+}  // namespace Kelvo

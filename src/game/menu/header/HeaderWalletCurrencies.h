@@ -1,0 +1,91 @@
+#pragma once
+#include "game/menu/header/HeaderWalletCurrencyGui.h"
+
+namespace Kelvo {
+
+/// Gold: a tap opens the exchange shop.
+class HeaderSoftGui : public HeaderWalletCurrencyGui {
+public:
+    static void Describe(Engine::Type<HeaderSoftGui>& type) {
+        type.Name("Kelvo::HeaderSoftGui")
+            .Base<HeaderWalletCurrencyGui>()
+            .Field("m_SoftButton", &HeaderSoftGui::m_Button)
+            .Field("m_SoftCurrency", &HeaderSoftGui::m_Text);
+    }
+    HeaderSoftGui() : HeaderWalletCurrencyGui(CurrencyType::Soft) {}
+
+private:
+    void OnClick() override;
+};
+
+/// The exchange currency: a tap opens the gold shop.
+class HeaderHardGui : public HeaderWalletCurrencyGui {
+public:
+    static void Describe(Engine::Type<HeaderHardGui>& type) {
+        type.Name("Kelvo::HeaderHardGui")
+            .Base<HeaderWalletCurrencyGui>()
+            .Field("m_HardButton", &HeaderHardGui::m_Button)
+            .Field("m_HardCurrency", &HeaderHardGui::m_Text);
+    }
+    HeaderHardGui() : HeaderWalletCurrencyGui(CurrencyType::Hard) {}
+
+private:
+    void OnClick() override;
+};
+
+/// Any balance the scene names, for the offline header: no button.
+class HeaderOfflineCurrencyGui : public HeaderWalletCurrencyGui {
+public:
+    static void Describe(Engine::Type<HeaderOfflineCurrencyGui>& type) {
+        type.Name("Kelvo::HeaderOfflineCurrencyGui")
+            .Base<HeaderWalletCurrencyGui>()
+            .Field("m_CurrencyText", &HeaderOfflineCurrencyGui::m_Text);
+    }
+    HeaderOfflineCurrencyGui() : HeaderWalletCurrencyGui(CurrencyType::Soft) {}
+
+private:
+    CurrencyType currency() const override { return m_CurrencyType; }
+};
+
+// The counters of the mode currencies differ only in the balance they follow and the reward they describe.
+#define KELVO_HEADER_SPECIAL_CURRENCY(Class, Currency, Reward, ButtonField, TextField)    \
+    class Class : public HeaderSpecialCurrencyGui {                                       \
+    public:                                                                               \
+        static void Describe(Engine::Type<Class>& type) {                                 \
+            type.Name("Kelvo::" #Class)                                                   \
+                .Base<HeaderSpecialCurrencyGui>()                                         \
+                .Field(ButtonField, &Class::m_Button)                                     \
+                .Field(TextField, &Class::m_Text);                                        \
+        }                                                                                 \
+        Class() : HeaderSpecialCurrencyGui(CurrencyType::Currency, RewardType::Reward) {} \
+    }
+
+KELVO_HEADER_SPECIAL_CURRENCY(HeaderQuickWinTicketGui, QuickWinTicket, QuickWinTicket, "m_QuickWinTicketButton",
+                              "m_QuickWinTickets");
+KELVO_HEADER_SPECIAL_CURRENCY(HeaderDarkZoneTokenGui, DarkZoneToken, DarkZoneToken, "m_DarkZoneTokensButton",
+                              "m_DarkZoneTokensCurrency");
+KELVO_HEADER_SPECIAL_CURRENCY(HeaderArenaTicketGui, ArenaTicket, ArenaTicket, "m_ArenaTicketButton", "m_ArenaTickets");
+KELVO_HEADER_SPECIAL_CURRENCY(HeaderArenaTokenGui, ArenaToken, ArenaToken, "m_ArenaTokensButton",
+                              "m_ArenaTokensCurrency");
+KELVO_HEADER_SPECIAL_CURRENCY(HeaderAllianceTokenGui, AllianceToken, AllianceToken, "m_AllianceTokensButton",
+                              "m_AllianceTokensCurrency");
+// TODO(events): the token's icon from the running event cycle.
+KELVO_HEADER_SPECIAL_CURRENCY(HeaderPrimaryEventTokenGui, PrimaryEventToken, EventPrimaryTokens,
+                              "m_PrimaryEventTokensButton", "m_PrimaryEventTokensCurrency");
+KELVO_HEADER_SPECIAL_CURRENCY(HeaderSecondaryEventTokenGui, SecondaryEventToken, EventSecondaryTokens,
+                              "m_SecondaryEventTokensButton", "m_SecondaryEventTokensCurrency");
+KELVO_HEADER_SPECIAL_CURRENCY(HeaderDarkZoneStimulationPackGui, DarkZoneStimulationPack, DarkZoneStimulationPack,
+                              "m_DarkZoneStimulationPackButton", "m_DarkZoneStimulationPacks");
+KELVO_HEADER_SPECIAL_CURRENCY(HeaderRaidStimulationPackGui, RaidStimulationPack, RaidStimulationPack,
+                              "m_RaidStimulationPackButton", "m_RaidStimulationPacks");
+KELVO_HEADER_SPECIAL_CURRENCY(HeaderVersusTokenGui, VersusToken, VersusToken, "m_VersusTokensButton",
+                              "m_VersusTokensCurrency");
+KELVO_HEADER_SPECIAL_CURRENCY(HeaderIntelGui, Intel, Intel, "m_IntelButton", "m_IntelText");
+KELVO_HEADER_SPECIAL_CURRENCY(HeaderTitanStimulationPackGui, TitanStimulationPack, TitanStimulationPack,
+                              "m_TitanStimulationPackButton", "m_TitanStimulationPacks");
+KELVO_HEADER_SPECIAL_CURRENCY(HeaderAbyssalZoneTicketsGui, AbyssalZoneTickets, AbyssalZoneTicket,
+                              "m_AbyssalZoneTicketButton", "m_AbyssalZoneTickets");
+
+#undef KELVO_HEADER_SPECIAL_CURRENCY
+
+}  // namespace Kelvo

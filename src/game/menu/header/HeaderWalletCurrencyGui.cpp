@@ -1,0 +1,84 @@
+#include "game/menu/header/HeaderWalletCurrencyGui.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/core/events/EventAggregator.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/server/requests/GetDataServerResult.h"
+#include "game/menu/header/HeaderWalletCurrencies.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(HeaderWalletCurrencyGui);
+KELVO_REGISTER(HeaderSpecialCurrencyGui);
+KELVO_REGISTER(HeaderSoftGui);
+KELVO_REGISTER(HeaderHardGui);
+KELVO_REGISTER(HeaderOfflineCurrencyGui);
+KELVO_REGISTER(HeaderQuickWinTicketGui);
+KELVO_REGISTER(HeaderDarkZoneTokenGui);
+KELVO_REGISTER(HeaderArenaTicketGui);
+KELVO_REGISTER(HeaderArenaTokenGui);
+KELVO_REGISTER(HeaderAllianceTokenGui);
+KELVO_REGISTER(HeaderPrimaryEventTokenGui);
+KELVO_REGISTER(HeaderSecondaryEventTokenGui);
+KELVO_REGISTER(HeaderDarkZoneStimulationPackGui);
+KELVO_REGISTER(HeaderRaidStimulationPackGui);
+KELVO_REGISTER(HeaderVersusTokenGui);
+KELVO_REGISTER(HeaderIntelGui);
+KELVO_REGISTER(HeaderTitanStimulationPackGui);
+KELVO_REGISTER(HeaderAbyssalZoneTicketsGui);
+
+void HeaderWalletCurrencyGui::Construct(Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
+                                        Engine::Ref<Wallet> wallet) {
+    m_EventAggregator = std::move(eventAggregator);
+    m_Wallet = std::move(wallet);
+}
+
+void HeaderWalletCurrencyGui::OnEnable() {
+    HeaderCurrencyGui::OnEnable();
+    if (m_Button) m_Button->onClick.Add(this, &HeaderWalletCurrencyGui::OnClick);
+    if (m_EventAggregator)
+        disposables().Add(m_EventAggregator->Subscribe<Tarnwick::Core::IGetDataServerAction>(
+            this, &HeaderWalletCurrencyGui::OnDataLoaded));
+    if (m_Wallet) m_Wallet->data()->CurrencyChanged.Add(this, &HeaderWalletCurrencyGui::OnCurrencyChanged);
+    SetUp();
+}
+
+void HeaderWalletCurrencyGui::OnDisable() {
+    HeaderCurrencyGui::OnDisable();
+    if (m_Button) m_Button->onClick.RemoveAll(this);
+    if (m_Wallet) m_Wallet->data()->CurrencyChanged.Remove(this, &HeaderWalletCurrencyGui::OnCurrencyChanged);
+}
+
+void HeaderWalletCurrencyGui::SetUp() {
+    StopCounting();
+    m_Value = m_Wallet ? m_Wallet->data()->GetCurrency(currency()) : 0;
+    Write();
+}
+
+void HeaderWalletCurrencyGui::OnCurrencyChanged(CurrencyType type, int32_t amount, int32_t, TransactionTag) {
+    if (type != currency()) return;
+    CountTo(m_Value, amount, [this] { Write(); });
+}
+
+void HeaderWalletCurrencyGui::Write() {
+    if (m_Text) m_Text->SetText(Tarnwick::Core::NumberFormatting::Format(m_Value));
+}
+
+void HeaderSpecialCurrencyGui::OnClick() {
+    // TODO(menu): the special-currency dialog describes the currency of `m_Reward` and the balance.
+    Engine::Log::Info("The special-currency dialog is not available yet ({})", static_cast<int>(m_Reward));
+}
+
+void HeaderSoftGui::OnClick() {
+    // TODO(shop): hide the unimportant dialogs and open the exchange shop from the header.
+    Engine::Log::Info("The exchange shop is not available yet");
+}
+
+void HeaderHardGui::OnClick() {
+    // TODO(shop): hide the unimportant dialogs and open the gold shop from the header.
+    Engine::Log::Info("The gold shop is not available yet");
+}
+
+}  // namespace Kelvo

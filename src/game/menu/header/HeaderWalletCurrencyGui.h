@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+
+#include "game/menu/header/HeaderCurrencyGui.h"
+#include "game/model/records/core/Enums.h"
+#include "game/model/wallet/Wallet.h"
+
+namespace Engine {
+class Button;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class EventAggregator;
+class IGetDataServerAction;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+/// A counter of one wallet balance: it reads the balance when enabled and after every player-data load, and
+/// counts to the new balance whenever its currency changes.
+class HeaderWalletCurrencyGui : public HeaderCurrencyGui {
+public:
+    static void Describe(Engine::Type<HeaderWalletCurrencyGui>& type) {
+        type.Name("Kelvo::HeaderWalletCurrencyGui").Base<HeaderCurrencyGui>();
+    }
+    void Construct(Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator, Engine::Ref<Wallet> wallet);
+
+    int shownValue() const { return m_Value; }
+
+protected:
+    explicit HeaderWalletCurrencyGui(CurrencyType currency) : m_Currency(currency) {}
+
+    void OnEnable() override;
+    void OnDisable() override;
+    /// The currency this counter follows.
+    virtual CurrencyType currency() const { return m_Currency; }
+    virtual void OnClick() {}
+    virtual void SetUp();
+
+    Engine::Ref<Engine::Button> m_Button;
+    Engine::Ref<Engine::Text> m_Text;
+    Engine::Ref<Tarnwick::Core::EventAggregator> m_EventAggregator;
+    Engine::Ref<Wallet> m_Wallet;
+    int m_Value = 0;
+
+private:
+    void OnDataLoaded(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) { SetUp(); }
+    void OnCurrencyChanged(CurrencyType type, int32_t amount, int32_t change, TransactionTag tag);
+    void Write();
+
+    CurrencyType m_Currency;
+};
+
+/// A counter whose tap describes its currency in the special-currency dialog.
+class HeaderSpecialCurrencyGui : public HeaderWalletCurrencyGui {
+public:
+    static void Describe(Engine::Type<HeaderSpecialCurrencyGui>& type) {
+        type.Name("Kelvo::HeaderSpecialCurrencyGui").Base<HeaderWalletCurrencyGui>();
+    }
+
+protected:
+    HeaderSpecialCurrencyGui(CurrencyType currency, RewardType reward)
+        : HeaderWalletCurrencyGui(currency), m_Reward(reward) {}
+    void OnClick() override;
+
+private:
+    RewardType m_Reward;
+};
+
+}  // namespace Kelvo

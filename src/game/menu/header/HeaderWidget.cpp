@@ -1,0 +1,196 @@
+#include "game/menu/header/HeaderWidget.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "framework/core/events/EventAggregator.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/server/requests/GetDataServerResult.h"
+#include "game/menu/badges/GuiNotificationManager.h"
+#include "game/menu/badges/LaterGuiNotifications.h"
+#include "game/model/data/core/PortraitsData.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/vip/VipManager.h"
+#include "game/start/login/PlayerManager.h"
+#include "game/start/profile/PlayerDetailManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(HeaderWidget);
+
+namespace {
+using Tarnwick::Core::NumberFormatting;
+const GuiNotificationManager::Types kHeaderBadges{&typeid(InboxGuiNotification), &typeid(HelpShiftGuiNotification)};
+}  // namespace
+
+void HeaderWidget::Construct(Engine::Ref<PlayerDetailManager> playerDetailManager,
+                             Engine::Ref<PlayerManager> playerManager,
+                             Engine::Ref<GuiNotificationManager> notificationManager,
+                             Engine::Ref<VipManager> vipManager) {
+    m_PlayerDetailManager = std::move(playerDetailManager);
+    m_PlayerManager = std::move(playerManager);
+    m_NotificationManager = std::move(notificationManager);
+    m_VipManager = std::move(vipManager);
+}
+
+void HeaderWidget::FirstInitialize() {
+    if (m_ProfileButton) m_ProfileButton->onClick.Add(this, &HeaderWidget::OnProfileClicked);
+    if (m_SettingsButton) m_SettingsButton->onClick.Add(this, &HeaderWidget::OnSettingsClicked);
+}
+
+void HeaderWidget::OnDestroy() {
+    if (m_ProfileButton) m_ProfileButton->onClick.RemoveAll(this);
+    if (m_SettingsButton) m_SettingsButton->onClick.RemoveAll(this);
+    GUIWidget::OnDestroy();
+}
+
+void HeaderWidget::Initialize() {
+    SetVip();
+    SetPortrait();
+    SetLevel();
+    SetName();
+    UpdateNotification({});
+}
+
+void HeaderWidget::ConnectEvents() {
+    disposables().Add(
+        m_EventAggregator->Subscribe<Tarnwick::Core::IGetDataServerAction>(this, &HeaderWidget::OnDataLoaded));
+    m_NotificationManager->UpdateNotification.Add(this, &HeaderWidget::UpdateNotification);
+    const auto& details = m_PlayerDetailManager->data();
+    details->NewDataLoaded.Add(this, &HeaderWidget::Initialize);
+    details->LevelUp.Add(this, &HeaderWidget::OnLevelUp);
+    details->ExperienceChanged.Add(this, &HeaderWidget::OnExperienceChanged);
+    details->NameChanged.Add(this, &HeaderWidget::SetName);
+    if (const auto& portraits = m_PlayerManager->portraitsData())
+        portraits->PortraitChanged.Add(this, &HeaderWidget::SetPortrait);
+    m_VipManager->data()->VipLevelUp.Add(this, &HeaderWidget::OnVipChanged);
+    m_VipManager->data()->DebugLevelChanged.Add(this, &HeaderWidget::OnVipChanged);
+}
+
+void HeaderWidget::DisconnectEvents() {
+    m_NotificationManager->UpdateNotification.Remove(this, &HeaderWidget::UpdateNotification);
+    const auto& details = m_PlayerDetailManager->data();
+    details->NewDataLoaded.Remove(this, &HeaderWidget::Initialize);
+    details->LevelUp.Remove(this, &HeaderWidget::OnLevelUp);
+    details->ExperienceChanged.Remove(this, &HeaderWidget::OnExperienceChanged);
+    details->NameChanged.Remove(this, &HeaderWidget::SetName);
+    if (const auto& portraits = m_PlayerManager->portraitsData())
+        portraits->PortraitChanged.Remove(this, &HeaderWidget::SetPortrait);
+    m_VipManager->data()->VipLevelUp.Remove(this, &HeaderWidget::OnVipChanged);
+    m_VipManager->data()->DebugLevelChanged.Remove(this, &HeaderWidget::OnVipChanged);
+    m_BarTween.Kill();
+}
+
+void HeaderWidget::SetVip() {
+    const int level = m_VipManager->data()->displayLevelNumber();
+    if (m_VipBackground) m_VipBackground->SetSprite(level > 0 ? kVipActiveSprite : kVipInactiveSprite);
+    if (m_VipLevelText) m_VipLevelText->SetText(NumberFormatting::Format(level));
+}
+
+void HeaderWidget::SetPortrait() {
+    const auto& portraits = m_PlayerManager->portraitsData();
+    const auto hero = portraits ? portraits->selectedPortraitHero() : Engine::Ref<Hero>();
+    if (hero && m_PlayerAvatar) m_PlayerAvatar->SetSprite(hero->cardSpriteName());
+}
+
+void HeaderWidget::SetLevel() {
+    m_BarTween.Kill();
+    const auto& details = m_PlayerDetailManager->data();
+    m_Level = details->levelNumber();
+    m_Experience = details->experience();
+    m_MaxExperience = details->maxExperience();
+    if (m_PlayerLevelText) m_PlayerLevelText->SetText(NumberFormatting::Format(m_Level));
+    if (m_LevelSlider) m_LevelSlider->SetValue(details->experienceProgress(), false);
+    if (m_MaxLevelObject) m_MaxLevelObject->SetActive(details->isMaxLevel());
+}
+
+void HeaderWidget::SetName() {
+    if (m_PlayerNameText) m_PlayerNameText->SetText(m_PlayerDetailManager->data()->playerName());
+}
+
+void HeaderWidget::UpdateNotification(Engine::Ref<GuiNotification> notification) {
+    if (notification && !dynamic_cast<InboxGuiNotification*>(notification.get()) &&
+        !dynamic_cast<HelpShiftGuiNotification*>(notification.get()))
+        return;
+    if (m_Badge) m_Badge->SetActive(m_NotificationManager->HasNotificationList(kHeaderBadges));
+}
+
+void HeaderWidget::OnDataLoaded(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) {
+    Engine::Log::Info("HeaderWidget Data loaded");
+    Initialize();
+}
+
+void HeaderWidget::OnLevelUp(int32_t) {
+    if (!m_PlayerLevelText) return;
+    m_PlayerLevelText->SetText(NumberFormatting::Format(m_PlayerDetailManager->data()->levelNumber()));
+    m_Punch.Complete();
+    m_Punch = Engine::Tween::To(
+                  this, [label = m_PlayerLevelText] { return label->transform().localScale(); },
+                  [label = m_PlayerLevelText](Engine::Vector3 scale) { label->transform().SetLocalScale(scale); },
+                  Engine::Vector3(1.1f, 1.1f, 1), 0.3f)
+                  .SetLoops(2, Engine::LoopType::Yoyo);
+    // TODO(menu): the player level-up dialog opens here.
+}
+
+void HeaderWidget::OnExperienceChanged() {
+    const auto& details = m_PlayerDetailManager->data();
+    if (details->levelNumber() == m_Level) {
+        AnimateBar(details->experience(), kBarSeconds);
+        return;
+    }
+    AnimateBar(m_MaxExperience, kBarSeconds, [this] {
+        const auto& now = m_PlayerDetailManager->data();
+        m_Level = now->levelNumber();
+        m_Experience = 0;
+        m_MaxExperience = now->maxExperience();
+        if (m_LevelSlider) m_LevelSlider->SetValue(0, false);
+        if (m_MaxLevelObject) m_MaxLevelObject->SetActive(m_Level >= now->maxLevel());
+        AnimateBar(now->experience(), kBarSeconds);
+    });
+}
+
+void HeaderWidget::AnimateBar(int64_t target, float seconds, std::function<void()> done) {
+    m_BarTween.Kill();
+    m_BarValue = static_cast<double>(m_Experience);
+    m_BarTween = Engine::Tween::To(
+        this, [this] { return static_cast<float>(m_BarValue); },
+        [this](float value) {
+            m_BarValue = value;
+            m_Experience = static_cast<int64_t>(value);
+            ShowBar();
+        },
+        static_cast<float>(target), seconds);
+    m_BarTween.SetEase(Engine::Ease::Linear).OnComplete([this, target, done = std::move(done)] {
+        m_Experience = target;
+        ShowBar();
+        if (done) done();
+    });
+}
+
+void HeaderWidget::ShowBar() {
+    // The top level has no full bar: it shows empty, as the experience progress does.
+    const float progress =
+        m_MaxExperience > 0
+            ? static_cast<float>(static_cast<double>(m_Experience) / static_cast<double>(m_MaxExperience))
+            : 0.f;
+    if (m_LevelSlider) m_LevelSlider->SetValue(progress, false);
+}
+
+void HeaderWidget::TutorialClickThrough() { OnProfileClicked(); }
+
+void HeaderWidget::OnProfileClicked() {
+    // TODO(menu): the profile dialog, on its inbox tab while the badge shows; the accounts dialog during the
+    // tutorials.
+    Engine::Log::Info("The profile is not available yet");
+}
+
+void HeaderWidget::OnSettingsClicked() {
+    // TODO(menu): the settings dialog.
+    Engine::Log::Info("The settings are not available yet");
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,82 @@
+#include "game/menu/hub/EndScreensGuiManager.h"
+
+#include <array>
+
+#include "engine/core/Log.h"
+#include "framework/gui/windows/GUIOverlay.h"
+#include "framework/gui/windows/GUIScreen.h"
+#include "game/menu/hub/Menu.h"
+#include "game/modes/arena/ArenaMissionBase.h"
+#include "game/modes/campaign/CampaignMission.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(EndScreensGuiManager);
+
+namespace {
+
+constexpr std::string_view kCampaignMapScreen = "Kelvo::CampaignScreen";
+
+constexpr std::array<std::string_view, 13> kEndScreens = {
+    "Kelvo::AbyssalZoneEndScreen",       "Kelvo::ArenaEndScreen",
+    "Kelvo::CampaignEndScreen",          "Kelvo::DailyOpsEndScreen",
+    "Kelvo::DarkZoneEndScreen",          "Kelvo::HolidayArenaEndScreen",
+    "Kelvo::MultiplayerEndScreen",       "Kelvo::TitanEndScreen",
+    "Kelvo::TutorialEndScreen",          "Kelvo::AbyssalZoneQuickPlayEndScreen",
+    "Kelvo::CampaignQuickPlayEndScreen", "Kelvo::DailyOpsQuickPlayEndScreen",
+    "Kelvo::DarkZoneQuickPlayEndScreen",
+};
+
+}  // namespace
+
+void EndScreensGuiManager::Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
+                                     Engine::Optional<Engine::Ref<Menu>> menu) {
+    m_GuiModule = std::move(guiModule);
+    m_Menu = std::move(menu.value);
+}
+
+std::string_view EndScreensGuiManager::GetScreenClass(const IMission* mission) {
+    // TODO(modes): the daily ops, dark and abyssal zone, holiday arena, versus, titan and tutorial missions.
+    if (dynamic_cast<const ArenaMissionBase*>(mission)) return "Kelvo::ArenaEndScreen";
+    if (dynamic_cast<const CampaignMission*>(mission)) return "Kelvo::CampaignEndScreen";
+    Engine::Log::Error("Menu The mission that has ended cannot be drawn with current EndGameScreen implementations.");
+    return kCampaignMapScreen;
+}
+
+bool EndScreensGuiManager::IsEndScreen(const Tarnwick::Core::GUIScreen* screen) {
+    if (!screen) return false;
+    for (std::string_view name : kEndScreens)
+        if (const Engine::TypeInfo* type = Engine::Types::Find(name);
+            type && Engine::Types::Of(typeid(*screen)).IsA(*type))
+            return true;
+    return false;
+}
+
+void EndScreensGuiManager::ShowEndScreen(const Engine::Ref<IMission>& mission) { Show(GetScreenClass(mission.get())); }
+
+void EndScreensGuiManager::ShowCampaignScreen() { Show(kCampaignMapScreen); }
+
+void EndScreensGuiManager::Show(std::string_view screenClass) {
+    m_State = State::ShowingEndScreen;
+    m_ShowingScreen = m_Menu ? m_Menu->FindScreen(screenClass) : Engine::Ref<Tarnwick::Core::GUIScreen>();
+    if (m_ShowingScreen) {
+        m_GuiModule->ShowScreen(m_ShowingScreen);
+    } else if (m_Menu) {
+        // Until that screen is built the hub stands in for it, and the cover waits for the hub's transition.
+        m_Menu->ShowScreenNamed(screenClass);
+        m_ShowingScreen = m_Menu->FindScreen("Kelvo::GameModesScreen");
+    }
+}
+
+void EndScreensGuiManager::DoUpdate() {
+    GameManager::DoUpdate();
+    if (m_State == State::ShowingEndScreen) {
+        if (m_ShowingScreen && m_ShowingScreen->isBusy()) return;
+        if (m_SeamlessLoadingOverlay) m_GuiModule->HideOverlay(m_SeamlessLoadingOverlay);
+        m_State = State::HidingOverlay;
+    }
+    if (m_State == State::HidingOverlay && !(m_SeamlessLoadingOverlay && m_SeamlessLoadingOverlay->isBusy()))
+        m_State = State::None;
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,157 @@
+#include "game/menu/hub/GameModeButton.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/hub/GameModeLockedDialog.h"
+#include "game/menu/hub/Menu.h"
+#include "game/modes/campaign/CampaignMission.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(GameModeButton);
+KELVO_REGISTER(LockAbleGameModeButton);
+
+namespace {
+
+const Engine::Color kWhiteHalf{1, 1, 1, 0.5f};
+const Engine::Color kAzureGlow{0.247f, 1, 0.988f, 0.73f};
+constexpr float kHighlightSeconds = 1;
+
+void Show(const Engine::Ref<Engine::Image>& image, bool shown) {
+    if (image) image->gameObject().SetActive(shown);
+}
+
+void Colour(const Engine::Ref<Engine::Image>& image, const Engine::Color& colour) {
+    if (image) image->SetColor(colour);
+}
+
+Engine::Tween Fade(Engine::Image* image, const Engine::AnimationCurve& curve) {
+    image->SetAlpha(0);
+    return Engine::Tween::To(
+               image, [image] { return image->alpha(); }, [image](float alpha) { image->SetAlpha(alpha); }, 1.0f,
+               kHighlightSeconds)
+        .SetEase(curve)
+        .SetLoops(-1);
+}
+
+Engine::Tween Grow(Engine::Image* image, float from, float to) {
+    Engine::Transform* scaled = &image->transform();
+    scaled->SetLocalScale({from, from, 1});
+    return Engine::Tween::To(
+               scaled, [scaled] { return scaled->localScale(); },
+               [scaled](Engine::Vector3 scale) { scaled->SetLocalScale(scale); }, Engine::Vector3{to, to, 1},
+               kHighlightSeconds)
+        .SetLoops(-1);
+}
+
+}  // namespace
+
+void GameModeButton::FirstInitialize() {
+    if (m_Connected || !m_Button) return;
+    m_Connected = true;
+    m_Button->onClick.Add(this, &GameModeButton::OnButtonClicked);
+}
+
+void GameModeButton::OnDestroy() {
+    if (m_Button) m_Button->onClick.RemoveAll(this);
+}
+
+void GameModeButton::OnButtonClicked() {
+    Engine::Log::Error("For button {} there is not click function implemented", gameObject().name());
+}
+
+bool GameModeButton::notificationShown() const { return m_Notification && m_Notification->gameObject().activeSelf(); }
+
+void GameModeButton::SetNotification(bool activeNotification) { Show(m_Notification, activeNotification); }
+
+void GameModeButton::SetHighlight(bool activeHighlight) {
+    StopHighlight();
+    if (activeHighlight) StartHighlight();
+}
+
+void GameModeButton::StartHighlight() {
+    if (!m_HighlightInner || !m_HighlightMiddle || !m_HighlightOuter) return;
+    m_HighlightTweenList.push_back(Fade(m_HighlightInner.get(), m_HighlightInnerAlphaCurve));
+    m_HighlightTweenList.push_back(Grow(m_HighlightMiddle.get(), 0.983f, 1.063f));
+    m_HighlightTweenList.push_back(Fade(m_HighlightMiddle.get(), m_HighlightMiddleAlphaCurve));
+    m_HighlightTweenList.push_back(Grow(m_HighlightOuter.get(), 1, 1.1f));
+    m_HighlightTweenList.push_back(Fade(m_HighlightOuter.get(), m_HighlightOuterAlphaCurve));
+}
+
+void GameModeButton::StopHighlight() {
+    for (Engine::Tween& tween : m_HighlightTweenList)
+        if (tween.IsActive()) tween.Kill();
+    m_HighlightTweenList.clear();
+    for (const auto& layer : {m_HighlightInner, m_HighlightMiddle, m_HighlightOuter})
+        if (layer) layer->SetAlpha(0);
+}
+
+void LockAbleGameModeButton::Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
+                                       Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
+                                       Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
+                                       Engine::Optional<Engine::Ref<Menu>> menu,
+                                       Engine::Optional<Engine::Ref<GameModeLockedDialog>> gameModeLockedDialog) {
+    m_GameModeLockedDialog = std::move(gameModeLockedDialog.value);
+    m_GuiModule = std::move(guiModule);
+    m_Localization = std::move(localization);
+    m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
+    m_Menu = std::move(menu.value);
+}
+
+void LockAbleGameModeButton::Initialize() {
+    m_GameModeLocked = IsLocked();
+    SetLook(m_GameModeLocked);
+    // TODO(badges): the mode's badge from the badge manager; no mode has one to show yet.
+    SetNotification(false);
+    SetHighlight(m_GameModesUnlockManager && m_GameModesUnlockManager->data() &&
+                 m_GameModesUnlockManager->data()->IsScreenUnlockNotification(mode()));
+    if (m_BottomText) m_BottomText->SetText(m_GameModeLocked ? FinishText() : UnlockedText());
+}
+
+std::string LockAbleGameModeButton::FinishText() const {
+    // A mission the campaign does not know yet is named by the table's id, which is all the player needs; with no
+    // row either the text says "null".
+    // TODO(campaign): the mission's own unlock name once the campaign missions carry one.
+    const auto mission = LockMission();
+    const int32_t missionId = mission ? mission->missionId() : LockMissionId();
+    const std::string name = missionId >= 0 ? std::to_string(missionId) : std::string("null");
+    return m_Localization ? m_Localization->LocalizeFormat("ID_FinishX", {name}) : name;
+}
+
+std::string LockAbleGameModeButton::UnlockedText() const {
+    return m_Localization ? m_Localization->Localize("ID_ComingSoon") : std::string();
+}
+
+void LockAbleGameModeButton::SetLook(bool locked) {
+    if (m_CanvasGroup) m_CanvasGroup->SetAlpha(locked ? 0.22f : 1);
+    Colour(m_Glow, locked ? kWhiteHalf : kAzureGlow);
+    for (const auto& part : {m_Background, m_Tiles, m_BottomBackground})
+        Colour(part, locked ? kWhiteHalf : Engine::Color{1, 1, 1, 1});
+    // TODO(render): grey the artwork with the black-and-white material once UI images take materials.
+    for (const auto& image : m_ModeImages) Colour(image, locked ? kWhiteHalf : Engine::Color{1, 1, 1, 1});
+    if (m_TitleText) m_TitleText->SetAlpha(locked ? 0.34f : 1);
+    Show(m_LockedGlow, locked);
+    Show(m_LockedImage, locked);
+    const bool next = !m_GameModesUnlockManager || m_GameModesUnlockManager->IsNextUnlock(mode());
+    if (m_BottomText) m_BottomText->SetAlpha(!locked || next ? 1 : 0.25f);
+}
+
+void LockAbleGameModeButton::OnButtonClicked() {
+    if (!m_GameModeLocked) {
+        if (m_Menu) m_Menu->ShowScreenNamed(screenClass());
+        return;
+    }
+    if (m_GameModesUnlockManager) {
+        m_GameModesUnlockManager->requestedGameMode = mode();
+        m_GameModesUnlockManager->overrideLocalizations = false;
+    }
+    if (m_GameModeLockedDialog) m_GuiModule->ShowDialog(m_GameModeLockedDialog);
+}
+
+}  // namespace Kelvo

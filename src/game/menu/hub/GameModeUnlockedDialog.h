@@ -1,0 +1,47 @@
+#pragma once
+#include "framework/core/sound/SoundsManager.h"
+#include "game/menu/hub/GameModeDialog.h"
+#include "game/model/parsing/ConfigEnums.h"
+
+namespace Kelvo {
+
+/// Celebrates a mode the campaign has just opened, with the mode's texts and icon, and takes the player to the
+/// mode's screen. The campaign map sets the unlock manager's `unlockedMode` first; the notice counts as seen at
+/// the show.
+// TODO(modes): the eight modes' own parts, four of them with a row of heroes that suit the mode, and the event
+// cycle dialogs after an events unlock; every mode uses the classic part meanwhile.
+class GameModeUnlockedDialog : public GameModeDialog {
+public:
+    static void Describe(Engine::Type<GameModeUnlockedDialog>& type) {
+        type.Name("Kelvo::GameModeUnlockedDialog")
+            .Base<GameModeDialog>()
+            .Field("m_DescriptionText", &GameModeUnlockedDialog::m_DescriptionText)
+            .Field("m_Button", &GameModeUnlockedDialog::m_Button)
+            .Field("m_ButtonTitle", &GameModeUnlockedDialog::m_ButtonTitle)
+            .Field("m_DialogShowSound", &GameModeUnlockedDialog::m_DialogShowSound);
+    }
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager) {
+        m_SoundsManager = std::move(soundsManager.value);
+    }
+
+    GameModesGui::GameMode mode() const { return m_Mode; }
+    /// The class of a mode's own screen; empty for modes without one.
+    static std::string_view ScreenOf(GameModesGui::GameMode mode);
+    void GoToMode();
+
+protected:
+    void Show() override;
+    void Initialize() override;
+    void OnMainButton() override { GoToMode(); }
+    Engine::Ref<Engine::Button> mainButton() const override { return m_Button; }
+
+private:
+    Engine::Ref<Engine::Text> m_DescriptionText;
+    Engine::Ref<Engine::Button> m_Button;
+    Engine::Ref<Engine::Text> m_ButtonTitle;
+    Tarnwick::Core::SoundsManager::Sound m_DialogShowSound;
+    Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
+    GameModesGui::GameMode m_Mode = GameModesGui::GameMode::Undefined;
+};
+
+}  // namespace Kelvo

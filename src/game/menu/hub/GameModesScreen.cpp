@@ -1,0 +1,159 @@
+#include "game/menu/hub/GameModesScreen.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/inject/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tasks/Wait.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
+#include "game/menu/hub/CampaignGameModeButton.h"
+#include "game/menu/hub/ModeButtons.h"
+#include "game/menu/hub/SocialLinksGui.h"
+#include "game/menu/hub/managers/LockedGuiManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(GameModesScreen);
+
+namespace {
+
+using GameMode = GameModesGui::GameMode;
+
+float Height(const Engine::Ref<Engine::RectTransform>& row) { return row ? row->size().y : 0; }
+
+void Place(const Engine::Ref<Engine::RectTransform>& row, float& total) {
+    if (!row) return;
+    row->SetAnchoredPosition({row->anchoredPosition().x, -total});
+    total += Height(row);
+}
+
+}  // namespace
+
+void GameModesScreen::Construct(Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager) {
+    m_LockedGuiManager = std::move(lockedGuiManager.value);
+}
+
+std::vector<GameModeButton*> GameModesScreen::buttons() const {
+    std::vector<GameModeButton*> all;
+    for (GameModeButton* button : {static_cast<GameModeButton*>(m_CampaignGameModeButton.get()),
+                                   static_cast<GameModeButton*>(m_RaidsGameModeButton.get()),
+                                   static_cast<GameModeButton*>(m_DarkZoneGameModeButton.get()),
+                                   static_cast<GameModeButton*>(m_ArenaGameModeButton.get()),
+                                   static_cast<GameModeButton*>(m_DailyOpsGameModeButton.get()),
+                                   static_cast<GameModeButton*>(m_EventsGameModeButton.get()),
+                                   static_cast<GameModeButton*>(m_MultiplayerGameModeButton.get())})
+        if (button) all.push_back(button);
+    return all;
+}
+
+void GameModesScreen::FirstInitialize() {
+    GUIScreen::FirstInitialize();
+    for (GameModeButton* button : buttons()) button->FirstInitialize();
+    if (m_SocialLinksGui) m_SocialLinksGui->FirstInitialize();
+}
+
+void GameModesScreen::Initialize() {
+    GUIScreen::Initialize();
+    Engine::Log::Info("GameModeScreen Called Initialize of screen");
+    // TODO(tutorial): scroll only once every tutorial is complete, when the tutorials can tell.
+    if (m_ScrollRect) m_ScrollRect->SetEnabled(true);
+    for (GameModeButton* button : buttons()) button->Initialize();
+    const bool linksLocked = !m_LockedGuiManager || m_LockedGuiManager->areSocialLinksLocked();
+    if (m_PermanentRow5) m_PermanentRow5->gameObject().SetActive(!linksLocked);
+    LayOutRows();
+}
+
+void GameModesScreen::ConnectEvents() {
+    GUIScreen::ConnectEvents();
+    disposables().Add(m_EventAggregator->Subscribe<Tarnwick::Core::IGetDataServerAction>(
+        this, [this](const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) {
+            if (!gameObject().activeInHierarchy()) return;
+            Engine::Log::Info("GameModesScreen Data loaded");
+            Initialize();
+        }));
+}
+
+void GameModesScreen::LayOutRows() {
+    float total = kTopSpace;
+    if (m_HolidayArenaShown) Place(m_OptionalRow0A, total);
+    if (m_SecondaryEventFeatured) Place(m_OptionalRow0B, total);
+    Place(m_PermanentRow1, total);
+    if (m_FeaturedEventCount >= 1) Place(m_OptionalRow1, total);
+    Place(m_PermanentRow2, total);
+    if (m_FeaturedEventCount >= 2) Place(m_OptionalRow2, total);
+    Place(m_PermanentRow3, total);
+    Place(m_PermanentRow4, total);
+    if (m_PermanentRow5 && m_PermanentRow5->gameObject().activeSelf()) Place(m_PermanentRow5, total);
+    if (m_ViewContent) m_ViewContent->SetSizeDelta({m_ViewContent->sizeDelta().x, total + kBottomSpace});
+}
+
+float GameModesScreen::OffsetOf(GameMode gameMode) const {
+    Engine::Ref<Engine::RectTransform> row;
+    switch (gameMode) {
+        case GameMode::Raid:
+        case GameMode::HardMode:
+        case GameMode::NormalMode:
+            row = m_PermanentRow1;
+            break;
+        case GameMode::DarkZone:
+        case GameMode::Arena:
+            row = m_PermanentRow2;
+            break;
+        case GameMode::DailyOp:
+        case GameMode::Event:
+            row = m_PermanentRow3;
+            break;
+        case GameMode::Multiplayer:
+            row = m_PermanentRow4;
+            break;
+        default:
+            return 0;
+    }
+    // The holiday arena's row is not counted: the list scrolls as if it were not there.
+    float total = kTopSpace;
+    if (m_SecondaryEventFeatured) total += Height(m_OptionalRow0B);
+    const bool belowRow1 = row != m_PermanentRow1;
+    const bool belowRow2 = belowRow1 && row != m_PermanentRow2;
+    if (belowRow1) total += Height(m_PermanentRow1) + (m_FeaturedEventCount >= 1 ? Height(m_OptionalRow1) : 0);
+    if (belowRow2) total += Height(m_PermanentRow2) + (m_FeaturedEventCount >= 2 ? Height(m_OptionalRow2) : 0);
+    if (row == m_PermanentRow4) total += Height(m_PermanentRow3);
+    return total + Height(row) / 2;
+}
+
+float GameModesScreen::ScrollPosition(float offset, float contentHeight, float viewportHeight) {
+    const float position = offset - viewportHeight / 2;
+    if (position < 0) return 0;
+    // Content shorter than the view does not scroll at all.
+    return std::max(0.0f, std::min(position, contentHeight - viewportHeight));
+}
+
+void GameModesScreen::ShowScreenScrolledTo(GameMode gameMode) {
+    m_GuiModule->ShowScreen(Engine::Ref<GameModesScreen>(this));
+    ScrollAfterAFrame(gameMode).Forget();
+}
+
+Engine::Task<> GameModesScreen::ScrollAfterAFrame(GameMode gameMode) {
+    co_await Engine::Wait::NextFrame();
+    if (!m_ScrollContent) co_return;
+    const auto* parent = m_ScrollContent->transform().parent();
+    const auto parentRect = parent ? parent->gameObject().GetComponent<Engine::RectTransform>() : nullptr;
+    const float viewport = parentRect ? parentRect->size().y : 0;
+    const float position = ScrollPosition(OffsetOf(gameMode), Height(m_ScrollContent), viewport);
+    m_ScrollContent->SetAnchoredPosition({m_ScrollContent->anchoredPosition().x, position});
+}
+
+void GameModesScreen::Show() {
+    GUIScreen::Show();
+    if (m_ViewContent) m_ViewContent->SetAnchoredPosition({m_ViewContent->anchoredPosition().x, 0});
+}
+
+void GameModesScreen::OnBack() {
+    GUIScreen::OnBack();
+    // TODO(menu): ask "ID_DoYouReallyWantToQuitKelvo" in the confirm dialog once it is on the menu, and quit on yes.
+    Engine::Log::Info("GameModesScreen the quit question is not built yet");
+}
+
+}  // namespace Kelvo

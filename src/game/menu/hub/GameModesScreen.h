@@ -1,0 +1,105 @@
+#pragma once
+#include <vector>
+#include "engine/inject/Container.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
+
+#include "engine/tasks/Task.h"
+#include "framework/gui/windows/GUIScreen.h"
+#include "game/model/parsing/ConfigEnums.h"
+
+namespace Kelvo {
+
+class CampaignGameModeButton;
+class GameModeButton;
+class LockAbleGameModeButton;
+class LockedGuiManager;
+class SocialLinksGui;
+
+/// The menu's hub: a scrolling list of rows with one button per game mode and the social links. Closing a mode's
+/// screen comes back here scrolled to that mode's row; the back key asks whether to quit.
+class GameModesScreen : public Tarnwick::Core::GUIScreen {
+public:
+    static void Describe(Engine::Type<GameModesScreen>& type) {
+        type.Name("Kelvo::GameModesScreen")
+            .Base<Tarnwick::Core::GUIScreen>()
+            .Field("m_ScrollRect", &GameModesScreen::m_ScrollRect)
+            .Field("m_ViewContent", &GameModesScreen::m_ViewContent)
+            .Field("m_ScrollContent", &GameModesScreen::m_ScrollContent)
+            .Field("m_OptionalRow0A", &GameModesScreen::m_OptionalRow0A)
+            .Field("m_OptionalRow0B", &GameModesScreen::m_OptionalRow0B)
+            .Field("m_PermanentRow1", &GameModesScreen::m_PermanentRow1)
+            .Field("m_CampaignGameModeButton", &GameModesScreen::m_CampaignGameModeButton)
+            .Field("campaignButtonRectTransform", &GameModesScreen::campaignButtonRectTransform)
+            .Field("m_RaidsGameModeButton", &GameModesScreen::m_RaidsGameModeButton)
+            .Field("m_OptionalRow1", &GameModesScreen::m_OptionalRow1)
+            .Field("m_PermanentRow2", &GameModesScreen::m_PermanentRow2)
+            .Field("m_DarkZoneGameModeButton", &GameModesScreen::m_DarkZoneGameModeButton)
+            .Field("m_ArenaGameModeButton", &GameModesScreen::m_ArenaGameModeButton)
+            .Field("m_OptionalRow2", &GameModesScreen::m_OptionalRow2)
+            .Field("m_PermanentRow3", &GameModesScreen::m_PermanentRow3)
+            .Field("m_DailyOpsGameModeButton", &GameModesScreen::m_DailyOpsGameModeButton)
+            .Field("m_EventsGameModeButton", &GameModesScreen::m_EventsGameModeButton)
+            .Field("m_PermanentRow4", &GameModesScreen::m_PermanentRow4)
+            .Field("m_MultiplayerGameModeButton", &GameModesScreen::m_MultiplayerGameModeButton)
+            .Field("m_PermanentRow5", &GameModesScreen::m_PermanentRow5)
+            .Field("m_SocialLinksGui", &GameModesScreen::m_SocialLinksGui);
+    }
+    /// The space above the list.
+    static constexpr float kTopSpace = 122;
+    static constexpr float kBottomSpace = 26;
+
+    void Construct(Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager);
+
+    /// Shows the hub scrolled so that the row of a mode is centred as far as the list allows.
+    void ShowScreenScrolledTo(GameModesGui::GameMode gameMode);
+    /// The row's offset from the top of the list, to its middle; 0 for modes without a row.
+    float OffsetOf(GameModesGui::GameMode gameMode) const;
+    /// Where the list's content goes for an offset: the offset centred in the view, kept inside the content.
+    static float ScrollPosition(float offset, float contentHeight, float viewportHeight);
+
+    Engine::Ref<Engine::RectTransform> campaignButtonRectTransform;
+
+protected:
+    void Show() override;
+    void OnBack() override;
+    void FirstInitialize() override;
+    void Initialize() override;
+    void ConnectEvents() override;
+
+private:
+    std::vector<GameModeButton*> buttons() const;
+    void LayOutRows();
+    Engine::Task<> ScrollAfterAFrame(GameModesGui::GameMode gameMode);
+
+    Engine::Ref<Engine::ScrollRect> m_ScrollRect;
+    Engine::Ref<Engine::RectTransform> m_ViewContent;
+    Engine::Ref<Engine::RectTransform> m_ScrollContent;
+    Engine::Ref<Engine::RectTransform> m_OptionalRow0A;
+    Engine::Ref<Engine::RectTransform> m_OptionalRow0B;
+    Engine::Ref<Engine::RectTransform> m_PermanentRow1;
+    Engine::Ref<CampaignGameModeButton> m_CampaignGameModeButton;
+    Engine::Ref<LockAbleGameModeButton> m_RaidsGameModeButton;
+    Engine::Ref<Engine::RectTransform> m_OptionalRow1;
+    Engine::Ref<Engine::RectTransform> m_PermanentRow2;
+    Engine::Ref<LockAbleGameModeButton> m_DarkZoneGameModeButton;
+    Engine::Ref<LockAbleGameModeButton> m_ArenaGameModeButton;
+    Engine::Ref<Engine::RectTransform> m_OptionalRow2;
+    Engine::Ref<Engine::RectTransform> m_PermanentRow3;
+    Engine::Ref<LockAbleGameModeButton> m_DailyOpsGameModeButton;
+    Engine::Ref<LockAbleGameModeButton> m_EventsGameModeButton;
+    Engine::Ref<Engine::RectTransform> m_PermanentRow4;
+    Engine::Ref<LockAbleGameModeButton> m_MultiplayerGameModeButton;
+    Engine::Ref<Engine::RectTransform> m_PermanentRow5;
+    Engine::Ref<SocialLinksGui> m_SocialLinksGui;
+
+    Engine::Ref<LockedGuiManager> m_LockedGuiManager;
+    // TODO(events): the featured live events and the holiday arena's banner; none runs yet, so their rows stay
+    // hidden and take no space.
+    bool m_HolidayArenaShown = false;
+    bool m_SecondaryEventFeatured = false;
+    int m_FeaturedEventCount = 0;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,204 @@
+#include "game/menu/hub/Menu.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tasks/Wait.h"
+#include "framework/core/events/EventAggregator.h"
+#include "framework/gui/windows/GUIScreen.h"
+#include "framework/server/requests/GetDataServerResult.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/hub/EndScreensGuiManager.h"
+#include "game/menu/hub/GameModesScreen.h"
+#include "game/start/data/PlayerDataEvents.h"
+#include "game/start/events/MissionEndEvents.h"
+#include "game/start/launcher/GameLauncher.h"
+#include "game/start/login/RelogEvent.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(Menu);
+
+bool Menu::s_IsFirstShowUp = true;
+bool Menu::s_ReturningFromOffline = false;
+
+namespace {
+
+// The screens that a notification's key opens, by window class.
+constexpr std::string_view kTasksScreen = "Kelvo::TasksScreen";
+constexpr std::string_view kShopScreen = "Kelvo::ShopScreen";
+constexpr std::string_view kRaidScreen = "Kelvo::RaidScreen";
+constexpr std::string_view kDarkZoneScreen = "Kelvo::DarkZoneScreen";
+constexpr std::string_view kDailyOpsScreen = "Kelvo::DailyOpsScreen";
+constexpr std::string_view kHeroSelectScreen = "Kelvo::HeroSelectScreen";
+constexpr std::string_view kCampaignScreen = "Kelvo::CampaignScreen";
+constexpr std::string_view kEventsScreen = "Kelvo::EventsScreen";
+constexpr std::string_view kProfileDialog = "Kelvo::ProfileDialog";
+
+}  // namespace
+
+void Menu::Init() {
+    s_IsFirstShowUp = true;
+    s_ReturningFromOffline = false;
+    Engine::Log::Info("Counter reset.");
+}
+
+void Menu::Construct(Engine::Optional<Engine::Ref<GameLauncher>> gameLauncher,
+                     Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
+                     Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
+                     Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
+                     Engine::Optional<Engine::Ref<EndScreensGuiManager>> endScreensGuiManager) {
+    m_GameLauncher = std::move(gameLauncher.value);
+    m_EventAggregator = std::move(eventAggregator);
+    m_SoundsManager = std::move(soundsManager.value);
+    m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
+    m_EndScreensGuiManager = std::move(endScreensGuiManager.value);
+    if (m_ConnectedEvents) return;
+    m_ConnectedEvents = true;
+    m_Disposables.Add(m_EventAggregator->Subscribe<EndGameProcessedEvent>(this, &Menu::OnEndGameProcessed));
+    m_Disposables.Add(m_EventAggregator->Subscribe<Tarnwick::Core::IGetDataServerAction>(this, &Menu::OnGetPlayerData));
+    // TODO(offline): subscribe the offline mode's change of state to note a return from the offline menu.
+}
+
+void Menu::Start() {
+    GUIMenu::Start();
+    // TODO(render): hand the reflection cube map to the scene once the renderer takes a custom reflection source.
+    if (m_SoundsManager && m_MenuMusic) m_SoundsManager->PlayMusic(m_MenuMusic, m_SoundsManager->menuMusicTime, true);
+    if (m_GameLauncher && m_GameLauncher->playerDataLoaded() &&
+        ((m_GameLauncher->openMenuOnStartUp() && s_IsFirstShowUp) || s_ReturningFromOffline))
+        OpenCorrectScreen().Forget();
+    // TODO(menu): show the game-modes screen when the screen cache asks for it, and hide the overlays.
+    m_Disposables.Add(m_EventAggregator->Subscribe<RelogEvent>(this, &Menu::OnReLogin));
+    m_Disposables.Add(m_EventAggregator->Subscribe<PlayerDataRefresh>(this, &Menu::OnPlayerDataRefreshed));
+    // TODO(social): the notifications-denied dialog, the chat's state and the tapped notification's screen.
+    s_ReturningFromOffline = false;
+}
+
+void Menu::OnDestroy() {
+    s_IsFirstShowUp = false;
+    m_Disposables.Clear();
+    if (m_SoundsManager) m_SoundsManager->menuMusicTime = m_SoundsManager->GetMusicTime();
+}
+
+std::string Menu::clickedNotificationScreenData() const {
+    // TODO(notifications): the notification manager's clicked screen, once tapped notifications reach the game.
+    return {};
+}
+
+Engine::Task<> Menu::OpenCorrectScreen() {
+    const std::string screenData = clickedNotificationScreenData();
+    if (!screenData.empty()) {
+        m_GuiModule->HideAllDialogs();
+        OpenScreenForKey(screenData);
+    }
+    if (m_GuiModule->isScreenStateMachineInIdleState()) ShowGameModesScreen();
+    // TODO(menu): hide the loading overlay once the system menu carries it.
+    s_IsFirstShowUp = false;
+    co_return;
+}
+
+void Menu::OpenScreenForKey(const std::string& screenData) {
+    const size_t bar = screenData.find('|');
+    const std::string key = screenData.substr(0, bar);
+    const std::string argument = bar == std::string::npos ? std::string() : screenData.substr(bar + 1);
+    Engine::Log::Info("OpenCorrectScreen {}", key);
+    const auto locked = [this](bool (GameModesUnlockManager::*lock)() const) {
+        return !m_GameModesUnlockManager || (m_GameModesUnlockManager.get()->*lock)();
+    };
+    if (key == "dailytasks") {
+        ShowScreenNamed(kTasksScreen);
+    } else if (key == "raids") {
+        if (locked(&GameModesUnlockManager::isRaidsLocked))
+            Engine::Log::Info("OpenCorrectScreen Raids are locked ATM.");
+        else
+            ShowScreenNamed(kRaidScreen);
+    } else if (key == "freespin" || key == "aliengift" || key == "freegold" || key == "crates") {
+        // TODO(shop): open the shop on the tab of the key.
+        ShowScreenNamed(kShopScreen);
+    } else if (key == "holidayarena") {
+        // TODO(arena): the holiday arena's state; none runs yet.
+        Engine::Log::Info("OpenCorrectScreen Regular events are locked or Holiday Arena is not active ATM.");
+    } else if (key == "powerfight") {
+        // TODO(alliances): alliance membership; nobody is in an alliance yet.
+        Engine::Log::Info("Power Fight not available, because player is not in Alliance.");
+    } else if (key == "darkzone") {
+        if (locked(&GameModesUnlockManager::isDarkZoneLocked))
+            Engine::Log::Info("OpenCorrectScreen Dark Zone is locked ATM.");
+        else
+            ShowScreenNamed(kDarkZoneScreen);
+    } else if (key == "heroes") {
+        ShowScreenNamed(kHeroSelectScreen);
+    } else if (key == "campaign") {
+        ShowScreenNamed(kCampaignScreen);
+    } else if (key == "dailyops") {
+        if (locked(&GameModesUnlockManager::isDailyOpsLocked))
+            Engine::Log::Info("OpenCorrectScreen Daily Ops are locked ATM.");
+        else
+            ShowScreenNamed(kDailyOpsScreen);
+    } else if (key == "inbox") {
+        // TODO(profile): the profile dialog on its inbox tab.
+        Engine::Log::Info("Menu: {} is not built yet", kProfileDialog);
+    } else if (key == "event") {
+        if (locked(&GameModesUnlockManager::isEventsLocked)) {
+            Engine::Log::Info("OpenCorrectScreen Regular events are locked ATM.");
+        } else {
+            // TODO(events): wait for the events, then open the dialog of `argument`.
+            ShowScreenNamed(kEventsScreen);
+        }
+    } else {
+        Engine::Log::Warning("OpenCorrectScreen did not found prefix {} in switch", key);
+    }
+}
+
+Engine::Ref<Tarnwick::Core::GUIScreen> Menu::FindScreen(std::string_view className) const {
+    const Engine::TypeInfo* type = Engine::Types::Find(className);
+    if (!type) return {};
+    for (size_t i = 0; i < transform().childCount(); ++i)
+        if (auto window = transform().GetChild(i).gameObject().GetComponent(*type))
+            return window.As<Tarnwick::Core::GUIScreen>();
+    return {};
+}
+
+void Menu::ShowScreenNamed(std::string_view className) {
+    if (auto screen = FindScreen(className)) {
+        m_GuiModule->ShowScreen(screen);
+        return;
+    }
+    Engine::Log::Info("Menu: the screen {} is not built yet; showing the game modes", className);
+    ShowGameModesScreen();
+}
+
+void Menu::ShowGameModesScreen() {
+    if (auto screen = FindScreen("Kelvo::GameModesScreen")) m_GuiModule->ShowScreen(screen);
+}
+
+void Menu::OnEndGameProcessed(const Engine::Ref<EndGameProcessedEvent>& event) {
+    if (!m_EndScreensGuiManager) return;
+    if (event && event->mission) {
+        Engine::Log::Info("Menu EndGameProcessed: {}", event->mission->missionName());
+        m_EndScreensGuiManager->ShowEndScreen(event->mission);
+    } else {
+        Engine::Log::Error("Menu Missing mission. Showing campaign screen");
+        m_EndScreensGuiManager->ShowCampaignScreen();
+    }
+}
+
+void Menu::OnGetPlayerData(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) {
+    OpenScreenAfterAFrame().Forget();
+}
+
+Engine::Task<> Menu::OpenScreenAfterAFrame() {
+    co_await Engine::Wait::NextFrame();
+    // TODO(menu): open the screen only while the loading overlay is up, and re-initialise the GUI behind the
+    // waiting overlay; until the system menu carries them, a reply opens the hub while no screen is shown.
+    if (!m_GuiModule->currentScreen()) co_await OpenCorrectScreen();
+}
+
+void Menu::OnReLogin(const Engine::Ref<RelogEvent>& event) {
+    if (event && event->isStart) ShowGameModesScreen();
+}
+
+void Menu::OnPlayerDataRefreshed(const Engine::Ref<PlayerDataRefresh>&) {
+    // TODO(menu): hide the unimportant dialogs through the dialog cache when a refresh starts.
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,51 @@
+#pragma once
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/hub/GameModeButton.h"
+
+// The hub's buttons of the side modes: each knows its mode, lock, lock mission and screen.
+// TODO(modes): each mode's own line (raids ready, dark-zone stage, best arena wave, daily wins, versus), from the
+// mode managers, once the modes are built; meanwhile an open mode says it is coming soon.
+namespace Kelvo {
+
+template <class Self>
+class ModeButtonOf : public LockAbleGameModeButton {
+protected:
+    GameModesGui::GameMode mode() const override { return Self::kMode; }
+    bool IsLocked() const override {
+        return !m_GameModesUnlockManager || (m_GameModesUnlockManager.get()->*Self::kLocked)();
+    }
+    Engine::Ref<CampaignMission> LockMission() const override {
+        return m_GameModesUnlockManager ? (m_GameModesUnlockManager.get()->*Self::kLockMission)()
+                                        : Engine::Ref<CampaignMission>();
+    }
+    int32_t LockMissionId() const override {
+        return m_GameModesUnlockManager
+                   ? m_GameModesUnlockManager->GetLockMissionId(*GameModesUnlockManager::RowOf(Self::kMode))
+                   : -1;
+    }
+    std::string_view screenClass() const override { return Self::kScreen; }
+};
+
+#define KELVO_MODE_BUTTON(Class, Mode, Locked, LockMissionOf, Screen)                 \
+    class Class : public ModeButtonOf<Class> {                                        \
+    public:                                                                           \
+        static void Describe(Engine::Type<Class>& type) {                             \
+            type.Name("Kelvo::" #Class).Base<LockAbleGameModeButton>();               \
+        }                                                                             \
+        static constexpr GameModesGui::GameMode kMode = GameModesGui::GameMode::Mode; \
+        static constexpr auto kLocked = &GameModesUnlockManager::Locked;              \
+        static constexpr auto kLockMission = &GameModesUnlockManager::LockMissionOf;  \
+        static constexpr std::string_view kScreen = Screen;                           \
+    }
+
+KELVO_MODE_BUTTON(RaidsGameModeButton, Raid, isRaidsLocked, raidLockMission, "Kelvo::RaidScreen");
+KELVO_MODE_BUTTON(DarkZoneGameModeButton, DarkZone, isDarkZoneLocked, darkZoneLockMission, "Kelvo::DarkZoneScreen");
+KELVO_MODE_BUTTON(ArenaGameModeButton, Arena, isArenaModeLocked, arenaLockMission, "Kelvo::ArenaScreen");
+KELVO_MODE_BUTTON(DailyOpsGameModeButton, DailyOp, isDailyOpsLocked, dailyOpsLockMission, "Kelvo::DailyOpsScreen");
+KELVO_MODE_BUTTON(EventsGameModeButton, Event, isEventsLocked, eventsLockMission, "Kelvo::EventsScreen");
+KELVO_MODE_BUTTON(MultiplayerGameModeButton, Multiplayer, isMultiplayerLocked, multiplayerLockMission,
+                  "Kelvo::MultiplayerScreen");
+
+#undef KELVO_MODE_BUTTON
+
+}  // namespace Kelvo

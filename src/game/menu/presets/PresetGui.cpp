@@ -1,0 +1,37 @@
+#include "game/menu/presets/PresetGui.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/DefinitionAssets.h"
+#include "game/model/presets/LoadPreset.h"
+
+namespace Kelvo {
+
+Engine::Ref<DataPresets::CrateTypePreset> CrateTypeGui::GetPreset(const std::string& type) {
+    if (type.empty() || type.find('/') != std::string::npos || type.find('.') != std::string::npos) return {};
+    return Engine::DefinitionAssets::Load<DataPresets::CrateTypePreset>(kFolder + type);
+}
+
+std::string DayOfWeekGui::GetLocalizationName(const std::string& englishDay) {
+    auto preset = Engine::DefinitionAssets::Load<DataPresets::DayOfWeekPreset>(kFolder + englishDay);
+    if (!preset) Engine::ThrowNullReference((kFolder + englishDay).c_str());
+    return preset->localizationId;
+}
+
+Engine::Ref<DataPresets::NanobotPreset> NanobotGui::GetPreset(Nanobot nanobot) {
+    return LoadPreset<DataPresets::NanobotPreset>(kFolder, nanobot);
+}
+
+Engine::Ref<DataPresets::RewardTypePreset> RewardTypeGui::GetPreset(RewardType type) {
+    return LoadPreset<DataPresets::RewardTypePreset>(kFolder, type);
+}
+
+}  // namespace Kelvo
+
+KELVO_REGISTER(Kelvo::DataPresets::TitanPreset);
+KELVO_REGISTER(Kelvo::DataPresets::TitanRarityPreset);
+KELVO_REGISTER(Kelvo::DataPresets::DayOfWeekPreset);
+KELVO_REGISTER(Kelvo::DataPresets::SecondaryEventCyclePreset);
+KELVO_REGISTER(Kelvo::DataPresets::NanobotPreset);
+KELVO_REGISTER(Kelvo::DataPresets::MultiplayerEnvironmentPreset);
+KELVO_REGISTER(Kelvo::DataPresets::RewardTypePreset);
+KELVO_REGISTER(Kelvo::DataPresets::AllianceChatSystemMessagePreset);

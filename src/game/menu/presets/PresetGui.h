@@ -1,0 +1,51 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "game/menu/presets/CrateTypePreset.h"
+#include "game/menu/presets/ValuePresets.h"
+#include "game/model/records/core/Enums.h"
+
+namespace Kelvo {
+
+// The look-ups of the value presets: each loads the preset of a value from its folder followed by the value's name.
+
+/// The crate types' presets, by the crate type's name.
+class CrateTypeGui {
+public:
+    static constexpr const char* kFolder = "definitions/presets/CrateTypes/";
+    /// None when there is no such preset.
+    static Engine::Ref<DataPresets::CrateTypePreset> GetPreset(const std::string& type);
+};
+
+/// The days of the week, by their English names, Sunday to Saturday.
+class DayOfWeekGui {
+public:
+    static constexpr const char* kFolder = "definitions/presets/DayOfWeek/";
+    static std::string GetLocalizationName(const std::string& englishDay);
+};
+
+/// The nanobots' sprites, pictures and numbers.
+class NanobotGui {
+public:
+    static constexpr const char* kFolder = "definitions/presets/Nanobots/";
+    static Engine::Ref<DataPresets::NanobotPreset> GetPreset(Nanobot nanobot);
+    static std::string GetSpriteName(Nanobot nanobot) { return GetPreset(nanobot)->spriteName; }
+    static std::string GetTextureName(Nanobot nanobot) { return GetPreset(nanobot)->textureName; }
+    static int32_t GetNumber(Nanobot nanobot) { return GetPreset(nanobot)->number; }
+};
+
+/// The reward kinds' texts and large pictures.
+class RewardTypeGui {
+public:
+    static constexpr const char* kFolder = "definitions/presets/RewardTypes/";
+    static Engine::Ref<DataPresets::RewardTypePreset> GetPreset(RewardType type);
+    static std::string GetLocalizationName(RewardType type) { return GetPreset(type)->localizationId; }
+    static std::string GetLocalizationDescription(RewardType type) {
+        return GetPreset(type)->localizationIdDescription;
+    }
+    static std::string GetBigTextureName(RewardType type) { return GetPreset(type)->bigTextureName; }
+};
+
+}  // namespace Kelvo

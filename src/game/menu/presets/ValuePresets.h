@@ -1,0 +1,202 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/assets/AssetReference.h"
+#include "engine/core/Math.h"
+#include "engine/core/Type.h"
+#include "engine/scene/DataAsset.h"
+
+// The small presets that describe how a game value looks, one asset per value, found by the value's name.
+namespace Kelvo::DataPresets {
+
+/// The names, sprites and mechanic of an alliance titan.
+class TitanPreset : public Engine::DataAsset {
+public:
+    static void Describe(Engine::Type<TitanPreset>& type) {
+        type.Name("Kelvo::DataPresets::TitanPreset")
+            .Base<Engine::DataAsset>()
+            .Field("localizationId", &TitanPreset::localizationId)
+            .Field("descriptionLocalizationId", &TitanPreset::descriptionLocalizationId)
+            .Field("smallSpriteName", &TitanPreset::smallSpriteName)
+            .Field("zombieType", &TitanPreset::zombieType)
+            .Field("mechanicLocalizationId", &TitanPreset::mechanicLocalizationId)
+            .Field("mechanicDescriptionLocalizationId", &TitanPreset::mechanicDescriptionLocalizationId)
+            .Field("mechanicSpriteName", &TitanPreset::mechanicSpriteName)
+            .Field("killHintLocalizationId", &TitanPreset::killHintLocalizationId)
+            .Field("gameMechanicSpriteName", &TitanPreset::gameMechanicSpriteName);
+    }
+
+    std::string localizationId;
+    std::string descriptionLocalizationId;
+    std::string smallSpriteName;
+    /// The enemy kind of the titan, by its number.
+    int32_t zombieType = 0;
+    std::string mechanicLocalizationId;
+    std::string mechanicDescriptionLocalizationId;
+    std::string mechanicSpriteName;
+    std::string killHintLocalizationId;
+    std::string gameMechanicSpriteName;
+};
+
+/// The name and colours of a titan rarity.
+class TitanRarityPreset : public Engine::DataAsset {
+public:
+    static void Describe(Engine::Type<TitanRarityPreset>& type) {
+        type.Name("Kelvo::DataPresets::TitanRarityPreset")
+            .Base<Engine::DataAsset>()
+            .Field("localizationId", &TitanRarityPreset::localizationId)
+            .Field("rarityColor", &TitanRarityPreset::rarityColor)
+            .Field("colorString", &TitanRarityPreset::colorString);
+    }
+
+    std::string localizationId;
+    Engine::Color rarityColor{0, 0, 0, 0};
+    std::string colorString;
+};
+
+/// The name of a day of the week.
+class DayOfWeekPreset : public Engine::DataAsset {
+public:
+    static void Describe(Engine::Type<DayOfWeekPreset>& type) {
+        type.Name("Kelvo::DataPresets::DayOfWeekPreset")
+            .Base<Engine::DataAsset>()
+            .Field("localizationId", &DayOfWeekPreset::localizationId);
+    }
+
+    std::string localizationId;
+};
+
+/// The theme of a secondary event cycle: its texts, pictures, colours and materials.
+class SecondaryEventCyclePreset : public Engine::DataAsset {
+public:
+    static void Describe(Engine::Type<SecondaryEventCyclePreset>& type) {
+        type.Name("Kelvo::DataPresets::SecondaryEventCyclePreset")
+            .Base<Engine::DataAsset>()
+            .Field("localizationId", &SecondaryEventCyclePreset::localizationId)
+            .Field("descriptionLocalizationId", &SecondaryEventCyclePreset::descriptionLocalizationId)
+            .Field("cycleImage", &SecondaryEventCyclePreset::cycleImage)
+            .Field("dialogRegularEventLocalizationId", &SecondaryEventCyclePreset::dialogRegularEventLocalizationId)
+            .Field("dialogTokenLocalizationId", &SecondaryEventCyclePreset::dialogTokenLocalizationId)
+            .Field("dialogStoreLocalizationId", &SecondaryEventCyclePreset::dialogStoreLocalizationId)
+            .Field("eventColor", &SecondaryEventCyclePreset::eventColor)
+            .Field("frontColor", &SecondaryEventCyclePreset::frontColor)
+            .Field("hintGlowColor", &SecondaryEventCyclePreset::hintGlowColor)
+            .Field("color1string", &SecondaryEventCyclePreset::color1string)
+            .Field("color2string", &SecondaryEventCyclePreset::color2string)
+            .Field("particleMaterial", &SecondaryEventCyclePreset::particleMaterial)
+            .Field("particleSpriteName", &SecondaryEventCyclePreset::particleSpriteName)
+            .Field("tokenLocalizationId", &SecondaryEventCyclePreset::tokenLocalizationId)
+            .Field("menuCurrencySpriteName", &SecondaryEventCyclePreset::menuCurrencySpriteName)
+            .Field("notEnoughLocalizationId", &SecondaryEventCyclePreset::notEnoughLocalizationId)
+            .Field("notEnoughDescriptionLocalizationId", &SecondaryEventCyclePreset::notEnoughDescriptionLocalizationId)
+            .Field("notEnoughListTitleLocalizationId", &SecondaryEventCyclePreset::notEnoughListTitleLocalizationId)
+            .Field("rewardDialogLocalizationId", &SecondaryEventCyclePreset::rewardDialogLocalizationId)
+            .Field("smallCardSpriteName", &SecondaryEventCyclePreset::smallCardSpriteName)
+            .Field("bigCardSpriteName", &SecondaryEventCyclePreset::bigCardSpriteName)
+            .Field("storeLocalizationId", &SecondaryEventCyclePreset::storeLocalizationId)
+            .Field("recordCycleImage", &SecondaryEventCyclePreset::recordCycleImage)
+            .Field("recordGlowColor", &SecondaryEventCyclePreset::recordGlowColor)
+            .Field("backgroundMaterial", &SecondaryEventCyclePreset::backgroundMaterial)
+            .Field("regularEventRecordOverlayColor", &SecondaryEventCyclePreset::regularEventRecordOverlayColor)
+            .Field("regularEventTitleColor", &SecondaryEventCyclePreset::regularEventTitleColor)
+            .Field("regularEventTitleGlowColor", &SecondaryEventCyclePreset::regularEventTitleGlowColor);
+    }
+
+    std::string localizationId;
+    std::string descriptionLocalizationId;
+    std::string cycleImage;
+    std::string dialogRegularEventLocalizationId;
+    std::string dialogTokenLocalizationId;
+    std::string dialogStoreLocalizationId;
+    Engine::Color eventColor{0, 0, 0, 0};
+    Engine::Color frontColor{0, 0, 0, 0};
+    Engine::Color hintGlowColor{0, 0, 0, 0};
+    std::string color1string;
+    std::string color2string;
+    Engine::AssetReference particleMaterial;
+    std::string particleSpriteName;
+    std::string tokenLocalizationId;
+    std::string menuCurrencySpriteName;
+    std::string notEnoughLocalizationId;
+    std::string notEnoughDescriptionLocalizationId;
+    std::string notEnoughListTitleLocalizationId;
+    std::string rewardDialogLocalizationId;
+    std::string smallCardSpriteName;
+    std::string bigCardSpriteName;
+    std::string storeLocalizationId;
+    std::string recordCycleImage;
+    Engine::Color recordGlowColor{0, 0, 0, 0};
+    Engine::AssetReference backgroundMaterial;
+    Engine::Color regularEventRecordOverlayColor{0, 0, 0, 0};
+    Engine::Color regularEventTitleColor{0, 0, 0, 0};
+    Engine::Color regularEventTitleGlowColor{0, 0, 0, 0};
+};
+
+/// The sprite, picture and number of a nanobot.
+class NanobotPreset : public Engine::DataAsset {
+public:
+    static void Describe(Engine::Type<NanobotPreset>& type) {
+        type.Name("Kelvo::DataPresets::NanobotPreset")
+            .Base<Engine::DataAsset>()
+            .Field("spriteName", &NanobotPreset::spriteName)
+            .Field("textureName", &NanobotPreset::textureName)
+            .Field("number", &NanobotPreset::number);
+    }
+
+    std::string spriteName;
+    std::string textureName;
+    int32_t number = 0;
+};
+
+/// The name and map of a versus arena.
+class MultiplayerEnvironmentPreset : public Engine::DataAsset {
+public:
+    static void Describe(Engine::Type<MultiplayerEnvironmentPreset>& type) {
+        type.Name("Kelvo::DataPresets::MultiplayerEnvironmentPreset")
+            .Base<Engine::DataAsset>()
+            .Field("localizationId", &MultiplayerEnvironmentPreset::localizationId)
+            .Field("mapSpriteName", &MultiplayerEnvironmentPreset::mapSpriteName)
+            .Field("iconPosition", &MultiplayerEnvironmentPreset::iconPosition);
+    }
+
+    std::string localizationId;
+    std::string mapSpriteName;
+    Engine::Vector2 iconPosition{0, 0};
+};
+
+/// The texts and large picture of a reward kind.
+class RewardTypePreset : public Engine::DataAsset {
+public:
+    static void Describe(Engine::Type<RewardTypePreset>& type) {
+        type.Name("Kelvo::DataPresets::RewardTypePreset")
+            .Base<Engine::DataAsset>()
+            .Field("localizationId", &RewardTypePreset::localizationId)
+            .Field("localizationIdDescription", &RewardTypePreset::localizationIdDescription)
+            .Field("bigTextureName", &RewardTypePreset::bigTextureName);
+    }
+
+    std::string localizationId;
+    std::string localizationIdDescription;
+    std::string bigTextureName;
+};
+
+/// The look of a system message in the alliance chat.
+class AllianceChatSystemMessagePreset : public Engine::DataAsset {
+public:
+    static void Describe(Engine::Type<AllianceChatSystemMessagePreset>& type) {
+        type.Name("Kelvo::DataPresets::AllianceChatSystemMessagePreset")
+            .Base<Engine::DataAsset>()
+            .Field("iconSpriteName", &AllianceChatSystemMessagePreset::iconSpriteName)
+            .Field("backgroundColor", &AllianceChatSystemMessagePreset::backgroundColor)
+            .Field("textColor", &AllianceChatSystemMessagePreset::textColor)
+            .Field("textLocalizationId", &AllianceChatSystemMessagePreset::textLocalizationId);
+    }
+
+    std::string iconSpriteName;
+    Engine::Color backgroundColor{0, 0, 0, 0};
+    Engine::Color textColor{0, 0, 0, 0};
+    std::string textLocalizationId;
+};
+
+}  // namespace Kelvo::DataPresets

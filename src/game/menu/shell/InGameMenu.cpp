@@ -1,0 +1,76 @@
+#include "game/menu/shell/InGameMenu.h"
+
+#include "engine/core/Log.h"
+#include "engine/tasks/Wait.h"
+#include "framework/core/events/EventAggregator.h"
+#include "game/mission/hud/Hud.h"
+#include "game/mission/hud/screens/PauseScreen.h"
+#include "game/mission/runtime/PauseManager.h"
+#include "game/start/events/MissionEndEvents.h"
+#include "game/start/events/MissionStartEvents.h"
+#include "game/start/missionend/GameController.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(InGameMenu);
+
+void InGameMenu::Construct(Engine::Ref<PauseManager> pauseManager,
+                           Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
+                           Engine::Ref<GameController> gameController) {
+    m_PauseManager = std::move(pauseManager);
+    m_EventAggregator = std::move(eventAggregator);
+    m_GameController = std::move(gameController);
+}
+
+void InGameMenu::Start() {
+    GUIMenu::Start();
+    m_Hud = Reference<Hud>();
+    m_PauseScreen = Reference<PauseScreen>();
+    if (m_PauseManager) m_PauseManager->PauseChanged.Add(this, &InGameMenu::OnPauseChanged);
+    if (!m_EventAggregator) return;
+    m_Disposables.Add(m_EventAggregator->Subscribe<MissionStartedEvent>(this, &InGameMenu::OnMissionStarted));
+    m_Disposables.Add(m_EventAggregator->Subscribe<MissionEndedEvent>(this, &InGameMenu::OnMissionEnded));
+}
+
+void InGameMenu::OnDestroy() {
+    if (m_PauseManager) m_PauseManager->PauseChanged.Remove(this, &InGameMenu::OnPauseChanged);
+    m_Disposables.Dispose();
+    GUIMenu::OnDestroy();
+}
+
+Engine::Task<> InGameMenu::ShowWhenIdle() {
+    if (std::exchange(m_ShowPending, true) || !m_GuiModule) co_return;
+    while (!m_GuiModule->isScreenStateMachineInIdleState()) co_await Engine::Wait::NextFrame();
+    m_ShowPending = false;
+    // The end screen may have come meanwhile; neither the HUD nor the pause screen shows over it.
+    if (m_GameController && !m_GameController->isMissionRunning()) co_return;
+    Engine::Ref<Tarnwick::Core::GUIScreen> screen;
+    if (m_WantsPauseScreen && m_PauseScreen)
+        screen = m_PauseScreen->Value();
+    else if (!m_WantsPauseScreen && m_Hud)
+        screen = m_Hud->Value();
+    if (screen && m_GuiModule->currentScreen() != screen) m_GuiModule->ShowScreen(screen);
+}
+
+void InGameMenu::OnMissionStarted(const Engine::Ref<MissionStartedEvent>& /*started*/) {
+    m_WantsPauseScreen = false;
+    ShowWhenIdle().Forget();
+}
+
+void InGameMenu::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& /*ended*/) {
+    if (!m_GuiModule) return;
+    m_GuiModule->HideAllOverlays();
+    m_GuiModule->HideAllDialogs();
+}
+
+void InGameMenu::OnPauseChanged(bool paused) {
+    if (m_GameController && !m_GameController->isMissionRunning()) {
+        Engine::Log::Info("InGameMenu Will not show {} because game has been finished",
+                          paused ? "Pause Screen" : "HUD");
+        return;
+    }
+    m_WantsPauseScreen = paused;
+    ShowWhenIdle().Forget();
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,51 @@
+#pragma once
+#include "engine/tasks/DisposableBag.h"
+#include "engine/tasks/Task.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+
+namespace Tarnwick::Core {
+class EventAggregator;
+}
+
+namespace Kelvo {
+
+class GameController;
+class Hud;
+class MissionEndedEvent;
+class MissionStartedEvent;
+class PauseManager;
+class PauseScreen;
+
+/// The window menu of the game scene: it shows the HUD when the mission starts and whenever a pause ends, and the
+/// pause screen while the game is paused, as long as the mission runs.
+// TODO(menu): the loading overlays, the input block while screens change and the versus disconnection overlay.
+class InGameMenu : public Tarnwick::Core::GUIMenu {
+public:
+    static void Describe(Engine::Type<InGameMenu>& type) {
+        type.Name("Kelvo::InGameMenu").Base<Tarnwick::Core::GUIMenu>();
+    }
+    void Construct(Engine::Ref<PauseManager> pauseManager, Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
+                   Engine::Ref<GameController> gameController);
+
+private:
+    void Start() override;
+    void OnDestroy() override;
+    void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started);
+    void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
+    void OnPauseChanged(bool paused);
+    /// Shows the screen the game's state asks for once the screens have stopped changing, so that a pause ended
+    /// while the pause screen still comes in is not lost.
+    Engine::Task<> ShowWhenIdle();
+
+    Engine::Ref<PauseManager> m_PauseManager;
+    Engine::Ref<Tarnwick::Core::EventAggregator> m_EventAggregator;
+    Engine::Ref<GameController> m_GameController;
+    Engine::Ref<Tarnwick::Core::GUIReference<Hud>> m_Hud;
+    Engine::Ref<Tarnwick::Core::GUIReference<PauseScreen>> m_PauseScreen;
+    Engine::DisposableBag m_Disposables;
+    bool m_WantsPauseScreen = false;
+    bool m_ShowPending = false;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,66 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class SceneAnimator;
+}
+
+namespace Kelvo {
+
+class Zombie;
+
+/// The enemy's side of its skin's animator: it turns walking, swings, hits, stuns and crawling into the
+/// controller's parameters, and the clips' events into the enemy's events. It sits beside the skin's animator,
+/// so the clips' events reach it by name.
+class ZombieAnimator : public Engine::Component {
+public:
+    static void Describe(Engine::Type<ZombieAnimator>& type);
+
+    /// Readies the animator for a new life: no swing, stun or crawl, the swing stretched to the kind's duration.
+    void Reset(const Engine::Ref<Zombie>& zombie, float attackDuration);
+    /// The ground speed in metres a second.
+    void SetMoveSpeed(float speed);
+    /// Starts a swing; `onAttackEnded` runs once when it is over, or when the swing is cut short.
+    void Attack(bool stopMove, std::function<void()> onAttackEnded);
+    /// Flinches at a hit; returns the name of the hit zone nearest to the point, or "" without zones.
+    std::string Hit(const Engine::Vector3& hitPosition);
+    void Stun(bool stunned, float cycleOffset);
+    void Crawl();
+    /// Holds or releases the pose where it stands.
+    void Freeze(bool freeze);
+    bool isAttacking() const { return static_cast<bool>(m_OnAttackEnded); }
+    bool isTryingToCrawl() const { return m_Crawling; }
+    /// The bone names that a hit is told apart by, from the model.
+    const std::vector<std::string>& hitZones() const { return m_HitZones; }
+
+    /// The swing's damage frame.
+    Engine::Event<> AttackDamageFramePlayed;
+    /// A jump clip's take-off.
+    Engine::Event<> Jumped;
+
+    // Clip events.
+    void DealDamage();
+    void AttackEnd();
+    void Jump() { Jumped.Raise(); }
+    void Fall() {}
+    /// Footfalls are counted by the distance walked, not by the clip.
+    void Step() {}
+
+private:
+    Engine::Ref<Engine::SceneAnimator> sceneAnimator() const;
+    void EndAttack();
+
+    std::vector<std::string> m_HitZones{"Head", "Spine_03", "Hip", "Arm_L", "Arm_R"};
+    float m_AttackClipLength = 1.1f;
+    std::function<void()> m_OnAttackEnded;
+    bool m_Crawling = false;
+    bool m_Frozen = false;
+};
+
+}  // namespace Kelvo

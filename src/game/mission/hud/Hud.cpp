@@ -1,0 +1,244 @@
+#include "game/mission/hud/Hud.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
+#include "framework/core/sound/SoundsManager.h"
+#include "game/mission/hud/crosshair/FakeCrosshairGui.h"
+#include "game/mission/hud/health/MissionHealthBarGui.h"
+#include "game/mission/hud/overlays/ScratchIndicationGui.h"
+#include "game/mission/hud/overlays/StunnedGui.h"
+#include "game/mission/hud/overlays/VignetteEffectGui.h"
+#include "game/mission/hud/progress/MissionProgressGui.h"
+#include "game/mission/hud/weapon/WeaponInfoGui.h"
+#include "game/mission/player/PlayerController.h"
+#include "game/mission/player/input/ButtonInGame.h"
+#include "game/mission/player/input/PlayerInput.h"
+#include "game/mission/runtime/KelvoPool.h"
+#include "game/mission/runtime/MissionModes.h"
+#include "game/mission/runtime/MissionTypesManager.h"
+#include "game/mission/runtime/PauseManager.h"
+#include "game/modes/missions/MissionManager.h"
+#include "game/start/ads/AdsBuffManager.h"
+#include "game/start/missionrun/KelvoGameManager.h"
+#include "game/start/settings/SettingsData.h"
+#include "game/start/settings/SettingsManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(Hud);
+
+namespace {
+constexpr float kSectionFadeSeconds = 0.2f;
+
+/// One corner widget's place for the right hand: its corner, x and the side it grows from; the left hand takes the
+/// other corner, -x and the other side, so that a widget wider than its offset stays on the screen.
+struct HandedPlace {
+    float rightHandedCorner;
+    float rightHandedX;
+    float rightHandedPivotX;
+};
+
+void PlaceForHand(Engine::RectTransform* rect, HandedPlace place, bool leftHand) {
+    if (!rect) return;
+    const float corner = leftHand ? 1 - place.rightHandedCorner : place.rightHandedCorner;
+    rect->SetAnchors({corner, 0}, {corner, 0});
+    rect->SetPivot({leftHand ? 1 - place.rightHandedPivotX : place.rightHandedPivotX, rect->pivot().y});
+    rect->SetAnchoredPosition({leftHand ? -place.rightHandedX : place.rightHandedX, rect->anchoredPosition().y});
+}
+}  // namespace
+
+void Hud::Describe(Engine::Type<Hud>& type) {
+    type.Name("Kelvo::Hud")
+        .Base<Tarnwick::Core::GUIScreen>()
+        .Field("m_HudCanvas", &Hud::m_HudCanvas)
+        .Field("m_SniperScopeCanvasGroup", &Hud::m_SniperScopeCanvasGroup)
+        .Field("m_AutoplayCanvasGroup", &Hud::m_AutoplayCanvasGroup)
+        .Field("m_AutoplayTakeoverGroup", &Hud::m_AutoplayTakeoverGroup)
+        .Field("m_MissionCanvasGroup", &Hud::m_MissionCanvasGroup)
+        .Field("m_EnemiesLeftCanvasGroup", &Hud::m_EnemiesLeftCanvasGroup)
+        .Field("m_MultiplayerPresenterGuiCanvasGroup", &Hud::m_MultiplayerPresenterGuiCanvasGroup)
+        .Field("m_ChallengesGuiCanvasGroup", &Hud::m_ChallengesGuiCanvasGroup)
+        .Field("m_BadgesCanvasGroup", &Hud::m_BadgesCanvasGroup)
+        .Field("m_ChainKillCanvasGroup", &Hud::m_ChainKillCanvasGroup)
+        .Field("m_ReloadingCanvasGroup", &Hud::m_ReloadingCanvasGroup)
+        .Field("m_StunnedCanvasGroup", &Hud::m_StunnedCanvasGroup)
+        .Field("m_WeaponCanvasGroup", &Hud::m_WeaponCanvasGroup)
+        .Field("m_PlayerHealthCanvasGroup", &Hud::m_PlayerHealthCanvasGroup)
+        .Field("m_AbilitySectionCanvasGroup", &Hud::m_AbilitySectionCanvasGroup)
+        .Field("m_ZoomCanvasGroup", &Hud::m_ZoomCanvasGroup)
+        .Field("m_BloodEffectCanvasGroup", &Hud::m_BloodEffectCanvasGroup)
+        .Field("m_DamageIndicationCanvasGroup", &Hud::m_DamageIndicationCanvasGroup)
+        .Field("m_ScratchIndicationCanvasGroup", &Hud::m_ScratchIndicationCanvasGroup)
+        .Field("m_PauseCanvasGroup", &Hud::m_PauseCanvasGroup)
+        .Field("m_ClassicCrosshairCanvasGroup", &Hud::m_ClassicCrosshairCanvasGroup)
+        .Field("m_HitmarksCanvasGroup", &Hud::m_HitmarksCanvasGroup)
+        .Field("m_MissionProgress", &Hud::m_MissionProgress)
+        .Field("m_CrosshairGui", &Hud::m_CrosshairGui)
+        .Field("m_StunnedGui", &Hud::m_StunnedGui)
+        .Field("m_HealthBarProgress", &Hud::m_HealthBarProgress)
+        .Field("m_WeaponInfoGui", &Hud::m_WeaponInfoGui)
+        .Field("m_ScratchIndicationGui", &Hud::m_ScratchIndicationGui)
+        .Field("m_VignetteEffectGui", &Hud::m_VignetteEffectGui)
+        .Field("m_PauseButton", &Hud::m_PauseButton)
+        .Field("m_RecoverHintButton", &Hud::m_RecoverHintButton)
+        .Field("m_RecoverHint", &Hud::m_RecoverHint);
+}
+
+void Hud::Construct(Engine::Ref<PauseManager> pauseManager, Engine::Ref<SettingsManager> settingsManager,
+                    Engine::Ref<KelvoGameManager> kelvoGameManager) {
+    m_PauseManager = std::move(pauseManager);
+    m_SettingsManager = std::move(settingsManager);
+    m_KelvoGameManager = std::move(kelvoGameManager);
+}
+
+void Hud::FirstInitialize() {
+    GUIScreen::FirstInitialize();
+    if (m_PauseButton) m_PauseButton->Clicked.Add(this, &Hud::OnPauseClicked);
+    if (m_RecoverHintButton) m_RecoverHintButton->Clicked.Add(this, &Hud::OnRecoverClicked);
+    if (m_MissionProgress) m_MissionProgress->FirstInitialize();
+    if (m_CrosshairGui) m_CrosshairGui->FirstInitialize();
+    if (m_StunnedGui) m_StunnedGui->FirstInitialize(Engine::Ref<Hud>(this));
+    if (m_HealthBarProgress) m_HealthBarProgress->FirstInitialize();
+    if (m_WeaponInfoGui) m_WeaponInfoGui->FirstInitialize();
+    if (m_ScratchIndicationGui) m_ScratchIndicationGui->FirstInitialize();
+    if (m_VignetteEffectGui) m_VignetteEffectGui->FirstInitialize();
+}
+
+void Hud::Initialize() {
+    GUIScreen::Initialize();
+    if (m_MissionProgress) m_MissionProgress->Initialize();
+    // TODO(versus): a versus match shows the settings button in place of the pause button.
+    if (m_PauseButton) m_PauseButton->gameObject().SetActive(true);
+    // TODO(tutorials): the recover hint shows only in the tutorial mission.
+    if (m_RecoverHint) m_RecoverHint->SetActive(false);
+    if (m_CrosshairGui) m_CrosshairGui->Initialize();
+    if (m_StunnedGui) m_StunnedGui->Initialize();
+    if (m_HealthBarProgress) m_HealthBarProgress->Initialize();
+    if (m_WeaponInfoGui) m_WeaponInfoGui->Initialize();
+    if (m_VignetteEffectGui) m_VignetteEffectGui->Initialize();
+    LayOutHands();
+}
+
+void Hud::LayOutHands() {
+    const bool leftHand = m_SettingsManager && m_SettingsManager->data() && m_SettingsManager->data()->isLeftHand();
+    if (m_HealthBarProgress) PlaceForHand(m_HealthBarProgress->rectTransform().get(), {0, 84, 0}, leftHand);
+    if (m_WeaponInfoGui) PlaceForHand(m_WeaponInfoGui->rectTransform().get(), {0, 127, 0}, leftHand);
+    // TODO(hud): the zoom button's corner, (1, 0) at x -99 for the right hand.
+}
+
+void Hud::OnDisable() {
+    GUIScreen::OnDisable();
+    if (m_MissionProgress) m_MissionProgress->BeforeHide();
+    if (m_CrosshairGui) m_CrosshairGui->BeforeHide();
+    if (m_StunnedGui) m_StunnedGui->BeforeHide();
+    if (m_WeaponInfoGui) m_WeaponInfoGui->BeforeHide();
+    if (m_VignetteEffectGui) m_VignetteEffectGui->BeforeHide();
+}
+
+void Hud::OnDestroy() {
+    GUIScreen::OnDestroy();
+    if (m_PauseButton) m_PauseButton->Clicked.Remove(this, &Hud::OnPauseClicked);
+    if (m_RecoverHintButton) m_RecoverHintButton->Clicked.Remove(this, &Hud::OnRecoverClicked);
+    if (m_MissionProgress) m_MissionProgress->BeforeDestroy();
+    if (m_HealthBarProgress) m_HealthBarProgress->BeforeDestroy();
+    if (m_ScratchIndicationGui) m_ScratchIndicationGui->BeforeDestroy();
+}
+
+void Hud::OnBack() {
+    GUIScreen::OnBack();
+    OnPauseClicked();
+}
+
+void Hud::OnPauseClicked() {
+    if (m_PauseManager) m_PauseManager->SetPause(true);
+}
+
+void Hud::OnRecoverClicked() { OnPauseClicked(); }
+
+void Hud::DamagedEnemy(bool /*killed*/, ElementType /*element*/) {
+    // TODO(hud): the hit marks at the crosshair.
+}
+
+void Hud::SetHideState(bool hide) {
+    if (m_HudCanvas) m_HudCanvas->SetEnabled(!hide);
+}
+
+void Hud::SetStunnedLook(bool stunned, float duration) {
+    if (m_CrosshairGui) m_CrosshairGui->SetLook(stunned, duration);
+    if (m_WeaponInfoGui) m_WeaponInfoGui->SetStunned(stunned, duration);
+}
+
+void Hud::ActivateReloadClickOption(bool active) {
+    if (m_WeaponInfoGui) m_WeaponInfoGui->ActivateReloadClickOption(active);
+}
+
+void Hud::Deactivate(const Engine::Ref<Engine::CanvasGroup>& section) {
+    if (section) section->gameObject().SetActive(false);
+}
+
+void Hud::FadeIn(const Engine::Ref<Engine::CanvasGroup>& section) {
+    if (section) FadeInHudElement(*section);
+}
+
+void Hud::HideTutorialElements() {
+    const bool autoplay =
+        m_SettingsManager && m_SettingsManager->data() && m_SettingsManager->data()->autoPlayEnabledByDefault();
+    if (m_AutoplayCanvasGroup) m_AutoplayCanvasGroup->gameObject().SetActive(autoplay);
+    for (auto* section : {&m_MissionCanvasGroup, &m_EnemiesLeftCanvasGroup, &m_MultiplayerPresenterGuiCanvasGroup,
+                          &m_ChallengesGuiCanvasGroup, &m_BadgesCanvasGroup, &m_ChainKillCanvasGroup,
+                          &m_ReloadingCanvasGroup, &m_StunnedCanvasGroup})
+        Deactivate(*section);
+    if (m_AutoplayTakeoverGroup) m_AutoplayTakeoverGroup->gameObject().SetActive(autoplay);
+    for (auto* section :
+         {&m_WeaponCanvasGroup, &m_PlayerHealthCanvasGroup, &m_AbilitySectionCanvasGroup, &m_ZoomCanvasGroup,
+          &m_BloodEffectCanvasGroup, &m_DamageIndicationCanvasGroup, &m_ScratchIndicationCanvasGroup})
+        Deactivate(*section);
+}
+
+void Hud::ShowTutorialElements(bool sniperMission) {
+    if (sniperMission) FadeIn(m_SniperScopeCanvasGroup);
+    FadeIn(m_MissionCanvasGroup);
+    if (m_MissionProgress) m_MissionProgress->ForceUpdate();
+    FadeIn(m_BadgesCanvasGroup);
+    for (auto* section :
+         {&m_ChainKillCanvasGroup, &m_WeaponCanvasGroup, &m_PlayerHealthCanvasGroup, &m_AbilitySectionCanvasGroup,
+          &m_BloodEffectCanvasGroup, &m_DamageIndicationCanvasGroup, &m_ScratchIndicationCanvasGroup})
+        FadeIn(*section);
+}
+
+void Hud::ShowAbilitySection() {
+    if (!m_AbilitySectionCanvasGroup) return;
+    SetHudElement(*m_AbilitySectionCanvasGroup, true, 0, false);
+    FadeHudElement(*m_AbilitySectionCanvasGroup, 1, true, kSectionFadeSeconds);
+}
+
+void Hud::ShowWeaponSection() {
+    if (!m_WeaponCanvasGroup) return;
+    SetHudElement(*m_WeaponCanvasGroup, true, 0, false);
+    FadeHudElement(*m_WeaponCanvasGroup, 1, true, kSectionFadeSeconds);
+}
+
+void Hud::FadeInHudElement(Engine::CanvasGroup& section) {
+    if (section.gameObject().activeSelf()) return;
+    SetHudElement(section, true, 0, false);
+    FadeHudElement(section, 1, true, kSectionFadeSeconds);
+}
+
+void Hud::FadeHudElement(Engine::CanvasGroup& section, float alpha, bool interactableAfter, float duration) {
+    section.gameObject().SetActive(true);
+    Engine::CanvasGroup* group = &section;
+    Engine::UiTweens::Fade(section, alpha, duration).OnComplete([group, interactableAfter] {
+        group->SetInteractable(interactableAfter);
+    });
+}
+
+void Hud::SetHudElement(Engine::CanvasGroup& section, bool active, float alpha, bool interactable) {
+    section.gameObject().SetActive(active);
+    section.SetAlpha(alpha);
+    section.SetInteractable(interactable);
+}
+
+}  // namespace Kelvo

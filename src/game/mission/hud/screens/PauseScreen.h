@@ -1,0 +1,90 @@
+#pragma once
+#include <vector>
+
+#include "engine/tasks/Task.h"
+#include "framework/gui/windows/GUIScreen.h"
+
+namespace Engine {
+class RectTransform;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class ConfigurationsModule;
+}
+
+namespace Kelvo {
+
+class ButtonInGame;
+class GameChallengeGuiRecord;
+class GameController;
+class KelvoGameManager;
+class KelvoPool;
+class PauseManager;
+class PauseSettingRecordGui;
+class PlayerManager;
+class SettingValueData;
+class SettingsManager;
+class VipManager;
+
+/// The screen shown while a mission is paused: the mission's name and description, the settings that matter during
+/// play, the player's id with the app and configuration versions, and buttons to resume or to quit the mission.
+// TODO(tutorials): the quit button hides and the accounts button shows during the tutorial.
+class PauseScreen : public Tarnwick::Core::GUIScreen {
+public:
+    static void Describe(Engine::Type<PauseScreen>& type);
+    void Construct(Engine::Ref<GameController> gameController, Engine::Ref<PauseManager> pauseManager,
+                   Engine::Ref<KelvoGameManager> gameManager, Engine::Ref<SettingsManager> settings,
+                   Engine::Ref<KelvoPool> pool, Engine::Ref<PlayerManager> playerManager,
+                   Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
+                   Engine::Ref<VipManager> vipManager);
+
+    const std::vector<Engine::Ref<SettingValueData>>& settingsList() const { return m_Data; }
+    const std::vector<Engine::Ref<PauseSettingRecordGui>>& rows() const { return m_Rows; }
+    void OnResumeClicked();
+    void OnQuitClicked();
+
+protected:
+    void OnDestroy() override;
+    void OnDisable() override;
+    void Show() override;
+    void OnBack() override;
+    void FirstInitialize() override;
+    void Initialize() override;
+
+private:
+    void BuildSettingsList();
+    void FillRows();
+    void FreeRows();
+    void SwitchAutoplayOnWith(bool optionOn);
+    void ShowChallenges();
+    Engine::Task<> SetChallengeSizes();
+
+    Engine::Ref<Engine::Text> m_MissionName;
+    Engine::Ref<Engine::Text> m_MissionDescription;
+    Engine::Ref<Engine::RectTransform> m_ChallengesSection;
+    Engine::Ref<Engine::RectTransform> m_Table;
+    Engine::Ref<Engine::RectTransform> m_SettingsList;
+    Engine::Ref<ButtonInGame> m_ResumeButton;
+    Engine::Ref<ButtonInGame> m_QuitButton;
+    Engine::Ref<ButtonInGame> m_AccountsButton;
+    Engine::Ref<Engine::Text> m_PlayerIdText;
+    Engine::Ref<Engine::Text> m_VersionText;
+    Engine::Ref<Engine::Text> m_ConfigurationText;
+    /// The settings row the scene's pool copies.
+    Engine::Ref<PauseSettingRecordGui> m_RowTemplate;
+    Engine::Ref<GameChallengeGuiRecord> m_ChallengeTemplate;
+    std::vector<Engine::Ref<GameChallengeGuiRecord>> m_Challenges;
+
+    Engine::Ref<GameController> m_GameController;
+    Engine::Ref<PauseManager> m_PauseManager;
+    Engine::Ref<KelvoGameManager> m_GameManager;
+    Engine::Ref<SettingsManager> m_Settings;
+    Engine::Ref<KelvoPool> m_Pool;
+    Engine::Ref<PlayerManager> m_PlayerManager;
+    Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_ConfigurationsModule;
+    Engine::Ref<VipManager> m_VipManager;
+    std::vector<Engine::Ref<SettingValueData>> m_Data;
+    std::vector<Engine::Ref<PauseSettingRecordGui>> m_Rows;
+};
+
+}  // namespace Kelvo

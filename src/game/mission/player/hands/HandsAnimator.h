@@ -1,0 +1,122 @@
+#pragma once
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/tasks/RoutineSet.h"
+#include "engine/tasks/Task.h"
+#include "engine/world/animation/SceneAnimator.h"
+
+namespace Engine {
+class GameObject;
+}  // namespace Engine
+
+namespace Kelvo {
+
+class PlayerController;
+class PlayerWeapon;
+class ReloadingMiniGame;
+class WeaponFireSetup;
+class WeaponModel;
+
+/// The first-person hands that hold the player's weapon: they kick on each shot, play the reload in the time it
+/// has (faster after a good tap of the active reload, fumbling for the rest of it after a miss), grab the rescue
+/// rope and fall with the player. The weapon model makes them and carries its model on `weaponModelParent`.
+class HandsAnimator : public Engine::Component {
+public:
+    static void Describe(Engine::Type<HandsAnimator>& type) {
+        type.Name("Kelvo::HandsAnimator")
+            .Base<Engine::Component>()
+            .Field("weaponModelParent", &HandsAnimator::m_WeaponModelParent)
+            .Field("weaponMount", &HandsAnimator::m_WeaponMount)
+            .Field("animator", &HandsAnimator::m_Animator)
+            .Field("reloadingStartClip", &HandsAnimator::m_ReloadingStartClip)
+            .Field("reloadingStartShortClip", &HandsAnimator::m_ReloadingStartShortClip)
+            .Field("reloadingEndClip", &HandsAnimator::m_ReloadingEndClip)
+            .Field("reloadingEndShortClip", &HandsAnimator::m_ReloadingEndShortClip)
+            .Field("jamLongClip", &HandsAnimator::m_JamLongClip)
+            .Field("jamClip", &HandsAnimator::m_JamClip)
+            .Field("jamShortClip", &HandsAnimator::m_JamShortClip)
+            .Method("PhoneClicked", &HandsAnimator::PhoneClicked)
+            .Method("ForcePushReady", &HandsAnimator::ForcePushReady)
+            .Method("GrenadeLauncherSpawn", &HandsAnimator::GrenadeLauncherSpawn)
+            .Method("StimPackInjected", &HandsAnimator::StimPackInjected)
+            .Method("HideMobilePhone", &HandsAnimator::HideMobilePhone)
+            .Method("HideGrenadeLauncher", &HandsAnimator::HideGrenadeLauncher)
+            .Method("StimPackHide", &HandsAnimator::StimPackHide)
+            .Method("Fire", &HandsAnimator::Moment)
+            .Method("Shell", &HandsAnimator::Moment)
+            .Method("MagOut", &HandsAnimator::Moment)
+            .Method("MagIn", &HandsAnimator::Moment)
+            .Method("Bolt", &HandsAnimator::Moment)
+            .Method("MagSlap", &HandsAnimator::Moment);
+    }
+    static constexpr float deathTotalDuration = 2.01f;
+    static constexpr float deathEffectiveDuration = 1.608f;
+    static constexpr float deathShockPhaseDuration = 0.6633f;
+
+    void Init(const Engine::Ref<PlayerWeapon>& weapon, const Engine::Ref<PlayerController>& controller,
+              const Engine::Ref<ReloadingMiniGame>& miniGame, const Engine::Ref<WeaponModel>& model);
+    void Dispose();
+    void WeaponJammed(float jamDuration, bool longJamAnimation);
+    void RopeGrabAndHold();
+    void StartDeathAnimation();
+
+    /// Where the weapon model hangs: the serialised mount, else the hands' bone of that name.
+    Engine::Transform* weaponModelParent();
+    Engine::Vector3 GetLeftHand();
+    Engine::Transform& GetLeftHandFingerParent();
+    Engine::Transform& GetLeftHandParent();
+    Engine::Ref<Engine::GameObject> leftArm();
+
+    bool hideAbilityAnimationPrefab = false;
+    bool abilityIsReadyToStart = false;
+    bool animationNotRequiresHandsOffset = false;
+
+    // Clip events of the ability clips.
+    void PhoneClicked() { abilityIsReadyToStart = true; }
+    void ForcePushReady() { abilityIsReadyToStart = true; }
+    void GrenadeLauncherSpawn() { abilityIsReadyToStart = true; }
+    void StimPackInjected() { abilityIsReadyToStart = true; }
+    void HideMobilePhone() { hideAbilityAnimationPrefab = true; }
+    void HideGrenadeLauncher() { hideAbilityAnimationPrefab = true; }
+    void StimPackHide() { hideAbilityAnimationPrefab = true; }
+    /// The rifle clips mark the shot, the shell and the magazine's moments; the weapon plays the shot's own flash
+    /// and shell, so the hands take them as they come.
+    // TODO(weapons): the magazine's and the bolt's sounds on their moments.
+    void Moment() {}
+
+private:
+    void OnDestroy() override { Dispose(); }
+    Engine::SceneAnimator* animator();
+    Engine::Transform& Find(const char* name);
+    float Length(const std::string& clip);
+    void ForceSwitchReset();
+    void OnReloadStart(WeaponFireSetup* setup);
+    void OnSpeedUpCompleted(bool perfect);
+    void StartReloadEnd(bool isShort);
+    void OnInstantReload(bool perfect);
+    void OnFired();
+    void ReleaseLeftHand();
+    Engine::Task<> StartReloadEndLater(float seconds, bool isShort);
+
+    Engine::Ref<Engine::Transform> m_WeaponModelParent;
+    std::string m_WeaponMount = "Weapon";
+    Engine::Ref<Engine::SceneAnimator> m_Animator;
+    std::string m_ReloadingStartClip = "reload_start";
+    std::string m_ReloadingStartShortClip = "reload_start_short";
+    std::string m_ReloadingEndClip = "reload_end";
+    std::string m_ReloadingEndShortClip = "reload_end_short";
+    std::string m_JamLongClip = "jam_long";
+    std::string m_JamClip = "jam";
+    std::string m_JamShortClip = "jam_short";
+
+    Engine::Ref<PlayerWeapon> m_PlayerWeapon;
+    Engine::Ref<WeaponFireSetup> m_FireSetup;
+    Engine::Ref<PlayerController> m_PlayerController;
+    Engine::Ref<ReloadingMiniGame> m_MiniGame;
+    Engine::Weak<WeaponModel> m_WeaponModel;
+    Engine::Routine m_ReloadEndStarterCoroutine;
+    bool m_HasReloadEnd = false;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,36 @@
+#include <string>
+
+#include "engine/drive/DriveSteps.h"
+#include "engine/drive/Scenario.h"
+#include "engine/inject/Container.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/server/accounts/PlayerLogin.h"
+#include "game/start/login/PlayerManager.h"
+
+// The scenario step that makes the device's player one who has played through the first tutorial, as a returning
+// player's device remembers, or a fresh one again; it takes effect at the next start:
+//   player veteran        player new
+namespace Kelvo {
+
+namespace {
+
+using Engine::DriveFailure;
+
+void PlayerStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
+    const std::string& kind = step.Word(0).text;
+    if (kind != "veteran" && kind != "new") throw DriveFailure("player takes \"veteran\" or \"new\"");
+    Engine::Ref<PlayerManager> manager;
+    for (const Engine::Ref<Engine::Scene>& scene : Engine::SceneManager::loaded())
+        if (scene->container() && !manager)
+            manager = scene->container()->ResolveOne(typeid(PlayerManager), true).As<PlayerManager>();
+    if (!manager) throw DriveFailure("player: the game has no player manager");
+    manager->playerLoginInfo()->mainTutorialFininshed = kind == "veteran";
+    manager->SaveLoginData();
+}
+
+const Engine::DriveStepRegistration g_Step{"player", "player veteran|new", PlayerStep};
+
+}  // namespace
+
+}  // namespace Kelvo

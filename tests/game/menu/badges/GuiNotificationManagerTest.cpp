@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "framework/core/scenes/Scene.h"
+#include "game/menu/ChromeFixture.h"
+#include "game/menu/badges/GuiNotificationManager.h"
+#include "game/menu/badges/HeroesGuiNotification.h"
+#include "game/menu/badges/LaterGuiNotifications.h"
+#include "game/model/cards/CardInventory.h"
+
+namespace MenuTests {
+
+KELVO_REGISTER(PlayerDataProbe);
+
+using namespace Kelvo;
+
+/// A badge the manager does not hold.
+class StrayGuiNotification : public GuiNotificationOff {};
+
+class GuiNotificationManagerTest : public ChromeTest {
+protected:
+    void SetUp() override {
+        ChromeTest::SetUp();
+        cards = Engine::GameObject::Create("Cards")->AddComponent<CardInventory>();
+        manager = Engine::GameObject::Create("Badges")->AddComponent<GuiNotificationManager>();
+        manager->GameManager::Construct(Engine::GameObject::Create("Scene")->AddComponent<Tarnwick::Core::Scene>(),
+                                        aggregator);
+        manager->Construct({}, Engine::Optional<Engine::Ref<CardInventory>>{cards});
+        ASSERT_TRUE(manager->InitAsync().IsDone());
+        manager->UpdateNotification.Add(
+            this, [this](Engine::Ref<GuiNotification> notification) { updates.push_back(notification); });
+    }
+    void TearDown() override {
+        manager->Dispose();
+        ChromeTest::TearDown();
+    }
+    Engine::Ref<CardInventory> cards;
+    Engine::Ref<GuiNotificationManager> manager;
+    std::vector<Engine::Ref<GuiNotification>> updates;
+};
+
+TEST_F(GuiNotificationManagerTest, HoldsTwentyEightKindsAndAnswersForClassesAndLists) {
+    ASSERT_EQ(manager->notifications().size(), 28u);
+    EXPECT_TRUE(dynamic_cast<HeroesGuiNotification*>(manager->notifications()[20].get()));
+    EXPECT_FALSE(manager->HasNotification(nullptr));
+    EXPECT_EQ(manager->GetNotification(nullptr), 0);
+    EXPECT_FALSE(manager->HasNotificationList({}));
+    EXPECT_FALSE(manager->HasOtherNotification({}));
+    EXPECT_FALSE(manager->HasNotification<ArenaGuiNotification>());
+
+    manager->UpdatedType<InboxGuiNotification>();
+    manager->UpdatedType<StrayGuiNotification>();
+    ASSERT_EQ(updates.size(), 1u) << "a class outside the kinds raises nothing";
+    EXPECT_TRUE(dynamic_cast<InboxGuiNotification*>(updates[0].get()));
+}
+
+TEST_F(GuiNotificationManagerTest, EveryReplyConnectsAfreshSoAChangeIsToldOnceAndNothingAfterDisposal) {
+    cards->data()->InventoryChanged.Raise();
+    EXPECT_TRUE(updates.empty()) << "not connected before the first player data";
+
+    aggregator->Publish(Engine::New<PlayerDataProbe>());
+    aggregator->Publish(Engine::New<PlayerDataProbe>());
+    cards->data()->InventoryChanged.Raise();
+    ASSERT_EQ(updates.size(), 1u) << "a second reply must not pile up a second connection";
+    EXPECT_TRUE(dynamic_cast<HeroesGuiNotification*>(updates[0].get()));
+
+    manager->Dispose();
+    cards->data()->InventoryChanged.Raise();
+    EXPECT_EQ(updates.size(), 1u);
+    EXPECT_EQ(cards->data()->InventoryChanged.Count(), 0u);
+}
+
+}  // namespace MenuTests

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/menu/ChromeFixture.h"
+#include "game/menu/header/HeaderWalletCurrencies.h"
+
+namespace MenuTests {
+
+using namespace Kelvo;
+
+class HeaderCurrencyTest : public ChromeTest {
+protected:
+    void SetUp() override {
+        ChromeTest::SetUp();
+        ReceiveWallet(R"({"soft":100,"hard":7})");
+        holder = Engine::GameObject::Create("Gold");
+        holder->SetActive(false);
+        text = holder->AddComponent<Engine::Text>();
+        gold = holder->AddComponent<HeaderSoftGui>();
+        gold->Construct(aggregator, wallet);
+        SetField<HeaderSoftGui>(*gold, "m_SoftCurrency", text);
+        holder->SetActive(true);
+    }
+    Engine::Ref<Engine::GameObject> holder;
+    Engine::Ref<Engine::Text> text;
+    Engine::Ref<HeaderSoftGui> gold;
+};
+
+TEST_F(HeaderCurrencyTest, GoldCountsToItsNewBalanceOverTwoSecondsAndIgnoresOtherCurrencies) {
+    EXPECT_EQ(text->text(), "100");
+    wallet->data()->AddCurrency(CurrencyType::Soft, 200);
+    wallet->data()->AddCurrency(CurrencyType::Hard, 5);
+    RunFrames(50);  // one second
+    EXPECT_GT(gold->shownValue(), 150);
+    EXPECT_LT(gold->shownValue(), 250);
+    RunFrames(52);
+    EXPECT_EQ(text->text(), "300");
+}
+
+TEST_F(HeaderCurrencyTest, ASetUpStopsARunningCountSoTheFreshBalanceStays) {
+    wallet->data()->AddCurrency(CurrencyType::Soft, 200);
+    RunFrames(10);
+    ReceiveWallet(R"({"soft":40})");
+    EXPECT_EQ(text->text(), "40") << "a player-data load sets the balance at once";
+    RunFrames(120);
+    EXPECT_EQ(text->text(), "40") << "the old count must not overwrite it";
+
+    wallet->data()->AddCurrency(CurrencyType::Soft, 60);
+    RunFrames(10);
+    holder->SetActive(false);
+    holder->SetActive(true);
+    RunFrames(120);
+    EXPECT_EQ(text->text(), "100") << "an enable reads the true balance and no count survives the disable";
+}
+
+}  // namespace MenuTests

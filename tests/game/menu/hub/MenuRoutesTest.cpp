@@ -1,0 +1,174 @@
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/core/scenes/Scene.h"
+#include "framework/gui/GuiFixture.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/hub/CampaignGameModeButton.h"
+#include "game/menu/hub/EndScreensGuiManager.h"
+#include "game/menu/hub/GameModeLockedDialog.h"
+#include "game/menu/hub/GameModeUnlockedDialog.h"
+#include "game/menu/hub/GameModesScreen.h"
+#include "game/menu/hub/Menu.h"
+#include "game/menu/hub/ModeButtons.h"
+#include "game/menu/hub/SocialLinksGui.h"
+#include "game/menu/hub/managers/LockedGuiManager.h"
+#include "game/model/energy/EnergyManager.h"
+#include "game/modes/campaign/CampaignMission.h"
+#include "game/start/launcher/GameLauncher.h"
+
+namespace FrameworkTests {
+
+using GameMode = Kelvo::GameModesGui::GameMode;
+
+/// The menu with its hub and a shop screen of a test class, nothing else of the game.
+class MenuRoutes : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        unlocks = Engine::New<Kelvo::GameModesUnlockManager>();
+        auto sceneObject = Engine::GameObject::Create("Managers");
+        sceneObject->SetActive(false);  // its manager is started by hand
+        scene = sceneObject->AddComponent<Tarnwick::Core::Scene>();
+        unlocks->GameManager::Construct(scene, core->eventAggregator());
+        unlocks->Construct({}, {}, {});
+        EXPECT_TRUE(unlocks->InitAsync().IsDone());
+        Engine::Container::project().Bind(unlocks);
+        ASSERT_TRUE(Engine::SceneManager::Load("menu/Hub")) << (lines.empty() ? "" : lines.back());
+        menu = Engine::GameObject::Find("Menu")->GetComponent<Kelvo::Menu>();
+        hub = Window<Kelvo::GameModesScreen>("Hub");
+        Frames(2);
+    }
+    void TearDown() override {
+        // Woken and destroyed at once, the scene lets go of the manager it was given.
+        scene->gameObject().SetActive(true);
+        Engine::DestroyImmediate(scene->gameObject());
+        GuiTest::TearDown();
+    }
+    std::string Current() const { return gui->currentScreen() ? gui->currentScreen()->gameObject().name() : "none"; }
+
+    Engine::Ref<Kelvo::Menu> menu;
+    Engine::Ref<Kelvo::GameModesScreen> hub;
+    Engine::Ref<Kelvo::GameModesUnlockManager> unlocks;
+    Engine::Ref<Tarnwick::Core::Scene> scene;
+};
+
+TEST_F(MenuRoutes, ANotificationsKeyOpensItsScreenAndAnythingElseFallsBackToTheHubWithALine) {
+    struct Case {
+        std::string data;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"campaign", "Menu: the screen Kelvo::CampaignScreen is not built yet; showing the game modes"},
+        {"raids", "OpenCorrectScreen Raids are locked ATM."},
+        {"event|spring-42", "OpenCorrectScreen Regular events are locked ATM."},
+        {"powerfight", "Power Fight not available, because player is not in Alliance."},
+        {"nonsense", "OpenCorrectScreen did not found prefix nonsense in switch"},
+    };
+    for (const Case& c : cases) {
+        lines.clear();
+        menu->OpenScreenForKey(c.data);
+        if (gui->isScreenStateMachineInIdleState()) menu->ShowGameModesScreen();
+        Frames(30);
+        EXPECT_EQ(Current(), "Hub") << c.data;
+        EXPECT_EQ(CountLines(c.line), 1u) << c.data;
+    }
+    menu->ShowScreenNamed("FrameworkTests::OtherProbeScreen");
+    Frames(30);
+    EXPECT_EQ(Current(), "Shop");
+}
+
+TEST_F(MenuRoutes, AnEndWithoutAScreenOfItsOwnShowsTheHubAndHoldsTheEndScreensBackUntilItIsIn) {
+    auto endScreens = Engine::GameObject::Create("End Screens")->AddComponent<Kelvo::EndScreensGuiManager>();
+    endScreens->Construct(gui, Engine::Optional<Engine::Ref<Kelvo::Menu>>{menu});
+    EXPECT_TRUE(endScreens->canAnimate());
+    endScreens->ShowEndScreen(Engine::New<Kelvo::CampaignMission>(1, true));
+    EXPECT_FALSE(endScreens->canAnimate());
+    for (int i = 0; i < 30 && !endScreens->canAnimate(); ++i) {
+        Frame();
+        endScreens->DoUpdate();
+    }
+    EXPECT_TRUE(endScreens->canAnimate());
+    EXPECT_EQ(Current(), "Hub");
+    EXPECT_FALSE(Kelvo::EndScreensGuiManager::IsEndScreen(nullptr));
+    EXPECT_FALSE(Kelvo::EndScreensGuiManager::IsEndScreen(hub.get()));
+    EXPECT_EQ(Kelvo::EndScreensGuiManager::GetScreenClass(nullptr), "Kelvo::CampaignScreen");
+}
+
+TEST_F(MenuRoutes, TheHubStacksItsRowsAndScrollsAModesRowToTheMiddleOfTheView) {
+    hub->ShowScreenScrolledTo(GameMode::Multiplayer);
+    Frames(30);
+    auto rect = [](const std::string& name) {
+        return Engine::GameObject::Find("Menu/Hub/View/" + name)->GetComponent<Engine::RectTransform>();
+    };
+    // Without a locked-features manager the social links count as locked: hidden, and not counted.
+    EXPECT_EQ(rect("Content/Row1")->anchoredPosition().y, -122);
+    EXPECT_EQ(rect("Content/Row2")->anchoredPosition().y, -1022);
+    EXPECT_EQ(rect("Content/Row4")->anchoredPosition().y, -1632);
+    EXPECT_FALSE(rect("Content/Row5")->gameObject().activeSelf());
+    EXPECT_EQ(rect("Content")->sizeDelta().y, 1978);
+    // Versus's row is centred as far as the list allows: its content is only 58 taller than the view.
+    EXPECT_EQ(rect("Content")->anchoredPosition().y, 58);
+
+    const std::pair<GameMode, float> offsets[] = {
+        {GameMode::NormalMode, 572},   {GameMode::Raid, 572}, {GameMode::Arena, 1172},    {GameMode::DailyOp, 1477},
+        {GameMode::Multiplayer, 1792}, {GameMode::Titan, 0},  {GameMode::HolidayArena, 0}};
+    for (const auto& [mode, offset] : offsets) EXPECT_EQ(hub->OffsetOf(mode), offset) << static_cast<int>(mode);
+    struct Scroll {
+        float offset, content, viewport, position;
+    };
+    // Above the top, inside, past the end, and content shorter than the view.
+    const Scroll scrolls[] = {
+        {300, 3000, 1000, 0}, {1500, 3000, 1000, 1000}, {2900, 3000, 1000, 2000}, {900, 800, 1000, 0}};
+    for (const Scroll& s : scrolls)
+        EXPECT_EQ(Kelvo::GameModesScreen::ScrollPosition(s.offset, s.content, s.viewport), s.position) << s.offset;
+}
+
+TEST_F(MenuRoutes, TheUnlockedDialogAnnouncesTheModeMarksItsDialogSeenAndGoesToTheModesScreen) {
+    unlocks->data()->AddUnlock(GameMode::DarkZone);
+    unlocks->unlockedMode = GameMode::DarkZone;
+    auto dialog = Window<Kelvo::GameModeUnlockedDialog>("Unlocked");
+    gui->ShowDialog(dialog);
+    Frames(30);
+    EXPECT_EQ(unlocks->data()->GetState(GameMode::DarkZone), Kelvo::GameModesUnlockDataRaw::ModeState::SeenDialog);
+    EXPECT_TRUE(unlocks->data()->IsScreenUnlockNotification(GameMode::DarkZone));
+    const auto title = Engine::GameObject::Find("Menu/Unlocked/Title")->GetComponent<Engine::Text>();
+    EXPECT_EQ(title->text(), localization->module->Localize("ID_DarkZoneModeUnlocked"));
+    lines.clear();
+    dialog->GoToMode();
+    Frames(30);
+    EXPECT_TRUE(gui->visibleDialogs.empty());
+    EXPECT_EQ(CountLines("Menu: the screen Kelvo::DarkZoneScreen is not built yet"), 1u);
+    EXPECT_EQ(Current(), "Hub");
+}
+
+TEST_F(MenuRoutes, ALockedModeIsGreyedBehindItsPadlockAndPulsesOnceOpenedUntilItsScreenIsSeen) {
+    hub->ShowScreenScrolledTo(GameMode::DarkZone);
+    Frames(30);
+    auto button =
+        Engine::GameObject::Find("Menu/Hub/View/Content/Row2/DarkZone")->GetComponent<Kelvo::DarkZoneGameModeButton>();
+    auto part = [](const std::string& name) {
+        return Engine::GameObject::Find("Menu/Hub/View/Content/Row2/DarkZone/" + name);
+    };
+    // Without the table the lock mission is unknown: the mode stays locked and names no mission.
+    EXPECT_TRUE(button->locked());
+    EXPECT_FLOAT_EQ(part("Body")->GetComponent<Engine::CanvasGroup>()->alpha(), 0.22f);
+    EXPECT_TRUE(part("Lock")->activeSelf());
+    EXPECT_FLOAT_EQ(part("Title")->GetComponent<Engine::Text>()->alpha(), 0.34f);
+    EXPECT_EQ(button->bottomText()->text(), localization->module->LocalizeFormat("ID_FinishX", {"null"}));
+    EXPECT_FALSE(button->highlighted());
+
+    unlocks->data()->AddUnlock(GameMode::DarkZone);
+    button->Initialize();
+    EXPECT_TRUE(button->highlighted());
+    unlocks->data()->SetUnlockAsSeen(GameMode::DarkZone, true);
+    button->Initialize();
+    EXPECT_FALSE(button->highlighted());
+    EXPECT_FLOAT_EQ(part("Inner")->GetComponent<Engine::Image>()->alpha(), 0);
+
+    // A tap on the locked mode asks about that mode.
+    button->Click();
+    EXPECT_EQ(unlocks->requestedGameMode, GameMode::DarkZone);
+    EXPECT_FALSE(unlocks->overrideLocalizations);
+}
+
+}  // namespace FrameworkTests

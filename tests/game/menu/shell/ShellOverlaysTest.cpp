@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/core/assets/DownloadEvents.h"
+#include "framework/server/errors/ServerError.h"
+#include "game/menu/dialogs/DownloadDialog.h"
+#include "game/menu/dialogs/MenuDialogFixture.h"
+#include "game/menu/dialogs/NotificationsEnableDialog.h"
+#include "game/menu/dialogs/TermsDialog.h"
+#include "game/menu/shell/LoadingOverlay.h"
+#include "game/menu/shell/MaintenanceOverlay.h"
+#include "game/menu/shell/SystemMenu.h"
+#include "game/menu/shell/TimeoutOverlay.h"
+#include "game/menu/shell/WaitingGui.h"
+#include "game/menu/shell/WaitingOverlay.h"
+#include "game/menu/shell/WaitingPointGui.h"
+#include "game/start/consent/ConsentPromptEvents.h"
+
+namespace KelvoTests {
+
+using namespace Kelvo;
+
+class ShellOverlaysTest : public MenuDialogTest {
+protected:
+    template <class T>
+    Engine::Ref<T> Part(const std::string& window, const std::string& path) const {
+        auto found = Engine::GameObject::Find("Menu/" + window + "/" + path);
+        return found ? found->GetComponent<T>() : Engine::Ref<T>();
+    }
+    bool OverlayShown(const std::string& name) const {
+        for (const auto& overlay : gui->shownOverlays)
+            if (overlay && overlay.get()->gameObject().name() == name) return true;
+        return false;
+    }
+};
+
+TEST_F(ShellOverlaysTest, TheLoadingOverlayShowsItsTitleAClampedPercentageAndAHint) {
+    auto loading = Window<LoadingOverlay>("LoadingOverlay");
+    loading->ShowOverlay("ID_Reloging", true);
+    Settle();
+    EXPECT_EQ(Part<Engine::Text>("LoadingOverlay", "Title")->text(), localization->module->Localize("ID_Reloging"));
+    EXPECT_EQ(Part<Engine::Text>("LoadingOverlay", "Hint Box/Hint Title")->text(),
+              localization->module->Localize("ID_DidYouKnow"));
+    const std::string hint = Part<Engine::Text>("LoadingOverlay", "Hint Box/Hint")->text();
+    EXPECT_FALSE(hint.empty());
+    EXPECT_EQ(hint.find("ID_"), std::string::npos) << "every hint has its text";
+
+    const std::pair<float, const char*> progress[] = {{-0.5f, "0%"}, {1.7f, "100%"}, {0.123f, "12.3%"}};
+    for (const auto& [fraction, shown] : progress) {
+        loading->UpdateProgress(fraction);
+        EXPECT_EQ(Part<Engine::Text>("LoadingOverlay", "Progress")->text(), shown) << fraction;
+    }
+    loading->SetText("Reticulating", false);
+    EXPECT_EQ(Part<Engine::Text>("LoadingOverlay", "Title")->text(), "Reticulating");
+
+    // The back key leaves the cover up.
+    PressBack();
+    Settle();
+    EXPECT_TRUE(OverlayShown("LoadingOverlay"));
+}
+
+TEST_F(ShellOverlaysTest, TheBackdropOnlyEverGrowsWithTheScreen) {
+    auto background = Engine::GameObject::Create("Backdrop")->AddComponent<Engine::RectTransform>();
+    const std::pair<float, float> widths[] = {{2160, 2}, {720, 1}, {1080, 1}};
+    for (const auto& [width, scale] : widths) {
+        LoadingOverlay::FitBackground(*background, width);
+        EXPECT_EQ(background->transform().localScale(), Engine::Vector3(scale, scale, 1)) << width;
+    }
+}
+
+TEST_F(ShellOverlaysTest, TheWaitingRingMakesSixPointsOnAHexagonAndStopsWithItsOverlay) {
+    auto overlay = Window<WaitingOverlay>("WaitingOverlay");
+    gui->ShowOverlay(overlay);
+    Settle();
+    auto ring = overlay->gameObject().GetComponentInChildren<WaitingGui>(true);
+    ASSERT_TRUE(ring);
+    ASSERT_EQ(ring->points().size(), 6u);
+    EXPECT_EQ(ring->points()[0]->gameObject().name(), "Point");
+    EXPECT_EQ(ring->points()[5]->gameObject().name(), "Point 6");
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(ring->points()[static_cast<size_t>(i)]->index(), i);
+    EXPECT_NEAR(WaitingPointGui::PositionOf(1, 194).y, 168.01f, 0.01f);
+    EXPECT_EQ(WaitingPointGui::PositionOf(3, 194), Engine::Vector2(194, 0));
+    EXPECT_TRUE(ring->isAnimating());
+    gui->HideOverlay(overlay);
+    Settle();
+    EXPECT_FALSE(ring->isAnimating());
+}
+
+TEST_F(ShellOverlaysTest, MaintenanceRestsTryAgainForThirtySecondsAndOpensOnlyWebPages) {
+    auto maintenance = Window<MaintenanceOverlay>("MaintenanceOverlay");
+    int asked = 0;
+    maintenance->ShowOverlay([&] { ++asked; }, "javascript:alert(1)");
+    Settle();
+    auto tryAgain = Part<Engine::Button>("MaintenanceOverlay", "Panel/Buttons/Try Again");
+    auto moreInfo = Part<Engine::Button>("MaintenanceOverlay", "Panel/Buttons/More Info");
+    EXPECT_TRUE(maintenance->url().empty()) << "an address that is no web page is never opened";
+    EXPECT_FALSE(moreInfo->gameObject().activeSelf());
+
+    maintenance->UpdateData([&] { asked += 10; }, "https://status.example/kelvo");
+    EXPECT_TRUE(moreInfo->gameObject().activeSelf());
+    tryAgain->onClick.Raise();
+    EXPECT_EQ(asked, 10);
+    EXPECT_FALSE(tryAgain->gameObject().activeSelf());
+    Frames(20, 1.0f);
+    EXPECT_FALSE(tryAgain->gameObject().activeSelf()) << "hidden for 30 s";
+    Frames(12, 1.0f);
+    EXPECT_TRUE(tryAgain->gameObject().activeSelf());
+
+    // A tap just before the hide would leave a later show without a way to ask again.
+    tryAgain->onClick.Raise();
+    gui->HideOverlay(maintenance);
+    Settle();
+    maintenance->ShowOverlay(nullptr, "");
+    Settle();
+    EXPECT_TRUE(tryAgain->gameObject().activeSelf());
+}
+
+TEST_F(ShellOverlaysTest, AMaintenanceReplyLinksOnlyThroughItsUrlEntry) {
+    auto envelope = Engine::New<Tarnwick::Core::DatabaseResultObject>();
+    Tarnwick::Core::MaintenanceServerError bare(envelope, "ID_Maintenance", Tarnwick::Core::DatabaseResult::Unknown);
+    EXPECT_EQ(SystemMenu::MaintenanceUrl(bare), "");
+    EXPECT_EQ(SystemMenu::MaintenanceUrl(Tarnwick::Core::ServerNetworkError()), "");
+}
+
+TEST_F(ShellOverlaysTest, TheTimeoutNoticeRunsOneCycleWhateverTheRetriesDuring) {
+    auto timeout = Window<TimeoutOverlay>("TimeoutOverlay");
+    timeout->ShowOverlay(3);
+    Frames(5);
+    EXPECT_TRUE(OverlayShown("TimeoutOverlay"));
+    timeout->ShowOverlay(4);
+    EXPECT_NE(Part<Engine::Text>("TimeoutOverlay", "Record/Text")->text().find('4'), std::string::npos);
+    Frames(150);  // 3 s: show, in, a second still, out
+    EXPECT_FALSE(OverlayShown("TimeoutOverlay"));
+}
+
+TEST_F(ShellOverlaysTest, TheTermsWaitForAcceptAloneAndOnlyTheirOwnLinksOpen) {
+    auto terms = Window<TermsDialog>("TermsDialog");
+    auto request = Engine::New<ShowTermsEvent>();
+    auto waiting = request->WaitForAccept();
+    terms->Show(request);
+    Settle();
+    PressBack();
+    Settle();
+    EXPECT_TRUE(Shown("TermsDialog")) << "the back key leaves the start-up waiting";
+    EXPECT_FALSE(waiting.IsDone());
+    Part<Engine::Button>("TermsDialog", "Look/Frame/Accept")->onClick.Raise();
+    Settle();
+    EXPECT_FALSE(Shown("TermsDialog"));
+    EXPECT_TRUE(waiting.IsDone());
+}
+
+TEST_F(ShellOverlaysTest, TheDownloadQuestionGivesItsSizeAndEachAnswerOnce) {
+    auto dialog = Window<DownloadDialog>("DownloadDialog");
+    std::vector<DownloadDialog::CloseAction> answers;
+    auto record = [&](DownloadDialog::CloseAction action) { answers.push_back(action); };
+    auto args = Engine::New<Tarnwick::Core::DownloadArgs>();
+    args->dialogText = "ID_DownloadContent";
+    args->additionalText = "Street";
+    Tarnwick::Core::AssetDownloadEvent nothing(0, args);
+    dialog->ShowDialog(nothing, record);
+    Settle();
+    const std::string text = Part<Engine::Text>("DownloadDialog", "Look/Frame/Body")->text();
+    EXPECT_NE(text.find("0 MB"), std::string::npos) << text;
+    EXPECT_NE(text.find("Street"), std::string::npos) << text;
+    EXPECT_FALSE(Engine::GameObject::Find("Menu/DownloadDialog/Look/Frame/Additional")->activeSelf());
+    PressBack();
+    PressBack();
+    Settle();
+    EXPECT_EQ(answers, std::vector<DownloadDialog::CloseAction>{DownloadDialog::CloseAction::Close});
+
+    AssetsPredownloadEvent batch(3 * 1048576, 20 * 1048576, "ID_DownloadContent");
+    dialog->ShowDialog(batch, record);
+    Settle();
+    EXPECT_TRUE(Engine::GameObject::Find("Menu/DownloadDialog/Look/Frame/Additional")->activeSelf());
+    EXPECT_NE(Part<Engine::Text>("DownloadDialog", "Look/Frame/Additional/Download All/Label")->text().find("20 MB"),
+              std::string::npos);
+    Part<Engine::Button>("DownloadDialog", "Look/Frame/Additional/Download All")->onClick.Raise();
+    Settle();
+    EXPECT_EQ(answers.back(), DownloadDialog::CloseAction::DownloadAll);
+}
+
+TEST_F(ShellOverlaysTest, YesSwitchesTheRemindedKindsOnAlsoWhenThePermissionIsAlreadyGiven) {
+    using Kelvo::NotificationType;
+    notifications->SetNotificationEnabled(NotificationType::FullEnergy, false);
+    dialogCache->SetNotificationReminderType(NotificationReminderType::Energy);
+    dialogCache->SetNotificationReminderSeconds(3600);
+    dialogCache->SetNotificationReminderSettings({NotificationType::FullEnergy});
+    ASSERT_EQ(notifications->permission(), NotificationManager::Permission::Granted);
+    auto dialog = Window<NotificationsEnableDialog>("NotificationsEnableDialog");
+    gui->ShowDialog(dialog);
+    Settle();
+    EXPECT_FALSE(Part<Engine::Text>("NotificationsEnableDialog", "Look/Frame/Body")->text().empty());
+    EXPECT_TRUE(notifications->WasReminderConsumed(NotificationReminderType::Energy)) << "shown once for a kind off";
+    Part<Engine::Button>("NotificationsEnableDialog", "Look/Frame/Yes")->onClick.Raise();
+    Settle();
+    EXPECT_FALSE(Shown("NotificationsEnableDialog"));
+    EXPECT_TRUE(notifications->IsNotificationEnabled(NotificationType::FullEnergy));
+
+    // With every kind on already, the reminder is not used up.
+    dialogCache->SetNotificationReminderType(NotificationReminderType::SkillPoints);
+    dialogCache->SetNotificationReminderSettings({NotificationType::FullSkillPoints});
+    gui->ShowDialog(dialog);
+    Settle();
+    EXPECT_FALSE(notifications->WasReminderConsumed(NotificationReminderType::SkillPoints));
+}
+
+}  // namespace KelvoTests

@@ -1,0 +1,338 @@
+#include <filesystem>
+
+#include "EnemyFixture.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentIndex.h"
+#include "engine/platform/TestFolder.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/ResourceIndex.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/world/physics/Physics.h"
+#include "engine/world/physics/RagdollComponent.h"
+#include "game/mission/behaviours/BehaviourBase.h"
+#include "game/mission/enemies/StuckZombieChecker.h"
+#include "game/mission/enemies/Zombie.h"
+#include "game/mission/enemies/ZombieSkin.h"
+#include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/enemies/ZombieType.h"
+#include "game/mission/runtime/Map.h"
+#include "game/mission/runtime/MissionSetting.h"
+#include "game/mission/targeting/AttackTarget.h"
+
+namespace MissionTests {
+namespace {
+
+/// A behaviour that only counts what it is told.
+class CountingBehaviour : public ZombieBehaviour {
+public:
+    static void Describe(Engine::Type<CountingBehaviour>& type) {
+        type.Name("MissionTests::CountingBehaviour").Base<ZombieBehaviour>();
+    }
+    void OnStunStateChange(bool stunned) override { stuns.push_back(stunned); }
+    std::vector<bool> stuns;
+};
+KELVO_REGISTER(CountingBehaviour);
+
+/// A task that runs until it is told how it ended.
+class TestTask : public Engine::Object, public IZombieTask {
+public:
+    explicit TestTask(std::string name, std::vector<std::string>& log) : m_Name(std::move(name)), m_Log(&log) {}
+    bool isRunning() const override { return m_Running; }
+    bool runBehaviourUpdate() const override { return false; }
+    void Begin() override {
+        m_Running = true;
+        m_Log->push_back("begin " + m_Name);
+    }
+    void ForceEnd() override { End(TaskEndReason::Cancelled); }
+    Ref<IZombieTask> Duplicate(Ref<Zombie>) const override { return New<TestTask>(m_Name + "'", *m_Log); }
+    void End(TaskEndReason reason) {
+        if (!m_Running) return;
+        m_Running = false;
+        m_Log->push_back("end " + m_Name);
+        OnFinished.Raise(reason);
+    }
+
+private:
+    std::string m_Name;
+    std::vector<std::string>* m_Log;
+    bool m_Running = false;
+};
+
+/// A map whose mission defends a target at the origin with one place to strike it from, and a walker kind.
+class ZombieTest : public EnemyTest {
+protected:
+    void SetUp() override {
+        EnemyTest::SetUp();
+        // The walker's sounds are made by the build's recipes, as the program finds them.
+        const auto content = Engine::ContentIndex::FindRoots(std::filesystem::canonical("/proc/self/exe"));
+        Engine::ResourceIndex::SetRoots(content);
+        Engine::Assets::ResetForTests();
+        Engine::Assets::Initialize({content, data.path() / "cache", {}});
+        map = Make("Map")->AddComponent<Map>();
+        setting = Make("Mission")->AddComponent<MissionSetting>();
+        Set(*map, "missionSetting", setting);
+        kind = New<ZombieType>();
+        kind->health = 100;
+        kind->damage = 10;
+        kind->attackDistance = 1.5f;
+        kind->behaviour = New<BehaviourBase>();
+    }
+
+    /// The defended body at the origin, struck from a place one metre in front of it.
+    Ref<DestroyableObject> Defended(float height = 0) {
+        auto object = Make("Defended", Vector3(0, height, 0));
+        object->SetActive(false);
+        object->AddComponent<TestEntity>();
+        auto health = object->AddComponent<DestroyableObject>();
+        auto target = object->AddComponent<AttackTarget>();
+        auto point = New<AttackTargetPoint>();
+        point->localPosition = Vector3(0, 0, 1.2f);
+        Set(*target, "positions", std::vector<Ref<AttackTargetPoint>>{point});
+        Set(*target, "targetBounds", AttackBox{Vector3(0, 0.9f, 0), Vector3(0.6f, 1.8f, 0.6f)});
+        Set(*target, "bounds", std::vector<AttackBox>{AttackBox{Vector3(0), Vector3(6, 4, 6)}});
+        object->SetActive(true);
+        health->maxHP(1000);
+        health->Refill(1);
+        setting->attackTarget(health);
+        return health;
+    }
+
+    /// The authored walker, its life begun at the place.
+    Ref<Zombie> Walker(Vector3 at, ElementType element = ElementType::None) {
+        auto prefab = Engine::SceneFile::Prefab("prefabs/enemies/walker");
+        auto made = Engine::Instantiate(*prefab, nullptr);
+        auto zombie = made->GetComponent<Zombie>();
+        zombie->transform().SetRotation(Engine::Quaternions::LookRotation(Vector3(0, 0, -1)));
+        zombie->Preset(at, kind, map, element, nullptr);
+        return zombie;
+    }
+
+    /// An enemy with health alone: no body, no agent.
+    Ref<Zombie> Bare(ElementType element) {
+        auto object = Make("Bare");
+        object->AddComponent<DestroyableObject>();
+        auto zombie = object->AddComponent<Zombie>();
+        zombie->Preset(Vector3(0), kind, map, element, nullptr);
+        return zombie;
+    }
+
+    void TearDown() override {
+        EnemyTest::TearDown();
+        Engine::Assets::ResetForTests();
+    }
+
+    Engine::Testing::TestFolder data{"zombie"};
+    Ref<Map> map;
+    Ref<MissionSetting> setting;
+    Ref<ZombieType> kind;
+};
+
+TEST_F(ZombieTest, AWalkerIsHitOnItsBodyAndHeadFallsAsARagdollAndGoesAway) {
+    if (!HasArt()) GTEST_SKIP() << "the art's models are not built";
+    auto zombie = Walker(Vector3(0, 0, 10));
+    Frames(2);
+    auto health = zombie->destroyableObject();
+    ASSERT_TRUE(health && zombie->skin());
+    const auto parts = health->destroyableParts();
+    ASSERT_GE(parts.size(), 2u);
+    EXPECT_EQ(parts[0]->gameObject().tag(), "Enemy") << "whatever lands on the first part lands on the body";
+    EXPECT_EQ(parts[0]->gameObject().name(), "Spine_02");
+    EXPECT_TRUE(std::any_of(parts.begin(), parts.end(),
+                            [](const auto& part) { return part->gameObject().tag() == "EnemyHead"; }));
+    EXPECT_EQ(health->maxHP(), 100);
+    // A shot as the rifle casts it: at the enemies' layer, through the head and then the chest.
+    for (auto [height, tag] : {std::pair{1.55f, "EnemyHead"}, std::pair{1.2f, "Enemy"}}) {
+        auto hit = Engine::Physics::Raycast(Vector3(0, height, 0), Vector3(0, 0, 1), 20, 1u << 30);
+        ASSERT_TRUE(hit && hit->collider) << tag;
+        auto part = hit->collider->gameObject().GetComponent<DestroyablePart>();
+        ASSERT_TRUE(part) << tag;
+        EXPECT_EQ(part->destroyableObject(), health);
+        EXPECT_EQ(hit->collider->gameObject().tag(), tag);
+    }
+
+    int killed = 0;
+    zombie->Killed.Add(this, [&](const Ref<IGameEntity>&, const DamageInfo&) { ++killed; });
+    health->DoDamage(Hit(30));
+    Frames(1);
+    EXPECT_TRUE(zombie->isAlive());
+    EXPECT_EQ(health->actualHP(), 62.5f) << "an element-less hit on an element-less enemy counts a quarter more";
+    DamageInfo blow = Hit(100);
+    blow.force = Vector3(0, 0, 1);
+    health->DoDamage(blow);
+    Frames(1);
+    EXPECT_EQ(killed, 1);
+    EXPECT_FALSE(zombie->isAlive());
+    EXPECT_TRUE(zombie->ragdoll()->isRagdoll());
+    EXPECT_FALSE(parts[0]->collider()->enabled()) << "a body on the ground takes no more shots";
+    Frames(30 * 6);
+    EXPECT_FALSE(zombie->gameObject().activeSelf()) << "it lies, dissolves and leaves";
+}
+
+TEST_F(ZombieTest, AWalkerAtItsPlaceSwingsAndHurtsTheTargetOnlyWithinReach) {
+    if (!HasArt()) GTEST_SKIP() << "the art's models are not built";
+    struct Case {
+        float targetHeight;
+        bool hurts;
+    };
+    for (const Case& c : {Case{0, true}, Case{2.5f, false}}) {
+        auto target = Defended(c.targetHeight);
+        auto zombie = Walker(Vector3(0, 0, 1.2f));
+        Frames(30 * 4);
+        EXPECT_EQ(target->actualHP() < 1000, c.hurts) << "target at height " << c.targetHeight;
+        if (c.hurts) EXPECT_EQ(static_cast<int>(1000 - target->actualHP()) % 10, 0) << "whole swings of 10";
+        Engine::DestroyImmediate(zombie->gameObject());
+        Engine::DestroyImmediate(target->gameObject());
+    }
+}
+
+TEST_F(ZombieTest, AHitOfTheEnemysOwnElementHurtsAQuarterMore) {
+    struct Case {
+        ElementType zombie, hit;
+        float expected;
+    };
+    kind->health = 1000;
+    kind->behaviour = New<ZombieBehaviour>();
+    for (const Case& c :
+         {Case{ElementType::Kinetic, ElementType::Kinetic, 125}, Case{ElementType::None, ElementType::None, 125},
+          Case{ElementType::Kinetic, ElementType::Toxic, 100}}) {
+        auto zombie = Bare(c.zombie);
+        DamageInfo hit = Hit(100);
+        hit.elementType = c.hit;
+        zombie->destroyableObject()->DoDamage(hit);
+        EXPECT_FLOAT_EQ(1000 - zombie->destroyableObject()->actualHP(), c.expected);
+    }
+    auto doubled = Bare(ElementType::Toxic);
+    doubled->damageModifiers.push_back([](DamageInfo info, const Ref<Zombie>&) {
+        info.damageAmount *= 2;
+        return info;
+    });
+    DamageInfo hit = Hit(100);
+    hit.elementType = ElementType::Toxic;
+    doubled->destroyableObject()->DoDamage(hit);
+    EXPECT_FLOAT_EQ(1000 - doubled->destroyableObject()->actualHP(), 250) << "its own modifiers run first";
+}
+
+TEST_F(ZombieTest, SpeedEffectsMultiplyAKeyedOneReplacesItsPredecessorAndTimedOnesRunOut) {
+    kind->behaviour = New<ZombieBehaviour>();
+    auto zombie = Bare(ElementType::None);
+    using Key = Zombie::SpeedEffect::Key;
+    zombie->ApplySpeedEffect(0.5f, 1, Key::WeaponHit);
+    zombie->ApplySpeedEffect(0.8f, 1, Key::WeaponHit);
+    EXPECT_FLOAT_EQ(zombie->speedMultiplier(), 0.8f) << "the second hit's slow replaces the first";
+    zombie->ApplySpeedEffect(0.5f, 3);
+    zombie->ApplySpeedEffect(0.5f, 3);
+    EXPECT_FLOAT_EQ(zombie->speedMultiplier(), 0.2f) << "unkeyed effects all apply";
+    for (float ignored : {1.f, -0.5f}) zombie->ApplyPermanentSpeedEffect(ignored);
+    zombie->ApplySpeedEffect(-1, 5);
+    zombie->ApplySpeedEffect(0.1f, 0);
+    EXPECT_FLOAT_EQ(zombie->speedMultiplier(), 0.2f) << "neutral and impossible effects are ignored";
+    zombie->ApplyPermanentSpeedEffect(0.5f);
+    Frames(45);
+    EXPECT_FLOAT_EQ(zombie->speedMultiplier(), 0.125f) << "the one-second slow has run out";
+    Frames(60);
+    EXPECT_FLOAT_EQ(zombie->speedMultiplier(), 0.5f);
+    zombie->ClearPermanentSpeedEffects();
+    EXPECT_FLOAT_EQ(zombie->speedMultiplier(), 1);
+}
+
+TEST_F(ZombieTest, AStunIsExtendedNeverShortenedAndTheBehaviourHearsOfItOnceEachWay) {
+    auto counting = New<CountingBehaviour>();
+    kind->behaviour = counting;
+    auto zombie = Bare(ElementType::None);
+    auto& heard = static_cast<CountingBehaviour&>(*zombie->behaviour()).stuns;
+    zombie->ApplyStun(3);
+    zombie->ApplyStun(2);
+    EXPECT_FLOAT_EQ(zombie->remainingStunTime(), 3);
+    zombie->ApplyStun(4);
+    EXPECT_FLOAT_EQ(zombie->remainingStunTime(), 4);
+    EXPECT_EQ(heard, std::vector<bool>{true});
+    Frames(30 * 4 + 2);
+    EXPECT_FALSE(zombie->isStunned());
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+    zombie->canBeStunned = false;
+    zombie->ApplyStun(1);
+    EXPECT_FALSE(zombie->isStunned());
+}
+
+TEST_F(ZombieTest, TasksRunNewestFirstACancelledOneResumesAndTheBehaviourComesBackAfterTheLast) {
+    auto counting = New<CountingBehaviour>();
+    kind->behaviour = counting;
+    auto zombie = Bare(ElementType::None);
+    auto behaviour = zombie->behaviour();
+    std::vector<std::string> log;
+    auto idle = New<TestTask>("idle", log);
+    auto path = New<TestTask>("path", log);
+    zombie->AssignTask(idle);
+    EXPECT_FALSE(behaviour->isActive()) << "a task takes the enemy from its behaviour";
+    zombie->AssignTask(path);
+    EXPECT_EQ(zombie->activeTask(), Ref<IZombieTask>(path));
+    path->End(TaskEndReason::Success);
+    EXPECT_EQ(zombie->activeTask(), Ref<IZombieTask>(idle)) << "the cut-short task runs again";
+    EXPECT_FALSE(behaviour->isActive());
+    idle->End(TaskEndReason::Failed);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"begin idle", "end idle", "begin path", "end path", "begin idle", "end idle"}));
+    EXPECT_FALSE(zombie->activeTask());
+    EXPECT_TRUE(behaviour->isActive()) << "the behaviour takes over again";
+
+    zombie->AssignTask(New<TestTask>("hunt", log));
+    zombie->destroyableObject()->DoDamage(Hit(2000));
+    EXPECT_TRUE(zombie->tasks().empty()) << "a dead enemy has no tasks";
+    EXPECT_FALSE(zombie->activeTask());
+    EXPECT_FALSE(behaviour->isActive()) << "nor does its behaviour come back";
+}
+
+TEST_F(ZombieTest, AForcedRespawnBeginsANewLifeAtTheSpawnAfterTheOldOneLetGoOfItsPoint) {
+    if (!HasArt()) GTEST_SKIP() << "the art's models are not built";
+    Defended();
+    auto zombie = Walker(Vector3(0, 0, 1.2f));
+    Frames(3);
+    auto old = zombie->behaviour();
+    ASSERT_TRUE(old->attackPoint());
+    auto point = old->attackPoint();
+    zombie->destroyableObject()->DoDamage(Hit(40));
+    zombie->transform().SetPosition(Vector3(0, 0, 8));
+    zombie->ForcedRespawn();
+    EXPECT_NE(zombie->behaviour(), old);
+    EXPECT_FALSE(old->isActive());
+    EXPECT_FALSE(old->attackPoint()) << "the old life's point is given up";
+    EXPECT_EQ(zombie->transform().position(), Vector3(0, 0, 1.2f));
+    EXPECT_EQ(zombie->destroyableObject()->actualHP(), 100);
+    EXPECT_TRUE(zombie->isAlive());
+    EXPECT_EQ(point->occupiedBy().object(), zombie.get()) << "and the new one may take it again";
+}
+
+TEST_F(ZombieTest, AnEnemyStuckOutOfSightIsPlacedAnewTwiceAndThenDiesButOneWaitingForAPlaceIsLeftAlone) {
+    struct Case {
+        const char* name;
+        Ref<ZombieBehaviour> behaviour;
+        bool diesInTheEnd;
+    };
+    for (const Case& c : {Case{"stuck", New<ZombieBehaviour>(), true}, Case{"waiting", New<BehaviourBase>(), false}}) {
+        kind->behaviour = c.behaviour;
+        auto spawner = Make("Spawner")->AddComponent<ZombieSpawner>();
+        auto checker = Make("Checker")->AddComponent<StuckZombieChecker>();
+        checker->Construct(spawner, nullptr);
+        auto zombie = Bare(ElementType::None);
+        spawner->Add(zombie);
+        ASSERT_EQ(checker->tracked().size(), 1u);
+        std::vector<int> respawns;
+        for (int second = 0; second < 20; ++second) {
+            Frames(30);
+            checker->Check();
+            auto found = checker->tracked().find(zombie);
+            respawns.push_back(found == checker->tracked().end() ? -1 : found->second.respawnCount);
+        }
+        EXPECT_EQ(!zombie->isAlive(), c.diesInTheEnd) << c.name;
+        if (c.diesInTheEnd) {
+            EXPECT_EQ(*std::max_element(respawns.begin(), respawns.end()), 2) << "placed anew twice first";
+            EXPECT_EQ(respawns.back(), -1) << "a dead enemy is no longer watched";
+        }
+        if (!c.diesInTheEnd) EXPECT_EQ(respawns.back(), 0) << c.name;
+        Engine::DestroyImmediate(checker->gameObject());
+        Engine::DestroyImmediate(spawner->gameObject());
+    }
+}
+
+}  // namespace
+}  // namespace MissionTests
