@@ -314,7 +314,7 @@ void CampaignManager::ClaimLastCampaignRewardsLocal() {
 void CampaignManager::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended) {
     const auto mission = ended->mission.As<CampaignMission>();
     // Missions of other modes, and campaign missions outside this campaign (offline ones), end elsewhere.
-    if (!mission || !GetMission(mission->missionId())) return;
+    if (!mission || !mission->isCampaignMission() || !GetMission(mission->missionId())) return;
     SendGameEndToServerAsync(mission, ended->playerWon, true).Forget();
 }
 
