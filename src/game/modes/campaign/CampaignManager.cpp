@@ -6,7 +6,12 @@
 #include "engine/data/JsonSerializer.h"
 #include "engine/inject/Container.h"
 #include "framework/config/ConfigurationsModule.h"
+#include "framework/server/module/ServerModule.h"
+#include "framework/server/module/ServerRequest.h"
 #include "framework/server/requests/GetDataServerResult.h"
+#include "game/mission/challenges/Challenge.h"
+#include "game/model/energy/EnergyManager.h"
+#include "game/model/heroes/Hero.h"
 #include "game/model/parsing/ConfigParsing.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/records/core/DatabaseReward.h"
@@ -16,10 +21,19 @@
 #include "game/model/tables/missions/MissionsConfig.h"
 #include "game/model/tables/missions/MissionsStringConfig.h"
 #include "game/model/vip/VipManager.h"
+#include "game/model/wallet/Wallet.h"
+#include "game/modes/campaign/CampaignDistrictBase.h"
 #include "game/modes/campaign/looks/FirstTimeWingMenSlot.h"
 #include "game/modes/campaign/looks/WorldLooks.h"
+#include "game/modes/missions/MissionManager.h"
 #include "game/start/data/GetKelvoDataResult.h"
+#include "game/start/events/MissionEndEvents.h"
+#include "game/start/events/MissionLoadingEvents.h"
 #include "game/start/login/PlayerManager.h"
+#include "game/start/server/commands/missions/MissionCommands.h"
+#include "game/start/server/crates/CrateActions.h"
+#include "game/start/server/missions/EndGameActions.h"
+#include "game/start/server/missions/MissionStartActions.h"
 
 namespace Kelvo {
 
@@ -37,18 +51,27 @@ void CampaignManager::Construct(Engine::Optional<Engine::Ref<Engine::Container>>
                                 Engine::Optional<Engine::Ref<Tarnwick::Core::ConfigurationsModule>> configurations,
                                 Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                                 Engine::Optional<Engine::Ref<PlayerManager>> playerManager,
-                                Engine::Optional<Engine::Ref<VipManager>> vipManager) {
+                                Engine::Optional<Engine::Ref<VipManager>> vipManager,
+                                Engine::Optional<Engine::Ref<MissionManager>> missionManager,
+                                Engine::Optional<Engine::Ref<EnergyManager>> energyManager,
+                                Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule,
+                                Engine::Optional<Engine::Ref<Wallet>> wallet) {
     m_Container = std::move(container.value);
     m_Configurations = std::move(configurations.value);
     m_RewardParsing = std::move(rewardParsing.value);
     m_PlayerManager = std::move(playerManager.value);
     m_VipManager = std::move(vipManager.value);
+    m_MissionManager = std::move(missionManager.value);
+    m_EnergyManager = std::move(energyManager.value);
+    m_ServerModule = std::move(serverModule.value);
+    m_Wallet = std::move(wallet.value);
 }
 
 Engine::Task<> CampaignManager::InitAsync() {
     m_Data = Engine::New<MissionManagerData>(true);
     disposables().Add(
         eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(this, &CampaignManager::OnDataLoaded));
+    disposables().Add(eventAggregator().Subscribe<MissionEndedEvent>(this, &CampaignManager::OnMissionEnded));
     if (m_PlayerManager) m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), 100);
     co_await GameManager::InitAsync();
 }
@@ -222,6 +245,158 @@ int32_t CampaignManager::doubleGoldHardMissionAdsLimit() const {
 
 bool CampaignManager::bucksAdsEnabled() const {
     return StringSetting(static_cast<int>(MissionsStringConfigIds::BucksAdEnabled)) == "TRUE";
+}
+
+Engine::Task<bool> CampaignManager::LoadMission(Engine::Ref<CampaignMission> mission) {
+    m_CurrentCampaign = mission;
+    mission->adBuff(BuffType::None);
+    co_return co_await StartCurrentCampaign(BuffType::None);
+}
+
+void CampaignManager::LoadAdMission(Engine::Ref<CampaignMission> mission, BuffType buffType) {
+    m_CurrentCampaign = mission;
+    mission->adBuff(buffType);
+    StartCurrentCampaign(buffType).Forget();
+}
+
+void CampaignManager::ReplayCampaign() {
+    if (!m_CurrentCampaign) return;
+    m_CurrentCampaign->adBuff(BuffType::None);
+    StartCurrentCampaign(BuffType::None).Forget();
+}
+
+Engine::Task<bool> CampaignManager::StartCurrentCampaign(BuffType buffType) {
+    const auto mission = m_CurrentCampaign;
+    if (!mission) co_return false;
+    if (m_MissionManager && !co_await m_MissionManager->PreDownloadMissionAssets(mission.As<IMission>()))
+        co_return false;
+    auto loading = Engine::New<MissionLoadingStartedEvent>();
+    loading->mission = mission.As<IMission>();
+    eventAggregator().Publish(loading);
+    if (buffType == BuffType::None && m_EnergyManager)
+        m_EnergyManager->SpendEnergy(m_Difficulty == Difficulty::Hard ? mission->hardModeEnergyCost()
+                                                                      : mission->energyCost());
+    StartWhenCreated(mission, SendCreateGame(mission->missionId(), buffType)).Forget();
+    co_return true;
+}
+
+Engine::Task<> CampaignManager::StartWhenCreated(Engine::Ref<CampaignMission> mission, Engine::Task<bool> created) {
+    if (co_await created) {
+        if (m_MissionManager) m_MissionManager->StartMission(mission.As<IMission>());
+        co_return;
+    }
+    // Nothing else would close the loading screen that the launch opened.
+    auto failed = Engine::New<MissionLoadingFailedEvent>();
+    failed->mission = mission.As<IMission>();
+    eventAggregator().Publish(failed);
+}
+
+Engine::Task<bool> CampaignManager::SendCreateGame(int32_t missionId, BuffType buffType) {
+    m_LastCampaignRewards = std::make_shared<std::vector<Engine::Ref<GameReward>>>();
+    m_LastCampaignRewardsClaimedLocal = false;
+    if (!m_ServerModule) co_return false;
+    auto action =
+        Engine::New<CreateGameAction>(m_EnergyManager ? m_EnergyManager->data() : nullptr, std::to_string(missionId),
+                                      m_Difficulty == Difficulty::Hard, buffType != BuffType::None);
+    const auto request = co_await m_ServerModule->LoadRequest(
+        Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
+    Engine::Log::Info("Create Game finished with result {}", request->isSuccess() ? "Success" : "Error");
+    co_return request->isSuccess();
+}
+
+void CampaignManager::ClaimLastCampaignRewardsLocal() {
+    if (m_LastCampaignRewardsClaimedLocal) return;
+    for (const auto& reward : *m_LastCampaignRewards)
+        if (reward && !reward->claimed()) reward->ClaimRewardLocally();
+    m_LastCampaignRewardsClaimedLocal = true;
+}
+
+void CampaignManager::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended) {
+    const auto mission = ended->mission.As<CampaignMission>();
+    // Missions of other modes, and campaign missions outside this campaign (offline ones), end elsewhere.
+    if (!mission || !mission->isCampaignMission() || !GetMission(mission->missionId())) return;
+    SendGameEndToServerAsync(mission, ended->playerWon, true).Forget();
+}
+
+Engine::Task<> CampaignManager::SendGameEndToServerAsync(Engine::Ref<CampaignMission> mission, bool success,
+                                                         bool showEndScreen) {
+    const bool isHard = m_Difficulty == Difficulty::Hard;
+    if (isHard) {
+        m_LastCampaignFirstWin = mission->hardStars() == 0;
+        m_CanWatchAdGold = m_LastCampaignFirstWin && m_Data->doubleGoldWidthAd() < doubleGoldHardMissionAdsLimit();
+        m_CanWatchAdBucks = false;
+    } else {
+        m_LastCampaignFirstWin = mission->normalStars() == 0;
+        m_CanWatchAdGold = false;
+        // TODO(tutorial): the bucks bonus also waits until every tutorial is complete.
+        m_CanWatchAdBucks = m_LastCampaignFirstWin && bucksAdsEnabled();
+    }
+    EndGameAction::Outcome outcome;
+    if (success) {
+        std::vector<int32_t> stars;
+        for (const auto& challenge : mission->missionChallenges())
+            stars.push_back(challenge && challenge->isSuccess() ? 1 : 0);
+        m_Data->SetChallenges(mission->missionId(), stars, m_Difficulty);
+        if (isHard && mission->hasHardLimit()) m_Data->SetHardCampaignLimit(mission->missionId(), 1);
+    }
+    m_LastCampaignWon = success;
+    outcome.wasGameWon = success;
+    outcome.isHard = isHard;
+    outcome.heroId = mission->leader() ? mission->leader()->heroId() : "null";
+    outcome.wingmenIds = MissionManager::GetWingMenInMission(*mission);
+    for (const auto& challenge : mission->missionChallenges()) outcome.challenges.push_back(challenge);
+    // TODO(mission): the enemies introduced since the last end and the finished tutorials go along once their
+    // managers exist.
+    bool midnightPassed = false;
+    if (m_ServerModule) {
+        auto action =
+            Engine::New<EndGameAction>(m_PlayerManager, m_RewardParsing, m_LastCampaignRewards, outcome, *mission);
+        const auto request = co_await m_ServerModule->LoadRequest(
+            Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
+        Engine::Log::Info("End Game finished with result {}", request->isSuccess() ? "Success" : "Error");
+        if (request->isSuccess() && action->serverResult()) midnightPassed = action->serverResult()->midnightPassed;
+    }
+    // After midnight the fresh player data already holds the rewards, so the device grants nothing.
+    m_LastCampaignRewardsClaimedLocal = midnightPassed;
+    auto onServer = Engine::New<MissionEndedOnServerEvent>();
+    onServer->wasFinishedBefore = !m_LastCampaignFirstWin;
+    onServer->mission = mission.As<IMission>();
+    onServer->showEndScreen = showEndScreen;
+    eventAggregator().Publish(onServer);
+}
+
+int32_t CampaignManager::GetHardCampaignResetPrice(const CampaignMission& mission) const {
+    const std::string text = StringSetting(static_cast<int>(MissionsStringConfigIds::HardMissionResetPrice));
+    std::vector<int32_t> prices;
+    try {
+        if (!text.empty()) prices = Engine::JsonSerializer::FromText<std::vector<int32_t>>(text);
+    } catch (const std::exception& error) {
+        Engine::Log::Error("CampaignManager: the Hard reset prices are not a list: {} ({})", text, error.what());
+    }
+    if (prices.empty()) return 0;
+    const auto index = static_cast<size_t>(std::max(0, mission.resetsPurchased()));
+    return prices[std::min(index, prices.size() - 1)];
+}
+
+void CampaignManager::ResetHardCampaignWins(int32_t missionId, int32_t cost, const std::optional<std::string>& saleId) {
+    m_Data->SetHardCampaignResets(missionId);
+    if (m_Wallet && m_Wallet->data())
+        m_Wallet->data()->SpendCurrency(CurrencyType::Hard, cost, TransactionTag::HardCampaignReset);
+    if (m_ServerModule)
+        m_ServerModule->BufferAction(Engine::New<ResetHardMissionsWinsCommand>(missionId, cost, saleId));
+    HardCampaignReset.Raise(missionId);
+}
+
+Engine::Task<bool> CampaignManager::ClaimDistrictCrate(Difficulty difficulty,
+                                                       Engine::Ref<CampaignDistrictBase> district) {
+    // Marked at once, so a second tap claims nothing; a failed request leaves the mark until the next record.
+    m_Data->SetDistrictCrateClaimed(difficulty, district->districtKey);
+    if (!m_ServerModule) co_return false;
+    auto action = Engine::New<ClaimDistrictCrateAction>(m_RewardParsing, difficulty, *district);
+    const auto request = co_await m_ServerModule->LoadRequest(
+        Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
+    if (request->isSuccess()) eventAggregator().Publish(action);
+    co_return request->isSuccess();
 }
 
 }  // namespace Kelvo

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,17 +19,23 @@ class Container;
 namespace Tarnwick::Core {
 class ConfigurationsModule;
 class IGetDataServerAction;
+class ServerModule;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
 class DistrictCratesConfig;
+class EnergyManager;
 class GameRewardParsing;
 class MissionChallengeConfig;
+class MissionEndedEvent;
+class MissionManager;
 class MissionsConfig;
 class MissionsStringConfig;
 class PlayerManager;
 class VipManager;
+class Wallet;
+class CampaignDistrictBase;
 
 /// The online campaign: it rebuilds every mission from the missions table each time the player data is loaded,
 /// keeps the progress record, holds the chosen difficulty and the state of the last play, and answers the
@@ -50,7 +58,11 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::ConfigurationsModule>> configurations,
                    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                    Engine::Optional<Engine::Ref<PlayerManager>> playerManager,
-                   Engine::Optional<Engine::Ref<VipManager>> vipManager);
+                   Engine::Optional<Engine::Ref<VipManager>> vipManager,
+                   Engine::Optional<Engine::Ref<MissionManager>> missionManager = {},
+                   Engine::Optional<Engine::Ref<EnergyManager>> energyManager = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule = {},
+                   Engine::Optional<Engine::Ref<Wallet>> wallet = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -66,6 +78,27 @@ public:
     /// Builds every mission again from the tables; run on each completed player-data load.
     void CreateCampaigns();
     void SetDifficulty(Difficulty value);
+
+    /// Launches the mission with no ad buff: true once the launch went ahead, false when its content is missing.
+    Engine::Task<bool> LoadMission(Engine::Ref<CampaignMission> mission);
+    /// Launches the mission with the buff a rewarded ad bought; such a play spends no energy on the device.
+    void LoadAdMission(Engine::Ref<CampaignMission> mission, BuffType buffType);
+    void ReplayCampaign();
+    /// Grants the last play's rewards on the device, once, whichever way the player leaves its end screen.
+    void ClaimLastCampaignRewardsLocal();
+    /// The gold price of the next Hard reset of the day: the price list's entry for the resets bought, its last
+    /// entry beyond it, 0 for an empty list.
+    int32_t GetHardCampaignResetPrice(const CampaignMission& mission) const;
+    bool CanResetHardCampaign(const CampaignMission& mission) const {
+        return mission.resetsPurchased() < maxHardCampaignResets();
+    }
+    /// Gives the mission its day's Hard plays back for gold, on the device at once and on the server with the
+    /// next batch.
+    void ResetHardCampaignWins(int32_t missionId, int32_t cost, const std::optional<std::string>& saleId);
+    /// Marks the crate claimed at once, then asks the server for its rewards.
+    Engine::Task<bool> ClaimDistrictCrate(Difficulty difficulty, Engine::Ref<CampaignDistrictBase> district);
+    /// Records a play's stars and tells the server how it ended; publishes the end when the reply is in.
+    Engine::Task<> SendGameEndToServerAsync(Engine::Ref<CampaignMission> mission, bool success, bool showEndScreen);
     void UpdateCampaignScreenHardLock() { UpdateCampaignScreenHardLockGui.Raise(); }
 
     virtual bool areCampaignsCreated() const { return !m_Campaigns.empty(); }
@@ -83,7 +116,8 @@ public:
     const Engine::Ref<MissionManagerData>& data() const { return m_Data; }
     const Engine::Ref<CampaignMission>& currentCampaign() const { return m_CurrentCampaign; }
     Difficulty difficulty() const { return m_Difficulty; }
-    const std::vector<Engine::Ref<GameReward>>& lastCampaignRewards() const { return m_LastCampaignRewards; }
+    /// The rewards of the last play: the very list that the end request's reply fills.
+    const std::vector<Engine::Ref<GameReward>>& lastCampaignRewards() const { return *m_LastCampaignRewards; }
     bool lastCampaignWon() const { return m_LastCampaignWon; }
     /// The last campaign mission ended with its first win.
     virtual bool lastCampaignFirstWin() const { return m_LastCampaignFirstWin; }
@@ -106,6 +140,10 @@ public:
 
 private:
     void OnDataLoaded(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& action);
+    void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
+    Engine::Task<bool> StartCurrentCampaign(BuffType buffType);
+    Engine::Task<bool> SendCreateGame(int32_t missionId, BuffType buffType);
+    Engine::Task<> StartWhenCreated(Engine::Ref<CampaignMission> mission, Engine::Task<bool> created);
     void CreateDistrictCrateRewards();
     Engine::Ref<CampaignMission> CampaignAround(int32_t missionId, int step) const;
     bool CheckCreated() const;
@@ -117,6 +155,10 @@ private:
     Engine::Ref<GameRewardParsing> m_RewardParsing;
     Engine::Ref<PlayerManager> m_PlayerManager;
     Engine::Ref<VipManager> m_VipManager;
+    Engine::Ref<MissionManager> m_MissionManager;
+    Engine::Ref<EnergyManager> m_EnergyManager;
+    Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
+    Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<MissionsConfig> m_MissionsConfig;
     Engine::Ref<MissionChallengeConfig> m_MissionChallengeConfig;
     Engine::Ref<MissionsStringConfig> m_MissionsStringConfig;
@@ -129,7 +171,8 @@ private:
     Engine::Ref<MissionManagerData> m_Data = Engine::New<MissionManagerData>(true);
     Engine::Ref<CampaignMission> m_CurrentCampaign;
     Difficulty m_Difficulty = Difficulty::Normal;
-    std::vector<Engine::Ref<GameReward>> m_LastCampaignRewards;
+    std::shared_ptr<std::vector<Engine::Ref<GameReward>>> m_LastCampaignRewards =
+        std::make_shared<std::vector<Engine::Ref<GameReward>>>();
     bool m_LastCampaignRewardsClaimedLocal = false;
     bool m_LastCampaignWon = false;
     bool m_LastCampaignFirstWin = false;

@@ -34,6 +34,8 @@ public:
     using CampaignMissionBase::lockedNormal;
     bool lockedNormal() const override;
     bool lockedHard() const override;
+    /// Made by the campaign from its table, rather than for a map started straight away.
+    bool isCampaignMission() const { return !m_OwnRecord; }
     Engine::Ref<CampaignMission> previousCampaign() const;
     Engine::Ref<CampaignMission> nextCampaign() const;
 

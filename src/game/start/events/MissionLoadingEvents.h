@@ -17,6 +17,16 @@ public:
     Engine::Ref<IMission> mission;
 };
 
+/// A launch that had raised `MissionLoadingStartedEvent` did not go ahead (the server refused to start the game);
+/// the loading screen closes on it.
+class MissionLoadingFailedEvent : public Engine::Object {
+public:
+    static void Describe(Engine::Type<MissionLoadingFailedEvent>& type) {
+        type.Name("Kelvo::MissionLoadingFailedEvent");
+    }
+    Engine::Ref<IMission> mission;
+};
+
 /// The tutorial mission began loading.
 class TutorialLoadingStartedEvent : public Engine::Object {
 public:

@@ -38,7 +38,7 @@ protected:
         for (const Ref<Engine::Object>& service :
              {configs.As<Engine::Object>(), parsing.As<Engine::Object>(), energy.As<Engine::Object>()})
             container->Bind(service);
-        manager = New<CampaignManager>();
+        manager = object->AddComponent<CampaignManager>();
         manager->Construct({container}, {configs}, {parsing}, {}, {});
     }
 

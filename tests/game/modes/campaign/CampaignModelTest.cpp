@@ -5,6 +5,8 @@
 #include "game/model/rewards/GameRewards.h"
 #include "game/modes/campaign/CampaignDistrictBase.h"
 #include "game/modes/campaign/looks/FirstTimeWingMenSlot.h"
+#include "game/modes/campaign/looks/MissionPositionsGUIDefinition.h"
+#include "game/modes/campaign/looks/WorldLooks.h"
 
 namespace CampaignTests {
 
@@ -136,6 +138,40 @@ TEST_F(CampaignTest, ADistrictWithAllItsStarsIsCompletedAndOffersItsCrateOnce) {
     EXPECT_EQ(comingSoon->GetDistrictState(Difficulty::Normal), DistrictState::ComingSoon);
     EXPECT_FALSE(comingSoon->IsLocked(Difficulty::Normal));
     EXPECT_FALSE(comingSoon->firstCampaign());
+}
+
+}  // namespace CampaignTests
+
+namespace CampaignTests {
+
+TEST_F(CampaignTest, TheShippedWorldLooksNameFourWorldsAndAnUnknownWorldShowsItsRomanNumber) {
+    Engine::ResourceIndex::SetRoots({ProjectRoot() / "content"});
+    const auto looks = WorldLooks::Load(CampaignManager::kWorldDefinitionsName);
+    ASSERT_TRUE(looks);
+    for (int world = 1; world <= 4; ++world) {
+        EXPECT_EQ(looks->GetLocalization(world), "ID_World" + std::to_string(world));
+        EXPECT_EQ(looks->GetLocalizationWithNumber(world), "ID_World" + std::to_string(world) + "-number");
+        EXPECT_EQ(looks->GetColor(world).a, 1.0f);
+    }
+    EXPECT_EQ(looks->GetLocalization(5), "");
+    EXPECT_EQ(looks->GetLocalizationWithNumber(4 + 1), "V");
+    EXPECT_EQ(looks->GetColor(5).a, 0.0f);
+    EXPECT_FALSE(looks->GetBackgroundSetting(5));
+}
+
+TEST_F(CampaignTest, MissionPlacesFallBackToTheGridWhereNothingIsAuthored) {
+    MissionPositionsGUIDefinition positions;
+    positions.worlds.push_back(New<WorldLook>());
+    positions.worlds[0]->GenerateDefaultDistrictToEnd();
+    positions.worlds[0]->districts[0]->missions[1]->isBig = true;
+    positions.worlds[0]->CopyFirstDistrictToEnd();
+    EXPECT_TRUE(positions.GetMissionLook(0, 1, 1)->isBig) << "the copy keeps the big button";
+    const auto fallBack = positions.GetMissionLook(2, 0, 4);
+    EXPECT_FLOAT_EQ(fallBack->positionX, 0.5f);
+    EXPECT_FLOAT_EQ(fallBack->positionY, 0.4f);
+    EXPECT_FLOAT_EQ(positions.GetMissionLook(0, 0, 11)->positionX, 0.5f) << "beyond the grid: the centre";
+    EXPECT_TRUE(positions.GetAdditionalLooks(3, 3).empty());
+    EXPECT_FLOAT_EQ(MissionLook(1.5f, -1).positionX, 1.0f);
 }
 
 }  // namespace CampaignTests
