@@ -30,6 +30,9 @@ public:
     void Attack(bool stopMove, std::function<void()> onAttackEnded);
     /// Flinches at a hit; returns the name of the hit zone nearest to the point, or "" without zones.
     std::string Hit(const Engine::Vector3& hitPosition);
+    /// The flinch for a zone's area; a burst of hits makes it a hard one. Returns the "HitValue" played, or a
+    /// negative number when the enemy is still reeling from a hard hit and plays none.
+    float Hit(float value);
     void Stun(bool stunned, float cycleOffset);
     void Crawl();
     /// Holds or releases the pose where it stands.
@@ -56,11 +59,18 @@ private:
     Engine::Ref<Engine::SceneAnimator> sceneAnimator() const;
     void EndAttack();
 
-    std::vector<std::string> m_HitZones{"Head", "Spine_03", "Hip", "Arm_L", "Arm_R"};
+    /// Nearest wins, ties keep the earlier one; the head flinches at area 0, the rest of the body at 1.01.
+    std::vector<std::string> m_HitZones{"Head", "Hip", "Arm_L", "Arm_R", "Spine_03"};
+    float m_HitHardAfter = 0.5f;
+    int m_HardHitsLimit = 3;
+    float m_LastHardHit = -1e9f;
+    /// Kept across lives of the skin, like the last hard hit.
+    std::vector<float> m_HitTimes;
     float m_AttackClipLength = 1.1f;
     std::function<void()> m_OnAttackEnded;
     bool m_Crawling = false;
     bool m_Frozen = false;
+    bool m_Stunned = false;
 };
 
 }  // namespace Kelvo
