@@ -34,6 +34,7 @@ void ZombieAnimator::Reset(const Engine::Ref<Zombie>& /*zombie*/, float attackDu
     m_Crawling = false;
     m_Frozen = false;
     m_Stunned = false;
+    m_IsLevitating = false;
     SetEnabled(true);
     auto animator = sceneAnimator();
     if (!animator) return;
@@ -137,6 +138,63 @@ void ZombieAnimator::Stun(bool stunned, float cycleOffset) {
 void ZombieAnimator::Crawl() {
     m_Crawling = true;
     if (auto animator = sceneAnimator()) animator->SetBool("IsCrawling", true);
+}
+
+void ZombieAnimator::StopCrawling() {
+    m_Crawling = false;
+    if (auto animator = sceneAnimator()) animator->SetBool("IsCrawling", false);
+}
+
+float ZombieAnimator::JumpOffValue(OffMeshLinkState state, float height, float random) {
+    if (state == OffMeshLinkState::FenceDown) return height > 1.3f ? -1.f : -0.5f;
+    return height < 0.5f ? 0.f : random;
+}
+
+float ZombieAnimator::JumpOnValue(OffMeshLinkState state, float height) {
+    if (state == OffMeshLinkState::FenceUp) return height > 1.3f ? -1.f : -0.5f;
+    if (height < 0.5f) return 0;
+    if (height < 1) return 0.261f;
+    if (height < 1.5f) return 0.511f;
+    return 1;
+}
+
+void ZombieAnimator::JumpOff(OffMeshLinkState state, float height) {
+    auto animator = sceneAnimator();
+    if (!animator) return;
+    animator->SetFloat("JumpValue", JumpOffValue(state, height, Engine::Random::Shared().Range(0.25f, 1.f)));
+    animator->SetTrigger("JumpOff");
+}
+
+void ZombieAnimator::JumpOn(OffMeshLinkState state, float height) {
+    auto animator = sceneAnimator();
+    if (!animator) return;
+    animator->SetFloat("JumpValue", JumpOnValue(state, height));
+    animator->SetTrigger("JumpOn");
+}
+
+void ZombieAnimator::FinishJump() {
+    if (auto animator = sceneAnimator()) animator->SetTrigger("FinishJump");
+}
+
+void ZombieAnimator::Levitate() {
+    m_IsLevitating = true;
+    if (auto animator = sceneAnimator()) animator->SetBool("IsLevitating", true);
+}
+
+void ZombieAnimator::StopLevitate() {
+    m_IsLevitating = false;
+    if (auto animator = sceneAnimator()) animator->SetBool("IsLevitating", false);
+}
+
+void ZombieAnimator::RefreshShield(bool refreshing) {
+    if (auto animator = sceneAnimator()) animator->SetBool("RefreshingShield", refreshing);
+}
+
+void ZombieAnimator::Teleport(float forward, float right) {
+    auto animator = sceneAnimator();
+    if (!animator) return;
+    animator->SetFloat("WarpForward", forward);
+    animator->SetFloat("WarpRight", right);
 }
 
 void ZombieAnimator::Freeze(bool freeze) {

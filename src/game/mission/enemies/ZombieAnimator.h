@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/mission/enemies/OffMeshLinkState.h"
 
 namespace Engine {
 class SceneAnimator;
@@ -35,6 +36,20 @@ public:
     float Hit(float value);
     void Stun(bool stunned, float cycleOffset);
     void Crawl();
+    void StopCrawling();
+    /// The take-off of a drop (or of the far side of a fence) and of a climb, by the height to cover.
+    void JumpOff(OffMeshLinkState state, float height);
+    void JumpOn(OffMeshLinkState state, float height);
+    void FinishJump();
+    /// The "JumpValue" that picks the clip for each.
+    static float JumpOffValue(OffMeshLinkState state, float height, float random);
+    static float JumpOnValue(OffMeshLinkState state, float height);
+    void Levitate();
+    void StopLevitate();
+    bool isLevitating() const { return m_IsLevitating; }
+    void RefreshShield(bool refreshing);
+    /// The warp's direction, forward and to the right.
+    void Teleport(float forward, float right);
     /// Holds or releases the pose where it stands.
     void Freeze(bool freeze);
     bool isAttacking() const { return static_cast<bool>(m_OnAttackEnded); }
@@ -71,6 +86,7 @@ private:
     bool m_Crawling = false;
     bool m_Frozen = false;
     bool m_Stunned = false;
+    bool m_IsLevitating = false;
 };
 
 }  // namespace Kelvo

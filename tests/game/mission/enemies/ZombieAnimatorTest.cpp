@@ -41,5 +41,26 @@ TEST_F(ZombieAnimatorTest, HitsCloserTogetherThanTheWindowAreNeverHardAndTheHead
         EXPECT_TRUE(Is(played, 0.01f) || Is(played, 0.25f)) << played;
 }
 
+TEST_F(ZombieAnimatorTest, TheJumpClipIsPickedByTheLinkAndTheHeightToCover) {
+    using State = OffMeshLinkState;
+    const struct {
+        State state;
+        float height, on, off;
+    } cases[] = {
+        {State::Up, 0.3f, 0, 0},
+        {State::Up, 0.7f, 0.261f, 0.6f},
+        {State::Up, 1.2f, 0.511f, 0.6f},
+        {State::Up, 2, 1, 0.6f},
+        {State::FenceUp, 1, -0.5f, 0.6f},
+        {State::FenceUp, 1.4f, -1, 0.6f},
+        {State::FenceDown, 1, 0.511f, -0.5f},
+        {State::FenceDown, 1.4f, 0.511f, -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(ZombieAnimator::JumpOnValue(c.state, c.height), c.on) << c.height;
+        EXPECT_FLOAT_EQ(ZombieAnimator::JumpOffValue(c.state, c.height, 0.6f), c.off) << c.height;
+    }
+}
+
 }  // namespace
 }  // namespace MissionTests
