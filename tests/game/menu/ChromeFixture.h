@@ -4,9 +4,11 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Type.h"
 #include "engine/data/JsonSerializer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/ResourceIndex.h"
 #include "framework/core/FrameworkFixture.h"
 #include "framework/core/events/EventAggregator.h"
+#include "framework/core/scenes/Scene.h"
 #include "framework/server/actions/ServerAction.h"
 #include "framework/server/requests/GetDataServerResult.h"
 #include "game/model/records/core/DatabasePlayerData.h"
@@ -44,6 +46,12 @@ protected:
     void TearDown() override {
         if (std::exchange(m_GameContent, false)) Engine::Assets::ResetForTests();
         FrameworkTest::TearDown();
+    }
+    /// A scene for managers to join that never starts them itself.
+    static Engine::Ref<Tarnwick::Core::Scene> SleepingScene() {
+        auto object = Engine::GameObject::Create("Scene");
+        object->SetActive(false);
+        return object->AddComponent<Tarnwick::Core::Scene>();
     }
     template <class T, class F>
     static void SetField(T& holder, std::string_view name, F value) {

@@ -40,8 +40,13 @@ void DialogCache::SetUpgradeHeroesList(const std::vector<Engine::Ref<Hero>>* her
 }
 
 std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> DialogCache::GetUnimportantShownDialogues() const {
+    return UnimportantShownDialogues(*m_GuiModule);
+}
+
+std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> DialogCache::UnimportantShownDialogues(
+    const Tarnwick::Core::GUIModule& guiModule) {
     std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> dialogs;
-    for (const auto& weak : m_GuiModule->visibleDialogs) {
+    for (const auto& weak : guiModule.visibleDialogs) {
         auto dialog = weak.Lock();
         // A dead entry is kept: the module takes it out itself.
         if (auto kept = dialog.As<IKeptOpenDialog>(); kept && kept->keepsOpen()) continue;

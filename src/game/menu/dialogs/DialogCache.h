@@ -61,6 +61,8 @@ public:
     /// The visible dialogs, bottom first, without those that stay open (`IKeptOpenDialog`): the level-up and
     /// event-cycle dialogs, and an error whose request still waits for its answer.
     std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> GetUnimportantShownDialogues() const;
+    static std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> UnimportantShownDialogues(
+        const Tarnwick::Core::GUIModule& guiModule);
     void HideAllUnImportantDialogues();
 
     int32_t notEnoughStarsMissionDialogRequiredStars() const { return m_NotEnoughStarsMissionDialogRequiredStars; }

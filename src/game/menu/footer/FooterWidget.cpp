@@ -98,8 +98,9 @@ void FooterWidget::ConnectEvents() {
 }
 
 void FooterWidget::DisconnectEvents() {
-    m_GuiModule->screenStateMachine.StateChanged.Remove(this, &FooterWidget::OnScreenStateChanged);
-    m_GuiNotification->UpdateNotification.Remove(this, &FooterWidget::RefreshBadges);
+    // The GUI module and the badges outlive the menu, except at the game's end.
+    if (m_GuiModule) m_GuiModule->screenStateMachine.StateChanged.Remove(this, &FooterWidget::OnScreenStateChanged);
+    if (m_GuiNotification) m_GuiNotification->UpdateNotification.Remove(this, &FooterWidget::RefreshBadges);
 }
 
 void FooterWidget::Show() {

@@ -28,11 +28,11 @@ const GuiNotificationManager::Types kHeaderBadges{&typeid(InboxGuiNotification),
 }  // namespace
 
 void HeaderWidget::Construct(Engine::Ref<PlayerDetailManager> playerDetailManager,
-                             Engine::Ref<PlayerManager> playerManager,
                              Engine::Ref<GuiNotificationManager> notificationManager,
-                             Engine::Ref<VipManager> vipManager) {
+                             Engine::Ref<VipManager> vipManager,
+                             Engine::Optional<Engine::Ref<PlayerManager>> playerManager) {
     m_PlayerDetailManager = std::move(playerDetailManager);
-    m_PlayerManager = std::move(playerManager);
+    m_PlayerManager = std::move(playerManager.value);
     m_NotificationManager = std::move(notificationManager);
     m_VipManager = std::move(vipManager);
 }
@@ -65,21 +65,21 @@ void HeaderWidget::ConnectEvents() {
     details->LevelUp.Add(this, &HeaderWidget::OnLevelUp);
     details->ExperienceChanged.Add(this, &HeaderWidget::OnExperienceChanged);
     details->NameChanged.Add(this, &HeaderWidget::SetName);
-    if (const auto& portraits = m_PlayerManager->portraitsData())
-        portraits->PortraitChanged.Add(this, &HeaderWidget::SetPortrait);
+    if (const auto portraits = portraitsData()) portraits->PortraitChanged.Add(this, &HeaderWidget::SetPortrait);
     m_VipManager->data()->VipLevelUp.Add(this, &HeaderWidget::OnVipChanged);
     m_VipManager->data()->DebugLevelChanged.Add(this, &HeaderWidget::OnVipChanged);
 }
 
 void HeaderWidget::DisconnectEvents() {
-    m_NotificationManager->UpdateNotification.Remove(this, &HeaderWidget::UpdateNotification);
+    // The managers live in the core scene; at the game's end they may go first.
+    if (m_NotificationManager)
+        m_NotificationManager->UpdateNotification.Remove(this, &HeaderWidget::UpdateNotification);
     const auto& details = m_PlayerDetailManager->data();
     details->NewDataLoaded.Remove(this, &HeaderWidget::Initialize);
     details->LevelUp.Remove(this, &HeaderWidget::OnLevelUp);
     details->ExperienceChanged.Remove(this, &HeaderWidget::OnExperienceChanged);
     details->NameChanged.Remove(this, &HeaderWidget::SetName);
-    if (const auto& portraits = m_PlayerManager->portraitsData())
-        portraits->PortraitChanged.Remove(this, &HeaderWidget::SetPortrait);
+    if (const auto portraits = portraitsData()) portraits->PortraitChanged.Remove(this, &HeaderWidget::SetPortrait);
     m_VipManager->data()->VipLevelUp.Remove(this, &HeaderWidget::OnVipChanged);
     m_VipManager->data()->DebugLevelChanged.Remove(this, &HeaderWidget::OnVipChanged);
     m_BarTween.Kill();
@@ -92,7 +92,7 @@ void HeaderWidget::SetVip() {
 }
 
 void HeaderWidget::SetPortrait() {
-    const auto& portraits = m_PlayerManager->portraitsData();
+    const auto portraits = portraitsData();
     const auto hero = portraits ? portraits->selectedPortraitHero() : Engine::Ref<Hero>();
     if (hero && m_PlayerAvatar) m_PlayerAvatar->SetSprite(hero->cardSpriteName());
 }
@@ -106,6 +106,10 @@ void HeaderWidget::SetLevel() {
     if (m_PlayerLevelText) m_PlayerLevelText->SetText(NumberFormatting::Format(m_Level));
     if (m_LevelSlider) m_LevelSlider->SetValue(details->experienceProgress(), false);
     if (m_MaxLevelObject) m_MaxLevelObject->SetActive(details->isMaxLevel());
+}
+
+Engine::Ref<PortraitsData> HeaderWidget::portraitsData() const {
+    return m_PlayerManager ? m_PlayerManager->portraitsData() : Engine::Ref<PortraitsData>();
 }
 
 void HeaderWidget::SetName() {

@@ -22,6 +22,7 @@ class GuiNotification;
 class GuiNotificationManager;
 class PlayerDetailManager;
 class PlayerManager;
+class PortraitsData;
 class VipManager;
 
 /// The main menu's top bar: the player's portrait, name, level with its experience bar, VIP level, the badge of
@@ -49,8 +50,9 @@ public:
     /// How long the bar takes to move, and to fill before a new level.
     static constexpr float kBarSeconds = 1;
 
-    void Construct(Engine::Ref<PlayerDetailManager> playerDetailManager, Engine::Ref<PlayerManager> playerManager,
-                   Engine::Ref<GuiNotificationManager> notificationManager, Engine::Ref<VipManager> vipManager);
+    void Construct(Engine::Ref<PlayerDetailManager> playerDetailManager,
+                   Engine::Ref<GuiNotificationManager> notificationManager, Engine::Ref<VipManager> vipManager,
+                   Engine::Optional<Engine::Ref<PlayerManager>> playerManager = {});
 
     /// The rectangle a tutorial lets the player tap through.
     const Engine::Ref<Engine::RectTransform>& tutorialProfileButtonTransform() const {
@@ -73,6 +75,7 @@ private:
     void SetPortrait();
     void SetLevel();
     void SetName();
+    Engine::Ref<PortraitsData> portraitsData() const;
     void UpdateNotification(Engine::Ref<GuiNotification> notification);
     void OnDataLoaded(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& action);
     void OnVipChanged(int, int) { SetVip(); }

@@ -4,11 +4,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/inject/Container.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
+#include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/hub/CampaignGameModeButton.h"
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/hub/SocialLinksGui.h"
@@ -32,8 +35,10 @@ void Place(const Engine::Ref<Engine::RectTransform>& row, float& total) {
 
 }  // namespace
 
-void GameModesScreen::Construct(Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager) {
+void GameModesScreen::Construct(Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager,
+                                Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
     m_LockedGuiManager = std::move(lockedGuiManager.value);
+    m_ConfirmDialog = std::move(confirmDialog.value);
 }
 
 std::vector<GameModeButton*> GameModesScreen::buttons() const {
@@ -140,7 +145,7 @@ Engine::Task<> GameModesScreen::ScrollAfterAFrame(GameMode gameMode) {
     if (!m_ScrollContent) co_return;
     const auto* parent = m_ScrollContent->transform().parent();
     const auto parentRect = parent ? parent->gameObject().GetComponent<Engine::RectTransform>() : nullptr;
-    const float viewport = parentRect ? parentRect->size().y : 0;
+    const float viewport = parentRect ? parentRect->size().y : static_cast<float>(Engine::Screen::height());
     const float position = ScrollPosition(OffsetOf(gameMode), Height(m_ScrollContent), viewport);
     m_ScrollContent->SetAnchoredPosition({m_ScrollContent->anchoredPosition().x, position});
 }
@@ -152,8 +157,17 @@ void GameModesScreen::Show() {
 
 void GameModesScreen::OnBack() {
     GUIScreen::OnBack();
-    // TODO(menu): ask "ID_DoYouReallyWantToQuitKelvo" in the confirm dialog once it is on the menu, and quit on yes.
-    Engine::Log::Info("GameModesScreen the quit question is not built yet");
+    if (!m_ConfirmDialog) {
+        // TODO(menu): the menu scene's own confirm dialog asks once it is under the menu.
+        Engine::Log::Warning("GameModesScreen has no confirm dialog to ask whether to quit");
+        return;
+    }
+    m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateTwoButtonsDialog(
+        localization->Localize("ID_Quit"), localization->Localize("ID_DoYouReallyWantToQuitKelvo"),
+        [](bool quit) {
+            if (quit) Engine::InputSystem::QuitRequested.Raise();
+        },
+        localization->Localize("ID_Quit"), localization->Localize("ID_Cancel"), false));
 }
 
 }  // namespace Kelvo

@@ -12,6 +12,7 @@
 namespace Kelvo {
 
 class CampaignGameModeButton;
+class ConfirmDialog;
 class GameModeButton;
 class LockAbleGameModeButton;
 class LockedGuiManager;
@@ -50,7 +51,8 @@ public:
     static constexpr float kTopSpace = 122;
     static constexpr float kBottomSpace = 26;
 
-    void Construct(Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager);
+    void Construct(Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager,
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog = {});
 
     /// Shows the hub scrolled so that the row of a mode is centred as far as the list allows.
     void ShowScreenScrolledTo(GameModesGui::GameMode gameMode);
@@ -95,6 +97,8 @@ private:
     Engine::Ref<SocialLinksGui> m_SocialLinksGui;
 
     Engine::Ref<LockedGuiManager> m_LockedGuiManager;
+    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+
     // TODO(events): the featured live events and the holiday arena's banner; none runs yet, so their rows stay
     // hidden and take no space.
     bool m_HolidayArenaShown = false;

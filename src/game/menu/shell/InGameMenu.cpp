@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/tasks/Wait.h"
 #include "framework/core/events/EventAggregator.h"
+#include "game/menu/dialogs/DialogCache.h"
 #include "game/mission/hud/Hud.h"
 #include "game/mission/hud/screens/PauseScreen.h"
 #include "game/mission/runtime/PauseManager.h"
@@ -60,7 +61,8 @@ void InGameMenu::OnMissionStarted(const Engine::Ref<MissionStartedEvent>& /*star
 void InGameMenu::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& /*ended*/) {
     if (!m_GuiModule) return;
     m_GuiModule->HideAllOverlays();
-    m_GuiModule->HideAllDialogs();
+    // An error whose request still waits stays up: the mission's end reply queues behind that request.
+    m_GuiModule->HideAndShowDialogs(DialogCache::UnimportantShownDialogues(*m_GuiModule), {});
 }
 
 void InGameMenu::OnPauseChanged(bool paused) {

@@ -20,6 +20,7 @@
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DownloadDialog.h"
 #include "game/menu/dialogs/TermsDialog.h"
+#include "game/menu/hub/managers/LoadingProgressManager.h"
 #include "game/menu/shell/AccountBannedOverlay.h"
 #include "game/menu/shell/HeroShowcaseLoadingOverlay.h"
 #include "game/menu/shell/LoadingOverlay.h"
@@ -38,7 +39,9 @@
 #include "game/start/launcher/Scenes.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/login/RelogEvent.h"
+#include "game/start/server/developer/DebugActions.h"
 #include "game/start/server/errors/InfoServerError.h"
+#include "game/start/server/purchases/StorePurchaseActions.h"
 
 namespace Kelvo {
 
@@ -55,7 +58,8 @@ void SystemMenu::Construct(
     Engine::Ref<NewVersionAvailableOverlay> newVersionAvailableOverlay, Engine::Ref<TimeoutOverlay> timeoutOverlay,
     Engine::Ref<AccountBannedOverlay> accountBannedOverlay, Engine::Ref<MaintenanceOverlay> maintenanceOverlay,
     Engine::Ref<ConfirmDialog> confirmDialog, Engine::Ref<TermsDialog> termsDialog,
-    Engine::Ref<ATTPromptDialogue> attPromptDialog, Engine::Ref<DownloadDialog> downloadDialog) {
+    Engine::Ref<ATTPromptDialogue> attPromptDialog, Engine::Ref<DownloadDialog> downloadDialog,
+    Engine::Optional<Engine::Ref<LoadingProgressManager>> loadingProgressManager) {
     m_Localization = std::move(localization);
     m_GameLauncher = std::move(gameLauncher);
     m_EventAggregator = std::move(eventAggregator);
@@ -73,6 +77,7 @@ void SystemMenu::Construct(
     m_TermsDialog = std::move(termsDialog);
     m_AttPromptDialog = std::move(attPromptDialog);
     m_DownloadDialog = std::move(downloadDialog);
+    m_LoadingProgressManager = std::move(loadingProgressManager.value);
     // Subscribed before the replay of the launcher's list, which stops collecting then: nothing comes twice.
     if (!m_ConnectedEvents) Subscribe();
 }
@@ -92,11 +97,15 @@ void SystemMenu::Subscribe() {
         bus.Subscribe<Tarnwick::Core::PurchaseProcessingFailedEvent>(this, &SystemMenu::OnPurchaseProcessingFailed));
     m_Disposables.Add(bus.Subscribe<Tarnwick::Core::PurchaseSucceededEvent>(this, &SystemMenu::OnPurchaseSucceeded));
     m_Disposables.Add(bus.Subscribe<Tarnwick::Core::PurchaseFailedEvent>(this, &SystemMenu::OnPurchaseFailed));
+    m_Disposables.Add(bus.Subscribe<IInApplicationPurchaseAction>(this, &SystemMenu::OnInApplicationPurchase));
+    m_Disposables.Add(bus.Subscribe<IDebugAction>(this, &SystemMenu::OnDebugAction));
     m_Disposables.Add(bus.Subscribe<Tarnwick::Core::AssetDownloadEvent>(this, &SystemMenu::OnAssetDownload));
     m_Disposables.Add(bus.Subscribe<AssetsPredownloadEvent>(this, &SystemMenu::OnAssetsPredownload));
     m_Disposables.Add(bus.Subscribe<Tarnwick::Core::AssetDownloadError>(this, &SystemMenu::OnAssetDownloadError));
     m_Disposables.Add(bus.Subscribe<ShowTermsEvent>(this, &SystemMenu::OnShowTerms));
     m_Disposables.Add(bus.Subscribe<ShowATTEvent>(this, &SystemMenu::OnShowAtt));
+    if (m_LoadingProgressManager)
+        m_LoadingProgressManager->LoadingProgressUpdated.Add(this, &SystemMenu::OnLoadingProgressUpdated);
     m_Disposables.Add(bus.Subscribe<Tarnwick::Core::RetryTimeoutEvent>(this, &SystemMenu::OnRetryTimeout));
     m_Disposables.Add(bus.Subscribe<MissionStartedEvent>(this, &SystemMenu::OnMissionStarted));
     m_Disposables.Add(bus.Subscribe<Tarnwick::Core::SceneLoadedEvent>(this, &SystemMenu::OnSceneLoaded));
@@ -110,6 +119,7 @@ void SystemMenu::Start() {
 
 void SystemMenu::OnDestroy() {
     m_Disposables.Dispose();
+    if (m_LoadingProgressManager) m_LoadingProgressManager->LoadingProgressUpdated.RemoveAll(this);
     GUIMenu::OnDestroy();
 }
 
@@ -320,6 +330,21 @@ void SystemMenu::OnPurchaseProcessingFailed(const Engine::Ref<Tarnwick::Core::Pu
 }
 
 void SystemMenu::OnPurchaseFailed(const Engine::Ref<Tarnwick::Core::PurchaseFailedEvent>&) { HideLoading(); }
+
+void SystemMenu::OnInApplicationPurchase(const Engine::Ref<IInApplicationPurchaseAction>&) { HideLoading(); }
+
+void SystemMenu::OnDebugAction(const Engine::Ref<IDebugAction>& action) {
+    // A developer's label, shown as it stands.
+    m_LoadingOverlay->ShowOverlay(action->guiText(), false);
+    MakeSureErrorsAreOnTop();
+    m_GuiModule->HideAllDialogs();
+}
+
+void SystemMenu::OnLoadingProgressUpdated(float progress) {
+    // TODO(menu): the tutorial and versus loading overlays take the progress too once they are built.
+    if (m_LoadingOverlay->isOverlayShown()) m_LoadingOverlay->UpdateProgress(progress);
+    if (m_HeroShowcaseLoadingOverlay->isOverlayShown()) m_HeroShowcaseLoadingOverlay->UpdateProgress(progress);
+}
 
 void SystemMenu::OnRetryTimeout(const Engine::Ref<Tarnwick::Core::RetryTimeoutEvent>& event) {
     m_TimeoutOverlay->ShowOverlay(event->retryNumber);

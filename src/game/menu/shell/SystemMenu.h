@@ -35,6 +35,9 @@ class DarkZoneLoadingStartedEvent;
 class GameLauncher;
 class GetKelvoDataServerAction;
 class HeroShowcaseLoadingOverlay;
+class IDebugAction;
+class IInApplicationPurchaseAction;
+class LoadingProgressManager;
 class LoadingOverlay;
 class MaintenanceOverlay;
 class MissionLoadingStartedEvent;
@@ -55,8 +58,8 @@ class WaitingOverlay;
 /// anything, and the handlers that show them for the bus's events (server errors, loading, purchases, refreshes,
 /// re-login, downloads, time-outs, and the start-up's terms and tracking prompts). Events published before it
 /// existed are replayed from the launcher's list.
-// TODO(menu): the offline switch, the offers', gifts' and deals' claims, the download overlays, the versus and
-// tutorial loading overlays and the loading-progress manager join as they are built.
+// TODO(menu): the offline switch, the offers', gifts' and deals' claims, the download overlays and the versus and
+// tutorial loading overlays join as they are built.
 class SystemMenu : public Tarnwick::Core::GUIMenu {
 public:
     static void Describe(Engine::Type<SystemMenu>& type) {
@@ -73,7 +76,8 @@ public:
                    Engine::Ref<TimeoutOverlay> timeoutOverlay, Engine::Ref<AccountBannedOverlay> accountBannedOverlay,
                    Engine::Ref<MaintenanceOverlay> maintenanceOverlay, Engine::Ref<ConfirmDialog> confirmDialog,
                    Engine::Ref<TermsDialog> termsDialog, Engine::Ref<ATTPromptDialogue> attPromptDialog,
-                   Engine::Ref<DownloadDialog> downloadDialog);
+                   Engine::Ref<DownloadDialog> downloadDialog,
+                   Engine::Optional<Engine::Ref<LoadingProgressManager>> loadingProgressManager = {});
 
     /// The link of a maintenance reply's details, or the empty text.
     static std::string MaintenanceUrl(const Tarnwick::Core::ServerError& error);
@@ -108,6 +112,9 @@ private:
     void OnPurchaseSucceeded(const Engine::Ref<Tarnwick::Core::PurchaseSucceededEvent>& event);
     void OnPurchaseProcessingFailed(const Engine::Ref<Tarnwick::Core::PurchaseProcessingFailedEvent>& event);
     void OnPurchaseFailed(const Engine::Ref<Tarnwick::Core::PurchaseFailedEvent>& event);
+    void OnInApplicationPurchase(const Engine::Ref<IInApplicationPurchaseAction>& action);
+    void OnDebugAction(const Engine::Ref<IDebugAction>& action);
+    void OnLoadingProgressUpdated(float progress);
     void OnAssetDownload(const Engine::Ref<Tarnwick::Core::AssetDownloadEvent>& event);
     void OnAssetsPredownload(const Engine::Ref<AssetsPredownloadEvent>& event);
     void OnAssetDownloadError(const Engine::Ref<Tarnwick::Core::AssetDownloadError>& error);
@@ -136,6 +143,7 @@ private:
     Engine::Ref<TermsDialog> m_TermsDialog;
     Engine::Ref<ATTPromptDialogue> m_AttPromptDialog;
     Engine::Ref<DownloadDialog> m_DownloadDialog;
+    Engine::Ref<LoadingProgressManager> m_LoadingProgressManager;
     bool m_ConnectedEvents = false;
     /// A mission is loading behind an overlay, which its start takes away.
     bool m_MissionLoading = false;

@@ -22,8 +22,7 @@ protected:
         ChromeTest::SetUp();
         cards = Engine::GameObject::Create("Cards")->AddComponent<CardInventory>();
         manager = Engine::GameObject::Create("Badges")->AddComponent<GuiNotificationManager>();
-        manager->GameManager::Construct(Engine::GameObject::Create("Scene")->AddComponent<Tarnwick::Core::Scene>(),
-                                        aggregator);
+        manager->GameManager::Construct(SleepingScene(), aggregator);
         manager->Construct({}, Engine::Optional<Engine::Ref<CardInventory>>{cards});
         ASSERT_TRUE(manager->InitAsync().IsDone());
         manager->UpdateNotification.Add(

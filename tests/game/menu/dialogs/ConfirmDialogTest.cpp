@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/dialogs/MenuDialogFixture.h"
+#include "game/menu/shell/InGameMenu.h"
+#include "game/start/events/MissionEndEvents.h"
 
 namespace KelvoTests {
 
@@ -148,6 +150,16 @@ TEST_F(ConfirmDialogTest, AnUnansweredErrorOutlastsTheClosingOfUnimportantDialog
     cache->HideAllUnImportantDialogues();
     Settle();
     EXPECT_TRUE(Shown("ConfirmDialog"));
+
+    // Nor does a mission's end take it away: the end's reply queues behind its request.
+    auto inGame = Engine::GameObject::Create("InGame")->AddComponent<Kelvo::InGameMenu>();
+    inGame->GUIMenu::Construct(gui);
+    inGame->Construct({}, core->eventAggregator(), {});
+    Settle();
+    core->eventAggregator()->Publish(Engine::New<Kelvo::MissionEndedEvent>());
+    Settle();
+    EXPECT_TRUE(Shown("ConfirmDialog"));
+
     Press("Look/Frame/Bottom1/Ok");
     Settle();
     EXPECT_EQ(answers, std::vector<bool>{true});

@@ -1,8 +1,17 @@
+#include <filesystem>
+
+#include "engine/assets/Assets.h"
+#include "engine/input/InputSystem.h"
+#include "engine/scene/ResourceIndex.h"
+#include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/core/scenes/Scene.h"
 #include "framework/gui/GuiFixture.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/hub/CampaignGameModeButton.h"
 #include "game/menu/hub/EndScreensGuiManager.h"
 #include "game/menu/hub/GameModeLockedDialog.h"
@@ -25,6 +34,10 @@ class MenuRoutes : public GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
+        // The hub's quit question is the game's own confirm dialog.
+        Engine::ResourceIndex::SetRoots({FixtureRoot(), FixtureRoot().parent_path().parent_path() / "content"});
+        Engine::Assets::Initialize({{std::filesystem::canonical("/proc/self/exe").parent_path() / "content"}, {}, {}});
+        Engine::SceneFile::ForgetPrefabs();
         unlocks = Engine::New<Kelvo::GameModesUnlockManager>();
         auto sceneObject = Engine::GameObject::Create("Managers");
         sceneObject->SetActive(false);  // its manager is started by hand
@@ -121,6 +134,36 @@ TEST_F(MenuRoutes, TheHubStacksItsRowsAndScrollsAModesRowToTheMiddleOfTheView) {
         {300, 3000, 1000, 0}, {1500, 3000, 1000, 1000}, {2900, 3000, 1000, 2000}, {900, 800, 1000, 0}};
     for (const Scroll& s : scrolls)
         EXPECT_EQ(Kelvo::GameModesScreen::ScrollPosition(s.offset, s.content, s.viewport), s.position) << s.offset;
+}
+
+TEST_F(MenuRoutes, TheBackKeyOnTheHubAsksBeforeQuittingAndCancelStays) {
+    int quits = 0;
+    Engine::InputSystem::QuitRequested.Add(this, [&] { ++quits; });
+    hub->ShowScreenScrolledTo(GameMode::NormalMode);
+    Frames(30);
+    ASSERT_EQ(Current(), "Hub");
+    auto confirm = Window<Kelvo::ConfirmDialog>("ConfirmDialog");
+    auto text = [](const std::string& path) {
+        return Engine::GameObject::Find("Menu/ConfirmDialog/Look/Frame/" + path)->GetComponent<Engine::Text>()->text();
+    };
+    // The back key on the question answers Cancel; Quit then asks the application to close.
+    for (const bool quit : {false, true}) {
+        PressBack();
+        Frames(30);
+        ASSERT_TRUE(confirm->gameObject().activeSelf());
+        EXPECT_EQ(text("Bottom2/Yes/Label"), hub->localization->Localize("ID_Quit"));
+        EXPECT_EQ(text("Bottom2/No/Label"), hub->localization->Localize("ID_Cancel"));
+        if (quit)
+            Engine::GameObject::Find("Menu/ConfirmDialog/Look/Frame/Bottom2/Yes")
+                ->GetComponent<Engine::Button>()
+                ->onClick.Raise();
+        else
+            PressBack();
+        Frames(30);
+        EXPECT_FALSE(confirm->gameObject().activeSelf());
+        EXPECT_EQ(quits, quit ? 1 : 0);
+    }
+    Engine::InputSystem::QuitRequested.RemoveAll(this);
 }
 
 TEST_F(MenuRoutes, TheUnlockedDialogAnnouncesTheModeMarksItsDialogSeenAndGoesToTheModesScreen) {

@@ -7,8 +7,8 @@
 #include "engine/ui/UiTweens.h"
 #include "engine/world/rendering/SceneCamera.h"
 #include "framework/gui/windows/GUIWindow.h"
+#include "game/menu/presets/KelvoColors.h"
 #include "game/mission/camera/GameCamera.h"
-#include "game/mission/hud/HudColors.h"
 #include "game/mission/hud/crosshair/FakeCrosshairGuiRecord.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/weapons/PlayerWeapon.h"
@@ -61,7 +61,7 @@ void FakeCrosshairGui::Initialize() {
         m_ConnectedEvents = true;
     }
     SetFireIndicator(m_WeaponController && m_WeaponController->fireIndicatorState());
-    if (m_ActiveCrossHair) m_ActiveCrossHair->SetCrosshairColor(HudColors::white());
+    if (m_ActiveCrossHair) m_ActiveCrossHair->SetCrosshairColor(KelvoColors::white());
     if (auto window = GetComponentInParent<Tarnwick::Core::GUIWindow>())
         m_WindowRect = Engine::RectTransform::Of(window->gameObject());
     if (m_SecondaryCrosshair) m_SecondaryCrosshair->gameObject().SetActive(SecondaryCrosshairEnabled());

@@ -8,9 +8,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
+#include "game/menu/presets/KelvoColors.h"
 #include "game/mission/enemies/DamageInfo.h"
 #include "game/mission/enemies/DestroyableObject.h"
-#include "game/mission/hud/HudColors.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/MissionSetting.h"
@@ -91,7 +91,7 @@ void MissionHealthBarGui::Update() {
     if (m_DamageAmount <= 0) return;
     m_DamageAmount = std::clamp(m_DamageAmount - Engine::Time::deltaTime() * m_FadeOutSpeed, 0.0f, m_MaxDamage);
     const float k = m_MaxDamage > 0 ? std::clamp(m_DamageAmount / m_MaxDamage, 0.0f, 1.0f) : 0.0f;
-    Tint(m_MissionColor + (HudColors::red() - m_MissionColor) * k);
+    Tint(m_MissionColor + (KelvoColors::red() - m_MissionColor) * k);
 }
 
 void MissionHealthBarGui::OnHealthChanged(const std::optional<DamageInfo>& change) {

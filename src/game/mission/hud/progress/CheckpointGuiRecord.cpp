@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "game/mission/hud/HudColors.h"
+#include "game/menu/presets/KelvoColors.h"
 
 namespace Kelvo {
 
@@ -49,7 +49,7 @@ void CheckpointGuiRecord::ActivateCheckpoint(const Engine::AnimationCurve& activ
     m_MiddleIconImage->SetSprite(kBoxInside);
     m_MiddleIconImage->SetNativeSize();
     m_MiddleIconImage->transform().SetLocalScale({0.2f, 0.2f, 1});
-    m_MiddleIconImage->SetColor(HudColors::white176());
+    m_MiddleIconImage->SetColor(KelvoColors::white176());
     m_MiddleIconImage->gameObject().SetActive(true);
     if (m_FlashEffectImage) m_FlashEffectImage->gameObject().SetActive(false);
     m_TweenList.push_back(Engine::UiTweens::Fade(*m_MiddleIconImage, 1, Frames(33)));
@@ -68,7 +68,7 @@ void CheckpointGuiRecord::FinishCheckpoint() {
     m_MiddleIconImage->SetSprite(kBoxCheck);
     m_MiddleIconImage->SetNativeSize();
     m_MiddleIconImage->transform().SetLocalScale({0.01f, 0.01f, 1});
-    m_MiddleIconImage->SetColor(HudColors::white());
+    m_MiddleIconImage->SetColor(KelvoColors::white());
     m_MiddleIconImage->gameObject().SetActive(true);
     m_FlashEffectImage->SetSprite(kBoxInside);
     m_FlashEffectImage->SetAlpha(0.75f);

@@ -5,8 +5,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "game/mission/abilities/AbilityController.h"
 #include "game/mission/hud/progress/CheckpointGuiRecord.h"
+#include "game/mission/player/PlayerController.h"
+#include "game/model/heroes/Hero.h"
 
 namespace Kelvo {
 
@@ -16,6 +20,7 @@ void CheckpointMissionProgressGui::Describe(Engine::Type<CheckpointMissionProgre
     type.Name("Kelvo::CheckpointMissionProgressGui")
         .Base<BaseMissionProgressGui>()
         .Field("m_RectTransform", &CheckpointMissionProgressGui::m_RectTransform)
+        .Field("m_HeroTexture", &CheckpointMissionProgressGui::m_HeroTexture)
         .Field("m_MyPositionRectTransform", &CheckpointMissionProgressGui::m_MyPositionRectTransform)
         .Field("m_Progress", &CheckpointMissionProgressGui::m_Progress)
         .Field("m_FirstCheckpoint", &CheckpointMissionProgressGui::m_FirstCheckpoint)
@@ -34,6 +39,20 @@ void CheckpointMissionProgressGui::Initialize() {
     if (!isActive()) return;
     if (m_RectTransform) m_Width = m_RectTransform->size().x;
     UpdateProgress(m_Reporter->progress());
+    LoadTexture();
+}
+
+void CheckpointMissionProgressGui::BeforeHide() {
+    if (m_TexturesLoader && m_HeroTexture) m_TexturesLoader->SetTexture(std::nullopt, m_LoadedTexture, m_HeroTexture);
+}
+
+void CheckpointMissionProgressGui::LoadTexture() {
+    auto abilities = m_PlayerController ? m_PlayerController->abilityController() : Engine::Ref<AbilityController>();
+    auto hero = abilities ? abilities->loadedHero() : Engine::Ref<Hero>();
+    if (!hero || !m_TexturesLoader || !m_HeroTexture) return;
+    m_TexturesLoader->SetTexture(hero->textureAsset(), m_LoadedTexture, m_HeroTexture);
+    if (auto rect = Engine::RectTransform::Of(m_HeroTexture->gameObject()))
+        rect->SetAnchoredPosition(hero->faceOffsetForMissionProgress());
 }
 
 void CheckpointMissionProgressGui::ForceUpdate() {

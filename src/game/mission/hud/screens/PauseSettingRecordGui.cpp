@@ -8,7 +8,7 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
-#include "game/mission/hud/HudColors.h"
+#include "game/menu/presets/KelvoColors.h"
 #include "game/mission/player/input/ButtonInGame.h"
 #include "game/mission/player/input/PlayerInput.h"
 #include "game/social/settings/SettingValueData.h"
@@ -105,8 +105,9 @@ void PauseSettingRecordGui::OnSliderValueChanged() {
     const float value = m_SliderInGame->value();
     if (m_Slider) m_Slider->SetValue(value, false);
     if (m_SliderHandle)
-        m_SliderHandle->SetColor(m_SettingValueDataFloat->showZeroOffLook && value <= 0 ? HudColors::graySliderHandler()
-                                                                                        : HudColors::white());
+        m_SliderHandle->SetColor(m_SettingValueDataFloat->showZeroOffLook && value <= 0
+                                     ? KelvoColors::graySliderHandler()
+                                     : KelvoColors::white());
     if (m_SettingValueDataFloat->SetFloatValue) m_SettingValueDataFloat->SetFloatValue(value);
 }
 

@@ -1,7 +1,7 @@
 #include "game/mission/hud/weapon/AmmoCounterGui.h"
 
 #include "engine/ui/Text.h"
-#include "game/mission/hud/HudColors.h"
+#include "game/menu/presets/KelvoColors.h"
 #include "game/mission/weapons/fire/WeaponFireSetup.h"
 
 namespace Kelvo {
@@ -67,9 +67,9 @@ void AmmoCounterGui::UpdateColor() {
     const AmmoColor type = GetColorType(m_CurrentAmmo, m_Setup->magazineSize, m_Setup->successReloadAmmoBonus);
     if (type == m_AmmoColorType) return;
     m_AmmoColorType = type;
-    m_AmmoColor = type == AmmoColor::Green   ? HudColors::ammoGreenString()
-                  : type == AmmoColor::Azure ? HudColors::ammoAzureString()
-                                             : HudColors::whiteString();
+    m_AmmoColor = type == AmmoColor::Green   ? KelvoColors::ammoGreenString()
+                  : type == AmmoColor::Azure ? KelvoColors::ammoAzureString()
+                                             : KelvoColors::whiteString();
 }
 
 void AmmoCounterGui::WriteAmmo() {

@@ -8,7 +8,7 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/sound/SoundsManager.h"
-#include "game/mission/hud/HudColors.h"
+#include "game/menu/presets/KelvoColors.h"
 #include "game/mission/hud/weapon/AmmoCounterGui.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/player/input/ButtonInGame.h"
@@ -61,7 +61,7 @@ void WeaponInfoGui::Construct(Engine::Ref<Tarnwick::Core::SoundsManager> soundsM
 }
 
 void WeaponInfoGui::FirstInitialize() {
-    if (m_BonusAmmoGlow) m_BonusAmmoGlow->SetColor(HudColors::transparent());
+    if (m_BonusAmmoGlow) m_BonusAmmoGlow->SetColor(KelvoColors::transparent());
 }
 
 void WeaponInfoGui::Initialize() {
@@ -149,15 +149,15 @@ void WeaponInfoGui::StopStunTween() {
 void WeaponInfoGui::OnAmmoChange(int32_t current, int32_t /*max*/) {
     auto setup = m_PlayerWeapon ? m_PlayerWeapon->fireSetup() : Engine::Ref<WeaponFireSetup>();
     if (!setup || setup->unlimitedAmmo) return;
-    if (current <= setup->magazineSize && m_BonusAmmoGlow) m_BonusAmmoGlow->SetColor(HudColors::transparent());
+    if (current <= setup->magazineSize && m_BonusAmmoGlow) m_BonusAmmoGlow->SetColor(KelvoColors::transparent());
 }
 
 void WeaponInfoGui::OnBonusAmmoReceived(int32_t currentAmmo, int32_t /*ammoBonus*/) {
     auto setup = m_PlayerWeapon ? m_PlayerWeapon->fireSetup() : Engine::Ref<WeaponFireSetup>();
     if (!setup || currentAmmo <= setup->magazineSize || !m_BonusAmmoGlow) return;
     m_BonusAmmoGlow->SetColor(currentAmmo > setup->magazineSize + setup->successReloadAmmoBonus
-                                  ? HudColors::green()
-                                  : HudColors::azureGlow());
+                                  ? KelvoColors::green()
+                                  : KelvoColors::azureGlow());
 }
 
 void WeaponInfoGui::StartHighlightAnimation() {
