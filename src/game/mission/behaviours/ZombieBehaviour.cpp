@@ -1,6 +1,9 @@
 #include "game/mission/behaviours/ZombieBehaviour.h"
 
+#include "engine/core/Log.h"
+#include "engine/data/JsonSerializer.h"
 #include "game/mission/enemies/Zombie.h"
+#include "game/mission/enemies/ZombieType.h"
 #include "game/mission/targeting/AttackTarget.h"
 
 namespace Kelvo {
@@ -15,6 +18,32 @@ void ZombieBehaviour::Initialize(Engine::Ref<Zombie> zombie, Engine::Ref<ZombieA
     m_Zombie = zombie;
     m_Animator = std::move(animator);
     m_Skin = std::move(skin);
+    if (zombie && zombie->zombieType() && !zombie->zombieType()->behaviourSetup.empty())
+        OverrideSetup(zombie->zombieType()->behaviourSetup);
+}
+
+void ZombieBehaviour::OverrideSetup(const std::string& json) {
+    Engine::Json text;
+    try {
+        text = Engine::Json::Parse(json);
+        if (text.kind() != Engine::JsonKind::Object) throw Engine::JsonError("not an object");
+    } catch (const Engine::JsonError& error) {
+        Engine::Log::Error("{}: the behaviour setup cannot be read ({}); the authored values stay", GetType().name,
+                           error.what());
+        return;
+    }
+    // A member that fails half-way must not leave the ones before it changed: they are put back as they were.
+    const Engine::Json authored = Engine::JsonSerializer::Write(this, GetType());
+    try {
+        Engine::JsonSerializer::Overwrite(text, *this);
+    } catch (const std::exception& error) {
+        Engine::Json restore = Engine::Json::Object();
+        for (const auto& member : text.members())
+            if (const Engine::Json* before = authored.Find(member.key)) restore[member.key] = *before;
+        Engine::JsonSerializer::Overwrite(restore, *this);
+        Engine::Log::Error("{}: the behaviour setup cannot be read ({}); the authored values stay", GetType().name,
+                           error.what());
+    }
 }
 
 void ZombieBehaviour::Deactivate() {

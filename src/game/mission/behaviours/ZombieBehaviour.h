@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -56,6 +57,9 @@ public:
     /// Binds the copy to its enemy for one life.
     virtual void Initialize(Engine::Ref<Zombie> zombie, Engine::Ref<ZombieAnimator> animator,
                             Engine::Ref<ZombieSkin> skin);
+    /// Replaces the tuning fields that a JSON object names (the kind's "BehaviourSetup" text, a titan's level
+    /// values); the others keep their authored values. A text that cannot be read is logged and changes nothing.
+    virtual void OverrideSetup(const std::string& json);
     /// Starts acting; a task over, it starts again from its first state.
     virtual void Activate() { m_Active = true; }
     /// Stops whatever runs and gives up the attack point.

@@ -11,6 +11,7 @@
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieMovementBase.h"
 #include "game/mission/enemies/ZombieType.h"
+#include "game/mission/player/PlayerController.h"
 
 namespace Kelvo {
 
@@ -97,8 +98,8 @@ const ZombieSounds::Sound& ZombieSounds::HitSound(const DamageInfo& damage) cons
 void ZombieSounds::OnHealthChanged(const std::optional<DamageInfo>& damage) {
     if (!damage) return;
     const bool area = (damage->type & DamageInfo::Explosive) != 0;
-    const bool fromPlayer =
-        damage->damageFrom && damage->damageFrom->gameFaction() == GameFaction::Allies && damage->weapon;
+    // The player's own shots: an ally's or a hazard's hit is heard only when it is an area hit.
+    const bool fromPlayer = damage->damageFrom.As<PlayerController>() && damage->weapon;
     if (damage->damageAmount > 0 && m_LastHitSoundFrame != Engine::Time::frameCount() && (fromPlayer || area)) {
         m_LastHitSoundFrame = Engine::Time::frameCount();
         if (damage->nrOfDamages >= 2 && m_PiercingHitSound && m_SoundsManager)

@@ -40,6 +40,7 @@ Engine::Task<> ZombieType::Load(Engine::Ref<AlienConfigs> alienConfigs) {
             if (row->MovementSpeed() > 0) movementSpeed = row->MovementSpeed();
             if (row->AttackDistance() > 0) attackDistance = row->AttackDistance();
             if (row->AttackDuration() > 0) attackDuration = row->AttackDuration();
+            behaviourSetup = row->BehaviourSetup();
         }
     }
     m_Loaded = true;

@@ -55,6 +55,8 @@ public:
     bool timeSlowOnDeath = false;
     float timeSlowdownScale = 0.3f;
     float timeSlowDownDuration = 0.3f;
+    /// Tuning of the kind's behaviour over its asset's values, as JSON; empty for none.
+    std::string behaviourSetup;
     /// When it appears, every few seconds while it lives, and at each footfall.
     Engine::Ref<Tarnwick::Core::SoundEntryBase> spawnSound, randomSound, stepSound;
 
