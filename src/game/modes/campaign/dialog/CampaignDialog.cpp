@@ -1,0 +1,7 @@
+#include "game/modes/campaign/dialog/CampaignDialog.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(CampaignDialog);
+
+}  // namespace Kelvo
