@@ -70,7 +70,7 @@ void CampaignWindows::Ask(const std::string& titleId, const std::string& textId,
     }
     const std::string text = m_Localization ? m_Localization->LocalizeFormat(textId, args) : textId;
     m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateTwoButtonsDialog(
-        Translate(titleId), text, std::move(answer), Translate("ID_Yes"), Translate("ID_No"), false));
+        Translate(titleId), text, std::move(answer), Translate("ID_Yes"), Translate("ID_Cancel"), false));
 }
 
 void CampaignWindows::ShowNotEnoughEnergy(int32_t cost) {

@@ -231,7 +231,8 @@ void CampaignHeroSelectOverlayGUI::SetHeader(const Engine::Ref<Engine::Text>& ti
     if (!title || !icon) return;
     const auto titleRect = title->gameObject().GetComponent<Engine::RectTransform>();
     const float width = std::min(title->preferredWidth(), titleRect ? titleRect->size().x : title->preferredWidth());
-    icon->SetAnchoredPosition({width + 26 + 10, icon->anchoredPosition().y});
+    const float left = titleRect ? titleRect->anchoredPosition().x : 0;
+    icon->SetAnchoredPosition({left + width + 26 + 10, icon->anchoredPosition().y});
 }
 
 void CampaignHeroSelectOverlayGUI::SetSizes() {
@@ -276,7 +277,7 @@ void CampaignHeroSelectOverlayGUI::SetPosition() {
     auto rect = m_SelectingHeroSlotGui->gameObject().GetComponent<Engine::RectTransform>();
     if (!rect) return;
     const float anchor = m_SlotIndex == 0 ? 0.0f : m_SlotIndex == 1 ? 0.5f : 1.0f;
-    const float x = m_SlotIndex == 0 ? 78.0f : m_SlotIndex == 1 ? 0.0f : -78.0f;
+    const float x = m_SlotIndex == 0 ? kSlotInset : m_SlotIndex == 1 ? 0.0f : -kSlotInset;
     rect->SetAnchorMin({anchor, rect->anchorMin().y});
     rect->SetAnchorMax({anchor, rect->anchorMax().y});
     rect->SetAnchoredPosition({x, rect->anchoredPosition().y});

@@ -55,6 +55,8 @@ public:
     static constexpr float kDragDistance = 40;
     static constexpr float kRecordWidth = 169;
     static constexpr float kSectionHeader = 65;
+    /// How far the outer team slots stand in from the team row's edges, so the copy stands where the slot does.
+    static constexpr float kSlotInset = 160;
 
     enum Section { Event = 0, Active = 1, LowTier = 2, Locked = 3 };
 

@@ -37,7 +37,6 @@ void HeroSlotRestrictionGui::ShowIcon(const std::string& sprite) {
     if (!m_Image) return;
     m_Image->gameObject().SetActive(true);
     m_Image->SetSprite(sprite);
-    m_Image->SetNativeSize();
 }
 
 void HeroSlotRestrictionGui::InitializeWeaponType(WeaponType weaponType) {

@@ -154,7 +154,6 @@ void MissionHeroGUI::InitializeHero(const Engine::Ref<Hero>& hero, int32_t bonus
     SetActive(m_PassiveSkillIcon, showPassiveSkill && hero->hasPassiveSkill());
     if (showPassiveSkill && hero->hasPassiveSkill() && m_PassiveSkillIcon) {
         m_PassiveSkillIcon->SetSprite(PassiveSkillSprite(hero->passiveSkill().GetState(equippedHeroes)));
-        m_PassiveSkillIcon->SetNativeSize();
     }
     SetActive(m_TierPart, true);
     SetText(m_TierNumber, NumberFormatting::Format(hero->tier()));
@@ -163,7 +162,6 @@ void MissionHeroGUI::InitializeHero(const Engine::Ref<Hero>& hero, int32_t bonus
     SetActive(m_ClassIcon, true);
     if (m_ClassIcon) {
         m_ClassIcon->SetSprite(WeaponTypeGui::GetIconSpriteName(hero->classType()));
-        m_ClassIcon->SetNativeSize();
     }
     SetText(m_HeroPower, NumberFormatting::Format(hero->totalPower()));
     SetY(m_HeroPower, bonusPower < 1 ? -89.0f : -77.0f);
@@ -309,7 +307,6 @@ void MissionOverlayHeroGui::InitializeHero(const Engine::Ref<Hero>& heroToShow, 
         SetActive(m_ClassIcon, true);
         if (m_ClassIcon) {
             m_ClassIcon->SetSprite(WeaponTypeGui::GetIconSpriteName(heroToShow->classType()));
-            m_ClassIcon->SetNativeSize();
         }
         const HeroPowerAgainst against = HeroPowerAgainst::Of(*heroToShow, enemies);
         SetText(m_HeroPower, NumberFormatting::Format(against.power));
