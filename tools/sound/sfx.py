@@ -301,3 +301,16 @@ EFFECTS = [(f, 0.89) for f in (rifle_shot, pistol_shot, shotgun_shot, explosion)
           [(f, 0.6) for f in (ui_click, ui_back, error_buzz)] + \
           [(f, 0.75) for f in (reward_coin, level_up)] + \
           [(f, 0.7) for f in (lock_break, energy_bought)]
+
+
+def dialog_opened(rng):
+    """A mission brief slides open: a soft whoosh under two rising radio blips."""
+    whoosh = filters.bandpass(synth.white(0.28, rng), 1800, 1.2)
+    out = mix.shape(whoosh, synth.adsr(0.28, 0.08, 0.05, 0.4, 0.12))
+    for k, freq in enumerate((987.77, 1318.5)):
+        blip = mix.shape(synth.sine(freq, 0.09), synth.decay(0.09, 0.03, 0.001))
+        mix.add_at(out, blip, mix.at(0.06 + 0.08 * k), 0.5)
+    return out
+
+
+EFFECTS += [(dialog_opened, 0.55)]
