@@ -289,6 +289,39 @@ def energy_bought(rng):
     return mix.add_at(out, spark, mix.at(0.38), 0.6)
 
 
+def tutorial_glow(rng):
+    """A lesson's frame lights up: a soft shimmer rising over a low hum."""
+    sweep = synth.sweep(660, 1320, 0.35)
+    out = mix.shape(mix.add(synth.sine(sweep, 0.35), mix.gain(synth.triangle(330, 0.35), 0.3)),
+                    synth.adsr(0.35, 0.06, 0.1, 0.6, 0.15))
+    for k, midi in enumerate((88, 95)):
+        mix.add_at(out, instruments.bell(synth.note_frequency(midi), 0.3, rng), mix.at(0.12 + 0.08 * k), 0.25)
+    return filters.lowpass(out, 7000)
+
+
+def tap_to_continue(rng):
+    """The screen may be tapped now: two quick, bright pips."""
+    out = []
+    for k, freq in enumerate((1046.5, 1568.0)):
+        mix.add_at(out, mix.shape(synth.sine(freq, 0.1), synth.decay(0.1, 0.03, 0.001)), mix.at(0.07 * k), 0.8)
+    return out
+
+
+def hint_shown(rng):
+    """The guide speaks up: a warm three-note chime."""
+    out = []
+    for k, midi in enumerate((72, 76, 79)):
+        mix.add_at(out, instruments.bell(synth.note_frequency(midi), 0.45, rng), mix.at(0.06 * k), 0.6)
+    return effects.echo(out, 0.08, 0.25, 0.25, 0.25)
+
+
+def story_line(rng):
+    """A voice on the radio: a short crackle and a click."""
+    crackle = filters.highpass(synth.white(0.16, rng), 2500)
+    out = mix.shape(crackle, synth.adsr(0.16, 0.01, 0.04, 0.3, 0.06))
+    return mix.add_at(out, mix.shape(synth.square(1800, 0.03, width=0.3), synth.decay(0.03, 0.01, 0.001)), 0, 0.4)
+
+
 GROANS = [_groan(v) for v in range(4)]
 FOOTSTEPS = [_footstep(v) for v in range(4)]
 
@@ -300,7 +333,8 @@ EFFECTS = [(f, 0.89) for f in (rifle_shot, pistol_shot, shotgun_shot, explosion)
           [(f, 0.5) for f in FOOTSTEPS] + \
           [(f, 0.6) for f in (ui_click, ui_back, error_buzz)] + \
           [(f, 0.75) for f in (reward_coin, level_up)] + \
-          [(f, 0.7) for f in (lock_break, energy_bought)]
+          [(f, 0.7) for f in (lock_break, energy_bought)] + \
+          [(f, 0.6) for f in (tutorial_glow, tap_to_continue, hint_shown, story_line)]
 
 
 def dialog_opened(rng):

@@ -36,6 +36,9 @@ struct GameServerSettings {
     /// A developer setting: serves POST /control/<verb>, with which any program on the machine can move the
     /// clock, push commands and make the server fail.
     bool control = false;
+    /// New players start with the lessons and menu steps after the first mission done, so that only the first
+    /// mission is taught. The first mission itself is never marked: it would end as soon as it began.
+    bool laterTutorialsDone = true;
 };
 
 /// The local game server: real HTTP on loopback, state in SQLite, one transaction per request. It routes POST

@@ -215,6 +215,13 @@ void Hud::ShowAbilitySection() {
     FadeHudElement(*m_AbilitySectionCanvasGroup, 1, true, kSectionFadeSeconds);
 }
 
+void Hud::HideAutoplay(bool hide) {
+    if (m_AutoplayHidden == hide) return;
+    m_AutoplayHidden = hide;
+    if (m_AutoplayCanvasGroup) m_AutoplayCanvasGroup->gameObject().SetActive(!hide);
+    if (m_AutoplayTakeoverGroup) m_AutoplayTakeoverGroup->gameObject().SetActive(!hide);
+}
+
 void Hud::ShowWeaponSection() {
     if (!m_WeaponCanvasGroup) return;
     SetHudElement(*m_WeaponCanvasGroup, true, 0, false);

@@ -44,6 +44,14 @@ public:
     void ShowTutorialElements(bool sniperMission);
     void ShowAbilitySection();
     void ShowWeaponSection();
+    /// Hides or shows the auto-play control with its takeover indicator.
+    void HideAutoplay(bool hide);
+    bool isAutoplayHidden() const { return m_AutoplayHidden; }
+    /// The looping highlight of the ability buttons, for tutorials.
+    // TODO(abilities): the ability buttons' own highlight once the ability section has its buttons.
+    void StartAnimateAbilityButton() { m_AnimatingAbilityButton = true; }
+    void StopAnimateAbilityButton() { m_AnimatingAbilityButton = false; }
+    bool isAnimatingAbilityButton() const { return m_AnimatingAbilityButton; }
     void ActivateReloadClickOption(bool active);
     void SetStunnedLook(bool stunned, float duration);
     const Engine::Ref<MissionProgressGui>& missionProgressGui() const { return m_MissionProgress; }
@@ -106,6 +114,8 @@ private:
     Engine::Ref<SettingsManager> m_SettingsManager;
     Engine::Ref<KelvoGameManager> m_KelvoGameManager;
     bool m_ShowHud = true;
+    bool m_AutoplayHidden = false;
+    bool m_AnimatingAbilityButton = false;
 };
 
 }  // namespace Kelvo

@@ -24,6 +24,9 @@ public:
     bool disabledTemporarily() const { return m_DisabledTemporarily; }
     /// Ends auto-play for the mission; with the flag, also hands the aim back to the player.
     void EndAutoplay(bool /*restoreInput*/) {}
+    /// Turns auto-play on and keeps the choice in the settings.
+    // TODO(weapons): switching auto-play on comes with auto-play itself.
+    void SwitchAutoplay() {}
 
 private:
     void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started);
