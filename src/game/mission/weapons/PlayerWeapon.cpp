@@ -64,10 +64,7 @@ Engine::Ref<WeaponRenderer> PlayerWeapon::weaponRenderer() {
     return m_Weapon;
 }
 
-bool PlayerWeapon::AutoPlayEnabled() const {
-    // TODO(autoplay): auto-play's own switch once it steers the player.
-    return false;
-}
+bool PlayerWeapon::AutoPlayEnabled() const { return m_AutoPlay && m_AutoPlay->isEnabled(); }
 
 void PlayerWeapon::Initialize() {
     SimpleBulletWeapon::Initialize();
