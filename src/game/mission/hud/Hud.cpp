@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/sound/SoundsManager.h"
+#include "game/mission/hud/autoplay/AutoplayGui.h"
 #include "game/mission/hud/crosshair/FakeCrosshairGui.h"
 #include "game/mission/hud/health/MissionHealthBarGui.h"
 #include "game/mission/hud/overlays/ScratchIndicationGui.h"
@@ -86,6 +87,7 @@ void Hud::Describe(Engine::Type<Hud>& type) {
         .Field("m_ScratchIndicationGui", &Hud::m_ScratchIndicationGui)
         .Field("m_VignetteEffectGui", &Hud::m_VignetteEffectGui)
         .Field("m_ZoomButtonGui", &Hud::m_ZoomButtonGui)
+        .Field("m_AutoplayGui", &Hud::m_AutoplayGui)
         .Field("m_SniperScopeGui", &Hud::m_SniperScopeGui)
         .Field("m_ReloadingMinigameGui", &Hud::m_ReloadingMinigameGui)
         .Field("m_PauseButton", &Hud::m_PauseButton)
@@ -112,6 +114,7 @@ void Hud::FirstInitialize() {
     if (m_ScratchIndicationGui) m_ScratchIndicationGui->FirstInitialize();
     if (m_VignetteEffectGui) m_VignetteEffectGui->FirstInitialize();
     if (m_ZoomButtonGui) m_ZoomButtonGui->FirstInitialize();
+    if (m_AutoplayGui) m_AutoplayGui->FirstInitialize();
     if (m_SniperScopeGui) m_SniperScopeGui->FirstInitialize();
     if (m_ReloadingMinigameGui) m_ReloadingMinigameGui->FirstInitialize();
 }
@@ -129,6 +132,7 @@ void Hud::Initialize() {
     if (m_WeaponInfoGui) m_WeaponInfoGui->Initialize();
     if (m_VignetteEffectGui) m_VignetteEffectGui->Initialize();
     if (m_ZoomButtonGui) m_ZoomButtonGui->Initialize();
+    if (m_AutoplayGui) m_AutoplayGui->Initialize();
     if (m_SniperScopeGui) m_SniperScopeGui->Initialize();
     if (m_ReloadingMinigameGui) m_ReloadingMinigameGui->Initialize();
     LayOutHands();
@@ -149,6 +153,7 @@ void Hud::OnDisable() {
     if (m_WeaponInfoGui) m_WeaponInfoGui->BeforeHide();
     if (m_VignetteEffectGui) m_VignetteEffectGui->BeforeHide();
     if (m_ZoomButtonGui) m_ZoomButtonGui->BeforeHide();
+    if (m_AutoplayGui) m_AutoplayGui->BeforeHide();
     if (m_SniperScopeGui) m_SniperScopeGui->BeforeHide();
 }
 

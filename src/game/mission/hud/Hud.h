@@ -11,6 +11,7 @@ class RectTransform;
 
 namespace Kelvo {
 
+class AutoplayGui;
 class ButtonInGame;
 class FakeCrosshairGui;
 class KelvoGameManager;
@@ -31,7 +32,7 @@ enum class ElementType : int32_t;
 /// lays the bottom corners out for the playing hand, hides and fades whole sections for tutorials, switches its
 /// canvas off while a camera effect plays, passes the stunned look on and turns its buttons and the back key into
 /// a pause.
-// TODO(hud): the auto-play, chain-kill, badge, challenge, arena and ability widgets join the sections below as they
+// TODO(hud): the chain-kill, badge, challenge, arena and ability widgets join the sections below as they
 // are built.
 class Hud : public Tarnwick::Core::GUIScreen {
 public:
@@ -101,6 +102,7 @@ private:
     Engine::Ref<ScratchIndicationGui> m_ScratchIndicationGui;
     Engine::Ref<VignetteEffectGui> m_VignetteEffectGui;
     Engine::Ref<ZoomButtonGui> m_ZoomButtonGui;
+    Engine::Ref<AutoplayGui> m_AutoplayGui;
     Engine::Ref<SniperScopeGui> m_SniperScopeGui;
     Engine::Ref<ReloadingMinigameGui> m_ReloadingMinigameGui;
 

@@ -163,7 +163,9 @@ bool ReloadingMinigameGui::ProcessClick(Engine::TouchPhase phase, Engine::Vector
         if (phase == Engine::TouchPhase::Ended) m_InTap = false;
         return false;
     }
-    if (phase != Engine::TouchPhase::Began || !m_ReloadingMiniGame->ProcessClick(true, false)) return false;
+    // Before the first reload the mini-game has nothing to offer a tap to.
+    if (phase != Engine::TouchPhase::Began || !m_ReloadingMiniGame->provider()) return false;
+    if (!m_ReloadingMiniGame->ProcessClick(true, false)) return false;
     m_TapId = touchId;
     m_InTap = true;
     m_TapThisFrame = true;
