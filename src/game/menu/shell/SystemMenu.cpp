@@ -108,6 +108,7 @@ void SystemMenu::Subscribe() {
         m_LoadingProgressManager->LoadingProgressUpdated.Add(this, &SystemMenu::OnLoadingProgressUpdated);
     m_Disposables.Add(bus.Subscribe<Tarnwick::Core::RetryTimeoutEvent>(this, &SystemMenu::OnRetryTimeout));
     m_Disposables.Add(bus.Subscribe<MissionStartedEvent>(this, &SystemMenu::OnMissionStarted));
+    m_Disposables.Add(bus.Subscribe<MissionLoadingFailedEvent>(this, &SystemMenu::OnMissionLoadingFailed));
     m_Disposables.Add(bus.Subscribe<Tarnwick::Core::SceneLoadedEvent>(this, &SystemMenu::OnSceneLoaded));
 }
 
@@ -281,6 +282,12 @@ void SystemMenu::OnTutorialLoadingStarted(const Engine::Ref<TutorialLoadingStart
 
 void SystemMenu::OnMissionStarted(const Engine::Ref<MissionStartedEvent>&) {
     // TODO(menu): the in-game menu hides the loading overlays once it is built.
+    m_MissionLoading = false;
+    HideLoading();
+    m_GuiModule->HideOverlay(m_HeroShowcaseLoadingOverlay);
+}
+
+void SystemMenu::OnMissionLoadingFailed(const Engine::Ref<MissionLoadingFailedEvent>&) {
     m_MissionLoading = false;
     HideLoading();
     m_GuiModule->HideOverlay(m_HeroShowcaseLoadingOverlay);
