@@ -111,6 +111,7 @@ void SystemMenu::Subscribe() {
         m_LoadingProgressManager->LoadingProgressUpdated.Add(this, &SystemMenu::OnLoadingProgressUpdated);
     m_Disposables.Add(bus.Subscribe<Tarnwick::Core::RetryTimeoutEvent>(this, &SystemMenu::OnRetryTimeout));
     m_Disposables.Add(bus.Subscribe<MissionStartedEvent>(this, &SystemMenu::OnMissionStarted));
+    m_Disposables.Add(bus.Subscribe<MissionLoadingFailedEvent>(this, &SystemMenu::OnMissionLoadingFailed));
     m_Disposables.Add(bus.Subscribe<Tarnwick::Core::SceneLoadedEvent>(this, &SystemMenu::OnSceneLoaded));
 }
 
@@ -295,6 +296,12 @@ void SystemMenu::OnMissionStarted(const Engine::Ref<MissionStartedEvent>&) {
     m_GuiModule->HideOverlay(m_HeroShowcaseLoadingOverlay);
     if (m_TutorialLoadingOverlay && m_TutorialLoadingOverlay->isOverlayShown())
         m_GuiModule->InstantHideOverlay(m_TutorialLoadingOverlay);
+}
+
+void SystemMenu::OnMissionLoadingFailed(const Engine::Ref<MissionLoadingFailedEvent>&) {
+    m_MissionLoading = false;
+    HideLoading();
+    m_GuiModule->HideOverlay(m_HeroShowcaseLoadingOverlay);
 }
 
 void SystemMenu::OnSceneLoaded(const Engine::Ref<Tarnwick::Core::SceneLoadedEvent>& event) {

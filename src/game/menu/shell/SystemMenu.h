@@ -42,6 +42,7 @@ class LoadingOverlay;
 class TutorialLoadingOverlay;
 class MaintenanceOverlay;
 class MissionLoadingStartedEvent;
+class MissionLoadingFailedEvent;
 class MissionStartedEvent;
 class NewVersionAvailableOverlay;
 class PlayerDataRefresh;
@@ -105,6 +106,8 @@ private:
     void OnDarkZoneLoadingStarted(const Engine::Ref<DarkZoneLoadingStartedEvent>& event);
     void OnTutorialLoadingStarted(const Engine::Ref<TutorialLoadingStartedEvent>& event);
     void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& event);
+    /// A launch the server refused closes the loading overlay it opened, or it would cover the menu for good.
+    void OnMissionLoadingFailed(const Engine::Ref<MissionLoadingFailedEvent>& event);
     void OnSceneLoaded(const Engine::Ref<Tarnwick::Core::SceneLoadedEvent>& event);
     void OnPlayerDataRefresh(const Engine::Ref<PlayerDataRefresh>& event);
     void OnPlayerDataRefreshCancelled(const Engine::Ref<PlayerDataRefreshCancelled>& event);

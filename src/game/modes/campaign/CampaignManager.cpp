@@ -14,6 +14,7 @@
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
 #include "game/model/parsing/ConfigParsing.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/records/core/DatabaseReward.h"
@@ -49,6 +50,12 @@ KELVO_REGISTER(CampaignManager);
 namespace {
 constexpr const char* kNotCreated = "CampaignManager: Please wait for campaigns are created, returning null";
 
+/// The name of a reply's result code; a request that never got a reply has none.
+template <class Result>
+std::string ResultName(const Engine::Ref<Result>& result) {
+    return result ? Tarnwick::Core::DatabaseResultName(result->id) : std::string("none");
+}
+
 std::string DistrictKeyOf(int32_t world, int32_t district) {
     return std::to_string(world) + "-" + std::to_string(district);
 }
@@ -63,7 +70,8 @@ void CampaignManager::Construct(Engine::Optional<Engine::Ref<Engine::Container>>
                                 Engine::Optional<Engine::Ref<EnergyManager>> energyManager,
                                 Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule,
                                 Engine::Optional<Engine::Ref<Wallet>> wallet,
-                                Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager) {
+                                Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
+                                Engine::Optional<Engine::Ref<HeroManager>> heroManager) {
     m_Container = std::move(container.value);
     m_Configurations = std::move(configurations.value);
     m_RewardParsing = std::move(rewardParsing.value);
@@ -74,6 +82,7 @@ void CampaignManager::Construct(Engine::Optional<Engine::Ref<Engine::Container>>
     m_ServerModule = std::move(serverModule.value);
     m_Wallet = std::move(wallet.value);
     m_AdvertisementManager = std::move(advertisementManager.value);
+    m_HeroManager = std::move(heroManager.value);
 }
 
 Engine::Task<> CampaignManager::InitAsync() {
@@ -153,6 +162,18 @@ void CampaignManager::CreateDistrictCrateRewards() {
         m_NormalDistrictCrateReward[key] = firstOf(row->RewardNormal());
         m_HardDistrictCrateReward[key] = firstOf(row->RewardHard());
     }
+}
+
+void CampaignManager::SetAutoHeroesForCampaign(const Engine::Ref<CampaignMission>& mission) const {
+    if (!mission || !m_HeroManager) return;
+    const int32_t tier = mission->requiredTier();
+    const auto usable = [tier](const Hero& hero) {
+        return !hero.isLockedHero() && hero.heroRaidStatus() != RaidStatus::OnRaid && hero.tier() >= tier;
+    };
+    const auto chosen = m_HeroManager->GetAutoFillHeroes(usable, mission->leaderType(), mission->wingMenType(),
+                                                         mission->enemyProbabilities());
+    const auto at = [&chosen](size_t index) { return index < chosen.size() ? chosen[index] : Engine::Ref<Hero>(); };
+    mission->SetSquad(at(0), at(1), at(2));
 }
 
 Engine::Ref<GameReward> CampaignManager::GetDistrictCrateReward(int32_t world, int32_t district,
@@ -313,7 +334,7 @@ Engine::Task<bool> CampaignManager::SendCreateGame(int32_t missionId, BuffType b
                                       m_Difficulty == Difficulty::Hard, buffType != BuffType::None);
     const auto request = co_await m_ServerModule->LoadRequest(
         Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
-    Engine::Log::Info("Create Game finished with result {}", request->isSuccess() ? "Success" : "Error");
+    Engine::Log::Info("Create Game finished with result {}", ResultName(action->serverResult()));
     co_return request->isSuccess();
 }
 
@@ -366,8 +387,10 @@ Engine::Task<> CampaignManager::SendGameEndToServerAsync(Engine::Ref<CampaignMis
             Engine::New<EndGameAction>(m_PlayerManager, m_RewardParsing, m_LastCampaignRewards, outcome, *mission);
         const auto request = co_await m_ServerModule->LoadRequest(
             Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
-        Engine::Log::Info("End Game finished with result {}", request->isSuccess() ? "Success" : "Error");
-        if (request->isSuccess() && action->serverResult()) midnightPassed = action->serverResult()->midnightPassed;
+        if (action->serverResult()) {
+            Engine::Log::Info("End Game finished with result {}", ResultName(action->serverResult()));
+            if (request->isSuccess()) midnightPassed = action->serverResult()->midnightPassed;
+        }
     }
     // After midnight the fresh player data already holds the rewards, so the device grants nothing.
     m_LastCampaignRewardsClaimedLocal = midnightPassed;

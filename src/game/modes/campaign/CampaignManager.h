@@ -30,6 +30,7 @@ class DistrictCratesConfig;
 class EndGameReward;
 class EnergyManager;
 class GameRewardParsing;
+class HeroManager;
 class MissionChallengeConfig;
 class MissionEndedEvent;
 class MissionManager;
@@ -66,7 +67,8 @@ public:
                    Engine::Optional<Engine::Ref<EnergyManager>> energyManager = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule = {},
                    Engine::Optional<Engine::Ref<Wallet>> wallet = {},
-                   Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager = {});
+                   Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager = {},
+                   Engine::Optional<Engine::Ref<HeroManager>> heroManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -124,6 +126,9 @@ public:
     Engine::Ref<CampaignMission> GetPreviousCampaign(int32_t missionId) const;
     /// The mission of any row, the dark zone's included.
     Engine::Ref<CampaignMission> GetMission(int32_t missionId) const;
+    /// Fills the mission's team with the strongest unlocked heroes that are not on a raid and reach its tier, for
+    /// its leader and wing-men types and its enemies' elements; a shorter choice leaves the places empty.
+    void SetAutoHeroesForCampaign(const Engine::Ref<CampaignMission>& mission) const;
     /// The crate reward of a district and difficulty, or none.
     Engine::Ref<GameReward> GetDistrictCrateReward(int32_t world, int32_t district, Difficulty difficulty) const;
 
@@ -180,6 +185,7 @@ private:
     Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
     Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<AdvertisementManager> m_AdvertisementManager;
+    Engine::Ref<HeroManager> m_HeroManager;
     Engine::Ref<MissionsConfig> m_MissionsConfig;
     Engine::Ref<MissionChallengeConfig> m_MissionChallengeConfig;
     Engine::Ref<MissionsStringConfig> m_MissionsStringConfig;
