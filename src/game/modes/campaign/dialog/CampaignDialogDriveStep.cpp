@@ -12,7 +12,9 @@
 #include "framework/core/sound/SoundEntry.h"
 #include "framework/gui/module/GUIModule.h"
 #include "game/model/data/core/EnergyData.h"
+#include "game/model/data/progression/MissionManagerData.h"
 #include "game/model/energy/EnergyManager.h"
+#include "game/model/records/progression/MissionManagerDataRaw.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
 #include "game/modes/campaign/dialog/CampaignDialog.h"
@@ -20,6 +22,7 @@
 // The scenario step that opens the mission dialog as the campaign map's tap on a node does, and reads the energy:
 //   campaign dialog MISSION        the mission of that id becomes current and its dialog opens
 //   campaign energy N              the player's energy reads N
+//   campaign won MISSION           the mission of that id has been won
 namespace Kelvo {
 
 namespace {
@@ -64,13 +67,25 @@ void CheckEnergy(int expected) {
     if (now != expected) throw DriveFailure("campaign: the energy reads " + std::to_string(now));
 }
 
+void CheckWon(int missionId) {
+    auto campaign = FromLoadedScenes<CampaignManager>();
+    if (!campaign) throw DriveFailure("campaign: the core scene is not loaded");
+    auto mission = campaign->GetCampaign(missionId);
+    if (!mission) throw DriveFailure("campaign: there is no mission " + std::to_string(missionId));
+    // A win is recorded with the stars its challenges earned, none among them maybe: the entry is what counts.
+    if (!campaign->data()->raw().missionData.contains(missionId))
+        throw DriveFailure("campaign: mission " + std::to_string(missionId) + " has not been won");
+}
+
 void CampaignStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     if (step.words.size() == 2 && step.Word(0).text == "dialog") return OpenDialog(session, Number(step, 1));
     if (step.words.size() == 2 && step.Word(0).text == "energy") return CheckEnergy(Number(step, 1));
-    throw DriveFailure("campaign: dialog MISSION or energy N");
+    if (step.words.size() == 2 && step.Word(0).text == "won") return CheckWon(Number(step, 1));
+    throw DriveFailure("campaign: dialog MISSION, energy N or won MISSION");
 }
 
-const Engine::DriveStepRegistration g_Step{"campaign", "campaign dialog MISSION | campaign energy N", CampaignStep};
+const Engine::DriveStepRegistration g_Step{
+    "campaign", "campaign dialog MISSION | campaign energy N | campaign won MISSION", CampaignStep};
 
 }  // namespace
 
