@@ -165,7 +165,8 @@ void SystemMenu::MakeSureErrorsAreOnTop() {
     for (Tarnwick::Core::GUIWindow* window :
          {static_cast<Tarnwick::Core::GUIWindow*>(m_ConfirmDialog.get()),
           static_cast<Tarnwick::Core::GUIWindow*>(m_AccountBannedOverlay.get()),
-          static_cast<Tarnwick::Core::GUIWindow*>(m_NewVersionAvailableOverlay.get())})
+          static_cast<Tarnwick::Core::GUIWindow*>(m_NewVersionAvailableOverlay.get()),
+          static_cast<Tarnwick::Core::GUIWindow*>(m_MaintenanceOverlay.get())})
         if (window && window->gameObject().activeSelf()) window->SetAsCorrectSibling();
 }
 

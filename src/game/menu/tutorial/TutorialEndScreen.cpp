@@ -209,7 +209,6 @@ void TutorialEndScreen::HideForPresentation() {
 }
 
 void TutorialEndScreen::Update() {
-    GUIScreen::Update();
     if (m_HideImmediately && !isBusy()) {
         m_HideImmediately = false;
         m_ReadyForStart = false;
@@ -223,12 +222,14 @@ void TutorialEndScreen::Update() {
 }
 
 Engine::Tween TutorialEndScreen::Keep(Engine::Tween tween) {
+    // The menus run in real time, whatever time scale the mission left behind.
+    tween.SetUpdate(true);
     m_TweenList.push_back(tween);
     return tween;
 }
 
 void TutorialEndScreen::At(float seconds, std::function<void()> action) {
-    Keep(Engine::Tween::DelayedCall(seconds, std::move(action), this, false));
+    Keep(Engine::Tween::DelayedCall(seconds, std::move(action), this, true));
 }
 
 void TutorialEndScreen::FadeIn(const Engine::Ref<Engine::CanvasGroup>& group, float delay, float duration) {

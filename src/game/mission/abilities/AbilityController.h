@@ -25,6 +25,10 @@ public:
         return Engine::CompletedTask();
     }
     virtual void ReleaseAbilityResources() { m_Hero = {}; }
+    /// Starts the ability, as its HUD button does.
+    // TODO(abilities): only a ready ability starts, and it does what it does; until abilities exist a start is
+    // only counted, so that what waits for a use (the first mission's lesson) sees one.
+    void StartAbility() { ++m_Used; }
     /// How many times its ability was started in this mission.
     int32_t used() const { return m_Used; }
     const Engine::Ref<Hero>& loadedHero() const { return m_Hero; }

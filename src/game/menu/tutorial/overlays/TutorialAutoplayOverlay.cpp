@@ -40,7 +40,6 @@ void TutorialAutoplayOverlay::BlinkAutoPlay() {
 }
 
 void TutorialAutoplayOverlay::Update() {
-    GUIOverlay::Update();
     if (!m_IsPlaying || !m_Blocker) return;
     const bool paused = m_PauseManager && m_PauseManager->isPaused();
     if (m_Blocker->activeSelf() == paused) m_Blocker->SetActive(!paused);

@@ -23,7 +23,6 @@ void TutorialTargetOverlay::ShowEnemyIndicator(Engine::Vector3 enemyGroupPositio
 }
 
 void TutorialTargetOverlay::LateUpdate() {
-    GUIOverlay::LateUpdate();
     if (!m_Position || !m_RectTransform || !m_PlayerController) return;
     auto camera = m_PlayerController->gameCamera() ? m_PlayerController->gameCamera()->mainCamera() : nullptr;
     if (!camera) return;

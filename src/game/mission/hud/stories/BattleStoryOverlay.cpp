@@ -52,7 +52,6 @@ void BattleStoryOverlay::AddRecords() {
 }
 
 void BattleStoryOverlay::Update() {
-    GUIOverlay::Update();
     if (!m_Animate || isBusy()) return;
     m_Animate = false;
     AnimateRecords().Forget();
