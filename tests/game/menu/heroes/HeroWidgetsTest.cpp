@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
+#include "engine/tasks/Cancellation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/core/assets/AssetsLoader.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/sound/SoundEntry.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
@@ -152,6 +154,48 @@ TEST_F(HeroWidgetsTest, TheNanobotPanelReopenedWhileItFadesOutStaysOpen) {
     EXPECT_FALSE(panel->isOpened());
     EXPECT_FALSE(object->activeSelf());
     panel->CloseClicked.RemoveAll(this);
+}
+
+TEST_F(HeroWidgetsTest, ARequestForThePictureAnImageHoldsShowsItAndHidesTheIndicatorWithoutLoadingAgain) {
+    auto managers = Engine::GameObject::Create("Managers");
+    auto manager = managers->AddComponent<HeroBigTextureManager>();
+    manager->Construct({}, managers->AddComponent<Tarnwick::Core::MenuTexturesLoader>());
+    auto picture = Engine::GameObject::Create("Picture");
+    picture->AddComponent<Engine::RectTransform>();
+    auto image = picture->AddComponent<Engine::RawImage>();
+    auto loading = Engine::GameObject::Create("Loading");
+    auto record = Engine::New<HeroBigTextureManager::LoadedTexture>();
+    const Engine::AssetReference first{"art/heroes/Nolan.png"}, second{"art/heroes/Gray.png"};
+    record->reference = first;
+    record->arrived = true;
+    loading->SetActive(false);
+
+    // Another hero's request hides the picture, and the player moves back before its load starts.
+    Engine::CancellationSource moved;
+    moved.Cancel();
+    manager->SetUpTextureAsync(second, image, loading, record, moved.Token()).Forget();
+    EXPECT_FALSE(picture->activeSelf());
+    EXPECT_TRUE(loading->activeSelf());
+    EXPECT_EQ(record->reference, first);
+    manager->SetUpTextureAsync(first, image, loading, record, Engine::CancellationSource().Token()).Forget();
+    EXPECT_TRUE(picture->activeSelf());
+    EXPECT_FALSE(loading->activeSelf());
+    EXPECT_EQ(record->reference, first);
+
+    // The same picture asked for again while it is on its way: the indicator goes once it has arrived.
+    record->arrived = false;
+    loading->SetActive(true);
+    manager->SetUpTextureAsync(first, image, loading, record, Engine::CancellationSource().Token()).Forget();
+    RunFrames(2);
+    EXPECT_TRUE(loading->activeSelf());
+    record->arrived = true;
+    RunFrames(2);
+    EXPECT_FALSE(loading->activeSelf());
+
+    // Lists of different lengths give nothing back.
+    manager->UnloadTextures({image}, loading, {});
+    EXPECT_EQ(CountLines("Wrong number of something. Images:1 States:0"), 1u);
+    EXPECT_EQ(record->reference, first);
 }
 
 }  // namespace MenuTests

@@ -261,12 +261,14 @@ bool HeroLevelAndExperienceGui::anyWindowAbove() const {
 }
 
 void HeroLevelAndExperienceGui::Update() {
+    const bool touched = Engine::InputSystem::touchCount() > 0;
+    // A new finger makes a new press: whatever the last one did by holding is over.
+    if (touched && Engine::InputSystem::GetTouch(0).phase == Engine::TouchPhase::Began) m_PressedByHolding = false;
     if (m_IsInTutorial || m_LevelUpHeroNanobots.empty() || !m_HasButton || !m_Hero || m_Hero->isMaxPlayerLevel() ||
-        anyWindowAbove() || Engine::InputSystem::touchCount() == 0 || !m_LevelUpButton || !m_LevelUpButtonRectTransform)
+        anyWindowAbove() || !touched || !m_LevelUpButton || !m_LevelUpButtonRectTransform)
         return;
     const Engine::Touch& touch = Engine::InputSystem::GetTouch(0);
     const bool inside = m_LevelUpButtonRectTransform->ContainsScreenPoint(touch.position);
-    if (touch.phase == Engine::TouchPhase::Began) m_PressedByHolding = false;
     const bool held = touch.phase == Engine::TouchPhase::Moved || touch.phase == Engine::TouchPhase::Stationary;
     if (held && m_LevelUpButton->enabled() && inside) {
         m_PressedByHolding = true;

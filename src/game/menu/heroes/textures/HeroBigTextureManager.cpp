@@ -46,34 +46,45 @@ Engine::Task<> HeroBigTextureManager::SetUpHeroTextureAsync(Engine::Ref<Hero> he
                                                             Engine::CancellationToken token,
                                                             Callback beforeLoadingTexture,
                                                             Callback afterLoadingTexture) {
-    if (IsLoaded(*hero, *loadedTexture)) {
-        co_await ShowWhenLoaded(std::move(hero), std::move(image), std::move(loading), std::move(loadedTexture),
+    return SetUpTextureAsync(hero->textureAsset(), std::move(image), std::move(loading), std::move(loadedTexture),
+                             std::move(token), std::move(beforeLoadingTexture), std::move(afterLoadingTexture));
+}
+
+Engine::Task<> HeroBigTextureManager::SetUpTextureAsync(Engine::AssetReference texture,
+                                                        Engine::Ref<Engine::RawImage> image,
+                                                        Engine::Ref<Engine::GameObject> loading,
+                                                        Engine::Ref<LoadedTexture> loadedTexture,
+                                                        Engine::CancellationToken token, Callback beforeLoadingTexture,
+                                                        Callback afterLoadingTexture) {
+    if (loadedTexture->reference == texture) {
+        co_await ShowWhenLoaded(std::move(texture), std::move(image), std::move(loading), std::move(loadedTexture),
                                 std::move(token));
         co_return;
     }
     image->gameObject().SetActive(false);
     SetActive(loading, true);
-    co_await DownloadData({hero->textureAsset().key}, token);
+    co_await DownloadData({texture.key}, token);
     if (token.IsCancellationRequested()) co_return;
     Run(beforeLoadingTexture);
-    co_await m_MenuTexturesLoader->SetTextureTask(hero->textureAsset(), loadedTexture, image);
+    co_await m_MenuTexturesLoader->SetTextureTask(texture, loadedTexture, image);
     if (token.IsCancellationRequested()) co_return;
     Run(afterLoadingTexture);
     SetActive(loading, false);
 }
 
-Engine::Task<> HeroBigTextureManager::ShowWhenLoaded(Engine::Ref<Hero> hero, Engine::Ref<Engine::RawImage> image,
+Engine::Task<> HeroBigTextureManager::ShowWhenLoaded(Engine::AssetReference texture,
+                                                     Engine::Ref<Engine::RawImage> image,
                                                      Engine::Ref<Engine::GameObject> loading,
                                                      Engine::Ref<LoadedTexture> loadedTexture,
                                                      Engine::CancellationToken token) {
     // A request for another hero may have hidden the picture without replacing it, or a load of this one may still
     // be on its way: the latest request ends with the picture shown and the indicator hidden, loading nothing.
-    if (!loadedTexture->arrived)
-        co_await Engine::Wait::Until([hero, image, loadedTexture, token] {
-            return token.IsCancellationRequested() || !image || !IsLoaded(*hero, *loadedTexture) ||
-                   loadedTexture->arrived;
-        });
-    if (token.IsCancellationRequested() || !image || !IsLoaded(*hero, *loadedTexture) || !loadedTexture->arrived)
+    const auto settled = [texture, image, loadedTexture, token] {
+        return token.IsCancellationRequested() || !image || loadedTexture->reference != texture ||
+               loadedTexture->arrived;
+    };
+    if (!settled()) co_await Engine::Wait::Until(settled);
+    if (token.IsCancellationRequested() || !image || loadedTexture->reference != texture || !loadedTexture->arrived)
         co_return;
     image->gameObject().SetActive(true);
     SetActive(loading, false);

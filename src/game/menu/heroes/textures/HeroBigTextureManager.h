@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/assets/AssetReference.h"
 #include "engine/core/Ref.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
@@ -42,6 +43,11 @@ public:
                                          Engine::Ref<Engine::GameObject> loading,
                                          Engine::Ref<LoadedTexture> loadedTexture, Engine::CancellationToken token,
                                          Callback beforeLoadingTexture = {}, Callback afterLoadingTexture = {});
+    /// The same for a picture named directly.
+    Engine::Task<> SetUpTextureAsync(Engine::AssetReference texture, Engine::Ref<Engine::RawImage> image,
+                                     Engine::Ref<Engine::GameObject> loading, Engine::Ref<LoadedTexture> loadedTexture,
+                                     Engine::CancellationToken token, Callback beforeLoadingTexture = {},
+                                     Callback afterLoadingTexture = {});
     void SetUpHeroTexture(Engine::Ref<Hero> hero, Engine::Ref<Engine::RawImage> image,
                           Engine::Ref<Engine::GameObject> loading, Engine::Ref<LoadedTexture> loadedTexture,
                           Engine::CancellationToken token, Callback beforeLoadingTexture = {},
@@ -65,7 +71,7 @@ public:
     static bool IsAllLoaded(const Heroes& heroes, const LoadedTextures& loadedTextures);
 
 private:
-    Engine::Task<> ShowWhenLoaded(Engine::Ref<Hero> hero, Engine::Ref<Engine::RawImage> image,
+    Engine::Task<> ShowWhenLoaded(Engine::AssetReference texture, Engine::Ref<Engine::RawImage> image,
                                   Engine::Ref<Engine::GameObject> loading, Engine::Ref<LoadedTexture> loadedTexture,
                                   Engine::CancellationToken token);
     Engine::Task<> DownloadData(std::vector<std::string> keys, Engine::CancellationToken token);
