@@ -39,6 +39,7 @@ class IDebugAction;
 class IInApplicationPurchaseAction;
 class LoadingProgressManager;
 class LoadingOverlay;
+class TutorialLoadingOverlay;
 class MaintenanceOverlay;
 class MissionLoadingStartedEvent;
 class MissionLoadingFailedEvent;
@@ -59,8 +60,8 @@ class WaitingOverlay;
 /// anything, and the handlers that show them for the bus's events (server errors, loading, purchases, refreshes,
 /// re-login, downloads, time-outs, and the start-up's terms and tracking prompts). Events published before it
 /// existed are replayed from the launcher's list.
-// TODO(menu): the offline switch, the offers', gifts' and deals' claims, the download overlays and the versus and
-// tutorial loading overlays join as they are built.
+// TODO(menu): the offline switch, the offers', gifts' and deals' claims, the download overlays and the versus
+// loading overlay join as they are built.
 class SystemMenu : public Tarnwick::Core::GUIMenu {
 public:
     static void Describe(Engine::Type<SystemMenu>& type) {
@@ -78,7 +79,8 @@ public:
                    Engine::Ref<MaintenanceOverlay> maintenanceOverlay, Engine::Ref<ConfirmDialog> confirmDialog,
                    Engine::Ref<TermsDialog> termsDialog, Engine::Ref<ATTPromptDialogue> attPromptDialog,
                    Engine::Ref<DownloadDialog> downloadDialog,
-                   Engine::Optional<Engine::Ref<LoadingProgressManager>> loadingProgressManager = {});
+                   Engine::Optional<Engine::Ref<LoadingProgressManager>> loadingProgressManager = {},
+                   Engine::Optional<Engine::Ref<TutorialLoadingOverlay>> tutorialLoadingOverlay = {});
 
     /// The link of a maintenance reply's details, or the empty text.
     static std::string MaintenanceUrl(const Tarnwick::Core::ServerError& error);
@@ -137,6 +139,7 @@ private:
     Engine::Ref<Tarnwick::Core::PersistenceModule> m_PersistenceModule;
     Engine::Ref<LoadingOverlay> m_LoadingOverlay;
     Engine::Ref<HeroShowcaseLoadingOverlay> m_HeroShowcaseLoadingOverlay;
+    Engine::Ref<TutorialLoadingOverlay> m_TutorialLoadingOverlay;
     Engine::Ref<WaitingOverlay> m_WaitingOverlay;
     Engine::Ref<NewVersionAvailableOverlay> m_NewVersionAvailableOverlay;
     Engine::Ref<TimeoutOverlay> m_TimeoutOverlay;
