@@ -9,6 +9,7 @@
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/modes/campaign/SelectCampaignManager.h"
 
 namespace Kelvo {
 
@@ -24,10 +25,12 @@ bool IsIn(const GuiNotification& notification, const GuiNotificationManager::Typ
 
 void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>> heroManager,
                                        Engine::Optional<Engine::Ref<CardInventory>> cardInventory,
-                                       Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager) {
+                                       Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
+                                       Engine::Optional<Engine::Ref<SelectCampaignManager>> selectCampaignManager) {
     m_HeroManager = std::move(heroManager.value);
     m_CardInventory = std::move(cardInventory.value);
     m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
+    m_SelectCampaignManager = std::move(selectCampaignManager.value);
 }
 
 Engine::Task<> GuiNotificationManager::InitAsync() {
@@ -48,13 +51,14 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<AllianceTasksGuiNotification>());
     add(Engine::New<ArenaGuiNotification>());
     add(Engine::New<CalendarGuiNotification>());
-    add(Engine::New<CampaignGuiNotification>());
+    add(Engine::New<CampaignGuiNotification>(m_SelectCampaignManager, m_GameModesUnlockManager, self));
     add(Engine::New<CratesGuiNotification>());
     add(Engine::New<DealsGuiNotification>());
     add(Engine::New<DailyOpsGuiNotification>());
     add(Engine::New<DailyTaskGuiNotification>());
     add(Engine::New<DarkZoneGuiNotification>());
-    add(Engine::New<DistrictGuiNotification>());
+    add(Engine::New<DistrictGuiNotification>(m_SelectCampaignManager,
+                                             Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator()), self));
     add(Engine::New<EventsGuiNotification>());
     add(Engine::New<ExchangeGuiNotification>());
     add(Engine::New<GoldStoreGuiNotification>());

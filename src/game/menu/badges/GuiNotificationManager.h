@@ -17,6 +17,7 @@ class CardInventory;
 class GameModesUnlockData;
 class GameModesUnlockManager;
 class HeroManager;
+class SelectCampaignManager;
 
 /// The one place that answers whether a feature has a badge and how many things it counts. It owns a badge
 /// kind per feature, asks them afresh at every question, and passes on their change notices through
@@ -30,7 +31,8 @@ public:
 
     void Construct(Engine::Optional<Engine::Ref<HeroManager>> heroManager = {},
                    Engine::Optional<Engine::Ref<CardInventory>> cardInventory = {},
-                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager = {});
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager = {},
+                   Engine::Optional<Engine::Ref<SelectCampaignManager>> selectCampaignManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -70,6 +72,7 @@ private:
     Engine::Ref<HeroManager> m_HeroManager;
     Engine::Ref<CardInventory> m_CardInventory;
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
+    Engine::Ref<SelectCampaignManager> m_SelectCampaignManager;
     // The record whose notices are connected; the unlocks make it at their start.
     Engine::Ref<GameModesUnlockData> m_UnlockData;
     std::vector<Engine::Ref<GuiNotification>> m_GuiNotifications;

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/menu/badges/CampaignGuiNotifications.h"
 #include "game/menu/badges/GuiNotification.h"
 
 namespace Kelvo {
@@ -15,15 +16,11 @@ class AllianceTasksGuiNotification final : public GuiNotificationOff {};
 /// The arena has no badge of its own.
 class ArenaGuiNotification final : public GuiNotificationOff {};
 class CalendarGuiNotification final : public GuiNotificationOff {};
-// TODO(campaign): hard mode unlocked and its map not yet opened, from the mode unlocks.
-class CampaignGuiNotification final : public GuiNotificationOff {};
 class CratesGuiNotification final : public GuiNotificationOff {};
 class DealsGuiNotification final : public GuiNotificationOff {};
 class DailyOpsGuiNotification final : public GuiNotificationOff {};
 class DailyTaskGuiNotification final : public GuiNotificationOff {};
 class DarkZoneGuiNotification final : public GuiNotificationOff {};
-// TODO(campaign): districts with a crate to claim, from the campaign's districts.
-class DistrictGuiNotification final : public GuiNotificationOff {};
 class EventsGuiNotification final : public GuiNotificationOff {};
 class ExchangeGuiNotification final : public GuiNotificationOff {};
 class GoldStoreGuiNotification final : public GuiNotificationOff {};

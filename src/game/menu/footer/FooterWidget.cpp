@@ -1,5 +1,8 @@
 #include "game/menu/footer/FooterWidget.h"
 
+#include "game/menu/hub/GameModeLockedDialog.h"
+#include "game/menu/hub/Menu.h"
+
 #include <typeindex>
 
 #include "engine/core/Log.h"
@@ -54,9 +57,13 @@ const std::vector<std::string>& FooterWidget::screenClasses() {
 }
 
 void FooterWidget::Construct(Engine::Ref<GuiNotificationManager> guiNotification,
-                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                             Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
+                             Engine::Optional<Engine::Ref<GameModeLockedDialog>> gameModeLockedDialog) {
     m_GuiNotification = std::move(guiNotification);
     m_Menu = std::move(menu.value);
+    m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
+    m_GameModeLockedDialog = std::move(gameModeLockedDialog.value);
 }
 
 void FooterWidget::FirstInitialize() {
@@ -182,8 +189,11 @@ void FooterWidget::SelectPlay() {
 
 void FooterWidget::Press(int index) {
     if (index < 0 || index >= static_cast<int>(m_Buttons.size())) return;
-    // TODO(menu): the alliance button's lock is the alliance mode's, from the mode unlocks.
-    if (index != kPlayIndex && m_Buttons[static_cast<size_t>(index)]->locked()) return ShowLocked(index);
+    // The alliance button follows the alliance mode's lock rather than a lock of its own.
+    const bool locked = index == kAllianceIndex
+                            ? m_GameModesUnlockManager && m_GameModesUnlockManager->isAllianceLocked()
+                            : index != kPlayIndex && m_Buttons[static_cast<size_t>(index)]->locked();
+    if (locked) return ShowLocked(index);
     m_GuiModule->FastForwardShowScreen();
     const auto screen = ScreenOf(index);
     if (!screen) {
@@ -197,9 +207,35 @@ void FooterWidget::Press(int index) {
 }
 
 void FooterWidget::ShowLocked(int index) {
-    // TODO(menu): the game-mode-locked dialog with the button's texts and mission, through the mode unlocks.
-    Engine::Log::Info("Footer button {} is locked until campaign mission {}", index,
-                      m_Buttons[static_cast<size_t>(index)]->missionId());
+    // The locked dialog names the button in its own words; the alliance's is the alliance mode's dialog.
+    struct Texts {
+        const char* title;
+        const char* description;
+        const char* complete;
+    };
+    static constexpr Texts kTexts[] = {
+        {"ID_TasksLocked", "ID_TasksLockedDescription", "ID_CompleteMissionToUnlockTasks"},
+        {"ID_HeroesLocked", "ID_HeroesLockedDescription", "ID_CompleteMissionToUnlockHeroes"},
+        {"", "", ""},
+        {"ID_ShopLocked", "ID_ShopLockedDescription", "ID_CompleteMissionToUnlockShop"},
+    };
+    if (!m_GameModesUnlockManager || !m_GameModeLockedDialog) {
+        Engine::Log::Info("Footer button {} is locked until campaign mission {}", index,
+                          m_Buttons[static_cast<size_t>(index)]->missionId());
+        return;
+    }
+    if (index == kAllianceIndex) {
+        m_GameModesUnlockManager->requestedGameMode = GameModesGui::GameMode::Alliance;
+        m_GameModesUnlockManager->overrideLocalizations = false;
+    } else {
+        const Texts& texts = kTexts[static_cast<size_t>(index)];
+        m_GameModesUnlockManager->overrideLocalizations = true;
+        m_GameModesUnlockManager->bottomButtonMissionId = m_Buttons[static_cast<size_t>(index)]->missionId();
+        m_GameModesUnlockManager->titleLocId = texts.title;
+        m_GameModesUnlockManager->descriptionLocId = texts.description;
+        m_GameModesUnlockManager->completeDescriptionLocId = texts.complete;
+    }
+    m_GuiModule->ShowDialog(m_GameModeLockedDialog);
 }
 
 void FooterWidget::TutorialLockButton(int index) {

@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/gui/windows/GUIWidget.h"
 #include "game/menu/badges/GuiNotificationManager.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 
 namespace Engine {
 class Image;
@@ -21,6 +22,7 @@ class IGetDataServerAction;
 namespace Kelvo {
 
 class FooterButton;
+class GameModeLockedDialog;
 class IDebugAction;
 class RelogEvent;
 
@@ -53,7 +55,9 @@ public:
     static const std::vector<std::string>& screenClasses();
 
     void Construct(Engine::Ref<GuiNotificationManager> guiNotification,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager = {},
+                   Engine::Optional<Engine::Ref<GameModeLockedDialog>> gameModeLockedDialog = {});
 
     /// The locked look for a button a tutorial is about to point at.
     void TutorialLockButton(int index);
@@ -109,6 +113,8 @@ private:
 
     Engine::Ref<GuiNotificationManager> m_GuiNotification;
     Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
+    Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
+    Engine::Ref<GameModeLockedDialog> m_GameModeLockedDialog;
     int m_SelectedButton = kPlayIndex;
     std::vector<Engine::Tween> m_TweenList;
     bool m_AnimatingShow = false;

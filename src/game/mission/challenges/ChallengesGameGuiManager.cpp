@@ -31,9 +31,13 @@ void ChallengesGameGuiManager::Dispose() {
 
 void ChallengesGameGuiManager::OnChallengesInitialized() {
     const auto mission = m_GameManager ? m_GameManager->mission() : Engine::Ref<IMission>();
-    m_HasChallenges = mission && mission->hasChallenges();
-    if (!m_HasChallenges) return;
-    m_Challenges = m_ChallengesManager->challenges();
+    m_HasChallenges = false;
+    if (mission && mission->hasChallenges()) Watch(m_ChallengesManager->challenges());
+}
+
+void ChallengesGameGuiManager::Watch(std::vector<Engine::Ref<Challenge>> challenges) {
+    m_HasChallenges = true;
+    m_Challenges = std::move(challenges);
     m_LastStatusSuccess.clear();
     m_LastStatusFail.clear();
     for (const auto& challenge : m_Challenges) {

@@ -27,6 +27,8 @@ public:
     /// The index of a challenge whose failure changed.
     Engine::Event<int> ChallengeFailed;
 
+    /// Starts watching a mission's challenges from their present state.
+    void Watch(std::vector<Engine::Ref<Challenge>> challenges);
     /// Compares every challenge with its last seen state and raises the events of those that changed.
     void Poll();
 

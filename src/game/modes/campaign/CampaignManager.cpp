@@ -81,7 +81,7 @@ void CampaignManager::Construct(Engine::Optional<Engine::Ref<Engine::Container>>
     m_EnergyManager = std::move(energyManager.value);
     m_ServerModule = std::move(serverModule.value);
     m_Wallet = std::move(wallet.value);
-    m_AdvertisementManager = std::move(advertisementManager.value);
+    m_AdvertisementManager = advertisementManager.value;
     m_HeroManager = std::move(heroManager.value);
 }
 
@@ -91,14 +91,12 @@ Engine::Task<> CampaignManager::InitAsync() {
         eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(this, &CampaignManager::OnDataLoaded));
     disposables().Add(eventAggregator().Subscribe<MissionEndedEvent>(this, &CampaignManager::OnMissionEnded));
     if (m_PlayerManager) m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), 100);
-    if (m_AdvertisementManager) m_AdvertisementManager->AdClosed.Add(this, &CampaignManager::OnAdClosed);
+    if (const auto advertisements = ads()) advertisements->AdClosed.Add(this, &CampaignManager::OnAdClosed);
     co_await GameManager::InitAsync();
 }
 
 void CampaignManager::Dispose() {
-    if (m_AdvertisementManager) m_AdvertisementManager->AdClosed.RemoveAll(this);
-    // The ad manager holds this manager too.
-    m_AdvertisementManager = {};
+    if (const auto advertisements = ads()) advertisements->AdClosed.RemoveAll(this);
     GameManager::Dispose();
     // The data hub holds this manager among its data objects, so holding the hub would keep both alive.
     m_PlayerManager = {};
@@ -497,28 +495,32 @@ void CampaignManager::QuickPlayMission(Engine::Ref<CampaignMission> mission, int
     eventAggregator().Publish(played);
 }
 
+Engine::Ref<AdvertisementManager> CampaignManager::ads() const { return m_AdvertisementManager.Lock(); }
+
 void CampaignManager::WatchAdForQuickWin(const std::string& adId, Engine::Ref<CampaignMission> mission) {
     m_WatchingAdId = adId;
     m_WatchingAdForMission = std::move(mission);
-    if (m_AdvertisementManager) m_AdvertisementManager->WatchAd(adId);
+    if (const auto advertisements = ads()) advertisements->WatchAd(adId);
 }
 
 bool CampaignManager::CanQuickWinHardCampaignWithAd(const CampaignMission& mission) const {
-    return m_AdvertisementManager && m_AdvertisementManager->isAdAvailable() &&
+    const auto advertisements = ads();
+    return advertisements && advertisements->isAdAvailable() &&
            m_Data->hardQuickWinsWithAdCount() <
                IntSetting(static_cast<int>(MissionsStringConfigIds::QuickwinAdsPerDay)) &&
            m_Data->IsQuickWinWithAdAvailableForMission(mission.missionId());
 }
 
 bool CampaignManager::showNormalQuickWinForAd() const {
-    return m_AdvertisementManager && m_AdvertisementManager->normalCampaignQuickWinAdEnabled() &&
-           m_Data->normalQuickWinsWithAdCount() < m_AdvertisementManager->normalCampaignQuickWinAdLimitPerDay();
+    const auto advertisements = ads();
+    return advertisements && advertisements->normalCampaignQuickWinAdEnabled() &&
+           m_Data->normalQuickWinsWithAdCount() < advertisements->normalCampaignQuickWinAdLimitPerDay();
 }
 
 void CampaignManager::WatchAdEndScreen(Engine::Ref<EndGameReward> reward) {
     if (!reward) return;
     m_AdReward = std::move(reward);
-    if (m_AdvertisementManager) m_AdvertisementManager->WatchAd(m_AdReward->adId);
+    if (const auto advertisements = ads()) advertisements->WatchAd(m_AdReward->adId);
 }
 
 void CampaignManager::OnAdClosed(const std::string& placement, bool rewarded) {
@@ -560,8 +562,8 @@ void CampaignManager::GrantQuickWinAd(const std::string& placement) {
         QuickPlayMission(mission, 1, true);
     } else if (placement == AdvertisementManager::CampaignNormalQuickWin) {
         m_Data->IncrementCampaignNormalQuickWinWatchedAd();
-        QuickPlayMission(mission, m_AdvertisementManager ? m_AdvertisementManager->normalCampaignQuickWinAdWins() : 1,
-                         true);
+        const auto advertisements = ads();
+        QuickPlayMission(mission, advertisements ? advertisements->normalCampaignQuickWinAdWins() : 1, true);
     }
     CampaignQuickWinAdRewardReceived.Raise(mission);
 }

@@ -184,7 +184,9 @@ private:
     Engine::Ref<EnergyManager> m_EnergyManager;
     Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
     Engine::Ref<Wallet> m_Wallet;
-    Engine::Ref<AdvertisementManager> m_AdvertisementManager;
+    // The ad manager holds this manager.
+    Engine::Weak<AdvertisementManager> m_AdvertisementManager;
+    Engine::Ref<AdvertisementManager> ads() const;
     Engine::Ref<HeroManager> m_HeroManager;
     Engine::Ref<MissionsConfig> m_MissionsConfig;
     Engine::Ref<MissionChallengeConfig> m_MissionChallengeConfig;

@@ -69,15 +69,20 @@ TEST_F(GuiNotificationManagerTest, EveryReplyConnectsAfreshSoAChangeIsToldOnceAn
     cards->data()->InventoryChanged.Raise();
     ASSERT_EQ(updates.size(), 1u) << "a second reply must not pile up a second connection";
     EXPECT_TRUE(dynamic_cast<HeroesGuiNotification*>(updates[0].get()));
-    // A recorded mode unlock may change any badge.
+    // A recorded mode unlock may change any badge; the Hard one lights the campaign's until its map is shown.
+    EXPECT_FALSE(manager->HasNotification<CampaignGuiNotification>());
     unlocks->data()->AddUnlock(GameModesGui::GameMode::HardMode);
     ASSERT_EQ(updates.size(), 2u);
     EXPECT_FALSE(updates[1]);
+    EXPECT_TRUE(manager->HasNotification<CampaignGuiNotification>());
+    EXPECT_EQ(manager->GetNotification(&typeid(CampaignGuiNotification)), 1);
+    EXPECT_FALSE(manager->HasNotification<DistrictGuiNotification>()) << "no districts yet";
 
     manager->Dispose();
     cards->data()->InventoryChanged.Raise();
     unlocks->data()->SetUnlockAsSeen(GameModesGui::GameMode::HardMode, true);
     EXPECT_EQ(updates.size(), 2u);
+    EXPECT_FALSE(manager->HasNotification<CampaignGuiNotification>()) << "the Hard map was shown";
     EXPECT_EQ(cards->data()->InventoryChanged.Count(), 0u);
 }
 
