@@ -1,5 +1,7 @@
 #include "game/modes/campaign/CampaignMission.h"
 
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+
 #include "game/modes/campaign/CampaignManager.h"
 
 namespace Kelvo {
@@ -77,6 +79,16 @@ bool CampaignMission::lockedNormal() const {
     const auto previous = previousCampaign();
     if (!previous) return false;
     return !previous->finishedNormal() && !finishedNormal();
+}
+
+void CampaignMission::Construct(Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager) {
+    if (gameModesUnlockManager.value)
+        m_GameModesUnlockManager = Engine::Weak<GameModesUnlockManager>(gameModesUnlockManager.value);
+}
+
+bool CampaignMission::isHardModeLocked() const {
+    const auto unlocks = m_GameModesUnlockManager.Lock();
+    return !unlocks || unlocks->isHardModeLocked();
 }
 
 bool CampaignMission::lockedHard() const {

@@ -9,6 +9,7 @@
 namespace Kelvo {
 
 class CampaignManager;
+class GameModesUnlockManager;
 
 /// A mission of the online campaign. Its stars, locks and daily Hard plays come from the campaign manager's
 /// progress record, its difficulty is the manager's, and its neighbours are those of the missions table.
@@ -23,6 +24,8 @@ public:
     CampaignMission(int32_t id, bool finished);
     /// The campaign that made it, whose record, difficulty and order it reads.
     void SetCampaignManager(const Engine::Ref<CampaignManager>& campaignManager);
+    /// The mode unlocks, which say when the Hard campaign opens; without them it stays locked.
+    void Construct(Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager);
 
     Difficulty activeDifficulty() const override;
     int32_t normalStars() const override;
@@ -47,10 +50,10 @@ public:
 
 private:
     const MissionManagerData* record() const;
-    // TODO(menu): the mode unlocks say when the Hard campaign opens; until then it stays locked.
-    bool isHardModeLocked() const { return true; }
+    bool isHardModeLocked() const;
 
     Engine::Weak<CampaignManager> m_CampaignManager;
+    Engine::Weak<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<MissionManagerData> m_OwnRecord;
     BuffType m_AdBuff = BuffType::None;
 };

@@ -19,6 +19,12 @@ public:
 
     void StartTutorialMission();
 
+    // TODO(tutorial): the tutorials' own state; until they exist none runs, so every one counts as done and no
+    // special mission flow is under way.
+    bool allTutorialsComplete() const { return true; }
+    bool isSpecialMissionFlow() const { return false; }
+    void EndSpecialMissionFlow() {}
+
 private:
     Engine::Ref<Tarnwick::Core::SceneLoader> m_SceneLoader;
 };
