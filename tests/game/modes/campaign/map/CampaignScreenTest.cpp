@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "../CampaignFixture.h"
+#include "framework/core/scenes/Scene.h"
+#include "framework/core/startup/ModuleManager.h"
+#include "framework/gui/animators/GUIAnimatorNone.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/windows/GUIDialog.h"
+#include "game/modes/campaign/SelectCampaignManager.h"
+#include "game/modes/campaign/map/CampaignScreen.h"
+
+namespace CampaignTests {
+
+/// The campaign map's screen without its layout, over two worlds: world 1 holds missions 1-3 and 4, world 2 mission
+/// 5, and a coming-soon district ends the campaign.
+class CampaignScreenTest : public CampaignTest {
+protected:
+    void SetUp() override {
+        CampaignTest::SetUp();
+        sceneObject = Engine::GameObject::Create("Scene");
+        sceneObject->SetActive(false);
+        auto scene = sceneObject->AddComponent<Tarnwick::Core::Scene>();
+        manager->GameManager::Construct(scene, core->eventAggregator());
+        select = sceneObject->AddComponent<SelectCampaignManager>();
+        select->Construct({container}, {manager});
+        select->GameManager::Construct(scene, core->eventAggregator());
+        ASSERT_TRUE(select->InitAsync().IsDone());
+        UseMissions({{1, 1, 1, 1}, {2, 1, 1, 2}, {3, 1, 1, 3}, {4, 1, 2, 4}, {5, 2, 1, 1}});
+
+        modules = Engine::GameObject::Create("Modules");
+        auto moduleManager = modules->AddComponent<Tarnwick::Core::ModuleManager>();
+        gui = modules->AddComponent<Tarnwick::Core::GUIModule>();
+        gui->Construct(core);
+        gui->Init(*moduleManager);
+
+        screenObject = Engine::GameObject::Create("Campaign");
+        screenObject->SetActive(false);
+        screen = screenObject->AddComponent<CampaignScreen>();
+        screen->windowAnimator = screenObject->AddComponent<Tarnwick::Core::GUIAnimatorNone>();
+        screen->GUIWindow::Construct(gui, core->eventAggregator(), {});
+        screen->Construct(manager, select, {}, {}, {}, {}, {}, {}, {});
+        dialogObject = Engine::GameObject::Create("Dialog");
+        dialog = dialogObject->AddComponent<Tarnwick::Core::GUIDialog>();
+    }
+    void TearDown() override {
+        gui->visibleDialogs.clear();
+        screenObject->SetActive(false);
+        sceneObject->SetActive(true);
+        gui->Dispose();
+        CampaignTest::TearDown();
+    }
+
+    Ref<Engine::GameObject> sceneObject, modules, screenObject, dialogObject;
+    Ref<SelectCampaignManager> select;
+    Ref<Tarnwick::Core::GUIModule> gui;
+    Ref<CampaignScreen> screen;
+    Ref<Tarnwick::Core::GUIDialog> dialog;
+};
+
+TEST_F(CampaignScreenTest, HidingWhileTheAfterMissionFlowWaitsForDialogsLeavesTheEventsForTheNextShow) {
+    auto stars = New<NewStarsEarnedEvent>();
+    stars->missionId = 1;
+    stars->afterMissionStars = 2;
+    select->starsEarned = stars;
+    gui->visibleDialogs.push_back(Engine::Weak<Tarnwick::Core::GUIDialog>(dialog));
+
+    screenObject->SetActive(true);
+    RunFrames(2);
+    EXPECT_TRUE(screen->isAnimating());
+
+    // Hiding cancels the wait: the map no longer counts as animating, and the stars stay pending.
+    screenObject->SetActive(false);
+    RunFrames(2);
+    EXPECT_FALSE(screen->isAnimating());
+    EXPECT_EQ(select->starsEarned, stars);
+
+    // The next show, with no dialog left, plays them: without nodes to play them on it logs that and ends the
+    // animation at once, leaving the map interactive.
+    gui->visibleDialogs.clear();
+    Errors errors;
+    screenObject->SetActive(true);
+    RunFrames(2);
+    EXPECT_FALSE(screen->isAnimating());
+    EXPECT_TRUE(screen->interactable());
+    EXPECT_FALSE(select->starsEarned);
+    ASSERT_EQ(errors.lines.size(), 2u);
+    EXPECT_EQ(errors.lines[0], "CampaignScreen Did not find campaign 1 in shown campaigns,first campaign id: 1!!!");
+}
+
+TEST_F(CampaignScreenTest, TheComingSoonDistrictShowsNoNeighbourAfterItAndNoMissions) {
+    screenObject->SetActive(true);
+    ASSERT_TRUE(screen->shownDistrict());
+    EXPECT_EQ(screen->shownDistrict()->district, 1);
+    EXPECT_FALSE(screen->previousDistrict());
+    ASSERT_TRUE(screen->nextDistrict());
+    EXPECT_EQ(screen->nextDistrict()->district, 2);
+
+    const auto comingSoon = select->districts().back();
+    ASSERT_TRUE(comingSoon->isComingSoon());
+    select->SelectDistrict(comingSoon, true);
+    EXPECT_EQ(screen->shownDistrict(), comingSoon);
+    EXPECT_FALSE(screen->nextDistrict());
+    ASSERT_TRUE(screen->previousDistrict());
+    EXPECT_EQ(screen->previousDistrict()->world, 2);
+    EXPECT_EQ(screen->GetCampaignLook(3)->positionX, 0.5f);
+    EXPECT_EQ(screen->GetCampaignLook(3)->positionY, 0.5f);
+}
+
+}  // namespace CampaignTests
