@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "../CampaignFixture.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/core/events/EventAggregator.h"
+#include "framework/core/pools/GuiPool.h"
 #include "framework/core/scenes/Scene.h"
+#include "framework/core/scenes/SceneInstaller.h"
 #include "framework/core/startup/ModuleManager.h"
 #include "framework/gui/animators/GUIAnimatorNone.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/windows/GUIDialog.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
 #include "game/modes/campaign/map/CampaignScreen.h"
+#include "game/modes/campaign/map/records/CampaignGuiRecord.h"
+#include "game/modes/campaign/map/records/MissionGui.h"
 
 namespace CampaignTests {
 
@@ -33,12 +39,7 @@ protected:
         gui->Construct(core);
         gui->Init(*moduleManager);
 
-        screenObject = Engine::GameObject::Create("Campaign");
-        screenObject->SetActive(false);
-        screen = screenObject->AddComponent<CampaignScreen>();
-        screen->windowAnimator = screenObject->AddComponent<Tarnwick::Core::GUIAnimatorNone>();
-        screen->GUIWindow::Construct(gui, core->eventAggregator(), {});
-        screen->Construct(manager, select, {}, {}, {}, {}, {}, {}, {});
+        screen = MakeScreen({});
         dialogObject = Engine::GameObject::Create("Dialog");
         dialog = dialogObject->AddComponent<Tarnwick::Core::GUIDialog>();
     }
@@ -50,7 +51,33 @@ protected:
         CampaignTest::TearDown();
     }
 
-    Ref<Engine::GameObject> sceneObject, modules, screenObject, dialogObject;
+    Ref<CampaignScreen> MakeScreen(Ref<Tarnwick::Core::GuiPool> pool) {
+        screenObject = Engine::GameObject::Create("Campaign");
+        screenObject->SetActive(false);
+        auto made = screenObject->AddComponent<CampaignScreen>();
+        made->windowAnimator = screenObject->AddComponent<Tarnwick::Core::GUIAnimatorNone>();
+        made->GUIWindow::Construct(gui, core->eventAggregator(), {});
+        made->Construct(manager, select, {}, {}, {pool}, {}, {}, {}, {});
+        return made;
+    }
+    /// A pool of plain mission nodes, rented into a scene of their own.
+    Ref<Tarnwick::Core::GuiPool> MakeNodePool() {
+        Ref<Engine::Scene> engineScene = Engine::SceneManager::Create("Campaign Map Test");
+        Engine::SceneManager::SetActive(*engineScene);
+        poolRoot = Engine::GameObject::Create("Scene Root");
+        poolRoot->SetActive(false);
+        auto scene = poolRoot->AddComponent<Tarnwick::Core::Scene>();
+        poolRoot->AddComponent<Tarnwick::Core::SceneInstaller>()->InstallBindings(*engineScene,
+                                                                                  *engineScene->container());
+        nodeTemplate = Ref<Engine::GameObject>(new Engine::GameObject("Node"));
+        auto node = nodeTemplate->AddComponent<CampaignGuiRecord>();
+        auto pool = poolRoot->AddComponent<Tarnwick::Core::GuiPool>();
+        pool->pools = {New<Tarnwick::Core::BasicGuiPool>(node.As<Engine::Component>())};
+        pool->Construct(scene);
+        return pool;
+    }
+
+    Ref<Engine::GameObject> sceneObject, modules, screenObject, dialogObject, poolRoot, nodeTemplate;
     Ref<SelectCampaignManager> select;
     Ref<Tarnwick::Core::GUIModule> gui;
     Ref<CampaignScreen> screen;
@@ -104,6 +131,44 @@ TEST_F(CampaignScreenTest, TheComingSoonDistrictShowsNoNeighbourAfterItAndNoMiss
     EXPECT_EQ(screen->previousDistrict()->world, 2);
     EXPECT_EQ(screen->GetCampaignLook(3)->positionX, 0.5f);
     EXPECT_EQ(screen->GetCampaignLook(3)->positionY, 0.5f);
+}
+
+TEST_F(CampaignScreenTest, AFirstWinLightsItsStarsThenOpensTheNextMissionAndHandsTheMapBack) {
+    screenObject->SetActive(false);
+    screen = MakeScreen(MakeNodePool());
+    Win(1, {1, 1});
+    auto stars = New<NewStarsEarnedEvent>();
+    stars->missionId = 1;
+    stars->afterMissionStars = 2;
+    select->starsEarned = stars;
+    auto opened = New<NewCampaignMissionOpenedEvent>();
+    opened->finishedMission = manager->GetCampaign(1);
+    opened->newOpenedMission = manager->GetCampaign(2);
+    select->missionOpened = opened;
+    int published = 0;
+    auto subscription = core->eventAggregator()->Subscribe<MissionOpenedAnimation>(
+        this, [&published](const Ref<MissionOpenedAnimation>& event) {
+            published += event->newOpenedMission && event->newOpenedMission->missionId() == 2 ? 1 : 0;
+        });
+
+    screenObject->SetActive(true);
+    ASSERT_EQ(screen->missionRecords().size(), static_cast<size_t>(CampaignScreen::kMissionRecords));
+    // The frontier pulse starts on the finished mission while its stars are still to come.
+    EXPECT_EQ(screen->GetCampaignRecord(-1), screen->GetCampaignRecord(1));
+    EXPECT_TRUE(screen->isAnimating());
+    EXPECT_FALSE(screen->interactable());
+
+    // Stars after 0.35 s, the next mission's unlock (2 + 1) * 6 + 20 = 38 frames later, and the map is handed back
+    // 44 frames after that: about 1.72 s in all.
+    RunFrames(80, 0.02f);
+    EXPECT_EQ(published, 0);
+    EXPECT_TRUE(screen->isAnimating());
+    RunFrames(10, 0.02f);
+    EXPECT_EQ(published, 1);
+    EXPECT_FALSE(screen->isAnimating());
+    EXPECT_TRUE(screen->interactable());
+    EXPECT_FALSE(select->starsEarned);
+    EXPECT_FALSE(select->missionOpened);
 }
 
 }  // namespace CampaignTests
