@@ -171,4 +171,25 @@ TEST_F(CampaignScreenTest, AFirstWinLightsItsStarsThenOpensTheNextMissionAndHand
     EXPECT_FALSE(select->missionOpened);
 }
 
+TEST_F(CampaignScreenTest, TheTutorialIntroRollsFromTheLastDistrictBackToTheFirstAndOpensMissionOne) {
+    screenObject->SetActive(false);
+    screen = MakeScreen(MakeNodePool());
+    screenObject->SetActive(true);
+    auto intro = screen->StartCampaignTutorialAsync();
+    RunFrames(2, 0.02f);
+    ASSERT_TRUE(screen->shownDistrict());
+    EXPECT_EQ(screen->shownDistrict()->district, 2);
+    EXPECT_TRUE(screen->isAnimating());
+    EXPECT_FALSE(screen->interactable());
+
+    // After its pause the intro steps back district by district and ends on the unlock of mission 1.
+    RunFrames(200, 0.02f);
+    ASSERT_TRUE(intro.IsDone());
+    EXPECT_EQ(screen->shownDistrict()->district, 1);
+    EXPECT_FALSE(screen->isAnimating());
+    EXPECT_FALSE(select->missionOpened);
+    // Taps work again, swipes do not.
+    EXPECT_FALSE(screen->interactable());
+}
+
 }  // namespace CampaignTests
