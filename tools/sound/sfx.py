@@ -386,3 +386,51 @@ def dialog_opened(rng):
 
 
 EFFECTS += [(dialog_opened, 0.55)]
+
+
+# The campaign map.
+
+def map_node_glow(rng):
+    """The frontier mission's node breathing out: a soft, rising shimmer."""
+    out = mix.gain(instruments.pad(synth.note_frequency(79), 0.7, rng, warmth=1.5)[0], 0.5)
+    shimmer = mix.shape(synth.sine(synth.sweep(1568, 2093, 0.5), 0.5), synth.adsr(0.5, 0.15, 0.1, 0.4, 0.25))
+    return mix.add_at(out, mix.gain(shimmer, 0.25), 0)
+
+
+def map_mission_finished(rng):
+    """A mission's node lighting up on the map: a short rising pair of bells."""
+    out = instruments.bell(synth.note_frequency(76), 0.5, rng)
+    return mix.add_at(out, instruments.bell(synth.note_frequency(83), 0.6, rng), mix.at(0.09), 0.8)
+
+
+def map_star(rng):
+    """A star landing on a node: a bright ping with a little sparkle."""
+    out = mix.shape(synth.sine(synth.note_frequency(96), 0.35), synth.decay(0.35, 0.08, 0.002))
+    return mix.add_at(out, mix.gain(instruments.pluck(synth.note_frequency(91), 0.25, rng), 0.5), 0)
+
+
+def map_mission_unlocked(rng):
+    """A node's padlock giving way: a rattle, a clack and an opening chord."""
+    out = mix.gain(filters.highpass(_burst(rng, 0.04, 2600, 2.0, 0.01), 700), 0.6)
+    mix.add_at(out, filters.highpass(_burst(rng, 0.04, 3000, 2.0, 0.01), 800), mix.at(0.12), 0.5)
+    mix.add_at(out, instruments.thud(rng, 180, 0.08), mix.at(0.34), 0.5)
+    for k, midi in enumerate((72, 76, 79)):
+        mix.add_at(out, instruments.bell(synth.note_frequency(midi), 0.6, rng), mix.at(0.4 + 0.05 * k), 0.45)
+    return out
+
+
+def map_switch_hard(rng):
+    """The map turning to Hard: a low, menacing brass hit over a falling sweep."""
+    out = mix.gain(instruments.brass(synth.note_frequency(45), 0.6, rng), 0.7)
+    fall = mix.shape(synth.saw(synth.sweep(440, 110, 0.5), 0.5), synth.adsr(0.5, 0.01, 0.2, 0.5, 0.2))
+    return mix.add_at(out, mix.gain(filters.lowpass(fall, 1800), 0.35), 0)
+
+
+def map_district_change(rng):
+    """The map sliding to another district: an airy whoosh."""
+    air = filters.bandpass(synth.pink(0.45, rng), 900, 1.2)
+    return mix.shape(air, synth.adsr(0.45, 0.18, 0.1, 0.6, 0.2))
+
+
+EFFECTS += [(f, 0.6) for f in (map_node_glow, map_mission_finished, map_star, map_mission_unlocked,
+                               map_switch_hard, map_district_change)]

@@ -4,6 +4,7 @@
 
 #include "engine/core/Type.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/scenes/SceneInstaller.h"
 
 namespace Tarnwick::Core {
@@ -24,7 +25,8 @@ void GuiPool::Construct(Engine::Ref<Scene> scene) {
     Engine::Ref<Engine::Container> container = installer ? installer->GetContainer() : Engine::Ref<Engine::Container>();
     for (size_t i = 0; i < pools.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
-        const Engine::Ref<BasicGuiPool>& pool = pools[i];
+        Engine::Ref<BasicGuiPool>& pool = pools[i];
+        if (pool) pool = ElementPool(pool);
         if (!pool) {
             Engine::Log::Error("GuiPool null pool at {}", PositionText(number));
             continue;
@@ -45,6 +47,23 @@ void GuiPool::Construct(Engine::Ref<Scene> scene) {
         if (!m_Pools.emplace(ConcreteType(prefab), pool).second)
             Engine::Log::Error("GuiPool already contains type: {}", typeName);
     }
+}
+
+Engine::Ref<BasicGuiPool> GuiPool::ElementPool(const Engine::Ref<BasicGuiPool>& pool) {
+    // A template named by its path gives its object's first component, the transform: the element is the first
+    // other component of the template's root.
+    const Engine::Ref<Engine::Component>& prefab = pool->prefab();
+    if (!prefab || !prefab.Is<Engine::Transform>()) return pool;
+    for (const Engine::Ref<Engine::Component>& component : prefab->gameObject().components()) {
+        if (!component || component.Is<Engine::Transform>() || component.Is<Engine::RectTransform>()) continue;
+        auto element = Engine::New<BasicGuiPool>(component);
+        element->poolName = pool->poolName;
+        element->preloadCount = pool->preloadCount;
+        element->limitedSize = pool->limitedSize;
+        element->maximalPoolSize = pool->maximalPoolSize;
+        return element;
+    }
+    return pool;
 }
 
 BasicGuiPool* GuiPool::Find(const std::type_info& type) {

@@ -1,5 +1,6 @@
 #include "game/modes/campaign/CampaignMission.h"
 
+
 #include "game/modes/campaign/CampaignManager.h"
 
 namespace Kelvo {

@@ -8,7 +8,7 @@ namespace Kelvo {
 KELVO_REGISTER(WorldLooks);
 KELVO_REGISTER(WorldLooks::WorldDefinition);
 KELVO_REGISTER(CampaignBackgroundSetting);
-KELVO_REGISTER(CampaignBackgroundTile);
+KELVO_REGISTER(BackgroundTileSetting);
 
 Engine::Ref<WorldLooks> WorldLooks::Load(const std::string& name) {
     return Engine::DefinitionAssets::Load<WorldLooks>(kFolder + name);

@@ -1,0 +1,89 @@
+#pragma once
+#include <utility>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/windows/GUIDialog.h"
+
+namespace Kelvo::MapParts {
+
+// Small steps the campaign map's widgets share: showing a part, reading whether it shows, and the fades and
+// slides whose owner is the part itself, so that they die with it.
+
+template <class T>
+void Show(const Engine::Ref<T>& part, bool shown) {
+    if (part) part->gameObject().SetActive(shown);
+}
+template <class T>
+bool Shown(const Engine::Ref<T>& part) {
+    return part && part->gameObject().activeSelf();
+}
+inline void KillAll(std::vector<Engine::Tween>& list, bool complete = false) {
+    for (auto& tween : std::exchange(list, {})) tween.Kill(complete);
+}
+inline Engine::Tween Fade(const Engine::Ref<Engine::CanvasGroup>& group, float alpha, float seconds) {
+    if (!group) return {};
+    return Engine::Tween::To(
+        group.get(), [group] { return group->alpha(); }, [group](float value) { group->SetAlpha(value); }, alpha,
+        seconds);
+}
+inline Engine::Tween Fade(const Engine::Ref<Engine::Graphic>& graphic, float alpha, float seconds) {
+    if (!graphic) return {};
+    return Engine::Tween::To(
+        graphic.get(), [graphic] { return graphic->alpha(); }, [graphic](float value) { graphic->SetAlpha(value); },
+        alpha, seconds);
+}
+inline Engine::Tween ColorTo(const Engine::Ref<Engine::Graphic>& graphic, Engine::Color color, float seconds) {
+    if (!graphic) return {};
+    return Engine::Tween::To(
+        graphic.get(), [graphic] { return graphic->color(); },
+        [graphic](Engine::Color value) { graphic->SetColor(value); }, color, seconds);
+}
+inline Engine::Tween AnchorMinTo(const Engine::Ref<Engine::RectTransform>& rect, Engine::Vector2 anchor,
+                                 float seconds) {
+    if (!rect) return {};
+    return Engine::Tween::To(
+        rect.get(), [rect] { return rect->anchorMin(); }, [rect](Engine::Vector2 value) { rect->SetAnchorMin(value); },
+        anchor, seconds);
+}
+inline Engine::Tween AnchorMaxTo(const Engine::Ref<Engine::RectTransform>& rect, Engine::Vector2 anchor,
+                                 float seconds) {
+    if (!rect) return {};
+    return Engine::Tween::To(
+        rect.get(), [rect] { return rect->anchorMax(); }, [rect](Engine::Vector2 value) { rect->SetAnchorMax(value); },
+        anchor, seconds);
+}
+inline Engine::Tween AnchoredYTo(const Engine::Ref<Engine::RectTransform>& rect, float y, float seconds) {
+    if (!rect) return {};
+    return Engine::Tween::ToAxis(
+        rect.get(), [rect] { return rect->anchoredPosition(); },
+        [rect](Engine::Vector2 value) { rect->SetAnchoredPosition(value); }, 1, y, seconds);
+}
+inline void SetAlpha(const Engine::Ref<Engine::Graphic>& graphic, float alpha) {
+    if (graphic) graphic->SetAlpha(alpha);
+}
+inline void SetAlpha(const Engine::Ref<Engine::CanvasGroup>& group, float alpha) {
+    if (group) group->SetAlpha(alpha);
+}
+
+/// Where the sliding map content sits: in view, or a whole width to the left or right of it.
+namespace Anchors {
+inline const Engine::Vector2 kLeftMin{-1, 0}, kLeftMax{0, 1};
+inline const Engine::Vector2 kRightMin{1, 0}, kRightMax{2, 1};
+inline const Engine::Vector2 kHomeMin{0, 0}, kHomeMax{1, 1};
+}  // namespace Anchors
+
+/// Whether any dialog is up; a destroyed one still listed does not count.
+inline bool AnyDialogVisible(const Engine::Ref<Tarnwick::Core::GUIModule>& guiModule) {
+    if (!guiModule) return false;
+    for (const auto& dialog : guiModule->visibleDialogs)
+        if (dialog.Lock()) return true;
+    return false;
+}
+
+}  // namespace Kelvo::MapParts

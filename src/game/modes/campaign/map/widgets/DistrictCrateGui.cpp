@@ -1,0 +1,186 @@
+#include "game/modes/campaign/map/widgets/DistrictCrateGui.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/presets/CrateTypePreset.h"
+#include "game/menu/presets/KelvoColors.h"
+#include "game/menu/presets/PresetGui.h"
+#include "game/model/cards/CardsGui.h"
+#include "game/model/rewards/GameRewards.h"
+#include "game/modes/campaign/CampaignManager.h"
+#include "game/modes/campaign/map/MapParts.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(DistrictCrateGui);
+
+using Tarnwick::Core::NumberFormatting;
+
+void DistrictCrateGui::Describe(Engine::Type<DistrictCrateGui>& type) {
+    type.Name("Kelvo::DistrictCrateGui")
+        .Base<Engine::Component>()
+        .Field("m_CrateCanvasGroup", &DistrictCrateGui::m_CrateCanvasGroup)
+        .Field("m_CrateButton", &DistrictCrateGui::m_CrateButton)
+        .Field("m_Notification", &DistrictCrateGui::m_Notification)
+        .Field("m_CrateLook", &DistrictCrateGui::m_CrateLook)
+        .Field("m_HeroUnlockText", &DistrictCrateGui::m_HeroUnlockText)
+        .Field("m_ItemLook", &DistrictCrateGui::m_ItemLook)
+        .Field("m_AmountText", &DistrictCrateGui::m_AmountText)
+        .Field("m_ProgressPart", &DistrictCrateGui::m_ProgressPart)
+        .Field("m_StarsText", &DistrictCrateGui::m_StarsText)
+        .Field("m_ClaimPart", &DistrictCrateGui::m_ClaimPart)
+        .Field("m_ClaimGlow", &DistrictCrateGui::m_ClaimGlow)
+        .Field("m_ClaimAnimation", &DistrictCrateGui::m_ClaimAnimation);
+}
+
+void DistrictCrateGui::Construct(Engine::Ref<CampaignManager> campaignManager,
+                                 Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+    m_CampaignManager = std::move(campaignManager);
+    m_DialogCache = std::move(dialogCache.value);
+    m_Localization = std::move(localization.value);
+}
+
+void DistrictCrateGui::FirstInitialize() {
+    if (m_CrateButton && !m_ClickConnected) {
+        m_CrateButton->onClick.Add(this, &DistrictCrateGui::OnCrateClicked);
+        m_ClickConnected = true;
+    }
+}
+
+void DistrictCrateGui::OnDestroy() {
+    SetAnimation(false);
+    if (m_ClickConnected && m_CrateButton) m_CrateButton->onClick.Remove(this, &DistrictCrateGui::OnCrateClicked);
+    m_ClickConnected = false;
+}
+
+void DistrictCrateGui::Initialize(Engine::Ref<CampaignDistrict> district, Difficulty difficulty, float dur,
+                                  bool instant) {
+    m_District = std::move(district);
+    m_Difficulty = difficulty;
+    const bool visible = m_District && m_District->missionCount() > 0 && !m_District->IsCrateClaimed(difficulty);
+    SetCanvasGroup(visible, instant, dur);
+    SetAnimation(false);
+    if (!visible) return;
+    SetIconLook();
+    const bool claimable = m_District->CanCrateBeClaimed(difficulty);
+    MapParts::Show(m_ProgressPart, !claimable);
+    MapParts::Show(m_ClaimPart, claimable);
+    MapParts::Show(m_Notification, claimable);
+    SetAnimation(claimable);
+    if (!claimable && m_StarsText) {
+        const int stars = difficulty == Difficulty::Hard ? m_District->hardStars() : m_District->normalStars();
+        m_StarsText->SetText(NumberFormatting::Format(stars) + " / " +
+                             NumberFormatting::Format(static_cast<int>(m_District->maxStars())));
+    }
+}
+
+bool DistrictCrateGui::claimShown() const { return MapParts::Shown(m_ClaimPart); }
+
+void DistrictCrateGui::SetIconLook() {
+    const auto reward = m_CampaignManager ? m_CampaignManager->GetDistrictCrateReward(
+                                                m_District->world, m_District->district, m_Difficulty)
+                                          : Engine::Ref<GameReward>();
+    const auto card = reward.As<GameRewardCard>();
+    const bool heroCard = card && card->isHeroCard();
+    if (m_AmountText) m_AmountText->SetColor({1, 1, 1, 1});
+    if (m_HeroUnlockText) m_HeroUnlockText->SetText("");
+    MapParts::Show(m_CrateLook, !reward);
+    MapParts::Show(m_ItemLook, static_cast<bool>(reward));
+    if (!reward) {
+        const auto preset = CrateTypeGui::GetPreset(m_District->GetCrateId(m_Difficulty));
+        if (m_CrateLook && preset) m_CrateLook->SetSprite(preset->iconSpriteName);
+        if (m_AmountText) m_AmountText->SetText("");
+        return;
+    }
+    if (m_AmountText) m_AmountText->SetText(NumberFormatting::Format(static_cast<int>(reward->amount())));
+    // A hero card shows the card; other rewards, quick-win tickets among them, show the ticket.
+    // TODO(heroes): the small hero card with the hero's portrait, and its "unlock" tint, once it is built.
+    if (m_ItemLook) m_ItemLook->SetSprite(heroCard ? "kelvo-menu-district-card" : CardsGui::quickWinTicketSpriteName);
+}
+
+void DistrictCrateGui::SetCanvasGroup(bool show, bool instant, float dur) {
+    MapParts::KillAll(m_GroupTweens);
+    const float target = show ? 1.f : 0.f;
+    if (instant || !m_CrateCanvasGroup) {
+        gameObject().SetActive(show);
+        MapParts::SetAlpha(m_CrateCanvasGroup, target);
+        if (m_CrateCanvasGroup) m_CrateCanvasGroup->SetInteractable(show);
+        return;
+    }
+    if (show) gameObject().SetActive(true);
+    if (!gameObject().activeSelf()) return;
+    m_CrateCanvasGroup->SetInteractable(false);
+    auto tween = MapParts::Fade(m_CrateCanvasGroup, target, dur);
+    tween.OnComplete([this, show] {
+        if (show) {
+            m_CrateCanvasGroup->SetInteractable(true);
+        } else {
+            gameObject().SetActive(false);
+        }
+    });
+    m_GroupTweens.push_back(tween);
+}
+
+void DistrictCrateGui::SetAnimation(bool show) {
+    MapParts::KillAll(m_HighlightTweenList);
+    m_ShakeAnimation.Kill();
+    if (m_CrateLook) m_CrateLook->transform().SetLocalEulerAngles({0, 0, 0});
+    MapParts::SetAlpha(m_ClaimGlow, 0.5f);
+    if (m_ClaimAnimation) m_ClaimAnimation->transform().SetLocalScale({1, 1, 1});
+    if (!show) {
+        MapParts::SetAlpha(m_ClaimAnimation, 0);
+        return;
+    }
+    if (m_ClaimAnimation) {
+        auto ring = m_ClaimAnimation;
+        ring->SetAlpha(0.6f);
+        m_HighlightTweenList.push_back(MapParts::Fade(ring, 0, 1).SetLoops(-1, Engine::LoopType::Restart));
+        m_HighlightTweenList.push_back(Engine::Tween::To(
+                                           ring.get(), [ring] { return ring->transform().localScale(); },
+                                           [ring](Engine::Vector3 scale) { ring->transform().SetLocalScale(scale); },
+                                           Engine::Vector3(1.4f, 2, 1), 1)
+                                           .SetLoops(-1, Engine::LoopType::Restart));
+    }
+    if (m_ClaimGlow)
+        m_HighlightTweenList.push_back(MapParts::Fade(m_ClaimGlow, 0.1f, 0.5f).SetLoops(-1, Engine::LoopType::Yoyo));
+    m_ShakeCount = 0;
+    ShakeCrate();
+}
+
+void DistrictCrateGui::ShakeCrate() {
+    if (!m_CrateLook && !m_ItemLook) return;
+    auto target = m_CrateLook && m_CrateLook->gameObject().activeSelf() ? m_CrateLook : m_ItemLook;
+    if (!target) return;
+    m_ShakeCount = m_ShakeCount + 1 >= kShakeCycle ? 0 : m_ShakeCount + 1;
+    const float z = m_ShakeCount == 0 ? 0.f : (m_ShakeCount % 2 == 1 ? -4.f : 4.f);
+    m_ShakeAnimation =
+        Engine::Tween::To(
+            this, [target] { return target->transform().localEulerAngles().z; },
+            [target](float value) { target->transform().SetLocalEulerAngles({0, 0, value}); }, z, 1.f / 15)
+            .SetDelay(m_ShakeCount == 1 ? 1.4f : 0.f)
+            .OnComplete([this] { ShakeCrate(); });
+}
+
+void DistrictCrateGui::OnCrateClicked() {
+    if (!m_District || !m_CampaignManager) return;
+    if (m_District->CanCrateBeClaimed(m_Difficulty)) {
+        if (m_District->IsCrateClaimed(m_Difficulty)) return;
+        m_CampaignManager->ClaimDistrictCrate(m_Difficulty, m_District).Forget();
+        // TODO(crates): open the crate in its dialog, which grants and shows the rewards, once it is built.
+        return;
+    }
+    if (!m_DialogCache) return;
+    m_DialogCache->SetNotEnoughStarsDistrictDialogCurrentStars(
+        m_Difficulty == Difficulty::Hard ? m_District->hardStars() : m_District->normalStars());
+    m_DialogCache->SetNotEnoughStarsDistrictDialogMaxStars(m_District->maxStars());
+    // TODO(menu): show the not-enough-stars dialog with these stars once it is built.
+}
+
+}  // namespace Kelvo
