@@ -8,16 +8,20 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "framework/core/pools/BasicObjectPool.h"
+#include "framework/core/scenes/IInjectable.h"
 #include "framework/core/scenes/Scene.h"
 
 namespace Tarnwick::Core {
 
 /// A scene's pools of UI elements, one per element class: `Rent<HeroRow>(list)` hands out an element under its new
-/// parent and only then activates it.
-class GuiPool : public Engine::Component {
+/// parent and only then activates it. The scene's windows have it injected.
+class GuiPool : public Engine::Component, public IInjectable {
 public:
     static void Describe(Engine::Type<GuiPool>& type) {
-        type.Name("Tarnwick::Core::GuiPool").Base<Engine::Component>().Field("pools", &GuiPool::pools);
+        type.Name("Tarnwick::Core::GuiPool")
+            .Base<Engine::Component>()
+            .Interface<IInjectable>()
+            .Field("pools", &GuiPool::pools);
     }
     /// Entries per page of the configuration list; only the error texts use it.
     static constexpr int kItems = 6;

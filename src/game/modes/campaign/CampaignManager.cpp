@@ -23,13 +23,16 @@
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/CampaignDistrictBase.h"
+#include "game/modes/campaign/EndGameReward.h"
 #include "game/modes/campaign/looks/FirstTimeWingMenSlot.h"
 #include "game/modes/campaign/looks/WorldLooks.h"
 #include "game/modes/missions/MissionManager.h"
+#include "game/start/ads/AdvertisementManager.h"
 #include "game/start/data/GetKelvoDataResult.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionLoadingEvents.h"
 #include "game/start/login/PlayerManager.h"
+#include "game/start/server/commands/ads/WatchCurrencyAdRewardCommand.h"
 #include "game/start/server/commands/missions/MissionCommands.h"
 #include "game/start/server/crates/CrateActions.h"
 #include "game/start/server/missions/EndGameActions.h"
@@ -55,7 +58,8 @@ void CampaignManager::Construct(Engine::Optional<Engine::Ref<Engine::Container>>
                                 Engine::Optional<Engine::Ref<MissionManager>> missionManager,
                                 Engine::Optional<Engine::Ref<EnergyManager>> energyManager,
                                 Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule,
-                                Engine::Optional<Engine::Ref<Wallet>> wallet) {
+                                Engine::Optional<Engine::Ref<Wallet>> wallet,
+                                Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager) {
     m_Container = std::move(container.value);
     m_Configurations = std::move(configurations.value);
     m_RewardParsing = std::move(rewardParsing.value);
@@ -65,6 +69,7 @@ void CampaignManager::Construct(Engine::Optional<Engine::Ref<Engine::Container>>
     m_EnergyManager = std::move(energyManager.value);
     m_ServerModule = std::move(serverModule.value);
     m_Wallet = std::move(wallet.value);
+    m_AdvertisementManager = std::move(advertisementManager.value);
 }
 
 Engine::Task<> CampaignManager::InitAsync() {
@@ -78,6 +83,7 @@ Engine::Task<> CampaignManager::InitAsync() {
 
 void CampaignManager::Dispose() {
     GameManager::Dispose();
+    if (m_AdvertisementManager) m_AdvertisementManager->AdClosed.Remove(this, &CampaignManager::OnEndScreenAdClosed);
     // The data hub holds this manager among its data objects, so holding the hub would keep both alive.
     m_PlayerManager = {};
 }
@@ -363,6 +369,40 @@ Engine::Task<> CampaignManager::SendGameEndToServerAsync(Engine::Ref<CampaignMis
     onServer->mission = mission.As<IMission>();
     onServer->showEndScreen = showEndScreen;
     eventAggregator().Publish(onServer);
+}
+
+void CampaignManager::WatchAdEndScreen(Engine::Ref<EndGameReward> entry) {
+    if (!entry || !entry->hasAd || !entry->reward || !m_AdvertisementManager) return;
+    if (!m_EndScreenAdReward) m_AdvertisementManager->AdClosed.Add(this, &CampaignManager::OnEndScreenAdClosed);
+    m_EndScreenAdReward = entry;
+    m_AdvertisementManager->WatchAd(entry->adId);
+}
+
+void CampaignManager::OnEndScreenAdClosed(const std::string& placement, bool earned) {
+    if (!m_EndScreenAdReward || placement != m_EndScreenAdReward->adId) return;
+    const Engine::Ref<EndGameReward> entry = std::exchange(m_EndScreenAdReward, {});
+    if (m_AdvertisementManager) m_AdvertisementManager->AdClosed.Remove(this, &CampaignManager::OnEndScreenAdClosed);
+    if (!earned || !m_RewardParsing) return;
+    auto& rewards = *m_LastCampaignRewards;
+    // The list holds the very reward the tile showed; one that a newer play replaced is not paid again.
+    const auto found = std::ranges::find(rewards, entry->reward);
+    if (found == rewards.end()) return;
+    const bool gold = entry->adId == AdvertisementManager::CampaignHardGold;
+    const int32_t extra = entry->reward->amount() * (entry->multiplier - 1);
+    // The total replaces the reward marked claimed, so the reward itself must be paid before it goes.
+    if (!entry->reward->claimed()) entry->reward->ClaimRewardLocally();
+    *found = m_RewardParsing->ClaimAdReward(*entry->reward, entry->multiplier);
+    if (gold) {
+        m_CanWatchAdGold = false;
+        m_Data->doubleGoldWidthAd(m_Data->doubleGoldWidthAd() + 1);
+    } else {
+        m_CanWatchAdBucks = false;
+    }
+    if (m_ServerModule && extra > 0)
+        m_ServerModule->BufferAction(
+            Engine::New<WatchCurrencyAdRewardCommand>(entry->adId, gold ? CurrencyType::Hard : CurrencyType::Soft,
+                                                      extra, m_CurrentCampaign ? m_CurrentCampaign->missionId() : 0));
+    UpdateEndScreenRewardsAfterAd.Raise();
 }
 
 int32_t CampaignManager::GetHardCampaignResetPrice(const CampaignMission& mission) const {

@@ -24,7 +24,9 @@ class ServerModule;
 
 namespace Kelvo {
 
+class AdvertisementManager;
 class DistrictCratesConfig;
+class EndGameReward;
 class EnergyManager;
 class GameRewardParsing;
 class MissionChallengeConfig;
@@ -62,7 +64,8 @@ public:
                    Engine::Optional<Engine::Ref<MissionManager>> missionManager = {},
                    Engine::Optional<Engine::Ref<EnergyManager>> energyManager = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule = {},
-                   Engine::Optional<Engine::Ref<Wallet>> wallet = {});
+                   Engine::Optional<Engine::Ref<Wallet>> wallet = {},
+                   Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -92,6 +95,9 @@ public:
     bool CanResetHardCampaign(const CampaignMission& mission) const {
         return mission.resetsPurchased() < maxHardCampaignResets();
     }
+    /// Plays the ad an end-screen tile offers; once it closes with its reward, the reward in the last play's list
+    /// becomes one `multiplier` times as large, the offer is withdrawn and `UpdateEndScreenRewardsAfterAd` raised.
+    void WatchAdEndScreen(Engine::Ref<EndGameReward> entry);
     /// Gives the mission its day's Hard plays back for gold, on the device at once and on the server with the
     /// next batch.
     void ResetHardCampaignWins(int32_t missionId, int32_t cost, const std::optional<std::string>& saleId);
@@ -141,6 +147,7 @@ public:
 private:
     void OnDataLoaded(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& action);
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
+    void OnEndScreenAdClosed(const std::string& placement, bool earned);
     Engine::Task<bool> StartCurrentCampaign(BuffType buffType);
     Engine::Task<bool> SendCreateGame(int32_t missionId, BuffType buffType);
     Engine::Task<> StartWhenCreated(Engine::Ref<CampaignMission> mission, Engine::Task<bool> created);
@@ -159,6 +166,8 @@ private:
     Engine::Ref<EnergyManager> m_EnergyManager;
     Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
     Engine::Ref<Wallet> m_Wallet;
+    Engine::Ref<AdvertisementManager> m_AdvertisementManager;
+    Engine::Ref<EndGameReward> m_EndScreenAdReward;
     Engine::Ref<MissionsConfig> m_MissionsConfig;
     Engine::Ref<MissionChallengeConfig> m_MissionChallengeConfig;
     Engine::Ref<MissionsStringConfig> m_MissionsStringConfig;
