@@ -5,6 +5,7 @@
 #include "game/modes/campaign/dialog/ChallengeGuiRecord.h"
 #include "game/modes/campaign/endscreen/CampaignEndScreen.h"
 #include "game/modes/campaign/endscreen/EndRewardGUI.h"
+#include "game/modes/campaign/notices/HardCampaignResetDialog.h"
 #include "game/start/ads/AdvertisementManager.h"
 
 namespace EconomyTests {
@@ -92,6 +93,13 @@ TEST(EndScreenTimeline, StepsFallOnTheirTimeUnits) {
     EXPECT_FLOAT_EQ(ChallengeGuiRecord::HeightFor(10), 58);
     EXPECT_FLOAT_EQ(ChallengeGuiRecord::HeightFor(70), 76);
     EXPECT_FLOAT_EQ(ChallengeGuiRecord::HeightFor(300), 110);
+}
+
+TEST(HardCampaignReset, ASalePriceRoundsUpInSinglePrecision) {
+    EXPECT_EQ(HardCampaignResetDialog::PriceWithModifier(20, 1), 20);
+    EXPECT_EQ(HardCampaignResetDialog::PriceWithModifier(20, 0.75f), 15);
+    EXPECT_EQ(HardCampaignResetDialog::PriceWithModifier(50, 0.75f), 38);
+    EXPECT_EQ(HardCampaignResetDialog::PriceWithModifier(0, 0.75f), 0);
 }
 
 }  // namespace EconomyTests
