@@ -158,7 +158,7 @@ void MissionEndScreenBase::PlayRings() {
 }
 
 void MissionEndScreenBase::PlayHeader(bool won) {
-    PlaySound(won ? m_WinSound : m_LoseSound);
+    PlaySound(won ? m_WinSound : m_LoseSound, m_StopMenuSoundForResult);
     FadeIn(m_GlowCanvasGroup, 0, kGlowFade);
     FadeIn(m_MiddleGlowCanvasGroup, 0, kGlowFade);
     FadeIn(m_TopCanvasGroup, 0, kHeaderFade);

@@ -129,6 +129,8 @@ protected:
     std::vector<Engine::Tween> m_TweenList;
     bool m_ReadyForStart = false;
     bool m_WinAnimation = false;
+    /// The result's sound stops a menu sound that is playing.
+    bool m_StopMenuSoundForResult = false;
     int m_StarCount = 0;
 
 private:
