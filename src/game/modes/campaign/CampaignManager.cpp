@@ -84,6 +84,9 @@ Engine::Task<> CampaignManager::InitAsync() {
 void CampaignManager::Dispose() {
     GameManager::Dispose();
     if (m_AdvertisementManager) m_AdvertisementManager->AdClosed.Remove(this, &CampaignManager::OnEndScreenAdClosed);
+    // The ad manager holds this manager too.
+    m_AdvertisementManager = {};
+    m_EndScreenAdReward = {};
     // The data hub holds this manager among its data objects, so holding the hub would keep both alive.
     m_PlayerManager = {};
 }
