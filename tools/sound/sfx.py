@@ -359,6 +359,43 @@ def story_line(rng):
     return mix.add_at(out, mix.shape(synth.square(1800, 0.03, width=0.3), synth.decay(0.03, 0.01, 0.001)), 0, 0.4)
 
 
+def mission_win(rng):
+    """A mission won: a rising brass fanfare over a drum hit, ending on a held chord."""
+    out = []
+    for k, midi in enumerate((60, 64, 67, 72)):
+        mix.add_at(out, instruments.brass(synth.note_frequency(midi), 0.16, rng), mix.at(0.12 * k), 0.8)
+    for midi in (60, 67, 72, 76):
+        mix.add_at(out, instruments.brass(synth.note_frequency(midi), 1.3, rng), mix.at(0.5), 0.7)
+    mix.add_at(out, instruments.thud(rng, 70, 0.6), mix.at(0.5), 0.9)
+    return mix.fade(effects.reverb(out, 0.25, 1.2, 1.1), 0, 0.4)
+
+
+def mission_lose(rng):
+    """A mission lost: a falling minor line on low brass with a dull thud."""
+    out = []
+    for k, midi in enumerate((67, 63, 60, 55)):
+        mix.add_at(out, instruments.brass(synth.note_frequency(midi), 0.42, rng), mix.at(0.28 * k), 0.8)
+    mix.add_at(out, instruments.thud(rng, 55, 0.9), mix.at(0.84), 0.8)
+    return mix.fade(effects.reverb(out, 0.2, 1.4, 1.0), 0, 0.5)
+
+
+def star_earned(rng):
+    """A star lights: a bright bell with a sparkle above it."""
+    out = instruments.bell(synth.note_frequency(88), 0.6, rng)
+    mix.add_at(out, instruments.bell(synth.note_frequency(95), 0.45, rng), mix.at(0.05), 0.5)
+    for _ in range(4):
+        sparkle = mix.shape(synth.sine(rng.uniform(4000, 7000), 0.08), synth.decay(0.08, 0.02, 0.001))
+        mix.add_at(out, sparkle, mix.at(rng.uniform(0.02, 0.25)), 0.2)
+    return out
+
+
+def reward_drop(rng):
+    """A reward tile lands: a soft thump and a short chime."""
+    out = mix.gain(instruments.thud(rng, 120, 0.18), 0.9)
+    mix.add_at(out, _chip(1174.66, 0.25, 0.08), mix.at(0.03), 0.6)
+    return out
+
+
 GROANS = [_groan(v) for v in range(4)]
 FOOTSTEPS = [_footstep(v) for v in range(4)]
 
@@ -372,7 +409,8 @@ EFFECTS = [(f, 0.89) for f in (rifle_shot, pistol_shot, shotgun_shot, sniper_sho
           [(f, 0.6) for f in (ui_click, ui_back, error_buzz)] + \
           [(f, 0.75) for f in (reward_coin, level_up)] + \
           [(f, 0.7) for f in (lock_break, energy_bought)] + \
-          [(f, 0.6) for f in (tutorial_glow, tap_to_continue, hint_shown, story_line)]
+          [(f, 0.6) for f in (tutorial_glow, tap_to_continue, hint_shown, story_line)] + \
+          [(f, 0.75) for f in (mission_win, mission_lose, star_earned, reward_drop)]
 
 
 def dialog_opened(rng):

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/tasks/Wait.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Tarnwick::Core {
 
@@ -95,6 +96,21 @@ Engine::Ref<Engine::Component> BasicObjectPool::CreateInstance() {
     m_CreatedInstances.push_back(instance);
     if (auto pooled = instance.As<IPooledObject>()) pooled->SetPool(Engine::Ref<ObjectPool>(this));
     return instance;
+}
+
+namespace {
+bool IsPlacement(const Engine::Component* component) {
+    return dynamic_cast<const Engine::Transform*>(component) || dynamic_cast<const Engine::RectTransform*>(component);
+}
+}  // namespace
+
+void BasicGuiPool::UseElementOfTemplate() {
+    if (!m_Prefab || !IsPlacement(m_Prefab.get())) return;
+    for (const Engine::Ref<Engine::Component>& component : m_Prefab->gameObject().components())
+        if (!IsPlacement(component.get())) {
+            m_Prefab = component;
+            return;
+        }
 }
 
 Engine::Ref<Engine::GameObject> ContainerPool::CopyTemplate() {

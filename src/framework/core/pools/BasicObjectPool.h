@@ -86,6 +86,10 @@ public:
     }
     using ContainerPool::ContainerPool;
 
+    /// A template given by its file stands for its element, the first component beside its transform and rectangle: the
+    /// GUI pools are kept by the element's class.
+    void UseElementOfTemplate();
+
 protected:
     void BeforeRent(Engine::Component& /*instance*/) override {}
 };

@@ -31,6 +31,7 @@ void GuiPool::Construct(Engine::Ref<Scene> scene) {
             Engine::Log::Error("GuiPool null pool at {}", PositionText(number));
             continue;
         }
+        pool->UseElementOfTemplate();
         if (!pool->prefab()) {
             Engine::Log::Error("GuiPool null prefab in pool at {}", PositionText(number));
             continue;

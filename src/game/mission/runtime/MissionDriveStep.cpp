@@ -17,6 +17,7 @@
 #include "game/mission/player/PlayerController.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/missions/MissionManager.h"
 #include "game/start/events/MissionEndEvents.h"
@@ -28,6 +29,8 @@
 //   mission SCENE NUMBER HERO...      e.g.  mission scenes/missions/street01 1 Nolan Feng Gray
 //   mission loaded P...               the loading progress seen so far, in order, and that the mission started
 //   mission ended STATE               the end screen shows that finish state (Win, Die, Forfeit, Lost)
+//   mission campaign ID HERO...       launches the campaign's mission of that id as its map would: energy, the
+//                                     server's game and, at its end, the campaign end screen
 //   mission kill enemies              every living enemy of the spawner dies
 //   mission kill player               the player dies
 //   mission ability                   the player starts the leader's ability, as its HUD button does
@@ -154,7 +157,29 @@ void CheckChallenges(const Engine::ScenarioStep& step) {
     throw DriveFailure("mission: the challenges read" + (shown.empty() ? std::string(" nothing") : shown));
 }
 
+void LaunchCampaignMission(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    if (step.words.size() < 3) throw DriveFailure("mission campaign: give a mission id and a hero");
+    int id = 0;
+    try {
+        id = std::stoi(step.Word(1).text);
+    } catch (const std::exception&) {
+        throw DriveFailure("mission campaign: \"" + step.Word(1).text + "\" is not a mission id");
+    }
+    auto campaign = FromLoadedScenes<CampaignManager>();
+    auto heroes = FromLoadedScenes<HeroManager>();
+    if (!campaign || !heroes) throw DriveFailure("mission campaign: the core scene is not loaded");
+    Ref<CampaignMission> mission = campaign->areCampaignsCreated() ? campaign->GetCampaign(id) : nullptr;
+    if (!mission) throw DriveFailure("mission campaign: the campaign has no mission " + std::to_string(id));
+    Ref<Hero> team[3];
+    for (size_t i = 2; i < step.words.size() && i < 5; ++i) team[i - 2] = HeroNamed(*heroes, step.Word(i).text);
+    mission->SetSquad(team[0], team[1], team[2]);
+    WatchMission();
+    campaign->LoadMission(mission).Forget();
+    session.Frame();
+}
+
 void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    if (!step.words.empty() && step.Word(0).text == "campaign") return LaunchCampaignMission(session, step);
     if (!step.words.empty() && step.Word(0).text == "loaded") return CheckLoaded(step);
     if (step.words.size() == 2 && step.Word(0).text == "ended") return CheckEnded(step);
     if (step.words.size() == 2 && step.Word(0).text == "kill") return Kill(step.Word(1).text);
@@ -191,12 +216,11 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     session.Frame();
 }
 
-const Engine::DriveStepRegistration g_Step{
-    "mission",
-    "mission SCENE NUMBER HERO... | mission loaded P... | mission ended STATE | mission kill enemies|player | "
-    "mission ability | "
-    "mission lighting SCENARIO | mission challenges TEXT...",
-    MissionStep};
+const Engine::DriveStepRegistration g_Step{"mission",
+                                           "mission SCENE NUMBER HERO... | mission campaign ID HERO... | mission "
+                                           "loaded P... | mission ended STATE | mission kill enemies|player | "
+                                           "mission ability | mission lighting SCENARIO | mission challenges TEXT...",
+                                           MissionStep};
 
 }  // namespace
 

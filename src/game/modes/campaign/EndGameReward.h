@@ -9,11 +9,15 @@
 
 namespace Kelvo {
 
-/// One reward of an end screen that a rewarded ad can multiply: the reward of the last play, whether an ad is
-/// offered for it, by how much the ad multiplies it and the ad's placement.
+/// One reward of an end screen, and whether a rewarded ad offers to multiply it: the reward itself is the campaign
+/// manager's and shared, this record only says how it is shown.
 class EndGameReward : public Engine::Object {
 public:
     static void Describe(Engine::Type<EndGameReward>& type) { type.Name("Kelvo::EndGameReward"); }
+    EndGameReward() = default;
+    explicit EndGameReward(Engine::Ref<GameReward> shown) : reward(std::move(shown)) {}
+    EndGameReward(Engine::Ref<GameReward> shown, int32_t times, std::string placement)
+        : reward(std::move(shown)), hasAd(true), multiplier(times), adId(std::move(placement)) {}
 
     Engine::Ref<GameReward> reward;
     bool hasAd = false;

@@ -1,7 +1,506 @@
 #include "game/modes/campaign/endscreen/CampaignEndScreen.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/gui/layout/GUIGrid.h"
+#include "framework/gui/layout/GUITable.h"
+#include "framework/gui/references/GUIReference.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/hub/Menu.h"
+#include "game/menu/presets/KelvoColors.h"
+#include "game/menu/widgets/TitleWithBackgroundGUI.h"
+#include "game/mission/challenges/Challenge.h"
+#include "game/model/hints/PowerHints.h"
+#include "game/model/rewards/GameRewardParsing.h"
+#include "game/model/rewards/GameRewards.h"
+#include "game/modes/campaign/CampaignManager.h"
+#include "game/modes/campaign/EndGameReward.h"
+#include "game/modes/campaign/dialog/CampaignDialog.h"
+#include "game/modes/campaign/records/ChallengeGuiRecord.h"
+#include "game/modes/campaign/endscreen/EndRewardGUI.h"
+#include "game/modes/campaign/endscreen/HeroExperienceRewardGUI.h"
+#include "game/modes/campaign/endscreen/PowerHintGui.h"
+#include "game/modes/campaign/endscreen/WatchAdEndRewardGui.h"
+#include "game/modes/campaign/looks/WorldLooks.h"
+#include "game/modes/campaign/notices/HardCampaignResetDialog.h"
+#include "game/start/ads/AdvertisementManager.h"
+#include "game/start/profile/PlayerDetailManager.h"
+
 namespace Kelvo {
 
 KELVO_REGISTER(CampaignEndScreen);
+
+namespace {
+constexpr int kChallenges = 3;
+constexpr float kTableExtra = 42;
+constexpr float kHeroCellHeight = 412;
+constexpr float kAnimatingFor = 15;
+constexpr float kHeroSlotAt[] = {70, 80, 90};
+constexpr const char* kCampaignScreen = "Kelvo::CampaignScreen";
+}  // namespace
+
+void CampaignEndScreen::Describe(Engine::Type<CampaignEndScreen>& type) {
+    type.Name("Kelvo::CampaignEndScreen")
+        .Base<MissionEndScreenBase>()
+        .Field("m_HeroesCanvasGroup", &CampaignEndScreen::m_HeroesCanvasGroup)
+        .Field("m_HeroGrid", &CampaignEndScreen::m_HeroGrid)
+        .Field("m_Heroes", &CampaignEndScreen::m_Heroes)
+        .Field("m_ChallengesCanvasGroup", &CampaignEndScreen::m_ChallengesCanvasGroup)
+        .Field("m_Table", &CampaignEndScreen::m_Table)
+        .Field("m_HintsCanvasGroup", &CampaignEndScreen::m_HintsCanvasGroup)
+        .Field("m_HintsGrid", &CampaignEndScreen::m_HintsGrid)
+        .Field("m_1ButtonPart", &CampaignEndScreen::m_1ButtonPart)
+        .Field("m_ResetButton", &CampaignEndScreen::m_ResetButton)
+        .Field("m_2ButtonPart", &CampaignEndScreen::m_2ButtonPart)
+        .Field("m_ReplayButton", &CampaignEndScreen::m_ReplayButton)
+        .Field("m_WatchAdForBuffReplayButton", &CampaignEndScreen::m_WatchAdForBuffReplayButton)
+        .Field("m_HardCampaignLimit", &CampaignEndScreen::m_HardCampaignLimit);
+}
+
+void CampaignEndScreen::Construct(Engine::Ref<CampaignManager> campaignManager, Engine::Ref<DialogCache> dialogCache,
+                                  Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetailManager,
+                                  Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
+                                  Engine::Optional<Engine::Ref<Menu>> menu) {
+    m_CampaignManager = std::move(campaignManager);
+    m_DialogCache = std::move(dialogCache);
+    m_PlayerDetailManager = std::move(playerDetailManager.value);
+    m_AdvertisementManager = std::move(advertisementManager.value);
+    m_Menu = std::move(menu.value);
+}
+
+// Showing and filling.
+
+void CampaignEndScreen::Show() {
+    m_WatchedInterstitialAd = false;
+    m_MoveBucksInRewardsToFront = m_CampaignManager && m_CampaignManager->showBonusBucksForAd();
+    MissionEndScreenBase::Show();
+}
+
+void CampaignEndScreen::FirstInitialize() {
+    MissionEndScreenBase::FirstInitialize();
+    if (!m_ButtonsConnected) {
+        if (m_ResetButton) m_ResetButton->onClick.Add(this, &CampaignEndScreen::OnResetClicked);
+        if (m_ReplayButton) m_ReplayButton->onClick.Add(this, &CampaignEndScreen::OnReplayClicked);
+        if (m_WatchAdForBuffReplayButton)
+            m_WatchAdForBuffReplayButton->onClick.Add(this, &CampaignEndScreen::OnWatchAdForBuffReplayClicked);
+        if (m_ContinueButton) m_ContinueButton->onClick.Add(this, &CampaignEndScreen::OnContinueClicked);
+        m_ButtonsConnected = true;
+    }
+    if (!m_GuiPool || !m_Table) return;
+    for (int i = 0; i < kChallenges; ++i)
+        if (auto record = m_GuiPool->Rent<ChallengeGuiRecord>(&m_Table->transform())) {
+            record->transform().SetLocalScale(Engine::Vector3(1, 1, 1));
+            m_Challenges.push_back(record);
+        }
+}
+
+void CampaignEndScreen::Initialize() {
+    MissionEndScreenBase::Initialize();
+    m_ReadyForStart = false;
+    m_CurrentCampaign = m_CampaignManager ? m_CampaignManager->currentCampaign() : nullptr;
+    if (!m_CurrentCampaign) {
+        Engine::Log::Error("CampaignEndScreen: no campaign mission has been played");
+        return;
+    }
+    const auto& rewards = m_CampaignManager->lastCampaignRewards();
+    m_Difficulty = m_CampaignManager->difficulty();
+    m_WinAnimation = m_CampaignManager->lastCampaignWon();
+    const auto& looks = m_CampaignManager->worldLooks();
+    const std::string worldId = looks ? looks->GetLocalization(m_CurrentCampaign->worldNumber()) : std::string();
+    const std::string worldName = worldId.empty() || !localization ? std::string() : localization->Localize(worldId);
+
+    m_PowerHints = PowerHintsManager::GetHints(*m_CurrentCampaign);
+    m_IsHintsLook = !m_WinAnimation && !m_PowerHints.empty();
+    m_StarCount = m_Difficulty == Difficulty::Hard ? m_CurrentCampaign->hardStarsInMission()
+                                                   : m_CurrentCampaign->starsInMission();
+
+    ShowHeader(worldName, m_CurrentCampaign->missionName(), m_WinAnimation, m_Difficulty == Difficulty::Hard);
+    InitializeRewards(rewards);
+    InitializeChallenges();
+    InitializeHeroes(rewards);
+    InitializeHints();
+    InitializeBottomBar();
+    HideForPresentation();
+    m_ReadyForStart = true;
+}
+
+std::vector<Engine::Ref<EndGameReward>> CampaignEndScreen::BuildRewards(
+    const std::vector<Engine::Ref<GameReward>>& rewards, bool hardOffer, bool softOffer, int32_t softMultiplier,
+    bool moveBucksToFront) {
+    std::vector<Engine::Ref<EndGameReward>> entries;
+    for (const auto& reward : rewards) {
+        if (!GameRewardParsing::IsEndScreenReward(reward)) continue;
+        if (hardOffer && reward.As<GameRewardHard>())
+            entries.push_back(Engine::New<EndGameReward>(reward, 2, AdvertisementManager::CampaignHardGold));
+        else if (softOffer && reward.As<GameRewardSoft>())
+            entries.push_back(
+                Engine::New<EndGameReward>(reward, softMultiplier, AdvertisementManager::CampaignNormalBucks));
+        else
+            entries.push_back(Engine::New<EndGameReward>(reward));
+    }
+    if (moveBucksToFront)
+        for (const auto& entry : entries)
+            if (entry->reward.As<GameRewardSoft>()) {
+                // Within its group: rewards that are not first-time ones sort past the first-time group.
+                entry->reward->OverrideSortingNumber(
+                    GameReward::OVERRIDE_SOFT +
+                    (entry->reward->isFirstTimeReward() ? 0 : GameReward::ORDER_NUMBER_START));
+                break;
+            }
+    // An insertion sort keeps equals in list order and needs no buffer.
+    for (size_t i = 1; i < entries.size(); ++i)
+        for (size_t j = i; j > 0 && GameRewardParsing::SortRewards(entries[j]->reward, entries[j - 1]->reward) < 0; --j)
+            std::swap(entries[j], entries[j - 1]);
+    return entries;
+}
+
+void CampaignEndScreen::InitializeRewards(const std::vector<Engine::Ref<GameReward>>& rewards) {
+    // TODO(tutorial): the gold offer also waits while the Hard quick-win tutorial is about to run.
+    const bool hardOffer = m_CampaignManager->showBonusGoldForAd();
+    const bool softOffer = m_CampaignManager->showBonusBucksForAd();
+    const int32_t softMultiplier = m_AdvertisementManager ? m_AdvertisementManager->campaignNormalBucksMultiplier() : 1;
+    m_Rewards = BuildRewards(rewards, hardOffer, softOffer, softMultiplier, m_MoveBucksInRewardsToFront);
+    if (m_RewardTitle && localization) m_RewardTitle->SetTitle(localization->Localize("ID_YourRewards"));
+    if (m_RewardPooledGrid) {
+        m_RewardPooledGrid->MakeEmpty();
+        m_RewardPooledGrid->Initialize(
+            static_cast<int>(m_Rewards.size()), [this](int index) { return RentTile(index); },
+            [this](const Engine::Ref<Engine::GameObject>& item) { ReleaseTile(item); });
+    }
+    if (m_NoRewardsText) m_NoRewardsText->SetActive(m_Rewards.empty());
+}
+
+Engine::Ref<Engine::GameObject> CampaignEndScreen::RentTile(int index) {
+    if (index < 0 || index >= static_cast<int>(m_Rewards.size()) || !m_GuiPool || !m_RewardPooledGrid) return {};
+    const auto& entry = m_Rewards[static_cast<size_t>(index)];
+    Engine::Transform* parent = &m_RewardPooledGrid->transform();
+    if (entry->hasAd && m_AdvertisementManager && m_AdvertisementManager->isAdAvailable()) {
+        auto tile = m_GuiPool->Rent<WatchAdEndRewardGui>(parent);
+        if (!tile) return {};
+        tile->Initialize(entry);
+        return Engine::Ref<Engine::GameObject>(&tile->gameObject());
+    }
+    auto tile = m_GuiPool->Rent<EndRewardGUI>(parent);
+    if (!tile) return {};
+    tile->Initialize(entry->reward, false);
+    return Engine::Ref<Engine::GameObject>(&tile->gameObject());
+}
+
+void CampaignEndScreen::ReleaseTile(const Engine::Ref<Engine::GameObject>& item) {
+    if (!item) return;
+    if (auto ad = item->GetComponent<WatchAdEndRewardGui>()) {
+        ad->BeforeHide();
+        if (m_GuiPool) m_GuiPool->Return(ad.As<Engine::Component>());
+    } else if (auto tile = item->GetComponent<EndRewardGUI>()) {
+        tile->BeforeHide();
+        if (m_GuiPool) m_GuiPool->Return(tile.As<Engine::Component>());
+    }
+}
+
+void CampaignEndScreen::InitializeChallenges() {
+    if (m_ChallengesCanvasGroup) m_ChallengesCanvasGroup->gameObject().SetActive(!m_IsHintsLook);
+    if (m_IsHintsLook) return;
+    const auto challenges = m_CurrentCampaign->missionChallenges();
+    float height = 0;
+    for (size_t i = 0; i < m_Challenges.size(); ++i) {
+        m_Challenges[i]->Initialize(i < challenges.size() ? challenges[i] : nullptr);
+        height += m_Challenges[i]->size().y;
+    }
+    if (!m_Table) return;
+    auto* table = Engine::RectTransform::Of(m_Table->gameObject()).get();
+    table->SetSizeDelta(Engine::Vector2(table->sizeDelta().x, height + kTableExtra));
+    m_Table->Reposition();
+}
+
+float CampaignEndScreen::HeroCellWidth(float parentWidth) {
+    const float width = 2 * parentWidth;
+    return (std::max(width, 1080.0f) / 2 - 60 - 462) / 2 + 154;
+}
+
+void CampaignEndScreen::InitializeHeroes(const std::vector<Engine::Ref<GameReward>>& rewards) {
+    if (m_HeroesCanvasGroup) m_HeroesCanvasGroup->gameObject().SetActive(!m_IsHintsLook);
+    if (m_IsHintsLook) return;
+    std::vector<Engine::Ref<GameRewardHeroXP>> heroRewards;
+    for (const auto& reward : rewards)
+        if (auto experience = reward.As<GameRewardHeroXP>()) heroRewards.push_back(experience);
+    const int32_t futureLevel =
+        m_PlayerDetailManager ? GameRewardParsing::GetPlayerLevelAfterClaimingRewards(rewards, *m_PlayerDetailManager)
+                              : 0;
+    const Engine::Ref<Hero> team[] = {m_CurrentCampaign->leader(), m_CurrentCampaign->wingMan1(),
+                                      m_CurrentCampaign->wingMan2()};
+    for (size_t i = 0; i < m_Heroes.size() && i < 3; ++i) {
+        if (!m_Heroes[i]) continue;
+        if (team[i])
+            m_Heroes[i]->InitializeHero(team[i], GameRewardParsing::GetHeroExperienceGained(heroRewards, *team[i]),
+                                        futureLevel, false);
+        else
+            m_Heroes[i]->InitializeEmpty();
+    }
+    if (!m_HeroGrid) return;
+    Engine::Transform* parent = m_HeroGrid->transform().parent();
+    const auto parentRect = parent ? Engine::RectTransform::Of(parent->gameObject()) : nullptr;
+    const float parentWidth = parentRect ? parentRect->size().x : (m_Background ? m_Background->size().x : 1080);
+    const float cell = HeroCellWidth(parentWidth);
+    m_HeroGrid->SetUpGrid(3, cell, kHeroCellHeight);
+    auto grid = Engine::RectTransform::Of(m_HeroGrid->gameObject());
+    grid->SetAnchoredPosition(Engine::Vector2(-1.5f * cell, grid->anchoredPosition().y));
+    m_HeroGrid->Reposition();
+}
+
+void CampaignEndScreen::InitializeHints() {
+    if (m_HintsCanvasGroup) m_HintsCanvasGroup->gameObject().SetActive(m_IsHintsLook);
+    if (!m_IsHintsLook) return;
+    while (m_PowerHintsGui.size() > m_PowerHints.size()) {
+        if (m_GuiPool) m_GuiPool->Return(m_PowerHintsGui.back().As<Engine::Component>());
+        m_PowerHintsGui.pop_back();
+    }
+    while (m_PowerHintsGui.size() < m_PowerHints.size() && m_GuiPool && m_HintsGrid) {
+        auto record = m_GuiPool->Rent<PowerHintGui>(&m_HintsGrid->transform());
+        if (!record) break;
+        record->transform().SetLocalScale(Engine::Vector3(1, 1, 1));
+        record->transform().SetAsLastSibling();
+        m_PowerHintsGui.push_back(record);
+    }
+    for (size_t i = 0; i < m_PowerHintsGui.size(); ++i) m_PowerHintsGui[i]->Initialize(m_PowerHints[i]);
+    if (m_HintsGrid) m_HintsGrid->Reposition();
+}
+
+void CampaignEndScreen::ReturnHints() {
+    for (const auto& record : m_PowerHintsGui)
+        if (record && m_GuiPool) m_GuiPool->Return(record.As<Engine::Component>());
+    m_PowerHintsGui.clear();
+}
+
+void CampaignEndScreen::InitializeBottomBar() {
+    if (!m_CurrentCampaign) return;
+    const bool limitApplies = m_Difficulty == Difficulty::Hard && m_CurrentCampaign->hasHardLimit();
+    const int32_t playsLeft = m_CurrentCampaign->remainingHardCampaigns();
+    const bool noPlaysLeft = limitApplies && playsLeft == 0;
+    // TODO(menu): the replay with an ad-bought buff is offered once the buff dialog that lets the player pick the
+    // buff exists (after a lost mission, with plays left, the buff ad allowed and an ad ready).
+    const bool buffOffered = false;
+    if (m_1ButtonPart) m_1ButtonPart->SetActive(noPlaysLeft);
+    if (m_2ButtonPart) m_2ButtonPart->SetActive(!noPlaysLeft);
+    if (m_ReplayButton) m_ReplayButton->gameObject().SetActive(!buffOffered);
+    if (m_WatchAdForBuffReplayButton) m_WatchAdForBuffReplayButton->gameObject().SetActive(buffOffered);
+    if (!m_HardCampaignLimit) return;
+    if (!limitApplies || !localization) return m_HardCampaignLimit->SetText({});
+    const std::string& colour =
+        m_CurrentCampaign->canPlayHard() ? KelvoColors::whiteString() : KelvoColors::redString();
+    m_HardCampaignLimit->SetText(localization->LocalizeFormat(
+        "ID_DailyHardMissionPlaysRemaining", {colour, playsLeft, CampaignManager::HARD_CAMPAIGN_LIMIT}));
+}
+
+// The presentation.
+
+void CampaignEndScreen::HideForPresentation() {
+    MissionEndScreenBase::HideForPresentation();
+    for (const auto& group : {m_HeroesCanvasGroup, m_ChallengesCanvasGroup, m_HintsCanvasGroup})
+        if (group) group->SetAlpha(0);
+    if (!m_RewardPooledGrid) return;
+    for (int i = 0; i < m_RewardPooledGrid->numberOfItems(); ++i) {
+        const auto item = m_RewardPooledGrid->GetItemOnIndex(i);
+        if (!item) continue;
+        if (auto ad = item->GetComponent<WatchAdEndRewardGui>())
+            ad->HideEverythingForAnimation();
+        else if (auto tile = item->GetComponent<EndRewardGUI>())
+            tile->HideEverythingForAnimation();
+    }
+}
+
+void CampaignEndScreen::Present() {
+    const float d = m_Dur;
+    m_Animating = true;
+    m_AnimatingRewards = true;
+    After(kAnimatingFor * d, [this] { m_Animating = false; });
+
+    if (!m_IsHintsLook) FadeIn(m_ChallengesCanvasGroup, 20, 30);
+    PlayStars(m_WinAnimation, m_StarCount);
+    if (!m_IsHintsLook && m_CurrentCampaign) {
+        const auto challenges = m_CurrentCampaign->missionChallenges();
+        float delay = ChallengeStarsStart(static_cast<int>(m_Stars.size()), d);
+        for (size_t i = 0; i < m_Challenges.size() && i < challenges.size(); ++i) {
+            if (!challenges[i] || !challenges[i]->completed()) continue;
+            m_Challenges[i]->AnimateReceiveStar(delay, d);
+            delay += kStarStep * d;
+        }
+    }
+
+    FadeIn(m_RewardsCanvasGroup, kRewardsAt, kRewardsFade);
+    int tiles = 0;
+    if (m_RewardPooledGrid)
+        for (int i = 0; i < m_RewardPooledGrid->numberOfItems(); ++i) {
+            const auto item = m_RewardPooledGrid->GetItemOnIndex(i);
+            if (!item) continue;
+            if (auto ad = item->GetComponent<WatchAdEndRewardGui>())
+                ad->AnimateReward(d, TileDelay(tiles++, d), 0);
+            else if (auto tile = item->GetComponent<EndRewardGUI>())
+                tile->AnimateReward(d, TileDelay(tiles++, d), 0);
+        }
+    After(RewardsEnd(tiles, d), [this] { EndRewardPart(); });
+
+    if (!m_IsHintsLook) {
+        FadeIn(m_HeroesCanvasGroup, kHeroesAt, kHeroesFade);
+        for (size_t i = 0; i < m_Heroes.size() && i < 3; ++i)
+            if (m_Heroes[i]) m_Heroes[i]->Animate(d, kHeroSlotAt[i] * d);
+    } else {
+        FadeIn(m_HintsCanvasGroup, kHeroesAt, kHeroesFade);
+    }
+}
+
+void CampaignEndScreen::EndRewardPart() {
+    m_AnimatingRewards = false;
+    ShowInterstitialOnce();
+    if (m_CampaignManager) m_CampaignManager->ClaimLastCampaignRewardsLocal();
+    if (m_RewardsCanvasGroup) m_RewardsCanvasGroup->SetBlocksRaycasts(true);
+}
+
+void CampaignEndScreen::ShowInterstitialOnce() {
+    if (m_WatchedInterstitialAd || !m_AdvertisementManager || !m_AdvertisementManager->shouldShowInterstitial()) return;
+    m_WatchedInterstitialAd = true;
+    m_AdvertisementManager->WatchInterstitialAd();
+}
+
+void CampaignEndScreen::StopPresentation() {
+    MissionEndScreenBase::StopPresentation();
+    m_Animating = false;
+    m_AnimatingRewards = false;
+    for (const auto& group : {m_HeroesCanvasGroup, m_ChallengesCanvasGroup, m_HintsCanvasGroup})
+        if (group) group->SetAlpha(1);
+    if (m_RewardsCanvasGroup) m_RewardsCanvasGroup->SetBlocksRaycasts(true);
+    for (const auto& record : m_Challenges)
+        if (record) record->FinishAnimations();
+}
+
+// Buttons.
+
+void CampaignEndScreen::ShowScreenNamed(const char* name) {
+    if (m_Menu) m_Menu->ShowScreenNamed(name);
+}
+
+void CampaignEndScreen::OnContinueClicked() {
+    ShowInterstitialOnce();
+    if (m_CampaignManager) m_CampaignManager->ClaimLastCampaignRewardsLocal();
+    // TODO(shortcuts): a running card search reopens the place it started from instead of the map.
+    // TODO(tutorial): the crate, item-card and daily-task tutorials lead to the game-modes screen instead.
+    ShowScreenNamed(kCampaignScreen);
+}
+
+void CampaignEndScreen::OnReplayClicked() {
+    if (m_CampaignManager) m_CampaignManager->ClaimLastCampaignRewardsLocal();
+    ShowScreenNamed(kCampaignScreen);
+    if (!m_Menu || !m_GuiModule) return;
+    if (auto dialog = m_Menu->Reference<CampaignDialog>()->Value())
+        m_GuiModule->ShowDialog(dialog);
+    else
+        Engine::Log::Info("CampaignEndScreen: the mission dialog is not built yet");
+}
+
+void CampaignEndScreen::OnWatchAdForBuffReplayClicked() {
+    // TODO(menu): the buff dialog's answer replays plainly (0), with the bought buff (above 0) through
+    // `CampaignManager::LoadAdMission`, or not at all (-1); until it exists the button is not offered.
+    OnReplayClicked();
+}
+
+void CampaignEndScreen::OnResetClicked() {
+    if (!m_DialogCache || !m_Menu || !m_GuiModule) return;
+    m_DialogCache->SetHardCampaignReset(m_CurrentCampaign);
+    if (auto dialog = m_Menu->Reference<HardCampaignResetDialog>()->Value()) m_GuiModule->ShowDialog(dialog);
+}
+
+// Events.
+
+void CampaignEndScreen::ConnectEvents() {
+    MissionEndScreenBase::ConnectEvents();
+    if (m_EventsConnected) return;
+    if (m_CampaignManager) {
+        m_CampaignManager->HardCampaignReset.Add(this, &CampaignEndScreen::OnHardCampaignReset);
+        m_CampaignManager->UpdateEndScreenRewardsAfterAd.Add(this, &CampaignEndScreen::OnRewardsUpdatedAfterAd);
+    }
+    if (m_AdvertisementManager) m_AdvertisementManager->AdStateUpdate.Add(this, &CampaignEndScreen::OnAdStateUpdate);
+    m_EventsConnected = true;
+}
+
+void CampaignEndScreen::DisconnectEvents() {
+    MissionEndScreenBase::DisconnectEvents();
+    if (!m_EventsConnected) return;
+    if (m_CampaignManager) {
+        m_CampaignManager->HardCampaignReset.Remove(this, &CampaignEndScreen::OnHardCampaignReset);
+        m_CampaignManager->UpdateEndScreenRewardsAfterAd.Remove(this, &CampaignEndScreen::OnRewardsUpdatedAfterAd);
+    }
+    if (m_AdvertisementManager) m_AdvertisementManager->AdStateUpdate.Remove(this, &CampaignEndScreen::OnAdStateUpdate);
+    m_EventsConnected = false;
+}
+
+void CampaignEndScreen::OnHardCampaignReset(int32_t /*missionId*/) { InitializeBottomBar(); }
+
+void CampaignEndScreen::OnRewardsUpdatedAfterAd() {
+    if (m_CampaignManager && m_CurrentCampaign) InitializeRewards(m_CampaignManager->lastCampaignRewards());
+}
+
+void CampaignEndScreen::OnAdStateUpdate() {
+    OnRewardsUpdatedAfterAd();
+    InitializeBottomBar();
+}
+
+// Tutorials.
+
+Engine::Ref<Engine::RectTransform> CampaignEndScreen::CardRewardRect(bool heroOnly) const {
+    if (m_RewardPooledGrid)
+        for (int i = 0; i < m_RewardPooledGrid->numberOfItems(); ++i) {
+            const auto item = m_RewardPooledGrid->GetItemOnIndex(i);
+            if (!item) continue;
+            auto tile = item->GetComponent<EndRewardGUI>();
+            if (!tile)
+                if (auto ad = item->GetComponent<WatchAdEndRewardGui>()) tile = ad->endRewardGui();
+            if (!tile || !tile->reward()) continue;
+            const auto card = tile->reward().As<GameRewardCard>();
+            if (card && (!heroOnly || card->isHeroCard())) return tile->clickOverlayRectTransform;
+        }
+    return m_RewardPooledGrid ? Engine::RectTransform::Of(m_RewardPooledGrid->gameObject()) : nullptr;
+}
+
+void CampaignEndScreen::TutorialClickOnHeroCard() {
+    if (!m_RewardPooledGrid) return;
+    for (int i = 0; i < m_RewardPooledGrid->numberOfItems(); ++i) {
+        const auto item = m_RewardPooledGrid->GetItemOnIndex(i);
+        const auto tile = item ? item->GetComponent<EndRewardGUI>() : nullptr;
+        const auto card = tile && tile->reward() ? tile->reward().As<GameRewardCard>() : nullptr;
+        if (card && card->isHeroCard()) return tile->TutorialUnlockHeroClick();
+    }
+}
+
+// Leaving.
+
+void CampaignEndScreen::OnDisable() {
+    EmptyRewardGrid();
+    ReturnHints();
+    if (m_CampaignManager && m_CurrentCampaign) m_CampaignManager->ClaimLastCampaignRewardsLocal();
+    StopPresentation();
+    MissionEndScreenBase::OnDisable();
+}
+
+void CampaignEndScreen::OnDestroy() {
+    MissionEndScreenBase::OnDestroy();
+    if (m_ButtonsConnected) {
+        if (m_ResetButton) m_ResetButton->onClick.Remove(this, &CampaignEndScreen::OnResetClicked);
+        if (m_ReplayButton) m_ReplayButton->onClick.Remove(this, &CampaignEndScreen::OnReplayClicked);
+        if (m_WatchAdForBuffReplayButton)
+            m_WatchAdForBuffReplayButton->onClick.Remove(this, &CampaignEndScreen::OnWatchAdForBuffReplayClicked);
+        if (m_ContinueButton) m_ContinueButton->onClick.Remove(this, &CampaignEndScreen::OnContinueClicked);
+        m_ButtonsConnected = false;
+    }
+    for (const auto& record : m_Challenges)
+        if (record && m_GuiPool) m_GuiPool->Return(record.As<Engine::Component>());
+    m_Challenges.clear();
+}
 
 }  // namespace Kelvo

@@ -1,15 +1,131 @@
 #pragma once
-#include "framework/gui/windows/GUIScreen.h"
+#include <vector>
+
+#include "game/modes/campaign/CampaignMissionBase.h"
+#include "game/modes/campaign/endscreen/MissionEndScreenBase.h"
+
+namespace Tarnwick::Core {
+class GUIGrid;
+class GUITable;
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
-/// Closes a played campaign mission: result, stars, challenges, rewards and the heroes' experience.
-// TODO(campaign): the window itself; until then it shows nothing of its own.
-class CampaignEndScreen : public Tarnwick::Core::GUIScreen {
+class AdvertisementManager;
+class CampaignManager;
+class CampaignMission;
+class ChallengeGuiRecord;
+class DialogCache;
+class EndGameReward;
+class GameReward;
+class HeroExperienceRewardGUI;
+class Menu;
+class PlayerDetailManager;
+class PowerHint;
+class PowerHintGui;
+
+/// Closes a played campaign mission, won or lost: world and mission names with the result, the difficulty, the
+/// stars, the three challenges, the rewards the server granted (with an ad that multiplies a first win's currency),
+/// the heroes' experience, or after a defeat hints on how to get stronger. It leads back to the map, replays the
+/// mission or resets the day's Hard plays. The rewards are claimed on the device once, at the first of the end of
+/// the reward part, continue, replay or hiding.
+class CampaignEndScreen : public MissionEndScreenBase {
 public:
-    static void Describe(Engine::Type<CampaignEndScreen>& type) {
-        type.Name("Kelvo::CampaignEndScreen").Base<Tarnwick::Core::GUIScreen>();
-    }
+    using Difficulty = CampaignMissionBase::Difficulty;
+
+    static void Describe(Engine::Type<CampaignEndScreen>& type);
+    void Construct(Engine::Ref<CampaignManager> campaignManager, Engine::Ref<DialogCache> dialogCache,
+                   Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetailManager,
+                   Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
+                   Engine::Optional<Engine::Ref<Menu>> menu);
+
+    bool animating() const { return m_Animating; }
+    bool animatingRewards() const { return m_AnimatingRewards; }
+    bool isHintsLook() const { return m_IsHintsLook; }
+    int starCount() const { return m_StarCount; }
+    const std::vector<Engine::Ref<EndGameReward>>& rewards() const { return m_Rewards; }
+    /// The rect of the first live card-reward tile, else the reward grid's; the hero-card variant counts only hero
+    /// cards.
+    Engine::Ref<Engine::RectTransform> itemCardRewardRectTransform() const { return CardRewardRect(false); }
+    Engine::Ref<Engine::RectTransform> heroCardRewardRectTransform() const { return CardRewardRect(true); }
+    void TutorialClickOnHeroCard();
+
+    /// The entries of the reward part: the end-screen rewards of the list in order, a hard or soft currency offered
+    /// for an ad while allowed, the soft currency moved to the front when asked, then sorted.
+    static std::vector<Engine::Ref<EndGameReward>> BuildRewards(const std::vector<Engine::Ref<GameReward>>& rewards,
+                                                                bool hardOffer, bool softOffer, int32_t softMultiplier,
+                                                                bool moveBucksToFront);
+    /// The width of a hero cell for a parent of width `parentWidth`.
+    static float HeroCellWidth(float parentWidth);
+
+    void OnContinueClicked();
+    void OnReplayClicked();
+    void OnWatchAdForBuffReplayClicked();
+    void OnResetClicked();
+
+protected:
+    void OnDestroy() override;
+    void OnDisable() override;
+    void Show() override;
+    void OnBack() override { OnContinueClicked(); }
+    void FirstInitialize() override;
+    void Initialize() override;
+    void ConnectEvents() override;
+    void DisconnectEvents() override;
+    void HideForPresentation() override;
+    void StopPresentation() override;
+    void Present() override;
+
+private:
+    void InitializeRewards(const std::vector<Engine::Ref<GameReward>>& rewards);
+    Engine::Ref<Engine::GameObject> RentTile(int index);
+    void ReleaseTile(const Engine::Ref<Engine::GameObject>& item);
+    void InitializeChallenges();
+    void InitializeHeroes(const std::vector<Engine::Ref<GameReward>>& rewards);
+    void InitializeHints();
+    void InitializeBottomBar();
+    void EndRewardPart();
+    void ShowInterstitialOnce();
+    void ReturnHints();
+    void OnHardCampaignReset(int32_t missionId);
+    void OnRewardsUpdatedAfterAd();
+    void OnAdStateUpdate();
+    Engine::Ref<Engine::RectTransform> CardRewardRect(bool heroOnly) const;
+    void ShowScreenNamed(const char* name);
+
+    Engine::Ref<Engine::CanvasGroup> m_HeroesCanvasGroup;
+    Engine::Ref<Tarnwick::Core::GUIGrid> m_HeroGrid;
+    std::vector<Engine::Ref<HeroExperienceRewardGUI>> m_Heroes;
+    Engine::Ref<Engine::CanvasGroup> m_ChallengesCanvasGroup;
+    Engine::Ref<Tarnwick::Core::GUITable> m_Table;
+    Engine::Ref<Engine::CanvasGroup> m_HintsCanvasGroup;
+    Engine::Ref<Tarnwick::Core::GUIGrid> m_HintsGrid;
+    Engine::Ref<Engine::GameObject> m_1ButtonPart;
+    Engine::Ref<Engine::Button> m_ResetButton;
+    Engine::Ref<Engine::GameObject> m_2ButtonPart;
+    Engine::Ref<Engine::Button> m_ReplayButton;
+    Engine::Ref<Engine::Button> m_WatchAdForBuffReplayButton;
+    Engine::Ref<Engine::Text> m_HardCampaignLimit;
+
+    Engine::Ref<CampaignManager> m_CampaignManager;
+    Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<PlayerDetailManager> m_PlayerDetailManager;
+    Engine::Ref<AdvertisementManager> m_AdvertisementManager;
+    Engine::Ref<Menu> m_Menu;
+
+    std::vector<Engine::Ref<EndGameReward>> m_Rewards;
+    std::vector<Engine::Ref<ChallengeGuiRecord>> m_Challenges;
+    std::vector<Engine::Ref<PowerHint>> m_PowerHints;
+    std::vector<Engine::Ref<PowerHintGui>> m_PowerHintsGui;
+    bool m_IsHintsLook = false;
+    bool m_WatchedInterstitialAd = false;
+    Engine::Ref<CampaignMission> m_CurrentCampaign;
+    Difficulty m_Difficulty = Difficulty::Normal;
+    bool m_MoveBucksInRewardsToFront = false;
+    bool m_Animating = false;
+    bool m_AnimatingRewards = false;
+    bool m_ButtonsConnected = false;
+    bool m_EventsConnected = false;
 };
 
 }  // namespace Kelvo

@@ -1,7 +1,134 @@
 #include "game/modes/campaign/notices/HardCampaignResetDialog.h"
 
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/hub/Menu.h"
+#include "game/model/data/core/VipData.h"
+#include "game/model/data/core/WalletData.h"
+#include "game/model/vip/VipGuiBonus.h"
+#include "game/model/vip/VipManager.h"
+#include "game/model/wallet/Wallet.h"
+#include "game/modes/campaign/CampaignManager.h"
+
 namespace Kelvo {
 
 KELVO_REGISTER(HardCampaignResetDialog);
+
+namespace {
+constexpr const char* kResetIcon = "kelvo-menu-refresh-ico-big";
+}
+
+void HardCampaignResetDialog::Describe(Engine::Type<HardCampaignResetDialog>& type) {
+    type.Name("Kelvo::HardCampaignResetDialog")
+        .Base<Tarnwick::Core::GUIDialog>()
+        .Field("m_IconImage", &HardCampaignResetDialog::m_IconImage)
+        .Field("m_BuysRemaining", &HardCampaignResetDialog::m_BuysRemaining)
+        .Field("m_ResetButton", &HardCampaignResetDialog::m_ResetButton)
+        .Field("m_VipPart", &HardCampaignResetDialog::m_VipPart)
+        .Field("m_VipLevelText", &HardCampaignResetDialog::m_VipLevelText)
+        .Field("m_PriceText", &HardCampaignResetDialog::m_PriceText)
+        .Field("m_CloseButton", &HardCampaignResetDialog::m_CloseButton);
+}
+
+void HardCampaignResetDialog::Construct(
+    Engine::Ref<Wallet> wallet, Engine::Ref<DialogCache> dialogCache, Engine::Ref<CampaignManager> campaignManager,
+    Engine::Ref<VipManager> vipManager,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader,
+    Engine::Optional<Engine::Ref<Menu>> menu) {
+    m_Wallet = std::move(wallet);
+    m_DialogCache = std::move(dialogCache);
+    m_CampaignManager = std::move(campaignManager);
+    m_VipManager = std::move(vipManager);
+    m_TexturesLoader = std::move(texturesLoader.value);
+    m_Menu = std::move(menu.value);
+}
+
+int32_t HardCampaignResetDialog::PriceWithModifier(int32_t basePrice, float modifier) {
+    return static_cast<int32_t>(std::ceil(modifier * static_cast<float>(basePrice)));
+}
+
+void HardCampaignResetDialog::FirstInitialize() {
+    GUIDialog::FirstInitialize();
+    if (m_ButtonsConnected) return;
+    if (m_ResetButton) m_ResetButton->onClick.Add(this, &HardCampaignResetDialog::OnResetClicked);
+    if (m_CloseButton) m_CloseButton->onClick.Add(this, &HardCampaignResetDialog::OnCloseClicked);
+    m_ButtonsConnected = true;
+}
+
+void HardCampaignResetDialog::Initialize() {
+    GUIDialog::Initialize();
+    m_Campaign = m_DialogCache ? m_DialogCache->hardCampaignReset() : nullptr;
+    if (!m_Campaign || !m_CampaignManager || !localization) return;
+    // TODO(sales): a running resetting sale lowers the price by its modifier and shows its badge and end time.
+    const int32_t basePrice = m_CampaignManager->GetHardCampaignResetPrice(*m_Campaign);
+    m_PurchasePrice = PriceWithModifier(basePrice, 1);
+    const int32_t limit = m_CampaignManager->maxHardCampaignResets();
+    const int32_t bought = m_Campaign->resetsPurchased();
+    if (m_TexturesLoader && m_IconImage) m_TexturesLoader->SetTexture(kResetIcon, m_LoadedTexture, *m_IconImage);
+    if (m_BuysRemaining) m_BuysRemaining->SetText(localization->LocalizeFormat("ID_BuysRemainingX", {limit - bought}));
+    int next = -1;
+    if (bought == limit && m_VipManager && m_VipManager->data())
+        next = m_VipManager->data()->NextLevelIncrease(Engine::TypeOf<VipGuiBonusHardMissionReset>());
+    if (m_VipLevelText) m_VipLevelText->SetText(localization->LocalizeFormat("ID_VipX", {next}));
+    if (m_VipPart) m_VipPart->SetActive(bought == limit && next > 0);
+    if (m_PriceText)
+        m_PriceText->SetText(m_PurchasePrice < 1 ? localization->Localize("ID_Free")
+                                                 : Tarnwick::Core::NumberFormatting::Format(m_PurchasePrice));
+}
+
+void HardCampaignResetDialog::OnResetClicked() {
+    if (!m_Campaign || !m_CampaignManager || !localization) return;
+    if (!m_CampaignManager->CanResetHardCampaign(*m_Campaign)) {
+        // TODO(shop): the VIP offer that names the level raising the limit, or the out-of dialog without one.
+        const int next = m_VipManager && m_VipManager->data()
+                             ? m_VipManager->data()->NextLevelIncrease(Engine::TypeOf<VipGuiBonusHardMissionReset>())
+                             : -1;
+        SayMissing(localization->Localize("ID_ResetLimitReached"),
+                   next > 0 ? localization->LocalizeFormat("ID_ResetLimitReachedVipX", {next})
+                            : localization->Localize("ID_ResetLimitReachedNoVip"));
+        return;
+    }
+    const int32_t held = m_Wallet && m_Wallet->data() ? m_Wallet->data()->hardCurrency() : 0;
+    if (held < m_PurchasePrice) {
+        // TODO(shop): the find-currency dialog lists where the missing gold can be got.
+        SayMissing(localization->Localize("ID_NotEnoughGold"),
+                   localization->LocalizeFormat("ID_NotEnoughGoldX", {m_PurchasePrice - held}));
+        return;
+    }
+    m_CampaignManager->ResetHardCampaignWins(m_Campaign->missionId(), m_PurchasePrice, std::nullopt);
+    OnCloseClicked();
+}
+
+void HardCampaignResetDialog::SayMissing(const std::string& title, const std::string& text) {
+    if (!m_Menu || !localization) return;
+    if (auto dialog = m_Menu->Reference<ConfirmDialog>()->Value())
+        dialog->ShowDialog(ConfirmDialog::ConfirmData::CreateOneButtonDialog(
+            title, text, [](bool) {}, localization->Localize("ID_OK"), false));
+}
+
+void HardCampaignResetDialog::OnCloseClicked() {
+    if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<HardCampaignResetDialog>(this));
+}
+
+void HardCampaignResetDialog::OnDisable() {
+    if (m_TexturesLoader && m_IconImage) m_TexturesLoader->SetTexture({}, m_LoadedTexture, *m_IconImage);
+    GUIDialog::OnDisable();
+}
+
+void HardCampaignResetDialog::OnDestroy() {
+    GUIDialog::OnDestroy();
+    if (!m_ButtonsConnected) return;
+    if (m_ResetButton) m_ResetButton->onClick.Remove(this, &HardCampaignResetDialog::OnResetClicked);
+    if (m_CloseButton) m_CloseButton->onClick.Remove(this, &HardCampaignResetDialog::OnCloseClicked);
+}
 
 }  // namespace Kelvo

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/JsonSerializer.h"
+#include "game/mission/challenges/Challenge.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/items/weapons/IWeaponItem.h"
 #include "game/model/rewards/GameRewardParsing.h"
@@ -19,11 +20,20 @@ KELVO_REGISTER(EndTutorialWithRewardsAction);
 
 namespace {
 
-/// Challenges as the server reads them: each object's public members, without class tags.
+/// Challenges as the server reads them: a mission challenge by its outcome ("isSuccess", "completed"), which is
+/// what the server merges into the stars; any other record by its public members, without class tags.
 std::string ChallengesText(const std::vector<Engine::Ref<Engine::Object>>& challenges) {
     Engine::JsonOptions options;
     options.typeTags = false;
-    return Engine::JsonSerializer::ToText(challenges, options);
+    std::string text = "[";
+    for (const Engine::Ref<Engine::Object>& record : challenges) {
+        if (text.size() > 1) text += ",";
+        if (const auto challenge = record.As<Challenge>())
+            text += fmt::format(R"({{"isSuccess":{},"completed":{}}})", challenge->isSuccess(), challenge->completed());
+        else
+            text += record ? Engine::JsonSerializer::ToText(record, options) : std::string("null");
+    }
+    return text + "]";
 }
 
 std::string RewardsText(const std::vector<Engine::Ref<DatabaseReward>>& rewards) {

@@ -1,6 +1,7 @@
 #include "engine/data/Json.h"
 #include "engine/data/JsonSerializer.h"
 #include "framework/server/ServerFixture.h"
+#include "game/mission/challenges/ChallengeSimpleKinds.h"
 #include "game/model/data/core/EnergyData.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/start/login/PlayerManager.h"
@@ -99,6 +100,12 @@ TEST_F(MissionStart, EachEndPostsItsOutcomeInOrder) {
     won.heroId = "Nolan";
     won.wingmenIds = {"Gray", "Kara"};
     won.introducedEnemies = {"Walker"};
+    // The server merges each challenge's outcome into the stars, so an outcome must travel with it.
+    CampaignMission played(7, false);
+    auto done = New<ChallengeFinishMission>(nullptr, &played, 0, true);
+    done->MissionWon();
+    won.challenges = {done.As<Engine::Object>(),
+                      New<ChallengeFinishMission>(nullptr, &played, 1, true).As<Engine::Object>()};
     EndGameAction::Outcome tutorial;
     tutorial.heroId = "Nolan";
     tutorial.finishedTutorials = std::vector<std::string>{};
@@ -115,7 +122,7 @@ TEST_F(MissionStart, EachEndPostsItsOutcomeInOrder) {
           {"heroId", "Nolan"},
           {"wingmenId", R"(["Gray","Kara"])"},
           {"introducedEnemies", R"(["Walker"])"},
-          {"challenges", "[]"},
+          {"challenges", R"([{"isSuccess":true,"completed":false},{"isSuccess":false,"completed":false}])"},
           {"heroes", "{}"},
           {"requestNewData", "False"}}},
         // An empty list of finished tutorials is still sent.
