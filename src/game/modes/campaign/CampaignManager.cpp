@@ -10,6 +10,7 @@
 #include "framework/server/module/ServerRequest.h"
 #include "framework/server/requests/GetDataServerResult.h"
 #include "game/mission/challenges/Challenge.h"
+#include "game/model/data/core/TutorialData.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/parsing/ConfigParsing.h"
@@ -26,6 +27,7 @@
 #include "game/modes/campaign/looks/FirstTimeWingMenSlot.h"
 #include "game/modes/campaign/looks/WorldLooks.h"
 #include "game/modes/missions/MissionManager.h"
+#include "game/modes/tutorial/TutorialManager.h"
 #include "game/start/data/GetKelvoDataResult.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionLoadingEvents.h"
@@ -55,7 +57,9 @@ void CampaignManager::Construct(Engine::Optional<Engine::Ref<Engine::Container>>
                                 Engine::Optional<Engine::Ref<MissionManager>> missionManager,
                                 Engine::Optional<Engine::Ref<EnergyManager>> energyManager,
                                 Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule,
-                                Engine::Optional<Engine::Ref<Wallet>> wallet) {
+                                Engine::Optional<Engine::Ref<Wallet>> wallet,
+                                Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager) {
+    m_TutorialManager = std::move(tutorialManager.value);
     m_Container = std::move(container.value);
     m_Configurations = std::move(configurations.value);
     m_RewardParsing = std::move(rewardParsing.value);
@@ -328,8 +332,8 @@ Engine::Task<> CampaignManager::SendGameEndToServerAsync(Engine::Ref<CampaignMis
     } else {
         m_LastCampaignFirstWin = mission->normalStars() == 0;
         m_CanWatchAdGold = false;
-        // TODO(tutorial): the bucks bonus also waits until every tutorial is complete.
-        m_CanWatchAdBucks = m_LastCampaignFirstWin && bucksAdsEnabled();
+        m_CanWatchAdBucks = m_LastCampaignFirstWin && bucksAdsEnabled() &&
+                            (!m_TutorialManager || m_TutorialManager->allTutorialsComplete());
     }
     EndGameAction::Outcome outcome;
     if (success) {
@@ -345,8 +349,11 @@ Engine::Task<> CampaignManager::SendGameEndToServerAsync(Engine::Ref<CampaignMis
     outcome.heroId = mission->leader() ? mission->leader()->heroId() : "null";
     outcome.wingmenIds = MissionManager::GetWingMenInMission(*mission);
     for (const auto& challenge : mission->missionChallenges()) outcome.challenges.push_back(challenge);
-    // TODO(mission): the enemies introduced since the last end and the finished tutorials go along once their
-    // managers exist.
+    // The lessons of the missions are flags on the device until this request carries them.
+    const auto tutorials = m_TutorialManager ? m_TutorialManager->data() : Engine::Ref<TutorialData>();
+    if (tutorials && (!tutorials->completedAllTutorials() || tutorials->forceUpdateTutorialCompletion()))
+        outcome.finishedTutorials = tutorials->listOfFinishedTutorialsForGameEnd();
+    // TODO(mission): the enemies introduced since the last end go along once their manager exists.
     bool midnightPassed = false;
     if (m_ServerModule) {
         auto action =
@@ -355,6 +362,7 @@ Engine::Task<> CampaignManager::SendGameEndToServerAsync(Engine::Ref<CampaignMis
             Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
         Engine::Log::Info("End Game finished with result {}", request->isSuccess() ? "Success" : "Error");
         if (request->isSuccess() && action->serverResult()) midnightPassed = action->serverResult()->midnightPassed;
+        if (request->isSuccess() && tutorials && outcome.finishedTutorials) tutorials->TutorialDataUpdated();
     }
     // After midnight the fresh player data already holds the rewards, so the device grants nothing.
     m_LastCampaignRewardsClaimedLocal = midnightPassed;

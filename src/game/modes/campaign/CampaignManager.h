@@ -34,6 +34,7 @@ class MissionsConfig;
 class MissionsStringConfig;
 class PlayerManager;
 class VipManager;
+class TutorialManager;
 class Wallet;
 class CampaignDistrictBase;
 
@@ -62,7 +63,8 @@ public:
                    Engine::Optional<Engine::Ref<MissionManager>> missionManager = {},
                    Engine::Optional<Engine::Ref<EnergyManager>> energyManager = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule = {},
-                   Engine::Optional<Engine::Ref<Wallet>> wallet = {});
+                   Engine::Optional<Engine::Ref<Wallet>> wallet = {},
+                   Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -159,6 +161,7 @@ private:
     Engine::Ref<EnergyManager> m_EnergyManager;
     Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
     Engine::Ref<Wallet> m_Wallet;
+    Engine::Ref<TutorialManager> m_TutorialManager;
     Engine::Ref<MissionsConfig> m_MissionsConfig;
     Engine::Ref<MissionChallengeConfig> m_MissionChallengeConfig;
     Engine::Ref<MissionsStringConfig> m_MissionsStringConfig;
