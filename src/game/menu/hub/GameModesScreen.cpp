@@ -16,6 +16,7 @@
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/hub/SocialLinksGui.h"
 #include "game/menu/hub/managers/LockedGuiManager.h"
+#include "game/modes/tutorial/TutorialManager.h"
 
 namespace Kelvo {
 
@@ -36,8 +37,10 @@ void Place(const Engine::Ref<Engine::RectTransform>& row, float& total) {
 }  // namespace
 
 void GameModesScreen::Construct(Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager,
-                                Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
+                                Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                                Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager) {
     m_LockedGuiManager = std::move(lockedGuiManager.value);
+    m_TutorialManager = std::move(tutorialManager.value);
     m_ConfirmDialog = std::move(confirmDialog.value);
 }
 
@@ -63,8 +66,8 @@ void GameModesScreen::FirstInitialize() {
 void GameModesScreen::Initialize() {
     GUIScreen::Initialize();
     Engine::Log::Info("GameModeScreen Called Initialize of screen");
-    // TODO(tutorial): scroll only once every tutorial is complete, when the tutorials can tell.
-    if (m_ScrollRect) m_ScrollRect->SetEnabled(true);
+    // A new player's hub holds still until every tutorial is through.
+    if (m_ScrollRect) m_ScrollRect->SetEnabled(!m_TutorialManager || m_TutorialManager->allTutorialsComplete());
     for (GameModeButton* button : buttons()) button->Initialize();
     const bool linksLocked = !m_LockedGuiManager || m_LockedGuiManager->areSocialLinksLocked();
     if (m_PermanentRow5) m_PermanentRow5->gameObject().SetActive(!linksLocked);

@@ -11,6 +11,8 @@
 
 namespace Kelvo {
 
+class TutorialManager;
+
 class CampaignGameModeButton;
 class ConfirmDialog;
 class GameModeButton;
@@ -52,7 +54,8 @@ public:
     static constexpr float kBottomSpace = 26;
 
     void Construct(Engine::Optional<Engine::Ref<LockedGuiManager>> lockedGuiManager,
-                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog = {});
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog = {},
+                   Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {});
 
     /// Shows the hub scrolled so that the row of a mode is centred as far as the list allows.
     void ShowScreenScrolledTo(GameModesGui::GameMode gameMode);
@@ -97,6 +100,7 @@ private:
     Engine::Ref<SocialLinksGui> m_SocialLinksGui;
 
     Engine::Ref<LockedGuiManager> m_LockedGuiManager;
+    Engine::Ref<TutorialManager> m_TutorialManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
 
     // TODO(events): the featured live events and the holiday arena's banner; none runs yet, so their rows stay

@@ -12,6 +12,7 @@
 #include "game/mission/challenges/Challenge.h"
 #include "game/model/cards/Card.h"
 #include "game/model/data/core/ServerTime.h"
+#include "game/model/data/core/TutorialData.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
@@ -33,6 +34,7 @@
 #include "game/modes/campaign/looks/WorldLooks.h"
 #include "game/modes/missions/MissionManager.h"
 #include "game/start/ads/AdvertisementManager.h"
+#include "game/modes/tutorial/TutorialManager.h"
 #include "game/start/data/GetKelvoDataResult.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionLoadingEvents.h"
@@ -71,7 +73,9 @@ void CampaignManager::Construct(Engine::Optional<Engine::Ref<Engine::Container>>
                                 Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule,
                                 Engine::Optional<Engine::Ref<Wallet>> wallet,
                                 Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
-                                Engine::Optional<Engine::Ref<HeroManager>> heroManager) {
+                                Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+                                Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager) {
+    m_TutorialManager = std::move(tutorialManager.value);
     m_Container = std::move(container.value);
     m_Configurations = std::move(configurations.value);
     m_RewardParsing = std::move(rewardParsing.value);
@@ -360,8 +364,8 @@ Engine::Task<> CampaignManager::SendGameEndToServerAsync(Engine::Ref<CampaignMis
     } else {
         m_LastCampaignFirstWin = mission->normalStars() == 0;
         m_CanWatchAdGold = false;
-        // TODO(tutorial): the bucks bonus also waits until every tutorial is complete.
-        m_CanWatchAdBucks = m_LastCampaignFirstWin && bucksAdsEnabled();
+        m_CanWatchAdBucks = m_LastCampaignFirstWin && bucksAdsEnabled() &&
+                            (!m_TutorialManager || m_TutorialManager->allTutorialsComplete());
     }
     EndGameAction::Outcome outcome;
     if (success) {
@@ -377,8 +381,11 @@ Engine::Task<> CampaignManager::SendGameEndToServerAsync(Engine::Ref<CampaignMis
     outcome.heroId = mission->leader() ? mission->leader()->heroId() : "null";
     outcome.wingmenIds = MissionManager::GetWingMenInMission(*mission);
     for (const auto& challenge : mission->missionChallenges()) outcome.challenges.push_back(challenge);
-    // TODO(mission): the enemies introduced since the last end and the finished tutorials go along once their
-    // managers exist.
+    // The lessons of the missions are flags on the device until this request carries them.
+    const auto tutorials = m_TutorialManager ? m_TutorialManager->data() : Engine::Ref<TutorialData>();
+    if (tutorials && (!tutorials->completedAllTutorials() || tutorials->forceUpdateTutorialCompletion()))
+        outcome.finishedTutorials = tutorials->listOfFinishedTutorialsForGameEnd();
+    // TODO(mission): the enemies introduced since the last end go along once their manager exists.
     bool midnightPassed = false;
     if (m_ServerModule) {
         auto action =
@@ -389,6 +396,7 @@ Engine::Task<> CampaignManager::SendGameEndToServerAsync(Engine::Ref<CampaignMis
             Engine::Log::Info("End Game finished with result {}", ResultName(action->serverResult()));
             if (request->isSuccess()) midnightPassed = action->serverResult()->midnightPassed;
         }
+        if (request->isSuccess() && tutorials && outcome.finishedTutorials) tutorials->TutorialDataUpdated();
     }
     // After midnight the fresh player data already holds the rewards, so the device grants nothing.
     m_LastCampaignRewardsClaimedLocal = midnightPassed;

@@ -38,6 +38,7 @@ class MissionsConfig;
 class MissionsStringConfig;
 class PlayerManager;
 class VipManager;
+class TutorialManager;
 class Wallet;
 class CampaignDistrictBase;
 
@@ -68,7 +69,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule = {},
                    Engine::Optional<Engine::Ref<Wallet>> wallet = {},
                    Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager = {},
-                   Engine::Optional<Engine::Ref<HeroManager>> heroManager = {});
+                   Engine::Optional<Engine::Ref<HeroManager>> heroManager = {},
+                   Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -188,6 +190,7 @@ private:
     Engine::Weak<AdvertisementManager> m_AdvertisementManager;
     Engine::Ref<AdvertisementManager> ads() const;
     Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<TutorialManager> m_TutorialManager;
     Engine::Ref<MissionsConfig> m_MissionsConfig;
     Engine::Ref<MissionChallengeConfig> m_MissionChallengeConfig;
     Engine::Ref<MissionsStringConfig> m_MissionsStringConfig;

@@ -96,12 +96,6 @@ public:
     void ClaimTutorialRewardsLocal();
     void EndSpecialMissionFlow();
 
-    // TODO(tutorial): the tutorials' own state; until they exist none runs, so every one counts as done and no
-    // special mission flow is under way.
-    bool allTutorialsComplete() const { return true; }
-    bool isSpecialMissionFlow() const { return false; }
-    void EndSpecialMissionFlow() {}
-
 private:
     void CreateMission();
     void ReadDailyTaskRewards(bool withRewards = true);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,6 +12,8 @@
 #include "game/menu/tutorial/overlays/TutorialHighlightOverlay.h"
 #include "game/menu/tutorial/overlays/TutorialLoadingOverlay.h"
 #include "game/menu/tutorial/overlays/TutorialOverlay.h"
+#include "game/mission/hud/stories/BattleStoryGuiRecord.h"
+#include "game/mission/hud/stories/StoryData.h"
 
 namespace KelvoTests {
 
@@ -170,6 +173,49 @@ TEST_F(TutorialOverlaysTest, TheLoadingOverlayShowsAPercentageAndTheHintItsText)
     EXPECT_EQ(hint->bubble()->anchorMax(), Engine::Vector2(0.3f, 0.7f));
     EXPECT_EQ(hint->text()->text(), "Aim <color=#3FFFFC>here</color>");
     EXPECT_EQ(hint->heroName()->text(), "") << "a hero the roster lacks has no name";
+}
+
+TEST_F(TutorialOverlaysTest, AStoryLineLaysOutBySideAndAStoppedPlayNeverGoesOn) {
+    auto prefab = Engine::SceneFile::Prefab("prefabs/hud/tutorial/StoryLine");
+    ASSERT_TRUE(prefab);
+    auto line = Engine::Instantiate(*prefab, &Engine::GameObject::Find("Menu")->transform());
+    line->SetActive(true);
+    auto record = line->GetComponent<BattleStoryGuiRecord>();
+    ASSERT_TRUE(record);
+    record->Construct({}, {localization->module}, {});
+    using Position = StoryComment::Position;
+    struct Case {
+        Position position;
+        float anchor;
+        Engine::Vector2 place;
+        float quoteLeft;
+    };
+    for (const Case& c : {Case{Position::Left, 0, {40, 150}, 140}, Case{Position::Right, 1, {-40, 150}, 18},
+                          Case{Position::Center, 0.5f, {0, 380}, 140}}) {
+        record->Initialize(Engine::New<StoryData>(nullptr, "Hold the line!", c.position, 0.0f));
+        const auto rect = record->gameObject().GetComponent<Engine::RectTransform>();
+        EXPECT_EQ(rect->anchorMin().x, c.anchor) << static_cast<int>(c.position);
+        EXPECT_EQ(rect->anchoredPosition(), c.place);
+        EXPECT_EQ(record->quote()->rectTransform().offsetMin().x, c.quoteLeft);
+        EXPECT_EQ(record->quote()->text(), "Hold the line!");
+        EXPECT_EQ(record->name()->text(), localization->module->Localize("ID_NPCName"));
+    }
+
+    // A play stopped while it waits for its line's delay does not go on when the view is laid out again.
+    record->Initialize(Engine::New<StoryData>(nullptr, "Later", Position::Left, 0.5f));
+    record->Hide();
+    record->Animate(1.0f / 60, 78);
+    EXPECT_TRUE(record->isAnimating());
+    record->StopAnimations();
+    record->Initialize(Engine::New<StoryData>(nullptr, "Again", Position::Left, 5.0f));
+    record->Hide();
+    Frames(60);
+    EXPECT_EQ(record->dialog()->alpha(), 0) << "nothing entered";
+
+    // A line of its own plays in, holds and leaves.
+    record->Animate(1.0f / 60, 78);
+    Frames(400);
+    EXPECT_FALSE(record->isAnimating());
 }
 
 }  // namespace KelvoTests

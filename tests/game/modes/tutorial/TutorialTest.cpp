@@ -12,6 +12,7 @@
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionOpenedEvents.h"
 #include "game/start/events/MissionStartEvents.h"
+#include "game/start/login/PlayerManager.h"
 
 namespace CampaignTests {
 
@@ -97,6 +98,8 @@ protected:
         tutorials->SpecialMissionFlowEnded.Add(this, [this] { ++flowEnded; });
         Script([this](const ServerTests::TestHttpServer::Request& request) {
             sent.push_back(request.path.substr(request.path.rfind('/') + 1));
+            for (const auto& [key, value] : Form(request))
+                if (key == "tutorials") sentTutorials = value;
             if (failEnd) return ServerTests::TestHttpServer::Reply{200, R"({"id":4000})"};
             return ServerTests::TestHttpServer::Reply{
                 200, R"({"id":1,"rewards":[{"type":1,"amount":300,"param":""},{"type":2,"amount":10,"param":""}]})"};
@@ -126,6 +129,7 @@ protected:
     int ended = 0;
     int flowEnded = 0;
     bool failEnd = false;
+    std::string sentTutorials = "<absent>";
 };
 
 TEST_F(TutorialManagerTest, TheMissionIsBuiltFromItsTableAndLedByTheFirstNolan) {
@@ -208,6 +212,20 @@ TEST_F(TutorialManagerTest, OnlyTheFirstNormalFinishOfTheSixthMissionRunsTheSpec
     manager->SetDifficulty(CampaignManager::Difficulty::Hard);
     opened(6);
     EXPECT_FALSE(tutorials->isSpecialMissionFlow()) << "a Hard finish";
+}
+
+TEST_F(TutorialManagerTest, ACampaignEndCarriesTheLessonsUntilTheServerHasThem) {
+    auto players = sceneObject->AddComponent<PlayerManager>();
+    players->GameManager::Construct(sceneObject->GetComponent<Tarnwick::Core::Scene>(), core->eventAggregator());
+    manager->Construct({container}, {configs}, {parsing}, {players}, {}, {}, {energy}, {module}, {}, {}, {},
+                       {tutorials});
+    manager->GameManager::Construct(sceneObject->GetComponent<Tarnwick::Core::Scene>(), core->eventAggregator());
+    UseMissions({{1, 1, 1, 1}});
+    tutorials->data()->SetTutorialValue("reload", true);
+    auto end = manager->SendGameEndToServerAsync(manager->GetCampaign(1), true, false);
+    ASSERT_TRUE(RunUntil([&] { return end.IsDone(); }));
+    EXPECT_NE(sentTutorials.find("reload"), std::string::npos) << sentTutorials;
+    EXPECT_FALSE(tutorials->forceUpdateTutorialCompletion());
 }
 
 }  // namespace CampaignTests
