@@ -91,8 +91,8 @@ void HeroLevelAndExperienceGui::OnDestroy() {
     }
 }
 
-void HeroLevelAndExperienceGui::WriteLevel(int32_t level) {
-    const bool max = m_Hero && level >= m_Hero->maxLevel();
+void HeroLevelAndExperienceGui::WriteLevel(int32_t level, int32_t colourLevel) {
+    const bool max = m_Hero && colourLevel >= m_Hero->maxLevel();
     const std::string maxLevel = Format::Format(m_Hero ? m_Hero->maxLevel() : level);
     if (m_HeroLevelProgress)
         m_HeroLevelProgress->SetText(
@@ -141,7 +141,7 @@ void HeroLevelAndExperienceGui::Initialize(const Engine::Ref<Hero>& hero) {
         m_CurrentXp = hero->experience();
         m_MaxXp = hero->currentLevelMaxXP();
         m_HeroLevelValue = hero->level();
-        WriteLevel(m_HeroLevelValue);
+        WriteLevel(m_HeroLevelValue, m_HeroLevelValue);
         if (hero->isMaxLevel()) {
             ShowMaxLevel();
         } else {
@@ -327,15 +327,16 @@ void HeroLevelAndExperienceGui::AnimateLevel(std::function<void()> whenGrown) {
     const int32_t target = m_Hero->level();
     m_TweenList.push_back(Engine::Tween::To(
                               this, [level] { return *level; },
-                              [this, level](float v) {
+                              [this, level, target](float v) {
+                                  // The texts show the reached level at once; only their colours follow the count.
                                   *level = v;
-                                  m_HeroLevelValue = static_cast<int32_t>(v + 0.5f);
-                                  WriteLevel(m_HeroLevelValue);
+                                  m_HeroLevelValue = target;
+                                  WriteLevel(target, static_cast<int32_t>(v + 0.5f));
                               },
                               static_cast<float>(target), 0.6f)
                               .OnComplete([this, target] {
                                   m_HeroLevelValue = target;
-                                  WriteLevel(target);
+                                  WriteLevel(target, target);
                               }));
     if (m_Particles) m_Particles->SetActive(true);
     for (const auto& text : {m_HeroLevel, m_HeroLevelProgress}) {

@@ -93,7 +93,8 @@ private:
     void OnHeroExperienceChanged(bool isLevelUp);
     Engine::Tween AnimateExperience(int32_t experience, float progress);
     void AnimateLevel(std::function<void()> whenGrown);
-    void WriteLevel(int32_t level);
+    /// The level in both texts, in the colours of `colourLevel` (the maximum level's pair once it is reached).
+    void WriteLevel(int32_t level, int32_t colourLevel);
     void WriteExperience(int32_t value);
     void ShowMaxLevel();
     void HideAnimations();
