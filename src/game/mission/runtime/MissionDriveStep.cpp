@@ -30,6 +30,7 @@
 //   mission kill enemies              every living enemy of the spawner dies
 //   mission kill player               the player dies
 //   mission lighting SCENARIO         the map shows that lighting scenario
+//   mission autoplay                  auto-play plays the running mission, as if the player had switched it on
 //   mission challenges TEXT...        the running mission's challenges read these texts, in order
 // The first hero leads; the others, up to two, are the wingmen.
 namespace Kelvo {
@@ -146,7 +147,17 @@ void CheckChallenges(const Engine::ScenarioStep& step) {
     throw DriveFailure("mission: the challenges read" + (shown.empty() ? std::string(" nothing") : shown));
 }
 
+/// Switches auto-play on as a player whose campaign has opened it would: the saved choice and the running mission.
+void AutoPlayOn() {
+    auto player = FromLoadedScenes<PlayerController>();
+    auto autoPlay = player ? player->autoPlay() : Ref<AutoPlay>();
+    if (!autoPlay) throw DriveFailure("mission: the player has no auto-play");
+    if (!autoPlay->isEnabled()) autoPlay->SwitchAutoplay();
+    if (!autoPlay->isEnabled()) throw DriveFailure("mission: auto-play did not start");
+}
+
 void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    if (step.words.size() == 1 && step.Word(0).text == "autoplay") return AutoPlayOn();
     if (!step.words.empty() && step.Word(0).text == "loaded") return CheckLoaded(step);
     if (step.words.size() == 2 && step.Word(0).text == "ended") return CheckEnded(step);
     if (step.words.size() == 2 && step.Word(0).text == "kill") return Kill(step.Word(1).text);
