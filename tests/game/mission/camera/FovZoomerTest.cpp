@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "../../../engine/world/WorldFixture.h"
+#include "engine/core/Time.h"
 #include "engine/world/rendering/SceneCamera.h"
 #include "game/mission/camera/FovZoomer.h"
 
@@ -24,8 +25,9 @@ protected:
         zoomer->SetLimits(60, 60, false);
         zoomer->Reset(true);
     }
-    /// Steps of a sixtieth of a second from real time `from` on.
-    void Run(int steps, double from = 0) {
+    /// Steps of a sixtieth of a second, well after any request the test made.
+    void Run(int steps) {
+        const double from = Engine::Time::realtimeSinceStartup() + 10;
         for (int i = 0; i < steps; ++i) zoomer->Step(from + i / 60.0, 1.0f / 60);
     }
     static float ScaleOf(float fov) {
