@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/Rounding.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Rounding.h"
 #include "engine/core/Time.h"
 #include "engine/world/rendering/SceneCamera.h"
 
@@ -152,8 +152,6 @@ float FovZoomer::zoomScale() const {
 
 bool FovZoomer::isZoomedIn() const { return fov() < m_BaseFOV; }
 
-bool FovZoomer::IsAllowedAndBiggerFOV(float fieldOfView) const {
-    return !m_AllowLimitsChange || fieldOfView <= fov();
-}
+bool FovZoomer::IsAllowedAndBiggerFOV(float fieldOfView) const { return !m_AllowLimitsChange || fieldOfView <= fov(); }
 
 }  // namespace Kelvo

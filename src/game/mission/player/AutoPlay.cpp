@@ -95,8 +95,7 @@ void AutoPlay::Describe(Engine::Type<AutoPlay>& type) {
 
 void AutoPlay::Construct(Engine::Ref<AimInputProcessor> aimInput, Engine::Ref<PlayerInput> playerInput,
                          Engine::Ref<ZombieSpawner> spawner, Engine::Ref<GameCamera> gameCamera,
-                         Engine::Ref<SettingsManager> settingsManager,
-                         Engine::Ref<ReloadingMiniGame> reloadingMiniGame,
+                         Engine::Ref<SettingsManager> settingsManager, Engine::Ref<ReloadingMiniGame> reloadingMiniGame,
                          Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlockManager,
                          Engine::Optional<Engine::Ref<VipManager>> vipManager,
                          Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
@@ -200,9 +199,10 @@ void AutoPlay::OnMissionStarted(const Engine::Ref<MissionStartedEvent>& /*starte
     auto controller = Player();
     auto weapon = controller && controller->weaponController() ? controller->weaponController()->playerWeapon()
                                                                : Engine::Ref<PlayerWeapon>();
-    BodyPart part = headTargeting()                                                           ? BodyPart::Head
-                    : m_VipManager && m_VipManager->data() && m_VipManager->data()->hasAutoplayNeckTargeting() ? BodyPart::Neck
-                                                                                              : BodyPart::Body;
+    BodyPart part = headTargeting() ? BodyPart::Head
+                    : m_VipManager && m_VipManager->data() && m_VipManager->data()->hasAutoplayNeckTargeting()
+                        ? BodyPart::Neck
+                        : BodyPart::Body;
     const auto setup = weapon ? weapon->fireSetup() : Engine::Ref<WeaponFireSetup>();
     if (setup && setup->weaponType == WeaponType::Shotgun) part = BodyPart::Body;
     Engine::Ref<Engine::Transform> shootPlace =
@@ -260,8 +260,8 @@ void AutoPlay::StartAutoplay() {
     m_PlayerHaveControl = false;
     RegisterListener();
     UnregisterAimInput();
-    auto sniper = m_WeaponController ? m_WeaponController.As<WeaponControllerSniper>()
-                                     : Engine::Ref<WeaponControllerSniper>();
+    auto sniper =
+        m_WeaponController ? m_WeaponController.As<WeaponControllerSniper>() : Engine::Ref<WeaponControllerSniper>();
     m_SniperMission = static_cast<bool>(sniper);
     if (sniper) {
         m_SniperAutoZoomOut = sniper->automaticZoomout;
@@ -298,7 +298,8 @@ void AutoPlay::EndAutoplay(bool endOfMission) {
                                          : Engine::Ref<WeaponControllerSniper>()) {
         sniper->automaticZoomout = m_SniperAutoZoomOut;
         sniper->ZoomoutChange(0.5f, false);
-        if (auto weapon = sniper->playerWeapon()) weapon->KilledByBullet.Remove(this, &AutoPlay::WeaponOnKilledByBullet);
+        if (auto weapon = sniper->playerWeapon())
+            weapon->KilledByBullet.Remove(this, &AutoPlay::WeaponOnKilledByBullet);
         sniper->autoPlayControl(false);
     }
     auto player = Player();
@@ -379,8 +380,8 @@ void AutoPlay::Update() {
     }
     const bool reloading = ReloadStep();
     const float dt = Engine::Time::deltaTime();
-    const bool touching = m_PlayerHaveControl ? !(m_InputProcessor && m_InputProcessor->pressed)
-                                              : m_PlayerInputProcessor->pressed;
+    const bool touching =
+        m_PlayerHaveControl ? !(m_InputProcessor && m_InputProcessor->pressed) : m_PlayerInputProcessor->pressed;
     m_PlayerActionTimer = touching ? m_PlayerActionTimer + dt : 0;
     if (!m_PlayerHaveControl && m_PlayerActionTimer > m_PlayerTakeControlTimer) TakeOver();
     if (reloading) {
@@ -470,8 +471,7 @@ void AutoPlay::SetTargetingPriorityComparer() {
         });
 }
 
-bool AutoPlay::ZombiesCompare(const Engine::Ref<IGameEntity>& x, const Engine::Ref<IGameEntity>& y,
-                              int& result) const {
+bool AutoPlay::ZombiesCompare(const Engine::Ref<IGameEntity>& x, const Engine::Ref<IGameEntity>& y, int& result) const {
     const auto a = AsZombie(x), b = AsZombie(y);
     if (!a || !b) return false;
     const bool idleA = IsIdle(*a), idleB = IsIdle(*b);
@@ -509,8 +509,8 @@ void AutoPlay::FindTarget() {
     const auto targeting = m_Spawner ? m_Spawner->alienTargeting() : Engine::Ref<AlienTargeting>();
     if (!targeting || !m_GameCamera || !m_GameCamera->mainCamera()) return;
     const Engine::Transform& eye = m_GameCamera->mainCamera()->transform();
-    m_Aimed = targeting->GetNextVisibleEntity(eye.position(), eye.forward(), 360, nullptr,
-                                              m_TargetingPriorityComparer.get());
+    m_Aimed =
+        targeting->GetNextVisibleEntity(eye.position(), eye.forward(), 360, nullptr, m_TargetingPriorityComparer.get());
     const auto current = m_ShootingStrategy ? m_ShootingStrategy->target() : Engine::Ref<IGameEntity>();
     if (current != m_Aimed) m_ShootingStrategy = m_Aimed ? m_ShootingStrategies->GetShootingStrategy(m_Aimed) : nullptr;
 }
@@ -528,8 +528,8 @@ void AutoPlay::AimedRemove() {
 Engine::Vector3 AutoPlay::aimedPoint() {
     if (!m_ShootingStrategy) return m_AimedPoint;
     auto player = Player();
-    auto weapon = player && player->weaponController() ? player->weaponController()->playerWeapon()
-                                                       : Engine::Ref<PlayerWeapon>();
+    auto weapon =
+        player && player->weaponController() ? player->weaponController()->playerWeapon() : Engine::Ref<PlayerWeapon>();
     m_AimedPoint = weapon ? m_ShootingStrategy->GetAimPoint(weapon) : m_ShootingStrategy->GetAimPoint();
     return m_AimedPoint;
 }
@@ -540,8 +540,9 @@ bool AutoPlay::IsEnemyVisible(Engine::Vector3 point) const {
     if (!targeting || !m_GameCamera || !m_GameCamera->mainCamera()) return false;
     const Engine::Vector3 eye = m_GameCamera->mainCamera()->transform().position();
     const Engine::Vector3 toPoint = point - eye;
-    const Engine::Vector3 forward = player && player->orientationParent() ? player->orientationParent()->forward()
-                                                                          : m_GameCamera->mainCamera()->transform().forward();
+    const Engine::Vector3 forward = player && player->orientationParent()
+                                        ? player->orientationParent()->forward()
+                                        : m_GameCamera->mainCamera()->transform().forward();
     if (glm::dot(toPoint, forward) <= 0) return false;
     const float length = glm::length(toPoint);
     if (length <= 0) return false;
@@ -572,7 +573,8 @@ void AutoPlay::AimAtTarget() {
     const float far = 0.5f * Clamp01((glm::length(toTarget) / (1 + 0.5f * (zoom - 1)) - 22) / 15);
     const float frames = dt > 0 ? Clamp01(0.1666f / dt) : 1.0f;
     const float smoothing = zoomFactor * m_CurrentAim.aimTime() * (1 + far * frames);
-    const float newPitch = Engine::Mathf::SmoothDamp(pitch, targetPitch, m_CurrentAimSpeed.x, smoothing, dt, speedLimit);
+    const float newPitch =
+        Engine::Mathf::SmoothDamp(pitch, targetPitch, m_CurrentAimSpeed.x, smoothing, dt, speedLimit);
     const float newYaw = Engine::Mathf::SmoothDamp(yaw, targetYaw, m_CurrentAimSpeed.y, smoothing, dt, speedLimit);
     // The camera turns a drag back into degrees by the inverse of this mapping, so the view lands exactly there.
     const Engine::Vector2 drag = m_GameCamera->TurnToDrag({Wrap(newYaw - yaw), Wrap(newPitch - pitch)});
@@ -595,8 +597,8 @@ void AutoPlay::TimedCameraRotate() {
         return;
     }
     if (!m_GameCamera) return;
-    const Engine::Quaternion rest = Engine::Quaternions::Slerp(m_GameCamera->transform().localRotation(),
-                                                               Engine::Quaternions::identity, Engine::Time::deltaTime());
+    const Engine::Quaternion rest = Engine::Quaternions::Slerp(
+        m_GameCamera->transform().localRotation(), Engine::Quaternions::identity, Engine::Time::deltaTime());
     const Engine::Vector3 euler = Engine::Quaternions::ToEuler(rest);
     m_GameCamera->Rotate({euler.x, euler.y, 0});
 }
@@ -630,7 +632,8 @@ void AutoPlay::OnDestroy() {
     m_ScreenSleepRequest = nullptr;
     if (auto sniper = m_WeaponController ? m_WeaponController.As<WeaponControllerSniper>()
                                          : Engine::Ref<WeaponControllerSniper>())
-        if (auto weapon = sniper->playerWeapon()) weapon->KilledByBullet.Remove(this, &AutoPlay::WeaponOnKilledByBullet);
+        if (auto weapon = sniper->playerWeapon())
+            weapon->KilledByBullet.Remove(this, &AutoPlay::WeaponOnKilledByBullet);
     UnregisterAimInput();
     UnregisterListener();
 }

@@ -8,20 +8,20 @@
 #include "engine/scene/Component.h"
 #include "engine/tasks/Disposable.h"
 #include "engine/tasks/Task.h"
-#include "framework/core/assets/ScreenTools.h"
 #include "framework/config/ConfigurationsModule.h"
+#include "framework/core/assets/ScreenTools.h"
 #include "framework/core/events/EventAggregator.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/mission/camera/GameCamera.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/player/TimeScaler.h"
+#include "game/mission/player/input/AimInputProcessor.h"
+#include "game/mission/player/input/PlayerInput.h"
 #include "game/mission/weapons/reloading/ReloadingMiniGame.h"
+#include "game/model/records/core/Enums.h"
 #include "game/model/vip/VipManager.h"
 #include "game/modes/missions/MissionManager.h"
 #include "game/start/settings/SettingsManager.h"
-#include "game/mission/player/input/AimInputProcessor.h"
-#include "game/mission/player/input/PlayerInput.h"
-#include "game/model/records/core/Enums.h"
 
 namespace Tarnwick::Core {
 class ConfigurationsModule;
@@ -89,8 +89,7 @@ public:
     static void Describe(Engine::Type<AutoPlay>& type);
     void Construct(Engine::Ref<AimInputProcessor> aimInput, Engine::Ref<PlayerInput> playerInput,
                    Engine::Ref<ZombieSpawner> spawner, Engine::Ref<GameCamera> gameCamera,
-                   Engine::Ref<SettingsManager> settingsManager,
-                   Engine::Ref<ReloadingMiniGame> reloadingMiniGame,
+                   Engine::Ref<SettingsManager> settingsManager, Engine::Ref<ReloadingMiniGame> reloadingMiniGame,
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlockManager,
                    Engine::Optional<Engine::Ref<VipManager>> vipManager,
                    Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,

@@ -35,6 +35,7 @@
 //   mission kill player               the player dies
 //   mission ability                   the player starts the leader's ability, as its HUD button does
 //   mission lighting SCENARIO         the map shows that lighting scenario
+//   mission autoplay                  auto-play plays the running mission, as if the player had switched it on
 //   mission challenges TEXT...        the running mission's challenges read these texts, in order
 // The first hero leads; the others, up to two, are the wingmen.
 namespace Kelvo {
@@ -178,8 +179,18 @@ void LaunchCampaignMission(Engine::DriveSession& session, const Engine::Scenario
     session.Frame();
 }
 
+/// Switches auto-play on as a player whose campaign has opened it would: the saved choice and the running mission.
+void AutoPlayOn() {
+    auto player = FromLoadedScenes<PlayerController>();
+    auto autoPlay = player ? player->autoPlay() : Ref<AutoPlay>();
+    if (!autoPlay) throw DriveFailure("mission: the player has no auto-play");
+    if (!autoPlay->isEnabled()) autoPlay->SwitchAutoplay();
+    if (!autoPlay->isEnabled()) throw DriveFailure("mission: auto-play did not start");
+}
+
 void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     if (!step.words.empty() && step.Word(0).text == "campaign") return LaunchCampaignMission(session, step);
+    if (step.words.size() == 1 && step.Word(0).text == "autoplay") return AutoPlayOn();
     if (!step.words.empty() && step.Word(0).text == "loaded") return CheckLoaded(step);
     if (step.words.size() == 2 && step.Word(0).text == "ended") return CheckEnded(step);
     if (step.words.size() == 2 && step.Word(0).text == "kill") return Kill(step.Word(1).text);
@@ -216,11 +227,12 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     session.Frame();
 }
 
-const Engine::DriveStepRegistration g_Step{"mission",
-                                           "mission SCENE NUMBER HERO... | mission campaign ID HERO... | mission "
-                                           "loaded P... | mission ended STATE | mission kill enemies|player | "
-                                           "mission ability | mission lighting SCENARIO | mission challenges TEXT...",
-                                           MissionStep};
+const Engine::DriveStepRegistration g_Step{
+    "mission",
+    "mission SCENE NUMBER HERO... | mission campaign ID HERO... | mission "
+    "loaded P... | mission ended STATE | mission kill enemies|player | "
+    "mission ability | mission autoplay | mission lighting SCENARIO | mission challenges TEXT...",
+    MissionStep};
 
 }  // namespace
 

@@ -10,9 +10,7 @@ class IGameEntity;
 // TODO(targeting): the mission's own filters; until then a set override lets every target through.
 class WingmanTargetingOverride : public Engine::Object {
 public:
-    static void Describe(Engine::Type<WingmanTargetingOverride>& type) {
-        type.Name("Kelvo::WingmanTargetingOverride");
-    }
+    static void Describe(Engine::Type<WingmanTargetingOverride>& type) { type.Name("Kelvo::WingmanTargetingOverride"); }
     virtual bool ShouldShoot(const Engine::Ref<IGameEntity>& /*entity*/) const { return true; }
 };
 

@@ -71,7 +71,8 @@ void PlayerWeapon::PlayReloadSound(ReloadMoment moment) {
     const auto& sound = moment == ReloadMoment::MagOut  ? magOutSound
                         : moment == ReloadMoment::MagIn ? magInSound
                                                         : boltSound;
-    if (m_SoundsManager && sound) m_SoundsManager->PlayEffect(transform().position(), sound, 1, false, false, audioVolume());
+    if (m_SoundsManager && sound)
+        m_SoundsManager->PlayEffect(transform().position(), sound, 1, false, false, audioVolume());
 }
 
 bool PlayerWeapon::AutoPlayEnabled() const { return m_AutoPlay && m_AutoPlay->isEnabled(); }

@@ -20,6 +20,8 @@ KELVO_REGISTER(WingmenWeapon);
 
 void WingmenWeapon::Initialize() {
     BulletWeaponBase::Initialize();
+    if (m_Pools && shellPrefab && !m_Pools->PoolContainsObject(*shellPrefab))
+        m_Pools->AddPrefabToPool(shellPrefab, WeaponShotgun::kPoolName);
     if (!m_ProjectileSpawnPoint) m_ProjectileSpawnPoint = Engine::Ref<Engine::Transform>(&transform());
 }
 
@@ -80,7 +82,8 @@ void WingmenWeapon::ShotgunShot() {
         setup->castObjectsLayerMask = kShotgunMask;
         setup->elementType = elementType();
         pellets = setup->pellets;
-        killed = static_cast<int32_t>(shell->Fire(Engine::Ref<IWeapon>(this), SpawnPosition(), m_AimPosition, setup).size());
+        killed =
+            static_cast<int32_t>(shell->Fire(Engine::Ref<IWeapon>(this), SpawnPosition(), m_AimPosition, setup).size());
     }
     AfterShot(killed);
     shotsFired += pellets;
@@ -91,8 +94,8 @@ int32_t WingmenWeapon::FireBullet(Engine::Vector3 shotPosition, Engine::Ref<Engi
     if (!bullet || !m_ParticlesSystem) return killed;
     const std::string name =
         SimpleBulletWeapon::ElementBulletName(elementType(), weaponSetup ? weaponSetup->weaponType : WeaponType::None);
-    if (auto particle = m_ParticlesSystem->ShowHitParticle(name, bullet->transform(), Engine::Quaternions::identity,
-                                                           std::nullopt))
+    if (auto particle =
+            m_ParticlesSystem->ShowHitParticle(name, bullet->transform(), Engine::Quaternions::identity, std::nullopt))
         particle->ScaleFromToByDistance({0, 0, 0}, {1, 1, 1}, 1);
     return killed;
 }

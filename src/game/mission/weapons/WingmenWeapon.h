@@ -1,8 +1,10 @@
 #pragma once
 #include "game/mission/weapons/BulletWeaponBase.h"
+#include "game/mission/weapons/ammo/BulletShotgun.h"
 
 namespace Kelvo {
 
+class BulletShotgun;
 class Hero;
 class IMission;
 class ParticlesSystem;
@@ -13,7 +15,7 @@ class TimeScaler;
 class WingmenWeapon : public BulletWeaponBase {
 public:
     static void Describe(Engine::Type<WingmenWeapon>& type) {
-        type.Name("Kelvo::WingmenWeapon").Base<BulletWeaponBase>();
+        type.Name("Kelvo::WingmenWeapon").Base<BulletWeaponBase>().Field("shellPrefab", &WingmenWeapon::shellPrefab);
     }
     void Construct(Engine::Ref<ParticlesSystem> particlesSystem) { m_ParticlesSystem = std::move(particlesSystem); }
 
@@ -22,6 +24,8 @@ public:
                       const Engine::Ref<Hero>& hero, const Engine::Ref<TimeScaler>& timeScaler,
                       float cadenceMultiplier);
     void Initialize() override;
+    /// The shell a shotgun wingman's shots rent, for scenes whose pools do not hold one yet.
+    Engine::Ref<BulletShotgun> shellPrefab;
     /// The cast mask of a wingman's pellets: default, obstacles and destroyable objects.
     static constexpr int32_t kShotgunMask = 0x40000101;
 

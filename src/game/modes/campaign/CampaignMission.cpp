@@ -1,6 +1,5 @@
 #include "game/modes/campaign/CampaignMission.h"
 
-
 #include "game/modes/campaign/CampaignManager.h"
 
 namespace Kelvo {

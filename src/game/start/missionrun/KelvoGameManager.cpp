@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/DefinitionAssets.h"
 #include "engine/tasks/WhenAll.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "game/mission/abilities/AbilityController.h"
@@ -12,7 +13,6 @@
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/KelvoPool.h"
 #include "game/mission/runtime/Map.h"
-#include "engine/scene/DefinitionAssets.h"
 #include "game/mission/weapons/PlayerWeapon.h"
 #include "game/mission/weapons/PlayerWeaponLoader.h"
 #include "game/mission/weapons/WeaponTypesSetup.h"
@@ -96,11 +96,11 @@ Engine::Task<> KelvoGameManager::LoadWeapon() {
     auto controller =
         co_await PlayerWeaponLoader::Load(m_Player, m_Mission, m_Mission ? m_Mission->leader() : Engine::Ref<Hero>());
     Log::Info("LoadWeapon 5");
-    auto typesSetup = Engine::DefinitionAssets::Load<WeaponTypesSetup>(std::string("definitions/") +
-                                                                        WeaponTypesSetup::kResourcePath);
+    auto typesSetup =
+        Engine::DefinitionAssets::Load<WeaponTypesSetup>(std::string("definitions/") + WeaponTypesSetup::kResourcePath);
     if (controller && typesSetup && controller->autoPlayBehaviour) {
-        const auto setup = controller->playerWeapon() ? controller->playerWeapon()->fireSetup()
-                                                      : Engine::Ref<WeaponFireSetup>();
+        const auto setup =
+            controller->playerWeapon() ? controller->playerWeapon()->fireSetup() : Engine::Ref<WeaponFireSetup>();
         controller->autoPlayBehaviour->SetWeaponTypeSettings(
             typesSetup->GetWeaponTypeSettings(setup ? setup->weaponType : WeaponType::None));
     }

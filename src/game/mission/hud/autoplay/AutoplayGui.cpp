@@ -56,7 +56,8 @@ void AutoplayGui::Initialize() {
     if (locked) return;
     SetAutoPlay(m_AutoPlay->isEnabled(), false);
     if (m_SwitchImage)
-        m_SwitchImage->SetAnchoredPosition({m_AutoPlay->isEnabled() ? kKnobOn : kKnobOff, m_SwitchImage->anchoredPosition().y});
+        m_SwitchImage->SetAnchoredPosition(
+            {m_AutoPlay->isEnabled() ? kKnobOn : kKnobOff, m_SwitchImage->anchoredPosition().y});
     SetSpeedText(m_AutoPlay->currentTimeScale());
     if (m_LowVipWarning) m_LowVipWarning->SetText(m_LowVipWarningContent);
     if (m_ConnectedEvents) return;
@@ -142,9 +143,9 @@ void AutoplayGui::SetSpeedText(float speed) {
 
 void AutoplayGui::OnFailedToIncrement(float requestedSpeed, int requiredVipLevel) {
     m_LowVipWarningContent =
-        m_Localization ? m_Localization->LocalizeFormat("ID_SpeedLockedNeedVipX",
-                                                        {SpeedForGui(requestedSpeed), requiredVipLevel})
-                       : "VIP " + std::to_string(requiredVipLevel);
+        m_Localization
+            ? m_Localization->LocalizeFormat("ID_SpeedLockedNeedVipX", {SpeedForGui(requestedSpeed), requiredVipLevel})
+            : "VIP " + std::to_string(requiredVipLevel);
     if (m_LowVipWarning) m_LowVipWarning->SetText(m_LowVipWarningContent);
     m_WarningTween.Kill();
     if (m_ErrorCanvasGroup) m_WarningTween = Engine::UiTweens::Fade(*m_ErrorCanvasGroup, 1, 0.3f);

@@ -232,8 +232,8 @@ void ReloadingMinigameGui::Move(std::vector<Engine::Tween>& list, Engine::RectTr
                        .SetDelay(delay));
 }
 
-void ReloadingMinigameGui::Fade(std::vector<Engine::Tween>& list, Engine::Graphic& graphic, float alpha,
-                                float duration, float delay) {
+void ReloadingMinigameGui::Fade(std::vector<Engine::Tween>& list, Engine::Graphic& graphic, float alpha, float duration,
+                                float delay) {
     list.push_back(Engine::UiTweens::Fade(graphic, alpha, duration).SetDelay(delay));
 }
 
@@ -269,9 +269,8 @@ float ReloadingMinigameGui::ShadowAreaEnd(bool successfulReload, bool perfectRel
         [this, perfectReload, bonus, f] {
             if (!m_ShadowText) return;
             m_ShadowText->SetColor(perfectReload ? KelvoColors::green() : KelvoColors::azureGlow());
-            m_ShadowText->SetText(m_Localization
-                                      ? m_Localization->LocalizeFormat("ID_ReloadSuccessExtraAmmoX", {bonus})
-                                      : "+" + std::to_string(bonus));
+            m_ShadowText->SetText(m_Localization ? m_Localization->LocalizeFormat("ID_ReloadSuccessExtraAmmoX", {bonus})
+                                                 : "+" + std::to_string(bonus));
             Engine::RectTransform& moved = m_ShadowText->rectTransform();
             moved.SetAnchoredPosition({0, 40});
             m_ShadowText->SetAlpha(0);
@@ -287,9 +286,9 @@ float ReloadingMinigameGui::ShadowAreaEnd(bool successfulReload, bool perfectRel
 
 void ReloadingMinigameGui::PlaceZones() {
     const auto* zones = m_ReloadingMiniGame ? m_ReloadingMiniGame->reloadingZones() : nullptr;
-    const size_t amount = zones ? std::min(zones->size(), static_cast<size_t>(std::max(
-                                                              0, m_ReloadingMiniGame->fastReloadZonesAmount)))
-                                : 0;
+    const size_t amount =
+        zones ? std::min(zones->size(), static_cast<size_t>(std::max(0, m_ReloadingMiniGame->fastReloadZonesAmount)))
+              : 0;
     const float width = BarWidth();
     for (size_t i = 0; i < amount; ++i) {
         const ReloadingZone& zone = (*zones)[i];
@@ -320,9 +319,9 @@ void ReloadingMinigameGui::OnStartReloading() {
     KillList(m_TweenList);
     SetLineX(0);
     SetGui(true);
-    for (Engine::Graphic* graphic : std::initializer_list<Engine::Graphic*>{
-             m_ProgressLineImage.get(), m_Background.get(), m_ReloadingIcon.get(), m_ReloadingText.get(),
-             m_TimeText.get()})
+    for (Engine::Graphic* graphic :
+         std::initializer_list<Engine::Graphic*>{m_ProgressLineImage.get(), m_Background.get(), m_ReloadingIcon.get(),
+                                                 m_ReloadingText.get(), m_TimeText.get()})
         if (graphic) graphic->SetAlpha(1);
     if (m_ReloadingIcon) m_ReloadingIcon->rectTransform().SetAnchoredPosition(m_ReloadingIconStartPosition);
     if (m_ReloadingText) m_ReloadingText->rectTransform().SetAnchoredPosition(m_ReloadingTextStartPosition);
@@ -433,8 +432,8 @@ void ReloadingMinigameGui::OnSuccessSpeedUpReloading(bool perfect) {
     const Engine::Color tint = perfect ? KelvoColors::green() : KelvoColors::azureGlow();
     if (m_SuccessBackgroundGlow) m_SuccessBackgroundGlow->SetColor(tint);
     if (m_SuccessBackground) m_SuccessBackground->SetColor(tint.WithAlpha(0));
-    m_SuccessTextContent = m_Localization ? m_Localization->Localize(perfect ? "ID_Perfect" : "ID_Good")
-                                          : (perfect ? "PERFECT" : "GOOD");
+    m_SuccessTextContent =
+        m_Localization ? m_Localization->Localize(perfect ? "ID_Perfect" : "ID_Good") : (perfect ? "PERFECT" : "GOOD");
     if (m_SuccessText) m_SuccessText->SetText(m_SuccessTextContent);
     if (perfect) {
         ParticlesEffectEnd();
@@ -442,8 +441,8 @@ void ReloadingMinigameGui::OnSuccessSpeedUpReloading(bool perfect) {
             if (particles) particles->SetActive(true);
         m_ParticlesEndTween = Engine::Tween::DelayedCall(e + 2, [this] { ParticlesEffectEnd(); }, this, true);
     }
-    m_TweenList.push_back(Engine::Tween::DelayedCall(
-        std::max({remaining, e, hint}), [this] { OnCompleteSuccess(); }, this, true));
+    m_TweenList.push_back(
+        Engine::Tween::DelayedCall(std::max({remaining, e, hint}), [this] { OnCompleteSuccess(); }, this, true));
 }
 
 void ReloadingMinigameGui::OnCompleteSuccess() {
@@ -475,8 +474,8 @@ void ReloadingMinigameGui::OnInstantReload(bool perfect) {
          std::initializer_list<Engine::Graphic*>{m_ReloadingIcon.get(), m_ReloadingText.get(), m_TimeText.get()})
         if (graphic) Fade(m_TweenList, *graphic, 0, 6 * f, 3 * f);
     if (m_ReloadingIcon)
-        Move(m_TweenList, m_ReloadingIcon->rectTransform(), m_ReloadingIconStartPosition + Engine::Vector2(0, 15), 8 * f,
-             3 * f);
+        Move(m_TweenList, m_ReloadingIcon->rectTransform(), m_ReloadingIconStartPosition + Engine::Vector2(0, 15),
+             8 * f, 3 * f);
     if (m_ReloadingText)
         Move(m_TweenList, m_ReloadingText->rectTransform(), m_ReloadingTextStartPosition + Engine::Vector2(0, 15),
              6 * f, 4 * f);

@@ -10,9 +10,9 @@
 #include "game/mission/player/AutoPlay.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/player/input/ButtonInGame.h"
+#include "game/mission/weapons/PlayerWeapon.h"
 #include "game/mission/weapons/controllers/WeaponController.h"
 #include "game/mission/weapons/effects/WeaponEffectBase.h"
-#include "game/mission/weapons/PlayerWeapon.h"
 #include "game/mission/weapons/fire/WeaponFireSetup.h"
 
 namespace Kelvo {

@@ -61,7 +61,7 @@ void WingmenController::Describe(Engine::Type<WingmenController>& type) {
 void WingmenController::Construct(Engine::Ref<KelvoGameManager> gameManager, Engine::Ref<ZombieSpawner> spawner,
                                   Engine::Ref<TimeScaler> timeScaler, Engine::Ref<SettingsManager> settingsManager) {
     m_KelvoGameManager = std::move(gameManager);
-    m_AlienTargeting = spawner ? spawner->alienTargeting() : Engine::Ref<AlienTargeting>();
+    m_Spawner = std::move(spawner);
     m_TimeScaler = std::move(timeScaler);
     m_SettingsManager = std::move(settingsManager);
     m_TargetingPriorityComparer = Engine::New<TargetingComparer<IGameEntity>>();
@@ -124,8 +124,8 @@ Engine::Task<> WingmenController::InitWeaponAsync(Engine::Ref<WeaponTypesSetup> 
     m_WingmenWeapon->elementType(m_Hero->damageType());
     m_WingmenWeapon->fireSound = templateWeapon->fireSound;
     m_WingmenWeapon->owner(Engine::Ref<IGameEntity>(this));
-    m_ShootingStrategies->Register<Zombie>(
-        Engine::New<StrategyFactoryZombie>(Engine::Ref<Engine::Transform>(&m_WingmenWeapon->transform()), BodyPart::Body));
+    m_ShootingStrategies->Register<Zombie>(Engine::New<StrategyFactoryZombie>(
+        Engine::Ref<Engine::Transform>(&m_WingmenWeapon->transform()), BodyPart::Body));
     const auto setup = m_WingmenWeapon->bulletSetup();
     m_HalfAccuracyAngleRad = (setup ? setup->accuracyAngle : 0) * std::numbers::pi_v<float> / 180 * 0.5f;
     m_PlayersTargets.clear();
@@ -180,6 +180,12 @@ void WingmenController::Disable() {
 
 void WingmenController::Update() { Step(Engine::Time::deltaTime()); }
 
+Engine::Ref<AlienTargeting> WingmenController::Targeting() {
+    // The spawner makes its targeting service when the mission starts, after the wingmen were made.
+    if (!m_AlienTargeting && m_Spawner) m_AlienTargeting = m_Spawner->alienTargeting();
+    return m_AlienTargeting;
+}
+
 void WingmenController::Step(float dt) {
     if (Engine::Time::timeScale() <= 0 || !m_IsInitialized || !m_WingmenWeapon) return;
     ++m_FrameCount;
@@ -207,7 +213,7 @@ bool WingmenController::KeepTarget() {
     const Engine::Vector3 position = transform().position();
     const Engine::Vector3 aim = m_ShootingStrategy->GetAimPoint();
     if (glm::dot(DirectionOrZero(aim - position), transform().forward()) < m_TargetingViewDotAngle) return false;
-    if (m_FrameCount % 5 == 0 && m_AlienTargeting && !m_AlienTargeting->EnemyVisible(position, aim)) return false;
+    if (m_FrameCount % 5 == 0 && Targeting() && !m_AlienTargeting->EnemyVisible(position, aim)) return false;
     return true;
 }
 
@@ -230,7 +236,7 @@ void WingmenController::FindTarget() {
         auto filterOwner = m_TargetingOverride;
         filter = [filterOwner](const Engine::Ref<IGameEntity>& entity) { return filterOwner->ShouldShoot(entity); };
     }
-    if (!m_AlienTargeting) return;
+    if (!Targeting()) return;
     m_Aimed = m_AlienTargeting->GetNextVisibleEntity(transform().position(), transform().forward(), m_TargetingAngle,
                                                      &lowPriority, m_TargetingPriorityComparer.get(), filter);
     // Enemies that have not noticed the player yet are left alone.
@@ -246,7 +252,8 @@ void WingmenController::IdleReload(float dt) {
     }
     const auto setup = m_WingmenWeapon->fireSetup();
     if (setup && !m_WingmenWeapon->isReloading() &&
-        static_cast<float>(m_WingmenWeapon->remainingAmmo()) < m_IdleReloadPercent * static_cast<float>(setup->magazineSize))
+        static_cast<float>(m_WingmenWeapon->remainingAmmo()) <
+            m_IdleReloadPercent * static_cast<float>(setup->magazineSize))
         m_WingmenWeapon->ReloadNow().Forget();
 }
 

@@ -7,10 +7,10 @@
 #include "game/mission/enemies/IGameEntity.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/player/TimeScaler.h"
-#include "game/start/missionrun/KelvoGameManager.h"
 #include "game/mission/weapons/WingmenWeapon.h"
-#include "game/start/settings/SettingsManager.h"
 #include "game/model/records/core/Enums.h"
+#include "game/start/missionrun/KelvoGameManager.h"
+#include "game/start/settings/SettingsManager.h"
 
 namespace Engine {
 class GameObject;
@@ -103,10 +103,12 @@ private:
     void Sweep();
     void ListenToPlayer(bool listen);
     Engine::Ref<PlayerController> Player();
+    Engine::Ref<AlienTargeting> Targeting();
     void ShowFigure();
 
     float m_AvoidPlayerTargetDelay = 1;
     Engine::Ref<KelvoGameManager> m_KelvoGameManager;
+    Engine::Ref<ZombieSpawner> m_Spawner;
     Engine::Ref<AlienTargeting> m_AlienTargeting;
     Engine::Ref<WingmenWeapon> m_WingmenWeapon;
     Engine::Weak<PlayerController> m_Player;

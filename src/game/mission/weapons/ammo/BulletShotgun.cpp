@@ -33,6 +33,9 @@ std::vector<Engine::Ref<IGameEntity>>& ShellKillList() {
     return list;
 }
 
+/// Metres past the straight pellet's hit that the other pellets still reach.
+constexpr float kReachPastStraightHit = 0.5f;
+
 using PerObject = Engine::OrderedMap<Engine::Ref<DestroyableObject>, std::vector<DamageInfo>>;
 
 PerObject& PerObjectTable() {
@@ -46,8 +49,8 @@ WeaponBase::HitTable& CombinedTable() {
 }
 
 DamageInfo PelletRecord(float damage, int32_t type, const Engine::PhysicsHit& hit, const Engine::Vector3& direction,
-                      const ShotgunSetup& setup, const Engine::Ref<DestroyablePart>& part,
-                      const Engine::Ref<IWeapon>& weapon, bool head, float speed) {
+                        const ShotgunSetup& setup, const Engine::Ref<DestroyablePart>& part,
+                        const Engine::Ref<IWeapon>& weapon, bool head, float speed) {
     DamageInfo info;
     info.damageAmount = damage;
     info.force = direction * 1.7f + Engine::Vector3(0, 1, 0) * 0.2f;
@@ -63,7 +66,8 @@ DamageInfo PelletRecord(float damage, int32_t type, const Engine::PhysicsHit& hi
     return info;
 }
 
-std::optional<Engine::PhysicsHit> PelletCast(Engine::Vector3 from, Engine::Vector3 direction, float range, int32_t mask) {
+std::optional<Engine::PhysicsHit> PelletCast(Engine::Vector3 from, Engine::Vector3 direction, float range,
+                                             int32_t mask) {
     return Engine::Physics::Raycast(from, direction, range, static_cast<uint32_t>(mask), Engine::QueryTriggers::Ignore);
 }
 
@@ -119,8 +123,9 @@ const std::vector<Engine::Ref<IGameEntity>>& BulletShotgun::Fire(const Engine::R
         const Engine::Vector3 direction = (base * spread) * Engine::Vector3(0, 0, 1);
         auto hit = PelletCast(from, direction, range, setup->castObjectsLayerMask);
         if (!hit) continue;
-        // The straight pellet's hit limits how far all the others reach.
-        if (i == 0) range = hit->distance;
+        // The straight pellet's hit limits how far all the others reach; they still reach the body it struck,
+        // whose face an angled pellet meets a little further off.
+        if (i == 0) range = hit->distance + kReachPastStraightHit;
         if (Bullet::TryGetGlass(*hit)) {
             hit = PelletCast(from, direction, range, setup->castObjectsLayerMask);
             if (!hit) continue;
@@ -132,10 +137,11 @@ const std::vector<Engine::Ref<IGameEntity>>& BulletShotgun::Fire(const Engine::R
             auto& records = perObject[body];
             const bool critical = random.value() < setup->criticalChance;
             records.push_back(PelletRecord(CalculateDamage(*setup, head, setup->damage, critical),
-                                         critical ? DamageInfo::Critical : DamageInfo::Common, *hit, direction, *setup,
-                                         part, weapon, head, m_BulletSpeed));
+                                           critical ? DamageInfo::Critical : DamageInfo::Common, *hit, direction,
+                                           *setup, part, weapon, head, m_BulletSpeed));
         } else if (m_EnviromentHitParticle && m_ParticlesSystem) {
-            const Engine::Vector3 up = Engine::Vectors::Cross(Engine::Vectors::Cross(direction, hit->normal), hit->normal);
+            const Engine::Vector3 up =
+                Engine::Vectors::Cross(Engine::Vectors::Cross(direction, hit->normal), hit->normal);
             m_ParticlesSystem->ShowParticle(m_EnviromentHitParticle, hit->point,
                                             Engine::Quaternions::LookRotation(hit->normal, up));
         }

@@ -303,8 +303,8 @@ bool WeaponControllerSniper::EasyAimRaycast(bool endTouch, Engine::Vector3& posi
         m_CalculateUnzoomDifference = true;
         const Engine::Ray ray = shootRay();
         std::array<Engine::PhysicsHit, 32> hits;
-        const int count = Engine::Physics::SphereCastAll(ray.origin, kEasyAimRadius, ray.direction, 500, hits,
-                                                         kOpponentMask);
+        const int count =
+            Engine::Physics::SphereCastAll(ray.origin, kEasyAimRadius, ray.direction, 500, hits, kOpponentMask);
         for (int i = 0; i < count; ++i) {
             const Engine::PhysicsHit& hit = hits[static_cast<size_t>(i)];
             if (!hit.collider) continue;

@@ -54,9 +54,8 @@ void WeaponTemporaryEffectBase::Remove() {
     auto& list = m_WeaponController->weaponTemporaryEffects;
     std::erase_if(list, [this](const Engine::Ref<WeaponTemporaryEffectBase>& effect) { return effect.get() == this; });
     const auto& kind = typeid(*this);
-    const bool lastOfKind = std::none_of(list.begin(), list.end(), [&kind](const auto& effect) {
-        return effect && typeid(*effect) == kind;
-    });
+    const bool lastOfKind = std::none_of(list.begin(), list.end(),
+                                         [&kind](const auto& effect) { return effect && typeid(*effect) == kind; });
     if (lastOfKind) Disable();
 }
 
