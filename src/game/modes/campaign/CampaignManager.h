@@ -86,6 +86,12 @@ public:
     void ReplayCampaign();
     /// Grants the last play's rewards on the device, once, whichever way the player leaves its end screen.
     void ClaimLastCampaignRewardsLocal();
+    /// Wins the mission `count` times at once in the current difficulty: spends the energy and tickets of as many
+    /// plays (neither for an ad or the tutorial), counts the Hard plays, rolls and grants the rewards on the device,
+    /// buffers "quickwin" and publishes the quick play. A tutorial quick win holds at least `minCardCount` of
+    /// `requiredCard` and `minBucks` bucks.
+    void QuickPlayMission(Engine::Ref<CampaignMission> mission, int32_t count, bool isAdReward, bool isTutorial,
+                          const std::string& requiredCard, int32_t minCardCount, int32_t minBucks);
     /// The gold price of the next Hard reset of the day: the price list's entry for the resets bought, its last
     /// entry beyond it, 0 for an empty list.
     int32_t GetHardCampaignResetPrice(const CampaignMission& mission) const;

@@ -6,7 +6,6 @@
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/sound/SoundEntry.h"
 
-#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -242,10 +241,11 @@ void CampaignQuickPlayGui::OnQuickPlay(int index) {
         return;
     }
     if (m_DialogCache) m_DialogCache->HideAllUnImportantDialogues();
-    // TODO(campaign): the campaign's quick win (rewards rolled on the device, the "quickwin" command) is called here
-    // once the campaign manager has it; until then nothing is spent and the player is told so.
-    Engine::Log::Warning("#Campaign# quick wins are not part of the campaign yet");
-    if (m_Windows) m_Windows->Notice("ID_QuickWin", "ID_QuickWinNotYet");
+    m_CampaignManager->QuickPlayMission(m_Campaign, wins, false, false, "", 0, 0);
+    // TODO(campaign): the quick-play end screen shows the rewards once it exists; until then a note says what came.
+    if (m_Windows)
+        m_Windows->Notice("ID_QuickWin", "ID_QuickWinDone",
+                          {wins, static_cast<int32_t>(m_CampaignManager->lastCampaignRewards().size())});
 }
 
 void CampaignQuickPlayGui::SetQuickWinTutorial() {
