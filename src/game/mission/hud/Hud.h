@@ -11,11 +11,15 @@ class RectTransform;
 
 namespace Kelvo {
 
+class AutoplayGui;
 class ButtonInGame;
 class FakeCrosshairGui;
 class KelvoGameManager;
 class MissionHealthBarGui;
 class MissionProgressGui;
+class ReloadingMinigameGui;
+class SniperScopeGui;
+class ZoomButtonGui;
 class PauseManager;
 class ScratchIndicationGui;
 class SettingsManager;
@@ -28,8 +32,8 @@ enum class ElementType : int32_t;
 /// lays the bottom corners out for the playing hand, hides and fades whole sections for tutorials, switches its
 /// canvas off while a camera effect plays, passes the stunned look on and turns its buttons and the back key into
 /// a pause.
-// TODO(hud): the sniper scope, auto-play, chain-kill, badge, challenge, reload mini-game, arena, ability and zoom
-// widgets join the sections below as they are built.
+// TODO(hud): the chain-kill, badge, challenge, arena and ability widgets join the sections below as they
+// are built.
 class Hud : public Tarnwick::Core::GUIScreen {
 public:
     static void Describe(Engine::Type<Hud>& type);
@@ -44,6 +48,14 @@ public:
     void ShowTutorialElements(bool sniperMission);
     void ShowAbilitySection();
     void ShowWeaponSection();
+    /// Hides or shows the auto-play control with its takeover indicator.
+    void HideAutoplay(bool hide);
+    bool isAutoplayHidden() const { return m_AutoplayHidden; }
+    /// The looping highlight of the ability buttons, for tutorials.
+    // TODO(abilities): the ability buttons' own highlight once the ability section has its buttons.
+    void StartAnimateAbilityButton() { m_AnimatingAbilityButton = true; }
+    void StopAnimateAbilityButton() { m_AnimatingAbilityButton = false; }
+    bool isAnimatingAbilityButton() const { return m_AnimatingAbilityButton; }
     void ActivateReloadClickOption(bool active);
     void SetStunnedLook(bool stunned, float duration);
     const Engine::Ref<MissionProgressGui>& missionProgressGui() const { return m_MissionProgress; }
@@ -97,6 +109,10 @@ private:
     Engine::Ref<WeaponInfoGui> m_WeaponInfoGui;
     Engine::Ref<ScratchIndicationGui> m_ScratchIndicationGui;
     Engine::Ref<VignetteEffectGui> m_VignetteEffectGui;
+    Engine::Ref<ZoomButtonGui> m_ZoomButtonGui;
+    Engine::Ref<AutoplayGui> m_AutoplayGui;
+    Engine::Ref<SniperScopeGui> m_SniperScopeGui;
+    Engine::Ref<ReloadingMinigameGui> m_ReloadingMinigameGui;
 
     Engine::Ref<ButtonInGame> m_PauseButton;
     Engine::Ref<ButtonInGame> m_RecoverHintButton;
@@ -106,6 +122,8 @@ private:
     Engine::Ref<SettingsManager> m_SettingsManager;
     Engine::Ref<KelvoGameManager> m_KelvoGameManager;
     bool m_ShowHud = true;
+    bool m_AutoplayHidden = false;
+    bool m_AnimatingAbilityButton = false;
 };
 
 }  // namespace Kelvo

@@ -23,6 +23,7 @@
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/Menu.h"
 #include "game/model/cards/CardInventory.h"
+#include "game/model/data/core/CardsData.h"
 #include "game/model/data/core/EnergyData.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/energy/EnergyManager.h"
@@ -211,7 +212,7 @@ TEST_F(QuickWinTest, AQuickWinSpendsThePlaysEnergyAndTicketsAndGrantsTheRolledRe
     const auto mission = manager->GetCampaign(1);
     ASSERT_TRUE(mission);
     const int32_t energyBefore = energy->data()->energyNumber();
-    manager->QuickPlayMission(mission, 3, false, false, "", 0, 0);
+    manager->QuickPlayMission(mission, 3, false);
     EXPECT_EQ(energy->data()->energyNumber(), energyBefore - 3 * mission->energyCost());
     ASSERT_GE(manager->normalDifficultyQuickWinCost(), 1);
     EXPECT_EQ(tickets(), 25 - 3 * manager->normalDifficultyQuickWinCost());
@@ -231,8 +232,8 @@ TEST_F(QuickWinTest, AQuickWinSpendsThePlaysEnergyAndTicketsAndGrantsTheRolledRe
 TEST_F(QuickWinTest, AnAdOrTutorialQuickWinSpendsNothingAndATutorialOneHoldsItsRequiredRewards) {
     const auto mission = manager->GetCampaign(1);
     const int32_t energyBefore = energy->data()->energyNumber();
-    manager->QuickPlayMission(mission, 1, true, false, "", 0, 0);
-    manager->QuickPlayMission(mission, 1, false, true, "Frost", 5, 500);
+    manager->QuickPlayMission(mission, 1, true);
+    manager->QuickPlayMission(mission, 1, false, true, inventory->data()->GetCard("Frost"), 5, 500);
     EXPECT_EQ(energy->data()->energyNumber(), energyBefore);
     EXPECT_EQ(tickets(), 25);
     EXPECT_GE(wallet->data()->GetCurrency(CurrencyType::Soft), 500);

@@ -118,8 +118,8 @@ void CampaignQuickPlayGui::Initialize(Engine::Ref<CampaignMission> campaign, Dif
 }
 
 bool CampaignQuickPlayGui::showAd() const {
-    // TODO(campaign): the ad-paid quick win needs the campaign's daily ad counters; until then it is not offered.
-    return false;
+    return m_Difficulty == Difficulty::Normal && m_AdvertisementManager && m_AdvertisementManager->isAdAvailable() &&
+           m_CampaignManager->showNormalQuickWinForAd();
 }
 
 void CampaignQuickPlayGui::SetAdPart() {
@@ -205,7 +205,8 @@ void CampaignQuickPlayGui::OnCloseClicked() {
 }
 
 void CampaignQuickPlayGui::OnAdClicked() {
-    // The ad button is never shown until the ad-paid quick win exists; see `showAd`.
+    // The mission dialog shows what the ad's wins brought once the ad's reward arrives.
+    if (m_Campaign) m_CampaignManager->WatchAdForQuickWin("Campaign_Normal_Mission_Quickwin", m_Campaign);
 }
 
 void CampaignQuickPlayGui::OnQuickPlay(int index) {
@@ -241,7 +242,7 @@ void CampaignQuickPlayGui::OnQuickPlay(int index) {
         return;
     }
     if (m_DialogCache) m_DialogCache->HideAllUnImportantDialogues();
-    m_CampaignManager->QuickPlayMission(m_Campaign, wins, false, false, "", 0, 0);
+    m_CampaignManager->QuickPlayMission(m_Campaign, wins, false);
     // TODO(campaign): the quick-play end screen shows the rewards once it exists; until then a note says what came.
     if (m_Windows)
         m_Windows->Notice("ID_QuickWin", "ID_QuickWinDone",
