@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/pools/GuiPool.h"
+#include "framework/core/scenes/Scene.h"
 #include "framework/core/sound/SoundEntry.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/layout/GUITable.h"
@@ -22,6 +23,9 @@
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/Menu.h"
 #include "game/model/cards/CardInventory.h"
+#include "game/model/data/core/CardsData.h"
+#include "game/model/data/core/EnergyData.h"
+#include "game/model/data/core/WalletData.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
@@ -42,6 +46,7 @@
 #include "game/modes/campaign/team/MissionHeroGUI.h"
 #include "game/social/notifications/NotificationManager.h"
 #include "game/start/ads/AdvertisementManager.h"
+#include "game/start/events/MissionEndEvents.h"
 
 namespace CampaignTests {
 
@@ -170,6 +175,72 @@ TEST_F(CampaignTest, TheDialogShowsFirstWinRewardsUntilTheMissionHasAStarAtItsDi
     Win(2, {0, 0, 0});
     EXPECT_EQ(&CampaignDialog::RewardsShown(*manager->GetCampaign(2), Difficulty::Normal),
               &manager->GetCampaign(2)->firstWinRewards());
+}
+
+}  // namespace CampaignTests
+
+namespace CampaignTests {
+
+/// Quick wins of the campaign manager, with the energy and the wallet they spend.
+class QuickWinTest : public CampaignTest {
+protected:
+    void SetUp() override {
+        CampaignTest::SetUp();
+        sceneObject = Engine::GameObject::Create("Scene");
+        sceneObject->SetActive(false);
+        manager->Construct({container}, {configs}, {parsing}, {}, {}, {}, {energy}, {}, {wallet});
+        manager->GameManager::Construct(sceneObject->AddComponent<Tarnwick::Core::Scene>(), core->eventAggregator());
+        quickPlays = 0;
+        subscription = core->eventAggregator()->Subscribe<CampaignQuickPlayEvent>(
+            [this](const Ref<CampaignQuickPlayEvent>& event) { quickPlays += event->campaign ? 1 : 0; });
+        Receive(R"({"energy":{"amount":30,"max":60,"next":4102444800},"wallet":{"tickets":25,"soft":0}})");
+        UseMissions({{1, 1, 1, 1}, {2, 1, 1, 2}});
+        Win(1, {1, 1, 1});
+    }
+    void TearDown() override {
+        sceneObject->SetActive(true);
+        CampaignTest::TearDown();
+    }
+    int32_t tickets() const { return wallet->data()->GetCurrency(CurrencyType::QuickWinTicket); }
+
+    Ref<Engine::GameObject> sceneObject;
+    Engine::Disposable subscription;
+    int quickPlays = 0;
+};
+
+TEST_F(QuickWinTest, AQuickWinSpendsThePlaysEnergyAndTicketsAndGrantsTheRolledRewardsOnce) {
+    const auto mission = manager->GetCampaign(1);
+    ASSERT_TRUE(mission);
+    const int32_t energyBefore = energy->data()->energyNumber();
+    manager->QuickPlayMission(mission, 3, false);
+    EXPECT_EQ(energy->data()->energyNumber(), energyBefore - 3 * mission->energyCost());
+    ASSERT_GE(manager->normalDifficultyQuickWinCost(), 1);
+    EXPECT_EQ(tickets(), 25 - 3 * manager->normalDifficultyQuickWinCost());
+    EXPECT_EQ(manager->currentCampaign(), mission);
+    const int32_t bucks = wallet->data()->GetCurrency(CurrencyType::Soft);
+    EXPECT_GE(bucks, 30);  // three wins of 10..20 bucks
+    EXPECT_LE(bucks, 60);
+    ASSERT_FALSE(manager->lastCampaignRewards().empty());
+    for (const auto& reward : manager->lastCampaignRewards()) EXPECT_TRUE(reward->claimed());
+    manager->ClaimLastCampaignRewardsLocal();
+    EXPECT_EQ(wallet->data()->GetCurrency(CurrencyType::Soft), bucks);
+    // A quick win changes no stars, and the campaign hears of it.
+    EXPECT_EQ(mission->normalStars(), 3);
+    EXPECT_EQ(quickPlays, 1);
+}
+
+TEST_F(QuickWinTest, AnAdOrTutorialQuickWinSpendsNothingAndATutorialOneHoldsItsRequiredRewards) {
+    const auto mission = manager->GetCampaign(1);
+    const int32_t energyBefore = energy->data()->energyNumber();
+    manager->QuickPlayMission(mission, 1, true);
+    manager->QuickPlayMission(mission, 1, false, true, inventory->data()->GetCard("Frost"), 5, 500);
+    EXPECT_EQ(energy->data()->energyNumber(), energyBefore);
+    EXPECT_EQ(tickets(), 25);
+    EXPECT_GE(wallet->data()->GetCurrency(CurrencyType::Soft), 500);
+    int32_t frost = 0;
+    for (const auto& reward : manager->lastCampaignRewards())
+        if (reward->type() == RewardType::Card && reward->param() == "Frost") frost += reward->amount();
+    EXPECT_EQ(frost, 5);
 }
 
 }  // namespace CampaignTests

@@ -183,8 +183,7 @@ void CampaignDialog::FirstInitialize() {
     Listen(m_LeftCampaignSelect, this, &CampaignDialog::OnLeftClicked);
     Listen(m_CloseDialog, this, &CampaignDialog::OnCloseClicked);
     Listen(m_RightCampaignSelect, this, &CampaignDialog::OnRightClicked);
-    // TODO(campaign): the quick win for an ad comes with the campaign's ad counters; its button stays hidden.
-    SetActive(m_QuickWinWithAdButton, false);
+    Listen(m_QuickWinWithAdButton, this, &CampaignDialog::OnQuickWinWithAdClicked);
     for (const auto& slot : m_Heroes)
         if (slot)
             slot->AddReferences(
@@ -416,8 +415,7 @@ void CampaignDialog::SetButtons() {
     SetActive(m_PlayButtonEffectAnimation, stars != 3);
     SetActive(m_ResetPart, noPlaysLeft);
     if (noPlaysLeft) {
-        // TODO(campaign): the quick win for an ad needs the campaign's ad counters; without it the reset is centred.
-        const bool canAd = false;
+        const bool canAd = m_CampaignManager->CanQuickWinHardCampaignWithAd(*m_CurrentCampaign);
         SetActive(m_QuickWinWithAdButton, canAd);
         if (m_ResetButtonRectTransform) {
             m_ResetButtonRectTransform->SetAnchorMin({canAd ? 0.5f : 0.25f, m_ResetButtonRectTransform->anchorMin().y});
@@ -598,6 +596,18 @@ void CampaignDialog::OnUpgradeClicked() {
     if (m_Menu) m_Menu->ShowScreenNamed("Kelvo::HeroSelectScreen");
 }
 
+void CampaignDialog::OnQuickWinWithAdClicked() {
+    if (m_CurrentCampaign) m_CampaignManager->WatchAdForQuickWin("Campaign_Hard_Mission_Quickwin", m_CurrentCampaign);
+}
+
+void CampaignDialog::OnQuickWinAdRewardReceived(Engine::Ref<CampaignMission> mission) {
+    if (m_DialogCache) m_DialogCache->HideAllUnImportantDialogues();
+    // TODO(campaign): the quick-play end screen shows the rewards once it exists; until then a note says what came.
+    if (mission)
+        m_Windows->Notice("ID_QuickWin", "ID_QuickWinAdDone",
+                          {static_cast<int32_t>(m_CampaignManager->lastCampaignRewards().size())});
+}
+
 void CampaignDialog::OnResetClicked() { m_Windows->ShowHardCampaignReset(m_CurrentCampaign); }
 
 void CampaignDialog::OnCloseClicked() { m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }
@@ -625,6 +635,7 @@ void CampaignDialog::Hide() {
 void CampaignDialog::ConnectEvents() {
     m_CampaignManager->DifficultyChanged.Add(this, &CampaignDialog::OnDifficultyChanged);
     m_CampaignManager->HardCampaignReset.Add(this, &CampaignDialog::OnHardCampaignReset);
+    m_CampaignManager->CampaignQuickWinAdRewardReceived.Add(this, &CampaignDialog::OnQuickWinAdRewardReceived);
     m_HeroManager->DebugHeroesPowerChanged.Add(this, &CampaignDialog::OnDebugHeroesPowerChanged);
     disposables().Add(m_EventAggregator->Subscribe<HeroUnlockedEvent>(this, &CampaignDialog::OnHeroUnlocked));
 }
@@ -632,6 +643,7 @@ void CampaignDialog::ConnectEvents() {
 void CampaignDialog::DisconnectEvents() {
     m_CampaignManager->DifficultyChanged.Remove(this, &CampaignDialog::OnDifficultyChanged);
     m_CampaignManager->HardCampaignReset.Remove(this, &CampaignDialog::OnHardCampaignReset);
+    m_CampaignManager->CampaignQuickWinAdRewardReceived.Remove(this, &CampaignDialog::OnQuickWinAdRewardReceived);
     m_HeroManager->DebugHeroesPowerChanged.Remove(this, &CampaignDialog::OnDebugHeroesPowerChanged);
 }
 

@@ -133,6 +133,8 @@ private:
     void OnAutoFillClicked();
     void OnUpgradeClicked();
     void OnResetClicked();
+    void OnQuickWinWithAdClicked();
+    void OnQuickWinAdRewardReceived(Engine::Ref<CampaignMission> mission);
     void OnLeftClicked();
     void OnRightClicked();
     void OnCloseClicked();

@@ -21,6 +21,7 @@
 
 // The scenario step that opens the mission dialog as the campaign map's tap on a node does, and reads the energy:
 //   campaign dialog MISSION        the mission of that id becomes current and its dialog opens
+//   campaign shortcut MISSION      the same, for that mission alone, as a shortcut opens it
 //   campaign energy N              the player's energy reads N
 //   campaign won MISSION           the mission of that id has been won
 namespace Kelvo {
@@ -46,7 +47,7 @@ int Number(const Engine::ScenarioStep& step, size_t index) {
     }
 }
 
-void OpenDialog(Engine::DriveSession& session, int missionId) {
+void OpenDialog(Engine::DriveSession& session, int missionId, bool alone) {
     auto campaign = FromLoadedScenes<CampaignManager>();
     auto selection = FromLoadedScenes<SelectCampaignManager>();
     auto dialog = FromLoadedScenes<CampaignDialog>();
@@ -55,7 +56,10 @@ void OpenDialog(Engine::DriveSession& session, int missionId) {
     if (!dialog) throw DriveFailure("campaign: the menu has no mission dialog");
     auto mission = campaign->GetCampaign(missionId);
     if (!mission) throw DriveFailure("campaign: there is no mission " + std::to_string(missionId));
-    selection->SelectCampaign(mission, true);
+    if (alone)
+        selection->SelectOneCampaign(mission);
+    else
+        selection->SelectCampaign(mission, true);
     gui->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
     session.Frame();
 }
@@ -78,14 +82,16 @@ void CheckWon(int missionId) {
 }
 
 void CampaignStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
-    if (step.words.size() == 2 && step.Word(0).text == "dialog") return OpenDialog(session, Number(step, 1));
+    if (step.words.size() == 2 && step.Word(0).text == "dialog") return OpenDialog(session, Number(step, 1), false);
+    if (step.words.size() == 2 && step.Word(0).text == "shortcut") return OpenDialog(session, Number(step, 1), true);
     if (step.words.size() == 2 && step.Word(0).text == "energy") return CheckEnergy(Number(step, 1));
     if (step.words.size() == 2 && step.Word(0).text == "won") return CheckWon(Number(step, 1));
-    throw DriveFailure("campaign: dialog MISSION, energy N or won MISSION");
+    throw DriveFailure("campaign: dialog MISSION, shortcut MISSION, energy N or won MISSION");
 }
 
 const Engine::DriveStepRegistration g_Step{
-    "campaign", "campaign dialog MISSION | campaign energy N | campaign won MISSION", CampaignStep};
+    "campaign", "campaign dialog MISSION | campaign shortcut MISSION | campaign energy N | campaign won MISSION",
+    CampaignStep};
 
 }  // namespace
 

@@ -6,7 +6,6 @@
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/sound/SoundEntry.h"
 
-#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -119,8 +118,8 @@ void CampaignQuickPlayGui::Initialize(Engine::Ref<CampaignMission> campaign, Dif
 }
 
 bool CampaignQuickPlayGui::showAd() const {
-    // TODO(campaign): the ad-paid quick win needs the campaign's daily ad counters; until then it is not offered.
-    return false;
+    return m_Difficulty == Difficulty::Normal && m_AdvertisementManager && m_AdvertisementManager->isAdAvailable() &&
+           m_CampaignManager->showNormalQuickWinForAd();
 }
 
 void CampaignQuickPlayGui::SetAdPart() {
@@ -206,7 +205,8 @@ void CampaignQuickPlayGui::OnCloseClicked() {
 }
 
 void CampaignQuickPlayGui::OnAdClicked() {
-    // The ad button is never shown until the ad-paid quick win exists; see `showAd`.
+    // The mission dialog shows what the ad's wins brought once the ad's reward arrives.
+    if (m_Campaign) m_CampaignManager->WatchAdForQuickWin("Campaign_Normal_Mission_Quickwin", m_Campaign);
 }
 
 void CampaignQuickPlayGui::OnQuickPlay(int index) {
@@ -242,10 +242,11 @@ void CampaignQuickPlayGui::OnQuickPlay(int index) {
         return;
     }
     if (m_DialogCache) m_DialogCache->HideAllUnImportantDialogues();
-    // TODO(campaign): the campaign's quick win (rewards rolled on the device, the "quickwin" command) is called here
-    // once the campaign manager has it; until then nothing is spent and the player is told so.
-    Engine::Log::Warning("#Campaign# quick wins are not part of the campaign yet");
-    if (m_Windows) m_Windows->Notice("ID_QuickWin", "ID_QuickWinNotYet");
+    m_CampaignManager->QuickPlayMission(m_Campaign, wins, false);
+    // TODO(campaign): the quick-play end screen shows the rewards once it exists; until then a note says what came.
+    if (m_Windows)
+        m_Windows->Notice("ID_QuickWin", "ID_QuickWinDone",
+                          {wins, static_cast<int32_t>(m_CampaignManager->lastCampaignRewards().size())});
 }
 
 void CampaignQuickPlayGui::SetQuickWinTutorial() {
