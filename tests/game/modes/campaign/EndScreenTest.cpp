@@ -2,7 +2,7 @@
 #include "game/model/rewards/GameRewards.h"
 #include "game/model/rewards/RewardSetRolls.h"
 #include "game/modes/campaign/EndGameReward.h"
-#include "game/modes/campaign/dialog/ChallengeGuiRecord.h"
+#include "game/modes/campaign/records/ChallengeGuiRecord.h"
 #include "game/modes/campaign/endscreen/CampaignEndScreen.h"
 #include "game/modes/campaign/endscreen/EndRewardGUI.h"
 #include "game/modes/campaign/notices/HardCampaignResetDialog.h"
@@ -90,9 +90,9 @@ TEST(EndScreenTimeline, StepsFallOnTheirTimeUnits) {
     EXPECT_FLOAT_EQ(CampaignEndScreen::HeroCellWidth(1080), 433);
     EXPECT_FLOAT_EQ(CampaignEndScreen::HeroCellWidth(300), CampaignEndScreen::HeroCellWidth(540));
     // A challenge line follows its text within 58 and 110.
-    EXPECT_FLOAT_EQ(ChallengeGuiRecord::HeightFor(10), 58);
-    EXPECT_FLOAT_EQ(ChallengeGuiRecord::HeightFor(70), 76);
-    EXPECT_FLOAT_EQ(ChallengeGuiRecord::HeightFor(300), 110);
+    EXPECT_FLOAT_EQ(ChallengeGuiRecord::RecordHeight(10), 58);
+    EXPECT_FLOAT_EQ(ChallengeGuiRecord::RecordHeight(70), 76);
+    EXPECT_FLOAT_EQ(ChallengeGuiRecord::RecordHeight(300), 110);
 }
 
 TEST(HardCampaignReset, ASalePriceRoundsUpInSinglePrecision) {
