@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/world/rendering/ModelRenderer.h"
 #include "game/mission/abilities/AbilityController.h"
 #include "game/mission/behaviours/IIdleTask.h"
 #include "game/mission/enemies/DestroyableObject.h"
@@ -138,19 +139,18 @@ Engine::Task<> WingmenController::InitWeaponAsync(Engine::Ref<WeaponTypesSetup> 
 
 void WingmenController::ShowFigure() {
     if (m_Figure || !m_Hero) return;
-    const std::string model = "art/models/hero_" + m_Hero->heroId() + ".gltf";
-    if (!Engine::Assets::AddressExists(model)) return;
-    // A figure that cannot be loaded leaves the wingman unseen; he shoots all the same.
-    try {
-        if (auto figure = Engine::Assets::Load<Engine::GameObject>(model)) {
-            m_Figure = Engine::Instantiate(*figure, &transform());
-            m_Figure->transform().SetLocalPosition(figureOffset);
-            m_Figure->transform().SetLocalRotation(Engine::Quaternions::identity);
-            m_Figure->SetActive(true);
-        }
-    } catch (const std::exception& error) {
-        Engine::Log::Exception(error, "showing a wingman");
-    }
+    const std::string model = "art/models/hero_" + m_Hero->heroId();
+    if (!Engine::Assets::AddressExists(model + ".gltf")) return;
+    m_Figure = Engine::GameObject::Create("Figure", &transform());
+    // Asleep until its model is named, so that it wakes with it.
+    m_Figure->SetActive(false);
+    m_Figure->transform().SetLocalPosition(figureOffset);
+    m_Figure->transform().SetLocalRotation(Engine::Quaternions::identity);
+    auto renderer = m_Figure->AddComponent<Engine::ModelRenderer>();
+    renderer->SetModel(model);
+    // A figure that cannot be built leaves the wingman unseen; he shoots all the same.
+    if (!renderer->Build()) Engine::Log::Warning("WingmenController The figure {} cannot be shown", model);
+    m_Figure->SetActive(true);
 }
 
 Engine::Ref<PlayerController> WingmenController::Player() {
