@@ -24,6 +24,8 @@ public:
     bool disabledTemporarily() const { return m_DisabledTemporarily; }
     /// Ends auto-play for the mission; with the flag, also hands the aim back to the player.
     void EndAutoplay(bool /*restoreInput*/) {}
+    /// Whether the target auto-play aims at is in view; it aims at nothing yet.
+    bool aimedVisible() const { return false; }
 
 private:
     void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started);

@@ -1,0 +1,152 @@
+#include "game/mission/weapons/ammo/Grenades.h"
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tasks/Wait.h"
+#include "engine/world/physics/Physics.h"
+#include "framework/core/pools/ObjectPool.h"
+#include "framework/core/sound/SoundsManager.h"
+#include "game/mission/enemies/DamageInfo.h"
+#include "game/mission/enemies/hazards/FireController.h"
+#include "game/mission/runtime/KelvoPool.h"
+#include "game/mission/weapons/IWeapon.h"
+#include "game/mission/weapons/explosions/DamageExplosion.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(Grenade);
+KELVO_REGISTER(ExplosiveGrenade);
+KELVO_REGISTER(Molotov);
+KELVO_REGISTER(PipeBombGrenade);
+
+namespace {
+/// What a grenade lands on: the ground, walls and destroyable objects.
+constexpr uint32_t kLandMask = 0x40000101u;
+}  // namespace
+
+void Grenade::Describe(Engine::Type<Grenade>& type) {
+    type.Name("Kelvo::Grenade")
+        .Base<Engine::Component>()
+        .Interface<Tarnwick::Core::IPooledObject>()
+        .Interface<IKelvoPooledObject>()
+        .Field("explosion", &Grenade::m_Explosion);
+}
+void ExplosiveGrenade::Describe(Engine::Type<ExplosiveGrenade>& type) {
+    type.Name("Kelvo::ExplosiveGrenade").Base<Grenade>();
+}
+void Molotov::Describe(Engine::Type<Molotov>& type) {
+    type.Name("Kelvo::Molotov").Base<ExplosiveGrenade>().Field("firePoolName", &Molotov::m_FirePoolName);
+}
+void PipeBombGrenade::Describe(Engine::Type<PipeBombGrenade>& type) {
+    type.Name("Kelvo::PipeBombGrenade")
+        .Base<Grenade>()
+        .Field("beepSound", &PipeBombGrenade::m_BeepSound)
+        .Field("beepLight", &PipeBombGrenade::m_BeepLight);
+}
+
+Engine::Vector3 Grenade::LaunchVelocity(Engine::Vector3 from, Engine::Vector3 to, float throwAngle, float throwSpeed) {
+    Engine::Vector3 flat = to - from;
+    flat.y = 0;
+    const float distance = glm::length(flat);
+    const Engine::Vector3 heading = distance > 1e-5f ? flat / distance : Engine::Vector3(0, 0, 1);
+    const float angle = glm::radians(std::clamp(throwAngle, 1.0f, 89.0f));
+    // The range formula over level ground; a throw down to a lower point lands a little long, which a grenade
+    // meets by hitting the ground first.
+    const float speed =
+        throwSpeed > 0 ? throwSpeed : std::sqrt(std::max(distance, 0.1f) * kGravity / std::sin(2 * angle));
+    return heading * (speed * std::cos(angle)) + Engine::Vector3(0, speed * std::sin(angle), 0);
+}
+
+void Grenade::Fire(Engine::Ref<IWeapon> weapon, Engine::Vector3 from, Engine::Vector3 to,
+                   Engine::Ref<ExplosiveGrenadeSetup> setup) {
+    m_Weapon = std::move(weapon);
+    m_Setup = std::move(setup);
+    m_Target = to;
+    transform().SetPosition(from);
+    m_Velocity = LaunchVelocity(from, to, m_Setup->throwAngle,
+                                m_Setup->calculateThrowSpeedByThrowAngle ? -1.0f : m_Setup->throwSpeed);
+    m_FlightTime = 0;
+    m_Flying = true;
+}
+
+void Grenade::Update() {
+    if (!m_Flying) return;
+    const float step = Engine::Time::deltaTime();
+    if (step <= 0) return;
+    m_FlightTime += step;
+    m_Velocity.y -= kGravity * step;
+    const Engine::Vector3 position = transform().position();
+    const Engine::Vector3 next = position + m_Velocity * step;
+    auto hit = Engine::Physics::Raycast(position, next - position, glm::distance(position, next), kLandMask);
+    if (hit || (m_Velocity.y < 0 && next.y <= m_Target.y) || m_FlightTime >= kMaxFlight) {
+        m_Flying = false;
+        const Engine::Vector3 at = hit ? hit->point : Engine::Vector3(next.x, std::max(next.y, m_Target.y), next.z);
+        transform().SetPosition(at);
+        Landed(at);
+        return;
+    }
+    transform().SetPosition(next);
+    transform().SetRotation(transform().rotation() * Engine::Quaternions::Euler(Engine::Vector3(540 * step, 0, 0)));
+}
+
+void Grenade::Detonate(Engine::Vector3 at, float damage) {
+    if (!m_Explosion) return;
+    m_Explosion->damage = damage;
+    m_Explosion->explosionRadius = m_Setup->explosionRadius;
+    m_Explosion->cameraShakeStrength = m_Setup->cameraShakeStrength;
+    m_Explosion->cameraShakeDuration = m_Setup->cameraShakeDuration;
+    m_Explosion->ExplodeAtPlace(at, m_Weapon ? m_Weapon->owner() : Engine::Ref<IGameEntity>(), m_Setup->elementType,
+                                DamageInfo::Explosive);
+}
+
+void Grenade::Free() {
+    m_Flying = false;
+    OnReturned();
+    if (auto owner = pool())
+        owner->Return(Engine::Ref<Engine::Component>(this));
+    else
+        gameObject().SetActive(false);
+}
+
+void ExplosiveGrenade::Landed(Engine::Vector3 at) {
+    Detonate(at, m_Setup->explosiveDamage);
+    Free();
+}
+
+void Molotov::Landed(Engine::Vector3 at) {
+    Detonate(at, m_Setup->explosiveDamage);
+    auto fireSetup = m_Setup.As<MolotovGrenadeSetup>();
+    if (fireSetup && m_KelvoPool) {
+        if (auto fire = m_KelvoPool->Rent<FireController>(m_FirePoolName))
+            fire->Spawn(m_Weapon ? m_Weapon->owner() : Engine::Ref<IGameEntity>(), at, fireSetup->fireDamagePerSecond,
+                        fireSetup->fireRadius, fireSetup->fireDuration, m_Setup->elementType);
+    }
+    Free();
+}
+
+void PipeBombGrenade::Landed(Engine::Vector3 at) { StartRoutine(BeepAndExplode(at)); }
+
+Engine::Task<> PipeBombGrenade::BeepAndExplode(Engine::Vector3 at) {
+    auto setup = m_Setup.As<PipeBombGrenadeSetup>();
+    const float fuse = setup ? setup->explodeAfter : 0;
+    m_Beeping = true;
+    float pause = 1.0f;
+    float waited = 0;
+    while (waited < fuse) {
+        if (m_Sounds && m_BeepSound) m_Sounds->PlayEffect(at, m_BeepSound);
+        if (m_BeepLight) m_BeepLight->SetActive(true);
+        const float wait = std::min(pause, fuse - waited);
+        co_await Engine::Wait::Seconds(std::min(wait, 0.08f));
+        if (m_BeepLight) m_BeepLight->SetActive(false);
+        if (wait > 0.08f) co_await Engine::Wait::Seconds(wait - 0.08f);
+        waited += wait;
+        if (pause >= 0.15f) pause /= 1.5f;
+    }
+    m_Beeping = false;
+    Detonate(at, m_Setup->explosiveDamage);
+    Free();
+}
+
+}  // namespace Kelvo
