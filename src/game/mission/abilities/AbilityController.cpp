@@ -12,6 +12,7 @@
 #include "game/mission/effects/ParticlesSystem.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/player/AutoPlay.h"
+#include "game/mission/player/PlayerController.h"
 #include "game/mission/player/TimeScaler.h"
 #include "game/mission/runtime/KelvoPool.h"
 #include "game/model/heroes/Hero.h"
@@ -52,12 +53,20 @@ void AbilityController::Construct(Engine::Ref<PlayerController> player, Engine::
     holder->timeScaler = std::move(timeScaler);
     holder->diContainer = std::move(container);
     holder->particleSystem = std::move(particleSystem);
-    holder->heroController = m_HeroController;
+    holder->heroController = HeroOf(m_HeroController.Lock());
     holder->grenadeThrowPoint = m_GrenadeThrowPoint;
     holder->autoplay = std::move(autoplay);
     holder->spawner = std::move(spawner);
     holder->gameController = std::move(gameController.value);
     m_ReferenceHolder = holder;
+}
+
+Engine::Ref<Engine::Component> AbilityController::HeroOf(Engine::Ref<Engine::Component> set) const {
+    // The scene names the hero's object; the hero is its player or wingman component, on this object by default.
+    Engine::GameObject& object = set ? set->gameObject() : gameObject();
+    if (auto player = object.GetComponent<PlayerController>()) return player;
+    if (auto wingman = object.GetComponent<WingmenController>()) return wingman;
+    return set;
 }
 
 void AbilityController::Start() {
@@ -79,12 +88,23 @@ Engine::Task<> AbilityController::LoadAbilitiesAsync(Engine::Ref<Hero> hero, Eng
         Engine::Log::Error("Hero {} has null ability!!!", hero->heroId());
         co_return;
     }
-    auto holder = Engine::GameObject::Create();
+    // A kind this build does not have leaves the hero without an ability, as a locked one would.
+    if (!Engine::Types::Find(item->abilityType())) {
+        Engine::Log::Warning("#Abilities# {} has no mission ability {}", hero->heroId(), item->abilityType());
+        co_return;
+    }
+    // A root of the controller's own scene at the world's origin, so that it lives and goes with the mission.
+    auto holder = Engine::GameObject::Create(item->abilityType(), &transform());
+    holder->transform().SetParent(nullptr, false);
+    holder->transform().SetPosition(Engine::Vector3(0));
     auto made =
         m_Container ? m_Container->AddComponent(*holder, item->abilityType()) : Engine::Ref<Engine::Component>();
     auto ability = made.As<AbstractAbility>();
     if (!ability) co_return;
     usedAbility = ability;
+    // The spawner makes its targeting service when it is injected, which may come after this controller.
+    if (!m_ReferenceHolder->alienTargeting && m_ReferenceHolder->spawner)
+        m_ReferenceHolder->alienTargeting = m_ReferenceHolder->spawner->alienTargeting();
     ability->Init(m_ReferenceHolder, item, hero);
     co_await ability->LoadAbilityResourcesAsync();
     ResetTimerToFirstCharge();

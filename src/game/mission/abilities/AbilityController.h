@@ -94,6 +94,7 @@ private:
     void OnDestroy() override;
     void OnAbilityChargeTimeUpdated(float chargeTime);
     void ResetTimerToFirstCharge();
+    Engine::Ref<Engine::Component> HeroOf(Engine::Ref<Engine::Component> set) const;
 
     Engine::Weak<Engine::Component> m_HeroController;
     Engine::Weak<Engine::Transform> m_GrenadeThrowPoint;

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/sound/SoundsManager.h"
+#include "game/mission/hud/abilities/AbilitiesInfoGui.h"
 #include "game/mission/hud/crosshair/FakeCrosshairGui.h"
 #include "game/mission/hud/health/MissionHealthBarGui.h"
 #include "game/mission/hud/overlays/ScratchIndicationGui.h"
@@ -80,6 +81,7 @@ void Hud::Describe(Engine::Type<Hud>& type) {
         .Field("m_StunnedGui", &Hud::m_StunnedGui)
         .Field("m_HealthBarProgress", &Hud::m_HealthBarProgress)
         .Field("m_WeaponInfoGui", &Hud::m_WeaponInfoGui)
+        .Field("m_AbilitiesInfoGui", &Hud::m_AbilitiesInfoGui)
         .Field("m_ScratchIndicationGui", &Hud::m_ScratchIndicationGui)
         .Field("m_VignetteEffectGui", &Hud::m_VignetteEffectGui)
         .Field("m_PauseButton", &Hud::m_PauseButton)
@@ -118,6 +120,7 @@ void Hud::Initialize() {
     if (m_StunnedGui) m_StunnedGui->Initialize();
     if (m_HealthBarProgress) m_HealthBarProgress->Initialize();
     if (m_WeaponInfoGui) m_WeaponInfoGui->Initialize();
+    if (m_AbilitiesInfoGui) m_AbilitiesInfoGui->Initialize();
     if (m_VignetteEffectGui) m_VignetteEffectGui->Initialize();
     LayOutHands();
 }
@@ -135,6 +138,7 @@ void Hud::OnDisable() {
     if (m_CrosshairGui) m_CrosshairGui->BeforeHide();
     if (m_StunnedGui) m_StunnedGui->BeforeHide();
     if (m_WeaponInfoGui) m_WeaponInfoGui->BeforeHide();
+    if (m_AbilitiesInfoGui) m_AbilitiesInfoGui->BeforeHide();
     if (m_VignetteEffectGui) m_VignetteEffectGui->BeforeHide();
 }
 
@@ -169,6 +173,7 @@ void Hud::SetHideState(bool hide) {
 void Hud::SetStunnedLook(bool stunned, float duration) {
     if (m_CrosshairGui) m_CrosshairGui->SetLook(stunned, duration);
     if (m_WeaponInfoGui) m_WeaponInfoGui->SetStunned(stunned, duration);
+    if (m_AbilitiesInfoGui) m_AbilitiesInfoGui->SetStunned(stunned, duration);
 }
 
 void Hud::ActivateReloadClickOption(bool active) {

@@ -11,6 +11,7 @@ class RectTransform;
 
 namespace Kelvo {
 
+class AbilitiesInfoGui;
 class ButtonInGame;
 class FakeCrosshairGui;
 class KelvoGameManager;
@@ -28,7 +29,7 @@ enum class ElementType : int32_t;
 /// lays the bottom corners out for the playing hand, hides and fades whole sections for tutorials, switches its
 /// canvas off while a camera effect plays, passes the stunned look on and turns its buttons and the back key into
 /// a pause.
-// TODO(hud): the sniper scope, auto-play, chain-kill, badge, challenge, reload mini-game, arena, ability and zoom
+// TODO(hud): the sniper scope, auto-play, chain-kill, badge, challenge, reload mini-game, arena and zoom
 // widgets join the sections below as they are built.
 class Hud : public Tarnwick::Core::GUIScreen {
 public:
@@ -47,6 +48,7 @@ public:
     void ActivateReloadClickOption(bool active);
     void SetStunnedLook(bool stunned, float duration);
     const Engine::Ref<MissionProgressGui>& missionProgressGui() const { return m_MissionProgress; }
+    const Engine::Ref<AbilitiesInfoGui>& abilitiesInfoGui() const { return m_AbilitiesInfoGui; }
 
     /// Shows an inactive section from alpha 0, interactable once the fade is done; an active one stays as it is.
     static void FadeInHudElement(Engine::CanvasGroup& section);
@@ -95,6 +97,7 @@ private:
     Engine::Ref<StunnedGui> m_StunnedGui;
     Engine::Ref<MissionHealthBarGui> m_HealthBarProgress;
     Engine::Ref<WeaponInfoGui> m_WeaponInfoGui;
+    Engine::Ref<AbilitiesInfoGui> m_AbilitiesInfoGui;
     Engine::Ref<ScratchIndicationGui> m_ScratchIndicationGui;
     Engine::Ref<VignetteEffectGui> m_VignetteEffectGui;
 

@@ -55,11 +55,13 @@ Engine::Task<> RunLauncherClip(AbstractAbility& /*ability*/, Engine::Ref<Ability
     co_await clip;
 }
 
-Engine::Vector3 LaunchFrom(const Engine::Ref<GrenadeLauncher>& launcher, const Engine::Weak<Engine::Transform>& point) {
+Engine::Vector3 LaunchFrom(const Engine::Ref<GrenadeLauncher>& launcher, const Engine::Weak<Engine::Transform>& point,
+                           const GameCamera& camera) {
     if (launcher && launcher->launchPoint()) return launcher->launchPoint()->position();
     if (launcher) return launcher->transform().position();
     if (auto at = point.Lock()) return at->position();
-    return Engine::Vector3(0);
+    // A hero without a throw point throws from just before the eye.
+    return camera.transform().TransformPoint(Engine::Vector3(0.2f, -0.2f, 0.4f));
 }
 
 }  // namespace
@@ -200,7 +202,7 @@ void GrenadeThrowAbilityOf<TG, TA>::ThrowGrenade(Engine::Vector3 to, Engine::Vec
 
 template <class TG, class TA>
 Engine::Vector3 GrenadeThrowAbilityOf<TG, TA>::GetLaunchPoint() const {
-    return LaunchFrom(m_GrenadeLauncher, m_ThrowPoint);
+    return LaunchFrom(m_GrenadeLauncher, m_ThrowPoint, *m_Camera);
 }
 
 template class GrenadeThrowAbilityOf<ExplosiveGrenadeSetup, GrenadeThrowAbilitySetup>;
@@ -309,6 +311,8 @@ Engine::Task<> PipeBombAbility::ThrowingGrenades(float delay, Engine::Routine ha
                    CreateGrenadeSetup());
 }
 
-Engine::Vector3 PipeBombAbility::GetLaunchPoint() const { return LaunchFrom(m_GrenadeLauncher, m_ThrowPoint); }
+Engine::Vector3 PipeBombAbility::GetLaunchPoint() const {
+    return LaunchFrom(m_GrenadeLauncher, m_ThrowPoint, *m_Camera);
+}
 
 }  // namespace Kelvo

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
@@ -49,13 +50,20 @@ void PipeBombGrenade::Describe(Engine::Type<PipeBombGrenade>& type) {
 Engine::Vector3 Grenade::LaunchVelocity(Engine::Vector3 from, Engine::Vector3 to, float throwAngle, float throwSpeed) {
     Engine::Vector3 flat = to - from;
     flat.y = 0;
-    const float distance = glm::length(flat);
-    const Engine::Vector3 heading = distance > 1e-5f ? flat / distance : Engine::Vector3(0, 0, 1);
-    const float angle = glm::radians(std::clamp(throwAngle, 1.0f, 89.0f));
-    // The range formula over level ground; a throw down to a lower point lands a little long, which a grenade
-    // meets by hitting the ground first.
-    const float speed =
-        throwSpeed > 0 ? throwSpeed : std::sqrt(std::max(distance, 0.1f) * kGravity / std::sin(2 * angle));
+    const float distance = std::max(glm::length(flat), 0.1f);
+    const Engine::Vector3 heading = glm::length(flat) > 1e-5f ? flat / glm::length(flat) : Engine::Vector3(0, 0, 1);
+    const float rise = to.y - from.y;
+    // The arc at the elevation that passes through the aim point, also when it stands higher or lower than the
+    // hand; an aim too steep for the elevation is thrown at the steepest angle that reaches it.
+    float angle = glm::radians(std::clamp(throwAngle, 1.0f, 89.0f));
+    const float steepest = std::atan2(rise, distance) + glm::radians(10.0f);
+    angle = std::max(angle, std::min(steepest, glm::radians(80.0f)));
+    float speed = throwSpeed;
+    if (speed <= 0) {
+        const float cosine = std::cos(angle);
+        const float lift = distance * std::tan(angle) - rise;
+        speed = std::sqrt(kGravity * distance * distance / (2 * cosine * cosine * std::max(lift, 0.05f)));
+    }
     return heading * (speed * std::cos(angle)) + Engine::Vector3(0, speed * std::sin(angle), 0);
 }
 
@@ -80,9 +88,13 @@ void Grenade::Update() {
     const Engine::Vector3 position = transform().position();
     const Engine::Vector3 next = position + m_Velocity * step;
     auto hit = Engine::Physics::Raycast(position, next - position, glm::distance(position, next), kLandMask);
-    if (hit || (m_Velocity.y < 0 && next.y <= m_Target.y) || m_FlightTime >= kMaxFlight) {
+    Engine::Vector3 left = m_Target - next;
+    left.y = 0;
+    const bool reached = m_Velocity.y < 0 && (glm::dot(left, Engine::Vector3(m_Velocity.x, 0, m_Velocity.z)) <= 0 ||
+                                              next.y <= m_Target.y - 0.5f);
+    if (hit || reached || m_FlightTime >= kMaxFlight) {
         m_Flying = false;
-        const Engine::Vector3 at = hit ? hit->point : Engine::Vector3(next.x, std::max(next.y, m_Target.y), next.z);
+        const Engine::Vector3 at = hit ? hit->point : next;
         transform().SetPosition(at);
         Landed(at);
         return;

@@ -83,7 +83,8 @@ int DamageExplosion::ExplodeAtPlace(Engine::Vector3 position, Engine::Ref<IGameE
     }
     if (m_Player && m_Player->gameCamera() && cameraShakeStrength > 0) {
         const float away = glm::distance(m_Player->transform().position(), position);
-        const float impact = cameraShakeStrength * std::clamp(1.0f - away / 40.0f, 0.0f, 1.0f);
+        // The camera's springs take small forces: a blast at the player's feet jolts it by a few centimetres.
+        const float impact = kShakeScale * cameraShakeStrength * std::clamp(1.0f - away / 40.0f, 0.0f, 1.0f);
         if (impact > 0) m_Player->gameCamera()->ShakeCameraExplosion(impact, cameraShakeDuration);
     }
     if (m_Particles && !particleName.empty()) m_Particles->ShowHitParticle(particleName, position);

@@ -23,6 +23,8 @@ class PlayerController;
 class DamageExplosion : public Engine::Component {
 public:
     static void Describe(Engine::Type<DamageExplosion>& type);
+    /// The camera shake of a blast of strength 1 at the player's place.
+    static constexpr float kShakeScale = 0.04f;
     void Construct(Engine::Ref<Tarnwick::Core::SoundsManager> sounds, Engine::Ref<PlayerController> player,
                    Engine::Ref<ParticlesSystem> particles);
 
