@@ -38,7 +38,10 @@ void ExplosiveGrenade::Describe(Engine::Type<ExplosiveGrenade>& type) {
     type.Name("Kelvo::ExplosiveGrenade").Base<Grenade>();
 }
 void Molotov::Describe(Engine::Type<Molotov>& type) {
-    type.Name("Kelvo::Molotov").Base<ExplosiveGrenade>().Field("firePoolName", &Molotov::m_FirePoolName);
+    type.Name("Kelvo::Molotov")
+        .Base<ExplosiveGrenade>()
+        .Field("firePoolName", &Molotov::m_FirePoolName)
+        .Field("fireTemplate", &Molotov::m_FireTemplate);
 }
 void PipeBombGrenade::Describe(Engine::Type<PipeBombGrenade>& type) {
     type.Name("Kelvo::PipeBombGrenade")
@@ -131,6 +134,9 @@ void Molotov::Landed(Engine::Vector3 at) {
     Detonate(at, m_Setup->explosiveDamage);
     auto fireSetup = m_Setup.As<MolotovGrenadeSetup>();
     if (fireSetup && m_KelvoPool) {
+        // The first fire bomb of a mission makes the scene's pool of its patches.
+        if (m_FireTemplate && !m_KelvoPool->PoolContainsObject(*m_FireTemplate))
+            m_KelvoPool->AddPrefabToPool(m_FireTemplate, m_FirePoolName);
         if (auto fire = m_KelvoPool->Rent<FireController>(m_FirePoolName))
             fire->Spawn(m_Weapon ? m_Weapon->owner() : Engine::Ref<IGameEntity>(), at, fireSetup->fireDamagePerSecond,
                         fireSetup->fireRadius, fireSetup->fireDuration, m_Setup->elementType);

@@ -63,7 +63,7 @@ protected:
     void Landed(Engine::Vector3 at) override;
 };
 
-/// Bursts where it lands and leaves a burning patch.
+/// Bursts where it lands and leaves a burning patch, rented from the scene's pool of its fire template.
 class Molotov : public ExplosiveGrenade {
 public:
     static void Describe(Engine::Type<Molotov>& type);
@@ -74,6 +74,7 @@ protected:
 
 private:
     Engine::Ref<KelvoPool> m_KelvoPool;
+    Engine::Ref<FireController> m_FireTemplate;
     std::string m_FirePoolName = "molotovFire";
 };
 
