@@ -154,7 +154,7 @@ def ability_definition(h):
     tag = f"{h.ability}AbilityDefinition"
     head = element(tag, f"{h.name}'s ability: its name, button, the mission ability it creates and its setup.",
                    localizationId=f"ID_{h.abilityId}", sprite=f"art/abilities/{h.ability}.png",
-                   abilitySpriteSize="128 128",
+                   abilitySpriteSize="256 256",
                    gameSprite=f"ability-{h.ability}",
                    abilityType=f"Kelvo::{ABILITY_CLASSES.get(h.ability, h.ability + 'Ability')}", configType=config,
                    initialCoolDown="3")

@@ -37,6 +37,18 @@ def pistol_shot(rng):
     return _gunshot(rng, 2800, 1300, (260, 80), 0.55, 0.8)
 
 
+def sniper_shot(rng):
+    """A heavy rifle: a sharper crack, a deep thump and a long rolling tail."""
+    shot = _gunshot(rng, 3000, 700, (150, 38), 1.6, 1.7)
+    echo = mix.shape(filters.lowpass(synth.pink(1.2, rng), 420), synth.decay(1.2, 0.35, 0.05))
+    return mix.add_at(shot, mix.gain(echo, 0.35), mix.at(0.12))
+
+
+def lmg_shot(rng):
+    """A machine gun's round: short and punchy, so that a burst stays clear."""
+    return _gunshot(rng, 2000, 1000, (210, 60), 0.45, 1.0)
+
+
 def shotgun_shot(rng):
     blast = _gunshot(rng, 1600, 550, (130, 34), 1.3, 1.8)
     # The spread of pellets and the longer barrel give a second, darker push just after the first.
@@ -87,6 +99,31 @@ def reload(rng):
     out = reload_mag_out(rng)
     mix.add_at(out, reload_mag_in(rng), mix.at(0.55))
     return mix.add_at(out, reload_bolt(rng), mix.at(1.0))
+
+
+def _chime(notes, seconds, life):
+    out = [0.0] * int(seconds * RATE)
+    for i, freq in enumerate(notes):
+        tone = mix.add(synth.sine(freq, seconds), mix.gain(synth.sine(freq * 2, seconds), 0.3))
+        mix.add_at(out, mix.shape(tone, synth.decay(seconds, life, 0.002)), mix.at(0.07 * i))
+    return out
+
+
+def reload_good(rng):
+    """A fast reload: a bright rising pair over the magazine's seat."""
+    return mix.add(mix.gain(_clack(rng, 1200, 0.8), 0.6), _chime((880, 1320), 0.5, 0.12))
+
+
+def reload_perfect(rng):
+    """A perfect reload: three rising notes and a sparkle."""
+    sparkle = mix.shape(filters.highpass(synth.white(0.4, rng), 6000), synth.decay(0.4, 0.08, 0.01))
+    return mix.add(_chime((988, 1319, 1976), 0.7, 0.16), mix.gain(sparkle, 0.2), mix.gain(_clack(rng, 1300, 0.7), 0.5))
+
+
+def reload_fail(rng):
+    """A missed reload: a dull falling buzz and a rattle."""
+    buzz = mix.shape(filters.lowpass(synth.saw(synth.sweep(220, 140, 0.35), 0.35), 900), synth.decay(0.35, 0.15, 0.005))
+    return mix.add(buzz, mix.gain(_clack(rng, 700, 0.6), 0.5))
 
 
 def impact_flesh(rng):
@@ -332,13 +369,45 @@ def power_up(rng):
     rise = mix.shape(synth.saw(synth.sweep(180, 900, seconds), seconds), synth.adsr(seconds, 0.05, 0.2, 0.7, 0.3))
     shine = mix.shape(synth.sine(synth.sweep(1200, 2600, seconds), seconds), synth.adsr(seconds, 0.3, 0.2, 0.5, 0.3))
     return effects.reverb(mix.add(filters.lowpass(rise, 3000), mix.gain(shine, 0.4)), 0.1, 0.8, 0.6, 4000)
+def tutorial_glow(rng):
+    """A lesson's frame lights up: a soft shimmer rising over a low hum."""
+    sweep = synth.sweep(660, 1320, 0.35)
+    out = mix.shape(mix.add(synth.sine(sweep, 0.35), mix.gain(synth.triangle(330, 0.35), 0.3)),
+                    synth.adsr(0.35, 0.06, 0.1, 0.6, 0.15))
+    for k, midi in enumerate((88, 95)):
+        mix.add_at(out, instruments.bell(synth.note_frequency(midi), 0.3, rng), mix.at(0.12 + 0.08 * k), 0.25)
+    return filters.lowpass(out, 7000)
+
+
+def tap_to_continue(rng):
+    """The screen may be tapped now: two quick, bright pips."""
+    out = []
+    for k, freq in enumerate((1046.5, 1568.0)):
+        mix.add_at(out, mix.shape(synth.sine(freq, 0.1), synth.decay(0.1, 0.03, 0.001)), mix.at(0.07 * k), 0.8)
+    return out
+
+
+def hint_shown(rng):
+    """The guide speaks up: a warm three-note chime."""
+    out = []
+    for k, midi in enumerate((72, 76, 79)):
+        mix.add_at(out, instruments.bell(synth.note_frequency(midi), 0.45, rng), mix.at(0.06 * k), 0.6)
+    return effects.echo(out, 0.08, 0.25, 0.25, 0.25)
+
+
+def story_line(rng):
+    """A voice on the radio: a short crackle and a click."""
+    crackle = filters.highpass(synth.white(0.16, rng), 2500)
+    out = mix.shape(crackle, synth.adsr(0.16, 0.01, 0.04, 0.3, 0.06))
+    return mix.add_at(out, mix.shape(synth.square(1800, 0.03, width=0.3), synth.decay(0.03, 0.01, 0.001)), 0, 0.4)
 
 
 GROANS = [_groan(v) for v in range(4)]
 FOOTSTEPS = [_footstep(v) for v in range(4)]
 
 # Each effect and the peak it is normalised to, so that a click stays quieter than a shot.
-EFFECTS = [(f, 0.89) for f in (rifle_shot, pistol_shot, shotgun_shot, explosion)] + \
+EFFECTS = [(f, 0.89) for f in (rifle_shot, pistol_shot, shotgun_shot, sniper_shot, lmg_shot, explosion)] + \
+          [(f, 0.65) for f in (reload_good, reload_perfect, reload_fail)] + \
           [(f, 0.7) for f in (empty_click, reload_mag_out, reload_mag_in, reload_bolt, reload)] + \
           [(f, 0.75) for f in (impact_flesh, impact_metal)] + \
           [(f, 0.8) for f in GROANS + [zombie_attack, zombie_death, player_hurt]] + \
@@ -346,4 +415,18 @@ EFFECTS = [(f, 0.89) for f in (rifle_shot, pistol_shot, shotgun_shot, explosion)
           [(f, 0.6) for f in (ui_click, ui_back, error_buzz)] + \
           [(f, 0.75) for f in (reward_coin, level_up)] + \
           [(f, 0.7) for f in (lock_break, energy_bought)] + \
-          [(f, 0.75) for f in (phone_call, throw_whoosh, molotov_burst, pipe_beep, power_up)]
+          [(f, 0.75) for f in (phone_call, throw_whoosh, molotov_burst, pipe_beep, power_up)] + \
+          [(f, 0.6) for f in (tutorial_glow, tap_to_continue, hint_shown, story_line)]
+
+
+def dialog_opened(rng):
+    """A mission brief slides open: a soft whoosh under two rising radio blips."""
+    whoosh = filters.bandpass(synth.white(0.28, rng), 1800, 1.2)
+    out = mix.shape(whoosh, synth.adsr(0.28, 0.08, 0.05, 0.4, 0.12))
+    for k, freq in enumerate((987.77, 1318.5)):
+        blip = mix.shape(synth.sine(freq, 0.09), synth.decay(0.09, 0.03, 0.001))
+        mix.add_at(out, blip, mix.at(0.06 + 0.08 * k), 0.5)
+    return out
+
+
+EFFECTS += [(dialog_opened, 0.55)]

@@ -695,9 +695,26 @@ private:
         return {};
     }
 
+    /// A field of an interface that no description casts to takes the component itself, or the first component of
+    /// the object that implements it.
+    static bool SetInterface(const PendingReference& pending, const Ref<Object>& found) {
+        if (auto object = found.As<GameObject>()) {
+            for (const Ref<Component>& component : object->components())
+                if (pending.type->setRef(pending.at, component.As<Object>())) return true;
+            return false;
+        }
+        return found && pending.type->setRef(pending.at, found);
+    }
+
     void ResolveReferences() {
         for (const PendingReference& pending : m_References) {
             const TypeInfo& wanted = pending.type->element();
+            if (!wanted.fromObject) {
+                if (!SetInterface(pending, Lookup(pending)))
+                    Fail(pending.node,
+                         fmt::format("field '{}': '{}' is no {}", pending.field, pending.text, wanted.name));
+                continue;
+            }
             Ref<Object> value = Adapted(Lookup(pending), wanted);
             if (!value || !pending.type->setRef(pending.at, value))
                 Fail(pending.node, fmt::format("field '{}': '{}' is no {}", pending.field, pending.text, wanted.name));

@@ -104,6 +104,19 @@ Tween& Tween::OnStepComplete(std::function<void()> action) {
     return *this;
 }
 
+Tween& Tween::AddOnStepComplete(std::function<void()> action) {
+    if (auto* core = Live()) {
+        if (auto previous = std::move(core->onStepComplete))
+            core->onStepComplete = [previous = std::move(previous), action = std::move(action)] {
+                previous();
+                action();
+            };
+        else
+            core->onStepComplete = std::move(action);
+    }
+    return *this;
+}
+
 Tween& Tween::OnComplete(std::function<void()> action) {
     if (auto* core = Live()) core->onComplete = std::move(action);
     return *this;

@@ -71,6 +71,8 @@ public:
     Tween& OnUpdate(std::function<void()> action);
     /// After every loop, the last included.
     Tween& OnStepComplete(std::function<void()> action);
+    /// Adds to the step callback instead of replacing it: one that another owner set runs first.
+    Tween& AddOnStepComplete(std::function<void()> action);
     Tween& OnComplete(std::function<void()> action);
     Tween& OnKill(std::function<void()> action);
 

@@ -37,6 +37,7 @@ public:
     void SetSprite(std::string name);
     ImageType type() const { return m_Type; }
     void SetType(ImageType type);
+    bool preserveAspect() const { return m_PreserveAspect; }
     void SetPreserveAspect(bool on);
     void SetFillCenter(bool on);
     FillMethod fillMethod() const { return m_FillMethod; }

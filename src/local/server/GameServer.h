@@ -36,6 +36,9 @@ struct GameServerSettings {
     /// A developer setting: serves POST /control/<verb>, with which any program on the machine can move the
     /// clock, push commands and make the server fail.
     bool control = false;
+    /// New players start with the lessons and menu steps after the first mission done, so that only the first
+    /// mission is taught. The first mission itself is never marked: it would end as soon as it began.
+    bool laterTutorialsDone = true;
 };
 
 /// The local game server: real HTTP on loopback, state in SQLite, one transaction per request. It routes POST
@@ -53,6 +56,9 @@ public:
     std::string address() const { return m_Host.address(); }
     uint16_t port() const { return m_Host.port(); }
     const GameServerSettings& settings() const { return m_Settings; }
+    /// An operator's change from outside the requests, in one write transaction on the server's own connection,
+    /// so that it also reaches a server that keeps its state in memory.
+    void Operate(const std::function<void(GameDatabase&)>& work) { InTransaction(work); }
     /// The server the scenario steps act on: the last one started, none once stopped.
     static GameServer* Current();
     /// The game's own server, started in-process on a free port with its state in the player's data folder,

@@ -63,9 +63,10 @@ std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep&
     if (what == "ban") return {"ban", {}};
     if (what == "unban") return {"ban", {{"on", "0"}}};
     if (what == "maintenance") return {"maintenance", {{"url", word(1) == "off" ? "" : word(1)}}};
+    if (what == "give") return {"give", {{"section", word(1)}, {"path", word(2)}, {"amount", word(3)}}};
     throw DriveFailure(
-        "server takes fail, status, broken, delay, lose-reply, down, up, clock, push, ban, unban, maintenance or "
-        "clear");
+        "server takes fail, status, broken, delay, lose-reply, down, up, clock, push, ban, unban, maintenance, give "
+        "or clear");
 }
 
 /// The control request sent to a server elsewhere; waits for its answer, as the step must.
@@ -105,7 +106,7 @@ void ServerStep(Engine::DriveSession& session, const Engine::ScenarioStep& step)
 const Engine::DriveStepRegistration g_Step{
     "server",
     "server fail ENDPOINT CODE | status ENDPOINT CODE | broken ENDPOINT | delay ENDPOINT 2s | lose-reply ENDPOINT | "
-    "down | up | clock +1d | push CODE | ban | unban | maintenance URL|off | clear",
+    "down | up | clock +1d | push CODE | ban | unban | maintenance URL|off | give SECTION PATH AMOUNT | clear",
     ServerStep};
 
 }  // namespace

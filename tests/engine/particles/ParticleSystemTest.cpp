@@ -293,8 +293,12 @@ TEST(ParticleSystemTest, EveryAuthoredEffectLoadsPlaysAndEnds) {
             most = std::max(most, batches.quadCount());
         }
         EXPECT_GT(most, 0) << entry.path().filename();
+        // A looping effect (the glow on a weapon) burns until it is told to stop, and then dies out.
+        const bool looping = system->main().loop;
+        if (looping) system->Stop();
         RunFor(*system, 12, 10);
-        EXPECT_FALSE(system->IsAlive()) << entry.path().filename() << " should end on its own";
+        EXPECT_FALSE(system->IsAlive()) << entry.path().filename()
+                                        << (looping ? " should die out once stopped" : " should end on its own");
     }
     EXPECT_GE(effects, 9);
     Log::Unlisten(listener);

@@ -60,11 +60,16 @@ TEST(Preferences, SurvivesAWriterKilledMidSave) {
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            Preferences writer(file);
-            for (int64_t round = writer.GetInt("round") + 1;; ++round) {
-                writer.SetString("payload", std::string(kPayload, static_cast<char>('a' + round % 2)));
-                writer.SetInt("round", round);
-                writer.Save();
+            // The child must never fall back into the test runner, whatever a save throws.
+            try {
+                Preferences writer(file);
+                for (int64_t round = writer.GetInt("round") + 1;; ++round) {
+                    writer.SetString("payload", std::string(kPayload, static_cast<char>('a' + round % 2)));
+                    writer.SetInt("round", round);
+                    writer.Save();
+                }
+            } catch (...) {
+                _exit(1);
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20 + 13 * kill));

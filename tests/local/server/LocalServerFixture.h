@@ -44,9 +44,12 @@ protected:
         GameServerSettings settings;
         settings.databaseFile = file;
         settings.identityKey = kKey;
+        Configure(settings);
         server = std::make_unique<GameServer>(settings);
         ASSERT_TRUE(server->Start());
     }
+    /// Changes the settings of the server the fixture starts.
+    virtual void Configure(GameServerSettings& /*settings*/) {}
     /// The reply's status and body; status 0 when no reply came.
     Engine::HttpResponse PostRaw(const std::string& path, const Engine::HttpFields& fields) {
         Engine::HttpClient client;

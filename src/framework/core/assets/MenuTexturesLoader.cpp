@@ -66,6 +66,7 @@ Engine::Task<> MenuTexturesLoader::SetTextureTask(std::optional<Engine::AssetRef
     }
     if (loadedTexture->reference) loadedTexture->reference->Release<Engine::Texture>();
     loadedTexture->reference = toLoad;
+    loadedTexture->arrived = false;
     image->gameObject().SetActive(false);
     if (!toLoad) {
         image->SetTexture({});
@@ -79,6 +80,7 @@ Engine::Task<> MenuTexturesLoader::SetTextureTask(std::optional<Engine::AssetRef
     if (!texture) co_return;
     image->SetTexture(texture);
     image->gameObject().SetActive(true);
+    loadedTexture->arrived = true;
 }
 
 void MenuTexturesLoader::SetRemoteTexture(const std::string& textureId, std::string& loadedTextureId,

@@ -41,6 +41,8 @@ public:
     class LoadedTexture : public Engine::Object {
     public:
         std::optional<Engine::AssetReference> reference;
+        /// Whether the texture of `reference` has been put on the image; false while it is on its way.
+        bool arrived = false;
     };
 
     static void Describe(Engine::Type<MenuTexturesLoader>& type) {

@@ -6,6 +6,7 @@
 #include "framework/server/requests/GetDataServerResult.h"
 #include "game/menu/badges/HeroesGuiNotification.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/heroes/HeroManager.h"
 
@@ -22,9 +23,11 @@ bool IsIn(const GuiNotification& notification, const GuiNotificationManager::Typ
 }  // namespace
 
 void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>> heroManager,
-                                       Engine::Optional<Engine::Ref<CardInventory>> cardInventory) {
+                                       Engine::Optional<Engine::Ref<CardInventory>> cardInventory,
+                                       Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager) {
     m_HeroManager = std::move(heroManager.value);
     m_CardInventory = std::move(cardInventory.value);
+    m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
 }
 
 Engine::Task<> GuiNotificationManager::InitAsync() {
@@ -74,13 +77,18 @@ void GuiNotificationManager::OnGetPlayerDataEvent(const Engine::Ref<Tarnwick::Co
     // outlives the manager.
     DisconnectNotifications();
     for (const auto& notification : m_GuiNotifications) notification->ConnectEvents();
+    if (m_GameModesUnlockManager && (m_UnlockData = m_GameModesUnlockManager->data()))
+        m_UnlockData->NotificationChanged.Add(this, &GuiNotificationManager::OnGameModesUnlockNotificationChanged);
     m_Connected = true;
-    // TODO(menu): the mode unlocks' NotificationChanged and the tutorials' TutorialEnded raise a null update.
+    // TODO(tutorial): the tutorials' TutorialEnded raises a null update too, once menu tutorials exist.
 }
 
 void GuiNotificationManager::DisconnectNotifications() {
     if (!m_Connected) return;
     m_Connected = false;
+    if (m_UnlockData)
+        m_UnlockData->NotificationChanged.Remove(this, &GuiNotificationManager::OnGameModesUnlockNotificationChanged);
+    m_UnlockData = {};
     for (const auto& notification : m_GuiNotifications) notification->Dispose();
 }
 

@@ -14,6 +14,8 @@ class IGetDataServerAction;
 namespace Kelvo {
 
 class CardInventory;
+class GameModesUnlockData;
+class GameModesUnlockManager;
 class HeroManager;
 
 /// The one place that answers whether a feature has a badge and how many things it counts. It owns a badge
@@ -27,7 +29,8 @@ public:
     using Types = std::vector<const std::type_info*>;
 
     void Construct(Engine::Optional<Engine::Ref<HeroManager>> heroManager = {},
-                   Engine::Optional<Engine::Ref<CardInventory>> cardInventory = {});
+                   Engine::Optional<Engine::Ref<CardInventory>> cardInventory = {},
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -61,9 +64,14 @@ private:
     void CreateNotifications();
     void OnGetPlayerDataEvent(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& action);
     void DisconnectNotifications();
+    /// A mode unlock was recorded or seen: any badge may have changed.
+    void OnGameModesUnlockNotificationChanged() { UpdateNotification.Raise(nullptr); }
 
     Engine::Ref<HeroManager> m_HeroManager;
     Engine::Ref<CardInventory> m_CardInventory;
+    Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
+    // The record whose notices are connected; the unlocks make it at their start.
+    Engine::Ref<GameModesUnlockData> m_UnlockData;
     std::vector<Engine::Ref<GuiNotification>> m_GuiNotifications;
     bool m_Connected = false;
 };

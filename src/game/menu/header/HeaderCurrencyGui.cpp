@@ -1,17 +1,26 @@
 #include "game/menu/header/HeaderCurrencyGui.h"
 
 #include "engine/core/Rounding.h"
+#include "game/menu/hub/managers/MenuCurrencySoundsManager.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(HeaderCurrencyGui);
 
 void HeaderCurrencyGui::OnEnable() {
-    // TODO(menu): register the currency with the menu's currency sounds, whose duration the count then takes.
-    m_Duration = kDefaultDuration;
+    if (!m_CurrencySounds) {
+        m_Duration = kDefaultDuration;
+    } else if (m_ConnectSound && !m_SoundRegistered) {
+        m_Duration = m_CurrencySounds->Register(m_CurrencyType);
+        m_SoundRegistered = true;
+    } else {
+        m_Duration = m_CurrencySounds->duration();
+    }
 }
 
 void HeaderCurrencyGui::OnDisable() {
+    if (m_SoundRegistered && m_CurrencySounds) m_CurrencySounds->Unregister(m_CurrencyType);
+    m_SoundRegistered = false;
     StopCounting();
     m_Disposables.Clear();
 }

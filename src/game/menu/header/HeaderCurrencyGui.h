@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tasks/DisposableBag.h"
 #include "engine/tween/Tween.h"
+#include "game/menu/hub/managers/MenuCurrencySoundsManager.h"
 #include "game/model/wallet/CurrencyType.h"
 
 namespace Kelvo {
@@ -22,6 +23,10 @@ public:
     static constexpr float kDefaultDuration = 2;
 
     float duration() const { return m_Duration; }
+    /// The menu's counter sounds; a counter outside the menu counts silently over the default time.
+    void Construct(Engine::Optional<Engine::Ref<MenuCurrencySoundsManager>> currencySounds) {
+        m_CurrencySounds = std::move(currencySounds.value);
+    }
 
 protected:
     void OnEnable() override;
@@ -39,6 +44,9 @@ protected:
     float m_Duration = kDefaultDuration;
 
 private:
+    Engine::Ref<MenuCurrencySoundsManager> m_CurrencySounds;
+    // What this enable registered, so that a disable gives back no more.
+    bool m_SoundRegistered = false;
     Engine::DisposableBag m_Disposables;
     Engine::Tween m_Count;
     float m_Counted = 0;

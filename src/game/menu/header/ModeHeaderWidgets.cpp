@@ -18,6 +18,5 @@ KELVO_REGISTER(HeaderDarkZoneWidget);
 KELVO_REGISTER(HeaderAbyssalZoneWidget);
 KELVO_REGISTER(HeaderHolidayArenaScreenWidget);
 KELVO_REGISTER(HeaderHolidayArenaEndScreenWidget);
-KELVO_REGISTER(HeaderShopScreenWidget);
 
 }  // namespace Kelvo

@@ -8,6 +8,7 @@
 #include "game/menu/hub/Menu.h"
 #include "game/modes/arena/ArenaMissionBase.h"
 #include "game/modes/campaign/CampaignMission.h"
+#include "game/modes/tutorial/TutorialMission.h"
 
 namespace Kelvo {
 
@@ -36,7 +37,8 @@ void EndScreensGuiManager::Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiM
 }
 
 std::string_view EndScreensGuiManager::GetScreenClass(const IMission* mission) {
-    // TODO(modes): the daily ops, dark and abyssal zone, holiday arena, versus, titan and tutorial missions.
+    // TODO(modes): the daily ops, dark and abyssal zone, holiday arena, versus and titan missions.
+    if (dynamic_cast<const TutorialMission*>(mission)) return "Kelvo::TutorialEndScreen";
     if (dynamic_cast<const ArenaMissionBase*>(mission)) return "Kelvo::ArenaEndScreen";
     if (dynamic_cast<const CampaignMission*>(mission)) return "Kelvo::CampaignEndScreen";
     Engine::Log::Error("Menu The mission that has ended cannot be drawn with current EndGameScreen implementations.");

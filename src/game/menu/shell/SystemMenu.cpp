@@ -28,6 +28,7 @@
 #include "game/menu/shell/NewVersionAvailableOverlay.h"
 #include "game/menu/shell/TimeoutOverlay.h"
 #include "game/menu/shell/WaitingOverlay.h"
+#include "game/menu/tutorial/overlays/TutorialLoadingOverlay.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/missions/IMission.h"
 #include "game/start/consent/ConsentPromptEvents.h"
@@ -59,7 +60,9 @@ void SystemMenu::Construct(
     Engine::Ref<AccountBannedOverlay> accountBannedOverlay, Engine::Ref<MaintenanceOverlay> maintenanceOverlay,
     Engine::Ref<ConfirmDialog> confirmDialog, Engine::Ref<TermsDialog> termsDialog,
     Engine::Ref<ATTPromptDialogue> attPromptDialog, Engine::Ref<DownloadDialog> downloadDialog,
-    Engine::Optional<Engine::Ref<LoadingProgressManager>> loadingProgressManager) {
+    Engine::Optional<Engine::Ref<LoadingProgressManager>> loadingProgressManager,
+    Engine::Optional<Engine::Ref<TutorialLoadingOverlay>> tutorialLoadingOverlay) {
+    m_TutorialLoadingOverlay = std::move(tutorialLoadingOverlay.value);
     m_Localization = std::move(localization);
     m_GameLauncher = std::move(gameLauncher);
     m_EventAggregator = std::move(eventAggregator);
@@ -108,6 +111,7 @@ void SystemMenu::Subscribe() {
         m_LoadingProgressManager->LoadingProgressUpdated.Add(this, &SystemMenu::OnLoadingProgressUpdated);
     m_Disposables.Add(bus.Subscribe<Tarnwick::Core::RetryTimeoutEvent>(this, &SystemMenu::OnRetryTimeout));
     m_Disposables.Add(bus.Subscribe<MissionStartedEvent>(this, &SystemMenu::OnMissionStarted));
+    m_Disposables.Add(bus.Subscribe<MissionLoadingFailedEvent>(this, &SystemMenu::OnMissionLoadingFailed));
     m_Disposables.Add(bus.Subscribe<Tarnwick::Core::SceneLoadedEvent>(this, &SystemMenu::OnSceneLoaded));
 }
 
@@ -161,7 +165,8 @@ void SystemMenu::MakeSureErrorsAreOnTop() {
     for (Tarnwick::Core::GUIWindow* window :
          {static_cast<Tarnwick::Core::GUIWindow*>(m_ConfirmDialog.get()),
           static_cast<Tarnwick::Core::GUIWindow*>(m_AccountBannedOverlay.get()),
-          static_cast<Tarnwick::Core::GUIWindow*>(m_NewVersionAvailableOverlay.get())})
+          static_cast<Tarnwick::Core::GUIWindow*>(m_NewVersionAvailableOverlay.get()),
+          static_cast<Tarnwick::Core::GUIWindow*>(m_MaintenanceOverlay.get())})
         if (window && window->gameObject().activeSelf()) window->SetAsCorrectSibling();
 }
 
@@ -274,13 +279,27 @@ void SystemMenu::OnMissionLoadingStarted(const Engine::Ref<MissionLoadingStarted
 }
 
 void SystemMenu::OnTutorialLoadingStarted(const Engine::Ref<TutorialLoadingStartedEvent>&) {
-    // TODO(tutorial): the tutorials' own loading overlay, which their mission's start hides; until the tutorial
-    // missions exist the plain one stands in and goes when their scene is in.
-    ShowLoading("ID_Loading");
+    m_MissionLoading = true;
+    if (!m_TutorialLoadingOverlay) {
+        ShowLoading("ID_Loading");
+        return;
+    }
+    // The first mission's own overlay, with its percentage, takes over from the start-up's.
+    HideLoading();
+    m_TutorialLoadingOverlay->ShowOverlay();
+    MakeSureErrorsAreOnTop();
 }
 
 void SystemMenu::OnMissionStarted(const Engine::Ref<MissionStartedEvent>&) {
     // TODO(menu): the in-game menu hides the loading overlays once it is built.
+    m_MissionLoading = false;
+    HideLoading();
+    m_GuiModule->HideOverlay(m_HeroShowcaseLoadingOverlay);
+    if (m_TutorialLoadingOverlay && m_TutorialLoadingOverlay->isOverlayShown())
+        m_GuiModule->InstantHideOverlay(m_TutorialLoadingOverlay);
+}
+
+void SystemMenu::OnMissionLoadingFailed(const Engine::Ref<MissionLoadingFailedEvent>&) {
     m_MissionLoading = false;
     HideLoading();
     m_GuiModule->HideOverlay(m_HeroShowcaseLoadingOverlay);
@@ -341,8 +360,10 @@ void SystemMenu::OnDebugAction(const Engine::Ref<IDebugAction>& action) {
 }
 
 void SystemMenu::OnLoadingProgressUpdated(float progress) {
-    // TODO(menu): the tutorial and versus loading overlays take the progress too once they are built.
+    // TODO(menu): the versus loading overlay takes the progress too once it is built.
     if (m_LoadingOverlay->isOverlayShown()) m_LoadingOverlay->UpdateProgress(progress);
+    if (m_TutorialLoadingOverlay && m_TutorialLoadingOverlay->isOverlayShown())
+        m_TutorialLoadingOverlay->UpdateProgress(progress);
     if (m_HeroShowcaseLoadingOverlay->isOverlayShown()) m_HeroShowcaseLoadingOverlay->UpdateProgress(progress);
 }
 

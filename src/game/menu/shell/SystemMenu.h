@@ -39,8 +39,10 @@ class IDebugAction;
 class IInApplicationPurchaseAction;
 class LoadingProgressManager;
 class LoadingOverlay;
+class TutorialLoadingOverlay;
 class MaintenanceOverlay;
 class MissionLoadingStartedEvent;
+class MissionLoadingFailedEvent;
 class MissionStartedEvent;
 class NewVersionAvailableOverlay;
 class PlayerDataRefresh;
@@ -58,8 +60,8 @@ class WaitingOverlay;
 /// anything, and the handlers that show them for the bus's events (server errors, loading, purchases, refreshes,
 /// re-login, downloads, time-outs, and the start-up's terms and tracking prompts). Events published before it
 /// existed are replayed from the launcher's list.
-// TODO(menu): the offline switch, the offers', gifts' and deals' claims, the download overlays and the versus and
-// tutorial loading overlays join as they are built.
+// TODO(menu): the offline switch, the offers', gifts' and deals' claims, the download overlays and the versus
+// loading overlay join as they are built.
 class SystemMenu : public Tarnwick::Core::GUIMenu {
 public:
     static void Describe(Engine::Type<SystemMenu>& type) {
@@ -77,7 +79,8 @@ public:
                    Engine::Ref<MaintenanceOverlay> maintenanceOverlay, Engine::Ref<ConfirmDialog> confirmDialog,
                    Engine::Ref<TermsDialog> termsDialog, Engine::Ref<ATTPromptDialogue> attPromptDialog,
                    Engine::Ref<DownloadDialog> downloadDialog,
-                   Engine::Optional<Engine::Ref<LoadingProgressManager>> loadingProgressManager = {});
+                   Engine::Optional<Engine::Ref<LoadingProgressManager>> loadingProgressManager = {},
+                   Engine::Optional<Engine::Ref<TutorialLoadingOverlay>> tutorialLoadingOverlay = {});
 
     /// The link of a maintenance reply's details, or the empty text.
     static std::string MaintenanceUrl(const Tarnwick::Core::ServerError& error);
@@ -103,6 +106,8 @@ private:
     void OnDarkZoneLoadingStarted(const Engine::Ref<DarkZoneLoadingStartedEvent>& event);
     void OnTutorialLoadingStarted(const Engine::Ref<TutorialLoadingStartedEvent>& event);
     void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& event);
+    /// A launch the server refused closes the loading overlay it opened, or it would cover the menu for good.
+    void OnMissionLoadingFailed(const Engine::Ref<MissionLoadingFailedEvent>& event);
     void OnSceneLoaded(const Engine::Ref<Tarnwick::Core::SceneLoadedEvent>& event);
     void OnPlayerDataRefresh(const Engine::Ref<PlayerDataRefresh>& event);
     void OnPlayerDataRefreshCancelled(const Engine::Ref<PlayerDataRefreshCancelled>& event);
@@ -134,6 +139,7 @@ private:
     Engine::Ref<Tarnwick::Core::PersistenceModule> m_PersistenceModule;
     Engine::Ref<LoadingOverlay> m_LoadingOverlay;
     Engine::Ref<HeroShowcaseLoadingOverlay> m_HeroShowcaseLoadingOverlay;
+    Engine::Ref<TutorialLoadingOverlay> m_TutorialLoadingOverlay;
     Engine::Ref<WaitingOverlay> m_WaitingOverlay;
     Engine::Ref<NewVersionAvailableOverlay> m_NewVersionAvailableOverlay;
     Engine::Ref<TimeoutOverlay> m_TimeoutOverlay;

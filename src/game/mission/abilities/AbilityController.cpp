@@ -14,6 +14,7 @@
 #include "game/mission/player/AutoPlay.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/player/TimeScaler.h"
+#include "game/mission/player/wingmen/WingmenController.h"
 #include "game/mission/runtime/KelvoPool.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/items/abilities/AbilityManager.h"

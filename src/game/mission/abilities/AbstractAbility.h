@@ -12,6 +12,7 @@
 #include "game/mission/abilities/AbilitySetup.h"
 #include "game/mission/enemies/IGameEntity.h"
 #include "game/model/items/abilities/IAbilityItem.h"
+#include "game/model/parsing/ConfigEnums.h"
 #include "game/model/tables/abilities/IDurationAbilityRow.h"
 
 namespace Engine {
@@ -28,12 +29,6 @@ class AbilityAnimations;
 class GameCamera;
 class Hero;
 class PlayerController;
-
-/// What an ability is for, as auto-play and the menus sort it.
-enum class AbilityCategory : int32_t { Offensive = 0, Defensive = 1, Support = 2 };
-inline void Describe(Engine::EnumType<AbilityCategory>& type) {
-    KELVO_ENUM_VALUES(type, AbilityCategory, Offensive, Defensive, Support);
-}
 
 /// A setup, item or level row of another kind than the ability class needs.
 class AbilityCastError : public std::runtime_error {

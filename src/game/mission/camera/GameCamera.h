@@ -91,6 +91,10 @@ public:
     /// The drag in pixels that turns the camera by the given yaw and pitch change: the inverse of `DragToDegrees`.
     static Engine::Vector2 DegreesToDrag(Engine::Vector2 degrees, Engine::Vector2 sensitivity, float dotsPerInch,
                                          float zoomScale);
+    /// The drag, in pixels, that turns this camera by the given yaw and pitch change at its present zoom.
+    Engine::Vector2 TurnToDrag(Engine::Vector2 degrees) const {
+        return DegreesToDrag(degrees, sensitivity(), dotsPerInch(), GetZoomScale());
+    }
     /// Turns the drag into yaw and pitch within the limits.
     void ApplyAimInput(Engine::Vector2 input);
 

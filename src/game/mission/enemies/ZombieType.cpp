@@ -21,6 +21,8 @@ void ZombieType::Describe(Engine::Type<ZombieType>& type) {
         .Field("attackDistance", &ZombieType::attackDistance)
         .Field("attackDuration", &ZombieType::attackDuration)
         .Field("size", &ZombieType::size)
+        .Field("autoplaySniperChargingBonusMin", &ZombieType::autoplaySniperChargingBonusMin)
+        .Field("autoplaySniperChargingBonusMax", &ZombieType::autoplaySniperChargingBonusMax)
         .Field("canCrawl", &ZombieType::canCrawl)
         .Field("jump", &ZombieType::jump)
         .Field("timeSlowOnDeath", &ZombieType::timeSlowOnDeath)
@@ -41,6 +43,8 @@ Engine::Task<> ZombieType::Load(Engine::Ref<AlienConfigs> alienConfigs) {
             if (row->AttackDistance() > 0) attackDistance = row->AttackDistance();
             if (row->AttackDuration() > 0) attackDuration = row->AttackDuration();
             behaviourSetup = row->BehaviourSetup();
+            autoplaySniperChargingBonusMin = row->AutoplaySniperChargingBonusMin();
+            autoplaySniperChargingBonusMax = row->AutoplaySniperChargingBonusMax();
         }
     }
     m_Loaded = true;

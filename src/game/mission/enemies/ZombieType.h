@@ -50,6 +50,9 @@ public:
     /// Seconds of one swing.
     float attackDuration = 1;
     float size = 1;
+    /// The share of a full charge auto-play lets a sniper shot reach on this kind, drawn between the two.
+    float autoplaySniperChargingBonusMin = 1;
+    float autoplaySniperChargingBonusMax = 1;
     bool canCrawl = true;
     bool jump = false;
     bool timeSlowOnDeath = false;

@@ -7,13 +7,17 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "game/mission/hud/abilities/AbilitiesInfoGui.h"
+#include "game/mission/hud/autoplay/AutoplayGui.h"
 #include "game/mission/hud/crosshair/FakeCrosshairGui.h"
 #include "game/mission/hud/health/MissionHealthBarGui.h"
 #include "game/mission/hud/overlays/ScratchIndicationGui.h"
 #include "game/mission/hud/overlays/StunnedGui.h"
 #include "game/mission/hud/overlays/VignetteEffectGui.h"
 #include "game/mission/hud/progress/MissionProgressGui.h"
+#include "game/mission/hud/reloading/ReloadingMinigameGui.h"
 #include "game/mission/hud/weapon/WeaponInfoGui.h"
+#include "game/mission/hud/zoom/SniperScopeGui.h"
+#include "game/mission/hud/zoom/ZoomButtonGui.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/player/input/ButtonInGame.h"
 #include "game/mission/player/input/PlayerInput.h"
@@ -84,6 +88,10 @@ void Hud::Describe(Engine::Type<Hud>& type) {
         .Field("m_AbilitiesInfoGui", &Hud::m_AbilitiesInfoGui)
         .Field("m_ScratchIndicationGui", &Hud::m_ScratchIndicationGui)
         .Field("m_VignetteEffectGui", &Hud::m_VignetteEffectGui)
+        .Field("m_ZoomButtonGui", &Hud::m_ZoomButtonGui)
+        .Field("m_AutoplayGui", &Hud::m_AutoplayGui)
+        .Field("m_SniperScopeGui", &Hud::m_SniperScopeGui)
+        .Field("m_ReloadingMinigameGui", &Hud::m_ReloadingMinigameGui)
         .Field("m_PauseButton", &Hud::m_PauseButton)
         .Field("m_RecoverHintButton", &Hud::m_RecoverHintButton)
         .Field("m_RecoverHint", &Hud::m_RecoverHint);
@@ -107,6 +115,10 @@ void Hud::FirstInitialize() {
     if (m_WeaponInfoGui) m_WeaponInfoGui->FirstInitialize();
     if (m_ScratchIndicationGui) m_ScratchIndicationGui->FirstInitialize();
     if (m_VignetteEffectGui) m_VignetteEffectGui->FirstInitialize();
+    if (m_ZoomButtonGui) m_ZoomButtonGui->FirstInitialize();
+    if (m_AutoplayGui) m_AutoplayGui->FirstInitialize();
+    if (m_SniperScopeGui) m_SniperScopeGui->FirstInitialize();
+    if (m_ReloadingMinigameGui) m_ReloadingMinigameGui->FirstInitialize();
 }
 
 void Hud::Initialize() {
@@ -122,6 +134,10 @@ void Hud::Initialize() {
     if (m_WeaponInfoGui) m_WeaponInfoGui->Initialize();
     if (m_AbilitiesInfoGui) m_AbilitiesInfoGui->Initialize();
     if (m_VignetteEffectGui) m_VignetteEffectGui->Initialize();
+    if (m_ZoomButtonGui) m_ZoomButtonGui->Initialize();
+    if (m_AutoplayGui) m_AutoplayGui->Initialize();
+    if (m_SniperScopeGui) m_SniperScopeGui->Initialize();
+    if (m_ReloadingMinigameGui) m_ReloadingMinigameGui->Initialize();
     LayOutHands();
 }
 
@@ -129,7 +145,7 @@ void Hud::LayOutHands() {
     const bool leftHand = m_SettingsManager && m_SettingsManager->data() && m_SettingsManager->data()->isLeftHand();
     if (m_HealthBarProgress) PlaceForHand(m_HealthBarProgress->rectTransform().get(), {0, 84, 0}, leftHand);
     if (m_WeaponInfoGui) PlaceForHand(m_WeaponInfoGui->rectTransform().get(), {0, 127, 0}, leftHand);
-    // TODO(hud): the zoom button's corner, (1, 0) at x -99 for the right hand.
+    if (m_ZoomButtonGui) PlaceForHand(m_ZoomButtonGui->rectTransform().get(), {1, -99, 0.5f}, leftHand);
 }
 
 void Hud::OnDisable() {
@@ -140,6 +156,9 @@ void Hud::OnDisable() {
     if (m_WeaponInfoGui) m_WeaponInfoGui->BeforeHide();
     if (m_AbilitiesInfoGui) m_AbilitiesInfoGui->BeforeHide();
     if (m_VignetteEffectGui) m_VignetteEffectGui->BeforeHide();
+    if (m_ZoomButtonGui) m_ZoomButtonGui->BeforeHide();
+    if (m_AutoplayGui) m_AutoplayGui->BeforeHide();
+    if (m_SniperScopeGui) m_SniperScopeGui->BeforeHide();
 }
 
 void Hud::OnDestroy() {
@@ -149,6 +168,8 @@ void Hud::OnDestroy() {
     if (m_MissionProgress) m_MissionProgress->BeforeDestroy();
     if (m_HealthBarProgress) m_HealthBarProgress->BeforeDestroy();
     if (m_ScratchIndicationGui) m_ScratchIndicationGui->BeforeDestroy();
+    if (m_SniperScopeGui) m_SniperScopeGui->BeforeDestroy();
+    if (m_ReloadingMinigameGui) m_ReloadingMinigameGui->BeforeDestroy();
 }
 
 void Hud::OnBack() {
@@ -174,6 +195,9 @@ void Hud::SetStunnedLook(bool stunned, float duration) {
     if (m_CrosshairGui) m_CrosshairGui->SetLook(stunned, duration);
     if (m_WeaponInfoGui) m_WeaponInfoGui->SetStunned(stunned, duration);
     if (m_AbilitiesInfoGui) m_AbilitiesInfoGui->SetStunned(stunned, duration);
+    if (m_ZoomButtonGui) m_ZoomButtonGui->SetStunned(stunned, duration);
+    if (m_SniperScopeGui) m_SniperScopeGui->SetStunned(stunned, duration);
+    if (m_ReloadingMinigameGui) m_ReloadingMinigameGui->SetStunned(stunned, duration);
 }
 
 void Hud::ActivateReloadClickOption(bool active) {
@@ -214,10 +238,27 @@ void Hud::ShowTutorialElements(bool sniperMission) {
         FadeIn(*section);
 }
 
+void Hud::StartAnimateAbilityButton() {
+    m_AnimatingAbilityButton = true;
+    if (m_AbilitiesInfoGui) m_AbilitiesInfoGui->StartAnimateAbilityButtons();
+}
+
+void Hud::StopAnimateAbilityButton() {
+    m_AnimatingAbilityButton = false;
+    if (m_AbilitiesInfoGui) m_AbilitiesInfoGui->StopAnimateAbilityButtons();
+}
+
 void Hud::ShowAbilitySection() {
     if (!m_AbilitySectionCanvasGroup) return;
     SetHudElement(*m_AbilitySectionCanvasGroup, true, 0, false);
     FadeHudElement(*m_AbilitySectionCanvasGroup, 1, true, kSectionFadeSeconds);
+}
+
+void Hud::HideAutoplay(bool hide) {
+    if (m_AutoplayHidden == hide) return;
+    m_AutoplayHidden = hide;
+    if (m_AutoplayCanvasGroup) m_AutoplayCanvasGroup->gameObject().SetActive(!hide);
+    if (m_AutoplayTakeoverGroup) m_AutoplayTakeoverGroup->gameObject().SetActive(!hide);
 }
 
 void Hud::ShowWeaponSection() {

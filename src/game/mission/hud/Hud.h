@@ -12,11 +12,15 @@ class RectTransform;
 namespace Kelvo {
 
 class AbilitiesInfoGui;
+class AutoplayGui;
 class ButtonInGame;
 class FakeCrosshairGui;
 class KelvoGameManager;
 class MissionHealthBarGui;
 class MissionProgressGui;
+class ReloadingMinigameGui;
+class SniperScopeGui;
+class ZoomButtonGui;
 class PauseManager;
 class ScratchIndicationGui;
 class SettingsManager;
@@ -29,8 +33,7 @@ enum class ElementType : int32_t;
 /// lays the bottom corners out for the playing hand, hides and fades whole sections for tutorials, switches its
 /// canvas off while a camera effect plays, passes the stunned look on and turns its buttons and the back key into
 /// a pause.
-// TODO(hud): the sniper scope, auto-play, chain-kill, badge, challenge, reload mini-game, arena and zoom
-// widgets join the sections below as they are built.
+// TODO(hud): the chain-kill, badge, challenge and arena widgets join the sections below as they are built.
 class Hud : public Tarnwick::Core::GUIScreen {
 public:
     static void Describe(Engine::Type<Hud>& type);
@@ -45,6 +48,13 @@ public:
     void ShowTutorialElements(bool sniperMission);
     void ShowAbilitySection();
     void ShowWeaponSection();
+    /// Hides or shows the auto-play control with its takeover indicator.
+    void HideAutoplay(bool hide);
+    bool isAutoplayHidden() const { return m_AutoplayHidden; }
+    /// The looping highlight of the ability buttons, for tutorials.
+    void StartAnimateAbilityButton();
+    void StopAnimateAbilityButton();
+    bool isAnimatingAbilityButton() const { return m_AnimatingAbilityButton; }
     void ActivateReloadClickOption(bool active);
     void SetStunnedLook(bool stunned, float duration);
     const Engine::Ref<MissionProgressGui>& missionProgressGui() const { return m_MissionProgress; }
@@ -100,6 +110,10 @@ private:
     Engine::Ref<AbilitiesInfoGui> m_AbilitiesInfoGui;
     Engine::Ref<ScratchIndicationGui> m_ScratchIndicationGui;
     Engine::Ref<VignetteEffectGui> m_VignetteEffectGui;
+    Engine::Ref<ZoomButtonGui> m_ZoomButtonGui;
+    Engine::Ref<AutoplayGui> m_AutoplayGui;
+    Engine::Ref<SniperScopeGui> m_SniperScopeGui;
+    Engine::Ref<ReloadingMinigameGui> m_ReloadingMinigameGui;
 
     Engine::Ref<ButtonInGame> m_PauseButton;
     Engine::Ref<ButtonInGame> m_RecoverHintButton;
@@ -109,6 +123,8 @@ private:
     Engine::Ref<SettingsManager> m_SettingsManager;
     Engine::Ref<KelvoGameManager> m_KelvoGameManager;
     bool m_ShowHud = true;
+    bool m_AutoplayHidden = false;
+    bool m_AnimatingAbilityButton = false;
 };
 
 }  // namespace Kelvo

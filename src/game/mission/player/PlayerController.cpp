@@ -20,7 +20,6 @@
 
 namespace Kelvo {
 
-KELVO_REGISTER(WingmenController);
 KELVO_REGISTER(PlayerController);
 
 namespace {
@@ -224,7 +223,7 @@ void PlayerController::DisableWeaponInput() {
 
 void PlayerController::OnMissionEnded(GameFinishState /*state*/) {
     // TODO(mission): unload the passive skills, idle the weapon and print its statistics.
-    if (m_AutoPlay) m_AutoPlay->EndAutoplay(true);
+    if (m_AutoPlay) m_AutoPlay->ForceEnd(true);
     if (m_PlayerInput) m_PlayerInput->Disable();
 }
 

@@ -15,6 +15,7 @@
 #include "game/mission/player/PathCheckPointRestrictions.h"
 #include "game/mission/player/input/AimInputProcessor.h"
 #include "game/mission/player/input/PlayerInput.h"
+#include "game/mission/player/wingmen/WingmenController.h"
 #include "game/mission/player/motion/PlayerMotion.h"
 #include "game/mission/targeting/ZombieDetector.h"
 #include "game/mission/weapons/BulletWeaponBase.h"
@@ -31,26 +32,6 @@ class MissionSetting;
 class PlayerMover;
 class WeaponController;
 enum class GameFinishState : int32_t;
-
-/// A wingman of the squad, with its own weapon.
-// TODO(mission): the wingmen's heroes, weapons and abilities.
-class WingmenController : public Engine::Component {
-public:
-    static void Describe(Engine::Type<WingmenController>& type) {
-        type.Name("Kelvo::WingmenController")
-            .Base<Engine::Component>()
-            .Field("weapon", &WingmenController::m_Weapon)
-            .Field("abilityController", &WingmenController::m_AbilityController);
-    }
-    const Engine::Ref<BulletWeaponBase>& weapon() const { return m_Weapon; }
-    const Engine::Ref<AbilityController>& abilityController() const { return m_AbilityController; }
-    Engine::Task<> InitWeaponAsync() { return Engine::CompletedTask(); }
-    void Disable() { gameObject().SetActive(false); }
-
-private:
-    Engine::Ref<BulletWeaponBase> m_Weapon;
-    Engine::Ref<AbilityController> m_AbilityController;
-};
 
 /// The player in a mission: the leader hero seen from the first-person camera, carried along the route by the
 /// mission's mover with two wingmen beside it. It prepares its parts for the mission, answers what others ask of

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/events/EventAggregator.h"
+#include "game/mission/abilities/AbilityController.h"
 #include "game/mission/challenges/ChallengesManager.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/hud/GameEndScreen.h"
@@ -29,6 +30,7 @@
 //   mission ended STATE               the end screen shows that finish state (Win, Die, Forfeit, Lost)
 //   mission kill enemies              every living enemy of the spawner dies
 //   mission kill player               the player dies
+//   mission ability                   the player starts the leader's ability, as its HUD button does
 //   mission lighting SCENARIO         the map shows that lighting scenario
 //   mission challenges TEXT...        the running mission's challenges read these texts, in order
 // The first hero leads; the others, up to two, are the wingmen.
@@ -121,6 +123,12 @@ void Kill(const std::string& whom) {
     player->destroyableObject()->ForceKill();
 }
 
+void UseAbility() {
+    auto player = FromLoadedScenes<PlayerController>();
+    if (!player || !player->abilityController()) throw DriveFailure("mission: the player has no ability");
+    player->abilityController()->StartAbility();
+}
+
 void ShowLighting(Engine::DriveSession& session, const std::string& scenario) {
     for (const Ref<Engine::Scene>& scene : Engine::SceneManager::loaded())
         for (const Ref<Engine::GameObject>& root : scene->roots())
@@ -150,6 +158,7 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (!step.words.empty() && step.Word(0).text == "loaded") return CheckLoaded(step);
     if (step.words.size() == 2 && step.Word(0).text == "ended") return CheckEnded(step);
     if (step.words.size() == 2 && step.Word(0).text == "kill") return Kill(step.Word(1).text);
+    if (step.words.size() == 1 && step.Word(0).text == "ability") return UseAbility();
     if (!step.words.empty() && step.Word(0).text == "challenges") return CheckChallenges(step);
     if (step.words.size() == 2 && step.Word(0).text == "lighting") return ShowLighting(session, step.Word(1).text);
     if (step.words.size() < 3) throw DriveFailure("mission: give a scene, a mission number and a hero");
@@ -185,6 +194,7 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
 const Engine::DriveStepRegistration g_Step{
     "mission",
     "mission SCENE NUMBER HERO... | mission loaded P... | mission ended STATE | mission kill enemies|player | "
+    "mission ability | "
     "mission lighting SCENARIO | mission challenges TEXT...",
     MissionStep};
 

@@ -35,6 +35,9 @@ void PlayerWeapon::Describe(Engine::Type<PlayerWeapon>& type) {
     type.Name("Kelvo::PlayerWeapon")
         .Base<SimpleBulletWeapon>()
         .Field("cameraSetup", &PlayerWeapon::cameraSetup)
+        .Field("magOutSound", &PlayerWeapon::magOutSound)
+        .Field("magInSound", &PlayerWeapon::magInSound)
+        .Field("boltSound", &PlayerWeapon::boltSound)
         .Field("secondaryCrosshairEnabled", &PlayerWeapon::m_SecondaryCrosshairEnabled)
         .Field("motionPositionRecoil", &PlayerWeapon::motionPositionRecoil)
         .Field("motionRotationRecoil", &PlayerWeapon::motionRotationRecoil)
@@ -64,10 +67,14 @@ Engine::Ref<WeaponRenderer> PlayerWeapon::weaponRenderer() {
     return m_Weapon;
 }
 
-bool PlayerWeapon::AutoPlayEnabled() const {
-    // TODO(autoplay): auto-play's own switch once it steers the player.
-    return false;
+void PlayerWeapon::PlayReloadSound(ReloadMoment moment) {
+    const auto& sound = moment == ReloadMoment::MagOut  ? magOutSound
+                        : moment == ReloadMoment::MagIn ? magInSound
+                                                        : boltSound;
+    if (m_SoundsManager && sound) m_SoundsManager->PlayEffect(transform().position(), sound, 1, false, false, audioVolume());
 }
+
+bool PlayerWeapon::AutoPlayEnabled() const { return m_AutoPlay && m_AutoPlay->isEnabled(); }
 
 void PlayerWeapon::Initialize() {
     SimpleBulletWeapon::Initialize();

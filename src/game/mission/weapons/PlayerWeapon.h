@@ -30,8 +30,13 @@ public:
     static void Describe(Engine::Type<PlayerWeapon>& type);
     void Construct(Engine::Ref<GameCamera> camera, Engine::Ref<AutoPlay> autoPlay);
 
+    /// The moments of a reload that have a sound of their own.
+    enum class ReloadMoment { MagOut, MagIn, Bolt };
+
     void Initialize() override;
     void FakeFire() override;
+    /// The weapon's sound of that reload moment, at the weapon.
+    void PlayReloadSound(ReloadMoment moment);
     /// The weapon kicks without a shot.
     void DryFire();
     Engine::Ref<WeaponRenderer> weaponRenderer();
@@ -41,6 +46,9 @@ public:
     bool specialFireRunning() const { return m_SpecialFireRunning; }
 
     Engine::Ref<GameCameraSetup> cameraSetup;
+    Engine::Ref<Tarnwick::Core::SoundEntry> magOutSound;
+    Engine::Ref<Tarnwick::Core::SoundEntry> magInSound;
+    Engine::Ref<Tarnwick::Core::SoundEntry> boltSound;
     Engine::Vector3 motionPositionRecoil{0, 0, -0.035f};
     Engine::Vector3 motionRotationRecoil{-10, 0, 0};
     float motionRotationRecoilDeadZone = 0.5f;

@@ -105,6 +105,7 @@ public:
     Engine::Ref<Hero> heroToShow() const;
     void SetIndexForGui(const Engine::Ref<Hero>& hero);
     void SetIndexForGui(int32_t index) { m_IndexToFilteredHeroes = index; }
+    int32_t indexToFilteredHeroes() const { return m_IndexToFilteredHeroes; }
     void GuiChangedHero() { GuiHeroSelected.Raise(); }
 
     static bool SortHeroes(const Engine::Ref<Hero>& a, const Engine::Ref<Hero>& b);

@@ -10,26 +10,34 @@
 #include "framework/server/module/ServerRequest.h"
 #include "framework/server/requests/GetDataServerResult.h"
 #include "game/mission/challenges/Challenge.h"
+#include "game/model/cards/Card.h"
+#include "game/model/data/core/ServerTime.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
 #include "game/model/parsing/ConfigParsing.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/rewards/GameRewardParsing.h"
+#include "game/model/rewards/RewardSetRolls.h"
 #include "game/model/tables/missions/DistrictCratesConfig.h"
 #include "game/model/tables/missions/MissionChallengeConfig.h"
 #include "game/model/tables/missions/MissionsConfig.h"
 #include "game/model/tables/missions/MissionsStringConfig.h"
+#include "game/model/tables/missions/RewardSets.h"
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/CampaignDistrictBase.h"
+#include "game/modes/campaign/EndGameReward.h"
 #include "game/modes/campaign/looks/FirstTimeWingMenSlot.h"
 #include "game/modes/campaign/looks/WorldLooks.h"
 #include "game/modes/missions/MissionManager.h"
+#include "game/start/ads/AdvertisementManager.h"
 #include "game/start/data/GetKelvoDataResult.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionLoadingEvents.h"
 #include "game/start/login/PlayerManager.h"
+#include "game/start/server/commands/ads/WatchCurrencyAdRewardCommand.h"
 #include "game/start/server/commands/missions/MissionCommands.h"
 #include "game/start/server/crates/CrateActions.h"
 #include "game/start/server/missions/EndGameActions.h"
@@ -41,6 +49,12 @@ KELVO_REGISTER(CampaignManager);
 
 namespace {
 constexpr const char* kNotCreated = "CampaignManager: Please wait for campaigns are created, returning null";
+
+/// The name of a reply's result code; a request that never got a reply has none.
+template <class Result>
+std::string ResultName(const Engine::Ref<Result>& result) {
+    return result ? Tarnwick::Core::DatabaseResultName(result->id) : std::string("none");
+}
 
 std::string DistrictKeyOf(int32_t world, int32_t district) {
     return std::to_string(world) + "-" + std::to_string(district);
@@ -55,7 +69,9 @@ void CampaignManager::Construct(Engine::Optional<Engine::Ref<Engine::Container>>
                                 Engine::Optional<Engine::Ref<MissionManager>> missionManager,
                                 Engine::Optional<Engine::Ref<EnergyManager>> energyManager,
                                 Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule,
-                                Engine::Optional<Engine::Ref<Wallet>> wallet) {
+                                Engine::Optional<Engine::Ref<Wallet>> wallet,
+                                Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
+                                Engine::Optional<Engine::Ref<HeroManager>> heroManager) {
     m_Container = std::move(container.value);
     m_Configurations = std::move(configurations.value);
     m_RewardParsing = std::move(rewardParsing.value);
@@ -65,6 +81,8 @@ void CampaignManager::Construct(Engine::Optional<Engine::Ref<Engine::Container>>
     m_EnergyManager = std::move(energyManager.value);
     m_ServerModule = std::move(serverModule.value);
     m_Wallet = std::move(wallet.value);
+    m_AdvertisementManager = std::move(advertisementManager.value);
+    m_HeroManager = std::move(heroManager.value);
 }
 
 Engine::Task<> CampaignManager::InitAsync() {
@@ -73,10 +91,14 @@ Engine::Task<> CampaignManager::InitAsync() {
         eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(this, &CampaignManager::OnDataLoaded));
     disposables().Add(eventAggregator().Subscribe<MissionEndedEvent>(this, &CampaignManager::OnMissionEnded));
     if (m_PlayerManager) m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), 100);
+    if (m_AdvertisementManager) m_AdvertisementManager->AdClosed.Add(this, &CampaignManager::OnAdClosed);
     co_await GameManager::InitAsync();
 }
 
 void CampaignManager::Dispose() {
+    if (m_AdvertisementManager) m_AdvertisementManager->AdClosed.RemoveAll(this);
+    // The ad manager holds this manager too.
+    m_AdvertisementManager = {};
     GameManager::Dispose();
     // The data hub holds this manager among its data objects, so holding the hub would keep both alive.
     m_PlayerManager = {};
@@ -140,6 +162,18 @@ void CampaignManager::CreateDistrictCrateRewards() {
         m_NormalDistrictCrateReward[key] = firstOf(row->RewardNormal());
         m_HardDistrictCrateReward[key] = firstOf(row->RewardHard());
     }
+}
+
+void CampaignManager::SetAutoHeroesForCampaign(const Engine::Ref<CampaignMission>& mission) const {
+    if (!mission || !m_HeroManager) return;
+    const int32_t tier = mission->requiredTier();
+    const auto usable = [tier](const Hero& hero) {
+        return !hero.isLockedHero() && hero.heroRaidStatus() != RaidStatus::OnRaid && hero.tier() >= tier;
+    };
+    const auto chosen = m_HeroManager->GetAutoFillHeroes(usable, mission->leaderType(), mission->wingMenType(),
+                                                         mission->enemyProbabilities());
+    const auto at = [&chosen](size_t index) { return index < chosen.size() ? chosen[index] : Engine::Ref<Hero>(); };
+    mission->SetSquad(at(0), at(1), at(2));
 }
 
 Engine::Ref<GameReward> CampaignManager::GetDistrictCrateReward(int32_t world, int32_t district,
@@ -300,7 +334,7 @@ Engine::Task<bool> CampaignManager::SendCreateGame(int32_t missionId, BuffType b
                                       m_Difficulty == Difficulty::Hard, buffType != BuffType::None);
     const auto request = co_await m_ServerModule->LoadRequest(
         Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
-    Engine::Log::Info("Create Game finished with result {}", request->isSuccess() ? "Success" : "Error");
+    Engine::Log::Info("Create Game finished with result {}", ResultName(action->serverResult()));
     co_return request->isSuccess();
 }
 
@@ -353,8 +387,10 @@ Engine::Task<> CampaignManager::SendGameEndToServerAsync(Engine::Ref<CampaignMis
             Engine::New<EndGameAction>(m_PlayerManager, m_RewardParsing, m_LastCampaignRewards, outcome, *mission);
         const auto request = co_await m_ServerModule->LoadRequest(
             Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
-        Engine::Log::Info("End Game finished with result {}", request->isSuccess() ? "Success" : "Error");
-        if (request->isSuccess() && action->serverResult()) midnightPassed = action->serverResult()->midnightPassed;
+        if (action->serverResult()) {
+            Engine::Log::Info("End Game finished with result {}", ResultName(action->serverResult()));
+            if (request->isSuccess()) midnightPassed = action->serverResult()->midnightPassed;
+        }
     }
     // After midnight the fresh player data already holds the rewards, so the device grants nothing.
     m_LastCampaignRewardsClaimedLocal = midnightPassed;
@@ -397,6 +433,137 @@ Engine::Task<bool> CampaignManager::ClaimDistrictCrate(Difficulty difficulty,
         Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
     if (request->isSuccess()) eventAggregator().Publish(action);
     co_return request->isSuccess();
+}
+
+}  // namespace Kelvo
+
+namespace Kelvo {
+
+namespace {
+/// Raises the amount of the first reward of a kind to at least `minimum`, or adds one of `minimum`.
+void EnsureAtLeast(GameRewardParsing::Records& records, RewardType type, const std::string& param, int32_t minimum) {
+    for (const auto& record : records)
+        if (record && record->type == type && record->param == param) {
+            record->amount = std::max(record->amount, minimum);
+            return;
+        }
+    records.push_back(RewardSetRolls::Record(type, minimum, param));
+}
+}  // namespace
+
+void CampaignManager::QuickPlayMission(Engine::Ref<CampaignMission> mission, int32_t count, bool isAdReward,
+                                       bool isTutorial, Engine::Ref<Card> requiredCard, int32_t minCardCount,
+                                       int32_t minBucks) {
+    if (!mission || count < 1) return;
+    m_CurrentCampaign = mission;
+    const bool isHard = m_Difficulty == Difficulty::Hard;
+    const int32_t ticketPrice = isHard ? hardDifficultyQuickWinCost() : normalDifficultyQuickWinCost();
+    if (!isAdReward) {
+        if (!isTutorial) {
+            if (m_EnergyManager)
+                m_EnergyManager->SpendEnergy(count * (isHard ? mission->hardModeEnergyCost() : mission->energyCost()));
+            if (m_Wallet && m_Wallet->data())
+                m_Wallet->data()->SpendCurrency(CurrencyType::QuickWinTicket, count * ticketPrice,
+                                                TransactionTag::None);
+        }
+        if (isHard && mission->hasHardLimit()) m_Data->SetHardCampaignLimit(mission->missionId(), count);
+    }
+
+    GameRewardParsing::Records records;
+    if (const auto row = mission->GetRewardSetsRow(m_Difficulty))
+        records = GameRewardParsing::GetRewards(*row, count, Engine::Random::Shared());
+    if (isTutorial && requiredCard) {
+        EnsureAtLeast(records, RewardType::Card, requiredCard->id(), minCardCount);
+        if (minBucks > 0) EnsureAtLeast(records, RewardType::Soft, "", minBucks);
+    }
+
+    m_LastCampaignRewards = std::make_shared<std::vector<Engine::Ref<GameReward>>>();
+    if (m_RewardParsing)
+        *m_LastCampaignRewards =
+            m_RewardParsing->ConvertToGameRewards(&records, GameRewardParsing::SortFirstPlayerXp, false);
+    m_LastCampaignRewardsClaimedLocal = false;
+    ClaimLastCampaignRewardsLocal();
+
+    if (m_ServerModule) {
+        const int64_t now = m_PlayerManager && m_PlayerManager->serverTime()
+                                ? static_cast<int64_t>(m_PlayerManager->serverTime()->currentTimeStamp())
+                                : 0;
+        m_ServerModule->BufferAction(Engine::New<QuickWinCommand>(
+            QuickWinCommand::MissionTexts{mission->missionDebugName(), "none"}, std::to_string(mission->missionId()),
+            isHard, count, records, "campaign", isAdReward, isTutorial, ticketPrice, now));
+    }
+    auto played = Engine::New<CampaignQuickPlayEvent>();
+    played->campaign = mission;
+    eventAggregator().Publish(played);
+}
+
+void CampaignManager::WatchAdForQuickWin(const std::string& adId, Engine::Ref<CampaignMission> mission) {
+    m_WatchingAdId = adId;
+    m_WatchingAdForMission = std::move(mission);
+    if (m_AdvertisementManager) m_AdvertisementManager->WatchAd(adId);
+}
+
+bool CampaignManager::CanQuickWinHardCampaignWithAd(const CampaignMission& mission) const {
+    return m_AdvertisementManager && m_AdvertisementManager->isAdAvailable() &&
+           m_Data->hardQuickWinsWithAdCount() <
+               IntSetting(static_cast<int>(MissionsStringConfigIds::QuickwinAdsPerDay)) &&
+           m_Data->IsQuickWinWithAdAvailableForMission(mission.missionId());
+}
+
+bool CampaignManager::showNormalQuickWinForAd() const {
+    return m_AdvertisementManager && m_AdvertisementManager->normalCampaignQuickWinAdEnabled() &&
+           m_Data->normalQuickWinsWithAdCount() < m_AdvertisementManager->normalCampaignQuickWinAdLimitPerDay();
+}
+
+void CampaignManager::WatchAdEndScreen(Engine::Ref<EndGameReward> reward) {
+    if (!reward) return;
+    m_AdReward = std::move(reward);
+    if (m_AdvertisementManager) m_AdvertisementManager->WatchAd(m_AdReward->adId);
+}
+
+void CampaignManager::OnAdClosed(const std::string& placement, bool rewarded) {
+    if (!rewarded) return;
+    if (m_AdReward && m_AdReward->adId == placement) MultiplyEndScreenReward(placement);
+    if (!m_WatchingAdId.empty() && placement == m_WatchingAdId) GrantQuickWinAd(placement);
+}
+
+void CampaignManager::MultiplyEndScreenReward(const std::string& placement) {
+    const auto pending = std::exchange(m_AdReward, {});
+    if (!pending->reward || !m_RewardParsing) return;
+    // The multiplied copy counts as granted, so the base amount has to be granted before it takes the place.
+    if (!pending->reward->claimed()) pending->reward->ClaimRewardLocally();
+    const auto multiplied = m_RewardParsing->ClaimAdReward(*pending->reward, pending->multiplier);
+    std::ranges::replace(*m_LastCampaignRewards, pending->reward, multiplied);
+    const bool gold = placement == AdvertisementManager::CampaignHardGold;
+    if (gold) {
+        m_CanWatchAdGold = false;
+        m_Data->doubleGoldWidthAd(m_Data->doubleGoldWidthAd() + 1);
+    } else if (placement == AdvertisementManager::CampaignNormalBucks) {
+        m_CanWatchAdBucks = false;
+    }
+    if (m_ServerModule)
+        m_ServerModule->BufferAction(
+            Engine::New<WatchCurrencyAdRewardCommand>(placement, gold ? CurrencyType::Hard : CurrencyType::Soft,
+                                                      pending->reward->amount() * (pending->multiplier - 1),
+                                                      m_CurrentCampaign ? m_CurrentCampaign->missionId() : 0));
+    UpdateEndScreenRewardsAfterAd.Raise();
+}
+
+void CampaignManager::GrantQuickWinAd(const std::string& placement) {
+    // One rewarded close grants one quick win; a mission held across a rebuild is fetched again by id.
+    m_WatchingAdId.clear();
+    auto mission = std::exchange(m_WatchingAdForMission, {});
+    if (!mission) return;
+    if (auto fresh = GetMission(mission->missionId())) mission = fresh;
+    if (placement == AdvertisementManager::CampaignHardQuickWin) {
+        m_Data->SaveCampaignHardQuickWinWatchedAd(mission->missionId());
+        QuickPlayMission(mission, 1, true);
+    } else if (placement == AdvertisementManager::CampaignNormalQuickWin) {
+        m_Data->IncrementCampaignNormalQuickWinWatchedAd();
+        QuickPlayMission(mission, m_AdvertisementManager ? m_AdvertisementManager->normalCampaignQuickWinAdWins() : 1,
+                         true);
+    }
+    CampaignQuickWinAdRewardReceived.Raise(mission);
 }
 
 }  // namespace Kelvo

@@ -24,9 +24,13 @@ class ServerModule;
 
 namespace Kelvo {
 
+class AdvertisementManager;
+class Card;
 class DistrictCratesConfig;
+class EndGameReward;
 class EnergyManager;
 class GameRewardParsing;
+class HeroManager;
 class MissionChallengeConfig;
 class MissionEndedEvent;
 class MissionManager;
@@ -62,7 +66,9 @@ public:
                    Engine::Optional<Engine::Ref<MissionManager>> missionManager = {},
                    Engine::Optional<Engine::Ref<EnergyManager>> energyManager = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule = {},
-                   Engine::Optional<Engine::Ref<Wallet>> wallet = {});
+                   Engine::Optional<Engine::Ref<Wallet>> wallet = {},
+                   Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager = {},
+                   Engine::Optional<Engine::Ref<HeroManager>> heroManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -95,6 +101,18 @@ public:
     /// Gives the mission its day's Hard plays back for gold, on the device at once and on the server with the
     /// next batch.
     void ResetHardCampaignWins(int32_t missionId, int32_t cost, const std::optional<std::string>& saleId);
+    /// Wins the mission `count` times at once in the current difficulty: tickets and energy are spent (neither for
+    /// an ad, no energy in the tutorial), the rewards are rolled and granted on the device, and the server hears of
+    /// it with the next batch. A tutorial's quick win holds at least `minCardCount` of `requiredCard` and at least
+    /// `minBucks` bucks. Stars do not change.
+    void QuickPlayMission(Engine::Ref<CampaignMission> mission, int32_t count, bool isAdReward, bool isTutorial = false,
+                          Engine::Ref<Card> requiredCard = {}, int32_t minCardCount = 0, int32_t minBucks = 0);
+    /// Shows the rewarded ad of a quick-win placement; a rewarded close quick-wins the mission.
+    void WatchAdForQuickWin(const std::string& adId, Engine::Ref<CampaignMission> mission);
+    /// An ad is ready, fewer missions than the day's limit had a Hard quick win for an ad, and this one had none.
+    bool CanQuickWinHardCampaignWithAd(const CampaignMission& mission) const;
+    /// Shows the rewarded ad that multiplies an end-screen reward; a rewarded close multiplies it.
+    void WatchAdEndScreen(Engine::Ref<EndGameReward> reward);
     /// Marks the crate claimed at once, then asks the server for its rewards.
     Engine::Task<bool> ClaimDistrictCrate(Difficulty difficulty, Engine::Ref<CampaignDistrictBase> district);
     /// Records a play's stars and tells the server how it ended; publishes the end when the reply is in.
@@ -108,6 +126,9 @@ public:
     Engine::Ref<CampaignMission> GetPreviousCampaign(int32_t missionId) const;
     /// The mission of any row, the dark zone's included.
     Engine::Ref<CampaignMission> GetMission(int32_t missionId) const;
+    /// Fills the mission's team with the strongest unlocked heroes that are not on a raid and reach its tier, for
+    /// its leader and wing-men types and its enemies' elements; a shorter choice leaves the places empty.
+    void SetAutoHeroesForCampaign(const Engine::Ref<CampaignMission>& mission) const;
     /// The crate reward of a district and difficulty, or none.
     Engine::Ref<GameReward> GetDistrictCrateReward(int32_t world, int32_t district, Difficulty difficulty) const;
 
@@ -134,6 +155,7 @@ public:
     bool bucksAdsEnabled() const;
     bool showBonusGoldForAd() const { return m_CanWatchAdGold; }
     bool showBonusBucksForAd() const { return m_CanWatchAdBucks; }
+    bool showNormalQuickWinForAd() const;
     std::string worldDefinitionsName() const { return kWorldDefinitionsName; }
 
     Engine::Ref<FirstTimeWingMenSlot> wingMenOverrides;
@@ -141,6 +163,9 @@ public:
 private:
     void OnDataLoaded(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& action);
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
+    void OnAdClosed(const std::string& placement, bool rewarded);
+    void MultiplyEndScreenReward(const std::string& placement);
+    void GrantQuickWinAd(const std::string& placement);
     Engine::Task<bool> StartCurrentCampaign(BuffType buffType);
     Engine::Task<bool> SendCreateGame(int32_t missionId, BuffType buffType);
     Engine::Task<> StartWhenCreated(Engine::Ref<CampaignMission> mission, Engine::Task<bool> created);
@@ -159,6 +184,8 @@ private:
     Engine::Ref<EnergyManager> m_EnergyManager;
     Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
     Engine::Ref<Wallet> m_Wallet;
+    Engine::Ref<AdvertisementManager> m_AdvertisementManager;
+    Engine::Ref<HeroManager> m_HeroManager;
     Engine::Ref<MissionsConfig> m_MissionsConfig;
     Engine::Ref<MissionChallengeConfig> m_MissionChallengeConfig;
     Engine::Ref<MissionsStringConfig> m_MissionsStringConfig;
@@ -178,6 +205,9 @@ private:
     bool m_LastCampaignFirstWin = false;
     bool m_CanWatchAdGold = false;
     bool m_CanWatchAdBucks = false;
+    Engine::Ref<EndGameReward> m_AdReward;
+    std::string m_WatchingAdId;
+    Engine::Ref<CampaignMission> m_WatchingAdForMission;
     Engine::Ref<WorldLooks> m_WorldLooks;
     Engine::Completion<bool> m_WaitForMissionCreation;
 };

@@ -47,8 +47,6 @@ public:
 
 private:
     const MissionManagerData* record() const;
-    // TODO(menu): the mode unlocks say when the Hard campaign opens; until then it stays locked.
-    bool isHardModeLocked() const { return true; }
 
     Engine::Weak<CampaignManager> m_CampaignManager;
     Engine::Ref<MissionManagerData> m_OwnRecord;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/mission/challenges/Challenge.h"
 #include "game/model/cards/Card.h"
 #include "game/model/energy/EnergyManager.h"
@@ -26,9 +27,16 @@ bool IsHeroCard(const Engine::Ref<GameReward>& reward) {
 }  // namespace
 
 void CampaignMissionBase::Construct(Engine::Optional<Engine::Ref<EnergyManager>> energyManager,
-                                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+                                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager) {
     m_EnergyManager = std::move(energyManager.value);
     m_Localization = std::move(localization.value);
+    m_GameModesUnlockManager = gameModesUnlockManager.value;
+}
+
+bool CampaignMissionBase::isHardModeLocked() const {
+    auto unlocks = m_GameModesUnlockManager.Lock();
+    return !unlocks || unlocks->isHardModeLocked();
 }
 
 void CampaignMissionBase::Setup(Engine::Ref<MissionsConfigRow> row, Engine::Ref<FirstTimeWingMenSlot> wingMenOverride,

@@ -7,6 +7,7 @@
 #include "engine/core/Type.h"
 #include "framework/core/formatting/CompositeFormat.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/model/data/progression/MissionManagerData.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/tables/missions/MissionsConfig.h"
@@ -30,7 +31,8 @@ public:
     }
     CampaignMissionBase() = default;
     void Construct(Engine::Optional<Engine::Ref<EnergyManager>> energyManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager = {});
     /// The row, the wing-men overrides (may be none) and the world looks it is built of; `Initialize` follows.
     void Setup(Engine::Ref<MissionsConfigRow> row, Engine::Ref<FirstTimeWingMenSlot> wingMenOverride,
                Engine::Ref<WorldLooks> worldLooks);
@@ -102,6 +104,8 @@ protected:
     std::string Translate(const std::string& id) const;
     std::string TranslateFormat(const std::string& id, std::initializer_list<Tarnwick::Core::FormatArg> args) const;
     bool isHardActive() const { return activeDifficulty() == Difficulty::Hard; }
+    /// The Hard campaign as a whole is still closed; it stays closed without the mode unlocks.
+    bool isHardModeLocked() const;
 
 private:
     const std::vector<Engine::Ref<GameReward>>& PossibleRewards(Difficulty difficulty) const;
@@ -111,6 +115,8 @@ private:
 
     Engine::Ref<EnergyManager> m_EnergyManager;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    // The unlocks hold the campaign, which holds its missions.
+    Engine::Weak<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<MissionsConfigRow> m_MissionConfig = Engine::New<MissionsConfigRow>();
     Engine::Ref<FirstTimeWingMenSlot> m_WingMenOverride;
     Engine::Ref<WorldLooks> m_WorldLooks;

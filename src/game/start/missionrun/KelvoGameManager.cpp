@@ -12,7 +12,12 @@
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/KelvoPool.h"
 #include "game/mission/runtime/Map.h"
+#include "engine/scene/DefinitionAssets.h"
+#include "game/mission/weapons/PlayerWeapon.h"
 #include "game/mission/weapons/PlayerWeaponLoader.h"
+#include "game/mission/weapons/WeaponTypesSetup.h"
+#include "game/mission/weapons/controllers/WeaponController.h"
+#include "game/mission/weapons/fire/WeaponFireSetup.h"
 #include "game/model/tables/enemies/AlienConfigs.h"
 #include "game/model/tables/missions/MissionsStringConfig.h"
 #include "game/modes/missions/MissionManager.h"
@@ -88,8 +93,17 @@ Engine::Task<> KelvoGameManager::LoadAlienTypes() {
 
 Engine::Task<> KelvoGameManager::LoadWeapon() {
     Log::Info("LoadWeapon (Started)");
-    co_await PlayerWeaponLoader::Load(m_Player, m_Mission, m_Mission ? m_Mission->leader() : Engine::Ref<Hero>());
-    // TODO(mission): the weapon's element effect and auto-play settings.
+    auto controller =
+        co_await PlayerWeaponLoader::Load(m_Player, m_Mission, m_Mission ? m_Mission->leader() : Engine::Ref<Hero>());
+    Log::Info("LoadWeapon 5");
+    auto typesSetup = Engine::DefinitionAssets::Load<WeaponTypesSetup>(std::string("definitions/") +
+                                                                        WeaponTypesSetup::kResourcePath);
+    if (controller && typesSetup && controller->autoPlayBehaviour) {
+        const auto setup = controller->playerWeapon() ? controller->playerWeapon()->fireSetup()
+                                                      : Engine::Ref<WeaponFireSetup>();
+        controller->autoPlayBehaviour->SetWeaponTypeSettings(
+            typesSetup->GetWeaponTypeSettings(setup ? setup->weaponType : WeaponType::None));
+    }
     Log::Info("LoadWeapon 6 (Wingmen)");
     for (auto [wingman, hero, line] :
          {std::tuple{m_Player->wingmen1(), m_Mission ? m_Mission->wingMan1() : Engine::Ref<Hero>(), "1"},
@@ -99,7 +113,8 @@ Engine::Task<> KelvoGameManager::LoadWeapon() {
             wingman->Disable();
             continue;
         }
-        co_await wingman->InitWeaponAsync();
+        wingman->SetupHero(hero);
+        co_await wingman->InitWeaponAsync(typesSetup);
         Log::Info("LoadWeapon 7 (Wingman {})", line);
     }
     Log::Info("LoadWeapon (Finished)");

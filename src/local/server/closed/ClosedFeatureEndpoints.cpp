@@ -21,7 +21,6 @@ constexpr ClosedFeature kClosed[] = {
     {"finishraid", "the raids"},
     {"buycrate", "the crates"},
     {"claimfreecrate", "the crates"},
-    {"claimdistrictcrate", "the crates"},
     {"openaliengift", "the alien gifts"},
     {"claimaliengift", "the alien gifts"},
     {"getallmessages", "the inbox"},

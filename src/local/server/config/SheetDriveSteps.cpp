@@ -15,12 +15,11 @@ using Engine::DriveFailure;
 void SheetStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
     GameServer* server = GameServer::Current();
     if (!server) throw DriveFailure("sheet: no local server runs (the game was given --server)");
-    const auto& file = server->settings().databaseFile;
-    if (file == ":memory:") throw DriveFailure("sheet: the server keeps its database in memory only");
-    // A connection of its own: the server's requests and this edit are each one transaction of the same file.
-    GameDatabase database(file);
     try {
-        SheetStore(database).EditCell(step.Word(0).text, step.Word(1).text, step.Word(2).text, step.Word(3).text);
+        // On the server's connection: its requests and this edit are each one transaction, in a file or in memory.
+        server->Operate([&step](GameDatabase& database) {
+            SheetStore(database).EditCell(step.Word(0).text, step.Word(1).text, step.Word(2).text, step.Word(3).text);
+        });
     } catch (const std::invalid_argument& error) {
         throw DriveFailure(fmt::format("sheet: {}", error.what()));
     }

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
 #include "local/server/GameServer.h"
+#include "local/server/players/PlayerSections.h"
 
 namespace Kelvo::Local {
 
@@ -124,6 +125,34 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
          [](GameServer& server, const ControlForm& form) {
              server.control().SetMaintenance(form.Text("url", ""));
              return Engine::Json::Object();
+         }},
+        {"give",
+         [](GameServer& server, const ControlForm& form) {
+             // An operator's grant: adds to a count in one of the player's stored sections ("nanoBots",
+             // "nanoBots.nanobot1"), which the player sees at the next player-data load.
+             const std::string player = PlayerOf(server, form);
+             const std::string section = form.Text("section");
+             const std::string path = form.Text("path");
+             const int64_t amount = form.Number("amount");
+             if (amount < 1 || amount > 1000000) throw ControlError("a grant is 1 to 1000000");
+             if (section.empty() || path.empty()) throw ControlError("a grant names a section and a path");
+             Engine::Json total;
+             server.Operate([&](GameDatabase& database) {
+                 Engine::Json record = PlayerSections::Read(database, player, section).value_or(Engine::Json::Object());
+                 Engine::Json* at = &record;
+                 for (size_t start = 0; start <= path.size();) {
+                     const size_t dot = std::min(path.find('.', start), path.size());
+                     if (at->kind() != Engine::JsonKind::Object) *at = Engine::Json::Object();
+                     at = &(*at)[std::string_view(path).substr(start, dot - start)];
+                     start = dot + 1;
+                 }
+                 *at = (at->IsNumber() ? at->AsInt() : 0) + amount;
+                 total = *at;
+                 PlayerSections::Write(database, player, section, record);
+             });
+             Engine::Json done = Engine::Json::Object();
+             done["total"] = total;
+             return done;
          }},
         {"clear",
          [](GameServer& server, const ControlForm&) {

@@ -9,6 +9,7 @@
 #include "game/model/tables/missions/MissionsConfig.h"
 #include "game/model/tables/store/Energy.h"
 #include "local/server/config/ConfigurationReply.h"
+#include "local/server/missions/CampaignRules.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/MissionRewards.h"
 #include "local/server/missions/PlayerRecords.h"
@@ -62,12 +63,22 @@ std::optional<int64_t> TakeStart(EndpointCall& call, int32_t missionId) {
 int CreateGame(EndpointCall& call) {
     const auto mission = MissionOf(call, call.Field("missionId"));
     if (!mission) return Refuse(call, "no such mission");
-    const int32_t cost = EnergyCost(call, *mission, MissionForms::Flag(call.Field("isHard")));
+    const bool hard = MissionForms::Flag(call.Field("isHard"));
+    auto progress = PlayerRecords::Load<MissionManagerDataRaw>(call, "missions");
+    if (CampaignRules::StartNewDay(call, *progress)) PlayerRecords::Store(call, "missions", *progress);
+    const CampaignRules rules(call, *progress);
+    if (rules.IsLocked(*mission, hard)) return Refuse(call, "the mission is locked");
+    if (hard && rules.HasHardLimit(*mission) && rules.HardPlaysLeft(*mission) < 1)
+        return Refuse(call, "no Hard plays left today");
+    // A play bought with an ad costs no energy; the client spends none either.
+    const int32_t cost = call.Field("isAd") == "1" ? 0 : EnergyCost(call, *mission, hard);
     auto player = PlayerRecords::Load<PlayerDetailDataRaw>(call, "player");
     auto energy = PlayerRecords::Load<EnergyDataRaw>(call, "energy");
-    if (!ServerEnergy::ForLevel(call, *energy, player->levelIndex + 1).Spend(cost))
-        return Refuse(call, "not enough energy");
-    PlayerRecords::Store(call, "energy", *energy);
+    if (cost > 0) {
+        if (!ServerEnergy::ForLevel(call, *energy, player->levelIndex + 1).Spend(cost))
+            return Refuse(call, "not enough energy");
+        PlayerRecords::Store(call, "energy", *energy);
+    }
     NoteStart(call, mission->missionId());
     call.reply["energyCost"] = cost;
     call.reply["energy"] = Engine::JsonSerializer::Write(*energy);
@@ -90,9 +101,9 @@ void MergeChallenges(std::vector<int32_t>& stored, const Engine::Json& challenge
 /// Stores a win's progress; gives whether it was the first win of that difficulty.
 bool StoreWin(EndpointCall& call, MissionManagerDataRaw& missions, int32_t missionId, bool hard) {
     Engine::Ref<MissionRaw>& entry = missions.missionData[missionId];
-    const bool first = !entry || (hard && entry->hardChallenges.empty());
     if (!entry) entry = Engine::New<MissionRaw>();
     std::vector<int32_t>& stored = hard ? entry->hardChallenges : entry->normalChallenges;
+    const bool first = stored.empty();
     MergeChallenges(stored, MissionForms::Parse(call.Field("challenges")));
     // A won difficulty is never empty, so that the next win is not taken for the first.
     if (stored.empty()) stored.push_back(0);
@@ -138,7 +149,13 @@ int EndGame(EndpointCall& call) {
     MissionRewards rewards(call);
     if (won) {
         auto missions = PlayerRecords::Load<MissionManagerDataRaw>(call, "missions");
+        CampaignRules::StartNewDay(call, *missions);
         const bool first = StoreWin(call, *missions, mission->missionId(), hard);
+        if (hard && CampaignRules(call, *missions).HasHardLimit(*mission)) {
+            Engine::Ref<HardMissionWithHeroLimitsRaw>& limits = missions->hardMissionsLimits[mission->missionId()];
+            if (!limits) limits = Engine::New<HardMissionWithHeroLimitsRaw>();
+            limits->winsToday += 1;
+        }
         PlayerRecords::Store(call, "missions", *missions);
         const std::string set = hard ? mission->hardmodeRewardSet() : mission->rewardSet();
         rewards.RollSet(set);

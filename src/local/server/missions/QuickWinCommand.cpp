@@ -1,17 +1,22 @@
 #include "engine/data/JsonSerializer.h"
 #include "game/model/records/core/DatabaseReward.h"
+#include "game/model/records/core/EnergyDataRaw.h"
+#include "game/model/records/core/PlayerDetailDataRaw.h"
 #include "game/model/records/core/WalletDataRaw.h"
 #include "game/model/records/progression/MissionManagerDataRaw.h"
 #include "game/model/tables/missions/MissionsConfig.h"
 #include "game/model/tables/missions/RewardSets.h"
+#include "local/server/missions/CampaignRules.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
 #include "local/server/missions/RewardSetCheck.h"
+#include "local/server/missions/ServerEnergy.h"
 
 // "quickwin": a won campaign mission won again without playing. The client rolls the rewards and has already
 // added them; the server grants them only when the mission's reward set could have given them, and takes the
-// tickets at its own price: the posted "ticketCost" is only what the client believes it paid.
+// tickets and the energy at its own price: the posted "ticketCost" is only what the client believes it paid. A
+// quick win for an ad costs neither and counts no Hard play, but uses up the day's ad quick wins.
 namespace Kelvo::Local {
 
 namespace {
@@ -38,11 +43,48 @@ std::optional<int64_t> TicketCost(EndpointCall& call, const Engine::Json& fields
     return static_cast<int64_t>(*price) * wins;
 }
 
-bool WonBefore(EndpointCall& call, int32_t missionId, bool hard) {
-    auto missions = PlayerRecords::Load<MissionManagerDataRaw>(call, "missions");
-    auto entry = missions->missionData.find(missionId);
-    if (entry == missions->missionData.end() || !entry->second) return false;
+bool WonBefore(const MissionManagerDataRaw& missions, int32_t missionId, bool hard) {
+    auto entry = missions.missionData.find(missionId);
+    if (entry == missions.missionData.end() || !entry->second) return false;
     return !hard || !entry->second->hardChallenges.empty();
+}
+
+int32_t Number(EndpointCall& call, const std::string& sheet, const std::string& id, const std::string& column) {
+    const std::string text = PlayerRecords::Cell(call, sheet, id, column);
+    try {
+        return text.empty() ? 0 : static_cast<int32_t>(std::stof(text));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+/// Records an ad's quick win in the day's counts; false when the day's ads for it are used up.
+bool CountAd(EndpointCall& call, MissionManagerDataRaw& missions, int32_t missionId, bool hard) {
+    if (hard) {
+        const int32_t perDay = Number(call, "MissionsStringConfig", "QuickwinAdsPerDay", "Value");
+        if (missions.quickWinWithAd.contains(missionId) ||
+            static_cast<int32_t>(missions.quickWinWithAd.size()) >= perDay)
+            return false;
+        missions.quickWinWithAd[missionId] = 1;
+        return true;
+    }
+    if (missions.normalQuickWinWithAd >= Number(call, "AdsConfig", "normalCampaignQuickWinAdLimit", "floatValue"))
+        return false;
+    missions.normalQuickWinWithAd += 1;
+    return true;
+}
+
+/// Takes the energy of `wins` plays; false, taking nothing, when there is less.
+bool SpendEnergy(EndpointCall& call, const MissionsConfigRow& mission, int32_t wins, bool hard) {
+    int32_t perPlay = mission.energyCost();
+    if (hard)
+        perPlay *= std::max(
+            1, MissionForms::Int(PlayerRecords::Cell(call, "Energy", "HardMissionEnergyCoef", "Value")).value_or(1));
+    auto player = PlayerRecords::Load<PlayerDetailDataRaw>(call, "player");
+    auto energy = PlayerRecords::Load<EnergyDataRaw>(call, "energy");
+    if (!ServerEnergy::ForLevel(call, *energy, player->levelIndex + 1).Spend(perPlay * wins)) return false;
+    PlayerRecords::Store(call, "energy", *energy);
+    return true;
 }
 
 int QuickWin(EndpointCall& call, const Engine::Json& fields) {
@@ -50,14 +92,26 @@ int QuickWin(EndpointCall& call, const Engine::Json& fields) {
     const auto wins = MissionForms::Int(MissionForms::Text(fields, "wins"));
     const auto rewards = RewardsOf(MissionForms::Text(fields, "rewards"));
     const bool hard = MissionForms::Flag(MissionForms::Text(fields, "isHard"));
+    const bool forAd = MissionForms::Flag(MissionForms::Text(fields, "isFromAd"));
+    const bool tutorial = MissionForms::Flag(MissionForms::Text(fields, "isTutorial"));
     if (!missionId || !wins || *wins < 1 || !rewards) return ResultCode::BadRequest;
-    if (!WonBefore(call, *missionId, hard)) return ResultCode::BadRequest;
+    auto missions = PlayerRecords::Load<MissionManagerDataRaw>(call, "missions");
+    CampaignRules::StartNewDay(call, *missions);
+    if (!WonBefore(*missions, *missionId, hard)) return ResultCode::BadRequest;
+    const CampaignRules rules(call, *missions);
+    const MissionsConfigRow* mission = rules.Mission(*missionId);
+    if (!mission) return ResultCode::BadRequest;
+    if (forAd) {
+        if (!CountAd(call, *missions, *missionId, hard)) return ResultCode::BadRequest;
+    } else if (hard && rules.HasHardLimit(*mission)) {
+        if (rules.HardPlaysLeft(*mission) < *wins) return ResultCode::BadRequest;
+        Engine::Ref<HardMissionWithHeroLimitsRaw>& limits = missions->hardMissionsLimits[*missionId];
+        if (!limits) limits = Engine::New<HardMissionWithHeroLimitsRaw>();
+        limits->winsToday += *wins;
+    }
 
-    std::optional<RewardSetsRow> set;
-    for (MissionsConfigRow& row : PlayerRecords::Rows<MissionsConfigRow>(call, "MissionsConfig"))
-        if (row.missionId() == *missionId)
-            set = PlayerRecords::Find<RewardSetsRow>(
-                call, "RewardSets", hard ? row.hardmodeRewardSet() : row.rewardSet(), &RewardSetsRow::id);
+    const std::optional<RewardSetsRow> set = PlayerRecords::Find<RewardSetsRow>(
+        call, "RewardSets", hard ? mission->hardmodeRewardSet() : mission->rewardSet(), &RewardSetsRow::id);
     if (!set || !RewardSetCheck::Fits(*set, *wins, *rewards)) {
         Engine::Log::Warning("#LocalServer# refused quick-win rewards of player {} for mission {}", call.playerId,
                              *missionId);
@@ -67,8 +121,10 @@ int QuickWin(EndpointCall& call, const Engine::Json& fields) {
     const auto cost = TicketCost(call, fields, *wins, hard);
     auto wallet = PlayerRecords::Load<WalletDataRaw>(call, "wallet");
     if (!cost || wallet->quickWinTickets < *cost) return ResultCode::BadRequest;
+    if (!forAd && !tutorial && !SpendEnergy(call, *mission, *wins, hard)) return ResultCode::BadRequest;
     wallet->quickWinTickets -= static_cast<int32_t>(*cost);
     PlayerRecords::Store(call, "wallet", *wallet);
+    PlayerRecords::Store(call, "missions", *missions);
     RewardCredits credits(call);
     const bool granted = credits.CreditAll(*rewards);
     credits.Save();

@@ -1,3 +1,4 @@
+#include "game/model/data/core/TutorialData.h"
 #include "game/model/records/core/TutorialDataRaw.h"
 #include "game/model/tables/missions/TutorialConfig.h"
 #include "local/server/missions/MissionRewards.h"
@@ -19,12 +20,24 @@ bool FinishTutorial(EndpointCall& call, const std::string& tutorialId) {
     return true;
 }
 
+/// The one reward set a menu step may be granted: the daily-task step's configured set; none for any other step.
+std::string GrantableSet(EndpointCall& call, const std::string& tutorialId) {
+    if (tutorialId != TutorialData::TUTORIAL_GUI_CLAIM_DAILY_TASKS_MISSION_ID) return {};
+    auto set =
+        PlayerRecords::Find<TutorialConfigRow>(call, "TutorialConfig", "dailyTaskRewardSet", &TutorialConfigRow::id);
+    return set ? set->value() : std::string();
+}
+
 int EndTutorial(EndpointCall& call) {
     const std::string tutorialId = call.Field("tutId");
     if (tutorialId.empty()) return ResultCode::BadRequest;
-    if (!FinishTutorial(call, tutorialId) || !call.Has("rewardSetId")) return ResultCode::Success;
+    // The client names the set, but only the configured one is granted, and only with the step's first end.
+    const std::string asked = call.Has("rewardSetId") ? call.Field("rewardSetId") : std::string();
+    const std::string grantable = GrantableSet(call, tutorialId);
+    if (!asked.empty() && asked != grantable) return ResultCode::BadRequest;
+    if (!FinishTutorial(call, tutorialId) || asked.empty()) return ResultCode::Success;
     MissionRewards rewards(call);
-    if (!rewards.RollSet(call.Field("rewardSetId"))) return ResultCode::BadRequest;
+    if (!rewards.RollSet(asked)) return ResultCode::BadRequest;
     rewards.Grant();
     return ResultCode::Success;
 }

@@ -1,7 +1,9 @@
 #include "game/model/records/progression/MissionManagerDataRaw.h"
+#include "local/server/missions/CampaignRules.h"
 #include "local/server/players/PlayerSections.h"
 
-// Campaign missions: nothing played yet.
+// Campaign missions: nothing played yet. The day's Hard plays and resets and the day's ad counts start again at
+// the player's local midnight, so that the client, which never clears them itself, sees a new day's limits.
 namespace Kelvo::Local {
 
 namespace {
@@ -11,7 +13,7 @@ Engine::Json StartingMissions(const EndpointCall&) {
     return RecordJson(record);
 }
 
-const StoredSection missionsSection("missions", StartingMissions);
+const AmendedSection<MissionManagerDataRaw> missionsSection("missions", StartingMissions, CampaignRules::StartNewDay);
 
 }  // namespace
 

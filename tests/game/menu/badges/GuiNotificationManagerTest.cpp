@@ -5,6 +5,7 @@
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/badges/HeroesGuiNotification.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/model/cards/CardInventory.h"
 
 namespace MenuTests {
@@ -21,18 +22,25 @@ protected:
     void SetUp() override {
         ChromeTest::SetUp();
         cards = Engine::GameObject::Create("Cards")->AddComponent<CardInventory>();
+        unlocks = Engine::GameObject::Create("Unlocks")->AddComponent<GameModesUnlockManager>();
+        unlocks->GameManager::Construct(SleepingScene(), aggregator);
+        unlocks->Construct({}, {}, {});
+        ASSERT_TRUE(unlocks->InitAsync().IsDone());
         manager = Engine::GameObject::Create("Badges")->AddComponent<GuiNotificationManager>();
         manager->GameManager::Construct(SleepingScene(), aggregator);
-        manager->Construct({}, Engine::Optional<Engine::Ref<CardInventory>>{cards});
+        manager->Construct({}, Engine::Optional<Engine::Ref<CardInventory>>{cards},
+                           Engine::Optional<Engine::Ref<GameModesUnlockManager>>{unlocks});
         ASSERT_TRUE(manager->InitAsync().IsDone());
         manager->UpdateNotification.Add(
             this, [this](Engine::Ref<GuiNotification> notification) { updates.push_back(notification); });
     }
     void TearDown() override {
         manager->Dispose();
+        unlocks->Dispose();
         ChromeTest::TearDown();
     }
     Engine::Ref<CardInventory> cards;
+    Engine::Ref<GameModesUnlockManager> unlocks;
     Engine::Ref<GuiNotificationManager> manager;
     std::vector<Engine::Ref<GuiNotification>> updates;
 };
@@ -61,10 +69,15 @@ TEST_F(GuiNotificationManagerTest, EveryReplyConnectsAfreshSoAChangeIsToldOnceAn
     cards->data()->InventoryChanged.Raise();
     ASSERT_EQ(updates.size(), 1u) << "a second reply must not pile up a second connection";
     EXPECT_TRUE(dynamic_cast<HeroesGuiNotification*>(updates[0].get()));
+    // A recorded mode unlock may change any badge.
+    unlocks->data()->AddUnlock(GameModesGui::GameMode::HardMode);
+    ASSERT_EQ(updates.size(), 2u);
+    EXPECT_FALSE(updates[1]);
 
     manager->Dispose();
     cards->data()->InventoryChanged.Raise();
-    EXPECT_EQ(updates.size(), 1u);
+    unlocks->data()->SetUnlockAsSeen(GameModesGui::GameMode::HardMode, true);
+    EXPECT_EQ(updates.size(), 2u);
     EXPECT_EQ(cards->data()->InventoryChanged.Count(), 0u);
 }
 

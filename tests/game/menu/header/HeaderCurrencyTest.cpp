@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/menu/ChromeFixture.h"
 #include "game/menu/header/HeaderWalletCurrencies.h"
+#include "game/menu/hub/managers/MenuCurrencySoundsManager.h"
 
 namespace MenuTests {
 
@@ -53,6 +54,29 @@ TEST_F(HeaderCurrencyTest, ASetUpStopsARunningCountSoTheFreshBalanceStays) {
     holder->SetActive(true);
     RunFrames(120);
     EXPECT_EQ(text->text(), "100") << "an enable reads the true balance and no count survives the disable";
+}
+
+}  // namespace MenuTests
+
+namespace MenuTests {
+
+TEST_F(HeaderCurrencyTest, ACounterHoldsItsCurrencysSoundWhileEnabledAndCountsOverTheSoundsTime) {
+    auto sounds = Engine::GameObject::Create("Sounds")->AddComponent<MenuCurrencySoundsManager>();
+    SetField<MenuCurrencySoundsManager>(*sounds, "m_Duration", 1.0f);
+    holder->SetActive(false);
+    gold->HeaderCurrencyGui::Construct(Engine::Optional<Engine::Ref<MenuCurrencySoundsManager>>{sounds});
+    holder->SetActive(true);
+    EXPECT_FLOAT_EQ(gold->duration(), 1.0f);
+    wallet->data()->AddCurrency(CurrencyType::Soft, 200);
+    RunFrames(52);
+    EXPECT_EQ(text->text(), "300") << "done with the sound, in one second";
+    // Each enable registers once and each disable gives back exactly that; a second give-back would be logged.
+    holder->SetActive(false);
+    holder->SetActive(true);
+    holder->SetActive(false);
+    EXPECT_EQ(CountLines("unregister"), 0u);
+    sounds->Unregister(CurrencyType::Soft);
+    EXPECT_EQ(CountLines("more unregistering for Soft"), 1u) << "the counter gave back all it held";
 }
 
 }  // namespace MenuTests

@@ -15,15 +15,7 @@ using Engine::New;
 using Engine::Ref;
 
 /// A wingman as the damage model sees him: the source of his bullets' hits.
-class FiringWingman : public WingmenController, public IGameEntity {
-public:
-    static void Describe(Engine::Type<FiringWingman>& type) {
-        type.Name("ScoreTests::FiringWingman").Base<WingmenController>().Interface<IGameEntity>();
-    }
-    Ref<DestroyableObject> destroyableObject() const override { return {}; }
-    GameFaction gameFaction() const override { return GameFaction::Allies; }
-};
-KELVO_REGISTER(FiringWingman);
+using FiringWingman = WingmenController;
 
 class ScoreAndTimerTest : public CheckPointsTests::CheckPointsTest {
 protected:

@@ -4,10 +4,15 @@
 #include "framework/core/scenes/Scene.h"
 #include "framework/server/actions/ServerAction.h"
 #include "framework/server/errors/ServerError.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/mission/challenges/Challenge.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/rewards/GameRewards.h"
+#include "game/model/tables/client/GameModesUnlockConfig.h"
 #include "game/modes/campaign/CampaignDistrictBase.h"
+#include "game/modes/campaign/EndGameReward.h"
+#include "game/start/ads/AdvertisementManager.h"
+#include "game/start/ads/IronSourceMediation.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionLoadingEvents.h"
 #include "game/start/login/PlayerManager.h"
@@ -24,7 +29,12 @@ protected:
         auto scene = sceneObject->AddComponent<Tarnwick::Core::Scene>();
         playerManager = sceneObject->AddComponent<PlayerManager>();
         playerManager->GameManager::Construct(scene, core->eventAggregator());
-        manager->Construct({container}, {configs}, {parsing}, {playerManager}, {}, {}, {energy}, {module});
+        // An ad manager whose mediation has no ad ready: the tests close the ads themselves.
+        mediation = sceneObject->AddComponent<IronSourceMediation>();
+        ads = sceneObject->AddComponent<AdvertisementManager>();
+        ads->Construct({}, {}, manager, {}, {}, mediation);
+        manager->Construct({container}, {configs}, {parsing}, {playerManager}, {}, {}, {energy}, {module}, {wallet},
+                           {ads});
         manager->GameManager::Construct(scene, core->eventAggregator());
         ASSERT_TRUE(manager->InitAsync().IsDone());
         // The next energy is due far ahead, so nothing refills meanwhile.
@@ -58,6 +68,8 @@ protected:
 
     Ref<Engine::GameObject> sceneObject;
     Ref<PlayerManager> playerManager;
+    Ref<IronSourceMediation> mediation;
+    Ref<AdvertisementManager> ads;
     std::string createReply = R"({"id":1,"energyCost":5,"energy":{"amount":25,"max":60}})";
     std::vector<std::pair<std::string, Engine::HttpFields>> sent;
 };
@@ -130,7 +142,6 @@ TEST_F(CampaignPlayTest, ALossRecordsNothingButStillEndsOnTheServer) {
 namespace CampaignTests {
 
 TEST_F(CampaignPlayTest, HardResetsClimbThePriceListAndPayInGoldAtOnce) {
-    manager->Construct({container}, {configs}, {parsing}, {playerManager}, {}, {}, {energy}, {module}, {wallet});
     Receive(R"({"wallet":{"hard":600}})");
     const auto mission = manager->GetCampaign(2);
     manager->data()->SetHardCampaignLimit(2, 3);
@@ -159,6 +170,135 @@ TEST_F(CampaignPlayTest, ADistrictCrateIsMarkedClaimedBeforeTheServerAnswers) {
     EXPECT_TRUE(claimed.Result());
     EXPECT_EQ(SentField("claimdistrictcrate", "districtKey"), "1-1");
     EXPECT_EQ(SentField("claimdistrictcrate", "difficulty"), "Normal");
+}
+
+}  // namespace CampaignTests
+
+namespace CampaignTests {
+
+/// Quick wins and the campaign's rewarded ads.
+class CampaignAdsTest : public CampaignPlayTest {
+protected:
+    void SetUp() override {
+        CampaignPlayTest::SetUp();
+        Receive(R"({"wallet":{"tickets":20,"soft":0}})");
+        // Mission 2's Hard rewards hold a hero card, so its Hard wins are limited.
+        UseMissions({{1, 1, 1, 1}, {2, 1, 1, 2, "reward2"}});
+    }
+    /// The buffered commands of an id, each as its posted fields.
+    std::vector<std::map<std::string, std::string>> Buffered(const std::string& id) const {
+        std::vector<std::map<std::string, std::string>> found;
+        for (const auto& action : module->requestBuffer()->currentBuffer()->serverActions)
+            if (action->id() == id) {
+                std::map<std::string, std::string> fields;
+                for (const auto& [key, value] : action->postData) fields[key] = value;
+                found.push_back(std::move(fields));
+            }
+        return found;
+    }
+};
+
+TEST_F(CampaignAdsTest, AQuickWinPaysTicketsAndEnergyGrantsItsRollAtOnceAndChangesNoStar) {
+    auto played = Watch<CampaignQuickPlayEvent>();
+    const auto mission = manager->GetCampaign(1);
+    manager->QuickPlayMission(mission, 3, false);
+    EXPECT_EQ(wallet->data()->raw().quickWinTickets, 20 - 3) << "one ticket a Normal win";
+    EXPECT_EQ(energy->data()->raw().amount, 30 - 3 * 4);
+    const int32_t soft = wallet->data()->raw().soft;
+    EXPECT_GE(soft, 3 * 10);
+    EXPECT_LE(soft, 3 * 20);
+    for (const auto& reward : manager->lastCampaignRewards()) EXPECT_TRUE(reward->claimed());
+    manager->ClaimLastCampaignRewardsLocal();
+    EXPECT_EQ(wallet->data()->raw().soft, soft) << "granted once";
+    EXPECT_EQ(mission->normalStars(), 0);
+    ASSERT_EQ(played->size(), 1u);
+    EXPECT_EQ(played->front()->campaign, mission);
+    const auto sent = Buffered("quickwin");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].at("wins"), "3");
+    EXPECT_EQ(sent[0].at("ticketCost"), "3");
+    EXPECT_EQ(sent[0].at("isHard"), "False");
+    EXPECT_FALSE(sent[0].contains("isFromAd"));
+
+    // In Hard, a limited mission counts its plays.
+    manager->SetDifficulty(Difficulty::Hard);
+    manager->QuickPlayMission(manager->GetCampaign(2), 2, false);
+    EXPECT_EQ(manager->data()->GetHardPlays(2), 2);
+    EXPECT_EQ(wallet->data()->raw().quickWinTickets, 17 - 2 * 2) << "two tickets a Hard win";
+}
+
+TEST_F(CampaignAdsTest, ARewardedHardQuickWinAdWinsOnceForFreeAndIsOfferedOnceADay) {
+    manager->SetDifficulty(Difficulty::Hard);
+    std::vector<int32_t> received;
+    manager->CampaignQuickWinAdRewardReceived.Add(
+        this, [&received](Ref<CampaignMission> mission) { received.push_back(mission->missionId()); });
+    const auto mission = manager->GetCampaign(2);
+    manager->WatchAdForQuickWin(AdvertisementManager::CampaignHardQuickWin, mission);
+    EXPECT_TRUE(received.empty()) << "no ad was ready, so it closed unpaid";
+    ads->AdClosed.Raise(AdvertisementManager::CampaignHardQuickWin, true);
+    ads->AdClosed.Raise(AdvertisementManager::CampaignHardQuickWin, true);
+    EXPECT_EQ(received, std::vector<int32_t>{2}) << "one paid close, one quick win";
+    EXPECT_EQ(wallet->data()->raw().quickWinTickets, 20);
+    EXPECT_EQ(energy->data()->raw().amount, 30);
+    EXPECT_EQ(manager->data()->GetHardPlays(2), 0) << "an ad's win counts no Hard play";
+    EXPECT_FALSE(manager->data()->IsQuickWinWithAdAvailableForMission(2));
+    EXPECT_FALSE(manager->CanQuickWinHardCampaignWithAd(*mission));
+    const auto sent = Buffered("quickwin");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].at("isFromAd"), "True");
+    EXPECT_EQ(sent[0].at("ticketCost"), "2") << "the price, though nothing was spent";
+}
+
+TEST_F(CampaignAdsTest, AnEndScreenAdMultipliesItsRewardOnceAndNeverLosesTheBaseAmount) {
+    manager->LoadMission(manager->GetCampaign(1)).Forget();
+    ASSERT_TRUE(RunUntil([&] { return !sent.empty(); }));
+    auto onServer = Watch<MissionEndedOnServerEvent>();
+    End(1, true);
+    ASSERT_TRUE(RunUntil([&] { return !onServer->empty(); }));
+    ASSERT_TRUE(manager->showBonusBucksForAd() || !manager->bucksAdsEnabled());
+    int updates = 0;
+    manager->UpdateEndScreenRewardsAfterAd.Add(this, [&updates] { ++updates; });
+    // The reply's 150 bucks are not granted yet when the player asks for the ad.
+    auto offered = New<EndGameReward>();
+    offered->reward = manager->lastCampaignRewards().at(0);
+    offered->multiplier = 2;
+    offered->adId = AdvertisementManager::CampaignNormalBucks;
+    manager->WatchAdEndScreen(offered);
+    ads->AdClosed.Raise(AdvertisementManager::CampaignNormalBucks, true);
+    ads->AdClosed.Raise(AdvertisementManager::CampaignNormalBucks, true);
+    manager->ClaimLastCampaignRewardsLocal();
+    EXPECT_EQ(wallet->data()->raw().soft, 300) << "the base once and the ad's extra once";
+    EXPECT_EQ(updates, 1);
+    EXPECT_FALSE(manager->showBonusBucksForAd());
+    ASSERT_EQ(manager->lastCampaignRewards().size(), 1u);
+    EXPECT_EQ(manager->lastCampaignRewards()[0]->amount(), 300) << "the multiplied copy takes the reward's place";
+    const auto sentAd = Buffered("watchcurrencyadreward");
+    ASSERT_EQ(sentAd.size(), 1u);
+    EXPECT_EQ(sentAd[0].at("amount"), "150");
+    EXPECT_EQ(sentAd[0].at("source"), "Campaign_Normal_Bucks");
+    EXPECT_EQ(sentAd[0].at("missionId"), "1");
+}
+
+}  // namespace CampaignTests
+
+namespace CampaignTests {
+
+TEST_F(CampaignPlayTest, TheFirstHardMissionOpensWithTheModeUnlockAndNotBefore) {
+    auto unlocks = sceneObject->AddComponent<GameModesUnlockManager>();
+    unlocks->GameManager::Construct(sceneObject->GetComponent<Tarnwick::Core::Scene>(), core->eventAggregator());
+    unlocks->Construct(configs, manager, {});
+    ASSERT_TRUE(unlocks->InitAsync().IsDone());
+    std::vector<std::vector<std::string>> rows;
+    for (const auto name : GameModesUnlockConfig::kIdNames) rows.push_back({std::string(name), "2"});
+    Replace<GameModesUnlockConfig>("GameModesUnlockConfig", {"Id", "Value"}, rows);
+    container->Bind(unlocks);
+    UseMissions({{1, 1, 1, 1}, {2, 1, 1, 2}});
+    const auto first = manager->GetCampaign(1);
+    Win(1, {1, 0, 0});
+    EXPECT_TRUE(first->lockedHard()) << "the Hard campaign opens with the Normal win of mission 2";
+    Win(2, {1, 0, 0});
+    EXPECT_FALSE(first->lockedHard());
+    unlocks->Dispose();
 }
 
 }  // namespace CampaignTests

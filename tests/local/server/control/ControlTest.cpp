@@ -119,4 +119,17 @@ TEST_F(ControlTest, ItMovesTheClockDelaysAndPushesAndIsOffUnlessTheSettingIsOn) 
     EXPECT_EQ(Code(PlayerData()), 1);
 }
 
+TEST_F(ControlTest, AGrantAddsToAStoredCountThatTheNextPlayerDataCarries) {
+    auto grant = [](const std::string& amount) {
+        return Engine::HttpFields{{"section", "nanoBots"}, {"path", "nanoBots.nanobot2"}, {"amount", amount}};
+    };
+    EXPECT_EQ(Json::Parse(Control("give", grant("2")).body).Find("total")->AsInt(), 2);
+    EXPECT_EQ(Json::Parse(Control("give", grant("3")).body).Find("total")->AsInt(), 5);
+    EXPECT_NE(PlayerData().body.find(R"("nanobot2":5)"), std::string::npos);
+
+    for (const char* amount : {"0", "-4", "many", "2000000"})
+        EXPECT_EQ(Control("give", grant(amount)).status, 400) << amount;
+    EXPECT_EQ(Control("give", {{"section", "nanoBots"}, {"amount", "1"}}).status, 400) << "no path";
+}
+
 }  // namespace ControlTests

@@ -5,6 +5,7 @@
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/records/core/DatabaseReward.h"
 #include "local/server/players/PlayerClock.h"
+#include "local/server/players/PlayerSections.h"
 
 namespace MissionEndpointTests {
 using namespace Kelvo::Local;
@@ -65,6 +66,13 @@ protected:
         return fields;
     }
 
+    void Store(const std::string& section, const std::string& json) {
+        const std::string playerId =
+            Post("getplayerdata", {{"token", token}}).Find("playerData")->Find("playerId")->AsString();
+        GameDatabase database(file);
+        PlayerSections::Write(database, playerId, section, Json::Parse(json));
+    }
+
     std::string token;
 };
 
@@ -75,6 +83,8 @@ TEST_F(MissionEndpointsTest, AStartChargesEnergyAndRefusesWhatThePlayerCannotPay
     const int64_t cost = started.Find("energyCost")->AsInt();
     EXPECT_EQ(cost, 5);
     const int64_t left = started.Find("energy")->Find("amount")->AsInt();
+    // Hard opens with the Normal win of its unlock mission, 10.
+    Store("missions", R"({"missions":{"1":{"n":[1,0,0]},"10":{"n":[1,0,0]}}})");
     // A hard start costs twice as much, and a stock that cannot pay is left whole.
     int64_t stock = left;
     while (stock >= 2 * cost) stock = Create("1", "True").Find("energy")->Find("amount")->AsInt();
@@ -118,6 +128,8 @@ TEST_F(MissionEndpointsTest, AWonMissionGrantsItsRewardsOnceAndTheReplyLeavesOut
 
 TEST_F(MissionEndpointsTest, AnEndAfterMidnightSendsFreshDataThatAlreadyHoldsTheRewards) {
     PlayerData();
+    ASSERT_EQ(Create("1").Find("id")->AsInt(), 1);
+    ASSERT_EQ(End("1").Find("id")->AsInt(), 1);
     ASSERT_EQ(Create("2").Find("id")->AsInt(), 1);
     server->AddSeconds(PlayerClock::kDay);
     Json ended = End("2");
@@ -178,6 +190,151 @@ TEST_F(MissionEndpointsTest, AQuickWinGrantsOnlyWhatTheMissionsRewardSetCouldGiv
     EXPECT_EQ(PlayerData()->wallet->quickWinTickets, after->wallet->quickWinTickets);
     EXPECT_EQ(Command("many", "quickwin", QuickWin("[]", "40")), 4000);
     EXPECT_EQ(PlayerData()->wallet->quickWinTickets, after->wallet->quickWinTickets);
+}
+
+}  // namespace MissionEndpointTests
+
+namespace MissionEndpointTests {
+
+/// The campaign's rules on the server, for a player whose progress is stored as given.
+class CampaignRulesTest : public MissionEndpointsTest {
+protected:
+    int64_t CreateCode(const std::string& mission, const std::string& hard = "False") {
+        return Create(mission, hard).Find("id")->AsInt();
+    }
+    Json Missions() { return *Post("getplayerdata", {{"token", token}}).Find("playerData")->Find("missions"); }
+    static Json Fields(const std::vector<std::pair<std::string, std::string>>& fields) {
+        Json json = Json::Object();
+        for (const auto& [key, value] : fields) json[key] = value;
+        return json;
+    }
+    int batches = 0;
+    int64_t Send(const std::string& name, const std::vector<std::pair<std::string, std::string>>& fields) {
+        return Command("b" + std::to_string(++batches), name, Fields(fields));
+    }
+};
+
+TEST_F(CampaignRulesTest, AStartIsRefusedWhileTheMissionIsLockedInItsDifficulty) {
+    struct Case {
+        const char* missions;
+        const char* mission;
+        const char* hard;
+        int64_t code;
+    };
+    const Case cases[] = {
+        {"{}", "1", "False", 1},                                                 // the first mission is always open
+        {"{}", "2", "False", 4000},                                              // its predecessor has no star
+        {R"({"1":{"n":[1]}})", "2", "False", 1},                                 // now it has one
+        {R"({"1":{"n":[1]}})", "1", "True", 4000},                               // Hard waits for its unlock mission
+        {R"({"1":{"n":[1]},"10":{"n":[1]}})", "1", "True", 1},                   // which opens the first Hard mission
+        {R"({"1":{"n":[1]},"2":{"n":[1]},"10":{"n":[1]}})", "2", "True", 4000},  // the previous one lacks a Hard star
+        {R"({"1":{"n":[1],"h":[1]},"2":{"n":[1]},"10":{"n":[1]}})", "2", "True", 1},
+        {R"({"1":{"n":[1],"h":[1]},"10":{"n":[1]}})", "2", "True", 4000},  // no Normal star of its own
+    };
+    for (const Case& c : cases) {
+        Store("missions", std::string(R"({"missions":)") + c.missions + "}");
+        Store("energy", R"({"amount":60,"max":60})");
+        EXPECT_EQ(CreateCode(c.mission, c.hard), c.code) << c.missions << " " << c.mission << " " << c.hard;
+    }
+}
+
+TEST_F(CampaignRulesTest, AnAdPlayIsFreeAndAHeroCardMissionHasThreeHardWinsADay) {
+    Store("energy", R"({"amount":60,"max":60})");
+    Json ad = Post("creategame", {{"token", token}, {"missionId", "1"}, {"isHard", "False"}, {"isAd", "1"}});
+    ASSERT_EQ(ad.Find("id")->AsInt(), 1) << ad.Dump();
+    EXPECT_EQ(ad.Find("energy")->Find("amount")->AsInt(), 60);
+
+    // Mission 5's Hard set holds hero cards: each Hard win counts, and the fourth start of the day is refused.
+    Store("missions", R"({"missions":{"4":{"n":[1],"h":[1]},"5":{"n":[1]},"10":{"n":[1]}}})");
+    for (int win = 1; win <= 3; ++win) {
+        Store("energy", R"({"amount":60,"max":60})");
+        ASSERT_EQ(CreateCode("5", "True"), 1) << "win " << win;
+        Json ended = Post("endgame", {{"token", token},
+                                      {"missionId", "5"},
+                                      {"isWin", "True"},
+                                      {"isHard", "True"},
+                                      {"heroId", "Gray"},
+                                      {"wingmenId", "[]"},
+                                      {"challenges", "[]"},
+                                      {"requestNewData", "False"}});
+        ASSERT_EQ(ended.Find("id")->AsInt(), 1) << ended.Dump();
+    }
+    EXPECT_EQ(Missions().Find("heroMissionsLimits")->Find("5")->Find("w")->AsInt(), 3);
+    EXPECT_EQ(CreateCode("5", "True"), 4000);
+    EXPECT_EQ(CreateCode("4", "True"), 1) << "a mission without hero cards has no limit";
+
+    // A reset costs the day's first price, needs a VIP level that allows one, and opens the mission again.
+    Store("wallet", R"({"hard":70})");
+    EXPECT_EQ(Send("resethardmissionswins", {{"missionId", "5"}, {"costOnClient", "50"}}), 4000) << "VIP 0: none";
+    Store("vipData", R"({"points":155,"level":2})");
+    EXPECT_EQ(Send("resethardmissionswins", {{"missionId", "5"}, {"costOnClient", "0"}}), 1);
+    EXPECT_EQ(PlayerData()->wallet->hard, 20) << "the server's price, not the client's";
+    EXPECT_EQ(Missions().Find("heroMissionsLimits")->Find("5")->Find("r")->AsInt(), 1);
+    EXPECT_EQ(Send("resethardmissionswins", {{"missionId", "5"}}), 4000) << "one reset a day at VIP 2";
+    Store("energy", R"({"amount":60,"max":60})");
+    EXPECT_EQ(CreateCode("5", "True"), 1);
+
+    // The next day starts the counts again.
+    server->AddSeconds(PlayerClock::kDay);
+    EXPECT_EQ(Missions().Find("heroMissionsLimits")->size(), 0u);
+}
+
+TEST_F(CampaignRulesTest, ADistrictCrateIsClaimedOncePerDifficultyAndOnlyWithEveryStar) {
+    const auto claim = [this](const std::string& difficulty) {
+        return Post("claimdistrictcrate", {{"token", token}, {"districtKey", "1-1"}, {"difficulty", difficulty}});
+    };
+    Store("missions", R"({"missions":{"1":{"n":[1,1,1]},"2":{"n":[1,1,1]},"3":{"n":[1,1,1]},"4":{"n":[1,1,1]},)"
+                      R"("5":{"n":[1,1,1]},"6":{"n":[1,1,0]}}})");
+    EXPECT_EQ(claim("Normal").Find("id")->AsInt(), 4000) << "one star is missing";
+    Store("missions", R"({"missions":{"1":{"n":[1,1,1]},"2":{"n":[1,1,1]},"3":{"n":[1,1,1]},"4":{"n":[1,1,1]},)"
+                      R"("5":{"n":[1,1,1]},"6":{"n":[1,1,1]}}})");
+    const int64_t tickets = PlayerData()->wallet->quickWinTickets;
+    const Json claimed = claim("Normal");
+    ASSERT_EQ(claimed.Find("id")->AsInt(), 1) << claimed.Dump();
+    const auto rewards = RewardsOf(claimed);
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0]->type, RewardType::QuickWinTicket);
+    EXPECT_EQ(PlayerData()->wallet->quickWinTickets, tickets + rewards[0]->amount);
+    EXPECT_EQ(Missions().Find("crates")->Find("1-1")->AsInt(), 1);
+    EXPECT_EQ(claim("Normal").Find("id")->AsInt(), 4000) << "once";
+    EXPECT_EQ(claim("Hard").Find("id")->AsInt(), 4000) << "no Hard star yet";
+    EXPECT_EQ(claim("Easy").Find("id")->AsInt(), 4000);
+}
+
+TEST_F(CampaignRulesTest, QuickWinsCostEnergyAndAdQuickWinsAndAdBonusesKeepToTheDaysLimits) {
+    Store("missions", R"({"missions":{"1":{"n":[1,1,1],"h":[1,1,1]},"10":{"n":[1]}}})");
+    // Nothing regenerates meanwhile.
+    Store("energy", R"({"amount":60,"max":60,"next":)" + std::to_string(server->now() + 3000) + "}");
+    Json normal = QuickWin(R"([{"type":1,"amount":350}])", "2");
+    EXPECT_EQ(Command("n", "quickwin", normal), 1);
+    EXPECT_EQ(PlayerData()->energy->amount, 50) << "two wins at 5";
+
+    Json hardAd = QuickWin(R"([{"type":1,"amount":220}])");
+    hardAd["isHard"] = "True";
+    hardAd["isFromAd"] = "True";
+    EXPECT_EQ(Command("h1", "quickwin", hardAd), 1);
+    EXPECT_EQ(PlayerData()->energy->amount, 50) << "an ad's quick win is free";
+    EXPECT_EQ(Missions().Find("quickWinWithAd")->Find("1")->AsInt(), 1);
+    EXPECT_EQ(Command("h2", "quickwin", hardAd), 4000) << "one a mission a day";
+
+    Json normalAd = QuickWin(R"([{"type":1,"amount":175}])");
+    normalAd["isFromAd"] = "True";
+    EXPECT_EQ(Command("a", "quickwin", normalAd), 1);
+    EXPECT_EQ(Missions().Find("normalQuickWinWidthAd")->AsInt(), 1);
+
+    // The end screen's gold ad: at most the doubled gold of the win, twice a day.
+    const int64_t gold = PlayerData()->wallet->hard;
+    const std::vector<std::pair<std::string, std::string>> bonus = {
+        {"currency", "Hard"}, {"amount", "0"}, {"source", "Campaign_Hard_Gold"}, {"missionId", "1"}};
+    EXPECT_EQ(Send("watchcurrencyadreward", bonus), 1);
+    EXPECT_EQ(Send("watchcurrencyadreward", bonus), 1);
+    EXPECT_EQ(Send("watchcurrencyadreward", bonus), 4000);
+    EXPECT_EQ(Missions().Find("doubleGoldWidthAd")->AsInt(), 2);
+    EXPECT_EQ(
+        Send("watchcurrencyadreward",
+             {{"currency", "Soft"}, {"amount", "999999"}, {"source", "Campaign_Normal_Bucks"}, {"missionId", "1"}}),
+        4000);
+    EXPECT_EQ(PlayerData()->wallet->hard, gold);
 }
 
 }  // namespace MissionEndpointTests

@@ -136,19 +136,13 @@ bool GameModesUnlockManager::SetMissionRecordUnlockTitle(std::string& titleId,
     return false;
 }
 
-int32_t GameModesUnlockManager::SortingOf(const Engine::Ref<CampaignMission>& mission) const {
-    // TODO(campaign): key by the mission's world, district and number once the campaign missions carry them; the
-    // ids rise along the campaign, so they give the same order meanwhile.
-    return SortingGameMode(GameMode::Undefined, 0, 0, mission->missionId()).sorting;
-}
-
 void GameModesUnlockManager::BuildUnlockOrder() {
     m_UnlockOrder.clear();
     for (GameMode mode : kOrdered) {
         const auto mission = GetLockMission(*RowOf(mode));
         // A mode whose mission does not exist has no place in the order; it counts as the next unlock.
         if (!mission) continue;
-        m_UnlockOrder.emplace_back(mode, 0, 0, SortingOf(mission));
+        m_UnlockOrder.emplace_back(mode, mission->worldNumber(), mission->districtNumber(), mission->missionNumber());
     }
     // An insertion sort keeps entries of equal keys in the order they were added; there are six.
     for (size_t i = 1; i < m_UnlockOrder.size(); ++i)

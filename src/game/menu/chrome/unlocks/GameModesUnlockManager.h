@@ -129,7 +129,6 @@ public:
 private:
     void ReadTable();
     void OnNewCampaignMissionOpened(const Engine::Ref<NewCampaignMissionOpenedEvent>& event);
-    int32_t SortingOf(const Engine::Ref<CampaignMission>& mission) const;
 
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_ConfigurationsModule;
     Engine::Ref<CampaignManager> m_CampaignManager;

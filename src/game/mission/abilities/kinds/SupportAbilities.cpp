@@ -8,7 +8,7 @@
 #include "game/mission/player/AutoPlay.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/targeting/AlienTargeting.h"
-#include "game/mission/weapons/effects/WeaponCriticalEffect.h"
+#include "game/mission/weapons/effects/WeaponTemporaryEffects.h"
 #include "game/model/items/abilities/AbilityItems.h"
 
 namespace Kelvo {

@@ -271,4 +271,16 @@ void HandsAnimator::StartDeathAnimation() {
     if (auto* hands = animator()) hands->SetTrigger("Death");
 }
 
+void HandsAnimator::MagOut() {
+    if (m_PlayerWeapon) m_PlayerWeapon->PlayReloadSound(PlayerWeapon::ReloadMoment::MagOut);
+}
+
+void HandsAnimator::MagIn() {
+    if (m_PlayerWeapon) m_PlayerWeapon->PlayReloadSound(PlayerWeapon::ReloadMoment::MagIn);
+}
+
+void HandsAnimator::Bolt() {
+    if (m_PlayerWeapon) m_PlayerWeapon->PlayReloadSound(PlayerWeapon::ReloadMoment::Bolt);
+}
+
 }  // namespace Kelvo

@@ -47,10 +47,10 @@ public:
             .Method("StimPackHide", &HandsAnimator::StimPackHide)
             .Method("Fire", &HandsAnimator::Moment)
             .Method("Shell", &HandsAnimator::Moment)
-            .Method("MagOut", &HandsAnimator::Moment)
-            .Method("MagIn", &HandsAnimator::Moment)
-            .Method("Bolt", &HandsAnimator::Moment)
-            .Method("MagSlap", &HandsAnimator::Moment);
+            .Method("MagOut", &HandsAnimator::MagOut)
+            .Method("MagIn", &HandsAnimator::MagIn)
+            .Method("Bolt", &HandsAnimator::Bolt)
+            .Method("MagSlap", &HandsAnimator::MagIn);
     }
     static constexpr float deathTotalDuration = 2.01f;
     static constexpr float deathEffectiveDuration = 1.608f;
@@ -93,9 +93,11 @@ public:
     void HideGrenadeLauncher() { hideAbilityAnimationPrefab = true; }
     void StimPackHide() { hideAbilityAnimationPrefab = true; }
     /// The rifle clips mark the shot, the shell and the magazine's moments; the weapon plays the shot's own flash
-    /// and shell, so the hands take them as they come.
-    // TODO(weapons): the magazine's and the bolt's sounds on their moments.
+    /// and shell, so the hands take those as they come, and sound the magazine and the bolt on theirs.
     void Moment() {}
+    void MagOut();
+    void MagIn();
+    void Bolt();
 
 private:
     void OnDestroy() override { Dispose(); }

@@ -23,6 +23,7 @@
 #include "game/mission/runtime/PlayerMissionSettings.h"
 #include "game/mission/targeting/AlienTargeting.h"
 #include "game/mission/weapons/PlayerWeapon.h"
+#include "game/mission/weapons/effects/WeaponEffectBase.h"
 #include "game/mission/weapons/effects/WeaponTemporaryEffectBase.h"
 #include "game/mission/weapons/view/WeaponRenderer.h"
 
@@ -74,6 +75,7 @@ void WeaponController::Init() {
     for (auto* state : {&walkState, &aimState, &shootState, &reloadingState, &holdDownState})
         if (!*state) *state = Engine::New<WeaponState>();
     if (m_ShootToAimTimeOverload > 0) shootState->timeToSwitchTable = {{aimState.get(), m_ShootToAimTimeOverload}};
+    autoPlayBehaviour = Engine::New<WeaponAutoPlayBehaviorBase>();
     if (m_PlayerWeapon) {
         if (auto setup = m_PlayerWeapon->fireSetup())
             setup->ReloadingSpeededup.Add(this, &WeaponController::OnReloadingSpeededup);
@@ -85,7 +87,7 @@ void WeaponController::Init() {
     if (m_WeaponRenderer) m_WeaponRenderer->Init();
     const auto& settings = m_MissionModes ? m_MissionModes->playerSettings() : Engine::Ref<PlayerMissionSettings>();
     ForceSetToHoldDown(settings ? settings->drawWeaponDelay : 0);
-    // TODO(weapons): the weapon effect on the template starts here once weapon effects exist.
+    if (const auto& zoom = effect()) zoom->Initialize(Engine::Ref<WeaponController>(this));
     if (m_PlayerController) m_PlayerController->SetWeapon(Engine::Ref<WeaponController>(this));
 }
 
@@ -116,7 +118,7 @@ void WeaponController::OnInstantReload(bool /*perfect*/) {
     SpeedUpSpringsUntilSettled(7);
 }
 
-bool WeaponController::CanManualFire() const { return m_PlayerWeapon && m_PlayerWeapon->canFire(); }
+bool WeaponController::CanManualFire() { return m_PlayerWeapon && m_PlayerWeapon->canFire(); }
 
 void WeaponController::ResetToIdleState() {
     Request(walkState);
@@ -215,8 +217,16 @@ bool WeaponController::IsActual(const Engine::Ref<WeaponState>& state) const {
 }
 
 bool WeaponController::AutoPlayActive() const {
-    // TODO(autoplay): auto-play's own switch once it steers the player.
-    return false;
+    const auto autoPlay = m_PlayerController ? m_PlayerController->autoPlay() : Engine::Ref<AutoPlay>();
+    return autoPlay && autoPlay->isActive();
+}
+
+const Engine::Ref<WeaponEffectBase>& WeaponController::effect() {
+    if (!m_WeaponEffectRead) {
+        m_WeaponEffect = GetComponent<WeaponEffectBase>();
+        m_WeaponEffectRead = true;
+    }
+    return m_WeaponEffect;
 }
 
 bool WeaponController::TargetableOrNoAutoPlay(const Engine::Ref<Engine::GameObject>& aimed, bool noneCounts) const {
@@ -282,8 +292,7 @@ bool WeaponController::isAimCrossVisibleState() const {
     const auto& actual = m_StateMachine->actualState();
     if (actual == walkState || actual == aimState) return true;
     if (m_ShowAimInShoot && actual == shootState) return true;
-    // TODO(weapons): any state shows it while the weapon effect runs.
-    return false;
+    return m_WeaponEffect && m_WeaponEffect->effectRunning();
 }
 
 void WeaponController::ReportAimCross(bool force) {

@@ -14,6 +14,8 @@
 #include "game/mission/runtime/PauseManager.h"
 #include "game/mission/targeting/AlienTargeting.h"
 #include "game/mission/weapons/PlayerWeapon.h"
+#include "game/mission/weapons/controllers/WeaponAutoPlayBehaviorBase.h"
+#include "game/mission/weapons/effects/WeaponEffectBase.h"
 #include "game/mission/weapons/effects/WeaponTemporaryEffectBase.h"
 #include "game/mission/weapons/states/WeaponState.h"
 #include "game/mission/weapons/states/WeaponStateMachine.h"
@@ -35,6 +37,8 @@ class PlayerController;
 class PlayerInput;
 class PlayerWeapon;
 class WeaponRenderer;
+class WeaponAutoPlayBehaviorBase;
+class WeaponEffectBase;
 class WeaponTemporaryEffectBase;
 class ZombieSpawner;
 
@@ -59,7 +63,7 @@ public:
     virtual bool isZoomingToDistance() const { return false; }
     virtual bool isAimCrossVisibleState() const;
     virtual void Init();
-    virtual bool CanManualFire() const;
+    virtual bool CanManualFire();
     virtual void ResetToIdleState();
     virtual Engine::Ref<PlayerWeapon> GetWeapon();
     virtual Engine::Ref<WeaponRenderer> GetWeaponRenderer();
@@ -81,12 +85,16 @@ public:
     const Engine::Ref<WeaponStateMachine>& stateMachine() const { return m_StateMachine; }
     const Engine::Ref<Engine::Collider>& aimedCollider() const { return m_AimedCollider; }
     bool fireIndicatorState() const { return m_FireState; }
+    /// The weapon effect on the same object, found on the first read; none for most weapons.
+    const Engine::Ref<WeaponEffectBase>& effect();
     bool shootWithoutTarget() const { return m_ShootWithoutTarget; }
     void shootWithoutTarget(bool value) { m_ShootWithoutTarget = value; }
 
     Engine::Event<bool> ChangeFireIndicatorState;
     Engine::Event<const Engine::Ref<Engine::GameObject>&> TargetChanged;
     std::vector<Engine::Ref<WeaponTemporaryEffectBase>> weaponTemporaryEffects;
+    /// Made by `Init`; auto-play simulates the player's touches through it.
+    Engine::Ref<WeaponAutoPlayBehaviorBase> autoPlayBehaviour;
     Engine::Ref<WeaponState> walkState;
     Engine::Ref<WeaponState> aimState;
     Engine::Ref<WeaponState> shootState;
@@ -120,6 +128,8 @@ protected:
     Engine::Ref<PlayerController> m_PlayerController;
     Engine::Ref<PauseManager> m_PauseManager;
     Engine::Ref<Engine::Collider> m_AimedCollider;
+    Engine::Ref<WeaponEffectBase> m_WeaponEffect;
+    bool m_WeaponEffectRead = false;
     bool m_ZoomSpeedReset = false;
     bool m_KeepShootingNearbyTarget = true;
     bool m_FireState = false;

@@ -32,6 +32,10 @@ std::vector<Engine::Vector3> SurfaceIn(const Engine::MeshRenderer& surface, cons
 }  // namespace
 
 void WeaponElementEffect::Apply(WeaponRenderer& renderer) {
+    if (!effectMaterial && !overlayShader.empty()) {
+        effectMaterial = Engine::New<Engine::Material>(overlayShader);
+        effectMaterial->properties.SetColor("_Color", overlayColor);
+    }
     Engine::Ref<Engine::MeshRenderer> first;
     for (const auto& mesh : renderer.GetComponentsInChildren<Engine::MeshRenderer>(false)) {
         if (!mesh->enabled()) continue;

@@ -13,13 +13,18 @@ public:
     static void Describe(Engine::Type<WeaponElementEffect>& type) {
         type.Name("Kelvo::WeaponElementEffect")
             .Base<Engine::Component>()
-            .Field("effectMaterial", &WeaponElementEffect::effectMaterial);
+            .Field("effectMaterial", &WeaponElementEffect::effectMaterial)
+            .Field("overlayShader", &WeaponElementEffect::overlayShader)
+            .Field("overlayColor", &WeaponElementEffect::overlayColor);
     }
 
     /// Dresses the view's active meshes and makes this effect's particles leave from the first of them.
     void Apply(WeaponRenderer& renderer);
 
     Engine::Ref<Engine::Material> effectMaterial;
+    /// Without a material, one is made of this shader and tint when the effect is applied; empty for none.
+    std::string overlayShader;
+    Engine::Color overlayColor{1, 1, 1, 0.35f};
 };
 
 }  // namespace Kelvo

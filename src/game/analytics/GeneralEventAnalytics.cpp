@@ -1,0 +1,3 @@
+#include "game/analytics/GeneralEventAnalytics.h"
+
+KELVO_REGISTER(Kelvo::GeneralEventAnalytics::GeneralSessionAnalyticsData);

@@ -1,0 +1,25 @@
+#include "game/menu/heroes/cards/HeroCardSimplified.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/UiMaterial.h"
+#include "game/menu/presets/KelvoColors.h"
+#include "game/model/heroes/Hero.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(HeroCardSimplified);
+
+void HeroCardSimplified::Initialize(const Hero* hero) {
+    if (!hero) return;
+    if (m_Background) m_Background->SetSprite(hero->bigCardBackgroundSpriteName());
+    if (m_FactionBackground) m_FactionBackground->SetSprite(hero->factionBackgroundSpriteName());
+    if (m_Portrait) m_Portrait->SetSprite(hero->cardSpriteName());
+}
+
+void HeroCardSimplified::SetLocked(bool locked) {
+    if (m_Background) m_Background->SetColor(locked ? KelvoColors::whiteHalf() : KelvoColors::white());
+    if (m_Portrait)
+        m_Portrait->SetMaterial(locked ? Engine::UiMaterial::Greyscale() : Engine::Ref<Engine::UiMaterial>());
+}
+
+}  // namespace Kelvo

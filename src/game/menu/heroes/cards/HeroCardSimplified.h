@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Image;
+}  // namespace Engine
+
+namespace Kelvo {
+
+class Hero;
+
+/// A hero's big card: the element's ground, the faction's ground and the portrait, dimmed and drained of colour
+/// while the hero is locked.
+class HeroCardSimplified : public Engine::Component {
+public:
+    static void Describe(Engine::Type<HeroCardSimplified>& type) {
+        type.Name("Kelvo::HeroCardSimplified")
+            .Base<Engine::Component>()
+            .Field("m_Background", &HeroCardSimplified::m_Background)
+            .Field("m_FactionBackground", &HeroCardSimplified::m_FactionBackground)
+            .Field("m_Portrait", &HeroCardSimplified::m_Portrait);
+    }
+    /// No hero leaves the card as it was.
+    void Initialize(const Hero* hero);
+    void SetLocked(bool locked);
+
+private:
+    // TODO(rewards): the dot and element particles of the reward cards, tinted by the hero's element.
+    Engine::Ref<Engine::Image> m_Background;
+    Engine::Ref<Engine::Image> m_FactionBackground;
+    Engine::Ref<Engine::Image> m_Portrait;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,118 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/tasks/DisposableBag.h"
+#include "engine/tween/Tween.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class EventAggregator;
+class LocalizationModule;
+class SoundEntryBase;
+class SoundsManager;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class ConfirmDialog;
+class Hero;
+class HeroLeveledUpEvent;
+class HeroSkillPointsManager;
+class HeroUpgradeScreen;
+class Wallet;
+
+/// The hero's passive skill: name, level and description, the player's skill points with the time to the next,
+/// and an upgrade for skill points and soft currency. A shortfall says what is missing and spends nothing.
+class HeroSkillUpgradeGui : public Engine::Component {
+public:
+    static void Describe(Engine::Type<HeroSkillUpgradeGui>& type) {
+        type.Name("Kelvo::HeroSkillUpgradeGui")
+            .Base<Engine::Component>()
+            .Field("m_SectionTitle", &HeroSkillUpgradeGui::m_SectionTitle)
+            .Field("m_Notification", &HeroSkillUpgradeGui::m_Notification)
+            .Field("m_SkillName", &HeroSkillUpgradeGui::m_SkillName)
+            .Field("m_SkillLevel", &HeroSkillUpgradeGui::m_SkillLevel)
+            .Field("m_SkillDescription", &HeroSkillUpgradeGui::m_SkillDescription)
+            .Field("m_SkillPointsPart", &HeroSkillUpgradeGui::m_SkillPointsPart)
+            .Field("m_SkillPoints", &HeroSkillUpgradeGui::m_SkillPoints)
+            .Field("m_NextSkillPoint", &HeroSkillUpgradeGui::m_NextSkillPoint)
+            .Field("m_HasButton", &HeroSkillUpgradeGui::m_HasButton)
+            .Field("m_UpgradeButton", &HeroSkillUpgradeGui::m_UpgradeButton)
+            .Field("m_SkillPointPrice", &HeroSkillUpgradeGui::m_SkillPointPrice)
+            .Field("m_SoftPrice", &HeroSkillUpgradeGui::m_SoftPrice)
+            .Field("m_LockedPart", &HeroSkillUpgradeGui::m_LockedPart)
+            .Field("m_LockedInformationText", &HeroSkillUpgradeGui::m_LockedInformationText)
+            .Field("m_AnimationFlash", &HeroSkillUpgradeGui::m_AnimationFlash)
+            .Field("m_UpgradeSound", &HeroSkillUpgradeGui::m_UpgradeSound);
+    }
+    void Construct(Engine::Ref<Wallet> wallet, Engine::Ref<HeroSkillPointsManager> heroSkillPointsManager,
+                   Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                   Engine::Optional<Engine::Ref<HeroUpgradeScreen>> heroUpgradeScreen);
+
+    void Initialize(const Engine::Ref<Hero>& hero);
+    void BeforeHide();
+
+    /// The soft price after the sale, taken up to the whole number charged.
+    int32_t purchasePrice() const { return m_PurchasePrice; }
+    bool skillShownLocked() const { return m_IsPassiveSkillLocked; }
+
+private:
+    void Update() override { UpdateTime(false); }
+    void OnDestroy() override { BeforeHide(); }
+    void InitializeLook();
+    void UpdateTime(bool forced);
+    void OnSkillPointsChanged(int32_t);
+    void OnUpgradeClicked();
+    void OnHeroLeveledUp(const Engine::Ref<HeroLeveledUpEvent>& event);
+    void ResetAnimation();
+    void AnimateUpgrade();
+    void Notice(const char* title, const std::string& text);
+    std::string Localize(const std::string& id) const;
+
+    Engine::Ref<Engine::Text> m_SectionTitle;
+    Engine::Ref<Engine::GameObject> m_Notification;
+    Engine::Ref<Engine::Text> m_SkillName;
+    Engine::Ref<Engine::Text> m_SkillLevel;
+    Engine::Ref<Engine::Text> m_SkillDescription;
+    Engine::Ref<Engine::GameObject> m_SkillPointsPart;
+    Engine::Ref<Engine::Text> m_SkillPoints;
+    Engine::Ref<Engine::Text> m_NextSkillPoint;
+    bool m_HasButton = false;
+    Engine::Ref<Engine::Button> m_UpgradeButton;
+    Engine::Ref<Engine::Text> m_SkillPointPrice;
+    Engine::Ref<Engine::Text> m_SoftPrice;
+    Engine::Ref<Engine::GameObject> m_LockedPart;
+    Engine::Ref<Engine::Text> m_LockedInformationText;
+    Engine::Ref<Engine::Image> m_AnimationFlash;
+    Engine::Ref<Tarnwick::Core::SoundEntryBase> m_UpgradeSound;
+
+    Engine::Ref<Wallet> m_Wallet;
+    Engine::Ref<HeroSkillPointsManager> m_HeroSkillPointsManager;
+    Engine::Ref<Tarnwick::Core::EventAggregator> m_EventAggregator;
+    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
+    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<HeroUpgradeScreen> m_HeroUpgradeScreen;
+
+    Engine::Ref<Hero> m_Hero;
+    bool m_ClickConnected = false;
+    bool m_EventsConnected = false;
+    int32_t m_RemainingSeconds = -1;
+    bool m_SkillPointsInfoActive = false;
+    bool m_IsPassiveSkillLocked = false;
+    int32_t m_PurchasePrice = 0;
+    std::vector<Engine::Tween> m_TweenList;
+    Engine::DisposableBag m_Disposables;
+};
+
+}  // namespace Kelvo

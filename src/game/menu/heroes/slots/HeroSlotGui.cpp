@@ -1,0 +1,262 @@
+#include "game/menu/heroes/slots/HeroSlotGui.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tasks/Wait.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "framework/core/assets/AssetsLoader.h"
+#include "framework/core/assets/DownloadEvents.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "game/menu/heroes/cards/SmallCards.h"
+#include "game/model/cards/Card.h"
+#include "game/model/cards/CardsGui.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/model/items/IItem.h"
+#include "game/model/items/Item.h"
+#include "game/model/items/abilities/IAbilityItem.h"
+#include "game/model/items/armor/IArmorItem.h"
+#include "game/model/items/weapons/IWeaponItem.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(HeroSlotGui);
+
+namespace {
+using Format = Tarnwick::Core::NumberFormatting;
+using ItemState = ItemsGui::ItemState;
+
+/// The state the item screens show; an item of no hero's reads as locked.
+ItemState StateOf(const IItem& item) {
+    const auto* concrete = dynamic_cast<const Item*>(&item);
+    return concrete ? ItemsGui::GetItemState(concrete->owner(), item, nullptr) : ItemState::Locked;
+}
+
+int32_t UnlockTierOf(const IItem& item) {
+    const auto* concrete = dynamic_cast<const Item*>(&item);
+    return concrete ? ItemsGui::GetUnlockTier(concrete->owner(), item) : -1;
+}
+
+void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+}  // namespace
+
+void HeroSlotGui::Construct(Engine::Ref<Tarnwick::Core::MenuTexturesLoader> texturesLoader,
+                            Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader,
+                            Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                            Engine::Ref<HeroManager> heroManager) {
+    m_TexturesLoader = std::move(texturesLoader);
+    m_AssetsLoader = std::move(assetsLoader.value);
+    m_Localization = std::move(localization.value);
+    m_HeroManager = std::move(heroManager);
+}
+
+std::string HeroSlotGui::Localize(const std::string& id) const {
+    return m_Localization ? m_Localization->Localize(id) : id;
+}
+
+Engine::Vector2 HeroSlotGui::PictureSize(Engine::Vector2 box, Engine::Vector2 spriteSize, Engine::Vector2 textureSize) {
+    if (spriteSize.x <= 0 || spriteSize.y <= 0 || textureSize.x <= 0 || textureSize.y <= 0) return box;
+    return textureSize * std::min(box.x / spriteSize.x, box.y / spriteSize.y);
+}
+
+void HeroSlotGui::SizePicture() {
+    if (!m_ItemTexture || !m_Item) return;
+    auto rect = m_ItemTexture->GetComponent<Engine::RectTransform>();
+    if (!rect) return;
+    // Item pictures are squares of 1024 in which the item covers its sprite size; a picture of another size (one
+    // that is only the item) is scaled by its own size, so that the item always fills the box.
+    const auto texture = m_LoadedTexture->arrived ? m_ItemTexture->texture() : Engine::Ref<Engine::Texture>();
+    const Engine::Vector2 textureSize =
+        texture ? Engine::Vector2(static_cast<float>(texture->Size().x), static_cast<float>(texture->Size().y))
+                : Engine::Vector2(1024, 1024);
+    rect->SetSizeDelta(PictureSize(m_MaxItemSize, m_Item->spriteSize(), textureSize));
+}
+
+void HeroSlotGui::FirstInitialize() {
+    if (!m_HasButton) return;
+    // TODO(heroes): the find-cards button and its dialog, once card searches exist.
+    if (m_Button) m_Button->onClick.Add(this, &HeroSlotGui::OnBottomButton);
+}
+
+void HeroSlotGui::Initialize(Engine::Ref<IItem> item, const Engine::Ref<Hero>& hero) {
+    const bool heroLocked = hero && hero->isLockedHero();
+    if (m_Background)
+        if (auto rect = m_Background->GetComponent<Engine::RectTransform>())
+            rect->SetOffsetMin({rect->offsetMin().x, heroLocked ? 218.f : m_HasButton ? 0.f : 130.f});
+    m_Item = item;
+    if (!item || !hero) {
+        Engine::Log::Error("Don't know if problem, but check this out");
+        return;
+    }
+    const bool weapon = dynamic_cast<IWeaponItem*>(item.get()) != nullptr;
+    const bool armor = dynamic_cast<IArmorItem*>(item.get()) != nullptr;
+    if (m_SlotTitle) m_SlotTitle->SetText(Localize(weapon ? "ID_Weapon" : armor ? "ID_Armor" : "ID_Ability"));
+    if (m_ItemName) m_ItemName->SetText(item->name());
+    m_ItemState = StateOf(*item);
+    const bool hidden = m_ItemState == ItemState::Locked || heroLocked;
+    SetActive(m_ItemLevelPart, !hidden);
+    if (!hidden) {
+        if (m_ItemLevel) m_ItemLevel->SetText(Format::Format(item->level()));
+        if (m_ItemLevelBackground) m_ItemLevelBackground->SetColor(CardsGui::GetColor(item->itemGrade()));
+    }
+    m_MaxItemSize = weapon ? Engine::Vector2(320, 220) : armor ? Engine::Vector2(300, 220) : Engine::Vector2(280, 220);
+    // TODO(heroes): the sunburst and sparkles behind the item, tinted by the hero's element.
+    LoadPicture(item).Forget();
+    SizePicture();
+    if (m_ItemTexture) m_ItemTexture->SetAlpha(m_ItemState == ItemState::Locked ? 0.5f : 1.f);
+    const bool cardShown = !heroLocked && m_ItemState != ItemState::Locked && m_ItemState != ItemState::Max;
+    if (m_ItemSmallCard) {
+        m_ItemSmallCard->gameObject().SetActive(cardShown);
+        if (cardShown)
+            if (auto card = item->cardForUpgrade().As<ItemCard>()) m_ItemSmallCard->Initialize(card.get());
+    }
+    SetActive(m_CardProgressPart, !hidden);
+    if (!hidden) {
+        if (m_ItemState == ItemState::Max) {
+            if (m_CardProgressText) m_CardProgressText->SetText(Localize("ID_MaxedOut"));
+            if (m_CardProgressSlider) m_CardProgressSlider->SetValue(0, false);
+            if (m_UpgradeArrow) m_UpgradeArrow->gameObject().SetActive(false);
+            AnimateArrow(false);
+        } else {
+            const float progress = item->cardProgress();
+            if (m_CardProgressText)
+                m_CardProgressText->SetText(Format::Format(item->currentCards()) + " / " +
+                                            Format::Format(item->cardPrice()));
+            if (m_CardProgressSlider) m_CardProgressSlider->SetValue(progress, false);
+            if (m_CardProgressBar) m_CardProgressBar->SetSprite(ItemsGui::GetProgressBarSprite(progress));
+            if (m_UpgradeArrow) {
+                m_UpgradeArrow->gameObject().SetActive(true);
+                m_UpgradeArrow->SetSprite(ItemsGui::GetArrowSprite(progress));
+            }
+            AnimateArrow(progress >= 1);
+        }
+    }
+    SetActive(m_LockedPart, m_ItemState == ItemState::Locked);
+    if (m_ItemState == ItemState::Locked) {
+        if (m_LockedHint)
+            m_LockedHint->SetText(
+                heroLocked ? std::string()
+                           : Localize(armor ? "ID_UnlockToIncreaseHealthPoints" : "ID_UnlockToObtainAbility"));
+        if (m_UnlockTierInfoRectTransform)
+            m_UnlockTierInfoRectTransform->SetAnchoredPosition(
+                {m_UnlockTierInfoRectTransform->anchoredPosition().x, heroLocked ? 290.f : 76.f});
+        if (m_LockedTierNumber) m_LockedTierNumber->SetText(Format::Format(UnlockTierOf(*item)));
+    }
+    if (m_Button) m_Button->gameObject().SetActive(m_HasButton && !heroLocked);
+    if (m_HasButton) {
+        const bool look = m_ItemState != ItemState::Locked;
+        if (m_ButtonBackground) {
+            m_ButtonBackground->SetAlpha(look ? 1.f : 0.f);
+            m_ButtonBackground->SetSprite(ItemsGui::GetButtonBackgroundSprite(m_ItemState == ItemState::Upgrade));
+        }
+        if (m_ButtonName) m_ButtonName->SetText(look ? Localize(ItemsGui::ScreenButtonName(m_ItemState)) : "");
+    }
+}
+
+void HeroSlotGui::StopShowUp() {
+    for (auto& tween : std::exchange(m_ShowUpTweenList, {}))
+        if (tween.IsActive()) tween.Kill();
+}
+
+void HeroSlotGui::PlayShowUp() {
+    StopShowUp();
+    if (!m_ItemTexture) return;
+    auto image = m_ItemTexture;
+    image->transform().SetLocalScale({0.01f, 0.01f, 1});
+    m_ShowUpTweenList.push_back(Engine::Tween::To(
+                                    this, [image] { return image->transform().localScale(); },
+                                    [image](Engine::Vector3 s) { image->transform().SetLocalScale(s); },
+                                    Engine::Vector3(1, 1, 1), 0.3f)
+                                    .SetEase(m_ShowUpCurve));
+}
+
+void HeroSlotGui::UnloadPicture() {
+    SetActive(m_LoadingEnergyBall, true);
+    if (m_TexturesLoader && m_ItemTexture) m_TexturesLoader->SetTexture(std::nullopt, m_LoadedTexture, m_ItemTexture);
+    StopShowUp();
+    if (m_ItemTexture) m_ItemTexture->transform().SetLocalScale({1, 1, 1});
+}
+
+Engine::Task<> HeroSlotGui::LoadPicture(Engine::Ref<IItem> item) {
+    if (!m_ItemTexture || !m_TexturesLoader) co_return;
+    const Engine::AssetReference sprite = item->sprite();
+    if (m_LoadedTexture->reference && *m_LoadedTexture->reference == sprite) {
+        PlayShowUp();
+        co_return;
+    }
+    UnloadPicture();
+    auto self = Engine::Ref<HeroSlotGui>(this);
+    if (m_AssetsLoader) {
+        const int64_t size = co_await m_AssetsLoader->GetDownloadSize({sprite.key});
+        if (!self || m_Item != item) co_return;
+        if (size > 0) {
+            co_await Engine::Wait::RealSeconds(1.0);
+            if (!self || m_Item != item) co_return;
+            auto args = Engine::New<Tarnwick::Core::DownloadArgs>();
+            args->backgroundDownload = true;
+            args->askUser = false;
+            co_await m_AssetsLoader->PreDownloadAndQueueAsync({sprite.key}, args);
+            if (!self || m_Item != item) co_return;
+        }
+    }
+    m_ItemTexture->transform().SetLocalScale({0.01f, 0.01f, 1});
+    co_await m_TexturesLoader->SetTextureTask(sprite, m_LoadedTexture, m_ItemTexture);
+    if (!self || m_Item != item) co_return;
+    SizePicture();
+    m_ItemTexture->gameObject().SetActive(true);
+    SetActive(m_LoadingEnergyBall, false);
+    PlayShowUp();
+}
+
+void HeroSlotGui::AnimateArrow(bool animate) {
+    auto rect =
+        m_UpgradeArrow ? m_UpgradeArrow->GetComponent<Engine::RectTransform>() : Engine::Ref<Engine::RectTransform>();
+    if (!animate) {
+        if (m_ArrowTween.IsActive()) m_ArrowTween.Kill();
+        m_ArrowTween = {};
+        if (rect) rect->SetAnchoredPosition({rect->anchoredPosition().x, 5});
+        return;
+    }
+    if (m_ArrowTween.IsActive() || !rect) return;
+    m_ArrowTween = Engine::Tween::To(
+                       this, [rect] { return rect->anchoredPosition().y; },
+                       [rect](float y) { rect->SetAnchoredPosition({rect->anchoredPosition().x, y}); }, 15.f, 0.6f)
+                       .SetLoops(-1, Engine::LoopType::Yoyo);
+}
+
+void HeroSlotGui::OnFindCards() {
+    if (!m_Item) return;
+    // TODO(heroes): the find-item-card dialog lists where the item's cards can be got; card searches do not exist.
+    Engine::Log::Info("Finding cards for {} is not available yet", m_Item->id());
+}
+
+void HeroSlotGui::OnBottomButton() {
+    if (!m_Item) {
+        Engine::Log::Error("No data initialized");
+        return;
+    }
+    if (openItem) openItem(m_Item, m_ItemState);
+}
+
+void HeroSlotGui::OnDisable() {
+    m_Item = {};
+    UnloadPicture();
+    AnimateArrow(false);
+}
+
+void HeroSlotGui::OnDestroy() {
+    if (m_Button) m_Button->onClick.RemoveAll(this);
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,121 @@
+#pragma once
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class Image;
+class Slider;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class GUIModule;
+class LocalizationModule;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class Hero;
+class HeroSmallCardSimplified;
+class HeroStarRecord;
+class HeroTagRecord;
+
+/// A hero's information panel: name, element, class and faction tags, the star row and the card progress toward
+/// the next tier, or at the top tier toward the next ascension level with its catalyst.
+class HeroInformationGui : public Engine::Component {
+public:
+    static void Describe(Engine::Type<HeroInformationGui>& type) {
+        type.Name("Kelvo::HeroInformationGui")
+            .Base<Engine::Component>()
+            .Field("m_HeroName", &HeroInformationGui::m_HeroName)
+            .Field("m_Tags", &HeroInformationGui::m_Tags)
+            .Field("m_Stars", &HeroInformationGui::m_Stars)
+            .Field("m_CardProgressPart", &HeroInformationGui::m_CardProgressPart)
+            .Field("m_CardProgressBar", &HeroInformationGui::m_CardProgressBar)
+            .Field("m_CardProgressSlider", &HeroInformationGui::m_CardProgressSlider)
+            .Field("m_CardProgressText", &HeroInformationGui::m_CardProgressText)
+            .Field("m_UpgradeArrow", &HeroInformationGui::m_UpgradeArrow)
+            .Field("m_CatalystPart", &HeroInformationGui::m_CatalystPart)
+            .Field("m_CatalystImage", &HeroInformationGui::m_CatalystImage)
+            .Field("m_CatalystNumber", &HeroInformationGui::m_CatalystNumber);
+    }
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+    void FirstInitialize() {}
+    void Initialize(const Engine::Ref<Hero>& hero);
+
+private:
+    void OnDisable() override { AnimateArrow(false); }
+    void AnimateArrow(bool animate);
+    void SetProgress(float progress, const std::string& text);
+
+    Engine::Ref<Engine::Text> m_HeroName;
+    std::vector<Engine::Ref<HeroTagRecord>> m_Tags;
+    std::vector<Engine::Ref<HeroStarRecord>> m_Stars;
+    Engine::Ref<Engine::GameObject> m_CardProgressPart;
+    Engine::Ref<Engine::Image> m_CardProgressBar;
+    Engine::Ref<Engine::Slider> m_CardProgressSlider;
+    Engine::Ref<Engine::Text> m_CardProgressText;
+    Engine::Ref<Engine::Image> m_UpgradeArrow;
+    Engine::Ref<Engine::GameObject> m_CatalystPart;
+    Engine::Ref<Engine::Image> m_CatalystImage;
+    Engine::Ref<Engine::Text> m_CatalystNumber;
+    // TODO(heroes): the hero card button to the evolve and ascend tabs of the hero detail dialog.
+
+    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Tween m_ArrowTween;
+};
+
+/// The panel of a hero not unlocked yet: its small card, how many cards are missing, their progress, and a button
+/// to find more.
+class HeroLockedGui : public Engine::Component {
+public:
+    static void Describe(Engine::Type<HeroLockedGui>& type) {
+        type.Name("Kelvo::HeroLockedGui")
+            .Base<Engine::Component>()
+            .Field("m_LockedPart", &HeroLockedGui::m_LockedPart)
+            .Field("m_CardHeroSmallCard", &HeroLockedGui::m_CardHeroSmallCard)
+            .Field("m_LockedPartBorder", &HeroLockedGui::m_LockedPartBorder)
+            .Field("m_LockedHeroHint", &HeroLockedGui::m_LockedHeroHint)
+            .Field("m_LockedHeroProgressValue", &HeroLockedGui::m_LockedHeroProgressValue)
+            .Field("m_LockedHeroProgressImage", &HeroLockedGui::m_LockedHeroProgressImage)
+            .Field("m_LockedHeroCardAmount", &HeroLockedGui::m_LockedHeroCardAmount);
+    }
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+    void FirstInitialize() {}
+    void Initialize(const Engine::Ref<Hero>& hero);
+    void BeforeHide() {}
+
+private:
+    // TODO(heroes): the find-cards and unlock buttons, with the find dialog and the unlock celebration.
+    Engine::Ref<Engine::GameObject> m_LockedPart;
+    Engine::Ref<HeroSmallCardSimplified> m_CardHeroSmallCard;
+    Engine::Ref<Engine::Image> m_LockedPartBorder;
+    Engine::Ref<Engine::Text> m_LockedHeroHint;
+    Engine::Ref<Engine::Slider> m_LockedHeroProgressValue;
+    Engine::Ref<Engine::Image> m_LockedHeroProgressImage;
+    Engine::Ref<Engine::Text> m_LockedHeroCardAmount;
+
+    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<Hero> m_Hero;
+};
+
+/// A label of a hero's name and class, for the neighbours of the hero upgrade screen's swipe.
+class HeroInfoGui : public Engine::Component {
+public:
+    static void Describe(Engine::Type<HeroInfoGui>& type) {
+        type.Name("Kelvo::HeroInfoGui")
+            .Base<Engine::Component>()
+            .Field("m_HeroName", &HeroInfoGui::m_HeroName)
+            .Field("m_HeroClass", &HeroInfoGui::m_HeroClass);
+    }
+    void Initialize(const Engine::Ref<Hero>& hero);
+
+private:
+    Engine::Ref<Engine::Text> m_HeroName;
+    Engine::Ref<Engine::Text> m_HeroClass;
+};
+
+}  // namespace Kelvo

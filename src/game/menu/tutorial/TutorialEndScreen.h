@@ -1,0 +1,132 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Curve.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/core/sound/SoundsManager.h"
+#include "framework/gui/windows/GUIScreen.h"
+
+namespace Tarnwick::Core {
+class LocalizationModule;
+}
+
+namespace Kelvo {
+
+class CampaignManager;
+class EndScreensGuiManager;
+class GameChallengeGuiRecord;
+class GameReward;
+class Hero;
+class Menu;
+class MissionManager;
+class TutorialManager;
+
+/// Closes the first mission: the first world's and the mission's names, victory or defeat, the stars, the three
+/// challenges, the server's rewards and the heroes' experience, then a single continue to the game modes. The
+/// rewards are granted on the device once, at the first of the end of their part, continue or leaving. A mission
+/// ended by force skips all of it.
+class TutorialEndScreen : public Tarnwick::Core::GUIScreen {
+public:
+    static void Describe(Engine::Type<TutorialEndScreen>& type);
+    void Construct(Engine::Optional<Engine::Ref<MissionManager>> missionManager,
+                   Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
+                   Engine::Optional<Engine::Ref<CampaignManager>> campaignManager,
+                   Engine::Optional<Engine::Ref<EndScreensGuiManager>> endScreensGuiManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<Menu>> menu);
+
+    /// True from the start of the presentation until 15 time units later.
+    bool animating = false;
+    const Engine::Ref<Engine::RectTransform>& continueButtonRectTransform() const { return m_ContinueRect; }
+    int32_t starCount() const { return m_StarCount; }
+    bool winAnimation() const { return m_WinAnimation; }
+    const std::vector<Engine::Ref<GameReward>>& shownRewards() const { return m_Rewards; }
+    size_t rewardTiles() const { return m_RewardTiles.size(); }
+    void OnContinue();
+    /// The reward's icon in the menus' sprites.
+    static std::string RewardSprite(const GameReward& reward);
+
+protected:
+    void FirstInitialize() override;
+    void Initialize() override;
+    void Update() override;
+    void OnBack() override {}
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void FillHeader();
+    void FillRewards();
+    void FillChallenges();
+    void FillHeroes();
+    void HideForPresentation();
+    void StartPresentation();
+    void StopPresentation();
+    void ShowGameModes();
+    void ClearRewardTiles();
+    Engine::Tween Keep(Engine::Tween tween);
+    void At(float seconds, std::function<void()> action);
+    void FadeIn(const Engine::Ref<Engine::CanvasGroup>& group, float delay, float duration);
+
+    Engine::Ref<Engine::RectTransform> m_Background;
+    Engine::Ref<Engine::CanvasGroup> m_GlowCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_TopCanvasGroup;
+    Engine::Ref<Engine::RectTransform> m_TopBackground;
+    Engine::Ref<Engine::Text> m_WorldName;
+    Engine::Ref<Engine::Text> m_WinVsLoseText;
+    Engine::Ref<Engine::RectTransform> m_LeftWing;
+    Engine::Ref<Engine::RectTransform> m_RightWing;
+    Engine::Ref<Engine::Text> m_MissionName;
+    Engine::Ref<Engine::Image> m_GlowUnderTop;
+    std::vector<Engine::Ref<Engine::Image>> m_Borders;
+    Engine::AnimationCurve m_HopAnimationCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::Ref<Engine::GameObject> m_StarsParticlesObject;
+    std::vector<Engine::Ref<Engine::Image>> m_StarBackgrounds;
+    std::vector<Engine::Ref<Engine::Image>> m_StarAnimations;
+    std::vector<Engine::Ref<Engine::Image>> m_Stars;
+    Engine::AnimationCurve m_StarAnimationCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::Ref<Engine::CanvasGroup> m_MiddleGlowCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_RewardsCanvasGroup;
+    Engine::Ref<Engine::Text> m_RewardTitle;
+    Engine::Ref<Engine::RectTransform> m_RewardPooledGrid;
+    Engine::Ref<Engine::GameObject> m_RewardTemplate;
+    Engine::Ref<Engine::GameObject> m_NoRewardsText;
+    Engine::Ref<Engine::CanvasGroup> m_HeroesCanvasGroup;
+    std::vector<Engine::Ref<Engine::Text>> m_HeroNames;
+    std::vector<Engine::Ref<Engine::Text>> m_HeroExperience;
+    Engine::Ref<Engine::CanvasGroup> m_ChallengesCanvasGroup;
+    Engine::Ref<Engine::RectTransform> m_Table;
+    std::vector<Engine::Ref<GameChallengeGuiRecord>> m_Challenges;
+    Engine::Ref<Engine::CanvasGroup> m_ButtonCanvasGroup;
+    Engine::Ref<Engine::RectTransform> m_ContinueRect;
+    Engine::Ref<Engine::Button> m_ContinueButton;
+    Tarnwick::Core::SoundsManager::Sound m_WinSound;
+    Tarnwick::Core::SoundsManager::Sound m_LoseSound;
+    Tarnwick::Core::SoundsManager::Sound m_StarSound;
+    float m_Dur = 0.016666668f;
+
+    Engine::Ref<MissionManager> m_MissionManager;
+    Engine::Ref<TutorialManager> m_TutorialManager;
+    Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
+    Engine::Ref<CampaignManager> m_CampaignManager;
+    Engine::Ref<EndScreensGuiManager> m_EndScreensGuiManager;
+    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<Menu> m_Menu;
+
+    std::vector<Engine::Ref<GameReward>> m_Rewards;
+    std::vector<Engine::Ref<Engine::GameObject>> m_RewardTiles;
+    std::vector<Engine::Tween> m_TweenList;
+    bool m_ReadyForStart = false;
+    bool m_WinAnimation = false;
+    int32_t m_StarCount = 0;
+    bool m_HideImmediately = false;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,3 @@
+#include "game/menu/tutorial/overlays/TutorialPreventClickOverlay.h"
+
+KELVO_REGISTER(Kelvo::TutorialPreventClickOverlay);

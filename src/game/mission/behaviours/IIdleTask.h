@@ -1,0 +1,21 @@
+#pragma once
+#include "game/mission/behaviours/IZombieTask.h"
+#include "game/mission/enemies/Zombie.h"
+
+namespace Kelvo {
+
+/// Marks the tasks of an enemy that has not noticed the player yet (standing, wandering); shooters leave such
+/// enemies for later.
+// TODO(enemies): the idle tasks that carry it.
+class IIdleTask {
+public:
+    virtual ~IIdleTask() = default;
+};
+
+/// Whether the enemy's active task is an idle one.
+inline bool IsIdle(const Zombie& zombie) {
+    const auto& task = zombie.activeTask();
+    return task && dynamic_cast<const IIdleTask*>(task.get()) != nullptr;
+}
+
+}  // namespace Kelvo

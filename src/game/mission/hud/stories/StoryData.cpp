@@ -1,0 +1,3 @@
+#include "game/mission/hud/stories/StoryData.h"
+
+KELVO_REGISTER(Kelvo::StoryData);

@@ -1,0 +1,7 @@
+#include "game/modes/campaign/endscreen/CampaignEndScreen.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(CampaignEndScreen);
+
+}  // namespace Kelvo

@@ -1,0 +1,56 @@
+#include "game/modes/campaign/records/BoostedElementRecordGui.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
+#include "framework/core/sound/SoundEntry.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
+#include "game/model/presets/TypeGui.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(BoostedElementRecordGui);
+
+void BoostedElementRecordGui::Initialize(int index, int count, std::pair<float, ElementType> data) {
+    StopTweens();
+    m_Element = data.second;
+    if (m_EnemyType) {
+        m_EnemyType->gameObject().SetActive(data.first > 0);
+        if (data.first > 0) m_EnemyType->SetSprite(ElementTypeGui::GetIconSpriteName(data.second));
+    }
+    if (m_RectTransform) m_RectTransform->SetAnchoredPosition({PositionX(index, count), 0});
+}
+
+void BoostedElementRecordGui::Animate(float delay) {
+    StopTweens();
+    if (!m_Flash) return;
+    Engine::Ref<Engine::Image> flash = m_Flash;
+    m_FlashTween = Engine::Tween::DelayedCall(
+        delay,
+        [this, flash] {
+            flash->SetAlpha(1);
+            m_FlashTween = Engine::UiTweens::Fade(*flash, 0, 0.5f).SetUpdate(true);
+            m_ScaleTween = Engine::UiTweens::ScaleTo(flash->transform(), {1, 1, 1}, 0.5f)
+                               .SetEase(Engine::Ease::OutBack)
+                               .SetUpdate(true);
+        },
+        this, true);
+    flash->transform().SetLocalScale({0, 0, 1});
+}
+
+void BoostedElementRecordGui::StopTweens() {
+    if (m_FlashTween) m_FlashTween.Kill();
+    if (m_ScaleTween) m_ScaleTween.Kill();
+    m_FlashTween = {};
+    m_ScaleTween = {};
+    if (!m_Flash) return;
+    m_Flash->SetAlpha(0);
+    m_Flash->transform().SetLocalScale({1, 1, 1});
+}
+
+}  // namespace Kelvo

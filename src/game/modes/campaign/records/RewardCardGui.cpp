@@ -1,0 +1,184 @@
+#include "game/modes/campaign/records/RewardCardGui.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/presets/KelvoColors.h"
+#include "game/model/cards/Card.h"
+#include "game/model/cards/CardDefinition.h"
+#include "game/model/cards/CardsGui.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/rewards/GameRewards.h"
+#include "game/modes/campaign/records/GuiParts.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(RewardCardGui);
+
+using GuiParts::SetActive;
+using GuiParts::SetText;
+
+namespace {}  // namespace
+
+void RewardCardGui::Describe(Engine::Type<RewardCardGui>& type) {
+    type.Name("Kelvo::RewardCardGui")
+        .Base<Engine::Component>()
+        .Field("m_Button", &RewardCardGui::m_Button)
+        .Field("m_Highlight", &RewardCardGui::m_Highlight)
+        .Field("m_NewHeroPart", &RewardCardGui::m_NewHeroPart)
+        .Field("m_FirstTimePart", &RewardCardGui::m_FirstTimePart)
+        .Field("m_CardHeroSmallCard", &RewardCardGui::m_CardHeroSmallCard)
+        .Field("m_CardPicture", &RewardCardGui::m_CardPicture)
+        .Field("m_HeroUnlockText", &RewardCardGui::m_HeroUnlockText)
+        .Field("m_ItemPart", &RewardCardGui::m_ItemPart)
+        .Field("m_ItemLook", &RewardCardGui::m_ItemLook)
+        .Field("m_FactionImage", &RewardCardGui::m_FactionImage)
+        .Field("m_PlayerXpText", &RewardCardGui::m_PlayerXpText)
+        .Field("m_AllianceXpText", &RewardCardGui::m_AllianceXpText)
+        .Field("m_NanobotNumberText", &RewardCardGui::m_NanobotNumberText)
+        .Field("m_NanobotXpText", &RewardCardGui::m_NanobotXpText)
+        .Field("m_ProgressPart", &RewardCardGui::m_ProgressPart)
+        .Field("m_Amount", &RewardCardGui::m_Amount);
+}
+
+void RewardCardGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                              Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
+    m_Localization = localization.value;
+    m_DialogCache = dialogCache.value;
+}
+
+std::string RewardCardGui::PictureOf(const GameReward& reward) {
+    switch (reward.type()) {
+        case RewardType::AbyssalZoneTicket:
+            return CardsGui::abyssalZoneTicketSpriteName;
+        case RewardType::AllianceTasksPoints:
+            return CardsGui::taskStarsSpriteName;
+        case RewardType::AllianceToken:
+            return CardsGui::allianceTokenSpriteName;
+        case RewardType::AllianceExperience:
+            return CardsGui::allianceXpBackground;
+        case RewardType::ArenaTicket:
+            return CardsGui::arenaTicketSpriteName;
+        case RewardType::ArenaToken:
+            return CardsGui::arenaTokenSpriteName;
+        case RewardType::DarkZoneStimulationPack:
+            return CardsGui::darkZoneStimulationPackSpriteName;
+        case RewardType::DarkZoneToken:
+            return CardsGui::darkZoneTokenSpriteName;
+        case RewardType::Energy:
+            return CardsGui::energySpriteName;
+        case RewardType::Hard:
+            return CardsGui::hardCurrencySpriteName;
+        case RewardType::Intel:
+            return CardsGui::intelSpriteName;
+        case RewardType::PlayerExperience:
+            return CardsGui::playerXpBackground;
+        case RewardType::EventPrimaryTokens:
+            return CardsGui::primaryEventTokenSpriteName;
+        case RewardType::QuickWinTicket:
+            return CardsGui::quickWinTicketSpriteName;
+        case RewardType::RaidStimulationPack:
+            return CardsGui::raidStimulationPackSpriteName;
+        case RewardType::SkillPoint:
+            return CardsGui::skillPointSpriteName;
+        case RewardType::TitanStimulationPack:
+            return CardsGui::titanStimulationPackSpriteName;
+        case RewardType::VersusToken:
+            return CardsGui::versusTokenSpriteName;
+        case RewardType::VipPoint:
+            return CardsGui::vipPointSpriteName;
+        default:
+            return CardsGui::softCurrencySpriteName;
+    }
+}
+
+void RewardCardGui::Initialize(const Engine::Ref<GameReward>& reward,
+                               const std::vector<Engine::Ref<GameReward>>* /*receivedRewards*/) {
+    m_GameReward = reward;
+    if (m_Button) m_Button->SetInteractable(true);
+    if (!reward) return;
+    const auto* card = dynamic_cast<const GameRewardCard*>(reward.get());
+    const auto* heroCard = card ? dynamic_cast<const HeroCard*>(card->card().get()) : nullptr;
+    const Engine::Ref<Hero> hero = heroCard ? heroCard->hero() : Engine::Ref<Hero>();
+    SetActive(m_NewHeroPart, hero && hero->isEventUnlockedHero());
+    SetActive(m_FirstTimePart, reward->isFirstTimeReward());
+    // No card search runs from the mission dialog, so neither the highlight nor the progress shows.
+    SetActive(m_Highlight, false);
+    SetActive(m_ProgressPart, false);
+    ShowParts(*reward, card != nullptr);
+    if (m_Amount) m_Amount->SetColor(Engine::Color(1, 1, 1, 1));
+    if (card) {
+        DrawCard(*reward);
+    } else {
+        if (m_HeroUnlockText) m_HeroUnlockText->SetText("");
+        DrawPicture(PictureOf(*reward));
+    }
+    if (m_Amount) m_Amount->SetText(reward->rewardRange());
+    if (m_Button && !std::exchange(m_ButtonInitialized, true))
+        m_Button->onClick.Add(this, &RewardCardGui::OnButtonClicked);
+}
+
+void RewardCardGui::ShowParts(const GameReward& reward, bool isCard) {
+    const auto* card = dynamic_cast<const GameRewardCard*>(&reward);
+    SetActive(m_CardHeroSmallCard, card && card->card());
+    SetActive(m_ItemPart, !isCard);
+    SetActive(m_FactionImage, reward.type() == RewardType::EventPrimaryTokens);
+    SetActive(m_PlayerXpText, reward.type() == RewardType::PlayerExperience);
+    SetActive(m_AllianceXpText, reward.type() == RewardType::AllianceExperience);
+    SetActive(m_NanobotNumberText, reward.type() == RewardType::NanoBot);
+    SetActive(m_NanobotXpText, reward.type() == RewardType::NanoBot);
+}
+
+void RewardCardGui::DrawPicture(const std::string& sprite) {
+    SetActive(m_ItemPart, true);
+    if (!m_ItemLook) return;
+    m_ItemLook->SetSprite(sprite);
+}
+
+void RewardCardGui::DrawCard(const GameReward& reward) {
+    std::string caption;
+    const auto& card = static_cast<const GameRewardCard&>(reward).card();
+    std::string picture;
+    if (const auto* heroCard = dynamic_cast<const HeroCard*>(card.get())) {
+        if (const Engine::Ref<Hero> hero = heroCard->hero()) {
+            picture = hero->cardSpriteName();
+            if (hero->isLockedHero() &&
+                CompletesHero(hero->currentCards(), reward.minReceiveAmount(), hero->cardsForUnlock())) {
+                caption = m_Localization ? m_Localization->Localize("ID_Unlock") : "UNLOCK";
+                if (m_Amount) m_Amount->SetColor(KelvoColors::greenHeroUnlock());
+            }
+        }
+    } else if (const auto* itemCard = dynamic_cast<const ItemCard*>(card.get())) {
+        if (itemCard->cardDefinition()) picture = itemCard->cardDefinition()->cardLookSpriteName;
+    } else if (const auto* catalyst = dynamic_cast<const CatalystCard*>(card.get())) {
+        if (catalyst->cardDefinition()) picture = catalyst->cardDefinition()->menuSpriteName;
+    }
+    if (picture.empty()) {
+        // A card the table does not know is drawn as an empty reward.
+        SetActive(m_CardHeroSmallCard, false);
+        DrawPicture(CardsGui::softCurrencySpriteName);
+    } else if (m_CardPicture) {
+        m_CardPicture->SetSprite(picture);
+    }
+    if (m_HeroUnlockText) m_HeroUnlockText->SetText(caption);
+}
+
+void RewardCardGui::OnButtonClicked() {
+    if (!m_DialogCache || !m_GameReward) return;
+    m_DialogCache->SetSelectedGameReward(m_GameReward);
+    // TODO(heroes): the card and reward detail dialogs open from here once they exist.
+}
+
+void RewardCardGui::BeforeHide() {
+    if (m_Button && std::exchange(m_ButtonInitialized, false))
+        m_Button->onClick.Remove(this, &RewardCardGui::OnButtonClicked);
+}
+
+void RewardCardGui::TutorialSetButton(bool enableClick) {
+    if (m_Button) m_Button->SetInteractable(enableClick);
+}
+
+}  // namespace Kelvo

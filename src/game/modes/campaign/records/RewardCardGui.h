@@ -1,0 +1,74 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class LocalizationModule;
+}
+
+namespace Kelvo {
+
+class DialogCache;
+class GameReward;
+
+/// The reward card: one widget that shows any reward the game gives, with its picture, its amount or range, a
+/// first-time mark, and for a hero card that completes a locked hero the "unlock" caption.
+class RewardCardGui : public Engine::Component {
+public:
+    static void Describe(Engine::Type<RewardCardGui>& type);
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache);
+
+    /// Shows a reward; `receivedRewards` are the rewards just received (end screens), none from a dialog.
+    void Initialize(const Engine::Ref<GameReward>& reward,
+                    const std::vector<Engine::Ref<GameReward>>* receivedRewards = nullptr);
+    void BeforeHide();
+    void TutorialSetButton(bool enableClick);
+
+    /// The card-atlas picture of a reward that is not a card; the soft-currency picture for a kind without one.
+    static std::string PictureOf(const GameReward& reward);
+    /// Whether a hero card reward completes its locked hero: owned cards plus the reward's least amount.
+    static bool CompletesHero(int32_t ownedCards, int32_t minReceiveAmount, int32_t cardsForUnlock) {
+        return ownedCards + minReceiveAmount >= cardsForUnlock;
+    }
+    const Engine::Ref<GameReward>& reward() const { return m_GameReward; }
+
+private:
+    void OnDestroy() override { BeforeHide(); }
+    void OnButtonClicked();
+    void ShowParts(const GameReward& reward, bool isCard);
+    void DrawCard(const GameReward& reward);
+    void DrawPicture(const std::string& sprite);
+
+    Engine::Ref<Engine::Button> m_Button;
+    Engine::Ref<Engine::Image> m_Highlight;
+    Engine::Ref<Engine::GameObject> m_NewHeroPart;
+    Engine::Ref<Engine::GameObject> m_FirstTimePart;
+    Engine::Ref<Engine::GameObject> m_CardHeroSmallCard;
+    Engine::Ref<Engine::Image> m_CardPicture;
+    Engine::Ref<Engine::Text> m_HeroUnlockText;
+    Engine::Ref<Engine::GameObject> m_ItemPart;
+    Engine::Ref<Engine::Image> m_ItemLook;
+    Engine::Ref<Engine::Image> m_FactionImage;
+    Engine::Ref<Engine::Text> m_PlayerXpText;
+    Engine::Ref<Engine::Text> m_AllianceXpText;
+    Engine::Ref<Engine::Text> m_NanobotNumberText;
+    Engine::Ref<Engine::Text> m_NanobotXpText;
+    Engine::Ref<Engine::GameObject> m_ProgressPart;
+    Engine::Ref<Engine::Text> m_Amount;
+
+    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<GameReward> m_GameReward;
+    bool m_ButtonInitialized = false;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,143 @@
+#include "game/modes/tutorial/TutorialMission.h"
+
+#include <charconv>
+
+#include "framework/gui/localization/LocalizationModule.h"
+#include "game/mission/challenges/Challenge.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/model/parsing/ConfigParsing.h"
+#include "game/model/rewards/GameRewardParsing.h"
+#include "game/model/tables/missions/MissionChallengeConfig.h"
+#include "game/model/tables/missions/RewardSets.h"
+#include "game/model/tables/missions/TutorialConfig.h"
+#include "game/modes/missions/MissionManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(TutorialMission);
+
+using Ids = TutorialConfigIds;
+
+void TutorialMission::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                                Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+                                Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
+                                Engine::Optional<Engine::Ref<MissionManager>> missionManager) {
+    m_Localization = std::move(localization.value);
+    m_HeroManager = std::move(heroManager.value);
+    m_RewardParsing = std::move(rewardParsing.value);
+    m_MissionManager = missionManager.value;
+}
+
+void TutorialMission::SetTables(Engine::Ref<RewardSets> rewardSets, Engine::Ref<TutorialConfig> config,
+                                Engine::Ref<MissionChallengeConfig> challengeConfig) {
+    m_RewardSets = std::move(rewardSets);
+    m_Config = std::move(config);
+    m_ChallengeConfig = std::move(challengeConfig);
+}
+
+std::string TutorialMission::Value(int id) const {
+    if (!m_Config) return {};
+    auto row = m_Config->GetRow(static_cast<Ids>(id));
+    return row ? row->value() : std::string();
+}
+
+float TutorialMission::ParseCoefficient(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() ? value : 0.0f;
+}
+
+void TutorialMission::Initialize(bool withRewards) {
+    ReadLevel();
+    // TODO(mission): the target type, description, icon and analytics name come from the level's metadata entry
+    // once missions have metadata; until then the tutorial's own stand for them.
+    m_EnemyHpCoefficient = ParseCoefficient(Value(static_cast<int>(Ids::enemyHpCoefficient)));
+    m_EnemyDamageCoefficient = ParseCoefficient(Value(static_cast<int>(Ids::enemyDamageCoefficient)));
+    m_EnemySpeedCoefficient = ParseCoefficient(Value(static_cast<int>(Ids::enemyMovementSpeedCoefficient)));
+    m_EnemySpeedPlayerBonus = ParseCoefficient(Value(static_cast<int>(Ids::enemyMovementPlayerBonus)));
+    ReadEnemies();
+    Engine::Ref<RewardSetsRow> rewardRow;
+    if (m_RewardSets) rewardRow = m_RewardSets->GetRow(Value(static_cast<int>(Ids::rewardSet)));
+    m_Rewards.clear();
+    if (withRewards && m_RewardParsing) m_Rewards = m_RewardParsing->GetRewards(rewardRow.get());
+    ReadChallenges();
+    m_IsReady = false;
+}
+
+void TutorialMission::ReadLevel() {
+    const std::string level = Value(static_cast<int>(Ids::levelName));
+    const auto dash = level.find('-');
+    m_ScenarioName = dash == std::string::npos ? std::string() : level;
+    m_LevelName = level.substr(0, dash);
+    const std::string number = Value(static_cast<int>(Ids::missionNumber));
+    int32_t parsed = 1;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), parsed);
+    m_LevelMissionNumber = error == std::errc() ? parsed : 1;
+}
+
+void TutorialMission::ReadEnemies() {
+    // The one entry reads "Element:share".
+    const std::string text = Value(static_cast<int>(Ids::enemyProbabilities));
+    const auto colon = text.find(':');
+    const std::string element = text.substr(0, colon);
+    const float share = colon == std::string::npos ? 0.0f : ParseCoefficient(std::string_view(text).substr(colon + 1));
+    m_EnemyProbabilities = {{share, ConfigParsing::GetDamageType(element, true)}};
+}
+
+void TutorialMission::ReadChallenges() {
+    Engine::Ref<MissionChallengeConfigRow> first, second, third;
+    if (m_ChallengeConfig) {
+        // Like every campaign mission, the first is the table's fixed "challenge1" row.
+        first = m_ChallengeConfig->GetRow(MissionChallengeConfigIds::challenge1);
+        second = m_ChallengeConfig->GetRow(Value(static_cast<int>(Ids::challenge1)));
+        third = m_ChallengeConfig->GetRow(Value(static_cast<int>(Ids::challenge2)));
+    }
+    std::vector<Engine::Ref<Challenge>> challenges;
+    int32_t index = 0;
+    for (const auto& row : {first, second, third})
+        challenges.push_back(MissionChallengeParsing::CreateMissionChallenge(row, this, index++, false));
+    m_MissionChallenges = std::move(challenges);
+}
+
+void TutorialMission::UpdateWithConfigs() {
+    Initialize();
+    m_IsReady = true;
+}
+
+int32_t TutorialMission::stars() const {
+    int32_t count = 0;
+    for (const auto& challenge : m_MissionChallenges)
+        if (challenge && challenge->completed()) ++count;
+    return count;
+}
+
+std::vector<std::string> TutorialMission::CollectAssets() const {
+    std::vector<std::string> keys{m_LevelName};
+    if (!m_ScenarioName.empty()) keys.push_back(m_ScenarioName);
+    return keys;
+}
+
+std::string TutorialMission::missionName() const {
+    return m_Localization ? m_Localization->Localize(kNameId) : std::string(kNameId);
+}
+
+std::string TutorialMission::missionDescription() const {
+    return m_Localization ? m_Localization->Localize(m_DescriptionId) : m_DescriptionId;
+}
+
+Engine::Ref<Hero> TutorialMission::leader() const {
+    if (!m_HeroManager) return {};
+    for (const auto& hero : m_HeroManager->heroes())
+        if (hero && hero->heroId().find(kLeaderIdPart) != std::string::npos) return hero;
+    return {};
+}
+
+int32_t TutorialMission::GetChallengeComplete(int32_t challengeIndex, bool /*isHard*/) const {
+    if (challengeIndex < 0 || static_cast<size_t>(challengeIndex) >= m_Challenges.size()) return 0;
+    return m_Challenges[static_cast<size_t>(challengeIndex)];
+}
+
+}  // namespace Kelvo

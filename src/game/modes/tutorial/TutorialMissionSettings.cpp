@@ -1,0 +1,3 @@
+#include "game/modes/tutorial/TutorialMissionSettings.h"
+
+KELVO_REGISTER(Kelvo::TutorialMissionSettings);

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "CampaignFixture.h"
+#include "framework/core/scenes/Scene.h"
+#include "game/modes/campaign/SelectCampaignManager.h"
+#include "game/start/events/MissionLoadingEvents.h"
+
+namespace CampaignTests {
+
+/// The map's model over two worlds of two districts each: world 1 holds missions 1-3 and 4, world 2 missions 5 and 6.
+class SelectCampaignTest : public CampaignTest {
+protected:
+    void SetUp() override {
+        CampaignTest::SetUp();
+        sceneObject = Engine::GameObject::Create("Scene");
+        sceneObject->SetActive(false);
+        auto scene = sceneObject->AddComponent<Tarnwick::Core::Scene>();
+        manager->GameManager::Construct(scene, core->eventAggregator());
+        select = sceneObject->AddComponent<SelectCampaignManager>();
+        select->Construct({container}, {manager});
+        select->GameManager::Construct(scene, core->eventAggregator());
+        ASSERT_TRUE(select->InitAsync().IsDone());
+        UseMissions({{1, 1, 1, 1}, {2, 1, 1, 2}, {3, 1, 1, 3}, {4, 1, 2, 4}, {5, 2, 1, 1}, {6, 2, 2, 2}});
+    }
+    void TearDown() override {
+        sceneObject->SetActive(true);
+        CampaignTest::TearDown();
+    }
+    void Play(int missionId, std::vector<int32_t> stars) {
+        auto started = New<MissionLoadingStartedEvent>();
+        started->mission = manager->GetCampaign(missionId).As<IMission>();
+        core->eventAggregator()->Publish(started);
+        Win(missionId, std::move(stars));
+    }
+    int IdOf(const Ref<CampaignMission>& mission) const { return mission ? mission->missionId() : 0; }
+
+    Ref<Engine::GameObject> sceneObject;
+    Ref<SelectCampaignManager> select;
+};
+
+TEST_F(SelectCampaignTest, MissionsFormWorldsAndDistrictsWithAComingSoonDistrictLast) {
+    ASSERT_EQ(select->worlds().size(), 2u);
+    ASSERT_EQ(select->districts().size(), 5u);
+    const auto comingSoon = select->districts().back();
+    EXPECT_TRUE(comingSoon->isComingSoon());
+    EXPECT_EQ(comingSoon->world, 2);
+    EXPECT_EQ(comingSoon->district, 3);
+
+    struct Step {
+        int from, previous, next;
+    };
+    // Neighbours run across districts but stop at a world's ends and at the coming-soon district.
+    for (const Step& step : {Step{1, 0, 2}, Step{3, 2, 4}, Step{4, 3, 0}, Step{5, 0, 6}, Step{6, 5, 0}}) {
+        const auto mission = manager->GetCampaign(step.from);
+        EXPECT_EQ(IdOf(select->GetPreviousCampaignInCurrentWorld(mission)), step.previous) << step.from;
+        EXPECT_EQ(IdOf(select->GetNextCampaignInCurrentWorld(mission)), step.next) << step.from;
+    }
+    EXPECT_EQ(IdOf(select->GetLastCampaignInPreviousDistrictOrWorld(2, 1)), 4);
+    EXPECT_EQ(IdOf(select->GetLastCampaignInPreviousDistrictOrWorld(1, 1)), 1);
+}
+
+TEST_F(SelectCampaignTest, SelectionsRaiseTheirEventsAndARebuildKeepsTheMissionById) {
+    int worldChanges = 0, districtChanges = 0, currentChanges = 0;
+    select->WorldChanged.Add(this, [&](Ref<CampaignWorld>, Ref<CampaignWorld>) { ++worldChanges; });
+    select->DistrictChanged.Add(this, [&] { ++districtChanges; });
+    select->CurrentCampaignChanged.Add(this, [&] { ++currentChanges; });
+
+    select->SelectCampaign(manager->GetCampaign(1), true);
+    select->SelectCampaign(manager->GetCampaign(5), true);
+    EXPECT_EQ(worldChanges, 1);
+    EXPECT_EQ(districtChanges, 1);
+    EXPECT_EQ(currentChanges, 2);
+
+    // The coming-soon district shows the last mission of the game.
+    select->SelectDistrict(select->districts().back(), true);
+    EXPECT_EQ(IdOf(select->currentCampaign()), 6);
+
+    select->SelectCampaign(manager->GetCampaign(3), false);
+    const auto before = select->currentCampaign();
+    manager->CreateCampaigns();
+    ASSERT_TRUE(select->currentCampaign());
+    EXPECT_NE(select->currentCampaign(), before);
+    EXPECT_EQ(IdOf(select->currentCampaign()), 3);
+    EXPECT_EQ(select->currentDistrict()->district, 1);
+}
+
+TEST_F(SelectCampaignTest, AFirstWinOpensTheNextMissionAndALaterBetterWinOnlyEarnsStars) {
+    int opened = 0;
+    auto subscription = core->eventAggregator()->Subscribe<NewCampaignMissionOpenedEvent>(
+        this, [&](const Ref<NewCampaignMissionOpenedEvent>&) { ++opened; });
+
+    Play(1, {1, 0, 0});
+    ASSERT_TRUE(select->missionOpened);
+    EXPECT_EQ(IdOf(select->missionOpened->finishedMission), 1);
+    EXPECT_EQ(IdOf(select->missionOpened->newOpenedMission), 2);
+    ASSERT_TRUE(select->starsEarned);
+    EXPECT_EQ(select->starsEarned->beforeMissionStars, 0);
+    EXPECT_EQ(select->starsEarned->afterMissionStars, 1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(IdOf(select->GetActualCampaign()), 2);
+
+    select->CampaignScreenAnimationsFinished();
+    EXPECT_FALSE(select->isSomethingToAnimate());
+
+    Play(1, {1, 1, 0});
+    EXPECT_FALSE(select->missionOpened);
+    ASSERT_TRUE(select->starsEarned);
+    EXPECT_EQ(select->starsEarned->beforeMissionStars, 1);
+    EXPECT_EQ(select->starsEarned->afterMissionStars, 2);
+
+    Play(1, {1, 1, 0});
+    EXPECT_FALSE(select->isSomethingToAnimate());
+    EXPECT_EQ(opened, 1);
+}
+
+}  // namespace CampaignTests
