@@ -15,7 +15,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
 from make_tables import ITEM_CARDS  # noqa: E402
-from roster import ABILITIES, ABILITY_SETUPS, ELEMENTS, HEROES  # noqa: E402
+from roster import ABILITIES, ABILITY_CLASSES, ABILITY_SETUP_VALUES, ABILITY_SETUPS, ELEMENTS, HEROES  # noqa: E402
 from outputs import main as outputs_main  # noqa: E402
 
 ROOT = HERE.parent.parent
@@ -155,9 +155,11 @@ def ability_definition(h):
     head = element(tag, f"{h.name}'s ability: its name, button, the mission ability it creates and its setup.",
                    localizationId=f"ID_{h.abilityId}", sprite=f"art/abilities/{h.ability}.png",
                    abilitySpriteSize="256 256",
-                   gameSprite=f"ability-{h.ability}", abilityType=f"Kelvo::{h.ability}Ability", configType=config,
+                   gameSprite=f"ability-{h.ability}",
+                   abilityType=f"Kelvo::{ABILITY_CLASSES.get(h.ability, h.ability + 'Ability')}", configType=config,
                    initialCoolDown="3")
-    return head[:-3] + f">\n  <abilitySetup type=\"{ABILITY_SETUPS[h.ability]}\"/>\n</{tag}>\n"
+    values = "".join(f" {name}={quoteattr(value)}" for name, value in ABILITY_SETUP_VALUES.get(h.ability, {}).items())
+    return head[:-3] + f">\n  <abilitySetup type=\"{ABILITY_SETUPS[h.ability]}\"{values}/>\n</{tag}>\n"
 
 
 def skill_definition(h):

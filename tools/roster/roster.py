@@ -49,6 +49,28 @@ ABILITIES = {
     "Zappa": ("AbilityBaseConfig", "AbilityBaseConfig"),
 }
 
+# Ability definition class (without "AbilityDefinition") -> the mission ability class, where its name differs.
+ABILITY_CLASSES = {"Airstrike": "AirStrikeAbility", "AirStrikeFire": "AirStrikeNapalmAbility"}
+
+_PHONE = "prefabs/abilities/props/MobilePhone.xml"
+_LAUNCHER = "prefabs/abilities/props/GrenadeLauncher.xml"
+# Ability definition class -> the values its setup is authored with: sounds, the held prop and the templates.
+ABILITY_SETUP_VALUES = {
+    "Airstrike": dict(activationSoundEntry="definitions/sound/Phone Call", abilityAnimationPrefab=_PHONE,
+                      bomb="prefabs/abilities/Bomb.xml", poolName="bomb"),
+    "AirStrikeFire": dict(activationSoundEntry="definitions/sound/Phone Call", abilityAnimationPrefab=_PHONE,
+                          bomb="prefabs/abilities/Bomb.xml", poolName="bomb", fireRadius="4",
+                          napalmFire="prefabs/abilities/NapalmFire.xml"),
+    "Critical": dict(activationSoundEntry="definitions/sound/Power Up"),
+    "GrenadeThrow": dict(activationSoundEntry="definitions/sound/Grenade Throw", abilityAnimationPrefab=_LAUNCHER,
+                         prefab="prefabs/abilities/Grenade.xml", grenadeAmount="3", explosiveRadius="3"),
+    "MolotovThrow": dict(activationSoundEntry="definitions/sound/Grenade Throw", abilityAnimationPrefab=_LAUNCHER,
+                         prefab="prefabs/abilities/Molotov.xml", grenadeAmount="2", explosiveRadius="2",
+                         fireRadius="2.5"),
+    "PipeBomb": dict(activationSoundEntry="definitions/sound/Grenade Throw", abilityAnimationPrefab=_LAUNCHER,
+                     bombPrefab="prefabs/abilities/PipeBomb.xml"),
+}
+
 # Ability definition class (without "AbilityDefinition") -> the class of the setup its definition holds.
 ABILITY_SETUPS = {
     "AirStrikeFire": "AirStrikeAbilitySetupFire",
@@ -124,8 +146,8 @@ def _hero(line):
 # suffixes, unlocked from the start, start tier. Nolan leads the first mission; Gray is the offline hero and the
 # sniper of the second; Luter is the guide of the lessons; Frost joins through the campaign's cards.
 HEROES = [_hero(line) for line in [
-    ("Nolan", "Nolan", "Assault", "Kinetic", "Resistance", "Frenzy", "CriticalBonus",
-     "Rifle", "Coat", "Frenzy", "Steady", True, 1),
+    ("Nolan", "Nolan", "Assault", "Kinetic", "Resistance", "GrenadeThrow", "CriticalBonus",
+     "Rifle", "Coat", "Grenades", "Steady", True, 1),
     ("Gray", "Gray", "Sniper", "Electric", "Agents", "Critical", "BonusDamageAfterHeadshots",
      "Sniper", "Vest", "Focus", "Eye", True, 1),
     ("Frost", "Frost", "Sniper", "Magnetic", "IvoryTower", "ShockWaveSlowdown", "SlowdownEnemies",
@@ -172,8 +194,8 @@ HEROES = [_hero(line) for line in [
      "Lmg", "Harness", "Spiders", "Mirror", False, 2),
     ("Wren", "Wren", "Shotgun", "Nuclear", "Elites", "ShockWaveRadioactive", "StunningBullets",
      "Shotgun", "Mail", "Fallout", "Jolt", False, 3),
-    ("Zane", "Zane", "Assault", "Toxic", "Warthogs", "GrenadeThrow", "FirstHitDamageBonus",
-     "Carbine", "Vest", "Grenades", "Opener", False, 1),
+    ("Zane", "Zane", "Assault", "Toxic", "Warthogs", "Frenzy", "FirstHitDamageBonus",
+     "Carbine", "Vest", "Frenzy", "Opener", False, 1),
     ("Marlo", "Marlo", "LMG", "Electric", "Agents", "Turret", "PerfectReloadBonusDamage",
      "Lmg", "Harness", "Turret", "Rhythm", False, 2),
 ]]

@@ -326,6 +326,49 @@ def energy_bought(rng):
     return mix.add_at(out, spark, mix.at(0.38), 0.6)
 
 
+def _tone(freq, seconds, life):
+    return mix.shape(synth.sine(freq, seconds), synth.decay(seconds, life, 0.002))
+
+
+def phone_call(rng):
+    """Three quick key tones and a confirming chirp: the hero calls a strike in on the phone."""
+    out = [0.0] * synth.samples(0.7)
+    for i, (low, high) in enumerate(((697, 1209), (770, 1336), (852, 1477))):
+        key = mix.add(_tone(low, 0.09, 0.05), _tone(high, 0.09, 0.05))
+        mix.add_at(out, key, mix.at(0.11 * i), 0.8)
+    chirp = mix.shape(synth.sine(synth.sweep(900, 1800, 0.18), 0.18), synth.decay(0.18, 0.08, 0.003))
+    mix.add_at(out, chirp, mix.at(0.4), 0.9)
+    return effects.reverb(out, 0.05, 0.5, 0.3, 4000)
+
+
+def throw_whoosh(rng):
+    """An arm swinging a weight through the air."""
+    seconds = 0.45
+    air = filters.bandpass(synth.pink(seconds, rng), synth.sweep(400, 1800, seconds), 1.2)
+    return mix.shape(air, synth.adsr(seconds, 0.18, 0.1, 0.6, 0.17))
+
+
+def molotov_burst(rng):
+    """Glass breaking and the petrol catching with a roar."""
+    glass = mix.add(*[_burst(rng, 0.25, rng.uniform(3000, 7000), 4.0, rng.uniform(0.01, 0.04)) for _ in range(6)])
+    roar = filters.lowpass(synth.brown(1.6, rng), synth.sweep(300, 2400, 1.6), 0.7)
+    roar = mix.shape(roar, synth.adsr(1.6, 0.25, 0.3, 0.7, 0.9))
+    out = mix.add(glass, mix.gain(roar, 5.0))
+    return effects.reverb(effects.drive(out, 1.8), 0.2, 1.0, 1.0, 3000)
+
+
+def pipe_beep(rng):
+    """The pipe bomb's shrill beep."""
+    beep = mix.shape(synth.square(2100, 0.09, width=0.5), synth.adsr(0.09, 0.003, 0.02, 0.7, 0.03))
+    return filters.lowpass(beep, 6000)
+
+
+def power_up(rng):
+    """A rising charge with a bright top: sharper shots for a while."""
+    seconds = 0.8
+    rise = mix.shape(synth.saw(synth.sweep(180, 900, seconds), seconds), synth.adsr(seconds, 0.05, 0.2, 0.7, 0.3))
+    shine = mix.shape(synth.sine(synth.sweep(1200, 2600, seconds), seconds), synth.adsr(seconds, 0.3, 0.2, 0.5, 0.3))
+    return effects.reverb(mix.add(filters.lowpass(rise, 3000), mix.gain(shine, 0.4)), 0.1, 0.8, 0.6, 4000)
 def tutorial_glow(rng):
     """A lesson's frame lights up: a soft shimmer rising over a low hum."""
     sweep = synth.sweep(660, 1320, 0.35)
@@ -410,7 +453,8 @@ EFFECTS = [(f, 0.89) for f in (rifle_shot, pistol_shot, shotgun_shot, sniper_sho
           [(f, 0.75) for f in (reward_coin, level_up)] + \
           [(f, 0.7) for f in (lock_break, energy_bought)] + \
           [(f, 0.6) for f in (tutorial_glow, tap_to_continue, hint_shown, story_line)] + \
-          [(f, 0.75) for f in (mission_win, mission_lose, star_earned, reward_drop)]
+          [(f, 0.75) for f in (mission_win, mission_lose, star_earned, reward_drop)] + \
+          [(f, 0.75) for f in (phone_call, throw_whoosh, molotov_burst, pipe_beep, power_up)]
 
 
 def dialog_opened(rng):

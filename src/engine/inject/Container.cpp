@@ -111,6 +111,18 @@ std::vector<Ref<Object>> Container::Explicit::ResolveAll(const std::type_info& t
 
 void Container::AddTo(GameObject& object, const Ref<Component>& component) { object.Add(component); }
 
+Ref<Component> Container::AddComponent(GameObject& object, std::string_view className) {
+    const TypeInfo* type = Types::Find(className);
+    if (!type || !type->create || !type->IsA(TypeOf<Component>()) || type->IsA(TypeOf<Transform>())) {
+        Log::Error("#Scene# {} is no component class that can be added", className);
+        return {};
+    }
+    Ref<Component> made = type->create().As<Component>();
+    Inject(*made);
+    AddTo(object, made);
+    return made;
+}
+
 Ref<GameObject> Container::InstantiateHere(const GameObject& prefab, Transform* parent) {
     Ref<GameObject> copy = Clone(prefab);
     std::vector<Ref<Object>> components;

@@ -110,6 +110,9 @@ public:
         AddTo(object, made.template As<Component>());
         return made;
     }
+    /// A new component of a registered component class on an object, injected before it wakes; none, with an error
+    /// line, when no component class has that name.
+    Ref<Component> AddComponent(GameObject& object, std::string_view className);
     /// A copy of a prefab under a parent (the active scene's roots for none), each of its components injected
     /// through a child of this container that also holds the explicit arguments; it wakes afterwards.
     template <class... Extra>

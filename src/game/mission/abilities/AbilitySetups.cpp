@@ -5,6 +5,7 @@ namespace Kelvo {
 KELVO_REGISTER(AbilitySetup);
 KELVO_REGISTER(AirStrikeAbilitySetupBase);
 KELVO_REGISTER(AirStrikeAbilitySetupFire);
+KELVO_REGISTER(AirstrikeAbilitySetup);
 KELVO_REGISTER(AssaultDroneSetup);
 KELVO_REGISTER(BackstabSetup);
 KELVO_REGISTER(BeamAbilitySetup);

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/sound/SoundsManager.h"
+#include "game/mission/hud/abilities/AbilitiesInfoGui.h"
 #include "game/mission/hud/autoplay/AutoplayGui.h"
 #include "game/mission/hud/crosshair/FakeCrosshairGui.h"
 #include "game/mission/hud/health/MissionHealthBarGui.h"
@@ -84,6 +85,7 @@ void Hud::Describe(Engine::Type<Hud>& type) {
         .Field("m_StunnedGui", &Hud::m_StunnedGui)
         .Field("m_HealthBarProgress", &Hud::m_HealthBarProgress)
         .Field("m_WeaponInfoGui", &Hud::m_WeaponInfoGui)
+        .Field("m_AbilitiesInfoGui", &Hud::m_AbilitiesInfoGui)
         .Field("m_ScratchIndicationGui", &Hud::m_ScratchIndicationGui)
         .Field("m_VignetteEffectGui", &Hud::m_VignetteEffectGui)
         .Field("m_ZoomButtonGui", &Hud::m_ZoomButtonGui)
@@ -130,6 +132,7 @@ void Hud::Initialize() {
     if (m_StunnedGui) m_StunnedGui->Initialize();
     if (m_HealthBarProgress) m_HealthBarProgress->Initialize();
     if (m_WeaponInfoGui) m_WeaponInfoGui->Initialize();
+    if (m_AbilitiesInfoGui) m_AbilitiesInfoGui->Initialize();
     if (m_VignetteEffectGui) m_VignetteEffectGui->Initialize();
     if (m_ZoomButtonGui) m_ZoomButtonGui->Initialize();
     if (m_AutoplayGui) m_AutoplayGui->Initialize();
@@ -151,6 +154,7 @@ void Hud::OnDisable() {
     if (m_CrosshairGui) m_CrosshairGui->BeforeHide();
     if (m_StunnedGui) m_StunnedGui->BeforeHide();
     if (m_WeaponInfoGui) m_WeaponInfoGui->BeforeHide();
+    if (m_AbilitiesInfoGui) m_AbilitiesInfoGui->BeforeHide();
     if (m_VignetteEffectGui) m_VignetteEffectGui->BeforeHide();
     if (m_ZoomButtonGui) m_ZoomButtonGui->BeforeHide();
     if (m_AutoplayGui) m_AutoplayGui->BeforeHide();
@@ -190,6 +194,7 @@ void Hud::SetHideState(bool hide) {
 void Hud::SetStunnedLook(bool stunned, float duration) {
     if (m_CrosshairGui) m_CrosshairGui->SetLook(stunned, duration);
     if (m_WeaponInfoGui) m_WeaponInfoGui->SetStunned(stunned, duration);
+    if (m_AbilitiesInfoGui) m_AbilitiesInfoGui->SetStunned(stunned, duration);
     if (m_ZoomButtonGui) m_ZoomButtonGui->SetStunned(stunned, duration);
     if (m_SniperScopeGui) m_SniperScopeGui->SetStunned(stunned, duration);
     if (m_ReloadingMinigameGui) m_ReloadingMinigameGui->SetStunned(stunned, duration);
@@ -231,6 +236,16 @@ void Hud::ShowTutorialElements(bool sniperMission) {
          {&m_ChainKillCanvasGroup, &m_WeaponCanvasGroup, &m_PlayerHealthCanvasGroup, &m_AbilitySectionCanvasGroup,
           &m_BloodEffectCanvasGroup, &m_DamageIndicationCanvasGroup, &m_ScratchIndicationCanvasGroup})
         FadeIn(*section);
+}
+
+void Hud::StartAnimateAbilityButton() {
+    m_AnimatingAbilityButton = true;
+    if (m_AbilitiesInfoGui) m_AbilitiesInfoGui->StartAnimateAbilityButtons();
+}
+
+void Hud::StopAnimateAbilityButton() {
+    m_AnimatingAbilityButton = false;
+    if (m_AbilitiesInfoGui) m_AbilitiesInfoGui->StopAnimateAbilityButtons();
 }
 
 void Hud::ShowAbilitySection() {

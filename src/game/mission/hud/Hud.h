@@ -11,6 +11,7 @@ class RectTransform;
 
 namespace Kelvo {
 
+class AbilitiesInfoGui;
 class AutoplayGui;
 class ButtonInGame;
 class FakeCrosshairGui;
@@ -32,8 +33,7 @@ enum class ElementType : int32_t;
 /// lays the bottom corners out for the playing hand, hides and fades whole sections for tutorials, switches its
 /// canvas off while a camera effect plays, passes the stunned look on and turns its buttons and the back key into
 /// a pause.
-// TODO(hud): the chain-kill, badge, challenge, arena and ability widgets join the sections below as they
-// are built.
+// TODO(hud): the chain-kill, badge, challenge and arena widgets join the sections below as they are built.
 class Hud : public Tarnwick::Core::GUIScreen {
 public:
     static void Describe(Engine::Type<Hud>& type);
@@ -52,13 +52,13 @@ public:
     void HideAutoplay(bool hide);
     bool isAutoplayHidden() const { return m_AutoplayHidden; }
     /// The looping highlight of the ability buttons, for tutorials.
-    // TODO(abilities): the ability buttons' own highlight once the ability section has its buttons.
-    void StartAnimateAbilityButton() { m_AnimatingAbilityButton = true; }
-    void StopAnimateAbilityButton() { m_AnimatingAbilityButton = false; }
+    void StartAnimateAbilityButton();
+    void StopAnimateAbilityButton();
     bool isAnimatingAbilityButton() const { return m_AnimatingAbilityButton; }
     void ActivateReloadClickOption(bool active);
     void SetStunnedLook(bool stunned, float duration);
     const Engine::Ref<MissionProgressGui>& missionProgressGui() const { return m_MissionProgress; }
+    const Engine::Ref<AbilitiesInfoGui>& abilitiesInfoGui() const { return m_AbilitiesInfoGui; }
 
     /// Shows an inactive section from alpha 0, interactable once the fade is done; an active one stays as it is.
     static void FadeInHudElement(Engine::CanvasGroup& section);
@@ -107,6 +107,7 @@ private:
     Engine::Ref<StunnedGui> m_StunnedGui;
     Engine::Ref<MissionHealthBarGui> m_HealthBarProgress;
     Engine::Ref<WeaponInfoGui> m_WeaponInfoGui;
+    Engine::Ref<AbilitiesInfoGui> m_AbilitiesInfoGui;
     Engine::Ref<ScratchIndicationGui> m_ScratchIndicationGui;
     Engine::Ref<VignetteEffectGui> m_VignetteEffectGui;
     Engine::Ref<ZoomButtonGui> m_ZoomButtonGui;

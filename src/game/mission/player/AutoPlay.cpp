@@ -615,8 +615,9 @@ Engine::Task<> AutoPlay::AutoUsingAbility(Engine::Ref<AbilityController> ability
     while (true) {
         co_await Engine::Wait::Seconds(Engine::Random::Shared().Range(0.1f, 1.0f));
         if (!playAbilities() || !abilityController || !m_Input || !m_Input->enabled()) continue;
-        // TODO(abilities): start the ability through AbilityController::IsReadyToStartAbility, the ability's
-        // CanBeUsedByAutoPlay and AbilityController::StartAbility once the controller runs abilities.
+        const auto& ability = abilityController->usedAbility;
+        if (ability && abilityController->IsReadyToStartAbility() && ability->CanBeUsedByAutoPlay())
+            abilityController->StartAbility();
     }
 }
 

@@ -96,6 +96,8 @@ public:
     int32_t minLevelPossible() const;
     int32_t passiveSkillUnlockLevel() const;
     bool isPassiveSkillLocked() const { return level() < passiveSkillUnlockLevel(); }
+    /// Below the tier that unlocks it, the hero takes no ability into a mission.
+    bool isAbilityLocked() const { return tier() < abilityUnlockTier(); }
 
     // Tier, cards and lock state.
     int32_t tierIndex() const;

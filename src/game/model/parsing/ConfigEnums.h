@@ -3,8 +3,8 @@
 
 #include "engine/core/Type.h"
 
-// The enumerations that configuration texts name whose features come later. TODO(menu, abilities, alliance):
-// each moves to its feature's folder when that is built.
+// The enumerations that configuration texts name, among them what an ability is for, which the tables and the
+// mission's abilities share. TODO(menu, alliance): the others move to their features' folders when those are built.
 namespace Kelvo {
 
 /// What an ability is for.

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentIndex.h"
 #include "engine/scene/ContentFixture.h"
 #include "engine/scene/DefinitionAssets.h"
 #include "engine/scene/ResourceIndex.h"
@@ -16,10 +18,15 @@ protected:
     void SetUp() override {
         ContentTest::SetUp();
         m_Roots = Engine::ResourceIndex::roots();
-        Engine::ResourceIndex::SetRoots({Content()});
+        // The source tree's content and what the build made of its recipes: setups name sounds and models.
+        const auto roots = Engine::ContentIndex::FindRoots(std::filesystem::canonical("/proc/self/exe"));
+        Engine::ResourceIndex::SetRoots(roots);
+        Engine::Assets::ResetForTests();
+        Engine::Assets::Initialize({roots, {}, {}});
     }
     void TearDown() override {
         Engine::ResourceIndex::SetRoots(m_Roots);
+        Engine::Assets::ResetForTests();
         ContentTest::TearDown();
     }
     std::filesystem::path Content() const { return FixtureRoot().parent_path().parent_path() / "content"; }
@@ -37,7 +44,7 @@ TEST_F(AbilityDefinitionTest, EveryDefinitionIsOfItsKindAndHoldsTheSetupOfThatKi
     for (const auto& file : std::filesystem::directory_iterator(Content() / "definitions" / "abilities")) {
         const std::string path = "definitions/abilities/" + file.path().stem().string();
         const auto definition = Engine::DefinitionAssets::Load<AbilityDefinition>(path);
-        ASSERT_TRUE(definition) << path;
+        ASSERT_TRUE(definition) << path << (errors.empty() ? "" : " " + errors.back());
         EXPECT_TRUE(definition->GetAbilitySetup()) << path;
         EXPECT_NE(definition->GetType().name, "AbilityDefinition") << path << " names its kind";
         ++kinds;

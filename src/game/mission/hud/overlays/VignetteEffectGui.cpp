@@ -28,10 +28,22 @@ float VignetteEffectGui::Now() { return static_cast<float>(Engine::Time::time())
 bool VignetteEffectGui::running() const { return m_EndTime > Now(); }
 
 void VignetteEffectGui::Initialize() {
+    if (auto abilities =
+            m_PlayerController ? m_PlayerController->abilityController() : Engine::Ref<AbilityController>()) {
+        abilities->ShowVignetteEffect.Remove(this, &VignetteEffectGui::StartEffect);
+        abilities->ShowVignetteEffect.Add(this, &VignetteEffectGui::StartEffect);
+    }
     // An effect that outlasted a hide comes back at full strength.
     if (!running() || !m_Overlay) return;
     m_Overlay->SetAlpha(1);
     m_Overlay->gameObject().SetActive(true);
+}
+
+void VignetteEffectGui::BeforeHide() {
+    if (auto abilities =
+            m_PlayerController ? m_PlayerController->abilityController() : Engine::Ref<AbilityController>())
+        abilities->ShowVignetteEffect.Remove(this, &VignetteEffectGui::StartEffect);
+    EndEffect();
 }
 
 void VignetteEffectGui::StartEffect(Engine::Color color, float duration) {

@@ -13,8 +13,7 @@ namespace Kelvo {
 class PlayerController;
 
 /// Tints the screen's edges in the colour an ability asks for, for as long as it asks: the edges grow in, hold,
-/// and fade out over the effect's last second.
-// TODO(abilities): the ability controllers' vignette requests; until they raise them nothing starts the effect.
+/// and fade out over the effect's last second. The player's ability controller asks for it.
 class VignetteEffectGui : public Engine::Component {
 public:
     static void Describe(Engine::Type<VignetteEffectGui>& type);
@@ -22,7 +21,7 @@ public:
 
     void FirstInitialize() { EndEffect(); }
     void Initialize();
-    void BeforeHide() { EndEffect(); }
+    void BeforeHide();
     void StartEffect(Engine::Color color, float duration);
     void EndEffect();
     bool running() const;

@@ -1,0 +1,51 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "framework/core/sound/SoundEntry.h"
+#include "game/mission/weapons/ammo/AmmoSetup.h"
+
+namespace Kelvo {
+
+/// How a bomb falls and how hard it goes off.
+class BombSetup : public AmmoSetup {
+public:
+    BombSetup() { damage = 2; }
+    float initSpeed = 10;
+    float explosionRadius = 2;
+    float cameraShakeStrength = 1;
+    float cameraShakeDuration = 0.5f;
+    /// Acceleration along the flight, m/s².
+    float gravity = 9.81f;
+    Engine::Vector3 scale{1, 1, 1};
+    Engine::Ref<Tarnwick::Core::SoundEntryBase> fireSound;
+};
+
+/// How a thrown grenade flies and what its blast does.
+class ExplosiveGrenadeSetup : public AmmoSetup {
+public:
+    ExplosiveGrenadeSetup() { damage = 2; }
+    bool calculateThrowSpeedByThrowAngle = true;
+    float explosionRadius = 2;
+    float cameraShakeStrength = 1;
+    float cameraShakeDuration = 0.5f;
+    float throwSpeed = -1;
+    float health = 100;
+    float explosiveDamage = 0;
+    /// Launch elevation, degrees.
+    float throwAngle = 8;
+};
+
+/// A fire bomb: it bursts into a burning patch.
+class MolotovGrenadeSetup : public ExplosiveGrenadeSetup {
+public:
+    float fireDamagePerSecond = 0;
+    float fireDuration = 0;
+    float fireRadius = 0;
+};
+
+/// The beeping lure bomb: it goes off this many seconds after landing.
+class PipeBombGrenadeSetup : public ExplosiveGrenadeSetup {
+public:
+    float explodeAfter = 0;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,55 @@
+#pragma once
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "framework/core/sound/SoundEntry.h"
+#include "game/mission/enemies/IGameEntity.h"
+#include "game/model/records/core/Enums.h"
+
+namespace Tarnwick::Core {
+class SoundsManager;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class GameCamera;
+class ParticlesSystem;
+class PlayerController;
+
+/// A blast that hurts every destroyable object in its radius once: in full close to its centre, half further
+/// out and a quarter at the edge, scaled by whether the target fights on the source's side. It sounds, shows its
+/// pooled particle and shakes the camera by the player's distance.
+// TODO(weapons): glass breaking and the phone's vibration.
+class DamageExplosion : public Engine::Component {
+public:
+    static void Describe(Engine::Type<DamageExplosion>& type);
+    /// The camera shake of a blast of strength 1 at the player's place.
+    static constexpr float kShakeScale = 0.04f;
+    void Construct(Engine::Ref<Tarnwick::Core::SoundsManager> sounds, Engine::Ref<PlayerController> player,
+                   Engine::Ref<ParticlesSystem> particles);
+
+    /// Explodes at a place, crediting the source; returns how many objects it hit.
+    int ExplodeAtPlace(Engine::Vector3 position, Engine::Ref<IGameEntity> damageFrom, ElementType damageElement,
+                       int32_t damageType);
+    int Explode(Engine::Ref<IGameEntity> damageFrom, ElementType damageElement, int32_t damageType);
+
+    float damage = 100;
+    float explosionRadius = 2;
+    float friendlyDamageRate = 1;
+    float opponentDamageRate = 1;
+    float damageRangeFull = 0.6f;
+    float damageRangeHalf = 0.8f;
+    uint32_t hitMask = 0x40000301u;
+    float cameraShakeStrength = 1;
+    float cameraShakeDuration = 0.5f;
+    /// The scene's pooled particle shown where it goes off.
+    std::string particleName;
+    Engine::Ref<Tarnwick::Core::SoundEntryBase> explodeSound;
+
+private:
+    Engine::Ref<Tarnwick::Core::SoundsManager> m_Sounds;
+    Engine::Ref<PlayerController> m_Player;
+    Engine::Ref<ParticlesSystem> m_Particles;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "../enemies/EnemyFixture.h"
+#include "game/mission/abilities/kinds/AirStrikeAbility.h"
+#include "game/mission/abilities/kinds/GrenadeThrowAbility.h"
+#include "game/mission/weapons/ammo/Grenades.h"
+#include "game/mission/weapons/explosions/DamageExplosion.h"
+
+namespace MissionTests {
+namespace {
+
+using Kelvo::AirStrikeAbility;
+using Kelvo::AirStrikeTarget;
+using Kelvo::GrenadeThrowAbility;
+
+/// One of the player's side, standing where a blast goes off.
+class AllyEntity : public Engine::Component, public IGameEntity {
+public:
+    static void Describe(Engine::Type<AllyEntity>& type) {
+        type.Name("MissionTests::AllyEntity").Base<Engine::Component>().Interface<IGameEntity>();
+    }
+    Ref<DestroyableObject> destroyableObject() const override { return GetComponent<DestroyableObject>(); }
+    GameFaction gameFaction() const override { return GameFaction::Allies; }
+};
+KELVO_REGISTER(AllyEntity);
+
+TEST(AirStrikeCarpetTest, RowsRunAcrossTheLineOfSightAndTheMiddleColumnIsMarked) {
+    struct Case {
+        int rows, inRow;
+        size_t bombs;
+        int centres;
+    };
+    for (Case c : {Case{3, 3, 9, 3}, Case{1, 1, 1, 1}, Case{2, 4, 8, 2}}) {
+        SCOPED_TRACE(std::to_string(c.rows) + "x" + std::to_string(c.inRow));
+        Kelvo::AirStrikeAbilitySetupBase setup;
+        setup.explosionRows = c.rows;
+        setup.explosionsInRow = c.inRow;
+        // The player looks along +z from the origin at a point 20 m ahead.
+        const auto points = AirStrikeAbility::CarpetPoints(setup, {0, 0, 0}, {0, 0, 20});
+        ASSERT_EQ(points.size(), c.bombs);
+        EXPECT_EQ(std::count_if(points.begin(), points.end(), [](const AirStrikeTarget& t) { return t.centre; }),
+                  c.centres);
+        Vector3 mean(0);
+        for (const auto& point : points) mean += point.point / static_cast<float>(points.size());
+        EXPECT_NEAR(glm::distance(mean, Vector3(0, 0, 20)), 0, 1e-4f) << "the carpet is centred on its point";
+        for (const auto& point : points)
+            if (point.centre) EXPECT_NEAR(point.point.x, c.inRow % 2 ? 0.0f : -1.0f, 1e-4f) << "a column across z";
+    }
+}
+
+TEST(GrenadeScatterTest, FurtherGrenadesLandInMirroredPairsAboutTheAim) {
+    const Vector3 aim(0, 0, 10);
+    for (int count = 1; count <= 4; ++count) {
+        SCOPED_TRACE(count);
+        const auto points = GrenadeThrowAbility::ScatterPoints(aim, 2.0f, count);
+        ASSERT_EQ(static_cast<int>(points.size()), count);
+        EXPECT_EQ(points[0], aim) << "the first goes to the aim point";
+        for (const auto& point : points) {
+            EXPECT_LE(glm::distance(point, aim), 2.0f + 1e-4f);
+            EXPECT_FLOAT_EQ(point.y, aim.y) << "laid flat";
+        }
+        if (count >= 3)
+            EXPECT_NEAR(glm::length(points[1] + points[2] - 2.0f * aim), 0, 1e-4f) << "mirror of the second";
+    }
+    EXPECT_TRUE(GrenadeThrowAbility::ScatterPoints(aim, 2, 0).empty());
+}
+
+TEST(GrenadeArcTest, TheLaunchSpeedCarriesTheGrenadeThroughItsAimPoint) {
+    struct Case {
+        Vector3 from, to;
+        float angle;
+    };
+    for (Case c : {Case{{0, 1, 0}, {0, 1, 20}, 8}, Case{{0, 1, 0}, {3, 1.5f, 12}, 8}, Case{{0, 1.5f, 0}, {0, 0, 6}, 15},
+                   Case{{0, 0, 0}, {0, 4, 5}, 8}}) {
+        const Vector3 velocity = Kelvo::Grenade::LaunchVelocity(c.from, c.to, c.angle, -1);
+        // Fly it to the aim's horizontal distance and compare the height there.
+        Vector3 flat = c.to - c.from;
+        flat.y = 0;
+        const float time = glm::length(flat) / glm::length(Vector3(velocity.x, 0, velocity.z));
+        const Vector3 at = c.from + velocity * time + Vector3(0, -0.5f * Kelvo::Grenade::kGravity * time * time, 0);
+        EXPECT_NEAR(glm::distance(at, c.to), 0, 0.05f) << c.to.x << "," << c.to.y << "," << c.to.z;
+    }
+}
+
+class ExplosionTest : public EnemyTest {
+protected:
+    /// A body of 1000 HP with a 1 m torso, on the enemies' side or the player's.
+    Ref<DestroyableObject> Body(const char* name, Vector3 at, bool ally) {
+        auto root = Make(name, at);
+        if (ally)
+            root->AddComponent<AllyEntity>();
+        else
+            root->AddComponent<TestEntity>();
+        auto torso = Engine::GameObject::Create("Torso", &root->transform());
+        torso->transform().SetLocalPosition({0, 1, 0});
+        torso->AddComponent<Engine::BoxCollider>()->SetSize({0.6f, 1, 0.4f});
+        auto health = root->AddComponent<DestroyableObject>();
+        health->SetParts({torso->AddComponent<DestroyablePart>()});
+        Set(*health, "maxHP", 1000.0f);
+        health->Refill(1);
+        return health;
+    }
+};
+
+TEST_F(ExplosionTest, ABlastFallsOffWithDistanceAndSparesTheSourcesSideAtFriendlyRateZero) {
+    auto near = Body("Near", {0, 0, 0.5f}, false);
+    auto far = Body("Far", {0, 0, 2.7f}, false);
+    auto ally = Body("Ally", {0.8f, 0, -0.8f}, true);
+    auto source = Make("Source")->AddComponent<AllyEntity>();
+    auto blast = Make("Blast")->AddComponent<Kelvo::DamageExplosion>();
+    blast->damage = 100;
+    blast->explosionRadius = 3;
+    blast->friendlyDamageRate = 0;
+    Frames(1);
+    blast->ExplodeAtPlace({0, 1, 0}, source, Kelvo::ElementType::None, DamageInfo::Explosive);
+    EXPECT_FLOAT_EQ(near->actualHP(), 900) << "in full near the centre";
+    EXPECT_FLOAT_EQ(far->actualHP(), 975) << "a quarter at the edge";
+    EXPECT_FLOAT_EQ(ally->actualHP(), 1000) << "the player's side is spared";
+}
+
+}  // namespace
+}  // namespace MissionTests
