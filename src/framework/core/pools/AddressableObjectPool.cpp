@@ -27,6 +27,8 @@ Engine::Task<> AddressableObjectPool::Preload(int count, int perFrame) {
     perFrame = std::max(perFrame, 1);
     for (int made = 0; made < count && m_LoadedAsset; ++made) {
         if (made > 0 && made % perFrame == 0) co_await Engine::Wait::NextFrame();
+        // The pool may have let its template go while the frame passed, as a scene unloaded mid-preload does.
+        if (!m_LoadedAsset) co_return;
         Return(CreateInstance());
     }
 }
