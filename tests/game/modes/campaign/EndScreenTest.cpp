@@ -2,10 +2,10 @@
 #include "game/model/rewards/GameRewards.h"
 #include "game/model/rewards/RewardSetRolls.h"
 #include "game/modes/campaign/EndGameReward.h"
-#include "game/modes/campaign/records/ChallengeGuiRecord.h"
 #include "game/modes/campaign/endscreen/CampaignEndScreen.h"
 #include "game/modes/campaign/endscreen/EndRewardGUI.h"
 #include "game/modes/campaign/notices/HardCampaignResetDialog.h"
+#include "game/modes/campaign/records/ChallengeGuiRecord.h"
 #include "game/start/ads/AdvertisementManager.h"
 
 namespace EconomyTests {
