@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the roster's definition assets from the roster: for each hero its definition, its weapon (with the weapon's
-prefab), armor, ability and passive skill; the item and catalyst card definitions; and the sprite manifest of the
-card looks and ability buttons (content/sprites/roster.xml).
+"""Writes the roster's definition assets from the roster: for each hero its definition, its weapon, armor, ability and
+passive skill (the weapons' prefabs, tuned by hand per weapon, are content of their own); the item and catalyst card
+definitions; and the sprite manifest of the card looks and ability buttons (content/sprites/roster.xml).
 
     python3 tools/roster/make_definitions.py            # after editing the roster
     python3 tools/roster/make_definitions.py --check    # fails when a written file differs from what it would write
@@ -102,48 +102,6 @@ def weapon_definition(h):
                    weaponModel=f"art/models/weapon_{h.weaponId}.gltf")
 
 
-# The first-person poses of a weapon: where the hands holding it rest, relative to where their model puts them before
-# the camera, and how fast they get there.
-WEAPON_STATES = {
-    "walkState": ("0.01 -0.02 -0.04", "4 -2 0", 0.15),
-    "aimState": ("0 0 0", "0 0 0", 0.15),
-    "shootState": ("0 0 0", "0 0 0", 0.35),
-    "reloadingState": ("0.01 -0.05 -0.04", "12 -6 4", 0.1),
-    "holdDownState": ("0.02 -0.3 -0.1", "45 -10 0", 0.75),
-}
-
-
-# The controller of each class and the extra poses it uses.
-# TODO(weapons): the sniper classes take their own two controller kinds once those exist.
-CLASS_CONTROLLERS = {
-    "LMG": ("WeaponControllerMinigun", {"beforeAimState": ("0.01 -0.04 -0.03", "8 -3 0", 0.2)}),
-    "Shotgun": ("WeaponControllerManual", {"afterShootState": ("0 -0.01 -0.02", "-4 0 0", 0.2),
-                                           "afterAimState": ("0 0 0", "0 0 0", 0.2)}),
-    "Sniper": ("WeaponControllerManual", {"afterShootState": ("0 -0.01 -0.02", "-4 0 0", 0.3),
-                                          "afterAimState": ("0 0 0", "0 0 0", 0.2)}),
-}
-
-
-def weapon_prefab(h):
-    controller, extra = CLASS_CONTROLLERS.get(h.heroClass, ("WeaponController", {}))
-    states = "".join(
-        f'      <{name} timeToSwitch="{switch}">\n'
-        f'        <setup type="WeaponRendererSetup" positionOffset="{position}" rotationOffset="{rotation}"\n'
-        f'               positionSpringSettings="0.08 0.45" rotationSpringSettings="0.08 0.45"/>\n'
-        f'      </{name}>\n' for name, (position, rotation, switch) in {**WEAPON_STATES, **extra}.items())
-    return (f"<!-- {h.name}'s gun as the missions place it: the weapon, its first-person view and its controller. -->\n"
-            f"<Prefab>\n  <Object name={quoteattr(h.weaponId)} layer=\"31\">\n"
-            f"    <PlayerWeapon fireSound=\"definitions/sound/Rifle Shot\" bulletPrefab=\"prefabs/weapons/parts/bullet\"\n"
-            f"                  muzzleFlashPrefab=\"prefabs/weapons/parts/muzzleFlash\" motionRotationRecoil=\"-6 1.5 3\"\n"
-            f"                  motionPositionRecoil=\"0 0.004 -0.03\" motionRotationRecoilCameraFactor=\"0.06\">\n"
-            f"      <weaponSetup type=\"WeaponFireSetupBullet\" castObjectsLayerMask=\"1140850945\" bulletSpeed=\"120\"/>\n"
-            f"    </PlayerWeapon>\n"
-            f"    <WeaponRenderer renderingFieldOfView=\"60\" hands=\"prefabs/player/hands\"/>\n"
-            f"    <ElementMuzzleFlash colours=\"definitions/Game/ZombiesElementColours\"\n"
-            f"                        muzzleFlashPrefab=\"prefabs/weapons/parts/muzzleFlash\"/>\n"
-            f"    <{controller}>\n{states}    </{controller}>\n  </Object>\n</Prefab>\n")
-
-
 def armor_definition(h):
     return element("ArmorDefinition", f"{h.name}'s armor: its name and picture.", localizationId=f"ID_{h.armorId}",
                    sprite=f"art/heroes/{h.id}.png", armorSpriteSize="160 240")
@@ -231,7 +189,6 @@ def outputs():
     for h in HEROES:
         put(DEFINITIONS / "heroes" / f"{h.id}.xml", hero_definition(h))
         put(DEFINITIONS / "weapons" / f"{h.weaponId}.xml", weapon_definition(h))
-        put(CONTENT / "prefabs" / "weapons" / f"{h.weaponId}.xml", weapon_prefab(h))
         put(DEFINITIONS / "armors" / f"{h.armorId}.xml", armor_definition(h))
         put(DEFINITIONS / "abilities" / f"{h.abilityId}.xml", ability_definition(h))
         put(DEFINITIONS / "passive skills" / f"{h.skillId}.xml", skill_definition(h))
@@ -241,8 +198,7 @@ def outputs():
     return files
 
 
-ROSTER_FOLDERS = [DEFINITIONS / name for name in ("heroes", "weapons", "armors", "abilities", "passive skills", "cards")] + [
-    CONTENT / "prefabs" / "weapons"]
+ROSTER_FOLDERS = [DEFINITIONS / name for name in ("heroes", "weapons", "armors", "abilities", "passive skills", "cards")]
 
 
 def stale(files):

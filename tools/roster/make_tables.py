@@ -218,7 +218,7 @@ def max_power(count):
 
 
 def constants_sheet(count):
-    rows = [["SecretHeroes", 0], ["PassiveSkillUnlockLevel", 5], ["MaxPower", max_power(count)]]
+    rows = [["SecretHeroes", 2], ["PassiveSkillUnlockLevel", 5], ["MaxPower", max_power(count)]]
     return ["Id", "Value"], rows
 
 

@@ -19,6 +19,8 @@ EFFECTS = {
     "footstep_4", "ui_click", "ui_back", "reward_coin", "level_up", "error_buzz", "lock_break", "energy_bought",
     "phone_call", "throw_whoosh", "molotov_burst", "pipe_beep", "power_up", "sniper_shot", "lmg_shot", "reload_good",
     "reload_perfect", "reload_fail", "tutorial_glow", "tap_to_continue", "hint_shown", "story_line", "dialog_opened",
+    "mission_win", "mission_lose", "star_earned", "reward_drop", "map_node_glow", "map_mission_finished", "map_star",
+    "map_mission_unlocked", "map_switch_hard", "map_district_change",
 }
 
 
