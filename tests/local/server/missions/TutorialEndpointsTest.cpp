@@ -24,7 +24,9 @@ protected:
         return Engine::JsonSerializer::Read<Engine::Ref<DatabasePlayerData>>(*reply.Find("playerData"));
     }
     bool Done(const std::string& id) {
-        const auto& flags = PlayerData()->tutorial->completedTutorials;
+        // The record is held for the look-up: the flags belong to it.
+        const auto data = PlayerData();
+        const auto& flags = data->tutorial->completedTutorials;
         const auto found = flags.find(id);
         return found != flags.end() && found->second;
     }
