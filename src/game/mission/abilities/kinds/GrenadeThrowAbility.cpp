@@ -35,8 +35,8 @@ namespace {
 
 /// The launcher's clip: the prop hangs hidden in the left hand, shows when the hands are ready and goes back to
 /// its pool when they let it go. The ability that owns it keeps the prop to launch from.
-Engine::Task<> RunLauncherClip(AbstractAbility& /*ability*/, Engine::Ref<AbilityAnimations> animations,
-                               Engine::Ref<GrenadeLauncher> launcher, int32_t grenades) {
+Engine::Task<> RunLauncherClip(Engine::Ref<AbilityAnimations> animations, Engine::Ref<GrenadeLauncher> launcher,
+                               int32_t grenades) {
     auto player = animations->player();
     auto hands = player ? AbilityAnimations::HandsOf(*player) : Engine::Ref<HandsAnimator>();
     auto clip = animations->RunGrenadeLauncherAnimation(grenades, launcher);
@@ -153,7 +153,7 @@ void GrenadeThrowAbilityOf<TG, TA>::DoAbility() {
 template <class TG, class TA>
 Engine::Task<> GrenadeThrowAbilityOf<TG, TA>::PrepareForThrowAbilityAnimation() {
     m_GrenadeLauncher = m_Pool->template Rent<GrenadeLauncher>(m_AbilitySetup->abilityAnimationPrefab);
-    co_await RunLauncherClip(*this, Engine::Ref<AbilityAnimations>(&abilityAnimations()), m_GrenadeLauncher,
+    co_await RunLauncherClip(Engine::Ref<AbilityAnimations>(&abilityAnimations()), m_GrenadeLauncher,
                              m_AbilitySetup->grenadeAmount);
 }
 
@@ -292,7 +292,7 @@ void PipeBombAbility::DoAbility() {
 
 Engine::Task<> PipeBombAbility::PrepareForThrowAbilityAnimation() {
     m_GrenadeLauncher = m_Pool->Rent<GrenadeLauncher>(m_Setup->abilityAnimationPrefab);
-    co_await RunLauncherClip(*this, Engine::Ref<AbilityAnimations>(&abilityAnimations()), m_GrenadeLauncher, 1);
+    co_await RunLauncherClip(Engine::Ref<AbilityAnimations>(&abilityAnimations()), m_GrenadeLauncher, 1);
 }
 
 Engine::Task<> PipeBombAbility::ThrowingGrenades(float delay, Engine::Routine hands) {
