@@ -34,10 +34,12 @@ Engine::Ref<T> Resolve() {
 }
 
 /// Reports the first mission done to the server, as the mission's end does, and waits for the answer.
-void ReportFirstMissionDone(Engine::DriveSession& session) {
+void ReportFirstMissionDone(Engine::DriveSession& session, PlayerManager& players) {
     const auto tutorials = Resolve<TutorialManager>();
     const auto server = Resolve<Tarnwick::Core::ServerModule>();
-    if (!tutorials || !tutorials->data() || !server) return;  // no account yet: the start registers a fresh one
+    // Without an account there is nothing to report: the start registers a fresh one.
+    const auto login = players.playerLoginInfo();
+    if (!login || !login->isAlreadyRegistered() || !tutorials || !tutorials->data() || !server) return;
     if (tutorials->data()->completedTutorialMission()) return;
     auto action = Engine::New<EndTutorialAction>(TutorialData::TUT_MISSION_ID, std::nullopt);
     auto request =
@@ -54,7 +56,7 @@ void PlayerStep(Engine::DriveSession& session, const Engine::ScenarioStep& step)
     if (kind != "veteran" && kind != "new") throw DriveFailure("player takes \"veteran\" or \"new\"");
     const auto manager = Resolve<PlayerManager>();
     if (!manager) throw DriveFailure("player: the game has no player manager");
-    if (kind == "veteran") ReportFirstMissionDone(session);
+    if (kind == "veteran") ReportFirstMissionDone(session, *manager);
     manager->playerLoginInfo()->mainTutorialFininshed = kind == "veteran";
     manager->SaveLoginData();
 }
