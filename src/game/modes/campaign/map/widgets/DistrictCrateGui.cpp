@@ -190,7 +190,7 @@ void DistrictCrateGui::OnCrateClicked() {
     if (m_District->CanCrateBeClaimed(m_Difficulty)) {
         if (m_District->IsCrateClaimed(m_Difficulty)) return;
         m_CampaignManager->ClaimDistrictCrate(m_Difficulty, m_District).Forget();
-        // TODO(crates): open the crate in its dialog, which grants and shows the rewards, once it is built.
+        // TODO(crates): open the crate in its dialog, which shows what the claim paid, once it is built.
         return;
     }
     const int32_t stars = m_Difficulty == Difficulty::Hard ? m_District->hardStars() : m_District->normalStars();
