@@ -123,26 +123,8 @@ void DistrictCrateGui::SetIconLook() {
 }
 
 void DistrictCrateGui::SetCanvasGroup(bool show, bool instant, float dur) {
-    MapParts::KillAll(m_GroupTweens);
-    const float target = show ? 1.f : 0.f;
-    if (instant || !m_CrateCanvasGroup) {
-        gameObject().SetActive(show);
-        MapParts::SetAlpha(m_CrateCanvasGroup, target);
-        if (m_CrateCanvasGroup) m_CrateCanvasGroup->SetInteractable(show);
-        return;
-    }
-    if (show) gameObject().SetActive(true);
-    if (!gameObject().activeSelf()) return;
-    m_CrateCanvasGroup->SetInteractable(false);
-    auto tween = MapParts::Fade(m_CrateCanvasGroup, target, dur);
-    tween.OnComplete([this, show] {
-        if (show) {
-            m_CrateCanvasGroup->SetInteractable(true);
-        } else {
-            gameObject().SetActive(false);
-        }
-    });
-    m_GroupTweens.push_back(tween);
+    MapParts::SetCanvasGroup(Engine::Ref<Engine::GameObject>(&gameObject()), m_CrateCanvasGroup, show, instant, dur,
+                             m_GroupTweens);
 }
 
 void DistrictCrateGui::SetAnimation(bool show) {
