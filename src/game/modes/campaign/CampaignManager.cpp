@@ -19,6 +19,8 @@
 #include "game/model/parsing/ConfigParsing.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/records/core/DatabaseReward.h"
+#include "game/model/rewards/CrateReward.h"
+#include "game/model/rewards/GameReward.h"
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/model/rewards/RewardSetRolls.h"
 #include "game/model/tables/missions/DistrictCratesConfig.h"
@@ -437,8 +439,15 @@ Engine::Task<bool> CampaignManager::ClaimDistrictCrate(Difficulty difficulty,
     auto action = Engine::New<ClaimDistrictCrateAction>(m_RewardParsing, difficulty, *district);
     const auto request = co_await m_ServerModule->LoadRequest(
         Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
-    if (request->isSuccess()) eventAggregator().Publish(action);
-    co_return request->isSuccess();
+    if (!request->isSuccess()) co_return false;
+    // The server has paid the crate; the device adds what it paid, once, as the reply holds no wallet or cards.
+    // TODO(crates): the crate dialog opens the crate and shows these rewards as it claims them.
+    if (action->crateRewards)
+        for (const auto& reward : *action->crateRewards)
+            if (reward && reward->gameReward && !reward->gameReward->claimed())
+                reward->gameReward->ClaimRewardLocally();
+    eventAggregator().Publish(action);
+    co_return true;
 }
 
 }  // namespace Kelvo

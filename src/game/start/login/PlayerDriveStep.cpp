@@ -2,10 +2,8 @@
 
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
+#include "engine/drive/LoadedScenes.h"
 #include "engine/drive/Scenario.h"
-#include "engine/inject/Container.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "framework/server/accounts/PlayerLogin.h"
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
@@ -25,19 +23,13 @@ namespace {
 
 using Engine::DriveFailure;
 
-template <class T>
-Engine::Ref<T> Resolve() {
-    for (const Engine::Ref<Engine::Scene>& scene : Engine::SceneManager::loaded())
-        if (scene->container())
-            if (auto found = scene->container()->ResolveOne(typeid(T), true).As<T>()) return found;
-    return nullptr;
-}
-
 /// Reports the first mission done to the server, as the mission's end does, and waits for the answer.
-void ReportFirstMissionDone(Engine::DriveSession& session) {
-    const auto tutorials = Resolve<TutorialManager>();
-    const auto server = Resolve<Tarnwick::Core::ServerModule>();
-    if (!tutorials || !tutorials->data() || !server) return;  // no account yet: the start registers a fresh one
+void ReportFirstMissionDone(Engine::DriveSession& session, PlayerManager& players) {
+    const auto tutorials = Engine::FromLoadedScenes<TutorialManager>();
+    const auto server = Engine::FromLoadedScenes<Tarnwick::Core::ServerModule>();
+    // Without an account there is nothing to report: the start registers a fresh one.
+    const auto login = players.playerLoginInfo();
+    if (!login || !login->isAlreadyRegistered() || !tutorials || !tutorials->data() || !server) return;
     if (tutorials->data()->completedTutorialMission()) return;
     auto action = Engine::New<EndTutorialAction>(TutorialData::TUT_MISSION_ID, std::nullopt);
     auto request =
@@ -52,9 +44,9 @@ void ReportFirstMissionDone(Engine::DriveSession& session) {
 void PlayerStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     const std::string& kind = step.Word(0).text;
     if (kind != "veteran" && kind != "new") throw DriveFailure("player takes \"veteran\" or \"new\"");
-    const auto manager = Resolve<PlayerManager>();
+    const auto manager = Engine::FromLoadedScenes<PlayerManager>();
     if (!manager) throw DriveFailure("player: the game has no player manager");
-    if (kind == "veteran") ReportFirstMissionDone(session);
+    if (kind == "veteran") ReportFirstMissionDone(session, *manager);
     manager->playerLoginInfo()->mainTutorialFininshed = kind == "veteran";
     manager->SaveLoginData();
 }

@@ -160,14 +160,17 @@ TEST_F(CampaignPlayTest, HardResetsClimbThePriceListAndPayInGoldAtOnce) {
     EXPECT_EQ(module->requestBuffer()->currentBuffer()->serverActions.size(), 4u);
 }
 
-TEST_F(CampaignPlayTest, ADistrictCrateIsMarkedClaimedBeforeTheServerAnswers) {
+TEST_F(CampaignPlayTest, ADistrictCrateIsMarkedClaimedBeforeTheServerAnswersAndPaysWhatTheServerGrantedOnce) {
     auto district = New<CampaignDistrict>(1, 1);
     district->SetRecord(manager->data());
+    const int32_t soft = wallet->data()->softCurrency();
     auto claimed = manager->ClaimDistrictCrate(Difficulty::Normal, district);
     EXPECT_TRUE(district->IsCrateClaimed(Difficulty::Normal));
     EXPECT_FALSE(district->IsCrateClaimed(Difficulty::Hard));
+    EXPECT_EQ(wallet->data()->softCurrency(), soft) << "nothing is paid before the server grants it";
     ASSERT_TRUE(RunUntil([&] { return claimed.IsDone(); }));
     EXPECT_TRUE(claimed.Result());
+    EXPECT_EQ(wallet->data()->softCurrency(), soft + 150) << "the reply's reward, once";
     EXPECT_EQ(SentField("claimdistrictcrate", "districtKey"), "1-1");
     EXPECT_EQ(SentField("claimdistrictcrate", "difficulty"), "Normal");
 }

@@ -24,6 +24,7 @@
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockData.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/CampaignGameModeButton.h"
 #include "game/menu/hub/GameModeLockedDialog.h"

@@ -71,6 +71,32 @@ inline void SetAlpha(const Engine::Ref<Engine::CanvasGroup>& group, float alpha)
     if (group) group->SetAlpha(alpha);
 }
 
+/// Shows or hides a widget with its group: at once, or with a fade that keeps taps out until it has ended and
+/// deactivates a hidden widget at its end. The fade goes into `tweens`, which is stopped first.
+inline void SetCanvasGroup(const Engine::Ref<Engine::GameObject>& widget, const Engine::Ref<Engine::CanvasGroup>& group,
+                           bool show, bool instant, float dur, std::vector<Engine::Tween>& tweens) {
+    KillAll(tweens);
+    if (!widget) return;
+    const float target = show ? 1.f : 0.f;
+    if (instant || !group) {
+        widget->SetActive(show);
+        SetAlpha(group, target);
+        if (group) group->SetInteractable(show);
+        return;
+    }
+    if (show) widget->SetActive(true);
+    if (!widget->activeSelf()) return;
+    group->SetInteractable(false);
+    auto tween = Fade(group, target, dur);
+    tween.OnComplete([group, widget, show] {
+        if (show)
+            group->SetInteractable(true);
+        else if (widget)
+            widget->SetActive(false);
+    });
+    tweens.push_back(tween);
+}
+
 /// Where the sliding map content sits: in view, or a whole width to the left or right of it.
 namespace Anchors {
 inline const Engine::Vector2 kLeftMin{-1, 0}, kLeftMax{0, 1};

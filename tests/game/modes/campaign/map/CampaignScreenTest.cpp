@@ -14,6 +14,7 @@
 #include "game/modes/campaign/map/CampaignScreen.h"
 #include "game/modes/campaign/map/records/CampaignGuiRecord.h"
 #include "game/modes/campaign/map/records/MissionGui.h"
+#include "game/modes/campaign/map/worlds/ChooseWorldGui.h"
 
 namespace CampaignTests {
 
@@ -190,6 +191,24 @@ TEST_F(CampaignScreenTest, TheTutorialIntroRollsFromTheLastDistrictBackToTheFirs
     EXPECT_FALSE(select->missionOpened);
     // Taps work again, swipes do not.
     EXPECT_FALSE(screen->interactable());
+}
+
+TEST_F(CampaignScreenTest, TheWorldChooserMovesToTheWorldOfTheLatestBuildOfTheCampaign) {
+    for (int mission = 1; mission <= 4; ++mission) Win(mission, {1});
+    auto chooserObject = Engine::GameObject::Create("Chooser");
+    auto chooser = chooserObject->AddComponent<ChooseWorldGui>();
+    chooser->Construct({select}, {gui}, {}, {}, {});
+    chooser->FirstInitialize();
+    const auto shownWorld = select->GetWorld(2);
+
+    // A reload of the player's data builds new worlds while the chooser's rows still hold the old ones.
+    manager->CreateCampaigns();
+    ASSERT_NE(select->GetWorld(2), shownWorld);
+    chooser->SelectedWorld(shownWorld);
+    EXPECT_EQ(select->currentWorld(), select->GetWorld(2));
+    ASSERT_TRUE(select->currentCampaign());
+    EXPECT_EQ(select->currentCampaign(), manager->GetCampaign(5));
+    chooser->OnDestroying();
 }
 
 }  // namespace CampaignTests

@@ -7,17 +7,17 @@ namespace Kelvo {
 
 KELVO_REGISTER(MissionOpenedAnimation);
 
+std::map<DistrictState, Engine::Color> MissionGui::indicatorColors() {
+    return {{DistrictState::ComingSoon, KelvoColors::white02()},
+            {DistrictState::Locked, KelvoColors::white02()},
+            {DistrictState::Opened, KelvoColors::azure()},
+            {DistrictState::Completed, KelvoColors::yellowDistrict()}};
+}
+
 Engine::Color MissionGui::IndicatorColor(DistrictState state) {
-    switch (state) {
-        case DistrictState::Opened:
-            return KelvoColors::azure();
-        case DistrictState::Completed:
-            return KelvoColors::yellowDistrict();
-        case DistrictState::ComingSoon:
-        case DistrictState::Locked:
-        default:
-            return KelvoColors::white02();
-    }
+    const auto colors = indicatorColors();
+    const auto found = colors.find(state);
+    return found != colors.end() ? found->second : KelvoColors::white02();
 }
 
 }  // namespace Kelvo

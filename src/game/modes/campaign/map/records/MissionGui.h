@@ -13,6 +13,9 @@ class CampaignMission;
 /// The colours of a district's state on the map's district indicators.
 class MissionGui {
 public:
+    /// The table read afresh from the palette, so that it follows a palette loaded later.
+    static std::map<DistrictState, Engine::Color> indicatorColors();
+    /// The colour of a state; one the table lacks shows as a locked district.
     static Engine::Color IndicatorColor(DistrictState state);
 };
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/cards/SmallCards.h"
 #include "game/menu/presets/CrateTypePreset.h"
@@ -45,10 +46,12 @@ void DistrictCrateGui::Describe(Engine::Type<DistrictCrateGui>& type) {
 
 void DistrictCrateGui::Construct(Engine::Ref<CampaignManager> campaignManager,
                                  Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                                 Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                                 Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
     m_CampaignManager = std::move(campaignManager);
     m_DialogCache = std::move(dialogCache.value);
     m_Localization = std::move(localization.value);
+    m_ConfirmDialog = std::move(confirmDialog.value);
 }
 
 void DistrictCrateGui::FirstInitialize() {
@@ -120,26 +123,8 @@ void DistrictCrateGui::SetIconLook() {
 }
 
 void DistrictCrateGui::SetCanvasGroup(bool show, bool instant, float dur) {
-    MapParts::KillAll(m_GroupTweens);
-    const float target = show ? 1.f : 0.f;
-    if (instant || !m_CrateCanvasGroup) {
-        gameObject().SetActive(show);
-        MapParts::SetAlpha(m_CrateCanvasGroup, target);
-        if (m_CrateCanvasGroup) m_CrateCanvasGroup->SetInteractable(show);
-        return;
-    }
-    if (show) gameObject().SetActive(true);
-    if (!gameObject().activeSelf()) return;
-    m_CrateCanvasGroup->SetInteractable(false);
-    auto tween = MapParts::Fade(m_CrateCanvasGroup, target, dur);
-    tween.OnComplete([this, show] {
-        if (show) {
-            m_CrateCanvasGroup->SetInteractable(true);
-        } else {
-            gameObject().SetActive(false);
-        }
-    });
-    m_GroupTweens.push_back(tween);
+    MapParts::SetCanvasGroup(Engine::Ref<Engine::GameObject>(&gameObject()), m_CrateCanvasGroup, show, instant, dur,
+                             m_GroupTweens);
 }
 
 void DistrictCrateGui::SetAnimation(bool show) {
@@ -187,14 +172,22 @@ void DistrictCrateGui::OnCrateClicked() {
     if (m_District->CanCrateBeClaimed(m_Difficulty)) {
         if (m_District->IsCrateClaimed(m_Difficulty)) return;
         m_CampaignManager->ClaimDistrictCrate(m_Difficulty, m_District).Forget();
-        // TODO(crates): open the crate in its dialog, which grants and shows the rewards, once it is built.
+        // TODO(crates): open the crate in its dialog, which shows what the claim paid, once it is built.
         return;
     }
-    if (!m_DialogCache) return;
-    m_DialogCache->SetNotEnoughStarsDistrictDialogCurrentStars(
-        m_Difficulty == Difficulty::Hard ? m_District->hardStars() : m_District->normalStars());
-    m_DialogCache->SetNotEnoughStarsDistrictDialogMaxStars(m_District->maxStars());
-    // TODO(menu): show the not-enough-stars dialog with these stars once it is built.
+    const int32_t stars = m_Difficulty == Difficulty::Hard ? m_District->hardStars() : m_District->normalStars();
+    const auto maxStars = static_cast<int32_t>(m_District->maxStars());
+    if (m_DialogCache) {
+        m_DialogCache->SetNotEnoughStarsDistrictDialogCurrentStars(stars);
+        m_DialogCache->SetNotEnoughStarsDistrictDialogMaxStars(maxStars);
+    }
+    // TODO(menu): the not-enough-stars dialog takes this over once it is built; until then a note says it.
+    if (!m_ConfirmDialog || !m_Localization) return;
+    m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateOneButtonDialog(
+        m_Localization->Localize("ID_DistrictCrate"),
+        m_Localization->LocalizeFormat("ID_DistrictCrateNeedsStarsX",
+                                       {NumberFormatting::Format(stars), NumberFormatting::Format(maxStars)}),
+        [](bool) {}, m_Localization->Localize("ID_Ok"), false));
 }
 
 }  // namespace Kelvo

@@ -20,6 +20,7 @@ namespace Kelvo {
 
 class CampaignDistrict;
 class CampaignManager;
+class ConfirmDialog;
 class DialogCache;
 class HeroSmallCardSimplified;
 
@@ -32,7 +33,8 @@ public:
 
     static void Describe(Engine::Type<DistrictCrateGui>& type);
     void Construct(Engine::Ref<CampaignManager> campaignManager, Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog = {});
 
     void FirstInitialize();
     void Initialize(Engine::Ref<CampaignDistrict> district, Difficulty difficulty, float dur, bool instant);
@@ -69,6 +71,7 @@ private:
     Engine::Ref<CampaignManager> m_CampaignManager;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
     Engine::Ref<CampaignDistrict> m_District;
     Difficulty m_Difficulty = Difficulty::Normal;
     std::vector<Engine::Tween> m_HighlightTweenList;

@@ -36,25 +36,8 @@ void DistrictPackGui::Initialize(Engine::Ref<CampaignDistrict> district, Difficu
 }
 
 void DistrictPackGui::SetCanvasGroup(bool show, bool instant, float dur) {
-    MapParts::KillAll(m_Tweens);
-    const float target = show ? 1.f : 0.f;
-    if (instant || !m_DistrictPackCanvasGroup) {
-        gameObject().SetActive(show);
-        MapParts::SetAlpha(m_DistrictPackCanvasGroup, target);
-        if (m_DistrictPackCanvasGroup) m_DistrictPackCanvasGroup->SetInteractable(show);
-        return;
-    }
-    if (show) gameObject().SetActive(true);
-    if (!gameObject().activeSelf()) return;
-    m_DistrictPackCanvasGroup->SetInteractable(false);
-    auto tween = MapParts::Fade(m_DistrictPackCanvasGroup, target, dur);
-    tween.OnComplete([this, show] {
-        if (show)
-            m_DistrictPackCanvasGroup->SetInteractable(true);
-        else
-            gameObject().SetActive(false);
-    });
-    m_Tweens.push_back(tween);
+    MapParts::SetCanvasGroup(Engine::Ref<Engine::GameObject>(&gameObject()), m_DistrictPackCanvasGroup, show, instant,
+                             dur, m_Tweens);
 }
 
 }  // namespace Kelvo

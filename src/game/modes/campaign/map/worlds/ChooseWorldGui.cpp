@@ -109,6 +109,9 @@ void ChooseWorldGui::OnCloseClicked() {
 
 void ChooseWorldGui::SelectedWorld(Engine::Ref<CampaignWorld> world) {
     if (!world) return;
+    // A reload of the player's data builds the worlds anew: the row's world is looked up again by its number.
+    if (m_SelectCampaignManager)
+        if (auto current = m_SelectCampaignManager->GetWorld(world->world)) world = std::move(current);
     if (!MapParts::AnyDialogVisible(m_GuiModule)) {
         if (world->isLocked()) {
             if (m_DialogCache) m_DialogCache->SetCampaignWorld(world);
@@ -123,6 +126,9 @@ void ChooseWorldGui::SelectedWorld(Engine::Ref<CampaignWorld> world) {
 }
 
 void ChooseWorldGui::InitializeRecords(bool animate) {
+    // The rows show the worlds of the latest build of the campaign, not those of the first show.
+    if (m_SelectCampaignManager) m_Worlds = m_SelectCampaignManager->worlds();
+    CreateRecords();
     for (size_t i = 0; i < m_WorldRecords.size(); ++i) {
         const auto& row = m_WorldRecords[i];
         if (!row) continue;
