@@ -131,7 +131,8 @@ void CampaignManager::CreateCampaigns() {
     if (m_MissionsConfig) {
         for (const Engine::Ref<MissionsConfigRow>& row : m_MissionsConfig->rows) {
             if (!row) continue;
-            auto mission = m_Container ? m_Container->Create<CampaignMission>() : Engine::New<CampaignMission>();
+            const auto container = m_Container.Lock();
+            auto mission = container ? container->Create<CampaignMission>() : Engine::New<CampaignMission>();
             mission->SetCampaignManager(Engine::Ref<CampaignManager>(this));
             mission->Setup(row, wingMenOverrides, m_WorldLooks);
             mission->Initialize();

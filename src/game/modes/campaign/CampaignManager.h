@@ -177,7 +177,8 @@ private:
     std::string StringSetting(int index) const;
     int32_t IntSetting(int index) const;
 
-    Engine::Ref<Engine::Container> m_Container;
+    /// The scene's container, which holds the manager and the managers it hands to the missions.
+    Engine::Weak<Engine::Container> m_Container;
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_Configurations;
     Engine::Ref<GameRewardParsing> m_RewardParsing;
     Engine::Ref<PlayerManager> m_PlayerManager;

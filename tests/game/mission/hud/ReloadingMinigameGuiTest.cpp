@@ -1,33 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "../enemies/EnemyFixture.h"
+#include "../weapons/ReloadFixture.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/mission/hud/reloading/ReloadingMinigameGui.h"
 #include "game/mission/hud/reloading/ReloadingZoneGui.h"
-#include "game/mission/weapons/PlayerWeapon.h"
-#include "game/mission/weapons/fire/WeaponFireSetupBullet.h"
-#include "game/mission/weapons/reloading/ReloadingMiniGame.h"
 #include "game/mission/weapons/reloading/ReloadingZone.h"
 
 namespace MissionTests {
 
-/// The reload bar over a reload of a 30-round magazine whose progress the test sets.
-class ReloadingMinigameGuiTest : public EnemyTest {
+/// The reload bar over the shared reload.
+class ReloadingMinigameGuiTest : public ReloadTest {
 protected:
     void SetUp() override {
-        EnemyTest::SetUp();
-        auto asset = New<WeaponFireSetupBullet>();
-        asset->magazineSize = 30;
-        asset->fullReloadTime = 2;
-        setup = asset->Clone().As<WeaponFireSetupBullet>();
-        setup->InitWeapon({});
-        weapon = Make("weapon")->AddComponent<PlayerWeapon>();
-        game = Make("managers")->AddComponent<ReloadingMiniGame>();
-        game->Follow(weapon);
-        game->ReloadProgressChange([this] { return bar; });
+        ReloadTest::SetUp();
         auto root = Make("Reload");
         root->AddComponent<Engine::RectTransform>();
         group = root->AddComponent<Engine::CanvasGroup>();
@@ -39,20 +27,11 @@ protected:
         gui->FirstInitialize();
         gui->Initialize();
     }
-    void StartReload() {
-        setup->StartReloading();
-        bar = 0;
-        weapon->ReloadingStarted.Raise(setup.get());
-    }
     bool Touch(Engine::TouchPhase phase, int id) { return gui->ProcessClick(phase, {0, 0}, id, false); }
 
-    Ref<WeaponFireSetupBullet> setup;
-    Ref<PlayerWeapon> weapon;
-    Ref<ReloadingMiniGame> game;
     Ref<ReloadingMinigameGui> gui;
     Ref<Engine::CanvasGroup> group;
     Ref<Engine::Image> zone;
-    float bar = 1;
 };
 
 TEST_F(ReloadingMinigameGuiTest, ATapIsTakenOnlyWhenFreeAndItsFingerIsTrackedWhileSeen) {

@@ -1,26 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "../enemies/EnemyFixture.h"
-#include "game/mission/weapons/PlayerWeapon.h"
-#include "game/mission/weapons/fire/WeaponFireSetupBullet.h"
-#include "game/mission/weapons/reloading/ReloadingMiniGame.h"
+#include "ReloadFixture.h"
 
 namespace MissionTests {
 
-/// A reload of a 30-round magazine, its progress set by the test, followed by the active reload.
-class ReloadingMiniGameTest : public EnemyTest {
+/// The reload's outcomes as the active reload reports them.
+class ReloadingMiniGameTest : public ReloadTest {
 protected:
     void SetUp() override {
-        EnemyTest::SetUp();
-        auto asset = New<WeaponFireSetupBullet>();
-        asset->magazineSize = 30;
-        asset->fullReloadTime = 2;
-        setup = asset->Clone().As<WeaponFireSetupBullet>();
-        setup->InitWeapon({});
-        weapon = Make("weapon")->AddComponent<PlayerWeapon>();
-        game = Make("managers")->AddComponent<ReloadingMiniGame>();
-        game->Follow(weapon);
-        game->ReloadProgressChange([this] { return bar; });
+        ReloadTest::SetUp();
         game->SuccessSpeedUpCompleted.Add(this,
                                           [this](bool perfect) { outcomes.push_back(perfect ? "perfect" : "good"); });
         game->ReloadFailed.Add(this, [this](bool pressed) { outcomes.push_back(pressed ? "pressed" : "passed"); });
@@ -28,16 +16,10 @@ protected:
 
     /// Starts a reload and lays the zone out; the zone's place is drawn, so the test reads it back.
     const ReloadingZone& Start() {
-        setup->StartReloading();
-        bar = 0;
-        weapon->ReloadingStarted.Raise(setup.get());
+        StartReload();
         return game->reloadingZones()->front();
     }
 
-    Ref<WeaponFireSetupBullet> setup;
-    Ref<PlayerWeapon> weapon;
-    Ref<ReloadingMiniGame> game;
-    float bar = 1;
     std::vector<std::string> outcomes;
 };
 

@@ -2,6 +2,7 @@
 
 #include "../campaign/CampaignFixture.h"
 #include "framework/core/scenes/Scene.h"
+#include "framework/server/errors/ServerError.h"
 #include "game/analytics/GeneralEventAnalytics.h"
 #include "game/model/data/core/TutorialData.h"
 #include "game/model/records/core/DatabaseReward.h"
@@ -176,12 +177,19 @@ TEST_F(TutorialManagerTest, TheMissionsEndIsReportedAndItsRewardsAreClaimedOnceP
 TEST_F(TutorialManagerTest, AFailedEndRequestRaisesNothingAndShowsNoEndScreen) {
     failEnd = true;
     auto onServer = Watch<MissionEndedOnServerEvent>();
+    auto errors = Watch<Tarnwick::Core::ServerError>();
     EndTutorialMission();
     ASSERT_TRUE(RunUntil([&] { return !sent.empty(); }));
     RunUntil([] { return false; }, 40);
     EXPECT_TRUE(onServer->empty());
     EXPECT_TRUE(steps.empty());
     EXPECT_TRUE(tutorials->data()->completedTutorialMission()) << "the flag is the device's at once";
+    // The failure waits on the player's answer; giving up on it still raises nothing.
+    ASSERT_EQ(errors->size(), 1u);
+    errors->front()->canceled.Raise();
+    RunUntil([] { return false; }, 5);
+    EXPECT_TRUE(onServer->empty());
+    EXPECT_TRUE(steps.empty());
 }
 
 TEST_F(TutorialManagerTest, AMenuStepEndsOnceButTheEndOfAllIsRaisedEachTime) {

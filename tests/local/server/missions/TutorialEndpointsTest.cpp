@@ -62,6 +62,7 @@ TEST_F(TutorialEndpointsTest, TheFirstMissionIsRewardedOnceHoweverOftenItsEndCom
     const Json first = EndFirstMission();
     ASSERT_EQ(first.Find("id")->AsInt(), 1) << first.Dump();
     EXPECT_GT(RewardCount(first), 0u);
+    EXPECT_TRUE(Done("tutMission"));
     const int64_t softAfter = PlayerData()->wallet->soft;
     EXPECT_GT(softAfter, softBefore);
 
@@ -87,6 +88,7 @@ TEST_F(TutorialEndpointsTest, AMenuStepIsGrantedOnlyTheDailyTaskSetAndOnlyOnce) 
         if (!c.set.empty()) fields.emplace_back("rewardSetId", c.set);
         EXPECT_EQ(Post("endtutorial", fields).Find("id")->AsInt(), c.code) << c.tutorial << " " << c.set;
     }
+    EXPECT_TRUE(Done("tutMission")) << "an end without a set still marks its step";
     EXPECT_EQ(PlayerData()->wallet->soft, start);
 }
 

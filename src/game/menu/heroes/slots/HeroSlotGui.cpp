@@ -17,6 +17,7 @@
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/menu/heroes/cards/SmallCards.h"
+#include "game/menu/widgets/UpgradeArrowBounce.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardsGui.h"
 #include "game/model/heroes/Hero.h"
@@ -220,19 +221,7 @@ Engine::Task<> HeroSlotGui::LoadPicture(Engine::Ref<IItem> item) {
 }
 
 void HeroSlotGui::AnimateArrow(bool animate) {
-    auto rect =
-        m_UpgradeArrow ? m_UpgradeArrow->GetComponent<Engine::RectTransform>() : Engine::Ref<Engine::RectTransform>();
-    if (!animate) {
-        if (m_ArrowTween.IsActive()) m_ArrowTween.Kill();
-        m_ArrowTween = {};
-        if (rect) rect->SetAnchoredPosition({rect->anchoredPosition().x, 5});
-        return;
-    }
-    if (m_ArrowTween.IsActive() || !rect) return;
-    m_ArrowTween = Engine::Tween::To(
-                       this, [rect] { return rect->anchoredPosition().y; },
-                       [rect](float y) { rect->SetAnchoredPosition({rect->anchoredPosition().x, y}); }, 15.f, 0.6f)
-                       .SetLoops(-1, Engine::LoopType::Yoyo);
+    UpgradeArrowBounce::Animate(this, m_UpgradeArrow, m_ArrowTween, animate);
 }
 
 void HeroSlotGui::OnFindCards() {

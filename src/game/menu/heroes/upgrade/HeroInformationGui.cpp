@@ -16,6 +16,7 @@
 #include "game/menu/heroes/records/HeroStarRecord.h"
 #include "game/menu/heroes/records/HeroTagRecord.h"
 #include "game/menu/presets/KelvoColors.h"
+#include "game/menu/widgets/UpgradeArrowBounce.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardDefinition.h"
 #include "game/model/heroes/Hero.h"
@@ -103,19 +104,7 @@ void HeroInformationGui::Initialize(const Engine::Ref<Hero>& hero) {
 }
 
 void HeroInformationGui::AnimateArrow(bool animate) {
-    auto rect =
-        m_UpgradeArrow ? m_UpgradeArrow->GetComponent<Engine::RectTransform>() : Engine::Ref<Engine::RectTransform>();
-    if (!animate) {
-        if (m_ArrowTween.IsActive()) m_ArrowTween.Kill();
-        m_ArrowTween = {};
-        if (rect) rect->SetAnchoredPosition({rect->anchoredPosition().x, 5});
-        return;
-    }
-    if (m_ArrowTween.IsActive() || !rect) return;
-    m_ArrowTween = Engine::Tween::To(
-                       this, [rect] { return rect->anchoredPosition().y; },
-                       [rect](float y) { rect->SetAnchoredPosition({rect->anchoredPosition().x, y}); }, 15.f, 0.6f)
-                       .SetLoops(-1, Engine::LoopType::Yoyo);
+    UpgradeArrowBounce::Animate(this, m_UpgradeArrow, m_ArrowTween, animate);
 }
 
 void HeroLockedGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {

@@ -13,6 +13,7 @@
 #include "game/mission/abilities/AbilityController.h"
 #include "game/mission/camera/GameCamera.h"
 #include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/hud/HighlightRings.h"
 #include "game/mission/hud/abilities/ProgressDisplayGui.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/player/input/ButtonInGame.h"
@@ -292,25 +293,10 @@ void AbilityInfoGui::StartHighlightAnimation() {
     if (m_Reminder.IsRunning()) StopRoutine(m_Reminder);
     KillList(m_HighlightTweenList);
     if (!m_AnimationBorderInner || !m_AnimationBorderMiddle || !m_AnimationBorderOuter) return;
-    for (auto [ring, alpha] : {std::pair{m_AnimationBorderInner, 0.0f}, std::pair{m_AnimationBorderMiddle, 0.31f},
-                               std::pair{m_AnimationBorderOuter, 0.0f}}) {
-        ring->transform().SetLocalScale({1, 1, 1});
-        ring->SetAlpha(alpha);
-    }
     if (m_AnimationGlow) m_AnimationGlow->SetAlpha(0);
-    PlayHighlightSound();
-    auto endless = [](Engine::Tween tween) { return tween.SetLoops(-1, Engine::LoopType::Restart); };
-    m_HighlightTweenList.push_back(
-        endless(Engine::UiTweens::Fade(*m_AnimationBorderInner, 0.65f, 1).SetEase(m_InnerHighlightAlphaCurve))
-            .OnStepComplete([this] { PlayHighlightSound(); }));
-    m_HighlightTweenList.push_back(
-        endless(Engine::UiTweens::ScaleTo(m_AnimationBorderMiddle->transform(), {2.15f, 2.15f, 1}, 1)));
-    m_HighlightTweenList.push_back(
-        endless(Engine::UiTweens::Fade(*m_AnimationBorderMiddle, 1, 1).SetEase(m_HighlightAlphaCurve)));
-    m_HighlightTweenList.push_back(
-        endless(Engine::UiTweens::ScaleTo(m_AnimationBorderOuter->transform(), {3.5f, 3.5f, 1}, 1)));
-    m_HighlightTweenList.push_back(
-        endless(Engine::UiTweens::Fade(*m_AnimationBorderOuter, 0.625f, 1).SetEase(m_OuterHighlightAlphaCurve)));
+    HighlightRings::Pulse(
+        *m_AnimationBorderInner, *m_AnimationBorderMiddle, *m_AnimationBorderOuter, m_InnerHighlightAlphaCurve,
+        m_HighlightAlphaCurve, m_OuterHighlightAlphaCurve, [this] { PlayHighlightSound(); }, m_HighlightTweenList);
     if (m_AnimationGlow) m_HighlightTweenList.push_back(Engine::UiTweens::Fade(*m_AnimationGlow, 1, 1));
     m_HighlightAnimationRunning = true;
 }

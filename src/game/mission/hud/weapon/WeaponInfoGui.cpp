@@ -9,6 +9,7 @@
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "game/menu/presets/KelvoColors.h"
+#include "game/mission/hud/HighlightRings.h"
 #include "game/mission/hud/weapon/AmmoCounterGui.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/player/input/ButtonInGame.h"
@@ -163,26 +164,9 @@ void WeaponInfoGui::OnBonusAmmoReceived(int32_t currentAmmo, int32_t /*ammoBonus
 void WeaponInfoGui::StartHighlightAnimation() {
     StopHighlightTweenAnimations();
     if (!m_AnimationBorderInner || !m_AnimationBorderMiddle || !m_AnimationBorderOuter) return;
-    auto ring = [](Engine::Image& image, float alpha) {
-        image.transform().SetLocalScale({1, 1, 1});
-        image.SetAlpha(alpha);
-    };
-    ring(*m_AnimationBorderInner, 0);
-    ring(*m_AnimationBorderMiddle, 0.31f);
-    ring(*m_AnimationBorderOuter, 0);
-    PlayGlowSound();
-    auto endless = [](Engine::Tween tween) { return tween.SetLoops(-1, Engine::LoopType::Restart); };
-    m_HighlightTweenList.push_back(
-        endless(Engine::UiTweens::Fade(*m_AnimationBorderInner, 0.65f, 1).SetEase(m_InnerHighlightAlphaCurve))
-            .OnStepComplete([this] { PlayGlowSound(); }));
-    m_HighlightTweenList.push_back(
-        endless(Engine::UiTweens::ScaleTo(m_AnimationBorderMiddle->transform(), {2.15f, 2.15f, 1}, 1)));
-    m_HighlightTweenList.push_back(
-        endless(Engine::UiTweens::Fade(*m_AnimationBorderMiddle, 1, 1).SetEase(m_HighlightAlphaCurve)));
-    m_HighlightTweenList.push_back(
-        endless(Engine::UiTweens::ScaleTo(m_AnimationBorderOuter->transform(), {3.5f, 3.5f, 1}, 1)));
-    m_HighlightTweenList.push_back(
-        endless(Engine::UiTweens::Fade(*m_AnimationBorderOuter, 0.625f, 1).SetEase(m_OuterHighlightAlphaCurve)));
+    HighlightRings::Pulse(
+        *m_AnimationBorderInner, *m_AnimationBorderMiddle, *m_AnimationBorderOuter, m_InnerHighlightAlphaCurve,
+        m_HighlightAlphaCurve, m_OuterHighlightAlphaCurve, [this] { PlayGlowSound(); }, m_HighlightTweenList);
 }
 
 void WeaponInfoGui::StopHighlightAnimation() {

@@ -6,7 +6,6 @@
 #include "engine/world/physics/Physics.h"
 #include "framework/core/pools/ObjectPool.h"
 #include "framework/core/sound/SoundsManager.h"
-#include "game/mission/enemies/DamageInfo.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/weapons/IWeapon.h"
 #include "game/mission/weapons/explosions/DamageExplosion.h"
@@ -70,14 +69,10 @@ void Bomb::Explode(Engine::Vector3 at) {
     m_Flying = false;
     transform().SetPosition(at);
     if (m_Explosion) {
-        m_Explosion->damage = m_Setup->damage;
-        m_Explosion->explosionRadius = m_Setup->explosionRadius;
-        m_Explosion->cameraShakeStrength = m_Setup->cameraShakeStrength;
-        m_Explosion->cameraShakeDuration = m_Setup->cameraShakeDuration;
         m_Explosion->friendlyDamageRate = playerDamageRate;
         m_Explosion->opponentDamageRate = alienDamageRate;
-        m_Explosion->ExplodeAtPlace(at, m_Weapon ? m_Weapon->owner() : Engine::Ref<IGameEntity>(), m_Setup->elementType,
-                                    DamageInfo::Explosive);
+        m_Explosion->ExplodeAs(*m_Setup, m_Setup->damage, at,
+                               m_Weapon ? m_Weapon->owner() : Engine::Ref<IGameEntity>());
     }
     Hit.Raise(this, at);
     Free();

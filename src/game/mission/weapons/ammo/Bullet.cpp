@@ -42,9 +42,19 @@ Engine::OrderedMap<Engine::Ref<DestroyableObject>, DamageInfo>& HitTable() {
     return table;
 }
 
-DamageInfo MakeRecord(float damage, int32_t type, const Engine::PhysicsHit& hit, const Engine::Vector3& direction,
-                      const BulletSetup& setup, const Engine::Ref<DestroyablePart>& part,
-                      const Engine::Ref<IWeapon>& weapon, bool head, float speed) {
+}  // namespace
+
+bool Bullet::hasVisibleShell() const { return m_ShellMesh ? m_ShellMesh->enabled() : m_ShellVisible; }
+
+void Bullet::hasVisibleShell(bool value) {
+    m_ShellVisible = value;
+    if (m_ShellMesh) m_ShellMesh->SetEnabled(value);
+}
+
+DamageInfo Bullet::HitRecord(float damage, int32_t type, const Engine::PhysicsHit& hit,
+                             const Engine::Vector3& direction, const AmmoSetup& setup,
+                             const Engine::Ref<DestroyablePart>& part, const Engine::Ref<IWeapon>& weapon, bool head,
+                             float speed) {
     DamageInfo info;
     info.damageAmount = damage;
     info.force = direction * 1.7f + Engine::Vector3(0, 1, 0) * 0.2f;
@@ -60,13 +70,11 @@ DamageInfo MakeRecord(float damage, int32_t type, const Engine::PhysicsHit& hit,
     return info;
 }
 
-}  // namespace
-
-bool Bullet::hasVisibleShell() const { return m_ShellMesh ? m_ShellMesh->enabled() : m_ShellVisible; }
-
-void Bullet::hasVisibleShell(bool value) {
-    m_ShellVisible = value;
-    if (m_ShellMesh) m_ShellMesh->SetEnabled(value);
+void Bullet::ShowEnvironmentHit(ParticlesSystem* particles, const Engine::Ref<PooledParticle>& particle,
+                                const Engine::PhysicsHit& hit, const Engine::Vector3& direction) {
+    if (!particle || !particles) return;
+    const Engine::Vector3 up = Engine::Vectors::Cross(Engine::Vectors::Cross(direction, hit.normal), hit.normal);
+    particles->ShowParticle(particle, hit.point, Engine::Quaternions::LookRotation(hit.normal, up));
 }
 
 bool Bullet::TryGetGlass(const Engine::PhysicsHit& hit) {
@@ -125,12 +133,7 @@ const std::vector<Engine::Ref<IGameEntity>>& Bullet::Fire(const Engine::Ref<IWea
         bool head = false;
         if (!TryGetHittedObjectInfo(hit, body, part, head) || !body) {
             stop = hit.distance;
-            if (m_EnviromentHitParticle && m_ParticlesSystem) {
-                const Engine::Vector3 up =
-                    Engine::Vectors::Cross(Engine::Vectors::Cross(direction, hit.normal), hit.normal);
-                m_ParticlesSystem->ShowParticle(m_EnviromentHitParticle, hit.point,
-                                                Engine::Quaternions::LookRotation(hit.normal, up));
-            }
+            ShowEnvironmentHit(m_ParticlesSystem.get(), m_EnviromentHitParticle, hit, direction);
             break;
         }
         auto found = hitTable.find(body);
@@ -142,11 +145,11 @@ const std::vector<Engine::Ref<IGameEntity>>& Bullet::Fire(const Engine::Ref<IWea
                 damage = damage * setup->criticalDamageCoefficient + setup->criticalDamageBonus;
                 type = DamageInfo::Critical;
             }
-            hitTable[body] = MakeRecord(damage, type, hit, direction, *setup, part, weapon, head, m_BulletSpeed);
+            hitTable[body] = HitRecord(damage, type, hit, direction, *setup, part, weapon, head, m_BulletSpeed);
         } else if (head && !found->second.headshot) {
             const DamageInfo stored = found->second;
-            DamageInfo upgraded = MakeRecord(stored.damageAmount * setup->headshotDamageMultiplier, stored.type, hit,
-                                             direction, *setup, part, weapon, true, m_BulletSpeed);
+            DamageInfo upgraded = HitRecord(stored.damageAmount * setup->headshotDamageMultiplier, stored.type, hit,
+                                            direction, *setup, part, weapon, true, m_BulletSpeed);
             upgraded.elementType = stored.elementType;
             found->second = upgraded;
         }

@@ -7,12 +7,14 @@
 #include "framework/core/pools/ObjectPool.h"
 #include "game/mission/effects/ParticlesSystem.h"
 #include "game/mission/effects/PooledParticle.h"
+#include "game/mission/enemies/DamageInfo.h"
 #include "game/mission/weapons/ammo/BulletSetup.h"
 #include "game/mission/weapons/ammo/BulletTrail.h"
 #include "game/mission/weapons/ammo/IAmmo.h"
 
 namespace Kelvo {
 
+class AmmoSetup;
 class BulletTrail;
 class DestroyableObject;
 class DestroyablePart;
@@ -62,6 +64,15 @@ public:
     static bool TryGetGlass(const Engine::PhysicsHit& hit);
     static bool TryGetHittedObjectInfo(const Engine::PhysicsHit& hit, Engine::Ref<DestroyableObject>& body,
                                        Engine::Ref<DestroyablePart>& part, bool& isHead);
+    /// The damage one ray deals to the body it struck: pushed along the ray, landing when a shot of `speed` would
+    /// reach the hit.
+    static DamageInfo HitRecord(float damage, int32_t type, const Engine::PhysicsHit& hit,
+                                const Engine::Vector3& direction, const AmmoSetup& setup,
+                                const Engine::Ref<DestroyablePart>& part, const Engine::Ref<IWeapon>& weapon, bool head,
+                                float speed);
+    /// Puffs the environment particle where a ray met a wall, facing out of it.
+    static void ShowEnvironmentHit(ParticlesSystem* particles, const Engine::Ref<PooledParticle>& particle,
+                                   const Engine::PhysicsHit& hit, const Engine::Vector3& direction);
 
 private:
     void Update() override;

@@ -48,24 +48,6 @@ WeaponBase::HitTable& CombinedTable() {
     return table;
 }
 
-DamageInfo PelletRecord(float damage, int32_t type, const Engine::PhysicsHit& hit, const Engine::Vector3& direction,
-                        const ShotgunSetup& setup, const Engine::Ref<DestroyablePart>& part,
-                        const Engine::Ref<IWeapon>& weapon, bool head, float speed) {
-    DamageInfo info;
-    info.damageAmount = damage;
-    info.force = direction * 1.7f + Engine::Vector3(0, 1, 0) * 0.2f;
-    info.inTime = speed > 0 ? std::max(0.0f, (hit.distance - 2) / speed) : 0;
-    info.hitPosition = hit.point;
-    info.type = type;
-    info.elementType = setup.elementType;
-    info.part = part;
-    info.normal = hit.normal;
-    info.damageFrom = weapon ? weapon->owner() : Engine::Ref<IGameEntity>();
-    info.headshot = head;
-    info.weapon = weapon;
-    return info;
-}
-
 std::optional<Engine::PhysicsHit> PelletCast(Engine::Vector3 from, Engine::Vector3 direction, float range,
                                              int32_t mask) {
     return Engine::Physics::Raycast(from, direction, range, static_cast<uint32_t>(mask), Engine::QueryTriggers::Ignore);
@@ -136,14 +118,11 @@ const std::vector<Engine::Ref<IGameEntity>>& BulletShotgun::Fire(const Engine::R
         if (Bullet::TryGetHittedObjectInfo(*hit, body, part, head) && body) {
             auto& records = perObject[body];
             const bool critical = random.value() < setup->criticalChance;
-            records.push_back(PelletRecord(CalculateDamage(*setup, head, setup->damage, critical),
-                                           critical ? DamageInfo::Critical : DamageInfo::Common, *hit, direction,
-                                           *setup, part, weapon, head, m_BulletSpeed));
-        } else if (m_EnviromentHitParticle && m_ParticlesSystem) {
-            const Engine::Vector3 up =
-                Engine::Vectors::Cross(Engine::Vectors::Cross(direction, hit->normal), hit->normal);
-            m_ParticlesSystem->ShowParticle(m_EnviromentHitParticle, hit->point,
-                                            Engine::Quaternions::LookRotation(hit->normal, up));
+            records.push_back(Bullet::HitRecord(CalculateDamage(*setup, head, setup->damage, critical),
+                                                critical ? DamageInfo::Critical : DamageInfo::Common, *hit, direction,
+                                                *setup, part, weapon, head, m_BulletSpeed));
+        } else {
+            Bullet::ShowEnvironmentHit(m_ParticlesSystem.get(), m_EnviromentHitParticle, *hit, direction);
         }
     }
 

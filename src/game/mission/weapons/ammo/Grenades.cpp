@@ -9,7 +9,6 @@
 #include "engine/world/physics/Physics.h"
 #include "framework/core/pools/ObjectPool.h"
 #include "framework/core/sound/SoundsManager.h"
-#include "game/mission/enemies/DamageInfo.h"
 #include "game/mission/enemies/hazards/FireController.h"
 #include "game/mission/runtime/KelvoPool.h"
 #include "game/mission/weapons/IWeapon.h"
@@ -107,13 +106,8 @@ void Grenade::Update() {
 }
 
 void Grenade::Detonate(Engine::Vector3 at, float damage) {
-    if (!m_Explosion) return;
-    m_Explosion->damage = damage;
-    m_Explosion->explosionRadius = m_Setup->explosionRadius;
-    m_Explosion->cameraShakeStrength = m_Setup->cameraShakeStrength;
-    m_Explosion->cameraShakeDuration = m_Setup->cameraShakeDuration;
-    m_Explosion->ExplodeAtPlace(at, m_Weapon ? m_Weapon->owner() : Engine::Ref<IGameEntity>(), m_Setup->elementType,
-                                DamageInfo::Explosive);
+    if (m_Explosion)
+        m_Explosion->ExplodeAs(*m_Setup, damage, at, m_Weapon ? m_Weapon->owner() : Engine::Ref<IGameEntity>());
 }
 
 void Grenade::Free() {

@@ -5,14 +5,19 @@
 
 namespace Kelvo {
 
-/// How a bomb falls and how hard it goes off.
-class BombSetup : public AmmoSetup {
+/// How far a dropped or thrown explosive's blast reaches and how hard it shakes the camera.
+class ExplosiveAmmoSetup : public AmmoSetup {
 public:
-    BombSetup() { damage = 2; }
-    float initSpeed = 10;
+    ExplosiveAmmoSetup() { damage = 2; }
     float explosionRadius = 2;
     float cameraShakeStrength = 1;
     float cameraShakeDuration = 0.5f;
+};
+
+/// How a bomb falls and how hard it goes off.
+class BombSetup : public ExplosiveAmmoSetup {
+public:
+    float initSpeed = 10;
     /// Acceleration along the flight, m/s².
     float gravity = 9.81f;
     Engine::Vector3 scale{1, 1, 1};
@@ -20,13 +25,9 @@ public:
 };
 
 /// How a thrown grenade flies and what its blast does.
-class ExplosiveGrenadeSetup : public AmmoSetup {
+class ExplosiveGrenadeSetup : public ExplosiveAmmoSetup {
 public:
-    ExplosiveGrenadeSetup() { damage = 2; }
     bool calculateThrowSpeedByThrowAngle = true;
-    float explosionRadius = 2;
-    float cameraShakeStrength = 1;
-    float cameraShakeDuration = 0.5f;
     float throwSpeed = -1;
     float health = 100;
     float explosiveDamage = 0;

@@ -14,6 +14,7 @@
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/DestroyablePart.h"
 #include "game/mission/player/PlayerController.h"
+#include "game/mission/weapons/ammo/ThrownSetups.h"
 
 namespace Kelvo {
 
@@ -42,6 +43,15 @@ void DamageExplosion::Construct(Engine::Ref<Tarnwick::Core::SoundsManager> sound
 
 int DamageExplosion::Explode(Engine::Ref<IGameEntity> damageFrom, ElementType damageElement, int32_t damageType) {
     return ExplodeAtPlace(transform().position(), std::move(damageFrom), damageElement, damageType);
+}
+
+void DamageExplosion::ExplodeAs(const ExplosiveAmmoSetup& setup, float blastDamage, Engine::Vector3 position,
+                                Engine::Ref<IGameEntity> damageFrom) {
+    damage = blastDamage;
+    explosionRadius = setup.explosionRadius;
+    cameraShakeStrength = setup.cameraShakeStrength;
+    cameraShakeDuration = setup.cameraShakeDuration;
+    ExplodeAtPlace(position, std::move(damageFrom), setup.elementType, DamageInfo::Explosive);
 }
 
 int DamageExplosion::ExplodeAtPlace(Engine::Vector3 position, Engine::Ref<IGameEntity> damageFrom,

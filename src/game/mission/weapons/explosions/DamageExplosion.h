@@ -20,6 +20,8 @@ class PlayerController;
 /// out and a quarter at the edge, scaled by whether the target fights on the source's side. It sounds, shows its
 /// pooled particle and shakes the camera by the player's distance.
 // TODO(weapons): glass breaking and the phone's vibration.
+class ExplosiveAmmoSetup;
+
 class DamageExplosion : public Engine::Component {
 public:
     static void Describe(Engine::Type<DamageExplosion>& type);
@@ -32,6 +34,9 @@ public:
     int ExplodeAtPlace(Engine::Vector3 position, Engine::Ref<IGameEntity> damageFrom, ElementType damageElement,
                        int32_t damageType);
     int Explode(Engine::Ref<IGameEntity> damageFrom, ElementType damageElement, int32_t damageType);
+    /// Goes off at a place as a dropped or thrown explosive of `setup` with `blastDamage`, crediting the source.
+    void ExplodeAs(const ExplosiveAmmoSetup& setup, float blastDamage, Engine::Vector3 position,
+                   Engine::Ref<IGameEntity> damageFrom);
 
     float damage = 100;
     float explosionRadius = 2;

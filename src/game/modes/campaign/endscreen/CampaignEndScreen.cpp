@@ -13,10 +13,7 @@
 #include "framework/gui/layout/GUITable.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
-#include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/Menu.h"
-#include "game/menu/presets/KelvoColors.h"
-#include "game/menu/widgets/TitleWithBackgroundGUI.h"
 #include "game/mission/challenges/Challenge.h"
 #include "game/model/hints/PowerHints.h"
 #include "game/model/rewards/GameRewardParsing.h"
@@ -28,8 +25,6 @@
 #include "game/modes/campaign/endscreen/HeroExperienceRewardGUI.h"
 #include "game/modes/campaign/endscreen/PowerHintGui.h"
 #include "game/modes/campaign/endscreen/WatchAdEndRewardGui.h"
-#include "game/modes/campaign/looks/WorldLooks.h"
-#include "game/modes/campaign/notices/HardCampaignResetDialog.h"
 #include "game/modes/campaign/records/ChallengeGuiRecord.h"
 #include "game/start/ads/AdvertisementManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
@@ -49,7 +44,7 @@ constexpr const char* kCampaignScreen = "Kelvo::CampaignScreen";
 
 void CampaignEndScreen::Describe(Engine::Type<CampaignEndScreen>& type) {
     type.Name("Kelvo::CampaignEndScreen")
-        .Base<MissionEndScreenBase>()
+        .Base<CampaignEndScreenBase>()
         .Field("m_HeroesCanvasGroup", &CampaignEndScreen::m_HeroesCanvasGroup)
         .Field("m_HeroGrid", &CampaignEndScreen::m_HeroGrid)
         .Field("m_Heroes", &CampaignEndScreen::m_Heroes)
@@ -58,22 +53,13 @@ void CampaignEndScreen::Describe(Engine::Type<CampaignEndScreen>& type) {
         .Field("m_HintsCanvasGroup", &CampaignEndScreen::m_HintsCanvasGroup)
         .Field("m_HintsGrid", &CampaignEndScreen::m_HintsGrid)
         .Field("m_1ButtonPart", &CampaignEndScreen::m_1ButtonPart)
-        .Field("m_ResetButton", &CampaignEndScreen::m_ResetButton)
         .Field("m_2ButtonPart", &CampaignEndScreen::m_2ButtonPart)
         .Field("m_ReplayButton", &CampaignEndScreen::m_ReplayButton)
-        .Field("m_WatchAdForBuffReplayButton", &CampaignEndScreen::m_WatchAdForBuffReplayButton)
-        .Field("m_HardCampaignLimit", &CampaignEndScreen::m_HardCampaignLimit);
+        .Field("m_WatchAdForBuffReplayButton", &CampaignEndScreen::m_WatchAdForBuffReplayButton);
 }
 
-void CampaignEndScreen::Construct(Engine::Ref<CampaignManager> campaignManager, Engine::Ref<DialogCache> dialogCache,
-                                  Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetailManager,
-                                  Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
-                                  Engine::Optional<Engine::Ref<Menu>> menu) {
-    m_CampaignManager = std::move(campaignManager);
-    m_DialogCache = std::move(dialogCache);
+void CampaignEndScreen::Construct(Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetailManager) {
     m_PlayerDetailManager = std::move(playerDetailManager.value);
-    m_AdvertisementManager = std::move(advertisementManager.value);
-    m_Menu = std::move(menu.value);
 }
 
 // Showing and filling.
@@ -81,13 +67,12 @@ void CampaignEndScreen::Construct(Engine::Ref<CampaignManager> campaignManager, 
 void CampaignEndScreen::Show() {
     m_WatchedInterstitialAd = false;
     m_MoveBucksInRewardsToFront = m_CampaignManager && m_CampaignManager->showBonusBucksForAd();
-    MissionEndScreenBase::Show();
+    CampaignEndScreenBase::Show();
 }
 
 void CampaignEndScreen::FirstInitialize() {
-    MissionEndScreenBase::FirstInitialize();
+    CampaignEndScreenBase::FirstInitialize();
     if (!m_ButtonsConnected) {
-        if (m_ResetButton) m_ResetButton->onClick.Add(this, &CampaignEndScreen::OnResetClicked);
         if (m_ReplayButton) m_ReplayButton->onClick.Add(this, &CampaignEndScreen::OnReplayClicked);
         if (m_WatchAdForBuffReplayButton)
             m_WatchAdForBuffReplayButton->onClick.Add(this, &CampaignEndScreen::OnWatchAdForBuffReplayClicked);
@@ -103,26 +88,14 @@ void CampaignEndScreen::FirstInitialize() {
 }
 
 void CampaignEndScreen::Initialize() {
-    MissionEndScreenBase::Initialize();
+    CampaignEndScreenBase::Initialize();
     m_ReadyForStart = false;
-    m_CurrentCampaign = m_CampaignManager ? m_CampaignManager->currentCampaign() : nullptr;
-    if (!m_CurrentCampaign) {
-        Engine::Log::Error("CampaignEndScreen: no campaign mission has been played");
-        return;
-    }
+    if (!LoadPlayedMission("CampaignEndScreen: no campaign mission has been played")) return;
     const auto& rewards = m_CampaignManager->lastCampaignRewards();
-    m_Difficulty = m_CampaignManager->difficulty();
     m_WinAnimation = m_CampaignManager->lastCampaignWon();
-    const auto& looks = m_CampaignManager->worldLooks();
-    const std::string worldId = looks ? looks->GetLocalization(m_CurrentCampaign->worldNumber()) : std::string();
-    const std::string worldName = worldId.empty() || !localization ? std::string() : localization->Localize(worldId);
-
     m_PowerHints = PowerHintsManager::GetHints(*m_CurrentCampaign);
     m_IsHintsLook = !m_WinAnimation && !m_PowerHints.empty();
-    m_StarCount = m_Difficulty == Difficulty::Hard ? m_CurrentCampaign->hardStarsInMission()
-                                                   : m_CurrentCampaign->starsInMission();
-
-    ShowHeader(worldName, m_CurrentCampaign->missionName(), m_WinAnimation, m_Difficulty == Difficulty::Hard);
+    ShowHeader(WorldName(), m_CurrentCampaign->missionName(), m_WinAnimation, m_Difficulty == Difficulty::Hard);
     InitializeRewards(rewards);
     InitializeChallenges();
     InitializeHeroes(rewards);
@@ -168,14 +141,7 @@ void CampaignEndScreen::InitializeRewards(const std::vector<Engine::Ref<GameRewa
     const bool softOffer = m_CampaignManager->showBonusBucksForAd();
     const int32_t softMultiplier = m_AdvertisementManager ? m_AdvertisementManager->campaignNormalBucksMultiplier() : 1;
     m_Rewards = BuildRewards(rewards, hardOffer, softOffer, softMultiplier, m_MoveBucksInRewardsToFront);
-    if (m_RewardTitle && localization) m_RewardTitle->SetTitle(localization->Localize("ID_YourRewards"));
-    if (m_RewardPooledGrid) {
-        m_RewardPooledGrid->MakeEmpty();
-        m_RewardPooledGrid->Initialize(
-            static_cast<int>(m_Rewards.size()), [this](int index) { return RentTile(index); },
-            [this](const Engine::Ref<Engine::GameObject>& item) { ReleaseTile(item); });
-    }
-    if (m_NoRewardsText) m_NoRewardsText->SetActive(m_Rewards.empty());
+    FillRewardGrid(static_cast<int>(m_Rewards.size()));
 }
 
 Engine::Ref<Engine::GameObject> CampaignEndScreen::RentTile(int index) {
@@ -281,9 +247,7 @@ void CampaignEndScreen::ReturnHints() {
 
 void CampaignEndScreen::InitializeBottomBar() {
     if (!m_CurrentCampaign) return;
-    const bool limitApplies = m_Difficulty == Difficulty::Hard && m_CurrentCampaign->hasHardLimit();
-    const int32_t playsLeft = m_CurrentCampaign->remainingHardCampaigns();
-    const bool noPlaysLeft = limitApplies && playsLeft == 0;
+    const bool noPlaysLeft = ShowHardPlaysLeft();
     // TODO(menu): the replay with an ad-bought buff is offered once the buff dialog that lets the player pick the
     // buff exists (after a lost mission, with plays left, the buff ad allowed and an ad ready).
     const bool buffOffered = false;
@@ -291,18 +255,12 @@ void CampaignEndScreen::InitializeBottomBar() {
     if (m_2ButtonPart) m_2ButtonPart->SetActive(!noPlaysLeft);
     if (m_ReplayButton) m_ReplayButton->gameObject().SetActive(!buffOffered);
     if (m_WatchAdForBuffReplayButton) m_WatchAdForBuffReplayButton->gameObject().SetActive(buffOffered);
-    if (!m_HardCampaignLimit) return;
-    if (!limitApplies || !localization) return m_HardCampaignLimit->SetText({});
-    const std::string& colour =
-        m_CurrentCampaign->canPlayHard() ? KelvoColors::whiteString() : KelvoColors::redString();
-    m_HardCampaignLimit->SetText(localization->LocalizeFormat(
-        "ID_DailyHardMissionPlaysRemaining", {colour, playsLeft, CampaignManager::HARD_CAMPAIGN_LIMIT}));
 }
 
 // The presentation.
 
 void CampaignEndScreen::HideForPresentation() {
-    MissionEndScreenBase::HideForPresentation();
+    CampaignEndScreenBase::HideForPresentation();
     for (const auto& group : {m_HeroesCanvasGroup, m_ChallengesCanvasGroup, m_HintsCanvasGroup})
         if (group) group->SetAlpha(0);
     if (!m_RewardPooledGrid) return;
@@ -370,7 +328,7 @@ void CampaignEndScreen::ShowInterstitialOnce() {
 }
 
 void CampaignEndScreen::StopPresentation() {
-    MissionEndScreenBase::StopPresentation();
+    CampaignEndScreenBase::StopPresentation();
     m_Animating = false;
     m_AnimatingRewards = false;
     for (const auto& group : {m_HeroesCanvasGroup, m_ChallengesCanvasGroup, m_HintsCanvasGroup})
@@ -410,37 +368,21 @@ void CampaignEndScreen::OnWatchAdForBuffReplayClicked() {
     OnReplayClicked();
 }
 
-void CampaignEndScreen::OnResetClicked() {
-    if (!m_DialogCache || !m_Menu || !m_GuiModule) return;
-    m_DialogCache->SetHardCampaignReset(m_CurrentCampaign);
-    if (auto dialog = m_Menu->Reference<HardCampaignResetDialog>()->Value()) m_GuiModule->ShowDialog(dialog);
-}
-
 // Events.
 
 void CampaignEndScreen::ConnectEvents() {
-    MissionEndScreenBase::ConnectEvents();
-    if (m_EventsConnected) return;
-    if (m_CampaignManager) {
-        m_CampaignManager->HardCampaignReset.Add(this, &CampaignEndScreen::OnHardCampaignReset);
+    const bool connecting = !eventsConnected();
+    CampaignEndScreenBase::ConnectEvents();
+    if (connecting && m_CampaignManager)
         m_CampaignManager->UpdateEndScreenRewardsAfterAd.Add(this, &CampaignEndScreen::OnRewardsUpdatedAfterAd);
-    }
-    if (m_AdvertisementManager) m_AdvertisementManager->AdStateUpdate.Add(this, &CampaignEndScreen::OnAdStateUpdate);
-    m_EventsConnected = true;
 }
 
 void CampaignEndScreen::DisconnectEvents() {
-    MissionEndScreenBase::DisconnectEvents();
-    if (!m_EventsConnected) return;
-    if (m_CampaignManager) {
-        m_CampaignManager->HardCampaignReset.Remove(this, &CampaignEndScreen::OnHardCampaignReset);
+    const bool disconnecting = eventsConnected();
+    CampaignEndScreenBase::DisconnectEvents();
+    if (disconnecting && m_CampaignManager)
         m_CampaignManager->UpdateEndScreenRewardsAfterAd.Remove(this, &CampaignEndScreen::OnRewardsUpdatedAfterAd);
-    }
-    if (m_AdvertisementManager) m_AdvertisementManager->AdStateUpdate.Remove(this, &CampaignEndScreen::OnAdStateUpdate);
-    m_EventsConnected = false;
 }
-
-void CampaignEndScreen::OnHardCampaignReset(int32_t /*missionId*/) { InitializeBottomBar(); }
 
 void CampaignEndScreen::OnRewardsUpdatedAfterAd() {
     if (m_CampaignManager && m_CurrentCampaign) InitializeRewards(m_CampaignManager->lastCampaignRewards());
@@ -481,17 +423,13 @@ void CampaignEndScreen::TutorialClickOnHeroCard() {
 // Leaving.
 
 void CampaignEndScreen::OnDisable() {
-    EmptyRewardGrid();
     ReturnHints();
-    if (m_CampaignManager && m_CurrentCampaign) m_CampaignManager->ClaimLastCampaignRewardsLocal();
-    StopPresentation();
-    MissionEndScreenBase::OnDisable();
+    CampaignEndScreenBase::OnDisable();
 }
 
 void CampaignEndScreen::OnDestroy() {
-    MissionEndScreenBase::OnDestroy();
+    CampaignEndScreenBase::OnDestroy();
     if (m_ButtonsConnected) {
-        if (m_ResetButton) m_ResetButton->onClick.Remove(this, &CampaignEndScreen::OnResetClicked);
         if (m_ReplayButton) m_ReplayButton->onClick.Remove(this, &CampaignEndScreen::OnReplayClicked);
         if (m_WatchAdForBuffReplayButton)
             m_WatchAdForBuffReplayButton->onClick.Remove(this, &CampaignEndScreen::OnWatchAdForBuffReplayClicked);

@@ -1,8 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "game/modes/campaign/CampaignMissionBase.h"
-#include "game/modes/campaign/endscreen/MissionEndScreenBase.h"
+#include "game/modes/campaign/endscreen/CampaignEndScreenBase.h"
 
 namespace Tarnwick::Core {
 class GUIGrid;
@@ -11,15 +10,10 @@ class GUITable;
 
 namespace Kelvo {
 
-class AdvertisementManager;
-class CampaignManager;
-class CampaignMission;
 class ChallengeGuiRecord;
-class DialogCache;
 class EndGameReward;
 class GameReward;
 class HeroExperienceRewardGUI;
-class Menu;
 class PlayerDetailManager;
 class PowerHint;
 class PowerHintGui;
@@ -29,15 +23,10 @@ class PowerHintGui;
 /// the heroes' experience, or after a defeat hints on how to get stronger. It leads back to the map, replays the
 /// mission or resets the day's Hard plays. The rewards are claimed on the device once, at the first of the end of
 /// the reward part, continue, replay or hiding.
-class CampaignEndScreen : public MissionEndScreenBase {
+class CampaignEndScreen : public CampaignEndScreenBase {
 public:
-    using Difficulty = CampaignMissionBase::Difficulty;
-
     static void Describe(Engine::Type<CampaignEndScreen>& type);
-    void Construct(Engine::Ref<CampaignManager> campaignManager, Engine::Ref<DialogCache> dialogCache,
-                   Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetailManager,
-                   Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
-                   Engine::Optional<Engine::Ref<Menu>> menu);
+    void Construct(Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetailManager);
 
     bool animating() const { return m_Animating; }
     bool animatingRewards() const { return m_AnimatingRewards; }
@@ -61,7 +50,6 @@ public:
     void OnContinueClicked();
     void OnReplayClicked();
     void OnWatchAdForBuffReplayClicked();
-    void OnResetClicked();
 
 protected:
     void OnDestroy() override;
@@ -75,21 +63,20 @@ protected:
     void HideForPresentation() override;
     void StopPresentation() override;
     void Present() override;
+    Engine::Ref<Engine::GameObject> RentTile(int index) override;
+    void ReleaseTile(const Engine::Ref<Engine::GameObject>& item) override;
+    void InitializeBottomBar() override;
+    void OnAdStateUpdate() override;
 
 private:
     void InitializeRewards(const std::vector<Engine::Ref<GameReward>>& rewards);
-    Engine::Ref<Engine::GameObject> RentTile(int index);
-    void ReleaseTile(const Engine::Ref<Engine::GameObject>& item);
     void InitializeChallenges();
     void InitializeHeroes(const std::vector<Engine::Ref<GameReward>>& rewards);
     void InitializeHints();
-    void InitializeBottomBar();
     void EndRewardPart();
     void ShowInterstitialOnce();
     void ReturnHints();
-    void OnHardCampaignReset(int32_t missionId);
     void OnRewardsUpdatedAfterAd();
-    void OnAdStateUpdate();
     Engine::Ref<Engine::RectTransform> CardRewardRect(bool heroOnly) const;
     void ShowScreenNamed(const char* name);
 
@@ -101,17 +88,11 @@ private:
     Engine::Ref<Engine::CanvasGroup> m_HintsCanvasGroup;
     Engine::Ref<Tarnwick::Core::GUIGrid> m_HintsGrid;
     Engine::Ref<Engine::GameObject> m_1ButtonPart;
-    Engine::Ref<Engine::Button> m_ResetButton;
     Engine::Ref<Engine::GameObject> m_2ButtonPart;
     Engine::Ref<Engine::Button> m_ReplayButton;
     Engine::Ref<Engine::Button> m_WatchAdForBuffReplayButton;
-    Engine::Ref<Engine::Text> m_HardCampaignLimit;
 
-    Engine::Ref<CampaignManager> m_CampaignManager;
-    Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<PlayerDetailManager> m_PlayerDetailManager;
-    Engine::Ref<AdvertisementManager> m_AdvertisementManager;
-    Engine::Ref<Menu> m_Menu;
 
     std::vector<Engine::Ref<EndGameReward>> m_Rewards;
     std::vector<Engine::Ref<ChallengeGuiRecord>> m_Challenges;
@@ -119,13 +100,10 @@ private:
     std::vector<Engine::Ref<PowerHintGui>> m_PowerHintsGui;
     bool m_IsHintsLook = false;
     bool m_WatchedInterstitialAd = false;
-    Engine::Ref<CampaignMission> m_CurrentCampaign;
-    Difficulty m_Difficulty = Difficulty::Normal;
     bool m_MoveBucksInRewardsToFront = false;
     bool m_Animating = false;
     bool m_AnimatingRewards = false;
     bool m_ButtonsConnected = false;
-    bool m_EventsConnected = false;
 };
 
 }  // namespace Kelvo

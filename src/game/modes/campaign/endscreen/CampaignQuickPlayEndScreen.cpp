@@ -1,23 +1,15 @@
 #include "game/modes/campaign/endscreen/CampaignQuickPlayEndScreen.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/core/pools/GuiPool.h"
-#include "framework/gui/references/GUIReference.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
-#include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/Menu.h"
-#include "game/menu/presets/KelvoColors.h"
-#include "game/menu/widgets/TitleWithBackgroundGUI.h"
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/endscreen/EndRewardGUI.h"
-#include "game/modes/campaign/looks/WorldLooks.h"
-#include "game/modes/campaign/notices/HardCampaignResetDialog.h"
-#include "game/start/ads/AdvertisementManager.h"
 #include "game/start/events/MissionEndEvents.h"
 
 namespace Kelvo {
@@ -26,28 +18,15 @@ KELVO_REGISTER(CampaignQuickPlayEndScreen);
 
 void CampaignQuickPlayEndScreen::Describe(Engine::Type<CampaignQuickPlayEndScreen>& type) {
     type.Name("Kelvo::CampaignQuickPlayEndScreen")
-        .Base<MissionEndScreenBase>()
+        .Base<CampaignEndScreenBase>()
         .Field("m_PossibleRewardsCanvasGroup", &CampaignQuickPlayEndScreen::m_PossibleRewardsCanvasGroup)
         .Field("m_OneButtonPart", &CampaignQuickPlayEndScreen::m_OneButtonPart)
-        .Field("m_ResetButton", &CampaignQuickPlayEndScreen::m_ResetButton)
-        .Field("m_OtherButtonPart", &CampaignQuickPlayEndScreen::m_OtherButtonPart)
-        .Field("m_HardCampaignLimit", &CampaignQuickPlayEndScreen::m_HardCampaignLimit);
-}
-
-void CampaignQuickPlayEndScreen::Construct(Engine::Ref<CampaignManager> campaignManager,
-                                           Engine::Ref<DialogCache> dialogCache,
-                                           Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
-                                           Engine::Optional<Engine::Ref<Menu>> menu) {
-    m_CampaignManager = std::move(campaignManager);
-    m_DialogCache = std::move(dialogCache);
-    m_AdvertisementManager = std::move(advertisementManager.value);
-    m_Menu = std::move(menu.value);
+        .Field("m_OtherButtonPart", &CampaignQuickPlayEndScreen::m_OtherButtonPart);
 }
 
 void CampaignQuickPlayEndScreen::FirstInitialize() {
-    MissionEndScreenBase::FirstInitialize();
+    CampaignEndScreenBase::FirstInitialize();
     if (m_ButtonsConnected) return;
-    if (m_ResetButton) m_ResetButton->onClick.Add(this, &CampaignQuickPlayEndScreen::OnResetClicked);
     if (m_ContinueButton) m_ContinueButton->onClick.Add(this, &CampaignQuickPlayEndScreen::OnContinueClicked);
     // TODO(campaign): the ad button and the three quick-play buttons of the bar join here with the quick-play
     // buttons and the campaign's quick play itself.
@@ -57,35 +36,18 @@ void CampaignQuickPlayEndScreen::FirstInitialize() {
 }
 
 void CampaignQuickPlayEndScreen::Initialize() {
-    MissionEndScreenBase::Initialize();
+    CampaignEndScreenBase::Initialize();
     m_ReadyForStart = false;
-    m_CurrentCampaign = m_CampaignManager ? m_CampaignManager->currentCampaign() : nullptr;
-    if (!m_CurrentCampaign) {
-        Engine::Log::Error("CampaignQuickPlayEndScreen: no campaign mission has been quick-played");
-        return;
-    }
-    m_Difficulty = m_CampaignManager->difficulty();
+    if (!LoadPlayedMission("CampaignQuickPlayEndScreen: no campaign mission has been quick-played")) return;
     m_WinAnimation = true;
     m_StopMenuSoundForResult = true;
-    m_StarCount = m_Difficulty == Difficulty::Hard ? m_CurrentCampaign->hardStarsInMission()
-                                                   : m_CurrentCampaign->starsInMission();
-    const auto& looks = m_CampaignManager->worldLooks();
-    const std::string worldId = looks ? looks->GetLocalization(m_CurrentCampaign->worldNumber()) : std::string();
-    ShowHeader(worldId.empty() || !localization ? std::string() : localization->Localize(worldId),
-               m_CurrentCampaign->missionName(), true, m_Difficulty == Difficulty::Hard);
+    ShowHeader(WorldName(), m_CurrentCampaign->missionName(), true, m_Difficulty == Difficulty::Hard);
 
     m_Rewards.clear();
     for (const auto& reward : m_CampaignManager->lastCampaignRewards())
         if (GameRewardParsing::IsEndScreenReward(reward)) m_Rewards.push_back(reward);
     GameRewardParsing::Sort(m_Rewards, &GameRewardParsing::SortRewards);
-    if (m_RewardTitle && localization) m_RewardTitle->SetTitle(localization->Localize("ID_YourRewards"));
-    if (m_RewardPooledGrid) {
-        m_RewardPooledGrid->MakeEmpty();
-        m_RewardPooledGrid->Initialize(
-            static_cast<int>(m_Rewards.size()), [this](int index) { return RentTile(index); },
-            [this](const Engine::Ref<Engine::GameObject>& item) { ReleaseTile(item); });
-    }
-    if (m_NoRewardsText) m_NoRewardsText->SetActive(m_Rewards.empty());
+    FillRewardGrid(static_cast<int>(m_Rewards.size()));
     // TODO(campaign): the mission's possible rewards, each card with what was received of it, once the reward
     // cards exist.
     InitializeBottomBar();
@@ -110,22 +72,13 @@ void CampaignQuickPlayEndScreen::ReleaseTile(const Engine::Ref<Engine::GameObjec
 
 void CampaignQuickPlayEndScreen::InitializeBottomBar() {
     if (!m_CurrentCampaign) return;
-    const bool hard = m_Difficulty == Difficulty::Hard;
-    const bool limitApplies = hard && m_CurrentCampaign->hasHardLimit();
-    const int32_t playsLeft = hard ? m_CurrentCampaign->remainingHardCampaigns() : -1;
-    const bool noPlaysLeft = limitApplies && playsLeft == 0;
+    const bool noPlaysLeft = ShowHardPlaysLeft();
     if (m_OneButtonPart) m_OneButtonPart->SetActive(noPlaysLeft);
     if (m_OtherButtonPart) m_OtherButtonPart->SetActive(!noPlaysLeft);
-    if (!m_HardCampaignLimit) return;
-    if (!limitApplies || !localization) return m_HardCampaignLimit->SetText({});
-    const std::string& colour =
-        m_CurrentCampaign->canPlayHard() ? KelvoColors::whiteString() : KelvoColors::redString();
-    m_HardCampaignLimit->SetText(localization->LocalizeFormat(
-        "ID_DailyHardMissionPlaysRemaining", {colour, playsLeft, CampaignManager::HARD_CAMPAIGN_LIMIT}));
 }
 
 void CampaignQuickPlayEndScreen::HideForPresentation() {
-    MissionEndScreenBase::HideForPresentation();
+    CampaignEndScreenBase::HideForPresentation();
     if (m_PossibleRewardsCanvasGroup) m_PossibleRewardsCanvasGroup->SetAlpha(0);
     if (!m_RewardPooledGrid) return;
     for (int i = 0; i < m_RewardPooledGrid->numberOfItems(); ++i)
@@ -152,7 +105,7 @@ void CampaignQuickPlayEndScreen::Present() {
 }
 
 void CampaignQuickPlayEndScreen::StopPresentation() {
-    MissionEndScreenBase::StopPresentation();
+    CampaignEndScreenBase::StopPresentation();
     m_IsAnimating = false;
     if (m_PossibleRewardsCanvasGroup) m_PossibleRewardsCanvasGroup->SetAlpha(1);
     if (m_RewardsCanvasGroup) m_RewardsCanvasGroup->SetBlocksRaycasts(true);
@@ -179,45 +132,9 @@ void CampaignQuickPlayEndScreen::TutorialClickContinue() {
     if (m_ContinueButton) m_ContinueButton->onClick.Raise();
 }
 
-void CampaignQuickPlayEndScreen::OnResetClicked() {
-    if (!m_DialogCache || !m_Menu || !m_GuiModule) return;
-    m_DialogCache->SetHardCampaignReset(m_CurrentCampaign);
-    if (auto dialog = m_Menu->Reference<HardCampaignResetDialog>()->Value()) m_GuiModule->ShowDialog(dialog);
-}
-
-void CampaignQuickPlayEndScreen::ConnectEvents() {
-    MissionEndScreenBase::ConnectEvents();
-    if (m_EventsConnected) return;
-    if (m_CampaignManager)
-        m_CampaignManager->HardCampaignReset.Add(this, &CampaignQuickPlayEndScreen::OnHardCampaignReset);
-    if (m_AdvertisementManager)
-        m_AdvertisementManager->AdStateUpdate.Add(this, &CampaignQuickPlayEndScreen::OnAdStateUpdate);
-    m_EventsConnected = true;
-}
-
-void CampaignQuickPlayEndScreen::DisconnectEvents() {
-    MissionEndScreenBase::DisconnectEvents();
-    if (!m_EventsConnected) return;
-    if (m_CampaignManager)
-        m_CampaignManager->HardCampaignReset.Remove(this, &CampaignQuickPlayEndScreen::OnHardCampaignReset);
-    if (m_AdvertisementManager)
-        m_AdvertisementManager->AdStateUpdate.Remove(this, &CampaignQuickPlayEndScreen::OnAdStateUpdate);
-    m_EventsConnected = false;
-}
-
-void CampaignQuickPlayEndScreen::OnHardCampaignReset(int32_t /*missionId*/) { InitializeBottomBar(); }
-
-void CampaignQuickPlayEndScreen::OnDisable() {
-    EmptyRewardGrid();
-    if (m_CampaignManager && m_CurrentCampaign) m_CampaignManager->ClaimLastCampaignRewardsLocal();
-    StopPresentation();
-    MissionEndScreenBase::OnDisable();
-}
-
 void CampaignQuickPlayEndScreen::OnDestroy() {
-    MissionEndScreenBase::OnDestroy();
+    CampaignEndScreenBase::OnDestroy();
     if (!m_ButtonsConnected) return;
-    if (m_ResetButton) m_ResetButton->onClick.Remove(this, &CampaignQuickPlayEndScreen::OnResetClicked);
     if (m_ContinueButton) m_ContinueButton->onClick.Remove(this, &CampaignQuickPlayEndScreen::OnContinueClicked);
 }
 

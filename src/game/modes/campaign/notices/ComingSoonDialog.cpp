@@ -1,6 +1,5 @@
 #include "game/modes/campaign/notices/ComingSoonDialog.h"
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/menu/chrome/unlocks/GameModePresets.h"
 #include "game/menu/dialogs/DialogCache.h"
@@ -11,22 +10,14 @@ KELVO_REGISTER(ComingSoonDialog);
 
 void ComingSoonDialog::Describe(Engine::Type<ComingSoonDialog>& type) {
     type.Name("Kelvo::ComingSoonDialog")
-        .Base<Tarnwick::Core::GUIDialog>()
+        .Base<NoticeDialog>()
         .Field("m_Title", &ComingSoonDialog::m_Title)
         .Field("m_LockedText", &ComingSoonDialog::m_LockedText)
-        .Field("m_Description", &ComingSoonDialog::m_Description)
-        .Field("m_CloseButton", &ComingSoonDialog::m_CloseButton);
-}
-
-void ComingSoonDialog::FirstInitialize() {
-    GUIDialog::FirstInitialize();
-    if (m_ButtonsConnected || !m_CloseButton) return;
-    m_CloseButton->onClick.Add(this, &ComingSoonDialog::OnCloseClicked);
-    m_ButtonsConnected = true;
+        .Field("m_Description", &ComingSoonDialog::m_Description);
 }
 
 void ComingSoonDialog::Initialize() {
-    GUIDialog::Initialize();
+    NoticeDialog::Initialize();
     if (!localization) return;
     // Nothing asks for another feature yet, so the cache's default names the leaderboards.
     const auto feature = static_cast<ComingSoonFeature>(m_DialogCache ? m_DialogCache->comingSoonFeature() : 0);
@@ -34,15 +25,6 @@ void ComingSoonDialog::Initialize() {
     if (m_LockedText) m_LockedText->SetText(localization->Localize(ComingSoonGui::GetLocalizationIconText(feature)));
     if (m_Description)
         m_Description->SetText(localization->Localize(ComingSoonGui::GetLocalizationDescription(feature)));
-}
-
-void ComingSoonDialog::OnCloseClicked() {
-    if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<ComingSoonDialog>(this));
-}
-
-void ComingSoonDialog::OnDestroy() {
-    GUIDialog::OnDestroy();
-    if (m_ButtonsConnected && m_CloseButton) m_CloseButton->onClick.Remove(this, &ComingSoonDialog::OnCloseClicked);
 }
 
 }  // namespace Kelvo

@@ -4,9 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
@@ -29,26 +27,21 @@ constexpr const char* kResetIcon = "kelvo-menu-refresh-ico-big";
 
 void HardCampaignResetDialog::Describe(Engine::Type<HardCampaignResetDialog>& type) {
     type.Name("Kelvo::HardCampaignResetDialog")
-        .Base<Tarnwick::Core::GUIDialog>()
-        .Field("m_IconImage", &HardCampaignResetDialog::m_IconImage)
+        .Base<NoticeDialog>()
         .Field("m_BuysRemaining", &HardCampaignResetDialog::m_BuysRemaining)
         .Field("m_ResetButton", &HardCampaignResetDialog::m_ResetButton)
         .Field("m_VipPart", &HardCampaignResetDialog::m_VipPart)
         .Field("m_VipLevelText", &HardCampaignResetDialog::m_VipLevelText)
-        .Field("m_PriceText", &HardCampaignResetDialog::m_PriceText)
-        .Field("m_CloseButton", &HardCampaignResetDialog::m_CloseButton);
+        .Field("m_PriceText", &HardCampaignResetDialog::m_PriceText);
 }
 
-void HardCampaignResetDialog::Construct(
-    Engine::Ref<Wallet> wallet, Engine::Ref<DialogCache> dialogCache, Engine::Ref<CampaignManager> campaignManager,
-    Engine::Ref<VipManager> vipManager,
-    Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader,
-    Engine::Optional<Engine::Ref<Menu>> menu) {
+void HardCampaignResetDialog::Construct(Engine::Ref<Wallet> wallet, Engine::Ref<DialogCache> dialogCache,
+                                        Engine::Ref<CampaignManager> campaignManager,
+                                        Engine::Ref<VipManager> vipManager, Engine::Optional<Engine::Ref<Menu>> menu) {
     m_Wallet = std::move(wallet);
     m_DialogCache = std::move(dialogCache);
     m_CampaignManager = std::move(campaignManager);
     m_VipManager = std::move(vipManager);
-    m_TexturesLoader = std::move(texturesLoader.value);
     m_Menu = std::move(menu.value);
 }
 
@@ -57,15 +50,14 @@ int32_t HardCampaignResetDialog::PriceWithModifier(int32_t basePrice, float modi
 }
 
 void HardCampaignResetDialog::FirstInitialize() {
-    GUIDialog::FirstInitialize();
+    NoticeDialog::FirstInitialize();
     if (m_ButtonsConnected) return;
     if (m_ResetButton) m_ResetButton->onClick.Add(this, &HardCampaignResetDialog::OnResetClicked);
-    if (m_CloseButton) m_CloseButton->onClick.Add(this, &HardCampaignResetDialog::OnCloseClicked);
     m_ButtonsConnected = true;
 }
 
 void HardCampaignResetDialog::Initialize() {
-    GUIDialog::Initialize();
+    NoticeDialog::Initialize();
     m_Campaign = m_DialogCache ? m_DialogCache->hardCampaignReset() : nullptr;
     if (!m_Campaign || !m_CampaignManager || !localization) return;
     // TODO(sales): a running resetting sale lowers the price by its modifier and shows its badge and end time.
@@ -73,7 +65,7 @@ void HardCampaignResetDialog::Initialize() {
     m_PurchasePrice = PriceWithModifier(basePrice, 1);
     const int32_t limit = m_CampaignManager->maxHardCampaignResets();
     const int32_t bought = m_Campaign->resetsPurchased();
-    if (m_TexturesLoader && m_IconImage) m_TexturesLoader->SetTexture(kResetIcon, m_LoadedTexture, *m_IconImage);
+    ShowIcon(kResetIcon);
     if (m_BuysRemaining) m_BuysRemaining->SetText(localization->LocalizeFormat("ID_BuysRemainingX", {limit - bought}));
     int next = -1;
     if (bought == limit && m_VipManager && m_VipManager->data())
@@ -115,20 +107,10 @@ void HardCampaignResetDialog::SayMissing(const std::string& title, const std::st
             title, text, [](bool) {}, localization->Localize("ID_OK"), false));
 }
 
-void HardCampaignResetDialog::OnCloseClicked() {
-    if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<HardCampaignResetDialog>(this));
-}
-
-void HardCampaignResetDialog::OnDisable() {
-    if (m_TexturesLoader && m_IconImage) m_TexturesLoader->SetTexture({}, m_LoadedTexture, *m_IconImage);
-    GUIDialog::OnDisable();
-}
-
 void HardCampaignResetDialog::OnDestroy() {
-    GUIDialog::OnDestroy();
-    if (!m_ButtonsConnected) return;
-    if (m_ResetButton) m_ResetButton->onClick.Remove(this, &HardCampaignResetDialog::OnResetClicked);
-    if (m_CloseButton) m_CloseButton->onClick.Remove(this, &HardCampaignResetDialog::OnCloseClicked);
+    NoticeDialog::OnDestroy();
+    if (m_ButtonsConnected && m_ResetButton)
+        m_ResetButton->onClick.Remove(this, &HardCampaignResetDialog::OnResetClicked);
 }
 
 }  // namespace Kelvo

@@ -1,17 +1,13 @@
 #pragma once
 #include <string>
 
-#include "framework/gui/windows/GUIDialog.h"
+#include "game/modes/campaign/notices/NoticeDialog.h"
 
 namespace Engine {
 class Button;
 class GameObject;
-class RawImage;
 class Text;
 }  // namespace Engine
-namespace Tarnwick::Core {
-class MenuTexturesLoader;
-}
 
 namespace Kelvo {
 
@@ -24,12 +20,11 @@ class Wallet;
 
 /// Buys a Hard mission whose plays of the day are used up its plays again, for gold and within the reset limit
 /// of the player's VIP level. The opener puts the mission in `DialogCache::hardCampaignReset`.
-class HardCampaignResetDialog : public Tarnwick::Core::GUIDialog {
+class HardCampaignResetDialog : public NoticeDialog {
 public:
     static void Describe(Engine::Type<HardCampaignResetDialog>& type);
     void Construct(Engine::Ref<Wallet> wallet, Engine::Ref<DialogCache> dialogCache,
                    Engine::Ref<CampaignManager> campaignManager, Engine::Ref<VipManager> vipManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader,
                    Engine::Optional<Engine::Ref<Menu>> menu);
 
     int32_t purchasePrice() const { return m_PurchasePrice; }
@@ -37,34 +32,28 @@ public:
     static int32_t PriceWithModifier(int32_t basePrice, float modifier);
 
     void OnResetClicked();
-    void OnCloseClicked();
 
 protected:
     void FirstInitialize() override;
     void Initialize() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     void SayMissing(const std::string& title, const std::string& text);
 
-    Engine::Ref<Engine::RawImage> m_IconImage;
     Engine::Ref<Engine::Text> m_BuysRemaining;
     Engine::Ref<Engine::Button> m_ResetButton;
     Engine::Ref<Engine::GameObject> m_VipPart;
     Engine::Ref<Engine::Text> m_VipLevelText;
     Engine::Ref<Engine::Text> m_PriceText;
-    Engine::Ref<Engine::Button> m_CloseButton;
 
     Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<CampaignManager> m_CampaignManager;
     Engine::Ref<VipManager> m_VipManager;
-    Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_TexturesLoader;
     Engine::Ref<Menu> m_Menu;
     Engine::Ref<CampaignMission> m_Campaign;
     int32_t m_PurchasePrice = 0;
-    std::string m_LoadedTexture;
     bool m_ButtonsConnected = false;
 };
 

@@ -3,9 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "framework/core/assets/MenuTexturesLoader.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/Menu.h"
@@ -25,38 +23,33 @@ using Difficulty = CampaignMissionBase::Difficulty;
 
 void LocationLockedDialog::Describe(Engine::Type<LocationLockedDialog>& type) {
     type.Name("Kelvo::LocationLockedDialog")
-        .Base<Tarnwick::Core::GUIDialog>()
+        .Base<NoticeDialog>()
         .Field("m_TitleText", &LocationLockedDialog::m_TitleText)
         .Field("m_DescriptionText", &LocationLockedDialog::m_DescriptionText)
         .Field("m_BackgroundGradient", &LocationLockedDialog::m_BackgroundGradient)
-        .Field("m_IconImage", &LocationLockedDialog::m_IconImage)
         .Field("m_GoToCampaignButton", &LocationLockedDialog::m_GoToCampaignButton)
         .Field("m_UnlockDailyOpsButton", &LocationLockedDialog::m_UnlockDailyOpsButton)
         .Field("m_UnlockPriceIcon", &LocationLockedDialog::m_UnlockPriceIcon)
-        .Field("m_UnlockPriceText", &LocationLockedDialog::m_UnlockPriceText)
-        .Field("m_CloseButton", &LocationLockedDialog::m_CloseButton);
+        .Field("m_UnlockPriceText", &LocationLockedDialog::m_UnlockPriceText);
 }
 
 void LocationLockedDialog::Construct(Engine::Ref<DialogCache> dialogCache, Engine::Ref<CampaignManager> campaignManager,
                                      Engine::Ref<SelectCampaignManager> selectCampaignManager,
                                      Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
-                                     Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader,
                                      Engine::Optional<Engine::Ref<Menu>> menu) {
     m_DialogCache = std::move(dialogCache);
     m_CampaignManager = std::move(campaignManager);
     m_SelectCampaignManager = std::move(selectCampaignManager);
     m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
-    m_TexturesLoader = std::move(texturesLoader.value);
     m_Menu = std::move(menu.value);
 }
 
 void LocationLockedDialog::FirstInitialize() {
-    GUIDialog::FirstInitialize();
+    NoticeDialog::FirstInitialize();
     if (m_ButtonsConnected) return;
     if (m_GoToCampaignButton) m_GoToCampaignButton->onClick.Add(this, &LocationLockedDialog::OnGoToCampaignClicked);
     if (m_UnlockDailyOpsButton)
         m_UnlockDailyOpsButton->onClick.Add(this, &LocationLockedDialog::OnUnlockDailyOpsClicked);
-    if (m_CloseButton) m_CloseButton->onClick.Add(this, &LocationLockedDialog::OnCloseClicked);
     m_ButtonsConnected = true;
 }
 
@@ -70,7 +63,7 @@ void LocationLockedDialog::SetTexts(const std::string& titleId, const std::strin
 }
 
 void LocationLockedDialog::Initialize() {
-    GUIDialog::Initialize();
+    NoticeDialog::Initialize();
     if (m_UnlockDailyOpsButton) m_UnlockDailyOpsButton->gameObject().SetActive(false);
     if (!m_DialogCache || !localization) return;
     const auto& world = m_DialogCache->attemptedWorld();
@@ -91,7 +84,7 @@ void LocationLockedDialog::Initialize() {
     }
     // TODO(zones): a closed daily op offers its category for today, and a locked dark or abyssal zone mission says
     // which stage opens it, once those modes exist; other attempts keep the texts as they were.
-    if (m_TexturesLoader && m_IconImage) m_TexturesLoader->SetTexture(kLockIcon, m_LoadedTexture, *m_IconImage);
+    ShowIcon(kLockIcon);
     if (m_GoToCampaignButton) m_GoToCampaignButton->gameObject().SetActive(m_DialogCache->showGoToCampaignButton());
 }
 
@@ -139,23 +132,17 @@ void LocationLockedDialog::OnUnlockDailyOpsClicked() {
     // TODO(zones): opens a closed daily-op category for today for its gold price; only a daily op shows the button.
 }
 
-void LocationLockedDialog::OnCloseClicked() {
-    if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<LocationLockedDialog>(this));
-}
-
 void LocationLockedDialog::OnDisable() {
-    if (m_TexturesLoader && m_IconImage) m_TexturesLoader->SetTexture({}, m_LoadedTexture, *m_IconImage);
     if (m_DialogCache) m_DialogCache->SetShowGoToCampaignButton(false);
-    GUIDialog::OnDisable();
+    NoticeDialog::OnDisable();
 }
 
 void LocationLockedDialog::OnDestroy() {
-    GUIDialog::OnDestroy();
+    NoticeDialog::OnDestroy();
     if (!m_ButtonsConnected) return;
     if (m_GoToCampaignButton) m_GoToCampaignButton->onClick.Remove(this, &LocationLockedDialog::OnGoToCampaignClicked);
     if (m_UnlockDailyOpsButton)
         m_UnlockDailyOpsButton->onClick.Remove(this, &LocationLockedDialog::OnUnlockDailyOpsClicked);
-    if (m_CloseButton) m_CloseButton->onClick.Remove(this, &LocationLockedDialog::OnCloseClicked);
 }
 
 }  // namespace Kelvo

@@ -1,18 +1,14 @@
 #pragma once
 #include <string>
 
-#include "framework/gui/windows/GUIDialog.h"
+#include "game/modes/campaign/notices/NoticeDialog.h"
 
 namespace Engine {
 class Button;
 class GameObject;
 class Image;
-class RawImage;
 class Text;
 }  // namespace Engine
-namespace Tarnwick::Core {
-class MenuTexturesLoader;
-}
 
 namespace Kelvo {
 
@@ -25,18 +21,16 @@ class SelectCampaignManager;
 
 /// Says why a world or a mission cannot be played yet and offers to jump to the campaign mission that opens it.
 /// The opener records the attempt in the dialog cache (`SetCampaign`, `SetCampaignWorld`, ...).
-class LocationLockedDialog : public Tarnwick::Core::GUIDialog {
+class LocationLockedDialog : public NoticeDialog {
 public:
     static void Describe(Engine::Type<LocationLockedDialog>& type);
     void Construct(Engine::Ref<DialogCache> dialogCache, Engine::Ref<CampaignManager> campaignManager,
                    Engine::Ref<SelectCampaignManager> selectCampaignManager,
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader,
                    Engine::Optional<Engine::Ref<Menu>> menu);
 
     void OnGoToCampaignClicked();
     void OnUnlockDailyOpsClicked();
-    void OnCloseClicked();
 
 protected:
     void FirstInitialize() override;
@@ -52,20 +46,16 @@ private:
     Engine::Ref<Engine::Text> m_TitleText;
     Engine::Ref<Engine::Text> m_DescriptionText;
     Engine::Ref<Engine::GameObject> m_BackgroundGradient;
-    Engine::Ref<Engine::RawImage> m_IconImage;
     Engine::Ref<Engine::Button> m_GoToCampaignButton;
     Engine::Ref<Engine::Button> m_UnlockDailyOpsButton;
     Engine::Ref<Engine::Image> m_UnlockPriceIcon;
     Engine::Ref<Engine::Text> m_UnlockPriceText;
-    Engine::Ref<Engine::Button> m_CloseButton;
 
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<CampaignManager> m_CampaignManager;
     Engine::Ref<SelectCampaignManager> m_SelectCampaignManager;
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
-    Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_TexturesLoader;
     Engine::Ref<Menu> m_Menu;
-    std::string m_LoadedTexture;
     bool m_ButtonsConnected = false;
 };
 

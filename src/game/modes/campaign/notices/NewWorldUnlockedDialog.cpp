@@ -18,11 +18,10 @@ KELVO_REGISTER(NewWorldUnlockedDialog);
 
 void NewWorldUnlockedDialog::Describe(Engine::Type<NewWorldUnlockedDialog>& type) {
     type.Name("Kelvo::NewWorldUnlockedDialog")
-        .Base<Tarnwick::Core::GUIDialog>()
+        .Base<NoticeDialog>()
         .Field("m_MapImage", &NewWorldUnlockedDialog::m_MapImage)
         .Field("m_MiddleText", &NewWorldUnlockedDialog::m_MiddleText)
-        .Field("m_Button", &NewWorldUnlockedDialog::m_Button)
-        .Field("m_CloseButton", &NewWorldUnlockedDialog::m_CloseButton);
+        .Field("m_Button", &NewWorldUnlockedDialog::m_Button);
 }
 
 void NewWorldUnlockedDialog::Construct(Engine::Ref<CampaignManager> campaignManager,
@@ -34,15 +33,14 @@ void NewWorldUnlockedDialog::Construct(Engine::Ref<CampaignManager> campaignMana
 }
 
 void NewWorldUnlockedDialog::FirstInitialize() {
-    GUIDialog::FirstInitialize();
+    NoticeDialog::FirstInitialize();
     if (m_ButtonsConnected) return;
     if (m_Button) m_Button->onClick.Add(this, &NewWorldUnlockedDialog::OnButtonClicked);
-    if (m_CloseButton) m_CloseButton->onClick.Add(this, &NewWorldUnlockedDialog::OnCloseClicked);
     m_ButtonsConnected = true;
 }
 
 void NewWorldUnlockedDialog::Initialize() {
-    GUIDialog::Initialize();
+    NoticeDialog::Initialize();
     m_World = m_DialogCache ? m_DialogCache->worldFinished() : nullptr;
     const auto& looks = m_CampaignManager ? m_CampaignManager->worldLooks() : nullptr;
     if (!m_World || !looks || !localization) return;
@@ -72,15 +70,9 @@ void NewWorldUnlockedDialog::OnButtonClicked() {
         m_SelectCampaignManager->SelectWorld(next, false);
 }
 
-void NewWorldUnlockedDialog::OnCloseClicked() {
-    if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<NewWorldUnlockedDialog>(this));
-}
-
 void NewWorldUnlockedDialog::OnDestroy() {
-    GUIDialog::OnDestroy();
-    if (!m_ButtonsConnected) return;
-    if (m_Button) m_Button->onClick.Remove(this, &NewWorldUnlockedDialog::OnButtonClicked);
-    if (m_CloseButton) m_CloseButton->onClick.Remove(this, &NewWorldUnlockedDialog::OnCloseClicked);
+    NoticeDialog::OnDestroy();
+    if (m_ButtonsConnected && m_Button) m_Button->onClick.Remove(this, &NewWorldUnlockedDialog::OnButtonClicked);
 }
 
 }  // namespace Kelvo

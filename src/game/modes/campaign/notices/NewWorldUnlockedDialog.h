@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/gui/windows/GUIDialog.h"
+#include "game/modes/campaign/notices/NoticeDialog.h"
 
 namespace Engine {
 class Button;
@@ -16,14 +16,13 @@ class SelectCampaignManager;
 
 /// Congratulates on clearing a world and moves the campaign map on to the next one. The map puts the world just
 /// cleared in `DialogCache::worldFinished`.
-class NewWorldUnlockedDialog : public Tarnwick::Core::GUIDialog {
+class NewWorldUnlockedDialog : public NoticeDialog {
 public:
     static void Describe(Engine::Type<NewWorldUnlockedDialog>& type);
     void Construct(Engine::Ref<CampaignManager> campaignManager,
                    Engine::Ref<SelectCampaignManager> selectCampaignManager, Engine::Ref<DialogCache> dialogCache);
 
     void OnButtonClicked();
-    void OnCloseClicked();
 
 protected:
     void FirstInitialize() override;
@@ -34,7 +33,6 @@ private:
     Engine::Ref<Engine::Image> m_MapImage;
     Engine::Ref<Engine::Text> m_MiddleText;
     Engine::Ref<Engine::Button> m_Button;
-    Engine::Ref<Engine::Button> m_CloseButton;
 
     Engine::Ref<CampaignManager> m_CampaignManager;
     Engine::Ref<SelectCampaignManager> m_SelectCampaignManager;
