@@ -26,6 +26,8 @@ class EnergyDialog;
 class EnergyManager;
 class HardCampaignResetDialog;
 class LocationLockedDialog;
+class Menu;
+class NotEnoughStarsDialog;
 class NotificationManager;
 class NotificationsEnableDialog;
 
@@ -37,13 +39,17 @@ public:
     CampaignWindows(Engine::Ref<Tarnwick::Core::GUIMenu> menu, Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
                     Engine::Ref<Tarnwick::Core::LocalizationModule> localization, Engine::Ref<DialogCache> dialogCache,
                     Engine::Ref<ConfirmDialog> confirmDialog, Engine::Ref<EnergyManager> energyManager,
-                    Engine::Ref<NotificationManager> notificationManager);
+                    Engine::Ref<NotificationManager> notificationManager, Engine::Ref<Menu> mainMenu = {});
 
     /// The energy dialog in its not-enough form, then, unless the player already turned the full-energy
     /// notification on or was reminded, the offer to turn it on once the dialog has closed.
     void ShowNotEnoughEnergy(int32_t cost);
     void ShowHardCampaignReset(const Engine::Ref<CampaignMission>& mission);
     void ShowLocationLocked(const Engine::Ref<CampaignMission>& mission);
+    /// The notice that a mission needs all three stars before it can be quick-won, with the stars it has.
+    void ShowNotEnoughMissionStars(int32_t stars);
+    /// The result of the quick wins just made, as a screen.
+    void ShowQuickPlayEndScreen();
     /// A note with one button.
     void Notice(const std::string& titleId, const std::string& textId,
                 std::initializer_list<Tarnwick::Core::FormatArg> args = {});
@@ -62,9 +68,11 @@ private:
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
     Engine::Ref<EnergyManager> m_EnergyManager;
     Engine::Ref<NotificationManager> m_NotificationManager;
+    Engine::Ref<Menu> m_Menu;
     Engine::Ref<Tarnwick::Core::GUIReference<EnergyDialog>> m_EnergyDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<HardCampaignResetDialog>> m_HardCampaignResetDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<LocationLockedDialog>> m_LocationLockedDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<NotEnoughStarsDialog>> m_NotEnoughStarsDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<NotificationsEnableDialog>> m_NotificationsEnableDialog;
 };
 
