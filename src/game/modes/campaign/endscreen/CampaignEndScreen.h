@@ -90,6 +90,7 @@ private:
     void OnHardCampaignReset(int32_t missionId);
     void OnRewardsUpdatedAfterAd();
     void OnAdStateUpdate();
+    void OnBuffChosen(int answer);
     Engine::Ref<Engine::RectTransform> CardRewardRect(bool heroOnly) const;
     void ShowScreenNamed(const char* name);
 
