@@ -559,8 +559,7 @@ void CampaignDialog::OnPlayClicked() {
             const auto team = equippedHeroes();
             m_DialogCache->SetUpgradeHeroesList(&team);
         }
-        // TODO(menu): the not-enough-power dialog takes this over once it exists.
-        m_Windows->Notice("ID_NotEnoughPower", "ID_NotEnoughPowerText", {requiredPower(), m_TeamPowerValue});
+        m_Windows->ShowNotEnoughPower(requiredPower(), m_TeamPowerValue);
         return;
     }
     const int32_t cost = energyCost();
@@ -576,11 +575,9 @@ void CampaignDialog::OnPlayClicked() {
             const auto team = equippedHeroes();
             m_DialogCache->SetUpgradeHeroesList(&team);
         }
-        // TODO(menu): the low-power warning dialog, with its "do not ask again", takes this over once it exists.
-        m_Windows->Ask("ID_DangerLowPower", "ID_DangerLowPowerText", {requiredPower(), m_TeamPowerValue},
-                       [this](bool answer) {
-                           if (answer) Launch().Forget();
-                       });
+        m_Windows->AskLowPower(requiredPower(), m_TeamPowerValue, [this](bool answer) {
+            if (answer) Launch().Forget();
+        });
         return;
     }
     Launch().Forget();

@@ -16,7 +16,9 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/DangerLowPowerDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/dialogs/NotEnoughPowerDialog.h"
 #include "game/menu/dialogs/NotEnoughStarsDialog.h"
 #include "game/menu/dialogs/NotificationsEnableDialog.h"
 #include "game/menu/energy/EnergyDialog.h"
@@ -48,6 +50,8 @@ CampaignWindows::CampaignWindows(Engine::Ref<Tarnwick::Core::GUIMenu> menu,
     m_HardCampaignResetDialog = menu->Reference<HardCampaignResetDialog>();
     m_LocationLockedDialog = menu->Reference<LocationLockedDialog>();
     m_NotEnoughStarsDialog = menu->Reference<NotEnoughStarsDialog>();
+    m_NotEnoughPowerDialog = menu->Reference<NotEnoughPowerDialog>();
+    m_DangerLowPowerDialog = menu->Reference<DangerLowPowerDialog>();
     m_NotificationsEnableDialog = menu->Reference<NotificationsEnableDialog>();
 }
 
@@ -143,6 +147,24 @@ void CampaignWindows::ShowNotEnoughMissionStars(int32_t stars) {
         return;
     }
     Notice("ID_QuickWin", "ID_QuickWinNeedsThreeStars", {stars});
+}
+
+void CampaignWindows::ShowNotEnoughPower(int32_t requiredPower, int32_t teamPower) {
+    const auto dialog = m_NotEnoughPowerDialog ? m_NotEnoughPowerDialog->Value() : Engine::Ref<NotEnoughPowerDialog>();
+    if (dialog && m_GuiModule) {
+        m_GuiModule->ShowDialog(dialog);
+        return;
+    }
+    Notice("ID_NotEnoughPower", "ID_NotEnoughPowerText", {requiredPower, teamPower});
+}
+
+void CampaignWindows::AskLowPower(int32_t requiredPower, int32_t teamPower, std::function<void(bool)> answer) {
+    const auto dialog = m_DangerLowPowerDialog ? m_DangerLowPowerDialog->Value() : Engine::Ref<DangerLowPowerDialog>();
+    if (dialog) {
+        dialog->ShowDialog(std::move(answer));
+        return;
+    }
+    Ask("ID_DangerLowPower", "ID_DangerLowPowerText", {requiredPower, teamPower}, std::move(answer));
 }
 
 void CampaignWindows::ShowQuickPlayEndScreen() {

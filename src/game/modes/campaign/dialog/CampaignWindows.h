@@ -21,12 +21,14 @@ namespace Kelvo {
 
 class CampaignMission;
 class ConfirmDialog;
+class DangerLowPowerDialog;
 class DialogCache;
 class EnergyDialog;
 class EnergyManager;
 class HardCampaignResetDialog;
 class LocationLockedDialog;
 class Menu;
+class NotEnoughPowerDialog;
 class NotEnoughStarsDialog;
 class NotificationManager;
 class NotificationsEnableDialog;
@@ -48,6 +50,10 @@ public:
     void ShowLocationLocked(const Engine::Ref<CampaignMission>& mission);
     /// The notice that a mission needs all three stars before it can be quick-won, with the stars it has.
     void ShowNotEnoughMissionStars(int32_t stars);
+    /// The notice that the team lacks the power the mission needs; the dialog cache holds the powers and the team.
+    void ShowNotEnoughPower(int32_t requiredPower, int32_t teamPower);
+    /// The warning that the team is below the power the mission suggests; `answer` hears true to play now.
+    void AskLowPower(int32_t requiredPower, int32_t teamPower, std::function<void(bool)> answer);
     /// The result of the quick wins just made, as a screen.
     void ShowQuickPlayEndScreen();
     /// A note with one button.
@@ -73,6 +79,8 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<HardCampaignResetDialog>> m_HardCampaignResetDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<LocationLockedDialog>> m_LocationLockedDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<NotEnoughStarsDialog>> m_NotEnoughStarsDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<NotEnoughPowerDialog>> m_NotEnoughPowerDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<DangerLowPowerDialog>> m_DangerLowPowerDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<NotificationsEnableDialog>> m_NotificationsEnableDialog;
 };
 
