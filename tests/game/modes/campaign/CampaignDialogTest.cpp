@@ -104,6 +104,26 @@ TEST(CampaignDialogRules, AnEmptySlotShowsItsRequirementsInOrderAndLaysThemOutBy
     }
 }
 
+TEST(CampaignDialogRules, ASlotLayoutWithAnEmptyIconEntryStillFillsAndHidesTheRest) {
+    auto holder = Engine::GameObject::Create("Restrictions");
+    auto cluster = holder->AddComponent<HeroSlotRestrictionsGui>();
+    std::vector<Ref<HeroSlotRestrictionGui>> icons{nullptr};
+    for (int i = 0; i < 3; ++i) {
+        auto icon = Engine::GameObject::Create("Icon");
+        icon->transform().SetParent(&holder->transform());
+        icons.push_back(icon->AddComponent<HeroSlotRestrictionGui>());
+    }
+    *static_cast<std::vector<Ref<HeroSlotRestrictionGui>>*>(
+        Engine::TypeOf<HeroSlotRestrictionsGui>().FindField("m_Restrictions")->At(cluster.get())) = icons;
+    // Two weapon classes and a tier: the empty entry takes the first place, the next two show, the last hides.
+    cluster->InitializeRestrictions(static_cast<WeaponType>(5), 2, ElementType::None, Faction::None);
+    EXPECT_EQ(cluster->initializedCount(), 3);
+    EXPECT_TRUE(icons[1]->gameObject().activeSelf());
+    EXPECT_TRUE(icons[2]->gameObject().activeSelf());
+    EXPECT_FALSE(icons[3]->gameObject().activeSelf());
+    Engine::DestroyImmediate(*holder);
+}
+
 TEST(CampaignDialogRules, RecordsOfTheDialogPlaceAndSizeThemselves) {
     // Boosted elements stand 100 apart, centred; a challenge line is as tall as its text within 58..110.
     EXPECT_FLOAT_EQ(BoostedElementRecordGui::PositionX(0, 3), -100);
