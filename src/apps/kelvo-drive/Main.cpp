@@ -1,6 +1,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/drive/DriveVerbs.h"
 #include "framework/core/startup/ProjectContext.h"
+#include "game/modes/campaign/run/CampaignRun.h"
 #include "local/server/GameServer.h"
 
 int main(int argc, char** argv) {
@@ -8,10 +9,14 @@ int main(int argc, char** argv) {
     std::string file, folder;
     double minutes = 5;
     int enemies = 200;
+    int from = Kelvo::CampaignRun::kFirstMission, to = Kelvo::CampaignRun::kLastMission;
     Engine::CommandLine line("Plays the game without a display, on a virtual clock.", options);
     line.AddVerb("run", "Plays a scenario").Positional("file", file, "The scenario (.drive)");
     line.AddVerb("check-content", "Loads all content and reports what is missing");
     line.AddVerb("gallery", "Writes a picture of every page").Positional("folder", folder, "Where they go");
+    line.AddVerb("campaign", "Wins the campaign's missions by auto-play, a line each")
+        .OptionalPositional("from", from, "The first mission")
+        .OptionalPositional("to", to, "The last mission");
     line.AddVerb("monkey", "Random taps, drags, backs and restarts").Option("--minutes", minutes, "Game minutes");
     line.AddVerb("bench", "Prints the budgets' numbers as JSON").Option("--enemies", enemies, "Enemies");
     line.RequireVerb();
@@ -27,6 +32,7 @@ int main(int argc, char** argv) {
     if (verb == "run") return verbs.Run(file);
     if (verb == "check-content") return verbs.CheckContent();
     if (verb == "gallery") return verbs.WriteGallery(folder);
+    if (verb == "campaign") return verbs.RunText("campaign", Kelvo::CampaignRun::Script(from, to));
     if (verb == "monkey") return verbs.Monkey(minutes);
     return verbs.Bench(enemies);
 }

@@ -9,6 +9,11 @@ CommandVerb& CommandVerb::Positional(const std::string& name, std::string& into,
     return *this;
 }
 
+CommandVerb& CommandVerb::OptionalPositional(const std::string& name, int& into, const std::string& help) {
+    m_App->add_option(name, into, help)->capture_default_str();
+    return *this;
+}
+
 CommandVerb& CommandVerb::Option(const std::string& name, int& into, const std::string& help) {
     m_App->add_option(name, into, help)->capture_default_str();
     return *this;

@@ -16,6 +16,8 @@ class CommandVerb {
 public:
     explicit CommandVerb(CLI::App& app) : m_App(&app) {}
     CommandVerb& Positional(const std::string& name, std::string& into, const std::string& help);
+    /// A number that may be left out, keeping the value `into` holds.
+    CommandVerb& OptionalPositional(const std::string& name, int& into, const std::string& help);
     CommandVerb& Option(const std::string& name, int& into, const std::string& help);
     CommandVerb& Option(const std::string& name, double& into, const std::string& help);
 

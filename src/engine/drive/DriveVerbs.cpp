@@ -85,15 +85,29 @@ int DriveVerbs::Run(const std::string& file) {
         std::printf("failed: %s\n", error.c_str());
         return 1;
     }
+    return Play(*scenario, NameOf(file), file);
+}
+
+int DriveVerbs::RunText(const std::string& name, const std::string& text) {
+    std::string error;
+    auto scenario = Scenario::Parse(text, error);
+    if (!scenario) {
+        std::printf("failed: %s: %s\n", name.c_str(), error.c_str());
+        return 1;
+    }
+    return Play(*scenario, name, name);
+}
+
+int DriveVerbs::Play(const Scenario& scenario, const std::string& name, const std::string& file) {
     AppOptions options = m_Options;
     RunFolder folder(options);
     Application app(options, m_Executable);
     DriveSession session(app);
     Application::Boot boot = BootScene::Load;
-    if (!scenario->boot.empty()) boot = [paths = scenario->boot](Application&) { BootScene::LoadScenes(paths); };
+    if (!scenario.boot.empty()) boot = [paths = scenario.boot](Application&) { BootScene::LoadScenes(paths); };
     if (!app.Start(AppClock::Virtual, Booting(boot))) return 1;
-    const DriveOutcome outcome = DriveRunner::Run(session, *scenario, NameOf(file));
-    return Report(outcome, *scenario, file);
+    const DriveOutcome outcome = DriveRunner::Run(session, scenario, name);
+    return Report(outcome, scenario, file);
 }
 
 int DriveVerbs::CheckContent() {

@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+class Scenario;
+
 /// The driver's verbs, each a whole run from start-up to exit code, so that the program only parses and calls.
 /// Each starts the game offscreen on the virtual clock; without `--data`, in a fresh data folder that goes
 /// when the run ends.
@@ -16,6 +18,8 @@ public:
 
     /// Plays a scenario; 0 when it went as its first line expects (passing, or failing for the reason given).
     int Run(const std::string& file);
+    /// Plays a scenario given as text, under a name for its reports and pictures.
+    int RunText(const std::string& name, const std::string& text);
     /// Loads everything under the content roots; 0 when nothing is missing or wrong.
     int CheckContent();
     /// Writes the gallery's pages and contact sheets.
@@ -27,6 +31,7 @@ public:
 private:
     /// The program's start, then the scenes.
     Application::Boot Booting(Application::Boot scenes) const;
+    int Play(const Scenario& scenario, const std::string& name, const std::string& file);
 
     AppOptions m_Options;
     std::string m_Executable;

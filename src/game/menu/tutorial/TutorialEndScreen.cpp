@@ -1,27 +1,40 @@
 #include "game/menu/tutorial/TutorialEndScreen.h"
 
-#include "engine/scene/Instantiate.h"
 #include "engine/ui/UiTweens.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/gui/layout/GUIGrid.h"
+#include "framework/gui/layout/GUITable.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
+#include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/EndScreensGuiManager.h"
 #include "game/menu/hub/Menu.h"
 #include "game/menu/presets/KelvoColors.h"
+#include "game/menu/widgets/TitleWithBackgroundGUI.h"
 #include "game/mission/challenges/Challenge.h"
-#include "game/mission/hud/screens/GameChallengeGuiRecord.h"
-#include "game/model/cards/CardsGui.h"
 #include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/rewards/GameRewardParsing.h"
-#include "game/model/rewards/GameRewards.h"
 #include "game/modes/campaign/CampaignManager.h"
+#include "game/modes/campaign/endscreen/EndRewardGUI.h"
+#include "game/modes/campaign/endscreen/EndScreenTeam.h"
+#include "game/modes/campaign/endscreen/HeroExperienceRewardGUI.h"
 #include "game/modes/campaign/looks/WorldLooks.h"
+#include "game/modes/campaign/records/ChallengeGuiRecord.h"
 #include "game/modes/missions/MissionManager.h"
 #include "game/modes/tutorial/TutorialManager.h"
 #include "game/modes/tutorial/TutorialMission.h"
+#include "game/start/profile/PlayerDetailManager.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(TutorialEndScreen);
+
+namespace {
+// The challenge table's padding above and below its rows.
+constexpr float kTableExtra = 42;
+}  // namespace
 
 void TutorialEndScreen::Describe(Engine::Type<TutorialEndScreen>& type) {
     type.Name("Kelvo::TutorialEndScreen")
@@ -47,14 +60,12 @@ void TutorialEndScreen::Describe(Engine::Type<TutorialEndScreen>& type) {
         .Field("m_RewardsCanvasGroup", &TutorialEndScreen::m_RewardsCanvasGroup)
         .Field("m_RewardTitle", &TutorialEndScreen::m_RewardTitle)
         .Field("m_RewardPooledGrid", &TutorialEndScreen::m_RewardPooledGrid)
-        .Field("m_RewardTemplate", &TutorialEndScreen::m_RewardTemplate)
         .Field("m_NoRewardsText", &TutorialEndScreen::m_NoRewardsText)
         .Field("m_HeroesCanvasGroup", &TutorialEndScreen::m_HeroesCanvasGroup)
-        .Field("m_HeroNames", &TutorialEndScreen::m_HeroNames)
-        .Field("m_HeroExperience", &TutorialEndScreen::m_HeroExperience)
+        .Field("m_HeroGrid", &TutorialEndScreen::m_HeroGrid)
+        .Field("m_Heroes", &TutorialEndScreen::m_Heroes)
         .Field("m_ChallengesCanvasGroup", &TutorialEndScreen::m_ChallengesCanvasGroup)
         .Field("m_Table", &TutorialEndScreen::m_Table)
-        .Field("m_Challenges", &TutorialEndScreen::m_Challenges)
         .Field("m_ButtonCanvasGroup", &TutorialEndScreen::m_ButtonCanvasGroup)
         .Field("continueButtonRectTransform", &TutorialEndScreen::m_ContinueRect)
         .Field("m_ContinueButton", &TutorialEndScreen::m_ContinueButton)
@@ -64,16 +75,20 @@ void TutorialEndScreen::Describe(Engine::Type<TutorialEndScreen>& type) {
         .Field("m_Dur", &TutorialEndScreen::m_Dur);
 }
 
-void TutorialEndScreen::Construct(Engine::Optional<Engine::Ref<MissionManager>> missionManager,
+void TutorialEndScreen::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
+                                  Engine::Optional<Engine::Ref<MissionManager>> missionManager,
                                   Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
+                                  Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetailManager,
                                   Engine::Optional<Engine::Ref<CampaignManager>> campaignManager,
                                   Engine::Optional<Engine::Ref<EndScreensGuiManager>> endScreensGuiManager,
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                                   Engine::Optional<Engine::Ref<Menu>> menu) {
+    m_GuiPool = std::move(guiPool.value);
     m_MissionManager = std::move(missionManager.value);
     m_TutorialManager = std::move(tutorialManager.value);
     m_SoundsManager = std::move(soundsManager.value);
+    m_PlayerDetailManager = std::move(playerDetailManager.value);
     m_CampaignManager = std::move(campaignManager.value);
     m_EndScreensGuiManager = std::move(endScreensGuiManager.value);
     m_Localization = std::move(localization.value);
@@ -83,30 +98,12 @@ void TutorialEndScreen::Construct(Engine::Optional<Engine::Ref<MissionManager>> 
 void TutorialEndScreen::FirstInitialize() {
     GUIScreen::FirstInitialize();
     if (m_ContinueButton) m_ContinueButton->onClick.Add(this, &TutorialEndScreen::OnContinue);
-    if (m_RewardTemplate) m_RewardTemplate->SetActive(false);
-}
-
-std::string TutorialEndScreen::RewardSprite(const GameReward& reward) {
-    switch (reward.type()) {
-        case RewardType::Soft:
-            return CardsGui::softCurrencySpriteName;
-        case RewardType::Hard:
-            return CardsGui::hardCurrencySpriteName;
-        case RewardType::PlayerExperience:
-            return CardsGui::playerXpBackground;
-        case RewardType::Energy:
-            return CardsGui::energySpriteName;
-        case RewardType::QuickWinTicket:
-            return CardsGui::quickWinTicketSpriteName;
-        case RewardType::VipPoint:
-            return CardsGui::vipPointSpriteName;
-        case RewardType::SkillPoint:
-            return CardsGui::skillPointSpriteName;
-        case RewardType::ArenaTicket:
-            return CardsGui::arenaTicketSpriteName;
-        default:
-            return "card_common";
-    }
+    if (!m_GuiPool || !m_Table) return;
+    for (int i = 0; i < 3; ++i)
+        if (auto record = m_GuiPool->Rent<ChallengeGuiRecord>(&m_Table->transform())) {
+            record->transform().SetLocalScale(Engine::Vector3(1, 1, 1));
+            m_Challenges.push_back(record);
+        }
 }
 
 void TutorialEndScreen::Initialize() {
@@ -134,13 +131,7 @@ void TutorialEndScreen::FillHeader() {
         m_GlowUnderTop->SetColor(m_WinAnimation ? KelvoColors::azure() : KelvoColors::redDefeat().WithAlpha(0.77f));
     auto mission = m_MissionManager ? m_MissionManager->selectedMission() : nullptr;
     if (m_MissionName) m_MissionName->SetText(mission ? mission->missionName() : std::string());
-    if (m_RewardTitle) m_RewardTitle->SetText(localize("ID_YourRewards"));
-}
-
-void TutorialEndScreen::ClearRewardTiles() {
-    for (const auto& tile : m_RewardTiles)
-        if (tile) Engine::Destroy(*tile);
-    m_RewardTiles.clear();
+    if (m_RewardTitle) m_RewardTitle->SetTitle(localize("ID_YourRewards"));
 }
 
 void TutorialEndScreen::FillRewards() {
@@ -149,52 +140,59 @@ void TutorialEndScreen::FillRewards() {
         for (const auto& reward : m_TutorialManager->rewards())
             if (reward && GameRewardParsing::IsEndScreenReward(reward)) m_Rewards.push_back(reward);
     GameRewardParsing::Sort(m_Rewards, &GameRewardParsing::SortRewards);
-    ClearRewardTiles();
-    if (m_RewardTemplate && m_RewardPooledGrid)
-        for (const auto& reward : m_Rewards) {
-            auto tile = Engine::Instantiate(*m_RewardTemplate, &m_RewardPooledGrid->transform());
-            if (auto icon = tile->transform().Find("Icon"))
-                if (auto image = icon->GetComponent<Engine::Image>()) image->SetSprite(RewardSprite(*reward));
-            if (auto amount = tile->transform().Find("Amount"))
-                if (auto text = amount->GetComponent<Engine::Text>()) text->SetText(std::to_string(reward->amount()));
-            tile->SetActive(true);
-            m_RewardTiles.push_back(tile);
-        }
+    if (m_RewardPooledGrid) {
+        m_RewardPooledGrid->MakeEmpty();
+        m_RewardPooledGrid->Initialize(
+            static_cast<int>(m_Rewards.size()), [this](int index) { return RentTile(index); },
+            [this](const Engine::Ref<Engine::GameObject>& item) { ReleaseTile(item); });
+    }
     if (m_NoRewardsText) m_NoRewardsText->SetActive(m_Rewards.empty());
 }
+
+Engine::Ref<Engine::GameObject> TutorialEndScreen::RentTile(int index) {
+    if (index < 0 || index >= static_cast<int>(m_Rewards.size()) || !m_GuiPool || !m_RewardPooledGrid) return {};
+    auto tile = m_GuiPool->Rent<EndRewardGUI>(&m_RewardPooledGrid->transform());
+    if (!tile) return {};
+    tile->Initialize(m_Rewards[static_cast<size_t>(index)], false);
+    return Engine::Ref<Engine::GameObject>(&tile->gameObject());
+}
+
+void TutorialEndScreen::ReleaseTile(const Engine::Ref<Engine::GameObject>& item) {
+    auto tile = item ? item->GetComponent<EndRewardGUI>() : nullptr;
+    if (!tile) return;
+    tile->BeforeHide();
+    if (m_GuiPool) m_GuiPool->Return(tile.As<Engine::Component>());
+}
+
+std::vector<Engine::Ref<EndRewardGUI>> TutorialEndScreen::LiveTiles() const {
+    std::vector<Engine::Ref<EndRewardGUI>> tiles;
+    if (m_RewardPooledGrid)
+        for (auto& [index, tile] : m_RewardPooledGrid->GetActiveRecords<EndRewardGUI>()) tiles.push_back(tile);
+    return tiles;
+}
+
+size_t TutorialEndScreen::rewardTiles() const { return LiveTiles().size(); }
 
 void TutorialEndScreen::FillChallenges() {
     auto mission = m_MissionManager ? m_MissionManager->selectedMission() : nullptr;
     const auto challenges = mission ? mission->missionChallenges() : std::vector<Engine::Ref<Challenge>>{};
-    for (size_t i = 0; i < m_Challenges.size(); ++i) {
-        if (!m_Challenges[i]) continue;
-        const bool present = i < challenges.size() && challenges[i];
-        m_Challenges[i]->gameObject().SetActive(present);
-        if (present) m_Challenges[i]->Initialize(challenges[i]);
-    }
+    for (size_t i = 0; i < m_Challenges.size(); ++i)
+        m_Challenges[i]->Initialize(i < challenges.size() ? challenges[i] : nullptr);
+    if (!m_Table) return;
+    float height = kTableExtra;
+    for (const auto& record : m_Challenges) height += record->size().y;
+    auto table = Engine::RectTransform::Of(m_Table->gameObject());
+    table->SetSizeDelta(Engine::Vector2(table->sizeDelta().x, height));
+    m_Table->Reposition();
 }
 
 void TutorialEndScreen::FillHeroes() {
     auto mission = m_MissionManager ? m_MissionManager->selectedMission() : nullptr;
-    std::vector<Engine::Ref<GameRewardHeroXP>> heroRewards;
-    if (m_TutorialManager)
-        for (const auto& reward : m_TutorialManager->rewards())
-            if (auto xp = reward.As<GameRewardHeroXP>()) heroRewards.push_back(xp);
-    const Engine::Ref<Hero> heroes[3] = {mission ? mission->leader() : nullptr, mission ? mission->wingMan1() : nullptr,
-                                         mission ? mission->wingMan2() : nullptr};
-    for (size_t slot = 0; slot < 3; ++slot) {
-        const auto& hero = heroes[slot];
-        if (slot < m_HeroNames.size() && m_HeroNames[slot]) {
-            m_HeroNames[slot]->gameObject().SetActive(static_cast<bool>(hero));
-            if (hero) m_HeroNames[slot]->SetText(hero->name());
-        }
-        if (slot < m_HeroExperience.size() && m_HeroExperience[slot]) {
-            m_HeroExperience[slot]->gameObject().SetActive(static_cast<bool>(hero));
-            if (hero)
-                m_HeroExperience[slot]->SetText(
-                    "+" + std::to_string(GameRewardParsing::GetHeroExperienceGained(heroRewards, *hero)) + " XP");
-        }
-    }
+    const EndScreenTeam::Team team = {mission ? mission->leader() : nullptr, mission ? mission->wingMan1() : nullptr,
+                                      mission ? mission->wingMan2() : nullptr};
+    const auto rewards = m_TutorialManager ? m_TutorialManager->rewards() : std::vector<Engine::Ref<GameReward>>{};
+    EndScreenTeam::Show(m_Heroes, team, rewards, m_PlayerDetailManager.get(), m_HeroGrid.get(),
+                        m_Background ? m_Background->size().x : 1080);
 }
 
 void TutorialEndScreen::HideForPresentation() {
@@ -203,6 +201,7 @@ void TutorialEndScreen::HideForPresentation() {
         if (group) group->SetAlpha(0);
     if (m_RewardsCanvasGroup) m_RewardsCanvasGroup->SetBlocksRaycasts(false);
     if (m_StarsParticlesObject) m_StarsParticlesObject->SetActive(false);
+    for (const auto& tile : LiveTiles()) tile->HideEverythingForAnimation();
     for (const auto* images : {&m_Stars, &m_StarAnimations, &m_StarBackgrounds})
         for (const auto& image : *images)
             if (image) image->SetAlpha(0);
@@ -315,23 +314,20 @@ void TutorialEndScreen::StartPresentation() {
     float delay = 40 * d + 5 * d * static_cast<float>(m_Stars.size());
     for (size_t i = 0; i < challenges.size() && i < m_Challenges.size(); ++i) {
         if (!challenges[i] || !challenges[i]->completed() || !m_Challenges[i]) continue;
-        auto record = m_Challenges[i];
-        At(delay, [record, d] {
-            if (record) record->Animate(true, 15 * d);
-        });
+        m_Challenges[i]->AnimateReceiveStar(delay, d);
         delay += 5 * d;
     }
     FadeIn(m_RewardsCanvasGroup, 30 * d, 30 * d);
-    for (size_t j = 0; j < m_RewardTiles.size(); ++j)
-        if (auto tile = m_RewardTiles[j]) {
-            tile->transform().SetLocalScale({0, 0, 1});
-            Keep(Engine::UiTweens::ScaleTo(tile->transform(), {1, 1, 1}, 10 * d).SetDelay(60 * d + 13 * d * j));
-        }
-    At(99 * d + 13 * d * static_cast<float>(m_RewardTiles.size()), [this] {
+    const auto tiles = LiveTiles();
+    for (size_t j = 0; j < tiles.size(); ++j) tiles[j]->AnimateReward(d, 60 * d + 13 * d * static_cast<float>(j), 0);
+    At(99 * d + 13 * d * static_cast<float>(tiles.size()), [this] {
         if (m_TutorialManager) m_TutorialManager->ClaimTutorialRewardsLocal();
         if (m_RewardsCanvasGroup) m_RewardsCanvasGroup->SetBlocksRaycasts(true);
     });
     FadeIn(m_HeroesCanvasGroup, 40 * d, 30 * d);
+    const float heroAt[3] = {70, 80, 90};
+    for (size_t i = 0; i < m_Heroes.size() && i < 3; ++i)
+        if (m_Heroes[i]) m_Heroes[i]->Animate(d, heroAt[i] * d);
 }
 
 void TutorialEndScreen::StopPresentation() {
@@ -347,8 +343,8 @@ void TutorialEndScreen::StopPresentation() {
             m_Borders[i]->transform().SetLocalScale({1, 1, 1});
             m_Borders[i]->SetAlpha(ringAlphas[i]);
         }
-    for (const auto& record : m_Challenges)
-        if (record) record->StopTween();
+    for (const auto& tile : LiveTiles()) tile->BeforeHide();
+    for (const auto& record : m_Challenges) record->FinishAnimations();
     animating = false;
 }
 
@@ -362,7 +358,7 @@ void TutorialEndScreen::OnContinue() {
 }
 
 void TutorialEndScreen::OnDisable() {
-    ClearRewardTiles();
+    if (m_RewardPooledGrid) m_RewardPooledGrid->MakeEmpty();
     if (m_TutorialManager) m_TutorialManager->ClaimTutorialRewardsLocal();
     StopPresentation();
     m_ReadyForStart = false;
@@ -371,6 +367,9 @@ void TutorialEndScreen::OnDisable() {
 
 void TutorialEndScreen::OnDestroy() {
     if (m_ContinueButton) m_ContinueButton->onClick.Remove(this, &TutorialEndScreen::OnContinue);
+    for (const auto& record : m_Challenges)
+        if (m_GuiPool) m_GuiPool->Return(record.As<Engine::Component>());
+    m_Challenges.clear();
     GUIScreen::OnDestroy();
 }
 

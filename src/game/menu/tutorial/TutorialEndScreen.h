@@ -13,18 +13,25 @@
 #include "framework/gui/windows/GUIScreen.h"
 
 namespace Tarnwick::Core {
+class GUIGrid;
+class GUIPooledGrid;
+class GUITable;
+class GuiPool;
 class LocalizationModule;
-}
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
 class CampaignManager;
+class ChallengeGuiRecord;
+class EndRewardGUI;
 class EndScreensGuiManager;
-class GameChallengeGuiRecord;
 class GameReward;
-class Hero;
+class HeroExperienceRewardGUI;
 class Menu;
 class MissionManager;
+class PlayerDetailManager;
+class TitleWithBackgroundGUI;
 class TutorialManager;
 
 /// Closes the first mission: the first world's and the mission's names, victory or defeat, the stars, the three
@@ -34,9 +41,11 @@ class TutorialManager;
 class TutorialEndScreen : public Tarnwick::Core::GUIScreen {
 public:
     static void Describe(Engine::Type<TutorialEndScreen>& type);
-    void Construct(Engine::Optional<Engine::Ref<MissionManager>> missionManager,
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
+                   Engine::Optional<Engine::Ref<MissionManager>> missionManager,
                    Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
+                   Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetailManager,
                    Engine::Optional<Engine::Ref<CampaignManager>> campaignManager,
                    Engine::Optional<Engine::Ref<EndScreensGuiManager>> endScreensGuiManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
@@ -48,10 +57,8 @@ public:
     int32_t starCount() const { return m_StarCount; }
     bool winAnimation() const { return m_WinAnimation; }
     const std::vector<Engine::Ref<GameReward>>& shownRewards() const { return m_Rewards; }
-    size_t rewardTiles() const { return m_RewardTiles.size(); }
+    size_t rewardTiles() const;
     void OnContinue();
-    /// The reward's icon in the menus' sprites.
-    static std::string RewardSprite(const GameReward& reward);
 
 protected:
     void FirstInitialize() override;
@@ -70,7 +77,9 @@ private:
     void StartPresentation();
     void StopPresentation();
     void ShowGameModes();
-    void ClearRewardTiles();
+    Engine::Ref<Engine::GameObject> RentTile(int index);
+    void ReleaseTile(const Engine::Ref<Engine::GameObject>& item);
+    std::vector<Engine::Ref<EndRewardGUI>> LiveTiles() const;
     Engine::Tween Keep(Engine::Tween tween);
     void At(float seconds, std::function<void()> action);
     void FadeIn(const Engine::Ref<Engine::CanvasGroup>& group, float delay, float duration);
@@ -94,16 +103,14 @@ private:
     Engine::AnimationCurve m_StarAnimationCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
     Engine::Ref<Engine::CanvasGroup> m_MiddleGlowCanvasGroup;
     Engine::Ref<Engine::CanvasGroup> m_RewardsCanvasGroup;
-    Engine::Ref<Engine::Text> m_RewardTitle;
-    Engine::Ref<Engine::RectTransform> m_RewardPooledGrid;
-    Engine::Ref<Engine::GameObject> m_RewardTemplate;
+    Engine::Ref<TitleWithBackgroundGUI> m_RewardTitle;
+    Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_RewardPooledGrid;
     Engine::Ref<Engine::GameObject> m_NoRewardsText;
     Engine::Ref<Engine::CanvasGroup> m_HeroesCanvasGroup;
-    std::vector<Engine::Ref<Engine::Text>> m_HeroNames;
-    std::vector<Engine::Ref<Engine::Text>> m_HeroExperience;
+    Engine::Ref<Tarnwick::Core::GUIGrid> m_HeroGrid;
+    std::vector<Engine::Ref<HeroExperienceRewardGUI>> m_Heroes;
     Engine::Ref<Engine::CanvasGroup> m_ChallengesCanvasGroup;
-    Engine::Ref<Engine::RectTransform> m_Table;
-    std::vector<Engine::Ref<GameChallengeGuiRecord>> m_Challenges;
+    Engine::Ref<Tarnwick::Core::GUITable> m_Table;
     Engine::Ref<Engine::CanvasGroup> m_ButtonCanvasGroup;
     Engine::Ref<Engine::RectTransform> m_ContinueRect;
     Engine::Ref<Engine::Button> m_ContinueButton;
@@ -112,8 +119,10 @@ private:
     Tarnwick::Core::SoundsManager::Sound m_StarSound;
     float m_Dur = 0.016666668f;
 
+    Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
     Engine::Ref<MissionManager> m_MissionManager;
     Engine::Ref<TutorialManager> m_TutorialManager;
+    Engine::Ref<PlayerDetailManager> m_PlayerDetailManager;
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<CampaignManager> m_CampaignManager;
     Engine::Ref<EndScreensGuiManager> m_EndScreensGuiManager;
@@ -121,7 +130,8 @@ private:
     Engine::Ref<Menu> m_Menu;
 
     std::vector<Engine::Ref<GameReward>> m_Rewards;
-    std::vector<Engine::Ref<Engine::GameObject>> m_RewardTiles;
+    /// Rented at the first showing, kept for the screen's life.
+    std::vector<Engine::Ref<ChallengeGuiRecord>> m_Challenges;
     std::vector<Engine::Tween> m_TweenList;
     bool m_ReadyForStart = false;
     bool m_WinAnimation = false;

@@ -4,6 +4,7 @@
 
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
+#include "engine/drive/LoadedScenes.h"
 #include "engine/drive/Scenario.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -43,15 +44,8 @@ namespace Kelvo {
 namespace {
 
 using Engine::DriveFailure;
+using Engine::FromLoadedScenes;
 using Engine::Ref;
-
-template <class T>
-Ref<T> FromLoadedScenes() {
-    for (const Ref<Engine::Scene>& scene : Engine::SceneManager::loaded())
-        if (scene->container())
-            if (auto found = scene->container()->ResolveOne(typeid(T), true).As<T>()) return found;
-    return {};
-}
 
 Ref<Hero> HeroNamed(HeroManager& heroes, const std::string& name) {
     Ref<Hero> hero = heroes.GetHero(name);

@@ -25,9 +25,11 @@ bool CanPlay(const Hero& hero, WeaponType allowed) {
 void MissionPreselects::SavePreselect(int32_t missionId, const Engine::Ref<Hero>& leader,
                                       const Engine::Ref<Hero>& wingMan1, const Engine::Ref<Hero>& wingMan2,
                                       Difficulty difficulty) {
+    // Each hero keeps its slot: an empty first wing-man slot stays empty rather than moving the second wing man up,
+    // so the team comes back as it was sent. Empty slots at the end are not kept.
     std::vector<std::string> ids;
-    for (const auto* hero : {&leader, &wingMan1, &wingMan2})
-        if (*hero) ids.push_back((*hero)->heroId());
+    for (const auto* hero : {&leader, &wingMan1, &wingMan2}) ids.push_back(*hero ? (*hero)->heroId() : std::string());
+    while (!ids.empty() && ids.back().empty()) ids.pop_back();
     SelectsOf(difficulty)[missionId] = std::move(ids);
 }
 
@@ -40,8 +42,8 @@ std::vector<Engine::Ref<Hero>> MissionPreselects::GetPreselect(int32_t missionId
     const auto& selects = SelectsOf(difficulty);
     const auto found = selects.find(missionId);
     if (found == selects.end() || !m_HeroManager) return heroes;
-    for (const auto& id : found->second)
-        if (auto hero = m_HeroManager->GetHero(id)) heroes.push_back(hero);
+    for (const auto& id : found->second) heroes.push_back(id.empty() ? nullptr : m_HeroManager->GetHero(id));
+    while (!heroes.empty() && !heroes.back()) heroes.pop_back();
     return heroes;
 }
 
@@ -51,8 +53,10 @@ bool MissionPreselects::HasPreselectAndPreselectCanBeUsed(const CampaignMission&
         (mission.displayNumber() == 1 || mission.displayNumber() == 2))
         return false;
     const auto heroes = GetPreselect(mission.missionId(), difficulty);
-    if (heroes.empty()) return false;
+    // A team without its leader is not offered: the dialog fills one that can be launched.
+    if (heroes.empty() || !heroes.front()) return false;
     for (size_t i = 0; i < heroes.size(); ++i) {
+        if (!heroes[i]) continue;
         const auto allowed = i == 0 ? mission.leaderType() : mission.wingMenType();
         if (!CanPlay(*heroes[i], allowed)) return false;
     }

@@ -27,7 +27,8 @@ public:
     void SavePreselect(int32_t missionId, const Engine::Ref<Hero>& leader, const Engine::Ref<Hero>& wingMan1,
                        const Engine::Ref<Hero>& wingMan2, Difficulty difficulty);
     bool HasPreselectForMission(int32_t missionId, Difficulty difficulty) const;
-    /// The stored team in stored order, heroes no longer in the roster left out; empty when nothing is stored.
+    /// The stored team slot by slot (leader first), an empty slot or a hero no longer in the roster as null; empty
+    /// when nothing is stored.
     std::vector<Engine::Ref<Hero>> GetPreselect(int32_t missionId, Difficulty difficulty) const;
     bool HasPreselectAndPreselectCanBeUsed(const CampaignMission& mission, Difficulty difficulty) const;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "framework/core/events/EventAggregator.h"
+#include "game/analytics/GeneralEventAnalytics.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionLoadingEvents.h"
@@ -310,7 +312,32 @@ void SelectCampaignManager::OnMissionLoadingStarted(const Engine::Ref<MissionLoa
     SetCurrent(mission);
     m_StarsBeforeMission = StarsOf(*mission);
     m_IsCampaignFinishedBeforeMission = m_StarsBeforeMission > 0;
-    // TODO(analytics): "district2_started" to "district5_started" and "world2_started" once analytics exist.
+    SendStartAnalytics(*mission);
+}
+
+void SelectCampaignManager::SendAnalytics(std::string name, AnalyticSites sites) {
+    eventAggregator().Publish(Engine::New<GeneralEventAnalytics::GeneralSessionAnalyticsData>(
+        std::move(name), std::vector<std::pair<std::string, std::string>>{}, sites));
+}
+
+void SelectCampaignManager::SendStartAnalytics(const CampaignMission& mission) {
+    // Only the first play of a district's first mission counts: its next mission is still locked then.
+    if (mission.missionNumber() != 1) return;
+    const auto next = m_CampaignManager->GetNextCampaign(mission.missionId());
+    if (!next || !next->lockedNormal()) return;
+    if (mission.worldNumber() == 1 && mission.districtNumber() >= 2 && mission.districtNumber() <= 5)
+        SendAnalytics("district" + std::to_string(mission.districtNumber()) + "_started");
+    else if (mission.worldNumber() == 2 && mission.districtNumber() == 1)
+        SendAnalytics("world2_started");
+}
+
+void SelectCampaignManager::SendFirstWinAnalytics(const CampaignMission& mission,
+                                                  const Engine::Ref<CampaignMission>& opened) {
+    if (mission.worldNumber() != 1) return;
+    if (mission.districtNumber() == 1 && opened && opened->worldNumber() == 1 && opened->districtNumber() == 2)
+        SendAnalytics("finish_district_1", AnalyticSites::Vantor);
+    if (mission.districtNumber() == 1 && mission.missionNumber() == 6) SendAnalytics("mission_6_finished");
+    if (mission.districtNumber() == 2 && mission.missionNumber() == 1) SendAnalytics("mission_7_finished");
 }
 
 void SelectCampaignManager::OnQuickPlay(const Engine::Ref<CampaignQuickPlayEvent>& event) {
@@ -331,11 +358,13 @@ void SelectCampaignManager::OnChallengesChanged() {
     const bool firstCompletion = stars > 0 && !m_IsCampaignFinishedBeforeMission;
     missionOpened = nullptr;
     if (firstCompletion) {
-        if (difficulty() == Difficulty::Normal)
-            RecordOpening(next && !next->finishedNormal() ? next : nullptr);
-        else
+        if (difficulty() == Difficulty::Normal) {
+            const auto opened = next && !next->finishedNormal() ? next : nullptr;
+            RecordOpening(opened);
+            SendFirstWinAnalytics(*mission, opened);
+        } else {
             RecordOpening(next && !next->lockedNormal() ? next : nullptr);
-        // TODO(analytics): "finish_district_1", "mission_6_finished" and "mission_7_finished" once analytics exist.
+        }
     }
     if (stars > m_StarsBeforeMission) {
         starsEarned = Engine::New<Kelvo::NewStarsEarnedEvent>();

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/inject/Container.h"
 #include "framework/core/scenes/GameManager.h"
+#include "game/analytics/GeneralEventAnalytics.h"
 #include "game/modes/campaign/CampaignDistrictBase.h"
 #include "game/start/events/MissionOpenedEvents.h"
 
@@ -81,6 +83,9 @@ private:
     void OnQuickPlay(const Engine::Ref<CampaignQuickPlayEvent>& event);
     void OnChallengesChanged();
     void RecordOpening(const Engine::Ref<CampaignMission>& opened);
+    void SendAnalytics(std::string name, AnalyticSites sites = AnalyticSites::Default);
+    void SendStartAnalytics(const CampaignMission& mission);
+    void SendFirstWinAnalytics(const CampaignMission& mission, const Engine::Ref<CampaignMission>& opened);
     void SetCurrent(Engine::Ref<CampaignMission> mission);
     Difficulty difficulty() const;
     int32_t StarsOf(const CampaignMission& mission) const;

@@ -43,7 +43,7 @@ void MissionRewards::Add(Engine::Ref<DatabaseReward> reward) { m_Rolled.push_bac
 std::set<std::string> MissionRewards::Grant() {
     // A reward the server cannot grant (a hero the player lacks) is left out of the reply too, so that the
     // client's copy never holds what the server's does not.
-    for (Engine::Ref<DatabaseReward>& reward : m_Rolled)
+    for (Engine::Ref<DatabaseReward>& reward : RewardCredits::InCreditOrder(std::move(m_Rolled)))
         if (m_Credits.Credit(*reward)) m_Granted.push_back(std::move(reward));
     m_Rolled.clear();
     return m_Credits.Save();

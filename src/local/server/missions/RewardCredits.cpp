@@ -1,7 +1,5 @@
 #include "local/server/missions/RewardCredits.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "game/model/records/core/CardsDataRaw.h"
 #include "game/model/records/core/DatabaseReward.h"
@@ -37,9 +35,20 @@ RewardCredits::RewardCredits(EndpointCall& call) : m_Call(call) {}
 
 bool RewardCredits::CreditAll(const std::vector<Engine::Ref<DatabaseReward>>& rewards) {
     bool all = true;
-    for (const Engine::Ref<DatabaseReward>& reward : rewards)
+    for (const Engine::Ref<DatabaseReward>& reward : InCreditOrder(rewards))
         if (reward && !Credit(*reward)) all = false;
     return all;
+}
+
+std::vector<Engine::Ref<DatabaseReward>> RewardCredits::InCreditOrder(
+    std::vector<Engine::Ref<DatabaseReward>> rewards) {
+    std::vector<Engine::Ref<DatabaseReward>> ordered;
+    ordered.reserve(rewards.size());
+    for (const bool playerExperience : {true, false})
+        for (Engine::Ref<DatabaseReward>& reward : rewards)
+            if (reward && (reward->type == RewardType::PlayerExperience) == playerExperience)
+                ordered.push_back(std::move(reward));
+    return ordered;
 }
 
 bool RewardCredits::Credit(const DatabaseReward& reward) {

@@ -29,8 +29,11 @@ public:
 
     /// False, granting nothing, for a kind the server does not hold yet or a hero the player lacks.
     bool Credit(const DatabaseReward& reward);
-    /// Grants every reward; false when any could not be granted, though the others were.
+    /// Grants every reward, in credit order; false when any could not be granted, though the others were.
     bool CreditAll(const std::vector<Engine::Ref<DatabaseReward>>& rewards);
+    /// The order a grant is credited in: the player's experience first, since the client holds each hero back at
+    /// the player's level after the whole grant, and what it showed must be what a reload brings.
+    static std::vector<Engine::Ref<DatabaseReward>> InCreditOrder(std::vector<Engine::Ref<DatabaseReward>> rewards);
     /// Stores every section that changed; gives their keys.
     std::set<std::string> Save();
 

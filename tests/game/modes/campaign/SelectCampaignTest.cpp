@@ -2,6 +2,7 @@
 
 #include "CampaignFixture.h"
 #include "framework/core/scenes/Scene.h"
+#include "game/analytics/GeneralEventAnalytics.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
 #include "game/start/events/MissionLoadingEvents.h"
 
@@ -111,6 +112,45 @@ TEST_F(SelectCampaignTest, AFirstWinOpensTheNextMissionAndALaterBetterWinOnlyEar
     Play(1, {1, 1, 0});
     EXPECT_FALSE(select->isSomethingToAnimate());
     EXPECT_EQ(opened, 1);
+}
+
+TEST_F(SelectCampaignTest, TheFirstDistrictsStartsAndFirstWinsAreReportedOnce) {
+    UseMissions({{1, 1, 1, 1},
+                 {2, 1, 1, 2},
+                 {3, 1, 1, 3},
+                 {4, 1, 1, 4},
+                 {5, 1, 1, 5},
+                 {6, 1, 1, 6},
+                 {7, 1, 2, 1},
+                 {8, 1, 2, 2},
+                 {9, 2, 1, 1},
+                 {10, 2, 1, 2}});
+    std::vector<std::string> sent;
+    auto subscription = core->eventAggregator()->Subscribe<GeneralEventAnalytics::GeneralSessionAnalyticsData>(
+        this, [&](const Ref<GeneralEventAnalytics::GeneralSessionAnalyticsData>& event) {
+            sent.push_back(event->name + (event->sites == AnalyticSites::Vantor ? " (Vantor)" : ""));
+        });
+    struct Step {
+        int mission;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Step> steps = {
+        {1, {}},
+        {2, {}},
+        {3, {}},
+        {4, {}},
+        {5, {}},
+        {6, {"finish_district_1 (Vantor)", "mission_6_finished"}},
+        {7, {"district2_started", "mission_7_finished"}},
+        {7, {}},  // a replay: the next mission is open by now, and the win is not the first
+        {8, {}},
+        {9, {"world2_started"}},
+    };
+    for (const Step& step : steps) {
+        sent.clear();
+        Play(step.mission, {1, 0, 0});
+        EXPECT_EQ(sent, step.expected) << "mission " << step.mission;
+    }
 }
 
 }  // namespace CampaignTests

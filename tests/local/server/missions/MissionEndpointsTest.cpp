@@ -126,6 +126,24 @@ TEST_F(MissionEndpointsTest, AWonMissionGrantsItsRewardsOnceAndTheReplyLeavesOut
     EXPECT_EQ(PlayerData()->wallet->soft, after->wallet->soft);
 }
 
+TEST_F(MissionEndpointsTest, AHeroGrowsUpToThePlayersLevelAfterTheWholeGrant) {
+    // The player 30 points short of the next level, which only the grant's two player experience rewards together
+    // bridge, and the leader one point short of his: the leader's experience, listed between the two, still takes
+    // him past his old ceiling, as the client shows.
+    PlayerData();
+    Store("player", R"({"level":0,"levelXp":170})");
+    Store("heroes", R"({"heroes":{"Gray":{"level":0,"xp":119,"unlck":1}}})");
+    ASSERT_EQ(Create("1").Find("id")->AsInt(), 1);
+    const Json ended = End("1");
+    ASSERT_EQ(ended.Find("id")->AsInt(), 1) << ended.Dump();
+    const auto rewards = RewardsOf(ended);
+    ASSERT_GT(Sum(rewards, RewardType::PlayerExperience), 0);
+    ASSERT_GE(Sum(rewards, RewardType::HeroExperience), 1);
+    const auto after = PlayerData();
+    EXPECT_EQ(after->player->levelIndex, 1);
+    EXPECT_EQ(after->heroes->heroes.at("Gray")->levelNumber(), 2);
+}
+
 TEST_F(MissionEndpointsTest, AnEndAfterMidnightSendsFreshDataThatAlreadyHoldsTheRewards) {
     PlayerData();
     ASSERT_EQ(Create("1").Find("id")->AsInt(), 1);

@@ -8,6 +8,7 @@
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/server/consent/GdprConsent.h"
 #include "framework/server/environment/ServerEnviroment.h"
 #include "game/mission/challenges/Challenge.h"
 #include "game/mission/hud/screens/GameChallengeGuiRecord.h"
@@ -20,7 +21,10 @@
 #include "game/model/data/core/VipData.h"
 #include "game/model/vip/VipManager.h"
 #include "game/modes/missions/IMission.h"
+#include "game/modes/tutorial/TutorialManager.h"
+#include "game/modes/tutorial/TutorialMission.h"
 #include "game/social/settings/SettingValueData.h"
+#include "game/start/consent/GDPRExtensions.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/missionend/GameController.h"
 #include "game/start/missionrun/KelvoGameManager.h"
@@ -58,23 +62,27 @@ void PauseScreen::Describe(Engine::Type<PauseScreen>& type) {
 
 void PauseScreen::Construct(Engine::Ref<GameController> gameController, Engine::Ref<PauseManager> pauseManager,
                             Engine::Ref<KelvoGameManager> gameManager, Engine::Ref<SettingsManager> settings,
-                            Engine::Ref<KelvoPool> pool, Engine::Ref<PlayerManager> playerManager,
+                            Engine::Ref<KelvoPool> pool, Engine::Ref<TutorialManager> tutorialManager,
+                            Engine::Ref<PlayerManager> playerManager,
                             Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
-                            Engine::Ref<VipManager> vipManager) {
+                            Engine::Ref<VipManager> vipManager, Engine::Ref<Tarnwick::Core::IGDPRModule> gdprManager) {
     m_GameController = std::move(gameController);
     m_PauseManager = std::move(pauseManager);
     m_GameManager = std::move(gameManager);
     m_Settings = std::move(settings);
     m_Pool = std::move(pool);
+    m_TutorialManager = std::move(tutorialManager);
     m_PlayerManager = std::move(playerManager);
     m_ConfigurationsModule = std::move(configurationsModule);
     m_VipManager = std::move(vipManager);
+    m_GdprManager = std::move(gdprManager);
 }
 
 void PauseScreen::FirstInitialize() {
     GUIScreen::FirstInitialize();
     if (m_ResumeButton) m_ResumeButton->Clicked.Add(this, &PauseScreen::OnResumeClicked);
     if (m_QuitButton) m_QuitButton->Clicked.Add(this, &PauseScreen::OnQuitClicked);
+    if (m_AccountsButton) m_AccountsButton->Clicked.Add(this, &PauseScreen::OnAccountsClicked);
     if (m_Pool && m_RowTemplate && !m_Pool->PoolContainsObject(*m_RowTemplate))
         m_Pool->AddPrefabToPool(m_RowTemplate, "");
     if (m_Pool && m_ChallengeTemplate && !m_Pool->PoolContainsObject(*m_ChallengeTemplate))
@@ -151,8 +159,7 @@ void PauseScreen::Initialize() {
                                                    : mission->missionDescription());
     ShowChallenges();
     FillRows();
-    if (m_QuitButton) m_QuitButton->gameObject().SetActive(true);
-    if (m_AccountsButton) m_AccountsButton->gameObject().SetActive(false);
+    ShowTutorialButtons();
     if (!localization) return;
     const std::string playerId = m_PlayerManager && m_PlayerManager->playerDataLoaded() && m_PlayerManager->data()
                                      ? m_PlayerManager->data()->raw().playerId
@@ -166,6 +173,20 @@ void PauseScreen::Initialize() {
     if (m_ConfigurationText)
         m_ConfigurationText->SetText(
             localization->LocalizeFormat("ID_PauseConfigX", {configurations ? configurations->guiText() : ""}));
+}
+
+bool PauseScreen::InTutorial() const {
+    auto mission = m_GameManager ? m_GameManager->mission() : Engine::Ref<IMission>();
+    if (mission.As<TutorialMission>()) return true;
+    return m_TutorialManager && !m_TutorialManager->allTutorialsComplete();
+}
+
+void PauseScreen::ShowTutorialButtons() {
+    const bool inTutorial = InTutorial();
+    if (m_QuitButton) m_QuitButton->gameObject().SetActive(!inTutorial);
+    const bool gameServices =
+        m_GdprManager && m_GdprManager->hasConsent() && GDPRExtensions::HasGameServices(m_GdprManager->consent());
+    if (m_AccountsButton) m_AccountsButton->gameObject().SetActive(inTutorial && gameServices);
 }
 
 void PauseScreen::ShowChallenges() {
@@ -236,6 +257,11 @@ void PauseScreen::OnResumeClicked() {
     if (m_PauseManager) m_PauseManager->SetPause(false);
 }
 
+void PauseScreen::OnAccountsClicked() {
+    Engine::Log::Info("PauseScreen Accounts clicked");
+    // TODO(accounts): shows the accounts dialog once it exists.
+}
+
 void PauseScreen::OnQuitClicked() {
     Engine::Log::Info("PauseScreen Quit clicked");
     if (m_GameController) m_GameController->Forfeit();
@@ -256,6 +282,7 @@ void PauseScreen::OnDestroy() {
     m_Challenges.clear();
     if (m_ResumeButton) m_ResumeButton->Clicked.Remove(this, &PauseScreen::OnResumeClicked);
     if (m_QuitButton) m_QuitButton->Clicked.Remove(this, &PauseScreen::OnQuitClicked);
+    if (m_AccountsButton) m_AccountsButton->Clicked.Remove(this, &PauseScreen::OnAccountsClicked);
 }
 
 }  // namespace Kelvo

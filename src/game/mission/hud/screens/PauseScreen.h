@@ -10,7 +10,8 @@ class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class ConfigurationsModule;
-}
+class IGDPRModule;
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
@@ -24,24 +25,27 @@ class PauseSettingRecordGui;
 class PlayerManager;
 class SettingValueData;
 class SettingsManager;
+class TutorialManager;
 class VipManager;
 
 /// The screen shown while a mission is paused: the mission's name and description, the settings that matter during
-/// play, the player's id with the app and configuration versions, and buttons to resume or to quit the mission.
-// TODO(tutorials): the quit button hides and the accounts button shows during the tutorial.
+/// play, the player's id with the app and configuration versions, and buttons to resume or to quit the mission; during
+/// the tutorial there is no quit, and a player who allowed game services may open the accounts instead.
 class PauseScreen : public Tarnwick::Core::GUIScreen {
 public:
     static void Describe(Engine::Type<PauseScreen>& type);
     void Construct(Engine::Ref<GameController> gameController, Engine::Ref<PauseManager> pauseManager,
                    Engine::Ref<KelvoGameManager> gameManager, Engine::Ref<SettingsManager> settings,
-                   Engine::Ref<KelvoPool> pool, Engine::Ref<PlayerManager> playerManager,
+                   Engine::Ref<KelvoPool> pool, Engine::Ref<TutorialManager> tutorialManager,
+                   Engine::Ref<PlayerManager> playerManager,
                    Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
-                   Engine::Ref<VipManager> vipManager);
+                   Engine::Ref<VipManager> vipManager, Engine::Ref<Tarnwick::Core::IGDPRModule> gdprManager);
 
     const std::vector<Engine::Ref<SettingValueData>>& settingsList() const { return m_Data; }
     const std::vector<Engine::Ref<PauseSettingRecordGui>>& rows() const { return m_Rows; }
     void OnResumeClicked();
     void OnQuitClicked();
+    void OnAccountsClicked();
 
 protected:
     void OnDestroy() override;
@@ -57,6 +61,8 @@ private:
     void FreeRows();
     void SwitchAutoplayOnWith(bool optionOn);
     void ShowChallenges();
+    bool InTutorial() const;
+    void ShowTutorialButtons();
     Engine::Task<> SetChallengeSizes();
 
     Engine::Ref<Engine::Text> m_MissionName;
@@ -80,9 +86,11 @@ private:
     Engine::Ref<KelvoGameManager> m_GameManager;
     Engine::Ref<SettingsManager> m_Settings;
     Engine::Ref<KelvoPool> m_Pool;
+    Engine::Ref<TutorialManager> m_TutorialManager;
     Engine::Ref<PlayerManager> m_PlayerManager;
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_ConfigurationsModule;
     Engine::Ref<VipManager> m_VipManager;
+    Engine::Ref<Tarnwick::Core::IGDPRModule> m_GdprManager;
     std::vector<Engine::Ref<SettingValueData>> m_Data;
     std::vector<Engine::Ref<PauseSettingRecordGui>> m_Rows;
 };

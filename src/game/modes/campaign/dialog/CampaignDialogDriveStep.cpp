@@ -2,6 +2,7 @@
 
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
+#include "engine/drive/LoadedScenes.h"
 #include "engine/drive/Scenario.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -29,15 +30,8 @@ namespace Kelvo {
 namespace {
 
 using Engine::DriveFailure;
+using Engine::FromLoadedScenes;
 using Engine::Ref;
-
-template <class T>
-Ref<T> FromLoadedScenes() {
-    for (const Ref<Engine::Scene>& scene : Engine::SceneManager::loaded())
-        if (scene->container())
-            if (auto found = scene->container()->ResolveOne(typeid(T), true).As<T>()) return found;
-    return {};
-}
 
 int Number(const Engine::ScenarioStep& step, size_t index) {
     try {

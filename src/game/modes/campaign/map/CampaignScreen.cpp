@@ -52,6 +52,7 @@
 #include "game/modes/campaign/map/widgets/ElementDistrictsGui.h"
 #include "game/modes/campaign/map/worlds/ChooseWorldGui.h"
 #include "game/modes/campaign/notices/LocationLockedDialog.h"
+#include "game/modes/campaign/notices/NewWorldUnlockedDialog.h"
 #include "game/modes/tutorial/TutorialManager.h"
 #include "game/start/server/crates/CrateActions.h"
 
@@ -129,6 +130,7 @@ void CampaignScreen::Construct(Engine::Ref<CampaignManager> campaignManager,
         m_CampaignDialog = menu.value->Reference<CampaignDialog>();
         m_LocationLockedDialog = menu.value->Reference<LocationLockedDialog>();
         m_GameModeUnlockedDialog = menu.value->Reference<GameModeUnlockedDialog>();
+        m_NewWorldUnlockedDialog = menu.value->Reference<NewWorldUnlockedDialog>();
     }
 }
 

@@ -55,6 +55,7 @@ class GuiNotificationManager;
 class LocationLockedDialog;
 class MissionLook;
 class MissionPositionsGUIDefinition;
+class NewWorldUnlockedDialog;
 class SelectCampaignManager;
 class TutorialManager;
 
@@ -229,6 +230,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<CampaignDialog>> m_CampaignDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<LocationLockedDialog>> m_LocationLockedDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModeUnlockedDialog>> m_GameModeUnlockedDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<NewWorldUnlockedDialog>> m_NewWorldUnlockedDialog;
 
     // Run-time state.
     Engine::Ref<MissionPositionsGUIDefinition> m_Positions;

@@ -20,6 +20,7 @@
 #include "game/modes/campaign/map/records/MissionGui.h"
 #include "game/modes/campaign/map/widgets/CampaignDistrictLockedGui.h"
 #include "game/modes/campaign/map/widgets/ElementDistrictsGui.h"
+#include "game/modes/campaign/notices/NewWorldUnlockedDialog.h"
 #include "game/modes/tutorial/TutorialManager.h"
 
 namespace Kelvo {
@@ -108,9 +109,12 @@ void CampaignScreen::AnimateOpenCampaign(Engine::Ref<NewCampaignMissionOpenedEve
     } else {
         AnimateUnlock(event, delay, dur);
     }
-    if (event->wasNewWorldOpened() && m_DialogCache) {
-        m_DialogCache->SetWorldFinished(m_SelectCampaignManager->GetWorld(event->finishedMission->worldNumber()));
-        // TODO(campaign): show the new-world dialog once it is built.
+    if (event->wasNewWorldOpened()) {
+        if (m_DialogCache)
+            m_DialogCache->SetWorldFinished(m_SelectCampaignManager->GetWorld(event->finishedMission->worldNumber()));
+        const auto dialog =
+            m_NewWorldUnlockedDialog ? m_NewWorldUnlockedDialog->Value() : Engine::Ref<NewWorldUnlockedDialog>();
+        if (dialog && m_GuiModule) m_GuiModule->ShowDialog(dialog);
     }
 }
 

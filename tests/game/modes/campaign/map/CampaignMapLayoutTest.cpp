@@ -3,6 +3,9 @@
 #include <cmath>
 #include <set>
 
+#include "engine/scene/ContentFixture.h"
+#include "engine/scene/DefinitionAssets.h"
+#include "engine/scene/ResourceIndex.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -140,6 +143,53 @@ TEST(CampaignDistrictTitleTest, ElementIconsGoBeforeTheTitleAndTheGroupStaysCent
     EXPECT_FLOAT_EQ(both.firstX, -both.half);
     EXPECT_FLOAT_EQ(both.secondX, 73 - both.half);
     EXPECT_FLOAT_EQ(both.titleX, 164 - both.half);
+}
+
+/// The shipped district layouts.
+class ShippedMapLayoutTest : public Engine::ContentTest {
+protected:
+    void SetUp() override {
+        ContentTest::SetUp();
+        m_Roots = Engine::ResourceIndex::roots();
+        Engine::ResourceIndex::SetRoots({FixtureRoot().parent_path().parent_path() / "content"});
+    }
+    void TearDown() override {
+        Engine::ResourceIndex::SetRoots(m_Roots);
+        ContentTest::TearDown();
+    }
+
+private:
+    std::vector<std::filesystem::path> m_Roots;
+};
+
+TEST_F(ShippedMapLayoutTest, EveryNodeStaysClearOfTheSideArrowsAndOfTheOtherNodes) {
+    const auto positions = Engine::DefinitionAssets::Load<Kelvo::MissionPositionsGUIDefinition>(
+        "definitions/Menu/Missions/MissionPositions");
+    ASSERT_TRUE(positions);
+    ASSERT_EQ(positions->worlds.size(), 4u);
+    // On the 1080 units of the canvas' width the side arrows take the outer 90. A node's hexagon is 122 units from
+    // its centre to a corner when big and 0.8 of that when small, and its flat sides are that times sqrt(3) / 2
+    // from the centre.
+    constexpr float kWidth = 1080, kMapHeight = 1070, kArrows = 90;
+    auto halfWidth = [](const Kelvo::MissionLook& look) { return (look.isBig ? 122.f : 97.6f) * std::sqrt(3.f) / 2; };
+    for (size_t w = 0; w < positions->worlds.size(); ++w)
+        for (size_t d = 0; d < positions->worlds[w]->districts.size(); ++d) {
+            const auto& missions = positions->worlds[w]->districts[d]->missions;
+            for (size_t m = 0; m < missions.size(); ++m) {
+                const auto& look = *missions[m];
+                const std::string where =
+                    "world " + std::to_string(w + 1) + ", district " + std::to_string(d + 1) + ", mission ";
+                const float x = look.positionX * kWidth;
+                EXPECT_GE(x - halfWidth(look), kArrows) << where << m + 1;
+                EXPECT_LE(x + halfWidth(look), kWidth - kArrows) << where << m + 1;
+                for (size_t other = 0; other < m; ++other) {
+                    const auto& earlier = *missions[other];
+                    const float apart = std::hypot((look.positionX - earlier.positionX) * kWidth,
+                                                   (look.positionY - earlier.positionY) * kMapHeight);
+                    EXPECT_GE(apart, halfWidth(look) + halfWidth(earlier)) << where << other + 1 << " and " << m + 1;
+                }
+            }
+        }
 }
 
 }  // namespace CampaignMapTests

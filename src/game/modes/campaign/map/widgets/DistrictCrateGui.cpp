@@ -8,10 +8,13 @@
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/heroes/cards/SmallCards.h"
 #include "game/menu/presets/CrateTypePreset.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/presets/PresetGui.h"
+#include "game/model/cards/Card.h"
 #include "game/model/cards/CardsGui.h"
+#include "game/model/heroes/Hero.h"
 #include "game/model/rewards/GameRewards.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/map/MapParts.h"
@@ -29,6 +32,7 @@ void DistrictCrateGui::Describe(Engine::Type<DistrictCrateGui>& type) {
         .Field("m_CrateButton", &DistrictCrateGui::m_CrateButton)
         .Field("m_Notification", &DistrictCrateGui::m_Notification)
         .Field("m_CrateLook", &DistrictCrateGui::m_CrateLook)
+        .Field("m_CardHeroSmallCard", &DistrictCrateGui::m_CardHeroSmallCard)
         .Field("m_HeroUnlockText", &DistrictCrateGui::m_HeroUnlockText)
         .Field("m_ItemLook", &DistrictCrateGui::m_ItemLook)
         .Field("m_AmountText", &DistrictCrateGui::m_AmountText)
@@ -88,11 +92,13 @@ void DistrictCrateGui::SetIconLook() {
                                                 m_District->world, m_District->district, m_Difficulty)
                                           : Engine::Ref<GameReward>();
     const auto card = reward.As<GameRewardCard>();
-    const bool heroCard = card && card->isHeroCard();
+    const auto heroCard = card && card->isHeroCard() ? card->card().As<HeroCard>() : Engine::Ref<HeroCard>();
+    const auto hero = heroCard ? heroCard->hero() : Engine::Ref<Hero>();
     if (m_AmountText) m_AmountText->SetColor({1, 1, 1, 1});
     if (m_HeroUnlockText) m_HeroUnlockText->SetText("");
     MapParts::Show(m_CrateLook, !reward);
-    MapParts::Show(m_ItemLook, static_cast<bool>(reward));
+    MapParts::Show(m_CardHeroSmallCard, static_cast<bool>(hero));
+    MapParts::Show(m_ItemLook, reward && !hero);
     if (!reward) {
         const auto preset = CrateTypeGui::GetPreset(m_District->GetCrateId(m_Difficulty));
         if (m_CrateLook && preset) m_CrateLook->SetSprite(preset->iconSpriteName);
@@ -100,9 +106,17 @@ void DistrictCrateGui::SetIconLook() {
         return;
     }
     if (m_AmountText) m_AmountText->SetText(NumberFormatting::Format(static_cast<int>(reward->amount())));
-    // A hero card shows the card; other rewards, quick-win tickets among them, show the ticket.
-    // TODO(heroes): the small hero card with the hero's portrait, and its "unlock" tint, once it is built.
-    if (m_ItemLook) m_ItemLook->SetSprite(heroCard ? "kelvo-menu-district-card" : CardsGui::quickWinTicketSpriteName);
+    if (!hero) {
+        // Quick-win tickets, and any other kind, show the ticket.
+        if (m_ItemLook) m_ItemLook->SetSprite(CardsGui::quickWinTicketSpriteName);
+        return;
+    }
+    if (m_CardHeroSmallCard) m_CardHeroSmallCard->Initialize(hero.get());
+    // The crate that completes a locked hero's cards says that it unlocks him.
+    if (hero->isLockedHero() && hero->currentCards() + reward->minReceiveAmount() >= hero->cardsForUnlock()) {
+        if (m_HeroUnlockText) m_HeroUnlockText->SetText(m_Localization ? m_Localization->Localize("ID_Unlock") : "");
+        if (m_AmountText) m_AmountText->SetColor(KelvoColors::greenHeroUnlock());
+    }
 }
 
 void DistrictCrateGui::SetCanvasGroup(bool show, bool instant, float dur) {

@@ -21,6 +21,7 @@ namespace Kelvo {
 class CampaignDistrict;
 class CampaignManager;
 class DialogCache;
+class HeroSmallCardSimplified;
 
 /// The district's star crate on the map: the stars gathered towards it, or, once every star of the district is
 /// won, a glowing, wobbling crate to claim. A claimed crate no longer shows.
@@ -55,6 +56,7 @@ private:
     Engine::Ref<Engine::Button> m_CrateButton;
     Engine::Ref<Engine::Image> m_Notification;
     Engine::Ref<Engine::Image> m_CrateLook;
+    Engine::Ref<HeroSmallCardSimplified> m_CardHeroSmallCard;
     Engine::Ref<Engine::Text> m_HeroUnlockText;
     Engine::Ref<Engine::Image> m_ItemLook;
     Engine::Ref<Engine::Text> m_AmountText;

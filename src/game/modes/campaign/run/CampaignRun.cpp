@@ -1,0 +1,45 @@
+#include "game/modes/campaign/run/CampaignRun.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace Kelvo {
+
+namespace {
+
+// A returning player's device: the consent, the terms and the first tutorial are behind it, the hub in front.
+constexpr const char* kReturningPlayer = R"(wait "Your privacy"
+tap "Consent"
+wait "ACCEPT"
+tap "ACCEPT"
+wait "Drag and hold your thumb to aim at the walkers." 30s
+player veteran
+restart
+wait GameModesScreen 30s
+)";
+
+// Enough energy for any mission, so that the run measures the fights, not the refill clock.
+constexpr int kEnergyPerMission = 20;
+
+// One mission: energy from the operator, the fight, and the end screen left as a player leaves it.
+constexpr const char* kMission = R"(server give energy amount {energy}
+play campaign {mission}
+wait CampaignEndScreen 60s
+pass 5s
+tap "CONTINUE"
+pass 3s
+)";
+
+}  // namespace
+
+std::string CampaignRun::Script(int from, int to) {
+    from = std::clamp(from, kFirstMission, kLastMission);
+    to = std::clamp(to, from, kLastMission);
+    std::string script = kReturningPlayer;
+    for (int mission = from; mission <= to; ++mission)
+        script += fmt::format(kMission, fmt::arg("energy", kEnergyPerMission), fmt::arg("mission", mission));
+    return script;
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace Kelvo {
+
+/// The driver's campaign run: a new player who has played the first tutorial wins the campaign's missions `from`
+/// to `to` in order, one line each, each by auto-play with the strongest team the account has.
+class CampaignRun {
+public:
+    static constexpr int kFirstMission = 1;
+    static constexpr int kLastMission = 192;
+
+    /// The run as a scenario; the missions are clamped to the campaign's.
+    static std::string Script(int from, int to);
+};
+
+}  // namespace Kelvo

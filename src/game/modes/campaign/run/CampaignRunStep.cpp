@@ -1,0 +1,109 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/core/StableSort.h"
+#include "engine/drive/DriveSession.h"
+#include "engine/drive/DriveSteps.h"
+#include "engine/drive/LoadedScenes.h"
+#include "engine/drive/Scenario.h"
+#include "framework/core/events/EventAggregator.h"
+#include "game/mission/player/AutoPlay.h"
+#include "game/mission/player/PlayerController.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/modes/campaign/CampaignManager.h"
+#include "game/modes/campaign/CampaignMission.h"
+#include "game/start/events/MissionEndEvents.h"
+
+// The scenario step that wins a campaign mission as a patient player would: the three strongest heroes the account
+// has, auto-play from the moment the player stands in the mission, and the mission's end awaited. It prints one
+// line with the result and fails unless the mission was won:
+//   play campaign ID
+namespace Kelvo {
+
+namespace {
+
+using Engine::DriveFailure;
+using Engine::FromLoadedScenes;
+using Engine::Ref;
+
+// Game time a mission may take before the run calls it stuck.
+constexpr double kLongestMission = 15 * 60;
+constexpr double kStep = 0.5;
+
+struct Team {
+    Ref<Hero> members[3];
+    int32_t power = 0;
+};
+
+Team StrongestTeam(HeroManager& heroes) {
+    std::vector<Ref<Hero>> unlocked = heroes.GetUnlockedHeroes();
+    Engine::StableSort(unlocked.begin(), unlocked.end(),
+                       [](const Ref<Hero>& a, const Ref<Hero>& b) { return a->totalPower() > b->totalPower(); });
+    Team team;
+    for (size_t i = 0; i < unlocked.size() && i < 3; ++i) {
+        team.members[i] = unlocked[i];
+        team.power += unlocked[i]->totalPower();
+    }
+    if (!team.members[0]) throw DriveFailure("play: the account has no hero");
+    return team;
+}
+
+/// Switches auto-play on once the mission's player exists; true when it runs.
+bool TakeOver() {
+    auto player = FromLoadedScenes<PlayerController>();
+    auto autoPlay = player ? player->autoPlay() : Ref<AutoPlay>();
+    if (!autoPlay) return false;
+    if (!autoPlay->isEnabled()) autoPlay->SwitchAutoplay();
+    return autoPlay->isEnabled();
+}
+
+void PlayCampaign(Engine::DriveSession& session, int id) {
+    auto campaign = FromLoadedScenes<CampaignManager>();
+    auto heroes = FromLoadedScenes<HeroManager>();
+    auto events = FromLoadedScenes<Tarnwick::Core::EventAggregator>();
+    if (!campaign || !heroes || !events) throw DriveFailure("play: the core scene is not loaded");
+    Ref<CampaignMission> mission = campaign->areCampaignsCreated() ? campaign->GetCampaign(id) : nullptr;
+    if (!mission) throw DriveFailure("play: the campaign has no mission " + std::to_string(id));
+    const Team team = StrongestTeam(*heroes);
+    mission->SetSquad(team.members[0], team.members[1], team.members[2]);
+
+    std::optional<GameFinishState> ended;
+    Engine::Disposable watch = events->Subscribe<MissionEndedEvent>(
+        [&ended](const Ref<MissionEndedEvent>& event) { ended = event->finishState; });
+    campaign->LoadMission(mission).Forget();
+    bool autoPlaying = false;
+    double played = 0;
+    for (; !ended && played < kLongestMission; played += kStep) {
+        session.Pass(kStep);
+        session.CheckErrors();
+        autoPlaying = autoPlaying || TakeOver();
+    }
+    watch.Dispose();
+    const std::string result =
+        ended ? Engine::TypeOf<GameFinishState>().EnumName(static_cast<int>(*ended)) : std::string("unfinished");
+    std::printf("mission %d: %s in %.0f s, team power %d of %d suggested%s\n", id, result.c_str(), played, team.power,
+                mission->suggestedPower(), autoPlaying ? "" : ", auto-play never took over");
+    std::fflush(stdout);
+    if (ended != GameFinishState::Win) throw DriveFailure(fmt::format("play: mission {} ended {}", id, result));
+}
+
+void PlayStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    if (step.words.size() != 2 || step.Word(0).text != "campaign") throw DriveFailure("play: campaign ID");
+    int id = 0;
+    try {
+        id = std::stoi(step.Word(1).text);
+    } catch (const std::exception&) {
+        throw DriveFailure("play: \"" + step.Word(1).text + "\" is not a mission id");
+    }
+    PlayCampaign(session, id);
+}
+
+const Engine::DriveStepRegistration g_Step{"play", "play campaign ID", PlayStep};
+
+}  // namespace
+
+}  // namespace Kelvo
