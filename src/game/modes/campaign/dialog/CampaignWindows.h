@@ -34,8 +34,9 @@ class NotificationManager;
 class NotificationsEnableDialog;
 
 /// The windows the mission dialog and its quick-play panel open when something is missing: the energy dialog and
-/// its reminder, the Hard-reset and location notices, and a question or a note in the menus' question dialog for
-/// what has no window of its own yet. Every caller writes the dialog cache first, as the windows read it.
+/// its reminder, the Hard-reset, location, stars and power notices, the low-power warning and the quick-play
+/// result, and a note in the menus' question dialog for what has no window of its own yet (missing tickets, a VIP
+/// level). Every caller writes the dialog cache first, as the windows read it.
 class CampaignWindows : public Engine::Object {
 public:
     CampaignWindows(Engine::Ref<Tarnwick::Core::GUIMenu> menu, Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
