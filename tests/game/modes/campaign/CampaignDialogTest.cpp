@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "CampaignFixture.h"
+#include "engine/data/JsonSerializer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ResourceIndex.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "framework/core/events/EventAggregator.h"
+#include "framework/core/formatting/ITimeLocalization.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/core/scenes/Scene.h"
 #include "framework/core/sound/SoundEntry.h"
@@ -21,15 +24,21 @@
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/dialogs/NotEnoughStarsDialog.h"
 #include "game/menu/hub/Menu.h"
+#include "game/menu/shell/ScreenCache.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/data/core/CardsData.h"
 #include "game/model/data/core/EnergyData.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroItems.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/model/heroes/IHeroPlayerInfo.h"
 #include "game/model/hints/RecommendedPowerManager.h"
+#include "game/model/passives/PassiveSkillManager.h"
+#include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/MissionPreselects.h"
@@ -46,6 +55,8 @@
 #include "game/modes/campaign/team/MissionHeroGUI.h"
 #include "game/social/notifications/NotificationManager.h"
 #include "game/start/ads/AdvertisementManager.h"
+#include "game/start/data/GetKelvoDataResult.h"
+#include "game/start/events/HeroUpgradeEvents.h"
 #include "game/start/events/MissionEndEvents.h"
 
 namespace CampaignTests {
@@ -91,6 +102,26 @@ TEST(CampaignDialogRules, AnEmptySlotShowsItsRequirementsInOrderAndLaysThemOutBy
                       c.places[i]);
         }
     }
+}
+
+TEST(CampaignDialogRules, ASlotLayoutWithAnEmptyIconEntryStillFillsAndHidesTheRest) {
+    auto holder = Engine::GameObject::Create("Restrictions");
+    auto cluster = holder->AddComponent<HeroSlotRestrictionsGui>();
+    std::vector<Ref<HeroSlotRestrictionGui>> icons{nullptr};
+    for (int i = 0; i < 3; ++i) {
+        auto icon = Engine::GameObject::Create("Icon");
+        icon->transform().SetParent(&holder->transform());
+        icons.push_back(icon->AddComponent<HeroSlotRestrictionGui>());
+    }
+    *static_cast<std::vector<Ref<HeroSlotRestrictionGui>>*>(
+        Engine::TypeOf<HeroSlotRestrictionsGui>().FindField("m_Restrictions")->At(cluster.get())) = icons;
+    // Two weapon classes and a tier: the empty entry takes the first place, the next two show, the last hides.
+    cluster->InitializeRestrictions(static_cast<WeaponType>(5), 2, ElementType::None, Faction::None);
+    EXPECT_EQ(cluster->initializedCount(), 3);
+    EXPECT_TRUE(icons[1]->gameObject().activeSelf());
+    EXPECT_TRUE(icons[2]->gameObject().activeSelf());
+    EXPECT_FALSE(icons[3]->gameObject().activeSelf());
+    Engine::DestroyImmediate(*holder);
 }
 
 TEST(CampaignDialogRules, RecordsOfTheDialogPlaceAndSizeThemselves) {
@@ -160,6 +191,24 @@ TEST(CampaignDialogRules, AnAutoFillWithoutALeaderMayLeadToAnOffer) {
     EXPECT_TRUE(New<MenuHeroesAutofilledEvent>(nullptr, std::vector<Ref<Hero>>{})->canShowOffer());
     EXPECT_TRUE(New<MenuHeroesAutofilledEvent>(nullptr, std::vector<Ref<Hero>>{nullptr, hero})->canShowOffer());
     EXPECT_FALSE(New<MenuHeroesAutofilledEvent>(nullptr, std::vector<Ref<Hero>>{hero})->canShowOffer());
+}
+
+TEST(CampaignDialogRules, TheNotEnoughStarsNoticeLightsTheStarsSoFarAndCountsTheDistrictsInColour) {
+    struct Case {
+        int32_t stars;
+        std::string lit;
+    };
+    for (const Case& c : {Case{0, "---"}, Case{2, "**-"}, Case{3, "***"}, Case{5, "***"}}) {
+        std::string lit;
+        for (int i = 0; i < 3; ++i)
+            lit +=
+                NotEnoughStarsDialog::MissionStarSprite(i, c.stars) == std::string("kelvo-menu-victory-star-full-big")
+                    ? '*'
+                    : '-';
+        EXPECT_EQ(lit, c.lit) << c.stars;
+    }
+    EXPECT_EQ(NotEnoughStarsDialog::DistrictStarsText("#FFEE49", 3, 9), "<color=#FFEE49>3</color> / 9");
+    EXPECT_EQ(NotEnoughStarsDialog::DistrictStarsText("#FFEE49", 1200, 1500), "<color=#FFEE49>1200</color> / 1500");
 }
 
 TEST_F(CampaignTest, TheDialogShowsFirstWinRewardsUntilTheMissionHasAStarAtItsDifficulty) {
@@ -241,6 +290,146 @@ TEST_F(QuickWinTest, AnAdOrTutorialQuickWinSpendsNothingAndATutorialOneHoldsItsR
     for (const auto& reward : manager->lastCampaignRewards())
         if (reward->type() == RewardType::Card && reward->param() == "Frost") frost += reward->amount();
     EXPECT_EQ(frost, 5);
+}
+
+}  // namespace CampaignTests
+
+namespace CampaignTests {
+
+/// Makes no items: the dialog only reads the heroes' power and looks.
+class NoItems : public Engine::Object, public IHeroItemsFactory {
+public:
+    static void Describe(Engine::Type<NoItems>& type) { type.Name("CampaignTests::NoItems"); }
+    HeroItems CreateItems(Hero&) override { return {}; }
+};
+
+/// A player of level 12 of 30.
+class Level12Player : public Engine::Object, public IHeroPlayerInfo {
+public:
+    static void Describe(Engine::Type<Level12Player>& type) { type.Name("CampaignTests::Level12Player"); }
+    int32_t playerMaxLevel() const override { return 30; }
+    int32_t playerLevel() const override { return 12; }
+    int64_t installTimeStamp() const override { return 1000; }
+};
+
+/// Translates a key to itself.
+class KeyLocalization : public Engine::Object, public Tarnwick::Core::ITimeLocalization {
+public:
+    static void Describe(Engine::Type<KeyLocalization>& type) { type.Name("CampaignTests::KeyLocalization"); }
+    std::string LocalizeFormat(std::string_view id, std::span<const Tarnwick::Core::FormatArg>) const override {
+        return std::string(id);
+    }
+    std::string currentLanguageName() const override { return "English"; }
+};
+
+/// The mission dialog over mission 1 and the game's own roster, with three bare team slots: what the slots show is
+/// what Play sends.
+class DialogTeamTest : public CampaignTest {
+protected:
+    void SetUp() override {
+        CampaignTest::SetUp();
+        Engine::ResourceIndex::SetRoots({definitions, ProjectRoot() / "content"});
+        UseCards({{"Frost", "Hero", "false", ""},
+                  {"IronCapsuleElectric", "Item", "false", ""},
+                  {"Vex", "Hero", "false", ""}});
+        Receive(R"({"energy":{"amount":30,"max":60,"next":4102444800},"cards":{"cards":{"Vex":500}}})");
+        sceneObject = Engine::GameObject::Create("Scene");
+        sceneObject->SetActive(false);
+        auto scene = sceneObject->AddComponent<Tarnwick::Core::Scene>();
+        const auto aggregator = core->eventAggregator();
+        manager->GameManager::Construct(scene, aggregator);
+        passives = sceneObject->AddComponent<PassiveSkillManager>();
+        passives->Construct(configs, localization);
+        heroes = sceneObject->AddComponent<HeroManager>();
+        heroes->GameManager::Construct(scene, aggregator);
+        container->BindAs<Tarnwick::Core::ITimeLocalization>(localization);
+        container->BindAs<IHeroItemsFactory>(items);
+        container->BindAs<IHeroPlayerInfo>(player);
+        container->Bind(inventory);
+        container->Bind(passives);
+        container->Bind(heroes);
+        heroes->Construct(container, configs);
+        heroes->InitAsync().Forget();
+        LoadHeroes(R"({"Nolan":{"power":150},"Gray":{"power":154},"Vex":{"power":300}})");
+        heroes->PlayerDataLoaded();
+        select = sceneObject->AddComponent<SelectCampaignManager>();
+        select->Construct({container}, {manager});
+        select->GameManager::Construct(scene, aggregator);
+        ASSERT_TRUE(select->InitAsync().IsDone());
+        UseMissions({{1, 1, 1, 1}, {2, 1, 1, 2}});
+        select->SelectCampaign(manager->GetCampaign(1), false);
+        preselects = sceneObject->AddComponent<MissionPreselects>();
+        preselects->Construct({heroes});
+
+        dialogObject = Engine::GameObject::Create("Dialog");
+        dialogObject->SetActive(false);
+        dialog = dialogObject->AddComponent<CampaignDialog>();
+        std::vector<Ref<MissionHeroGUI>> slots;
+        for (int i = 0; i < 3; ++i) {
+            auto slot = Engine::GameObject::Create("Slot");
+            slot->transform().SetParent(&dialogObject->transform());
+            slots.push_back(slot->AddComponent<MissionHeroGUI>());
+        }
+        *static_cast<std::vector<Ref<MissionHeroGUI>>*>(
+            Engine::TypeOf<CampaignDialog>().FindField("m_Heroes")->At(dialog.get())) = slots;
+        dialog->GUIWindow::Construct({}, aggregator, {});
+        dialog->Construct(heroes, energy, manager, preselects, select, {}, {}, {}, {}, {}, {}, {}, {});
+        dialogObject->SetActive(true);
+    }
+    void TearDown() override {
+        Engine::DestroyImmediate(*dialogObject);
+        heroes->Dispose();
+        container->UnbindAll();
+        sceneObject->SetActive(true);
+        Engine::DestroyImmediate(*sceneObject);
+        CampaignTest::TearDown();
+    }
+    /// The heroes' records as the server sends them; the heroes stay and read the new records.
+    void LoadHeroes(const std::string& records) {
+        auto reply = New<GetKelvoDataResult>();
+        reply->playerData =
+            Engine::JsonSerializer::FromText<Ref<DatabasePlayerData>>(R"({"heroes":{"heroes":)" + records + "}}");
+        heroes->ProcessPlayerData(reply);
+    }
+    std::vector<Ref<Hero>> Shown() const {
+        std::vector<Ref<Hero>> shown;
+        for (const auto& slot : *static_cast<std::vector<Ref<MissionHeroGUI>>*>(
+                 Engine::TypeOf<CampaignDialog>().FindField("m_Heroes")->At(dialog.get())))
+            shown.push_back(slot->hero());
+        return shown;
+    }
+
+    Ref<KeyLocalization> localization = New<KeyLocalization>();
+    Ref<NoItems> items = New<NoItems>();
+    Ref<Level12Player> player = New<Level12Player>();
+    Ref<Engine::GameObject> sceneObject, dialogObject;
+    Ref<PassiveSkillManager> passives;
+    Ref<HeroManager> heroes;
+    Ref<SelectCampaignManager> select;
+    Ref<MissionPreselects> preselects;
+    Ref<CampaignDialog> dialog;
+};
+
+TEST_F(DialogTeamTest, AHeroUnlockedWhileTheDialogIsOpenJoinsTheTeamTheSlotsShow) {
+    ASSERT_EQ(dialog->currentCampaign(), manager->GetCampaign(1));
+    ASSERT_TRUE(dialog->equippedHeroes()[0]);
+    EXPECT_EQ(Shown(), dialog->equippedHeroes());
+    const auto vex = heroes->GetHero("Vex");
+    ASSERT_TRUE(vex && vex->isLockedHero());
+    LoadHeroes(R"({"Nolan":{"power":150},"Gray":{"power":154},"Vex":{"power":300,"unlck":5}})");
+    ASSERT_FALSE(vex->isLockedHero());
+    core->eventAggregator()->Publish(New<HeroUnlockedEvent>(vex, true));
+    // The auto-fill takes the stronger hero, and the slots show the very team that Play sends.
+    const auto team = dialog->equippedHeroes();
+    EXPECT_NE(std::find(team.begin(), team.end(), vex), team.end());
+    EXPECT_EQ(Shown(), team);
+    int32_t power = 0;
+    for (const auto& hero : team)
+        if (hero) {
+            const auto against = HeroPowerAgainst::Of(*hero, manager->GetCampaign(1)->enemyProbabilities());
+            power += against.power + against.bonus;
+        }
+    EXPECT_EQ(dialog->teamPower(), power) << "the team power follows the new team";
 }
 
 }  // namespace CampaignTests

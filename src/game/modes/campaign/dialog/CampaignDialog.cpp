@@ -23,6 +23,7 @@
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/Menu.h"
 #include "game/menu/presets/KelvoColors.h"
+#include "game/menu/shell/ScreenCache.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/data/core/EnergyData.h"
 #include "game/model/energy/EnergyManager.h"
@@ -36,6 +37,7 @@
 #include "game/modes/campaign/SelectCampaignManager.h"
 #include "game/modes/campaign/dialog/CampaignWindows.h"
 #include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
+#include "game/modes/campaign/looks/WorldLooks.h"
 #include "game/modes/campaign/quickplay/CampaignQuickPlayGui.h"
 #include "game/modes/campaign/records/BoostedElementRecordGui.h"
 #include "game/modes/campaign/records/ChallengeGuiRecord.h"
@@ -128,7 +130,9 @@ void CampaignDialog::Construct(Engine::Ref<HeroManager> heroManager, Engine::Ref
                                Engine::Optional<Engine::Ref<RecommendedPowerManager>> recommendedPowerManager,
                                Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                                Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
-                               Engine::Optional<Engine::Ref<Menu>> mainMenu) {
+                               Engine::Optional<Engine::Ref<Menu>> mainMenu,
+                               Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
+                               Engine::Optional<Engine::Ref<ScreenCache>> screenCache) {
     m_HeroManager = std::move(heroManager);
     m_EnergyManager = std::move(energyManager);
     m_CampaignManager = std::move(campaignManager);
@@ -139,8 +143,10 @@ void CampaignDialog::Construct(Engine::Ref<HeroManager> heroManager, Engine::Ref
     m_DialogCache = dialogCache.value;
     m_RecommendedPowerManager = recommendedPowerManager.value;
     m_Menu = mainMenu.value;
+    m_AdvertisementManager = advertisementManager.value;
+    m_ScreenCache = screenCache.value;
     m_Windows = Engine::New<CampaignWindows>(menu.value, m_GuiModule, localization, m_DialogCache, confirmDialog.value,
-                                             m_EnergyManager, notificationManager.value);
+                                             m_EnergyManager, notificationManager.value, m_Menu);
 }
 
 CampaignDialog::PowerState CampaignDialog::PowerStateOf(int32_t teamPower, int32_t requiredPower,
@@ -265,7 +271,10 @@ void CampaignDialog::SetHeader() {
                                                                   : "kelvo-menu-mission-icon");
     SetText(m_CampaignName, m_CurrentCampaign->missionName());
     SetText(m_CampaignDescription, m_CurrentCampaign->missionDescription());
-    SetText(m_CampaignWorld, m_CurrentCampaign->missionWorldNumberName());
+    // The mission's number stands in its own box, so the world line names the world alone.
+    const auto& looks = m_CampaignManager->worldLooks();
+    const std::string worldId = looks ? looks->GetLocalizationWithNumber(m_CurrentCampaign->worldNumber()) : "";
+    SetText(m_CampaignWorld, worldId.empty() || !localization ? worldId : localization->Localize(worldId));
 }
 
 void CampaignDialog::SetBoosted() {
@@ -550,8 +559,7 @@ void CampaignDialog::OnPlayClicked() {
             const auto team = equippedHeroes();
             m_DialogCache->SetUpgradeHeroesList(&team);
         }
-        // TODO(menu): the not-enough-power dialog takes this over once it exists.
-        m_Windows->Notice("ID_NotEnoughPower", "ID_NotEnoughPowerText", {requiredPower(), m_TeamPowerValue});
+        m_Windows->ShowNotEnoughPower(requiredPower(), m_TeamPowerValue);
         return;
     }
     const int32_t cost = energyCost();
@@ -567,11 +575,9 @@ void CampaignDialog::OnPlayClicked() {
             const auto team = equippedHeroes();
             m_DialogCache->SetUpgradeHeroesList(&team);
         }
-        // TODO(menu): the low-power warning dialog, with its "do not ask again", takes this over once it exists.
-        m_Windows->Ask("ID_DangerLowPower", "ID_DangerLowPowerText", {requiredPower(), m_TeamPowerValue},
-                       [this](bool answer) {
-                           if (answer) Launch().Forget();
-                       });
+        m_Windows->AskLowPower(requiredPower(), m_TeamPowerValue, [this](bool answer) {
+            if (answer) Launch().Forget();
+        });
         return;
     }
     Launch().Forget();
@@ -591,7 +597,10 @@ Engine::Task<> CampaignDialog::Launch() {
 }
 
 void CampaignDialog::OnUpgradeClicked() {
-    // TODO(heroes): the hero list highlights the team it was opened for once it reads the screen cache's list.
+    if (m_ScreenCache) {
+        const auto team = equippedHeroes();
+        m_ScreenCache->SetHighlightHeroes(&team);
+    }
     if (m_DialogCache) m_DialogCache->HideAllUnImportantDialogues();
     if (m_Menu) m_Menu->ShowScreenNamed("Kelvo::HeroSelectScreen");
 }
@@ -602,10 +611,7 @@ void CampaignDialog::OnQuickWinWithAdClicked() {
 
 void CampaignDialog::OnQuickWinAdRewardReceived(Engine::Ref<CampaignMission> mission) {
     if (m_DialogCache) m_DialogCache->HideAllUnImportantDialogues();
-    // TODO(campaign): the quick-play end screen shows the rewards once it exists; until then a note says what came.
-    if (mission)
-        m_Windows->Notice("ID_QuickWin", "ID_QuickWinAdDone",
-                          {static_cast<int32_t>(m_CampaignManager->lastCampaignRewards().size())});
+    if (mission) m_Windows->ShowQuickPlayEndScreen();
 }
 
 void CampaignDialog::OnResetClicked() { m_Windows->ShowHardCampaignReset(m_CurrentCampaign); }
@@ -637,6 +643,7 @@ void CampaignDialog::ConnectEvents() {
     m_CampaignManager->HardCampaignReset.Add(this, &CampaignDialog::OnHardCampaignReset);
     m_CampaignManager->CampaignQuickWinAdRewardReceived.Add(this, &CampaignDialog::OnQuickWinAdRewardReceived);
     m_HeroManager->DebugHeroesPowerChanged.Add(this, &CampaignDialog::OnDebugHeroesPowerChanged);
+    if (m_AdvertisementManager) m_AdvertisementManager->AdStateUpdate.Add(this, &CampaignDialog::OnAdStateUpdate);
     disposables().Add(m_EventAggregator->Subscribe<HeroUnlockedEvent>(this, &CampaignDialog::OnHeroUnlocked));
 }
 
@@ -645,6 +652,7 @@ void CampaignDialog::DisconnectEvents() {
     m_CampaignManager->HardCampaignReset.Remove(this, &CampaignDialog::OnHardCampaignReset);
     m_CampaignManager->CampaignQuickWinAdRewardReceived.Remove(this, &CampaignDialog::OnQuickWinAdRewardReceived);
     m_HeroManager->DebugHeroesPowerChanged.Remove(this, &CampaignDialog::OnDebugHeroesPowerChanged);
+    if (m_AdvertisementManager) m_AdvertisementManager->AdStateUpdate.Remove(this, &CampaignDialog::OnAdStateUpdate);
 }
 
 void CampaignDialog::OnDifficultyChanged(Difficulty difficulty) {
@@ -663,6 +671,10 @@ void CampaignDialog::OnDifficultyChanged(Difficulty difficulty) {
 }
 
 void CampaignDialog::OnHardCampaignReset(int32_t /*missionId*/) {
+    if (m_CurrentCampaign) SetButtons();
+}
+
+void CampaignDialog::OnAdStateUpdate() {
     if (m_CurrentCampaign) SetButtons();
 }
 

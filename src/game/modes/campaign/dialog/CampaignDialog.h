@@ -26,6 +26,7 @@ class SoundsManager;
 
 namespace Kelvo {
 
+class AdvertisementManager;
 class BoostedElementRecordGui;
 class CampaignHeroSelectOverlayGUI;
 class CampaignManager;
@@ -45,6 +46,7 @@ class Menu;
 class MissionPreselects;
 class NotificationManager;
 class RecommendedPowerManager;
+class ScreenCache;
 class SelectCampaignManager;
 
 /// The mission dialog: one campaign mission at the difficulty the campaign is set to, with its goal, the enemy
@@ -67,7 +69,9 @@ public:
                    Engine::Optional<Engine::Ref<RecommendedPowerManager>> recommendedPowerManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
-                   Engine::Optional<Engine::Ref<Menu>> mainMenu);
+                   Engine::Optional<Engine::Ref<Menu>> mainMenu,
+                   Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager = {},
+                   Engine::Optional<Engine::Ref<ScreenCache>> screenCache = {});
 
     /// How the team measures up to the mission's power.
     enum class PowerState { Recommended, Enough, TooLow };
@@ -142,6 +146,7 @@ private:
     void OnHardCampaignReset(int32_t missionId);
     void OnHeroUnlocked(const Engine::Ref<HeroUnlockedEvent>& unlocked);
     void OnDebugHeroesPowerChanged();
+    void OnAdStateUpdate();
     bool nextLocked() const;
 
     // Widgets.
@@ -202,6 +207,8 @@ private:
     Engine::Ref<RecommendedPowerManager> m_RecommendedPowerManager;
     Engine::Ref<CampaignWindows> m_Windows;
     Engine::Ref<Menu> m_Menu;
+    Engine::Ref<AdvertisementManager> m_AdvertisementManager;
+    Engine::Ref<ScreenCache> m_ScreenCache;
 
     // State.
     Engine::Ref<CampaignMission> m_CurrentCampaign;

@@ -16,9 +16,13 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/DangerLowPowerDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/dialogs/NotEnoughPowerDialog.h"
+#include "game/menu/dialogs/NotEnoughStarsDialog.h"
 #include "game/menu/dialogs/NotificationsEnableDialog.h"
 #include "game/menu/energy/EnergyDialog.h"
+#include "game/menu/hub/Menu.h"
 #include "game/model/data/core/EnergyData.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/modes/campaign/CampaignMission.h"
@@ -33,17 +37,21 @@ CampaignWindows::CampaignWindows(Engine::Ref<Tarnwick::Core::GUIMenu> menu,
                                  Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
                                  Engine::Ref<DialogCache> dialogCache, Engine::Ref<ConfirmDialog> confirmDialog,
                                  Engine::Ref<EnergyManager> energyManager,
-                                 Engine::Ref<NotificationManager> notificationManager)
+                                 Engine::Ref<NotificationManager> notificationManager, Engine::Ref<Menu> mainMenu)
     : m_GuiModule(std::move(guiModule)),
       m_Localization(std::move(localization)),
       m_DialogCache(std::move(dialogCache)),
       m_ConfirmDialog(std::move(confirmDialog)),
       m_EnergyManager(std::move(energyManager)),
-      m_NotificationManager(std::move(notificationManager)) {
+      m_NotificationManager(std::move(notificationManager)),
+      m_Menu(std::move(mainMenu)) {
     if (!menu) return;
     m_EnergyDialog = menu->Reference<EnergyDialog>();
     m_HardCampaignResetDialog = menu->Reference<HardCampaignResetDialog>();
     m_LocationLockedDialog = menu->Reference<LocationLockedDialog>();
+    m_NotEnoughStarsDialog = menu->Reference<NotEnoughStarsDialog>();
+    m_NotEnoughPowerDialog = menu->Reference<NotEnoughPowerDialog>();
+    m_DangerLowPowerDialog = menu->Reference<DangerLowPowerDialog>();
     m_NotificationsEnableDialog = menu->Reference<NotificationsEnableDialog>();
 }
 
@@ -125,6 +133,42 @@ void CampaignWindows::ShowLocationLocked(const Engine::Ref<CampaignMission>& mis
         return;
     }
     Notice("ID_MissionLocked", "ID_MissionLockedWinPrevious", {mission ? mission->missionUnlockName() : std::string()});
+}
+
+void CampaignWindows::ShowNotEnoughMissionStars(int32_t stars) {
+    if (m_DialogCache) {
+        m_DialogCache->SetNotEnoughStarsMissionDialogRequiredStars(stars);
+        m_DialogCache->SetNotEnoughStarsDialogType(
+            static_cast<int32_t>(NotEnoughStarsDialog::Type::NotEnoughMissionStars));
+    }
+    const auto dialog = m_NotEnoughStarsDialog ? m_NotEnoughStarsDialog->Value() : Engine::Ref<NotEnoughStarsDialog>();
+    if (dialog && m_GuiModule) {
+        m_GuiModule->ShowDialog(dialog);
+        return;
+    }
+    Notice("ID_QuickWin", "ID_QuickWinNeedsThreeStars", {stars});
+}
+
+void CampaignWindows::ShowNotEnoughPower(int32_t requiredPower, int32_t teamPower) {
+    const auto dialog = m_NotEnoughPowerDialog ? m_NotEnoughPowerDialog->Value() : Engine::Ref<NotEnoughPowerDialog>();
+    if (dialog && m_GuiModule) {
+        m_GuiModule->ShowDialog(dialog);
+        return;
+    }
+    Notice("ID_NotEnoughPower", "ID_NotEnoughPowerText", {requiredPower, teamPower});
+}
+
+void CampaignWindows::AskLowPower(int32_t requiredPower, int32_t teamPower, std::function<void(bool)> answer) {
+    const auto dialog = m_DangerLowPowerDialog ? m_DangerLowPowerDialog->Value() : Engine::Ref<DangerLowPowerDialog>();
+    if (dialog) {
+        dialog->ShowDialog(std::move(answer));
+        return;
+    }
+    Ask("ID_DangerLowPower", "ID_DangerLowPowerText", {requiredPower, teamPower}, std::move(answer));
+}
+
+void CampaignWindows::ShowQuickPlayEndScreen() {
+    if (m_Menu) m_Menu->ShowScreenNamed("Kelvo::CampaignQuickPlayEndScreen");
 }
 
 }  // namespace Kelvo

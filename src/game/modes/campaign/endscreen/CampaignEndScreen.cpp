@@ -13,6 +13,8 @@
 #include "framework/gui/layout/GUITable.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/dialogs/MissionBuffAdDialog.h"
 #include "game/menu/hub/Menu.h"
 #include "game/mission/challenges/Challenge.h"
 #include "game/model/hints/PowerHints.h"
@@ -248,9 +250,8 @@ void CampaignEndScreen::ReturnHints() {
 void CampaignEndScreen::InitializeBottomBar() {
     if (!m_CurrentCampaign) return;
     const bool noPlaysLeft = ShowHardPlaysLeft();
-    // TODO(menu): the replay with an ad-bought buff is offered once the buff dialog that lets the player pick the
-    // buff exists (after a lost mission, with plays left, the buff ad allowed and an ad ready).
-    const bool buffOffered = false;
+    const bool buffOffered = !noPlaysLeft && !m_WinAnimation && m_AdvertisementManager &&
+                             m_AdvertisementManager->showBuffAd() && m_AdvertisementManager->isAdAvailable();
     if (m_1ButtonPart) m_1ButtonPart->SetActive(noPlaysLeft);
     if (m_2ButtonPart) m_2ButtonPart->SetActive(!noPlaysLeft);
     if (m_ReplayButton) m_ReplayButton->gameObject().SetActive(!buffOffered);
@@ -363,9 +364,20 @@ void CampaignEndScreen::OnReplayClicked() {
 }
 
 void CampaignEndScreen::OnWatchAdForBuffReplayClicked() {
-    // TODO(menu): the buff dialog's answer replays plainly (0), with the bought buff (above 0) through
-    // `CampaignManager::LoadAdMission`, or not at all (-1); until it exists the button is not offered.
-    OnReplayClicked();
+    const auto dialog = m_Menu ? m_Menu->Reference<MissionBuffAdDialog>()->Value() : nullptr;
+    if (!dialog) {
+        Engine::Log::Error("CampaignEndScreen: the buff dialog is not in the menu");
+        return;
+    }
+    dialog->ShowDialog([this](int answer) { OnBuffChosen(answer); }, m_CurrentCampaign.As<IMission>());
+}
+
+void CampaignEndScreen::OnBuffChosen(int answer) {
+    // A plain replay goes through the mission dialog; a bought buff starts the mission again at once, for no energy.
+    if (answer == MissionBuffAdDialog::kReplay) return OnReplayClicked();
+    if (answer < MissionBuffAdDialog::kReplay || !m_CampaignManager || !m_CurrentCampaign) return;
+    m_CampaignManager->ClaimLastCampaignRewardsLocal();
+    m_CampaignManager->LoadAdMission(m_CurrentCampaign, static_cast<BuffType>(answer));
 }
 
 // Events.

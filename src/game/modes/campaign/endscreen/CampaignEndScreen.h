@@ -77,6 +77,7 @@ private:
     void ShowInterstitialOnce();
     void ReturnHints();
     void OnRewardsUpdatedAfterAd();
+    void OnBuffChosen(int answer);
     Engine::Ref<Engine::RectTransform> CardRewardRect(bool heroOnly) const;
     void ShowScreenNamed(const char* name);
 

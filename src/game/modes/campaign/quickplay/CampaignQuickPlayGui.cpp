@@ -166,12 +166,7 @@ void CampaignQuickPlayGui::OnOpenClicked() {
     KillFades();
     const int32_t stars = starsShown();
     if (stars < 3) {
-        if (m_DialogCache) {
-            m_DialogCache->SetNotEnoughStarsMissionDialogRequiredStars(stars);
-            m_DialogCache->SetNotEnoughStarsDialogType(0);
-        }
-        // TODO(campaign): the not-enough-stars dialog takes this over once it exists.
-        if (m_Windows) m_Windows->Notice("ID_QuickWin", "ID_QuickWinNeedsThreeStars", {stars});
+        if (m_Windows) m_Windows->ShowNotEnoughMissionStars(stars);
         return;
     }
     m_Open = true;
@@ -215,6 +210,8 @@ void CampaignQuickPlayGui::OnQuickPlay(int index) {
         return;
     const int32_t wins = m_Buttons[static_cast<size_t>(index)]->number();
     const bool hard = m_Difficulty == Difficulty::Hard;
+    // TODO(tut): while the quick-win tutorial (or its Hard twin) runs, a press quick-plays for free with the
+    // tutorial's required card and bucks, before any price is checked; no menu tutorial runs yet.
     if (index == 2 && m_VipManager->data()->IsCampaignQuickPlayThirdButtonLocked(hard)) {
         // TODO(shop): the VIP screens' out-of-level offer takes this over once it exists.
         if (m_Windows)
@@ -243,10 +240,7 @@ void CampaignQuickPlayGui::OnQuickPlay(int index) {
     }
     if (m_DialogCache) m_DialogCache->HideAllUnImportantDialogues();
     m_CampaignManager->QuickPlayMission(m_Campaign, wins, false);
-    // TODO(campaign): the quick-play end screen shows the rewards once it exists; until then a note says what came.
-    if (m_Windows)
-        m_Windows->Notice("ID_QuickWin", "ID_QuickWinDone",
-                          {wins, static_cast<int32_t>(m_CampaignManager->lastCampaignRewards().size())});
+    if (m_Windows) m_Windows->ShowQuickPlayEndScreen();
 }
 
 void CampaignQuickPlayGui::SetQuickWinTutorial() {

@@ -35,12 +35,18 @@ void BoostedElementRecordGui::Animate(float delay) {
         [this, flash] {
             flash->SetAlpha(1);
             m_FlashTween = Engine::UiTweens::Fade(*flash, 0, 0.5f).SetUpdate(true);
-            m_ScaleTween = Engine::UiTweens::ScaleTo(flash->transform(), {1, 1, 1}, 0.5f)
-                               .SetEase(Engine::Ease::OutBack)
+            m_FlashScale = 0;
+            m_ScaleTween = Engine::Tween::To(
+                               this, [this] { return m_FlashScale; },
+                               [this, flash](float value) {
+                                   m_FlashScale = value;
+                                   if (flash) flash->transform().SetLocalScale({value, value, 1});
+                               },
+                               1.0f, 0.5f)
+                               .SetEase(m_FlashScaleCurve)
                                .SetUpdate(true);
         },
         this, true);
-    flash->transform().SetLocalScale({0, 0, 1});
 }
 
 void BoostedElementRecordGui::StopTweens() {

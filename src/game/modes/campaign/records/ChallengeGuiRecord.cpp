@@ -62,7 +62,7 @@ void ChallengeGuiRecord::AnimateReceiveStar(float delay, float dur) {
     if (m_AnimateStar2) {
         m_AnimateStar2->transform().SetLocalScale({0.1f, 0.1f, 1});
         m_TweenList.push_back(Engine::UiTweens::Fade(*m_AnimateStar2, 1, 30 * dur)
-                                  .SetEase(Engine::Ease::OutQuad)
+                                  .SetEase(m_StarAnimationCurve)
                                   .SetDelay(10 * dur + delay)
                                   .SetUpdate(true));
         m_TweenList.push_back(Engine::UiTweens::ScaleTo(m_AnimateStar2->transform(), {3, 3, 1}, 30 * dur)

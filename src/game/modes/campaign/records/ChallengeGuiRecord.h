@@ -30,7 +30,8 @@ public:
             .Field("m_Star", &ChallengeGuiRecord::m_Star)
             .Field("m_Text", &ChallengeGuiRecord::m_Text)
             .Field("m_AnimateStar1", &ChallengeGuiRecord::m_AnimateStar1)
-            .Field("m_AnimateStar2", &ChallengeGuiRecord::m_AnimateStar2);
+            .Field("m_AnimateStar2", &ChallengeGuiRecord::m_AnimateStar2)
+            .Field("m_StarAnimationCurve", &ChallengeGuiRecord::m_StarAnimationCurve);
     }
     /// The record's height for a text of this preferred height.
     static float RecordHeight(float preferredTextHeight);
@@ -48,6 +49,8 @@ private:
     Engine::Ref<Engine::Text> m_Text;
     Engine::Ref<Engine::Image> m_AnimateStar1;
     Engine::Ref<Engine::Image> m_AnimateStar2;
+    /// Eases the outer star's fade: quick at first, settling at the end.
+    Engine::AnimationCurve m_StarAnimationCurve{{{0, 0, 0, 2}, {1, 1, 0, 0}}};
     std::vector<Engine::Tween> m_TweenList;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/heroes/cards/SmallCards.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardDefinition.h"
@@ -30,8 +31,9 @@ void RewardCardGui::Describe(Engine::Type<RewardCardGui>& type) {
         .Field("m_Highlight", &RewardCardGui::m_Highlight)
         .Field("m_NewHeroPart", &RewardCardGui::m_NewHeroPart)
         .Field("m_FirstTimePart", &RewardCardGui::m_FirstTimePart)
+        .Field("m_CardItemSmallCard", &RewardCardGui::m_CardItemSmallCard)
+        .Field("m_CardCatalystSmallCard", &RewardCardGui::m_CardCatalystSmallCard)
         .Field("m_CardHeroSmallCard", &RewardCardGui::m_CardHeroSmallCard)
-        .Field("m_CardPicture", &RewardCardGui::m_CardPicture)
         .Field("m_HeroUnlockText", &RewardCardGui::m_HeroUnlockText)
         .Field("m_ItemPart", &RewardCardGui::m_ItemPart)
         .Field("m_ItemLook", &RewardCardGui::m_ItemLook)
@@ -115,6 +117,8 @@ void RewardCardGui::Initialize(const Engine::Ref<GameReward>& reward,
     } else {
         if (m_HeroUnlockText) m_HeroUnlockText->SetText("");
         DrawPicture(PictureOf(*reward));
+        // At the picture's own size, unless the layout gives it a box to keep its aspect in.
+        if (m_ItemLook && !m_ItemLook->preserveAspect()) m_ItemLook->SetNativeSize();
     }
     if (m_Amount) m_Amount->SetText(reward->rewardRange());
     if (m_Button && !std::exchange(m_ButtonInitialized, true))
@@ -123,7 +127,10 @@ void RewardCardGui::Initialize(const Engine::Ref<GameReward>& reward,
 
 void RewardCardGui::ShowParts(const GameReward& reward, bool isCard) {
     const auto* card = dynamic_cast<const GameRewardCard*>(&reward);
-    SetActive(m_CardHeroSmallCard, card && card->card());
+    const Card* shown = card ? card->card().get() : nullptr;
+    SetActive(m_CardHeroSmallCard, card && card->isHeroCard());
+    SetActive(m_CardItemSmallCard, dynamic_cast<const ItemCard*>(shown) != nullptr);
+    SetActive(m_CardCatalystSmallCard, dynamic_cast<const CatalystCard*>(shown) != nullptr);
     SetActive(m_ItemPart, !isCard);
     SetActive(m_FactionImage, reward.type() == RewardType::EventPrimaryTokens);
     SetActive(m_PlayerXpText, reward.type() == RewardType::PlayerExperience);
@@ -138,30 +145,35 @@ void RewardCardGui::DrawPicture(const std::string& sprite) {
     m_ItemLook->SetSprite(sprite);
 }
 
+void RewardCardGui::DrawEmpty() {
+    SetActive(m_CardHeroSmallCard, false);
+    SetActive(m_CardItemSmallCard, false);
+    SetActive(m_CardCatalystSmallCard, false);
+    SetActive(m_PlayerXpText, false);
+    SetActive(m_AllianceXpText, false);
+    SetActive(m_NanobotNumberText, false);
+    SetActive(m_NanobotXpText, false);
+    DrawPicture(CardsGui::softCurrencySpriteName);
+}
+
 void RewardCardGui::DrawCard(const GameReward& reward) {
     std::string caption;
     const auto& card = static_cast<const GameRewardCard&>(reward).card();
-    std::string picture;
-    if (const auto* heroCard = dynamic_cast<const HeroCard*>(card.get())) {
-        if (const Engine::Ref<Hero> hero = heroCard->hero()) {
-            picture = hero->cardSpriteName();
-            if (hero->isLockedHero() &&
-                CompletesHero(hero->currentCards(), reward.minReceiveAmount(), hero->cardsForUnlock())) {
-                caption = m_Localization ? m_Localization->Localize("ID_Unlock") : "UNLOCK";
-                if (m_Amount) m_Amount->SetColor(KelvoColors::greenHeroUnlock());
-            }
+    if (const auto* heroCard = dynamic_cast<const HeroCard*>(card.get()); heroCard && heroCard->hero()) {
+        const Engine::Ref<Hero> hero = heroCard->hero();
+        if (m_CardHeroSmallCard) m_CardHeroSmallCard->Initialize(hero.get());
+        if (hero->isLockedHero() &&
+            CompletesHero(hero->currentCards(), reward.minReceiveAmount(), hero->cardsForUnlock())) {
+            caption = m_Localization ? m_Localization->Localize("ID_Unlock") : "UNLOCK";
+            if (m_Amount) m_Amount->SetColor(KelvoColors::greenHeroUnlock());
         }
     } else if (const auto* itemCard = dynamic_cast<const ItemCard*>(card.get())) {
-        if (itemCard->cardDefinition()) picture = itemCard->cardDefinition()->cardLookSpriteName;
+        if (m_CardItemSmallCard) m_CardItemSmallCard->Initialize(itemCard);
     } else if (const auto* catalyst = dynamic_cast<const CatalystCard*>(card.get())) {
-        if (catalyst->cardDefinition()) picture = catalyst->cardDefinition()->menuSpriteName;
-    }
-    if (picture.empty()) {
-        // A card the table does not know is drawn as an empty reward.
-        SetActive(m_CardHeroSmallCard, false);
-        DrawPicture(CardsGui::softCurrencySpriteName);
-    } else if (m_CardPicture) {
-        m_CardPicture->SetSprite(picture);
+        if (m_CardCatalystSmallCard) m_CardCatalystSmallCard->Initialize(catalyst);
+    } else {
+        // A card reward without a card, or with a card of another kind, is drawn as an empty reward.
+        DrawEmpty();
     }
     if (m_HeroUnlockText) m_HeroUnlockText->SetText(caption);
 }

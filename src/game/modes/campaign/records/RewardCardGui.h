@@ -16,8 +16,11 @@ class LocalizationModule;
 
 namespace Kelvo {
 
+class CatalystSmallCardSimplified;
 class DialogCache;
 class GameReward;
+class HeroSmallCardSimplified;
+class ItemSmallCardSimplified;
 
 /// The reward card: one widget that shows any reward the game gives, with its picture, its amount or range, a
 /// first-time mark, and for a hero card that completes a locked hero the "unlock" caption.
@@ -47,13 +50,15 @@ private:
     void ShowParts(const GameReward& reward, bool isCard);
     void DrawCard(const GameReward& reward);
     void DrawPicture(const std::string& sprite);
+    void DrawEmpty();
 
     Engine::Ref<Engine::Button> m_Button;
     Engine::Ref<Engine::Image> m_Highlight;
     Engine::Ref<Engine::GameObject> m_NewHeroPart;
     Engine::Ref<Engine::GameObject> m_FirstTimePart;
-    Engine::Ref<Engine::GameObject> m_CardHeroSmallCard;
-    Engine::Ref<Engine::Image> m_CardPicture;
+    Engine::Ref<ItemSmallCardSimplified> m_CardItemSmallCard;
+    Engine::Ref<CatalystSmallCardSimplified> m_CardCatalystSmallCard;
+    Engine::Ref<HeroSmallCardSimplified> m_CardHeroSmallCard;
     Engine::Ref<Engine::Text> m_HeroUnlockText;
     Engine::Ref<Engine::GameObject> m_ItemPart;
     Engine::Ref<Engine::Image> m_ItemLook;

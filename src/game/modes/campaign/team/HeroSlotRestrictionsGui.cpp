@@ -81,7 +81,8 @@ void HeroSlotRestrictionsGui::InitializeRestrictions(WeaponType weaponType, int3
     m_InitializeIndex = 0;
     for (const Icon& icon : icons) {
         if (m_InitializeIndex >= static_cast<int>(m_Restrictions.size())) break;
-        const Engine::Ref<HeroSlotRestrictionGui>& widget = m_Restrictions[static_cast<size_t>(m_InitializeIndex)];
+        // An empty entry of the layout still takes its place, so the loop always moves on.
+        const Engine::Ref<HeroSlotRestrictionGui> widget = m_Restrictions[static_cast<size_t>(m_InitializeIndex++)];
         if (!widget) continue;
         widget->gameObject().SetActive(true);
         switch (icon.kind) {
@@ -98,7 +99,6 @@ void HeroSlotRestrictionsGui::InitializeRestrictions(WeaponType weaponType, int3
                 widget->InitializeFaction(static_cast<Faction>(icon.value));
                 break;
         }
-        ++m_InitializeIndex;
     }
     for (size_t i = static_cast<size_t>(m_InitializeIndex); i < m_Restrictions.size(); ++i)
         if (m_Restrictions[i]) m_Restrictions[i]->gameObject().SetActive(false);
