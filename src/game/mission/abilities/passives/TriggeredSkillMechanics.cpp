@@ -104,6 +104,8 @@ void BonusDamageAfterHeadshotsSkillMechanic::SetBonus(bool active) {
 void BonusDamageIfHealthIsLowSkillMechanic::Activate(const Engine::Ref<PassiveSkillDefinition>& definition) {
     m_BenefitingHeroes = FilterTeamMembers(FiltersOf(definition));
     m_MainDestroyable = AttackedObjectOf(m_GameManager ? m_GameManager->missionSetting() : nullptr);
+    // Before a mission setting is known, the attacked object is the player's own body.
+    if (!m_MainDestroyable && m_PlayerController) m_MainDestroyable = m_PlayerController->destroyableObject();
     if (!m_MainDestroyable) return;
     m_MainDestroyable->HealthChanged.Add(this, &BonusDamageIfHealthIsLowSkillMechanic::OnHealthChanged);
     m_MainDestroyable->Refilled.Add(this, &BonusDamageIfHealthIsLowSkillMechanic::OnRefilled);
@@ -354,7 +356,8 @@ void StunningBulletsSkillMechanic::Deactivate() {
 void StunningBulletsSkillMechanic::OnEntitiesHit(const Engine::Ref<IIngameHero>& member,
                                                  const Engine::Ref<WeaponBase>& weapon,
                                                  const WeaponBase::HitTable& hits) {
-    const Hero* hero = member->hero().get();
+    // Counted per member: two wingmen of one mission may not yet have their records.
+    const IIngameHero* hero = member.get();
     int32_t count = m_ShotCounts[hero] + 1;
     if (count == m_LuckyBulletNumber) {
         count = 0;

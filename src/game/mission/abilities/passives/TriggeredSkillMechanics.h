@@ -216,7 +216,7 @@ private:
 
     int32_t m_LuckyBulletNumber = 0;
     float m_StunDuration = 0;
-    std::map<const Hero*, int32_t> m_ShotCounts;
+    std::map<const IIngameHero*, int32_t> m_ShotCounts;
     std::vector<Engine::Weak<WeaponBase>> m_EntityHitCallbacks;
 };
 
