@@ -160,6 +160,14 @@ Engine::Ref<IPassiveSkillMechanic> PassiveSkillController::MakeMechanic(const He
     return {};
 }
 
+void PassiveSkillController::OnDestroy() {
+    try {
+        UnloadPassiveSkills();
+    } catch (const std::exception& error) {
+        Engine::Log::Exception(error, "unloading the passive skills");
+    }
+}
+
 void PassiveSkillController::UnloadPassiveSkills() {
     const auto skills = std::move(m_ActiveSkills);
     m_ActiveSkills.clear();

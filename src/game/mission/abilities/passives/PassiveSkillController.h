@@ -36,6 +36,8 @@ public:
     const std::vector<Engine::Ref<IPassiveSkillMechanic>>& activeSkills() const { return m_ActiveSkills; }
 
 private:
+    /// A mission unloaded without its end still gives back what its skills changed in shared settings.
+    void OnDestroy() override;
     void LoadSkill(const Engine::Ref<Hero>& hero);
     Engine::Ref<IPassiveSkillMechanic> MakeMechanic(const Hero& hero, const PassiveSkillDefinition& definition);
 
