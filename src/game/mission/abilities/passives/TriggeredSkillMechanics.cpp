@@ -153,6 +153,9 @@ void FastShootIfEnemiesAreNearSkillMechanic::Activate(const Engine::Ref<PassiveS
 
 void FastShootIfEnemiesAreNearSkillMechanic::Deactivate() {
     if (m_CancellationToken) m_CancellationToken->Cancel();
+    // The watch ends on a later frame, and its mechanic may be gone by then: the guns get their rate back now.
+    SetPanic(false);
+    m_IsActive = false;
 }
 
 Engine::Task<> FastShootIfEnemiesAreNearSkillMechanic::Watch(Engine::CancellationToken token) {
