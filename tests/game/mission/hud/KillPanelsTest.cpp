@@ -11,15 +11,18 @@
 #include "engine/scene/ResourceIndex.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/events/EventAggregator.h"
 #include "game/mission/camera/BulletFollowCamera.h"
 #include "game/mission/challenges/ChainKillCounter.h"
+#include "game/mission/challenges/Challenge.h"
 #include "game/mission/challenges/badges/Badges.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/hud/badges/BadgesGui.h"
 #include "game/mission/hud/chainkill/ChainKillGui.h"
+#include "game/mission/hud/challenges/ChallengesHudGui.h"
 #include "game/mission/hud/counter/CounterGui.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/start/events/MissionStartEvents.h"
@@ -165,6 +168,32 @@ TEST_F(KillPanelsTest, TheBulletCameraHidesAndFreezesTheBadgeUntilItStops) {
     Frames(4 * 60);
     EXPECT_FALSE(gui->activeBadge());
     EXPECT_FLOAT_EQ(gui->GetComponent<Engine::CanvasGroup>()->alpha(), 1);
+}
+
+/// A challenge whose outcome a test sets.
+class SetChallenge : public Challenge {
+public:
+    SetChallenge() : Challenge(nullptr, nullptr, 0, false) {}
+    void Succeed() { m_Success = true; }
+};
+
+TEST_F(KillPanelsTest, AMissionWithFewerThanThreeChallengesHidesTheStarsItHasNoChallengeFor) {
+    auto gui = Make("Challenges")->AddComponent<ChallengesHudGui>();
+    std::vector<Ref<Engine::Image>> stars;
+    for (const char* name : {"Star 1", "Star 2", "Star 3"}) {
+        auto slot = Make(name);
+        stars.push_back(Engine::GameObject::Create("Full", &slot->transform())->AddComponent<Engine::Image>());
+    }
+    Set(*gui, "m_FullStars", stars);
+    auto met = New<SetChallenge>(), open = New<SetChallenge>();
+    met->Succeed();
+    gui->ShowChallenges({open, met});
+    EXPECT_TRUE(stars[0]->transform().parent()->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(stars[0]->alpha(), 0);
+    EXPECT_FLOAT_EQ(stars[1]->alpha(), 1) << "a met challenge's star is full";
+    EXPECT_FALSE(stars[2]->transform().parent()->gameObject().activeSelf()) << "no third challenge";
+    gui->ShowChallenges({open, met, open});
+    EXPECT_TRUE(stars[2]->transform().parent()->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -96,20 +96,7 @@ void ChallengesHudGui::Initialize() {
     const bool shown = mission && mission->hasChallenges();
     if (m_ChallengesPart) m_ChallengesPart->SetActive(shown);
     if (!shown) return;
-    // A mission may carry fewer than three: the rows and stars without a challenge hide.
-    for (int i = 0; i < kRows; ++i) {
-        const Engine::Ref<Challenge> challenge = ChallengeAt(mission, i);
-        if (static_cast<size_t>(i) < m_Challenges.size() && m_Challenges[static_cast<size_t>(i)]) {
-            const auto& row = m_Challenges[static_cast<size_t>(i)];
-            row->gameObject().SetActive(static_cast<bool>(challenge));
-            if (challenge) row->Initialize(challenge);
-        }
-        if (static_cast<size_t>(i) < m_FullStars.size() && m_FullStars[static_cast<size_t>(i)]) {
-            const auto& star = m_FullStars[static_cast<size_t>(i)];
-            star->transform().parent()->gameObject().SetActive(static_cast<bool>(challenge));
-            star->SetAlpha(challenge && challenge->isSuccess() ? 1 : 0);
-        }
-    }
+    ShowChallenges(mission->missionChallenges());
     LayOutTable().Forget();
     if (m_ConnectedEvents) return;
     m_ConnectedEvents = true;
@@ -117,6 +104,22 @@ void ChallengesHudGui::Initialize() {
     if (m_ChallengesGameGuiManager) {
         m_ChallengesGameGuiManager->ChallengeCompleted.Add(this, &ChallengesHudGui::OnChallengeCompleted);
         m_ChallengesGameGuiManager->ChallengeFailed.Add(this, &ChallengesHudGui::OnChallengeFailed);
+    }
+}
+
+void ChallengesHudGui::ShowChallenges(const std::vector<Engine::Ref<Challenge>>& challenges) {
+    // A mission may carry fewer than three: the rows and stars without a challenge hide.
+    for (size_t i = 0; i < static_cast<size_t>(kRows); ++i) {
+        const Engine::Ref<Challenge> challenge = i < challenges.size() ? challenges[i] : nullptr;
+        if (i < m_Challenges.size() && m_Challenges[i]) {
+            m_Challenges[i]->gameObject().SetActive(static_cast<bool>(challenge));
+            if (challenge) m_Challenges[i]->Initialize(challenge);
+        }
+        if (i < m_FullStars.size() && m_FullStars[i]) {
+            if (Engine::Transform* slot = m_FullStars[i]->transform().parent())
+                slot->gameObject().SetActive(static_cast<bool>(challenge));
+            m_FullStars[i]->SetAlpha(challenge && challenge->isSuccess() ? 1 : 0);
+        }
     }
 }
 

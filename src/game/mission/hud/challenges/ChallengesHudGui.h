@@ -20,6 +20,7 @@ class RectTransform;
 namespace Kelvo {
 
 class ButtonInGame;
+class Challenge;
 class GameChallengeGuiRecord;
 
 /// The HUD's fold-out list of the mission's challenges: a button with an arrow opens or closes the rows, and a
@@ -45,6 +46,8 @@ public:
     void BeforeHide();
     void BeforeDestroy();
 
+    /// Rows and stars for the mission's challenges, as many as it has.
+    void ShowChallenges(const std::vector<Engine::Ref<Challenge>>& challenges);
     bool isOpened() const { return m_Opened; }
     const std::vector<Engine::Ref<GameChallengeGuiRecord>>& rows() const { return m_Challenges; }
 
