@@ -8,6 +8,9 @@
 #include "framework/core/sound/SoundsManager.h"
 #include "game/mission/hud/abilities/AbilitiesInfoGui.h"
 #include "game/mission/hud/autoplay/AutoplayGui.h"
+#include "game/mission/hud/badges/BadgesGui.h"
+#include "game/mission/hud/chainkill/ChainKillGui.h"
+#include "game/mission/hud/challenges/ChallengesHudGui.h"
 #include "game/mission/hud/crosshair/FakeCrosshairGui.h"
 #include "game/mission/hud/health/MissionHealthBarGui.h"
 #include "game/mission/hud/overlays/ScratchIndicationGui.h"
@@ -92,6 +95,9 @@ void Hud::Describe(Engine::Type<Hud>& type) {
         .Field("m_AutoplayGui", &Hud::m_AutoplayGui)
         .Field("m_SniperScopeGui", &Hud::m_SniperScopeGui)
         .Field("m_ReloadingMinigameGui", &Hud::m_ReloadingMinigameGui)
+        .Field("m_ChallengesHudGui", &Hud::m_ChallengesHudGui)
+        .Field("m_BadgeGui", &Hud::m_BadgeGui)
+        .Field("m_ChainKillGui", &Hud::m_ChainKillGui)
         .Field("m_PauseButton", &Hud::m_PauseButton)
         .Field("m_RecoverHintButton", &Hud::m_RecoverHintButton)
         .Field("m_RecoverHint", &Hud::m_RecoverHint);
@@ -109,6 +115,9 @@ void Hud::FirstInitialize() {
     if (m_PauseButton) m_PauseButton->Clicked.Add(this, &Hud::OnPauseClicked);
     if (m_RecoverHintButton) m_RecoverHintButton->Clicked.Add(this, &Hud::OnRecoverClicked);
     if (m_MissionProgress) m_MissionProgress->FirstInitialize();
+    if (m_ChallengesHudGui) m_ChallengesHudGui->FirstInitialize();
+    if (m_BadgeGui) m_BadgeGui->FirstInitialize();
+    if (m_ChainKillGui) m_ChainKillGui->FirstInitialize();
     if (m_CrosshairGui) m_CrosshairGui->FirstInitialize();
     if (m_StunnedGui) m_StunnedGui->FirstInitialize(Engine::Ref<Hud>(this));
     if (m_HealthBarProgress) m_HealthBarProgress->FirstInitialize();
@@ -128,6 +137,9 @@ void Hud::Initialize() {
     if (m_PauseButton) m_PauseButton->gameObject().SetActive(true);
     // TODO(tutorials): the recover hint shows only in the tutorial mission.
     if (m_RecoverHint) m_RecoverHint->SetActive(false);
+    if (m_ChallengesHudGui) m_ChallengesHudGui->Initialize();
+    if (m_BadgeGui) m_BadgeGui->Initialize();
+    if (m_ChainKillGui) m_ChainKillGui->Initialize();
     if (m_CrosshairGui) m_CrosshairGui->Initialize();
     if (m_StunnedGui) m_StunnedGui->Initialize();
     if (m_HealthBarProgress) m_HealthBarProgress->Initialize();
@@ -151,6 +163,8 @@ void Hud::LayOutHands() {
 void Hud::OnDisable() {
     GUIScreen::OnDisable();
     if (m_MissionProgress) m_MissionProgress->BeforeHide();
+    if (m_ChallengesHudGui) m_ChallengesHudGui->BeforeHide();
+    if (m_ChainKillGui) m_ChainKillGui->BeforeHide();
     if (m_CrosshairGui) m_CrosshairGui->BeforeHide();
     if (m_StunnedGui) m_StunnedGui->BeforeHide();
     if (m_WeaponInfoGui) m_WeaponInfoGui->BeforeHide();
@@ -166,6 +180,8 @@ void Hud::OnDestroy() {
     if (m_PauseButton) m_PauseButton->Clicked.Remove(this, &Hud::OnPauseClicked);
     if (m_RecoverHintButton) m_RecoverHintButton->Clicked.Remove(this, &Hud::OnRecoverClicked);
     if (m_MissionProgress) m_MissionProgress->BeforeDestroy();
+    if (m_ChallengesHudGui) m_ChallengesHudGui->BeforeDestroy();
+    if (m_BadgeGui) m_BadgeGui->BeforeDestroy();
     if (m_HealthBarProgress) m_HealthBarProgress->BeforeDestroy();
     if (m_ScratchIndicationGui) m_ScratchIndicationGui->BeforeDestroy();
     if (m_SniperScopeGui) m_SniperScopeGui->BeforeDestroy();
@@ -220,6 +236,7 @@ void Hud::HideTutorialElements() {
                           &m_ChallengesGuiCanvasGroup, &m_BadgesCanvasGroup, &m_ChainKillCanvasGroup,
                           &m_ReloadingCanvasGroup, &m_StunnedCanvasGroup})
         Deactivate(*section);
+    if (m_BadgeGui) m_BadgeGui->Deactivate(true);
     if (m_AutoplayTakeoverGroup) m_AutoplayTakeoverGroup->gameObject().SetActive(autoplay);
     for (auto* section :
          {&m_WeaponCanvasGroup, &m_PlayerHealthCanvasGroup, &m_AbilitySectionCanvasGroup, &m_ZoomCanvasGroup,
@@ -232,6 +249,7 @@ void Hud::ShowTutorialElements(bool sniperMission) {
     FadeIn(m_MissionCanvasGroup);
     if (m_MissionProgress) m_MissionProgress->ForceUpdate();
     FadeIn(m_BadgesCanvasGroup);
+    if (m_BadgeGui) m_BadgeGui->Deactivate(false);
     for (auto* section :
          {&m_ChainKillCanvasGroup, &m_WeaponCanvasGroup, &m_PlayerHealthCanvasGroup, &m_AbilitySectionCanvasGroup,
           &m_BloodEffectCanvasGroup, &m_DamageIndicationCanvasGroup, &m_ScratchIndicationCanvasGroup})

@@ -13,7 +13,10 @@ namespace Kelvo {
 
 class AbilitiesInfoGui;
 class AutoplayGui;
+class BadgesGui;
 class ButtonInGame;
+class ChainKillGui;
+class ChallengesHudGui;
 class FakeCrosshairGui;
 class KelvoGameManager;
 class MissionHealthBarGui;
@@ -33,7 +36,7 @@ enum class ElementType : int32_t;
 /// lays the bottom corners out for the playing hand, hides and fades whole sections for tutorials, switches its
 /// canvas off while a camera effect plays, passes the stunned look on and turns its buttons and the back key into
 /// a pause.
-// TODO(hud): the chain-kill, badge, challenge and arena widgets join the sections below as they are built.
+// TODO(hud): the arena widgets join the sections below as they are built.
 class Hud : public Tarnwick::Core::GUIScreen {
 public:
     static void Describe(Engine::Type<Hud>& type);
@@ -59,6 +62,9 @@ public:
     void SetStunnedLook(bool stunned, float duration);
     const Engine::Ref<MissionProgressGui>& missionProgressGui() const { return m_MissionProgress; }
     const Engine::Ref<AbilitiesInfoGui>& abilitiesInfoGui() const { return m_AbilitiesInfoGui; }
+    const Engine::Ref<ChainKillGui>& chainKillGui() const { return m_ChainKillGui; }
+    const Engine::Ref<BadgesGui>& badgeGui() const { return m_BadgeGui; }
+    const Engine::Ref<ChallengesHudGui>& challengesHudGui() const { return m_ChallengesHudGui; }
 
     /// Shows an inactive section from alpha 0, interactable once the fade is done; an active one stays as it is.
     static void FadeInHudElement(Engine::CanvasGroup& section);
@@ -114,6 +120,9 @@ private:
     Engine::Ref<AutoplayGui> m_AutoplayGui;
     Engine::Ref<SniperScopeGui> m_SniperScopeGui;
     Engine::Ref<ReloadingMinigameGui> m_ReloadingMinigameGui;
+    Engine::Ref<ChallengesHudGui> m_ChallengesHudGui;
+    Engine::Ref<BadgesGui> m_BadgeGui;
+    Engine::Ref<ChainKillGui> m_ChainKillGui;
 
     Engine::Ref<ButtonInGame> m_PauseButton;
     Engine::Ref<ButtonInGame> m_RecoverHintButton;

@@ -9,12 +9,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Wait.h"
+#include "game/mission/abilities/passives/PassiveSkillController.h"
 #include "game/mission/player/PlayerMover.h"
 #include "game/mission/player/motion/PlayerMotion.h"
 #include "game/mission/runtime/GameFinishState.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/weapons/PlayerWeapon.h"
 #include "game/mission/weapons/controllers/WeaponController.h"
+#include "game/modes/missions/IMission.h"
 #include "game/start/missionend/GameController.h"
 #include "game/start/missionrun/KelvoGameManager.h"
 
@@ -43,6 +45,7 @@ void PlayerController::Awake() {
     if (!m_AutoPlay) m_AutoPlay = GetComponent<AutoPlay>();
     if (!m_PlayerMotion) m_PlayerMotion = GetComponent<PlayerMotion>();
     if (!m_ZombieDetector) m_ZombieDetector = GetComponentInChildren<ZombieDetector>();
+    if (!m_PassiveSkills) m_PassiveSkills = GetComponent<PassiveSkillController>();
     if (m_DestroyableObject) m_DestroyableObject->HealthChanged.Add(this, &PlayerController::OnHealthChanged);
     if (m_GameController) {
         Engine::Weak<PlayerController> self(this);
@@ -68,11 +71,21 @@ void PlayerController::PrepareForMission(Engine::Ref<Map> map, Engine::Ref<Missi
     MakeMover(*map, *setting);
     FirstLook(*setting);
     if (m_Movement) m_Movement->StartMoving();
-    // TODO(mission): the passive skills, and the weapon's hits slowing the zombies they strike.
+    if (m_PassiveSkills) m_PassiveSkills->LoadPassiveSkills();
+    // TODO(mission): the weapon's hits slowing the zombies they strike.
     if (m_Weapon && m_GameCamera)
         m_Weapon->Fired.Add(this, [camera = m_GameCamera](WeaponBase*, Engine::Vector3) {
             if (camera) camera->WeaponFireShake();
         });
+}
+
+Engine::Ref<Hero> PlayerController::hero() const {
+    if (m_GameManager && m_GameManager->mission()) return m_GameManager->mission()->leader();
+    return m_AbilityController ? m_AbilityController->loadedHero() : nullptr;
+}
+
+Engine::Ref<AbstractAbility> PlayerController::ability() const {
+    return m_AbilityController ? m_AbilityController->usedAbility : nullptr;
 }
 
 void PlayerController::SetWeapon(Engine::Ref<WeaponController> controller) {
@@ -222,7 +235,8 @@ void PlayerController::DisableWeaponInput() {
 }
 
 void PlayerController::OnMissionEnded(GameFinishState /*state*/) {
-    // TODO(mission): unload the passive skills, idle the weapon and print its statistics.
+    if (m_PassiveSkills) m_PassiveSkills->UnloadPassiveSkills();
+    // TODO(mission): idle the weapon and print its statistics.
     if (m_AutoPlay) m_AutoPlay->ForceEnd(true);
     if (m_PlayerInput) m_PlayerInput->Disable();
 }

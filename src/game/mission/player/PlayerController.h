@@ -7,10 +7,12 @@
 #include "engine/scene/Transform.h"
 #include "engine/tasks/Task.h"
 #include "game/mission/abilities/AbilityController.h"
+#include "game/mission/abilities/passives/PassiveSkillController.h"
 #include "game/mission/camera/GameCamera.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/player/AutoPlay.h"
+#include "game/mission/player/IIngameHero.h"
 #include "game/mission/player/IPlayerMover.h"
 #include "game/mission/player/PathCheckPointRestrictions.h"
 #include "game/mission/player/input/AimInputProcessor.h"
@@ -36,7 +38,7 @@ enum class GameFinishState : int32_t;
 /// The player in a mission: the leader hero seen from the first-person camera, carried along the route by the
 /// mission's mover with two wingmen beside it. It prepares its parts for the mission, answers what others ask of
 /// the player (alive, stunned, where on the route, which weapon), and passes the mission's end on to its parts.
-class PlayerController : public Engine::Component, public IGameEntity, public IMoveOnPath {
+class PlayerController : public Engine::Component, public IGameEntity, public IMoveOnPath, public IIngameHero {
 public:
     static void Describe(Engine::Type<PlayerController>& type) {
         type.Name("Kelvo::PlayerController")
@@ -44,11 +46,13 @@ public:
             .Interface<IGameEntity>()
             .Interface<IMoveOnPath>()
             .Interface<IMove>()
+            .Interface<IIngameHero>()
             .Field("weapon", &PlayerController::m_Weapon)
             .Field("wingmen1", &PlayerController::m_Wingmen1)
             .Field("wingmen2", &PlayerController::m_Wingmen2)
             .Field("destroyableObject", &PlayerController::m_DestroyableObject)
             .Field("abilityController", &PlayerController::m_AbilityController)
+            .Field("passiveSkills", &PlayerController::m_PassiveSkills)
             .Field("autoPlay", &PlayerController::m_AutoPlay)
             .Field("orientationParent", &PlayerController::m_OrientationParent)
             .Field("playerMotion", &PlayerController::m_PlayerMotion)
@@ -61,7 +65,10 @@ public:
                    Engine::Ref<AimInputProcessor> aimInput);
 
     /// The current weapon; may be none.
-    virtual Engine::Ref<BulletWeaponBase> weapon() const { return m_Weapon; }
+    Engine::Ref<BulletWeaponBase> weapon() const override { return m_Weapon; }
+    /// The mission's leader.
+    Engine::Ref<Hero> hero() const override;
+    Engine::Ref<AbstractAbility> ability() const override;
     /// The controller of the player's first-person weapon; its weapon becomes the current one.
     void SetWeapon(Engine::Ref<WeaponController> controller);
     const Engine::Ref<WeaponController>& weaponController() const { return m_WeaponController; }
@@ -70,6 +77,8 @@ public:
     Engine::Ref<DestroyableObject> destroyableObject() const override { return m_DestroyableObject; }
     GameFaction gameFaction() const override { return GameFaction::Allies; }
     const Engine::Ref<AbilityController>& abilityController() const { return m_AbilityController; }
+    /// The passive skills of the mission's heroes, loaded while the player prepares and unloaded at the end.
+    const Engine::Ref<PassiveSkillController>& passiveSkills() const { return m_PassiveSkills; }
     const Engine::Ref<AutoPlay>& autoPlay() const { return m_AutoPlay; }
     /// The child that carries the player's facing along the route; the stage model sits under it.
     const Engine::Ref<Engine::Transform>& orientationParent() const { return m_OrientationParent; }
@@ -136,6 +145,7 @@ private:
     Engine::Ref<WingmenController> m_Wingmen2;
     Engine::Ref<DestroyableObject> m_DestroyableObject;
     Engine::Ref<AbilityController> m_AbilityController;
+    Engine::Ref<PassiveSkillController> m_PassiveSkills;
     Engine::Ref<AutoPlay> m_AutoPlay;
     Engine::Ref<Engine::Transform> m_OrientationParent;
     Engine::Ref<MissionSetting> m_MissionSetting;

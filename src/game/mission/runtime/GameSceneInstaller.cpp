@@ -43,8 +43,8 @@ void GameSceneInstaller::InstallBindings(Engine::Container& container) {
     // Before the scene's pools start preloading.
     KelvoPool::Init();
     // The scene's managers (input, time scale, effects) are components of the scene and bound with it.
-    // TODO(mission): the score, the bullet camera, the rescue helicopter's effect, and the
-    // projectile and grenade settings join the bindings with their areas.
+    // TODO(mission): the score, the bullet camera and the rescue helicopter's effect join the bindings with their
+    // areas.
     for (const Ref<Engine::Component>& service : m_Services)
         if (service) container.Bind(service);
     // The player's own installer binds the player with its aim input; the camera and the auto-play that the

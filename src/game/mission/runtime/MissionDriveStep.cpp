@@ -11,7 +11,9 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/core/events/EventAggregator.h"
 #include "game/mission/abilities/AbilityController.h"
+#include "game/mission/abilities/passives/PassiveSkillController.h"
 #include "game/mission/challenges/ChallengesManager.h"
+#include "game/mission/enemies/DestroyablePart.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/hud/GameEndScreen.h"
 #include "game/mission/lighting/SceneLightning.h"
@@ -38,6 +40,8 @@
 //   mission lighting SCENARIO         the map shows that lighting scenario
 //   mission autoplay                  auto-play plays the running mission, as if the player had switched it on
 //   mission challenges TEXT...        the running mission's challenges read these texts, in order
+//   mission headshots N               the player kills N living enemies, each with a shot in the head
+//   mission passives NAME...          the team's running passive skills are these mechanics, in order
 // The first hero leads; the others, up to two, are the wingmen.
 namespace Kelvo {
 
@@ -121,6 +125,54 @@ void Kill(const std::string& whom) {
     player->destroyableObject()->ForceKill();
 }
 
+void KillWithHeadshots(const std::string& count) {
+    int wanted = 0;
+    try {
+        wanted = std::stoi(count);
+    } catch (const std::exception&) {
+        throw DriveFailure("mission headshots: \"" + count + "\" is not a number");
+    }
+    auto spawner = FromLoadedScenes<ZombieSpawner>();
+    auto player = FromLoadedScenes<PlayerController>();
+    if (!spawner || !player) throw DriveFailure("mission headshots: no mission is running");
+    int killed = 0;
+    for (const Ref<Zombie>& alien : std::vector(spawner->aliens())) {
+        if (killed == wanted) break;
+        auto body = alien && alien->isAlive() ? alien->destroyableObject() : nullptr;
+        if (!body || body->havePlannedDeath()) continue;
+        Ref<DestroyablePart> head;
+        for (const Ref<DestroyablePart>& part : body->destroyableParts())
+            if (part && (!head || part->gameObject().tag() == "EnemyHead")) head = part;
+        DamageInfo hit;
+        hit.damageAmount = body->maxHP() * 10;
+        hit.type = DamageInfo::Common;
+        hit.headshot = true;
+        hit.part = head;
+        hit.hitPosition = head ? head->transform().position() : body->transform().position();
+        hit.damageFrom = player;
+        body->DoDamage(hit);
+        ++killed;
+    }
+    if (killed < wanted)
+        throw DriveFailure("mission headshots: only " + std::to_string(killed) + " enemies were there to kill");
+}
+
+void CheckPassives(const Engine::ScenarioStep& step) {
+    auto player = FromLoadedScenes<PlayerController>();
+    if (!player || !player->passiveSkills()) throw DriveFailure("mission passives: the player has no passive skills");
+    std::vector<std::string> expected, seen;
+    for (size_t i = 1; i < step.words.size(); ++i) expected.push_back(step.Word(i).text);
+    for (const auto& mechanic : player->passiveSkills()->activeSkills()) {
+        std::string name = mechanic->GetType().name;
+        if (name.starts_with("Kelvo::")) name.erase(0, 7);
+        seen.push_back(name);
+    }
+    if (seen == expected) return;
+    std::string shown;
+    for (const std::string& name : seen) shown += " " + name;
+    throw DriveFailure("mission passives: the running ones are" + (shown.empty() ? std::string(" none") : shown));
+}
+
 void UseAbility() {
     auto player = FromLoadedScenes<PlayerController>();
     if (!player || !player->abilityController()) throw DriveFailure("mission: the player has no ability");
@@ -190,6 +242,8 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (step.words.size() == 2 && step.Word(0).text == "kill") return Kill(step.Word(1).text);
     if (step.words.size() == 1 && step.Word(0).text == "ability") return UseAbility();
     if (!step.words.empty() && step.Word(0).text == "challenges") return CheckChallenges(step);
+    if (step.words.size() == 2 && step.Word(0).text == "headshots") return KillWithHeadshots(step.Word(1).text);
+    if (!step.words.empty() && step.Word(0).text == "passives") return CheckPassives(step);
     if (step.words.size() == 2 && step.Word(0).text == "lighting") return ShowLighting(session, step.Word(1).text);
     if (step.words.size() < 3) throw DriveFailure("mission: give a scene, a mission number and a hero");
     const std::string& scene = step.Word(0).text;
@@ -225,7 +279,8 @@ const Engine::DriveStepRegistration g_Step{
     "mission",
     "mission SCENE NUMBER HERO... | mission campaign ID HERO... | mission "
     "loaded P... | mission ended STATE | mission kill enemies|player | "
-    "mission ability | mission autoplay | mission lighting SCENARIO | mission challenges TEXT...",
+    "mission ability | mission autoplay | mission lighting SCENARIO | mission challenges TEXT... | "
+    "mission headshots N | mission passives NAME...",
     MissionStep};
 
 }  // namespace

@@ -53,6 +53,7 @@ void WingmenController::Describe(Engine::Type<WingmenController>& type) {
     type.Name("Kelvo::WingmenController")
         .Base<Engine::Component>()
         .Interface<IGameEntity>()
+        .Interface<IIngameHero>()
         .Field("targetingPriority", &WingmenController::targetingPriority)
         .Field("avoidPlayerTargetDelay", &WingmenController::m_AvoidPlayerTargetDelay)
         .Field("weapon", &WingmenController::m_WingmenWeapon)
@@ -75,6 +76,12 @@ void WingmenController::Construct(Engine::Ref<KelvoGameManager> gameManager, Eng
         });
     m_ShootingStrategies = Engine::New<ShootingStrategies>();
     m_ShootingStrategies->Register<IProjectile>(Engine::New<StrategyFactoryOf<IProjectile>>());
+}
+
+Engine::Ref<BulletWeaponBase> WingmenController::weapon() const { return m_WingmenWeapon; }
+
+Engine::Ref<AbstractAbility> WingmenController::ability() const {
+    return m_AbilityController ? m_AbilityController->usedAbility : nullptr;
 }
 
 Engine::Ref<DestroyableObject> WingmenController::destroyableObject() const {

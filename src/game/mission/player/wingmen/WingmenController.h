@@ -6,6 +6,7 @@
 #include "engine/tasks/Task.h"
 #include "game/mission/enemies/IGameEntity.h"
 #include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/player/IIngameHero.h"
 #include "game/mission/player/TimeScaler.h"
 #include "game/mission/weapons/WingmenWeapon.h"
 #include "game/model/records/core/Enums.h"
@@ -39,7 +40,7 @@ class TargetingComparer;
 /// A wingman: an allied hero of the team who moves with the player and shoots on his own with his hero's real
 /// weapon. He picks his targets in a cone ahead, prefers enemy projectiles, leaves what the player is shooting at
 /// to the player for a moment, aims with a human scatter and reloads while idle.
-class WingmenController : public Engine::Component, public IGameEntity {
+class WingmenController : public Engine::Component, public IGameEntity, public IIngameHero {
 public:
     enum class TargetingPriority : int32_t { Closest = 0, Biggest = 1 };
     /// An object the player aimed at, and until when it is left to the player.
@@ -57,14 +58,15 @@ public:
                    Engine::Ref<TimeScaler> timeScaler, Engine::Ref<SettingsManager> settingsManager);
 
     void SetupHero(Engine::Ref<Hero> hero) { m_Hero = std::move(hero); }
-    const Engine::Ref<Hero>& hero() const { return m_Hero; }
+    Engine::Ref<Hero> hero() const override { return m_Hero; }
     /// Loads the hero's weapon and readies it; the settings of the hero's weapon type when the asset has them.
     Engine::Task<> InitWeaponAsync(Engine::Ref<WeaponTypesSetup> typesSetup);
     void Disable();
 
     Engine::Ref<DestroyableObject> destroyableObject() const override;
     GameFaction gameFaction() const override { return GameFaction::Allies; }
-    const Engine::Ref<WingmenWeapon>& weapon() const { return m_WingmenWeapon; }
+    Engine::Ref<BulletWeaponBase> weapon() const override;
+    Engine::Ref<AbstractAbility> ability() const override;
     const Engine::Ref<WingmenWeapon>& wingmenweapon() const { return m_WingmenWeapon; }
     ElementType elementType() const;
     const Engine::Ref<AbilityController>& abilityController() const { return m_AbilityController; }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "game/mission/challenges/ChainKillCounter.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/weapons/PlayerWeapon.h"
 #include "game/mission/weapons/controllers/WeaponController.h"
@@ -11,6 +12,20 @@
 namespace Kelvo {
 
 KELVO_REGISTER(HeadshotAmmoBonusManager);
+
+void HeadshotAmmoBonusManager::Construct(Engine::Ref<PlayerController> player,
+                                         Engine::Optional<Engine::Ref<ChainKillCounter>> chainKills) {
+    m_PlayerController = std::move(player);
+    if (m_ChainKillCounter) m_ChainKillCounter->ChainKillIncrease.Remove(this, &HeadshotAmmoBonusManager::UpdateBonus);
+    m_ChainKillCounter = std::move(chainKills.value);
+    if (m_ChainKillCounter) m_ChainKillCounter->ChainKillIncrease.Add(this, &HeadshotAmmoBonusManager::UpdateBonus);
+}
+
+void HeadshotAmmoBonusManager::Dispose() {
+    if (m_ChainKillCounter) m_ChainKillCounter->ChainKillIncrease.Remove(this, &HeadshotAmmoBonusManager::UpdateBonus);
+    m_ChainKillCounter = nullptr;
+    GameManager::Dispose();
+}
 
 void HeadshotAmmoBonusManager::UpdateBonus(int32_t headshots) {
     try {

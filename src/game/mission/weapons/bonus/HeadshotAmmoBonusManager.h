@@ -5,6 +5,7 @@
 
 namespace Kelvo {
 
+class ChainKillCounter;
 class PlayerController;
 
 /// Pays bonus ammunition for chains of headshot kills: each new chain length is looked up in the table of the
@@ -16,8 +17,9 @@ public:
             .Base<Tarnwick::Core::GameManager>()
             .Field("table", &HeadshotAmmoBonusManager::table);
     }
-    // TODO(badges): subscribes UpdateBonus to ChainKillCounter::ChainKillIncrease once the chain-kill counter exists.
-    void Construct(Engine::Ref<PlayerController> player) { m_PlayerController = std::move(player); }
+    /// Grants the bonus on each new length of the mission's chain of headshot kills.
+    void Construct(Engine::Ref<PlayerController> player, Engine::Optional<Engine::Ref<ChainKillCounter>> chainKills);
+    void Dispose() override;
 
     /// The chain of headshot kills is now this long.
     void UpdateBonus(int32_t headshots);
@@ -27,6 +29,7 @@ public:
 
 private:
     Engine::Ref<PlayerController> m_PlayerController;
+    Engine::Ref<ChainKillCounter> m_ChainKillCounter;
     WeaponType m_WeaponType = WeaponType::None;
 };
 

@@ -1,0 +1,3 @@
+#include "game/mission/camera/BulletFollowCamera.h"
+
+KELVO_REGISTER(Kelvo::BulletFollowCamera);

@@ -1,0 +1,3 @@
+#include "game/mission/enemies/hazards/DamagingProjectileSettings.h"
+
+KELVO_REGISTER(Kelvo::DamagingProjectileSettings);

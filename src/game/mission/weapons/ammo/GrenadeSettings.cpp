@@ -1,0 +1,3 @@
+#include "game/mission/weapons/ammo/GrenadeSettings.h"
+
+KELVO_REGISTER(Kelvo::GrenadeSettings);
