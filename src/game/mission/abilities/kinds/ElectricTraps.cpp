@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/tasks/Wait.h"
 #include "engine/world/physics/ColliderShapes.h"
 #include "framework/core/sound/SoundsManager.h"
@@ -40,6 +42,8 @@ void ElectricTraps::Spawn(Engine::Ref<IGameEntity> owner, Engine::Vector3 positi
                           Engine::Bounds bounds, float duration, float damage) {
     m_Owner = std::move(owner);
     m_Damage = damage;
+    // Who steps in is heard in the physics of the scene the fight is in, not that of the pool.
+    if (auto& fight = Engine::SceneManager::active(); gameObject().scene() != &fight) fight.AddRoot(gameObject());
     transform().SetPosition(position);
     transform().SetRotation(rotation);
     Match(bounds);

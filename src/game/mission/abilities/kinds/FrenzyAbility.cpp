@@ -120,8 +120,8 @@ template class FrenzyAbilityOf<PoisonFrenzySetup, PoisonFrenzyAbilityItem>;
 // Explosive hits.
 
 void ExplosiveFrenzyAbility::Construct(Engine::Ref<Engine::Container> container) {
+    // The explosion is added once the ability stands on its scene object, when it is set up.
     m_DiContainer = std::move(container);
-    EnsureExplosion();
 }
 
 void ExplosiveFrenzyAbility::EnsureExplosion() {

@@ -159,9 +159,11 @@ template class ShockWaveKind<ShockWaveStunSetup, ShockWaveSphereStun>;
 void ShockWaveAbilityPoison::Init(Engine::Ref<AbilityReferenceHolder> referenceHolder,
                                   Engine::Ref<IAbilityItem> abilityItem, Engine::Ref<Hero> abilityOwner) {
     ShockWaveKind::Init(referenceHolder, abilityItem, abilityOwner);
-    auto damaging = abilityItem.As<IDamageAbilityItem>();
-    if (!damaging) throw AbilityCastError("the ability needs an item that deals damage");
-    m_Damage = damaging->damage();
+    // Tuned either as a plain damage or with the poison's time on its own table; only the damage is read.
+    if (auto damaging = abilityItem.As<IDamageAbilityItem>())
+        m_Damage = damaging->damage();
+    else
+        m_Damage = RequireWaveItem<DamageOverTimeAbilityItem>(abilityItem)->damage();
 }
 
 Engine::Task<> ShockWaveAbilityPoison::LoadResourcesAsync() {
@@ -266,7 +268,7 @@ void ShockWaveAbilityRadioactive::RemoveRadiatedEntity(const DestroyableObject* 
     Mark mark = std::move(found->second);
     m_RadiatedEntities.erase(found);
     HideMark(mark);
-    UnHookDestroyable(*mark.object);
+    if (mark.object) UnHookDestroyable(*mark.object);
 }
 
 void ShockWaveAbilityRadioactive::UnHookDestroyable(DestroyableObject& object) {
@@ -282,8 +284,9 @@ void ShockWaveAbilityRadioactive::HideMark(const Mark& mark) {
 void ShockWaveAbilityRadioactive::ClearAll() {
     auto marks = std::move(m_RadiatedEntities);
     m_RadiatedEntities.clear();
+    // At the mission's end the marked enemies may be gone before the ability.
     for (auto& [object, mark] : marks) {
-        UnHookDestroyable(*mark.object);
+        if (mark.object) UnHookDestroyable(*mark.object);
         HideMark(mark);
     }
 }

@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/world/rendering/MeshRenderer.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "game/mission/abilities/kinds/ShockWaveAbilities.h"
@@ -47,6 +49,8 @@ void ShockWaveSphere::InternalStartExpanding(Engine::Vector3 origin, float expan
     m_Origin = origin;
     m_ExpandDistance = expandDistance;
     m_ExpandDuration = expandDuration;
+    // Touches are heard in the physics of the scene the fight is in, which need not be the ability's.
+    if (auto& fight = Engine::SceneManager::active(); gameObject().scene() != &fight) fight.AddRoot(gameObject());
     transform().SetPosition(origin);
     transform().SetLocalScale(Engine::Vector3(0.01f));
     gameObject().SetActive(true);
