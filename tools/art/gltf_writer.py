@@ -7,7 +7,8 @@ a bone named `_L` stays on the figure's left in both spaces.
 
 Meshes are not indexed: each triangle has its own three corners with the face's normal. Primitives are split by
 material: "surface" (lit, vertex colours), "shiny" (glass: metallic and smooth, so the engine mirrors the place's
-reflection on it) and one "glow_RRGGBB" per glow colour (emissive). Output is byte-for-byte
+reflection on it) and one "glow_RRGGBB" per glow colour (emissive). A model whose extras name a `translucent`
+opacity has every material blended at that opacity and seen from both sides. Output is byte-for-byte
 the same for the same model.
 """
 import json
@@ -189,6 +190,11 @@ class GltfBuilder:
             if glow is not None:
                 fields["pbrMetallicRoughness"]["baseColorFactor"] = _vec(glow) + [1.0]
                 fields["emissiveFactor"] = _vec(glow)
+            opacity = (self.model.extras or {}).get("translucent")
+            if opacity is not None:
+                fields["pbrMetallicRoughness"]["baseColorFactor"][3] = float(opacity)
+                fields["alphaMode"] = "BLEND"
+                fields["doubleSided"] = True
             self.doc["materials"].append(fields)
             self._materials[key] = len(self.doc["materials"]) - 1
         return self._materials[key]

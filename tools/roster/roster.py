@@ -46,11 +46,14 @@ ABILITIES = {
     "ShockWaveStun": ("ForceWaveStunConfig", "ForceWaveStunConfig"),
     "SpiderBot": ("DamageMagazineConfig", "DamageMagazineConfig"),
     "Turret": ("TurretConfig", "TurretConfig"),
-    "Zappa": ("AbilityBaseConfig", "AbilityBaseConfig"),
+    "Zappa": ("AbilityDamageConfig", "AbilityDamageConfig"),
 }
 
 # Ability definition class (without "AbilityDefinition") -> the mission ability class, where its name differs.
 ABILITY_CLASSES = {"Airstrike": "AirStrikeAbility", "AirStrikeFire": "AirStrikeNapalmAbility"}
+ABILITY_CLASSES.update({"ShockWavePoison": "ShockWaveAbilityPoison", "ShockWaveRadioactive": "ShockWaveAbilityRadioactive",
+                        "ShockWaveSlowdown": "ShockWaveAbilitySlowdown", "ShockWaveStun": "ShockWaveAbilityStun",
+                        "FrenzyExplosive": "ExplosiveFrenzyAbility"})
 
 _PHONE = "prefabs/abilities/props/MobilePhone.xml"
 _LAUNCHER = "prefabs/abilities/props/GrenadeLauncher.xml"
@@ -70,6 +73,32 @@ ABILITY_SETUP_VALUES = {
     "PipeBomb": dict(activationSoundEntry="definitions/sound/Grenade Throw", abilityAnimationPrefab=_LAUNCHER,
                      bombPrefab="prefabs/abilities/PipeBomb.xml"),
 }
+# The shock waves grow from the defended target to 12 m in 1.2 s; the traps hum, the lightning jumps, the frenzies
+# rage in their element's colour.
+_WAVE = dict(activationSoundEntry="definitions/sound/Shock Wave", maxDistance="12", expandDuration="1.2")
+_WAVES = "prefabs/abilities/waves/"
+_STIM = "prefabs/abilities/props/StimPack.xml"
+_FRENZY = dict(activationSoundEntry="definitions/sound/Frenzy Rage", abilityAnimationPrefab=_STIM)
+ABILITY_SETUP_VALUES.update({
+    "ShockWave": dict(_WAVE, expandingSphereReference=_WAVES + "ShockWavePush.xml", pushDistance="3",
+                      moveDuration="0.4"),
+    "ShockWavePoison": dict(_WAVE, expandingSphereReference=_WAVES + "ShockWavePoison.xml",
+                            zombieHitParticle="prefabs/effects/abilities/WavePoison.xml", damageTime="3"),
+    "ShockWaveRadioactive": dict(_WAVE, expandingSphereReference=_WAVES + "ShockWaveRadioactive.xml",
+                                 markParticlePrefabReference="prefabs/effects/abilities/RadiationMark.xml",
+                                 damageParticlePrefabReference="prefabs/effects/abilities/RadiationBurst.xml"),
+    "ShockWaveSlowdown": dict(_WAVE, expandingSphereReference=_WAVES + "ShockWaveSlowdown.xml",
+                              markParticlePrefabReference="prefabs/effects/abilities/SlowdownMark.xml"),
+    "ShockWaveStun": dict(_WAVE, expandingSphereReference=_WAVES + "ShockWaveStun.xml"),
+    "ElectricTraps": dict(activationSoundEntry="definitions/sound/Phone Call", abilityAnimationPrefab=_PHONE,
+                          electricTraps="prefabs/abilities/ElectricTraps.xml"),
+    "Zappa": dict(lightningStrikeReference="prefabs/abilities/LightningStrike.xml", maxTargetHitCount="5"),
+    "Frenzy": dict(_FRENZY, elementColor="#FF3A2AB0"),
+    "FrenzyExplosive": dict(_FRENZY, elementColor="#FF9A20B0", radius="3",
+                            particle="prefabs/effects/abilities/FrenzyBlast.xml"),
+    "PoisonFrenzy": dict(_FRENZY, elementColor="#7CFF4FB0", damageDuration="3",
+                         zombieHitParticle="prefabs/effects/abilities/PoisonHit.xml"),
+})
 
 # Ability definition class (without "AbilityDefinition") -> the class of the setup its definition holds.
 ABILITY_SETUPS = {

@@ -516,3 +516,50 @@ def map_district_change(rng):
 
 EFFECTS += [(f, 0.6) for f in (map_node_glow, map_mission_finished, map_star, map_mission_unlocked,
                                map_switch_hard, map_district_change)]
+
+
+def shock_wave(rng):
+    """A shock wave leaving the defended target: a deep boom that swells outwards under a rushing roar."""
+    boom = mix.shape(synth.sine(synth.sweep(90, 38, 0.7), 0.7), synth.decay(0.7, 0.25, 0.001))
+    roar = filters.lowpass(synth.brown(0.8, rng), 700)
+    out = mix.shape(roar, synth.adsr(0.8, 0.12, 0.2, 0.5, 0.3))
+    return mix.add_at(out, boom, 0, 1.0)
+
+
+def wave_hit(rng):
+    """The wave striking a body: a short, dull slap."""
+    slap = filters.bandpass(synth.white(0.12, rng), 900, 1.5)
+    out = mix.shape(slap, synth.decay(0.12, 0.03, 0.001))
+    return mix.add_at(out, instruments.thud(rng, 95, 0.12), 0, 0.7)
+
+
+def electric_zap(rng):
+    """An electric hit or a lightning bolt: a crackling buzz with a sharp snap."""
+    buzz = mix.shape(synth.square(synth.sweep(180, 120, 0.25), 0.25, width=0.2), synth.decay(0.25, 0.08, 0.001))
+    crackle = mix.shape(filters.highpass(synth.white(0.25, rng), 3000), synth.decay(0.25, 0.05, 0.001))
+    out = mix.add_at(mix.gain(buzz, 0.5), crackle, 0, 0.8)
+    return mix.add_at(out, mix.shape(synth.white(0.02, rng), synth.decay(0.02, 0.005, 0.001)), 0, 1.0)
+
+
+def trap_hum(rng):
+    """The electric trap's humming loop: mains hum with a faint crackle, one second that repeats."""
+    hum = mix.gain(synth.saw(100, 1.0), 0.25)
+    mix.add_at(hum, mix.gain(synth.sine(200, 1.0), 0.3), 0)
+    crackle = mix.gain(filters.highpass(synth.white(1.0, rng), 4000), 0.06)
+    return mix.add_at(hum, crackle, 0)
+
+
+def trap_close(rng):
+    """An electric trap switching off: a falling whine and a click."""
+    whine = mix.shape(synth.sine(synth.sweep(900, 120, 0.35), 0.35), synth.adsr(0.35, 0.01, 0.1, 0.6, 0.15))
+    return mix.add_at(whine, mix.shape(synth.white(0.015, rng), synth.decay(0.015, 0.004, 0.001)), mix.at(0.3), 0.6)
+
+
+def frenzy_rage(rng):
+    """A frenzy starting: a stim's hiss and a rising growl."""
+    hiss = mix.shape(filters.highpass(synth.white(0.4, rng), 2500), synth.adsr(0.4, 0.02, 0.1, 0.5, 0.2))
+    growl = mix.shape(synth.saw(synth.sweep(70, 140, 0.6), 0.6), synth.adsr(0.6, 0.1, 0.2, 0.7, 0.2))
+    return mix.add_at(mix.gain(hiss, 0.6), filters.lowpass(growl, 900), mix.at(0.1), 0.8)
+
+
+EFFECTS += [(f, 0.8) for f in (shock_wave, wave_hit, electric_zap, trap_close, frenzy_rage)] + [(trap_hum, 0.5)]

@@ -73,8 +73,10 @@ struct InsideCollector : btCollisionWorld::ContactResultCallback {
     bool Accepts(uint32_t slot) const {
         const ColliderRecord& other = state.colliders[slot];
         if (slot == 0 || slot == trigger || other.trigger || !other.enabled) return false;
-        const ColliderRecord& owner = other.IsPart() ? state.colliders[other.group] : other;
-        return owner.DetectsCollisions() && state.LayersCollide(state.colliders[trigger].layer, other.layer);
+        // A group's hit parts are heard as queries see them, though the body that carries the group makes no
+        // contacts: a trigger is told when an animated figure's hit area comes in.
+        if (!other.IsPart() && !other.DetectsCollisions()) return false;
+        return state.LayersCollide(state.colliders[trigger].layer, other.layer);
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const uint32_t slot = state.SlotOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));

@@ -31,6 +31,9 @@ public:
     /// Empty: the renderer's main target.
     Ref<RenderTexture> target;
     bool enabled = true;
+    /// Whether transparent surfaces drawn by this camera may read the depth of what is opaque behind them (the
+    /// renderer copies it once the opaque pass is done and binds it as "_CameraDepthTexture").
+    bool depthTexture = false;
 
     void LookAt(const Vector3& point, const Vector3& up = {0, 1, 0});
     Vector3 Forward() const { return rotation * Vector3(0, 0, 1); }

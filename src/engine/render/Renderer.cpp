@@ -43,10 +43,12 @@ const PropertyDefault kPropertyDefaults[] = {
     {"_Reflectivity", Vector4(0)},
 };
 
-/// Texture units: 0 the material's texture, 1 the shadow map, 2 the bones, 3 the light map, 4 the reflection.
+/// Texture units: 0 the material's texture, 1 the shadow map, 2 the bones, 3 the light map, 4 the reflection,
+/// 5 the opaque scene's depth for a camera that asked for it.
 constexpr int kBoneUnit = 2;
 constexpr int kLightMapUnit = 3;
 constexpr int kReflectionUnit = 4;
+constexpr int kSceneDepthUnit = 5;
 
 Vector3 Rgb(const Color& c, float scale = 1) { return Vector3(c.r, c.g, c.b) * scale; }
 
@@ -287,8 +289,28 @@ void Renderer::DrawCamera(const RenderWorld& world, const Camera& camera, Vector
     if (camera.clear == CameraClear::Sky) DrawSky(world, pass);
     if (settings.glow && !camera.target && camera.clear != CameraClear::DepthOnly && world.lighting.glowIntensity > 0)
         m_GlowWanted = true;
+    m_SceneDepthBound = camera.depthTexture && CopySceneDepth(camera, pass);
+    // Programs already set up for this pass take the depth texture too.
+    if (m_SceneDepthBound) ++m_PassStamp;
     DrawItems(world, pass, split, m_Items.size());
+    m_SceneDepthBound = false;
     DrawLines(world, pass);
+}
+
+bool Renderer::CopySceneDepth(const Camera& camera, const Pass& pass) {
+    const RenderTexture& target = camera.target ? *camera.target : *m_MainTarget;
+    if (!target.DepthTexture() || !m_SceneDepth->Resize(pass.targetSize)) return false;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_SceneDepth->Framebuffer());
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, pass.targetSize.x, pass.targetSize.y, 0, 0, pass.targetSize.x, pass.targetSize.y,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
+    target.Bind();
+    glActiveTexture(GL_TEXTURE0 + kSceneDepthUnit);
+    glBindTexture(GL_TEXTURE_2D, m_SceneDepth->DepthTexture());
+    glActiveTexture(GL_TEXTURE0);
+    return true;
 }
 
 void Renderer::BindTarget(const Camera& camera, Vector2Int mainSize, Pass& pass) {
@@ -491,6 +513,10 @@ void Renderer::SetPassUniforms(ShaderProgram& program, const RenderWorld& world,
     program.Set("uShadowMap", 1);
     program.Set("uBoneTexture", kBoneUnit);
     if (m_ShadowsOn) m_Shadow.BindTexture(1);
+    if (m_SceneDepthBound) {
+        program.Set("_CameraDepthTexture", kSceneDepthUnit);
+        program.Set("_CameraDepthSize", Vector2(pass.targetSize));
+    }
     if (world.lighting.reflection) {
         program.Set("uReflection", kReflectionUnit);
         glActiveTexture(GL_TEXTURE0 + kReflectionUnit);

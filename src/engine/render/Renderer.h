@@ -91,6 +91,8 @@ private:
     void DrawCasters(const RenderWorld& world, const Camera& camera, const Frustum& frustum, bool statics);
     void DrawCamera(const RenderWorld& world, const Camera& camera, Vector2Int mainSize);
     void BindTarget(const Camera& camera, Vector2Int mainSize, Pass& pass);
+    /// Copies the depth of the opaque pass for the transparent surfaces to read; false when it cannot.
+    bool CopySceneDepth(const Camera& camera, const Pass& pass);
     void Clear(const Camera& camera);
     void DrawSky(const RenderWorld& world, const Pass& pass);
     void Collect(const RenderWorld& world, const Pass& pass);
@@ -108,6 +110,8 @@ private:
 
     Ref<ShaderLibrary> m_Shaders = New<ShaderLibrary>();
     Ref<RenderTexture> m_MainTarget = New<RenderTexture>();
+    Ref<RenderTexture> m_SceneDepth = New<RenderTexture>();
+    bool m_SceneDepthBound = false;
     ShadowMap m_Shadow;
     BoneTexture m_Bones;
     GlowPass m_Glow;

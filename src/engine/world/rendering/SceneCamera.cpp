@@ -146,6 +146,7 @@ void SceneCamera::PushToRenderWorld() {
     camera.depth = m_Depth;
     camera.layerMask = cullingMask();
     camera.target = m_Target;
+    camera.depthTexture = m_DepthTexture;
 }
 
 }  // namespace Engine

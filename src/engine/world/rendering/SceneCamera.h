@@ -57,6 +57,9 @@ public:
     /// Draws into a texture of its own instead of the window; its size sets the aspect.
     void SetTargetTexture(Ref<RenderTexture> target) { m_Target = std::move(target); }
     const Ref<RenderTexture>& targetTexture() const { return m_Target; }
+    /// Lets the transparent surfaces this camera draws read the opaque scene's depth; it costs a copy a frame.
+    void SetDepthTextureWanted(bool wanted) { m_DepthTexture = wanted; }
+    bool depthTextureWanted() const { return m_DepthTexture; }
 
     /// The pixel size of what the camera draws: its viewport of the target.
     Vector2 pixelSize() const;
@@ -91,6 +94,7 @@ private:
     int64_t m_CullingMask = 0xffffffffll;
     float m_Depth = 0;
     Vector4 m_Viewport{0, 0, 1, 1};
+    bool m_DepthTexture = false;
 };
 
 }  // namespace Engine

@@ -108,6 +108,13 @@ void SceneParticles::Play() {
     m_System->Play();
 }
 
+void SceneParticles::Emit(int count) {
+    if (!m_System || count <= 0) return;
+    // From where the transform is now, not where it was at the last frame's end.
+    Place();
+    m_System->Emit(count);
+}
+
 void SceneParticles::Stop() {
     if (m_System) m_System->Stop();
 }

@@ -29,6 +29,8 @@ public:
     const Ref<ParticleSystem>& system() const { return m_System; }
     void Play();
     void Stop();
+    /// That many particles at once, from the transform's present place, whether the effect plays or not.
+    void Emit(int count);
     /// Playing, or with particles left.
     bool isAlive() const;
 

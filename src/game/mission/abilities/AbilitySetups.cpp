@@ -30,5 +30,6 @@ KELVO_REGISTER(ShockWaveStunSetup);
 KELVO_REGISTER(SpiderBotAbilitySetup);
 KELVO_REGISTER(TurretAbilitySetup);
 KELVO_REGISTER(ZappaAbilitySetup);
+KELVO_REGISTER(ShockWaveSetupBase);
 
 }  // namespace Kelvo

@@ -17,22 +17,12 @@ KELVO_ABILITY_SETUP(AssaultDroneSetup, AbilitySetup)
 KELVO_ABILITY_SETUP(BackstabSetup, AbilitySetup)
 KELVO_ABILITY_SETUP(BeamAbilitySetup, AbilitySetup)
 KELVO_ABILITY_SETUP(BigBoomSetup, AbilitySetup)
-KELVO_ABILITY_SETUP(ElectricTrapsAbilitySetup, AbilitySetup)
 KELVO_ABILITY_SETUP(ExplosiveHeadsSetup, AbilitySetup)
-KELVO_ABILITY_SETUP(FrenzySetup, AbilitySetup)
-KELVO_ABILITY_SETUP(FrenzyExplosiveSetup, AbilitySetup)
 KELVO_ABILITY_SETUP(MineSetAbilitySetup, AbilitySetup)
-KELVO_ABILITY_SETUP(PoisonFrenzySetup, AbilitySetup)
 KELVO_ABILITY_SETUP(RocketAbilitySetup, AbilitySetup)
 KELVO_ABILITY_SETUP(RocketDroneSetup, AbilitySetup)
-KELVO_ABILITY_SETUP(ShockWaveSetup, AbilitySetup)
-KELVO_ABILITY_SETUP(ShockWavePoisonSetup, AbilitySetup)
-KELVO_ABILITY_SETUP(ShockWaveRadioactiveSetup, AbilitySetup)
-KELVO_ABILITY_SETUP(ShockWaveSlowdownSetup, AbilitySetup)
-KELVO_ABILITY_SETUP(ShockWaveStunSetup, AbilitySetup)
 KELVO_ABILITY_SETUP(SpiderBotAbilitySetup, AbilitySetup)
 KELVO_ABILITY_SETUP(TurretAbilitySetup, AbilitySetup)
-KELVO_ABILITY_SETUP(ZappaAbilitySetup, AbilitySetup)
 
 #undef KELVO_ABILITY_SETUP
 
@@ -189,6 +179,197 @@ public:
     float dmgRadius = 2;
     std::string poolName = "pipeBomb";
     float spreadAngle = 10;
+};
+
+/// A sphere that grows from the defended target and strikes each enemy it touches once.
+class ShockWaveSetupBase : public AbilitySetup {
+public:
+    static void Describe(Engine::Type<ShockWaveSetupBase>& type) {
+        type.Name("Kelvo::ShockWaveSetupBase")
+            .Base<AbilitySetup>()
+            .Field("maxDistance", &ShockWaveSetupBase::maxDistance)
+            .Field("expandDuration", &ShockWaveSetupBase::expandDuration)
+            .Field("expandingSphereReference", &ShockWaveSetupBase::expandingSphereReference);
+    }
+    std::vector<Engine::AssetReference> CollectAssets() const override {
+        auto assets = AbilitySetup::CollectAssets();
+        assets.push_back(expandingSphereReference);
+        return assets;
+    }
+
+    /// The sphere's final uniform scale.
+    float maxDistance = 0;
+    /// Seconds the growth takes.
+    float expandDuration = 0;
+    Engine::AssetReference expandingSphereReference;
+};
+
+/// The wave that hurts and throws back.
+class ShockWaveSetup : public ShockWaveSetupBase {
+public:
+    static void Describe(Engine::Type<ShockWaveSetup>& type) {
+        type.Name("Kelvo::ShockWaveSetup")
+            .Base<ShockWaveSetupBase>()
+            .Field("pushDistance", &ShockWaveSetup::pushDistance)
+            .Field("moveDuration", &ShockWaveSetup::moveDuration);
+    }
+    /// Metres a touched enemy is pushed, and the seconds that takes.
+    float pushDistance = 0;
+    float moveDuration = 0;
+};
+
+/// The wave that poisons: its damage runs over `damageTime` seconds, shown by a particle on the body.
+class ShockWavePoisonSetup : public ShockWaveSetupBase {
+public:
+    static void Describe(Engine::Type<ShockWavePoisonSetup>& type) {
+        type.Name("Kelvo::ShockWavePoisonSetup")
+            .Base<ShockWaveSetupBase>()
+            .Field("zombieHitParticle", &ShockWavePoisonSetup::zombieHitParticle)
+            .Field("damageTime", &ShockWavePoisonSetup::damageTime);
+    }
+    std::vector<Engine::AssetReference> CollectAssets() const override {
+        auto assets = ShockWaveSetupBase::CollectAssets();
+        assets.push_back(zombieHitParticle);
+        return assets;
+    }
+    Engine::AssetReference zombieHitParticle;
+    float damageTime = 0;
+};
+
+/// The wave that marks: the next hit of the player's side on a marked enemy sets off extra damage.
+class ShockWaveRadioactiveSetup : public ShockWaveSetupBase {
+public:
+    static void Describe(Engine::Type<ShockWaveRadioactiveSetup>& type) {
+        type.Name("Kelvo::ShockWaveRadioactiveSetup")
+            .Base<ShockWaveSetupBase>()
+            .Field("markParticlePrefabReference", &ShockWaveRadioactiveSetup::markParticlePrefabReference)
+            .Field("damageParticlePrefabReference", &ShockWaveRadioactiveSetup::damageParticlePrefabReference);
+    }
+    std::vector<Engine::AssetReference> CollectAssets() const override {
+        auto assets = ShockWaveSetupBase::CollectAssets();
+        assets.push_back(markParticlePrefabReference);
+        assets.push_back(damageParticlePrefabReference);
+        return assets;
+    }
+    Engine::AssetReference markParticlePrefabReference;
+    Engine::AssetReference damageParticlePrefabReference;
+};
+
+/// The wave that slows, leaving a mark on each slowed enemy.
+class ShockWaveSlowdownSetup : public ShockWaveSetupBase {
+public:
+    static void Describe(Engine::Type<ShockWaveSlowdownSetup>& type) {
+        type.Name("Kelvo::ShockWaveSlowdownSetup")
+            .Base<ShockWaveSetupBase>()
+            .Field("markParticlePrefabReference", &ShockWaveSlowdownSetup::markParticlePrefabReference);
+    }
+    std::vector<Engine::AssetReference> CollectAssets() const override {
+        auto assets = ShockWaveSetupBase::CollectAssets();
+        assets.push_back(markParticlePrefabReference);
+        return assets;
+    }
+    Engine::AssetReference markParticlePrefabReference;
+};
+
+/// The wave that stuns.
+class ShockWaveStunSetup : public ShockWaveSetupBase {
+public:
+    static void Describe(Engine::Type<ShockWaveStunSetup>& type) {
+        type.Name("Kelvo::ShockWaveStunSetup").Base<ShockWaveSetupBase>();
+    }
+};
+
+/// Electrified rectangles laid at the mission's trap places.
+class ElectricTrapsAbilitySetup : public AbilitySetup {
+public:
+    static void Describe(Engine::Type<ElectricTrapsAbilitySetup>& type) {
+        type.Name("Kelvo::ElectricTrapsAbilitySetup")
+            .Base<AbilitySetup>()
+            .Field("electricTraps", &ElectricTrapsAbilitySetup::electricTraps)
+            .Field("placeOffset", &ElectricTrapsAbilitySetup::placeOffset);
+    }
+    std::vector<Engine::AssetReference> CollectAssets() const override {
+        auto assets = AbilitySetup::CollectAssets();
+        assets.push_back(electricTraps);
+        return assets;
+    }
+    Engine::AssetReference electricTraps;
+    /// Kept for definitions that carry it; the traps lie where their places say.
+    Engine::Vector2 placeOffset{0, 0};
+};
+
+/// A chain of lightning from the nearest enemy on.
+class ZappaAbilitySetup : public AbilitySetup {
+public:
+    static void Describe(Engine::Type<ZappaAbilitySetup>& type) {
+        type.Name("Kelvo::ZappaAbilitySetup")
+            .Base<AbilitySetup>()
+            .Field("lightningStrikeReference", &ZappaAbilitySetup::lightningStrikeReference)
+            .Field("maxTargetHitCount", &ZappaAbilitySetup::maxTargetHitCount);
+    }
+    std::vector<Engine::AssetReference> CollectAssets() const override {
+        auto assets = AbilitySetup::CollectAssets();
+        assets.push_back(lightningStrikeReference);
+        return assets;
+    }
+    Engine::AssetReference lightningStrikeReference;
+    int32_t maxTargetHitCount = 5;
+};
+
+/// A rage of the player's weapon: the flash grows, the screen's edges glow in the element's colour.
+class FrenzySetup : public AbilitySetup {
+public:
+    static void Describe(Engine::Type<FrenzySetup>& type) {
+        type.Name("Kelvo::FrenzySetup")
+            .Base<AbilitySetup>()
+            .Field("muzzleFlashScale", &FrenzySetup::muzzleFlashScale)
+            .Field("autoplayTriggerEnemyCount", &FrenzySetup::m_AutoplayTriggerEnemyCount)
+            .Field("elementColor", &FrenzySetup::m_ElementColor);
+    }
+    int32_t autoplayTriggerEnemyCount() const { return m_AutoplayTriggerEnemyCount; }
+    const Engine::Color& elementColor() const { return m_ElementColor; }
+
+    float muzzleFlashScale = 1.5f;
+
+private:
+    int32_t m_AutoplayTriggerEnemyCount = 4;
+    Engine::Color m_ElementColor{0, 0, 0, 0};
+};
+
+/// A frenzy whose hits may blow up.
+class FrenzyExplosiveSetup : public FrenzySetup {
+public:
+    static void Describe(Engine::Type<FrenzyExplosiveSetup>& type) {
+        type.Name("Kelvo::FrenzyExplosiveSetup")
+            .Base<FrenzySetup>()
+            .Field("radius", &FrenzyExplosiveSetup::radius)
+            .Field("particle", &FrenzyExplosiveSetup::particle);
+    }
+    std::vector<Engine::AssetReference> CollectAssets() const override {
+        auto assets = FrenzySetup::CollectAssets();
+        assets.push_back(particle);
+        return assets;
+    }
+    float radius = 3;
+    Engine::AssetReference particle;
+};
+
+/// A frenzy whose hits poison for `damageDuration` seconds.
+class PoisonFrenzySetup : public FrenzySetup {
+public:
+    static void Describe(Engine::Type<PoisonFrenzySetup>& type) {
+        type.Name("Kelvo::PoisonFrenzySetup")
+            .Base<FrenzySetup>()
+            .Field("damageDuration", &PoisonFrenzySetup::damageDuration)
+            .Field("zombieHitParticle", &PoisonFrenzySetup::zombieHitParticle);
+    }
+    std::vector<Engine::AssetReference> CollectAssets() const override {
+        auto assets = FrenzySetup::CollectAssets();
+        assets.push_back(zombieHitParticle);
+        return assets;
+    }
+    float damageDuration = 0;
+    Engine::AssetReference zombieHitParticle;
 };
 
 }  // namespace Kelvo

@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/world/rendering/SceneCamera.h"
 #include "engine/world/rendering/WorldRendering.h"
+#include "game/mission/camera/CameraEffects.h"
 #include "game/mission/camera/FovZoomer.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/player/PlayerController.h"
@@ -69,7 +70,8 @@ void GameCamera::Describe(Engine::Type<GameCamera>& type) {
         .Base<Engine::Component>()
         .Field("weaponCamera", &GameCamera::m_WeaponCamera)
         .Field("mainCamera", &GameCamera::m_MainCamera)
-        .Field("setup", &GameCamera::m_Setup);
+        .Field("setup", &GameCamera::m_Setup)
+        .Field("cameraEffects", &GameCamera::m_CameraEffects);
 }
 
 void GameCamera::Construct(Engine::Ref<AimInputProcessor> aimInput, Engine::Ref<PlayerController> playerController,
