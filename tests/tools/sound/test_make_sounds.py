@@ -21,6 +21,7 @@ EFFECTS = {
     "reload_perfect", "reload_fail", "tutorial_glow", "tap_to_continue", "hint_shown", "story_line", "dialog_opened",
     "mission_win", "mission_lose", "star_earned", "reward_drop", "map_node_glow", "map_mission_finished", "map_star",
     "map_mission_unlocked", "map_switch_hard", "map_district_change",
+    "rocket_launch", "bomb_whistle", "laser_beam", "head_pop", "knife_stab",
 }
 
 

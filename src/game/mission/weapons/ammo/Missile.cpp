@@ -128,10 +128,7 @@ void Missile::Launch(Engine::Vector3 position, Engine::Ref<MissileSetup> setup) 
     m_ToBeFreed = false;
     ShowModel(false);
     if (m_Collider) m_Collider->SetEnabled(true);
-    // What the last flight's renter changed of the looks goes back to the template's.
     ReadSmokeDefaults();
-    if (m_SmokeTrail && m_SmokeTrail->system())
-        m_SmokeTrail->system()->settings().colorOverLifetime.enabled = m_SmokeColorOverLifetime;
     ModifySmokeTrailSize(m_SmokeTrailDefaultSize);
     ModifySmokeTrailRate(m_SmokeTrailEmisDistRateMultiplier);
 
@@ -144,7 +141,6 @@ void Missile::Launch(Engine::Vector3 position, Engine::Ref<MissileSetup> setup) 
         m_Trail->SetEnabled(true);
         m_Trail->Clear();
         m_Trail->SetEmitting(true);
-        m_Trail->SetColors(m_TrailStart, m_TrailEnd);
     }
     if (m_FireFlash) {
         m_FireFlash->gameObject().SetActive(true);
@@ -274,6 +270,10 @@ Engine::Task<> Missile::ReturnLater() {
 }
 
 void Missile::OnReturned() {
+    // What the last renter changed of the looks goes back to the template's.
+    if (m_Trail) m_Trail->SetColors(m_TrailStart, m_TrailEnd);
+    if (m_SmokeDefaultsRead && m_SmokeTrail && m_SmokeTrail->system())
+        m_SmokeTrail->system()->settings().colorOverLifetime.enabled = m_SmokeColorOverLifetime;
     m_Weapon = {};
     m_FireTarget = {};
     m_Flying = false;
@@ -298,6 +298,7 @@ void Missile::ModifySmokeTrailRate(float multiplier) {
 }
 
 void Missile::ModifyTrailColor(Engine::Color color) {
+    ReadSmokeDefaults();
     if (m_SmokeTrail && m_SmokeTrail->system()) m_SmokeTrail->system()->settings().colorOverLifetime.enabled = false;
     if (m_Trail) m_Trail->SetColors(color, Engine::Color(1, 1, 1, 1));
 }
