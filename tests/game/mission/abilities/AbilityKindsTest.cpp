@@ -2,6 +2,7 @@
 
 #include "../enemies/EnemyFixture.h"
 #include "game/mission/abilities/kinds/AirStrikeAbility.h"
+#include "game/mission/abilities/kinds/BackstabAbility.h"
 #include "game/mission/abilities/kinds/BeamAbility.h"
 #include "game/mission/abilities/kinds/BigBoomAbility.h"
 #include "game/mission/abilities/kinds/GrenadeThrowAbility.h"
@@ -195,6 +196,35 @@ TEST_F(BeamTest, TheImpactShrinksAwayWhenTheSweepEndsAndIsWholeAgainForTheNextUs
     Frames(10);
     EXPECT_FALSE(finish.IsRunning());
     EXPECT_FLOAT_EQ(impact->transform().localScale().x, 1) << "ready for the next sweep";
+}
+
+}  // namespace
+}  // namespace MissionTests
+
+namespace MissionTests {
+namespace {
+
+class BackstabTest : public EnemyTest {};
+
+TEST_F(BackstabTest, AStabLandsATenthOfASecondLaterAndMarksALethalVictimDoomedAtOnce) {
+    auto ability = Make("Backstab")->AddComponent<Kelvo::BackstabAbility>();
+    auto weak = MakeBody("Weak", {0, 0, 8});
+    auto strong = MakeBody("Strong", {2, 0, 8});
+    auto weakEnemy = weak.health->AddComponent<TestEntity>();
+    auto strongEnemy = strong.health->AddComponent<TestEntity>();
+    Set(*strong.health, "maxHP", 1000.0f);
+    strong.health->Refill(1);
+    ability->damage = 150;
+    Frames(1);
+    EXPECT_FALSE(ability->BackStab(Ref<IGameEntity>())) << "no victim, no stab";
+    EXPECT_TRUE(ability->BackStab(weakEnemy));
+    EXPECT_TRUE(ability->BackStab(strongEnemy));
+    EXPECT_FLOAT_EQ(weak.health->actualHP(), 100) << "the blow is still on its way";
+    EXPECT_TRUE(weak.health->havePlannedDeath()) << "so a quick series passes the victim over";
+    EXPECT_FALSE(strong.health->havePlannedDeath());
+    Frames(4);
+    EXPECT_FALSE(weak.health->isAlive());
+    EXPECT_FLOAT_EQ(strong.health->actualHP(), 850) << "a survivor takes the damage once";
 }
 
 }  // namespace

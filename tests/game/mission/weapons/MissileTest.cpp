@@ -86,6 +86,19 @@ TEST_F(MissileTest, AHomingTargetThatDiesIsLetGoAndTheMissileFliesOnToItsLastPoi
     EXPECT_NEAR(missile->targetPosition().x, 6, 0.01f) << "a dead target no longer leads it";
 }
 
+TEST_F(MissileTest, AHomingTargetThatComesBackFromItsPoolAsAnotherEnemyIsNotFollowed) {
+    auto target = Enemy("Target", {0, 0, 30});
+    missile->FireAimed(weapon, {0, 1.5f, 0}, target, setup);
+    Frames(2);
+    // Killed and rented again between two physics steps: alive and valid, but in another life.
+    target->DoDamage(Hit(1000));
+    target->Refill(1);
+    target->transform().SetPosition({-15, 0, 30});
+    Frames(3);
+    EXPECT_TRUE(target->isValid());
+    EXPECT_NEAR(missile->targetPosition().x, 0, 0.01f);
+}
+
 TEST_F(MissileTest, AMissileThatMeetsNothingFreesItselfAfterTenSecondsWithoutABlast) {
     auto body = Enemy("Aside", {0, 0, -5});
     // Straight up into an empty sky.
