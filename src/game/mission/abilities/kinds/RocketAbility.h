@@ -47,6 +47,7 @@ protected:
     Engine::Task<> LoadResourcesAsync() override;
 
 private:
+    void OnDestroy() override { m_Missiles.clear(); }
     Engine::Task<> StartAbilityWithDelay(Engine::Routine hands);
     Engine::Task<> FireMissiles();
     void FireSalvo(int startSide, const Engine::Ref<IWeapon>& weapon);

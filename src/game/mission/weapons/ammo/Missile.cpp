@@ -67,6 +67,13 @@ void Missile::Awake() {
     }
 }
 
+void Missile::OnDestroy() {
+    // The weapon record names its owner, who may be tracking this missile: let go of both ways round.
+    m_Weapon = {};
+    m_FireTarget = {};
+    completed.Clear();
+}
+
 void Missile::ReadSmokeDefaults() {
     if (m_SmokeDefaultsRead || !m_SmokeTrail || !m_SmokeTrail->system()) return;
     m_SmokeDefaultsRead = true;

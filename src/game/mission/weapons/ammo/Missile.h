@@ -90,6 +90,7 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override;
     void FixedUpdate() override;
     void Launch(Engine::Vector3 position, Engine::Ref<MissileSetup> setup);
     Engine::Task<> ShowAfterFirstStep();
