@@ -72,6 +72,18 @@ ABILITY_SETUP_VALUES = {
                          fireRadius="2.5"),
     "PipeBomb": dict(activationSoundEntry="definitions/sound/Grenade Throw", abilityAnimationPrefab=_LAUNCHER,
                      bombPrefab="prefabs/abilities/PipeBomb.xml"),
+    "Rocket": dict(activationSoundEntry="definitions/sound/Rocket Launch", abilityAnimationPrefab=_PHONE,
+                   rocketsAmount="4"),
+    "BigBoom": dict(activationSoundEntry="definitions/sound/Bomb Whistle", abilityAnimationPrefab=_PHONE,
+                    colorByElement="true", elementColor="#FFB040", particleName="BigBoomElement"),
+    "Beam": dict(activationSoundEntry="definitions/sound/Laser Beam", abilityAnimationPrefab=_PHONE,
+                 laserBeam="prefabs/abilities/LaserBeam.xml", length="8", color="#60E8FF"),
+    "ExplosiveHeads": dict(activationSoundEntry="definitions/sound/Power Up",
+                           particle="prefabs/effects/abilities/HeadPop.xml",
+                           headParticle="prefabs/effects/abilities/HeadMarker.xml"),
+    "Backstab": dict(activationSoundEntry="definitions/sound/Knife Stab",
+                     particle="prefabs/effects/abilities/BackstabHit.xml",
+                     backStabSound="definitions/sound/Explosion"),
 }
 # The shock waves grow from the defended target to 12 m in 1.2 s; the traps hum, the lightning jumps, the frenzies
 # rage in their element's colour.

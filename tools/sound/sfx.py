@@ -563,3 +563,50 @@ def frenzy_rage(rng):
 
 
 EFFECTS += [(f, 0.8) for f in (shock_wave, wave_hit, electric_zap, trap_close, frenzy_rage)] + [(trap_hum, 0.5)]
+# The heroes' missiles, beam, exploding heads and stabs.
+
+def rocket_launch(rng):
+    """A volley leaving the launcher: a hard pop and the rushing hiss of the motors."""
+    pop = mix.gain(instruments.thud(rng, 140, 0.15), 0.9)
+    hiss = filters.bandpass(synth.white(1.1, rng), synth.sweep(2600, 900, 1.1), 0.9)
+    hiss = mix.shape(hiss, synth.adsr(1.1, 0.03, 0.3, 0.5, 0.6))
+    return effects.reverb(mix.add(pop, mix.gain(hiss, 1.6)), 0.15, 0.9, 0.9, 4000)
+
+
+def bomb_whistle(rng):
+    """The big bomb falling from high above: a long falling whistle over a low rumble."""
+    seconds = 2.2
+    whistle = mix.shape(synth.sine(synth.sweep(2400, 520, seconds), seconds), synth.adsr(seconds, 0.3, 0.2, 0.8, 0.3))
+    rumble = mix.shape(filters.lowpass(synth.brown(seconds, rng), 220), synth.adsr(seconds, 1.0, 0.2, 0.8, 0.6))
+    return mix.add(mix.gain(whistle, 0.5), mix.gain(rumble, 2.0))
+
+
+def laser_beam(rng):
+    """The beam from the sky: a buzzing, wavering hum with a crackle where it burns."""
+    seconds = 2.5
+    hum = mix.add(synth.saw(synth.vibrato(110, seconds, 7, 0.02, rng), seconds),
+                  mix.gain(synth.square(220.5, seconds, width=0.3), 0.4))
+    hum = mix.shape(filters.lowpass(hum, 1800), synth.adsr(seconds, 0.08, 0.2, 0.8, 0.5))
+    out = mix.gain(hum, 0.6)
+    for _ in range(14):
+        mix.add_at(out, _burst(rng, 0.05, rng.uniform(2500, 5000), 3.0, 0.008), mix.at(rng.uniform(0.1, 2.2)), 0.5)
+    return out
+
+
+def head_pop(rng):
+    """A head bursting: a wet crack and a short blast."""
+    crack = _burst(rng, 0.08, 1800, 1.5, 0.012)
+    splat = _burst(rng, 0.3, 500, 0.8, 0.06)
+    return effects.drive(mix.add(crack, mix.gain(splat, 1.3), mix.gain(instruments.thud(rng, 90, 0.2), 0.8)), 1.5)
+
+
+def knife_stab(rng):
+    """A blade from behind: a quick swish, a metal ring and a thump into flesh."""
+    swish = mix.shape(filters.bandpass(synth.white(0.18, rng), synth.sweep(1500, 5000, 0.18), 1.2),
+                      synth.adsr(0.18, 0.1, 0.03, 0.3, 0.05))
+    ring = mix.shape(synth.sine(3300, 0.25), synth.decay(0.25, 0.05, 0.001))
+    out = mix.add(swish, mix.gain(ring, 0.25))
+    return mix.add_at(out, mix.gain(_burst(rng, 0.12, 380, 0.9, 0.03), 1.2), mix.at(0.14))
+
+
+EFFECTS += [(f, 0.75) for f in (rocket_launch, bomb_whistle, laser_beam, head_pop, knife_stab)]

@@ -79,5 +79,23 @@ def pipe_bomb():
                  Node("beep", mesh=box((0.018, 0.012, 0.018), (0, 0.06, 0.01), RED, glow=RED)))
 
 
+def missile():
+    body = limb((0, 0, -0.32), (0, 0, 0.22), 0.055, 0.055, (0.82, 0.84, 0.86), sides=8)
+    nose = limb((0, 0, 0.22), (0, 0, 0.36), 0.055, 0.008, RED, sides=8)
+    band = box((0.125, 0.125, 0.03), (0, 0, 0.12), AZURE, glow=AZURE)
+    nozzle = limb((0, 0, -0.38), (0, 0, -0.32), 0.04, 0.05, DARK, sides=8)
+    fins = [box((0.012, 0.2, 0.1), (0, 0, -0.27), DARK), box((0.2, 0.012, 0.1), (0, 0, -0.27), DARK)]
+    return _prop("ability_missile", [body, nose, band, nozzle] + fins)
+
+
+def big_boom():
+    shell = sphere(0.2, DARK, center=(0, 0, 0.05), sides=10, bands=6, squash=(1, 1, 1.9))
+    tail = limb((0, 0, -0.32), (0, 0, -0.5), 0.09, 0.06, STEEL, sides=8)
+    fins = [box((0.02, 0.38, 0.2), (0, 0, -0.48), STEEL), box((0.38, 0.02, 0.2), (0, 0, -0.48), STEEL)]
+    bands = [box((0.41, 0.41, 0.04), (0, 0, z), GOLD, glow=GOLD) for z in (-0.12, 0.22)]
+    stripe = box((0.05, 0.05, 0.3), (0, 0.19, 0.05), RED, glow=RED)
+    return _prop("ability_bigboom", [shell, tail, stripe] + fins + bands)
+
+
 def build():
-    return [phone(), launcher(), stim_pack(), bomb(), grenade(), molotov(), pipe_bomb()]
+    return [phone(), launcher(), stim_pack(), bomb(), grenade(), molotov(), pipe_bomb(), missile(), big_boom()]

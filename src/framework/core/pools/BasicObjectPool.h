@@ -37,6 +37,8 @@ public:
     void CancelActivePreloadTask();
 
     const Engine::Ref<Engine::Component>& prefab() const { return m_Prefab; }
+    /// Another component of the same template object; before `Init`.
+    void SetPrefab(Engine::Ref<Engine::Component> prefab) { m_Prefab = std::move(prefab); }
     const std::vector<Engine::Ref<Engine::Component>>& instances() const { return m_CreatedInstances; }
     int activeObjects() const { return m_ActiveObjects; }
     bool preloading() const { return m_PreloadAsyncTask && !m_PreloadAsyncTask.IsDone(); }

@@ -14,17 +14,154 @@ namespace Kelvo {
     };
 
 KELVO_ABILITY_SETUP(AssaultDroneSetup, AbilitySetup)
-KELVO_ABILITY_SETUP(BackstabSetup, AbilitySetup)
-KELVO_ABILITY_SETUP(BeamAbilitySetup, AbilitySetup)
-KELVO_ABILITY_SETUP(BigBoomSetup, AbilitySetup)
-KELVO_ABILITY_SETUP(ExplosiveHeadsSetup, AbilitySetup)
 KELVO_ABILITY_SETUP(MineSetAbilitySetup, AbilitySetup)
-KELVO_ABILITY_SETUP(RocketAbilitySetup, AbilitySetup)
 KELVO_ABILITY_SETUP(RocketDroneSetup, AbilitySetup)
 KELVO_ABILITY_SETUP(SpiderBotAbilitySetup, AbilitySetup)
 KELVO_ABILITY_SETUP(TurretAbilitySetup, AbilitySetup)
 
 #undef KELVO_ABILITY_SETUP
+
+/// A volley of guided missiles from beside the view: a salvo shared out among the groups in view, or a barrage
+/// at one target.
+class RocketAbilitySetup : public AbilitySetup {
+public:
+    static void Describe(Engine::Type<RocketAbilitySetup>& type) {
+        type.Name("Kelvo::RocketAbilitySetup")
+            .Base<AbilitySetup>()
+            .Field("rocketsAmount", &RocketAbilitySetup::rocketsAmount)
+            .Field("aimed", &RocketAbilitySetup::aimed)
+            .Field("missleSpeedCoef", &RocketAbilitySetup::missleSpeedCoef)
+            .Field("explosionRadius", &RocketAbilitySetup::explosionRadius)
+            .Field("scale", &RocketAbilitySetup::scale)
+            .Field("barrage", &RocketAbilitySetup::barrage)
+            .Field("barrageDelay", &RocketAbilitySetup::barrageDelay)
+            .Field("explosionShakeStrength", &RocketAbilitySetup::explosionShakeStrength)
+            .Field("explosionShakeDuration", &RocketAbilitySetup::explosionShakeDuration)
+            .Field("eulerRotationSpeed", &RocketAbilitySetup::eulerRotationSpeed);
+    }
+    int32_t rocketsAmount = 1;
+    /// A salvo's missiles go to separate groups; otherwise all fall about one point.
+    bool aimed = true;
+    /// A missile flies at 10 m/s times this.
+    float missleSpeedCoef = 5;
+    float explosionRadius = 2;
+    float scale = 1;
+    /// One after another at one target instead of all at once.
+    bool barrage = false;
+    float barrageDelay = 0.15f;
+    float explosionShakeStrength = 1;
+    float explosionShakeDuration = 0.5f;
+    /// The missile body's spin about its flight, degrees a second.
+    float eulerRotationSpeed = 720;
+};
+
+/// One huge bomb dropped nose down from high above the crowd.
+class BigBoomSetup : public AbilitySetup {
+public:
+    static void Describe(Engine::Type<BigBoomSetup>& type) {
+        type.Name("Kelvo::BigBoomSetup")
+            .Base<AbilitySetup>()
+            .Field("explosionRadius", &BigBoomSetup::explosionRadius)
+            .Field("fallSpeed", &BigBoomSetup::fallSpeed)
+            .Field("scale", &BigBoomSetup::scale)
+            .Field("explosionShakeStrength", &BigBoomSetup::explosionShakeStrength)
+            .Field("explosionShakeDuration", &BigBoomSetup::explosionShakeDuration)
+            .Field("colorByElement", &BigBoomSetup::colorByElement)
+            .Field("elementColor", &BigBoomSetup::elementColor)
+            .Field("particleName", &BigBoomSetup::particleName);
+    }
+    float explosionRadius = 10;
+    /// The bomb falls at 10 m/s times this.
+    float fallSpeed = 5;
+    /// The bomb's size and its smoke's.
+    float scale = 3;
+    float explosionShakeStrength = 1;
+    float explosionShakeDuration = 0.5f;
+    /// Tints the trail and adds the element's burst where the bomb goes off.
+    bool colorByElement = false;
+    Engine::Color elementColor{0, 0, 0, 0};
+    /// The particle pool of that burst.
+    std::string particleName;
+};
+
+/// A beam from the sky that sweeps across the biggest group, burning what stands near its point of impact.
+class BeamAbilitySetup : public AbilitySetup {
+public:
+    static void Describe(Engine::Type<BeamAbilitySetup>& type) {
+        type.Name("Kelvo::BeamAbilitySetup")
+            .Base<AbilitySetup>()
+            .Field("length", &BeamAbilitySetup::length)
+            .Field("dmgRadius", &BeamAbilitySetup::dmgRadius)
+            .Field("laserBeam", &BeamAbilitySetup::laserBeam)
+            .Field("poolName", &BeamAbilitySetup::poolName)
+            .Field("color", &BeamAbilitySetup::color);
+    }
+    std::vector<Engine::AssetReference> CollectAssets() const override {
+        auto assets = AbilitySetup::CollectAssets();
+        assets.push_back(laserBeam);
+        return assets;
+    }
+    /// Metres the sweep runs.
+    float length = 3;
+    /// Radius of the burn about the point of impact.
+    float dmgRadius = 2;
+    Engine::AssetReference laserBeam;
+    std::string poolName = "laserBeam";
+    /// The colour the beam's particles start in.
+    Engine::Color color{0, 1, 0, 1};
+};
+
+/// Headshots that blow heads apart for a while; a marker shows on every head meanwhile.
+class ExplosiveHeadsSetup : public AbilitySetup {
+public:
+    static void Describe(Engine::Type<ExplosiveHeadsSetup>& type) {
+        type.Name("Kelvo::ExplosiveHeadsSetup")
+            .Base<AbilitySetup>()
+            .Field("particle", &ExplosiveHeadsSetup::particle)
+            .Field("headParticle", &ExplosiveHeadsSetup::headParticle)
+            .Field("autoplayTriggerEnemyCount", &ExplosiveHeadsSetup::m_AutoplayTriggerEnemyCount);
+    }
+    std::vector<Engine::AssetReference> CollectAssets() const override {
+        auto assets = AbilitySetup::CollectAssets();
+        assets.push_back(particle);
+        assets.push_back(headParticle);
+        return assets;
+    }
+    int32_t autoplayTriggerEnemyCount() const { return m_AutoplayTriggerEnemyCount; }
+
+    /// Shown where a head goes off.
+    Engine::AssetReference particle;
+    /// Worn on every enemy's head while the effect lasts.
+    Engine::AssetReference headParticle;
+
+private:
+    int32_t m_AutoplayTriggerEnemyCount = 4;
+};
+
+/// Stabs from an unseen ally, one enemy after another.
+class BackstabSetup : public AbilitySetup {
+public:
+    static void Describe(Engine::Type<BackstabSetup>& type) {
+        type.Name("Kelvo::BackstabSetup")
+            .Base<AbilitySetup>()
+            .Field("particle", &BackstabSetup::particle)
+            .Field("backStabSound", &BackstabSetup::backStabSound)
+            .Field("killAmount", &BackstabSetup::killAmount)
+            .Field("killDelay", &BackstabSetup::killDelay);
+    }
+    std::vector<Engine::AssetReference> CollectAssets() const override {
+        auto assets = AbilitySetup::CollectAssets();
+        assets.push_back(particle);
+        return assets;
+    }
+    /// Shown on each victim.
+    Engine::AssetReference particle;
+    /// The blast's sound of the explosive kind.
+    Engine::Ref<Tarnwick::Core::SoundEntryBase> backStabSound;
+    /// Stabs in one use, and the pause between two.
+    int32_t killAmount = 3;
+    float killDelay = 0.1f;
+};
 
 /// A carpet of bombs: rows across the line of sight, each bomb a share of the ability's damage.
 class AirStrikeAbilitySetupBase : public AbilitySetup {

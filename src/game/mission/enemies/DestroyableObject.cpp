@@ -73,6 +73,7 @@ void DestroyableObject::Apply(const DamageInfo& info) {
     if (lethal) {
         m_IsAlive = false;
         m_HavePlannedDeath = true;
+        ++m_LifeNumber;
     }
     HealthChanged.Raise(info);
     if (lethal) Dead.Raise(Engine::Ref<DestroyableObject>(this), info);

@@ -76,6 +76,9 @@ public:
     float healthRatio() const;
     bool isAlive() const { return m_IsAlive; }
     bool isValid() const { return m_IsAlive && m_Valid; }
+    /// Counts the deaths: what keeps an object across a wait keeps this too, and so notices that the object died
+    /// meanwhile, and maybe came back from its pool as another enemy.
+    uint32_t lifeNumber() const { return m_LifeNumber; }
     bool isImmortal() const { return m_IsImmortal; }
     void isImmortal(bool value) { m_IsImmortal = value; }
     bool havePlannedDeath() const { return m_HavePlannedDeath; }
@@ -130,6 +133,7 @@ private:
     bool m_IsImmortal = false;
     bool m_HavePlannedDeath = false;
     bool m_Valid = true;
+    uint32_t m_LifeNumber = 0;
     int m_NonTargetedCount = 0;
     int m_PartsLayer = 30;
     Engine::Ref<IGameEntity> m_Owner;

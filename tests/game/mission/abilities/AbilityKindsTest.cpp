@@ -2,7 +2,11 @@
 
 #include "../enemies/EnemyFixture.h"
 #include "game/mission/abilities/kinds/AirStrikeAbility.h"
+#include "game/mission/abilities/kinds/BackstabAbility.h"
+#include "game/mission/abilities/kinds/BeamAbility.h"
+#include "game/mission/abilities/kinds/BigBoomAbility.h"
 #include "game/mission/abilities/kinds/GrenadeThrowAbility.h"
+#include "game/mission/abilities/kinds/RocketAbility.h"
 #include "game/mission/weapons/ammo/Grenades.h"
 #include "game/mission/weapons/explosions/DamageExplosion.h"
 
@@ -116,6 +120,111 @@ TEST_F(ExplosionTest, ABlastFallsOffWithDistanceAndSparesTheSourcesSideAtFriendl
     EXPECT_FLOAT_EQ(near->actualHP(), 900) << "in full near the centre";
     EXPECT_FLOAT_EQ(far->actualHP(), 975) << "a quarter at the edge";
     EXPECT_FLOAT_EQ(ally->actualHP(), 1000) << "the player's side is spared";
+}
+
+}  // namespace
+}  // namespace MissionTests
+
+namespace MissionTests {
+namespace {
+
+using Kelvo::BigBoomAbility;
+using Kelvo::RocketAbility;
+
+TEST(RocketVolleyTest, MissilesAlternateSidesFromTheStartSideAndTheFanHasNoWidthAtAStepOfZero) {
+    struct Case {
+        int side, index;
+        float x;
+    };
+    for (Case c : {Case{0, 0, 1}, Case{0, 1, -1}, Case{0, 2, 1}, Case{1, 0, -1}, Case{1, 1, 1}, Case{1, 3, 1}}) {
+        const Vector3 offset = RocketAbility::LaunchOffset(c.side, c.index);
+        EXPECT_FLOAT_EQ(offset.x, c.x) << "side " << c.side << " missile " << c.index;
+        EXPECT_FLOAT_EQ(offset.y, 0.25f);
+    }
+    EXPECT_FLOAT_EQ(RocketAbility::FanTurn(10, 0), 0);
+    EXPECT_FLOAT_EQ(RocketAbility::FanTurn(10, 1), 0);
+    EXPECT_FLOAT_EQ(RocketAbility::FanTurn(10, 2), 10);
+    EXPECT_FLOAT_EQ(RocketAbility::FanTurn(10, 3), -10);
+    EXPECT_FLOAT_EQ(RocketAbility::FanTurn(0, 5), 0);
+    EXPECT_FLOAT_EQ(RocketAbility::TrailRate(20), 5);
+    EXPECT_TRUE(std::isfinite(RocketAbility::TrailRate(0))) << "a target touching the launch point";
+}
+
+TEST(BigBoomDropTest, UnderARoofTheDropSlidesTowardsTheCamerasLineUntilTheGroundIsNearTheTargetsHeight) {
+    const Vector3 camera(0, 0, 0), forward(0, 0, 1), target(20, 0, 30);
+    struct Case {
+        const char* what;
+        int roofSteps;  // the first casts meet a roof 6 m up
+        float x;
+    };
+    for (Case c : {Case{"clear at the first step", 0, 18}, Case{"roof over two steps", 2, 12},
+                   Case{"roof all the way", 99, 0}}) {
+        int casts = 0;
+        const auto ground = [&](Vector3) -> std::optional<float> { return ++casts <= c.roofSteps ? 6.0f : 0.0f; };
+        const Vector3 drop = BigBoomAbility::FindClearSpot(target, camera, forward, ground);
+        EXPECT_NEAR(drop.x, c.x, 1e-4f) << c.what;
+        EXPECT_FLOAT_EQ(drop.z, 30) << c.what;
+    }
+    // A probe that meets nothing stops the slide at once.
+    EXPECT_NEAR(BigBoomAbility::FindClearSpot(target, camera, forward, [](Vector3) { return std::nullopt; }).x, 18,
+                1e-4f);
+}
+
+TEST(BigBoomDropTest, WithoutAGroupTheBombFallsAheadOrShortOfTheFirstObstacle) {
+    const Vector3 camera(0, 0, 0), ahead(0, 0, 15);
+    EXPECT_FLOAT_EQ(BigBoomAbility::ShortOfObstacle(camera, ahead, std::nullopt).z, 15);
+    EXPECT_FLOAT_EQ(BigBoomAbility::ShortOfObstacle(camera, ahead, 10.0f).z, 7.5f) << "2.5 m before it";
+    EXPECT_FLOAT_EQ(BigBoomAbility::ShortOfObstacle(camera, ahead, 4.0f).z, 2.8f) << "never under 70 percent";
+    EXPECT_FLOAT_EQ(BigBoomAbility::TrailRate(16.25f, 5), 100.0f / 15);
+    for (float height : {1.25f, 0.0f, -20.0f}) {
+        const float rate = BigBoomAbility::TrailRate(height, 5);
+        EXPECT_TRUE(std::isfinite(rate) && rate > 0) << "a target far above the camera, " << height;
+    }
+}
+
+class BeamTest : public EnemyTest {};
+
+TEST_F(BeamTest, TheImpactShrinksAwayWhenTheSweepEndsAndIsWholeAgainForTheNextUse) {
+    auto beam = Make("Beam");
+    auto impact = Engine::GameObject::Create("Impact", &beam->transform());
+    auto component = beam->AddComponent<Kelvo::BeamAbilityComponent>();
+    Set(*component, "particleTransform", impact);
+    auto finish = component->StartRoutine(component->AnimationFinish());
+    Frames(6);
+    EXPECT_LT(impact->transform().localScale().x, 0.7f) << "shrinking";
+    EXPECT_GT(impact->transform().localScale().x, 0.01f);
+    Frames(10);
+    EXPECT_FALSE(finish.IsRunning());
+    EXPECT_FLOAT_EQ(impact->transform().localScale().x, 1) << "ready for the next sweep";
+}
+
+}  // namespace
+}  // namespace MissionTests
+
+namespace MissionTests {
+namespace {
+
+class BackstabTest : public EnemyTest {};
+
+TEST_F(BackstabTest, AStabLandsATenthOfASecondLaterAndMarksALethalVictimDoomedAtOnce) {
+    auto ability = Make("Backstab")->AddComponent<Kelvo::BackstabAbility>();
+    auto weak = MakeBody("Weak", {0, 0, 8});
+    auto strong = MakeBody("Strong", {2, 0, 8});
+    auto weakEnemy = weak.health->AddComponent<TestEntity>();
+    auto strongEnemy = strong.health->AddComponent<TestEntity>();
+    Set(*strong.health, "maxHP", 1000.0f);
+    strong.health->Refill(1);
+    ability->damage = 150;
+    Frames(1);
+    EXPECT_FALSE(ability->BackStab(Ref<IGameEntity>())) << "no victim, no stab";
+    EXPECT_TRUE(ability->BackStab(weakEnemy));
+    EXPECT_TRUE(ability->BackStab(strongEnemy));
+    EXPECT_FLOAT_EQ(weak.health->actualHP(), 100) << "the blow is still on its way";
+    EXPECT_TRUE(weak.health->havePlannedDeath()) << "so a quick series passes the victim over";
+    EXPECT_FALSE(strong.health->havePlannedDeath());
+    Frames(4);
+    EXPECT_FALSE(weak.health->isAlive());
+    EXPECT_FLOAT_EQ(strong.health->actualHP(), 850) << "a survivor takes the damage once";
 }
 
 }  // namespace
