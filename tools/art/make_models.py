@@ -10,8 +10,9 @@ sys.path.insert(0, HERE)
 from gltf_writer import write_gltf  # noqa: E402
 import light_bake  # noqa: E402
 from recipes import abilities, effects, hands_rifle, heroes, props, street_map, zombie  # noqa: E402
+from recipes import allies  # noqa: E402
 
-RECIPES = [zombie, hands_rifle, street_map, props, heroes, effects, abilities]
+RECIPES = [zombie, hands_rifle, street_map, props, heroes, effects, abilities, allies]
 
 
 def build_all():

@@ -69,6 +69,22 @@ ABILITY_SETUP_VALUES = {
                          fireRadius="2.5"),
     "PipeBomb": dict(activationSoundEntry="definitions/sound/Grenade Throw", abilityAnimationPrefab=_LAUNCHER,
                      bombPrefab="prefabs/abilities/PipeBomb.xml"),
+    # What the heroes put down to fight beside them.
+    "MineSet": dict(activationSoundEntry="definitions/sound/Phone Call", abilityAnimationPrefab=_PHONE,
+                    poolName="frag", minesAmount="3"),
+    "Turret": dict(activationSoundEntry="definitions/sound/Phone Call", abilityAnimationPrefab=_PHONE,
+                   turret="prefabs/abilities/allies/Turret.xml",
+                   turretSpawnPoints="definitions/Game/TurretSpawnPoints"),
+    "AssaultDrone": dict(abilityAnimationPrefab=_PHONE),
+    "RocketDrone": dict(abilityAnimationPrefab=_PHONE),
+    "SpiderBot": dict(activationSoundEntry="definitions/sound/Phone Call", abilityAnimationPrefab=_PHONE,
+                      spider="prefabs/abilities/allies/Spider.xml"),
+}
+
+# What some setups hold beyond their values: the drones each element of hero calls (one for all here).
+ABILITY_SETUP_CHILDREN = {
+    "AssaultDrone": '<drones><item droneReference="prefabs/abilities/allies/AssaultDrone.xml"/></drones>',
+    "RocketDrone": '<drones><item droneReference="prefabs/abilities/allies/RocketDrone.xml"/></drones>',
 }
 
 # Ability definition class (without "AbilityDefinition") -> the class of the setup its definition holds.

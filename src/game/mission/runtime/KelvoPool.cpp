@@ -39,6 +39,8 @@ void KelvoPool::Awake() {
                        scene ? scene->name() : std::string());
             continue;
         }
+        // A template set in content comes as its object's transform; the pool is kept by its element's class.
+        pool->UseElementOfTemplate();
         pool->Init(&transform(), m_DiContainer);
         AddPool(pool);
     }
