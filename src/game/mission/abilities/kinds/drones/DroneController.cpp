@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Quaternions.h"
 #include "engine/core/Time.h"
