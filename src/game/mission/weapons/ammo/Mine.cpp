@@ -80,6 +80,11 @@ void Mine::Fly(float step) {
             Land(hit->point, hit->normal);
             return;
         }
+    // Ground without colliders still has its walkable surface: the mine comes to rest on that.
+    if (auto floor = Engine::Navigation::SamplePosition(next, 1.5f, kNavAreas); floor && next.y <= floor->position.y) {
+        Land(floor->position, Engine::Vector3(0, 1, 0));
+        return;
+    }
     transform().SetPosition(next);
 }
 

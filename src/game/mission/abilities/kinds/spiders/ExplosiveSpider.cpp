@@ -94,7 +94,9 @@ void ExplosiveSpider::Spawn() {
     float speed = 8;
     auto setting = m_Player->missionSetting();
     if (setting) {
-        speed *= setting->enemyMovementSpeedCoefficient();
+        // A mission whose tables give no coefficient leaves the pace as it is rather than halting the spider.
+        const float coefficient = setting->enemyMovementSpeedCoefficient();
+        if (coefficient > 0) speed *= coefficient;
         // Keeps pace with a convoy that the enemies chase.
         auto target = setting->attackTarget();
         if (auto mover = target ? target->owner().As<IMoveOnPath>() : nullptr)
