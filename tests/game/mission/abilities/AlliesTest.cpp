@@ -5,6 +5,8 @@
 #include "engine/world/navigation/NavMeshSurface.h"
 #include "game/mission/abilities/AbilitiesSpawnTools.h"
 #include "game/mission/abilities/kinds/MineSetAbility.h"
+#include "game/mission/abilities/kinds/drones/DroneAbility.h"
+#include "game/mission/abilities/kinds/drones/DroneController.h"
 #include "game/mission/abilities/kinds/spiders/ExplosiveSpider.h"
 #include "game/mission/abilities/kinds/turrets/Turret.h"
 #include "game/mission/abilities/kinds/turrets/TurretAbility.h"
@@ -12,6 +14,7 @@
 #include "game/mission/enemies/IProjectile.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/targeting/TargetCluster.h"
+#include "game/mission/weapons/SimpleBulletWeapon.h"
 
 namespace MissionTests {
 namespace {
@@ -168,6 +171,85 @@ TEST_F(EnemyTest, TheSpiderIgnoresEnemyProjectilesAndDropsGroupsOfNothingElse) {
         for (const auto& member : cluster->clusteredObjects()) EXPECT_FALSE(member->owner().Is<Kelvo::IProjectile>());
     }
     EXPECT_EQ(members, 3u);
+}
+
+/// The drone ability with its two drones handed to it, as loading would make them.
+class TwoDrones : public Kelvo::AssaultDroneAbility {
+public:
+    static void Describe(Engine::Type<TwoDrones>& type) {
+        type.Name("MissionTests::TwoDrones").Base<Kelvo::AbstractAbility>();
+    }
+    void Give(Ref<Kelvo::AssaultDroneController> right, Ref<Kelvo::AssaultDroneController> left) {
+        m_DroneController = std::move(right);
+        m_DroneControllerLeft = std::move(left);
+    }
+};
+KELVO_REGISTER(TwoDrones);
+
+class DroneTest : public EnemyTest {
+protected:
+    /// A drone with a gun of three rounds, ready and switched off.
+    Ref<Kelvo::AssaultDroneController> Drone(const char* name) {
+        auto root = Make(name);
+        auto body = Engine::GameObject::Create("Body", &root->transform());
+        auto gun = body->AddComponent<Kelvo::SimpleBulletWeapon>();
+        gun->weaponSetup->magazineSize = 3;
+        auto drone = root->AddComponent<Kelvo::AssaultDroneController>();
+        Set(*drone, "weapon", Ref<Kelvo::WeaponBase>(gun));
+        Set(*drone, "droneBody", Ref<Engine::Transform>(&body->transform()));
+        drone->Preset(ability, {}, {}, {}, {});
+        return drone;
+    }
+    static void Shoot(Kelvo::DroneController& drone) { drone.weapon()->fireSetup()->Fire(); }
+
+    void SetUp() override {
+        EnemyTest::SetUp();
+        ability = Make("Ability")->AddComponent<TwoDrones>();
+    }
+
+    Ref<TwoDrones> ability;
+};
+
+TEST_F(DroneTest, TheRightDroneComesFirstThenTheLeftThenTheEmptierIsExchangedOnce) {
+    auto right = Drone("Right"), left = Drone("Left");
+    ability->Give(right, left);
+    EXPECT_FALSE(right->gameObject().activeSelf()) << "made switched off";
+
+    ability->ReleaseDrone();
+    EXPECT_TRUE(right->gameObject().activeSelf());
+    EXPECT_FALSE(left->gameObject().activeSelf());
+    EXPECT_EQ(right->state(), Kelvo::DroneController::State::Come);
+    ability->ReleaseDrone();
+    EXPECT_TRUE(left->gameObject().activeSelf()) << "the second use sends the left one";
+
+    Shoot(*right);
+    ability->ReleaseDrone();
+    EXPECT_TRUE(ability->droneChange());
+    EXPECT_TRUE(right->isLeaving()) << "the one with less ammunition goes";
+    EXPECT_FALSE(left->isLeaving());
+    ability->ReleaseDrone();
+    EXPECT_FALSE(left->isLeaving()) << "a use during the exchange does nothing";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(DroneTest, OnEqualAmmunitionTheLeftGoesAndADroneLeavesWhenItsReloadStarts) {
+    auto right = Drone("Right"), left = Drone("Left");
+    ability->Give(right, left);
+    ability->ReleaseDrone();
+    ability->ReleaseDrone();
+    // An empty magazine starts the reload, which sends the right one away.
+    auto setup = right->weapon()->fireSetup();
+    right->weapon()->ReloadingStarted.Raise(setup.get());
+    EXPECT_TRUE(right->isLeaving());
+
+    auto others = Drone("Other Right"), otherLeft = Drone("Other Left");
+    auto second = Make("Second")->AddComponent<TwoDrones>();
+    second->Give(others, otherLeft);
+    second->ReleaseDrone();
+    second->ReleaseDrone();
+    second->ReleaseDrone();
+    EXPECT_TRUE(otherLeft->isLeaving()) << "the left one on a tie";
+    EXPECT_FALSE(others->isLeaving());
 }
 
 }  // namespace
