@@ -83,6 +83,13 @@ void DroneAbilityOf<T>::ReleaseResources() {
 }
 
 template <class T>
+void DroneAbilityOf<T>::OnDestroy() {
+    ReleaseResources();
+    m_DroneController = {};
+    m_DroneControllerLeft = {};
+}
+
+template <class T>
 bool DroneAbilityOf<T>::CanBeUsedByAutoPlay() {
     return m_AlienTargeting && m_AlienTargeting->aliens().size() > 5;
 }

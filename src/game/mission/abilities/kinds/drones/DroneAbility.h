@@ -41,6 +41,8 @@ public:
 protected:
     Engine::Task<> LoadResourcesAsync() override;
     void ReleaseResources() override;
+    /// Lets the drones go: their guns name the ability as their owner, which would keep both alive.
+    void OnDestroy() override;
     /// Writes the ability's cadence, damage and magazine into the drone's weapon.
     virtual void SetupDrone(TController& drone) = 0;
     Engine::Ref<TController> MakeDrone(const Engine::GameObject& prefab, bool mirrored);
