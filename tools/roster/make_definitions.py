@@ -15,7 +15,8 @@ HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
 from make_tables import ITEM_CARDS  # noqa: E402
-from roster import ABILITIES, ABILITY_CLASSES, ABILITY_SETUP_VALUES, ABILITY_SETUPS, ELEMENTS, HEROES  # noqa: E402
+from roster import ABILITIES, ABILITY_CLASSES, ABILITY_SETUP_CHILDREN, ABILITY_SETUP_VALUES, ABILITY_SETUPS, ELEMENTS  # noqa: E402
+from roster import HEROES  # noqa: E402
 from outputs import main as outputs_main  # noqa: E402
 
 ROOT = HERE.parent.parent
@@ -117,7 +118,10 @@ def ability_definition(h):
                    abilityType=f"Kelvo::{ABILITY_CLASSES.get(h.ability, h.ability + 'Ability')}", configType=config,
                    initialCoolDown="3")
     values = "".join(f" {name}={quoteattr(value)}" for name, value in ABILITY_SETUP_VALUES.get(h.ability, {}).items())
-    return head[:-3] + f">\n  <abilitySetup type=\"{ABILITY_SETUPS[h.ability]}\"{values}/>\n</{tag}>\n"
+    setup = f"<abilitySetup type=\"{ABILITY_SETUPS[h.ability]}\"{values}"
+    children = ABILITY_SETUP_CHILDREN.get(h.ability)
+    setup += f">\n    {children}\n  </abilitySetup>" if children else "/>"
+    return head[:-3] + f">\n  {setup}\n</{tag}>\n"
 
 
 def skill_definition(h):

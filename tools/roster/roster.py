@@ -84,6 +84,22 @@ ABILITY_SETUP_VALUES = {
     "Backstab": dict(activationSoundEntry="definitions/sound/Knife Stab",
                      particle="prefabs/effects/abilities/BackstabHit.xml",
                      backStabSound="definitions/sound/Explosion"),
+    # What the heroes put down to fight beside them.
+    "MineSet": dict(activationSoundEntry="definitions/sound/Phone Call", abilityAnimationPrefab=_PHONE,
+                    poolName="frag", minesAmount="3"),
+    "Turret": dict(activationSoundEntry="definitions/sound/Phone Call", abilityAnimationPrefab=_PHONE,
+                   turret="prefabs/abilities/allies/Turret.xml",
+                   turretSpawnPoints="definitions/Game/TurretSpawnPoints"),
+    "AssaultDrone": dict(abilityAnimationPrefab=_PHONE),
+    "RocketDrone": dict(abilityAnimationPrefab=_PHONE),
+    "SpiderBot": dict(activationSoundEntry="definitions/sound/Phone Call", abilityAnimationPrefab=_PHONE,
+                      spider="prefabs/abilities/allies/Spider.xml"),
+}
+
+# What some setups hold beyond their values: the drones each element of hero calls (one for all here).
+ABILITY_SETUP_CHILDREN = {
+    "AssaultDrone": '<drones><item droneReference="prefabs/abilities/allies/AssaultDrone.xml"/></drones>',
+    "RocketDrone": '<drones><item droneReference="prefabs/abilities/allies/RocketDrone.xml"/></drones>',
 }
 # The shock waves grow from the defended target to 12 m in 1.2 s; the traps hum, the lightning jumps, the frenzies
 # rage in their element's colour.

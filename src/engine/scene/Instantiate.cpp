@@ -1,6 +1,7 @@
 #include "engine/scene/Instantiate.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -13,8 +14,11 @@ namespace {
 void CopyOwnedRecords(void* value, const TypeInfo& type) {
     switch (type.kind) {
         case TypeKind::Ref:
-            if (Ref<Object> record = type.getRef(value))
+            if (Ref<Object> record = type.getRef(value)) {
+                // Objects and components are the tree's own, which the copy points at through its map.
+                if (record.As<Component>() || record.As<GameObject>()) break;
                 if (Ref<Object> copy = CloneRecord(*record)) type.setRef(value, copy);
+            }
             break;
         case TypeKind::List:
         case TypeKind::Map:
@@ -39,7 +43,7 @@ void CopyDescribedFields(const Object& from, Object& to, After after) {
         void* value = field.At(target);
         fieldType.copy(value, field.At(source));
         if (field.owned) CopyOwnedRecords(value, fieldType);
-        after(value, fieldType);
+        after(value, fieldType, field.owned);
     }
 }
 
@@ -95,33 +99,49 @@ private:
     }
 
     void CopyFields(const Component& from, Component& to) {
-        CopyDescribedFields(from, to, [this](void* value, const TypeInfo& type) { Remap(value, type); });
+        CopyDescribedFields(from, to,
+                            [this](void* value, const TypeInfo& type, bool owned) { Remap(value, type, owned); });
     }
 
-    void Remap(void* value, const TypeInfo& type) {
+    /// Points references at the copies; the copy's own records (a path and its segments, say) are followed too,
+    /// so that what they reference inside the tree is the copy's as well.
+    void Remap(void* value, const TypeInfo& type, bool owned) {
         switch (type.kind) {
             case TypeKind::Ref:
             case TypeKind::Weak:
                 if (Ref<Object> referenced = type.getRef(value)) {
                     auto found = m_Map.find(referenced.get());
-                    if (found != m_Map.end()) type.setRef(value, found->second);
+                    if (found != m_Map.end())
+                        type.setRef(value, found->second);
+                    else if (owned && type.kind == TypeKind::Ref)
+                        RemapRecord(*referenced);
                 }
                 break;
             case TypeKind::Struct:
-                for (const FieldInfo& field : type.fields) Remap(field.At(value), field.type());
+                for (const FieldInfo& field : type.fields) Remap(field.At(value), field.type(), field.owned);
                 break;
             case TypeKind::List:
             case TypeKind::Map:
             case TypeKind::Optional:
                 if (!type.elementAt) break;
-                for (size_t i = 0, n = type.count(value); i < n; ++i) Remap(type.elementAt(value, i), type.element());
+                for (size_t i = 0, n = type.count(value); i < n; ++i)
+                    Remap(type.elementAt(value, i), type.element(), owned);
                 break;
             default:
                 break;
         }
     }
 
+    void RemapRecord(Object& record) {
+        if (!m_Followed.insert(&record).second) return;
+        const TypeInfo& type = record.GetType();
+        void* at = type.fromObject ? type.fromObject(&record) : nullptr;
+        if (!at) return;
+        for (const FieldInfo& field : type.fields) Remap(field.At(at), field.type(), field.owned);
+    }
+
     std::unordered_map<const Object*, Ref<Object>> m_Map;
+    std::unordered_set<const Object*> m_Followed;
     std::vector<std::pair<const Component*, Component*>> m_Components;
 };
 }  // namespace
@@ -142,7 +162,7 @@ Ref<Object> CloneRecord(const Object& original) {
         return {};
     }
     Ref<Object> copy = type.create();
-    CopyDescribedFields(original, *copy, [](void*, const TypeInfo&) {});
+    CopyDescribedFields(original, *copy, [](void*, const TypeInfo&, bool) {});
     return copy;
 }
 

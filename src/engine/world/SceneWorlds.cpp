@@ -53,8 +53,18 @@ Ref<PhysicsWorld> SceneWorlds::PhysicsOf(Scene& scene) {
     return worlds.physics;
 }
 
-Ref<NavCrowd> SceneWorlds::CrowdOf(const Component& component) {
-    auto found = Table().find(&SceneOf(component));
+Ref<NavCrowd> SceneWorlds::CrowdOf(const Component& component) { return CrowdOf(SceneOf(component)); }
+
+Ref<NavCrowd> SceneWorlds::CrowdFor(const Component& component) {
+    if (auto own = CrowdOf(component)) return own;
+    if (auto active = CrowdOf(SceneManager::active())) return active;
+    for (const auto& scene : SceneManager::loaded())
+        if (auto crowd = scene ? CrowdOf(*scene) : Ref<NavCrowd>()) return crowd;
+    return {};
+}
+
+Ref<NavCrowd> SceneWorlds::CrowdOf(const Scene& scene) {
+    auto found = Table().find(&scene);
     return found == Table().end() ? Ref<NavCrowd>() : found->second.crowd;
 }
 

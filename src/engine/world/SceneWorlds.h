@@ -19,6 +19,10 @@ public:
     static Ref<PhysicsWorld> PhysicsOf(Scene& scene);
     /// Empty until the scene's navigation surface has loaded its mesh.
     static Ref<NavCrowd> CrowdOf(const Component& component);
+    static Ref<NavCrowd> CrowdOf(const Scene& scene);
+    /// The crowd a component walks in: its scene's, or, for one of a scene without a surface (a pooled helper of
+    /// the game's scene over a map), the active scene's, else the first loaded scene's that has one.
+    static Ref<NavCrowd> CrowdFor(const Component& component);
     static void SetCrowd(Scene& scene, Ref<NavCrowd> crowd);
     /// Drops the scene's worlds; unloading does it.
     static void Forget(Scene& scene);

@@ -45,14 +45,14 @@ bool NavMeshAgent::Join() {
     // A crowd agent enables near where it last was; this one belongs where its transform stands now. The
     // surface may also load after this object wakes: the agent joins at its first update then.
     if (m_Agent && m_Crowd) m_Crowd->RemoveAgent(m_Agent);
-    m_Crowd = SceneWorlds::CrowdOf(*this);
+    m_Crowd = SceneWorlds::CrowdFor(*this);
     m_Agent = m_Crowd ? m_Crowd->CreateAgent(Settings(), transform().position()) : Ref<NavAgent>();
     return m_Agent && m_Agent->IsEnabled();
 }
 
 void NavMeshAgent::Update() {
     // Off the mesh, it tries again only when the scene gets a new crowd, not every frame.
-    if (m_WantsMesh && !isOnNavMesh() && SceneWorlds::CrowdOf(*this) != m_Crowd) Join();
+    if (m_WantsMesh && !isOnNavMesh() && SceneWorlds::CrowdFor(*this) != m_Crowd) Join();
     if (!isOnNavMesh()) return;
     if (m_Agent->IsOnLink()) {
         if (m_AutoTraverse) CrossLink();

@@ -104,7 +104,7 @@ bool IsPlacement(const Engine::Component* component) {
 }
 }  // namespace
 
-void BasicGuiPool::UseElementOfTemplate() {
+void BasicObjectPool::UseElementOfTemplate() {
     if (!m_Prefab || !IsPlacement(m_Prefab.get())) return;
     for (const Engine::Ref<Engine::Component>& component : m_Prefab->gameObject().components())
         if (!IsPlacement(component.get())) {

@@ -37,8 +37,9 @@ public:
     void CancelActivePreloadTask();
 
     const Engine::Ref<Engine::Component>& prefab() const { return m_Prefab; }
-    /// Another component of the same template object; before `Init`.
-    void SetPrefab(Engine::Ref<Engine::Component> prefab) { m_Prefab = std::move(prefab); }
+    /// A template given by its file stands for its element, the first component beside its transform and rectangle:
+    /// pools are kept by the element's class, and the element is what each copy hands out and is told of its pool.
+    void UseElementOfTemplate();
     const std::vector<Engine::Ref<Engine::Component>>& instances() const { return m_CreatedInstances; }
     int activeObjects() const { return m_ActiveObjects; }
     bool preloading() const { return m_PreloadAsyncTask && !m_PreloadAsyncTask.IsDone(); }
@@ -87,10 +88,6 @@ public:
         type.Name("Tarnwick::Core::BasicGuiPool").Base<ContainerPool>();
     }
     using ContainerPool::ContainerPool;
-
-    /// A template given by its file stands for its element, the first component beside its transform and rectangle: the
-    /// GUI pools are kept by the element's class.
-    void UseElementOfTemplate();
 
 protected:
     void BeforeRent(Engine::Component& /*instance*/) override {}

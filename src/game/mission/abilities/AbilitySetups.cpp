@@ -7,6 +7,7 @@ KELVO_REGISTER(AirStrikeAbilitySetupBase);
 KELVO_REGISTER(AirStrikeAbilitySetupFire);
 KELVO_REGISTER(AirstrikeAbilitySetup);
 KELVO_REGISTER(AssaultDroneSetup);
+KELVO_REGISTER(AssaultDroneSetup::ElementReference);
 KELVO_REGISTER(BackstabSetup);
 KELVO_REGISTER(BeamAbilitySetup);
 KELVO_REGISTER(BigBoomSetup);

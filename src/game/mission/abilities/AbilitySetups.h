@@ -3,23 +3,12 @@
 
 #include "engine/core/Math.h"
 #include "game/mission/abilities/AbilitySetup.h"
+#include "game/mission/abilities/kinds/turrets/TurretSpawnPoints.h"
+#include "game/model/records/core/Enums.h"
 
 namespace Kelvo {
 
 // The setup of each kind of mission ability. Each is its own class so that a definition names the kind it sets up.
-#define KELVO_ABILITY_SETUP(Class, Parent)                                                              \
-    class Class : public Parent {                                                                       \
-    public:                                                                                             \
-        static void Describe(Engine::Type<Class>& type) { type.Name("Kelvo::" #Class).Base<Parent>(); } \
-    };
-
-KELVO_ABILITY_SETUP(AssaultDroneSetup, AbilitySetup)
-KELVO_ABILITY_SETUP(MineSetAbilitySetup, AbilitySetup)
-KELVO_ABILITY_SETUP(RocketDroneSetup, AbilitySetup)
-KELVO_ABILITY_SETUP(SpiderBotAbilitySetup, AbilitySetup)
-KELVO_ABILITY_SETUP(TurretAbilitySetup, AbilitySetup)
-
-#undef KELVO_ABILITY_SETUP
 
 /// A volley of guided missiles from beside the view: a salvo shared out among the groups in view, or a barrage
 /// at one target.
@@ -507,6 +496,122 @@ public:
     }
     float damageDuration = 0;
     Engine::AssetReference zombieHitParticle;
+// The deployed helpers: mines, turrets, drones and spiders.
+
+/// A fan of mines tossed ahead of the defended place, across the way the enemies come.
+class MineSetAbilitySetup : public AbilitySetup {
+public:
+    static void Describe(Engine::Type<MineSetAbilitySetup>& type) {
+        type.Name("Kelvo::MineSetAbilitySetup")
+            .Base<AbilitySetup>()
+            .Field("poolName", &MineSetAbilitySetup::poolName)
+            .Field("minesAmount", &MineSetAbilitySetup::minesAmount)
+            .Field("throwDistance", &MineSetAbilitySetup::throwDistance)
+            .Field("spreadAngle", &MineSetAbilitySetup::spreadAngle)
+            .Field("explosionShakeStrength", &MineSetAbilitySetup::explosionShakeStrength)
+            .Field("explosionShakeDuration", &MineSetAbilitySetup::explosionShakeDuration)
+            .Field("rotationSpeedEuler", &MineSetAbilitySetup::rotationSpeedEuler);
+    }
+
+    /// The scene pool of the mines.
+    std::string poolName = "frag";
+    int32_t minesAmount = 3;
+    /// How far out each mine lands, metres.
+    float throwDistance = 1;
+    /// The turn between neighbouring mines of the fan, degrees.
+    float spreadAngle = 25;
+    float explosionShakeStrength = 1;
+    float explosionShakeDuration = 0.5f;
+    /// The spin of a flying mine about the vertical, degrees a second.
+    float rotationSpeedEuler = 720;
+};
+
+/// A gun put down for a while: its template and the places it may take.
+class TurretAbilitySetup : public AbilitySetup {
+public:
+    static void Describe(Engine::Type<TurretAbilitySetup>& type) {
+        type.Name("Kelvo::TurretAbilitySetup")
+            .Base<AbilitySetup>()
+            .Field("turret", &TurretAbilitySetup::turret)
+            .Field("turretSpawnPoints", &TurretAbilitySetup::turretSpawnPoints);
+    }
+    std::vector<Engine::AssetReference> CollectAssets() const override {
+        auto assets = AbilitySetup::CollectAssets();
+        assets.push_back(turret);
+        return assets;
+    }
+
+    Engine::AssetReference turret;
+    Engine::Ref<TurretSpawnPoints> turretSpawnPoints;
+};
+
+/// Two flying guns beside the player, a template for each element of the hero.
+class AssaultDroneSetup : public AbilitySetup {
+public:
+    /// The drone a hero of this element calls.
+    class ElementReference : public Engine::Object {
+    public:
+        static void Describe(Engine::Type<ElementReference>& type) {
+            type.Name("Kelvo::AssaultDroneSetup::ElementReference")
+                .Field("type", &ElementReference::type)
+                .Field("droneReference", &ElementReference::droneReference);
+        }
+        ElementType type = ElementType::None;
+        Engine::AssetReference droneReference;
+    };
+
+    static void Describe(Engine::Type<AssaultDroneSetup>& type) {
+        type.Name("Kelvo::AssaultDroneSetup")
+            .Base<AbilitySetup>()
+            .Field("cadence", &AssaultDroneSetup::cadence)
+            .Owned("drones", &AssaultDroneSetup::drones);
+    }
+    std::vector<Engine::AssetReference> CollectAssets() const override {
+        auto assets = AbilitySetup::CollectAssets();
+        for (const auto& drone : drones)
+            if (drone) assets.push_back(drone->droneReference);
+        return assets;
+    }
+    /// The drone of the element, or the list's first when that element has none.
+    Engine::AssetReference GetDroneForElement(ElementType element) const {
+        for (const auto& drone : drones)
+            if (drone && drone->type == element) {
+                if (!drone->droneReference.key.empty()) return drone->droneReference;
+                break;
+            }
+        return drones.empty() || !drones.front() ? Engine::AssetReference{} : drones.front()->droneReference;
+    }
+
+    /// Seconds between shots.
+    float cadence = 0.3f;
+    std::vector<Engine::Ref<ElementReference>> drones;
+};
+
+/// The drones that fire missiles.
+class RocketDroneSetup : public AssaultDroneSetup {
+public:
+    static void Describe(Engine::Type<RocketDroneSetup>& type) {
+        type.Name("Kelvo::RocketDroneSetup").Base<AssaultDroneSetup>();
+    }
+};
+
+/// One small robot spider that walks into the crowd and blows up.
+class SpiderBotAbilitySetup : public AbilitySetup {
+public:
+    static void Describe(Engine::Type<SpiderBotAbilitySetup>& type) {
+        type.Name("Kelvo::SpiderBotAbilitySetup")
+            .Base<AbilitySetup>()
+            .Field("spider", &SpiderBotAbilitySetup::spider)
+            .Field("minMaxdistance", &SpiderBotAbilitySetup::minMaxdistance);
+    }
+    std::vector<Engine::AssetReference> CollectAssets() const override {
+        auto assets = AbilitySetup::CollectAssets();
+        assets.push_back(spider);
+        return assets;
+    }
+
+    Engine::AssetReference spider;
+    Engine::Vector2 minMaxdistance{0};
 };
 
 }  // namespace Kelvo

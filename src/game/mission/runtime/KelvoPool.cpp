@@ -39,14 +39,8 @@ void KelvoPool::Awake() {
                        scene ? scene->name() : std::string());
             continue;
         }
-        // A template given as a prefab names its object, whose transform comes first: the pool is known by the
-        // object's pooled component, which is what renters ask for.
-        if (dynamic_cast<const Engine::Transform*>(pool->prefab().get()))
-            for (const auto& component : pool->prefab()->gameObject().components())
-                if (dynamic_cast<const Tarnwick::Core::IPooledObject*>(component.get())) {
-                    pool->SetPrefab(component);
-                    break;
-                }
+        // A template set in content comes as its object's transform; the pool is kept by its element's class.
+        pool->UseElementOfTemplate();
         pool->Init(&transform(), m_DiContainer);
         AddPool(pool);
     }

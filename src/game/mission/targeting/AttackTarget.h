@@ -74,6 +74,8 @@ public:
     Engine::Ref<IGameEntity> owner() const { return m_Owner.Lock(); }
     void owner(const Engine::Ref<IGameEntity>& value) { m_Owner = value; }
     const std::vector<Engine::Ref<AttackTargetPoint>>& positions() const { return m_Positions; }
+    /// The body that the enemies attack, in the target's own space.
+    const AttackBox& targetBounds() const { return m_TargetBounds; }
 
 private:
     void Awake() override;

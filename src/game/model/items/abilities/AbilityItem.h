@@ -81,13 +81,14 @@ private:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
 };
 
-/// Adds the damage column of an ability's rows, and its statistic after those of the base.
+/// Adds the damage column of an ability's rows, and its statistic after those of the base. Every item with a
+/// damage column is one the mission's damaging abilities can read it from.
 template <class Base>
-class WithDamageOf : public Base {
+class WithDamageOf : public Base, public IDamageAbilityItem {
 public:
     using Base::Base;
 
-    float damage() const { return this->currentRow().damage(); }
+    float damage() const override { return this->currentRow().damage(); }
     float nextLevelDamage() const { return this->nextRow().damage(); }
 
     std::vector<Engine::Ref<ItemStatistic>> GetStatistics() const override {
@@ -100,11 +101,9 @@ public:
 
 /// An ability that deals damage, as the mission knows one.
 template <class TRow>
-class DamageAbilityItemOf : public WithDamageOf<AbilityItemOf<TRow>>, public IDamageAbilityItem {
+class DamageAbilityItemOf : public WithDamageOf<AbilityItemOf<TRow>> {
 public:
     using WithDamageOf<AbilityItemOf<TRow>>::WithDamageOf;
-
-    float damage() const override { return WithDamageOf<AbilityItemOf<TRow>>::damage(); }
 };
 
 /// An ability whose rows carry how long it lasts.
