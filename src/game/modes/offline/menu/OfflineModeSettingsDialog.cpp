@@ -7,7 +7,7 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/server/environment/ServerEnviroment.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
-#include "game/mission/hud/screens/PauseSettingRecordGui.h"
+#include "game/social/settings/SettingRecordGui.h"
 #include "game/social/settings/SettingValueData.h"
 #include "game/start/settings/SettingsData.h"
 #include "game/start/settings/SettingsManager.h"
@@ -66,7 +66,7 @@ void OfflineModeSettingsDialog::Initialize() {
     EmptyRows();
     if (m_GuiPool && m_Rows)
         for (const auto& row : m_Data)
-            if (auto record = m_GuiPool->Rent<PauseSettingRecordGui>(&m_Rows->transform())) {
+            if (auto record = m_GuiPool->Rent<SettingRecordGui>(&m_Rows->transform())) {
                 record->transform().SetLocalScale({1, 1, 1});
                 record->Initialize(row);
                 m_Shown.push_back(record);

@@ -22,7 +22,7 @@ class GuiPool;
 namespace Kelvo {
 
 class ConfirmDialog;
-class PauseSettingRecordGui;
+class SettingRecordGui;
 class SettingValueData;
 class SettingsManager;
 
@@ -63,7 +63,7 @@ private:
     Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
     std::vector<Engine::Ref<SettingValueData>> m_Data;
-    std::vector<Engine::Ref<PauseSettingRecordGui>> m_Shown;
+    std::vector<Engine::Ref<SettingRecordGui>> m_Shown;
     bool m_Connected = false;
 };
 

@@ -125,13 +125,12 @@ void OfflineModeScreen::Initialize() {
     GUIScreen::Initialize();
     SetInteractable(true);
     ResetAnimatedParts();
-    // The campaign is built after the offline record arrives; until then there is no district to draw.
-    if (m_CampaignManagerOffline->isBuilding() || !m_CampaignManagerOffline->currentDistrict()) {
-        m_CampaignManagerOffline->SetDefaultOfflineMission();
-        if (m_CampaignManagerOffline->isBuilding() || !m_CampaignManagerOffline->currentDistrict()) {
-            if (!m_WaitingForBuild) WaitForBuildThenShow().Forget();
-            return;
-        }
+    // The campaign is built after the offline record arrives; until then there is no district to draw. The
+    // nodes' paths and the street tiles are laid out over the map's size, which a canvas not yet drawn lacks.
+    if (!m_CampaignManagerOffline->isBuilding()) m_CampaignManagerOffline->SetDefaultOfflineMission();
+    if (!readyToDraw()) {
+        if (!m_WaitingForBuild) WaitForBuildThenShow().Forget();
+        return;
     }
     for (const auto& record : m_CampaignRecords)
         if (record && record->gameObject().activeSelf()) record->AnimateMode(Difficulty::Normal, true, 0);
@@ -141,11 +140,18 @@ void OfflineModeScreen::Initialize() {
 
 Engine::Task<> OfflineModeScreen::WaitForBuildThenShow() {
     m_WaitingForBuild = true;
-    co_await Engine::Wait::While([this] { return m_CampaignManagerOffline->isBuilding(); });
+    co_await Engine::Wait::Until([this] {
+        if (!m_CampaignManagerOffline->isBuilding()) m_CampaignManagerOffline->SetDefaultOfflineMission();
+        return readyToDraw();
+    });
     m_WaitingForBuild = false;
-    if (!gameObject().activeInHierarchy()) co_return;
-    m_CampaignManagerOffline->SetDefaultOfflineMission();
-    if (m_CampaignManagerOffline->currentDistrict()) Initialize();
+    if (gameObject().activeInHierarchy()) Initialize();
+}
+
+bool OfflineModeScreen::readyToDraw() const {
+    constexpr float kLeast = 2;
+    return !m_CampaignManagerOffline->isBuilding() && m_CampaignManagerOffline->currentDistrict() &&
+           (!m_Parent || m_Parent->rect().width >= kLeast);
 }
 
 void OfflineModeScreen::ConnectEvents() {
@@ -334,6 +340,8 @@ void OfflineModeScreen::InitializeNeighbours() {
     const auto label = [this](const Engine::Ref<Engine::Button>& button, const Engine::Ref<Engine::Text>& name,
                               const Engine::Ref<Engine::Image>& lock,
                               const Engine::Ref<CampaignDistrictOffline>& district) {
+        // Without a district that way the button would be an empty frame: it goes.
+        MapParts::Show(button, static_cast<bool>(district));
         if (button) button->SetInteractable(static_cast<bool>(district));
         std::string text;
         if (district && localization) {

@@ -106,6 +106,7 @@ private:
     void EndReplay();
     int IndexOfShownMission(int32_t missionId) const;
     Engine::Task<> WaitForBuildThenShow();
+    bool readyToDraw() const;
 
     Engine::Ref<CampaignTiledBackgroundGui> m_CampaignTiledBackgroundGui;
     Engine::Ref<Engine::CanvasGroup> m_OverlayCanvasGroup;
