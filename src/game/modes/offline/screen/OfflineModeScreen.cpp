@@ -151,7 +151,7 @@ Engine::Task<> OfflineModeScreen::WaitForBuildThenShow() {
 bool OfflineModeScreen::readyToDraw() const {
     constexpr float kLeast = 2;
     return !m_CampaignManagerOffline->isBuilding() && m_CampaignManagerOffline->currentDistrict() &&
-           (!m_Parent || m_Parent->rect().width >= kLeast);
+           (!m_Parent || (m_Parent->rect().width >= kLeast && m_Parent->rect().height >= kLeast));
 }
 
 void OfflineModeScreen::ConnectEvents() {
