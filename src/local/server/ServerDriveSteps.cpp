@@ -15,7 +15,7 @@
 // game's own server or, with --server, to that one (kelvo-server with KELVO_SERVER_CONTROL=1):
 //   server fail ENDPOINT CODE | server status ENDPOINT CODE | server broken ENDPOINT | server delay ENDPOINT 2s
 //   server lose-reply ENDPOINT | server down | server up | server clock +1d | server push CODE
-//   server ban | server unban | server maintenance URL | server maintenance off | server clear
+//   server ban | server unban | server maintenance URL | server maintenance off | server tutorial ID | server clear
 namespace Kelvo::Local {
 
 namespace {
@@ -64,9 +64,10 @@ std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep&
     if (what == "unban") return {"ban", {{"on", "0"}}};
     if (what == "maintenance") return {"maintenance", {{"url", word(1) == "off" ? "" : word(1)}}};
     if (what == "give") return {"give", {{"section", word(1)}, {"path", word(2)}, {"amount", word(3)}}};
+    if (what == "tutorial") return {"tutorial", {{"id", word(1)}}};
     throw DriveFailure(
-        "server takes fail, status, broken, delay, lose-reply, down, up, clock, push, ban, unban, maintenance, give "
-        "or clear");
+        "server takes fail, status, broken, delay, lose-reply, down, up, clock, push, ban, unban, maintenance, give, "
+        "tutorial or clear");
 }
 
 /// The control request sent to a server elsewhere; waits for its answer, as the step must.
@@ -106,7 +107,8 @@ void ServerStep(Engine::DriveSession& session, const Engine::ScenarioStep& step)
 const Engine::DriveStepRegistration g_Step{
     "server",
     "server fail ENDPOINT CODE | status ENDPOINT CODE | broken ENDPOINT | delay ENDPOINT 2s | lose-reply ENDPOINT | "
-    "down | up | clock +1d | push CODE | ban | unban | maintenance URL|off | give SECTION PATH AMOUNT | clear",
+    "down | up | clock +1d | push CODE | ban | unban | maintenance URL|off | give SECTION PATH AMOUNT | tutorial ID | "
+    "clear",
     ServerStep};
 
 }  // namespace

@@ -1,4 +1,7 @@
 #pragma once
+#include "engine/tasks/Disposable.h"
+#include "engine/tasks/Task.h"
+#include "engine/tween/Tween.h"
 #include "framework/gui/windows/GUIWidget.h"
 
 namespace Engine {
@@ -8,8 +11,16 @@ class RectTransform;
 class Text;
 }  // namespace Engine
 
+namespace Tarnwick::Core {
+class GUIMenu;
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
+
 namespace Kelvo {
 
+class OfflineManager;
+class OfflineModeSettingsDialog;
 class PlayerManager;
 
 /// The offline mode's top bar, in place of the main one: the portrait, an "offline player" name, settings, and
@@ -28,20 +39,34 @@ public:
     static constexpr float kHiddenY = 350;
     static constexpr float kShownY = -41;
 
-    void Construct(Engine::Ref<PlayerManager> playerManager) { m_PlayerManager = std::move(playerManager); }
+    static constexpr float kSlideSeconds = 0.3f;
+
+    void Construct(Engine::Ref<PlayerManager> playerManager,
+                   Engine::Optional<Engine::Ref<OfflineManager>> offlineManager = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
 
 private:
     void FirstInitialize() override;
     void Initialize() override;
+    void ConnectEvents() override;
+    void DisconnectEvents() override;
     void OnDestroy() override;
     void OnGoOnlineClicked();
     void OnSettingsClicked();
+    Engine::Task<> GoOnline();
+    /// Slides the go-back-online button in while the server answers, out while it does not.
+    void ShowGoOnline(bool canSwitch);
 
     Engine::Ref<Engine::Image> m_PlayerAvatar;
     Engine::Ref<Engine::Text> m_PlayerNameText;
     Engine::Ref<Engine::Button> m_GoOnlineButton;
     Engine::Ref<Engine::Button> m_SettingsButton;
     Engine::Ref<PlayerManager> m_PlayerManager;
+    Engine::Ref<OfflineManager> m_OfflineManager;
+    Engine::Ref<Tarnwick::Core::GUIReference<OfflineModeSettingsDialog>> m_SettingsDialog;
+    Engine::Disposable m_CanSwitchSubscription;
+    Engine::Tween m_SlideTween;
+    bool m_Switching = false;
 };
 
 }  // namespace Kelvo

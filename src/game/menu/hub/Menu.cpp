@@ -9,6 +9,7 @@
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/hub/EndScreensGuiManager.h"
 #include "game/menu/hub/GameModesScreen.h"
+#include "game/modes/offline/OfflineEvents.h"
 #include "game/start/data/PlayerDataEvents.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/launcher/GameLauncher.h"
@@ -56,7 +57,7 @@ void Menu::Construct(Engine::Optional<Engine::Ref<GameLauncher>> gameLauncher,
     m_ConnectedEvents = true;
     m_Disposables.Add(m_EventAggregator->Subscribe<EndGameProcessedEvent>(this, &Menu::OnEndGameProcessed));
     m_Disposables.Add(m_EventAggregator->Subscribe<Tarnwick::Core::IGetDataServerAction>(this, &Menu::OnGetPlayerData));
-    // TODO(offline): subscribe the offline mode's change of state to note a return from the offline menu.
+    m_Disposables.Add(m_EventAggregator->Subscribe<OfflineModeChangedEvent>(this, &Menu::OnOfflineModeChanged));
 }
 
 void Menu::Start() {
@@ -71,6 +72,16 @@ void Menu::Start() {
     m_Disposables.Add(m_EventAggregator->Subscribe<PlayerDataRefresh>(this, &Menu::OnPlayerDataRefreshed));
     // TODO(social): the notifications-denied dialog, the chat's state and the tapped notification's screen.
     s_ReturningFromOffline = false;
+    m_Started = true;
+}
+
+void Menu::OnOfflineModeChanged(const Engine::Ref<OfflineModeChangedEvent>& event) {
+    if (event->state() != OfflineModeChangedEvent::State::Finished || event->switchingToOffline()) return;
+    if (!m_Started) {
+        SetReturningFromOffline();
+        return;
+    }
+    OpenCorrectScreen().Forget();
 }
 
 void Menu::OnDestroy() {

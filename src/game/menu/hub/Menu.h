@@ -16,6 +16,8 @@ class GUIScreen;
 
 namespace Kelvo {
 
+class OfflineModeChangedEvent;
+
 class EndGameProcessedEvent;
 class EndScreensGuiManager;
 class GameLauncher;
@@ -64,6 +66,9 @@ private:
 
     void OnEndGameProcessed(const Engine::Ref<EndGameProcessedEvent>& event);
     void OnGetPlayerData(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& action);
+    /// The end of a switch back from the offline menu opens the hub, whether it comes before this menu's start or
+    /// after it.
+    void OnOfflineModeChanged(const Engine::Ref<OfflineModeChangedEvent>& event);
     Engine::Task<> OpenScreenAfterAFrame();
     void OnReLogin(const Engine::Ref<RelogEvent>& event);
     void OnPlayerDataRefreshed(const Engine::Ref<PlayerDataRefresh>& event);
@@ -78,6 +83,7 @@ private:
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<EndScreensGuiManager> m_EndScreensGuiManager;
     bool m_ConnectedEvents = false;
+    bool m_Started = false;
     Engine::DisposableBag m_Disposables;
 
     static bool s_IsFirstShowUp;

@@ -31,6 +31,8 @@
 #include "game/menu/tutorial/overlays/TutorialLoadingOverlay.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/missions/IMission.h"
+#include "game/modes/offline/OfflineEvents.h"
+#include "game/modes/offline/OfflineManager.h"
 #include "game/start/consent/ConsentPromptEvents.h"
 #include "game/start/data/GetKelvoDataServerAction.h"
 #include "game/start/data/PlayerDataEvents.h"
@@ -61,7 +63,9 @@ void SystemMenu::Construct(
     Engine::Ref<ConfirmDialog> confirmDialog, Engine::Ref<TermsDialog> termsDialog,
     Engine::Ref<ATTPromptDialogue> attPromptDialog, Engine::Ref<DownloadDialog> downloadDialog,
     Engine::Optional<Engine::Ref<LoadingProgressManager>> loadingProgressManager,
-    Engine::Optional<Engine::Ref<TutorialLoadingOverlay>> tutorialLoadingOverlay) {
+    Engine::Optional<Engine::Ref<TutorialLoadingOverlay>> tutorialLoadingOverlay,
+    Engine::Optional<Engine::Ref<OfflineManager>> offlineManager) {
+    m_OfflineManager = std::move(offlineManager.value);
     m_TutorialLoadingOverlay = std::move(tutorialLoadingOverlay.value);
     m_Localization = std::move(localization);
     m_GameLauncher = std::move(gameLauncher);
@@ -101,6 +105,7 @@ void SystemMenu::Subscribe() {
     m_Disposables.Add(bus.Subscribe<Tarnwick::Core::PurchaseSucceededEvent>(this, &SystemMenu::OnPurchaseSucceeded));
     m_Disposables.Add(bus.Subscribe<Tarnwick::Core::PurchaseFailedEvent>(this, &SystemMenu::OnPurchaseFailed));
     m_Disposables.Add(bus.Subscribe<IInApplicationPurchaseAction>(this, &SystemMenu::OnInApplicationPurchase));
+    m_Disposables.Add(bus.Subscribe<OfflineModeChangedEvent>(this, &SystemMenu::OnOfflineModeChanged));
     m_Disposables.Add(bus.Subscribe<IDebugAction>(this, &SystemMenu::OnDebugAction));
     m_Disposables.Add(bus.Subscribe<Tarnwick::Core::AssetDownloadEvent>(this, &SystemMenu::OnAssetDownload));
     m_Disposables.Add(bus.Subscribe<AssetsPredownloadEvent>(this, &SystemMenu::OnAssetsPredownload));
@@ -207,7 +212,8 @@ void SystemMenu::ShowRequestError(const Engine::Ref<ServerError>& error) {
     const bool otherDevice = static_cast<bool>(error.As<Tarnwick::Core::AccountUsedOnOtherDeviceServerError>());
     const std::string title = m_Localization->Localize(otherDevice ? "ID_AccountError" : "ID_Error");
     const std::string text = m_Localization->Localize(error->error());
-    // TODO(menu): a network error of a player past the tutorials with offline data offers offline play here.
+    if (m_OfflineManager && m_OfflineManager->IsServerErrorViableForOfflineChange(error))
+        return ShowOfflineChoice(error, title, text);
     const bool canRetry = error->canRetry();
     auto answer = [error, canRetry](bool) {
         if (canRetry)
@@ -218,6 +224,38 @@ void SystemMenu::ShowRequestError(const Engine::Ref<ServerError>& error) {
     m_ConfirmDialog->ShowDialog(Kelvo::ConfirmDialog::ConfirmData::CreateOneButtonDialog(
         title, text, answer, m_Localization->Localize(canRetry ? "ID_Retry" : "ID_ReLog"), true));
     MakeSureErrorsAreOnTop();
+}
+
+void SystemMenu::ShowOfflineChoice(const Engine::Ref<ServerError>& error, const std::string& title,
+                                   const std::string& text) {
+    const bool active = m_OfflineManager->isActive();
+    Engine::Weak<OfflineManager> offline = m_OfflineManager;
+    auto answer = [error, active, offline](bool goOffline) {
+        if (!goOffline) return error->Retry();
+        error->Cancel();
+        if (auto manager = offline.Lock(); manager && !active && !manager->isActive())
+            manager->SwitchToOfflineModeAsync();
+    };
+    m_ConfirmDialog->ShowDialog(Kelvo::ConfirmDialog::ConfirmData::CreateTwoButtonsDialog(
+        title, text, answer, m_Localization->Localize(active ? "ID_StayOffline" : "ID_PlayOffline"),
+        m_Localization->Localize("ID_Retry"), true));
+    MakeSureErrorsAreOnTop();
+}
+
+void SystemMenu::OnOfflineModeChanged(const Engine::Ref<OfflineModeChangedEvent>& event) {
+    using State = OfflineModeChangedEvent::State;
+    switch (event->state()) {
+        case State::ConnectingServer:
+            return ShowLoading("ID_Connecting");
+        case State::LoadingStarted:
+            HideOverlaysButLoading();
+            m_GuiModule->HideAllDialogs();
+            return ShowLoading("ID_Loading");
+        case State::Finished:
+        case State::Failed:
+            return HideLoading();
+    }
+    throw std::out_of_range("SystemMenu: an unknown offline-mode state");
 }
 
 void SystemMenu::ShowInfoError(const Engine::Ref<ServerError>& error) {

@@ -45,6 +45,8 @@ class MissionLoadingStartedEvent;
 class MissionLoadingFailedEvent;
 class MissionStartedEvent;
 class NewVersionAvailableOverlay;
+class OfflineManager;
+class OfflineModeChangedEvent;
 class PlayerDataRefresh;
 class PlayerDataRefreshCancelled;
 class PlayerManager;
@@ -60,7 +62,7 @@ class WaitingOverlay;
 /// anything, and the handlers that show them for the bus's events (server errors, loading, purchases, refreshes,
 /// re-login, downloads, time-outs, and the start-up's terms and tracking prompts). Events published before it
 /// existed are replayed from the launcher's list.
-// TODO(menu): the offline switch, the offers', gifts' and deals' claims, the download overlays and the versus
+// TODO(menu): the offers', gifts' and deals' claims, the download overlays and the versus
 // loading overlay join as they are built.
 class SystemMenu : public Tarnwick::Core::GUIMenu {
 public:
@@ -80,7 +82,8 @@ public:
                    Engine::Ref<TermsDialog> termsDialog, Engine::Ref<ATTPromptDialogue> attPromptDialog,
                    Engine::Ref<DownloadDialog> downloadDialog,
                    Engine::Optional<Engine::Ref<LoadingProgressManager>> loadingProgressManager = {},
-                   Engine::Optional<Engine::Ref<TutorialLoadingOverlay>> tutorialLoadingOverlay = {});
+                   Engine::Optional<Engine::Ref<TutorialLoadingOverlay>> tutorialLoadingOverlay = {},
+                   Engine::Optional<Engine::Ref<OfflineManager>> offlineManager = {});
 
     /// The link of a maintenance reply's details, or the empty text.
     static std::string MaintenanceUrl(const Tarnwick::Core::ServerError& error);
@@ -128,6 +131,10 @@ private:
     Engine::Task<> ShowTermsWhenReady(Engine::Ref<ShowTermsEvent> event);
     Engine::Task<> ShowAttWhenReady(Engine::Ref<ShowATTEvent> event);
     void OnRetryTimeout(const Engine::Ref<Tarnwick::Core::RetryTimeoutEvent>& event);
+    void OnOfflineModeChanged(const Engine::Ref<OfflineModeChangedEvent>& event);
+    /// The error of a player who may go on offline offers that beside the retry.
+    void ShowOfflineChoice(const Engine::Ref<Tarnwick::Core::ServerError>& error, const std::string& title,
+                           const std::string& text);
     void HideLoading();
     void HideOverlaysButLoading();
 
@@ -150,6 +157,7 @@ private:
     Engine::Ref<ATTPromptDialogue> m_AttPromptDialog;
     Engine::Ref<DownloadDialog> m_DownloadDialog;
     Engine::Ref<LoadingProgressManager> m_LoadingProgressManager;
+    Engine::Ref<OfflineManager> m_OfflineManager;
     bool m_ConnectedEvents = false;
     /// A mission is loading behind an overlay, which its start takes away.
     bool m_MissionLoading = false;

@@ -26,6 +26,7 @@
 #include "game/model/tables/heroes/HeroesConstantConfig.h"
 #include "game/model/tables/missions/DarkZoneConstants.h"
 #include "game/model/tables/versus/PlayerVsPlayerConstants.h"
+#include "game/modes/offline/OfflineEvents.h"
 #include "game/start/data/GetKelvoDataResult.h"
 #include "game/start/login/PlayerManager.h"
 
@@ -84,7 +85,8 @@ Engine::Task<> HeroManager::InitAsync() {
     disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(
         this, [this](const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) { CreateHeroes(); }));
     disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::RequestDoneEvent>(this, &HeroManager::OnRequestDone));
-    // TODO(offline): build the roster on the offline-data event once offline play publishes one.
+    disposables().Add(eventAggregator().Subscribe<OfflineDataLoadedEvent>(
+        this, [this](const Engine::Ref<OfflineDataLoadedEvent>&) { CreateHeroes(); }));
     co_return;
 }
 

@@ -104,6 +104,11 @@ protected:
     std::string Translate(const std::string& id) const;
     std::string TranslateFormat(const std::string& id, std::initializer_list<Tarnwick::Core::FormatArg> args) const;
     bool isHardActive() const { return activeDifficulty() == Difficulty::Hard; }
+    /// A campaign without a Hard side pays nothing there.
+    void ClearHardRewards() {
+        m_HardRewards.clear();
+        m_FirstWinHardRewards.clear();
+    }
     /// The Hard campaign as a whole is still closed; it stays closed without the mode unlocks.
     bool isHardModeLocked() const;
 

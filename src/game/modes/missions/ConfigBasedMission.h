@@ -82,6 +82,11 @@ protected:
     virtual const IMissionConfigRow& missionConfigRow() const = 0;
     void wingMenType(WeaponType value) { m_WingMenType = value; }
     void element(ElementType value) { m_Element = value; }
+    /// Puts other rewards in place of those the row gave, for kinds that pay differently.
+    void ReplaceRewards(std::vector<Engine::Ref<GameReward>> rewards, std::vector<Engine::Ref<GameReward>> firstWin) {
+        m_Rewards = std::move(rewards);
+        m_FirstWinRewards = std::move(firstWin);
+    }
 
 private:
     void BuildChallenges();

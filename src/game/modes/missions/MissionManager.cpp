@@ -7,6 +7,7 @@
 #include "framework/core/scenes/SceneLoader.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "game/model/heroes/Hero.h"
+#include "game/modes/offline/OfflineManager.h"
 #include "game/start/launcher/Scenes.h"
 #include "game/start/login/PlayerManager.h"
 
@@ -16,7 +17,9 @@ KELVO_REGISTER(MissionManager);
 
 void MissionManager::Construct(Engine::Ref<Tarnwick::Core::SceneLoader> sceneLoader,
                                Engine::Ref<PlayerManager> playerManager,
-                               Engine::Ref<Tarnwick::Core::SoundsManager> soundsManager) {
+                               Engine::Ref<Tarnwick::Core::SoundsManager> soundsManager,
+                               Engine::Optional<Engine::Ref<OfflineManager>> offlineManager) {
+    m_OfflineManager = std::move(offlineManager.value);
     m_SceneLoader = std::move(sceneLoader);
     m_PlayerManager = std::move(playerManager);
     m_SoundsManager = std::move(soundsManager);
@@ -34,8 +37,8 @@ void MissionManager::StartMission(Engine::Ref<IMission> mission) {
 }
 
 std::string MissionManager::MenuScene() const {
-    // TODO(campaign): the offline mode's menu scene while offline mode is active.
-    return Scenes::Key(Scenes::menuScene);
+    const bool offline = m_OfflineManager && m_OfflineManager->isActive();
+    return Scenes::Key(offline ? Scenes::menuSceneOffline : Scenes::menuScene);
 }
 
 std::string MissionManager::LevelKey(const std::string& levelName) {

@@ -13,6 +13,7 @@ class SoundsManager;
 
 namespace Kelvo {
 
+class OfflineManager;
 class PlayerManager;
 
 /// Published just before the game scene is unloaded, so that its managers release what they loaded.
@@ -32,7 +33,8 @@ public:
         type.Name("Kelvo::MissionManager").Base<Tarnwick::Core::GameManager>();
     }
     void Construct(Engine::Ref<Tarnwick::Core::SceneLoader> sceneLoader, Engine::Ref<PlayerManager> playerManager,
-                   Engine::Ref<Tarnwick::Core::SoundsManager> soundsManager);
+                   Engine::Ref<Tarnwick::Core::SoundsManager> soundsManager,
+                   Engine::Optional<Engine::Ref<OfflineManager>> offlineManager = {});
 
     /// Starts a fully prepared mission: heroes assigned, the server told, the content present. Refused, with a
     /// logged error, while another mission runs.
@@ -62,6 +64,7 @@ private:
     Engine::Ref<Tarnwick::Core::SceneLoader> m_SceneLoader;
     Engine::Ref<PlayerManager> m_PlayerManager;
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
+    Engine::Ref<OfflineManager> m_OfflineManager;
     Engine::Ref<IMission> m_SelectedMission;
     bool m_IsInMission = false;
 };

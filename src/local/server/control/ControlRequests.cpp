@@ -154,6 +154,24 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
              done["total"] = total;
              return done;
          }},
+        {"tutorial",
+         [](GameServer& server, const ControlForm& form) {
+             // An operator's mark of a lesson as done ("tutMission"), for a device that skipped it; the player sees
+             // it at the next player-data load.
+             const std::string player = PlayerOf(server, form);
+             const std::string id = form.Text("id");
+             if (id.empty() || id.size() > 64) throw ControlError("a tutorial is named by its id");
+             server.Operate([&](GameDatabase& database) {
+                 Engine::Json record =
+                     PlayerSections::Read(database, player, "tutorial").value_or(Engine::Json::Object());
+                 if (record.kind() != Engine::JsonKind::Object) record = Engine::Json::Object();
+                 Engine::Json& done = record["tuts"];
+                 if (done.kind() != Engine::JsonKind::Object) done = Engine::Json::Object();
+                 done[id] = true;
+                 PlayerSections::Write(database, player, "tutorial", record);
+             });
+             return Engine::Json::Object();
+         }},
         {"clear",
          [](GameServer& server, const ControlForm&) {
              server.control().Clear();

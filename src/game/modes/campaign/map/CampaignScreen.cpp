@@ -360,7 +360,7 @@ void CampaignScreen::InitializeMissionRecords(int count) {
                               : MissionLook::GetDefaultPosition(static_cast<int32_t>(i));
         record->Initialize(
             mission, look, m_Difficulty,
-            [this](Engine::Ref<CampaignMission> played) { PlayCampaign(std::move(played)); },
+            [this](Engine::Ref<CampaignMissionBase> played) { PlayCampaign(played.As<CampaignMission>()); },
             m_SelectCampaignManager->IsActualCampaign(mission->missionId(), m_Difficulty), true);
         record->AnimateMode(m_Difficulty, true, SWIPE_TWEEN_DURATION);
     }

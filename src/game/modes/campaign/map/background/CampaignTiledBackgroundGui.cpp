@@ -112,14 +112,19 @@ void CampaignTiledBackgroundGui::Initialize(Engine::Ref<CampaignBackgroundSettin
     m_AwaitSetup = true;
 }
 
-void CampaignTiledBackgroundGui::Start() {
+void CampaignTiledBackgroundGui::Start() { MeasureView(); }
+
+void CampaignTiledBackgroundGui::MeasureView() {
     Engine::Vector2 size = m_ScreenRectTransform ? m_ScreenRectTransform->size() : Engine::Vector2(0, 0);
     if (auto gyro = GetComponent<Tarnwick::Core::GyroCanvasBackground>()) size = size + gyro->maxOffset() * 2.f;
     m_ViewSize = size;
 }
 
 void CampaignTiledBackgroundGui::Update() {
-    if (!m_AwaitSetup || m_ViewSize.x <= 0 || m_ViewSize.y <= 0) return;
+    if (!m_AwaitSetup) return;
+    // A map shown in the frame its scene loaded is measured before its canvas knows the screen's size.
+    MeasureView();
+    if (m_ViewSize.x <= 0 || m_ViewSize.y <= 0) return;
     ReturnAll();
     if (m_Setting)
         for (const auto& placement : Layout(*m_Setting, m_ViewSize)) CreateImage(placement);

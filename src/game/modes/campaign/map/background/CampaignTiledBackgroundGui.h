@@ -55,6 +55,7 @@ public:
 
 private:
     void Start() override;
+    void MeasureView();
     void Update() override;
     void OnDisable() override;
     void ReturnAll();

@@ -116,7 +116,7 @@ void CampaignGuiRecord::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::S
     m_Localization = std::move(localization.value);
 }
 
-void CampaignGuiRecord::Initialize(Engine::Ref<CampaignMission> mission, Engine::Ref<MissionLook> lookDefinition,
+void CampaignGuiRecord::Initialize(Engine::Ref<CampaignMissionBase> mission, Engine::Ref<MissionLook> lookDefinition,
                                    Difficulty difficulty, PlayCampaign playCampaign, bool isCurrent, bool showUnlocks) {
     m_ShowUnlocks = showUnlocks;
     m_IsInTutorial = false;
@@ -188,7 +188,7 @@ void CampaignGuiRecord::SetUpState(bool isLocked, bool isFinished, int stars) {
 void CampaignGuiRecord::SetUpUnlocks(bool isFinished) {
     std::string titleId;
     const bool shown = m_Difficulty != Difficulty::Hard && m_ShowUnlocks && !isFinished && m_GameModesUnlockManager &&
-                       m_GameModesUnlockManager->SetMissionRecordUnlockTitle(titleId, m_Mission);
+                       m_GameModesUnlockManager->SetMissionRecordUnlockTitle(titleId, m_Mission.As<CampaignMission>());
     Show(m_UnlocksInfoPart, shown);
     if (shown && m_UnlocksInfoText)
         m_UnlocksInfoText->SetText(m_Localization ? m_Localization->Localize(titleId) : titleId);

@@ -26,13 +26,13 @@ class GameModesUnlockManager;
 class MissionLook;
 class ScaledTextRectTransform;
 
-/// One mission node on the campaign map: its state (locked, open, finished, with its stars), the hero or boss it
-/// brings, the mode it unlocks, the pulse of the frontier mission, and the animations of a finish and an unlock,
-/// which count their durations in frames of `dur` seconds.
+/// One mission node on a campaign map (online or offline): its state (locked, open, finished, with its stars), the hero
+/// or boss it brings, the mode it unlocks, the pulse of the frontier mission, and the animations of a finish and an
+/// unlock, which count their durations in frames of `dur` seconds.
 class CampaignGuiRecord : public Engine::Component {
 public:
     using Difficulty = CampaignMissionBase::Difficulty;
-    using PlayCampaign = std::function<void(Engine::Ref<CampaignMission>)>;
+    using PlayCampaign = std::function<void(Engine::Ref<CampaignMissionBase>)>;
     static constexpr int MAX_SHAKE_COUNT = 6;
 
     static void Describe(Engine::Type<CampaignGuiRecord>& type);
@@ -40,7 +40,7 @@ public:
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
 
-    void Initialize(Engine::Ref<CampaignMission> mission, Engine::Ref<MissionLook> lookDefinition,
+    void Initialize(Engine::Ref<CampaignMissionBase> mission, Engine::Ref<MissionLook> lookDefinition,
                     Difficulty difficulty, PlayCampaign playCampaign, bool isCurrent, bool showUnlocks);
     void AnimateMode(Difficulty difficulty, bool instant, float dur);
     void AnimateCampaignFinished(int beforeGameStars, int afterGameStars, float delay, float dur);
@@ -48,7 +48,7 @@ public:
     void TutorialStopPulsate();
 
     const Engine::Ref<MissionLook>& missionLook() const { return m_Look; }
-    const Engine::Ref<CampaignMission>& mission() const { return m_Mission; }
+    const Engine::Ref<CampaignMissionBase>& mission() const { return m_Mission; }
     /// The running pulse, or none.
     Engine::Tween synchronizationTween() const { return m_SynchronizationTween; }
     Engine::Ref<Engine::RectTransform> rectTransform;
@@ -111,7 +111,7 @@ private:
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
 
-    Engine::Ref<CampaignMission> m_Mission;
+    Engine::Ref<CampaignMissionBase> m_Mission;
     Engine::Ref<MissionLook> m_Look;
     Difficulty m_Difficulty = Difficulty::Normal;
     PlayCampaign m_PlayCampaign;

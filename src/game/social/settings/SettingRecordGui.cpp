@@ -1,0 +1,71 @@
+#include "game/social/settings/SettingRecordGui.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/social/settings/SettingValueData.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(SettingRecordGui);
+
+namespace {
+/// The switch is gold while on and dimmed while off, as the main buttons are.
+const Engine::Color kOn{1, 1, 1, 1};
+const Engine::Color kOff{0.45f, 0.5f, 0.6f, 1};
+}  // namespace
+
+void SettingRecordGui::Describe(Engine::Type<SettingRecordGui>& type) {
+    type.Name("Kelvo::SettingRecordGui")
+        .Base<Engine::Component>()
+        .Field("m_Title", &SettingRecordGui::m_Title)
+        .Field("m_SliderPart", &SettingRecordGui::m_SliderPart)
+        .Field("m_Slider", &SettingRecordGui::m_Slider)
+        .Field("m_OnOffPart", &SettingRecordGui::m_OnOffPart)
+        .Field("m_OnOffButton", &SettingRecordGui::m_OnOffButton)
+        .Field("m_OnOffText", &SettingRecordGui::m_OnOffText)
+        .Field("m_OnOffImage", &SettingRecordGui::m_OnOffImage);
+}
+
+std::string SettingRecordGui::Localize(const std::string& id) const {
+    return m_Localization ? m_Localization->Localize(id) : id;
+}
+
+void SettingRecordGui::Initialize(const Engine::Ref<SettingValueData>& data) {
+    BeforeHide();
+    if (!m_Connected) {
+        if (m_Slider) m_Slider->onValueChanged.Add(this, &SettingRecordGui::OnSliderChanged);
+        if (m_OnOffButton) m_OnOffButton->onClick.Add(this, &SettingRecordGui::OnSwitchClicked);
+        m_Connected = true;
+    }
+    m_Float = data.As<SettingValueDataFloat>();
+    m_Bool = data.As<SettingValueDataBool>();
+    if (m_Title && data) m_Title->SetText(Localize(data->localizationIdForTitle()));
+    if (m_SliderPart) m_SliderPart->SetActive(static_cast<bool>(m_Float));
+    if (m_OnOffPart) m_OnOffPart->SetActive(static_cast<bool>(m_Bool));
+    if (m_Float && m_Slider && m_Float->GetFloatValue) m_Slider->SetValue(m_Float->GetFloatValue(), false);
+    if (m_Bool && m_Bool->GetBoolValue) m_OnOffState = m_Bool->GetBoolValue();
+    ShowSwitch();
+}
+
+void SettingRecordGui::BeforeHide() {
+    m_Float = {};
+    m_Bool = {};
+}
+
+void SettingRecordGui::OnSliderChanged(float value) {
+    if (m_Float && m_Float->SetFloatValue) m_Float->SetFloatValue(value);
+}
+
+void SettingRecordGui::OnSwitchClicked() {
+    if (!m_Bool) return;
+    m_OnOffState = !m_OnOffState;
+    if (m_Bool->SetBoolValue) m_Bool->SetBoolValue(m_OnOffState);
+    ShowSwitch();
+}
+
+void SettingRecordGui::ShowSwitch() {
+    if (!m_Bool) return;
+    if (m_OnOffText) m_OnOffText->SetText(Localize(m_OnOffState ? m_Bool->onButtonId : m_Bool->offButtonId));
+    if (m_OnOffImage) m_OnOffImage->SetColor(m_OnOffState || !m_Bool->shouldDim ? kOn : kOff);
+}
+
+}  // namespace Kelvo

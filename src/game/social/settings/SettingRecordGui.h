@@ -1,0 +1,54 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "framework/gui/localization/LocalizationModule.h"
+
+namespace Kelvo {
+
+class SettingValueData;
+class SettingValueDataBool;
+class SettingValueDataFloat;
+
+/// One row of a menu's settings list: its title and a volume slider or an on/off switch, reading its setting when
+/// shown and writing every change back at once.
+// TODO(social): rows with a choice of values, the VIP lock and the switch's slide join with the settings screen.
+class SettingRecordGui : public Engine::Component {
+public:
+    static void Describe(Engine::Type<SettingRecordGui>& type);
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+        m_Localization = std::move(localization.value);
+    }
+
+    void Initialize(const Engine::Ref<SettingValueData>& data);
+    /// Lets go of the row's setting; a pooled row serves another next.
+    void BeforeHide();
+    bool onOffState() const { return m_OnOffState; }
+
+private:
+    void OnDestroy() override { BeforeHide(); }
+    void OnSliderChanged(float value);
+    void OnSwitchClicked();
+    void ShowSwitch();
+    std::string Localize(const std::string& id) const;
+
+    Engine::Ref<Engine::Text> m_Title;
+    Engine::Ref<Engine::GameObject> m_SliderPart;
+    Engine::Ref<Engine::Slider> m_Slider;
+    Engine::Ref<Engine::GameObject> m_OnOffPart;
+    Engine::Ref<Engine::Button> m_OnOffButton;
+    Engine::Ref<Engine::Text> m_OnOffText;
+    Engine::Ref<Engine::Image> m_OnOffImage;
+
+    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<SettingValueDataFloat> m_Float;
+    Engine::Ref<SettingValueDataBool> m_Bool;
+    bool m_OnOffState = false;
+    bool m_Connected = false;
+};
+
+}  // namespace Kelvo

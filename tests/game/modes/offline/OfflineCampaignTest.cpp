@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "engine/inject/Container.h"
+#include "engine/scene/GameObject.h"
+#include "framework/core/persistence/PersistenceModule.h"
+#include "framework/core/scenes/Scene.h"
+#include "framework/server/accounts/PlayerLogin.h"
+#include "framework/server/errors/ServerError.h"
+#include "game/model/cards/EconomyFixture.h"
+#include "game/model/rewards/GameReward.h"
+#include "game/model/wallet/Wallet.h"
+#include "game/modes/offline/CampaignManagerOffline.h"
+#include "game/modes/offline/OfflineManager.h"
+#include "game/modes/offline/menu/OfflineSmallRewardGui.h"
+#include "game/modes/offline/screen/OfflineModeScreen.h"
+#include "game/start/login/PlayerManager.h"
+
+namespace OfflineTests {
+using namespace Kelvo;
+using Engine::New;
+using Engine::Ref;
+
+/// The offline campaign over the shipped offline table (six missions of world 1, district 1), with its progress
+/// and the offline record on the fixture's temporary store.
+class OfflineCampaignTest : public EconomyTests::EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        sceneObject = Engine::GameObject::Create("Scene");
+        sceneObject->SetActive(false);
+        auto scene = sceneObject->AddComponent<Tarnwick::Core::Scene>();
+        persistence = object->GetComponent<Tarnwick::Core::PersistenceModule>();
+        playerManager = sceneObject->AddComponent<PlayerManager>();
+        playerManager->GameManager::Construct(scene, core->eventAggregator());
+        offline = sceneObject->AddComponent<OfflineManager>();
+        offline->Construct({}, playerManager, module, persistence);
+        offline->GameManager::Construct(scene, core->eventAggregator());
+        ASSERT_TRUE(offline->InitAsync().IsDone());
+        manager = sceneObject->AddComponent<CampaignManagerOffline>();
+        container = Engine::Container::project().CreateChild();
+        for (const Ref<Engine::Object>& service :
+             {configs.As<Engine::Object>(), parsing.As<Engine::Object>(), energy.As<Engine::Object>()})
+            container->Bind(service);
+        manager->Construct(persistence, {container}, {configs}, {}, {energy}, {offline}, {parsing});
+        manager->GameManager::Construct(scene, core->eventAggregator());
+        ASSERT_TRUE(manager->InitAsync().IsDone());
+        Receive(R"({"wallet":{"soft":0}})");
+        ASSERT_TRUE(manager->CreateCampaign().IsDone());
+    }
+    void TearDown() override {
+        manager->Dispose();
+        offline->Dispose();
+        playerManager->Dispose();
+        Engine::DestroyImmediate(*sceneObject);
+        EconomyTest::TearDown();
+    }
+
+    Ref<CampaignMissionOffline> Mission(int id) const { return manager->FindOfflineMission(id); }
+    /// A play of the mission from its launch to its recorded end.
+    void Play(int id, bool won, std::vector<int32_t> flags) {
+        manager->NoteLaunch(Mission(id));
+        manager->RecordResult(Mission(id), won, flags);
+    }
+
+    Ref<Engine::Container> container;
+    Ref<Engine::GameObject> sceneObject;
+    Ref<Tarnwick::Core::PersistenceModule> persistence;
+    Ref<PlayerManager> playerManager;
+    Ref<OfflineManager> offline;
+    Ref<CampaignManagerOffline> manager;
+};
+
+TEST_F(OfflineCampaignTest, TheCampaignHoldsTheOfflineTableWithOneBucksRewardEachAndOnlyTheFirstMissionOpen) {
+    ASSERT_EQ(manager->missions().size(), 6u);
+    ASSERT_EQ(manager->worlds().size(), 1u);
+    ASSERT_EQ(manager->districts().size(), 1u);
+    EXPECT_EQ(manager->districts().front()->campaigns.size(), 6u);
+    for (const auto& mission : manager->missions()) {
+        ASSERT_EQ(mission->rewards().size(), 1u) << mission->missionId();
+        const auto& reward = mission->rewards().front();
+        EXPECT_EQ(reward->type(), RewardType::Soft);
+        EXPECT_GT(reward->amount(), 0);
+        EXPECT_TRUE(mission->hardRewards().empty());
+        EXPECT_TRUE(mission->lockedHard());
+        EXPECT_EQ(mission->lockedNormal(), mission->missionId() != 1) << mission->missionId();
+    }
+    EXPECT_TRUE(manager->IsActualOfflineMission(1));
+    manager->SetDefaultOfflineMission();
+    EXPECT_EQ(manager->currentOfflineMission(), Mission(1));
+}
+
+TEST_F(OfflineCampaignTest, AMissionWithoutItsContentEndsTheCampaignThere) {
+    Mission(4)->isDownloaded = false;
+    manager->CreateWorlds();
+    ASSERT_EQ(manager->districts().size(), 1u);
+    EXPECT_EQ(manager->districts().front()->campaigns.size(), 3u);
+    EXPECT_EQ(manager->lastOfflineMission(), Mission(3));
+}
+
+TEST_F(OfflineCampaignTest, WinsStoreStarsOpenTheNextMissionAndALossChangesNothing) {
+    Play(1, true, {1, 1, 0});
+    EXPECT_EQ(Mission(1)->normalStars(), 2);
+    EXPECT_FALSE(Mission(2)->lockedNormal());
+    ASSERT_TRUE(manager->missionOpened());
+    EXPECT_EQ(manager->missionOpened()->finishedMission, Mission(1));
+    EXPECT_EQ(manager->missionOpened()->newOpenedMission, Mission(2));
+    ASSERT_TRUE(manager->starsEarned());
+    EXPECT_EQ(manager->starsEarned()->beforeMissionStars, 0);
+    EXPECT_EQ(manager->starsEarned()->afterMissionStars, 2);
+    EXPECT_EQ(manager->lastOfflineMissionRewards().size(), 1u);
+    EXPECT_TRUE(manager->IsActualOfflineMission(2));
+
+    Play(1, true, {0, 0, 1});
+    EXPECT_EQ(Mission(1)->normalStars(), 3);
+    EXPECT_FALSE(manager->missionOpened());
+    ASSERT_TRUE(manager->starsEarned());
+    EXPECT_EQ(manager->starsEarned()->beforeMissionStars, 2);
+    EXPECT_EQ(manager->starsEarned()->afterMissionStars, 3);
+
+    Play(2, false, {1, 1, 1});
+    EXPECT_EQ(Mission(2)->normalStars(), 0);
+    EXPECT_FALSE(manager->lastOfflineMissionWon());
+    EXPECT_TRUE(manager->lastOfflineMissionRewards().empty());
+    EXPECT_FALSE(manager->missionOpened());
+    EXPECT_FALSE(manager->starsEarned());
+}
+
+TEST_F(OfflineCampaignTest, TheStarsSurviveARebuildAndReloadErasesThem) {
+    Play(1, true, {1, 0, 0});
+    manager->SelectOfflineMission(Mission(1), false);
+    const auto before = Mission(1);
+    ASSERT_TRUE(manager->CreateCampaign().IsDone());
+    // A new build makes new missions: the selection follows by id.
+    EXPECT_NE(Mission(1), before);
+    EXPECT_EQ(manager->currentOfflineMission(), Mission(1));
+    EXPECT_EQ(Mission(1)->normalStars(), 1);
+    manager->Reload();
+    EXPECT_EQ(Mission(1)->normalStars(), 0);
+    EXPECT_TRUE(Mission(2)->lockedNormal());
+    EXPECT_FALSE(manager->currentOfflineMission());
+}
+
+TEST_F(OfflineCampaignTest, TheRewardIsCreditedOnceAndCountedForTheWayBackOnline) {
+    Play(1, true, {1, 0, 0});
+    const int32_t bucks = Mission(1)->rewards().front()->amount();
+    const int32_t walletBefore = wallet->data()->softCurrency();
+    manager->ClaimLastOfflineMissionRewardsLocal();
+    manager->ClaimLastOfflineMissionRewardsLocal();
+    EXPECT_EQ(wallet->data()->softCurrency(), walletBefore + bucks);
+    EXPECT_EQ(offline->offlineSoftCurrency(), bucks);
+    // The count is kept on the device: a later start still sends it.
+    const auto stored = persistence->Load<OfflineManager::OfflineCachedData>(OfflineManager::kCachedDataKey);
+    EXPECT_EQ(stored->softCurrencyEarned, bucks);
+}
+
+TEST(OfflineManager, OnlyARetryableConnectionFailureOfARegisteredPlayerPastEveryTutorialLeadsOffline) {
+    Tarnwick::Core::PlayerLoginInfo registered, unregistered, beginner;
+    for (auto* login : {&registered, &beginner}) {
+        login->token = "token";
+        login->firebaseAccountId = "account";
+    }
+    registered.mainTutorialFininshed = unregistered.mainTutorialFininshed = true;
+    const Tarnwick::Core::ServerNetworkError retryable(true), final(false);
+    const Tarnwick::Core::ServerParsingError parsing(true);
+    struct Case {
+        const Tarnwick::Core::ServerError* error;
+        const Tarnwick::Core::PlayerLoginInfo* login;
+        bool tutorialsRemembered;
+        bool viable;
+    };
+    for (const auto& [error, login, tutorials, viable] : std::vector<Case>{{&retryable, &registered, true, true},
+                                                                           {&final, &registered, true, false},
+                                                                           {&parsing, &registered, true, false},
+                                                                           {&retryable, &unregistered, true, false},
+                                                                           {&retryable, &beginner, true, false},
+                                                                           {&retryable, &registered, false, false},
+                                                                           {nullptr, &registered, true, false}})
+        EXPECT_EQ(OfflineManager::IsViable(error, login, tutorials), viable)
+            << (error ? error->error() : "none") << " registered " << login->isAlreadyRegistered() << " main tutorial "
+            << login->mainTutorialFininshed << " tutorials " << tutorials;
+}
+
+TEST_F(OfflineCampaignTest, TheTutorialsAreRememberedWhenTheyEndAndOnlyFromFalseToTrue) {
+    EXPECT_FALSE(offline->allTutorialsFinished());
+    persistence->Save(OfflineManager::kCachedDataKey, [] {
+        OfflineManager::OfflineCachedData done;
+        done.allTutorialsFinished = true;
+        return done;
+    }());
+    ASSERT_TRUE(offline->InitAsync().IsDone());
+    EXPECT_TRUE(offline->allTutorialsFinished());
+}
+
+TEST(OfflineModeScreen, TheIndicatorGridWidensWithTheDistrictsAndShiftsLeftWhenItOutgrowsTheMap) {
+    EXPECT_FLOAT_EQ(OfflineModeScreen::IndicatorGridWidth(8), 528);
+    EXPECT_FLOAT_EQ(OfflineModeScreen::IndicatorGridX(8, 1000), -12);
+    EXPECT_FLOAT_EQ(OfflineModeScreen::IndicatorGridX(2, 1000), 0);
+}
+
+}  // namespace OfflineTests
