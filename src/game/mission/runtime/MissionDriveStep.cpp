@@ -45,13 +45,7 @@ namespace {
 using Engine::DriveFailure;
 using Engine::Ref;
 
-template <class T>
-Ref<T> FromLoadedScenes() {
-    for (const Ref<Engine::Scene>& scene : Engine::SceneManager::loaded())
-        if (scene->container())
-            if (auto found = scene->container()->ResolveOne(typeid(T), true).As<T>()) return found;
-    return {};
-}
+using Engine::DriveSteps;
 
 Ref<Hero> HeroNamed(HeroManager& heroes, const std::string& name) {
     Ref<Hero> hero = heroes.GetHero(name);
@@ -76,7 +70,7 @@ Watch& TheWatch() {
 void WatchMission() {
     Watch& watch = TheWatch();
     watch = {};
-    auto events = FromLoadedScenes<Tarnwick::Core::EventAggregator>();
+    auto events = DriveSteps::FromLoadedScenes<Tarnwick::Core::EventAggregator>();
     if (!events) throw DriveFailure("mission: the game has no event bus");
     watch.subscriptions.push_back(events->Subscribe<MissionLoadProgressEvent>(
         [](const Ref<MissionLoadProgressEvent>& event) { TheWatch().progress.push_back(event->progress()); }));
@@ -115,20 +109,20 @@ void CheckEnded(const Engine::ScenarioStep& step) {
 
 void Kill(const std::string& whom) {
     if (whom == "enemies") {
-        auto spawner = FromLoadedScenes<ZombieSpawner>();
+        auto spawner = DriveSteps::FromLoadedScenes<ZombieSpawner>();
         if (!spawner) throw DriveFailure("mission: the game has no spawner");
         for (const Ref<Zombie>& alien : std::vector(spawner->aliens()))
             if (alien && alien->isAlive() && alien->destroyableObject()) alien->destroyableObject()->ForceKill();
         return;
     }
     if (whom != "player") throw DriveFailure("mission: kill enemies or the player, not \"" + whom + "\"");
-    auto player = FromLoadedScenes<PlayerController>();
+    auto player = DriveSteps::FromLoadedScenes<PlayerController>();
     if (!player || !player->destroyableObject()) throw DriveFailure("mission: there is no player");
     player->destroyableObject()->ForceKill();
 }
 
 void UseAbility() {
-    auto player = FromLoadedScenes<PlayerController>();
+    auto player = DriveSteps::FromLoadedScenes<PlayerController>();
     if (!player || !player->abilityController()) throw DriveFailure("mission: the player has no ability");
     player->abilityController()->StartAbility();
 }
@@ -147,7 +141,7 @@ void ShowLighting(Engine::DriveSession& session, const std::string& scenario) {
 }
 
 void CheckChallenges(const Engine::ScenarioStep& step) {
-    auto manager = FromLoadedScenes<ChallengesManager>();
+    auto manager = DriveSteps::FromLoadedScenes<ChallengesManager>();
     if (!manager) throw DriveFailure("mission: the game scene has no challenges");
     std::vector<std::string> expected, seen;
     for (size_t i = 1; i < step.words.size(); ++i) expected.push_back(step.Word(i).text);
@@ -166,8 +160,8 @@ void LaunchCampaignMission(Engine::DriveSession& session, const Engine::Scenario
     } catch (const std::exception&) {
         throw DriveFailure("mission campaign: \"" + step.Word(1).text + "\" is not a mission id");
     }
-    auto campaign = FromLoadedScenes<CampaignManager>();
-    auto heroes = FromLoadedScenes<HeroManager>();
+    auto campaign = DriveSteps::FromLoadedScenes<CampaignManager>();
+    auto heroes = DriveSteps::FromLoadedScenes<HeroManager>();
     if (!campaign || !heroes) throw DriveFailure("mission campaign: the core scene is not loaded");
     Ref<CampaignMission> mission = campaign->areCampaignsCreated() ? campaign->GetCampaign(id) : nullptr;
     if (!mission) throw DriveFailure("mission campaign: the campaign has no mission " + std::to_string(id));
@@ -181,7 +175,7 @@ void LaunchCampaignMission(Engine::DriveSession& session, const Engine::Scenario
 
 /// Switches auto-play on as a player whose campaign has opened it would: the saved choice and the running mission.
 void AutoPlayOn() {
-    auto player = FromLoadedScenes<PlayerController>();
+    auto player = DriveSteps::FromLoadedScenes<PlayerController>();
     auto autoPlay = player ? player->autoPlay() : Ref<AutoPlay>();
     if (!autoPlay) throw DriveFailure("mission: the player has no auto-play");
     if (!autoPlay->isEnabled()) autoPlay->SwitchAutoplay();
@@ -205,8 +199,8 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     } catch (const std::exception&) {
         throw DriveFailure("mission: \"" + step.Word(1).text + "\" is not a mission number");
     }
-    auto missions = FromLoadedScenes<MissionManager>();
-    auto heroes = FromLoadedScenes<HeroManager>();
+    auto missions = DriveSteps::FromLoadedScenes<MissionManager>();
+    auto heroes = DriveSteps::FromLoadedScenes<HeroManager>();
     if (!missions || !heroes) throw DriveFailure("mission: the core scene is not loaded");
     auto mission = Engine::New<CampaignMission>(number, false);
     Ref<Hero> team[3];

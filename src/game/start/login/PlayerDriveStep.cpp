@@ -2,9 +2,6 @@
 
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
-#include "engine/inject/Container.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "framework/server/accounts/PlayerLogin.h"
 #include "game/start/login/PlayerManager.h"
 
@@ -20,10 +17,7 @@ using Engine::DriveFailure;
 void PlayerStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
     const std::string& kind = step.Word(0).text;
     if (kind != "veteran" && kind != "new") throw DriveFailure("player takes \"veteran\" or \"new\"");
-    Engine::Ref<PlayerManager> manager;
-    for (const Engine::Ref<Engine::Scene>& scene : Engine::SceneManager::loaded())
-        if (scene->container() && !manager)
-            manager = scene->container()->ResolveOne(typeid(PlayerManager), true).As<PlayerManager>();
+    const auto manager = Engine::DriveSteps::FromLoadedScenes<PlayerManager>();
     if (!manager) throw DriveFailure("player: the game has no player manager");
     manager->playerLoginInfo()->mainTutorialFininshed = kind == "veteran";
     manager->SaveLoginData();
