@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/inject/Container.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
 namespace Engine {
 
 namespace {
@@ -33,6 +37,13 @@ const DriveSteps::Entry* DriveSteps::Find(std::string_view verb) {
     auto& entries = Entries();
     auto found = std::ranges::find(entries, verb, &Entry::verb);
     return found == entries.end() ? nullptr : &*found;
+}
+
+Ref<Object> DriveSteps::FromLoadedScenes(const std::type_info& type) {
+    for (const Ref<Scene>& scene : SceneManager::loaded())
+        if (scene->container())
+            if (auto found = scene->container()->ResolveOne(type, true)) return found;
+    return {};
 }
 
 std::string DriveSteps::CheckVerbs(const Scenario& scenario) {

@@ -3,7 +3,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/drive/Scenario.h"
 
 namespace Engine {
@@ -37,6 +40,14 @@ public:
     static const Entry* Find(std::string_view verb);
     /// Empty when every step of the scenario has a verb some feature provides; else "line N: ...".
     static std::string CheckVerbs(const Scenario& scenario);
+
+    /// What a feature's step acts on: the first object bound under `type` in a loaded scene's container, in load
+    /// order; empty when no scene holds one.
+    static Ref<Object> FromLoadedScenes(const std::type_info& type);
+    template <class T>
+    static Ref<T> FromLoadedScenes() {
+        return FromLoadedScenes(typeid(T)).template As<T>();
+    }
 };
 
 /// Registers a step at program start, from the file that implements it.

@@ -4,7 +4,6 @@
 
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
-#include "engine/drive/LoadedScenes.h"
 #include "engine/drive/Scenario.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -48,8 +47,9 @@ namespace Kelvo {
 namespace {
 
 using Engine::DriveFailure;
-using Engine::FromLoadedScenes;
 using Engine::Ref;
+
+using Engine::DriveSteps;
 
 Ref<Hero> HeroNamed(HeroManager& heroes, const std::string& name) {
     Ref<Hero> hero = heroes.GetHero(name);
@@ -74,7 +74,7 @@ Watch& TheWatch() {
 void WatchMission() {
     Watch& watch = TheWatch();
     watch = {};
-    auto events = FromLoadedScenes<Tarnwick::Core::EventAggregator>();
+    auto events = DriveSteps::FromLoadedScenes<Tarnwick::Core::EventAggregator>();
     if (!events) throw DriveFailure("mission: the game has no event bus");
     watch.subscriptions.push_back(events->Subscribe<MissionLoadProgressEvent>(
         [](const Ref<MissionLoadProgressEvent>& event) { TheWatch().progress.push_back(event->progress()); }));
@@ -113,14 +113,14 @@ void CheckEnded(const Engine::ScenarioStep& step) {
 
 void Kill(const std::string& whom) {
     if (whom == "enemies") {
-        auto spawner = FromLoadedScenes<ZombieSpawner>();
+        auto spawner = DriveSteps::FromLoadedScenes<ZombieSpawner>();
         if (!spawner) throw DriveFailure("mission: the game has no spawner");
         for (const Ref<Zombie>& alien : std::vector(spawner->aliens()))
             if (alien && alien->isAlive() && alien->destroyableObject()) alien->destroyableObject()->ForceKill();
         return;
     }
     if (whom != "player") throw DriveFailure("mission: kill enemies or the player, not \"" + whom + "\"");
-    auto player = FromLoadedScenes<PlayerController>();
+    auto player = DriveSteps::FromLoadedScenes<PlayerController>();
     if (!player || !player->destroyableObject()) throw DriveFailure("mission: there is no player");
     player->destroyableObject()->ForceKill();
 }
@@ -132,8 +132,8 @@ void KillWithHeadshots(const std::string& count) {
     } catch (const std::exception&) {
         throw DriveFailure("mission headshots: \"" + count + "\" is not a number");
     }
-    auto spawner = FromLoadedScenes<ZombieSpawner>();
-    auto player = FromLoadedScenes<PlayerController>();
+    auto spawner = DriveSteps::FromLoadedScenes<ZombieSpawner>();
+    auto player = DriveSteps::FromLoadedScenes<PlayerController>();
     if (!spawner || !player) throw DriveFailure("mission headshots: no mission is running");
     int killed = 0;
     for (const Ref<Zombie>& alien : std::vector(spawner->aliens())) {
@@ -158,7 +158,7 @@ void KillWithHeadshots(const std::string& count) {
 }
 
 void CheckPassives(const Engine::ScenarioStep& step) {
-    auto player = FromLoadedScenes<PlayerController>();
+    auto player = DriveSteps::FromLoadedScenes<PlayerController>();
     if (!player || !player->passiveSkills()) throw DriveFailure("mission passives: the player has no passive skills");
     std::vector<std::string> expected, seen;
     for (size_t i = 1; i < step.words.size(); ++i) expected.push_back(step.Word(i).text);
@@ -174,7 +174,7 @@ void CheckPassives(const Engine::ScenarioStep& step) {
 }
 
 void UseAbility() {
-    auto player = FromLoadedScenes<PlayerController>();
+    auto player = DriveSteps::FromLoadedScenes<PlayerController>();
     if (!player || !player->abilityController()) throw DriveFailure("mission: the player has no ability");
     player->abilityController()->StartAbility();
 }
@@ -193,7 +193,7 @@ void ShowLighting(Engine::DriveSession& session, const std::string& scenario) {
 }
 
 void CheckChallenges(const Engine::ScenarioStep& step) {
-    auto manager = FromLoadedScenes<ChallengesManager>();
+    auto manager = DriveSteps::FromLoadedScenes<ChallengesManager>();
     if (!manager) throw DriveFailure("mission: the game scene has no challenges");
     std::vector<std::string> expected, seen;
     for (size_t i = 1; i < step.words.size(); ++i) expected.push_back(step.Word(i).text);
@@ -212,8 +212,8 @@ void LaunchCampaignMission(Engine::DriveSession& session, const Engine::Scenario
     } catch (const std::exception&) {
         throw DriveFailure("mission campaign: \"" + step.Word(1).text + "\" is not a mission id");
     }
-    auto campaign = FromLoadedScenes<CampaignManager>();
-    auto heroes = FromLoadedScenes<HeroManager>();
+    auto campaign = DriveSteps::FromLoadedScenes<CampaignManager>();
+    auto heroes = DriveSteps::FromLoadedScenes<HeroManager>();
     if (!campaign || !heroes) throw DriveFailure("mission campaign: the core scene is not loaded");
     Ref<CampaignMission> mission = campaign->areCampaignsCreated() ? campaign->GetCampaign(id) : nullptr;
     if (!mission) throw DriveFailure("mission campaign: the campaign has no mission " + std::to_string(id));
@@ -227,7 +227,7 @@ void LaunchCampaignMission(Engine::DriveSession& session, const Engine::Scenario
 
 /// Switches auto-play on as a player whose campaign has opened it would: the saved choice and the running mission.
 void AutoPlayOn() {
-    auto player = FromLoadedScenes<PlayerController>();
+    auto player = DriveSteps::FromLoadedScenes<PlayerController>();
     auto autoPlay = player ? player->autoPlay() : Ref<AutoPlay>();
     if (!autoPlay) throw DriveFailure("mission: the player has no auto-play");
     if (!autoPlay->isEnabled()) autoPlay->SwitchAutoplay();
@@ -253,8 +253,8 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     } catch (const std::exception&) {
         throw DriveFailure("mission: \"" + step.Word(1).text + "\" is not a mission number");
     }
-    auto missions = FromLoadedScenes<MissionManager>();
-    auto heroes = FromLoadedScenes<HeroManager>();
+    auto missions = DriveSteps::FromLoadedScenes<MissionManager>();
+    auto heroes = DriveSteps::FromLoadedScenes<HeroManager>();
     if (!missions || !heroes) throw DriveFailure("mission: the core scene is not loaded");
     auto mission = Engine::New<CampaignMission>(number, false);
     Ref<Hero> team[3];

@@ -2,7 +2,6 @@
 
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
-#include "engine/drive/LoadedScenes.h"
 #include "engine/drive/Scenario.h"
 #include "framework/server/accounts/PlayerLogin.h"
 #include "framework/server/module/ServerModule.h"
@@ -25,8 +24,8 @@ using Engine::DriveFailure;
 
 /// Reports the first mission done to the server, as the mission's end does, and waits for the answer.
 void ReportFirstMissionDone(Engine::DriveSession& session, PlayerManager& players) {
-    const auto tutorials = Engine::FromLoadedScenes<TutorialManager>();
-    const auto server = Engine::FromLoadedScenes<Tarnwick::Core::ServerModule>();
+    const auto tutorials = Engine::DriveSteps::FromLoadedScenes<TutorialManager>();
+    const auto server = Engine::DriveSteps::FromLoadedScenes<Tarnwick::Core::ServerModule>();
     // Without an account there is nothing to report: the start registers a fresh one.
     const auto login = players.playerLoginInfo();
     if (!login || !login->isAlreadyRegistered() || !tutorials || !tutorials->data() || !server) return;
@@ -44,7 +43,7 @@ void ReportFirstMissionDone(Engine::DriveSession& session, PlayerManager& player
 void PlayerStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     const std::string& kind = step.Word(0).text;
     if (kind != "veteran" && kind != "new") throw DriveFailure("player takes \"veteran\" or \"new\"");
-    const auto manager = Engine::FromLoadedScenes<PlayerManager>();
+    const auto manager = Engine::DriveSteps::FromLoadedScenes<PlayerManager>();
     if (!manager) throw DriveFailure("player: the game has no player manager");
     if (kind == "veteran") ReportFirstMissionDone(session, *manager);
     manager->playerLoginInfo()->mainTutorialFininshed = kind == "veteran";

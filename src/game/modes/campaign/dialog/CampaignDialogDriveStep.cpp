@@ -2,10 +2,7 @@
 
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
-#include "engine/drive/LoadedScenes.h"
 #include "engine/drive/Scenario.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -30,8 +27,9 @@ namespace Kelvo {
 namespace {
 
 using Engine::DriveFailure;
-using Engine::FromLoadedScenes;
 using Engine::Ref;
+
+using Engine::DriveSteps;
 
 int Number(const Engine::ScenarioStep& step, size_t index) {
     try {
@@ -42,10 +40,10 @@ int Number(const Engine::ScenarioStep& step, size_t index) {
 }
 
 void OpenDialog(Engine::DriveSession& session, int missionId, bool alone) {
-    auto campaign = FromLoadedScenes<CampaignManager>();
-    auto selection = FromLoadedScenes<SelectCampaignManager>();
-    auto dialog = FromLoadedScenes<CampaignDialog>();
-    auto gui = FromLoadedScenes<Tarnwick::Core::GUIModule>();
+    auto campaign = DriveSteps::FromLoadedScenes<CampaignManager>();
+    auto selection = DriveSteps::FromLoadedScenes<SelectCampaignManager>();
+    auto dialog = DriveSteps::FromLoadedScenes<CampaignDialog>();
+    auto gui = DriveSteps::FromLoadedScenes<Tarnwick::Core::GUIModule>();
     if (!campaign || !selection || !gui) throw DriveFailure("campaign: the core scene is not loaded");
     if (!dialog) throw DriveFailure("campaign: the menu has no mission dialog");
     auto mission = campaign->GetCampaign(missionId);
@@ -59,14 +57,14 @@ void OpenDialog(Engine::DriveSession& session, int missionId, bool alone) {
 }
 
 void CheckEnergy(int expected) {
-    auto energy = FromLoadedScenes<EnergyManager>();
+    auto energy = DriveSteps::FromLoadedScenes<EnergyManager>();
     if (!energy) throw DriveFailure("campaign: the core scene is not loaded");
     const int32_t now = energy->data()->energyNumber();
     if (now != expected) throw DriveFailure("campaign: the energy reads " + std::to_string(now));
 }
 
 void CheckWon(int missionId) {
-    auto campaign = FromLoadedScenes<CampaignManager>();
+    auto campaign = DriveSteps::FromLoadedScenes<CampaignManager>();
     if (!campaign) throw DriveFailure("campaign: the core scene is not loaded");
     auto mission = campaign->GetCampaign(missionId);
     if (!mission) throw DriveFailure("campaign: there is no mission " + std::to_string(missionId));

@@ -7,7 +7,6 @@
 #include "engine/core/StableSort.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
-#include "engine/drive/LoadedScenes.h"
 #include "engine/drive/Scenario.h"
 #include "framework/core/events/EventAggregator.h"
 #include "game/mission/player/AutoPlay.h"
@@ -27,7 +26,7 @@ namespace Kelvo {
 namespace {
 
 using Engine::DriveFailure;
-using Engine::FromLoadedScenes;
+using Engine::DriveSteps;
 using Engine::Ref;
 
 // Game time a mission may take before the run calls it stuck.
@@ -54,7 +53,7 @@ Team StrongestTeam(HeroManager& heroes) {
 
 /// Switches auto-play on once the mission's player exists; true when it runs.
 bool TakeOver() {
-    auto player = FromLoadedScenes<PlayerController>();
+    auto player = DriveSteps::FromLoadedScenes<PlayerController>();
     auto autoPlay = player ? player->autoPlay() : Ref<AutoPlay>();
     if (!autoPlay) return false;
     if (!autoPlay->isEnabled()) autoPlay->SwitchAutoplay();
@@ -62,9 +61,9 @@ bool TakeOver() {
 }
 
 void PlayCampaign(Engine::DriveSession& session, int id) {
-    auto campaign = FromLoadedScenes<CampaignManager>();
-    auto heroes = FromLoadedScenes<HeroManager>();
-    auto events = FromLoadedScenes<Tarnwick::Core::EventAggregator>();
+    auto campaign = DriveSteps::FromLoadedScenes<CampaignManager>();
+    auto heroes = DriveSteps::FromLoadedScenes<HeroManager>();
+    auto events = DriveSteps::FromLoadedScenes<Tarnwick::Core::EventAggregator>();
     if (!campaign || !heroes || !events) throw DriveFailure("play: the core scene is not loaded");
     Ref<CampaignMission> mission = campaign->areCampaignsCreated() ? campaign->GetCampaign(id) : nullptr;
     if (!mission) throw DriveFailure("play: the campaign has no mission " + std::to_string(id));
