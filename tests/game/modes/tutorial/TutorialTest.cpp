@@ -144,8 +144,9 @@ TEST_F(TutorialManagerTest, TheMissionIsBuiltFromItsTableAndLedByTheFirstNolan) 
     ASSERT_EQ(mission.enemyProbabilities().size(), 1u);
     EXPECT_EQ(mission.enemyProbabilities()[0].second, ElementType::Kinetic);
     EXPECT_EQ(mission.GetChallengeComplete(5, false), 0);
-    EXPECT_EQ(TutorialMission::ParseCoefficient("0.5"), 0.5f);
-    EXPECT_EQ(TutorialMission::ParseCoefficient("half"), 0.0f);
+    for (const auto& [text, value] : std::vector<std::pair<const char*, float>>{
+             {"0.5", 0.5f}, {" 1.25 ", 1.25f}, {"2e1", 20.0f}, {"half", 0.0f}, {"0.5x", 0.0f}, {"", 0.0f}})
+        EXPECT_EQ(TutorialMission::ParseCoefficient(text), value) << text;
     EXPECT_TRUE(tutorials->sniperTutorialEnabled());
 }
 
