@@ -1,6 +1,7 @@
 #include "game/mission/tutorial/TutorialGameManager.h"
 
 #include <limits>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -64,13 +65,13 @@ void TutorialGameManager::Construct(Engine::Optional<Engine::Ref<KelvoGameManage
     m_TutorialAimOverlay = std::move(tutorialAimOverlay.value);
     m_TutorialTargetOverlay = std::move(tutorialTargetOverlay.value);
     if (!m_TutorialSettings) m_TutorialSettings = Engine::New<TutorialMissionSettings>();
+    m_GetPlayerDataEvent =
+        eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(this, &TutorialGameManager::OnGetPlayerData);
 }
 
 std::string TutorialGameManager::tutorialId() const { return TutorialData::TUT_MISSION_ID; }
 
 Engine::Task<> TutorialGameManager::InitAsync() {
-    m_GetPlayerDataEvent =
-        eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(this, &TutorialGameManager::OnGetPlayerData);
     co_await TutorialGameManagerBase::InitAsync();
     if (m_GameLauncher && m_GameLauncher->playerDataLoaded()) OnGetPlayerData({});
 }
@@ -111,11 +112,12 @@ void TutorialGameManager::InitTutorial() {
     bool complete = m_Checkpoints.size() >= kCheckpointsNeeded;
     for (size_t i = 0; complete && i < kCheckpointsNeeded; ++i) complete = static_cast<bool>(m_Checkpoints[i]);
     if (!complete) Engine::Log::Error("Not enough checkpoints for tutorial.");
-    if (!m_PlayerController) return;
-    if (auto weapon = m_PlayerController->weapon())
-        if (auto setup = weapon->fireSetup()) setup->unlimitedAmmo = true;
-    if (auto health = m_PlayerController->destroyableObject()) health->isImmortal(true);
-    if (auto controller = m_PlayerController->weaponController()) controller->SetEnabled(false);
+    if (m_PlayerController) {
+        if (auto weapon = m_PlayerController->weapon())
+            if (auto setup = weapon->fireSetup()) setup->unlimitedAmmo = true;
+        if (auto health = m_PlayerController->destroyableObject()) health->isImmortal(true);
+        if (auto controller = m_PlayerController->weaponController()) controller->SetEnabled(false);
+    }
     if (m_Hud) m_Hud->HideTutorialElements();
 }
 
@@ -291,7 +293,8 @@ Engine::Task<> TutorialGameManager::AimNearEnemies() {
     const float distance = glm::length(centre - view.position());
     auto point = std::make_shared<Engine::Vector3>(view.position() + view.forward() * distance);
     const Engine::Vector3 end = centre - view.right() * m_TutorialSettings->aimOffsetFromAlienCenter;
-    bool done = false;
+    // The tween may outlive this frame of the script when the script is stopped mid-turn.
+    auto done = std::make_shared<bool>(false);
     auto player = m_PlayerController;
     Engine::Tween::To(
         this, [point] { return *point; },
@@ -300,8 +303,8 @@ Engine::Task<> TutorialGameManager::AimNearEnemies() {
             if (player) player->AimTowards(value);
         },
         end, m_TutorialSettings->aimDuration)
-        .OnComplete([&done] { done = true; });
-    while (!done) co_await Engine::Wait::NextFrame();
+        .OnComplete([done] { *done = true; });
+    while (!*done) co_await Engine::Wait::NextFrame();
 }
 
 Engine::Task<> TutorialGameManager::SecondCheckpoint() {

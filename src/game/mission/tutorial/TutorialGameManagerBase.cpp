@@ -42,6 +42,8 @@ void TutorialGameManagerBase::Construct(Engine::Optional<Engine::Ref<Tarnwick::C
 Engine::Task<> TutorialGameManagerBase::InitAsync() {
     m_MissionStarted =
         eventAggregator().Subscribe<MissionStartedEvent>(this, &TutorialGameManagerBase::OnMissionStarted);
+    // The scene's disposal of its managers ends the subscription as well.
+    disposables().Add(Engine::Disposable([this] { m_MissionStarted.Dispose(); }));
     co_await GameManager::InitAsync();
 }
 
@@ -58,6 +60,7 @@ void TutorialGameManagerBase::OnMissionStarted(const Engine::Ref<MissionStartedE
     m_Spawner = started->zombieSpawner;
     m_MissionEnded =
         eventAggregator().Subscribe<BeforeMissionEndedEvent>(this, &TutorialGameManagerBase::OnMissionEnded);
+    disposables().Add(Engine::Disposable([this] { m_MissionEnded.Dispose(); }));
     m_TutorialRunning = true;
     InitTutorial();
     StartRoutine(TutorialRoutine());

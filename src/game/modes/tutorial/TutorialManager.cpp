@@ -6,14 +6,19 @@
 #include "engine/core/Time.h"
 #include "engine/inject/Container.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/Device.h"
 #include "engine/tasks/Wait.h"
+#include "framework/config/CellNumberFormat.h"
 #include "framework/config/ConfigurationsModule.h"
+#include "framework/core/performance/FPSCounter.h"
+#include "framework/core/performance/FPSModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/windows/GUIScreen.h"
 #include "framework/server/accounts/PlayerLogin.h"
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
 #include "framework/server/requests/GetDataServerResult.h"
+#include "game/analytics/AnalyticsEventFormating.h"
 #include "game/analytics/GeneralEventAnalytics.h"
 #include "game/mission/challenges/Challenge.h"
 #include "game/model/data/core/TutorialData.h"
@@ -70,7 +75,8 @@ void TutorialManager::Construct(Engine::Optional<Engine::Ref<Engine::Container>>
                                 Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule,
                                 Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
-                                Engine::Optional<Engine::Ref<PerformanceManager>> performanceManager) {
+                                Engine::Optional<Engine::Ref<PerformanceManager>> performanceManager,
+                                Engine::Optional<Engine::Ref<Tarnwick::Core::FPSModule>> fpsModule) {
     m_Container = std::move(container.value);
     m_Configurations = std::move(configurations.value);
     m_PlayerManager = std::move(playerManager.value);
@@ -79,6 +85,7 @@ void TutorialManager::Construct(Engine::Optional<Engine::Ref<Engine::Container>>
     m_RewardParsing = std::move(rewardParsing.value);
     m_GuiModule = std::move(guiModule.value);
     m_PerformanceManager = std::move(performanceManager.value);
+    m_FpsModule = std::move(fpsModule.value);
 }
 
 Engine::Task<> TutorialManager::InitAsync() {
@@ -141,10 +148,13 @@ bool TutorialManager::forceUpdateTutorialCompletion() const {
 
 bool TutorialManager::sniperTutorialEnabled() const {
     auto row = m_Configs ? m_Configs->GetRow(TutorialConfigIds::sniperTutorialActive) : nullptr;
-    std::string text = row ? row->value() : std::string();
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    // Only a clear "false" turns the lesson off.
-    return text != "false";
+    if (!row) return true;
+    // Only a value that reads as false turns the lesson off; one that does not read at all leaves it on.
+    try {
+        return Tarnwick::Core::CellNumberFormat::ParseBool(row->value());
+    } catch (const std::exception&) {
+        return true;
+    }
 }
 
 void TutorialManager::OnGetData(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) {
@@ -304,19 +314,23 @@ void TutorialManager::PublishAnalytics(std::string name, std::vector<std::pair<s
 
 void TutorialManager::TutorialStepCompleteAnalyticEvent(const std::string& tutorialId, int32_t stepNumber) {
     const double length = Engine::Time::unscaledTime() - m_TutorialStartTime;
-    const double frame = Engine::Time::unscaledDeltaTime();
-    const int fps = frame > 0 ? static_cast<int>(std::lround(std::min(1.0 / frame, 1000.0))) : 0;
+    auto counter = m_FpsModule ? m_FpsModule->GetCounter<Tarnwick::Core::FPSCounter>() : nullptr;
+    const std::string fps = AnalyticsEventFormating::GetStructureFormat({
+        {"min", counter ? counter->minimumFPS() : 0},
+        {"average", counter ? counter->averageFPS() : 0},
+        {"max", counter ? counter->maximumFPS() : 0},
+    });
     const std::string quality =
-        m_PerformanceManager ? std::to_string(static_cast<int>(m_PerformanceManager->quality())) : std::string();
-    PublishAnalytics(
-        "tutorial_step_complete",
-        {{"tutorial_id", tutorialId},
-         {"step_id", std::to_string(stepNumber)},
-         {"length", FloatText(length)},
-         {"fps", "min:" + std::to_string(fps) + ",average:" + std::to_string(fps) + ",max:" + std::to_string(fps)},
-         {"quality", quality},
-         {"device", "desktop"},
-         {"resolution", std::to_string(Engine::Screen::width()) + "," + std::to_string(Engine::Screen::height())}});
+        m_PerformanceManager ? Engine::TypeOf<Quality>().EnumName(static_cast<int64_t>(m_PerformanceManager->quality()))
+                             : std::string();
+    PublishAnalytics("tutorial_step_complete", {{"tutorial_id", tutorialId},
+                                                {"step_id", std::to_string(stepNumber)},
+                                                {"length", FloatText(length)},
+                                                {"fps", fps},
+                                                {"quality", quality},
+                                                {"device", Engine::Device::facts().model},
+                                                {"resolution", std::to_string(Engine::Screen::width()) + "," +
+                                                                   std::to_string(Engine::Screen::height())}});
     PublishAnalytics("tutorial_step_completed", {{"step_id", std::to_string(stepNumber)}}, true);
 }
 

@@ -14,6 +14,7 @@ class Container;
 }
 namespace Tarnwick::Core {
 class ConfigurationsModule;
+class FPSModule;
 class GUIModule;
 class IGetDataServerAction;
 class ServerModule;
@@ -55,7 +56,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule,
                    Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {},
-                   Engine::Optional<Engine::Ref<PerformanceManager>> performanceManager = {});
+                   Engine::Optional<Engine::Ref<PerformanceManager>> performanceManager = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::FPSModule>> fpsModule = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -123,6 +125,7 @@ private:
     Engine::Ref<GameRewardParsing> m_RewardParsing;
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<PerformanceManager> m_PerformanceManager;
+    Engine::Ref<Tarnwick::Core::FPSModule> m_FpsModule;
 
     Engine::Ref<TutorialConfig> m_Configs;
     Engine::Ref<TutorialMission> m_TutorialMission;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "framework/config/CellNumberFormat.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/mission/challenges/Challenge.h"
 #include "game/model/heroes/Hero.h"
@@ -43,11 +44,12 @@ std::string TutorialMission::Value(int id) const {
 }
 
 float TutorialMission::ParseCoefficient(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() ? value : 0.0f;
+    // Read as every table cell is, whatever the machine's language; a text that is no whole number reads as 0.
+    try {
+        return Tarnwick::Core::CellNumberFormat().ParseFloat(text);
+    } catch (const std::exception&) {
+        return 0.0f;
+    }
 }
 
 void TutorialMission::Initialize(bool withRewards) {

@@ -14,9 +14,9 @@ std::vector<std::string> LaterTutorials() {
     std::vector<std::string> ids(TutorialData::m_TutorialOrder.begin() + 1, TutorialData::m_TutorialOrder.end());
     for (const char* id : {TutorialData::TUT_SNIPER_TUTORIAL_ID, TutorialData::TUT_RELOAD_TUTORIAL_ID,
                            TutorialData::TUT_BOSS_TUTORIAL_ID, TutorialData::TUT_AUTOPLAY_TUTORIAL_ID,
-                           TutorialData::TUT_AUTOPLAY_HINT_TUTORIAL_ID, TutorialData::TUT_MENU_QUICK_WIN_ID,
-                           TutorialData::TUT_MENU_QUICK_WIN_HARD_ID, TutorialData::TUT_MENU_QUICK_WIN_SHORT_ID,
-                           TutorialData::TUT_MENU_CATALYST_LAB_ID})
+                           TutorialData::TUT_AUTOPLAY_HINT_TUTORIAL_ID, TutorialData::TUTORIAL_MENU_QUICK_WIN,
+                           TutorialData::TUTORIAL_MENU_QUICK_WIN_HARD, TutorialData::TUTORIAL_MENU_QUICK_WIN_SHORT,
+                           TutorialData::TUTORIAL_MENU_CATALYST_LAB_ID})
         ids.emplace_back(id);
     return ids;
 }

@@ -216,6 +216,17 @@ TEST_F(TutorialOverlaysTest, AStoryLineLaysOutBySideAndAStoppedPlayNeverGoesOn) 
     record->Animate(1.0f / 60, 78);
     Frames(400);
     EXPECT_FALSE(record->isAnimating());
+
+    // The hold counts from the moment the line has come to rest, some 0.43 s after it starts entering.
+    record->StopAnimations();
+    record->Initialize(Engine::New<StoryData>(nullptr, "Now", Position::Right, 0.0f));
+    record->Hide();
+    record->Animate(1.0f / 60, 78);
+    Frames(80);
+    EXPECT_TRUE(record->isAnimating()) << "1.6 s in, the line still holds";
+    EXPECT_EQ(record->dialog()->alpha(), 1);
+    Frames(30);
+    EXPECT_FALSE(record->isAnimating());
 }
 
 }  // namespace KelvoTests

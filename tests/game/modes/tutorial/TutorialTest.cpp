@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../campaign/CampaignFixture.h"
+#include "engine/platform/Device.h"
 #include "framework/core/scenes/Scene.h"
 #include "framework/server/errors/ServerError.h"
 #include "game/analytics/GeneralEventAnalytics.h"
@@ -143,8 +144,9 @@ TEST_F(TutorialManagerTest, TheMissionIsBuiltFromItsTableAndLedByTheFirstNolan) 
     ASSERT_EQ(mission.enemyProbabilities().size(), 1u);
     EXPECT_EQ(mission.enemyProbabilities()[0].second, ElementType::Kinetic);
     EXPECT_EQ(mission.GetChallengeComplete(5, false), 0);
-    EXPECT_EQ(TutorialMission::ParseCoefficient("0.5"), 0.5f);
-    EXPECT_EQ(TutorialMission::ParseCoefficient("half"), 0.0f);
+    for (const auto& [text, value] : std::vector<std::pair<const char*, float>>{
+             {"0.5", 0.5f}, {" 1.25 ", 1.25f}, {"2e1", 20.0f}, {"half", 0.0f}, {"0.5x", 0.0f}, {"", 0.0f}})
+        EXPECT_EQ(TutorialMission::ParseCoefficient(text), value) << text;
     EXPECT_TRUE(tutorials->sniperTutorialEnabled());
 }
 
@@ -172,6 +174,25 @@ TEST_F(TutorialManagerTest, TheMissionsEndIsReportedAndItsRewardsAreClaimedOnceP
     EXPECT_EQ(first->claims, 2);
     EXPECT_FALSE(tutorials->tutorialMission()->endedForcefully);
     EXPECT_TRUE(analytics->empty());
+}
+
+TEST_F(TutorialManagerTest, AStepReportsItsFrameRateAsOneStructureAndTheDeviceModel) {
+    auto analytics = Watch<GeneralEventAnalytics::GeneralSessionAnalyticsData>();
+    tutorials->TutorialStepCompleteAnalyticEvent("general", 2);
+    ASSERT_EQ(analytics->size(), 2u);
+    const auto& step = *(*analytics)[0];
+    EXPECT_EQ(step.name, "tutorial_step_complete");
+    std::vector<std::string> names;
+    for (const auto& [name, value] : step.values) names.push_back(name);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"tutorial_id", "step_id", "length", "fps", "quality", "device", "resolution"}));
+    EXPECT_EQ(step.values[1].second, "2");
+    EXPECT_EQ(step.values[3].second, R"([{"min":0,"average":0,"max":0}])") << "no frame-rate counter here";
+    EXPECT_EQ(step.values[5].second, Engine::Device::facts().model);
+    const auto& vantor = *(*analytics)[1];
+    EXPECT_EQ(vantor.name, "tutorial_step_completed");
+    EXPECT_EQ(vantor.sites, AnalyticSites::Vantor);
+    EXPECT_EQ(vantor.values, (std::vector<std::pair<std::string, std::string>>{{"step_id", "2"}}));
 }
 
 TEST_F(TutorialManagerTest, AFailedEndRequestRaisesNothingAndShowsNoEndScreen) {

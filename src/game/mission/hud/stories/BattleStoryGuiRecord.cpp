@@ -1,5 +1,7 @@
 #include "game/mission/hud/stories/BattleStoryGuiRecord.h"
 
+#include <memory>
+
 #include "engine/core/Time.h"
 #include "engine/tasks/Wait.h"
 #include "engine/ui/UiTweens.h"
@@ -112,6 +114,14 @@ Engine::Task<> BattleStoryGuiRecord::WaitGameTime(double seconds) {
     co_await Engine::Wait::Until([until] { return Engine::Time::sceneTime() >= until; });
 }
 
+Engine::Task<bool> BattleStoryGuiRecord::HoldOnceSettled(std::shared_ptr<bool> settled, int token, double seconds) {
+    // The hold counts from the moment the name has come to rest; the entry runs in real time, the hold in game time.
+    co_await Engine::Wait::Until([this, settled, token] { return *settled || token != m_PlayToken; });
+    if (!m_Data || token != m_PlayToken) co_return false;
+    co_await WaitGameTime(seconds);
+    co_return m_Data&& token == m_PlayToken;
+}
+
 Engine::Task<> BattleStoryGuiRecord::Play(float dur, int32_t waitFrames) {
     m_IsAnimating = true;
     const int token = ++m_PlayToken;
@@ -157,12 +167,13 @@ Engine::Task<> BattleStoryGuiRecord::SideEntry(float startX, float middleX, floa
             record->Keep(Engine::UiTweens::AnchoredX(*record->m_DialogRectTransform, endX, 7 * u));
     });
     Keep(Engine::UiTweens::Fade(*m_HeroName, 1, 5 * u).SetDelay(5 * u));
-    Keep(Engine::UiTweens::AnchoredY(name, -107, 8 * u).SetDelay(5 * u)).OnComplete([self, u] {
+    auto settled = std::make_shared<bool>(false);
+    Keep(Engine::UiTweens::AnchoredY(name, -107, 8 * u).SetDelay(5 * u)).OnComplete([self, u, settled] {
         if (auto record = self.Lock(); record && record->m_HeroName)
-            record->Keep(Engine::UiTweens::AnchoredY(record->m_HeroName->rectTransform(), -79, 13 * u));
+            record->Keep(Engine::UiTweens::AnchoredY(record->m_HeroName->rectTransform(), -79, 13 * u))
+                .OnComplete([settled] { *settled = true; });
     });
-    co_await WaitGameTime(waitFrames * u);
-    if (!m_Data || token != m_PlayToken) co_return;
+    if (!co_await HoldOnceSettled(settled, token, waitFrames * u)) co_return;
     Keep(Engine::UiTweens::AnchoredY(bubble, 38, 8 * u));
     Keep(Engine::UiTweens::Fade(*m_DialogCanvasGroup, 0, 8 * u));
     Keep(Engine::UiTweens::AnchoredY(name, -26, 7 * u).SetDelay(5 * u));
@@ -190,17 +201,18 @@ Engine::Task<> BattleStoryGuiRecord::CentreEntry(float u, int32_t waitFrames) {
             record->Keep(Engine::UiTweens::AnchoredY(*record->m_DialogRectTransform, -38, 11 * u));
     });
     Keep(Engine::UiTweens::Fade(*m_HeroName, 1, 4 * u).SetDelay(4 * u));
-    Keep(Engine::UiTweens::AnchoredY(name, -71, 14 * u).SetDelay(4 * u)).OnComplete([self, u] {
+    auto settled = std::make_shared<bool>(false);
+    Keep(Engine::UiTweens::AnchoredY(name, -71, 14 * u).SetDelay(4 * u)).OnComplete([self, u, settled] {
         if (auto record = self.Lock(); record && record->m_HeroName)
-            record->Keep(Engine::UiTweens::AnchoredY(record->m_HeroName->rectTransform(), -117, 9 * u));
+            record->Keep(Engine::UiTweens::AnchoredY(record->m_HeroName->rectTransform(), -117, 9 * u))
+                .OnComplete([settled] { *settled = true; });
     });
     Keep(Engine::UiTweens::ScaleTo(bubble.transform(), {1.25f, 1.25f, 1}, 14 * u).SetDelay(27 * u))
         .OnComplete([self, u] {
             if (auto record = self.Lock(); record && record->m_DialogRectTransform)
                 record->Keep(Engine::UiTweens::ScaleTo(record->m_DialogRectTransform->transform(), {1, 1, 1}, 15 * u));
         });
-    co_await WaitGameTime(waitFrames * u);
-    if (!m_Data || token != m_PlayToken) co_return;
+    if (!co_await HoldOnceSettled(settled, token, waitFrames * u)) co_return;
     Keep(Engine::UiTweens::AnchoredY(name, -93, 5 * u)).OnComplete([self, u] {
         if (auto record = self.Lock(); record && record->m_HeroName)
             record->Keep(Engine::UiTweens::AnchoredY(record->m_HeroName->rectTransform(), -63, 4 * u));

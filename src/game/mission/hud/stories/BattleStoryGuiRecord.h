@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -61,6 +62,7 @@ private:
     Engine::Task<> Play(float dur, int32_t waitFrames);
     Engine::Task<> SideEntry(float startX, float middleX, float endX, float dur, int32_t waitFrames);
     Engine::Task<> CentreEntry(float dur, int32_t waitFrames);
+    Engine::Task<bool> HoldOnceSettled(std::shared_ptr<bool> settled, int token, double seconds);
     Engine::Task<> WaitGameTime(double seconds);
     void KillTweens();
     Engine::Tween Keep(Engine::Tween tween);

@@ -34,10 +34,10 @@ public:
     static constexpr const char* TUT_BOSS_TUTORIAL_ID = "boss";
     static constexpr const char* TUT_AUTOPLAY_TUTORIAL_ID = "autoplay";
     static constexpr const char* TUT_AUTOPLAY_HINT_TUTORIAL_ID = "autoplayHint";
-    static constexpr const char* TUT_MENU_QUICK_WIN_ID = "quickWin";
-    static constexpr const char* TUT_MENU_QUICK_WIN_HARD_ID = "quickWinHard";
-    static constexpr const char* TUT_MENU_QUICK_WIN_SHORT_ID = "quickWinShort";
-    static constexpr const char* TUT_MENU_CATALYST_LAB_ID = "catalystLab";
+    static constexpr const char* TUTORIAL_MENU_QUICK_WIN = "quickWin";
+    static constexpr const char* TUTORIAL_MENU_QUICK_WIN_HARD = "quickWinHard";
+    static constexpr const char* TUTORIAL_MENU_QUICK_WIN_SHORT = "quickWinShort";
+    static constexpr const char* TUTORIAL_MENU_CATALYST_LAB_ID = "catalystLab";
 
     /// The first mission and the chain of menu steps that follows it, in the order they run.
     static constexpr std::array<std::string_view, 12> m_TutorialOrder = {
@@ -71,10 +71,10 @@ public:
     void completedAutoPlayTutorial(bool value) { SetTutorialValue(TUT_AUTOPLAY_TUTORIAL_ID, value); }
     bool completedAutoPlayHintTutorial() const { return GetTutorialValue(TUT_AUTOPLAY_HINT_TUTORIAL_ID); }
     void completedAutoPlayHintTutorial(bool value) { SetTutorialValue(TUT_AUTOPLAY_HINT_TUTORIAL_ID, value); }
-    bool completedMenuQuickWin() const { return GetTutorialValue(TUT_MENU_QUICK_WIN_ID); }
-    bool completedMenuQuickWinHard() const { return GetTutorialValue(TUT_MENU_QUICK_WIN_HARD_ID); }
-    bool completedMenuQuickWinShort() const { return GetTutorialValue(TUT_MENU_QUICK_WIN_SHORT_ID); }
-    bool completedMenuCatalystLab() const { return GetTutorialValue(TUT_MENU_CATALYST_LAB_ID); }
+    bool completedMenuQuickWin() const { return GetTutorialValue(TUTORIAL_MENU_QUICK_WIN); }
+    bool completedMenuQuickWinHard() const { return GetTutorialValue(TUTORIAL_MENU_QUICK_WIN_HARD); }
+    bool completedMenuQuickWinShort() const { return GetTutorialValue(TUTORIAL_MENU_QUICK_WIN_SHORT); }
+    bool completedMenuCatalystLab() const { return GetTutorialValue(TUTORIAL_MENU_CATALYST_LAB_ID); }
 
     /// The first mission, the sniper and reload lessons and the whole menu chain are done.
     bool completedAllTutorials() const;
