@@ -4,6 +4,7 @@
 #include "game/modes/campaign/EndGameReward.h"
 #include "game/modes/campaign/endscreen/CampaignEndScreen.h"
 #include "game/modes/campaign/endscreen/EndRewardGUI.h"
+#include "game/modes/campaign/endscreen/EndScreenTeam.h"
 #include "game/modes/campaign/notices/HardCampaignResetDialog.h"
 #include "game/modes/campaign/records/ChallengeGuiRecord.h"
 #include "game/start/ads/AdvertisementManager.h"
@@ -87,8 +88,8 @@ TEST(EndScreenTimeline, StepsFallOnTheirTimeUnits) {
     EXPECT_FLOAT_EQ(MissionEndScreenBase::OuterStarY(true), -212);
     EXPECT_FLOAT_EQ(MissionEndScreenBase::OuterStarY(false), -187);
     // A portrait canvas gives cells of 433; a narrow parent never shrinks them below that of 1080.
-    EXPECT_FLOAT_EQ(CampaignEndScreen::HeroCellWidth(1080), 433);
-    EXPECT_FLOAT_EQ(CampaignEndScreen::HeroCellWidth(300), CampaignEndScreen::HeroCellWidth(540));
+    EXPECT_FLOAT_EQ(EndScreenTeam::CellWidth(1080), 433);
+    EXPECT_FLOAT_EQ(EndScreenTeam::CellWidth(300), EndScreenTeam::CellWidth(540));
     // A challenge line follows its text within 58 and 110.
     EXPECT_FLOAT_EQ(ChallengeGuiRecord::RecordHeight(10), 58);
     EXPECT_FLOAT_EQ(ChallengeGuiRecord::RecordHeight(70), 76);

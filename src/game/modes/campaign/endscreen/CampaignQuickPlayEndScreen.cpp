@@ -10,6 +10,7 @@
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/endscreen/EndRewardGUI.h"
+#include "game/modes/campaign/records/RewardCardGui.h"
 #include "game/start/events/MissionEndEvents.h"
 
 namespace Kelvo {
@@ -20,6 +21,7 @@ void CampaignQuickPlayEndScreen::Describe(Engine::Type<CampaignQuickPlayEndScree
     type.Name("Kelvo::CampaignQuickPlayEndScreen")
         .Base<CampaignEndScreenBase>()
         .Field("m_PossibleRewardsCanvasGroup", &CampaignQuickPlayEndScreen::m_PossibleRewardsCanvasGroup)
+        .Field("m_PooledGrid", &CampaignQuickPlayEndScreen::m_PooledGrid)
         .Field("m_OneButtonPart", &CampaignQuickPlayEndScreen::m_OneButtonPart)
         .Field("m_OtherButtonPart", &CampaignQuickPlayEndScreen::m_OtherButtonPart);
 }
@@ -48,8 +50,7 @@ void CampaignQuickPlayEndScreen::Initialize() {
         if (GameRewardParsing::IsEndScreenReward(reward)) m_Rewards.push_back(reward);
     GameRewardParsing::Sort(m_Rewards, &GameRewardParsing::SortRewards);
     FillRewardGrid(static_cast<int>(m_Rewards.size()));
-    // TODO(campaign): the mission's possible rewards, each card with what was received of it, once the reward
-    // cards exist.
+    FillPossibleRewards();
     InitializeBottomBar();
     HideForPresentation();
     m_ReadyForStart = true;
@@ -68,6 +69,29 @@ void CampaignQuickPlayEndScreen::ReleaseTile(const Engine::Ref<Engine::GameObjec
         tile->BeforeHide();
         if (m_GuiPool) m_GuiPool->Return(tile.As<Engine::Component>());
     }
+}
+
+void CampaignQuickPlayEndScreen::FillPossibleRewards() {
+    m_PossibleRewards =
+        m_Difficulty == Difficulty::Hard ? m_CurrentCampaign->hardRewards() : m_CurrentCampaign->rewards();
+    if (!m_PooledGrid) return;
+    m_PooledGrid->MakeEmpty();
+    m_PooledGrid->Initialize(
+        static_cast<int>(m_PossibleRewards.size()),
+        [this](int index) -> Engine::Ref<Engine::GameObject> {
+            if (index < 0 || index >= static_cast<int>(m_PossibleRewards.size()) || !m_GuiPool) return {};
+            auto card = m_GuiPool->Rent<RewardCardGui>(nullptr);
+            if (!card) return {};
+            // Each card also shows how much of it the wins just brought.
+            card->Initialize(m_PossibleRewards[static_cast<size_t>(index)], &m_Rewards);
+            return Engine::Ref<Engine::GameObject>(&card->gameObject());
+        },
+        [this](const Engine::Ref<Engine::GameObject>& item) {
+            if (auto card = item ? item->GetComponent<RewardCardGui>() : nullptr) {
+                card->BeforeHide();
+                if (m_GuiPool) m_GuiPool->Return(card.As<Engine::Component>());
+            }
+        });
 }
 
 void CampaignQuickPlayEndScreen::InitializeBottomBar() {
@@ -130,6 +154,11 @@ void CampaignQuickPlayEndScreen::OnContinueClicked() {
 
 void CampaignQuickPlayEndScreen::TutorialClickContinue() {
     if (m_ContinueButton) m_ContinueButton->onClick.Raise();
+}
+
+void CampaignQuickPlayEndScreen::OnDisable() {
+    if (m_PooledGrid) m_PooledGrid->MakeEmpty();
+    CampaignEndScreenBase::OnDisable();
 }
 
 void CampaignQuickPlayEndScreen::OnDestroy() {

@@ -3,6 +3,10 @@
 
 #include "game/modes/campaign/endscreen/CampaignEndScreenBase.h"
 
+namespace Tarnwick::Core {
+class GUIPooledGrid;
+}
+
 namespace Kelvo {
 
 class CampaignQuickPlayEvent;
@@ -21,6 +25,7 @@ public:
 
 protected:
     void OnDestroy() override;
+    void OnDisable() override;
     void OnBack() override { OnContinueClicked(); }
     void FirstInitialize() override;
     void Initialize() override;
@@ -35,12 +40,15 @@ protected:
 
 private:
     void OnQuickPlay(const Engine::Ref<CampaignQuickPlayEvent>& event);
+    void FillPossibleRewards();
 
     Engine::Ref<Engine::CanvasGroup> m_PossibleRewardsCanvasGroup;
+    Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_PooledGrid;
     Engine::Ref<Engine::GameObject> m_OneButtonPart;
     Engine::Ref<Engine::GameObject> m_OtherButtonPart;
 
     std::vector<Engine::Ref<GameReward>> m_Rewards;
+    std::vector<Engine::Ref<GameReward>> m_PossibleRewards;
     bool m_IsAnimating = false;
     bool m_ButtonsConnected = false;
 };
