@@ -234,8 +234,8 @@ void CampaignQuickPlayEndScreen::HideForPresentation() {
 void CampaignQuickPlayEndScreen::Present() {
     const float d = m_Dur;
     m_IsAnimating = true;
-    // Every star of the mission lights, and the playing menu sound gives way to the victory.
-    PlayStars(true, m_StarCount, true);
+    // A quick win needs all the stars, so every star lights, and the playing menu sound gives way to the victory.
+    PlayStars(true, static_cast<int>(m_Stars.size()), true);
     FadeIn(m_RewardsCanvasGroup, kRewardsAt, kRewardsFade);
     int tiles = 0;
     if (m_RewardPooledGrid)
