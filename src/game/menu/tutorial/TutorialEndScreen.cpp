@@ -260,7 +260,8 @@ void TutorialEndScreen::StartPresentation() {
         Keep(Engine::UiTweens::ScaleTo(m_TopBackground->transform(), {1, 1, 1}, 20 * d).SetDelay(10 * d));
     }
     const float width = m_Background ? m_Background->rect().width : 1080;
-    const float half = m_WinVsLoseText ? m_WinVsLoseText->rectTransform().rect().width / 2 : 200;
+    // The wings frame the title's text, not its box.
+    const float half = m_WinVsLoseText ? m_WinVsLoseText->preferredWidth() / 2 : 200;
     for (const auto& [wing, sign] : {std::pair{m_LeftWing, -1.0f}, std::pair{m_RightWing, 1.0f}}) {
         if (!wing) continue;
         const float rest = sign * half;

@@ -1,9 +1,13 @@
+#include <array>
+
 #include "../../model/cards/EconomyFixture.h"
 #include "game/model/rewards/GameRewards.h"
 #include "game/model/rewards/RewardSetRolls.h"
 #include "game/modes/campaign/EndGameReward.h"
 #include "game/modes/campaign/endscreen/CampaignEndScreen.h"
+#include "game/modes/campaign/endscreen/CampaignQuickPlayEndScreen.h"
 #include "game/modes/campaign/endscreen/EndRewardGUI.h"
+#include "game/modes/campaign/endscreen/EndScreenTeam.h"
 #include "game/modes/campaign/notices/HardCampaignResetDialog.h"
 #include "game/modes/campaign/records/ChallengeGuiRecord.h"
 #include "game/start/ads/AdvertisementManager.h"
@@ -87,8 +91,15 @@ TEST(EndScreenTimeline, StepsFallOnTheirTimeUnits) {
     EXPECT_FLOAT_EQ(MissionEndScreenBase::OuterStarY(true), -212);
     EXPECT_FLOAT_EQ(MissionEndScreenBase::OuterStarY(false), -187);
     // A portrait canvas gives cells of 433; a narrow parent never shrinks them below that of 1080.
-    EXPECT_FLOAT_EQ(CampaignEndScreen::HeroCellWidth(1080), 433);
-    EXPECT_FLOAT_EQ(CampaignEndScreen::HeroCellWidth(300), CampaignEndScreen::HeroCellWidth(540));
+    EXPECT_FLOAT_EQ(EndScreenTeam::CellWidth(1080), 433);
+    EXPECT_FLOAT_EQ(EndScreenTeam::CellWidth(300), EndScreenTeam::CellWidth(540));
+    // The quick-play column makes room for the ad's free wins by raising its title and lowering its first buttons.
+    const auto withAd = CampaignQuickPlayEndScreen::BarLayoutFor(true);
+    const auto plain = CampaignQuickPlayEndScreen::BarLayoutFor(false);
+    EXPECT_EQ((std::array{withAd.titleY, withAd.button0Y, withAd.button1Y}), (std::array{680.0f, 390.0f, 238.0f}));
+    EXPECT_EQ((std::array{plain.titleY, plain.button0Y, plain.button1Y}), (std::array{606.0f, 444.0f, 265.0f}));
+    EXPECT_FALSE(withAd.hintShown);
+    EXPECT_TRUE(plain.hintShown);
     // A challenge line follows its text within 58 and 110.
     EXPECT_FLOAT_EQ(ChallengeGuiRecord::RecordHeight(10), 58);
     EXPECT_FLOAT_EQ(ChallengeGuiRecord::RecordHeight(70), 76);

@@ -24,6 +24,7 @@
 #include "game/modes/campaign/EndGameReward.h"
 #include "game/modes/campaign/dialog/CampaignDialog.h"
 #include "game/modes/campaign/endscreen/EndRewardGUI.h"
+#include "game/modes/campaign/endscreen/EndScreenTeam.h"
 #include "game/modes/campaign/endscreen/HeroExperienceRewardGUI.h"
 #include "game/modes/campaign/endscreen/PowerHintGui.h"
 #include "game/modes/campaign/endscreen/WatchAdEndRewardGui.h"
@@ -38,7 +39,6 @@ KELVO_REGISTER(CampaignEndScreen);
 namespace {
 constexpr int kChallenges = 3;
 constexpr float kTableExtra = 42;
-constexpr float kHeroCellHeight = 412;
 constexpr float kAnimatingFor = 15;
 constexpr float kHeroSlotAt[] = {70, 80, 90};
 constexpr const char* kCampaignScreen = "Kelvo::CampaignScreen";
@@ -188,39 +188,13 @@ void CampaignEndScreen::InitializeChallenges() {
     m_Table->Reposition();
 }
 
-float CampaignEndScreen::HeroCellWidth(float parentWidth) {
-    const float width = 2 * parentWidth;
-    return (std::max(width, 1080.0f) / 2 - 60 - 462) / 2 + 154;
-}
-
 void CampaignEndScreen::InitializeHeroes(const std::vector<Engine::Ref<GameReward>>& rewards) {
     if (m_HeroesCanvasGroup) m_HeroesCanvasGroup->gameObject().SetActive(!m_IsHintsLook);
     if (m_IsHintsLook) return;
-    std::vector<Engine::Ref<GameRewardHeroXP>> heroRewards;
-    for (const auto& reward : rewards)
-        if (auto experience = reward.As<GameRewardHeroXP>()) heroRewards.push_back(experience);
-    const int32_t futureLevel =
-        m_PlayerDetailManager ? GameRewardParsing::GetPlayerLevelAfterClaimingRewards(rewards, *m_PlayerDetailManager)
-                              : 0;
-    const Engine::Ref<Hero> team[] = {m_CurrentCampaign->leader(), m_CurrentCampaign->wingMan1(),
+    const EndScreenTeam::Team team = {m_CurrentCampaign->leader(), m_CurrentCampaign->wingMan1(),
                                       m_CurrentCampaign->wingMan2()};
-    for (size_t i = 0; i < m_Heroes.size() && i < 3; ++i) {
-        if (!m_Heroes[i]) continue;
-        if (team[i])
-            m_Heroes[i]->InitializeHero(team[i], GameRewardParsing::GetHeroExperienceGained(heroRewards, *team[i]),
-                                        futureLevel, false);
-        else
-            m_Heroes[i]->InitializeEmpty();
-    }
-    if (!m_HeroGrid) return;
-    Engine::Transform* parent = m_HeroGrid->transform().parent();
-    const auto parentRect = parent ? Engine::RectTransform::Of(parent->gameObject()) : nullptr;
-    const float parentWidth = parentRect ? parentRect->size().x : (m_Background ? m_Background->size().x : 1080);
-    const float cell = HeroCellWidth(parentWidth);
-    m_HeroGrid->SetUpGrid(3, cell, kHeroCellHeight);
-    auto grid = Engine::RectTransform::Of(m_HeroGrid->gameObject());
-    grid->SetAnchoredPosition(Engine::Vector2(-1.5f * cell, grid->anchoredPosition().y));
-    m_HeroGrid->Reposition();
+    EndScreenTeam::Show(m_Heroes, team, rewards, m_PlayerDetailManager.get(), m_HeroGrid.get(),
+                        m_Background ? m_Background->size().x : 1080);
 }
 
 void CampaignEndScreen::InitializeHints() {

@@ -44,8 +44,6 @@ public:
     static std::vector<Engine::Ref<EndGameReward>> BuildRewards(const std::vector<Engine::Ref<GameReward>>& rewards,
                                                                 bool hardOffer, bool softOffer, int32_t softMultiplier,
                                                                 bool moveBucksToFront);
-    /// The width of a hero cell for a parent of width `parentWidth`.
-    static float HeroCellWidth(float parentWidth);
 
     void OnContinueClicked();
     void OnReplayClicked();
