@@ -496,6 +496,8 @@ public:
     }
     float damageDuration = 0;
     Engine::AssetReference zombieHitParticle;
+};
+
 // The deployed helpers: mines, turrets, drones and spiders.
 
 /// A fan of mines tossed ahead of the defended place, across the way the enemies come.
