@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tasks/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -64,10 +65,7 @@ void HeaderWidget::Initialize() {
 void HeaderWidget::CelebrateMissedLevelUp() {
     // A level gained while another screen's header was up (a mission's end leads to the campaign map) raised its
     // event to nobody: it is celebrated when this header comes back.
-    const int32_t level = m_PlayerDetailManager->data()->levelNumber();
-    const bool missed = m_CelebratedLevel > 0 && level > m_CelebratedLevel;
-    m_CelebratedLevel = level;
-    if (missed) ShowLevelUpDialogAsync().Forget();
+    if (m_PlayerDetailManager->data()->hasUncelebratedLevelUp()) ShowLevelUpDialogAsync().Forget();
 }
 
 void HeaderWidget::ConnectEvents() {
@@ -143,7 +141,6 @@ void HeaderWidget::OnDataLoaded(const Engine::Ref<Tarnwick::Core::IGetDataServer
 }
 
 void HeaderWidget::OnLevelUp(int32_t) {
-    m_CelebratedLevel = m_PlayerDetailManager->data()->levelNumber();
     if (m_PlayerLevelText) {
         m_PlayerLevelText->SetText(NumberFormatting::Format(m_PlayerDetailManager->data()->levelNumber()));
         m_Punch.Complete();
@@ -163,6 +160,10 @@ Engine::Task<> HeaderWidget::ShowLevelUpDialogAsync() {
         Engine::Log::Error("The player level-up dialog could not be loaded");
         co_return;
     }
+    // A header that comes back with its screen would otherwise ask while the screens are still changing, and the
+    // dialog would be refused.
+    while (!m_GuiModule->isScreenStateMachineInIdleState() || !m_GuiModule->isDialogInIdleState())
+        co_await Engine::Wait::NextFrame();
     m_GuiModule->ShowDialog(dialog);
 }
 

@@ -113,8 +113,6 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<PlayerLevelUpDialog>> m_LevelUpDialog;
 
     int32_t m_Level = 0;
-    /// The highest level this header has shown or celebrated; 0 before its first showing.
-    int32_t m_CelebratedLevel = 0;
     int64_t m_Experience = 0;
     int64_t m_MaxExperience = 0;
     Engine::Tween m_BarTween;

@@ -80,7 +80,7 @@ void PlayerLevelUpDialog::FirstInitialize() {
     GuiDialogLaterClose::FirstInitialize();
     // The layout holds one stat record; the second is its copy.
     if (m_Stats.size() == 1 && m_Stats[0] && m_StatGrid) {
-        const auto& first = m_Stats[0];
+        const auto first = m_Stats[0];
         const std::string name = first->gameObject().name();
         if (auto copy = Engine::Instantiate(first->gameObject(), &m_StatGrid->transform())) {
             copy->transform().SetLocalScale({1, 1, 1});
