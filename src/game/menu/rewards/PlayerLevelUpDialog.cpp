@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/tasks/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -115,6 +116,15 @@ void PlayerLevelUpDialog::Initialize() {
         m_TexturesLoader->SetTexture(kLevelTexture, m_LoadedTexture, *m_LevelBackground);
     HideEverything();
     m_ReadyToStart = true;
+    StartWhenShown().Forget();
+}
+
+Engine::Task<> PlayerLevelUpDialog::StartWhenShown() {
+    // Frame updates stop reaching a dialog in the middle of its show animation, so the start waits here.
+    while (!destroyed() && gameObject().activeInHierarchy() && isBusy()) co_await Engine::Wait::NextFrame();
+    if (destroyed() || !gameObject().activeInHierarchy() || !m_ReadyToStart) co_return;
+    m_ReadyToStart = false;
+    StartLevelUpAnimation();
 }
 
 void PlayerLevelUpDialog::FillRewards() {

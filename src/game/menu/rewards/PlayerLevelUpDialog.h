@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Curve.h"
+#include "engine/tasks/Task.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "game/menu/shop/GuiDialogLaterClose.h"
@@ -69,6 +70,7 @@ private:
     void FillRewards();
     void FillStats();
     void HideEverything();
+    Engine::Task<> StartWhenShown();
     void StartLevelUpAnimation();
     void StopLevelUpAnimation();
     void ClaimRewards();
