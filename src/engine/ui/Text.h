@@ -44,6 +44,10 @@ public:
     void SetAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical);
     void SetWordWrap(bool on);
     void SetAutoSize(bool on, float minSize, float maxSize);
+    bool autoSize() const { return m_AutoSize; }
+    float autoMinSize() const { return m_MinSize; }
+    /// The largest size auto-sizing may choose.
+    float autoMaxSize() const { return m_MaxSize; }
     void SetOutline(float width, const Color& color);
     void SetShadow(Vector2 offset, const Color& color);
     void SetOverflow(TextOverflow overflow);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tasks/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -9,9 +10,11 @@
 #include "engine/ui/Text.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/formatting/NumberFormatting.h"
+#include "framework/gui/references/GUIReference.h"
 #include "framework/server/requests/GetDataServerResult.h"
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
+#include "game/menu/rewards/PlayerLevelUpDialog.h"
 #include "game/model/data/core/PortraitsData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/vip/VipManager.h"
@@ -30,11 +33,13 @@ const GuiNotificationManager::Types kHeaderBadges{&typeid(InboxGuiNotification),
 void HeaderWidget::Construct(Engine::Ref<PlayerDetailManager> playerDetailManager,
                              Engine::Ref<GuiNotificationManager> notificationManager,
                              Engine::Ref<VipManager> vipManager,
-                             Engine::Optional<Engine::Ref<PlayerManager>> playerManager) {
+                             Engine::Optional<Engine::Ref<PlayerManager>> playerManager,
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_PlayerDetailManager = std::move(playerDetailManager);
     m_PlayerManager = std::move(playerManager.value);
     m_NotificationManager = std::move(notificationManager);
     m_VipManager = std::move(vipManager);
+    if (menu.value) m_LevelUpDialog = menu.value->Reference<PlayerLevelUpDialog>();
 }
 
 void HeaderWidget::FirstInitialize() {
@@ -54,6 +59,13 @@ void HeaderWidget::Initialize() {
     SetLevel();
     SetName();
     UpdateNotification({});
+    CelebrateMissedLevelUp();
+}
+
+void HeaderWidget::CelebrateMissedLevelUp() {
+    // A level gained while another screen's header was up (a mission's end leads to the campaign map) raised its
+    // event to nobody: it is celebrated when this header comes back.
+    if (m_PlayerDetailManager->data()->hasUncelebratedLevelUp()) ShowLevelUpDialogAsync().Forget();
 }
 
 void HeaderWidget::ConnectEvents() {
@@ -129,15 +141,30 @@ void HeaderWidget::OnDataLoaded(const Engine::Ref<Tarnwick::Core::IGetDataServer
 }
 
 void HeaderWidget::OnLevelUp(int32_t) {
-    if (!m_PlayerLevelText) return;
-    m_PlayerLevelText->SetText(NumberFormatting::Format(m_PlayerDetailManager->data()->levelNumber()));
-    m_Punch.Complete();
-    m_Punch = Engine::Tween::To(
-                  this, [label = m_PlayerLevelText] { return label->transform().localScale(); },
-                  [label = m_PlayerLevelText](Engine::Vector3 scale) { label->transform().SetLocalScale(scale); },
-                  Engine::Vector3(1.1f, 1.1f, 1), 0.3f)
-                  .SetLoops(2, Engine::LoopType::Yoyo);
-    // TODO(menu): the player level-up dialog opens here.
+    if (m_PlayerLevelText) {
+        m_PlayerLevelText->SetText(NumberFormatting::Format(m_PlayerDetailManager->data()->levelNumber()));
+        m_Punch.Complete();
+        m_Punch = Engine::Tween::To(
+                      this, [label = m_PlayerLevelText] { return label->transform().localScale(); },
+                      [label = m_PlayerLevelText](Engine::Vector3 scale) { label->transform().SetLocalScale(scale); },
+                      Engine::Vector3(1.1f, 1.1f, 1), 0.3f)
+                      .SetLoops(2, Engine::LoopType::Yoyo);
+    }
+    ShowLevelUpDialogAsync().Forget();
+}
+
+Engine::Task<> HeaderWidget::ShowLevelUpDialogAsync() {
+    const auto dialog =
+        m_LevelUpDialog ? co_await m_LevelUpDialog->GetValueAsync() : Engine::Ref<PlayerLevelUpDialog>();
+    if (!dialog || !m_GuiModule) {
+        Engine::Log::Error("The player level-up dialog could not be loaded");
+        co_return;
+    }
+    // A header that comes back with its screen would otherwise ask while the screens are still changing, and the
+    // dialog would be refused.
+    while (!m_GuiModule->isScreenStateMachineInIdleState() || !m_GuiModule->isDialogInIdleState())
+        co_await Engine::Wait::NextFrame();
+    m_GuiModule->ShowDialog(dialog);
 }
 
 void HeaderWidget::OnExperienceChanged() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/tasks/Task.h"
 #include "engine/tween/Tween.h"
 #include "framework/gui/windows/GUIWidget.h"
 
@@ -13,14 +14,18 @@ class Slider;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
+class GUIMenu;
+template <class T>
+class GUIReference;
 class IGetDataServerAction;
-}
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
 class GuiNotification;
 class GuiNotificationManager;
 class PlayerDetailManager;
+class PlayerLevelUpDialog;
 class PlayerManager;
 class PortraitsData;
 class VipManager;
@@ -52,7 +57,8 @@ public:
 
     void Construct(Engine::Ref<PlayerDetailManager> playerDetailManager,
                    Engine::Ref<GuiNotificationManager> notificationManager, Engine::Ref<VipManager> vipManager,
-                   Engine::Optional<Engine::Ref<PlayerManager>> playerManager = {});
+                   Engine::Optional<Engine::Ref<PlayerManager>> playerManager = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
 
     /// The rectangle a tutorial lets the player tap through.
     const Engine::Ref<Engine::RectTransform>& tutorialProfileButtonTransform() const {
@@ -75,11 +81,13 @@ private:
     void SetPortrait();
     void SetLevel();
     void SetName();
+    void CelebrateMissedLevelUp();
     Engine::Ref<PortraitsData> portraitsData() const;
     void UpdateNotification(Engine::Ref<GuiNotification> notification);
     void OnDataLoaded(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& action);
     void OnVipChanged(int, int) { SetVip(); }
     void OnLevelUp(int32_t level);
+    Engine::Task<> ShowLevelUpDialogAsync();
     void OnExperienceChanged();
     void AnimateBar(int64_t target, float seconds, std::function<void()> done = {});
     void ShowBar();
@@ -102,6 +110,7 @@ private:
     Engine::Ref<PlayerManager> m_PlayerManager;
     Engine::Ref<GuiNotificationManager> m_NotificationManager;
     Engine::Ref<VipManager> m_VipManager;
+    Engine::Ref<Tarnwick::Core::GUIReference<PlayerLevelUpDialog>> m_LevelUpDialog;
 
     int32_t m_Level = 0;
     int64_t m_Experience = 0;

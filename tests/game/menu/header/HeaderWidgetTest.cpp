@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/scenes/Scene.h"
+#include "framework/gui/references/GUIMenu.h"
 #include "game/menu/ChromeFixture.h"
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/header/HeaderWidget.h"

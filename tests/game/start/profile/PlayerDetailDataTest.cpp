@@ -67,6 +67,20 @@ TEST_F(PlayerDetailDataTest, ExperienceCarriesIntoLevelsAndPilesUpAtTheTop) {
     EXPECT_EQ(data->experience(), 5010);
 }
 
+TEST_F(PlayerDetailDataTest, AGainedLevelAwaitsItsCelebrationUntilItsRewardsAreClaimed) {
+    auto data = Loaded(0, 50);
+    // A level the profile arrived with was celebrated before.
+    EXPECT_FALSE(data->hasUncelebratedLevelUp());
+    data->AddXp(60);
+    EXPECT_EQ(data->levelNumber(), 2);
+    EXPECT_TRUE(data->hasUncelebratedLevelUp());
+    data->GetRewards();
+    data->ClaimLocallyLevelUpRewards();
+    EXPECT_FALSE(data->hasUncelebratedLevelUp());
+    data->ClaimLocallyLevelUpRewards();
+    EXPECT_FALSE(data->hasUncelebratedLevelUp());
+}
+
 TEST_F(PlayerDetailDataTest, ALoadedProfileOverItsNeedIsCarriedOnBeforeItIsAnnounced) {
     auto data = Loaded(0, 150);
     EXPECT_EQ(heard, (std::vector<std::string>{"level 2", "loaded"}));

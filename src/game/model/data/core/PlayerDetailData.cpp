@@ -90,7 +90,10 @@ void PlayerDetailData::AddXp(int64_t xpAmount) {
     const int32_t oldIndex = raw().levelIndex;
     rawData().levelIndex = endLevel - 1;
     rawData().levelXp = endXp;
-    if (raw().levelIndex > oldIndex) LevelUp.Raise(endLevel);
+    if (raw().levelIndex > oldIndex) {
+        m_RaisedLevel = endLevel;
+        LevelUp.Raise(endLevel);
+    }
     ExperienceChanged.Raise();
 }
 
@@ -145,7 +148,10 @@ void PlayerDetailData::OnLoaded() {
     SimulateAddingXP(0, endLevel, endXp);
     rawData().levelIndex = endLevel - 1;
     rawData().levelXp = endXp;
-    if (raw().levelIndex > oldIndex) LevelUp.Raise(endLevel);
+    if (raw().levelIndex > oldIndex) {
+        m_RaisedLevel = endLevel;
+        LevelUp.Raise(endLevel);
+    }
     NewDataLoaded.Raise();
 }
 

@@ -65,6 +65,8 @@ public:
     std::vector<Engine::Ref<GameReward>> GetRewards();
     /// Claims the rewards of the last `GetRewards` once for the current level; a second call grants nothing.
     void ClaimLocallyLevelUpRewards();
+    /// A level reached on the device whose rewards were not claimed yet: its celebration has not been shown.
+    bool hasUncelebratedLevelUp() const { return m_RaisedLevel > m_ClaimedRewardsForLevel; }
     /// Adds experience locally (the server grants its own), carrying it into further levels.
     void AddXp(int64_t xpAmount);
     void SimulateAddingXP(int64_t xpAmount, int32_t& endLevel, int64_t& endXp) const;
@@ -104,6 +106,7 @@ private:
     Engine::Ref<PlayerLevelConfig> m_LevelConfig;
     Engine::Ref<NameConfig> m_NameConfig;
     int32_t m_ClaimedRewardsForLevel = 0;
+    int32_t m_RaisedLevel = 0;
     std::vector<Engine::Ref<GameReward>> m_ClientRewards;
     std::set<char32_t> m_AllowedNameCharacters;
 };

@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Curve.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+
+namespace Engine {
+class Image;
+class Text;
+}  // namespace Engine
+
+namespace Kelvo {
+
+/// One row of the player level-up dialog: what the level changed, its old value sliding aside and greying, an
+/// arrow, and the new value dropping in.
+class PlayerLevelUpStatGUIRecord : public Engine::Component {
+public:
+    static void Describe(Engine::Type<PlayerLevelUpStatGUIRecord>& type);
+
+    void Initialize(const std::string& statName, int oldValue, int newValue);
+    void Animate(float dur, float delay);
+    /// The start state of `Animate`; stops what was running.
+    void HideEverything();
+    void StopAnimations();
+
+private:
+    void OnDestroy() override { StopAnimations(); }
+    Engine::Tween Keep(Engine::Tween tween);
+    void SetOldValueMaxSize(float size);
+
+    Engine::Ref<Engine::Image> m_Border;
+    Engine::AnimationCurve m_BorderPositionCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::Ref<Engine::Text> m_StatName;
+    Engine::AnimationCurve m_StatNamePositionCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::Ref<Engine::Text> m_OldValue;
+    Engine::AnimationCurve m_OldValuePositionCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::Ref<Engine::Image> m_Arrow;
+    Engine::AnimationCurve m_ArrowPositionCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::Ref<Engine::Text> m_NewValue;
+    Engine::AnimationCurve m_NewValuePositionCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+
+    std::vector<Engine::Tween> m_TweenList;
+    /// The old value's settling move, started when its slide ends; kept apart so that stopping reaches it too.
+    Engine::Tween m_Settle;
+};
+
+}  // namespace Kelvo
