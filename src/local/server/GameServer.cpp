@@ -1,5 +1,7 @@
 #include "local/server/GameServer.h"
 
+#include <random>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -133,9 +135,16 @@ GameServer::GameServer(GameServerSettings settings)
 
 GameServer::~GameServer() { Stop(); }
 
+uint32_t GameServer::NextRollSeed() {
+    std::lock_guard lock(m_RollMutex);
+    return m_Rolls.NextUInt();
+}
+
 std::unique_ptr<GameServer> GameServer::StartForGame(Engine::AppOptions& options, bool scratch) {
     if (!options.serverUrl.empty()) return nullptr;
     GameServerSettings settings;
+    // A driver's run rolls its rewards from its own seed, so that it repeats.
+    if (scratch) settings.rollSeed = options.seed;
     if (scratch && options.dataDir.empty()) {
         settings.identityKey = Hex(Engine::SecureRandom::Get(32));
         settings.storeKey = Hex(Engine::SecureRandom::Get(32));

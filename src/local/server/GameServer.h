@@ -6,10 +6,12 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "local/server/ServerEndpoints.h"
 #include "local/server/control/ServerControl.h"
 #include "local/server/host/FormHost.h"
@@ -39,6 +41,9 @@ struct GameServerSettings {
     /// New players start with the lessons and menu steps after the first mission done, so that only the first
     /// mission is taught. The first mission itself is never marked: it would end as soon as it began.
     bool laterTutorialsDone = true;
+    /// Seeds the server's reward rolls, so that a driver's run with one seed rolls the same rewards; none draws
+    /// the seed from the system, as a real server's rolls would.
+    std::optional<uint32_t> rollSeed;
 };
 
 /// The local game server: real HTTP on loopback, state in SQLite, one transaction per request. It routes POST
@@ -56,6 +61,8 @@ public:
     std::string address() const { return m_Host.address(); }
     uint16_t port() const { return m_Host.port(); }
     const GameServerSettings& settings() const { return m_Settings; }
+    /// The seed of one request's reward rolls, the next of the server's own stream.
+    uint32_t NextRollSeed();
     /// An operator's change from outside the requests, in one write transaction on the server's own connection,
     /// so that it also reaches a server that keeps its state in memory.
     void Operate(const std::function<void(GameDatabase&)>& work) { InTransaction(work); }
@@ -142,6 +149,8 @@ private:
     Turns m_Turns;
     std::thread m_Checkpointer;
     std::mutex m_CheckpointMutex;
+    std::mutex m_RollMutex;
+    Engine::Random m_Rolls{m_Settings.rollSeed.value_or(std::random_device{}())};
     std::condition_variable m_CheckpointWake;
     bool m_StopCheckpoints = false;
     FormHost m_Host;

@@ -173,8 +173,6 @@ def build():
     d = StreetDressing()
     for b in range(5):
         d.put(kit.street(BLOCK, seed=4 + b), (0.0, 0.0, b * BLOCK - 10.0))
-    # The ground itself, under the road and pavements: what falls from the sky or flies low lands on it.
-    d.collide((0.0, -0.5, LENGTH / 2.0), (2.0 * FRONT + 20.0, 1.0, LENGTH + 40.0))
     _buildings(d, rng)
     _wrecks(d, rng)
     _landmarks(d, rng)

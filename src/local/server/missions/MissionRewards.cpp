@@ -5,12 +5,14 @@
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/rewards/RewardSetRolls.h"
 #include "game/model/tables/missions/RewardSets.h"
+#include "local/server/GameServer.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 
 namespace Kelvo::Local {
 
-MissionRewards::MissionRewards(EndpointCall& call) : m_Call(call), m_Credits(call), m_Random(std::random_device{}()) {}
+MissionRewards::MissionRewards(EndpointCall& call)
+    : m_Call(call), m_Credits(call), m_Random(call.server.NextRollSeed()) {}
 
 bool MissionRewards::RollSet(const std::string& setId) {
     if (setId.empty()) return true;
