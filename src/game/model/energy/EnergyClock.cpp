@@ -22,7 +22,10 @@ int32_t EnergyClock::Current(const EnergyDataRaw& record, int64_t refill, int32_
 
 int64_t EnergyClock::NextPoint(const EnergyDataRaw& record, int64_t refill, int32_t cap, int64_t now) {
     if (Current(record, refill, cap, now) >= cap) return now + refill;
-    return record.next - refill + refill * (static_cast<int64_t>(Regenerated(record, refill, now)) + 1);
+    // Before the stated next point nothing has come yet, and the point stays where the server put it: counting
+    // back from a point far ahead would move it, by the float division's rounding, to about now.
+    const int64_t regenerated = std::max(Regenerated(record, refill, now), 0);
+    return record.next - refill + refill * (regenerated + 1);
 }
 
 void EnergyClock::Rebase(EnergyDataRaw& record, int64_t refill, int32_t cap, int64_t now) {

@@ -42,6 +42,12 @@ TEST_F(EnergyTest, AboveTheCapNothingRegeneratesAndAFutureNextGivesJustTheAmount
     At(1000);
     EXPECT_LT(data().timestampEnergy(), 0);
     EXPECT_EQ(data().energyNumber(), 10);
+    // A spend before a next point far ahead leaves that point where it is, however far: no point comes early.
+    Use(30, 4102444800, 60);
+    At(1798553408);
+    energy->SpendEnergy(12);
+    EXPECT_EQ(data().raw().next, 4102444800);
+    EXPECT_EQ(data().energyNumber(), 18);
 }
 
 TEST_F(EnergyTest, SpendingFromFullRebasesOnNowAndEveryPointIsAnnounced) {
