@@ -38,4 +38,14 @@ private:
     std::vector<std::filesystem::path> m_Roots;
 };
 
+/// A content test over the game's own content folder, for checks of what ships.
+class ShippedContentTest : public ContentTest {
+protected:
+    void SetUp() override {
+        ContentTest::SetUp();
+        ResourceIndex::SetRoots({ShippedRoot()});
+    }
+    static std::filesystem::path ShippedRoot() { return FixtureRoot().parent_path().parent_path() / "content"; }
+};
+
 }  // namespace Engine

@@ -10,21 +10,7 @@ namespace PresetsTests {
 using namespace Kelvo;
 
 /// The look-ups over the game's own presets.
-class TypeGuiTest : public Engine::ContentTest {
-protected:
-    void SetUp() override {
-        ContentTest::SetUp();
-        m_Roots = Engine::ResourceIndex::roots();
-        Engine::ResourceIndex::SetRoots({FixtureRoot().parent_path().parent_path() / "content"});
-    }
-    void TearDown() override {
-        Engine::ResourceIndex::SetRoots(m_Roots);
-        ContentTest::TearDown();
-    }
-
-private:
-    std::vector<std::filesystem::path> m_Roots;
-};
+class TypeGuiTest : public Engine::ShippedContentTest {};
 
 template <class E>
 std::vector<E> ValuesOf(int first, int last) {

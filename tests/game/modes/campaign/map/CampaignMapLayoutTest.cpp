@@ -146,21 +146,7 @@ TEST(CampaignDistrictTitleTest, ElementIconsGoBeforeTheTitleAndTheGroupStaysCent
 }
 
 /// The shipped district layouts.
-class ShippedMapLayoutTest : public Engine::ContentTest {
-protected:
-    void SetUp() override {
-        ContentTest::SetUp();
-        m_Roots = Engine::ResourceIndex::roots();
-        Engine::ResourceIndex::SetRoots({FixtureRoot().parent_path().parent_path() / "content"});
-    }
-    void TearDown() override {
-        Engine::ResourceIndex::SetRoots(m_Roots);
-        ContentTest::TearDown();
-    }
-
-private:
-    std::vector<std::filesystem::path> m_Roots;
-};
+class ShippedMapLayoutTest : public Engine::ShippedContentTest {};
 
 TEST_F(ShippedMapLayoutTest, EveryNodeStaysClearOfTheSideArrowsAndOfTheOtherNodes) {
     const auto positions = Engine::DefinitionAssets::Load<Kelvo::MissionPositionsGUIDefinition>(
