@@ -2,13 +2,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/inject/Container.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/ContentFixture.h"
 
 namespace FrameworkTests {
+
+/// Frames with no time passing while a request to a real local server is in flight, as the driver's clock runs
+/// them: the reply takes real time, long in a sanitizer build on a busy machine, and must take none in the game,
+/// or the request's time-out fires first. A scripted server that never answers must cost game time, so only
+/// fixtures over a real server hold.
+inline void HoldWhileRepliesInFlight(Engine::FrameLoop& loop) {
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+         Engine::HttpClient::Shared().pending() > 0 && std::chrono::steady_clock::now() < until;) {
+        loop.Step(0, false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
 
 /// A content test whose project container starts and ends empty, with every logged line kept.
 class FrameworkTest : public Engine::ContentTest {

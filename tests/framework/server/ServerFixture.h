@@ -125,6 +125,7 @@ protected:
         auto environment = New<ServerEnviroment>();
         environment->name = "test";
         environment->url = server->url("");
+        m_RealServer = false;
         environment->timeOuts = timeOuts;
         auto version = New<ClientVersion>();
         version->version = clientVersion;
@@ -144,10 +145,16 @@ protected:
             for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
                  m_Answering > 0 && std::chrono::steady_clock::now() < until;)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (m_RealServer) FrameworkTests::HoldWhileRepliesInFlight(loop);
             RunFrames(1, step);
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
         return condition();
+    }
+    /// Requests go straight to a real local server from now on, whose replies the clock waits for.
+    void UseRealServer(const std::string& address) {
+        module->enviroment()->url = address;
+        m_RealServer = true;
     }
     Ref<ServerRequest> Send(Ref<ServerAction> action,
                             ServerRequest::Priority priority = ServerRequest::Priority::Normal) {
@@ -177,6 +184,7 @@ protected:
     std::unique_ptr<TestHttpServer> server;
     std::mutex mutex;
     std::atomic<int> m_Answering{0};
+    bool m_RealServer = false;
     std::function<TestHttpServer::Reply(const TestHttpServer::Request&)> reply;
     std::vector<int32_t> timeOuts{5, 8, 11};
     std::string clientVersion = "0.1.0";

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/tasks/Task.h"
+#include "framework/core/FrameworkFixture.h"
 #include "framework/server/requests/LoginServerAction.h"
 
 namespace PhoneTests {
@@ -74,6 +75,7 @@ ScriptedClient::~ScriptedClient() {
 bool ScriptedClient::RunUntil(const std::function<bool()>& condition, int limit) {
     m_Loop.UseVirtualClock(0.02f);
     for (int i = 0; i < limit && !condition(); ++i) {
+        FrameworkTests::HoldWhileRepliesInFlight(m_Loop);
         m_Loop.RunFrame(false);
         std::this_thread::sleep_for(std::chrono::microseconds(300));
     }

@@ -185,7 +185,7 @@ protected:
         settings.identityKey = LocalServerFixture::kKey;
         local = std::make_unique<GameServer>(settings);
         ASSERT_TRUE(local->Start());
-        module->enviroment()->url = local->address();
+        UseRealServer(local->address());
         module->headers.push_back([this] { return std::make_optional(std::make_pair(std::string("token"), token)); });
     }
     void TearDown() override {

@@ -46,7 +46,7 @@ protected:
         ASSERT_TRUE(game->Start());
     }
     /// Requests go to the local server from now on; a fresh start of the client's modules points elsewhere.
-    void UseGameServer() { module->enviroment()->url = game->address(); }
+    void UseGameServer() { UseRealServer(game->address()); }
     /// Edits a sheet as the server's operator would, through a connection of its own.
     int64_t EditServerSheet(const std::string& name, const SheetData& data, const std::string& variant = "base") {
         Kelvo::Local::GameDatabase database(file);
