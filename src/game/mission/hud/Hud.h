@@ -18,6 +18,7 @@ class ButtonInGame;
 class ChainKillGui;
 class ChallengesHudGui;
 class FakeCrosshairGui;
+class HitmarkGui;
 class KelvoGameManager;
 class MissionHealthBarGui;
 class MissionProgressGui;
@@ -123,6 +124,7 @@ private:
     Engine::Ref<ChallengesHudGui> m_ChallengesHudGui;
     Engine::Ref<BadgesGui> m_BadgeGui;
     Engine::Ref<ChainKillGui> m_ChainKillGui;
+    Engine::Ref<HitmarkGui> m_HitmarkGui;
 
     Engine::Ref<ButtonInGame> m_PauseButton;
     Engine::Ref<ButtonInGame> m_RecoverHintButton;

@@ -5,6 +5,7 @@
 #include "framework/gui/module/GUIModule.h"
 #include "game/mission/hud/EffectAndAnimationManager.h"
 #include "game/mission/hud/GameEndScreen.h"
+#include "game/mission/hud/HudCamera.h"
 #include "game/mission/runtime/PauseManager.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/missionend/EndController.h"
@@ -40,9 +41,10 @@ protected:
         pause = Manager<PauseManager>();
         endScreen = managers->AddComponent<GameEndScreen>();
         auto gui = managers->AddComponent<Tarnwick::Core::GUIModule>();
+        hudCameraObject = Engine::GameObject::Create("HudCamera");
         controller = Manager<GameController>();
         controller->Construct(player, endController, gui, sounds, managers->AddComponent<PlayerInput>(),
-                              managers->AddComponent<HudCamera>(), game, timeScaler, effects, pause, endScreen);
+                              hudCameraObject->AddComponent<HudCamera>(), game, timeScaler, effects, pause, endScreen);
         controller->InitAsync().Forget();
         ended = Watch<MissionEndedEvent>();
         processed = Watch<EndGameProcessedEvent>();
@@ -63,6 +65,7 @@ protected:
     Ref<EffectAndAnimationManager> effects;
     Ref<PauseManager> pause;
     Ref<GameEndScreen> endScreen;
+    Ref<Engine::GameObject> hudCameraObject;
     Ref<GameController> controller;
     std::shared_ptr<std::vector<Ref<MissionEndedEvent>>> ended;
     std::shared_ptr<std::vector<Ref<EndGameProcessedEvent>>> processed;

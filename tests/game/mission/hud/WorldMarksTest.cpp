@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "../enemies/EnemyFixture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/world/rendering/SceneCamera.h"
+#include "framework/core/pools/BasicObjectPool.h"
+#include "game/menu/presets/KelvoColors.h"
+#include "game/mission/camera/GameCamera.h"
+#include "game/mission/hud/HudCamera.h"
+#include "game/mission/hud/damage/DamageNumberGui.h"
+#include "game/mission/hud/damage/DamageNumbers.h"
+#include "game/mission/hud/damage/SpecialHitGui.h"
+#include "game/mission/hud/indicators/DefendObjectIndicator.h"
+#include "game/mission/hud/indicators/IndicatorTools.h"
+#include "game/mission/player/PlayerController.h"
+#include "game/mission/runtime/KelvoPool.h"
+
+namespace HudTests {
+using namespace MissionTests;
+
+/// A view from the origin down +z and a HUD camera beside it.
+class WorldMarksTest : public EnemyTest {
+protected:
+    void SetUp() override {
+        EnemyTest::SetUp();
+        auto eye = Make("Eye");
+        camera = eye->AddComponent<Engine::SceneCamera>();
+        gameCamera = eye->AddComponent<GameCamera>();
+        Set(*gameCamera, "mainCamera", camera);
+        player = Make("Player")->AddComponent<PlayerController>();
+        Set(*player, "gameCamera", gameCamera);
+        auto hudObject = Make("HudCamera", {540, 960, -100});
+        hudObject->AddComponent<Engine::SceneCamera>()->SetOrthographic(true, 960);
+        hud = hudObject->AddComponent<HudCamera>();
+    }
+
+    /// A walker-like body ahead of the view that floats numbers for its hits.
+    Body Target() {
+        Body body = MakeBody("Target", {0, 0, 8});
+        numbers = body.health->gameObject().AddComponent<DamageNumbers>();
+        numbers->Construct(hud, nullptr, player, {});
+        return body;
+    }
+
+    DamageInfo PlayerHit(const Body& body, float amount, float absorbed = 0) const {
+        DamageInfo hit = Hit(amount);
+        hit.type = DamageInfo::Common;
+        hit.damageAbsorbed = absorbed;
+        hit.damageFrom = player;
+        hit.part = body.torso;
+        hit.hitPosition = body.torso->GetCenterPoint();
+        return hit;
+    }
+
+    Ref<Engine::SceneCamera> camera;
+    Ref<GameCamera> gameCamera;
+    Ref<PlayerController> player;
+    Ref<HudCamera> hud;
+    Ref<DamageNumbers> numbers;
+};
+
+TEST_F(WorldMarksTest, PointsBehindTheCameraAreOffScreenAndPinnedToTheirOwnSide) {
+    struct Case {
+        const char* what;
+        Vector3 world;
+        float bottom;
+        bool out;
+    };
+    const Case cases[] = {
+        {"ahead, in the middle", {0, 0, 10}, 0.4f, false},
+        {"ahead, low on the screen", {0, -4, 10}, 0.4f, true},
+        {"ahead, low, with a bottom of 1 %", {0, -4, 10}, 0.01f, false},
+        {"off the right edge", {30, 0, 10}, 0.4f, true},
+        {"behind, in line with the middle", {0, 0, -10}, 0.4f, true},
+        {"behind and to the left", {-3, 0, -10}, 0.4f, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IndicatorTools::IsOutOfIndicatorScreenArea(c.world, *gameCamera, c.bottom), c.out) << c.what;
+
+    auto pinned = [&](Vector3 world) {
+        return IndicatorTools::PinToBorder(camera->WorldToViewportPoint(world), 1.04f);
+    };
+    // Behind and to the left stays on the left, on the border; straight behind goes to the bottom's floor.
+    const Engine::Vector2 behindLeft = pinned({-3, 0, -10});
+    EXPECT_NEAR(behindLeft.x, 0.5f - 0.5f / 1.04f, 1e-4f);
+    const Engine::Vector2 behind = pinned({0, 0, -10});
+    EXPECT_FLOAT_EQ(behind.y, IndicatorTools::kLowestHeight);
+    EXPECT_NEAR(pinned({30, 0, 10}).x, 0.5f + 0.5f / 1.04f, 1e-4f);
+    EXPECT_NEAR(pinned({-30, 0, -10}).x, 0.5f - 0.5f / 1.04f, 1e-4f);
+    EXPECT_NEAR(pinned({3, 0, -10}).x, 0.5f + 0.5f / 1.04f, 1e-4f);
+}
+
+TEST_F(WorldMarksTest, InstantKillsAndScriptedDeathsShowNoNumber) {
+    Body body = Target();
+    DamageInfo plain = PlayerHit(body, 24);
+    DamageInfo armoured = PlayerHit(body, 0, 12);
+    DamageInfo instant = PlayerHit(body, 24);
+    instant.type |= DamageInfo::InstantKill;
+    // What a self-destruction or a forced kill deals: the largest float, with no kind at all.
+    DamageInfo suicide = Hit(std::numeric_limits<float>::max());
+    DamageInfo infinite = Hit(std::numeric_limits<float>::infinity());
+    const std::pair<const char*, std::pair<DamageInfo, bool>> cases[] = {
+        {"a plain hit", {plain, true}},        {"a hit armour stopped", {armoured, true}},
+        {"an instant kill", {instant, false}}, {"a self-destruction", {suicide, false}},
+        {"an endless hit", {infinite, false}},
+    };
+    for (const auto& [what, c] : cases) EXPECT_EQ(numbers->Shows(c.first), c.second) << what;
+    // A dying walker takes its own life without a failed conversion or a number.
+    EXPECT_NO_THROW(body.health->Suicide(nullptr));
+    EXPECT_FALSE(body.health->isAlive());
+}
+
+TEST_F(WorldMarksTest, ShownNumbersRoundHalfToEvenAndNeverOverflow) {
+    const std::pair<float, int> cases[] = {
+        {2.5f, 2}, {3.5f, 4}, {24.4f, 24}, {std::numeric_limits<float>::max(), 1073741823}};
+    for (auto [amount, shown] : cases) EXPECT_EQ(HitEffectBase::ShownNumber(amount), shown) << amount;
+}
+
+TEST_F(WorldMarksTest, DefendedObjectListsEachLivingAttackerOnce) {
+    Body crate = MakeBody("Crate", {2, 0, 10});
+    auto indicator = crate.health->gameObject().AddComponent<DefendObjectIndicator>();
+    indicator->SetOwner(crate.health);
+    Body attacker = MakeBody("Attacker", {3, 0, 12});
+    auto entity = attacker.health->gameObject().AddComponent<TestEntity>();
+    DamageInfo blow = Hit(10);
+    blow.damageFrom = entity;
+    crate.health->DoDamage(blow);
+    crate.health->DoDamage(blow);
+    EXPECT_EQ(indicator->attackingEnemies().size(), 1u);
+    crate.health->Heal(5, false);
+    EXPECT_EQ(indicator->attackingEnemies().size(), 1u);
+    // A doomed attacker is not listed; a dying one leaves the list.
+    attacker.health->ForceKill();
+    EXPECT_TRUE(indicator->attackingEnemies().empty());
+    crate.health->DoDamage(blow);
+    EXPECT_TRUE(indicator->attackingEnemies().empty());
+}
+
+}  // namespace HudTests
