@@ -16,8 +16,10 @@
 #include "game/mission/hud/damage/SpecialHitGui.h"
 #include "game/mission/hud/indicators/DefendObjectIndicator.h"
 #include "game/mission/hud/indicators/IndicatorTools.h"
+#include "game/mission/hud/reloading/ReloadingZoneGui.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/KelvoPool.h"
+#include "game/mission/weapons/reloading/ReloadingZone.h"
 
 namespace HudTests {
 using namespace MissionTests;
@@ -138,6 +140,45 @@ TEST_F(WorldMarksTest, DefendedObjectListsEachLivingAttackerOnce) {
     EXPECT_TRUE(indicator->attackingEnemies().empty());
     crate.health->DoDamage(blow);
     EXPECT_TRUE(indicator->attackingEnemies().empty());
+}
+
+}  // namespace HudTests
+
+namespace HudTests {
+
+TEST_F(WorldMarksTest, ReloadZonesLieOnTheirShareOfTheBarAndEndRedAfterAFailure) {
+    auto image = [&](const char* name) {
+        auto object = Make(name);
+        object->AddComponent<Engine::RectTransform>();
+        return object->AddComponent<Engine::Image>();
+    };
+    auto view = New<ReloadingZoneGui>(image("Zone"), image("Perfect"), image("Flash"));
+    ReloadingZone zone;
+    zone.SetZoneLimits(0.4f, 0.2f);
+    view->UpdatePositions(zone, 300, KelvoColors::white());
+    EXPECT_FLOAT_EQ(view->zone()->rectTransform().sizeDelta().x, 60);
+    EXPECT_FLOAT_EQ(view->zone()->rectTransform().anchoredPosition().x, 0);
+    // Equal perfect limits: no perfect zone, so only the zone shows.
+    view->SetActive(true);
+    EXPECT_FALSE(view->hasPerfectZone());
+    EXPECT_TRUE(view->shown());
+    EXPECT_FALSE(view->perfect()->gameObject().activeSelf());
+
+    auto flash = view->SetZoneFailedAnimation();
+    ASSERT_TRUE(flash.IsActive());
+    Frames(90);
+    EXPECT_FALSE(flash.IsActive());
+    const Engine::Color red = KelvoColors::red(), shown = view->zone()->color();
+    EXPECT_NEAR(shown.r, red.r, 1e-5f);
+    EXPECT_NEAR(shown.g, red.g, 1e-5f);
+    EXPECT_NEAR(shown.b, red.b, 1e-5f);
+
+    // A view without images ignores everything.
+    auto empty = New<ReloadingZoneGui>();
+    empty->UpdatePositions(zone, 300, KelvoColors::white());
+    empty->SetActive(true);
+    EXPECT_FALSE(empty->SetZoneFailedAnimation().IsActive());
+    EXPECT_FALSE(empty->shown());
 }
 
 }  // namespace HudTests
