@@ -17,6 +17,7 @@ class BadgesGui;
 class ButtonInGame;
 class ChainKillGui;
 class ChallengesHudGui;
+class CollectableKillIndicatorsGui;
 class FakeCrosshairGui;
 class HitmarkGui;
 class KelvoGameManager;
@@ -125,6 +126,7 @@ private:
     Engine::Ref<BadgesGui> m_BadgeGui;
     Engine::Ref<ChainKillGui> m_ChainKillGui;
     Engine::Ref<HitmarkGui> m_HitmarkGui;
+    Engine::Ref<CollectableKillIndicatorsGui> m_CollectableKillIndicatorsGui;
 
     Engine::Ref<ButtonInGame> m_PauseButton;
     Engine::Ref<ButtonInGame> m_RecoverHintButton;

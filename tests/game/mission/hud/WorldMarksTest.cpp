@@ -14,6 +14,7 @@
 #include "game/mission/hud/damage/DamageNumberGui.h"
 #include "game/mission/hud/damage/DamageNumbers.h"
 #include "game/mission/hud/damage/SpecialHitGui.h"
+#include "game/mission/hud/indicators/CollectableKillIndicatorsGui.h"
 #include "game/mission/hud/indicators/DefendObjectIndicator.h"
 #include "game/mission/hud/indicators/IndicatorTools.h"
 #include "game/mission/hud/reloading/ReloadingZoneGui.h"
@@ -179,6 +180,18 @@ TEST_F(WorldMarksTest, ReloadZonesLieOnTheirShareOfTheBarAndEndRedAfterAFailure)
     empty->SetActive(true);
     EXPECT_FALSE(empty->SetZoneFailedAnimation().IsActive());
     EXPECT_FALSE(empty->shown());
+}
+
+}  // namespace HudTests
+
+namespace HudTests {
+
+TEST_F(WorldMarksTest, AKillIconsTrailPointsBackAlongItsFlightWhicheverWayIsUp) {
+    const std::pair<Engine::Vector2, float> cases[] = {
+        {{1, 0}, 180}, {{-1, 0}, 360}, {{0, 1}, 270}, {{0, -1}, 270}, {{0, 0}, 180}};
+    for (auto [direction, angle] : cases)
+        EXPECT_NEAR(CollectableKillIndicatorGuiRecord::TrailAngle(direction), angle, 1e-3f)
+            << direction.x << "," << direction.y;
 }
 
 }  // namespace HudTests
