@@ -17,6 +17,7 @@
 #include "game/mission/hud/indicators/CollectableKillIndicatorsGui.h"
 #include "game/mission/hud/indicators/DefendObjectIndicator.h"
 #include "game/mission/hud/indicators/IndicatorTools.h"
+#include "game/mission/hud/progress/SmoothingMissionProgressGui.h"
 #include "game/mission/hud/reloading/ReloadingZoneGui.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/KelvoPool.h"
@@ -192,6 +193,52 @@ TEST_F(WorldMarksTest, AKillIconsTrailPointsBackAlongItsFlightWhicheverWayIsUp) 
     for (auto [direction, angle] : cases)
         EXPECT_NEAR(CollectableKillIndicatorGuiRecord::TrailAngle(direction), angle, 1e-3f)
             << direction.x << "," << direction.y;
+}
+
+}  // namespace HudTests
+
+namespace HudTests {
+
+/// A bar of health and armour over the test's own reporter.
+class TestBossBar : public HealthAndArmorMissionProgressGuiOf<TestReporter> {
+public:
+    static void Describe(Engine::Type<TestBossBar>& type) {
+        type.Name("HudTests::TestBossBar")
+            .Base<BaseMissionProgressGui>()
+            .Field("m_HealthProgress", &TestBossBar::m_HealthProgress)
+            .Field("m_ArmorProgress", &TestBossBar::m_ArmorProgress);
+    }
+};
+KELVO_REGISTER(TestBossBar);
+
+TEST_F(WorldMarksTest, AHealthAndArmourBarTakesOnlyItsReporterAndBlendsBothFills) {
+    auto object = Make("Boss Bar");
+    auto bar = object->AddComponent<TestBossBar>();
+    auto fill = [&](const char* name) {
+        auto child = Engine::GameObject::Create(name, &object->transform());
+        child->AddComponent<Engine::RectTransform>();
+        return child->AddComponent<Engine::Image>();
+    };
+    auto health = fill("Health"), armour = fill("Armour");
+    Set(*bar, "m_HealthProgress", health);
+    Set(*bar, "m_ArmorProgress", armour);
+    bar->SetReporter(New<HealthBasedProgressReporter>());
+    EXPECT_FALSE(bar->isActive());
+    EXPECT_FALSE(object->activeSelf());
+
+    bar->SetReporter(New<TestReporter>());
+    ASSERT_TRUE(bar->isActive());
+    // Set with smoothing off, the bars stay where they were put once smoothing resumes.
+    bar->UpdateHealthProgress(1);
+    bar->UpdateArmorProgress(1);
+    bar->Smoothing(true);
+    Frames(3);
+    EXPECT_FLOAT_EQ(health->fillAmount(), 1);
+    bar->UpdateHealthProgress(0);
+    bar->UpdateArmorProgress(0.5f);
+    Frames(90);
+    EXPECT_NEAR(health->fillAmount(), 0, 1e-4f);
+    EXPECT_NEAR(armour->fillAmount(), 0.5f, 1e-4f);
 }
 
 }  // namespace HudTests

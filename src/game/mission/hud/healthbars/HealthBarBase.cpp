@@ -140,8 +140,8 @@ void HealthBarBase::SetHP(const std::optional<DamageInfo>& info) {
 }
 
 Engine::Color HealthBarBase::BarColor() const {
-    return m_ElementEntity ? ElementTypeGui::GetHealthBarColor(m_ElementEntity->elementType())
-                           : KelvoColors::healthBarRed();
+    const ElementType element = m_ElementEntity ? m_ElementEntity->elementType() : ElementType::None;
+    return element != ElementType::None ? ElementTypeGui::GetHealthBarColor(element) : KelvoColors::healthBarRed();
 }
 
 void HealthBarBase::SetColor() {
