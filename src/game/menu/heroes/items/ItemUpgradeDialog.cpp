@@ -232,7 +232,6 @@ void ItemUpgradeDialog::PlaySound(const Tarnwick::Core::SoundsManager::Sound& so
 }
 
 void ItemUpgradeDialog::Update() {
-    GUIDialog::Update();
     if (isBusy()) return;
     if (m_StartAnimation) {
         m_StartAnimation = false;
