@@ -6,11 +6,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/menu/heroes/cards/HeroCardSimplified.h"
 #include "game/menu/shortcuts/ShortcutLocationManager.h"
+#include "game/menu/widgets/UpgradeArrowBounce.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardDefinition.h"
 #include "game/model/heroes/Hero.h"
@@ -76,17 +76,7 @@ void FindHeroCardDialog::InitializeTopTier(const Hero& hero) {
 }
 
 void FindHeroCardDialog::AnimateArrow(bool animate) {
-    if (!m_UpgradeArrow) return;
-    auto& rect = m_UpgradeArrow->rectTransform();
-    if (animate) {
-        if (!m_ArrowTween.IsActive())
-            m_ArrowTween =
-                Engine::UiTweens::AnchoredY(rect, 15, 0.6f).SetLoops(-1, Engine::LoopType::Yoyo).SetUpdate(true);
-        return;
-    }
-    if (m_ArrowTween.IsActive()) m_ArrowTween.Kill();
-    m_ArrowTween = {};
-    rect.SetAnchoredPosition({rect.anchoredPosition().x, 5});
+    UpgradeArrowBounce::Animate(this, m_UpgradeArrow, m_ArrowTween, animate);
 }
 
 void FindHeroCardDialog::SetSearching() { m_ShortcutLocationManager->SetSearchingForHeroCard(m_CardId, m_Hero); }

@@ -27,6 +27,7 @@
 #include "game/menu/heroes/items/ItemUpgradeDialog.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/shortcuts/FindItemCardDialog.h"
+#include "game/menu/widgets/UpgradeArrowBounce.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/cards/CardsGui.h"
@@ -280,16 +281,7 @@ void ItemDetailDialog::InitializeButtons(const IItem& shown, int state) {
 }
 
 void ItemDetailDialog::AnimateArrow(bool animate) {
-    if (!m_CardProgressUpgradeArrow) return;
-    auto& rect = m_CardProgressUpgradeArrow->rectTransform();
-    if (animate) {
-        if (m_ArrowTween.IsActive()) return;
-        m_ArrowTween = Engine::UiTweens::AnchoredY(rect, 15, 0.6f).SetLoops(-1, Engine::LoopType::Yoyo).SetUpdate(true);
-        return;
-    }
-    if (m_ArrowTween.IsActive()) m_ArrowTween.Kill();
-    m_ArrowTween = {};
-    rect.SetAnchoredPosition({rect.anchoredPosition().x, 5});
+    UpgradeArrowBounce::Animate(this, m_CardProgressUpgradeArrow, m_ArrowTween, animate);
 }
 
 void ItemDetailDialog::Animate() {
