@@ -359,7 +359,15 @@ Engine::Task<> ItemDetailDialog::UpdateGuiAfterDialogShowsUp() {
     if (!self || !m_InitializeAlreadyInQueue) co_return;
     m_InitializeAlreadyInQueue = false;
     Initialize();
-    if (std::exchange(m_FlashAfterRefresh, false)) Animate();
+    if (std::exchange(m_FlashAfterRefresh, false)) FlashWhenOnTop().Forget();
+}
+
+Engine::Task<> ItemDetailDialog::FlashWhenOnTop() {
+    // The new level lights up once the celebration above has gone.
+    auto self = Engine::Ref<ItemDetailDialog>(this);
+    const auto upgrade = m_ItemUpgradeDialog ? m_ItemUpgradeDialog->Value() : Engine::Ref<ItemUpgradeDialog>();
+    while (self && upgrade && upgrade->gameObject().activeInHierarchy()) co_await Engine::Wait::NextFrame();
+    if (self && gameObject().activeInHierarchy()) Animate();
 }
 
 void ItemDetailDialog::OnCardInventoryChanged() {

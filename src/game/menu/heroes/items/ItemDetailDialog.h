@@ -97,6 +97,7 @@ private:
     void HideAnimations();
     void Notify(const char* titleId, const std::string& text);
     Engine::Task<> UpdateGuiAfterDialogShowsUp();
+    Engine::Task<> FlashWhenOnTop();
     void OnCardInventoryChanged();
     void OnHeroSelected();
 
