@@ -79,21 +79,23 @@ void BulletFollowCamera::OnDestroy() {
     m_MissionStarted.Dispose();
 }
 
-bool BulletFollowCamera::ShouldTrigger(size_t killedCount) const {
+bool BulletFollowCamera::ShouldTrigger(const std::vector<Engine::Ref<IGameEntity>>& killed) const {
     const auto& settings = m_SettingsManager ? m_SettingsManager->data() : Engine::Ref<SettingsData>();
     if (!settings || !settings->bulletCameraEnabled()) return false;
     if (m_LastTriggerTime >= 0 && static_cast<float>(Engine::Time::time()) - m_LastTriggerTime <= 25) return false;
-    if (killedCount < static_cast<size_t>(std::max(killCountToTrigger, 0))) return false;
-    size_t living = 0;
+    if (killed.size() < static_cast<size_t>(std::max(killCountToTrigger, 0))) return false;
+    // At least two must remain besides the killed ones, whether or not their death has been counted yet.
+    size_t remaining = 0;
     if (m_ZombieSpawner)
-        for (const auto& alien : m_ZombieSpawner->aliens()) living += alien && alien->isAlive();
-    // The killed ones may still count among the living while their death is told.
-    return static_cast<int64_t>(living) - static_cast<int64_t>(killedCount) >= 2;
+        for (const auto& alien : m_ZombieSpawner->aliens())
+            remaining += alien && alien->isAlive() &&
+                         std::find(killed.begin(), killed.end(), Engine::Ref<IGameEntity>(alien)) == killed.end();
+    return remaining >= 2;
 }
 
 void BulletFollowCamera::OnKilledByBullet(IAmmo* ammo, const std::vector<Engine::Ref<IGameEntity>>& killed) {
     auto* bullet = dynamic_cast<Bullet*>(ammo);
-    if (!bullet || !ShouldTrigger(killed.size()) || !m_EffectManager) return;
+    if (!bullet || !ShouldTrigger(killed) || !m_EffectManager) return;
     SetBulletToFollow(Engine::Ref<Bullet>(bullet));
     m_EffectManager->QueueEffect(Engine::Ref<IInGameEffect>(this));
     m_LastTriggerTime = static_cast<float>(Engine::Time::time());

@@ -57,7 +57,7 @@ private:
     void OnKilledByBullet(IAmmo* ammo, const std::vector<Engine::Ref<IGameEntity>>& killed);
     void OnReloadingStarted(WeaponFireSetup* setup);
     void Unsubscribe();
-    bool ShouldTrigger(size_t killedCount) const;
+    bool ShouldTrigger(const std::vector<Engine::Ref<IGameEntity>>& killed) const;
     void Chase(float step);
     Engine::Task<> ReloadAfterChase(Engine::Ref<WeaponController> weapon, Engine::Ref<WeaponFireSetup> setup);
     void SwapFireSound(bool slowMotion);

@@ -40,7 +40,8 @@
 //   mission kill enemies              every living enemy of the spawner dies
 //   mission kill player               the player dies
 //   mission kill target               what the running description has the enemies attack is destroyed
-//   mission line up N                 N living enemies stand still in a row straight ahead of the view, 9 m on
+//   mission line up N                 N living enemies stand still in a row straight ahead, 9 m on, and the
+//                                     view turns level onto the first one's head
 //   mission ability                   the player starts the leader's ability, as its HUD button does
 //   mission lighting SCENARIO         the map shows that lighting scenario
 //   mission autoplay                  auto-play plays the running mission, as if the player had switched it on
@@ -164,6 +165,8 @@ void LineUp(const std::string& count) {
         alien->Freeze(true, true);
     }
     if (placed < wanted) throw DriveFailure("mission line up: only " + std::to_string(placed) + " enemies live");
+    // The view rests on the first head of the row.
+    if (placed > 0) player->AimTowards(feet + ahead * 9.0f + Engine::Vector3(0, 1.65f, 0));
 }
 
 void KillWithHeadshots(const std::string& count) {

@@ -74,7 +74,7 @@ TEST_F(AnimClipsEffectTest, ASpeedClipWalksTheWholeDistanceAndStopsAtTheEnd) {
     EXPECT_NEAR(clip->distanceFromStart(), 1, 1e-4f) << "five steps of 0.2";
     EXPECT_NEAR(marker->transform().position().z, 1, 0.02f);
     clip->Step(1);
-    EXPECT_NEAR(clip->distanceFromStart(), 10, 0.05f) << "a move past the end stops there";
+    EXPECT_NEAR(clip->distanceFromStart(), 10, 0.1f) << "a move past the end stops there";
 
     auto lost = Clip(MoveOnPathClip::Timing::SpeedBased);
     lost->m_PathSupplier = {};

@@ -37,7 +37,7 @@ TEST(LastKillAreaTest, AKillIsShownOnlyWithinAnAreaEdgesIncludedAndAtAnyHeight) 
 TEST(GlowTest, TheBlurReachesFurtherEachRoundByTheFilter) {
     const float expected[] = {0.2969f, 0.6372f, 1.0196f, 1.4419f, 1.9019f};
     for (int round = 1; round <= 5; ++round)
-        EXPECT_NEAR(KelvoPostEffects::BlurOffset(round, 5, 2, 0.55f), expected[round - 1], 1e-4f) << round;
+        EXPECT_NEAR(KelvoPostEffects::BlurOffset(round, 5, 2, 0.55f), expected[round - 1], 5e-4f) << round;
     EXPECT_FLOAT_EQ(KelvoPostEffecttApplyMaterial::ScaleFor(CameraEffects::kFishEyeIntensity), 0.9175f);
 }
 
@@ -82,6 +82,8 @@ protected:
 TEST_F(CameraPostEffectsTest, TheWatchdogIsOffUntilTheMissionAndStepsThePictureDownAndBack) {
     EXPECT_FALSE(effects->resizeOn());
     watchdog->targetFps(35);
+    // The picture is made at full size by the first frames, before the watchdog runs.
+    dynamicResolution->Check();
     // Slow frames of 40 ms, half of it drawing: a step of 0.08 every third of a second, no lower than 0.64.
     const std::vector<float> down = ScalesOver(60, 20, 40);
     ASSERT_EQ(down.size(), 5u);

@@ -1,5 +1,6 @@
 #include "../../../engine/world/WorldFixture.h"
 #include "game/mission/camera/effects/CameraRotationEndEffect.h"
+#include "game/mission/camera/effects/FocusLastKillEffect.h"
 #include "game/mission/camera/effects/VehicleDriveAwayEffect.h"
 #include "game/mission/hud/EffectAndAnimationManager.h"
 
@@ -95,6 +96,15 @@ TEST_F(EffectQueueTest, AWaiterResumesWithTheFinishedEffectNoLongerActive) {
     Frames(1);
     EXPECT_TRUE(waiting.IsDone());
     EXPECT_EQ(seenActive, Ref<IInGameEffect>(effects[1]));
+}
+
+TEST_F(EffectQueueTest, AWinWithoutAnyKillStillLetsTheQueueMoveOn) {
+    auto lastKill = Make("Last Kill")->AddComponent<FocusLastKillEffect>();
+    queue->QueueEffect(lastKill);
+    queue->QueueEffect(effects[0]);
+    Frames(1);
+    EXPECT_FALSE(lastKill->isPlaying());
+    EXPECT_EQ(effects[0]->starts, 1) << "no kill was seen, so there is no camera to wait for";
 }
 
 /// The pivot that turns the camera at a mission's end, as a level designer sets it.

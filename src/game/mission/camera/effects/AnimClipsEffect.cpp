@@ -37,9 +37,10 @@ void MoveOnPathClip::Describe(Engine::Type<MoveOnPathClip>& type) {
         .Field("m_ObjectToLookAt", &MoveOnPathClip::m_ObjectToLookAt);
 }
 
-void MoveOnPathClip::Construct(Engine::Ref<PlayerController> playerController, Engine::Ref<Map> map) {
-    m_PlayerController = std::move(playerController);
-    m_Map = std::move(map);
+void MoveOnPathClip::Construct(Engine::Optional<Engine::Ref<PlayerController>> playerController,
+                               Engine::Optional<Engine::Ref<Map>> map) {
+    m_PlayerController = std::move(playerController.value);
+    m_Map = std::move(map.value);
 }
 
 Engine::Ref<Engine::Transform> MoveOnPathClip::ChooseTransform() const {

@@ -41,7 +41,8 @@ public:
     static constexpr float kSubStep = 0.2f;
 
     static void Describe(Engine::Type<MoveOnPathClip>& type);
-    void Construct(Engine::Ref<PlayerController> playerController, Engine::Ref<Map> map);
+    void Construct(Engine::Optional<Engine::Ref<PlayerController>> playerController,
+                   Engine::Optional<Engine::Ref<Map>> map);
 
     void StartPlaying() override;
     void StopPlaying() override { isPlaying = false; }

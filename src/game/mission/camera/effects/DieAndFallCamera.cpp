@@ -48,10 +48,20 @@ void DieAndFallCamera::Describe(Engine::Type<DieAndFallCamera>& type) {
 
 void DieAndFallCamera::StartPlaying() {
     if (m_IsPlaying) return;
-    m_IsPlaying = true;
+    m_IsPlaying = m_Started = true;
     if (m_TimeScaler) m_TimeScaler->ForceChangeTo(Engine::Time::timeScale(), 1.2f, 2.5f);
     StartRoutine(Fall());
     EffectStarted.Raise();
+}
+
+void DieAndFallCamera::OnDestroy() {
+    // The quickened fall must not carry over into the menu that follows.
+    if (!m_Started) return;
+    if (m_TimeScaler) {
+        m_TimeScaler->UnlockForce();
+        m_TimeScaler->InstantChangeTo(1);
+    }
+    Engine::Time::SetTimeScale(1);
 }
 
 void DieAndFallCamera::StopPlaying() {

@@ -27,12 +27,14 @@ public:
     Engine::Vector3 FallEnd(const Engine::Vector3& start) const;
 
 private:
+    void OnDestroy() override;
     Engine::Task<> Fall();
     void DropWeapon();
     void PunchView(float duration);
 
     Engine::Ref<TimeScaler> m_TimeScaler;
     bool m_IsPlaying = false;
+    bool m_Started = false;
 };
 
 }  // namespace Kelvo

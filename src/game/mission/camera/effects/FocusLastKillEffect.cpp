@@ -132,6 +132,9 @@ void FocusLastKillEffect::OnKill(const Engine::Ref<Zombie>& enemy, const DamageI
         return;
     }
     m_LastKilledEnemy = enemy;
+    // Where it fell, for when its body has gone back to the pool by the end.
+    m_FocusPosition = KillCameraBase::VisualBounds(*enemy).center;
+    m_FocusDistance = kBodyGoneDistance;
     if (std::exchange(m_PlayForNext, false)) StartPlaying();
 }
 
@@ -149,7 +152,10 @@ void FocusLastKillEffect::StartPlaying() {
         EffectStopped.Raise();
         return;
     }
-    if (m_LastKilledEnemy)
+    // A body that has dissolved, or lives again elsewhere, is no longer where the kill was.
+    const bool bodyLies =
+        m_LastKilledEnemy && !m_LastKilledEnemy->isAlive() && m_LastKilledEnemy->gameObject().activeInHierarchy();
+    if (bodyLies)
         m_CurrentEffect->SetTarget(m_LastKilledEnemy);
     else
         m_CurrentEffect->SetTarget(m_FocusPosition, m_FocusDistance);

@@ -42,6 +42,9 @@ public:
         bool Contains(const Engine::Vector3& point) const;
     };
 
+    /// The camera's distance from the spot of a kill whose body is gone.
+    static constexpr float kBodyGoneDistance = 3.5f;
+
     static void Describe(Engine::Type<FocusLastKillEffect>& type);
     void Construct(Engine::Ref<ZombieSpawner> zombieSpawner, Engine::Ref<PlayerController> playerController);
 

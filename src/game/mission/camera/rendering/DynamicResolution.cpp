@@ -105,7 +105,8 @@ void FpsWatchdog::Measure(int renderMilliseconds, int frameMilliseconds) {
     HandScale();
 }
 
-void FpsWatchdog::HandScale() const {
+void FpsWatchdog::HandScale() {
+    if (!m_CameraDynamicResolution) m_CameraDynamicResolution = GetComponent<CameraDynamicResolution>();
     if (!m_CameraDynamicResolution) return;
     if (m_UseNative) {
         Engine::FramePostEffects::current().dynamicScale = m_Scale;

@@ -81,7 +81,7 @@ public:
 private:
     void Awake() override;
     void LateUpdate() override;
-    void HandScale() const;
+    void HandScale();
 
     Engine::Ref<CameraDynamicResolution> m_CameraDynamicResolution;
     int m_FrameTime = 0;

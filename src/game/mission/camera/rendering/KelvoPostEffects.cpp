@@ -67,6 +67,13 @@ void KelvoPostEffects::OnDisable() {
     post.customGlow = false;
 }
 
+void KelvoPostEffects::OnDestroy() {
+    // The pictures after the mission glow as the quality says.
+    auto& post = Engine::FramePostEffects::current();
+    post.glow = true;
+    post.customGlow = false;
+}
+
 void KelvoPostEffecttApplyMaterial::Describe(Engine::Type<KelvoPostEffecttApplyMaterial>& type) {
     type.Name("Kelvo::KelvoPostEffecttApplyMaterial")
         .Base<Engine::Component>()

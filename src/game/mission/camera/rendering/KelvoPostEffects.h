@@ -41,6 +41,7 @@ public:
 private:
     void OnEnable() override { SettingsChanged(); }
     void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
 };
 
