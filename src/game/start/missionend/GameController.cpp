@@ -8,6 +8,7 @@
 #include "framework/core/pools/CollectionsPool.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/module/GUIModule.h"
+#include "game/mission/camera/effects/FocusLastKillEffect.h"
 #include "game/mission/hud/EffectAndAnimationManager.h"
 #include "game/mission/hud/GameEndScreen.h"
 #include "game/mission/hud/HudCamera.h"

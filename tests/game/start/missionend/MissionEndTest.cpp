@@ -20,9 +20,14 @@ public:
     explicit FramesEffect(int frames) : m_Left(frames) {}
     bool isPlaying() const override { return m_Left > 0; }
     bool isReadyToFade() const override { return m_Left <= 1; }
-    void Play() override {}
-    void Stop() override { m_Left = 0; }
-    void Tick() { m_Left = std::max(0, m_Left - 1); }
+    void StartPlaying() override { EffectStarted.Raise(); }
+    void StopPlaying() override {
+        if (std::exchange(m_Left, 0) > 0) EffectStopped.Raise();
+    }
+    void Tick() {
+        if (m_Left > 0 && --m_Left == 0) EffectStopped.Raise();
+    }
+    KELVO_IN_GAME_EFFECT_EVENTS
 
 private:
     int m_Left;
