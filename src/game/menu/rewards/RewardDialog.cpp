@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/tasks/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -67,11 +68,19 @@ void RewardDialog::Initialize() {
     SetRewards();
     HideForReveal();
     m_ReadyToAnimate = true;
+    RevealWhenShown().Forget();
 }
 
 void RewardDialog::SetRewards() {
     m_ShowsRewards = true;
     if (!m_PooledGrid) return;
+    // A short list stands centred: the row's width is shared among as many cards as there are, up to a full row.
+    const int count = static_cast<int>(m_RewardManager->rewards().size());
+    const int columns = std::clamp(count, 1, kCardsPerRow);
+    if (auto rect = m_PooledGrid->GetComponent<Engine::RectTransform>(); rect && rect->size().x > 0) {
+        m_PooledGrid->SetMaxGroupedItems(columns);
+        m_PooledGrid->SetRecordWidth(rect->size().x / static_cast<float>(columns));
+    }
     m_PooledGrid->Initialize(
         static_cast<int>(m_RewardManager->rewards().size()), [this](int index) { return GetCard(index); },
         [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
@@ -144,9 +153,10 @@ void RewardDialog::HideForReveal() {
     }
 }
 
-void RewardDialog::Update() {
-    GUIDialog::Update();
-    if (!m_ReadyToAnimate || isBusy()) return;
+Engine::Task<> RewardDialog::RevealWhenShown() {
+    // Frame updates stop reaching a dialog in the middle of its show animation, so the reveal waits here.
+    while (!destroyed() && gameObject().activeInHierarchy() && isBusy()) co_await Engine::Wait::NextFrame();
+    if (destroyed() || !gameObject().activeInHierarchy() || !m_ReadyToAnimate) co_return;
     m_ReadyToAnimate = false;
     Reveal();
 }

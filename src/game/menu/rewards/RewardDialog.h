@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/tasks/Task.h"
 #include "engine/tween/Tween.h"
 #include "framework/gui/windows/GUIDialog.h"
 
@@ -39,6 +40,7 @@ public:
 
     static constexpr float kFrame = 1.f / 60.f;
     static constexpr int kStaggerFrames = 13;
+    static constexpr int kCardsPerRow = 3;
 
     /// Shows the manager's current list on top: a dialog that is open already, beneath another one, is closed
     /// at once (granting what it showed) and opened again over the others.
@@ -63,7 +65,6 @@ protected:
     void Initialize() override;
     void ConnectEvents() override;
     void DisconnectEvents() override;
-    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -72,6 +73,7 @@ protected:
 private:
     Engine::Ref<Engine::GameObject> GetCard(int index);
     void HideForReveal();
+    Engine::Task<> RevealWhenShown();
     void Reveal();
     void StopReveal();
     void Claim();
