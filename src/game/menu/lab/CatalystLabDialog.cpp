@@ -175,12 +175,15 @@ Engine::Task<> CatalystLabDialog::ScrollTo(float y, int extraFrames) {
 
 void CatalystLabDialog::ConnectEvents() {
     GUIDialog::ConnectEvents();
-    m_CardInventory->data()->CardsChanged.Add(this, &CatalystLabDialog::OnCardsChanged);
+    // A player-data load may give the inventory new data while the lab is open: the handler leaves the one it joined.
+    m_WatchedCards = m_CardInventory->data();
+    if (m_WatchedCards) m_WatchedCards->CardsChanged.Add(this, &CatalystLabDialog::OnCardsChanged);
     if (m_TexturesLoader) m_TexturesLoader->TextureReadyToShow.Add(this, &CatalystLabDialog::OnTextureReady);
 }
 
 void CatalystLabDialog::DisconnectEvents() {
-    m_CardInventory->data()->CardsChanged.Remove(this, &CatalystLabDialog::OnCardsChanged);
+    if (m_WatchedCards) m_WatchedCards->CardsChanged.Remove(this, &CatalystLabDialog::OnCardsChanged);
+    m_WatchedCards = {};
     if (m_TexturesLoader) m_TexturesLoader->TextureReadyToShow.Remove(this, &CatalystLabDialog::OnTextureReady);
     GUIDialog::DisconnectEvents();
 }

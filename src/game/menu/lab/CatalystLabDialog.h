@@ -25,6 +25,7 @@ namespace Kelvo {
 
 class Card;
 class CardInventory;
+class CardsData;
 class CatalystCard;
 class CatalystLabManager;
 class CatalystSetRecordGui;
@@ -94,6 +95,7 @@ private:
     Engine::Ref<CatalystLabManager> m_CatalystLabManager;
     Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_TexturesLoader;
     Engine::Ref<CardInventory> m_CardInventory;
+    Engine::Ref<CardsData> m_WatchedCards;
 
     std::array<std::vector<Engine::Ref<CatalystCard>>, 5> m_Groups;
     Engine::Ref<CatalystCard> m_SelectedCatalyst;
