@@ -82,15 +82,15 @@ TEST_F(FusionChamberTest, ThePriceIsTheTargetTiersRatioTimesTheBatchAndTheFuseOp
     EXPECT_TRUE(rewards->rewards().empty());
 }
 
-TEST_F(FusionChamberTest, ASecondFuseGrantsTheFirstOnesCatalystsBeforeItsOwnAndNeverOverspends) {
+TEST_F(FusionChamberTest, EveryFuseIsGrantedOnceAndAPressNeverSpendsMoreThanTheSourceHolds) {
+    // With no reward dialog to present them, the fused catalysts are granted at once rather than lost.
     chamber->OnFusePressed();
     EXPECT_EQ(Count("CatalystTier2Kinetic"), 6);
-    ASSERT_EQ(rewards->rewards().size(), 1u);
-    EXPECT_FALSE(rewards->claimedRewards());
-    // The reward dialog beneath has not granted the first fuse: the second grants it before setting its own.
+    EXPECT_EQ(Count("CatalystTier3Kinetic"), 1);
+    EXPECT_TRUE(rewards->claimedRewards());
     chamber->OnFusePressed();
     EXPECT_EQ(Count("CatalystTier2Kinetic"), 2);
-    EXPECT_EQ(Count("CatalystTier3Kinetic"), 1);
+    EXPECT_EQ(Count("CatalystTier3Kinetic"), 2);
     rewards->ClaimRewardsLocally();
     EXPECT_EQ(Count("CatalystTier3Kinetic"), 2);
     // The count is asked at the press, so a third press with 2 left does nothing.
