@@ -6,6 +6,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
+#include "framework/core/events/EventAggregator.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/gui/animators/GUIAnimatorNone.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "game/menu/dialogs/DialogCache.h"
@@ -15,11 +18,15 @@
 #include "game/menu/lab/CatalystLabDialog.h"
 #include "game/menu/lab/FusionChamberGui.h"
 #include "game/menu/rewards/BigCardReward.h"
+#include "game/menu/rewards/RewardDialog.h"
 #include "game/model/catalysts/CatalystLabManager.h"
+#include "game/model/data/core/WalletData.h"
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/model/rewards/RewardManagerGui.h"
 #include "game/model/rewards/RewardSetRolls.h"
 #include "game/model/vip/VipGuiBonus.h"
+#include "game/model/wallet/Wallet.h"
+#include "game/start/settings/SettingsManager.h"
 
 namespace EconomyTests {
 
@@ -214,6 +221,61 @@ TEST_F(FusionChamberTest, ASearchOpensTheLabOnACatalystThatCanBeFusedIntoAndOnNo
     // Nothing fuses into tier 1, and a hero card or an unknown id is no catalyst.
     for (const char* id : {"CatalystTier1Kinetic", "card_Nolan", "nothing"})
         EXPECT_FALSE(dialog->PreselectionFor(id)) << id;
+}
+
+}  // namespace EconomyTests
+
+namespace EconomyTests {
+
+/// The reward dialog over two rewards of coins, without a pool of cards and with animators that never wait.
+class RewardDialogTest : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        Engine::ResourceIndex::SetRoots({definitions, ProjectRoot() / "content"});
+        Receive(R"({"wallet":{"soft":100}})");
+        object = Engine::GameObject::Create("Rewards");
+        object->SetActive(false);
+        object->AddComponent<Engine::RectTransform>();
+        dialog = object->AddComponent<RewardDialog>();
+        dialog->windowAnimator = object->AddComponent<Tarnwick::Core::GUIAnimatorNone>();
+        SetField(*dialog, "m_SimpleAnimator", dialog->windowAnimator);
+        dialog->GUIWindow::Construct(Engine::New<Tarnwick::Core::GUIModule>(), New<Tarnwick::Core::EventAggregator>(),
+                                     {});
+        dialog->Construct({}, rewards, {}, {}, {});
+        rewards->SetRewards({Coins(5), Coins(7)}, "REWARDS");
+    }
+    Ref<GameReward> Coins(int amount) {
+        return parsing->ConvertToGameReward(RewardSetRolls::Record(RewardType::Soft, amount, ""));
+    }
+    int Soft() const { return wallet->data()->GetCurrency(CurrencyType::Soft); }
+
+    Ref<RewardManagerGui> rewards = New<RewardManagerGui>();
+    Ref<Engine::GameObject> object;
+    Ref<RewardDialog> dialog;
+};
+
+TEST_F(RewardDialogTest, HidingInTheMiddleOfTheRevealEndsItAndGrantsTheRewardsOnce) {
+    object->SetActive(true);
+    EXPECT_TRUE(dialog->animating());
+    EXPECT_EQ(Soft(), 100);
+    object->SetActive(false);
+    // Whoever waits for the reveal's end goes on, and the rewards are granted although the reveal never claimed.
+    EXPECT_FALSE(dialog->animating());
+    EXPECT_EQ(Soft(), 112);
+    Frames(30, 1.f / 60.f);
+    object->SetActive(true);
+    object->SetActive(false);
+    EXPECT_EQ(Soft(), 112);
+}
+
+TEST_F(RewardDialogTest, AListWithoutCardsInViewIsGrantedAtTheStartOfItsReveal) {
+    object->SetActive(true);
+    Frames(2, 1.f / 60.f);
+    EXPECT_FALSE(dialog->animating());
+    EXPECT_EQ(Soft(), 112);
+    object->SetActive(false);
+    EXPECT_EQ(Soft(), 112);
 }
 
 }  // namespace EconomyTests
