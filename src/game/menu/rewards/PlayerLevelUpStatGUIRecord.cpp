@@ -1,5 +1,7 @@
 #include "game/menu/rewards/PlayerLevelUpStatGUIRecord.h"
 
+#include <optional>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -32,9 +34,43 @@ void PlayerLevelUpStatGUIRecord::Describe(Engine::Type<PlayerLevelUpStatGUIRecor
 
 void PlayerLevelUpStatGUIRecord::Initialize(const std::string& statName, int oldValue, int newValue) {
     using Tarnwick::Core::NumberFormatting;
+    SetTexts(statName, NumberFormatting::Format(oldValue), NumberFormatting::Format(newValue));
+}
+
+void PlayerLevelUpStatGUIRecord::SetTexts(const std::string& statName, const std::string& oldValue,
+                                          const std::string& newValue) {
     if (m_StatName) m_StatName->SetText(statName);
-    if (m_OldValue) m_OldValue->SetText(NumberFormatting::Format(oldValue));
-    if (m_NewValue) m_NewValue->SetText(NumberFormatting::Format(newValue));
+    if (m_OldValue) m_OldValue->SetText(oldValue);
+    if (m_NewValue) m_NewValue->SetText(newValue);
+}
+
+void PlayerLevelUpStatGUIRecord::SetAnimationEndValues() {
+    StopAnimations();
+    auto place = [](Engine::Graphic& graphic, std::optional<float> x, std::optional<float> y) {
+        auto& rect = graphic.rectTransform();
+        rect.SetAnchoredPosition({x.value_or(rect.anchoredPosition().x), y.value_or(rect.anchoredPosition().y)});
+    };
+    if (m_Border) {
+        m_Border->SetAlpha(1);
+        place(*m_Border, std::nullopt, 0);
+    }
+    if (m_StatName) {
+        m_StatName->SetAlpha(1);
+        place(*m_StatName, std::nullopt, 0);
+    }
+    if (m_OldValue) {
+        m_OldValue->SetColor(KelvoColors::white176());
+        SetOldValueMaxSize(kOldValueSmallSize);
+        m_OldValue->rectTransform().SetAnchoredPosition({24, 0});
+    }
+    if (m_Arrow) {
+        m_Arrow->SetAlpha(1);
+        place(*m_Arrow, 100, std::nullopt);
+    }
+    if (m_NewValue) {
+        m_NewValue->SetAlpha(1);
+        place(*m_NewValue, std::nullopt, 0);
+    }
 }
 
 Engine::Tween PlayerLevelUpStatGUIRecord::Keep(Engine::Tween tween) {

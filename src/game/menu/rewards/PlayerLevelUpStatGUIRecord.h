@@ -24,6 +24,12 @@ public:
     /// The start state of `Animate`; stops what was running.
     void HideEverything();
     void StopAnimations();
+    /// The end pose of `Animate`, shown at once.
+    void SetAnimationEndValues();
+
+protected:
+    void SetTexts(const std::string& statName, const std::string& oldValue, const std::string& newValue);
+    const Engine::Ref<Engine::Text>& statName() const { return m_StatName; }
 
 private:
     void OnDestroy() override { StopAnimations(); }
