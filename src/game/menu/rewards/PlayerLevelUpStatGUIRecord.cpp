@@ -35,6 +35,7 @@ void PlayerLevelUpStatGUIRecord::Initialize(const std::string& statName, int old
     if (m_StatName) m_StatName->SetText(statName);
     if (m_OldValue) m_OldValue->SetText(NumberFormatting::Format(oldValue));
     if (m_NewValue) m_NewValue->SetText(NumberFormatting::Format(newValue));
+    m_WithValues = true;
 }
 
 Engine::Tween PlayerLevelUpStatGUIRecord::Keep(Engine::Tween tween) {
@@ -92,13 +93,14 @@ void PlayerLevelUpStatGUIRecord::Animate(float dur, float delay) {
                  .SetEase(m_BorderPositionCurve));
     }
     const float named = delay + 8 * dur;
-    for (const auto& text : {m_StatName, m_OldValue})
+    for (const auto& text : {m_StatName, m_WithValues ? m_OldValue : Engine::Ref<Engine::Text>()})
         if (text) {
             Keep(Engine::UiTweens::Fade(*text, 1, 3 * dur).SetDelay(named));
             Keep(Engine::UiTweens::AnchoredY(text->rectTransform(), 0, 6 * dur)
                      .SetDelay(named)
                      .SetEase(m_StatNamePositionCurve));
         }
+    if (!m_WithValues) return;
     const float aside = delay + 27 * dur;
     if (m_OldValue) {
         auto old = m_OldValue;
@@ -130,6 +132,30 @@ void PlayerLevelUpStatGUIRecord::Animate(float dur, float delay) {
                  .SetDelay(dropped)
                  .SetEase(m_NewValuePositionCurve));
     }
+}
+
+void PlayerLevelUpStatGUIRecord::SetAnimationEndValues() {
+    StopAnimations();
+    auto rest = [](const auto& graphic, float y) {
+        if (!graphic) return;
+        graphic->SetAlpha(1);
+        auto& rect = graphic->rectTransform();
+        rect.SetAnchoredPosition({rect.anchoredPosition().x, y});
+    };
+    rest(m_Border, 0);
+    rest(m_StatName, 0);
+    if (!m_WithValues) return;
+    if (m_OldValue) {
+        m_OldValue->SetColor(KelvoColors::white176());
+        m_OldValue->rectTransform().SetAnchoredPosition({24, 0});
+        SetOldValueMaxSize(kOldValueSmallSize);
+    }
+    if (m_Arrow) {
+        m_Arrow->SetAlpha(1);
+        auto& rect = m_Arrow->rectTransform();
+        rect.SetAnchoredPosition({100, rect.anchoredPosition().y});
+    }
+    rest(m_NewValue, 0);
 }
 
 }  // namespace Kelvo
