@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/UiMaterial.h"
+#include "game/menu/heroes/cards/BigCards.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/model/heroes/Hero.h"
 
@@ -14,6 +15,8 @@ void HeroCardSimplified::Initialize(const Hero* hero) {
     if (m_Background) m_Background->SetSprite(hero->bigCardBackgroundSpriteName());
     if (m_FactionBackground) m_FactionBackground->SetSprite(hero->factionBackgroundSpriteName());
     if (m_Portrait) m_Portrait->SetSprite(hero->cardSpriteName());
+    TintWithOwnMaterial(m_DotParticle, hero->damageTypeColor());
+    TintWithOwnMaterial(m_ElementParticle, hero->damageTypeColor());
 }
 
 void HeroCardSimplified::SetLocked(bool locked) {

@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/scene/Component.h"
+#include "engine/ui/Graphic.h"
 
 namespace Engine {
+class Graphic;
 class Image;
 }  // namespace Engine
 
@@ -18,17 +20,20 @@ public:
             .Base<Engine::Component>()
             .Field("m_Background", &HeroCardSimplified::m_Background)
             .Field("m_FactionBackground", &HeroCardSimplified::m_FactionBackground)
-            .Field("m_Portrait", &HeroCardSimplified::m_Portrait);
+            .Field("m_Portrait", &HeroCardSimplified::m_Portrait)
+            .Field("m_DotParticle", &HeroCardSimplified::m_DotParticle)
+            .Field("m_ElementParticle", &HeroCardSimplified::m_ElementParticle);
     }
     /// No hero leaves the card as it was.
     void Initialize(const Hero* hero);
     void SetLocked(bool locked);
 
 private:
-    // TODO(rewards): the dot and element particles of the reward cards, tinted by the hero's element.
     Engine::Ref<Engine::Image> m_Background;
     Engine::Ref<Engine::Image> m_FactionBackground;
     Engine::Ref<Engine::Image> m_Portrait;
+    Engine::Ref<Engine::Graphic> m_DotParticle;
+    Engine::Ref<Engine::Graphic> m_ElementParticle;
 };
 
 }  // namespace Kelvo

@@ -1,0 +1,115 @@
+#include "game/menu/rewards/UseSpecialDialog.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/gui/module/GUIModule.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/presets/PresetGui.h"
+#include "game/model/data/core/EnergyData.h"
+#include "game/model/data/core/HeroSkillPointsData.h"
+#include "game/model/data/core/NanobotsData.h"
+#include "game/model/data/core/WalletData.h"
+#include "game/model/energy/EnergyManager.h"
+#include "game/model/nanobots/NanobotManager.h"
+#include "game/model/rewards/GameRewards.h"
+#include "game/model/skillpoints/HeroSkillPointsManager.h"
+#include "game/model/wallet/Currency.h"
+#include "game/model/wallet/Wallet.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(UseSpecialDialog);
+
+namespace {
+using Format = Tarnwick::Core::NumberFormatting;
+}
+
+void UseSpecialDialog::Describe(Engine::Type<UseSpecialDialog>& type) {
+    type.Name("Kelvo::UseSpecialDialog")
+        .Base<Tarnwick::Core::GUIDialog>()
+        .Field("m_FindTitleText", &UseSpecialDialog::m_FindTitleText)
+        .Field("m_TitleText", &UseSpecialDialog::m_TitleText)
+        .Field("m_NanobotText", &UseSpecialDialog::m_NanobotText)
+        .Field("m_AmountText", &UseSpecialDialog::m_AmountText)
+        .Field("m_DescriptionText", &UseSpecialDialog::m_DescriptionText)
+        .Field("m_IconImage", &UseSpecialDialog::m_IconImage)
+        .Field("m_FactionImage", &UseSpecialDialog::m_FactionImage)
+        .Field("m_CloseDialog", &UseSpecialDialog::m_CloseDialog);
+}
+
+void UseSpecialDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader,
+                                 Engine::Ref<DialogCache> dialogCache, Engine::Ref<Wallet> wallet,
+                                 Engine::Optional<Engine::Ref<HeroSkillPointsManager>> skillPoints,
+                                 Engine::Optional<Engine::Ref<EnergyManager>> energy,
+                                 Engine::Optional<Engine::Ref<NanobotManager>> nanobots) {
+    m_TexturesLoader = std::move(texturesLoader.value);
+    m_DialogCache = std::move(dialogCache);
+    m_Wallet = std::move(wallet);
+    m_SkillPoints = std::move(skillPoints.value);
+    m_Energy = std::move(energy.value);
+    m_Nanobots = std::move(nanobots.value);
+}
+
+void UseSpecialDialog::FirstInitialize() {
+    GUIDialog::FirstInitialize();
+    if (m_CloseDialog) m_CloseDialog->onClick.Add(this, &UseSpecialDialog::OnClose);
+}
+
+std::optional<int> UseSpecialDialog::OwnedAmount(const GameReward& reward) const {
+    if (const auto* nanobot = dynamic_cast<const GameRewardNanoBot*>(&reward))
+        return m_Nanobots ? std::optional<int>(m_Nanobots->data()->GetNanobotCount(nanobot->id())) : std::nullopt;
+    switch (reward.type()) {
+        case RewardType::Energy:
+            return m_Energy ? std::optional<int>(m_Energy->data()->energyNumber()) : std::nullopt;
+        case RewardType::SkillPoint:
+            return m_SkillPoints ? std::optional<int>(m_SkillPoints->data()->skillPoints()) : std::nullopt;
+        default:
+            break;
+    }
+    const auto currency = Currency::CurrencyOf(reward.type());
+    if (!currency) return std::nullopt;
+    return m_Wallet->data()->GetCurrency(*currency);
+}
+
+void UseSpecialDialog::Initialize() {
+    GUIDialog::Initialize();
+    const Engine::Ref<GameReward>& reward = m_DialogCache->selectedGameReward();
+    if (!reward) return;
+    const RewardType type = reward->type();
+    std::string name = localization->Localize(RewardTypeGui::GetLocalizationName(type));
+    std::string title = name, picture = RewardTypeGui::GetBigTextureName(type), nanobotText;
+    if (const auto* nanobot = dynamic_cast<const GameRewardNanoBot*>(reward.get())) {
+        title = localization->LocalizeFormat("ID_XXPNanobots", {Format::Format(nanobot->nanobotXp())});
+        picture = NanobotGui::GetTextureName(nanobot->id());
+        nanobotText = Format::FormatRoman(NanobotGui::GetNumber(nanobot->id()));
+    }
+    if (m_FactionImage) m_FactionImage->gameObject().SetActive(false);
+    if (const auto owned = OwnedAmount(*reward); owned && m_AmountText)
+        m_AmountText->SetText(localization->LocalizeFormat("ID_OwnedItemsX", {Format::Format(*owned)}));
+    if (m_FindTitleText) m_FindTitleText->SetText(name);
+    if (m_TitleText) m_TitleText->SetText(title);
+    if (m_TexturesLoader && m_IconImage) m_TexturesLoader->SetTexture(picture, m_LoadedTexture, *m_IconImage);
+    if (m_NanobotText) m_NanobotText->SetText(nanobotText);
+    if (m_DescriptionText)
+        m_DescriptionText->SetText(localization->Localize(RewardTypeGui::GetLocalizationDescription(type)));
+}
+
+void UseSpecialDialog::OnClose() { m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }
+
+void UseSpecialDialog::OnDisable() {
+    GUIDialog::OnDisable();
+    if (m_TexturesLoader && m_IconImage && !m_LoadedTexture.empty())
+        m_TexturesLoader->SetTexture({}, m_LoadedTexture, *m_IconImage);
+}
+
+void UseSpecialDialog::OnDestroy() {
+    if (m_CloseDialog) m_CloseDialog->onClick.RemoveAll(this);
+    GUIDialog::OnDestroy();
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,69 @@
+#pragma once
+#include <string>
+
+#include "framework/gui/windows/GUIDialog.h"
+
+namespace Engine {
+class Button;
+class Image;
+class RawImage;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class MenuTexturesLoader;
+}
+
+namespace Kelvo {
+
+class DialogCache;
+class EnergyManager;
+class GameReward;
+class HeroSkillPointsManager;
+class NanobotManager;
+class Wallet;
+
+/// Explains a reward that is no card (a currency, ticket, token, pack or nanobot): its name, picture and
+/// description and how much the player has. It changes nothing.
+// TODO(events): event tokens name the running cycle's faction or theme and count down to their expiry; while no
+// event cycle exists they show their kind's own name and picture.
+// TODO(alliances): alliance experience shows the alliance's level progress; outside an alliance its line is empty.
+class UseSpecialDialog : public Tarnwick::Core::GUIDialog {
+public:
+    static void Describe(Engine::Type<UseSpecialDialog>& type);
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader,
+                   Engine::Ref<DialogCache> dialogCache, Engine::Ref<Wallet> wallet,
+                   Engine::Optional<Engine::Ref<HeroSkillPointsManager>> skillPoints,
+                   Engine::Optional<Engine::Ref<EnergyManager>> energy,
+                   Engine::Optional<Engine::Ref<NanobotManager>> nanobots);
+
+    /// The owned count that the dialog writes for the reward, or none for a kind without one.
+    std::optional<int> OwnedAmount(const GameReward& reward) const;
+
+protected:
+    void FirstInitialize() override;
+    void Initialize() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void OnClose();
+
+    Engine::Ref<Engine::Text> m_FindTitleText;
+    Engine::Ref<Engine::Text> m_TitleText;
+    Engine::Ref<Engine::Text> m_NanobotText;
+    Engine::Ref<Engine::Text> m_AmountText;
+    Engine::Ref<Engine::Text> m_DescriptionText;
+    Engine::Ref<Engine::RawImage> m_IconImage;
+    Engine::Ref<Engine::Image> m_FactionImage;
+    Engine::Ref<Engine::Button> m_CloseDialog;
+
+    Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_TexturesLoader;
+    Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<Wallet> m_Wallet;
+    Engine::Ref<HeroSkillPointsManager> m_SkillPoints;
+    Engine::Ref<EnergyManager> m_Energy;
+    Engine::Ref<NanobotManager> m_Nanobots;
+    std::string m_LoadedTexture;
+};
+
+}  // namespace Kelvo
