@@ -22,8 +22,6 @@ public:
     void SetLocalPosition(const Vector3& position);
     void SetLocalRotation(const Quaternion& rotation);
     void SetLocalScale(const Vector3& scale);
-    /// The same scale across x and y, for flat things such as UI; z stays.
-    void SetLocalScaleXY(float scale) { SetLocalScale({scale, scale, m_LocalScale.z}); }
     /// All three at once, for a pose written every frame: the subtree is marked as moved once.
     void SetLocalPose(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
     /// Yaw, pitch and roll in degrees as (pitch, yaw, roll), each read back in 0..360; positive pitch looks down.

@@ -44,9 +44,6 @@ public:
     void SetAnchors(Vector2 min, Vector2 max);
     void SetPivot(Vector2 pivot);
     void SetAnchoredPosition(Vector2 position);
-    /// One coordinate of the anchored position; the other stays.
-    void SetAnchoredX(float x) { SetAnchoredPosition({x, anchoredPosition().y}); }
-    void SetAnchoredY(float y) { SetAnchoredPosition({anchoredPosition().x, y}); }
     void SetSizeDelta(Vector2 size);
     void SetOffsetMin(Vector2 offset);
     void SetOffsetMax(Vector2 offset);

@@ -27,10 +27,6 @@ Tween UiTweens::ScaleTo(Transform& transform, const Vector3& scale, float durati
         [target](const Vector3& value) { target->SetLocalScale(value); }, scale, duration);
 }
 
-Tween UiTweens::ScaleXY(Transform& transform, float scale, float duration) {
-    return ScaleTo(transform, {scale, scale, transform.localScale().z}, duration);
-}
-
 Tween UiTweens::AnchoredX(RectTransform& rect, float x, float duration) {
     RectTransform* target = &rect;
     return Tween::To(

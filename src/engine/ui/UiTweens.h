@@ -15,8 +15,6 @@ public:
     static Tween Fade(CanvasGroup& group, float alpha, float duration);
     static Tween Fade(Graphic& graphic, float alpha, float duration);
     static Tween ScaleTo(Transform& transform, const Vector3& scale, float duration);
-    /// To the same scale across x and y; z stays.
-    static Tween ScaleXY(Transform& transform, float scale, float duration);
     static Tween AnchoredX(RectTransform& rect, float x, float duration);
     static Tween AnchoredY(RectTransform& rect, float y, float duration);
     static Tween SizeTo(RectTransform& rect, const Vector2& size, float duration);

@@ -19,6 +19,11 @@ using Engine::Ref;
 
 class HeroCelebrationTest : public ChromeTest {
 protected:
+    // The rows read the game's palette.
+    void SetUp() override {
+        ChromeTest::SetUp();
+        UseGameContent();
+    }
     static Ref<Engine::GameObject> Child(Engine::GameObject& parent, const char* name) {
         auto child = Engine::GameObject::Create(name, &parent.transform());
         child->AddComponent<Engine::RectTransform>();

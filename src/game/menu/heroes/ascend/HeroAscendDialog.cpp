@@ -1,6 +1,6 @@
 #include "game/menu/heroes/ascend/HeroAscendDialog.h"
 
-#include "engine/ui/Image.h"
+#include "game/menu/heroes/cards/BigCards.h"
 #include "game/menu/heroes/ascend/HeroAscendStarGuiRecord.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardDefinition.h"
@@ -21,7 +21,7 @@ void HeroAscendDialog::Describe(Engine::Type<HeroAscendDialog>& type) {
     using D = HeroAscendDialog;
     type.Name("Kelvo::HeroAscendDialog")
         .Base<HeroTierCelebrationDialog>()
-        .Field("m_CatalystImage", &D::m_CatalystImage)
+        .Field("m_CatalystCardSimplified", &D::m_CatalystCardSimplified)
         .Field("m_AscendStars", &D::m_Stars)
         .Field("m_AscendText", &D::m_ChangeText)
         .Field("m_AscendArrow", &D::m_ChangeArrow)
@@ -36,9 +36,7 @@ int HeroAscendDialog::CardsSpent() const { return m_Hero->ascension().cardPrice(
 
 void HeroAscendDialog::InitializeCard() {
     const auto catalyst = m_Hero->ascension().cardForUpgrade().As<CatalystCard>();
-    if (!m_CatalystImage) return;
-    m_CatalystImage->gameObject().SetActive(catalyst && catalyst->cardDefinition());
-    if (catalyst && catalyst->cardDefinition()) m_CatalystImage->SetSprite(catalyst->cardDefinition()->cardLookSpriteName);
+    if (m_CatalystCardSimplified) m_CatalystCardSimplified->Initialize(catalyst.get(), localization.get());
 }
 
 void HeroAscendDialog::InitializeStar(HeroEvolveStarGUIRecord& star, int index) {

@@ -3,6 +3,8 @@
 
 namespace Kelvo {
 
+class CatalystCardSimplified;
+
 /// Celebrates a hero's ascension: the catalysts it spent drain, the hero steps in, its power, damage and health
 /// go to the next ascension's, and the ascension level's star turns ascended. Continue also closes the detail
 /// dialog when the hero has too few catalysts for the next level.
@@ -19,8 +21,7 @@ private:
     void DrawGainedStar(HeroEvolveStarGUIRecord& star) override;
     bool ClosesDetails() const override;
 
-    // TODO(rewards): the catalyst's card face once the reward cards have one; its picture stands in.
-    Engine::Ref<Engine::Image> m_CatalystImage;
+    Engine::Ref<CatalystCardSimplified> m_CatalystCardSimplified;
 };
 
 }  // namespace Kelvo

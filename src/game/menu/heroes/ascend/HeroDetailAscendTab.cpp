@@ -17,10 +17,13 @@
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/tools/GuiTools.h"
 #include "game/menu/heroes/ascend/HeroAscendDialog.h"
+#include "game/menu/heroes/cards/BigCards.h"
+#include "game/menu/lab/CatalystLabDialog.h"
 #include "game/menu/heroes/detail/HeroDetailStatGUIRecord.h"
 #include "game/menu/heroes/evolve/HeroEvolveStarGUIRecord.h"
 #include "game/menu/widgets/UpgradeArrowBounce.h"
 #include "game/model/cards/Card.h"
+#include "game/model/data/core/TutorialData.h"
 #include "game/model/cards/CardDefinition.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/data/core/CardsData.h"
@@ -31,6 +34,7 @@
 #include "game/model/items/ascension/AscensionManager.h"
 #include "game/model/power/HeroPower.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/modes/tutorial/TutorialManager.h"
 #include "game/start/events/HeroUpgradeEvents.h"
 
 namespace Kelvo {
@@ -53,12 +57,9 @@ Engine::Ref<CatalystCard> CatalystOf(const AscensionItem& ascension) {
     return ascension.cardForUpgrade().As<CatalystCard>();
 }
 
-void ShowCatalyst(const Engine::Ref<Engine::Image>& image, const AscensionItem& ascension) {
-    if (!image) return;
-    const auto catalyst = CatalystOf(ascension);
-    const bool shown = catalyst && catalyst->cardDefinition();
-    image->gameObject().SetActive(shown);
-    if (shown) image->SetSprite(catalyst->cardDefinition()->cardLookSpriteName);
+void ShowCatalyst(const Engine::Ref<CatalystCardSimplified>& face, const AscensionItem& ascension,
+                  const Engine::Ref<Tarnwick::Core::LocalizationModule>& localization) {
+    if (face) face->Initialize(CatalystOf(ascension).get(), localization.get());
 }
 
 void ShowPrice(const Engine::Ref<Engine::Image>& icon, const Engine::Ref<Engine::Text>& price, int amount) {
@@ -73,7 +74,7 @@ void HeroDetailAscendTab::Describe(Engine::Type<HeroDetailAscendTab>& type) {
         .Base<HeroDetailTab>()
         .Field("m_MaxCardPart", &T::m_MaxCardPart)
         .Field("m_UpgradeCardPart", &T::m_UpgradeCardPart)
-        .Field("m_CatalystImage", &T::m_CatalystImage)
+        .Field("m_CatalystCardSimplified", &T::m_CatalystCardSimplified)
         .Field("m_Stars", &T::m_Stars)
         .Field("m_StarEffects", &T::m_StarEffects)
         .Field("m_Stats", &T::m_Stats)
@@ -92,9 +93,12 @@ void HeroDetailAscendTab::Describe(Engine::Type<HeroDetailAscendTab>& type) {
 }
 
 void HeroDetailAscendTab::Construct(Engine::Ref<AscensionManager> ascensionManager,
+                                    Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
                                     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_AscensionManager = std::move(ascensionManager);
+    m_TutorialManager = std::move(tutorialManager.value);
     if (!menu.value) return;
+    m_CatalystLabDialog = menu.value->Reference<CatalystLabDialog>();
     m_ConfirmAscendDialog = menu.value->Reference<ConfirmAscendDialog>();
     m_HeroAscendDialog = menu.value->Reference<HeroAscendDialog>();
     m_ExplainedDialog = menu.value->Reference<HeroAscensionExplainedDialog>();
@@ -105,10 +109,11 @@ void HeroDetailAscendTab::FirstInitialize() {
     if (m_InfoButton) m_InfoButton->onClick.Add(this, &HeroDetailAscendTab::OnInfo);
     if (m_FindButton) m_FindButton->onClick.Add(this, &HeroDetailAscendTab::OnFind);
     if (m_AscendButton) m_AscendButton->onClick.Add(this, &HeroDetailAscendTab::OnAscend);
+    if (m_CatalystLabButton) m_CatalystLabButton->onClick.Add(this, &HeroDetailAscendTab::OnCatalystLab);
 }
 
 void HeroDetailAscendTab::OnDestroy() {
-    for (const auto& button : {m_InfoButton, m_FindButton, m_AscendButton})
+    for (const auto& button : {m_InfoButton, m_FindButton, m_AscendButton, m_CatalystLabButton})
         if (button) button->onClick.RemoveAll(this);
     HeroDetailTab::OnDestroy();
 }
@@ -124,9 +129,11 @@ void HeroDetailAscendTab::Initialize() {
     SetStats(max);
     SetActions();
     SetActive(m_FindNotification, m_Hero->hasCatalystLabTutorialNotification());
-    // TODO(menu): the lab button opens the catalyst lab, shown once its menu tutorial is complete; until the lab
-    // is part of the menus it stays hidden.
-    if (m_CatalystLabButton) m_CatalystLabButton->gameObject().SetActive(false);
+    // TODO(tutorial): the catalyst-lab menu tutorial tells when it is complete; until it runs, its flag does.
+    const auto& tutorials = m_TutorialManager ? m_TutorialManager->data() : Engine::Ref<TutorialData>();
+    if (m_CatalystLabButton)
+        m_CatalystLabButton->gameObject().SetActive(
+            tutorials && tutorials->GetTutorialValue(TutorialData::TUTORIAL_MENU_CATALYST_LAB_ID));
 }
 
 void HeroDetailAscendTab::SetCards(bool max) {
@@ -134,7 +141,7 @@ void HeroDetailAscendTab::SetCards(bool max) {
     SetActive(m_UpgradeCardPart, !max);
     if (max) return AnimateArrow(false);
     const AscensionItem& ascension = m_Hero->ascension();
-    ShowCatalyst(m_CatalystImage, ascension);
+    ShowCatalyst(m_CatalystCardSimplified, ascension, localization);
     SetCardProgress(ascension.currentCards(), ascension.cardPrice(), true);
 }
 
@@ -211,6 +218,11 @@ void HeroDetailAscendTab::OnAscend() {
         dialog->ShowDialog([this](bool confirmed) { OnConfirmed(confirmed); });
 }
 
+void HeroDetailAscendTab::OnCatalystLab() {
+    if (const auto lab = m_CatalystLabDialog ? m_CatalystLabDialog->Value() : nullptr)
+        m_GuiModule->ShowDialog(lab.As<Tarnwick::Core::GUIDialog>());
+}
+
 void HeroDetailAscendTab::OnConfirmed(bool confirmed) {
     if (!confirmed || !m_Hero) return;
     if (m_AscendButton) m_AscendButton->SetInteractable(false);
@@ -227,7 +239,7 @@ void ConfirmAscendDialog::Describe(Engine::Type<ConfirmAscendDialog>& type) {
     using D = ConfirmAscendDialog;
     type.Name("Kelvo::ConfirmAscendDialog")
         .Base<Tarnwick::Core::GUIDialog>()
-        .Field("m_CatalystImage", &D::m_CatalystImage)
+        .Field("m_CatalystCardSimplified", &D::m_CatalystCardSimplified)
         .Field("m_CardProgressText", &D::m_CardProgressText)
         .Field("m_UpgradeArrow", &D::m_UpgradeArrow)
         .Field("m_Description", &D::m_Description)
@@ -261,7 +273,7 @@ void ConfirmAscendDialog::Initialize() {
     const auto hero = m_HeroManager->heroToShow();
     if (!hero) return;
     const AscensionItem& ascension = hero->ascension();
-    ShowCatalyst(m_CatalystImage, ascension);
+    ShowCatalyst(m_CatalystCardSimplified, ascension, localization);
     if (m_CardProgressText)
         m_CardProgressText->SetText(NumberFormatting::Format(ascension.currentCards()) + " / " +
                                     NumberFormatting::Format(ascension.cardPrice()));

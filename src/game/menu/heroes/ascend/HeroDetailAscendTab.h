@@ -20,10 +20,13 @@ class GUIReference;
 namespace Kelvo {
 
 class AscensionManager;
+class CatalystCardSimplified;
+class CatalystLabDialog;
 class ConfirmAscendDialog;
 class HeroAscendDialog;
 class HeroAscensionExplainedDialog;
 class HeroDetailStatGUIRecord;
+class TutorialManager;
 
 /// Tab 1 of the hero detail dialog: the ascension stars, the catalysts toward the next ascension, what it adds,
 /// and one action by the ascension's state. Ascending asks first, then celebrates while the model spends.
@@ -31,6 +34,7 @@ class HeroDetailAscendTab : public HeroDetailTab {
 public:
     static void Describe(Engine::Type<HeroDetailAscendTab>& type);
     void Construct(Engine::Ref<AscensionManager> ascensionManager,
+                   Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
     AscensionGui::AscensionState state() const { return m_State; }
@@ -49,11 +53,11 @@ private:
     void OnFind();
     void OnAscend();
     void OnConfirmed(bool confirmed);
+    void OnCatalystLab();
 
     Engine::Ref<Engine::GameObject> m_MaxCardPart;
     Engine::Ref<Engine::GameObject> m_UpgradeCardPart;
-    // TODO(rewards): the catalyst's card face once the reward cards have one; its picture stands in.
-    Engine::Ref<Engine::Image> m_CatalystImage;
+    Engine::Ref<CatalystCardSimplified> m_CatalystCardSimplified;
     std::vector<Engine::Ref<Engine::Image>> m_Stars;
     std::vector<Engine::Ref<Engine::GameObject>> m_StarEffects;
     std::vector<Engine::Ref<HeroDetailStatGUIRecord>> m_Stats;
@@ -71,6 +75,8 @@ private:
     Engine::Ref<Engine::Button> m_CatalystLabButton;
 
     Engine::Ref<AscensionManager> m_AscensionManager;
+    Engine::Ref<TutorialManager> m_TutorialManager;
+    Engine::Ref<Tarnwick::Core::GUIReference<CatalystLabDialog>> m_CatalystLabDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<ConfirmAscendDialog>> m_ConfirmAscendDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<HeroAscendDialog>> m_HeroAscendDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<HeroAscensionExplainedDialog>> m_ExplainedDialog;
@@ -96,7 +102,7 @@ private:
     void OnAscend();
     void OnClose();
 
-    Engine::Ref<Engine::Image> m_CatalystImage;
+    Engine::Ref<CatalystCardSimplified> m_CatalystCardSimplified;
     Engine::Ref<Engine::Text> m_CardProgressText;
     Engine::Ref<Engine::Image> m_UpgradeArrow;
     Engine::Ref<Engine::Text> m_Description;

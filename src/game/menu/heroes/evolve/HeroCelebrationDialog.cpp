@@ -1,6 +1,7 @@
 #include "game/menu/heroes/evolve/HeroCelebrationDialog.h"
 
 #include "engine/core/Rounding.h"
+#include "engine/tasks/Wait.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPose.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "game/menu/chrome/KelvoVibrations.h"
@@ -108,34 +110,34 @@ void HeroCelebrationDialog::SetParticles(const Engine::Ref<Engine::GameObject>& 
 void HeroCelebrationDialog::HideCommon() {
     if (m_HeroName) {
         m_HeroName->SetAlpha(0);
-        m_HeroName->rectTransform().SetAnchoredY(-183);
+        Engine::UiPose::SetY(m_HeroName->rectTransform(), -183);
     }
     if (m_TopGlow) {
         m_TopGlow->SetAlpha(0);
-        m_TopGlow->transform().SetLocalScaleXY(0.001f);
+        Engine::UiPose::SetScaleXY(m_TopGlow->transform(), 0.001f);
     }
     if (m_CardProgressCanvasGroup) m_CardProgressCanvasGroup->SetAlpha(0);
-    if (m_CardProgressRectTransform) m_CardProgressRectTransform->SetAnchoredY(-324);
+    if (m_CardProgressRectTransform) Engine::UiPose::SetY(*m_CardProgressRectTransform, -324);
     if (m_CardProgressArrow) {
-        m_CardProgressArrow->transform().SetLocalScaleXY(1);
-        m_CardProgressArrow->rectTransform().SetAnchoredY(2);
+        Engine::UiPose::SetScaleXY(m_CardProgressArrow->transform(), 1);
+        Engine::UiPose::SetY(m_CardProgressArrow->rectTransform(), 2);
     }
     if (m_MiddleGlow) m_MiddleGlow->SetAlpha(0);
     if (m_CardCanvasGroup) m_CardCanvasGroup->SetAlpha(0);
     if (m_CardShadow) m_CardShadow->rectTransform().SetSizeDelta({306, 401});
-    if (m_CardParent) m_CardParent->transform().SetLocalScaleXY(1);
+    if (m_CardParent) Engine::UiPose::SetScaleXY(m_CardParent->transform(), 1);
     if (m_CardAnimation) {
         m_CardAnimation->SetColor(KelvoColors::transparent());
         m_CardAnimation->rectTransform().SetSizeDelta({331, 426});
     }
     if (m_HeroCanvasGroup) m_HeroCanvasGroup->SetAlpha(0);
-    if (m_HeroTexture) m_HeroTexture->transform().SetLocalScaleXY(1.77f);
+    if (m_HeroTexture) Engine::UiPose::SetScaleXY(m_HeroTexture->transform(), 1.77f);
     if (m_BottomCanvasGroup) {
         m_BottomCanvasGroup->SetAlpha(0);
         m_BottomCanvasGroup->SetInteractable(false);
         m_BottomCanvasGroup->SetBlocksRaycasts(false);
     }
-    if (m_ButtonsRectTransform) m_ButtonsRectTransform->SetAnchoredY(225);
+    if (m_ButtonsRectTransform) Engine::UiPose::SetY(*m_ButtonsRectTransform, 225);
     StopAnimations();
 }
 
@@ -150,7 +152,7 @@ void HeroCelebrationDialog::PlayFirstPart() {
     }
     if (m_TopGlow) {
         Keep(Engine::UiTweens::Fade(*m_TopGlow, 0.5f, F(3)).SetDelay(F(4)));
-        Keep(Engine::UiTweens::ScaleXY(m_TopGlow->transform(), 1, F(11)).SetDelay(F(4)));
+        Keep(Engine::UiPose::ScaleXY(m_TopGlow->transform(), 1, F(11)).SetDelay(F(4)));
     }
     FadeTo(m_CardProgressCanvasGroup, 1, 9, 9);
     if (m_CardProgressRectTransform)
@@ -170,7 +172,7 @@ void HeroCelebrationDialog::PlayFirstPart() {
                  .SetDelay(F(20))
                  .SetEase(m_CardShadowScaleCurve));
     if (m_CardProgressArrow) {
-        Keep(Engine::UiTweens::ScaleXY(m_CardProgressArrow->transform(), 1.44f, F(44))
+        Keep(Engine::UiPose::ScaleXY(m_CardProgressArrow->transform(), 1.44f, F(44))
                  .SetDelay(F(23))
                  .SetEase(m_CardProgressArrowScaleCurve));
         Keep(Engine::UiTweens::AnchoredY(m_CardProgressArrow->rectTransform(), 12, F(7))
@@ -179,7 +181,7 @@ void HeroCelebrationDialog::PlayFirstPart() {
                  .OnComplete([this] { FadeTo(m_CardProgressCanvasGroup, 0, 0, 7); }));
     }
     if (m_CardParent)
-        Keep(Engine::UiTweens::ScaleXY(m_CardParent->transform(), 1.43f, F(44)).SetDelay(F(24)).SetEase(m_CardParentScaleCurve).OnComplete([this] {
+        Keep(Engine::UiPose::ScaleXY(m_CardParent->transform(), 1.43f, F(44)).SetDelay(F(24)).SetEase(m_CardParentScaleCurve).OnComplete([this] {
             OnCardGrown();
         }));
     if (m_CardProgressSlider) {
@@ -219,14 +221,15 @@ void HeroCelebrationDialog::Vibrate() {
         KelvoVibrations::SmallVibration();
 }
 
-void HeroCelebrationDialog::Update() {
-    GUIDialog::Update();
-    if (!isBusy()) StartWhenIdle();
+void HeroCelebrationDialog::StartWhenShown() {
+    m_StartAnimation = true;
+    StartWhenIdle().Forget();
 }
 
-void HeroCelebrationDialog::StartWhenIdle() {
-    if (!m_StartAnimation) return;
-    m_StartAnimation = false;
+Engine::Task<> HeroCelebrationDialog::StartWhenIdle() {
+    // Frame updates stop reaching a dialog in the middle of its show animation, so the start waits here.
+    co_await Engine::Wait::While([this] { return gameObject().activeInHierarchy() && isBusy(); });
+    if (!gameObject().activeInHierarchy() || !std::exchange(m_StartAnimation, false)) co_return;
     PlayFirstPart();
 }
 

@@ -44,7 +44,6 @@ public:
 
 protected:
     void OnDisable() override;
-    void Update() override;
 
     float F(float frames) const { return frames * m_Dur; }
     Engine::Tween Keep(Engine::Tween tween);
@@ -111,8 +110,11 @@ protected:
     bool m_StartAnimation = false;
     bool m_Animating = false;
 
+    /// Starts the sequence at the first frame the dialog is not busy with its show.
+    void StartWhenShown();
+
 private:
-    void StartWhenIdle();
+    Engine::Task<> StartWhenIdle();
 };
 
 }  // namespace Kelvo

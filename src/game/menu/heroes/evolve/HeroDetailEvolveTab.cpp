@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPose.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
@@ -21,6 +22,7 @@
 #include "game/menu/heroes/detail/HeroDetailStatGUIRecord.h"
 #include "game/menu/heroes/evolve/HeroEvolveDialog.h"
 #include "game/menu/heroes/evolve/HeroEvolveStarGUIRecord.h"
+#include "game/menu/rewards/RewardDialog.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardDefinition.h"
 #include "game/model/cards/CardInventory.h"
@@ -89,6 +91,7 @@ void HeroDetailEvolveTab::Construct(Engine::Ref<AscensionManager> ascensionManag
     if (!menu.value) return;
     m_HeroEvolveDialog = menu.value->Reference<HeroEvolveDialog>();
     m_ExplainedDialog = menu.value->Reference<HeroEvolutionExplainedDialog>();
+    m_RewardDialog = menu.value->Reference<RewardDialog>();
 }
 
 int HeroDetailEvolveTab::EvolvePrice(int cost, float modifier) {
@@ -131,9 +134,9 @@ void HeroDetailEvolveTab::Initialize() {
 void HeroDetailEvolveTab::SetLayout(bool max) {
     SetHeight(m_LeftRectTransform.get(), max ? 470.f : 534.f);
     SetActive(m_EvolveTitle, !max);
-    if (m_CardRectTransform) m_CardRectTransform->SetAnchoredY(max ? -205.f : -267.f);
+    if (m_CardRectTransform) Engine::UiPose::SetY(*m_CardRectTransform, max ? -205.f : -267.f);
     SetActive(m_MaxStarsPart, max);
-    if (m_StatsRectTransform) m_StatsRectTransform->SetAnchoredY(max ? -166.f : -113.f);
+    if (m_StatsRectTransform) Engine::UiPose::SetY(*m_StatsRectTransform, max ? -166.f : -113.f);
 }
 
 void HeroDetailEvolveTab::SetActions(float modifier) {
@@ -232,12 +235,9 @@ void HeroDetailEvolveTab::OnConvert() {
     if (!m_AscensionManager->GetConvertedCard(hero)) return;
     Engine::Ref<GameReward> reward;
     if (m_AscensionManager->GetExchange(hero, reward) < 1) return;
-    if (m_RewardManagerGui) {
-        m_RewardManagerGui->SetRewards({reward}, Localize("ID_Converted"));
-        // TODO(rewards): the reward dialog presents and claims the catalysts once it exists; until then they are
-        // claimed here, as its claim would.
-        m_RewardManagerGui->ClaimRewardsLocally();
-    }
+    if (m_RewardManagerGui) m_RewardManagerGui->SetRewards({reward}, Localize("ID_Converted"));
+    // The reward dialog presents the catalysts and claims them on the device.
+    if (const auto dialog = m_RewardDialog ? m_RewardDialog->Value() : nullptr) dialog->ShowOnTop();
     RequestRefresh();
     m_AscensionManager->ConvertHeroCards(hero);
 }

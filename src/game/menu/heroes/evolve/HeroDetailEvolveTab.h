@@ -24,6 +24,7 @@ class HeroCardSimplified;
 class HeroDetailStatGUIRecord;
 class HeroEvolutionExplainedDialog;
 class HeroEvolveDialog;
+class RewardDialog;
 class RewardManagerGui;
 
 /// Tab 0 of the hero detail dialog: the tier stars, the cards toward the next tier, what the next tier adds, and
@@ -83,6 +84,7 @@ private:
     Engine::Ref<RewardManagerGui> m_RewardManagerGui;
     Engine::Ref<Tarnwick::Core::GUIReference<HeroEvolveDialog>> m_HeroEvolveDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<HeroEvolutionExplainedDialog>> m_ExplainedDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
     HeroGui::HeroState m_State = HeroGui::HeroState::Locked;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPose.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
@@ -91,7 +92,7 @@ void HeroTierCelebrationDialog::Initialize() {
     InitializeRows();
     if (m_ContinueButton) m_ContinueButton->SetInteractable(false);
     HideEverything();
-    m_StartAnimation = true;
+    StartWhenShown();
 }
 
 void HeroTierCelebrationDialog::SetRow(size_t index, const char* statId, int oldValue, int newValue) {
@@ -104,14 +105,14 @@ void HeroTierCelebrationDialog::SetRow(size_t index, const char* information) {
 
 void HeroTierCelebrationDialog::HideEverything() {
     HideCommon();
-    if (m_MiddleGlow) m_MiddleGlow->rectTransform().SetAnchoredY(-30);
+    if (m_MiddleGlow) Engine::UiPose::SetY(m_MiddleGlow->rectTransform(), -30);
     if (m_ChangeArrow) {
         m_ChangeArrow->SetAlpha(0);
-        m_ChangeArrow->rectTransform().SetAnchoredY(55);
+        Engine::UiPose::SetY(m_ChangeArrow->rectTransform(), 55);
     }
     if (m_ChangeText) {
         m_ChangeText->SetAlpha(0);
-        m_ChangeText->transform().SetLocalScaleXY(0.001f);
+        Engine::UiPose::SetScaleXY(m_ChangeText->transform(), 0.001f);
     }
     for (const auto& particles : {m_ParticlesFlow, m_ParticlesStarsRising, m_ParticleBigExplosion,
                                   m_ParticlesExplodeStars})
@@ -218,18 +219,18 @@ void HeroTierCelebrationDialog::Skip() {
     }
     if (m_HeroName) {
         m_HeroName->SetColor(KelvoColors::white());
-        m_HeroName->rectTransform().SetAnchoredY(-194);
+        Engine::UiPose::SetY(m_HeroName->rectTransform(), -194);
     }
     if (m_TopGlow) {
         m_TopGlow->SetAlpha(0.5f);
-        m_TopGlow->transform().SetLocalScaleXY(1);
+        Engine::UiPose::SetScaleXY(m_TopGlow->transform(), 1);
     }
     if (m_MiddleGlow) {
         m_MiddleGlow->SetAlpha(1);
-        m_MiddleGlow->rectTransform().SetAnchoredY(300);
+        Engine::UiPose::SetY(m_MiddleGlow->rectTransform(), 300);
     }
     if (m_HeroCanvasGroup) m_HeroCanvasGroup->SetAlpha(1);
-    if (m_HeroTexture) m_HeroTexture->transform().SetLocalScaleXY(1);
+    if (m_HeroTexture) Engine::UiPose::SetScaleXY(m_HeroTexture->transform(), 1);
     for (const auto& star : m_Stars)
         if (star) star->SetAnimationEndValues();
     if (const auto star = GainedStar()) DrawGainedStar(*star);
@@ -240,7 +241,7 @@ void HeroTierCelebrationDialog::Skip() {
         m_BottomCanvasGroup->SetInteractable(true);
         m_BottomCanvasGroup->SetBlocksRaycasts(true);
     }
-    if (m_ButtonsRectTransform) m_ButtonsRectTransform->SetAnchoredY(219);
+    if (m_ButtonsRectTransform) Engine::UiPose::SetY(*m_ButtonsRectTransform, 219);
     if (m_ContinueButton) m_ContinueButton->SetInteractable(true);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPose.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/gui/localization/LocalizationModule.h"
@@ -120,7 +121,7 @@ void HeroUnlockDialog::Initialize() {
     if (m_ContinueButton) m_ContinueButton->gameObject().SetActive(single);
     if (m_TwoButtonsPart) m_TwoButtonsPart->SetActive(!single);
     HideEverything();
-    m_StartAnimation = true;
+    StartWhenShown();
 }
 
 void HeroUnlockDialog::PlaceWings(const Engine::Color& color) {
@@ -131,11 +132,11 @@ void HeroUnlockDialog::PlaceWings(const Engine::Color& color) {
     const float wingHalf = m_LeftWing ? m_LeftWing->rectTransform().sizeDelta().x / 2 : 0;
     const float offset = (m_NewHero ? m_NewHero->preferredWidth() / 2 : 0) + 8 + wingHalf;
     if (m_LeftWing) {
-        m_LeftWing->rectTransform().SetAnchoredX(-offset);
+        Engine::UiPose::SetX(m_LeftWing->rectTransform(), -offset);
         m_LeftWing->SetColor(color);
     }
     if (m_RightWing) {
-        m_RightWing->rectTransform().SetAnchoredX(offset);
+        Engine::UiPose::SetX(m_RightWing->rectTransform(), offset);
         m_RightWing->SetColor(color);
     }
 }
@@ -174,19 +175,19 @@ void HeroUnlockDialog::HideEverything() {
     HideCommon();
     for (const auto& particles : {m_ParticlesFlow, m_ParticlesExplode, m_ParticleBigExplosion})
         SetParticles(particles, false);
-    if (m_HeroTexture) m_HeroTexture->rectTransform().SetAnchoredX(0);
+    if (m_HeroTexture) Engine::UiPose::SetX(m_HeroTexture->rectTransform(), 0);
     if (m_FactionText) {
         m_FactionText->SetAlpha(0);
-        m_FactionText->transform().SetLocalScaleXY(0.001f);
+        Engine::UiPose::SetScaleXY(m_FactionText->transform(), 0.001f);
     }
     if (m_FactionIcon) {
         m_FactionIcon->SetAlpha(0);
-        m_FactionIcon->transform().SetLocalScaleXY(0.001f);
+        Engine::UiPose::SetScaleXY(m_FactionIcon->transform(), 0.001f);
     }
     for (const auto& title : m_InfoTitles)
         if (title) {
             title->SetAlpha(0);
-            title->rectTransform().SetAnchoredY(kTitleY - 10);
+            Engine::UiPose::SetY(title->rectTransform(), kTitleY - 10);
         }
     for (const auto& tag : m_InfoTags)
         if (tag) tag->HideEverything();
@@ -213,7 +214,7 @@ void HeroUnlockDialog::PlaySecondPart() {
     FadeTo(m_HeroCanvasGroup, 1, 1, 17);
     At(2, [this] { SetParticles(m_ParticleBigExplosion, true); });
     if (m_HeroTexture) {
-        Keep(Engine::UiTweens::ScaleXY(m_HeroTexture->transform(), 1, F(49)).SetDelay(F(3)).SetEase(m_HeroLookScaleCurve));
+        Keep(Engine::UiPose::ScaleXY(m_HeroTexture->transform(), 1, F(49)).SetDelay(F(3)).SetEase(m_HeroLookScaleCurve));
         Keep(Engine::UiTweens::AnchoredX(m_HeroTexture->rectTransform(), 140, F(15))
                  .SetDelay(F(52))
                  .SetEase(m_HopAnimationCurve));
@@ -251,7 +252,7 @@ void HeroUnlockDialog::PlayWingsAndCaption() {
         if (!wing) continue;
         auto& rect = wing->rectTransform();
         home = rect.anchoredPosition().x;
-        rect.SetAnchoredX(home + direction * spread);
+        Engine::UiPose::SetX(rect, home + direction * spread);
         Keep(Engine::UiTweens::AnchoredX(rect, home, F(15)).SetDelay(F(10)).SetEase(m_HopAnimationCurve));
         Keep(Engine::UiTweens::Fade(*wing, 1, F(10)).SetDelay(F(10)));
     }
@@ -263,11 +264,11 @@ void HeroUnlockDialog::PlayWingsAndCaption() {
 
 void HeroUnlockDialog::PlayFaction() {
     if (m_FactionText) {
-        Keep(Engine::UiTweens::ScaleXY(m_FactionText->transform(), 1.4f, F(32)).SetDelay(F(30)).SetEase(m_FactionTextCurve));
+        Keep(Engine::UiPose::ScaleXY(m_FactionText->transform(), 1.4f, F(32)).SetDelay(F(30)).SetEase(m_FactionTextCurve));
         Keep(Engine::UiTweens::Fade(*m_FactionText, 0.46f, F(34)).SetDelay(F(30)).SetEase(m_FactionTextAlphaCurve));
     }
     if (m_FactionIcon) {
-        Keep(Engine::UiTweens::ScaleXY(m_FactionIcon->transform(), 1.8f, F(24)).SetDelay(F(30)).SetEase(m_FactionIconCurve));
+        Keep(Engine::UiPose::ScaleXY(m_FactionIcon->transform(), 1.8f, F(24)).SetDelay(F(30)).SetEase(m_FactionIconCurve));
         Keep(Engine::UiTweens::Fade(*m_FactionIcon, 0.48f, F(6)).SetDelay(F(30)));
         Keep(Engine::UiTweens::Fade(*m_FactionIcon, 0, F(6)).SetDelay(F(50)));
     }
