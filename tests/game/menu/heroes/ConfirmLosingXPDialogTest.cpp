@@ -37,7 +37,8 @@ TEST_F(ConfirmLosingXPDialogTest, EachButtonAnswersOnceAShowAndHidesTheDialog) {
         Settle();
         ASSERT_TRUE(Shown("ConfirmLosingXPDialog")) << c.button;
         // The whole amount, with no group separator.
-        const auto body = dialog->gameObject().transform().Find("Look/Frame/Body")->gameObject().GetComponent<Engine::Text>();
+        const auto body =
+            dialog->gameObject().transform().Find("Look/Frame/Body")->gameObject().GetComponent<Engine::Text>();
         EXPECT_NE(body->text().find("1500"), std::string::npos) << body->text();
         Press(c.button);
         // A second press while the dialog fades out must not feed the nanobots again.

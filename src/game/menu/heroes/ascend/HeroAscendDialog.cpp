@@ -1,17 +1,17 @@
 #include "game/menu/heroes/ascend/HeroAscendDialog.h"
 
-#include "game/menu/heroes/cards/BigCards.h"
 #include "game/menu/heroes/ascend/HeroAscendStarGuiRecord.h"
+#include "game/menu/heroes/cards/BigCards.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardDefinition.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
-#include "game/start/settings/SettingsManager.h"
 #include "game/model/items/HeroItemsFactory.h"
 #include "game/model/items/ascension/AscensionGui.h"
 #include "game/model/items/ascension/AscensionItem.h"
 #include "game/model/power/HeroPower.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/start/settings/SettingsManager.h"
 
 namespace Kelvo {
 

@@ -1,6 +1,6 @@
+#include "game/menu/heroes/ascend/HeroDetailAscendTab.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
-#include "game/menu/heroes/ascend/HeroDetailAscendTab.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -18,15 +18,15 @@
 #include "framework/gui/tools/GuiTools.h"
 #include "game/menu/heroes/ascend/HeroAscendDialog.h"
 #include "game/menu/heroes/cards/BigCards.h"
-#include "game/menu/lab/CatalystLabDialog.h"
 #include "game/menu/heroes/detail/HeroDetailStatGUIRecord.h"
 #include "game/menu/heroes/evolve/HeroEvolveStarGUIRecord.h"
+#include "game/menu/lab/CatalystLabDialog.h"
 #include "game/menu/widgets/UpgradeArrowBounce.h"
 #include "game/model/cards/Card.h"
-#include "game/model/data/core/TutorialData.h"
 #include "game/model/cards/CardDefinition.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/data/core/CardsData.h"
+#include "game/model/data/core/TutorialData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/items/HeroItemsFactory.h"
@@ -63,7 +63,8 @@ void ShowCatalyst(const Engine::Ref<CatalystCardSimplified>& face, const Ascensi
 }
 
 void ShowPrice(const Engine::Ref<Engine::Image>& icon, const Engine::Ref<Engine::Text>& price, int amount) {
-    if (icon && price) Tarnwick::Core::GuiTools::CenterIconAndAmount(*icon, *price, NumberFormatting::Format(amount), 15, 0);
+    if (icon && price)
+        Tarnwick::Core::GuiTools::CenterIconAndAmount(*icon, *price, NumberFormatting::Format(amount), 15, 0);
 }
 
 }  // namespace
@@ -156,7 +157,7 @@ void HeroDetailAscendTab::SetStars() {
         if (!m_Stars[i]) continue;
         m_Stars[i]->gameObject().SetActive(shown);
         if (!shown) continue;
-        const char* sprite = ascended                                  ? HeroEvolveStarGUIRecord::kStarAscend
+        const char* sprite = ascended                                     ? HeroEvolveStarGUIRecord::kStarAscend
                              : index == level && m_State == State::Ascend ? HeroEvolveStarGUIRecord::kStarAscendNext
                              : index < tier                               ? HeroEvolveStarGUIRecord::kStar
                                                                           : HeroEvolveStarGUIRecord::kStarGray;
@@ -317,7 +318,9 @@ void HeroAscensionExplainedDialog::FirstInitialize() {
     if (m_CloseButton) m_CloseButton->onClick.Add(this, &HeroAscensionExplainedDialog::OnClose);
 }
 
-void HeroAscensionExplainedDialog::OnClose() { m_GuiModule->HideDialog(Engine::Ref<HeroAscensionExplainedDialog>(this)); }
+void HeroAscensionExplainedDialog::OnClose() {
+    m_GuiModule->HideDialog(Engine::Ref<HeroAscensionExplainedDialog>(this));
+}
 
 void HeroAscensionExplainedDialog::OnDestroy() {
     if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);

@@ -159,7 +159,8 @@ void HeroDetailDialog::CancelPicture() {
 void HeroDetailDialog::OnDisable() {
     GUIDialogWithTabs::OnDisable();
     CancelPicture();
-    if (m_HeroBigTextureManager && m_HeroTexture) m_HeroBigTextureManager->UnloadTexture(m_HeroTexture, {}, m_LoadedTexture);
+    if (m_HeroBigTextureManager && m_HeroTexture)
+        m_HeroBigTextureManager->UnloadTexture(m_HeroTexture, {}, m_LoadedTexture);
 }
 
 void HeroDetailDialog::OnDestroy() {

@@ -28,8 +28,7 @@ void HeroDetailStatGUIRecord::Initialize(const std::string& statName, int curren
          NumberFormatting::FormatSigned(nextValue - currentValue));
 }
 
-void HeroDetailStatGUIRecord::Initialize(const std::string& statName, float currentValue, float nextValue,
-                                         bool isMax) {
+void HeroDetailStatGUIRecord::Initialize(const std::string& statName, float currentValue, float nextValue, bool isMax) {
     const bool gain = !isMax && nextValue - currentValue > 0;
     Show(statName, "x" + NumberFormatting::Format(currentValue), gain, isMax,
          NumberFormatting::FormatSignedRounded(nextValue - currentValue));

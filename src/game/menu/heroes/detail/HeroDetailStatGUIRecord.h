@@ -30,8 +30,7 @@ public:
     void Initialize(const std::string& statName, float currentValue, float nextValue, bool isMax);
 
 private:
-    void Show(const std::string& statName, const std::string& value, bool gain, bool isMax,
-              const std::string& upgrade);
+    void Show(const std::string& statName, const std::string& value, bool gain, bool isMax, const std::string& upgrade);
 
     Engine::Ref<Engine::Text> m_StatName;
     Engine::Ref<Engine::Text> m_Value;

@@ -71,7 +71,8 @@ void HeroDetailTab::AnimateArrow(bool animate) {
 bool HeroDetailTab::HasSoftOrShowWhere(int price) {
     const auto& wallet = m_Wallet->data();
     if (wallet && wallet->HasEnoughCurrency(CurrencyType::Soft, price)) return true;
-    if (wallet && m_DialogCache) m_DialogCache->SetNotEnoughCurrency(wallet->CreateNotEnoughCurrency(CurrencyType::Soft, price));
+    if (wallet && m_DialogCache)
+        m_DialogCache->SetNotEnoughCurrency(wallet->CreateNotEnoughCurrency(CurrencyType::Soft, price));
     // TODO(menu): the find-currency dialog with the missing amount; until it exists a notice says what is short.
     ShowNotice("ID_NotEnoughSoftTitle", "ID_NotEnoughSoftText");
     return false;
@@ -85,7 +86,8 @@ void HeroDetailTab::ShowNotice(const char* title, const char* text) {
 
 void HeroDetailTab::ConnectEvents() {
     GUIDialogTab::ConnectEvents();
-    if (const auto& cards = m_CardInventory->data()) cards->InventoryChanged.Add(this, &HeroDetailTab::OnInventoryChanged);
+    if (const auto& cards = m_CardInventory->data())
+        cards->InventoryChanged.Add(this, &HeroDetailTab::OnInventoryChanged);
     m_HeroManager->GuiHeroSelected.Add(this, &HeroDetailTab::OnHeroSelected);
 }
 

@@ -1,8 +1,8 @@
 #include "game/menu/heroes/evolve/HeroCelebrationDialog.h"
 
 #include "engine/core/Rounding.h"
-#include "engine/tasks/Wait.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tasks/Wait.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -23,10 +23,7 @@ namespace Kelvo {
 
 KELVO_REGISTER(HeroCelebrationDialog);
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void HeroCelebrationDialog::Describe(Engine::Type<HeroCelebrationDialog>& type) {
     using D = HeroCelebrationDialog;
@@ -60,10 +57,10 @@ void HeroCelebrationDialog::Describe(Engine::Type<HeroCelebrationDialog>& type) 
         .Field("m_Dur", &D::m_Dur);
 }
 
-void HeroCelebrationDialog::Construct(
-    Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader,
-    Engine::Ref<HeroManager> heroManager, Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
-    Engine::Optional<Engine::Ref<SettingsManager>> settingsManager) {
+void HeroCelebrationDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader,
+                                      Engine::Ref<HeroManager> heroManager,
+                                      Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
+                                      Engine::Optional<Engine::Ref<SettingsManager>> settingsManager) {
     m_TexturesLoader = std::move(texturesLoader.value);
     m_HeroManager = std::move(heroManager);
     m_SoundsManager = std::move(soundsManager.value);
@@ -181,9 +178,10 @@ void HeroCelebrationDialog::PlayFirstPart() {
                  .OnComplete([this] { FadeTo(m_CardProgressCanvasGroup, 0, 0, 7); }));
     }
     if (m_CardParent)
-        Keep(Engine::UiPose::ScaleXY(m_CardParent->transform(), 1.43f, F(44)).SetDelay(F(24)).SetEase(m_CardParentScaleCurve).OnComplete([this] {
-            OnCardGrown();
-        }));
+        Keep(Engine::UiPose::ScaleXY(m_CardParent->transform(), 1.43f, F(44))
+                 .SetDelay(F(24))
+                 .SetEase(m_CardParentScaleCurve)
+                 .OnComplete([this] { OnCardGrown(); }));
     if (m_CardProgressSlider) {
         auto slider = m_CardProgressSlider;
         Keep(Engine::Tween::To(

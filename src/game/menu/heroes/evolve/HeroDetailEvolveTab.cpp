@@ -1,6 +1,6 @@
+#include "game/menu/heroes/evolve/HeroDetailEvolveTab.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
-#include "game/menu/heroes/evolve/HeroDetailEvolveTab.h"
 
 #include <cmath>
 
@@ -184,7 +184,7 @@ void HeroDetailEvolveTab::SetStars() {
         if (!m_Stars[i]) continue;
         const int index = static_cast<int>(i);
         m_Stars[i]->gameObject().SetActive(index < m_Hero->maxTier());
-        m_Stars[i]->SetSprite(index < tier                                    ? HeroEvolveStarGUIRecord::kStar
+        m_Stars[i]->SetSprite(index < tier                                ? HeroEvolveStarGUIRecord::kStar
                               : index == tier && m_State == State::Evolve ? HeroEvolveStarGUIRecord::kStarGreen
                                                                           : HeroEvolveStarGUIRecord::kStarGray);
     }
@@ -261,7 +261,9 @@ void HeroEvolutionExplainedDialog::FirstInitialize() {
     }
 }
 
-void HeroEvolutionExplainedDialog::OnClose() { m_GuiModule->HideDialog(Engine::Ref<HeroEvolutionExplainedDialog>(this)); }
+void HeroEvolutionExplainedDialog::OnClose() {
+    m_GuiModule->HideDialog(Engine::Ref<HeroEvolutionExplainedDialog>(this));
+}
 
 void HeroEvolutionExplainedDialog::OnDestroy() {
     if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "game/menu/heroes/detail/HeroDetailTab.h"
 #include "framework/gui/windows/GUIDialog.h"
+#include "game/menu/heroes/detail/HeroDetailTab.h"
 #include "game/model/presets/HeroGui.h"
 
 namespace Engine {

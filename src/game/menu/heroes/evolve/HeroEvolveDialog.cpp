@@ -4,12 +4,12 @@
 #include "game/menu/heroes/evolve/HeroEvolveStarGUIRecord.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
-#include "game/start/settings/SettingsManager.h"
-#include "game/model/items/ascension/AscensionItem.h"
 #include "game/model/items/HeroItemsFactory.h"
+#include "game/model/items/ascension/AscensionItem.h"
 #include "game/model/power/HeroPower.h"
 #include "game/model/presets/HeroGui.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/start/settings/SettingsManager.h"
 
 namespace Kelvo {
 

@@ -21,15 +21,14 @@
 #include "game/menu/heroes/evolve/HeroEvolveStatGUIRecord.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/model/heroes/Hero.h"
-#include "game/start/settings/SettingsManager.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/start/settings/SettingsManager.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(HeroTierCelebrationDialog);
 
 namespace {
-
 
 bool FirstTouchEnded() {
     const auto touches = Engine::InputSystem::touches();
@@ -114,8 +113,8 @@ void HeroTierCelebrationDialog::HideEverything() {
         m_ChangeText->SetAlpha(0);
         Engine::UiPose::SetScaleXY(m_ChangeText->transform(), 0.001f);
     }
-    for (const auto& particles : {m_ParticlesFlow, m_ParticlesStarsRising, m_ParticleBigExplosion,
-                                  m_ParticlesExplodeStars})
+    for (const auto& particles :
+         {m_ParticlesFlow, m_ParticlesStarsRising, m_ParticleBigExplosion, m_ParticlesExplodeStars})
         SetParticles(particles, false);
     for (const auto& star : m_Stars)
         if (star) star->HideEverything();

@@ -30,9 +30,9 @@ void ConfirmLosingXPDialog::Construct(
 
 void ConfirmLosingXPDialog::ShowDialog(int wastedExperience, std::function<void(bool)> confirmAction) {
     if (m_DescriptionText)
-        m_DescriptionText->SetText(localization ? localization->LocalizeFormat("ID_LosingXXpDescription",
-                                                                               {std::to_string(wastedExperience)})
-                                                : std::to_string(wastedExperience));
+        m_DescriptionText->SetText(
+            localization ? localization->LocalizeFormat("ID_LosingXXpDescription", {std::to_string(wastedExperience)})
+                         : std::to_string(wastedExperience));
     m_ConfirmAction = std::move(confirmAction);
     m_GuiModule->ShowDialog(Engine::Ref<ConfirmLosingXPDialog>(this));
 }
@@ -52,7 +52,8 @@ void ConfirmLosingXPDialog::OnDestroy() {
 void ConfirmLosingXPDialog::Initialize() {
     GUIDialog::Initialize();
     if (m_ButtonsCanvasGroup) m_ButtonsCanvasGroup->SetInteractable(true);
-    if (m_MenuTexturesLoader && m_IconImage) m_MenuTexturesLoader->SetTexture(kIconTexture, m_LoadedTexture, *m_IconImage);
+    if (m_MenuTexturesLoader && m_IconImage)
+        m_MenuTexturesLoader->SetTexture(kIconTexture, m_LoadedTexture, *m_IconImage);
 }
 
 void ConfirmLosingXPDialog::Answer(bool confirmed) {

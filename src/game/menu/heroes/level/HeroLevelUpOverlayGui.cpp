@@ -29,7 +29,7 @@ void HeroLevelUpOverlayGui::Construct(Engine::Ref<NanobotManager> nanobotManager
                                       Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                                       Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                                       Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
-    Engine::Optional<Engine::Ref<ConfirmLosingXPDialog>> losingXpDialog) {
+                                      Engine::Optional<Engine::Ref<ConfirmLosingXPDialog>> losingXpDialog) {
     m_LosingXpDialog = std::move(losingXpDialog.value);
     m_NanobotManager = std::move(nanobotManager);
     m_PlayerDetailManager = std::move(playerDetailManager);

@@ -23,9 +23,9 @@
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/widgets/Sunburst.h"
 #include "game/model/heroes/Hero.h"
-#include "game/start/settings/SettingsManager.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/presets/TypeGui.h"
+#include "game/start/settings/SettingsManager.h"
 
 namespace Kelvo {
 
@@ -34,7 +34,6 @@ KELVO_REGISTER(HeroUnlockDialog);
 namespace {
 
 constexpr float kTitleY = 100;
-
 
 }  // namespace
 
@@ -214,7 +213,8 @@ void HeroUnlockDialog::PlaySecondPart() {
     FadeTo(m_HeroCanvasGroup, 1, 1, 17);
     At(2, [this] { SetParticles(m_ParticleBigExplosion, true); });
     if (m_HeroTexture) {
-        Keep(Engine::UiPose::ScaleXY(m_HeroTexture->transform(), 1, F(49)).SetDelay(F(3)).SetEase(m_HeroLookScaleCurve));
+        Keep(
+            Engine::UiPose::ScaleXY(m_HeroTexture->transform(), 1, F(49)).SetDelay(F(3)).SetEase(m_HeroLookScaleCurve));
         Keep(Engine::UiTweens::AnchoredX(m_HeroTexture->rectTransform(), 140, F(15))
                  .SetDelay(F(52))
                  .SetEase(m_HopAnimationCurve));
@@ -257,18 +257,24 @@ void HeroUnlockDialog::PlayWingsAndCaption() {
         Keep(Engine::UiTweens::Fade(*wing, 1, F(10)).SetDelay(F(10)));
     }
     if (m_NewHero) {
-        Keep(Engine::UiTweens::AnchoredY(m_NewHero->rectTransform(), 50, F(15)).SetDelay(F(10)).SetEase(m_PlacePopCurve));
+        Keep(Engine::UiTweens::AnchoredY(m_NewHero->rectTransform(), 50, F(15))
+                 .SetDelay(F(10))
+                 .SetEase(m_PlacePopCurve));
         Keep(Engine::UiTweens::Fade(*m_NewHero, 1, F(10)).SetDelay(F(10)));
     }
 }
 
 void HeroUnlockDialog::PlayFaction() {
     if (m_FactionText) {
-        Keep(Engine::UiPose::ScaleXY(m_FactionText->transform(), 1.4f, F(32)).SetDelay(F(30)).SetEase(m_FactionTextCurve));
+        Keep(Engine::UiPose::ScaleXY(m_FactionText->transform(), 1.4f, F(32))
+                 .SetDelay(F(30))
+                 .SetEase(m_FactionTextCurve));
         Keep(Engine::UiTweens::Fade(*m_FactionText, 0.46f, F(34)).SetDelay(F(30)).SetEase(m_FactionTextAlphaCurve));
     }
     if (m_FactionIcon) {
-        Keep(Engine::UiPose::ScaleXY(m_FactionIcon->transform(), 1.8f, F(24)).SetDelay(F(30)).SetEase(m_FactionIconCurve));
+        Keep(Engine::UiPose::ScaleXY(m_FactionIcon->transform(), 1.8f, F(24))
+                 .SetDelay(F(30))
+                 .SetEase(m_FactionIconCurve));
         Keep(Engine::UiTweens::Fade(*m_FactionIcon, 0.48f, F(6)).SetDelay(F(30)));
         Keep(Engine::UiTweens::Fade(*m_FactionIcon, 0, F(6)).SetDelay(F(50)));
     }

@@ -8,21 +8,21 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "framework/gui/module/GUIModule.h"
-#include "framework/gui/references/GUIMenu.h"
-#include "framework/gui/references/GUIReference.h"
 #include "framework/core/assets/AssetsLoader.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "framework/gui/scroll/GUIPooledTable.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/heroes/cards/SmallCards.h"
 #include "game/menu/heroes/detail/HeroDetailDialog.h"
-#include "game/menu/heroes/unlock/HeroUnlockManager.h"
-#include "game/menu/heroes/upgrade/HeroUpgradeScreenParts.h"
 #include "game/menu/heroes/records/HeroStarRecord.h"
 #include "game/menu/heroes/records/HeroTagRecord.h"
+#include "game/menu/heroes/unlock/HeroUnlockManager.h"
+#include "game/menu/heroes/upgrade/HeroUpgradeScreenParts.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/widgets/UpgradeArrowBounce.h"
 #include "game/model/cards/Card.h"
@@ -108,10 +108,9 @@ void HeroInformationGui::Initialize(const Engine::Ref<Hero>& hero) {
     if (m_CardProgressPart) m_CardProgressPart->SetActive(!locked);
     if (m_HasButton && m_HeroCardButton) m_HeroCardButton->gameObject().SetActive(!locked);
     if (m_HasButton && m_Notification)
-        m_Notification->SetActive(!locked && (shown.hasHeroEvolveNotification() ||
-                                              shown.hasHeroCardConversionNotification() ||
-                                              shown.hasHeroAscensionNotification() ||
-                                              shown.hasCatalystLabTutorialNotification()));
+        m_Notification->SetActive(!locked &&
+                                  (shown.hasHeroEvolveNotification() || shown.hasHeroCardConversionNotification() ||
+                                   shown.hasHeroAscensionNotification() || shown.hasCatalystLabTutorialNotification()));
     if (locked) return;
 
     if (shown.isMaxTier()) {

@@ -228,7 +228,8 @@ void HeroUpgradeScreen::ConnectEvents() {
     GUIScreen::ConnectEvents();
     m_SubscribedCards = m_CardInventory ? m_CardInventory->data() : Engine::Ref<CardsData>();
     if (m_SubscribedCards) m_SubscribedCards->InventoryChanged.Add(this, &HeroUpgradeScreen::OnInventoryChanged);
-    if (m_HeroEvolveManager) m_HeroEvolveManager->HeroEvolved.Add(this, &HeroUpgradeScreen::UpdateGuiAfterDialogShowsUp);
+    if (m_HeroEvolveManager)
+        m_HeroEvolveManager->HeroEvolved.Add(this, &HeroUpgradeScreen::UpdateGuiAfterDialogShowsUp);
     disposables().Add(m_EventAggregator->Subscribe<HeroUpgradeItemEvent>(this, &HeroUpgradeScreen::OnItemUpgraded));
 }
 
