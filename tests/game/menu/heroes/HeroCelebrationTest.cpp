@@ -1,21 +1,38 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/menu/ChromeFixture.h"
 #include "game/menu/heroes/ascend/HeroAscendStarGuiRecord.h"
 #include "game/menu/heroes/detail/HeroDetailStatGUIRecord.h"
+#include "game/menu/heroes/evolve/HeroCelebrationDialog.h"
 #include "game/menu/heroes/evolve/HeroDetailEvolveTab.h"
 #include "game/menu/heroes/evolve/HeroEvolveStarGUIRecord.h"
 #include "game/menu/heroes/evolve/HeroEvolveStatGUIRecord.h"
 #include "game/menu/presets/KelvoColors.h"
+#include "game/start/settings/SettingsManager.h"
 
 namespace MenuTests {
 
 using namespace Kelvo;
 using Engine::Ref;
+
+/// The shared timeline of the celebrations, with its second part counted.
+class CelebrationProbe : public HeroCelebrationDialog {
+public:
+    static void Describe(Engine::Type<CelebrationProbe>& type) {
+        type.Name("MenuTests::CelebrationProbe").Base<HeroCelebrationDialog>();
+    }
+    void Play() { PlayFirstPart(); }
+    int secondParts = 0;
+
+private:
+    void PlaySecondPart() override { ++secondParts; }
+};
+KELVO_REGISTER(CelebrationProbe);
 
 class HeroCelebrationTest : public ChromeTest {
 protected:
@@ -149,6 +166,22 @@ TEST_F(HeroCelebrationTest, AnInformationLineAnimatesNoValuesAndEndsWithNoneShow
     row->Initialize("Power", 10, 20);
     EXPECT_TRUE(row->withValues());
     EXPECT_FLOAT_EQ(name->rectTransform().anchorMax().x, 0.5f);
+}
+
+TEST_F(HeroCelebrationTest, HidingACelebrationInItsFirstPartEndsItsAnimatingAndItsSecondPartNeverComes) {
+    for (const bool hidden : {false, true}) {
+        auto object = Engine::GameObject::Create("Celebration");
+        object->AddComponent<Engine::RectTransform>();
+        auto celebration = object->AddComponent<CelebrationProbe>();
+        SetField(*celebration, "m_CardCanvasGroup", ChildWith<Engine::CanvasGroup>(*object, "Card"));
+        celebration->Play();
+        EXPECT_TRUE(celebration->animating());
+        RunFrames(30);
+        if (hidden) object->SetActive(false);
+        RunFrames(200);
+        EXPECT_EQ(celebration->animating(), !hidden) << hidden;
+        EXPECT_EQ(celebration->secondParts, hidden ? 0 : 1) << hidden;
+    }
 }
 
 TEST_F(HeroCelebrationTest, TheEvolvePriceShownIsTheOneChargedWithADiscountRoundedUp) {
