@@ -676,3 +676,27 @@ def ascend_end(rng):
 
 EFFECTS += [(f, 0.75) for f in (hero_unlock, evolve_start, evolve_drop, evolve_end, ascend_start, ascend_drop,
                                 ascend_end)]
+def item_upgrade_start(rng):
+    """An item card flies in: a rising airy sweep with a faint shimmer."""
+    sweep = synth.sweep(330, 1320, 0.6)
+    tone = mix.shape(synth.triangle(sweep, 0.6), synth.adsr(0.6, 0.2, 0.1, 0.6, 0.2))
+    air = mix.shape(filters.bandpass(synth.white(0.6, rng), 2600, 1.4), synth.adsr(0.6, 0.3, 0.1, 0.5, 0.2))
+    return mix.add(mix.gain(tone, 0.6), mix.gain(air, 0.3))
+
+
+def item_upgrade_drop(rng):
+    """The card bursts: a deep thump under a bright crackle."""
+    out = mix.gain(instruments.thud(rng, 90, 0.3), 0.9)
+    crackle = filters.highpass(_burst(rng, 0.2, 2400, 2.0, 0.05), 700)
+    return mix.add_at(out, crackle, 0, 0.5)
+
+
+def item_upgrade_end(rng):
+    """The upgraded item appears: three rising bell notes."""
+    out = []
+    for k, midi in enumerate((79, 83, 86)):
+        mix.add_at(out, instruments.bell(synth.note_frequency(midi), 0.6, rng), mix.at(0.09 * k), 0.5)
+    return out
+
+
+EFFECTS += [(f, 0.7) for f in (item_upgrade_start, item_upgrade_drop, item_upgrade_end)]

@@ -17,6 +17,7 @@ namespace Engine {
 namespace {
 
 constexpr double kActionGap = 0.5, kStuckSeconds = 60, kLookGap = 1;
+constexpr int kAimTries = 40;
 
 struct NamedAction {
     std::string name;
@@ -92,8 +93,19 @@ private:
         }
     }
 
+    /// Most taps aim: a player touches what looks touchable, and a blind tap on a menu lands once in a hundred.
+    Vector2 TapPixel() {
+        if (m_Random.Range(0, 4) == 0) return AnyPixel();
+        for (int tries = 0; tries < kAimTries; ++tries) {
+            const Vector2 pixel = AnyPixel();
+            const auto hit = DriveScreen::HitAt(pixel);
+            if (hit && hit->widget && hit->interactable) return pixel;
+        }
+        return AnyPixel();
+    }
+
     void Tap() {
-        const Vector2 pixel = AnyPixel();
+        const Vector2 pixel = TapPixel();
         m_Outcome.lastAction += fmt::format("tap {:.0f},{:.0f} px", pixel.x, pixel.y);
         auto hit = DriveScreen::HitAt(pixel);
         if (hit && hit->widget && hit->interactable) {

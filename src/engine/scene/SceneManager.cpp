@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/tasks/TaskCanceled.h"
 #include "engine/tasks/Wait.h"
 
 namespace Engine {
@@ -21,6 +22,8 @@ struct SceneList {
     Ref<Scene> keptAcrossLoads;
     std::function<void()> releaseAssets;
     bool focused = true;
+    /// Counts `UnloadAll`s: a load begun before one belongs to a game that has ended.
+    int generation = 0;
 };
 
 SceneList& TheScenes() {
@@ -73,7 +76,10 @@ Ref<Scene> SceneManager::Load(std::string_view key, LoadSceneMode mode) {
 
 Task<Ref<Scene>> SceneManager::LoadAsync(std::string key, LoadSceneMode mode, std::function<void(float)> progress) {
     if (progress) progress(0);
+    const int generation = TheScenes().generation;
     co_await Wait::NextFrame();
+    // The game that asked for the scene ended meanwhile; opening it would inject it into the next one.
+    if (TheScenes().generation != generation) throw TaskCanceled();
     // A fault of the file ends the task with it, for the caller to show.
     std::vector<Ref<GameObject>> roots = SceneFile::Read(key);
     if (progress) progress(0.9f);
@@ -127,6 +133,7 @@ void SceneManager::Unload(Scene& scene) {
 
 void SceneManager::UnloadAll() {
     // The last loaded first: a scene loaded over another may use its services until it goes.
+    ++TheScenes().generation;
     std::vector<Ref<Scene>> scenes(TheScenes().loaded.rbegin(), TheScenes().loaded.rend());
     for (const Ref<Scene>& scene : scenes) Unload(*scene);
 }

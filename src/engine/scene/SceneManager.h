@@ -33,14 +33,14 @@ public:
     /// Loads a scene at once; empty, with the file's error logged, when it cannot be read.
     static Ref<Scene> Load(std::string_view key, LoadSceneMode mode = LoadSceneMode::Additive);
     /// Loads a scene from the next frame on, reporting progress from 0 to 1; the task faults with the file's
-    /// error (a `ContentError`) when it cannot be read.
+    /// error (a `ContentError`) when it cannot be read, and ends as cancelled when `UnloadAll` comes first.
     static Task<Ref<Scene>> LoadAsync(std::string key, LoadSceneMode mode = LoadSceneMode::Additive,
                                       std::function<void(float progress)> progress = {});
     /// A new empty scene, loaded, with a container of its own.
     static Ref<Scene> Create(std::string name);
     /// Destroys the scene's objects at once and drops it from the list.
     static void Unload(Scene& scene);
-    /// Unloads every scene; objects kept across loads go too.
+    /// Unloads every scene and ends the loads in progress; objects kept across loads go too.
     static void UnloadAll();
 
     /// Keeps a root object when its scene goes, in a scene of its own.

@@ -353,6 +353,13 @@ TEST_F(SceneContent, LoadsAsynchronouslyWithProgressAndFailure) {
     Frames(1);
     ASSERT_TRUE(missing.IsFaulted());
     EXPECT_THROW(missing.Result(), ContentError);
+
+    // A load that an ending game leaves behind never opens its scene in the next one.
+    Task<Ref<Scene>> orphan = SceneManager::LoadAsync("scenes/battle");
+    SceneManager::UnloadAll();
+    Frames(1);
+    EXPECT_TRUE(orphan.IsCanceled());
+    EXPECT_FALSE(SceneManager::Find("battle"));
 }
 
 TEST_F(SceneContent, ASingleLoadReplacesScenesButKeepsObjectsMarkedToOutliveThem) {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tasks/TaskCanceled.h"
 #include "engine/tasks/Wait.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/scenes/SceneEvents.h"
@@ -92,6 +93,8 @@ Engine::Task<> SceneLoader::LoadSceneAsyncInternal(std::string sceneName, size_t
     Engine::Ref<Engine::Scene> scene;
     try {
         scene = co_await Engine::SceneManager::LoadAsync(sceneName, Engine::LoadSceneMode::Additive, report);
+    } catch (const Engine::TaskCanceled&) {
+        throw;
     } catch (const std::exception& error) {
         // A scene that did not load is neither kept nor announced; the request fails with it.
         Engine::Log::Error("#SceneLoading# Scene {} failed to load: {}", sceneName, error.what());

@@ -5,6 +5,7 @@
 #include "game/menu/chrome/unlocks/GameModePresets.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/hub/Menu.h"
+#include "game/menu/shortcuts/ShortcutLocationManager.h"
 #include "game/modes/campaign/CampaignMission.h"
 
 namespace Kelvo {
@@ -51,7 +52,8 @@ void GameModeLockedDialog::Initialize() {
 
 void GameModeLockedDialog::GoToCampaign() {
     if (!m_CampaignMission) return;
-    // TODO(campaign): select the mission on the map (without world or district events) and end a card search.
+    if (m_ShortcutLocationManager) m_ShortcutLocationManager->SetSearchingForNothing();
+    // TODO(campaign): select the mission on the map (without world or district events).
     // TODO(menu): hide every unimportant dialog through the dialog cache.
     m_GuiModule->HideAllDialogs();
     if (m_Menu) m_Menu->ShowScreenNamed("Kelvo::CampaignScreen");

@@ -4,6 +4,7 @@
 namespace Kelvo {
 
 class CampaignMission;
+class ShortcutLocationManager;
 
 /// Says which campaign mission opens a locked mode, or a locked feature that names its own texts, and leads to
 /// that mission on the campaign map. The asker sets the unlock manager's dialog values first.
@@ -17,6 +18,9 @@ public:
             .Field("m_GoToCampaignButton", &GameModeLockedDialog::m_GoToCampaignButton);
     }
 
+    void Construct(Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager) {
+        m_ShortcutLocationManager = std::move(shortcutLocationManager.value);
+    }
     const Engine::Ref<CampaignMission>& campaignMission() const { return m_CampaignMission; }
     /// Takes the player to the mission on the campaign map.
     void GoToCampaign();
@@ -31,6 +35,7 @@ private:
     Engine::Ref<Engine::Text> m_CompleteDescriptionText;
     Engine::Ref<Engine::Button> m_GoToCampaignButton;
     Engine::Ref<CampaignMission> m_CampaignMission;
+    Engine::Ref<ShortcutLocationManager> m_ShortcutLocationManager;
 };
 
 }  // namespace Kelvo

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
 #include "framework/core/events/EventAggregator.h"
+#include "framework/gui/windows/GUIDialog.h"
 #include "framework/gui/windows/GUIScreen.h"
 #include "framework/server/requests/GetDataServerResult.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
@@ -167,6 +168,18 @@ Engine::Ref<Tarnwick::Core::GUIScreen> Menu::FindScreen(std::string_view classNa
         if (auto window = transform().GetChild(i).gameObject().GetComponent(*type))
             return window.As<Tarnwick::Core::GUIScreen>();
     return {};
+}
+
+bool Menu::ShowDialogNamed(std::string_view className) {
+    if (const Engine::TypeInfo* type = Engine::Types::Find(className))
+        for (size_t i = 0; i < transform().childCount(); ++i)
+            if (auto dialog =
+                    transform().GetChild(i).gameObject().GetComponent(*type).As<Tarnwick::Core::GUIDialog>()) {
+                m_GuiModule->ShowDialog(dialog);
+                return true;
+            }
+    Engine::Log::Info("Menu: the dialog {} is not built yet", className);
+    return false;
 }
 
 void Menu::ShowScreenNamed(std::string_view className) {

@@ -59,6 +59,8 @@ public:
     void ShowGameModesScreen();
     /// The menu's screen of a registered window class; none when it is not built or not placed here.
     Engine::Ref<Tarnwick::Core::GUIScreen> FindScreen(std::string_view className) const;
+    /// Shows the dialog of a registered window class among the menu's windows; false, logged, when there is none.
+    bool ShowDialogNamed(std::string_view className);
 
 private:
     void Start() override;

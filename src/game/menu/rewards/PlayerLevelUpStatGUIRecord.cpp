@@ -1,5 +1,7 @@
 #include "game/menu/rewards/PlayerLevelUpStatGUIRecord.h"
 
+#include <optional>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -32,10 +34,45 @@ void PlayerLevelUpStatGUIRecord::Describe(Engine::Type<PlayerLevelUpStatGUIRecor
 
 void PlayerLevelUpStatGUIRecord::Initialize(const std::string& statName, int oldValue, int newValue) {
     using Tarnwick::Core::NumberFormatting;
+    SetTexts(statName, NumberFormatting::Format(oldValue), NumberFormatting::Format(newValue));
+}
+
+void PlayerLevelUpStatGUIRecord::SetTexts(const std::string& statName, const std::string& oldValue,
+                                          const std::string& newValue) {
     if (m_StatName) m_StatName->SetText(statName);
-    if (m_OldValue) m_OldValue->SetText(NumberFormatting::Format(oldValue));
-    if (m_NewValue) m_NewValue->SetText(NumberFormatting::Format(newValue));
+    if (m_OldValue) m_OldValue->SetText(oldValue);
+    if (m_NewValue) m_NewValue->SetText(newValue);
     m_WithValues = true;
+}
+
+void PlayerLevelUpStatGUIRecord::SetAnimationEndValues() {
+    StopAnimations();
+    auto place = [](Engine::Graphic& graphic, std::optional<float> x, std::optional<float> y) {
+        auto& rect = graphic.rectTransform();
+        rect.SetAnchoredPosition({x.value_or(rect.anchoredPosition().x), y.value_or(rect.anchoredPosition().y)});
+    };
+    if (m_Border) {
+        m_Border->SetAlpha(1);
+        place(*m_Border, std::nullopt, 0);
+    }
+    if (m_StatName) {
+        m_StatName->SetAlpha(1);
+        place(*m_StatName, std::nullopt, 0);
+    }
+    if (!m_WithValues) return;
+    if (m_OldValue) {
+        m_OldValue->SetColor(KelvoColors::white176());
+        SetOldValueMaxSize(kOldValueSmallSize);
+        m_OldValue->rectTransform().SetAnchoredPosition({24, 0});
+    }
+    if (m_Arrow) {
+        m_Arrow->SetAlpha(1);
+        place(*m_Arrow, 100, std::nullopt);
+    }
+    if (m_NewValue) {
+        m_NewValue->SetAlpha(1);
+        place(*m_NewValue, std::nullopt, 0);
+    }
 }
 
 Engine::Tween PlayerLevelUpStatGUIRecord::Keep(Engine::Tween tween) {
@@ -132,30 +169,6 @@ void PlayerLevelUpStatGUIRecord::Animate(float dur, float delay) {
                  .SetDelay(dropped)
                  .SetEase(m_NewValuePositionCurve));
     }
-}
-
-void PlayerLevelUpStatGUIRecord::SetAnimationEndValues() {
-    StopAnimations();
-    auto rest = [](const auto& graphic, float y) {
-        if (!graphic) return;
-        graphic->SetAlpha(1);
-        auto& rect = graphic->rectTransform();
-        rect.SetAnchoredPosition({rect.anchoredPosition().x, y});
-    };
-    rest(m_Border, 0);
-    rest(m_StatName, 0);
-    if (!m_WithValues) return;
-    if (m_OldValue) {
-        m_OldValue->SetColor(KelvoColors::white176());
-        m_OldValue->rectTransform().SetAnchoredPosition({24, 0});
-        SetOldValueMaxSize(kOldValueSmallSize);
-    }
-    if (m_Arrow) {
-        m_Arrow->SetAlpha(1);
-        auto& rect = m_Arrow->rectTransform();
-        rect.SetAnchoredPosition({100, rect.anchoredPosition().y});
-    }
-    rest(m_NewValue, 0);
 }
 
 }  // namespace Kelvo

@@ -24,10 +24,13 @@ public:
     /// The start state of `Animate`; stops what was running.
     void HideEverything();
     void StopAnimations();
-    /// Where `Animate` ends, at once.
+    /// The end pose of `Animate`, shown at once.
     void SetAnimationEndValues();
 
 protected:
+    void SetTexts(const std::string& statName, const std::string& oldValue, const std::string& newValue);
+    const Engine::Ref<Engine::Text>& statName() const { return m_StatName; }
+
     void OnDestroy() override { StopAnimations(); }
     Engine::Tween Keep(Engine::Tween tween);
     void SetOldValueMaxSize(float size);

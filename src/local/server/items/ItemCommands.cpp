@@ -66,8 +66,13 @@ int UpgradeSlot(EndpointCall& call, const Engine::Json& fields) {
     if (hero->tier() < slot->unlockTier) return Refuse(command, "the item is locked");
     const auto rows = tables.RowsOf(slot->table);
     if (!rows || *newIndex >= static_cast<int32_t>(rows->size())) return Refuse(command, "past the last level");
-    if (slot->key == HeroDataRaw::ASCENSION_SLOT)
+    if (slot->key == HeroDataRaw::ASCENSION_SLOT) {
         if (const std::string why = AscensionRule(tables, *hero, *newIndex); !why.empty()) return Refuse(command, why);
+    } else if (ServerTables::Int((*rows)[static_cast<size_t>(*newIndex - 1)], "itemLevel") >=
+               hero->record->levelNumber()) {
+        // An item rises no higher than its hero's level.
+        return Refuse(command, "the item has reached the hero's level");
+    }
     const auto& target = (*rows)[static_cast<size_t>(*newIndex)];
     const Price price{ServerTables::Int(target, "softCost"),
                       UpgradeCard(tables, ServerTables::Text(target, "cardId"), *hero->row),

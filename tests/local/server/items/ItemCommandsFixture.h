@@ -67,6 +67,13 @@ protected:
             record[member][key] = value;
         PlayerSections::Write(database, playerId, section, record);
     }
+    /// Changes a field of the first hero's record as the server keeps it.
+    void StoreHero(const std::string& field, int64_t value) {
+        GameDatabase database(file);
+        Json heroes = *PlayerSections::Read(database, playerId, "heroes");
+        heroes["heroes"][kFirstHero][field] = value;
+        PlayerSections::Write(database, playerId, "heroes", heroes);
+    }
     /// Sends one command in a batch of its own; gives the batch's result code.
     int64_t Send(const std::string& command, const std::vector<std::pair<std::string, std::string>>& fields) {
         return SendCommand(token, "batch-" + std::to_string(++batches), command, Fields(fields));

@@ -16,6 +16,7 @@ TEST_F(ItemCommandsTest, AnUpgradeThePlayerCannotAffordChangesNothing) {
 
 TEST_F(ItemCommandsTest, AnAffordableUpgradeIsPaidFromTheTablesOnceAndKept) {
     Store("cards", "cards", "IronPlate", 5);
+    StoreHero("level", 1);
     // The client posts no cards and may post any price: the table's are paid.
     const std::vector<std::pair<std::string, std::string>> upgrade{
         {"heroId", kFirstHero}, {"slotId", "weaponId"}, {"boughtIndex", "1"}, {"paidSoft", "1"}};
@@ -29,6 +30,19 @@ TEST_F(ItemCommandsTest, AnAffordableUpgradeIsPaidFromTheTablesOnceAndKept) {
     EXPECT_EQ(Cards(data, "IronPlate"), 1);
     EXPECT_EQ(Slot(data, "0"), 1);
     EXPECT_EQ(data.Find("playerData")->Find("heroes")->Find("heroes")->Find(kFirstHero)->Find("power")->AsInt(), 321);
+}
+
+TEST_F(ItemCommandsTest, AnItemRisesNoHigherThanItsHerosLevel) {
+    Store("cards", "cards", "IronPlate", 5);
+    const std::vector<std::pair<std::string, std::string>> upgrade{
+        {"heroId", kFirstHero}, {"slotId", "weaponId"}, {"boughtIndex", "1"}, {"paidSoft", "600"}};
+    EXPECT_EQ(Send("upgradeslot", upgrade), ResultCode::BadRequest) << "a level 1 item of a level 1 hero stays";
+    EXPECT_EQ(Slot(Data(), "0"), 0);
+    StoreHero("level", 1);
+    EXPECT_EQ(Send("upgradeslot", upgrade), ResultCode::Success);
+    const Json data = Data();
+    EXPECT_EQ(Slot(data, "0"), 1);
+    EXPECT_EQ(Cards(data, "IronPlate"), 1);
 }
 
 TEST_F(ItemCommandsTest, LockedSlotsAndAscensionPastTheTierAreRefused) {

@@ -21,10 +21,8 @@ void HeroEvolveStatGUIRecord::Initialize(const std::string& statName, int oldVal
 
 void HeroEvolveStatGUIRecord::Initialize(const std::string& statName, float oldValue, float newValue) {
     using Tarnwick::Core::NumberFormatting;
-    PlayerLevelUpStatGUIRecord::Initialize(statName, 0, 0);
+    SetTexts(statName, "x" + NumberFormatting::Format(oldValue), "x" + NumberFormatting::Format(newValue));
     SetNameRightAnchor(0.5f);
-    if (m_OldValue) m_OldValue->SetText("x" + NumberFormatting::Format(oldValue));
-    if (m_NewValue) m_NewValue->SetText("x" + NumberFormatting::Format(newValue));
 }
 
 void HeroEvolveStatGUIRecord::Initialize(const std::string& information) {

@@ -16,7 +16,10 @@
 #include "framework/core/assets/DownloadEvents.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIReference.h"
 #include "game/menu/heroes/cards/SmallCards.h"
+#include "game/menu/shortcuts/FindItemCardDialog.h"
 #include "game/menu/widgets/UpgradeArrowBounce.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardsGui.h"
@@ -55,11 +58,15 @@ void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
 void HeroSlotGui::Construct(Engine::Ref<Tarnwick::Core::MenuTexturesLoader> texturesLoader,
                             Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader,
                             Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                            Engine::Ref<HeroManager> heroManager) {
+                            Engine::Ref<HeroManager> heroManager,
+                            Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                            Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_TexturesLoader = std::move(texturesLoader);
     m_AssetsLoader = std::move(assetsLoader.value);
     m_Localization = std::move(localization.value);
     m_HeroManager = std::move(heroManager);
+    m_GuiModule = std::move(guiModule.value);
+    if (menu.value) m_FindItemCardDialog = menu.value->Reference<FindItemCardDialog>();
 }
 
 std::string HeroSlotGui::Localize(const std::string& id) const {
@@ -86,7 +93,7 @@ void HeroSlotGui::SizePicture() {
 
 void HeroSlotGui::FirstInitialize() {
     if (!m_HasButton) return;
-    // TODO(heroes): the find-cards button and its dialog, once card searches exist.
+    if (m_FindCardButton) m_FindCardButton->onClick.Add(this, &HeroSlotGui::OnFindCards);
     if (m_Button) m_Button->onClick.Add(this, &HeroSlotGui::OnBottomButton);
 }
 
@@ -143,6 +150,8 @@ void HeroSlotGui::Initialize(Engine::Ref<IItem> item, const Engine::Ref<Hero>& h
             AnimateArrow(progress >= 1);
         }
     }
+    if (m_FindCardButton)
+        m_FindCardButton->gameObject().SetActive(m_HasButton && cardShown && item->cardProgress() < 1);
     SetActive(m_LockedPart, m_ItemState == ItemState::Locked);
     if (m_ItemState == ItemState::Locked) {
         if (m_LockedHint)
@@ -226,8 +235,9 @@ void HeroSlotGui::AnimateArrow(bool animate) {
 
 void HeroSlotGui::OnFindCards() {
     if (!m_Item) return;
-    // TODO(heroes): the find-item-card dialog lists where the item's cards can be got; card searches do not exist.
-    Engine::Log::Info("Finding cards for {} is not available yet", m_Item->id());
+    m_HeroManager->SetSelectedItem(m_Item);
+    const auto dialog = m_FindItemCardDialog ? m_FindItemCardDialog->Value() : Engine::Ref<FindItemCardDialog>();
+    if (dialog && m_GuiModule) m_GuiModule->ShowDialog(dialog);
 }
 
 void HeroSlotGui::OnBottomButton() {
@@ -246,6 +256,7 @@ void HeroSlotGui::OnDisable() {
 
 void HeroSlotGui::OnDestroy() {
     if (m_Button) m_Button->onClick.RemoveAll(this);
+    if (m_FindCardButton) m_FindCardButton->onClick.RemoveAll(this);
 }
 
 }  // namespace Kelvo

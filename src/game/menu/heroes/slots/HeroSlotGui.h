@@ -21,12 +21,17 @@ class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class AssetsLoader;
+class GUIMenu;
+class GUIModule;
+template <class T>
+class GUIReference;
 class LocalizationModule;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
 class Hero;
+class FindItemCardDialog;
 class HeroManager;
 class IItem;
 class ItemSmallCardSimplified;
@@ -57,6 +62,7 @@ public:
             .Field("m_CardProgressSlider", &HeroSlotGui::m_CardProgressSlider)
             .Field("m_UpgradeArrow", &HeroSlotGui::m_UpgradeArrow)
             .Field("m_Button", &HeroSlotGui::m_Button)
+            .Field("m_FindCardButton", &HeroSlotGui::m_FindCardButton)
             .Field("m_ButtonBackground", &HeroSlotGui::m_ButtonBackground)
             .Field("m_ButtonName", &HeroSlotGui::m_ButtonName)
             .Field("m_LockedPart", &HeroSlotGui::m_LockedPart)
@@ -68,7 +74,9 @@ public:
     void Construct(Engine::Ref<Tarnwick::Core::MenuTexturesLoader> texturesLoader,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                   Engine::Ref<HeroManager> heroManager);
+                   Engine::Ref<HeroManager> heroManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
     void FirstInitialize();
     void Initialize(Engine::Ref<IItem> item, const Engine::Ref<Hero>& hero);
@@ -114,6 +122,7 @@ private:
     Engine::Ref<Engine::Slider> m_CardProgressSlider;
     Engine::Ref<Engine::Image> m_UpgradeArrow;
     Engine::Ref<Engine::Button> m_Button;
+    Engine::Ref<Engine::Button> m_FindCardButton;
     Engine::Ref<Engine::Image> m_ButtonBackground;
     Engine::Ref<Engine::Text> m_ButtonName;
     Engine::Ref<Engine::GameObject> m_LockedPart;
@@ -126,6 +135,8 @@ private:
     Engine::Ref<Tarnwick::Core::AssetsLoader> m_AssetsLoader;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
+    Engine::Ref<Tarnwick::Core::GUIReference<FindItemCardDialog>> m_FindItemCardDialog;
     Engine::Vector2 m_MaxItemSize{280, 344};
     Engine::Ref<IItem> m_Item;
     ItemsGui::ItemState m_ItemState = ItemsGui::ItemState::Locked;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tasks/Wait.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -10,9 +11,11 @@
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/sound/SoundEntry.h"
 #include "framework/core/sound/SoundsManager.h"
+#include "framework/gui/references/GUIReference.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "framework/gui/scroll/GUIPooledTable.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/heroes/items/ItemDetailDialog.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
@@ -35,10 +38,30 @@ float PowerProgress(Hero& hero) {
 
 void HeroPowerGui::Construct(Engine::Ref<HeroManager> heroManager,
                              Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
-                             Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator) {
+                             Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_HeroManager = std::move(heroManager);
     m_SoundsManager = std::move(soundsManager.value);
     m_EventAggregator = std::move(eventAggregator);
+    if (menu.value) m_ItemDetailsDialog = menu.value->Reference<ItemDetailDialog>();
+}
+
+bool HeroPowerGui::isDetailDialogActive() const {
+    // TODO(heroes): the hero detail dialog holds a rise back too once it exists.
+    const auto dialog = m_ItemDetailsDialog ? m_ItemDetailsDialog->Value() : Engine::Ref<ItemDetailDialog>();
+    return dialog && dialog->gameObject().activeInHierarchy();
+}
+
+Engine::Task<> HeroPowerGui::WaitForDialogClose() {
+    if (m_WaitingForDialog) co_return;
+    m_WaitingForDialog = true;
+    auto self = Engine::Ref<HeroPowerGui>(this);
+    while (isDetailDialogActive()) {
+        co_await Engine::Wait::NextFrame();
+        if (!self || !m_WaitingForDialog) co_return;
+    }
+    AnimatePower();
+    m_WaitingForDialog = false;
 }
 
 bool HeroPowerGui::counting() const { return m_Counter.IsActive(); }
@@ -63,11 +86,15 @@ void HeroPowerGui::Initialize(const Engine::Ref<Hero>& hero) {
     HideAnimations();
     if (!hero) return;
     if (m_HeroPowerProgress) m_HeroPowerProgress->SetColor(hero->damageTypeColor().WithAlpha(1));
-    // TODO(heroes): while the item or hero detail dialog is open a rise waits for it to close; neither exists yet.
-    WritePower(hero->totalPower());
-    if (m_HeroPowerProgress) m_HeroPowerProgress->SetFillAmount(PowerProgress(*hero));
-    m_LastSeenHero = hero;
-    m_LastSeenPower = m_Power;
+    if (isDetailDialogActive() && HeroPowerUpgraded(hero)) {
+        WaitForDialogClose().Forget();
+    } else {
+        m_WaitingForDialog = false;
+        WritePower(hero->totalPower());
+        if (m_HeroPowerProgress) m_HeroPowerProgress->SetFillAmount(PowerProgress(*hero));
+        m_LastSeenHero = hero;
+        m_LastSeenPower = m_Power;
+    }
     if (!m_ConnectedEvents && m_EventAggregator) {
         m_Disposables.Add(
             m_EventAggregator->Subscribe<HeroUpgradeSkillEvent>(this, &HeroPowerGui::OnHeroPassiveSkillUpgraded));

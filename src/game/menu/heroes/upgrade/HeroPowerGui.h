@@ -15,6 +15,9 @@ class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class EventAggregator;
+class GUIMenu;
+template <class T>
+class GUIReference;
 class SoundEntryBase;
 class SoundsManager;
 }  // namespace Tarnwick::Core
@@ -25,6 +28,7 @@ class Hero;
 class HeroLeveledUpEvent;
 class HeroManager;
 class HeroUpgradeSkillEvent;
+class ItemDetailDialog;
 
 /// The hero's power with a bar of it against the strongest possible: written at once on a redraw, counted up with
 /// flashes and a counting sound when the shown hero's power rises.
@@ -44,13 +48,16 @@ public:
     }
     void Construct(Engine::Ref<HeroManager> heroManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
-                   Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator);
+                   Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
     void Initialize(const Engine::Ref<Hero>& hero);
     void BeforeHide() { DisconnectEvents(); }
 
     int32_t shownPower() const { return m_Power; }
     bool counting() const;
+    /// A rise seen while a detail dialog is open counts up once it has closed.
+    bool waitingForDialogClose() const { return m_WaitingForDialog; }
 
 private:
     void OnDisable() override;
@@ -61,6 +68,8 @@ private:
     void OnHeroPassiveSkillUpgraded(const Engine::Ref<HeroUpgradeSkillEvent>& event);
     void OnHeroLeveledUp(const Engine::Ref<HeroLeveledUpEvent>& event);
     void HeroPowerChanged();
+    bool isDetailDialogActive() const;
+    Engine::Task<> WaitForDialogClose();
     void AnimatePower();
     void Flash(const Engine::Ref<Engine::Image>& image, float delay, float fade, float grow, float growTo, float settle,
                float settleTo);
@@ -83,6 +92,8 @@ private:
     int32_t m_Power = 0;
     int32_t m_LastSeenPower = 0;
     Engine::Ref<Hero> m_LastSeenHero;
+    Engine::Ref<Tarnwick::Core::GUIReference<ItemDetailDialog>> m_ItemDetailsDialog;
+    bool m_WaitingForDialog = false;
     bool m_LoopingSound = false;
     bool m_ConnectedEvents = false;
     Engine::DisposableBag m_Disposables;

@@ -322,7 +322,7 @@ void CampaignEndScreen::ShowScreenNamed(const char* name) {
 void CampaignEndScreen::OnContinueClicked() {
     ShowInterstitialOnce();
     if (m_CampaignManager) m_CampaignManager->ClaimLastCampaignRewardsLocal();
-    // TODO(shortcuts): a running card search reopens the place it started from instead of the map.
+    if (ReturnToCardSearch()) return;
     // TODO(tutorial): the crate, item-card and daily-task tutorials lead to the game-modes screen instead.
     ShowScreenNamed(kCampaignScreen);
 }

@@ -268,8 +268,7 @@ void CampaignQuickPlayEndScreen::OnQuickPlay(const Engine::Ref<CampaignQuickPlay
 
 void CampaignQuickPlayEndScreen::OnContinueClicked() {
     if (m_CampaignManager) m_CampaignManager->ClaimLastCampaignRewardsLocal();
-    // TODO(shortcuts): a running card search reopens the place it started from instead of the map.
-    if (m_Menu) m_Menu->ShowScreenNamed("Kelvo::CampaignScreen");
+    if (!ReturnToCardSearch() && m_Menu) m_Menu->ShowScreenNamed("Kelvo::CampaignScreen");
     if (m_EventAggregator)
         m_EventAggregator->Publish(Engine::New<QuickPlayEndContinueClickedEvent>(Engine::Ref<Engine::Object>(this)));
 }

@@ -7,6 +7,7 @@
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/Menu.h"
+#include "game/menu/shortcuts/ShortcutLocationManager.h"
 #include "game/modes/campaign/CampaignDistrictBase.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
@@ -36,7 +37,9 @@ void LocationLockedDialog::Describe(Engine::Type<LocationLockedDialog>& type) {
 void LocationLockedDialog::Construct(Engine::Ref<DialogCache> dialogCache, Engine::Ref<CampaignManager> campaignManager,
                                      Engine::Ref<SelectCampaignManager> selectCampaignManager,
                                      Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
-                                     Engine::Optional<Engine::Ref<Menu>> menu) {
+                                     Engine::Optional<Engine::Ref<Menu>> menu,
+                                     Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager) {
+    m_ShortcutLocationManager = std::move(shortcutLocationManager.value);
     m_DialogCache = std::move(dialogCache);
     m_CampaignManager = std::move(campaignManager);
     m_SelectCampaignManager = std::move(selectCampaignManager);
@@ -106,7 +109,7 @@ void LocationLockedDialog::InitializeHard(const CampaignMission& mission) {
 
 void LocationLockedDialog::OnGoToCampaignClicked() {
     if (!m_DialogCache || !m_CampaignManager || !m_SelectCampaignManager) return;
-    // TODO(shortcuts): a running search for a card's source stops here.
+    if (m_ShortcutLocationManager) m_ShortcutLocationManager->SetSearchingForNothing();
     const auto mission = m_DialogCache->attemptedMission().As<CampaignMission>();
     if (mission && !m_DialogCache->attemptedWorld() &&
         m_DialogCache->attemptedCampaignDifficulty() == Difficulty::Hard) {

@@ -18,6 +18,7 @@ class DialogCache;
 class GameModesUnlockManager;
 class Menu;
 class SelectCampaignManager;
+class ShortcutLocationManager;
 
 /// Says why a world or a mission cannot be played yet and offers to jump to the campaign mission that opens it.
 /// The opener records the attempt in the dialog cache (`SetCampaign`, `SetCampaignWorld`, ...).
@@ -27,7 +28,8 @@ public:
     void Construct(Engine::Ref<DialogCache> dialogCache, Engine::Ref<CampaignManager> campaignManager,
                    Engine::Ref<SelectCampaignManager> selectCampaignManager,
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
-                   Engine::Optional<Engine::Ref<Menu>> menu);
+                   Engine::Optional<Engine::Ref<Menu>> menu,
+                   Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager);
 
     void OnGoToCampaignClicked();
     void OnUnlockDailyOpsClicked();
@@ -56,6 +58,7 @@ private:
     Engine::Ref<SelectCampaignManager> m_SelectCampaignManager;
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<Menu> m_Menu;
+    Engine::Ref<ShortcutLocationManager> m_ShortcutLocationManager;
     bool m_ButtonsConnected = false;
 };
 

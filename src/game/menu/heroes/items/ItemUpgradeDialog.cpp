@@ -1,0 +1,419 @@
+#include "game/menu/heroes/items/ItemUpgradeDialog.h"
+
+#include "engine/input/InputSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/gui/layout/GUIGrid.h"
+#include "framework/gui/module/GUIModule.h"
+#include "game/menu/chrome/KelvoVibrations.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/heroes/cards/SmallCards.h"
+#include "game/menu/heroes/items/ItemDetailDialog.h"
+#include "game/menu/heroes/items/ItemProgressGuiPart.h"
+#include "game/menu/heroes/items/ItemUpgradeStatGUIRecord.h"
+#include "game/menu/presets/KelvoColors.h"
+#include "game/model/cards/Card.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/model/items/IItem.h"
+#include "game/model/items/ItemStatistic.h"
+#include "game/model/items/ItemsGui.h"
+#include "game/model/wallet/Wallet.h"
+#include "game/start/settings/SettingsManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(ItemUpgradeDialog);
+
+namespace {
+constexpr size_t kUpgradeStatRows = 6;
+
+void SetY(Engine::RectTransform& rect, float y) { rect.SetAnchoredPosition({rect.anchoredPosition().x, y}); }
+void SetScale(Engine::Transform& transform, float scale) { transform.SetLocalScale({scale, scale, 1}); }
+}  // namespace
+
+void ItemUpgradeDialog::Describe(Engine::Type<ItemUpgradeDialog>& type) {
+    type.Name("Kelvo::ItemUpgradeDialog")
+        .Base<Tarnwick::Core::GUIDialog>()
+        .Field("m_TopGlow", &ItemUpgradeDialog::m_TopGlow)
+        .Field("m_ItemName", &ItemUpgradeDialog::m_ItemName)
+        .Field("m_CardProgressCanvasGroup", &ItemUpgradeDialog::m_CardProgressCanvasGroup)
+        .Field("m_CardProgressRectTransform", &ItemUpgradeDialog::m_CardProgressRectTransform)
+        .Field("m_CardProgressArrow", &ItemUpgradeDialog::m_CardProgressArrow)
+        .Field("m_CardProgressSlider", &ItemUpgradeDialog::m_CardProgressSlider)
+        .Field("m_CardProgressText", &ItemUpgradeDialog::m_CardProgressText)
+        .Field("m_MiddleGlow", &ItemUpgradeDialog::m_MiddleGlow)
+        .Field("m_ParticlesFlow", &ItemUpgradeDialog::m_ParticlesFlow)
+        .Field("m_ParticlesExplode", &ItemUpgradeDialog::m_ParticlesExplode)
+        .Field("m_CardCanvasGroup", &ItemUpgradeDialog::m_CardCanvasGroup)
+        .Field("m_CardShadow", &ItemUpgradeDialog::m_CardShadow)
+        .Field("m_CardParent", &ItemUpgradeDialog::m_CardParent)
+        .Field("m_ItemCardSimplified", &ItemUpgradeDialog::m_ItemCardSimplified)
+        .Field("m_CardAnimation", &ItemUpgradeDialog::m_CardAnimation)
+        .Field("m_ItemCanvasGroup", &ItemUpgradeDialog::m_ItemCanvasGroup)
+        .Field("m_ItemTexture", &ItemUpgradeDialog::m_ItemTexture)
+        .Field("m_ItemProgress", &ItemUpgradeDialog::m_ItemProgress)
+        .Field("m_StatGrid", &ItemUpgradeDialog::m_StatGrid)
+        .Field("m_Stats", &ItemUpgradeDialog::m_Stats)
+        .Field("m_BottomCanvasGroup", &ItemUpgradeDialog::m_BottomCanvasGroup)
+        .Field("continueButtonRectTransform", &ItemUpgradeDialog::m_ContinueRect)
+        .Field("m_ContinueButton", &ItemUpgradeDialog::m_ContinueButton)
+        .Field("m_ItemNameCurve", &ItemUpgradeDialog::m_ItemNameCurve)
+        .Field("m_CardProgressPositionCurve", &ItemUpgradeDialog::m_CardProgressPositionCurve)
+        .Field("m_CardProgressArrowScaleCurve", &ItemUpgradeDialog::m_CardProgressArrowScaleCurve)
+        .Field("m_CardProgressArrowPositionCurve", &ItemUpgradeDialog::m_CardProgressArrowPositionCurve)
+        .Field("m_CardShadowScaleCurve", &ItemUpgradeDialog::m_CardShadowScaleCurve)
+        .Field("m_CardParentScaleCurve", &ItemUpgradeDialog::m_CardParentScaleCurve)
+        .Field("m_CardAnimationFadeCurve", &ItemUpgradeDialog::m_CardAnimationFadeCurve)
+        .Field("m_CardAnimationScaleCurve", &ItemUpgradeDialog::m_CardAnimationScaleCurve)
+        .Field("m_ItemLookScaleCurve", &ItemUpgradeDialog::m_ItemLookScaleCurve)
+        .Field("m_ContinueButtonCurve", &ItemUpgradeDialog::m_ContinueButtonCurve)
+        .Field("m_UpgradeStartSound", &ItemUpgradeDialog::m_UpgradeStartSound)
+        .Field("m_UpgradeDropSound", &ItemUpgradeDialog::m_UpgradeDropSound)
+        .Field("m_UpgradeEndSound", &ItemUpgradeDialog::m_UpgradeEndSound)
+        .Field("m_Dur", &ItemUpgradeDialog::m_Dur);
+}
+
+void ItemUpgradeDialog::Construct(Engine::Optional<Engine::Ref<Engine::Container>> container,
+                                  Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader,
+                                  Engine::Ref<HeroManager> heroManager,
+                                  Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
+                                  Engine::Ref<Wallet> wallet,
+                                  Engine::Optional<Engine::Ref<SettingsManager>> settingsManager,
+                                  Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
+    m_Container = std::move(container.value);
+    m_TexturesLoader = std::move(texturesLoader.value);
+    m_HeroManager = std::move(heroManager);
+    m_SoundsManager = std::move(soundsManager.value);
+    m_Wallet = std::move(wallet);
+    m_SettingsManager = std::move(settingsManager.value);
+    m_DialogCache = std::move(dialogCache.value);
+    if (m_Container)
+        for (const auto& row : m_Stats)
+            if (row) m_Container->Inject(*row);
+}
+
+float ItemUpgradeDialog::ContinueStartY(int rows) { return rows < 5 ? 225.f : rows == 5 ? 188.f : 92.f; }
+
+Engine::Ref<IItem> ItemUpgradeDialog::item() const { return ItemDetailDialog::SelectedItemOf(*m_HeroManager); }
+
+void ItemUpgradeDialog::FirstInitialize() {
+    GUIDialog::FirstInitialize();
+    if (m_Stats.size() == 1 && m_Stats[0] && m_StatGrid) {
+        const auto first = m_Stats[0];
+        const std::string name = first->gameObject().name();
+        for (size_t i = 1; i < kUpgradeStatRows; ++i) {
+            auto copy = m_Container ? m_Container->Instantiate(first->gameObject(), &m_StatGrid->transform())
+                                    : Engine::Ref<Engine::GameObject>();
+            if (!copy) break;
+            copy->transform().SetLocalScale({1, 1, 1});
+            copy->SetName(name + " " + std::to_string(i + 1));
+            if (auto row = copy->GetComponent<ItemUpgradeStatGUIRecord>()) m_Stats.push_back(row);
+        }
+        first->gameObject().SetName(name + " 1");
+    }
+    if (m_ContinueButton) m_ContinueButton->onClick.Add(this, &ItemUpgradeDialog::OnContinueClicked);
+    if (m_ItemTexture) m_ItemTexture->gameObject().SetActive(false);
+}
+
+void ItemUpgradeDialog::Initialize() {
+    GUIDialog::Initialize();
+    m_PlayedEndSound = false;
+    const Engine::Ref<IItem> shown = item();
+    if (!shown) return;
+    if (m_ItemName) m_ItemName->SetText(shown->name());
+    m_Cards = m_MaxCards = shown->cardPrice();
+    WriteCards();
+    if (m_CardProgressSlider) m_CardProgressSlider->SetValue(1, false);
+    if (m_ItemCardSimplified) m_ItemCardSimplified->Initialize(shown->cardForUpgrade().As<ItemCard>().get());
+    if (m_TexturesLoader && m_ItemTexture)
+        m_TexturesLoader->SetTexture(shown->sprite(), m_LoadedTexture, m_ItemTexture);
+    if (m_ItemProgress) m_ItemProgress->Initialize(shown);
+    InitializeStats(*shown);
+    if (m_ContinueButton) m_ContinueButton->SetInteractable(false);
+    HideEverything();
+    m_StartAnimation = true;
+}
+
+void ItemUpgradeDialog::WriteCards() {
+    using Tarnwick::Core::NumberFormatting;
+    if (m_CardProgressText)
+        m_CardProgressText->SetText(NumberFormatting::Format(m_Cards) + " / " + NumberFormatting::Format(m_MaxCards));
+}
+
+void ItemUpgradeDialog::InitializeStats(const IItem& shown) {
+    m_NumberOfStats = 0;
+    for (const auto& statistic : shown.GetStatistics()) {
+        if (!statistic || !statistic->hasIncrease()) continue;
+        if (static_cast<size_t>(m_NumberOfStats) >= m_Stats.size()) break;
+        const auto& row = m_Stats[static_cast<size_t>(m_NumberOfStats++)];
+        if (!row) continue;
+        row->gameObject().SetActive(true);
+        if (statistic->isInt())
+            row->Initialize(statistic->localizedName(), statistic->currentInt(), statistic->nextInt(),
+                            statistic->type());
+        else
+            row->Initialize(statistic->localizedName(), statistic->currentFloat(), statistic->nextFloat(),
+                            statistic->type());
+    }
+    for (size_t i = static_cast<size_t>(m_NumberOfStats); i < m_Stats.size(); ++i)
+        if (m_Stats[i]) m_Stats[i]->gameObject().SetActive(false);
+    if (m_StatGrid) m_StatGrid->repositionNow = true;
+}
+
+void ItemUpgradeDialog::SetParticles(const Engine::Ref<Engine::GameObject>& particles, bool on) {
+    if (particles) particles->SetActive(on);
+}
+
+void ItemUpgradeDialog::HideEverything() {
+    if (m_ItemName) {
+        m_ItemName->SetAlpha(0);
+        SetY(m_ItemName->rectTransform(), -183);
+    }
+    if (m_TopGlow) {
+        m_TopGlow->SetAlpha(0);
+        SetScale(m_TopGlow->transform(), 0.001f);
+    }
+    if (m_CardProgressCanvasGroup) m_CardProgressCanvasGroup->SetAlpha(0);
+    if (m_CardProgressRectTransform) SetY(*m_CardProgressRectTransform, -324);
+    if (m_CardProgressArrow) {
+        SetScale(m_CardProgressArrow->transform(), 1);
+        SetY(m_CardProgressArrow->rectTransform(), 2);
+    }
+    if (m_MiddleGlow) {
+        SetY(m_MiddleGlow->rectTransform(), -30);
+        m_MiddleGlow->SetAlpha(0);
+    }
+    if (m_CardCanvasGroup) m_CardCanvasGroup->SetAlpha(0);
+    if (m_CardShadow) m_CardShadow->SetSizeDelta({306, 401});
+    if (m_CardParent) SetScale(m_CardParent->transform(), 1);
+    if (m_CardAnimation) {
+        m_CardAnimation->SetColor(KelvoColors::transparent());
+        m_CardAnimation->rectTransform().SetSizeDelta({331, 426});
+    }
+    SetParticles(m_ParticlesExplode, false);
+    SetParticles(m_ParticlesFlow, false);
+    if (m_ItemCanvasGroup) m_ItemCanvasGroup->SetAlpha(0);
+    if (m_ItemTexture) SetScale(m_ItemTexture->transform(), 1.77f);
+    if (m_ItemProgress) m_ItemProgress->HideEverything();
+    for (int i = 0; i < m_NumberOfStats; ++i)
+        if (const auto& row = m_Stats[static_cast<size_t>(i)]) row->HideEverything();
+    if (m_BottomCanvasGroup) m_BottomCanvasGroup->SetAlpha(0);
+    if (m_ContinueRect) SetY(*m_ContinueRect, ContinueStartY(m_NumberOfStats));
+    StopTweens();
+}
+
+void ItemUpgradeDialog::StopTweens() {
+    for (auto& tween : m_TweenList)
+        if (tween.IsActive()) tween.Kill();
+    m_TweenList.clear();
+}
+
+Engine::Tween ItemUpgradeDialog::Keep(Engine::Tween tween) {
+    // The menus run in real time, whatever time scale a mission left behind.
+    tween.SetUpdate(true);
+    m_TweenList.push_back(tween);
+    return tween;
+}
+
+void ItemUpgradeDialog::At(float seconds, std::function<void()> action) {
+    Keep(Engine::Tween::DelayedCall(seconds, std::move(action), this, true));
+}
+
+void ItemUpgradeDialog::PlaySound(const Tarnwick::Core::SoundsManager::Sound& sound, int layer) {
+    if (m_SoundsManager && sound) m_SoundsManager->PlayMenuSound(sound, false, layer);
+}
+
+void ItemUpgradeDialog::Update() {
+    if (isBusy()) return;
+    if (m_StartAnimation) {
+        m_StartAnimation = false;
+        StartAnimation();
+    }
+    if (m_Animating && Engine::InputSystem::touchCount() > 0 &&
+        Engine::InputSystem::GetTouch(0).phase == Engine::TouchPhase::Ended)
+        SkipAnimation();
+}
+
+void ItemUpgradeDialog::StartAnimation() {
+    const float f = m_Dur;
+    m_Animating = true;
+    PlaySound(m_UpgradeStartSound, kStartSoundLayer);
+    if (m_ItemName) {
+        auto name = m_ItemName;
+        Keep(Engine::Tween::To(
+            this, [name] { return name->color(); }, [name](Engine::Color c) { name->SetColor(c); },
+            KelvoColors::white(), 8 * f));
+        Keep(Engine::UiTweens::AnchoredY(name->rectTransform(), -194, 12 * f).SetEase(m_ItemNameCurve));
+    }
+    if (m_TopGlow) {
+        Keep(Engine::UiTweens::Fade(*m_TopGlow, 0.5f, 3 * f).SetDelay(4 * f));
+        Keep(Engine::UiTweens::ScaleTo(m_TopGlow->transform(), {1, 1, 1}, 11 * f).SetDelay(4 * f));
+    }
+    if (m_MiddleGlow) {
+        Keep(Engine::UiTweens::Fade(*m_MiddleGlow, 1, 12 * f).SetDelay(14 * f));
+        Keep(Engine::UiTweens::AnchoredY(m_MiddleGlow->rectTransform(), 300, 14 * f).SetDelay(97 * f));
+    }
+    StartCardPart(f);
+}
+
+void ItemUpgradeDialog::StartCardPart(float f) {
+    if (m_CardProgressCanvasGroup) {
+        auto group = m_CardProgressCanvasGroup;
+        Keep(Engine::UiTweens::Fade(*group, 1, 9 * f).SetDelay(9 * f));
+        if (m_CardProgressRectTransform)
+            Keep(Engine::UiTweens::AnchoredY(*m_CardProgressRectTransform, -328, 9 * f)
+                     .SetDelay(9 * f)
+                     .SetEase(m_CardProgressPositionCurve));
+        if (m_CardProgressArrow) {
+            Keep(Engine::UiTweens::ScaleTo(m_CardProgressArrow->transform(), {1.44f, 1.44f, 1}, 44 * f)
+                     .SetDelay(23 * f)
+                     .SetEase(m_CardProgressArrowScaleCurve));
+            Keep(Engine::UiTweens::AnchoredY(m_CardProgressArrow->rectTransform(), 12, 7 * f)
+                     .SetDelay(67 * f)
+                     .SetEase(m_CardProgressArrowPositionCurve)
+                     .OnComplete([this, group, f] { Keep(Engine::UiTweens::Fade(*group, 0, 7 * f)); }));
+        }
+    }
+    if (auto slider = m_CardProgressSlider)
+        Keep(Engine::Tween::To(
+                 this, [slider] { return slider->value(); }, [slider](float v) { slider->SetValue(v, false); }, 0.f,
+                 45 * f)
+                 .SetDelay(27 * f));
+    auto counter = std::make_shared<float>(static_cast<float>(m_Cards));
+    Keep(Engine::Tween::To(
+             this, [counter] { return *counter; },
+             [this, counter](float v) {
+                 *counter = v;
+                 m_Cards = static_cast<int>(v + 0.5f);
+                 WriteCards();
+             },
+             0.f, 45 * f)
+             .SetDelay(27 * f));
+    if (auto group = m_CardCanvasGroup)
+        Keep(Engine::UiTweens::Fade(*group, 1, 16 * f).SetDelay(13 * f).OnComplete([this, group, f] {
+            Keep(Engine::UiTweens::Fade(*group, 0, 7 * f).SetDelay(60 * f).OnComplete([this] {
+                SecondPartOfAnimation();
+            }));
+        }));
+    if (m_CardParent)
+        Keep(Engine::UiTweens::ScaleTo(m_CardParent->transform(), {1.43f, 1.43f, 1}, 44 * f)
+                 .SetDelay(24 * f)
+                 .SetEase(m_CardParentScaleCurve)
+                 .OnComplete([this] {
+                     SetParticles(m_ParticlesExplode, true);
+                     if (m_SettingsManager && m_SettingsManager->data() && m_SettingsManager->data()->haptics())
+                         KelvoVibrations::SmallVibration();
+                 }));
+    At(38 * f, [this] { PlaySound(m_UpgradeDropSound, kStartSoundLayer); });
+    if (m_CardShadow)
+        Keep(Engine::UiTweens::SizeTo(*m_CardShadow, {520, 682}, 48 * f)
+                 .SetDelay(20 * f)
+                 .SetEase(m_CardShadowScaleCurve));
+    if (m_CardAnimation) {
+        Keep(Engine::UiTweens::Fade(*m_CardAnimation, 1, 32 * f).SetDelay(64 * f).SetEase(m_CardAnimationFadeCurve));
+        Keep(Engine::UiTweens::SizeTo(m_CardAnimation->rectTransform(), {1441, 1920}, 32 * f)
+                 .SetDelay(64 * f)
+                 .SetEase(m_CardAnimationScaleCurve));
+    }
+}
+
+void ItemUpgradeDialog::SecondPartOfAnimation() {
+    const float f = m_Dur;
+    PlaySound(m_UpgradeEndSound, kStartSoundLayer);
+    m_PlayedEndSound = true;
+    SetParticles(m_ParticlesFlow, true);
+    if (m_ItemCanvasGroup) Keep(Engine::UiTweens::Fade(*m_ItemCanvasGroup, 1, 17 * f).SetDelay(f));
+    if (m_ItemTexture)
+        Keep(Engine::UiTweens::ScaleTo(m_ItemTexture->transform(), {1, 1, 1}, 49 * f)
+                 .SetDelay(3 * f)
+                 .SetEase(m_ItemLookScaleCurve));
+    if (m_ItemProgress) m_ItemProgress->Animate(f, 9 * f);
+    for (int k = 0; k < m_NumberOfStats; ++k)
+        if (const auto& row = m_Stats[static_cast<size_t>(k)]) row->Animate(f, (3 + 8 * static_cast<float>(k)) * f);
+    if (m_BottomCanvasGroup) Keep(Engine::UiTweens::Fade(*m_BottomCanvasGroup, 1, 5 * f).SetDelay(38 * f));
+    if (m_ContinueRect)
+        Keep(Engine::UiTweens::AnchoredY(*m_ContinueRect, ContinueEndY(m_NumberOfStats), 15 * f)
+                 .SetDelay(38 * f)
+                 .SetEase(m_ContinueButtonCurve));
+    At(38 * f, [this] {
+        m_Animating = false;
+        if (m_ContinueButton) m_ContinueButton->SetInteractable(true);
+    });
+}
+
+void ItemUpgradeDialog::SkipAnimation() {
+    HideEverything();
+    m_Animating = false;
+    SetParticles(m_ParticlesExplode, true);
+    if (!m_PlayedEndSound) {
+        // The start and drop sounds stop; the end sound plays on a layer of its own.
+        if (m_SoundsManager) m_SoundsManager->MuteSoundEffects(true, kStartSoundLayer);
+        m_MutedStartLayer = true;
+        PlaySound(m_UpgradeEndSound, kSkipSoundLayer);
+        m_PlayedEndSound = true;
+    }
+    SetEndState();
+}
+
+void ItemUpgradeDialog::SetEndState() {
+    if (m_ItemName) {
+        m_ItemName->SetColor(KelvoColors::white());
+        SetY(m_ItemName->rectTransform(), -194);
+    }
+    if (m_TopGlow) {
+        m_TopGlow->SetAlpha(0.5f);
+        SetScale(m_TopGlow->transform(), 1);
+    }
+    if (m_MiddleGlow) {
+        m_MiddleGlow->SetAlpha(1);
+        SetY(m_MiddleGlow->rectTransform(), 300);
+    }
+    if (m_ItemCanvasGroup) m_ItemCanvasGroup->SetAlpha(1);
+    if (m_ItemTexture) SetScale(m_ItemTexture->transform(), 1);
+    if (m_ItemProgress) m_ItemProgress->SetAnimationEndValues();
+    for (int k = 0; k < m_NumberOfStats; ++k)
+        if (const auto& row = m_Stats[static_cast<size_t>(k)]) row->SetAnimationEndValues();
+    if (m_BottomCanvasGroup) m_BottomCanvasGroup->SetAlpha(1);
+    if (m_ContinueRect) SetY(*m_ContinueRect, ContinueEndY(m_NumberOfStats));
+    if (m_ContinueButton) m_ContinueButton->SetInteractable(true);
+    SetParticles(m_ParticlesFlow, true);
+}
+
+void ItemUpgradeDialog::OnContinueClicked() {
+    const Engine::Ref<IItem> shown = item();
+    using State = ItemsGui::ItemState;
+    const auto state = shown ? static_cast<State>(ItemDetailDialog::StateOf(
+                                   *shown, m_Wallet ? m_Wallet->data() : Engine::Ref<WalletData>()))
+                             : State::Max;
+    if (state == State::Upgrade || state == State::NotEnoughSoft || !m_DialogCache) {
+        if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
+        return;
+    }
+    m_DialogCache->HideAllUnImportantDialogues();
+}
+
+void ItemUpgradeDialog::OnDisable() {
+    GUIDialog::OnDisable();
+    if (m_TexturesLoader && m_ItemTexture) m_TexturesLoader->SetTexture(std::nullopt, m_LoadedTexture, m_ItemTexture);
+    StopTweens();
+    m_StartAnimation = false;
+    // Whoever waits for the presentation's end must not wait for ever on a dialog hidden in its middle.
+    m_Animating = false;
+    if (m_MutedStartLayer && m_SoundsManager) m_SoundsManager->MuteSoundEffects(false, kStartSoundLayer);
+    m_MutedStartLayer = false;
+}
+
+void ItemUpgradeDialog::OnDestroy() {
+    if (m_ContinueButton) m_ContinueButton->onClick.Remove(this, &ItemUpgradeDialog::OnContinueClicked);
+    GUIDialog::OnDestroy();
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,176 @@
+#include "game/menu/shortcuts/FindCardDialog.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIReference.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/hub/GameModeLockedDialog.h"
+#include "game/menu/hub/Menu.h"
+#include "game/menu/shortcuts/ShortcutLocationButtonGUI.h"
+#include "game/menu/shortcuts/ShortcutLocationManager.h"
+#include "game/menu/shortcuts/locations/CampaignShortcutLocation.h"
+#include "game/menu/shortcuts/locations/CatalystLabShortcutLocation.h"
+#include "game/model/cards/CardInventory.h"
+#include "game/model/data/core/CardsData.h"
+#include "game/model/items/ItemsGui.h"
+#include "game/modes/campaign/CampaignManager.h"
+#include "game/modes/campaign/CampaignMission.h"
+#include "game/modes/campaign/SelectCampaignManager.h"
+#include "game/modes/campaign/dialog/CampaignDialog.h"
+#include "game/modes/campaign/notices/LocationLockedDialog.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(FindCardDialog);
+
+void FindCardDialog::Describe(Engine::Type<FindCardDialog>& type) {
+    type.Name("Kelvo::FindCardDialog")
+        .Base<Tarnwick::Core::GUIDialog>()
+        .Field("m_PooledGrid", &FindCardDialog::m_PooledGrid)
+        .Field("m_EmptyShortcutsText", &FindCardDialog::m_EmptyShortcutsText)
+        .Field("m_CloseButton", &FindCardDialog::m_CloseButton);
+}
+
+void FindCardDialog::Construct(Engine::Ref<CampaignManager> campaignManager, Engine::Ref<CardInventory> cardInventory,
+                               Engine::Ref<DialogCache> dialogCache,
+                               Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
+                               Engine::Ref<HeroManager> heroManager,
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
+                               Engine::Ref<SelectCampaignManager> selectCampaignManager,
+                               Engine::Ref<ShortcutLocationManager> shortcutLocationManager,
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_CampaignManager = std::move(campaignManager);
+    m_CardInventory = std::move(cardInventory);
+    m_DialogCache = std::move(dialogCache);
+    m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
+    m_HeroManager = std::move(heroManager);
+    m_GuiPool = std::move(guiPool.value);
+    m_SelectCampaignManager = std::move(selectCampaignManager);
+    m_ShortcutLocationManager = std::move(shortcutLocationManager);
+    if (!menu.value) return;
+    m_Menu = menu.value.As<Menu>();
+    m_CampaignDialog = menu.value->Reference<CampaignDialog>();
+    m_GameModeLockedDialog = menu.value->Reference<GameModeLockedDialog>();
+    m_LocationLockedDialog = menu.value->Reference<LocationLockedDialog>();
+}
+
+void FindCardDialog::FirstInitialize() {
+    GUIDialog::FirstInitialize();
+    if (m_CloseButton) m_CloseButton->onClick.Add(this, &FindCardDialog::OnCloseClicked);
+}
+
+void FindCardDialog::ConnectEvents() {
+    GUIDialog::ConnectEvents();
+    m_SubscribedCards = m_CardInventory ? m_CardInventory->data() : Engine::Ref<CardsData>();
+    if (m_SubscribedCards) m_SubscribedCards->InventoryChanged.Add(this, &FindCardDialog::OnInventoryChanged);
+    // TODO(zones): a daily-op category opened for today rebuilds the item dialog's list once daily ops exist.
+}
+
+void FindCardDialog::DisconnectEvents() {
+    GUIDialog::DisconnectEvents();
+    if (m_SubscribedCards) m_SubscribedCards->InventoryChanged.Remove(this, &FindCardDialog::OnInventoryChanged);
+    m_SubscribedCards = {};
+}
+
+void FindCardDialog::InitializeLocationShortcuts(const std::string& cardId) {
+    m_Locations = m_ShortcutLocationManager->FindShortcutLocations(cardId);
+    if (m_PooledGrid) {
+        m_PooledGrid->MakeEmpty();
+        m_PooledGrid->Initialize(
+            static_cast<int>(m_Locations.size()), [this](int index) { return RentButton(index); },
+            [this](const Engine::Ref<Engine::GameObject>& item) { ReleaseButton(item); });
+    }
+    if (m_EmptyShortcutsText) m_EmptyShortcutsText->SetActive(m_Locations.empty());
+}
+
+Engine::Ref<Engine::GameObject> FindCardDialog::RentButton(int index) {
+    if (index < 0 || index >= static_cast<int>(m_Locations.size()) || !m_GuiPool || !m_PooledGrid) return {};
+    auto button = m_GuiPool->Rent<ShortcutLocationButtonGUI>(&m_PooledGrid->transform());
+    if (!button) return {};
+    button->Initialize(m_Locations[static_cast<size_t>(index)],
+                       [this](const Engine::Ref<ShortcutLocation>& location) { ShortcutLocationOnPressed(location); });
+    return Engine::Ref<Engine::GameObject>(&button->gameObject());
+}
+
+void FindCardDialog::ReleaseButton(const Engine::Ref<Engine::GameObject>& item) {
+    auto button = item ? item->GetComponent<ShortcutLocationButtonGUI>() : nullptr;
+    if (button && m_GuiPool) m_GuiPool->Return(button.As<Engine::Component>());
+}
+
+void FindCardDialog::ShowProgress(const Engine::Ref<Engine::Text>& text, const Engine::Ref<Engine::Slider>& slider,
+                                  const Engine::Ref<Engine::Image>& bar, const Engine::Ref<Engine::Image>& arrow,
+                                  int32_t current, int32_t target, float progress) {
+    using Tarnwick::Core::NumberFormatting;
+    if (text) text->SetText(NumberFormatting::Format(current) + " / " + NumberFormatting::Format(target));
+    if (slider) slider->SetValue(progress, false);
+    if (bar) bar->SetSprite(ItemsGui::GetProgressBarSprite(progress));
+    if (arrow) arrow->SetSprite(ItemsGui::GetArrowSprite(progress));
+}
+
+void FindCardDialog::ShowDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) {
+    if (dialog) m_GuiModule->ShowDialog(dialog);
+}
+
+void FindCardDialog::ShortcutLocationOnPressed(const Engine::Ref<ShortcutLocation>& location) {
+    if (const auto campaign = location.As<CampaignShortcutLocation>())
+        PressCampaign(*campaign);
+    else if (location.As<CatalystLabShortcutLocation>())
+        PressCatalystLab();
+    else if (location)
+        Engine::Log::Info("Shortcuts no way to a place of this kind yet");
+}
+
+void FindCardDialog::PressCampaign(const CampaignShortcutLocation& location) {
+    using Difficulty = CampaignMissionBase::Difficulty;
+    const auto& mission = location.campaign();
+    const Difficulty difficulty = location.missionDifficulty();
+    if (location.isMissionLocked()) {
+        if (difficulty == Difficulty::Hard && m_GameModesUnlockManager &&
+            m_GameModesUnlockManager->isHardModeLocked()) {
+            m_GameModesUnlockManager->requestedGameMode = GameModesUnlockManager::GameMode::HardMode;
+            m_GameModesUnlockManager->overrideLocalizations = false;
+            ShowDialog(m_GameModeLockedDialog ? m_GameModeLockedDialog->Value() : nullptr);
+            return;
+        }
+        m_DialogCache->SetCampaign(mission, difficulty, true);
+        ShowDialog(m_LocationLockedDialog ? m_LocationLockedDialog->Value() : nullptr);
+        return;
+    }
+    SetSearching();
+    m_CampaignManager->SetDifficulty(difficulty);
+    m_SelectCampaignManager->SelectOneCampaign(mission);
+    ShowDialog(m_CampaignDialog ? m_CampaignDialog->Value() : nullptr);
+}
+
+void FindCardDialog::PressCatalystLab() {
+    // TODO(tutorials): the catalyst-lab menu tutorial, while it runs, starts no search.
+    SetSearching();
+    // TODO(menu): the catalyst lab is opened by name, so that this works as soon as the lab is built.
+    if (m_Menu) m_Menu->ShowDialogNamed("Kelvo::CatalystLabDialog");
+}
+
+void FindCardDialog::OnCloseClicked() {
+    m_ShortcutLocationManager->SetSearchingForNothing();
+    m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
+}
+
+void FindCardDialog::OnDisable() {
+    GUIDialog::OnDisable();
+    if (m_PooledGrid) m_PooledGrid->MakeEmpty();
+}
+
+void FindCardDialog::OnDestroy() {
+    GUIDialog::OnDestroy();
+    if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,101 @@
+#include "game/menu/shortcuts/SearchForManager.h"
+
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/heroes/items/ItemDetailDialog.h"
+#include "game/menu/hub/Menu.h"
+#include "game/menu/shortcuts/FindCatalystCardDialog.h"
+#include "game/menu/shortcuts/FindHeroCardDialog.h"
+#include "game/menu/shortcuts/FindItemCardDialog.h"
+#include "game/menu/shortcuts/SearchForItem.h"
+#include "game/menu/shortcuts/ShortcutLocationManager.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/model/items/IItem.h"
+#include "game/model/items/ItemsGui.h"
+#include "game/model/items/ascension/AscensionGui.h"
+#include "game/model/items/ascension/AscensionItem.h"
+#include "game/model/presets/HeroGui.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(SearchForManager);
+
+void SearchForManager::Construct(Engine::Ref<DialogCache> dialogCache, Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
+                                 Engine::Ref<HeroManager> heroManager,
+                                 Engine::Ref<ShortcutLocationManager> shortcutLocationManager,
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_DialogCache = std::move(dialogCache);
+    m_GuiModule = std::move(guiModule);
+    m_HeroManager = std::move(heroManager);
+    m_ShortcutLocationManager = std::move(shortcutLocationManager);
+    if (!menu.value) return;
+    m_Menu = menu.value.As<Menu>();
+    m_FindCatalystCardDialog = menu.value->Reference<FindCatalystCardDialog>();
+    m_FindHeroCardDialog = menu.value->Reference<FindHeroCardDialog>();
+    m_FindItemCardDialog = menu.value->Reference<FindItemCardDialog>();
+    m_ItemDetailDialog = menu.value->Reference<ItemDetailDialog>();
+}
+
+Engine::Ref<Hero> SearchForManager::CurrentHero(const Engine::Ref<Hero>& searched) const {
+    return searched ? m_HeroManager->GetHero(searched->heroId()) : Engine::Ref<Hero>();
+}
+
+void SearchForManager::OpenSearchingScreen() {
+    const auto& search = m_ShortcutLocationManager->searchForItem();
+    if (!search) return;
+    if (const auto item = search.As<SearchForItemCard>()) {
+        if (const auto hero = CurrentHero(item->hero()))
+            OpenForItemCard(hero, item->heroItem() ? item->heroItem()->slotId() : std::string());
+    } else if (const auto catalyst = search.As<SearchForCatalystCard>()) {
+        if (const auto hero = CurrentHero(catalyst->hero())) OpenForCatalystCard(hero);
+    } else if (const auto heroCard = search.As<SearchForHeroCard>()) {
+        if (const auto hero = CurrentHero(heroCard->hero())) OpenForHeroCard(hero);
+    }
+}
+
+void SearchForManager::ShowHeroScreen(const Engine::Ref<Hero>& hero) {
+    m_HeroManager->SetIndexForGui(hero);
+    if (m_Menu) m_Menu->ShowScreenNamed("Kelvo::HeroUpgradeScreen");
+}
+
+template <class FindDialog>
+void SearchForManager::Finish(bool reached, Dialogs toShow,
+                              const Engine::Ref<Tarnwick::Core::GUIReference<FindDialog>>& dialog) {
+    if (reached)
+        m_ShortcutLocationManager->SetSearchingForNothing();
+    else if (auto find = dialog->Value())
+        toShow.push_back(find);
+    m_GuiModule->HideAndShowDialogs(m_DialogCache->GetUnimportantShownDialogues(), toShow);
+}
+
+void SearchForManager::OpenForHeroCard(const Engine::Ref<Hero>& hero) {
+    ShowHeroScreen(hero);
+    // TODO(heroes): an unlocked hero's detail dialog opens on its evolution tab beneath, once it exists.
+    const bool reached = HeroGui::GetHeroState(*hero, nullptr) == HeroGui::HeroState::Evolve;
+    Finish(reached, {}, m_FindHeroCardDialog);
+}
+
+void SearchForManager::OpenForItemCard(const Engine::Ref<Hero>& hero, const std::string& slotId) {
+    const Engine::Ref<IItem> item = ItemDetailDialog::ItemInSlot(*hero, slotId);
+    if (!item) return;
+    m_HeroManager->SetIndexForGui(hero);
+    m_HeroManager->SetSelectedItem(item);
+    ShowHeroScreen(hero);
+    Dialogs toShow;
+    if (auto detail = m_ItemDetailDialog->Value()) toShow.push_back(detail);
+    const bool reached =
+        static_cast<ItemsGui::ItemState>(ItemDetailDialog::StateOf(*item, {})) == ItemsGui::ItemState::Upgrade;
+    Finish(reached, std::move(toShow), m_FindItemCardDialog);
+}
+
+void SearchForManager::OpenForCatalystCard(const Engine::Ref<Hero>& hero) {
+    ShowHeroScreen(hero);
+    // TODO(heroes): the hero detail dialog opens on its ascension tab beneath, once it exists.
+    const bool reached =
+        AscensionGui::GetAscensionState(hero->ascension().owner(), {}) == AscensionGui::AscensionState::Ascend;
+    Finish(reached, {}, m_FindCatalystCardDialog);
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,102 @@
+#include "game/menu/shortcuts/ShortcutLocationManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/windows/GUIScreen.h"
+#include "game/menu/shortcuts/SearchForItem.h"
+#include "game/menu/shortcuts/locations/CampaignShortcutLocation.h"
+#include "game/menu/shortcuts/locations/CatalystLabShortcutLocation.h"
+#include "game/model/cards/CardInventory.h"
+#include "game/model/data/core/CardsData.h"
+#include "game/modes/campaign/CampaignManager.h"
+#include "game/modes/campaign/SelectCampaignManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(ShortcutLocationManager);
+
+void ShortcutLocationManager::Construct(Engine::Ref<CampaignManager> campaignManager,
+                                        Engine::Ref<CardInventory> cardInventory,
+                                        Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                                        Engine::Ref<HeroManager> heroManager,
+                                        Engine::Ref<SelectCampaignManager> selectCampaignManager) {
+    m_CampaignManager = std::move(campaignManager);
+    m_CardInventory = std::move(cardInventory);
+    m_GuiModule = std::move(guiModule.value);
+    m_HeroManager = std::move(heroManager);
+    m_SelectCampaignManager = std::move(selectCampaignManager);
+}
+
+std::vector<Engine::Ref<ShortcutLocation>> ShortcutLocationManager::FindShortcutLocations(
+    const std::string& cardId) const {
+    std::vector<Engine::Ref<ShortcutLocation>> locations;
+    if (cardId.empty()) return locations;
+    auto append = [&locations](std::vector<Engine::Ref<ShortcutLocation>> more) {
+        locations.insert(locations.end(), more.begin(), more.end());
+    };
+    // TODO(shortcuts): the stores, the black market, calendars, daily ops and tasks, the zones, deals, events,
+    // offers, operation packs, raids, titans and crates add their places once those features exist.
+    if (const auto& cards = m_CardInventory->data()) append(CatalystLabShortcutLocation::GetLocations(*cards, cardId));
+    append(CampaignShortcutLocation::GetLocations(*m_CampaignManager, cardId));
+    std::sort(locations.begin(), locations.end(),
+              [](const auto& a, const auto& b) { return a->sortingNumber() < b->sortingNumber(); });
+    return locations;
+}
+
+void ShortcutLocationManager::SetSearchingForHeroCard(const std::string& id, Engine::Ref<Hero> hero) {
+    StartSearch(Engine::New<SearchForHeroCard>(id, std::move(hero)), " hero card");
+    // TODO(profile): a search begun from the profile's portrait choice returns there once the profile exists.
+    m_IsSearchingThroughProfile = false;
+    const auto screen = m_GuiModule ? m_GuiModule->currentScreen() : Engine::Ref<Tarnwick::Core::GUIScreen>();
+    if (!screen) return;
+    const Tarnwick::Core::GUIScreen& current = *screen;
+    m_ScreenType = &typeid(current);
+}
+
+void ShortcutLocationManager::SetSearchingForItemCard(const std::string& id, Engine::Ref<Hero> hero,
+                                                      Engine::Ref<IItem> item) {
+    StartSearch(Engine::New<SearchForItemCard>(id, std::move(hero), std::move(item)), " item card");
+    m_IsSearchingThroughProfile = false;
+}
+
+void ShortcutLocationManager::SetSearchingForCatalystCard(const std::string& id, Engine::Ref<Hero> hero) {
+    StartSearch(Engine::New<SearchForCatalystCard>(id, std::move(hero)), " catalyst card");
+    m_IsSearchingThroughProfile = false;
+}
+
+void ShortcutLocationManager::StartSearch(Engine::Ref<SearchForItem> search, const char* kind) {
+    Engine::Log::Info("Shortcuts Searching for {}{}", search->id(), kind);
+    m_SearchForItem = std::move(search);
+    RememberSelection();
+}
+
+void ShortcutLocationManager::RememberSelection() {
+    // A search started during another keeps the selection saved by the first.
+    if (!m_CampaignSet) {
+        m_CampaignSet = true;
+        if (!m_SelectCampaignManager->currentCampaign()) m_SelectCampaignManager->SetDefaultCampaign();
+        m_CurrentMission = m_SelectCampaignManager->currentCampaign();
+        m_CurrentMissionDifficulty = m_CampaignManager->difficulty();
+    }
+    // TODO(zones): the dark-zone and abyssal-zone selections are saved and put back too once the zones exist.
+}
+
+void ShortcutLocationManager::SetSearchingForNothing() {
+    if (!m_SearchForItem) return;
+    Engine::Log::Info("Shortcuts Stop searching");
+    m_SearchForItem = {};
+    m_IsSearchingThroughProfile = false;
+    RestoreSelection();
+}
+
+void ShortcutLocationManager::RestoreSelection() {
+    if (!m_CampaignSet) return;
+    m_CampaignSet = false;
+    m_CampaignManager->SetDifficulty(m_CurrentMissionDifficulty);
+    if (m_CurrentMission) m_SelectCampaignManager->SelectCampaign(m_CurrentMission, false);
+    m_CurrentMission = {};
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,74 @@
+#pragma once
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "framework/core/scenes/GameManager.h"
+#include "game/modes/campaign/CampaignMissionBase.h"
+
+namespace Tarnwick::Core {
+class GUIModule;
+}
+
+namespace Kelvo {
+
+class CampaignManager;
+class CampaignMission;
+class CardInventory;
+class Hero;
+class HeroManager;
+class IItem;
+class SearchForItem;
+class SelectCampaignManager;
+class ShortcutLocation;
+
+/// Where a missing card can be got, in order of use, and the card search: which card the player went to look for,
+/// for which hero and item. While a search runs, the places the player passes through lead back to the hero, and
+/// the campaign selection the player had is put back when it ends.
+class ShortcutLocationManager : public Tarnwick::Core::GameManager {
+public:
+    using Difficulty = CampaignMissionBase::Difficulty;
+
+    static void Describe(Engine::Type<ShortcutLocationManager>& type) {
+        type.Name("Kelvo::ShortcutLocationManager").Base<Tarnwick::Core::GameManager>();
+    }
+    void Construct(Engine::Ref<CampaignManager> campaignManager, Engine::Ref<CardInventory> cardInventory,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                   Engine::Ref<HeroManager> heroManager, Engine::Ref<SelectCampaignManager> selectCampaignManager);
+
+    /// A new list, ordered by sorting number; empty for an empty id.
+    std::vector<Engine::Ref<ShortcutLocation>> FindShortcutLocations(const std::string& cardId) const;
+
+    void SetSearchingForHeroCard(const std::string& id, Engine::Ref<Hero> hero);
+    void SetSearchingForItemCard(const std::string& id, Engine::Ref<Hero> hero, Engine::Ref<IItem> item);
+    void SetSearchingForCatalystCard(const std::string& id, Engine::Ref<Hero> hero);
+    /// Ends a running search; does nothing, silently, without one.
+    void SetSearchingForNothing();
+
+    bool isSearchingForSomething() const { return static_cast<bool>(m_SearchForItem); }
+    const Engine::Ref<SearchForItem>& searchForItem() const { return m_SearchForItem; }
+    bool isSearchingThroughProfile() const { return m_IsSearchingThroughProfile; }
+    /// The exact type of the screen that was current when a hero-card search began; none before.
+    const std::type_info* screenType() const { return m_ScreenType; }
+
+private:
+    void StartSearch(Engine::Ref<SearchForItem> search, const char* kind);
+    void RememberSelection();
+    void RestoreSelection();
+
+    Engine::Ref<CampaignManager> m_CampaignManager;
+    Engine::Ref<CardInventory> m_CardInventory;
+    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
+    Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<SelectCampaignManager> m_SelectCampaignManager;
+
+    bool m_CampaignSet = false;
+    Engine::Ref<CampaignMission> m_CurrentMission;
+    Difficulty m_CurrentMissionDifficulty = Difficulty::Normal;
+    Engine::Ref<SearchForItem> m_SearchForItem;
+    bool m_IsSearchingThroughProfile = false;
+    const std::type_info* m_ScreenType = nullptr;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,78 @@
+#include "game/menu/shortcuts/locations/CampaignShortcutLocation.h"
+
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "game/menu/presets/KelvoColors.h"
+#include "game/modes/campaign/CampaignManager.h"
+#include "game/modes/campaign/CampaignMission.h"
+
+namespace Kelvo {
+
+namespace {
+constexpr size_t kLockedWithOpen = 2, kLockedAlone = 3;
+// The hard plays of a day are always written against three.
+constexpr int kShownHardLimit = 3;
+
+bool LockedFor(const CampaignMissionBase& mission, CampaignMissionBase::Difficulty difficulty) {
+    return difficulty == CampaignMissionBase::Difficulty::Hard ? mission.lockedHard() : mission.lockedNormal();
+}
+}  // namespace
+
+std::vector<Engine::Ref<ShortcutLocation>> CampaignShortcutLocation::GetLocations(
+    const CampaignManager& campaignManager, const std::string& cardId) {
+    std::vector<Engine::Ref<ShortcutLocation>> open, locked;
+    for (const auto& mission : campaignManager.campaigns()) {
+        if (!mission) continue;
+        for (const Difficulty difficulty : {Difficulty::Normal, Difficulty::Hard}) {
+            if (!mission->ContainCardReward(cardId, difficulty)) continue;
+            auto location = Engine::New<CampaignShortcutLocation>(mission, difficulty);
+            (LockedFor(*mission, difficulty) ? locked : open).push_back(location);
+        }
+    }
+    const size_t keep = std::min(locked.size(), open.empty() ? kLockedAlone : kLockedWithOpen);
+    open.insert(open.end(), locked.begin(), locked.begin() + static_cast<std::ptrdiff_t>(keep));
+    return open;
+}
+
+int32_t CampaignShortcutLocation::SortingNumberOf(const CampaignMissionBase& mission, Difficulty difficulty,
+                                                  bool locked) {
+    return CAMPAIGN_OFFSET + (difficulty == Difficulty::Hard ? 20 : 0) + 10000 * mission.worldNumber() +
+           200 * mission.districtNumber() + mission.missionNumber() + (locked ? LOCKED_NUMBER : 0);
+}
+
+CampaignShortcutLocation::CampaignShortcutLocation(Engine::Ref<CampaignMission> campaign, Difficulty missionDifficulty)
+    : m_Campaign(std::move(campaign)), m_MissionDifficulty(missionDifficulty) {
+    SetSortingNumber(SortingNumberOf(*m_Campaign, m_MissionDifficulty, isMissionLocked()));
+}
+
+bool CampaignShortcutLocation::isMissionLocked() const { return LockedFor(*m_Campaign, m_MissionDifficulty); }
+
+Engine::Color CampaignShortcutLocation::glowColor() const {
+    return m_MissionDifficulty == Difficulty::Hard ? KelvoColors::missionDifficultyHard()
+                                                   : KelvoColors::missionDifficultyNormal();
+}
+
+std::string CampaignShortcutLocation::iconText() const {
+    return Tarnwick::Core::NumberFormatting::Format(m_Campaign->displayNumber());
+}
+
+bool CampaignShortcutLocation::hasAmountText() const {
+    return m_MissionDifficulty == Difficulty::Hard && !isMissionLocked() && m_Campaign->hasHardLimit();
+}
+
+std::string CampaignShortcutLocation::amountText() const {
+    using Tarnwick::Core::NumberFormatting;
+    const int remaining = m_Campaign->remainingHardCampaigns();
+    const std::string& colour = remaining < 1 ? KelvoColors::redString() : KelvoColors::whiteString();
+    return "<color=" + colour + ">" + NumberFormatting::Format(remaining) + "</color>/" +
+           NumberFormatting::Format(kShownHardLimit);
+}
+
+std::optional<std::string> CampaignShortcutLocation::Title(
+    const Tarnwick::Core::LocalizationModule& localization) const {
+    const std::string name = m_Campaign->missionWorldNumberName();
+    if (m_MissionDifficulty == Difficulty::Hard) return localization.LocalizeFormat("ID_MissionHard", {name});
+    return name;
+}
+
+}  // namespace Kelvo
