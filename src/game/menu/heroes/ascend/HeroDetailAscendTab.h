@@ -37,8 +37,6 @@ public:
                    Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
-    AscensionGui::AscensionState state() const { return m_State; }
-
 protected:
     void FirstInitialize() override;
     void Initialize() override;

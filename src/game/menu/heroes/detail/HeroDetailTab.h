@@ -29,8 +29,6 @@ public:
                    Engine::Ref<Wallet> wallet, Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog);
 
-    bool arrowBobbing() const { return m_ArrowTween.IsActive(); }
-    bool refreshPending() const { return m_InitializeInQueue; }
     /// Marks a refresh and runs it once the dialogs have settled.
     void RequestRefresh() { DeferredRefresh().Forget(); }
 

@@ -39,8 +39,6 @@ public:
 
     /// From the start of the sequence until its buttons can be used, or a skip.
     bool animating() const { return m_Animating; }
-    int cardsShown() const { return m_Cards; }
-    const Engine::Ref<Hero>& hero() const { return m_Hero; }
 
 protected:
     void OnDisable() override;

@@ -40,8 +40,6 @@ public:
     /// What an evolve is charged, and shown: the cost times a sale's factor, rounded up.
     static int EvolvePrice(int cost, float modifier);
 
-    HeroGui::HeroState state() const { return m_State; }
-
 protected:
     void FirstInitialize() override;
     void Initialize() override;

@@ -32,8 +32,6 @@ public:
     static constexpr int kSkipSoundLayer = 36;
 
     void Skip();
-    const std::vector<Engine::Ref<HeroEvolveStatGUIRecord>>& stats() const { return m_Stats; }
-    const std::vector<Engine::Ref<HeroEvolveStarGUIRecord>>& stars() const { return m_Stars; }
 
 protected:
     void FirstInitialize() override;

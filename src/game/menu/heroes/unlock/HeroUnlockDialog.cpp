@@ -91,8 +91,6 @@ void HeroUnlockDialog::Show() {
     Keep(Engine::Tween::DelayedCall(0.8f, [this] { PlayMenuSound(m_UnlockSound, 0); }, this, true));
 }
 
-bool HeroUnlockDialog::showsTwoButtons() const { return m_TwoButtonsPart && m_TwoButtonsPart->activeSelf(); }
-
 void HeroUnlockDialog::Initialize() {
     HeroCelebrationDialog::Initialize();
     m_Hero = m_HeroManager->heroToShow();

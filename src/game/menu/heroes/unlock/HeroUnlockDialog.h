@@ -29,7 +29,6 @@ public:
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
     const Engine::Ref<Engine::RectTransform>& continueButtonRectTransform() const { return m_ContinueRect; }
-    bool showsTwoButtons() const;
 
 protected:
     void FirstInitialize() override;
