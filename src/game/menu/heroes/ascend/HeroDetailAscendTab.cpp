@@ -21,6 +21,7 @@
 #include "game/menu/heroes/detail/HeroDetailStatGUIRecord.h"
 #include "game/menu/heroes/evolve/HeroEvolveStarGUIRecord.h"
 #include "game/menu/lab/CatalystLabDialog.h"
+#include "game/menu/shortcuts/FindCatalystCardDialog.h"
 #include "game/menu/widgets/UpgradeArrowBounce.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardDefinition.h"
@@ -100,6 +101,7 @@ void HeroDetailAscendTab::Construct(Engine::Ref<AscensionManager> ascensionManag
     m_TutorialManager = std::move(tutorialManager.value);
     if (!menu.value) return;
     m_CatalystLabDialog = menu.value->Reference<CatalystLabDialog>();
+    m_FindCatalystCardDialog = menu.value->Reference<FindCatalystCardDialog>();
     m_ConfirmAscendDialog = menu.value->Reference<ConfirmAscendDialog>();
     m_HeroAscendDialog = menu.value->Reference<HeroAscendDialog>();
     m_ExplainedDialog = menu.value->Reference<HeroAscensionExplainedDialog>();
@@ -204,8 +206,9 @@ void HeroDetailAscendTab::OnFind() {
     if (!m_Hero) return;
     m_EventAggregator->Publish(Engine::New<FindCatalystEvent>(m_Hero));
     Engine::Log::Info("Find {} ascension clicked", m_Hero->heroId());
-    // TODO(menu): the find-catalyst dialog, and then the catalyst-lab tutorial's start, once they exist.
-    ShowNotice("ID_FindCatalystsTitle", "ID_FindCatalystsText");
+    if (const auto dialog = m_FindCatalystCardDialog ? m_FindCatalystCardDialog->Value() : nullptr)
+        m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+    // TODO(tutorial): the catalyst-lab menu tutorial starts here when it should run, once it is built.
 }
 
 void HeroDetailAscendTab::OnAscend() {

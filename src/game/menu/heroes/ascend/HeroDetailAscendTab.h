@@ -22,6 +22,7 @@ namespace Kelvo {
 class AscensionManager;
 class CatalystCardSimplified;
 class CatalystLabDialog;
+class FindCatalystCardDialog;
 class ConfirmAscendDialog;
 class HeroAscendDialog;
 class HeroAscensionExplainedDialog;
@@ -75,6 +76,7 @@ private:
     Engine::Ref<AscensionManager> m_AscensionManager;
     Engine::Ref<TutorialManager> m_TutorialManager;
     Engine::Ref<Tarnwick::Core::GUIReference<CatalystLabDialog>> m_CatalystLabDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<FindCatalystCardDialog>> m_FindCatalystCardDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<ConfirmAscendDialog>> m_ConfirmAscendDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<HeroAscendDialog>> m_HeroAscendDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<HeroAscensionExplainedDialog>> m_ExplainedDialog;

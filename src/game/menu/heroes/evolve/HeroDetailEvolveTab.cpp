@@ -23,6 +23,7 @@
 #include "game/menu/heroes/evolve/HeroEvolveDialog.h"
 #include "game/menu/heroes/evolve/HeroEvolveStarGUIRecord.h"
 #include "game/menu/rewards/RewardDialog.h"
+#include "game/menu/shortcuts/FindHeroCardDialog.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardDefinition.h"
 #include "game/model/cards/CardInventory.h"
@@ -92,6 +93,7 @@ void HeroDetailEvolveTab::Construct(Engine::Ref<AscensionManager> ascensionManag
     m_HeroEvolveDialog = menu.value->Reference<HeroEvolveDialog>();
     m_ExplainedDialog = menu.value->Reference<HeroEvolutionExplainedDialog>();
     m_RewardDialog = menu.value->Reference<RewardDialog>();
+    m_FindHeroCardDialog = menu.value->Reference<FindHeroCardDialog>();
 }
 
 int HeroDetailEvolveTab::EvolvePrice(int cost, float modifier) {
@@ -211,8 +213,8 @@ void HeroDetailEvolveTab::OnInfo() {
 void HeroDetailEvolveTab::OnFind() {
     if (!m_Hero) return;
     Engine::Log::Info("Find {} clicked", m_Hero->heroId());
-    // TODO(menu): the find-hero-card dialog lists the missions that drop the hero's cards once it exists.
-    ShowNotice("ID_FindHeroCardsTitle", "ID_FindHeroCardsText");
+    if (const auto dialog = m_FindHeroCardDialog ? m_FindHeroCardDialog->Value() : nullptr)
+        m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 
 void HeroDetailEvolveTab::OnEvolve() {

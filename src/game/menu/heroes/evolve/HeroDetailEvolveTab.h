@@ -20,6 +20,7 @@ class GUIReference;
 namespace Kelvo {
 
 class AscensionManager;
+class FindHeroCardDialog;
 class HeroCardSimplified;
 class HeroDetailStatGUIRecord;
 class HeroEvolutionExplainedDialog;
@@ -83,6 +84,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<HeroEvolveDialog>> m_HeroEvolveDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<HeroEvolutionExplainedDialog>> m_ExplainedDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<FindHeroCardDialog>> m_FindHeroCardDialog;
     HeroGui::HeroState m_State = HeroGui::HeroState::Locked;
 };
 

@@ -9,6 +9,7 @@
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/windows/GUIDialog.h"
 #include "game/menu/heroes/detail/HeroDetailDialog.h"
+#include "game/menu/shortcuts/ShortcutLocationManager.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/start/events/HeroUpgradeEvents.h"
@@ -34,9 +35,11 @@ bool IsKept(const Tarnwick::Core::GUIDialog& dialog) {
 
 void HeroEvolveManager::Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
                                   Engine::Ref<HeroManager> heroManager,
+                                  Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager,
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_GuiModule = std::move(guiModule);
     m_HeroManager = std::move(heroManager);
+    m_ShortcutLocationManager = std::move(shortcutLocationManager.value);
     if (menu.value) m_HeroDetailDialog = menu.value->Reference<HeroDetailDialog>();
 }
 
@@ -56,7 +59,7 @@ Engine::Task<> HeroEvolveManager::ShowHeroDetailsAsync(Engine::Ref<Hero> hero) {
     if (!hero || hero->isLockedHero()) co_return;
     if (!co_await hero->PreDownloadGuiAssets()) co_return;
     if (const auto hidden = GetDialogsToHide(); !hidden.empty()) {
-        // TODO(menu): stop the shortcut service's card search here once the shortcuts exist.
+        if (m_ShortcutLocationManager) m_ShortcutLocationManager->SetSearchingForNothing();
         m_GuiModule->InstantHideDialogs(hidden);
     }
     m_HeroManager->SetIndexForGui(hero);

@@ -19,6 +19,7 @@ class Hero;
 class HeroDetailDialog;
 class HeroEvolvedEvent;
 class HeroManager;
+class ShortcutLocationManager;
 
 /// Brings up a hero's detail dialog over the reward presentations, which stay open beneath it, and raises
 /// `HeroEvolved` once an evolve's celebration is up, so that those presentations redraw their cards.
@@ -28,6 +29,7 @@ public:
         type.Name("Kelvo::HeroEvolveManager").Base<Tarnwick::Core::GameManager>();
     }
     void Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiModule, Engine::Ref<HeroManager> heroManager,
+                   Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
     Engine::Task<> InitAsync() override;
 
@@ -44,6 +46,7 @@ private:
 
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<ShortcutLocationManager> m_ShortcutLocationManager;
     Engine::Ref<Tarnwick::Core::GUIReference<HeroDetailDialog>> m_HeroDetailDialog;
 };
 
