@@ -22,7 +22,8 @@ ELEMENT_COLOURS = {"None": "#FFE2A0", "Kinetic": "#FFB347", "Toxic": "#7CFF4F", 
 # The name's ending, the effect and what it is.
 KINDS = {"": ("particles/bullet_glow", "a rifle's round"),
          " Sniper": ("particles/bullet_glow_sniper", "a sniper's round"),
-         " Shotgun": ("particles/bullet_shotgun", "a shotgun pellet")}
+         " Shotgun": ("particles/bullet_shotgun", "a shotgun pellet"),
+         " Sniper Follow Camera": ("particles/bullet_follow_camera", "a sniper's round the bullet camera follows")}
 
 
 def template(element, ending):

@@ -44,6 +44,13 @@ def sniper_shot(rng):
     return mix.add_at(shot, mix.gain(echo, 0.35), mix.at(0.12))
 
 
+def sniper_slow_motion(rng):
+    """The sniper's shot heard through slow motion: the crack drawn out and darkened into a long, deep boom."""
+    shot = filters.lowpass(_gunshot(rng, 1200, 260, (60, 18), 2.4, 2.6), 900)
+    rumble = mix.shape(filters.lowpass(synth.brown(2.4, rng), 160), synth.decay(2.4, 0.6, 0.08))
+    return mix.add_at(shot, mix.gain(rumble, 0.6), mix.at(0.05))
+
+
 def lmg_shot(rng):
     """A machine gun's round: short and punchy, so that a burst stays clear."""
     return _gunshot(rng, 2000, 1000, (210, 60), 0.45, 1.0)
@@ -443,7 +450,8 @@ GROANS = [_groan(v) for v in range(4)]
 FOOTSTEPS = [_footstep(v) for v in range(4)]
 
 # Each effect and the peak it is normalised to, so that a click stays quieter than a shot.
-EFFECTS = [(f, 0.89) for f in (rifle_shot, pistol_shot, shotgun_shot, sniper_shot, lmg_shot, explosion)] + \
+EFFECTS = [(f, 0.89) for f in (rifle_shot, pistol_shot, shotgun_shot, sniper_shot, sniper_slow_motion, lmg_shot,
+                                          explosion)] + \
           [(f, 0.65) for f in (reload_good, reload_perfect, reload_fail)] + \
           [(f, 0.7) for f in (empty_click, reload_mag_out, reload_mag_in, reload_bolt, reload)] + \
           [(f, 0.75) for f in (impact_flesh, impact_metal)] + \

@@ -58,7 +58,8 @@ void GlowPass::Extract(ShaderLibrary& shaders, const RenderTexture& source, cons
     // tenth of the picture's height.
     const int rounds = Limited(look).iterations;
     for (int round = 1; round <= rounds; ++round) {
-        const float reach = look.spread * static_cast<float>(round);
+        const float reach = round <= std::min(look.offsetCount, 10) ? look.offsets[static_cast<size_t>(round - 1)]
+                                                                    : look.spread * static_cast<float>(round);
         run("BLUR", *m_A, *m_B, {smallTexel.x * reach, 0});
         run("BLUR", *m_B, *m_A, {0, smallTexel.y * reach});
     }

@@ -3,6 +3,8 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Texture.h"
 
+#include <array>
+
 namespace Engine {
 
 class ShaderLibrary;
@@ -14,6 +16,12 @@ struct GlowLook {
     int iterations = 2;
     float spread = 1;
     Color tint{1, 1, 1, 1};
+    /// How far each of the first `offsetCount` rounds reaches, in texels of the small picture; a round past them
+    /// reaches `spread` times its number.
+    std::array<float, 10> offsets{};
+    int offsetCount = 0;
+    /// Scales the brightness the scene's light gives the glow.
+    float intensity = 1;
 };
 
 /// Glow around emissive surfaces: what they left in the target's alpha is taken at a fraction of the size and

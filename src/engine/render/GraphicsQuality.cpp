@@ -7,4 +7,9 @@ GraphicsQuality& GraphicsQuality::current() {
     return quality;
 }
 
+FramePostEffects& FramePostEffects::current() {
+    static FramePostEffects effects;
+    return effects;
+}
+
 }  // namespace Engine

@@ -140,7 +140,7 @@ void Renderer::Render(const RenderWorld& world, Vector2Int outputSize, float tim
     // The glow of everything the cameras drew, added by the copy to the window.
     const bool glow = m_GlowWanted && m_Glow.Make(*m_Shaders, *m_MainTarget, settings.glowLook);
     if (glow) m_Stats.drawCalls += m_Glow.DrawCalls();
-    CopyToWindow(outputSize, framebuffer, glow ? world.lighting.glowIntensity : 0.f);
+    CopyToWindow(outputSize, framebuffer, glow ? world.lighting.glowIntensity * settings.glowLook.intensity : 0.f);
     glBindVertexArray(0);
     Gl::Check("drawing a frame");
     m_Stats.milliseconds = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();

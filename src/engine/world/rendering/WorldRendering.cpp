@@ -76,8 +76,11 @@ void WorldRendering::Draw() {
     PushAll();
     UploadPending();
     const GraphicsQuality& quality = GraphicsQuality::current();
-    state.renderer->settings.resolutionScale = quality.resolutionScale;
-    state.renderer->settings.glow = quality.glow;
+    const FramePostEffects& post = FramePostEffects::current();
+    state.renderer->settings.resolutionScale = quality.resolutionScale * post.dynamicScale;
+    state.renderer->settings.glow = quality.glow && post.glow;
+    state.renderer->settings.glowLook = post.customGlow ? post.glowLook : GlowLook{};
+    state.renderer->settings.lensWarp = post.lensWarp;
     state.renderer->Render(world(), state.window->DrawableSize(), Time::time(), state.window->Framebuffer());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "game/mission/behaviours/ZombieBehaviour.h"
-#include "game/mission/hud/DestroyableObjectSecondaryIndicator.h"
+#include "game/mission/hud/indicators/PartIndicators.h"
 
 namespace Kelvo {
 

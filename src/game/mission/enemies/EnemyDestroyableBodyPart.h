@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "engine/core/Event.h"
 #include "game/mission/enemies/DestroyablePart.h"
 
 namespace Kelvo {
@@ -14,9 +17,17 @@ public:
     }
     bool shootable() const override { return m_Shootable; }
     void shootable(bool value) { m_Shootable = value; }
+    /// The part's own health; until parts carry it, a part is whole while its owner lives.
+    float health() const { return 1; }
+    /// Parts that must be shot off before this one can be hit.
+    const std::vector<Engine::Ref<EnemyDestroyableBodyPart>>& killFirstParts() const { return m_KillFirstParts; }
+
+    /// The part and the damage it took.
+    Engine::Event<const Engine::Ref<EnemyDestroyableBodyPart>&, float> PartDamaged;
 
 private:
     bool m_Shootable = true;
+    std::vector<Engine::Ref<EnemyDestroyableBodyPart>> m_KillFirstParts;
 };
 
 /// The parts of a big enemy that can be shot off, in their configured order.

@@ -15,7 +15,6 @@
 namespace Kelvo {
 
 KELVO_REGISTER(GameEndScreen);
-KELVO_REGISTER(HudCamera);
 
 void GameEndScreen::Describe(Engine::Type<GameEndScreen>& type) {
     type.Name("Kelvo::GameEndScreen")

@@ -53,12 +53,4 @@ private:
     Engine::Tween m_Tween;
 };
 
-/// The camera that draws the mission's HUD.
-// TODO(hud): the HUD's own render camera.
-class HudCamera : public Engine::Component {
-public:
-    static void Describe(Engine::Type<HudCamera>& type) { type.Name("Kelvo::HudCamera").Base<Engine::Component>(); }
-    bool renderingEnabled = true;
-};
-
 }  // namespace Kelvo

@@ -13,6 +13,8 @@
 #include "game/mission/hud/challenges/ChallengesHudGui.h"
 #include "game/mission/hud/crosshair/FakeCrosshairGui.h"
 #include "game/mission/hud/health/MissionHealthBarGui.h"
+#include "game/mission/hud/hitmarks/HitmarkGui.h"
+#include "game/mission/hud/indicators/CollectableKillIndicatorsGui.h"
 #include "game/mission/hud/overlays/ScratchIndicationGui.h"
 #include "game/mission/hud/overlays/StunnedGui.h"
 #include "game/mission/hud/overlays/VignetteEffectGui.h"
@@ -98,6 +100,8 @@ void Hud::Describe(Engine::Type<Hud>& type) {
         .Field("m_ChallengesHudGui", &Hud::m_ChallengesHudGui)
         .Field("m_BadgeGui", &Hud::m_BadgeGui)
         .Field("m_ChainKillGui", &Hud::m_ChainKillGui)
+        .Field("m_HitmarkGui", &Hud::m_HitmarkGui)
+        .Field("m_CollectableKillIndicatorsGui", &Hud::m_CollectableKillIndicatorsGui)
         .Field("m_PauseButton", &Hud::m_PauseButton)
         .Field("m_RecoverHintButton", &Hud::m_RecoverHintButton)
         .Field("m_RecoverHint", &Hud::m_RecoverHint);
@@ -186,6 +190,7 @@ void Hud::OnDestroy() {
     if (m_ScratchIndicationGui) m_ScratchIndicationGui->BeforeDestroy();
     if (m_SniperScopeGui) m_SniperScopeGui->BeforeDestroy();
     if (m_ReloadingMinigameGui) m_ReloadingMinigameGui->BeforeDestroy();
+    if (m_CollectableKillIndicatorsGui) m_CollectableKillIndicatorsGui->BeforeDestroy();
 }
 
 void Hud::OnBack() {
@@ -199,8 +204,8 @@ void Hud::OnPauseClicked() {
 
 void Hud::OnRecoverClicked() { OnPauseClicked(); }
 
-void Hud::DamagedEnemy(bool /*killed*/, ElementType /*element*/) {
-    // TODO(hud): the hit marks at the crosshair.
+void Hud::DamagedEnemy(bool killed, ElementType element) {
+    if (m_HitmarkGui) m_HitmarkGui->Hit(killed, element);
 }
 
 void Hud::SetHideState(bool hide) {

@@ -17,7 +17,9 @@ class BadgesGui;
 class ButtonInGame;
 class ChainKillGui;
 class ChallengesHudGui;
+class CollectableKillIndicatorsGui;
 class FakeCrosshairGui;
+class HitmarkGui;
 class KelvoGameManager;
 class MissionHealthBarGui;
 class MissionProgressGui;
@@ -123,6 +125,8 @@ private:
     Engine::Ref<ChallengesHudGui> m_ChallengesHudGui;
     Engine::Ref<BadgesGui> m_BadgeGui;
     Engine::Ref<ChainKillGui> m_ChainKillGui;
+    Engine::Ref<HitmarkGui> m_HitmarkGui;
+    Engine::Ref<CollectableKillIndicatorsGui> m_CollectableKillIndicatorsGui;
 
     Engine::Ref<ButtonInGame> m_PauseButton;
     Engine::Ref<ButtonInGame> m_RecoverHintButton;

@@ -1,36 +1,34 @@
 #pragma once
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
 
 namespace Kelvo {
 
-/// A cinematic effect of a mission, such as the slow motion on the last kill.
-// TODO(mission): the camera and HUD effects of the mission end.
+/// A cinematic effect of a mission: a kill camera, the bullet's flight, an enemy's introduction. The effect queue
+/// starts one at a time; an effect raises `EffectStarted` when it begins and `EffectStopped` when it ends, by
+/// itself or when stopped. One that never raises its end holds the queue.
 class IInGameEffect {
 public:
     virtual ~IInGameEffect() = default;
     virtual bool isPlaying() const = 0;
-    virtual void Play() = 0;
-    virtual void Stop() = 0;
+    virtual Engine::Event<>& effectStarted() = 0;
+    virtual Engine::Event<>& effectStopped() = 0;
+    virtual void StartPlaying() = 0;
+    virtual void StopPlaying() = 0;
 };
 
-/// An effect whose end may already fade into the next screen.
+/// An effect whose end the loading screen may already fade in over.
 class IFadableInGameEffect : public IInGameEffect {
 public:
     virtual bool isReadyToFade() const = 0;
 };
 
-/// The slow look at the last kill of a won mission; the mission end plays its own sound with it.
-// TODO(mission): the camera work of the effect.
-class FocusLastKillEffect : public Engine::Object, public IFadableInGameEffect {
-public:
-    static void Describe(Engine::Type<FocusLastKillEffect>& type) {
-        type.Name("Kelvo::FocusLastKillEffect").Interface<IInGameEffect>().Interface<IFadableInGameEffect>();
-    }
-    bool isPlaying() const override { return false; }
-    bool isReadyToFade() const override { return true; }
-    void Play() override {}
-    void Stop() override {}
-};
+/// The events of an effect, for the classes that implement the interface by hand.
+#define KELVO_IN_GAME_EFFECT_EVENTS                                     \
+    Engine::Event<> EffectStarted;                                      \
+    Engine::Event<> EffectStopped;                                      \
+    Engine::Event<>& effectStarted() override { return EffectStarted; } \
+    Engine::Event<>& effectStopped() override { return EffectStopped; }
 
 }  // namespace Kelvo

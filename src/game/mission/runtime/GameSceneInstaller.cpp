@@ -8,6 +8,7 @@
 #include "game/mission/effects/ParticlesSystem.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/hud/GameEndScreen.h"
+#include "game/mission/hud/HudCamera.h"
 #include "game/mission/player/AutoPlay.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/KelvoPool.h"

@@ -8,15 +8,19 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/world/navigation/NavMeshAgent.h"
 #include "framework/core/events/EventAggregator.h"
 #include "game/mission/abilities/AbilityController.h"
 #include "game/mission/abilities/passives/PassiveSkillController.h"
+#include "game/mission/camera/GameCamera.h"
 #include "game/mission/challenges/ChallengesManager.h"
+#include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/DestroyablePart.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/hud/GameEndScreen.h"
 #include "game/mission/lighting/SceneLightning.h"
 #include "game/mission/player/PlayerController.h"
+#include "game/mission/runtime/MissionSetting.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/campaign/CampaignManager.h"
@@ -35,6 +39,9 @@
 //                                     server's game and, at its end, the campaign end screen
 //   mission kill enemies              every living enemy of the spawner dies
 //   mission kill player               the player dies
+//   mission kill target               what the running description has the enemies attack is destroyed
+//   mission line up N                 N living enemies stand still in a row straight ahead, 9 m on, and the
+//                                     view turns level onto the first one's head
 //   mission ability                   the player starts the leader's ability, as its HUD button does
 //   mission lighting SCENARIO         the map shows that lighting scenario
 //   mission autoplay                  auto-play plays the running mission, as if the player had switched it on
@@ -119,10 +126,47 @@ void Kill(const std::string& whom) {
             if (alien && alien->isAlive() && alien->destroyableObject()) alien->destroyableObject()->ForceKill();
         return;
     }
-    if (whom != "player") throw DriveFailure("mission: kill enemies or the player, not \"" + whom + "\"");
     auto player = DriveSteps::FromLoadedScenes<PlayerController>();
+    if (whom == "target") {
+        const auto& setting = player ? player->missionSetting() : Ref<MissionSetting>();
+        const auto& target = setting ? setting->attackTarget() : Ref<DestroyableObject>();
+        if (!target || target == player->destroyableObject())
+            throw DriveFailure("mission: the running description names no target");
+        target->ForceKill();
+        return;
+    }
+    if (whom != "player") throw DriveFailure("mission: kill enemies, the player or the target, not \"" + whom + "\"");
     if (!player || !player->destroyableObject()) throw DriveFailure("mission: there is no player");
     player->destroyableObject()->ForceKill();
+}
+
+void LineUp(const std::string& count) {
+    int wanted = 0;
+    try {
+        wanted = std::stoi(count);
+    } catch (const std::exception&) {
+        throw DriveFailure("mission line up: \"" + count + "\" is not a number");
+    }
+    auto spawner = DriveSteps::FromLoadedScenes<ZombieSpawner>();
+    auto player = DriveSteps::FromLoadedScenes<PlayerController>();
+    if (!spawner || !player || !player->gameCamera()) throw DriveFailure("mission line up: no mission runs");
+    const Engine::Transform& view = player->gameCamera()->transform();
+    Engine::Vector3 ahead = view.forward();
+    ahead.y = 0;
+    ahead = glm::normalize(ahead);
+    const Engine::Vector3 feet(view.position().x, player->transform().position().y, view.position().z);
+    int placed = 0;
+    for (const Ref<Zombie>& alien : spawner->aliens()) {
+        if (placed == wanted) break;
+        if (!alien || !alien->isAlive()) continue;
+        const Engine::Vector3 at = feet + ahead * (9.0f + 1.5f * static_cast<float>(placed++));
+        if (auto agent = alien->navMeshAgent()) agent->Warp(at);
+        alien->transform().SetPositionAndRotation(at, Engine::Quaternions::LookRotation(-ahead));
+        alien->Freeze(true, true);
+    }
+    if (placed < wanted) throw DriveFailure("mission line up: only " + std::to_string(placed) + " enemies live");
+    // The view rests on the first head of the row.
+    if (placed > 0) player->AimTowards(feet + ahead * 9.0f + Engine::Vector3(0, 1.65f, 0));
 }
 
 void KillWithHeadshots(const std::string& count) {
@@ -243,6 +287,8 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (step.words.size() == 1 && step.Word(0).text == "ability") return UseAbility();
     if (!step.words.empty() && step.Word(0).text == "challenges") return CheckChallenges(step);
     if (step.words.size() == 2 && step.Word(0).text == "headshots") return KillWithHeadshots(step.Word(1).text);
+    if (step.words.size() == 3 && step.Word(0).text == "line" && step.Word(1).text == "up")
+        return LineUp(step.Word(2).text);
     if (!step.words.empty() && step.Word(0).text == "passives") return CheckPassives(step);
     if (step.words.size() == 2 && step.Word(0).text == "lighting") return ShowLighting(session, step.Word(1).text);
     if (step.words.size() < 3) throw DriveFailure("mission: give a scene, a mission number and a hero");
@@ -278,9 +324,9 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
 const Engine::DriveStepRegistration g_Step{
     "mission",
     "mission SCENE NUMBER HERO... | mission campaign ID HERO... | mission "
-    "loaded P... | mission ended STATE | mission kill enemies|player | "
+    "loaded P... | mission ended STATE | mission kill enemies|player|target | "
     "mission ability | mission autoplay | mission lighting SCENARIO | mission challenges TEXT... | "
-    "mission headshots N | mission passives NAME...",
+    "mission headshots N | mission line up N | mission passives NAME...",
     MissionStep};
 
 }  // namespace

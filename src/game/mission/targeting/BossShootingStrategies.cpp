@@ -5,7 +5,7 @@
 #include "game/mission/behaviours/TitanBehaviourArenaLike.h"
 #include "game/mission/enemies/EnemyDestroyableBodyPart.h"
 #include "game/mission/enemies/ZombieSkin.h"
-#include "game/mission/hud/DestroyableObjectSecondaryIndicator.h"
+#include "game/mission/hud/indicators/PartIndicators.h"
 
 namespace Kelvo {
 

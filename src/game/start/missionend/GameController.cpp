@@ -8,8 +8,10 @@
 #include "framework/core/pools/CollectionsPool.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/module/GUIModule.h"
+#include "game/mission/camera/effects/FocusLastKillEffect.h"
 #include "game/mission/hud/EffectAndAnimationManager.h"
 #include "game/mission/hud/GameEndScreen.h"
+#include "game/mission/hud/HudCamera.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/player/TimeScaler.h"
 #include "game/mission/runtime/Map.h"
@@ -72,7 +74,7 @@ void GameController::OnDestroy() {
 void GameController::EndGame(GameFinishState state, bool playCameraEffects) {
     if (std::exchange(m_GameFinished, true)) return;
     Log::Info("Game end {}", Engine::TypeOf<GameFinishState>().EnumName(static_cast<int64_t>(state)));
-    m_HudCamera->renderingEnabled = false;
+    m_HudCamera->SetRenderingEnabled(false);
     const bool focusLastKill = HasFocusLastKill();
     auto endData = CollectEndData(state);
     PlayEndSound(state, focusLastKill);

@@ -5,6 +5,7 @@
 #include "framework/gui/module/GUIModule.h"
 #include "game/mission/hud/EffectAndAnimationManager.h"
 #include "game/mission/hud/GameEndScreen.h"
+#include "game/mission/hud/HudCamera.h"
 #include "game/mission/runtime/PauseManager.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/missionend/EndController.h"
@@ -19,9 +20,14 @@ public:
     explicit FramesEffect(int frames) : m_Left(frames) {}
     bool isPlaying() const override { return m_Left > 0; }
     bool isReadyToFade() const override { return m_Left <= 1; }
-    void Play() override {}
-    void Stop() override { m_Left = 0; }
-    void Tick() { m_Left = std::max(0, m_Left - 1); }
+    void StartPlaying() override { EffectStarted.Raise(); }
+    void StopPlaying() override {
+        if (std::exchange(m_Left, 0) > 0) EffectStopped.Raise();
+    }
+    void Tick() {
+        if (m_Left > 0 && --m_Left == 0) EffectStopped.Raise();
+    }
+    KELVO_IN_GAME_EFFECT_EVENTS
 
 private:
     int m_Left;
@@ -40,9 +46,10 @@ protected:
         pause = Manager<PauseManager>();
         endScreen = managers->AddComponent<GameEndScreen>();
         auto gui = managers->AddComponent<Tarnwick::Core::GUIModule>();
+        hudCameraObject = Engine::GameObject::Create("HudCamera");
         controller = Manager<GameController>();
         controller->Construct(player, endController, gui, sounds, managers->AddComponent<PlayerInput>(),
-                              managers->AddComponent<HudCamera>(), game, timeScaler, effects, pause, endScreen);
+                              hudCameraObject->AddComponent<HudCamera>(), game, timeScaler, effects, pause, endScreen);
         controller->InitAsync().Forget();
         ended = Watch<MissionEndedEvent>();
         processed = Watch<EndGameProcessedEvent>();
@@ -63,6 +70,7 @@ protected:
     Ref<EffectAndAnimationManager> effects;
     Ref<PauseManager> pause;
     Ref<GameEndScreen> endScreen;
+    Ref<Engine::GameObject> hudCameraObject;
     Ref<GameController> controller;
     std::shared_ptr<std::vector<Ref<MissionEndedEvent>>> ended;
     std::shared_ptr<std::vector<Ref<EndGameProcessedEvent>>> processed;

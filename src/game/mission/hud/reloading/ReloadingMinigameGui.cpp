@@ -306,9 +306,11 @@ void ReloadingMinigameGui::PlaceZones() {
             if (m_ProgressLine) m_ProgressLine->transform().SetAsLastSibling();
             if (m_SuccessText) m_SuccessText->transform().SetAsLastSibling();
         }
+        m_ReloadingZones[i]->StopAnimations();
         m_ReloadingZones[i]->UpdatePositions(zone, width, m_DefaultZoneColor);
+        m_ReloadingZones[i]->SetActive(true);
     }
-    for (size_t i = amount; i < m_ReloadingZones.size(); ++i) m_ReloadingZones[i]->Show(false);
+    for (size_t i = amount; i < m_ReloadingZones.size(); ++i) m_ReloadingZones[i]->SetActive(false);
 }
 
 void ReloadingMinigameGui::OnStartReloading() {
@@ -352,12 +354,12 @@ void ReloadingMinigameGui::OnStartReloading() {
 
 void ReloadingMinigameGui::OnZoneSuccess(int index) {
     if (index >= 0 && static_cast<size_t>(index) < m_ReloadingZones.size())
-        m_ReloadingZones[static_cast<size_t>(index)]->SetColor(KelvoColors::green());
+        m_ReloadingZones[static_cast<size_t>(index)]->SetZoneColor(KelvoColors::green());
 }
 
 void ReloadingMinigameGui::OnSuccessZoneStartHold(int index) {
     if (index >= 0 && static_cast<size_t>(index) < m_ReloadingZones.size())
-        m_ReloadingZones[static_cast<size_t>(index)]->SetColor(KelvoColors::blue());
+        m_ReloadingZones[static_cast<size_t>(index)]->SetZoneColor(KelvoColors::blue());
 }
 
 void ReloadingMinigameGui::PlaySound(const Engine::Ref<Tarnwick::Core::SoundEntry>& sound) {
@@ -458,7 +460,7 @@ void ReloadingMinigameGui::OnInstantReload(bool perfect) {
     m_SuccessAnimation = true;
     m_InstantReloadAnimation = true;
     KillList(m_TweenList);
-    for (const auto& zone : m_ReloadingZones) zone->Show(false);
+    for (const auto& zone : m_ReloadingZones) zone->SetActive(false);
     const float hint = ShadowAreaEnd(false, perfect);
     const float f = m_FrameDuration;
     const float width = BarWidth();
@@ -486,7 +488,7 @@ void ReloadingMinigameGui::OnInstantReload(bool perfect) {
 }
 
 void ReloadingMinigameGui::HideZones() {
-    for (const auto& zone : m_ReloadingZones) zone->Show(false);
+    for (const auto& zone : m_ReloadingZones) zone->SetActive(false);
 }
 
 void ReloadingMinigameGui::OnFailedToSpeedUpReloading(int zoneIndex, bool /*pressed*/) {

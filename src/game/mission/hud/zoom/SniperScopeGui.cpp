@@ -11,7 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/world/rendering/SceneCamera.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/mission/camera/CameraEffects.h"
 #include "game/mission/camera/GameCamera.h"
 #include "game/mission/hud/EffectAndAnimationManager.h"
 #include "game/mission/player/PlayerController.h"
@@ -155,7 +157,12 @@ void SniperScopeGui::Initialize() {
 void SniperScopeGui::SetState(bool state) {
     m_State = state;
     if (!m_Allowed) return;
-    // TODO(camera): the fish-eye of the scope, on over 0.5 s and off over 0.1 s, once the camera's post effects exist.
+    if (auto effects = m_GameCamera ? m_GameCamera->effects() : Engine::Ref<CameraEffects>()) {
+        if (state && !effects->fishEyeOn())
+            effects->TurnOnFishEye(0.5f);
+        else if (!state && effects->fishEyeOn())
+            effects->TurnOffFishEye(0.1f);
+    }
     if (m_Canvas) m_Canvas->SetEnabled(state);
     if (m_GameCamera) m_GameCamera->EnableWeaponCamera(!state);
 }
@@ -166,6 +173,8 @@ void SniperScopeGui::AllowShow() {
 }
 
 void SniperScopeGui::DenyShow() {
+    if (auto effects = m_GameCamera ? m_GameCamera->effects() : Engine::Ref<CameraEffects>())
+        effects->TurnOffFishEye(0);
     if (m_Canvas) m_Canvas->SetEnabled(false);
     if (m_GameCamera) m_GameCamera->EnableWeaponCamera(true);
     m_Allowed = false;
@@ -211,10 +220,15 @@ void SniperScopeGui::Step(float dt) {
     WatchEffects();
 }
 
+bool SniperScopeGui::MainCameraHeldElsewhere() const {
+    const auto& camera = m_GameCamera ? m_GameCamera->mainCamera() : Engine::Ref<Engine::SceneCamera>();
+    return camera && camera->transform().parent() != &m_GameCamera->transform();
+}
+
 void SniperScopeGui::WatchEffects() {
     if (!m_Watching || !m_EffectManager) return;
-    const bool playing = static_cast<bool>(m_EffectManager->activeEffect());
-    // TODO(camera): a last-kill camera keeps the scope hidden until the HUD shows again, once kill cameras exist.
+    // A kill camera that has told the queue it is done still holds the view: the scope stays away meanwhile.
+    const bool playing = static_cast<bool>(m_EffectManager->activeEffect()) || MainCameraHeldElsewhere();
     if (playing && !m_EffectSeen) {
         m_EffectSeen = true;
         DenyShow();

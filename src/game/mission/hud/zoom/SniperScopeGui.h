@@ -89,6 +89,7 @@ private:
     void SizeScope();
     void WriteZoom(float scale);
     void WatchEffects();
+    bool MainCameraHeldElsewhere() const;
 
     Engine::Ref<Engine::Canvas> m_Canvas;
     Engine::Ref<Engine::CanvasGroup> m_ObjectCanvasGroup;

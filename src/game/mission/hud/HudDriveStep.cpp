@@ -1,0 +1,222 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Vectors.h"
+#include "engine/drive/DriveSession.h"
+#include "engine/drive/DriveSteps.h"
+#include "engine/drive/Scenario.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/world/navigation/NavMeshAgent.h"
+#include "engine/world/rendering/SceneCamera.h"
+#include "game/mission/camera/GameCamera.h"
+#include "game/mission/enemies/DamageInfo.h"
+#include "game/mission/enemies/DestroyableObject.h"
+#include "game/mission/enemies/DestroyablePart.h"
+#include "game/mission/enemies/Zombie.h"
+#include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/hud/damage/DamageNumberGui.h"
+#include "game/mission/hud/damage/SpecialHitGui.h"
+#include "game/mission/hud/indicators/AlienIndicatorGuiRecord.h"
+#include "game/mission/hud/indicators/AlienIndicatorsGui.h"
+#include "game/mission/hud/indicators/DefendObjectIndicator.h"
+#include "game/mission/hud/indicators/PartIndicators.h"
+#include "game/mission/player/PlayerController.h"
+
+// The scenario step that plays the world's side of the HUD's marks in a running mission, and reads them:
+//   hud hit plain|armour|critical|headshot|selfdestruct   the player's shot lands on the walker nearest him, as
+//                                     a plain hit, one partly stopped by armour, a critical hit or a killing head
+//                                     shot; or that walker blows itself up
+//   hud enemies behind                every living enemy comes up behind the player
+//   hud attack defended               the enemy nearest the object to defend strikes it
+//   hud shows WHAT                    the HUD shows: alien-arrow, defend-danger, defend-edge, weak-part, numbers N
+namespace Kelvo {
+
+namespace {
+
+using Engine::DriveFailure;
+using Engine::Ref;
+
+template <class T>
+std::vector<Ref<T>> All() {
+    std::vector<Ref<T>> found;
+    for (const Ref<Engine::Scene>& scene : Engine::SceneManager::loaded())
+        for (const Ref<Engine::GameObject>& root : scene->roots())
+            for (Ref<T>& component : root->GetComponentsInChildren<T>(true)) found.push_back(std::move(component));
+    return found;
+}
+
+Ref<PlayerController> Player() {
+    auto player = Engine::DriveSteps::FromLoadedScenes<PlayerController>();
+    if (!player) throw DriveFailure("hud: no mission is running");
+    return player;
+}
+
+std::vector<Ref<Zombie>> LivingEnemies() {
+    auto spawner = Engine::DriveSteps::FromLoadedScenes<ZombieSpawner>();
+    if (!spawner) throw DriveFailure("hud: the game has no spawner");
+    std::vector<Ref<Zombie>> living;
+    for (const Ref<Zombie>& alien : spawner->aliens())
+        if (alien && alien->isAlive() && alien->destroyableObject() && !alien->destroyableObject()->havePlannedDeath())
+            living.push_back(alien);
+    return living;
+}
+
+Ref<Zombie> NearestTo(Engine::Vector3 place, bool walkersOnly) {
+    Ref<Zombie> nearest;
+    float best = 0;
+    for (const Ref<Zombie>& alien : LivingEnemies()) {
+        if (walkersOnly && alien->gameObject().name().find("Walker") != 0) continue;
+        const float d = glm::distance(alien->transform().position(), place);
+        if (!nearest || d < best) nearest = alien, best = d;
+    }
+    if (!nearest) throw DriveFailure("hud: no living enemy is there");
+    return nearest;
+}
+
+Ref<DestroyablePart> PartTagged(const DestroyableObject& body, const std::string& tag) {
+    Ref<DestroyablePart> chosen;
+    for (const Ref<DestroyablePart>& part : body.destroyableParts())
+        if (part && (!chosen || part->gameObject().tag() == tag)) chosen = part;
+    return chosen;
+}
+
+void Hit(const std::string& kind) {
+    auto player = Player();
+    auto walker = NearestTo(player->transform().position(), true);
+    auto body = walker->destroyableObject();
+    if (kind == "selfdestruct") return body->Suicide(walker);
+    DamageInfo hit;
+    hit.type = DamageInfo::Common;
+    hit.damageFrom = player;
+    hit.part = PartTagged(*body, kind == "headshot" ? "EnemyHead" : "");
+    hit.hitPosition = hit.part ? hit.part->GetCenterPoint() : body->GetCenterPosition();
+    if (kind == "plain") {
+        hit.damageAmount = 24;
+    } else if (kind == "armour") {
+        hit.damageAmount = 18;
+        hit.damageAbsorbed = 12;
+    } else if (kind == "critical") {
+        hit.type = DamageInfo::Critical;
+        hit.damageAmount = 64;
+    } else if (kind == "headshot") {
+        hit.damageAmount = body->actualHP();
+        hit.headshot = true;
+    } else {
+        throw DriveFailure("hud hit: plain, armour, critical, headshot or selfdestruct, not \"" + kind + "\"");
+    }
+    body->DoDamage(hit);
+}
+
+void EnemiesBehind() {
+    auto player = Player();
+    auto camera = player->gameCamera() ? player->gameCamera()->mainCamera() : nullptr;
+    const Engine::Transform& view = camera ? camera->transform() : player->transform();
+    // On the ground, a few steps back along the way the player looks.
+    Engine::Vector3 back = -view.forward(), right = view.right();
+    back.y = right.y = 0;
+    float side = -2;
+    for (const Ref<Zombie>& alien : LivingEnemies()) {
+        const Engine::Vector3 place = player->transform().position() + Engine::Vectors::Normalize(back) * 6.0f +
+                                      Engine::Vectors::Normalize(right) * side;
+        side += 1.5f;
+        if (auto agent = alien->navMeshAgent(); agent && agent->Warp(place)) continue;
+        alien->transform().SetPosition(place);
+    }
+}
+
+void AttackDefended() {
+    auto indicators = All<DefendObjectIndicator>();
+    if (indicators.empty() || !indicators.front()->owner()) throw DriveFailure("hud: the map has nothing to defend");
+    auto target = indicators.front()->owner();
+    auto attacker = NearestTo(target->transform().position(), false);
+    DamageInfo hit;
+    hit.type = DamageInfo::Common;
+    hit.damageAmount = 20;
+    hit.damageFrom = attacker;
+    hit.hitPosition = target->GetCenterPosition();
+    target->DoDamage(hit);
+}
+
+bool AlienArrowShown() {
+    for (const auto& layer : All<AlienIndicatorsGui>())
+        for (const auto& marker : layer->indicators())
+            if (marker && marker->gameObject().activeInHierarchy()) return true;
+    return false;
+}
+
+bool DefendShown(bool danger, bool edge) {
+    for (const auto& indicator : All<DefendObjectIndicator>()) {
+        const auto& inScreen = indicator->indicatorInScreen();
+        const auto& outScreen = indicator->indicatorOutScreen();
+        if (edge && outScreen && outScreen->alpha() > 0) return true;
+        if (!edge && inScreen && inScreen->alpha() > 0 && inScreen->inDanger() == danger) return true;
+    }
+    return false;
+}
+
+bool WeakPartShown() {
+    for (const auto& indicator : All<DestroyableObjectPartIndicator>()) {
+        const auto& inScreen = indicator->indicatorInScreen();
+        const auto& outScreen = indicator->indicatorOutScreen();
+        if ((inScreen && inScreen->alpha() > 0) || (outScreen && outScreen->alpha() > 0)) return true;
+    }
+    return false;
+}
+
+size_t NumbersShown() {
+    size_t count = 0;
+    for (const auto& number : All<DamageNumberGui>()) count += number->rented();
+    for (const auto& label : All<SpecialHitGui>()) count += label->rented();
+    return count;
+}
+
+void Shows(const Engine::ScenarioStep& step) {
+    const std::string what = step.words.size() > 1 ? step.Word(1).text : "";
+    bool shown = false;
+    if (what == "alien-arrow")
+        shown = AlienArrowShown();
+    else if (what == "defend-danger")
+        shown = DefendShown(true, false);
+    else if (what == "defend-calm")
+        shown = DefendShown(false, false);
+    else if (what == "defend-edge")
+        shown = DefendShown(false, true);
+    else if (what == "weak-part")
+        shown = WeakPartShown();
+    else if (what == "numbers" && step.words.size() > 2) {
+        const std::string count = std::to_string(NumbersShown());
+        if (count != step.Word(2).text) throw DriveFailure("hud shows: " + count + " damage numbers are up");
+        return;
+    } else {
+        throw DriveFailure("hud shows: alien-arrow, defend-danger, defend-calm, defend-edge, weak-part or numbers N");
+    }
+    if (!shown) throw DriveFailure("hud shows: no " + what + " is on the HUD");
+}
+
+void HudStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    const std::string verb = step.words.empty() ? "" : step.Word(0).text;
+    if (verb == "hit" && step.words.size() == 2)
+        Hit(step.Word(1).text);
+    else if (verb == "enemies" && step.words.size() == 2 && step.Word(1).text == "behind")
+        EnemiesBehind();
+    else if (verb == "attack" && step.words.size() == 2 && step.Word(1).text == "defended")
+        AttackDefended();
+    else if (verb == "shows")
+        return Shows(step);
+    else
+        throw DriveFailure("hud: hit KIND | enemies behind | attack defended | shows WHAT");
+    session.Frame();
+}
+
+const Engine::DriveStepRegistration g_Step{
+    "hud",
+    "hud hit plain|armour|critical|headshot|selfdestruct | hud enemies behind | hud attack defended | "
+    "hud shows alien-arrow|defend-danger|defend-calm|defend-edge|weak-part|numbers N",
+    HudStep};
+
+}  // namespace
+
+}  // namespace Kelvo

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include "../enemies/EnemyFixture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/world/rendering/SceneCamera.h"
+#include "framework/core/pools/BasicObjectPool.h"
+#include "game/menu/presets/KelvoColors.h"
+#include "game/mission/camera/GameCamera.h"
+#include "game/mission/hud/HudCamera.h"
+#include "game/mission/hud/damage/DamageNumberGui.h"
+#include "game/mission/hud/damage/DamageNumbers.h"
+#include "game/mission/hud/damage/SpecialHitGui.h"
+#include "game/mission/hud/indicators/CollectableKillIndicatorsGui.h"
+#include "game/mission/hud/indicators/DefendObjectIndicator.h"
+#include "game/mission/hud/indicators/IndicatorTools.h"
+#include "game/mission/hud/progress/SmoothingMissionProgressGui.h"
+#include "game/mission/hud/reloading/ReloadingZoneGui.h"
+#include "game/mission/player/PlayerController.h"
+#include "game/mission/runtime/KelvoPool.h"
+#include "game/mission/weapons/reloading/ReloadingZone.h"
+
+namespace HudTests {
+using namespace MissionTests;
+
+/// A view from the origin down +z and a HUD camera beside it.
+class WorldMarksTest : public EnemyTest {
+protected:
+    void SetUp() override {
+        EnemyTest::SetUp();
+        auto eye = Make("Eye");
+        camera = eye->AddComponent<Engine::SceneCamera>();
+        gameCamera = eye->AddComponent<GameCamera>();
+        Set(*gameCamera, "mainCamera", camera);
+        player = Make("Player")->AddComponent<PlayerController>();
+        Set(*player, "gameCamera", gameCamera);
+        auto hudObject = Make("HudCamera", {540, 960, -100});
+        hudObject->AddComponent<Engine::SceneCamera>()->SetOrthographic(true, 960);
+        hud = hudObject->AddComponent<HudCamera>();
+    }
+
+    /// A walker-like body ahead of the view that floats numbers for its hits.
+    Body Target() {
+        Body body = MakeBody("Target", {0, 0, 8});
+        numbers = body.health->gameObject().AddComponent<DamageNumbers>();
+        numbers->Construct(hud, nullptr, player, {});
+        return body;
+    }
+
+    DamageInfo PlayerHit(const Body& body, float amount, float absorbed = 0) const {
+        DamageInfo hit = Hit(amount);
+        hit.type = DamageInfo::Common;
+        hit.damageAbsorbed = absorbed;
+        hit.damageFrom = player;
+        hit.part = body.torso;
+        hit.hitPosition = body.torso->GetCenterPoint();
+        return hit;
+    }
+
+    Ref<Engine::SceneCamera> camera;
+    Ref<GameCamera> gameCamera;
+    Ref<PlayerController> player;
+    Ref<HudCamera> hud;
+    Ref<DamageNumbers> numbers;
+};
+
+TEST_F(WorldMarksTest, PointsBehindTheCameraAreOffScreenAndPinnedToTheirOwnSide) {
+    struct Case {
+        const char* what;
+        Vector3 world;
+        float bottom;
+        bool out;
+    };
+    const Case cases[] = {
+        {"ahead, in the middle", {0, 0, 10}, 0.4f, false},
+        {"ahead, low on the screen", {0, -4, 10}, 0.4f, true},
+        {"ahead, low, with a bottom of 1 %", {0, -4, 10}, 0.01f, false},
+        {"off the right edge", {30, 0, 10}, 0.4f, true},
+        {"behind, in line with the middle", {0, 0, -10}, 0.4f, true},
+        {"behind and to the left", {-3, 0, -10}, 0.4f, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IndicatorTools::IsOutOfIndicatorScreenArea(c.world, *gameCamera, c.bottom), c.out) << c.what;
+
+    auto pinned = [&](Vector3 world) {
+        return IndicatorTools::PinToBorder(camera->WorldToViewportPoint(world), 1.04f);
+    };
+    // Behind and to the left stays on the left, on the border; straight behind goes to the bottom's floor.
+    const Engine::Vector2 behindLeft = pinned({-3, 0, -10});
+    EXPECT_NEAR(behindLeft.x, 0.5f - 0.5f / 1.04f, 1e-4f);
+    const Engine::Vector2 behind = pinned({0, 0, -10});
+    EXPECT_FLOAT_EQ(behind.y, IndicatorTools::kLowestHeight);
+    EXPECT_NEAR(pinned({30, 0, 10}).x, 0.5f + 0.5f / 1.04f, 1e-4f);
+    EXPECT_NEAR(pinned({-30, 0, -10}).x, 0.5f - 0.5f / 1.04f, 1e-4f);
+    EXPECT_NEAR(pinned({3, 0, -10}).x, 0.5f + 0.5f / 1.04f, 1e-4f);
+}
+
+TEST_F(WorldMarksTest, InstantKillsAndScriptedDeathsShowNoNumber) {
+    Body body = Target();
+    DamageInfo plain = PlayerHit(body, 24);
+    DamageInfo armoured = PlayerHit(body, 0, 12);
+    DamageInfo instant = PlayerHit(body, 24);
+    instant.type |= DamageInfo::InstantKill;
+    // What a self-destruction or a forced kill deals: the largest float, with no kind at all.
+    DamageInfo suicide = Hit(std::numeric_limits<float>::max());
+    DamageInfo infinite = Hit(std::numeric_limits<float>::infinity());
+    const std::pair<const char*, std::pair<DamageInfo, bool>> cases[] = {
+        {"a plain hit", {plain, true}},        {"a hit armour stopped", {armoured, true}},
+        {"an instant kill", {instant, false}}, {"a self-destruction", {suicide, false}},
+        {"an endless hit", {infinite, false}},
+    };
+    for (const auto& [what, c] : cases) EXPECT_EQ(numbers->Shows(c.first), c.second) << what;
+    // A dying walker takes its own life without a failed conversion or a number.
+    EXPECT_NO_THROW(body.health->Suicide(nullptr));
+    EXPECT_FALSE(body.health->isAlive());
+}
+
+TEST_F(WorldMarksTest, ShownNumbersRoundHalfToEvenAndNeverOverflow) {
+    const std::pair<float, int> cases[] = {
+        {2.5f, 2}, {3.5f, 4}, {24.4f, 24}, {std::numeric_limits<float>::max(), 1073741823}};
+    for (auto [amount, shown] : cases) EXPECT_EQ(HitEffectBase::ShownNumber(amount), shown) << amount;
+}
+
+TEST_F(WorldMarksTest, DefendedObjectListsEachLivingAttackerOnce) {
+    Body crate = MakeBody("Crate", {2, 0, 10});
+    auto indicator = crate.health->gameObject().AddComponent<DefendObjectIndicator>();
+    indicator->SetOwner(crate.health);
+    Body attacker = MakeBody("Attacker", {3, 0, 12});
+    auto entity = attacker.health->gameObject().AddComponent<TestEntity>();
+    DamageInfo blow = Hit(10);
+    blow.damageFrom = entity;
+    crate.health->DoDamage(blow);
+    crate.health->DoDamage(blow);
+    EXPECT_EQ(indicator->attackingEnemies().size(), 1u);
+    crate.health->Heal(5, false);
+    EXPECT_EQ(indicator->attackingEnemies().size(), 1u);
+    // A doomed attacker is not listed; a dying one leaves the list.
+    attacker.health->ForceKill();
+    EXPECT_TRUE(indicator->attackingEnemies().empty());
+    crate.health->DoDamage(blow);
+    EXPECT_TRUE(indicator->attackingEnemies().empty());
+}
+
+}  // namespace HudTests
+
+namespace HudTests {
+
+TEST_F(WorldMarksTest, ReloadZonesLieOnTheirShareOfTheBarAndEndRedAfterAFailure) {
+    auto image = [&](const char* name) {
+        auto object = Make(name);
+        object->AddComponent<Engine::RectTransform>();
+        return object->AddComponent<Engine::Image>();
+    };
+    auto view = New<ReloadingZoneGui>(image("Zone"), image("Perfect"), image("Flash"));
+    ReloadingZone zone;
+    zone.SetZoneLimits(0.4f, 0.2f);
+    view->UpdatePositions(zone, 300, KelvoColors::white());
+    EXPECT_FLOAT_EQ(view->zone()->rectTransform().sizeDelta().x, 60);
+    EXPECT_FLOAT_EQ(view->zone()->rectTransform().anchoredPosition().x, 0);
+    // Equal perfect limits: no perfect zone, so only the zone shows.
+    view->SetActive(true);
+    EXPECT_FALSE(view->hasPerfectZone());
+    EXPECT_TRUE(view->shown());
+    EXPECT_FALSE(view->perfect()->gameObject().activeSelf());
+
+    auto flash = view->SetZoneFailedAnimation();
+    ASSERT_TRUE(flash.IsActive());
+    Frames(90);
+    EXPECT_FALSE(flash.IsActive());
+    const Engine::Color red = KelvoColors::red(), shown = view->zone()->color();
+    EXPECT_NEAR(shown.r, red.r, 1e-5f);
+    EXPECT_NEAR(shown.g, red.g, 1e-5f);
+    EXPECT_NEAR(shown.b, red.b, 1e-5f);
+
+    // A view without images ignores everything.
+    auto empty = New<ReloadingZoneGui>();
+    empty->UpdatePositions(zone, 300, KelvoColors::white());
+    empty->SetActive(true);
+    EXPECT_FALSE(empty->SetZoneFailedAnimation().IsActive());
+    EXPECT_FALSE(empty->shown());
+}
+
+}  // namespace HudTests
+
+namespace HudTests {
+
+TEST_F(WorldMarksTest, AKillIconsTrailPointsBackAlongItsFlightWhicheverWayIsUp) {
+    const std::pair<Engine::Vector2, float> cases[] = {
+        {{1, 0}, 180}, {{-1, 0}, 360}, {{0, 1}, 270}, {{0, -1}, 270}, {{0, 0}, 180}};
+    for (auto [direction, angle] : cases)
+        EXPECT_NEAR(CollectableKillIndicatorGuiRecord::TrailAngle(direction), angle, 1e-3f)
+            << direction.x << "," << direction.y;
+}
+
+}  // namespace HudTests
+
+namespace HudTests {
+
+/// A bar of health and armour over the test's own reporter.
+class TestBossBar : public HealthAndArmorMissionProgressGuiOf<TestReporter> {
+public:
+    static void Describe(Engine::Type<TestBossBar>& type) {
+        type.Name("HudTests::TestBossBar")
+            .Base<BaseMissionProgressGui>()
+            .Field("m_HealthProgress", &TestBossBar::m_HealthProgress)
+            .Field("m_ArmorProgress", &TestBossBar::m_ArmorProgress);
+    }
+};
+KELVO_REGISTER(TestBossBar);
+
+TEST_F(WorldMarksTest, AHealthAndArmourBarTakesOnlyItsReporterAndBlendsBothFills) {
+    auto object = Make("Boss Bar");
+    auto bar = object->AddComponent<TestBossBar>();
+    auto fill = [&](const char* name) {
+        auto child = Engine::GameObject::Create(name, &object->transform());
+        child->AddComponent<Engine::RectTransform>();
+        return child->AddComponent<Engine::Image>();
+    };
+    auto health = fill("Health"), armour = fill("Armour");
+    Set(*bar, "m_HealthProgress", health);
+    Set(*bar, "m_ArmorProgress", armour);
+    bar->SetReporter(New<HealthBasedProgressReporter>());
+    EXPECT_FALSE(bar->isActive());
+    EXPECT_FALSE(object->activeSelf());
+
+    bar->SetReporter(New<TestReporter>());
+    ASSERT_TRUE(bar->isActive());
+    // Set with smoothing off, the bars stay where they were put once smoothing resumes.
+    bar->UpdateHealthProgress(1);
+    bar->UpdateArmorProgress(1);
+    bar->Smoothing(true);
+    Frames(3);
+    EXPECT_FLOAT_EQ(health->fillAmount(), 1);
+    bar->UpdateHealthProgress(0);
+    bar->UpdateArmorProgress(0.5f);
+    Frames(90);
+    EXPECT_NEAR(health->fillAmount(), 0, 1e-4f);
+    EXPECT_NEAR(armour->fillAmount(), 0.5f, 1e-4f);
+}
+
+}  // namespace HudTests
