@@ -15,6 +15,8 @@
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/lab/CatalystSetRecordGui.h"
 #include "game/menu/lab/FusionChamberGui.h"
+#include "game/menu/shortcuts/SearchForItem.h"
+#include "game/menu/shortcuts/ShortcutLocationManager.h"
 #include "game/menu/widgets/GuiScrollHelper.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardInventory.h"
@@ -48,11 +50,13 @@ void CatalystLabDialog::Describe(Engine::Type<CatalystLabDialog>& type) {
 void CatalystLabDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
                                   Engine::Ref<CatalystLabManager> catalystLabManager,
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader,
-                                  Engine::Ref<CardInventory> cardInventory) {
+                                  Engine::Ref<CardInventory> cardInventory,
+                                  Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager) {
     m_GuiPool = std::move(guiPool.value);
     m_CatalystLabManager = std::move(catalystLabManager);
     m_TexturesLoader = std::move(texturesLoader.value);
     m_CardInventory = std::move(cardInventory);
+    m_ShortcutLocationManager = std::move(shortcutLocationManager.value);
 }
 
 Engine::Ref<CatalystCard> CatalystLabDialog::PreselectionFor(const std::string& cardId) const {
@@ -64,12 +68,12 @@ Engine::Ref<CatalystCard> CatalystLabDialog::PreselectionFor(const std::string& 
     return catalyst;
 }
 
-void CatalystLabDialog::ShowWithSelection(Engine::Ref<CatalystCard> catalyst) {
-    m_SelectedCatalyst = catalyst && PreselectionFor(catalyst->id()) ? std::move(catalyst) : nullptr;
-    m_GuiModule->ShowDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
-}
-
 void CatalystLabDialog::Show() {
+    // A search for a catalyst opens the lab on it.
+    const auto search = m_ShortcutLocationManager
+                            ? m_ShortcutLocationManager->searchForItem().As<SearchForCatalystCard>()
+                            : Engine::Ref<SearchForCatalystCard>();
+    if (search) m_SelectedCatalyst = PreselectionFor(search->id());
     GUIDialog::Show();
     if (!m_SelectedCatalyst) return;
     const int index = SetIndexOf(*m_SelectedCatalyst);
@@ -175,12 +179,15 @@ Engine::Task<> CatalystLabDialog::ScrollTo(float y, int extraFrames) {
 
 void CatalystLabDialog::ConnectEvents() {
     GUIDialog::ConnectEvents();
-    m_CardInventory->data()->CardsChanged.Add(this, &CatalystLabDialog::OnCardsChanged);
+    // A player-data load may give the inventory new data while the lab is open: the handler leaves the one it joined.
+    m_WatchedCards = m_CardInventory->data();
+    if (m_WatchedCards) m_WatchedCards->CardsChanged.Add(this, &CatalystLabDialog::OnCardsChanged);
     if (m_TexturesLoader) m_TexturesLoader->TextureReadyToShow.Add(this, &CatalystLabDialog::OnTextureReady);
 }
 
 void CatalystLabDialog::DisconnectEvents() {
-    m_CardInventory->data()->CardsChanged.Remove(this, &CatalystLabDialog::OnCardsChanged);
+    if (m_WatchedCards) m_WatchedCards->CardsChanged.Remove(this, &CatalystLabDialog::OnCardsChanged);
+    m_WatchedCards = {};
     if (m_TexturesLoader) m_TexturesLoader->TextureReadyToShow.Remove(this, &CatalystLabDialog::OnTextureReady);
     GUIDialog::DisconnectEvents();
 }

@@ -25,14 +25,15 @@ namespace Kelvo {
 
 class Card;
 class CardInventory;
+class CardsData;
 class CatalystCard;
 class CatalystLabManager;
 class CatalystSetRecordGui;
 class FusionChamberGui;
+class ShortcutLocationManager;
 
 /// The catalyst lab: a row of catalysts for each element, by tier, and the chamber that fuses catalysts of one
 /// tier into the next. The player picks the catalyst to create; the fused ones come through the reward dialog.
-// TODO(shortcuts): a catalyst card search opens the lab on the searched catalyst, once card searches exist.
 // TODO(tutorial): the lab's menu tutorial keeps its own hint and a fixed selection, once it exists.
 class CatalystLabDialog : public Tarnwick::Core::GUIDialog {
 public:
@@ -40,15 +41,14 @@ public:
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
                    Engine::Ref<CatalystLabManager> catalystLabManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader,
-                   Engine::Ref<CardInventory> cardInventory);
+                   Engine::Ref<CardInventory> cardInventory,
+                   Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager = {});
 
     static constexpr float kBackgroundFadeSeconds = 0.2f;
 
     /// The catalyst to preselect for a searched card id: none for an id that is no catalyst, a tier-1 catalyst
     /// (nothing fuses into it) or one of a random element (no row holds it).
     Engine::Ref<CatalystCard> PreselectionFor(const std::string& cardId) const;
-    /// Opens the lab on a catalyst, as a card search does.
-    void ShowWithSelection(Engine::Ref<CatalystCard> catalyst);
 
     Engine::Ref<Engine::RectTransform> GetCardRectTransform(const CatalystCard& card) const;
     void ScrollGridToCorrectPosition(const CatalystCard& card);
@@ -94,6 +94,8 @@ private:
     Engine::Ref<CatalystLabManager> m_CatalystLabManager;
     Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_TexturesLoader;
     Engine::Ref<CardInventory> m_CardInventory;
+    Engine::Ref<ShortcutLocationManager> m_ShortcutLocationManager;
+    Engine::Ref<CardsData> m_WatchedCards;
 
     std::array<std::vector<Engine::Ref<CatalystCard>>, 5> m_Groups;
     Engine::Ref<CatalystCard> m_SelectedCatalyst;

@@ -16,7 +16,11 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/heroes/cards/SmallCards.h"
+#include "game/menu/shortcuts/SearchForItem.h"
+#include "game/menu/shortcuts/ShortcutLocationManager.h"
 #include "game/model/cards/Card.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/items/ascension/AscensionItem.h"
 #include "game/model/presets/TypeGui.h"
 
 namespace Kelvo {
@@ -60,10 +64,7 @@ void CatalystSmallCardFuseGui::Initialize(Engine::Ref<CatalystCard> card, const 
 void CatalystSmallCardFuseGui::UpdateCatalyst(const Engine::Ref<CatalystCard>& selected) {
     m_Selected = selected;
     ShowHighlights(selected);
-    // TODO(shortcuts): the catalyst a hero's card search looks for is lit with that hero's ascension progress,
-    // once card searches exist; until then no search runs.
-    if (m_SearchHighlight) m_SearchHighlight->gameObject().SetActive(false);
-    if (m_ProgressPart) m_ProgressPart->SetActive(false);
+    ShowSearch();
     if (m_Amount && m_Card) m_Amount->SetText(Tarnwick::Core::NumberFormatting::Format(m_Card->count()));
 }
 
@@ -73,6 +74,26 @@ void CatalystSmallCardFuseGui::ShowHighlights(const Engine::Ref<CatalystCard>& s
         selected && m_Card && selected->element() == m_Card->element() && selected->tier() == m_Card->tier() + 1;
     if (m_FuseToHighlight) m_FuseToHighlight->SetActive(to);
     if (m_FuseFromHighlight) m_FuseFromHighlight->SetActive(from);
+}
+
+void CatalystSmallCardFuseGui::ShowSearch() {
+    const auto& search =
+        m_ShortcutLocationManager ? m_ShortcutLocationManager->searchForItem() : Engine::Ref<SearchForItem>();
+    const bool searched = search && m_Card && search->id() == m_Card->id();
+    if (m_SearchHighlight) m_SearchHighlight->gameObject().SetActive(searched);
+    if (m_ProgressPart) m_ProgressPart->SetActive(searched);
+    const auto catalystSearch = search.As<SearchForCatalystCard>();
+    if (!searched || !catalystSearch || !catalystSearch->hero()) return;
+    // The searching hero's ascension: the catalysts it holds towards its next level.
+    const AscensionItem& ascension = catalystSearch->hero()->ascension();
+    const int cards = ascension.currentCards(), price = ascension.cardPrice();
+    const float progress =
+        price > 0 ? std::clamp(static_cast<float>(cards) / static_cast<float>(price), 0.f, 1.f) : 0.f;
+    if (m_ProgressBar) m_ProgressBar->SetFillAmount(progress);
+    if (m_ProgressText)
+        m_ProgressText->SetText(price < 1 ? std::string()
+                                          : Tarnwick::Core::NumberFormatting::Format(cards) + " / " +
+                                                Tarnwick::Core::NumberFormatting::Format(price));
 }
 
 bool CatalystSmallCardFuseGui::isToHighlighted() const { return m_FuseToHighlight && m_FuseToHighlight->activeSelf(); }

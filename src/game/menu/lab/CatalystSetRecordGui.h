@@ -23,6 +23,7 @@ namespace Kelvo {
 
 class CatalystCard;
 class CatalystSmallCardSimplified;
+class ShortcutLocationManager;
 
 /// One catalyst of the lab's list: dimmed and idle at tier 1, which nothing fuses into; lit as the one to create,
 /// or as the one it is made from.
@@ -30,6 +31,9 @@ class CatalystSmallCardFuseGui : public Engine::Component {
 public:
     using SelectCatalyst = std::function<void(const Engine::Ref<CatalystCard>&)>;
     static void Describe(Engine::Type<CatalystSmallCardFuseGui>& type);
+    void Construct(Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager) {
+        m_ShortcutLocationManager = std::move(shortcutLocationManager.value);
+    }
 
     void Initialize(Engine::Ref<CatalystCard> card, const Engine::Ref<CatalystCard>& selected, SelectCatalyst callback);
     void UpdateCatalyst(const Engine::Ref<CatalystCard>& selected);
@@ -44,6 +48,7 @@ protected:
 
 private:
     void ShowHighlights(const Engine::Ref<CatalystCard>& selected);
+    void ShowSearch();
     void OnClicked();
 
     Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
@@ -57,6 +62,7 @@ private:
     Engine::Ref<Engine::Text> m_ProgressText;
     Engine::Ref<Engine::Text> m_Amount;
 
+    Engine::Ref<ShortcutLocationManager> m_ShortcutLocationManager;
     Engine::Ref<CatalystCard> m_Card;
     Engine::Ref<CatalystCard> m_Selected;
     SelectCatalyst m_SelectCatalyst;

@@ -220,17 +220,22 @@ void FusionChamberGui::OnFusePressed() {
     if (!canFuse()) return;
     auto reward =
         m_CatalystLabManager->ConvertCatalysts(*m_SourceCatalyst, m_Price, *m_SelectedCatalyst, m_SelectedAmount);
-    // A reward dialog still open beneath grants what it showed before it shows the fused catalysts on top.
-    m_RewardManager->ClaimRewardsLocally();
-    m_RewardManager->SetRewards({reward}, m_Localization ? m_Localization->Localize("ID_CatalystLabReward")
-                                                         : std::string("ID_CatalystLabReward"));
     FillFusePart();
-    ShowRewards().Forget();
+    ShowRewards(std::move(reward)).Forget();
 }
 
-Engine::Task<> FusionChamberGui::ShowRewards() {
+Engine::Task<> FusionChamberGui::ShowRewards(Engine::Ref<GameReward> reward) {
+    const std::string title =
+        m_Localization ? m_Localization->Localize("ID_CatalystLabReward") : std::string("ID_CatalystLabReward");
     const auto dialog = m_RewardDialog ? co_await m_RewardDialog->GetValueAsync() : Engine::Ref<RewardDialog>();
-    if (dialog) dialog->ShowOnTop();
+    if (dialog) {
+        dialog->ShowOnTop({std::move(reward)}, title);
+        co_return;
+    }
+    // Without the dialog the fused catalysts are granted at once rather than lost.
+    m_RewardManager->ClaimRewardsLocally();
+    m_RewardManager->SetRewards({std::move(reward)}, title);
+    m_RewardManager->ClaimRewardsLocally();
 }
 
 void FusionChamberGui::StopTweens() { KillAll(m_TweenList); }

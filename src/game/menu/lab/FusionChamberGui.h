@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/tasks/Task.h"
 #include "engine/tween/Tween.h"
 #include "framework/gui/references/GUIReference.h"
 
@@ -23,6 +24,7 @@ namespace Kelvo {
 
 class CatalystCard;
 class CatalystLabManager;
+class GameReward;
 class RewardDialog;
 class RewardManagerGui;
 
@@ -88,7 +90,7 @@ private:
     void FillFusePart();
     void ShowUp();
     void StopTweens();
-    Engine::Task<> ShowRewards();
+    Engine::Task<> ShowRewards(Engine::Ref<GameReward> reward);
 
     Engine::Ref<Engine::Image> m_Glow;
     Engine::Ref<Engine::CanvasGroup> m_ChamberCanvasGroup;

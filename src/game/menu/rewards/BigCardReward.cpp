@@ -31,6 +31,7 @@
 #include "game/model/heroes/Hero.h"
 #include "game/model/items/ItemsGui.h"
 #include "game/model/rewards/GameRewards.h"
+#include "game/modes/campaign/records/GuiParts.h"
 
 namespace Kelvo {
 
@@ -38,6 +39,7 @@ KELVO_REGISTER(BigCardReward);
 
 namespace {
 using Format = Tarnwick::Core::NumberFormatting;
+using GuiParts::SetActive;
 
 constexpr int kShakeSteps = 6;
 constexpr float kShakeDegrees = 2;
@@ -45,15 +47,6 @@ constexpr float kParticleSeconds = 0.7f;
 constexpr float kArrowRestY = 5, kArrowTopY = 15, kArrowSeconds = 0.6f;
 // Frames of the drop: the card lands 13 frames in and its shake ends 28 frames later; the card count takes 40 more.
 constexpr float kLength = 39, kProgressLength = 40;
-
-template <class C>
-void Show(const Engine::Ref<C>& part, bool on) {
-    if (!part) return;
-    if constexpr (std::is_same_v<C, Engine::GameObject>)
-        part->SetActive(on);
-    else
-        part->gameObject().SetActive(on);
-}
 
 template <class R>
 const R* As(const Engine::Ref<GameReward>& reward) {
@@ -161,17 +154,17 @@ void BigCardReward::ShowLooks() {
     const bool upgradedHero = As<GameRewardUpgradedHero>(m_GameReward) != nullptr;
     const auto* random = As<GameRewardRandomCard>(m_GameReward);
     const bool nanobot = As<GameRewardNanoBot>(m_GameReward) != nullptr;
-    Show(m_HeroCardSimplified, static_cast<bool>(card.As<HeroCard>()));
-    Show(m_ItemCardSimplified, static_cast<bool>(card.As<ItemCard>()));
-    Show(m_CatalystCardSimplified, static_cast<bool>(card.As<CatalystCard>()));
-    Show(m_ItemPart, !isCard && !upgradedHero);
+    SetActive(m_HeroCardSimplified, static_cast<bool>(card.As<HeroCard>()));
+    SetActive(m_ItemCardSimplified, static_cast<bool>(card.As<ItemCard>()));
+    SetActive(m_CatalystCardSimplified, static_cast<bool>(card.As<CatalystCard>()));
+    SetActive(m_ItemPart, !isCard && !upgradedHero);
     // TODO(events): a primary event token shows the faction of the running event cycle beside its picture.
-    Show(m_FactionImage, false);
-    Show(m_NanobotNumberText, nanobot);
-    Show(m_NanobotXpText, nanobot);
-    Show(m_RandomCardGuiLook, random && random->cardType() != GameRewardRandomCard::Type::None);
-    Show(m_UpgradedHeroGui, upgradedHero);
-    Show(m_BottomCanvasGroup, false);
+    SetActive(m_FactionImage, false);
+    SetActive(m_NanobotNumberText, nanobot);
+    SetActive(m_NanobotXpText, nanobot);
+    SetActive(m_RandomCardGuiLook, random && random->cardType() != GameRewardRandomCard::Type::None);
+    SetActive(m_UpgradedHeroGui, upgradedHero);
+    SetActive(m_BottomCanvasGroup, false);
 }
 
 void BigCardReward::SetUnlockLabel() {
@@ -241,10 +234,10 @@ void BigCardReward::ShowHeroCard() {
         m_HeroCardSimplified->SetLocked(m_Hero->isLockedHero());
     }
     const bool locked = m_Hero->isLockedHero();
-    Show(m_BottomCanvasGroup, m_ShowBottomHeroProgress && (locked || !m_Hero->isMaxTier()));
+    SetActive(m_BottomCanvasGroup, m_ShowBottomHeroProgress && (locked || !m_Hero->isMaxTier()));
     if (!m_ShowBottomHeroProgress) return;
-    Show(m_UnlockButton, locked);
-    Show(m_EvolveButton, !locked && !m_Hero->isMaxTier());
+    SetActive(m_UnlockButton, locked);
+    SetActive(m_EvolveButton, !locked && !m_Hero->isMaxTier());
     if (!locked && m_Hero->isMaxTier()) return;
     m_Cards = m_Hero->currentCards();
     m_MaxCards = locked ? m_Hero->cardsForUnlock() : m_Hero->cardsForNextTier();
@@ -259,7 +252,7 @@ void BigCardReward::SetProgressLook(float progress) {
     const bool full = progress >= 1;
     if (m_ArrowImage) m_ArrowImage->SetSprite(ItemsGui::GetArrowSprite(progress));
     if (m_ProgressBar) m_ProgressBar->SetSprite(ItemsGui::GetProgressBarSprite(progress));
-    Show(m_BottomButton, full);
+    SetActive(m_BottomButton, full);
     if (!m_ArrowImage) return;
     auto& arrow = m_ArrowImage->rectTransform();
     if (full) {
@@ -292,7 +285,7 @@ void BigCardReward::HideEverythingForAnimation() {
     }
     if (m_CardForegroundAnimation) m_CardForegroundAnimation->SetAlpha(0);
     SetScale(m_CardForegroundAnimation, 1);
-    Show(m_Particles, false);
+    SetActive(m_Particles, false);
 }
 
 Engine::Tween BigCardReward::Keep(Engine::Tween tween) {
@@ -323,8 +316,8 @@ float BigCardReward::AnimateReward(float dur, float delay) {
 void BigCardReward::DropStep() {
     const float dur = m_FrameDur;
     if (m_SoundsManager && m_RewardDrop) m_SoundsManager->PlayMenuSound(m_RewardDrop, false, 0);
-    Show(m_Particles, true);
-    Keep(Engine::Tween::DelayedCall(kParticleSeconds, [this] { Show(m_Particles, false); }, this));
+    SetActive(m_Particles, true);
+    Keep(Engine::Tween::DelayedCall(kParticleSeconds, [this] { SetActive(m_Particles, false); }, this));
     if (auto& flash = m_CardBackgroundAnimation) {
         Keep(Engine::UiTweens::Fade(*flash, 1, 30 * dur).SetEase(m_CardBackgroundAnimationCurve));
         Keep(Engine::UiTweens::ScaleTo(flash->transform(), {2, 2, 1}, 30 * dur));
@@ -401,7 +394,7 @@ void BigCardReward::BeforeHide() {
         if (tween.IsActive()) tween.Kill();
     m_TweenList.clear();
     StopArrow();
-    Show(m_Particles, false);
+    SetActive(m_Particles, false);
     UnhookButtons();
 }
 

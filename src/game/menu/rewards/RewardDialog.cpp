@@ -50,9 +50,11 @@ void RewardDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPoo
     m_HeroEvolveManager = std::move(heroEvolveManager.value);
 }
 
-void RewardDialog::ShowOnTop() {
+void RewardDialog::ShowOnTop(std::vector<Engine::Ref<GameReward>> rewards, std::string title) {
     const Engine::Ref<Tarnwick::Core::GUIDialog> self(this);
     if (gameObject().activeInHierarchy()) m_GuiModule->InstantHideDialogs({self});
+    m_RewardManager->ClaimRewardsLocally();
+    m_RewardManager->SetRewards(std::move(rewards), std::move(title));
     m_GuiModule->ShowDialog(self);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/tasks/Task.h"
@@ -21,6 +22,7 @@ class GuiPool;
 namespace Kelvo {
 
 class BigCardReward;
+class GameReward;
 class HeroEvolveManager;
 class HeroUnlockManager;
 class RewardManagerGui;
@@ -42,9 +44,9 @@ public:
     static constexpr int kStaggerFrames = 13;
     static constexpr int kCardsPerRow = 3;
 
-    /// Shows the manager's current list on top: a dialog that is open already, beneath another one, is closed
-    /// at once (granting what it showed) and opened again over the others.
-    void ShowOnTop();
+    /// Hands the rewards to the manager and shows them on top. A dialog that is open already, beneath another one,
+    /// is closed at once, granting what it showed, and anything else still pending is granted before the new set.
+    void ShowOnTop(std::vector<Engine::Ref<GameReward>> rewards, std::string title);
 
     virtual void SetRewards();
     virtual void FreeRewards();

@@ -8,6 +8,7 @@
 #include "engine/world/rendering/SceneCamera.h"
 #include "framework/core/sound/SoundEntry.h"
 #include "game/mission/camera/effects/AnimClipsEffect.h"
+#include "game/mission/hud/HudCamera.h"
 #include "game/mission/player/input/AimInputProcessor.h"
 #include "game/mission/weapons/PlayerWeapon.h"
 #include "game/mission/weapons/ammo/Bullet.h"

@@ -12,6 +12,7 @@
 #include "game/model/heroes/Hero.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/model/rewards/GameRewards.h"
+#include "game/modes/campaign/records/GuiParts.h"
 
 namespace Kelvo {
 
@@ -29,16 +30,8 @@ void SetCardSprite(const Engine::Ref<Engine::Image>& image, const std::string& s
     if (!image->preserveAspect()) image->SetNativeSize();
 }
 
-void SetCardText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
 std::string Localized(const Tarnwick::Core::LocalizationModule* localization, const std::string& id) {
     return localization ? localization->Localize(id) : id;
-}
-
-void ShowPart(const Engine::Ref<Engine::GameObject>& part, bool on) {
-    if (part) part->SetActive(on);
 }
 
 void KeepAlpha(const Engine::Ref<Engine::Image>& image, const Engine::Color& color) {
@@ -71,10 +64,10 @@ void ItemCardSimplified::Initialize(const ItemCard* card, const Tarnwick::Core::
     SetCardSprite(m_Background, CardsGui::GetBigBackgroundSpriteName(card->grade()));
     if (m_Glow) m_Glow->gameObject().SetActive(showGlow);
     if (const auto& definition = card->cardDefinition()) {
-        SetCardText(m_Name, Localized(localization, definition->cardNameId));
+        GuiParts::SetText(m_Name, Localized(localization, definition->cardNameId));
         SetCardSprite(m_Look, definition->cardLookSpriteName);
     }
-    SetCardText(m_GradeText, Localized(localization, CardsGui::GetLocalizationName(card->grade())));
+    GuiParts::SetText(m_GradeText, Localized(localization, CardsGui::GetLocalizationName(card->grade())));
     // One material serves both effects, so that they always glow in the same colour.
     if (!m_UiParticle) return;
     TintWithOwnMaterial(m_UiParticle, CardsGui::GetColor(card->grade()));
@@ -95,10 +88,10 @@ void CatalystCardSimplified::Initialize(const CatalystCard* card,
                                         const Tarnwick::Core::LocalizationModule* localization) {
     if (!card) return;
     if (const auto& definition = card->cardDefinition()) {
-        SetCardText(m_Name, Localized(localization, definition->cardNameId));
+        GuiParts::SetText(m_Name, Localized(localization, definition->cardNameId));
         SetCardSprite(m_Look, definition->cardLookSpriteName);
     }
-    SetCardText(m_TierText, Format::FormatRoman(card->tier()));
+    GuiParts::SetText(m_TierText, Format::FormatRoman(card->tier()));
     const bool elemental = !card->isRandomElement() && card->element() != ElementType::None;
     for (const auto& particle : {m_DotParticle, m_ElementParticle})
         if (particle) particle->gameObject().SetActive(elemental);
@@ -131,10 +124,10 @@ void RandomCardGuiLook::Initialize(const GameRewardRandomCard* reward) {
     if (!reward) return;
     using Type = GameRewardRandomCard::Type;
     const Type type = reward->cardType();
-    ShowPart(m_TierPart, type == Type::Tier);
-    ShowPart(m_ElementPart, type == Type::Element);
-    ShowPart(m_FactionPart, type == Type::Faction);
-    ShowPart(m_GradePart, type == Type::Grade);
+    GuiParts::SetActive(m_TierPart, type == Type::Tier);
+    GuiParts::SetActive(m_ElementPart, type == Type::Element);
+    GuiParts::SetActive(m_FactionPart, type == Type::Faction);
+    GuiParts::SetActive(m_GradePart, type == Type::Grade);
     auto title = [this](const char* id, const std::string& argument) {
         if (m_Title)
             m_Title->SetText(m_Localization ? m_Localization->LocalizeFormat(id, {argument}) : std::string(id));
@@ -142,7 +135,7 @@ void RandomCardGuiLook::Initialize(const GameRewardRandomCard* reward) {
     switch (type) {
         case Type::Tier:
             title("ID_TierXHeroCards", Format::Format(reward->tier()));
-            SetCardText(m_TierNumber, Format::Format(reward->tier()));
+            GuiParts::SetText(m_TierNumber, Format::Format(reward->tier()));
             break;
         case Type::Element: {
             const auto preset = ElementTypeGui::GetDefinition(reward->element());
@@ -183,7 +176,7 @@ void UpgradedHeroLookGui::Initialize(const Hero* hero) {
     KeepAlpha(m_Glow, hero->damageTypeColor());
     SetCardSprite(m_Portrait, hero->cardSpriteName());
     TintWithOwnMaterial(m_ElementParticle, hero->damageTypeColor());
-    SetCardText(m_Name, hero->name());
+    GuiParts::SetText(m_Name, hero->name());
 }
 
 }  // namespace Kelvo

@@ -38,6 +38,7 @@
 #include "game/menu/heroes/upgrade/HeroLookGui.h"
 #include "game/menu/heroes/upgrade/HeroPowerGui.h"
 #include "game/menu/heroes/upgrade/HeroUpgradeScreenParts.h"
+#include "game/menu/shortcuts/ShortcutLocationManager.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/data/core/CardsData.h"
 #include "game/model/heroes/Hero.h"
@@ -73,7 +74,9 @@ void HeroFullDetailDialog::Describe(Engine::Type<HeroFullDetailDialog>& type) {
 }
 
 void HeroFullDetailDialog::Construct(Engine::Ref<DialogCache> dialogCache, Engine::Ref<HeroManager> heroManager,
+                                     Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager,
                                      Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_ShortcutLocationManager = std::move(shortcutLocationManager.value);
     m_DialogCache = std::move(dialogCache);
     m_HeroManager = std::move(heroManager);
     if (menu.value) m_HeroUpgradeScreen = menu.value->Reference<HeroUpgradeScreen>();
@@ -128,7 +131,7 @@ void HeroFullDetailDialog::OnGoToClicked() { GoToUpgradeScreen(m_DialogCache->fu
 Engine::Task<> HeroFullDetailDialog::GoToUpgradeScreen(Engine::Ref<Hero> hero) {
     if (!hero) co_return;
     if (!hero->isLockedHero() && !co_await hero->PreDownloadGuiAssets()) co_return;
-    // TODO(shortcuts): stop the card search of the shortcut service once card searches exist.
+    if (m_ShortcutLocationManager) m_ShortcutLocationManager->SetSearchingForNothing();
     m_HeroManager->ResortFilteredHeroes();
     m_HeroManager->SetIndexForGui(hero);
     m_DialogCache->HideAllUnImportantDialogues();

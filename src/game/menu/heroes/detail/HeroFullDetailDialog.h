@@ -23,6 +23,7 @@ class HeroSkillUpgradeGui;
 class HeroSlotGui;
 class HeroUpgradeScreen;
 class IItem;
+class ShortcutLocationManager;
 
 /// A preview of one hero opened from outside the hero screens: its look, information, power, passive skill and
 /// three items, the locked panel of a hero not yet owned, and a way to its full upgrade screen.
@@ -30,6 +31,7 @@ class HeroFullDetailDialog : public Tarnwick::Core::GUIDialog {
 public:
     static void Describe(Engine::Type<HeroFullDetailDialog>& type);
     void Construct(Engine::Ref<DialogCache> dialogCache, Engine::Ref<HeroManager> heroManager,
+                   Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
     static constexpr float kLockedHeight = 1665, kOwnedHeight = 1615, kButtonHeight = 188;
@@ -61,6 +63,7 @@ private:
 
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<ShortcutLocationManager> m_ShortcutLocationManager;
     Engine::Ref<Tarnwick::Core::GUIReference<HeroUpgradeScreen>> m_HeroUpgradeScreen;
 };
 

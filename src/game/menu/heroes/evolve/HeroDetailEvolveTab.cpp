@@ -237,9 +237,14 @@ void HeroDetailEvolveTab::OnConvert() {
     if (!m_AscensionManager->GetConvertedCard(hero)) return;
     Engine::Ref<GameReward> reward;
     if (m_AscensionManager->GetExchange(hero, reward) < 1) return;
-    if (m_RewardManagerGui) m_RewardManagerGui->SetRewards({reward}, Localize("ID_Converted"));
-    // The reward dialog presents the catalysts and claims them on the device.
-    if (const auto dialog = m_RewardDialog ? m_RewardDialog->Value() : nullptr) dialog->ShowOnTop();
+    // The reward dialog presents the catalysts and claims them on the device; without it they are claimed at once.
+    if (const auto dialog = m_RewardDialog ? m_RewardDialog->Value() : nullptr) {
+        dialog->ShowOnTop({reward}, Localize("ID_Converted"));
+    } else if (m_RewardManagerGui) {
+        m_RewardManagerGui->ClaimRewardsLocally();
+        m_RewardManagerGui->SetRewards({reward}, Localize("ID_Converted"));
+        m_RewardManagerGui->ClaimRewardsLocally();
+    }
     RequestRefresh();
     m_AscensionManager->ConvertHeroCards(hero);
 }

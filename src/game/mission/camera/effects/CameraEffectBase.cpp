@@ -6,6 +6,7 @@
 #include "game/mission/camera/GameCamera.h"
 #include "game/mission/hud/GameEndScreen.h"
 #include "game/mission/hud/Hud.h"
+#include "game/mission/hud/HudCamera.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/player/TimeScaler.h"
 #include "game/mission/player/input/PlayerInput.h"
@@ -131,7 +132,7 @@ Engine::Ref<WeaponRenderer> CameraEffectBase::weaponRenderer() const {
 }
 
 void CameraEffectBase::HudCameraRendering(bool on) {
-    if (m_HudCamera) m_HudCamera->renderingEnabled = on;
+    if (m_HudCamera) m_HudCamera->SetRenderingEnabled(on);
 }
 
 }  // namespace Kelvo

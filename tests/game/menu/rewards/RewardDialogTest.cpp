@@ -1,0 +1,159 @@
+#include "../../model/cards/EconomyFixture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
+#include "framework/core/events/EventAggregator.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/gui/animators/GUIAnimatorNone.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/heroes/evolve/HeroEvolveManager.h"
+#include "game/menu/heroes/unlock/HeroUnlockManager.h"
+#include "game/menu/rewards/BigCardReward.h"
+#include "game/menu/rewards/RewardDialog.h"
+#include "game/model/data/core/WalletData.h"
+#include "game/model/rewards/GameRewardParsing.h"
+#include "game/model/rewards/RewardManagerGui.h"
+#include "game/model/rewards/RewardSetRolls.h"
+#include "game/model/wallet/Wallet.h"
+#include "game/start/settings/SettingsManager.h"
+
+namespace EconomyTests {
+
+namespace {
+template <class T, class F>
+void SetField(T& holder, std::string_view name, F value) {
+    *static_cast<F*>(Engine::TypeOf<T>().FindField(name)->At(&holder)) = std::move(value);
+}
+}  // namespace
+
+/// A big reward card with the parts its drop moves, showing a reward of coins.
+class BigCardRewardTest : public EconomyTest {
+protected:
+    static constexpr float kFrame = 1.f / 60.f;
+    void SetUp() override {
+        EconomyTest::SetUp();
+        Engine::ResourceIndex::SetRoots({definitions, ProjectRoot() / "content"});
+        auto object = Engine::GameObject::Create("Card");
+        object->AddComponent<Engine::RectTransform>();
+        card = object->AddComponent<BigCardReward>();
+        group = object->AddComponent<Engine::CanvasGroup>();
+        anim = Child(*object, "Anim")->GetComponent<Engine::RectTransform>();
+        particles = Child(*object, "Particles");
+        amount = Child(*object, "Amount")->AddComponent<Engine::Text>();
+        SetField(*card, "m_CanvasGroup", group);
+        SetField(*card, "m_AnimationRectTransform", anim);
+        SetField(*card, "m_Particles", particles);
+        SetField(*card, "m_BottomText", amount);
+        card->Construct({}, {}, Engine::New<Tarnwick::Core::GUIModule>(), New<DialogCache>(), {}, {}, {}, {});
+        coins = parsing->ConvertToGameReward(RewardSetRolls::Record(RewardType::Soft, 5, ""));
+        card->Initialize(coins, true);
+    }
+    static Ref<Engine::GameObject> Child(Engine::GameObject& parent, const char* name) {
+        auto child = Engine::GameObject::Create(name, &parent.transform());
+        child->AddComponent<Engine::RectTransform>();
+        return child;
+    }
+    float Tilt() const {
+        const float z = anim->transform().localEulerAngles().z;
+        return z > 180 ? z - 360 : z;
+    }
+
+    Ref<BigCardReward> card;
+    Ref<Engine::CanvasGroup> group;
+    Ref<Engine::RectTransform> anim;
+    Ref<Engine::GameObject> particles;
+    Ref<Engine::Text> amount;
+    Ref<GameReward> coins;
+};
+
+TEST_F(BigCardRewardTest, ACardLandsThirteenFramesInAndStandsUprightOnceItsShakeEnds) {
+    EXPECT_EQ(amount->text(), "5");
+    card->HideEverythingForAnimation();
+    EXPECT_FLOAT_EQ(group->alpha(), 0);
+    // A card that is no hero card counts no cards: 39 frames.
+    EXPECT_FLOAT_EQ(card->AnimateReward(kFrame, 0), 39 * kFrame);
+    Frames(11, kFrame);
+    EXPECT_FALSE(particles->activeSelf());
+    Frames(4, kFrame);
+    EXPECT_TRUE(particles->activeSelf());
+    EXPECT_GT(std::abs(Tilt()), 1.f);
+    Frames(32, kFrame);
+    EXPECT_NEAR(Tilt(), 0, 0.01f);
+    EXPECT_FLOAT_EQ(group->alpha(), 1);
+    EXPECT_EQ(anim->transform().localScale().x, 1);
+    // A card that has dropped keeps its face when its reward is claimed; only a reset redraws it.
+    EXPECT_TRUE(card->hasAnimated());
+    card->UpdateRewardAfterItWasClaimed();
+    EXPECT_TRUE(card->hasAnimated());
+}
+
+TEST_F(BigCardRewardTest, AResetInTheMiddleOfTheDropStopsEverythingItStarted) {
+    card->HideEverythingForAnimation();
+    card->AnimateReward(kFrame, 0);
+    Frames(16, kFrame);
+    ASSERT_TRUE(particles->activeSelf());
+    card->BeforeHide();
+    EXPECT_FALSE(particles->activeSelf());
+    EXPECT_FALSE(card->hasAnimated());
+    Frames(40, kFrame);
+    EXPECT_EQ(Tilt(), 0);
+    EXPECT_FLOAT_EQ(group->alpha(), 1);
+    EXPECT_FALSE(particles->activeSelf());
+}
+
+/// The reward dialog over two rewards of coins, without a pool of cards and with animators that never wait.
+class RewardDialogTest : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        Engine::ResourceIndex::SetRoots({definitions, ProjectRoot() / "content"});
+        Receive(R"({"wallet":{"soft":100}})");
+        object = Engine::GameObject::Create("Rewards");
+        object->SetActive(false);
+        object->AddComponent<Engine::RectTransform>();
+        dialog = object->AddComponent<RewardDialog>();
+        dialog->windowAnimator = object->AddComponent<Tarnwick::Core::GUIAnimatorNone>();
+        SetField(*dialog, "m_SimpleAnimator", dialog->windowAnimator);
+        dialog->GUIWindow::Construct(Engine::New<Tarnwick::Core::GUIModule>(), New<Tarnwick::Core::EventAggregator>(),
+                                     {});
+        dialog->Construct({}, rewards, {}, {}, {});
+        rewards->SetRewards({Coins(5), Coins(7)}, "REWARDS");
+    }
+    Ref<GameReward> Coins(int amount) {
+        return parsing->ConvertToGameReward(RewardSetRolls::Record(RewardType::Soft, amount, ""));
+    }
+    int Soft() const { return wallet->data()->GetCurrency(CurrencyType::Soft); }
+
+    Ref<RewardManagerGui> rewards = New<RewardManagerGui>();
+    Ref<Engine::GameObject> object;
+    Ref<RewardDialog> dialog;
+};
+
+TEST_F(RewardDialogTest, HidingInTheMiddleOfTheRevealEndsItAndGrantsTheRewardsOnce) {
+    object->SetActive(true);
+    EXPECT_TRUE(dialog->animating());
+    EXPECT_EQ(Soft(), 100);
+    object->SetActive(false);
+    // Whoever waits for the reveal's end goes on, and the rewards are granted although the reveal never claimed.
+    EXPECT_FALSE(dialog->animating());
+    EXPECT_EQ(Soft(), 112);
+    Frames(30, 1.f / 60.f);
+    object->SetActive(true);
+    object->SetActive(false);
+    EXPECT_EQ(Soft(), 112);
+}
+
+TEST_F(RewardDialogTest, AListWithoutCardsInViewIsGrantedAtTheStartOfItsReveal) {
+    object->SetActive(true);
+    Frames(2, 1.f / 60.f);
+    EXPECT_FALSE(dialog->animating());
+    EXPECT_EQ(Soft(), 112);
+    object->SetActive(false);
+    EXPECT_EQ(Soft(), 112);
+}
+
+}  // namespace EconomyTests
