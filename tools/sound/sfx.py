@@ -620,6 +620,70 @@ def knife_stab(rng):
 EFFECTS += [(f, 0.75) for f in (rocket_launch, bomb_whistle, laser_beam, head_pop, knife_stab)]
 
 
+def _riser(rng, seconds, start_hz, end_hz):
+    """Filtered noise climbing in pitch: the build-up before a card flares."""
+    noise = filters.bandpass(synth.white(seconds, rng), synth.sweep(start_hz, end_hz, seconds), 1.6)
+    return mix.shape(noise, synth.adsr(seconds, seconds * 0.8, 0.05, 0.9, 0.1))
+
+
+def _fanfare(rng, notes, shimmer):
+    """A short brass call that lands on a held chord, with bells above it."""
+    out = []
+    for k, midi in enumerate(notes[:-1]):
+        mix.add_at(out, instruments.brass(synth.note_frequency(midi), 0.12, rng), mix.at(0.1 * k), 0.8)
+    landing = mix.at(0.1 * (len(notes) - 1))
+    for midi in (notes[-1], notes[-1] + 4, notes[-1] + 7):
+        mix.add_at(out, instruments.brass(synth.note_frequency(midi), 0.9, rng), landing, 0.6)
+    for k, midi in enumerate(shimmer):
+        mix.add_at(out, instruments.bell(synth.note_frequency(midi), 0.5, rng), landing + mix.at(0.05 * k), 0.25)
+    return mix.fade(effects.reverb(out, 0.3, 1.1, 1.4), 0, 0.3)
+
+
+def hero_unlock(rng):
+    """A new hero joins: a rising sweep into a bright fanfare."""
+    out = mix.gain(_riser(rng, 0.6, 400, 3000), 0.4)
+    return mix.add_at(out, _fanfare(rng, (60, 64, 67, 72), (84, 88, 91, 96)), mix.at(0.55))
+
+
+def evolve_start(rng):
+    """The spent cards start to drain: a low swell under a climbing hiss."""
+    swell = mix.shape(synth.sine(110, 1.4), synth.adsr(1.4, 1.0, 0.1, 0.8, 0.3))
+    return mix.add(mix.gain(swell, 0.5), mix.gain(_riser(rng, 1.4, 300, 2400), 0.5))
+
+
+def evolve_drop(rng):
+    """The card bursts: a thump and a bright crack."""
+    crack = filters.highpass(_burst(rng, 0.2, 3000, 1.2, 0.05), 800)
+    return mix.add(instruments.thud(rng, 70, 0.5), mix.gain(crack, 0.6))
+
+
+def evolve_end(rng):
+    """The new star is gained: a rising chime."""
+    return _chime((880.0, 1108.7, 1318.5, 1760.0), 0.9, 0.25)
+
+
+def ascend_start(rng):
+    """Catalysts charge: a shimmering swell, higher than an evolve's."""
+    shimmer = mix.shape(mix.add(synth.sine(440, 1.4), mix.gain(synth.sine(443, 1.4), 0.8)),
+                        synth.adsr(1.4, 1.0, 0.1, 0.8, 0.3))
+    return mix.add(mix.gain(shimmer, 0.35), mix.gain(_riser(rng, 1.4, 600, 4000), 0.45))
+
+
+def ascend_drop(rng):
+    """The catalysts burst: a deep thump under glassy shards."""
+    out = instruments.thud(rng, 55, 0.6)
+    for k, midi in enumerate((96, 91, 100)):
+        mix.add_at(out, instruments.bell(synth.note_frequency(midi), 0.3, rng), mix.at(0.03 * k), 0.3)
+    return out
+
+
+def ascend_end(rng):
+    """The star turns ascended: a fanfare a fifth above the evolve's."""
+    return _fanfare(rng, (67, 71, 74, 79), (91, 95, 98, 103))
+
+
+EFFECTS += [(f, 0.75) for f in (hero_unlock, evolve_start, evolve_drop, evolve_end, ascend_start, ascend_drop,
+                                ascend_end)]
 def item_upgrade_start(rng):
     """An item card flies in: a rising airy sweep with a faint shimmer."""
     sweep = synth.sweep(330, 1320, 0.6)

@@ -42,6 +42,7 @@ void PlayerLevelUpStatGUIRecord::SetTexts(const std::string& statName, const std
     if (m_StatName) m_StatName->SetText(statName);
     if (m_OldValue) m_OldValue->SetText(oldValue);
     if (m_NewValue) m_NewValue->SetText(newValue);
+    m_WithValues = true;
 }
 
 void PlayerLevelUpStatGUIRecord::SetAnimationEndValues() {
@@ -58,6 +59,7 @@ void PlayerLevelUpStatGUIRecord::SetAnimationEndValues() {
         m_StatName->SetAlpha(1);
         place(*m_StatName, std::nullopt, 0);
     }
+    if (!m_WithValues) return;
     if (m_OldValue) {
         m_OldValue->SetColor(KelvoColors::white176());
         SetOldValueMaxSize(kOldValueSmallSize);
@@ -128,13 +130,14 @@ void PlayerLevelUpStatGUIRecord::Animate(float dur, float delay) {
                  .SetEase(m_BorderPositionCurve));
     }
     const float named = delay + 8 * dur;
-    for (const auto& text : {m_StatName, m_OldValue})
+    for (const auto& text : {m_StatName, m_WithValues ? m_OldValue : Engine::Ref<Engine::Text>()})
         if (text) {
             Keep(Engine::UiTweens::Fade(*text, 1, 3 * dur).SetDelay(named));
             Keep(Engine::UiTweens::AnchoredY(text->rectTransform(), 0, 6 * dur)
                      .SetDelay(named)
                      .SetEase(m_StatNamePositionCurve));
         }
+    if (!m_WithValues) return;
     const float aside = delay + 27 * dur;
     if (m_OldValue) {
         auto old = m_OldValue;

@@ -13,8 +13,8 @@ class Text;
 
 namespace Kelvo {
 
-/// One row of the player level-up dialog: what the level changed, its old value sliding aside and greying, an
-/// arrow, and the new value dropping in.
+/// One row of a celebration: what changed, its old value sliding aside and greying, an arrow, and the new value
+/// dropping in. The player's level-up shows it as it is; the heroes' celebrations add a line of information.
 class PlayerLevelUpStatGUIRecord : public Engine::Component {
 public:
     static void Describe(Engine::Type<PlayerLevelUpStatGUIRecord>& type);
@@ -31,7 +31,6 @@ protected:
     void SetTexts(const std::string& statName, const std::string& oldValue, const std::string& newValue);
     const Engine::Ref<Engine::Text>& statName() const { return m_StatName; }
 
-private:
     void OnDestroy() override { StopAnimations(); }
     Engine::Tween Keep(Engine::Tween tween);
     void SetOldValueMaxSize(float size);
@@ -50,6 +49,8 @@ private:
     std::vector<Engine::Tween> m_TweenList;
     /// The old value's settling move, started when its slide ends; kept apart so that stopping reaches it too.
     Engine::Tween m_Settle;
+    /// The row shows numbers; a line of information animates only its border and text.
+    bool m_WithValues = true;
 };
 
 }  // namespace Kelvo

@@ -37,7 +37,7 @@
 #include "game/menu/heroes/upgrade/HeroInformationGui.h"
 #include "game/menu/heroes/upgrade/HeroLookGui.h"
 #include "game/menu/heroes/upgrade/HeroPowerGui.h"
-#include "game/menu/heroes/upgrade/HeroUpgradeScreen.h"
+#include "game/menu/heroes/upgrade/HeroUpgradeScreenParts.h"
 #include "game/menu/shortcuts/ShortcutLocationManager.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/data/core/CardsData.h"

@@ -12,6 +12,7 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/heroes/level/ConfirmLosingXPDialog.h"
 #include "game/menu/heroes/level/HeroLevelUpOverlayGui.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/model/data/core/NanobotsData.h"
@@ -45,7 +46,9 @@ void HeroLevelAndExperienceGui::Construct(
     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
     Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
     Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
-    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
+    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+    Engine::Optional<Engine::Ref<ConfirmLosingXPDialog>> losingXpDialog) {
+    m_LosingXpDialog = std::move(losingXpDialog.value);
     m_NanobotManager = std::move(nanobotManager);
     m_HeroManager = std::move(heroManager);
     m_PlayerDetailManager = std::move(playerDetailManager);
@@ -224,18 +227,11 @@ void HeroLevelAndExperienceGui::PressLevelUp() {
         UpdateButtonLook();
         return;
     }
-    if (!m_WillEnoughXpBeWasted || !m_ConfirmDialog) return LevelUpWithPlan();
-    // TODO(heroes): the losing-experience dialog with its picture; the shell's question asks meanwhile.
-    const int32_t waste = NanobotsData::GetNanobotsWaste(m_LevelUpHeroNanobots, *m_Hero);
-    m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateTwoButtonsDialog(
-        m_Localization ? m_Localization->Localize("ID_LosingXpTitle") : "",
-        m_Localization ? m_Localization->LocalizeFormat("ID_LosingXXpDescription", {std::to_string(waste)}) : "",
-        [this](bool yes) {
-            if (yes) return LevelUpWithPlan();
-            if (m_HeroLevelUpOverlayGui && !m_HeroLevelUpOverlayGui->isOpened()) m_HeroLevelUpOverlayGui->Show(m_Hero);
-        },
-        m_Localization ? m_Localization->Localize("ID_UseAnyway") : "USE",
-        m_Localization ? m_Localization->Localize("ID_ButtonClose") : "CLOSE", false));
+    if (!m_WillEnoughXpBeWasted || !m_LosingXpDialog) return LevelUpWithPlan();
+    m_LosingXpDialog->ShowDialog(NanobotsData::GetNanobotsWaste(m_LevelUpHeroNanobots, *m_Hero), [this](bool yes) {
+        if (yes) return LevelUpWithPlan();
+        if (m_HeroLevelUpOverlayGui && !m_HeroLevelUpOverlayGui->isOpened()) m_HeroLevelUpOverlayGui->Show(m_Hero);
+    });
 }
 
 void HeroLevelAndExperienceGui::LevelUpWithPlan() {

@@ -24,6 +24,7 @@ class SoundsManager;
 namespace Kelvo {
 
 class ConfirmDialog;
+class ConfirmLosingXPDialog;
 class Hero;
 class HeroLevelUpOverlayGui;
 class HeroManager;
@@ -67,7 +68,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
-                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog);
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                   Engine::Optional<Engine::Ref<ConfirmLosingXPDialog>> losingXpDialog);
 
     void FirstInitialize();
     void Initialize(const Engine::Ref<Hero>& hero);
@@ -130,6 +132,7 @@ private:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<ConfirmLosingXPDialog> m_LosingXpDialog;
     Engine::Ref<HeroesData> m_SubscribedData;
 
     Engine::Ref<Hero> m_Hero;

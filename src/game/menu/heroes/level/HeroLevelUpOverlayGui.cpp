@@ -8,6 +8,7 @@
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/heroes/level/ConfirmLosingXPDialog.h"
 #include "game/menu/heroes/level/NanobotRecordGui.h"
 #include "game/model/data/core/NanobotsData.h"
 #include "game/model/data/core/PlayerDetailData.h"
@@ -27,7 +28,9 @@ void HeroLevelUpOverlayGui::Construct(Engine::Ref<NanobotManager> nanobotManager
                                       Engine::Ref<PlayerDetailManager> playerDetailManager,
                                       Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                                       Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
-                                      Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
+                                      Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                                      Engine::Optional<Engine::Ref<ConfirmLosingXPDialog>> losingXpDialog) {
+    m_LosingXpDialog = std::move(losingXpDialog.value);
     m_NanobotManager = std::move(nanobotManager);
     m_PlayerDetailManager = std::move(playerDetailManager);
     m_Localization = std::move(localization.value);
@@ -172,17 +175,10 @@ bool HeroLevelUpOverlayGui::UseOneNanobot(Nanobot id) {
     }
     NanobotPlan::Plan plan{NanobotHelp(nanobots->GetXpReward(id), nanobots->GetNanobotCount(id), id)};
     plan.front().used = 1;
-    if (NanobotsData::WillAnyNanobotBeWasted(plan, *m_Hero) && m_ConfirmDialog) {
-        // TODO(heroes): the losing-experience dialog with its picture; the shell's question asks meanwhile.
-        const int32_t waste = NanobotsData::GetNanobotsWaste(plan, *m_Hero);
-        m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateTwoButtonsDialog(
-            m_Localization ? m_Localization->Localize("ID_LosingXpTitle") : "",
-            m_Localization ? m_Localization->LocalizeFormat("ID_LosingXXpDescription", {std::to_string(waste)}) : "",
-            [this, id](bool yes) {
-                if (yes) ConfirmedUse(id, true);
-            },
-            m_Localization ? m_Localization->Localize("ID_UseAnyway") : "USE",
-            m_Localization ? m_Localization->Localize("ID_ButtonClose") : "CLOSE", false));
+    if (NanobotsData::WillAnyNanobotBeWasted(plan, *m_Hero) && m_LosingXpDialog) {
+        m_LosingXpDialog->ShowDialog(NanobotsData::GetNanobotsWaste(plan, *m_Hero), [this, id](bool yes) {
+            if (yes) ConfirmedUse(id, true);
+        });
         return false;
     }
     ConfirmedUse(id, false);

@@ -20,6 +20,7 @@ class SoundsManager;
 namespace Kelvo {
 
 class ConfirmDialog;
+class ConfirmLosingXPDialog;
 class Hero;
 class NanobotManager;
 class NanobotRecordGui;
@@ -44,7 +45,8 @@ public:
     void Construct(Engine::Ref<NanobotManager> nanobotManager, Engine::Ref<PlayerDetailManager> playerDetailManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
-                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog);
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                   Engine::Optional<Engine::Ref<ConfirmLosingXPDialog>> losingXpDialog);
 
     void Initialize(Engine::Ref<Hero> hero);
     void Show(Engine::Ref<Hero> hero);
@@ -81,6 +83,7 @@ private:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<ConfirmLosingXPDialog> m_LosingXpDialog;
     Engine::Ref<Hero> m_Hero;
     Engine::Ref<NanobotsData> m_SubscribedData;
     bool m_ClickConnected = false;

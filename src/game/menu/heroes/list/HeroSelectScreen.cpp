@@ -45,7 +45,7 @@
 #include "game/menu/heroes/upgrade/HeroInformationGui.h"
 #include "game/menu/heroes/upgrade/HeroLookGui.h"
 #include "game/menu/heroes/upgrade/HeroPowerGui.h"
-#include "game/menu/heroes/upgrade/HeroUpgradeScreen.h"
+#include "game/menu/heroes/upgrade/HeroUpgradeScreenParts.h"
 #include "game/menu/hub/CampaignGameModeButton.h"
 #include "game/menu/hub/GameModeButton.h"
 #include "game/menu/hub/GameModeLockedDialog.h"

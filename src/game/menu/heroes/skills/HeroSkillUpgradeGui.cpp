@@ -32,7 +32,7 @@
 #include "game/menu/heroes/upgrade/HeroInformationGui.h"
 #include "game/menu/heroes/upgrade/HeroLookGui.h"
 #include "game/menu/heroes/upgrade/HeroPowerGui.h"
-#include "game/menu/heroes/upgrade/HeroUpgradeScreen.h"
+#include "game/menu/heroes/upgrade/HeroUpgradeScreenParts.h"
 #include "game/menu/widgets/HighlightingAnimationGui.h"
 #include "game/model/data/core/HeroSkillPointsData.h"
 #include "game/model/data/core/WalletData.h"

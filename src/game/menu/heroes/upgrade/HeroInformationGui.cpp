@@ -1,25 +1,34 @@
 #include "game/menu/heroes/upgrade/HeroInformationGui.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/core/assets/AssetsLoader.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "framework/gui/scroll/GUIPooledTable.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/heroes/cards/SmallCards.h"
+#include "game/menu/heroes/detail/HeroDetailDialog.h"
 #include "game/menu/heroes/records/HeroStarRecord.h"
 #include "game/menu/heroes/records/HeroTagRecord.h"
+#include "game/menu/heroes/unlock/HeroUnlockManager.h"
+#include "game/menu/heroes/upgrade/HeroUpgradeScreenParts.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/widgets/UpgradeArrowBounce.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardDefinition.h"
 #include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
 #include "game/model/items/ItemsGui.h"
 #include "game/model/items/ascension/AscensionItem.h"
 #include "game/model/nanobots/NanobotManager.h"
@@ -41,8 +50,34 @@ std::string Localize(const Engine::Ref<Tarnwick::Core::LocalizationModule>& loca
 }
 }  // namespace
 
-void HeroInformationGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+void HeroInformationGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                                   Engine::Ref<HeroManager> heroManager,
+                                   Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
+                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_Localization = std::move(localization.value);
+    m_HeroManager = std::move(heroManager);
+    m_GuiModule = std::move(guiModule);
+    if (menu.value) m_HeroDetailsDialog = menu.value->Reference<HeroDetailDialog>();
+}
+
+void HeroInformationGui::FirstInitialize() {
+    if (m_HasButton && m_HeroCardButton) m_HeroCardButton->onClick.Add(this, &HeroInformationGui::OnHeroCardClicked);
+}
+
+void HeroInformationGui::OnDestroy() {
+    if (m_HeroCardButton) m_HeroCardButton->onClick.RemoveAll(this);
+}
+
+Engine::Task<> HeroInformationGui::OpenDetails() {
+    const auto hero = m_HeroManager->heroToShow();
+    if (!hero || hero->isLockedHero()) co_return;
+    if (!co_await hero->PreDownloadGuiAssets()) co_return;
+    const auto dialog = m_HeroDetailsDialog ? co_await m_HeroDetailsDialog->GetValueAsync() : nullptr;
+    if (!dialog) co_return;
+    if (m_TabToShow < 0)
+        m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
+    else
+        dialog->ShowDialog(m_TabToShow);
 }
 
 void HeroInformationGui::SetProgress(float progress, const std::string& text) {
@@ -71,6 +106,11 @@ void HeroInformationGui::Initialize(const Engine::Ref<Hero>& hero) {
     for (const auto& star : m_Stars)
         if (star) star->InitializeStar(shown, true);
     if (m_CardProgressPart) m_CardProgressPart->SetActive(!locked);
+    if (m_HasButton && m_HeroCardButton) m_HeroCardButton->gameObject().SetActive(!locked);
+    if (m_HasButton && m_Notification)
+        m_Notification->SetActive(!locked &&
+                                  (shown.hasHeroEvolveNotification() || shown.hasHeroCardConversionNotification() ||
+                                   shown.hasHeroAscensionNotification() || shown.hasCatalystLabTutorialNotification()));
     if (locked) return;
 
     if (shown.isMaxTier()) {
@@ -107,8 +147,43 @@ void HeroInformationGui::AnimateArrow(bool animate) {
     UpgradeArrowBounce::Animate(this, m_UpgradeArrow, m_ArrowTween, animate);
 }
 
-void HeroLockedGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+void HeroLockedGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                              Engine::Optional<Engine::Ref<HeroUnlockManager>> unlockManager,
+                              Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_Localization = std::move(localization.value);
+    m_UnlockManager = std::move(unlockManager.value);
+    if (menu.value) m_HeroUpgradeScreen = menu.value->Reference<HeroUpgradeScreen>();
+}
+
+void HeroLockedGui::FirstInitialize() {
+    if (m_HasButton && m_UnlockButton) m_UnlockButton->onClick.Add(this, &HeroLockedGui::OnUnlockHeroClicked);
+}
+
+void HeroLockedGui::OnDestroy() {
+    if (m_UnlockButton) m_UnlockButton->onClick.RemoveAll(this);
+    PulsateButton(false);
+}
+
+Engine::Task<> HeroLockedGui::UnlockHero() {
+    if (!m_UnlockManager || !co_await m_UnlockManager->UnlockHero(m_Hero)) co_return;
+    if (const auto screen = m_HeroUpgradeScreen ? m_HeroUpgradeScreen->Value() : nullptr)
+        screen->UpdateGuiAfterDialogShowsUp();
+}
+
+void HeroLockedGui::PulsateButton(bool animate) {
+    if (animate == pulsating() || !m_UnlockPulsateImage) return;
+    auto& pulse = *m_UnlockPulsateImage;
+    if (!animate) {
+        for (auto& tween : m_PulsateTweenList)
+            if (tween.IsActive()) tween.Kill();
+        m_PulsateTweenList.clear();
+    }
+    pulse.SetAlpha(1);
+    pulse.transform().SetLocalScale({1, 1, 1});
+    if (!animate) return;
+    m_PulsateTweenList.push_back(Engine::UiTweens::Fade(pulse, 0, 1).SetLoops(-1, Engine::LoopType::Restart));
+    m_PulsateTweenList.push_back(
+        Engine::UiTweens::ScaleTo(pulse.transform(), {1.1f, 1.35f, 1}, 1).SetLoops(-1, Engine::LoopType::Restart));
 }
 
 void HeroLockedGui::Initialize(const Engine::Ref<Hero>& hero) {
@@ -136,6 +211,9 @@ void HeroLockedGui::Initialize(const Engine::Ref<Hero>& hero) {
         m_LockedHeroProgressImage->SetSprite(owned < needed ? "kelvo-menu-survivor-detail-rounded-fill-azure"
                                                             : "kelvo-menu-survivor-detail-rounded-fill-green");
     if (m_LockedHeroCardAmount) m_LockedHeroCardAmount->SetText(Format::Format(owned) + "/ " + Format::Format(needed));
+    if (!m_HasButton) return;
+    if (m_UnlockButton) m_UnlockButton->gameObject().SetActive(owned >= needed);
+    PulsateButton(owned >= needed);
 }
 
 void HeroInfoGui::Initialize(const Engine::Ref<Hero>& hero) {

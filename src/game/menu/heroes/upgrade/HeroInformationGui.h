@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/tasks/Task.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine {
@@ -12,13 +13,20 @@ class Slider;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
+class GUIMenu;
 class GUIModule;
 class LocalizationModule;
+template <class T>
+class GUIReference;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
 class Hero;
+class HeroDetailDialog;
+class HeroManager;
+class HeroUnlockManager;
+class HeroUpgradeScreen;
 class HeroSmallCardSimplified;
 class HeroStarRecord;
 class HeroTagRecord;
@@ -40,14 +48,23 @@ public:
             .Field("m_UpgradeArrow", &HeroInformationGui::m_UpgradeArrow)
             .Field("m_CatalystPart", &HeroInformationGui::m_CatalystPart)
             .Field("m_CatalystImage", &HeroInformationGui::m_CatalystImage)
-            .Field("m_CatalystNumber", &HeroInformationGui::m_CatalystNumber);
+            .Field("m_CatalystNumber", &HeroInformationGui::m_CatalystNumber)
+            .Field("m_HasButton", &HeroInformationGui::m_HasButton)
+            .Field("m_HeroCardButton", &HeroInformationGui::m_HeroCardButton)
+            .Field("m_Notification", &HeroInformationGui::m_Notification)
+            .Field("m_TabToShow", &HeroInformationGui::m_TabToShow);
     }
-    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
-    void FirstInitialize() {}
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Ref<HeroManager> heroManager, Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+    void FirstInitialize();
     void Initialize(const Engine::Ref<Hero>& hero);
 
 private:
     void OnDisable() override { AnimateArrow(false); }
+    void OnDestroy() override;
+    void OnHeroCardClicked() { OpenDetails().Forget(); }
+    Engine::Task<> OpenDetails();
     void AnimateArrow(bool animate);
     void SetProgress(float progress, const std::string& text);
 
@@ -62,9 +79,16 @@ private:
     Engine::Ref<Engine::GameObject> m_CatalystPart;
     Engine::Ref<Engine::Image> m_CatalystImage;
     Engine::Ref<Engine::Text> m_CatalystNumber;
-    // TODO(heroes): the hero card button to the evolve and ascend tabs of the hero detail dialog.
+    bool m_HasButton = false;
+    Engine::Ref<Engine::Button> m_HeroCardButton;
+    Engine::Ref<Engine::GameObject> m_Notification;
+    /// The detail dialog's tab the button opens; below 0 the tab it had last.
+    int m_TabToShow = -1;
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
+    Engine::Ref<Tarnwick::Core::GUIReference<HeroDetailDialog>> m_HeroDetailsDialog;
     Engine::Tween m_ArrowTween;
 };
 
@@ -81,15 +105,32 @@ public:
             .Field("m_LockedHeroHint", &HeroLockedGui::m_LockedHeroHint)
             .Field("m_LockedHeroProgressValue", &HeroLockedGui::m_LockedHeroProgressValue)
             .Field("m_LockedHeroProgressImage", &HeroLockedGui::m_LockedHeroProgressImage)
-            .Field("m_LockedHeroCardAmount", &HeroLockedGui::m_LockedHeroCardAmount);
+            .Field("m_LockedHeroCardAmount", &HeroLockedGui::m_LockedHeroCardAmount)
+            .Field("m_HasButton", &HeroLockedGui::m_HasButton)
+            .Field("m_UnlockButton", &HeroLockedGui::m_UnlockButton)
+            .Field("m_UnlockPulsateImage", &HeroLockedGui::m_UnlockPulsateImage);
     }
-    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
-    void FirstInitialize() {}
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<HeroUnlockManager>> unlockManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+    void FirstInitialize();
     void Initialize(const Engine::Ref<Hero>& hero);
-    void BeforeHide() {}
+    void BeforeHide() { PulsateButton(false); }
+    bool pulsating() const { return !m_PulsateTweenList.empty(); }
 
 private:
-    // TODO(heroes): the find-cards and unlock buttons, with the find dialog and the unlock celebration.
+    void OnDestroy() override;
+    void PulsateButton(bool animate);
+    void OnUnlockHeroClicked() { UnlockHero().Forget(); }
+    Engine::Task<> UnlockHero();
+
+    // TODO(menu): the find-cards button and its dialog, once card searches exist.
+    bool m_HasButton = false;
+    Engine::Ref<Engine::Button> m_UnlockButton;
+    Engine::Ref<Engine::Image> m_UnlockPulsateImage;
+    std::vector<Engine::Tween> m_PulsateTweenList;
+    Engine::Ref<HeroUnlockManager> m_UnlockManager;
+    Engine::Ref<Tarnwick::Core::GUIReference<HeroUpgradeScreen>> m_HeroUpgradeScreen;
     Engine::Ref<Engine::GameObject> m_LockedPart;
     Engine::Ref<HeroSmallCardSimplified> m_CardHeroSmallCard;
     Engine::Ref<Engine::Image> m_LockedPartBorder;

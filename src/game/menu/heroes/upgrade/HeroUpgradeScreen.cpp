@@ -1,4 +1,4 @@
-#include "game/menu/heroes/upgrade/HeroUpgradeScreen.h"
+#include "game/menu/heroes/upgrade/HeroUpgradeScreenParts.h"
 
 #include <cmath>
 
@@ -24,6 +24,7 @@
 #include "framework/gui/widgets/GUISwipeDetection.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/heroes/cards/SmallCards.h"
+#include "game/menu/heroes/evolve/HeroEvolveManager.h"
 #include "game/menu/heroes/items/ItemDetailDialog.h"
 #include "game/menu/heroes/level/HeroLevelAndExperienceGui.h"
 #include "game/menu/heroes/level/HeroLevelUpOverlayGui.h"
@@ -55,8 +56,10 @@ namespace Kelvo {
 KELVO_REGISTER(HeroUpgradeScreen);
 
 void HeroUpgradeScreen::Construct(Engine::Ref<HeroManager> heroManager, Engine::Ref<CardInventory> cardInventory,
-                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                  Engine::Optional<Engine::Ref<HeroEvolveManager>> evolveManager) {
     m_HeroManager = std::move(heroManager);
+    m_HeroEvolveManager = std::move(evolveManager.value);
     m_CardInventory = std::move(cardInventory);
     if (menu.value) {
         m_HeroSelectScreen = menu.value->Reference<HeroSelectScreen>();
@@ -225,7 +228,8 @@ void HeroUpgradeScreen::ConnectEvents() {
     GUIScreen::ConnectEvents();
     m_SubscribedCards = m_CardInventory ? m_CardInventory->data() : Engine::Ref<CardsData>();
     if (m_SubscribedCards) m_SubscribedCards->InventoryChanged.Add(this, &HeroUpgradeScreen::OnInventoryChanged);
-    // TODO(heroes): redraw when the evolve manager reports an evolved hero.
+    if (m_HeroEvolveManager)
+        m_HeroEvolveManager->HeroEvolved.Add(this, &HeroUpgradeScreen::UpdateGuiAfterDialogShowsUp);
     disposables().Add(m_EventAggregator->Subscribe<HeroUpgradeItemEvent>(this, &HeroUpgradeScreen::OnItemUpgraded));
 }
 
@@ -233,6 +237,8 @@ void HeroUpgradeScreen::DisconnectEvents() {
     GUIScreen::DisconnectEvents();
     if (m_SubscribedCards) m_SubscribedCards->InventoryChanged.Remove(this, &HeroUpgradeScreen::OnInventoryChanged);
     m_SubscribedCards = {};
+    if (m_HeroEvolveManager)
+        m_HeroEvolveManager->HeroEvolved.Remove(this, &HeroUpgradeScreen::UpdateGuiAfterDialogShowsUp);
 }
 
 void HeroUpgradeScreen::OnDisable() {

@@ -21,6 +21,7 @@ namespace Kelvo {
 class CardInventory;
 class CardsData;
 class Hero;
+class HeroEvolveManager;
 class HeroInfoGui;
 class HeroInformationGui;
 class HeroLevelAndExperienceGui;
@@ -61,7 +62,8 @@ public:
             .Field("m_NextHeroInfo", &HeroUpgradeScreen::m_NextHeroInfo);
     }
     void Construct(Engine::Ref<HeroManager> heroManager, Engine::Ref<CardInventory> cardInventory,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<HeroEvolveManager>> evolveManager);
 
     const Engine::Ref<Engine::Texture>& screenShot() const { return m_ScreenShot; }
     Engine::Ref<HeroSlotGui> weaponSlotGui() const { return SlotAt(0); }
@@ -121,6 +123,7 @@ private:
     Engine::Ref<HeroInfoGui> m_NextHeroInfo;
 
     Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<HeroEvolveManager> m_HeroEvolveManager;
     Engine::Ref<CardInventory> m_CardInventory;
     Engine::Ref<CardsData> m_SubscribedCards;
     Engine::Ref<Tarnwick::Core::GUIReference<HeroSelectScreen>> m_HeroSelectScreen;
