@@ -1,6 +1,7 @@
 #include "ServerFixture.h"
 
 #include "engine/data/Json.h"
+#include "engine/net/HttpClient.h"
 
 namespace ServerTests {
 
@@ -36,8 +37,12 @@ TEST_F(ServerTest, CommandsGoOutAsOneBatchAfterTheQuietDelay) {
     }
     const double third = Engine::Time::realtimeSinceStartup() - 5;
     EXPECT_TRUE(server->received().empty());
-    ASSERT_TRUE(RunUntil([&] { return !server->received().empty(); }, 1000));
+    // Timed at the moment the batch leaves; its way to the server takes real time, which a loaded machine
+    // stretches over many frames.
+    ASSERT_TRUE(RunUntil([&] { return Engine::HttpClient::Shared().pending() > 0 || !server->received().empty(); },
+                         1000));
     EXPECT_NEAR(Engine::Time::realtimeSinceStartup() - third, 15, 0.5);
+    ASSERT_TRUE(RunUntil([&] { return !server->received().empty(); }));
     auto sent = server->received();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].path, "/0-1-0/processbuffer");
