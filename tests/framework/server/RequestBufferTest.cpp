@@ -39,8 +39,8 @@ TEST_F(ServerTest, CommandsGoOutAsOneBatchAfterTheQuietDelay) {
     EXPECT_TRUE(server->received().empty());
     // Timed at the moment the batch leaves; its way to the server takes real time, which a loaded machine
     // stretches over many frames.
-    ASSERT_TRUE(RunUntil([&] { return Engine::HttpClient::Shared().pending() > 0 || !server->received().empty(); },
-                         1000));
+    ASSERT_TRUE(
+        RunUntil([&] { return Engine::HttpClient::Shared().pending() > 0 || !server->received().empty(); }, 1000));
     EXPECT_NEAR(Engine::Time::realtimeSinceStartup() - third, 15, 0.5);
     ASSERT_TRUE(RunUntil([&] { return !server->received().empty(); }));
     auto sent = server->received();
