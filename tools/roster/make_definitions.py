@@ -75,6 +75,13 @@ ITEM_SPRITES = [
     f'<sprite name="kelvo-menu-survivor-detail-cardlevelup-fill-blue" {FILL} '
     'palette="#FFF59A:#A8E0FF #FDE803:#3F9FFF #F7B500:#1F5FD0"/>',
 ]
+SHORTCUT_SPRITES = [
+    ("kelvo-menu-shortcuts-mission-icon-bg", "crosshair", "#FFFFFF", "#CFE2FF", 128),
+    ("kelvo-menu-shortcuts-catalyst-lab-icon", "fizzing-flask", "#E6FFFF", "#3FFFFC", 128),
+    ("kelvo-menu-shortcuts-click", "click", "#FFF59A", "#F7B500", 96),
+    ("kelvo-menu-shortcuts-lock", "padlock", "#E6F0FF", "#8FB0DD", 96),
+    ("kelvo-menu-item-find-icon", "magnifying-glass", "#FFF59A", "#F7B500", 96),
+]
 # Mechanics that change how the hero's own gun handles, so they act only while the hero leads and only on it; the
 # others work for the whole squad.
 LEADER_MECHANICS = {"CriticalBonus", "FirstHitDamageBonus", "StunningBullets", "FastShootIfEnemiesAreNear",
@@ -169,6 +176,9 @@ def sprite_manifest():
         lines.append(f'  <sprite name="ability-{ability}" icon="{icon}" tint="#7FFFFD" shade="#1FA8E0" size="128"/>')
     lines += [f'  <sprite name="{n}" icon="{i}" tint="{t}" shade="{s}" size="128"/>' for n, i, t, s in REWARD_CARDS]
     lines += ["  " + sprite for sprite in ITEM_SPRITES]
+    lines.append("  <!-- The places where a missing card is found: a mission, the catalyst lab, and the marks of a place to "
+                 "go and a locked one. -->")
+    lines += [f'  <sprite name="{n}" icon="{i}" tint="{t}" shade="{s}" size="{z}"/>' for n, i, t, s, z in SHORTCUT_SPRITES]
     return "\n".join(lines + ["</sprites>"]) + "\n"
 
 
