@@ -6,9 +6,9 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "game/mission/behaviours/IZombieTask.h"
 #include "game/mission/enemies/DamageInfo.h"
 #include "game/mission/enemies/IGameEntity.h"
+#include "game/mission/enemies/behaviours/IZombieTask.h"
 #include "game/model/records/core/Enums.h"
 
 namespace Engine {

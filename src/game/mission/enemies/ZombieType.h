@@ -7,7 +7,7 @@
 #include "engine/scene/DataAsset.h"
 #include "engine/tasks/Task.h"
 #include "framework/core/sound/SoundEntry.h"
-#include "game/mission/behaviours/ZombieBehaviour.h"
+#include "game/mission/enemies/behaviours/ZombieBehaviour.h"
 
 namespace Kelvo {
 

@@ -5,9 +5,9 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Transform.h"
 #include "engine/world/physics/ColliderShapes.h"
-#include "game/mission/behaviours/EliteRiotBehaviour.h"
-#include "game/mission/behaviours/TitanBehaviourArenaLike.h"
 #include "game/mission/enemies/ZombieType.h"
+#include "game/mission/enemies/behaviours/EliteRiotBehaviour.h"
+#include "game/mission/enemies/behaviours/TitanBehaviourArenaLike.h"
 #include "game/mission/targeting/BossShootingStrategies.h"
 
 namespace Kelvo {

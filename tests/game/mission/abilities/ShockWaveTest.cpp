@@ -3,10 +3,10 @@
 #include "../enemies/EnemyFixture.h"
 #include "engine/world/physics/Rigidbody.h"
 #include "game/mission/abilities/kinds/ShockWaveSphere.h"
-#include "game/mission/behaviours/BehaviourBase.h"
 #include "game/mission/camera/CameraEffects.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieType.h"
+#include "game/mission/enemies/behaviours/BehaviourBase.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/MissionSetting.h"
 

@@ -1,5 +1,5 @@
 #include "EnemyFixture.h"
-#include "game/mission/behaviours/ZombieBehaviour.h"
+#include "game/mission/enemies/behaviours/ZombieBehaviour.h"
 
 namespace MissionTests {
 namespace {

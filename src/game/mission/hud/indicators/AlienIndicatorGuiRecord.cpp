@@ -7,8 +7,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/mission/behaviours/ZombieBehaviour.h"
 #include "game/mission/enemies/Zombie.h"
+#include "game/mission/enemies/behaviours/ZombieBehaviour.h"
 #include "game/mission/hud/indicators/IndicatorsGuiBase.h"
 #include "game/mission/targeting/AttackTarget.h"
 

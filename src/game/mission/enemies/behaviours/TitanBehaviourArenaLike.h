@@ -1,5 +1,5 @@
 #pragma once
-#include "game/mission/behaviours/ZombieBehaviour.h"
+#include "game/mission/enemies/behaviours/ZombieBehaviour.h"
 #include "game/mission/hud/indicators/PartIndicators.h"
 
 namespace Kelvo {

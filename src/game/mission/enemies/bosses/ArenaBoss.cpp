@@ -1,4 +1,4 @@
-#include "game/mission/bosses/ArenaBoss.h"
+#include "game/mission/enemies/bosses/ArenaBoss.h"
 
 #include "game/mission/enemies/DestroyableObject.h"
 

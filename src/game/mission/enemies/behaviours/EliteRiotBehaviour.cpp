@@ -1,4 +1,4 @@
-#include "game/mission/behaviours/EliteRiotBehaviour.h"
+#include "game/mission/enemies/behaviours/EliteRiotBehaviour.h"
 
 namespace Kelvo {
 

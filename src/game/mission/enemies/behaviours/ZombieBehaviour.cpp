@@ -1,4 +1,4 @@
-#include "game/mission/behaviours/ZombieBehaviour.h"
+#include "game/mission/enemies/behaviours/ZombieBehaviour.h"
 
 #include "engine/core/Log.h"
 #include "engine/data/JsonSerializer.h"

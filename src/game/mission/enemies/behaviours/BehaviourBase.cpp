@@ -1,4 +1,4 @@
-#include "game/mission/behaviours/BehaviourBase.h"
+#include "game/mission/enemies/behaviours/BehaviourBase.h"
 
 #include <cmath>
 #include <limits>

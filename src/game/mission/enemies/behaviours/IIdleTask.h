@@ -1,6 +1,6 @@
 #pragma once
-#include "game/mission/behaviours/IZombieTask.h"
 #include "game/mission/enemies/Zombie.h"
+#include "game/mission/enemies/behaviours/IZombieTask.h"
 
 namespace Kelvo {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Math.h"
-#include "game/mission/behaviours/ZombieBehaviour.h"
+#include "game/mission/enemies/behaviours/ZombieBehaviour.h"
 
 namespace Kelvo {
 

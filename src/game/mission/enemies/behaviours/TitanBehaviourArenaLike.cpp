@@ -1,4 +1,4 @@
-#include "game/mission/behaviours/TitanBehaviourArenaLike.h"
+#include "game/mission/enemies/behaviours/TitanBehaviourArenaLike.h"
 
 namespace Kelvo {
 
