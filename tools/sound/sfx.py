@@ -243,6 +243,36 @@ def zombie_death(rng):
     return mix.add_at(out, instruments.thud(rng, 70, 0.4), mix.at(1.35), 1.2)
 
 
+def runner_screech(rng):
+    """A runner closing in: a high, tearing shriek that rises as it sprints."""
+    seconds = 0.9
+    pitch = _pitch_contour(((0, 260), (0.3, 420), (0.8, 380), (1.0, 300)), seconds)
+    voice = _voice(rng, pitch, seconds, ("eh", "aa"), 0.85, 0.6, 3.5, 0.2)
+    return mix.shape(voice, synth.adsr(seconds - 0.25, 0.02, 0.15, 0.8, 0.25))
+
+
+def runner_pant(rng):
+    """The runner's ragged breath between screeches."""
+    seconds = 0.7
+    pitch = _pitch_contour(((0, 150), (0.5, 170), (1.0, 140)), seconds)
+    voice = _voice(rng, pitch, seconds, ("uh", "eh"), 0.5, 0.9, 1.5)
+    return mix.shape(voice, synth.adsr(seconds - 0.2, 0.05, 0.1, 0.6, 0.2))
+
+
+def brute_roar(rng):
+    """The brute's challenge: a deep, long roar with a rattle under it."""
+    seconds = 1.9
+    pitch = _pitch_contour(((0, 52), (0.25, 70), (0.7, 64), (1.0, 44)), seconds)
+    voice = _voice(rng, pitch, seconds, ("aa", "oh"), 0.9, 0.3, 4.5, 0.6)
+    return effects.reverb(mix.shape(voice, synth.adsr(seconds - 0.5, 0.1, 0.3, 0.85, 0.5)), 0.16, 0.75, 0.8)
+
+
+def brute_stomp(rng):
+    """A brute's heavy tread."""
+    out = mix.gain(instruments.thud(rng, 55, 0.22), 1.0)
+    return mix.add_at(out, filters.bandpass(synth.white(0.08, rng), 900, 1.5), mix.at(0.005), 0.25)
+
+
 def player_hurt(rng):
     seconds = 0.42
     pitch = _pitch_contour(((0, 175), (0.25, 200), (1.0, 130)), seconds)
@@ -456,6 +486,7 @@ EFFECTS = [(f, 0.89) for f in (rifle_shot, pistol_shot, shotgun_shot, sniper_sho
           [(f, 0.7) for f in (empty_click, reload_mag_out, reload_mag_in, reload_bolt, reload)] + \
           [(f, 0.75) for f in (impact_flesh, impact_metal)] + \
           [(f, 0.8) for f in GROANS + [zombie_attack, zombie_death, player_hurt]] + \
+          [(f, 0.8) for f in (runner_screech, runner_pant, brute_roar)] + [(brute_stomp, 0.6)] + \
           [(f, 0.5) for f in FOOTSTEPS] + \
           [(f, 0.6) for f in (ui_click, ui_back, error_buzz)] + \
           [(f, 0.75) for f in (reward_coin, level_up)] + \

@@ -193,7 +193,8 @@ WindowImage StreetFromAbove(Application& app) {
 struct ArtPages {
     ArtPages() {
         Gallery::Add("map-street", "maps", StreetFromAbove);
-        for (std::string key : {"zombie", "zombie_brute", "zombie_runner", "hands_rifle"}) {
+        for (std::string key :
+             {"zombie", "zombie_brute", "zombie_runner", "zombie_spider", "the_head", "spider_titan", "hands_rifle"}) {
             key = "art/models/" + key;
             Gallery::Add("clips-" + LeafName(key), "clips", [key](Application& app) { return ClipStrips(app, key); });
         }

@@ -14,6 +14,11 @@ public:
     /// The file's name without folder and extension: "Kara Blade" for "definitions/heroes/Kara Blade".
     const std::string& name() const { return m_Name; }
     const std::string& path() const { return m_Path; }
+    /// Names an asset made in code rather than read from a file.
+    void SetIdentity(std::string name, std::string path = {}) {
+        m_Name = std::move(name);
+        m_Path = std::move(path);
+    }
 
 private:
     friend class DefinitionAssets;

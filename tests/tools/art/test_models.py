@@ -66,7 +66,7 @@ class WrittenModels(unittest.TestCase):
         self.assertAlmostEqual(1.0, sum(b["extras"]["ragdoll"]["mass"] for b in bodies), places=3)
         cuttable = {n["name"] for n in doc["nodes"] if "limb" in n.get("extras", {})}
         loose = {n["extras"]["looseLimb"] for n in doc["nodes"] if n.get("extras", {}).get("hidden")}
-        self.assertEqual({"Head", "Arm_L", "Arm_R", "Leg_L", "Leg_R"}, cuttable)
+        self.assertEqual({"Head", "Arm_L", "Arm_R", "Thigh_L", "Thigh_R"}, cuttable)
         self.assertEqual(cuttable, loose)
         clips = {a["name"]: [e["name"] for e in a["extras"]["events"]] for a in doc["animations"]}
         self.assertLessEqual({"idle", "walk", "run", "attack", "hit", "death"}, set(clips))

@@ -15,7 +15,7 @@ MUSIC = {"menu_theme", "battle_loop"}
 EFFECTS = {
     "rifle_shot", "pistol_shot", "shotgun_shot", "empty_click", "reload_mag_out", "reload_mag_in", "reload_bolt",
     "reload", "impact_flesh", "impact_metal", "explosion", "zombie_groan_1", "zombie_groan_2", "zombie_groan_3",
-    "zombie_groan_4", "zombie_attack", "zombie_death", "player_hurt", "footstep_1", "footstep_2", "footstep_3",
+    "zombie_groan_4", "zombie_attack", "zombie_death", "runner_screech", "runner_pant", "brute_roar", "brute_stomp", "player_hurt", "footstep_1", "footstep_2", "footstep_3",
     "footstep_4", "ui_click", "ui_back", "reward_coin", "level_up", "error_buzz", "lock_break", "energy_bought",
     "phone_call", "throw_whoosh", "molotov_burst", "pipe_beep", "power_up", "sniper_shot", "lmg_shot", "reload_good",
     "reload_perfect", "reload_fail", "tutorial_glow", "tap_to_continue", "hint_shown", "story_line", "dialog_opened",

@@ -2,7 +2,8 @@
 builds (the walker, a hulking brute and a lean runner).
 
 Its skeleton carries the hit parts, the ragdoll bodies and the cuttable limbs in the bones' extras; its clips are
-idle, walk, run, attack, hit (to the body), hit_head, jump and death.
+idle, walk, run, attack, hit (to the body), hit_head, jump, death, and the moves of the animation supports and of
+the special states: crawl, eat, roar, throw, throw_grenade, stun, levitate, shield_refresh and warp.
 """
 import math
 import random
@@ -56,9 +57,9 @@ def build_skeleton():
               ragdoll=_capsule(elbow, wrist, 0.05, 0.04, hinge=(-140, 0)))
         s.add("Hand_" + side, "Forearm_" + side, wrist, hitPart="arm")
         thigh, knee, ankle = mirror(THIGH), mirror(KNEE), mirror(ANKLE)
-        s.add("Leg_" + side, "Hip", thigh, hitPart="leg", limb=[_side_tag(side), "Leg"],
+        s.add("Thigh_" + side, "Hip", thigh, hitPart="leg", limb=[_side_tag(side), "Leg"],
               ragdoll=_capsule(thigh, knee, 0.08, 0.1, swing=60, twist=(-25, 25)))
-        s.add("Shin_" + side, "Leg_" + side, knee, hitPart="leg",
+        s.add("Shin_" + side, "Thigh_" + side, knee, hitPart="leg",
               ragdoll=_capsule(knee, ankle, 0.06, 0.08, hinge=(0, 140)))
         s.add("Foot_" + side, "Shin_" + side, ankle, hitPart="leg")
     s.attach("Head", Node("healthBar", add(HEAD, (0.0, 0.42, 0.0))))
@@ -85,15 +86,34 @@ def _capsule(start, end, radius, mass, swing=0, twist=(0, 0), hinge=None):
             "axis": Point(*(c / length_ for c in d)), "joint": joint}
 
 
+ARMOR = (0.36, 0.38, 0.42)
+ARMOR_DARK = (0.22, 0.23, 0.26)
+ARMOR_STRIPE = (1.0, 0.55, 0.15)
+
+
+def brute_armor():
+    """Scavenged plates strapped on: a helmet, two pauldrons and a chest plate, each a piece that can fly off.
+    Each is (bone, node name, joint it sits at, mesh about that joint)."""
+    helmet = merge([box((0.27, 0.12, 0.27), (0.0, 0.25, 0.0), ARMOR, bevel=0.04),
+                    box((0.29, 0.03, 0.05), (0.0, 0.2, 0.12), ARMOR_STRIPE, glow=ARMOR_STRIPE)])
+    chest = merge([box((0.36, 0.26, 0.07), (0.0, 0.02, 0.14), ARMOR_DARK, bevel=0.03),
+                   box((0.06, 0.2, 0.02), (0.0, 0.02, 0.185), ARMOR_STRIPE, glow=ARMOR_STRIPE)])
+    pauldron = box((0.16, 0.09, 0.18), (-0.03, 0.05, 0.0), ARMOR, bevel=0.03)
+    return [("Head", "armor_helmet", HEAD, helmet), ("Spine_02", "armor_chest", SPINE_2, chest),
+            ("Arm_L", "armor_pauldron_L", SHOULDER, pauldron),
+            ("Arm_R", "armor_pauldron_R", _mirror(SHOULDER), pauldron.mirrored_x())]
+
+
 class Variant:
     """A kind of walker: the same body stretched to other proportions and dressed in other colours."""
 
-    def __init__(self, name, proportions, palette, eyes, extras):
+    def __init__(self, name, proportions, palette, eyes, extras, armor=None):
         self.name = name
         self.proportions = proportions
         self.palette = palette
         self.eyes = eyes
         self.extras = extras
+        self.armor = armor or []
 
     def mesh(self, raw):
         body = raw.recoloured(lambda p, c: self.palette.get(c, c))
@@ -114,6 +134,9 @@ class Variant:
                         body[key] = round(body[key] * k, 4)
                 if "size" in body:
                     body["size"] = [round(v * p, 4) for v, p in zip(body["size"], self.proportions)]
+        for bone, name, joint, piece in self.armor:
+            mesh = piece.transformed(mat_compose(scaling=self.proportions))
+            skeleton.attach(bone, Node(name, _scaled(joint, self.proportions), mesh=mesh, extras={"armor": True}))
         return skeleton
 
 
@@ -220,10 +243,10 @@ def _legs(rng):
         m = (lambda p: p) if side == "L" else _mirror
         thigh, knee, ankle = m(THIGH), m(KNEE), m(ANKLE)
         parts.append(bind_blended(limb(add(thigh, (0, 0.04, 0)), knee, 0.095, 0.07, TROUSERS, 6),
-                                  "Leg_" + side, "Hip", thigh, 0.12))
+                                  "Thigh_" + side, "Hip", thigh, 0.12))
         trouser_end = lerp(knee, ankle, 0.35 if torn else 0.92)
         parts.append(bind_blended(limb(knee, trouser_end, 0.072, 0.066 if torn else 0.06, TROUSERS, 6),
-                                  "Shin_" + side, "Leg_" + side, knee, 0.08))
+                                  "Shin_" + side, "Thigh_" + side, knee, 0.08))
         if torn:
             parts.append(bind_rigid(limb(trouser_end, ankle, 0.045, 0.038, SKIN, 6), "Shin_" + side))
             parts.append(bind_rigid(_torn_hem(trouser_end, (0.07, 0.07), 5, rng), "Shin_" + side))
@@ -252,9 +275,9 @@ def idle_clip():
     c.rotate_by("Forearm_L", lambda f: (-15, 0, 0), 2)
     c.rotate_by("Forearm_R", lambda f: (-35 + 6 * _wave(f, 0.25), 0, 0), 8)
     c.move_by("Hip", lambda f: (0, -0.02 + 0.01 * _wave(f * 2), 0), 8)
-    c.rotate_by("Leg_L", lambda f: (-6, 0, 0), 2)
+    c.rotate_by("Thigh_L", lambda f: (-6, 0, 0), 2)
     c.rotate_by("Shin_L", lambda f: (10, 0, 0), 2)
-    c.rotate_by("Leg_R", lambda f: (4, 0, 0), 2)
+    c.rotate_by("Thigh_R", lambda f: (4, 0, 0), 2)
     c.rotate_by("Shin_R", lambda f: (6, 0, 0), 2)
     return c
 
@@ -263,8 +286,8 @@ def _gait(name, duration, stride, lean, arm_lift, bounce, knee):
     """A shambling cycle: the left foot lands at a quarter, the right at three quarters."""
     c = Clip(name, duration)
     steps = 12
-    c.rotate_by("Leg_L", lambda f: (-stride * _wave(f), 0, 0), steps)
-    c.rotate_by("Leg_R", lambda f: (stride * 0.8 * _wave(f), 0, 0), steps)
+    c.rotate_by("Thigh_L", lambda f: (-stride * _wave(f), 0, 0), steps)
+    c.rotate_by("Thigh_R", lambda f: (stride * 0.8 * _wave(f), 0, 0), steps)
     c.rotate_by("Shin_L", lambda f: (knee * max(0.0, -_wave(f, 0.15)) + 5, 0, 0), steps)
     c.rotate_by("Shin_R", lambda f: (knee * 0.7 * max(0.0, _wave(f, 0.15)) + 5, 0, 0), steps)
     c.rotate_by("Foot_L", lambda f: (8 * _wave(f, 0.1), 0, 0), steps)
@@ -303,9 +326,9 @@ def attack_clip():
                            (0.75, (-35, 0, 0)), (1.1, (-30, 0, -6 * sign))))
     for fore in ("Forearm_L", "Forearm_R"):
         c.rotate(fore, keys((0, (-20, 0, 0)), (0.35, (-60, 0, 0)), (0.5, (-5, 0, 0)), (1.1, (-20, 0, 0))))
-    c.rotate("Leg_L", keys((0, (-5, 0, 0)), (0.35, (5, 0, 0)), (0.5, (-30, 0, 0)), (1.1, (-5, 0, 0))))
+    c.rotate("Thigh_L", keys((0, (-5, 0, 0)), (0.35, (5, 0, 0)), (0.5, (-30, 0, 0)), (1.1, (-5, 0, 0))))
     c.rotate("Shin_L", keys((0, (8, 0, 0)), (0.5, (30, 0, 0)), (1.1, (8, 0, 0))))
-    c.rotate("Leg_R", keys((0, (5, 0, 0)), (0.5, (15, 0, 0)), (1.1, (5, 0, 0))))
+    c.rotate("Thigh_R", keys((0, (5, 0, 0)), (0.5, (15, 0, 0)), (1.1, (5, 0, 0))))
     c.move("Hip", keys((0, (0, -0.02, 0)), (0.35, (0, 0.0, -0.05)), (0.5, (0, -0.08, 0.12)),
                             (1.1, (0, -0.02, 0))))
     c.event(0.45, "DealDamage")
@@ -320,7 +343,7 @@ def hit_clip():
     c.rotate("Arm_L", [(0, (-30, 0, -6)), (0.1, (-60, 0, -40)), (0.55, (-30, 0, -6))])
     c.rotate("Arm_R", [(0, (-30, 0, 6)), (0.1, (-20, 0, 45)), (0.55, (-30, 0, 6))])
     c.move("Hip", [(0, (0, -0.02, 0)), (0.1, (0, -0.04, -0.1)), (0.55, (0, -0.02, 0))])
-    c.rotate("Leg_L", [(0, (0, 0, 0)), (0.1, (-20, 0, 0)), (0.55, (0, 0, 0))])
+    c.rotate("Thigh_L", [(0, (0, 0, 0)), (0.1, (-20, 0, 0)), (0.55, (0, 0, 0))])
     c.rotate("Shin_L", [(0, (5, 0, 0)), (0.1, (25, 0, 0)), (0.55, (5, 0, 0))])
     return c
 
@@ -342,7 +365,7 @@ def jump_clip():
                         (0.9, (0, 0, 0))])
     c.rotate("Spine_01", [(0, (10, 0, 0)), (0.2, (35, 0, 0)), (0.45, (20, 0, 0)), (0.9, (12, 0, 0))])
     for side in ("L", "R"):
-        c.rotate("Leg_" + side, [(0, (0, 0, 0)), (0.2, (-50, 0, 0)), (0.45, (-75, 0, 0)), (0.7, (-30, 0, 0)),
+        c.rotate("Thigh_" + side, [(0, (0, 0, 0)), (0.2, (-50, 0, 0)), (0.45, (-75, 0, 0)), (0.7, (-30, 0, 0)),
                                  (0.9, (0, 0, 0))])
         c.rotate("Shin_" + side, [(0, (0, 0, 0)), (0.2, (80, 0, 0)), (0.45, (100, 0, 0)), (0.7, (50, 0, 0)),
                                   (0.9, (5, 0, 0))])
@@ -365,15 +388,134 @@ def death_clip():
                        (1.6, (-12, 0, -62))])
     c.rotate("Arm_R", [(0, (-30, 0, 0)), (0.35, (-20, 0, 25)), (0.9, (-120, 0, 40)), (1.1, (-165, 0, 25)),
                        (1.6, (-170, 0, 22))])
-    c.rotate("Leg_L", [(0, (0, 0, 0)), (0.35, (-45, 0, 0)), (0.8, (-20, 0, -10)), (1.0, (-5, 0, -12)),
+    c.rotate("Thigh_L", [(0, (0, 0, 0)), (0.35, (-45, 0, 0)), (0.8, (-20, 0, -10)), (1.0, (-5, 0, -12)),
                        (1.6, (-5, 0, -12))])
     c.rotate("Shin_L", [(0, (5, 0, 0)), (0.35, (80, 0, 0)), (0.8, (30, 0, 0)), (1.0, (15, 0, 0)),
                         (1.6, (15, 0, 0))])
-    c.rotate("Leg_R", [(0, (0, 0, 0)), (0.35, (-30, 0, 0)), (0.8, (-40, 0, 10)), (1.0, (-30, 0, 15)),
+    c.rotate("Thigh_R", [(0, (0, 0, 0)), (0.35, (-30, 0, 0)), (0.8, (-40, 0, 10)), (1.0, (-30, 0, 15)),
                        (1.6, (-30, 0, 15))])
     c.rotate("Shin_R", [(0, (5, 0, 0)), (0.35, (70, 0, 0)), (0.8, (60, 0, 0)), (1.0, (55, 0, 0)),
                         (1.6, (55, 0, 0))])
     c.event(1.0, "Fall")
+    return c
+
+
+def crawl_clip():
+    """On its hands, the legs gone: the body drags itself along the ground."""
+    c = Clip("crawl", 1.6)
+    c.move_by("Hip", lambda f: (0.03 * _wave(f), -0.72 + 0.03 * abs(_wave(f)), 0.05), 12)
+    c.rotate_by("Hip", lambda f: (-78, 5 * _wave(f), 0), 12)
+    c.rotate_by("Spine_01", lambda f: (-6 + 4 * _wave(f, 0.25), 0, 3 * _wave(f)), 12)
+    c.rotate_by("Neck", lambda f: (-40, 6 * _wave(f), 0), 12)
+    c.rotate_by("Arm_L", lambda f: (-150 + 35 * _wave(f), 0, -10), 12)
+    c.rotate_by("Arm_R", lambda f: (-150 - 35 * _wave(f), 0, 10), 12)
+    c.rotate_by("Forearm_L", lambda f: (-30 - 20 * max(0.0, _wave(f)), 0, 0), 12)
+    c.rotate_by("Forearm_R", lambda f: (-30 - 20 * max(0.0, -_wave(f)), 0, 0), 12)
+    return c
+
+
+def eat_clip():
+    """Hunched over the ground, tearing at what it found."""
+    c = Clip("eat", 1.8)
+    c.move_by("Hip", lambda f: (0, -0.38 + 0.02 * _wave(f * 2), -0.05), 10)
+    c.rotate_by("Spine_01", lambda f: (48 + 6 * _wave(f * 2), 0, 0), 10)
+    c.rotate_by("Neck", lambda f: (30 + 12 * _wave(f * 3), 8 * _wave(f), 0), 12)
+    for side, sign in (("L", 1), ("R", -1)):
+        c.rotate_by("Thigh_" + side, lambda f: (-70, 0, 0), 2)
+        c.rotate_by("Shin_" + side, lambda f: (110, 0, 0), 2)
+        c.rotate_by("Arm_" + side, lambda f, s=sign: (-70 + 20 * _wave(f * 2, 0.25 * s), 0, -5 * s), 12)
+        c.rotate_by("Forearm_" + side, lambda f, s=sign: (-60 + 25 * _wave(f * 2, 0.5 * s), 0, 0), 12)
+    return c
+
+
+def roar_clip():
+    c = Clip("roar", 1.5, loop=False)
+    c.rotate("Spine_01", [(0, (12, 0, 0)), (0.35, (-18, 0, 0)), (1.1, (-14, 0, 0)), (1.5, (12, 0, 0))])
+    c.rotate("Neck", [(0, (10, 0, 12)), (0.35, (-35, 0, 0)), (0.7, (-30, 8, 0)), (1.1, (-30, -8, 0)),
+                      (1.5, (10, 0, 12))])
+    for arm, sign in (("Arm_L", 1), ("Arm_R", -1)):
+        c.rotate(arm, [(0, (-30, 0, 0)), (0.35, (-40, 0, -55 * sign)), (1.1, (-45, 0, -60 * sign)), (1.5, (-30, 0, 0))])
+    return c
+
+
+def throw_clip():
+    """Reaches down, rips a chunk of road loose, lifts it over the head and hurls it. Each stage is a frame event
+    of the throw support, and the sounds of it are events of the throw's sound controller."""
+    c = Clip("throw", 2.6, loop=False)
+    c.move("Hip", [(0, (0, -0.02, 0)), (0.5, (0, -0.4, 0.05)), (0.9, (0, -0.42, 0.05)), (1.3, (0, -0.05, 0)),
+                   (1.9, (0, -0.05, -0.1)), (2.2, (0, -0.08, 0.15)), (2.6, (0, -0.02, 0))])
+    c.rotate("Spine_01", [(0, (12, 0, 0)), (0.5, (60, 0, 0)), (0.9, (62, 0, 0)), (1.3, (-10, 0, 0)),
+                          (1.9, (-25, 0, 0)), (2.2, (40, 0, 0)), (2.6, (12, 0, 0))])
+    for arm in ("Arm_L", "Arm_R"):
+        c.rotate(arm, [(0, (-30, 0, 0)), (0.5, (-90, 0, 0)), (0.9, (-95, 0, 0)), (1.3, (-170, 0, 0)),
+                       (1.9, (-175, 0, 0)), (2.2, (-60, 0, 0)), (2.6, (-30, 0, 0))])
+    for side in ("L", "R"):
+        c.rotate("Thigh_" + side, [(0, (0, 0, 0)), (0.5, (-60, 0, 0)), (0.9, (-60, 0, 0)), (1.3, (-5, 0, 0)),
+                                   (2.6, (0, 0, 0))])
+        c.rotate("Shin_" + side, [(0, (5, 0, 0)), (0.5, (90, 0, 0)), (0.9, (90, 0, 0)), (1.3, (10, 0, 0)),
+                                  (2.6, (5, 0, 0))])
+    c.event(0.05, "StartReachingFramePlayed")
+    c.event(0.5, "HitGroundFramePlayed")
+    c.event(0.5, "PlaySound", "Throw_GroundHit")
+    c.event(0.85, "RippingFramePlayed")
+    c.event(0.85, "PlaySound", "Throw_Ripping")
+    c.event(1.6, "PlaySound", "Throw_Stretch")
+    c.event(1.9, "StartPushingFramePlayed")
+    c.event(2.15, "PlaySound", "Throw_Throw")
+    c.event(2.2, "LastPushingFramePlayed")
+    c.event(2.55, "LastThrowFramePlayed")
+    return c
+
+
+def throw_grenade_clip():
+    c = Clip("throw_grenade", 1.2, loop=False)
+    c.rotate("Spine_01", [(0, (12, 0, 0)), (0.4, (-15, -25, 0)), (0.7, (30, 20, 0)), (1.2, (12, 0, 0))])
+    c.rotate("Arm_R", [(0, (-30, 0, 0)), (0.4, (-160, 0, 20)), (0.7, (-40, 0, 0)), (1.2, (-30, 0, 0))])
+    c.rotate("Forearm_R", [(0, (-20, 0, 0)), (0.4, (-90, 0, 0)), (0.7, (-5, 0, 0)), (1.2, (-20, 0, 0))])
+    c.event(0.05, "StartReachingFramePlayed")
+    c.event(0.65, "StartPushingFramePlayed")
+    c.event(0.75, "LastPushingFramePlayed")
+    c.event(1.15, "LastThrowFramePlayed")
+    return c
+
+
+def stun_clip():
+    """Dazed: it sways on the spot with its head lolling and its arms slack."""
+    c = Clip("stun", 1.8)
+    c.rotate_by("Spine_01", lambda f: (20 + 4 * _wave(f), 6 * _wave(f, 0.25), 8 * _wave(f)), 12)
+    c.rotate_by("Neck", lambda f: (25, 20 * _wave(f), 25 * _wave(f, 0.3)), 12)
+    c.rotate_by("Arm_L", lambda f: (-5 + 5 * _wave(f), 0, -2), 8)
+    c.rotate_by("Arm_R", lambda f: (-5 - 5 * _wave(f), 0, 2), 8)
+    c.move_by("Hip", lambda f: (0.04 * _wave(f), -0.06, 0), 12)
+    return c
+
+
+def levitate_clip():
+    c = Clip("levitate", 2.0)
+    c.move_by("Hip", lambda f: (0, 0.25 + 0.05 * _wave(f), 0), 10)
+    c.rotate_by("Spine_01", lambda f: (-10, 0, 0), 2)
+    c.rotate_by("Neck", lambda f: (-25 + 5 * _wave(f), 0, 0), 8)
+    for side, sign in (("L", 1), ("R", -1)):
+        c.rotate_by("Arm_" + side, lambda f, s=sign: (-20, 0, -70 * s + 5 * _wave(f)), 8)
+        c.rotate_by("Thigh_" + side, lambda f: (8, 0, 0), 2)
+        c.rotate_by("Shin_" + side, lambda f: (30, 0, 0), 2)
+    return c
+
+
+def shield_refresh_clip():
+    c = Clip("shield_refresh", 1.4)
+    c.rotate_by("Spine_01", lambda f: (30, 0, 0), 2)
+    c.rotate_by("Neck", lambda f: (20, 0, 0), 2)
+    for side, sign in (("L", 1), ("R", -1)):
+        c.rotate_by("Arm_" + side, lambda f, s=sign: (-95 + 6 * _wave(f), -25 * s, 0), 8)
+        c.rotate_by("Forearm_" + side, lambda f: (-70, 0, 0), 2)
+    return c
+
+
+def warp_clip():
+    c = Clip("warp", 0.6, loop=False)
+    c.move("Hip", [(0, (0, -0.02, 0)), (0.2, (0, -0.25, 0)), (0.4, (0, 0.1, 0.2)), (0.6, (0, -0.02, 0))])
+    c.rotate("Spine_01", [(0, (12, 0, 0)), (0.2, (45, 0, 0)), (0.6, (12, 0, 0))])
     return c
 
 
@@ -382,7 +524,7 @@ VARIANTS = [
     Variant("zombie_brute", (1.32, 1.16, 1.28),
             {SHIRT: (0.45, 0.20, 0.16), SHIRT_DARK: (0.33, 0.14, 0.11), SKIN: (0.50, 0.63, 0.46),
              SKIN_DARK: (0.40, 0.51, 0.37), TROUSERS: (0.31, 0.28, 0.22)}, (1.0, 0.42, 0.16),
-            {"height": 2.0, "agentRadius": 0.55}),
+            {"height": 2.0, "agentRadius": 0.55}, brute_armor()),
     Variant("zombie_runner", (0.88, 1.03, 0.9),
             {SHIRT: (0.30, 0.37, 0.50), SHIRT_DARK: (0.22, 0.27, 0.37), SKIN: (0.68, 0.78, 0.60),
              SKIN_DARK: (0.55, 0.64, 0.48), TROUSERS: (0.20, 0.20, 0.22)}, (0.62, 1.0, 0.32),
@@ -393,7 +535,11 @@ VARIANTS = [
 def build():
     raw = build_raw_mesh(random.Random(1))
     clips = [idle_clip(), walk_clip(), run_clip(), attack_clip(), hit_clip(), hit_head_clip(), jump_clip(),
-             death_clip()]
+             death_clip(), crawl_clip(), eat_clip(), roar_clip(), throw_grenade_clip(), stun_clip(),
+             levitate_clip(), shield_refresh_clip(), warp_clip()]
+    # The throw holds the lifted rock until it is let go: the pick-up and the release are clips of their own.
+    throw = throw_clip()
+    clips += [throw.section("throw_pickup", 0.0, 1.7), throw.section("throw_release", 1.7, throw.duration)]
     models = []
     for variant in VARIANTS:
         mesh, skeleton = variant.mesh(raw), variant.skeleton()

@@ -1,6 +1,7 @@
 #include "engine/world/animation/SceneAnimator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationLibrary.h"
@@ -69,8 +70,18 @@ bool SceneAnimator::Bind() {
         Log::Error("#World# no clips at '{}' for '{}'", controller->model, gameObject().name());
         return false;
     }
+    if (m_Animator) {
+        m_Animator->StateEntered.RemoveAll(this);
+        m_Animator->StateExited.RemoveAll(this);
+    }
     m_Animator = New<Animator>(controller, library);
     m_Animator->enabled = isActiveAndEnabled();
+    m_Animator->StateEntered.Add(this, [this](const AnimatorStateChange& change) {
+        StateEntered.Raise(change.layer, change.fullName, change.isMachine);
+    });
+    m_Animator->StateExited.Add(this, [this](const AnimatorStateChange& change) {
+        StateExited.Raise(change.layer, change.fullName, change.isMachine);
+    });
     m_Animator->SetEventReceiver(
         [this](const ClipEvent& event) { return ComponentMethods::Call(gameObject(), event.name, event.argument); });
     m_Bones.clear();
@@ -138,6 +149,43 @@ float SceneAnimator::currentNormalizedTime(int layer) const {
 
 float SceneAnimator::currentStateLength(int layer) const {
     return m_Animator ? m_Animator->GetCurrentStateInfo(layer).length : 0;
+}
+
+float SceneAnimator::currentStateDuration(int layer) const {
+    if (!m_Animator) return 0;
+    const AnimatorStateInfo info = m_Animator->GetCurrentStateInfo(layer);
+    const float speed = std::abs(info.speed * m_Animator->speed);
+    return speed > 0 ? info.length / speed : 0;
+}
+
+float SceneAnimator::transitionDuration(int layer) const {
+    return m_Animator && m_Animator->IsInTransition(layer) ? m_Animator->GetTransitionInfo(layer).duration : 0;
+}
+
+int SceneAnimator::layerCount() const { return m_Animator ? m_Animator->layerCount() : 0; }
+
+float SceneAnimator::GetLayerWeight(int layer) const {
+    return m_Animator && layer < m_Animator->layerCount() ? m_Animator->GetLayerWeight(layer) : 0;
+}
+
+void SceneAnimator::SetLayerWeight(int layer, float weight) {
+    if (m_Animator && layer < m_Animator->layerCount()) m_Animator->SetLayerWeight(layer, weight);
+}
+
+float SceneAnimator::speed() const { return m_Animator ? m_Animator->speed : 0; }
+
+void SceneAnimator::SetSpeed(float speed) {
+    if (m_Animator) m_Animator->speed = speed;
+}
+
+void SceneAnimator::Rebind() {
+    if (m_Animator) m_Animator->Rebind();
+}
+
+bool SceneAnimator::HasParameter(std::string_view name) const {
+    if (!m_Animator || !m_Animator->controller()) return false;
+    return std::ranges::any_of(m_Animator->controller()->parameters,
+                               [name](const AnimatorParameter& parameter) { return parameter.name == name; });
 }
 
 void SceneAnimator::Play(std::string_view state, int layer, float normalizedTime) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -47,6 +48,23 @@ public:
     float currentNormalizedTime(int layer = 0) const;
     /// Seconds of one cycle of the current state; 0 before binding.
     float currentStateLength(int layer = 0) const;
+    /// Seconds one cycle of the current state takes at its own speed and the animator's; 0 before binding.
+    float currentStateDuration(int layer = 0) const;
+    /// Seconds of the layer's running transition; 0 without one.
+    float transitionDuration(int layer = 0) const;
+    int layerCount() const;
+    float GetLayerWeight(int layer) const;
+    void SetLayerWeight(int layer, float weight);
+    /// Scales every state; 0 holds the pose and fires nothing.
+    float speed() const;
+    void SetSpeed(float speed);
+    /// Back to the default states and parameters, from rest.
+    void Rebind();
+    bool HasParameter(std::string_view name) const;
+
+    /// A state or sub-machine entered or left, by layer and full name; the flag marks a machine.
+    Event<int, std::string_view, bool> StateEntered;
+    Event<int, std::string_view, bool> StateExited;
 
     /// Puts every playing animator's pose on its bones; the frame's animation phase does it after the step.
     static void PoseAll();

@@ -184,6 +184,18 @@ void RagdollComponent::Fall(const Vector3& impulse, const Vector3& at) {
     Fell.Raise();
 }
 
+void RagdollComponent::PushAll(const Vector3& impulse, const Vector3& angularImpulse) {
+    if (!m_Ragdoll || !m_Ragdoll->IsDynamic()) return;
+    std::span<const ColliderHandle> bodies = m_Ragdoll->Bodies();
+    if (bodies.empty()) return;
+    // Shared out, so the whole figure takes the push rather than each bone the full amount.
+    const float share = 1.0f / static_cast<float>(bodies.size());
+    for (ColliderHandle body : bodies) {
+        if (glm::length(impulse) > 0) m_World->AddForce(body, impulse * share, ForceMode::Impulse);
+        if (glm::length(angularImpulse) > 0) m_World->AddTorque(body, angularImpulse * share, ForceMode::Impulse);
+    }
+}
+
 void RagdollComponent::Rise() {
     if (!m_Ragdoll || !m_Ragdoll->IsDynamic()) return;
     CollectPoses();

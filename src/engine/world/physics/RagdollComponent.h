@@ -37,6 +37,7 @@ public:
     }
 
     void SetModel(std::string path) { m_Model = std::move(path); }
+    const std::string& modelPath() const { return m_Model; }
     /// Builds the bodies where the bones stand now; `Start` does it when nobody did before.
     bool Build();
     bool isBuilt() const { return static_cast<bool>(m_Ragdoll); }
@@ -45,6 +46,8 @@ public:
     void Fall(const Vector3& impulse = Vector3(0), const Vector3& at = Vector3(0));
     /// Back to following the animation.
     void Rise();
+    /// Pushes and spins every body of a fallen ragdoll, as impulses.
+    void PushAll(const Vector3& impulse, const Vector3& angularImpulse);
     const std::vector<Ref<Transform>>& bones() const { return m_Bones; }
 
     /// Raised when the ragdoll takes over.

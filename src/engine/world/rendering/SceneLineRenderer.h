@@ -72,6 +72,9 @@ public:
     TrailPoints& trail() { return *m_Trail; }
     bool emitting() const { return m_Emitting; }
     void SetEmitting(bool emitting) { m_Emitting = emitting; }
+    /// Seconds a point of the ribbon lasts.
+    float time() const { return m_Time; }
+    void SetTime(float seconds) { m_Time = seconds; }
     /// Forgets the path, so a pooled trail does not streak from its last place.
     void Clear() { m_Trail->Clear(); }
     int pointCount() const { return m_Trail->positionCount(); }

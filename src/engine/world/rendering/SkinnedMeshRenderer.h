@@ -21,12 +21,18 @@ public:
     /// the first, when one is missing.
     bool BindBones(Transform& root, const ModelSkin& skin);
     const std::vector<Ref<Transform>>& bones() const { return m_Bones; }
+    /// Draws the joints' vertices at `at`'s origin, so a cut-off limb vanishes into its stump; none restores them.
+    void CollapseJoints(const std::vector<std::string>& jointNames, const Ref<Transform>& at);
+    void RestoreJoints();
 
     void PushToRenderWorld() override;
 
 private:
     std::vector<Ref<Transform>> m_Bones;
     std::vector<Matrix4> m_InverseBinds;
+    std::vector<std::string> m_JointNames;
+    /// Per joint, where it is collapsed to; empty for a joint drawn as it is.
+    std::vector<Ref<Transform>> m_CollapsedTo;
 };
 
 }  // namespace Engine

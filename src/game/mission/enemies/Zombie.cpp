@@ -9,12 +9,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/tasks/Wait.h"
+#include "engine/tween/Tweens.h"
 #include "engine/world/animation/SceneAnimator.h"
 #include "engine/world/navigation/NavMeshAgent.h"
 #include "engine/world/physics/Physics.h"
 #include "engine/world/physics/RagdollComponent.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/pools/ObjectPool.h"
+#include "game/mission/effects/Ragdoll.h"
 #include "game/mission/enemies/ArmorProtection.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/ZombieAnimator.h"
@@ -23,9 +25,21 @@
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/ZombieType.h"
 #include "game/mission/enemies/behaviours/ZombieBehaviour.h"
+#include "game/mission/enemies/body/EnemyDestroyableBodyPart.h"
+#include "game/mission/enemies/drops/DropItem.h"
+#include "game/mission/hud/healthbars/HealthBarBase.h"
+#include "game/mission/player/PlayerController.h"
+#include "game/mission/player/TimeScaler.h"
+#include "game/mission/runtime/KelvoPool.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/MissionSetting.h"
+#include "game/model/presets/TypeGui.h"
 #include "game/model/tables/enemies/AlienConfigs.h"
+#include "game/start/missionrun/KelvoGameManager.h"
+#include "game/start/quality/PerformanceManager.h"
+#include "game/start/quality/QualitySetting.h"
+#include "game/start/settings/SettingsData.h"
+#include "game/start/settings/SettingsManager.h"
 
 namespace Kelvo {
 
@@ -43,15 +57,22 @@ void Zombie::Describe(Engine::Type<Zombie>& type) {
     type.Name("Kelvo::Zombie")
         .Base<Engine::Component>()
         .Interface<IGameEntity>()
+        .Interface<Tarnwick::Core::IPooledObject>()
         .Field("zombieType", &Zombie::m_ZombieType)
         .Field("elementType", &Zombie::m_ElementType);
 }
 
-void Zombie::Construct(Engine::Ref<Map> map, Engine::Ref<ZombieSpawner> spawner,
-                       Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations) {
-    m_Map = std::move(map);
+void Zombie::Construct(Engine::Ref<KelvoGameManager> game, Engine::Ref<ZombieSpawner> spawner,
+                       Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations, Engine::Ref<KelvoPool> pool,
+                       Engine::Ref<PerformanceManager> performanceManager, Engine::Ref<TimeScaler> timeScaler,
+                       Engine::Ref<SettingsManager> settingsManager) {
+    m_Game = std::move(game);
     m_Spawner = spawner;
     m_Configurations = std::move(configurations);
+    m_Pool = std::move(pool);
+    m_PerformanceManager = std::move(performanceManager);
+    m_TimeScaler = std::move(timeScaler);
+    m_SettingsManager = std::move(settingsManager);
 }
 
 Engine::Vector3 Zombie::DieParams::mainForce() const {
@@ -78,17 +99,11 @@ Engine::Ref<ZombieBehaviour> Zombie::behaviour() const {
     return m_ZombieType ? m_ZombieType->behaviour : nullptr;
 }
 
-Engine::Ref<ZombieSkin> Zombie::skin() const { return GetComponentInChildren<ZombieSkin>(); }
+Engine::Ref<ZombieSkin> Zombie::skin() const { return m_ZombieSkin; }
 
-Engine::Ref<ZombieAnimator> Zombie::animator() const {
-    auto body = skin();
-    return body ? body->animator() : nullptr;
-}
+Engine::Ref<ZombieAnimator> Zombie::animator() const { return m_ZombieSkin ? m_ZombieSkin->animator() : nullptr; }
 
-Engine::Ref<Engine::RagdollComponent> Zombie::ragdoll() const {
-    auto body = skin();
-    return body ? body->ragdoll() : nullptr;
-}
+Engine::Ref<Ragdoll> Zombie::ragdoll() const { return m_ZombieSkin ? m_ZombieSkin->ragdoll() : nullptr; }
 
 Engine::Ref<Engine::NavMeshAgent> Zombie::navMeshAgent() const { return GetComponent<Engine::NavMeshAgent>(); }
 
@@ -98,20 +113,59 @@ float Zombie::damageMultiplier() const {
 
 std::string Zombie::typeName() const { return m_ZombieType ? m_ZombieType->name() : std::string(); }
 
+Engine::Ref<Tarnwick::Core::SoundEntryBase> Zombie::sound() const {
+    return m_ZombieType ? m_ZombieType->randomSound : nullptr;
+}
+
+Engine::Bounds Zombie::visualBounds() const {
+    return m_ZombieSkin ? m_ZombieSkin->visualBounds() : Engine::Bounds{transform().position(), Engine::Vector3(0)};
+}
+
+bool Zombie::exactVisualBounds() const { return m_ZombieSkin && m_ZombieSkin->exactVisualBounds(); }
+
+void Zombie::exactVisualBounds(bool value) {
+    if (m_ZombieSkin) m_ZombieSkin->exactVisualBounds(value);
+}
+
+Engine::Ref<Engine::Transform> Zombie::indicatorAnchor() const {
+    return m_ZombieSkin ? m_ZombieSkin->healthBarPosition()
+                        : Engine::Ref<Engine::Transform>(&const_cast<Engine::Transform&>(transform()));
+}
+
+Engine::Vector3 Zombie::scale() const {
+    return m_ZombieSkin ? m_ZombieSkin->transform().localScale() : Engine::Vector3(1);
+}
+
+int Zombie::detachedLimbCount() const {
+    auto body = ragdoll();
+    return body ? body->detachedLimbCount() : 0;
+}
+
+bool Zombie::IsLimbDetached(int32_t tags) const {
+    auto body = ragdoll();
+    return body && body->IsLimbDetached(tags);
+}
+
+bool Zombie::lowGore() const {
+    return m_SettingsManager && m_SettingsManager->data() && m_SettingsManager->data()->lowGoreModeEnabled();
+}
+
 Engine::Vector3 Zombie::targetingColliderPosition() const {
+    if (m_CrawlState != CrawlState::None && m_ZombieSkin && m_ZombieSkin->headTargetingCollider())
+        return m_ZombieSkin->headTargetingCollider()->bounds().center;
     auto health = destroyableObject();
     if (health && health->overridenVulnerableCollider()) return health->overridenVulnerableCollider()->bounds().center;
-    if (auto body = skin();
-        body && body->bodyTargetingCollider() && body->bodyTargetingCollider()->isActiveAndEnabled())
-        return body->bodyTargetingCollider()->bounds().center;
+    if (m_ZombieSkin && m_ZombieSkin->bodyTargetingCollider() &&
+        m_ZombieSkin->bodyTargetingCollider()->isActiveAndEnabled())
+        return m_ZombieSkin->bodyTargetingCollider()->bounds().center;
     return health ? health->GetCenterPosition() : transform().position();
 }
 
 Engine::Bounds Zombie::GetBodyBounds() const {
     Engine::Bounds largest{transform().position(), Engine::Vector3(0)};
     float size = -1;
-    if (auto body = skin())
-        for (const auto& part : body->destroyableParts()) {
+    if (m_ZombieSkin)
+        for (const auto& part : m_ZombieSkin->destroyParts()) {
             if (!part || !part->collider()) continue;
             const Engine::Bounds bounds = part->collider()->bounds();
             const Engine::Vector3 extent = bounds.size();
@@ -131,6 +185,12 @@ void Zombie::Subscribe(bool subscribe) {
     if (!subscribe) return;
     health->Dead.Add(this, &Zombie::OnDead);
     health->HealthChanged.Add(this, &Zombie::OnHealthChanged);
+}
+
+void Zombie::Awake() {
+    // Bodies come only from the skin pool: one left in the template would be a second body.
+    for (const auto& stray : GetComponentsInChildren<ZombieSkin>(true)) Engine::Destroy(stray->gameObject());
+    if (auto agent = navMeshAgent()) agent->SetEnabled(false);
 }
 
 void Zombie::OnEnable() {
@@ -153,13 +213,16 @@ void Zombie::Start() {
 
 Engine::Task<> Zombie::PresetWhenMapRuns() {
     // A hand-placed enemy waits for its map's mission, whose target it walks at.
-    while (!m_Map || !m_Map->missionSetting() || !m_Map->missionSetting()->attackTarget())
+    while (!m_Map || !m_Map->missionSetting() || !m_Map->missionSetting()->attackTarget()) {
+        if (!m_Map && m_Game) m_Map = m_Game->map();
         co_await Engine::Wait::NextFrame();
+    }
     if (m_Preset) co_return;
     if (!m_ZombieType->isLoaded()) {
         auto configs = m_Configurations ? m_Configurations->GetConfig<AlienConfigs>("AlienConfigs") : nullptr;
         co_await m_ZombieType->Load(configs);
     }
+    if (m_Pool && m_Pool->zombieSkinPool()) co_await m_Pool->zombieSkinPool()->AddKind(m_ZombieType, nullptr);
     Preset(transform().position(), m_ZombieType, m_Map, m_ElementType, m_Spawner.Lock());
     if (auto spawner = m_Spawner.Lock()) spawner->Add(Engine::Ref<Zombie>(this));
 }
@@ -174,19 +237,12 @@ void Zombie::Preset(Engine::Vector3 pos, Engine::Ref<ZombieType> zombieType, Eng
     m_ElementType = alienEleType;
     m_Alive = true;
 
-    auto body = skin();
-    auto health = destroyableObject();
-    if (body) {
-        body->Init(Engine::Ref<Zombie>(this));
-        if (health) health->SetParts(body->destroyableParts());
-    }
-    auto agent = navMeshAgent();
-    if (auto moves = animator()) moves->Reset(Engine::Ref<Zombie>(this), m_ZombieType->attackDuration);
-
+    if (!ChangeSkin()) Engine::Log::Error("{} has no skin to wear", m_ZombieType->name());
+    PresetBody();
+    Engine::Tweens::KillOf(&transform());
     transform().SetPosition(pos);
     m_SpawnPos = pos;
-    if (agent) {
-        if (body) agent->SetRadius(body->agentRadius());
+    if (auto agent = navMeshAgent()) {
         agent->SetEnabled(true);
         m_AreaMask = m_ZombieType->jump ? (m_AreaMask | kJumpArea) : (m_AreaMask & ~kJumpArea);
         agent->SetAreaMask(m_AreaMask);
@@ -195,35 +251,126 @@ void Zombie::Preset(Engine::Vector3 pos, Engine::Ref<ZombieType> zombieType, Eng
     }
     dieParams.time = Engine::Random::Shared().Range(2.5f, 3.f);
     dieParams.Reset();
+    if (auto body = ragdoll()) body->ResetRagdoll();
+    if (m_ZombieSkin) m_ZombieSkin->SyncCollidersPositions();
+    PresetHealth();
+    m_Damage = m_ZombieType->damage * damageMultiplier();
+    transform().SetLocalScale(Engine::Vector3(m_ZombieType->size));
+    PresetLook();
+    MakeBehaviourAndMovement();
+    ClearAllSpeedEffects();
+    m_RemainingStunTime = 0;
+    if (m_Behaviour) {
+        m_Behaviour->Initialize(Engine::Ref<Zombie>(this), animator(), m_ZombieSkin);
+        m_Behaviour->Activate();
+    }
+    if (auto bar = GetComponent<HealthBarBase>()) bar->offset(Engine::Vector3(0));
+    m_CrawlState = CrawlState::None;
+}
 
+bool Zombie::ChangeSkin() {
+    GiveSkinBack();
+    const auto& skins = m_ZombieType->zombieSkins;
+    if (skins.empty()) return false;
+    auto skinTemplate = skins[static_cast<size_t>(Engine::Random::Shared().Range(0, static_cast<int>(skins.size())))];
+    m_ZombieSkin = TakeSkinFrom(skinTemplate);
+    if (!m_ZombieSkin) return false;
+    m_SkinTemplate = skinTemplate;
+    Engine::GameObject& body = m_ZombieSkin->gameObject();
+    body.SetActive(true);
+    body.transform().SetParent(&transform(), false);
+    body.transform().SetLocalPosition(Engine::Vector3(0));
+    body.transform().SetLocalRotation(Engine::Quaternion(1, 0, 0, 0));
+    body.transform().SetLocalScale(Engine::Vector3(1));
+    body.SetName(skinTemplate->gameObject().name());
+    return true;
+}
+
+Engine::Ref<ZombieSkin> Zombie::TakeSkinFrom(const Engine::Ref<ZombieSkin>& skinTemplate) {
+    m_SkinFromPool = m_Pool && m_Pool->zombieSkinPool();
+    if (m_SkinFromPool) {
+        auto rented = m_Pool->zombieSkinPool()->Rent(skinTemplate);
+        return rented ? rented.As<ZombieSkin>() : nullptr;
+    }
+    // Outside a mission (a preview, a test) there is no pool: the enemy keeps a body of its own.
+    if (m_ZombieSkin && m_SkinTemplate == skinTemplate) return m_ZombieSkin;
+    auto made = Engine::Instantiate(skinTemplate->gameObject(), &transform());
+    return made ? made->GetComponent<ZombieSkin>() : nullptr;
+}
+
+void Zombie::GiveSkinBack() {
+    if (!m_ZombieSkin) return;
+    if (m_SkinFromPool && m_Pool && m_Pool->zombieSkinPool()) {
+        m_Pool->zombieSkinPool()->Return(m_ZombieType, m_ZombieSkin, true);
+        m_ZombieSkin = nullptr;
+        m_SkinTemplate = nullptr;
+        return;
+    }
+    m_ZombieSkin->gameObject().SetActive(false);
+}
+
+void Zombie::PresetBody() {
+    auto body = m_ZombieSkin;
+    auto health = destroyableObject();
+    if (!body) return;
+    body->Init(Engine::Ref<Zombie>(this));
+    if (health) health->SetParts(body->destroyParts());
+    if (auto limbs = body->ragdoll()) {
+        const bool projection = m_PerformanceManager && m_PerformanceManager->qualitySetting()
+                                    ? m_PerformanceManager->qualitySetting()->useRigidBodyProjection
+                                    : true;
+        limbs->enableProjection = projection;
+        limbs->playBloodParticles = m_PerformanceManager && m_PerformanceManager->qualitySetting() &&
+                                    m_PerformanceManager->qualitySetting()->playExtraBloodParticles;
+        limbs->velocityLerp = projection ? 0.2f : 0.f;
+        limbs->lowGore = lowGore();
+    }
+    if (auto agent = navMeshAgent()) agent->SetRadius(body->agentRadius());
+    if (auto moves = animator()) moves->Reset(Engine::Ref<Zombie>(this), m_ZombieType->attackDuration);
+    if (auto bar = GetComponent<HealthBarBase>()) {
+        bar->SetVisibilityMode(m_ZombieType->hpBarVisibility);
+        bar->parent = body->healthBarPosition();
+        bar->SetEliteIcon(m_ZombieType->eliteIconName);
+    }
+    if (auto parts = GetComponent<ZombieDestroyableBodyPartManager>()) parts->Preset(body->ragdoll());
+}
+
+void Zombie::PresetHealth() {
+    auto health = destroyableObject();
+    if (!health) return;
     auto setting = m_Map ? m_Map->missionSetting() : nullptr;
     const float hpCoefficient = setting ? setting->enemiesHpCoefficient() : 1.f;
     const float hpBonus = setting ? setting->enemyHpBonus() : 1.f;
-    if (health) {
-        health->BeginActive();
-        health->maxHP(std::max(hpBonus * (hpCoefficient * m_ZombieType->health), 1.f));
-        if (auto armor = GetComponent<ArmorProtection>()) armor->Preset(health, hpCoefficient * m_ZombieType->armor);
-        health->Refill(1);
-        health->AddDamageModifier(kIncomeDamagePriority, this,
-                                  [this](DamageInfo info) { return IncomeDamageModifier(std::move(info)); });
-    }
-    m_Damage = m_ZombieType->damage * damageMultiplier();
-    if (body) body->transform().SetLocalScale(Engine::Vector3(m_ZombieType->size));
+    health->BeginActive();
+    health->maxHP(std::max(hpBonus * (hpCoefficient * m_ZombieType->health), 1.f));
+    if (auto armor = GetComponent<ArmorProtection>()) armor->Preset(health, hpCoefficient * m_ZombieType->armor);
+    health->Refill(1);
+    health->AddDamageModifier(kIncomeDamagePriority, this,
+                              [this](DamageInfo info) { return IncomeDamageModifier(std::move(info)); });
+}
 
+void Zombie::PresetLook() {
+    if (!m_ZombieSkin) return;
+    m_ZombieSkin->SetVisual(m_ZombieType->alienColor, m_ElementType);
+    if (auto body = ragdoll()) {
+        body->ChangeLimbsMaterial(m_ZombieSkin->GetMaterial());
+        body->bloodColor = m_ZombieSkin->GetGlowColor();
+    }
+}
+
+void Zombie::MakeBehaviourAndMovement() {
     if (m_Behaviour) m_Behaviour->Deactivate();
     if (m_Movement) m_Movement->Destroy();
     m_Behaviour = m_ZombieType->behaviour ? Engine::CloneRecord(m_ZombieType->behaviour) : nullptr;
     m_Movement =
         m_ZombieType->movement ? Engine::CloneRecord(m_ZombieType->movement) : Engine::New<ZombieMovementWalk>();
-    m_Movement->Init(Engine::Ref<Zombie>(this), agent, m_ZombieType);
+    if (auto container = m_Map ? m_Map->diContainer() : nullptr) {
+        if (m_Behaviour) container->Inject(*m_Behaviour);
+        container->Inject(*m_Movement);
+    }
+    m_Movement->Init(Engine::Ref<Zombie>(this), navMeshAgent(), m_ZombieType);
     m_Movement->animator(animator());
     m_Movement->Jumped.Add(this, &Zombie::OnJumped);
-    ClearAllSpeedEffects();
-    m_RemainingStunTime = 0;
-    if (m_Behaviour) {
-        m_Behaviour->Initialize(Engine::Ref<Zombie>(this), animator(), body);
-        m_Behaviour->Activate();
-    }
 }
 
 void Zombie::Respawn() {
@@ -249,8 +396,56 @@ void Zombie::OnHealthChanged(const std::optional<DamageInfo>& damage) {
     if (!damage) return;
     if (m_Behaviour) m_Behaviour->OnDamaged(*damage);
     if (damage->type != DamageInfo::Common) return;
-    // TODO(enemies): impact drops and crawling on lost legs.
-    if (auto moves = animator(); moves && isAlive()) moves->Hit(damage->hitPosition);
+    if (auto drop = GetComponent<ImpactDrop>(); drop && damage->damageAmount > 0 && m_ZombieType)
+        drop->ReceiveHit(*damage, m_Pool, m_ZombieType->dropItemsInfo, m_ZombieSkin);
+    auto moves = animator();
+    if (!moves) return;
+    const std::string zone = moves->Hit(damage->hitPosition);
+    TryToCrawl(*damage, zone);
+}
+
+void Zombie::TryToCrawl(const DamageInfo& damage, const std::string& zone) {
+    auto health = destroyableObject();
+    auto moves = animator();
+    if (lowGore() || !m_ZombieType || !m_ZombieType->canCrawl || !moves || moves->isTryingToCrawl()) return;
+    if (!health || !health->isAlive() || isStunned() || zone.find("Hip") == std::string::npos) return;
+    const float ratio = health->healthRatio();
+    if (!(ratio < 0.5f) || damage.damageAmount / health->maxHP() + ratio < 0.5f) return;
+    auto agent = navMeshAgent();
+    if (!agent || !agent->hasPath()) return;
+    // Only on plain ground: a climb, a drop or a fence is no place to fall to the hands.
+    if (agent->isOnOffMeshLink()) return;
+    if (Engine::Random::Shared().value() < 0.4f) Crawl(damage);
+}
+
+void Zombie::Crawl(const DamageInfo& damage) {
+    m_CrawlState = CrawlState::Prepare;
+    if (auto bar = GetComponent<HealthBarBase>()) bar->offset(Engine::Vector3(0, -1, 0));
+    m_AreaMask &= ~kJumpArea;
+    if (auto agent = navMeshAgent()) agent->SetAreaMask(m_AreaMask);
+    ApplyPermanentSpeedEffect(0.5f);
+    if (m_Movement) m_Movement->FreezeMovement(true, true);
+    if (auto moves = animator()) moves->Crawl();
+    auto& random = Engine::Random::Shared();
+    const float factor = random.Range(7.f, 11.f);
+    if (auto body = ragdoll())
+        for (const auto& limb : body->limbs())
+            if (limb->bone && limb->bone->gameObject().name().find("Thigh") != std::string::npos)
+                body->DetachLimb(limb, damage.force * factor + random.onUnitSphere() * 2.f, Engine::Vector3(0));
+    StartRoutine(CrawlOn());
+    StartRoutine(DieCrawling());
+}
+
+Engine::Task<> Zombie::CrawlOn() {
+    co_await Engine::Wait::Seconds(0.9);
+    while (isStunned()) co_await Engine::Wait::NextFrame();
+    m_CrawlState = CrawlState::Move;
+    if (m_Movement) m_Movement->FreezeMovement(false, false);
+}
+
+Engine::Task<> Zombie::DieCrawling() {
+    co_await Engine::Wait::Seconds(10);
+    if (auto health = destroyableObject(); health && health->isAlive()) health->Suicide(nullptr);
 }
 
 void Zombie::OnDead(const Engine::Ref<DestroyableObject>& /*object*/, const DamageInfo& damage) {
@@ -258,30 +453,43 @@ void Zombie::OnDead(const Engine::Ref<DestroyableObject>& /*object*/, const Dama
     m_Alive = false;
     m_RemainingStunTime = 0;
     Killed.Raise(Engine::Ref<IGameEntity>(this), damage);
-    if (auto body = skin()) body->SetDestroyableCollidersEnabled(false);
+    if (m_ZombieSkin) {
+        m_ZombieSkin->EnableDestroyColliders(false);
+        for (const auto& piece : m_ZombieSkin->attachmentsEnabledAfterDeath())
+            m_ZombieSkin->DetachAttachment(piece, damage.force, false);
+    }
     if (m_Movement) m_Movement->Die();
     if (auto agent = navMeshAgent()) agent->SetEnabled(false);
     FallAsRagdoll(damage);
-    if (m_ZombieType && m_ZombieType->timeSlowOnDeath && damage.damageFrom &&
-        damage.damageFrom->gameFaction() == GameFaction::Allies) {
-        // TODO(enemies): the slow motion of a kill goes through the mission's time scaler.
-    }
+    SlowTimeForKill(damage);
     CancelAllTasks();
     if (m_Behaviour) m_Behaviour->Deactivate();
     StartRoutine(ReturnToPool());
+    if (auto drop = GetComponent<ImpactDrop>(); drop && m_ZombieType)
+        drop->Killed(damage, m_Pool, m_ZombieType->dropItemsInfo, m_ZombieSkin);
 }
 
 void Zombie::FallAsRagdoll(const DamageInfo& damage) {
-    if (auto moves = animator()) {
-        moves->AttackEnd();
-        moves->SetEnabled(false);
-    }
-    if (auto pose = skin() ? skin()->GetComponent<Engine::SceneAnimator>() : nullptr) pose->SetEnabled(false);
+    if (auto moves = animator()) moves->SetEnabled(false);
+    if (auto pose = m_ZombieSkin ? m_ZombieSkin->GetComponent<Engine::SceneAnimator>() : nullptr)
+        pose->SetEnabled(false);
     auto body = ragdoll();
     if (!body) return;
+    body->GoRagdoll();
     const float factor = Engine::Random::Shared().Range(7.f, 11.f);
-    const Engine::Vector3 push = damage.force * factor + dieParams.mainForce();
-    body->Fall(push, damage.hitPosition == Engine::Vector3(0) ? targetingColliderPosition() : damage.hitPosition);
+    if (!lowGore()) {
+        if (auto limbs = dieParams.limbs())
+            body->DetachLimbs(*limbs, transform().position());
+        else
+            body->DetachLimb(damage.hitPosition, damage.force * factor + Engine::Vector3(0, 6, 0));
+    }
+    body->AddExternalForce(damage.force * factor + dieParams.mainForce(), dieParams.mainAngularForce());
+}
+
+void Zombie::SlowTimeForKill(const DamageInfo& damage) {
+    if (!m_ZombieType || !m_ZombieType->timeSlowOnDeath || !m_TimeScaler || !damage.IsFrom<PlayerController>()) return;
+    m_TimeScaler->InstantChangeTo(m_ZombieType->timeSlowdownScale);
+    m_TimeScaler->ChangeTo(1, 0.05f, std::max(m_ZombieType->timeSlowDownDuration - 0.05f, 0.05f));
 }
 
 Engine::Task<> Zombie::ReturnToPool() {
@@ -289,12 +497,14 @@ Engine::Task<> Zombie::ReturnToPool() {
         dieParams.time -= Engine::Time::deltaTime();
         co_await Engine::Wait::NextFrame();
     }
-    if (auto body = skin()) co_await body->Dissolve();
+    if (m_ZombieSkin) co_await m_ZombieSkin->DissolveZombie();
     co_await Engine::Wait::Seconds(0.5);
     ClearInstance();
-    auto pooled = Engine::Ref<Zombie>(this).As<Tarnwick::Core::IPooledObject>();
-    if (pooled && pooled->pool())
-        pooled->pool()->Return(Engine::Ref<Engine::Component>(this));
+    // An enemy placed by hand has no pool: it just goes.
+    if (m_Pool && pool())
+        m_Pool->Return(Engine::Ref<Engine::Component>(this));
+    else if (pool())
+        pool()->Return(Engine::Ref<Engine::Component>(this));
     else
         gameObject().SetActive(false);
 }
@@ -311,6 +521,7 @@ void Zombie::ClearInstance() {
     if (auto health = destroyableObject()) health->RemoveDamageModifier(kIncomeDamagePriority, this);
     ClearAllSpeedEffects();
     transform().SetPosition(kOutOfTheWay);
+    GiveSkinBack();
     m_Preset = false;
 }
 
@@ -324,6 +535,32 @@ void Zombie::ForcedRespawn() {
     StopAllRoutines();
     ClearInstance();
     Preset(m_SpawnPos, kind, m_Map, m_ElementType, m_Spawner.Lock());
+}
+
+void Zombie::Deactivate() {
+    if (m_Behaviour) m_Behaviour->Deactivate();
+}
+
+void Zombie::ScaleTo(float value, float duration, float delay) {
+    if (m_ScaleTween.IsActive()) m_ScaleTween.Kill(false);
+    if (!m_ZombieSkin) return;
+    Engine::Transform& body = m_ZombieSkin->transform();
+    m_ScaleTween = Engine::Tween::To(
+        &body, [&body] { return body.localScale(); }, [&body](Engine::Vector3 v) { body.SetLocalScale(v); },
+        Engine::Vector3(value), duration);
+    if (delay > 0) m_ScaleTween.SetDelay(delay);
+}
+
+void Zombie::ScaleToZero() {
+    if (m_ZombieSkin) m_ZombieSkin->transform().SetLocalScale(Engine::Vector3(0));
+}
+
+void Zombie::Heal(float ratio, int effectLoopCount) {
+    auto health = destroyableObject();
+    if (!canBeHealed || !health) return;
+    health->Heal(health->maxHP() * ratio, true);
+    if (m_ZombieSkin)
+        m_ZombieSkin->BlinkOutline(true, ElementTypeGui::GetHealthBarColor(m_ElementType), 0.8f, effectLoopCount);
 }
 
 void Zombie::AssignTask(Engine::Ref<IZombieTask> task) {

@@ -6,9 +6,14 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+#include "framework/core/pools/ObjectPool.h"
+#include "framework/core/sound/SoundEntry.h"
 #include "game/mission/enemies/DamageInfo.h"
+#include "game/mission/enemies/EntityRoles.h"
 #include "game/mission/enemies/IGameEntity.h"
 #include "game/mission/enemies/behaviours/IZombieTask.h"
+#include "game/mission/enemies/introductions/IIntroducible.h"
 #include "game/model/records/core/Enums.h"
 
 namespace Engine {
@@ -20,10 +25,20 @@ namespace Tarnwick::Core {
 class ConfigurationsModule;
 }
 
+namespace Engine {
+class Transform;
+}
+
 namespace Kelvo {
 
 class DestroyableObject;
+class KelvoGameManager;
+class KelvoPool;
 class Map;
+class PerformanceManager;
+class Ragdoll;
+class SettingsManager;
+class TimeScaler;
 class ZombieAnimator;
 class ZombieBehaviour;
 class ZombieMovementBase;
@@ -31,11 +46,18 @@ class ZombieSkin;
 class ZombieSpawner;
 class ZombieType;
 
-/// One enemy of a mission, whatever its kind. A life begins at `Preset`: the enemy takes its kind's health and
-/// damage, makes its own copies of the kind's behaviour and movement, and from then on drives them each frame
-/// with its speed effects and stun. Hit, it flinches; killed, it falls as a ragdoll, dissolves and goes back to
-/// its pool. An enemy placed in a map by hand presets itself where it stands once the map runs.
-class Zombie : public Engine::Component, public IGameEntity {
+/// One enemy of a mission, whatever its kind. A life begins at `Preset`: the enemy rents a body from the skin
+/// pool, takes its kind's health and damage, makes its own copies of the kind's behaviour and movement, and from
+/// then on drives them each frame with its speed effects and stun. Hit, it flinches, sheds pieces and may lose its
+/// legs and crawl; killed, it falls as a ragdoll, dissolves and goes back to its pool with its body. An enemy
+/// placed in a map by hand presets itself where it stands once the map runs.
+class Zombie : public Engine::Component,
+               public IGameEntity,
+               public IElementEntity,
+               public IKillableEntity,
+               public IStunnable,
+               public IIntroducible,
+               public Tarnwick::Core::IPooledObject {
 public:
     /// A timed change of speed; an effect with a key replaces the earlier one of that key.
     struct SpeedEffect {
@@ -44,19 +66,30 @@ public:
         float duration = 0;
         Key key = Key::Null;
     };
+    enum class CrawlState : int32_t { None = 0, Prepare = 1, Move = 2 };
     /// How the next death looks.
     struct DieParams {
         /// Seconds the ragdoll lies before it dissolves.
         float time = 1;
+        /// The limbs the death throws off; without, the one nearest the killing hit.
+        std::optional<int32_t> limbsToDetach;
+        /// An explosion throws the body up and every limb off.
         bool explode = false;
         Engine::Vector3 mainForce() const;
         Engine::Vector3 mainAngularForce() const;
-        void Reset() { explode = false; }
+        /// The limbs to throw off: every one after an explosion.
+        std::optional<int32_t> limbs() const { return explode ? std::optional<int32_t>(-1) : limbsToDetach; }
+        void Reset() {
+            limbsToDetach.reset();
+            explode = false;
+        }
     };
 
     static void Describe(Engine::Type<Zombie>& type);
-    void Construct(Engine::Ref<Map> map, Engine::Ref<ZombieSpawner> spawner,
-                   Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations);
+    void Construct(Engine::Ref<KelvoGameManager> game, Engine::Ref<ZombieSpawner> spawner,
+                   Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations, Engine::Ref<KelvoPool> pool,
+                   Engine::Ref<PerformanceManager> performanceManager, Engine::Ref<TimeScaler> timeScaler,
+                   Engine::Ref<SettingsManager> settingsManager);
 
     /// Starts a life at the position with the kind, on the running map; the element colours its damage.
     void Preset(Engine::Vector3 pos, Engine::Ref<ZombieType> zombieType, Engine::Ref<Map> map, ElementType alienEleType,
@@ -81,11 +114,11 @@ public:
     const Engine::Ref<IZombieTask>& activeTask() const { return m_ActiveTask; }
     const std::vector<Engine::Ref<IZombieTask>>& tasks() const { return m_Tasks; }
 
-    bool isAlive() const;
+    bool isAlive() const override;
     void isAlive(bool alive) { m_Alive = alive; }
     Engine::Ref<DestroyableObject> destroyableObject() const override;
     GameFaction gameFaction() const override { return GameFaction::Enemies; }
-    ElementType elementType() const { return m_ElementType; }
+    ElementType elementType() const override { return m_ElementType; }
     const Engine::Ref<ZombieType>& zombieType() const { return m_ZombieType; }
     void zombieType(Engine::Ref<ZombieType> kind) { m_ZombieType = std::move(kind); }
     const Engine::Ref<Map>& map() const { return m_Map; }
@@ -95,14 +128,25 @@ public:
     /// The visible body; none while the enemy has none.
     Engine::Ref<ZombieSkin> skin() const;
     Engine::Ref<ZombieAnimator> animator() const;
-    Engine::Ref<Engine::RagdollComponent> ragdoll() const;
+    Engine::Ref<Ragdoll> ragdoll() const;
     Engine::Ref<Engine::NavMeshAgent> navMeshAgent() const;
     uint32_t navMeshAreaMask() const { return m_AreaMask; }
     /// The swing's damage: the kind's, scaled by the mission.
     float damage() const { return m_Damage; }
     /// What the mission scales enemies' damage by.
     float damageMultiplier() const;
-    std::string typeName() const;
+    std::string typeName() const override;
+    /// The kind's growl.
+    Engine::Ref<Tarnwick::Core::SoundEntryBase> sound() const override;
+    Engine::Bounds visualBounds() const override;
+    bool exactVisualBounds() const override;
+    void exactVisualBounds(bool value) override;
+    /// Where the health bar and indicators hang.
+    Engine::Ref<Engine::Transform> indicatorAnchor() const;
+    Engine::Vector3 scale() const;
+    int detachedLimbCount() const;
+    bool IsLimbDetached(int32_t tags) const;
+    CrawlState crawlState() const { return m_CrawlState; }
     /// Where shooters aim when they take the enemy as a whole.
     Engine::Vector3 targetingColliderPosition() const;
     /// The largest hit area's box.
@@ -114,10 +158,19 @@ public:
     void ClearPermanentSpeedEffects();
     float speedMultiplier() const { return m_SpeedMultiplier; }
 
-    void ApplyStun(float duration);
-    bool isStunned() const { return m_RemainingStunTime > 0; }
-    float remainingStunTime() const { return m_RemainingStunTime; }
+    void ApplyStun(float duration) override;
+    bool isStunned() const override { return m_RemainingStunTime > 0; }
+    float remainingStunTime() const override { return m_RemainingStunTime; }
     void Freeze(bool freeze, bool affectAnimator);
+    /// Animates the body's scale to the value, after the delay; a running scale animation stops where it is.
+    void ScaleTo(float value, float duration, float delay);
+    void ScaleToZero();
+    /// Heals a share of the maximum health, above it if need be, and blinks the outline in the element's colour.
+    void Heal(float ratio, int effectLoopCount);
+    /// Only the behaviour stops; nothing else of the life does.
+    void Deactivate();
+    Engine::Ref<Tarnwick::Core::ObjectPool> pool() const override { return m_OwnPool.Lock(); }
+    void SetPool(const Engine::Ref<Tarnwick::Core::ObjectPool>& pool) override { m_OwnPool = pool; }
 
     /// Moves the enemy along the direction over the distance, in even steps for the duration; with the obstacle
     /// check, it stops half a metre short of the first obstacle. True when it moved.
@@ -128,6 +181,9 @@ public:
     /// Raised once at death, before the body falls.
     Engine::Event<const Engine::Ref<IGameEntity>&, const DamageInfo&> Killed;
 
+    /// The deed of the enemy's death, for whom it concerns: a task's end is never announced here.
+    Engine::Event<const Engine::Ref<IZombieTask>&, TaskEndReason> onTaskComplete;
+
     bool canBeStunned = true;
     bool canBeHealed = true;
     bool canBePushed = true;
@@ -136,6 +192,7 @@ public:
     std::vector<std::function<DamageInfo(DamageInfo, const Engine::Ref<Zombie>&)>> damageModifiers;
 
 private:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -143,9 +200,22 @@ private:
     void Update() override;
     Engine::Task<> PresetWhenMapRuns();
     DamageInfo IncomeDamageModifier(DamageInfo info);
+    bool ChangeSkin();
+    Engine::Ref<ZombieSkin> TakeSkinFrom(const Engine::Ref<ZombieSkin>& skinTemplate);
+    void GiveSkinBack();
+    void PresetBody();
+    void PresetHealth();
+    void PresetLook();
+    void MakeBehaviourAndMovement();
     void OnHealthChanged(const std::optional<DamageInfo>& damage);
+    void TryToCrawl(const DamageInfo& damage, const std::string& zone);
+    void Crawl(const DamageInfo& damage);
+    Engine::Task<> CrawlOn();
+    Engine::Task<> DieCrawling();
     void OnDead(const Engine::Ref<DestroyableObject>& object, const DamageInfo& damage);
     void FallAsRagdoll(const DamageInfo& damage);
+    void SlowTimeForKill(const DamageInfo& damage);
+    bool lowGore() const;
     void OnJumped(bool landed, Engine::Vector3 from, Engine::Vector3 to);
     void SlideByItself();
     void UpdateSpeedEffects();
@@ -161,6 +231,18 @@ private:
     Engine::Ref<Map> m_Map;
     Engine::Weak<ZombieSpawner> m_Spawner;
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_Configurations;
+    Engine::Ref<KelvoGameManager> m_Game;
+    Engine::Weak<Tarnwick::Core::ObjectPool> m_OwnPool;
+    Engine::Ref<KelvoPool> m_Pool;
+    Engine::Ref<PerformanceManager> m_PerformanceManager;
+    Engine::Ref<TimeScaler> m_TimeScaler;
+    Engine::Ref<SettingsManager> m_SettingsManager;
+    Engine::Ref<ZombieSkin> m_ZombieSkin;
+    /// The template the skin was made from, and whether the skin pool lent it.
+    Engine::Ref<ZombieSkin> m_SkinTemplate;
+    bool m_SkinFromPool = false;
+    CrawlState m_CrawlState = CrawlState::None;
+    Engine::Tween m_ScaleTween;
     Engine::Ref<ZombieBehaviour> m_Behaviour;
     Engine::Ref<ZombieMovementBase> m_Movement;
     ElementType m_ElementType = ElementType::None;

@@ -50,7 +50,6 @@ void ZombieMovementBase::UpdateMovement() {
     if (onLink && !m_WasOnLink) m_LinkStart = owner->transform().position();
     if (!onLink && m_WasOnLink) Jumped.Raise(true, m_LinkStart, owner->transform().position());
     m_WasOnLink = onLink;
-    if (m_Animator) m_Animator->SetMoveSpeed(isFrozen() ? 0.f : glm::length(velocity()));
 }
 
 void ZombieMovementBase::StepPush() {

@@ -11,11 +11,15 @@
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieMovementBase.h"
 #include "game/mission/enemies/ZombieType.h"
+#include "game/mission/enemies/animation/AnimationSupport.h"
+#include "game/mission/enemies/animation/SpecialKindAnimators.h"
 #include "game/mission/player/PlayerController.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(ZombieSounds);
+KELVO_REGISTER(JetPackerSoundController);
+KELVO_REGISTER(ThrowAnimationSoundController);
 
 void ZombieSounds::Describe(Engine::Type<ZombieSounds>& type) {
     type.Name("Kelvo::ZombieSounds")
@@ -57,7 +61,7 @@ void ZombieSounds::OnDisable() { m_AudioSource->Stop(); }
 Engine::Task<> ZombieSounds::Growl() {
     // The kind is known once the life has begun.
     co_await Engine::Wait::Seconds(0.5);
-    if (!m_Zombie || !m_Zombie->zombieType()) co_return;
+    if (!m_Zombie || !m_Zombie->zombieType() || !m_Zombie->zombieType()->spawnSound) co_return;
     PlayHere(m_Zombie->zombieType()->spawnSound, 0);
     for (;;) {
         co_await Engine::Wait::Seconds(Engine::Random::Shared().Range(m_Sound.x, m_Sound.y));
@@ -89,15 +93,15 @@ void ZombieSounds::PlayHere(const Sound& sound, int layer) {
 }
 
 const ZombieSounds::Sound& ZombieSounds::HitSound(const DamageInfo& damage) const {
-    if ((damage.type & DamageInfo::Critical) != 0 && m_CriticalHitSound) return m_CriticalHitSound;
-    if (damage.headshot && m_HeadshotHitSound) return m_HeadshotHitSound;
-    if ((damage.type & DamageInfo::Explosive) != 0 && m_AoeHitSound) return m_AoeHitSound;
+    if (damage.type == DamageInfo::Critical) return m_CriticalHitSound;
+    if (damage.headshot) return m_HeadshotHitSound;
+    if (damage.isAOE) return m_AoeHitSound;
     return m_RegularHitSound;
 }
 
 void ZombieSounds::OnHealthChanged(const std::optional<DamageInfo>& damage) {
     if (!damage) return;
-    const bool area = (damage->type & DamageInfo::Explosive) != 0;
+    const bool area = damage->isAOE;
     // The player's own shots: an ally's or a hazard's hit is heard only when it is an area hit.
     const bool fromPlayer = damage->damageFrom.As<PlayerController>() && damage->weapon;
     if (damage->damageAmount > 0 && m_LastHitSoundFrame != Engine::Time::frameCount() && (fromPlayer || area)) {
@@ -108,8 +112,86 @@ void ZombieSounds::OnHealthChanged(const std::optional<DamageInfo>& damage) {
             PlayHere(HitSound(*damage), 1);
     }
     auto health = GetComponent<DestroyableObject>();
-    if (health && !health->isAlive())
-        PlayHere(damage->headshot && fromPlayer && m_DeadHeadShot ? m_DeadHeadShot : m_Dead, 1);
+    if (!health || health->isAlive()) return;
+    if (m_SoundsManager && m_Zombie && m_Zombie->zombieType() && m_Zombie->zombieType()->randomSound)
+        m_SoundsManager->Stop(m_Zombie->zombieType()->randomSound);
+    PlayHere(damage->headshot && fromPlayer ? m_DeadHeadShot : m_Dead, 1);
+}
+
+void JetPackerSoundController::Describe(Engine::Type<JetPackerSoundController>& type) {
+    type.Name("Kelvo::JetPackerSoundController")
+        .Base<Engine::Component>()
+        .Field("flySound", &JetPackerSoundController::m_FlySound)
+        .Field("moveSound", &JetPackerSoundController::m_MoveSound);
+}
+
+void JetPackerSoundController::Construct(Engine::Ref<Tarnwick::Core::SoundsManager> soundsManager) {
+    m_SoundsManager = std::move(soundsManager);
+}
+
+void JetPackerSoundController::Awake() {
+    m_JetPackerAnimator = GetComponent<JetPackerAnimator>();
+    if (m_JetPackerAnimator) m_JetPackerAnimator->FlyingChanged.Add(this, &JetPackerSoundController::OnFlyingChanged);
+}
+
+void JetPackerSoundController::OnDestroy() {
+    if (m_JetPackerAnimator)
+        m_JetPackerAnimator->FlyingChanged.Remove(this, &JetPackerSoundController::OnFlyingChanged);
+}
+
+void JetPackerSoundController::Play(const Engine::Ref<Tarnwick::Core::SoundEntryBase>& sound) {
+    if (!m_SoundsManager || !sound) return;
+    m_AudioSource->SetPosition(transform().position());
+    m_SoundsManager->PlayEffectOnce(m_AudioSource, sound, 0);
+}
+
+void JetPackerSoundController::OnFlyingChanged(bool flying) {
+    if (flying) Play(m_FlySound);
+}
+
+void JetPackerSoundController::Update() {
+    auto owner = m_JetPackerAnimator ? m_JetPackerAnimator->owner() : nullptr;
+    const auto& movement = owner ? owner->movement() : nullptr;
+    const float speed = movement ? glm::length(movement->velocity()) : 0.f;
+    if (speed > 0.1f && m_IsStopped) {
+        m_IsStopped = false;
+        if (m_JetPackerAnimator->isFlying()) Play(m_MoveSound);
+    } else if (speed < 0.1f && !m_IsStopped) {
+        m_IsStopped = true;
+    }
+}
+
+void ThrowAnimationSoundController::Describe(Engine::Type<ThrowAnimationSoundController>& type) {
+    type.Name("Kelvo::ThrowAnimationSoundController")
+        .Base<Engine::Component>()
+        .Field("throwAnimation", &ThrowAnimationSoundController::m_ThrowAnimation)
+        .Field("stretchSound", &ThrowAnimationSoundController::m_StretchSound)
+        .Field("groundHitSound", &ThrowAnimationSoundController::m_GroundHitSound)
+        .Field("rockPullSound", &ThrowAnimationSoundController::m_RockPullSound)
+        .Field("throwSound", &ThrowAnimationSoundController::m_ThrowSound)
+        .Method("PlaySound", &ThrowAnimationSoundController::PlaySound);
+}
+
+void ThrowAnimationSoundController::Construct(Engine::Ref<Tarnwick::Core::SoundsManager> soundsManager) {
+    m_SoundsManager = std::move(soundsManager);
+}
+
+const Engine::Ref<Tarnwick::Core::SoundEntryBase>* ThrowAnimationSoundController::SoundNamed(
+    std::string_view name) const {
+    if (name == "Throw_Stretch") return &m_StretchSound;
+    if (name == "Throw_GroundHit") return &m_GroundHitSound;
+    if (name == "Throw_Ripping") return &m_RockPullSound;
+    if (name == "Throw_Throw") return &m_ThrowSound;
+    return nullptr;
+}
+
+void ThrowAnimationSoundController::PlaySound(std::string_view audioName) {
+    const auto* sound = SoundNamed(audioName);
+    if (!sound || !*sound || !m_SoundsManager) return;
+    const auto& at = m_ThrowAnimation && m_ThrowAnimation->projectileContactPoint
+                         ? m_ThrowAnimation->projectileContactPoint
+                         : Engine::Ref<Engine::Transform>();
+    m_SoundsManager->PlayEffectOnce(at ? at->position() : transform().position(), *sound, 0);
 }
 
 }  // namespace Kelvo

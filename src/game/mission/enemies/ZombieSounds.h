@@ -12,6 +12,8 @@ class SoundsManager;
 
 namespace Kelvo {
 
+class JetPackerAnimator;
+class ThrowAnimationSupport;
 class Zombie;
 
 /// The voice of an enemy: its kind's sound when it appears, a growl every few seconds while it lives, footfalls
@@ -47,6 +49,43 @@ private:
     float m_Step = 0;
     int m_FrameCount = 0;
     int64_t m_LastHitSoundFrame = -1;
+};
+
+/// The jet packer's engine: a roar at take-off and a whine each time it sets off in flight.
+class JetPackerSoundController : public Engine::Component {
+public:
+    static void Describe(Engine::Type<JetPackerSoundController>& type);
+    void Construct(Engine::Ref<Tarnwick::Core::SoundsManager> soundsManager);
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+    void OnFlyingChanged(bool flying);
+    void Play(const Engine::Ref<Tarnwick::Core::SoundEntryBase>& sound);
+
+    Engine::Ref<Tarnwick::Core::SoundEntryBase> m_FlySound, m_MoveSound;
+    Engine::Ref<Engine::AudioSource> m_AudioSource = Engine::New<Engine::AudioSource>();
+    Engine::Ref<JetPackerAnimator> m_JetPackerAnimator;
+    Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
+    bool m_IsStopped = true;
+};
+
+/// The sounds of the throw clips, played where the held projectile is: the stretch, the hand striking the ground,
+/// the rock torn loose and the throw.
+class ThrowAnimationSoundController : public Engine::Component {
+public:
+    static void Describe(Engine::Type<ThrowAnimationSoundController>& type);
+    void Construct(Engine::Ref<Tarnwick::Core::SoundsManager> soundsManager);
+    /// Clip event; a name it does not know plays nothing.
+    void PlaySound(std::string_view audioName);
+
+private:
+    const Engine::Ref<Tarnwick::Core::SoundEntryBase>* SoundNamed(std::string_view name) const;
+
+    Engine::Ref<ThrowAnimationSupport> m_ThrowAnimation;
+    Engine::Ref<Tarnwick::Core::SoundEntryBase> m_StretchSound, m_GroundHitSound, m_RockPullSound, m_ThrowSound;
+    Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
 };
 
 }  // namespace Kelvo

@@ -16,6 +16,7 @@
 #include "game/mission/challenges/ChallengesManager.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/DestroyablePart.h"
+#include "game/mission/enemies/EnemyDriveSteps.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/hud/GameEndScreen.h"
 #include "game/mission/lighting/SceneLightning.h"
@@ -48,6 +49,10 @@
 //   mission challenges TEXT...        the running mission's challenges read these texts, in order
 //   mission headshots N               the player kills N living enemies, each with a shot in the head
 //   mission passives NAME...          the team's running passive skills are these mechanics, in order
+//   mission armour                    the player shoots the nearest armoured enemy's armour off; pieces fall
+//   mission crawl                     the player shoots a walker in the hip until it crawls on its hands
+//   mission reuse N                   the player kills enemies until N have died; each falls, dissolves, goes
+//                                     and comes back from its pool as new
 // The first hero leads; the others, up to two, are the wingmen.
 namespace Kelvo {
 
@@ -291,6 +296,10 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
         return LineUp(step.Word(2).text);
     if (!step.words.empty() && step.Word(0).text == "passives") return CheckPassives(step);
     if (step.words.size() == 2 && step.Word(0).text == "lighting") return ShowLighting(session, step.Word(1).text);
+    if (step.words.size() == 1 && step.Word(0).text == "armour") return EnemyDriveSteps::ShootArmourOff(session);
+    if (step.words.size() == 1 && step.Word(0).text == "crawl") return EnemyDriveSteps::MakeAWalkerCrawl(session);
+    if (step.words.size() == 2 && step.Word(0).text == "reuse")
+        return EnemyDriveSteps::KillAndReuse(session, step.Word(1).text);
     if (step.words.size() < 3) throw DriveFailure("mission: give a scene, a mission number and a hero");
     const std::string& scene = step.Word(0).text;
     int number = 0;
@@ -326,7 +335,8 @@ const Engine::DriveStepRegistration g_Step{
     "mission SCENE NUMBER HERO... | mission campaign ID HERO... | mission "
     "loaded P... | mission ended STATE | mission kill enemies|player|target | "
     "mission ability | mission autoplay | mission lighting SCENARIO | mission challenges TEXT... | "
-    "mission headshots N | mission line up N | mission passives NAME...",
+    "mission headshots N | mission line up N | mission passives NAME... | mission armour | mission crawl | "
+    "mission reuse N",
     MissionStep};
 
 }  // namespace

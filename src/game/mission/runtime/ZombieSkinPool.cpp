@@ -1,5 +1,7 @@
 #include "game/mission/runtime/ZombieSkinPool.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
@@ -18,16 +20,24 @@ Engine::Task<> ZombieSkinPool::FillAlienSkinPoolAsync(Ref<Tarnwick::Core::Scene>
                                                       std::vector<Ref<ZombieType>> alienTypes) {
     m_AlienPool.clear();
     m_AlienTypes = alienTypes;
+    m_Scene = scene;
     m_Filled = true;
     std::vector<Engine::Task<>> loads;
     for (const Ref<ZombieType>& kind : alienTypes) loads.push_back(LoadSkin(kind, scene));
     co_await Engine::WhenAll(loads);
 }
 
+Engine::Task<> ZombieSkinPool::AddKind(Ref<ZombieType> kind, Ref<Tarnwick::Core::Scene> scene) {
+    if (!kind || std::find(m_AlienTypes.begin(), m_AlienTypes.end(), kind) != m_AlienTypes.end()) co_return;
+    m_AlienTypes.push_back(kind);
+    m_Filled = true;
+    co_await LoadSkin(kind, scene ? scene : m_Scene);
+}
+
 Engine::Task<> ZombieSkinPool::LoadSkin(Ref<ZombieType> zombieType, Ref<Tarnwick::Core::Scene> scene) {
     co_await zombieType->LoadSkinAssetsAsync();
     std::vector<Engine::Task<>> preloads;
-    for (const Ref<Engine::Component>& skin : zombieType->zombieSkins)
+    for (const Ref<ZombieSkin>& skin : zombieType->zombieSkins)
         preloads.push_back(AddSkinToPool(skin, scene, zombieType->preloadCountInMission));
     // The preloads run on by themselves; the mission need not wait for every body.
     for (Engine::Task<>& preload : preloads) preload.Forget();

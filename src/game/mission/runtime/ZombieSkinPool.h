@@ -25,6 +25,8 @@ public:
     /// Pools the skins of every kind; ends when they have all preloaded.
     Engine::Task<> FillAlienSkinPoolAsync(Engine::Ref<Tarnwick::Core::Scene> scene,
                                           std::vector<Engine::Ref<ZombieType>> alienTypes);
+    /// Pools one more kind's skins beside those pooled already; for an enemy placed by hand in a map.
+    Engine::Task<> AddKind(Engine::Ref<ZombieType> kind, Engine::Ref<Tarnwick::Core::Scene> scene);
     /// Nothing, with an error, for a template without a pool.
     Engine::Ref<Engine::Component> Rent(const Engine::Ref<Engine::Component>& zombieSkin);
     void Return(const Engine::Ref<ZombieType>& kind, const Engine::Ref<Engine::Component>& skin, bool changeParent);
@@ -37,6 +39,7 @@ private:
 
     std::map<const Engine::Component*, Engine::Ref<Tarnwick::Core::BasicObjectPool>> m_AlienPool;
     std::vector<Engine::Ref<ZombieType>> m_AlienTypes;
+    Engine::Ref<Tarnwick::Core::Scene> m_Scene;
     bool m_Filled = false;
 };
 

@@ -76,6 +76,9 @@ protected:
         kind->damage = 10;
         kind->attackDistance = 1.5f;
         kind->behaviour = New<BehaviourBase>();
+        // The walker's body, pooled in a mission, is the enemy's own outside one.
+        kind->skinReferences({Engine::AssetReference{"prefabs/enemies/skins/WalkerSkin"}});
+        if (HasArt()) kind->LoadSkinAssetsAsync().Forget();
     }
 
     /// The defended body at the origin, struck from a place one metre in front of it.
@@ -164,7 +167,7 @@ TEST_F(ZombieTest, AWalkerIsHitOnItsBodyAndHeadFallsAsARagdollAndGoesAway) {
     EXPECT_FALSE(zombie->isAlive());
     EXPECT_TRUE(zombie->ragdoll()->isRagdoll());
     EXPECT_FALSE(parts[0]->collider()->enabled()) << "a body on the ground takes no more shots";
-    Frames(30 * 6);
+    Frames(30 * 10);
     EXPECT_FALSE(zombie->gameObject().activeSelf()) << "it lies, dissolves and leaves";
 }
 

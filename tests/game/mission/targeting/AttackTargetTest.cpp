@@ -1,9 +1,9 @@
 #include "../enemies/EnemyFixture.h"
 #include "engine/world/physics/ColliderShapes.h"
-#include "game/mission/enemies/EnemyDestroyableBodyPart.h"
 #include "game/mission/enemies/ZombieSkin.h"
 #include "game/mission/enemies/ZombieType.h"
 #include "game/mission/enemies/behaviours/EliteRiotBehaviour.h"
+#include "game/mission/enemies/body/EnemyDestroyableBodyPart.h"
 #include "game/mission/targeting/AttackTarget.h"
 #include "game/mission/targeting/BossShootingStrategies.h"
 #include "game/mission/targeting/ShootingStrategies.h"
@@ -115,6 +115,7 @@ TEST_F(ShootingStrategiesTest, ARiotEnemyIsShotInTheHeadOnlyWhileFacingAndABossP
         object->AddComponent<Engine::BoxCollider>();
         attachments.push_back(object->AddComponent<EnemyDestroyableBodyPart>());
         attachments.back()->collider(object->GetComponent<Engine::Collider>());
+        attachments.back()->health(10);
     }
     auto manager = boss.health->AddComponent<ZombieDestroyableBodyPartManager>();
     Set(*manager, "bodyParts", attachments);
@@ -127,10 +128,10 @@ TEST_F(ShootingStrategiesTest, ARiotEnemyIsShotInTheHeadOnlyWhileFacingAndABossP
     const auto first = bossAim->GetColliderToAttack();
     EXPECT_EQ(bossAim->GetColliderToAttack(), first) << "the aimed attachment stays chosen";
     for (auto& part : attachments)
-        if (part->collider() == first) part->shootable(false);
+        if (part->collider() == first) part->health(0);
     const auto second = bossAim->GetColliderToAttack();
     EXPECT_NE(second, first);
-    for (auto& part : attachments) part->shootable(false);
+    for (auto& part : attachments) part->health(0);
     EXPECT_EQ(bossAim->GetColliderToAttack(), boss.torso->collider()) << "no attachment left: the body";
 }
 

@@ -31,6 +31,8 @@ public:
     int loads() const { return m_Loads; }
     /// The pools the game scene's pool should have ready for this resource's assets.
     virtual std::vector<Tarnwick::Core::ObjectPoolingRequest> GetPoolingRequests() const { return {}; }
+    /// The assets to download ahead of a mission that uses the resource.
+    virtual std::vector<Engine::AssetReference> CollectAssets() const { return {}; }
 
 private:
     int m_Loads = 0;

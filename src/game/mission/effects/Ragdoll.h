@@ -1,0 +1,81 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class RagdollComponent;
+class Material;
+}  // namespace Engine
+
+namespace Kelvo {
+
+/// A cuttable limb of a figure: its bone, what kind of limb it is, and the loose copy of it that flies off.
+class Limb : public Engine::Object {
+public:
+    /// Flags; a set matches a limb that has all of them, `All` matches every limb.
+    enum Tag : int32_t { Any = 0, Left = 1, Right = 2, Arm = 4, Leg = 8, Head = 16, All = -1 };
+
+    bool Matches(int32_t tags) const { return tags == All || (m_Tags & tags) == tags; }
+
+    Engine::Ref<Engine::Transform> bone;
+    int32_t tags() const { return m_Tags; }
+    bool detached() const { return m_Detached; }
+
+private:
+    friend class Ragdoll;
+    int32_t m_Tags = Any;
+    bool m_Detached = false;
+    /// The bones of the limb and below: the skin draws them at the stump once it is off.
+    std::vector<std::string> m_Joints;
+    Engine::Ref<Engine::GameObject> m_Piece;
+    Engine::Ref<Engine::Transform> m_PieceParent;
+    Engine::Vector3 m_PieceLocalPosition{0};
+    Engine::Quaternion m_PieceLocalRotation{1, 0, 0, 0};
+};
+
+/// The ragdoll of an enemy's skin with its cuttable limbs, read from the model: it falls with the tracked speed of
+/// the bones, takes pushes, and throws limbs off as loose pieces, the stump closing over where each was.
+class Ragdoll : public Engine::Component {
+public:
+    static void Describe(Engine::Type<Ragdoll>& type);
+
+    /// Limbs back on, bodies following the animation again.
+    void ResetRagdoll();
+    void GoRagdoll();
+    bool isRagdoll() const;
+    /// Pushes and spins the whole fallen figure.
+    void AddExternalForce(Engine::Vector3 force, Engine::Vector3 angularForce);
+    /// Every attached limb matching the tags, pushed away from the position with forces drawn from the ranges.
+    void DetachLimbs(int32_t tags, Engine::Vector3 position, Engine::Vector2 minMaxForce = {5, 12},
+                     Engine::Vector2 minMaxAngularForce = {1, 2});
+    /// Throws the limb off, unless gore is toned down or it is off already.
+    void DetachLimb(const Engine::Ref<Limb>& limb, Engine::Vector3 force, Engine::Vector3 angular);
+    /// The attached limb nearest the point.
+    void DetachLimb(Engine::Vector3 hitPosition, Engine::Vector3 force);
+    bool IsLimbDetached(int32_t tags) const;
+    int detachedLimbCount() const;
+    /// Gives the limbs' loose pieces the material, so they wear the body's look.
+    void ChangeLimbsMaterial(const Engine::Ref<Engine::Material>& material);
+    const std::vector<Engine::Ref<Limb>>& limbs() const;
+    Engine::Ref<Engine::RagdollComponent> physics() const;
+
+    bool enableProjection = true;
+    bool playBloodParticles = true;
+    float velocityLerp = 0.2f;
+    Engine::Color bloodColor{0.5f, 0, 0, 1};
+    /// With gore toned down, limbs stay on.
+    bool lowGore = false;
+
+private:
+    void FindLimbs() const;
+    void CollapseSkin(const Limb& limb, bool collapse) const;
+    void PutPieceBack(Limb& limb) const;
+
+    mutable std::vector<Engine::Ref<Limb>> m_Limbs;
+    mutable bool m_LimbsFound = false;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,184 @@
+#include "game/mission/enemies/EnemyDriveSteps.h"
+
+#include <fmt/format.h>
+
+#include "engine/drive/DriveSession.h"
+#include "engine/drive/DriveSteps.h"
+#include "engine/drive/Scenario.h"
+#include "engine/render/Material.h"
+#include "engine/scene/GameObject.h"
+#include "engine/world/physics/RagdollComponent.h"
+#include "engine/world/physics/Rigidbody.h"
+#include "game/mission/effects/Ragdoll.h"
+#include "game/mission/enemies/ArmorProtection.h"
+#include "game/mission/enemies/DestroyableObject.h"
+#include "game/mission/enemies/DestroyablePart.h"
+#include "game/mission/enemies/Zombie.h"
+#include "game/mission/enemies/ZombieSkin.h"
+#include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/enemies/ZombieType.h"
+#include "game/mission/player/PlayerController.h"
+
+namespace Kelvo {
+
+namespace {
+
+using Engine::DriveFailure;
+using Engine::DriveSteps;
+using Engine::Ref;
+
+struct Mission {
+    Ref<ZombieSpawner> spawner;
+    Ref<PlayerController> player;
+};
+
+Mission Running(const char* step) {
+    Mission mission{DriveSteps::FromLoadedScenes<ZombieSpawner>(), DriveSteps::FromLoadedScenes<PlayerController>()};
+    if (!mission.spawner || !mission.player) throw DriveFailure(fmt::format("mission {}: no mission is running", step));
+    return mission;
+}
+
+/// The living enemy nearest the player that passes the test.
+template <class Test>
+Ref<Zombie> Nearest(const Mission& mission, Test test) {
+    Ref<Zombie> nearest;
+    float best = 1e30f;
+    for (const Ref<Zombie>& alien : mission.spawner->aliens()) {
+        if (!alien || !alien->isAlive() || !alien->skin() || !test(*alien)) continue;
+        const float distance = glm::distance(alien->transform().position(), mission.player->transform().position());
+        if (distance < best) best = distance, nearest = alien;
+    }
+    return nearest;
+}
+
+/// A rifle shot of the player's at a point of the enemy, as the weapons deal it.
+void Shoot(const Mission& mission, Zombie& alien, Engine::Vector3 at, float amount, bool headshot = false) {
+    auto health = alien.destroyableObject();
+    DamageInfo hit;
+    hit.damageAmount = amount;
+    hit.type = DamageInfo::Common;
+    hit.hitPosition = at;
+    hit.headshot = headshot;
+    hit.force = glm::normalize(at - mission.player->transform().position()) * 0.4f;
+    hit.normal = -glm::normalize(hit.force);
+    hit.damageFrom = mission.player;
+    hit.nrOfDamages = 1;
+    health->DoDamage(hit);
+}
+
+Engine::Vector3 BoneOf(const Zombie& alien, const std::string& name) {
+    if (auto body = alien.ragdoll())
+        for (const auto& bone : body->physics()->bones())
+            if (bone && bone->gameObject().name() == name) return bone->position();
+    return alien.targetingColliderPosition();
+}
+
+int AttachedPieces(const ZombieSkin& skin) {
+    int attached = 0;
+    for (const auto& piece : skin.attachments()) attached += piece && piece->isKinematic() ? 1 : 0;
+    return attached;
+}
+
+/// What of an enemy brought back differs from a new one; empty when nothing does.
+std::string Worn(Zombie& alien) {
+    auto health = alien.destroyableObject();
+    auto skin = alien.skin();
+    if (!alien.isAlive() || !health || health->healthRatio() < 1) return "is not at full health";
+    if (!skin || !skin->gameObject().activeInHierarchy()) return "has no body";
+    if (auto armor = alien.GetComponent<ArmorProtection>();
+        armor && alien.zombieType()->armor > 0 && armor->ratio() < 1)
+        return "has not its full armour";
+    if (alien.detachedLimbCount() > 0) return "still misses a limb";
+    if (alien.crawlState() != Zombie::CrawlState::None) return "still crawls";
+    if (alien.ragdoll() && alien.ragdoll()->isRagdoll()) return "still lies as a ragdoll";
+    if (AttachedPieces(*skin) != static_cast<int>(skin->attachments().size())) return "has lost armour pieces";
+    auto material = skin->GetMaterial();
+    if (material &&
+        (material->IsKeywordEnabled("ENABLE_DISSOLVE") || material->properties.GetFloat("_DissolveAmount") > 0))
+        return "is still dissolved";
+    for (const auto& part : skin->destroyParts())
+        if (part && part->collider() && !part->collider()->enabled()) return "has a hit area switched off";
+    return {};
+}
+
+}  // namespace
+
+void EnemyDriveSteps::ShootArmourOff(Engine::DriveSession& session) {
+    const Mission mission = Running("armour");
+    auto alien = Nearest(mission, [](Zombie& z) {
+        auto armor = z.GetComponent<ArmorProtection>();
+        return armor && armor->isActive();
+    });
+    if (!alien) throw DriveFailure("mission armour: no living enemy wears armour");
+    auto armor = alien->GetComponent<ArmorProtection>();
+    auto health = alien->destroyableObject();
+    const int before = AttachedPieces(*alien->skin());
+    const float step = std::max(armor->maxArmor() / 6, 1.f);
+    while (armor->isActive()) {
+        Shoot(mission, *alien, BoneOf(*alien, "Spine_02"), step);
+        if (armor->isActive() && health->healthRatio() < 1)
+            throw DriveFailure("mission armour: the health dropped while armour was left");
+        session.Pass(0.15);
+    }
+    const int after = AttachedPieces(*alien->skin());
+    if (after >= before)
+        throw DriveFailure(fmt::format("mission armour: {} of {} pieces still hang on", after, before));
+}
+
+void EnemyDriveSteps::MakeAWalkerCrawl(Engine::DriveSession& session) {
+    const Mission mission = Running("crawl");
+    auto alien = Nearest(mission, [](Zombie& z) { return z.zombieType()->canCrawl; });
+    if (!alien) throw DriveFailure("mission crawl: no living enemy can crawl");
+    auto health = alien->destroyableObject();
+    // Each shot takes it from above half its health to below; four in ten such shots on plain ground fell it.
+    for (int shot = 0; shot < 40 && alien->crawlState() == Zombie::CrawlState::None; ++shot) {
+        health->Refill(0.55f);
+        Shoot(mission, *alien, BoneOf(*alien, "Hip"), health->maxHP() * 0.1f);
+        session.Pass(0.6);
+    }
+    if (alien->crawlState() == Zombie::CrawlState::None) throw DriveFailure("mission crawl: no hip shot made it crawl");
+    if (!alien->IsLimbDetached(Limb::Leg)) throw DriveFailure("mission crawl: the crawler kept its legs");
+    session.Pass(1.2);
+}
+
+void EnemyDriveSteps::KillAndReuse(Engine::DriveSession& session, const std::string& kills) {
+    int wanted = 0;
+    try {
+        wanted = std::stoi(kills);
+    } catch (const std::exception&) {
+        throw DriveFailure("mission reuse: \"" + kills + "\" is not a number");
+    }
+    const Mission mission = Running("reuse");
+    int killed = 0;
+    while (killed < wanted) {
+        std::vector<Ref<Zombie>> fallen;
+        for (const Ref<Zombie>& alien : std::vector(mission.spawner->aliens())) {
+            if (!alien || !alien->isAlive() || killed == wanted) continue;
+            auto health = alien->destroyableObject();
+            Shoot(mission, *alien, BoneOf(*alien, "Head"), health->maxHP() * 20, true);
+            fallen.push_back(alien);
+            ++killed;
+        }
+        if (fallen.empty()) throw DriveFailure("mission reuse: no enemy is left to kill");
+        session.Pass(0.5);
+        for (const auto& alien : fallen)
+            if (!alien->ragdoll() || !alien->ragdoll()->isRagdoll())
+                throw DriveFailure("mission reuse: a kill did not fall as a ragdoll");
+        // Down, dissolved and gone within the ragdoll's time, the dissolve's and the half second after it.
+        for (int waited = 0; waited < 60; ++waited) {
+            if (std::ranges::none_of(fallen, [](const auto& z) { return z->gameObject().activeSelf(); })) break;
+            session.Pass(0.25);
+        }
+        for (const auto& alien : fallen) {
+            if (alien->gameObject().activeSelf()) throw DriveFailure("mission reuse: a body did not go away");
+            alien->gameObject().SetActive(true);
+            alien->ForcedRespawn();
+            if (std::string worn = Worn(*alien); !worn.empty())
+                throw DriveFailure(
+                    fmt::format("mission reuse: after {} kills an enemy back from its pool {}", killed, worn));
+        }
+        session.Pass(0.5);
+    }
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,109 @@
+// The gallery's page of the enemies: each kind's body in each element, in a row, and the bodies of the figures
+// that are not people beside them, as a player would tell them apart at a distance.
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/drive/ContactSheet.h"
+#include "engine/drive/DriveSession.h"
+#include "engine/drive/Gallery.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/DefinitionAssets.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/world/rendering/SceneCamera.h"
+#include "game/mission/enemies/ZombieSkin.h"
+#include "game/mission/enemies/ZombieType.h"
+
+namespace Kelvo {
+
+namespace {
+
+constexpr int kWidth = 1080, kHeight = 480;
+const ElementType kElements[] = {ElementType::Kinetic, ElementType::Toxic, ElementType::Magnetic, ElementType::Nuclear,
+                                 ElementType::Electric};
+
+/// A skin of the template standing at the place, in the colour and the element.
+void Stand(const Engine::Ref<ZombieSkin>& skinTemplate, Engine::Vector3 at, ZombieSkin::Color color,
+           ElementType element) {
+    auto made = Engine::Instantiate(skinTemplate->gameObject(), nullptr);
+    if (!made) return;
+    made->transform().SetPositionAndRotation(at, Engine::Quaternions::Euler(Engine::Vector3(0, 180, 0)));
+    if (auto skin = made->GetComponent<ZombieSkin>()) {
+        skin->Init(nullptr);
+        skin->SetVisual(color, element);
+    }
+}
+
+/// The studio with its camera framing a row of figures of the width, as tall as the tallest.
+Engine::WindowImage Row(Engine::Application& app, float width, float height) {
+    Engine::Ref<Engine::GameObject> camera = Engine::GameObject::Find("Camera");
+    if (!camera) return {};
+    const float distance = std::max(width * 0.62f, height * 1.9f);
+    camera->transform().SetPosition(Engine::Vector3(0, height * 0.55f, -distance));
+    camera->transform().LookAt(Engine::Vector3(0, height * 0.45f, 0));
+    if (auto lens = camera->GetComponent<Engine::SceneCamera>()) {
+        lens->SetFieldOfView(40);
+        lens->SetClipPlanes(0.1f, distance * 3);
+    }
+    Engine::DriveSession(app).Pass(0.2f);
+    app.window().SetSize(kWidth, kHeight);
+    Engine::WindowImage picture = app.Picture();
+    app.window().SetSize(540, 960);
+    return picture;
+}
+
+bool OpenStudio() {
+    Engine::Ref<Engine::Scene> scene = Engine::SceneManager::Load("scenes/test/studio", Engine::LoadSceneMode::Single);
+    if (!scene) return false;
+    Engine::SceneManager::SetActive(*scene);
+    return true;
+}
+
+Engine::WindowImage KindInElements(Engine::Application& app, const std::string& kindName) {
+    auto kind = Engine::DefinitionAssets::Load<ZombieType>("definitions/enemies/" + kindName);
+    if (!kind || !OpenStudio()) return {};
+    kind->LoadSkinAssetsAsync().Forget();
+    if (kind->zombieSkins.empty()) return {};
+    const float spacing =
+        1.3f * kind->size * (kind->enemyCharacterType == ZombieType::EnemyCharacterType::Regular ? 1 : 1.4f);
+    const ZombieSkin::Color color =
+        kind->alienColor == ZombieSkin::Color::Random ? ZombieSkin::Color::Classic : kind->alienColor;
+    for (size_t i = 0; i < std::size(kElements); ++i)
+        Stand(kind->zombieSkins.front(), Engine::Vector3((static_cast<float>(i) - 2) * spacing, 0, 0), color,
+              kElements[i]);
+    return Row(app, spacing * 5, 2.2f * kind->size);
+}
+
+Engine::WindowImage Rigs(Engine::Application& app) {
+    if (!OpenStudio()) return {};
+    const struct {
+        const char* prefab;
+        float x;
+    } rigs[] = {{"prefabs/enemies/skins/WalkerSkin", -5.2f},
+                {"prefabs/enemies/skins/ZombieSpiderSkin", -3.6f},
+                {"prefabs/enemies/skins/TheHeadSkin", -1.8f},
+                {"prefabs/enemies/skins/SpiderTitanSkin", 2.6f}};
+    for (const auto& rig : rigs) {
+        auto prefab = Engine::SceneFile::Prefab(rig.prefab);
+        auto skin = prefab ? prefab->GetComponent<ZombieSkin>() : nullptr;
+        if (skin) Stand(skin, Engine::Vector3(rig.x, 0, 0), ZombieSkin::Color::Classic, ElementType::Toxic);
+    }
+    return Row(app, 13, 4.6f);
+}
+
+const Engine::GalleryRegistration g_Walker("enemy-walker", "enemies",
+                                           [](Engine::Application& app) { return KindInElements(app, "Walker"); });
+const Engine::GalleryRegistration g_Runner("enemy-runner", "enemies", [](Engine::Application& app) {
+    return KindInElements(app, "ZombieRunner_r");
+});
+const Engine::GalleryRegistration g_Brute("enemy-brute", "enemies",
+                                          [](Engine::Application& app) { return KindInElements(app, "Brute"); });
+const Engine::GalleryRegistration g_Rigs("enemy-rigs", "enemies", Rigs);
+
+}  // namespace
+
+}  // namespace Kelvo
