@@ -9,6 +9,7 @@
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/windows/GUIDialog.h"
+#include "game/menu/heroes/cards/CardDrainTimeline.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -51,6 +52,7 @@ protected:
     /// Name, glows, card and picture read from the hero: the set-up both celebrations begin with.
     void InitializeCommon(int cardsSpent, const Engine::Color& color);
     void HideCommon();
+    CardDrainTimeline::Parts CardParts() const;
     void PlayFirstPart();
     void StopAnimations();
     void PlayMenuSound(const Tarnwick::Core::SoundsManager::Sound& sound, int layer);
