@@ -15,6 +15,11 @@
 
 namespace Kelvo {
 
+namespace {
+constexpr float kGlowLowY = -30;
+constexpr float kGlowHighY = 300;
+}  // namespace
+
 void CardDrainTimeline::Hide(const Parts& parts) {
     if (parts.name) {
         parts.name->SetAlpha(0);
@@ -24,7 +29,10 @@ void CardDrainTimeline::Hide(const Parts& parts) {
         parts.topGlow->SetAlpha(0);
         Engine::UiPose::SetScaleXY(parts.topGlow->transform(), 0.001f);
     }
-    if (parts.middleGlow) parts.middleGlow->SetAlpha(0);
+    if (parts.middleGlow) {
+        parts.middleGlow->SetAlpha(0);
+        if (parts.glowRises) Engine::UiPose::SetY(parts.middleGlow->rectTransform(), kGlowLowY);
+    }
     if (parts.progressGroup) parts.progressGroup->SetAlpha(0);
     if (parts.progressRect) Engine::UiPose::SetY(*parts.progressRect, -324);
     if (parts.progressArrow) {
@@ -59,7 +67,27 @@ void CardDrainTimeline::PlayTitle(Engine::Object* owner, const Parts& parts, con
         hooks.keep(Engine::UiTweens::Fade(*parts.topGlow, 0.5f, 3 * frame).SetDelay(4 * frame));
         hooks.keep(Engine::UiPose::ScaleXY(parts.topGlow->transform(), 1, 11 * frame).SetDelay(4 * frame));
     }
-    if (parts.middleGlow) hooks.keep(Engine::UiTweens::Fade(*parts.middleGlow, 1, 12 * frame).SetDelay(14 * frame));
+    if (parts.middleGlow) {
+        hooks.keep(Engine::UiTweens::Fade(*parts.middleGlow, 1, 12 * frame).SetDelay(14 * frame));
+        if (parts.glowRises)
+            hooks.keep(Engine::UiTweens::AnchoredY(parts.middleGlow->rectTransform(), kGlowHighY, 14 * frame)
+                           .SetDelay(97 * frame));
+    }
+}
+
+void CardDrainTimeline::ShowEnd(const Parts& parts) {
+    if (parts.name) {
+        parts.name->SetColor(KelvoColors::white());
+        Engine::UiPose::SetY(parts.name->rectTransform(), -194);
+    }
+    if (parts.topGlow) {
+        parts.topGlow->SetAlpha(0.5f);
+        Engine::UiPose::SetScaleXY(parts.topGlow->transform(), 1);
+    }
+    if (parts.middleGlow) {
+        parts.middleGlow->SetAlpha(1);
+        if (parts.glowRises) Engine::UiPose::SetY(parts.middleGlow->rectTransform(), kGlowHighY);
+    }
 }
 
 void CardDrainTimeline::PlayCounter(Engine::Object* owner, const Parts& parts, const Curves& curves, const Hooks& hooks,

@@ -33,6 +33,8 @@ public:
         Engine::Ref<Engine::RectTransform> cardShadow;
         Engine::Ref<Engine::RectTransform> cardParent;
         Engine::Ref<Engine::Image> cardFlare;
+        /// The middle glow rises to the top once the card is gone (tier and item celebrations).
+        bool glowRises = false;
     };
 
     struct Curves {
@@ -61,6 +63,8 @@ public:
     static void Hide(const Parts& parts);
     static void Play(Engine::Object* owner, const Parts& parts, const Curves& curves, const Hooks& hooks, float frame,
                      int cards);
+    /// Where a skip leaves the title and the glows.
+    static void ShowEnd(const Parts& parts);
 
 private:
     static void PlayTitle(Engine::Object* owner, const Parts& parts, const Curves& curves, const Hooks& hooks,

@@ -112,7 +112,8 @@ CardDrainTimeline::Parts HeroCelebrationDialog::CardParts() const {
             m_CardCanvasGroup,
             m_CardShadow ? Engine::Ref<Engine::RectTransform>(&m_CardShadow->rectTransform()) : nullptr,
             m_CardParent,
-            m_CardAnimation};
+            m_CardAnimation,
+            MiddleGlowRises()};
 }
 
 void HeroCelebrationDialog::HideCommon() {

@@ -61,6 +61,8 @@ protected:
 
     /// The card has grown to its full size.
     virtual void OnCardGrown() {}
+    /// The middle glow rises to the top once the card is gone.
+    virtual bool MiddleGlowRises() const { return false; }
     /// Steps of the first part that only one celebration has.
     virtual void PlayFirstPartExtras() {}
     virtual void PlaySecondPart() = 0;

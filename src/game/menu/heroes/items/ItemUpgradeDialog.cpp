@@ -21,7 +21,6 @@
 #include "game/menu/heroes/items/ItemDetailDialog.h"
 #include "game/menu/heroes/items/ItemProgressGuiPart.h"
 #include "game/menu/heroes/items/ItemUpgradeStatGUIRecord.h"
-#include "game/menu/presets/KelvoColors.h"
 #include "game/model/cards/Card.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/items/IItem.h"
@@ -182,12 +181,12 @@ CardDrainTimeline::Parts ItemUpgradeDialog::CardParts() const {
             m_CardCanvasGroup,
             m_CardShadow,
             m_CardParent,
-            m_CardAnimation};
+            m_CardAnimation,
+            true};
 }
 
 void ItemUpgradeDialog::HideEverything() {
     CardDrainTimeline::Hide(CardParts());
-    if (m_MiddleGlow) Engine::UiPose::SetY(m_MiddleGlow->rectTransform(), -30);
     SetParticles(m_ParticlesExplode, false);
     SetParticles(m_ParticlesFlow, false);
     if (m_ItemCanvasGroup) m_ItemCanvasGroup->SetAlpha(0);
@@ -251,7 +250,6 @@ void ItemUpgradeDialog::StartAnimation() {
                                          },
                                          [this] { OnCardGrown(); }, [this] { SecondPartOfAnimation(); }};
     CardDrainTimeline::Play(this, CardParts(), curves, hooks, f, m_Cards);
-    if (m_MiddleGlow) Keep(Engine::UiTweens::AnchoredY(m_MiddleGlow->rectTransform(), 300, 14 * f).SetDelay(97 * f));
     At(38 * f, [this] { PlaySound(m_UpgradeDropSound, kStartSoundLayer); });
 }
 
@@ -300,18 +298,7 @@ void ItemUpgradeDialog::SkipAnimation() {
 }
 
 void ItemUpgradeDialog::SetEndState() {
-    if (m_ItemName) {
-        m_ItemName->SetColor(KelvoColors::white());
-        Engine::UiPose::SetY(m_ItemName->rectTransform(), -194);
-    }
-    if (m_TopGlow) {
-        m_TopGlow->SetAlpha(0.5f);
-        Engine::UiPose::SetScaleXY(m_TopGlow->transform(), 1);
-    }
-    if (m_MiddleGlow) {
-        m_MiddleGlow->SetAlpha(1);
-        Engine::UiPose::SetY(m_MiddleGlow->rectTransform(), 300);
-    }
+    CardDrainTimeline::ShowEnd(CardParts());
     if (m_ItemCanvasGroup) m_ItemCanvasGroup->SetAlpha(1);
     if (m_ItemTexture) Engine::UiPose::SetScaleXY(m_ItemTexture->transform(), 1);
     if (m_ItemProgress) m_ItemProgress->SetAnimationEndValues();
