@@ -1,6 +1,7 @@
 #include "game/modes/offline/screen/OfflineModeScreen.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/scene/DefinitionAssets.h"
@@ -353,7 +354,9 @@ void OfflineModeScreen::ChangeDistrict(Engine::Ref<CampaignDistrictOffline> dist
         if (button) button->SetInteractable(false);
     for (const auto& indicator : m_DistrictIndicators)
         if (indicator) indicator->SetActive(false);
-    const bool back = m_District && district->district < m_District->district && district->world <= m_District->world;
+    // Back is towards the start of the campaign, across worlds too.
+    const bool back = m_District && std::pair(district->world, district->district) <
+                                        std::pair(m_District->world, m_District->district);
     m_CampaignManagerOffline->SelectDistrict(district, false);
     m_Slide.Start(
         back,
@@ -474,8 +477,10 @@ Engine::Task<> OfflineModeScreen::ReplayAsync(Engine::CancellationToken token) {
 }
 
 void OfflineModeScreen::PlayOpening(const Engine::Ref<NewOfflineMissionOpenedEvent>& opened, float step, float delay) {
-    if (opened->finishedMission && opened->newOpenedMission &&
-        opened->finishedMission->districtNumber() != opened->newOpenedMission->districtNumber()) {
+    const auto& finished = opened->finishedMission;
+    const auto& next = opened->newOpenedMission;
+    if (finished && next &&
+        (finished->worldNumber() != next->worldNumber() || finished->districtNumber() != next->districtNumber())) {
         AnimateNextDistrictHint();
         EndReplay();
         return;
