@@ -2,6 +2,7 @@
 
 #include "engine/inject/Container.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "framework/core/persistence/PersistenceModule.h"
 #include "framework/core/scenes/Scene.h"
 #include "framework/core/startup/ModuleManager.h"
@@ -11,10 +12,12 @@
 #include "framework/server/accounts/PlayerLogin.h"
 #include "framework/server/errors/ServerError.h"
 #include "game/model/cards/EconomyFixture.h"
+#include "game/model/heroes/HeroManager.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/offline/CampaignManagerOffline.h"
 #include "game/modes/offline/OfflineManager.h"
+#include "game/modes/offline/menu/OfflineModeDialog.h"
 #include "game/modes/offline/menu/OfflineSmallRewardGui.h"
 #include "game/modes/offline/screen/OfflineModeScreen.h"
 #include "game/start/login/PlayerManager.h"
@@ -205,6 +208,34 @@ TEST_F(OfflineCampaignTest, EveryMissionFinishedMakesTheLastTheDefaultAndNoneThe
     manager->SelectOfflineMission(Mission(2), false);
     manager->SetDefaultOfflineMission();
     EXPECT_EQ(manager->currentOfflineMission(), Mission(2));
+}
+
+TEST_F(OfflineCampaignTest, WithNoHeroToLeadTheMissionTheDialogsPlayTakesNoTap) {
+    // A roster with no hero at all: the automatic team has no leader.
+    auto heroes = sceneObject->AddComponent<HeroManager>();
+    heroes->GameManager::Construct(sceneObject->GetComponent<Tarnwick::Core::Scene>(), core->eventAggregator());
+    heroes->Construct(container, configs);
+    manager->SelectOfflineMission(Mission(1), false);
+    auto dialogObject = Engine::GameObject::Create("Dialog");
+    dialogObject->SetActive(false);
+    auto dialog = dialogObject->AddComponent<OfflineModeDialog>();
+    auto playObject = Engine::GameObject::Create("Play");
+    playObject->transform().SetParent(&dialogObject->transform());
+    auto play = playObject->AddComponent<Engine::Button>();
+    *static_cast<Ref<Engine::Button>*>(
+        Engine::TypeOf<OfflineModeDialog>().FindField("m_PlayButton")->At(dialog.get())) = play;
+    dialog->GUIWindow::Construct({}, core->eventAggregator(), {});
+    dialog->Construct(heroes, manager);
+    dialogObject->SetActive(true);
+
+    ASSERT_EQ(dialog->currentMission(), Mission(1));
+    ASSERT_FALSE(Mission(1)->lockedNormal());
+    EXPECT_FALSE(dialog->leader());
+    EXPECT_FALSE(play->interactable()) << "a mission without a leader would load a weapon nobody holds";
+    play->onClick.Raise();
+    EXPECT_FALSE(play->interactable());
+    Engine::DestroyImmediate(*dialogObject);
+    heroes->Dispose();
 }
 
 /// The offline map without its layout, over the shipped offline campaign.
