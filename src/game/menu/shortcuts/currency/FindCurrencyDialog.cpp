@@ -35,7 +35,7 @@ KELVO_REGISTER(FindCurrencyDialog::TopSetting);
 void FindCurrencyDialog::Describe(Engine::Type<FindCurrencyDialog>& type) {
     type.Name("Kelvo::FindCurrencyDialog")
         .Base<Tarnwick::Core::GUIDialog>()
-        .Field("m_TopSettings", &FindCurrencyDialog::m_TopSettings)
+        .Owned("m_TopSettings", &FindCurrencyDialog::m_TopSettings)
         .Field("m_Title", &FindCurrencyDialog::m_Title)
         .Field("m_NotEnoughText", &FindCurrencyDialog::m_NotEnoughText)
         .Field("m_ListTitle", &FindCurrencyDialog::m_ListTitle)
