@@ -1,7 +1,7 @@
 #include "game/menu/shortcuts/CampaignShortcutOpener.h"
 
-#include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/DialogCache.h"

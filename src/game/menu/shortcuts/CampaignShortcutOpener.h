@@ -37,8 +37,7 @@ public:
     /// Shows why the mission is locked for the difficulty; false, doing nothing, when it is open.
     bool ShowWhyLocked(const Engine::Ref<CampaignMission>& mission, Difficulty difficulty,
                        Tarnwick::Core::GUIModule& guiModule);
-    void Open(const Engine::Ref<CampaignMission>& mission, Difficulty difficulty,
-              Tarnwick::Core::GUIModule& guiModule);
+    void Open(const Engine::Ref<CampaignMission>& mission, Difficulty difficulty, Tarnwick::Core::GUIModule& guiModule);
 
 private:
     static void Show(Tarnwick::Core::GUIModule& guiModule, const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog);

@@ -99,8 +99,9 @@ void ShortcutLocationButtonGUI::WriteTime(int seconds, bool forced) {
     if (!forced && shown == m_ShownTime) return;
     m_ShownTime = shown;
     if (!m_TimeText || !m_Localization) return;
-    m_TimeText->SetText(m_Localization->LocalizeFormat(
-        m_ShortcutLocation->timeLocalizationId(), {Tarnwick::Core::NumberFormatting::FormatTime(seconds, *m_Localization)}));
+    m_TimeText->SetText(
+        m_Localization->LocalizeFormat(m_ShortcutLocation->timeLocalizationId(),
+                                       {Tarnwick::Core::NumberFormatting::FormatTime(seconds, *m_Localization)}));
 }
 
 void ShortcutLocationButtonGUI::Update() {

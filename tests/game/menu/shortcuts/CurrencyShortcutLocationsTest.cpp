@@ -20,7 +20,8 @@ protected:
     void SetUp() override {
         CampaignTest::SetUp();
         Replace<Kelvo::RewardSets>("RewardSets", {"id", "softMin", "softMax", "cardRewards"},
-                                   {{"reward1", "10", "20", "{}"}, {"hardBucks", "10", "20", "{}"},
+                                   {{"reward1", "10", "20", "{}"},
+                                    {"hardBucks", "10", "20", "{}"},
                                     {"hardCards", "0", "0", R"({"IronCapsuleElectric":[1]})"}});
         std::vector<Mission> missions{{1, 1, 1, 1}, {2, 1, 1, 2}, {3, 1, 1, 3},
                                       {4, 1, 2, 4}, {5, 2, 1, 1}, {6, 2, 2, 2}};
@@ -53,7 +54,8 @@ TEST_F(CurrencyShortcutLocationsTest, AnOpenHardMissionShowsItsPlaysLeftAndTheTa
     for (int id = 1; id <= 2; ++id) Win(id, {1, 1, 1});
     Win(1, {1, 1, 1}, Difficulty::Hard);
     // Hard 2, opened by Hard 1, is the last place, after Normal 1 and 2.
-    const auto locations = shortcuts->FindShortcutLocations(*wallet->data()->CreateNotEnoughCurrency(CurrencyType::Soft, 1));
+    const auto locations =
+        shortcuts->FindShortcutLocations(*wallet->data()->CreateNotEnoughCurrency(CurrencyType::Soft, 1));
     ASSERT_FALSE(locations.empty());
     const auto hard = locations.back().As<CampaignCurrencyShortcutLocation>();
     ASSERT_TRUE(hard);

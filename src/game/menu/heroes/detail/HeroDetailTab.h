@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
 #include "engine/tasks/Task.h"
 #include "engine/tween/Tween.h"
 #include "framework/gui/tabs/GUITab.h"
+#include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
 
 namespace Engine {
 class Image;

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/DisposableBag.h"
 #include "engine/tween/Tween.h"
+#include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
 
 namespace Engine {
 class Button;

@@ -14,6 +14,7 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/shortcuts/CampaignShortcutOpener.h"
 #include "game/menu/shortcuts/currency/CampaignCurrencyShortcutLocation.h"
@@ -24,7 +25,6 @@
 #include "game/model/wallet/CurrencyTypeGui.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
-#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/start/server/purchases/StorePurchaseActions.h"
 
 namespace Kelvo {
@@ -108,7 +108,8 @@ void FindCurrencyDialog::Initialize() {
     const auto& currency = m_DialogCache->notEnoughCurrency();
     if (!currency) return Engine::Log::Error("FindCurrencyDialog shown without a missing currency");
     for (const auto& setting : m_TopSettings)
-        if (setting && setting->topCurrencyPart) setting->topCurrencyPart->SetActive(setting->type == currency->currencyType());
+        if (setting && setting->topCurrencyPart)
+            setting->topCurrencyPart->SetActive(setting->type == currency->currencyType());
     ShowHeader(currency->currencyType(), currency->amount());
     m_Locations = m_CurrencyShortcutLocationManager->FindShortcutLocations(*currency);
     FillGrid();

@@ -7,9 +7,10 @@ namespace Kelvo {
 KELVO_REGISTER(FindCurrencyRecord);
 
 void FindCurrencyRecord::Initialize(Engine::Ref<CurrencyShortcutLocation> location, ShortcutLocationClick click) {
-    ShortcutLocationButtonGUI::Initialize(location, [click = std::move(click)](const Engine::Ref<ShortcutLocation>& shown) {
-        if (click) click(shown.As<CurrencyShortcutLocation>());
-    });
+    ShortcutLocationButtonGUI::Initialize(location,
+                                          [click = std::move(click)](const Engine::Ref<ShortcutLocation>& shown) {
+                                              if (click) click(shown.As<CurrencyShortcutLocation>());
+                                          });
 }
 
 }  // namespace Kelvo
