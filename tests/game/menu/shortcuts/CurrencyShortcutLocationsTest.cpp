@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+
 #include "../../modes/campaign/CampaignFixture.h"
 #include "game/menu/shortcuts/currency/CampaignCurrencyShortcutLocation.h"
 #include "game/menu/shortcuts/currency/CurrencyShortcutLocationManager.h"
+#include "game/menu/shortcuts/currency/FindCurrencyRecord.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/tables/missions/RewardSets.h"
 #include "game/model/wallet/Currency.h"
@@ -65,6 +70,26 @@ TEST_F(CurrencyShortcutLocationsTest, AnOpenHardMissionShowsItsPlaysLeftAndTheTa
     EXPECT_EQ(hard->hasAmountText(), hard->campaign()->hasHardLimit());
     if (hard->hasAmountText()) EXPECT_NE(hard->amountText().find("</color>/3"), std::string::npos);
     EXPECT_EQ(hard->spriteName(), "kelvo-menu-shortcuts-mission-icon-bg");
+}
+
+TEST_F(CurrencyShortcutLocationsTest, ARowDrawnAgainForARefreshedListAnswersAPressOnce) {
+    auto object = Engine::GameObject::Create("Row");
+    auto button = object->AddComponent<Engine::Button>();
+    auto record = object->AddComponent<Kelvo::FindCurrencyRecord>();
+    *static_cast<Ref<Engine::Button>*>(
+        Engine::TypeOf<Kelvo::FindCurrencyRecord>().FindField("m_Button")->At(record.get())) = button;
+    const auto locations =
+        shortcuts->FindShortcutLocations(*wallet->data()->CreateNotEnoughCurrency(CurrencyType::Soft, 1));
+    ASSERT_FALSE(locations.empty());
+    int presses = 0;
+    for (int drawn = 0; drawn < 2; ++drawn)
+        record->Initialize(locations[0], [&presses](const Ref<CurrencyShortcutLocation>& location) {
+            EXPECT_TRUE(location);
+            ++presses;
+        });
+    button->onClick.Raise();
+    EXPECT_EQ(presses, 1);
+    Engine::DestroyImmediate(*object);
 }
 
 }  // namespace CampaignTests
