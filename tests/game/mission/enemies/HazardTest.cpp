@@ -1,9 +1,12 @@
 #include "HazardFixture.h"
 #include "engine/scene/Instantiate.h"
+#include "game/mission/enemies/behaviours/bloater/BloaterBehaviour.h"
+#include "game/mission/enemies/behaviours/throwers/ThrowerZombieBehaviour.h"
 #include "game/mission/enemies/hazards/AcidPuddleController.h"
 #include "game/mission/enemies/hazards/Barrel.h"
 #include "game/mission/enemies/hazards/FireController.h"
 #include "game/mission/enemies/hazards/GasCloudController.h"
+#include "game/mission/enemies/hazards/OnDeathBehaviours.h"
 #include "game/mission/weapons/explosions/DamageExplosion.h"
 
 namespace MissionTests {
@@ -11,7 +14,7 @@ namespace {
 
 TEST_F(HazardTest, AFireBurnsWhatStandsInItEveryTickUntilItsFlamesSinkAndThenGoesOut) {
     auto enemy = Enemy("Walker", {0, 0, 0}, 1000);
-    auto ally = Ally("Soldier", {1, 0, 0}, 1000);
+    auto ally = Ally("Soldier", {0.3f, 0, 0}, 1000);
     auto object = Make("Fire");
     auto fire = object->AddComponent<FireController>();
     Set(*fire, "enemyDetectorVolume", Volume(*object, {4, 4, 4}));
@@ -46,8 +49,10 @@ TEST_F(HazardTest, AcidBurnsOnlyEnemiesAndAHealingPuddleHealsEachEnemyOncePerEnt
     EXPECT_FLOAT_EQ(ally->actualHP(), 100) << "the player and allies never take acid";
 
     auto healObject = Make("Heal", {20, 0, 0});
+    healObject->SetActive(false);
     auto heal = healObject->AddComponent<BloaterAcidPuddleController>();
     Set(*heal, "volume", Volume(*healObject, {4, 4, 4}));
+    healObject->SetActive(true);
     auto hurt = Enemy("Hurt", {40, 0, 0});
     hurt->DoDamage(Hit(50));
     heal->Init({20, 0, 0}, 0.05f, 10);
@@ -109,6 +114,30 @@ TEST_F(HazardTest, AShotBarrelBlowsUpHurtsAlliesAtTheFriendlyRateAndSetsOffTheNe
     EXPECT_LT(enemy->actualHP(), 1000 - 100) << "enemies take both blasts in full";
     EXPECT_GT(ally->actualHP(), 1000 - 2 * 100 * 0.2f - 1e-3) << "allies a fifth of each";
     EXPECT_LT(ally->actualHP(), 1000 - 100 * 0.2f + 1e-3);
+}
+
+TEST_F(HazardTest, AKindsTuningTextReachesItsBehavioursSetupAndCopiesKeepIt) {
+    auto molotov = New<MolotovThrowBehaviour>();
+    molotov->OverrideSetup(R"({"impactDamage": 60, "fireDamagePerSecond": 20, "minTimeBetweenThrows": 4})");
+    auto copy = Engine::CloneRecord(molotov);
+    EXPECT_FLOAT_EQ(copy->impactDamage, 60);
+    EXPECT_FLOAT_EQ(copy->fireDamagePerSecond, 20);
+    EXPECT_FLOAT_EQ(copy->minTimeBetweenThrows, 4);
+    EXPECT_FLOAT_EQ(copy->fireDuration, 4) << "what the text leaves keeps its default";
+    EXPECT_FLOAT_EQ(copy->projectileHealth, 120);
+
+    auto bloater = New<BloaterBehaviour>();
+    bloater->OverrideSetup(R"({"healPerSec": 0.15})");
+    EXPECT_FLOAT_EQ(Engine::CloneRecord(bloater)->healPerSec, 0.15f);
+    EXPECT_FLOAT_EQ(bloater->healLength, 10);
+    auto gas = New<GasCloudOnDeathBehaviour>();
+    gas->OverrideSetup(R"({"cloudRadius": 4, "duration": 12})");
+    EXPECT_FLOAT_EQ(Engine::CloneRecord(gas)->cloudRadius, 4);
+    EXPECT_FLOAT_EQ(gas->damagePerSecond, 1);
+    auto acid = New<AcidPuddleOnDeathBehaviour>();
+    acid->OverrideSetup(R"({"puddleRadius": 1.6})");
+    EXPECT_FLOAT_EQ(Engine::CloneRecord(acid)->puddleRadius, 1.6f);
+    EXPECT_FLOAT_EQ(acid->duration, 10);
 }
 
 }  // namespace

@@ -11,8 +11,9 @@ namespace {
 class ProjectileTest : public HazardTest {
 protected:
     /// A projectile of kind T with 10 HP, a 0.3 m box as its body and no pool.
+    /// `dress` adds to it before it first wakes, as a template would.
     template <class T = DamagingProjectile>
-    Ref<T> Projectile(Vector3 at) {
+    Ref<T> Projectile(Vector3 at, const std::function<void(T&)>& dress = {}) {
         auto object = Make("Rock", at);
         object->SetActive(false);
         object->SetLayer(30);
@@ -21,6 +22,7 @@ protected:
         auto projectile = object->AddComponent<T>();
         auto health = object->AddComponent<DestroyableObject>();
         Set(*projectile, "destroyableObject", health);
+        if (dress) dress(*projectile);
         object->SetActive(true);
         health->SetParts({object->AddComponent<DestroyablePart>()});
         health->maxHP(10);
@@ -93,15 +95,16 @@ TEST_F(ProjectileTest, AHalvedSpeedFliesTheSameArcInTwiceTheTime) {
 }
 
 TEST_F(ProjectileTest, AShotDownRockThrowsItsPiecesOutwardWithItsOwnVelocity) {
-    auto rock = Projectile<DamagingProjectileSplittable>({0, 5, 0});
-    rock->gameObject().SetActive(false);
-    auto splits = Engine::GameObject::Create("Splits", &rock->transform());
-    auto piece = Engine::GameObject::Create("Piece", &splits->transform());
-    piece->transform().SetLocalPosition({1, 0, 0});
-    piece->AddComponent<Engine::SphereCollider>();
-    auto body = piece->AddComponent<Engine::Rigidbody>();
-    Set(*rock, "splits", splits);
-    rock->gameObject().SetActive(true);
+    Ref<Engine::GameObject> splits;
+    Ref<Engine::Rigidbody> body;
+    auto rock = Projectile<DamagingProjectileSplittable>({0, 5, 0}, [&](DamagingProjectileSplittable& made) {
+        splits = Engine::GameObject::Create("Splits", &made.transform());
+        auto piece = Engine::GameObject::Create("Piece", &splits->transform());
+        piece->transform().SetLocalPosition({1, 0, 0});
+        body = piece->AddComponent<Engine::Rigidbody>();
+        piece->AddComponent<Engine::SphereCollider>();
+        Set(made, "splits", splits);
+    });
     rock->gravity(0);
     rock->Fire({0, 0, 3}, Vector3(0), 1, nullptr);
     EXPECT_FALSE(splits->activeSelf());
@@ -114,12 +117,13 @@ TEST_F(ProjectileTest, AShotDownRockThrowsItsPiecesOutwardWithItsOwnVelocity) {
 }
 
 TEST_F(ProjectileTest, AMolotovLeavesItsFireWhereItBreaksAndIsReusedOnlyOnceTheFireIsOut) {
-    auto molotov = Projectile<DamagingProjectileMolotov>({0, 1, 0});
-    molotov->gameObject().SetActive(false);
-    auto fireObject = Engine::GameObject::Create("Fire", &molotov->transform());
-    auto fire = fireObject->AddComponent<MolotovFireController>();
-    Set(*molotov, "fire", fire);
-    molotov->gameObject().SetActive(true);
+    Ref<Engine::GameObject> fireObject;
+    Ref<MolotovFireController> fire;
+    auto molotov = Projectile<DamagingProjectileMolotov>({0, 1, 0}, [&](DamagingProjectileMolotov& made) {
+        fireObject = Engine::GameObject::Create("Fire", &made.transform());
+        fire = fireObject->AddComponent<MolotovFireController>();
+        Set(made, "fire", fire);
+    });
     molotov->fireDuration = 3;
     molotov->Fire({0, 0, 2}, Vector3(0), 1, nullptr);
     EXPECT_FALSE(fireObject->activeSelf()) << "the fire waits in the bottle";
