@@ -18,6 +18,7 @@
 #include "game/mission/enemies/DestroyablePart.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/behaviours/throwers/ThrowerZombieBehaviour.h"
+#include "game/mission/enemies/hazards/Barrel.h"
 #include "game/mission/enemies/projectiles/DamagingProjectile.h"
 #include "game/mission/hud/GameEndScreen.h"
 #include "game/mission/lighting/SceneLightning.h"
@@ -53,7 +54,8 @@
 //   mission shoot held                the player shoots down the first projectile a thrower holds, waiting up to
 //                                     30 s for one to be lifted
 //   mission shoot flying              the same for the first projectile in flight
-//   mission shoot NAME                the player destroys the enemy or object of that name (a barrel, a bloater)
+//   mission shoot barrel              the player shoots the first explosive barrel still standing
+//   mission shoot NAME                the player destroys the enemy of that name, or the object at that path
 // The first hero leads; the others, up to two, are the wingmen.
 namespace Kelvo {
 
@@ -297,7 +299,14 @@ Ref<DestroyableObject> ThrownProjectile(bool held) {
 
 /// What the player aims a shot at by name: an enemy of the spawner first, then any object of the scenes.
 Ref<DestroyableObject> NamedTarget(const std::string& name) {
-    if (auto spawner = DriveSteps::FromLoadedScenes<ZombieSpawner>())
+    auto spawner = DriveSteps::FromLoadedScenes<ZombieSpawner>();
+    if (spawner && name == "barrel") {
+        for (const Ref<IGameEntity>& entity : spawner->gameEntities())
+            if (auto barrel = entity.As<Barrel>(); barrel && barrel->destroyableObject()->isAlive())
+                return barrel->destroyableObject();
+        return {};
+    }
+    if (spawner)
         for (const Ref<Zombie>& alien : spawner->aliens())
             if (alien && alien->isAlive() && alien->gameObject().name() == name) return alien->destroyableObject();
     auto object = Engine::GameObject::Find(name);

@@ -2,22 +2,16 @@
 #include <string>
 
 #include "game/mission/enemies/behaviours/ZombieBehaviour.h"
+#include "game/mission/enemies/projectiles/DamagingProjectile.h"
 #include "game/mission/runtime/KelvoPool.h"
 
 namespace Kelvo {
-
-class DamagingProjectile;
 
 /// Where a throwing enemy takes its projectiles from: the scene's pool of one template, made when the first
 /// thrower of a mission readies itself.
 class ThrowerBehaviourResources : public ZombieBehaviourResources {
 public:
-    static void Describe(Engine::Type<ThrowerBehaviourResources>& type) {
-        type.Name("Kelvo::ThrowerBehaviourResources")
-            .Base<ZombieBehaviourResources>()
-            .Field("projectilePrefab", &ThrowerBehaviourResources::m_ProjectilePrefab)
-            .Field("poolName", &ThrowerBehaviourResources::m_PoolName);
-    }
+    static void Describe(Engine::Type<ThrowerBehaviourResources>& type);
 
     /// Has the scene's pool ready for the template.
     void EnsurePool(KelvoPool& pool) const {
@@ -30,10 +24,10 @@ public:
         EnsurePool(pool);
         return pool.Rent<T>(m_PoolName);
     }
-    const Engine::Ref<Engine::Component>& projectilePrefab() const { return m_ProjectilePrefab; }
+    const Engine::Ref<DamagingProjectile>& projectilePrefab() const { return m_ProjectilePrefab; }
 
 private:
-    Engine::Ref<Engine::Component> m_ProjectilePrefab;
+    Engine::Ref<DamagingProjectile> m_ProjectilePrefab;
     std::string m_PoolName;
 };
 

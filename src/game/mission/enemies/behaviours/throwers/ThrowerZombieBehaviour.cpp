@@ -10,24 +10,36 @@
 #include "engine/core/Vectors.h"
 #include "engine/tasks/Wait.h"
 #include "engine/world/navigation/Navigation.h"
+#include "framework/core/sound/SoundsManager.h"
+#include "game/mission/effects/ParticlesSystem.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/SpawnPoints.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieAnimator.h"
 #include "game/mission/enemies/ZombieMovementBase.h"
 #include "game/mission/enemies/ZombieSkin.h"
+#include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/animation/ThrowAnimationSupport.h"
+#include "game/mission/enemies/hazards/DamagingProjectileSettings.h"
 #include "game/mission/paths/WayPointPath.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/MissionInjection.h"
 #include "game/mission/runtime/MissionSetting.h"
+#include "game/start/missionrun/KelvoGameManager.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(ThrowerBehaviourResources);
 KELVO_REGISTER(RockThrowBehaviour);
 KELVO_REGISTER(MolotovThrowBehaviour);
+
+void ThrowerBehaviourResources::Describe(Engine::Type<ThrowerBehaviourResources>& type) {
+    type.Name("Kelvo::ThrowerBehaviourResources")
+        .Base<ZombieBehaviourResources>()
+        .Field("projectilePrefab", &ThrowerBehaviourResources::m_ProjectilePrefab)
+        .Field("poolName", &ThrowerBehaviourResources::m_PoolName);
+}
 
 namespace {
 constexpr float kRepickSeconds = 0.3f;
