@@ -14,6 +14,7 @@
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieMovementBase.h"
 #include "game/mission/enemies/animation/AnimationSupport.h"
+#include "game/mission/enemies/animation/ThrowAnimationSupport.h"
 
 namespace Kelvo {
 
@@ -104,6 +105,8 @@ void ZombieAnimator::Reset(const Engine::Ref<Zombie>& zombie, float /*attackDura
     if (m_SupportedAnimations.empty()) m_SupportedAnimations = gameObject().GetComponents<AnimationSupport>();
     for (const auto& support : m_SupportedAnimations)
         if (support) support->Reset(Engine::Ref<ZombieAnimator>(this), zombie);
+    // The skin outlives its thrower: a throw cut short by a death would otherwise bar every later one.
+    if (auto throwing = GetComponent<ThrowAnimationSupport>()) throwing->Reset();
     FindTrackers();
 }
 

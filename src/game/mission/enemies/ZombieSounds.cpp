@@ -11,8 +11,8 @@
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieMovementBase.h"
 #include "game/mission/enemies/ZombieType.h"
-#include "game/mission/enemies/animation/AnimationSupport.h"
 #include "game/mission/enemies/animation/SpecialKindAnimators.h"
+#include "game/mission/enemies/animation/ThrowAnimationSupport.h"
 #include "game/mission/player/PlayerController.h"
 
 namespace Kelvo {

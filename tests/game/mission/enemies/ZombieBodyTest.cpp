@@ -6,8 +6,8 @@
 #include "game/mission/enemies/ArmorProtection.h"
 #include "game/mission/enemies/EnemyKiller.h"
 #include "game/mission/enemies/ZombieType.h"
-#include "game/mission/enemies/animation/AnimationSupport.h"
 #include "game/mission/enemies/animation/SpecialKindAnimators.h"
+#include "game/mission/enemies/animation/ThrowAnimationSupport.h"
 #include "game/mission/enemies/body/EnemyDestroyableBodyPart.h"
 #include "game/mission/enemies/body/ZombieDestroyableLimb.h"
 #include "game/mission/enemies/drops/DropItem.h"
@@ -228,8 +228,9 @@ TEST_F(ZombieBodyTest, AThrowCutShortByADeathLeavesTheNextLifeReadyToThrow) {
     EXPECT_TRUE(throwing->IsLifting());
     throwing->Pickup();
     EXPECT_EQ(errors, std::vector<std::string>{"Previous throw hasn't ended. Cannot play throw animation yet."});
-    throwing->Reset(nullptr, nullptr);
-    EXPECT_TRUE(throwing->IsIdle());
+    auto animator = skin->AddComponent<ZombieAnimator>();
+    animator->Reset(nullptr, 1);
+    EXPECT_TRUE(throwing->IsIdle()) << "a new life of the skin begins with no throw under way";
 }
 
 TEST_F(ZombieBodyTest, TheJetFlamesOnlyInFlightAndGrowsWithSpeedAndTakeOffIsAnnouncedOnce) {

@@ -9,7 +9,6 @@ namespace Kelvo {
 KELVO_REGISTER(AnimationSupport);
 KELVO_REGISTER(EatingAnimationSupport);
 KELVO_REGISTER(RoarAnimationSupport);
-KELVO_REGISTER(ThrowAnimationSupport);
 
 void AnimationSupport::Describe(Engine::Type<AnimationSupport>& type) {
     type.Name("Kelvo::AnimationSupport").Base<Engine::Component>();
@@ -63,50 +62,5 @@ void RoarAnimationSupport::Roar() {
 }
 
 bool RoarAnimationSupport::isRoaring() const { return m_RoarState && m_RoarState->isPlaying(); }
-
-void ThrowAnimationSupport::Describe(Engine::Type<ThrowAnimationSupport>& type) {
-    type.Name("Kelvo::ThrowAnimationSupport")
-        .Base<AnimationSupport>()
-        .Field("projectileContactPoint", &ThrowAnimationSupport::projectileContactPoint)
-        .Method("StartReachingFramePlayed", &ThrowAnimationSupport::StartReachingFramePlayed)
-        .Method("HitGroundFramePlayed", &ThrowAnimationSupport::HitGroundFramePlayed)
-        .Method("RippingFramePlayed", &ThrowAnimationSupport::RippingFramePlayed)
-        .Method("StartPushingFramePlayed", &ThrowAnimationSupport::StartPushingFramePlayed)
-        .Method("LastPushingFramePlayed", &ThrowAnimationSupport::LastPushingFramePlayed)
-        .Method("LastThrowFramePlayed", &ThrowAnimationSupport::LastThrowFramePlayed);
-}
-
-void ThrowAnimationSupport::Reset(const Engine::Ref<ZombieAnimator>& animator, const Engine::Ref<Zombie>& enemy) {
-    AnimationSupport::Reset(animator, enemy);
-    // The skin outlives its thrower: a throw cut short by a death would otherwise bar every later one.
-    throwState = ThrowState::Idle;
-}
-
-bool ThrowAnimationSupport::RefuseWhileThrowing() const {
-    if (IsIdle()) return false;
-    Engine::Log::Error("Previous throw hasn't ended. Cannot play throw animation yet.");
-    return true;
-}
-
-void ThrowAnimationSupport::PickupAndThrow() {
-    if (RefuseWhileThrowing()) return;
-    if (auto playing = m_Animator ? m_Animator->animator() : nullptr) {
-        playing->SetTrigger("Throw_Pickup");
-        playing->SetTrigger("Throw_Throw");
-    }
-}
-
-void ThrowAnimationSupport::Pickup() {
-    if (RefuseWhileThrowing()) return;
-    if (auto playing = m_Animator ? m_Animator->animator() : nullptr) playing->SetTrigger("Throw_Pickup");
-}
-
-void ThrowAnimationSupport::AllowThrow() {
-    if (auto playing = m_Animator ? m_Animator->animator() : nullptr) playing->SetTrigger("Throw_Throw");
-}
-
-void ThrowAnimationSupport::ThrowGrenade() {
-    if (auto playing = m_Animator ? m_Animator->animator() : nullptr) playing->SetTrigger("Throw_Grenade");
-}
 
 }  // namespace Kelvo

@@ -6,8 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/world/physics/Collider.h"
 #include "game/mission/enemies/DestroyablePart.h"
-#include "game/mission/enemies/ProtectionBubble.h"
 #include "game/mission/enemies/body/EnemyDestroyableBodyPart.h"
+#include "game/mission/enemies/shields/ProtectionBubble.h"
 
 namespace Kelvo {
 
