@@ -1,6 +1,6 @@
 #include "game/mission/enemies/EnemyDriveSteps.h"
 
-#include <fmt/format.h>
+#include "engine/core/Log.h"
 
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
