@@ -188,9 +188,7 @@ const Engine::Ref<Tarnwick::Core::SoundEntryBase>* ThrowAnimationSoundController
 void ThrowAnimationSoundController::PlaySound(std::string_view audioName) {
     const auto* sound = SoundNamed(audioName);
     if (!sound || !*sound || !m_SoundsManager) return;
-    const auto& at = m_ThrowAnimation && m_ThrowAnimation->projectileContactPoint
-                         ? m_ThrowAnimation->projectileContactPoint
-                         : Engine::Ref<Engine::Transform>();
+    const auto at = m_ThrowAnimation ? m_ThrowAnimation->projectileContactPoint() : Engine::Ref<Engine::Transform>();
     m_SoundsManager->PlayEffectOnce(at ? at->position() : transform().position(), *sound, 0);
 }
 
