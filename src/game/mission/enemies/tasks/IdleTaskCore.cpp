@@ -1,0 +1,118 @@
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "game/mission/abilities/AbilityController.h"
+#include "game/mission/enemies/DestroyableObject.h"
+#include "game/mission/enemies/Zombie.h"
+#include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/enemies/tasks/IdleTaskBase.h"
+#include "game/mission/player/PlayerController.h"
+#include "game/mission/weapons/BulletWeaponBase.h"
+
+namespace Kelvo {
+
+namespace {
+
+template <class Visit>
+void ForEachShooter(PlayerController& player, Visit visit) {
+    visit(player.weapon(), player.abilityController());
+    for (const auto& wingman : {player.wingmen1(), player.wingmen2()})
+        if (wingman) visit(wingman->weapon(), wingman->abilityController());
+}
+
+}  // namespace
+
+IdleTaskCore::IdleTaskCore(Engine::Ref<ZombieSpawner> spawner, Engine::Ref<PlayerController> player,
+                           Engine::Ref<MissionSetting> missionSetting, Engine::Ref<Zombie> zombie)
+    : m_ZombieSpawner(std::move(spawner)),
+      m_PlayerController(std::move(player)),
+      m_MissionSettings(std::move(missionSetting)),
+      m_Zombie(std::move(zombie)) {}
+
+IdleTaskCore::~IdleTaskCore() { Cleanup(); }
+
+void IdleTaskCore::Begin() {
+    if (!m_Zombie || !m_Zombie->isAlive()) {
+        Engine::Log::Error("The alien that this task will operate on is dead (or doesn't exist). Task wont start");
+        return;
+    }
+    if (isRunning()) {
+        Engine::Log::Error("Task is already running. Wait for it to finish or call ForceEnd.");
+        return;
+    }
+    Subscribe(true);
+    Start();
+}
+
+void IdleTaskCore::Subscribe(bool subscribe) {
+    if (subscribe == m_Subscribed) return;
+    m_Subscribed = subscribe;
+    if (auto health = m_Zombie ? m_Zombie->destroyableObject() : nullptr) {
+        if (subscribe)
+            health->HealthChanged.Add(this, &IdleTaskCore::OnZombieHealthChanged);
+        else
+            health->HealthChanged.Remove(this, &IdleTaskCore::OnZombieHealthChanged);
+    }
+    if (!m_PlayerController) return;
+    ForEachShooter(*m_PlayerController, [this, subscribe](const auto& weapon, const auto& abilities) {
+        if (weapon) {
+            if (subscribe)
+                weapon->Fired.Add(this, &IdleTaskCore::OnWeaponFired);
+            else
+                weapon->Fired.Remove(this, &IdleTaskCore::OnWeaponFired);
+        }
+        if (abilities) {
+            if (subscribe)
+                abilities->AbilityStarted.Add(this, &IdleTaskCore::OnAbilityTriggered);
+            else
+                abilities->AbilityStarted.Remove(this, &IdleTaskCore::OnAbilityTriggered);
+        }
+    });
+}
+
+void IdleTaskCore::Cleanup() { Subscribe(false); }
+
+void IdleTaskCore::ForceEnd() {
+    if (!isRunning()) return;
+    if (m_Zombie) m_Zombie->StopRoutine(m_ActiveCoroutine);
+    m_ActiveCoroutine = {};
+    Cleanup();
+    OnFinished.Raise(TaskEndReason::Cancelled);
+}
+
+void IdleTaskCore::Finish(TaskEndReason reason) {
+    m_ActiveCoroutine = {};
+    Cleanup();
+    // The enemy may let go of this task as it hears the end: nothing of it is touched after.
+    OnFinished.Raise(reason);
+}
+
+void IdleTaskCore::Run(Engine::Task<> routine) {
+    m_ActiveCoroutine = m_Zombie->StartRoutine(routine);
+    // A routine that ended in its first step has already told its end.
+    if (routine.IsDone()) m_ActiveCoroutine = {};
+}
+
+bool IdleTaskCore::idledFor(float seconds) const { return Engine::Time::time() - m_IdlingStartTime >= seconds; }
+
+void IdleTaskCore::WakeupByExternalFactor() {
+    if (!idledFor(baseParameters().minIdleDuration)) return;
+    m_WakeupTriggered = true;
+}
+
+void IdleTaskCore::OnWeaponFired(WeaponBase* weapon, Engine::Vector3 /*aimPosition*/) {
+    if (!weapon || !m_Zombie) return;
+    const Engine::Vector3 from = weapon->projectileSpawnPoint() ? weapon->projectileSpawnPoint()->position()
+                                                                : weapon->transform().position();
+    const Engine::Vector3 offset = from - m_Zombie->transform().position();
+    const float reach = baseParameters().gunshotDistanceToNotice;
+    if (glm::dot(offset, offset) <= reach * reach) m_WakeupTriggered = true;
+}
+
+void IdleTaskCore::OnAbilityTriggered(float /*duration*/) {
+    if (baseParameters().noticeAbilityUse) m_WakeupTriggered = true;
+}
+
+void IdleTaskCore::OnZombieHealthChanged(const std::optional<DamageInfo>& /*damage*/) { m_WakeupTriggered = true; }
+
+}  // namespace Kelvo
