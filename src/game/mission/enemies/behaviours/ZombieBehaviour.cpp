@@ -67,8 +67,9 @@ void ZombieBehaviour::Initialize(Engine::Ref<Zombie> zombie, Engine::Ref<ZombieA
         }
     }
     const auto& kind = zombie->zombieType();
-    m_ZombieSpeed = (kind ? kind->movementSpeed : 1.2f) *
-                    (m_MissionSettings ? m_MissionSettings->enemyMovementSpeedCoefficient() : 1.f);
+    // A mission without its table row (a test mission) scales nothing.
+    const float coefficient = m_MissionSettings ? m_MissionSettings->enemyMovementSpeedCoefficient() : 1.f;
+    m_ZombieSpeed = (kind ? kind->movementSpeed : 1.2f) * (coefficient > 0 ? coefficient : 1.f);
     if (kind && kind->enemyCharacterType == ZombieType::EnemyCharacterType::Boss) ReportBossProgress(*zombie);
     if (kind && !kind->behaviourSetup.empty()) OverrideSetup(kind->behaviourSetup);
 }

@@ -43,13 +43,16 @@ WaypointFollowTask::WaypointFollowTask(Engine::Ref<Zombie> zombie, Engine::Ref<W
 
 void WaypointFollowTask::Begin() {
     if (MissingZombie(m_Zombie) || AlreadyRunning(*this)) return;
+    m_Running = true;
     auto routine = Follow();
-    m_ActiveCoroutine = m_Zombie->StartRoutine(routine);
-    if (routine.IsDone()) m_ActiveCoroutine = {};
+    if (m_Running) m_ActiveCoroutine = m_Zombie->StartRoutine(routine);
 }
 
 void WaypointFollowTask::Finish() {
+    m_Running = false;
     m_ActiveCoroutine = {};
+    // Whoever hears the end may let go of this task: it lives until the telling is over.
+    const Engine::Ref<Engine::Object> keep(this);
     OnFinished.Raise(TaskEndReason::Success);
 }
 
@@ -88,8 +91,11 @@ Engine::Task<> WaypointFollowTask::Follow() {
 
 void WaypointFollowTask::ForceEnd() {
     if (NotRunning(*this)) return;
+    m_Running = false;
     m_Zombie->StopRoutine(m_ActiveCoroutine);
     m_ActiveCoroutine = {};
+    // Whoever hears the end may let go of this task: it lives until the telling is over.
+    const Engine::Ref<Engine::Object> keep(this);
     OnFinished.Raise(TaskEndReason::Cancelled);
 }
 
@@ -101,6 +107,11 @@ Engine::Ref<IZombieTask> WaypointFollowTask::Duplicate(Engine::Ref<Zombie> newZo
 
 void LeaderFollowTask::Begin() { MissingZombie(m_Zombie); }
 
+void LeaderFollowTask::ForceEnd() {
+    const Engine::Ref<Engine::Object> keep(this);
+    OnFinished.Raise(TaskEndReason::Cancelled);
+}
+
 Engine::Ref<IZombieTask> LeaderFollowTask::Duplicate(Engine::Ref<Zombie> newZombie) const {
     return Engine::New<LeaderFollowTask>(std::move(newZombie));
 }
@@ -111,15 +122,18 @@ DumbFollow::DumbFollow(Engine::Ref<Zombie> zombie, Engine::Ref<Engine::Transform
 void DumbFollow::Begin() {
     if (MissingZombie(m_Zombie) || AlreadyRunning(*this)) return;
     m_Zombie->ApplyPermanentSpeedEffect(2);
+    m_Running = true;
     auto routine = Hurry();
-    m_ActiveCoroutine = m_Zombie->StartRoutine(routine);
-    if (routine.IsDone()) m_ActiveCoroutine = {};
+    if (m_Running) m_ActiveCoroutine = m_Zombie->StartRoutine(routine);
 }
 
 Engine::Task<> DumbFollow::Hurry() {
     auto zombie = m_Zombie;
     if (!m_ToFollow) {
+        m_Running = false;
         m_ActiveCoroutine = {};
+        // Whoever hears the end may let go of this task: it lives until the telling is over.
+        const Engine::Ref<Engine::Object> keep(this);
         OnFinished.Raise(TaskEndReason::Success);
         co_return;
     }
@@ -136,9 +150,12 @@ Engine::Task<> DumbFollow::Hurry() {
 
 void DumbFollow::ForceEnd() {
     if (NotRunning(*this)) return;
+    m_Running = false;
     m_Zombie->StopRoutine(m_ActiveCoroutine);
     m_ActiveCoroutine = {};
     m_Zombie->ClearPermanentSpeedEffects();
+    // Whoever hears the end may let go of this task: it lives until the telling is over.
+    const Engine::Ref<Engine::Object> keep(this);
     OnFinished.Raise(TaskEndReason::Cancelled);
 }
 

@@ -20,7 +20,8 @@ namespace Kelvo {
 class WaypointFollowTask : public Engine::Object, public IZombieTask {
 public:
     WaypointFollowTask(Engine::Ref<Zombie> zombie, Engine::Ref<WayPointPath> path, float stoppingDistance, bool loop);
-    bool isRunning() const override { return m_ActiveCoroutine.IsRunning(); }
+    /// From `Begin` to its end, even when its enemy's routines were stopped under it.
+    bool isRunning() const override { return m_Running; }
     bool runBehaviourUpdate() const override { return true; }
     void Begin() override;
     void ForceEnd() override;
@@ -36,6 +37,7 @@ private:
     float m_StoppingDistanceSqr;
     int m_CurrentPointIndex = 0;
     bool m_Loop;
+    bool m_Running = false;
     Engine::Routine m_ActiveCoroutine;
 };
 
@@ -47,7 +49,7 @@ public:
     bool isRunning() const override { return true; }
     bool runBehaviourUpdate() const override { return true; }
     void Begin() override;
-    void ForceEnd() override { OnFinished.Raise(TaskEndReason::Cancelled); }
+    void ForceEnd() override;
     Engine::Ref<IZombieTask> Duplicate(Engine::Ref<Zombie> newZombie) const override;
 
 private:
@@ -59,7 +61,7 @@ private:
 class DumbFollow : public Engine::Object, public IZombieTask {
 public:
     DumbFollow(Engine::Ref<Zombie> zombie, Engine::Ref<Engine::Transform> toFollow);
-    bool isRunning() const override { return m_ActiveCoroutine.IsRunning(); }
+    bool isRunning() const override { return m_Running; }
     bool runBehaviourUpdate() const override { return false; }
     void Begin() override;
     void ForceEnd() override;
@@ -73,6 +75,7 @@ private:
 
     const Engine::Ref<Zombie> m_Zombie;
     Engine::Ref<Engine::Transform> m_ToFollow;
+    bool m_Running = false;
     Engine::Routine m_ActiveCoroutine;
 };
 

@@ -24,7 +24,7 @@ public:
                  Engine::Ref<MissionSetting> missionSetting, Engine::Ref<Zombie> zombie);
     ~IdleTaskCore() override;
 
-    bool isRunning() const override { return m_ActiveCoroutine.IsRunning(); }
+    bool isRunning() const override { return m_Running; }
     bool runBehaviourUpdate() const override { return true; }
     void Begin() override;
     void ForceEnd() override;
@@ -55,6 +55,8 @@ protected:
     Engine::Ref<MissionSetting> m_MissionSettings;
     Engine::Ref<Zombie> m_Zombie;
     bool m_WakeupTriggered = false;
+    /// From `Begin` to its end, even when its enemy's routines were stopped under it.
+    bool m_Running = false;
     Engine::Routine m_ActiveCoroutine;
     double m_IdlingStartTime = 0;
 

@@ -40,6 +40,7 @@ void IdleTaskCore::Begin() {
         Engine::Log::Error("Task is already running. Wait for it to finish or call ForceEnd.");
         return;
     }
+    m_Running = true;
     Subscribe(true);
     Start();
 }
@@ -74,23 +75,27 @@ void IdleTaskCore::Cleanup() { Subscribe(false); }
 
 void IdleTaskCore::ForceEnd() {
     if (!isRunning()) return;
+    m_Running = false;
     if (m_Zombie) m_Zombie->StopRoutine(m_ActiveCoroutine);
     m_ActiveCoroutine = {};
     Cleanup();
+    // Whoever hears the end may let go of this task: it lives until the telling is over.
+    const Engine::Ref<Engine::Object> keep(this);
     OnFinished.Raise(TaskEndReason::Cancelled);
 }
 
 void IdleTaskCore::Finish(TaskEndReason reason) {
+    m_Running = false;
     m_ActiveCoroutine = {};
     Cleanup();
-    // The enemy may let go of this task as it hears the end: nothing of it is touched after.
+    // Whoever hears the end may let go of this task: it lives until the telling is over.
+    const Engine::Ref<Engine::Object> keep(this);
     OnFinished.Raise(reason);
 }
 
 void IdleTaskCore::Run(Engine::Task<> routine) {
-    m_ActiveCoroutine = m_Zombie->StartRoutine(routine);
     // A routine that ended in its first step has already told its end.
-    if (routine.IsDone()) m_ActiveCoroutine = {};
+    if (m_Running) m_ActiveCoroutine = m_Zombie->StartRoutine(routine);
 }
 
 bool IdleTaskCore::idledFor(float seconds) const { return Engine::Time::time() - m_IdlingStartTime >= seconds; }
