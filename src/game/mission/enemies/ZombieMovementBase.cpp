@@ -42,9 +42,7 @@ float FallTime(float height) { return 0.75f * std::sqrt(2 * std::abs(height) / k
 
 }  // namespace
 
-void ZombieMovementBase::Describe(Engine::Type<ZombieMovementBase>& type) {
-    type.Name("Kelvo::ZombieMovementBase");
-}
+void ZombieMovementBase::Describe(Engine::Type<ZombieMovementBase>& type) { type.Name("Kelvo::ZombieMovementBase"); }
 
 void ZombieMovementBase::Init(Engine::Ref<Zombie> zombie, Engine::Ref<Engine::NavMeshAgent> agent,
                               Engine::Ref<ZombieType> kind) {
@@ -56,7 +54,8 @@ void ZombieMovementBase::Init(Engine::Ref<Zombie> zombie, Engine::Ref<Engine::Na
     m_FormationAgent = nullptr;
     if (zombie) {
         m_FormationAgent = zombie->GetComponent<Navigation::FormationAgent>();
-        if (!m_FormationAgent && m_Agent) m_FormationAgent = zombie->gameObject().AddComponent<Navigation::FormationAgent>();
+        if (!m_FormationAgent && m_Agent)
+            m_FormationAgent = zombie->gameObject().AddComponent<Navigation::FormationAgent>();
     }
     m_IsOnLink = false;
     m_OffMeshLinkState = OffMeshLinkState::None;
@@ -154,9 +153,9 @@ void ZombieMovementBase::CheckLinkCrossing() {
         m_OffMeshLinkState = OffMeshLinkState::Down;
     } else {
         const float length = glm::length(span);
-        auto hit = length > 1e-5f ? Engine::Physics::Raycast(start + Engine::Vector3(0, 1, 0), span / length, length,
-                                                             kFenceMask)
-                                  : std::nullopt;
+        auto hit = length > 1e-5f
+                       ? Engine::Physics::Raycast(start + Engine::Vector3(0, 1, 0), span / length, length, kFenceMask)
+                       : std::nullopt;
         if (!hit || !hit->collider) {
             m_OffMeshLinkState = OffMeshLinkState::Center;
             owner->StartRoutine(CrossStraight(end, std::max(0.5f, 0.8f * baseSpeed())));
@@ -224,7 +223,9 @@ Engine::Task<> ZombieMovementBase::ProcessJump() {
     const Engine::Vector3 along = UnitOrZero(Flat(end - start));
     const float t = FallTime(start.y - end.y);
     switch (m_OffMeshLinkState) {
-        case OffMeshLinkState::None: FinishJump(owner->transform().position()); break;
+        case OffMeshLinkState::None:
+            FinishJump(owner->transform().position());
+            break;
         case OffMeshLinkState::Up:
             AnimatePosition(end - 0.2f * along, t, true);
             co_await WaitForPosition();
@@ -239,7 +240,8 @@ Engine::Task<> ZombieMovementBase::ProcessJump() {
             co_await WaitForPosition();
             FinishJump(end);
             break;
-        case OffMeshLinkState::Center: break;
+        case OffMeshLinkState::Center:
+            break;
         case OffMeshLinkState::FenceUp: {
             m_Agent->SetAngularSpeed(0);
             m_IsJumping = true;

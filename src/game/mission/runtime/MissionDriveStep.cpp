@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
-#include "engine/core/Time.h"
 #include "engine/drive/Scenario.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -24,11 +24,11 @@
 #include "game/mission/enemies/behaviours/IIdleTask.h"
 #include "game/mission/enemies/behaviours/ZombieBehaviour.h"
 #include "game/mission/enemies/formation/FormationAgent.h"
-#include "game/mission/targeting/AttackTarget.h"
 #include "game/mission/hud/GameEndScreen.h"
 #include "game/mission/lighting/SceneLightning.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/MissionSetting.h"
+#include "game/mission/targeting/AttackTarget.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/campaign/CampaignManager.h"
@@ -315,7 +315,8 @@ int Count(const std::string& word, const char* step) {
 /// Runs frames until the condition holds, for at most the game time; false when it never did.
 template <class Condition>
 bool FramesUntil(Engine::DriveSession& session, double seconds, Condition holds) {
-    for (double left = seconds; left > 0; left -= Engine::Time::deltaTime() > 0 ? Engine::Time::deltaTime() : 1.0 / 30) {
+    for (double left = seconds; left > 0;
+         left -= Engine::Time::deltaTime() > 0 ? Engine::Time::deltaTime() : 1.0 / 30) {
         if (holds()) return true;
         session.Frame();
     }

@@ -266,9 +266,9 @@ TEST_F(TasksTest, APathIsRecomputedOnlyForAGoalThatMovedAsideOrCameNearer) {
         bool recompute;
     } cases[] = {
         {Vector3(0, 0, 10), Vector3(0.2f, 0, 10.2f), false},  // within the planar tolerance, even standing still
-        {Vector3(0, 0, 10), Vector3(0, 0, 12), false},       // straight behind, farther
-        {Vector3(0, 0, 10), Vector3(0, 0, 8), true},         // nearer
-        {Vector3(0, 0, 10), Vector3(5, 0, 10), true},        // well aside
+        {Vector3(0, 0, 10), Vector3(0, 0, 12), false},        // straight behind, farther
+        {Vector3(0, 0, 10), Vector3(0, 0, 8), true},          // nearer
+        {Vector3(0, 0, 10), Vector3(5, 0, 10), true},         // well aside
     };
     for (const auto& c : cases) EXPECT_EQ(behaviour.ShouldRecomputePath(c.old, c.now), c.recompute) << c.now.x;
 }

@@ -118,7 +118,8 @@ void ZombieBehaviour::Update() {
     if (!formationAgent) return;
     if (formationAgent->isPartOfFormation() && !formationAgent->isLeader()) return;
     float speed = m_ZombieSpeed;
-    if (m_MissionSettings) speed += PlayerPathSpeed(*m_MissionSettings) * m_MissionSettings->enemyMovementBonusFromPlayer();
+    if (m_MissionSettings)
+        speed += PlayerPathSpeed(*m_MissionSettings) * m_MissionSettings->enemyMovementBonusFromPlayer();
     formationAgent->speed(speed);
 }
 

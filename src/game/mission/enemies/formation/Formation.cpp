@@ -28,11 +28,16 @@ void Formation::SetupSpeed(float speed) {
 
 float Formation::SpeedOf(MoveStatus status) const {
     switch (status) {
-        case MoveStatus::Wait: return 0;
-        case MoveStatus::Full: return fullSpeed;
-        case MoveStatus::Formation: return formationSpeed;
-        case MoveStatus::Slowdown: return slowdownSpeed;
-        case MoveStatus::Catchup: return catchupSpeed;
+        case MoveStatus::Wait:
+            return 0;
+        case MoveStatus::Full:
+            return fullSpeed;
+        case MoveStatus::Formation:
+            return formationSpeed;
+        case MoveStatus::Slowdown:
+            return slowdownSpeed;
+        case MoveStatus::Catchup:
+            return catchupSpeed;
     }
     return formationSpeed;
 }

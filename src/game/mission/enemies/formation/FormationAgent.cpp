@@ -8,8 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
-#include "engine/world/navigation/Navigation.h"
 #include "engine/world/navigation/NavMeshAgent.h"
+#include "engine/world/navigation/Navigation.h"
 
 namespace Kelvo::Navigation {
 
@@ -318,7 +318,8 @@ void FormationAgent::UpdateAsFollower() {
     if (m_InFormation) {
         const float radius = navigation->radius();
         if (navigation->remainingDistance() - ahead < -0.5f * radius)
-            m_CurrentMoveStatus = head->m_CurrentMoveStatus == MoveStatus::Wait ? MoveStatus::Wait : MoveStatus::Slowdown;
+            m_CurrentMoveStatus =
+                head->m_CurrentMoveStatus == MoveStatus::Wait ? MoveStatus::Wait : MoveStatus::Slowdown;
         else if (head->leaderWasChanged())
             m_CurrentMoveStatus = head->m_CurrentMoveStatus;
         else if (glm::distance(transform().position(), slot) < 2 * radius + navigation->stoppingDistance())

@@ -13,12 +13,10 @@ bool RandomMovementPointAssigner::IsClear(Engine::Vector3 point) const {
                         [&](const Claim& claim) { return glm::distance(claim.point, point) < 1; });
 }
 
-Engine::Vector3 RandomMovementPointAssigner::GetPoint(Engine::Vector3 middle, Engine::Vector3 dir,
-                                                      Engine::Vector3 left, Engine::Vector3 size) const {
+Engine::Vector3 RandomMovementPointAssigner::GetPoint(Engine::Vector3 middle, Engine::Vector3 dir, Engine::Vector3 left,
+                                                      Engine::Vector3 size) const {
     auto& random = Engine::Random::Shared();
-    auto draw = [&] {
-        return middle + random.Range(-size.x, size.x) * left + random.Range(-size.z, size.z) * dir;
-    };
+    auto draw = [&] { return middle + random.Range(-size.x, size.x) * left + random.Range(-size.z, size.z) * dir; };
     for (int attempt = 0; attempt < c_Attempts; ++attempt)
         if (Engine::Vector3 candidate = draw(); IsClear(candidate)) return candidate;
     return draw();

@@ -43,7 +43,8 @@ void ZombieMovementIdle::Init(Engine::Ref<Zombie> zombie, Engine::Ref<Engine::Na
     const Engine::Vector3 from = DefaultDestination();
     Engine::Vector3 away = zombie->transform().position() - from;
     away.y = 0;
-    if (glm::length(away) > 1e-5f) zombie->transform().SetRotation(Engine::Quaternions::LookRotation(glm::normalize(away)));
+    if (glm::length(away) > 1e-5f)
+        zombie->transform().SetRotation(Engine::Quaternions::LookRotation(glm::normalize(away)));
     m_DestroyableObject = zombie->destroyableObject();
     if (m_DestroyableObject) m_DestroyableObject->HealthChanged.Add(this, &ZombieMovementIdle::OnHealthChanged);
 }

@@ -15,7 +15,6 @@ class Transform;
 
 namespace Kelvo {
 
-
 /// Walks an enemy along a waypoint path, point by point, once or round and round.
 class WaypointFollowTask : public Engine::Object, public IZombieTask {
 public:

@@ -86,8 +86,7 @@ Engine::Ref<IdleTaskCore> StandIdleTaskAssigner::MakeTask(const Engine::Ref<Zomb
 }
 
 Engine::Ref<IdleTaskCore> WalkIdleTaskAssigner::MakeTask(const Engine::Ref<Zombie>& zombie) const {
-    return Engine::New<IdleTaskWalk>(m_ZombieSpawner, m_PlayerController, missionSetting(), zombie, parameters,
-                                     m_Path);
+    return Engine::New<IdleTaskWalk>(m_ZombieSpawner, m_PlayerController, missionSetting(), zombie, parameters, m_Path);
 }
 
 Engine::Ref<IdleTaskCore> WalkIdleAndRunAroundTaskAssigner::MakeTask(const Engine::Ref<Zombie>& zombie) const {

@@ -2,8 +2,8 @@
 #include "engine/scene/Component.h"
 #include "game/mission/enemies/DestroyableObjectsTrigger.h"
 #include "game/mission/enemies/behaviours/IZombieTask.h"
-#include "game/mission/paths/WayPointPath.h"
 #include "game/mission/enemies/tasks/IdleTaskParams.h"
+#include "game/mission/paths/WayPointPath.h"
 
 namespace Kelvo {
 

@@ -107,8 +107,8 @@ void IdleTaskCore::WakeupByExternalFactor() {
 
 void IdleTaskCore::OnWeaponFired(WeaponBase* weapon, Engine::Vector3 /*aimPosition*/) {
     if (!weapon || !m_Zombie) return;
-    const Engine::Vector3 from = weapon->projectileSpawnPoint() ? weapon->projectileSpawnPoint()->position()
-                                                                : weapon->transform().position();
+    const Engine::Vector3 from =
+        weapon->projectileSpawnPoint() ? weapon->projectileSpawnPoint()->position() : weapon->transform().position();
     const Engine::Vector3 offset = from - m_Zombie->transform().position();
     const float reach = baseParameters().gunshotDistanceToNotice;
     if (glm::dot(offset, offset) <= reach * reach) m_WakeupTriggered = true;

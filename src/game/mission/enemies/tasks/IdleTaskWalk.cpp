@@ -119,8 +119,8 @@ Engine::Task<> IdleTaskWalkAndRunAround::WalkAndRun() {
     LapGuard lap(m_Path->count());
     for (;;) {
         if (DistanceSquared(*zombie, goal) <= kStoppingDistanceSqr) {
-            m_CurrentPointIndex = m_WakeupTriggered ? Engine::Random::Shared().Range(0, m_Path->count())
-                                                    : m_CurrentPointIndex + 1;
+            m_CurrentPointIndex =
+                m_WakeupTriggered ? Engine::Random::Shared().Range(0, m_Path->count()) : m_CurrentPointIndex + 1;
             Head(goal);
             if (!lap.Passed()) continue;
         } else if (Engine::Time::time() > m_NextStopTime) {
