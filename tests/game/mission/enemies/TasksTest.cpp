@@ -6,6 +6,7 @@
 #include "game/mission/enemies/ZombieType.h"
 #include "game/mission/enemies/behaviours/SpawnDataAssigner.h"
 #include "game/mission/enemies/movement/RandomMovementPointAssigner.h"
+#include "game/mission/enemies/movement/ZombieMovementIdle.h"
 #include "game/mission/enemies/tasks/FollowTasks.h"
 #include "game/mission/enemies/tasks/IdleTaskStanding.h"
 #include "game/mission/runtime/Map.h"
@@ -255,6 +256,29 @@ TEST_F(TasksTest, RandomPointsKeepAMetreApartUntilTheAttemptsRunOut) {
     EXPECT_LE(glm::length(crowded), 0.2f);
     points.Free(first);
     EXPECT_EQ(points.claims(), 1);
+}
+
+TEST_F(TasksTest, AnIdleMoverFacesAwayFromTheTargetAndChasesOnAHitOrAHealButNotOnAnAbsorbedHit) {
+    kind->movement = New<ZombieMovementIdle>();
+    struct Case {
+        std::optional<float> change;
+        bool chases;
+    };
+    for (const Case& c : {Case{0.f, false}, Case{5.f, true}, Case{std::nullopt, true}}) {
+        auto zombie = Enemy(Vector3(0));
+        auto movement = zombie->movement().As<ZombieMovementIdle>();
+        ASSERT_TRUE(movement);
+        // Its behaviour holds no point yet: it turns its back on the target itself, forty metres ahead.
+        EXPECT_NEAR(zombie->transform().forward().z, 1, 1e-4f);
+        auto health = zombie->destroyableObject();
+        if (c.change) {
+            health->HealthChanged.Raise(std::optional<DamageInfo>(Hit(*c.change)));
+        } else {
+            health->HealthChanged.Raise(std::nullopt);
+        }
+        EXPECT_EQ(movement->isChasing(), c.chases) << (c.change ? *c.change : -1);
+        EXPECT_EQ(movement->standsStillOnPurpose(), !c.chases);
+    }
 }
 
 TEST_F(TasksTest, APathIsRecomputedOnlyForAGoalThatMovedAsideOrCameNearer) {
