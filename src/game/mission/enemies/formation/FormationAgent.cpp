@@ -183,7 +183,11 @@ Engine::Ref<FormationAgent> FormationAgent::PickNewBestLeader() const {
         const float gap = std::abs(forwardOf(follower->m_FormationIndex) - own);
         if (!best || gap < bestGap) best = follower, bestGap = gap;
     }
-    return best ? best : m_Followers->front();
+    if (best) return best;
+    // Every follower is held still: the first that is still there.
+    for (const auto& follower : *m_Followers)
+        if (follower) return follower;
+    return nullptr;
 }
 
 void FormationAgent::TakeLeaderShip(const Engine::Ref<FormationAgent>& fromLeader) {
