@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/tasks/RoutineSet.h"
@@ -45,6 +46,8 @@ protected:
     void WakeupByFriend() { WakeupByExternalFactor(); }
     /// Drops every subscription `Begin` made.
     void Cleanup();
+    /// Listens to the weapons and abilities the team holds now: they may come after the task began.
+    void RefreshShooters();
     /// The routine is over: it forgets it, drops the subscriptions and tells how it ended.
     void Finish(TaskEndReason reason);
     void Run(Engine::Task<> routine);
@@ -62,7 +65,9 @@ protected:
 
 private:
     void Subscribe(bool subscribe);
+    void SubscribeShooters(bool subscribe);
     bool m_Subscribed = false;
+    std::vector<Engine::Ref<Engine::Object>> m_Shooters;
 };
 
 /// An idle task with its kind's parameters, shared by every task its assigner makes.

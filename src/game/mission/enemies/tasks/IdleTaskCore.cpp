@@ -54,21 +54,42 @@ void IdleTaskCore::Subscribe(bool subscribe) {
         else
             health->HealthChanged.Remove(this, &IdleTaskCore::OnZombieHealthChanged);
     }
-    if (!m_PlayerController) return;
-    ForEachShooter(*m_PlayerController, [this, subscribe](const auto& weapon, const auto& abilities) {
-        if (weapon) {
-            if (subscribe)
-                weapon->Fired.Add(this, &IdleTaskCore::OnWeaponFired);
-            else
-                weapon->Fired.Remove(this, &IdleTaskCore::OnWeaponFired);
-        }
-        if (abilities) {
-            if (subscribe)
-                abilities->AbilityStarted.Add(this, &IdleTaskCore::OnAbilityTriggered);
-            else
+    SubscribeShooters(subscribe);
+}
+
+void IdleTaskCore::SubscribeShooters(bool subscribe) {
+    if (!subscribe) {
+        for (const auto& shooter : m_Shooters) {
+            if (auto weapon = shooter.As<WeaponBase>()) weapon->Fired.Remove(this, &IdleTaskCore::OnWeaponFired);
+            if (auto abilities = shooter.As<AbilityController>())
                 abilities->AbilityStarted.Remove(this, &IdleTaskCore::OnAbilityTriggered);
         }
+        m_Shooters.clear();
+        return;
+    }
+    if (!m_PlayerController) return;
+    ForEachShooter(*m_PlayerController, [this](const auto& weapon, const auto& abilities) {
+        if (weapon) {
+            weapon->Fired.Add(this, &IdleTaskCore::OnWeaponFired);
+            m_Shooters.push_back(weapon);
+        }
+        if (abilities) {
+            abilities->AbilityStarted.Add(this, &IdleTaskCore::OnAbilityTriggered);
+            m_Shooters.push_back(abilities);
+        }
     });
+}
+
+void IdleTaskCore::RefreshShooters() {
+    if (!m_Subscribed || !m_PlayerController) return;
+    std::vector<Engine::Ref<Engine::Object>> now;
+    ForEachShooter(*m_PlayerController, [&now](const auto& weapon, const auto& abilities) {
+        if (weapon) now.push_back(weapon);
+        if (abilities) now.push_back(abilities);
+    });
+    if (now == m_Shooters) return;
+    SubscribeShooters(false);
+    SubscribeShooters(true);
 }
 
 void IdleTaskCore::Cleanup() { Subscribe(false); }

@@ -70,6 +70,7 @@ Engine::Task<> IdleTaskStanding::Idle() {
         if (auto moves = m_Zombie->animator()) moves->Crawl();
     while (!WantsToWake() || !idledFor(m_Parameters.minIdleDuration)) {
         RunMealClock(pause);
+        RefreshShooters();
         co_await Engine::Wait::Seconds(pause);
     }
     WakeUp();

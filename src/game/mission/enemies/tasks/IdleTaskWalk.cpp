@@ -74,6 +74,7 @@ Engine::Task<> IdleTaskWalk::Walk() {
             nextStop = Engine::Time::time() + DrawBetween(m_Parameters.walkMinMaxTime);
         }
         lap.Walked();
+        RefreshShooters();
         co_await Engine::Wait::NextFrame();
     }
 }
@@ -137,6 +138,7 @@ Engine::Task<> IdleTaskWalkAndRunAround::WalkAndRun() {
             }
         }
         lap.Walked();
+        RefreshShooters();
         co_await Engine::Wait::NextFrame();
     }
 }
