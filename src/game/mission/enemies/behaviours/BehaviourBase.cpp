@@ -315,7 +315,9 @@ void BehaviourBase::FindBetterAttackTarget() {
         SwitchAttackPoint(ReserveNearPoint());
         return;
     }
-    auto candidates = m_AttackTarget->GetPositions([this](const AttackTargetPoint& p) { return IsInView(p); });
+    auto candidates = m_AttackTarget->GetPositions([this, filter = attackPointsFilter()](const AttackTargetPoint& p) {
+        return IsInView(p) && (!filter || filter(p));
+    });
     for (const auto& candidate : candidates) {
         if (candidate->isFree() && candidate != m_AttackPoint) {
             SwitchAttackPoint(candidate);

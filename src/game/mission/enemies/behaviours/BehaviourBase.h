@@ -33,8 +33,6 @@ public:
     float pointReachedDistance() const { return m_PointReachedDistance; }
     const Engine::Ref<AttackTarget>& attackTarget() const { return m_AttackTarget; }
     bool canAttackOnRun() const { return m_CanAttackOnRun; }
-    /// Which of the target's points this behaviour may take; none takes any.
-    virtual std::function<bool(const AttackTargetPoint&)> attackPointsFilter() const { return {}; }
 
     static constexpr const char* kWaitForFreeAttackPoint = "WaitForFreeAttackPoint";
     static constexpr const char* kNavigation = "NavigationRoutine";
@@ -42,6 +40,8 @@ public:
     static constexpr const char* kAttack = "AttackRoutine";
 
 protected:
+    /// Which attack points this kind may take; empty for any.
+    virtual std::function<bool(const AttackTargetPoint&)> attackPointsFilter() const { return {}; }
     virtual Engine::Task<> AttackRoutine();
     virtual Engine::Task<> NavigationRoutine();
     virtual void PerformAttack();
