@@ -140,6 +140,31 @@ void NavMeshAgent::SetSpeed(float speed) {
     if (m_Agent) m_Agent->SetSpeed(speed);
 }
 
+void NavMeshAgent::SetAcceleration(float acceleration) {
+    m_Acceleration = acceleration;
+    if (m_Agent) m_Agent->SetAcceleration(acceleration);
+}
+
+void NavMeshAgent::SetAngularSpeed(float degreesPerSecond) {
+    m_AngularSpeed = degreesPerSecond;
+    if (m_Agent) m_Agent->SetAngularSpeed(degreesPerSecond);
+}
+
+void NavMeshAgent::SetStoppingDistance(float distance) {
+    m_StoppingDistance = distance;
+    if (m_Agent) m_Agent->SetStoppingDistance(distance);
+}
+
+void NavMeshAgent::SetAutoBraking(bool braking) {
+    if (m_AutoBraking == braking) return;
+    m_AutoBraking = braking;
+    if (m_Agent) m_Agent->Configure(Settings());
+}
+
+bool NavMeshAgent::SetPath(const NavPath& path) {
+    return isOnNavMesh() && !path.corners.empty() && m_Agent->SetPath(path);
+}
+
 void NavMeshAgent::SetRadius(float radius) {
     m_Radius = radius;
     if (m_Agent) m_Agent->Configure(Settings());

@@ -69,6 +69,20 @@ public:
 
     float speed() const { return m_Speed; }
     void SetSpeed(float speed);
+    float acceleration() const { return m_Acceleration; }
+    void SetAcceleration(float acceleration);
+    /// Degrees a second.
+    float angularSpeed() const { return m_AngularSpeed; }
+    void SetAngularSpeed(float degreesPerSecond);
+    float stoppingDistance() const { return m_StoppingDistance; }
+    void SetStoppingDistance(float distance);
+    bool autoBraking() const { return m_AutoBraking; }
+    void SetAutoBraking(bool braking);
+    int avoidancePriority() const { return m_Priority; }
+    uint32_t areaMask() const { return static_cast<uint32_t>(m_AreaMask); }
+    float baseOffset() const { return m_BaseOffset; }
+    /// Follows a path planned before; false off the mesh or for a path without corners.
+    bool SetPath(const NavPath& path);
     float radius() const { return m_Radius; }
     void SetRadius(float radius);
     void SetAreaMask(uint32_t mask);

@@ -12,7 +12,9 @@
 #include "game/mission/enemies/ZombieMovementBase.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/ZombieType.h"
+#include "game/mission/enemies/behaviours/IIdleTask.h"
 #include "game/mission/enemies/behaviours/ZombieBehaviour.h"
+#include "game/mission/enemies/formation/FormationAgent.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/targeting/AlienTargeting.h"
 #include "game/mission/targeting/AttackTarget.h"
@@ -79,9 +81,10 @@ void StuckZombieChecker::Check() {
         if (!zombie) continue;
         const Engine::Vector3 position = zombie->transform().position();
         const Engine::Vector3 moved = position - info.m_Position;
-        // Standing still on purpose (stunned, frozen, idling) is not being stuck.
-        const bool frozen = (zombie->movement() && zombie->movement()->isFrozen()) ||
-                            (zombie->behaviour() && zombie->behaviour()->standsStillOnPurpose());
+        // Standing still on purpose (stunned, frozen, idling, waiting to notice the player) is not being stuck.
+        const auto& movement = zombie->movement();
+        const bool frozen = (movement && (movement->isFrozen() || movement->standsStillOnPurpose())) ||
+                            (zombie->behaviour() && zombie->behaviour()->standsStillOnPurpose()) || IsIdle(*zombie);
         if (glm::dot(moved, moved) > 0.01f || frozen) info.m_LastMovedTime = now;
         info.m_Position = position;
         if (now > info.m_LastMovedTime + StuckTimeTreshHold) stuck.push_back(zombie);
@@ -112,17 +115,22 @@ bool StuckZombieChecker::IsVisible(const Zombie& zombie) const {
 void StuckZombieChecker::RespawnOrKill(const Engine::Ref<Zombie>& zombie, StuckZombieInfo& info) {
     auto agent = zombie->navMeshAgent();
     auto health = zombie->destroyableObject();
+    auto formationAgent = zombie->movement() ? zombie->movement()->formationAgent() : nullptr;
+    auto formation = formationAgent ? formationAgent->formation() : nullptr;
+    auto leader = formation ? formation->leader() : nullptr;
     const Engine::Vector3 at = zombie->transform().position();
     Engine::Log::Warning(
         "Stuck zombie: \nposition: ({}, {}, {})\nbehaviour: {}\nmovement: {}\nisStopped: {}\nagentEnabled: "
         "{}\nagentSpeed: "
         "{}\nangularSpeed: {}\nhasPath: {}\nisLeader: {}\nisPartOfFormation: {}\nhp: {}\nisAlive: {}\nleaderName: "
-        "null",
+        "{}",
         at.x, at.y, at.z, zombie->behaviour() ? zombie->behaviour()->GetType().name : "",
-        zombie->movement() ? zombie->movement()->GetType().name : "", agent && agent->isStopped(),
-        agent && agent->enabled(), agent ? agent->speed() : 0.f, 0.f, agent && agent->hasPath(),
-        zombie->movement() && zombie->movement()->isLeader(), zombie->movement() && zombie->movement()->isInFormation(),
-        health ? health->actualHP() : 0.f, health && health->isAlive());
+        zombie->movement() ? zombie->movement()->GetType().name : "",
+        formationAgent ? formationAgent->isStopped() : agent && agent->isStopped(), agent && agent->enabled(),
+        agent ? agent->speed() : 0.f, agent ? agent->angularSpeed() : 0.f, agent && agent->hasPath(),
+        formationAgent && formationAgent->isLeader(), formationAgent && formationAgent->isPartOfFormation(),
+        health ? health->actualHP() : 0.f, health && health->isAlive(),
+        leader ? leader->gameObject().name() : std::string("null"));
     if (info.respawnCount > 1) {
         if (health) health->Suicide(nullptr);
         return;

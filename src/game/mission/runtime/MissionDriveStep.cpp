@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
@@ -17,7 +20,11 @@
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/DestroyablePart.h"
 #include "game/mission/enemies/EnemyDriveSteps.h"
+#include "game/mission/enemies/ZombieMovementBase.h"
 #include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/enemies/behaviours/IIdleTask.h"
+#include "game/mission/enemies/behaviours/ZombieBehaviour.h"
+#include "game/mission/enemies/formation/FormationAgent.h"
 #include "game/mission/enemies/behaviours/throwers/ThrowerZombieBehaviour.h"
 #include "game/mission/enemies/hazards/Barrel.h"
 #include "game/mission/enemies/projectiles/DamagingProjectile.h"
@@ -25,6 +32,7 @@
 #include "game/mission/lighting/SceneLightning.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/MissionSetting.h"
+#include "game/mission/targeting/AttackTarget.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/campaign/CampaignManager.h"
@@ -56,6 +64,15 @@
 //   mission crawl                     the player shoots a walker in the hip until it crawls on its hands
 //   mission reuse N                   the player kills enemies until N have died; each falls, dissolves, goes
 //                                     and comes back from its pool as new
+//   mission enemies crossed STATE...  within a minute, enemies have crossed links in each of these ways (Up,
+//                                     Down, Center, FenceUp, FenceDown)
+//   mission enemies places N          within a minute, N living enemies hold places of their own around the
+//                                     target, and the player has been hurt
+//   mission enemies idle N            exactly N living enemies idle (standing, eating, sleeping, strolling);
+//                                     waits up to ten seconds for the count
+//   mission formations N              N formations have a living leader and followers that have joined it
+//   mission kill leader               the leader of the first formation dies; within five seconds one of its
+//                                     followers leads the rest
 //   mission shoot held                the player shoots down the first projectile a thrower holds, waiting up to
 //                                     30 s for one to be lifted
 //   mission shoot flying              the same for the first projectile in flight
@@ -345,7 +362,132 @@ void AutoPlayOn() {
     if (!autoPlay->isEnabled()) throw DriveFailure("mission: auto-play did not start");
 }
 
+std::vector<Ref<Zombie>> LivingEnemies() {
+    auto spawner = DriveSteps::FromLoadedScenes<ZombieSpawner>();
+    if (!spawner) throw DriveFailure("mission: the game has no spawner");
+    std::vector<Ref<Zombie>> living;
+    for (const Ref<Zombie>& alien : spawner->aliens())
+        if (alien && alien->isAlive()) living.push_back(alien);
+    return living;
+}
+
+int Count(const std::string& word, const char* step) {
+    try {
+        return std::stoi(word);
+    } catch (const std::exception&) {
+        throw DriveFailure(std::string("mission ") + step + ": \"" + word + "\" is not a number");
+    }
+}
+
+/// Runs frames until the condition holds, for at most the game time; false when it never did.
+template <class Condition>
+bool FramesUntil(Engine::DriveSession& session, double seconds, Condition holds) {
+    for (double left = seconds; left > 0;
+         left -= Engine::Time::deltaTime() > 0 ? Engine::Time::deltaTime() : 1.0 / 30) {
+        if (holds()) return true;
+        session.Frame();
+    }
+    return holds();
+}
+
+void CheckCrossed(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    std::set<std::string> wanted, seen;
+    for (size_t i = 2; i < step.words.size(); ++i) wanted.insert(step.Word(i).text);
+    const auto watchLinks = [&] {
+        for (const Ref<Zombie>& alien : LivingEnemies())
+            if (alien->movement() && alien->movement()->offMeshLinkState() != OffMeshLinkState::None)
+                seen.insert(Engine::TypeOf<OffMeshLinkState>().EnumName(
+                    static_cast<int>(alien->movement()->offMeshLinkState())));
+        return std::includes(seen.begin(), seen.end(), wanted.begin(), wanted.end());
+    };
+    if (FramesUntil(session, 60, watchLinks)) return;
+    std::string shown;
+    for (const auto& state : seen) shown += " " + state;
+    throw DriveFailure("mission enemies crossed: only" + (shown.empty() ? std::string(" none") : shown));
+}
+
+int OwnPlaces() {
+    std::set<const AttackTargetPoint*> places;
+    for (const Ref<Zombie>& alien : LivingEnemies()) {
+        auto behaviour = alien->behaviour();
+        const auto& point = behaviour ? behaviour->attackPoint() : Ref<AttackTargetPoint>();
+        if (point && point->occupiedBy().object() == alien.get()) places.insert(point.get());
+    }
+    return static_cast<int>(places.size());
+}
+
+void CheckPlaces(Engine::DriveSession& session, const std::string& count) {
+    const int wanted = Count(count, "enemies places");
+    auto player = DriveSteps::FromLoadedScenes<PlayerController>();
+    auto health = player ? player->destroyableObject() : Ref<DestroyableObject>();
+    if (!health) throw DriveFailure("mission enemies places: there is no player");
+    const auto hurtAndSurrounded = [&] { return OwnPlaces() >= wanted && health->actualHP() < health->maxHP(); };
+    if (FramesUntil(session, 60, hurtAndSurrounded)) return;
+    throw DriveFailure(fmt::format("mission enemies places: {} places held, the player has {} of {}", OwnPlaces(),
+                                   health->actualHP(), health->maxHP()));
+}
+
+int IdleEnemies() {
+    int idle = 0;
+    for (const Ref<Zombie>& alien : LivingEnemies()) idle += IsIdle(*alien) ? 1 : 0;
+    return idle;
+}
+
+void CheckIdle(Engine::DriveSession& session, const std::string& count) {
+    const int wanted = Count(count, "enemies idle");
+    if (FramesUntil(session, 10, [&] { return IdleEnemies() == wanted; })) return;
+    throw DriveFailure("mission enemies idle: " + std::to_string(IdleEnemies()) + " enemies idle");
+}
+
+/// The leaders of the formations that have followers, in the spawner's order.
+std::vector<Ref<Navigation::FormationAgent>> FormationLeaders() {
+    std::vector<Ref<Navigation::FormationAgent>> leaders;
+    for (const Ref<Zombie>& alien : LivingEnemies()) {
+        auto agent = alien->movement() ? alien->movement()->formationAgent() : nullptr;
+        if (agent && agent->isLeader() && !agent->followers().empty()) leaders.push_back(agent);
+    }
+    return leaders;
+}
+
+void CheckFormations(const std::string& count) {
+    const int wanted = Count(count, "formations");
+    int joined = 0;
+    for (const auto& leader : FormationLeaders()) {
+        bool all = true;
+        for (const auto& follower : leader->followers()) all = all && follower && follower->inFormation();
+        joined += all ? 1 : 0;
+    }
+    if (joined != wanted)
+        throw DriveFailure("mission formations: " + std::to_string(joined) + " formations have gathered");
+}
+
+void KillLeader(Engine::DriveSession& session) {
+    const auto leaders = FormationLeaders();
+    if (leaders.empty()) throw DriveFailure("mission kill leader: no formation has followers");
+    const auto formation = leaders.front()->formation();
+    auto killed = leaders.front()->GetComponent<Zombie>();
+    killed->destroyableObject()->ForceKill();
+    const auto ledOn = [&] {
+        auto leader = formation->leader();
+        auto zombie = leader ? leader->GetComponent<Zombie>() : nullptr;
+        return zombie && zombie != killed && zombie->isAlive() && !leader->followers().empty();
+    };
+    if (!FramesUntil(session, 5, ledOn)) throw DriveFailure("mission kill leader: nobody leads the formation on");
+}
+
+void EnemiesStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    const std::string& what = step.Word(1).text;
+    if (what == "crossed") return CheckCrossed(session, step);
+    if (what == "places" && step.words.size() == 3) return CheckPlaces(session, step.Word(2).text);
+    if (what == "idle" && step.words.size() == 3) return CheckIdle(session, step.Word(2).text);
+    throw DriveFailure("mission enemies: crossed STATE..., places N or idle N");
+}
+
 void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    if (step.words.size() >= 2 && step.Word(0).text == "enemies") return EnemiesStep(session, step);
+    if (step.words.size() == 2 && step.Word(0).text == "formations") return CheckFormations(step.Word(1).text);
+    if (step.words.size() == 2 && step.Word(0).text == "kill" && step.Word(1).text == "leader")
+        return KillLeader(session);
     if (!step.words.empty() && step.Word(0).text == "campaign") return LaunchCampaignMission(session, step);
     if (step.words.size() == 1 && step.Word(0).text == "autoplay") return AutoPlayOn();
     if (!step.words.empty() && step.Word(0).text == "loaded") return CheckLoaded(step);
@@ -400,6 +542,8 @@ const Engine::DriveStepRegistration g_Step{
     "mission ability | mission autoplay | mission lighting SCENARIO | mission challenges TEXT... | "
     "mission headshots N | mission line up N | mission passives NAME... | mission armour | mission crawl | "
     "mission reuse N",
+    "mission headshots N | mission line up N | mission passives NAME... | mission enemies crossed STATE... | "
+    "mission enemies places N | mission enemies idle N | mission formations N | mission kill leader",
     MissionStep};
 
 }  // namespace

@@ -50,8 +50,9 @@ void BehaviourBase::Initialize(Engine::Ref<Zombie> zombie, Engine::Ref<ZombieAni
     m_AttackTargetReached = false;
     m_AttackAreaReached = false;
     m_AttackAreaReachedTime = kOutside;
-    m_PointReachedDistance = 0.43f;
-    // TODO(enemies): enemies keep up with a faster player once the player's movement bonus is known.
+    const float bonus = missionSettings() ? missionSettings()->enemyMovementBonusFromPlayer() : 0.f;
+    m_PointReachedDistance = 0.43f + (bonus / 1.3f) * 2.57f;
+    // TODO(allies): a target on a moving stage (the tailgate) is struck on the run.
     m_CanAttackOnRun = false;
     zombie->Killed.Add(this, &BehaviourBase::OnZombieDied);
     if (animator) animator->AttackDamageFramePlayed.Add(this, &BehaviourBase::OnAttackDamageFramePlayed);
@@ -74,13 +75,35 @@ bool BehaviourBase::isAttacking() const {
     return state == kAttack || state == kPrepareForAttack;
 }
 
+bool BehaviourBase::FollowsLeaderWithPoint() const {
+    auto owner = zombie();
+    auto head = leader();
+    return owner && owner->movement() && owner->movement()->isFollower() && head && head->behaviour() &&
+           head->behaviour()->attackPoint();
+}
+
 float BehaviourBase::distanceToTargetPoint() const {
     auto owner = zombie();
+    if (FollowsLeaderWithPoint()) {
+        auto head = leader();
+        return glm::distance(head->transform().position(), head->behaviour()->attackPoint()->position());
+    }
     if (!m_AttackPoint || !m_AttackPoint->target() || !owner) return std::numeric_limits<float>::infinity();
     return glm::distance(owner->transform().position(), m_AttackPoint->position());
 }
 
-bool BehaviourBase::attackTargetReached() const { return distanceToTargetPoint() < m_PointReachedDistance; }
+bool BehaviourBase::attackTargetReached() const {
+    auto owner = zombie();
+    if (owner && owner->movement() && owner->movement()->isFollower()) {
+        if (FollowsLeaderWithPoint()) {
+            const float toPlace = glm::distance(owner->transform().position(), owner->movement()->targetInFormation());
+            if (distanceToTargetPoint() < m_PointReachedDistance && toPlace < m_PointReachedDistance) return true;
+        }
+        if (!m_AttackPoint || !m_AttackPoint->target()) return false;
+        return glm::distance(owner->transform().position(), m_AttackPoint->position()) < m_PointReachedDistance;
+    }
+    return distanceToTargetPoint() < m_PointReachedDistance;
+}
 
 bool BehaviourBase::isInAttackAreaForSecond() const {
     return m_AttackAreaReached && Engine::Time::time() > m_AttackAreaReachedTime + 1;
@@ -100,6 +123,7 @@ bool BehaviourBase::isInAttackRange() const {
 }
 
 void BehaviourBase::Update() {
+    ZombieBehaviour::Update();
     auto owner = zombie();
     if (!owner) return;
     if (m_AttackTarget) {
@@ -144,15 +168,7 @@ Engine::Task<> BehaviourBase::WaitForFreeAttackPoint() {
     for (;;) {
         auto owner = zombie();
         if (!owner) co_return;
-        if (!m_AttackPoint || m_AttackPoint->occupiedBy().object() != owner.get()) {
-            m_AttackPoint = nullptr;
-            if (m_AttackTarget) {
-                const int mask =
-                    owner->movement() && owner->movement()->agent() ? static_cast<int>(owner->navMeshAreaMask()) : -1;
-                m_AttackPoint = m_AttackTarget->ReserveNearFreePosition(owner, owner->transform().position(), mask,
-                                                                        attackPointsFilter());
-            }
-        }
+        if (!m_AttackPoint || m_AttackPoint->occupiedBy().object() != owner.get()) m_AttackPoint = ReserveNearPoint();
         if (m_AttackPoint) break;
         co_await Engine::Wait::Seconds(0.1);
     }
@@ -166,6 +182,13 @@ Engine::Task<> BehaviourBase::NavigationRoutine() {
     m_AttackTargetReached = false;
     co_await Engine::Wait::NextFrame();
     co_await RecomputingPath();
+}
+
+Engine::Ref<AttackTargetPoint> BehaviourBase::ReserveNearPoint() const {
+    auto owner = zombie();
+    if (!owner || !m_AttackTarget) return nullptr;
+    const int mask = owner->movement() && owner->movement()->agent() ? static_cast<int>(owner->navMeshAreaMask()) : -1;
+    return m_AttackTarget->ReserveNearFreePosition(owner, owner->transform().position(), mask, attackPointsFilter());
 }
 
 Engine::Task<> BehaviourBase::RecomputingPath() {
@@ -184,10 +207,9 @@ Engine::Task<> BehaviourBase::RecomputingPath() {
             co_await Engine::Wait::Seconds(0.1);
             owner = zombie();
             if (!m_AttackPoint || !owner) co_return;
-            // The point moves with the target: a new path once it has gone a good way from the old goal.
-            const Engine::Vector3 now = m_AttackPoint->position();
+            // The point moves with the target: a new path once the old goal no longer leads there.
             const Engine::Vector3 velocity = movement ? movement->velocity() : Engine::Vector3(0);
-            if (glm::distance(goal, now) > 0.5f || glm::dot(velocity, velocity) < 0.01f) break;
+            if (ShouldRecomputePath(goal, m_AttackPoint->position()) || glm::dot(velocity, velocity) < 0.01f) break;
         }
     }
 }
@@ -236,9 +258,19 @@ Engine::Task<> BehaviourBase::AttackRoutine() {
             });
         else
             m_AttackEnded = true;
-        while (!m_AttackEnded) co_await Engine::Wait::NextFrame();
+        if (m_CanAttackOnRun)
+            co_await AttackOnTheRun();
+        else
+            while (!m_AttackEnded) co_await Engine::Wait::NextFrame();
         m_AttackAreaReachedTime = Engine::Time::time();
     }
+}
+
+Engine::Task<> BehaviourBase::AttackOnTheRun() {
+    // The swing goes on while the enemy keeps after its point.
+    auto chase = zombie()->StartRoutine(RecomputingPath());
+    while (!m_AttackEnded && chase.IsRunning()) co_await Engine::Wait::NextFrame();
+    chase.Stop();
 }
 
 void BehaviourBase::PerformAttack() {
@@ -258,6 +290,7 @@ void BehaviourBase::PerformAttack() {
 bool BehaviourBase::IsInView(const AttackTargetPoint& candidate) const {
     auto owner = zombie();
     if (!owner || !m_AttackPoint) return false;
+    if (auto filter = attackPointsFilter(); filter && !filter(candidate)) return false;
     const Engine::Vector3 held = m_AttackPoint->direction();
     const Engine::Vector3 toCandidate = candidate.position() - owner->transform().position();
     return Engine::Vectors::AnglePlanar(held, toCandidate) < 25 &&
@@ -267,10 +300,19 @@ bool BehaviourBase::IsInView(const AttackTargetPoint& candidate) const {
 void BehaviourBase::FindBetterAttackTarget() {
     auto owner = zombie();
     if (!owner || !m_AttackTarget) return;
-    // Without a point there is nothing to measure the view from: a free point near the zombie will do.
-    if (!m_AttackPoint) {
-        m_AttackPoint = m_AttackTarget->ReserveNearFreePosition(
-            owner, owner->transform().position(), static_cast<int>(owner->navMeshAreaMask()), attackPointsFilter());
+    // A follower goes its own way to a point of its own.
+    if (owner->movement() && owner->movement()->isFollower()) {
+        LeaveFormation();
+        m_Leader = nullptr;
+        m_AttackPoint = nullptr;
+        SwitchAttackPoint(ReserveNearPoint());
+        return;
+    }
+    // Without a point there is nothing to measure the view from: a free point near the zombie will do, and the
+    // next search tries again when there is none.
+    if (!m_AttackPoint || !m_AttackPoint->target()) {
+        m_AttackPoint = nullptr;
+        SwitchAttackPoint(ReserveNearPoint());
         return;
     }
     auto candidates = m_AttackTarget->GetPositions([this, filter = attackPointsFilter()](const AttackTargetPoint& p) {

@@ -32,6 +32,7 @@ public:
     float attackRange() const { return m_AttackRange; }
     float pointReachedDistance() const { return m_PointReachedDistance; }
     const Engine::Ref<AttackTarget>& attackTarget() const { return m_AttackTarget; }
+    bool canAttackOnRun() const { return m_CanAttackOnRun; }
 
     static constexpr const char* kWaitForFreeAttackPoint = "WaitForFreeAttackPoint";
     static constexpr const char* kNavigation = "NavigationRoutine";
@@ -57,6 +58,9 @@ private:
     void Unsubscribe();
     void SwitchToPrepare();
     bool IsInView(const AttackTargetPoint& candidate) const;
+    Engine::Ref<AttackTargetPoint> ReserveNearPoint() const;
+    bool FollowsLeaderWithPoint() const;
+    Engine::Task<> AttackOnTheRun();
 
     Engine::Ref<AttackTarget> m_AttackTarget;
     bool m_AttackTargetReached = false;
@@ -68,5 +72,12 @@ private:
     float m_AttackRange = 2.75f;
     float m_PointReachedDistance = 0.43f;
 };
+
+/// A walking attacker with a setup of its own kind.
+template <class TSetup>
+using BehaviourBaseOf = ZombieBehaviourOf<TSetup, BehaviourBase>;
+/// A walking attacker with a setup and spawn data.
+template <class TSetup, class TSpawnData>
+using BehaviourBaseWithSpawnDataOf = ZombieBehaviourWithSpawnDataOf<TSetup, TSpawnData, BehaviourBase>;
 
 }  // namespace Kelvo

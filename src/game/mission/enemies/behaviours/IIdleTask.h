@@ -6,7 +6,6 @@ namespace Kelvo {
 
 /// Marks the tasks of an enemy that has not noticed the player yet (standing, wandering); shooters leave such
 /// enemies for later.
-// TODO(enemies): the idle tasks that carry it.
 class IIdleTask {
 public:
     virtual ~IIdleTask() = default;
