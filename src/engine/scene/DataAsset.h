@@ -14,6 +14,8 @@ public:
     /// The file's name without folder and extension: "Kara Blade" for "definitions/heroes/Kara Blade".
     const std::string& name() const { return m_Name; }
     const std::string& path() const { return m_Path; }
+    /// Names an asset made at run time rather than loaded from a file.
+    void SetName(std::string name) { m_Name = std::move(name); }
 
 private:
     friend class DefinitionAssets;

@@ -47,9 +47,9 @@ void Zombie::Describe(Engine::Type<Zombie>& type) {
         .Field("elementType", &Zombie::m_ElementType);
 }
 
-void Zombie::Construct(Engine::Ref<Map> map, Engine::Ref<ZombieSpawner> spawner,
+void Zombie::Construct(Engine::Optional<Engine::Ref<Map>> map, Engine::Ref<ZombieSpawner> spawner,
                        Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations) {
-    m_Map = std::move(map);
+    m_Map = std::move(map.value);
     m_Spawner = spawner;
     m_Configurations = std::move(configurations);
 }
@@ -121,6 +121,26 @@ Engine::Bounds Zombie::GetBodyBounds() const {
             }
         }
     return largest;
+}
+
+Engine::Vector3 Zombie::scale() const {
+    auto body = skin();
+    return body ? body->transform().localScale() : Engine::Vector3(1);
+}
+
+void Zombie::ScaleTo(Engine::Vector3 value, float duration, float delay) {
+    m_ScaleTween.Kill();
+    auto body = skin();
+    if (!body) return;
+    Engine::Transform* target = &body->transform();
+    if (duration <= 0 && delay <= 0) {
+        target->SetLocalScale(value);
+        return;
+    }
+    m_ScaleTween = Engine::Tween::To(
+                       this, [target] { return target->localScale(); },
+                       [target](Engine::Vector3 scale) { target->SetLocalScale(scale); }, value, duration)
+                       .SetDelay(delay);
 }
 
 void Zombie::Subscribe(bool subscribe) {
@@ -301,6 +321,7 @@ Engine::Task<> Zombie::ReturnToPool() {
 
 void Zombie::ClearInstance() {
     DropTasks();
+    m_ScaleTween.Kill();
     if (m_Movement) {
         m_Movement->Jumped.Remove(this, &Zombie::OnJumped);
         m_Movement->Destroy();

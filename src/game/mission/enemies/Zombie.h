@@ -6,6 +6,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 #include "game/mission/enemies/DamageInfo.h"
 #include "game/mission/enemies/IGameEntity.h"
 #include "game/mission/enemies/behaviours/IZombieTask.h"
@@ -55,7 +56,8 @@ public:
     };
 
     static void Describe(Engine::Type<Zombie>& type);
-    void Construct(Engine::Ref<Map> map, Engine::Ref<ZombieSpawner> spawner,
+    /// A pooled enemy of the game scene is made before any map runs: its map comes with each preset.
+    void Construct(Engine::Optional<Engine::Ref<Map>> map, Engine::Ref<ZombieSpawner> spawner,
                    Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations);
 
     /// Starts a life at the position with the kind, on the running map; the element colours its damage.
@@ -107,6 +109,13 @@ public:
     Engine::Vector3 targetingColliderPosition() const;
     /// The largest hit area's box.
     Engine::Bounds GetBodyBounds() const;
+    /// Limbs its body has lost.
+    // TODO(zombie): limbs that come off; until then a body keeps them all.
+    int32_t detachedLimbCount() const { return 0; }
+    /// The skin's local scale.
+    Engine::Vector3 scale() const;
+    /// Animates the skin's scale to the value over the duration after the delay, ending a running scale change.
+    void ScaleTo(Engine::Vector3 value, float duration, float delay);
 
     void ApplySpeedEffect(float speedMultiplier, float duration, SpeedEffect::Key key = SpeedEffect::Key::Null);
     void ApplyPermanentSpeedEffect(float speedMultiplier);
@@ -177,6 +186,7 @@ private:
     Engine::Ref<IZombieTask> m_ActiveTask;
     Engine::Vector3 m_PushVelocity{0};
     float m_PushLeft = 0;
+    Engine::Tween m_ScaleTween;
 };
 
 }  // namespace Kelvo

@@ -16,6 +16,9 @@ class Zombie;
 class ZombieAnimator;
 class ZombieSkin;
 struct DamageInfo;
+namespace Navigation {
+class Formation;
+}
 
 /// What an enemy behaviour needs in a mission (effects, projectiles); several kinds may share one.
 // TODO(mission): the behaviours' assets.
@@ -72,6 +75,10 @@ public:
     virtual bool isRegularWalkingZombie() const { return false; }
     /// Waits where it stands by design (for a free place, say), so it is not stuck.
     virtual bool standsStillOnPurpose() const { return false; }
+    /// Leads, or follows the leader of, a formation of its spawn group.
+    // TODO(behave): formation walking; until then an enemy walks alone.
+    virtual void Lead(const Engine::Ref<Navigation::Formation>& /*formation*/) {}
+    virtual void Follow(const Engine::Ref<Navigation::Formation>& /*formation*/) {}
 
     bool isActive() const { return m_Active; }
     const char* stateName() const { return m_State.name; }
