@@ -30,6 +30,7 @@ float TimedNow() { return static_cast<float>(Engine::Time::time()); }
 
 void SpawnProviderTimed::Describe(Engine::Type<SpawnProviderTimed>& type) {
     type.Name("Kelvo::SpawnProviderTimed")
+        .Base<Engine::Object>()
         .Interface<ISpawnProvider>()
         .Field("debugEnabled", &SpawnProviderTimed::m_DebugEnabled);
 }

@@ -22,7 +22,7 @@ const std::vector<Ref<SpawnPointBase>> kNoTriggeredPoints;
 }  // namespace
 
 void SpawnProviderTriggered::Describe(Engine::Type<SpawnProviderTriggered>& type) {
-    type.Name("Kelvo::SpawnProviderTriggered").Interface<ISpawnProvider>();
+    type.Name("Kelvo::SpawnProviderTriggered").Base<Engine::Object>().Interface<ISpawnProvider>();
 }
 
 void SpawnProviderTriggered::Construct(Ref<ZombieSpawner> spawner, Ref<PlayerController> playerController,

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "game/mission/enemies/DestroyableObject.h"
-#include "game/mission/enemies/SpawnPoints.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/ZombieType.h"
 #include "game/mission/enemies/spawning/SpawnPointBase.h"
@@ -23,7 +25,7 @@
 //   spawning limit                 enemies alive plus the room reserved never went above the limit since the watch
 //   spawning stop                  the mission stops spawning, as a level object that halts it does
 //   spawning quota N               the spawn points hold N places of the limit reserved
-//   spawning grown                 every living enemy stands at its full size
+//   spawning grown                 every living enemy that arrived a second ago or more stands at its full size
 //   spawning hurt boss             the player's shot takes a third of the living boss's health
 namespace Kelvo {
 
@@ -34,6 +36,8 @@ using Engine::Ref;
 
 struct SpawningWatch {
     std::map<std::string, int> placed;
+    /// When each enemy a watched point placed arrived, by its object.
+    std::map<const Zombie*, double> arrived;
     int mostTotal = 0;
     int limit = 0;
     std::vector<Ref<SpawnPointBase>> points;
@@ -48,8 +52,9 @@ SpawningWatch& TheSpawningWatch() {
 /// The spawner and whatever it and its points report; a class so that the events know their owner.
 class SpawningListener : public Engine::Object {
 public:
-    void OnSpawned(const Ref<SpawnPointBase>& point, const Ref<Zombie>& /*zombie*/) {
+    void OnSpawned(const Ref<SpawnPointBase>& point, const Ref<Zombie>& zombie) {
         ++TheSpawningWatch().placed[point ? point->gameObject().name() : std::string()];
+        TheSpawningWatch().arrived[zombie.get()] = Engine::Time::time();
     }
     void OnAlienSpawned(const Ref<Zombie>& /*zombie*/) {
         SpawningWatch& watch = TheSpawningWatch();
@@ -79,21 +84,27 @@ void UnwatchSpawning() {
     watch = {};
 }
 
+/// Every spawn point of the loaded maps, there from the map's load, before its preload points place anything.
+std::vector<Ref<SpawnPointBase>> LoadedSpawnPoints() {
+    std::vector<Ref<SpawnPointBase>> found;
+    for (const Ref<Engine::Scene>& scene : Engine::SceneManager::loaded())
+        for (const Ref<Engine::GameObject>& root : scene->roots())
+            for (Ref<SpawnPointBase>& point : root->GetComponentsInChildren<SpawnPointBase>(true))
+                found.push_back(std::move(point));
+    return found;
+}
+
 void WatchSpawning(Engine::DriveSession& session) {
     UnwatchSpawning();
-    Ref<SpawnPoints> points;
-    for (int frame = 0; frame < 600 && !points; ++frame) {
-        auto player = Engine::DriveSteps::FromLoadedScenes<PlayerController>();
-        auto setting = player ? player->missionSetting() : nullptr;
-        if (setting && setting->spawnPoints && !setting->spawnPoints->spawnPointsAll().empty())
-            points = setting->spawnPoints;
-        else
-            session.Frame();
+    std::vector<Ref<SpawnPointBase>> points = LoadedSpawnPoints();
+    for (int frame = 0; frame < 600 && points.empty(); ++frame) {
+        session.Frame();
+        points = LoadedSpawnPoints();
     }
-    if (!points) throw DriveFailure("spawning watch: the running mission has no spawn points");
+    if (points.empty()) throw DriveFailure("spawning watch: no loaded map has spawn points");
     SpawningWatch& watch = TheSpawningWatch();
     watch.spawner = RunningSpawner();
-    watch.points = points->spawnPointsAll();
+    watch.points = points;
     watch.spawner->AlienSpawned.Add(TheSpawningListener().get(), &SpawningListener::OnAlienSpawned);
     for (const auto& point : watch.points)
         point->Spawned.Add(TheSpawningListener().get(), &SpawningListener::OnSpawned);
@@ -134,8 +145,12 @@ void CheckQuota(const std::string& count) {
 }
 
 void CheckGrown() {
+    const SpawningWatch& watch = TheSpawningWatch();
     for (const Ref<Zombie>& alien : RunningSpawner()->aliens()) {
         if (!alien || !alien->isAlive() || !alien->zombieType()) continue;
+        // A spawn effect takes under a second; one that arrived just now is still rising, as it should.
+        auto arrived = watch.arrived.find(alien.get());
+        if (arrived != watch.arrived.end() && Engine::Time::time() - arrived->second < 1.0) continue;
         const float full = alien->zombieType()->size;
         if (alien->scale().y < full * 0.99f)
             throw DriveFailure("spawning grown: " + alien->gameObject().name() + " is still growing");

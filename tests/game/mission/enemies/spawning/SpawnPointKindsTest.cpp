@@ -11,8 +11,9 @@ class SpawnPointKindsTest : public SpawningTest {
 protected:
     /// Fills the limit with enemies placed outside any point, leaving room for `room`.
     void LeaveRoomFor(int room) {
-        while (Total() < spawner->maxAliens() - room)
-            spawner->SpawnZombieAtPosition({0, 0, 40}, nullptr, false, nullptr, kind);
+        for (int tries = 0; tries < 100 && Total() < spawner->maxAliens() - room; ++tries)
+            spawner->SpawnZombieAtPosition({0, 0, 30}, nullptr, false, nullptr, kind);
+        ASSERT_EQ(Total(), spawner->maxAliens() - room);
     }
 };
 

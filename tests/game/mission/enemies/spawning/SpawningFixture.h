@@ -6,6 +6,7 @@
 #include "engine/inject/Container.h"
 #include "engine/world/navigation/NavMeshAgent.h"
 #include "engine/world/navigation/NavMeshSurface.h"
+#include "framework/core/pools/BasicObjectPool.h"
 #include "game/mission/enemies/SpawnPoints.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSpawner.h"
@@ -67,9 +68,14 @@ protected:
         setting->attackTarget(Make("Target")->AddComponent<DestroyableObject>());
         Set(*map, "missionSetting", setting);
         kind = Kind("Walker");
-        pool = Make("Pool")->AddComponent<KelvoPool>();
-        pool->Construct(nullptr, New<Engine::Container>());
-        pool->AddPrefabToPool(EnemyTemplate(), "");
+        // A plain pool: the test's enemies need no injection.
+        auto pools = Make("Pool");
+        pools->SetActive(false);
+        pool = pools->AddComponent<KelvoPool>();
+        pool->Construct(nullptr, nullptr);
+        Set(*pool, "pools",
+            std::vector<Ref<Tarnwick::Core::BasicObjectPool>>{New<Tarnwick::Core::BasicObjectPool>(EnemyTemplate())});
+        pools->SetActive(true);
         spawner = Make("Spawner")->AddComponent<ZombieSpawner>();
         spawner->Construct(pool, nullptr);
         provider = New<TestProvider>();

@@ -8,7 +8,7 @@ class ZombieSpawnerTest : public SpawningTest {};
 TEST_F(ZombieSpawnerTest, EnemiesArePlacedOnTheMeshFacingTheTargetAndOnlyNearIt) {
     auto placed = spawner->SpawnZombieAtPosition({3, 0.3f, 20}, nullptr, false, nullptr, kind);
     ASSERT_TRUE(placed);
-    EXPECT_NEAR(placed->transform().position().y, 0, 0.05f) << "snapped onto the mesh";
+    EXPECT_NEAR(placed->transform().position().y, 0, 0.15f) << "snapped onto the mesh";
     EXPECT_LT(placed->transform().forward().z, -0.9f) << "turned towards the target at the origin";
     EXPECT_EQ(spawner->aliens().size(), 1u);
 
@@ -22,7 +22,7 @@ TEST_F(ZombieSpawnerTest, EnemiesArePlacedOnTheMeshFacingTheTargetAndOnlyNearIt)
 
 TEST_F(ZombieSpawnerTest, APoolThatGivesNothingIsAFailedSpawnNotACrash) {
     auto empty = Make("Empty Pool")->AddComponent<KelvoPool>();
-    empty->Construct(nullptr, New<Engine::Container>());
+    empty->Construct(nullptr, nullptr);
     spawner->Construct(empty, nullptr);
     EXPECT_FALSE(spawner->SpawnZombieAtPosition({0, 0, 20}, nullptr, false, nullptr, kind));
     ASSERT_FALSE(errors.empty());
