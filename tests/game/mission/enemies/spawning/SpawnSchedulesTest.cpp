@@ -26,7 +26,7 @@ TEST_F(SpawnSchedulesTest, TheTimedProviderStartsEveryEnabledPointAtOnceAndNever
     spawner->SpawnZombieAtPosition({0, 0, 30}, nullptr, false, nullptr, kind);
     auto timed = Timed();
     timed->SpawnNextPoint();
-    EXPECT_TRUE(open->isSpawning()) << "the first check starts points whatever enemies live";
+    EXPECT_EQ(reports.Count("spawned"), 1u) << "the first check starts points whatever enemies live";
     EXPECT_FALSE(closed->isSpawning());
     ASSERT_TRUE(FramesUntil([&] { return open->depleted(); }));
     KillAll();
