@@ -792,3 +792,19 @@ def item_upgrade_end(rng):
 
 
 EFFECTS += [(f, 0.7) for f in (item_upgrade_start, item_upgrade_drop, item_upgrade_end)]
+
+
+# Enemies arriving in a mission.
+
+def enemy_spawn(rng):
+    """An enemy rising out of the street: the ground cracks open under a low swell, and a hiss climbs as it grows."""
+    seconds = 0.9
+    crack = mix.add(*[_burst(rng, 0.2, rng.uniform(900, 2600), 2.5, rng.uniform(0.02, 0.05)) for _ in range(4)])
+    swell = mix.shape(synth.sine(synth.sweep(55, 95, seconds), seconds), synth.adsr(seconds, 0.15, 0.2, 0.7, 0.4))
+    hiss = filters.bandpass(synth.pink(seconds, rng), synth.sweep(600, 3200, seconds), 1.4)
+    hiss = mix.shape(hiss, synth.adsr(seconds, 0.45, 0.1, 0.5, 0.3))
+    out = mix.add(mix.gain(crack, 0.8), mix.gain(swell, 1.4), mix.gain(hiss, 0.6))
+    return effects.reverb(effects.drive(out, 1.4), 0.15, 0.8, 0.7, 3200)
+
+
+EFFECTS += [(enemy_spawn, 0.7)]

@@ -11,6 +11,7 @@
 #include "framework/core/utilities/GeometryHelpers.h"
 #include "game/mission/enemies/SpawnPoints.h"
 #include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/enemies/spawning/SpawnPointBase.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/MissionSetting.h"
@@ -97,7 +98,7 @@ Engine::Vector3 AbilitiesSpawnTools::GetRandomSpawnPosition(const PlayerControll
 std::optional<Engine::Vector3> AbilitiesSpawnTools::FirstSpawnPoint(const MissionSetting* setting) {
     if (!setting || !setting->spawnPoints) return std::nullopt;
     for (const auto& point : setting->spawnPoints->spawnPointsAll())
-        if (point) return point->position();
+        if (point) return point->transform().position();
     return std::nullopt;
 }
 

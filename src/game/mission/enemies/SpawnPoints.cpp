@@ -1,7 +1,57 @@
 #include "game/mission/enemies/SpawnPoints.h"
 
+#include <algorithm>
+#include <typeinfo>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/mission/enemies/spawning/SpawnPointContinuous.h"
+#include "game/mission/enemies/spawning/SpawnPointPreload.h"
+#include "game/mission/enemies/spawning/SpawnPointRegenerative.h"
+
 namespace Kelvo {
 
 KELVO_REGISTER(SpawnPoints);
+
+void SpawnPoints::Load() {
+    m_SpawnPointsAll.clear();
+    for (auto& point : GetComponentsInChildren<SpawnPointBase>(false)) {
+        point->Load();
+        m_SpawnPointsAll.push_back(point);
+    }
+    std::sort(m_SpawnPointsAll.begin(), m_SpawnPointsAll.end(),
+              [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
+}
+
+void SpawnPoints::UpdateInternalData() {
+    for (auto& point : m_SpawnPointsAll)
+        if (point) point->Load();
+}
+
+const Engine::Ref<WayPointPath>& SpawnPoints::wayPointPath() const {
+    if (!m_PointPath)
+        if (auto* parent = transform().parent()) {
+            auto& owner = parent->gameObject();
+            m_PointPath = owner.GetComponent<WayPointPath>();
+            if (!m_PointPath) m_PointPath = owner.GetComponentInChildren<WayPointPath>(false);
+        }
+    return m_PointPath;
+}
+
+int32_t SpawnPoints::GetEstimatedTotalEnemyCount() const {
+    int32_t total = 0;
+    for (const auto& point : m_SpawnPointsAll) {
+        if (!point) continue;
+        if (point.Is<SpawnPointContinuous>() || point.Is<SpawnPointRegenerative>()) continue;
+        if (point.Is<SpawnPointPreload>() || point.Is<SpawnPoint>()) {
+            total += point->GetEstimatedEnemyCount();
+            continue;
+        }
+        const SpawnPointBase& unknown = *point;
+        Engine::Log::Error("Unknown spawn point type: {}", typeid(unknown).name());
+    }
+    return total;
+}
 
 }  // namespace Kelvo

@@ -2,28 +2,34 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Transform.h"
 #include "game/mission/paths/WayPointPath.h"
 
 namespace Kelvo {
 
-/// The spawn points of a mission description and the way-point path they lie along.
-// TODO(mission): the spawn points, their enemy kinds and their waves.
+class SpawnPointBase;
+
+/// The spawn points of a mission description, in their order along the mission's path, and that path.
 class SpawnPoints : public Engine::Component {
 public:
     static void Describe(Engine::Type<SpawnPoints>& type) {
-        type.Name("Kelvo::SpawnPoints")
-            .Base<Engine::Component>()
-            .Field("path", &SpawnPoints::m_Path)
-            .Field("spawnPointsAll", &SpawnPoints::m_SpawnPointsAll);
+        type.Name("Kelvo::SpawnPoints").Base<Engine::Component>().Field("path", &SpawnPoints::m_PointPath);
     }
-    const Engine::Ref<WayPointPath>& path() const { return m_Path; }
-    /// Where the enemies come from, in the order the mission lists them.
-    const std::vector<Engine::Ref<Engine::Transform>>& spawnPointsAll() const { return m_SpawnPointsAll; }
+    /// Gathers the active points of this object and below, loads and sorts them.
+    void Load();
+    /// Loads every listed point again, as a mission block is prepared.
+    void UpdateInternalData();
+    const std::vector<Engine::Ref<SpawnPointBase>>& spawnPointsAll() const { return m_SpawnPointsAll; }
+    /// The given path, or else the first one beside or under this object's parent.
+    const Engine::Ref<WayPointPath>& wayPointPath() const;
+    void wayPointPath(Engine::Ref<WayPointPath> path) { m_PointPath = std::move(path); }
+    const Engine::Ref<WayPointPath>& path() const { return wayPointPath(); }
+    /// How many enemies the mission will spawn; points with no fixed number count none.
+    int32_t GetEstimatedTotalEnemyCount() const;
+    int32_t TotalZombieCount() const { return GetEstimatedTotalEnemyCount(); }
 
 private:
-    Engine::Ref<WayPointPath> m_Path;
-    std::vector<Engine::Ref<Engine::Transform>> m_SpawnPointsAll;
+    mutable Engine::Ref<WayPointPath> m_PointPath;
+    std::vector<Engine::Ref<SpawnPointBase>> m_SpawnPointsAll;
 };
 
 }  // namespace Kelvo

@@ -511,6 +511,7 @@ Engine::Task<> Zombie::ReturnToPool() {
 
 void Zombie::ClearInstance() {
     DropTasks();
+    m_ScaleTween.Kill();
     if (m_Movement) {
         m_Movement->Jumped.Remove(this, &Zombie::OnJumped);
         m_Movement->Destroy();

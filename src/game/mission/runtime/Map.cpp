@@ -66,7 +66,11 @@ Ref<MissionSetting> Map::FindMissionSetting(int32_t number) const {
     return {};
 }
 
-Ref<MissionModeSettings> Map::modeSettings() const { return m_MissionModes->modeSetting(); }
+Ref<MissionModeSettings> Map::modeSettings() const {
+    // A map outside a running game has no mission modes: its description's own mode stands.
+    if (!m_MissionModes) return m_MissionSetting ? m_MissionSetting->missionModeSettings : nullptr;
+    return m_MissionModes->modeSetting();
+}
 
 Ref<SpawnPoints> Map::spawnPoints() const {
     return m_MissionSetting ? m_MissionSetting->spawnPoints : Ref<SpawnPoints>();

@@ -38,7 +38,7 @@ public:
 
     float shadowsDistance = 16;
     bool lookAtFirstSpawnPoint = false;
-    // TODO(mission): the spawn providers (timed, triggered, arena, titan).
+    /// The spawn provider: when and which spawn points start. Each run of the mission plays a copy of it.
     Engine::Ref<Engine::Object> spawnMethod;
     EndConditions gameEndConditions;
     bool hasEndConditions = true;

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/mission/checkpoints/CheckPoints.h"
 #include "game/mission/enemies/SpawnPoints.h"
+#include "game/mission/enemies/spawning/SpawnPointBase.h"
 #include "game/mission/lighting/MissionBlock.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/MissionModeSettings.h"
@@ -47,9 +48,29 @@ void MissionSetting::StartAction(bool active) {
     // A description that names no target has the enemies go for the player.
     if (!m_AttackTarget && m_Player) m_AttackTarget = m_Player->destroyableObject();
     SetTargetHP();
+    PrepareSpawnPoints();
     if (auto blockData = GetComponent<MissionBlockData>()) blockData->PrepareMission(*this);
     Log::Info("MissionSetting: Mission is starting with dmg: {} and hp: {}", enemiesDmgCoefficient(),
               enemiesHpCoefficient());
+}
+
+void MissionSetting::PrepareSpawnPoints() {
+    if (!spawnPoints) return;
+    spawnPoints->Load();
+    // Kinds the player has not met yet are swapped before the mission lists what it loads.
+    if (!m_Mission || !m_Mission->swapUnIntroducedEnemies()) return;
+    for (const auto& point : spawnPoints->spawnPointsAll())
+        if (point) point->SwapNonIntroducedEnemies();
+}
+
+std::vector<Engine::Ref<ZombieType>> MissionSetting::GetUsedZombieTypes() const {
+    auto kinds = m_ZombieTypes;
+    if (!spawnPoints) return kinds;
+    for (const auto& point : spawnPoints->spawnPointsAll())
+        if (point)
+            for (auto& kind : point->GetUsedAlienTypes())
+                if (kind) kinds.push_back(kind);
+    return kinds;
 }
 
 void MissionSetting::SetTargetHP() {

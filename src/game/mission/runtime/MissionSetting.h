@@ -70,8 +70,8 @@ public:
         found = {};
         return false;
     }
-    /// The enemy kinds of the spawn points; kinds may repeat.
-    std::vector<Engine::Ref<ZombieType>> GetUsedZombieTypes() const { return m_ZombieTypes; }
+    /// The enemy kinds of the spawn points and those added; kinds may repeat.
+    std::vector<Engine::Ref<ZombieType>> GetUsedZombieTypes() const;
     void AddZombieType(Engine::Ref<ZombieType> kind) { m_ZombieTypes.push_back(std::move(kind)); }
     /// Editing aid: unset checkpoints and spawn points are taken from the description's object and below.
     void FillMissionSetting();
@@ -100,6 +100,8 @@ public:
 
 private:
     void SetTargetHP();
+    /// Gathers the spawn points and swaps the kinds the mission must not send yet.
+    void PrepareSpawnPoints();
 
     Engine::Ref<DestroyableObject> m_AttackTarget;
     bool m_DisableTacticalRetreat = false;

@@ -23,7 +23,7 @@ protected:
     Ref<TestEntity> Projectile(const char* name, Vector3 at) {
         auto body = MakeBody(name, at);
         auto projectile = body.health->AddComponent<TestEntity>();
-        spawner->AddEntity(projectile);
+        spawner->SpawnEntity(projectile);
         return projectile;
     }
     void Wall(Vector3 at) {

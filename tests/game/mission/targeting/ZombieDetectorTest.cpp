@@ -56,7 +56,7 @@ TEST_F(ZombieDetectorTest, AnEnemyBehindAnotherIsSeenWithItOneBehindAWallIsNotAn
     EXPECT_EQ(detector->GetAliensWithinRange(12).size(), 1u);
     EXPECT_EQ(detector->GetEnemiesWithinRange(13).size(), 2u) << "seen or not";
     auto boss = MakeBody("Boss", {0, 0, 40}).health->AddComponent<ArenaBoss>();
-    spawner->AddEntity(boss);
+    spawner->SpawnEntity(boss);
     EXPECT_EQ(detector->GetEnemiesWithinRange(7).size(), 1u) << "the arena boss 40 away, always";
 
     front->transform().SetPosition({-30, 0, -30});

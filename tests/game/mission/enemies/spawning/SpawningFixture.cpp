@@ -1,0 +1,7 @@
+#include "SpawningFixture.h"
+
+namespace MissionTests {
+
+KELVO_REGISTER(TestProvider);
+
+}  // namespace MissionTests
