@@ -24,7 +24,10 @@ protected:
     void SetUp() override {
         Time::ResetForTests();
         m_Listener = Log::Listen([this](LogLevel level, std::string_view line) {
-            if (level >= LogLevel::Error) errors.emplace_back(line);
+            if (level < LogLevel::Error) return;
+            for (const auto& noise : ignoredErrors)
+                if (line.find(noise) != std::string_view::npos) return;
+            errors.emplace_back(line);
         });
         loop.UseVirtualClock(1.0f / 30);
         scene = SceneManager::Create("world test");
@@ -76,6 +79,8 @@ protected:
     FrameLoop loop;
     Ref<Scene> scene;
     std::vector<std::string> errors;
+    /// Error lines that a fixture expects of every test and leaves out of `errors`.
+    std::vector<std::string> ignoredErrors;
 
 private:
     int m_Listener = 0;

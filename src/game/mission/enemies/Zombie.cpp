@@ -99,7 +99,10 @@ Engine::Ref<ZombieBehaviour> Zombie::behaviour() const {
     return m_ZombieType ? m_ZombieType->behaviour : nullptr;
 }
 
-Engine::Ref<ZombieSkin> Zombie::skin() const { return m_ZombieSkin; }
+Engine::Ref<ZombieSkin> Zombie::skin() const {
+    // An enemy built with a body of its own (a preview, a test) wears that one until it takes one from its kind.
+    return m_ZombieSkin ? m_ZombieSkin : GetComponentInChildren<ZombieSkin>();
+}
 
 Engine::Ref<ZombieAnimator> Zombie::animator() const { return m_ZombieSkin ? m_ZombieSkin->animator() : nullptr; }
 

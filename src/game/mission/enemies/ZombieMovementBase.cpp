@@ -120,7 +120,6 @@ void ZombieMovementBase::UpdateMovement() {
     StepPush();
     CheckLinkEntry();
     CheckLinkCrossing();
-    if (m_Animator) m_Animator->SetMoveSpeed(isFrozen() ? 0.f : glm::length(velocity()));
 }
 
 bool ZombieMovementBase::CanStopTest() const {

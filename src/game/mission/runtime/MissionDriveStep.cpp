@@ -24,8 +24,8 @@
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/behaviours/IIdleTask.h"
 #include "game/mission/enemies/behaviours/ZombieBehaviour.h"
-#include "game/mission/enemies/formation/FormationAgent.h"
 #include "game/mission/enemies/behaviours/throwers/ThrowerZombieBehaviour.h"
+#include "game/mission/enemies/formation/FormationAgent.h"
 #include "game/mission/enemies/hazards/Barrel.h"
 #include "game/mission/enemies/projectiles/DamagingProjectile.h"
 #include "game/mission/hud/GameEndScreen.h"
@@ -541,9 +541,8 @@ const Engine::DriveStepRegistration g_Step{
     "loaded P... | mission ended STATE | mission kill enemies|player|target | "
     "mission ability | mission autoplay | mission lighting SCENARIO | mission challenges TEXT... | "
     "mission headshots N | mission line up N | mission passives NAME... | mission armour | mission crawl | "
-    "mission reuse N",
-    "mission headshots N | mission line up N | mission passives NAME... | mission enemies crossed STATE... | "
-    "mission enemies places N | mission enemies idle N | mission formations N | mission kill leader",
+    "mission reuse N | mission enemies crossed STATE... | mission enemies places N | mission enemies idle N | "
+    "mission formations N | mission kill leader",
     MissionStep};
 
 }  // namespace

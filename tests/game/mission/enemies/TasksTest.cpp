@@ -56,6 +56,8 @@ class TasksTest : public EnemyTest {
 protected:
     void SetUp() override {
         EnemyTest::SetUp();
+        // The kinds made here wear no skin: these tests are about rules, not bodies.
+        ignoredErrors = {"has no skin to wear"};
         map = Make("Map")->AddComponent<Map>();
         setting = Make("Mission")->AddComponent<MissionSetting>();
         Set(*map, "missionSetting", setting);

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/world/physics/Physics.h"
 #include "engine/world/physics/RagdollComponent.h"
+#include "game/mission/effects/Ragdoll.h"
 #include "game/mission/enemies/StuckZombieChecker.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSkin.h"
@@ -77,7 +78,7 @@ protected:
         kind->attackDistance = 1.5f;
         kind->behaviour = New<BehaviourBase>();
         // The walker's body, pooled in a mission, is the enemy's own outside one.
-        kind->skinReferences({Engine::AssetReference{"prefabs/enemies/skins/WalkerSkin"}});
+        kind->skinReferences({Engine::AssetReference{"prefabs/enemies/skins/WalkerSkin.xml"}});
         if (HasArt()) kind->LoadSkinAssetsAsync().Forget();
     }
 

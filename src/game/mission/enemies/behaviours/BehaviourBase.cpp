@@ -258,10 +258,12 @@ Engine::Task<> BehaviourBase::AttackRoutine() {
             });
         else
             m_AttackEnded = true;
+        // A swing takes a frame at least, even one whose clip ends as it starts.
         if (m_CanAttackOnRun)
             co_await AttackOnTheRun();
         else
-            while (!m_AttackEnded) co_await Engine::Wait::NextFrame();
+            do co_await Engine::Wait::NextFrame();
+            while (!m_AttackEnded);
         m_AttackAreaReachedTime = Engine::Time::time();
     }
 }

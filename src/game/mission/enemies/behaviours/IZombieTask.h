@@ -26,11 +26,4 @@ public:
     Engine::Event<TaskEndReason> OnFinished;
 };
 
-/// Gives each enemy a spawn point spawns its first task (to idle, to walk a path); the spawner calls it.
-class IAlienTaskAssigner {
-public:
-    virtual ~IAlienTaskAssigner() = default;
-    virtual void AssignTaskToZombie(const Engine::Ref<Zombie>& zombie) = 0;
-};
-
 }  // namespace Kelvo

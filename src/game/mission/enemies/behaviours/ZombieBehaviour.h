@@ -95,11 +95,6 @@ public:
     virtual bool isRegularWalkingZombie() const { return false; }
     /// Waits where it stands by design (for a free place, say), so it is not stuck.
     virtual bool standsStillOnPurpose() const { return false; }
-    /// Leads, or follows the leader of, a formation of its spawn group.
-    // TODO(behave): formation walking; until then an enemy walks alone.
-    virtual void Lead(const Engine::Ref<Navigation::Formation>& /*formation*/) {}
-    virtual void Follow(const Engine::Ref<Navigation::Formation>& /*formation*/) {}
-
     virtual void Lead(Engine::Ref<Navigation::Formation> formation);
     virtual void Follow(Engine::Ref<Navigation::Formation> formation);
     virtual void LeaveFormation();

@@ -42,6 +42,8 @@ float Formation::SpeedOf(MoveStatus status) const {
     return formationSpeed;
 }
 
+Engine::Ref<FormationAgent> Formation::leader() const { return m_Leader.Lock(); }
+
 void Formation::SetLeader(FormationAgent* agent) { m_Leader = agent ? Engine::Weak<FormationAgent>(agent) : nullptr; }
 
 Engine::Vector3 FormationLine::TargetPosition(int index, float zLookAhead, const FormationAgent& leader) const {

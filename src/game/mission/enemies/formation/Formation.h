@@ -36,7 +36,7 @@ public:
     void SetupSpeed(float speed);
     float SpeedOf(MoveStatus status) const;
     void SetLeader(FormationAgent* agent);
-    Engine::Ref<FormationAgent> leader() const { return m_Leader.Lock(); }
+    Engine::Ref<FormationAgent> leader() const;
 
     float fullSpeed = 3.5f;
     float formationSpeed = 2;

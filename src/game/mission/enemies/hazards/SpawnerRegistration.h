@@ -6,12 +6,11 @@
 namespace Kelvo {
 
 /// Makes a combatant known to the spawner (a projectile in flight, a barrel), once however often it comes back
-/// from its pool, so that targeting sees it.
-// TODO(spawn): `ZombieSpawner::SpawnEntity`, which forgets the entity at its death and raises `EntitySpawned`.
+/// from its pool, so that targeting sees it; the spawner forgets it at its death.
 inline void RegisterWithSpawner(const Engine::Ref<ZombieSpawner>& spawner, const Engine::Ref<IGameEntity>& entity) {
     if (!spawner || !entity) return;
     const auto& known = spawner->gameEntities();
-    if (std::find(known.begin(), known.end(), entity) == known.end()) spawner->AddEntity(entity);
+    if (std::find(known.begin(), known.end(), entity) == known.end()) spawner->SpawnEntity(entity);
 }
 
 }  // namespace Kelvo

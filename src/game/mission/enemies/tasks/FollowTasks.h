@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tasks/RoutineSet.h"
 #include "engine/tasks/Task.h"
+#include "game/mission/enemies/behaviours/IAlienTaskAssigner.h"
 #include "game/mission/enemies/behaviours/IZombieTask.h"
 #include "game/mission/paths/WayPointPath.h"
 

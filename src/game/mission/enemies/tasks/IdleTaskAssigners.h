@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/scene/Component.h"
 #include "game/mission/enemies/DestroyableObjectsTrigger.h"
+#include "game/mission/enemies/behaviours/IAlienTaskAssigner.h"
 #include "game/mission/enemies/behaviours/IZombieTask.h"
 #include "game/mission/enemies/tasks/IdleTaskParams.h"
 #include "game/mission/paths/WayPointPath.h"

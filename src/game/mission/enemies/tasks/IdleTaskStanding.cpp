@@ -9,7 +9,7 @@
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieAnimator.h"
 #include "game/mission/enemies/ZombieSpawner.h"
-#include "game/mission/enemies/animation/EatingAnimationSupport.h"
+#include "game/mission/enemies/animation/AnimationSupport.h"
 #include "game/mission/enemies/tasks/PathGoals.h"
 #include "game/mission/runtime/MissionSetting.h"
 #include "game/mission/targeting/AttackTarget.h"

@@ -60,6 +60,8 @@ class SpawningTest : public EnemyTest {
 protected:
     void SetUp() override {
         EnemyTest::SetUp();
+        // The kinds made here wear no skin: these tests are about rules, not bodies.
+        ignoredErrors = {"has no skin to wear"};
         auto ground = Make("Ground", {0, -0.5f, 0});
         ground->AddComponent<Engine::BoxCollider>()->SetSize({80, 1, 80});
         Make("Navigation")->AddComponent<Engine::NavMeshSurface>();

@@ -1,7 +1,0 @@
-#include "game/mission/enemies/animation/EatingAnimationSupport.h"
-
-namespace Kelvo {
-
-KELVO_REGISTER(EatingAnimationSupport);
-
-}  // namespace Kelvo
