@@ -152,8 +152,15 @@ void EnemyDriveSteps::KillAndReuse(Engine::DriveSession& session, const std::str
     int killed = 0;
     while (killed < wanted) {
         std::vector<Ref<Zombie>> fallen;
+        // One enemy is spared each round, and sent back to its spawn so that it never reaches the player: with
+        // every enemy dead the mission would be won, with the player dead lost.
+        Ref<Zombie> spared;
         for (const Ref<Zombie>& alien : std::vector(mission.spawner->aliens())) {
             if (!alien || !alien->isAlive() || killed == wanted) continue;
+            if (!spared) {
+                spared = alien;
+                continue;
+            }
             auto health = alien->destroyableObject();
             Shoot(mission, *alien, BoneOf(*alien, "Head"), health->maxHP() * 20, true);
             fallen.push_back(alien);
@@ -173,10 +180,13 @@ void EnemyDriveSteps::KillAndReuse(Engine::DriveSession& session, const std::str
             if (alien->gameObject().activeSelf()) throw DriveFailure("mission reuse: a body did not go away");
             alien->gameObject().SetActive(true);
             alien->ForcedRespawn();
+            // The spawner let it go at its death; back from the pool it is spawned anew.
+            mission.spawner->Add(alien);
             if (std::string worn = Worn(*alien); !worn.empty())
                 throw DriveFailure(
                     fmt::format("mission reuse: after {} kills an enemy back from its pool {}", killed, worn));
         }
+        if (spared && spared->isAlive()) spared->ForcedRespawn();
         session.Pass(0.5);
     }
 }

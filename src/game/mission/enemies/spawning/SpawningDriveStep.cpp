@@ -151,8 +151,8 @@ void CheckGrown() {
         // A spawn effect takes under a second; one that arrived just now is still rising, as it should.
         auto arrived = watch.arrived.find(alien.get());
         if (arrived != watch.arrived.end() && Engine::Time::time() - arrived->second < 1.0) continue;
-        const float full = alien->zombieType()->size;
-        if (alien->scale().y < full * 0.99f)
+        // The kind's size is the enemy's own scale; its body grows back to its natural one.
+        if (alien->scale().y < 0.99f)
             throw DriveFailure("spawning grown: " + alien->gameObject().name() + " is still growing");
     }
 }
