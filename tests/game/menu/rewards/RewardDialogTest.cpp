@@ -7,11 +7,13 @@
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/animators/GUIAnimatorNone.h"
+#include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/evolve/HeroEvolveManager.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
+#include "game/menu/presets/PresetGui.h"
 #include "game/menu/rewards/BigCardReward.h"
 #include "game/menu/rewards/RewardDialog.h"
 #include "game/model/data/core/WalletData.h"
@@ -103,6 +105,26 @@ TEST_F(BigCardRewardTest, AResetInTheMiddleOfTheDropStopsEverythingItStarted) {
     EXPECT_EQ(Tilt(), 0);
     EXPECT_FLOAT_EQ(group->alpha(), 1);
     EXPECT_FALSE(particles->activeSelf());
+}
+
+TEST_F(BigCardRewardTest, ARandomCardOfNoKindShowsItsAmountAloneAndAnEventTokenItsKindsOwnName) {
+    auto object = Engine::GameObject::Create("Named");
+    object->AddComponent<Engine::RectTransform>();
+    auto named = object->AddComponent<BigCardReward>();
+    auto name = Child(*object, "Name")->AddComponent<Engine::Text>();
+    auto count = Child(*object, "Amount")->AddComponent<Engine::Text>();
+    SetField(*named, "m_ItemName", name);
+    SetField(*named, "m_BottomText", count);
+    auto localization = Engine::New<Tarnwick::Core::LocalizationModule>();
+    named->Construct({localization}, {}, Engine::New<Tarnwick::Core::GUIModule>(), New<DialogCache>(), {}, {}, {}, {});
+    named->Initialize(parsing->ConvertToGameReward(RewardSetRolls::Record(RewardType::RandomCard, 3, "")), true);
+    EXPECT_EQ(count->text(), "3");
+    EXPECT_EQ(name->text(), "") << "a random card is drawn by its own look, never by its kind's picture and name";
+    // No event cycle runs to name the token's faction: the kind's own name stands in.
+    named->Initialize(parsing->ConvertToGameReward(RewardSetRolls::Record(RewardType::EventPrimaryTokens, 4, "")),
+                      true);
+    EXPECT_EQ(count->text(), "4");
+    EXPECT_EQ(name->text(), localization->Localize(RewardTypeGui::GetLocalizationName(RewardType::EventPrimaryTokens)));
 }
 
 /// The reward dialog over two rewards of coins, without a pool of cards and with animators that never wait.
