@@ -19,6 +19,8 @@
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/hud/damage/DamageNumberGui.h"
 #include "game/mission/hud/damage/SpecialHitGui.h"
+#include "game/mission/hud/healthbars/HealthBarBase.h"
+#include "game/mission/hud/healthbars/HealthBarIndicator.h"
 #include "game/mission/hud/indicators/AlienIndicatorGuiRecord.h"
 #include "game/mission/hud/indicators/AlienIndicatorsGui.h"
 #include "game/mission/hud/indicators/DefendObjectIndicator.h"
@@ -31,7 +33,8 @@
 //                                     shot; or that walker blows itself up
 //   hud enemies behind                every living enemy comes up behind the player
 //   hud attack defended               the enemy nearest the object to defend strikes it
-//   hud shows WHAT                    the HUD shows: alien-arrow, defend-danger, defend-edge, weak-part, numbers N
+//   hud shows WHAT                    the HUD shows: alien-arrow, defend-danger, defend-edge, weak-part, the bar
+//                                     of a hurt enemy in view (enemy-bar), numbers N
 namespace Kelvo {
 
 namespace {
@@ -166,6 +169,17 @@ bool WeakPartShown() {
     return false;
 }
 
+bool EnemyBarShown() {
+    for (const Ref<Zombie>& alien : LivingEnemies()) {
+        auto bar = alien->GetComponent<HealthBarBase>();
+        const auto& record = bar ? bar->indicator() : nullptr;
+        if (!record || !record->shown()) continue;
+        const Engine::Vector3 v = bar->ViewportPoint();
+        if (v.z > 0 && v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1) return true;
+    }
+    return false;
+}
+
 size_t NumbersShown() {
     size_t count = 0;
     for (const auto& number : All<DamageNumberGui>()) count += number->rented();
@@ -186,12 +200,15 @@ void Shows(const Engine::ScenarioStep& step) {
         shown = DefendShown(false, true);
     else if (what == "weak-part")
         shown = WeakPartShown();
+    else if (what == "enemy-bar")
+        shown = EnemyBarShown();
     else if (what == "numbers" && step.words.size() > 2) {
         const std::string count = std::to_string(NumbersShown());
         if (count != step.Word(2).text) throw DriveFailure("hud shows: " + count + " damage numbers are up");
         return;
     } else {
-        throw DriveFailure("hud shows: alien-arrow, defend-danger, defend-calm, defend-edge, weak-part or numbers N");
+        throw DriveFailure(
+            "hud shows: alien-arrow, defend-danger, defend-calm, defend-edge, weak-part, enemy-bar or numbers N");
     }
     if (!shown) throw DriveFailure("hud shows: no " + what + " is on the HUD");
 }
@@ -214,7 +231,7 @@ void HudStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
 const Engine::DriveStepRegistration g_Step{
     "hud",
     "hud hit plain|armour|critical|headshot|selfdestruct | hud enemies behind | hud attack defended | "
-    "hud shows alien-arrow|defend-danger|defend-calm|defend-edge|weak-part|numbers N",
+    "hud shows alien-arrow|defend-danger|defend-calm|defend-edge|weak-part|enemy-bar|numbers N",
     HudStep};
 
 }  // namespace
