@@ -13,6 +13,7 @@
 #include "game/mission/hud/HudCamera.h"
 #include "game/mission/hud/damage/DamageNumberGui.h"
 #include "game/mission/hud/damage/DamageNumbers.h"
+#include "game/mission/hud/damage/HidePoolPositionSetter.h"
 #include "game/mission/hud/damage/SpecialHitGui.h"
 #include "game/mission/hud/indicators/CollectableKillIndicatorsGui.h"
 #include "game/mission/hud/indicators/DefendObjectIndicator.h"
@@ -239,6 +240,48 @@ TEST_F(WorldMarksTest, AHealthAndArmourBarTakesOnlyItsReporterAndBlendsBothFills
     Frames(90);
     EXPECT_NEAR(health->fillAmount(), 0, 1e-4f);
     EXPECT_NEAR(armour->fillAmount(), 0.5f, 1e-4f);
+}
+
+}  // namespace HudTests
+
+namespace HudTests {
+
+TEST_F(WorldMarksTest, IdleNumbersParkBeyondTheScreensCornerOnceTheHudCameraIsFramed) {
+    auto poolsObject = Engine::GameObject::Create("Pools");
+    poolsObject->SetActive(false);
+    auto pools = poolsObject->AddComponent<KelvoPool>();
+    auto prefabObject = Ref<Engine::GameObject>(new Engine::GameObject("Number"));
+    auto prefab = prefabObject->AddComponent<DamageNumberGui>();
+    auto numbersPool = New<Tarnwick::Core::HideObjectPool>(prefab.As<Engine::Component>());
+    numbersPool->preloadCount = 2;
+    Set(*pools, "pools", std::vector<Ref<Tarnwick::Core::BasicObjectPool>>{numbersPool});
+    KelvoPool::Init();
+    poolsObject->SetActive(true);
+    Frames(2);
+
+    // The game scene starts with its HUD camera where the canvas has not yet framed it over the screen.
+    auto hudObject = Make("Unframed HUD");
+    auto render = hudObject->AddComponent<Engine::SceneCamera>();
+    auto unframed = hudObject->AddComponent<HudCamera>();
+    auto setter = New<HidePoolPositionSetter>();
+    setter->Construct(unframed, pools);
+    setter->InitAsync().Forget();
+    Frames(1);
+    hudObject->transform().SetPosition({270, 480, -100});
+    render->SetOrthographic(true, 480);
+    Frames(2);
+
+    ASSERT_EQ(numbersPool->instances().size(), 2u);
+    auto rented = pools->Rent<DamageNumberGui>();
+    ASSERT_TRUE(rented);
+    rented->transform().SetPosition({270, 480, 0});
+    pools->Return(rented.As<Engine::Component>());
+    for (const auto& number : numbersPool->instances()) {
+        const Vector3 at = number->transform().position();
+        EXPECT_LT(at.x, 0) << "an idle number stays left of the screen";
+        EXPECT_LT(at.y, 0) << "an idle number stays below the screen";
+        EXPECT_EQ(number->transform().parent(), &hudObject->transform());
+    }
 }
 
 }  // namespace HudTests
