@@ -285,3 +285,21 @@ TEST_F(WorldMarksTest, IdleNumbersParkBeyondTheScreensCornerOnceTheHudCameraIsFr
 }
 
 }  // namespace HudTests
+
+namespace HudTests {
+
+TEST_F(WorldMarksTest, EdgeMarkersKeepToTheBorderOfAWindowThatWasResized) {
+    auto layerObject = Make("Kill Icons");
+    auto rect = layerObject->AddComponent<Engine::RectTransform>();
+    rect->SetSizeDelta({1080, 1920});
+    auto layer = layerObject->AddComponent<CollectableKillIndicatorsGui>();
+    Set(*layer, "m_Transform", rect);
+    Frames(1);
+    const Vector3 farRight(100000, 0, 0);
+    EXPECT_NEAR(layer->ScreenToLocalPosition(farRight).x, 540 / 1.02f, 1e-2f);
+    // A wider window gives the layer more units across; the border moves out with it.
+    rect->SetSizeDelta({1440, 1920});
+    EXPECT_NEAR(layer->ScreenToLocalPosition(farRight).x, 720 / 1.02f, 1e-2f);
+}
+
+}  // namespace HudTests
