@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../enemies/EnemyFixture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,6 +17,8 @@
 #include "game/mission/hud/damage/DamageNumbers.h"
 #include "game/mission/hud/damage/HidePoolPositionSetter.h"
 #include "game/mission/hud/damage/SpecialHitGui.h"
+#include "game/mission/hud/healthbars/HealthBarBase.h"
+#include "game/mission/hud/healthbars/HealthBarIndicator.h"
 #include "game/mission/hud/indicators/CollectableKillIndicatorsGui.h"
 #include "game/mission/hud/indicators/DefendObjectIndicator.h"
 #include "game/mission/hud/indicators/IndicatorTools.h"
@@ -61,6 +65,27 @@ protected:
         return hit;
     }
 
+    /// The mission pool with one hiding pool of `count` copies of a `T`, preloaded; `dress` furnishes the template.
+    template <class T>
+    Ref<KelvoPool> PoolOf(Ref<Tarnwick::Core::HideObjectPool>& hiding, int count = 2,
+                          const std::function<void(T&)>& dress = {}) {
+        auto poolsObject = Engine::GameObject::Create("Pools");
+        poolsObject->SetActive(false);
+        auto pools = poolsObject->AddComponent<KelvoPool>();
+        auto& prefabObject = templates.emplace_back(new Engine::GameObject("Template"));
+        auto prefab = prefabObject->AddComponent<T>();
+        if (dress) dress(*prefab);
+        hiding = New<Tarnwick::Core::HideObjectPool>(prefab.template As<Engine::Component>());
+        hiding->preloadCount = count;
+        Set(*pools, "pools", std::vector<Ref<Tarnwick::Core::BasicObjectPool>>{hiding});
+        KelvoPool::Init();
+        poolsObject->SetActive(true);
+        Frames(2);
+        return pools;
+    }
+
+    /// The pools' templates, which live outside the scene.
+    std::vector<Ref<Engine::GameObject>> templates;
     Ref<Engine::SceneCamera> camera;
     Ref<GameCamera> gameCamera;
     Ref<PlayerController> player;
@@ -247,17 +272,8 @@ TEST_F(WorldMarksTest, AHealthAndArmourBarTakesOnlyItsReporterAndBlendsBothFills
 namespace HudTests {
 
 TEST_F(WorldMarksTest, IdleNumbersParkBeyondTheScreensCornerOnceTheHudCameraIsFramed) {
-    auto poolsObject = Engine::GameObject::Create("Pools");
-    poolsObject->SetActive(false);
-    auto pools = poolsObject->AddComponent<KelvoPool>();
-    auto prefabObject = Ref<Engine::GameObject>(new Engine::GameObject("Number"));
-    auto prefab = prefabObject->AddComponent<DamageNumberGui>();
-    auto numbersPool = New<Tarnwick::Core::HideObjectPool>(prefab.As<Engine::Component>());
-    numbersPool->preloadCount = 2;
-    Set(*pools, "pools", std::vector<Ref<Tarnwick::Core::BasicObjectPool>>{numbersPool});
-    KelvoPool::Init();
-    poolsObject->SetActive(true);
-    Frames(2);
+    Ref<Tarnwick::Core::HideObjectPool> numbersPool;
+    auto pools = PoolOf<DamageNumberGui>(numbersPool);
 
     // The game scene starts with its HUD camera where the canvas has not yet framed it over the screen.
     auto hudObject = Make("Unframed HUD");
@@ -300,6 +316,49 @@ TEST_F(WorldMarksTest, EdgeMarkersKeepToTheBorderOfAWindowThatWasResized) {
     // A wider window gives the layer more units across; the border moves out with it.
     rect->SetSizeDelta({1440, 1920});
     EXPECT_NEAR(layer->ScreenToLocalPosition(farRight).x, 720 / 1.02f, 1e-2f);
+}
+
+}  // namespace HudTests
+
+namespace HudTests {
+
+TEST_F(WorldMarksTest, AWorldBarIsRentedOnlyWhileHurtAndShrinksWithDistance) {
+    Ref<Tarnwick::Core::HideObjectPool> barsPool;
+    auto pools = PoolOf<HealthBarIndicator>(barsPool, 1, [](HealthBarIndicator& template_) {
+        for (const char* part : {"m_Progress", "m_HitImage"}) {
+            auto image = Engine::GameObject::Create(part, &template_.transform());
+            image->AddComponent<Engine::RectTransform>();
+            Set(template_, part, image->AddComponent<Engine::Image>());
+        }
+    });
+    Body barricade = MakeBody("Barricade", {0, 0, 8});
+    auto bar = barricade.health->gameObject().AddComponent<PlayerObjectHealthBar>();
+    bar->Construct(hud, pools, player);
+    EXPECT_FALSE(bar->indicator()) << "a whole barricade holds no record";
+
+    barricade.health->DoDamage(Hit(30));
+    auto record = bar->indicator();
+    ASSERT_TRUE(record);
+    Frames(30);
+    EXPECT_TRUE(record->shown());
+    EXPECT_NEAR(record->progress()->fillAmount(), 0.7f, 1e-4f);
+    EXPECT_EQ(record->transform().parent(), &hud->transform());
+    // Healed back to the full amount, it keeps its record for the next hit.
+    barricade.health->Heal(30, false);
+    Frames(30);
+    EXPECT_NEAR(record->progress()->fillAmount(), 1, 1e-4f);
+    EXPECT_EQ(bar->indicator(), record);
+
+    const std::pair<float, float> distances[] = {{8, 0.5f}, {2, 1.2f}, {20, 0.3f}};
+    for (auto [distance, scale] : distances) {
+        barricade.health->transform().SetPosition({0, 0, distance});
+        Frames(1);
+        EXPECT_NEAR(record->transform().localScale().x, scale, 1e-4f) << "at " << distance << " m";
+    }
+    barricade.health->DoDamage(Hit(500));
+    Frames(30);
+    EXPECT_FALSE(bar->indicator()) << "a destroyed barricade gives its record back";
+    EXPECT_EQ(pools->Rent<HealthBarIndicator>(), record);
 }
 
 }  // namespace HudTests
