@@ -22,6 +22,7 @@
 #include "game/mission/hud/indicators/CollectableKillIndicatorsGui.h"
 #include "game/mission/hud/indicators/DefendObjectIndicator.h"
 #include "game/mission/hud/indicators/IndicatorTools.h"
+#include "game/mission/hud/indicators/PartIndicators.h"
 #include "game/mission/hud/progress/SmoothingMissionProgressGui.h"
 #include "game/mission/hud/reloading/ReloadingZoneGui.h"
 #include "game/mission/player/PlayerController.h"
@@ -65,23 +66,36 @@ protected:
         return hit;
     }
 
-    /// The mission pool with one hiding pool of `count` copies of a `T`, preloaded; `dress` furnishes the template.
+    /// A hiding pool of `count` copies of a `T` under a name; `dress` furnishes the template.
     template <class T>
-    Ref<KelvoPool> PoolOf(Ref<Tarnwick::Core::HideObjectPool>& hiding, int count = 2,
-                          const std::function<void(T&)>& dress = {}) {
-        auto poolsObject = Engine::GameObject::Create("Pools");
-        poolsObject->SetActive(false);
-        auto pools = poolsObject->AddComponent<KelvoPool>();
+    Ref<Tarnwick::Core::HideObjectPool> HidingPoolOf(int count, const std::function<void(T&)>& dress = {},
+                                                     std::string name = {}) {
         auto& prefabObject = templates.emplace_back(new Engine::GameObject("Template"));
         auto prefab = prefabObject->AddComponent<T>();
         if (dress) dress(*prefab);
-        hiding = New<Tarnwick::Core::HideObjectPool>(prefab.template As<Engine::Component>());
+        auto hiding = New<Tarnwick::Core::HideObjectPool>(prefab.template As<Engine::Component>());
         hiding->preloadCount = count;
-        Set(*pools, "pools", std::vector<Ref<Tarnwick::Core::BasicObjectPool>>{hiding});
+        hiding->poolName = std::move(name);
+        return hiding;
+    }
+
+    /// The mission pool over these pools, preloaded.
+    Ref<KelvoPool> Pools(std::vector<Ref<Tarnwick::Core::BasicObjectPool>> pools) {
+        auto poolsObject = Engine::GameObject::Create("Pools");
+        poolsObject->SetActive(false);
+        auto registry = poolsObject->AddComponent<KelvoPool>();
+        Set(*registry, "pools", std::move(pools));
         KelvoPool::Init();
         poolsObject->SetActive(true);
         Frames(2);
-        return pools;
+        return registry;
+    }
+
+    template <class T>
+    Ref<KelvoPool> PoolOf(Ref<Tarnwick::Core::HideObjectPool>& hiding, int count = 2,
+                          const std::function<void(T&)>& dress = {}) {
+        hiding = HidingPoolOf<T>(count, dress);
+        return Pools({hiding});
     }
 
     /// The pools' templates, which live outside the scene.
@@ -359,6 +373,53 @@ TEST_F(WorldMarksTest, AWorldBarIsRentedOnlyWhileHurtAndShrinksWithDistance) {
     Frames(30);
     EXPECT_FALSE(bar->indicator()) << "a destroyed barricade gives its record back";
     EXPECT_EQ(pools->Rent<HealthBarIndicator>(), record);
+}
+
+}  // namespace HudTests
+
+namespace HudTests {
+
+TEST_F(WorldMarksTest, AnObjectsMarkerWaitsTwoFramesThenStandsOverItOrOnTheBorderAndGoesWithIt) {
+    auto record = [](InGameIndicatorImageRecord& template_) {
+        Set(template_, "m_IndicatorCanvasGroup", template_.gameObject().AddComponent<Engine::CanvasGroup>());
+    };
+    auto pools = Pools({HidingPoolOf<InGameIndicatorImageRecord>(1, record, "Over"),
+                        HidingPoolOf<InGameIndicatorImageRecord>(1, record, "Edge")});
+    Body prop = MakeBody("Prop", {0, -1, 3});
+    auto markerObject = Make("Marker");
+    markerObject->SetActive(false);
+    auto marker = markerObject->AddComponent<DestroyableObjectIndicator>();
+    marker->Construct(player, hud, pools);
+    marker->inScreenIndicator = "Over";
+    marker->outScreenIndicator = "Edge";
+    marker->SetOwner(prop.health);
+    markerObject->SetActive(true);
+    const auto over = marker->indicatorInScreen(), edge = marker->indicatorOutScreen();
+    ASSERT_TRUE(over && edge);
+    Frames(2);
+    EXPECT_FLOAT_EQ(over->alpha(), 0) << "nothing shows in the first two frames";
+
+    struct Case {
+        const char* what;
+        Vector3 at;
+        float overAlpha, edgeAlpha, overScale;
+    };
+    const Case cases[] = {
+        {"near, in view", {0, -1, 3}, 1, 0, 1},
+        {"far, in view", {0, -1, 24}, 1, 0, 0.3f},
+        {"behind the camera", {0, -1, -10}, 0, 1, 0.3f},
+    };
+    for (const Case& c : cases) {
+        prop.health->transform().SetPosition(c.at);
+        Frames(1);
+        EXPECT_FLOAT_EQ(over->alpha(), c.overAlpha) << c.what;
+        EXPECT_FLOAT_EQ(edge->alpha(), c.edgeAlpha) << c.what;
+        EXPECT_NEAR(over->transform().localScale().x, c.overScale, 1e-4f) << c.what;
+    }
+    prop.health->ForceKill();
+    EXPECT_FALSE(marker->indicatorInScreen());
+    EXPECT_FALSE(marker->indicatorOutScreen());
+    EXPECT_FLOAT_EQ(edge->alpha(), 0);
 }
 
 }  // namespace HudTests
