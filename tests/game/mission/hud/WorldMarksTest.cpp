@@ -12,6 +12,7 @@
 #include "framework/core/pools/BasicObjectPool.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/mission/camera/GameCamera.h"
+#include "game/mission/enemies/shields/ProtectionBubble.h"
 #include "game/mission/hud/HudCamera.h"
 #include "game/mission/hud/damage/DamageNumberGui.h"
 #include "game/mission/hud/damage/DamageNumbers.h"
@@ -21,6 +22,7 @@
 #include "game/mission/hud/healthbars/HealthBarIndicator.h"
 #include "game/mission/hud/indicators/CollectableKillIndicatorsGui.h"
 #include "game/mission/hud/indicators/DefendObjectIndicator.h"
+#include "game/mission/hud/indicators/InGameIndicatorRecords.h"
 #include "game/mission/hud/indicators/IndicatorTools.h"
 #include "game/mission/hud/indicators/PartIndicators.h"
 #include "game/mission/hud/progress/SmoothingMissionProgressGui.h"
@@ -420,6 +422,48 @@ TEST_F(WorldMarksTest, AnObjectsMarkerWaitsTwoFramesThenStandsOverItOrOnTheBorde
     EXPECT_FALSE(marker->indicatorInScreen());
     EXPECT_FALSE(marker->indicatorOutScreen());
     EXPECT_FLOAT_EQ(edge->alpha(), 0);
+}
+
+}  // namespace HudTests
+
+namespace HudTests {
+
+TEST_F(WorldMarksTest, ABubblesCounterPulsesOnlyAsItAppearsAndItsRingFillsWithTheRecharge) {
+    auto bubble = Make("Bubble")->AddComponent<ProtectionBubble>();
+    auto markerObject = Make("Bubble Marker");
+    auto marker = markerObject->AddComponent<InGameIndicatorProtectiveBubble>();
+    auto part = [&](const char* name) {
+        auto object = Engine::GameObject::Create(name, &markerObject->transform());
+        object->AddComponent<Engine::RectTransform>();
+        return object;
+    };
+    auto ring = part("Ring")->AddComponent<Engine::Image>();
+    auto counter = part("Counter")->AddComponent<Engine::Text>();
+    Set(*marker, "m_IndicatorIcon", ring);
+    Set(*marker, "m_IndicatorText", counter);
+
+    bubble->rechargeProgress(0.25f);
+    marker->Set(*bubble);
+    EXPECT_EQ(counter->text(), "") << "no kills needed, no counter";
+    EXPECT_FLOAT_EQ(ring->fillAmount(), 0.25f);
+
+    bubble->killsNeeded(3);
+    marker->Set(*bubble);
+    EXPECT_EQ(counter->text(), "3");
+    Frames(9);
+    EXPECT_GT(counter->transform().localScale().x, 1.5f) << "the appearing counter swells";
+    Frames(60);
+    EXPECT_NEAR(counter->transform().localScale().x, 1, 1e-4f) << "and comes back to its size";
+
+    bubble->killsNeeded(2);
+    marker->Set(*bubble);
+    Frames(9);
+    EXPECT_EQ(counter->text(), "2");
+    EXPECT_NEAR(counter->transform().localScale().x, 1, 1e-4f) << "a change of a shown counter does not pulse";
+
+    marker->AnimateIndicator(2);
+    Frames(30);
+    EXPECT_NEAR(ring->transform().localScale().x, 1.2f, 1e-4f);
 }
 
 }  // namespace HudTests
