@@ -467,3 +467,34 @@ TEST_F(WorldMarksTest, ABubblesCounterPulsesOnlyAsItAppearsAndItsRingFillsWithTh
 }
 
 }  // namespace HudTests
+
+namespace HudTests {
+
+TEST_F(WorldMarksTest, AHitPartlyStoppedByArmourFloatsTheArmoursShareInBlueAndThenTheRest) {
+    auto pool = Pools({HidingPoolOf<DamageNumberGui>(3, [](DamageNumberGui& template_) {
+        auto label = Engine::GameObject::Create("Number", &template_.transform());
+        label->AddComponent<Engine::RectTransform>();
+        Set(template_, "m_Text", label->AddComponent<Engine::Text>());
+    })});
+    Body body = Target();
+    numbers->Construct(hud, pool, player, {});
+    body.health->DoDamage(PlayerHit(body, 40, 10));
+
+    std::vector<std::pair<std::string, Engine::Color>> shown;
+    for (const auto& number : pool->Get<Tarnwick::Core::HideObjectPool, DamageNumberGui>().front()->instances()) {
+        auto effect = number.As<DamageNumberGui>();
+        if (effect->rented()) shown.emplace_back(effect->text()->text(), effect->text()->color());
+    }
+    ASSERT_EQ(shown.size(), 2u);
+    std::ranges::sort(shown, {}, [](const auto& entry) { return std::stoi(entry.first); });
+    EXPECT_EQ(shown[0].first, "10");
+    EXPECT_EQ(shown[0].second.WithAlpha(1), KelvoColors::blueArmorDamage().WithAlpha(1));
+    EXPECT_EQ(shown[1].first, "40");
+    EXPECT_EQ(shown[1].second.WithAlpha(1), KelvoColors::white().WithAlpha(1));
+    // Each goes back to the pool once its fade is over.
+    Frames(120);
+    for (const auto& number : pool->Get<Tarnwick::Core::HideObjectPool, DamageNumberGui>().front()->instances())
+        EXPECT_FALSE(number.As<DamageNumberGui>()->rented());
+}
+
+}  // namespace HudTests
