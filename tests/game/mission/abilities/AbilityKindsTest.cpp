@@ -7,6 +7,7 @@
 #include "game/mission/abilities/kinds/BigBoomAbility.h"
 #include "game/mission/abilities/kinds/GrenadeThrowAbility.h"
 #include "game/mission/abilities/kinds/RocketAbility.h"
+#include "game/mission/abilities/props/MobilePhone.h"
 #include "game/mission/weapons/ammo/Grenades.h"
 #include "game/mission/weapons/explosions/DamageExplosion.h"
 
@@ -84,6 +85,33 @@ TEST(GrenadeArcTest, TheLaunchSpeedCarriesTheGrenadeThroughItsAimPoint) {
         const Vector3 at = c.from + velocity * time + Vector3(0, -0.5f * Kelvo::Grenade::kGravity * time * time, 0);
         EXPECT_NEAR(glm::distance(at, c.to), 0, 0.05f) << c.to.x << "," << c.to.y << "," << c.to.z;
     }
+}
+
+class LaunchPointTest : public EnemyTest {};
+
+TEST_F(LaunchPointTest, ThrowsLeaveTheLauncherInTheHandAndTheThrowPointOnceItIsBackInItsPool) {
+    auto camera = Make("Camera", {0, 1.6f, 0});
+    auto throwPoint = Make("Throw point", {0.3f, 1.4f, 0.5f});
+    auto launcher = Make("Launcher", {-0.3f, 1.3f, 0.6f})->AddComponent<Kelvo::GrenadeLauncher>();
+    auto muzzle = Engine::GameObject::Create("Muzzle", &launcher->transform());
+    muzzle->transform().SetLocalPosition({0, 0, 0.4f});
+    Set(*launcher, "launchPoint", Ref<Engine::Transform>(&muzzle->transform()));
+    using Kelvo::ThrowAiming;
+    const Engine::Transform& view = camera->transform();
+    launcher->OnRented();
+    EXPECT_NEAR(glm::distance(ThrowAiming::LaunchPoint(launcher.get(), &throwPoint->transform(), view),
+                              Vector3(-0.3f, 1.3f, 1.0f)),
+                0, 1e-4f)
+        << "the muzzle of the launcher in the hand";
+    // The pool takes the launcher back to where it keeps its objects; a throw during a reload comes after.
+    launcher->OnReturned();
+    launcher->transform().SetPosition({0, -50, 0});
+    EXPECT_NEAR(glm::distance(ThrowAiming::LaunchPoint(launcher.get(), &throwPoint->transform(), view),
+                              Vector3(0.3f, 1.4f, 0.5f)),
+                0, 1e-4f)
+        << "not from where the pool keeps it";
+    EXPECT_NEAR(glm::distance(ThrowAiming::LaunchPoint(nullptr, nullptr, view), Vector3(0.2f, 1.4f, 0.4f)), 0, 1e-4f)
+        << "just before the eye without either";
 }
 
 class ExplosionTest : public EnemyTest {

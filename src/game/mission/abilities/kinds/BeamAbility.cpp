@@ -142,14 +142,14 @@ Engine::Task<> BeamAbility::DoRayCasting(Engine::Vector3 startPos, Engine::Vecto
 }
 
 void BeamAbility::Damage(Engine::Vector3 position, float damageAmount) {
-    // Gather first: a kill changes the scene's lists while the burn is being dealt.
+    // Gather first, from the first colliders a query buffer holds: a kill changes the scene's lists while the
+    // burn is being dealt.
+    const auto colliders = Engine::Physics::OverlapSphere(
+        position, m_Setup->dmgRadius, 1u << KelvoLayers::destroyableObjects, Engine::QueryTriggers::Ignore);
     std::vector<Engine::Ref<DestroyablePart>> parts;
-    for (const auto& collider : Engine::Physics::OverlapSphere(
-             position, m_Setup->dmgRadius, 1u << KelvoLayers::destroyableObjects, Engine::QueryTriggers::Ignore)) {
-        if (parts.size() >= 32) break;
-        if (auto part = collider ? collider->GetComponent<DestroyablePart>() : Engine::Ref<DestroyablePart>())
+    for (size_t k = 0; k < colliders.size() && k < kMaxColliders; ++k)
+        if (auto part = colliders[k] ? colliders[k]->GetComponent<DestroyablePart>() : Engine::Ref<DestroyablePart>())
             parts.push_back(part);
-    }
     const ElementType element = owner() ? owner()->damageType() : ElementType::None;
     for (const auto& part : parts) {
         auto body = part->destroyableObject();

@@ -35,6 +35,8 @@ public:
     static constexpr float kDamageInterval = 0.3f;
     /// What the beam lands on: the ground and obstacles.
     static constexpr uint32_t kGroundMask = 257u;
+    /// The most colliders one burn reads.
+    static constexpr size_t kMaxColliders = 32;
 
     AbilityCategory category() const override { return AbilityCategory::Offensive; }
     void Init(Engine::Ref<AbilityReferenceHolder> referenceHolder, Engine::Ref<IAbilityItem> abilityItem,
