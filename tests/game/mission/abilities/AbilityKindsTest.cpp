@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../enemies/EnemyFixture.h"
+#include "engine/world/navigation/NavMeshSurface.h"
 #include "game/mission/abilities/kinds/AirStrikeAbility.h"
 #include "game/mission/abilities/kinds/BackstabAbility.h"
 #include "game/mission/abilities/kinds/BeamAbility.h"
@@ -8,6 +9,7 @@
 #include "game/mission/abilities/kinds/GrenadeThrowAbility.h"
 #include "game/mission/abilities/kinds/RocketAbility.h"
 #include "game/mission/abilities/props/MobilePhone.h"
+#include "game/mission/runtime/KelvoLayers.h"
 #include "game/mission/weapons/ammo/Grenades.h"
 #include "game/mission/weapons/explosions/DamageExplosion.h"
 
@@ -224,6 +226,23 @@ TEST_F(BeamTest, TheImpactShrinksAwayWhenTheSweepEndsAndIsWholeAgainForTheNextUs
     Frames(10);
     EXPECT_FALSE(finish.IsRunning());
     EXPECT_FLOAT_EQ(impact->transform().localScale().x, 1) << "ready for the next sweep";
+}
+
+TEST_F(BeamTest, TheBeamLandsOnSolidGroundElseOnTheWalkableMeshAndNowhereOverAVoid) {
+    // Walkable ground that the beam's downward ray does not meet, as the streets have, with a crate on it.
+    auto ground = Make("Ground", {0, -0.5f, 0});
+    ground->SetLayer(Kelvo::KelvoLayers::shootableObstacle);
+    ground->AddComponent<Engine::BoxCollider>()->SetSize({20, 1, 20});
+    Make("Crate", {4, 0.5f, 4})->AddComponent<Engine::BoxCollider>()->SetSize({1, 1, 1});
+    Make("Navigation")->AddComponent<Engine::NavMeshSurface>();
+    Frames(1);
+    const auto onCrate = Kelvo::BeamAbility::PointOfImpact({4, 1, 4});
+    ASSERT_TRUE(onCrate);
+    EXPECT_NEAR(onCrate->y, 1, 1e-3f) << "on what the ray meets first";
+    const auto onMesh = Kelvo::BeamAbility::PointOfImpact({-3, 1, 2});
+    ASSERT_TRUE(onMesh) << "the walkable ground without colliders of its own";
+    EXPECT_NEAR(glm::distance(*onMesh, Vector3(-3, 0, 2)), 0, 0.3f);
+    EXPECT_FALSE(Kelvo::BeamAbility::PointOfImpact({60, 1, 60})) << "over a void";
 }
 
 }  // namespace
