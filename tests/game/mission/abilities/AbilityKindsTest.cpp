@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "../../model/items/ItemsFixture.h"
 #include "../enemies/EnemyFixture.h"
+#include "engine/inject/Container.h"
 #include "engine/world/navigation/NavMeshSurface.h"
+#include "framework/core/sound/SoundsManager.h"
+#include "game/mission/abilities/AbilityReferenceHolder.h"
 #include "game/mission/abilities/kinds/AirStrikeAbility.h"
 #include "game/mission/abilities/kinds/BackstabAbility.h"
 #include "game/mission/abilities/kinds/BeamAbility.h"
@@ -9,9 +13,18 @@
 #include "game/mission/abilities/kinds/GrenadeThrowAbility.h"
 #include "game/mission/abilities/kinds/RocketAbility.h"
 #include "game/mission/abilities/props/MobilePhone.h"
+#include "game/mission/camera/GameCamera.h"
+#include "game/mission/effects/ParticlesSystem.h"
+#include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/KelvoLayers.h"
+#include "game/mission/runtime/KelvoPool.h"
+#include "game/mission/targeting/AlienTargeting.h"
 #include "game/mission/weapons/ammo/Grenades.h"
+#include "game/mission/weapons/ammo/Missile.h"
 #include "game/mission/weapons/explosions/DamageExplosion.h"
+#include "game/model/items/abilities/AbilityDefinition.h"
+#include "game/model/tables/abilities/AbilityDamageConfig.h"
 
 namespace MissionTests {
 namespace {
@@ -178,6 +191,79 @@ TEST(RocketVolleyTest, MissilesAlternateSidesFromTheStartSideAndTheFanHasNoWidth
     EXPECT_FLOAT_EQ(RocketAbility::FanTurn(0, 5), 0);
     EXPECT_FLOAT_EQ(RocketAbility::TrailRate(20), 5);
     EXPECT_TRUE(std::isfinite(RocketAbility::TrailRate(0))) << "a target touching the launch point";
+}
+
+/// A rocket ability set up for a barrage, with the mission's pool of missiles, a camera and a field of no enemies.
+class RocketBarrageTest : public EnemyTest {
+protected:
+    void TearDown() override {
+        hero->DropItems();
+        EnemyTest::TearDown();
+    }
+    Ref<Kelvo::RocketAbility> Barrage(int rockets) {
+        pool = Make("Pool")->AddComponent<Kelvo::KelvoPool>();
+        // The services the missiles and their blasts are injected with.
+        auto services = New<Engine::Container>();
+        services->Bind(Make("Sounds")->AddComponent<Tarnwick::Core::SoundsManager>());
+        services->Bind(Make("Player")->AddComponent<Kelvo::PlayerController>());
+        services->Bind(Make("Particles")->AddComponent<Kelvo::ParticlesSystem>());
+        pool->Construct({}, services);
+        auto missile = Make("Missile");
+        missile->AddComponent<Kelvo::DamageExplosion>();
+        auto prefab = missile->AddComponent<Kelvo::Missile>();
+        missile->SetActive(false);
+        pool->AddPrefabToPool(prefab, "");
+        // Only the camera's place and facing are read: it looks along +z from eye height.
+        auto view = Make("View", {0, 1.6f, 0});
+        view->SetActive(false);
+        auto holder = New<Kelvo::AbilityReferenceHolder>();
+        holder->mainPool = pool;
+        holder->gameCamera = view->AddComponent<Kelvo::GameCamera>();
+        holder->alienTargeting = New<Kelvo::AlienTargeting>(Make("Spawner")->AddComponent<Kelvo::ZombieSpawner>());
+        auto setup = New<Kelvo::RocketAbilitySetup>();
+        setup->barrage = true;
+        setup->rocketsAmount = rockets;
+        auto definition = New<Kelvo::RocketAbilityDefinition>();
+        definition->abilitySetup = setup;
+        Kelvo::AbilityItemSetup item;
+        item.id = "Volley";
+        item.definition = definition;
+        item.config = TablesTests::Filled<Kelvo::AbilityDamageConfig>(
+            {{"itemLevel", "cardId", "cardCount", "softCost", "power", "rechargeTime", "damage"},
+             {"1", "", "0", "0", "1", "10", "50"}});
+        auto rocket = Make("Rocket")->AddComponent<Kelvo::RocketAbility>();
+        rocket->Init(holder, New<Kelvo::DamageAbilityItem>(*hero, item), nullptr);
+        return rocket;
+    }
+    /// Where the missiles in flight are headed.
+    std::vector<Vector3> Aims() const {
+        std::vector<Vector3> aims;
+        for (const auto& missile : pool->GetComponentsInChildren<Kelvo::Missile>())
+            if (missile->flying()) aims.push_back(missile->targetPosition());
+        return aims;
+    }
+
+    Ref<ItemsTests::TestHero> hero = New<ItemsTests::TestHero>();
+    Ref<Kelvo::KelvoPool> pool;
+};
+
+TEST_F(RocketBarrageTest, ABarrageThatFindsNoTargetFliesStraightAheadOfTheViewAsASalvoDoes) {
+    auto rocket = Barrage(2);
+    Frames(1);
+    rocket->DoAbility();
+    auto aims = Aims();
+    ASSERT_EQ(aims.size(), 1u) << "the first missile leaves at once";
+    Frames(12);
+    for (const Vector3& aim : Aims())
+        if (glm::distance(aim, aims.front()) > 1e-3f) aims.push_back(aim);
+    ASSERT_EQ(aims.size(), 2u) << "the second leaves after the barrage's pause";
+    for (const Vector3& aim : aims) {
+        EXPECT_NEAR(aim.z, 1, 1e-3f) << "a metre ahead of where it left, not at a point of an earlier flight";
+        EXPECT_NEAR(aim.y, 1.85f, 1e-3f);
+    }
+    EXPECT_NEAR(aims[0].x, -aims[1].x, 1e-3f) << "from either side of the view";
+    EXPECT_NEAR(std::abs(aims[0].x), 1, 1e-3f);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST(BigBoomDropTest, UnderARoofTheDropSlidesTowardsTheCamerasLineUntilTheGroundIsNearTheTargetsHeight) {
