@@ -5,7 +5,9 @@
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
+#include "engine/scene/DefinitionAssets.h"
 #include "engine/scene/GameObject.h"
+#include "game/mission/abilities/kinds/turrets/TurretSpawnPoints.h"
 #include "game/mission/enemies/DamageInfo.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/Zombie.h"
@@ -29,6 +31,7 @@
 //       critical    the player's weapon has a higher critical chance
 //       as-before   the player's weapon fires, counts ammunition and strikes critically as it did
 //       unharmed    nothing of the player's side has hurt the player
+//   ability slots free                no turret stands on any of the places turrets take, in any mission
 namespace Kelvo {
 
 namespace {
@@ -191,15 +194,26 @@ void CheckChanges(const Engine::ScenarioStep& step) {
     }
 }
 
+void CheckSlotsFree() {
+    auto points = Engine::DefinitionAssets::Load<TurretSpawnPoints>("definitions/Game/TurretSpawnPoints");
+    if (!points) throw DriveFailure("ability slots: the game has no turret places");
+    int taken = 0;
+    for (const auto* list : {&points->points, &points->vehiclePoints})
+        for (const auto& point : *list)
+            if (point && !point->isFree()) ++taken;
+    if (taken > 0) throw DriveFailure(fmt::format("ability slots free: {} places are still taken", taken));
+}
+
 void AbilityStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
     if (step.words.size() == 1 && step.Word(0).text == "watch") return StartWatch();
     if (step.words.size() == 2 && step.Word(0).text == "wound") return Wound(step.Word(1).text);
+    if (step.words.size() == 2 && step.Word(0).text == "slots" && step.Word(1).text == "free") return CheckSlotsFree();
     if (step.words.size() >= 2 && step.Word(0).text == "sees") return CheckChanges(step);
-    throw DriveFailure("ability: wound N | watch | sees CHANGE...");
+    throw DriveFailure("ability: wound N | watch | sees CHANGE... | slots free");
 }
 
-const Engine::DriveStepRegistration g_Step{"ability", "ability wound N | ability watch | ability sees CHANGE...",
-                                           AbilityStep};
+const Engine::DriveStepRegistration g_Step{
+    "ability", "ability wound N | ability watch | ability sees CHANGE... | ability slots free", AbilityStep};
 
 }  // namespace
 
