@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StableSort.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
@@ -31,6 +32,7 @@
 //       critical    the player's weapon has a higher critical chance
 //       as-before   the player's weapon fires, counts ammunition and strikes critically as it did
 //       unharmed    nothing of the player's side has hurt the player
+//       nearest-N   the N enemies watched nearest to the player are hurt, and no other
 //   ability slots free                no turret stands on any of the places turrets take, in any mission
 namespace Kelvo {
 
@@ -157,6 +159,23 @@ bool Pushed(const Watched& enemy, const PlayerController& player) {
     return enemy.SameLife() && Away(player.transform(), *enemy.body) >= enemy.distance + 1;
 }
 
+/// The N watched enemies nearest the player hurt, the others not.
+bool NearestHurt(const std::string& count, const PlayerController& player, std::string& seen) {
+    std::vector<Watched> enemies = TheWatch().enemies;
+    Engine::StableSort(enemies.begin(), enemies.end(),
+                       [](const Watched& a, const Watched& b) { return a.distance < b.distance; });
+    const size_t wanted = static_cast<size_t>(std::stoi(count));
+    seen.clear();
+    bool holds = true;
+    for (size_t i = 0; i < enemies.size(); ++i) {
+        const bool hurt = Hurt(enemies[i], player);
+        seen += fmt::format("{}{:.1f} m {}", i ? ", " : "enemies by distance: ", enemies[i].distance,
+                            hurt ? "hurt" : "unhurt");
+        if (hurt != (i < wanted)) holds = false;
+    }
+    return holds;
+}
+
 /// Whether the change holds, and what was seen when it does not.
 bool Holds(const std::string& change, const PlayerController& player, std::string& seen) {
     const Watch& watch = TheWatch();
@@ -177,6 +196,7 @@ bool Holds(const std::string& change, const PlayerController& player, std::strin
         // A chance added and taken back again may differ in its last bit.
         return std::abs(weapon.fireTime - watch.weapon.fireTime) < 1e-5f &&
                std::abs(weapon.critical - watch.weapon.critical) < 1e-5f && weapon.unlimited == watch.weapon.unlimited;
+    if (change.starts_with("nearest-")) return NearestHurt(change.substr(8), player, seen);
     if (change == "unharmed") {
         seen = fmt::format("{} hits of the player's own side on the player", watch.friendlyHits);
         return watch.friendlyHits == 0;
