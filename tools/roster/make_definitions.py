@@ -37,6 +37,7 @@ ABILITY_ICONS = {
     "PoisonFrenzy": "poison-bottle", "Rocket": "rocket", "RocketDrone": "missile-swarm", "ShockWave": "earth-crack",
     "ShockWavePoison": "poison-gas", "ShockWaveRadioactive": "radioactive", "ShockWaveSlowdown": "snowflake-1",
     "ShockWaveStun": "lightning-helix", "SpiderBot": "spider-bot", "Turret": "turret", "Zappa": "electrical-crescent",
+    "Heal": "healing", "RocketTurret": "missile-pod",
 }
 # The reward cards of currencies and the like: (sprite name, icon, tint, shade).
 REWARD_CARDS = [
@@ -126,6 +127,8 @@ def ability_definition(h):
                    gameSprite=f"ability-{h.ability}",
                    abilityType=f"Kelvo::{ABILITY_CLASSES.get(h.ability, h.ability + 'Ability')}", configType=config,
                    initialCoolDown="3")
+    if h.ability not in ABILITY_SETUPS:
+        return head
     values = "".join(f" {name}={quoteattr(value)}" for name, value in ABILITY_SETUP_VALUES.get(h.ability, {}).items())
     setup = f"<abilitySetup type=\"{ABILITY_SETUPS[h.ability]}\"{values}"
     children = ABILITY_SETUP_CHILDREN.get(h.ability)

@@ -48,6 +48,8 @@ ABILITIES = {
     "SpiderBot": ("DamageMagazineConfig", "DamageMagazineConfig"),
     "Turret": ("TurretConfig", "TurretConfig"),
     "Zappa": ("AbilityDamageConfig", "AbilityDamageConfig"),
+    "Heal": ("AbilityBaseConfig", "AbilityBaseConfig"),
+    "RocketTurret": ("TurretConfig", "TurretConfig"),
 }
 
 # Ability definition class (without "AbilityDefinition") -> the mission ability class, where its name differs.
@@ -56,7 +58,9 @@ ABILITY_CLASSES.update({"ShockWavePoison": "ShockWaveAbilityPoison", "ShockWaveR
                         "ShockWaveSlowdown": "ShockWaveAbilitySlowdown", "ShockWaveStun": "ShockWaveAbilityStun",
                         "FrenzyExplosive": "ExplosiveFrenzyAbility", "ExplosiveBackstab": "ExplosiveBackstabAbility"})
 # Ability -> the definition class (without "AbilityDefinition") it is written with, where two abilities share one.
-ABILITY_DEFINITION_CLASSES = {"ExplosiveBackstab": "Backstab"}
+ABILITY_DEFINITION_CLASSES = {"ExplosiveBackstab": "Backstab", "RocketTurret": "Turret"}
+# The heal needs nothing authored: its definition is the plain one, with no setup.
+ABILITY_DEFINITION_CLASSES["Heal"] = ""
 
 _PHONE = "prefabs/abilities/props/MobilePhone.xml"
 _LAUNCHER = "prefabs/abilities/props/GrenadeLauncher.xml"
@@ -97,6 +101,9 @@ ABILITY_SETUP_VALUES = {
     "Turret": dict(activationSoundEntry="definitions/sound/Phone Call", abilityAnimationPrefab=_PHONE,
                    turret="prefabs/abilities/allies/Turret.xml",
                    turretSpawnPoints="definitions/Game/TurretSpawnPoints"),
+    "RocketTurret": dict(activationSoundEntry="definitions/sound/Phone Call", abilityAnimationPrefab=_PHONE,
+                         turret="prefabs/abilities/allies/RocketTurret.xml",
+                         turretSpawnPoints="definitions/Game/TurretSpawnPoints"),
     "AssaultDrone": dict(abilityAnimationPrefab=_PHONE),
     "RocketDrone": dict(abilityAnimationPrefab=_PHONE),
     "SpiderBot": dict(activationSoundEntry="definitions/sound/Phone Call", abilityAnimationPrefab=_PHONE,
@@ -164,6 +171,7 @@ ABILITY_SETUPS = {
     "SpiderBot": "SpiderBotAbilitySetup",
     "Turret": "TurretAbilitySetup",
     "Zappa": "ZappaAbilitySetup",
+    "RocketTurret": "TurretAbilitySetup",
 }
 
 
@@ -265,6 +273,10 @@ HEROES = [_hero(line) for line in [
      "Lmg", "Harness", "Turret", "Rhythm", False, 2),
     ("Thorne", "Thorne", "Shotgun", "Kinetic", "Mercs", "ExplosiveBackstab", "BonusDamageAfterHeadshots",
      "Shotgun", "Vest", "Ambush", "Nerve", False, 2),
+    ("Sol", "Sol", "Assault", "Toxic", "Resistance", "Heal", "IncreaseHealth",
+     "Rifle", "Vest", "Patch", "Mend", False, 1),
+    ("Tarn", "Tarn", "LMG", "Kinetic", "Mercs", "RocketTurret", "ReduceAbilityRechargeTime",
+     "Lmg", "Bulwark", "RocketTurret", "Gears", False, 3),
 ]]
 
 

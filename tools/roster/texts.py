@@ -111,6 +111,14 @@ HERO_LINES = {
                "A demolitions expert who walks behind the horde with a knife and a pocket full of charges.",
                "Mich hörst du nicht. Du hörst den Knall.",
                "Ein Sprengmeister, der mit Messer und einer Tasche voller Ladungen hinter der Horde geht."),
+    "Sol": ("Hold still, this will only sting.",
+            "A field medic who patched up half the city and still carries the last clean bandages.",
+            "Halt still, das brennt nur kurz.",
+            "Ein Sanitäter, der die halbe Stadt geflickt hat und noch die letzten sauberen Verbände trägt."),
+    "Tarn": ("Bolt it down and let it sing.",
+             "A mercenary engineer whose missile turret has held more bridges than any squad.",
+             "Festschrauben und singen lassen.",
+             "Ein Söldneringenieur, dessen Raketengeschütz mehr Brücken gehalten hat als jede Truppe."),
 }
 
 # Weapon sheet suffix -> (English, German) name part; the hero's name stands before it.
@@ -191,6 +199,10 @@ ABILITY_TEXTS = {
                "Geschütz", "Baut ein Geschütz auf, das auf die Horde feuert."),
     "Zappa": ("Zappa", "A magnetic pulse jolts every enemy in sight.",
               "Zappa", "Ein magnetischer Puls erschüttert jeden Gegner in Sichtweite."),
+    "Heal": ("Patch Up", "Patches up the squad's leader at once.",
+             "Verarzten", "Verarztet den Anführer der Truppe sofort."),
+    "RocketTurret": ("Rocket Turret", "Sets up a turret that fires homing rockets at the horde.",
+                     "Raketengeschütz", "Baut ein Geschütz auf, das Lenkraketen auf die Horde feuert."),
 }
 
 # Passive mechanic -> (English description, German description) with the placeholders the skill fills in.
@@ -236,5 +248,6 @@ SKILL_NAMES = {
     "Glare": ("Glare", "Blendung"), "Stout": ("Stout", "Standfest"), "Embers": ("Embers", "Glut"),
     "Numb": ("Numbness", "Taubheit"), "Focus": ("Focus", "Fokus"), "Mirror": ("Mirror", "Spiegel"),
     "Jolt": ("Jolt", "Ruck"), "Opener": ("Opener", "Eröffnung"), "Rhythm": ("Rhythm", "Rhythmus"),
+    "Mend": ("Mend", "Heilung"), "Gears": ("Gears", "Getriebe"),
     "Nerve": ("Nerve", "Nervenstärke"),
 }

@@ -72,6 +72,8 @@ LOOKS = {
     "Zane": (2, 1, "cap", ("scarf", "backpack"), False),
     "Marlo": (0, 1, "beret", ("vest", "beard"), False),
     "Thorne": (3, 1, "hood", ("mask", "pads"), False),
+    "Sol": (2, 1, "cap", ("vest", "backpack"), False),
+    "Tarn": (3, 3, "helmet", ("goggles", "beard"), False),
 }
 HAND_R = (0.14, 1.16, 0.3)
 GUN_TURN = quat_euler(x=-6.0, y=-24.0)

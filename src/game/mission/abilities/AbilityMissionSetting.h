@@ -8,7 +8,9 @@ namespace Kelvo {
 /// description, and a kind without one places as it would anywhere.
 class AbilityMissionSetting : public Engine::Object {
 public:
-    static void Describe(Engine::Type<AbilityMissionSetting>& type) { type.Name("Kelvo::AbilityMissionSetting"); }
+    static void Describe(Engine::Type<AbilityMissionSetting>& type) {
+        type.Name("Kelvo::AbilityMissionSetting").Base<Engine::Object>();
+    }
 };
 
 }  // namespace Kelvo

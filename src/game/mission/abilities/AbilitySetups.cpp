@@ -1,7 +1,10 @@
 #include "game/mission/abilities/AbilitySetups.h"
 
+#include "game/mission/abilities/AbilityMissionSetting.h"
+
 namespace Kelvo {
 
+KELVO_REGISTER(AbilityMissionSetting);
 KELVO_REGISTER(AbilitySetup);
 KELVO_REGISTER(AirStrikeAbilitySetupBase);
 KELVO_REGISTER(AirStrikeAbilitySetupFire);

@@ -32,9 +32,9 @@ inline const char* TagOf(BodyPart part) {
 
 /// Aims at the configured part of a humanoid: the first shootable hit area tagged as its head or neck.
 template <class T>
-class ShootingStrategyHumanoidOf : public ShootingStrategyOf<T> {
+class ShootingStrategyHumanoid : public ShootingStrategyOf<T> {
 public:
-    ShootingStrategyHumanoidOf(Engine::Ref<T> gameEntity, BodyPart aimingFor)
+    ShootingStrategyHumanoid(Engine::Ref<T> gameEntity, BodyPart aimingFor)
         : ShootingStrategyOf<T>(std::move(gameEntity)), m_AimingFor(aimingFor) {}
 
     Engine::Ref<Engine::Collider> GetColliderToAttack() override {
@@ -50,9 +50,9 @@ private:
 };
 
 /// An ordinary enemy: the configured body part, led by its walk.
-class ShootingStrategyZombie : public ShootingStrategyHumanoidOf<Zombie> {
+class ShootingStrategyZombie : public ShootingStrategyHumanoid<Zombie> {
 public:
-    using ShootingStrategyHumanoidOf<Zombie>::ShootingStrategyHumanoidOf;
+    using ShootingStrategyHumanoid<Zombie>::ShootingStrategyHumanoid;
     /// The enemy's walk over the projectile's flight time.
     Engine::Vector3 GetTargetMovementCompensationOffset(const Engine::Ref<WeaponBase>& weapon) override;
 };

@@ -5,17 +5,17 @@
 namespace Kelvo {
 
 class DestroyableObject;
+class MissileSetup;
 
-/// A weapon that fires missiles, straight at the aim point or after its aimed target.
-// TODO(abilities): the missiles themselves, from the scene's missile pool; until then a shot takes its
-// cartridge and nothing leaves the launcher.
+/// A weapon that fires missiles from the scene's missile pool, straight at the aim point or after its aimed target.
 class SimpleMissileWeapon : public WeaponBase {
 public:
     static void Describe(Engine::Type<SimpleMissileWeapon>& type) {
         type.Name("Kelvo::SimpleMissileWeapon")
             .Base<WeaponBase>()
             .Field("weaponSetup", &SimpleMissileWeapon::weaponSetup)
-            .Field("isAimedMissile", &SimpleMissileWeapon::isAimedMissile);
+            .Field("isAimedMissile", &SimpleMissileWeapon::isAimedMissile)
+            .Field("missileCollisionMask", &SimpleMissileWeapon::m_MissileCollisionMask);
     }
     Engine::Ref<WeaponFireSetup> fireSetup() const override { return weaponSetup; }
     void fireSetup(Engine::Ref<WeaponFireSetup> setup) override {
@@ -34,11 +34,18 @@ public:
     bool isAimedMissile = true;
     Engine::Ref<WeaponFireSetupMissile> weaponSetup = Engine::New<WeaponFireSetupMissile>();
 
+    /// What one missile of the next shot carries: the fire setup's damage with the bonus, flight and blast.
+    Engine::Ref<MissileSetup> MakeMissileSetup() const;
+
 protected:
-    int32_t FireBullet(Engine::Vector3 /*shotPosition*/, Engine::Ref<Engine::Component>& /*bullet*/) override {
-        return 0;
-    }
+    /// One missile, after the aimed target while there is one, else at the aim point; a missile kills later,
+    /// so a shot reports none.
+    int32_t FireBullet(Engine::Vector3 shotPosition, Engine::Ref<Engine::Component>& bullet) override;
     using WeaponBase::FireBullet;
+
+private:
+    /// What a missile of this weapon touches: the ground, obstacles and destroyable objects.
+    uint32_t m_MissileCollisionMask = 0x40000101u;
 };
 
 }  // namespace Kelvo

@@ -18,11 +18,13 @@
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/ZombieType.h"
 #include "game/mission/enemies/behaviours/BehaviourBase.h"
+#include "game/mission/enemies/hazards/DamagingProjectileSettings.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/player/wingmen/WingmenController.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/MissionSetting.h"
 #include "game/mission/weapons/BulletWeaponBase.h"
+#include "game/mission/weapons/ammo/GrenadeSettings.h"
 #include "game/mission/weapons/reloading/ReloadingMiniGame.h"
 #include "game/model/passives/PassiveSkillDefinition.h"
 
@@ -308,6 +310,24 @@ TEST_F(PassiveSkillMechanicsTest, PerfectReloadsStackUpToTheLimitAndEveryFifthHi
     Frames(30);
     EXPECT_FALSE(far->isStunned()) << "the enemy died and came back from the pool while the bullet flew";
     stunning->Deactivate();
+}
+
+TEST_F(PassiveSkillMechanicsTest, EnemyProjectilesAndGrenadesFlySlowerWhileTheSkillRunsAndAsFastAfter) {
+    auto projectiles = New<DamagingProjectileSettings>();
+    auto grenades = New<GrenadeSettings>();
+    auto slower = New<SlowdownProjectilesSkillMechanic>(0.25f);
+    slower->Construct({projectiles}, {grenades});
+    slower->Activate(New<PassiveSkillDefinition>());
+    EXPECT_FLOAT_EQ(projectiles->speedScalingMultiplier, 0.75f);
+    EXPECT_FLOAT_EQ(grenades->enemySpeedScaleSettings.speedScalingMultiplier, 0.75f);
+    slower->Deactivate();
+    EXPECT_FLOAT_EQ(projectiles->speedScalingMultiplier, 1) << "the shared settings outlive the mission";
+    EXPECT_FLOAT_EQ(grenades->enemySpeedScaleSettings.speedScalingMultiplier, 1);
+
+    auto none = New<SlowdownProjectilesSkillMechanic>(0.25f);
+    none->Construct({}, {});
+    none->Activate(New<PassiveSkillDefinition>());
+    none->Deactivate();
 }
 
 TEST_F(PassiveSkillMechanicsTest, ADefinitionIsFoundByTheSkillIdWithoutConfig) {

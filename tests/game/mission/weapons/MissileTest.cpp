@@ -1,5 +1,8 @@
 #include "../enemies/EnemyFixture.h"
+#include "framework/core/pools/BasicObjectPool.h"
+#include "game/mission/runtime/KelvoPool.h"
 #include "game/mission/weapons/EmptyWeapon.h"
+#include "game/mission/weapons/SimpleMissileWeapon.h"
 #include "game/mission/weapons/ammo/Missile.h"
 #include "game/mission/weapons/explosions/DamageExplosion.h"
 
@@ -70,6 +73,30 @@ TEST_F(MissileTest, AMissileFiredAtAPointGoesOffThereOnceAndHurtsWhatStandsInIts
     EXPECT_NEAR(missile->transform().position().z, 12, 1.5f);
     Frames(200);
     EXPECT_EQ(completions, 1) << "completed is raised once a flight";
+}
+
+TEST_F(MissileTest, AMissileWeaponSendsAMissileOfThePoolAfterItsTargetWithItsOwnDamage) {
+    auto poolsObject = Make("Pools");
+    poolsObject->SetActive(false);
+    auto pools = poolsObject->AddComponent<Kelvo::KelvoPool>();
+    missile->gameObject().SetActive(false);
+    auto unnamed = New<Tarnwick::Core::BasicObjectPool>(missile.As<Engine::Component>());
+    Set(*pools, "pools", std::vector<Ref<Tarnwick::Core::BasicObjectPool>>{unnamed});
+    Kelvo::KelvoPool::Init();
+    poolsObject->SetActive(true);
+    auto launcher = Make("Launcher", {0, 1.5f, 0})->AddComponent<Kelvo::SimpleMissileWeapon>();
+    launcher->Construct(pools, nullptr, nullptr);
+    launcher->missileSetup()->missileDamage = 30;
+    launcher->missileSetup()->castObjectsLayerMask = 0x40000000;
+    launcher->Initialize();
+    auto target = Enemy("Target", {0, 0, 12});
+    launcher->aimedTarget = target;
+    ASSERT_TRUE(launcher->TryFire(target->GetCenterPosition(), 0));
+    EXPECT_EQ(launcher->remainingAmmo(), launcher->missileSetup()->capacity() - 1);
+    Frames(120);
+    EXPECT_FLOAT_EQ(target->actualHP(), 70) << "one missile, of the weapon's damage";
+    EXPECT_EQ(completions, 0) << "the pool's own copy flew, not the template";
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(MissileTest, AHomingTargetThatDiesIsLetGoAndTheMissileFliesOnToItsLastPoint) {

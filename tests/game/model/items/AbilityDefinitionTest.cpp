@@ -45,11 +45,13 @@ TEST_F(AbilityDefinitionTest, EveryDefinitionIsOfItsKindAndHoldsTheSetupOfThatKi
         const std::string path = "definitions/abilities/" + file.path().stem().string();
         const auto definition = Engine::DefinitionAssets::Load<AbilityDefinition>(path);
         ASSERT_TRUE(definition) << path << (errors.empty() ? "" : " " + errors.back());
-        EXPECT_TRUE(definition->GetAbilitySetup()) << path;
-        EXPECT_NE(definition->GetType().name, "AbilityDefinition") << path << " names its kind";
+        // The heal needs nothing authored: its definition is the plain one, with no setup.
+        const bool plain = definition->abilityType == "Kelvo::HealAbility";
+        EXPECT_EQ(!definition->GetAbilitySetup(), plain) << path;
+        EXPECT_EQ(definition->GetType().name == "AbilityDefinition", plain) << path << " names its kind";
         ++kinds;
     }
-    EXPECT_EQ(kinds, 27);
+    EXPECT_EQ(kinds, 29) << "one definition for each kind of ability";
 }
 
 }  // namespace ItemsTests

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "game/mission/abilities/AbilityMissionSetting.h"
 #include "game/mission/abilities/AbilitySetups.h"
 #include "game/mission/abilities/AbstractAbility.h"
 #include "game/mission/abilities/IScalableAbility.h"
@@ -15,11 +16,11 @@ class MissionSetting;
 
 /// The places a mission lays its electric traps at: each place's position, turn and, through its local scale,
 /// the rectangle's size.
-class ElectricTrapsAbilityMissionSetting : public Engine::Object {
+class ElectricTrapsAbilityMissionSetting : public AbilityMissionSetting {
 public:
     static void Describe(Engine::Type<ElectricTrapsAbilityMissionSetting>& type) {
         type.Name("Kelvo::ElectricTrapsAbilityMissionSetting")
-            .Base<Engine::Object>()
+            .Base<AbilityMissionSetting>()
             .Field("places", &ElectricTrapsAbilityMissionSetting::m_Places);
     }
     const std::vector<Engine::Ref<Engine::Transform>>& places() const { return m_Places; }

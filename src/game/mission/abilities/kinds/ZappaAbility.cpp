@@ -88,36 +88,44 @@ std::vector<Engine::Ref<DestroyableObject>> ZappaAbility::ChainTargets() const {
 }
 
 Engine::Task<> ZappaAbility::LightningStrikeChain() {
-    // The targets are chosen once, at the start; one that dies while the bolt jumps is passed over.
-    const auto targets = ChainTargets();
+    // The targets are chosen once, at the start. Bodies come from a pool: one that died, or died and came back
+    // as another enemy while the bolt jumped, is neither struck nor joined by the bolt.
+    struct Link {
+        Engine::Ref<DestroyableObject> body;
+        uint32_t life = 0;
+        bool SameLife() const { return body && body->lifeNumber() == life; }
+    };
+    std::vector<Link> links;
+    for (auto& target : ChainTargets()) links.push_back({target, target->lifeNumber()});
     DamageInfo hit;
     hit.damageAmount = damage;
     hit.damageFrom = Engine::Ref<IGameEntity>(static_cast<IGameEntity*>(this));
     hit.elementType = owner() ? owner()->damageType() : ElementType::None;
     hit.type = DamageInfo::Electric;
-    auto strike = [&hit](DestroyableObject& target) {
-        if (!target.isAlive()) return;
+    auto strike = [&hit](const Link& target) {
+        if (!target.SameLife() || !target.body->isAlive()) return;
         DamageInfo own = hit;
-        own.hitPosition = target.GetCenterPosition();
-        target.DoDamage(own);
+        own.hitPosition = target.body->GetCenterPosition();
+        target.body->DoDamage(own);
     };
-    if (targets.size() == 1) {
-        strike(*targets[0]);
-        if (m_LightningStrike) m_LightningStrike->PerformLightningStrike(targets[0]->GetCenterPosition());
+    if (links.size() == 1) {
+        strike(links[0]);
+        if (m_LightningStrike && links[0].SameLife())
+            m_LightningStrike->PerformLightningStrike(links[0].body->GetCenterPosition());
         co_return;
     }
     const size_t limit = static_cast<size_t>(std::max(1, m_Setup->maxTargetHitCount));
     for (size_t i = 0;; ++i) {
-        if (targets.empty() || i + 1 >= targets.size() || i + 1 >= limit) {
+        if (links.empty() || i + 1 >= links.size() || i + 1 >= limit) {
             if (m_LightningStrike) m_LightningStrike->Disable();
             co_return;
         }
-        auto& from = *targets[i];
-        auto& to = *targets[i + 1];
+        const Link& from = links[i];
+        const Link& to = links[i + 1];
         if (i == 0) strike(from);
         strike(to);
-        if (m_LightningStrike)
-            m_LightningStrike->PerformLightningStrike(from.GetCenterPosition(), to.GetCenterPosition(), -1);
+        if (m_LightningStrike && from.SameLife() && to.SameLife())
+            m_LightningStrike->PerformLightningStrike(from.body->GetCenterPosition(), to.body->GetCenterPosition(), -1);
         co_await Engine::Wait::Seconds(kJumpSeconds);
     }
 }

@@ -41,6 +41,8 @@ public:
 
     int32_t remainingAmmo() const { return m_CurrentAmmo; }
     int32_t capacity() const { return magazineSize + m_MagazineSizeBonus; }
+    /// The share of the cadence between two shots now, after the rate-of-fire modifiers; below 1 fires faster.
+    float fireTimeMultiply() const { return m_FireTimeMultiply; }
     void BeginFire();
     void FireDelay(float delay);
     /// 0..1; 1 when no reload runs.

@@ -103,8 +103,13 @@ Engine::Task<> TurretAbility::SpawnWithDelay(Engine::Routine hands) {
     SpawnTurret();
 }
 
+Engine::Ref<Turret> TurretAbility::RentTurret() { return m_Pool->Rent<Turret>(prefabName()); }
+
+// The pool knows its turrets by their own class: a missile turret is rented as one.
+Engine::Ref<Turret> RocketTurretAbility::RentTurret() { return m_Pool->Rent<RocketTurret>(prefabName()); }
+
 Engine::Ref<Turret> TurretAbility::SpawnTurret() {
-    auto turret = m_Pool->Rent<Turret>(prefabName());
+    auto turret = RentTurret();
     if (!turret) return {};
     Engine::Ref<TurretPoint> point;
     Engine::Ref<Engine::Transform> parent;

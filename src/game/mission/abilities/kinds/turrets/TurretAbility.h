@@ -67,6 +67,8 @@ protected:
     void OnDestroy() override;
     virtual void SetupTurret(Turret& turret);
     void SetupTurretWeapon(Turret& turret);
+    /// A turret of the kind the ability's pool holds.
+    virtual Engine::Ref<Turret> RentTurret();
 
     Engine::Ref<PlayerController> m_PlayerController;
     float m_Damage = 0;
@@ -92,6 +94,7 @@ public:
 
 protected:
     void SetupTurret(Turret& turret) override;
+    Engine::Ref<Turret> RentTurret() override;
 };
 
 }  // namespace Kelvo

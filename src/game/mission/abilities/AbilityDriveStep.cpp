@@ -1,0 +1,240 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/StableSort.h"
+#include "engine/drive/DriveSession.h"
+#include "engine/drive/DriveSteps.h"
+#include "engine/drive/Scenario.h"
+#include "engine/scene/DefinitionAssets.h"
+#include "engine/scene/GameObject.h"
+#include "game/mission/abilities/kinds/turrets/TurretSpawnPoints.h"
+#include "game/mission/enemies/DamageInfo.h"
+#include "game/mission/enemies/DestroyableObject.h"
+#include "game/mission/enemies/Zombie.h"
+#include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/player/PlayerController.h"
+#include "game/mission/weapons/BulletWeaponBase.h"
+#include "game/mission/weapons/fire/WeaponFireSetup.h"
+
+// The scenario step that reads what an ability did to the fight, against what the fight was before it:
+//   ability wound N                   the first living enemy strikes the player for N health
+//   ability watch                     remembers the living enemies, the player's health and weapon from now on
+//   ability sees CHANGE...            each change holds since the watch:
+//       hurt        an enemy watched has lost health, or died
+//       killed      an enemy watched has died
+//       slowed      a living enemy walks slower than it did
+//       stunned     a living enemy is stunned
+//       pushed      an enemy watched stands at least a metre further from the player
+//       healed      the player has more health
+//       faster      the player's weapon fires faster
+//       unlimited   the player's weapon uses no ammunition
+//       critical    the player's weapon has a higher critical chance
+//       as-before   the player's weapon fires, counts ammunition and strikes critically as it did
+//       unharmed    nothing of the player's side has hurt the player
+//       nearest-N   the N enemies watched nearest to the player are hurt, and no other
+//   ability slots free                no turret stands on any of the places turrets take, in any mission
+namespace Kelvo {
+
+namespace {
+
+using Engine::DriveFailure;
+using Engine::Ref;
+
+/// One enemy as the watch found it; a later life of the same pooled body is another enemy.
+struct Watched {
+    Ref<Zombie> zombie;
+    Ref<DestroyableObject> body;
+    uint32_t life = 0;
+    float health = 0;
+    float distance = 0;
+    float speed = 1;
+
+    bool SameLife() const { return body && body->lifeNumber() == life && body->isAlive(); }
+};
+
+struct WeaponValues {
+    float fireTime = 1;
+    float critical = 0;
+    bool unlimited = false;
+};
+
+struct Watch {
+    std::vector<Watched> enemies;
+    float playerHealth = 0;
+    WeaponValues weapon;
+    /// Hits on the player dealt by the player's own side since the watch.
+    int friendlyHits = 0;
+    Ref<DestroyableObject> playerBody;
+    bool watching = false;
+};
+
+Watch& TheWatch() {
+    static Watch watch;
+    return watch;
+}
+
+Ref<PlayerController> Player() {
+    auto player = Engine::DriveSteps::FromLoadedScenes<PlayerController>();
+    if (!player || !player->destroyableObject()) throw DriveFailure("ability: no mission is running");
+    return player;
+}
+
+WeaponValues WeaponOf(const PlayerController& player) {
+    auto weapon = player.weapon();
+    auto setup = weapon ? weapon->fireSetup() : Ref<WeaponFireSetup>();
+    if (!setup) throw DriveFailure("ability: the player holds no weapon");
+    return {setup->fireTimeMultiply(), setup->critical, setup->unlimitedAmmo};
+}
+
+float Away(const Engine::Transform& from, const DestroyableObject& body) {
+    Engine::Vector3 way = body.transform().position() - from.position();
+    way.y = 0;
+    return glm::length(way);
+}
+
+void OnPlayerHealth(const std::optional<DamageInfo>& hit) {
+    if (!hit || hit->damageAmount <= 0) return;
+    auto source = hit->damageFrom;
+    if (source && source->gameFaction() == GameFaction::Allies) ++TheWatch().friendlyHits;
+}
+
+void Wound(const std::string& amount) {
+    float health = 0;
+    try {
+        health = std::stof(amount);
+    } catch (const std::exception&) {
+        throw DriveFailure("ability wound: \"" + amount + "\" is not a number");
+    }
+    auto player = Player();
+    auto spawner = Engine::DriveSteps::FromLoadedScenes<ZombieSpawner>();
+    for (const Ref<Zombie>& zombie : spawner ? spawner->aliens() : std::vector<Ref<Zombie>>{})
+        if (zombie && zombie->isAlive()) {
+            DamageInfo hit;
+            hit.damageAmount = health;
+            hit.damageFrom = zombie;
+            hit.hitPosition = player->destroyableObject()->GetCenterPosition();
+            player->destroyableObject()->DoDamage(hit);
+            return;
+        }
+    throw DriveFailure("ability wound: no enemy lives to strike");
+}
+
+void StartWatch() {
+    auto player = Player();
+    auto spawner = Engine::DriveSteps::FromLoadedScenes<ZombieSpawner>();
+    if (!spawner) throw DriveFailure("ability: the game has no spawner");
+    Watch& watch = TheWatch();
+    if (watch.playerBody) watch.playerBody->HealthChanged.RemoveAll(&watch);
+    watch = {};
+    for (const Ref<Zombie>& zombie : spawner->aliens()) {
+        auto body = zombie && zombie->isAlive() ? zombie->destroyableObject() : Ref<DestroyableObject>();
+        if (!body) continue;
+        watch.enemies.push_back({zombie, body, body->lifeNumber(), body->actualHP(), Away(player->transform(), *body),
+                                 zombie->speedMultiplier()});
+    }
+    if (watch.enemies.empty()) throw DriveFailure("ability watch: no enemy lives to watch");
+    watch.playerBody = player->destroyableObject();
+    watch.playerHealth = watch.playerBody->actualHP();
+    watch.weapon = WeaponOf(*player);
+    watch.playerBody->HealthChanged.Add(&watch, &OnPlayerHealth);
+    watch.watching = true;
+}
+
+bool AnyEnemy(bool (*holds)(const Watched&, const PlayerController&), const PlayerController& player) {
+    for (const Watched& enemy : TheWatch().enemies)
+        if (holds(enemy, player)) return true;
+    return false;
+}
+
+bool Hurt(const Watched& enemy, const PlayerController&) {
+    return !enemy.SameLife() || enemy.body->actualHP() < enemy.health;
+}
+bool Killed(const Watched& enemy, const PlayerController&) { return !enemy.SameLife(); }
+bool Slowed(const Watched& enemy, const PlayerController&) {
+    return enemy.SameLife() && enemy.zombie->speedMultiplier() < enemy.speed;
+}
+bool Stunned(const Watched& enemy, const PlayerController&) { return enemy.SameLife() && enemy.zombie->isStunned(); }
+bool Pushed(const Watched& enemy, const PlayerController& player) {
+    return enemy.SameLife() && Away(player.transform(), *enemy.body) >= enemy.distance + 1;
+}
+
+/// The N watched enemies nearest the player hurt, the others not.
+bool NearestHurt(const std::string& count, const PlayerController& player, std::string& seen) {
+    std::vector<Watched> enemies = TheWatch().enemies;
+    Engine::StableSort(enemies.begin(), enemies.end(),
+                       [](const Watched& a, const Watched& b) { return a.distance < b.distance; });
+    const size_t wanted = static_cast<size_t>(std::stoi(count));
+    seen.clear();
+    bool holds = true;
+    for (size_t i = 0; i < enemies.size(); ++i) {
+        const bool hurt = Hurt(enemies[i], player);
+        seen += fmt::format("{}{:.1f} m {}", i ? ", " : "enemies by distance: ", enemies[i].distance,
+                            hurt ? "hurt" : "unhurt");
+        if (hurt != (i < wanted)) holds = false;
+    }
+    return holds;
+}
+
+/// Whether the change holds, and what was seen when it does not.
+bool Holds(const std::string& change, const PlayerController& player, std::string& seen) {
+    const Watch& watch = TheWatch();
+    const WeaponValues weapon = WeaponOf(player);
+    seen = fmt::format("player health {} (was {}), fire time x{} (was x{}), critical {} (was {}), unlimited {}",
+                       player.destroyableObject()->actualHP(), watch.playerHealth, weapon.fireTime,
+                       watch.weapon.fireTime, weapon.critical, watch.weapon.critical, weapon.unlimited);
+    if (change == "hurt") return AnyEnemy(&Hurt, player);
+    if (change == "killed") return AnyEnemy(&Killed, player);
+    if (change == "slowed") return AnyEnemy(&Slowed, player);
+    if (change == "stunned") return AnyEnemy(&Stunned, player);
+    if (change == "pushed") return AnyEnemy(&Pushed, player);
+    if (change == "healed") return player.destroyableObject()->actualHP() > watch.playerHealth;
+    if (change == "faster") return weapon.fireTime < watch.weapon.fireTime;
+    if (change == "unlimited") return weapon.unlimited;
+    if (change == "critical") return weapon.critical > watch.weapon.critical;
+    if (change == "as-before")
+        // A chance added and taken back again may differ in its last bit.
+        return std::abs(weapon.fireTime - watch.weapon.fireTime) < 1e-5f &&
+               std::abs(weapon.critical - watch.weapon.critical) < 1e-5f && weapon.unlimited == watch.weapon.unlimited;
+    if (change.starts_with("nearest-")) return NearestHurt(change.substr(8), player, seen);
+    if (change == "unharmed") {
+        seen = fmt::format("{} hits of the player's own side on the player", watch.friendlyHits);
+        return watch.friendlyHits == 0;
+    }
+    throw DriveFailure("ability sees: no such change \"" + change + "\"");
+}
+
+void CheckChanges(const Engine::ScenarioStep& step) {
+    if (!TheWatch().watching) throw DriveFailure("ability sees: nothing is watched; start with \"ability watch\"");
+    auto player = Player();
+    for (size_t i = 1; i < step.words.size(); ++i) {
+        std::string seen;
+        if (!Holds(step.Word(i).text, *player, seen))
+            throw DriveFailure("ability sees " + step.Word(i).text + ": it does not hold; " + seen);
+    }
+}
+
+void CheckSlotsFree() {
+    auto points = Engine::DefinitionAssets::Load<TurretSpawnPoints>("definitions/Game/TurretSpawnPoints");
+    if (!points) throw DriveFailure("ability slots: the game has no turret places");
+    int taken = 0;
+    for (const auto* list : {&points->points, &points->vehiclePoints})
+        for (const auto& point : *list)
+            if (point && !point->isFree()) ++taken;
+    if (taken > 0) throw DriveFailure(fmt::format("ability slots free: {} places are still taken", taken));
+}
+
+void AbilityStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
+    if (step.words.size() == 1 && step.Word(0).text == "watch") return StartWatch();
+    if (step.words.size() == 2 && step.Word(0).text == "wound") return Wound(step.Word(1).text);
+    if (step.words.size() == 2 && step.Word(0).text == "slots" && step.Word(1).text == "free") return CheckSlotsFree();
+    if (step.words.size() >= 2 && step.Word(0).text == "sees") return CheckChanges(step);
+    throw DriveFailure("ability: wound N | watch | sees CHANGE... | slots free");
+}
+
+const Engine::DriveStepRegistration g_Step{
+    "ability", "ability wound N | ability watch | ability sees CHANGE... | ability slots free", AbilityStep};
+
+}  // namespace
+
+}  // namespace Kelvo
