@@ -15,7 +15,8 @@ HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
 from make_tables import ITEM_CARDS  # noqa: E402
-from roster import ABILITIES, ABILITY_CLASSES, ABILITY_SETUP_CHILDREN, ABILITY_SETUP_VALUES, ABILITY_SETUPS, ELEMENTS  # noqa: E402
+from roster import ABILITIES, ABILITY_CLASSES, ABILITY_DEFINITION_CLASSES, ABILITY_SETUP_CHILDREN  # noqa: E402
+from roster import ABILITY_SETUP_VALUES, ABILITY_SETUPS, ELEMENTS  # noqa: E402
 from roster import HEROES  # noqa: E402
 from outputs import main as outputs_main  # noqa: E402
 
@@ -30,6 +31,7 @@ CARD_ICONS = {"Capsule": "bullets", "Plating": "breastplate", "Chip": "microchip
 ABILITY_ICONS = {
     "AirStrikeFire": "fire-bomb", "Airstrike": "jet-fighter", "AssaultDrone": "sentry-gun", "Backstab": "backstab",
     "Beam": "laser-blast", "BigBoom": "mushroom-cloud", "Critical": "bullseye", "ElectricTraps": "barbed-coil",
+    "ExplosiveBackstab": "bloody-sword",
     "ExplosiveHeads": "skull-crack", "Frenzy": "machine-gun-magazine", "FrenzyExplosive": "explosion-rays",
     "GrenadeThrow": "grenade", "MineSet": "land-mine", "MolotovThrow": "molotov", "PipeBomb": "stun-grenade",
     "PoisonFrenzy": "poison-bottle", "Rocket": "rocket", "RocketDrone": "missile-swarm", "ShockWave": "earth-crack",
@@ -117,7 +119,7 @@ def armor_definition(h):
 
 def ability_definition(h):
     _, config = ABILITIES[h.ability]
-    tag = f"{h.ability}AbilityDefinition"
+    tag = f"{ABILITY_DEFINITION_CLASSES.get(h.ability, h.ability)}AbilityDefinition"
     head = element(tag, f"{h.name}'s ability: its name, button, the mission ability it creates and its setup.",
                    localizationId=f"ID_{h.abilityId}", sprite=f"art/abilities/{h.ability}.png",
                    abilitySpriteSize="256 256",

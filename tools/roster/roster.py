@@ -29,6 +29,7 @@ ABILITIES = {
     "BigBoom": ("AbilityDamageConfig", "AbilityDamageConfig"),
     "Critical": ("CriticalConfig", "CriticalConfig"),
     "ElectricTraps": ("ElectricTrapsConfig", "ElectricTrapsConfig"),
+    "ExplosiveBackstab": ("AbilityDamageConfig", "AbilityDamageConfig"),
     "ExplosiveHeads": ("ExplosiveHeadsConfig", "ExplosiveHeadsConfig"),
     "Frenzy": ("FrenzyConfig", "FrenzyConfig"),
     "FrenzyExplosive": ("ExplosiveFrenzyConfig", "ExplosiveFrenzyConfig"),
@@ -53,7 +54,9 @@ ABILITIES = {
 ABILITY_CLASSES = {"Airstrike": "AirStrikeAbility", "AirStrikeFire": "AirStrikeNapalmAbility"}
 ABILITY_CLASSES.update({"ShockWavePoison": "ShockWaveAbilityPoison", "ShockWaveRadioactive": "ShockWaveAbilityRadioactive",
                         "ShockWaveSlowdown": "ShockWaveAbilitySlowdown", "ShockWaveStun": "ShockWaveAbilityStun",
-                        "FrenzyExplosive": "ExplosiveFrenzyAbility"})
+                        "FrenzyExplosive": "ExplosiveFrenzyAbility", "ExplosiveBackstab": "ExplosiveBackstabAbility"})
+# Ability -> the definition class (without "AbilityDefinition") it is written with, where two abilities share one.
+ABILITY_DEFINITION_CLASSES = {"ExplosiveBackstab": "Backstab"}
 
 _PHONE = "prefabs/abilities/props/MobilePhone.xml"
 _LAUNCHER = "prefabs/abilities/props/GrenadeLauncher.xml"
@@ -84,6 +87,10 @@ ABILITY_SETUP_VALUES = {
     "Backstab": dict(activationSoundEntry="definitions/sound/Knife Stab",
                      particle="prefabs/effects/abilities/BackstabHit.xml",
                      backStabSound="definitions/sound/Explosion"),
+    # Each stab a blast at the victim's feet, with the explosion's sound.
+    "ExplosiveBackstab": dict(activationSoundEntry="definitions/sound/Knife Stab",
+                              particle="prefabs/effects/abilities/FrenzyBlast.xml",
+                              backStabSound="definitions/sound/Explosion"),
     # What the heroes put down to fight beside them.
     "MineSet": dict(activationSoundEntry="definitions/sound/Phone Call", abilityAnimationPrefab=_PHONE,
                     poolName="frag", minesAmount="3"),
@@ -138,6 +145,7 @@ ABILITY_SETUPS = {
     "BigBoom": "BigBoomSetup",
     "Critical": "CriticalSetup",
     "ElectricTraps": "ElectricTrapsAbilitySetup",
+    "ExplosiveBackstab": "BackstabSetup",
     "ExplosiveHeads": "ExplosiveHeadsSetup",
     "Frenzy": "FrenzySetup",
     "FrenzyExplosive": "FrenzyExplosiveSetup",
@@ -255,6 +263,8 @@ HEROES = [_hero(line) for line in [
      "Carbine", "Vest", "Frenzy", "Opener", False, 1),
     ("Marlo", "Marlo", "LMG", "Electric", "Agents", "Turret", "PerfectReloadBonusDamage",
      "Lmg", "Harness", "Turret", "Rhythm", False, 2),
+    ("Thorne", "Thorne", "Shotgun", "Kinetic", "Mercs", "ExplosiveBackstab", "BonusDamageAfterHeadshots",
+     "Shotgun", "Vest", "Ambush", "Nerve", False, 2),
 ]]
 
 

@@ -107,6 +107,10 @@ HERO_LINES = {
               "A gunsmith who builds a turret before anyone else has found cover.",
               "Aufbauen, dichtmachen.",
               "Ein Büchsenmacher, der ein Geschütz aufbaut, bevor die anderen Deckung gefunden haben."),
+    "Thorne": ("You will not hear me. You will hear the bang.",
+               "A demolitions expert who walks behind the horde with a knife and a pocket full of charges.",
+               "Mich hörst du nicht. Du hörst den Knall.",
+               "Ein Sprengmeister, der mit Messer und einer Tasche voller Ladungen hinter der Horde geht."),
 }
 
 # Weapon sheet suffix -> (English, German) name part; the hero's name stands before it.
@@ -149,6 +153,8 @@ ABILITY_TEXTS = {
                  "Adlerauge", "Eine Zeit lang hat jeder Schuss {0} mehr Chance, kritisch zu treffen."),
     "ElectricTraps": ("Shock Traps", "Lays traps that shock every enemy who steps on them.",
                       "Schockfallen", "Legt Fallen, die jeden Gegner schocken, der darauf tritt."),
+    "ExplosiveBackstab": ("Ambush", "Strikes from the shadows; every blow goes off like a charge among the horde.",
+                          "Hinterhalt", "Schlägt aus dem Schatten zu; jeder Hieb geht wie eine Ladung in der Horde hoch."),
     "ExplosiveHeads": ("Head Popper", "For a while a hit on the head has {0} chance to explode.",
                        "Kopfknaller", "Eine Zeit lang lässt ein Kopftreffer mit {0} Chance den Kopf explodieren."),
     "Frenzy": ("Frenzy", "Fires {0} times as fast for a while.",
@@ -230,4 +236,5 @@ SKILL_NAMES = {
     "Glare": ("Glare", "Blendung"), "Stout": ("Stout", "Standfest"), "Embers": ("Embers", "Glut"),
     "Numb": ("Numbness", "Taubheit"), "Focus": ("Focus", "Fokus"), "Mirror": ("Mirror", "Spiegel"),
     "Jolt": ("Jolt", "Ruck"), "Opener": ("Opener", "Eröffnung"), "Rhythm": ("Rhythm", "Rhythmus"),
+    "Nerve": ("Nerve", "Nervenstärke"),
 }

@@ -35,8 +35,8 @@ class RosterTest(unittest.TestCase):
     """Who is in the roster: the starting heroes the first missions need, and a spread over every kind."""
 
     def test_the_roster_spreads_over_every_class_element_faction_mechanic_and_ability(self):
-        self.assertEqual(len(HEROES), 26)
-        self.assertEqual(len({h.id for h in HEROES}), 26)
+        self.assertEqual(len(HEROES), 27)
+        self.assertEqual(len({h.id for h in HEROES}), 27)
         for name, kinds, used in (("class", CLASSES, {h.heroClass for h in HEROES}),
                                   ("element", ELEMENTS, {h.element for h in HEROES}),
                                   ("faction", FACTIONS, {h.faction for h in HEROES}),

@@ -71,6 +71,7 @@ LOOKS = {
     "Wren": (1, 2, "hood", ("visor", "pads"), True),
     "Zane": (2, 1, "cap", ("scarf", "backpack"), False),
     "Marlo": (0, 1, "beret", ("vest", "beard"), False),
+    "Thorne": (3, 1, "hood", ("mask", "pads"), False),
 }
 HAND_R = (0.14, 1.16, 0.3)
 GUN_TURN = quat_euler(x=-6.0, y=-24.0)

@@ -115,7 +115,7 @@ void RecommendedPowerDialog::OnCheckBoxClicked() {
 }
 
 void RecommendedPowerDialog::Return(bool goOn) {
-    // The callback may open the next window at once, so it is forgotten before it runs.
+    // A copy runs: the callback may hide this dialog, and hiding forgets the callback.
     if (auto action = m_ReturnAction) action(goOn);
 }
 

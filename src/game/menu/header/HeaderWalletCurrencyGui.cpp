@@ -5,8 +5,15 @@
 #include "engine/ui/Text.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/formatting/NumberFormatting.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
 #include "framework/server/requests/GetDataServerResult.h"
+#include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/header/HeaderWalletCurrencies.h"
+#include "game/menu/rewards/UseSpecialDialog.h"
+#include "game/model/rewards/GameRewardParsing.h"
+#include "game/model/rewards/RewardSetRolls.h"
 
 namespace Kelvo {
 
@@ -66,9 +73,21 @@ void HeaderWalletCurrencyGui::Write() {
     if (m_Text) m_Text->SetText(Tarnwick::Core::NumberFormatting::Format(m_Value));
 }
 
+void HeaderSpecialCurrencyGui::Construct(Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                                         Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                                         Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
+                                         Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_DialogCache = std::move(dialogCache.value);
+    m_GuiModule = std::move(guiModule.value);
+    m_RewardParsing = std::move(rewardParsing.value);
+    if (menu.value) m_UseSpecialDialog = menu.value->Reference<UseSpecialDialog>();
+}
+
 void HeaderSpecialCurrencyGui::OnClick() {
-    // TODO(menu): the special-currency dialog describes the currency of `m_Reward` and the balance.
-    Engine::Log::Info("The special-currency dialog is not available yet ({})", static_cast<int>(m_Reward));
+    if (!m_DialogCache || !m_RewardParsing) return;
+    m_DialogCache->SetSelectedGameReward(m_RewardParsing->ConvertToGameReward(RewardSetRolls::Record(m_Reward, 0)));
+    const auto dialog = m_UseSpecialDialog ? m_UseSpecialDialog->Value() : Engine::Ref<UseSpecialDialog>();
+    if (dialog && m_GuiModule) m_GuiModule->ShowDialog(dialog);
 }
 
 void HeaderSoftGui::OnClick() {

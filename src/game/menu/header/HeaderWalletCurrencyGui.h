@@ -11,10 +11,18 @@ class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class EventAggregator;
+class GUIMenu;
+class GUIModule;
 class IGetDataServerAction;
+template <class T>
+class GUIReference;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
+
+class DialogCache;
+class GameRewardParsing;
+class UseSpecialDialog;
 
 /// A counter of one wallet balance: it reads the balance when enabled and after every player-data load, and
 /// counts to the new balance whenever its currency changes.
@@ -51,12 +59,17 @@ private:
     CurrencyType m_Currency;
 };
 
-/// A counter whose tap describes its currency in the special-currency dialog.
+/// A counter whose tap describes its currency in the special reward dialog, through a reward of that currency made
+/// for the occasion.
 class HeaderSpecialCurrencyGui : public HeaderWalletCurrencyGui {
 public:
     static void Describe(Engine::Type<HeaderSpecialCurrencyGui>& type) {
         type.Name("Kelvo::HeaderSpecialCurrencyGui").Base<HeaderWalletCurrencyGui>();
     }
+    void Construct(Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                   Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
 protected:
     HeaderSpecialCurrencyGui(CurrencyType currency, RewardType reward)
@@ -65,6 +78,10 @@ protected:
 
 private:
     RewardType m_Reward;
+    Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
+    Engine::Ref<GameRewardParsing> m_RewardParsing;
+    Engine::Ref<Tarnwick::Core::GUIReference<UseSpecialDialog>> m_UseSpecialDialog;
 };
 
 }  // namespace Kelvo

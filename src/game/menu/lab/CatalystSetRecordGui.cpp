@@ -69,7 +69,8 @@ void CatalystSmallCardFuseGui::UpdateCatalyst(const Engine::Ref<CatalystCard>& s
 }
 
 void CatalystSmallCardFuseGui::ShowHighlights(const Engine::Ref<CatalystCard>& selected) {
-    const bool to = selected && m_Card && selected.get() == m_Card.get();
+    // By id: a player-data load gives the inventory new cards while the lab may still hold the old ones.
+    const bool to = selected && m_Card && selected->id() == m_Card->id();
     const bool from =
         selected && m_Card && selected->element() == m_Card->element() && selected->tier() == m_Card->tier() + 1;
     if (m_FuseToHighlight) m_FuseToHighlight->SetActive(to);
@@ -103,7 +104,7 @@ bool CatalystSmallCardFuseGui::isFromHighlighted() const {
 }
 
 void CatalystSmallCardFuseGui::OnClicked() {
-    if (!m_Card || (m_Selected && m_Selected.get() == m_Card.get())) return;
+    if (!m_Card || (m_Selected && m_Selected->id() == m_Card->id())) return;
     if (m_SelectCatalyst) m_SelectCatalyst(m_Card);
 }
 

@@ -202,8 +202,10 @@ void BigCardReward::FillContent() {
         return;
     }
     if (const auto* random = As<GameRewardRandomCard>(m_GameReward)) {
+        // The random look draws the card; a random card of no kind shows its amount alone.
         if (m_RandomCardGuiLook && random->cardType() != GameRewardRandomCard::Type::None)
             m_RandomCardGuiLook->Initialize(random);
+        return;
     }
     if (const auto* upgraded = As<GameRewardUpgradedHero>(m_GameReward)) {
         const Engine::Ref<Hero> hero = upgraded->hero();
@@ -229,10 +231,7 @@ void BigCardReward::ShowItemPart(const std::string& texture, const std::string& 
 void BigCardReward::ShowHeroCard() {
     m_Hero = CardOf(m_GameReward).As<HeroCard>()->hero();
     if (!m_Hero) return;
-    if (m_HeroCardSimplified) {
-        m_HeroCardSimplified->Initialize(m_Hero.get());
-        m_HeroCardSimplified->SetLocked(m_Hero->isLockedHero());
-    }
+    if (m_HeroCardSimplified) m_HeroCardSimplified->Initialize(m_Hero.get());
     const bool locked = m_Hero->isLockedHero();
     SetActive(m_BottomCanvasGroup, m_ShowBottomHeroProgress && (locked || !m_Hero->isMaxTier()));
     if (!m_ShowBottomHeroProgress) return;
@@ -429,7 +428,7 @@ Engine::Task<> BigCardReward::OpenDetails() {
         m_DialogCache->SetSelectedGameRewardIgnoreCardAmount(true);
         if (auto heroCard = card->card().As<HeroCard>()) {
             hero = heroCard->hero();
-        } else {
+        } else if (card->card().As<ItemCard>() || card->card().As<CatalystCard>()) {
             if (m_UseCardDialog)
                 if (auto dialog = co_await m_UseCardDialog->GetValueAsync()) m_GuiModule->ShowDialog(dialog);
             co_return;

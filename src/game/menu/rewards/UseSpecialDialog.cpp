@@ -13,13 +13,17 @@
 #include "game/model/data/core/EnergyData.h"
 #include "game/model/data/core/HeroSkillPointsData.h"
 #include "game/model/data/core/NanobotsData.h"
+#include "game/model/data/core/PlayerDetailData.h"
+#include "game/model/data/core/VipData.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/nanobots/NanobotManager.h"
 #include "game/model/rewards/GameRewards.h"
 #include "game/model/skillpoints/HeroSkillPointsManager.h"
+#include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Currency.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/start/profile/PlayerDetailManager.h"
 
 namespace Kelvo {
 
@@ -46,13 +50,17 @@ void UseSpecialDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::Me
                                  Engine::Ref<DialogCache> dialogCache, Engine::Ref<Wallet> wallet,
                                  Engine::Optional<Engine::Ref<HeroSkillPointsManager>> skillPoints,
                                  Engine::Optional<Engine::Ref<EnergyManager>> energy,
-                                 Engine::Optional<Engine::Ref<NanobotManager>> nanobots) {
+                                 Engine::Optional<Engine::Ref<NanobotManager>> nanobots,
+                                 Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetails,
+                                 Engine::Optional<Engine::Ref<VipManager>> vip) {
     m_TexturesLoader = std::move(texturesLoader.value);
     m_DialogCache = std::move(dialogCache);
     m_Wallet = std::move(wallet);
     m_SkillPoints = std::move(skillPoints.value);
     m_Energy = std::move(energy.value);
     m_Nanobots = std::move(nanobots.value);
+    m_PlayerDetails = std::move(playerDetails.value);
+    m_Vip = std::move(vip.value);
 }
 
 void UseSpecialDialog::FirstInitialize() {
@@ -76,6 +84,28 @@ std::optional<int> UseSpecialDialog::OwnedAmount(const GameReward& reward) const
     return m_Wallet->data()->GetCurrency(*currency);
 }
 
+std::string UseSpecialDialog::OwnedLine(const GameReward& reward) const {
+    const auto& player = m_PlayerDetails ? m_PlayerDetails->data() : Engine::Ref<PlayerDetailData>();
+    const auto& vip = m_Vip ? m_Vip->data() : Engine::Ref<VipData>();
+    switch (reward.type()) {
+        case RewardType::AllianceTasksPoints:
+        case RewardType::AllianceExperience:
+            return {};
+        case RewardType::PlayerExperience:
+            if (!player) return {};
+            if (player->isMaxLevel()) return Format::Format(player->experience());
+            return Format::Format(player->experience()) + " / " + Format::Format(player->maxExperience());
+        case RewardType::VipPoint:
+            if (!vip) return {};
+            if (vip->isMaxLevel()) return localization->Localize("ID_Max");
+            return Format::Format(vip->points()) + " / " + Format::Format(vip->currentMaxPoints());
+        default:
+            break;
+    }
+    const auto owned = OwnedAmount(reward);
+    return owned ? localization->LocalizeFormat("ID_OwnedItemsX", {Format::Format(*owned)}) : std::string();
+}
+
 void UseSpecialDialog::Initialize() {
     GUIDialog::Initialize();
     const Engine::Ref<GameReward>& reward = m_DialogCache->selectedGameReward();
@@ -89,8 +119,7 @@ void UseSpecialDialog::Initialize() {
         nanobotText = Format::FormatRoman(NanobotGui::GetNumber(nanobot->id()));
     }
     if (m_FactionImage) m_FactionImage->gameObject().SetActive(false);
-    if (const auto owned = OwnedAmount(*reward); owned && m_AmountText)
-        m_AmountText->SetText(localization->LocalizeFormat("ID_OwnedItemsX", {Format::Format(*owned)}));
+    if (m_AmountText) m_AmountText->SetText(OwnedLine(*reward));
     if (m_FindTitleText) m_FindTitleText->SetText(name);
     if (m_TitleText) m_TitleText->SetText(title);
     if (m_TexturesLoader && m_IconImage) m_TexturesLoader->SetTexture(picture, m_LoadedTexture, *m_IconImage);

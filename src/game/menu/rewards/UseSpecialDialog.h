@@ -20,6 +20,8 @@ class EnergyManager;
 class GameReward;
 class HeroSkillPointsManager;
 class NanobotManager;
+class PlayerDetailManager;
+class VipManager;
 class Wallet;
 
 /// Explains a reward that is no card (a currency, ticket, token, pack or nanobot): its name, picture and
@@ -34,10 +36,14 @@ public:
                    Engine::Ref<DialogCache> dialogCache, Engine::Ref<Wallet> wallet,
                    Engine::Optional<Engine::Ref<HeroSkillPointsManager>> skillPoints,
                    Engine::Optional<Engine::Ref<EnergyManager>> energy,
-                   Engine::Optional<Engine::Ref<NanobotManager>> nanobots);
+                   Engine::Optional<Engine::Ref<NanobotManager>> nanobots,
+                   Engine::Optional<Engine::Ref<PlayerDetailManager>> playerDetails,
+                   Engine::Optional<Engine::Ref<VipManager>> vip);
 
     /// The owned count that the dialog writes for the reward, or none for a kind without one.
     std::optional<int> OwnedAmount(const GameReward& reward) const;
+    /// The owned line: the count, or the level progress of experience and VIP points; empty for a kind without one.
+    std::string OwnedLine(const GameReward& reward) const;
 
 protected:
     void FirstInitialize() override;
@@ -63,6 +69,8 @@ private:
     Engine::Ref<HeroSkillPointsManager> m_SkillPoints;
     Engine::Ref<EnergyManager> m_Energy;
     Engine::Ref<NanobotManager> m_Nanobots;
+    Engine::Ref<PlayerDetailManager> m_PlayerDetails;
+    Engine::Ref<VipManager> m_Vip;
     std::string m_LoadedTexture;
 };
 

@@ -19,6 +19,8 @@
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/hud/damage/DamageNumberGui.h"
 #include "game/mission/hud/damage/SpecialHitGui.h"
+#include "game/mission/hud/healthbars/HealthBarBase.h"
+#include "game/mission/hud/healthbars/HealthBarIndicator.h"
 #include "game/mission/hud/indicators/AlienIndicatorGuiRecord.h"
 #include "game/mission/hud/indicators/AlienIndicatorsGui.h"
 #include "game/mission/hud/indicators/DefendObjectIndicator.h"
@@ -26,12 +28,14 @@
 #include "game/mission/player/PlayerController.h"
 
 // The scenario step that plays the world's side of the HUD's marks in a running mission, and reads them:
-//   hud hit plain|armour|critical|headshot|selfdestruct   the player's shot lands on the walker nearest him, as
-//                                     a plain hit, one partly stopped by armour, a critical hit or a killing head
-//                                     shot; or that walker blows itself up
+//   hud hit KIND [far]                the player's shot lands on the walker nearest him (or the farthest), as a
+//                                     plain hit, one partly stopped by armour, a critical hit or a killing head
+//                                     shot (KIND plain, armour, critical, headshot); or that walker blows itself
+//                                     up (selfdestruct)
 //   hud enemies behind                every living enemy comes up behind the player
 //   hud attack defended               the enemy nearest the object to defend strikes it
-//   hud shows WHAT                    the HUD shows: alien-arrow, defend-danger, defend-edge, weak-part, numbers N
+//   hud shows WHAT                    the HUD shows: alien-arrow, defend-danger, defend-edge, weak-part, the bar
+//                                     of a hurt enemy in view (enemy-bar), numbers N
 namespace Kelvo {
 
 namespace {
@@ -64,13 +68,13 @@ std::vector<Ref<Zombie>> LivingEnemies() {
     return living;
 }
 
-Ref<Zombie> NearestTo(Engine::Vector3 place, bool walkersOnly) {
+Ref<Zombie> NearestTo(Engine::Vector3 place, bool walkersOnly, bool farthest = false) {
     Ref<Zombie> nearest;
     float best = 0;
     for (const Ref<Zombie>& alien : LivingEnemies()) {
         if (walkersOnly && alien->gameObject().name().find("Walker") != 0) continue;
         const float d = glm::distance(alien->transform().position(), place);
-        if (!nearest || d < best) nearest = alien, best = d;
+        if (!nearest || (farthest ? d > best : d < best)) nearest = alien, best = d;
     }
     if (!nearest) throw DriveFailure("hud: no living enemy is there");
     return nearest;
@@ -83,9 +87,9 @@ Ref<DestroyablePart> PartTagged(const DestroyableObject& body, const std::string
     return chosen;
 }
 
-void Hit(const std::string& kind) {
+void Hit(const std::string& kind, bool far) {
     auto player = Player();
-    auto walker = NearestTo(player->transform().position(), true);
+    auto walker = NearestTo(player->transform().position(), true, far);
     auto body = walker->destroyableObject();
     if (kind == "selfdestruct") return body->Suicide(walker);
     DamageInfo hit;
@@ -166,6 +170,17 @@ bool WeakPartShown() {
     return false;
 }
 
+bool EnemyBarShown() {
+    for (const Ref<Zombie>& alien : LivingEnemies()) {
+        auto bar = alien->GetComponent<HealthBarBase>();
+        const auto& record = bar ? bar->indicator() : nullptr;
+        if (!record || !record->shown()) continue;
+        const Engine::Vector3 v = bar->ViewportPoint();
+        if (v.z > 0 && v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1) return true;
+    }
+    return false;
+}
+
 size_t NumbersShown() {
     size_t count = 0;
     for (const auto& number : All<DamageNumberGui>()) count += number->rented();
@@ -186,20 +201,23 @@ void Shows(const Engine::ScenarioStep& step) {
         shown = DefendShown(false, true);
     else if (what == "weak-part")
         shown = WeakPartShown();
+    else if (what == "enemy-bar")
+        shown = EnemyBarShown();
     else if (what == "numbers" && step.words.size() > 2) {
         const std::string count = std::to_string(NumbersShown());
         if (count != step.Word(2).text) throw DriveFailure("hud shows: " + count + " damage numbers are up");
         return;
     } else {
-        throw DriveFailure("hud shows: alien-arrow, defend-danger, defend-calm, defend-edge, weak-part or numbers N");
+        throw DriveFailure(
+            "hud shows: alien-arrow, defend-danger, defend-calm, defend-edge, weak-part, enemy-bar or numbers N");
     }
     if (!shown) throw DriveFailure("hud shows: no " + what + " is on the HUD");
 }
 
 void HudStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     const std::string verb = step.words.empty() ? "" : step.Word(0).text;
-    if (verb == "hit" && step.words.size() == 2)
-        Hit(step.Word(1).text);
+    if (verb == "hit" && (step.words.size() == 2 || (step.words.size() == 3 && step.Word(2).text == "far")))
+        Hit(step.Word(1).text, step.words.size() == 3);
     else if (verb == "enemies" && step.words.size() == 2 && step.Word(1).text == "behind")
         EnemiesBehind();
     else if (verb == "attack" && step.words.size() == 2 && step.Word(1).text == "defended")
@@ -207,14 +225,14 @@ void HudStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     else if (verb == "shows")
         return Shows(step);
     else
-        throw DriveFailure("hud: hit KIND | enemies behind | attack defended | shows WHAT");
+        throw DriveFailure("hud: hit KIND [far] | enemies behind | attack defended | shows WHAT");
     session.Frame();
 }
 
 const Engine::DriveStepRegistration g_Step{
     "hud",
-    "hud hit plain|armour|critical|headshot|selfdestruct | hud enemies behind | hud attack defended | "
-    "hud shows alien-arrow|defend-danger|defend-calm|defend-edge|weak-part|numbers N",
+    "hud hit plain|armour|critical|headshot|selfdestruct [far] | hud enemies behind | hud attack defended | "
+    "hud shows alien-arrow|defend-danger|defend-calm|defend-edge|weak-part|enemy-bar|numbers N",
     HudStep};
 
 }  // namespace

@@ -4,8 +4,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/menu/ChromeFixture.h"
+#include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/header/HeaderWalletCurrencies.h"
 #include "game/menu/hub/managers/MenuCurrencySoundsManager.h"
+#include "game/model/cards/CardInventory.h"
+#include "game/model/energy/EnergyManager.h"
+#include "game/model/rewards/GameReward.h"
+#include "game/model/rewards/GameRewardParsing.h"
 
 namespace MenuTests {
 
@@ -77,6 +82,23 @@ TEST_F(HeaderCurrencyTest, ACounterHoldsItsCurrencysSoundWhileEnabledAndCountsOv
     EXPECT_EQ(CountLines("unregister"), 0u);
     sounds->Unregister(CurrencyType::Soft);
     EXPECT_EQ(CountLines("more unregistering for Soft"), 1u) << "the counter gave back all it held";
+}
+
+TEST_F(HeaderCurrencyTest, AModeCurrencysTapHandsTheRewardInfoARewardOfThatCurrency) {
+    auto object = Engine::GameObject::Create("Tickets");
+    object->SetActive(false);
+    auto tickets = object->AddComponent<HeaderQuickWinTicketGui>();
+    auto button = object->AddComponent<Engine::Button>();
+    SetField<HeaderQuickWinTicketGui>(*tickets, "m_QuickWinTicketButton", button);
+    auto parsing = Engine::New<GameRewardParsing>();
+    parsing->Construct(wallet, Engine::New<CardInventory>(), Engine::New<EnergyManager>());
+    auto cache = Engine::New<DialogCache>();
+    static_cast<HeaderWalletCurrencyGui&>(*tickets).Construct(aggregator, wallet);
+    tickets->Construct({cache}, {}, {parsing}, {});
+    object->SetActive(true);
+    button->onClick.Raise();
+    ASSERT_TRUE(cache->selectedGameReward());
+    EXPECT_EQ(cache->selectedGameReward()->type(), RewardType::QuickWinTicket);
 }
 
 }  // namespace MenuTests

@@ -1,17 +1,24 @@
 #include "../../model/cards/EconomyFixture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/pools/GuiPool.h"
+#include "framework/core/scenes/Scene.h"
+#include "framework/core/scenes/SceneInstaller.h"
 #include "framework/gui/animators/GUIAnimatorNone.h"
+#include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/evolve/HeroEvolveManager.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
+#include "game/menu/presets/PresetGui.h"
 #include "game/menu/rewards/BigCardReward.h"
 #include "game/menu/rewards/RewardDialog.h"
 #include "game/model/data/core/WalletData.h"
@@ -105,6 +112,26 @@ TEST_F(BigCardRewardTest, AResetInTheMiddleOfTheDropStopsEverythingItStarted) {
     EXPECT_FALSE(particles->activeSelf());
 }
 
+TEST_F(BigCardRewardTest, ARandomCardOfNoKindShowsItsAmountAloneAndAnEventTokenItsKindsOwnName) {
+    auto object = Engine::GameObject::Create("Named");
+    object->AddComponent<Engine::RectTransform>();
+    auto named = object->AddComponent<BigCardReward>();
+    auto name = Child(*object, "Name")->AddComponent<Engine::Text>();
+    auto count = Child(*object, "Amount")->AddComponent<Engine::Text>();
+    SetField(*named, "m_ItemName", name);
+    SetField(*named, "m_BottomText", count);
+    auto localization = Engine::New<Tarnwick::Core::LocalizationModule>();
+    named->Construct({localization}, {}, Engine::New<Tarnwick::Core::GUIModule>(), New<DialogCache>(), {}, {}, {}, {});
+    named->Initialize(parsing->ConvertToGameReward(RewardSetRolls::Record(RewardType::RandomCard, 3, "")), true);
+    EXPECT_EQ(count->text(), "3");
+    EXPECT_EQ(name->text(), "") << "a random card is drawn by its own look, never by its kind's picture and name";
+    // No event cycle runs to name the token's faction: the kind's own name stands in.
+    named->Initialize(parsing->ConvertToGameReward(RewardSetRolls::Record(RewardType::EventPrimaryTokens, 4, "")),
+                      true);
+    EXPECT_EQ(count->text(), "4");
+    EXPECT_EQ(name->text(), localization->Localize(RewardTypeGui::GetLocalizationName(RewardType::EventPrimaryTokens)));
+}
+
 /// The reward dialog over two rewards of coins, without a pool of cards and with animators that never wait.
 class RewardDialogTest : public EconomyTest {
 protected:
@@ -154,6 +181,77 @@ TEST_F(RewardDialogTest, AListWithoutCardsInViewIsGrantedAtTheStartOfItsReveal) 
     EXPECT_EQ(Soft(), 112);
     object->SetActive(false);
     EXPECT_EQ(Soft(), 112);
+}
+
+/// The reward dialog over three rewards of coins, as cards rented from a pool into a grid whose view holds them all.
+class RewardDialogCardsTest : public RewardDialogTest {
+protected:
+    static constexpr float kFrame = 1.f / 60.f;
+    void SetUp() override {
+        RewardDialogTest::SetUp();
+        Ref<Engine::Scene> engineScene = Engine::SceneManager::Create("Reward Cards Test");
+        Engine::SceneManager::SetActive(*engineScene);
+        engineScene->container()->Bind(Engine::New<Tarnwick::Core::GUIModule>());
+        engineScene->container()->Bind(New<DialogCache>());
+        poolRoot = Engine::GameObject::Create("Scene Root");
+        poolRoot->SetActive(false);
+        auto scene = poolRoot->AddComponent<Tarnwick::Core::Scene>();
+        poolRoot->AddComponent<Tarnwick::Core::SceneInstaller>()->InstallBindings(*engineScene,
+                                                                                  *engineScene->container());
+        cardTemplate = Ref<Engine::GameObject>(new Engine::GameObject("Card"));
+        cardTemplate->AddComponent<Engine::RectTransform>();
+        auto card = cardTemplate->AddComponent<BigCardReward>();
+        SetField(*card, "m_CanvasGroup", cardTemplate->AddComponent<Engine::CanvasGroup>());
+        auto pool = poolRoot->AddComponent<Tarnwick::Core::GuiPool>();
+        pool->pools = {New<Tarnwick::Core::BasicGuiPool>(card.As<Engine::Component>())};
+        pool->Construct(scene);
+
+        auto view = Engine::GameObject::Create("View", &object->transform());
+        view->AddComponent<Engine::RectTransform>()->SetSizeDelta({900, 600});
+        auto scroll = view->AddComponent<Engine::ScrollRect>();
+        auto content = Engine::GameObject::Create("Content", &view->transform());
+        auto contentRect = content->AddComponent<Engine::RectTransform>();
+        contentRect->SetSizeDelta({900, 0});
+        scroll->SetContent(contentRect);
+        auto grid = content->AddComponent<Tarnwick::Core::GUIPooledGrid>();
+        grid->SetScrollView(scroll);
+        grid->SetRecordHeight(400);
+        SetField(*dialog, "m_PooledGrid", grid);
+        dialog->Construct({pool}, rewards, {}, {}, {});
+        rewards->SetRewards({Coins(5), Coins(7), Coins(11)}, "REWARDS");
+    }
+    /// The drawn alpha of every card in view, by reward.
+    std::vector<float> Alphas() const {
+        std::vector<float> alphas;
+        for (const auto& [index, card] : dialog->LiveCards())
+            alphas.push_back(card->GetComponent<Engine::CanvasGroup>()->alpha());
+        return alphas;
+    }
+    Ref<Engine::GameObject> poolRoot, cardTemplate;
+};
+
+TEST_F(RewardDialogCardsTest, CardsDropThirteenFramesApartAndAreGrantedOnceTheLastHasStarted) {
+    object->SetActive(true);
+    ASSERT_EQ(dialog->LiveCards().size(), 3u);
+    Frames(2, kFrame);
+    auto alphas = Alphas();
+    EXPECT_GT(alphas[0], 0.f);
+    EXPECT_EQ(alphas[1], 0.f);
+    EXPECT_EQ(alphas[2], 0.f);
+    Frames(13, kFrame);
+    alphas = Alphas();
+    EXPECT_GT(alphas[1], 0.f) << "the second card starts 13 frames after the first";
+    EXPECT_EQ(alphas[2], 0.f);
+    EXPECT_EQ(Soft(), 100) << "nothing is granted before the last card has started";
+    Frames(13, kFrame);
+    EXPECT_GT(Alphas()[2], 0.f);
+    EXPECT_EQ(Soft(), 123);
+    EXPECT_TRUE(dialog->animating());
+    // Three coin cards end at 26 + 39 frames: 65 frames from the start.
+    Frames(40, kFrame);
+    EXPECT_FALSE(dialog->animating());
+    object->SetActive(false);
+    EXPECT_EQ(Soft(), 123);
 }
 
 }  // namespace EconomyTests

@@ -1,14 +1,30 @@
 #include <gtest/gtest.h>
 
+#include "../../model/items/ItemsFixture.h"
 #include "../enemies/EnemyFixture.h"
+#include "engine/inject/Container.h"
+#include "engine/world/navigation/NavMeshSurface.h"
+#include "framework/core/sound/SoundsManager.h"
+#include "game/mission/abilities/AbilityReferenceHolder.h"
 #include "game/mission/abilities/kinds/AirStrikeAbility.h"
 #include "game/mission/abilities/kinds/BackstabAbility.h"
 #include "game/mission/abilities/kinds/BeamAbility.h"
 #include "game/mission/abilities/kinds/BigBoomAbility.h"
 #include "game/mission/abilities/kinds/GrenadeThrowAbility.h"
 #include "game/mission/abilities/kinds/RocketAbility.h"
+#include "game/mission/abilities/props/MobilePhone.h"
+#include "game/mission/camera/GameCamera.h"
+#include "game/mission/effects/ParticlesSystem.h"
+#include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/player/PlayerController.h"
+#include "game/mission/runtime/KelvoLayers.h"
+#include "game/mission/runtime/KelvoPool.h"
+#include "game/mission/targeting/AlienTargeting.h"
 #include "game/mission/weapons/ammo/Grenades.h"
+#include "game/mission/weapons/ammo/Missile.h"
 #include "game/mission/weapons/explosions/DamageExplosion.h"
+#include "game/model/items/abilities/AbilityDefinition.h"
+#include "game/model/tables/abilities/AbilityDamageConfig.h"
 
 namespace MissionTests {
 namespace {
@@ -86,6 +102,33 @@ TEST(GrenadeArcTest, TheLaunchSpeedCarriesTheGrenadeThroughItsAimPoint) {
     }
 }
 
+class LaunchPointTest : public EnemyTest {};
+
+TEST_F(LaunchPointTest, ThrowsLeaveTheLauncherInTheHandAndTheThrowPointOnceItIsBackInItsPool) {
+    auto camera = Make("Camera", {0, 1.6f, 0});
+    auto throwPoint = Make("Throw point", {0.3f, 1.4f, 0.5f});
+    auto launcher = Make("Launcher", {-0.3f, 1.3f, 0.6f})->AddComponent<Kelvo::GrenadeLauncher>();
+    auto muzzle = Engine::GameObject::Create("Muzzle", &launcher->transform());
+    muzzle->transform().SetLocalPosition({0, 0, 0.4f});
+    Set(*launcher, "launchPoint", Ref<Engine::Transform>(&muzzle->transform()));
+    using Kelvo::ThrowAiming;
+    const Engine::Transform& view = camera->transform();
+    launcher->OnRented();
+    EXPECT_NEAR(glm::distance(ThrowAiming::LaunchPoint(launcher.get(), &throwPoint->transform(), view),
+                              Vector3(-0.3f, 1.3f, 1.0f)),
+                0, 1e-4f)
+        << "the muzzle of the launcher in the hand";
+    // The pool takes the launcher back to where it keeps its objects; a throw during a reload comes after.
+    launcher->OnReturned();
+    launcher->transform().SetPosition({0, -50, 0});
+    EXPECT_NEAR(glm::distance(ThrowAiming::LaunchPoint(launcher.get(), &throwPoint->transform(), view),
+                              Vector3(0.3f, 1.4f, 0.5f)),
+                0, 1e-4f)
+        << "not from where the pool keeps it";
+    EXPECT_NEAR(glm::distance(ThrowAiming::LaunchPoint(nullptr, nullptr, view), Vector3(0.2f, 1.4f, 0.4f)), 0, 1e-4f)
+        << "just before the eye without either";
+}
+
 class ExplosionTest : public EnemyTest {
 protected:
     /// A body of 1000 HP with a 1 m torso, on the enemies' side or the player's.
@@ -150,6 +193,79 @@ TEST(RocketVolleyTest, MissilesAlternateSidesFromTheStartSideAndTheFanHasNoWidth
     EXPECT_TRUE(std::isfinite(RocketAbility::TrailRate(0))) << "a target touching the launch point";
 }
 
+/// A rocket ability set up for a barrage, with the mission's pool of missiles, a camera and a field of no enemies.
+class RocketBarrageTest : public EnemyTest {
+protected:
+    void TearDown() override {
+        hero->DropItems();
+        EnemyTest::TearDown();
+    }
+    Ref<Kelvo::RocketAbility> Barrage(int rockets) {
+        pool = Make("Pool")->AddComponent<Kelvo::KelvoPool>();
+        // The services the missiles and their blasts are injected with.
+        auto services = New<Engine::Container>();
+        services->Bind(Make("Sounds")->AddComponent<Tarnwick::Core::SoundsManager>());
+        services->Bind(Make("Player")->AddComponent<Kelvo::PlayerController>());
+        services->Bind(Make("Particles")->AddComponent<Kelvo::ParticlesSystem>());
+        pool->Construct({}, services);
+        auto missile = Make("Missile");
+        missile->AddComponent<Kelvo::DamageExplosion>();
+        auto prefab = missile->AddComponent<Kelvo::Missile>();
+        missile->SetActive(false);
+        pool->AddPrefabToPool(prefab, "");
+        // Only the camera's place and facing are read: it looks along +z from eye height.
+        auto view = Make("View", {0, 1.6f, 0});
+        view->SetActive(false);
+        auto holder = New<Kelvo::AbilityReferenceHolder>();
+        holder->mainPool = pool;
+        holder->gameCamera = view->AddComponent<Kelvo::GameCamera>();
+        holder->alienTargeting = New<Kelvo::AlienTargeting>(Make("Spawner")->AddComponent<Kelvo::ZombieSpawner>());
+        auto setup = New<Kelvo::RocketAbilitySetup>();
+        setup->barrage = true;
+        setup->rocketsAmount = rockets;
+        auto definition = New<Kelvo::RocketAbilityDefinition>();
+        definition->abilitySetup = setup;
+        Kelvo::AbilityItemSetup item;
+        item.id = "Volley";
+        item.definition = definition;
+        item.config = TablesTests::Filled<Kelvo::AbilityDamageConfig>(
+            {{"itemLevel", "cardId", "cardCount", "softCost", "power", "rechargeTime", "damage"},
+             {"1", "", "0", "0", "1", "10", "50"}});
+        auto rocket = Make("Rocket")->AddComponent<Kelvo::RocketAbility>();
+        rocket->Init(holder, New<Kelvo::DamageAbilityItem>(*hero, item), nullptr);
+        return rocket;
+    }
+    /// Where the missiles in flight are headed.
+    std::vector<Vector3> Aims() const {
+        std::vector<Vector3> aims;
+        for (const auto& missile : pool->GetComponentsInChildren<Kelvo::Missile>())
+            if (missile->flying()) aims.push_back(missile->targetPosition());
+        return aims;
+    }
+
+    Ref<ItemsTests::TestHero> hero = New<ItemsTests::TestHero>();
+    Ref<Kelvo::KelvoPool> pool;
+};
+
+TEST_F(RocketBarrageTest, ABarrageThatFindsNoTargetFliesStraightAheadOfTheViewAsASalvoDoes) {
+    auto rocket = Barrage(2);
+    Frames(1);
+    rocket->DoAbility();
+    auto aims = Aims();
+    ASSERT_EQ(aims.size(), 1u) << "the first missile leaves at once";
+    Frames(12);
+    for (const Vector3& aim : Aims())
+        if (glm::distance(aim, aims.front()) > 1e-3f) aims.push_back(aim);
+    ASSERT_EQ(aims.size(), 2u) << "the second leaves after the barrage's pause";
+    for (const Vector3& aim : aims) {
+        EXPECT_NEAR(aim.z, 1, 1e-3f) << "a metre ahead of where it left, not at a point of an earlier flight";
+        EXPECT_NEAR(aim.y, 1.85f, 1e-3f);
+    }
+    EXPECT_NEAR(aims[0].x, -aims[1].x, 1e-3f) << "from either side of the view";
+    EXPECT_NEAR(std::abs(aims[0].x), 1, 1e-3f);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST(BigBoomDropTest, UnderARoofTheDropSlidesTowardsTheCamerasLineUntilTheGroundIsNearTheTargetsHeight) {
     const Vector3 camera(0, 0, 0), forward(0, 0, 1), target(20, 0, 30);
     struct Case {
@@ -196,6 +312,23 @@ TEST_F(BeamTest, TheImpactShrinksAwayWhenTheSweepEndsAndIsWholeAgainForTheNextUs
     Frames(10);
     EXPECT_FALSE(finish.IsRunning());
     EXPECT_FLOAT_EQ(impact->transform().localScale().x, 1) << "ready for the next sweep";
+}
+
+TEST_F(BeamTest, TheBeamLandsOnSolidGroundElseOnTheWalkableMeshAndNowhereOverAVoid) {
+    // Walkable ground that the beam's downward ray does not meet, as the streets have, with a crate on it.
+    auto ground = Make("Ground", {0, -0.5f, 0});
+    ground->SetLayer(Kelvo::KelvoLayers::shootableObstacle);
+    ground->AddComponent<Engine::BoxCollider>()->SetSize({20, 1, 20});
+    Make("Crate", {4, 0.5f, 4})->AddComponent<Engine::BoxCollider>()->SetSize({1, 1, 1});
+    Make("Navigation")->AddComponent<Engine::NavMeshSurface>();
+    Frames(1);
+    const auto onCrate = Kelvo::BeamAbility::PointOfImpact({4, 1, 4});
+    ASSERT_TRUE(onCrate);
+    EXPECT_NEAR(onCrate->y, 1, 1e-3f) << "on what the ray meets first";
+    const auto onMesh = Kelvo::BeamAbility::PointOfImpact({-3, 1, 2});
+    ASSERT_TRUE(onMesh) << "the walkable ground without colliders of its own";
+    EXPECT_NEAR(glm::distance(*onMesh, Vector3(-3, 0, 2)), 0, 0.3f);
+    EXPECT_FALSE(Kelvo::BeamAbility::PointOfImpact({60, 1, 60})) << "over a void";
 }
 
 }  // namespace

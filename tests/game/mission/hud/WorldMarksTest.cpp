@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../enemies/EnemyFixture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,13 +12,19 @@
 #include "framework/core/pools/BasicObjectPool.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/mission/camera/GameCamera.h"
+#include "game/mission/enemies/shields/ProtectionBubble.h"
 #include "game/mission/hud/HudCamera.h"
 #include "game/mission/hud/damage/DamageNumberGui.h"
 #include "game/mission/hud/damage/DamageNumbers.h"
+#include "game/mission/hud/damage/HidePoolPositionSetter.h"
 #include "game/mission/hud/damage/SpecialHitGui.h"
+#include "game/mission/hud/healthbars/HealthBarBase.h"
+#include "game/mission/hud/healthbars/HealthBarIndicator.h"
 #include "game/mission/hud/indicators/CollectableKillIndicatorsGui.h"
 #include "game/mission/hud/indicators/DefendObjectIndicator.h"
+#include "game/mission/hud/indicators/InGameIndicatorRecords.h"
 #include "game/mission/hud/indicators/IndicatorTools.h"
+#include "game/mission/hud/indicators/PartIndicators.h"
 #include "game/mission/hud/progress/SmoothingMissionProgressGui.h"
 #include "game/mission/hud/reloading/ReloadingZoneGui.h"
 #include "game/mission/player/PlayerController.h"
@@ -60,6 +68,40 @@ protected:
         return hit;
     }
 
+    /// A hiding pool of `count` copies of a `T` under a name; `dress` furnishes the template.
+    template <class T>
+    Ref<Tarnwick::Core::HideObjectPool> HidingPoolOf(int count, const std::function<void(T&)>& dress = {},
+                                                     std::string name = {}) {
+        auto& prefabObject = templates.emplace_back(new Engine::GameObject("Template"));
+        auto prefab = prefabObject->AddComponent<T>();
+        if (dress) dress(*prefab);
+        auto hiding = New<Tarnwick::Core::HideObjectPool>(prefab.template As<Engine::Component>());
+        hiding->preloadCount = count;
+        hiding->poolName = std::move(name);
+        return hiding;
+    }
+
+    /// The mission pool over these pools, preloaded.
+    Ref<KelvoPool> Pools(std::vector<Ref<Tarnwick::Core::BasicObjectPool>> pools) {
+        auto poolsObject = Engine::GameObject::Create("Pools");
+        poolsObject->SetActive(false);
+        auto registry = poolsObject->AddComponent<KelvoPool>();
+        Set(*registry, "pools", std::move(pools));
+        KelvoPool::Init();
+        poolsObject->SetActive(true);
+        Frames(2);
+        return registry;
+    }
+
+    template <class T>
+    Ref<KelvoPool> PoolOf(Ref<Tarnwick::Core::HideObjectPool>& hiding, int count = 2,
+                          const std::function<void(T&)>& dress = {}) {
+        hiding = HidingPoolOf<T>(count, dress);
+        return Pools({hiding});
+    }
+
+    /// The pools' templates, which live outside the scene.
+    std::vector<Ref<Engine::GameObject>> templates;
     Ref<Engine::SceneCamera> camera;
     Ref<GameCamera> gameCamera;
     Ref<PlayerController> player;
@@ -239,6 +281,220 @@ TEST_F(WorldMarksTest, AHealthAndArmourBarTakesOnlyItsReporterAndBlendsBothFills
     Frames(90);
     EXPECT_NEAR(health->fillAmount(), 0, 1e-4f);
     EXPECT_NEAR(armour->fillAmount(), 0.5f, 1e-4f);
+}
+
+}  // namespace HudTests
+
+namespace HudTests {
+
+TEST_F(WorldMarksTest, IdleNumbersParkBeyondTheScreensCornerOnceTheHudCameraIsFramed) {
+    Ref<Tarnwick::Core::HideObjectPool> numbersPool;
+    auto pools = PoolOf<DamageNumberGui>(numbersPool);
+
+    // The game scene starts with its HUD camera where the canvas has not yet framed it over the screen.
+    auto hudObject = Make("Unframed HUD");
+    auto render = hudObject->AddComponent<Engine::SceneCamera>();
+    auto unframed = hudObject->AddComponent<HudCamera>();
+    auto setter = New<HidePoolPositionSetter>();
+    setter->Construct(unframed, pools);
+    setter->InitAsync().Forget();
+    Frames(1);
+    hudObject->transform().SetPosition({270, 480, -100});
+    render->SetOrthographic(true, 480);
+    Frames(2);
+
+    ASSERT_EQ(numbersPool->instances().size(), 2u);
+    auto rented = pools->Rent<DamageNumberGui>();
+    ASSERT_TRUE(rented);
+    rented->transform().SetPosition({270, 480, 0});
+    pools->Return(rented.As<Engine::Component>());
+    for (const auto& number : numbersPool->instances()) {
+        const Vector3 at = number->transform().position();
+        EXPECT_LT(at.x, 0) << "an idle number stays left of the screen";
+        EXPECT_LT(at.y, 0) << "an idle number stays below the screen";
+        EXPECT_EQ(number->transform().parent(), &hudObject->transform());
+    }
+}
+
+}  // namespace HudTests
+
+namespace HudTests {
+
+TEST_F(WorldMarksTest, EdgeMarkersKeepToTheBorderOfAWindowThatWasResized) {
+    auto layerObject = Make("Kill Icons");
+    auto rect = layerObject->AddComponent<Engine::RectTransform>();
+    rect->SetSizeDelta({1080, 1920});
+    auto layer = layerObject->AddComponent<CollectableKillIndicatorsGui>();
+    Set(*layer, "m_Transform", rect);
+    Frames(1);
+    const Vector3 farRight(100000, 0, 0);
+    EXPECT_NEAR(layer->ScreenToLocalPosition(farRight).x, 540 / 1.02f, 1e-2f);
+    // A wider window gives the layer more units across; the border moves out with it.
+    rect->SetSizeDelta({1440, 1920});
+    EXPECT_NEAR(layer->ScreenToLocalPosition(farRight).x, 720 / 1.02f, 1e-2f);
+}
+
+}  // namespace HudTests
+
+namespace HudTests {
+
+TEST_F(WorldMarksTest, AWorldBarIsRentedOnlyWhileHurtAndShrinksWithDistance) {
+    Ref<Tarnwick::Core::HideObjectPool> barsPool;
+    auto pools = PoolOf<HealthBarIndicator>(barsPool, 1, [](HealthBarIndicator& template_) {
+        for (const char* part : {"m_Progress", "m_HitImage"}) {
+            auto image = Engine::GameObject::Create(part, &template_.transform());
+            image->AddComponent<Engine::RectTransform>();
+            Set(template_, part, image->AddComponent<Engine::Image>());
+        }
+    });
+    Body barricade = MakeBody("Barricade", {0, 0, 8});
+    auto bar = barricade.health->gameObject().AddComponent<PlayerObjectHealthBar>();
+    bar->Construct(hud, pools, player);
+    EXPECT_FALSE(bar->indicator()) << "a whole barricade holds no record";
+
+    barricade.health->DoDamage(Hit(30));
+    auto record = bar->indicator();
+    ASSERT_TRUE(record);
+    Frames(30);
+    EXPECT_TRUE(record->shown());
+    EXPECT_NEAR(record->progress()->fillAmount(), 0.7f, 1e-4f);
+    EXPECT_EQ(record->transform().parent(), &hud->transform());
+    // Healed back to the full amount, it keeps its record for the next hit.
+    barricade.health->Heal(30, false);
+    Frames(30);
+    EXPECT_NEAR(record->progress()->fillAmount(), 1, 1e-4f);
+    EXPECT_EQ(bar->indicator(), record);
+
+    const std::pair<float, float> distances[] = {{8, 0.5f}, {2, 1.2f}, {20, 0.3f}};
+    for (auto [distance, scale] : distances) {
+        barricade.health->transform().SetPosition({0, 0, distance});
+        Frames(1);
+        EXPECT_NEAR(record->transform().localScale().x, scale, 1e-4f) << "at " << distance << " m";
+    }
+    barricade.health->DoDamage(Hit(500));
+    Frames(30);
+    EXPECT_FALSE(bar->indicator()) << "a destroyed barricade gives its record back";
+    EXPECT_EQ(pools->Rent<HealthBarIndicator>(), record);
+}
+
+}  // namespace HudTests
+
+namespace HudTests {
+
+TEST_F(WorldMarksTest, AnObjectsMarkerWaitsTwoFramesThenStandsOverItOrOnTheBorderAndGoesWithIt) {
+    auto record = [](InGameIndicatorImageRecord& template_) {
+        Set(template_, "m_IndicatorCanvasGroup", template_.gameObject().AddComponent<Engine::CanvasGroup>());
+    };
+    auto pools = Pools({HidingPoolOf<InGameIndicatorImageRecord>(1, record, "Over"),
+                        HidingPoolOf<InGameIndicatorImageRecord>(1, record, "Edge")});
+    Body prop = MakeBody("Prop", {0, -1, 3});
+    auto markerObject = Make("Marker");
+    markerObject->SetActive(false);
+    auto marker = markerObject->AddComponent<DestroyableObjectIndicator>();
+    marker->Construct(player, hud, pools);
+    marker->inScreenIndicator = "Over";
+    marker->outScreenIndicator = "Edge";
+    marker->SetOwner(prop.health);
+    markerObject->SetActive(true);
+    const auto over = marker->indicatorInScreen(), edge = marker->indicatorOutScreen();
+    ASSERT_TRUE(over && edge);
+    Frames(2);
+    EXPECT_FLOAT_EQ(over->alpha(), 0) << "nothing shows in the first two frames";
+
+    struct Case {
+        const char* what;
+        Vector3 at;
+        float overAlpha, edgeAlpha, overScale;
+    };
+    const Case cases[] = {
+        {"near, in view", {0, -1, 3}, 1, 0, 1},
+        {"far, in view", {0, -1, 24}, 1, 0, 0.3f},
+        {"behind the camera", {0, -1, -10}, 0, 1, 0.3f},
+    };
+    for (const Case& c : cases) {
+        prop.health->transform().SetPosition(c.at);
+        Frames(1);
+        EXPECT_FLOAT_EQ(over->alpha(), c.overAlpha) << c.what;
+        EXPECT_FLOAT_EQ(edge->alpha(), c.edgeAlpha) << c.what;
+        EXPECT_NEAR(over->transform().localScale().x, c.overScale, 1e-4f) << c.what;
+    }
+    prop.health->ForceKill();
+    EXPECT_FALSE(marker->indicatorInScreen());
+    EXPECT_FALSE(marker->indicatorOutScreen());
+    EXPECT_FLOAT_EQ(edge->alpha(), 0);
+}
+
+}  // namespace HudTests
+
+namespace HudTests {
+
+TEST_F(WorldMarksTest, ABubblesCounterPulsesOnlyAsItAppearsAndItsRingFillsWithTheRecharge) {
+    auto bubble = Make("Bubble")->AddComponent<ProtectionBubble>();
+    auto markerObject = Make("Bubble Marker");
+    auto marker = markerObject->AddComponent<InGameIndicatorProtectiveBubble>();
+    auto part = [&](const char* name) {
+        auto object = Engine::GameObject::Create(name, &markerObject->transform());
+        object->AddComponent<Engine::RectTransform>();
+        return object;
+    };
+    auto ring = part("Ring")->AddComponent<Engine::Image>();
+    auto counter = part("Counter")->AddComponent<Engine::Text>();
+    Set(*marker, "m_IndicatorIcon", ring);
+    Set(*marker, "m_IndicatorText", counter);
+
+    bubble->rechargeProgress(0.25f);
+    marker->Set(*bubble);
+    EXPECT_EQ(counter->text(), "") << "no kills needed, no counter";
+    EXPECT_FLOAT_EQ(ring->fillAmount(), 0.25f);
+
+    bubble->killsNeeded(3);
+    marker->Set(*bubble);
+    EXPECT_EQ(counter->text(), "3");
+    Frames(9);
+    EXPECT_GT(counter->transform().localScale().x, 1.5f) << "the appearing counter swells";
+    Frames(60);
+    EXPECT_NEAR(counter->transform().localScale().x, 1, 1e-4f) << "and comes back to its size";
+
+    bubble->killsNeeded(2);
+    marker->Set(*bubble);
+    Frames(9);
+    EXPECT_EQ(counter->text(), "2");
+    EXPECT_NEAR(counter->transform().localScale().x, 1, 1e-4f) << "a change of a shown counter does not pulse";
+
+    marker->AnimateIndicator(2);
+    Frames(30);
+    EXPECT_NEAR(ring->transform().localScale().x, 1.2f, 1e-4f);
+}
+
+}  // namespace HudTests
+
+namespace HudTests {
+
+TEST_F(WorldMarksTest, AHitPartlyStoppedByArmourFloatsTheArmoursShareInBlueAndThenTheRest) {
+    auto pool = Pools({HidingPoolOf<DamageNumberGui>(3, [](DamageNumberGui& template_) {
+        auto label = Engine::GameObject::Create("Number", &template_.transform());
+        label->AddComponent<Engine::RectTransform>();
+        Set(template_, "m_Text", label->AddComponent<Engine::Text>());
+    })});
+    Body body = Target();
+    numbers->Construct(hud, pool, player, {});
+    body.health->DoDamage(PlayerHit(body, 40, 10));
+
+    std::vector<std::pair<std::string, Engine::Color>> shown;
+    for (const auto& number : pool->Get<Tarnwick::Core::HideObjectPool, DamageNumberGui>().front()->instances()) {
+        auto effect = number.As<DamageNumberGui>();
+        if (effect->rented()) shown.emplace_back(effect->text()->text(), effect->text()->color());
+    }
+    ASSERT_EQ(shown.size(), 2u);
+    std::ranges::sort(shown, {}, [](const auto& entry) { return std::stoi(entry.first); });
+    EXPECT_EQ(shown[0].first, "10");
+    EXPECT_EQ(shown[0].second.WithAlpha(1), KelvoColors::blueArmorDamage().WithAlpha(1));
+    EXPECT_EQ(shown[1].first, "40");
+    EXPECT_EQ(shown[1].second.WithAlpha(1), KelvoColors::white().WithAlpha(1));
+    // Each goes back to the pool once its fade is over.
+    Frames(120);
+    for (const auto& number : pool->Get<Tarnwick::Core::HideObjectPool, DamageNumberGui>().front()->instances())
+        EXPECT_FALSE(number.As<DamageNumberGui>()->rented());
 }
 
 }  // namespace HudTests

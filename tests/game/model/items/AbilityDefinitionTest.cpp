@@ -49,7 +49,7 @@ TEST_F(AbilityDefinitionTest, EveryDefinitionIsOfItsKindAndHoldsTheSetupOfThatKi
         EXPECT_NE(definition->GetType().name, "AbilityDefinition") << path << " names its kind";
         ++kinds;
     }
-    EXPECT_EQ(kinds, 26);
+    EXPECT_EQ(kinds, 27);
 }
 
 }  // namespace ItemsTests

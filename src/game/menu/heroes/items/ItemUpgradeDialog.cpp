@@ -16,6 +16,7 @@
 #include "framework/gui/module/GUIModule.h"
 #include "game/menu/chrome/KelvoVibrations.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/heroes/cards/BigCards.h"
 #include "game/menu/heroes/cards/CardDrainTimeline.h"
 #include "game/menu/heroes/cards/SmallCards.h"
 #include "game/menu/heroes/items/ItemDetailDialog.h"
@@ -130,7 +131,8 @@ void ItemUpgradeDialog::Initialize() {
     m_Cards = m_MaxCards = shown->cardPrice();
     WriteCards();
     if (m_CardProgressSlider) m_CardProgressSlider->SetValue(1, false);
-    if (m_ItemCardSimplified) m_ItemCardSimplified->Initialize(shown->cardForUpgrade().As<ItemCard>().get());
+    if (m_ItemCardSimplified)
+        m_ItemCardSimplified->Initialize(shown->cardForUpgrade().As<ItemCard>().get(), localization.get(), false);
     if (m_TexturesLoader && m_ItemTexture)
         m_TexturesLoader->SetTexture(shown->sprite(), m_LoadedTexture, m_ItemTexture);
     if (m_ItemProgress) m_ItemProgress->Initialize(shown);

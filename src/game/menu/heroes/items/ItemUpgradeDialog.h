@@ -28,7 +28,7 @@ namespace Kelvo {
 class DialogCache;
 class HeroManager;
 class IItem;
-class ItemSmallCardSimplified;
+class ItemCardSimplified;
 class ItemProgressGuiPart;
 class ItemUpgradeStatGUIRecord;
 class SettingsManager;
@@ -99,7 +99,7 @@ private:
     Engine::Ref<Engine::CanvasGroup> m_CardCanvasGroup;
     Engine::Ref<Engine::RectTransform> m_CardShadow;
     Engine::Ref<Engine::RectTransform> m_CardParent;
-    Engine::Ref<ItemSmallCardSimplified> m_ItemCardSimplified;
+    Engine::Ref<ItemCardSimplified> m_ItemCardSimplified;
     Engine::Ref<Engine::Image> m_CardAnimation;
     Engine::Ref<Engine::CanvasGroup> m_ItemCanvasGroup;
     Engine::Ref<Engine::RawImage> m_ItemTexture;

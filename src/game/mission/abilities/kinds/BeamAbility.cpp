@@ -7,6 +7,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
+#include "engine/world/navigation/Navigation.h"
 #include "engine/world/physics/Collider.h"
 #include "engine/world/physics/Physics.h"
 #include "engine/world/rendering/SceneParticles.h"
@@ -107,6 +108,22 @@ std::pair<Engine::Vector3, Engine::Vector3> BeamAbility::ChooseSweep(Engine::Vec
     return {start, start + forward * m_Setup->length};
 }
 
+std::optional<Engine::Vector3> BeamAbility::PointOfImpact(Engine::Vector3 sweepPoint) {
+    auto hits = Engine::Physics::RaycastAll(sweepPoint + Engine::Vector3(0, 10, 0), Engine::Vector3(0, -1, 0), 100,
+                                            kGroundMask, Engine::QueryTriggers::Ignore);
+    if (!hits.empty()) {
+        // Ground that lets missiles through lets the beam through too, down to the next surface.
+        for (const auto& hit : hits)
+            if (hit.collider && !hit.collider->gameObject().CompareTag(KelvoLayers::Tags::ignoreMissiles))
+                return hit.point;
+        return hits.back().point;
+    }
+    // A street whose ground has no colliders still has its walkable mesh, and the beam lands on that.
+    if (auto floor = Engine::Navigation::SamplePosition(sweepPoint, kWalkableSearch, kWalkableAreas))
+        return floor->position;
+    return std::nullopt;
+}
+
 Engine::Task<> BeamAbility::DoRayCasting(Engine::Vector3 startPos, Engine::Vector3 endPoint) {
     auto beam = m_Pool->Rent<BeamAbilityComponent>(m_Setup->poolName);
     if (!beam) co_return;
@@ -117,20 +134,10 @@ Engine::Task<> BeamAbility::DoRayCasting(Engine::Vector3 startPos, Engine::Vecto
     while (m_Time > 0 && Engine::Time::time() < endTime) {
         const double now = Engine::Time::time();
         const float t = std::clamp(static_cast<float>((now - (endTime - m_Time)) / m_Time), 0.0f, 1.0f);
-        const Engine::Vector3 above = startPos + (endPoint - startPos) * t + Engine::Vector3(0, 10, 0);
-        auto hits = Engine::Physics::RaycastAll(above, Engine::Vector3(0, -1, 0), 100, kGroundMask,
-                                                Engine::QueryTriggers::Ignore);
-        if (!hits.empty()) {
-            // Ground that lets missiles through lets the beam through too, down to the next surface.
-            const Engine::PhysicsHit* impact = &hits.back();
-            for (const auto& hit : hits)
-                if (hit.collider && !hit.collider->gameObject().CompareTag(KelvoLayers::Tags::ignoreMissiles)) {
-                    impact = &hit;
-                    break;
-                }
-            beam->transform().SetPosition(impact->point);
+        if (auto impact = PointOfImpact(startPos + (endPoint - startPos) * t)) {
+            beam->transform().SetPosition(*impact);
             if (nextDamage < now) {
-                Damage(impact->point, m_Damage / m_Time * kDamageInterval);
+                Damage(*impact, m_Damage / m_Time * kDamageInterval);
                 nextDamage = now + kDamageInterval;
             }
         }
@@ -142,14 +149,14 @@ Engine::Task<> BeamAbility::DoRayCasting(Engine::Vector3 startPos, Engine::Vecto
 }
 
 void BeamAbility::Damage(Engine::Vector3 position, float damageAmount) {
-    // Gather first: a kill changes the scene's lists while the burn is being dealt.
+    // Gather first, from the first colliders a query buffer holds: a kill changes the scene's lists while the
+    // burn is being dealt.
+    const auto colliders = Engine::Physics::OverlapSphere(
+        position, m_Setup->dmgRadius, 1u << KelvoLayers::destroyableObjects, Engine::QueryTriggers::Ignore);
     std::vector<Engine::Ref<DestroyablePart>> parts;
-    for (const auto& collider : Engine::Physics::OverlapSphere(
-             position, m_Setup->dmgRadius, 1u << KelvoLayers::destroyableObjects, Engine::QueryTriggers::Ignore)) {
-        if (parts.size() >= 32) break;
-        if (auto part = collider ? collider->GetComponent<DestroyablePart>() : Engine::Ref<DestroyablePart>())
+    for (size_t k = 0; k < colliders.size() && k < kMaxColliders; ++k)
+        if (auto part = colliders[k] ? colliders[k]->GetComponent<DestroyablePart>() : Engine::Ref<DestroyablePart>())
             parts.push_back(part);
-    }
     const ElementType element = owner() ? owner()->damageType() : ElementType::None;
     for (const auto& part : parts) {
         auto body = part->destroyableObject();

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "game/mission/abilities/AbilitySetups.h"
 #include "game/mission/abilities/AbstractAbility.h"
 
@@ -35,6 +37,11 @@ public:
     static constexpr float kDamageInterval = 0.3f;
     /// What the beam lands on: the ground and obstacles.
     static constexpr uint32_t kGroundMask = 257u;
+    /// Without ground to meet, the beam looks this far for the walkable mesh, in its areas.
+    static constexpr float kWalkableSearch = 3;
+    static constexpr uint32_t kWalkableAreas = 9;
+    /// The most colliders one burn reads.
+    static constexpr size_t kMaxColliders = 32;
 
     AbilityCategory category() const override { return AbilityCategory::Offensive; }
     void Init(Engine::Ref<AbilityReferenceHolder> referenceHolder, Engine::Ref<IAbilityItem> abilityItem,
@@ -45,6 +52,9 @@ public:
     /// The sweep's start and end for a camera at `camera` looking along `forward`: just before the middle of the
     /// biggest group's bounds, or 1 m ahead without a group.
     std::pair<Engine::Vector3, Engine::Vector3> ChooseSweep(Engine::Vector3 camera, Engine::Vector3 forward);
+    /// Where the beam over a point of its sweep lands: the first ground below that does not let missiles through,
+    /// else the walkable mesh near the point; none over a void.
+    static std::optional<Engine::Vector3> PointOfImpact(Engine::Vector3 sweepPoint);
     /// Burns every enemy part within the radius of the point, once per part.
     void Damage(Engine::Vector3 position, float damageAmount);
     float totalDamage() const { return m_Damage; }

@@ -41,6 +41,8 @@ Engine::Task<> RunLauncherClip(Engine::Ref<AbilityAnimations> animations, Engine
     auto hands = player ? AbilityAnimations::HandsOf(*player) : Engine::Ref<HandsAnimator>();
     auto clip = animations->RunGrenadeLauncherAnimation(grenades, launcher);
     if (!hands || !launcher) {
+        // No hands to hold it: the launcher goes back at once rather than standing where its pool keeps it.
+        if (launcher) launcher->Release();
         co_await clip;
         co_return;
     }
@@ -56,15 +58,6 @@ Engine::Task<> RunLauncherClip(Engine::Ref<AbilityAnimations> animations, Engine
     launcher->gameObject().SetActive(true);
     launcher->HideAnimationPrefab();
     co_await clip;
-}
-
-Engine::Vector3 LaunchFrom(const Engine::Ref<GrenadeLauncher>& launcher, const Engine::Weak<Engine::Transform>& point,
-                           const GameCamera& camera) {
-    if (launcher && launcher->launchPoint()) return launcher->launchPoint()->position();
-    if (launcher) return launcher->transform().position();
-    if (auto at = point.Lock()) return at->position();
-    // A hero without a throw point throws from just before the eye.
-    return camera.transform().TransformPoint(Engine::Vector3(0.2f, -0.2f, 0.4f));
 }
 
 }  // namespace
@@ -87,6 +80,16 @@ Engine::Ref<DestroyableObject> ThrowAiming::ChooseTarget(const PlayerController&
         return a->clusteredObjects().size() > b->clusteredObjects().size();
     });
     return groups.front()->GetNearestToCenter();
+}
+
+Engine::Vector3 ThrowAiming::LaunchPoint(const GrenadeLauncher* launcher, const Engine::Transform* throwPoint,
+                                         const Engine::Transform& camera) {
+    // Only a launcher out of its pool is in the hand; one given back hangs where the pool keeps it.
+    if (launcher && launcher->rented())
+        return launcher->launchPoint() ? launcher->launchPoint()->position() : launcher->transform().position();
+    if (throwPoint) return throwPoint->position();
+    // A hero without a throw point throws from just before the eye.
+    return camera.TransformPoint(Engine::Vector3(0.2f, -0.2f, 0.4f));
 }
 
 std::pair<Engine::Vector3, Engine::Vector3> ThrowAiming::ShootLine(std::optional<Engine::Vector3> aimPoint,
@@ -205,7 +208,7 @@ void GrenadeThrowAbilityOf<TG, TA>::ThrowGrenade(Engine::Vector3 to, Engine::Vec
 
 template <class TG, class TA>
 Engine::Vector3 GrenadeThrowAbilityOf<TG, TA>::GetLaunchPoint() const {
-    return LaunchFrom(m_GrenadeLauncher, m_ThrowPoint, *m_Camera);
+    return ThrowAiming::LaunchPoint(m_GrenadeLauncher.get(), m_ThrowPoint.Lock().get(), m_Camera->transform());
 }
 
 template class GrenadeThrowAbilityOf<ExplosiveGrenadeSetup, GrenadeThrowAbilitySetup>;
@@ -315,7 +318,7 @@ Engine::Task<> PipeBombAbility::ThrowingGrenades(float delay, Engine::Routine ha
 }
 
 Engine::Vector3 PipeBombAbility::GetLaunchPoint() const {
-    return LaunchFrom(m_GrenadeLauncher, m_ThrowPoint, *m_Camera);
+    return ThrowAiming::LaunchPoint(m_GrenadeLauncher.get(), m_ThrowPoint.Lock().get(), m_Camera->transform());
 }
 
 }  // namespace Kelvo

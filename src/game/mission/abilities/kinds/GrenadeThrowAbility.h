@@ -30,6 +30,9 @@ public:
 
     static Engine::Ref<DestroyableObject> ChooseTarget(const PlayerController& player, AlienTargeting& targeting,
                                                        const Engine::Transform& camera, float fireAngle);
+    /// Where a throw leaves: the muzzle of the launcher in the hand, else the hero's throw point.
+    static Engine::Vector3 LaunchPoint(const GrenadeLauncher* launcher, const Engine::Transform* throwPoint,
+                                       const Engine::Transform& camera);
     /// (aim, launch): aim at `aimPoint`, or ahead of the camera by its pitch when there is none; a wall within 3 m
     /// of the launch point moves the launch 0.3 m right of the camera.
     static std::pair<Engine::Vector3, Engine::Vector3> ShootLine(std::optional<Engine::Vector3> aimPoint,

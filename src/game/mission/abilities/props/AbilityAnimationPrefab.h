@@ -27,8 +27,10 @@ public:
 
     Engine::Ref<Tarnwick::Core::ObjectPool> pool() const override { return m_Pool.Lock(); }
     void SetPool(const Engine::Ref<Tarnwick::Core::ObjectPool>& pool) override { m_Pool = pool; }
-    void OnRented() override {}
-    void OnReturned() override {}
+    void OnRented() override { m_Rented = true; }
+    void OnReturned() override { m_Rented = false; }
+    /// Out of its pool: in the hands, or on its way there. One back in its pool hangs where the pool keeps it.
+    bool rented() const { return m_Rented; }
 
     /// Sits at the new parent's origin, unturned.
     virtual void InitializePrefab();
@@ -55,6 +57,7 @@ private:
     Engine::Ref<Kelvo::PlayerController> m_PlayerController;
     Engine::Routine m_HandsRoutine;
     double m_HandsDoneAt = -1;
+    bool m_Rented = false;
     Engine::Weak<Tarnwick::Core::ObjectPool> m_Pool;
 };
 

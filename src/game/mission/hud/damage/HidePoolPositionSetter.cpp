@@ -1,5 +1,6 @@
 #include "game/mission/hud/damage/HidePoolPositionSetter.h"
 
+#include "engine/tasks/Wait.h"
 #include "engine/world/rendering/SceneCamera.h"
 #include "framework/core/pools/BasicObjectPool.h"
 #include "game/mission/hud/HudCamera.h"
@@ -38,8 +39,16 @@ void HidePoolPositionSetter::Park(Engine::Transform& parent, Engine::Vector3 hid
 }
 
 Engine::Task<> HidePoolPositionSetter::InitAsync() {
+    ParkWhenFramed().Forget();
+    co_return;
+}
+
+Engine::Task<> HidePoolPositionSetter::ParkWhenFramed() {
     auto camera = m_HudCamera ? m_HudCamera->renderCamera() : nullptr;
     if (!camera) co_return;
+    // The HUD's canvas frames its camera over the screen once it is first laid out; a corner taken before that
+    // lies on the screen afterwards, and a record given back there would stay in sight.
+    for (int frame = 0; frame < kFramingFrames && !camera->orthographic(); ++frame) co_await Engine::Wait::NextFrame();
     const Engine::Vector3 hidden = camera->ViewportToWorldPoint({-1, -1, IndicatorTools::kHudDepth});
     Engine::Transform& parent = m_HudCamera->transform();
     Park<DamageNumberGui>(parent, hidden);

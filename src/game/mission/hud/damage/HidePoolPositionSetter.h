@@ -16,6 +16,10 @@ public:
     Engine::Task<> InitAsync() override;
 
 private:
+    /// Frames the HUD's canvas takes at most to frame its camera.
+    static constexpr int kFramingFrames = 10;
+
+    Engine::Task<> ParkWhenFramed();
     template <class T>
     void Park(Engine::Transform& parent, Engine::Vector3 hidePosition);
 

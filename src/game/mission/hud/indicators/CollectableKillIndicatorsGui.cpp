@@ -98,7 +98,7 @@ void CollectableKillIndicatorsGui::UpdateProgressReporter(const Engine::Ref<Engi
     m_ProgressReporter->ZombieKilled.Add(this, &CollectableKillIndicatorsGui::OnZombieKilled);
 }
 
-Engine::Vector2 CollectableKillIndicatorsGui::IndicatorsEndPosition() const {
+Engine::Vector2 CollectableKillIndicatorsGui::IndicatorsEndPosition() {
     auto hud = m_Hud.Lock();
     const auto& panel = hud ? hud->missionProgressGui() : nullptr;
     return panel ? Engine::Vector2(ScreenToLocalPosition(panel->GetScreenPosition())) : Engine::Vector2(0);

@@ -59,7 +59,7 @@ private:
     void Update() override;
     void UpdateProgressReporter(const Engine::Ref<Engine::Object>& reporter);
     void OnZombieKilled(const Engine::Ref<Zombie>& zombie);
-    Engine::Vector2 IndicatorsEndPosition() const;
+    Engine::Vector2 IndicatorsEndPosition();
     void GiveBack(const Engine::Ref<CollectableKillIndicatorGuiRecord>& icon);
     void FinaliseAll();
 

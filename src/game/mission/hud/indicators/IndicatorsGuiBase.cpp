@@ -65,8 +65,9 @@ Engine::Vector3 IndicatorsGuiBase::WorldToScreenPosition(Engine::Vector3 worldPo
     return {pinned * ScreenPixels(), v.z};
 }
 
-Engine::Vector3 IndicatorsGuiBase::ScreenToLocalPosition(Engine::Vector3 screenPosition) const {
+Engine::Vector3 IndicatorsGuiBase::ScreenToLocalPosition(Engine::Vector3 screenPosition) {
     if (!m_Transform) return {screenPosition.x, screenPosition.y, 0};
+    if (m_Transform->rect().size() != m_LimitsSize) ComputeLimits();
     const Engine::Vector3 local =
         m_Transform->transform().InverseTransformPoint({screenPosition.x, screenPosition.y, 0});
     return {std::clamp(local.x, m_IndicatorPositionMin.x, m_IndicatorPositionMax.x),
@@ -76,6 +77,7 @@ Engine::Vector3 IndicatorsGuiBase::ScreenToLocalPosition(Engine::Vector3 screenP
 void IndicatorsGuiBase::ComputeLimits() {
     if (!m_Transform) return;
     const Engine::Rect rect = m_Transform->rect();
+    m_LimitsSize = rect.size();
     const Engine::Vector2 centre = rect.center();
     const Engine::Vector2 half(rect.width * 0.5f / kInset, rect.height * 0.5f / kInset);
     m_IndicatorPositionMin = centre - half;

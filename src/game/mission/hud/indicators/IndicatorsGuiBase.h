@@ -27,8 +27,8 @@ public:
     /// never below 40 % of the height.
     Engine::Vector3 WorldToScreenPosition(Engine::Vector3 worldPosition) const;
     /// A window pixel in the layer's own units, kept inside the border.
-    Engine::Vector3 ScreenToLocalPosition(Engine::Vector3 screenPosition) const;
-    Engine::Vector3 WorldToLocalPosition(Engine::Vector3 worldPosition) const {
+    Engine::Vector3 ScreenToLocalPosition(Engine::Vector3 screenPosition);
+    Engine::Vector3 WorldToLocalPosition(Engine::Vector3 worldPosition) {
         return ScreenToLocalPosition(WorldToScreenPosition(worldPosition));
     }
 
@@ -37,6 +37,7 @@ protected:
     void OnEnable() override;
     /// One redraw; the base ends the redraw loop.
     virtual void Draw() { m_UseDraw = false; }
+    /// The border's limits for the layer's rectangle; again whenever the window's size has changed it.
     void ComputeLimits();
     Engine::Vector3 Viewport(Engine::Vector3 worldPosition) const;
 
@@ -46,6 +47,8 @@ protected:
     Engine::Vector2 m_IndicatorPositionMin{0};
     Engine::Vector2 m_IndicatorPositionMax{0};
     bool m_UseDraw = true;
+    /// The rectangle's size the limits were computed for.
+    Engine::Vector2 m_LimitsSize{0};
 
 private:
     Engine::Task<> RedrawLoop();

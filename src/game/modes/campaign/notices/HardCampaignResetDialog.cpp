@@ -12,6 +12,7 @@
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/Menu.h"
+#include "game/menu/shop/OutOfVipLevelGuiManager.h"
 #include "game/model/data/core/VipData.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/vip/VipGuiBonus.h"
@@ -39,12 +40,14 @@ void HardCampaignResetDialog::Describe(Engine::Type<HardCampaignResetDialog>& ty
 
 void HardCampaignResetDialog::Construct(Engine::Ref<Wallet> wallet, Engine::Ref<DialogCache> dialogCache,
                                         Engine::Ref<CampaignManager> campaignManager,
-                                        Engine::Ref<VipManager> vipManager, Engine::Optional<Engine::Ref<Menu>> menu) {
+                                        Engine::Ref<VipManager> vipManager, Engine::Optional<Engine::Ref<Menu>> menu,
+                                        Engine::Optional<Engine::Ref<OutOfVipLevelGuiManager>> outOfVipLevel) {
     m_Wallet = std::move(wallet);
     m_DialogCache = std::move(dialogCache);
     m_CampaignManager = std::move(campaignManager);
     m_VipManager = std::move(vipManager);
     m_Menu = std::move(menu.value);
+    m_OutOfVipLevel = std::move(outOfVipLevel.value);
 }
 
 int32_t HardCampaignResetDialog::PriceWithModifier(int32_t basePrice, float modifier) {
@@ -82,7 +85,10 @@ void HardCampaignResetDialog::Initialize() {
 void HardCampaignResetDialog::OnResetClicked() {
     if (!m_Campaign || !m_CampaignManager || !localization) return;
     if (!m_CampaignManager->CanResetHardCampaign(*m_Campaign)) {
-        // TODO(shop): the VIP offer that names the level raising the limit, or the out-of dialog without one.
+        if (m_OutOfVipLevel && m_OutOfVipLevel->ShowOutOf(Engine::TypeOf<VipGuiBonusHardMissionReset>(),
+                                                          VipGuiBonus::CAMPAIGN_HARD_RESETS_NUMBER))
+            return;
+        // TODO(shop): the VIP offer that names the level raising the limit; until then a notice names it.
         const int next = m_VipManager && m_VipManager->data()
                              ? m_VipManager->data()->NextLevelIncrease(Engine::TypeOf<VipGuiBonusHardMissionReset>())
                              : -1;

@@ -15,6 +15,7 @@ class CampaignManager;
 class CampaignMission;
 class DialogCache;
 class Menu;
+class OutOfVipLevelGuiManager;
 class VipManager;
 class Wallet;
 
@@ -25,7 +26,8 @@ public:
     static void Describe(Engine::Type<HardCampaignResetDialog>& type);
     void Construct(Engine::Ref<Wallet> wallet, Engine::Ref<DialogCache> dialogCache,
                    Engine::Ref<CampaignManager> campaignManager, Engine::Ref<VipManager> vipManager,
-                   Engine::Optional<Engine::Ref<Menu>> menu);
+                   Engine::Optional<Engine::Ref<Menu>> menu,
+                   Engine::Optional<Engine::Ref<OutOfVipLevelGuiManager>> outOfVipLevel);
 
     int32_t purchasePrice() const { return m_PurchasePrice; }
     /// The price of a reset with a sale's modifier (1 without a sale): rounded up, in single precision.
@@ -52,6 +54,7 @@ private:
     Engine::Ref<CampaignManager> m_CampaignManager;
     Engine::Ref<VipManager> m_VipManager;
     Engine::Ref<Menu> m_Menu;
+    Engine::Ref<OutOfVipLevelGuiManager> m_OutOfVipLevel;
     Engine::Ref<CampaignMission> m_Campaign;
     int32_t m_PurchasePrice = 0;
     bool m_ButtonsConnected = false;

@@ -1,0 +1,35 @@
+#include "game/menu/shop/OutOfVipLevelGuiManager.h"
+
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/dialogs/OutOfDialog.h"
+#include "game/model/data/core/VipData.h"
+#include "game/model/vip/VipManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(OutOfVipLevelGuiManager);
+
+void OutOfVipLevelGuiManager::Construct(Engine::Ref<DialogCache> dialogCache,
+                                        Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
+                                        Engine::Ref<VipManager> vipManager,
+                                        Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_DialogCache = std::move(dialogCache);
+    m_GuiModule = std::move(guiModule);
+    m_VipManager = std::move(vipManager);
+    if (menu.value) m_OutOfDialog = menu.value->Reference<OutOfDialog>();
+}
+
+bool OutOfVipLevelGuiManager::ShowOutOf(const Engine::TypeInfo& bonusClass, int32_t bonusKind) {
+    m_DialogCache->SetVipBonusType(bonusKind);
+    const auto& vip = m_VipManager->data();
+    if (vip && vip->NextLevelIncrease(bonusClass) > 0) return false;
+    const auto dialog = m_OutOfDialog ? m_OutOfDialog->Value() : Engine::Ref<OutOfDialog>();
+    if (!dialog) return false;
+    m_GuiModule->ShowDialog(dialog);
+    return true;
+}
+
+}  // namespace Kelvo
