@@ -23,6 +23,38 @@ DestroyQueue& TheDestroyQueue() {
     static DestroyQueue queue;
     return queue;
 }
+
+// Empties every reference a described value holds, in lists, maps and records too.
+void ReleaseReferences(void* value, const TypeInfo& type) {
+    switch (type.kind) {
+        case TypeKind::Ref:
+            type.setRef(value, {});
+            break;
+        case TypeKind::Struct:
+            for (const FieldInfo& field : type.fields) ReleaseReferences(field.At(value), field.type());
+            break;
+        case TypeKind::List:
+        case TypeKind::Map:
+        case TypeKind::Optional:
+            if (!type.elementAt) break;
+            for (size_t i = 0, n = type.count(value); i < n; ++i)
+                ReleaseReferences(type.elementAt(value, i), type.element());
+            break;
+        default:
+            break;
+    }
+}
+
+// A destroyed component that points at another destroyed one, which points back, would keep both in memory for
+// good. At the end of its frame nothing runs in it any more, so it lets go of what its described fields hold.
+void ReleaseDescribedReferences(const std::vector<Ref<Object>>& graveyard) {
+    for (const Ref<Object>& dead : graveyard) {
+        const TypeInfo& type = dead.object()->GetType();
+        if (!type.fromObject || !dead.Is<Component>()) continue;
+        void* self = type.fromObject(dead.object());
+        for (const FieldInfo& field : type.fields) ReleaseReferences(field.At(self), field.type());
+    }
+}
 }  // namespace
 
 GameObject::GameObject(std::string name) : m_Name(std::move(name)) {
@@ -240,6 +272,7 @@ void DestroyPending() {
             owner.Remove(*component.get());
         }
     }
+    ReleaseDescribedReferences(queue.graveyard);
     queue.graveyard.clear();
 }
 

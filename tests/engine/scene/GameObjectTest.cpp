@@ -1,3 +1,5 @@
+#include <map>
+
 #include "SceneFixture.h"
 #include "engine/scene/ComponentUpdates.h"
 #include "engine/tasks/Wait.h"
@@ -226,6 +228,48 @@ TEST_F(GameObjectTest, AnObjectMadeWhileItsSceneUnloadsGoesWithIt) {
     EXPECT_EQ(gone.ticker.get()->updates, 0);
     EXPECT_FALSE(gone.effect);
     EXPECT_TRUE(level->roots().empty());
+}
+
+/// Points at its neighbours through described fields, so that a pair of them forms a cycle of references.
+struct Neighbour : Component {
+    struct Link {
+        static void Describe(Type<Link>& type) { type.Name("GameObjectTestLink").Field("to", &Link::to); }
+        Ref<Neighbour> to;
+    };
+    static void Describe(Type<Neighbour>& type) {
+        type.Name("GameObjectTestNeighbour")
+            .Base<Component>()
+            .Field("other", &Neighbour::other)
+            .Field("all", &Neighbour::all)
+            .Field("links", &Neighbour::links)
+            .Field("byName", &Neighbour::byName);
+    }
+    Ref<Neighbour> other;
+    std::vector<Ref<Neighbour>> all;
+    std::vector<Link> links;
+    std::map<std::string, Ref<Component>> byName;
+};
+KELVO_REGISTER(Neighbour);
+
+TEST_F(GameObjectTest, ADestroyedScenesComponentsAreFreedEvenWhenTheyPointAtEachOther) {
+    const int64_t before = Object::LiveCount();
+    {
+        Ref<Scene> level = SceneManager::Create("level");
+        SceneManager::SetActive(*level);
+        auto a = GameObject::Create("a")->AddComponent<Neighbour>();
+        auto b = GameObject::Create("b", &a->transform())->AddComponent<Neighbour>();
+        a->other = b;
+        b->other = a;
+        b->all = {a, b};
+        a->links = {{b}, {a}};
+        b->byName = {{"a", a}, {"transform", Ref<Component>(&a->transform())}};
+        SceneManager::Unload(*level);
+        // Until the frame ends a destroyed component still holds what it held, for code that runs on in it.
+        EXPECT_FALSE(b);
+        EXPECT_EQ(b.get()->other.get(), a.get());
+    }
+    Frames(1);
+    EXPECT_EQ(Object::LiveCount(), before);
 }
 
 /// Takes its whole object down when it is switched off.

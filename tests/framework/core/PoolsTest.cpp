@@ -236,6 +236,28 @@ TEST_F(PoolsTest, ADisposedPoolAndTheInstancesThatHoldItLetEachOtherGo) {
     EXPECT_EQ(PoolKeepingItem::alive, 1) << "only the template is left";
 }
 
+TEST_F(PoolsTest, InstancesThatGoWithTheirSceneAreFreedAndNeverRentedAgainThoughThePoolLivesOn) {
+    auto keeperTemplate = Ref<Engine::GameObject>(new Engine::GameObject("Keeper"));
+    auto pool = New<BasicObjectPool>(keeperTemplate->AddComponent<PoolKeepingItem>().As<Engine::Component>());
+    pool->preloadCount = 2;
+    pool->Init(&holder->transform(), {});
+    RunFrames(3);
+    Ref<Engine::Component> rented = pool->Rent();
+    ASSERT_EQ(PoolKeepingItem::alive, 3);
+
+    // The instances' parent goes, but the pool stays with an owner elsewhere and is never disposed.
+    Engine::DestroyImmediate(*holder);
+    rented.Reset();
+    RunFrames(1);
+    EXPECT_EQ(PoolKeepingItem::alive, 1) << "only the template is left";
+    EXPECT_TRUE(pool->instances().empty());
+    EXPECT_EQ(pool->idleCount(), 0u);
+
+    Ref<Engine::Component> fresh = pool->Rent();
+    ASSERT_TRUE(fresh);
+    EXPECT_TRUE(fresh->gameObject().activeSelf());
+}
+
 TEST(CollectionsPoolTest, ListsComeBackEmptiedAndArraysAsTheyWere) {
     CollectionsPool::Clear();
     std::vector<int>& list = CollectionsPool::GetList<int>();

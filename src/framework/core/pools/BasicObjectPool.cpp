@@ -74,6 +74,13 @@ void BasicObjectPool::Dispose() {
     m_ActiveObjects = 0;
 }
 
+std::vector<Engine::Ref<Engine::Component>> BasicObjectPool::instances() const {
+    std::vector<Engine::Ref<Engine::Component>> alive;
+    for (const Engine::Weak<Engine::Component>& made : m_CreatedInstances)
+        if (Engine::Ref<Engine::Component> instance = made.Lock()) alive.push_back(std::move(instance));
+    return alive;
+}
+
 Engine::Ref<Engine::Component> BasicObjectPool::Rent() {
     if (limitedSize && m_ActiveObjects >= maximalPoolSize) return {};
     ++m_ActiveObjects;
@@ -101,7 +108,7 @@ Engine::Ref<Engine::Component> BasicObjectPool::CreateInstance() {
     Engine::Ref<Engine::GameObject> copy = CopyTemplate();
     copy->SetName(prefabObject.name() + " " + std::to_string(m_CreatedInstances.size()));
     Engine::Ref<Engine::Component> instance = copy->components().at(index);
-    m_CreatedInstances.push_back(instance);
+    m_CreatedInstances.emplace_back(instance);
     if (auto pooled = instance.As<IPooledObject>()) pooled->SetPool(Engine::Ref<ObjectPool>(this));
     return instance;
 }

@@ -41,7 +41,8 @@ public:
     /// A template given by its file stands for its element, the first component beside its transform and rectangle:
     /// pools are kept by the element's class, and the element is what each copy hands out and is told of its pool.
     void UseElementOfTemplate();
-    const std::vector<Engine::Ref<Engine::Component>>& instances() const { return m_CreatedInstances; }
+    /// The instances it has made that still exist.
+    std::vector<Engine::Ref<Engine::Component>> instances() const;
     int activeObjects() const { return m_ActiveObjects; }
     bool preloading() const { return m_PreloadAsyncTask && !m_PreloadAsyncTask.IsDone(); }
 
@@ -63,7 +64,7 @@ protected:
 private:
     Engine::Task<> Preload(int count);
 
-    std::vector<Engine::Ref<Engine::Component>> m_CreatedInstances;
+    std::vector<Engine::Weak<Engine::Component>> m_CreatedInstances;
     Engine::Ref<Engine::Container> m_Container;
     Engine::Weak<Engine::Transform> m_Parent;
     int m_ActiveObjects = 0;

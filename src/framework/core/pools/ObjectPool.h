@@ -17,9 +17,9 @@ public:
     virtual Engine::Ref<Engine::Component> Rent() { return RentCommon(); }
     /// Throws for a missing instance. The pool does not check where the instance came from.
     virtual void Return(const Engine::Ref<Engine::Component>& instance) { ReturnCommon(instance); }
-    size_t idleCount() const { return m_Idle.size(); }
-    /// Lets go of every instance, when the pool's owner goes with its scene. Pooled instances know their pool, so
-    /// until then the two keep each other alive.
+    /// Idle instances that still exist; one destroyed with its scene is never handed out again.
+    size_t idleCount() const;
+    /// Forgets every instance, when the pool's owner goes with its scene.
     virtual void Dispose() { m_Idle.clear(); }
 
 protected:
@@ -31,7 +31,9 @@ protected:
     void ReturnCommon(const Engine::Ref<Engine::Component>& instance);
 
 private:
-    std::deque<Engine::Ref<Engine::Component>> m_Idle;
+    // Instances belong to their scene, and pooled ones know their pool: held strongly here, an instance and its
+    // pool would keep each other, and the scene around them, in memory after the scene has gone.
+    std::deque<Engine::Weak<Engine::Component>> m_Idle;
 };
 
 /// A pooled component that wants to know the pool that made it, so that it can give itself back.

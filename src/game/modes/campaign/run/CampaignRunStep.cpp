@@ -9,6 +9,7 @@
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
 #include "framework/core/events/EventAggregator.h"
+#include "framework/core/performance/CounterFigures.h"
 #include "game/mission/player/AutoPlay.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/model/heroes/Hero.h"
@@ -84,8 +85,12 @@ void PlayCampaign(Engine::DriveSession& session, int id) {
     watch.Dispose();
     const std::string result =
         ended ? Engine::TypeOf<GameFinishState>().EnumName(static_cast<int>(*ended)) : std::string("unfinished");
-    std::printf("mission %d: %s in %.0f s, team power %d of %d suggested%s\n", id, result.c_str(), played, team.power,
-                mission->suggestedPower(), autoPlaying ? "" : ", auto-play never took over");
+    // The process's size and its live objects, so that a long run shows whether missions leave anything behind.
+    const int64_t resident = Tarnwick::Core::CounterFigures::ReadProcessMemory().allocated >> 20;
+    std::printf("mission %d: %s in %.0f s, team power %d of %d suggested%s; %lld MB resident, %lld live objects\n", id,
+                result.c_str(), played, team.power, mission->suggestedPower(),
+                autoPlaying ? "" : ", auto-play never took over", static_cast<long long>(resident),
+                static_cast<long long>(Engine::Object::LiveCount()));
     std::fflush(stdout);
     if (ended != GameFinishState::Win) throw DriveFailure(fmt::format("play: mission {} ended {}", id, result));
 }
