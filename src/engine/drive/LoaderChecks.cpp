@@ -1,6 +1,7 @@
 #include <pugixml.hpp>
 
 #include "engine/app/AtlasContent.h"
+#include "engine/assets/AssetReference.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentIndex.h"
 #include "engine/assets/SpriteAtlas.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ResourceIndex.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/scene/Transform.h"
 
 // The content checks of the loaders on the engine's own: scene files, prefabs, definition assets and sprite
 // atlases. Each reads every file of its folder the way the game does.
@@ -72,11 +74,73 @@ void CheckAtlases(std::vector<std::string>& problems) {
     }
 }
 
+/// Every asset key a described value names, in its records, lists and maps and in the records it owns.
+void CollectAssetKeys(const void* value, const TypeInfo& type, std::vector<std::string>& keys) {
+    if (type.id == typeid(AssetReference)) {
+        const auto& reference = *static_cast<const AssetReference*>(value);
+        if (!reference.key.empty()) keys.push_back(reference.key);
+        return;
+    }
+    switch (type.kind) {
+        case TypeKind::Struct:
+            for (const FieldInfo& field : type.fields) CollectAssetKeys(field.At(value), field.type(), keys);
+            break;
+        case TypeKind::List:
+        case TypeKind::Map:
+        case TypeKind::Optional:
+            if (!type.elementAt) break;
+            for (size_t i = 0, n = type.count(value); i < n; ++i)
+                CollectAssetKeys(type.elementAt(const_cast<void*>(value), i), type.element(), keys);
+            break;
+        default:
+            break;
+    }
+}
+
+void CollectObjectKeys(const Object& object, std::vector<std::string>& keys) {
+    const TypeInfo& type = object.GetType();
+    if (!type.fromObject) return;
+    const void* self = type.fromObject(const_cast<Object*>(&object));
+    for (const FieldInfo& field : type.fields) {
+        const TypeInfo& fieldType = field.type();
+        if (field.owned && fieldType.kind == TypeKind::Ref) {
+            if (auto held = fieldType.getRef(field.At(self))) CollectObjectKeys(*held, keys);
+        } else {
+            CollectAssetKeys(field.At(self), fieldType, keys);
+        }
+    }
+}
+
+void CollectTreeKeys(const GameObject& object, std::vector<std::string>& keys) {
+    for (const Ref<Component>& component : object.components())
+        if (component) CollectObjectKeys(*component, keys);
+    for (size_t i = 0; i < object.transform().childCount(); ++i)
+        CollectTreeKeys(object.transform().GetChild(i).gameObject(), keys);
+}
+
+void ReportMissingKeys(const std::string& file, const std::vector<std::string>& keys,
+                       std::vector<std::string>& problems) {
+    for (const std::string& key : keys)
+        if (!AssetReference{key}.Exists()) problems.push_back(file + ": no asset has the key \"" + key + "\"");
+}
+
+void CheckAssetKeys(std::vector<std::string>& problems) {
+    ReadEach("prefabs", problems, [&](const std::string& key) {
+        std::vector<std::string> keys;
+        if (auto prefab = SceneFile::Prefab(key)) CollectTreeKeys(*prefab, keys);
+        ReportMissingKeys(key, keys, problems);
+    });
+    ReadEach("definitions", problems, [&](const std::string& key) {
+        if (HoldsObjects(key)) return;
+        std::vector<std::string> keys;
+        if (auto definition = DefinitionAssets::Load(key, TypeOf<Object>())) CollectObjectKeys(*definition, keys);
+        ReportMissingKeys(key, keys, problems);
+    });
+}
+
 const ContentCheckRegistration g_Checks[] = {
-    {"scenes", CheckScenes},
-    {"prefabs", CheckPrefabs},
-    {"definitions", CheckDefinitions},
-    {"atlases", CheckAtlases},
+    {"scenes", CheckScenes},   {"prefabs", CheckPrefabs},      {"definitions", CheckDefinitions},
+    {"atlases", CheckAtlases}, {"asset keys", CheckAssetKeys},
 };
 
 }  // namespace

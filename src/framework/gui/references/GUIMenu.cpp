@@ -69,7 +69,10 @@ Engine::Task<Engine::Ref<Engine::GameObject>> GUIMenu::LoadWindowAsync(const std
     }
     Engine::Log::Info("Start Window {} loading from addressable assets", name);
     if (!reference->IsValidKey()) throw std::runtime_error("Window " + name + " has an invalid template key");
-    Engine::Ref<Engine::GameObject> prefab = Engine::SceneFile::Prefab(reference->key);
+    // The key names the template's file, as asset keys do; the scene reader takes its path without the extension.
+    std::string_view path = reference->key;
+    if (path.ends_with(".xml")) path.remove_suffix(4);
+    Engine::Ref<Engine::GameObject> prefab = Engine::SceneFile::Prefab(path);
     if (!prefab) throw std::runtime_error("Window " + name + " template '" + reference->key + "' could not be loaded");
     Engine::Log::Info("End Window {} loading from addressable assets", name);
     if (!container) throw std::runtime_error("Window " + name + " has no container to be injected from");
