@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentIndex.h"
 #include "engine/assets/SpriteAtlas.h"
+#include "engine/core/DescribedValues.h"
 #include "engine/drive/ContentChecks.h"
 #include "engine/scene/ContentError.h"
 #include "engine/scene/DefinitionAssets.h"
@@ -76,25 +77,13 @@ void CheckAtlases(std::vector<std::string>& problems) {
 
 /// Every asset key a described value names, in its records, lists and maps and in the records it owns.
 void CollectAssetKeys(const void* value, const TypeInfo& type, std::vector<std::string>& keys) {
-    if (type.id == typeid(AssetReference)) {
-        const auto& reference = *static_cast<const AssetReference*>(value);
-        if (!reference.key.empty()) keys.push_back(reference.key);
-        return;
-    }
-    switch (type.kind) {
-        case TypeKind::Struct:
-            for (const FieldInfo& field : type.fields) CollectAssetKeys(field.At(value), field.type(), keys);
-            break;
-        case TypeKind::List:
-        case TypeKind::Map:
-        case TypeKind::Optional:
-            if (!type.elementAt) break;
-            for (size_t i = 0, n = type.count(value); i < n; ++i)
-                CollectAssetKeys(type.elementAt(const_cast<void*>(value), i), type.element(), keys);
-            break;
-        default:
-            break;
-    }
+    auto collect = [&keys](void* held, const TypeInfo& heldType) {
+        if (heldType.id != typeid(AssetReference)) return false;
+        if (const auto& reference = *static_cast<const AssetReference*>(held); !reference.key.empty())
+            keys.push_back(reference.key);
+        return true;
+    };
+    VisitDescribedValues(const_cast<void*>(value), type, collect);
 }
 
 void CollectObjectKeys(const Object& object, std::vector<std::string>& keys) {

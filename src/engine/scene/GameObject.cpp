@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/DescribedValues.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -26,23 +27,12 @@ DestroyQueue& TheDestroyQueue() {
 
 // Empties every reference a described value holds, in lists, maps and records too.
 void ReleaseReferences(void* value, const TypeInfo& type) {
-    switch (type.kind) {
-        case TypeKind::Ref:
-            type.setRef(value, {});
-            break;
-        case TypeKind::Struct:
-            for (const FieldInfo& field : type.fields) ReleaseReferences(field.At(value), field.type());
-            break;
-        case TypeKind::List:
-        case TypeKind::Map:
-        case TypeKind::Optional:
-            if (!type.elementAt) break;
-            for (size_t i = 0, n = type.count(value); i < n; ++i)
-                ReleaseReferences(type.elementAt(value, i), type.element());
-            break;
-        default:
-            break;
-    }
+    auto release = [](void* held, const TypeInfo& heldType) {
+        if (heldType.kind != TypeKind::Ref) return false;
+        heldType.setRef(held, {});
+        return true;
+    };
+    VisitDescribedValues(value, type, release);
 }
 
 // A destroyed component that points at another destroyed one, which points back, would keep both in memory for

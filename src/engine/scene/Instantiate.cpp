@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/core/DescribedValues.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -12,24 +13,18 @@ namespace Engine {
 namespace {
 /// Gives an owned field of a copy its own copies of the records it references, in lists and maps too.
 void CopyOwnedRecords(void* value, const TypeInfo& type) {
-    switch (type.kind) {
-        case TypeKind::Ref:
-            if (Ref<Object> record = type.getRef(value)) {
-                // Objects and components are the tree's own, which the copy points at through its map.
-                if (record.As<Component>() || record.As<GameObject>()) break;
-                if (Ref<Object> copy = CloneRecord(*record)) type.setRef(value, copy);
-            }
-            break;
-        case TypeKind::List:
-        case TypeKind::Map:
-        case TypeKind::Optional:
-            if (!type.elementAt) break;
-            for (size_t i = 0, n = type.count(value); i < n; ++i)
-                CopyOwnedRecords(type.elementAt(value, i), type.element());
-            break;
-        default:
-            break;
-    }
+    auto copy = [](void* held, const TypeInfo& heldType) {
+        // Records inside a value are copied with it; only references lead to records of their own.
+        if (heldType.kind == TypeKind::Struct) return true;
+        if (heldType.kind != TypeKind::Ref) return false;
+        if (Ref<Object> record = heldType.getRef(held)) {
+            // Objects and components are the tree's own, which the copy points at through its map.
+            if (record.As<Component>() || record.As<GameObject>()) return true;
+            if (Ref<Object> clone = CloneRecord(*record)) heldType.setRef(held, clone);
+        }
+        return true;
+    };
+    VisitDescribedValues(value, type, copy);
 }
 
 template <class After>

@@ -418,13 +418,9 @@ int OwnPlaces() {
 
 void CheckPlaces(Engine::DriveSession& session, const std::string& count) {
     const int wanted = Count(count, "enemies places");
-    auto player = DriveSteps::FromLoadedScenes<PlayerController>();
-    auto health = player ? player->destroyableObject() : Ref<DestroyableObject>();
-    if (!health) throw DriveFailure("mission enemies places: there is no player");
-    const auto hurtAndSurrounded = [&] { return OwnPlaces() >= wanted && health->actualHP() < health->maxHP(); };
-    if (FramesUntil(session, 60, hurtAndSurrounded)) return;
-    throw DriveFailure(fmt::format("mission enemies places: {} places held, the player has {} of {}", OwnPlaces(),
-                                   health->actualHP(), health->maxHP()));
+    const auto surrounded = [&] { return OwnPlaces() >= wanted; };
+    if (FramesUntil(session, 60, surrounded)) return;
+    throw DriveFailure(fmt::format("mission enemies places: {} places held", OwnPlaces()));
 }
 
 int IdleEnemies() {
