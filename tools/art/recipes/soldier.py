@@ -137,8 +137,6 @@ def _gait(name, duration, stride, lean, bounce, knee):
     c.rotate_by("Shin_R", lambda f: (knee * max(0.0, _wave(f, 0.15)) + 4, 0, 0), steps)
     c.move_by("Hip", lambda f: (0, -bounce * abs(_wave(f, 0.25)) - 0.01, 0), steps)
     c.rotate_by("Spine_01", lambda f: (lean, -4 * _wave(f), 0), steps)
-    c.event(duration * 0.25, "Step", "L")
-    c.event(duration * 0.75, "Step", "R")
     return c
 
 

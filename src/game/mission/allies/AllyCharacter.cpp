@@ -42,9 +42,7 @@ void AllyCharacter::Awake() {
     m_Restrictions = Engine::New<PathCheckPointRestrictions>();
     m_DestroyableObject = GetComponent<DestroyableObject>();
     m_FormationAgent = GetComponent<Navigation::FormationAgent>();
-    m_AllyCharacterMovement = GetComponent<AllyCharacterMovement>();
-    m_Behaviour = GetComponent<IAllyCharacterBehaviour>();
-    m_Animator = GetComponentInChildren<AllyCharacterAnimator>();
+    FindParts();
     if (m_DestroyableObject) {
         m_DestroyableObject->Dead.Add(this, &AllyCharacter::OnDead);
         m_DestroyableObject->HealthChanged.Add(this, &AllyCharacter::OnHealthChanged);
@@ -53,6 +51,13 @@ void AllyCharacter::Awake() {
         m_MissionStartedEvent =
             m_EventAggregator->Subscribe<MissionStartedEvent>(this, &AllyCharacter::OnMissionStarted);
     if (m_ZombieSpawner) m_ZombieSpawner->SpawnEntity(Engine::Ref<IGameEntity>(this));
+}
+
+void AllyCharacter::FindParts() {
+    // A map may give a soldier its movement after the soldier's own parts have woken.
+    if (!m_AllyCharacterMovement) m_AllyCharacterMovement = GetComponent<AllyCharacterMovement>();
+    if (!m_Behaviour) m_Behaviour = GetComponent<IAllyCharacterBehaviour>();
+    if (!m_Animator) m_Animator = GetComponentInChildren<AllyCharacterAnimator>();
 }
 
 void AllyCharacter::OnDestroy() {
@@ -64,6 +69,8 @@ void AllyCharacter::OnDestroy() {
 }
 
 void AllyCharacter::OnMissionStarted(const Engine::Ref<MissionStartedEvent>& /*started*/) {
+    if (!gameObject().activeInHierarchy()) return;
+    FindParts();
     if (m_AllyCharacterMovement) {
         m_AllyCharacterMovement->Init(Engine::Ref<AllyCharacter>(this));
         if (m_Behaviour) m_Behaviour->Init(Engine::Ref<AllyCharacter>(this));

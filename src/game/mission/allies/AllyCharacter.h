@@ -79,6 +79,7 @@ private:
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
+    void FindParts();
     void OnDead(const Engine::Ref<DestroyableObject>& object, const DamageInfo& damage);
     void OnHealthChanged(const std::optional<DamageInfo>& damage);
     Engine::Task<> HoldAttackTargetRotation();

@@ -102,6 +102,14 @@ Engine::Task<> AllyCharacterMovementFollow::Movement() {
     }
 }
 
+void AllyCharacterMovementFollow::Describe(Engine::Type<AllyCharacterMovementFollow>& type) {
+    type.Name("Kelvo::AllyCharacterMovementFollow").Base<AllyCharacterMovement>();
+}
+
+void AllyCharacterMovementStatic::Describe(Engine::Type<AllyCharacterMovementStatic>& type) {
+    type.Name("Kelvo::AllyCharacterMovementStatic").Base<AllyCharacterMovement>();
+}
+
 void AllyCharacterMovementRandom::Describe(Engine::Type<AllyCharacterMovementRandom>& type) {
     type.Name("Kelvo::AllyCharacterMovementRandom")
         .Base<AllyCharacterMovement>()

@@ -38,9 +38,7 @@ private:
 /// Walks to the target it is given, and on after it as it moves.
 class AllyCharacterMovementFollow : public AllyCharacterMovement {
 public:
-    static void Describe(Engine::Type<AllyCharacterMovementFollow>& type) {
-        type.Name("Kelvo::AllyCharacterMovementFollow").Base<AllyCharacterMovement>();
-    }
+    static void Describe(Engine::Type<AllyCharacterMovementFollow>& type);
     bool isStopped() const override { return m_Leader && m_Leader->isStopped(); }
     void SetTarget(Engine::Vector3 position) { m_Target = position; }
     const std::optional<Engine::Vector3>& target() const { return m_Target; }
@@ -67,9 +65,7 @@ protected:
 /// Stands where it was put.
 class AllyCharacterMovementStatic : public AllyCharacterMovement {
 public:
-    static void Describe(Engine::Type<AllyCharacterMovementStatic>& type) {
-        type.Name("Kelvo::AllyCharacterMovementStatic").Base<AllyCharacterMovement>();
-    }
+    static void Describe(Engine::Type<AllyCharacterMovementStatic>& type);
     bool isStopped() const override { return false; }
 
 protected:

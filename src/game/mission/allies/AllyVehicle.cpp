@@ -28,7 +28,8 @@ void AllyVehicle::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::EventAg
 
 void AllyVehicle::OnMissionStarted(const Engine::Ref<MissionStartedEvent>& /*started*/) {
     m_MissionStarted.Dispose();
-    if (m_Movement) m_Movement->StartMoving();
+    // A truck of another of the map's missions stays parked.
+    if (m_Movement && gameObject().activeInHierarchy()) m_Movement->StartMoving();
 }
 
 void AllyVehicle::Awake() {

@@ -58,6 +58,7 @@ void TailgateStageController::Awake() {
 
 void TailgateStageController::OnMissionStarted(const Engine::Ref<MissionStartedEvent>& /*started*/) {
     m_MissionStarted.Dispose();
+    if (!gameObject().activeInHierarchy()) return;
     if (m_SoundsManager && m_DoorOpenSound) m_SoundsManager->PlayEffectOnce(transform().position(), m_DoorOpenSound);
     if (m_Door) StartRoutine(OpenDoor());
     if (m_SoundsManager && m_EngineSound) m_SoundsManager->PlayEffect(m_AudioSource, m_EngineSound, 0, true);

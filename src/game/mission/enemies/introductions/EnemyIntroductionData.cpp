@@ -21,7 +21,7 @@ void IntroductionSettings::Describe(Engine::Type<IntroductionSettings>& type) {
         .Field("localizedDescription", &IntroductionSettings::localizedDescription)
         .Field("shouldBeIntroduced", &IntroductionSettings::shouldBeIntroduced)
         .Field("introduceOnlyOnce", &IntroductionSettings::introduceOnlyOnce)
-        .Field("type", &IntroductionSettings::type)
+        .Field("introductionType", &IntroductionSettings::type)
         .Field("tapToSkip", &IntroductionSettings::tapToSkip)
         .Field("autoSkipTime", &IntroductionSettings::autoSkipTime)
         .Field("neverSkipFirstIntroduction", &IntroductionSettings::neverSkipFirstIntroduction)

@@ -90,9 +90,11 @@ void EnemyIntroductionEffect::SetParameters(BoundsProvider boundsProvider, Sound
 }
 
 void EnemyIntroductionEffect::SetState(AnimState state) {
+    // Raised on every set, so that a flight that starts from the default state still announces it: the card
+    // shows on it.
     const AnimState old = m_State;
     m_State = state;
-    if (old != state) StateChanged.Raise(old, state);
+    StateChanged.Raise(old, state);
 }
 
 Engine::Transform* EnemyIntroductionEffect::CameraTransform() const {
@@ -104,7 +106,7 @@ void EnemyIntroductionEffect::StartPlaying() {
     m_IsPlaying = true;
     m_CurrentAngularVelocity = m_CurrentSwingVelocity = m_CurrentCameraVelocity = m_CameraVelocityOnPath = 0;
     m_BodySoundPlayed = false;
-    m_State = AnimState::Flying;
+    SetState(AnimState::Flying);
     if (!m_BodyBounds) {
         EffectStarted.Raise();
         Engine::Log::Error("Mandatory parameter: boundsProvider!");

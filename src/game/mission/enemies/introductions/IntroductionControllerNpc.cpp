@@ -81,10 +81,11 @@ Engine::Bounds IntroductionControllerNpc::WorldBounds(const Engine::MeshRenderer
 
 void IntroductionControllerNpc::OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started) {
     m_MissionStartedEvent.Dispose();
-    if (!m_IntroductionManager || !m_IntroductionManager->NpcRequiresIntroduction()) return;
-    if (!started || !started->map || !started->map->missionSetting()) return;
+    if (!m_IntroductionManager || !started || !started->map || !started->map->missionSetting()) return;
     ObjectToIntroduce found = GetObjectToIntroduce(*started->map->missionSetting());
-    if (!found.object) return;
+    // The group shown is the one asked: asking the soldier's for a vehicle or a zone would show their card again
+    // in every mission, as only the shown group is recorded.
+    if (!found.object || !m_IntroductionManager->RequiresIntroduction(found.settings)) return;
     Introduce(std::move(found), started->mission).Forget();
 }
 
