@@ -7,8 +7,9 @@ DISTRICTS = {1: [6, 8, 8, 10, 10], 2: [10] * 5, 3: [10] * 5, 4: [10] * 5}
 
 # Every playable (scene, mission number) pair of the maps under content/scenes/missions. The missions go through
 # them in turn, district by district.
-# The first district alternates the two streets; the allies' convoy street opens the second.
-MAPS = [("street01", 1), ("street02", 1)] * 3 + [("convoyStreet", 1), ("convoyStreet", 2), ("convoyStreet", 3)]
+# The first district goes round the three streets twice; the allies' convoy street opens the second.
+MAPS = [("street01", 1), ("street02", 1), ("streetHazards", 1)] * 2 + [("convoyStreet", 1), ("convoyStreet", 2),
+                                                                       ("convoyStreet", 3)]
 
 # The enemy element each district brings in, with the two it mixes with.
 ELEMENTS = ["Kinetic", "Electric", "Toxic", "Magnetic", "Nuclear"]

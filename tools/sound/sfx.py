@@ -446,6 +446,58 @@ def reward_drop(rng):
     return out
 
 
+def rock_crack(rng):
+    """A thrown slab of concrete breaking apart: a dull knock and the grit of its pieces."""
+    out = mix.gain(instruments.thud(rng, 95, 0.3), 1.2)
+    for _ in range(18):
+        grain = _burst(rng, 0.02, rng.uniform(900, 3200), 2.0, rng.uniform(0.003, 0.01))
+        mix.add_at(out, grain, mix.at(rng.uniform(0.0, 0.35)), rng.uniform(0.2, 0.6))
+    return filters.lowpass(out, 5000)
+
+
+def gas_hiss(rng):
+    """A burst belly letting out its gas: a wet pop and a long, thinning hiss."""
+    seconds = 1.8
+    hiss = filters.bandpass(synth.white(seconds, rng), synth.sweep(5200, 2600, seconds), 1.4)
+    hiss = mix.shape(hiss, synth.adsr(seconds, 0.05, 0.4, 0.6, 1.2))
+    return mix.add(mix.gain(instruments.thud(rng, 130, 0.15), 0.8), mix.gain(hiss, 0.7))
+
+
+def bloater_burst(rng):
+    """A swollen body bursting: a heavy wet slap and a splatter."""
+    out = mix.gain(instruments.thud(rng, 60, 0.45), 1.4)
+    for _ in range(24):
+        drop = _burst(rng, 0.05, rng.uniform(300, 1400), 3.0, rng.uniform(0.008, 0.02))
+        mix.add_at(out, drop, mix.at(rng.uniform(0.02, 0.6)), rng.uniform(0.15, 0.5))
+    return effects.reverb(filters.lowpass(out, 3500), 0.15, 0.8, 0.9)
+
+
+def acid_sizzle(rng):
+    """Acid eating into the road: crackling fizz that dies away."""
+    seconds = 1.4
+    fizz = mix.shape(filters.highpass(synth.white(seconds, rng), 3000),
+                     [0.4 + 0.6 * abs(math.sin(2 * math.pi * rng.uniform(17, 23) * i / RATE))
+                      for i in range(synth.samples(seconds))])
+    return mix.shape(fizz, synth.adsr(seconds, 0.02, 0.3, 0.5, 1.0))
+
+
+def bloater_groan(rng):
+    """The bloater's deep, bubbling moan."""
+    seconds = 1.7
+    pitch = _pitch_contour(((0, 52), (0.4, 62), (1.0, 44)), seconds)
+    voice = _voice(rng, pitch, seconds, ("oo", "oh"), 0.65, 0.3, 2.2, 0.6)
+    bubble = [0.6 + 0.4 * math.sin(2 * math.pi * 7 * i / RATE) for i in range(len(voice))]
+    return mix.shape(mix.shape(voice, bubble), synth.adsr(seconds - 0.4, 0.2, 0.3, 0.8, 0.4))
+
+
+def spitter_hiss(rng):
+    """The spitter's rasping hiss."""
+    seconds = 0.9
+    pitch = _pitch_contour(((0, 190), (0.3, 240), (1.0, 160)), seconds)
+    voice = _voice(rng, pitch, seconds, ("eh", "aa"), 0.8, 0.9, 3.0)
+    return mix.shape(voice, synth.adsr(seconds - 0.2, 0.04, 0.2, 0.7, 0.3))
+
+
 GROANS = [_groan(v) for v in range(4)]
 FOOTSTEPS = [_footstep(v) for v in range(4)]
 
@@ -462,7 +514,8 @@ EFFECTS = [(f, 0.89) for f in (rifle_shot, pistol_shot, shotgun_shot, sniper_sho
           [(f, 0.7) for f in (lock_break, energy_bought)] + \
           [(f, 0.6) for f in (tutorial_glow, tap_to_continue, hint_shown, story_line)] + \
           [(f, 0.75) for f in (mission_win, mission_lose, star_earned, reward_drop)] + \
-          [(f, 0.75) for f in (phone_call, throw_whoosh, molotov_burst, pipe_beep, power_up)]
+          [(f, 0.75) for f in (phone_call, throw_whoosh, molotov_burst, pipe_beep, power_up)] + \
+          [(f, 0.75) for f in (rock_crack, gas_hiss, bloater_burst, acid_sizzle, bloater_groan, spitter_hiss)]
 
 
 def dialog_opened(rng):

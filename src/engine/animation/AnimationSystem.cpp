@@ -48,11 +48,12 @@ struct Stage {
 };
 
 std::array<Stage, 2>& TheStages() {
-    static std::array<Stage, 2> stages;
+    // Never destroyed: animated objects held by other statics (the prefab cache) leave it at exit.
+    static auto* stages = new std::array<Stage, 2>;
     static const int step =
         Frame::Add(FramePhase::Animation, [] { AnimationSystem::Step(Time::deltaTime(), Time::unscaledDeltaTime()); });
     (void)step;
-    return stages;
+    return *stages;
 }
 
 }  // namespace

@@ -8,8 +8,9 @@ namespace Engine {
 
 namespace {
 std::vector<AudioSource*>& registry() {
-    static std::vector<AudioSource*> sources;
-    return sources;
+    // Never destroyed: sources held by other statics (the prefab cache) leave it after it would have gone.
+    static auto* sources = new std::vector<AudioSource*>;
+    return *sources;
 }
 }  // namespace
 

@@ -39,7 +39,23 @@ public:
     Ref<Scene> injected;
     std::string parentWhenEnabled;
 };
+/// A pooled item that holds its pool, as the missions' bullets and missiles do to give themselves back.
+class PoolKeepingItem : public Engine::Component, public IPooledObject {
+public:
+    static void Describe(Engine::Type<PoolKeepingItem>& type) {
+        type.Name("FrameworkTests::PoolKeepingItem").Base<Engine::Component>().Interface<IPooledObject>();
+    }
+    PoolKeepingItem() { ++alive; }
+    ~PoolKeepingItem() override { --alive; }
+    Ref<ObjectPool> pool() const override { return m_Pool; }
+    void SetPool(const Ref<ObjectPool>& pool) override { m_Pool = pool; }
+    static inline int alive = 0;
+
+private:
+    Ref<ObjectPool> m_Pool;
+};
 KELVO_REGISTER(PooledItem);
+KELVO_REGISTER(PoolKeepingItem);
 KELVO_REGISTER(GuiRow);
 
 class PoolsTest : public FrameworkTest {
@@ -200,6 +216,24 @@ TEST_F(PoolsTest, ACataloguePoolCopiesItsLoadedTemplateAndGivesItBack) {
     EXPECT_TRUE(failed.IsFaulted());
     (void)failed.error();
     Engine::Assets::ResetForTests();
+}
+
+TEST_F(PoolsTest, ADisposedPoolAndTheInstancesThatHoldItLetEachOtherGo) {
+    auto keeperTemplate = Ref<Engine::GameObject>(new Engine::GameObject("Keeper"));
+    auto pool = New<BasicObjectPool>(keeperTemplate->AddComponent<PoolKeepingItem>().As<Engine::Component>());
+    pool->preloadCount = 2;
+    pool->Init(&holder->transform(), {});
+    RunFrames(3);
+    ASSERT_EQ(pool->instances().size(), 2u);
+    ASSERT_EQ(PoolKeepingItem::alive, 3);
+    pool->Rent();
+
+    // The pool's owner goes with its scene, and the instances with it; each of them still holds the pool.
+    Engine::DestroyImmediate(*holder);
+    pool->Dispose();
+    pool.Reset();
+    RunFrames(1);
+    EXPECT_EQ(PoolKeepingItem::alive, 1) << "only the template is left";
 }
 
 TEST(CollectionsPoolTest, ListsComeBackEmptiedAndArraysAsTheyWere) {

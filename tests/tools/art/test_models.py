@@ -73,6 +73,17 @@ class WrittenModels(unittest.TestCase):
         self.assertIn("DealDamage", clips["attack"])
         self.assertEqual(["Step", "Step"], clips["walk"])
 
+    def test_throwers_hold_their_projectile_in_the_right_hand_and_their_clips_move_the_throw(self):
+        for name in ("zombie_rock_thrower", "zombie_molotov_thrower"):
+            doc = self.docs[name]
+            with self.subTest(model=name):
+                self.assertIn("projectileContact", {n["name"] for n in doc["nodes"]})
+                clips = {a["name"]: [e["name"] for e in a["extras"]["events"]] for a in doc["animations"]}
+                self.assertEqual(["StartReachingFramePlayed", "HitGroundFramePlayed", "RippingFramePlayed",
+                                  "StartPushingFramePlayed"], clips["throw_pickup"])
+                self.assertEqual(["StartPushingFramePlayed", "LastPushingFramePlayed", "LastThrowFramePlayed"],
+                                 clips["throw_throw"])
+
     def test_hands_have_muzzle_and_their_clips(self):
         doc = self.docs["hands_rifle"]
         names = {n["name"] for n in doc["nodes"]}

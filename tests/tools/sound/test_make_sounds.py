@@ -25,6 +25,7 @@ EFFECTS = {
     "rocket_launch", "bomb_whistle", "laser_beam", "head_pop", "knife_stab", "sniper_slow_motion",
     "hero_unlock", "evolve_start", "evolve_drop", "evolve_end", "ascend_start", "ascend_drop", "ascend_end",
     "item_upgrade_start", "item_upgrade_drop", "item_upgrade_end",
+    "rock_crack", "gas_hiss", "bloater_burst", "acid_sizzle", "bloater_groan", "spitter_hiss",
 }
 
 

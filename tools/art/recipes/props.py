@@ -1,6 +1,14 @@
 """Level pieces as models of their own, for what the game places or spawns by itself (explosive barrels, cover)."""
+import random
+
 import level_kit as kit
+from mesh import merge
 from model import Model, Node
+from primitives import box
+
+CONCRETE = (0.56, 0.54, 0.5)
+CONCRETE_DARK = (0.4, 0.39, 0.36)
+REBAR = (0.42, 0.26, 0.16)
 
 
 def _single(name, mesh, *children, **extras):
@@ -17,6 +25,27 @@ def street_lamp():
     return _single("prop_street_lamp", mesh, anchor)
 
 
+def _chunk(rng, size):
+    """A broken lump of concrete: tilted blocks around a core, with a bent rod of rebar sticking out."""
+    parts = [box((size, size * 0.8, size * 0.9), (0, 0, 0), CONCRETE, bevel=size * 0.12)]
+    for _ in range(4):
+        s = size * rng.uniform(0.35, 0.55)
+        at = tuple(rng.uniform(-0.3, 0.3) * size for _ in range(3))
+        parts.append(box((s, s * 0.8, s), at, CONCRETE_DARK if rng.random() < 0.5 else CONCRETE, bevel=s * 0.1))
+    parts.append(box((0.03, size * 0.9, 0.03), (size * 0.25, size * 0.35, 0), REBAR))
+    return merge(parts)
+
+
+def rock():
+    """The slab a rock thrower rips from the road: about half a metre across."""
+    return _single("prop_rock", _chunk(random.Random(11), 0.42))
+
+
+def rock_piece():
+    """One of the four lumps a rock breaks into."""
+    return _single("prop_rock_piece", _chunk(random.Random(12), 0.2))
+
+
 def build():
     return [
         _single("prop_barrel", kit.barrel(1)),
@@ -28,4 +57,6 @@ def build():
         _single("prop_burnt_car", kit.wrecked_car(6, burnt=True)),
         _single("prop_plank_fence", kit.plank_fence(6.0, 7)),
         street_lamp(),
+        rock(),
+        rock_piece(),
     ]

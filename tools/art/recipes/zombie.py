@@ -1,8 +1,8 @@
-"""The walker zombies: hunched figures in torn, muted clothes with pale green skin and glowing eyes, in three
-builds (the walker, a hulking brute and a lean runner).
+"""The walker zombies: hunched figures in torn, muted clothes with pale green skin and glowing eyes, in the builds
+of the walker, a hulking brute, a lean runner, the two throwers, the bloater, the gas bag and the spitter.
 
 Its skeleton carries the hit parts, the ragdoll bodies and the cuttable limbs in the bones' extras; its clips are
-idle, walk, run, attack, hit (to the body), hit_head, jump and death.
+idle, walk, run, attack, hit (to the body), hit_head, jump, death and the throwers' pick-up, hold and throw.
 """
 import math
 import random
@@ -64,6 +64,8 @@ def build_skeleton():
     s.attach("Head", Node("healthBar", add(HEAD, (0.0, 0.42, 0.0))))
     s.attach("Head", Node("headTarget", add(HEAD, (0.0, 0.1, 0.05))))
     s.attach("Spine_02", Node("bodyTarget", SPINE_2))
+    # Where a thrower's rock or bottle sits in its right hand.
+    s.attach("Hand_R", Node("projectileContact", add(_mirror(WRIST), (0.0, -0.1, 0.04))))
     return s
 
 
@@ -377,6 +379,55 @@ def death_clip():
     return c
 
 
+def _throw_keys(c, keys):
+    for bone, frames in keys.items():
+        c.rotate(bone, frames)
+
+
+# The throw's poses: standing, bent to the ground, lifting, and the right arm cocked overhead.
+_STAND = {"Spine_01": (12, 0, 0), "Arm_R": (-30, 0, 6), "Forearm_R": (-30, 0, 0), "Arm_L": (-20, 0, -6)}
+_STOOP = {"Spine_01": (55, 0, 0), "Arm_R": (-75, 0, 10), "Forearm_R": (-10, 0, 0), "Arm_L": (-60, 0, -10)}
+_LIFT = {"Spine_01": (20, 0, 0), "Arm_R": (-110, 0, 20), "Forearm_R": (-60, 0, 0), "Arm_L": (-50, 0, -15)}
+_COCKED = {"Spine_01": (-12, -20, 0), "Arm_R": (-170, 0, 25), "Forearm_R": (-75, 0, 0), "Arm_L": (-70, 0, -20)}
+_FOLLOW = {"Spine_01": (35, 15, 0), "Arm_R": (-45, 0, -10), "Forearm_R": (-5, 0, 0), "Arm_L": (-15, 0, -5)}
+
+
+def _posed(times_and_poses):
+    return {bone: [(t, pose[bone]) for t, pose in times_and_poses] for bone in _STAND}
+
+
+def throw_pickup_clip():
+    """Reaches down, rips a rock from the road and cocks it overhead."""
+    c = Clip("throw_pickup", 1.3, loop=False)
+    _throw_keys(c, _posed([(0, _STAND), (0.45, _STOOP), (0.7, _STOOP), (1.0, _LIFT), (1.3, _COCKED)]))
+    c.move("Hip", [(0, (0, -0.02, 0)), (0.45, (0, -0.28, -0.08)), (0.7, (0, -0.26, -0.08)), (1.3, (0, -0.02, 0))])
+    c.event(0.05, "StartReachingFramePlayed")
+    c.event(0.45, "HitGroundFramePlayed")
+    c.event(0.7, "RippingFramePlayed")
+    c.event(1.25, "StartPushingFramePlayed")
+    return c
+
+
+def throw_hold_clip():
+    """Holds the rock cocked overhead, swaying a little."""
+    c = Clip("throw_hold", 1.0)
+    c.rotate_by("Spine_01", lambda f: (-12 + 2 * _wave(f), -20, 0), 6)
+    for bone in ("Arm_R", "Forearm_R", "Arm_L"):
+        c.rotate_by(bone, lambda f, b=bone: _COCKED[b], 2)
+    return c
+
+
+def throw_throw_clip():
+    """Hurls what the hand holds and recovers."""
+    c = Clip("throw_throw", 0.9, loop=False)
+    _throw_keys(c, _posed([(0, _COCKED), (0.22, _FOLLOW), (0.55, _FOLLOW), (0.9, _STAND)]))
+    c.move("Hip", [(0, (0, -0.02, 0)), (0.22, (0, -0.08, 0.12)), (0.9, (0, -0.02, 0))])
+    c.event(0.02, "StartPushingFramePlayed")
+    c.event(0.2, "LastPushingFramePlayed")
+    c.event(0.85, "LastThrowFramePlayed")
+    return c
+
+
 VARIANTS = [
     Variant("zombie", (1.0, 1.0, 1.0), {}, EYES, {"height": 1.72, "agentRadius": 0.4}),
     Variant("zombie_brute", (1.32, 1.16, 1.28),
@@ -387,13 +438,35 @@ VARIANTS = [
             {SHIRT: (0.30, 0.37, 0.50), SHIRT_DARK: (0.22, 0.27, 0.37), SKIN: (0.68, 0.78, 0.60),
              SKIN_DARK: (0.55, 0.64, 0.48), TROUSERS: (0.20, 0.20, 0.22)}, (0.62, 1.0, 0.32),
             {"height": 1.77, "agentRadius": 0.35}),
+    # The throwers: a broad, dust-grey labourer for rocks and a lean, soot-blackened arsonist for bottles.
+    Variant("zombie_rock_thrower", (1.22, 1.1, 1.2),
+            {SHIRT: (0.52, 0.5, 0.46), SHIRT_DARK: (0.38, 0.36, 0.33), SKIN: (0.58, 0.6, 0.55),
+             SKIN_DARK: (0.45, 0.47, 0.43), TROUSERS: (0.36, 0.3, 0.22), HAIR: (0.5, 0.5, 0.48)}, (1.0, 0.62, 0.12),
+            {"height": 1.9, "agentRadius": 0.5}),
+    Variant("zombie_molotov_thrower", (0.95, 1.05, 0.95),
+            {SHIRT: (0.16, 0.13, 0.12), SHIRT_DARK: (0.55, 0.22, 0.06), SKIN: (0.55, 0.5, 0.42),
+             SKIN_DARK: (0.35, 0.24, 0.18), TROUSERS: (0.12, 0.12, 0.14), WOUND: (0.95, 0.45, 0.08)},
+            (1.0, 0.35, 0.05), {"height": 1.8, "agentRadius": 0.4}),
+    # The swollen ones: the bloater, yellowed and huge; the gas bag, bruised violet; the thin, acid-green spitter.
+    Variant("zombie_bloater", (1.75, 1.0, 1.7),
+            {SHIRT: (0.62, 0.58, 0.3), SHIRT_DARK: (0.45, 0.42, 0.2), SKIN: (0.78, 0.74, 0.42),
+             SKIN_DARK: (0.62, 0.58, 0.3), TROUSERS: (0.3, 0.26, 0.2), WOUND: (0.55, 0.75, 0.2)},
+            (0.85, 1.0, 0.2), {"height": 1.75, "agentRadius": 0.7}),
+    Variant("zombie_gas_bag", (1.4, 0.98, 1.4),
+            {SHIRT: (0.34, 0.24, 0.4), SHIRT_DARK: (0.24, 0.16, 0.3), SKIN: (0.6, 0.52, 0.66),
+             SKIN_DARK: (0.45, 0.38, 0.52), TROUSERS: (0.2, 0.18, 0.24), WOUND: (0.5, 0.85, 0.3)},
+            (0.7, 1.0, 0.35), {"height": 1.72, "agentRadius": 0.6}),
+    Variant("zombie_spitter", (0.82, 1.08, 0.82),
+            {SHIRT: (0.2, 0.3, 0.18), SHIRT_DARK: (0.14, 0.22, 0.12), SKIN: (0.55, 0.8, 0.35),
+             SKIN_DARK: (0.4, 0.62, 0.25), TROUSERS: (0.18, 0.2, 0.16), WOUND: (0.7, 1.0, 0.2)},
+            (0.55, 1.0, 0.15), {"height": 1.82, "agentRadius": 0.35}),
 ]
 
 
 def build():
     raw = build_raw_mesh(random.Random(1))
     clips = [idle_clip(), walk_clip(), run_clip(), attack_clip(), hit_clip(), hit_head_clip(), jump_clip(),
-             death_clip()]
+             death_clip(), throw_pickup_clip(), throw_hold_clip(), throw_throw_clip()]
     models = []
     for variant in VARIANTS:
         mesh, skeleton = variant.mesh(raw), variant.skeleton()

@@ -66,6 +66,14 @@ void BasicObjectPool::CancelActivePreloadTask() {
     m_PreloadAsyncTask = {};
 }
 
+void BasicObjectPool::Dispose() {
+    CancelActivePreloadTask();
+    ObjectPool::Dispose();
+    m_CreatedInstances.clear();
+    m_Container.Reset();
+    m_ActiveObjects = 0;
+}
+
 Engine::Ref<Engine::Component> BasicObjectPool::Rent() {
     if (limitedSize && m_ActiveObjects >= maximalPoolSize) return {};
     ++m_ActiveObjects;

@@ -35,6 +35,7 @@ public:
     virtual void ReturnAndSetCommonParent(const Engine::Ref<Engine::Component>& instance);
     /// Stops a running preload; what it made so far stays idle.
     void CancelActivePreloadTask();
+    void Dispose() override;
 
     const Engine::Ref<Engine::Component>& prefab() const { return m_Prefab; }
     /// A template given by its file stands for its element, the first component beside its transform and rectangle:

@@ -82,7 +82,9 @@ void GuiPool::Return(const Engine::Ref<Engine::Component>& element) {
 
 void GuiPool::OnDestroy() {
     for (const Engine::Ref<BasicGuiPool>& pool : pools)
-        if (pool) pool->CancelActivePreloadTask();
+        if (pool) pool->Dispose();
+    for (const auto& [type, pool] : m_Pools)
+        if (pool) pool->Dispose();
 }
 
 }  // namespace Tarnwick::Core

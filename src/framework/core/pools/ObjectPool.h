@@ -18,6 +18,9 @@ public:
     /// Throws for a missing instance. The pool does not check where the instance came from.
     virtual void Return(const Engine::Ref<Engine::Component>& instance) { ReturnCommon(instance); }
     size_t idleCount() const { return m_Idle.size(); }
+    /// Lets go of every instance, when the pool's owner goes with its scene. Pooled instances know their pool, so
+    /// until then the two keep each other alive.
+    virtual void Dispose() { m_Idle.clear(); }
 
 protected:
     virtual Engine::Ref<Engine::Component> CreateInstance() = 0;

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace Tarnwick::Core {
 
@@ -10,6 +11,9 @@ namespace Tarnwick::Core {
 class TranslationFile {
 public:
     static std::unordered_map<std::string, std::string> Parse(std::string_view text);
+    /// The keys that stand on more than one line, each once, in the order of their second line: the later line
+    /// would silently win.
+    static std::vector<std::string> RepeatedKeys(std::string_view text);
     /// A looked-up value: each backslash-n pair becomes a line feed.
     static std::string WithLineBreaks(std::string_view value);
 };

@@ -1,5 +1,9 @@
 #include "game/menu/energy/EnergyDialog.h"
 
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
+
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -32,12 +36,14 @@ constexpr float kShadowTopWithUnlimited = -80;
 void EnergyDialog::Construct(Engine::Ref<EnergyManager> energyManager, Engine::Ref<Wallet> wallet,
                              Engine::Ref<VipManager> vipManager,
                              Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
-                             Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager) {
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_EnergyManager = std::move(energyManager);
     m_Wallet = std::move(wallet);
     m_VipManager = std::move(vipManager);
     m_AdvertisementManager = std::move(advertisementManager.value);
     m_SoundsManager = std::move(soundsManager.value);
+    if (menu.value) m_FindCurrencyDialog = menu.value->Reference<FindCurrencyDialog>();
 }
 
 void EnergyDialog::FirstInitialize() {
@@ -171,11 +177,9 @@ void EnergyDialog::OnBuyClicked() {
         Engine::Log::Info("No energy buys are left today; the VIP dialog is not available yet");
         return;
     }
-    if (!m_Wallet->data()->HasEnoughCurrency(CurrencyType::Hard, m_PurchasePrice)) {
-        // TODO(shop): the find-currency dialog over this one, with the missing amount.
-        Engine::Log::Info("Not enough gold for energy; the find-currency dialog is not available yet");
+    if (!FindCurrencyDialog::HasEnoughOrShow(m_FindCurrencyDialog ? m_FindCurrencyDialog->Value() : nullptr,
+                                             m_Wallet->data(), CurrencyType::Hard, m_PurchasePrice))
         return;
-    }
     if (m_SoundsManager && m_EnergyBuySound) m_SoundsManager->PlayMenuSound(m_EnergyBuySound);
     m_EnergyManager->BuyEnergyPack(m_PurchasePrice, std::nullopt);
     Close();

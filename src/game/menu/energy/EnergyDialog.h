@@ -11,14 +11,18 @@ class RectTransform;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
+class GUIMenu;
 class SoundEntryBase;
 class SoundsManager;
+template <class T>
+class GUIReference;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
 class AdvertisementManager;
 class EnergyManager;
+class FindCurrencyDialog;
 class VipManager;
 class Wallet;
 
@@ -56,7 +60,8 @@ public:
     void Construct(Engine::Ref<EnergyManager> energyManager, Engine::Ref<Wallet> wallet,
                    Engine::Ref<VipManager> vipManager,
                    Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
 
     /// The form the next show takes.
     // TODO(menu): read from the dialog cache's dialogToShow once the cache is on main.
@@ -106,6 +111,7 @@ private:
     Engine::Ref<EnergyManager> m_EnergyManager;
     Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<VipManager> m_VipManager;
+    Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
     Engine::Ref<AdvertisementManager> m_AdvertisementManager;
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
 

@@ -13,8 +13,8 @@
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/DialogCache.h"
-#include "game/menu/hub/GameModeLockedDialog.h"
 #include "game/menu/hub/Menu.h"
+#include "game/menu/shortcuts/CampaignShortcutOpener.h"
 #include "game/menu/shortcuts/ShortcutLocationButtonGUI.h"
 #include "game/menu/shortcuts/ShortcutLocationManager.h"
 #include "game/menu/shortcuts/locations/CampaignShortcutLocation.h"
@@ -23,10 +23,7 @@
 #include "game/model/data/core/CardsData.h"
 #include "game/model/items/ItemsGui.h"
 #include "game/modes/campaign/CampaignManager.h"
-#include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
-#include "game/modes/campaign/dialog/CampaignDialog.h"
-#include "game/modes/campaign/notices/LocationLockedDialog.h"
 
 namespace Kelvo {
 
@@ -56,11 +53,9 @@ void FindCardDialog::Construct(Engine::Ref<CampaignManager> campaignManager, Eng
     m_GuiPool = std::move(guiPool.value);
     m_SelectCampaignManager = std::move(selectCampaignManager);
     m_ShortcutLocationManager = std::move(shortcutLocationManager);
-    if (!menu.value) return;
     m_Menu = menu.value.As<Menu>();
-    m_CampaignDialog = menu.value->Reference<CampaignDialog>();
-    m_GameModeLockedDialog = menu.value->Reference<GameModeLockedDialog>();
-    m_LocationLockedDialog = menu.value->Reference<LocationLockedDialog>();
+    m_CampaignOpener = Engine::New<CampaignShortcutOpener>(m_CampaignManager, m_DialogCache, m_GameModesUnlockManager,
+                                                           m_SelectCampaignManager, menu.value);
 }
 
 void FindCardDialog::FirstInitialize() {
@@ -116,10 +111,6 @@ void FindCardDialog::ShowProgress(const Engine::Ref<Engine::Text>& text, const E
     if (arrow) arrow->SetSprite(ItemsGui::GetArrowSprite(progress));
 }
 
-void FindCardDialog::ShowDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) {
-    if (dialog) m_GuiModule->ShowDialog(dialog);
-}
-
 void FindCardDialog::ShortcutLocationOnPressed(const Engine::Ref<ShortcutLocation>& location) {
     if (const auto campaign = location.As<CampaignShortcutLocation>())
         PressCampaign(*campaign);
@@ -130,25 +121,10 @@ void FindCardDialog::ShortcutLocationOnPressed(const Engine::Ref<ShortcutLocatio
 }
 
 void FindCardDialog::PressCampaign(const CampaignShortcutLocation& location) {
-    using Difficulty = CampaignMissionBase::Difficulty;
-    const auto& mission = location.campaign();
-    const Difficulty difficulty = location.missionDifficulty();
-    if (location.isMissionLocked()) {
-        if (difficulty == Difficulty::Hard && m_GameModesUnlockManager &&
-            m_GameModesUnlockManager->isHardModeLocked()) {
-            m_GameModesUnlockManager->requestedGameMode = GameModesUnlockManager::GameMode::HardMode;
-            m_GameModesUnlockManager->overrideLocalizations = false;
-            ShowDialog(m_GameModeLockedDialog ? m_GameModeLockedDialog->Value() : nullptr);
-            return;
-        }
-        m_DialogCache->SetCampaign(mission, difficulty, true);
-        ShowDialog(m_LocationLockedDialog ? m_LocationLockedDialog->Value() : nullptr);
-        return;
-    }
+    if (!m_CampaignOpener) return;
+    if (m_CampaignOpener->ShowWhyLocked(location.campaign(), location.missionDifficulty(), *m_GuiModule)) return;
     SetSearching();
-    m_CampaignManager->SetDifficulty(difficulty);
-    m_SelectCampaignManager->SelectOneCampaign(mission);
-    ShowDialog(m_CampaignDialog ? m_CampaignDialog->Value() : nullptr);
+    m_CampaignOpener->Open(location.campaign(), location.missionDifficulty(), *m_GuiModule);
 }
 
 void FindCardDialog::PressCatalystLab() {

@@ -22,16 +22,14 @@ class GUIReference;
 
 namespace Kelvo {
 
-class CampaignDialog;
 class CampaignManager;
 class CampaignShortcutLocation;
+class CampaignShortcutOpener;
 class CardInventory;
 class CardsData;
 class DialogCache;
-class GameModeLockedDialog;
 class GameModesUnlockManager;
 class HeroManager;
-class LocationLockedDialog;
 class Menu;
 class SelectCampaignManager;
 class ShortcutLocation;
@@ -78,7 +76,6 @@ protected:
 private:
     void PressCampaign(const CampaignShortcutLocation& location);
     void PressCatalystLab();
-    void ShowDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog);
     Engine::Ref<Engine::GameObject> RentButton(int index);
     void ReleaseButton(const Engine::Ref<Engine::GameObject>& item);
     void OnInventoryChanged() { Initialize(); }
@@ -93,9 +90,7 @@ private:
     Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
     Engine::Ref<SelectCampaignManager> m_SelectCampaignManager;
     Engine::Ref<Menu> m_Menu;
-    Engine::Ref<Tarnwick::Core::GUIReference<CampaignDialog>> m_CampaignDialog;
-    Engine::Ref<Tarnwick::Core::GUIReference<GameModeLockedDialog>> m_GameModeLockedDialog;
-    Engine::Ref<Tarnwick::Core::GUIReference<LocationLockedDialog>> m_LocationLockedDialog;
+    Engine::Ref<CampaignShortcutOpener> m_CampaignOpener;
     Engine::Ref<CardsData> m_SubscribedCards;
     std::vector<Engine::Ref<ShortcutLocation>> m_Locations;
 };

@@ -66,7 +66,10 @@ void ShortcutLocationButtonGUI::Initialize(Engine::Ref<ShortcutLocation> locatio
     if (m_AmountText && shown.hasAmountText()) m_AmountText->SetText(shown.amountText());
     if (m_ClickButtonImage) m_ClickButtonImage->SetActive(shown.showClick());
     if (m_LockedButtonImage) m_LockedButtonImage->SetActive(shown.showLock());
-    if (m_Button) m_Button->onClick.Add(this, &ShortcutLocationButtonGUI::OnClicked);
+    if (!m_Button) return;
+    // A live row drawn again for a refreshed list keeps one binding.
+    m_Button->onClick.Remove(this, &ShortcutLocationButtonGUI::OnClicked);
+    m_Button->onClick.Add(this, &ShortcutLocationButtonGUI::OnClicked);
 }
 
 void ShortcutLocationButtonGUI::LayOutTime() {
@@ -96,8 +99,9 @@ void ShortcutLocationButtonGUI::WriteTime(int seconds, bool forced) {
     if (!forced && shown == m_ShownTime) return;
     m_ShownTime = shown;
     if (!m_TimeText || !m_Localization) return;
-    m_TimeText->SetText(m_Localization->LocalizeFormat(
-        "ID_ShortcutExpiresInX", {Tarnwick::Core::NumberFormatting::FormatTime(seconds, *m_Localization)}));
+    m_TimeText->SetText(
+        m_Localization->LocalizeFormat(m_ShortcutLocation->timeLocalizationId(),
+                                       {Tarnwick::Core::NumberFormatting::FormatTime(seconds, *m_Localization)}));
 }
 
 void ShortcutLocationButtonGUI::Update() {

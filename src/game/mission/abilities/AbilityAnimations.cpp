@@ -41,9 +41,10 @@ bool Reloading(const PlayerController& player) {
 
 /// Plays a hands routine on the hands and waits for its end; a reload that begins meanwhile ends the wait, as
 /// the reload's own clip takes the hands over.
-Engine::Task<> PlayOnHands(Engine::Ref<HandsAnimator> hands, Engine::Ref<PlayerController> player,
-                           Engine::Task<> clip) {
+Engine::Task<> PlayOnHands(Engine::Ref<HandsAnimator> hands, Engine::Ref<PlayerController> player, Engine::Task<> clip,
+                           Engine::Ref<AbilityAnimationPrefab> prop = {}) {
     Engine::Routine routine = hands->StartRoutine(clip);
+    if (prop) prop->HoldDuring(routine);
     co_await Engine::Wait::Until([routine, player] { return !routine.IsRunning() || !player || Reloading(*player); });
 }
 
@@ -67,14 +68,15 @@ Engine::Task<> AbilityAnimations::RunMobilePhoneAnimation(Engine::Ref<AbilitySet
     auto hands = HandsOf(*m_PlayerController);
     if (!hands) co_return;
     HoldUpRelease hold(m_PlayerController->weaponController());
-    if (auto phone = m_KelvoPool->Rent<MobilePhone>(setup->abilityAnimationPrefab)) {
+    auto phone = m_KelvoPool->Rent<MobilePhone>(setup->abilityAnimationPrefab);
+    if (phone) {
         phone->transform().SetParent(&hands->GetLeftHandFingerParent(), false);
         phone->InitializePrefab(spriteName);
         phone->gameObject().SetActive(true);
         hands->hideAbilityAnimationPrefab = false;
         phone->HideAnimationPrefab();
     }
-    co_await PlayOnHands(hands, m_PlayerController, hands->UseMobilePhone());
+    co_await PlayOnHands(hands, m_PlayerController, hands->UseMobilePhone(), phone);
 }
 
 Engine::Task<> AbilityAnimations::RunStimPackAnimation(Engine::Ref<AbilitySetup> setup) {
@@ -82,14 +84,15 @@ Engine::Task<> AbilityAnimations::RunStimPackAnimation(Engine::Ref<AbilitySetup>
     auto hands = HandsOf(*m_PlayerController);
     if (!hands) co_return;
     HoldUpRelease hold(m_PlayerController->weaponController());
-    if (auto pack = m_KelvoPool->Rent<StimPack>(setup->abilityAnimationPrefab)) {
+    auto pack = m_KelvoPool->Rent<StimPack>(setup->abilityAnimationPrefab);
+    if (pack) {
         pack->transform().SetParent(&hands->GetLeftHandFingerParent(), false);
         pack->InitializePrefab();
         hands->hideAbilityAnimationPrefab = false;
         pack->HideAnimationPrefab();
         pack->gameObject().SetActive(true);
     }
-    co_await PlayOnHands(hands, m_PlayerController, hands->UseStimPack());
+    co_await PlayOnHands(hands, m_PlayerController, hands->UseStimPack(), pack);
 }
 
 Engine::Task<> AbilityAnimations::RunGrenadeLauncherAnimation(int32_t grenadeAmount,
@@ -102,7 +105,7 @@ Engine::Task<> AbilityAnimations::RunGrenadeLauncherAnimation(int32_t grenadeAmo
         grenadeLauncher->transform().SetParent(&hands->GetLeftHandParent(), false);
         grenadeLauncher->InitializePrefab();
     }
-    co_await PlayOnHands(hands, m_PlayerController, hands->ThrowGrenade(grenadeAmount));
+    co_await PlayOnHands(hands, m_PlayerController, hands->ThrowGrenade(grenadeAmount), grenadeLauncher);
 }
 
 Engine::Task<> AbilityAnimations::RunForceWaveAnimation() {

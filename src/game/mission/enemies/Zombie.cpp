@@ -258,7 +258,10 @@ void Zombie::OnDead(const Engine::Ref<DestroyableObject>& /*object*/, const Dama
     m_Alive = false;
     m_RemainingStunTime = 0;
     Killed.Raise(Engine::Ref<IGameEntity>(this), damage);
-    if (auto body = skin()) body->SetDestroyableCollidersEnabled(false);
+    if (auto body = skin()) {
+        body->Killed.Raise();
+        body->SetDestroyableCollidersEnabled(false);
+    }
     if (m_Movement) m_Movement->Die();
     if (auto agent = navMeshAgent()) agent->SetEnabled(false);
     FallAsRagdoll(damage);

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "engine/core/Event.h"
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -38,6 +39,9 @@ public:
     float agentRadius() const { return m_AgentRadius; }
     Engine::Ref<ZombieAnimator> animator() const;
     Engine::Ref<Engine::RagdollComponent> ragdoll() const;
+
+    /// Its enemy died; what it carries (a shield) fades with it.
+    Engine::Event<> Killed;
 
 private:
     struct Look {

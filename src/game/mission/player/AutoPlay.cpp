@@ -26,6 +26,7 @@
 #include "game/mission/player/TimeScaler.h"
 #include "game/mission/targeting/AlienTargeting.h"
 #include "game/mission/targeting/AttackTarget.h"
+#include "game/mission/targeting/BossShootingStrategies.h"
 #include "game/mission/targeting/ShootingStrategies.h"
 #include "game/mission/targeting/TargetingComparer.h"
 #include "game/mission/weapons/PlayerWeapon.h"
@@ -115,7 +116,8 @@ void AutoPlay::Construct(Engine::Ref<AimInputProcessor> aimInput, Engine::Ref<Pl
     m_MissionManager = std::move(missionManager.value);
     SetEnabled(false);
     m_ShootingStrategies = Engine::New<ShootingStrategies>();
-    m_ShootingStrategies->Register<IProjectile>(Engine::New<StrategyFactoryOf<IProjectile>>());
+    m_ShootingStrategies->Register<ArenaBoss>(Engine::New<StrategyFactoryArenaBoss>());
+    m_ShootingStrategies->Register<IProjectile>(Engine::New<StrategyFactoryProjectile>());
     if (configurations.value)
         if (auto constants = configurations.value->GetConfig<PlayerConstants>("PlayerConstants"))
             if (auto row = constants->GetRow(PlayerConstants::Ids::autoplayReloadTime))

@@ -48,7 +48,14 @@ void KelvoPool::Awake() {
 
 void KelvoPool::OnDestroy() {
     for (auto& [key, pools] : m_AssetReferencePools)
-        for (auto& [name, pool] : pools) pool->Release();
+        for (auto& [name, pool] : pools) {
+            pool->Release();
+            pool->Dispose();
+        }
+    for (auto& [type, pools] : m_Pools)
+        for (auto& [name, pool] : pools) pool->Dispose();
+    for (const Ref<BasicObjectPool>& pool : m_ConfiguredPools)
+        if (pool) pool->Dispose();
 }
 
 bool KelvoPool::PoolContainsObject(const Engine::Component& prefab) const {

@@ -18,6 +18,9 @@
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/DestroyablePart.h"
 #include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/enemies/behaviours/throwers/ThrowerZombieBehaviour.h"
+#include "game/mission/enemies/hazards/Barrel.h"
+#include "game/mission/enemies/projectiles/DamagingProjectile.h"
 #include "game/mission/hud/GameEndScreen.h"
 #include "game/mission/lighting/SceneLightning.h"
 #include "game/mission/player/PlayerController.h"
@@ -49,6 +52,11 @@
 //   mission challenges TEXT...        the running mission's challenges read these texts, in order
 //   mission headshots N               the player kills N living enemies, each with a shot in the head
 //   mission passives NAME...          the team's running passive skills are these mechanics, in order
+//   mission shoot held                the player shoots down the first projectile a thrower holds, waiting up to
+//                                     30 s for one to be lifted
+//   mission shoot flying              the same for the first projectile in flight
+//   mission shoot barrel              the player shoots the first explosive barrel still standing
+//   mission shoot NAME                the player destroys the enemy of that name, or the object at that path
 //   mission squad hit PERCENT         the first squad leader takes a hit of that share of its health
 //   mission squad alive N             N soldiers of the map are alive
 // The first hero leads; the others, up to two, are the wingmen.
@@ -272,6 +280,60 @@ void LaunchCampaignMission(Engine::DriveSession& session, const Engine::Scenario
     session.Frame();
 }
 
+/// A thrower's projectile still in its hand, or one in flight; none while there is no such.
+Ref<DestroyableObject> ThrownProjectile(bool held) {
+    auto spawner = DriveSteps::FromLoadedScenes<ZombieSpawner>();
+    if (!spawner) throw DriveFailure("mission shoot: no mission is running");
+    if (held) {
+        for (const Ref<Zombie>& alien : spawner->aliens()) {
+            auto thrower = alien && alien->isAlive() ? alien->behaviour().As<ThrowerZombieBehaviour>() : nullptr;
+            auto projectile = thrower ? thrower->heldProjectile() : nullptr;
+            if (projectile && !projectile->isLaunched() && projectile->destroyableObject()->isAlive())
+                return projectile->destroyableObject();
+        }
+        return {};
+    }
+    for (const Ref<IGameEntity>& entity : spawner->gameEntities())
+        if (auto projectile = entity.As<DamagingProjectile>();
+            projectile && projectile->isLaunched() && projectile->destroyableObject()->isAlive())
+            return projectile->destroyableObject();
+    return {};
+}
+
+/// What the player aims a shot at by name: an enemy of the spawner first, then any object of the scenes.
+Ref<DestroyableObject> NamedTarget(const std::string& name) {
+    auto spawner = DriveSteps::FromLoadedScenes<ZombieSpawner>();
+    if (spawner && name == "barrel") {
+        for (const Ref<IGameEntity>& entity : spawner->gameEntities())
+            if (auto barrel = entity.As<Barrel>(); barrel && barrel->destroyableObject()->isAlive())
+                return barrel->destroyableObject();
+        return {};
+    }
+    if (spawner)
+        for (const Ref<Zombie>& alien : spawner->aliens())
+            if (alien && alien->isAlive() && alien->gameObject().name() == name) return alien->destroyableObject();
+    auto object = Engine::GameObject::Find(name);
+    return object ? object->GetComponent<DestroyableObject>() : nullptr;
+}
+
+/// A shot of the player's that takes all the target's health; a projectile is waited for.
+void Shoot(Engine::DriveSession& session, const std::string& what) {
+    Ref<DestroyableObject> target;
+    if (what == "held" || what == "flying") {
+        session.WaitUntil([&] { return static_cast<bool>(target = ThrownProjectile(what == "held")); }, 30);
+        if (!target) throw DriveFailure("mission shoot: no projectile was " + what + " within 30 s");
+    } else if (!(target = NamedTarget(what))) {
+        throw DriveFailure("mission shoot: nothing destroyable is named \"" + what + "\"");
+    }
+    auto player = DriveSteps::FromLoadedScenes<PlayerController>();
+    DamageInfo hit;
+    hit.damageAmount = target->actualHP();
+    hit.damageFrom = player;
+    hit.type = DamageInfo::Common;
+    hit.hitPosition = target->GetCenterPosition();
+    target->DoDamage(hit);
+}
+
 /// Switches auto-play on as a player whose campaign has opened it would: the saved choice and the running mission.
 std::vector<Ref<AllyCharacter>> Soldiers() {
     std::vector<Ref<AllyCharacter>> soldiers;
@@ -328,6 +390,7 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
         return LineUp(step.Word(2).text);
     if (!step.words.empty() && step.Word(0).text == "passives") return CheckPassives(step);
     if (step.words.size() == 2 && step.Word(0).text == "lighting") return ShowLighting(session, step.Word(1).text);
+    if (step.words.size() == 2 && step.Word(0).text == "shoot") return Shoot(session, step.Word(1).text);
     if (step.words.size() == 3 && step.Word(0).text == "squad") return Squad(step.Word(1).text, step.Word(2).text);
     if (step.words.size() < 3) throw DriveFailure("mission: give a scene, a mission number and a hero");
     const std::string& scene = step.Word(0).text;

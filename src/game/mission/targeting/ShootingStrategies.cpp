@@ -5,10 +5,13 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Transform.h"
 #include "engine/world/physics/ColliderShapes.h"
+#include "game/mission/enemies/ZombieMovementBase.h"
 #include "game/mission/enemies/ZombieType.h"
 #include "game/mission/enemies/behaviours/EliteRiotBehaviour.h"
 #include "game/mission/enemies/behaviours/TitanBehaviourArenaLike.h"
 #include "game/mission/targeting/BossShootingStrategies.h"
+#include "game/mission/weapons/WeaponBase.h"
+#include "game/mission/weapons/fire/WeaponFireSetup.h"
 
 namespace Kelvo {
 
@@ -31,9 +34,15 @@ Engine::Vector3 ShootingStrategy::GetRandomPointOnCollider(const Engine::Collide
     return collider.transform().InverseTransformPoint(world);
 }
 
-Engine::Vector3 ShootingStrategyZombie::GetTargetMovementCompensationOffset(const Engine::Ref<WeaponBase>& /*weapon*/) {
-    // TODO(weapons): the flight time from the weapon's muzzle at its projectile speed, times the enemy's walk.
-    return Engine::Vector3(0);
+Engine::Vector3 ShootingStrategyZombie::GetTargetMovementCompensationOffset(const Engine::Ref<WeaponBase>& weapon) {
+    const auto& movement = entity()->movement();
+    if (!weapon || !movement || !weapon->projectileSpawnPoint()) return Engine::Vector3(0);
+    const auto setup = weapon->fireSetup();
+    // A shot without flight time needs no lead.
+    const float speed = setup ? setup->projectileSpeed() : 0;
+    if (!(speed > 0)) return Engine::Vector3(0);
+    const float flightTime = glm::distance(weapon->projectileSpawnPoint()->position(), GetAimPoint()) / speed;
+    return movement->velocity() * flightTime;
 }
 
 Engine::Ref<ShootingStrategy> StrategyFactoryZombie::CreateStrategy(const Engine::Ref<IGameEntity>& target) {

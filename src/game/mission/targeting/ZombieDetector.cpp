@@ -81,8 +81,8 @@ int ZombieDetector::SectorOf(float angleFromCentre, float yawWidth) {
 
 void ZombieDetector::CheckOnce() {
     if (!m_Spawner || !m_Player) return;
-    // TODO(mission): the player's own camera reference; until then the camera of the player's rig.
-    auto camera = m_Player->GetComponentInChildren<GameCamera>();
+    Engine::Ref<GameCamera> camera = m_Player->gameCamera();
+    if (!camera) camera = m_Player->GetComponentInChildren<GameCamera>();
     if (!camera) return;
     const Engine::Vector2 limits = camera->setup() ? camera->setup()->rotationYawLimit : Engine::Vector2(-360, 360);
     const auto& orientation = m_Player->orientationParent();

@@ -121,6 +121,38 @@ public:
     std::vector<Engine::Ref<D>> districts;
 };
 
+/// Groups missions into worlds of ascending number and, in each, districts of ascending number, made by
+/// `newDistrict(world, district)`; a district holds its missions by display number, with its stars summed.
+/// `districts` lists every district, world by world.
+template <class World, class Mission, class NewDistrict>
+void ArrangeWorlds(const std::vector<Engine::Ref<Mission>>& missions, std::vector<Engine::Ref<World>>& worlds,
+                   std::vector<typename decltype(World::districts)::value_type>& districts,
+                   const NewDistrict& newDistrict) {
+    worlds.clear();
+    districts.clear();
+    for (const auto& mission : missions) {
+        const int32_t worldNumber = mission->worldNumber();
+        const int32_t districtNumber = mission->districtNumber();
+        auto world = std::ranges::find_if(worlds, [worldNumber](const auto& w) { return w->world == worldNumber; });
+        const auto& into = world != worlds.end() ? *world : worlds.emplace_back(Engine::New<World>(worldNumber));
+        auto district = std::ranges::find_if(into->districts,
+                                             [districtNumber](const auto& d) { return d->district == districtNumber; });
+        const auto& in = district != into->districts.end()
+                             ? *district
+                             : into->districts.emplace_back(newDistrict(worldNumber, districtNumber));
+        in->campaigns.push_back(mission);
+    }
+    std::ranges::sort(worlds, {}, [](const Engine::Ref<World>& world) { return world->world; });
+    for (const auto& world : worlds) {
+        world->SortDistricts();
+        for (const auto& district : world->districts) {
+            district->UpdateDistrict();
+            district->SortCampaigns();
+            districts.push_back(district);
+        }
+    }
+}
+
 /// A world of the online campaign.
 class CampaignWorld : public CampaignWorldBaseOf<CampaignDistrict> {
 public:

@@ -69,36 +69,12 @@ void SelectCampaignManager::OnCampaignsCreated() {
 }
 
 void SelectCampaignManager::ArrangeMissions() {
-    m_Worlds.clear();
-    m_Districts.clear();
-    for (const auto& mission : m_CampaignManager->campaigns()) {
-        auto world = GetWorld(mission->worldNumber());
-        if (!world) {
-            world = Engine::New<CampaignWorld>(mission->worldNumber());
-            m_Worlds.push_back(world);
-        }
-        DistrictOf(world, mission->districtNumber())->campaigns.push_back(mission);
-    }
-    std::ranges::sort(m_Worlds, {}, [](const Engine::Ref<CampaignWorld>& world) { return world->world; });
-    for (const auto& world : m_Worlds) {
-        world->SortDistricts();
-        for (const auto& district : world->districts) {
-            district->UpdateDistrict();
-            district->SortCampaigns();
-            m_Districts.push_back(district);
-        }
-    }
+    ArrangeWorlds(m_CampaignManager->campaigns(), m_Worlds, m_Districts, [this](int32_t world, int32_t number) {
+        auto district = Engine::New<CampaignDistrict>(world, number);
+        district->SetRecord(m_CampaignManager->data());
+        return district;
+    });
     AppendComingSoonDistrict();
-}
-
-Engine::Ref<CampaignDistrict> SelectCampaignManager::DistrictOf(const Engine::Ref<CampaignWorld>& world,
-                                                                int32_t number) {
-    for (const auto& district : world->districts)
-        if (district->district == number) return district;
-    auto district = Engine::New<CampaignDistrict>(world->world, number);
-    district->SetRecord(m_CampaignManager->data());
-    world->districts.push_back(district);
-    return district;
 }
 
 void SelectCampaignManager::AppendComingSoonDistrict() {

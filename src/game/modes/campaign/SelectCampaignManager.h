@@ -76,7 +76,6 @@ public:
 private:
     void OnCampaignsCreated();
     void ArrangeMissions();
-    Engine::Ref<CampaignDistrict> DistrictOf(const Engine::Ref<CampaignWorld>& world, int32_t number);
     void AppendComingSoonDistrict();
     void UpdateActualCampaigns();
     void OnMissionLoadingStarted(const Engine::Ref<MissionLoadingStartedEvent>& event);

@@ -110,37 +110,13 @@ Engine::Task<> CampaignManagerOffline::CreateCampaign() {
 }
 
 void CampaignManagerOffline::CreateWorlds() {
-    m_Worlds.clear();
-    m_Districts.clear();
-    for (const auto& mission : m_Missions) {
-        // The campaign ends at the first mission whose content is missing, whatever follows it.
-        if (!mission->isDownloaded) break;
-        auto world = GetWorld(mission->worldNumber());
-        if (!world) {
-            world = Engine::New<CampaignWorldOffline>(mission->worldNumber());
-            m_Worlds.push_back(world);
-        }
-        auto found = std::ranges::find_if(world->districts, [&mission](const Engine::Ref<CampaignDistrictOffline>& d) {
-            return d->district == mission->districtNumber();
-        });
-        Engine::Ref<CampaignDistrictOffline> district;
-        if (found != world->districts.end()) {
-            district = *found;
-        } else {
-            district = Engine::New<CampaignDistrictOffline>(mission->worldNumber(), mission->districtNumber());
-            world->districts.push_back(district);
-        }
-        district->campaigns.push_back(mission);
-    }
-    std::ranges::sort(m_Worlds, {}, [](const Engine::Ref<CampaignWorldOffline>& w) { return w->world; });
-    for (const auto& world : m_Worlds) {
-        world->SortDistricts();
-        for (const auto& district : world->districts) {
-            district->UpdateDistrict();
-            district->SortCampaigns();
-            m_Districts.push_back(district);
-        }
-    }
+    // The campaign ends at the first mission whose content is missing, whatever follows it.
+    const auto missing = std::ranges::find_if(
+        m_Missions, [](const Engine::Ref<CampaignMissionOffline>& mission) { return !mission->isDownloaded; });
+    const std::vector<Engine::Ref<CampaignMissionOffline>> playable(m_Missions.begin(), missing);
+    ArrangeWorlds(playable, m_Worlds, m_Districts, [](int32_t world, int32_t district) {
+        return Engine::New<CampaignDistrictOffline>(world, district);
+    });
     UpdateActualOfflineMissions();
 }
 

@@ -127,10 +127,11 @@ Engine::Task<> KelvoGameManager::LoadAbilities() {
                                                                group);
     Log::Info("LoadAbilities 2");
     if (m_MultipleAbilitiesAllowed && m_Mission) {
-        if (auto hero = m_Mission->wingMan1())
-            co_await m_Player->wingmen1()->abilityController()->LoadAbilitiesAsync(hero, group);
-        if (auto hero = m_Mission->wingMan2())
-            co_await m_Player->wingmen2()->abilityController()->LoadAbilitiesAsync(hero, group);
+        // A scene may lack a wingman's controller; the mission then plays without that wingman's ability.
+        for (auto [wingman, hero] : {std::pair{m_Player->wingmen1(), m_Mission->wingMan1()},
+                                     std::pair{m_Player->wingmen2(), m_Mission->wingMan2()}})
+            if (hero && wingman && wingman->abilityController())
+                co_await wingman->abilityController()->LoadAbilitiesAsync(hero, group);
     }
     Log::Info("LoadAbilities 3");
 }

@@ -29,6 +29,13 @@ TEST(TranslationFileTest, ReadsEntriesAsWritten) {
     EXPECT_EQ(TranslationFile::WithLineBreaks("one\\ntwo\\"), "one\ntwo\\");
 }
 
+TEST(TranslationFileTest, NamesEachKeyWrittenTwiceOnce) {
+    EXPECT_EQ(
+        TranslationFile::RepeatedKeys("# ID_A = heading\nID_A = one\nID_B = b\nID_A = two\nID_B = again\nID_A = three"),
+        (std::vector<std::string>{"ID_A", "ID_B"}));
+    EXPECT_TRUE(TranslationFile::RepeatedKeys("ID_A = one\nid_a = other case").empty());
+}
+
 Ref<LanguagesDefinitions::Language> MakeLanguage(std::string name, std::vector<std::string> regions, bool qa = false) {
     auto language = New<LanguagesDefinitions::Language>();
     language->name = std::move(name);

@@ -29,6 +29,8 @@ public:
     }
     Ref<DestroyableObject> destroyableObject() const override { return GetComponent<DestroyableObject>(); }
     GameFaction gameFaction() const override { return GameFaction::Enemies; }
+    bool isLaunched() const override { return true; }
+    Engine::Vector3 GetPositionAfter(float /*seconds*/) const override { return transform().position(); }
 };
 KELVO_REGISTER(ProjectileEntity);
 

@@ -298,6 +298,15 @@ TEST_F(PassiveSkillMechanicsTest, PerfectReloadsStackUpToTheLimitAndEveryFifthHi
     player->weapon()->entitiesHit.Raise(hits);
     Frames(30);
     EXPECT_TRUE(zombie->isStunned()) << "the fifth, once the bullet has flown there";
+
+    auto far = Spawned({0, 0, 40});
+    hits.clear();
+    hits[far->destroyableObject()] = From(player, 1);
+    for (int shot = 1; shot <= 5; ++shot) player->weapon()->entitiesHit.Raise(hits);
+    far->destroyableObject()->DoDamage(Hit(1000));
+    far->Preset({0, 0, 40}, kind, map, ElementType::Kinetic, nullptr);
+    Frames(30);
+    EXPECT_FALSE(far->isStunned()) << "the enemy died and came back from the pool while the bullet flew";
     stunning->Deactivate();
 }
 

@@ -1,12 +1,19 @@
 #include "../enemies/EnemyFixture.h"
+#include "engine/world/navigation/NavMeshAgent.h"
+#include "engine/world/navigation/NavMeshSurface.h"
 #include "engine/world/physics/ColliderShapes.h"
 #include "game/mission/enemies/EnemyDestroyableBodyPart.h"
+#include "game/mission/enemies/ZombieMovementBase.h"
 #include "game/mission/enemies/ZombieSkin.h"
 #include "game/mission/enemies/ZombieType.h"
+#include "game/mission/enemies/behaviours/BehaviourBase.h"
 #include "game/mission/enemies/behaviours/EliteRiotBehaviour.h"
+#include "game/mission/runtime/Map.h"
+#include "game/mission/runtime/MissionSetting.h"
 #include "game/mission/targeting/AttackTarget.h"
 #include "game/mission/targeting/BossShootingStrategies.h"
 #include "game/mission/targeting/ShootingStrategies.h"
+#include "game/mission/weapons/BulletWeaponBase.h"
 
 namespace MissionTests {
 namespace {
@@ -132,6 +139,37 @@ TEST_F(ShootingStrategiesTest, ARiotEnemyIsShotInTheHeadOnlyWhileFacingAndABossP
     EXPECT_NE(second, first);
     for (auto& part : attachments) part->shootable(false);
     EXPECT_EQ(bossAim->GetColliderToAttack(), boss.torso->collider()) << "no attachment left: the body";
+}
+
+TEST_F(ShootingStrategiesTest, AWalkingEnemyIsLedByItsWalkOverTheBulletsFlightAndAStandingOneIsNot) {
+    Make("Ground", {0, -0.5f, 0})->AddComponent<Engine::BoxCollider>()->SetSize({60, 1, 60});
+    Make("Navigation")->AddComponent<Engine::NavMeshSurface>();
+    auto map = Make("Map")->AddComponent<Map>();
+    Set(*map, "missionSetting", Make("Mission")->AddComponent<MissionSetting>());
+    auto kind = New<ZombieType>();
+    kind->behaviour = New<BehaviourBase>();
+    kind->movementSpeed = 2;
+    auto body = MakeBody("Walker", {0, 0, 20});
+    body.health->AddComponent<Engine::NavMeshAgent>();
+    auto zombie = body.health->AddComponent<Zombie>();
+    zombie->Preset({0, 0, 20}, kind, map, ElementType::Kinetic, nullptr);
+    auto weapon = Make("Gun", {0, 1, 0})->AddComponent<BulletWeaponBase>();
+    weapon->projectileSpawnPoint(Ref<Engine::Transform>(&weapon->transform()));
+    weapon->bulletSetup()->bulletSpeed = 40;
+    ShootingStrategies strategies;
+    strategies.Register<Zombie>(New<StrategyFactoryZombie>(nullptr, BodyPart::Body));
+    auto aim = strategies.GetShootingStrategy(zombie);
+    EXPECT_EQ(aim->GetAimPoint(weapon), aim->GetAimPoint()) << "standing still";
+
+    zombie->navMeshAgent()->SetDestination({0, 0, -20});
+    Frames(60);
+    const Vector3 velocity = zombie->movement()->velocity();
+    ASSERT_GT(glm::length(velocity), 1.0f) << "the walker is under way";
+    const Vector3 point = aim->GetAimPoint();
+    const float flight = glm::distance(weapon->transform().position(), point) / 40;
+    const Vector3 lead = aim->GetAimPoint(weapon) - point;
+    EXPECT_NEAR(glm::distance(lead, velocity * flight), 0, 1e-3f);
+    EXPECT_LT(lead.z, 0) << "ahead of it, along its walk";
 }
 
 }  // namespace

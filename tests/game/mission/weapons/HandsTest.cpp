@@ -127,4 +127,16 @@ TEST_F(HandsTest, AbilityClipsRunToTheirEndAndAGrenadeThrowLoopsOncePerGrenade) 
     EXPECT_LT(three, 900);
 }
 
+TEST_F(HandsTest, AReloadCutsAnAbilityClipShortEvenBeforeItHasBegun) {
+    for (bool phone : {true, false}) {
+        SCOPED_TRACE(phone ? "the phone" : "the launcher");
+        Frames(120);
+        Engine::Routine clip = hands->StartRoutine(phone ? hands->UseMobilePhone() : hands->ThrowGrenade(3));
+        Reload(2);
+        Frames(2);
+        EXPECT_FALSE(clip.IsRunning()) << "the reload took the hands over";
+        EXPECT_FALSE(animator->GetBool("GrenadeThrowing"));
+    }
+}
+
 }  // namespace MissionTests

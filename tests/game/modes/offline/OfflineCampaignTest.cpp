@@ -2,15 +2,22 @@
 
 #include "engine/inject/Container.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "framework/core/persistence/PersistenceModule.h"
 #include "framework/core/scenes/Scene.h"
+#include "framework/core/startup/ModuleManager.h"
+#include "framework/gui/animators/GUIAnimatorNone.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/windows/GUIDialog.h"
 #include "framework/server/accounts/PlayerLogin.h"
 #include "framework/server/errors/ServerError.h"
 #include "game/model/cards/EconomyFixture.h"
+#include "game/model/heroes/HeroManager.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/offline/CampaignManagerOffline.h"
 #include "game/modes/offline/OfflineManager.h"
+#include "game/modes/offline/menu/OfflineModeDialog.h"
 #include "game/modes/offline/menu/OfflineSmallRewardGui.h"
 #include "game/modes/offline/screen/OfflineModeScreen.h"
 #include "game/start/login/PlayerManager.h"
@@ -189,6 +196,104 @@ TEST_F(OfflineCampaignTest, TheTutorialsAreRememberedWhenTheyEndAndOnlyFromFalse
     }());
     ASSERT_TRUE(offline->InitAsync().IsDone());
     EXPECT_TRUE(offline->allTutorialsFinished());
+}
+
+TEST_F(OfflineCampaignTest, EveryMissionFinishedMakesTheLastTheDefaultAndNoneTheActualOne) {
+    for (int id = 1; id <= 6; ++id) Play(id, true, {1, 0, 0});
+    EXPECT_FALSE(manager->actualOfflineMission());
+    EXPECT_TRUE(manager->IsActualOfflineMission(-1));
+    manager->SetDefaultOfflineMission();
+    EXPECT_EQ(manager->currentOfflineMission(), Mission(6));
+    // A chosen mission stays chosen.
+    manager->SelectOfflineMission(Mission(2), false);
+    manager->SetDefaultOfflineMission();
+    EXPECT_EQ(manager->currentOfflineMission(), Mission(2));
+}
+
+TEST_F(OfflineCampaignTest, WithNoHeroToLeadTheMissionTheDialogsPlayTakesNoTap) {
+    // A roster with no hero at all: the automatic team has no leader.
+    auto heroes = sceneObject->AddComponent<HeroManager>();
+    heroes->GameManager::Construct(sceneObject->GetComponent<Tarnwick::Core::Scene>(), core->eventAggregator());
+    heroes->Construct(container, configs);
+    manager->SelectOfflineMission(Mission(1), false);
+    auto dialogObject = Engine::GameObject::Create("Dialog");
+    dialogObject->SetActive(false);
+    auto dialog = dialogObject->AddComponent<OfflineModeDialog>();
+    auto playObject = Engine::GameObject::Create("Play");
+    playObject->transform().SetParent(&dialogObject->transform());
+    auto play = playObject->AddComponent<Engine::Button>();
+    *static_cast<Ref<Engine::Button>*>(
+        Engine::TypeOf<OfflineModeDialog>().FindField("m_PlayButton")->At(dialog.get())) = play;
+    dialog->GUIWindow::Construct({}, core->eventAggregator(), {});
+    dialog->Construct(heroes, manager);
+    dialogObject->SetActive(true);
+
+    ASSERT_EQ(dialog->currentMission(), Mission(1));
+    ASSERT_FALSE(Mission(1)->lockedNormal());
+    EXPECT_FALSE(dialog->leader());
+    EXPECT_FALSE(play->interactable()) << "a mission without a leader would load a weapon nobody holds";
+    play->onClick.Raise();
+    EXPECT_FALSE(play->interactable());
+    Engine::DestroyImmediate(*dialogObject);
+    heroes->Dispose();
+}
+
+/// The offline map without its layout, over the shipped offline campaign.
+class OfflineScreenTest : public OfflineCampaignTest {
+protected:
+    void SetUp() override {
+        OfflineCampaignTest::SetUp();
+        modules = Engine::GameObject::Create("Modules");
+        auto moduleManager = modules->AddComponent<Tarnwick::Core::ModuleManager>();
+        gui = modules->AddComponent<Tarnwick::Core::GUIModule>();
+        gui->Construct(core);
+        gui->Init(*moduleManager);
+        screenObject = Engine::GameObject::Create("Offline map");
+        screenObject->SetActive(false);
+        screen = screenObject->AddComponent<OfflineModeScreen>();
+        screen->windowAnimator = screenObject->AddComponent<Tarnwick::Core::GUIAnimatorNone>();
+        screen->GUIWindow::Construct(gui, core->eventAggregator(), {});
+        screen->Construct(manager, {}, {});
+        dialogObject = Engine::GameObject::Create("Dialog");
+        dialog = dialogObject->AddComponent<Tarnwick::Core::GUIDialog>();
+    }
+    void TearDown() override {
+        gui->visibleDialogs.clear();
+        screenObject->SetActive(false);
+        gui->Dispose();
+        OfflineCampaignTest::TearDown();
+    }
+
+    Ref<Engine::GameObject> modules, screenObject, dialogObject;
+    Ref<Tarnwick::Core::GUIModule> gui;
+    Ref<OfflineModeScreen> screen;
+    Ref<Tarnwick::Core::GUIDialog> dialog;
+};
+
+TEST_F(OfflineScreenTest, HidingWhileTheReplayWaitsForDialogsLeavesItForTheNextShowAndTheNodesListening) {
+    Play(1, true, {1, 1, 0});
+    gui->visibleDialogs.push_back(Engine::Weak<Tarnwick::Core::GUIDialog>(dialog));
+    screenObject->SetActive(true);
+    RunFrames(2);
+    EXPECT_TRUE(screen->isAnimating());
+
+    // The map hides while the replay still waits for the dialog: it no longer counts as replaying, which would
+    // keep its nodes from opening a dialog, and the replay stays for the next show.
+    screenObject->SetActive(false);
+    RunFrames(2);
+    EXPECT_FALSE(screen->isAnimating());
+    EXPECT_TRUE(manager->isSomethingToAnimate());
+
+    // Shown again with no dialog up, it plays the replay: without nodes to play it on, it says so and ends at once.
+    gui->visibleDialogs.clear();
+    Errors errors;
+    screenObject->SetActive(true);
+    RunFrames(2);
+    EXPECT_FALSE(screen->isAnimating());
+    EXPECT_FALSE(manager->isSomethingToAnimate());
+    ASSERT_EQ(errors.lines.size(), 2u);
+    EXPECT_EQ(errors.lines[0],
+              "OfflineCampaignScreen Did not find campaign 1 in shown campaigns,first campaign id: 1!!!");
 }
 
 TEST(OfflineModeScreen, TheIndicatorGridWidensWithTheDistrictsAndShiftsLeftWhenItOutgrowsTheMap) {

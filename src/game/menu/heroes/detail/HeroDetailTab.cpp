@@ -1,5 +1,7 @@
 #include "game/menu/heroes/detail/HeroDetailTab.h"
 
+#include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
+
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
@@ -11,7 +13,6 @@
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
-#include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/widgets/UpgradeArrowBounce.h"
 #include "game/model/cards/CardInventory.h"
@@ -37,12 +38,12 @@ void HeroDetailTab::Describe(Engine::Type<HeroDetailTab>& type) {
 
 void HeroDetailTab::Construct(Engine::Ref<CardInventory> cardInventory, Engine::Ref<HeroManager> heroManager,
                               Engine::Ref<Wallet> wallet, Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                              Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
+                              Engine::Optional<Engine::Ref<FindCurrencyDialog>> findCurrencyDialog) {
     m_CardInventory = std::move(cardInventory);
     m_HeroManager = std::move(heroManager);
     m_Wallet = std::move(wallet);
     m_DialogCache = std::move(dialogCache.value);
-    m_ConfirmDialog = std::move(confirmDialog.value);
+    m_FindCurrencyDialog = std::move(findCurrencyDialog.value);
 }
 
 std::string HeroDetailTab::Localize(const char* id) const {
@@ -69,19 +70,7 @@ void HeroDetailTab::AnimateArrow(bool animate) {
 }
 
 bool HeroDetailTab::HasSoftOrShowWhere(int price) {
-    const auto& wallet = m_Wallet->data();
-    if (wallet && wallet->HasEnoughCurrency(CurrencyType::Soft, price)) return true;
-    if (wallet && m_DialogCache)
-        m_DialogCache->SetNotEnoughCurrency(wallet->CreateNotEnoughCurrency(CurrencyType::Soft, price));
-    // TODO(menu): the find-currency dialog with the missing amount; until it exists a notice says what is short.
-    ShowNotice("ID_NotEnoughSoftTitle", "ID_NotEnoughSoftText");
-    return false;
-}
-
-void HeroDetailTab::ShowNotice(const char* title, const char* text) {
-    if (m_ConfirmDialog)
-        m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateOneButtonDialog(Localize(title), Localize(text),
-                                                                                      {}, Localize("ID_Ok"), false));
+    return FindCurrencyDialog::HasEnoughOrShow(m_FindCurrencyDialog, m_Wallet->data(), CurrencyType::Soft, price);
 }
 
 void HeroDetailTab::ConnectEvents() {

@@ -4,6 +4,7 @@
 #include "engine/tasks/Task.h"
 #include "engine/tween/Tween.h"
 #include "framework/gui/tabs/GUITab.h"
+#include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
 
 namespace Engine {
 class Image;
@@ -14,7 +15,6 @@ class Text;
 namespace Kelvo {
 
 class CardInventory;
-class ConfirmDialog;
 class DialogCache;
 class Hero;
 class HeroManager;
@@ -27,7 +27,7 @@ public:
     static void Describe(Engine::Type<HeroDetailTab>& type);
     void Construct(Engine::Ref<CardInventory> cardInventory, Engine::Ref<HeroManager> heroManager,
                    Engine::Ref<Wallet> wallet, Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
-                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog);
+                   Engine::Optional<Engine::Ref<FindCurrencyDialog>> findCurrencyDialog);
 
     /// Marks a refresh and runs it once the dialogs have settled.
     void RequestRefresh() { DeferredRefresh().Forget(); }
@@ -42,7 +42,6 @@ protected:
     void AnimateArrow(bool animate);
     /// False, after leading the player to more soft currency, when the wallet holds less than the price.
     bool HasSoftOrShowWhere(int price);
-    void ShowNotice(const char* title, const char* text);
     std::string Localize(const char* id) const;
 
     Engine::Ref<Engine::Text> m_CardProgressText;
@@ -54,7 +53,7 @@ protected:
     Engine::Ref<HeroManager> m_HeroManager;
     Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<DialogCache> m_DialogCache;
-    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<FindCurrencyDialog> m_FindCurrencyDialog;
     Engine::Ref<Hero> m_Hero;
 
 private:

@@ -1,6 +1,5 @@
 #include "game/menu/heroes/evolve/HeroCelebrationDialog.h"
 
-#include "engine/core/Rounding.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,7 +12,7 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "game/menu/chrome/KelvoVibrations.h"
-#include "game/menu/presets/KelvoColors.h"
+#include "game/menu/heroes/cards/CardDrainTimeline.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/start/settings/SettingsData.h"
@@ -22,8 +21,6 @@
 namespace Kelvo {
 
 KELVO_REGISTER(HeroCelebrationDialog);
-
-namespace {}  // namespace
 
 void HeroCelebrationDialog::Describe(Engine::Type<HeroCelebrationDialog>& type) {
     using D = HeroCelebrationDialog;
@@ -104,29 +101,23 @@ void HeroCelebrationDialog::SetParticles(const Engine::Ref<Engine::GameObject>& 
     if (particles) particles->SetActive(on);
 }
 
+CardDrainTimeline::Parts HeroCelebrationDialog::CardParts() const {
+    return {m_HeroName,
+            m_TopGlow,
+            m_MiddleGlow,
+            m_CardProgressCanvasGroup,
+            m_CardProgressRectTransform,
+            m_CardProgressArrow,
+            m_CardProgressSlider,
+            m_CardCanvasGroup,
+            m_CardShadow ? Engine::Ref<Engine::RectTransform>(&m_CardShadow->rectTransform()) : nullptr,
+            m_CardParent,
+            m_CardAnimation,
+            MiddleGlowRises()};
+}
+
 void HeroCelebrationDialog::HideCommon() {
-    if (m_HeroName) {
-        m_HeroName->SetAlpha(0);
-        Engine::UiPose::SetY(m_HeroName->rectTransform(), -183);
-    }
-    if (m_TopGlow) {
-        m_TopGlow->SetAlpha(0);
-        Engine::UiPose::SetScaleXY(m_TopGlow->transform(), 0.001f);
-    }
-    if (m_CardProgressCanvasGroup) m_CardProgressCanvasGroup->SetAlpha(0);
-    if (m_CardProgressRectTransform) Engine::UiPose::SetY(*m_CardProgressRectTransform, -324);
-    if (m_CardProgressArrow) {
-        Engine::UiPose::SetScaleXY(m_CardProgressArrow->transform(), 1);
-        Engine::UiPose::SetY(m_CardProgressArrow->rectTransform(), 2);
-    }
-    if (m_MiddleGlow) m_MiddleGlow->SetAlpha(0);
-    if (m_CardCanvasGroup) m_CardCanvasGroup->SetAlpha(0);
-    if (m_CardShadow) m_CardShadow->rectTransform().SetSizeDelta({306, 401});
-    if (m_CardParent) Engine::UiPose::SetScaleXY(m_CardParent->transform(), 1);
-    if (m_CardAnimation) {
-        m_CardAnimation->SetColor(KelvoColors::transparent());
-        m_CardAnimation->rectTransform().SetSizeDelta({331, 426});
-    }
+    CardDrainTimeline::Hide(CardParts());
     if (m_HeroCanvasGroup) m_HeroCanvasGroup->SetAlpha(0);
     if (m_HeroTexture) Engine::UiPose::SetScaleXY(m_HeroTexture->transform(), 1.77f);
     if (m_BottomCanvasGroup) {
@@ -140,66 +131,18 @@ void HeroCelebrationDialog::HideCommon() {
 
 void HeroCelebrationDialog::PlayFirstPart() {
     m_Animating = true;
-    if (m_HeroName) {
-        auto name = m_HeroName;
-        Keep(Engine::Tween::To(
-            this, [name] { return name->color(); }, [name](Engine::Color color) { name->SetColor(color); },
-            KelvoColors::white(), F(8)));
-        Keep(Engine::UiTweens::AnchoredY(name->rectTransform(), -194, F(12)).SetEase(m_HeroNameCurve));
-    }
-    if (m_TopGlow) {
-        Keep(Engine::UiTweens::Fade(*m_TopGlow, 0.5f, F(3)).SetDelay(F(4)));
-        Keep(Engine::UiPose::ScaleXY(m_TopGlow->transform(), 1, F(11)).SetDelay(F(4)));
-    }
-    FadeTo(m_CardProgressCanvasGroup, 1, 9, 9);
-    if (m_CardProgressRectTransform)
-        Keep(Engine::UiTweens::AnchoredY(*m_CardProgressRectTransform, -328, F(9))
-                 .SetDelay(F(9))
-                 .SetEase(m_CardProgressPositionCurve));
-    if (m_CardCanvasGroup)
-        Keep(Engine::UiTweens::Fade(*m_CardCanvasGroup, 1, F(16)).SetDelay(F(13)).OnComplete([this] {
-            if (m_CardCanvasGroup)
-                Keep(Engine::UiTweens::Fade(*m_CardCanvasGroup, 0, F(7)).SetDelay(F(60)).OnComplete([this] {
-                    PlaySecondPart();
-                }));
-        }));
-    if (m_MiddleGlow) Keep(Engine::UiTweens::Fade(*m_MiddleGlow, 1, F(12)).SetDelay(F(14)));
-    if (m_CardShadow)
-        Keep(Engine::UiTweens::SizeTo(m_CardShadow->rectTransform(), {520, 682}, F(48))
-                 .SetDelay(F(20))
-                 .SetEase(m_CardShadowScaleCurve));
-    if (m_CardProgressArrow) {
-        Keep(Engine::UiPose::ScaleXY(m_CardProgressArrow->transform(), 1.44f, F(44))
-                 .SetDelay(F(23))
-                 .SetEase(m_CardProgressArrowScaleCurve));
-        Keep(Engine::UiTweens::AnchoredY(m_CardProgressArrow->rectTransform(), 12, F(7))
-                 .SetDelay(F(67))
-                 .SetEase(m_CardProgressArrowPositionCurve)
-                 .OnComplete([this] { FadeTo(m_CardProgressCanvasGroup, 0, 0, 7); }));
-    }
-    if (m_CardParent)
-        Keep(Engine::UiPose::ScaleXY(m_CardParent->transform(), 1.43f, F(44))
-                 .SetDelay(F(24))
-                 .SetEase(m_CardParentScaleCurve)
-                 .OnComplete([this] { OnCardGrown(); }));
-    if (m_CardProgressSlider) {
-        auto slider = m_CardProgressSlider;
-        Keep(Engine::Tween::To(
-                 this, [slider] { return slider->value(); }, [slider](float value) { slider->SetValue(value, false); },
-                 0.f, F(45))
-                 .SetDelay(F(27)));
-    }
-    Keep(Engine::Tween::To(
-             this, [this] { return static_cast<float>(m_Cards); },
-             [this](float value) { SetCards(static_cast<int>(Engine::RoundHalfEven(value))); }, 0.f, F(45))
-             .SetDelay(F(27)));
-    if (m_CardAnimation) {
-        auto flare = m_CardAnimation;
-        Keep(Engine::UiTweens::Fade(*flare, 1, F(32)).SetDelay(F(64)).SetEase(m_CardAnimationFadeCurve));
-        Keep(Engine::UiTweens::SizeTo(flare->rectTransform(), {1441, 1920}, F(32))
-                 .SetDelay(F(64))
-                 .SetEase(m_CardAnimationScaleCurve));
-    }
+    const CardDrainTimeline::Curves curves{m_HeroNameCurve,
+                                           m_CardProgressPositionCurve,
+                                           m_CardProgressArrowScaleCurve,
+                                           m_CardProgressArrowPositionCurve,
+                                           m_CardShadowScaleCurve,
+                                           m_CardParentScaleCurve,
+                                           m_CardAnimationFadeCurve,
+                                           m_CardAnimationScaleCurve};
+    const CardDrainTimeline::Hooks hooks{[this](Engine::Tween tween) { return Keep(tween); },
+                                         [this](int cards) { SetCards(cards); }, [this] { OnCardGrown(); },
+                                         [this] { PlaySecondPart(); }};
+    CardDrainTimeline::Play(this, CardParts(), curves, hooks, m_Dur, m_Cards);
     PlayFirstPartExtras();
 }
 

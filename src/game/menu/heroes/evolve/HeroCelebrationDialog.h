@@ -9,6 +9,7 @@
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/windows/GUIDialog.h"
+#include "game/menu/heroes/cards/CardDrainTimeline.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -51,6 +52,7 @@ protected:
     /// Name, glows, card and picture read from the hero: the set-up both celebrations begin with.
     void InitializeCommon(int cardsSpent, const Engine::Color& color);
     void HideCommon();
+    CardDrainTimeline::Parts CardParts() const;
     void PlayFirstPart();
     void StopAnimations();
     void PlayMenuSound(const Tarnwick::Core::SoundsManager::Sound& sound, int layer);
@@ -59,6 +61,8 @@ protected:
 
     /// The card has grown to its full size.
     virtual void OnCardGrown() {}
+    /// The middle glow rises to the top once the card is gone.
+    virtual bool MiddleGlowRises() const { return false; }
     /// Steps of the first part that only one celebration has.
     virtual void PlayFirstPartExtras() {}
     virtual void PlaySecondPart() = 0;

@@ -19,7 +19,6 @@
 #include "game/menu/heroes/detail/HeroDetailDialog.h"
 #include "game/menu/heroes/evolve/HeroEvolveStarGUIRecord.h"
 #include "game/menu/heroes/evolve/HeroEvolveStatGUIRecord.h"
-#include "game/menu/presets/KelvoColors.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/start/settings/SettingsManager.h"
@@ -104,7 +103,6 @@ void HeroTierCelebrationDialog::SetRow(size_t index, const char* information) {
 
 void HeroTierCelebrationDialog::HideEverything() {
     HideCommon();
-    if (m_MiddleGlow) Engine::UiPose::SetY(m_MiddleGlow->rectTransform(), -30);
     if (m_ChangeArrow) {
         m_ChangeArrow->SetAlpha(0);
         Engine::UiPose::SetY(m_ChangeArrow->rectTransform(), 55);
@@ -136,7 +134,6 @@ void HeroTierCelebrationDialog::PlayFirstPartExtras() {
         Vibrate();
     });
     At(m_DropSoundDelayInFrame, [this] { PlayMenuSound(m_DropSound, kSoundLayer); });
-    if (m_MiddleGlow) Keep(Engine::UiTweens::AnchoredY(m_MiddleGlow->rectTransform(), 300, F(14)).SetDelay(F(97)));
 }
 
 Engine::Ref<HeroEvolveStarGUIRecord> HeroTierCelebrationDialog::GainedStar() const {
@@ -216,18 +213,7 @@ void HeroTierCelebrationDialog::Skip() {
         m_PlayedEndSound = true;
         PlayMenuSound(m_EndSound, kSkipSoundLayer);
     }
-    if (m_HeroName) {
-        m_HeroName->SetColor(KelvoColors::white());
-        Engine::UiPose::SetY(m_HeroName->rectTransform(), -194);
-    }
-    if (m_TopGlow) {
-        m_TopGlow->SetAlpha(0.5f);
-        Engine::UiPose::SetScaleXY(m_TopGlow->transform(), 1);
-    }
-    if (m_MiddleGlow) {
-        m_MiddleGlow->SetAlpha(1);
-        Engine::UiPose::SetY(m_MiddleGlow->rectTransform(), 300);
-    }
+    CardDrainTimeline::ShowEnd(CardParts());
     if (m_HeroCanvasGroup) m_HeroCanvasGroup->SetAlpha(1);
     if (m_HeroTexture) Engine::UiPose::SetScaleXY(m_HeroTexture->transform(), 1);
     for (const auto& star : m_Stars)

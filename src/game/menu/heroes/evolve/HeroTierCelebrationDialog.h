@@ -70,6 +70,7 @@ protected:
 private:
     void HideEverything();
     void PlayFirstPartExtras() override;
+    bool MiddleGlowRises() const override { return true; }
     void PlaySecondPart() override;
     void PlayChangeText();
     void StopRecordAnimations() override;

@@ -1,5 +1,7 @@
 #include "game/menu/heroes/items/ItemDetailDialog.h"
 
+#include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -109,6 +111,7 @@ void ItemDetailDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::Me
     m_HeroManager = std::move(heroManager);
     m_ConfirmDialog = std::move(confirmDialog.value);
     if (menu.value) {
+        m_FindCurrencyDialog = menu.value->Reference<FindCurrencyDialog>();
         m_FindItemCardDialog = menu.value->Reference<FindItemCardDialog>();
         m_ItemUpgradeDialog = menu.value->Reference<ItemUpgradeDialog>();
     }
@@ -333,11 +336,9 @@ void ItemDetailDialog::OnUpgradeClicked() {
     // TODO(sales): the modifier and the id of a running hero power-up sale.
     const int32_t price = ChargedPrice(1, shown->softPrice());
     const auto& wallet = m_Wallet ? m_Wallet->data() : Engine::Ref<WalletData>();
-    if (!wallet || !wallet->HasEnoughCurrency(CurrencyType::Soft, price)) {
-        // TODO(menu): the find-currency dialog with the missing amount; until then a notice names what is missing.
-        if (localization) Notify("ID_NotEnoughSoftTitle", localization->Localize("ID_NotEnoughSoftText"));
+    if (!FindCurrencyDialog::HasEnoughOrShow(m_FindCurrencyDialog ? m_FindCurrencyDialog->Value() : nullptr, wallet,
+                                             CurrencyType::Soft, price))
         return;
-    }
     const auto card = shown->cardForUpgrade();
     const auto& cards = m_CardInventory ? m_CardInventory->data() : Engine::Ref<CardsData>();
     if (!card || !cards || cards->GetCardAmount(card->id()) < shown->cardPrice()) return;

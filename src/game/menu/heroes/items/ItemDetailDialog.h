@@ -28,6 +28,7 @@ namespace Kelvo {
 class CardInventory;
 class CardsData;
 class ConfirmDialog;
+class FindCurrencyDialog;
 class FindItemCardDialog;
 class Hero;
 class HeroManager;
@@ -139,6 +140,7 @@ private:
     Engine::Ref<CardInventory> m_CardInventory;
     Engine::Ref<HeroManager> m_HeroManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<FindItemCardDialog>> m_FindItemCardDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<ItemUpgradeDialog>> m_ItemUpgradeDialog;
     Engine::Ref<CardsData> m_SubscribedCards;

@@ -9,17 +9,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPose.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/layout/GUIGrid.h"
 #include "framework/gui/module/GUIModule.h"
 #include "game/menu/chrome/KelvoVibrations.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/heroes/cards/CardDrainTimeline.h"
 #include "game/menu/heroes/cards/SmallCards.h"
 #include "game/menu/heroes/items/ItemDetailDialog.h"
 #include "game/menu/heroes/items/ItemProgressGuiPart.h"
 #include "game/menu/heroes/items/ItemUpgradeStatGUIRecord.h"
-#include "game/menu/presets/KelvoColors.h"
 #include "game/model/cards/Card.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/items/IItem.h"
@@ -34,9 +35,6 @@ KELVO_REGISTER(ItemUpgradeDialog);
 
 namespace {
 constexpr size_t kUpgradeStatRows = 6;
-
-void SetY(Engine::RectTransform& rect, float y) { rect.SetAnchoredPosition({rect.anchoredPosition().x, y}); }
-void SetScale(Engine::Transform& transform, float scale) { transform.SetLocalScale({scale, scale, 1}); }
 }  // namespace
 
 void ItemUpgradeDialog::Describe(Engine::Type<ItemUpgradeDialog>& type) {
@@ -172,41 +170,32 @@ void ItemUpgradeDialog::SetParticles(const Engine::Ref<Engine::GameObject>& part
     if (particles) particles->SetActive(on);
 }
 
+CardDrainTimeline::Parts ItemUpgradeDialog::CardParts() const {
+    return {m_ItemName,
+            m_TopGlow,
+            m_MiddleGlow,
+            m_CardProgressCanvasGroup,
+            m_CardProgressRectTransform,
+            m_CardProgressArrow,
+            m_CardProgressSlider,
+            m_CardCanvasGroup,
+            m_CardShadow,
+            m_CardParent,
+            m_CardAnimation,
+            true};
+}
+
 void ItemUpgradeDialog::HideEverything() {
-    if (m_ItemName) {
-        m_ItemName->SetAlpha(0);
-        SetY(m_ItemName->rectTransform(), -183);
-    }
-    if (m_TopGlow) {
-        m_TopGlow->SetAlpha(0);
-        SetScale(m_TopGlow->transform(), 0.001f);
-    }
-    if (m_CardProgressCanvasGroup) m_CardProgressCanvasGroup->SetAlpha(0);
-    if (m_CardProgressRectTransform) SetY(*m_CardProgressRectTransform, -324);
-    if (m_CardProgressArrow) {
-        SetScale(m_CardProgressArrow->transform(), 1);
-        SetY(m_CardProgressArrow->rectTransform(), 2);
-    }
-    if (m_MiddleGlow) {
-        SetY(m_MiddleGlow->rectTransform(), -30);
-        m_MiddleGlow->SetAlpha(0);
-    }
-    if (m_CardCanvasGroup) m_CardCanvasGroup->SetAlpha(0);
-    if (m_CardShadow) m_CardShadow->SetSizeDelta({306, 401});
-    if (m_CardParent) SetScale(m_CardParent->transform(), 1);
-    if (m_CardAnimation) {
-        m_CardAnimation->SetColor(KelvoColors::transparent());
-        m_CardAnimation->rectTransform().SetSizeDelta({331, 426});
-    }
+    CardDrainTimeline::Hide(CardParts());
     SetParticles(m_ParticlesExplode, false);
     SetParticles(m_ParticlesFlow, false);
     if (m_ItemCanvasGroup) m_ItemCanvasGroup->SetAlpha(0);
-    if (m_ItemTexture) SetScale(m_ItemTexture->transform(), 1.77f);
+    if (m_ItemTexture) Engine::UiPose::SetScaleXY(m_ItemTexture->transform(), 1.77f);
     if (m_ItemProgress) m_ItemProgress->HideEverything();
     for (int i = 0; i < m_NumberOfStats; ++i)
         if (const auto& row = m_Stats[static_cast<size_t>(i)]) row->HideEverything();
     if (m_BottomCanvasGroup) m_BottomCanvasGroup->SetAlpha(0);
-    if (m_ContinueRect) SetY(*m_ContinueRect, ContinueStartY(m_NumberOfStats));
+    if (m_ContinueRect) Engine::UiPose::SetY(*m_ContinueRect, ContinueStartY(m_NumberOfStats));
     StopTweens();
 }
 
@@ -246,83 +235,28 @@ void ItemUpgradeDialog::StartAnimation() {
     const float f = m_Dur;
     m_Animating = true;
     PlaySound(m_UpgradeStartSound, kStartSoundLayer);
-    if (m_ItemName) {
-        auto name = m_ItemName;
-        Keep(Engine::Tween::To(
-            this, [name] { return name->color(); }, [name](Engine::Color c) { name->SetColor(c); },
-            KelvoColors::white(), 8 * f));
-        Keep(Engine::UiTweens::AnchoredY(name->rectTransform(), -194, 12 * f).SetEase(m_ItemNameCurve));
-    }
-    if (m_TopGlow) {
-        Keep(Engine::UiTweens::Fade(*m_TopGlow, 0.5f, 3 * f).SetDelay(4 * f));
-        Keep(Engine::UiTweens::ScaleTo(m_TopGlow->transform(), {1, 1, 1}, 11 * f).SetDelay(4 * f));
-    }
-    if (m_MiddleGlow) {
-        Keep(Engine::UiTweens::Fade(*m_MiddleGlow, 1, 12 * f).SetDelay(14 * f));
-        Keep(Engine::UiTweens::AnchoredY(m_MiddleGlow->rectTransform(), 300, 14 * f).SetDelay(97 * f));
-    }
-    StartCardPart(f);
+    const CardDrainTimeline::Curves curves{m_ItemNameCurve,
+                                           m_CardProgressPositionCurve,
+                                           m_CardProgressArrowScaleCurve,
+                                           m_CardProgressArrowPositionCurve,
+                                           m_CardShadowScaleCurve,
+                                           m_CardParentScaleCurve,
+                                           m_CardAnimationFadeCurve,
+                                           m_CardAnimationScaleCurve};
+    const CardDrainTimeline::Hooks hooks{[this](Engine::Tween tween) { return Keep(tween); },
+                                         [this](int cards) {
+                                             m_Cards = cards;
+                                             WriteCards();
+                                         },
+                                         [this] { OnCardGrown(); }, [this] { SecondPartOfAnimation(); }};
+    CardDrainTimeline::Play(this, CardParts(), curves, hooks, f, m_Cards);
+    At(38 * f, [this] { PlaySound(m_UpgradeDropSound, kStartSoundLayer); });
 }
 
-void ItemUpgradeDialog::StartCardPart(float f) {
-    if (m_CardProgressCanvasGroup) {
-        auto group = m_CardProgressCanvasGroup;
-        Keep(Engine::UiTweens::Fade(*group, 1, 9 * f).SetDelay(9 * f));
-        if (m_CardProgressRectTransform)
-            Keep(Engine::UiTweens::AnchoredY(*m_CardProgressRectTransform, -328, 9 * f)
-                     .SetDelay(9 * f)
-                     .SetEase(m_CardProgressPositionCurve));
-        if (m_CardProgressArrow) {
-            Keep(Engine::UiTweens::ScaleTo(m_CardProgressArrow->transform(), {1.44f, 1.44f, 1}, 44 * f)
-                     .SetDelay(23 * f)
-                     .SetEase(m_CardProgressArrowScaleCurve));
-            Keep(Engine::UiTweens::AnchoredY(m_CardProgressArrow->rectTransform(), 12, 7 * f)
-                     .SetDelay(67 * f)
-                     .SetEase(m_CardProgressArrowPositionCurve)
-                     .OnComplete([this, group, f] { Keep(Engine::UiTweens::Fade(*group, 0, 7 * f)); }));
-        }
-    }
-    if (auto slider = m_CardProgressSlider)
-        Keep(Engine::Tween::To(
-                 this, [slider] { return slider->value(); }, [slider](float v) { slider->SetValue(v, false); }, 0.f,
-                 45 * f)
-                 .SetDelay(27 * f));
-    auto counter = std::make_shared<float>(static_cast<float>(m_Cards));
-    Keep(Engine::Tween::To(
-             this, [counter] { return *counter; },
-             [this, counter](float v) {
-                 *counter = v;
-                 m_Cards = static_cast<int>(v + 0.5f);
-                 WriteCards();
-             },
-             0.f, 45 * f)
-             .SetDelay(27 * f));
-    if (auto group = m_CardCanvasGroup)
-        Keep(Engine::UiTweens::Fade(*group, 1, 16 * f).SetDelay(13 * f).OnComplete([this, group, f] {
-            Keep(Engine::UiTweens::Fade(*group, 0, 7 * f).SetDelay(60 * f).OnComplete([this] {
-                SecondPartOfAnimation();
-            }));
-        }));
-    if (m_CardParent)
-        Keep(Engine::UiTweens::ScaleTo(m_CardParent->transform(), {1.43f, 1.43f, 1}, 44 * f)
-                 .SetDelay(24 * f)
-                 .SetEase(m_CardParentScaleCurve)
-                 .OnComplete([this] {
-                     SetParticles(m_ParticlesExplode, true);
-                     if (m_SettingsManager && m_SettingsManager->data() && m_SettingsManager->data()->haptics())
-                         KelvoVibrations::SmallVibration();
-                 }));
-    At(38 * f, [this] { PlaySound(m_UpgradeDropSound, kStartSoundLayer); });
-    if (m_CardShadow)
-        Keep(Engine::UiTweens::SizeTo(*m_CardShadow, {520, 682}, 48 * f)
-                 .SetDelay(20 * f)
-                 .SetEase(m_CardShadowScaleCurve));
-    if (m_CardAnimation) {
-        Keep(Engine::UiTweens::Fade(*m_CardAnimation, 1, 32 * f).SetDelay(64 * f).SetEase(m_CardAnimationFadeCurve));
-        Keep(Engine::UiTweens::SizeTo(m_CardAnimation->rectTransform(), {1441, 1920}, 32 * f)
-                 .SetDelay(64 * f)
-                 .SetEase(m_CardAnimationScaleCurve));
-    }
+void ItemUpgradeDialog::OnCardGrown() {
+    SetParticles(m_ParticlesExplode, true);
+    if (m_SettingsManager && m_SettingsManager->data() && m_SettingsManager->data()->haptics())
+        KelvoVibrations::SmallVibration();
 }
 
 void ItemUpgradeDialog::SecondPartOfAnimation() {
@@ -364,25 +298,14 @@ void ItemUpgradeDialog::SkipAnimation() {
 }
 
 void ItemUpgradeDialog::SetEndState() {
-    if (m_ItemName) {
-        m_ItemName->SetColor(KelvoColors::white());
-        SetY(m_ItemName->rectTransform(), -194);
-    }
-    if (m_TopGlow) {
-        m_TopGlow->SetAlpha(0.5f);
-        SetScale(m_TopGlow->transform(), 1);
-    }
-    if (m_MiddleGlow) {
-        m_MiddleGlow->SetAlpha(1);
-        SetY(m_MiddleGlow->rectTransform(), 300);
-    }
+    CardDrainTimeline::ShowEnd(CardParts());
     if (m_ItemCanvasGroup) m_ItemCanvasGroup->SetAlpha(1);
-    if (m_ItemTexture) SetScale(m_ItemTexture->transform(), 1);
+    if (m_ItemTexture) Engine::UiPose::SetScaleXY(m_ItemTexture->transform(), 1);
     if (m_ItemProgress) m_ItemProgress->SetAnimationEndValues();
     for (int k = 0; k < m_NumberOfStats; ++k)
         if (const auto& row = m_Stats[static_cast<size_t>(k)]) row->SetAnimationEndValues();
     if (m_BottomCanvasGroup) m_BottomCanvasGroup->SetAlpha(1);
-    if (m_ContinueRect) SetY(*m_ContinueRect, ContinueEndY(m_NumberOfStats));
+    if (m_ContinueRect) Engine::UiPose::SetY(*m_ContinueRect, ContinueEndY(m_NumberOfStats));
     if (m_ContinueButton) m_ContinueButton->SetInteractable(true);
     SetParticles(m_ParticlesFlow, true);
 }

@@ -7,6 +7,7 @@
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/windows/GUIDialog.h"
+#include "game/menu/heroes/cards/CardDrainTimeline.h"
 
 namespace Engine {
 class Button;
@@ -74,7 +75,8 @@ private:
     void InitializeStats(const IItem& item);
     void HideEverything();
     void StartAnimation();
-    void StartCardPart(float f);
+    void OnCardGrown();
+    CardDrainTimeline::Parts CardParts() const;
     void SecondPartOfAnimation();
     void SetEndState();
     void StopTweens();

@@ -1,5 +1,7 @@
 #include "game/menu/heroes/skills/HeroSkillUpgradeGui.h"
 
+#include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
+
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
@@ -63,7 +65,9 @@ void HeroSkillUpgradeGui::Construct(Engine::Ref<Wallet> wallet,
                                     Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                                     Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                                     Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
-                                    Engine::Optional<Engine::Ref<HeroUpgradeScreen>> heroUpgradeScreen) {
+                                    Engine::Optional<Engine::Ref<HeroUpgradeScreen>> heroUpgradeScreen,
+                                    Engine::Optional<Engine::Ref<FindCurrencyDialog>> findCurrencyDialog) {
+    m_FindCurrencyDialog = std::move(findCurrencyDialog.value);
     m_Wallet = std::move(wallet);
     m_HeroSkillPointsManager = std::move(heroSkillPointsManager);
     m_EventAggregator = std::move(eventAggregator);
@@ -184,9 +188,7 @@ void HeroSkillUpgradeGui::OnUpgradeClicked() {
         return Notice("ID_HeroSkill", Localize("ID_SkillNeedsHeroLevel"));
     }
     const auto& wallet = m_Wallet ? m_Wallet->data() : Engine::Ref<WalletData>();
-    if (!wallet || !wallet->HasEnoughCurrency(CurrencyType::Soft, m_PurchasePrice))
-        // TODO(shop): the find-currency dialog for the missing amount.
-        return Notice("ID_NotEnoughSoftTitle", Localize("ID_NotEnoughSoftText"));
+    if (!FindCurrencyDialog::HasEnoughOrShow(m_FindCurrencyDialog, wallet, CurrencyType::Soft, m_PurchasePrice)) return;
     const auto& points =
         m_HeroSkillPointsManager ? m_HeroSkillPointsManager->data() : Engine::Ref<HeroSkillPointsData>();
     if (points && points->HasSkillPointForUpgrade(skill.skillPointPrice())) {

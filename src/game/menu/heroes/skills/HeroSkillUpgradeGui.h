@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tasks/DisposableBag.h"
 #include "engine/tween/Tween.h"
+#include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
 
 namespace Engine {
 class Button;
@@ -57,7 +58,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
-                   Engine::Optional<Engine::Ref<HeroUpgradeScreen>> heroUpgradeScreen);
+                   Engine::Optional<Engine::Ref<HeroUpgradeScreen>> heroUpgradeScreen,
+                   Engine::Optional<Engine::Ref<FindCurrencyDialog>> findCurrencyDialog);
 
     void Initialize(const Engine::Ref<Hero>& hero);
     void BeforeHide();
@@ -102,6 +104,7 @@ private:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<FindCurrencyDialog> m_FindCurrencyDialog;
     Engine::Ref<HeroUpgradeScreen> m_HeroUpgradeScreen;
 
     Engine::Ref<Hero> m_Hero;

@@ -1,5 +1,7 @@
 #include "game/menu/heroes/unlock/HeroUnlockDialog.h"
 
+#include "game/menu/heroes/upgrade/HeroInformationGui.h"
+
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -88,7 +90,8 @@ void HeroUnlockDialog::OnDestroy() {
 
 void HeroUnlockDialog::Show() {
     HeroCelebrationDialog::Show();
-    Keep(Engine::Tween::DelayedCall(0.8f, [this] { PlayMenuSound(m_UnlockSound, 0); }, this, true));
+    // Not one of the sequence's tweens: a set-up run again by this show must not silence it.
+    Engine::Tween::DelayedCall(0.8f, [this] { PlayMenuSound(m_UnlockSound, 0); }, this, true);
 }
 
 void HeroUnlockDialog::Initialize() {
@@ -109,7 +112,7 @@ void HeroUnlockDialog::Initialize() {
         m_FactionText->SetText(localization->Localize(FactionGui::GetLocalizationName(m_Hero->faction())));
     InitializeCommon(m_Hero->cardsForUnlock(), color);
     if (m_HeroCardSimplified) m_HeroCardSimplified->Initialize(m_Hero.get());
-    InitializeTags(color);
+    InitializeTags();
     InitializeStars();
     EnableButtons(false);
     // TODO(tutorial): the unlock-hero menu tutorial also asks for the single button while it runs.
@@ -138,17 +141,10 @@ void HeroUnlockDialog::PlaceWings(const Engine::Color& color) {
     }
 }
 
-void HeroUnlockDialog::InitializeTags(const Engine::Color& color) {
-    const Hero& hero = *m_Hero;
-    const struct {
-        Engine::Color color;
-        std::string sprite, text;
-        bool border;
-    } tags[] = {{color.WithAlpha(1), hero.damageTypeIconSpriteName(), hero.damageTypeName(), false},
-                {KelvoColors::white(), hero.weaponTypeIconSpriteName(), hero.weaponTypeName(), true},
-                {KelvoColors::white(), hero.factionIconSpriteName(), hero.factionName(), true}};
-    for (size_t i = 0; i < m_InfoTags.size() && i < std::size(tags); ++i)
-        if (m_InfoTags[i]) m_InfoTags[i]->Initialize(tags[i].color, tags[i].sprite, tags[i].text, tags[i].border);
+void HeroUnlockDialog::InitializeTags() {
+    const auto tags = HeroInformationGui::TagsOf(*m_Hero);
+    for (size_t i = 0; i < m_InfoTags.size() && i < tags.size(); ++i)
+        if (m_InfoTags[i]) m_InfoTags[i]->Initialize(tags[i].color, tags[i].icon, tags[i].text, tags[i].border);
 }
 
 void HeroUnlockDialog::InitializeStars() {

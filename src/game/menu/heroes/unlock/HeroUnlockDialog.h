@@ -38,7 +38,7 @@ protected:
 
 private:
     void PlaceWings(const Engine::Color& color);
-    void InitializeTags(const Engine::Color& color);
+    void InitializeTags();
     void InitializeStars();
     void HideEverything();
     void EnableButtons(bool enabled);

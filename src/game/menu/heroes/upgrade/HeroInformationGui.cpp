@@ -86,19 +86,19 @@ void HeroInformationGui::SetProgress(float progress, const std::string& text) {
     if (m_CardProgressText) m_CardProgressText->SetText(text);
 }
 
+std::array<HeroInformationGui::Tag, 3> HeroInformationGui::TagsOf(const Hero& hero) {
+    return {{{hero.damageTypeColor().WithAlpha(1), hero.damageTypeIconSpriteName(), hero.damageTypeName(), false},
+             {KelvoColors::white(), hero.weaponTypeIconSpriteName(), hero.weaponTypeName(), true},
+             {KelvoColors::white(), hero.factionIconSpriteName(), hero.factionName(), true}}};
+}
+
 void HeroInformationGui::Initialize(const Engine::Ref<Hero>& hero) {
     if (!hero) return;
     Hero& shown = *hero;
     const bool locked = shown.isLockedHero();
     if (m_HeroName) m_HeroName->SetText(shown.name());
-    const struct {
-        Engine::Color color;
-        std::string icon, text;
-        bool border;
-    } tags[] = {{shown.damageTypeColor().WithAlpha(1), shown.damageTypeIconSpriteName(), shown.damageTypeName(), false},
-                {KelvoColors::white(), shown.weaponTypeIconSpriteName(), shown.weaponTypeName(), true},
-                {KelvoColors::white(), shown.factionIconSpriteName(), shown.factionName(), true}};
-    for (size_t i = 0; i < m_Tags.size() && i < std::size(tags); ++i)
+    const auto tags = TagsOf(shown);
+    for (size_t i = 0; i < m_Tags.size() && i < tags.size(); ++i)
         if (m_Tags[i]) {
             m_Tags[i]->Initialize(tags[i].color, tags[i].icon, tags[i].text, tags[i].border);
             m_Tags[i]->ShowEnd();

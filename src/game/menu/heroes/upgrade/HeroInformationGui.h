@@ -1,6 +1,9 @@
 #pragma once
+#include <array>
+#include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
 #include "engine/tween/Tween.h"
@@ -58,6 +61,14 @@ public:
                    Engine::Ref<HeroManager> heroManager, Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
     void FirstInitialize();
+    /// One of the hero's three tags: its element, weapon type and faction.
+    struct Tag {
+        Engine::Color color;
+        std::string icon, text;
+        bool border;
+    };
+    static std::array<Tag, 3> TagsOf(const Hero& hero);
+
     void Initialize(const Engine::Ref<Hero>& hero);
 
 private:

@@ -12,10 +12,6 @@ namespace {
 constexpr size_t kLockedWithOpen = 2, kLockedAlone = 3;
 // The hard plays of a day are always written against three.
 constexpr int kShownHardLimit = 3;
-
-bool LockedFor(const CampaignMissionBase& mission, CampaignMissionBase::Difficulty difficulty) {
-    return difficulty == CampaignMissionBase::Difficulty::Hard ? mission.lockedHard() : mission.lockedNormal();
-}
 }  // namespace
 
 std::vector<Engine::Ref<ShortcutLocation>> CampaignShortcutLocation::GetLocations(
@@ -26,7 +22,7 @@ std::vector<Engine::Ref<ShortcutLocation>> CampaignShortcutLocation::GetLocation
         for (const Difficulty difficulty : {Difficulty::Normal, Difficulty::Hard}) {
             if (!mission->ContainCardReward(cardId, difficulty)) continue;
             auto location = Engine::New<CampaignShortcutLocation>(mission, difficulty);
-            (LockedFor(*mission, difficulty) ? locked : open).push_back(location);
+            (IsLockedFor(*mission, difficulty) ? locked : open).push_back(location);
         }
     }
     const size_t keep = std::min(locked.size(), open.empty() ? kLockedAlone : kLockedWithOpen);
@@ -40,39 +36,48 @@ int32_t CampaignShortcutLocation::SortingNumberOf(const CampaignMissionBase& mis
            200 * mission.districtNumber() + mission.missionNumber() + (locked ? LOCKED_NUMBER : 0);
 }
 
+bool CampaignShortcutLocation::IsLockedFor(const CampaignMissionBase& mission, Difficulty difficulty) {
+    return difficulty == Difficulty::Hard ? mission.lockedHard() : mission.lockedNormal();
+}
+
 CampaignShortcutLocation::CampaignShortcutLocation(Engine::Ref<CampaignMission> campaign, Difficulty missionDifficulty)
     : m_Campaign(std::move(campaign)), m_MissionDifficulty(missionDifficulty) {
     SetSortingNumber(SortingNumberOf(*m_Campaign, m_MissionDifficulty, isMissionLocked()));
 }
 
-bool CampaignShortcutLocation::isMissionLocked() const { return LockedFor(*m_Campaign, m_MissionDifficulty); }
+bool CampaignShortcutLocation::isMissionLocked() const { return IsLockedFor(*m_Campaign, m_MissionDifficulty); }
 
-Engine::Color CampaignShortcutLocation::glowColor() const {
-    return m_MissionDifficulty == Difficulty::Hard ? KelvoColors::missionDifficultyHard()
-                                                   : KelvoColors::missionDifficultyNormal();
+Engine::Color CampaignShortcutLocation::GlowColorOf(Difficulty difficulty) {
+    return difficulty == Difficulty::Hard ? KelvoColors::missionDifficultyHard()
+                                          : KelvoColors::missionDifficultyNormal();
 }
 
-std::string CampaignShortcutLocation::iconText() const {
-    return Tarnwick::Core::NumberFormatting::Format(m_Campaign->displayNumber());
+std::string CampaignShortcutLocation::IconTextOf(const CampaignMission& mission) {
+    return Tarnwick::Core::NumberFormatting::Format(mission.displayNumber());
 }
 
-bool CampaignShortcutLocation::hasAmountText() const {
-    return m_MissionDifficulty == Difficulty::Hard && !isMissionLocked() && m_Campaign->hasHardLimit();
+bool CampaignShortcutLocation::HasAmountTextOf(const CampaignMission& mission, Difficulty difficulty) {
+    return difficulty == Difficulty::Hard && !IsLockedFor(mission, difficulty) && mission.hasHardLimit();
 }
 
-std::string CampaignShortcutLocation::amountText() const {
+std::string CampaignShortcutLocation::AmountTextOf(const CampaignMission& mission) {
     using Tarnwick::Core::NumberFormatting;
-    const int remaining = m_Campaign->remainingHardCampaigns();
+    const int remaining = mission.remainingHardCampaigns();
     const std::string& colour = remaining < 1 ? KelvoColors::redString() : KelvoColors::whiteString();
     return "<color=" + colour + ">" + NumberFormatting::Format(remaining) + "</color>/" +
            NumberFormatting::Format(kShownHardLimit);
 }
 
+std::string CampaignShortcutLocation::TitleOf(const CampaignMission& mission, Difficulty difficulty,
+                                              const Tarnwick::Core::LocalizationModule& localization) {
+    const std::string name = mission.missionWorldNumberName();
+    if (difficulty == Difficulty::Hard) return localization.LocalizeFormat("ID_MissionHard", {name});
+    return name;
+}
+
 std::optional<std::string> CampaignShortcutLocation::Title(
     const Tarnwick::Core::LocalizationModule& localization) const {
-    const std::string name = m_Campaign->missionWorldNumberName();
-    if (m_MissionDifficulty == Difficulty::Hard) return localization.LocalizeFormat("ID_MissionHard", {name});
-    return name;
+    return TitleOf(*m_Campaign, m_MissionDifficulty, localization);
 }
 
 }  // namespace Kelvo

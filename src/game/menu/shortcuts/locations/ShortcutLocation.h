@@ -59,6 +59,8 @@ public:
     virtual std::string iconText() const { return {}; }
     virtual bool hasExpireTime() const { return false; }
     virtual int32_t remainingSeconds() const { return 0; }
+    /// The countdown's format; its one argument is the time left.
+    virtual std::string timeLocalizationId() const { return "ID_ShortcutExpiresInX"; }
     virtual bool hasAmountText() const { return false; }
     virtual std::string amountText() const { return {}; }
     virtual bool showClick() const { return true; }

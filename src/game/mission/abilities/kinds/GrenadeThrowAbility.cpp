@@ -45,11 +45,14 @@ Engine::Task<> RunLauncherClip(Engine::Ref<AbilityAnimations> animations, Engine
         co_return;
     }
     co_await Engine::Wait::Until([hands, clip] { return !hands || hands->abilityIsReadyToStart || clip.IsDone(); });
-    if (hands) {
-        hands->animationNotRequiresHandsOffset = true;
-        if (auto arm = hands->leftArm()) arm->SetActive(false);
-        hands->hideAbilityAnimationPrefab = false;
+    if (!hands || !hands->abilityIsReadyToStart) {
+        // The clip was cut short before the launcher showed: it goes back unseen, not left in the hand.
+        launcher->Release();
+        co_return;
     }
+    hands->animationNotRequiresHandsOffset = true;
+    if (auto arm = hands->leftArm()) arm->SetActive(false);
+    hands->hideAbilityAnimationPrefab = false;
     launcher->gameObject().SetActive(true);
     launcher->HideAnimationPrefab();
     co_await clip;

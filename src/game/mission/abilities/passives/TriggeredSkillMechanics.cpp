@@ -372,18 +372,22 @@ void StunningBulletsSkillMechanic::OnEntitiesHit(const Engine::Ref<IIngameHero>&
             auto zombie = body && body->owner() ? body->owner().As<Zombie>() : Engine::Ref<Zombie>();
             if (!zombie || !zombie->isAlive()) continue;
             const float distance = Engine::Vectors::Distance(body->GetCenterPosition(), from);
-            StunAfter(speed > 0 ? distance / speed : 0, Engine::Weak<Zombie>(zombie.get()), m_StunDuration).Forget();
+            StunAfter(speed > 0 ? distance / speed : 0, Engine::Weak<Zombie>(zombie.get()), body->lifeNumber(),
+                      m_StunDuration)
+                .Forget();
         }
     }
     m_ShotCounts[hero] = count;
 }
 
-Engine::Task<> StunningBulletsSkillMechanic::StunAfter(float seconds, Engine::Weak<Zombie> zombie, float duration) {
+Engine::Task<> StunningBulletsSkillMechanic::StunAfter(float seconds, Engine::Weak<Zombie> zombie, uint32_t life,
+                                                       float duration) {
     co_await Engine::Wait::Seconds(seconds);
     auto target = zombie.Lock();
     if (!target || !target->isAlive()) co_return;
+    // A pooled enemy may have died and come back while the bullet flew: the stun was meant for the earlier life.
     auto body = target->destroyableObject();
-    if (body && !body->havePlannedDeath()) target->ApplyStun(duration);
+    if (body && body->lifeNumber() == life && !body->havePlannedDeath()) target->ApplyStun(duration);
 }
 
 }  // namespace Kelvo

@@ -212,7 +212,7 @@ public:
 private:
     void OnEntitiesHit(const Engine::Ref<IIngameHero>& member, const Engine::Ref<WeaponBase>& weapon,
                        const WeaponBase::HitTable& hits);
-    static Engine::Task<> StunAfter(float seconds, Engine::Weak<Zombie> zombie, float duration);
+    static Engine::Task<> StunAfter(float seconds, Engine::Weak<Zombie> zombie, uint32_t life, float duration);
 
     int32_t m_LuckyBulletNumber = 0;
     float m_StunDuration = 0;

@@ -1,5 +1,6 @@
 #include "game/mission/abilities/props/AbilityAnimationPrefab.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
 #include "game/mission/player/PlayerController.h"
@@ -37,17 +38,33 @@ void AbilityAnimationPrefab::InitializePrefab(const std::string& /*param*/) {
 
 void AbilityAnimationPrefab::HideAnimationPrefab() { StartRoutine(HideAfterAnimFinished()); }
 
+void AbilityAnimationPrefab::HoldDuring(Engine::Routine handsRoutine) {
+    m_HandsRoutine = std::move(handsRoutine);
+    m_HandsDoneAt = -1;
+}
+
 Engine::Task<> AbilityAnimationPrefab::HideAfterAnimFinished() {
+    co_await Engine::Wait::Until([this] { return HideSignalled(); });
+    Release();
+}
+
+bool AbilityAnimationPrefab::HideSignalled() {
     // Hands that are gone never raise the signal; the prop then goes at once rather than staying in the air.
-    co_await Engine::Wait::Until([this] {
-        auto hands = handsAnimator();
-        return !hands || hands->hideAbilityAnimationPrefab;
-    });
+    auto hands = handsAnimator();
+    if (!hands || hands->hideAbilityAnimationPrefab) return true;
+    if (m_HandsRoutine == Engine::Routine() || m_HandsRoutine.IsRunning()) return false;
+    const double now = Engine::Time::time();
+    if (m_HandsDoneAt < 0) m_HandsDoneAt = now;
+    return now - m_HandsDoneAt >= kHideGraceSeconds;
+}
+
+void AbilityAnimationPrefab::Release() {
     if (auto hands = handsAnimator()) {
         hands->hideAbilityAnimationPrefab = false;
         hands->abilityIsReadyToStart = false;
         if (auto arm = hands->leftArm(); arm && !arm->activeSelf()) arm->SetActive(true);
     }
+    HoldDuring({});
     ReturnToPool();
 }
 

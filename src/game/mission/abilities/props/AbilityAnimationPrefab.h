@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/tasks/RoutineSet.h"
 #include "engine/tasks/Task.h"
 #include "game/mission/runtime/IKelvoPooledObject.h"
 
@@ -35,15 +36,25 @@ public:
     virtual void InitializePrefab(const std::string& param);
     /// Waits for the hands' signal, then hides and goes back to its pool.
     void HideAnimationPrefab();
+    /// The hands' routine that holds the object. A clip cut short never raises the signal, so once that routine
+    /// is over the object waits only a moment longer for it.
+    void HoldDuring(Engine::Routine handsRoutine);
+    /// Hides and goes back to its pool now, as on the hands' signal.
+    void Release();
+    /// A clip's signal may still come while the hands blend out of it; after that the object goes anyway.
+    static constexpr float kHideGraceSeconds = 0.5f;
 
 protected:
     Engine::Ref<Kelvo::HandsAnimator> handsAnimator() const;
 
 private:
     Engine::Task<> HideAfterAnimFinished();
+    bool HideSignalled();
     void ReturnToPool();
 
     Engine::Ref<Kelvo::PlayerController> m_PlayerController;
+    Engine::Routine m_HandsRoutine;
+    double m_HandsDoneAt = -1;
     Engine::Weak<Tarnwick::Core::ObjectPool> m_Pool;
 };
 

@@ -149,7 +149,8 @@ Engine::Task<> BehaviourBase::WaitForFreeAttackPoint() {
             if (m_AttackTarget) {
                 const int mask =
                     owner->movement() && owner->movement()->agent() ? static_cast<int>(owner->navMeshAreaMask()) : -1;
-                m_AttackPoint = m_AttackTarget->ReserveNearFreePosition(owner, owner->transform().position(), mask, {});
+                m_AttackPoint = m_AttackTarget->ReserveNearFreePosition(owner, owner->transform().position(), mask,
+                                                                        attackPointsFilter());
             }
         }
         if (m_AttackPoint) break;
@@ -268,11 +269,13 @@ void BehaviourBase::FindBetterAttackTarget() {
     if (!owner || !m_AttackTarget) return;
     // Without a point there is nothing to measure the view from: a free point near the zombie will do.
     if (!m_AttackPoint) {
-        m_AttackPoint = m_AttackTarget->ReserveNearFreePosition(owner, owner->transform().position(),
-                                                                static_cast<int>(owner->navMeshAreaMask()), {});
+        m_AttackPoint = m_AttackTarget->ReserveNearFreePosition(
+            owner, owner->transform().position(), static_cast<int>(owner->navMeshAreaMask()), attackPointsFilter());
         return;
     }
-    auto candidates = m_AttackTarget->GetPositions([this](const AttackTargetPoint& p) { return IsInView(p); });
+    auto candidates = m_AttackTarget->GetPositions([this, filter = attackPointsFilter()](const AttackTargetPoint& p) {
+        return IsInView(p) && (!filter || filter(p));
+    });
     for (const auto& candidate : candidates) {
         if (candidate->isFree() && candidate != m_AttackPoint) {
             SwitchAttackPoint(candidate);

@@ -39,6 +39,8 @@ public:
     static constexpr const char* kAttack = "AttackRoutine";
 
 protected:
+    /// Which attack points this kind may take; empty for any.
+    virtual std::function<bool(const AttackTargetPoint&)> attackPointsFilter() const { return {}; }
     virtual Engine::Task<> AttackRoutine();
     virtual Engine::Task<> NavigationRoutine();
     virtual void PerformAttack();

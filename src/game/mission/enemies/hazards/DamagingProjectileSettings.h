@@ -3,8 +3,8 @@
 
 namespace Kelvo {
 
-/// What the mission's damaging enemy projectiles share: a factor on their flight speed.
-// TODO(enemies): the enemies' damaging projectiles read the factor once they exist.
+/// What the mission's damaging enemy projectiles share: a factor on their flight speed, which the skills that
+/// slow enemy projectiles multiply and divide.
 class DamagingProjectileSettings : public Engine::DataAsset {
 public:
     static void Describe(Engine::Type<DamagingProjectileSettings>& type) {
@@ -12,6 +12,9 @@ public:
             .Base<Engine::DataAsset>()
             .Field("speedScalingMultiplier", &DamagingProjectileSettings::speedScalingMultiplier);
     }
+
+    static constexpr float speedScalingBase = 1;
+    float speedScaling() const { return speedScalingBase * speedScalingMultiplier; }
 
     float speedScalingMultiplier = 1;
 };

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
-#include "game/mission/enemies/ProtectionBubble.h"
+#include "game/mission/enemies/shields/ProtectionBubble.h"
 
 namespace Kelvo {
 

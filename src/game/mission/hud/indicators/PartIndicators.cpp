@@ -7,7 +7,7 @@
 #include "engine/world/physics/Collider.h"
 #include "game/mission/enemies/DestroyablePart.h"
 #include "game/mission/enemies/EnemyDestroyableBodyPart.h"
-#include "game/mission/enemies/ProtectionBubble.h"
+#include "game/mission/enemies/shields/ProtectionBubble.h"
 
 namespace Kelvo {
 

@@ -117,6 +117,7 @@ void HandsAnimator::OnFired() {
 }
 
 void HandsAnimator::OnReloadStart(WeaponFireSetup* setup) {
+    ++m_ReloadsStarted;
     auto* hands = animator();
     if (!hands) return;
     const float total = setup ? setup->fullReloadTime : (m_FireSetup ? m_FireSetup->fullReloadTime : 1);
@@ -220,10 +221,16 @@ Engine::Task<> HandsAnimator::PlayAbility(std::string trigger, std::string state
     ForceSwitchReset();
     if (keepHandsInPlace) animationNotRequiresHandsOffset = true;
     animator()->SetTrigger(trigger);
-    co_await Engine::Wait::Until([this] { return WeaponIsUp(); });
+    // A reload takes the hands over, perhaps before the clip has even begun: the clip is then over too.
+    const uint32_t reloads = m_ReloadsStarted;
+    co_await Engine::Wait::Until([this, reloads] { return WeaponIsUp() || m_ReloadsStarted != reloads; });
     if (pinLeftHand) FixLeftHand(true);
-    co_await Engine::Wait::Until([this, state] { return InState(state); });
-    co_await Engine::Wait::Until([this, state] { return InState(state, false); });
+    co_await Engine::Wait::Until([this, state, reloads] { return InState(state) || m_ReloadsStarted != reloads; });
+    co_await Engine::Wait::Until(
+        [this, state, reloads] { return InState(state, false) || m_ReloadsStarted != reloads; });
+    // A clip the reload cut off before it began must not start once the reload is over.
+    if (m_ReloadsStarted != reloads)
+        if (auto* hands = animator()) hands->ResetTrigger(trigger);
     if (pinLeftHand) FixLeftHand(false);
     if (keepHandsInPlace) animationNotRequiresHandsOffset = false;
     abilityIsReadyToStart = false;
@@ -240,10 +247,11 @@ Engine::Task<> HandsAnimator::ThrowGrenade(int32_t loops) {
     ForceSwitchReset();
     animator()->SetTrigger("GrenadeThrow");
     animator()->SetBool("GrenadeThrowing", true);
-    co_await Engine::Wait::Until([this] { return InState("GrenadeThrow"); });
+    const uint32_t reloads = m_ReloadsStarted;
+    co_await Engine::Wait::Until([this, reloads] { return InState("GrenadeThrow") || m_ReloadsStarted != reloads; });
     // The state loops while the bool holds: one cycle per grenade, the first already under way.
     const float cycle = animator() ? m_Animator->currentStateLength(0) : 0;
-    if (loops > 1) co_await Engine::Wait::Seconds(cycle * static_cast<float>(loops - 1));
+    if (loops > 1 && m_ReloadsStarted == reloads) co_await Engine::Wait::Seconds(cycle * static_cast<float>(loops - 1));
     if (auto* hands = animator()) hands->SetBool("GrenadeThrowing", false);
     abilityIsReadyToStart = false;
     animationNotRequiresHandsOffset = false;

@@ -138,6 +138,7 @@ private:
     Engine::Weak<WeaponModel> m_WeaponModel;
     Engine::Routine m_ReloadEndStarterCoroutine;
     bool m_HasReloadEnd = false;
+    uint32_t m_ReloadsStarted = 0;
 };
 
 }  // namespace Kelvo

@@ -23,6 +23,7 @@
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/player/TimeScaler.h"
 #include "game/mission/targeting/AlienTargeting.h"
+#include "game/mission/targeting/BossShootingStrategies.h"
 #include "game/mission/targeting/ShootingStrategies.h"
 #include "game/mission/targeting/TargetingComparer.h"
 #include "game/mission/targeting/WingmanTargetingOverride.h"
@@ -75,7 +76,8 @@ void WingmenController::Construct(Engine::Ref<KelvoGameManager> gameManager, Eng
             return CompareZombies(targetingPriority, x, y);
         });
     m_ShootingStrategies = Engine::New<ShootingStrategies>();
-    m_ShootingStrategies->Register<IProjectile>(Engine::New<StrategyFactoryOf<IProjectile>>());
+    m_ShootingStrategies->Register<ArenaBoss>(Engine::New<StrategyFactoryArenaBoss>());
+    m_ShootingStrategies->Register<IProjectile>(Engine::New<StrategyFactoryProjectile>());
 }
 
 Engine::Ref<BulletWeaponBase> WingmenController::weapon() const { return m_WingmenWeapon; }

@@ -36,6 +36,7 @@
 #include "game/modes/campaign/MissionPreselects.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
 #include "game/modes/campaign/dialog/CampaignWindows.h"
+#include "game/modes/campaign/dialog/MissionDialogParts.h"
 #include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
 #include "game/modes/campaign/looks/WorldLooks.h"
 #include "game/modes/campaign/quickplay/CampaignQuickPlayGui.h"
@@ -44,6 +45,7 @@
 #include "game/modes/campaign/records/GuiParts.h"
 #include "game/modes/campaign/records/MenuHeroesAutofilledEvent.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
+#include "game/modes/campaign/records/RewardCells.h"
 #include "game/modes/campaign/team/MissionHeroGUI.h"
 #include "game/social/notifications/NotificationManager.h"
 #include "game/start/ads/AdvertisementManager.h"
@@ -198,12 +200,7 @@ void CampaignDialog::FirstInitialize() {
         m_CampaignHeroSelectOverlayGui->FirstInitialize(
             [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
             [this] { return AutoFillHeroes(); });
-    if (m_GuiPool && m_Table)
-        for (int i = 0; i < 3; ++i)
-            if (auto record = m_GuiPool->Rent<ChallengeGuiRecord>(&m_Table->transform())) {
-                record->transform().SetLocalScale({1, 1, 1});
-                m_Challenges.push_back(record);
-            }
+    m_Challenges.Rent(m_GuiPool, m_Table);
     if (m_CampaignQuickPlayGui) {
         m_CampaignQuickPlayGui->SetWindows(m_Windows);
         m_CampaignQuickPlayGui->FirstInitialize();
@@ -227,7 +224,7 @@ void CampaignDialog::Initialize() {
         FillTeamFromAutoFill();
     SetBackground();
     SetHeader();
-    SetBoosted();
+    MissionDialogParts::ShowBoosted(m_Boosted, *m_CurrentCampaign);
     SetHeroes({});
     SetRequirements();
     SetChallenges();
@@ -238,14 +235,7 @@ void CampaignDialog::Initialize() {
 }
 
 void CampaignDialog::UpdateAutoFill() {
-    const int32_t requiredTier = m_CurrentCampaign->requiredTier();
-    m_AutofillHeroes = m_HeroManager->GetAutoFillHeroes(
-        [requiredTier](const Hero& hero) {
-            return !hero.isLockedHero() && hero.heroRaidStatus() != RaidStatus::OnRaid && hero.tier() >= requiredTier;
-        },
-        m_CurrentCampaign->leaderType(), m_CurrentCampaign->wingMenType(), m_CurrentCampaign->enemyProbabilities());
-    auto& selected = m_HeroManager->selectedHeroes();
-    for (size_t i = 0; i < m_AutofillHeroes.size() && i < selected.size(); ++i) selected[i] = m_AutofillHeroes[i];
+    m_AutofillHeroes = MissionDialogParts::AutoFill(*m_HeroManager, *m_CurrentCampaign);
 }
 
 void CampaignDialog::FillTeam(const std::vector<Engine::Ref<Hero>>& heroes) {
@@ -265,28 +255,12 @@ void CampaignDialog::SetBackground() {
 }
 
 void CampaignDialog::SetHeader() {
-    SetText(m_CampaignNumber, NumberFormatting::Format(m_CurrentCampaign->displayNumber()));
-    if (m_CampaignTypeIcon)
-        m_CampaignTypeIcon->SetSprite(m_CurrentCampaign->isBoss() ? "kelvo-menu-mission-icon-boss"
-                                                                  : "kelvo-menu-mission-icon");
-    SetText(m_CampaignName, m_CurrentCampaign->missionName());
-    SetText(m_CampaignDescription, m_CurrentCampaign->missionDescription());
+    MissionDialogParts::ShowHeader({m_CampaignNumber, m_CampaignTypeIcon, m_CampaignName, m_CampaignDescription},
+                                   *m_CurrentCampaign);
     // The mission's number stands in its own box, so the world line names the world alone.
     const auto& looks = m_CampaignManager->worldLooks();
     const std::string worldId = looks ? looks->GetLocalizationWithNumber(m_CurrentCampaign->worldNumber()) : "";
     SetText(m_CampaignWorld, worldId.empty() || !localization ? worldId : localization->Localize(worldId));
-}
-
-void CampaignDialog::SetBoosted() {
-    const auto probabilities = m_CurrentCampaign->enemyProbabilities();
-    const int count = static_cast<int>(probabilities.size());
-    for (int i = 0; i < static_cast<int>(m_Boosted.size()); ++i) {
-        const auto& record = m_Boosted[static_cast<size_t>(i)];
-        if (!record) continue;
-        const bool shown = i < count;
-        record->gameObject().SetActive(shown);
-        if (shown) record->Initialize(i, count, probabilities[static_cast<size_t>(i)]);
-    }
 }
 
 void CampaignDialog::SetHeroes(const Engine::Ref<Hero>& selectedHero) {
@@ -307,9 +281,7 @@ void CampaignDialog::SetHeroes(const Engine::Ref<Hero>& selectedHero) {
                                selectedHero ? selectedHero : hero, showPassiveSkill, gameMode(), false);
         if (!flashed) continue;
         anyFlash = true;
-        for (const auto& record : m_Boosted)
-            if (record && record->gameObject().activeSelf() && record->element() == hero->damageType())
-                record->Animate(kFlashDelay);
+        MissionDialogParts::FlashBoosted(m_Boosted, *hero);
     }
     m_TeamPowerValue = power + bonusPower;
     if (m_DialogCache) m_DialogCache->SetTeamPowerValue(m_TeamPowerValue);
@@ -374,19 +346,7 @@ void CampaignDialog::SetRequirements() {
     SetActive(m_UpgradeButton, autoFill && !m_HasEnoughPower);
 }
 
-void CampaignDialog::SetChallenges() {
-    const auto challenges = m_CurrentCampaign->missionChallenges();
-    float height = 0;
-    for (size_t i = 0; i < m_Challenges.size(); ++i) {
-        if (!m_Challenges[i]) continue;
-        m_Challenges[i]->Initialize(i < challenges.size() ? challenges[i] : Engine::Ref<Challenge>());
-        height += m_Challenges[i]->size().y;
-    }
-    if (!m_Table) return;
-    if (auto rect = m_Table->gameObject().GetComponent<Engine::RectTransform>())
-        rect->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, height + 42);
-    m_Table->Reposition();
-}
+void CampaignDialog::SetChallenges() { m_Challenges.Show(m_CurrentCampaign->missionChallenges()); }
 
 void CampaignDialog::ClearRewards() {
     if (m_PooledGrid) m_PooledGrid->MakeEmpty();
@@ -395,23 +355,10 @@ void CampaignDialog::ClearRewards() {
 void CampaignDialog::SetRewards() {
     ClearRewards();
     m_Rewards = RewardsShown(*m_CurrentCampaign, m_Difficulty);
-    if (!m_PooledGrid || !m_GuiPool) return;
-    m_PooledGrid->Initialize(
-        static_cast<int>(m_Rewards.size()),
-        [this](int index) -> Engine::Ref<Engine::GameObject> {
-            if (index < 0 || index >= static_cast<int>(m_Rewards.size())) return {};
-            auto card = m_GuiPool->Rent<RewardCardGui>(nullptr);
-            if (!card) return {};
-            card->Initialize(m_Rewards[static_cast<size_t>(index)]);
-            return Engine::Ref<Engine::GameObject>(&card->gameObject());
-        },
-        [this](const Engine::Ref<Engine::GameObject>& item) {
-            if (!item) return;
-            if (auto card = item->GetComponent<RewardCardGui>()) {
-                card->BeforeHide();
-                m_GuiPool->Return(card.As<Engine::Component>());
-            }
-        });
+    if (m_PooledGrid)
+        FillRewardCells<RewardCardGui>(
+            *m_PooledGrid, m_GuiPool, nullptr, m_Rewards,
+            [](RewardCardGui& card, const Engine::Ref<GameReward>& reward) { card.Initialize(reward); });
 }
 
 void CampaignDialog::SetButtons() {
@@ -457,17 +404,9 @@ void CampaignDialog::SetNavigation() {
     const bool one = m_SelectCampaignManager->dialogHasOneCampaign();
     m_PreviousCampaign = one ? nullptr : m_SelectCampaignManager->GetPreviousCampaignInCurrentWorld(m_CurrentCampaign);
     m_NextCampaign = one ? nullptr : m_SelectCampaignManager->GetNextCampaignInCurrentWorld(m_CurrentCampaign);
-    if (m_LeftCampaignSelect) m_LeftCampaignSelect->SetInteractable(static_cast<bool>(m_PreviousCampaign));
-    SetText(m_LeftCampaignName, m_PreviousCampaign ? m_PreviousCampaign->missionName() : std::string());
-    if (m_RightCampaignSelect) m_RightCampaignSelect->SetInteractable(static_cast<bool>(m_NextCampaign));
-    SetText(m_RightCampaignName, m_NextCampaign ? m_NextCampaign->missionName() : std::string());
-    const bool locked = nextLocked();
-    if (m_RightCampaignName) {
-        if (auto rect = m_RightCampaignName->gameObject().GetComponent<Engine::RectTransform>())
-            rect->SetOffsetMax({locked ? -120.0f : -73.0f, rect->offsetMax().y});
-        m_RightCampaignName->SetAlpha(locked ? 0.5f : 1.0f);
-    }
-    SetActive(m_RightCampaignLock, locked);
+    MissionDialogParts::ShowArrows(
+        {m_LeftCampaignSelect, m_LeftCampaignName, m_RightCampaignSelect, m_RightCampaignName, m_RightCampaignLock},
+        m_PreviousCampaign.get(), m_NextCampaign.get(), nextLocked());
 }
 
 void CampaignDialog::OnLeftClicked() {
@@ -711,10 +650,7 @@ void CampaignDialog::OnDestroy() {
     for (const auto& button : {m_AutoFillButton, m_UpgradeButton, m_PlayButton, m_ResetButton, m_QuickWinWithAdButton,
                                m_LeftCampaignSelect, m_CloseDialog, m_RightCampaignSelect})
         if (button) button->onClick.RemoveAll(this);
-    if (m_GuiPool)
-        for (const auto& record : m_Challenges)
-            if (record) m_GuiPool->Return(record.As<Engine::Component>());
-    m_Challenges.clear();
+    m_Challenges.Return();
 }
 
 }  // namespace Kelvo

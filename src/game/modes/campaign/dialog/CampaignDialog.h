@@ -7,6 +7,8 @@
 #include "framework/gui/windows/GUIDialog.h"
 #include "game/model/parsing/ConfigEnums.h"
 #include "game/modes/campaign/CampaignMissionBase.h"
+#include "game/modes/campaign/dialog/MissionDialogParts.h"
+#include "game/modes/campaign/records/ChallengeTable.h"
 
 namespace Engine {
 class Button;
@@ -33,7 +35,6 @@ class CampaignManager;
 class CampaignMission;
 class CampaignQuickPlayGui;
 class CampaignWindows;
-class ChallengeGuiRecord;
 class ConfirmDialog;
 class DialogCache;
 class EnergyManager;
@@ -56,7 +57,7 @@ class SelectCampaignManager;
 class CampaignDialog : public Tarnwick::Core::GUIDialog {
 public:
     using Difficulty = CampaignMissionBase::Difficulty;
-    static constexpr float kFlashDelay = 0.42f;
+    static constexpr float kFlashDelay = MissionDialogParts::kFlashDelay;
 
     static void Describe(Engine::Type<CampaignDialog>& type);
     void Construct(Engine::Ref<HeroManager> heroManager, Engine::Ref<EnergyManager> energyManager,
@@ -119,7 +120,6 @@ private:
     void FillTeamFromAutoFill();
     void SetBackground();
     void SetHeader();
-    void SetBoosted();
     void SetHeroes(const Engine::Ref<Hero>& selectedHero);
     void SetRequirements();
     void SetChallenges();
@@ -223,7 +223,7 @@ private:
     bool m_HasRecommendedPower = false;
     int32_t m_TeamPowerValue = 0;
     std::vector<Engine::Ref<GameReward>> m_Rewards;
-    std::vector<Engine::Ref<ChallengeGuiRecord>> m_Challenges;
+    ChallengeTable m_Challenges;
     int32_t m_AnimationValue = 0;
     Engine::Tween m_PowerAnimation;
     bool m_CheckForQuickWinShortTutorial = false;

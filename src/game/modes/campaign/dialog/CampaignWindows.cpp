@@ -23,6 +23,7 @@
 #include "game/menu/dialogs/NotificationsEnableDialog.h"
 #include "game/menu/energy/EnergyDialog.h"
 #include "game/menu/hub/Menu.h"
+#include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
 #include "game/model/data/core/EnergyData.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/modes/campaign/CampaignMission.h"
@@ -53,6 +54,11 @@ CampaignWindows::CampaignWindows(Engine::Ref<Tarnwick::Core::GUIMenu> menu,
     m_NotEnoughPowerDialog = menu->Reference<NotEnoughPowerDialog>();
     m_DangerLowPowerDialog = menu->Reference<DangerLowPowerDialog>();
     m_NotificationsEnableDialog = menu->Reference<NotificationsEnableDialog>();
+    m_FindCurrencyDialog = menu->Reference<FindCurrencyDialog>();
+}
+
+void CampaignWindows::ShowFindCurrency() {
+    if (auto dialog = m_FindCurrencyDialog ? m_FindCurrencyDialog->Value() : nullptr) dialog->ShowDialog();
 }
 
 std::string CampaignWindows::Translate(const std::string& id) const {

@@ -27,6 +27,7 @@ class EnergyDialog;
 class EnergyManager;
 class HardCampaignResetDialog;
 class LocationLockedDialog;
+class FindCurrencyDialog;
 class Menu;
 class NotEnoughPowerDialog;
 class NotEnoughStarsDialog;
@@ -35,8 +36,8 @@ class NotificationsEnableDialog;
 
 /// The windows the mission dialog and its quick-play panel open when something is missing: the energy dialog and
 /// its reminder, the Hard-reset, location, stars and power notices, the low-power warning and the quick-play
-/// result, and a note in the menus' question dialog for what has no window of its own yet (missing tickets, a VIP
-/// level). Every caller writes the dialog cache first, as the windows read it.
+/// result, the places that give missing tickets, and a note in the menus' question dialog for what has no window
+/// of its own yet (a VIP level). Every caller writes the dialog cache first, as the windows read it.
 class CampaignWindows : public Engine::Object {
 public:
     CampaignWindows(Engine::Ref<Tarnwick::Core::GUIMenu> menu, Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
@@ -57,6 +58,8 @@ public:
     void AskLowPower(int32_t requiredPower, int32_t teamPower, std::function<void(bool)> answer);
     /// The result of the quick wins just made, as a screen.
     void ShowQuickPlayEndScreen();
+    /// The places where the currency that the dialog cache says is missing can be got.
+    void ShowFindCurrency();
     /// A note with one button.
     void Notice(const std::string& titleId, const std::string& textId,
                 std::initializer_list<Tarnwick::Core::FormatArg> args = {});
@@ -83,6 +86,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<NotEnoughPowerDialog>> m_NotEnoughPowerDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<DangerLowPowerDialog>> m_DangerLowPowerDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<NotificationsEnableDialog>> m_NotificationsEnableDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
 };
 
 }  // namespace Kelvo

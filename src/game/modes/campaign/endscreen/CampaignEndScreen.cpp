@@ -143,7 +143,9 @@ void CampaignEndScreen::InitializeRewards(const std::vector<Engine::Ref<GameRewa
     const bool softOffer = m_CampaignManager->showBonusBucksForAd();
     const int32_t softMultiplier = m_AdvertisementManager ? m_AdvertisementManager->campaignNormalBucksMultiplier() : 1;
     m_Rewards = BuildRewards(rewards, hardOffer, softOffer, softMultiplier, m_MoveBucksInRewardsToFront);
-    FillRewardGrid(static_cast<int>(m_Rewards.size()));
+    FillRewardGrid(
+        static_cast<int>(m_Rewards.size()), [this](int index) { return RentTile(index); },
+        [this](const Engine::Ref<Engine::GameObject>& item) { ReleaseTile(item); });
 }
 
 Engine::Ref<Engine::GameObject> CampaignEndScreen::RentTile(int index) {

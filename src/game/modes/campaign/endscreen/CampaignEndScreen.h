@@ -61,8 +61,8 @@ protected:
     void HideForPresentation() override;
     void StopPresentation() override;
     void Present() override;
-    Engine::Ref<Engine::GameObject> RentTile(int index) override;
-    void ReleaseTile(const Engine::Ref<Engine::GameObject>& item) override;
+    Engine::Ref<Engine::GameObject> RentTile(int index);
+    void ReleaseTile(const Engine::Ref<Engine::GameObject>& item);
     void InitializeBottomBar() override;
     void OnAdStateUpdate() override;
 

@@ -80,17 +80,6 @@ std::string CampaignEndScreenBase::WorldName() const {
     return worldId.empty() || !localization ? std::string() : localization->Localize(worldId);
 }
 
-void CampaignEndScreenBase::FillRewardGrid(int count) {
-    if (m_RewardTitle && localization) m_RewardTitle->SetTitle(localization->Localize("ID_YourRewards"));
-    if (m_RewardPooledGrid) {
-        m_RewardPooledGrid->MakeEmpty();
-        m_RewardPooledGrid->Initialize(
-            count, [this](int index) { return RentTile(index); },
-            [this](const Engine::Ref<Engine::GameObject>& item) { ReleaseTile(item); });
-    }
-    if (m_NoRewardsText) m_NoRewardsText->SetActive(count == 0);
-}
-
 bool CampaignEndScreenBase::ShowHardPlaysLeft() {
     const bool limitApplies = m_Difficulty == Difficulty::Hard && m_CurrentCampaign->hasHardLimit();
     const int32_t playsLeft = m_CurrentCampaign->remainingHardCampaigns();

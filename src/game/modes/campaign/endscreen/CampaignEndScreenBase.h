@@ -41,10 +41,6 @@ protected:
     bool LoadPlayedMission(const char* missing);
     /// The localised name of the played mission's world, empty where it has none.
     std::string WorldName() const;
-    /// Fills the reward grid with `count` tiles from the screen's own rent and release.
-    void FillRewardGrid(int count);
-    virtual Engine::Ref<Engine::GameObject> RentTile(int index) = 0;
-    virtual void ReleaseTile(const Engine::Ref<Engine::GameObject>& item) = 0;
     /// Writes the day's Hard plays left under the bar where the limit applies; true when none are left.
     bool ShowHardPlaysLeft();
     virtual void InitializeBottomBar() = 0;

@@ -27,6 +27,7 @@
 #include "game/modes/campaign/quickplay/CampaignQuickPlayButton.h"
 #include "game/modes/campaign/quickplay/CampaignQuickPlayGui.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
+#include "game/modes/campaign/records/RewardCells.h"
 #include "game/social/notifications/NotificationManager.h"
 #include "game/start/ads/AdvertisementManager.h"
 #include "game/start/events/MissionEndEvents.h"
@@ -94,26 +95,11 @@ void CampaignQuickPlayEndScreen::Initialize() {
     for (const auto& reward : m_CampaignManager->lastCampaignRewards())
         if (GameRewardParsing::IsEndScreenReward(reward)) m_Rewards.push_back(reward);
     GameRewardParsing::Sort(m_Rewards, &GameRewardParsing::SortRewards);
-    FillRewardGrid(static_cast<int>(m_Rewards.size()));
+    FillRewardGrid(m_Rewards);
     FillPossibleRewards();
     InitializeBottomBar();
     HideForPresentation();
     m_ReadyForStart = true;
-}
-
-Engine::Ref<Engine::GameObject> CampaignQuickPlayEndScreen::RentTile(int index) {
-    if (index < 0 || index >= static_cast<int>(m_Rewards.size()) || !m_GuiPool || !m_RewardPooledGrid) return {};
-    auto tile = m_GuiPool->Rent<EndRewardGUI>(&m_RewardPooledGrid->transform());
-    if (!tile) return {};
-    tile->Initialize(m_Rewards[static_cast<size_t>(index)], false);
-    return Engine::Ref<Engine::GameObject>(&tile->gameObject());
-}
-
-void CampaignQuickPlayEndScreen::ReleaseTile(const Engine::Ref<Engine::GameObject>& item) {
-    if (auto tile = item ? item->GetComponent<EndRewardGUI>() : nullptr) {
-        tile->BeforeHide();
-        if (m_GuiPool) m_GuiPool->Return(tile.As<Engine::Component>());
-    }
 }
 
 void CampaignQuickPlayEndScreen::FillPossibleRewards() {
@@ -121,22 +107,10 @@ void CampaignQuickPlayEndScreen::FillPossibleRewards() {
         m_Difficulty == Difficulty::Hard ? m_CurrentCampaign->hardRewards() : m_CurrentCampaign->rewards();
     if (!m_PooledGrid) return;
     m_PooledGrid->MakeEmpty();
-    m_PooledGrid->Initialize(
-        static_cast<int>(m_PossibleRewards.size()),
-        [this](int index) -> Engine::Ref<Engine::GameObject> {
-            if (index < 0 || index >= static_cast<int>(m_PossibleRewards.size()) || !m_GuiPool) return {};
-            auto card = m_GuiPool->Rent<RewardCardGui>(nullptr);
-            if (!card) return {};
-            // Each card also shows how much of it the wins just brought.
-            card->Initialize(m_PossibleRewards[static_cast<size_t>(index)], &m_Rewards);
-            return Engine::Ref<Engine::GameObject>(&card->gameObject());
-        },
-        [this](const Engine::Ref<Engine::GameObject>& item) {
-            if (auto card = item ? item->GetComponent<RewardCardGui>() : nullptr) {
-                card->BeforeHide();
-                if (m_GuiPool) m_GuiPool->Return(card.As<Engine::Component>());
-            }
-        });
+    // Each card also shows how much of it the wins just brought.
+    FillRewardCells<RewardCardGui>(
+        *m_PooledGrid, m_GuiPool, nullptr, m_PossibleRewards,
+        [this](RewardCardGui& card, const Engine::Ref<GameReward>& reward) { card.Initialize(reward, &m_Rewards); });
 }
 
 void CampaignQuickPlayEndScreen::InitializeBottomBar() {
@@ -209,8 +183,7 @@ void CampaignQuickPlayEndScreen::OnQuickPlayClicked(int32_t wins, bool thirdButt
         if (m_DialogCache)
             m_DialogCache->SetNotEnoughCurrency(
                 m_Wallet->data()->CreateNotEnoughCurrency(CurrencyType::QuickWinTicket, tickets));
-        // TODO(menu): the find-currency dialog takes this over once it exists.
-        if (m_Windows) m_Windows->Notice("ID_QuickWin", "ID_NotEnoughQuickWinTickets", {tickets});
+        if (m_Windows) m_Windows->ShowFindCurrency();
         return;
     }
     HideForPresentation();
@@ -226,9 +199,7 @@ void CampaignQuickPlayEndScreen::OnAdClicked() {
 void CampaignQuickPlayEndScreen::HideForPresentation() {
     CampaignEndScreenBase::HideForPresentation();
     if (m_PossibleRewardsCanvasGroup) m_PossibleRewardsCanvasGroup->SetAlpha(0);
-    if (!m_RewardPooledGrid) return;
-    for (int i = 0; i < m_RewardPooledGrid->numberOfItems(); ++i)
-        if (auto tile = m_RewardPooledGrid->GetItemOnIndex<EndRewardGUI>(i)) tile->HideEverythingForAnimation();
+    HideRewardTiles();
 }
 
 void CampaignQuickPlayEndScreen::Present() {
@@ -237,11 +208,7 @@ void CampaignQuickPlayEndScreen::Present() {
     // A quick win needs all the stars, so every star lights, and the playing menu sound gives way to the victory.
     PlayStars(true, static_cast<int>(m_Stars.size()), true);
     FadeIn(m_RewardsCanvasGroup, kRewardsAt, kRewardsFade);
-    int tiles = 0;
-    if (m_RewardPooledGrid)
-        for (int i = 0; i < m_RewardPooledGrid->numberOfItems(); ++i)
-            if (auto tile = m_RewardPooledGrid->GetItemOnIndex<EndRewardGUI>(i))
-                tile->AnimateReward(d, TileDelay(tiles++, d), 0);
+    const int tiles = AnimateRewardTiles();
     After(RewardsEnd(tiles, d), [this] {
         if (m_CampaignManager) m_CampaignManager->ClaimLastCampaignRewardsLocal();
         if (m_RewardsCanvasGroup) m_RewardsCanvasGroup->SetBlocksRaycasts(true);
@@ -255,9 +222,7 @@ void CampaignQuickPlayEndScreen::StopPresentation() {
     m_IsAnimating = false;
     if (m_PossibleRewardsCanvasGroup) m_PossibleRewardsCanvasGroup->SetAlpha(1);
     if (m_RewardsCanvasGroup) m_RewardsCanvasGroup->SetBlocksRaycasts(true);
-    if (!m_RewardPooledGrid) return;
-    for (int i = 0; i < m_RewardPooledGrid->numberOfItems(); ++i)
-        if (auto tile = m_RewardPooledGrid->GetItemOnIndex<EndRewardGUI>(i)) tile->BeforeHide();
+    ResetRewardTiles();
 }
 
 void CampaignQuickPlayEndScreen::OnQuickPlay(const Engine::Ref<CampaignQuickPlayEvent>& /*event*/) {

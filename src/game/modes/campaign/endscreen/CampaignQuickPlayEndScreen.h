@@ -62,8 +62,6 @@ protected:
     bool waitsForEndScreenManager() const override { return false; }
 
     void InitializeBottomBar() override;
-    Engine::Ref<Engine::GameObject> RentTile(int index) override;
-    void ReleaseTile(const Engine::Ref<Engine::GameObject>& item) override;
 
 private:
     void OnQuickPlay(const Engine::Ref<CampaignQuickPlayEvent>& event);

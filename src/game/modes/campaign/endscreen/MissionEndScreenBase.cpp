@@ -11,6 +11,9 @@
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/hub/EndScreensGuiManager.h"
 #include "game/menu/presets/KelvoColors.h"
+#include "game/menu/widgets/TitleWithBackgroundGUI.h"
+#include "game/modes/campaign/endscreen/EndRewardGUI.h"
+#include "game/modes/campaign/records/RewardCells.h"
 
 namespace Kelvo {
 
@@ -244,6 +247,47 @@ void MissionEndScreenBase::StopPresentation() {
 
 void MissionEndScreenBase::EmptyRewardGrid() {
     if (m_RewardPooledGrid) m_RewardPooledGrid->MakeEmpty();
+}
+
+void MissionEndScreenBase::FillRewardGrid(int count, TileRenter rent, TileReleaser release) {
+    if (m_RewardTitle && localization) m_RewardTitle->SetTitle(localization->Localize("ID_YourRewards"));
+    if (m_RewardPooledGrid) {
+        m_RewardPooledGrid->MakeEmpty();
+        m_RewardPooledGrid->Initialize(count, std::move(rent), std::move(release));
+    }
+    if (m_NoRewardsText) m_NoRewardsText->SetActive(count == 0);
+}
+
+void MissionEndScreenBase::FillRewardGrid(const std::vector<Engine::Ref<GameReward>>& rewards) {
+    if (m_RewardTitle && localization) m_RewardTitle->SetTitle(localization->Localize("ID_YourRewards"));
+    if (m_RewardPooledGrid) {
+        m_RewardPooledGrid->MakeEmpty();
+        FillRewardCells<EndRewardGUI>(
+            *m_RewardPooledGrid, m_GuiPool, &m_RewardPooledGrid->transform(), rewards,
+            [](EndRewardGUI& tile, const Engine::Ref<GameReward>& reward) { tile.Initialize(reward, false); });
+    }
+    if (m_NoRewardsText) m_NoRewardsText->SetActive(rewards.empty());
+}
+
+void MissionEndScreenBase::HideRewardTiles() {
+    if (!m_RewardPooledGrid) return;
+    for (int i = 0; i < m_RewardPooledGrid->numberOfItems(); ++i)
+        if (auto tile = m_RewardPooledGrid->GetItemOnIndex<EndRewardGUI>(i)) tile->HideEverythingForAnimation();
+}
+
+int MissionEndScreenBase::AnimateRewardTiles() {
+    int tiles = 0;
+    if (!m_RewardPooledGrid) return tiles;
+    for (int i = 0; i < m_RewardPooledGrid->numberOfItems(); ++i)
+        if (auto tile = m_RewardPooledGrid->GetItemOnIndex<EndRewardGUI>(i))
+            tile->AnimateReward(m_Dur, TileDelay(tiles++, m_Dur), 0);
+    return tiles;
+}
+
+void MissionEndScreenBase::ResetRewardTiles() {
+    if (!m_RewardPooledGrid) return;
+    for (int i = 0; i < m_RewardPooledGrid->numberOfItems(); ++i)
+        if (auto tile = m_RewardPooledGrid->GetItemOnIndex<EndRewardGUI>(i)) tile->BeforeHide();
 }
 
 void MissionEndScreenBase::OnDisable() {

@@ -24,6 +24,7 @@ class GuiPool;
 namespace Kelvo {
 
 class EndScreensGuiManager;
+class GameReward;
 class TitleWithBackgroundGUI;
 
 /// What the mission end screens share: the header with the result, the two pulsing rings, the stars, the reward
@@ -88,6 +89,18 @@ protected:
     void PlaySound(const Tarnwick::Core::SoundsManager::Sound& sound, bool stopPlaying = false);
     /// Empties the reward grid, handing every tile back to the pool.
     void EmptyRewardGrid();
+    using TileRenter = std::function<Engine::Ref<Engine::GameObject>(int index)>;
+    using TileReleaser = std::function<void(const Engine::Ref<Engine::GameObject>& tile)>;
+    /// Titles the reward panel and fills its grid with `count` tiles from `rent`, handed back through `release`;
+    /// the no-rewards text shows where there are none.
+    void FillRewardGrid(int count, TileRenter rent, TileReleaser release);
+    /// The same with a plain reward tile for each of `rewards`, which must outlive the grid's use of them.
+    void FillRewardGrid(const std::vector<Engine::Ref<GameReward>>& rewards);
+    /// The plain tiles in the grid: hidden for the presentation, dropped in one after another from their
+    /// moments of the timeline (the count is returned), and put back at rest.
+    void HideRewardTiles();
+    int AnimateRewardTiles();
+    void ResetRewardTiles();
 
     Engine::Ref<Engine::RectTransform> m_Background;
     Engine::Ref<Engine::GameObject> m_HardModeBackground;

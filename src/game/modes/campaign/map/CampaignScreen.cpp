@@ -41,6 +41,7 @@
 #include "game/modes/campaign/looks/MissionPositionsGUIDefinition.h"
 #include "game/modes/campaign/looks/WorldLooks.h"
 #include "game/modes/campaign/map/MapParts.h"
+#include "game/modes/campaign/map/MissionNodes.h"
 #include "game/modes/campaign/map/background/CampaignTiledBackgroundGui.h"
 #include "game/modes/campaign/map/records/AdditionalGUIRecord.h"
 #include "game/modes/campaign/map/records/CampaignGuiRecord.h"
@@ -139,6 +140,7 @@ void CampaignScreen::Construct(Engine::Ref<CampaignManager> campaignManager,
 
 void CampaignScreen::FirstInitialize() {
     GUIScreen::FirstInitialize();
+    m_Slide.SetContent(m_Parent);
     m_SelectCampaignManager->SetDefaultCampaign();
     RentRecords();
     if (m_ChooseWorldGui) m_ChooseWorldGui->FirstInitialize();
@@ -347,45 +349,19 @@ void CampaignScreen::InitializeDistrict() {
 }
 
 void CampaignScreen::InitializeMissionRecords(int count) {
-    for (size_t i = 0; i < m_CampaignRecords.size(); ++i) {
-        const auto& record = m_CampaignRecords[i];
-        if (!record) continue;
-        const bool active = static_cast<int>(i) < count;
-        record->gameObject().SetActive(active);
-        if (!active) continue;
-        const auto& mission = m_District->campaigns[i];
-        const auto look = m_Positions
-                              ? m_Positions->GetMissionLook(mission->worldNumber() - 1, mission->districtNumber() - 1,
-                                                            mission->missionNumber() - 1)
-                              : MissionLook::GetDefaultPosition(static_cast<int32_t>(i));
-        record->Initialize(
-            mission, look, m_Difficulty,
-            [this](Engine::Ref<CampaignMissionBase> played) { PlayCampaign(played.As<CampaignMission>()); },
-            m_SelectCampaignManager->IsActualCampaign(mission->missionId(), m_Difficulty), true);
-        record->AnimateMode(m_Difficulty, true, SWIPE_TWEEN_DURATION);
-    }
+    static const std::vector<Engine::Ref<CampaignMission>> none;
+    MissionNodes::Show(
+        m_CampaignRecords, m_District ? m_District->campaigns : none, count, m_Positions, m_Difficulty,
+        [this](Engine::Ref<CampaignMissionBase> played) { PlayCampaign(played.As<CampaignMission>()); },
+        [this](int32_t id) { return m_SelectCampaignManager->IsActualCampaign(id, m_Difficulty); }, true,
+        SWIPE_TWEEN_DURATION);
 }
 
 void CampaignScreen::InitializeConnectors(int count) {
-    // An empty district (the coming-soon one) has no first or last mission to join to the edges.
-    const Engine::Ref<CampaignMission> first = count > 0 ? m_District->campaigns.front() : nullptr;
-    const Engine::Ref<CampaignMission> last =
-        count > 0 ? m_District->campaigns[static_cast<size_t>(count - 1)] : nullptr;
-    auto lookOf = [this](int index) { return m_CampaignRecords[static_cast<size_t>(index)]->missionLook(); };
-    const int records = static_cast<int>(m_CampaignRecords.size());
-    for (int i = 0; i < static_cast<int>(m_RecordConnectors.size()); ++i) {
-        const auto& connector = m_RecordConnectors[static_cast<size_t>(i)];
-        if (!connector) continue;
-        const bool fits = i <= count && i <= records;
-        if (fits && i == 0 && first && first->previousCampaign())
-            connector->Initialize(nullptr, lookOf(0), m_ConnectorsParent ? m_ConnectorsParent : m_Parent);
-        else if (fits && i > 0 && i < count)
-            connector->Initialize(lookOf(i - 1), lookOf(i), m_ConnectorsParent ? m_ConnectorsParent : m_Parent);
-        else if (fits && i > 0 && i == count && last && last->nextCampaign())
-            connector->Initialize(lookOf(i - 1), nullptr, m_ConnectorsParent ? m_ConnectorsParent : m_Parent);
-        else
-            connector->Hide();
-    }
+    const bool fromEdge = count > 0 && m_District->campaigns.front()->previousCampaign();
+    const bool toEdge = count > 0 && m_District->campaigns[static_cast<size_t>(count - 1)]->nextCampaign();
+    MissionNodes::Connect(m_RecordConnectors, m_CampaignRecords, count, fromEdge, toEdge,
+                          m_ConnectorsParent ? m_ConnectorsParent : m_Parent);
 }
 
 void CampaignScreen::InitializeAdditionalLabels() {
@@ -410,7 +386,7 @@ void CampaignScreen::InitializeNeighbours() {
     auto setUp = [this](const Engine::Ref<CampaignDistrict>& neighbour, const Engine::Ref<Engine::Button>& button,
                         const Engine::Ref<Engine::Text>& label, const Engine::Ref<Engine::Image>& lock) {
         if (!neighbour) {
-            SetUpBottomButton(false, false, "", button, label, lock);
+            MapParts::ShowDistrictButton(button, label, lock, false, false, "");
             return;
         }
         const bool locked = neighbour->IsLocked(m_Difficulty);
@@ -421,26 +397,10 @@ void CampaignScreen::InitializeNeighbours() {
         } else {
             text = WorldName(neighbour->world);
         }
-        SetUpBottomButton(true, locked, text, button, label, lock);
+        MapParts::ShowDistrictButton(button, label, lock, true, locked, text);
     };
     setUp(m_PreviousDistrict, m_PreviousDistrictButton, m_PreviousDistrictButtonName, m_PreviousDistrictButtonLock);
     setUp(m_NextDistrict, m_NextDistrictButton, m_NextDistrictButtonName, m_NextDistrictButtonLock);
-}
-
-void CampaignScreen::SetUpBottomButton(bool clickable, bool locked, const std::string& text,
-                                       const Engine::Ref<Engine::Button>& button,
-                                       const Engine::Ref<Engine::Text>& label,
-                                       const Engine::Ref<Engine::Image>& lockIcon) {
-    if (button) {
-        button->SetInteractable(clickable);
-        // With no district on that side there is nothing to name: the button is not shown at all.
-        button->gameObject().SetActive(clickable);
-    }
-    if (label) {
-        label->SetText(text);
-        label->SetAlpha(clickable && locked ? 0.5f : 1.f);
-    }
-    MapParts::Show(lockIcon, clickable && locked);
 }
 
 void CampaignScreen::InitializeDistrictIndicators() {
@@ -580,35 +540,22 @@ void CampaignScreen::ChangeDistrictTo(Engine::Ref<CampaignDistrict> newDistrict)
     SetNavigationInteractable(false);
     const bool backwards = m_District && newDistrict->district < m_District->district;
     m_SelectCampaignManager->SelectDistrict(newDistrict, false);
-    m_IsSwipeAnimating = true;
     if (m_DistrictPackGui) m_DistrictPackGui->AnimateHide(SWIPE_TWEEN_DURATION);
     if (m_DistrictCrateGui) m_DistrictCrateGui->AnimateHide(SWIPE_TWEEN_DURATION);
-    AnimateAlphaPart(false, SWIPE_TWEEN_DURATION, false);
-    m_SwipeTweenList.push_back(MapParts::AnchorMinTo(m_Parent, backwards ? kRightMin : kLeftMin, SWIPE_TWEEN_DURATION));
-    auto leave = MapParts::AnchorMaxTo(m_Parent, backwards ? kRightMax : kLeftMax, SWIPE_TWEEN_DURATION);
-    leave.OnComplete([this, backwards] {
-        InitializeDistrict();
-        SetAnchors(backwards ? kLeftMin : kRightMin, backwards ? kLeftMax : kRightMax);
-        AnimateAlphaPart(true, SWIPE_TWEEN_DURATION, false);
-        m_SwipeTweenList.push_back(MapParts::AnchorMinTo(m_Parent, kHomeMin, SWIPE_TWEEN_DURATION));
-        auto enter = MapParts::AnchorMaxTo(m_Parent, kHomeMax, SWIPE_TWEEN_DURATION);
-        enter.OnComplete([this] { m_IsSwipeAnimating = false; });
-        m_SwipeTweenList.push_back(enter);
-    });
-    m_SwipeTweenList.push_back(leave);
+    m_Slide.Start(
+        backwards, [this](bool show) { return AnimateAlphaPart(show, SWIPE_TWEEN_DURATION, false); },
+        [this] { InitializeDistrict(); });
 }
 
-void CampaignScreen::AnimateAlphaPart(bool show, float duration, bool worldChange) {
+Engine::Tween CampaignScreen::AnimateAlphaPart(bool show, float duration, bool worldChange) {
     const float end = show ? 1.f : 0.f;
     if (m_ElementGui) m_ElementGui->Animate(end, duration, false);
     auto buttons = MapParts::Fade(m_WorldButtonsCanvasGroup, end, duration);
-    if (!worldChange) {
-        m_SwipeTweenList.push_back(buttons);
-        return;
-    }
+    if (!worldChange) return buttons;
     MapParts::Fade(m_OverlayCanvasGroup, end, duration);
     MapParts::Fade(m_WorldTitle, end, duration);
     MapParts::AnchoredYTo(m_IndicatorParentRectTransform, show ? kIndicatorRowY : -kIndicatorRowY, duration);
+    return buttons;
 }
 
 void CampaignScreen::OnWorldChanged(Engine::Ref<CampaignWorld> previousWorld, Engine::Ref<CampaignWorld> currentWorld) {
@@ -632,37 +579,18 @@ void CampaignScreen::OnWorldChanged(Engine::Ref<CampaignWorld> previousWorld, En
 void CampaignScreen::ShakeCampaigns(bool isNextDistrict) {
     StopShaking(true);
     StopSwipe(true, false);
-    const float offset = isNextDistrict ? -0.1f : 0.1f;
-    constexpr float kShakeSeconds = 0.8f;
-    constexpr float kFlashes = 8, kPeriod = 1;
-    m_ShakeTweenList.push_back(
-        MapParts::AnchorMinTo(m_Parent, {offset, 0}, kShakeSeconds).SetEase(Engine::Ease::Flash, kFlashes, kPeriod));
-    m_ShakeTweenList.push_back(MapParts::AnchorMaxTo(m_Parent, {1 + offset, 1}, kShakeSeconds)
-                                   .SetEase(Engine::Ease::Flash, kFlashes, kPeriod));
+    m_Slide.Shake(isNextDistrict);
 }
 
-void CampaignScreen::StopShaking(bool alsoInitialize) {
-    for (auto& tween : std::exchange(m_ShakeTweenList, {}))
-        if (tween.IsActive() && !tween.IsComplete()) tween.Complete();
-    if (alsoInitialize) SetAnchors(kHomeMin, kHomeMax);
-}
+void CampaignScreen::StopShaking(bool alsoInitialize) { m_Slide.StopShaking(alsoInitialize); }
 
 void CampaignScreen::StopSwipe(bool alsoInitialize, bool screenIsHiding) {
-    // Completing the leaving half starts the entering half, which appends to the list: walk a copy of it. Only
-    // the leaving half's three tweens left behind means the district was never set up.
-    static thread_local std::vector<Engine::Tween> walked;
-    walked.assign(m_SwipeTweenList.begin(), m_SwipeTweenList.end());
-    for (auto& tween : walked)
-        if (tween.IsActive() && !tween.IsComplete()) tween.Complete();
-    walked.clear();
-    const size_t noted = m_SwipeTweenList.size();
-    m_SwipeTweenList.clear();
+    const bool unbuilt = m_Slide.Stop();
     if (m_ElementGui) {
         m_ElementGui->StopTween();
         m_ElementGui->ClearTween();
     }
-    m_IsSwipeAnimating = false;
-    if (noted == 3 && !screenIsHiding) InitializeDistrict();
+    if (unbuilt && !screenIsHiding) InitializeDistrict();
     if (!alsoInitialize) return;
     SetAnchors(kHomeMin, kHomeMax);
     if (m_ElementGui) m_ElementGui->SetAlpha(1);
@@ -681,12 +609,7 @@ void CampaignScreen::ResetAllAnimatedStuff() {
 }
 
 void CampaignScreen::ResetNextDistrictButton() {
-    MapParts::KillAll(m_ArrowTweenList);
-    if (m_NextDistrictGlow) m_NextDistrictGlow->SetColor(KelvoColors::transparent());
-    if (m_NextDistrictArrow) {
-        m_NextDistrictArrow->SetColor({1, 1, 1, 1});
-        m_NextDistrictArrow->transform().SetLocalScale({1, 1, 1});
-    }
+    MapParts::ResetHint(m_ArrowTweenList, m_NextDistrictArrow, m_NextDistrictGlow);
 }
 
 void CampaignScreen::SetInteractAble(bool active) {
@@ -728,7 +651,7 @@ Engine::Ref<MissionLook> CampaignScreen::GetCampaignLook(int index) const {
 // ---- Taps and prompts ------------------------------------------------------------------------------------------
 
 void CampaignScreen::PlayCampaign(Engine::Ref<CampaignMission> mission) {
-    if (!mission || isBusy() || m_Animating || m_IsSwipeAnimating) return;
+    if (!mission || isBusy() || m_Animating || m_Slide.isSliding()) return;
     const bool locked = m_Difficulty == Difficulty::Hard ? mission->lockedHard() : mission->lockedNormal();
     if (locked) {
         if (m_DialogCache) m_DialogCache->SetCampaign(mission, m_Difficulty, false);

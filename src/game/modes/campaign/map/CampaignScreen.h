@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/gui/windows/GUIScreen.h"
 #include "game/modes/campaign/CampaignMissionBase.h"
+#include "game/modes/campaign/map/DistrictSlide.h"
 #include "game/start/events/MissionOpenedEvents.h"
 
 namespace Engine {
@@ -69,7 +70,7 @@ public:
     static constexpr int kMissionRecords = 10;
     static constexpr int kAdditionalRecords = 2;
     static constexpr int kConnectors = kMissionRecords + 1;
-    static constexpr float SWIPE_TWEEN_DURATION = 0.2f;
+    static constexpr float SWIPE_TWEEN_DURATION = DistrictSlide::kSeconds;
     static constexpr float kIndicatorWidth = 66;
     static constexpr float kIndicatorRowY = 68;
 
@@ -105,7 +106,7 @@ public:
     const Engine::Ref<CampaignDistrict>& previousDistrict() const { return m_PreviousDistrict; }
     const Engine::Ref<CampaignDistrict>& nextDistrict() const { return m_NextDistrict; }
     Difficulty difficulty() const { return m_Difficulty; }
-    bool isSwipeAnimating() const { return m_IsSwipeAnimating; }
+    bool isSwipeAnimating() const { return m_Slide.isSliding(); }
     const std::vector<Engine::Ref<CampaignGuiRecord>>& missionRecords() const { return m_CampaignRecords; }
     const std::vector<Engine::Ref<CampaignRecordsConnectorGuiRecord>>& connectors() const { return m_RecordConnectors; }
     const std::vector<Engine::Ref<DistrictIndicatorGui>>& indicators() const { return m_DistrictIndicators; }
@@ -146,16 +147,14 @@ private:
     void OnOffersChanged() { InitializeDistrictPack(m_District); }
     void SelectWorld(int aroundIndex, bool selectLastCampaign);
     void ChangeDistrictTo(Engine::Ref<CampaignDistrict> newDistrict);
-    void AnimateAlphaPart(bool show, float duration, bool worldChange);
+    /// Fades the parts that go with a district or world change; the world buttons' fade is returned.
+    Engine::Tween AnimateAlphaPart(bool show, float duration, bool worldChange);
     void ShakeCampaigns(bool isNextDistrict);
     void StopShaking(bool alsoInitialize);
     void StopSwipe(bool alsoInitialize, bool screenIsHiding);
     void ResetAllAnimatedStuff();
     void ResetNextDistrictButton();
     void SetInteractAble(bool active);
-    void SetUpBottomButton(bool clickable, bool locked, const std::string& text,
-                           const Engine::Ref<Engine::Button>& button, const Engine::Ref<Engine::Text>& label,
-                           const Engine::Ref<Engine::Image>& lockIcon);
     void SetNavigationInteractable(bool interactable);
     void SetAnchors(Engine::Vector2 min, Engine::Vector2 max);
     void UpdateNotification(Engine::Ref<GuiNotification> location);
@@ -242,14 +241,12 @@ private:
     Engine::Ref<CampaignDistrict> m_PreviousDistrict;
     Engine::Ref<CampaignDistrict> m_District;
     Engine::Ref<CampaignDistrict> m_NextDistrict;
-    std::vector<Engine::Tween> m_SwipeTweenList;
-    std::vector<Engine::Tween> m_ShakeTweenList;
+    DistrictSlide m_Slide;
     std::vector<Engine::Tween> m_ArrowTweenList;
     std::vector<Engine::Tween> m_WorldTweenList;
     std::vector<Engine::Tween> m_DifficultyTweens;
     Engine::Tween m_ComingSoonTween;
     bool m_Animating = false;
-    bool m_IsSwipeAnimating = false;
     bool m_Tutorial = false;
     bool m_Interactable = true;
     std::optional<Engine::CancellationSource> m_ReplayFlowCancel;

@@ -27,9 +27,6 @@ namespace Kelvo {
 
 namespace {
 using namespace MapParts::Anchors;
-constexpr int kStarFrames = 6;
-constexpr int kSettleFrames = 20;
-constexpr int kUnlockFrames = 44;
 }  // namespace
 
 int CampaignScreen::IndexOfShownMission(int32_t missionId) const {
@@ -80,8 +77,7 @@ Engine::Task<> CampaignScreen::AnimateNewCampaignOpenedAsync(Engine::Cancellatio
     const int before = stars->beforeMissionStars;
     const int after = stars->afterMissionStars;
     m_CampaignRecords[static_cast<size_t>(index)]->AnimateCampaignFinished(before, after, m_Delay, m_Dur);
-    const float wait =
-        m_Dur * static_cast<float>((after - before + (before == 0 ? 1 : 0)) * kStarFrames + kSettleFrames);
+    const float wait = MapParts::FinishSeconds(m_Dur, before, after);
     if (opened && opened->hasBothReferences())
         AnimateOpenCampaign(opened, m_Dur, wait + m_Delay);
     else
@@ -133,7 +129,7 @@ void CampaignScreen::AnimateUnlock(Engine::Ref<NewCampaignMissionOpenedEvent> ev
     }
     m_CampaignRecords[static_cast<size_t>(index)]->AnimateUnlockCampaign(delay, dur);
     m_WorldTweenList.push_back(Engine::Tween::DelayedCall(
-        dur * kUnlockFrames + delay,
+        MapParts::UnlockSeconds(dur) + delay,
         [this, event] {
             PublishMissionOpened(event);
             EndOfAnimation();
@@ -142,16 +138,7 @@ void CampaignScreen::AnimateUnlock(Engine::Ref<NewCampaignMissionOpenedEvent> ev
 }
 
 void CampaignScreen::AnimateNextDistrictButton() {
-    MapParts::KillAll(m_ArrowTweenList);
-    const Engine::Color glow = KelvoColors::yellowBoss().WithAlpha(0.5f);
-    m_ArrowTweenList.push_back(MapParts::ColorTo(m_NextDistrictGlow, glow, 0.3f));
-    m_ArrowTweenList.push_back(MapParts::ColorTo(m_NextDistrictArrow, KelvoColors::yellowBoss(), 0.3f));
-    if (auto arrow = m_NextDistrictArrow)
-        m_ArrowTweenList.push_back(Engine::Tween::To(
-                                       arrow.get(), [arrow] { return arrow->transform().localScale(); },
-                                       [arrow](Engine::Vector3 scale) { arrow->transform().SetLocalScale(scale); },
-                                       Engine::Vector3(1.25f, 1.25f, 1), 0.6f)
-                                       .SetLoops(-1, Engine::LoopType::Yoyo));
+    MapParts::PulseHint(m_ArrowTweenList, m_NextDistrictArrow, m_NextDistrictGlow);
 }
 
 void CampaignScreen::EndOfAnimation() {
@@ -172,7 +159,7 @@ Engine::Task<> CampaignScreen::SpecialDistrictUnlockFlow(float delay) {
     EndOfAnimation();
     Engine::Log::Info("CampaignScreen Animation - Special Flow - auto open next district");
     OnNextDistrictClicked();
-    co_await Engine::Wait::While([this] { return m_IsSwipeAnimating; });
+    co_await Engine::Wait::While([this] { return m_Slide.isSliding(); });
     Engine::Log::Info("CampaignScreen Animation - Special Flow - GUI part ended");
     if (m_TutorialManager) m_TutorialManager->EndSpecialMissionFlow();
 }

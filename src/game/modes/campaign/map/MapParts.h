@@ -2,13 +2,19 @@
 #include <utility>
 #include <vector>
 
+#include <string>
+
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/windows/GUIDialog.h"
+#include "game/menu/presets/KelvoColors.h"
 
 namespace Kelvo::MapParts {
 
@@ -103,6 +109,59 @@ inline const Engine::Vector2 kLeftMin{-1, 0}, kLeftMax{0, 1};
 inline const Engine::Vector2 kRightMin{1, 0}, kRightMax{2, 1};
 inline const Engine::Vector2 kHomeMin{0, 0}, kHomeMax{1, 1};
 }  // namespace Anchors
+
+/// The next-district hint at rest: the arrow white at its size, no glow.
+inline void ResetHint(std::vector<Engine::Tween>& tweens, const Engine::Ref<Engine::Image>& arrow,
+                      const Engine::Ref<Engine::Image>& glow) {
+    KillAll(tweens);
+    if (glow) glow->SetColor(KelvoColors::transparent());
+    if (arrow) {
+        arrow->SetColor({1, 1, 1, 1});
+        arrow->transform().SetLocalScale({1, 1, 1});
+    }
+}
+
+/// The next-district hint calling the player on: the glow and the arrow turn gold and the arrow beats.
+inline void PulseHint(std::vector<Engine::Tween>& tweens, const Engine::Ref<Engine::Image>& arrow,
+                      const Engine::Ref<Engine::Image>& glow) {
+    KillAll(tweens);
+    tweens.push_back(ColorTo(glow, KelvoColors::yellowBoss().WithAlpha(0.5f), 0.3f));
+    tweens.push_back(ColorTo(arrow, KelvoColors::yellowBoss(), 0.3f));
+    if (arrow)
+        tweens.push_back(Engine::Tween::To(
+                             arrow.get(), [arrow] { return arrow->transform().localScale(); },
+                             [arrow](Engine::Vector3 scale) { arrow->transform().SetLocalScale(scale); },
+                             Engine::Vector3(1.25f, 1.25f, 1), 0.6f)
+                             .SetLoops(-1, Engine::LoopType::Yoyo));
+}
+
+/// A bottom button to a neighbouring district: there and taking taps only where that district exists (an empty
+/// frame would say nothing), named, and dimmed with a padlock while the district is locked.
+inline void ShowDistrictButton(const Engine::Ref<Engine::Button>& button, const Engine::Ref<Engine::Text>& label,
+                               const Engine::Ref<Engine::Image>& lock, bool exists, bool locked,
+                               const std::string& text) {
+    if (button) {
+        button->SetInteractable(exists);
+        button->gameObject().SetActive(exists);
+    }
+    if (label) {
+        label->SetText(exists ? text : std::string());
+        label->SetAlpha(exists && locked ? 0.5f : 1.f);
+    }
+    Show(lock, exists && locked);
+}
+
+/// How long a node takes to light the stars from `before` to `after`, in steps of `dur`: a first win also
+/// lights the node itself.
+inline float FinishSeconds(float dur, int before, int after) {
+    constexpr int kStarFrames = 6, kSettleFrames = 20;
+    return dur * static_cast<float>((after - before + (before == 0 ? 1 : 0)) * kStarFrames + kSettleFrames);
+}
+/// How long a node takes to open, in steps of `dur`.
+inline float UnlockSeconds(float dur) {
+    constexpr int kUnlockFrames = 44;
+    return dur * kUnlockFrames;
+}
 
 /// Whether any dialog is up; a destroyed one still listed does not count.
 inline bool AnyDialogVisible(const Engine::Ref<Tarnwick::Core::GUIModule>& guiModule) {

@@ -1,5 +1,7 @@
 #include "game/modes/campaign/notices/HardCampaignResetDialog.h"
 
+#include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
+
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
@@ -89,13 +91,10 @@ void HardCampaignResetDialog::OnResetClicked() {
                             : localization->Localize("ID_ResetLimitReachedNoVip"));
         return;
     }
-    const int32_t held = m_Wallet && m_Wallet->data() ? m_Wallet->data()->hardCurrency() : 0;
-    if (held < m_PurchasePrice) {
-        // TODO(shop): the find-currency dialog lists where the missing gold can be got.
-        SayMissing(localization->Localize("ID_NotEnoughGold"),
-                   localization->LocalizeFormat("ID_NotEnoughGoldX", {m_PurchasePrice - held}));
+    const auto findCurrency = m_Menu ? m_Menu->Reference<FindCurrencyDialog>()->Value() : nullptr;
+    if (!m_Wallet ||
+        !FindCurrencyDialog::HasEnoughOrShow(findCurrency, m_Wallet->data(), CurrencyType::Hard, m_PurchasePrice))
         return;
-    }
     m_CampaignManager->ResetHardCampaignWins(m_Campaign->missionId(), m_PurchasePrice, std::nullopt);
     OnCloseClicked();
 }

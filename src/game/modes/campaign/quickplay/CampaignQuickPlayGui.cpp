@@ -234,8 +234,7 @@ void CampaignQuickPlayGui::OnQuickPlay(int index) {
         if (m_DialogCache)
             m_DialogCache->SetNotEnoughCurrency(
                 m_Wallet->data()->CreateNotEnoughCurrency(CurrencyType::QuickWinTicket, tickets));
-        // TODO(menu): the find-currency dialog takes this over once it exists.
-        if (m_Windows) m_Windows->Notice("ID_QuickWin", "ID_NotEnoughQuickWinTickets", {tickets});
+        if (m_Windows) m_Windows->ShowFindCurrency();
         return;
     }
     if (m_DialogCache) m_DialogCache->HideAllUnImportantDialogues();

@@ -59,12 +59,7 @@ void OfflineModeEndScreen::FirstInitialize() {
         if (m_ContinueButton) m_ContinueButton->onClick.Add(this, &OfflineModeEndScreen::OnContinueClicked);
         m_ButtonsConnected = true;
     }
-    if (m_GuiPool && m_Table)
-        for (int i = 0; i < 3; ++i)
-            if (auto record = m_GuiPool->Rent<ChallengeGuiRecord>(&m_Table->transform())) {
-                record->transform().SetLocalScale({1, 1, 1});
-                m_Challenges.push_back(record);
-            }
+    m_Challenges.Rent(m_GuiPool, m_Table);
 }
 
 void OfflineModeEndScreen::Initialize() {
@@ -86,54 +81,16 @@ void OfflineModeEndScreen::Initialize() {
     for (const auto& reward : m_CampaignManagerOffline->lastOfflineMissionRewards())
         if (GameRewardParsing::IsEndScreenReward(reward)) m_Rewards.push_back(reward);
     GameRewardParsing::Sort(m_Rewards, &GameRewardParsing::SortRewards);
-    if (m_RewardTitle && localization) m_RewardTitle->SetTitle(localization->Localize("ID_YourRewards"));
-    if (m_RewardPooledGrid) {
-        m_RewardPooledGrid->MakeEmpty();
-        m_RewardPooledGrid->Initialize(
-            static_cast<int>(m_Rewards.size()), [this](int index) { return RentTile(index); },
-            [this](const Engine::Ref<Engine::GameObject>& item) { ReleaseTile(item); });
-    }
-    if (m_NoRewardsText) m_NoRewardsText->SetActive(m_Rewards.empty());
-    SetChallenges();
+    FillRewardGrid(m_Rewards);
+    m_Challenges.Show(m_Mission->missionChallenges());
     HideForPresentation();
     m_ReadyForStart = true;
-}
-
-void OfflineModeEndScreen::SetChallenges() {
-    const auto challenges = m_Mission->missionChallenges();
-    float height = 0;
-    for (size_t i = 0; i < m_Challenges.size(); ++i) {
-        if (!m_Challenges[i]) continue;
-        m_Challenges[i]->Initialize(i < challenges.size() ? challenges[i] : Engine::Ref<Challenge>());
-        height += m_Challenges[i]->size().y;
-    }
-    if (!m_Table) return;
-    if (auto rect = Engine::RectTransform::Of(m_Table->gameObject()))
-        rect->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, height + 42);
-    m_Table->Reposition();
-}
-
-Engine::Ref<Engine::GameObject> OfflineModeEndScreen::RentTile(int index) {
-    if (index < 0 || index >= static_cast<int>(m_Rewards.size()) || !m_GuiPool || !m_RewardPooledGrid) return {};
-    auto tile = m_GuiPool->Rent<EndRewardGUI>(&m_RewardPooledGrid->transform());
-    if (!tile) return {};
-    tile->Initialize(m_Rewards[static_cast<size_t>(index)], false);
-    return Engine::Ref<Engine::GameObject>(&tile->gameObject());
-}
-
-void OfflineModeEndScreen::ReleaseTile(const Engine::Ref<Engine::GameObject>& item) {
-    if (auto tile = item ? item->GetComponent<EndRewardGUI>() : nullptr) {
-        tile->BeforeHide();
-        if (m_GuiPool) m_GuiPool->Return(tile.As<Engine::Component>());
-    }
 }
 
 void OfflineModeEndScreen::HideForPresentation() {
     MissionEndScreenBase::HideForPresentation();
     if (m_ChallengesCanvasGroup) m_ChallengesCanvasGroup->SetAlpha(0);
-    if (!m_RewardPooledGrid) return;
-    for (int i = 0; i < m_RewardPooledGrid->numberOfItems(); ++i)
-        if (auto tile = m_RewardPooledGrid->GetItemOnIndex<EndRewardGUI>(i)) tile->HideEverythingForAnimation();
+    HideRewardTiles();
 }
 
 void OfflineModeEndScreen::Present() {
@@ -146,18 +103,15 @@ void OfflineModeEndScreen::Present() {
     if (m_Mission) {
         const auto challenges = m_Mission->missionChallenges();
         float delay = ChallengeStarsStart(static_cast<int>(m_Stars.size()), d);
-        for (size_t i = 0; i < m_Challenges.size() && i < challenges.size(); ++i) {
-            if (!challenges[i] || !challenges[i]->completed() || !m_Challenges[i]) continue;
-            m_Challenges[i]->AnimateReceiveStar(delay, d);
+        const auto& records = m_Challenges.records();
+        for (size_t i = 0; i < records.size() && i < challenges.size(); ++i) {
+            if (!challenges[i] || !challenges[i]->completed() || !records[i]) continue;
+            records[i]->AnimateReceiveStar(delay, d);
             delay += kStarStep * d;
         }
     }
     FadeIn(m_RewardsCanvasGroup, kRewardsAt, kRewardsFade);
-    int tiles = 0;
-    if (m_RewardPooledGrid)
-        for (int i = 0; i < m_RewardPooledGrid->numberOfItems(); ++i)
-            if (auto tile = m_RewardPooledGrid->GetItemOnIndex<EndRewardGUI>(i))
-                tile->AnimateReward(d, TileDelay(tiles++, d), 0);
+    const int tiles = AnimateRewardTiles();
     After(RewardsEnd(tiles, d), [this] {
         m_AnimatingRewards = false;
         Claim();
@@ -173,11 +127,9 @@ void OfflineModeEndScreen::StopPresentation() {
     m_Animating = false;
     m_AnimatingRewards = false;
     if (m_ChallengesCanvasGroup) m_ChallengesCanvasGroup->SetAlpha(1);
-    for (const auto& record : m_Challenges)
+    for (const auto& record : m_Challenges.records())
         if (record) record->FinishAnimations();
-    if (!m_RewardPooledGrid) return;
-    for (int i = 0; i < m_RewardPooledGrid->numberOfItems(); ++i)
-        if (auto tile = m_RewardPooledGrid->GetItemOnIndex<EndRewardGUI>(i)) tile->BeforeHide();
+    ResetRewardTiles();
 }
 
 void OfflineModeEndScreen::Claim() { m_CampaignManagerOffline->ClaimLastOfflineMissionRewardsLocal(); }
@@ -210,9 +162,7 @@ void OfflineModeEndScreen::OnDestroy() {
         if (m_ReplayButton) m_ReplayButton->onClick.RemoveAll(this);
         if (m_ContinueButton) m_ContinueButton->onClick.RemoveAll(this);
     }
-    if (m_GuiPool)
-        for (const auto& record : std::exchange(m_Challenges, {}))
-            if (record) m_GuiPool->Return(record.As<Engine::Component>());
+    m_Challenges.Return();
     MissionEndScreenBase::OnDestroy();
 }
 

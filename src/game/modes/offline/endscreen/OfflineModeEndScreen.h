@@ -3,6 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/modes/campaign/endscreen/MissionEndScreenBase.h"
+#include "game/modes/campaign/records/ChallengeTable.h"
 
 namespace Tarnwick::Core {
 class GUIMenu;
@@ -15,7 +16,6 @@ namespace Kelvo {
 
 class CampaignManagerOffline;
 class CampaignMissionOffline;
-class ChallengeGuiRecord;
 class GameReward;
 class OfflineModeDialog;
 class OfflineModeScreen;
@@ -44,9 +44,6 @@ private:
     void HideForPresentation() override;
     void Present() override;
     void StopPresentation() override;
-    void SetChallenges();
-    Engine::Ref<Engine::GameObject> RentTile(int index);
-    void ReleaseTile(const Engine::Ref<Engine::GameObject>& item);
     void Claim();
     void OnContinueClicked();
     void OnReplayClicked();
@@ -61,7 +58,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<OfflineModeDialog>> m_OfflineModeDialog;
     Engine::Ref<CampaignMissionOffline> m_Mission;
     std::vector<Engine::Ref<GameReward>> m_Rewards;
-    std::vector<Engine::Ref<ChallengeGuiRecord>> m_Challenges;
+    ChallengeTable m_Challenges;
     bool m_Animating = false;
     bool m_AnimatingRewards = false;
     bool m_ButtonsConnected = false;

@@ -19,10 +19,11 @@
 #include "game/mission/challenges/Challenge.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/modes/campaign/dialog/MissionDialogParts.h"
 #include "game/modes/campaign/records/BoostedElementRecordGui.h"
-#include "game/modes/campaign/records/ChallengeGuiRecord.h"
 #include "game/modes/campaign/records/GuiParts.h"
 #include "game/modes/campaign/records/MenuHeroesAutofilledEvent.h"
+#include "game/modes/campaign/records/RewardCells.h"
 #include "game/modes/campaign/team/MissionHeroGUI.h"
 #include "game/modes/offline/CampaignManagerOffline.h"
 #include "game/modes/offline/menu/OfflineModeLockedDialog.h"
@@ -92,12 +93,7 @@ void OfflineModeDialog::FirstInitialize() {
     // Offline the game always plays the team it chose: the slots open no selection.
     for (const auto& slot : m_Heroes)
         if (slot) slot->AddReferences({});
-    if (m_GuiPool && m_Table)
-        for (int i = 0; i < 3; ++i)
-            if (auto record = m_GuiPool->Rent<ChallengeGuiRecord>(&m_Table->transform())) {
-                record->transform().SetLocalScale({1, 1, 1});
-                m_Challenges.push_back(record);
-            }
+    m_Challenges.Rent(m_GuiPool, m_Table);
 }
 
 void OfflineModeDialog::Initialize() {
@@ -108,10 +104,11 @@ void OfflineModeDialog::Initialize() {
         return;
     }
     FillTeam();
-    SetHeader();
-    SetBoosted();
+    MissionDialogParts::ShowHeader({m_MissionNumber, m_MissionTypeIcon, m_MissionName, m_MissionDescription},
+                                   *m_CurrentMission);
+    MissionDialogParts::ShowBoosted(m_Boosted, *m_CurrentMission);
     SetHeroes();
-    SetChallenges();
+    m_Challenges.Show(m_CurrentMission->missionChallenges());
     SetRewards();
     // A mission without a leader would load a weapon nobody holds.
     if (m_PlayButton) m_PlayButton->SetInteractable(playInteractable());
@@ -123,41 +120,12 @@ bool OfflineModeDialog::playInteractable() const {
 }
 
 void OfflineModeDialog::FillTeam() {
-    const int32_t requiredTier = m_CurrentMission->requiredTier();
-    m_AutoFill = m_HeroManager->GetAutoFillHeroes(
-        [requiredTier](const Hero& hero) {
-            return !hero.isLockedHero() && hero.heroRaidStatus() != RaidStatus::OnRaid && hero.tier() >= requiredTier;
-        },
-        m_CurrentMission->leaderType(), m_CurrentMission->wingMenType(), m_CurrentMission->enemyProbabilities());
-    auto& selected = m_HeroManager->selectedHeroes();
-    for (size_t i = 0; i < m_AutoFill.size() && i < selected.size(); ++i) selected[i] = m_AutoFill[i];
+    m_AutoFill = MissionDialogParts::AutoFill(*m_HeroManager, *m_CurrentMission);
     const auto at = [this](size_t i) { return i < m_AutoFill.size() ? m_AutoFill[i] : Engine::Ref<Hero>(); };
     m_Leader = at(0);
     m_WingMan1 = at(1);
     m_WingMan2 = at(2);
     m_EventAggregator->Publish(Engine::New<MenuHeroesAutofilledEvent>(m_CurrentMission.As<IMission>(), m_AutoFill));
-}
-
-void OfflineModeDialog::SetHeader() {
-    SetText(m_MissionNumber, NumberFormatting::Format(m_CurrentMission->displayNumber()));
-    if (m_MissionTypeIcon) {
-        m_MissionTypeIcon->SetSprite(m_CurrentMission->isBoss() ? "kelvo-menu-mission-icon-boss"
-                                                                : "kelvo-menu-mission-icon");
-        m_MissionTypeIcon->SetNativeSize();
-    }
-    SetText(m_MissionName, m_CurrentMission->missionName());
-    SetText(m_MissionDescription, m_CurrentMission->missionDescription());
-}
-
-void OfflineModeDialog::SetBoosted() {
-    const auto pairs = m_CurrentMission->enemyProbabilities();
-    const int count = static_cast<int>(pairs.size());
-    for (int i = 0; i < static_cast<int>(m_Boosted.size()); ++i) {
-        const auto& record = m_Boosted[static_cast<size_t>(i)];
-        if (!record) continue;
-        record->gameObject().SetActive(i < count);
-        if (i < count) record->Initialize(i, count, pairs[static_cast<size_t>(i)]);
-    }
 }
 
 void OfflineModeDialog::SetHeroes() {
@@ -170,66 +138,30 @@ void OfflineModeDialog::SetHeroes() {
         const auto& widget = m_Heroes[slot];
         if (!widget) continue;
         const auto& hero = team[slot];
-        const bool flashed = widget->Initialize(
-            hero, slot == 0 ? m_CurrentMission->leaderType() : m_CurrentMission->wingMenType(), 0,
-            m_CurrentMission->element(), m_CurrentMission->faction(), enemies, slot == 0, kFlashDelay, power, bonus,
-            m_AutoFill, hero, passive, GameModesGui::GameMode::OfflineMode, false);
-        if (!flashed || !hero) continue;
-        for (const auto& record : m_Boosted)
-            if (record && record->gameObject().activeSelf() && record->element() == hero->damageType())
-                record->Animate(kFlashDelay);
+        const bool flashed =
+            widget->Initialize(hero, slot == 0 ? m_CurrentMission->leaderType() : m_CurrentMission->wingMenType(), 0,
+                               m_CurrentMission->element(), m_CurrentMission->faction(), enemies, slot == 0,
+                               MissionDialogParts::kFlashDelay, power, bonus, m_AutoFill, hero, passive,
+                               GameModesGui::GameMode::OfflineMode, false);
+        if (flashed && hero) MissionDialogParts::FlashBoosted(m_Boosted, *hero);
     }
-}
-
-void OfflineModeDialog::SetChallenges() {
-    const auto challenges = m_CurrentMission->missionChallenges();
-    float height = 0;
-    for (size_t i = 0; i < m_Challenges.size(); ++i) {
-        if (!m_Challenges[i]) continue;
-        m_Challenges[i]->Initialize(i < challenges.size() ? challenges[i] : Engine::Ref<Challenge>());
-        height += m_Challenges[i]->size().y;
-    }
-    if (!m_Table) return;
-    if (auto rect = m_Table->gameObject().GetComponent<Engine::RectTransform>())
-        rect->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, height + 42);
-    m_Table->Reposition();
 }
 
 void OfflineModeDialog::SetRewards() {
     if (m_RewardGrid) m_RewardGrid->MakeEmpty();
     m_Rewards = m_CurrentMission->rewards();
-    if (!m_RewardGrid || !m_GuiPool) return;
-    m_RewardGrid->Initialize(
-        static_cast<int>(m_Rewards.size()),
-        [this](int index) -> Engine::Ref<Engine::GameObject> {
-            if (index < 0 || index >= static_cast<int>(m_Rewards.size())) return {};
-            auto cell = m_GuiPool->Rent<OfflineSmallRewardGui>(nullptr);
-            if (!cell) return {};
-            cell->Initialize(m_Rewards[static_cast<size_t>(index)]);
-            return Engine::Ref<Engine::GameObject>(&cell->gameObject());
-        },
-        [this](const Engine::Ref<Engine::GameObject>& item) {
-            if (auto cell = item ? item->GetComponent<OfflineSmallRewardGui>() : nullptr) {
-                cell->BeforeHide();
-                m_GuiPool->Return(cell.As<Engine::Component>());
-            }
-        });
+    if (m_RewardGrid)
+        FillRewardCells<OfflineSmallRewardGui>(
+            *m_RewardGrid, m_GuiPool, nullptr, m_Rewards,
+            [](OfflineSmallRewardGui& cell, const Engine::Ref<GameReward>& reward) { cell.Initialize(reward); });
 }
 
 void OfflineModeDialog::SetNavigation() {
     m_PreviousMission = m_CampaignManagerOffline->GetPreviousOfflineMissionInCurrentWorld(m_CurrentMission);
     m_NextMission = m_CampaignManagerOffline->GetNextOfflineMissionInCurrentWorld(m_CurrentMission);
-    if (m_LeftButton) m_LeftButton->SetInteractable(static_cast<bool>(m_PreviousMission));
-    SetText(m_LeftName, m_PreviousMission ? m_PreviousMission->missionName() : std::string());
-    if (m_RightButton) m_RightButton->SetInteractable(static_cast<bool>(m_NextMission));
-    SetText(m_RightName, m_NextMission ? m_NextMission->missionName() : std::string());
-    const bool locked = m_NextMission && m_NextMission->lockedNormal();
-    if (m_RightName) {
-        if (auto rect = m_RightName->gameObject().GetComponent<Engine::RectTransform>())
-            rect->SetOffsetMax({locked ? kLockedNameRight : kNameRight, rect->offsetMax().y});
-        m_RightName->SetAlpha(locked ? 0.5f : 1.0f);
-    }
-    SetActive(m_RightLock, locked);
+    MissionDialogParts::ShowArrows({m_LeftButton, m_LeftName, m_RightButton, m_RightName, m_RightLock},
+                                   m_PreviousMission.get(), m_NextMission.get(),
+                                   m_NextMission && m_NextMission->lockedNormal());
 }
 
 void OfflineModeDialog::OnPlayClicked() {
@@ -275,6 +207,11 @@ void OfflineModeDialog::Show() {
     m_SoundsManager->MuteSoundEffects(true, kMenuSoundLayer);
 }
 
+void OfflineModeDialog::Hide() {
+    GUIDialog::Hide();
+    if (m_SoundsManager) m_SoundsManager->MuteSoundEffects(false, kMenuSoundLayer);
+}
+
 void OfflineModeDialog::OnDisable() {
     if (m_SoundsManager) m_SoundsManager->MuteSoundEffects(false, kMenuSoundLayer);
     for (const auto& slot : m_Heroes)
@@ -285,10 +222,7 @@ void OfflineModeDialog::OnDisable() {
 
 void OfflineModeDialog::OnDestroy() {
     for (const auto& button : {m_PlayButton, m_LeftButton, m_CloseButton, m_RightButton}) Unlisten(button, this);
-    if (m_GuiPool)
-        for (const auto& record : m_Challenges)
-            if (record) m_GuiPool->Return(record.As<Engine::Component>());
-    m_Challenges.clear();
+    m_Challenges.Return();
     GUIDialog::OnDestroy();
 }
 

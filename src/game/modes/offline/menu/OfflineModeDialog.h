@@ -6,6 +6,7 @@
 #include "framework/core/pools/GuiPool.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/windows/GUIDialog.h"
+#include "game/modes/campaign/records/ChallengeTable.h"
 
 namespace Engine {
 class Button;
@@ -29,7 +30,6 @@ namespace Kelvo {
 class BoostedElementRecordGui;
 class CampaignManagerOffline;
 class CampaignMissionOffline;
-class ChallengeGuiRecord;
 class GameReward;
 class Hero;
 class HeroManager;
@@ -40,10 +40,6 @@ class OfflineModeLockedDialog;
 /// (offline there is no choosing), its challenges and reward, arrows to the missions beside it and Play.
 class OfflineModeDialog : public Tarnwick::Core::GUIDialog {
 public:
-    static constexpr float kFlashDelay = 0.42f;
-    static constexpr float kLockedNameRight = -120;
-    static constexpr float kNameRight = -73;
-
     static void Describe(Engine::Type<OfflineModeDialog>& type);
     void Construct(Engine::Ref<HeroManager> heroManager, Engine::Ref<CampaignManagerOffline> campaignManagerOffline,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool = {},
@@ -58,14 +54,12 @@ private:
     void FirstInitialize() override;
     void Initialize() override;
     void Show() override;
+    void Hide() override;
     void OnDisable() override;
     void OnDestroy() override;
 
     void FillTeam();
-    void SetHeader();
-    void SetBoosted();
     void SetHeroes();
-    void SetChallenges();
     void SetRewards();
     void SetNavigation();
     void OnPlayClicked();
@@ -97,7 +91,7 @@ private:
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<Tarnwick::Core::GUIReference<OfflineModeLockedDialog>> m_LockedDialog;
 
-    std::vector<Engine::Ref<ChallengeGuiRecord>> m_Challenges;
+    ChallengeTable m_Challenges;
     Engine::Ref<CampaignMissionOffline> m_CurrentMission;
     Engine::Ref<CampaignMissionOffline> m_PreviousMission;
     Engine::Ref<CampaignMissionOffline> m_NextMission;

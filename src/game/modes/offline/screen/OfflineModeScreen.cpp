@@ -1,13 +1,13 @@
 #include "game/modes/offline/screen/OfflineModeScreen.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/scene/DefinitionAssets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/TaskCanceled.h"
 #include "engine/tasks/Wait.h"
-#include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -19,10 +19,10 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/widgets/GUISwipeDetection.h"
-#include "game/menu/presets/KelvoColors.h"
 #include "game/modes/campaign/looks/MissionPositionsGUIDefinition.h"
 #include "game/modes/campaign/looks/WorldLooks.h"
 #include "game/modes/campaign/map/MapParts.h"
+#include "game/modes/campaign/map/MissionNodes.h"
 #include "game/modes/campaign/map/background/CampaignTiledBackgroundGui.h"
 #include "game/modes/campaign/map/records/CampaignGuiRecord.h"
 #include "game/modes/campaign/map/records/CampaignRecordsConnectorGuiRecord.h"
@@ -37,8 +37,6 @@ KELVO_REGISTER(OfflineModeScreen);
 
 namespace {
 using Difficulty = CampaignMissionBase::Difficulty;
-constexpr int kStarFrames = 6, kSettleFrames = 20, kUnlockFrames = 44;
-constexpr float kShakeSeconds = 0.8f, kShakeFlashes = 8, kShakePeriod = 1;
 }  // namespace
 
 void OfflineModeScreen::Describe(Engine::Type<OfflineModeScreen>& type) {
@@ -109,6 +107,7 @@ void OfflineModeScreen::FirstInitialize() {
                 connector->FirstInitialize();
                 m_RecordConnectors.push_back(connector);
             }
+    m_Slide.SetContent(m_Parent);
     m_CampaignManagerOffline->SetDefaultOfflineMission();
     if (!m_Connected) {
         if (m_SwipeDetection) m_SwipeDetection->OnSwipeEnd.Add(this, &OfflineModeScreen::OnSwipe);
@@ -189,7 +188,7 @@ void OfflineModeScreen::SetInteractable(bool active) {
 }
 
 void OfflineModeScreen::ResetAnimatedParts() {
-    SetAnchors(0, 1);
+    m_Slide.Home();
     MapParts::SetAlpha(m_WorldTitle, 1);
     MapParts::SetAlpha(m_OverlayCanvasGroup, 1);
     MapParts::SetAlpha(m_WorldButtonsCanvasGroup, 1);
@@ -291,44 +290,19 @@ void OfflineModeScreen::InitializeDistrict() {
 }
 
 void OfflineModeScreen::InitializeRecords(int count) {
-    for (size_t i = 0; i < m_CampaignRecords.size(); ++i) {
-        const auto& record = m_CampaignRecords[i];
-        if (!record) continue;
-        const bool active = static_cast<int>(i) < count;
-        record->gameObject().SetActive(active);
-        if (!active) continue;
-        const auto& mission = m_District->campaigns[i];
-        const auto look = m_Positions
-                              ? m_Positions->GetMissionLook(mission->worldNumber() - 1, mission->districtNumber() - 1,
-                                                            mission->missionNumber() - 1)
-                              : MissionLook::GetDefaultPosition(static_cast<int32_t>(i));
-        record->Initialize(
-            mission, look, Difficulty::Normal,
-            [this](Engine::Ref<CampaignMissionBase> played) { PlayCampaign(std::move(played)); },
-            m_CampaignManagerOffline->IsActualOfflineMission(mission->missionId()), false);
-        record->AnimateMode(Difficulty::Normal, true, SWIPE_TWEEN_DURATION);
-    }
+    MissionNodes::Show(
+        m_CampaignRecords, m_District->campaigns, count, m_Positions, Difficulty::Normal,
+        [this](Engine::Ref<CampaignMissionBase> played) { PlayCampaign(std::move(played)); },
+        [this](int32_t id) { return m_CampaignManagerOffline->IsActualOfflineMission(id); }, false,
+        SWIPE_TWEEN_DURATION);
 }
 
 void OfflineModeScreen::InitializeConnectors(int count) {
-    const auto first = count > 0 ? m_District->campaigns.front() : nullptr;
-    const auto last = count > 0 ? m_District->campaigns[static_cast<size_t>(count - 1)] : nullptr;
-    const auto lookOf = [this](int index) { return m_CampaignRecords[static_cast<size_t>(index)]->missionLook(); };
-    const auto parent = m_ConnectorsParent ? m_ConnectorsParent : m_Parent;
-    const int records = static_cast<int>(m_CampaignRecords.size());
-    for (int i = 0; i < static_cast<int>(m_RecordConnectors.size()); ++i) {
-        const auto& connector = m_RecordConnectors[static_cast<size_t>(i)];
-        if (!connector) continue;
-        const bool fits = i <= count && i <= records;
-        if (fits && i == 0 && first && first->previousOfflineMission())
-            connector->Initialize(nullptr, lookOf(0), parent);
-        else if (fits && i > 0 && i < count)
-            connector->Initialize(lookOf(i - 1), lookOf(i), parent);
-        else if (fits && i > 0 && i == count && last && last->nextOfflineMission())
-            connector->Initialize(lookOf(i - 1), nullptr, parent);
-        else
-            connector->Hide();
-    }
+    const auto& missions = m_District->campaigns;
+    const bool fromEdge = count > 0 && missions.front()->previousOfflineMission();
+    const bool toEdge = count > 0 && missions[static_cast<size_t>(count - 1)]->nextOfflineMission();
+    MissionNodes::Connect(m_RecordConnectors, m_CampaignRecords, count, fromEdge, toEdge,
+                          m_ConnectorsParent ? m_ConnectorsParent : m_Parent);
 }
 
 void OfflineModeScreen::InitializeNeighbours() {
@@ -340,9 +314,6 @@ void OfflineModeScreen::InitializeNeighbours() {
     const auto label = [this](const Engine::Ref<Engine::Button>& button, const Engine::Ref<Engine::Text>& name,
                               const Engine::Ref<Engine::Image>& lock,
                               const Engine::Ref<CampaignDistrictOffline>& district) {
-        // Without a district that way the button would be an empty frame: it goes.
-        MapParts::Show(button, static_cast<bool>(district));
-        if (button) button->SetInteractable(static_cast<bool>(district));
         std::string text;
         if (district && localization) {
             const auto& looks = m_CampaignManagerOffline->worldLooks();
@@ -350,35 +321,19 @@ void OfflineModeScreen::InitializeNeighbours() {
                        ? localization->LocalizeFormat("ID_DistrictX", {district->district})
                        : localization->Localize(looks ? looks->GetLocalizationWithNumber(district->world) : "");
         }
-        if (name) {
-            name->SetText(text);
-            name->SetAlpha(district && district->IsLocked(Difficulty::Normal) ? 0.5f : 1.0f);
-        }
-        MapParts::Show(lock, district && district->IsLocked(Difficulty::Normal));
+        MapParts::ShowDistrictButton(button, name, lock, static_cast<bool>(district),
+                                     district && district->IsLocked(Difficulty::Normal), text);
     };
     label(m_PreviousDistrictButton, m_PreviousDistrictButtonName, m_PreviousDistrictButtonLock, m_PreviousDistrict);
     label(m_NextDistrictButton, m_NextDistrictButtonName, m_NextDistrictButtonLock, m_NextDistrict);
 }
 
 void OfflineModeScreen::ResetNextDistrictHint() {
-    MapParts::KillAll(m_ArrowTweenList);
-    if (m_NextDistrictGlow) m_NextDistrictGlow->SetColor(KelvoColors::transparent());
-    if (m_NextDistrictArrow) {
-        m_NextDistrictArrow->SetColor(Engine::Color(1, 1, 1, 1));
-        m_NextDistrictArrow->transform().SetLocalScale({1, 1, 1});
-    }
+    MapParts::ResetHint(m_ArrowTweenList, m_NextDistrictArrow, m_NextDistrictGlow);
 }
 
 void OfflineModeScreen::AnimateNextDistrictHint() {
-    MapParts::KillAll(m_ArrowTweenList);
-    m_ArrowTweenList.push_back(MapParts::ColorTo(m_NextDistrictGlow, KelvoColors::yellowBoss().WithAlpha(0.5f), 0.3f));
-    m_ArrowTweenList.push_back(MapParts::ColorTo(m_NextDistrictArrow, KelvoColors::yellowBoss(), 0.3f));
-    if (auto arrow = m_NextDistrictArrow)
-        m_ArrowTweenList.push_back(Engine::Tween::To(
-                                       arrow.get(), [arrow] { return arrow->transform().localScale(); },
-                                       [arrow](Engine::Vector3 scale) { arrow->transform().SetLocalScale(scale); },
-                                       Engine::Vector3(1.25f, 1.25f, 1), 0.6f)
-                                       .SetLoops(-1, Engine::LoopType::Yoyo));
+    MapParts::PulseHint(m_ArrowTweenList, m_NextDistrictArrow, m_NextDistrictGlow);
 }
 
 void OfflineModeScreen::FadeComingSoon(bool shown) {
@@ -391,12 +346,6 @@ void OfflineModeScreen::FadeComingSoon(bool shown) {
 
 // ---- Changing district -----------------------------------------------------------------------------------------
 
-void OfflineModeScreen::SetAnchors(float minX, float maxX) {
-    if (!m_Parent) return;
-    m_Parent->SetAnchorMin({minX, 0});
-    m_Parent->SetAnchorMax({maxX, 1});
-}
-
 void OfflineModeScreen::ChangeDistrict(Engine::Ref<CampaignDistrictOffline> district) {
     if (!district) return;
     StopShaking(false);
@@ -405,58 +354,29 @@ void OfflineModeScreen::ChangeDistrict(Engine::Ref<CampaignDistrictOffline> dist
         if (button) button->SetInteractable(false);
     for (const auto& indicator : m_DistrictIndicators)
         if (indicator) indicator->SetActive(false);
-    const bool back = m_District && district->district < m_District->district && district->world <= m_District->world;
+    // Back is towards the start of the campaign, across worlds too.
+    const bool back = m_District && std::pair(district->world, district->district) <
+                                        std::pair(m_District->world, m_District->district);
     m_CampaignManagerOffline->SelectDistrict(district, false);
-    m_IsSwipeAnimating = true;
-    const float outMin = back ? 1.0f : -1.0f;
-    m_SwipeTweenList.push_back(MapParts::Fade(m_WorldButtonsCanvasGroup, 0, SWIPE_TWEEN_DURATION));
-    m_SwipeTweenList.push_back(MapParts::AnchorMinTo(m_Parent, {outMin, 0}, SWIPE_TWEEN_DURATION));
-    m_SwipeTweenList.push_back(
-        MapParts::AnchorMaxTo(m_Parent, {outMin + 1, 1}, SWIPE_TWEEN_DURATION).OnComplete([this, back] {
-            SlideIn(back);
-        }));
-}
-
-void OfflineModeScreen::SlideIn(bool back) {
-    InitializeDistrict();
-    const float inMin = back ? -1.0f : 1.0f;
-    SetAnchors(inMin, inMin + 1);
-    m_SwipeTweenList.push_back(MapParts::Fade(m_WorldButtonsCanvasGroup, 1, SWIPE_TWEEN_DURATION));
-    m_SwipeTweenList.push_back(MapParts::AnchorMinTo(m_Parent, {0, 0}, SWIPE_TWEEN_DURATION));
-    m_SwipeTweenList.push_back(MapParts::AnchorMaxTo(m_Parent, {1, 1}, SWIPE_TWEEN_DURATION).OnComplete([this] {
-        m_IsSwipeAnimating = false;
-    }));
+    m_Slide.Start(
+        back,
+        [this](bool show) { return MapParts::Fade(m_WorldButtonsCanvasGroup, show ? 1.f : 0.f, SWIPE_TWEEN_DURATION); },
+        [this] { InitializeDistrict(); });
 }
 
 void OfflineModeScreen::StopSwipe(bool resetAnchors, bool hiding) {
-    // Completing the leaving half starts the entering half, which appends to the list: walk a copy of it. Only the
-    // leaving half's three tweens left behind means the district was never set up.
-    const std::vector<Engine::Tween> walked = m_SwipeTweenList;
-    for (auto tween : walked)
-        if (tween.IsActive() && !tween.IsComplete()) tween.Complete();
-    const size_t noted = m_SwipeTweenList.size();
-    m_SwipeTweenList.clear();
-    m_IsSwipeAnimating = false;
-    if (noted == 3 && !hiding) InitializeDistrict();
+    if (m_Slide.Stop() && !hiding) InitializeDistrict();
     if (!resetAnchors) return;
-    SetAnchors(0, 1);
+    m_Slide.Home();
     MapParts::SetAlpha(m_WorldButtonsCanvasGroup, 1);
 }
 
-void OfflineModeScreen::StopShaking(bool resetAnchors) {
-    for (auto& tween : std::exchange(m_ShakeTweenList, {}))
-        if (tween.IsActive() && !tween.IsComplete()) tween.Complete();
-    if (resetAnchors) SetAnchors(0, 1);
-}
+void OfflineModeScreen::StopShaking(bool resetAnchors) { m_Slide.StopShaking(resetAnchors); }
 
 void OfflineModeScreen::Shake(bool towardsNext) {
     StopShaking(true);
     StopSwipe(true, false);
-    const float offset = towardsNext ? -0.1f : 0.1f;
-    m_ShakeTweenList.push_back(MapParts::AnchorMinTo(m_Parent, {offset, 0}, kShakeSeconds)
-                                   .SetEase(Engine::Ease::Flash, kShakeFlashes, kShakePeriod));
-    m_ShakeTweenList.push_back(MapParts::AnchorMaxTo(m_Parent, {1 + offset, 1}, kShakeSeconds)
-                                   .SetEase(Engine::Ease::Flash, kShakeFlashes, kShakePeriod));
+    m_Slide.Shake(towardsNext);
 }
 
 bool OfflineModeScreen::AnyDialogVisible() const { return MapParts::AnyDialogVisible(m_GuiModule); }
@@ -488,7 +408,7 @@ void OfflineModeScreen::OnNextDistrictClicked() {
 // ---- Nodes -----------------------------------------------------------------------------------------------------
 
 void OfflineModeScreen::PlayCampaign(Engine::Ref<CampaignMissionBase> played) {
-    if (isBusy() || m_Animating || m_IsSwipeAnimating || !m_GuiModule) return;
+    if (isBusy() || m_Animating || m_Slide.isSliding() || !m_GuiModule) return;
     const auto mission = played.As<CampaignMissionOffline>();
     if (!mission) return;
     if (mission->lockedNormal()) {
@@ -549,8 +469,7 @@ Engine::Task<> OfflineModeScreen::ReplayAsync(Engine::CancellationToken token) {
     const int before = stars->beforeMissionStars;
     const int after = stars->afterMissionStars;
     m_CampaignRecords[static_cast<size_t>(index)]->AnimateCampaignFinished(before, after, m_Delay, m_Dur);
-    const float length =
-        m_Dur * static_cast<float>((after - before + (before == 0 ? 1 : 0)) * kStarFrames + kSettleFrames);
+    const float length = MapParts::FinishSeconds(m_Dur, before, after);
     if (opened && opened->hasBothReferences())
         PlayOpening(opened, m_Dur, length + m_Delay);
     else
@@ -558,8 +477,10 @@ Engine::Task<> OfflineModeScreen::ReplayAsync(Engine::CancellationToken token) {
 }
 
 void OfflineModeScreen::PlayOpening(const Engine::Ref<NewOfflineMissionOpenedEvent>& opened, float step, float delay) {
-    if (opened->finishedMission && opened->newOpenedMission &&
-        opened->finishedMission->districtNumber() != opened->newOpenedMission->districtNumber()) {
+    const auto& finished = opened->finishedMission;
+    const auto& next = opened->newOpenedMission;
+    if (finished && next &&
+        (finished->worldNumber() != next->worldNumber() || finished->districtNumber() != next->districtNumber())) {
         AnimateNextDistrictHint();
         EndReplay();
         return;
@@ -578,7 +499,7 @@ void OfflineModeScreen::PlayOpening(const Engine::Ref<NewOfflineMissionOpenedEve
     }
     m_CampaignRecords[static_cast<size_t>(index)]->AnimateUnlockCampaign(delay, step);
     m_ReplayTweenList.push_back(
-        Engine::Tween::DelayedCall(step * kUnlockFrames + delay, [this] { EndReplay(); }, this));
+        Engine::Tween::DelayedCall(MapParts::UnlockSeconds(step) + delay, [this] { EndReplay(); }, this));
 }
 
 void OfflineModeScreen::EndReplay() {

@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/windows/GUIScreen.h"
+#include "game/modes/campaign/map/DistrictSlide.h"
 #include "game/start/events/MissionOpenedEvents.h"
 
 namespace Engine {
@@ -46,7 +47,7 @@ class OfflineModeLockedDialog;
 /// mission it replays the stars earned and the opening of the next mission or district.
 class OfflineModeScreen : public Tarnwick::Core::GUIScreen {
 public:
-    static constexpr float SWIPE_TWEEN_DURATION = 0.2f;
+    static constexpr float SWIPE_TWEEN_DURATION = DistrictSlide::kSeconds;
     static constexpr int kRecords = 10;
     static constexpr int kConnectors = 11;
     static constexpr float kIndicatorWidth = 66;
@@ -61,7 +62,7 @@ public:
     /// The play callback of every node: the mission dialog, or the locked one.
     void PlayCampaign(Engine::Ref<CampaignMissionBase> mission);
     bool isAnimating() const { return m_Animating; }
-    bool isSwipeAnimating() const { return m_IsSwipeAnimating; }
+    bool isSwipeAnimating() const { return m_Slide.isSliding(); }
     /// The width the indicator grid takes and where it starts, for a count of districts and the map's width.
     static float IndicatorGridWidth(int count) { return kIndicatorWidth * static_cast<float>(count); }
     static float IndicatorGridX(int count, float parentWidth);
@@ -87,11 +88,9 @@ private:
     void ResetNextDistrictHint();
     void AnimateNextDistrictHint();
     void ChangeDistrict(Engine::Ref<CampaignDistrictOffline> district);
-    void SlideIn(bool back);
     void StopSwipe(bool resetAnchors, bool hiding);
     void StopShaking(bool resetAnchors);
     void Shake(bool towardsNext);
-    void SetAnchors(float minX, float maxX);
     void FadeComingSoon(bool shown);
     void OnSwipe(Engine::Vector2 direction);
     void OnPreviousDistrictClicked();
@@ -146,11 +145,11 @@ private:
     std::vector<Engine::Ref<OfflineModeDistrictIndicatorGui>> m_DistrictIndicators;
     std::vector<Engine::Ref<CampaignRecordsConnectorGuiRecord>> m_RecordConnectors;
     Engine::Ref<CampaignDistrictOffline> m_PreviousDistrict, m_District, m_NextDistrict;
-    std::vector<Engine::Tween> m_SwipeTweenList, m_ShakeTweenList, m_ArrowTweenList, m_ReplayTweenList;
+    std::vector<Engine::Tween> m_ArrowTweenList, m_ReplayTweenList;
+    DistrictSlide m_Slide;
     Engine::Tween m_ComingSoonTween;
     bool m_Animating = false;
     std::optional<Engine::CancellationSource> m_ReplayFlowCancel;
-    bool m_IsSwipeAnimating = false;
     bool m_Interactable = true;
     bool m_Connected = false;
     bool m_EventsConnected = false;

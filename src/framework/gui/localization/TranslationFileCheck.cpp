@@ -1,0 +1,29 @@
+#include <fstream>
+#include <sstream>
+
+#include "engine/drive/ContentChecks.h"
+#include "engine/scene/ResourceIndex.h"
+#include "framework/gui/localization/TranslationFile.h"
+
+namespace Tarnwick::Core {
+
+namespace {
+
+/// A key written twice in one language keeps only its later text, so the earlier one is lost without a word.
+void CheckTranslationFiles(std::vector<std::string>& problems) {
+    for (const std::string& key : Engine::ResourceIndex::List("text", ".txt")) {
+        const auto path = Engine::ResourceIndex::Find(key, ".txt");
+        if (!path) continue;
+        std::ifstream in(*path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        for (const std::string& repeated : TranslationFile::RepeatedKeys(text.str()))
+            problems.push_back(Engine::ResourceIndex::DisplayName(*path) + ": " + repeated + " is written twice");
+    }
+}
+
+const Engine::ContentCheckRegistration g_Check("texts", CheckTranslationFiles);
+
+}  // namespace
+
+}  // namespace Tarnwick::Core

@@ -1,0 +1,37 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "framework/core/scenes/GameManager.h"
+
+namespace Tarnwick::Core {
+class LocalizationModule;
+}
+
+namespace Kelvo {
+
+class CampaignManager;
+class Currency;
+class CurrencyShortcutLocation;
+class GameRewardParsing;
+
+/// Where a missing currency can be got now: every kind of place is asked in turn for its places holding a reward
+/// of that currency, and the list is sorted by sorting number. Keeps no state; a list is made anew for every call.
+class CurrencyShortcutLocationManager : public Tarnwick::Core::GameManager {
+public:
+    static void Describe(Engine::Type<CurrencyShortcutLocationManager>& type) {
+        type.Name("Kelvo::CurrencyShortcutLocationManager").Base<Tarnwick::Core::GameManager>();
+    }
+    void Construct(Engine::Ref<CampaignManager> campaignManager, Engine::Ref<GameRewardParsing> gameRewardParsing,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+
+    /// A new list, ordered by sorting number; empty when nothing gives the currency.
+    std::vector<Engine::Ref<CurrencyShortcutLocation>> FindShortcutLocations(const Currency& currency) const;
+
+private:
+    Engine::Ref<CampaignManager> m_CampaignManager;
+    Engine::Ref<GameRewardParsing> m_GameRewardParsing;
+    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+};
+
+}  // namespace Kelvo

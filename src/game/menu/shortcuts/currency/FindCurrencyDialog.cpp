@@ -1,0 +1,210 @@
+#include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/core/events/EventAggregator.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/shortcuts/CampaignShortcutOpener.h"
+#include "game/menu/shortcuts/currency/CampaignCurrencyShortcutLocation.h"
+#include "game/menu/shortcuts/currency/CurrencyShortcutLocationManager.h"
+#include "game/menu/shortcuts/currency/FindCurrencyRecord.h"
+#include "game/model/data/core/WalletData.h"
+#include "game/model/wallet/Currency.h"
+#include "game/model/wallet/CurrencyTypeGui.h"
+#include "game/modes/campaign/CampaignManager.h"
+#include "game/modes/campaign/SelectCampaignManager.h"
+#include "game/start/server/purchases/StorePurchaseActions.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(FindCurrencyDialog);
+KELVO_REGISTER(FindCurrencyDialog::TopSetting);
+
+void FindCurrencyDialog::Describe(Engine::Type<FindCurrencyDialog>& type) {
+    type.Name("Kelvo::FindCurrencyDialog")
+        .Base<Tarnwick::Core::GUIDialog>()
+        .Owned("m_TopSettings", &FindCurrencyDialog::m_TopSettings)
+        .Field("m_Title", &FindCurrencyDialog::m_Title)
+        .Field("m_NotEnoughText", &FindCurrencyDialog::m_NotEnoughText)
+        .Field("m_ListTitle", &FindCurrencyDialog::m_ListTitle)
+        .Field("m_EmptyShortcutsText", &FindCurrencyDialog::m_EmptyShortcutsText)
+        .Field("m_CurrencyIcon", &FindCurrencyDialog::m_CurrencyIcon)
+        .Field("m_FactionImage", &FindCurrencyDialog::m_FactionImage)
+        .Field("m_PooledGrid", &FindCurrencyDialog::m_PooledGrid)
+        .Field("m_CloseButton", &FindCurrencyDialog::m_CloseButton);
+}
+
+void FindCurrencyDialog::Construct(Engine::Ref<CampaignManager> campaignManager,
+                                   Engine::Ref<CurrencyShortcutLocationManager> currencyShortcutLocationManager,
+                                   Engine::Ref<DialogCache> dialogCache,
+                                   Engine::Optional<Engine::Ref<Tarnwick::Core::EventAggregator>> eventAggregator,
+                                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
+                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                                   Engine::Ref<SelectCampaignManager> selectCampaignManager,
+                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_CurrencyShortcutLocationManager = std::move(currencyShortcutLocationManager);
+    m_DialogCache = std::move(dialogCache);
+    m_EventAggregator = std::move(eventAggregator.value);
+    m_Pool = std::move(pool.value);
+    m_CampaignOpener = Engine::New<CampaignShortcutOpener>(std::move(campaignManager), m_DialogCache,
+                                                           std::move(gameModesUnlockManager.value),
+                                                           std::move(selectCampaignManager), menu.value);
+}
+
+void FindCurrencyDialog::ShowDialog(const std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>>& dialogsToHide) {
+    const Engine::Ref<Tarnwick::Core::GUIDialog> self(this);
+    const auto& visible = m_GuiModule->visibleDialogs;
+    const auto first = std::find_if(visible.begin(), visible.end(), [](const auto& weak) {
+        return static_cast<bool>(weak.Lock().template As<FindCurrencyDialog>());
+    });
+    if (first == visible.end()) {
+        if (dialogsToHide.empty())
+            m_GuiModule->ShowDialog(self);
+        else
+            m_GuiModule->HideAndShowDialogs(dialogsToHide, {self});
+        return;
+    }
+    std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> above;
+    for (auto it = std::next(first); it != visible.end(); ++it)
+        if (auto dialog = it->Lock(); dialog && !dialog.template As<FindCurrencyDialog>()) above.push_back(dialog);
+    for (const auto& dialog : dialogsToHide)
+        if (dialog && std::find(above.begin(), above.end(), dialog) == above.end()) above.push_back(dialog);
+    m_GuiModule->HideAndShowDialogs(above, {});
+    Initialize();
+}
+
+bool FindCurrencyDialog::HasEnoughOrShow(const Engine::Ref<FindCurrencyDialog>& dialog,
+                                         const Engine::Ref<WalletData>& wallet, CurrencyType type, int32_t price) {
+    if (!wallet) return false;
+    if (wallet->HasEnoughCurrency(type, price)) return true;
+    if (!dialog) {
+        Engine::Log::Error("FindCurrencyDialog missing; {} more of a currency needed", price);
+        return false;
+    }
+    dialog->m_DialogCache->SetNotEnoughCurrency(wallet->CreateNotEnoughCurrency(type, price));
+    dialog->ShowDialog();
+    return false;
+}
+
+void FindCurrencyDialog::FirstInitialize() {
+    GUIDialog::FirstInitialize();
+    if (m_CloseButton) m_CloseButton->onClick.Add(this, &FindCurrencyDialog::Close);
+}
+
+void FindCurrencyDialog::Initialize() {
+    GUIDialog::Initialize();
+    const auto& currency = m_DialogCache->notEnoughCurrency();
+    if (!currency) return Engine::Log::Error("FindCurrencyDialog shown without a missing currency");
+    for (const auto& setting : m_TopSettings)
+        if (setting && setting->topCurrencyPart)
+            setting->topCurrencyPart->SetActive(setting->type == currency->currencyType());
+    ShowHeader(currency->currencyType(), currency->amount());
+    m_Locations = m_CurrencyShortcutLocationManager->FindShortcutLocations(*currency);
+    FillGrid();
+}
+
+void FindCurrencyDialog::ShowHeader(CurrencyType type, int32_t missing) {
+    // TODO(events): the two event tokens take their titles and pictures from the running cycles' faction and
+    // theme once event cycles exist; until then they use their currency presets like every other currency.
+    if (m_FactionImage) m_FactionImage->gameObject().SetActive(false);
+    const auto preset = CurrencyTypeGui::GetPreset(type);
+    if (!preset || !localization) return;
+    if (m_Title) m_Title->SetText(localization->Localize(preset->titleLocalizationId));
+    if (m_NotEnoughText)
+        m_NotEnoughText->SetText(localization->LocalizeFormat(preset->descriptionLocalizationId,
+                                                              {Tarnwick::Core::NumberFormatting::Format(missing)}));
+    if (m_ListTitle) m_ListTitle->SetText(localization->Localize(preset->listTitleLocalizationId));
+    if (m_CurrencyIcon) {
+        m_CurrencyIcon->SetSprite(preset->bigTextureName);
+        m_CurrencyIcon->rectTransform().SetSizeDelta(preset->textureSize);
+    }
+}
+
+void FindCurrencyDialog::FillGrid() {
+    if (m_PooledGrid) {
+        m_PooledGrid->MakeEmpty();
+        m_PooledGrid->Initialize(
+            static_cast<int>(m_Locations.size()), [this](int index) { return RentRecord(index); },
+            [this](const Engine::Ref<Engine::GameObject>& item) { ReleaseRecord(item); });
+    }
+    if (m_EmptyShortcutsText) m_EmptyShortcutsText->SetActive(m_Locations.empty());
+}
+
+Engine::Ref<Engine::GameObject> FindCurrencyDialog::RentRecord(int index) {
+    if (index < 0 || index >= static_cast<int>(m_Locations.size()) || !m_Pool || !m_PooledGrid) return {};
+    auto record = m_Pool->Rent<FindCurrencyRecord>(&m_PooledGrid->transform());
+    if (!record) return {};
+    record->Initialize(m_Locations[static_cast<size_t>(index)],
+                       [this](const Engine::Ref<CurrencyShortcutLocation>& location) { OnShortcutClicked(location); });
+    return Engine::Ref<Engine::GameObject>(&record->gameObject());
+}
+
+void FindCurrencyDialog::ReleaseRecord(const Engine::Ref<Engine::GameObject>& item) {
+    auto record = item ? item->GetComponent<FindCurrencyRecord>() : nullptr;
+    if (record && m_Pool) m_Pool->Return(record.As<Engine::Component>());
+}
+
+void FindCurrencyDialog::OnShortcutClicked(const Engine::Ref<CurrencyShortcutLocation>& location) {
+    if (const auto campaign = location.As<CampaignCurrencyShortcutLocation>()) return PressCampaign(*campaign);
+    // TODO(shortcuts): the other kinds of place open their screens and dialogs once those features exist.
+    Engine::Log::Info("WIP");
+    m_DialogCache->HideAllUnImportantDialogues();
+}
+
+void FindCurrencyDialog::PressCampaign(const CampaignCurrencyShortcutLocation& location) {
+    if (m_CampaignOpener->ShowWhyLocked(location.campaign(), location.missionDifficulty(), *m_GuiModule)) return;
+    m_CampaignOpener->Open(location.campaign(), location.missionDifficulty(), *m_GuiModule);
+}
+
+void FindCurrencyDialog::ConnectEvents() {
+    GUIDialog::ConnectEvents();
+    if (m_EventAggregator)
+        m_PurchaseSubscription =
+            m_EventAggregator->Subscribe<IInApplicationPurchaseAction>(this, &FindCurrencyDialog::OnPurchase);
+}
+
+void FindCurrencyDialog::DisconnectEvents() {
+    m_PurchaseSubscription.Dispose();
+    GUIDialog::DisconnectEvents();
+}
+
+void FindCurrencyDialog::OnPurchase(const Engine::Ref<IInApplicationPurchaseAction>& purchase) {
+    const auto& currency = m_DialogCache->notEnoughCurrency();
+    if (!purchase || !purchase->isSuccess() || !currency) return;
+    auto found = m_CurrencyShortcutLocationManager->FindShortcutLocations(*currency);
+    if (found.size() != m_Locations.size() || !m_PooledGrid) {
+        m_Locations = std::move(found);
+        return FillGrid();
+    }
+    m_Locations = std::move(found);
+    for (const auto& [index, record] : m_PooledGrid->GetActiveRecords<FindCurrencyRecord>())
+        if (index >= 0 && index < static_cast<int>(m_Locations.size()))
+            record->Initialize(m_Locations[static_cast<size_t>(index)],
+                               [this](const Engine::Ref<CurrencyShortcutLocation>& l) { OnShortcutClicked(l); });
+}
+
+void FindCurrencyDialog::Close() { m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }
+
+void FindCurrencyDialog::OnDisable() {
+    GUIDialog::OnDisable();
+    if (m_PooledGrid) m_PooledGrid->MakeEmpty();
+}
+
+void FindCurrencyDialog::OnDestroy() {
+    GUIDialog::OnDestroy();
+    if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
+}
+
+}  // namespace Kelvo

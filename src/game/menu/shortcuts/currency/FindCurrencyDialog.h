@@ -1,0 +1,112 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/tasks/Disposable.h"
+#include "framework/gui/windows/GUIDialog.h"
+#include "game/model/wallet/CurrencyType.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class EventAggregator;
+class GUIMenu;
+class GUIPooledGrid;
+class GuiPool;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class CampaignCurrencyShortcutLocation;
+class CampaignManager;
+class CampaignShortcutOpener;
+class CurrencyShortcutLocation;
+class CurrencyShortcutLocationManager;
+class DialogCache;
+class GameModesUnlockManager;
+class IInApplicationPurchaseAction;
+class SelectCampaignManager;
+class WalletData;
+
+/// Opens where the player tries to pay with a currency they lack: the currency and the missing amount, and one
+/// shortcut per place where it can be got now. A press opens that place above this dialog, or says why it is
+/// locked; a finished purchase refreshes the list while the dialog is shown.
+class FindCurrencyDialog : public Tarnwick::Core::GUIDialog {
+public:
+    /// A part at the top (a balance counter) shown only while its currency is the one missing.
+    class TopSetting : public Engine::Object {
+    public:
+        static void Describe(Engine::Type<TopSetting>& type) {
+            type.Name("Kelvo::FindCurrencyDialog::TopSetting")
+                .Field("type", &TopSetting::type)
+                .Field("topCurrencyPart", &TopSetting::topCurrencyPart);
+        }
+        CurrencyType type = CurrencyType::Soft;
+        Engine::Ref<Engine::GameObject> topCurrencyPart;
+    };
+
+    static void Describe(Engine::Type<FindCurrencyDialog>& type);
+    void Construct(Engine::Ref<CampaignManager> campaignManager,
+                   Engine::Ref<CurrencyShortcutLocationManager> currencyShortcutLocationManager,
+                   Engine::Ref<DialogCache> dialogCache,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::EventAggregator>> eventAggregator,
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                   Engine::Ref<SelectCampaignManager> selectCampaignManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+
+    /// Shows the dialog for the dialog cache's missing currency, hiding `dialogsToHide` as it shows. When it is
+    /// open already, the dialogs above it are hidden and it is drawn again for the currency now asked for.
+    void ShowDialog(const std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>>& dialogsToHide = {});
+
+    /// True when the wallet holds `price` of the currency. Otherwise the missing amount goes into the dialog cache
+    /// and the dialog (when there is one) shows for it, over what is open.
+    static bool HasEnoughOrShow(const Engine::Ref<FindCurrencyDialog>& dialog, const Engine::Ref<WalletData>& wallet,
+                                CurrencyType type, int32_t price);
+
+    void OnShortcutClicked(const Engine::Ref<CurrencyShortcutLocation>& location);
+    const std::vector<Engine::Ref<CurrencyShortcutLocation>>& locations() const { return m_Locations; }
+
+protected:
+    void FirstInitialize() override;
+    void Initialize() override;
+    void ConnectEvents() override;
+    void DisconnectEvents() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnBack() override { Close(); }
+
+private:
+    void ShowHeader(CurrencyType type, int32_t missing);
+    void FillGrid();
+    void PressCampaign(const CampaignCurrencyShortcutLocation& location);
+    void OnPurchase(const Engine::Ref<IInApplicationPurchaseAction>& purchase);
+    Engine::Ref<Engine::GameObject> RentRecord(int index);
+    void ReleaseRecord(const Engine::Ref<Engine::GameObject>& item);
+    void Close();
+
+    std::vector<Engine::Ref<TopSetting>> m_TopSettings;
+    Engine::Ref<Engine::Text> m_Title;
+    Engine::Ref<Engine::Text> m_NotEnoughText;
+    Engine::Ref<Engine::Text> m_ListTitle;
+    Engine::Ref<Engine::GameObject> m_EmptyShortcutsText;
+    Engine::Ref<Engine::Image> m_CurrencyIcon;
+    Engine::Ref<Engine::Image> m_FactionImage;
+    Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_PooledGrid;
+    Engine::Ref<Engine::Button> m_CloseButton;
+
+    Engine::Ref<CurrencyShortcutLocationManager> m_CurrencyShortcutLocationManager;
+    Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<Tarnwick::Core::EventAggregator> m_EventAggregator;
+    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
+    Engine::Ref<CampaignShortcutOpener> m_CampaignOpener;
+
+    Engine::Disposable m_PurchaseSubscription;
+    std::vector<Engine::Ref<CurrencyShortcutLocation>> m_Locations;
+};
+
+}  // namespace Kelvo

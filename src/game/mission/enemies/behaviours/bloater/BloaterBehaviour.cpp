@@ -1,0 +1,79 @@
+#include "game/mission/enemies/behaviours/bloater/BloaterBehaviour.h"
+
+#include "engine/core/Quaternions.h"
+#include "engine/world/navigation/NavMeshAgent.h"
+#include "framework/core/sound/SoundsManager.h"
+#include "game/mission/effects/ParticlesSystem.h"
+#include "game/mission/enemies/Zombie.h"
+#include "game/mission/enemies/hazards/AcidPuddleController.h"
+#include "game/mission/runtime/KelvoPool.h"
+#include "game/mission/runtime/MissionInjection.h"
+#include "game/mission/targeting/AttackTarget.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(BloaterBehaviourResources);
+KELVO_REGISTER(BloaterBehaviour);
+
+namespace {
+constexpr float kNearestAttackDistance = 2.5f;
+constexpr int kGivenWayTo = 1;
+}  // namespace
+
+void BloaterBehaviour::Describe(Engine::Type<BloaterBehaviour>& type) {
+    type.Name("Kelvo::BloaterBehaviour")
+        .Base<BehaviourBase>()
+        .Field("bloaterResources", &BloaterBehaviour::m_Resources);
+    BloaterSetup::DescribeSetup(type);
+}
+
+void BloaterBehaviour::Construct(Engine::Optional<Engine::Ref<ParticlesSystem>> particles,
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> sounds,
+                                 Engine::Optional<Engine::Ref<KelvoPool>> pool) {
+    m_Particles = std::move(particles.value);
+    m_SoundsManager = std::move(sounds.value);
+    m_Pool = std::move(pool.value);
+}
+
+bool BloaterBehaviour::IsFarEnough(const AttackTargetPoint& point) {
+    return glm::length(point.direction()) > kNearestAttackDistance;
+}
+
+void BloaterBehaviour::Initialize(Engine::Ref<Zombie> zombie, Engine::Ref<ZombieAnimator> animator,
+                                  Engine::Ref<ZombieSkin> skin) {
+    BehaviourBase::Initialize(zombie, animator, skin);
+    if (!zombie) return;
+    if (!m_Pool) InjectFromMission(*this, zombie->map());
+    // The others give way to it.
+    if (auto agent = zombie->navMeshAgent()) agent->SetAvoidancePriority(kGivenWayTo);
+}
+
+std::vector<Engine::Ref<ZombieBehaviourResources>> BloaterBehaviour::GetResources() const {
+    auto resources = BehaviourBase::GetResources();
+    if (m_Resources) resources.push_back(m_Resources);
+    return resources;
+}
+
+void BloaterBehaviour::OnDamaged(const DamageInfo& damage) {
+    BehaviourBase::OnDamaged(damage);
+    if (m_Particles && m_Resources && !m_Resources->hitParticlePrefab.empty() && damage.damageAmount > 0)
+        m_Particles->ShowHitParticle(
+            m_Resources->hitParticlePrefab, damage.hitPosition, Engine::Vector3(0),
+            Engine::Quaternions::LookRotation(damage.normal == Engine::Vector3(0) ? Engine::Vector3(0, 1, 0)
+                                                                                  : damage.normal));
+}
+
+void BloaterBehaviour::OnZombieDied(const Engine::Ref<IGameEntity>& entity, const DamageInfo& damage) {
+    BehaviourBase::OnZombieDied(entity, damage);
+    auto owner = zombie();
+    if (!owner) return;
+    if (m_SoundsManager && m_Resources && m_Resources->deathSound)
+        m_SoundsManager->PlayEffect(owner->transform().position(), m_Resources->deathSound);
+    // TODO(zombie): `dieParams.limbsToDetach` with both arms and the head; until then the whole body bursts.
+    owner->dieParams.explode = true;
+    // A full pool gives nothing: no puddle then.
+    if (auto puddle = m_Pool ? m_Pool->Rent<BloaterAcidPuddleController>("bloaterAcidPuddle") : nullptr)
+        puddle->Init(owner->transform().position(), healPerSec, healLength);
+}
+
+}  // namespace Kelvo

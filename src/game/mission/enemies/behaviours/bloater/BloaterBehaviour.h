@@ -1,0 +1,68 @@
+#pragma once
+#include <string>
+
+#include "framework/core/sound/SoundEntry.h"
+#include "game/mission/enemies/behaviours/BehaviourBase.h"
+
+namespace Tarnwick::Core {
+class SoundsManager;
+}
+
+namespace Kelvo {
+
+class KelvoPool;
+class ParticlesSystem;
+
+/// What a bloater shows and sounds: its own splash on every hit, and the burst of its death.
+class BloaterBehaviourResources : public ZombieBehaviourResources {
+public:
+    static void Describe(Engine::Type<BloaterBehaviourResources>& type) {
+        type.Name("Kelvo::BloaterBehaviourResources")
+            .Base<ZombieBehaviourResources>()
+            .Field("hitParticle", &BloaterBehaviourResources::hitParticlePrefab)
+            .Field("deathSound", &BloaterBehaviourResources::deathSound);
+    }
+    /// The scene's pooled particle, by name.
+    std::string hitParticlePrefab;
+    Engine::Ref<Tarnwick::Core::SoundEntryBase> deathSound;
+};
+
+/// How much a bloater's puddle heals, and for how long it lies.
+struct BloaterSetup {
+    float healPerSec = 0.05f;
+    float healLength = 10;
+
+    template <class T>
+    static void DescribeSetup(Engine::Type<T>& type) {
+        type.Field("healPerSec", &T::healPerSec).Field("healLength", &T::healLength);
+    }
+};
+
+/// A swollen walker: it attacks only from places more than 2.5 m off the player, the others give way to it, and
+/// when it dies it bursts (arms and head come off) into a puddle that heals the enemies stepping in.
+class BloaterBehaviour : public BehaviourBase, public BloaterSetup {
+public:
+    static void Describe(Engine::Type<BloaterBehaviour>& type);
+    void Construct(Engine::Optional<Engine::Ref<ParticlesSystem>> particles,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> sounds,
+                   Engine::Optional<Engine::Ref<KelvoPool>> pool);
+
+    void Initialize(Engine::Ref<Zombie> zombie, Engine::Ref<ZombieAnimator> animator,
+                    Engine::Ref<ZombieSkin> skin) override;
+    std::vector<Engine::Ref<ZombieBehaviourResources>> GetResources() const override;
+    void OnDamaged(const DamageInfo& damage) override;
+    /// The far attack points only.
+    static bool IsFarEnough(const AttackTargetPoint& point);
+
+protected:
+    std::function<bool(const AttackTargetPoint&)> attackPointsFilter() const override { return IsFarEnough; }
+    void OnZombieDied(const Engine::Ref<IGameEntity>& entity, const DamageInfo& damage) override;
+
+private:
+    Engine::Ref<BloaterBehaviourResources> m_Resources;
+    Engine::Ref<ParticlesSystem> m_Particles;
+    Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
+    Engine::Ref<KelvoPool> m_Pool;
+};
+
+}  // namespace Kelvo
