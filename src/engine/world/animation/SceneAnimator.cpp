@@ -144,6 +144,20 @@ void SceneAnimator::Play(std::string_view state, int layer, float normalizedTime
     if (m_Animator) m_Animator->Play(state, layer, normalizedTime);
 }
 
+float SceneAnimator::GetLayerWeight(int layer) const {
+    return m_Animator && layer >= 0 && layer < m_Animator->layerCount() ? m_Animator->GetLayerWeight(layer) : 0.0f;
+}
+
+void SceneAnimator::SetLayerWeight(int layer, float weight) {
+    if (m_Animator && layer >= 0 && layer < m_Animator->layerCount()) m_Animator->SetLayerWeight(layer, weight);
+}
+
+int SceneAnimator::layerCount() const { return m_Animator ? m_Animator->layerCount() : 0; }
+
+void SceneAnimator::Rebind() {
+    if (m_Animator) m_Animator->Rebind();
+}
+
 bool SceneAnimator::OnEvent(const std::string& name, std::function<void(std::string_view)> handler) {
     if (!m_Animator) return false;
     m_Animator->AddEventHandler(this, name, [handler = std::move(handler)](std::string_view text) { handler(text); });

@@ -34,6 +34,12 @@ public:
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     float GetFloat(std::string_view name) const;
+    /// 0 for a layer the controller lacks, or before binding.
+    float GetLayerWeight(int layer) const;
+    void SetLayerWeight(int layer, float weight);
+    int layerCount() const;
+    /// Back to the default pose and the first states, the parameters kept.
+    void Rebind();
     bool GetBool(std::string_view name) const;
     /// The length of one of the figure's clips; 0 for none or before binding.
     float ClipLength(std::string_view clip) const;

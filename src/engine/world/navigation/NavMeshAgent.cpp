@@ -140,6 +140,12 @@ void NavMeshAgent::SetSpeed(float speed) {
     if (m_Agent) m_Agent->SetSpeed(speed);
 }
 
+void NavMeshAgent::SetAcceleration(float acceleration) {
+    if (m_Acceleration == acceleration) return;
+    m_Acceleration = acceleration;
+    if (m_Agent) m_Agent->Configure(Settings());
+}
+
 void NavMeshAgent::SetRadius(float radius) {
     m_Radius = radius;
     if (m_Agent) m_Agent->Configure(Settings());

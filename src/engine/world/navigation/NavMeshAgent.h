@@ -71,6 +71,10 @@ public:
     void SetSpeed(float speed);
     float radius() const { return m_Radius; }
     void SetRadius(float radius);
+    float acceleration() const { return m_Acceleration; }
+    void SetAcceleration(float acceleration);
+    /// Degrees a second.
+    float angularSpeed() const { return m_AngularSpeed; }
     void SetAreaMask(uint32_t mask);
     void SetAvoidancePriority(int priority);
     void SetBaseOffset(float offset);

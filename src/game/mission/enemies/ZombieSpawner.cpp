@@ -1,5 +1,6 @@
 #include "game/mission/enemies/ZombieSpawner.h"
 
+#include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/targeting/AlienTargeting.h"
 
 namespace Kelvo {
@@ -18,6 +19,20 @@ void ZombieSpawner::Add(Engine::Ref<Zombie> alien) {
             if (auto killed = weak.Lock()) AlienKilled.Raise(killed);
         });
     AlienSpawned.Raise(alien);
+    EntitySpawned.Raise(alien);
+}
+
+void ZombieSpawner::SpawnEntity(Engine::Ref<IGameEntity> entity) {
+    if (!entity) return;
+    m_GameEntities.push_back(entity);
+    if (auto health = entity->destroyableObject()) health->Dead.Add(this, &ZombieSpawner::OnEntityDead);
+    EntitySpawned.Raise(entity);
+}
+
+void ZombieSpawner::OnEntityDead(const Engine::Ref<DestroyableObject>& object, const DamageInfo& /*damage*/) {
+    if (!object) return;
+    object->Dead.Remove(this, &ZombieSpawner::OnEntityDead);
+    std::erase(m_GameEntities, object->owner());
 }
 
 bool ZombieSpawner::didCompleteAllSpawnPoints() const {

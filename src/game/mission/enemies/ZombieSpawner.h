@@ -28,6 +28,9 @@ public:
     void Add(Engine::Ref<Zombie> alien);
     /// Another combatant on the enemies' side: a projectile, a boss part.
     void AddEntity(Engine::Ref<IGameEntity> entity) { m_GameEntities.push_back(std::move(entity)); }
+    /// A combatant that is not a spawned enemy (an allied soldier, a barrel): listed among the entities until its
+    /// health object dies, and announced by `EntitySpawned`.
+    void SpawnEntity(Engine::Ref<IGameEntity> entity);
     void StartSpawning(Engine::Ref<Map> /*map*/) { m_Spawning = true; }
     void StopSpawning() { m_Spawning = false; }
     bool isSpawning() const { return m_Spawning; }
@@ -39,10 +42,13 @@ public:
     Engine::Event<const Engine::Ref<Zombie>&> AlienSpawned;
     /// Each of its enemies that dies.
     Engine::Event<const Engine::Ref<Zombie>&> AlienKilled;
+    /// Each enemy right after `AlienSpawned`, and each entity given to `SpawnEntity`.
+    Engine::Event<const Engine::Ref<IGameEntity>&> EntitySpawned;
 
 private:
     void Awake() override;
     void Start() override;
+    void OnEntityDead(const Engine::Ref<DestroyableObject>& object, const DamageInfo& damage);
 
     std::vector<Engine::Ref<Zombie>> m_Aliens;
     std::vector<Engine::Ref<IGameEntity>> m_GameEntities;
