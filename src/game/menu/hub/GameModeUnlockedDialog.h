@@ -8,8 +8,10 @@ namespace Kelvo {
 /// Celebrates a mode the campaign has just opened, with the mode's texts and icon, and takes the player to the
 /// mode's screen. The campaign map sets the unlock manager's `unlockedMode` first; the notice counts as seen at
 /// the show.
-// TODO(modes): the eight modes' own parts, four of them with a row of heroes that suit the mode, and the event
-// cycle dialogs after an events unlock; every mode uses the classic part meanwhile.
+// TODO(modes): the eight modes' own parts, four of them with a row of heroes that suit the mode (spare cards hidden
+// when a mode lists fewer heroes), and the event cycle dialogs after an events unlock; every mode uses the classic
+// part meanwhile.
+// TODO(tutorial): hide the close button two frames after the show while the hard-mode menu tutorial runs.
 class GameModeUnlockedDialog : public GameModeDialog {
 public:
     static void Describe(Engine::Type<GameModeUnlockedDialog>& type) {
