@@ -12,10 +12,10 @@ namespace MissionTests {
 namespace {
 
 /// A behaviour that counts what the soldier asks of it.
-class CountingBehaviour : public Engine::Component, public IAllyCharacterBehaviour {
+class CountingAllyBehaviour : public Engine::Component, public IAllyCharacterBehaviour {
 public:
-    static void Describe(Engine::Type<CountingBehaviour>& type) {
-        type.Name("MissionTests::CountingBehaviour").Base<Engine::Component>().Interface<IAllyCharacterBehaviour>();
+    static void Describe(Engine::Type<CountingAllyBehaviour>& type) {
+        type.Name("MissionTests::CountingAllyBehaviour").Base<Engine::Component>().Interface<IAllyCharacterBehaviour>();
     }
     void Init(Ref<AllyCharacter>) override {}
     void SetSquadSize(int size) override { squad = size; }
@@ -23,7 +23,7 @@ public:
     void RestartBehaviour() override { ++restarts; }
     int squad = 0, stops = 0, restarts = 0;
 };
-KELVO_REGISTER(CountingBehaviour);
+KELVO_REGISTER(CountingAllyBehaviour);
 
 class AllyCharacterTest : public EnemyTest {
 protected:
@@ -31,7 +31,7 @@ protected:
     Ref<AllyCharacter> Soldier(const char* name, std::vector<Ref<AllyCharacter>> followers = {}) {
         auto object = Make(name);
         object->AddComponent<DestroyableObject>()->Refill(1);
-        object->AddComponent<CountingBehaviour>();
+        object->AddComponent<CountingAllyBehaviour>();
         object->AddComponent<AllyCharacterMovementStatic>()->followers(std::move(followers));
         return object->AddComponent<AllyCharacter>();
     }
@@ -78,7 +78,7 @@ TEST_F(AllyCharacterTest, KillingTheLeaderKillsItsFollowers) {
 
 TEST_F(AllyCharacterTest, AStunWhileStunnedMovesTheEndWithoutRestartingInBetween) {
     auto soldier = Soldier("Soldier");
-    auto behaviour = soldier->GetComponent<CountingBehaviour>();
+    auto behaviour = soldier->GetComponent<CountingAllyBehaviour>();
     soldier->ApplyStun(1);
     Frames(15);
     soldier->ApplyStun(1);
