@@ -1,5 +1,8 @@
 #include "game/menu/footer/FooterWidget.h"
 
+#include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/NotAvailableNotice.h"
+
 #include "game/menu/hub/GameModeLockedDialog.h"
 #include "game/menu/hub/Menu.h"
 
@@ -59,7 +62,9 @@ const std::vector<std::string>& FooterWidget::screenClasses() {
 void FooterWidget::Construct(Engine::Ref<GuiNotificationManager> guiNotification,
                              Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                              Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
-                             Engine::Optional<Engine::Ref<GameModeLockedDialog>> gameModeLockedDialog) {
+                             Engine::Optional<Engine::Ref<GameModeLockedDialog>> gameModeLockedDialog,
+                             Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
+    m_ConfirmDialog = std::move(confirmDialog.value);
     m_GuiNotification = std::move(guiNotification);
     m_Menu = std::move(menu.value);
     m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
@@ -197,9 +202,8 @@ void FooterWidget::Press(int index) {
     m_GuiModule->FastForwardShowScreen();
     const auto screen = ScreenOf(index);
     if (!screen) {
-        // TODO(menu): a notice that the screen is not available yet.
         Engine::Log::Info("{} is not available yet", screenClasses()[static_cast<size_t>(index)]);
-        return;
+        return ShowNotAvailableYet(m_ConfirmDialog.get(), localization.get());
     }
     m_GuiModule->ShowScreen(screen);
     m_SelectedButton = index;
