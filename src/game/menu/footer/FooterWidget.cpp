@@ -2,6 +2,7 @@
 
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/NotAvailableNotice.h"
+#include "game/menu/shell/LoadingOverlay.h"
 
 #include "game/menu/hub/GameModeLockedDialog.h"
 #include "game/menu/hub/Menu.h"
@@ -63,7 +64,9 @@ void FooterWidget::Construct(Engine::Ref<GuiNotificationManager> guiNotification
                              Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                              Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
                              Engine::Optional<Engine::Ref<GameModeLockedDialog>> gameModeLockedDialog,
-                             Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
+                             Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                             Engine::Optional<Engine::Ref<LoadingOverlay>> loadingOverlay) {
+    m_LoadingOverlay = std::move(loadingOverlay.value);
     m_ConfirmDialog = std::move(confirmDialog.value);
     m_GuiNotification = std::move(guiNotification);
     m_Menu = std::move(menu.value);
@@ -124,8 +127,9 @@ void FooterWidget::Show() {
 
 Engine::Task<> FooterWidget::AnimateShowAsync() {
     m_AnimatingShow = true;
-    // TODO(menu): also wait while the loading overlay is shown.
-    while (isBusy()) co_await Engine::Wait::NextFrame();
+    // The raise is for the player to see: not under the loading cover.
+    while (isBusy() || (m_LoadingOverlay && m_LoadingOverlay->gameObject().activeInHierarchy()))
+        co_await Engine::Wait::NextFrame();
     if (m_SelectedButton >= 0 && m_SelectedButton < static_cast<int>(m_Buttons.size())) {
         const auto button = m_Buttons[static_cast<size_t>(m_SelectedButton)];
         button->SetHighlight(true, true);

@@ -24,6 +24,7 @@ namespace Kelvo {
 class FooterButton;
 class ConfirmDialog;
 class GameModeLockedDialog;
+class LoadingOverlay;
 class IDebugAction;
 class RelogEvent;
 
@@ -59,7 +60,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager = {},
                    Engine::Optional<Engine::Ref<GameModeLockedDialog>> gameModeLockedDialog = {},
-                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog = {});
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog = {},
+                   Engine::Optional<Engine::Ref<LoadingOverlay>> loadingOverlay = {});
 
     /// The locked look for a button a tutorial is about to point at.
     void TutorialLockButton(int index);
@@ -118,6 +120,7 @@ private:
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<GameModeLockedDialog> m_GameModeLockedDialog;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<LoadingOverlay> m_LoadingOverlay;
     int m_SelectedButton = kPlayIndex;
     std::vector<Engine::Tween> m_TweenList;
     bool m_AnimatingShow = false;
