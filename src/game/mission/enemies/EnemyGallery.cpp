@@ -95,6 +95,21 @@ Engine::WindowImage Rigs(Engine::Application& app) {
     return Row(app, 13, 4.6f);
 }
 
+/// The five titans side by side, each in its own gear and colours.
+Engine::WindowImage Titans(Engine::Application& app) {
+    if (!OpenStudio()) return {};
+    const char* kinds[] = {"TitanRocket", "TitanArenaLike", "TitanMonstrosity", "TitanInfestedDrone", "TitanIronSkin"};
+    constexpr float kSpacing = 6.5f;
+    for (size_t i = 0; i < std::size(kinds); ++i) {
+        auto prefab = Engine::SceneFile::Prefab(std::string("prefabs/enemies/skins/") + kinds[i] + "Skin");
+        auto skin = prefab ? prefab->GetComponent<ZombieSkin>() : nullptr;
+        if (skin)
+            Stand(skin, Engine::Vector3((static_cast<float>(i) - 2) * kSpacing, 0, 0), ZombieSkin::Color::Classic,
+                  ElementType::Nuclear);
+    }
+    return Row(app, kSpacing * 5, 5.5f);
+}
+
 const Engine::GalleryRegistration g_Walker("enemy-walker", "enemies",
                                            [](Engine::Application& app) { return KindInElements(app, "Walker"); });
 const Engine::GalleryRegistration g_Runner("enemy-runner", "enemies", [](Engine::Application& app) {
@@ -103,6 +118,7 @@ const Engine::GalleryRegistration g_Runner("enemy-runner", "enemies", [](Engine:
 const Engine::GalleryRegistration g_Brute("enemy-brute", "enemies",
                                           [](Engine::Application& app) { return KindInElements(app, "Brute"); });
 const Engine::GalleryRegistration g_Rigs("enemy-rigs", "enemies", Rigs);
+const Engine::GalleryRegistration g_Titans("enemy-titans", "enemies", Titans);
 
 }  // namespace
 
