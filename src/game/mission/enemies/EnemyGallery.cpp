@@ -119,6 +119,16 @@ const Engine::GalleryRegistration g_Brute("enemy-brute", "enemies",
                                           [](Engine::Application& app) { return KindInElements(app, "Brute"); });
 const Engine::GalleryRegistration g_Rigs("enemy-rigs", "enemies", Rigs);
 const Engine::GalleryRegistration g_Titans("enemy-titans", "enemies", Titans);
+const Engine::GalleryRegistration g_JetPacker("enemy-jet-packer", "enemies", [](Engine::Application& app) {
+    return KindInElements(app, "JetPacker");
+});
+const Engine::GalleryRegistration g_JetPackerBoss("enemy-jet-packer-boss", "enemies", [](Engine::Application& app) {
+    return KindInElements(app, "JetPackerBoss");
+});
+const Engine::GalleryRegistration g_TheHead("enemy-the-head", "enemies",
+                                            [](Engine::Application& app) { return KindInElements(app, "TheHead"); });
+const Engine::GalleryRegistration g_Spider("enemy-spider", "enemies",
+                                           [](Engine::Application& app) { return KindInElements(app, "Spider"); });
 
 }  // namespace
 

@@ -562,6 +562,10 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (step.words.size() == 2 && step.Word(0).text == "reuse")
         return EnemyDriveSteps::KillAndReuse(session, step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "shoot") return Shoot(session, step.Word(1).text);
+    if (step.words.size() == 3 && step.Word(0).text == "state")
+        return EnemyDriveSteps::AwaitState(session, step.Word(1).text, step.Word(2).text);
+    if (step.words.size() == 3 && step.Word(0).text == "part")
+        return EnemyDriveSteps::ShootPart(step.Word(1).text, step.Word(2).text);
     if (step.words.size() < 3) throw DriveFailure("mission: give a scene, a mission number and a hero");
     auto mission = Engine::New<CampaignMission>(MissionNumber(step.Word(1).text), false);
     PlayMap(session, step.Word(0).text, mission, mission, step, 2);
