@@ -655,6 +655,17 @@ def frenzy_rage(rng):
 
 
 EFFECTS += [(f, 0.8) for f in (shock_wave, wave_hit, electric_zap, trap_close, frenzy_rage)] + [(trap_hum, 0.5)]
+
+
+def truck_engine(rng):
+    """The convoy truck's diesel idling: a low throbbing growl with a rattle, one second that repeats."""
+    growl = mix.gain(filters.lowpass(synth.saw(48, 1.0), 400), 0.5)
+    mix.add_at(growl, mix.gain(synth.sine(96, 1.0), 0.25), 0)
+    rattle = mix.gain(filters.highpass(synth.white(1.0, rng), 2500), 0.03)
+    return mix.add_at(growl, rattle, 0)
+
+
+EFFECTS += [(truck_engine, 0.5)]
 # The heroes' missiles, beam, exploding heads and stabs.
 
 def rocket_launch(rng):

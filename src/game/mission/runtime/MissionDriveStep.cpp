@@ -15,6 +15,7 @@
 #include "framework/core/events/EventAggregator.h"
 #include "game/mission/abilities/AbilityController.h"
 #include "game/mission/abilities/passives/PassiveSkillController.h"
+#include "game/mission/allies/AllyCharacter.h"
 #include "game/mission/camera/GameCamera.h"
 #include "game/mission/challenges/ChallengesManager.h"
 #include "game/mission/enemies/DestroyableObject.h"
@@ -67,6 +68,7 @@
 //   mission passives NAME...          the team's running passive skills are these mechanics, in order
 //   mission armour                    the player shoots the nearest armoured enemy's armour off; pieces fall
 //   mission crawl                     the player shoots a walker in the hip until it crawls on its hands
+//   mission stun SECONDS              the nearest living enemy that can be stunned is stunned that long
 //   mission reuse N                   the player kills enemies until N have died; each falls, dissolves, goes
 //                                     and comes back from its pool as new
 //   mission enemies crossed STATE...  within a minute, enemies have crossed links in each of these ways (Up,
@@ -83,6 +85,8 @@
 //   mission shoot flying              the same for the first projectile in flight
 //   mission shoot barrel              the player shoots the first explosive barrel still standing
 //   mission shoot NAME                the player destroys the enemy of that name, or the object at that path
+//   mission squad hit PERCENT         the first squad leader takes a hit of that share of its health
+//   mission squad alive N             N soldiers of the map are alive
 // The first hero leads; the others, up to two, are the wingmen.
 namespace Kelvo {
 
@@ -359,6 +363,40 @@ void Shoot(Engine::DriveSession& session, const std::string& what) {
 }
 
 /// Switches auto-play on as a player whose campaign has opened it would: the saved choice and the running mission.
+std::vector<Ref<AllyCharacter>> Soldiers() {
+    std::vector<Ref<AllyCharacter>> soldiers;
+    for (const Ref<Engine::Scene>& loaded : Engine::SceneManager::loaded())
+        for (const Ref<Engine::GameObject>& root : loaded->roots())
+            for (Ref<AllyCharacter> soldier : root->GetComponentsInChildren<AllyCharacter>())
+                soldiers.push_back(soldier);
+    return soldiers;
+}
+
+void Squad(const std::string& what, const std::string& number) {
+    float value = 0;
+    try {
+        value = std::stof(number);
+    } catch (const std::exception&) {
+        throw DriveFailure("mission squad: \"" + number + "\" is not a number");
+    }
+    const auto soldiers = Soldiers();
+    if (what == "alive") {
+        const auto alive = std::count_if(soldiers.begin(), soldiers.end(), [](auto& s) { return s->isAlive(); });
+        if (alive != static_cast<long>(value))
+            throw DriveFailure("mission squad: " + std::to_string(alive) + " soldiers are alive");
+        return;
+    }
+    if (what != "hit") throw DriveFailure("mission squad: hit or alive, not \"" + what + "\"");
+    for (const Ref<AllyCharacter>& soldier : soldiers)
+        if (soldier->hasFollowers() && soldier->isAlive()) {
+            DamageInfo hit;
+            hit.damageAmount = soldier->destroyableObject()->maxHP() * value / 100;
+            soldier->destroyableObject()->DoDamage(hit);
+            return;
+        }
+    throw DriveFailure("mission squad: no squad leader is alive");
+}
+
 void AutoPlayOn() {
     auto player = DriveSteps::FromLoadedScenes<PlayerController>();
     auto autoPlay = player ? player->autoPlay() : Ref<AutoPlay>();
@@ -559,6 +597,7 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (step.words.size() == 2 && step.Word(0).text == "lighting") return ShowLighting(session, step.Word(1).text);
     if (step.words.size() == 1 && step.Word(0).text == "armour") return EnemyDriveSteps::ShootArmourOff(session);
     if (step.words.size() == 1 && step.Word(0).text == "crawl") return EnemyDriveSteps::MakeAWalkerCrawl(session);
+    if (step.words.size() == 2 && step.Word(0).text == "stun") return EnemyDriveSteps::StunNearest(step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "reuse")
         return EnemyDriveSteps::KillAndReuse(session, step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "shoot") return Shoot(session, step.Word(1).text);
@@ -566,6 +605,7 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
         return EnemyDriveSteps::AwaitState(session, step.Word(1).text, step.Word(2).text);
     if (step.words.size() == 3 && step.Word(0).text == "part")
         return EnemyDriveSteps::ShootPart(step.Word(1).text, step.Word(2).text);
+    if (step.words.size() == 3 && step.Word(0).text == "squad") return Squad(step.Word(1).text, step.Word(2).text);
     if (step.words.size() < 3) throw DriveFailure("mission: give a scene, a mission number and a hero");
     auto mission = Engine::New<CampaignMission>(MissionNumber(step.Word(1).text), false);
     PlayMap(session, step.Word(0).text, mission, mission, step, 2);
@@ -579,7 +619,7 @@ const Engine::DriveStepRegistration g_Step{
     "mission ability | mission autoplay | mission lighting SCENARIO | mission challenges TEXT... | "
     "mission headshots N | mission line up N | mission passives NAME... | mission armour | mission crawl | "
     "mission reuse N | mission enemies crossed STATE... | mission enemies places N | mission enemies idle N | "
-    "mission formations N | mission kill leader",
+    "mission formations N | mission kill leader | mission squad hit PERCENT | mission squad alive N",
     MissionStep};
 
 }  // namespace
