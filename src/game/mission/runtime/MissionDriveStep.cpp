@@ -25,6 +25,7 @@
 #include "game/mission/enemies/behaviours/IIdleTask.h"
 #include "game/mission/enemies/behaviours/ZombieBehaviour.h"
 #include "game/mission/enemies/behaviours/throwers/ThrowerZombieBehaviour.h"
+#include "game/mission/enemies/bosses/arena/ArenaDriveSteps.h"
 #include "game/mission/enemies/formation/FormationAgent.h"
 #include "game/mission/enemies/hazards/Barrel.h"
 #include "game/mission/enemies/projectiles/DamagingProjectile.h"
@@ -37,6 +38,7 @@
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/CampaignMission.h"
+#include "game/modes/missions/MissionLaunchHelper.h"
 #include "game/modes/missions/MissionManager.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionLoadingEvents.h"
@@ -78,6 +80,17 @@
 //   mission shoot flying              the same for the first projectile in flight
 //   mission shoot barrel              the player shoots the first explosive barrel still standing
 //   mission shoot NAME                the player destroys the enemy of that name, or the object at that path
+//   mission arena SCENE NUMBER REACHED MAX HERO...
+//                                     plays the map's mission as the arena test mission: the run starts from
+//                                     the checkpoint of the reached wave and the boss comes at wave MAX
+//   mission arena wave N              within two minutes, the arena's running wave is the Nth (its number)
+//   mission arena clear               every living enemy dies, and the arena's wave after the running one starts
+//   mission arena boss                within a minute, the arena boss has arrived and can be hurt
+//   mission arena kill boss           the player kills the arena boss with one hit; it comes back at once
+//   mission arena deaths N            the arena boss has died N times
+//   mission boss bubble N             the protected spawner's bubble stands and needs N kills more
+//   mission boss kills N              the player kills N of the enemies around the protected spawner
+//   mission boss open                 within the game time its bubble stays up, the protected spawner can be hurt
 // The first hero leads; the others, up to two, are the wingmen.
 namespace Kelvo {
 
@@ -479,12 +492,49 @@ void EnemiesStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     throw DriveFailure("mission enemies: crossed STATE..., places N or idle N");
 }
 
+/// Plays a mission on its map without the menus, the heroes named from word `firstHero` on leading it.
+template <class TMission>
+void LaunchOnMap(Engine::DriveSession& session, const std::string& scene, const Ref<TMission>& mission,
+                 const Engine::ScenarioStep& step, size_t firstHero) {
+    auto missions = DriveSteps::FromLoadedScenes<MissionManager>();
+    auto heroes = DriveSteps::FromLoadedScenes<HeroManager>();
+    if (!missions || !heroes) throw DriveFailure("mission: the core scene is not loaded");
+    Ref<Hero> team[3];
+    for (size_t i = firstHero; i < step.words.size() && i < firstHero + 3; ++i)
+        team[i - firstHero] = HeroNamed(*heroes, step.Word(i).text);
+    mission->SetSquad(team[0], team[1], team[2]);
+    missions->SelectMission(mission.template As<IMission>());
+    WatchMission();
+    // The maps go before the game scene whose services they use; a map of an earlier step goes too, and so does
+    // the menu that an earlier mission's end led to, as a mission started from the menu replaces it.
+    for (const Ref<Engine::Scene>& loaded : std::vector(Engine::SceneManager::loaded()))
+        if (loaded->key() == scene || loaded->key().starts_with("scenes/missions/") ||
+            loaded->key() == missions->MenuScene())
+            Engine::SceneManager::Unload(*loaded);
+    for (const Ref<Engine::Scene>& loaded : std::vector(Engine::SceneManager::loaded()))
+        if (loaded->key() == "scenes/start/kelvoGameScene") Engine::SceneManager::Unload(*loaded);
+    Engine::SceneManager::Load("scenes/start/kelvoGameScene", Engine::LoadSceneMode::Additive);
+    Engine::SceneManager::Load(scene, Engine::LoadSceneMode::Additive);
+    session.Frame();
+}
+
+/// `mission arena SCENE NUMBER REACHED MAX HERO...`: the map's mission as the developer's arena test mission.
+void LaunchArena(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    if (step.words.size() < 6) throw DriveFailure("mission arena: give a scene, a number, two waves and a hero");
+    auto mission = Engine::New<MissionLaunchHelper::SimpleMissionArena>(
+        Count(step.Word(2).text, "arena"), Count(step.Word(3).text, "arena"), Count(step.Word(4).text, "arena"));
+    LaunchOnMap(session, step.Word(1).text, mission, step, 5);
+}
+
 void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     if (step.words.size() >= 2 && step.Word(0).text == "enemies") return EnemiesStep(session, step);
     if (step.words.size() == 2 && step.Word(0).text == "formations") return CheckFormations(step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "kill" && step.Word(1).text == "leader")
         return KillLeader(session);
     if (!step.words.empty() && step.Word(0).text == "campaign") return LaunchCampaignMission(session, step);
+    if (step.words.size() >= 6 && step.Word(0).text == "arena") return LaunchArena(session, step);
+    if (!step.words.empty() && (step.Word(0).text == "arena" || step.Word(0).text == "boss"))
+        return ArenaDriveSteps::Run(session, step);
     if (step.words.size() == 1 && step.Word(0).text == "autoplay") return AutoPlayOn();
     if (!step.words.empty() && step.Word(0).text == "loaded") return CheckLoaded(step);
     if (step.words.size() == 2 && step.Word(0).text == "ended") return CheckEnded(step);
@@ -502,33 +552,8 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
         return EnemyDriveSteps::KillAndReuse(session, step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "shoot") return Shoot(session, step.Word(1).text);
     if (step.words.size() < 3) throw DriveFailure("mission: give a scene, a mission number and a hero");
-    const std::string& scene = step.Word(0).text;
-    int number = 0;
-    try {
-        number = std::stoi(step.Word(1).text);
-    } catch (const std::exception&) {
-        throw DriveFailure("mission: \"" + step.Word(1).text + "\" is not a mission number");
-    }
-    auto missions = DriveSteps::FromLoadedScenes<MissionManager>();
-    auto heroes = DriveSteps::FromLoadedScenes<HeroManager>();
-    if (!missions || !heroes) throw DriveFailure("mission: the core scene is not loaded");
-    auto mission = Engine::New<CampaignMission>(number, false);
-    Ref<Hero> team[3];
-    for (size_t i = 2; i < step.words.size() && i < 5; ++i) team[i - 2] = HeroNamed(*heroes, step.Word(i).text);
-    mission->SetSquad(team[0], team[1], team[2]);
-    missions->SelectMission(mission);
-    WatchMission();
-    // The maps go before the game scene whose services they use; a map of an earlier step goes too, and so does
-    // the menu that an earlier mission's end led to, as a mission started from the menu replaces it.
-    for (const Ref<Engine::Scene>& loaded : std::vector(Engine::SceneManager::loaded()))
-        if (loaded->key() == scene || loaded->key().starts_with("scenes/missions/") ||
-            loaded->key() == missions->MenuScene())
-            Engine::SceneManager::Unload(*loaded);
-    for (const Ref<Engine::Scene>& loaded : std::vector(Engine::SceneManager::loaded()))
-        if (loaded->key() == "scenes/start/kelvoGameScene") Engine::SceneManager::Unload(*loaded);
-    Engine::SceneManager::Load("scenes/start/kelvoGameScene", Engine::LoadSceneMode::Additive);
-    Engine::SceneManager::Load(scene, Engine::LoadSceneMode::Additive);
-    session.Frame();
+    const int number = Count(step.Word(1).text, "number");
+    LaunchOnMap(session, step.Word(0).text, Engine::New<CampaignMission>(number, false), step, 2);
 }
 
 const Engine::DriveStepRegistration g_Step{
@@ -538,7 +563,8 @@ const Engine::DriveStepRegistration g_Step{
     "mission ability | mission autoplay | mission lighting SCENARIO | mission challenges TEXT... | "
     "mission headshots N | mission line up N | mission passives NAME... | mission armour | mission crawl | "
     "mission reuse N | mission enemies crossed STATE... | mission enemies places N | mission enemies idle N | "
-    "mission formations N | mission kill leader",
+    "mission formations N | mission kill leader | mission arena SCENE NUMBER REACHED MAX HERO... | "
+    "mission arena wave N|clear|boss|kill boss|deaths N | mission boss bubble N|kills N|open",
     MissionStep};
 
 }  // namespace
