@@ -126,4 +126,8 @@ private:
     bool m_IsActive = false;
 };
 
+inline void Describe(Engine::EnumType<ProtectedSpawnerBehaviour::MovementType>& type) {
+    KELVO_ENUM_VALUES(type, ProtectedSpawnerBehaviour::MovementType, Waypoints, AroundSearchCenter);
+}
+
 }  // namespace Kelvo

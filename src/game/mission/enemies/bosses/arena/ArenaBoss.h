@@ -163,4 +163,8 @@ private:
     ElementType m_ElementType = ElementType::None;
 };
 
+inline void Describe(Engine::EnumType<ArenaBoss::SwitchMode>& type) {
+    KELVO_ENUM_VALUES(type, ArenaBoss::SwitchMode, Random, Cycle);
+}
+
 }  // namespace Kelvo
