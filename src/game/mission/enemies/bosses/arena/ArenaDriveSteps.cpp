@@ -55,7 +55,13 @@ int Number(const Engine::ScenarioStep& step, size_t word) {
 }
 
 void WaitForWave(Engine::DriveSession& session, int number) {
-    if (session.WaitUntil([&] { return Arena()->currentWaveNumber() == number; }, 120)) return;
+    // The map may still be loading: the arena starts with the mission.
+    const auto reached = [&] {
+        auto spawner = DriveSteps::FromLoadedScenes<ZombieSpawner>();
+        auto arena = spawner ? SpawnProviderArena::Running(spawner) : nullptr;
+        return arena && arena->currentWaveNumber() == number;
+    };
+    if (session.WaitUntil(reached, 120)) return;
     throw DriveFailure("mission arena wave: the arena plays wave " + std::to_string(Arena()->currentWaveNumber()));
 }
 
