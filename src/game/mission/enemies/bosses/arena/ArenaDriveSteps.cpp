@@ -34,9 +34,13 @@ Ref<SpawnProviderArena> Arena() {
 }
 
 Ref<ArenaBoss> Boss() {
+    // Between a death and its return the boss is not listed among the combatants: the one last seen is kept.
+    static Engine::Weak<ArenaBoss> lastSeen;
     for (const Ref<IGameEntity>& entity : Spawner()->gameEntities())
-        if (auto boss = entity.As<ArenaBoss>()) return boss;
-    throw DriveFailure("mission arena: the arena boss has not arrived");
+        if (auto boss = entity.As<ArenaBoss>()) lastSeen = Engine::Weak<ArenaBoss>(boss.get());
+    auto boss = lastSeen.Lock();
+    if (!boss || !boss->hasArrived()) throw DriveFailure("mission arena: the arena boss has not arrived");
+    return boss;
 }
 
 /// The living protected spawner.
