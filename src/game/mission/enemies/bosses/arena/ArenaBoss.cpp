@@ -53,7 +53,7 @@ float Now() { return static_cast<float>(Engine::Time::time()); }
 // The boss's own modifier of hits: only the part exposed now can be hurt.
 constexpr int kVulnerablePartPriority = 201;
 constexpr float kBeamRayLength = 100;
-constexpr float kGlowStrength = 1.6f;
+constexpr float kGlowStrength = 0.25f;
 
 }  // namespace
 
