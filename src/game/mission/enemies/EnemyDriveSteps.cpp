@@ -141,6 +141,20 @@ void EnemyDriveSteps::MakeAWalkerCrawl(Engine::DriveSession& session) {
     session.Pass(1.2);
 }
 
+void EnemyDriveSteps::StunNearest(const std::string& seconds) {
+    float duration = 0;
+    try {
+        duration = std::stof(seconds);
+    } catch (const std::exception&) {
+        throw DriveFailure("mission stun: \"" + seconds + "\" is not a number of seconds");
+    }
+    const Mission mission = Running("stun");
+    auto alien = Nearest(mission, [](Zombie& z) { return z.canBeStunned; });
+    if (!alien) throw DriveFailure("mission stun: no living enemy can be stunned");
+    alien->ApplyStun(duration);
+    if (!alien->isStunned()) throw DriveFailure("mission stun: the enemy shook the stun off");
+}
+
 void EnemyDriveSteps::KillAndReuse(Engine::DriveSession& session, const std::string& kills) {
     int wanted = 0;
     try {

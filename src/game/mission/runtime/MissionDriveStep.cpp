@@ -64,6 +64,7 @@
 //   mission passives NAME...          the team's running passive skills are these mechanics, in order
 //   mission armour                    the player shoots the nearest armoured enemy's armour off; pieces fall
 //   mission crawl                     the player shoots a walker in the hip until it crawls on its hands
+//   mission stun SECONDS              the nearest living enemy that can be stunned is stunned that long
 //   mission reuse N                   the player kills enemies until N have died; each falls, dissolves, goes
 //                                     and comes back from its pool as new
 //   mission enemies crossed STATE...  within a minute, enemies have crossed links in each of these ways (Up,
@@ -548,6 +549,7 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (step.words.size() == 2 && step.Word(0).text == "lighting") return ShowLighting(session, step.Word(1).text);
     if (step.words.size() == 1 && step.Word(0).text == "armour") return EnemyDriveSteps::ShootArmourOff(session);
     if (step.words.size() == 1 && step.Word(0).text == "crawl") return EnemyDriveSteps::MakeAWalkerCrawl(session);
+    if (step.words.size() == 2 && step.Word(0).text == "stun") return EnemyDriveSteps::StunNearest(step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "reuse")
         return EnemyDriveSteps::KillAndReuse(session, step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "shoot") return Shoot(session, step.Word(1).text);
