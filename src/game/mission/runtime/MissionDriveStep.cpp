@@ -27,6 +27,7 @@
 #include "game/mission/enemies/behaviours/ZombieBehaviour.h"
 #include "game/mission/enemies/behaviours/throwers/ThrowerZombieBehaviour.h"
 #include "game/mission/enemies/behaviours/titans/TitanDriveSteps.h"
+#include "game/mission/enemies/bosses/arena/ArenaDriveSteps.h"
 #include "game/mission/enemies/formation/FormationAgent.h"
 #include "game/mission/enemies/hazards/Barrel.h"
 #include "game/mission/enemies/projectiles/DamagingProjectile.h"
@@ -39,6 +40,7 @@
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/CampaignMission.h"
+#include "game/modes/missions/MissionLaunchHelper.h"
 #include "game/modes/missions/MissionManager.h"
 #include "game/modes/titans/TitanMission.h"
 #include "game/start/events/MissionEndEvents.h"
@@ -87,6 +89,17 @@
 //   mission shoot NAME                the player destroys the enemy of that name, or the object at that path
 //   mission squad hit PERCENT         the first squad leader takes a hit of that share of its health
 //   mission squad alive N             N soldiers of the map are alive
+//   mission arena SCENE NUMBER REACHED MAX HERO...
+//                                     plays the map's mission as the arena test mission: the run starts from
+//                                     the checkpoint of the reached wave and the boss comes at wave MAX
+//   mission arena wave N              within two minutes, the arena's running wave is the Nth (its number)
+//   mission arena clear               every living enemy dies, and the arena's wave after the running one starts
+//   mission arena boss                within a minute, the arena boss has arrived and can be hurt
+//   mission arena kill boss           the player kills the arena boss with one hit; it comes back at once
+//   mission arena deaths N            the arena boss has died N times
+//   mission boss bubble N             the protected spawner's bubble stands and needs N kills more
+//   mission boss kills N              the player kills N of the enemies around the protected spawner
+//   mission boss open                 within the game time its bubble stays up, the protected spawner can be hurt
 // The first hero leads; the others, up to two, are the wingmen.
 namespace Kelvo {
 
@@ -522,26 +535,18 @@ void EnemiesStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     throw DriveFailure("mission enemies: crossed STATE..., places N or idle N");
 }
 
-int MissionNumber(const std::string& text) {
-    try {
-        return std::stoi(text);
-    } catch (const std::exception&) {
-        throw DriveFailure("mission: \"" + text + "\" is not a mission number");
-    }
-}
-
-/// Plays a mission description of a map with the team named from the word at `firstHero` on.
+/// Plays a mission on its map without the menus, the heroes named from word `firstHero` on leading it.
 template <class TMission>
-void PlayMap(Engine::DriveSession& session, const std::string& scene, const Ref<IMission>& mission,
-             const Ref<TMission>& squad, const Engine::ScenarioStep& step, size_t firstHero) {
+void LaunchOnMap(Engine::DriveSession& session, const std::string& scene, const Ref<TMission>& mission,
+                 const Engine::ScenarioStep& step, size_t firstHero) {
     auto missions = DriveSteps::FromLoadedScenes<MissionManager>();
     auto heroes = DriveSteps::FromLoadedScenes<HeroManager>();
     if (!missions || !heroes) throw DriveFailure("mission: the core scene is not loaded");
     Ref<Hero> team[3];
     for (size_t i = firstHero; i < step.words.size() && i < firstHero + 3; ++i)
         team[i - firstHero] = HeroNamed(*heroes, step.Word(i).text);
-    squad->SetSquad(team[0], team[1], team[2]);
-    missions->SelectMission(mission);
+    mission->SetSquad(team[0], team[1], team[2]);
+    missions->SelectMission(mission.template As<IMission>());
     WatchMission();
     // The maps go before the game scene whose services they use; a map of an earlier step goes too, and so does
     // the menu that an earlier mission's end led to, as a mission started from the menu replaces it.
@@ -566,9 +571,17 @@ void PlayTitanMap(Engine::DriveSession& session, const Engine::ScenarioStep& ste
     });
     if (rarity == values.end()) throw DriveFailure("mission titan: \"" + rarityName + "\" is no titan rarity");
     const std::string& scene = step.Word(1).text;
-    auto mission = Engine::New<TitanMission>("titanTest", scene, MissionNumber(step.Word(2).text),
+    auto mission = Engine::New<TitanMission>("titanTest", scene, Count(step.Word(2).text, "number"),
                                              static_cast<TitanRarity>(rarity->value));
-    PlayMap(session, scene, mission, mission, step, 4);
+    LaunchOnMap(session, scene, mission, step, 4);
+}
+
+/// `mission arena SCENE NUMBER REACHED MAX HERO...`: the map's mission as the developer's arena test mission.
+void LaunchArena(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    if (step.words.size() < 6) throw DriveFailure("mission arena: give a scene, a number, two waves and a hero");
+    auto mission = Engine::New<MissionLaunchHelper::SimpleMissionArena>(
+        Count(step.Word(2).text, "arena"), Count(step.Word(3).text, "arena"), Count(step.Word(4).text, "arena"));
+    LaunchOnMap(session, step.Word(1).text, mission, step, 5);
 }
 
 void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
@@ -584,6 +597,9 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (step.words.size() == 2 && step.Word(0).text == "kill" && step.Word(1).text == "leader")
         return KillLeader(session);
     if (!step.words.empty() && step.Word(0).text == "campaign") return LaunchCampaignMission(session, step);
+    if (step.words.size() >= 6 && step.Word(0).text == "arena") return LaunchArena(session, step);
+    if (!step.words.empty() && (step.Word(0).text == "arena" || step.Word(0).text == "boss"))
+        return ArenaDriveSteps::Run(session, step);
     if (step.words.size() == 1 && step.Word(0).text == "autoplay") return AutoPlayOn();
     if (!step.words.empty() && step.Word(0).text == "loaded") return CheckLoaded(step);
     if (step.words.size() == 2 && step.Word(0).text == "ended") return CheckEnded(step);
@@ -607,8 +623,8 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
         return EnemyDriveSteps::ShootPart(step.Word(1).text, step.Word(2).text);
     if (step.words.size() == 3 && step.Word(0).text == "squad") return Squad(step.Word(1).text, step.Word(2).text);
     if (step.words.size() < 3) throw DriveFailure("mission: give a scene, a mission number and a hero");
-    auto mission = Engine::New<CampaignMission>(MissionNumber(step.Word(1).text), false);
-    PlayMap(session, step.Word(0).text, mission, mission, step, 2);
+    const int number = Count(step.Word(1).text, "number");
+    LaunchOnMap(session, step.Word(0).text, Engine::New<CampaignMission>(number, false), step, 2);
 }
 
 const Engine::DriveStepRegistration g_Step{
@@ -619,7 +635,9 @@ const Engine::DriveStepRegistration g_Step{
     "mission ability | mission autoplay | mission lighting SCENARIO | mission challenges TEXT... | "
     "mission headshots N | mission line up N | mission passives NAME... | mission armour | mission crawl | "
     "mission reuse N | mission enemies crossed STATE... | mission enemies places N | mission enemies idle N | "
-    "mission formations N | mission kill leader | mission squad hit PERCENT | mission squad alive N",
+    "mission formations N | mission kill leader | mission squad hit PERCENT | mission squad alive N | "
+    "mission arena SCENE NUMBER REACHED MAX HERO... | "
+    "mission arena wave N|clear|boss|kill boss|deaths N | mission boss bubble N|kills N|open",
     MissionStep};
 
 }  // namespace
