@@ -109,6 +109,8 @@ Engine::WindowImage Titans(Engine::Application& app) {
                   ElementType::Nuclear);
     }
     return Row(app, kSpacing * 5, 5.5f);
+}
+
 /// The arena boss in each of its element looks, floating in a row.
 Engine::WindowImage ArenaBossInElements(Engine::Application& app) {
     auto prefab = Engine::SceneFile::Prefab("prefabs/enemies/bosses/ArenaBoss");

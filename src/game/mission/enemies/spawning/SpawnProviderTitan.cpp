@@ -32,7 +32,7 @@ KELVO_REGISTER(SpawnProviderTitan);
 
 namespace {
 
-float Now() { return static_cast<float>(Engine::Time::time()); }
+float WaveClock() { return static_cast<float>(Engine::Time::time()); }
 
 /// Points the wave's groups for this wave only, in whichever kind of configuration the point has.
 void RewriteConfigForWave(SpawnPointBase& point, const Ref<SpawnGroup>& group) {
@@ -89,9 +89,9 @@ const TitanMapConfigRow* SpawnProviderTitan::GetConfigsForBossLevel(int level) c
 
 int SpawnProviderTitan::maxWaves() const { return m_Configs ? static_cast<int>(m_Configs->rows.size()) : 0; }
 
-float SpawnProviderTitan::timeToWaveStart() const { return std::max(0.f, m_NextWaveTime - Now()); }
+float SpawnProviderTitan::timeToWaveStart() const { return std::max(0.f, m_NextWaveTime - WaveClock()); }
 
-void SpawnProviderTitan::SkipWaitingForWave() { m_NextWaveTime = Now() + kSkippedWait; }
+void SpawnProviderTitan::SkipWaitingForWave() { m_NextWaveTime = WaveClock() + kSkippedWait; }
 
 void SpawnProviderTitan::Spawn() {
     m_Spawner->AlienSpawned.Add(this, &SpawnProviderTitan::SpawnerOnAlienSpawned);
@@ -140,9 +140,9 @@ Engine::Task<> SpawnProviderTitan::Spawning() {
     for (;;) {
         Log::Info("#Titan# [Spawn Provider] Wave {} is started.", m_CurrentWaveIndex);
         const float delay = m_CurrentWaveIndex == 0 ? kFirstWaveDelay : kWaveDelay;
-        m_NextWaveTime = Now() + delay;
+        m_NextWaveTime = WaveClock() + delay;
         Log::Info("#Titan# [Spawn Provider] Waits {} until first spawns.", static_cast<int>(delay));
-        while (Now() < m_NextWaveTime) co_await Engine::Wait::NextFrame();
+        while (WaveClock() < m_NextWaveTime) co_await Engine::Wait::NextFrame();
         if (const TitanMapConfigRow* row = GetConfigsForBossLevel(m_CurrentWaveIndex))
             Log::Info("#Titan# [Spawn Provider] Current wave coefficients:\nhealth: {}\ndamage: {}\nmove speed: {}",
                       row->healthCoef(), row->damageCoef(), row->moveSpeedCoef());
