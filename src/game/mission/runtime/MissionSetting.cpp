@@ -67,12 +67,12 @@ void MissionSetting::PrepareSpawnPoints() {
 std::vector<Engine::Ref<ZombieType>> MissionSetting::GetUsedZombieTypes() const {
     auto kinds = m_ZombieTypes;
     if (!spawnPoints) return kinds;
-    // An arena's points send what its waves give them: the waves name the kinds.
+    // An arena's points send what its waves give them, so the waves name kinds too; a point's own kinds (a titan
+    // on its preload point) still come.
     if (auto arena = GetComponentInChildren<ArenaSpawnSettings>(true)) {
         const bool swap = m_Mission && m_Mission->swapUnIntroducedEnemies();
         for (auto& kind : arena->GetUsedAlienTypes(swap))
             if (kind) kinds.push_back(kind);
-        return kinds;
     }
     for (const auto& point : spawnPoints->spawnPointsAll())
         if (point)
