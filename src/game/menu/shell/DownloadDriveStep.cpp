@@ -48,6 +48,7 @@ void Ask(const std::string& megabytes) {
     auto args = Engine::New<Tarnwick::Core::DownloadArgs>();
     args->canCancelInProgress = true;
     args->dialogText = "ID_DownloadContent";
+    args->additionalText = "Downtown";
     const int64_t size = static_cast<int64_t>(std::stod(megabytes) * 1048576);
     played() = {args, Engine::New<AssetDownloadEvent>(size, args), {}};
     Bus().Publish(played().download);

@@ -14,6 +14,7 @@
 #include "game/menu/dialogs/NotificationsEnableDialog.h"
 #include "game/menu/dialogs/TermsDialog.h"
 #include "game/menu/shell/DownloadingOverlay.h"
+#include "game/menu/shell/InGameMenu.h"
 #include "game/menu/shell/LoadingOverlay.h"
 #include "game/menu/shell/MaintenanceOverlay.h"
 #include "game/menu/shell/SystemMenu.h"
@@ -21,7 +22,9 @@
 #include "game/menu/shell/WaitingGui.h"
 #include "game/menu/shell/WaitingOverlay.h"
 #include "game/menu/shell/WaitingPointGui.h"
+#include "game/mission/player/input/PlayerInput.h"
 #include "game/start/consent/ConsentPromptEvents.h"
+#include "game/start/events/MissionStartEvents.h"
 
 namespace KelvoTests {
 
@@ -101,6 +104,23 @@ TEST_F(ShellOverlaysTest, TheDownloadCoverCountsMegabytesAndCancelsOnlyWhatMayBe
     Settle();
     EXPECT_FALSE(cancel->gameObject().activeSelf());
     EXPECT_NE(progress->text().find("0 MB</color> / 0 MB"), std::string::npos) << "nothing to fetch is no NaN";
+}
+
+TEST_F(ShellOverlaysTest, TheMissionTakesNoTapUntilTheLoadingCoverHasGone) {
+    auto holder = Engine::GameObject::Create("InGame");
+    auto input = holder->AddComponent<PlayerInput>();
+    auto inGame = holder->AddComponent<InGameMenu>();
+    inGame->GUIMenu::Construct(gui);
+    inGame->Construct({}, core->eventAggregator(), {}, {input});
+    auto loading = Window<LoadingOverlay>("LoadingOverlay");
+    loading->ShowOverlay("ID_Loading", true);
+    Settle();
+    core->eventAggregator()->Publish(Engine::New<MissionStartedEvent>());
+    Frame();
+    EXPECT_TRUE(inGame->isInputHeld()) << "a tap of the loading would fire the weapon";
+    gui->HideOverlay(loading);
+    Settle();
+    EXPECT_FALSE(inGame->isInputHeld());
 }
 
 TEST_F(ShellOverlaysTest, TheBackdropOnlyEverGrowsWithTheScreen) {
