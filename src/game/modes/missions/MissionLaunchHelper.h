@@ -5,6 +5,7 @@
 
 #include "game/modes/arena/IArenaMission.h"
 #include "game/modes/missions/IMission.h"
+#include "game/modes/missions/NeutralMission.h"
 
 namespace Kelvo {
 
@@ -14,8 +15,11 @@ class CampaignMission;
 class MissionLaunchHelper {
 public:
     /// A test mission of the arena kind: a map's mission played as an arena run from a chosen wave, with the boss
-    /// at a chosen last wave. Everything else it answers as a campaign mission started on its map would.
-    class SimpleMissionArena : public Engine::Object, public IDynamicDifficultyMission, public IArenaMission {
+    /// at a chosen last wave. Its map, name and squad it answers as a campaign mission started on its map would, the
+    /// rest as a mission with nothing of its own.
+    class SimpleMissionArena : public Engine::Object,
+                               public NeutralMissionOf<IDynamicDifficultyMission>,
+                               public IArenaMission {
     public:
         static void Describe(Engine::Type<SimpleMissionArena>& type) {
             type.Name("Kelvo::MissionLaunchHelper::SimpleMissionArena")
@@ -53,18 +57,6 @@ public:
         Engine::Ref<Hero> wingMan2() const override;
         std::vector<EnemyProbability> enemyProbabilities() const override;
         float enemyMovementBonusFromPlayer() const override;
-        std::optional<float> timeLimit() const override { return std::nullopt; }
-        bool hasChallenges() const override { return false; }
-        std::vector<Engine::Ref<Challenge>> missionChallenges() const override { return {}; }
-        bool isReady() const override { return true; }
-        bool isBoss() const override { return false; }
-        bool swapUnIntroducedEnemies() const override { return false; }
-        WeaponType leaderType() const override { return WeaponType::All; }
-        WeaponType wingMenType() const override { return WeaponType::All; }
-        int32_t requiredTier() const override { return -1; }
-        Faction faction() const override { return Faction::None; }
-        int32_t GetChallengeComplete(int32_t, bool) const override { return 0; }
-        void RegenerateChallenges() override {}
 
     private:
         /// The map's own mission, whose answers this one repeats.

@@ -36,19 +36,6 @@ Ref<ArenaSpawnSettings> SpawnSettingsOf(const Ref<Map>& map) {
     return setting ? setting->GetComponentInChildren<ArenaSpawnSettings>(true) : nullptr;
 }
 
-/// The wave's configuration made to send the group once: a preload point's group, or one wave of a wave point.
-void GiveGroup(SpawnPointBase& point, const Ref<SpawnGroup>& group) {
-    if (auto* single = dynamic_cast<SpawnPointBaseOf<SpawnPointSingleWaveConfig>*>(&point)) {
-        single->config.pointEnabled = true;
-        single->config.spawnGroup = group;
-    } else if (auto* multi = dynamic_cast<SpawnPointBaseOf<SpawnPointConfig>*>(&point)) {
-        WaveConfig wave;
-        wave.spawnGroup = group;
-        wave.delay = 0;
-        multi->config.waves = {wave};
-    }
-}
-
 }  // namespace
 
 void SpawnProviderArena::Describe(Engine::Type<SpawnProviderArena>& type) {
@@ -168,7 +155,7 @@ void SpawnProviderArena::StartSpawnPoints(const ArenaWave& wave) {
     for (const ArenaSpawn& spawn : wave.spawns) m_ActiveSpawnPoints.push_back(spawn.spawnPoint);
     for (const ArenaSpawn& spawn : wave.spawns) {
         if (!spawn.spawnPoint || !spawn.spawnPoint->isUsedAtMissionStart()) continue;
-        GiveGroup(*spawn.spawnPoint, spawn.spawnGroup);
+        SendGroupOnce(*spawn.spawnPoint, spawn.spawnGroup);
         spawn.spawnPoint->Spawn(m_Spawner);
     }
 }

@@ -34,21 +34,6 @@ namespace {
 
 float WaveClock() { return static_cast<float>(Engine::Time::time()); }
 
-/// Points the wave's groups for this wave only, in whichever kind of configuration the point has.
-void RewriteConfigForWave(SpawnPointBase& point, const Ref<SpawnGroup>& group) {
-    if (auto* single = dynamic_cast<SpawnPointBaseOf<SpawnPointSingleWaveConfig>*>(&point)) {
-        single->config.pointEnabled = true;
-        single->config.spawnGroup = group;
-    } else if (auto* multi = dynamic_cast<SpawnPointBaseOf<SpawnPointConfig>*>(&point)) {
-        multi->config.waves.clear();
-        WaveConfig wave;
-        wave.count = 5;
-        wave.delay = 0;
-        wave.spawnGroup = group;
-        multi->config.waves.push_back(std::move(wave));
-    }
-}
-
 bool IsBoss(const Zombie& zombie) {
     const auto& kind = zombie.zombieType();
     return kind && kind->enemyCharacterType == ZombieType::EnemyCharacterType::Boss;
@@ -170,7 +155,7 @@ void SpawnProviderTitan::StartWave(int waveIndex) {
             continue;
         }
         if (!spawn.spawnPoint->isUsedAtMissionStart()) continue;
-        RewriteConfigForWave(*spawn.spawnPoint, spawn.spawnGroup);
+        SendGroupOnce(*spawn.spawnPoint, spawn.spawnGroup);
         spawn.spawnPoint->Spawn(m_Spawner);
     }
 }

@@ -8,11 +8,14 @@
 #include "game/model/tables/arena/ArenaDifficultyConfigs.h"
 #include "game/modes/arena/IArenaMission.h"
 #include "game/modes/missions/MissionManager.h"
+#include "game/modes/missions/NeutralMission.h"
 
 namespace MissionTests {
 
 /// An arena run of any reached and last wave, as the arena's own missions are: not the developer's test mission.
-class TestArenaMission : public Engine::Object, public IDynamicDifficultyMission, public IArenaMission {
+class TestArenaMission : public Engine::Object,
+                         public NeutralMissionOf<IDynamicDifficultyMission>,
+                         public IArenaMission {
 public:
     static void Describe(Engine::Type<TestArenaMission>& type) {
         type.Name("MissionTests::TestArenaMission").Interface<IMission>();
@@ -31,28 +34,10 @@ public:
     // Nothing else of the mission counts here.
     std::vector<std::string> CollectAssets() const override { return {}; }
     std::string levelName() const override { return "arena"; }
-    std::string scenarioName() const override { return {}; }
     int32_t levelMissionNumber() const override { return 1; }
-    std::string missionName() const override { return {}; }
-    MissionTargetType missionTargetType() const override { return MissionTargetType::Player; }
-    std::string missionDescription() const override { return {}; }
     Ref<Hero> leader() const override { return {}; }
     Ref<Hero> wingMan1() const override { return {}; }
     Ref<Hero> wingMan2() const override { return {}; }
-    std::vector<EnemyProbability> enemyProbabilities() const override { return {}; }
-    float enemyMovementBonusFromPlayer() const override { return 0; }
-    std::optional<float> timeLimit() const override { return std::nullopt; }
-    bool hasChallenges() const override { return false; }
-    std::vector<Ref<Challenge>> missionChallenges() const override { return {}; }
-    bool isReady() const override { return true; }
-    bool isBoss() const override { return false; }
-    bool swapUnIntroducedEnemies() const override { return false; }
-    WeaponType leaderType() const override { return WeaponType::All; }
-    WeaponType wingMenType() const override { return WeaponType::All; }
-    int32_t requiredTier() const override { return -1; }
-    Faction faction() const override { return Faction::None; }
-    int32_t GetChallengeComplete(int32_t, bool) const override { return 0; }
-    void RegenerateChallenges() override {}
 
     float hp = 1, damage = 1, speed = 1;
 
