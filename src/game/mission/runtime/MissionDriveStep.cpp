@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -66,7 +67,8 @@
 //   mission lighting SCENARIO         the map shows that lighting scenario
 //   mission autoplay                  auto-play plays the running mission, as if the player had switched it on
 //   mission challenges TEXT...        the running mission's challenges read these texts, in order
-//   mission headshots N               the player kills N living enemies, each with a shot in the head
+//   mission headshots N|all           the player kills N (or all) living enemies, each with a shot of its weapon
+//                                     in the head
 //   mission passives NAME...          the team's running passive skills are these mechanics, in order
 //   mission armour                    the player shoots the nearest armoured enemy's armour off; pieces fall
 //   mission crawl                     the player shoots a walker in the hip until it crawls on its hands
@@ -222,9 +224,10 @@ void LineUp(const std::string& count) {
 }
 
 void KillWithHeadshots(const std::string& count) {
-    int wanted = 0;
+    const bool all = count == "all";
+    int wanted = std::numeric_limits<int>::max();
     try {
-        wanted = std::stoi(count);
+        if (!all) wanted = std::stoi(count);
     } catch (const std::exception&) {
         throw DriveFailure("mission headshots: \"" + count + "\" is not a number");
     }
@@ -246,10 +249,11 @@ void KillWithHeadshots(const std::string& count) {
         hit.part = head;
         hit.hitPosition = head ? head->transform().position() : body->transform().position();
         hit.damageFrom = player;
+        hit.weapon = player->weapon();
         body->DoDamage(hit);
         ++killed;
     }
-    if (killed < wanted)
+    if (!all && killed < wanted)
         throw DriveFailure("mission headshots: only " + std::to_string(killed) + " enemies were there to kill");
 }
 
@@ -633,7 +637,7 @@ const Engine::DriveStepRegistration g_Step{
     "titan shows MECHANIC | mission campaign ID HERO... | mission "
     "loaded P... | mission ended STATE | mission kill enemies|player|target | "
     "mission ability | mission autoplay | mission lighting SCENARIO | mission challenges TEXT... | "
-    "mission headshots N | mission line up N | mission passives NAME... | mission armour | mission crawl | "
+    "mission headshots N|all | mission line up N | mission passives NAME... | mission armour | mission crawl | "
     "mission reuse N | mission enemies crossed STATE... | mission enemies places N | mission enemies idle N | "
     "mission formations N | mission kill leader | mission squad hit PERCENT | mission squad alive N | "
     "mission arena SCENE NUMBER REACHED MAX HERO... | "
