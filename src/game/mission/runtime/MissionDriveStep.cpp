@@ -25,6 +25,7 @@
 #include "game/mission/enemies/behaviours/IIdleTask.h"
 #include "game/mission/enemies/behaviours/ZombieBehaviour.h"
 #include "game/mission/enemies/behaviours/throwers/ThrowerZombieBehaviour.h"
+#include "game/mission/enemies/bosses/BossDriveSteps.h"
 #include "game/mission/enemies/formation/FormationAgent.h"
 #include "game/mission/enemies/hazards/Barrel.h"
 #include "game/mission/enemies/projectiles/DamagingProjectile.h"
@@ -501,6 +502,10 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (step.words.size() == 2 && step.Word(0).text == "reuse")
         return EnemyDriveSteps::KillAndReuse(session, step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "shoot") return Shoot(session, step.Word(1).text);
+    if (step.words.size() == 2 && step.Word(0).text == "elite")
+        return BossDriveSteps::Elite(session, step.Word(1).text);
+    if (step.words.size() == 2 && step.Word(0).text == "boss")
+        return BossDriveSteps::Boss(session, step.Word(1).text, step.Word(1).text == "beat");
     if (step.words.size() < 3) throw DriveFailure("mission: give a scene, a mission number and a hero");
     const std::string& scene = step.Word(0).text;
     int number = 0;
@@ -538,7 +543,8 @@ const Engine::DriveStepRegistration g_Step{
     "mission ability | mission autoplay | mission lighting SCENARIO | mission challenges TEXT... | "
     "mission headshots N | mission line up N | mission passives NAME... | mission armour | mission crawl | "
     "mission reuse N | mission enemies crossed STATE... | mission enemies places N | mission enemies idle N | "
-    "mission formations N | mission kill leader",
+    "mission formations N | mission kill leader | mission elite kamikaze|shadow|grenade|shield | "
+    "mission boss riot|shadow|stun|bloater|beat",
     MissionStep};
 
 }  // namespace

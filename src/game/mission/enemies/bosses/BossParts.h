@@ -8,14 +8,24 @@ namespace Kelvo {
 
 /// Looks up the named pieces a boss's skin carries (its shield, its effects).
 struct BossParts {
-    /// The component on the first object of that name anywhere below the root, the root itself included.
+    /// The first object of that name anywhere below the root, the root itself included; none without one.
+    static const Engine::Transform* FindObject(const Engine::Transform& root, std::string_view name) {
+        if (root.gameObject().name() == name) return &root;
+        for (size_t i = 0; i < root.childCount(); ++i)
+            if (const auto* found = FindObject(root.GetChild(i), name)) return found;
+        return nullptr;
+    }
+    /// The component on that object.
     template <class T>
     static Engine::Ref<T> Find(const Engine::Transform& root, std::string_view name) {
-        if (root.gameObject().name() == name)
-            if (auto found = root.gameObject().GetComponent<T>()) return found;
-        for (size_t i = 0; i < root.childCount(); ++i)
-            if (auto found = Find<T>(root.GetChild(i), name)) return found;
-        return {};
+        const auto* found = FindObject(root, name);
+        return found ? found->gameObject().GetComponent<T>() : nullptr;
+    }
+    /// The first component of the kind on that object or below it.
+    template <class T>
+    static Engine::Ref<T> FindBelow(const Engine::Transform& root, std::string_view name) {
+        const auto* found = FindObject(root, name);
+        return found ? found->gameObject().GetComponentInChildren<T>() : nullptr;
     }
 };
 

@@ -50,7 +50,7 @@ void EliteRiotBossBehaviour::Initialize(Engine::Ref<Zombie> zombie, Engine::Ref<
     if (skin) {
         m_ReflectionEffect = BossParts::Find<Engine::SceneParticles>(skin->transform(), "Reflection Effect");
         m_Shield = BossParts::Find<DestroyableObject>(skin->transform(), "ZombieShield");
-        m_ShieldRenderer = BossParts::Find<Engine::MeshRenderer>(skin->transform(), "ZombieShield");
+        m_ShieldRenderer = BossParts::FindBelow<Engine::MeshRenderer>(skin->transform(), "ZombieShield");
     }
     if (auto movement = zombie->movement()) movement->canRotateWhenMoves = false;
 }
