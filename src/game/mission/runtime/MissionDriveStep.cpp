@@ -518,8 +518,16 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     auto heroes = DriveSteps::FromLoadedScenes<HeroManager>();
     if (!missions || !heroes) throw DriveFailure("mission: the core scene is not loaded");
     auto mission = Engine::New<CampaignMission>(number, false);
+    // A test mission has no table row, so its enemies stand at one hit point and deal nothing; "full" gives them
+    // their kinds' own health and damage, for fights that must last (bosses).
+    size_t heroWords = step.words.size();
+    if (step.Word(heroWords - 1).text == "full") {
+        --heroWords;
+        mission->enemyHpCoefficient(1);
+        mission->enemyDamageCoefficient(1);
+    }
     Ref<Hero> team[3];
-    for (size_t i = 2; i < step.words.size() && i < 5; ++i) team[i - 2] = HeroNamed(*heroes, step.Word(i).text);
+    for (size_t i = 2; i < heroWords && i < 5; ++i) team[i - 2] = HeroNamed(*heroes, step.Word(i).text);
     mission->SetSquad(team[0], team[1], team[2]);
     missions->SelectMission(mission);
     WatchMission();
@@ -538,7 +546,7 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
 
 const Engine::DriveStepRegistration g_Step{
     "mission",
-    "mission SCENE NUMBER HERO... | mission campaign ID HERO... | mission "
+    "mission SCENE NUMBER HERO... [full] | mission campaign ID HERO... | mission "
     "loaded P... | mission ended STATE | mission kill enemies|player|target | "
     "mission ability | mission autoplay | mission lighting SCENARIO | mission challenges TEXT... | "
     "mission headshots N | mission line up N | mission passives NAME... | mission armour | mission crawl | "
