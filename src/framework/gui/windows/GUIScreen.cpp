@@ -12,6 +12,8 @@ KELVO_REGISTER(WidgetLook::WidgetInfo);
 KELVO_REGISTER(WidgetLook);
 
 void GUIScreen::Show() {
+    // Below every widget and dialog, so that the header and footer stay on top of it and take their taps.
+    SetAsCorrectSibling();
     GUIWindow::Show();
     if (m_WidgetLook) return m_GuiModule->ShowHideWidgets(m_WidgetLook, m_GuiMenu);
     Engine::Log::Error("Add widget look for screen {}", gameObject().name());

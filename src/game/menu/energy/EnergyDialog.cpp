@@ -10,16 +10,24 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/sound/SoundEntry.h"
 #include "framework/core/sound/SoundsManager.h"
+#include "game/liveops/sales/SalesManager.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/shop/OutOfVipLevelGuiManager.h"
+#include "game/menu/widgets/sales/PriceAndSaleGui.h"
+#include "game/menu/widgets/sales/SaleGui.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/vip/VipGuiBonus.h"
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/start/ads/AdvertisementManager.h"
+#include "game/start/login/PlayerManager.h"
 
 namespace Kelvo {
 
@@ -34,16 +42,23 @@ constexpr float kShadowTopWithUnlimited = -80;
 }  // namespace
 
 void EnergyDialog::Construct(Engine::Ref<EnergyManager> energyManager, Engine::Ref<Wallet> wallet,
-                             Engine::Ref<VipManager> vipManager,
+                             Engine::Ref<VipManager> vipManager, Engine::Ref<DialogCache> dialogCache,
                              Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
                              Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
-                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                             Engine::Optional<Engine::Ref<Sales::SalesManager>> salesManager,
+                             Engine::Optional<Engine::Ref<OutOfVipLevelGuiManager>> outOfVipLevelGuiManager,
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> menuTexturesLoader) {
     m_EnergyManager = std::move(energyManager);
     m_Wallet = std::move(wallet);
     m_VipManager = std::move(vipManager);
+    m_DialogCache = std::move(dialogCache);
     m_AdvertisementManager = std::move(advertisementManager.value);
     m_SoundsManager = std::move(soundsManager.value);
     if (menu.value) m_FindCurrencyDialog = menu.value->Reference<FindCurrencyDialog>();
+    m_SalesManager = std::move(salesManager.value);
+    m_OutOfVipLevelGuiManager = std::move(outOfVipLevelGuiManager.value);
+    m_MenuTexturesLoader = std::move(menuTexturesLoader.value);
 }
 
 void EnergyDialog::FirstInitialize() {
@@ -58,6 +73,12 @@ void EnergyDialog::OnDestroy() {
     GUIDialog::OnDestroy();
 }
 
+void EnergyDialog::OnDisable() {
+    if (m_MenuTexturesLoader && m_IconImage && !m_LoadedTexture.empty())
+        m_MenuTexturesLoader->SetTexture({}, m_LoadedTexture, *m_IconImage);
+    GUIDialog::OnDisable();
+}
+
 void EnergyDialog::ConnectEvents() {
     if (m_AdvertisementManager) m_AdvertisementManager->AdStateUpdate.Add(this, &EnergyDialog::OnAdStateUpdate);
     m_EnergyManager->EnergyFromAdvertisementAdd.Add(this, &EnergyDialog::OnEnergyFromAdvertisement);
@@ -69,10 +90,11 @@ void EnergyDialog::DisconnectEvents() {
 }
 
 void EnergyDialog::Initialize() {
-    m_CurrentDialogType = m_DialogToShow;
+    m_CurrentDialogType = static_cast<Type>(m_DialogCache->dialogToShow());
     m_MaxEnergyNumber = m_EnergyManager->data()->maxEnergyNumber();
     SetTexts();
-    if (m_IconImage) m_IconImage->SetSprite(kIconSprite);
+    if (m_MenuTexturesLoader && m_IconImage)
+        m_MenuTexturesLoader->SetTexture(kIconSprite, m_LoadedTexture, *m_IconImage);
     if (m_CurrentDialogType == Type::AddEnergy) {
         m_ShownTime = -1;
         SetEnergyLine();
@@ -105,8 +127,8 @@ void EnergyDialog::SetTexts() {
 void EnergyDialog::SetBottomPart() {
     const auto& energy = *m_EnergyManager->data();
     const auto& vip = *m_VipManager->data();
-    // TODO(sales): an energy sale's factor and its struck-through price.
-    const float factor = 1;
+    m_Sale = m_SalesManager ? m_SalesManager->GetSale(Sales::SaleBonusType::AddEnergyDiscount) : nullptr;
+    const float factor = m_Sale ? m_Sale->modifier() : 1;
     m_PurchasePrice = static_cast<int32_t>(std::ceil(factor * static_cast<float>(energy.energyPackCost())));
 
     const bool watch = m_AdvertisementManager && m_AdvertisementManager->isAdAvailable() &&
@@ -141,7 +163,16 @@ void EnergyDialog::SetBottomPart() {
         m_VipLevelText->SetText(localization->LocalizeFormat("ID_VipX", {unlimitedLevel}));
 
     if (m_BuyText) m_BuyText->SetText(addText);
-    if (m_PriceText) m_PriceText->SetText(NumberFormatting::Format(m_PurchasePrice));
+    SetBuyButton();
+}
+
+void EnergyDialog::SetBuyButton() {
+    if (m_PriceAndSaleGui)
+        m_PriceAndSaleGui->Initialize(m_PurchasePrice, m_EnergyManager->data()->energyPackCost(), m_Sale.get());
+    if (m_SaleGui) {
+        m_SaleGui->gameObject().SetActive(static_cast<bool>(m_Sale));
+        if (m_Sale) m_SaleGui->Initialize(*m_Sale, true);
+    }
 }
 
 void EnergyDialog::SetEnergyLine() {
@@ -160,6 +191,11 @@ void EnergyDialog::SetEnergyLine() {
 }
 
 void EnergyDialog::Update() {
+    // A sale that ends while the dialog is open takes its price with it.
+    if (m_Sale && !m_Sale->isActive()) {
+        Initialize();
+        return;
+    }
     if (m_CurrentDialogType != Type::AddEnergy) return;
     const auto& energy = *m_EnergyManager->data();
     // The line also turns to "full" when the last point arrives while the dialog is open.
@@ -173,15 +209,17 @@ void EnergyDialog::Update() {
 void EnergyDialog::OnBuyClicked() {
     const auto& energy = *m_EnergyManager->data();
     if (!energy.HasEnoughBuys()) {
-        // TODO(menu): the VIP lock of unlimited recharges shows the VIP dialog or the out-of dialog.
-        Engine::Log::Info("No energy buys are left today; the VIP dialog is not available yet");
+        if (m_OutOfVipLevelGuiManager)
+            m_OutOfVipLevelGuiManager->ShowOutOf(Engine::TypeOf<VipGuiBonusUnlimitedEnergyRecharge>(),
+                                                 VipGuiBonus::UNLIMITED_ENERGY_RESET_NUMBER);
         return;
     }
     if (!FindCurrencyDialog::HasEnoughOrShow(m_FindCurrencyDialog ? m_FindCurrencyDialog->Value() : nullptr,
                                              m_Wallet->data(), CurrencyType::Hard, m_PurchasePrice))
         return;
     if (m_SoundsManager && m_EnergyBuySound) m_SoundsManager->PlayMenuSound(m_EnergyBuySound);
-    m_EnergyManager->BuyEnergyPack(m_PurchasePrice, std::nullopt);
+    m_EnergyManager->BuyEnergyPack(m_PurchasePrice,
+                                   m_Sale ? std::optional<std::string>(m_Sale->saleId()) : std::nullopt);
     Close();
 }
 

@@ -10,7 +10,12 @@
 #include "framework/core/sound/SoundEntry.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/server/requests/GetDataServerResult.h"
+#include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/energy/EnergyDialog.h"
+
+#include "engine/ui/RawImage.h"
+#include "game/menu/widgets/sales/PriceAndSaleGui.h"
+#include "game/menu/widgets/sales/SaleGui.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
 
@@ -22,7 +27,9 @@ void HeaderEnergyGui::Construct(Engine::Ref<Tarnwick::Core::EventAggregator> eve
                                 Engine::Ref<EnergyManager> energyManager,
                                 Engine::Ref<PlayerDetailManager> playerDetailManager,
                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
-                                Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                                Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
+    m_DialogCache = std::move(dialogCache.value);
     m_EventAggregator = std::move(eventAggregator);
     m_EnergyManager = std::move(energyManager);
     m_PlayerDetailManager = std::move(playerDetailManager);
@@ -74,7 +81,7 @@ Engine::Task<> HeaderEnergyGui::OpenEnergyDialogAsync() {
         Engine::Log::Error("The energy dialog could not be loaded");
         co_return;
     }
-    dialog->SetDialogToShow(EnergyDialog::Type::AddEnergy);
+    if (m_DialogCache) m_DialogCache->SetDialogToShow(static_cast<int32_t>(EnergyDialog::Type::AddEnergy));
     m_GuiModule->ShowDialog(dialog);
 }
 

@@ -17,6 +17,7 @@ class GUIReference;
 
 namespace Kelvo {
 
+class DialogCache;
 class EnergyDialog;
 class EnergyManager;
 class PlayerDetailManager;
@@ -34,7 +35,8 @@ public:
     void Construct(Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
                    Engine::Ref<EnergyManager> energyManager, Engine::Ref<PlayerDetailManager> playerDetailManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {});
 
     int shownEnergy() const { return m_ShownEnergy; }
 
@@ -56,6 +58,7 @@ private:
     Engine::Ref<PlayerDetailManager> m_PlayerDetailManager;
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<Tarnwick::Core::GUIReference<EnergyDialog>> m_EnergyDialog;
+    Engine::Ref<DialogCache> m_DialogCache;
     int m_ShownEnergy = 0;
     int m_MaxEnergy = 0;
 };

@@ -4,9 +4,11 @@
 #include "engine/scene/GameObject.h"
 #include "game/menu/chrome/unlocks/GameModePresets.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/Menu.h"
 #include "game/menu/shortcuts/ShortcutLocationManager.h"
 #include "game/modes/campaign/CampaignMission.h"
+#include "game/modes/campaign/SelectCampaignManager.h"
 
 namespace Kelvo {
 
@@ -39,11 +41,9 @@ void GameModeLockedDialog::Initialize() {
     }
     if (m_TitleText) m_TitleText->SetText(localization->Localize(title));
     // A lock mission the campaign does not have leaves out the mission's place and the way to it.
-    // TODO(campaign): the mission's world name once the campaign missions carry one.
     if (m_ModeLockedDescriptionText)
         m_ModeLockedDescriptionText->SetText(
-            m_CampaignMission ? localization->LocalizeFormat(
-                                    description, {localization->LocalizeFormat("ID_CampaignMissionX", {missionId})})
+            m_CampaignMission ? localization->LocalizeFormat(description, {m_CampaignMission->missionWorldName()})
                               : localization->Localize("ID_ModeLockedKeepPlaying"));
     if (m_CompleteDescriptionText)
         m_CompleteDescriptionText->SetText(localization->LocalizeFormat(complete, {missionId}));
@@ -52,10 +52,12 @@ void GameModeLockedDialog::Initialize() {
 
 void GameModeLockedDialog::GoToCampaign() {
     if (!m_CampaignMission) return;
+    if (m_SelectCampaignManager) m_SelectCampaignManager->SelectCampaign(m_CampaignMission, false);
     if (m_ShortcutLocationManager) m_ShortcutLocationManager->SetSearchingForNothing();
-    // TODO(campaign): select the mission on the map (without world or district events).
-    // TODO(menu): hide every unimportant dialog through the dialog cache.
-    m_GuiModule->HideAllDialogs();
+    if (m_DialogCache)
+        m_DialogCache->HideAllUnImportantDialogues();
+    else
+        m_GuiModule->HideAllDialogs();
     if (m_Menu) m_Menu->ShowScreenNamed("Kelvo::CampaignScreen");
 }
 

@@ -4,6 +4,8 @@
 namespace Kelvo {
 
 class CampaignMission;
+class DialogCache;
+class SelectCampaignManager;
 class ShortcutLocationManager;
 
 /// Says which campaign mission opens a locked mode, or a locked feature that names its own texts, and leads to
@@ -18,8 +20,12 @@ public:
             .Field("m_GoToCampaignButton", &GameModeLockedDialog::m_GoToCampaignButton);
     }
 
-    void Construct(Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager) {
+    void Construct(Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager,
+                   Engine::Optional<Engine::Ref<SelectCampaignManager>> selectCampaignManager,
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
         m_ShortcutLocationManager = std::move(shortcutLocationManager.value);
+        m_SelectCampaignManager = std::move(selectCampaignManager.value);
+        m_DialogCache = std::move(dialogCache.value);
     }
     const Engine::Ref<CampaignMission>& campaignMission() const { return m_CampaignMission; }
     /// Takes the player to the mission on the campaign map.
@@ -36,6 +42,8 @@ private:
     Engine::Ref<Engine::Button> m_GoToCampaignButton;
     Engine::Ref<CampaignMission> m_CampaignMission;
     Engine::Ref<ShortcutLocationManager> m_ShortcutLocationManager;
+    Engine::Ref<SelectCampaignManager> m_SelectCampaignManager;
+    Engine::Ref<DialogCache> m_DialogCache;
 };
 
 }  // namespace Kelvo

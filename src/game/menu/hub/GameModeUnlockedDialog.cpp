@@ -10,25 +10,25 @@ namespace Kelvo {
 
 KELVO_REGISTER(GameModeUnlockedDialog);
 
-std::string_view GameModeUnlockedDialog::ScreenOf(GameModesGui::GameMode mode) {
+GameModeUnlockedDialog::ModeScreen GameModeUnlockedDialog::ScreenOf(GameModesGui::GameMode mode) {
     using GameMode = GameModesGui::GameMode;
     switch (mode) {
         case GameMode::DailyOp:
-            return "Kelvo::DailyOpsScreen";
+            return {"Kelvo::DailyOpsScreen", "GameModeUnlockDialog Daily Ops Screen is already shown"};
         case GameMode::Raid:
-            return "Kelvo::RaidScreen";
+            return {"Kelvo::RaidScreen", "GameModeUnlockDialog Raid Screen is already shown"};
         case GameMode::DarkZone:
-            return "Kelvo::DarkZoneScreen";
+            return {"Kelvo::DarkZoneScreen", "GameModeUnlockDialog Dark Zone Screen is already shown"};
         case GameMode::HardMode:
-            return "Kelvo::CampaignScreen";
+            return {"Kelvo::CampaignScreen", {}};
         case GameMode::Event:
-            return "Kelvo::EventsScreen";
+            return {"Kelvo::EventsScreen", "GameModeUnlockDialog# Events Screen is already shown"};
         case GameMode::Arena:
-            return "Kelvo::ArenaScreen";
+            return {"Kelvo::ArenaScreen", "GameModeUnlockDialog Arena Screen is already shown"};
         case GameMode::Alliance:
-            return "Kelvo::AllianceSearchScreen";
+            return {"Kelvo::AllianceSearchScreen", "GameModeUnlockDialog Alliance Create Screen is already shown"};
         case GameMode::Multiplayer:
-            return "Kelvo::MultiplayerScreen";
+            return {"Kelvo::MultiplayerScreen", "GameModeUnlockDialog Versus Screen is already shown"};
         default:
             return {};
     }
@@ -44,6 +44,8 @@ void GameModeUnlockedDialog::Initialize() {
     if (!m_GameModesUnlockManager) return;
     m_Mode = m_GameModesUnlockManager->unlockedMode;
     if (m_GameModesUnlockManager->data()) m_GameModesUnlockManager->data()->SetUnlockAsSeen(m_Mode, false);
+    if (m_BackgroundImage)
+        m_BackgroundImage->SetSprite(m_Mode == GameModesGui::GameMode::HardMode ? kHardBackground : kBackground);
     // Modes without a preset of their own have nothing to announce.
     if (!GameModesUnlockManager::RowOf(m_Mode)) return;
     if (m_TitleText && localization)
@@ -56,16 +58,16 @@ void GameModeUnlockedDialog::Initialize() {
 }
 
 void GameModeUnlockedDialog::GoToMode() {
-    const std::string_view screen = ScreenOf(m_Mode);
+    const ModeScreen target = ScreenOf(m_Mode);
     const auto current = m_GuiModule->currentScreen();
-    if (!screen.empty() && m_Menu) {
-        if (current && current == m_Menu->FindScreen(screen)) {
+    if (!target.screen.empty() && m_Menu) {
+        if (current && current == m_Menu->FindScreen(target.screen)) {
             if (m_Mode == GameModesGui::GameMode::HardMode)
                 current->ReInitialize();
             else
-                Engine::Log::Warning("GameModeUnlockDialog {} is already shown", screen);
+                Engine::Log::Warning("{}", target.shownWarning);
         } else {
-            m_Menu->ShowScreenNamed(screen);
+            m_Menu->ShowScreenNamed(target.screen);
         }
     }
     Close();

@@ -4,6 +4,7 @@
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/dialogs/InsufficientVipLevelDialog.h"
 #include "game/menu/dialogs/OutOfDialog.h"
 #include "game/model/data/core/VipData.h"
 #include "game/model/vip/VipManager.h"
@@ -19,13 +20,20 @@ void OutOfVipLevelGuiManager::Construct(Engine::Ref<DialogCache> dialogCache,
     m_DialogCache = std::move(dialogCache);
     m_GuiModule = std::move(guiModule);
     m_VipManager = std::move(vipManager);
-    if (menu.value) m_OutOfDialog = menu.value->Reference<OutOfDialog>();
+    if (!menu.value) return;
+    m_OutOfDialog = menu.value->Reference<OutOfDialog>();
+    m_VipLevelDialog = menu.value->Reference<InsufficientVipLevelDialog>();
 }
 
 bool OutOfVipLevelGuiManager::ShowOutOf(const Engine::TypeInfo& bonusClass, int32_t bonusKind) {
     m_DialogCache->SetVipBonusType(bonusKind);
     const auto& vip = m_VipManager->data();
-    if (vip && vip->NextLevelIncrease(bonusClass) > 0) return false;
+    if (vip && vip->NextLevelIncrease(bonusClass) > 0) {
+        const auto dialog = m_VipLevelDialog ? m_VipLevelDialog->Value() : Engine::Ref<InsufficientVipLevelDialog>();
+        if (!dialog) return false;
+        m_GuiModule->ShowDialog(dialog);
+        return true;
+    }
     const auto dialog = m_OutOfDialog ? m_OutOfDialog->Value() : Engine::Ref<OutOfDialog>();
     if (!dialog) return false;
     m_GuiModule->ShowDialog(dialog);

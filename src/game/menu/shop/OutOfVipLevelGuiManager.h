@@ -12,12 +12,12 @@ class GUIReference;
 namespace Kelvo {
 
 class DialogCache;
+class InsufficientVipLevelDialog;
 class OutOfDialog;
 class VipManager;
 
-/// Answers a VIP-limited daily allowance that is used up: the out-of dialog when no higher VIP level raises it.
-// TODO(shop): when a higher level raises it, the insufficient-VIP-level dialog offers that level; until it exists,
-// `ShowOutOf` reports false and its caller names the level in a notice of its own.
+/// Answers a VIP-limited daily allowance that is used up: the insufficient-VIP-level dialog when a higher VIP level
+/// raises it, the out-of dialog when none does.
 class OutOfVipLevelGuiManager : public Tarnwick::Core::GameManager {
 public:
     static void Describe(Engine::Type<OutOfVipLevelGuiManager>& type) {
@@ -26,7 +26,7 @@ public:
     void Construct(Engine::Ref<DialogCache> dialogCache, Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
                    Engine::Ref<VipManager> vipManager, Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
-    /// Stores the bonus kind for the dialog; true when it showed the out-of dialog.
+    /// Stores the bonus kind for the dialog; true when it showed one.
     bool ShowOutOf(const Engine::TypeInfo& bonusClass, int32_t bonusKind);
 
 private:
@@ -34,6 +34,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<VipManager> m_VipManager;
     Engine::Ref<Tarnwick::Core::GUIReference<OutOfDialog>> m_OutOfDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<InsufficientVipLevelDialog>> m_VipLevelDialog;
 };
 
 }  // namespace Kelvo

@@ -61,7 +61,7 @@ Engine::Task<> SendLogsButton::SendAsync() {
     if (m_ButtonText) m_ButtonText->SetText("Sending Logs");
     if (m_Button) m_Button->SetInteractable(false);
     const double now = Engine::Time::realtimeSinceStartup();
-    const double wait = std::clamp(s_LastSendTime + kSendLimiter - now, 0.0, kSendLimiter);
+    const double wait = std::clamp(s_LastSendTime + SendLimiter - now, 0.0, SendLimiter);
     s_LastSendTime = now + wait;
     if (wait > 0) co_await Engine::Wait::RealSeconds(wait);
     co_await m_LogModule->CreateLogFile();

@@ -28,7 +28,7 @@ public:
             .Field("m_Button", &SendLogsButton::m_Button)
             .Field("m_ButtonText", &SendLogsButton::m_ButtonText);
     }
-    static constexpr double kSendLimiter = 7.0;
+    static constexpr double SendLimiter = 7.0;
 
     void Construct(Engine::Ref<Tarnwick::Core::LogModule> logModule,
                    Engine::Ref<Tarnwick::Core::ServerModule> serverModule,

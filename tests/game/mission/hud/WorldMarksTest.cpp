@@ -12,6 +12,9 @@
 #include "framework/core/pools/BasicObjectPool.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/mission/camera/GameCamera.h"
+#include "game/mission/enemies/Zombie.h"
+#include "game/mission/enemies/ZombieType.h"
+#include "game/mission/enemies/behaviours/BehaviourBase.h"
 #include "game/mission/enemies/shields/ProtectionBubble.h"
 #include "game/mission/hud/HudCamera.h"
 #include "game/mission/hud/damage/DamageNumberGui.h"
@@ -20,6 +23,7 @@
 #include "game/mission/hud/damage/SpecialHitGui.h"
 #include "game/mission/hud/healthbars/HealthBarBase.h"
 #include "game/mission/hud/healthbars/HealthBarIndicator.h"
+#include "game/mission/hud/healthbars/StunnedIndicator.h"
 #include "game/mission/hud/indicators/CollectableKillIndicatorsGui.h"
 #include "game/mission/hud/indicators/DefendObjectIndicator.h"
 #include "game/mission/hud/indicators/InGameIndicatorRecords.h"
@@ -29,6 +33,8 @@
 #include "game/mission/hud/reloading/ReloadingZoneGui.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/KelvoPool.h"
+#include "game/mission/runtime/Map.h"
+#include "game/mission/runtime/MissionSetting.h"
 #include "game/mission/weapons/reloading/ReloadingZone.h"
 
 namespace HudTests {
@@ -380,6 +386,53 @@ TEST_F(WorldMarksTest, AWorldBarIsRentedOnlyWhileHurtAndShrinksWithDistance) {
 }  // namespace HudTests
 
 namespace HudTests {
+
+TEST_F(WorldMarksTest, AStunShowsItsLabelAtTheBarUntilItEndsOrTheEnemyDies) {
+    Ref<Tarnwick::Core::HideObjectPool> labelsPool;
+    auto pools = PoolOf<StunnedIndicatorGui>(labelsPool, 1);
+    auto map = Make("Map")->AddComponent<Map>();
+    Set(*map, "missionSetting", Make("Mission")->AddComponent<MissionSetting>());
+    auto kind = New<ZombieType>();
+    kind->behaviour = New<BehaviourBase>();
+    auto Enemy = [&](const char* name, bool withBar) {
+        Body body = MakeBody(name, {0, 0, 8});
+        auto& object = body.health->gameObject();
+        auto zombie = object.AddComponent<Zombie>();
+        zombie->Preset({0, 0, 8}, kind, map, ElementType::Kinetic, nullptr);
+        body.health->Refill(1);
+        auto label = object.AddComponent<StunnedIndicator>();
+        label->Construct(hud, pools, {});
+        if (withBar) {
+            auto bar = object.AddComponent<HealthBarBase>();
+            bar->Construct(hud, pools, player);
+            label->m_Healtbar = bar;
+        }
+        return std::pair(zombie, label);
+    };
+
+    auto [unmarked, bare] = Enemy("No Bar", false);
+    unmarked->ApplyStun(1);
+    Frames(2);
+    EXPECT_FALSE(bare->indicator()) << "without a bar there is nowhere to show the label";
+
+    auto [zombie, label] = Enemy("Walker", true);
+    zombie->ApplyStun(0.5f);
+    Frames(2);
+    auto shown = label->indicator();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->transform().parent(), &hud->transform());
+    for (int frame = 0; frame < 60 && zombie->isStunned(); ++frame) Frames(1);
+    Frames(1);
+    EXPECT_FALSE(label->indicator()) << "the stun is over";
+
+    zombie->ApplyStun(5);
+    Frames(2);
+    EXPECT_TRUE(label->indicator()) << "a later stun rents the label again";
+    zombie->destroyableObject()->DoDamage(Hit(5000));
+    Frames(2);
+    EXPECT_FALSE(label->indicator()) << "a body that died stunned shows no label";
+    EXPECT_EQ(pools->Rent<StunnedIndicatorGui>(), shown) << "the label went back";
+}
 
 TEST_F(WorldMarksTest, AnObjectsMarkerWaitsTwoFramesThenStandsOverItOrOnTheBorderAndGoesWithIt) {
     auto record = [](InGameIndicatorImageRecord& template_) {

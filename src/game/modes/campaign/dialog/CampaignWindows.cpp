@@ -22,14 +22,19 @@
 #include "game/menu/dialogs/NotEnoughStarsDialog.h"
 #include "game/menu/dialogs/NotificationsEnableDialog.h"
 #include "game/menu/energy/EnergyDialog.h"
+
+#include "engine/ui/RawImage.h"
 #include "game/menu/hub/Menu.h"
 #include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
+#include "game/menu/widgets/sales/PriceAndSaleGui.h"
+#include "game/menu/widgets/sales/SaleGui.h"
 #include "game/model/data/core/EnergyData.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/campaign/notices/HardCampaignResetDialog.h"
 #include "game/modes/campaign/notices/LocationLockedDialog.h"
 #include "game/social/notifications/NotificationManager.h"
+#include "game/start/login/PlayerManager.h"
 
 namespace Kelvo {
 
@@ -101,7 +106,6 @@ Engine::Task<> CampaignWindows::ShowEnergyDialog() {
         Engine::Log::Error("#Campaign# the energy dialog could not be loaded");
         co_return;
     }
-    dialog->SetDialogToShow(EnergyDialog::Type::NotEnoughEnergy);
     m_GuiModule->ShowDialog(dialog);
 }
 

@@ -1,0 +1,136 @@
+#include "game/menu/dialogs/InsufficientVipLevelDialog.h"
+
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiMaterial.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
+#include "framework/core/events/EventAggregator.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/gui/module/GUIModule.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/model/data/core/VipData.h"
+#include "game/model/vip/VipGuiBonus.h"
+#include "game/model/vip/VipManager.h"
+#include "game/start/events/InterfaceSignalEvents.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(InsufficientVipLevelDialog);
+
+namespace {
+using Tarnwick::Core::NumberFormatting;
+}  // namespace
+
+InsufficientVipLevelDialog::Bonus InsufficientVipLevelDialog::BonusOf(int vipBonusType) {
+    using Engine::TypeOf;
+    static const std::map<int, Bonus> kBonuses{
+        {VipGuiBonus::DAILY_SPINS_NUMBER, {&TypeOf<VipGuiBonusDailySpins>(), "ID_IncreaseVipLevelForDailySpins"}},
+        {VipGuiBonus::STORE_RESTOCK_NUMBER, {&TypeOf<VipGuiBonusStoreRestock>(), "ID_IncreaseVipLevelForStoreRestock"}},
+        {VipGuiBonus::UNLIMITED_ENERGY_RESET_NUMBER,
+         {&TypeOf<VipGuiBonusUnlimitedEnergyRecharge>(), "ID_IncreaseVipLevelForEnergyPurchase"}},
+        {VipGuiBonus::CAMPAIGN_HARD_RESETS_NUMBER,
+         {&TypeOf<VipGuiBonusHardMissionReset>(), "ID_IncreaseVipLevelForHardCampaignReset"}},
+        {VipGuiBonus::RAID_RESETS_NUMBER, {&TypeOf<VipGuiBonusRaidsReset>(), "ID_IncreaseVipLevelForRaidReset"}},
+        {VipGuiBonus::DARK_ZONE_RESETS_NUMBER,
+         {&TypeOf<VipGuiBonusDarkZoneReset>(), "ID_IncreaseVipLevelForDarkZoneReset"}},
+        {VipGuiBonus::DAILY_MOTIVATIONS_NUMBER,
+         {&TypeOf<VipGuiBonusDailyMotivations>(), "ID_IncreaseVipLevelForDailyMotivations"}},
+        {VipGuiBonus::DAILY_SKILLS_REFILL_NUMBER,
+         {&TypeOf<VipGuiBonusDailySkillPointsRefill>(), "ID_IncreaseVipLevelForDailySkillPointsRefill"}},
+        {VipGuiBonus::DAILY_OPS_RESET_NUMBER,
+         {&TypeOf<VipGuiBonusDailyOpsReset>(), "ID_IncreaseVipLevelForDailyOpsReset"}},
+        {VipGuiBonus::CAMPAIGN_NORMAL_QUICK_NUMBER,
+         {&TypeOf<VipGuiBonusNormalCampaignQuickPlayButton>(), "ID_IncreaseVipLevelForQuickWinButton"}},
+        {VipGuiBonus::CAMPAIGN_HARD_QUICK_NUMBER,
+         {&TypeOf<VipGuiBonusHardCampaignQuickPlayButton>(), "ID_IncreaseVipLevelForQuickWinButton"}},
+        {VipGuiBonus::VIP_CHAT_NUMBER, {&TypeOf<VipGuiBonusVipChat>(), "ID_IncreaseVipLevelForVipChat"}},
+    };
+    const auto found = kBonuses.find(vipBonusType);
+    return found != kBonuses.end() ? found->second : Bonus{};
+}
+
+void InsufficientVipLevelDialog::Describe(Engine::Type<InsufficientVipLevelDialog>& type) {
+    using D = InsufficientVipLevelDialog;
+    type.Name("Kelvo::InsufficientVipLevelDialog")
+        .Base<Tarnwick::Core::GUIDialog>()
+        .Field("m_LeftVipTexture", &D::m_LeftVipTexture)
+        .Field("m_LeftVipLevelText", &D::m_LeftVipLevelText)
+        .Field("m_RightVipTexture", &D::m_RightVipTexture)
+        .Field("m_RightVipLevelText", &D::m_RightVipLevelText)
+        .Field("m_DescriptionText", &D::m_DescriptionText)
+        .Field("m_GoldShopButton", &D::m_GoldShopButton)
+        .Field("m_CloseButton", &D::m_CloseButton);
+}
+
+void InsufficientVipLevelDialog::Construct(
+    Engine::Ref<VipManager> vipManager, Engine::Ref<DialogCache> dialogCache,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader) {
+    m_VipManager = std::move(vipManager);
+    m_DialogCache = std::move(dialogCache);
+    m_MenuTexturesLoader = std::move(texturesLoader.value);
+}
+
+int InsufficientVipLevelDialog::NextLevel() const {
+    const Bonus bonus = BonusOf(m_DialogCache->vipBonusType());
+    const auto& vip = m_VipManager->data();
+    return bonus.bonusClass && vip ? vip->NextLevelIncrease(*bonus.bonusClass) : -1;
+}
+
+void InsufficientVipLevelDialog::Show() {
+    GUIDialog::Show();
+    if (m_EventAggregator) m_EventAggregator->Publish(Engine::New<VipLockEncounteredEvent>(NextLevel()));
+}
+
+void InsufficientVipLevelDialog::FirstInitialize() {
+    GUIDialog::FirstInitialize();
+    if (m_GoldShopButton) m_GoldShopButton->onClick.Add(this, &InsufficientVipLevelDialog::OnGoldShop);
+    if (m_CloseButton) m_CloseButton->onClick.Add(this, &InsufficientVipLevelDialog::OnClose);
+}
+
+void InsufficientVipLevelDialog::Initialize() {
+    GUIDialog::Initialize();
+    const auto& vip = m_VipManager->data();
+    const int next = NextLevel();
+    if (m_MenuTexturesLoader && m_LeftVipTexture) {
+        m_MenuTexturesLoader->SetTexture(kTexture, m_LeftLoadedTexture, *m_LeftVipTexture);
+        // A player without VIP sees their badge drained of colour.
+        m_LeftVipTexture->SetMaterial(vip && vip->isActive() ? Engine::Ref<Engine::UiMaterial>()
+                                                             : Engine::UiMaterial::Greyscale());
+    }
+    if (m_MenuTexturesLoader && m_RightVipTexture)
+        m_MenuTexturesLoader->SetTexture(kTexture, m_RightLoadedTexture, *m_RightVipTexture);
+    if (m_LeftVipLevelText) m_LeftVipLevelText->SetText(NumberFormatting::Format(vip ? vip->displayLevelNumber() : 0));
+    if (m_RightVipLevelText) m_RightVipLevelText->SetText(NumberFormatting::Format(next));
+    const Bonus bonus = BonusOf(m_DialogCache->vipBonusType());
+    if (m_DescriptionText && localization && bonus.description)
+        m_DescriptionText->SetText(localization->LocalizeFormat(bonus.description, {NumberFormatting::Format(next)}));
+}
+
+void InsufficientVipLevelDialog::OnGoldShop() {
+    m_DialogCache->HideAllUnImportantDialogues();
+    // TODO(shop): open the gold shop from a VIP lock once it exists.
+    Engine::Log::Info("The gold shop is not available yet");
+}
+
+void InsufficientVipLevelDialog::OnClose() { m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }
+
+void InsufficientVipLevelDialog::OnDisable() {
+    GUIDialog::OnDisable();
+    if (!m_MenuTexturesLoader) return;
+    if (m_LeftVipTexture && !m_LeftLoadedTexture.empty())
+        m_MenuTexturesLoader->SetTexture({}, m_LeftLoadedTexture, *m_LeftVipTexture);
+    if (m_RightVipTexture && !m_RightLoadedTexture.empty())
+        m_MenuTexturesLoader->SetTexture({}, m_RightLoadedTexture, *m_RightVipTexture);
+}
+
+void InsufficientVipLevelDialog::OnDestroy() {
+    for (const auto& button : {m_GoldShopButton, m_CloseButton})
+        if (button) button->onClick.RemoveAll(this);
+    GUIDialog::OnDestroy();
+}
+
+}  // namespace Kelvo
