@@ -75,7 +75,6 @@ void EliteRiotBossBehaviour::Activate() {
     if (auto riot = riotAnimator()) riot->isShieldUp(true);
     if (animator()) animator()->isHitLayerActive(false);
     SetReflectingDamage(false);
-    MakeTargetable(true);
 }
 
 void EliteRiotBossBehaviour::StopRoutines() {
@@ -93,7 +92,9 @@ void EliteRiotBossBehaviour::Deactivate() {
     if (auto riot = riotAnimator()) riot->isShieldUp(false);
     if (animator()) animator()->isHitLayerActive(true);
     SetReflectingDamage(false);
-    MakeTargetable(true);
+    // Being untargetable is counted: only a glow cut short gives its count back.
+    if (m_IsPlayingReflectionEffect) MakeTargetable(true);
+    m_IsPlayingReflectionEffect = false;
 }
 
 void EliteRiotBossBehaviour::MakeTargetable(bool targetable) const {
