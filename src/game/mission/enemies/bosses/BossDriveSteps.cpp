@@ -146,14 +146,11 @@ void ShadowWarps(Engine::DriveSession& session, const Mission& mission) {
 
 void StunGrenadeInHand(Engine::DriveSession& session, const Mission& mission) {
     auto [boss, brute] = WaitForLiving<StunBruteBossBehaviour>(session, mission, "boss stun");
-    Ref<StunGrenade> held;
+    Ref<StunTargetedGrenade> held;
     session.WaitUntil(
         [&] {
-            for (const Ref<IGameEntity>& entity : mission.spawner->gameEntities()) {
-                auto grenade = entity.As<StunGrenade>();
-                if (grenade && grenade->isHeld() && !grenade->isExploded()) return static_cast<bool>(held = grenade);
-            }
-            return false;
+            held = brute->heldGrenade();
+            return held && held->isHeld() && !held->isExploded();
         },
         kPatience);
     if (!held) throw DriveFailure("mission boss stun: the boss never held a grenade up");
@@ -174,7 +171,8 @@ void BloaterMarks(Engine::DriveSession& session, const Mission& mission) {
         throw DriveFailure(fmt::format("mission boss bloater: a rifle hit of 100 took {}", lost));
 }
 
-/// Wears the boss down: shots while its rule lets them land, barrels and kamikazes beside the bloater boss.
+/// Wears the boss down: shots while its rule lets them land; beside the bloater boss its marked barrels and
+/// kamikazes first, then shots that its hide cuts to a tenth.
 void Beat(Engine::DriveSession& session, const Mission& mission, const Ref<Zombie>& boss) {
     auto health = boss->destroyableObject();
     const auto riot = boss->behaviour().As<EliteRiotBossBehaviour>();
@@ -182,14 +180,15 @@ void Beat(Engine::DriveSession& session, const Mission& mission, const Ref<Zombi
     session.WaitUntil(
         [&] {
             if (!boss->isAlive()) return true;
-            if (bloater) {
+            bool marked = false;
+            if (bloater)
                 for (const Ref<IGameEntity>& entity : std::vector(bloater->highlightableEntities()))
-                    if (auto object = entity ? entity->destroyableObject() : nullptr; object && object->isAlive())
+                    if (auto object = entity ? entity->destroyableObject() : nullptr; object && object->isAlive()) {
                         Shoot(mission, *object, object->actualHP());
-                return false;
-            }
-            if (riot && riot->isReflectingDamage()) return false;
-            Shoot(mission, *health, health->maxHP() * 0.004f);
+                        marked = true;
+                    }
+            if (marked || (riot && riot->isReflectingDamage())) return false;
+            Shoot(mission, *health, health->maxHP() * (bloater ? 0.04f : 0.004f));
             return false;
         },
         240);

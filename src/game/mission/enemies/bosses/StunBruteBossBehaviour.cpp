@@ -93,6 +93,7 @@ void StunBruteBossBehaviour::Activate() {
 
 void StunBruteBossBehaviour::Deactivate() {
     BehaviourBase::Deactivate();
+    m_HeldGrenade = {};
     auto owner = zombie();
     if (!owner) return;
     if (auto health = owner->destroyableObject())
@@ -199,8 +200,10 @@ Engine::Task<> StunBruteBossBehaviour::StopAndThrowGrenade() {
         auto grenade = m_Resources && m_Pool ? m_Resources->RentProjectile<StunTargetedGrenade>(*m_Pool) : nullptr;
         if (grenade && m_ThrowAnimation) {
             grenade->HoldBy(zombie(), m_ThrowAnimation->projectileContactPoint());
+            m_HeldGrenade = grenade;
             while (m_ThrowAnimation && m_ThrowAnimation->IsPushing() && !grenade->isExploded())
                 co_await Engine::Wait::NextFrame();
+            m_HeldGrenade = {};
             if (!grenade->isExploded()) Throw(grenade);
         } else {
             DrawAttackTime();

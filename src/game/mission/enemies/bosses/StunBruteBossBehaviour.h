@@ -69,6 +69,8 @@ public:
     double attackTime() const { return m_AttackTime; }
     int currentWaypointIndex() const { return m_CurrentWaypointIndex; }
     int throws() const { return m_Throws; }
+    /// The grenade in its hand between the rent and the throw: part of the boss, and the player's to shoot.
+    const Engine::Ref<StunTargetedGrenade>& heldGrenade() const { return m_HeldGrenade; }
 
     static constexpr const char* kStop = "Stop";
     static constexpr const char* kThrow = "StopAndThrowGrenade";
@@ -91,6 +93,7 @@ private:
     Engine::Ref<ThrowerBehaviourResources> m_Resources;
     Engine::Ref<StunBruteBossSpawnData> m_SpawnData;
     Engine::Ref<KelvoPool> m_Pool;
+    Engine::Ref<StunTargetedGrenade> m_HeldGrenade;
     Engine::Routine m_ArmorRegeneration;
     float m_ObjectGravity = -9;
     float m_ObjectTimeToReachTarget = 2;
