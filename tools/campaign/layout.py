@@ -7,7 +7,7 @@ DISTRICTS = {1: [6, 8, 8, 10, 10], 2: [10] * 5, 3: [10] * 5, 4: [10] * 5}
 
 # Every playable (scene, mission number) pair of the maps under content/scenes/missions. The missions go through
 # them in turn, district by district.
-MAPS = [("street01", 1), ("street02", 1), ("streetElites", 1)]
+MAPS = [("street01", 1), ("street02", 1)]
 
 # The enemy element each district brings in, with the two it mixes with.
 ELEMENTS = ["Kinetic", "Electric", "Toxic", "Magnetic", "Nuclear"]
