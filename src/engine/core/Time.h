@@ -10,6 +10,8 @@ namespace Engine {
 class Time {
 public:
     static double time() { return s_Time; }
+    /// The game time as the float that timers keep it in.
+    static float floatTime() { return static_cast<float>(s_Time); }
     static float deltaTime() { return s_DeltaTime; }
     static double unscaledTime() { return s_UnscaledTime; }
     static float unscaledDeltaTime() { return s_UnscaledDeltaTime; }

@@ -20,7 +20,8 @@ void Material::SetShader(std::string shader) {
     castShadows = true;
     if (m_Shader == "Transparent" || m_Shader == "RimTransparent" || m_Shader == "Bubble")
         blend = BlendMode::Transparent;
-    if (m_Shader == "Additive") blend = BlendMode::Additive;
+    if (m_Shader == "Additive" || m_Shader == "Zone") blend = BlendMode::Additive;
+    if (m_Shader == "Zone") cull = CullMode::Off;
     if (m_Shader == "Outline") cull = CullMode::Front;
     if (IsTransparent()) {
         renderQueue = 3000;

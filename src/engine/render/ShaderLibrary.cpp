@@ -35,6 +35,7 @@ std::string ShaderDefines(std::string_view shader) {
     if (shader == "Unlit") return "#define UNLIT\n";
     if (shader == "Transparent") return "#define UNLIT\n#define ALPHA_BLEND\n";
     if (shader == "Additive") return "#define UNLIT\n#define ADDITIVE\n";
+    if (shader == "Zone") return "#define UNLIT\n#define ADDITIVE\n#define ZONE\n";
     if (shader == "Dissolve") return "#define DISSOLVE\n";
     if (shader == "Outline") return "#define OUTLINE\n";
     if (shader == "RimTransparent") return "#define RIM_ALPHA\n#define ALPHA_BLEND\n";

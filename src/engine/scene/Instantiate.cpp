@@ -101,30 +101,18 @@ private:
     /// Points references at the copies; the copy's own records (a path and its segments, say) are followed too,
     /// so that what they reference inside the tree is the copy's as well.
     void Remap(void* value, const TypeInfo& type, bool owned) {
-        switch (type.kind) {
-            case TypeKind::Ref:
-            case TypeKind::Weak:
-                if (Ref<Object> referenced = type.getRef(value)) {
-                    auto found = m_Map.find(referenced.get());
-                    if (found != m_Map.end())
-                        type.setRef(value, found->second);
-                    else if (owned && type.kind == TypeKind::Ref)
-                        RemapRecord(*referenced);
-                }
-                break;
-            case TypeKind::Struct:
-                for (const FieldInfo& field : type.fields) Remap(field.At(value), field.type(), field.owned);
-                break;
-            case TypeKind::List:
-            case TypeKind::Map:
-            case TypeKind::Optional:
-                if (!type.elementAt) break;
-                for (size_t i = 0, n = type.count(value); i < n; ++i)
-                    Remap(type.elementAt(value, i), type.element(), owned);
-                break;
-            default:
-                break;
-        }
+        auto remap = [this](void* at, const TypeInfo& kind, bool ownedHere) {
+            if (kind.kind != TypeKind::Ref && kind.kind != TypeKind::Weak) return false;
+            if (Ref<Object> referenced = kind.getRef(at)) {
+                auto found = m_Map.find(referenced.get());
+                if (found != m_Map.end())
+                    kind.setRef(at, found->second);
+                else if (ownedHere && kind.kind == TypeKind::Ref)
+                    RemapRecord(*referenced);
+            }
+            return true;
+        };
+        VisitDescribedValues(value, type, remap, owned);
     }
 
     void RemapRecord(Object& record) {

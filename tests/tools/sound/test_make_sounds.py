@@ -21,12 +21,14 @@ EFFECTS = {
     "reload_perfect", "reload_fail", "tutorial_glow", "tap_to_continue", "hint_shown", "story_line", "dialog_opened",
     "mission_win", "mission_lose", "star_earned", "reward_drop", "map_node_glow", "map_mission_finished", "map_star",
     "map_mission_unlocked", "map_switch_hard", "map_district_change",
-    "shock_wave", "wave_hit", "electric_zap", "trap_hum", "trap_close", "frenzy_rage",
+    "shock_wave", "wave_hit", "electric_zap", "trap_hum", "trap_close", "frenzy_rage", "truck_engine",
     "rocket_launch", "bomb_whistle", "laser_beam", "head_pop", "knife_stab", "sniper_slow_motion",
     "hero_unlock", "evolve_start", "evolve_drop", "evolve_end", "ascend_start", "ascend_drop", "ascend_end",
     "item_upgrade_start", "item_upgrade_drop", "item_upgrade_end",
     "rock_crack", "gas_hiss", "bloater_burst", "acid_sizzle", "bloater_groan", "spitter_hiss",
     "enemy_spawn", "kamikaze_beep", "shadow_whisper", "shield_hum", "boss_roar", "stun_burst",
+    "jetpacker_shout", "jetpacker_hit", "jetpacker_burst", "jetboss_roar", "jetboss_hit", "jetboss_death",
+    "head_wail", "head_hit", "head_death", "spider_chitter", "spider_hit", "spider_death",
 }
 
 

@@ -92,6 +92,34 @@ def spider():
     return _model("ally_spider", [body, head, charge] + eyes + legs)
 
 
+def truck():
+    """The convoy's truck: an olive cab with an azure roof light, an open bed behind it, big dark wheels; the
+    tailgate is a model of its own that swings down from the bed's rear edge (at z = -2.3)."""
+    chassis = box((2.1, 0.35, 5.0), (0, 0.75, 0), DARK)
+    cab = box((2.1, 1.4, 1.6), (0, 1.6, 1.55), OLIVE, bevel=0.12)
+    hood = box((2.0, 0.7, 0.9), (0, 1.25, 2.6), OLIVE, bevel=0.1)
+    windscreen = box((1.8, 0.6, 0.05), (0, 1.95, 2.36), NAVY)
+    grille = box((1.6, 0.4, 0.05), (0, 1.15, 3.06), STEEL)
+    lamps = [box((0.3, 0.18, 0.05), (x, 1.3, 3.07), GOLD, glow=GOLD) for x in (-0.75, 0.75)]
+    roof_light = box((0.9, 0.1, 0.25), (0, 2.35, 1.4), AZURE, glow=AZURE)
+    bed = box((2.1, 0.12, 3.3), (0, 1.0, -0.65), OLIVE)
+    sides = [box((0.08, 0.6, 3.3), (x, 1.36, -0.65), OLIVE, bevel=0.02) for x in (-1.01, 1.01)]
+    front = box((2.1, 0.6, 0.08), (0, 1.36, 0.98), OLIVE)
+    stripes = [box((0.02, 0.12, 3.0), (x, 1.45, -0.65), GOLD) for x in (-1.06, 1.06)]
+    wheels = [limb((x, 0.5, z), (x + 0.32 * (1 if x > 0 else -1), 0.5, z), 0.5, 0.5, DARK, sides=10)
+              for x in (-0.95, 0.95) for z in (2.2, -0.4, -1.6)]
+    hubs = [box((0.06, 0.3, 0.3), (x * 1.32, 0.5, z), STEEL) for x in (-1, 1) for z in (2.2, -0.4, -1.6)]
+    return _model("ally_truck", [chassis, cab, hood, windscreen, grille, bed, front, roof_light] + lamps + sides +
+                  stripes + wheels + hubs)
+
+
+def truck_tailgate():
+    # Hinged at its lower edge: the origin is the hinge, the gate stands up along +y when closed.
+    gate = box((2.1, 0.6, 0.08), (0, 0.3, 0), OLIVE, bevel=0.02)
+    band = box((1.9, 0.1, 0.02), (0, 0.45, -0.05), GOLD, glow=GOLD)
+    return _model("ally_truck_tailgate", [gate, band])
+
+
 def build():
     return [mine(), turret_base(), turret_body(), turret_head(), turret_head(rockets=True), drone(),
-            drone(rockets=True), spider()]
+            drone(rockets=True), spider(), truck(), truck_tailgate()]

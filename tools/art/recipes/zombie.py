@@ -1,10 +1,11 @@
 """The walker zombies: hunched figures in torn, muted clothes with pale green skin and glowing eyes, in the builds
-of the walker, a hulking brute, a lean runner, the two throwers, the bloater, the gas bag and the spitter.
+of the walker, a hulking brute, a lean runner, the two throwers, the bloater, the gas bag, the spitter, and the jet
+packer and its boss, who wear their packs and launchers.
 
 Its skeleton carries the hit parts, the ragdoll bodies and the cuttable limbs in the bones' extras; its clips are
 idle, walk, run, attack, hit (to the body), hit_head, jump, death, the throwers' pick-up, hold and throw, and the
 moves of the other animation supports and special states: crawl, eat, roar, throw_grenade, stun, levitate,
-shield_refresh and warp.
+shield_refresh and warp; and the flyers' fly, take_off and land.
 """
 import math
 import random
@@ -107,10 +108,53 @@ def brute_armor():
             ("Arm_R", "armor_pauldron_R", _mirror(SHOULDER), pauldron.mirrored_x())]
 
 
+JET_TANK = (0.33, 0.36, 0.3)
+JET_DARK = (0.16, 0.17, 0.16)
+JET_STRIPE = (0.9, 0.2, 0.1)
+JET_FLAME = (1.0, 0.62, 0.2)
+LAUNCHER = (0.3, 0.3, 0.34)
+
+
+def jet_pack():
+    """Two olive tanks on a frame across the back, with glowing nozzles under them and a small rocket pod on each
+    side. About the chest bone."""
+    parts = []
+    for x in (-0.085, 0.085):
+        parts.append(limb((x, -0.2, -0.2), (x, 0.2, -0.2), 0.075, 0.075, JET_TANK, 8))
+        parts.append(box((0.16, 0.03, 0.03), (x, 0.12, -0.2), JET_STRIPE, glow=JET_STRIPE))
+        parts.append(limb((x, -0.2, -0.2), (x, -0.3, -0.2), 0.05, 0.065, JET_DARK, 8))
+        parts.append(box((0.07, 0.025, 0.07), (x, -0.31, -0.2), JET_FLAME, glow=JET_FLAME))
+    parts.append(box((0.3, 0.34, 0.05), (0.0, 0.0, -0.12), JET_DARK, bevel=0.02))
+    for x in (-0.2, 0.2):
+        parts.append(box((0.08, 0.08, 0.26), (x, 0.14, -0.05), JET_TANK, bevel=0.015))
+        parts.append(box((0.05, 0.05, 0.02), (x, 0.14, 0.085), JET_STRIPE, glow=JET_STRIPE))
+    return merge(parts)
+
+
+def launcher():
+    """A boss's shoulder launcher: a box of four tubes with glowing muzzles, pointing forward. About its base."""
+    parts = [box((0.22, 0.2, 0.42), (0.0, 0.0, 0.05), LAUNCHER, bevel=0.02),
+             box((0.24, 0.03, 0.3), (0.0, 0.11, 0.05), JET_STRIPE, glow=JET_STRIPE)]
+    for x in (-0.05, 0.05):
+        for y in (-0.05, 0.05):
+            parts.append(box((0.06, 0.06, 0.02), (x, y, 0.265), JET_FLAME, glow=JET_FLAME))
+    return merge(parts)
+
+
+def jet_packer_gear():
+    return [("Spine_02", "jet_pack", SPINE_2, jet_pack())]
+
+
+def jet_boss_gear():
+    return jet_packer_gear() + [
+        ("Spine_03", "launcher_L", add(SHOULDER, (-0.05, 0.2, -0.02)), launcher()),
+        ("Spine_03", "launcher_R", add(_mirror(SHOULDER), (0.05, 0.2, -0.02)), launcher())]
+
+
 class Variant:
     """A kind of walker: the same body stretched to other proportions and dressed in other colours."""
 
-    def __init__(self, name, proportions, palette, eyes, extras, armor=None, gear=None):
+    def __init__(self, name, proportions, palette, eyes, extras, armor=None, gear=None, worn=None):
         self.name = name
         self.proportions = proportions
         self.palette = palette
@@ -118,13 +162,14 @@ class Variant:
         self.extras = extras
         self.armor = armor or []
         # Worn pieces that stay on the body (vests, shields, horns), bound to their bones before scaling.
+        self.worn = worn or []
         self.gear = gear or []
 
     def mesh(self, raw):
         body = raw.recoloured(lambda p, c: self.palette.get(c, c))
         body.glows = [self.eyes if g is not None else None for g in body.glows]
-        if self.gear:
-            body = merge([body] + [bind_rigid(piece, bone) for bone, piece in self.gear])
+        if self.worn:
+            body = merge([body] + [bind_rigid(piece, bone) for bone, piece in self.worn])
         return shaded(body.transformed(mat_compose(scaling=self.proportions)))
 
     def skeleton(self):
@@ -144,6 +189,10 @@ class Variant:
         for bone, name, joint, piece in self.armor:
             mesh = piece.transformed(mat_compose(scaling=self.proportions))
             skeleton.attach(bone, Node(name, _scaled(joint, self.proportions), mesh=mesh, extras={"armor": True}))
+        # Gear stays on: strapped to its bone, it never falls off like armour.
+        for bone, name, joint, piece in self.gear:
+            mesh = piece.transformed(mat_compose(scaling=self.proportions))
+            skeleton.attach(bone, Node(name, _scaled(joint, self.proportions), mesh=mesh))
         return skeleton
 
 
@@ -378,6 +427,41 @@ def jump_clip():
                                   (0.9, (5, 0, 0))])
         c.rotate("Arm_" + side, [(0, (-30, 0, 0)), (0.2, (20, 0, 0)), (0.45, (-120, 0, 0)), (0.9, (-40, 0, 0))])
     c.event(0.25, "Jump")
+    return c
+
+
+def fly_clip():
+    """Hanging from the pack: legs trailing, knees a little bent, arms forward and swaying as it hovers."""
+    c = Clip("fly", 1.6)
+    c.rotate_by("Spine_01", lambda f: (8 + 3 * _wave(f), 0, 2 * _wave(f, 0.25)), 8)
+    c.move_by("Hip", lambda f: (0, 0.03 * _wave(f), 0), 8)
+    for side, sign in (("L", 1), ("R", -1)):
+        c.rotate_by("Thigh_" + side, lambda f, s=sign: (12 + 6 * _wave(f, 0.1 * s), 0, 4 * s), 8)
+        c.rotate_by("Shin_" + side, lambda f, s=sign: (25 + 8 * _wave(f, 0.3 + 0.1 * s), 0, 0), 8)
+        c.rotate_by("Arm_" + side, lambda f, s=sign: (-55 + 5 * _wave(f, 0.2), 0, 10 * s), 8)
+        c.rotate_by("Forearm_" + side, lambda f: (-30, 0, 0), 2)
+    return c
+
+
+def take_off_clip():
+    c = Clip("take_off", 0.8, loop=False)
+    c.move("Hip", [(0, (0, 0, 0)), (0.25, (0, -0.2, 0)), (0.55, (0, 0.1, 0)), (0.8, (0, 0.03, 0))])
+    c.rotate("Spine_01", [(0, (5, 0, 0)), (0.25, (30, 0, 0)), (0.8, (8, 0, 0))])
+    for side in ("L", "R"):
+        c.rotate("Thigh_" + side, [(0, (0, 0, 0)), (0.25, (-45, 0, 0)), (0.8, (12, 0, 0))])
+        c.rotate("Shin_" + side, [(0, (0, 0, 0)), (0.25, (75, 0, 0)), (0.8, (25, 0, 0))])
+        c.rotate("Arm_" + side, [(0, (-20, 0, 0)), (0.25, (30, 0, 0)), (0.8, (-55, 0, 0))])
+    return c
+
+
+def land_clip():
+    c = Clip("land", 0.7, loop=False)
+    c.move("Hip", [(0, (0, 0.03, 0)), (0.3, (0, -0.22, 0)), (0.7, (0, 0, 0))])
+    c.rotate("Spine_01", [(0, (8, 0, 0)), (0.3, (32, 0, 0)), (0.7, (10, 0, 0))])
+    for side in ("L", "R"):
+        c.rotate("Thigh_" + side, [(0, (12, 0, 0)), (0.3, (-50, 0, 0)), (0.7, (0, 0, 0))])
+        c.rotate("Shin_" + side, [(0, (25, 0, 0)), (0.3, (80, 0, 0)), (0.7, (0, 0, 0))])
+        c.rotate("Arm_" + side, [(0, (-55, 0, 0)), (0.3, (15, 0, 0)), (0.7, (-20, 0, 0))])
     return c
 
 
@@ -658,35 +742,44 @@ VARIANTS = [
     Variant("zombie_kamikaze", (0.95, 1.0, 0.95),
             {SHIRT: (0.3, 0.27, 0.22), SHIRT_DARK: (0.2, 0.18, 0.15), SKIN: (0.66, 0.64, 0.5),
              SKIN_DARK: (0.52, 0.5, 0.38), TROUSERS: (0.22, 0.2, 0.18)}, (1.0, 0.2, 0.1),
-            {"height": 1.72, "agentRadius": 0.4}, gear=kamikaze_gear()),
+            {"height": 1.72, "agentRadius": 0.4}, worn=kamikaze_gear()),
     Variant("zombie_shadow", (0.86, 1.1, 0.86),
             {SHIRT: (0.12, 0.1, 0.16), SHIRT_DARK: (0.08, 0.06, 0.11), SKIN: (0.32, 0.3, 0.4),
              SKIN_DARK: (0.22, 0.2, 0.3), TROUSERS: (0.1, 0.09, 0.13), HAIR: (0.05, 0.05, 0.07)}, (0.75, 0.35, 1.0),
-            {"height": 1.85, "agentRadius": 0.35}, gear=shadow_gear()),
+            {"height": 1.85, "agentRadius": 0.35}, worn=shadow_gear()),
     Variant("zombie_elite_brute", (1.3, 1.15, 1.26),
             {SHIRT: (0.3, 0.34, 0.2), SHIRT_DARK: (0.22, 0.25, 0.14), SKIN: (0.5, 0.6, 0.45),
              SKIN_DARK: (0.4, 0.48, 0.36), TROUSERS: (0.24, 0.26, 0.18)}, (0.8, 1.0, 0.2),
-            {"height": 2.0, "agentRadius": 0.55}, brute_armor(), gear=elite_brute_gear((0.8, 1.0, 0.2))),
+            {"height": 2.0, "agentRadius": 0.55}, brute_armor(), worn=elite_brute_gear((0.8, 1.0, 0.2))),
     Variant("zombie_elite_riot", (1.08, 1.06, 1.08),
             {SHIRT: RIOT_LIGHT, SHIRT_DARK: RIOT, TROUSERS: RIOT, SKIN: (0.55, 0.66, 0.5), SHOES: (0.08, 0.08, 0.1)},
-            VISOR, {"height": 1.85, "agentRadius": 0.45}, gear=riot_gear()),
+            VISOR, {"height": 1.85, "agentRadius": 0.45}, worn=riot_gear()),
     # The bosses: each a giant of its kind in colours of its own.
     Variant("zombie_elite_riot_boss", (1.45, 1.28, 1.4),
             {SHIRT: (0.3, 0.16, 0.14), SHIRT_DARK: (0.12, 0.1, 0.12), TROUSERS: (0.12, 0.1, 0.12),
              SKIN: (0.5, 0.6, 0.46), SHOES: (0.08, 0.08, 0.1)}, (1.0, 0.55, 0.15),
-            {"height": 2.25, "agentRadius": 0.7}, gear=riot_gear(shield=False)),
+            {"height": 2.25, "agentRadius": 0.7}, worn=riot_gear(shield=False)),
     Variant("zombie_shadow_boss", (1.3, 1.3, 1.3),
             {SHIRT: (0.1, 0.06, 0.14), SHIRT_DARK: (0.06, 0.04, 0.09), SKIN: (0.28, 0.24, 0.38),
              SKIN_DARK: (0.18, 0.15, 0.26), TROUSERS: (0.08, 0.06, 0.11), HAIR: (0.04, 0.03, 0.06)}, (0.85, 0.4, 1.0),
-            {"height": 2.25, "agentRadius": 0.6}, gear=shadow_boss_gear()),
+            {"height": 2.25, "agentRadius": 0.6}, worn=shadow_boss_gear()),
     Variant("zombie_stun_brute_boss", (1.55, 1.3, 1.5),
             {SHIRT: (0.16, 0.2, 0.3), SHIRT_DARK: (0.1, 0.13, 0.2), SKIN: (0.46, 0.56, 0.5),
              SKIN_DARK: (0.36, 0.44, 0.4), TROUSERS: (0.14, 0.15, 0.2)}, (0.35, 0.75, 1.0),
-            {"height": 2.3, "agentRadius": 0.75}, brute_armor(), gear=stun_boss_gear()),
+            {"height": 2.3, "agentRadius": 0.75}, brute_armor(), worn=stun_boss_gear()),
     Variant("zombie_bloater_boss", (2.1, 1.18, 2.0),
             {SHIRT: (0.42, 0.3, 0.46), SHIRT_DARK: (0.3, 0.2, 0.34), SKIN: (0.62, 0.7, 0.42),
              SKIN_DARK: (0.48, 0.56, 0.3), TROUSERS: (0.24, 0.2, 0.26), WOUND: (0.5, 0.95, 0.2)},
-            (0.5, 0.95, 0.2), {"height": 2.05, "agentRadius": 0.95}, gear=bloater_boss_gear()),
+            (0.5, 0.95, 0.2), {"height": 2.05, "agentRadius": 0.95}, worn=bloater_boss_gear()),
+    # The flyers: a lean jet packer in olive fatigues, and its boss, broad, in red-brown, with two launchers.
+    Variant("zombie_jet_packer", (0.95, 1.0, 0.95),
+            {SHIRT: (0.3, 0.34, 0.22), SHIRT_DARK: (0.22, 0.25, 0.16), TROUSERS: (0.16, 0.17, 0.14),
+             SKIN: (0.6, 0.68, 0.55), SKIN_DARK: (0.48, 0.55, 0.44), SHOES: (0.1, 0.1, 0.1)}, (1.0, 0.55, 0.15),
+            {"height": 1.75, "agentRadius": 0.4}, gear=jet_packer_gear()),
+    Variant("zombie_jet_boss", (1.3, 1.18, 1.3),
+            {SHIRT: (0.42, 0.18, 0.12), SHIRT_DARK: (0.3, 0.12, 0.08), TROUSERS: (0.14, 0.13, 0.13),
+             SKIN: (0.55, 0.6, 0.5), SKIN_DARK: (0.42, 0.47, 0.38)}, (1.0, 0.25, 0.1),
+            {"height": 2.1, "agentRadius": 0.55}, gear=jet_boss_gear()),
 ]
 
 
@@ -716,7 +809,8 @@ def build():
     raw = build_raw_mesh(random.Random(1))
     clips = [idle_clip(), walk_clip(), run_clip(), attack_clip(), hit_clip(), hit_head_clip(), jump_clip(),
              death_clip(), throw_pickup_clip(), throw_hold_clip(), throw_throw_clip(), crawl_clip(), eat_clip(),
-             roar_clip(), throw_grenade_clip(), stun_clip(), levitate_clip(), shield_refresh_clip(), warp_clip()]
+             roar_clip(), throw_grenade_clip(), stun_clip(), levitate_clip(), shield_refresh_clip(), warp_clip(),
+             fly_clip(), take_off_clip(), land_clip()]
     models = []
     for variant in VARIANTS:
         mesh, skeleton = variant.mesh(raw), variant.skeleton()

@@ -93,7 +93,13 @@ void main() {
     float facing = clamp(dot(n, toEye / max(eyeDistance, 0.0001)), 0.0, 1.0);
     vWorld = world.xyz;
     vNormal = n;
+#ifdef ZONE
+    // A zone's vertex colours place the vertex, not tint it: green is the height, blue marks the floor. The walls
+    // fade out upwards and the floor glows faintly.
+    vAlbedo = _Color * _TintColor * vec4(vec3(mix(1.0 - aColor.g, 0.25, aColor.b)), 1.0);
+#else
     vAlbedo = _Color * _TintColor * aColor;
+#endif
     vUv = aUv * _MainTexTilingOffset.xy + _MainTexTilingOffset.zw;
     vShadow = uShadowMatrix * world;
     vAmbient = Ambient(n);

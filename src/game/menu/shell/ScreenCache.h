@@ -4,12 +4,12 @@
 
 #include "engine/core/Ref.h"
 #include "framework/core/scenes/GameManager.h"
+#include "game/mission/enemies/introductions/EnemyIntroductionData.h"
 #include "game/model/parsing/ConfigEnums.h"
 
 namespace Kelvo {
 
 class Hero;
-class EnemyIntroductionData;
 
 /// The parameters of the menu's screens, written just before a screen is shown: the heroes the heroes screen
 /// highlights, the enemy group of the introduction screen, and a few one-shot flags. It outlives the menu scene.
@@ -26,8 +26,8 @@ public:
     std::string FirstHeroId() const { return m_HighlightHeroes.empty() ? std::string() : m_HighlightHeroes.front(); }
     const std::vector<std::string>& highlightHeroes() const { return m_HighlightHeroes; }
 
-    // TODO(mission): the introduction controller's group settings; until then the group is the record it names.
-    Engine::Ref<EnemyIntroductionData> introductionGroup;
+    /// The group the introduction screen shows.
+    Engine::Ref<EnemyIntroductionData::IntroductionSettings> introductionGroup;
     float introductionDelay = 0;
     /// Set by an account switch's re-login; the menu reads and clears it.
     bool showGameModeScreen = false;

@@ -150,7 +150,8 @@ void BulletFollowCamera::Update() {
     if (!isPlaying()) return;
     const float previous = m_Time;
     m_Time += Engine::Time::deltaTime();
-    const float t = m_FollowTime > 0 ? m_Time / m_FollowTime : 1;
+    // Without a chase (the bullet struck within the follow distance) the shadows and the view stay as they start.
+    const float t = m_FollowTime > 0 ? m_Time / m_FollowTime : 0;
     const float s = MissionShadowDistance();
     SetShadowDistance(s + std::clamp(t, 0.0f, 1.0f) * (15 - s));
     if (m_FollowTime > 0) {

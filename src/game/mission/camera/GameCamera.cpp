@@ -18,6 +18,8 @@
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/player/input/AimInputProcessor.h"
+#include "game/mission/runtime/Map.h"
+#include "game/mission/runtime/MissionSetting.h"
 #include "game/start/quality/PerformanceManager.h"
 
 namespace Kelvo {
@@ -253,8 +255,8 @@ void GameCamera::FixedUpdate() {
 }
 
 bool GameCamera::BobsAllowed() const {
-    // TODO(mission): the mission's player settings say whether the camera bobs.
-    return false;
+    const auto& mission = m_Player->missionSetting();
+    return mission->playerSettings && mission->playerSettings->cameraBobs;
 }
 
 float GameCamera::MoverSpeedSquared() const {
@@ -448,9 +450,7 @@ void GameCamera::SetFOVOffset(float fovOffset, float forceFovOffset, bool lockZo
 void GameCamera::ZoomForDistance(float dist, bool resetZommSpeed, float zoomScaleStep) {
     if (!m_Zoomer) return;
     m_Zoomer->DelayedZoom(dist, zoomScaleStep);
-    if (!resetZommSpeed) return;
-    m_Zoomer->SetClampZoomSpeed(-6, 9);
-    m_Zoomer->SetDelayZoomSpeed(-2, 6);
+    if (resetZommSpeed) m_Zoomer->ResetZoomSpeed();
 }
 
 void GameCamera::SetClampZoomSpeed(float limitsZoomIn, float limitsZoomOut) {

@@ -343,35 +343,34 @@ Engine::Task<> ZombieMovementBase::WaitForPosition() {
     while (m_PositionTween.IsRunning()) co_await Engine::Wait::NextFrame();
 }
 
+Engine::Task<> ZombieMovementBase::Animate(float duration, std::function<void(Engine::Transform&, float)> step) {
+    float elapsed = 0;
+    while (elapsed < duration) {
+        co_await Engine::Wait::NextFrame();
+        auto owner = zombie();
+        if (!owner) co_return;
+        elapsed += Engine::Time::deltaTime();
+        step(owner->transform(), std::min(1.f, elapsed / duration));
+    }
+    if (auto owner = zombie()) step(owner->transform(), 1.f);
+}
+
 Engine::Task<> ZombieMovementBase::MovePosition(Engine::Vector3 to, float duration, bool easeIn) {
     auto owner = zombie();
     if (!owner) co_return;
     const Engine::Vector3 from = owner->transform().position();
-    float elapsed = 0;
-    while (elapsed < duration) {
-        co_await Engine::Wait::NextFrame();
-        owner = zombie();
-        if (!owner) co_return;
-        elapsed += Engine::Time::deltaTime();
-        const float t = std::min(1.f, elapsed / duration);
-        owner->transform().SetPosition(glm::mix(from, to, easeIn ? t * t : t));
-    }
-    owner->transform().SetPosition(to);
+    co_await Animate(duration, [from, to, easeIn](Engine::Transform& transform, float t) {
+        transform.SetPosition(glm::mix(from, to, easeIn ? t * t : t));
+    });
 }
 
 Engine::Task<> ZombieMovementBase::MoveRotation(Engine::Quaternion to, float duration) {
     auto owner = zombie();
     if (!owner) co_return;
     const Engine::Quaternion from = owner->transform().rotation();
-    float elapsed = 0;
-    while (elapsed < duration) {
-        co_await Engine::Wait::NextFrame();
-        owner = zombie();
-        if (!owner) co_return;
-        elapsed += Engine::Time::deltaTime();
-        owner->transform().SetRotation(Engine::Quaternions::Slerp(from, to, std::min(1.f, elapsed / duration)));
-    }
-    owner->transform().SetRotation(to);
+    co_await Animate(duration, [from, to](Engine::Transform& transform, float t) {
+        transform.SetRotation(Engine::Quaternions::Slerp(from, to, t));
+    });
 }
 
 void ZombieMovementBase::StepPush() {

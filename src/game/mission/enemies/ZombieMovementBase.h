@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 
 #include "engine/core/Event.h"
@@ -12,6 +13,7 @@
 namespace Engine {
 class NavMeshAgent;
 class OffMeshLink;
+class Transform;
 }  // namespace Engine
 
 namespace Kelvo {
@@ -122,6 +124,9 @@ private:
     void ReleaseLink();
     void CompleteLink();
     void OnAnimatorJumped();
+    /// Calls `step` with the enemy's transform and the share of `duration` gone, once a frame and last with 1;
+    /// ends early when the enemy is gone.
+    Engine::Task<> Animate(float duration, std::function<void(Engine::Transform&, float)> step);
     Engine::Task<> MovePosition(Engine::Vector3 to, float duration, bool easeIn);
     Engine::Task<> MoveRotation(Engine::Quaternion to, float duration);
     Engine::Task<> WalkToLinkStart(Engine::Vector3 jumpTarget);

@@ -15,6 +15,7 @@
 #include "framework/core/events/EventAggregator.h"
 #include "game/mission/abilities/AbilityController.h"
 #include "game/mission/abilities/passives/PassiveSkillController.h"
+#include "game/mission/allies/AllyCharacter.h"
 #include "game/mission/camera/GameCamera.h"
 #include "game/mission/challenges/ChallengesManager.h"
 #include "game/mission/enemies/DestroyableObject.h"
@@ -25,7 +26,9 @@
 #include "game/mission/enemies/behaviours/IIdleTask.h"
 #include "game/mission/enemies/behaviours/ZombieBehaviour.h"
 #include "game/mission/enemies/behaviours/throwers/ThrowerZombieBehaviour.h"
+#include "game/mission/enemies/behaviours/titans/TitanDriveSteps.h"
 #include "game/mission/enemies/bosses/BossDriveSteps.h"
+#include "game/mission/enemies/bosses/arena/ArenaDriveSteps.h"
 #include "game/mission/enemies/formation/FormationAgent.h"
 #include "game/mission/enemies/hazards/Barrel.h"
 #include "game/mission/enemies/projectiles/DamagingProjectile.h"
@@ -38,7 +41,9 @@
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/CampaignMission.h"
+#include "game/modes/missions/MissionLaunchHelper.h"
 #include "game/modes/missions/MissionManager.h"
+#include "game/modes/titans/TitanMission.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionLoadingEvents.h"
 #include "game/start/events/MissionStartEvents.h"
@@ -48,6 +53,9 @@
 //   mission SCENE NUMBER HERO...      e.g.  mission scenes/missions/street01 1 Nolan Feng Gray
 //   mission loaded P...               the loading progress seen so far, in order, and that the mission started
 //   mission ended STATE               the end screen shows that finish state (Win, Die, Forfeit, Lost)
+//   mission titan SCENE N RARITY HERO... the map's titan fight N against a titan of that rarity
+//   mission titan landed | levelup | shows MECHANIC   the titan has landed, levels up from a lethal hit, or
+//                                     shows missiles, weakspots, empowering or drones
 //   mission campaign ID HERO...       launches the campaign's mission of that id as its map would: energy, the
 //                                     server's game and, at its end, the campaign end screen
 //   mission kill enemies              every living enemy of the spawner dies
@@ -63,6 +71,7 @@
 //   mission passives NAME...          the team's running passive skills are these mechanics, in order
 //   mission armour                    the player shoots the nearest armoured enemy's armour off; pieces fall
 //   mission crawl                     the player shoots a walker in the hip until it crawls on its hands
+//   mission stun SECONDS              the nearest living enemy that can be stunned is stunned that long
 //   mission reuse N                   the player kills enemies until N have died; each falls, dissolves, goes
 //                                     and comes back from its pool as new
 //   mission enemies crossed STATE...  within a minute, enemies have crossed links in each of these ways (Up,
@@ -79,6 +88,19 @@
 //   mission shoot flying              the same for the first projectile in flight
 //   mission shoot barrel              the player shoots the first explosive barrel still standing
 //   mission shoot NAME                the player destroys the enemy of that name, or the object at that path
+//   mission squad hit PERCENT         the first squad leader takes a hit of that share of its health
+//   mission squad alive N             N soldiers of the map are alive
+//   mission arena SCENE NUMBER REACHED MAX HERO...
+//                                     plays the map's mission as the arena test mission: the run starts from
+//                                     the checkpoint of the reached wave and the boss comes at wave MAX
+//   mission arena wave N              within two minutes, the arena's running wave is the Nth (its number)
+//   mission arena clear               every living enemy dies, and the arena's wave after the running one starts
+//   mission arena boss                within a minute, the arena boss has arrived and can be hurt
+//   mission arena kill boss           the player kills the arena boss with one hit; it comes back at once
+//   mission arena deaths N            the arena boss has died N times
+//   mission boss bubble N             the protected spawner's bubble stands and needs N kills more
+//   mission boss kills N              the player kills N of the enemies around the protected spawner
+//   mission boss open                 within the game time its bubble stays up, the protected spawner can be hurt
 // The first hero leads; the others, up to two, are the wingmen.
 namespace Kelvo {
 
@@ -355,6 +377,40 @@ void Shoot(Engine::DriveSession& session, const std::string& what) {
 }
 
 /// Switches auto-play on as a player whose campaign has opened it would: the saved choice and the running mission.
+std::vector<Ref<AllyCharacter>> Soldiers() {
+    std::vector<Ref<AllyCharacter>> soldiers;
+    for (const Ref<Engine::Scene>& loaded : Engine::SceneManager::loaded())
+        for (const Ref<Engine::GameObject>& root : loaded->roots())
+            for (Ref<AllyCharacter> soldier : root->GetComponentsInChildren<AllyCharacter>())
+                soldiers.push_back(soldier);
+    return soldiers;
+}
+
+void Squad(const std::string& what, const std::string& number) {
+    float value = 0;
+    try {
+        value = std::stof(number);
+    } catch (const std::exception&) {
+        throw DriveFailure("mission squad: \"" + number + "\" is not a number");
+    }
+    const auto soldiers = Soldiers();
+    if (what == "alive") {
+        const auto alive = std::count_if(soldiers.begin(), soldiers.end(), [](auto& s) { return s->isAlive(); });
+        if (alive != static_cast<long>(value))
+            throw DriveFailure("mission squad: " + std::to_string(alive) + " soldiers are alive");
+        return;
+    }
+    if (what != "hit") throw DriveFailure("mission squad: hit or alive, not \"" + what + "\"");
+    for (const Ref<AllyCharacter>& soldier : soldiers)
+        if (soldier->hasFollowers() && soldier->isAlive()) {
+            DamageInfo hit;
+            hit.damageAmount = soldier->destroyableObject()->maxHP() * value / 100;
+            soldier->destroyableObject()->DoDamage(hit);
+            return;
+        }
+    throw DriveFailure("mission squad: no squad leader is alive");
+}
+
 void AutoPlayOn() {
     auto player = DriveSteps::FromLoadedScenes<PlayerController>();
     auto autoPlay = player ? player->autoPlay() : Ref<AutoPlay>();
@@ -480,56 +536,18 @@ void EnemiesStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     throw DriveFailure("mission enemies: crossed STATE..., places N or idle N");
 }
 
-void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
-    if (step.words.size() >= 2 && step.Word(0).text == "enemies") return EnemiesStep(session, step);
-    if (step.words.size() == 2 && step.Word(0).text == "formations") return CheckFormations(step.Word(1).text);
-    if (step.words.size() == 2 && step.Word(0).text == "kill" && step.Word(1).text == "leader")
-        return KillLeader(session);
-    if (!step.words.empty() && step.Word(0).text == "campaign") return LaunchCampaignMission(session, step);
-    if (step.words.size() == 1 && step.Word(0).text == "autoplay") return AutoPlayOn();
-    if (!step.words.empty() && step.Word(0).text == "loaded") return CheckLoaded(step);
-    if (step.words.size() == 2 && step.Word(0).text == "ended") return CheckEnded(step);
-    if (step.words.size() == 2 && step.Word(0).text == "kill") return Kill(step.Word(1).text);
-    if (step.words.size() == 1 && step.Word(0).text == "ability") return UseAbility();
-    if (!step.words.empty() && step.Word(0).text == "challenges") return CheckChallenges(step);
-    if (step.words.size() == 2 && step.Word(0).text == "headshots") return KillWithHeadshots(step.Word(1).text);
-    if (step.words.size() == 3 && step.Word(0).text == "line" && step.Word(1).text == "up")
-        return LineUp(step.Word(2).text);
-    if (!step.words.empty() && step.Word(0).text == "passives") return CheckPassives(step);
-    if (step.words.size() == 2 && step.Word(0).text == "lighting") return ShowLighting(session, step.Word(1).text);
-    if (step.words.size() == 1 && step.Word(0).text == "armour") return EnemyDriveSteps::ShootArmourOff(session);
-    if (step.words.size() == 1 && step.Word(0).text == "crawl") return EnemyDriveSteps::MakeAWalkerCrawl(session);
-    if (step.words.size() == 2 && step.Word(0).text == "reuse")
-        return EnemyDriveSteps::KillAndReuse(session, step.Word(1).text);
-    if (step.words.size() == 2 && step.Word(0).text == "shoot") return Shoot(session, step.Word(1).text);
-    if (step.words.size() == 2 && step.Word(0).text == "elite")
-        return BossDriveSteps::Elite(session, step.Word(1).text);
-    if (step.words.size() == 2 && step.Word(0).text == "boss")
-        return BossDriveSteps::Boss(session, step.Word(1).text, step.Word(1).text == "beat");
-    if (step.words.size() < 3) throw DriveFailure("mission: give a scene, a mission number and a hero");
-    const std::string& scene = step.Word(0).text;
-    int number = 0;
-    try {
-        number = std::stoi(step.Word(1).text);
-    } catch (const std::exception&) {
-        throw DriveFailure("mission: \"" + step.Word(1).text + "\" is not a mission number");
-    }
+/// Plays a mission on its map without the menus, the heroes named from word `firstHero` on leading it.
+template <class TMission>
+void LaunchOnMap(Engine::DriveSession& session, const std::string& scene, const Ref<TMission>& mission,
+                 const Engine::ScenarioStep& step, size_t firstHero) {
     auto missions = DriveSteps::FromLoadedScenes<MissionManager>();
     auto heroes = DriveSteps::FromLoadedScenes<HeroManager>();
     if (!missions || !heroes) throw DriveFailure("mission: the core scene is not loaded");
-    auto mission = Engine::New<CampaignMission>(number, false);
-    // A test mission has no table row, so its enemies stand at one hit point and deal nothing; "full" gives them
-    // their kinds' own health and damage, for fights that must last (bosses).
-    size_t heroWords = step.words.size();
-    if (step.Word(heroWords - 1).text == "full") {
-        --heroWords;
-        mission->enemyHpCoefficient(1);
-        mission->enemyDamageCoefficient(1);
-    }
     Ref<Hero> team[3];
-    for (size_t i = 2; i < heroWords && i < 5; ++i) team[i - 2] = HeroNamed(*heroes, step.Word(i).text);
+    for (size_t i = firstHero; i < step.words.size() && i < firstHero + 3 && step.Word(i).text != "full"; ++i)
+        team[i - firstHero] = HeroNamed(*heroes, step.Word(i).text);
     mission->SetSquad(team[0], team[1], team[2]);
-    missions->SelectMission(mission);
+    missions->SelectMission(mission.template As<IMission>());
     WatchMission();
     // The maps go before the game scene whose services they use; a map of an earlier step goes too, and so does
     // the menu that an earlier mission's end led to, as a mission started from the menu replaces it.
@@ -544,15 +562,96 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     session.Frame();
 }
 
+/// A titan fight on a map: `mission titan SCENE NUMBER RARITY HERO...`.
+void PlayTitanMap(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    if (step.words.size() < 5) throw DriveFailure("mission titan: give a scene, a mission number, a rarity and a hero");
+    const std::string& rarityName = step.Word(3).text;
+    const auto& values = Engine::TypeOf<TitanRarity>().enumValues;
+    const auto rarity = std::find_if(values.begin(), values.end(), [&rarityName](const Engine::EnumValue& value) {
+        return value.name == rarityName;
+    });
+    if (rarity == values.end()) throw DriveFailure("mission titan: \"" + rarityName + "\" is no titan rarity");
+    const std::string& scene = step.Word(1).text;
+    auto mission = Engine::New<TitanMission>("titanTest", scene, Count(step.Word(2).text, "number"),
+                                             static_cast<TitanRarity>(rarity->value));
+    LaunchOnMap(session, scene, mission, step, 4);
+}
+
+/// `mission arena SCENE NUMBER REACHED MAX HERO...`: the map's mission as the developer's arena test mission.
+void LaunchArena(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    if (step.words.size() < 6) throw DriveFailure("mission arena: give a scene, a number, two waves and a hero");
+    auto mission = Engine::New<MissionLaunchHelper::SimpleMissionArena>(
+        Count(step.Word(2).text, "arena"), Count(step.Word(3).text, "arena"), Count(step.Word(4).text, "arena"));
+    LaunchOnMap(session, step.Word(1).text, mission, step, 5);
+}
+
+void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    if (step.words.size() == 2 && step.Word(0).text == "titan" && step.Word(1).text == "landed")
+        return TitanDriveSteps::CheckLanded(session);
+    if (step.words.size() == 2 && step.Word(0).text == "titan" && step.Word(1).text == "levelup")
+        return TitanDriveSteps::LevelUp(session);
+    if (step.words.size() == 3 && step.Word(0).text == "titan" && step.Word(1).text == "shows")
+        return TitanDriveSteps::CheckShows(session, step.Word(2).text);
+    if (!step.words.empty() && step.Word(0).text == "titan") return PlayTitanMap(session, step);
+    if (step.words.size() >= 2 && step.Word(0).text == "enemies") return EnemiesStep(session, step);
+    if (step.words.size() == 2 && step.Word(0).text == "formations") return CheckFormations(step.Word(1).text);
+    if (step.words.size() == 2 && step.Word(0).text == "kill" && step.Word(1).text == "leader")
+        return KillLeader(session);
+    if (!step.words.empty() && step.Word(0).text == "campaign") return LaunchCampaignMission(session, step);
+    if (step.words.size() >= 6 && step.Word(0).text == "arena") return LaunchArena(session, step);
+    if (step.words.size() == 2 && step.Word(0).text == "elite")
+        return BossDriveSteps::Elite(session, step.Word(1).text);
+    if (step.words.size() == 2 && step.Word(0).text == "boss" && BossDriveSteps::Names(step.Word(1).text))
+        return BossDriveSteps::Boss(session, step.Word(1).text, step.Word(1).text == "beat");
+    if (!step.words.empty() && (step.Word(0).text == "arena" || step.Word(0).text == "boss"))
+        return ArenaDriveSteps::Run(session, step);
+    if (step.words.size() == 1 && step.Word(0).text == "autoplay") return AutoPlayOn();
+    if (!step.words.empty() && step.Word(0).text == "loaded") return CheckLoaded(step);
+    if (step.words.size() == 2 && step.Word(0).text == "ended") return CheckEnded(step);
+    if (step.words.size() == 2 && step.Word(0).text == "kill") return Kill(step.Word(1).text);
+    if (step.words.size() == 1 && step.Word(0).text == "ability") return UseAbility();
+    if (!step.words.empty() && step.Word(0).text == "challenges") return CheckChallenges(step);
+    if (step.words.size() == 2 && step.Word(0).text == "headshots") return KillWithHeadshots(step.Word(1).text);
+    if (step.words.size() == 3 && step.Word(0).text == "line" && step.Word(1).text == "up")
+        return LineUp(step.Word(2).text);
+    if (!step.words.empty() && step.Word(0).text == "passives") return CheckPassives(step);
+    if (step.words.size() == 2 && step.Word(0).text == "lighting") return ShowLighting(session, step.Word(1).text);
+    if (step.words.size() == 1 && step.Word(0).text == "armour") return EnemyDriveSteps::ShootArmourOff(session);
+    if (step.words.size() == 1 && step.Word(0).text == "crawl") return EnemyDriveSteps::MakeAWalkerCrawl(session);
+    if (step.words.size() == 2 && step.Word(0).text == "stun") return EnemyDriveSteps::StunNearest(step.Word(1).text);
+    if (step.words.size() == 2 && step.Word(0).text == "reuse")
+        return EnemyDriveSteps::KillAndReuse(session, step.Word(1).text);
+    if (step.words.size() == 2 && step.Word(0).text == "shoot") return Shoot(session, step.Word(1).text);
+    if (step.words.size() == 3 && step.Word(0).text == "state")
+        return EnemyDriveSteps::AwaitState(session, step.Word(1).text, step.Word(2).text);
+    if (step.words.size() == 3 && step.Word(0).text == "part")
+        return EnemyDriveSteps::ShootPart(step.Word(1).text, step.Word(2).text);
+    if (step.words.size() == 3 && step.Word(0).text == "squad") return Squad(step.Word(1).text, step.Word(2).text);
+    if (step.words.size() < 3) throw DriveFailure("mission: give a scene, a mission number and a hero");
+    const int number = Count(step.Word(1).text, "number");
+    auto mission = Engine::New<CampaignMission>(number, false);
+    // A test mission has no table row, so its enemies stand at one hit point and deal nothing; "full" gives them
+    // their kinds' own health and damage, for fights that must last (bosses).
+    if (step.Word(step.words.size() - 1).text == "full") {
+        mission->enemyHpCoefficient(1);
+        mission->enemyDamageCoefficient(1);
+    }
+    LaunchOnMap(session, step.Word(0).text, mission, step, 2);
+}
+
 const Engine::DriveStepRegistration g_Step{
     "mission",
-    "mission SCENE NUMBER HERO... [full] | mission campaign ID HERO... | mission "
+    "mission SCENE NUMBER HERO... [full] | mission titan SCENE NUMBER RARITY HERO... | mission titan landed|levelup | "
+    "mission "
+    "titan shows MECHANIC | mission campaign ID HERO... | mission "
     "loaded P... | mission ended STATE | mission kill enemies|player|target | "
     "mission ability | mission autoplay | mission lighting SCENARIO | mission challenges TEXT... | "
     "mission headshots N | mission line up N | mission passives NAME... | mission armour | mission crawl | "
     "mission reuse N | mission enemies crossed STATE... | mission enemies places N | mission enemies idle N | "
-    "mission formations N | mission kill leader | mission elite kamikaze|shadow|grenade|shield | "
-    "mission boss riot|shadow|stun|bloater|beat",
+    "mission formations N | mission kill leader | mission squad hit PERCENT | mission squad alive N | "
+    "mission arena SCENE NUMBER REACHED MAX HERO... | "
+    "mission arena wave N|clear|boss|kill boss|deaths N | mission boss bubble N|kills N|open | "
+    "mission elite kamikaze|shadow|grenade|shield | mission boss riot|shadow|stun|bloater|beat",
     MissionStep};
 
 }  // namespace

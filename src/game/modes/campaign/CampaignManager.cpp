@@ -10,6 +10,7 @@
 #include "framework/server/module/ServerRequest.h"
 #include "framework/server/requests/GetDataServerResult.h"
 #include "game/mission/challenges/Challenge.h"
+#include "game/mission/enemies/introductions/EnemyIntroductionManager.h"
 #include "game/model/cards/Card.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/data/core/TutorialData.h"
@@ -41,6 +42,7 @@
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionLoadingEvents.h"
 #include "game/start/login/PlayerManager.h"
+#include "game/start/server/commands/CommandText.h"
 #include "game/start/server/commands/ads/WatchCurrencyAdRewardCommand.h"
 #include "game/start/server/commands/missions/MissionCommands.h"
 #include "game/start/server/crates/CrateActions.h"
@@ -76,8 +78,10 @@ void CampaignManager::Construct(Engine::Optional<Engine::Ref<Engine::Container>>
                                 Engine::Optional<Engine::Ref<Wallet>> wallet,
                                 Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
                                 Engine::Optional<Engine::Ref<HeroManager>> heroManager,
-                                Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager) {
+                                Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
+                                Engine::Optional<Engine::Ref<EnemyIntroductionManager>> introductionManager) {
     m_TutorialManager = std::move(tutorialManager.value);
+    m_IntroductionManager = std::move(introductionManager.value);
     m_Container = std::move(container.value);
     m_Configurations = std::move(configurations.value);
     m_RewardParsing = std::move(rewardParsing.value);
@@ -388,7 +392,11 @@ Engine::Task<> CampaignManager::SendGameEndToServerAsync(Engine::Ref<CampaignMis
     const auto tutorials = m_TutorialManager ? m_TutorialManager->data() : Engine::Ref<TutorialData>();
     if (tutorials && (!tutorials->completedAllTutorials() || tutorials->forceUpdateTutorialCompletion()))
         outcome.finishedTutorials = tutorials->listOfFinishedTutorialsForGameEnd();
-    // TODO(mission): the enemies introduced since the last end go along once their manager exists.
+    // The kinds introduced since the last end go along; the server merges them into the player's set.
+    if (m_IntroductionManager) {
+        outcome.introducedEnemies = m_IntroductionManager->recentIntroductions();
+        Engine::Log::Info("#Server# Introduced enemies {}", CommandText::Texts(outcome.introducedEnemies));
+    }
     bool midnightPassed = false;
     if (m_ServerModule) {
         auto action =
@@ -400,6 +408,8 @@ Engine::Task<> CampaignManager::SendGameEndToServerAsync(Engine::Ref<CampaignMis
             if (request->isSuccess()) midnightPassed = action->serverResult()->midnightPassed;
         }
         if (request->isSuccess() && tutorials && outcome.finishedTutorials) tutorials->TutorialDataUpdated();
+        // The reply's player data already holds them.
+        if (request->isSuccess() && m_IntroductionManager) m_IntroductionManager->ClearEnemies();
     }
     // After midnight the fresh player data already holds the rewards, so the device grants nothing.
     m_LastCampaignRewardsClaimedLocal = midnightPassed;

@@ -39,6 +39,7 @@ class MissionsStringConfig;
 class PlayerManager;
 class VipManager;
 class TutorialManager;
+class EnemyIntroductionManager;
 class Wallet;
 class CampaignDistrictBase;
 
@@ -70,7 +71,8 @@ public:
                    Engine::Optional<Engine::Ref<Wallet>> wallet = {},
                    Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager = {},
                    Engine::Optional<Engine::Ref<HeroManager>> heroManager = {},
-                   Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {});
+                   Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {},
+                   Engine::Optional<Engine::Ref<EnemyIntroductionManager>> introductionManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -192,6 +194,7 @@ private:
     Engine::Ref<AdvertisementManager> ads() const;
     Engine::Ref<HeroManager> m_HeroManager;
     Engine::Ref<TutorialManager> m_TutorialManager;
+    Engine::Ref<EnemyIntroductionManager> m_IntroductionManager;
     Engine::Ref<MissionsConfig> m_MissionsConfig;
     Engine::Ref<MissionChallengeConfig> m_MissionChallengeConfig;
     Engine::Ref<MissionsStringConfig> m_MissionsStringConfig;

@@ -53,13 +53,19 @@ TEST_F(AnimClipsEffectTest, AnEffectWithoutClipsStopsOnItsFirstFrameAndBecomesFa
 TEST_F(AnimClipsEffectTest, ADurationClipReachesThePathsEndAtItsDurationAndStays) {
     auto clip = Clip(MoveOnPathClip::Timing::DurationBased);
     clip->m_TotalDuration = 1;
-    effect->m_Clips = {nullptr, clip};
+    auto pathless = Clip(MoveOnPathClip::Timing::DurationBased);
+    pathless->m_PathSupplier = {};
+    auto still = Make("Still");
+    still->transform().SetPosition({3, 0, 0});
+    pathless->m_CustomTransform = Ref<Engine::Transform>(&still->transform());
+    effect->m_Clips = {nullptr, clip, pathless};
     effect->m_FadingMode = AnimClipsEffect::Fading::FadeWhenAnyFadable;
     effect->StartPlaying();
     Frames(15);
     EXPECT_NEAR(marker->transform().position().z, 5, 0.5f) << "half way at half the time";
     Frames(30);
     EXPECT_NEAR(marker->transform().position().z, 10, 0.05f);
+    EXPECT_EQ(still->transform().position(), Vector3(3, 0, 0)) << "a clip without a path moves nothing";
     EXPECT_EQ(fadable, 0) << "path clips never say they may fade";
     effect->StopPlaying();
     EXPECT_EQ(stops, 1) << "empty entries are skipped when stepping and stopping";

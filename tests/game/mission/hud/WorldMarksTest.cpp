@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "../enemies/EnemyFixture.h"
+#include "engine/inject/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -92,6 +93,8 @@ protected:
         auto poolsObject = Engine::GameObject::Create("Pools");
         poolsObject->SetActive(false);
         auto registry = poolsObject->AddComponent<KelvoPool>();
+        // Pools that inject their copies, as the interface's do, need a container.
+        registry->Construct({}, New<Engine::Container>());
         Set(*registry, "pools", std::move(pools));
         KelvoPool::Init();
         poolsObject->SetActive(true);
@@ -388,8 +391,12 @@ TEST_F(WorldMarksTest, AWorldBarIsRentedOnlyWhileHurtAndShrinksWithDistance) {
 namespace HudTests {
 
 TEST_F(WorldMarksTest, AStunShowsItsLabelAtTheBarUntilItEndsOrTheEnemyDies) {
-    Ref<Tarnwick::Core::HideObjectPool> labelsPool;
-    auto pools = PoolOf<StunnedIndicatorGui>(labelsPool, 1);
+    // The mission's labels come from an interface pool, which hands them out inactive.
+    auto& labelTemplate = templates.emplace_back(new Engine::GameObject("Template"));
+    auto labels =
+        New<Tarnwick::Core::BasicGuiPool>(labelTemplate->AddComponent<StunnedIndicatorGui>().As<Engine::Component>());
+    labels->preloadCount = 1;
+    auto pools = Pools({labels});
     auto map = Make("Map")->AddComponent<Map>();
     Set(*map, "missionSetting", Make("Mission")->AddComponent<MissionSetting>());
     auto kind = New<ZombieType>();
@@ -421,6 +428,7 @@ TEST_F(WorldMarksTest, AStunShowsItsLabelAtTheBarUntilItEndsOrTheEnemyDies) {
     auto shown = label->indicator();
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->transform().parent(), &hud->transform());
+    EXPECT_TRUE(shown->gameObject().activeInHierarchy()) << "the label is seen";
     for (int frame = 0; frame < 60 && zombie->isStunned(); ++frame) Frames(1);
     Frames(1);
     EXPECT_FALSE(label->indicator()) << "the stun is over";

@@ -29,14 +29,15 @@ protected:
     Json Create(const std::string& mission, const std::string& hard = "False") {
         return Post("creategame", {{"token", token}, {"missionId", mission}, {"isHard", hard}});
     }
-    Json End(const std::string& mission, const std::string& won = "True") {
+    Json End(const std::string& mission, const std::string& won = "True",
+             const std::string& introduced = R"(["Walker"])") {
         return Post("endgame", {{"token", token},
                                 {"missionId", mission},
                                 {"isWin", won},
                                 {"isHard", "False"},
                                 {"heroId", "Gray"},
                                 {"wingmenId", "[]"},
-                                {"introducedEnemies", R"(["Walker"])"},
+                                {"introducedEnemies", introduced},
                                 {"challenges", R"([{"completed":true},{"completed":false}])"},
                                 {"heroes", "{}"},
                                 {"requestNewData", "False"}});
@@ -124,6 +125,19 @@ TEST_F(MissionEndpointsTest, AWonMissionGrantsItsRewardsOnceAndTheReplyLeavesOut
     // The same end again, without a new start, grants nothing.
     EXPECT_EQ(End("1").Find("id")->AsInt(), 4000);
     EXPECT_EQ(PlayerData()->wallet->soft, after->wallet->soft);
+}
+
+TEST_F(MissionEndpointsTest, IntroductionsOfALostMissionMergeIntoTheSetOnceEachAndTheReplyHoldsThem) {
+    EXPECT_TRUE(PlayerData()->introducedEnemies->introducedAliens.empty()) << "a new player has had none";
+    Create("1");
+    const Json reply = End("1", "False", R"(["Vehicle","Brute","Vehicle"])");
+    ASSERT_EQ(reply.Find("id")->AsInt(), 1) << reply.Dump();
+    EXPECT_EQ(reply.Find("playerData")->Find("introducedEnemies")->Find("introducedAliens")->Dump(),
+              R"(["Vehicle","Brute"])");
+    Create("1");
+    End("1", "True", R"(["Brute","Soldier"])");
+    EXPECT_EQ(PlayerData()->introducedEnemies->introducedAliens,
+              (std::vector<std::string>{"Vehicle", "Brute", "Soldier"}));
 }
 
 TEST_F(MissionEndpointsTest, AHeroGrowsUpToThePlayersLevelAfterTheWholeGrant) {

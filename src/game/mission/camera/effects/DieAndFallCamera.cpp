@@ -73,8 +73,7 @@ void DieAndFallCamera::StopPlaying() {
 
 Engine::Vector3 DieAndFallCamera::FallEnd(const Engine::Vector3& start) const {
     const Engine::Transform& player = m_Player->transform();
-    Engine::Vector3 end =
-        player.position() + player.TransformDirection(glm::normalize(Engine::Vector3(1.5f, 0.35f, 0)));
+    Engine::Vector3 end = player.position() + player.TransformDirection(Engine::Vector3(1.5f, 0.35f, 0));
     const Engine::Vector3 way = end - start;
     const float length = glm::length(way);
     if (length > 1e-5f)

@@ -1,6 +1,8 @@
 #pragma once
 #include <unordered_map>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "game/mission/enemies/behaviours/bloater/BloaterBehaviour.h"
 
 namespace Kelvo {

@@ -16,6 +16,10 @@ struct BossDriveSteps {
     /// A boss's rule ("riot", "shadow", "stun", "bloater") is seen at work, or with "beat" the boss is worn down
     /// by the means its rule leaves open until it dies.
     static void Boss(Engine::DriveSession& session, const std::string& which, bool beat);
+    /// Whether the word names one of these boss steps.
+    static bool Names(const std::string& which) {
+        return which == "riot" || which == "shadow" || which == "stun" || which == "bloater" || which == "beat";
+    }
 };
 
 }  // namespace Kelvo

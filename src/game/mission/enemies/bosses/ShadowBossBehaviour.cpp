@@ -30,7 +30,7 @@ namespace {
 constexpr int kDestinationTries = 10;
 constexpr float kWaypointReach = 2;
 
-float PlanarDistance(Engine::Vector3 a, Engine::Vector3 b) {
+float WarpDistance(Engine::Vector3 a, Engine::Vector3 b) {
     a.y = b.y = 0;
     return glm::distance(a, b);
 }
@@ -171,7 +171,7 @@ Engine::Task<> ShadowBossBehaviour::TeleportToRandomPosition() {
     ++m_Warps;
     if (movement)
         co_await movement->Teleport(
-            destination, PlanarDistance(owner->transform().position(), destination) / std::max(warpSpeed, 0.01f));
+            destination, WarpDistance(owner->transform().position(), destination) / std::max(warpSpeed, 0.01f));
     if (animator()) animator()->Teleport(0, 0);
     BecomeHalfInvisible();
     if (movement) movement->FreezeMovement(false, false);

@@ -76,6 +76,20 @@ Engine::Vector3 FormationAgent::velocity() const {
     return navigation ? navigation->velocity() : Engine::Vector3(0);
 }
 
+float FormationAgent::acceleration() const {
+    auto navigation = agent();
+    return navigation ? navigation->acceleration() : 0.0f;
+}
+
+void FormationAgent::acceleration(float value) {
+    if (auto navigation = agent()) navigation->SetAcceleration(value);
+}
+
+float FormationAgent::angularSpeed() const {
+    auto navigation = agent();
+    return navigation ? navigation->angularSpeed() : 0.0f;
+}
+
 void FormationAgent::RecomputeFormationSpeed() {
     SetAgentSpeed(true);
     for (const auto& follower : followers())

@@ -55,6 +55,11 @@ public:
     void speed(float value);
     float speed() const { return m_Speed; }
     Engine::Vector3 velocity() const;
+    /// The navigation agent's, in units a second squared; 0 without one.
+    float acceleration() const;
+    void acceleration(float value);
+    /// The navigation agent's turn rate in degrees a second; 0 without one.
+    float angularSpeed() const;
     const std::optional<Engine::Vector3>& target() const { return m_Target; }
     double setPathTime() const { return m_SetPathTime; }
 

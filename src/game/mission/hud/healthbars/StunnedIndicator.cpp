@@ -78,7 +78,10 @@ void StunnedIndicator::Show() {
         m_Indicator = pool->Rent<StunnedIndicatorGui>();
         if (m_Indicator) m_Indicator->Initialize(m_Localization);
     }
-    if (m_Indicator && m_HudCamera) m_Indicator->transform().SetParent(&m_HudCamera->transform(), false);
+    if (!m_Indicator || !m_HudCamera) return;
+    // The label's pool hands it out inactive: it comes on once it hangs under the interface camera.
+    m_Indicator->transform().SetParent(&m_HudCamera->transform(), false);
+    m_Indicator->gameObject().SetActive(true);
 }
 
 void StunnedIndicator::LateUpdate() {

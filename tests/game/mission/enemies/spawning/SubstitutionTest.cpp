@@ -12,7 +12,7 @@ namespace {
 class NotMetYet : public EnemyInGameIntroductionManager {
 public:
     explicit NotMetYet(std::vector<std::string> kinds) : m_Kinds(std::move(kinds)) {}
-    bool RequiresIntroduction(std::string_view typeName) const override {
+    bool RequiresIntroduction(const std::string& typeName) const override {
         return std::find(m_Kinds.begin(), m_Kinds.end(), typeName) != m_Kinds.end();
     }
 
