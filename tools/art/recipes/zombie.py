@@ -636,8 +636,8 @@ def throw_throw_clip():
 def kamikaze_gear():
     """A vest of red charges strapped round the chest, a blinking detonator on the front and wires to the hands."""
     vest = box((0.44, 0.24, 0.3), (0.0, 1.2, 0.09), (0.18, 0.17, 0.15), bevel=0.03)
-    sticks = [box((0.055, 0.2, 0.055), (x, 1.2, 0.255), (0.78, 0.12, 0.08), bevel=0.01) for x in (-0.14, -0.07, 0.07, 0.14)]
-    back = [box((0.055, 0.2, 0.055), (x, 1.2, -0.075), (0.78, 0.12, 0.08), bevel=0.01) for x in (-0.1, 0.0, 0.1)]
+    sticks = [box((0.055, 0.2, 0.055), (x, 1.2, 0.255), (0.78, 0.12, 0.08)) for x in (-0.14, -0.07, 0.07, 0.14)]
+    back = [box((0.055, 0.2, 0.055), (x, 1.2, -0.075), (0.78, 0.12, 0.08)) for x in (-0.1, 0.0, 0.1)]
     detonator = box((0.1, 0.07, 0.05), (0.0, 1.24, 0.28), (0.1, 0.1, 0.1))
     light = box((0.05, 0.03, 0.02), (0.0, 1.28, 0.31), (1.0, 0.15, 0.1), glow=(1.0, 0.15, 0.1))
     tape = box((0.46, 0.03, 0.32), (0.0, 1.15, 0.09), (0.85, 0.75, 0.2))
@@ -652,7 +652,7 @@ def shadow_gear():
 
 
 def _grenade(at, colour):
-    return merge([box((0.07, 0.09, 0.07), at, (0.25, 0.3, 0.2), bevel=0.02),
+    return merge([box((0.07, 0.09, 0.07), at, (0.25, 0.3, 0.2)),
                   box((0.03, 0.02, 0.03), add(at, (0.0, 0.055, 0.0)), colour, glow=colour)])
 
 
@@ -700,7 +700,7 @@ def stun_boss_gear():
 
 def bloater_boss_gear():
     """Glowing green boils over the swollen belly and back."""
-    boils = [box((0.07, 0.07, 0.05), (x, y, z), (0.5, 0.95, 0.2), bevel=0.02, glow=(0.5, 0.95, 0.2))
+    boils = [box((0.07, 0.07, 0.05), (x, y, z), (0.5, 0.95, 0.2), glow=(0.5, 0.95, 0.2))
              for x, y, z in ((-0.12, 1.12, 0.16), (0.1, 1.2, 0.17), (0.02, 1.05, 0.18), (-0.05, 1.28, 0.2),
                              (0.08, 1.15, -0.04), (-0.1, 1.25, -0.02))]
     return [("Spine_01", merge(boils))]
