@@ -28,6 +28,7 @@
 #include "game/mission/enemies/behaviours/ZombieBehaviour.h"
 #include "game/mission/enemies/behaviours/throwers/ThrowerZombieBehaviour.h"
 #include "game/mission/enemies/behaviours/titans/TitanDriveSteps.h"
+#include "game/mission/enemies/bosses/BossDriveSteps.h"
 #include "game/mission/enemies/bosses/arena/ArenaDriveSteps.h"
 #include "game/mission/enemies/formation/FormationAgent.h"
 #include "game/mission/enemies/hazards/Barrel.h"
@@ -547,7 +548,7 @@ void LaunchOnMap(Engine::DriveSession& session, const std::string& scene, const 
     auto heroes = DriveSteps::FromLoadedScenes<HeroManager>();
     if (!missions || !heroes) throw DriveFailure("mission: the core scene is not loaded");
     Ref<Hero> team[3];
-    for (size_t i = firstHero; i < step.words.size() && i < firstHero + 3; ++i)
+    for (size_t i = firstHero; i < step.words.size() && i < firstHero + 3 && step.Word(i).text != "full"; ++i)
         team[i - firstHero] = HeroNamed(*heroes, step.Word(i).text);
     mission->SetSquad(team[0], team[1], team[2]);
     missions->SelectMission(mission.template As<IMission>());
@@ -602,6 +603,10 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
         return KillLeader(session);
     if (!step.words.empty() && step.Word(0).text == "campaign") return LaunchCampaignMission(session, step);
     if (step.words.size() >= 6 && step.Word(0).text == "arena") return LaunchArena(session, step);
+    if (step.words.size() == 2 && step.Word(0).text == "elite")
+        return BossDriveSteps::Elite(session, step.Word(1).text);
+    if (step.words.size() == 2 && step.Word(0).text == "boss" && BossDriveSteps::Names(step.Word(1).text))
+        return BossDriveSteps::Boss(session, step.Word(1).text, step.Word(1).text == "beat");
     if (!step.words.empty() && (step.Word(0).text == "arena" || step.Word(0).text == "boss"))
         return ArenaDriveSteps::Run(session, step);
     if (step.words.size() == 1 && step.Word(0).text == "autoplay") return AutoPlayOn();
@@ -628,12 +633,20 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (step.words.size() == 3 && step.Word(0).text == "squad") return Squad(step.Word(1).text, step.Word(2).text);
     if (step.words.size() < 3) throw DriveFailure("mission: give a scene, a mission number and a hero");
     const int number = Count(step.Word(1).text, "number");
-    LaunchOnMap(session, step.Word(0).text, Engine::New<CampaignMission>(number, false), step, 2);
+    auto mission = Engine::New<CampaignMission>(number, false);
+    // A test mission has no table row, so its enemies stand at one hit point and deal nothing; "full" gives them
+    // their kinds' own health and damage, for fights that must last (bosses).
+    if (step.Word(step.words.size() - 1).text == "full") {
+        mission->enemyHpCoefficient(1);
+        mission->enemyDamageCoefficient(1);
+    }
+    LaunchOnMap(session, step.Word(0).text, mission, step, 2);
 }
 
 const Engine::DriveStepRegistration g_Step{
     "mission",
-    "mission SCENE NUMBER HERO... | mission titan SCENE NUMBER RARITY HERO... | mission titan landed|levelup | mission "
+    "mission SCENE NUMBER HERO... [full] | mission titan SCENE NUMBER RARITY HERO... | mission titan landed|levelup | "
+    "mission "
     "titan shows MECHANIC | mission campaign ID HERO... | mission "
     "loaded P... | mission ended STATE | mission kill enemies|player|target | "
     "mission ability | mission autoplay | mission lighting SCENARIO | mission challenges TEXT... | "
@@ -641,7 +654,8 @@ const Engine::DriveStepRegistration g_Step{
     "mission reuse N | mission enemies crossed STATE... | mission enemies places N | mission enemies idle N | "
     "mission formations N | mission kill leader | mission squad hit PERCENT | mission squad alive N | "
     "mission arena SCENE NUMBER REACHED MAX HERO... | "
-    "mission arena wave N|clear|boss|kill boss|deaths N | mission boss bubble N|kills N|open",
+    "mission arena wave N|clear|boss|kill boss|deaths N | mission boss bubble N|kills N|open | "
+    "mission elite kamikaze|shadow|grenade|shield | mission boss riot|shadow|stun|bloater|beat",
     MissionStep};
 
 }  // namespace
