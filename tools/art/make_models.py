@@ -12,9 +12,11 @@ import light_bake  # noqa: E402
 from recipes import ability_waves  # noqa: E402
 from recipes import abilities, effects, hands_rifle, heroes, props, street_map, zombie  # noqa: E402
 from recipes import allies, soldier  # noqa: E402
+from recipes import arena_boss, titans  # noqa: E402
 from recipes import enemy_rigs  # noqa: E402
 
-RECIPES = [zombie, enemy_rigs, hands_rifle, street_map, props, heroes, effects, abilities, ability_waves, allies, soldier]
+RECIPES = [zombie, enemy_rigs, hands_rifle, street_map, props, heroes, effects, abilities, ability_waves, allies, soldier,
+           titans, arena_boss]
 
 
 def build_all():

@@ -819,3 +819,106 @@ def enemy_spawn(rng):
 
 
 EFFECTS += [(enemy_spawn, 0.7)]
+
+
+# The flyers: the jet packers, the head and the spider.
+
+def _jet(rng, seconds, rumble_hz, level):
+    """A jet pack's roar: low noise that breathes, with a rumble under it."""
+    roar = filters.lowpass(synth.white(seconds, rng), synth.sweep(2400, 900, seconds), 0.8)
+    throb = [0.7 + 0.3 * math.sin(2 * math.pi * 11 * i / RATE) for i in range(synth.samples(seconds))]
+    rumble = mix.shape(synth.saw(synth.sweep(rumble_hz, rumble_hz * 0.8, seconds), seconds, 0.3), throb)
+    out = mix.add(mix.shape(roar, throb), mix.gain(filters.lowpass(rumble, 400), 0.8))
+    return mix.gain(mix.shape(out, synth.adsr(seconds - 0.3, 0.15, 0.2, 0.8, 0.3)), level)
+
+
+def jetpacker_shout(rng):
+    """A jet packer lifting off: a harsh shout over the roar of its pack."""
+    seconds = 1.3
+    voice = _voice(rng, _pitch_contour(((0, 120), (0.3, 150), (1.0, 95)), seconds), seconds, ("aa", "oh"), 0.6, 0.3,
+                   2.4)
+    return mix.add(mix.shape(voice, synth.adsr(seconds - 0.3, 0.05, 0.2, 0.7, 0.3)), _jet(rng, seconds, 70, 0.6))
+
+
+def jetpacker_hit(rng):
+    """A shot ringing off a jet pack's tank."""
+    return mix.add(impact_metal(rng), mix.gain(_burst(rng, 0.2, 700, 1.2, 0.03), 0.7))
+
+
+def jetpacker_burst(rng):
+    """A falling jet packer's pack going up: a sputter, then a blast."""
+    sputter = _jet(rng, 0.5, 90, 0.5)
+    out = mix.add_at(sputter, mix.gain(explosion(rng), 0.9), mix.at(0.35))
+    return filters.lowpass(out, 6000)
+
+
+def jetboss_roar(rng):
+    """The jet packer boss: a deep bellow over two roaring packs."""
+    seconds = 1.8
+    voice = _voice(rng, _pitch_contour(((0, 70), (0.4, 92), (1.0, 55)), seconds), seconds, ("oh", "aa"), 0.7, 0.3,
+                   2.8, 0.5)
+    out = mix.shape(voice, synth.adsr(seconds - 0.4, 0.1, 0.3, 0.8, 0.4))
+    return mix.add(out, _jet(rng, seconds, 48, 0.8))
+
+
+def jetboss_hit(rng):
+    """A heavy round denting the boss's launcher plating."""
+    return mix.add(mix.gain(impact_metal(rng), 0.8), instruments.thud(rng, 110, 0.25))
+
+
+def jetboss_death(rng):
+    """The boss's last cry as its packs give out."""
+    seconds = 2.0
+    voice = _voice(rng, _pitch_contour(((0, 110), (0.2, 125), (1.0, 40)), seconds), seconds, ("aa", "uh"), 0.8, 0.4,
+                   2.6, 0.5)
+    out = mix.shape(voice, synth.adsr(seconds - 0.5, 0.02, 0.3, 0.7, 0.5))
+    return mix.add_at(out, _jet(rng, 1.2, 60, 0.5), mix.at(0.2))
+
+
+def head_wail(rng):
+    """The head drifting in: a wavering, bubbling wail."""
+    seconds = 1.5
+    pitch = _pitch_contour(((0, 220), (0.5, 300), (1.0, 180)), seconds)
+    pitch = [p * (1 + 0.08 * math.sin(2 * math.pi * 6 * i / RATE)) for i, p in enumerate(pitch)]
+    voice = _voice(rng, pitch, seconds, ("oo", "eh"), 0.4, 0.5, 1.8)
+    return effects.reverb(mix.shape(voice, synth.adsr(seconds - 0.3, 0.2, 0.2, 0.8, 0.3)), 0.2, 0.7, 0.8)
+
+
+def head_hit(rng):
+    """A bullet in swollen flesh: a wet slap and a squeal."""
+    squeal = _voice(rng, _pitch_contour(((0, 420), (1.0, 300)), 0.3), 0.3, ("eh", "aa"), 0.5, 0.4, 1.6)
+    return mix.add(impact_flesh(rng), mix.gain(mix.shape(squeal, synth.decay(0.3, 0.12, 0.002)), 0.5))
+
+
+def head_death(rng):
+    """The head bursting: a shriek cut off by a wet blast."""
+    shriek = _voice(rng, _pitch_contour(((0, 320), (1.0, 520)), 0.4), 0.4, ("eh", "aa"), 0.6, 0.5, 2.0)
+    return mix.add_at(mix.shape(shriek, synth.decay(0.4, 0.2, 0.002)), bloater_burst(rng), mix.at(0.3))
+
+
+def spider_chitter(rng):
+    """A spider scuttling: fast dry clicks over a hiss."""
+    seconds = 0.9
+    out = mix.gain(mix.shape(filters.highpass(synth.white(seconds, rng), 2500), synth.decay(seconds, 0.5, 0.05)), 0.2)
+    for k in range(18):
+        click = _burst(rng, 0.02, rng.uniform(2500, 4200), 4.0, 0.004)
+        mix.add_at(out, click, mix.at(k * 0.045 + rng.uniform(0, 0.01)), rng.uniform(0.4, 0.9))
+    return out
+
+
+def spider_hit(rng):
+    """A shot cracking a spider's shell."""
+    crack = _burst(rng, 0.12, 1800, 2.0, 0.02)
+    return mix.add(mix.gain(crack, 1.2), mix.gain(impact_flesh(rng), 0.6))
+
+
+def spider_death(rng):
+    """A spider's death screech before its body pops."""
+    seconds = 0.6
+    screech = _voice(rng, _pitch_contour(((0, 600), (1.0, 900)), seconds), seconds, ("eh", "aa"), 0.7, 0.8, 2.5)
+    return mix.shape(screech, synth.adsr(seconds - 0.2, 0.01, 0.1, 0.6, 0.2))
+
+
+EFFECTS += [(f, 0.8) for f in (jetpacker_shout, jetpacker_hit, jetpacker_burst, jetboss_roar, jetboss_hit,
+                               jetboss_death, head_wail, head_hit, head_death, spider_chitter, spider_hit,
+                               spider_death)]

@@ -27,6 +27,8 @@ EFFECTS = {
     "item_upgrade_start", "item_upgrade_drop", "item_upgrade_end",
     "rock_crack", "gas_hiss", "bloater_burst", "acid_sizzle", "bloater_groan", "spitter_hiss",
     "enemy_spawn",
+    "jetpacker_shout", "jetpacker_hit", "jetpacker_burst", "jetboss_roar", "jetboss_hit", "jetboss_death",
+    "head_wail", "head_hit", "head_death", "spider_chitter", "spider_hit", "spider_death",
 }
 
 

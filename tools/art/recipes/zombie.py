@@ -1,10 +1,11 @@
 """The walker zombies: hunched figures in torn, muted clothes with pale green skin and glowing eyes, in the builds
-of the walker, a hulking brute, a lean runner, the two throwers, the bloater, the gas bag and the spitter.
+of the walker, a hulking brute, a lean runner, the two throwers, the bloater, the gas bag, the spitter, and the jet
+packer and its boss, who wear their packs and launchers.
 
 Its skeleton carries the hit parts, the ragdoll bodies and the cuttable limbs in the bones' extras; its clips are
 idle, walk, run, attack, hit (to the body), hit_head, jump, death, the throwers' pick-up, hold and throw, and the
 moves of the other animation supports and special states: crawl, eat, roar, throw_grenade, stun, levitate,
-shield_refresh and warp.
+shield_refresh and warp; and the flyers' fly, take_off and land.
 """
 import math
 import random
@@ -107,16 +108,60 @@ def brute_armor():
             ("Arm_R", "armor_pauldron_R", _mirror(SHOULDER), pauldron.mirrored_x())]
 
 
+JET_TANK = (0.33, 0.36, 0.3)
+JET_DARK = (0.16, 0.17, 0.16)
+JET_STRIPE = (0.9, 0.2, 0.1)
+JET_FLAME = (1.0, 0.62, 0.2)
+LAUNCHER = (0.3, 0.3, 0.34)
+
+
+def jet_pack():
+    """Two olive tanks on a frame across the back, with glowing nozzles under them and a small rocket pod on each
+    side. About the chest bone."""
+    parts = []
+    for x in (-0.085, 0.085):
+        parts.append(limb((x, -0.2, -0.2), (x, 0.2, -0.2), 0.075, 0.075, JET_TANK, 8))
+        parts.append(box((0.16, 0.03, 0.03), (x, 0.12, -0.2), JET_STRIPE, glow=JET_STRIPE))
+        parts.append(limb((x, -0.2, -0.2), (x, -0.3, -0.2), 0.05, 0.065, JET_DARK, 8))
+        parts.append(box((0.07, 0.025, 0.07), (x, -0.31, -0.2), JET_FLAME, glow=JET_FLAME))
+    parts.append(box((0.3, 0.34, 0.05), (0.0, 0.0, -0.12), JET_DARK, bevel=0.02))
+    for x in (-0.2, 0.2):
+        parts.append(box((0.08, 0.08, 0.26), (x, 0.14, -0.05), JET_TANK, bevel=0.015))
+        parts.append(box((0.05, 0.05, 0.02), (x, 0.14, 0.085), JET_STRIPE, glow=JET_STRIPE))
+    return merge(parts)
+
+
+def launcher():
+    """A boss's shoulder launcher: a box of four tubes with glowing muzzles, pointing forward. About its base."""
+    parts = [box((0.22, 0.2, 0.42), (0.0, 0.0, 0.05), LAUNCHER, bevel=0.02),
+             box((0.24, 0.03, 0.3), (0.0, 0.11, 0.05), JET_STRIPE, glow=JET_STRIPE)]
+    for x in (-0.05, 0.05):
+        for y in (-0.05, 0.05):
+            parts.append(box((0.06, 0.06, 0.02), (x, y, 0.265), JET_FLAME, glow=JET_FLAME))
+    return merge(parts)
+
+
+def jet_packer_gear():
+    return [("Spine_02", "jet_pack", SPINE_2, jet_pack())]
+
+
+def jet_boss_gear():
+    return jet_packer_gear() + [
+        ("Spine_03", "launcher_L", add(SHOULDER, (-0.05, 0.2, -0.02)), launcher()),
+        ("Spine_03", "launcher_R", add(_mirror(SHOULDER), (0.05, 0.2, -0.02)), launcher())]
+
+
 class Variant:
     """A kind of walker: the same body stretched to other proportions and dressed in other colours."""
 
-    def __init__(self, name, proportions, palette, eyes, extras, armor=None):
+    def __init__(self, name, proportions, palette, eyes, extras, armor=None, gear=None):
         self.name = name
         self.proportions = proportions
         self.palette = palette
         self.eyes = eyes
         self.extras = extras
         self.armor = armor or []
+        self.gear = gear or []
 
     def mesh(self, raw):
         body = raw.recoloured(lambda p, c: self.palette.get(c, c))
@@ -140,6 +185,10 @@ class Variant:
         for bone, name, joint, piece in self.armor:
             mesh = piece.transformed(mat_compose(scaling=self.proportions))
             skeleton.attach(bone, Node(name, _scaled(joint, self.proportions), mesh=mesh, extras={"armor": True}))
+        # Gear stays on: strapped to its bone, it never falls off like armour.
+        for bone, name, joint, piece in self.gear:
+            mesh = piece.transformed(mat_compose(scaling=self.proportions))
+            skeleton.attach(bone, Node(name, _scaled(joint, self.proportions), mesh=mesh))
         return skeleton
 
 
@@ -377,6 +426,41 @@ def jump_clip():
     return c
 
 
+def fly_clip():
+    """Hanging from the pack: legs trailing, knees a little bent, arms forward and swaying as it hovers."""
+    c = Clip("fly", 1.6)
+    c.rotate_by("Spine_01", lambda f: (8 + 3 * _wave(f), 0, 2 * _wave(f, 0.25)), 8)
+    c.move_by("Hip", lambda f: (0, 0.03 * _wave(f), 0), 8)
+    for side, sign in (("L", 1), ("R", -1)):
+        c.rotate_by("Thigh_" + side, lambda f, s=sign: (12 + 6 * _wave(f, 0.1 * s), 0, 4 * s), 8)
+        c.rotate_by("Shin_" + side, lambda f, s=sign: (25 + 8 * _wave(f, 0.3 + 0.1 * s), 0, 0), 8)
+        c.rotate_by("Arm_" + side, lambda f, s=sign: (-55 + 5 * _wave(f, 0.2), 0, 10 * s), 8)
+        c.rotate_by("Forearm_" + side, lambda f: (-30, 0, 0), 2)
+    return c
+
+
+def take_off_clip():
+    c = Clip("take_off", 0.8, loop=False)
+    c.move("Hip", [(0, (0, 0, 0)), (0.25, (0, -0.2, 0)), (0.55, (0, 0.1, 0)), (0.8, (0, 0.03, 0))])
+    c.rotate("Spine_01", [(0, (5, 0, 0)), (0.25, (30, 0, 0)), (0.8, (8, 0, 0))])
+    for side in ("L", "R"):
+        c.rotate("Thigh_" + side, [(0, (0, 0, 0)), (0.25, (-45, 0, 0)), (0.8, (12, 0, 0))])
+        c.rotate("Shin_" + side, [(0, (0, 0, 0)), (0.25, (75, 0, 0)), (0.8, (25, 0, 0))])
+        c.rotate("Arm_" + side, [(0, (-20, 0, 0)), (0.25, (30, 0, 0)), (0.8, (-55, 0, 0))])
+    return c
+
+
+def land_clip():
+    c = Clip("land", 0.7, loop=False)
+    c.move("Hip", [(0, (0, 0.03, 0)), (0.3, (0, -0.22, 0)), (0.7, (0, 0, 0))])
+    c.rotate("Spine_01", [(0, (8, 0, 0)), (0.3, (32, 0, 0)), (0.7, (10, 0, 0))])
+    for side in ("L", "R"):
+        c.rotate("Thigh_" + side, [(0, (12, 0, 0)), (0.3, (-50, 0, 0)), (0.7, (0, 0, 0))])
+        c.rotate("Shin_" + side, [(0, (25, 0, 0)), (0.3, (80, 0, 0)), (0.7, (0, 0, 0))])
+        c.rotate("Arm_" + side, [(0, (-55, 0, 0)), (0.3, (15, 0, 0)), (0.7, (-20, 0, 0))])
+    return c
+
+
 def death_clip():
     c = Clip("death", 1.6, loop=False)
     c.move("Hip", [(0, (0, -0.02, 0)), (0.35, (0, -0.3, -0.05)), (0.8, (0, -0.72, -0.25)),
@@ -574,6 +658,15 @@ VARIANTS = [
             {SHIRT: (0.2, 0.3, 0.18), SHIRT_DARK: (0.14, 0.22, 0.12), SKIN: (0.55, 0.8, 0.35),
              SKIN_DARK: (0.4, 0.62, 0.25), TROUSERS: (0.18, 0.2, 0.16), WOUND: (0.7, 1.0, 0.2)},
             (0.55, 1.0, 0.15), {"height": 1.82, "agentRadius": 0.35}),
+    # The flyers: a lean jet packer in olive fatigues, and its boss, broad, in red-brown, with two launchers.
+    Variant("zombie_jet_packer", (0.95, 1.0, 0.95),
+            {SHIRT: (0.3, 0.34, 0.22), SHIRT_DARK: (0.22, 0.25, 0.16), TROUSERS: (0.16, 0.17, 0.14),
+             SKIN: (0.6, 0.68, 0.55), SKIN_DARK: (0.48, 0.55, 0.44), SHOES: (0.1, 0.1, 0.1)}, (1.0, 0.55, 0.15),
+            {"height": 1.75, "agentRadius": 0.4}, gear=jet_packer_gear()),
+    Variant("zombie_jet_boss", (1.3, 1.18, 1.3),
+            {SHIRT: (0.42, 0.18, 0.12), SHIRT_DARK: (0.3, 0.12, 0.08), TROUSERS: (0.14, 0.13, 0.13),
+             SKIN: (0.55, 0.6, 0.5), SKIN_DARK: (0.42, 0.47, 0.38)}, (1.0, 0.25, 0.1),
+            {"height": 2.1, "agentRadius": 0.55}, gear=jet_boss_gear()),
 ]
 
 
@@ -581,7 +674,8 @@ def build():
     raw = build_raw_mesh(random.Random(1))
     clips = [idle_clip(), walk_clip(), run_clip(), attack_clip(), hit_clip(), hit_head_clip(), jump_clip(),
              death_clip(), throw_pickup_clip(), throw_hold_clip(), throw_throw_clip(), crawl_clip(), eat_clip(),
-             roar_clip(), throw_grenade_clip(), stun_clip(), levitate_clip(), shield_refresh_clip(), warp_clip()]
+             roar_clip(), throw_grenade_clip(), stun_clip(), levitate_clip(), shield_refresh_clip(), warp_clip(),
+             fly_clip(), take_off_clip(), land_clip()]
     models = []
     for variant in VARIANTS:
         mesh, skeleton = variant.mesh(raw), variant.skeleton()

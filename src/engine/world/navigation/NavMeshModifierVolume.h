@@ -5,7 +5,9 @@
 namespace Engine {
 
 /// A box of the scene that gives its area to the walkable surface inside it when the navigation mesh is baked:
-/// 1 not walkable, 3 an obstacle to climb, 4 a flying layer, say. Boxes are axis-aligned in the world.
+/// 1 not walkable, 3 an obstacle to climb, say. A box of the flying area (4) instead adds a flying layer over its
+/// floor at the bake's flying height, and leaves the ground under it as it was. Boxes are axis-aligned in the
+/// world, and are seen by the bake only as objects of their own, not under the surface's.
 class NavMeshModifierVolume : public Component {
 public:
     static void Describe(Type<NavMeshModifierVolume>& type) {

@@ -33,6 +33,18 @@ std::vector<Ref<T>> InScene(const Scene& scene) {
     return found;
 }
 
+/// A flying volume's layer: its floor, which the bake lifts by the flying height, over the ground it leaves as it
+/// is. Both faces, so that either winding reads as a floor.
+void AddFlyingFloor(const NavAreaVolume& box, NavBakeInputs& inputs) {
+    NavBakeMesh& floor = inputs.meshes.emplace_back();
+    floor.area = NavArea::Fly;
+    floor.layer = 0;
+    const float y = box.min.y;
+    floor.vertices = {
+        {box.min.x, y, box.min.z}, {box.max.x, y, box.min.z}, {box.min.x, y, box.max.z}, {box.max.x, y, box.max.z}};
+    floor.indices = {0, 2, 1, 1, 2, 3, 0, 1, 2, 1, 3, 2};
+}
+
 std::string FileName(const Scene& scene) {
     std::string name = scene.key().empty() ? scene.name() : scene.key();
     for (char& c : name)
@@ -136,8 +148,13 @@ NavBakeInputs NavMeshSurface::CollectInputs() const {
     AddModelGeometry(*scene, inputs);
     AddBoxObstacles(*scene, inputs);
     for (const Ref<OffMeshLink>& link : InScene<OffMeshLink>(*scene)) inputs.links.push_back(link->ToDesc());
-    for (const Ref<NavMeshModifierVolume>& volume : InScene<NavMeshModifierVolume>(*scene))
-        inputs.volumes.push_back(volume->ToVolume());
+    for (const Ref<NavMeshModifierVolume>& volume : InScene<NavMeshModifierVolume>(*scene)) {
+        const NavAreaVolume box = volume->ToVolume();
+        if (box.area == NavArea::Fly)
+            AddFlyingFloor(box, inputs);
+        else
+            inputs.volumes.push_back(box);
+    }
     if (m_VolumeSize != Vector3(0)) {
         inputs.boundsMin = m_VolumeCenter - glm::abs(m_VolumeSize) * 0.5f;
         inputs.boundsMax = m_VolumeCenter + glm::abs(m_VolumeSize) * 0.5f;

@@ -14,7 +14,7 @@
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/behaviours/IIdleTask.h"
-#include "game/mission/enemies/bosses/ArenaBoss.h"
+#include "game/mission/enemies/bosses/arena/ArenaBoss.h"
 #include "game/mission/targeting/AlienTargeting.h"
 #include "game/mission/targeting/BossShootingStrategies.h"
 #include "game/mission/targeting/ShootingStrategies.h"

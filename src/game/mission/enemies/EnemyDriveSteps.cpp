@@ -17,6 +17,7 @@
 #include "game/mission/enemies/ZombieSkin.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/ZombieType.h"
+#include "game/mission/enemies/body/EnemyDestroyableBodyPart.h"
 #include "game/mission/player/PlayerController.h"
 
 namespace Kelvo {
@@ -203,6 +204,54 @@ void EnemyDriveSteps::KillAndReuse(Engine::DriveSession& session, const std::str
         if (spared && spared->isAlive()) spared->ForcedRespawn();
         session.Pass(0.5);
     }
+}
+
+namespace {
+
+/// The living or dead enemy of the spawner under the name.
+Ref<Zombie> Named(const std::string& name, const char* step) {
+    auto mission = Running(step);
+    for (const Ref<Zombie>& alien : mission.spawner->aliens())
+        if (alien && alien->gameObject().name() == name) return alien;
+    throw DriveFailure(fmt::format("mission {}: no enemy is named \"{}\"", step, name));
+}
+
+std::string StateOf(const Zombie& alien) {
+    if (!alien.isAlive()) return "dead";
+    auto behaviour = alien.behaviour();
+    return behaviour && behaviour->stateName() ? behaviour->stateName() : "none";
+}
+
+}  // namespace
+
+void EnemyDriveSteps::AwaitState(Engine::DriveSession& session, const std::string& name, const std::string& state) {
+    if (name == "player") {
+        auto mission = Running("state");
+        if (!session.WaitUntil([&] { return state == "stunned" && mission.player->isStunned(); }, 60))
+            throw DriveFailure("mission state: the player was not " + state + " within 60 s");
+        return;
+    }
+    auto alien = Named(name, "state");
+    if (!session.WaitUntil([&] { return StateOf(*alien) == state; }, 60))
+        throw DriveFailure(fmt::format("mission state: {} is {}, not {}, after 60 s", name, StateOf(*alien), state));
+}
+
+void EnemyDriveSteps::ShootPart(const std::string& name, const std::string& index) {
+    auto alien = Named(name, "part");
+    std::vector<Ref<EnemyDestroyableBodyPart>> parts;
+    if (auto skin = alien->skin())
+        for (const auto& part : skin->destroyableParts())
+            if (auto own = part.As<EnemyDestroyableBodyPart>()) parts.push_back(own);
+    const size_t at = static_cast<size_t>(std::max(0, std::atoi(index.c_str())));
+    if (at >= parts.size()) throw DriveFailure(fmt::format("mission part: {} has no part {}", name, index));
+    const auto& part = parts[at];
+    DamageInfo hit;
+    hit.damageAmount = alien->destroyableObject()->maxHP() * 0.3f;
+    hit.damageFrom = Running("part").player;
+    hit.type = DamageInfo::Common;
+    hit.part = part;
+    hit.hitPosition = part->transform().position();
+    alien->destroyableObject()->DoDamage(hit);
 }
 
 }  // namespace Kelvo

@@ -20,6 +20,11 @@ struct EnemyDriveSteps {
     /// The player kills every living enemy, watches each fall as a ragdoll, dissolve and go, brings it back, and
     /// does so until `kills` have died; every enemy that comes back is as new.
     static void KillAndReuse(Engine::DriveSession& session, const std::string& kills);
+    /// Waits, up to 60 game seconds, for the enemy of the name to be in the behaviour's state (its name), or
+    /// "dead"; the player's stun is "stunned".
+    static void AwaitState(Engine::DriveSession& session, const std::string& name, const std::string& state);
+    /// The player shoots one of the named enemy's own body parts (a boss's launcher, by its index) until it is spent.
+    static void ShootPart(const std::string& name, const std::string& index);
 };
 
 }  // namespace Kelvo

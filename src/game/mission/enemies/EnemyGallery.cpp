@@ -17,6 +17,7 @@
 #include "engine/world/rendering/SceneCamera.h"
 #include "game/mission/enemies/ZombieSkin.h"
 #include "game/mission/enemies/ZombieType.h"
+#include "game/mission/enemies/bosses/arena/ArenaBoss.h"
 
 namespace Kelvo {
 
@@ -95,6 +96,35 @@ Engine::WindowImage Rigs(Engine::Application& app) {
     return Row(app, 13, 4.6f);
 }
 
+/// The five titans side by side, each in its own gear and colours.
+Engine::WindowImage Titans(Engine::Application& app) {
+    if (!OpenStudio()) return {};
+    const char* kinds[] = {"TitanRocket", "TitanArenaLike", "TitanMonstrosity", "TitanInfestedDrone", "TitanIronSkin"};
+    constexpr float kSpacing = 6.5f;
+    for (size_t i = 0; i < std::size(kinds); ++i) {
+        auto prefab = Engine::SceneFile::Prefab(std::string("prefabs/enemies/skins/") + kinds[i] + "Skin");
+        auto skin = prefab ? prefab->GetComponent<ZombieSkin>() : nullptr;
+        if (skin)
+            Stand(skin, Engine::Vector3((static_cast<float>(i) - 2) * kSpacing, 0, 0), ZombieSkin::Color::Classic,
+                  ElementType::Nuclear);
+    }
+    return Row(app, kSpacing * 5, 5.5f);
+}
+
+/// The arena boss in each of its element looks, floating in a row.
+Engine::WindowImage ArenaBossInElements(Engine::Application& app) {
+    auto prefab = Engine::SceneFile::Prefab("prefabs/enemies/bosses/ArenaBoss");
+    if (!prefab || !OpenStudio()) return {};
+    constexpr float kSpacing = 4.4f;
+    for (size_t i = 0; i < std::size(kElements); ++i) {
+        auto made = Engine::Instantiate(*prefab, nullptr);
+        made->transform().SetPositionAndRotation(Engine::Vector3((static_cast<float>(i) - 2) * kSpacing, 2.6f, 0),
+                                                 Engine::Quaternions::Euler(Engine::Vector3(0, 180, 0)));
+        if (auto boss = made->GetComponent<ArenaBoss>()) boss->ShowElement(kElements[i]);
+    }
+    return Row(app, kSpacing * 5, 5.2f);
+}
+
 const Engine::GalleryRegistration g_Walker("enemy-walker", "enemies",
                                            [](Engine::Application& app) { return KindInElements(app, "Walker"); });
 const Engine::GalleryRegistration g_Runner("enemy-runner", "enemies", [](Engine::Application& app) {
@@ -102,7 +132,23 @@ const Engine::GalleryRegistration g_Runner("enemy-runner", "enemies", [](Engine:
 });
 const Engine::GalleryRegistration g_Brute("enemy-brute", "enemies",
                                           [](Engine::Application& app) { return KindInElements(app, "Brute"); });
+const Engine::GalleryRegistration g_ProtectedSpawner("enemy-protected-spawner-boss", "enemies",
+                                                     [](Engine::Application& app) {
+                                                         return KindInElements(app, "ProtectedSpawnerBoss");
+                                                     });
+const Engine::GalleryRegistration g_ArenaBoss("enemy-arena-boss", "enemies", ArenaBossInElements);
 const Engine::GalleryRegistration g_Rigs("enemy-rigs", "enemies", Rigs);
+const Engine::GalleryRegistration g_Titans("enemy-titans", "enemies", Titans);
+const Engine::GalleryRegistration g_JetPacker("enemy-jet-packer", "enemies", [](Engine::Application& app) {
+    return KindInElements(app, "JetPacker");
+});
+const Engine::GalleryRegistration g_JetPackerBoss("enemy-jet-packer-boss", "enemies", [](Engine::Application& app) {
+    return KindInElements(app, "JetPackerBoss");
+});
+const Engine::GalleryRegistration g_TheHead("enemy-the-head", "enemies",
+                                            [](Engine::Application& app) { return KindInElements(app, "TheHead"); });
+const Engine::GalleryRegistration g_Spider("enemy-spider", "enemies",
+                                           [](Engine::Application& app) { return KindInElements(app, "Spider"); });
 
 }  // namespace
 

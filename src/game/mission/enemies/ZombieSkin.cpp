@@ -51,6 +51,7 @@ void ZombieSkin::Describe(Engine::Type<ZombieSkin>& type) {
         .Field("healthBarPosition", &ZombieSkin::m_HealthBarPosition)
         .Field("dissolveTimeAfterDeath", &ZombieSkin::m_DissolveTimeAfterDeath)
         .Field("destroyParts", &ZombieSkin::m_DestroyParts)
+        .Field("extraParts", &ZombieSkin::m_ExtraParts)
         .Field("attachments", &ZombieSkin::m_Attachments)
         .Field("attachmentsEnabledAfterDeath", &ZombieSkin::m_AttachmentsEnabledAfterDeath)
         .Field("attachmentNodes", &ZombieSkin::m_AttachmentNodes)
@@ -134,7 +135,13 @@ void ZombieSkin::BuildParts() {
     if (m_PartsBuilt) return;
     m_PartsBuilt = true;
     MakeAttachmentsOfNodes();
-    if (!m_DestroyParts.empty()) return;
+    if (m_DestroyParts.empty()) AddRagdollParts();
+    // Authored pieces (a boss's launchers) come after the body, which must stay the first part.
+    for (const auto& part : m_ExtraParts)
+        if (part) m_DestroyParts.push_back(part);
+}
+
+void ZombieSkin::AddRagdollParts() {
     auto body = GetComponent<Engine::RagdollComponent>();
     if (!body) return;
     if (!body->isBuilt()) body->Build();

@@ -120,6 +120,7 @@ private:
     void OnDestroy() override;
     void LateUpdate() override;
     void BuildParts();
+    void AddRagdollParts();
     void MakeAttachmentsOfNodes();
     void RecordHolders(const std::vector<Engine::Ref<Engine::Rigidbody>>& bodies, std::vector<Holder>& into);
     void HoldOn(const Holder& holder) const;
@@ -135,6 +136,8 @@ private:
     Engine::Ref<Engine::Transform> m_HealthBarPosition;
     float m_DissolveTimeAfterDeath = 5;
     std::vector<Engine::Ref<DestroyablePart>> m_DestroyParts;
+    /// Hit areas of the skin's own objects beside the ragdoll's bones, after them.
+    std::vector<Engine::Ref<DestroyablePart>> m_ExtraParts;
     std::vector<Engine::Ref<Engine::Rigidbody>> m_Attachments;
     std::vector<Engine::Ref<Engine::Rigidbody>> m_AttachmentsEnabledAfterDeath;
     /// Pieces of the model (armour plates) that become attachments: found by name, given a body and a collider.

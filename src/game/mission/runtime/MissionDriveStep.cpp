@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -26,6 +27,8 @@
 #include "game/mission/enemies/behaviours/IIdleTask.h"
 #include "game/mission/enemies/behaviours/ZombieBehaviour.h"
 #include "game/mission/enemies/behaviours/throwers/ThrowerZombieBehaviour.h"
+#include "game/mission/enemies/behaviours/titans/TitanDriveSteps.h"
+#include "game/mission/enemies/bosses/arena/ArenaDriveSteps.h"
 #include "game/mission/enemies/formation/FormationAgent.h"
 #include "game/mission/enemies/hazards/Barrel.h"
 #include "game/mission/enemies/projectiles/DamagingProjectile.h"
@@ -38,7 +41,9 @@
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/CampaignMission.h"
+#include "game/modes/missions/MissionLaunchHelper.h"
 #include "game/modes/missions/MissionManager.h"
+#include "game/modes/titans/TitanMission.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionLoadingEvents.h"
 #include "game/start/events/MissionStartEvents.h"
@@ -48,6 +53,9 @@
 //   mission SCENE NUMBER HERO...      e.g.  mission scenes/missions/street01 1 Nolan Feng Gray
 //   mission loaded P...               the loading progress seen so far, in order, and that the mission started
 //   mission ended STATE               the end screen shows that finish state (Win, Die, Forfeit, Lost)
+//   mission titan SCENE N RARITY HERO... the map's titan fight N against a titan of that rarity
+//   mission titan landed | levelup | shows MECHANIC   the titan has landed, levels up from a lethal hit, or
+//                                     shows missiles, weakspots, empowering or drones
 //   mission campaign ID HERO...       launches the campaign's mission of that id as its map would: energy, the
 //                                     server's game and, at its end, the campaign end screen
 //   mission kill enemies              every living enemy of the spawner dies
@@ -59,7 +67,8 @@
 //   mission lighting SCENARIO         the map shows that lighting scenario
 //   mission autoplay                  auto-play plays the running mission, as if the player had switched it on
 //   mission challenges TEXT...        the running mission's challenges read these texts, in order
-//   mission headshots N               the player kills N living enemies, each with a shot in the head
+//   mission headshots N|all           the player kills N (or all) living enemies, each with a shot of its weapon
+//                                     in the head
 //   mission passives NAME...          the team's running passive skills are these mechanics, in order
 //   mission armour                    the player shoots the nearest armoured enemy's armour off; pieces fall
 //   mission crawl                     the player shoots a walker in the hip until it crawls on its hands
@@ -82,6 +91,17 @@
 //   mission shoot NAME                the player destroys the enemy of that name, or the object at that path
 //   mission squad hit PERCENT         the first squad leader takes a hit of that share of its health
 //   mission squad alive N             N soldiers of the map are alive
+//   mission arena SCENE NUMBER REACHED MAX HERO...
+//                                     plays the map's mission as the arena test mission: the run starts from
+//                                     the checkpoint of the reached wave and the boss comes at wave MAX
+//   mission arena wave N              within two minutes, the arena's running wave is the Nth (its number)
+//   mission arena clear               every living enemy dies, and the arena's wave after the running one starts
+//   mission arena boss                within a minute, the arena boss has arrived and can be hurt
+//   mission arena kill boss           the player kills the arena boss with one hit; it comes back at once
+//   mission arena deaths N            the arena boss has died N times
+//   mission boss bubble N             the protected spawner's bubble stands and needs N kills more
+//   mission boss kills N              the player kills N of the enemies around the protected spawner
+//   mission boss open                 within the game time its bubble stays up, the protected spawner can be hurt
 // The first hero leads; the others, up to two, are the wingmen.
 namespace Kelvo {
 
@@ -204,9 +224,10 @@ void LineUp(const std::string& count) {
 }
 
 void KillWithHeadshots(const std::string& count) {
-    int wanted = 0;
+    const bool all = count == "all";
+    int wanted = std::numeric_limits<int>::max();
     try {
-        wanted = std::stoi(count);
+        if (!all) wanted = std::stoi(count);
     } catch (const std::exception&) {
         throw DriveFailure("mission headshots: \"" + count + "\" is not a number");
     }
@@ -228,10 +249,11 @@ void KillWithHeadshots(const std::string& count) {
         hit.part = head;
         hit.hitPosition = head ? head->transform().position() : body->transform().position();
         hit.damageFrom = player;
+        hit.weapon = player->weapon();
         body->DoDamage(hit);
         ++killed;
     }
-    if (killed < wanted)
+    if (!all && killed < wanted)
         throw DriveFailure("mission headshots: only " + std::to_string(killed) + " enemies were there to kill");
 }
 
@@ -517,12 +539,71 @@ void EnemiesStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     throw DriveFailure("mission enemies: crossed STATE..., places N or idle N");
 }
 
+/// Plays a mission on its map without the menus, the heroes named from word `firstHero` on leading it.
+template <class TMission>
+void LaunchOnMap(Engine::DriveSession& session, const std::string& scene, const Ref<TMission>& mission,
+                 const Engine::ScenarioStep& step, size_t firstHero) {
+    auto missions = DriveSteps::FromLoadedScenes<MissionManager>();
+    auto heroes = DriveSteps::FromLoadedScenes<HeroManager>();
+    if (!missions || !heroes) throw DriveFailure("mission: the core scene is not loaded");
+    Ref<Hero> team[3];
+    for (size_t i = firstHero; i < step.words.size() && i < firstHero + 3; ++i)
+        team[i - firstHero] = HeroNamed(*heroes, step.Word(i).text);
+    mission->SetSquad(team[0], team[1], team[2]);
+    missions->SelectMission(mission.template As<IMission>());
+    WatchMission();
+    // The maps go before the game scene whose services they use; a map of an earlier step goes too, and so does
+    // the menu that an earlier mission's end led to, as a mission started from the menu replaces it.
+    for (const Ref<Engine::Scene>& loaded : std::vector(Engine::SceneManager::loaded()))
+        if (loaded->key() == scene || loaded->key().starts_with("scenes/missions/") ||
+            loaded->key() == missions->MenuScene())
+            Engine::SceneManager::Unload(*loaded);
+    for (const Ref<Engine::Scene>& loaded : std::vector(Engine::SceneManager::loaded()))
+        if (loaded->key() == "scenes/start/kelvoGameScene") Engine::SceneManager::Unload(*loaded);
+    Engine::SceneManager::Load("scenes/start/kelvoGameScene", Engine::LoadSceneMode::Additive);
+    Engine::SceneManager::Load(scene, Engine::LoadSceneMode::Additive);
+    session.Frame();
+}
+
+/// A titan fight on a map: `mission titan SCENE NUMBER RARITY HERO...`.
+void PlayTitanMap(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    if (step.words.size() < 5) throw DriveFailure("mission titan: give a scene, a mission number, a rarity and a hero");
+    const std::string& rarityName = step.Word(3).text;
+    const auto& values = Engine::TypeOf<TitanRarity>().enumValues;
+    const auto rarity = std::find_if(values.begin(), values.end(), [&rarityName](const Engine::EnumValue& value) {
+        return value.name == rarityName;
+    });
+    if (rarity == values.end()) throw DriveFailure("mission titan: \"" + rarityName + "\" is no titan rarity");
+    const std::string& scene = step.Word(1).text;
+    auto mission = Engine::New<TitanMission>("titanTest", scene, Count(step.Word(2).text, "number"),
+                                             static_cast<TitanRarity>(rarity->value));
+    LaunchOnMap(session, scene, mission, step, 4);
+}
+
+/// `mission arena SCENE NUMBER REACHED MAX HERO...`: the map's mission as the developer's arena test mission.
+void LaunchArena(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    if (step.words.size() < 6) throw DriveFailure("mission arena: give a scene, a number, two waves and a hero");
+    auto mission = Engine::New<MissionLaunchHelper::SimpleMissionArena>(
+        Count(step.Word(2).text, "arena"), Count(step.Word(3).text, "arena"), Count(step.Word(4).text, "arena"));
+    LaunchOnMap(session, step.Word(1).text, mission, step, 5);
+}
+
 void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    if (step.words.size() == 2 && step.Word(0).text == "titan" && step.Word(1).text == "landed")
+        return TitanDriveSteps::CheckLanded(session);
+    if (step.words.size() == 2 && step.Word(0).text == "titan" && step.Word(1).text == "levelup")
+        return TitanDriveSteps::LevelUp(session);
+    if (step.words.size() == 3 && step.Word(0).text == "titan" && step.Word(1).text == "shows")
+        return TitanDriveSteps::CheckShows(session, step.Word(2).text);
+    if (!step.words.empty() && step.Word(0).text == "titan") return PlayTitanMap(session, step);
     if (step.words.size() >= 2 && step.Word(0).text == "enemies") return EnemiesStep(session, step);
     if (step.words.size() == 2 && step.Word(0).text == "formations") return CheckFormations(step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "kill" && step.Word(1).text == "leader")
         return KillLeader(session);
     if (!step.words.empty() && step.Word(0).text == "campaign") return LaunchCampaignMission(session, step);
+    if (step.words.size() >= 6 && step.Word(0).text == "arena") return LaunchArena(session, step);
+    if (!step.words.empty() && (step.Word(0).text == "arena" || step.Word(0).text == "boss"))
+        return ArenaDriveSteps::Run(session, step);
     if (step.words.size() == 1 && step.Word(0).text == "autoplay") return AutoPlayOn();
     if (!step.words.empty() && step.Word(0).text == "loaded") return CheckLoaded(step);
     if (step.words.size() == 2 && step.Word(0).text == "ended") return CheckEnded(step);
@@ -540,45 +621,27 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (step.words.size() == 2 && step.Word(0).text == "reuse")
         return EnemyDriveSteps::KillAndReuse(session, step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "shoot") return Shoot(session, step.Word(1).text);
+    if (step.words.size() == 3 && step.Word(0).text == "state")
+        return EnemyDriveSteps::AwaitState(session, step.Word(1).text, step.Word(2).text);
+    if (step.words.size() == 3 && step.Word(0).text == "part")
+        return EnemyDriveSteps::ShootPart(step.Word(1).text, step.Word(2).text);
     if (step.words.size() == 3 && step.Word(0).text == "squad") return Squad(step.Word(1).text, step.Word(2).text);
     if (step.words.size() < 3) throw DriveFailure("mission: give a scene, a mission number and a hero");
-    const std::string& scene = step.Word(0).text;
-    int number = 0;
-    try {
-        number = std::stoi(step.Word(1).text);
-    } catch (const std::exception&) {
-        throw DriveFailure("mission: \"" + step.Word(1).text + "\" is not a mission number");
-    }
-    auto missions = DriveSteps::FromLoadedScenes<MissionManager>();
-    auto heroes = DriveSteps::FromLoadedScenes<HeroManager>();
-    if (!missions || !heroes) throw DriveFailure("mission: the core scene is not loaded");
-    auto mission = Engine::New<CampaignMission>(number, false);
-    Ref<Hero> team[3];
-    for (size_t i = 2; i < step.words.size() && i < 5; ++i) team[i - 2] = HeroNamed(*heroes, step.Word(i).text);
-    mission->SetSquad(team[0], team[1], team[2]);
-    missions->SelectMission(mission);
-    WatchMission();
-    // The maps go before the game scene whose services they use; a map of an earlier step goes too, and so does
-    // the menu that an earlier mission's end led to, as a mission started from the menu replaces it.
-    for (const Ref<Engine::Scene>& loaded : std::vector(Engine::SceneManager::loaded()))
-        if (loaded->key() == scene || loaded->key().starts_with("scenes/missions/") ||
-            loaded->key() == missions->MenuScene())
-            Engine::SceneManager::Unload(*loaded);
-    for (const Ref<Engine::Scene>& loaded : std::vector(Engine::SceneManager::loaded()))
-        if (loaded->key() == "scenes/start/kelvoGameScene") Engine::SceneManager::Unload(*loaded);
-    Engine::SceneManager::Load("scenes/start/kelvoGameScene", Engine::LoadSceneMode::Additive);
-    Engine::SceneManager::Load(scene, Engine::LoadSceneMode::Additive);
-    session.Frame();
+    const int number = Count(step.Word(1).text, "number");
+    LaunchOnMap(session, step.Word(0).text, Engine::New<CampaignMission>(number, false), step, 2);
 }
 
 const Engine::DriveStepRegistration g_Step{
     "mission",
-    "mission SCENE NUMBER HERO... | mission campaign ID HERO... | mission "
+    "mission SCENE NUMBER HERO... | mission titan SCENE NUMBER RARITY HERO... | mission titan landed|levelup | mission "
+    "titan shows MECHANIC | mission campaign ID HERO... | mission "
     "loaded P... | mission ended STATE | mission kill enemies|player|target | "
     "mission ability | mission autoplay | mission lighting SCENARIO | mission challenges TEXT... | "
-    "mission headshots N | mission line up N | mission passives NAME... | mission armour | mission crawl | "
+    "mission headshots N|all | mission line up N | mission passives NAME... | mission armour | mission crawl | "
     "mission reuse N | mission enemies crossed STATE... | mission enemies places N | mission enemies idle N | "
-    "mission formations N | mission kill leader | mission squad hit PERCENT | mission squad alive N",
+    "mission formations N | mission kill leader | mission squad hit PERCENT | mission squad alive N | "
+    "mission arena SCENE NUMBER REACHED MAX HERO... | "
+    "mission arena wave N|clear|boss|kill boss|deaths N | mission boss bubble N|kills N|open",
     MissionStep};
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/mission/checkpoints/CheckPoints.h"
 #include "game/mission/enemies/SpawnPoints.h"
+#include "game/mission/enemies/spawning/ArenaSpawnSettings.h"
 #include "game/mission/enemies/spawning/SpawnPointBase.h"
 #include "game/mission/lighting/MissionBlock.h"
 #include "game/mission/player/PlayerController.h"
@@ -66,6 +67,13 @@ void MissionSetting::PrepareSpawnPoints() {
 std::vector<Engine::Ref<ZombieType>> MissionSetting::GetUsedZombieTypes() const {
     auto kinds = m_ZombieTypes;
     if (!spawnPoints) return kinds;
+    // An arena's points send what its waves give them, so the waves name kinds too; a point's own kinds (a titan
+    // on its preload point) still come.
+    if (auto arena = GetComponentInChildren<ArenaSpawnSettings>(true)) {
+        const bool swap = m_Mission && m_Mission->swapUnIntroducedEnemies();
+        for (auto& kind : arena->GetUsedAlienTypes(swap))
+            if (kind) kinds.push_back(kind);
+    }
     for (const auto& point : spawnPoints->spawnPointsAll())
         if (point)
             for (auto& kind : point->GetUsedAlienTypes())

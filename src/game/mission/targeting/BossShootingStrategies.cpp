@@ -3,7 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Transform.h"
 #include "game/mission/enemies/ZombieSkin.h"
-#include "game/mission/enemies/behaviours/TitanBehaviourArenaLike.h"
+#include "game/mission/enemies/behaviours/titans/TitanBehaviourArenaLike.h"
 #include "game/mission/enemies/body/EnemyDestroyableBodyPart.h"
 #include "game/mission/hud/indicators/PartIndicators.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "game/mission/enemies/IProjectile.h"
-#include "game/mission/enemies/bosses/ArenaBoss.h"
+#include "game/mission/enemies/bosses/arena/ArenaBoss.h"
 #include "game/mission/targeting/ShootingStrategies.h"
 
 namespace Kelvo {

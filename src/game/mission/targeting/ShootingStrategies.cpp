@@ -8,7 +8,7 @@
 #include "game/mission/enemies/ZombieMovementBase.h"
 #include "game/mission/enemies/ZombieType.h"
 #include "game/mission/enemies/behaviours/EliteRiotBehaviour.h"
-#include "game/mission/enemies/behaviours/TitanBehaviourArenaLike.h"
+#include "game/mission/enemies/behaviours/titans/TitanBehaviourArenaLike.h"
 #include "game/mission/targeting/BossShootingStrategies.h"
 #include "game/mission/weapons/WeaponBase.h"
 #include "game/mission/weapons/fire/WeaponFireSetup.h"

@@ -14,7 +14,7 @@
 #include "game/mission/camera/GameCamera.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/ZombieSpawner.h"
-#include "game/mission/enemies/bosses/ArenaBoss.h"
+#include "game/mission/enemies/bosses/arena/ArenaBoss.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/KelvoLayers.h"
 #include "game/start/events/MissionEndEvents.h"

@@ -11,14 +11,18 @@ namespace Kelvo {
 /// time limit and no challenges, with neutral coefficients.
 // TODO(campaign): the campaign's and the arenas' missions come from their table rows and definitions, and then
 // derive from what they are built of instead.
-class NeutralMission : public IMission {
+template <class TBase = IMission>
+class NeutralMissionOf : public TBase {
 public:
-    std::vector<std::string> CollectAssets() const override { return {levelName()}; }
+    using TBase::enemyDamageCoefficient;
+    using TBase::enemyHpCoefficient;
+    using TBase::enemyMovementSpeedCoefficient;
+    std::vector<std::string> CollectAssets() const override { return {this->levelName()}; }
     std::string scenarioName() const override { return {}; }
     std::string missionName() const override { return {}; }
     MissionTargetType missionTargetType() const override { return MissionTargetType::Player; }
     std::string missionDescription() const override { return {}; }
-    std::vector<EnemyProbability> enemyProbabilities() const override { return {}; }
+    std::vector<IMission::EnemyProbability> enemyProbabilities() const override { return {}; }
     float enemyHpCoefficient() const override { return 1; }
     float enemyDamageCoefficient() const override { return 1; }
     float enemyMovementSpeedCoefficient() const override { return 1; }
@@ -37,5 +41,7 @@ public:
     int32_t GetChallengeComplete(int32_t, bool) const override { return 0; }
     void RegenerateChallenges() override {}
 };
+
+using NeutralMission = NeutralMissionOf<>;
 
 }  // namespace Kelvo

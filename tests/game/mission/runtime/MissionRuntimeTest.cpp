@@ -8,7 +8,6 @@
 #include "game/mission/checkpoints/KillTargetsCheckPoint.h"
 #include "game/mission/checkpoints/NoRetreatPoint.h"
 #include "game/mission/effects/PooledParticle.h"
-#include "game/mission/enemies/SpawnProviderArena.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/player/TimeScaler.h"
 #include "game/mission/runtime/KeepOutZoneController.h"
@@ -322,38 +321,6 @@ TEST_F(MissionRuntimeTest, AnEnemyInTheKeepOutZoneHurtsItOnceAndDiesLater) {
     EXPECT_EQ(captured, 0);
     controller->EnemyReachedZone.RemoveAll(this);
     controller->ZoneCaptured.RemoveAll(this);
-}
-
-}  // namespace MissionRuntimeTests
-
-namespace MissionRuntimeTests {
-
-TEST_F(MissionRuntimeTest, AnArenaRunEndsFiveWavesAfterItsStartUnlessThoseReachTheLastWave) {
-    for (auto [start, holdsAtEight] : {std::pair{3, true}, std::pair{17, false}}) {
-        SCOPED_TRACE(start);
-        reports.clear();
-        auto mode = New<MissionModeSettings>();
-        auto arena = New<SpawnProviderArena>();
-        arena->startWaveIndex = start;
-        arena->maxWaves = 20;
-        mode->spawnMethod = arena;
-        auto setting = Engine::GameObject::Create("Mission")->AddComponent<MissionSetting>();
-        setting->missionModeSettings = mode;
-        auto map = Engine::GameObject::Create("Map")->AddComponent<Map>();
-        Set(*map, "missionSetting", setting);
-        auto waves = New<WaveReachedCondition>();
-        waves->Construct(map);
-        waves->ConditionStateChanged = [this](bool holds) { reports.push_back(holds); };
-        waves->Initialize();
-        waves->Initialize();
-        EXPECT_EQ(CountLines("Condition was already initialized before."), start == 3 ? 1u : 2u);
-        for (int wave = start + 1; wave <= start + 6; ++wave) {
-            arena->currentWaveIndex = wave;
-            arena->waveCompleted.Raise();
-        }
-        EXPECT_EQ(reports, holdsAtEight ? (std::vector<bool>{true, false}) : std::vector<bool>{});
-        waves->Destroy();
-    }
 }
 
 }  // namespace MissionRuntimeTests

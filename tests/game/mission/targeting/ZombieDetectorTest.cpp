@@ -1,7 +1,7 @@
 #include "../enemies/EnemyFixture.h"
 #include "game/mission/camera/GameCamera.h"
 #include "game/mission/enemies/ZombieSpawner.h"
-#include "game/mission/enemies/bosses/ArenaBoss.h"
+#include "game/mission/enemies/bosses/arena/ArenaBoss.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/targeting/ZombieDetector.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Instantiate.h"
 #include "game/mission/enemies/formation/Formation.h"
+#include "game/mission/enemies/spawning/SpawnPointBase.h"
 
 namespace Kelvo {
 
@@ -43,6 +44,18 @@ void SpawnPointSingleWaveConfig::Describe(Engine::Type<SpawnPointSingleWaveConfi
     type.Name("Kelvo::SpawnPointSingleWaveConfig")
         .Field("pointEnabled", &SpawnPointSingleWaveConfig::pointEnabled)
         .Field("spawnGroup", &SpawnPointSingleWaveConfig::spawnGroup);
+}
+
+void SendGroupOnce(SpawnPointBase& point, const Engine::Ref<SpawnGroup>& group) {
+    if (auto* single = dynamic_cast<SpawnPointBaseOf<SpawnPointSingleWaveConfig>*>(&point)) {
+        single->config.pointEnabled = true;
+        single->config.spawnGroup = group;
+    } else if (auto* multi = dynamic_cast<SpawnPointBaseOf<SpawnPointConfig>*>(&point)) {
+        WaveConfig wave;
+        wave.spawnGroup = group;
+        wave.delay = 0;
+        multi->config.waves = {wave};
+    }
 }
 
 }  // namespace Kelvo

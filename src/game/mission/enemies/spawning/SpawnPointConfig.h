@@ -47,4 +47,10 @@ struct SpawnPointSingleWaveConfig : ISpawnPointConfig {
     Engine::Ref<SpawnGroup> spawnGroup;
 };
 
+class SpawnPointBase;
+
+/// Makes the point's configuration send the group once, with no delay, whichever kind of configuration it has: a
+/// preload point's group, or a wave point's single wave. The modes that pick their own groups per wave use it.
+void SendGroupOnce(SpawnPointBase& point, const Engine::Ref<SpawnGroup>& group);
+
 }  // namespace Kelvo

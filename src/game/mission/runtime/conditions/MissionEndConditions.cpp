@@ -7,8 +7,9 @@
 #include "engine/tasks/TaskCanceled.h"
 #include "engine/tasks/Wait.h"
 #include "game/mission/checkpoints/CheckPoints.h"
-#include "game/mission/enemies/SpawnProviderArena.h"
 #include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/enemies/bosses/arena/ArenaBoss.h"
+#include "game/mission/enemies/spawning/SpawnProviderArena.h"
 #include "game/mission/paths/WaypointPathFollow.h"
 #include "game/mission/player/IPlayerMover.h"
 #include "game/mission/player/PlayerController.h"
@@ -32,6 +33,7 @@ KELVO_REGISTER(EnemiesCapturedZoneCondition);
 KELVO_REGISTER(HelicopterRescuedCondition);
 KELVO_REGISTER(KillCountReachedCondition);
 KELVO_REGISTER(WaveReachedCondition);
+KELVO_REGISTER(ArenaBossTimerCondition);
 KELVO_REGISTER(PlayerDiedCondition);
 KELVO_REGISTER(PlayerCompletedPathCondition);
 KELVO_REGISTER(TargetCompletedPathCondition);
@@ -179,8 +181,8 @@ void WaveReachedCondition::Initialize() {
     }
     // The held value belongs to the last run of the shared asset, not to this one.
     SetHolds(false);
-    Ref<MissionModeSettings> mode = m_Map->missionSetting()->missionModeSettings;
-    m_SpawnProvider = mode ? mode->spawnMethod.As<SpawnProviderArena>() : Ref<SpawnProviderArena>();
+    // The spawner plays a copy of the mode's provider: the waves count there.
+    m_SpawnProvider = SpawnProviderArena::Running(m_Spawner);
     if (!m_SpawnProvider) {
         Log::Error("This mission requires SpawnProviderArena as the spawn provider to function.");
         return;
@@ -190,8 +192,8 @@ void WaveReachedCondition::Initialize() {
 }
 
 void WaveReachedCondition::OnWaveCompleted() {
-    const bool holds = m_SpawnProvider->currentWaveIndex - m_SpawnProvider->startWaveIndex == kWaves &&
-                       m_SpawnProvider->startWaveIndex + kWaves < m_SpawnProvider->maxWaves;
+    const bool holds = m_SpawnProvider->currentWaveIndex() - m_SpawnProvider->startWaveIndex() == kWaves &&
+                       m_SpawnProvider->startWaveIndex() + kWaves < m_SpawnProvider->maxWaves();
     if (holds != conditionHolds()) Report(holds);
 }
 
@@ -199,6 +201,29 @@ void WaveReachedCondition::Destroy() {
     if (!m_Initialized) return;
     m_SpawnProvider->waveCompleted.Remove(this, &WaveReachedCondition::OnWaveCompleted);
     m_Initialized = false;
+}
+
+void ArenaBossTimerCondition::Initialize() {
+    SetHolds(false);
+    if (m_Spawner) m_Spawner->EntitySpawned.Add(this, &ArenaBossTimerCondition::OnEntitySpawned);
+}
+
+void ArenaBossTimerCondition::OnEntitySpawned(const Ref<IGameEntity>& entity) {
+    auto boss = entity.As<ArenaBoss>();
+    if (!boss) return;
+    if (m_Boss) m_Boss->Departured.Remove(this, &ArenaBossTimerCondition::OnDepartured);
+    m_Boss = boss;
+    m_Boss->Departured.Add(this, &ArenaBossTimerCondition::OnDepartured);
+}
+
+void ArenaBossTimerCondition::OnDepartured() {
+    if (!conditionHolds()) Report(true);
+}
+
+void ArenaBossTimerCondition::Destroy() {
+    if (m_Spawner) m_Spawner->EntitySpawned.Remove(this, &ArenaBossTimerCondition::OnEntitySpawned);
+    if (m_Boss) m_Boss->Departured.Remove(this, &ArenaBossTimerCondition::OnDepartured);
+    m_Boss = {};
 }
 
 void KillCountReachedCondition::Construct(Ref<Map> map, Ref<ZombieSpawner> spawner) {

@@ -14,6 +14,8 @@ class CheckPointBase;
 class DestroyableObject;
 class HelicopterRescueController;
 class IPathBasedMover;
+class ArenaBoss;
+class IGameEntity;
 class SpawnProviderArena;
 class KeepOutZoneController;
 class WaypointPathFollow;
@@ -243,16 +245,34 @@ public:
     }
     static constexpr int32_t kWaves = 5;
 
-    void Construct(Engine::Ref<Map> map) { m_Map = std::move(map); }
+    void Construct(Engine::Ref<ZombieSpawner> spawner) { m_Spawner = std::move(spawner); }
     void Initialize() override;
     void Destroy() override;
 
 private:
     void OnWaveCompleted();
 
-    Engine::Ref<Map> m_Map;
+    Engine::Ref<ZombieSpawner> m_Spawner;
     Engine::Ref<SpawnProviderArena> m_SpawnProvider;
     bool m_Initialized = false;
+};
+
+/// Holds once the arena boss has left: it watches each boss the spawner registers, again at every return.
+class ArenaBossTimerCondition : public IMissionEndCondition {
+public:
+    static void Describe(Engine::Type<ArenaBossTimerCondition>& type) {
+        type.Name("Kelvo::ArenaBossTimerCondition").Base<IMissionEndCondition>();
+    }
+    void Construct(Engine::Ref<ZombieSpawner> spawner) { m_Spawner = std::move(spawner); }
+    void Initialize() override;
+    void Destroy() override;
+
+private:
+    void OnEntitySpawned(const Engine::Ref<IGameEntity>& entity);
+    void OnDepartured();
+
+    Engine::Ref<ZombieSpawner> m_Spawner;
+    Engine::Ref<ArenaBoss> m_Boss;
 };
 
 }  // namespace Kelvo

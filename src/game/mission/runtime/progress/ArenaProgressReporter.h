@@ -1,12 +1,15 @@
 #pragma once
 #include <algorithm>
 
+#include "engine/core/Ref.h"
 #include "game/mission/runtime/progress/MissionProgressReporter.h"
 
 namespace Kelvo {
 
+class SpawnProviderArena;
+class ZombieSpawner;
+
 /// The waves of an arena: the bar fills over each block of five waves.
-// TODO(arena): read the waves from the mode asset's arena spawn provider once it exists; until then no wave runs.
 class ArenaProgressReporter : public MissionProgressReporter {
 public:
     static void Describe(Engine::Type<ArenaProgressReporter>& type) {
@@ -14,8 +17,10 @@ public:
     }
     static constexpr int32_t WAVES_PER_CHECKPOINT = 5;
 
-    int32_t currentWaveNumber() const { return 0; }
-    float timeToWaveStart() const { return 0; }
+    void Construct(Engine::Ref<ZombieSpawner> spawner) { m_Spawner = std::move(spawner); }
+
+    int32_t currentWaveNumber() const;
+    float timeToWaveStart() const;
     /// 0 while the next wave is still waiting to start.
     int32_t activeWaveNumber() const { return timeToWaveStart() > 0 ? 0 : currentWaveNumber(); }
     int32_t leftCheckpointNumber() const { return currentWaveIndex() / WAVES_PER_CHECKPOINT * WAVES_PER_CHECKPOINT; }
@@ -24,10 +29,14 @@ public:
                           1.0f);
     }
     /// Starts the next wave without its wait.
-    void SkipWaveWaitingTime() {}
+    void SkipWaveWaitingTime();
 
 private:
-    int32_t currentWaveIndex() const { return 0; }
+    int32_t currentWaveIndex() const;
+    /// The copy of the arena provider the running mission plays; none outside an arena.
+    Engine::Ref<SpawnProviderArena> provider() const;
+
+    Engine::Ref<ZombieSpawner> m_Spawner;
 };
 
 }  // namespace Kelvo

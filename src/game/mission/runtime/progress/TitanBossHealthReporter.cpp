@@ -3,6 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "game/mission/enemies/DestroyableObject.h"
+#include "game/mission/enemies/Zombie.h"
+#include "game/mission/enemies/behaviours/titans/TitanBaseBehaviour.h"
+#include "game/mission/enemies/spawning/SpawnProviderTitan.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/TimedMission.h"
 #include "game/start/events/MissionEndEvents.h"
@@ -17,6 +21,41 @@ void TitanBossHealthReporter::Construct(Ref<Map> map, Ref<Tarnwick::Core::EventA
     m_MissionEndedEvent.Dispose();
     m_MissionEndedEvent = eventAggregator->Subscribe<MissionEndedEvent>(this, &TitanBossHealthReporter::OnMissionEnded);
     m_TimedMission = map && map->missionSetting() ? map->missionSetting()->GetComponent<TimedMission>() : nullptr;
+}
+
+namespace {
+
+Ref<DestroyableObject> BodyOf(const Ref<TitanDamage>& titan) {
+    auto zombie = titan ? titan->zombie() : nullptr;
+    return zombie ? zombie->destroyableObject() : nullptr;
+}
+
+}  // namespace
+
+float TitanBossHealthReporter::progress() const {
+    auto body = BodyOf(m_Titan);
+    return body ? body->healthRatio() : 0.f;
+}
+
+int32_t TitanBossHealthReporter::currentTitanLevel() const { return m_Titan ? m_Titan->level() : 0; }
+
+double TitanBossHealthReporter::actualHp() const {
+    auto body = BodyOf(m_Titan);
+    return body ? body->actualHP() : 0.0;
+}
+
+double TitanBossHealthReporter::maxHp() const {
+    auto body = BodyOf(m_Titan);
+    return body ? body->maxHP() : 0.0;
+}
+
+float TitanBossHealthReporter::timeToWaveStart() const {
+    const auto& provider = m_Titan ? m_Titan->spawnProvider() : nullptr;
+    return provider ? provider->timeToWaveStart() : 0.f;
+}
+
+void TitanBossHealthReporter::SkipWaveWaitingTime() {
+    if (const auto& provider = m_Titan ? m_Titan->spawnProvider() : nullptr) provider->SkipWaitingForWave();
 }
 
 int32_t TitanBossHealthReporter::secondsToEnd() const {

@@ -7,29 +7,32 @@ namespace Kelvo {
 class Map;
 class MissionEndedEvent;
 class TimedMission;
+class TitanDamage;
 
 /// A titan's health and the time left to beat it.
-// TODO(titans): the titan, its level and the titan spawn provider once they exist; until then there is no titan.
 class TitanBossHealthReporter : public MissionProgressReporter {
 public:
     static void Describe(Engine::Type<TitanBossHealthReporter>& type) {
         type.Name("Kelvo::TitanBossHealthReporter").Base<MissionProgressReporter>();
     }
+    TitanBossHealthReporter() = default;
+    explicit TitanBossHealthReporter(Engine::Ref<TitanDamage> titan) : m_Titan(std::move(titan)) {}
     void Construct(Engine::Ref<Map> map, Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator);
 
     /// The titan's health ratio: the bar empties as it loses health.
-    float progress() const override { return 0; }
-    int32_t currentTitanLevel() const { return 0; }
-    double actualHp() const { return 0; }
-    double maxHp() const { return 0; }
+    float progress() const override;
+    int32_t currentTitanLevel() const;
+    double actualHp() const;
+    double maxHp() const;
     /// Whole seconds left on the description's timer; 0 without one.
     int32_t secondsToEnd() const;
-    float timeToWaveStart() const { return 0; }
-    void SkipWaveWaitingTime() {}
+    float timeToWaveStart() const;
+    void SkipWaveWaitingTime();
 
 private:
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>&) { m_MissionEndedEvent.Dispose(); }
 
+    Engine::Ref<TitanDamage> m_Titan;
     Engine::Disposable m_MissionEndedEvent;
     Engine::Ref<TimedMission> m_TimedMission;
 };
