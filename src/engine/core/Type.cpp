@@ -9,6 +9,8 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "engine/core/Log.h"
+
 namespace Engine {
 
 namespace {
@@ -24,9 +26,25 @@ Registry& TheRegistry() {
     static Registry registry;
     return registry;
 }
-}  // namespace
 
-namespace {
+bool AddToRegistry(const TypeInfo& type) {
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    const TypeInfo*& named = registry.byName[type.fullName];
+    // Content would create whichever came last under that name, so the first one keeps it.
+    if (named && named->id != type.id) return false;
+    registry.byId[type.id] = &type;
+    if (named == &type) return true;
+    named = &type;
+    // A simple name shared by two namespaces stays reachable by full name only.
+    if (type.name == type.fullName) return true;
+    if (++registry.simpleNameUses[type.name] == 1)
+        registry.byName[type.name] = &type;
+    else if (registry.byName[type.name] && registry.byName[type.name]->fullName != type.name)
+        registry.byName.erase(type.name);
+    return true;
+}
+
 std::string Demangle(const char* mangled) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
@@ -107,17 +125,8 @@ std::vector<const TypeInfo*> Types::DerivedFrom(const TypeInfo& base) {
 }
 
 void Types::Register(const TypeInfo& type) {
-    Registry& registry = TheRegistry();
-    std::lock_guard lock(registry.mutex);
-    registry.byId[type.id] = &type;
-    if (registry.byName[type.fullName] == &type) return;
-    registry.byName[type.fullName] = &type;
-    // A simple name shared by two namespaces stays reachable by full name only.
-    if (type.name == type.fullName) return;
-    if (++registry.simpleNameUses[type.name] == 1)
-        registry.byName[type.name] = &type;
-    else if (registry.byName[type.name] && registry.byName[type.name]->fullName != type.name)
-        registry.byName.erase(type.name);
+    if (!AddToRegistry(type))
+        Log::Error("Types: a second class registers itself as \"{}\"; the first one keeps the name", type.fullName);
 }
 
 Ref<Object> Types::Create(std::string_view name) {

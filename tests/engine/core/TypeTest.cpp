@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Type.h"
 
 namespace TypeTestSample {
@@ -39,6 +40,11 @@ struct Weapon : Item {
 };
 KELVO_REGISTER(Weapon);
 
+/// Another class that claims the weapon's name, as a copy-pasted test class would.
+struct Impostor : Item {
+    static void Describe(Type<Impostor>& type) { type.Name("Kelvo::Weapon").Base<Item>(); }
+};
+
 struct FakeInjector : Injector {
     Ref<Object> ResolveOne(const std::type_info& type, bool) override {
         if (type == typeid(Clock)) return New<Clock>();
@@ -66,6 +72,24 @@ TEST(Type, DescribesFieldsBasesAndNames) {
     EXPECT_EQ(mods->type().element().kind, TypeKind::Ref);
     EXPECT_EQ(made.As<Weapon>()->power, 42);
     EXPECT_EQ(&made->GetType(), weapon);
+}
+
+TEST(Type, ASecondClassUnderATakenNameIsRefusedLoudlyAndTheFirstKeepsIt) {
+    std::vector<std::string> errors;
+    const int listener = Log::Listen([&](LogLevel level, std::string_view line) {
+        if (level >= LogLevel::Error) errors.emplace_back(line);
+    });
+    Types::Register(TypeOf<Weapon>());
+    EXPECT_TRUE(errors.empty()) << "the same class twice is no conflict";
+    Types::Register(TypeOf<Impostor>());
+    Log::Unlisten(listener);
+
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Kelvo::Weapon"), std::string::npos);
+    EXPECT_EQ(Types::Find("Kelvo::Weapon"), &TypeOf<Weapon>());
+    EXPECT_EQ(Types::Find("Weapon"), &TypeOf<Weapon>());
+    EXPECT_TRUE(Types::Create("Kelvo::Weapon").As<Weapon>()) << "content still makes the first class";
+    EXPECT_NE(&Types::Of(typeid(Impostor)), &TypeOf<Impostor>()) << "the refused class is not registered at all";
 }
 
 TEST(Type, EnumsReadByNameOrNumber) {

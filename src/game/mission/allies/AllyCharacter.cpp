@@ -137,7 +137,7 @@ void AllyCharacter::Update() {
 void AllyCharacter::OnDead(const Engine::Ref<DestroyableObject>& /*object*/, const DamageInfo& damage) {
     if (!m_IsAlive) return;
     m_IsAlive = false;
-    Killed.Raise(Engine::Ref<IGameEntity>(this), damage);
+    RaiseKilled(damage);
 }
 
 void AllyCharacter::OnHealthChanged(const std::optional<DamageInfo>& damage) {

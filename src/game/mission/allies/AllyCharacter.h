@@ -66,10 +66,6 @@ public:
     const Engine::Ref<IAllyCharacterBehaviour>& behaviour() const { return m_Behaviour; }
     const Engine::Ref<DestroyableObjectsTrigger>& destrObjTrigger() const { return m_DestrObjTrigger; }
 
-    /// Once, when its health dies, with the killing hit when there was one.
-    using KilledEvent = Engine::Event<const Engine::Ref<IGameEntity>&, const std::optional<DamageInfo>&>;
-    KilledEvent Killed;
-
     /// Shares a hit of the leader's with the squad: one follower dies as the health passes its share, otherwise
     /// a random living one takes its part unless that would leave it at a tenth or less.
     void ShareDamage(const DamageInfo& hit);

@@ -58,7 +58,7 @@ void AllyCharacterAnimator::OnDestroy() {
     if (m_Character) m_Character->Killed.Remove(this, &AllyCharacterAnimator::OnKilled);
 }
 
-void AllyCharacterAnimator::OnKilled(const Engine::Ref<IGameEntity>& /*entity*/,
+void AllyCharacterAnimator::OnKilled(const Engine::Ref<IKillableEntity>& /*entity*/,
                                      const std::optional<DamageInfo>& /*damage*/) {
     if (m_Animator) {
         m_Animator->SetFloat("DieRandom", Engine::Random::Shared().Range(0.0f, 1.0f));

@@ -15,7 +15,7 @@ class SceneAnimator;
 namespace Kelvo {
 
 class AllyCharacter;
-class IGameEntity;
+class IKillableEntity;
 
 /// The soldier's side of its animator: walking speed, turning on the spot, the shooting layer, death and the
 /// barrel moves, and a procedural turn of the upper body and hips towards where it aims. It tells the shooting
@@ -53,7 +53,7 @@ private:
     void OnDestroy() override;
     void Update() override;
     void LateUpdate() override;
-    void OnKilled(const Engine::Ref<IGameEntity>& entity, const std::optional<DamageInfo>& damage);
+    void OnKilled(const Engine::Ref<IKillableEntity>& entity, const std::optional<DamageInfo>& damage);
     float UpperBodyAngle() const;
     void FindBones();
     float SoldierSpeed() const;

@@ -77,7 +77,7 @@ void AllyCharacterMovement::StopMoving() {
     StopAllRoutines();
 }
 
-void AllyCharacterMovement::OnKilled(const Engine::Ref<IGameEntity>& /*entity*/,
+void AllyCharacterMovement::OnKilled(const Engine::Ref<IKillableEntity>& /*entity*/,
                                      const std::optional<DamageInfo>& damage) {
     for (const auto& follower : m_Followers)
         if (follower && follower->destroyableObject())

@@ -17,7 +17,7 @@ namespace Kelvo {
 
 class AllyCharacter;
 class DestroyableObject;
-class IGameEntity;
+class IKillableEntity;
 class Map;
 
 /// How an allied soldier walks. A leader's movement also makes its squad: it lists the follower soldiers, makes
@@ -65,7 +65,7 @@ protected:
 
 private:
     void MakeSquad();
-    void OnKilled(const Engine::Ref<IGameEntity>& entity, const std::optional<DamageInfo>& damage);
+    void OnKilled(const Engine::Ref<IKillableEntity>& entity, const std::optional<DamageInfo>& damage);
     void OnObjectDetected(const Engine::Ref<DestroyableObject>& object, const Engine::Vector3& at);
     void OnObjectLost(const Engine::Ref<DestroyableObject>& object);
     void Unsubscribe();

@@ -26,10 +26,10 @@ void KillTargetsCheckPoint::OnTriggered() {
 void KillTargetsCheckPoint::Watch(const Ref<Zombie>& alien) {
     if (!alien) return;
     m_Watched.emplace_back(alien.get());
-    alien->Killed.Add(this,
-                      [this, weak = Engine::Weak<Zombie>(alien.get())](const Ref<IGameEntity>&, const DamageInfo&) {
-                          if (auto killed = weak.Lock()) OnAlienKilled(killed);
-                      });
+    alien->Killed.Add(this, [this, weak = Engine::Weak<Zombie>(alien.get())](const Ref<IKillableEntity>&,
+                                                                             const std::optional<DamageInfo>&) {
+        if (auto killed = weak.Lock()) OnAlienKilled(killed);
+    });
 }
 
 void KillTargetsCheckPoint::OnAlienKilled(const Ref<Zombie>& alien) {

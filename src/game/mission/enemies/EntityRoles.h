@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/core/Event.h"
 #include "game/mission/enemies/DamageInfo.h"
 #include "game/mission/enemies/IGameEntity.h"
@@ -21,11 +23,19 @@ struct ElementEntityExtension {
     }
 };
 
-/// A combatant that can die, and says so once.
+/// A combatant that can die, and says so once. Whoever watches a death subscribes here, whatever kind of
+/// combatant it is; the hit is missing when something other than a hit ended the life.
 class IKillableEntity {
 public:
+    using KilledEvent = Engine::Event<const Engine::Ref<IKillableEntity>&, const std::optional<DamageInfo>&>;
+
     virtual ~IKillableEntity() = default;
     virtual bool isAlive() const = 0;
+
+    KilledEvent Killed;
+
+protected:
+    void RaiseKilled(const std::optional<DamageInfo>& hit) { Killed.Raise(Engine::Ref<IKillableEntity>(this), hit); }
 };
 
 /// A combatant that a stun holds in place for a while.

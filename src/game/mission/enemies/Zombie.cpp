@@ -455,7 +455,7 @@ void Zombie::OnDead(const Engine::Ref<DestroyableObject>& /*object*/, const Dama
     if (damage.type == DamageInfo::Explosive) dieParams.time = Engine::Random::Shared().Range(3.f, 5.f);
     m_Alive = false;
     m_RemainingStunTime = 0;
-    Killed.Raise(Engine::Ref<IGameEntity>(this), damage);
+    RaiseKilled(damage);  // before the body falls, so watchers still see it standing
     if (m_ZombieSkin) {
         m_ZombieSkin->EnableDestroyColliders(false);
         for (const auto& piece : m_ZombieSkin->attachmentsEnabledAfterDeath())

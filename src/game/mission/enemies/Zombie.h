@@ -178,9 +178,6 @@ public:
                  float pushCheckObstacleSphereCastRadius, int32_t pushCheckObstacleMask, bool obstaclesCollisionCheck,
                  bool facePushSource);
 
-    /// Raised once at death, before the body falls.
-    Engine::Event<const Engine::Ref<IGameEntity>&, const DamageInfo&> Killed;
-
     /// The deed of the enemy's death, for whom it concerns: a task's end is never announced here.
     Engine::Event<const Engine::Ref<IZombieTask>&, TaskEndReason> onTaskComplete;
 

@@ -412,7 +412,8 @@ void ZombieMovementBase::Die() {
     if (m_Agent && m_Agent->isOnNavMesh()) m_Agent->ResetPath();
 }
 
-void ZombieMovementBase::OnZombieKilled(const Engine::Ref<IGameEntity>& /*entity*/, const DamageInfo& /*damage*/) {
+void ZombieMovementBase::OnZombieKilled(const Engine::Ref<IKillableEntity>& /*entity*/,
+                                        const std::optional<DamageInfo>& /*damage*/) {
     // A dead leader hands its formation on while it still holds its point.
     RemoveFromFormation();
 }

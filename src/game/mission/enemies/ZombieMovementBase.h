@@ -22,7 +22,7 @@ namespace Navigation {
 class FormationAgent;
 }
 
-class IGameEntity;
+class IKillableEntity;
 class Zombie;
 class ZombieAnimator;
 struct DamageInfo;
@@ -116,7 +116,7 @@ private:
         Engine::Vector3 start{0}, end{0};
     };
 
-    void OnZombieKilled(const Engine::Ref<IGameEntity>& entity, const DamageInfo& damage);
+    void OnZombieKilled(const Engine::Ref<IKillableEntity>& entity, const std::optional<DamageInfo>& damage);
     bool CanStopTest() const;
     void CheckLinkEntry();
     void CheckLinkCrossing();

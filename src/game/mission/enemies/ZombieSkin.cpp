@@ -90,7 +90,8 @@ void ZombieSkin::Init(const Engine::Ref<Zombie>& zombie) {
     EnableDestroyColliders(true);
     Initialized.Raise();
     if (zombie)
-        zombie->Killed.Add(this, [this](const Engine::Ref<IGameEntity>&, const DamageInfo&) { OnOwnerKilled(); });
+        zombie->Killed.Add(
+            this, [this](const Engine::Ref<IKillableEntity>&, const std::optional<DamageInfo>&) { OnOwnerKilled(); });
 }
 
 void ZombieSkin::OnOwnerKilled() {

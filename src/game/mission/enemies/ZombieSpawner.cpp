@@ -142,16 +142,17 @@ void ZombieSpawner::Announce(const Ref<Zombie>& zombie) {
     m_GameEntities.push_back(zombie);
 }
 
-void ZombieSpawner::OnAlienKilled(const Ref<IGameEntity>& entity, const DamageInfo& damage) {
+void ZombieSpawner::OnAlienKilled(const Ref<IKillableEntity>& entity, const std::optional<DamageInfo>& damage) {
     auto zombie = entity.As<Zombie>();
     if (!zombie) return;
     zombie->Killed.Remove(this, &ZombieSpawner::OnAlienKilled);
     ++m_ZombiesKilledTotal;
-    if (lastEnemyKill && didCompleteAllSpawnPoints()) lastEnemyKill(zombie, damage);
+    const DamageInfo hit = damage.value_or(DamageInfo{});
+    if (lastEnemyKill && didCompleteAllSpawnPoints()) lastEnemyKill(zombie, hit);
     std::erase(m_Aliens, zombie);
-    std::erase(m_GameEntities, entity);
+    std::erase(m_GameEntities, zombie);
     AlienKilled.Raise(zombie);
-    EntityKilled.Raise(entity, damage);
+    EntityKilled.Raise(zombie, hit);
 }
 
 void ZombieSpawner::SpawnEntity(Ref<IGameEntity> entity) {

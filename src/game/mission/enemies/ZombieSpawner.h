@@ -95,7 +95,7 @@ private:
     void AssignFormationRole(const Engine::Ref<Zombie>& zombie, const Engine::Ref<Navigation::Formation>& formation,
                              bool isLeader, const Engine::Ref<IAlienTaskAssigner>& taskAssigner);
     void Announce(const Engine::Ref<Zombie>& zombie);
-    void OnAlienKilled(const Engine::Ref<IGameEntity>& entity, const DamageInfo& damage);
+    void OnAlienKilled(const Engine::Ref<IKillableEntity>& entity, const std::optional<DamageInfo>& damage);
     void OnEntityDead(const Engine::Ref<DestroyableObject>& object, const DamageInfo& damage);
     static bool AllDepleted(const Points& points);
     bool AnyAlive() const;

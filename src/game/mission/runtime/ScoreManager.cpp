@@ -30,10 +30,10 @@ void ScoreManager::OnAlienSpawned(const Ref<Zombie>& alien) {
     alien->Killed.Add(this, &ScoreManager::OnAlienKilled);
 }
 
-void ScoreManager::OnAlienKilled(const Ref<IGameEntity>& alien, const DamageInfo& hit) {
+void ScoreManager::OnAlienKilled(const Ref<IKillableEntity>& alien, const std::optional<DamageInfo>& hit) {
     if (auto zombie = alien.As<Zombie>()) zombie->Killed.Remove(this, &ScoreManager::OnAlienKilled);
     ++m_TotalScore;
-    if (hit.IsFrom<WingmenController>()) return;
+    if (hit && hit->IsFrom<WingmenController>()) return;
     if (m_KillTimes.size() >= 9) m_KillTimes.pop_front();
     ++m_Score;
     if (m_IsMultiKill) return;

@@ -37,7 +37,7 @@ private:
     void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started);
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     void OnAlienSpawned(const Engine::Ref<Zombie>& alien);
-    void OnAlienKilled(const Engine::Ref<IGameEntity>& alien, const DamageInfo& hit);
+    void OnAlienKilled(const Engine::Ref<IKillableEntity>& alien, const std::optional<DamageInfo>& hit);
     void CheckMultiKill();
 
     bool m_IsMultiKill = false;

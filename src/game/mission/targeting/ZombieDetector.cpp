@@ -133,7 +133,7 @@ void ZombieDetector::Detect(const Engine::Ref<Zombie>& zombie) {
     ZombieDetected.Raise(zombie);
 }
 
-void ZombieDetector::OnAlienDied(const Engine::Ref<IGameEntity>& entity, const DamageInfo&) {
+void ZombieDetector::OnAlienDied(const Engine::Ref<IKillableEntity>& entity, const std::optional<DamageInfo>&) {
     auto zombie = entity.As<Zombie>();
     if (!zombie) return;
     auto found = std::find(m_DetectedZombies.begin(), m_DetectedZombies.end(), zombie);

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -17,6 +18,7 @@ class EventAggregator;
 namespace Kelvo {
 
 class IGameEntity;
+class IKillableEntity;
 class MissionEndedEvent;
 class MissionStartedEvent;
 class PlayerController;
@@ -58,7 +60,7 @@ private:
     void OnDestroy() override;
     void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started);
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
-    void OnAlienDied(const Engine::Ref<IGameEntity>& entity, const DamageInfo& damage);
+    void OnAlienDied(const Engine::Ref<IKillableEntity>& entity, const std::optional<DamageInfo>& damage);
     Engine::Task<> CheckAlienVisualContact();
     void CastAt(const Engine::Vector3& origin, const Engine::Vector3& direction);
     void Detect(const Engine::Ref<Zombie>& zombie);

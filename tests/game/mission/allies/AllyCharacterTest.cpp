@@ -67,13 +67,28 @@ TEST_F(AllyCharacterTest, AShareThatWouldLeaveAFollowerAtATenthSparesItAndALoneS
     EXPECT_TRUE(alone->isAlive());
 }
 
-TEST_F(AllyCharacterTest, KillingTheLeaderKillsItsFollowers) {
+TEST_F(AllyCharacterTest, KillingTheLeaderKillsItsFollowersEachTellingItsDeathOnceAndCreditingTheKiller) {
     std::vector<Ref<AllyCharacter>> followers{Soldier("F1"), Soldier("F2")};
     auto leader = Soldier("Leader", followers);
     leader->allyMovement()->Init(leader);
+    std::vector<std::pair<Ref<IKillableEntity>, std::optional<DamageInfo>>> deaths;
+    for (const auto& soldier : {leader, followers[0], followers[1]}) {
+        IKillableEntity& killable = *soldier;  // watched as any combatant that can die is
+        killable.Killed.Add(this, [&](const Ref<IKillableEntity>& entity, const std::optional<DamageInfo>& hit) {
+            deaths.emplace_back(entity, hit);
+        });
+    }
+    auto killer = Soldier("Killer");
+    leader->destroyableObject()->Suicide(killer);
     leader->destroyableObject()->ForceKill();
     EXPECT_FALSE(leader->isAlive());
     EXPECT_EQ(Living(followers), 0);
+    ASSERT_EQ(deaths.size(), 3u) << "each soldier once, however often its body is killed";
+    EXPECT_EQ(std::count_if(deaths.begin(), deaths.end(), [&](const auto& death) { return death.first == leader; }), 1);
+    for (const auto& [entity, hit] : deaths) {
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->damageFrom, killer) << "the squad falls to whoever felled its leader";
+    }
 }
 
 TEST_F(AllyCharacterTest, AStunWhileStunnedMovesTheEndWithoutRestartingInBetween) {

@@ -155,7 +155,13 @@ TEST_F(ZombieTest, AWalkerIsHitOnItsBodyAndHeadFallsAsARagdollAndGoesAway) {
     }
 
     int killed = 0;
-    zombie->Killed.Add(this, [&](const Ref<IGameEntity>&, const DamageInfo&) { ++killed; });
+    IKillableEntity& killable = *zombie;  // watched as any combatant that can die is
+    killable.Killed.Add(this, [&](const Ref<IKillableEntity>& entity, const std::optional<DamageInfo>& hit) {
+        ++killed;
+        EXPECT_EQ(entity, zombie);
+        EXPECT_TRUE(hit && hit->force == Vector3(0, 0, 1)) << "the killing blow comes along";
+        EXPECT_TRUE(zombie->isAlive() == false && !zombie->ragdoll()->isRagdoll()) << "told before the body falls";
+    });
     health->DoDamage(Hit(30));
     Frames(1);
     EXPECT_TRUE(zombie->isAlive());

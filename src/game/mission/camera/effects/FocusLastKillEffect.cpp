@@ -96,8 +96,8 @@ void FocusLastKillEffect::Watch(const Engine::Ref<Zombie>& enemy, bool on) {
     if (on) enemy->Killed.Add(this, &FocusLastKillEffect::OnKilled);
 }
 
-void FocusLastKillEffect::OnKilled(const Engine::Ref<IGameEntity>& killed, const DamageInfo& hit) {
-    if (auto enemy = killed.As<Zombie>()) OnKill(enemy, hit);
+void FocusLastKillEffect::OnKilled(const Engine::Ref<IKillableEntity>& killed, const std::optional<DamageInfo>& hit) {
+    if (auto enemy = killed.As<Zombie>()) OnKill(enemy, hit.value_or(DamageInfo{}));
 }
 
 void FocusLastKillEffect::Relay(bool on) {

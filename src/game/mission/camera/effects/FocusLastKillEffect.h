@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -7,7 +8,7 @@
 
 namespace Kelvo {
 
-class IGameEntity;
+class IKillableEntity;
 class ILastKillEffect;
 class PlayerController;
 class Zombie;
@@ -69,7 +70,7 @@ private:
     void OnDisable() override;
     void Update() override;
     void OnSpawned(const Engine::Ref<Zombie>& enemy);
-    void OnKilled(const Engine::Ref<IGameEntity>& killed, const DamageInfo& hit);
+    void OnKilled(const Engine::Ref<IKillableEntity>& killed, const std::optional<DamageInfo>& hit);
     void OnKill(const Engine::Ref<Zombie>& enemy, const DamageInfo& hit);
     void Watch(const Engine::Ref<Zombie>& enemy, bool on);
     void RelayStarted() { EffectStarted.Raise(); }

@@ -66,7 +66,8 @@ void BehaviourBase::Activate() {
     SwitchState({kWaitForFreeAttackPoint, [this] { return WaitForFreeAttackPoint(); }});
 }
 
-void BehaviourBase::OnZombieDied(const Engine::Ref<IGameEntity>& /*entity*/, const DamageInfo& /*damage*/) {
+void BehaviourBase::OnZombieDied(const Engine::Ref<IKillableEntity>& /*entity*/,
+                                 const std::optional<DamageInfo>& /*damage*/) {
     if (auto owner = zombie()) owner->Killed.Remove(this, &BehaviourBase::OnZombieDied);
 }
 

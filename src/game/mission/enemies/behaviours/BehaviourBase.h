@@ -1,11 +1,13 @@
 #pragma once
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "game/mission/enemies/behaviours/ZombieBehaviour.h"
 
 namespace Kelvo {
 
 class AttackTarget;
-class IGameEntity;
+class IKillableEntity;
 
 /// The ordinary enemy: it holds a free attack point around the mission's attack target, walks there on the
 /// navigation mesh while the point moves with the target, turns to the target, swings, and deals its damage at
@@ -45,7 +47,7 @@ protected:
     virtual Engine::Task<> AttackRoutine();
     virtual Engine::Task<> NavigationRoutine();
     virtual void PerformAttack();
-    virtual void OnZombieDied(const Engine::Ref<IGameEntity>& entity, const DamageInfo& damage);
+    virtual void OnZombieDied(const Engine::Ref<IKillableEntity>& entity, const std::optional<DamageInfo>& damage);
     void FindBetterAttackTarget();
     Engine::Task<> RecomputingPath();
     void SwitchToNavigation();

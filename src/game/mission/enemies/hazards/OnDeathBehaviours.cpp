@@ -32,7 +32,8 @@ void GasCloudOnDeathBehaviour::Initialize(Engine::Ref<Zombie> zombie, Engine::Re
     if (zombie && !m_Pool) InjectFromMission(*this, zombie->map());
 }
 
-void GasCloudOnDeathBehaviour::OnZombieDied(const Engine::Ref<IGameEntity>& entity, const DamageInfo& damage) {
+void GasCloudOnDeathBehaviour::OnZombieDied(const Engine::Ref<IKillableEntity>& entity,
+                                            const std::optional<DamageInfo>& damage) {
     BehaviourBase::OnZombieDied(entity, damage);
     auto owner = zombie();
     if (!owner) return;
@@ -58,7 +59,8 @@ void AcidPuddleOnDeathBehaviour::Initialize(Engine::Ref<Zombie> zombie, Engine::
     if (zombie && !m_Pool) InjectFromMission(*this, zombie->map());
 }
 
-void AcidPuddleOnDeathBehaviour::OnZombieDied(const Engine::Ref<IGameEntity>& entity, const DamageInfo& damage) {
+void AcidPuddleOnDeathBehaviour::OnZombieDied(const Engine::Ref<IKillableEntity>& entity,
+                                              const std::optional<DamageInfo>& damage) {
     BehaviourBase::OnZombieDied(entity, damage);
     auto owner = zombie();
     if (!owner) return;

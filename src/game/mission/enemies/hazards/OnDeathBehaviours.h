@@ -46,7 +46,7 @@ public:
                     Engine::Ref<ZombieSkin> skin) override;
 
 protected:
-    void OnZombieDied(const Engine::Ref<IGameEntity>& entity, const DamageInfo& damage) override;
+    void OnZombieDied(const Engine::Ref<IKillableEntity>& entity, const std::optional<DamageInfo>& damage) override;
 
 private:
     Engine::Ref<Tarnwick::Core::SoundEntryBase> m_ReleaseGasSound;
@@ -63,7 +63,7 @@ public:
                     Engine::Ref<ZombieSkin> skin) override;
 
 protected:
-    void OnZombieDied(const Engine::Ref<IGameEntity>& entity, const DamageInfo& damage) override;
+    void OnZombieDied(const Engine::Ref<IKillableEntity>& entity, const std::optional<DamageInfo>& damage) override;
 
 private:
     Engine::Ref<KelvoPool> m_Pool;

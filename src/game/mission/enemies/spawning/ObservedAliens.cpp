@@ -26,7 +26,7 @@ float ObservedAliens::actualHP() const {
     return total;
 }
 
-void ObservedAliens::OnKilled(const Engine::Ref<IGameEntity>& entity, const DamageInfo& /*damage*/) {
+void ObservedAliens::OnKilled(const Engine::Ref<IKillableEntity>& entity, const std::optional<DamageInfo>& /*damage*/) {
     auto zombie = entity.As<Zombie>();
     if (!zombie) return;
     std::erase(m_Aliens, zombie);

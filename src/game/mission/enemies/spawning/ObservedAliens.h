@@ -22,7 +22,7 @@ public:
     float actualHP() const;
 
 private:
-    void OnKilled(const Engine::Ref<IGameEntity>& entity, const DamageInfo& damage);
+    void OnKilled(const Engine::Ref<IKillableEntity>& entity, const std::optional<DamageInfo>& damage);
 
     std::function<void(const Engine::Ref<Zombie>&)> m_Died;
     std::vector<Engine::Ref<Zombie>> m_Aliens;

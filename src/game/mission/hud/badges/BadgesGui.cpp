@@ -101,11 +101,11 @@ void BadgesGui::OnZombieSpawned(const Engine::Ref<Zombie>& zombie) {
     zombie->Killed.Add(this, &BadgesGui::OnAlienKilled);
 }
 
-void BadgesGui::OnAlienKilled(const Engine::Ref<IGameEntity>& entity, const DamageInfo& damage) {
+void BadgesGui::OnAlienKilled(const Engine::Ref<IKillableEntity>& entity, const std::optional<DamageInfo>& damage) {
     // Once a kill: a second raise of the same death finds no subscription.
     if (auto zombie = entity.As<Zombie>()) zombie->Killed.Remove(this, &BadgesGui::OnAlienKilled);
-    if (m_Disabled || !m_Badges) return;
-    m_Badges->ProcessBadges(damage, m_BadgeQueue);
+    if (m_Disabled || !m_Badges || !damage) return;
+    m_Badges->ProcessBadges(*damage, m_BadgeQueue);
     if (!m_ActiveBadge) ShowNextBadgeFromQueue();
 }
 

@@ -30,7 +30,7 @@ namespace Kelvo {
 
 class Badge;
 class BadgesHolder;
-class IGameEntity;
+class IKillableEntity;
 class MissionEndedEvent;
 class MissionStartedEvent;
 class Zombie;
@@ -63,7 +63,7 @@ private:
     void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started);
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     void OnZombieSpawned(const Engine::Ref<Zombie>& zombie);
-    void OnAlienKilled(const Engine::Ref<IGameEntity>& entity, const DamageInfo& damage);
+    void OnAlienKilled(const Engine::Ref<IKillableEntity>& entity, const std::optional<DamageInfo>& damage);
     void ShowNextBadgeFromQueue();
     void PlayMainStage();
     void BadgeShown();

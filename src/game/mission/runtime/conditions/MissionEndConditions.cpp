@@ -81,10 +81,10 @@ void AllEnemiesDiedCondition::Track(const Ref<Zombie>& alien) {
     if (!alien || !alien->isAlive()) return;
     if (std::find(m_AliveAliens.begin(), m_AliveAliens.end(), alien) != m_AliveAliens.end()) return;
     m_AliveAliens.push_back(alien);
-    alien->Killed.Add(this,
-                      [this, weak = Engine::Weak<Zombie>(alien.get())](const Ref<IGameEntity>&, const DamageInfo&) {
-                          if (auto killed = weak.Lock()) OnKilled(killed);
-                      });
+    alien->Killed.Add(this, [this, weak = Engine::Weak<Zombie>(alien.get())](const Ref<IKillableEntity>&,
+                                                                             const std::optional<DamageInfo>&) {
+        if (auto killed = weak.Lock()) OnKilled(killed);
+    });
 }
 
 void AllEnemiesDiedCondition::OnKilled(const Ref<Zombie>& alien) {

@@ -63,7 +63,8 @@ void BloaterBehaviour::OnDamaged(const DamageInfo& damage) {
                                                                                   : damage.normal));
 }
 
-void BloaterBehaviour::OnZombieDied(const Engine::Ref<IGameEntity>& entity, const DamageInfo& damage) {
+void BloaterBehaviour::OnZombieDied(const Engine::Ref<IKillableEntity>& entity,
+                                    const std::optional<DamageInfo>& damage) {
     BehaviourBase::OnZombieDied(entity, damage);
     auto owner = zombie();
     if (!owner) return;

@@ -56,7 +56,7 @@ public:
 
 protected:
     std::function<bool(const AttackTargetPoint&)> attackPointsFilter() const override { return IsFarEnough; }
-    void OnZombieDied(const Engine::Ref<IGameEntity>& entity, const DamageInfo& damage) override;
+    void OnZombieDied(const Engine::Ref<IKillableEntity>& entity, const std::optional<DamageInfo>& damage) override;
 
 private:
     Engine::Ref<BloaterBehaviourResources> m_Resources;

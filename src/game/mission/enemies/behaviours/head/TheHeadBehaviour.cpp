@@ -205,10 +205,11 @@ void TheHeadBehaviour::DoAttack() {
     if (auto owner = zombie()) SelfDestruction::Detonate(*owner);
 }
 
-void TheHeadBehaviour::OnZombieDied(const Engine::Ref<IGameEntity>& /*entity*/, const DamageInfo& damage) {
+void TheHeadBehaviour::OnZombieDied(const Engine::Ref<IKillableEntity>& /*entity*/,
+                                    const std::optional<DamageInfo>& damage) {
     auto owner = zombie();
-    if (!owner || damage.type == DamageInfo::InstantKill) return;
-    if (damage.damageFrom.get() != static_cast<IGameEntity*>(owner.get())) return;
+    if (!owner || !damage || damage->type == DamageInfo::InstantKill) return;
+    if (damage->damageFrom.get() != static_cast<IGameEntity*>(owner.get())) return;
     auto health = owner->destroyableObject();
     Explode(true, health ? health->GetCenterPosition() : owner->transform().position());
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "game/mission/enemies/behaviours/SelfDestruction.h"
 #include "game/mission/enemies/behaviours/ZombieBehaviour.h"
@@ -13,6 +15,7 @@ class AttackTarget;
 class CollisionTrigger;
 class DamageExplosion;
 class IGameEntity;
+class IKillableEntity;
 class ParticlesSystem;
 class TheHeadAnimator;
 class ZombieMovementFlying;
@@ -60,7 +63,7 @@ private:
     Engine::Quaternion LookingAt(Engine::Vector3 point) const;
     Engine::Vector3 AttackTargetPosition() const;
     void DoAttack();
-    void OnZombieDied(const Engine::Ref<IGameEntity>& entity, const DamageInfo& damage);
+    void OnZombieDied(const Engine::Ref<IKillableEntity>& entity, const std::optional<DamageInfo>& damage);
     void OnRagdollCollision(const Engine::Collision& collision);
     void Unsubscribe();
 

@@ -465,7 +465,8 @@ void JetPackerBehaviour::OnDamaged(const DamageInfo& damage) {
         SwitchState({kSwitchPosition, [this] { return SwitchPositionImmediately(); }});
 }
 
-void JetPackerBehaviour::OnDeath(const Engine::Ref<IGameEntity>& /*entity*/, const DamageInfo& /*damage*/) {
+void JetPackerBehaviour::OnDeath(const Engine::Ref<IKillableEntity>& /*entity*/,
+                                 const std::optional<DamageInfo>& /*damage*/) {
     auto owner = zombie();
     if (!owner) return;
     owner->Killed.Remove(this, &JetPackerBehaviour::OnDeath);

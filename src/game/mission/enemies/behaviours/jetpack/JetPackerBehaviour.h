@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class AttackTarget;
 class CollisionTrigger;
 class DamagingProjectileMissile;
 class IGameEntity;
+class IKillableEntity;
 class JetPackerAnimator;
 class ParticlesSystem;
 class PooledParticle;
@@ -138,7 +140,7 @@ private:
     void ShootMissile();
     Engine::Quaternion LookingAtTarget() const;
     Engine::Vector3 AttackTargetPosition() const;
-    void OnDeath(const Engine::Ref<IGameEntity>& entity, const DamageInfo& damage);
+    void OnDeath(const Engine::Ref<IKillableEntity>& entity, const std::optional<DamageInfo>& damage);
     void OnRagdollCollision(const Engine::Collision& collision);
     void Unsubscribe();
     void SetStepsSound(bool play) const;

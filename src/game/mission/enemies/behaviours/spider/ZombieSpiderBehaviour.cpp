@@ -223,17 +223,19 @@ void ZombieSpiderBehaviour::ReleaseFaceHugger() {
     m_HoldsFaceHugger = false;
 }
 
-void ZombieSpiderBehaviour::OnZombieDied(const Engine::Ref<IGameEntity>& entity, const DamageInfo& damage) {
+void ZombieSpiderBehaviour::OnZombieDied(const Engine::Ref<IKillableEntity>& entity,
+                                         const std::optional<DamageInfo>& damage) {
     BehaviourBase::OnZombieDied(entity, damage);
     if (m_ZombieSpiderAnimator) m_ZombieSpiderAnimator->ForceStopShake();
     ReleaseFaceHugger();
     // A body that dies on the player's face falls from where it clings, not with the camera.
     HandBackSkin();
     auto owner = zombie();
-    const bool noRecord = damage.type == DamageInfo::None && damage.damageAmount == 0 && !damage.damageFrom;
-    if (!owner || noRecord || damage.type == DamageInfo::InstantKill) return;
+    const bool noRecord =
+        !damage || (damage->type == DamageInfo::None && damage->damageAmount == 0 && !damage->damageFrom);
+    if (!owner || noRecord || damage->type == DamageInfo::InstantKill) return;
     if (m_Ragdoll) m_Ragdoll->AddExternalForce(Engine::Vector3(0, 5, 0), Engine::Vector3(0));
-    if (damage.damageFrom.get() != static_cast<IGameEntity*>(owner.get())) return;
+    if (damage->damageFrom.get() != static_cast<IGameEntity*>(owner.get())) return;
     auto health = owner->destroyableObject();
     Explode(true, health ? health->GetCenterPosition() : owner->transform().position());
 }

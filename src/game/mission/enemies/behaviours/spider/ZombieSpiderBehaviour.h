@@ -60,7 +60,7 @@ public:
     static constexpr const char* kPrepareToExplode = "PrepareToExplode";
 
 protected:
-    void OnZombieDied(const Engine::Ref<IGameEntity>& entity, const DamageInfo& damage) override;
+    void OnZombieDied(const Engine::Ref<IKillableEntity>& entity, const std::optional<DamageInfo>& damage) override;
 
 private:
     Engine::Task<> PrepareForJump();
