@@ -226,7 +226,8 @@ Engine::Task<> BloaterBossBehaviour::StandAndHeal() {
     }
 }
 
-void BloaterBossBehaviour::OnZombieDied(const Engine::Ref<IGameEntity>& entity, const DamageInfo& damage) {
+void BloaterBossBehaviour::OnZombieDied(const Engine::Ref<IKillableEntity>& entity,
+                                        const std::optional<DamageInfo>& damage) {
     BloaterBehaviour::OnZombieDied(entity, damage);
     RemoveFilter();
     if (auto owner = zombie(); owner && owner->destroyableObject()) owner->destroyableObject()->MakeTargetable(true);

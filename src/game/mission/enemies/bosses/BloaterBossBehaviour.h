@@ -3,6 +3,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/mission/enemies/IGameEntity.h"
 #include "game/mission/enemies/behaviours/bloater/BloaterBehaviour.h"
 
 namespace Kelvo {
@@ -65,7 +66,7 @@ public:
 
 protected:
     Engine::Task<> NavigationRoutine() override;
-    void OnZombieDied(const Engine::Ref<IGameEntity>& entity, const DamageInfo& damage) override;
+    void OnZombieDied(const Engine::Ref<IKillableEntity>& entity, const std::optional<DamageInfo>& damage) override;
 
 private:
     Engine::Task<> ManagingIndicators();

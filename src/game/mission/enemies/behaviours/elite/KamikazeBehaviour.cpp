@@ -44,15 +44,16 @@ void KamikazeBehaviour::PerformAttack() {
     health->DoDamage(blast);
 }
 
-void KamikazeBehaviour::OnZombieDied(const Engine::Ref<IGameEntity>& entity, const DamageInfo& damage) {
+void KamikazeBehaviour::OnZombieDied(const Engine::Ref<IKillableEntity>& entity,
+                                     const std::optional<DamageInfo>& damage) {
     BehaviourBase::OnZombieDied(entity, damage);
     auto owner = zombie();
     auto health = owner ? owner->destroyableObject() : nullptr;
-    if (!health || !m_Explosive || damage.HasType(DamageInfo::InstantKill)) return;
+    if (!health || !m_Explosive || !damage || damage->HasType(DamageInfo::InstantKill)) return;
     owner->dieParams.explode = true;
     const Engine::Vector3 centre = health->GetCenterPosition();
     if (m_Particles) m_Particles->ShowHitParticle("AlienExplosion", centre);
-    const bool selfDestruction = damage.damageFrom.get() == static_cast<IGameEntity*>(owner.get());
+    const bool selfDestruction = damage->damageFrom.get() == static_cast<IGameEntity*>(owner.get());
     m_Explosive->damage = (selfDestruction ? primaryDamage : secondaryDamage) * owner->damageMultiplier();
     m_Explosive->opponentDamageRate = selfDestruction ? majorDamage : minorDamage;
     m_Explosive->friendlyDamageRate = selfDestruction ? minorDamage : majorDamage;

@@ -42,7 +42,7 @@ public:
 
 protected:
     void PerformAttack() override;
-    void OnZombieDied(const Engine::Ref<IGameEntity>& entity, const DamageInfo& damage) override;
+    void OnZombieDied(const Engine::Ref<IKillableEntity>& entity, const std::optional<DamageInfo>& damage) override;
 
 private:
     Engine::Ref<DamageExplosion> m_Explosive;
