@@ -821,6 +821,56 @@ def enemy_spawn(rng):
 EFFECTS += [(enemy_spawn, 0.7)]
 
 
+def kamikaze_beep(rng):
+    """The kamikaze's vest arming: three fast, rising beeps over its snarl."""
+    seconds = 1.0
+    pitch = _pitch_contour(((0, 150), (0.5, 230), (1.0, 180)), seconds)
+    out = mix.gain(mix.shape(_voice(rng, pitch, seconds, ("eh", "aa"), 0.7, 0.5, 3.0),
+                             synth.adsr(seconds - 0.3, 0.05, 0.2, 0.7, 0.3)), 0.6)
+    for k in range(3):
+        beep = mix.shape(synth.square(1800 + 250 * k, 0.07, width=0.5), synth.decay(0.07, 0.03, 0.001))
+        mix.add_at(out, beep, mix.at(0.1 + 0.22 * k), 0.5)
+    return out
+
+
+def shadow_whisper(rng):
+    """A shadow slipping away: a breathy hiss that sweeps past like a gust."""
+    seconds = 0.9
+    air = filters.bandpass(synth.pink(seconds, rng), synth.sweep(600, 3400, seconds), 1.6)
+    pitch = _pitch_contour(((0, 210), (1.0, 130)), seconds)
+    breath = _voice(rng, pitch, seconds, ("uh", "eh"), 0.4, 1.0, 1.2)
+    out = mix.add(mix.gain(air, 0.8), mix.gain(breath, 0.4))
+    return effects.reverb(mix.shape(out, synth.adsr(seconds, 0.2, 0.2, 0.6, 0.5)), 0.2, 0.8, 0.9)
+
+
+def shield_hum(rng):
+    """The riot shield lighting up: a rising electric hum with a bright shimmer."""
+    seconds = 1.2
+    hum = mix.shape(synth.saw(synth.sweep(90, 140, seconds), seconds), synth.adsr(seconds, 0.3, 0.2, 0.8, 0.5))
+    shimmer = mix.shape(synth.sine(synth.sweep(880, 1320, seconds), seconds), synth.adsr(seconds, 0.4, 0.2, 0.5, 0.4))
+    return mix.add(filters.lowpass(mix.gain(hum, 0.5), 1800), mix.gain(shimmer, 0.25))
+
+
+def boss_roar(rng):
+    """A boss announcing itself: a huge, slow bellow with a rattle under it."""
+    seconds = 2.0
+    pitch = _pitch_contour(((0, 48), (0.25, 70), (0.7, 62), (1.0, 38)), seconds)
+    voice = _voice(rng, pitch, seconds, ("aa", "oh"), 0.7, 0.3, 3.5, 0.8)
+    out = mix.shape(voice, synth.adsr(seconds - 0.5, 0.15, 0.3, 0.85, 0.5))
+    return effects.reverb(mix.add_at(out, instruments.thud(rng, 55, 0.5), 0, 0.8), 0.25, 0.8, 0.9)
+
+
+def stun_burst(rng):
+    """A stun grenade going off: a sharp crack and a high, ringing whine."""
+    crack = mix.shape(synth.white(0.08, rng), synth.decay(0.08, 0.02, 0.001))
+    whine = mix.shape(synth.sine(synth.sweep(3200, 2400, 1.0), 1.0), synth.decay(1.0, 0.4, 0.001))
+    out = mix.add_at(mix.gain(instruments.thud(rng, 90, 0.3), 0.9), crack, 0, 1.0)
+    return mix.add_at(out, mix.gain(whine, 0.3), mix.at(0.03))
+
+
+EFFECTS += [(f, 0.75) for f in (kamikaze_beep, shadow_whisper, shield_hum, boss_roar, stun_burst)]
+
+
 # The flyers: the jet packers, the head and the spider.
 
 def _jet(rng, seconds, rumble_hz, level):

@@ -172,10 +172,13 @@ TEST_F(GuiTest, AnOverlayShownTwiceIsListedOnceAndHidesForGood) {
     gui->ShowOverlay(overlay);
     Frames(12);
     EXPECT_EQ(1, gui->shownOverlaysCount());
+    EXPECT_FALSE(gui->isAnyOverlayHiding()) << "a shown overlay is not on its way out";
     gui->HideOverlay(overlay);
+    EXPECT_TRUE(gui->isAnyOverlayHiding()) << "it fades out";
     Frames(12);
     EXPECT_EQ(0, gui->shownOverlaysCount());
     EXPECT_FALSE(overlay->gameObject().activeSelf());
+    EXPECT_FALSE(gui->isAnyOverlayHiding()) << "a hidden overlay is gone";
 
     gui->InstantShowOverlay(overlay);
     EXPECT_FLOAT_EQ(1, overlay->GetComponent<Engine::CanvasGroup>()->alpha());
@@ -185,6 +188,7 @@ TEST_F(GuiTest, AnOverlayShownTwiceIsListedOnceAndHidesForGood) {
     gui->ShowOverlay(overlay);
     EXPECT_TRUE(overlay->isOverlayShown()) << "a show cuts a running hide short";
     EXPECT_EQ(1, gui->shownOverlaysCount());
+    EXPECT_FALSE(gui->isAnyOverlayHiding());
 }
 
 TEST_F(GuiTest, ADestroyedScreenResetsTheModuleAndADestroyedDialogLeavesTheStack) {

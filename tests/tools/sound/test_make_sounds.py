@@ -26,7 +26,7 @@ EFFECTS = {
     "hero_unlock", "evolve_start", "evolve_drop", "evolve_end", "ascend_start", "ascend_drop", "ascend_end",
     "item_upgrade_start", "item_upgrade_drop", "item_upgrade_end",
     "rock_crack", "gas_hiss", "bloater_burst", "acid_sizzle", "bloater_groan", "spitter_hiss",
-    "enemy_spawn",
+    "enemy_spawn", "kamikaze_beep", "shadow_whisper", "shield_hum", "boss_roar", "stun_burst",
     "jetpacker_shout", "jetpacker_hit", "jetpacker_burst", "jetboss_roar", "jetboss_hit", "jetboss_death",
     "head_wail", "head_hit", "head_death", "spider_chitter", "spider_hit", "spider_death",
 }

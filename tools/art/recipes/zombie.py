@@ -154,18 +154,22 @@ def jet_boss_gear():
 class Variant:
     """A kind of walker: the same body stretched to other proportions and dressed in other colours."""
 
-    def __init__(self, name, proportions, palette, eyes, extras, armor=None, gear=None):
+    def __init__(self, name, proportions, palette, eyes, extras, armor=None, gear=None, worn=None):
         self.name = name
         self.proportions = proportions
         self.palette = palette
         self.eyes = eyes
         self.extras = extras
         self.armor = armor or []
+        # Worn pieces that stay on the body (vests, shields, horns), bound to their bones before scaling.
+        self.worn = worn or []
         self.gear = gear or []
 
     def mesh(self, raw):
         body = raw.recoloured(lambda p, c: self.palette.get(c, c))
         body.glows = [self.eyes if g is not None else None for g in body.glows]
+        if self.worn:
+            body = merge([body] + [bind_rigid(piece, bone) for bone, piece in self.worn])
         return shaded(body.transformed(mat_compose(scaling=self.proportions)))
 
     def skeleton(self):
@@ -531,8 +535,9 @@ def throw_grenade_clip():
     c.rotate("Arm_R", [(0, (-30, 0, 0)), (0.4, (-160, 0, 20)), (0.7, (-40, 0, 0)), (1.2, (-30, 0, 0))])
     c.rotate("Forearm_R", [(0, (-20, 0, 0)), (0.4, (-90, 0, 0)), (0.7, (-5, 0, 0)), (1.2, (-20, 0, 0))])
     c.event(0.05, "StartReachingFramePlayed")
-    c.event(0.65, "StartPushingFramePlayed")
-    c.event(0.75, "LastPushingFramePlayed")
+    # The grenade sits in the cocked hand from the push's start to its release.
+    c.event(0.4, "StartPushingFramePlayed")
+    c.event(0.7, "LastPushingFramePlayed")
     c.event(1.15, "LastThrowFramePlayed")
     return c
 
@@ -626,6 +631,81 @@ def throw_throw_clip():
     return c
 
 
+# The elites and bosses: what each wears that no walker does.
+
+def kamikaze_gear():
+    """A vest of red charges strapped round the chest, a blinking detonator on the front and wires to the hands."""
+    vest = box((0.44, 0.24, 0.3), (0.0, 1.2, 0.09), (0.18, 0.17, 0.15), bevel=0.03)
+    sticks = [box((0.055, 0.2, 0.055), (x, 1.2, 0.255), (0.78, 0.12, 0.08)) for x in (-0.14, -0.07, 0.07, 0.14)]
+    back = [box((0.055, 0.2, 0.055), (x, 1.2, -0.075), (0.78, 0.12, 0.08)) for x in (-0.1, 0.0, 0.1)]
+    detonator = box((0.1, 0.07, 0.05), (0.0, 1.24, 0.28), (0.1, 0.1, 0.1))
+    light = box((0.05, 0.03, 0.02), (0.0, 1.28, 0.31), (1.0, 0.15, 0.1), glow=(1.0, 0.15, 0.1))
+    tape = box((0.46, 0.03, 0.32), (0.0, 1.15, 0.09), (0.85, 0.75, 0.2))
+    return [("Spine_02", merge([vest, detonator, light, tape] + sticks + back))]
+
+
+def shadow_gear():
+    """A ragged hood over the head and long tatters hanging from the shoulders."""
+    hood = box((0.27, 0.2, 0.28), add(HEAD, (0.0, 0.15, -0.02)), (0.1, 0.08, 0.14), bevel=0.05)
+    cape = box((0.44, 0.6, 0.04), (0.0, 1.05, -0.02), (0.09, 0.07, 0.12), bevel=0.01)
+    return [("Head", hood), ("Spine_03", cape)]
+
+
+def _grenade(at, colour):
+    return merge([box((0.07, 0.09, 0.07), at, (0.25, 0.3, 0.2)),
+                  box((0.03, 0.02, 0.03), add(at, (0.0, 0.055, 0.0)), colour, glow=colour)])
+
+
+def elite_brute_gear(colour):
+    """A bandolier of stun grenades across the chest, each with a glowing cap."""
+    strap = box((0.5, 0.06, 0.3), (0.0, 1.24, 0.1), (0.22, 0.2, 0.14))
+    grenades = [_grenade((x, 1.24, 0.27), colour) for x in (-0.15, -0.05, 0.05, 0.15)]
+    return [("Spine_02", merge([strap] + grenades))]
+
+
+RIOT = (0.12, 0.14, 0.2)
+RIOT_LIGHT = (0.25, 0.28, 0.36)
+VISOR = (0.25, 1.0, 0.98)
+
+
+def riot_gear(shield=True):
+    """A riot helmet with a glowing visor, a padded vest and, on the left forearm, a tall shield."""
+    helmet = merge([box((0.26, 0.2, 0.28), add(HEAD, (0.0, 0.14, 0.02)), RIOT, bevel=0.05),
+                    box((0.22, 0.06, 0.03), add(HEAD, (0.0, 0.13, 0.16)), VISOR, glow=VISOR)])
+    vest = merge([box((0.46, 0.34, 0.3), (0.0, 1.2, 0.09), RIOT_LIGHT, bevel=0.04),
+                  box((0.3, 0.04, 0.02), (0.0, 1.28, 0.25), VISOR, glow=VISOR)])
+    gear = [("Head", helmet), ("Spine_02", vest)]
+    if shield:
+        board = merge([box((0.05, 0.75, 0.45), add(WRIST, (-0.06, 0.05, 0.1)), RIOT, bevel=0.02),
+                       box((0.02, 0.6, 0.05), add(WRIST, (-0.09, 0.05, 0.1)), VISOR, glow=VISOR)])
+        gear.append(("Forearm_L", board))
+    return gear
+
+
+def shadow_boss_gear():
+    """The shadow's hood and cape, with two horns through the hood and a glowing mark on the chest."""
+    horns = [limb(add(HEAD, (x, 0.22, 0.0)), add(HEAD, (x * 2.2, 0.42, -0.08)), 0.035, 0.008, (0.2, 0.16, 0.24), 5)
+             for x in (-0.07, 0.07)]
+    mark = box((0.12, 0.12, 0.02), (0.0, 1.25, 0.26), (0.75, 0.35, 1.0), glow=(0.75, 0.35, 1.0))
+    return shadow_gear() + [("Head", merge(horns)), ("Spine_02", mark)]
+
+
+def stun_boss_gear():
+    """A steel back-pack of grenades with glowing coils, and the bandolier of the elite brute."""
+    pack = merge([box((0.38, 0.36, 0.18), (0.0, 1.22, -0.12), (0.2, 0.24, 0.32), bevel=0.04),
+                  box((0.04, 0.3, 0.04), (-0.12, 1.24, -0.22), (0.35, 0.75, 1.0), glow=(0.35, 0.75, 1.0)),
+                  box((0.04, 0.3, 0.04), (0.12, 1.24, -0.22), (0.35, 0.75, 1.0), glow=(0.35, 0.75, 1.0))])
+    return elite_brute_gear((0.35, 0.75, 1.0)) + [("Spine_02", pack)]
+
+
+def bloater_boss_gear():
+    """Glowing green boils over the swollen belly and back."""
+    boils = [box((0.07, 0.07, 0.05), (x, y, z), (0.5, 0.95, 0.2), glow=(0.5, 0.95, 0.2))
+             for x, y, z in ((-0.12, 1.12, 0.16), (0.1, 1.2, 0.17), (0.02, 1.05, 0.18), (-0.05, 1.28, 0.2),
+                             (0.08, 1.15, -0.04), (-0.1, 1.25, -0.02))]
+    return [("Spine_01", merge(boils))]
+
+
 VARIANTS = [
     Variant("zombie", (1.0, 1.0, 1.0), {}, EYES, {"height": 1.72, "agentRadius": 0.4}),
     Variant("zombie_brute", (1.32, 1.16, 1.28),
@@ -658,6 +738,39 @@ VARIANTS = [
             {SHIRT: (0.2, 0.3, 0.18), SHIRT_DARK: (0.14, 0.22, 0.12), SKIN: (0.55, 0.8, 0.35),
              SKIN_DARK: (0.4, 0.62, 0.25), TROUSERS: (0.18, 0.2, 0.16), WOUND: (0.7, 1.0, 0.2)},
             (0.55, 1.0, 0.15), {"height": 1.82, "agentRadius": 0.35}),
+    # The elites: the bomb-vested kamikaze, the near-invisible shadow, the grenadier brute and the riot walker.
+    Variant("zombie_kamikaze", (0.95, 1.0, 0.95),
+            {SHIRT: (0.3, 0.27, 0.22), SHIRT_DARK: (0.2, 0.18, 0.15), SKIN: (0.66, 0.64, 0.5),
+             SKIN_DARK: (0.52, 0.5, 0.38), TROUSERS: (0.22, 0.2, 0.18)}, (1.0, 0.2, 0.1),
+            {"height": 1.72, "agentRadius": 0.4}, worn=kamikaze_gear()),
+    Variant("zombie_shadow", (0.86, 1.1, 0.86),
+            {SHIRT: (0.12, 0.1, 0.16), SHIRT_DARK: (0.08, 0.06, 0.11), SKIN: (0.32, 0.3, 0.4),
+             SKIN_DARK: (0.22, 0.2, 0.3), TROUSERS: (0.1, 0.09, 0.13), HAIR: (0.05, 0.05, 0.07)}, (0.75, 0.35, 1.0),
+            {"height": 1.85, "agentRadius": 0.35}, worn=shadow_gear()),
+    Variant("zombie_elite_brute", (1.3, 1.15, 1.26),
+            {SHIRT: (0.3, 0.34, 0.2), SHIRT_DARK: (0.22, 0.25, 0.14), SKIN: (0.5, 0.6, 0.45),
+             SKIN_DARK: (0.4, 0.48, 0.36), TROUSERS: (0.24, 0.26, 0.18)}, (0.8, 1.0, 0.2),
+            {"height": 2.0, "agentRadius": 0.55}, brute_armor(), worn=elite_brute_gear((0.8, 1.0, 0.2))),
+    Variant("zombie_elite_riot", (1.08, 1.06, 1.08),
+            {SHIRT: RIOT_LIGHT, SHIRT_DARK: RIOT, TROUSERS: RIOT, SKIN: (0.55, 0.66, 0.5), SHOES: (0.08, 0.08, 0.1)},
+            VISOR, {"height": 1.85, "agentRadius": 0.45}, worn=riot_gear()),
+    # The bosses: each a giant of its kind in colours of its own.
+    Variant("zombie_elite_riot_boss", (1.45, 1.28, 1.4),
+            {SHIRT: (0.3, 0.16, 0.14), SHIRT_DARK: (0.12, 0.1, 0.12), TROUSERS: (0.12, 0.1, 0.12),
+             SKIN: (0.5, 0.6, 0.46), SHOES: (0.08, 0.08, 0.1)}, (1.0, 0.55, 0.15),
+            {"height": 2.25, "agentRadius": 0.7}, worn=riot_gear(shield=False)),
+    Variant("zombie_shadow_boss", (1.3, 1.3, 1.3),
+            {SHIRT: (0.1, 0.06, 0.14), SHIRT_DARK: (0.06, 0.04, 0.09), SKIN: (0.28, 0.24, 0.38),
+             SKIN_DARK: (0.18, 0.15, 0.26), TROUSERS: (0.08, 0.06, 0.11), HAIR: (0.04, 0.03, 0.06)}, (0.85, 0.4, 1.0),
+            {"height": 2.25, "agentRadius": 0.6}, worn=shadow_boss_gear()),
+    Variant("zombie_stun_brute_boss", (1.55, 1.3, 1.5),
+            {SHIRT: (0.16, 0.2, 0.3), SHIRT_DARK: (0.1, 0.13, 0.2), SKIN: (0.46, 0.56, 0.5),
+             SKIN_DARK: (0.36, 0.44, 0.4), TROUSERS: (0.14, 0.15, 0.2)}, (0.35, 0.75, 1.0),
+            {"height": 2.3, "agentRadius": 0.75}, brute_armor(), worn=stun_boss_gear()),
+    Variant("zombie_bloater_boss", (2.1, 1.18, 2.0),
+            {SHIRT: (0.42, 0.3, 0.46), SHIRT_DARK: (0.3, 0.2, 0.34), SKIN: (0.62, 0.7, 0.42),
+             SKIN_DARK: (0.48, 0.56, 0.3), TROUSERS: (0.24, 0.2, 0.26), WOUND: (0.5, 0.95, 0.2)},
+            (0.5, 0.95, 0.2), {"height": 2.05, "agentRadius": 0.95}, worn=bloater_boss_gear()),
     # The flyers: a lean jet packer in olive fatigues, and its boss, broad, in red-brown, with two launchers.
     Variant("zombie_jet_packer", (0.95, 1.0, 0.95),
             {SHIRT: (0.3, 0.34, 0.22), SHIRT_DARK: (0.22, 0.25, 0.16), TROUSERS: (0.16, 0.17, 0.14),
@@ -668,6 +781,28 @@ VARIANTS = [
              SKIN: (0.55, 0.6, 0.5), SKIN_DARK: (0.42, 0.47, 0.38)}, (1.0, 0.25, 0.1),
             {"height": 2.1, "agentRadius": 0.55}, gear=jet_boss_gear()),
 ]
+
+
+def riot_shield():
+    """The riot boss's great shield, a model of its own so that it can be hit apart from the body: a tall slab
+    of dark steel with a glowing rim and a viewing slit."""
+    edge = (1.0, 0.55, 0.15)
+    parts = [box((1.1, 1.7, 0.08), (0.0, 0.85, 0.0), (0.14, 0.15, 0.2), bevel=0.04),
+             box((1.14, 0.05, 0.1), (0.0, 1.72, 0.0), edge, glow=edge),
+             box((1.14, 0.05, 0.1), (0.0, 0.0, 0.0), edge, glow=edge),
+             box((0.05, 1.7, 0.1), (-0.57, 0.85, 0.0), edge, glow=edge),
+             box((0.05, 1.7, 0.1), (0.57, 0.85, 0.0), edge, glow=edge),
+             box((0.5, 0.06, 0.1), (0.0, 1.45, 0.0), (0.25, 1.0, 0.98), glow=(0.25, 1.0, 0.98)),
+             box((0.7, 0.5, 0.03), (0.0, 0.8, 0.05), (0.22, 0.23, 0.3), bevel=0.02)]
+    return Model("prop_riot_shield", nodes=[Node("mesh", mesh=shaded(merge(parts)))], extras={"kind": "prop"})
+
+
+def stun_grenade(name, colour):
+    """A stun grenade as an enemy holds and throws it: a fat canister with a glowing band."""
+    parts = [box((0.16, 0.22, 0.16), (0.0, 0.0, 0.0), (0.25, 0.28, 0.22), bevel=0.04),
+             box((0.17, 0.05, 0.17), (0.0, 0.03, 0.0), colour, glow=colour),
+             box((0.06, 0.06, 0.06), (0.0, 0.14, 0.0), (0.4, 0.4, 0.42))]
+    return Model(name, nodes=[Node("mesh", mesh=merge(parts))], extras={"kind": "prop"})
 
 
 def build():
@@ -684,4 +819,5 @@ def build():
         extras.update(variant.extras)
         models.append(Model(variant.name, mesh, skeleton, clips, nodes=loose_limbs(mesh, skeleton, WOUND),
                             extras=extras))
-    return models
+    return models + [riot_shield(), stun_grenade("prop_stun_grenade", (0.8, 1.0, 0.2)),
+                     stun_grenade("prop_stun_grenade_targeted", (0.35, 0.75, 1.0))]

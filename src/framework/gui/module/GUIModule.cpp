@@ -256,6 +256,19 @@ void GUIModule::HideOverlay(const Engine::Ref<GUIOverlay>& overlay) {
     }
     Drive(*overlay).DoHide();
     GuiLists::RemoveFirst(shownOverlays, overlay.get());
+    NoteHiding(overlay);
+}
+
+void GUIModule::NoteHiding(const Engine::Ref<GUIOverlay>& overlay) {
+    std::erase_if(m_HidingOverlays, [](const Engine::Weak<GUIOverlay>& entry) { return !entry.Lock(); });
+    GuiLists::AddOnce(m_HidingOverlays, overlay);
+}
+
+bool GUIModule::isAnyOverlayHiding() const {
+    return std::ranges::any_of(m_HidingOverlays, [](const Engine::Weak<GUIOverlay>& entry) {
+        auto overlay = entry.Lock();
+        return overlay && !overlay->isOverlayShown() && overlay->gameObject().activeSelf();
+    });
 }
 
 void GUIModule::InstantShowOverlay(const Engine::Ref<GUIOverlay>& overlay) {
@@ -288,6 +301,7 @@ void GUIModule::HideOneOverlay(const Engine::Ref<GUIOverlay>& overlay) {
     if (!overlay->isOverlayShown()) return;
     Drive(*overlay).DoHide();
     GuiLists::RemoveFirst(shownOverlays, overlay.get());
+    NoteHiding(overlay);
 }
 
 // Widgets.

@@ -63,6 +63,8 @@ public:
     void HideAllOverlays();
     void HideOtherOverlays(const Engine::Ref<GUIOverlay>& overlayToKeepShown);
     int shownOverlaysCount() const { return static_cast<int>(shownOverlays.size()); }
+    /// An overlay told to hide is still fading out.
+    bool isAnyOverlayHiding() const;
 
     // Widgets.
     void ShowHideWidgets(const Engine::Ref<WidgetLook>& widgetLook, const Engine::Ref<GUIMenu>& menu);
@@ -100,6 +102,9 @@ private:
     void HideOneOverlay(const Engine::Ref<GUIOverlay>& overlay);
     void SetCurrentScreen(const Engine::Ref<GUIScreen>& screen);
 
+    void NoteHiding(const Engine::Ref<GUIOverlay>& overlay);
+
+    std::vector<Engine::Weak<GUIOverlay>> m_HidingOverlays;
     std::vector<Engine::Weak<GUIWidget>> m_InstancedWidgets;
     std::vector<Engine::Weak<GUIWidget>> m_VisibleWidgets;
     Engine::Ref<ShowingScreenState> m_StateShowScreen;

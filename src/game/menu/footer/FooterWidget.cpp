@@ -1,5 +1,9 @@
 #include "game/menu/footer/FooterWidget.h"
 
+#include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/NotAvailableNotice.h"
+#include "game/menu/shell/LoadingOverlay.h"
+
 #include "game/menu/hub/GameModeLockedDialog.h"
 #include "game/menu/hub/Menu.h"
 
@@ -59,7 +63,11 @@ const std::vector<std::string>& FooterWidget::screenClasses() {
 void FooterWidget::Construct(Engine::Ref<GuiNotificationManager> guiNotification,
                              Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                              Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
-                             Engine::Optional<Engine::Ref<GameModeLockedDialog>> gameModeLockedDialog) {
+                             Engine::Optional<Engine::Ref<GameModeLockedDialog>> gameModeLockedDialog,
+                             Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                             Engine::Optional<Engine::Ref<LoadingOverlay>> loadingOverlay) {
+    m_LoadingOverlay = std::move(loadingOverlay.value);
+    m_ConfirmDialog = std::move(confirmDialog.value);
     m_GuiNotification = std::move(guiNotification);
     m_Menu = std::move(menu.value);
     m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
@@ -119,8 +127,9 @@ void FooterWidget::Show() {
 
 Engine::Task<> FooterWidget::AnimateShowAsync() {
     m_AnimatingShow = true;
-    // TODO(menu): also wait while the loading overlay is shown.
-    while (isBusy()) co_await Engine::Wait::NextFrame();
+    // The raise is for the player to see: not under the loading cover.
+    while (isBusy() || (m_LoadingOverlay && m_LoadingOverlay->gameObject().activeInHierarchy()))
+        co_await Engine::Wait::NextFrame();
     if (m_SelectedButton >= 0 && m_SelectedButton < static_cast<int>(m_Buttons.size())) {
         const auto button = m_Buttons[static_cast<size_t>(m_SelectedButton)];
         button->SetHighlight(true, true);
@@ -197,9 +206,8 @@ void FooterWidget::Press(int index) {
     m_GuiModule->FastForwardShowScreen();
     const auto screen = ScreenOf(index);
     if (!screen) {
-        // TODO(menu): a notice that the screen is not available yet.
         Engine::Log::Info("{} is not available yet", screenClasses()[static_cast<size_t>(index)]);
-        return;
+        return ShowNotAvailableYet(m_ConfirmDialog.get(), localization.get());
     }
     m_GuiModule->ShowScreen(screen);
     m_SelectedButton = index;

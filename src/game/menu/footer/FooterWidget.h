@@ -22,7 +22,9 @@ class IGetDataServerAction;
 namespace Kelvo {
 
 class FooterButton;
+class ConfirmDialog;
 class GameModeLockedDialog;
+class LoadingOverlay;
 class IDebugAction;
 class RelogEvent;
 
@@ -57,7 +59,9 @@ public:
     void Construct(Engine::Ref<GuiNotificationManager> guiNotification,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager = {},
-                   Engine::Optional<Engine::Ref<GameModeLockedDialog>> gameModeLockedDialog = {});
+                   Engine::Optional<Engine::Ref<GameModeLockedDialog>> gameModeLockedDialog = {},
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog = {},
+                   Engine::Optional<Engine::Ref<LoadingOverlay>> loadingOverlay = {});
 
     /// The locked look for a button a tutorial is about to point at.
     void TutorialLockButton(int index);
@@ -115,6 +119,8 @@ private:
     Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<GameModeLockedDialog> m_GameModeLockedDialog;
+    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<LoadingOverlay> m_LoadingOverlay;
     int m_SelectedButton = kPlayIndex;
     std::vector<Engine::Tween> m_TweenList;
     bool m_AnimatingShow = false;

@@ -4,33 +4,27 @@
 namespace Kelvo {
 
 /// Gold: a tap opens the exchange shop.
-class HeaderSoftGui : public HeaderWalletCurrencyGui {
+class HeaderSoftGui : public HeaderShopCurrencyGui {
 public:
     static void Describe(Engine::Type<HeaderSoftGui>& type) {
         type.Name("Kelvo::HeaderSoftGui")
-            .Base<HeaderWalletCurrencyGui>()
+            .Base<HeaderShopCurrencyGui>()
             .Field("m_SoftButton", &HeaderSoftGui::m_Button)
             .Field("m_SoftCurrency", &HeaderSoftGui::m_Text);
     }
-    HeaderSoftGui() : HeaderWalletCurrencyGui(CurrencyType::Soft) {}
-
-private:
-    void OnClick() override;
+    HeaderSoftGui() : HeaderShopCurrencyGui(CurrencyType::Soft) {}
 };
 
 /// The exchange currency: a tap opens the gold shop.
-class HeaderHardGui : public HeaderWalletCurrencyGui {
+class HeaderHardGui : public HeaderShopCurrencyGui {
 public:
     static void Describe(Engine::Type<HeaderHardGui>& type) {
         type.Name("Kelvo::HeaderHardGui")
-            .Base<HeaderWalletCurrencyGui>()
+            .Base<HeaderShopCurrencyGui>()
             .Field("m_HardButton", &HeaderHardGui::m_Button)
             .Field("m_HardCurrency", &HeaderHardGui::m_Text);
     }
-    HeaderHardGui() : HeaderWalletCurrencyGui(CurrencyType::Hard) {}
-
-private:
-    void OnClick() override;
+    HeaderHardGui() : HeaderShopCurrencyGui(CurrencyType::Hard) {}
 };
 
 /// Any balance the scene names, for the offline header: no button.

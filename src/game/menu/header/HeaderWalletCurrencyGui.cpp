@@ -1,5 +1,9 @@
 #include "game/menu/header/HeaderWalletCurrencyGui.h"
 
+#include "framework/gui/localization/LocalizationModule.h"
+#include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/NotAvailableNotice.h"
+
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -19,6 +23,7 @@ namespace Kelvo {
 
 KELVO_REGISTER(HeaderWalletCurrencyGui);
 KELVO_REGISTER(HeaderSpecialCurrencyGui);
+KELVO_REGISTER(HeaderShopCurrencyGui);
 KELVO_REGISTER(HeaderSoftGui);
 KELVO_REGISTER(HeaderHardGui);
 KELVO_REGISTER(HeaderOfflineCurrencyGui);
@@ -90,14 +95,17 @@ void HeaderSpecialCurrencyGui::OnClick() {
     if (dialog && m_GuiModule) m_GuiModule->ShowDialog(dialog);
 }
 
-void HeaderSoftGui::OnClick() {
-    // TODO(shop): hide the unimportant dialogs and open the exchange shop from the header.
-    Engine::Log::Info("The exchange shop is not available yet");
+void HeaderShopCurrencyGui::Construct(Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                                      Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+    m_ConfirmDialog = std::move(confirmDialog.value);
+    m_Localization = std::move(localization.value);
 }
 
-void HeaderHardGui::OnClick() {
-    // TODO(shop): hide the unimportant dialogs and open the gold shop from the header.
-    Engine::Log::Info("The gold shop is not available yet");
+void HeaderShopCurrencyGui::OnClick() {
+    // TODO(shop): hide the unimportant dialogs and open the shop from the header, on its exchange tab for gold and
+    // its gold tab for the exchange currency.
+    Engine::Log::Info("The shop is not available yet");
+    ShowNotAvailableYet(m_ConfirmDialog.get(), m_Localization.get());
 }
 
 }  // namespace Kelvo

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "framework/gui/localization/LocalizationModule.h"
+#include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/header/HeaderCurrencyGui.h"
 #include "game/model/records/core/Enums.h"
 #include "game/model/wallet/Wallet.h"
@@ -82,6 +84,24 @@ private:
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<GameRewardParsing> m_RewardParsing;
     Engine::Ref<Tarnwick::Core::GUIReference<UseSpecialDialog>> m_UseSpecialDialog;
+};
+
+/// Gold or the exchange currency: a tap leads to the shop.
+class HeaderShopCurrencyGui : public HeaderWalletCurrencyGui {
+public:
+    static void Describe(Engine::Type<HeaderShopCurrencyGui>& type) {
+        type.Name("Kelvo::HeaderShopCurrencyGui").Base<HeaderWalletCurrencyGui>();
+    }
+    void Construct(Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+
+protected:
+    using HeaderWalletCurrencyGui::HeaderWalletCurrencyGui;
+    void OnClick() override;
+
+private:
+    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
 };
 
 }  // namespace Kelvo

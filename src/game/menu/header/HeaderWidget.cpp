@@ -1,5 +1,8 @@
 #include "game/menu/header/HeaderWidget.h"
 
+#include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/NotAvailableNotice.h"
+
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
@@ -34,7 +37,9 @@ void HeaderWidget::Construct(Engine::Ref<PlayerDetailManager> playerDetailManage
                              Engine::Ref<GuiNotificationManager> notificationManager,
                              Engine::Ref<VipManager> vipManager,
                              Engine::Optional<Engine::Ref<PlayerManager>> playerManager,
-                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                             Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
+    m_ConfirmDialog = std::move(confirmDialog.value);
     m_PlayerDetailManager = std::move(playerDetailManager);
     m_PlayerManager = std::move(playerManager.value);
     m_NotificationManager = std::move(notificationManager);
@@ -217,11 +222,13 @@ void HeaderWidget::OnProfileClicked() {
     // TODO(menu): the profile dialog, on its inbox tab while the badge shows; the accounts dialog during the
     // tutorials.
     Engine::Log::Info("The profile is not available yet");
+    ShowNotAvailableYet(m_ConfirmDialog.get(), localization.get());
 }
 
 void HeaderWidget::OnSettingsClicked() {
     // TODO(menu): the settings dialog.
     Engine::Log::Info("The settings are not available yet");
+    ShowNotAvailableYet(m_ConfirmDialog.get(), localization.get());
 }
 
 }  // namespace Kelvo

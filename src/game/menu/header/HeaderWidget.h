@@ -22,6 +22,7 @@ class IGetDataServerAction;
 
 namespace Kelvo {
 
+class ConfirmDialog;
 class GuiNotification;
 class GuiNotificationManager;
 class PlayerDetailManager;
@@ -58,7 +59,8 @@ public:
     void Construct(Engine::Ref<PlayerDetailManager> playerDetailManager,
                    Engine::Ref<GuiNotificationManager> notificationManager, Engine::Ref<VipManager> vipManager,
                    Engine::Optional<Engine::Ref<PlayerManager>> playerManager = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {},
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog = {});
 
     /// The rectangle a tutorial lets the player tap through.
     const Engine::Ref<Engine::RectTransform>& tutorialProfileButtonTransform() const {
@@ -111,6 +113,7 @@ private:
     Engine::Ref<GuiNotificationManager> m_NotificationManager;
     Engine::Ref<VipManager> m_VipManager;
     Engine::Ref<Tarnwick::Core::GUIReference<PlayerLevelUpDialog>> m_LevelUpDialog;
+    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
 
     int32_t m_Level = 0;
     int64_t m_Experience = 0;

@@ -3,6 +3,7 @@
 #include "engine/core/Rounding.h"
 
 #include "engine/ui/Text.h"
+#include "game/menu/badges/CampaignGuiNotifications.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/hub/Menu.h"
 #include "game/model/energy/EnergyManager.h"
@@ -13,7 +14,9 @@ KELVO_REGISTER(CampaignGameModeButton);
 
 void CampaignGameModeButton::Construct(Engine::Optional<Engine::Ref<EnergyManager>> energyManager,
                                        Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
-                                       Engine::Optional<Engine::Ref<Menu>> menu) {
+                                       Engine::Optional<Engine::Ref<Menu>> menu,
+                                       Engine::Optional<Engine::Ref<GuiNotificationManager>> guiNotificationManager) {
+    m_GuiNotificationManager = std::move(guiNotificationManager.value);
     m_EnergyManager = std::move(energyManager.value);
     m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
     m_Menu = std::move(menu.value);
@@ -28,8 +31,7 @@ void CampaignGameModeButton::Initialize() {
         m_MaxEnergy = energy->maxEnergyNumber();
     }
     WriteEnergy(m_CurrentEnergy);
-    // TODO(badges): the campaign and district badges from the badge manager.
-    SetNotification(false);
+    FollowBadge(m_GuiNotificationManager, {&typeid(CampaignGuiNotification), &typeid(DistrictGuiNotification)});
     SetHighlight(m_GameModesUnlockManager && m_GameModesUnlockManager->data() &&
                  m_GameModesUnlockManager->data()->IsScreenUnlockNotification(GameModesGui::GameMode::HardMode));
     if (!m_EventsConnected && energy) {
@@ -55,6 +57,8 @@ void CampaignGameModeButton::OnEnergyChanged(int32_t energy, int32_t) {
             WriteEnergy(m_CurrentEnergy);
         },
         static_cast<float>(energy), kCountSeconds);
+    // The same even count as the header's energy, so that the two numbers move together.
+    m_Count.SetEase(Engine::Ease::Linear);
 }
 
 void CampaignGameModeButton::WriteEnergy(int32_t energy) {

@@ -20,7 +20,8 @@ public:
 
     void Construct(Engine::Optional<Engine::Ref<EnergyManager>> energyManager,
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
-                   Engine::Optional<Engine::Ref<Menu>> menu);
+                   Engine::Optional<Engine::Ref<Menu>> menu,
+                   Engine::Optional<Engine::Ref<GuiNotificationManager>> guiNotificationManager = {});
     void Initialize() override;
     int32_t shownEnergy() const { return m_CurrentEnergy; }
 
@@ -36,6 +37,7 @@ private:
     Engine::Ref<EnergyManager> m_EnergyManager;
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<Menu> m_Menu;
+    Engine::Ref<GuiNotificationManager> m_GuiNotificationManager;
     Engine::Tween m_Count;
     int32_t m_CurrentEnergy = 0;
     int32_t m_MaxEnergy = 0;

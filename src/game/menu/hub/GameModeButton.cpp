@@ -1,5 +1,7 @@
 #include "game/menu/hub/GameModeButton.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -8,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/NotAvailableNotice.h"
 #include "game/menu/hub/GameModeLockedDialog.h"
 #include "game/menu/hub/Menu.h"
 #include "game/modes/campaign/CampaignMission.h"
@@ -58,6 +62,37 @@ void GameModeButton::FirstInitialize() {
     m_Button->onClick.Add(this, &GameModeButton::OnButtonClicked);
 }
 
+void GameModeButton::OnDisable() {
+    StopHighlight();
+    StopFollowingBadge();
+}
+
+void GameModeButton::FollowBadge(const Engine::Ref<GuiNotificationManager>& manager,
+                                 GuiNotificationManager::Types types) {
+    if (m_GuiNotificationManager != manager) StopFollowingBadge();
+    m_GuiNotificationManager = manager;
+    m_BadgeTypes = std::move(types);
+    SetNotification(m_GuiNotificationManager && m_GuiNotificationManager->HasNotificationList(m_BadgeTypes));
+    if (m_BadgeConnected || !m_GuiNotificationManager || m_BadgeTypes.empty()) return;
+    m_GuiNotificationManager->UpdateNotification.Add(this, &GameModeButton::OnUpdateNotification);
+    m_BadgeConnected = true;
+}
+
+void GameModeButton::OnUpdateNotification(Engine::Ref<GuiNotification> changed) {
+    if (changed) {
+        const GuiNotification& kind = *changed;
+        if (std::ranges::none_of(m_BadgeTypes, [&](const std::type_info* type) { return typeid(kind) == *type; }))
+            return;
+    }
+    SetNotification(m_GuiNotificationManager && m_GuiNotificationManager->HasNotificationList(m_BadgeTypes));
+}
+
+void GameModeButton::StopFollowingBadge() {
+    if (m_BadgeConnected && m_GuiNotificationManager)
+        m_GuiNotificationManager->UpdateNotification.Remove(this, &GameModeButton::OnUpdateNotification);
+    m_BadgeConnected = false;
+}
+
 void GameModeButton::OnDestroy() {
     if (m_Button) m_Button->onClick.RemoveAll(this);
 }
@@ -96,7 +131,11 @@ void LockAbleGameModeButton::Construct(Engine::Ref<Tarnwick::Core::GUIModule> gu
                                        Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
                                        Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
                                        Engine::Optional<Engine::Ref<Menu>> menu,
-                                       Engine::Optional<Engine::Ref<GameModeLockedDialog>> gameModeLockedDialog) {
+                                       Engine::Optional<Engine::Ref<GameModeLockedDialog>> gameModeLockedDialog,
+                                       Engine::Optional<Engine::Ref<GuiNotificationManager>> guiNotificationManager,
+                                       Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
+    m_GuiNotificationManager = std::move(guiNotificationManager.value);
+    m_ConfirmDialog = std::move(confirmDialog.value);
     m_GameModeLockedDialog = std::move(gameModeLockedDialog.value);
     m_GuiModule = std::move(guiModule);
     m_Localization = std::move(localization);
@@ -107,8 +146,7 @@ void LockAbleGameModeButton::Construct(Engine::Ref<Tarnwick::Core::GUIModule> gu
 void LockAbleGameModeButton::Initialize() {
     m_GameModeLocked = IsLocked();
     SetLook(m_GameModeLocked);
-    // TODO(badges): the mode's badge from the badge manager; no mode has one to show yet.
-    SetNotification(false);
+    FollowBadge(m_GuiNotificationManager, badgeTypes());
     SetHighlight(m_GameModesUnlockManager && m_GameModesUnlockManager->data() &&
                  m_GameModesUnlockManager->data()->IsScreenUnlockNotification(mode()));
     if (m_BottomText) m_BottomText->SetText(m_GameModeLocked ? FinishText() : UnlockedText());
@@ -117,11 +155,14 @@ void LockAbleGameModeButton::Initialize() {
 std::string LockAbleGameModeButton::FinishText() const {
     // A mission the campaign does not know yet is named by the table's id, which is all the player needs; with no
     // row either the text says "null".
-    // TODO(campaign): the mission's own unlock name once the campaign missions carry one.
     const auto mission = LockMission();
-    const int32_t missionId = mission ? mission->missionId() : LockMissionId();
-    const std::string name = missionId >= 0 ? std::to_string(missionId) : std::string("null");
-    return m_Localization ? m_Localization->LocalizeFormat("ID_FinishX", {name}) : name;
+    const int32_t missionId = LockMissionId();
+    if (!m_Localization) return {};
+    const std::string name = mission ? mission->missionUnlockName()
+                             : missionId >= 0
+                                 ? m_Localization->LocalizeFormat("ID_MissionX", {std::to_string(missionId)})
+                                 : std::string("null");
+    return m_Localization->LocalizeFormat("ID_FinishX", {name});
 }
 
 std::string LockAbleGameModeButton::UnlockedText() const {
@@ -133,8 +174,10 @@ void LockAbleGameModeButton::SetLook(bool locked) {
     Colour(m_Glow, locked ? kWhiteHalf : kAzureGlow);
     for (const auto& part : {m_Background, m_Tiles, m_BottomBackground})
         Colour(part, locked ? kWhiteHalf : Engine::Color{1, 1, 1, 1});
-    // TODO(render): grey the artwork with the black-and-white material once UI images take materials.
-    for (const auto& image : m_ModeImages) Colour(image, locked ? kWhiteHalf : Engine::Color{1, 1, 1, 1});
+    for (const auto& image : m_ModeImages) {
+        Colour(image, locked ? kWhiteHalf : Engine::Color{1, 1, 1, 1});
+        if (image) image->SetMaterial(locked ? m_BlackAndWhiteMaterial : Engine::Ref<Engine::UiMaterial>());
+    }
     if (m_TitleText) m_TitleText->SetAlpha(locked ? 0.34f : 1);
     Show(m_LockedGlow, locked);
     Show(m_LockedImage, locked);
@@ -144,8 +187,9 @@ void LockAbleGameModeButton::SetLook(bool locked) {
 
 void LockAbleGameModeButton::OnButtonClicked() {
     if (!m_GameModeLocked) {
-        if (m_Menu) m_Menu->ShowScreenNamed(screenClass());
-        return;
+        // An open mode whose screen is still to come says so rather than doing nothing.
+        if (m_Menu && m_Menu->FindScreen(screenClass())) return m_Menu->ShowScreenNamed(screenClass());
+        return ShowNotAvailableYet(m_ConfirmDialog.get(), m_Localization.get());
     }
     if (m_GameModesUnlockManager) {
         m_GameModesUnlockManager->requestedGameMode = mode();

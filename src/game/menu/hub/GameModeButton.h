@@ -9,6 +9,8 @@
 #include "engine/core/Curve.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiMaterial.h"
+#include "game/menu/badges/GuiNotificationManager.h"
 #include "game/model/parsing/ConfigEnums.h"
 
 namespace Tarnwick::Core {
@@ -19,6 +21,7 @@ class LocalizationModule;
 namespace Kelvo {
 
 class CampaignMission;
+class ConfirmDialog;
 class GameModeLockedDialog;
 class GameModesUnlockManager;
 class Menu;
@@ -49,15 +52,20 @@ public:
     bool notificationShown() const;
 
 protected:
-    void OnDisable() override { StopHighlight(); }
+    void OnDisable() override;
     void OnDestroy() override;
     virtual void OnButtonClicked();
     void SetNotification(bool activeNotification);
     void SetHighlight(bool activeHighlight);
+    /// Shows the badge while a kind of the list is on, and follows it until the button is disabled; an empty list
+    /// keeps the badge off and follows nothing.
+    void FollowBadge(const Engine::Ref<GuiNotificationManager>& manager, GuiNotificationManager::Types types);
 
 private:
     void StartHighlight();
     void StopHighlight();
+    void OnUpdateNotification(Engine::Ref<GuiNotification> changed);
+    void StopFollowingBadge();
 
     Engine::Ref<Engine::Button> m_Button;
     Engine::Ref<Engine::Image> m_Notification;
@@ -70,6 +78,9 @@ private:
     Engine::AnimationCurve m_HighlightOuterAlphaCurve{{{0, 0, 0, 0}, {0.3f, 0.5f, 0, 0}, {1, 0, 0, 0}}};
     std::vector<Engine::Tween> m_HighlightTweenList;
     bool m_Connected = false;
+    Engine::Ref<GuiNotificationManager> m_GuiNotificationManager;
+    GuiNotificationManager::Types m_BadgeTypes;
+    bool m_BadgeConnected = false;
 };
 
 /// A mode button that stays greyed, with a padlock and the mission that opens it, until the campaign opens it.
@@ -94,7 +105,9 @@ public:
                    Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
                    Engine::Optional<Engine::Ref<Menu>> menu,
-                   Engine::Optional<Engine::Ref<GameModeLockedDialog>> gameModeLockedDialog);
+                   Engine::Optional<Engine::Ref<GameModeLockedDialog>> gameModeLockedDialog,
+                   Engine::Optional<Engine::Ref<GuiNotificationManager>> guiNotificationManager = {},
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog = {});
 
     void Initialize() override;
     bool locked() const { return m_GameModeLocked; }
@@ -108,6 +121,8 @@ protected:
     virtual int32_t LockMissionId() const = 0;
     /// The class of the mode's own screen.
     virtual std::string_view screenClass() const = 0;
+    /// The badge kinds of the mode; none keeps the badge off.
+    virtual GuiNotificationManager::Types badgeTypes() const = 0;
     /// The unlocked bottom line; by default the mode's screen is still to come.
     virtual std::string UnlockedText() const;
     virtual void SetLook(bool locked);
@@ -118,6 +133,8 @@ protected:
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<Menu> m_Menu;
     Engine::Ref<GameModeLockedDialog> m_GameModeLockedDialog;
+    Engine::Ref<GuiNotificationManager> m_GuiNotificationManager;
+    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
 
 private:
     std::string FinishText() const;
@@ -132,6 +149,8 @@ private:
     Engine::Ref<Engine::Text> m_BottomText;
     Engine::Ref<Engine::Image> m_LockedGlow;
     Engine::Ref<Engine::Image> m_LockedImage;
+    // Greys the artwork while the mode is locked.
+    Engine::Ref<Engine::UiMaterial> m_BlackAndWhiteMaterial = Engine::UiMaterial::Greyscale();
     bool m_GameModeLocked = true;
 };
 

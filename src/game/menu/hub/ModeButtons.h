@@ -1,4 +1,7 @@
 #pragma once
+#include <type_traits>
+
+#include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/hub/GameModeButton.h"
 
@@ -24,9 +27,15 @@ protected:
                    : -1;
     }
     std::string_view screenClass() const override { return Self::kScreen; }
+    GuiNotificationManager::Types badgeTypes() const override {
+        if constexpr (std::is_void_v<typename Self::Badge>)
+            return {};
+        else
+            return {&typeid(typename Self::Badge)};
+    }
 };
 
-#define KELVO_MODE_BUTTON(Class, Mode, Locked, LockMissionOf, Screen)                 \
+#define KELVO_MODE_BUTTON(Class, Mode, Locked, LockMissionOf, Screen, BadgeKind)      \
     class Class : public ModeButtonOf<Class> {                                        \
     public:                                                                           \
         static void Describe(Engine::Type<Class>& type) {                             \
@@ -36,15 +45,20 @@ protected:
         static constexpr auto kLocked = &GameModesUnlockManager::Locked;              \
         static constexpr auto kLockMission = &GameModesUnlockManager::LockMissionOf;  \
         static constexpr std::string_view kScreen = Screen;                           \
+        using Badge = BadgeKind;                                                      \
     }
 
-KELVO_MODE_BUTTON(RaidsGameModeButton, Raid, isRaidsLocked, raidLockMission, "Kelvo::RaidScreen");
-KELVO_MODE_BUTTON(DarkZoneGameModeButton, DarkZone, isDarkZoneLocked, darkZoneLockMission, "Kelvo::DarkZoneScreen");
-KELVO_MODE_BUTTON(ArenaGameModeButton, Arena, isArenaModeLocked, arenaLockMission, "Kelvo::ArenaScreen");
-KELVO_MODE_BUTTON(DailyOpsGameModeButton, DailyOp, isDailyOpsLocked, dailyOpsLockMission, "Kelvo::DailyOpsScreen");
-KELVO_MODE_BUTTON(EventsGameModeButton, Event, isEventsLocked, eventsLockMission, "Kelvo::EventsScreen");
+KELVO_MODE_BUTTON(RaidsGameModeButton, Raid, isRaidsLocked, raidLockMission, "Kelvo::RaidScreen", RaidGuiNotification);
+KELVO_MODE_BUTTON(DarkZoneGameModeButton, DarkZone, isDarkZoneLocked, darkZoneLockMission, "Kelvo::DarkZoneScreen",
+                  DarkZoneGuiNotification);
+KELVO_MODE_BUTTON(ArenaGameModeButton, Arena, isArenaModeLocked, arenaLockMission, "Kelvo::ArenaScreen",
+                  ArenaGuiNotification);
+KELVO_MODE_BUTTON(DailyOpsGameModeButton, DailyOp, isDailyOpsLocked, dailyOpsLockMission, "Kelvo::DailyOpsScreen",
+                  DailyOpsGuiNotification);
+KELVO_MODE_BUTTON(EventsGameModeButton, Event, isEventsLocked, eventsLockMission, "Kelvo::EventsScreen",
+                  EventsGuiNotification);
 KELVO_MODE_BUTTON(MultiplayerGameModeButton, Multiplayer, isMultiplayerLocked, multiplayerLockMission,
-                  "Kelvo::MultiplayerScreen");
+                  "Kelvo::MultiplayerScreen", void);
 
 #undef KELVO_MODE_BUTTON
 

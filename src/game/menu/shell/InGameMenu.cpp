@@ -11,13 +11,21 @@
 #include "game/start/events/MissionStartEvents.h"
 #include "game/start/missionend/GameController.h"
 
+#include "game/menu/shell/HeroShowcaseLoadingOverlay.h"
+#include "game/menu/shell/LoadingOverlay.h"
+#include "game/menu/tutorial/overlays/TutorialLoadingOverlay.h"
+#include "game/mission/player/input/AimInputProcessor.h"
+#include "game/mission/player/input/PlayerInput.h"
+
 namespace Kelvo {
 
 KELVO_REGISTER(InGameMenu);
 
 void InGameMenu::Construct(Engine::Ref<PauseManager> pauseManager,
                            Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
-                           Engine::Ref<GameController> gameController) {
+                           Engine::Ref<GameController> gameController,
+                           Engine::Optional<Engine::Ref<PlayerInput>> playerInput) {
+    m_PlayerInput = std::move(playerInput.value);
     m_PauseManager = std::move(pauseManager);
     m_EventAggregator = std::move(eventAggregator);
     m_GameController = std::move(gameController);
@@ -25,6 +33,7 @@ void InGameMenu::Construct(Engine::Ref<PauseManager> pauseManager,
 
 void InGameMenu::Start() {
     GUIMenu::Start();
+    if (m_PlayerInput && !m_VirtualButton) m_VirtualButton = VirtualButtonInGame::Create(*m_PlayerInput);
     m_Hud = Reference<Hud>();
     m_PauseScreen = Reference<PauseScreen>();
     if (m_PauseManager) m_PauseManager->PauseChanged.Add(this, &InGameMenu::OnPauseChanged);
@@ -56,6 +65,35 @@ Engine::Task<> InGameMenu::ShowWhenIdle() {
 void InGameMenu::OnMissionStarted(const Engine::Ref<MissionStartedEvent>& /*started*/) {
     m_WantsPauseScreen = false;
     ShowWhenIdle().Forget();
+    KeepInputDisabled().Forget();
+}
+
+bool InGameMenu::isLoadingCoverActive() const {
+    if (!m_GuiModule) return false;
+    for (const auto& shown : m_GuiModule->shownOverlays) {
+        auto overlay = shown.Lock();
+        if (!overlay || !overlay->gameObject().activeInHierarchy()) continue;
+        if (overlay.As<LoadingOverlay>() || overlay.As<HeroShowcaseLoadingOverlay>() ||
+            overlay.As<TutorialLoadingOverlay>())
+            return true;
+    }
+    return false;
+}
+
+bool InGameMenu::isInputHeld() const { return m_VirtualButton && m_VirtualButton->isEnabled; }
+
+Engine::Task<> InGameMenu::KeepInputDisabled() {
+    if (!m_VirtualButton) co_return;
+    Engine::Weak<InGameMenu> self(this);
+    while (true) {
+        auto menu = self.Lock();
+        if (!menu) co_return;
+        if (!menu->isLoadingCoverActive()) break;
+        menu->m_VirtualButton->isEnabled = true;
+        menu.Reset();
+        co_await Engine::Wait::NextFrame();
+    }
+    if (auto menu = self.Lock()) menu->m_VirtualButton->isEnabled = false;
 }
 
 void InGameMenu::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& /*ended*/) {

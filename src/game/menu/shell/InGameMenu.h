@@ -16,6 +16,8 @@ class MissionEndedEvent;
 class MissionStartedEvent;
 class PauseManager;
 class PauseScreen;
+class PlayerInput;
+class VirtualButtonInGame;
 
 /// The window menu of the game scene: it shows the HUD when the mission starts and whenever a pause ends, and the
 /// pause screen while the game is paused, as long as the mission runs.
@@ -26,7 +28,10 @@ public:
         type.Name("Kelvo::InGameMenu").Base<Tarnwick::Core::GUIMenu>();
     }
     void Construct(Engine::Ref<PauseManager> pauseManager, Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
-                   Engine::Ref<GameController> gameController);
+                   Engine::Ref<GameController> gameController,
+                   Engine::Optional<Engine::Ref<PlayerInput>> playerInput = {});
+    /// Whether the mission's input is held back (a loading cover is still up).
+    bool isInputHeld() const;
 
 private:
     void Start() override;
@@ -34,6 +39,9 @@ private:
     void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started);
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     void OnPauseChanged(bool paused);
+    /// Takes every touch while a loading cover is still active, so that no tap of the loading fires the weapon.
+    Engine::Task<> KeepInputDisabled();
+    bool isLoadingCoverActive() const;
     /// Shows the screen the game's state asks for once the screens have stopped changing, so that a pause ended
     /// while the pause screen still comes in is not lost.
     Engine::Task<> ShowWhenIdle();
@@ -41,6 +49,8 @@ private:
     Engine::Ref<PauseManager> m_PauseManager;
     Engine::Ref<Tarnwick::Core::EventAggregator> m_EventAggregator;
     Engine::Ref<GameController> m_GameController;
+    Engine::Ref<PlayerInput> m_PlayerInput;
+    Engine::Ref<VirtualButtonInGame> m_VirtualButton;
     Engine::Ref<Tarnwick::Core::GUIReference<Hud>> m_Hud;
     Engine::Ref<Tarnwick::Core::GUIReference<PauseScreen>> m_PauseScreen;
     Engine::DisposableBag m_Disposables;

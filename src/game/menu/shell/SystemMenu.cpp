@@ -22,6 +22,7 @@
 #include "game/menu/dialogs/TermsDialog.h"
 #include "game/menu/hub/managers/LoadingProgressManager.h"
 #include "game/menu/shell/AccountBannedOverlay.h"
+#include "game/menu/shell/DownloadingOverlay.h"
 #include "game/menu/shell/HeroShowcaseLoadingOverlay.h"
 #include "game/menu/shell/LoadingOverlay.h"
 #include "game/menu/shell/MaintenanceOverlay.h"
@@ -64,7 +65,9 @@ void SystemMenu::Construct(
     Engine::Ref<ATTPromptDialogue> attPromptDialog, Engine::Ref<DownloadDialog> downloadDialog,
     Engine::Optional<Engine::Ref<LoadingProgressManager>> loadingProgressManager,
     Engine::Optional<Engine::Ref<TutorialLoadingOverlay>> tutorialLoadingOverlay,
-    Engine::Optional<Engine::Ref<OfflineManager>> offlineManager) {
+    Engine::Optional<Engine::Ref<OfflineManager>> offlineManager,
+    Engine::Optional<Engine::Ref<DownloadingOverlay>> downloadingOverlay) {
+    m_DownloadingOverlay = std::move(downloadingOverlay.value);
     m_OfflineManager = std::move(offlineManager.value);
     m_TutorialLoadingOverlay = std::move(tutorialLoadingOverlay.value);
     m_Localization = std::move(localization);
@@ -413,18 +416,30 @@ void SystemMenu::OnRetryTimeout(const Engine::Ref<Tarnwick::Core::RetryTimeoutEv
 
 void SystemMenu::OnAssetDownload(const Engine::Ref<Tarnwick::Core::AssetDownloadEvent>& event) {
     Remember(*event);
-    // TODO(menu): the downloading overlay with its progress joins the question once it is built.
-    if (!event->askUser()) return;
+    if (!event->askUser()) return ShowDownloading(event);
     Engine::Weak<SystemMenu> self(this);
     m_DownloadDialog->ShowDialog(*event, [event, self](DownloadDialog::CloseAction action) {
         if (event->waitForInput().task().IsDone()) return;
+        auto menu = self.Lock();
         if (action != DownloadDialog::CloseAction::Close) {
             event->Ok();
+            if (menu) menu->ShowDownloading(event);
             return;
         }
         event->Cancel();
-        if (auto menu = self.Lock()) menu->HideLoading();
+        if (menu) menu->HideLoading();
     });
+}
+
+void SystemMenu::ShowDownloading(const Engine::Ref<Tarnwick::Core::AssetDownloadEvent>& event) {
+    if (!m_DownloadingOverlay) return;
+    m_DownloadingOverlay->ShowOverlay(event);
+    MakeSureErrorsAreOnTop();
+    event->Finished.Add(this, [this] { HideDownloading(); });
+}
+
+void SystemMenu::HideDownloading() {
+    if (m_DownloadingOverlay && m_DownloadingOverlay->isOverlayShown()) m_GuiModule->HideOverlay(m_DownloadingOverlay);
 }
 
 void SystemMenu::OnAssetsPredownload(const Engine::Ref<AssetsPredownloadEvent>& event) {
@@ -453,7 +468,10 @@ void SystemMenu::OnAssetDownloadError(const Engine::Ref<Tarnwick::Core::AssetDow
         m_Localization->Localize(std::string("ID_DownloadError_") + Tarnwick::Core::NameOf(error->errorType));
     Engine::Weak<SystemMenu> self(this);
     auto hideLoading = [self] {
-        if (auto menu = self.Lock()) menu->HideLoading();
+        if (auto menu = self.Lock()) {
+            menu->HideLoading();
+            menu->HideDownloading();
+        }
     };
     using Data = Kelvo::ConfirmDialog::ConfirmData;
     if (error->canCancel() && error->canRetry()) {

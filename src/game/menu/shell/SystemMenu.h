@@ -29,6 +29,7 @@ class AccountBannedOverlay;
 class ATTPromptDialogue;
 class AssetsPredownloadEvent;
 class DownloadDialog;
+class DownloadingOverlay;
 class ConfirmDialog;
 class DailyOpLoadingStartedEvent;
 class DarkZoneLoadingStartedEvent;
@@ -62,8 +63,8 @@ class WaitingOverlay;
 /// anything, and the handlers that show them for the bus's events (server errors, loading, purchases, refreshes,
 /// re-login, downloads, time-outs, and the start-up's terms and tracking prompts). Events published before it
 /// existed are replayed from the launcher's list.
-// TODO(menu): the offers', gifts' and deals' claims, the download overlays and the versus
-// loading overlay join as they are built.
+// TODO(menu): the offers', gifts' and deals' claims, the daily operations' and dark zone's showcases, the background
+// download record and the versus loading overlay join as they are built.
 class SystemMenu : public Tarnwick::Core::GUIMenu {
 public:
     static void Describe(Engine::Type<SystemMenu>& type) {
@@ -83,7 +84,8 @@ public:
                    Engine::Ref<DownloadDialog> downloadDialog,
                    Engine::Optional<Engine::Ref<LoadingProgressManager>> loadingProgressManager = {},
                    Engine::Optional<Engine::Ref<TutorialLoadingOverlay>> tutorialLoadingOverlay = {},
-                   Engine::Optional<Engine::Ref<OfflineManager>> offlineManager = {});
+                   Engine::Optional<Engine::Ref<OfflineManager>> offlineManager = {},
+                   Engine::Optional<Engine::Ref<DownloadingOverlay>> downloadingOverlay = {});
 
     /// The link of a maintenance reply's details, or the empty text.
     static std::string MaintenanceUrl(const Tarnwick::Core::ServerError& error);
@@ -136,6 +138,9 @@ private:
     void ShowOfflineChoice(const Engine::Ref<Tarnwick::Core::ServerError>& error, const std::string& title,
                            const std::string& text);
     void HideLoading();
+    /// Covers the screen with the download until the content is on the device.
+    void ShowDownloading(const Engine::Ref<Tarnwick::Core::AssetDownloadEvent>& event);
+    void HideDownloading();
     void HideOverlaysButLoading();
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
@@ -156,6 +161,7 @@ private:
     Engine::Ref<TermsDialog> m_TermsDialog;
     Engine::Ref<ATTPromptDialogue> m_AttPromptDialog;
     Engine::Ref<DownloadDialog> m_DownloadDialog;
+    Engine::Ref<DownloadingOverlay> m_DownloadingOverlay;
     Engine::Ref<LoadingProgressManager> m_LoadingProgressManager;
     Engine::Ref<OfflineManager> m_OfflineManager;
     bool m_ConnectedEvents = false;

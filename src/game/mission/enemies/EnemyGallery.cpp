@@ -175,6 +175,35 @@ const Engine::GalleryRegistration g_TheHead("enemy-the-head", "enemies",
 const Engine::GalleryRegistration g_Spider("enemy-spider", "enemies",
                                            [](Engine::Application& app) { return KindInElements(app, "Spider"); });
 
+/// The elites and the bosses side by side, each in its own colours, to tell them apart at a glance.
+Engine::WindowImage EliteLineUp(Engine::Application& app) {
+    if (!OpenStudio()) return {};
+    const char* skins[] = {"KamikazeSkin",      "ShadowSkin",     "EliteBruteSkin",    "EliteRiotSkin",
+                           "EliteRiotBossSkin", "ShadowBossSkin", "StunBruteBossSkin", "BloaterBossSkin"};
+    float x = -10.5f;
+    for (const char* name : skins) {
+        auto prefab = Engine::SceneFile::Prefab(std::string("prefabs/enemies/skins/") + name);
+        auto skin = prefab ? prefab->GetComponent<ZombieSkin>() : nullptr;
+        if (skin) Stand(skin, Engine::Vector3(x, 0, 0), ZombieSkin::Color::Classic, ElementType::None);
+        x += 3;
+    }
+    return Row(app, 24, 3.4f);
+}
+
+const Engine::GalleryRegistration g_Elites("enemy-elites", "enemies", EliteLineUp);
+#define KELVO_KIND_PICTURE(variable, picture, kind)                \
+    const Engine::GalleryRegistration variable(picture, "enemies", \
+                                               [](Engine::Application& app) { return KindInElements(app, kind); })
+KELVO_KIND_PICTURE(g_Kamikaze, "enemy-kamikaze", "Kamikaze");
+KELVO_KIND_PICTURE(g_Shadow, "enemy-shadow", "Shadow");
+KELVO_KIND_PICTURE(g_EliteBrute, "enemy-elite-brute", "EliteBrute");
+KELVO_KIND_PICTURE(g_EliteRiot, "enemy-elite-riot", "EliteRiot");
+KELVO_KIND_PICTURE(g_EliteRiotBoss, "enemy-elite-riot-boss", "EliteRiotBoss");
+KELVO_KIND_PICTURE(g_ShadowBoss, "enemy-shadow-boss", "ShadowBoss");
+KELVO_KIND_PICTURE(g_StunBruteBoss, "enemy-stun-brute-boss", "StunBruteBoss");
+KELVO_KIND_PICTURE(g_BloaterBoss, "enemy-bloater-boss", "BloaterBoss");
+#undef KELVO_KIND_PICTURE
+
 }  // namespace
 
 }  // namespace Kelvo

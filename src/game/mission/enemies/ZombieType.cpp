@@ -37,6 +37,8 @@ void ZombieType::Describe(Engine::Type<ZombieType>& type) {
         .Field("timeSlowdownScale", &ZombieType::timeSlowdownScale)
         .Field("timeSlowDownDuration", &ZombieType::timeSlowDownDuration)
         .Field("eliteIconName", &ZombieType::eliteIconName)
+        .Field("bossNameId", &ZombieType::bossNameId)
+        .Field("bossRuleId", &ZombieType::bossRuleId)
         .Field("dropItemsInfo", &ZombieType::dropItemsInfo)
         .Field("spawnSound", &ZombieType::spawnSound)
         .Field("randomSound", &ZombieType::randomSound)

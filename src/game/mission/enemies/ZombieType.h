@@ -72,6 +72,8 @@ public:
     float timeSlowdownScale = 0.2f;
     float timeSlowDownDuration = 0.4f;
     std::string eliteIconName;
+    /// A boss's name and the line that tells how to beat it, as translation keys, shown over its health bar.
+    std::string bossNameId, bossRuleId;
     Engine::Ref<DropItemsInfo> dropItemsInfo;
     /// When it appears, every few seconds while it lives, and at each footfall.
     Engine::Ref<Tarnwick::Core::SoundEntryBase> spawnSound, randomSound, stepSound;

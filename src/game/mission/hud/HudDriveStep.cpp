@@ -34,6 +34,7 @@
 //                                     up (selfdestruct)
 //   hud enemies behind                every living enemy comes up behind the player
 //   hud attack defended               the enemy nearest the object to defend strikes it
+//   hud attack player                 the enemy nearest the player strikes him
 //   hud shows WHAT                    the HUD shows: alien-arrow, defend-danger, defend-edge, weak-part, the bar
 //                                     of a hurt enemy in view (enemy-bar), numbers N
 namespace Kelvo {
@@ -131,17 +132,27 @@ void EnemiesBehind() {
     }
 }
 
-void AttackDefended() {
-    auto indicators = All<DefendObjectIndicator>();
-    if (indicators.empty() || !indicators.front()->owner()) throw DriveFailure("hud: the map has nothing to defend");
-    auto target = indicators.front()->owner();
-    auto attacker = NearestTo(target->transform().position(), false);
+/// The living enemy nearest the target strikes it once.
+void StrikeFromNearest(DestroyableObject& target) {
+    auto attacker = NearestTo(target.transform().position(), false);
     DamageInfo hit;
     hit.type = DamageInfo::Common;
     hit.damageAmount = 20;
     hit.damageFrom = attacker;
-    hit.hitPosition = target->GetCenterPosition();
-    target->DoDamage(hit);
+    hit.hitPosition = target.GetCenterPosition();
+    target.DoDamage(hit);
+}
+
+void AttackDefended() {
+    auto indicators = All<DefendObjectIndicator>();
+    if (indicators.empty() || !indicators.front()->owner()) throw DriveFailure("hud: the map has nothing to defend");
+    StrikeFromNearest(*indicators.front()->owner());
+}
+
+void AttackPlayer() {
+    auto body = Player()->destroyableObject();
+    if (!body) throw DriveFailure("hud: the player has no body to strike");
+    StrikeFromNearest(*body);
 }
 
 bool AlienArrowShown() {
@@ -222,16 +233,18 @@ void HudStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
         EnemiesBehind();
     else if (verb == "attack" && step.words.size() == 2 && step.Word(1).text == "defended")
         AttackDefended();
+    else if (verb == "attack" && step.words.size() == 2 && step.Word(1).text == "player")
+        AttackPlayer();
     else if (verb == "shows")
         return Shows(step);
     else
-        throw DriveFailure("hud: hit KIND [far] | enemies behind | attack defended | shows WHAT");
+        throw DriveFailure("hud: hit KIND [far] | enemies behind | attack defended|player | shows WHAT");
     session.Frame();
 }
 
 const Engine::DriveStepRegistration g_Step{
     "hud",
-    "hud hit plain|armour|critical|headshot|selfdestruct [far] | hud enemies behind | hud attack defended | "
+    "hud hit plain|armour|critical|headshot|selfdestruct [far] | hud enemies behind | hud attack defended|player | "
     "hud shows alien-arrow|defend-danger|defend-calm|defend-edge|weak-part|enemy-bar|numbers N",
     HudStep};
 

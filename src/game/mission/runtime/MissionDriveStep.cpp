@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -27,6 +28,7 @@
 #include "game/mission/enemies/behaviours/ZombieBehaviour.h"
 #include "game/mission/enemies/behaviours/throwers/ThrowerZombieBehaviour.h"
 #include "game/mission/enemies/behaviours/titans/TitanDriveSteps.h"
+#include "game/mission/enemies/bosses/BossDriveSteps.h"
 #include "game/mission/enemies/bosses/arena/ArenaDriveSteps.h"
 #include "game/mission/enemies/formation/FormationAgent.h"
 #include "game/mission/enemies/hazards/Barrel.h"
@@ -66,7 +68,8 @@
 //   mission lighting SCENARIO         the map shows that lighting scenario
 //   mission autoplay                  auto-play plays the running mission, as if the player had switched it on
 //   mission challenges TEXT...        the running mission's challenges read these texts, in order
-//   mission headshots N               the player kills N living enemies, each with a shot in the head
+//   mission headshots N|all           the player kills N (or all) living enemies, each with a shot of its weapon
+//                                     in the head
 //   mission passives NAME...          the team's running passive skills are these mechanics, in order
 //   mission armour                    the player shoots the nearest armoured enemy's armour off; pieces fall
 //   mission crawl                     the player shoots a walker in the hip until it crawls on its hands
@@ -222,9 +225,10 @@ void LineUp(const std::string& count) {
 }
 
 void KillWithHeadshots(const std::string& count) {
-    int wanted = 0;
+    const bool all = count == "all";
+    int wanted = std::numeric_limits<int>::max();
     try {
-        wanted = std::stoi(count);
+        if (!all) wanted = std::stoi(count);
     } catch (const std::exception&) {
         throw DriveFailure("mission headshots: \"" + count + "\" is not a number");
     }
@@ -246,10 +250,11 @@ void KillWithHeadshots(const std::string& count) {
         hit.part = head;
         hit.hitPosition = head ? head->transform().position() : body->transform().position();
         hit.damageFrom = player;
+        hit.weapon = player->weapon();
         body->DoDamage(hit);
         ++killed;
     }
-    if (killed < wanted)
+    if (!all && killed < wanted)
         throw DriveFailure("mission headshots: only " + std::to_string(killed) + " enemies were there to kill");
 }
 
@@ -543,7 +548,7 @@ void LaunchOnMap(Engine::DriveSession& session, const std::string& scene, const 
     auto heroes = DriveSteps::FromLoadedScenes<HeroManager>();
     if (!missions || !heroes) throw DriveFailure("mission: the core scene is not loaded");
     Ref<Hero> team[3];
-    for (size_t i = firstHero; i < step.words.size() && i < firstHero + 3; ++i)
+    for (size_t i = firstHero; i < step.words.size() && i < firstHero + 3 && step.Word(i).text != "full"; ++i)
         team[i - firstHero] = HeroNamed(*heroes, step.Word(i).text);
     mission->SetSquad(team[0], team[1], team[2]);
     missions->SelectMission(mission.template As<IMission>());
@@ -598,6 +603,10 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
         return KillLeader(session);
     if (!step.words.empty() && step.Word(0).text == "campaign") return LaunchCampaignMission(session, step);
     if (step.words.size() >= 6 && step.Word(0).text == "arena") return LaunchArena(session, step);
+    if (step.words.size() == 2 && step.Word(0).text == "elite")
+        return BossDriveSteps::Elite(session, step.Word(1).text);
+    if (step.words.size() == 2 && step.Word(0).text == "boss" && BossDriveSteps::Names(step.Word(1).text))
+        return BossDriveSteps::Boss(session, step.Word(1).text, step.Word(1).text == "beat");
     if (!step.words.empty() && (step.Word(0).text == "arena" || step.Word(0).text == "boss"))
         return ArenaDriveSteps::Run(session, step);
     if (step.words.size() == 1 && step.Word(0).text == "autoplay") return AutoPlayOn();
@@ -624,20 +633,29 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (step.words.size() == 3 && step.Word(0).text == "squad") return Squad(step.Word(1).text, step.Word(2).text);
     if (step.words.size() < 3) throw DriveFailure("mission: give a scene, a mission number and a hero");
     const int number = Count(step.Word(1).text, "number");
-    LaunchOnMap(session, step.Word(0).text, Engine::New<CampaignMission>(number, false), step, 2);
+    auto mission = Engine::New<CampaignMission>(number, false);
+    // A test mission has no table row, so its enemies stand at one hit point and deal nothing; "full" gives them
+    // their kinds' own health and damage, for fights that must last (bosses).
+    if (step.Word(step.words.size() - 1).text == "full") {
+        mission->enemyHpCoefficient(1);
+        mission->enemyDamageCoefficient(1);
+    }
+    LaunchOnMap(session, step.Word(0).text, mission, step, 2);
 }
 
 const Engine::DriveStepRegistration g_Step{
     "mission",
-    "mission SCENE NUMBER HERO... | mission titan SCENE NUMBER RARITY HERO... | mission titan landed|levelup | mission "
+    "mission SCENE NUMBER HERO... [full] | mission titan SCENE NUMBER RARITY HERO... | mission titan landed|levelup | "
+    "mission "
     "titan shows MECHANIC | mission campaign ID HERO... | mission "
     "loaded P... | mission ended STATE | mission kill enemies|player|target | "
     "mission ability | mission autoplay | mission lighting SCENARIO | mission challenges TEXT... | "
-    "mission headshots N | mission line up N | mission passives NAME... | mission armour | mission crawl | "
+    "mission headshots N|all | mission line up N | mission passives NAME... | mission armour | mission crawl | "
     "mission reuse N | mission enemies crossed STATE... | mission enemies places N | mission enemies idle N | "
     "mission formations N | mission kill leader | mission squad hit PERCENT | mission squad alive N | "
     "mission arena SCENE NUMBER REACHED MAX HERO... | "
-    "mission arena wave N|clear|boss|kill boss|deaths N | mission boss bubble N|kills N|open",
+    "mission arena wave N|clear|boss|kill boss|deaths N | mission boss bubble N|kills N|open | "
+    "mission elite kamikaze|shadow|grenade|shield | mission boss riot|shadow|stun|bloater|beat",
     MissionStep};
 
 }  // namespace

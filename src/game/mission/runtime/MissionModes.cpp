@@ -26,6 +26,7 @@ void MissionModes::SetMissionSetting(Engine::Ref<Engine::Container> mapContainer
     m_MapDiContainer = std::move(mapContainer);
     m_ModeSetting = std::move(modeSettings);
     m_PlayerSettings = std::move(playerSettings);
+    m_MissionProgressReporter = {};
     if (m_ModeSetting && m_ModeSetting->progressReporter && m_MapDiContainer)
         m_MapDiContainer->Inject(*m_ModeSetting->progressReporter);
     Apply();
@@ -37,6 +38,7 @@ void MissionModes::Apply() {
 
 void MissionModes::SetMissionProgressReporter(const Engine::Ref<Engine::Object>& reporter) {
     if (m_MapDiContainer && reporter) m_MapDiContainer->Inject(*reporter);
+    m_MissionProgressReporter = reporter;
     ProgressReporterChanged.Raise(reporter);
 }
 

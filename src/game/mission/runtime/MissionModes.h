@@ -29,6 +29,8 @@ public:
                            Engine::Ref<PlayerMissionSettings> playerSettings);
     void Apply();
     /// Injects the reporter from the map's container and tells the HUD; the mode keeps its own.
+    /// The reporter the mission set last in place of its mode's own, for a HUD that opens after it; none yet.
+    const Engine::Ref<Engine::Object>& missionProgressReporter() const { return m_MissionProgressReporter; }
     void SetMissionProgressReporter(const Engine::Ref<Engine::Object>& reporter);
 
     const Engine::Ref<MissionModeSettings>& modeSetting() const { return m_ModeSetting; }
@@ -45,6 +47,7 @@ private:
     Engine::Ref<Engine::Container> m_MapDiContainer;
     Engine::Ref<ZombieSpawner> m_Spawner;
     Engine::Ref<MissionModeSettings> m_ModeSetting;
+    Engine::Ref<Engine::Object> m_MissionProgressReporter;
     Engine::Ref<PlayerMissionSettings> m_PlayerSettings;
 };
 

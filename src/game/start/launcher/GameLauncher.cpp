@@ -104,7 +104,9 @@ void GameLauncher::ClearLoadingEvents() {
 }
 
 Engine::Task<> GameLauncher::DisableWhiteBg(double seconds) {
-    co_await Engine::Wait::Seconds(seconds);
+    // Unscaled: a mission that stops time at once, for an introduction, must not keep the start-up cover
+    // over its world.
+    co_await Engine::Wait::UnscaledSeconds(seconds);
     if (m_WhiteBgr) m_WhiteBgr->SetActive(false);
 }
 

@@ -25,7 +25,7 @@ protected:
         holder->SetActive(false);
         text = holder->AddComponent<Engine::Text>();
         gold = holder->AddComponent<HeaderSoftGui>();
-        gold->Construct(aggregator, wallet);
+        gold->HeaderWalletCurrencyGui::Construct(aggregator, wallet);
         SetField<HeaderSoftGui>(*gold, "m_SoftCurrency", text);
         holder->SetActive(true);
     }

@@ -10,6 +10,9 @@
 #include "engine/ui/Text.h"
 #include "framework/core/scenes/Scene.h"
 #include "framework/gui/GuiFixture.h"
+#include "game/menu/ChromeFixture.h"
+#include "game/menu/badges/CampaignGuiNotifications.h"
+#include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/hub/CampaignGameModeButton.h"
@@ -46,12 +49,18 @@ protected:
         unlocks->Construct({}, {}, {});
         EXPECT_TRUE(unlocks->InitAsync().IsDone());
         Engine::Container::project().Bind(unlocks);
+        badges = Engine::New<Kelvo::GuiNotificationManager>();
+        badges->GameManager::Construct(scene, core->eventAggregator());
+        badges->Construct({}, {}, Engine::Optional<Engine::Ref<Kelvo::GameModesUnlockManager>>{unlocks});
+        EXPECT_TRUE(badges->InitAsync().IsDone());
+        Engine::Container::project().Bind(badges);
         ASSERT_TRUE(Engine::SceneManager::Load("menu/Hub")) << (lines.empty() ? "" : lines.back());
         menu = Engine::GameObject::Find("Menu")->GetComponent<Kelvo::Menu>();
         hub = Window<Kelvo::GameModesScreen>("Hub");
         Frames(2);
     }
     void TearDown() override {
+        badges->Dispose();
         // Woken and destroyed at once, the scene lets go of the manager it was given.
         scene->gameObject().SetActive(true);
         Engine::DestroyImmediate(scene->gameObject());
@@ -62,6 +71,7 @@ protected:
     Engine::Ref<Kelvo::Menu> menu;
     Engine::Ref<Kelvo::GameModesScreen> hub;
     Engine::Ref<Kelvo::GameModesUnlockManager> unlocks;
+    Engine::Ref<Kelvo::GuiNotificationManager> badges;
     Engine::Ref<Tarnwick::Core::Scene> scene;
 };
 
@@ -197,6 +207,7 @@ TEST_F(MenuRoutes, ALockedModeIsGreyedBehindItsPadlockAndPulsesOnceOpenedUntilIt
     EXPECT_FLOAT_EQ(part("Body")->GetComponent<Engine::CanvasGroup>()->alpha(), 0.22f);
     EXPECT_TRUE(part("Lock")->activeSelf());
     EXPECT_FLOAT_EQ(part("Title")->GetComponent<Engine::Text>()->alpha(), 0.34f);
+    EXPECT_EQ(part("Art")->GetComponent<Engine::Image>()->material()->shader(), "UI/Greyscale");
     EXPECT_EQ(button->bottomText()->text(), localization->module->LocalizeFormat("ID_FinishX", {"null"}));
     EXPECT_FALSE(button->highlighted());
 
@@ -212,6 +223,38 @@ TEST_F(MenuRoutes, ALockedModeIsGreyedBehindItsPadlockAndPulsesOnceOpenedUntilIt
     button->Click();
     EXPECT_EQ(unlocks->requestedGameMode, GameMode::DarkZone);
     EXPECT_FALSE(unlocks->overrideLocalizations);
+}
+
+TEST_F(MenuRoutes, TheCampaignBadgeLightsOnceTheHardCampaignOpensAndGoesOutWhenItsMapIsSeen) {
+    hub->ShowScreenScrolledTo(GameMode::NormalMode);
+    Frames(30);
+    auto campaign =
+        Engine::GameObject::Find("Menu/Hub/View/Content/Row1/Campaign")->GetComponent<Kelvo::CampaignGameModeButton>();
+    auto darkZone =
+        Engine::GameObject::Find("Menu/Hub/View/Content/Row2/DarkZone")->GetComponent<Kelvo::DarkZoneGameModeButton>();
+    EXPECT_FALSE(campaign->notificationShown());
+    // The badges follow the unlocks from the first player data on.
+    core->eventAggregator()->Publish(Engine::New<MenuTests::PlayerDataProbe>());
+    unlocks->data()->AddUnlock(GameMode::HardMode);
+    EXPECT_TRUE(campaign->notificationShown());
+    EXPECT_FALSE(darkZone->notificationShown()) << "the dark zone's badge is its own";
+    unlocks->data()->SetUnlockAsSeen(GameMode::HardMode, true);
+    EXPECT_FALSE(campaign->notificationShown());
+}
+
+TEST_F(MenuRoutes, AHiddenHubFollowsNoBadgeAndReadsItAfreshWhenShownAgain) {
+    hub->ShowScreenScrolledTo(GameMode::NormalMode);
+    Frames(30);
+    auto campaign =
+        Engine::GameObject::Find("Menu/Hub/View/Content/Row1/Campaign")->GetComponent<Kelvo::CampaignGameModeButton>();
+    core->eventAggregator()->Publish(Engine::New<MenuTests::PlayerDataProbe>());
+    hub->gameObject().SetActive(false);
+    unlocks->data()->AddUnlock(GameMode::HardMode);
+    ASSERT_TRUE(badges->HasNotification<Kelvo::CampaignGuiNotification>());
+    EXPECT_FALSE(campaign->notificationShown());
+    hub->gameObject().SetActive(true);
+    Frames(2);
+    EXPECT_TRUE(campaign->notificationShown());
 }
 
 }  // namespace FrameworkTests

@@ -4,13 +4,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/core/assets/DownloadEvents.h"
+#include "framework/core/events/EventAggregator.h"
 #include "framework/server/errors/ServerError.h"
 #include "game/menu/dialogs/DownloadDialog.h"
 #include "game/menu/dialogs/MenuDialogFixture.h"
 #include "game/menu/dialogs/NotificationsEnableDialog.h"
 #include "game/menu/dialogs/TermsDialog.h"
+#include "game/menu/shell/DownloadingOverlay.h"
+#include "game/menu/shell/InGameMenu.h"
 #include "game/menu/shell/LoadingOverlay.h"
 #include "game/menu/shell/MaintenanceOverlay.h"
 #include "game/menu/shell/SystemMenu.h"
@@ -18,7 +22,9 @@
 #include "game/menu/shell/WaitingGui.h"
 #include "game/menu/shell/WaitingOverlay.h"
 #include "game/menu/shell/WaitingPointGui.h"
+#include "game/mission/player/input/PlayerInput.h"
 #include "game/start/consent/ConsentPromptEvents.h"
+#include "game/start/events/MissionStartEvents.h"
 
 namespace KelvoTests {
 
@@ -61,6 +67,60 @@ TEST_F(ShellOverlaysTest, TheLoadingOverlayShowsItsTitleAClampedPercentageAndAHi
     PressBack();
     Settle();
     EXPECT_TRUE(OverlayShown("LoadingOverlay"));
+}
+
+TEST_F(ShellOverlaysTest, TheDownloadCoverCountsMegabytesAndCancelsOnlyWhatMayBeCancelled) {
+    auto overlay = Window<DownloadingOverlay>("DownloadingOverlay");
+    auto args = Engine::New<Tarnwick::Core::DownloadArgs>();
+    args->canCancelInProgress = true;
+    Engine::CancellationSource source;
+    args->SetCancellationToken(source);
+    auto download = Engine::New<Tarnwick::Core::AssetDownloadEvent>(4 * 1048576, args);
+    overlay->ShowOverlay(download);
+    Settle();
+    auto progress = Part<Engine::Text>("DownloadingOverlay", "Progress");
+    EXPECT_EQ(progress->text(), DownloadingOverlay::ProgressText(0, 4 * 1048576));
+    EXPECT_NE(progress->text().find("0 MB</color> / 4 MB"), std::string::npos) << progress->text();
+    EXPECT_FALSE(Part<Engine::Text>("DownloadingOverlay", "Hint Box/Hint")->text().empty());
+
+    core->eventAggregator()->Publish(Engine::New<Tarnwick::Core::AssetDownloadProgressEvent>(1.5f, source));
+    EXPECT_NE(progress->text().find("4 MB</color> / 4 MB"), std::string::npos) << "clamped: " << progress->text();
+    core->eventAggregator()->Publish(Engine::New<Tarnwick::Core::AssetDownloadProgressEvent>(0.5f, source));
+    EXPECT_NE(progress->text().find("2 MB</color>"), std::string::npos) << progress->text();
+    EXPECT_FLOAT_EQ(Part<Engine::Slider>("DownloadingOverlay", "Bar")->value(), 0.5f);
+
+    PressBack();
+    Settle();
+    EXPECT_TRUE(OverlayShown("DownloadingOverlay")) << "the back key leaves the cover up";
+    auto cancel = Part<Engine::Button>("DownloadingOverlay", "Cancel");
+    ASSERT_TRUE(cancel->gameObject().activeSelf());
+    cancel->onClick.Raise();
+    Settle();
+    EXPECT_TRUE(source.IsCancellationRequested());
+    EXPECT_FALSE(OverlayShown("DownloadingOverlay"));
+
+    args->canCancelInProgress = false;
+    overlay->ShowOverlay(Engine::New<Tarnwick::Core::AssetDownloadEvent>(0, args));
+    Settle();
+    EXPECT_FALSE(cancel->gameObject().activeSelf());
+    EXPECT_NE(progress->text().find("0 MB</color> / 0 MB"), std::string::npos) << "nothing to fetch is no NaN";
+}
+
+TEST_F(ShellOverlaysTest, TheMissionTakesNoTapUntilTheLoadingCoverHasGone) {
+    auto holder = Engine::GameObject::Create("InGame");
+    auto input = holder->AddComponent<PlayerInput>();
+    auto inGame = holder->AddComponent<InGameMenu>();
+    inGame->GUIMenu::Construct(gui);
+    inGame->Construct({}, core->eventAggregator(), {}, {input});
+    auto loading = Window<LoadingOverlay>("LoadingOverlay");
+    loading->ShowOverlay("ID_Loading", true);
+    Settle();
+    core->eventAggregator()->Publish(Engine::New<MissionStartedEvent>());
+    Frame();
+    EXPECT_TRUE(inGame->isInputHeld()) << "a tap of the loading would fire the weapon";
+    gui->HideOverlay(loading);
+    Settle();
+    EXPECT_FALSE(inGame->isInputHeld());
 }
 
 TEST_F(ShellOverlaysTest, TheBackdropOnlyEverGrowsWithTheScreen) {

@@ -6,7 +6,7 @@
 #include "game/mission/enemies/ZombieSkin.h"
 #include "game/mission/enemies/ZombieType.h"
 #include "game/mission/enemies/behaviours/BehaviourBase.h"
-#include "game/mission/enemies/behaviours/EliteRiotBehaviour.h"
+#include "game/mission/enemies/behaviours/elite/EliteRiotBehaviour.h"
 #include "game/mission/enemies/body/EnemyDestroyableBodyPart.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/MissionSetting.h"

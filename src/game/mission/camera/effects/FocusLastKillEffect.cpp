@@ -81,6 +81,8 @@ void FocusLastKillEffect::OnDisable() {
     if (!m_Listening) return;
     m_Listening = false;
     Relay(false);
+    // At the scene's end the spawner may be gone first.
+    if (!m_ZombieSpawner) return;
     m_ZombieSpawner->AlienSpawned.Remove(this, &FocusLastKillEffect::OnSpawned);
     for (const auto& enemy : m_ZombieSpawner->aliens()) Watch(enemy, false);
 }

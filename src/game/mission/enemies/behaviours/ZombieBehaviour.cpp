@@ -76,8 +76,10 @@ void ZombieBehaviour::Initialize(Engine::Ref<Zombie> zombie, Engine::Ref<ZombieA
 
 void ZombieBehaviour::ReportBossProgress(const Zombie& zombie) {
     if (!m_MissionModes) return;
-    m_MissionModes->SetMissionProgressReporter(Engine::New<HealthBasedProgressReporter>(
-        zombie.destroyableObject(), zombie.GetComponent<ArmorProtection>(), zombie.elementType()));
+    auto reporter = Engine::New<HealthBasedProgressReporter>(
+        zombie.destroyableObject(), zombie.GetComponent<ArmorProtection>(), zombie.elementType());
+    if (const auto& kind = zombie.zombieType()) reporter->SetTexts(kind->bossNameId, kind->bossRuleId);
+    m_MissionModes->SetMissionProgressReporter(reporter);
 }
 
 void ZombieBehaviour::OverrideSetup(const std::string& json) {

@@ -5,6 +5,7 @@
 #include "engine/tasks/Wait.h"
 #include "engine/world/rendering/SkinnedMeshRenderer.h"
 #include "framework/core/events/EventAggregator.h"
+#include "framework/gui/module/GUIModule.h"
 #include "game/mission/allies/AllyCharacter.h"
 #include "game/mission/allies/AllyVehicle.h"
 #include "game/mission/allies/AllyZone.h"
@@ -97,6 +98,11 @@ Engine::Task<> IntroductionControllerNpc::Introduce(ObjectToIntroduce found, Eng
     if (m_TimeScaler) m_TimeScaler->ChangeTo(0, 0);
     Engine::Weak<IntroductionControllerNpc> self(this);
     co_await Engine::Wait::NextFrame();
+    // The flight and the card wait for the loading overlays to fade out, so that the street shows under them.
+    co_await Engine::Wait::Until([self] {
+        auto controller = self.Lock();
+        return !controller || !controller->m_GuiModule || !controller->m_GuiModule->isAnyOverlayHiding();
+    });
     if (!self.Lock()) co_return;
     if (mission) found.settings->localizedDescription = mission->missionDescription();
     Engine::Weak<Engine::MeshRenderer> renderer = m_NpcRenderer;

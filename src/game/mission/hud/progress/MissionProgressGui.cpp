@@ -24,8 +24,11 @@ void MissionProgressGui::FirstInitialize() {
     if (!m_Subscribed)
         m_MissionModes->ProgressReporterChanged.Add(this, &MissionProgressGui::OnProgressReporterChanged);
     m_Subscribed = true;
+    // A reporter the mission set before the HUD opened (a boss standing from the start) wins over the mode's own.
     auto settings = m_MissionModes->modeSetting();
-    SetProgressReporter(settings ? settings->progressReporter : Engine::Ref<Engine::Object>(), true);
+    auto reporter = m_MissionModes->missionProgressReporter();
+    if (!reporter && settings) reporter = settings->progressReporter;
+    SetProgressReporter(reporter, true);
 }
 
 void MissionProgressGui::Initialize() {

@@ -1,0 +1,128 @@
+#include "game/mission/enemies/projectiles/StunGrenade.h"
+
+#include "engine/core/Vectors.h"
+#include "engine/scene/GameObject.h"
+#include "game/mission/enemies/DestroyableObject.h"
+#include "game/mission/player/PlayerController.h"
+#include "game/mission/weapons/IWeapon.h"
+#include "game/mission/weapons/ammo/Grenades.h"
+#include "game/mission/weapons/explosions/DamageExplosion.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(StunGrenade);
+KELVO_REGISTER(StunTargetedGrenade);
+
+void StunGrenade::Describe(Engine::Type<StunGrenade>& type) {
+    type.Name("Kelvo::StunGrenade").Base<DamagingProjectile>().Field("explosion", &StunGrenade::m_Explosion);
+}
+
+void StunTargetedGrenade::Describe(Engine::Type<StunTargetedGrenade>& type) {
+    type.Name("Kelvo::StunTargetedGrenade").Base<StunGrenade>();
+}
+
+void StunGrenade::Reset() {
+    DamagingProjectile::Reset();
+    m_IsExploded = false;
+}
+
+void StunGrenade::OnReturned() {
+    DamagingProjectile::OnReturned();
+    m_Holder = {};
+    m_HoldPlace = {};
+    m_Weapon = {};
+}
+
+void StunGrenade::HoldBy(Engine::Ref<IGameEntity> holder, Engine::Ref<Engine::Transform> place) {
+    Reset();
+    m_Holder = std::move(holder);
+    m_HoldPlace = std::move(place);
+    // Held, it is already the holder's: the player may shoot it, and it does not collide with its holder.
+    m_DamageOwner = m_Holder;
+    LateUpdate();
+}
+
+void StunGrenade::LateUpdate() {
+    if (!m_Holder || isLaunched()) return;
+    auto holderHealth = m_Holder->destroyableObject();
+    if (!holderHealth || !holderHealth->isAlive()) return LetGo();
+    if (m_HoldPlace) transform().SetPosition(m_HoldPlace->position());
+}
+
+void StunGrenade::LetGo() {
+    m_Holder = {};
+    m_HoldPlace = {};
+    // It falls from a dead hand without going off.
+    m_IsExploded = true;
+    Suicide();
+}
+
+void StunGrenade::Fire(Engine::Ref<IWeapon> weapon, Engine::Vector3 from, Engine::Vector3 to,
+                       const StunGrenadeSetup& setup) {
+    transform().SetPosition(from);
+    const Engine::Vector3 velocity = Grenade::LaunchVelocity(
+        from, to, setup.throwAngle, setup.calculateThrowSpeedByThrowAngle ? -1.f : setup.throwSpeed);
+    gravity(-Grenade::kGravity);
+    Launch(std::move(weapon), velocity, setup.damage, setup.explosionRadius, setup.stunDuration, setup.health);
+}
+
+void StunGrenade::Launch(Engine::Ref<IWeapon> weapon, Engine::Vector3 velocity, float blastDamage, float radius,
+                         float stun, float health) {
+    m_Weapon = std::move(weapon);
+    m_ExplosionRadius = radius;
+    m_StunDuration = stun;
+    m_Holder = {};
+    m_HoldPlace = {};
+    if (auto object = destroyableObject()) object->maxHP(health);
+    DamagingProjectile::Fire(velocity, Engine::Vector3(360, 0, 0), blastDamage,
+                             m_Weapon ? m_Weapon->owner() : Engine::Ref<IGameEntity>());
+}
+
+void StunGrenade::DoDamage(const Engine::Ref<Engine::Collider>& /*collider*/, Engine::Vector3 /*impactPoint*/,
+                           Engine::Ref<DestroyablePart> /*part*/) {
+    // It goes off where it lands instead of striking what it touched.
+    Explode();
+    Suicide();
+}
+
+void StunGrenade::OnDeath() {
+    // Shot down in the hand or in the air, or landed: it goes off once, unless it fell from a dead hand.
+    Explode();
+    DamagingProjectile::OnDeath();
+}
+
+void StunGrenade::Explode() {
+    if (m_IsExploded) return;
+    m_IsExploded = true;
+    const Engine::Vector3 at = transform().position();
+    if (m_Explosion) {
+        m_Explosion->damage = damage > 0 ? damage : 0;
+        m_Explosion->explosionRadius = m_ExplosionRadius;
+        m_Explosion->ExplodeAtPlace(at, m_DamageOwner, ElementType::None, DamageInfo::Explosive);
+    }
+    StunPlayerInReach();
+}
+
+void StunGrenade::StunPlayerInReach() const {
+    const auto& target = m_AttackTarget;
+    auto player = target && target->owner() ? target->owner().As<PlayerController>() : nullptr;
+    if (player && glm::distance(target->GetCenterPosition(), transform().position()) <= m_ExplosionRadius)
+        player->ApplyStun(m_StunDuration);
+}
+
+Engine::Vector3 StunTargetedGrenade::LaunchVelocity(Engine::Vector3 from, Engine::Vector3 to, float gravity,
+                                                    float time) {
+    const float t = time > 0.05f ? time : 0.05f;
+    return (to - from) / t - Engine::Vectors::up * (gravity * t / 2);
+}
+
+void StunTargetedGrenade::Fire(Engine::Ref<IWeapon> weapon, Engine::Vector3 from, Engine::Vector3 to,
+                               const StunTargetedGrenadeSetup& setup) {
+    transform().SetPosition(from);
+    const Engine::Vector3 aim = to + Engine::Vectors::up * setup.targetHeightOffset;
+    gravity(setup.grenadeGravity);
+    Launch(std::move(weapon), LaunchVelocity(from, aim, setup.grenadeGravity, setup.timeToReachTarget), setup.damage,
+           setup.explosionRadius, setup.stunDuration, setup.health);
+}
+
+}  // namespace Kelvo
