@@ -38,7 +38,9 @@ std::vector<std::string> Gallery::WriteAll(Application& app, const std::string& 
             failed.push_back(page.name + ": not drawn");
             continue;
         }
-        // A page drawn over an error line (a sprite no atlas holds, say) is kept to look at, but fails.
+        // A page drawn over an error line (a sprite no atlas holds, say) is kept to look at, but fails; so is one
+        // of a single colour, where nothing but the clear reached the window.
+        if (picture.IsOneColour()) failed.push_back(page.name + ": one flat colour");
         for (const std::string& line : errors.TakeUnallowed()) failed.push_back(page.name + ": " + line);
         sheets[page.sheet].push_back(std::move(picture));
     }

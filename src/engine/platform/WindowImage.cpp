@@ -19,6 +19,12 @@ uint32_t WindowImage::At(int x, int y) const {
     return (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
 }
 
+bool WindowImage::IsOneColour() const {
+    for (size_t i = 3; i + 2 < rgb.size(); i += 3)
+        if (rgb[i] != rgb[0] || rgb[i + 1] != rgb[1] || rgb[i + 2] != rgb[2]) return false;
+    return true;
+}
+
 bool WindowImage::WritePng(const std::string& path) const {
     if (width <= 0 || height <= 0 || rgb.size() != static_cast<size_t>(width) * height * 3) {
         Log::Error("#Render# no picture to write to {}", path);

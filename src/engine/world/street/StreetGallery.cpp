@@ -1,11 +1,9 @@
 // The street test scene's pages of the driver's gallery.
 #include "engine/app/Application.h"
 #include "engine/drive/Gallery.h"
-#include "engine/platform/Window.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/world/rendering/WorldRendering.h"
 #include "engine/world/street/StreetPictures.h"
 
 namespace Engine {
@@ -13,8 +11,8 @@ namespace Engine {
 namespace {
 
 Gallery::Draw StreetPage(void (*pose)(const StreetPictures::RunFrames&)) {
+    // The program's window is the world's already, and the pages after this one draw into it too.
     return [pose](Application& app) {
-        WorldRendering::SetWindow(Ref<Window>(&app.window()));
         Ref<Scene> scene = StreetPictures::Open();
         if (!scene) return WindowImage{};
         // The street's clock: frames of 1/30 s, whatever the driver's own step.
@@ -23,7 +21,6 @@ Gallery::Draw StreetPage(void (*pose)(const StreetPictures::RunFrames&)) {
         });
         WindowImage picture = app.Picture();
         SceneManager::Unload(*scene);
-        WorldRendering::SetWindow({});
         return picture;
     };
 }

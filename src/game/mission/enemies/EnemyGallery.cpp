@@ -1,5 +1,7 @@
 // The gallery's page of the enemies: each kind's body in each element, in a row, and the bodies of the figures
 // that are not people beside them, as a player would tell them apart at a distance.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,9 @@
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/Gallery.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshInstance.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/DefinitionAssets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
@@ -15,6 +20,7 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/world/rendering/SceneCamera.h"
+#include "engine/world/rendering/WorldRendering.h"
 #include "game/mission/enemies/ZombieSkin.h"
 #include "game/mission/enemies/ZombieType.h"
 #include "game/mission/enemies/bosses/arena/ArenaBoss.h"
@@ -39,18 +45,37 @@ void Stand(const Engine::Ref<ZombieSkin>& skinTemplate, Engine::Vector3 at, Zomb
     }
 }
 
-/// The studio with its camera framing a row of figures of the width, as tall as the tallest.
+/// The box of everything drawn in the studio, measured, since a figure's legs, gear or floating height may reach
+/// beyond what its kind's size says; with nothing drawn, the box of the width and height on the ground.
+Engine::Bounds WhatStands(float width, float height) {
+    Engine::Bounds total = Engine::Bounds::Empty();
+    Engine::WorldRendering::PushAll();
+    for (const Engine::Ref<Engine::MeshInstance>& instance : Engine::WorldRendering::world().instances())
+        if (instance->enabled && instance->mesh)
+            total.Encapsulate(instance->mesh->bounds().Transformed(instance->matrix));
+    if (total.IsEmpty())
+        return Engine::Bounds::MinMax(Engine::Vector3(-width / 2, 0, -0.5f), Engine::Vector3(width / 2, height, 0.5f));
+    return total;
+}
+
+/// The studio with its camera framing a row of figures of the width, as tall as the tallest, whole and with a
+/// margin, seen from the front and a little above.
 Engine::WindowImage Row(Engine::Application& app, float width, float height) {
     Engine::Ref<Engine::GameObject> camera = Engine::GameObject::Find("Camera");
     if (!camera) return {};
-    const float distance = std::max(width * 0.62f, height * 1.9f);
-    camera->transform().SetPosition(Engine::Vector3(0, height * 0.55f, -distance));
-    camera->transform().LookAt(Engine::Vector3(0, height * 0.45f, 0));
+    Engine::DriveSession(app).Pass(0.2f);
+    const Engine::Bounds row = WhatStands(width, height);
+    constexpr float kFieldOfView = 40, kMargin = 1.12f;
+    const float halfHeight = std::tan(glm::radians(kFieldOfView / 2));
+    const float halfWidth = halfHeight * static_cast<float>(kWidth) / kHeight;
+    // From the front face of the box, far enough for both its width and its height to fit.
+    const float distance = row.extents.z + std::max(row.extents.x / halfWidth, row.extents.y / halfHeight) * kMargin;
+    camera->transform().SetPosition(row.center + Engine::Vector3(0, distance * 0.12f, -distance));
+    camera->transform().LookAt(row.center);
     if (auto lens = camera->GetComponent<Engine::SceneCamera>()) {
-        lens->SetFieldOfView(40);
+        lens->SetFieldOfView(kFieldOfView);
         lens->SetClipPlanes(0.1f, distance * 3);
     }
-    Engine::DriveSession(app).Pass(0.2f);
     app.window().SetSize(kWidth, kHeight);
     Engine::WindowImage picture = app.Picture();
     app.window().SetSize(540, 960);
