@@ -71,10 +71,7 @@ void BehaviourBase::OnZombieDied(const Engine::Ref<IKillableEntity>& /*entity*/,
     if (auto owner = zombie()) owner->Killed.Remove(this, &BehaviourBase::OnZombieDied);
 }
 
-bool BehaviourBase::isAttacking() const {
-    const char* state = stateName();
-    return state == kAttack || state == kPrepareForAttack;
-}
+bool BehaviourBase::isAttacking() const { return InState(kAttack) || InState(kPrepareForAttack); }
 
 bool BehaviourBase::FollowsLeaderWithPoint() const {
     auto owner = zombie();

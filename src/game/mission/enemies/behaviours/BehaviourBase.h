@@ -24,7 +24,7 @@ public:
     void Activate() override;
     void Update() override;
     bool isRegularWalkingZombie() const override { return true; }
-    bool standsStillOnPurpose() const override { return stateName() == kWaitForFreeAttackPoint; }
+    bool standsStillOnPurpose() const override { return InState(kWaitForFreeAttackPoint); }
 
     bool isAttacking() const;
     float distanceToTargetPoint() const;

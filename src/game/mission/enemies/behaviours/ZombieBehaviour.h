@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -109,6 +110,9 @@ public:
 
     bool isActive() const { return m_Active; }
     const char* stateName() const { return m_State.name; }
+    /// Whether the running state has the name. Names compare by their letters: two files may hold the same name
+    /// at two addresses.
+    bool InState(std::string_view name) const { return m_State.name && name == m_State.name; }
     const Engine::Ref<AttackTargetPoint>& attackPoint() const { return m_AttackPoint; }
     void FreeAttackPoint();
     /// Lets others take the held point but keeps it, for a successor to take over.

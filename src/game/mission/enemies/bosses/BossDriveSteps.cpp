@@ -95,8 +95,7 @@ void ShadowWarp(Engine::DriveSession& session, const Mission& mission) {
     session.WaitUntil(
         [&] {
             if (!shadow->isAlive()) return true;
-            const char* state = behaviour->stateName();
-            if (state && std::string_view(state) == ShadowBehaviour::kWarp) return warped = true;
+            if (behaviour->InState(ShadowBehaviour::kWarp)) return warped = true;
             from = shadow->transform().position();
             Shoot(mission, *shadow->destroyableObject(), 1);
             return false;

@@ -114,7 +114,7 @@ Engine::Quaternion TheHeadBehaviour::LookingAt(Engine::Vector3 point) const {
 void TheHeadBehaviour::Update() {
     ZombieBehaviour::Update();
     auto owner = zombie();
-    if (!owner || stateName() != kNavigation || !m_AttackPoint || !m_FlyMovement) return;
+    if (!owner || !InState(kNavigation) || !m_AttackPoint || !m_FlyMovement) return;
     Engine::Transform& body = owner->transform();
     if (PlanarDistance(body.position(), m_AttackPoint->position()) < kNearAttackPoint) {
         const float wanted = m_UseFlyingNavMesh ? -1.f : 2.f;

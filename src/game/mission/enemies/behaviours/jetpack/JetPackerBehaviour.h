@@ -119,7 +119,7 @@ protected:
     void GetAttackPoint();
     /// The attack target's owner's centre, where missiles aim.
     Engine::Vector3 AimPoint() const;
-    bool IsFlyingFight() const { return stateName() == kFlyAndAttack; }
+    bool IsFlyingFight() const { return InState(kFlyAndAttack); }
     const Engine::Ref<JetPackerAnimator>& jetPackerAnimator() const { return m_JetPackerAnimator; }
     const Engine::Ref<ZombieMovementFlying>& flyMovement() const { return m_FlyMovement; }
     const Engine::Ref<AttackTarget>& attackTarget() const { return m_AttackTarget; }

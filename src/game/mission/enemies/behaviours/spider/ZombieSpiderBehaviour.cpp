@@ -106,7 +106,7 @@ bool ZombieSpiderBehaviour::isAbleToJump() const {
 }
 
 void ZombieSpiderBehaviour::Update() {
-    if (stateName() == kPrepareToExplode) return;
+    if (InState(kPrepareToExplode)) return;
     if (isAbleToJump() && !m_WasOnFace && !m_PlayerController->facehuggered && !m_PlayerController->isStunned()) {
         SwitchState({kPrepareForJump, [this] { return PrepareForJump(); }});
         return;

@@ -319,9 +319,8 @@ Engine::Task<> ThrowerZombieBehaviour::IdleState() {
 
 void ThrowerZombieBehaviour::OnStunStateChange(bool stunned) {
     if (stunned) {
-        const char* current = stateName();
-        m_RoutineBeforeStun = current;
-        if (current && std::string_view(current) == kLiftedThrow) DropHeldProjectile();
+        m_RoutineBeforeStun = stateName();
+        if (InState(kLiftedThrow)) DropHeldProjectile();
         return SwitchTo(kIdle);
     }
     const std::string_view before = m_RoutineBeforeStun ? m_RoutineBeforeStun : "";

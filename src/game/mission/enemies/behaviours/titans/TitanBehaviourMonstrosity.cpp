@@ -128,9 +128,7 @@ void TitanBehaviourMonstrosity::SetProgressReporter() {
             Engine::New<MonstrosityTitanBossHealthReporter>(titanDamage(), Ref<TitanBehaviourMonstrosity>(this)));
 }
 
-bool TitanBehaviourMonstrosity::isEnraged() const {
-    return stateName() && std::string_view(stateName()) == kEmpowering;
-}
+bool TitanBehaviourMonstrosity::isEnraged() const { return InState(kEmpowering); }
 
 bool TitanBehaviourMonstrosity::IsBuffed(const Zombie& zombie) const {
     return std::any_of(m_BuffedZombies.begin(), m_BuffedZombies.end(),
