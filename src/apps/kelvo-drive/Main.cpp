@@ -1,4 +1,5 @@
 #include "engine/app/CommandLine.h"
+#include "engine/core/ObjectCensus.h"
 #include "engine/drive/DriveVerbs.h"
 #include "framework/core/startup/ProjectContext.h"
 #include "game/modes/campaign/run/CampaignRun.h"
@@ -9,18 +10,20 @@ int main(int argc, char** argv) {
     std::string file, folder;
     double minutes = 5;
     int enemies = 200;
-    int from = Kelvo::CampaignRun::kFirstMission, to = Kelvo::CampaignRun::kLastMission;
+    int from = Kelvo::CampaignRun::kFirstMission, to = Kelvo::CampaignRun::kLastMission, census = 0;
     Engine::CommandLine line("Plays the game without a display, on a virtual clock.", options);
     line.AddVerb("run", "Plays a scenario").Positional("file", file, "The scenario (.drive)");
     line.AddVerb("check-content", "Loads all content and reports what is missing");
     line.AddVerb("gallery", "Writes a picture of every page").Positional("folder", folder, "Where they go");
     line.AddVerb("campaign", "Wins the campaign's missions by auto-play, a line each")
         .OptionalPositional("from", from, "The first mission")
-        .OptionalPositional("to", to, "The last mission");
+        .OptionalPositional("to", to, "The last mission")
+        .Option("--census", census, "After each mission, the classes whose live count changed most");
     line.AddVerb("monkey", "Random taps, drags, backs and restarts").Option("--minutes", minutes, "Game minutes");
     line.AddVerb("bench", "Prints the budgets' numbers as JSON").Option("--enemies", enemies, "Enemies");
     line.RequireVerb();
     if (auto exit = line.Parse(argc, argv)) return *exit;
+    if (census > 0) Engine::ObjectCensus::Start();
 
     const std::string verb = line.verb();
     // The game's own server, unless --server names another; the `server` steps act on it. Without --data it
@@ -32,7 +35,7 @@ int main(int argc, char** argv) {
     if (verb == "run") return verbs.Run(file);
     if (verb == "check-content") return verbs.CheckContent();
     if (verb == "gallery") return verbs.WriteGallery(folder);
-    if (verb == "campaign") return verbs.RunText("campaign", Kelvo::CampaignRun::Script(from, to));
+    if (verb == "campaign") return verbs.RunText("campaign", Kelvo::CampaignRun::Script(from, to, census));
     if (verb == "monkey") return verbs.Monkey(minutes);
     return verbs.Bench(enemies);
 }

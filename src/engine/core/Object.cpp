@@ -1,5 +1,6 @@
 #include "engine/core/Object.h"
 
+#include "engine/core/ObjectCensus.h"
 #include "engine/core/Type.h"
 
 namespace Engine {
@@ -8,10 +9,14 @@ namespace {
 std::atomic<int64_t> g_LiveObjects{0};
 }
 
-Object::Object() noexcept { g_LiveObjects.fetch_add(1, std::memory_order_relaxed); }
+Object::Object() noexcept {
+    g_LiveObjects.fetch_add(1, std::memory_order_relaxed);
+    if (ObjectCensus::IsCounting()) ObjectCensus::Born(this);
+}
 
 Object::~Object() {
     g_LiveObjects.fetch_sub(1, std::memory_order_relaxed);
+    if (ObjectCensus::IsCounting()) ObjectCensus::Died(this);
     if (m_Weak) {
         m_Weak->target = nullptr;
         m_Weak->Release();

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/RefusedTypeNames.h"
 
 namespace Engine {
 
@@ -20,6 +21,7 @@ struct Registry {
     std::unordered_map<std::type_index, const TypeInfo*> byId;
     std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> bare;
     std::unordered_map<std::string, int> simpleNameUses;
+    std::vector<std::string> refused;
 };
 
 Registry& TheRegistry() {
@@ -32,7 +34,10 @@ bool AddToRegistry(const TypeInfo& type) {
     std::lock_guard lock(registry.mutex);
     const TypeInfo*& named = registry.byName[type.fullName];
     // Content would create whichever came last under that name, so the first one keeps it.
-    if (named && named->id != type.id) return false;
+    if (named && named->id != type.id) {
+        registry.refused.push_back(type.fullName);
+        return false;
+    }
     registry.byId[type.id] = &type;
     if (named == &type) return true;
     named = &type;
@@ -127,6 +132,12 @@ std::vector<const TypeInfo*> Types::DerivedFrom(const TypeInfo& base) {
 void Types::Register(const TypeInfo& type) {
     if (!AddToRegistry(type))
         Log::Error("Types: a second class registers itself as \"{}\"; the first one keeps the name", type.fullName);
+}
+
+std::vector<std::string> RefusedTypeNames() {
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    return registry.refused;
 }
 
 Ref<Object> Types::Create(std::string_view name) {

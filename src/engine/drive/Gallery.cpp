@@ -16,11 +16,20 @@ std::vector<Gallery::Page>& Pages() {
     return pages;
 }
 
+/// Names registered a second time: the first page keeps the name, and the gallery run fails on the rest.
+std::vector<std::string>& Repeated() {
+    static std::vector<std::string> names;
+    return names;
+}
+
 }  // namespace
 
 void Gallery::Add(std::string name, std::string sheet, Draw draw) {
     auto& pages = Pages();
-    std::erase_if(pages, [&](const Page& page) { return page.name == name; });
+    if (std::any_of(pages.begin(), pages.end(), [&](const Page& page) { return page.name == name; })) {
+        Repeated().push_back(std::move(name));
+        return;
+    }
     pages.push_back({std::move(name), std::move(sheet), std::move(draw)});
 }
 
@@ -28,6 +37,7 @@ const std::vector<Gallery::Page>& Gallery::pages() { return Pages(); }
 
 std::vector<std::string> Gallery::WriteAll(Application& app, const std::string& folder) {
     std::vector<std::string> failed;
+    for (const std::string& name : Repeated()) failed.push_back(name + ": a second page of this name");
     std::map<std::string, std::vector<WindowImage>> sheets;
     for (const Page& page : Pages()) {
         ErrorWatch errors;

@@ -23,11 +23,12 @@ public:
         Draw draw;
     };
 
+    /// A taken name keeps its first page; the second is not drawn and WriteAll reports it.
     static void Add(std::string name, std::string sheet, Draw draw);
     static const std::vector<Page>& pages();
     /// Writes FOLDER/NAME.png for every page and FOLDER/sheet-SHEET.png for every sheet; a line for each page that
-    /// could not be drawn ("NAME: not drawn"), for each that shows one flat colour and for each error line logged while
-    /// one was ("NAME: LINE").
+    /// could not be drawn ("NAME: not drawn"), for each name registered twice, for each that shows one flat colour and
+    /// for each error line logged while one was ("NAME: LINE").
     static std::vector<std::string> WriteAll(Application& app, const std::string& folder);
 };
 

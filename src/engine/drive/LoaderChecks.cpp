@@ -6,6 +6,7 @@
 #include "engine/assets/ContentIndex.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/core/DescribedValues.h"
+#include "engine/core/RefusedTypeNames.h"
 #include "engine/drive/ContentChecks.h"
 #include "engine/scene/ContentError.h"
 #include "engine/scene/DefinitionAssets.h"
@@ -127,9 +128,15 @@ void CheckAssetKeys(std::vector<std::string>& problems) {
     });
 }
 
+// Content creates classes by name, so two classes under one name would make some file build the wrong one.
+void CheckTypeNames(std::vector<std::string>& problems) {
+    for (const std::string& name : RefusedTypeNames())
+        problems.push_back("a second class registers itself as \"" + name + "\"");
+}
+
 const ContentCheckRegistration g_Checks[] = {
     {"scenes", CheckScenes},   {"prefabs", CheckPrefabs},      {"definitions", CheckDefinitions},
-    {"atlases", CheckAtlases}, {"asset keys", CheckAssetKeys},
+    {"atlases", CheckAtlases}, {"asset keys", CheckAssetKeys}, {"type names", CheckTypeNames},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -18,6 +19,20 @@ Tween UiTweens::Fade(Graphic& graphic, float alpha, float duration) {
     return Tween::To(
         target, [target] { return target->alpha(); }, [target](float value) { target->SetAlpha(value); }, alpha,
         duration);
+}
+
+Tween UiTweens::ColorTo(Graphic& graphic, const Color& color, float duration) {
+    Graphic* target = &graphic;
+    return Tween::To(
+        target, [target] { return target->color(); }, [target](const Color& value) { target->SetColor(value); }, color,
+        duration);
+}
+
+Tween UiTweens::FillTo(Image& image, float fillAmount, float duration) {
+    Image* target = &image;
+    return Tween::To(
+        target, [target] { return target->fillAmount(); }, [target](float value) { target->SetFillAmount(value); },
+        fillAmount, duration);
 }
 
 Tween UiTweens::ScaleTo(Transform& transform, const Vector3& scale, float duration) {

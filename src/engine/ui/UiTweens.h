@@ -5,6 +5,7 @@ namespace Engine {
 
 class CanvasGroup;
 class Graphic;
+class Image;
 class RectTransform;
 class Transform;
 
@@ -14,6 +15,8 @@ class UiTweens {
 public:
     static Tween Fade(CanvasGroup& group, float alpha, float duration);
     static Tween Fade(Graphic& graphic, float alpha, float duration);
+    static Tween ColorTo(Graphic& graphic, const Color& color, float duration);
+    static Tween FillTo(Image& image, float fillAmount, float duration);
     static Tween ScaleTo(Transform& transform, const Vector3& scale, float duration);
     static Tween AnchoredX(RectTransform& rect, float x, float duration);
     static Tween AnchoredY(RectTransform& rect, float y, float duration);

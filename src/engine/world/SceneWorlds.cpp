@@ -1,5 +1,6 @@
 #include "engine/world/SceneWorlds.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/inject/Container.h"
@@ -14,7 +15,7 @@ namespace Engine {
 namespace {
 
 struct Worlds {
-    Ref<PhysicsWorld> physics;
+    bool usesPhysics = false;
     Ref<NavCrowd> crowd;
 };
 
@@ -35,6 +36,13 @@ std::unordered_map<const Scene*, Worlds>& Table() {
     return table;
 }
 
+/// The one physics world of the loaded scenes. A mission's map and the game scene that holds its player, enemies
+/// and pools are one street: a blast, a shot or a falling body must meet what either scene put there.
+Ref<PhysicsWorld>& SharedPhysics() {
+    static Ref<PhysicsWorld> world;
+    return world;
+}
+
 Scene& SceneOf(const Component& component) {
     Scene* scene = component.gameObject().scene();
     return scene ? *scene : SceneManager::active();
@@ -45,12 +53,13 @@ Scene& SceneOf(const Component& component) {
 Ref<PhysicsWorld> SceneWorlds::PhysicsOf(const Component& component) { return PhysicsOf(SceneOf(component)); }
 
 Ref<PhysicsWorld> SceneWorlds::PhysicsOf(Scene& scene) {
-    Worlds& worlds = Table()[&scene];
-    if (!worlds.physics) {
-        worlds.physics = New<PhysicsWorld>();
-        worlds.physics->JoinFrame();
+    Table()[&scene].usesPhysics = true;
+    Ref<PhysicsWorld>& world = SharedPhysics();
+    if (!world) {
+        world = New<PhysicsWorld>();
+        world->JoinFrame();
     }
-    return worlds.physics;
+    return world;
 }
 
 Ref<NavCrowd> SceneWorlds::CrowdOf(const Component& component) { return CrowdOf(SceneOf(component)); }
@@ -78,9 +87,15 @@ void SceneWorlds::SetCrowd(Scene& scene, Ref<NavCrowd> crowd) {
 void SceneWorlds::Forget(Scene& scene) {
     auto found = Table().find(&scene);
     if (found == Table().end()) return;
-    if (found->second.physics) found->second.physics->LeaveFrame();
     if (found->second.crowd) found->second.crowd->LeaveFrame();
     Table().erase(found);
+    // The world goes with the last scene that used it, so the next first scene starts on an empty one.
+    const bool stillUsed =
+        std::any_of(Table().begin(), Table().end(), [](const auto& entry) { return entry.second.usesPhysics; });
+    if (Ref<PhysicsWorld>& world = SharedPhysics(); world && !stillUsed) {
+        world->LeaveFrame();
+        world = nullptr;
+    }
 }
 
 }  // namespace Engine

@@ -8,13 +8,15 @@ class NavCrowd;
 class PhysicsWorld;
 class Scene;
 
-/// The world-level objects behind a scene's components: its physics world and the navigation crowd its surface
-/// made. A scene's worlds are let go when it is unloaded; components keep a reference to what they put into one.
-/// (Every loaded scene draws into the one render world of `WorldRendering`.)
+/// The world-level objects behind a scene's components: the physics world and the navigation crowd its surface
+/// made. Every loaded scene puts its colliders into one physics world, as every loaded scene draws into the one
+/// render world of `WorldRendering`: a map and the scene that holds its player and enemies are one place. A
+/// scene's crowd is let go when it is unloaded, the physics world with the last scene that used it; components
+/// keep a reference to what they put into one.
 class SceneWorlds {
 public:
-    /// The physics world of the component's scene, or of the active scene when its object is in none. It steps
-    /// in the frame's Physics phase from its first use on.
+    /// The physics world of the loaded scenes, the same for the component's scene or any other. It steps in the
+    /// frame's Physics phase from its first use on.
     static Ref<PhysicsWorld> PhysicsOf(const Component& component);
     static Ref<PhysicsWorld> PhysicsOf(Scene& scene);
     /// Empty until the scene's navigation surface has loaded its mesh.

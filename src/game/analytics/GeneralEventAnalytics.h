@@ -9,7 +9,7 @@
 namespace Kelvo {
 
 /// The sites an analytics event can go to.
-enum class AnalyticSites : int32_t { Default = 0, Vantor = 1 };
+enum class AnalyticSites : int32_t { Default = 0, Vantor = 1, Firebase = 4 };
 
 namespace GeneralEventAnalytics {
 

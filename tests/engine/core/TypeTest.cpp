@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "engine/core/RefusedTypeNames.h"
 #include "engine/core/Type.h"
 
 namespace TypeTestSample {
@@ -90,6 +93,9 @@ TEST(Type, ASecondClassUnderATakenNameIsRefusedLoudlyAndTheFirstKeepsIt) {
     EXPECT_EQ(Types::Find("Weapon"), &TypeOf<Weapon>());
     EXPECT_TRUE(Types::Create("Kelvo::Weapon").As<Weapon>()) << "content still makes the first class";
     EXPECT_NE(&Types::Of(typeid(Impostor)), &TypeOf<Impostor>()) << "the refused class is not registered at all";
+    const auto refused = RefusedTypeNames();
+    EXPECT_NE(std::find(refused.begin(), refused.end(), "Kelvo::Weapon"), refused.end())
+        << "the content check reports the refused name";
 }
 
 TEST(Type, EnumsReadByNameOrNumber) {

@@ -32,6 +32,19 @@ TEST(GalleryPictureTest, OnlyAPictureOfOneColourIsFlat) {
     EXPECT_FALSE(firstPixel.IsOneColour());
 }
 
+// A second page under a taken name once replaced the first silently; the first now keeps it.
+TEST(GalleryPictureTest, ASecondPageOfATakenNameIsRefused) {
+    Gallery::Add("test-repeated-page", "first", [](Application&) { return WindowImage{}; });
+    Gallery::Add("test-repeated-page", "second", [](Application&) { return WindowImage{}; });
+    const auto& pages = Gallery::pages();
+    EXPECT_EQ(std::count_if(pages.begin(), pages.end(),
+                            [](const Gallery::Page& page) { return page.name == "test-repeated-page"; }),
+              1);
+    auto page = std::find_if(pages.begin(), pages.end(),
+                             [](const Gallery::Page& page) { return page.name == "test-repeated-page"; });
+    EXPECT_EQ(page->sheet, "first");
+}
+
 // The street's pages ran before the enemies' and took the world's window away with them, so every later 3D page
 // came out as the bare clear colour.
 TEST_F(DriveTest, AStreetPageLeavesTheWorldDrawingIntoTheWindow) {

@@ -10,6 +10,7 @@
 #include "game/model/cards/CardInventory.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
+#include "game/modes/tutorial/TutorialManager.h"
 
 namespace Kelvo {
 
@@ -26,11 +27,13 @@ bool IsIn(const GuiNotification& notification, const GuiNotificationManager::Typ
 void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>> heroManager,
                                        Engine::Optional<Engine::Ref<CardInventory>> cardInventory,
                                        Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
-                                       Engine::Optional<Engine::Ref<SelectCampaignManager>> selectCampaignManager) {
+                                       Engine::Optional<Engine::Ref<SelectCampaignManager>> selectCampaignManager,
+                                       Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager) {
     m_HeroManager = std::move(heroManager.value);
     m_CardInventory = std::move(cardInventory.value);
     m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
     m_SelectCampaignManager = std::move(selectCampaignManager.value);
+    m_TutorialManager = std::move(tutorialManager.value);
 }
 
 Engine::Task<> GuiNotificationManager::InitAsync() {
@@ -83,8 +86,8 @@ void GuiNotificationManager::OnGetPlayerDataEvent(const Engine::Ref<Tarnwick::Co
     for (const auto& notification : m_GuiNotifications) notification->ConnectEvents();
     if (m_GameModesUnlockManager && (m_UnlockData = m_GameModesUnlockManager->data()))
         m_UnlockData->NotificationChanged.Add(this, &GuiNotificationManager::OnGameModesUnlockNotificationChanged);
+    if (m_TutorialManager) m_TutorialManager->TutorialEnded.Add(this, &GuiNotificationManager::OnTutorialEnded);
     m_Connected = true;
-    // TODO(tutorial): the tutorials' TutorialEnded raises a null update too, once menu tutorials exist.
 }
 
 void GuiNotificationManager::DisconnectNotifications() {
@@ -93,6 +96,7 @@ void GuiNotificationManager::DisconnectNotifications() {
     if (m_UnlockData)
         m_UnlockData->NotificationChanged.Remove(this, &GuiNotificationManager::OnGameModesUnlockNotificationChanged);
     m_UnlockData = {};
+    if (m_TutorialManager) m_TutorialManager->TutorialEnded.Remove(this, &GuiNotificationManager::OnTutorialEnded);
     for (const auto& notification : m_GuiNotifications) notification->Dispose();
 }
 

@@ -18,6 +18,7 @@ class GameModesUnlockData;
 class GameModesUnlockManager;
 class HeroManager;
 class SelectCampaignManager;
+class TutorialManager;
 
 /// The one place that answers whether a feature has a badge and how many things it counts. It owns a badge
 /// kind per feature, asks them afresh at every question, and passes on their change notices through
@@ -32,7 +33,8 @@ public:
     void Construct(Engine::Optional<Engine::Ref<HeroManager>> heroManager = {},
                    Engine::Optional<Engine::Ref<CardInventory>> cardInventory = {},
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager = {},
-                   Engine::Optional<Engine::Ref<SelectCampaignManager>> selectCampaignManager = {});
+                   Engine::Optional<Engine::Ref<SelectCampaignManager>> selectCampaignManager = {},
+                   Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -68,11 +70,14 @@ private:
     void DisconnectNotifications();
     /// A mode unlock was recorded or seen: any badge may have changed.
     void OnGameModesUnlockNotificationChanged() { UpdateNotification.Raise(nullptr); }
+    /// A menu tutorial ended with all of them done: the badges it held off may light.
+    void OnTutorialEnded() { UpdateNotification.Raise(nullptr); }
 
     Engine::Ref<HeroManager> m_HeroManager;
     Engine::Ref<CardInventory> m_CardInventory;
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<SelectCampaignManager> m_SelectCampaignManager;
+    Engine::Ref<TutorialManager> m_TutorialManager;
     // The record whose notices are connected; the unlocks make it at their start.
     Engine::Ref<GameModesUnlockData> m_UnlockData;
     std::vector<Engine::Ref<GuiNotification>> m_GuiNotifications;

@@ -287,12 +287,7 @@ void BigCardReward::HideEverythingForAnimation() {
     SetActive(m_Particles, false);
 }
 
-Engine::Tween BigCardReward::Keep(Engine::Tween tween) {
-    // The menus run in real time, whatever time scale a mission left behind.
-    tween.SetUpdate(true);
-    m_TweenList.push_back(tween);
-    return tween;
-}
+Engine::Tween BigCardReward::Keep(Engine::Tween tween) { return m_Tweens.Keep(std::move(tween)); }
 
 float BigCardReward::AnimateReward(float dur, float delay) {
     m_FrameDur = dur;
@@ -389,9 +384,7 @@ void BigCardReward::BeforeHide() {
     m_Dur = 0;
     if (!m_LoadedTexture.empty() && m_TexturesLoader && m_ItemTexture)
         m_TexturesLoader->SetTexture({}, m_LoadedTexture, *m_ItemTexture);
-    for (auto& tween : m_TweenList)
-        if (tween.IsActive()) tween.Kill();
-    m_TweenList.clear();
+    m_Tweens.KillAll();
     StopArrow();
     SetActive(m_Particles, false);
     UnhookButtons();
@@ -399,7 +392,7 @@ void BigCardReward::BeforeHide() {
 
 void BigCardReward::UpdateRewardAfterItWasClaimed() {
     // A card that has dropped keeps its face until it is reset.
-    if (m_TweenList.empty()) Initialize(m_GameReward, m_ShowBottomHeroProgress);
+    if (m_Tweens.empty()) Initialize(m_GameReward, m_ShowBottomHeroProgress);
 }
 
 void BigCardReward::HookButtons() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Curve.h"
 #include "engine/tasks/Task.h"
+#include "engine/tween/RealTimeTweens.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/references/GUIReference.h"
@@ -70,7 +71,7 @@ public:
     int cards() const { return m_Cards; }
     int endCards() const { return m_EndCards; }
     int maxCards() const { return m_MaxCards; }
-    bool hasAnimated() const { return !m_TweenList.empty(); }
+    bool hasAnimated() const { return !m_Tweens.empty(); }
     Engine::Ref<Engine::RectTransform> unlockButtonRectTransform;
 
 protected:
@@ -147,7 +148,7 @@ private:
     int m_CountDown = 0;
     float m_Dur = 0;
     float m_FrameDur = 1.f / 60.f;
-    std::vector<Engine::Tween> m_TweenList;
+    Engine::RealTimeTweens m_Tweens;
     Engine::Tween m_ArrowTween;
     Engine::Ref<Hero> m_Hero;
     int m_Cards = 0;

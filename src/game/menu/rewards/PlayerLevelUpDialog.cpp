@@ -203,15 +203,10 @@ void PlayerLevelUpDialog::Update() {
     }
 }
 
-Engine::Tween PlayerLevelUpDialog::Keep(Engine::Tween tween) {
-    // The menus run in real time, whatever time scale a mission left behind.
-    tween.SetUpdate(true);
-    m_TweenList.push_back(tween);
-    return tween;
-}
+Engine::Tween PlayerLevelUpDialog::Keep(Engine::Tween tween) { return m_Tweens.Keep(std::move(tween)); }
 
 void PlayerLevelUpDialog::At(float seconds, std::function<void()> action) {
-    Keep(Engine::Tween::DelayedCall(seconds, std::move(action), this, true));
+    m_Tweens.At(seconds, std::move(action), this);
 }
 
 void PlayerLevelUpDialog::FadeIn(const Engine::Ref<Engine::CanvasGroup>& group, float delay, float duration) {
@@ -322,9 +317,7 @@ void PlayerLevelUpDialog::StopLevelUpAnimation() {
         m_BottomCanvasGroup->SetAlpha(1);
         m_BottomCanvasGroup->SetInteractable(true);
     }
-    for (auto& tween : m_TweenList)
-        if (tween.IsActive()) tween.Kill();
-    m_TweenList.clear();
+    m_Tweens.KillAll();
     // Whoever waits for the animation's end must not wait for ever on a dialog hidden in its middle.
     m_AnimatingLevelUp = false;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Curve.h"
 #include "engine/tasks/Task.h"
+#include "engine/tween/RealTimeTweens.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "game/menu/shop/GuiDialogLaterClose.h"
@@ -110,7 +111,7 @@ private:
 
     std::vector<Engine::Ref<GameReward>> m_Rewards;
     std::vector<Engine::Ref<PlayerLevelUpStatGUIRecord>> m_Stats;
-    std::vector<Engine::Tween> m_TweenList;
+    Engine::RealTimeTweens m_Tweens;
     std::string m_LoadedTexture;
     bool m_ReadyToStart = false;
     bool m_MuteSound = false;

@@ -75,12 +75,7 @@ void PlayerLevelUpStatGUIRecord::SetAnimationEndValues() {
     }
 }
 
-Engine::Tween PlayerLevelUpStatGUIRecord::Keep(Engine::Tween tween) {
-    // The menus run in real time, whatever time scale a mission left behind.
-    tween.SetUpdate(true);
-    m_TweenList.push_back(tween);
-    return tween;
-}
+Engine::Tween PlayerLevelUpStatGUIRecord::Keep(Engine::Tween tween) { return m_Tweens.Keep(std::move(tween)); }
 
 void PlayerLevelUpStatGUIRecord::SetOldValueMaxSize(float size) {
     if (m_OldValue) m_OldValue->SetAutoSize(true, std::min(m_OldValue->autoMinSize(), size), size);
@@ -116,9 +111,7 @@ void PlayerLevelUpStatGUIRecord::HideEverything() {
 }
 
 void PlayerLevelUpStatGUIRecord::StopAnimations() {
-    for (auto& tween : m_TweenList)
-        if (tween.IsActive()) tween.Kill();
-    m_TweenList.clear();
+    m_Tweens.KillAll();
     if (m_Settle.IsActive()) m_Settle.Kill();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Curve.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/RealTimeTweens.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine {
@@ -46,7 +47,7 @@ protected:
     Engine::Ref<Engine::Text> m_NewValue;
     Engine::AnimationCurve m_NewValuePositionCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
 
-    std::vector<Engine::Tween> m_TweenList;
+    Engine::RealTimeTweens m_Tweens;
     /// The old value's settling move, started when its slide ends; kept apart so that stopping reaches it too.
     Engine::Tween m_Settle;
     /// The row shows numbers; a line of information animates only its border and text.

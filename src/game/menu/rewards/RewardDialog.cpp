@@ -163,11 +163,7 @@ Engine::Task<> RewardDialog::RevealWhenShown() {
     Reveal();
 }
 
-Engine::Tween RewardDialog::Keep(Engine::Tween tween) {
-    tween.SetUpdate(true);
-    m_TweenList.push_back(tween);
-    return tween;
-}
+Engine::Tween RewardDialog::Keep(Engine::Tween tween) { return m_Tweens.Keep(std::move(tween)); }
 
 void RewardDialog::Reveal() {
     m_Animating = true;
@@ -203,9 +199,7 @@ void RewardDialog::OnClose() {
 }
 
 void RewardDialog::StopReveal() {
-    for (auto& tween : m_TweenList)
-        if (tween.IsActive()) tween.Kill();
-    m_TweenList.clear();
+    m_Tweens.KillAll();
     if (m_Particles) m_Particles->SetActive(false);
     // Whoever waits for the reveal's end must not wait for ever on a dialog hidden in its middle.
     m_Animating = false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/tasks/Task.h"
+#include "engine/tween/RealTimeTweens.h"
 #include "engine/tween/Tween.h"
 #include "framework/gui/windows/GUIDialog.h"
 
@@ -99,7 +100,7 @@ private:
     bool m_ShowsRewards = false;
     bool m_ReadyToAnimate = false;
     bool m_Animating = false;
-    std::vector<Engine::Tween> m_TweenList;
+    Engine::RealTimeTweens m_Tweens;
 };
 
 }  // namespace Kelvo

@@ -220,15 +220,10 @@ void TutorialEndScreen::Update() {
     }
 }
 
-Engine::Tween TutorialEndScreen::Keep(Engine::Tween tween) {
-    // The menus run in real time, whatever time scale the mission left behind.
-    tween.SetUpdate(true);
-    m_TweenList.push_back(tween);
-    return tween;
-}
+Engine::Tween TutorialEndScreen::Keep(Engine::Tween tween) { return m_Tweens.Keep(std::move(tween)); }
 
 void TutorialEndScreen::At(float seconds, std::function<void()> action) {
-    Keep(Engine::Tween::DelayedCall(seconds, std::move(action), this, true));
+    m_Tweens.At(seconds, std::move(action), this);
 }
 
 void TutorialEndScreen::FadeIn(const Engine::Ref<Engine::CanvasGroup>& group, float delay, float duration) {
@@ -332,9 +327,7 @@ void TutorialEndScreen::StartPresentation() {
 }
 
 void TutorialEndScreen::StopPresentation() {
-    for (auto& tween : m_TweenList)
-        if (tween.IsActive()) tween.Kill();
-    m_TweenList.clear();
+    m_Tweens.KillAll();
     for (const auto& group : {m_TopCanvasGroup, m_GlowCanvasGroup, m_MiddleGlowCanvasGroup, m_RewardsCanvasGroup,
                               m_HeroesCanvasGroup, m_ChallengesCanvasGroup, m_ButtonCanvasGroup})
         if (group) group->SetAlpha(1);

@@ -3,6 +3,7 @@
 
 #include "engine/core/Curve.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/RealTimeTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -132,7 +133,7 @@ private:
     std::vector<Engine::Ref<GameReward>> m_Rewards;
     /// Rented at the first showing, kept for the screen's life.
     std::vector<Engine::Ref<ChallengeGuiRecord>> m_Challenges;
-    std::vector<Engine::Tween> m_TweenList;
+    Engine::RealTimeTweens m_Tweens;
     bool m_ReadyForStart = false;
     bool m_WinAnimation = false;
     int32_t m_StarCount = 0;

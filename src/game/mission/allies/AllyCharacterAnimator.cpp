@@ -43,6 +43,8 @@ void AllyCharacterAnimator::Awake() {
     m_Animator = GetComponent<Engine::SceneAnimator>();
     m_Character = GetComponentInParent<AllyCharacter>();
     if (m_Character) m_Character->Killed.Add(this, &AllyCharacterAnimator::OnKilled);
+    // A soldier starts with its weapon lowered: the shooting layer comes in only with a shot.
+    if (m_Animator && m_Animator->layerCount() > kShootingLayer) m_Animator->SetLayerWeight(kShootingLayer, 0);
 }
 
 void AllyCharacterAnimator::FindBones() {

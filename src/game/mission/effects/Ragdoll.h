@@ -15,10 +15,11 @@ namespace Kelvo {
 /// A cuttable limb of a figure: its bone, what kind of limb it is, and the loose copy of it that flies off.
 class Limb : public Engine::Object {
 public:
-    /// Flags; a set matches a limb that has all of them, `All` matches every limb.
+    /// Flags; a set matches a limb that has no flag outside it, so both arms and the head are Left, Right, Arm and
+    /// Head together, and `All` matches every limb.
     enum Tag : int32_t { Any = 0, Left = 1, Right = 2, Arm = 4, Leg = 8, Head = 16, All = -1 };
 
-    bool Matches(int32_t tags) const { return tags == All || (m_Tags & tags) == tags; }
+    bool Matches(int32_t tags) const { return (m_Tags & ~tags) == 0; }
 
     Engine::Ref<Engine::Transform> bone;
     int32_t tags() const { return m_Tags; }

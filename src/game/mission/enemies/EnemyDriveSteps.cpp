@@ -1,5 +1,7 @@
 #include "game/mission/enemies/EnemyDriveSteps.h"
 
+#include <set>
+
 #include "engine/core/Log.h"
 
 #include "engine/drive/DriveSession.h"
@@ -14,6 +16,7 @@
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/DestroyablePart.h"
 #include "game/mission/enemies/Zombie.h"
+#include "game/mission/enemies/ZombieMovementBase.h"
 #include "game/mission/enemies/ZombieSkin.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/ZombieType.h"
@@ -50,6 +53,24 @@ Ref<Zombie> Nearest(const Mission& mission, Test test) {
         if (distance < best) best = distance, nearest = alien;
     }
     return nearest;
+}
+
+/// Before the player's eyes and some way off, where a picture of the street shows what befalls it.
+bool InView(const Mission& mission, const Zombie& alien) {
+    const Engine::Vector3 eye = mission.player->transform().position();
+    Engine::Vector3 to = alien.transform().position() - eye;
+    Engine::Vector3 ahead = mission.player->transform().forward();
+    to.y = ahead.y = 0;
+    const float distance = glm::length(to);
+    if (distance < 6 || distance > 25 || glm::length(ahead) < 1e-4f) return false;
+    return glm::dot(to / distance, glm::normalize(ahead)) > 0.94f;
+}
+
+/// The nearest living enemy in view that passes the test; the nearest anywhere when none is in view.
+template <class Test>
+Ref<Zombie> NearestInView(const Mission& mission, Test test) {
+    auto seen = Nearest(mission, [&](Zombie& z) { return test(z) && InView(mission, z); });
+    return seen ? seen : Nearest(mission, test);
 }
 
 /// A rifle shot of the player's at a point of the enemy, as the weapons deal it.
@@ -92,6 +113,10 @@ std::string Worn(Zombie& alien) {
     if (alien.detachedLimbCount() > 0) return "still misses a limb";
     if (alien.crawlState() != Zombie::CrawlState::None) return "still crawls";
     if (alien.ragdoll() && alien.ragdoll()->isRagdoll()) return "still lies as a ragdoll";
+    if (!alien.behaviour() || !alien.behaviour()->isActive() || !alien.movement()) return "does not act";
+    if (alien.isStunned() || alien.speedMultiplier() != 1 || alien.movement()->isFrozen())
+        return "is still slowed, stunned or frozen";
+    if (!alien.tasks().empty()) return "still holds an old task";
     if (AttachedPieces(*skin) != static_cast<int>(skin->attachments().size())) return "has lost armour pieces";
     auto material = skin->GetMaterial();
     if (material &&
@@ -128,7 +153,7 @@ void EnemyDriveSteps::ShootArmourOff(Engine::DriveSession& session) {
 
 void EnemyDriveSteps::MakeAWalkerCrawl(Engine::DriveSession& session) {
     const Mission mission = Running("crawl");
-    auto alien = Nearest(mission, [](Zombie& z) { return z.zombieType()->canCrawl; });
+    auto alien = NearestInView(mission, [](Zombie& z) { return z.zombieType()->canCrawl; });
     if (!alien) throw DriveFailure("mission crawl: no living enemy can crawl");
     auto health = alien->destroyableObject();
     // Each shot takes it from above half its health to below; four in ten such shots on plain ground fell it.
@@ -138,8 +163,22 @@ void EnemyDriveSteps::MakeAWalkerCrawl(Engine::DriveSession& session) {
         session.Pass(0.6);
     }
     if (alien->crawlState() == Zombie::CrawlState::None) throw DriveFailure("mission crawl: no hip shot made it crawl");
-    if (!alien->IsLimbDetached(Limb::Leg)) throw DriveFailure("mission crawl: the crawler kept its legs");
+    if (!alien->IsLimbDetached(Limb::Left | Limb::Right | Limb::Leg))
+        throw DriveFailure("mission crawl: the crawler kept its legs");
     session.Pass(1.2);
+}
+
+void EnemyDriveSteps::FellOneInView() {
+    const Mission mission = Running("fell");
+    // The player clears what stands at arm's length first, as he would, or it hides the fall from him.
+    const Engine::Vector3 eye = mission.player->transform().position();
+    for (const Ref<Zombie>& near : std::vector(mission.spawner->aliens()))
+        if (near && near->isAlive() && glm::distance(near->transform().position(), eye) < 5)
+            Shoot(mission, *near, BoneOf(*near, "Head"), near->destroyableObject()->maxHP() * 20, true);
+    auto alien = NearestInView(mission, [](Zombie&) { return true; });
+    if (!alien) throw DriveFailure("mission fell: no enemy lives");
+    Shoot(mission, *alien, BoneOf(*alien, "Spine_02"), alien->destroyableObject()->maxHP() * 20);
+    if (alien->isAlive()) throw DriveFailure("mission fell: the enemy lived through the shot");
 }
 
 void EnemyDriveSteps::StunNearest(const std::string& seconds) {
@@ -165,6 +204,8 @@ void EnemyDriveSteps::KillAndReuse(Engine::DriveSession& session, const std::str
     }
     const Mission mission = Running("reuse");
     int killed = 0;
+    int reused = 0;
+    std::set<const Zombie*> fallenBefore;
     while (killed < wanted) {
         std::vector<Ref<Zombie>> fallen;
         // One enemy is spared each round, and sent back to its spawn so that it never reaches the player: with
@@ -193,17 +234,22 @@ void EnemyDriveSteps::KillAndReuse(Engine::DriveSession& session, const std::str
         }
         for (const auto& alien : fallen) {
             if (alien->gameObject().activeSelf()) throw DriveFailure("mission reuse: a body did not go away");
-            alien->gameObject().SetActive(true);
-            alien->ForcedRespawn();
-            // The spawner let it go at its death; back from the pool it is spawned anew.
-            mission.spawner->Add(alien);
-            if (std::string worn = Worn(*alien); !worn.empty())
+            fallenBefore.insert(alien.get());
+        }
+        // Each comes back as the spawn points bring enemies: rented from the pool and set up for a new life.
+        for (const auto& alien : fallen) {
+            auto back = mission.spawner->SpawnZombieAtPosition(alien->spawnPosition(), nullptr, false, nullptr,
+                                                               alien->zombieType());
+            if (!back) throw DriveFailure("mission reuse: the pool gave no enemy back");
+            reused += fallenBefore.contains(back.get()) ? 1 : 0;
+            if (std::string worn = Worn(*back); !worn.empty())
                 throw DriveFailure(
                     fmt::format("mission reuse: after {} kills an enemy back from its pool {}", killed, worn));
         }
         if (spared && spared->isAlive()) spared->ForcedRespawn();
         session.Pass(0.5);
     }
+    if (reused == 0) throw DriveFailure("mission reuse: no killed enemy came back from the pool");
 }
 
 namespace {
@@ -234,6 +280,13 @@ void EnemyDriveSteps::AwaitState(Engine::DriveSession& session, const std::strin
     auto alien = Named(name, "state");
     if (!session.WaitUntil([&] { return StateOf(*alien) == state; }, 60))
         throw DriveFailure(fmt::format("mission state: {} is {}, not {}, after 60 s", name, StateOf(*alien), state));
+}
+
+void EnemyDriveSteps::AimAt(const std::string& name) {
+    auto alien = Named(name, "aim");
+    auto health = alien->destroyableObject();
+    // The player turns the view onto the enemy, as a drag of the thumb would.
+    Running("aim").player->AimTowards(health ? health->GetCenterPosition() : alien->transform().position());
 }
 
 void EnemyDriveSteps::ShootPart(const std::string& name, const std::string& index) {

@@ -15,6 +15,8 @@ struct EnemyDriveSteps {
     static void ShootArmourOff(Engine::DriveSession& session);
     /// The player shoots a walker in the hip until it loses its legs and crawls.
     static void MakeAWalkerCrawl(Engine::DriveSession& session);
+    /// The player kills the nearest enemy in view with a body shot, so that its fall and dissolve can be watched.
+    static void FellOneInView();
     /// The nearest living enemy that can be stunned is stunned for `seconds`, as a stunning blast would do.
     static void StunNearest(const std::string& seconds);
     /// The player kills every living enemy, watches each fall as a ragdoll, dissolve and go, brings it back, and
@@ -23,6 +25,8 @@ struct EnemyDriveSteps {
     /// Waits, up to 60 game seconds, for the enemy of the name to be in the behaviour's state (its name), or
     /// "dead"; the player's stun is "stunned".
     static void AwaitState(Engine::DriveSession& session, const std::string& name, const std::string& state);
+    /// The player's view turns onto the named enemy.
+    static void AimAt(const std::string& name);
     /// The player shoots one of the named enemy's own body parts (a boss's launcher, by its index) until it is spent.
     static void ShootPart(const std::string& name, const std::string& index);
 };

@@ -2,6 +2,7 @@
 // that are not people beside them, as a player would tell them apart at a distance.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -175,22 +176,26 @@ const Engine::GalleryRegistration g_TheHead("enemy-the-head", "enemies",
 const Engine::GalleryRegistration g_Spider("enemy-spider", "enemies",
                                            [](Engine::Application& app) { return KindInElements(app, "Spider"); });
 
-/// The elites and the bosses side by side, each in its own colours, to tell them apart at a glance.
-Engine::WindowImage EliteLineUp(Engine::Application& app) {
+/// Figures of the skins side by side at the spacing, each in its own colours, to tell them apart at a glance. Four
+/// to a picture, so that each stands tall enough to be told at the distance of a fight.
+Engine::WindowImage LineUp(Engine::Application& app, std::initializer_list<const char*> skins, float spacing) {
     if (!OpenStudio()) return {};
-    const char* skins[] = {"KamikazeSkin",      "ShadowSkin",     "EliteBruteSkin",    "EliteRiotSkin",
-                           "EliteRiotBossSkin", "ShadowBossSkin", "StunBruteBossSkin", "BloaterBossSkin"};
-    float x = -10.5f;
+    float x = -spacing * static_cast<float>(skins.size() - 1) / 2;
     for (const char* name : skins) {
         auto prefab = Engine::SceneFile::Prefab(std::string("prefabs/enemies/skins/") + name);
         auto skin = prefab ? prefab->GetComponent<ZombieSkin>() : nullptr;
         if (skin) Stand(skin, Engine::Vector3(x, 0, 0), ZombieSkin::Color::Classic, ElementType::None);
-        x += 3;
+        x += spacing;
     }
-    return Row(app, 24, 3.4f);
+    return Row(app, spacing * static_cast<float>(skins.size()), 3.4f);
 }
 
-const Engine::GalleryRegistration g_Elites("enemy-elites", "enemies", EliteLineUp);
+const Engine::GalleryRegistration g_Elites("enemy-elites", "enemies", [](Engine::Application& app) {
+    return LineUp(app, {"KamikazeSkin", "ShadowSkin", "EliteBruteSkin", "EliteRiotSkin"}, 1.6f);
+});
+const Engine::GalleryRegistration g_EliteBosses("enemy-elite-bosses", "enemies", [](Engine::Application& app) {
+    return LineUp(app, {"EliteRiotBossSkin", "ShadowBossSkin", "StunBruteBossSkin", "BloaterBossSkin"}, 2.4f);
+});
 #define KELVO_KIND_PICTURE(variable, picture, kind)                \
     const Engine::GalleryRegistration variable(picture, "enemies", \
                                                [](Engine::Application& app) { return KindInElements(app, kind); })

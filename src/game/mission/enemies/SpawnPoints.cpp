@@ -1,7 +1,6 @@
 #include "game/mission/enemies/SpawnPoints.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -9,6 +8,7 @@
 #include "game/mission/enemies/spawning/SpawnPointContinuous.h"
 #include "game/mission/enemies/spawning/SpawnPointPreload.h"
 #include "game/mission/enemies/spawning/SpawnPointRegenerative.h"
+#include "game/mission/enemies/spawning/SpawnPointVersusMinigame.h"
 
 namespace Kelvo {
 
@@ -43,13 +43,15 @@ int32_t SpawnPoints::GetEstimatedTotalEnemyCount() const {
     int32_t total = 0;
     for (const auto& point : m_SpawnPointsAll) {
         if (!point) continue;
-        if (point.Is<SpawnPointContinuous>() || point.Is<SpawnPointRegenerative>()) continue;
+        // These have no fixed number of enemies.
+        if (point.Is<SpawnPointContinuous>() || point.Is<SpawnPointRegenerative>() ||
+            point.Is<SpawnPointVersusMinigame>())
+            continue;
         if (point.Is<SpawnPointPreload>() || point.Is<SpawnPoint>()) {
             total += point->GetEstimatedEnemyCount();
             continue;
         }
-        const SpawnPointBase& unknown = *point;
-        Engine::Log::Error("Unknown spawn point type: {}", typeid(unknown).name());
+        Engine::Log::Error("Unknown spawn point type: {}", point->GetType().name);
     }
     return total;
 }

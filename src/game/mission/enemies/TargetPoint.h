@@ -20,8 +20,8 @@ public:
 
     bool occupied() const { return static_cast<bool>(m_OccupiedBy); }
     const Engine::Ref<IGameEntity>& occupiedBy() const { return m_OccupiedBy; }
-    /// Sets the holder outright, without watching its death.
-    void SetOccupiedBy(Engine::Ref<IGameEntity> gameEntity) { m_OccupiedBy = std::move(gameEntity); }
+    /// Sets the holder without watching it: the point is then freed only by `ClearOccupation`.
+    void occupiedBy(Engine::Ref<IGameEntity> holder) { m_OccupiedBy = std::move(holder); }
 
 private:
     void OnDestroy() override;

@@ -27,6 +27,8 @@
 #include "game/mission/enemies/behaviours/ZombieBehaviour.h"
 #include "game/mission/enemies/body/EnemyDestroyableBodyPart.h"
 #include "game/mission/enemies/drops/DropItem.h"
+#include "game/mission/enemies/formation/Formation.h"
+#include "game/mission/enemies/formation/FormationAgent.h"
 #include "game/mission/hud/healthbars/HealthBarBase.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/player/TimeScaler.h"
@@ -109,6 +111,10 @@ Engine::Ref<ZombieAnimator> Zombie::animator() const { return m_ZombieSkin ? m_Z
 Engine::Ref<Ragdoll> Zombie::ragdoll() const { return m_ZombieSkin ? m_ZombieSkin->ragdoll() : nullptr; }
 
 Engine::Ref<Engine::NavMeshAgent> Zombie::navMeshAgent() const { return GetComponent<Engine::NavMeshAgent>(); }
+
+Engine::Ref<Navigation::FormationAgent> Zombie::formationAgent() const {
+    return GetComponent<Navigation::FormationAgent>();
+}
 
 float Zombie::damageMultiplier() const {
     return m_Map && m_Map->missionSetting() ? m_Map->missionSetting()->enemiesDmgCoefficient() : 1.f;
@@ -281,6 +287,7 @@ bool Zombie::ChangeSkin() {
     m_SkinTemplate = skinTemplate;
     Engine::GameObject& body = m_ZombieSkin->gameObject();
     body.SetActive(true);
+    m_ZombieSkin->SetEnabled(true);
     body.transform().SetParent(&transform(), false);
     body.transform().SetLocalPosition(Engine::Vector3(0));
     body.transform().SetLocalRotation(Engine::Quaternion(1, 0, 0, 0));
@@ -364,6 +371,7 @@ void Zombie::PresetLook() {
 void Zombie::MakeBehaviourAndMovement() {
     if (m_Behaviour) m_Behaviour->Deactivate();
     if (m_Movement) m_Movement->Destroy();
+    RetireLifeObjects();
     m_Behaviour = m_ZombieType->behaviour ? Engine::CloneRecord(m_ZombieType->behaviour) : nullptr;
     m_Movement =
         m_ZombieType->movement ? Engine::CloneRecord(m_ZombieType->movement) : Engine::New<ZombieMovementWalk>();
@@ -416,8 +424,9 @@ void Zombie::TryToCrawl(const DamageInfo& damage, const std::string& zone) {
     if (!(ratio < 0.5f) || damage.damageAmount / health->maxHP() + ratio < 0.5f) return;
     auto agent = navMeshAgent();
     if (!agent || !agent->hasPath()) return;
-    // Only on plain ground: a climb, a drop or a fence is no place to fall to the hands.
-    if (agent->isOnOffMeshLink()) return;
+    // Only on plain ground: a climb, a drop, a fence or a jump area is no place to fall to the hands.
+    const auto area = agent->currentArea();
+    if (!area || *area != 0 || agent->isOnOffMeshLink()) return;
     if (Engine::Random::Shared().value() < 0.4f) Crawl(damage);
 }
 
@@ -457,6 +466,8 @@ void Zombie::OnDead(const Engine::Ref<DestroyableObject>& /*object*/, const Dama
     m_RemainingStunTime = 0;
     RaiseKilled(damage);  // before the body falls, so watchers still see it standing
     if (m_ZombieSkin) {
+        // The body holds nothing in place any more: the pieces meant to outlast it fall free.
+        m_ZombieSkin->SetEnabled(false);
         m_ZombieSkin->EnableDestroyColliders(false);
         for (const auto& piece : m_ZombieSkin->attachmentsEnabledAfterDeath())
             m_ZombieSkin->DetachAttachment(piece, damage.force, false);
@@ -520,8 +531,7 @@ void Zombie::ClearInstance() {
         m_Movement->Destroy();
     }
     if (m_Behaviour) m_Behaviour->Deactivate();
-    m_Movement = nullptr;
-    m_Behaviour = nullptr;
+    RetireLifeObjects();
     if (auto health = destroyableObject()) health->RemoveDamageModifier(kIncomeDamagePriority, this);
     ClearAllSpeedEffects();
     transform().SetPosition(kOutOfTheWay);
@@ -529,16 +539,36 @@ void Zombie::ClearInstance() {
     m_Preset = false;
 }
 
+void Zombie::RetireLifeObjects() {
+    // The old life's behaviour and movement may be the very code that ended it, still running below this call:
+    // they are let go only once the frame is over.
+    std::vector<Engine::Ref<Engine::Object>> retired;
+    if (m_Behaviour) retired.emplace_back(std::move(m_Behaviour));
+    if (m_Movement) retired.emplace_back(std::move(m_Movement));
+    m_Behaviour = nullptr;
+    m_Movement = nullptr;
+    if (!retired.empty() && gameObject().activeInHierarchy()) StartRoutine(HoldUntilTheFrameEnds(std::move(retired)));
+}
+
+Engine::Task<> Zombie::HoldUntilTheFrameEnds(std::vector<Engine::Ref<Engine::Object>> held) {
+    co_await Engine::Wait::EndOfFrame();
+    held.clear();
+}
+
 void Zombie::ForcedRespawn() {
     auto kind = m_ZombieType;
     if (!kind) return;
-    // The old life lets go of everything it holds before the new one begins: its routines would otherwise run on
-    // into the new life, its point stay taken and a link it reserved stay switched off.
+    // The old life lets go of everything it holds before the new one begins: its place in a formation, its
+    // routines, which would otherwise run on into the new life, its attack point and a link it reserved.
+    auto formation = m_Behaviour ? m_Behaviour->formation() : nullptr;
+    if (m_Movement) m_Movement->RemoveFromFormation();
     if (m_Behaviour) m_Behaviour->Deactivate();
     if (m_Movement) m_Movement->Die();
     StopAllRoutines();
     ClearInstance();
     Preset(m_SpawnPos, kind, m_Map, m_ElementType, m_Spawner.Lock());
+    // A formation that lost its only member is led again by the one that comes back.
+    if (formation && !formation->leader() && m_Behaviour) m_Behaviour->Lead(formation);
 }
 
 void Zombie::Deactivate() {
@@ -713,7 +743,9 @@ void Zombie::ApplyStun(float duration) {
     const bool wasStunned = isStunned();
     m_RemainingStunTime = std::max(m_RemainingStunTime, duration);
     if (wasStunned) return;
-    if (auto moves = animator()) moves->Stun(true, Engine::Random::Shared().Range(0.f, 1.f));
+    // While the legs come off, the crawl's own animation holds the body.
+    if (auto moves = animator(); moves && m_CrawlState != CrawlState::Prepare)
+        moves->Stun(true, Engine::Random::Shared().Range(0.f, 1.f));
     if (m_Movement) m_Movement->FreezeMovement(true, false);
     if (m_Behaviour) m_Behaviour->OnStunStateChange(true);
 }

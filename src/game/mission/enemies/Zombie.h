@@ -31,6 +31,10 @@ class Transform;
 
 namespace Kelvo {
 
+namespace Navigation {
+class FormationAgent;
+}
+
 class DestroyableObject;
 class KelvoGameManager;
 class KelvoPool;
@@ -130,6 +134,8 @@ public:
     Engine::Ref<ZombieAnimator> animator() const;
     Engine::Ref<Ragdoll> ragdoll() const;
     Engine::Ref<Engine::NavMeshAgent> navMeshAgent() const;
+    /// The walker beside the agent, alone or in a formation.
+    Engine::Ref<Navigation::FormationAgent> formationAgent() const;
     uint32_t navMeshAreaMask() const { return m_AreaMask; }
     /// The swing's damage: the kind's, scaled by the mission.
     float damage() const { return m_Damage; }
@@ -147,6 +153,8 @@ public:
     int detachedLimbCount() const;
     bool IsLimbDetached(int32_t tags) const;
     CrawlState crawlState() const { return m_CrawlState; }
+    /// Where this life began; `Respawn` and `ForcedRespawn` put the enemy back there.
+    Engine::Vector3 spawnPosition() const { return m_SpawnPos; }
     /// Where shooters aim when they take the enemy as a whole.
     Engine::Vector3 targetingColliderPosition() const;
     /// The largest hit area's box.
@@ -218,6 +226,8 @@ private:
     void UpdateSpeedEffects();
     void UpdateStun();
     void ClearInstance();
+    void RetireLifeObjects();
+    static Engine::Task<> HoldUntilTheFrameEnds(std::vector<Engine::Ref<Engine::Object>> held);
     Engine::Task<> ReturnToPool();
     void Subscribe(bool subscribe);
     void BeginTask(Engine::Ref<IZombieTask> task);

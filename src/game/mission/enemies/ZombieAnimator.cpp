@@ -202,12 +202,13 @@ Engine::Task<> ZombieAnimator::AttackOnTheMove(std::function<void()> onAttackEnd
             co_await Engine::Wait::NextFrame();
         }
         playing->SetLayerWeight(AttackLayerIndex, 1);
-        const float fadeOut = fadeIn;
+        const float fadeOut = playing->transitionDuration(AttackLayerIndex);
         co_await Engine::Wait::Seconds(std::max(stateDuration - fadeIn - fadeOut, 0.f));
         for (float elapsed = 0; elapsed < fadeOut; elapsed += Engine::Time::deltaTime()) {
             playing->SetLayerWeight(AttackLayerIndex, 1 - elapsed / fadeOut);
             co_await Engine::Wait::NextFrame();
         }
+        // The layer stays on: it rests in its empty state, and a standing swing plays on it too.
         playing->SetLayerWeight(AttackLayerIndex, 1);
     }
     if (onAttackEnded) onAttackEnded();

@@ -30,6 +30,8 @@ constexpr uint32_t kFenceMask = 8448;
 constexpr float kGravity = 9.81f;
 /// How long a take-off waits for its clip's jump frame before the jump goes on without it.
 constexpr double kJumpFrameTimeout = 1.0;
+/// Degrees a second an enemy turns at right after a jump, and at any pace when its kind names none.
+constexpr float kCommonTurningSpeed = 120;
 
 Engine::Vector3 Flat(Engine::Vector3 v) { return Engine::Vector3(v.x, 0, v.z); }
 
@@ -68,7 +70,6 @@ void ZombieMovementBase::Init(Engine::Ref<Zombie> zombie, Engine::Ref<Engine::Na
     if (m_Agent) {
         m_Agent->SetBaseOffset(0);
         m_Agent->SetAutoTraverseOffMeshLink(false);
-        m_AngularSpeed = m_Agent->angularSpeed();
     }
     m_CanStopMovement = CanStopTest();
     if (m_FormationAgent) {
@@ -81,6 +82,12 @@ void ZombieMovementBase::Init(Engine::Ref<Zombie> zombie, Engine::Ref<Engine::Na
 float ZombieMovementBase::baseSpeed() const {
     if (m_FormationAgent && m_FormationAgent->speed() > 0) return m_FormationAgent->speed();
     return m_ZombieType ? m_ZombieType->movementSpeed : 1.2f;
+}
+
+float ZombieMovementBase::TurningSpeed() const {
+    // A kind turns faster or slower with its pace; one without a kind keeps the common rate.
+    const float speed = glm::length(velocity());
+    return m_ZombieType ? m_ZombieType->angularSpeedBySpeed.Evaluate(speed) : kCommonTurningSpeed;
 }
 
 Engine::Ref<ZombieBehaviour> ZombieMovementBase::behaviour() const {
@@ -112,7 +119,8 @@ void ZombieMovementBase::UpdateMovement() {
     if (!m_Agent || !owner) return;
     const bool vaulting =
         m_OffMeshLinkState == OffMeshLinkState::FenceUp || m_OffMeshLinkState == OffMeshLinkState::FenceDown;
-    m_Agent->SetAngularSpeed(!vaulting && !isFrozen() && owner->isAlive() && canRotateWhenMoves ? m_AngularSpeed : 0.f);
+    const bool turns = !vaulting && !isFrozen() && owner->isAlive() && canRotateWhenMoves;
+    m_Agent->SetAngularSpeed(turns ? TurningSpeed() : 0.f);
     const float escalator = escalatorState == EscalatorState::InDirection ? 1.5f
                             : escalatorState == EscalatorState::Opposite  ? 0.5f
                                                                           : 1.f;
@@ -272,6 +280,7 @@ void ZombieMovementBase::FinishJump(Engine::Vector3 at) {
     if (m_Animator) m_Animator->FinishJump();
     Jumped.Raise(true, m_CurrentOffMeshLink.start, m_CurrentOffMeshLink.end);
     owner->StartRoutine(RecoverAfterJump());
+    m_Agent->SetAngularSpeed(kCommonTurningSpeed);
     if (!m_Agent->isOnOffMeshLink()) return;
     CompleteLink();
     if (auto hit = Engine::Navigation::SamplePosition(at, 2, m_Agent->areaMask())) at = hit->position;
@@ -312,6 +321,7 @@ void ZombieMovementBase::AnimatePosition(Engine::Vector3 to, float duration, boo
     auto owner = zombie();
     if (!owner) return;
     owner->StopRoutine(m_PositionTween);
+    m_PositionPaused = false;
     m_PositionTween = owner->StartRoutine(MovePosition(to, duration, easeIn));
 }
 
@@ -335,6 +345,7 @@ void ZombieMovementBase::KillAnimations() {
         owner->StopRoutine(m_ProcessJump);
     }
     m_PositionTween = {};
+    m_PositionPaused = false;
     m_RotationTween = {};
     m_ProcessJump = {};
 }
@@ -343,12 +354,14 @@ Engine::Task<> ZombieMovementBase::WaitForPosition() {
     while (m_PositionTween.IsRunning()) co_await Engine::Wait::NextFrame();
 }
 
-Engine::Task<> ZombieMovementBase::Animate(float duration, std::function<void(Engine::Transform&, float)> step) {
+Engine::Task<> ZombieMovementBase::Animate(float duration, std::function<void(Engine::Transform&, float)> step,
+                                           bool pausable) {
     float elapsed = 0;
     while (elapsed < duration) {
         co_await Engine::Wait::NextFrame();
         auto owner = zombie();
         if (!owner) co_return;
+        if (pausable && m_PositionPaused) continue;
         elapsed += Engine::Time::deltaTime();
         step(owner->transform(), std::min(1.f, elapsed / duration));
     }
@@ -359,18 +372,24 @@ Engine::Task<> ZombieMovementBase::MovePosition(Engine::Vector3 to, float durati
     auto owner = zombie();
     if (!owner) co_return;
     const Engine::Vector3 from = owner->transform().position();
-    co_await Animate(duration, [from, to, easeIn](Engine::Transform& transform, float t) {
-        transform.SetPosition(glm::mix(from, to, easeIn ? t * t : t));
-    });
+    co_await Animate(
+        duration,
+        [from, to, easeIn](Engine::Transform& transform, float t) {
+            transform.SetPosition(glm::mix(from, to, easeIn ? t * t : t));
+        },
+        true);
 }
 
 Engine::Task<> ZombieMovementBase::MoveRotation(Engine::Quaternion to, float duration) {
     auto owner = zombie();
     if (!owner) co_return;
     const Engine::Quaternion from = owner->transform().rotation();
-    co_await Animate(duration, [from, to](Engine::Transform& transform, float t) {
-        transform.SetRotation(Engine::Quaternions::Slerp(from, to, t));
-    });
+    co_await Animate(
+        duration,
+        [from, to](Engine::Transform& transform, float t) {
+            transform.SetRotation(Engine::Quaternions::Slerp(from, to, t));
+        },
+        false);
 }
 
 void ZombieMovementBase::StepPush() {
@@ -453,6 +472,7 @@ void ZombieMovementBase::FreezeMovement(bool freeze, bool switchLeader) {
     } else if (m_Agent && m_Agent->isOnNavMesh()) {
         m_Agent->SetStopped(frozen);
     }
+    PauseOrResumePosition(frozen);
     if (frozen && switchLeader && isLeader()) {
         if (auto successor = m_FormationAgent->SwitchLeader()) {
             auto owner = zombie();
@@ -461,6 +481,17 @@ void ZombieMovementBase::FreezeMovement(bool freeze, bool switchLeader) {
                 other->behaviour()->PromoteToLeader(owner);
         }
     }
+}
+
+void ZombieMovementBase::PauseOrResumePosition(bool frozen) {
+    if (!frozen) {
+        m_PositionPaused = false;
+        return;
+    }
+    // Jumps carry on through a freeze; only a stunned walk straight across a link halts where it is.
+    auto owner = zombie();
+    m_PositionPaused = isChangingPosition() && owner && owner->isStunned() &&
+                       m_OffMeshLinkState == OffMeshLinkState::Center && m_IsOnLink;
 }
 
 bool ZombieMovementBase::PushTowards(Engine::Vector3 direction, float distance, float duration,

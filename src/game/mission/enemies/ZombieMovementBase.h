@@ -125,8 +125,8 @@ private:
     void CompleteLink();
     void OnAnimatorJumped();
     /// Calls `step` with the enemy's transform and the share of `duration` gone, once a frame and last with 1;
-    /// ends early when the enemy is gone.
-    Engine::Task<> Animate(float duration, std::function<void(Engine::Transform&, float)> step);
+    /// ends early when the enemy is gone. A pausable one stands still while the position is paused.
+    Engine::Task<> Animate(float duration, std::function<void(Engine::Transform&, float)> step, bool pausable);
     Engine::Task<> MovePosition(Engine::Vector3 to, float duration, bool easeIn);
     Engine::Task<> MoveRotation(Engine::Quaternion to, float duration);
     Engine::Task<> WalkToLinkStart(Engine::Vector3 jumpTarget);
@@ -135,7 +135,10 @@ private:
     Engine::Task<> StartJumpWithoutEvent();
     void FinishJump(Engine::Vector3 at);
     Engine::Task<> RecoverAfterJump();
+    /// A freeze halts the walk across a link only while the enemy is stunned on it; a release lets it go on.
+    void PauseOrResumePosition(bool frozen);
     float baseSpeed() const;
+    float TurningSpeed() const;
     void StepPush();
 
     Engine::Weak<Zombie> m_Zombie;
@@ -153,7 +156,7 @@ private:
     bool m_IsFrozen = false;
     bool m_IsJumping = false;
     bool m_JumpStarted = false;
-    float m_AngularSpeed = 120;
+    bool m_PositionPaused = false;
     Engine::Routine m_PositionTween, m_RotationTween, m_ProcessJump;
     Engine::Vector3 m_PushVelocity{0};
     float m_PushLeft = 0;

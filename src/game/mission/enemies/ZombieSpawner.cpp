@@ -8,8 +8,7 @@
 #include "engine/world/navigation/Navigation.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/behaviours/IAlienTaskAssigner.h"
-#include "game/mission/enemies/behaviours/ZombieBehaviour.h"
-#include "game/mission/enemies/formation/Formation.h"
+#include "game/mission/enemies/formation/PlacedEnemyGroup.h"
 #include "game/mission/enemies/spawning/ISpawnProvider.h"
 #include "game/mission/enemies/spawning/SpawnPointBase.h"
 #include "game/mission/runtime/KelvoPool.h"
@@ -104,7 +103,7 @@ Ref<Zombie> ZombieSpawner::SpawnZombieAtPosition(Engine::Vector3 position, Ref<N
     }
     zombie->Preset(hit->position, zombieType, m_Map, element, Ref<ZombieSpawner>(this));
     zombie->transform().SetRotation(Engine::Quaternions::LookRotation(FacingFrom(hit->position)));
-    AssignFormationRole(zombie, formation, isLeader, taskAssigner);
+    JoinFormationAndTask(zombie, formation, isLeader, taskAssigner.get());
     Announce(zombie);
     return zombie;
 }
@@ -115,20 +114,6 @@ Engine::Vector3 ZombieSpawner::FacingFrom(Engine::Vector3 position) const {
     Engine::Vector3 direction = target ? target->transform().position() - position : Engine::Vector3(0, 0, -1);
     direction.y = 0;
     return glm::dot(direction, direction) > 1e-8f ? direction : Engine::Vector3(0, 0, -1);
-}
-
-void ZombieSpawner::AssignFormationRole(const Ref<Zombie>& zombie, const Ref<Navigation::Formation>& formation,
-                                        bool isLeader, const Ref<IAlienTaskAssigner>& taskAssigner) {
-    auto behaviour = zombie->behaviour();
-    const bool leads = formation && (isLeader || !formation->leader());
-    if (formation && behaviour) {
-        if (leads)
-            behaviour->Lead(formation);
-        else
-            behaviour->Follow(formation);
-    }
-    if (taskAssigner) taskAssigner->AssignTaskToZombie(zombie);
-    // TODO(behave): a follower also queues its leader-follow task.
 }
 
 void ZombieSpawner::Add(Ref<Zombie> alien) { Announce(alien); }

@@ -92,8 +92,6 @@ private:
     void OnDisable() override;
     void TakeProvider(const Engine::Ref<Map>& map);
     Engine::Vector3 FacingFrom(Engine::Vector3 position) const;
-    void AssignFormationRole(const Engine::Ref<Zombie>& zombie, const Engine::Ref<Navigation::Formation>& formation,
-                             bool isLeader, const Engine::Ref<IAlienTaskAssigner>& taskAssigner);
     void Announce(const Engine::Ref<Zombie>& zombie);
     void OnAlienKilled(const Engine::Ref<IKillableEntity>& entity, const std::optional<DamageInfo>& damage);
     void OnEntityDead(const Engine::Ref<DestroyableObject>& object, const DamageInfo& damage);

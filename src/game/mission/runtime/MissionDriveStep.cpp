@@ -26,6 +26,7 @@
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/behaviours/IIdleTask.h"
 #include "game/mission/enemies/behaviours/ZombieBehaviour.h"
+#include "game/mission/enemies/behaviours/elite/EliteBruteBehaviour.h"
 #include "game/mission/enemies/behaviours/throwers/ThrowerZombieBehaviour.h"
 #include "game/mission/enemies/behaviours/titans/TitanDriveSteps.h"
 #include "game/mission/enemies/bosses/BossDriveSteps.h"
@@ -33,6 +34,8 @@
 #include "game/mission/enemies/formation/FormationAgent.h"
 #include "game/mission/enemies/hazards/Barrel.h"
 #include "game/mission/enemies/projectiles/DamagingProjectile.h"
+#include "game/mission/enemies/projectiles/DamagingProjectileSplittable.h"
+#include "game/mission/enemies/projectiles/StunGrenade.h"
 #include "game/mission/hud/GameEndScreen.h"
 #include "game/mission/lighting/SceneLightning.h"
 #include "game/mission/player/PlayerController.h"
@@ -326,24 +329,38 @@ void LaunchCampaignMission(Engine::DriveSession& session, const Engine::Scenario
     session.Frame();
 }
 
-/// A thrower's projectile still in its hand, or one in flight; none while there is no such.
-Ref<DestroyableObject> ThrownProjectile(bool held) {
+/// A thrower's projectile still in its hand ("held"), one in flight ("flying"), or a bottle in flight ("molotov");
+/// none while there is no such.
+Ref<DestroyableObject> ThrownProjectile(const std::string& what) {
     auto spawner = DriveSteps::FromLoadedScenes<ZombieSpawner>();
     if (!spawner) throw DriveFailure("mission shoot: no mission is running");
-    if (held) {
+    if (what == "held") {
         for (const Ref<Zombie>& alien : spawner->aliens()) {
             auto thrower = alien && alien->isAlive() ? alien->behaviour().As<ThrowerZombieBehaviour>() : nullptr;
             auto projectile = thrower ? thrower->heldProjectile() : nullptr;
             if (projectile && !projectile->isLaunched() && projectile->destroyableObject()->isAlive())
                 return projectile->destroyableObject();
+            auto brute = alien && alien->isAlive() ? alien->behaviour().As<EliteBruteBehaviour>() : nullptr;
+            auto grenade = brute ? brute->heldGrenade() : nullptr;
+            if (grenade && !grenade->isExploded() && grenade->destroyableObject()) return grenade->destroyableObject();
         }
         return {};
     }
     for (const Ref<IGameEntity>& entity : spawner->gameEntities())
         if (auto projectile = entity.As<DamagingProjectile>();
-            projectile && projectile->isLaunched() && projectile->destroyableObject()->isAlive())
+            projectile && projectile->isLaunched() && projectile->destroyableObject()->isAlive() &&
+            (what != "molotov" || projectile.As<DamagingProjectileMolotov>()))
             return projectile->destroyableObject();
     return {};
+}
+
+bool IsThrown(const std::string& what) { return what == "held" || what == "flying" || what == "molotov"; }
+
+/// Waits for a thrower's projectile without shooting it, for a picture of it.
+void AwaitThrown(Engine::DriveSession& session, const std::string& what) {
+    if (!IsThrown(what)) throw DriveFailure("mission await: held, flying or molotov, not \"" + what + "\"");
+    if (!session.WaitUntil([&] { return static_cast<bool>(ThrownProjectile(what)); }, 30))
+        throw DriveFailure("mission await: no projectile was " + what + " within 30 s");
 }
 
 /// What the player aims a shot at by name: an enemy of the spawner first, then any object of the scenes.
@@ -365,8 +382,8 @@ Ref<DestroyableObject> NamedTarget(const std::string& name) {
 /// A shot of the player's that takes all the target's health; a projectile is waited for.
 void Shoot(Engine::DriveSession& session, const std::string& what) {
     Ref<DestroyableObject> target;
-    if (what == "held" || what == "flying") {
-        session.WaitUntil([&] { return static_cast<bool>(target = ThrownProjectile(what == "held")); }, 30);
+    if (IsThrown(what)) {
+        session.WaitUntil([&] { return static_cast<bool>(target = ThrownProjectile(what)); }, 30);
         if (!target) throw DriveFailure("mission shoot: no projectile was " + what + " within 30 s");
     } else if (!(target = NamedTarget(what))) {
         throw DriveFailure("mission shoot: nothing destroyable is named \"" + what + "\"");
@@ -622,12 +639,15 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (step.words.size() == 2 && step.Word(0).text == "lighting") return ShowLighting(session, step.Word(1).text);
     if (step.words.size() == 1 && step.Word(0).text == "armour") return EnemyDriveSteps::ShootArmourOff(session);
     if (step.words.size() == 1 && step.Word(0).text == "crawl") return EnemyDriveSteps::MakeAWalkerCrawl(session);
+    if (step.words.size() == 1 && step.Word(0).text == "fell") return EnemyDriveSteps::FellOneInView();
     if (step.words.size() == 2 && step.Word(0).text == "stun") return EnemyDriveSteps::StunNearest(step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "reuse")
         return EnemyDriveSteps::KillAndReuse(session, step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "shoot") return Shoot(session, step.Word(1).text);
+    if (step.words.size() == 2 && step.Word(0).text == "await") return AwaitThrown(session, step.Word(1).text);
     if (step.words.size() == 3 && step.Word(0).text == "state")
         return EnemyDriveSteps::AwaitState(session, step.Word(1).text, step.Word(2).text);
+    if (step.words.size() == 2 && step.Word(0).text == "aim") return EnemyDriveSteps::AimAt(step.Word(1).text);
     if (step.words.size() == 3 && step.Word(0).text == "part")
         return EnemyDriveSteps::ShootPart(step.Word(1).text, step.Word(2).text);
     if (step.words.size() == 3 && step.Word(0).text == "squad") return Squad(step.Word(1).text, step.Word(2).text);
@@ -649,13 +669,15 @@ const Engine::DriveStepRegistration g_Step{
     "mission "
     "titan shows MECHANIC | mission campaign ID HERO... | mission "
     "loaded P... | mission ended STATE | mission kill enemies|player|target | "
-    "mission ability | mission autoplay | mission lighting SCENARIO | mission challenges TEXT... | "
+    "mission ability | mission autoplay | mission shoot NAME|barrel|held|flying|molotov | "
+    "mission await held|flying|molotov | mission aim NAME | "
+    "mission lighting SCENARIO | mission challenges TEXT... | "
     "mission headshots N|all | mission line up N | mission passives NAME... | mission armour | mission crawl | "
     "mission reuse N | mission enemies crossed STATE... | mission enemies places N | mission enemies idle N | "
     "mission formations N | mission kill leader | mission squad hit PERCENT | mission squad alive N | "
     "mission arena SCENE NUMBER REACHED MAX HERO... | "
     "mission arena wave N|clear|boss|kill boss|deaths N | mission boss bubble N|kills N|open | "
-    "mission elite kamikaze|shadow|grenade|shield | mission boss riot|shadow|stun|bloater|beat",
+    "mission elite kamikaze|kamikaze-shot|shadow|grenade|shield | mission boss riot|shadow|stun|bloater|beat",
     MissionStep};
 
 }  // namespace

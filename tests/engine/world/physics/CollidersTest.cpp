@@ -83,6 +83,22 @@ TEST_F(CollidersTest, AFallingBodyTouchesTheGroundAndMovesItsTransform) {
     EXPECT_GT(hears->normal.y, 0.9f) << "the normal points away from what was touched";
 }
 
+TEST_F(CollidersTest, ScenesLoadedSideBySideAreOnePlaceForQueriesAndBodies) {
+    // A body of this scene falls onto the ground of a street loaded beside it, and a blast there finds it.
+    Ref<GameObject> ball = Make("Ball", {0, 3, 0});
+    ball->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    ball->AddComponent<Rigidbody>();
+    Ref<Scene> street = SceneManager::Create("street");
+    SceneManager::SetActive(*street);
+    Make("Ground", {0, -0.5f, 0})->AddComponent<BoxCollider>()->SetSize({20, 1, 20});
+    Frames(60);
+    EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.05f);
+    const auto found = Physics::OverlapSphere(Vector3(1, 0.5f, 0), 1.2f);
+    EXPECT_EQ(found.size(), 2u) << "the ball and the ground";
+    SceneManager::Unload(*street);
+    EXPECT_EQ(Physics::OverlapSphere(Vector3(1, 0.5f, 0), 1.2f).size(), 1u) << "the street's ground went with it";
+}
+
 TEST_F(CollidersTest, AHitOnABoneTurnsTheFigureIntoARagdoll) {
     if (!HasArt()) GTEST_SKIP() << "the art's models are not built";
     Ref<GameObject> zombie = Make("Zombie", {0, 0, 5});

@@ -7,6 +7,7 @@
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/model/cards/CardInventory.h"
+#include "game/modes/tutorial/TutorialManager.h"
 
 namespace MenuTests {
 
@@ -28,8 +29,10 @@ protected:
         ASSERT_TRUE(unlocks->InitAsync().IsDone());
         manager = Engine::GameObject::Create("Badges")->AddComponent<GuiNotificationManager>();
         manager->GameManager::Construct(SleepingScene(), aggregator);
+        tutorials = Engine::GameObject::Create("Tutorials")->AddComponent<TutorialManager>();
         manager->Construct({}, Engine::Optional<Engine::Ref<CardInventory>>{cards},
-                           Engine::Optional<Engine::Ref<GameModesUnlockManager>>{unlocks});
+                           Engine::Optional<Engine::Ref<GameModesUnlockManager>>{unlocks}, {},
+                           Engine::Optional<Engine::Ref<TutorialManager>>{tutorials});
         ASSERT_TRUE(manager->InitAsync().IsDone());
         manager->UpdateNotification.Add(
             this, [this](Engine::Ref<GuiNotification> notification) { updates.push_back(notification); });
@@ -42,6 +45,7 @@ protected:
     Engine::Ref<CardInventory> cards;
     Engine::Ref<GameModesUnlockManager> unlocks;
     Engine::Ref<GuiNotificationManager> manager;
+    Engine::Ref<TutorialManager> tutorials;
     std::vector<Engine::Ref<GuiNotification>> updates;
 };
 
@@ -77,11 +81,15 @@ TEST_F(GuiNotificationManagerTest, EveryReplyConnectsAfreshSoAChangeIsToldOnceAn
     EXPECT_TRUE(manager->HasNotification<CampaignGuiNotification>());
     EXPECT_EQ(manager->GetNotification(&typeid(CampaignGuiNotification)), 1);
     EXPECT_FALSE(manager->HasNotification<DistrictGuiNotification>()) << "no districts yet";
+    tutorials->TutorialEnded.Raise();
+    ASSERT_EQ(updates.size(), 3u) << "an ended tutorial asks every badge again, once";
+    EXPECT_FALSE(updates[2]);
 
     manager->Dispose();
     cards->data()->InventoryChanged.Raise();
     unlocks->data()->SetUnlockAsSeen(GameModesGui::GameMode::HardMode, true);
-    EXPECT_EQ(updates.size(), 2u);
+    tutorials->TutorialEnded.Raise();
+    EXPECT_EQ(updates.size(), 3u);
     EXPECT_FALSE(manager->HasNotification<CampaignGuiNotification>()) << "the Hard map was shown";
     EXPECT_EQ(cards->data()->InventoryChanged.Count(), 0u);
 }

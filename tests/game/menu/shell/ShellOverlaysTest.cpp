@@ -8,11 +8,13 @@
 #include "engine/ui/Text.h"
 #include "framework/core/assets/DownloadEvents.h"
 #include "framework/core/events/EventAggregator.h"
+#include "framework/core/formatting/NumberFormatting.h"
 #include "framework/server/errors/ServerError.h"
 #include "game/menu/dialogs/DownloadDialog.h"
 #include "game/menu/dialogs/MenuDialogFixture.h"
 #include "game/menu/dialogs/NotificationsEnableDialog.h"
 #include "game/menu/dialogs/TermsDialog.h"
+#include "game/menu/shell/DisconnectedOverlay.h"
 #include "game/menu/shell/DownloadingOverlay.h"
 #include "game/menu/shell/InGameMenu.h"
 #include "game/menu/shell/LoadingOverlay.h"
@@ -195,6 +197,36 @@ TEST_F(ShellOverlaysTest, TheTimeoutNoticeRunsOneCycleWhateverTheRetriesDuring) 
     EXPECT_NE(Part<Engine::Text>("TimeoutOverlay", "Record/Text")->text().find('4'), std::string::npos);
     Frames(150);  // 3 s: show, in, a second still, out
     EXPECT_FALSE(OverlayShown("TimeoutOverlay"));
+}
+
+TEST_F(ShellOverlaysTest, TheDisconnectionNoticeWritesEachNewSecondAndEveryTitleChange) {
+    auto overlay = Window<DisconnectedOverlay>("DisconnectedOverlay");
+    gui->ShowOverlay(Engine::Ref<Tarnwick::Core::GUIOverlay>(overlay));
+    Settle();
+    auto title = Part<Engine::Text>("DisconnectedOverlay", "Panel/Title");
+    auto text = Part<Engine::Text>("DisconnectedOverlay", "Panel/Text");
+    const auto& words = *localization->module;
+    overlay->UpdateTime(12, false);
+    EXPECT_EQ(text->text(), words.LocalizeFormat("ID_YourOpponentLostConnection", {"12"})) << "before any title";
+    text->SetText("");
+    overlay->UpdateTime(12, false);
+    EXPECT_EQ(text->text(), "") << "the same second is not written again";
+    overlay->UpdateTime(12, true);
+    EXPECT_EQ(text->text(), words.LocalizeFormat("ID_YourOpponentLostConnection", {"12"})) << "unless forced";
+
+    overlay->UpdateTitle(true);
+    overlay->UpdateTime(12, false);
+    EXPECT_EQ(title->text(), words.Localize("ID_YouDisconnected"));
+    EXPECT_EQ(text->text(), words.LocalizeFormat("ID_YouLostConnection", {"12"})) << "a new title writes again";
+    overlay->UpdateTitle(false);
+    overlay->UpdateTime(1500, false);
+    EXPECT_EQ(title->text(), words.Localize("ID_OpponentDisconnected"));
+    EXPECT_EQ(text->text(),
+              words.LocalizeFormat("ID_YourOpponentLostConnection", {Tarnwick::Core::NumberFormatting::Format(1500)}));
+
+    PressBack();
+    Settle();
+    EXPECT_TRUE(OverlayShown("DisconnectedOverlay")) << "the back key leaves it up";
 }
 
 TEST_F(ShellOverlaysTest, TheTermsWaitForAcceptAloneAndOnlyTheirOwnLinksOpen) {

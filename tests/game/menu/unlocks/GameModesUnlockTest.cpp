@@ -1,6 +1,7 @@
 #include <map>
 
 #include "framework/server/requests/GetDataServerResult.h"
+#include "game/analytics/GeneralEventAnalytics.h"
 #include "game/menu/chrome/unlocks/GameModePresets.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/hub/managers/LockedGuiManager.h"
@@ -99,6 +100,20 @@ TEST_F(GameModesUnlock, AFinishedLockMissionRecordsItsModesInOrderAndAHardFirstW
     manager->UnlockModesOf({});
     EXPECT_EQ(unlocked.size(), 4u);
     EXPECT_EQ(manager->data()->GetDialogUnlockToShow(), GameMode::HardMode);
+
+    // Only the dark zone's unlock is reported, once, to its one analytics site.
+    std::vector<Ref<Kelvo::GeneralEventAnalytics::GeneralSessionAnalyticsData>> reports;
+    Engine::Disposable listening = events->Subscribe<Kelvo::GeneralEventAnalytics::GeneralSessionAnalyticsData>(
+        [&](const Ref<Kelvo::GeneralEventAnalytics::GeneralSessionAnalyticsData>& report) {
+            reports.push_back(report);
+        });
+    Finish(12);
+    Finish(16);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]->name, "darkzone_unlocked");
+    EXPECT_TRUE(reports[0]->values.empty());
+    EXPECT_EQ(reports[0]->sites, Kelvo::AnalyticSites::Firebase);
+    EXPECT_EQ(unlocked.back(), GameMode::DarkZone);
 }
 
 TEST_F(GameModesUnlock, NoticesMoveFromDialogToScreenAndSurviveARestart) {

@@ -7,6 +7,8 @@
 #include "game/mission/allies/AllyCharacterAnimator.h"
 #include "game/mission/allies/AllyCharacterMovements.h"
 #include "game/mission/allies/IAllyCharacterBehaviour.h"
+#include "game/mission/enemies/formation/FormationAgent.h"
+#include "game/mission/paths/WayPointPath.h"
 
 namespace MissionTests {
 namespace {
@@ -89,6 +91,24 @@ TEST_F(AllyCharacterTest, KillingTheLeaderKillsItsFollowersEachTellingItsDeathOn
         ASSERT_TRUE(hit);
         EXPECT_EQ(hit->damageFrom, killer) << "the squad falls to whoever felled its leader";
     }
+}
+
+TEST_F(AllyCharacterTest, ASoldierKilledOnTheRouteIsNeverSetGoingAgain) {
+    auto route = Make("Route")->AddComponent<WayPointPath>();
+    for (float z : {10.0f, 20.0f})
+        Engine::GameObject::Create("WP", &route->transform())->transform().SetPosition({0, 0, z});
+    route->Load();
+    auto object = Make("Walker");
+    object->AddComponent<DestroyableObject>()->Refill(1);
+    auto agent = object->AddComponent<Navigation::FormationAgent>();
+    object->AddComponent<AllyCharacterMovementPath>()->path(route);
+    auto soldier = object->AddComponent<AllyCharacter>();
+    soldier->allyMovement()->Init(soldier);
+    Frames(3);
+    ASSERT_FALSE(agent->isStopped()) << "on its way to the first waypoint";
+    soldier->destroyableObject()->ForceKill();
+    Frames(30);
+    EXPECT_TRUE(agent->isStopped()) << "its body would slide on to the waypoint";
 }
 
 TEST_F(AllyCharacterTest, AStunWhileStunnedMovesTheEndWithoutRestartingInBetween) {

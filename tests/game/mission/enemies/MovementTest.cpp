@@ -10,14 +10,14 @@ namespace {
 /// A walker's movement on an agent that stands off any mesh.
 class MovementTest : public EnemyTest {
 protected:
-    Ref<ZombieMovementBase> Movement(float radius) {
+    Ref<ZombieMovementBase> Movement(float radius, Ref<ZombieType> kind = New<ZombieType>()) {
         auto object = Make("Walker");
         object->AddComponent<DestroyableObject>();
         auto agent = object->AddComponent<Engine::NavMeshAgent>();
         agent->SetRadius(radius);
         auto zombie = object->AddComponent<Zombie>();
         auto movement = New<ZombieMovementWalk>();
-        movement->Init(zombie, agent, New<ZombieType>());
+        movement->Init(zombie, agent, std::move(kind));
         return movement;
     }
 };
@@ -44,6 +44,22 @@ TEST_F(MovementTest, ThinEnemiesGiveWayToBroadOnesAndFreezesNest) {
     movement->FreezeMovement(true, false);
     EXPECT_TRUE(movement->isFrozen()) << "a release at nought did not count below it";
     EXPECT_FLOAT_EQ(movement->agent()->acceleration(), 1000);
+}
+
+TEST_F(MovementTest, AnEnemyTurnsAtItsKindsRateForItsPaceAndNotAtAllWhileFrozen) {
+    auto kind = New<ZombieType>();
+    kind->angularSpeedBySpeed = Engine::AnimationCurve::Constant(0, 5, 75);
+    auto movement = Movement(0.4f, kind);
+    movement->agent()->SetAngularSpeed(240);
+    movement->UpdateMovement();
+    EXPECT_FLOAT_EQ(movement->agent()->angularSpeed(), 75) << "the kind's curve, not the agent's own rate";
+    movement->FreezeMovement(true, false);
+    movement->UpdateMovement();
+    EXPECT_FLOAT_EQ(movement->agent()->angularSpeed(), 0);
+    movement->FreezeMovement(false, false);
+    movement->canRotateWhenMoves = false;
+    movement->UpdateMovement();
+    EXPECT_FLOAT_EQ(movement->agent()->angularSpeed(), 0) << "a behaviour that keeps its facing";
 }
 
 }  // namespace

@@ -139,6 +139,42 @@ TEST_F(ProjectileTest, AMolotovLeavesItsFireWhereItBreaksAndIsReusedOnlyOnceTheF
     EXPECT_FALSE(molotov->gameObject().activeSelf());
 }
 
+TEST_F(ProjectileTest, ABottleLeftInADeadThrowersHandGoesBackUnbrokenAndBurnsNothing) {
+    Ref<Engine::GameObject> fireObject;
+    auto molotov = Projectile<DamagingProjectileMolotov>({0, 1.5f, 0}, [&](DamagingProjectileMolotov& made) {
+        fireObject = Engine::GameObject::Create("Fire", &made.transform());
+        Set(made, "fire", fireObject->AddComponent<MolotovFireController>());
+    });
+    molotov->Reset();
+    molotov->Discard();
+    EXPECT_FALSE(molotov->destroyableObject()->isAlive());
+    Frames(3);
+    EXPECT_FALSE(fireObject->activeSelf()) << "no fire floats where the hand was";
+    EXPECT_FALSE(molotov->gameObject().activeSelf()) << "it is back in its pool";
+    molotov->gameObject().SetActive(true);
+    molotov->Reset();
+    molotov->destroyableObject()->DoDamage(Hit(10));
+    EXPECT_TRUE(fireObject->activeSelf()) << "picked up again, a shot bottle burns as ever";
+}
+
+TEST_F(ProjectileTest, ADroppedBarrelFallsUnderPhysicsAndAThrowTakesItBackIntoItsOwnFlight) {
+    auto barrel = Projectile({0, 10, 0});
+    auto body = barrel->GetComponent<Engine::Rigidbody>();
+    barrel->Reset();
+    barrel->DisableKinematic();
+    EXPECT_FALSE(body->isKinematic());
+    Frames(30);
+    EXPECT_LT(barrel->transform().position().y, 9.5f) << "it falls out of the hand";
+    EXPECT_FALSE(barrel->isLaunched()) << "a drop is no throw: it hurts nothing where it lands";
+    barrel->transform().SetPosition({0, 10, 0});
+    barrel->gravity(0);
+    barrel->Fire({0, 0, 4}, Vector3(0), 1, nullptr);
+    EXPECT_TRUE(body->isKinematic()) << "a thrown barrel flies its own arc, not the engine's fall";
+    Frames(30);
+    EXPECT_NEAR(barrel->transform().position().y, 10, 1e-3f);
+    EXPECT_GT(barrel->transform().position().z, 1.f);
+}
+
 TEST_F(ProjectileTest, AGuidedMissileFollowsItsPathForItsLengthOverItsSpeedAndThenDestroysItself) {
     auto missile = Projectile<DamagingProjectileGuidedMissile>({0, 1, 0});
     auto path = New<BezierPath>();

@@ -1,14 +1,19 @@
 #include "EnemyFixture.h"
 #include "engine/core/Random.h"
+#include "game/mission/allies/TailgateStageController.h"
 #include "game/mission/enemies/StuckZombieChecker.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/ZombieType.h"
+#include "game/mission/enemies/behaviours/BehaviourBase.h"
 #include "game/mission/enemies/behaviours/SpawnDataAssigner.h"
+#include "game/mission/enemies/formation/Formation.h"
+#include "game/mission/enemies/formation/FormationAgent.h"
 #include "game/mission/enemies/movement/RandomMovementPointAssigner.h"
 #include "game/mission/enemies/movement/ZombieMovementIdle.h"
 #include "game/mission/enemies/tasks/FollowTasks.h"
 #include "game/mission/enemies/tasks/IdleTaskStanding.h"
+#include "game/mission/enemies/tasks/IdleTaskWalk.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/MissionSetting.h"
 
@@ -124,6 +129,20 @@ TEST_F(TasksTest, AWaypointTaskEndsAtTheLastPointOrLoopsAndALapOfPointsUnderfoot
         EXPECT_EQ(copy->currentPointIndex(), task->currentPointIndex()) << "a new leader goes on from there";
         zombie->CancelAllTasks();
     }
+}
+
+TEST_F(TasksTest, AStrollerOnAPathUnderfootGoesRoundOnceAFrameAndStillWakesWhenHit) {
+    auto zombie = Enemy(Vector3(0));
+    auto task = New<IdleTaskWalk>(spawner, nullptr, setting, zombie, IdleTaskWalkParameters{}, Path({Vector3(0)}));
+    std::vector<TaskEndReason> ended;
+    task->OnFinished.Add(this, [&](TaskEndReason reason) { ended.push_back(reason); });
+    zombie->AssignTask(task);
+    Frames(3);
+    EXPECT_TRUE(ended.empty()) << "it strolls on the spot";
+    zombie->destroyableObject()->DoDamage(Hit(1));
+    Frames(3);
+    EXPECT_EQ(ended, std::vector<TaskEndReason>{TaskEndReason::Success});
+    EXPECT_FLOAT_EQ(zombie->speedMultiplier(), 1) << "and walks at its own pace again";
 }
 
 TEST_F(TasksTest, WeightedPathsAreDrawnByWeightAndAnAssignerWithoutPathsGivesNoTask) {
@@ -283,6 +302,38 @@ TEST_F(TasksTest, AnIdleMoverFacesAwayFromTheTargetAndChasesOnAHitOrAHealButNotO
     }
 }
 
+TEST_F(TasksTest, IdleFollowersOfAWalkingLeaderLeaveTheFormationTogetherAndHeadForTheTarget) {
+    const auto inFormation = [&](const char* name, Vector3 at, Ref<ZombieMovementBase> movement) {
+        kind->movement = std::move(movement);
+        auto object = Make(name, at);
+        object->AddComponent<DestroyableObject>();
+        auto agent = object->AddComponent<Navigation::FormationAgent>();
+        auto zombie = object->AddComponent<Zombie>();
+        zombie->Preset(at, kind, map, ElementType::None, spawner);
+        return agent;
+    };
+    auto leader = inFormation("Leader", Vector3(0), New<ZombieMovementWalk>());
+    leader->formation(New<Navigation::FormationLine>());
+    leader->SetLeader();
+    std::vector<Ref<Navigation::FormationAgent>> idlers;
+    for (float x : {-2.f, 2.f}) {
+        idlers.push_back(inFormation("Idler", Vector3(x, 0, 0), New<ZombieMovementIdle>()));
+        leader->AddFollower(idlers.back(), false);
+    }
+    // The first hit wakes one; the whole idle group goes, and the walker leads on alone.
+    idlers[0]->GetComponent<DestroyableObject>()->HealthChanged.Raise(std::optional<DamageInfo>(Hit(5)));
+    for (const auto& idler : idlers) {
+        auto movement = idler->GetComponent<Zombie>()->movement().As<ZombieMovementIdle>();
+        EXPECT_TRUE(movement->isChasing());
+        EXPECT_FALSE(idler->isPartOfFormation());
+        // None holds a point yet, so each heads for the defended body itself.
+        ASSERT_TRUE(idler->target());
+        EXPECT_EQ(*idler->target(), Vector3(0, 0, -40));
+    }
+    EXPECT_TRUE(leader->isLeader());
+    EXPECT_TRUE(leader->followers().empty());
+}
+
 TEST_F(TasksTest, APathIsRecomputedOnlyForAGoalThatMovedAsideOrCameNearer) {
     kind->behaviour = New<ZombieBehaviour>();
     auto zombie = Enemy(Vector3(0));
@@ -297,6 +348,23 @@ TEST_F(TasksTest, APathIsRecomputedOnlyForAGoalThatMovedAsideOrCameNearer) {
         {Vector3(0, 0, 10), Vector3(5, 0, 10), true},         // well aside
     };
     for (const auto& c : cases) EXPECT_EQ(behaviour.ShouldRecomputePath(c.old, c.now), c.recompute) << c.now.x;
+}
+
+TEST_F(TasksTest, AWalkerStrikesATargetOnAMovingStageOnTheRunFromTwoMetresFarther) {
+    kind->behaviour = New<BehaviourBase>();
+    kind->attackDistance = 2;
+    auto walker = [&] { return Enemy(Vector3(0))->behaviour().As<BehaviourBase>(); };
+    auto onFoot = walker();
+    EXPECT_FALSE(onFoot->canAttackOnRun());
+    EXPECT_FLOAT_EQ(onFoot->attackRange(), 2);
+    auto stage = Make("Tailgate Stage");
+    stage->AddComponent<TailgateStageController>();
+    auto body = MakeBody("Attack Target");
+    body.health->transform().SetParent(&stage->transform(), false);
+    setting->attackTarget(body.health);
+    auto riding = walker();
+    EXPECT_TRUE(riding->canAttackOnRun());
+    EXPECT_FLOAT_EQ(riding->attackRange(), 4);
 }
 
 }  // namespace

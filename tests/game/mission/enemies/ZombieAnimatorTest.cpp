@@ -3,6 +3,7 @@
 #include "EnemyFixture.h"
 #include "engine/core/Time.h"
 #include "game/mission/enemies/ZombieAnimator.h"
+#include "game/mission/enemies/animation/ThrowAnimationSupport.h"
 
 namespace MissionTests {
 namespace {
@@ -60,6 +61,16 @@ TEST_F(ZombieAnimatorTest, TheJumpClipIsPickedByTheLinkAndTheHeightToCover) {
         EXPECT_FLOAT_EQ(ZombieAnimator::JumpOnValue(c.state, c.height), c.on) << c.height;
         EXPECT_FLOAT_EQ(ZombieAnimator::JumpOffValue(c.state, c.height, 0.6f), c.off) << c.height;
     }
+}
+
+TEST_F(ZombieAnimatorTest, ABodyWhoseThrowerDiedMidThrowThrowsAgainInItsNextLife) {
+    auto skin = Make("Skin");
+    auto animator = skin->AddComponent<ZombieAnimator>();
+    auto throwing = skin->AddComponent<ThrowAnimationSupport>();
+    throwing->StartPushingFramePlayed();
+    ASSERT_FALSE(throwing->IsIdle());
+    animator->Reset(nullptr, 1);
+    EXPECT_TRUE(throwing->IsIdle()) << "a new life must not wait for the old throw's last frame";
 }
 
 }  // namespace

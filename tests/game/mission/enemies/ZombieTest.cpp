@@ -7,8 +7,10 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/ResourceIndex.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/world/physics/Physics.h"
 #include "engine/world/physics/RagdollComponent.h"
+#include "game/mission/camera/GameCamera.h"
 #include "game/mission/effects/Ragdoll.h"
 #include "game/mission/enemies/StuckZombieChecker.h"
 #include "game/mission/enemies/Zombie.h"
@@ -16,9 +18,13 @@
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/ZombieType.h"
 #include "game/mission/enemies/behaviours/BehaviourBase.h"
+#include "game/mission/enemies/formation/Formation.h"
+#include "game/mission/enemies/formation/FormationAgent.h"
+#include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/MissionSetting.h"
 #include "game/mission/targeting/AttackTarget.h"
+#include "game/mission/weapons/explosions/DamageExplosion.h"
 
 namespace MissionTests {
 namespace {
@@ -178,6 +184,39 @@ TEST_F(ZombieTest, AWalkerIsHitOnItsBodyAndHeadFallsAsARagdollAndGoesAway) {
     EXPECT_FALSE(zombie->gameObject().activeSelf()) << "it lies, dissolves and leaves";
 }
 
+TEST_F(ZombieTest, ABarrelOfTheStreetBlowsAWalkerOfTheGameSceneOffItsFeet) {
+    if (!HasArt()) GTEST_SKIP() << "the art's models are not built";
+    ignoredErrors = {"BarrelsConfig"};  // no tables here: the barrel keeps its template's blast
+    // As in a mission: the pooled walker lives in the game scene, the barrel and the ground in the map beside it.
+    auto zombie = Walker(Vector3(0, 0, 10));
+    auto street = Engine::SceneManager::Create("street");
+    Engine::SceneManager::SetActive(*street);
+    Make("Ground", {0, -0.5f, 10})->AddComponent<Engine::BoxCollider>()->SetSize({20, 1, 20});
+    auto barrelAt = [&](float damage) {
+        auto barrel = Engine::Instantiate(*Engine::SceneFile::Prefab("prefabs/enemies/Barrel"), nullptr);
+        barrel->transform().SetPosition({1.2f, 0, 10});
+        barrel->GetComponent<DamageExplosion>()->damage = damage;
+        return barrel->GetComponent<DestroyableObject>();
+    };
+    auto small = barrelAt(20);
+    Frames(2);
+    auto health = zombie->destroyableObject();
+    small->DoDamage(Hit(1000));
+    Frames(1);
+    EXPECT_TRUE(zombie->isAlive());
+    EXPECT_LT(health->actualHP(), 100) << "a small blast hurts it";
+    auto big = barrelAt(1000);
+    Frames(1);
+    big->DoDamage(Hit(1000));
+    Frames(1);
+    EXPECT_FALSE(zombie->isAlive()) << "a big one kills it";
+    ASSERT_TRUE(zombie->ragdoll()->isRagdoll());
+    const auto chest = health->destroyableParts()[0];
+    Frames(30 * 2);
+    const float height = chest->transform().position().y;
+    EXPECT_TRUE(height > 0 && height < 1) << "the body lies on the street, not under it: " << height;
+}
+
 TEST_F(ZombieTest, AWalkerAtItsPlaceSwingsAndHurtsTheTargetOnlyWithinReach) {
     if (!HasArt()) GTEST_SKIP() << "the art's models are not built";
     struct Case {
@@ -312,6 +351,29 @@ TEST_F(ZombieTest, AForcedRespawnBeginsANewLifeAtTheSpawnAfterTheOldOneLetGoOfIt
     EXPECT_EQ(point->occupiedBy().object(), zombie.get()) << "and the new one may take it again";
 }
 
+TEST_F(ZombieTest, AForcedRespawnLeavesTheFormationAndALoneLeaderLeadsItAgain) {
+    if (!HasArt()) GTEST_SKIP() << "the art's models are not built";
+    Defended();
+    auto leader = Walker(Vector3(-1, 0, 6));
+    auto follower = Walker(Vector3(1, 0, 6));
+    auto formation = New<Navigation::FormationLine>();
+    leader->behaviour()->Lead(formation);
+    follower->behaviour()->Follow(formation);
+    Frames(2);
+    ASSERT_EQ(follower->behaviour()->leader(), leader);
+
+    follower->ForcedRespawn();
+    EXPECT_FALSE(follower->formationAgent()->isPartOfFormation()) << "the follower's new life is its own";
+    EXPECT_TRUE(follower->behaviour()->isActive());
+    EXPECT_TRUE(leader->formationAgent()->followers().empty()) << "nor does its leader wait for it";
+
+    leader->ForcedRespawn();
+    EXPECT_TRUE(leader->behaviour()->isLeader()) << "a formation left without a leader is led again";
+    EXPECT_EQ(formation->leader(), leader->formationAgent());
+    Frames(3);
+    EXPECT_TRUE(leader->isAlive());
+}
+
 TEST_F(ZombieTest, AnEnemyStuckOutOfSightIsPlacedAnewTwiceAndThenDiesButOneWaitingForAPlaceIsLeftAlone) {
     struct Case {
         const char* name;
@@ -339,6 +401,42 @@ TEST_F(ZombieTest, AnEnemyStuckOutOfSightIsPlacedAnewTwiceAndThenDiesButOneWaiti
             EXPECT_EQ(respawns.back(), -1) << "a dead enemy is no longer watched";
         }
         if (!c.diesInTheEnd) EXPECT_EQ(respawns.back(), 0) << c.name;
+        Engine::DestroyImmediate(checker->gameObject());
+        Engine::DestroyImmediate(spawner->gameObject());
+    }
+}
+
+TEST_F(ZombieTest, AnEnemyStandingInViewOrABossIsNeverPlacedAnew) {
+    auto eye = Make("Eye");
+    auto camera = eye->AddComponent<GameCamera>();
+    auto player = Make("Player")->AddComponent<PlayerController>();
+    Set(*player, "gameCamera", camera);
+    const struct {
+        const char* name;
+        float standsAtZ;
+        ZombieType::EnemyCharacterType character;
+        int respawns;
+    } cases[] = {
+        {"in view", 10, ZombieType::EnemyCharacterType::Regular, 0},
+        {"behind the eye", -10, ZombieType::EnemyCharacterType::Regular, 1},
+        {"a boss behind the eye", -10, ZombieType::EnemyCharacterType::Boss, -1},
+    };
+    for (const auto& c : cases) {
+        kind->enemyCharacterType = c.character;
+        kind->behaviour = New<ZombieBehaviour>();
+        auto spawner = Make("Spawner")->AddComponent<ZombieSpawner>();
+        auto checker = Make("Checker")->AddComponent<StuckZombieChecker>();
+        checker->Construct(spawner, player);
+        // The eye stands at the origin looking along z; the enemy stands ahead or behind, its spawn in view.
+        auto zombie = Bare(ElementType::None);
+        zombie->transform().SetPosition(Vector3(0, 0, c.standsAtZ));
+        spawner->Add(zombie);
+        for (int second = 0; second < 7; ++second) {
+            Frames(30);
+            checker->Check();
+        }
+        auto found = checker->tracked().find(zombie);
+        EXPECT_EQ(found == checker->tracked().end() ? -1 : found->second.respawnCount, c.respawns) << c.name;
         Engine::DestroyImmediate(checker->gameObject());
         Engine::DestroyImmediate(spawner->gameObject());
     }

@@ -106,6 +106,38 @@ TEST_F(GamePlayAdsTest, ADeclinedOrUnpaidReviveLetsExactlyTheWithheldHitLand) {
     }
 }
 
+TEST_F(GamePlayAdsTest, TheReviveOfferAnswersThroughItsButtonsAndTheBackKeyDeclines) {
+    auto button = [](const char* name) {
+        return Engine::GameObject::Find(std::string("ReviveAdOverlay/") + name)->GetComponent<ButtonInGame>();
+    };
+    GiveConsent();
+    StartMission();
+    target->DoDamage(Hit(1500));
+    ASSERT_EQ(revive->state(), State::Paused);
+    RunFrames(3);
+    EXPECT_TRUE(overlay->isOverlayShown());
+    EXPECT_TRUE(button("m_WatchAdButton")->gameObject().activeSelf()) << "an ad is ready";
+
+    overlay->DoBack();
+    EXPECT_EQ(revive->state(), State::Denied) << "the back key is continue";
+    EXPECT_FALSE(target->isAlive());
+    button("m_ContinueButton")->Clicked.Raise();
+    overlay->DoBack();
+    EXPECT_EQ(landed, (std::vector<float>{0, 1500})) << "one answer a question";
+    RunFrames(3);
+    EXPECT_FALSE(overlay->gameObject().activeSelf());
+
+    // The next mission's offer takes the watch button.
+    target->Refill(1);
+    StartMission();
+    target->DoDamage(Hit(1500));
+    RunFrames(3);
+    button("m_WatchAdButton")->Clicked.Raise();
+    WaitForTheAd();
+    EXPECT_EQ(revive->state(), State::Watched);
+    EXPECT_TRUE(target->isAlive());
+}
+
 TEST_F(GamePlayAdsTest, AHitOfExactlyTheRemainingHealthIsNotIntercepted) {
     GiveConsent();
     StartMission();

@@ -1,10 +1,13 @@
 #pragma once
 #include "AdsFixture.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/gui/animators/GUIAnimatorNone.h"
 #include "game/menu/shell/ReviveAdOverlay.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/player/TimeScaler.h"
+#include "game/mission/player/input/ButtonInGame.h"
 #include "game/mission/runtime/KelvoPool.h"
 #include "game/mission/runtime/Map.h"
 #include "game/modes/missions/MissionManager.h"
@@ -31,7 +34,7 @@ protected:
         missionManager = Manager<TestMissionManager>();
         missionManager->mission = mission;
         timeScaler = Manager<TimeScaler>();
-        overlay = managers->AddComponent<ReviveAdOverlay>();
+        overlay = MakeOverlay();
         target = Body("Target", {0, 0, 0})->AddComponent<DestroyableObject>();
         Set(*target, "maxHP", 1000.0f);
         target->Refill(1);
@@ -53,6 +56,22 @@ protected:
     void TearDown() override {
         Engine::Time::SetTimeScale(1);
         AdsTest::TearDown();
+    }
+    /// The revive overlay with its two buttons, under a GUI module of its own and an animator that never waits.
+    Ref<ReviveAdOverlay> MakeOverlay() {
+        auto object = Engine::GameObject::Create("ReviveAdOverlay");
+        object->SetActive(false);
+        object->AddComponent<Engine::RectTransform>();
+        auto made = object->AddComponent<ReviveAdOverlay>();
+        made->windowAnimator = object->AddComponent<Tarnwick::Core::GUIAnimatorNone>();
+        for (const char* button : {"m_WatchAdButton", "m_ContinueButton"}) {
+            auto child = Engine::GameObject::Create(button);
+            child->transform().SetParent(&object->transform(), false);
+            Set(*made, button, child->AddComponent<ButtonInGame>());
+        }
+        made->GUIWindow::Construct(New<Tarnwick::Core::GUIModule>(), core->eventAggregator(), {});
+        made->Construct(ads);
+        return made;
     }
     template <class T, class V>
     static void Set(T& object, const char* field, V value) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/inject/Container.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/persistence/PersistenceModule.h"
 #include "framework/server/requests/GetDataServerResult.h"
+#include "game/analytics/GeneralEventAnalytics.h"
 #include "game/menu/chrome/unlocks/GameModePresets.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/start/events/MissionOpenedEvents.h"
@@ -119,8 +119,9 @@ void GameModesUnlockManager::UnlockModesOf(const Engine::Ref<CampaignMission>& f
         if (!lockMission || lockMission->missionId() != finished) continue;
         m_Data->AddUnlock(mode);
         ModeUnlocked.Raise(mode);
-        // TODO(analytics): publish "darkzone_unlocked" to the analytics bus once it exists.
-        if (mode == GameMode::DarkZone) Engine::Log::Info("#Analytics# darkzone_unlocked");
+        if (mode == GameMode::DarkZone)
+            eventAggregator().Publish(Engine::New<GeneralEventAnalytics::GeneralSessionAnalyticsData>(
+                "darkzone_unlocked", std::vector<std::pair<std::string, std::string>>{}, AnalyticSites::Firebase));
     }
 }
 

@@ -64,15 +64,10 @@ void HeroCelebrationDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Cor
     m_SettingsManager = std::move(settingsManager.value);
 }
 
-Engine::Tween HeroCelebrationDialog::Keep(Engine::Tween tween) {
-    // The menus run in real time, whatever time scale a mission left behind.
-    tween.SetUpdate(true);
-    m_TweenList.push_back(tween);
-    return tween;
-}
+Engine::Tween HeroCelebrationDialog::Keep(Engine::Tween tween) { return m_Tweens.Keep(std::move(tween)); }
 
 void HeroCelebrationDialog::At(float frames, std::function<void()> action) {
-    Keep(Engine::Tween::DelayedCall(F(frames), std::move(action), this, true));
+    m_Tweens.At(F(frames), std::move(action), this);
 }
 
 void HeroCelebrationDialog::FadeTo(const Engine::Ref<Engine::CanvasGroup>& group, float alpha, float delay,
@@ -147,9 +142,7 @@ void HeroCelebrationDialog::PlayFirstPart() {
 }
 
 void HeroCelebrationDialog::StopAnimations() {
-    for (auto& tween : m_TweenList)
-        if (tween.IsActive()) tween.Kill();
-    m_TweenList.clear();
+    m_Tweens.KillAll();
     StopRecordAnimations();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Curve.h"
 #include "engine/tasks/Task.h"
+#include "engine/tween/RealTimeTweens.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/sound/SoundsManager.h"
@@ -106,7 +107,7 @@ protected:
     Engine::Ref<Hero> m_Hero;
     Engine::Ref<Tarnwick::Core::MenuTexturesLoader::LoadedTexture> m_LoadedTexture =
         Engine::New<Tarnwick::Core::MenuTexturesLoader::LoadedTexture>();
-    std::vector<Engine::Tween> m_TweenList;
+    Engine::RealTimeTweens m_Tweens;
     int m_Cards = 0;
     int m_MaxCards = 0;
     bool m_StartAnimation = false;

@@ -60,11 +60,7 @@ void HeroEvolveStarGUIRecord::HideEverything() {
     StopAnimations();
 }
 
-Engine::Tween HeroEvolveStarGUIRecord::Keep(Engine::Tween tween) {
-    tween.SetUpdate(true);
-    m_TweenList.push_back(tween);
-    return tween;
-}
+Engine::Tween HeroEvolveStarGUIRecord::Keep(Engine::Tween tween) { return m_Tweens.Keep(std::move(tween)); }
 
 void HeroEvolveStarGUIRecord::AnimateShow(float delay) {
     if (m_StarIcon) {
@@ -106,10 +102,6 @@ void HeroEvolveStarGUIRecord::SetAnimationEndValues() {
     if (m_ShowAscension && m_EffectStarIcon) m_EffectStarIcon->SetAlpha(m_EffectStarIconAlpha);
 }
 
-void HeroEvolveStarGUIRecord::StopAnimations() {
-    for (auto& tween : m_TweenList)
-        if (tween.IsActive()) tween.Kill();
-    m_TweenList.clear();
-}
+void HeroEvolveStarGUIRecord::StopAnimations() { m_Tweens.KillAll(); }
 
 }  // namespace Kelvo

@@ -5,6 +5,7 @@
 #include "engine/core/Curve.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/RealTimeTweens.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine {
@@ -56,7 +57,7 @@ protected:
     Engine::Vector2 m_TierSize{32, 29};
     Engine::Vector2 m_AscendSize{42, 37};
 
-    std::vector<Engine::Tween> m_TweenList;
+    Engine::RealTimeTweens m_Tweens;
     float m_Dur = 1.f / 60.f;
     /// Whether the effect icon glows with the star: an ascended star's.
     bool m_ShowAscension = false;

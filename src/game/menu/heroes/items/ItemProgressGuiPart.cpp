@@ -71,18 +71,9 @@ void ItemProgressGuiPart::SetUpProgress(int32_t count, int32_t gradeNumber, Engi
     GradeBarLayout::Colour(m_Progress, count, gradeNumber, color, kReachedAlpha, kAheadAlpha);
 }
 
-void ItemProgressGuiPart::StopTweens() {
-    for (auto& tween : m_TweenList)
-        if (tween.IsActive()) tween.Kill();
-    m_TweenList.clear();
-}
+void ItemProgressGuiPart::StopTweens() { m_Tweens.KillAll(); }
 
-Engine::Tween ItemProgressGuiPart::Keep(Engine::Tween tween) {
-    // The menus run in real time, whatever time scale a mission left behind.
-    tween.SetUpdate(true);
-    m_TweenList.push_back(tween);
-    return tween;
-}
+Engine::Tween ItemProgressGuiPart::Keep(Engine::Tween tween) { return m_Tweens.Keep(std::move(tween)); }
 
 void ItemProgressGuiPart::HideEverything() {
     StopTweens();

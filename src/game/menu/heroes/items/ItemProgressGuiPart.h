@@ -4,6 +4,7 @@
 
 #include "engine/core/Curve.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/RealTimeTweens.h"
 #include "engine/tween/Tween.h"
 #include "game/model/records/core/Enums.h"
 
@@ -61,7 +62,7 @@ private:
 
     Engine::Ref<IItem> m_Item;
     Grade m_Grade = Grade::Iron;
-    std::vector<Engine::Tween> m_TweenList;
+    Engine::RealTimeTweens m_Tweens;
     float m_OneWidth = kMaxWidth;
     float m_TweenUnit = 1.f / 60.f;
 };

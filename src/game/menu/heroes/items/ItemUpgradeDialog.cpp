@@ -201,21 +201,12 @@ void ItemUpgradeDialog::HideEverything() {
     StopTweens();
 }
 
-void ItemUpgradeDialog::StopTweens() {
-    for (auto& tween : m_TweenList)
-        if (tween.IsActive()) tween.Kill();
-    m_TweenList.clear();
-}
+void ItemUpgradeDialog::StopTweens() { m_Tweens.KillAll(); }
 
-Engine::Tween ItemUpgradeDialog::Keep(Engine::Tween tween) {
-    // The menus run in real time, whatever time scale a mission left behind.
-    tween.SetUpdate(true);
-    m_TweenList.push_back(tween);
-    return tween;
-}
+Engine::Tween ItemUpgradeDialog::Keep(Engine::Tween tween) { return m_Tweens.Keep(std::move(tween)); }
 
 void ItemUpgradeDialog::At(float seconds, std::function<void()> action) {
-    Keep(Engine::Tween::DelayedCall(seconds, std::move(action), this, true));
+    m_Tweens.At(seconds, std::move(action), this);
 }
 
 void ItemUpgradeDialog::PlaySound(const Tarnwick::Core::SoundsManager::Sound& sound, int layer) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Curve.h"
+#include "engine/tween/RealTimeTweens.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/sound/SoundsManager.h"
@@ -132,7 +133,7 @@ private:
     Engine::Ref<SettingsManager> m_SettingsManager;
     Engine::Ref<DialogCache> m_DialogCache;
 
-    std::vector<Engine::Tween> m_TweenList;
+    Engine::RealTimeTweens m_Tweens;
     Engine::Ref<Tarnwick::Core::MenuTexturesLoader::LoadedTexture> m_LoadedTexture =
         Engine::New<Tarnwick::Core::MenuTexturesLoader::LoadedTexture>();
     int m_Cards = 0;

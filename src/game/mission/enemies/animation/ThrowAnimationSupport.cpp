@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/world/Descendants.h"
 #include "engine/world/animation/SceneAnimator.h"
+#include "game/mission/enemies/ZombieAnimator.h"
+#include "game/mission/enemies/ZombieSkin.h"
 
 namespace Kelvo {
 
@@ -19,6 +21,18 @@ void ThrowAnimationSupport::Describe(Engine::Type<ThrowAnimationSupport>& type) 
         .Method("StartPushingFramePlayed", &ThrowAnimationSupport::StartPushingFramePlayed)
         .Method("LastPushingFramePlayed", &ThrowAnimationSupport::LastPushingFramePlayed)
         .Method("LastThrowFramePlayed", &ThrowAnimationSupport::LastThrowFramePlayed);
+}
+
+Engine::Ref<ThrowAnimationSupport> ThrowAnimationSupport::ForThrower(const Engine::Ref<ZombieSkin>& skin,
+                                                                     const Engine::Ref<ZombieAnimator>& animator) {
+    auto support = skin ? skin->GetComponentInChildren<ThrowAnimationSupport>() : nullptr;
+    if (!support && animator) support = animator->GetComponent<ThrowAnimationSupport>();
+    if (support)
+        support->Reset();
+    else
+        Engine::Log::Error(
+            "This behaviour requires an animator with throwing animation. Some functionality will be missing!");
+    return support;
 }
 
 Engine::Ref<Engine::Transform> ThrowAnimationSupport::projectileContactPoint() const {

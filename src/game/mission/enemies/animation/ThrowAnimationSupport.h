@@ -10,6 +10,9 @@ class SceneAnimator;
 
 namespace Kelvo {
 
+class ZombieAnimator;
+class ZombieSkin;
+
 /// The throwing moves of an enemy's skin: it reaches down, rips a projectile from the ground, lifts it, pushes it
 /// away and recovers. The clips' events move its state, which the throwing behaviours follow; it sits beside the
 /// skin's animator, so the events reach it by name.
@@ -25,6 +28,10 @@ public:
     };
 
     static void Describe(Engine::Type<ThrowAnimationSupport>& type);
+    /// The throwing moves of a throwing enemy's new life, on its skin or else beside its animator, back to idle.
+    /// None, with an error, when it has none: its throws then never come.
+    static Engine::Ref<ThrowAnimationSupport> ForThrower(const Engine::Ref<ZombieSkin>& skin,
+                                                         const Engine::Ref<ZombieAnimator>& animator);
 
     /// Picks up and throws at once; refused while a throw runs.
     void PickupAndThrow();

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
 #include "engine/world/navigation/NavMeshAgent.h"
+#include "game/mission/allies/TailgateStageController.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieAnimator.h"
@@ -45,15 +46,18 @@ void BehaviourBase::Initialize(Engine::Ref<Zombie> zombie, Engine::Ref<ZombieAni
     Unsubscribe();
     ZombieBehaviour::Initialize(zombie, animator, std::move(skin));
     m_AttackTarget = nullptr;
+    m_CanAttackOnRun = false;
     if (auto setting = zombie->map() ? zombie->map()->missionSetting() : nullptr)
-        if (auto target = setting->attackTarget()) m_AttackTarget = target->GetComponent<AttackTarget>();
+        if (auto target = setting->attackTarget()) {
+            m_AttackTarget = target->GetComponent<AttackTarget>();
+            // A target on a moving stage (the tailgate, whose stage holds it) is struck on the run.
+            m_CanAttackOnRun = static_cast<bool>(target->GetComponentInParent<TailgateStageController>());
+        }
     m_AttackTargetReached = false;
     m_AttackAreaReached = false;
     m_AttackAreaReachedTime = kOutside;
     const float bonus = missionSettings() ? missionSettings()->enemyMovementBonusFromPlayer() : 0.f;
     m_PointReachedDistance = 0.43f + (bonus / 1.3f) * 2.57f;
-    // TODO(allies): a target on a moving stage (the tailgate) is struck on the run.
-    m_CanAttackOnRun = false;
     zombie->Killed.Add(this, &BehaviourBase::OnZombieDied);
     if (animator) animator->AttackDamageFramePlayed.Add(this, &BehaviourBase::OnAttackDamageFramePlayed);
     const auto& kind = zombie->zombieType();

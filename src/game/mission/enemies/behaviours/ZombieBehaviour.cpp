@@ -78,8 +78,13 @@ void ZombieBehaviour::ReportBossProgress(const Zombie& zombie) {
     if (!m_MissionModes) return;
     auto reporter = Engine::New<HealthBasedProgressReporter>(
         zombie.destroyableObject(), zombie.GetComponent<ArmorProtection>(), zombie.elementType());
-    if (const auto& kind = zombie.zombieType()) reporter->SetTexts(kind->bossNameId, kind->bossRuleId);
+    NameBoss(*reporter);
     m_MissionModes->SetMissionProgressReporter(reporter);
+}
+
+void ZombieBehaviour::NameBoss(MissionProgressReporter& reporter) const {
+    auto owner = zombie();
+    if (const auto& kind = owner ? owner->zombieType() : nullptr) reporter.SetTexts(kind->bossNameId, kind->bossRuleId);
 }
 
 void ZombieBehaviour::OverrideSetup(const std::string& json) {

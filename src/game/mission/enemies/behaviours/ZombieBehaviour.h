@@ -22,6 +22,7 @@ class KelvoGameManager;
 class KelvoPool;
 class Map;
 class MissionModes;
+class MissionProgressReporter;
 class MissionSetting;
 class Zombie;
 class ZombieAnimator;
@@ -136,6 +137,8 @@ protected:
     const Engine::Ref<KelvoPool>& pools() const { return m_Pools; }
     const Engine::Ref<MissionModes>& missionModes() const { return m_MissionModes; }
     const Engine::Ref<MissionSetting>& missionSettings() const { return m_MissionSettings; }
+    /// Gives a reporter of this boss the name and rule its kind names, for the HUD to show over its progress.
+    void NameBoss(MissionProgressReporter& reporter) const;
 
     Engine::Ref<AttackTargetPoint> m_AttackPoint;
     Engine::Weak<Zombie> m_Leader;

@@ -1,5 +1,7 @@
 #include "game/mission/enemies/bosses/BossDriveSteps.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 #include "engine/drive/DriveSession.h"
@@ -78,13 +80,52 @@ float PlayerHealth(const Mission& mission) {
 
 void KamikazeBlast(Engine::DriveSession& session, const Mission& mission) {
     auto [kamikaze, behaviour] = WaitForLiving<KamikazeBehaviour>(session, mission, "elite kamikaze");
-    session.WaitUntil([&] { return !kamikaze->isAlive(); }, kPatience);
+    float before = PlayerHealth(mission);
+    session.WaitUntil(
+        [&] {
+            if (kamikaze->isAlive()) before = PlayerHealth(mission);
+            return !kamikaze->isAlive();
+        },
+        kPatience);
     if (kamikaze->isAlive()) throw DriveFailure("mission elite kamikaze: it never blew itself up");
     if (!kamikaze->dieParams.explode) throw DriveFailure("mission elite kamikaze: it died without a blast");
     // Its blast reaches the player; how hard is the mission's damage coefficient, which a test mission lacks.
     const float distance = glm::distance(kamikaze->transform().position(), mission.player->transform().position());
     if (distance > behaviour->explosionRadius())
         throw DriveFailure(fmt::format("mission elite kamikaze: it blew up {} m from the player", distance));
+    if (PlayerHealth(mission) >= before) throw DriveFailure("mission elite kamikaze: its blast spared the player");
+}
+
+/// The living enemies other than `kamikaze` within `reach` of it.
+std::vector<Ref<Zombie>> Neighbours(const Mission& mission, const Ref<Zombie>& kamikaze, float reach) {
+    std::vector<Ref<Zombie>> near;
+    for (const Ref<Zombie>& alien : mission.spawner->aliens())
+        if (alien && alien != kamikaze && alien->isAlive() &&
+            glm::distance(alien->transform().position(), kamikaze->transform().position()) < reach)
+            near.push_back(alien);
+    return near;
+}
+
+/// Shoots a kamikaze down while enemies stand close to it: its blast hurts them at the major rate and kills one.
+void KamikazeShotAmongEnemies(Engine::DriveSession& session, const Mission& mission) {
+    Ref<Zombie> kamikaze;
+    std::vector<Ref<Zombie>> near;
+    session.WaitUntil(
+        [&] {
+            auto [found, behaviour] = Living<KamikazeBehaviour>(mission);
+            if (!found) return false;
+            // Close enough for the blast's full damage, which is more than a runner's health.
+            near = Neighbours(mission, found, behaviour->explosionRadius() * 0.5f);
+            kamikaze = found;
+            return !near.empty();
+        },
+        kPatience);
+    if (near.empty()) throw DriveFailure("mission elite kamikaze-shot: no kamikaze came with enemies close to it");
+    Shoot(mission, *kamikaze->destroyableObject(), kamikaze->destroyableObject()->actualHP());
+    if (kamikaze->isAlive() || !kamikaze->dieParams.explode)
+        throw DriveFailure("mission elite kamikaze-shot: the shot kamikaze did not blow up");
+    if (std::none_of(near.begin(), near.end(), [](const Ref<Zombie>& alien) { return !alien->isAlive(); }))
+        throw DriveFailure("mission elite kamikaze-shot: its blast killed none of the enemies beside it");
 }
 
 void ShadowWarp(Engine::DriveSession& session, const Mission& mission) {
@@ -170,23 +211,52 @@ void BloaterMarks(Engine::DriveSession& session, const Mission& mission) {
         throw DriveFailure(fmt::format("mission boss bloater: a rifle hit of 100 took {}", lost));
 }
 
-/// Wears the boss down: shots while its rule lets them land; beside the bloater boss its marked barrels and
-/// kamikazes first, then shots that its hide cuts to a tenth.
+/// The radius of a marked kamikaze's blast; none for anything else.
+float KamikazeBlastRadius(IGameEntity& entity) {
+    auto* kamikaze = dynamic_cast<Zombie*>(&entity);
+    auto blast = kamikaze && kamikaze->behaviour() ? kamikaze->behaviour().As<KamikazeBehaviour>() : nullptr;
+    return blast ? blast->explosionRadius() : 0;
+}
+
+/// Sets off what the bloater boss has marked: its barrels at once, and each kamikaze once it walks close enough to
+/// the boss for its blast's full damage.
+void BlowUpMarked(const Mission& mission, const BloaterBossBehaviour& bloater, const DestroyableObject& boss) {
+    for (const Ref<IGameEntity>& entity : std::vector(bloater.highlightableEntities())) {
+        auto object = entity ? entity->destroyableObject() : nullptr;
+        if (!object || !object->isAlive()) continue;
+        const Engine::Vector3 apart = object->GetCenterPosition() - boss.GetCenterPosition();
+        const float radius = KamikazeBlastRadius(*entity);
+        if (radius > 0 && glm::length(Engine::Vector3(apart.x, 0, apart.z)) > radius * 0.6f) continue;
+        Shoot(mission, *object, object->actualHP());
+    }
+}
+
+/// Beside the bloater boss: blasts alone must take half its health, then shots, which its hide cuts to a tenth,
+/// help the blasts finish it.
+void BlowUpBloater(Engine::DriveSession& session, const Mission& mission, const BloaterBossBehaviour& bloater,
+                   DestroyableObject& health) {
+    session.WaitUntil(
+        [&] {
+            BlowUpMarked(mission, bloater, health);
+            return health.actualHP() <= health.maxHP() * 0.5f;
+        },
+        120);
+    if (health.actualHP() > health.maxHP() * 0.5f)
+        throw DriveFailure(fmt::format("mission boss beat: blasts took the bloater boss only to {} of {}",
+                                       health.actualHP(), health.maxHP()));
+}
+
+/// Wears the boss down: shots while its rule lets them land, beside the bloater boss the blasts of what it marked.
 void Beat(Engine::DriveSession& session, const Mission& mission, const Ref<Zombie>& boss) {
     auto health = boss->destroyableObject();
     const auto riot = boss->behaviour().As<EliteRiotBossBehaviour>();
     const auto bloater = boss->behaviour().As<BloaterBossBehaviour>();
+    if (bloater) BlowUpBloater(session, mission, *bloater, *health);
     session.WaitUntil(
         [&] {
             if (!boss->isAlive()) return true;
-            bool marked = false;
-            if (bloater)
-                for (const Ref<IGameEntity>& entity : std::vector(bloater->highlightableEntities()))
-                    if (auto object = entity ? entity->destroyableObject() : nullptr; object && object->isAlive()) {
-                        Shoot(mission, *object, object->actualHP());
-                        marked = true;
-                    }
-            if (marked || (riot && riot->isReflectingDamage())) return false;
+            if (bloater) BlowUpMarked(mission, *bloater, *health);
+            if (riot && riot->isReflectingDamage()) return false;
             Shoot(mission, *health, health->maxHP() * (bloater ? 0.04f : 0.004f));
             return false;
         },
@@ -201,10 +271,11 @@ void Beat(Engine::DriveSession& session, const Mission& mission, const Ref<Zombi
 void BossDriveSteps::Elite(Engine::DriveSession& session, const std::string& what) {
     const Mission mission = Running("elite");
     if (what == "kamikaze") return KamikazeBlast(session, mission);
+    if (what == "kamikaze-shot") return KamikazeShotAmongEnemies(session, mission);
     if (what == "shadow") return ShadowWarp(session, mission);
     if (what == "grenade") return GrenadeStun(session, mission);
     if (what == "shield") return RiotShield(session, mission);
-    throw DriveFailure("mission elite: kamikaze, shadow, grenade or shield");
+    throw DriveFailure("mission elite: kamikaze, kamikaze-shot, shadow, grenade or shield");
 }
 
 void BossDriveSteps::Boss(Engine::DriveSession& session, const std::string& which, bool beat) {

@@ -11,7 +11,8 @@ namespace Kelvo {
 /// player sees of them: a kamikaze's blast, a shadow's warp, a grenade's stun, a riot shield; each boss's rule and
 /// its defeat.
 struct BossDriveSteps {
-    /// "kamikaze", "shadow", "grenade" or "shield": waits for that elite's trick and checks it.
+    /// "kamikaze", "kamikaze-shot" (one shot down among enemies), "shadow", "grenade" or "shield": waits for
+    /// that elite's trick and checks it.
     static void Elite(Engine::DriveSession& session, const std::string& what);
     /// A boss's rule ("riot", "shadow", "stun", "bloater") is seen at work, or with "beat" the boss is worn down
     /// by the means its rule leaves open until it dies.

@@ -109,6 +109,8 @@ void ProtectedSpawnerBehaviour::Initialize(Ref<Zombie> zombie, Ref<ZombieAnimato
     m_BubbleProgressReporter = Engine::New<BubbleBossProgressReporter>();
     m_HealthProgressReporter = Engine::New<HealthBasedProgressReporter>(
         zombie->destroyableObject(), zombie->GetComponent<ArmorProtection>(), zombie->elementType());
+    NameBoss(*m_BubbleProgressReporter);
+    NameBoss(*m_HealthProgressReporter);
 }
 
 bool ProtectedSpawnerBehaviour::TryRentBubble() {

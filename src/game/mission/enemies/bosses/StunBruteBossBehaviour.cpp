@@ -63,13 +63,7 @@ void StunBruteBossBehaviour::Initialize(Engine::Ref<Zombie> zombie, Engine::Ref<
                                         Engine::Ref<ZombieSkin> skin) {
     BehaviourBase::Initialize(zombie, animator, skin);
     if (zombie && !m_Pool) InjectFromMission(*this, zombie->map());
-    m_ThrowAnimation = skin ? skin->GetComponentInChildren<ThrowAnimationSupport>() : nullptr;
-    if (!m_ThrowAnimation && animator) m_ThrowAnimation = animator->GetComponent<ThrowAnimationSupport>();
-    if (m_ThrowAnimation)
-        m_ThrowAnimation->Reset();
-    else
-        Engine::Log::Error(
-            "This behaviour requires an animator with throwing animation. Some functionality will be missing!");
+    m_ThrowAnimation = ThrowAnimationSupport::ForThrower(skin, animator);
     armorRegenerationPercentPerSecond = std::clamp(armorRegenerationPercentPerSecond, 0.f, 100.f);
     if (m_Resources && m_Pool) m_Resources->EnsurePool(*m_Pool);
     m_CurrentWaypointIndex = 0;

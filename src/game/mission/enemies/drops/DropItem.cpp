@@ -37,6 +37,7 @@ void DropType::Describe(Engine::Type<DropType>& type) {
     type.Name("Kelvo::DropType")
         .Base<Engine::DataAsset>()
         .Field("itemSkin", &DropType::itemSkin)
+        .Field("material", &DropType::material)
         .Field("minDuration", &DropType::minDuration)
         .Field("maxDuration", &DropType::maxDuration)
         .Field("permanent", &DropType::permanent)

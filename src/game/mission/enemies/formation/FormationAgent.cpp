@@ -90,6 +90,11 @@ float FormationAgent::angularSpeed() const {
     return navigation ? navigation->angularSpeed() : 0.0f;
 }
 
+bool FormationAgent::isOnNavMeshLink() const {
+    auto navigation = agent();
+    return navigation && navigation->isOnOffMeshLink();
+}
+
 void FormationAgent::RecomputeFormationSpeed() {
     SetAgentSpeed(true);
     for (const auto& follower : followers())

@@ -60,6 +60,8 @@ public:
     void acceleration(float value);
     /// The navigation agent's turn rate in degrees a second; 0 without one.
     float angularSpeed() const;
+    /// Crossing an off-mesh link (a climb, a drop, a vault) rather than walking the mesh.
+    bool isOnNavMeshLink() const;
     const std::optional<Engine::Vector3>& target() const { return m_Target; }
     double setPathTime() const { return m_SetPathTime; }
 

@@ -14,14 +14,16 @@ KELVO_REGISTER(PlacedEnemyGroup);
 
 void JoinFormationAndTask(const Engine::Ref<Zombie>& zombie, const Engine::Ref<Navigation::Formation>& formation,
                           bool isLeader, IAlienTaskAssigner* taskAssigner) {
-    auto behaviour = zombie ? zombie->behaviour() : nullptr;
-    if (!behaviour) return;
-    auto leader = formation ? formation->leader() : nullptr;
-    const bool leads = formation && (isLeader || !leader || !leader->isActiveAndEnabled());
-    if (formation && leads) behaviour->Lead(formation);
-    if (formation && !leads) behaviour->Follow(formation);
+    if (!zombie) return;
+    // A body without a behaviour walks in no formation, but still takes its first task.
+    auto behaviour = zombie->behaviour();
+    const bool joins = formation && behaviour;
+    auto leader = joins ? formation->leader() : nullptr;
+    const bool leads = joins && (isLeader || !leader || !leader->isActiveAndEnabled());
+    if (leads) behaviour->Lead(formation);
+    if (joins && !leads) behaviour->Follow(formation);
     if (taskAssigner) taskAssigner->AssignTaskToZombie(zombie);
-    if (formation && !leads) zombie->AssignTask(Engine::New<LeaderFollowTask>(zombie));
+    if (joins && !leads) zombie->AssignTask(Engine::New<LeaderFollowTask>(zombie));
 }
 
 void PlacedEnemyGroup::Construct(Engine::Ref<ZombieSpawner> spawner) {

@@ -136,8 +136,8 @@ void BloaterAcidPuddleController::OnObjectDetected(const Engine::Ref<Destroyable
                                                    const Engine::Vector3& /*at*/) {
     auto enemy = object->owner() ? object->owner().As<Zombie>() : nullptr;
     if (!enemy) return;
-    // TODO(zombie): `Zombie::Heal`, which also blinks the healed enemy's outline.
-    if (enemy->canBeHealed && object->isAlive()) object->Heal(object->maxHP() * m_HealPercentage, false);
+    // The outline blinks for as long as the enemy shows its boost.
+    if (object->isAlive()) enemy->Heal(m_HealPercentage, -1);
     if (m_ParticlesSystem && !m_BoostParticle.empty())
         m_ParticlesSystem->ShowHitParticle(m_BoostParticle, object->GetCenterPosition(), Engine::Vector3(0),
                                            Engine::Quaternion(1, 0, 0, 0));

@@ -110,6 +110,7 @@ void DamagingProjectile::Reset() {
         m_Rigidbody->SetUseGravity(false);
     }
     Hide(false);
+    m_Discarded = false;
     if (m_DestroyableObject) {
         m_DestroyableObject->BeginActive();
         m_DestroyableObject->Refill(1);
@@ -181,7 +182,7 @@ void DamagingProjectile::Contact(const Engine::Ref<Engine::Collider>& collider, 
     StartReturnToPool();
 }
 
-void DamagingProjectile::DoDamage(const Engine::Ref<Engine::Collider>& collider, Engine::Vector3 impactPoint,
+void DamagingProjectile::DoDamage(const Engine::Ref<Engine::Collider>& /*collider*/, Engine::Vector3 impactPoint,
                                   Engine::Ref<DestroyablePart> part) {
     auto object = part ? part->destroyableObject() : nullptr;
     if (!object || m_HitObjects.contains(object.get())) return Suicide();
@@ -196,8 +197,7 @@ void DamagingProjectile::DoDamage(const Engine::Ref<Engine::Collider>& collider,
     hit.part = part;
     hit.normal = Engine::Vectors::up;
     object->DoDamage(hit);
-    // A projectile that hit something stops there; left standing, it would hang in the air until shot.
-    (void)collider;
+    // Whatever it hit, it breaks there: left standing off the player, it would hang in the air until shot.
     Suicide();
 }
 
@@ -208,8 +208,18 @@ void DamagingProjectile::Suicide() {
     m_DestroyableObject->Suicide(Engine::Ref<IGameEntity>(this));
 }
 
+void DamagingProjectile::Discard() {
+    if (!m_DestroyableObject || !m_DestroyableObject->isAlive()) return;
+    m_Discarded = true;
+    Suicide();
+}
+
 void DamagingProjectile::OnHealthChanged(const std::optional<DamageInfo>& hit) {
     if (!hit || hit->damageAmount <= 0) return;
+    if (m_Discarded) {
+        if (m_DestroyableObject && !m_DestroyableObject->isAlive()) Vanish();
+        return;
+    }
     if (m_HitParticle) {
         m_HitParticle->transform().SetPosition(hit->hitPosition);
         m_HitParticle->transform().SetRotation(
@@ -222,12 +232,16 @@ void DamagingProjectile::OnHealthChanged(const std::optional<DamageInfo>& hit) {
     if (m_DestroyableObject && !m_DestroyableObject->isAlive()) OnDeath();
 }
 
-void DamagingProjectile::OnDeath() {
+void DamagingProjectile::Vanish() {
     m_TimeOfDeath = Engine::Time::time();
     m_IsLaunched = false;
     Hide(true);
-    if (m_SoundsManager && m_DestroyedSound) m_SoundsManager->PlayEffect(transform().position(), m_DestroyedSound);
     StartReturnToPool();
+}
+
+void DamagingProjectile::OnDeath() {
+    if (m_SoundsManager && m_DestroyedSound) m_SoundsManager->PlayEffect(transform().position(), m_DestroyedSound);
+    Vanish();
 }
 
 bool DamagingProjectile::canBePooled() const {

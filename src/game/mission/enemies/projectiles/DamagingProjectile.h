@@ -55,6 +55,9 @@ public:
     void DisableKinematic();
     /// Destroys itself rather than being shot down, and so goes back to its pool.
     void Suicide();
+    /// Goes back to its pool unseen, as if never picked up: no pieces, no fire, no sound (a thrower that dies
+    /// with it in the hand).
+    void Discard();
 
     bool isLaunched() const override { return m_IsLaunched; }
     Engine::Ref<DestroyableObject> destroyableObject() const override { return m_DestroyableObject; }
@@ -88,6 +91,8 @@ protected:
     /// Tests the way from here to the next position; true when something stopped it.
     bool Sweep(const Engine::Vector3& from, const Engine::Vector3& to);
     void StartReturnToPool();
+    /// Hidden and on its way back to its pool.
+    void Vanish();
     void Hide(bool hidden);
 
     Engine::Ref<Engine::Rigidbody> m_Rigidbody;
@@ -124,6 +129,7 @@ private:
     float m_Gravity = -5;
     GameFaction m_GameFaction = GameFaction::Enemies;
     bool m_DiedBySuicide = false;
+    bool m_Discarded = false;
     std::unordered_set<const DestroyableObject*> m_HitObjects;
     Engine::Routine m_ReturningToPool;
     Engine::Weak<Tarnwick::Core::ObjectPool> m_Pool;

@@ -3,6 +3,7 @@
 #include "engine/core/Quaternions.h"
 #include "engine/scene/GameObject.h"
 #include "engine/world/physics/Rigidbody.h"
+#include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/hazards/FireController.h"
 
 namespace Kelvo {
@@ -74,6 +75,10 @@ void DamagingProjectileMolotov::OnDeath() {
                   ElementType::None);
 }
 
-bool DamagingProjectileMolotov::canBePooled() const { return !m_Fire || !m_Fire->isActiveAndEnabled(); }
+bool DamagingProjectileMolotov::canBePooled() const {
+    // A bottle still alive is still among the mission's combatants; pooled then, it would stay a target.
+    const bool dead = !destroyableObject() || !destroyableObject()->isAlive();
+    return dead && (!m_Fire || !m_Fire->isActiveAndEnabled());
+}
 
 }  // namespace Kelvo

@@ -6,14 +6,14 @@
 
 namespace Kelvo {
 
-void ObservedAliens::ObserveUntilDeath(const Engine::Ref<Zombie>& zombie) {
+void ObservedAliens::ObserveAlienUntilDeath(const Engine::Ref<Zombie>& zombie) {
     if (!zombie || !zombie->isAlive()) return;
     if (std::find(m_Aliens.begin(), m_Aliens.end(), zombie) != m_Aliens.end()) return;
     m_Aliens.push_back(zombie);
     zombie->Killed.Add(this, &ObservedAliens::OnKilled);
 }
 
-void ObservedAliens::StopObservingAll() {
+void ObservedAliens::StopObservingAllAliens() {
     for (const auto& zombie : m_Aliens)
         if (zombie) zombie->Killed.Remove(this, &ObservedAliens::OnKilled);
     m_Aliens.clear();

@@ -13,10 +13,10 @@ public:
     explicit ObservedAliens(std::function<void(const Engine::Ref<Zombie>&)> died) : m_Died(std::move(died)) {}
     ObservedAliens(const ObservedAliens&) = delete;
     ObservedAliens& operator=(const ObservedAliens&) = delete;
-    ~ObservedAliens() { StopObservingAll(); }
+    ~ObservedAliens() { StopObservingAllAliens(); }
 
-    void ObserveUntilDeath(const Engine::Ref<Zombie>& zombie);
-    void StopObservingAll();
+    void ObserveAlienUntilDeath(const Engine::Ref<Zombie>& zombie);
+    void StopObservingAllAliens();
     const std::vector<Engine::Ref<Zombie>>& aliens() const { return m_Aliens; }
     /// The summed health of the watched enemies.
     float actualHP() const;

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "framework/core/log/LogBuilder.h"
 #include "framework/core/sound/SoundsManager.h"
@@ -11,6 +13,7 @@
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/spawning/SpawnPointBase.h"
 #include "game/mission/enemies/spawning/SpawnPointPreload.h"
+#include "game/mission/enemies/spawning/SpawnPointVersusMinigame.h"
 #include "game/mission/player/PlayerController.h"
 
 namespace Kelvo {
@@ -51,6 +54,13 @@ void SpawnEffectPlayer::Construct(Ref<PlayerController> playerController, Ref<Pa
     m_PlayerController = std::move(playerController);
     m_ParticlesSystem = std::move(particlesSystem);
     m_SoundsManager = std::move(soundsManager);
+}
+
+void SpawnEffectPlayer::FindSpawnPoints() {
+    m_SpawnPoints.clear();
+    for (const Ref<Engine::GameObject>& root : Engine::SceneManager::active().roots())
+        for (Ref<SpawnPointBase>& point : root->GetComponentsInChildren<SpawnPointBase>(true))
+            m_SpawnPoints.push_back(std::move(point));
 }
 
 void SpawnEffectPlayer::FindSpawnPointsInChildren() { m_SpawnPoints = GetComponentsInChildren<SpawnPointBase>(true); }
@@ -100,10 +110,17 @@ void SpawnEffectPlayer::PlayEffectFor(const Ref<SpawnPointBase>& sender, const R
             m_ParticlesSystem->AddPooledParticleToPool(entry->particle);
         PooledParticleParameters parameters;
         parameters.scale = Engine::Vector3(size);
-        m_ParticlesSystem->ShowParticle(entry->particle, zombie->transform().position(), Engine::Quaternion(1, 0, 0, 0),
-                                        parameters);
+        auto shown = m_ParticlesSystem->ShowParticle(entry->particle, zombie->transform().position(),
+                                                     Engine::Quaternion(1, 0, 0, 0), parameters);
+        if (shown && sender.Is<SpawnPointVersusMinigame>()) EnlargeInnerPart(*shown);
     }
     TryPlaySoundEffectAt(zombie->transform().position());
+}
+
+void SpawnEffectPlayer::EnlargeInnerPart(PooledParticle& particle) {
+    if (particle.transform().childCount() == 0) return;
+    Engine::Transform& inner = particle.transform().GetChild(0);
+    inner.SetLocalScale(inner.localScale() * m_ScaleModificatorPvPSpawn);
 }
 
 float SpawnEffectPlayer::PlanarDistanceToPlayer(Engine::Vector3 position) const {

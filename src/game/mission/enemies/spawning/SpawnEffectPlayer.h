@@ -40,6 +40,8 @@ public:
     void PlayEffectFor(const Engine::Ref<SpawnPointBase>& sender, const Engine::Ref<Zombie>& zombie);
     /// Plays the spawn sound unless one played a moment ago as near to the player or nearer.
     void TryPlaySoundEffectAt(Engine::Vector3 position);
+    /// Watches every spawn point of the active scene, inactive ones included.
+    void FindSpawnPoints();
     /// Watches every spawn point under this object, inactive ones included.
     void FindSpawnPointsInChildren();
     void ClearSpawnPoints() { m_SpawnPoints.clear(); }
@@ -52,6 +54,8 @@ private:
     void OnDisable() override;
     const Particle* ParticleFor(ElementType element) const;
     float PlanarDistanceToPlayer(Engine::Vector3 position) const;
+    /// An enemy sent by the opponent comes with a larger burst.
+    void EnlargeInnerPart(PooledParticle& particle);
 
     Engine::Ref<Tarnwick::Core::SoundEntryBase> m_EffectSound;
     std::vector<Particle> m_Particles;

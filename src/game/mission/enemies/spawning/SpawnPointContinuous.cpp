@@ -21,7 +21,7 @@ void SpawnPointContinuous::Describe(Engine::Type<SpawnPointContinuous>& type) {
 
 void SpawnPointContinuous::OnDestroy() {
     SpawnPoint::OnDestroy();
-    m_ObservedAliens.StopObservingAll();
+    m_ObservedAliens.StopObservingAllAliens();
 }
 
 Engine::Task<> SpawnPointContinuous::SpawningAsync(Ref<ZombieSpawner> spawner, Engine::CancellationToken cancellation) {
@@ -46,7 +46,7 @@ Engine::Task<> SpawnPointContinuous::SpawningAsync(Ref<ZombieSpawner> spawner, E
             if (!cancellation.IsCancellationRequested()) m_Depleted = true;
             co_return;
         }
-        m_ObservedAliens.StopObservingAll();
+        m_ObservedAliens.StopObservingAllAliens();
         // A cycle that placed nothing and never waited would run again in this same frame, for ever.
         if (Engine::Time::frameCount() == cycleFrame) co_await Engine::Wait::NextFrame();
     }
@@ -69,7 +69,7 @@ Engine::Task<float> SpawnPointContinuous::PlaceWave(Ref<ZombieSpawner> spawner, 
         }
         if (auto zombie = PlaceUnit(spawner, unit, wave, held)) {
             if (auto health = zombie->destroyableObject()) cumulative += health->maxHP();
-            m_ObservedAliens.ObserveUntilDeath(zombie);
+            m_ObservedAliens.ObserveAlienUntilDeath(zombie);
         }
         co_await Engine::Wait::Seconds(m_DelayBetweenSpawns);
     }

@@ -17,7 +17,7 @@ void SpawnPointRegenerative::Describe(Engine::Type<SpawnPointRegenerative>& type
 
 void SpawnPointRegenerative::OnDestroy() {
     SpawnPoint::OnDestroy();
-    m_ObservedAliens.StopObservingAll();
+    m_ObservedAliens.StopObservingAllAliens();
     m_AliensToRegenerate.clear();
 }
 
@@ -42,12 +42,12 @@ Engine::Task<> SpawnPointRegenerative::SpawningAsync(Ref<ZombieSpawner> spawner,
     const float activityStart = Now();
     for (const SingleSpawn& unit : wave.Units()) {
         if (cancellation.IsCancellationRequested()) break;
-        m_ObservedAliens.ObserveUntilDeath(co_await ReserveQuotaAndSpawnAlien(spawner, unit, &wave, cancellation));
+        m_ObservedAliens.ObserveAlienUntilDeath(co_await ReserveQuotaAndSpawnAlien(spawner, unit, &wave, cancellation));
         co_await Engine::Wait::Seconds(m_DelayBetweenSpawns);
     }
     if (!cancellation.IsCancellationRequested()) co_await Regenerate(spawner, cancellation, activityStart);
     Release(spawner, m_ActiveQuota);
-    m_ObservedAliens.StopObservingAll();
+    m_ObservedAliens.StopObservingAllAliens();
     if (!cancellation.IsCancellationRequested()) m_Depleted = true;
 }
 
@@ -59,7 +59,7 @@ Engine::Task<> SpawnPointRegenerative::Regenerate(Ref<ZombieSpawner> spawner, En
             auto kind = m_AliensToRegenerate.front();
             m_AliensToRegenerate.pop_front();
             // A replacement claims one following unit, so the point keeps one place while it regenerates.
-            m_ObservedAliens.ObserveUntilDeath(
+            m_ObservedAliens.ObserveAlienUntilDeath(
                 co_await ReserveQuotaAndSpawnAlien(spawner, SingleSpawn{kind, false, 1}, nullptr, cancellation));
             co_await Engine::Wait::RealSeconds(m_DelayBetweenSpawns);
             continue;

@@ -60,9 +60,10 @@ Engine::Task<> IdleTaskWalk::Walk() {
         if (DistanceSquared(*zombie, goal) <= m_StoppingDistanceSqr) {
             ++m_CurrentPointIndex;
             Head(goal);
+            // Every point is within reach of where it stands: it still wakes, and goes on next frame.
             if (!lap.Passed()) continue;
-            // Every point is within reach of where it stands: it goes on next frame.
-        } else if (m_WakeupTriggered) {
+        }
+        if (m_WakeupTriggered) {
             Finish(TaskEndReason::Success);
             zombie->ClearPermanentSpeedEffects();
             co_return;

@@ -1,37 +1,32 @@
 #pragma once
+#include "engine/core/Curve.h"
+#include "engine/tween/Tween.h"
 #include "game/mission/hud/progress/SmoothingMissionProgressGui.h"
 #include "game/mission/runtime/progress/HealthBasedProgressReporter.h"
 
-namespace Engine {
-class Text;
-}
-namespace Tarnwick::Core {
-class LocalizationModule;
-}
-
 namespace Kelvo {
 
-/// A boss fight's progress: the boss's name and how to beat it over its health and armour bars, which empty as it
-/// is worn down.
+/// A boss fight's progress: its health and armour bars, which drop at once as it is worn down, and a hit piece that
+/// flashes over the part just lost. The boss's name and rule stand in the panel's caption.
 class BossMissionProgressGui : public HealthAndArmorMissionProgressGuiOf<HealthBasedProgressReporter> {
 public:
     static void Describe(Engine::Type<BossMissionProgressGui>& type);
-    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
-        m_Localization = std::move(localization.value);
-    }
-
     void Initialize() override;
-    const Engine::Ref<Engine::Text>& ruleText() const { return m_Rule; }
+    void AnimateBar(float val, float previousVal, float totalWidth, Engine::Image& hit, float maxVal);
 
 protected:
     void DoUpdate() override;
 
 private:
-    std::string Localize(const std::string& id) const;
+    void OnDestroy() override { StopHit(); }
+    void StopHit();
 
-    Engine::Ref<Engine::Text> m_Name;
-    Engine::Ref<Engine::Text> m_Rule;
-    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<Engine::Image> m_HitImage;
+    Engine::AnimationCurve m_AlphaCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::Tween m_HitTween;
+    Engine::Tween m_HitTransformTween;
+    float m_PreviousHp = 1;
+    float m_PreviousArmor = 1;
 };
 
 }  // namespace Kelvo

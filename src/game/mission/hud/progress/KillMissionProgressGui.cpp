@@ -9,6 +9,7 @@
 namespace Kelvo {
 
 KELVO_REGISTER(KillMissionProgressGui);
+KELVO_REGISTER(BubbleBossMissionProgressGui);
 
 namespace {
 constexpr float kPopScale = 1.2f;
@@ -22,42 +23,59 @@ void KillMissionProgressGui::Describe(Engine::Type<KillMissionProgressGui>& type
         .Field("m_Progress", &KillMissionProgressGui::m_Progress);
 }
 
-void KillMissionProgressGui::Initialize() {
-    if (!isActive()) return StopPop();
-    WriteKills(m_Reporter->remainingKills());
-    Smoothing(false);
-    UpdateProgress(RemainingShare(m_Reporter->progress()));
-    Smoothing(true);
+void BubbleBossMissionProgressGui::Describe(Engine::Type<BubbleBossMissionProgressGui>& type) {
+    type.Name("Kelvo::BubbleBossMissionProgressGui")
+        .Base<BaseMissionProgressGui>()
+        .Field("m_KillsRemaining", &BubbleBossMissionProgressGui::m_KillsRemaining)
+        .Field("m_Progress", &BubbleBossMissionProgressGui::m_Progress)
+        .Field("m_TextAnimationDelay", &BubbleBossMissionProgressGui::m_TextAnimationDelay);
 }
 
-void KillMissionProgressGui::DoUpdate() {
-    SmoothingMissionProgressGuiOf::DoUpdate();
-    const int32_t kills = m_Reporter->remainingKills();
+template <class T>
+void KillsLeftMissionProgressGuiOf<T>::Initialize() {
+    if (!this->isActive()) return StopPop();
+    WriteKills(this->m_Reporter->remainingKills());
+    this->Smoothing(false);
+    this->UpdateProgress(RemainingShare(this->m_Reporter->progress()));
+    this->Smoothing(true);
+}
+
+template <class T>
+void KillsLeftMissionProgressGuiOf<T>::DoUpdate() {
+    SmoothingMissionProgressGuiOf<T>::DoUpdate();
+    const int32_t kills = this->m_Reporter->remainingKills();
     if (kills == m_Kills) return;
     WriteKills(kills);
     Pop();
-    UpdateProgress(RemainingShare(m_Reporter->progress()));
+    this->UpdateProgress(RemainingShare(this->m_Reporter->progress()));
 }
 
-void KillMissionProgressGui::WriteKills(int32_t kills) {
+template <class T>
+void KillsLeftMissionProgressGuiOf<T>::WriteKills(int32_t kills) {
     m_Kills = kills;
     if (!m_KillsRemaining) return;
     const std::string count = Tarnwick::Core::NumberFormatting::Format(kills);
     m_KillsRemaining->SetText(m_Localization ? m_Localization->LocalizeFormat("ID_XEnemiesLeft", {count}) : count);
 }
 
-void KillMissionProgressGui::Pop() {
+template <class T>
+void KillsLeftMissionProgressGuiOf<T>::Pop() {
     if (!m_KillsRemaining) return;
     Engine::Transform* text = &m_KillsRemaining->transform();
-    m_ScaleTween = Engine::UiTweens::ScaleTo(*text, {kPopScale, kPopScale, 1}, kPopSeconds).OnComplete([this, text] {
-        m_ScaleTween = Engine::UiTweens::ScaleTo(*text, {1, 1, 1}, kPopSeconds);
-    });
+    m_ScaleTween =
+        Engine::UiTweens::ScaleTo(*text, {kPopScale, kPopScale, 1}, kPopSeconds)
+            .SetDelay(m_TextAnimationDelay)
+            .OnComplete([this, text] { m_ScaleTween = Engine::UiTweens::ScaleTo(*text, {1, 1, 1}, kPopSeconds); });
 }
 
-void KillMissionProgressGui::StopPop() {
+template <class T>
+void KillsLeftMissionProgressGuiOf<T>::StopPop() {
     m_ScaleTween.Kill();
     m_ScaleTween = {};
     if (m_KillsRemaining) m_KillsRemaining->transform().SetLocalScale({1, 1, 1});
 }
+
+template class KillsLeftMissionProgressGuiOf<KillCountProgressReporter>;
+template class KillsLeftMissionProgressGuiOf<BubbleBossProgressReporter>;
 
 }  // namespace Kelvo

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "game/mission/hud/progress/BaseMissionProgressGui.h"
+#include "game/mission/hud/progress/BossCaptionGui.h"
 #include "game/mission/runtime/MissionModeSettings.h"
 #include "game/mission/runtime/MissionModes.h"
 
@@ -16,7 +17,8 @@ void MissionProgressGui::Describe(Engine::Type<MissionProgressGui>& type) {
     type.Name("Kelvo::MissionProgressGui")
         .Base<Engine::Component>()
         .Field("m_RectTransform", &MissionProgressGui::m_RectTransform)
-        .Field("m_MissionProgresses", &MissionProgressGui::m_MissionProgresses);
+        .Field("m_MissionProgresses", &MissionProgressGui::m_MissionProgresses)
+        .Field("m_BossCaption", &MissionProgressGui::m_BossCaption);
 }
 
 void MissionProgressGui::FirstInitialize() {
@@ -68,6 +70,7 @@ void MissionProgressGui::SetProgressReporter(Engine::Ref<Engine::Object> reporte
 void MissionProgressGui::InitializeNewProgressReporter(const Engine::Ref<Engine::Object>& reporter) {
     for (auto& widget : m_MissionProgresses)
         if (widget) widget->SetReporter(reporter);
+    if (m_BossCaption) m_BossCaption->Show(reporter);
 }
 
 Engine::Task<> MissionProgressGui::SwitchReporter(Engine::Ref<Engine::Object> reporter,

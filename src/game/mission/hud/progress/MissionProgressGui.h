@@ -12,11 +12,13 @@ class RectTransform;
 namespace Kelvo {
 
 class BaseMissionProgressGui;
+class BossCaptionGui;
 class MissionModes;
 
 /// The HUD panel of how far the mission has got. It holds a widget per kind of progress reporter and hands each
 /// reporter to all of them; when the mission changes its reporter, the panel lets the showing widgets finish,
-/// slides up, switches them and slides back down.
+/// slides up, switches them and slides back down. A boss's name and rule stand in the panel's caption, whichever
+/// widget shows the boss.
 class MissionProgressGui : public Engine::Component {
 public:
     /// The panel's resting height and its lift when it slides out.
@@ -39,6 +41,7 @@ public:
     /// The panel's place on the screen; what flies to the panel aims here.
     Engine::Vector3 GetScreenPosition() const;
     const std::vector<Engine::Ref<BaseMissionProgressGui>>& widgets() const { return m_MissionProgresses; }
+    const Engine::Ref<BossCaptionGui>& bossCaption() const { return m_BossCaption; }
 
 private:
     void OnDestroy() override { BeforeDestroy(); }
@@ -48,6 +51,7 @@ private:
 
     Engine::Ref<Engine::RectTransform> m_RectTransform;
     std::vector<Engine::Ref<BaseMissionProgressGui>> m_MissionProgresses;
+    Engine::Ref<BossCaptionGui> m_BossCaption;
     Engine::Ref<MissionModes> m_MissionModes;
     /// The cancellation of the latest reporter switch.
     std::shared_ptr<bool> m_CancelSource;

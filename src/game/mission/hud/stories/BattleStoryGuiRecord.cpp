@@ -100,12 +100,7 @@ void BattleStoryGuiRecord::Hide() {
     if (m_HeroName) m_HeroName->SetAlpha(0);
 }
 
-Engine::Tween BattleStoryGuiRecord::Keep(Engine::Tween tween) {
-    // Real time: the lines' motion ignores the game's time scale.
-    tween.SetUpdate(true);
-    m_TweenList.push_back(tween);
-    return tween;
-}
+Engine::Tween BattleStoryGuiRecord::Keep(Engine::Tween tween) { return m_Tweens.Keep(std::move(tween)); }
 
 void BattleStoryGuiRecord::Animate(float dur, int32_t waitFrames) { Play(dur, waitFrames).Forget(); }
 
@@ -225,11 +220,7 @@ Engine::Task<> BattleStoryGuiRecord::CentreEntry(float u, int32_t waitFrames) {
     FinishAfter(9 * u);
 }
 
-void BattleStoryGuiRecord::KillTweens() {
-    for (auto& tween : m_TweenList)
-        if (tween.IsActive()) tween.Kill();
-    m_TweenList.clear();
-}
+void BattleStoryGuiRecord::KillTweens() { m_Tweens.KillAll(); }
 
 void BattleStoryGuiRecord::StopAnimations() {
     m_Data = {};

@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 #include "engine/core/Math.h"
 #include "game/mission/enemies/ArmorProtection.h"
 #include "game/mission/enemies/DestroyableObject.h"
@@ -26,19 +24,11 @@ public:
     /// 0 without armour.
     float armorProgress() const { return m_ArmorProtection ? 1 - m_ArmorProtection->ratio() : 0; }
     Engine::Color progressBarColor() const;
-    /// The boss's name and how to beat it, as translation keys; empty when the kind names none.
-    void SetTexts(std::string nameId, std::string ruleId) {
-        m_NameId = std::move(nameId);
-        m_RuleId = std::move(ruleId);
-    }
-    const std::string& nameId() const { return m_NameId; }
-    const std::string& ruleId() const { return m_RuleId; }
 
 private:
     Engine::Ref<DestroyableObject> m_DestroyableObject;
     Engine::Ref<ArmorProtection> m_ArmorProtection;
     ElementType m_Element = ElementType::None;
-    std::string m_NameId, m_RuleId;
 };
 
 }  // namespace Kelvo

@@ -19,6 +19,8 @@ public:
     explicit TitanBossHealthReporter(Engine::Ref<TitanDamage> titan) : m_Titan(std::move(titan)) {}
     void Construct(Engine::Ref<Map> map, Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator);
 
+    /// The titan's damage component; none before the titan has begun.
+    const Engine::Ref<TitanDamage>& titan() const { return m_Titan; }
     /// The titan's health ratio: the bar empties as it loses health.
     float progress() const override;
     int32_t currentTitanLevel() const;

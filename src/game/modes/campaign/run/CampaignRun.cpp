@@ -29,16 +29,18 @@ wait CampaignEndScreen 60s
 pass 5s
 tap "CONTINUE"
 pass 3s
+census {census}
 )";
 
 }  // namespace
 
-std::string CampaignRun::Script(int from, int to) {
+std::string CampaignRun::Script(int from, int to, int census) {
     from = std::clamp(from, kFirstMission, kLastMission);
     to = std::clamp(to, from, kLastMission);
     std::string script = kReturningPlayer;
     for (int mission = from; mission <= to; ++mission)
-        script += fmt::format(kMission, fmt::arg("energy", kEnergyPerMission), fmt::arg("mission", mission));
+        script += fmt::format(kMission, fmt::arg("energy", kEnergyPerMission), fmt::arg("mission", mission),
+                              fmt::arg("census", census));
     return script;
 }
 

@@ -10,8 +10,9 @@ public:
     static constexpr int kFirstMission = 1;
     static constexpr int kLastMission = 192;
 
-    /// The run as a scenario; the missions are clamped to the campaign's.
-    static std::string Script(int from, int to);
+    /// The run as a scenario; the missions are clamped to the campaign's. After each mission, back at the hub, it
+    /// prints the process's size and live objects, and the `census` classes whose count changed most.
+    static std::string Script(int from, int to, int census = 0);
 };
 
 }  // namespace Kelvo

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ObjectCensus.h"
 #include "engine/core/StableSort.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
@@ -22,6 +23,9 @@
 // has, auto-play from the moment the player stands in the mission, and the mission's end awaited. It prints one
 // line with the result and fails unless the mission was won:
 //   play campaign ID
+// And the step that tells, back at the hub, what the missions so far have left behind: the process's size, its live
+// objects and, while the object census counts, the N classes whose count changed most since the last census:
+//   census N
 namespace Kelvo {
 
 namespace {
@@ -51,6 +55,8 @@ Team StrongestTeam(HeroManager& heroes) {
     if (!team.members[0]) throw DriveFailure("play: the account has no hero");
     return team;
 }
+
+int64_t ResidentMegabytes() { return Tarnwick::Core::CounterFigures::ReadProcessMemory().allocated >> 20; }
 
 /// Switches auto-play on once the mission's player exists; true when it runs.
 bool TakeOver() {
@@ -86,7 +92,7 @@ void PlayCampaign(Engine::DriveSession& session, int id) {
     const std::string result =
         ended ? Engine::TypeOf<GameFinishState>().EnumName(static_cast<int>(*ended)) : std::string("unfinished");
     // The process's size and its live objects, so that a long run shows whether missions leave anything behind.
-    const int64_t resident = Tarnwick::Core::CounterFigures::ReadProcessMemory().allocated >> 20;
+    const int64_t resident = ResidentMegabytes();
     std::printf("mission %d: %s in %.0f s, team power %d of %d suggested%s; %lld MB resident, %lld live objects\n", id,
                 result.c_str(), played, team.power, mission->suggestedPower(),
                 autoPlaying ? "" : ", auto-play never took over", static_cast<long long>(resident),
@@ -106,7 +112,33 @@ void PlayStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     PlayCampaign(session, id);
 }
 
+void PrintChanges(const std::vector<Engine::ObjectCensus::Line>& changes, size_t most) {
+    for (size_t i = 0; i < changes.size() && i < most; ++i)
+        std::printf("  %+lld %s\n", static_cast<long long>(changes[i].count), changes[i].type.c_str());
+}
+
+void CensusStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
+    size_t most = 0;
+    try {
+        most = step.words.empty() ? 0 : std::stoul(step.Word(0).text);
+    } catch (const std::exception&) {
+        throw DriveFailure("census: \"" + step.Word(0).text + "\" is not a number of classes");
+    }
+    auto events = DriveSteps::FromLoadedScenes<Tarnwick::Core::EventAggregator>();
+    std::printf("  at the hub: %lld MB resident, %lld live objects, %zu event subscriptions\n",
+                static_cast<long long>(ResidentMegabytes()), static_cast<long long>(Engine::Object::LiveCount()),
+                events ? events->subscriptionCount() : 0);
+    if (Engine::ObjectCensus::IsCounting()) {
+        static std::vector<Engine::ObjectCensus::Line> last;
+        auto now = Engine::ObjectCensus::Take();
+        if (!last.empty()) PrintChanges(Engine::ObjectCensus::Change(last, now), most);
+        last = std::move(now);
+    }
+    std::fflush(stdout);
+}
+
 const Engine::DriveStepRegistration g_Step{"play", "play campaign ID", PlayStep};
+const Engine::DriveStepRegistration g_Census{"census", "census [N]", CensusStep};
 
 }  // namespace
 

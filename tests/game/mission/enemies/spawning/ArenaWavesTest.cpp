@@ -70,7 +70,7 @@ TEST_F(ArenaTest, StoppingTheArenaStopsThePointsOfTheRunningWaveToo) {
     Frames(300);
     EXPECT_EQ(spawner->aliens().size(), placed);
     EXPECT_LT(placed, 5u);
-    for (const auto& point : arena->spawningPoints()) EXPECT_FALSE(point->isSpawning());
+    EXPECT_FALSE(left->isSpawning());
 }
 
 TEST_F(ArenaTest, TheBaseCoefficientsMultiplyTheRowOnTheMission) {

@@ -3,6 +3,7 @@
 #include "game/mission/enemies/spawning/SpawnPointContinuous.h"
 #include "game/mission/enemies/spawning/SpawnPointPreload.h"
 #include "game/mission/enemies/spawning/SpawnPointRegenerative.h"
+#include "game/mission/enemies/spawning/SpawnPointVersusMinigame.h"
 
 namespace MissionTests {
 namespace {
@@ -85,6 +86,18 @@ TEST_F(SpawnPointKindsTest, PointsOrderAlongThePathAndOtherKindsByName) {
     EXPECT_EQ(order, (std::vector<std::string>{"C", "B", "A", "Z Preload"}));
     a->config.waves = {Wave(Group({{kind, 2}})), Wave(nullptr)};
     EXPECT_EQ(a->GetEstimatedEnemyCount(), 7);
+}
+
+TEST_F(SpawnPointKindsTest, TheMissionsEstimateCountsOnlyPointsWithAFixedNumberOfEnemies) {
+    Point<SpawnPoint>("Waves")->config.waves = {Wave(Group({{kind, 2}})), Wave(nullptr)};
+    Point<SpawnPointPreload>("Preload")->config.spawnGroup = Group({{kind, 3}}, true, kind);
+    Point<SpawnPointContinuous>("Continuous")->config.waves = {Wave(Group({{kind, 4}}))};
+    Point<SpawnPointRegenerative>("Regenerative")->config.waves = {Wave(Group({{kind, 4}}))};
+    auto versus = Point<SpawnPointVersusMinigame>("Versus");
+    EXPECT_FALSE(versus->isUsedAtMissionStart()) << "no provider starts it";
+    points->Load();
+    EXPECT_EQ(points->TotalZombieCount(), 7 + 4);
+    EXPECT_TRUE(errors.empty()) << "the versus point is a known kind: " << (errors.empty() ? "" : errors[0]);
 }
 
 TEST_F(SpawnPointKindsTest, AContinuousPointSendsTheNextWaveOnceTheLastIsWornDownAndEndsWithItsTime) {

@@ -1,4 +1,9 @@
 #include "SpawningFixture.h"
+#include "game/mission/enemies/ZombieMovementBase.h"
+#include "game/mission/enemies/behaviours/ZombieBehaviour.h"
+#include "game/mission/enemies/formation/Formation.h"
+#include "game/mission/enemies/formation/FormationAgent.h"
+#include "game/mission/enemies/tasks/FollowTasks.h"
 
 namespace MissionTests {
 namespace {
@@ -70,6 +75,32 @@ TEST_F(ZombieSpawnerTest, SpawnAndDeathAreAnnouncedInOrderAndTheLastKillOnlyWhen
     EXPECT_EQ(heard, (std::vector<std::string>{"spawned seeing 0", "killed", "spawned seeing 0", "last", "killed"}));
     EXPECT_EQ(spawner->zombiesKilledTotal(), 2);
     EXPECT_TRUE(spawner->gameEntities().empty());
+}
+
+TEST_F(ZombieSpawnerTest, FollowersJoinTheirLeaderUnderTheFollowTaskAndALeaderlessFormationIsLedByTheNext) {
+    kind->behaviour = New<ZombieBehaviour>();
+    auto formation = New<Navigation::FormationLine>();
+    const auto spawn = [&](bool isLeader) {
+        return spawner->SpawnZombieAtPosition({0, 0, 20}, formation, isLeader, nullptr, kind);
+    };
+    const auto follows = [](const Ref<Zombie>& zombie) {
+        return std::any_of(zombie->tasks().begin(), zombie->tasks().end(),
+                           [](const auto& task) { return task.template Is<LeaderFollowTask>(); }) ||
+               zombie->activeTask().Is<LeaderFollowTask>();
+    };
+    auto leader = spawn(true);
+    auto follower = spawn(false);
+    ASSERT_TRUE(leader && follower);
+    EXPECT_EQ(formation->leader(), leader->movement()->formationAgent());
+    EXPECT_FALSE(follows(leader));
+    EXPECT_TRUE(follows(follower)) << "a follower is held under its leader by its task";
+
+    leader->destroyableObject()->DoDamage(Hit(1000));
+    follower->destroyableObject()->DoDamage(Hit(1000));
+    Frames(2);
+    auto next = spawn(false);
+    EXPECT_EQ(formation->leader(), next->movement()->formationAgent()) << "nobody was left to lead it";
+    EXPECT_FALSE(follows(next));
 }
 
 TEST_F(ZombieSpawnerTest, OtherCombatantsAreListedUntilTheyDie) {

@@ -2,7 +2,11 @@
 
 #include "../spawning/SpawningFixture.h"
 #include "engine/inject/Container.h"
+#include "game/mission/enemies/TargetPoint.h"
+#include "game/mission/enemies/behaviours/titans/TitanBehaviourInfestedDrone.h"
 #include "game/mission/enemies/behaviours/titans/TitanBehaviourIronSkin.h"
+#include "game/mission/enemies/behaviours/titans/TitanBehaviourMonstrosity.h"
+#include "game/mission/enemies/behaviours/titans/TitanBehaviourRocket.h"
 #include "game/modes/missions/MissionManager.h"
 #include "game/modes/titans/TitanMission.h"
 
@@ -16,7 +20,7 @@ protected:
     void SetUp() override {
         SpawningTest::SetUp();
         ignoredErrors.push_back("Missing TitanSpawnEffect");
-        auto container = New<Engine::Container>();
+        container = New<Engine::Container>();
         missions = Make("Missions")->AddComponent<MissionManager>();
         missions->SelectMission(New<TitanMission>("titan1", "scenes/missions/titan", 1, TitanRarity::Normal));
         container->Bind(missions);
@@ -38,6 +42,7 @@ protected:
         return *titan.behaviour().As<TitanBehaviourIronSkin>()->titanDamage();
     }
 
+    Ref<Engine::Container> container;
     Ref<MissionManager> missions;
     Ref<ZombieType> titanKind;
 };
@@ -86,6 +91,60 @@ TEST_F(TitanDamageTest, ATitanOutsideATitanFightFailsToStart) {
     auto titan = spawner->SpawnZombieAtPosition({0, 0.3f, 20}, nullptr, false, nullptr, titanKind);
     auto behaviour = titan ? titan->behaviour().As<TitanBehaviourIronSkin>() : nullptr;
     EXPECT_FALSE(behaviour && behaviour->titanDamage());
+}
+
+TEST_F(TitanDamageTest, AnEmpoweredEnemyThatDiesLeavesItsPooledBodyFreeToBeEmpoweredAfresh) {
+    titanKind->health = 5000;
+    titanKind->behaviour = New<TitanBehaviourMonstrosity>();
+    container->Bind(spawner);
+    auto titan = SpawnTitan();
+    ASSERT_TRUE(titan);
+    auto monstrosity = titan->behaviour().As<TitanBehaviourMonstrosity>();
+    auto walker = spawner->SpawnZombieAtPosition({3, 0.3f, 20}, nullptr, false, nullptr, kind);
+    ASSERT_TRUE(walker);
+    const auto enrage = [&] { titan->destroyableObject()->DoDamage(Hit(monstrosity->maxRageValue())); };
+    enrage();
+    ASSERT_TRUE(FramesUntil([&] { return monstrosity->IsBuffed(*walker); }, 200));
+    EXPECT_FLOAT_EQ(walker->destroyableObject()->maxHP(), 130);
+    const Zombie* body = walker.get();
+    walker->destroyableObject()->DoDamage(Hit(1000));
+    // The next enemy in that pooled body is a stranger to the titan.
+    EXPECT_FALSE(monstrosity->IsBuffed(*body));
+    ASSERT_TRUE(FramesUntil([&] { return !monstrosity->isEnraged(); }, 200));
+    auto next = spawner->SpawnZombieAtPosition({3, 0.3f, 20}, nullptr, false, nullptr, kind);
+    ASSERT_TRUE(next);
+    enrage();
+    ASSERT_TRUE(FramesUntil([&] { return monstrosity->IsBuffed(*next); }, 200));
+    EXPECT_FLOAT_EQ(next->destroyableObject()->maxHP(), 130);
+}
+
+TEST_F(TitanDamageTest, AnEmptyPoolCostsOneDroneOrMissileAndLeavesTheTitanOpenToHarm) {
+    titanKind->behaviour = New<TitanBehaviourInfestedDrone>();
+    container->Bind(pool);
+    auto titan = SpawnTitan();
+    ASSERT_TRUE(titan);
+    auto infested = titan->behaviour().As<TitanBehaviourInfestedDrone>();
+    // The mission's pool holds neither the drone nor the bubble.
+    auto resources = New<TitanBehaviourInfestedDroneResources>();
+    Set(*resources, "infestedDrone", Engine::AssetReference{"prefabs/enemies/NoDrone.xml"});
+    Set(*resources, "protectionBubble", Engine::AssetReference{"prefabs/enemies/NoBubble.xml"});
+    Set(*infested, "droneResources", resources);
+    auto data = New<TitanInfestedDroneSpawnData>();
+    auto point = Make("DronePoint", {0, 6, 20})->AddComponent<TargetPoint>();
+    data->infestedDroneTargetPoints = {point};
+    infested->Setup(data);
+    infested->CallDrones();
+    EXPECT_EQ(infested->currentDronesCount(), 0);
+    EXPECT_FALSE(infested->protectionBubble());
+    EXPECT_FALSE(point->occupied());
+    const auto& body = titan->destroyableObject();
+    EXPECT_FALSE(body->isImmortal());
+    body->DoDamage(Hit(100));
+    EXPECT_EQ(body->actualHP(), body->maxHP() - 100);
+    // A missile that cannot be rented is skipped; the titan fights on.
+    ShootTitanMissile(*titan, TitanRocketSetupData(), nullptr, *pool, TitanBehaviourRocketResources(), setting.get());
+    Frames(2);
+    EXPECT_TRUE(titan->isAlive());
 }
 
 }  // namespace

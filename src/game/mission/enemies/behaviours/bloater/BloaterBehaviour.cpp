@@ -4,6 +4,7 @@
 #include "engine/world/navigation/NavMeshAgent.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "game/mission/effects/ParticlesSystem.h"
+#include "game/mission/effects/Ragdoll.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/hazards/AcidPuddleController.h"
 #include "game/mission/runtime/KelvoPool.h"
@@ -48,6 +49,11 @@ void BloaterBehaviour::Initialize(Engine::Ref<Zombie> zombie, Engine::Ref<Zombie
     if (auto agent = zombie->navMeshAgent()) agent->SetAvoidancePriority(kGivenWayTo);
 }
 
+void BloaterBehaviour::LeaveFormation() {
+    BehaviourBase::LeaveFormation();
+    if (auto owner = zombie(); owner && owner->navMeshAgent()) owner->navMeshAgent()->SetAvoidancePriority(kGivenWayTo);
+}
+
 std::vector<Engine::Ref<ZombieBehaviourResources>> BloaterBehaviour::GetResources() const {
     auto resources = BehaviourBase::GetResources();
     if (m_Resources) resources.push_back(m_Resources);
@@ -70,8 +76,8 @@ void BloaterBehaviour::OnZombieDied(const Engine::Ref<IKillableEntity>& entity,
     if (!owner) return;
     if (m_SoundsManager && m_Resources && m_Resources->deathSound)
         m_SoundsManager->PlayEffect(owner->transform().position(), m_Resources->deathSound);
-    // TODO(zombie): `dieParams.limbsToDetach` with both arms and the head; until then the whole body bursts.
-    owner->dieParams.explode = true;
+    // It bursts: both arms and the head come off.
+    owner->dieParams.limbsToDetach = Limb::Left | Limb::Right | Limb::Arm | Limb::Head;
     // A full pool gives nothing: no puddle then.
     if (auto puddle = m_Pool ? m_Pool->Rent<BloaterAcidPuddleController>("bloaterAcidPuddle") : nullptr)
         puddle->Init(owner->transform().position(), healPerSec, healLength);

@@ -50,6 +50,7 @@ public:
     void Initialize(Engine::Ref<Zombie> zombie, Engine::Ref<ZombieAnimator> animator,
                     Engine::Ref<ZombieSkin> skin) override;
     std::vector<Engine::Ref<ZombieBehaviourResources>> GetResources() const override;
+    void LeaveFormation() override;
     void OnDamaged(const DamageInfo& damage) override;
     /// The far attack points only.
     static bool IsFarEnough(const AttackTargetPoint& point);

@@ -34,13 +34,7 @@ void EliteBruteBehaviour::Initialize(Engine::Ref<Zombie> zombie, Engine::Ref<Zom
                                      Engine::Ref<ZombieSkin> skin) {
     BehaviourBase::Initialize(zombie, animator, skin);
     if (zombie && !m_Pool) InjectFromMission(*this, zombie->map());
-    m_ThrowAnimation = skin ? skin->GetComponentInChildren<ThrowAnimationSupport>() : nullptr;
-    if (!m_ThrowAnimation && animator) m_ThrowAnimation = animator->GetComponent<ThrowAnimationSupport>();
-    if (m_ThrowAnimation)
-        m_ThrowAnimation->Reset();
-    else
-        Engine::Log::Error(
-            "This behaviour requires an animator with throwing animation. Some functionality will be missing!");
+    m_ThrowAnimation = ThrowAnimationSupport::ForThrower(skin, animator);
     if (m_Resources && m_Pool) m_Resources->EnsurePool(*m_Pool);
 }
 
@@ -94,9 +88,11 @@ Engine::Task<> EliteBruteBehaviour::ThrowState() {
     auto grenade = m_Resources && m_Pool ? m_Resources->RentProjectile<StunGrenade>(*m_Pool) : nullptr;
     if (grenade && m_ThrowAnimation) {
         grenade->HoldBy(owner, m_ThrowAnimation->projectileContactPoint());
+        m_HeldGrenade = grenade;
         // Shot in the hand, the grenade goes off there; the brute then takes its pause and walks on.
         while (!grenade->isExploded() && m_ThrowAnimation && !m_ThrowAnimation->IsRecovering())
             co_await Engine::Wait::NextFrame();
+        m_HeldGrenade = nullptr;
         if (!grenade->isExploded()) Throw(grenade);
     }
     co_await Pause();

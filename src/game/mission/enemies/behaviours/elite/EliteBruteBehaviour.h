@@ -41,6 +41,8 @@ public:
                     Engine::Ref<ZombieSkin> skin) override;
     std::vector<Engine::Ref<ZombieBehaviourResources>> GetResources() const override;
     double throwTime() const { return m_ThrowTime; }
+    /// The grenade in the brute's hand between its rent and its throw; none otherwise.
+    const Engine::Ref<StunGrenade>& heldGrenade() const { return m_HeldGrenade; }
 
     static constexpr const char* kThrow = "Throw";
 
@@ -56,6 +58,7 @@ private:
     Engine::Ref<ThrowAnimationSupport> m_ThrowAnimation;
     Engine::Ref<ThrowerBehaviourResources> m_Resources;
     Engine::Ref<KelvoPool> m_Pool;
+    Engine::Ref<StunGrenade> m_HeldGrenade;
     double m_ThrowTime = 0;
 };
 

@@ -99,6 +99,13 @@ void ZombieSpiderBehaviour::Initialize(Engine::Ref<Zombie> zombie, Engine::Ref<Z
     if (skin) skin->BeginSurfaceRotation();
 }
 
+void ZombieSpiderBehaviour::Deactivate() {
+    // Taken off in mid-leap (a forced respawn), it lets go of the player's face as a death would.
+    ReleaseFaceHugger();
+    HandBackSkin();
+    BehaviourBase::Deactivate();
+}
+
 bool ZombieSpiderBehaviour::isAbleToJump() const {
     const float distance = distanceToTargetPoint();
     return m_PlayerController && !m_Setup->disableJump && distance < m_Setup->minimumJumpDist &&

@@ -48,6 +48,7 @@ public:
     void Initialize(Engine::Ref<Zombie> zombie, Engine::Ref<ZombieAnimator> animator,
                     Engine::Ref<ZombieSkin> skin) override;
     void Update() override;
+    void Deactivate() override;
 
     ZombieSpiderState spiderState() const { return m_ZombieSpiderState; }
     bool wasOnFace() const { return m_WasOnFace; }

@@ -12,6 +12,7 @@
 #include "engine/world/navigation/Navigation.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "game/mission/effects/ParticlesSystem.h"
+#include "game/mission/effects/Ragdoll.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/SpawnPoints.h"
 #include "game/mission/enemies/Zombie.h"
@@ -45,6 +46,9 @@ namespace {
 constexpr float kRepickSeconds = 0.3f;
 constexpr float kArrivedDistance = 2;
 constexpr float kTurnDegreesPerSecond = 90;
+/// Checks in a row without a step that end a walk which cannot go on.
+constexpr int kStillChecksToStop = 3;
+constexpr float kStillDistance = 0.05f;
 
 float PlanarDistance(Engine::Vector3 a, Engine::Vector3 b) {
     a.y = b.y = 0;
@@ -87,14 +91,7 @@ void ThrowerZombieBehaviour::Initialize(Engine::Ref<Zombie> zombie, Engine::Ref<
                                         Engine::Ref<ZombieSkin> skin) {
     ZombieBehaviour::Initialize(zombie, animator, skin);
     if (zombie && !m_Pool) InjectFromMission(*this, zombie->map());
-    m_ThrowAnimation = skin ? skin->GetComponentInChildren<ThrowAnimationSupport>() : nullptr;
-    if (!m_ThrowAnimation && animator) m_ThrowAnimation = animator->GetComponent<ThrowAnimationSupport>();
-    if (m_ThrowAnimation)
-        m_ThrowAnimation->Reset();
-    else
-        Engine::Log::Error(
-            "This behaviour requires an animator with throwing animation. Some functionality will be "
-            "missing!");
+    m_ThrowAnimation = ThrowAnimationSupport::ForThrower(skin, animator);
     if (m_Resources && m_Pool) m_Resources->EnsurePool(*m_Pool);
 }
 
@@ -173,9 +170,7 @@ Engine::Task<> ThrowerZombieBehaviour::Repositioning() {
             movement->Resume();
             movement->NavigationSetTarget(picked);
         }
-        while (PlanarDistance(owner->transform().position(), picked) > kArrivedDistance ||
-               (owner->movement() && !owner->movement()->canStop()))
-            co_await Engine::Wait::Seconds(kRepickSeconds);
+        co_await WalkTo(picked);
         if (auto movement = owner->movement()) movement->StopMoving();
         const double now = Engine::Time::time();
         const float pause = std::min(Engine::Random::Shared().Range(
@@ -191,6 +186,24 @@ Engine::Task<> ThrowerZombieBehaviour::Repositioning() {
             m_LastThrowTime = Engine::Time::time();
             co_return SwitchTo(kPreparing);
         }
+    }
+}
+
+bool ThrowerZombieBehaviour::Arrived(Engine::Vector3 point) const {
+    auto owner = zombie();
+    return !owner || (PlanarDistance(owner->transform().position(), point) <= kArrivedDistance &&
+                      (!owner->movement() || owner->movement()->canStop()));
+}
+
+Engine::Task<> ThrowerZombieBehaviour::WalkTo(Engine::Vector3 point) {
+    auto owner = zombie();
+    // One that others or the scenery keep from its point stops where it stands, or it would never throw again.
+    Engine::Vector3 last = owner->transform().position();
+    for (int still = 0; still < kStillChecksToStop && !Arrived(point);) {
+        co_await Engine::Wait::Seconds(kRepickSeconds);
+        const Engine::Vector3 now = owner->transform().position();
+        still = PlanarDistance(now, last) < kStillDistance ? still + 1 : 0;
+        last = now;
     }
 }
 
@@ -269,8 +282,8 @@ bool ThrowerZombieBehaviour::HeldProjectileAlive() const {
 }
 
 bool ThrowerZombieBehaviour::RightArmDetached() const {
-    // TODO(zombie): `Zombie::IsLimbDetached` for the right arm, once shots cut limbs off.
-    return false;
+    auto owner = zombie();
+    return owner && owner->IsLimbDetached(Limb::Right | Limb::Arm);
 }
 
 Engine::Task<> ThrowerZombieBehaviour::Throwing() {
@@ -310,7 +323,7 @@ void ThrowerZombieBehaviour::DropHeldProjectile() {
     auto held = std::move(m_ProjectileInstance);
     m_ProjectileInstance = nullptr;
     auto health = held ? held->destroyableObject() : nullptr;
-    if (held && !held->isLaunched() && health && health->isAlive()) held->Suicide();
+    if (held && !held->isLaunched() && health && health->isAlive()) held->Discard();
 }
 
 Engine::Task<> ThrowerZombieBehaviour::IdleState() {

@@ -61,6 +61,9 @@ private:
     Engine::Task<> IdleState();
     Engine::Task<> LiftedThrow();
     Engine::Task<> LookAtTarget();
+    /// Walks until near the point, or until it can go no nearer.
+    Engine::Task<> WalkTo(Engine::Vector3 point);
+    bool Arrived(Engine::Vector3 point) const;
     Engine::Task<> AllowThrowAfter(float delay);
     Engine::Task<> HoldInHand();
     State StateOf(const char* name);

@@ -220,7 +220,10 @@ void TitanBaseBehaviour::Initialize(Ref<Zombie> zombie, Ref<ZombieAnimator> anim
 }
 
 void TitanBaseBehaviour::SetProgressReporter() {
-    if (missionModes()) missionModes()->SetMissionProgressReporter(Engine::New<TitanBossHealthReporter>(m_TitanDamage));
+    if (!missionModes()) return;
+    auto reporter = Engine::New<TitanBossHealthReporter>(m_TitanDamage);
+    NameBoss(*reporter);
+    missionModes()->SetMissionProgressReporter(reporter);
 }
 
 void TitanBaseBehaviour::Activate() {

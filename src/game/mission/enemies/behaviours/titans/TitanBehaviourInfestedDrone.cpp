@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
 #include "engine/tween/Tween.h"
+#include "framework/core/sound/SoundsManager.h"
 #include "game/mission/effects/ParticlesSystem.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/TargetPoint.h"
@@ -45,7 +46,10 @@ void InfestedDroneController::Describe(Engine::Type<InfestedDroneController>& ty
         .Field("destroyableObject", &InfestedDroneController::m_DestroyableObject)
         .Field("gameFaction", &InfestedDroneController::m_GameFaction)
         .Field("movementRadius", &InfestedDroneController::m_MovementRadius)
-        .Field("movementSpeed", &InfestedDroneController::m_MovementSpeed);
+        .Field("movementSpeed", &InfestedDroneController::m_MovementSpeed)
+        .Field("audioArrive", &InfestedDroneController::m_AudioArrive)
+        .Field("audioLeave", &InfestedDroneController::m_AudioLeave)
+        .Field("audioEngineLoop", &InfestedDroneController::m_AudioEngineLoop);
 }
 
 void InfestedDroneController::Construct(Engine::Optional<Ref<ParticlesSystem>> particles) {
@@ -54,8 +58,9 @@ void InfestedDroneController::Construct(Engine::Optional<Ref<ParticlesSystem>> p
         m_ParticlesSystem->AddPooledParticleToPool(m_SpawnParticle);
 }
 
-void InfestedDroneController::Preset(Ref<Zombie> owner, float health, Vector3 targetPosition,
-                                     Ref<Engine::Transform> protectionBubble) {
+void InfestedDroneController::Preset(Ref<Tarnwick::Core::SoundsManager> soundsManager, Ref<Zombie> owner, float health,
+                                     Vector3 targetPosition, Ref<Engine::Transform> protectionBubble) {
+    m_SoundsManager = std::move(soundsManager);
     m_Owner = owner;
     m_ProtectionBubbleTransform = std::move(protectionBubble);
     gameObject().SetActive(false);
@@ -70,6 +75,8 @@ void InfestedDroneController::ActivateDrone() {
     if (m_DestroyableObject) m_DestroyableObject->Dead.Add(this, &InfestedDroneController::OnDead);
     gameObject().SetActive(true);
     if (m_DestroyableObject) m_DestroyableObject->Refill(1);
+    m_AudioSource->SetPosition(transform().position());
+    if (m_SoundsManager) m_SoundsManager->PlayEffectOnce(m_AudioSource, m_AudioArrive);
     m_Initialized = true;
     if (m_ParticlesSystem && m_SpawnParticle) {
         PooledParticleParameters parameters;
@@ -84,6 +91,8 @@ void InfestedDroneController::ActivateDrone() {
 void InfestedDroneController::DeactivateDrone() {
     if (m_DestroyableObject) m_DestroyableObject->Dead.Remove(this, &InfestedDroneController::OnDead);
     gameObject().SetActive(false);
+    m_AudioSource->Stop();
+    if (m_SoundsManager) m_SoundsManager->PlayEffectOnce(m_AudioSource, m_AudioLeave);
     m_Initialized = false;
 }
 
@@ -96,6 +105,9 @@ void InfestedDroneController::Update() {
 }
 
 void InfestedDroneController::MoveAroundTargetPosition() {
+    m_AudioSource->SetPosition(transform().position());
+    if (m_SoundsManager && m_AudioEngineLoop && !m_AudioSource->isPlaying())
+        m_SoundsManager->StartEffectLoop(m_AudioSource, m_AudioEngineLoop);
     const double now = Engine::Time::time();
     auto& random = Engine::Random::Shared();
     if (now > m_RotChangeTime) {
@@ -237,7 +249,7 @@ void TitanBehaviourInfestedDrone::SpawnInfestedDroneOnTargetPoint(const Ref<Targ
     auto drone = m_Resources->RentInfestedDrone(*pools());
     if (!drone || !drone->destroyableObject()) return;
     if (m_CurrentDronesCount == 0) CreateProtectionBubble();
-    drone->Preset(owner, setup().droneHealth, point->transform().position(), m_ProtectionBubble);
+    drone->Preset(m_SoundsManager, owner, setup().droneHealth, point->transform().position(), m_ProtectionBubble);
     drone->transform().SetPosition(point->transform().position());
     drone->ActivateDrone();
     drone->destroyableObject()->Dead.Add(this, &TitanBehaviourInfestedDrone::OnInfestedDroneDead);

@@ -1,7 +1,13 @@
 #pragma once
+#include "engine/audio/AudioSource.h"
 #include "game/mission/enemies/IGameEntity.h"
 #include "game/mission/enemies/behaviours/throwers/ThrowerBehaviourResources.h"
 #include "game/mission/enemies/behaviours/titans/TitanBaseBehaviour.h"
+
+namespace Tarnwick::Core {
+class SoundEntryBase;
+class SoundsManager;
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
@@ -19,8 +25,8 @@ public:
     GameFaction gameFaction() const override { return m_GameFaction; }
 
     /// Readies the drone, still hidden, for the titan at its point.
-    void Preset(Engine::Ref<Zombie> owner, float health, Engine::Vector3 targetPosition,
-                Engine::Ref<Engine::Transform> protectionBubble);
+    void Preset(Engine::Ref<Tarnwick::Core::SoundsManager> soundsManager, Engine::Ref<Zombie> owner, float health,
+                Engine::Vector3 targetPosition, Engine::Ref<Engine::Transform> protectionBubble);
     void ActivateDrone();
     void DeactivateDrone();
     const Engine::Ref<Engine::Transform>& protectionBubble() const { return m_ProtectionBubbleTransform; }
@@ -38,6 +44,9 @@ private:
     GameFaction m_GameFaction = GameFaction::Enemies;
     float m_MovementRadius = 3;
     float m_MovementSpeed = 20;
+    Engine::Ref<Engine::AudioSource> m_AudioSource = Engine::New<Engine::AudioSource>();
+    Engine::Ref<Tarnwick::Core::SoundEntryBase> m_AudioArrive, m_AudioLeave, m_AudioEngineLoop;
+    Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<ParticlesSystem> m_ParticlesSystem;
     Engine::Weak<Zombie> m_Owner;
     Engine::Ref<Engine::Transform> m_ProtectionBubbleTransform;
@@ -97,8 +106,10 @@ public:
 
     static void Describe(Engine::Type<TitanBehaviourInfestedDrone>& type);
     void Construct(Engine::Optional<Engine::Ref<ZombieSpawner>> spawner,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::EventAggregator>> events) {
         ConstructTitan(std::move(spawner), std::move(events));
+        m_SoundsManager = std::move(soundsManager.value);
     }
     void Activate() override;
     void Deactivate() override;
@@ -118,6 +129,7 @@ private:
     void OnInfestedDroneDead(const Engine::Ref<DestroyableObject>& body, const DamageInfo& hit);
 
     Engine::Ref<TitanBehaviourInfestedDroneResources> m_Resources;
+    Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Routine m_DroneSpawning;
     Engine::Routine m_BubbleUpdating;
     int m_CurrentDronesCount = 0;

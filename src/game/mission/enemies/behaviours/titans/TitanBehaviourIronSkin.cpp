@@ -1,6 +1,7 @@
 #include "game/mission/enemies/behaviours/titans/TitanBehaviourIronSkin.h"
 
 #include "game/mission/allies/AllyCharacter.h"
+#include "game/mission/allies/AllyCharacterBarrelThrowingBehaviour.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSpawner.h"
@@ -43,7 +44,8 @@ void TitanBehaviourIronSkin::OverrideSetup(const std::string& json) {
                 m_Npc = ally;
                 break;
             }
-    // TODO(allies): the soldier's barrel throwing takes this titan's setup (its damage and throw timing).
+    if (auto thrower = m_Npc ? m_Npc->behaviour().As<AllyCharacterBarrelThrowingBehaviour>() : nullptr)
+        thrower->LoadSetup(m_Setup);
 }
 
 }  // namespace Kelvo

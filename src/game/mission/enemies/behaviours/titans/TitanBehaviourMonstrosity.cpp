@@ -123,9 +123,11 @@ std::vector<Ref<ZombieBehaviourResources>> TitanBehaviourMonstrosity::GetResourc
 }
 
 void TitanBehaviourMonstrosity::SetProgressReporter() {
-    if (missionModes())
-        missionModes()->SetMissionProgressReporter(
-            Engine::New<MonstrosityTitanBossHealthReporter>(titanDamage(), Ref<TitanBehaviourMonstrosity>(this)));
+    if (!missionModes()) return;
+    auto reporter =
+        Engine::New<MonstrosityTitanBossHealthReporter>(titanDamage(), Ref<TitanBehaviourMonstrosity>(this));
+    NameBoss(*reporter);
+    missionModes()->SetMissionProgressReporter(reporter);
 }
 
 bool TitanBehaviourMonstrosity::isEnraged() const { return InState(kEmpowering); }

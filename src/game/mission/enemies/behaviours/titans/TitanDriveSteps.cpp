@@ -3,6 +3,7 @@
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/scene/GameObject.h"
+#include "game/mission/allies/AllyCharacter.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/DestroyablePart.h"
 #include "game/mission/enemies/Zombie.h"
@@ -10,8 +11,11 @@
 #include "game/mission/enemies/behaviours/titans/TitanBehaviourArenaLike.h"
 #include "game/mission/enemies/behaviours/titans/TitanBehaviourInfestedDrone.h"
 #include "game/mission/enemies/behaviours/titans/TitanBehaviourMonstrosity.h"
+#include "game/mission/enemies/hazards/DamagingProjectileSettings.h"
+#include "game/mission/enemies/projectiles/DamagingProjectileBarrel.h"
 #include "game/mission/enemies/projectiles/DamagingProjectileMissile.h"
 #include "game/mission/player/PlayerController.h"
+#include "game/mission/weapons/explosions/DamageExplosion.h"
 
 namespace Kelvo {
 
@@ -50,6 +54,16 @@ bool MissileInFlight() {
     auto spawner = DriveSteps::FromLoadedScenes<ZombieSpawner>();
     for (const Ref<IGameEntity>& entity : spawner->gameEntities())
         if (auto missile = entity.As<DamagingProjectileGuidedMissile>(); missile && missile->isLaunched()) return true;
+    return false;
+}
+
+/// A barrel the iron-skin titan's ally has thrown, on its way to the titan.
+bool AllyBarrelInFlight() {
+    auto spawner = DriveSteps::FromLoadedScenes<ZombieSpawner>();
+    for (const Ref<IGameEntity>& entity : spawner->gameEntities())
+        if (auto barrel = entity.As<DamagingProjectileBarrel>();
+            barrel && barrel->isLaunched() && barrel->damageOwner().As<AllyCharacter>())
+            return true;
     return false;
 }
 
@@ -115,8 +129,11 @@ void TitanDriveSteps::CheckShows(Engine::DriveSession& session, const std::strin
         shows = [&] { return ShowsEmpowering(*titan); };
     else if (mechanic == "drones")
         shows = [&] { return ShowsDrones(*titan); };
+    else if (mechanic == "barrels")
+        shows = AllyBarrelInFlight;
     else
-        throw DriveFailure("mission titan shows: missiles, weakspots, empowering or drones, not \"" + mechanic + "\"");
+        throw DriveFailure("mission titan shows: missiles, weakspots, empowering, drones or barrels, not \"" +
+                           mechanic + "\"");
     if (!session.WaitUntil(shows, 30)) throw DriveFailure("mission titan shows: no " + mechanic + " within 30 s");
 }
 

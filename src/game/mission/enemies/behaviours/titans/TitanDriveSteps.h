@@ -16,7 +16,7 @@ struct TitanDriveSteps {
     static void LevelUp(Engine::DriveSession& session);
     /// Within 30 s the titan shows its mechanic: missiles (one in flight), weakspots (a marked part and a
     /// critical one), empowering (after a volley of hits, an enemy struck by the beam), drones (a drone flying and
-    /// the titan out of reach).
+    /// the titan out of reach), barrels (one its ally has thrown, on its way).
     static void CheckShows(Engine::DriveSession& session, const std::string& mechanic);
 };
 

@@ -87,7 +87,9 @@ void ArenaBoss::Describe(Engine::Type<ArenaBoss>& type) {
         .Field("warpEffect", &ArenaBoss::m_WarpEffect)
         .Field("scaleEffect", &ArenaBoss::m_ScaleEffect)
         .Field("spawnDelay", &ArenaBoss::m_SpawnDelay)
-        .Field("teleportEffectSpeed", &ArenaBoss::m_TeleportEffectSpeed);
+        .Field("teleportEffectSpeed", &ArenaBoss::m_TeleportEffectSpeed)
+        .Field("bossNameId", &ArenaBoss::m_BossNameId)
+        .Field("bossRuleId", &ArenaBoss::m_BossRuleId);
 }
 
 void ArenaBoss::Construct(Ref<Tarnwick::Core::EventAggregator> events,
@@ -238,8 +240,11 @@ void ArenaBoss::FaceLookTarget() {
 Engine::Task<> ArenaBoss::Arriving() {
     if (m_HasArrived) co_return;
     m_ZombieSpawner->SpawnEntity(Ref<IGameEntity>(this));
-    if (m_MissionModes)
-        m_MissionModes->SetMissionProgressReporter(Engine::New<ArenaBossProgressReporter>(Ref<ArenaBoss>(this)));
+    if (m_MissionModes) {
+        auto reporter = Engine::New<ArenaBossProgressReporter>(Ref<ArenaBoss>(this));
+        reporter->SetTexts(m_BossNameId, m_BossRuleId);
+        m_MissionModes->SetMissionProgressReporter(reporter);
+    }
     m_HasArrived = true;
     m_DestroyableObject->isImmortal(true);
     ShowHealthBar(false);

@@ -145,6 +145,8 @@ private:
     std::vector<Engine::Ref<Engine::Transform>> m_TeleportPositions;
     Engine::Vector3 m_LastTeleportPos{0};
     float m_TeleportEffectSpeed = 2.5f;
+    /// The name and rule the HUD shows over the boss's progress, as translation keys.
+    std::string m_BossNameId, m_BossRuleId;
     std::string m_HitParticle;
 
     Engine::Ref<ArenaConstants> m_ArenaConstants;
