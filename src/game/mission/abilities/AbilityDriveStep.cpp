@@ -17,6 +17,7 @@
 #include "game/mission/abilities/kinds/spiders/ExplosiveSpider.h"
 #include "game/mission/abilities/kinds/turrets/Turret.h"
 #include "game/mission/abilities/kinds/turrets/TurretSpawnPoints.h"
+#include "game/mission/abilities/props/AbilityAnimationPrefab.h"
 #include "game/mission/enemies/DamageInfo.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/Zombie.h"
@@ -47,9 +48,9 @@
 //       as-before   the player's weapon fires, counts ammunition and strikes critically as it did
 //       unharmed    nothing of the player's side has hurt the player
 //       nearest-N   the N enemies watched nearest to the player are hurt, and no other
-//   ability count THING N             exactly N of the ability's things are out now:
-//       bombs (falling), fires (burning), mines (lying armed), lures (beeping), bolts (of lightning, showing),
-//       turrets, drones, traps (working), spiders
+//   ability count THING N[+]          exactly N (or at least N) of the ability's things are out now:
+//       props (held in the hands), grenades (flying), bombs (falling), fires (burning), mines (lying armed),
+//       lures (beeping), bolts (of lightning, showing), turrets, drones, traps (working), spiders
 //   ability slots free                no turret stands on any of the places turrets take, in any mission
 namespace Kelvo {
 
@@ -247,6 +248,8 @@ int CountOut(bool (*counts)(const T&)) {
 }
 
 int CountThings(const std::string& thing) {
+    if (thing == "props") return CountOut<AbilityAnimationPrefab>([](const AbilityAnimationPrefab&) { return true; });
+    if (thing == "grenades") return CountOut<Grenade>([](const Grenade& grenade) { return grenade.flying(); });
     if (thing == "bombs") return CountOut<Bomb>([](const Bomb& bomb) { return bomb.flying(); });
     if (thing == "fires") return CountOut<FireController>([](const FireController& fire) { return fire.burning(); });
     if (thing == "mines") return CountOut<Mine>([](const Mine& mine) { return mine.grounded(); });
@@ -262,14 +265,16 @@ int CountThings(const std::string& thing) {
 }
 
 void CheckCount(const std::string& thing, const std::string& number) {
+    const bool atLeast = number.ends_with('+');
     int wanted = 0;
     try {
-        wanted = std::stoi(number);
+        wanted = std::stoi(atLeast ? number.substr(0, number.size() - 1) : number);
     } catch (const std::exception&) {
         throw DriveFailure("ability count: \"" + number + "\" is not a number");
     }
     const int out = CountThings(thing);
-    if (out != wanted) throw DriveFailure(fmt::format("ability count {}: {} are out, not {}", thing, out, wanted));
+    if (atLeast ? out < wanted : out != wanted)
+        throw DriveFailure(fmt::format("ability count {}: {} are out, not {}", thing, out, number));
 }
 
 void CheckSlotsFree() {
