@@ -305,6 +305,19 @@ TEST_F(CounterTest, AWheelRollsAtMostFiveStepsTheShorterWayRound) {
     EXPECT_EQ(Shown(*counter), "23") << "the tens wheel rolled 0 to 2";
 }
 
+TEST_F(CounterTest, ANegativeNumberRollsItsSignIntoTheWheelLeftOfItsDigitsAndBackOut) {
+    auto counter = MakeCounter(3);
+    counter->ChangeValue(-5);
+    Frames(30);
+    EXPECT_EQ(Shown(*counter), "0-5");
+    counter->ChangeValue(-12);
+    Frames(30);
+    EXPECT_EQ(Shown(*counter), "-12") << "the sign moves one wheel left with the longer number";
+    counter->ChangeValue(4);
+    Frames(30);
+    EXPECT_EQ(Shown(*counter), "004") << "and rolls away when the number turns positive";
+}
+
 TEST_F(CounterTest, AHiddenCounterIgnoresChangesAndResetsAtOnce) {
     auto counter = MakeCounter(3);
     counter->ChangeValue(7);
