@@ -1,10 +1,12 @@
 #include "../enemies/spawning/ArenaFixture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/mission/hud/arena/ArenaGui.h"
 #include "game/mission/hud/arena/ArenaReadyButtonGui.h"
+#include "game/mission/hud/progress/WaveMissionProgressGui.h"
 #include "game/mission/player/input/ButtonInGame.h"
 #include "game/mission/runtime/MissionModes.h"
 #include "game/mission/runtime/progress/ArenaBossProgressReporter.h"
@@ -33,6 +35,13 @@ protected:
         object->transform().SetParent(&parent.transform(), false);
         object->AddComponent<Engine::RectTransform>();
         return object->AddComponent<Engine::Text>();
+    }
+
+    Ref<Engine::Image> ImageOf(Engine::GameObject& parent, const char* name) {
+        auto object = Make(name);
+        object->transform().SetParent(&parent.transform(), false);
+        object->AddComponent<Engine::RectTransform>();
+        return object->AddComponent<Engine::Image>();
     }
 
     /// Banners of texts alone: the groups and backgrounds they would fade are left out.
@@ -134,6 +143,47 @@ TEST_F(ArenaHudTest, TheReadyButtonShowsAtAWavesEndSkipsTheWaitOnceAndLeavesWhen
     Frames(1);
     EXPECT_FALSE(gui->isButtonShown());
     gui->BeforeDestroy();
+    arena->StopSpawning();
+}
+
+TEST_F(ArenaHudTest, TheWaveBarShowsTheGroupOfFiveWithTheRunningWaveRingedAndFillsAsItsWavesPass) {
+    auto arena = Start(0, 30);
+    auto panel = Make("Panel");
+    panel->AddComponent<Engine::RectTransform>();
+    auto object = Make("Waves");
+    object->transform().SetParent(&panel->transform(), false);
+    object->AddComponent<Engine::RectTransform>();
+    auto widget = object->AddComponent<WaveMissionProgressGui>();
+    auto fill = ImageOf(*object, "Fill");
+    std::vector<Ref<WaveGuiRecord>> icons;
+    std::vector<Ref<Engine::Image>> images, borders;
+    for (int i = 0; i < 6; ++i) {
+        auto slot = Make("Slot");
+        slot->transform().SetParent(&object->transform(), false);
+        auto record = slot->AddComponent<WaveGuiRecord>();
+        images.push_back(ImageOf(*slot, "Icon"));
+        borders.push_back(ImageOf(*slot, "Border"));
+        Set(*record, "m_Icon", images.back());
+        Set(*record, "m_Border", borders.back());
+        Set(*record, "m_IsCheckpoint", i == 0 || i == 5);
+        icons.push_back(record);
+    }
+    Set(*widget, "m_Waves", icons);
+    Set(*widget, "m_Progress", fill);
+    widget->SetReporter(Reporter());
+    widget->Initialize();
+    EXPECT_FALSE(icons[0]->gameObject().activeSelf()) << "the first group opens with no checkpoint";
+    EXPECT_EQ(images[1]->sprite(), "kelvo-game-mission-progress-arena-wave") << "waiting: no wave runs yet";
+    EXPECT_FALSE(borders[1]->gameObject().activeSelf());
+    EXPECT_EQ(images[5]->sprite(), "kelvo-game-mission-progress-arena-checkpoint");
+
+    ASSERT_TRUE(FramesUntil([&] { return borders[1]->gameObject().activeSelf(); }, 400));
+    EXPECT_EQ(images[1]->sprite(), "kelvo-game-mission-progress-arena-wave-actual");
+    ClearWave(arena);
+    Frames(40);
+    EXPECT_EQ(images[1]->sprite(), "kelvo-game-mission-progress-arena-wave-finish");
+    EXPECT_FALSE(borders[1]->gameObject().activeSelf());
+    EXPECT_NEAR(fill->fillAmount(), 0.4f, 0.02f) << "the bar reaches the coming second wave of five";
     arena->StopSpawning();
 }
 
