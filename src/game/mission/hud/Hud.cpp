@@ -190,7 +190,7 @@ void Hud::OnDisable() {
     if (m_ZoomButtonGui) m_ZoomButtonGui->BeforeHide();
     if (m_ArenaReadyButtonGui) m_ArenaReadyButtonGui->BeforeHide();
     if (m_VignetteEffectGui) m_VignetteEffectGui->BeforeHide();
-    // The scope lets its tweens go with the HUD, so that none outlives the screen it draws on.
+    // The scope completes its stunned fade as the HUD goes, so that no fade outlives the screen it draws on.
     if (m_SniperScopeGui) m_SniperScopeGui->BeforeHide();
 }
 
