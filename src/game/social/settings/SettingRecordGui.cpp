@@ -24,6 +24,7 @@ void SettingRecordGui::Describe(Engine::Type<SettingRecordGui>& type) {
         .Field("m_OnOffButton", &SettingRecordGui::m_OnOffButton)
         .Field("m_OnOffText", &SettingRecordGui::m_OnOffText)
         .Field("m_OnOffImage", &SettingRecordGui::m_OnOffImage)
+        .Field("m_SliderHandle", &SettingRecordGui::m_SliderHandle)
         .Field("m_Background", &SettingRecordGui::m_Background)
         .Field("m_LockPart", &SettingRecordGui::m_LockPart)
         .Field("m_VipLevelText", &SettingRecordGui::m_VipLevelText);
@@ -48,7 +49,10 @@ void SettingRecordGui::Initialize(const Engine::Ref<SettingValueData>& data) {
     if (data) ShowLock(*data);
     if (m_SliderPart) m_SliderPart->SetActive(static_cast<bool>(m_Float));
     if (m_OnOffPart) m_OnOffPart->SetActive(static_cast<bool>(m_Bool));
-    if (m_Float && m_Slider && m_Float->GetFloatValue) m_Slider->SetValue(m_Float->GetFloatValue(), false);
+    if (m_Float && m_Slider && m_Float->GetFloatValue) {
+        m_Slider->SetValue(m_Float->GetFloatValue(), false);
+        ShowSliderLook(m_Float->GetFloatValue());
+    }
     if (m_Bool && m_Bool->GetBoolValue) m_OnOffState = m_Bool->GetBoolValue();
     ShowSwitch();
 }
@@ -65,6 +69,11 @@ void SettingRecordGui::ShowLock(const SettingValueData& data) {
     if (m_Slider) m_Slider->SetInteractable(!m_Locked);
 }
 
+void SettingRecordGui::ShowSliderLook(float value) {
+    // A volume at zero reads as switched off: its handle dims as an off switch does.
+    if (m_SliderHandle) m_SliderHandle->SetColor(m_Float && m_Float->showZeroOffLook && value <= 0 ? kOff : kOn);
+}
+
 void SettingRecordGui::BeforeHide() {
     m_Float = {};
     m_Bool = {};
@@ -72,6 +81,7 @@ void SettingRecordGui::BeforeHide() {
 
 void SettingRecordGui::OnSliderChanged(float value) {
     if (m_Float && m_Float->SetFloatValue && !m_Locked) m_Float->SetFloatValue(value);
+    ShowSliderLook(value);
 }
 
 void SettingRecordGui::OnSwitchClicked() {

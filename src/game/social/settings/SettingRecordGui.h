@@ -36,6 +36,7 @@ private:
     void OnDestroy() override { BeforeHide(); }
     void OnSliderChanged(float value);
     void ShowLock(const SettingValueData& data);
+    void ShowSliderLook(float value);
     void ShowSwitch();
     std::string Localize(const std::string& id) const;
 
@@ -46,6 +47,7 @@ private:
     Engine::Ref<Engine::Button> m_OnOffButton;
     Engine::Ref<Engine::Text> m_OnOffText;
     Engine::Ref<Engine::Image> m_OnOffImage;
+    Engine::Ref<Engine::Image> m_SliderHandle;
     Engine::Ref<Engine::Image> m_Background;
     Engine::Ref<Engine::GameObject> m_LockPart;
     Engine::Ref<Engine::Text> m_VipLevelText;

@@ -29,6 +29,8 @@ protected:
         slider = sliderPart->AddComponent<Engine::Slider>();
         Bind("m_SliderPart", sliderPart);
         Bind("m_Slider", slider);
+        handle = Part("Handle")->AddComponent<Engine::Image>();
+        Bind("m_SliderHandle", handle);
         switchPart = Part("Switch");
         button = switchPart->AddComponent<Engine::Button>();
         Bind("m_OnOffPart", switchPart);
@@ -51,7 +53,7 @@ protected:
     }
 
     Engine::Ref<SettingRecordGui> row;
-    Engine::Ref<Engine::Image> background;
+    Engine::Ref<Engine::Image> background, handle;
     Engine::Ref<Engine::GameObject> sliderPart, switchPart, lockPart;
     Engine::Ref<Engine::Slider> slider;
     Engine::Ref<Engine::Button> button;
@@ -84,7 +86,7 @@ TEST_F(SettingRecordGuiTest, ASwitchBelowItsVipLevelShowsTheLevelAndTakesNoTap) 
     EXPECT_TRUE(button->interactable());
 }
 
-TEST_F(SettingRecordGuiTest, AHeaderIsACaptionWithoutPanelOrControl) {
+TEST_F(SettingRecordGuiTest, AHeaderIsACaptionWithoutPanelOrControlAndAVolumeAtZeroLooksOff) {
     row->Initialize(Engine::New<SettingValueDataHeader>(nullptr, "ID_AutoplaySettings", -1));
     EXPECT_FALSE(background->enabled());
     EXPECT_FALSE(sliderPart->activeSelf());
@@ -95,6 +97,11 @@ TEST_F(SettingRecordGuiTest, AHeaderIsACaptionWithoutPanelOrControl) {
     EXPECT_TRUE(background->enabled());
     EXPECT_TRUE(sliderPart->activeSelf());
     EXPECT_FLOAT_EQ(slider->value(), 0.25f);
+    EXPECT_FLOAT_EQ(handle->color().r, 1);
+    // Dragged to zero, the volume is written and its handle dims as an off switch does.
+    slider->SetValue(0);
+    EXPECT_FLOAT_EQ(volume, 0);
+    EXPECT_LT(handle->color().r, 1);
 }
 
 }  // namespace KelvoTests
