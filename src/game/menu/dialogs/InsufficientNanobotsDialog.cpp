@@ -1,10 +1,7 @@
 #include "game/menu/dialogs/InsufficientNanobotsDialog.h"
 
-#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
-#include "game/menu/dialogs/NotAvailableNotice.h"
 
 namespace Kelvo {
 
@@ -16,10 +13,8 @@ void InsufficientNanobotsDialog::Describe(Engine::Type<InsufficientNanobotsDialo
         .Field("m_BlackMarketButton", &InsufficientNanobotsDialog::m_BlackMarketButton);
 }
 
-void InsufficientNanobotsDialog::Construct(Engine::Ref<DialogCache> dialogCache,
-                                           Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
+void InsufficientNanobotsDialog::Construct(Engine::Ref<DialogCache> dialogCache) {
     m_DialogCache = std::move(dialogCache);
-    m_ConfirmDialog = std::move(confirmDialog.value);
 }
 
 void InsufficientNanobotsDialog::FirstInitialize() {
@@ -35,9 +30,8 @@ void InsufficientNanobotsDialog::Initialize() {
 void InsufficientNanobotsDialog::OnBlackMarketClicked() {
     // TODO(shop): hand the black market's store to the dialog cache and switch to the store dialog once they
     // exist.
-    Engine::Log::Info("The black market is not available yet");
     m_DialogCache->HideAllUnImportantDialogues();
-    ShowNotAvailableYet(m_ConfirmDialog.get(), localization.get());
+    TellNotAvailableYet("The black market");
 }
 
 }  // namespace Kelvo

@@ -3,7 +3,6 @@
 
 namespace Kelvo {
 
-class ConfirmDialog;
 class DialogCache;
 
 /// A hero's level-up needs nanobots and the player has none: a nanobot card, and the way to the black market
@@ -13,8 +12,7 @@ public:
     static constexpr const char* kTexture = "kelvo-menu-card-nanobot-big-white";
 
     static void Describe(Engine::Type<InsufficientNanobotsDialog>& type);
-    void Construct(Engine::Ref<DialogCache> dialogCache,
-                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog = {});
+    void Construct(Engine::Ref<DialogCache> dialogCache);
 
     void OnBlackMarketClicked();
 
@@ -25,7 +23,6 @@ protected:
 private:
     Engine::Ref<Engine::Button> m_BlackMarketButton;
     Engine::Ref<DialogCache> m_DialogCache;
-    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
 };
 
 }  // namespace Kelvo

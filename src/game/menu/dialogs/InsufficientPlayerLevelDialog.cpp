@@ -1,13 +1,10 @@
 #include "game/menu/dialogs/InsufficientPlayerLevelDialog.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/module/GUIModule.h"
-#include "game/menu/dialogs/ConfirmDialog.h"
-#include "game/menu/dialogs/NotAvailableNotice.h"
 #include "game/model/data/core/PlayerDetailData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
@@ -28,11 +25,9 @@ void InsufficientPlayerLevelDialog::Describe(Engine::Type<InsufficientPlayerLeve
 }
 
 void InsufficientPlayerLevelDialog::Construct(Engine::Ref<PlayerDetailManager> playerDetailManager,
-                                              Engine::Ref<HeroManager> heroManager,
-                                              Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
+                                              Engine::Ref<HeroManager> heroManager) {
     m_PlayerDetailManager = std::move(playerDetailManager);
     m_HeroManager = std::move(heroManager);
-    m_ConfirmDialog = std::move(confirmDialog.value);
 }
 
 void InsufficientPlayerLevelDialog::FirstInitialize() {
@@ -60,9 +55,8 @@ void InsufficientPlayerLevelDialog::Initialize() {
 void InsufficientPlayerLevelDialog::OnOpenDailyTasksClicked() {
     // TODO(tasks): wait for the tasks screen's pictures, then hide this dialog and show the daily tasks, once the
     // tasks screen exists.
-    Engine::Log::Info("The daily tasks are not available yet");
     if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
-    ShowNotAvailableYet(m_ConfirmDialog.get(), localization.get());
+    TellNotAvailableYet("The daily tasks screen");
 }
 
 }  // namespace Kelvo

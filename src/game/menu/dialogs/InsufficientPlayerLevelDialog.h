@@ -7,7 +7,6 @@ class Text;
 
 namespace Kelvo {
 
-class ConfirmDialog;
 class HeroManager;
 class PlayerDetailManager;
 
@@ -18,8 +17,7 @@ public:
     static constexpr const char* kTexture = "kelvo-menu-player-level-big";
 
     static void Describe(Engine::Type<InsufficientPlayerLevelDialog>& type);
-    void Construct(Engine::Ref<PlayerDetailManager> playerDetailManager, Engine::Ref<HeroManager> heroManager,
-                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog = {});
+    void Construct(Engine::Ref<PlayerDetailManager> playerDetailManager, Engine::Ref<HeroManager> heroManager);
 
     void OnOpenDailyTasksClicked();
 
@@ -34,7 +32,6 @@ private:
     Engine::Ref<Engine::Button> m_OpenDailyTasksButton;
     Engine::Ref<PlayerDetailManager> m_PlayerDetailManager;
     Engine::Ref<HeroManager> m_HeroManager;
-    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
 };
 
 }  // namespace Kelvo

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -106,7 +105,7 @@ void InsufficientVipLevelDialog::Initialize() {
 void InsufficientVipLevelDialog::OnGoldShop() {
     m_DialogCache->HideAllUnImportantDialogues();
     // TODO(shop): open the gold shop from a VIP lock once it exists.
-    Engine::Log::Info("The gold shop is not available yet");
+    TellNotAvailableYet("The gold shop");
 }
 
 void InsufficientVipLevelDialog::OnDisable() {

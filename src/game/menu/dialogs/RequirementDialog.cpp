@@ -1,9 +1,11 @@
 #include "game/menu/dialogs/RequirementDialog.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/gui/module/GUIModule.h"
+#include "game/menu/dialogs/NotAvailableNotice.h"
 
 namespace Kelvo {
 
@@ -16,8 +18,15 @@ void RequirementDialog::Describe(Engine::Type<RequirementDialog>& type) {
         .Field("m_CloseButton", &RequirementDialog::m_CloseButton);
 }
 
-void RequirementDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader) {
+void RequirementDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader,
+                                  Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
     m_MenuTexturesLoader = std::move(texturesLoader.value);
+    m_ConfirmDialog = std::move(confirmDialog.value);
+}
+
+void RequirementDialog::TellNotAvailableYet(const char* place) {
+    Engine::Log::Info("{} is not available yet", place);
+    ShowNotAvailableYet(m_ConfirmDialog.get(), localization.get());
 }
 
 void RequirementDialog::FirstInitialize() {

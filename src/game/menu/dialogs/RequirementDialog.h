@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/gui/windows/GUIDialog.h"
+#include "game/menu/dialogs/ConfirmDialog.h"
 
 namespace Engine {
 class Button;
@@ -20,7 +21,8 @@ namespace Kelvo {
 class RequirementDialog : public Tarnwick::Core::GUIDialog {
 public:
     static void Describe(Engine::Type<RequirementDialog>& type);
-    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader);
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader,
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog = {});
 
     /// Shows the dialog through the GUI module, as its callers do once they have filled the dialog cache.
     void Open();
@@ -41,11 +43,14 @@ protected:
     /// Shows a menu texture on an image, remembered in `loaded`; an empty name gives the shown one back.
     void ShowMenuTexture(const std::string& name, std::string& loaded, const Engine::Ref<Engine::RawImage>& image);
     void ShowIcon(const std::string& name) { ShowMenuTexture(name, m_LoadedTexture, m_IconImage); }
+    /// The way out leads to a place that is still on its way: the player is told so rather than left with nothing.
+    void TellNotAvailableYet(const char* place);
 
     Engine::Ref<Engine::RawImage> m_IconImage;
     Engine::Ref<Engine::Button> m_CloseButton;
     Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_MenuTexturesLoader;
     std::string m_LoadedTexture;
+    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
 
 private:
     std::vector<Engine::Ref<Engine::Button>> m_Connected;
