@@ -1,5 +1,6 @@
 #include "EnemyFixture.h"
 #include "engine/core/Random.h"
+#include "engine/tasks/Wait.h"
 #include "game/mission/allies/TailgateStageController.h"
 #include "game/mission/enemies/StuckZombieChecker.h"
 #include "game/mission/enemies/Zombie.h"
@@ -56,6 +57,32 @@ public:
     }
 };
 KELVO_REGISTER(SetupBehaviour);
+
+/// A behaviour whose first state hands over to the second at once; the second counts its frames.
+class HandOverBehaviour : public ZombieBehaviour {
+public:
+    static void Describe(Engine::Type<HandOverBehaviour>& type) {
+        type.Name("MissionTests::HandOverBehaviour").Base<ZombieBehaviour>();
+    }
+    void Activate() override {
+        ZombieBehaviour::Activate();
+        SwitchState({"First", [this] { return First(); }});
+    }
+    int counted = 0;
+
+private:
+    Engine::Task<> First() {
+        SwitchState({"Second", [this] { return Second(); }});
+        co_return;
+    }
+    Engine::Task<> Second() {
+        for (;;) {
+            ++counted;
+            co_await Engine::Wait::NextFrame();
+        }
+    }
+};
+KELVO_REGISTER(HandOverBehaviour);
 
 /// Enemies with health alone (no body, no agent) on a map whose mission defends a body at the origin.
 class TasksTest : public EnemyTest {
@@ -349,6 +376,18 @@ TEST_F(TasksTest, APathIsRecomputedOnlyForAGoalThatMovedAsideOrCameNearer) {
         {Vector3(0, 0, 10), Vector3(5, 0, 10), true},         // well aside
     };
     for (const auto& c : cases) EXPECT_EQ(behaviour.ShouldRecomputePath(c.old, c.now), c.recompute) << c.now.x;
+}
+
+TEST_F(TasksTest, AStateThatHandsOverInItsFirstStepStopsWithTheBehaviour) {
+    kind->behaviour = New<HandOverBehaviour>();
+    auto behaviour = Enemy(Vector3(0))->behaviour().As<HandOverBehaviour>();
+    Frames(3);
+    ASSERT_TRUE(behaviour->InState("Second"));
+    const int counted = behaviour->counted;
+    EXPECT_GT(counted, 0);
+    behaviour->Deactivate();
+    Frames(3);
+    EXPECT_EQ(behaviour->counted, counted) << "the second state went on after the behaviour stopped";
 }
 
 TEST_F(TasksTest, AWalkerOnATasksPathInsideTheAttackAreaLeavesTheWayToItsTask) {
