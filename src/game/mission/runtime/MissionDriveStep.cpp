@@ -549,12 +549,26 @@ void KillLeader(Engine::DriveSession& session) {
     if (!FramesUntil(session, 5, ledOn)) throw DriveFailure("mission kill leader: nobody leads the formation on");
 }
 
+/// `mission enemies walked NAME METRES`: the named enemy has gone at least that far from where it came.
+void CheckWalked(const std::string& name, const std::string& metres) {
+    const float wanted = static_cast<float>(Count(metres, "enemies walked"));
+    for (const Ref<Zombie>& alien : LivingEnemies()) {
+        if (alien->gameObject().name() != name) continue;
+        const Engine::Vector3 from = alien->spawnPosition(), now = alien->transform().position();
+        const float walked = glm::length(Engine::Vector2(now.x - from.x, now.z - from.z));
+        if (walked >= wanted) return;
+        throw DriveFailure("mission enemies walked: " + name + " has gone " + std::to_string(walked) + " m");
+    }
+    throw DriveFailure("mission enemies walked: no living enemy is called " + name);
+}
+
 void EnemiesStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     const std::string& what = step.Word(1).text;
     if (what == "crossed") return CheckCrossed(session, step);
+    if (what == "walked" && step.words.size() == 4) return CheckWalked(step.Word(2).text, step.Word(3).text);
     if (what == "places" && step.words.size() == 3) return CheckPlaces(session, step.Word(2).text);
     if (what == "idle" && step.words.size() == 3) return CheckIdle(session, step.Word(2).text);
-    throw DriveFailure("mission enemies: crossed STATE..., places N or idle N");
+    throw DriveFailure("mission enemies: crossed STATE..., places N, idle N or walked NAME METRES");
 }
 
 /// Plays a mission on its map without the menus, the heroes named from word `firstHero` on leading it.

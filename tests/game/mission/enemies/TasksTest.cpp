@@ -1,5 +1,6 @@
 #include "EnemyFixture.h"
 #include "engine/core/Random.h"
+#include "engine/tasks/Wait.h"
 #include "game/mission/allies/TailgateStageController.h"
 #include "game/mission/enemies/StuckZombieChecker.h"
 #include "game/mission/enemies/Zombie.h"
@@ -16,6 +17,7 @@
 #include "game/mission/enemies/tasks/IdleTaskWalk.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/MissionSetting.h"
+#include "game/mission/targeting/AttackTarget.h"
 
 namespace MissionTests {
 namespace {
@@ -55,6 +57,32 @@ public:
     }
 };
 KELVO_REGISTER(SetupBehaviour);
+
+/// A behaviour whose first state hands over to the second at once; the second counts its frames.
+class HandOverBehaviour : public ZombieBehaviour {
+public:
+    static void Describe(Engine::Type<HandOverBehaviour>& type) {
+        type.Name("MissionTests::HandOverBehaviour").Base<ZombieBehaviour>();
+    }
+    void Activate() override {
+        ZombieBehaviour::Activate();
+        SwitchState({"First", [this] { return First(); }});
+    }
+    int counted = 0;
+
+private:
+    Engine::Task<> First() {
+        SwitchState({"Second", [this] { return Second(); }});
+        co_return;
+    }
+    Engine::Task<> Second() {
+        for (;;) {
+            ++counted;
+            co_await Engine::Wait::NextFrame();
+        }
+    }
+};
+KELVO_REGISTER(HandOverBehaviour);
 
 /// Enemies with health alone (no body, no agent) on a map whose mission defends a body at the origin.
 class TasksTest : public EnemyTest {
@@ -348,6 +376,44 @@ TEST_F(TasksTest, APathIsRecomputedOnlyForAGoalThatMovedAsideOrCameNearer) {
         {Vector3(0, 0, 10), Vector3(5, 0, 10), true},         // well aside
     };
     for (const auto& c : cases) EXPECT_EQ(behaviour.ShouldRecomputePath(c.old, c.now), c.recompute) << c.now.x;
+}
+
+TEST_F(TasksTest, AStateThatHandsOverInItsFirstStepStopsWithTheBehaviour) {
+    kind->behaviour = New<HandOverBehaviour>();
+    auto behaviour = Enemy(Vector3(0))->behaviour().As<HandOverBehaviour>();
+    Frames(3);
+    ASSERT_TRUE(behaviour->InState("Second"));
+    const int counted = behaviour->counted;
+    EXPECT_GT(counted, 0);
+    behaviour->Deactivate();
+    Frames(3);
+    EXPECT_EQ(behaviour->counted, counted) << "the second state went on after the behaviour stopped";
+}
+
+TEST_F(TasksTest, AWalkerOnATasksPathInsideTheAttackAreaLeavesTheWayToItsTask) {
+    kind->behaviour = New<BehaviourBase>();
+    auto object = Make("Defended Here");
+    object->SetActive(false);
+    auto health = object->AddComponent<DestroyableObject>();
+    auto target = object->AddComponent<AttackTarget>();
+    auto point = New<AttackTargetPoint>();
+    point->localPosition = Vector3(0, 0, 1.2f);
+    Set(*target, "positions", std::vector<Ref<AttackTargetPoint>>{point});
+    Set(*target, "bounds", std::vector<AttackBox>{AttackBox{Vector3(0), Vector3(40, 4, 40)}});
+    object->SetActive(true);
+    health->maxHP(100);
+    health->Refill(1);
+    setting->attackTarget(health);
+    auto zombie = Enemy(Vector3(3, 0, 3));
+    auto task = New<WaypointFollowTask>(zombie, Path({{30, 0, 30}, {35, 0, 30}}), 1.5f, true);
+    zombie->AssignTask(task);
+    auto behaviour = zombie->behaviour().As<BehaviourBase>();
+    Frames(150);
+    // Its own navigation would send it to a place by the target, or to where it stands.
+    EXPECT_TRUE(task->isRunning());
+    EXPECT_FALSE(behaviour->isActive());
+    EXPECT_FALSE(behaviour->InState(BehaviourBase::kNavigation)) << behaviour->stateName();
+    EXPECT_TRUE(point->isFree());
 }
 
 TEST_F(TasksTest, AWalkerStrikesATargetOnAMovingStageOnTheRunFromTwoMetresFarther) {

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/mission/enemies/behaviours/titans/TitanBehaviourMonstrosity.h"
+#include "game/mission/enemies/bosses/arena/ArenaBoss.h"
 #include "game/mission/hud/progress/ArenaBossMissionProgressGui.h"
 #include "game/mission/hud/progress/BossCaptionGui.h"
 #include "game/mission/hud/progress/BossMissionProgressGui.h"
@@ -103,7 +104,7 @@ TEST_F(BossProgressTest, ATitanOrArenaBossStillToComeShowsNothingLostAndAFullOrE
     arena->SetReporter(New<ArenaBossProgressReporter>());
     EXPECT_EQ(damage->text(), "0 / 0");
     EXPECT_EQ(number->text(), "1") << "the first boss";
-    EXPECT_FLOAT_EQ(arenaBar->fillAmount(), 1);
+    EXPECT_FLOAT_EQ(arenaBar->fillAmount(), 0) << "no boss, no health to show";
 
     auto titan = Widget<TitanBossHealthMissionProgressGui>("Titan");
     auto health = titan->gameObject().AddComponent<TitanBossHealthGui>();
@@ -120,6 +121,28 @@ TEST_F(BossProgressTest, ATitanOrArenaBossStillToComeShowsNothingLostAndAFullOrE
     EXPECT_EQ(hearts->text(), "") << "no heart broken yet";
     EXPECT_EQ(time->text(), "00:00") << "no timer";
     EXPECT_FLOAT_EQ(fill->fillAmount(), 0);
+}
+
+TEST_F(BossProgressTest, TheArenaBossBarIsTheHealthOfItsLifeAndAComebackRewritesTheWholeHealth) {
+    auto arena = Widget<ArenaBossMissionProgressGui>("Arena Boss");
+    auto damage = TextOn(*arena, "Damage");
+    auto bar = Bar(*arena, "Bar", 540);
+    Set(*arena, "m_DamageText", damage);
+    Set(*arena, "m_Progress", bar);
+    auto body = MakeBody("Boss", {0, 3, 40});
+    auto boss = body.health->gameObject().AddComponent<ArenaBoss>();
+    arena->SetReporter(New<ArenaBossProgressReporter>(boss));
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 1) << "a whole boss, a whole bar";
+    body.health->DoDamage(Hit(25));
+    Frames(1);
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 0.75f);
+    EXPECT_EQ(damage->text(), "25 / 100");
+    // More health to wear down while the damage dealt stays the same, as when the boss comes back.
+    body.health->maxHP(125);
+    body.health->Heal(25, true);
+    Frames(1);
+    EXPECT_EQ(damage->text(), "25 / 125");
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 0.8f);
 }
 
 TEST_F(BossProgressTest, ATitansHitFlashesFromOneHundredthOfItsHealth) {

@@ -123,6 +123,11 @@ void SpiderTitanAnimator::SetAnimatorSpeed(float speed) {
     if (auto playing = animator()) playing->SetSpeed(speed);
 }
 
+float SpiderTitanAnimator::animatorSpeed() const {
+    auto playing = animator();
+    return playing ? playing->speed() : 1.f;
+}
+
 void SpiderTitanAnimator::UpdateAnimator() {
     const Engine::Vector3 velocity = BodyRelativeVelocity();
     const float sign = glm::dot(velocity, transform().right()) >= 0 ? 1.f : -1.f;

@@ -69,6 +69,8 @@ public:
     void Spawn() { SetTrigger("Spawn"); }
     void BigHit() { SetTrigger("Hit"); }
     void SetAnimatorSpeed(float speed);
+    /// The playback speed its clips run at now; 1 without a playing animator.
+    float animatorSpeed() const;
     /// A jump, over when the clip's jump frame comes.
     Engine::Task<> JumpUp();
     /// Clip event.

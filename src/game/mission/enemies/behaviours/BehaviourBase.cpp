@@ -144,6 +144,9 @@ void BehaviourBase::Update() {
         return;
     }
     if (!isInAttackAreaForSecond() || isAttacking()) return;
+    // A task walks this enemy now (its way, an idle stroll): a navigation started from here would send it to where
+    // it stands, or to a place of its own by the target, and the task would never get it anywhere.
+    if (!isActive() && !m_AttackPoint && owner->activeTask()) return;
     if (isInAttackRange()) {
         SwitchToPrepare();
         return;

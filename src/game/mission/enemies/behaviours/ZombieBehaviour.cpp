@@ -156,9 +156,15 @@ void ZombieBehaviour::SwitchState(State state) {
     auto owner = zombie();
     if (!owner || !m_State.run) return;
     m_Active = true;
+    // A state runs to its first wait inside this call and may switch to the next state there: that state's
+    // routine is then the running one, and keeping this finished one's handle instead would leave it running
+    // after the behaviour stops or switches again.
+    const uint64_t switches = ++m_StateSwitches;
+    const auto run = m_State.run;
     // Started as the enemy's routine, so it ends with the enemy's life; bound to this copy, so it never
     // resumes into a destroyed one.
-    m_StateRoutine = owner->StartRoutine(m_State.run());
+    Engine::Routine routine = owner->StartRoutine(run());
+    if (switches == m_StateSwitches) m_StateRoutine = std::move(routine);
 }
 
 bool ZombieBehaviour::ShouldRecomputePath(Engine::Vector3 targetPosition, Engine::Vector3 newTargetPosition) const {

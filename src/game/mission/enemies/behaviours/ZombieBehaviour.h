@@ -156,6 +156,7 @@ private:
     Engine::Ref<ZombieSkin> m_Skin;
     State m_State;
     Engine::Routine m_StateRoutine;
+    uint64_t m_StateSwitches = 0;
     bool m_Active = false;
 };
 

@@ -2,7 +2,9 @@
 
 #include "game/mission/enemies/introductions/EnemyIntroductionManager.h"
 #include "game/mission/enemies/introductions/IIntroducible.h"
+#include "game/modes/missions/IMission.h"
 #include "game/modes/missions/MissionManager.h"
+#include "game/modes/titans/ITitanMission.h"
 
 namespace Kelvo {
 
@@ -37,8 +39,11 @@ bool EnemyInGameIntroductionManager::RequiresIntroduction(const Engine::Ref<Intr
 EnemyInGameIntroductionManager::RuleContext EnemyInGameIntroductionManager::Context() const {
     RuleContext context;
     context.introduced = Introduced();
-    // TODO(versus): a versus mission asks the opponent's lobby data; TODO(raids): titan fights and
-    // TODO(offline): offline campaign missions never stop for an introduction. None of them exists yet.
+    // A titan fight runs on its own clock and never stops for a card.
+    const auto selected = m_MissionManager ? m_MissionManager->selectedMission() : Engine::Ref<IMission>();
+    context.noIntroductions = static_cast<bool>(selected.As<ITitanMission>());
+    // TODO(versus): a versus mission asks the opponent's lobby data; TODO(offline): offline campaign missions
+    // never stop for an introduction either. Neither exists yet.
     return context;
 }
 

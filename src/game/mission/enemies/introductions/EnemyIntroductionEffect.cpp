@@ -150,7 +150,11 @@ Engine::Vector3 EnemyIntroductionEffect::FlyTargetFor(const Engine::Bounds& box,
 
 void EnemyIntroductionEffect::UpdateFlyingParameters() {
     const Engine::Bounds box = FramedBounds(m_BodyBounds());
-    const Engine::Vector3 direction = UnitOrZero(box.center - CameraTransform()->position());
+    // Level, as the camera takes it anew each frame on its way: with the rise towards a body above it (a flying
+    // boss) in it, each frame's target would climb higher, until the camera looked straight down on the body.
+    Engine::Vector3 toBody = box.center - CameraTransform()->position();
+    toBody.y = 0;
+    const Engine::Vector3 direction = UnitOrZero(toBody);
     m_TargetBodyCenter = box.center + kUp * 0.5f * box.extents.y;
     m_FlyTarget = FlyTargetFor(box, direction, m_CameraDistanceScale);
     const Engine::Vector3 look = m_TargetBodyCenter - m_FlyTarget;

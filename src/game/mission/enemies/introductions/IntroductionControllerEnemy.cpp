@@ -109,6 +109,8 @@ bool IntroductionControllerEnemy::IsAlienFullyVisible(const IIntroducible& entit
     const Engine::Bounds box = entity.visualBounds();
     const float half = 0.5f * glm::length(Engine::Vector3(box.extents.x, 0, box.extents.z));
     const float r = 0.66f * half;
+    // A body without width (nothing drawn yet) gives no cast, and the stack of casts would never climb.
+    if (!(r > 0)) return true;
     const double top = 0.5 * box.size().y - 2.25 * r;
     const Engine::Vector3 from = camera.transform().position();
     for (float h = 0.25f * r; top >= static_cast<double>(h); h += 2 * r) {

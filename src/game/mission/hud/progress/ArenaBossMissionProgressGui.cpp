@@ -1,10 +1,11 @@
 #include "game/mission/hud/progress/ArenaBossMissionProgressGui.h"
 
+#include <algorithm>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
-#include "game/mission/hud/progress/SmoothingMissionProgressGui.h"
 
 namespace Kelvo {
 
@@ -47,15 +48,20 @@ void ArenaBossMissionProgressGui::WriteTime(bool forced) {
 
 void ArenaBossMissionProgressGui::WriteDamage(bool forced) {
     const int64_t damage = m_Reporter->damage();
-    if (damage == m_Damage && !forced) return;
+    const int64_t maxDamage = m_Reporter->maxDamage();
+    // A comeback adds to the whole health while the damage stays: either change rewrites the line.
+    if (damage == m_Damage && maxDamage == m_MaxDamage && !forced) return;
     m_Damage = damage;
+    m_MaxDamage = maxDamage;
     if (m_DamageText)
-        m_DamageText->SetText(NumberFormatting::Format(damage) + " / " +
-                              NumberFormatting::Format(m_Reporter->maxDamage()));
+        m_DamageText->SetText(NumberFormatting::Format(damage) + " / " + NumberFormatting::Format(maxDamage));
 }
 
 void ArenaBossMissionProgressGui::UpdateBar() {
-    if (m_Progress) m_Progress->SetFillAmount(RemainingShare(m_Reporter->progress()));
+    // The boss's progress is the health left in its current life, so the red bar empties as it is worn down, like
+    // every other boss's, and fills again when it comes back.
+    const float health = m_Reporter->progress();
+    if (m_Progress) m_Progress->SetFillAmount(health < 0 ? 1.0f : std::min(health, 1.0f));
 }
 
 }  // namespace Kelvo

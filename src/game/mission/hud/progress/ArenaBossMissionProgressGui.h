@@ -37,6 +37,7 @@ private:
     Engine::Ref<Engine::Text> m_DamageText;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     int64_t m_Damage = -1;
+    int64_t m_MaxDamage = -1;
     int32_t m_ShownTime = -1;
 };
 

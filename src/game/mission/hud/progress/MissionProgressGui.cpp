@@ -36,6 +36,10 @@ void MissionProgressGui::FirstInitialize() {
 void MissionProgressGui::Initialize() {
     for (auto& widget : m_MissionProgresses)
         if (widget && widget->isActive()) widget->Initialize();
+    // A boss may have taken the progress over while the HUD was away (behind its introduction card, say), which
+    // cuts the widgets' change short: the caption follows the reporter that holds now.
+    if (m_BossCaption && m_MissionModes && m_MissionModes->missionProgressReporter())
+        m_BossCaption->Show(m_MissionModes->missionProgressReporter());
     // TODO(versus): the versus widget's marker of the opponent's position.
 }
 

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "../../../../engine/world/WorldFixture.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/world/physics/ColliderShapes.h"
+#include "engine/world/rendering/SceneCamera.h"
 #include "game/mission/enemies/introductions/EnemyIntroductionEffect.h"
+#include "game/mission/enemies/introductions/IIntroducible.h"
+#include "game/mission/enemies/introductions/IntroductionControllerEnemy.h"
 
 namespace MissionTests {
 namespace {
@@ -25,6 +30,32 @@ protected:
     std::vector<AnimState> states;
     int stopped = 0;
 };
+
+/// A body that is only its box.
+class Box : public IIntroducible {
+public:
+    explicit Box(Bounds box) : m_Box(box) {}
+    std::string typeName() const override { return "Box"; }
+    Bounds visualBounds() const override { return m_Box; }
+    bool exactVisualBounds() const override { return true; }
+    void exactVisualBounds(bool) override {}
+    Engine::Ref<Tarnwick::Core::SoundEntryBase> sound() const override { return {}; }
+    Engine::Ref<DestroyableObject> destroyableObject() const override { return {}; }
+
+private:
+    Bounds m_Box;
+};
+
+TEST_F(EnemyIntroductionEffectTest, ABodyBehindAWallIsNotFullyVisibleAndOneWithoutWidthIsAtOnce) {
+    auto camera = Make("Camera", Vector3(0, 1, 0))->AddComponent<Engine::SceneCamera>();
+    const Box open(Bounds{Vector3(4, 1, 10), Vector3(0.4f, 1, 0.4f)});
+    const Box hidden(Bounds{Vector3(-4, 1, 10), Vector3(0.4f, 1, 0.4f)});
+    Make("Wall", Vector3(-2, 1, 5))->AddComponent<Engine::BoxCollider>()->SetSize({1, 4, 1});
+    Frames(1);
+    EXPECT_TRUE(IntroductionControllerEnemy::IsAlienFullyVisible(open, *camera));
+    EXPECT_FALSE(IntroductionControllerEnemy::IsAlienFullyVisible(hidden, *camera));
+    EXPECT_TRUE(IntroductionControllerEnemy::IsAlienFullyVisible(Box(Bounds{Vector3(0, 1, 10), Vector3(0)}), *camera));
+}
 
 TEST_F(EnemyIntroductionEffectTest, ATinyBodyIsFramedAsAFigureAndAWiderOneFromFarther) {
     const Bounds tiny = EnemyIntroductionEffect::FramedBounds(Bounds{Vector3(0, 1, 5), Vector3(0.05f)});

@@ -118,6 +118,39 @@ TEST_F(TitanDamageTest, AnEmpoweredEnemyThatDiesLeavesItsPooledBodyFreeToBeEmpow
     EXPECT_FLOAT_EQ(next->destroyableObject()->maxHP(), 130);
 }
 
+TEST_F(TitanDamageTest, OnlyThePartysHitsFillTheRageAndEachTriggerEmpowersTheFirstThreeNotYetEmpowered) {
+    titanKind->health = 50000;
+    titanKind->behaviour = New<TitanBehaviourMonstrosity>();
+    container->Bind(spawner);
+    auto titan = SpawnTitan();
+    ASSERT_TRUE(titan);
+    auto monstrosity = titan->behaviour().As<TitanBehaviourMonstrosity>();
+    std::vector<Ref<Zombie>> walkers;
+    for (int i = 0; i < 4; ++i) {
+        walkers.push_back(spawner->SpawnZombieAtPosition({2.f + i, 0.3f, 18}, nullptr, false, nullptr, kind));
+        ASSERT_TRUE(walkers.back());
+    }
+    const auto hit = [&](float amount) { titan->destroyableObject()->DoDamage(Hit(amount)); };
+    hit(400);
+    EXPECT_FLOAT_EQ(monstrosity->actualRageValue(), 400);
+    EXPECT_FALSE(monstrosity->isEnraged());
+    // The bar fills: the titan pays its cost, which itself counts for nothing, and the bar starts again.
+    hit(600);
+    EXPECT_TRUE(monstrosity->isEnraged());
+    EXPECT_FLOAT_EQ(monstrosity->actualRageValue(), 0);
+    hit(700);
+    EXPECT_FLOAT_EQ(monstrosity->actualRageValue(), 0);
+    ASSERT_TRUE(FramesUntil([&] { return !monstrosity->isEnraged(); }, 200));
+    EXPECT_TRUE(monstrosity->IsBuffed(*walkers[0]) && monstrosity->IsBuffed(*walkers[1]) &&
+                monstrosity->IsBuffed(*walkers[2]));
+    EXPECT_FALSE(monstrosity->IsBuffed(*walkers[3]));
+    // The next trigger passes over the empowered ones.
+    hit(monstrosity->maxRageValue());
+    ASSERT_TRUE(FramesUntil([&] { return !monstrosity->isEnraged(); }, 200));
+    EXPECT_TRUE(monstrosity->IsBuffed(*walkers[3]));
+    EXPECT_FLOAT_EQ(walkers[3]->destroyableObject()->maxHP(), 130);
+}
+
 TEST_F(TitanDamageTest, AnEmptyPoolCostsOneDroneOrMissileAndLeavesTheTitanOpenToHarm) {
     titanKind->behaviour = New<TitanBehaviourInfestedDrone>();
     container->Bind(pool);

@@ -113,7 +113,7 @@ TitanBehaviourMonstrosity::~TitanBehaviourMonstrosity() { Unsubscribe(); }
 void TitanBehaviourMonstrosity::Initialize(Ref<Zombie> zombie, Ref<ZombieAnimator> animator, Ref<ZombieSkin> skin) {
     TitanBaseBehaviour::Initialize(zombie, animator, skin);
     m_TitanAnimator = animator.As<SpiderTitanAnimator>();
-    if (m_TitanAnimator) m_TitanAnimator->defaultAnimatorSpeed = 1;
+    if (m_TitanAnimator) m_TitanAnimator->defaultAnimatorSpeed = m_TitanAnimator->animatorSpeed();
 }
 
 std::vector<Ref<ZombieBehaviourResources>> TitanBehaviourMonstrosity::GetResources() const {

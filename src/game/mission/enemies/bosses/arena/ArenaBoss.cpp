@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/MaterialProperties.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
 #include "engine/world/physics/Collider.h"
@@ -75,6 +76,7 @@ void ArenaBoss::Describe(Engine::Type<ArenaBoss>& type) {
         .Base<Engine::Component>()
         .Interface<IGameEntity>()
         .Interface<IElementEntity>()
+        .Interface<IIntroducible>()
         .Field("settings", &ArenaBoss::m_Settings)
         .Field("destroyableObject", &ArenaBoss::m_DestroyableObject)
         .Field("healthBar", &ArenaBoss::m_HealthBar)
@@ -89,7 +91,8 @@ void ArenaBoss::Describe(Engine::Type<ArenaBoss>& type) {
         .Field("spawnDelay", &ArenaBoss::m_SpawnDelay)
         .Field("teleportEffectSpeed", &ArenaBoss::m_TeleportEffectSpeed)
         .Field("bossNameId", &ArenaBoss::m_BossNameId)
-        .Field("bossRuleId", &ArenaBoss::m_BossRuleId);
+        .Field("bossRuleId", &ArenaBoss::m_BossRuleId)
+        .Field("introductionName", &ArenaBoss::m_IntroductionName);
 }
 
 void ArenaBoss::Construct(Ref<Tarnwick::Core::EventAggregator> events,
@@ -115,6 +118,30 @@ void ArenaBoss::OnDestroy() {
 
 Ref<DestroyableObject> ArenaBoss::destroyableObject() const {
     return m_DestroyableObject ? m_DestroyableObject : GetComponent<DestroyableObject>();
+}
+
+std::string ArenaBoss::typeName() const {
+    return m_IntroductionName.empty() ? gameObject().name() : m_IntroductionName;
+}
+
+Engine::Bounds ArenaBoss::visualBounds() const {
+    // The hit areas are the body the player meets; the model's own boxes would also take in its spikes and
+    // tentacles, which frame it from too far.
+    Engine::Bounds box = Engine::Bounds::Empty();
+    const auto add = [&box](const Engine::Bounds& part) {
+        if (box.IsEmpty())
+            box = part;
+        else
+            box.Encapsulate(part);
+    };
+    if (auto health = destroyableObject())
+        for (const auto& part : health->destroyableParts())
+            if (part && part->collider()) add(part->collider()->bounds());
+    if (box.IsEmpty())
+        for (const auto& renderer : GetComponentsInChildren<Engine::MeshRenderer>())
+            if (renderer->mesh())
+                add(renderer->mesh()->bounds().Transformed(renderer->transform().localToWorldMatrix()));
+    return box.IsEmpty() ? Engine::Bounds{transform().position(), Vector3(0)} : box;
 }
 
 float ArenaBoss::progress() const {

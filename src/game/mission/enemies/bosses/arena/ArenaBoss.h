@@ -10,6 +10,7 @@
 #include "game/mission/enemies/DestroyablePart.h"
 #include "game/mission/enemies/EntityRoles.h"
 #include "game/mission/enemies/IGameEntity.h"
+#include "game/mission/enemies/introductions/IIntroducible.h"
 
 namespace Tarnwick::Core {
 class ConfigurationsModule;
@@ -35,7 +36,7 @@ class ZombieSpawner;
 /// floats along its path and, where authored, lets one of its parts be hurt at a time. Killed, it comes back at
 /// once with more health, makes the continuing waves stronger and stays longer; when its time is up it leaves,
 /// which ends the mission. The damage dealt to it over all its lives is the run's result.
-class ArenaBoss : public Engine::Component, public IGameEntity, public IElementEntity {
+class ArenaBoss : public Engine::Component, public IGameEntity, public IElementEntity, public IIntroducible {
 public:
     enum class SwitchMode : int32_t { Random = 0, Cycle = 1 };
 
@@ -70,6 +71,14 @@ public:
     Engine::Ref<DestroyableObject> destroyableObject() const override;
     GameFaction gameFaction() const override { return GameFaction::Enemies; }
     ElementType elementType() const override { return m_ElementType; }
+
+    /// The name that finds the boss's introduction: the authored one, else the object's.
+    std::string typeName() const override;
+    /// The box around the body's hit areas where they are now.
+    Engine::Bounds visualBounds() const override;
+    bool exactVisualBounds() const override { return m_ExactVisualBounds; }
+    void exactVisualBounds(bool exact) override { m_ExactVisualBounds = exact; }
+    Engine::Ref<Tarnwick::Core::SoundEntryBase> sound() const override { return {}; }
 
     /// Health of the current life over its maximum.
     float progress() const;
@@ -148,6 +157,8 @@ private:
     /// The name and rule the HUD shows over the boss's progress, as translation keys.
     std::string m_BossNameId, m_BossRuleId;
     std::string m_HitParticle;
+    std::string m_IntroductionName;
+    bool m_ExactVisualBounds = false;
 
     Engine::Ref<ArenaConstants> m_ArenaConstants;
     Engine::Ref<ParticlesSystem> m_ParticlesSystem;
