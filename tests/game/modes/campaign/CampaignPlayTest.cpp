@@ -11,8 +11,8 @@
 #include "game/model/tables/client/GameModesUnlockConfig.h"
 #include "game/modes/campaign/CampaignDistrictBase.h"
 #include "game/modes/campaign/EndGameReward.h"
+#include "game/start/ads/AdMediation.h"
 #include "game/start/ads/AdvertisementManager.h"
-#include "game/start/ads/IronSourceMediation.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionLoadingEvents.h"
 #include "game/start/login/PlayerManager.h"
@@ -30,7 +30,7 @@ protected:
         playerManager = sceneObject->AddComponent<PlayerManager>();
         playerManager->GameManager::Construct(scene, core->eventAggregator());
         // An ad manager whose mediation has no ad ready: the tests close the ads themselves.
-        mediation = sceneObject->AddComponent<IronSourceMediation>();
+        mediation = sceneObject->AddComponent<AdMediation>();
         ads = sceneObject->AddComponent<AdvertisementManager>();
         ads->Construct({}, {}, manager, {}, {}, mediation);
         manager->Construct({container}, {configs}, {parsing}, {playerManager}, {}, {}, {energy}, {module}, {wallet},
@@ -68,7 +68,7 @@ protected:
 
     Ref<Engine::GameObject> sceneObject;
     Ref<PlayerManager> playerManager;
-    Ref<IronSourceMediation> mediation;
+    Ref<AdMediation> mediation;
     Ref<AdvertisementManager> ads;
     std::string createReply = R"({"id":1,"energyCost":5,"energy":{"amount":25,"max":60}})";
     std::vector<std::pair<std::string, Engine::HttpFields>> sent;
