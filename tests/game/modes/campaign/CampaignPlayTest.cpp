@@ -110,10 +110,11 @@ TEST_F(CampaignPlayTest, AWinRecordsItsStarOpensTheNextMissionAndGrantsTheReplie
     manager->LoadMission(manager->GetCampaign(1)).Forget();
     ASSERT_TRUE(RunUntil([&] { return !sent.empty(); }));
     // The game tells the challenges of the win; finishing the mission is the first one.
-    for (const auto& challenge : manager->GetCampaign(1)->missionChallenges()) challenge->MissionWon();
+    for (const auto& challenge : manager->GetCampaign(1)->missionChallenges())
+        if (challenge) challenge->MissionWon();
     End(1, true);
-    // The fixture's rows name no challenge rows, so all three are finishing the mission.
-    EXPECT_EQ(manager->GetCampaign(1)->normalStars(), 3) << "recorded before the reply";
+    // The fixture's rows name no challenge rows, so the mission only asks to be finished, once.
+    EXPECT_EQ(manager->GetCampaign(1)->normalStars(), 1) << "recorded before the reply";
     EXPECT_FALSE(manager->GetCampaign(2)->lockedNormal());
     ASSERT_TRUE(RunUntil([&] { return !onServer->empty(); }));
     EXPECT_FALSE(onServer->front()->wasFinishedBefore);
