@@ -96,7 +96,7 @@ TEST_F(PhoneAdMediationTest, AttributionIsOnlyRecordedOnThePhone) {
     std::filesystem::remove(file);
     Kelvo::Local::PhoneAttribution attribution(file);
     attribution.Init("key", "com.kelvo.orvands", true);
-    attribution.LogAdRevenue({"phone", Tarnwick::Core::AttributionMediationNetwork::IronSource, 0.01, "USD", {}});
+    attribution.LogAdRevenue({"phone", Tarnwick::Core::AttributionMediationNetwork::Mediation, 0.01, "USD", {}});
     EXPECT_EQ(attribution.reports().back(), "ad revenue phone via 1 0.01 USD");
     EXPECT_EQ(attribution.reports().front().find("key"), std::string::npos) << "the developer key is not kept";
     EXPECT_TRUE(std::filesystem::exists(file));

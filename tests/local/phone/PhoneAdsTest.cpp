@@ -6,13 +6,13 @@
 #include "engine/scene/GameObject.h"
 #include "framework/core/FrameworkFixture.h"
 #include "framework/core/sound/SoundsManager.h"
-#include "framework/server/ads/GoogleMobileAdsProvider.h"
+#include "framework/server/ads/MobileAdsProvider.h"
 #include "local/phone/ads/PhoneAds.h"
 
 namespace PhoneTests {
 using namespace Tarnwick::Core;
 using Engine::Ref;
-using Response = GoogleMobileAdsProvider::ShowInterstitialResponse;
+using Response = MobileAdsProvider::ShowInterstitialResponse;
 
 /// The ad provider over the phone's placeholder ads, with the sound it mutes.
 class PhoneAdsTest : public FrameworkTests::FrameworkTest {
@@ -24,7 +24,7 @@ protected:
         sounds = object->AddComponent<SoundsManager>();
         sounds->SetMusicVolume(1);
         sounds->PlayMusic(Tone());
-        provider = object->AddComponent<GoogleMobileAdsProvider>();
+        provider = object->AddComponent<MobileAdsProvider>();
         provider->Construct(sounds, ads);
         provider->RewardAdClosed.Add(this, [this](bool success, const std::string& source) {
             closes.push_back((success ? "paid " : "unpaid ") + source);
@@ -50,7 +50,7 @@ protected:
 
     Ref<Kelvo::Local::PhoneAds> ads = Engine::New<Kelvo::Local::PhoneAds>();
     Ref<SoundsManager> sounds;
-    Ref<GoogleMobileAdsProvider> provider;
+    Ref<MobileAdsProvider> provider;
     std::vector<std::string> closes, events;
 };
 

@@ -7,7 +7,7 @@
 namespace Tarnwick::Core {
 
 /// The mediation network that an ad's revenue came through.
-enum class AttributionMediationNetwork : int32_t { Custom = 0, IronSource = 1 };
+enum class AttributionMediationNetwork : int32_t { Custom = 0, Mediation = 1 };
 
 /// How the purchase connector of the attribution SDK is set up.
 struct PurchaseConnectorOptions {

@@ -76,6 +76,23 @@ Ref<Challenge> MissionChallengeParsing::CreateMissionChallenge(const Ref<Mission
     return ChallengesFactory::Create(row->challengeType(), row, mission, index, isHard);
 }
 
+std::vector<Ref<Challenge>> MissionChallengeParsing::CreateMissionChallenges(
+    const std::vector<Ref<MissionChallengeConfigRow>>& rows, IMission* mission, bool isHard) {
+    std::vector<Ref<Challenge>> challenges;
+    bool finishAsked = false;
+    for (const Ref<MissionChallengeConfigRow>& row : rows) {
+        const auto index = static_cast<int32_t>(challenges.size());
+        if (!row && finishAsked) {
+            challenges.emplace_back();
+            continue;
+        }
+        Ref<Challenge> challenge = CreateMissionChallenge(row, mission, index, isHard);
+        if (challenge.As<ChallengeFinishMission>()) finishAsked = true;
+        challenges.push_back(std::move(challenge));
+    }
+    return challenges;
+}
+
 std::vector<int32_t> MissionChallengeParsing::ConvertChallengesToServerData(
     const std::vector<Ref<Challenge>>& challenges) {
     std::vector<int32_t> flags;

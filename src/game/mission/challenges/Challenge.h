@@ -89,6 +89,11 @@ public:
     /// A missing row gives the finish challenge; an unknown kind gives none.
     static Engine::Ref<Challenge> CreateMissionChallenge(const Engine::Ref<MissionChallengeConfigRow>& row,
                                                          IMission* mission, int32_t index, bool isHard);
+    /// A mission's list, one slot a row in order. A missing row gives the finish challenge only while the list
+    /// has none: a mission that names no challenges asks the player to finish it once, and the other slots stay
+    /// empty, so each slot keeps its place in the stored flags.
+    static std::vector<Engine::Ref<Challenge>> CreateMissionChallenges(
+        const std::vector<Engine::Ref<MissionChallengeConfigRow>>& rows, IMission* mission, bool isHard);
     /// One flag a challenge, in order: 1 where it is a success (earlier stars included); 0 for an empty slot.
     static std::vector<int32_t> ConvertChallengesToServerData(const std::vector<Engine::Ref<Challenge>>& challenges);
     /// The stored flags with the new successes set; a 0 never clears a stored 1. No stored flags: the new ones.

@@ -161,8 +161,9 @@ void Ragdoll::DetachLimb(const Engine::Ref<Limb>& limb, Engine::Vector3 force, E
         rigid->SetMass(3);
     }
     rigid->SetKinematic(false);
-    // Pushed off its centre, the piece tumbles by the spin asked for.
-    rigid->AddForceAtPosition(force, piece.transform().position() + angular * 0.05f, Engine::ForceMode::VelocityChange);
+    // An impulse, so that the piece's mass tells how far it flies; pushed off its centre, it tumbles by the spin
+    // asked for.
+    rigid->AddForceAtPosition(force, piece.transform().position() + angular * 0.05f, Engine::ForceMode::Impulse);
 }
 
 void Ragdoll::CollapseSkin(const Limb& limb, bool collapse) const {

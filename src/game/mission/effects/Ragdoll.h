@@ -24,6 +24,8 @@ public:
     Engine::Ref<Engine::Transform> bone;
     int32_t tags() const { return m_Tags; }
     bool detached() const { return m_Detached; }
+    /// The loose copy that flies once the limb is off, or none.
+    const Engine::Ref<Engine::GameObject>& piece() const { return m_Piece; }
 
 private:
     friend class Ragdoll;

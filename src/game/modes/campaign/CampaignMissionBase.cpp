@@ -77,11 +77,7 @@ void CampaignMissionBase::Initialize() {
         second = challengeConfig()->GetRow(row.challenge1Hard());
         third = challengeConfig()->GetRow(row.challenge2Hard());
     }
-    m_MissionHardChallenges.clear();
-    int32_t index = 0;
-    for (const auto& challengeRow : {first, second, third})
-        m_MissionHardChallenges.push_back(
-            MissionChallengeParsing::CreateMissionChallenge(challengeRow, this, index++, true));
+    m_MissionHardChallenges = MissionChallengeParsing::CreateMissionChallenges({first, second, third}, this, true);
 }
 
 int32_t CampaignMissionBase::hardModeEnergyCost() const {

@@ -79,11 +79,7 @@ void ConfigBasedMission::BuildChallenges() {
         second = m_ChallengeConfig->GetRow(missionConfigRow().challenge1());
         third = m_ChallengeConfig->GetRow(missionConfigRow().challenge2());
     }
-    std::vector<Engine::Ref<Challenge>> challenges;
-    int32_t index = 0;
-    for (const auto& row : {first, second, third})
-        challenges.push_back(MissionChallengeParsing::CreateMissionChallenge(row, this, index++, false));
-    m_MissionChallenges = std::move(challenges);
+    m_MissionChallenges = MissionChallengeParsing::CreateMissionChallenges({first, second, third}, this, false);
 }
 
 int32_t ConfigBasedMission::starsInMission() const {

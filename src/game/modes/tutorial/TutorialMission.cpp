@@ -97,11 +97,7 @@ void TutorialMission::ReadChallenges() {
         second = m_ChallengeConfig->GetRow(Value(static_cast<int>(Ids::challenge1)));
         third = m_ChallengeConfig->GetRow(Value(static_cast<int>(Ids::challenge2)));
     }
-    std::vector<Engine::Ref<Challenge>> challenges;
-    int32_t index = 0;
-    for (const auto& row : {first, second, third})
-        challenges.push_back(MissionChallengeParsing::CreateMissionChallenge(row, this, index++, false));
-    m_MissionChallenges = std::move(challenges);
+    m_MissionChallenges = MissionChallengeParsing::CreateMissionChallenges({first, second, third}, this, false);
 }
 
 void TutorialMission::UpdateWithConfigs() {

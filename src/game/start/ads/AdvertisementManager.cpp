@@ -23,7 +23,7 @@
 namespace Kelvo {
 
 using Engine::Log;
-using Response = IronSourceMediation::ShowInterstitialResponse;
+using Response = AdMediation::ShowInterstitialResponse;
 
 KELVO_REGISTER(AdvertisementManager);
 
@@ -36,14 +36,13 @@ int32_t AsInteger(float value) { return Engine::CheckedCast<int32_t>(value); }
 void AdvertisementManager::Construct(Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
                                      Engine::Ref<Tarnwick::Core::PersistenceModule> persistence,
                                      Engine::Ref<CampaignManager> campaigns, Engine::Ref<VipManager> vipManager,
-                                     Engine::Ref<PlayerManager> playerManager,
-                                     Engine::Ref<IronSourceMediation> mediation) {
+                                     Engine::Ref<PlayerManager> playerManager, Engine::Ref<AdMediation> mediation) {
     m_ConfigurationModule = std::move(configurations);
     m_PersistenceModule = std::move(persistence);
     m_CampaignManager = std::move(campaigns);
     m_VipManager = std::move(vipManager);
     m_PlayerManager = std::move(playerManager);
-    m_IronSourceMediation = std::move(mediation);
+    m_AdMediation = std::move(mediation);
 }
 
 Engine::Task<> AdvertisementManager::InitAsync() {
@@ -52,18 +51,18 @@ Engine::Task<> AdvertisementManager::InitAsync() {
     disposables().Add(eventAggregator().Subscribe<MissionEndedEvent>(this, &AdvertisementManager::OnMissionEnded));
     disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(
         this, &AdvertisementManager::OnPlayerDataLoaded));
-    m_IronSourceMediation->RewardAdClosed.Add(this, &AdvertisementManager::OnRewardAdClosed);
-    m_IronSourceMediation->RewardedAdUpdatedState.Add(this, &AdvertisementManager::OnRewardedAdUpdatedState);
-    m_IronSourceMediation->InterstitialAdProcessed.Add(this, &AdvertisementManager::OnInterstitialAdProcessed);
+    m_AdMediation->RewardAdClosed.Add(this, &AdvertisementManager::OnRewardAdClosed);
+    m_AdMediation->RewardedAdUpdatedState.Add(this, &AdvertisementManager::OnRewardedAdUpdatedState);
+    m_AdMediation->InterstitialAdProcessed.Add(this, &AdvertisementManager::OnInterstitialAdProcessed);
     ReadTables();
     return GameManager::InitAsync();
 }
 
 void AdvertisementManager::Dispose() {
     GameManager::Dispose();
-    m_IronSourceMediation->RewardAdClosed.Remove(this, &AdvertisementManager::OnRewardAdClosed);
-    m_IronSourceMediation->RewardedAdUpdatedState.Remove(this, &AdvertisementManager::OnRewardedAdUpdatedState);
-    m_IronSourceMediation->InterstitialAdProcessed.Remove(this, &AdvertisementManager::OnInterstitialAdProcessed);
+    m_AdMediation->RewardAdClosed.Remove(this, &AdvertisementManager::OnRewardAdClosed);
+    m_AdMediation->RewardedAdUpdatedState.Remove(this, &AdvertisementManager::OnRewardedAdUpdatedState);
+    m_AdMediation->InterstitialAdProcessed.Remove(this, &AdvertisementManager::OnInterstitialAdProcessed);
 }
 
 void AdvertisementManager::ReadTables() {
@@ -79,7 +78,7 @@ void AdvertisementManager::OnPlayerDataLoaded(const Engine::Ref<Tarnwick::Core::
 void AdvertisementManager::WatchAd(const std::string& source) {
     m_IsWatchingAd = true;
     Log::Info("AdvertisementManager WatchAd {}", source);
-    if (m_IronSourceMediation->ShowRewardAd(source)) return;
+    if (m_AdMediation->ShowRewardAd(source)) return;
     m_IsWatchingAd = false;
     AdClosed.Raise(source, false);
 }
@@ -96,7 +95,7 @@ void AdvertisementManager::WatchInterstitialAd() {
     Log::Info("AdvertisementManager WatchInterstitialAd");
     AdClosed.Raise(Interstitials, false);
     m_IsWatchingAd = true;
-    m_IronSourceMediation->ShowInterstitial();
+    m_AdMediation->ShowInterstitial();
 }
 
 void AdvertisementManager::OnInterstitialAdProcessed(Response response) {
@@ -104,7 +103,7 @@ void AdvertisementManager::OnInterstitialAdProcessed(Response response) {
     if (response != Response::Showed) return;
     RestartInterstitialGap();
     AdClosed.Raise(Interstitials, true);
-    m_IronSourceMediation->CacheInterstitialAdIfNeeded();
+    m_AdMediation->CacheInterstitialAdIfNeeded();
 }
 
 void AdvertisementManager::RestartInterstitialGap() {
@@ -113,7 +112,7 @@ void AdvertisementManager::RestartInterstitialGap() {
 }
 
 void AdvertisementManager::OnRewardedAdUpdatedState() {
-    const bool available = m_IronSourceMediation->isRewardedAdAvailable();
+    const bool available = m_AdMediation->isRewardedAdAvailable();
     if (std::exchange(m_PreviousAdAvailability, available) != available) AdStateUpdate.Raise();
 }
 
@@ -129,7 +128,7 @@ bool AdvertisementManager::shouldShowInterstitial() const {
     const float afterMissions =
         m_InterstitialsConfig->GetRow(InterstitialAdsConfig::Ids::playAfterMissions)->floatValue();
     const float afterTime = m_InterstitialsConfig->GetRow(InterstitialAdsConfig::Ids::playAfterTime)->floatValue();
-    return interstitialsActiveForPlayer() && m_IronSourceMediation->isInterstitialAdAvailable() &&
+    return interstitialsActiveForPlayer() && m_AdMediation->isInterstitialAdAvailable() &&
            afterMissions <= static_cast<float>(record.matchesPlayedSinceLastShown) &&
            serverNow() > static_cast<double>(record.lastTimeShown) + static_cast<double>(afterTime);
 }
@@ -162,8 +161,8 @@ void AdvertisementManager::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& 
 }
 
 void AdvertisementManager::PreloadAds() {
-    if (!m_IronSourceMediation->isInterstitialAdAvailable()) m_IronSourceMediation->CacheInterstitialAdIfNeeded();
-    if (!m_IronSourceMediation->isRewardedAdAvailable()) m_IronSourceMediation->CacheRewardedAdIfNeeded();
+    if (!m_AdMediation->isInterstitialAdAvailable()) m_AdMediation->CacheInterstitialAdIfNeeded();
+    if (!m_AdMediation->isRewardedAdAvailable()) m_AdMediation->CacheRewardedAdIfNeeded();
 }
 
 bool AdvertisementManager::interstitialsEnabled() const {

@@ -4,7 +4,7 @@
 #include "engine/core/Event.h"
 #include "framework/core/scenes/GameManager.h"
 #include "game/start/ads/AdLocalData.h"
-#include "game/start/ads/IronSourceMediation.h"
+#include "game/start/ads/AdMediation.h"
 
 namespace Tarnwick::Core {
 class ConfigurationsModule;
@@ -63,7 +63,7 @@ public:
     void Construct(Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
                    Engine::Ref<Tarnwick::Core::PersistenceModule> persistence, Engine::Ref<CampaignManager> campaigns,
                    Engine::Ref<VipManager> vipManager, Engine::Ref<PlayerManager> playerManager,
-                   Engine::Ref<IronSourceMediation> mediation);
+                   Engine::Ref<AdMediation> mediation);
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -73,8 +73,8 @@ public:
     /// A rewarded ad became ready or stopped being ready.
     Engine::Event<> AdStateUpdate;
 
-    bool isAdAvailable() const { return m_IronSourceMediation->isRewardedAdAvailable(); }
-    bool isInterstitialAdAvailable() const { return m_IronSourceMediation->isInterstitialAdAvailable(); }
+    bool isAdAvailable() const { return m_AdMediation->isRewardedAdAvailable(); }
+    bool isInterstitialAdAvailable() const { return m_AdMediation->isInterstitialAdAvailable(); }
     /// An ad the manager started is on screen; the mission does not pause the game for it.
     bool isWatchingAd() const { return m_IsWatchingAd; }
     bool interstitialsActiveForPlayer() const;
@@ -114,7 +114,7 @@ private:
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     void OnRewardAdClosed(bool earned, const std::string& placement);
     void OnRewardedAdUpdatedState();
-    void OnInterstitialAdProcessed(IronSourceMediation::ShowInterstitialResponse response);
+    void OnInterstitialAdProcessed(AdMediation::ShowInterstitialResponse response);
     void RestartInterstitialGap();
     /// The interstitial gap runs on the server's clock, like every other timed rule, not on the device's.
     double serverNow() const;
@@ -134,7 +134,7 @@ private:
     Engine::Ref<MissionAdvertisementLocalData> m_MissionAdvertisementLocalData =
         Engine::New<MissionAdvertisementLocalData>();
     bool m_PreviousAdAvailability = false;
-    Engine::Ref<IronSourceMediation> m_IronSourceMediation;
+    Engine::Ref<AdMediation> m_AdMediation;
     bool m_IsWatchingAd = false;
 };
 

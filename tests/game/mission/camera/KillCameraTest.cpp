@@ -95,6 +95,32 @@ TEST_F(KillCameraTest, ABlastIsShownWhereItWentOffWithoutABody) {
     EXPECT_EQ(effect->focusDistance(), 4);
 }
 
+TEST_F(KillCameraTest, TheBodyOfAKillThatLeavesNobodyStandingLiesUntilTheNextKillOrACameraTakesItOver) {
+    // A route's end comes long after its last kill: the body must still lie there for the swing round it.
+    const auto fall = [this] {
+        auto zombie = Make("Enemy")->AddComponent<Zombie>();
+        zombie->isAlive(false);
+        spawner->Add(zombie);
+        zombie->Killed.Raise(zombie, Hit(100));
+        return zombie;
+    };
+    auto first = fall();
+    first->dieParams.time = 0.1f;
+    Frames(5);
+    EXPECT_GE(first->dieParams.time, FocusLastKillEffect::kBodyHoldSeconds);
+    auto second = fall();
+    first->dieParams.time = 0.1f;
+    Frames(5);
+    EXPECT_FLOAT_EQ(first->dieParams.time, 0.1f) << "an older body goes as it always did";
+    EXPECT_GE(second->dieParams.time, FocusLastKillEffect::kBodyHoldSeconds);
+    effect->StartPlaying();
+    EXPECT_TRUE(others->isPlaying());
+    effect->StopPlaying();
+    second->dieParams.time = 0.1f;
+    Frames(5);
+    EXPECT_FLOAT_EQ(second->dieParams.time, 0.1f) << "once shown, the body goes";
+}
+
 TEST_F(KillCameraTest, AWeaponFocusWithNothingToFlyStillCirclesAndEnds) {
     auto camera = Make("Weapon Focus")->AddComponent<PivotedWeaponFocus>();
     auto pivot = Make("Pivot");

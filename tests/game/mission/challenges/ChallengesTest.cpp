@@ -98,6 +98,29 @@ TEST_F(ChallengesTest, ResultsReportEarlierStarsAndMergingNeverClearsOne) {
         MissionChallengeParsing::CreateMissionChallenge(nullptr, &mission, 0, false).Is<ChallengeFinishMission>());
 }
 
+TEST_F(ChallengesTest, AMissionListAsksToFinishItOnceAndKeepsEachChallengeInItsSlot) {
+    struct Case {
+        std::vector<Ref<MissionChallengeConfigRow>> rows;
+        std::vector<std::string> kinds;
+    };
+    const auto finish = Row("FinishMission", 0), headshots = Row("Headshots", 3);
+    const Case cases[] = {
+        {{nullptr, nullptr, nullptr}, {"finish", "", ""}},
+        {{finish, nullptr, nullptr}, {"finish", "", ""}},
+        {{finish, nullptr, headshots}, {"finish", "", "headshots"}},
+        {{nullptr, headshots, nullptr}, {"finish", "headshots", ""}},
+    };
+    for (const Case& c : cases) {
+        const auto made = MissionChallengeParsing::CreateMissionChallenges(c.rows, &mission, false);
+        std::vector<std::string> kinds;
+        for (const Ref<Challenge>& challenge : made)
+            kinds.push_back(!challenge ? "" : challenge.Is<ChallengeFinishMission>() ? "finish" : "headshots");
+        EXPECT_EQ(kinds, c.kinds);
+        for (size_t i = 0; i < made.size(); ++i)
+            if (made[i]) EXPECT_EQ(made[i]->index(), static_cast<int32_t>(i));
+    }
+}
+
 TEST_F(ChallengesTest, HeadshotsCountByTheLeaderOnlyAndEachEnemyIsHitOnce) {
     auto headshots = Make<ChallengeHeadshots>("Headshots", 2);
     auto headshotKills = Make<ChallengeHeadshotKills>("HeadshotKills", 1);

@@ -180,7 +180,19 @@ TEST_F(ZombieTest, AWalkerIsHitOnItsBodyAndHeadFallsAsARagdollAndGoesAway) {
     EXPECT_FALSE(zombie->isAlive());
     EXPECT_TRUE(zombie->ragdoll()->isRagdoll());
     EXPECT_FALSE(parts[0]->collider()->enabled()) << "a body on the ground takes no more shots";
-    Frames(30 * 10);
+    // The cut limb is thrown by an impulse on its own mass: it tumbles away, never high over the street.
+    std::vector<std::pair<Ref<Engine::GameObject>, float>> pieces;
+    for (const auto& limb : zombie->ragdoll()->limbs())
+        if (limb->detached() && limb->piece())
+            pieces.emplace_back(limb->piece(), limb->piece()->transform().position().y);
+    ASSERT_FALSE(pieces.empty()) << "the killing blow cuts the limb nearest it";
+    float rise = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        for (const auto& [piece, start] : pieces) rise = std::max(rise, piece->transform().position().y - start);
+    }
+    EXPECT_LT(rise, 1.0f);
+    Frames(30 * 10 - 60);
     EXPECT_FALSE(zombie->gameObject().activeSelf()) << "it lies, dissolves and leaves";
 }
 

@@ -11,8 +11,8 @@
 #include "game/model/tables/client/GameModesUnlockConfig.h"
 #include "game/modes/campaign/CampaignDistrictBase.h"
 #include "game/modes/campaign/EndGameReward.h"
+#include "game/start/ads/AdMediation.h"
 #include "game/start/ads/AdvertisementManager.h"
-#include "game/start/ads/IronSourceMediation.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionLoadingEvents.h"
 #include "game/start/login/PlayerManager.h"
@@ -30,7 +30,7 @@ protected:
         playerManager = sceneObject->AddComponent<PlayerManager>();
         playerManager->GameManager::Construct(scene, core->eventAggregator());
         // An ad manager whose mediation has no ad ready: the tests close the ads themselves.
-        mediation = sceneObject->AddComponent<IronSourceMediation>();
+        mediation = sceneObject->AddComponent<AdMediation>();
         ads = sceneObject->AddComponent<AdvertisementManager>();
         ads->Construct({}, {}, manager, {}, {}, mediation);
         manager->Construct({container}, {configs}, {parsing}, {playerManager}, {}, {}, {energy}, {module}, {wallet},
@@ -68,7 +68,7 @@ protected:
 
     Ref<Engine::GameObject> sceneObject;
     Ref<PlayerManager> playerManager;
-    Ref<IronSourceMediation> mediation;
+    Ref<AdMediation> mediation;
     Ref<AdvertisementManager> ads;
     std::string createReply = R"({"id":1,"energyCost":5,"energy":{"amount":25,"max":60}})";
     std::vector<std::pair<std::string, Engine::HttpFields>> sent;
@@ -110,10 +110,11 @@ TEST_F(CampaignPlayTest, AWinRecordsItsStarOpensTheNextMissionAndGrantsTheReplie
     manager->LoadMission(manager->GetCampaign(1)).Forget();
     ASSERT_TRUE(RunUntil([&] { return !sent.empty(); }));
     // The game tells the challenges of the win; finishing the mission is the first one.
-    for (const auto& challenge : manager->GetCampaign(1)->missionChallenges()) challenge->MissionWon();
+    for (const auto& challenge : manager->GetCampaign(1)->missionChallenges())
+        if (challenge) challenge->MissionWon();
     End(1, true);
-    // The fixture's rows name no challenge rows, so all three are finishing the mission.
-    EXPECT_EQ(manager->GetCampaign(1)->normalStars(), 3) << "recorded before the reply";
+    // The fixture's rows name no challenge rows, so the mission only asks to be finished, once.
+    EXPECT_EQ(manager->GetCampaign(1)->normalStars(), 1) << "recorded before the reply";
     EXPECT_FALSE(manager->GetCampaign(2)->lockedNormal());
     ASSERT_TRUE(RunUntil([&] { return !onServer->empty(); }));
     EXPECT_FALSE(onServer->front()->wasFinishedBefore);

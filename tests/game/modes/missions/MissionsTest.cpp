@@ -71,7 +71,8 @@ TEST_F(ConfigBasedMissionTest, ARowGivesTheMapScenarioWeaponKindsEnemiesCoeffici
     EXPECT_FLOAT_EQ(mission->enemyMovementSpeedCoefficient(), 1.25f);
     EXPECT_FALSE(mission->timeLimit());
     ASSERT_EQ(mission->missionChallenges().size(), 3u);
-    EXPECT_EQ(mission->missionChallenges()[2]->index(), 2);
+    EXPECT_EQ(mission->missionChallenges()[0]->index(), 0);
+    EXPECT_FALSE(mission->missionChallenges()[2]) << "a row that names no challenge asks to be finished once";
     EXPECT_EQ(mission->starsInMission(), 0);
     const auto first = mission->missionChallenges()[0];
     mission->RegenerateChallenges();

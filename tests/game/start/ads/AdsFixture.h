@@ -65,7 +65,7 @@ protected:
         playerManager = Manager<PlayerManager>();
         playerManager->Construct(module, {}, {}, {}, {}, {}, {}, {}, {});
         SetServerDay(100);
-        mediation = Manager<IronSourceMediation>();
+        mediation = Manager<AdMediation>();
         mediation->Construct(sounds, sdk, attribution);
         ads = Manager<AdvertisementManager>();
         vip = Manager<VipManager>();
@@ -146,7 +146,7 @@ protected:
     Ref<VipManager> vip;
     Ref<TestMediationSdk> sdk = New<TestMediationSdk>();
     Ref<TestAttributionSdk> attribution = New<TestAttributionSdk>();
-    Ref<IronSourceMediation> mediation;
+    Ref<AdMediation> mediation;
     Ref<AdvertisementManager> ads;
     std::vector<std::string> closes;
     int stateUpdates = 0;

@@ -1,5 +1,6 @@
 #include "game/mission/camera/effects/FocusLastKillEffect.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/InputSystem.h"
@@ -114,6 +115,7 @@ void FocusLastKillEffect::Relay(bool on) {
 }
 
 void FocusLastKillEffect::Update() {
+    HoldLastBody();
     if (!m_DeveloperPreview || !Engine::InputSystem::GetKeyDown(static_cast<Engine::Key>('k'))) return;
     m_PlayForNext = true;
     for (const auto& camera : {m_CameraEffectOthers, m_CameraEffectPlayer})
@@ -134,10 +136,21 @@ void FocusLastKillEffect::OnKill(const Engine::Ref<Zombie>& enemy, const DamageI
         return;
     }
     m_LastKilledEnemy = enemy;
+    // Only a kill that leaves the street empty can be the one the end shows; other bodies go as they always do.
+    m_HoldingBody = std::ranges::none_of(m_ZombieSpawner->aliens(), [&enemy](const Engine::Ref<Zombie>& other) {
+        return other && other != enemy && other->isAlive();
+    });
     // Where it fell, for when its body has gone back to the pool by the end.
     m_FocusPosition = KillCameraBase::VisualBounds(*enemy).center;
     m_FocusDistance = kBodyGoneDistance;
     if (std::exchange(m_PlayForNext, false)) StartPlaying();
+}
+
+void FocusLastKillEffect::HoldLastBody() {
+    // A route's end may come long after its last kill: that body lies where it fell until a camera takes it
+    // over or another kill follows, so the swing never circles the spot where it dissolved.
+    if (!m_HoldingBody || !m_LastKilledEnemy || m_LastKilledEnemy->isAlive()) return;
+    m_LastKilledEnemy->dieParams.time = std::max(m_LastKilledEnemy->dieParams.time, kBodyHoldSeconds);
 }
 
 bool FocusLastKillEffect::MayShow(const Engine::Vector3& point) const {
@@ -157,6 +170,8 @@ void FocusLastKillEffect::StartPlaying() {
     // A body that has dissolved, or lives again elsewhere, is no longer where the kill was.
     const bool bodyLies =
         m_LastKilledEnemy && !m_LastKilledEnemy->isAlive() && m_LastKilledEnemy->gameObject().activeInHierarchy();
+    // From here the camera keeps the body while it shows it.
+    m_HoldingBody = false;
     if (bodyLies)
         m_CurrentEffect->SetTarget(m_LastKilledEnemy);
     else

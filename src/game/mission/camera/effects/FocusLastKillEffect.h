@@ -15,10 +15,11 @@ class Zombie;
 class ZombieSpawner;
 struct DamageInfo;
 
-/// The end effect of a won mission that shows its last kill: it remembers every kill as it happens and, at the
-/// end, aims one of two kill cameras at the last one: the player camera for a kill by the player's own weapon,
-/// the others camera for the rest. A kill outside every area where it may be shown shows nothing. The player's
-/// weapon is the one the player holds at the kill; a kill before the player holds any counts as another's.
+/// The end effect of a won mission that shows its last kill: it remembers every kill as it happens, keeps the
+/// body of a kill that leaves no enemy standing until the next kill or the end, and at the end aims one of two
+/// kill cameras at the last one: the player camera for a kill by the player's own weapon, the others camera for
+/// the rest. A kill outside every area where it may be shown shows nothing. The player's weapon is the one the
+/// player holds at the kill; a kill before the player holds any counts as another's.
 class FocusLastKillEffect : public Engine::Component, public IInGameEffect {
 public:
     /// A level rectangle where a kill may be shown.
@@ -45,6 +46,8 @@ public:
 
     /// The camera's distance from the spot of a kill whose body is gone.
     static constexpr float kBodyGoneDistance = 3.5f;
+    /// Seconds a held body still has to lie once it is let go.
+    static constexpr float kBodyHoldSeconds = 0.5f;
 
     static void Describe(Engine::Type<FocusLastKillEffect>& type);
     void Construct(Engine::Ref<ZombieSpawner> zombieSpawner, Engine::Ref<PlayerController> playerController);
@@ -76,6 +79,7 @@ private:
     void RelayStarted() { EffectStarted.Raise(); }
     void RelayStopped() { EffectStopped.Raise(); }
     bool MayShow(const Engine::Vector3& point) const;
+    void HoldLastBody();
     void Relay(bool on);
 
     Engine::Ref<ZombieSpawner> m_ZombieSpawner;
@@ -84,6 +88,7 @@ private:
     Engine::Vector3 m_FocusPosition{0};
     float m_FocusDistance = 0;
     bool m_PlayForNext = false;
+    bool m_HoldingBody = false;
     Engine::Ref<ILastKillEffect> m_CurrentEffect;
     bool m_Listening = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
 #include "engine/tween/Tween.h"
+#include "engine/world/navigation/NavMeshAgent.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/timers/Timer.h"
 #include "game/mission/camera/GameCamera.h"
@@ -49,6 +50,15 @@ constexpr float kFlyAwayDuration = 0.6f;
 void SwitchFormationAgent(const Zombie& zombie, bool enabled) {
     const auto& movement = zombie.movement();
     if (auto agent = movement ? movement->formationAgent() : nullptr) agent->SetEnabled(enabled);
+}
+
+/// The navigation agent holds its body to the ground: off while the titan is in the air, so that it does not
+/// stand on its landing spot before it has fallen there; back on, and on the mesh, where it lands.
+void SwitchNavigation(const Zombie& zombie, bool enabled, Engine::Vector3 at) {
+    auto agent = zombie.navMeshAgent();
+    if (!agent) return;
+    agent->SetEnabled(enabled);
+    if (enabled) agent->Warp(at);
 }
 
 /// Moves the titan from where it is by the offset, as long as it keeps this life.
@@ -152,23 +162,25 @@ void TitanEffect::Play(const Ref<Zombie>& zombie) {
     if (!zombie) return;
     SwitchFormationAgent(*zombie, false);
     const Engine::Vector3 landing = zombie->transform().position();
+    SwitchNavigation(*zombie, false, landing);
     const Engine::Vector3 up(0, 1, 0);
     zombie->transform().SetPosition(landing + up * kLandingHeight);
     const Engine::GameObject* host = &zombie->gameObject();
+    Ref<TitanEffect> self(this);
     Tarnwick::Core::Timer::In(
         kLandingDelay,
-        [zombie, landing, up] {
+        [self, zombie, landing, up] {
             if (!zombie->isAlive()) return;
             zombie->transform().SetPosition(landing + up * kLandingTweenStart);
-            MoveTitan(zombie, landing, kLandingDuration, Engine::Ease::InQuad, [zombie] {
+            MoveTitan(zombie, landing, kLandingDuration, Engine::Ease::InQuad, [self, zombie, landing] {
                 if (auto titan = zombie->animator().As<SpiderTitanAnimator>()) titan->Spawn();
+                SwitchNavigation(*zombie, true, landing);
                 SwitchFormationAgent(*zombie, true);
+                // The burst in its glow marks the touch-down: shown while it still falls, it lit an empty street.
+                self->ShowSpawnParticle(*zombie, landing);
             });
         },
         host);
-    Ref<TitanEffect> self(this);
-    Tarnwick::Core::Timer::In(
-        kLandingDuration, [self, zombie, landing] { self->ShowSpawnParticle(*zombie, landing); }, host);
     Tarnwick::Core::Timer::In(
         kShakeDelay,
         [self] {

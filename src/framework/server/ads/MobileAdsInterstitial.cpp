@@ -1,8 +1,8 @@
-#include "framework/server/ads/GoogleMobileAdsInterstitial.h"
+#include "framework/server/ads/MobileAdsInterstitial.h"
 
 #include "engine/core/Log.h"
 #include "engine/tasks/MainThread.h"
-#include "framework/server/ads/GoogleMobileAdsProvider.h"
+#include "framework/server/ads/MobileAdsProvider.h"
 
 namespace Tarnwick::Core {
 
@@ -12,7 +12,7 @@ namespace {
 
 /// Runs a slot's reaction to an SDK callback on the main loop, unless the slot has gone by then.
 template <class Work>
-void OnMainLoop(Engine::Weak<GoogleMobileAdsInterstitial> slot, Work work) {
+void OnMainLoop(Engine::Weak<MobileAdsInterstitial> slot, Work work) {
     Engine::MainThread::Post([slot, work] {
         if (auto alive = slot.Lock()) work(*alive);
     });
@@ -20,20 +20,20 @@ void OnMainLoop(Engine::Weak<GoogleMobileAdsInterstitial> slot, Work work) {
 
 }  // namespace
 
-Engine::Ref<GoogleMobileAdsInterstitial> GoogleMobileAdsInterstitial::CreateAndInit(
-    const Engine::Ref<GMASettings>& settings, GoogleMobileAdsProvider& owner) {
+Engine::Ref<MobileAdsInterstitial> MobileAdsInterstitial::CreateAndInit(const Engine::Ref<MobileAdsSettings>& settings,
+                                                                        MobileAdsProvider& owner) {
     if (settings->interstitialAdId().empty()) return {};
-    auto slot = Engine::New<GoogleMobileAdsInterstitial>(Engine::Weak<GoogleMobileAdsProvider>(&owner),
-                                                         settings->interstitialAdId());
+    auto slot =
+        Engine::New<MobileAdsInterstitial>(Engine::Weak<MobileAdsProvider>(&owner), settings->interstitialAdId());
     if (settings->preloadInterstitialAfterInit()) slot->CreateAndLoadAd();
     return slot;
 }
 
-void GoogleMobileAdsInterstitial::CacheAdIfNeeded() {
+void MobileAdsInterstitial::CacheAdIfNeeded() {
     if (!m_Ad && !m_LoadingStarted) CreateAndLoadAd();
 }
 
-void GoogleMobileAdsInterstitial::CreateAndLoadAd() {
+void MobileAdsInterstitial::CreateAndLoadAd() {
     auto owner = m_Owner.Lock();
     if (!owner) return;
     if (m_LoadingStarted) {
@@ -42,19 +42,19 @@ void GoogleMobileAdsInterstitial::CreateAndLoadAd() {
     }
     m_LoadingStarted = true;
     // The slot lives as long as the provider holds it, and the SDK answers a load only once.
-    Engine::Ref<GoogleMobileAdsInterstitial> keep(this);
+    Engine::Ref<MobileAdsInterstitial> keep(this);
     owner->sdk().LoadInterstitial(m_AdId, [keep](Engine::Ref<IMobileAd> ad, std::optional<std::string> error) {
         keep->OnAdLoaded(std::move(ad), std::move(error));
     });
 }
 
-void GoogleMobileAdsInterstitial::OnAdLoaded(Engine::Ref<IMobileAd> ad, std::optional<std::string> error) {
-    Engine::Weak<GoogleMobileAdsInterstitial> self(this);
+void MobileAdsInterstitial::OnAdLoaded(Engine::Ref<IMobileAd> ad, std::optional<std::string> error) {
+    Engine::Weak<MobileAdsInterstitial> self(this);
     if (error || !ad) {
         if (!error) m_LoadingStarted = false;
         const std::string text = error ? "#Ads# Interstitial ad failed to load with message: " + *error
                                        : "#Ads# Interstitial ad failed to load null ad";
-        OnMainLoop(self, [text](GoogleMobileAdsInterstitial& slot) {
+        OnMainLoop(self, [text](MobileAdsInterstitial& slot) {
             Log::Warning("{}", text);
             slot.m_Ad = {};
             if (auto owner = slot.m_Owner.Lock()) owner->OnInterstitialAdUpdatedState();
@@ -63,14 +63,14 @@ void GoogleMobileAdsInterstitial::OnAdLoaded(Engine::Ref<IMobileAd> ad, std::opt
         return;
     }
     m_Ad = ad;
-    m_Ad->SetListener(AdScreenListener{
-        [self] { OnMainLoop(self, [](GoogleMobileAdsInterstitial& slot) { slot.OnAdOpened(); }); },
-        [self] { OnMainLoop(self, [](GoogleMobileAdsInterstitial& slot) { slot.OnAdClosed(); }); },
-        [self](std::optional<std::string> message) {
-            OnMainLoop(self, [message](GoogleMobileAdsInterstitial& slot) { slot.OnAdFailed(message); });
-        }});
+    m_Ad->SetListener(
+        AdScreenListener{[self] { OnMainLoop(self, [](MobileAdsInterstitial& slot) { slot.OnAdOpened(); }); },
+                         [self] { OnMainLoop(self, [](MobileAdsInterstitial& slot) { slot.OnAdClosed(); }); },
+                         [self](std::optional<std::string> message) {
+                             OnMainLoop(self, [message](MobileAdsInterstitial& slot) { slot.OnAdFailed(message); });
+                         }});
     m_LoadingStarted = false;
-    OnMainLoop(self, [](GoogleMobileAdsInterstitial& slot) {
+    OnMainLoop(self, [](MobileAdsInterstitial& slot) {
         Log::Info("#Ads# Interstitial ad loaded");
         if (auto owner = slot.m_Owner.Lock()) {
             owner->OnInterstitialAdReady();
@@ -79,7 +79,7 @@ void GoogleMobileAdsInterstitial::OnAdLoaded(Engine::Ref<IMobileAd> ad, std::opt
     });
 }
 
-bool GoogleMobileAdsInterstitial::ShowAd() {
+bool MobileAdsInterstitial::ShowAd() {
     Log::Info("#Ads# Show Interstitial Ad");
     if (isAdAvailable()) {
         m_Ad->Show({});
@@ -90,16 +90,16 @@ bool GoogleMobileAdsInterstitial::ShowAd() {
     return false;
 }
 
-void GoogleMobileAdsInterstitial::OnAdOpened() {
+void MobileAdsInterstitial::OnAdOpened() {
     if (auto owner = m_Owner.Lock()) owner->DoAdShown();
 }
 
-void GoogleMobileAdsInterstitial::Forget() {
+void MobileAdsInterstitial::Forget() {
     if (m_Ad) m_Ad->Destroy();
     m_Ad = {};
 }
 
-void GoogleMobileAdsInterstitial::OnAdClosed() {
+void MobileAdsInterstitial::OnAdClosed() {
     Log::Info("#Ads# Interstitial Ad Closed");
     Forget();
     auto owner = m_Owner.Lock();
@@ -109,7 +109,7 @@ void GoogleMobileAdsInterstitial::OnAdClosed() {
     owner->OnInterstitialAdProcessed(ShowInterstitialResponse::Showed);
 }
 
-void GoogleMobileAdsInterstitial::OnAdFailed(std::optional<std::string> message) {
+void MobileAdsInterstitial::OnAdFailed(std::optional<std::string> message) {
     Log::Warning("#Ads# Interstitial ad failed to display with message: {}", message.value_or(""));
     Forget();
     auto owner = m_Owner.Lock();

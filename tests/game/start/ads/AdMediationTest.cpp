@@ -1,11 +1,26 @@
 #include <gtest/gtest.h>
 
 #include "AdsFixture.h"
+#include "engine/tasks/Completion.h"
 
 namespace AdsTests {
 namespace {
 
-class IronSourceMediationTest : public AdsTest {
+/// The project's consent holder, which tells only the services bound before it: never the scene's mediation.
+class ConsentHolder : public Engine::Object, public Tarnwick::Core::IGDPRModule {
+public:
+    bool hasConsent() const override { return m_Decision.IsDone(); }
+    Ref<Tarnwick::Core::GdprConsent> consent() const override {
+        return hasConsent() ? m_Decision.task().Result() : nullptr;
+    }
+    Engine::Task<Ref<Tarnwick::Core::GdprConsent>> WaitForConsent() override { return m_Decision.task(); }
+    void GiveConsent(int32_t flags) override { m_Decision.TryComplete(New<Tarnwick::Core::GdprConsent>(flags)); }
+
+private:
+    Engine::Completion<Ref<Tarnwick::Core::GdprConsent>> m_Decision;
+};
+
+class AdMediationTest : public AdsTest {
 protected:
     void SetUp() override {
         AdsTest::SetUp();
@@ -21,19 +36,37 @@ protected:
     }
 };
 
-TEST_F(IronSourceMediationTest, WithoutAdsConsentTheSdkNeverStartsAndNoAdIsOffered) {
+TEST_F(AdMediationTest, WithoutAdsConsentTheSdkNeverStartsAndNoAdIsOffered) {
     mediation->AcceptConsent(New<Tarnwick::Core::GdprConsent>(1 | 4));
     RunFrames(10);
     EXPECT_FALSE(sdk->started);
     EXPECT_FALSE(ads->isAdAvailable());
     EXPECT_FALSE(ads->isInterstitialAdAvailable());
-    EXPECT_EQ(CountLines("#IronSource# not initialized - ads consent was not given"), 1u);
+    EXPECT_EQ(CountLines("#Mediation# not initialized - ads consent was not given"), 1u);
     ads->WatchAd(AdvertisementManager::EnergyRefill);
     EXPECT_EQ(closes, std::vector<std::string>{"unpaid Energy_Refill"}) << "reported at once";
     EXPECT_FALSE(ads->isWatchingAd());
 }
 
-TEST_F(IronSourceMediationTest, ARewardedAdIsReadyByItselfMutesTheGameAndPaysBeforeItCloses) {
+TEST_F(AdMediationTest, TheDecisionOfTheConsentHolderStartsTheMediationWhetherGivenBeforeOrAfterIt) {
+    for (const bool before : {false, true}) {
+        auto holder = New<ConsentHolder>();
+        if (before) holder->GiveConsent(7);
+        auto own = Manager<AdMediation>();
+        auto ownSdk = New<TestMediationSdk>();
+        own->Construct(sounds, ownSdk, attribution, {holder.As<Tarnwick::Core::IGDPRModule>()});
+        own->InitAsync().Forget();
+        RunFrames(3);
+        EXPECT_EQ(ownSdk->started, before);
+        holder->GiveConsent(7);
+        RunFrames(6);
+        EXPECT_TRUE(ownSdk->started);
+        EXPECT_TRUE(own->isRewardedAdAvailable()) << "ready after its load";
+        own->Dispose();
+    }
+}
+
+TEST_F(AdMediationTest, ARewardedAdIsReadyByItselfMutesTheGameAndPaysBeforeItCloses) {
     GiveConsent();
     EXPECT_EQ(sdk->appKey.size(), 9u);
     ASSERT_TRUE(ads->isAdAvailable()) << "nobody asked for a load";
@@ -46,7 +79,7 @@ TEST_F(IronSourceMediationTest, ARewardedAdIsReadyByItselfMutesTheGameAndPaysBef
     EXPECT_TRUE(MusicMuted());
     RunUntilClosed();
     EXPECT_EQ(closes, std::vector<std::string>{"paid Mission_Revive"});
-    EXPECT_LT(Position("#IronSourceAds# Reward earned: 1 reward"), Position("#IronSourceAds# Reward Ad Closed"));
+    EXPECT_LT(Position("#MediationAds# Reward earned: 1 reward"), Position("#MediationAds# Reward Ad Closed"));
     EXPECT_FALSE(MusicMuted());
     EXPECT_FALSE(ads->isWatchingAd());
     EXPECT_EQ(attribution->reports, std::vector<std::string>{"test 1 USD"});
@@ -54,7 +87,7 @@ TEST_F(IronSourceMediationTest, ARewardedAdIsReadyByItselfMutesTheGameAndPaysBef
     EXPECT_TRUE(ads->isAdAvailable()) << "the next one loads by itself";
 }
 
-TEST_F(IronSourceMediationTest, ASkippedAdClosesUnpaid) {
+TEST_F(AdMediationTest, ASkippedAdClosesUnpaid) {
     sdk->skipNext = true;
     GiveConsent();
     ads->WatchAd(AdvertisementManager::MissionRevive);
@@ -63,7 +96,7 @@ TEST_F(IronSourceMediationTest, ASkippedAdClosesUnpaid) {
     EXPECT_FALSE(MusicMuted());
 }
 
-TEST_F(IronSourceMediationTest, AFailedDisplayReportsNoRewardUnmutesAndLetsANewAdLoad) {
+TEST_F(AdMediationTest, AFailedDisplayReportsNoRewardUnmutesAndLetsANewAdLoad) {
     sdk->failNextShow = true;
     GiveConsent();
     sdk->failNextLoad = true;
@@ -72,7 +105,7 @@ TEST_F(IronSourceMediationTest, AFailedDisplayReportsNoRewardUnmutesAndLetsANewA
     RunFrames(5);
     EXPECT_FALSE(ads->isAdAvailable()) << "the phone's own reload failed";
     EXPECT_EQ(closes, std::vector<std::string>{"unpaid Skill_Points_Refill"});
-    EXPECT_EQ(CountLines("#IronSourceAds# Reward ad failed to display with message: no fill"), 1u);
+    EXPECT_EQ(CountLines("#MediationAds# Reward ad failed to display with message: no fill"), 1u);
     EXPECT_FALSE(MusicMuted());
     // The failed ad is no longer cached, so a load of a replacement is not refused.
     const int loads = sdk->rewardedLoads;
@@ -83,11 +116,11 @@ TEST_F(IronSourceMediationTest, AFailedDisplayReportsNoRewardUnmutesAndLetsANewA
     EXPECT_TRUE(ads->isAdAvailable());
 }
 
-TEST_F(IronSourceMediationTest, AnInterstitialLoadsOnceWhenAskedTwiceAndReportsItsShowing) {
+TEST_F(AdMediationTest, AnInterstitialLoadsOnceWhenAskedTwiceAndReportsItsShowing) {
     GiveConsent();
     mediation->CacheInterstitialAdIfNeeded();
     mediation->CacheInterstitialAdIfNeeded();
-    EXPECT_EQ(CountLines("#IronSourceAds# Try load interstitial ad while loading is in progress, skipping"), 1u);
+    EXPECT_EQ(CountLines("#MediationAds# Try load interstitial ad while loading is in progress, skipping"), 1u);
     RunFrames(5);
     EXPECT_EQ(sdk->interstitialLoads, 1);
     ASSERT_TRUE(ads->isInterstitialAdAvailable());

@@ -3,24 +3,24 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "framework/server/ads/GMASettings.h"
 #include "framework/server/ads/IMobileAdsSdk.h"
+#include "framework/server/ads/MobileAdsSettings.h"
 
 namespace Tarnwick::Core {
 
-class GoogleMobileAdsProvider;
+class MobileAdsProvider;
 
 /// The provider's interstitial slot: it loads one ad at a time, shows it once and is then empty until asked to
 /// load again.
-class GoogleMobileAdsInterstitial : public Engine::Object {
+class MobileAdsInterstitial : public Engine::Object {
 public:
     enum class ShowInterstitialResponse : int32_t { NoAd = 0, FailedToShow = 1, Showed = 2 };
 
-    GoogleMobileAdsInterstitial(Engine::Weak<GoogleMobileAdsProvider> owner, std::string adId)
+    MobileAdsInterstitial(Engine::Weak<MobileAdsProvider> owner, std::string adId)
         : m_Owner(std::move(owner)), m_AdId(std::move(adId)) {}
     /// None when the settings name no interstitial ad unit.
-    static Engine::Ref<GoogleMobileAdsInterstitial> CreateAndInit(const Engine::Ref<GMASettings>& settings,
-                                                                  GoogleMobileAdsProvider& owner);
+    static Engine::Ref<MobileAdsInterstitial> CreateAndInit(const Engine::Ref<MobileAdsSettings>& settings,
+                                                            MobileAdsProvider& owner);
 
     bool isAdAvailable() const { return m_Ad && m_Ad->CanShowAd(); }
     void CacheAdIfNeeded();
@@ -34,7 +34,7 @@ private:
     void OnAdFailed(std::optional<std::string> message);
     void Forget();
 
-    Engine::Weak<GoogleMobileAdsProvider> m_Owner;
+    Engine::Weak<MobileAdsProvider> m_Owner;
     std::string m_AdId;
     Engine::Ref<IMobileAd> m_Ad;
     std::atomic<bool> m_LoadingStarted = false;

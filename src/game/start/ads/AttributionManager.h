@@ -8,16 +8,16 @@ namespace Kelvo {
 
 /// Starts the install-attribution SDK, with its purchase-revenue connector and its ad-revenue module, when its
 /// object starts; unlike the ad mediation it does not wait for the player's consent.
-class AppsFlyerManager : public Tarnwick::Core::GameManager {
+class AttributionManager : public Tarnwick::Core::GameManager {
 public:
     static constexpr bool GET_CONVERSION_DATA = true;
     static constexpr bool DEBUG = false;
 
-    static void Describe(Engine::Type<AppsFlyerManager>& type) {
-        type.Name("Kelvo::AppsFlyerManager")
+    static void Describe(Engine::Type<AttributionManager>& type) {
+        type.Name("Kelvo::AttributionManager")
             .Base<Tarnwick::Core::GameManager>()
-            .Field("devKey", &AppsFlyerManager::m_DevKey)
-            .Field("appId", &AppsFlyerManager::m_AppId);
+            .Field("devKey", &AttributionManager::m_DevKey)
+            .Field("appId", &AttributionManager::m_AppId);
     }
     void Construct(Engine::Ref<Tarnwick::Core::IAttributionSdk> sdk) { m_Sdk = std::move(sdk); }
 

@@ -1,9 +1,9 @@
-#include "framework/server/ads/GoogleMobileAdsRewarded.h"
+#include "framework/server/ads/MobileAdsRewarded.h"
 
 #include "engine/core/Log.h"
 #include "engine/tasks/MainThread.h"
 #include "engine/tasks/Wait.h"
-#include "framework/server/ads/GoogleMobileAdsProvider.h"
+#include "framework/server/ads/MobileAdsProvider.h"
 
 namespace Tarnwick::Core {
 
@@ -13,7 +13,7 @@ namespace {
 
 /// Runs a slot's reaction to an SDK callback on the main loop, unless the slot has gone by then.
 template <class Work>
-void OnMainLoop(Engine::Weak<GoogleMobileAdsRewarded> slot, Work work) {
+void OnMainLoop(Engine::Weak<MobileAdsRewarded> slot, Work work) {
     Engine::MainThread::Post([slot, work] {
         if (auto alive = slot.Lock()) work(*alive);
     });
@@ -21,20 +21,19 @@ void OnMainLoop(Engine::Weak<GoogleMobileAdsRewarded> slot, Work work) {
 
 }  // namespace
 
-Engine::Ref<GoogleMobileAdsRewarded> GoogleMobileAdsRewarded::CreateAndInit(const Engine::Ref<GMASettings>& settings,
-                                                                            GoogleMobileAdsProvider& owner) {
+Engine::Ref<MobileAdsRewarded> MobileAdsRewarded::CreateAndInit(const Engine::Ref<MobileAdsSettings>& settings,
+                                                                MobileAdsProvider& owner) {
     if (settings->rewardedAdId().empty()) return {};
-    auto slot =
-        Engine::New<GoogleMobileAdsRewarded>(Engine::Weak<GoogleMobileAdsProvider>(&owner), settings->rewardedAdId());
+    auto slot = Engine::New<MobileAdsRewarded>(Engine::Weak<MobileAdsProvider>(&owner), settings->rewardedAdId());
     slot->CreateAndLoadRewardedAd();
     return slot;
 }
 
-void GoogleMobileAdsRewarded::CacheAdIfNeeded() {
+void MobileAdsRewarded::CacheAdIfNeeded() {
     if (!m_RewardedAd && !m_LoadingStarted) CreateAndLoadRewardedAd();
 }
 
-void GoogleMobileAdsRewarded::CreateAndLoadRewardedAd() {
+void MobileAdsRewarded::CreateAndLoadRewardedAd() {
     auto owner = m_Owner.Lock();
     if (!owner) return;
     if (m_LoadingStarted) {
@@ -43,18 +42,18 @@ void GoogleMobileAdsRewarded::CreateAndLoadRewardedAd() {
     }
     m_LoadingStarted = true;
     // The slot lives as long as the provider holds it, and the SDK answers a load only once.
-    Engine::Ref<GoogleMobileAdsRewarded> keep(this);
+    Engine::Ref<MobileAdsRewarded> keep(this);
     owner->sdk().LoadRewarded(m_AdId, [keep](Engine::Ref<IMobileAd> ad, std::optional<std::string> error) {
         keep->OnAdLoaded(std::move(ad), std::move(error));
     });
 }
 
-void GoogleMobileAdsRewarded::OnAdLoaded(Engine::Ref<IMobileAd> ad, std::optional<std::string> error) {
-    Engine::Weak<GoogleMobileAdsRewarded> self(this);
+void MobileAdsRewarded::OnAdLoaded(Engine::Ref<IMobileAd> ad, std::optional<std::string> error) {
+    Engine::Weak<MobileAdsRewarded> self(this);
     if (error || !ad) {
         const std::string text = error ? "#Ads# Reward ad failed to load with message: " + *error
                                        : "#Ads# Reward ad failed to load with null ad";
-        OnMainLoop(self, [text](GoogleMobileAdsRewarded& slot) {
+        OnMainLoop(self, [text](MobileAdsRewarded& slot) {
             Log::Warning("{}", text);
             slot.m_RewardedAd = {};
             if (auto owner = slot.m_Owner.Lock()) owner->OnRewardedAdUpdatedState();
@@ -64,13 +63,13 @@ void GoogleMobileAdsRewarded::OnAdLoaded(Engine::Ref<IMobileAd> ad, std::optiona
     }
     m_RewardedAd = ad;
     m_RewardedAd->SetListener(AdScreenListener{
-        [self] { OnMainLoop(self, [](GoogleMobileAdsRewarded& slot) { slot.OnAdEnterFullscreen(); }); },
-        [self] { OnMainLoop(self, [](GoogleMobileAdsRewarded& slot) { slot.OnAdFullScreenContentClosed(); }); },
+        [self] { OnMainLoop(self, [](MobileAdsRewarded& slot) { slot.OnAdEnterFullscreen(); }); },
+        [self] { OnMainLoop(self, [](MobileAdsRewarded& slot) { slot.OnAdFullScreenContentClosed(); }); },
         [self](std::optional<std::string> message) {
-            OnMainLoop(self, [message](GoogleMobileAdsRewarded& slot) { slot.OnAdFullScreenContentFailed(message); });
+            OnMainLoop(self, [message](MobileAdsRewarded& slot) { slot.OnAdFullScreenContentFailed(message); });
         }});
     m_LoadingStarted = false;
-    OnMainLoop(self, [](GoogleMobileAdsRewarded& slot) {
+    OnMainLoop(self, [](MobileAdsRewarded& slot) {
         Log::Info("#Ads# Reward ad loaded");
         if (auto owner = slot.m_Owner.Lock()) {
             owner->OnRewardedAdReady();
@@ -79,7 +78,7 @@ void GoogleMobileAdsRewarded::OnAdLoaded(Engine::Ref<IMobileAd> ad, std::optiona
     });
 }
 
-bool GoogleMobileAdsRewarded::ShowRewardAd(std::string source) {
+bool MobileAdsRewarded::ShowRewardAd(std::string source) {
     Log::Info("#Ads# Show Reward Ad from {} source", source);
     m_LastSource = source;
     auto owner = m_Owner.Lock();
@@ -93,9 +92,9 @@ bool GoogleMobileAdsRewarded::ShowRewardAd(std::string source) {
     return true;
 }
 
-Engine::Task<> GoogleMobileAdsRewarded::StartWatching() {
+Engine::Task<> MobileAdsRewarded::StartWatching() {
     m_AdShown = true;
-    Engine::Weak<GoogleMobileAdsRewarded> self(this);
+    Engine::Weak<MobileAdsRewarded> self(this);
     m_RewardedAd->Show([self](const AdReward* reward) {
         // The flag is set where the network reports it, so that a close posted right after still sees it.
         if (auto slot = self.Lock()) slot->OnRewardEarned(reward);
@@ -109,15 +108,15 @@ Engine::Task<> GoogleMobileAdsRewarded::StartWatching() {
     Log::Info("#Ads# Reward Ad Watching end");
 }
 
-void GoogleMobileAdsRewarded::OnAdEnterFullscreen() {
+void MobileAdsRewarded::OnAdEnterFullscreen() {
     if (auto owner = m_Owner.Lock()) owner->DoAdShown();
 }
 
-void GoogleMobileAdsRewarded::OnRewardEarned(const AdReward* reward) {
+void MobileAdsRewarded::OnRewardEarned(const AdReward* reward) {
     m_EarnedReward = true;
     std::optional<AdReward> earned;
     if (reward) earned = *reward;
-    OnMainLoop(Engine::Weak<GoogleMobileAdsRewarded>(this), [earned](GoogleMobileAdsRewarded& /*slot*/) {
+    OnMainLoop(Engine::Weak<MobileAdsRewarded>(this), [earned](MobileAdsRewarded& /*slot*/) {
         if (earned)
             Log::Info("#Ads# Reward earned: {} {}", earned->amount, earned->type);
         else
@@ -125,13 +124,13 @@ void GoogleMobileAdsRewarded::OnRewardEarned(const AdReward* reward) {
     });
 }
 
-void GoogleMobileAdsRewarded::OnAdFullScreenContentClosed() {
+void MobileAdsRewarded::OnAdFullScreenContentClosed() {
     Log::Info("#Ads# Reward Ad Closed");
     m_AdShown = false;
     if (auto owner = m_Owner.Lock()) owner->OnRewardedAdUpdatedState();
 }
 
-void GoogleMobileAdsRewarded::OnAdFullScreenContentFailed(std::optional<std::string> message) {
+void MobileAdsRewarded::OnAdFullScreenContentFailed(std::optional<std::string> message) {
     Log::Warning("#Ads# Reward ad failed to display with message: {}", message.value_or(""));
     m_AdShown = false;
     if (auto owner = m_Owner.Lock()) owner->OnRewardedAdUpdatedState();

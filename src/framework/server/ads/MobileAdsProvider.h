@@ -3,9 +3,9 @@
 
 #include "engine/core/Event.h"
 #include "framework/core/scenes/GameManager.h"
-#include "framework/server/ads/GoogleMobileAdsInterstitial.h"
-#include "framework/server/ads/GoogleMobileAdsRewarded.h"
 #include "framework/server/ads/IMobileAdsSdk.h"
+#include "framework/server/ads/MobileAdsInterstitial.h"
+#include "framework/server/ads/MobileAdsRewarded.h"
 #include "framework/server/consent/GdprConsent.h"
 
 namespace Tarnwick::Core {
@@ -14,12 +14,12 @@ class SoundsManager;
 
 /// The game's own ad provider: one interstitial and one rewarded slot over the ad network's SDK, which it starts
 /// only once the player has given consent. While an ad covers the screen, the sound is muted.
-class GoogleMobileAdsProvider : public GameManager, public IGDPRManager {
+class MobileAdsProvider : public GameManager, public IGDPRManager {
 public:
-    using ShowInterstitialResponse = GoogleMobileAdsInterstitial::ShowInterstitialResponse;
+    using ShowInterstitialResponse = MobileAdsInterstitial::ShowInterstitialResponse;
 
-    static void Describe(Engine::Type<GoogleMobileAdsProvider>& type) {
-        type.Name("Tarnwick::Core::GoogleMobileAdsProvider").Base<GameManager>().Interface<IGDPRManager>();
+    static void Describe(Engine::Type<MobileAdsProvider>& type) {
+        type.Name("Tarnwick::Core::MobileAdsProvider").Base<GameManager>().Interface<IGDPRManager>();
     }
     void Construct(Engine::Ref<SoundsManager> soundsManager, Engine::Ref<IMobileAdsSdk> sdk);
 
@@ -59,8 +59,8 @@ private:
 
     Engine::Ref<SoundsManager> m_SoundsManager;
     Engine::Ref<IMobileAdsSdk> m_Sdk;
-    Engine::Ref<GoogleMobileAdsRewarded> m_RewardedProvider;
-    Engine::Ref<GoogleMobileAdsInterstitial> m_InterstitialProvider;
+    Engine::Ref<MobileAdsRewarded> m_RewardedProvider;
+    Engine::Ref<MobileAdsInterstitial> m_InterstitialProvider;
 };
 
 }  // namespace Tarnwick::Core

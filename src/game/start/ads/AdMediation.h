@@ -5,9 +5,9 @@
 
 #include "engine/core/Event.h"
 #include "framework/core/scenes/GameManager.h"
-#include "framework/server/ads/GoogleMobileAdsInterstitial.h"
 #include "framework/server/ads/IAdMediationSdk.h"
 #include "framework/server/ads/IAttributionSdk.h"
+#include "framework/server/ads/MobileAdsInterstitial.h"
 #include "framework/server/consent/GdprConsent.h"
 
 namespace Tarnwick::Core {
@@ -19,22 +19,26 @@ namespace Kelvo {
 /// The game's ad mediation: it starts the mediation SDK once the player allowed ads, keeps one rewarded video and
 /// one interstitial cached, mutes the game while an ad covers the screen and turns the SDK's callbacks, which come
 /// on other threads, into three events on the main loop. Each impression's revenue goes to the attribution SDK.
-class IronSourceMediation : public Tarnwick::Core::GameManager, public Tarnwick::Core::IGDPRManager {
+class AdMediation : public Tarnwick::Core::GameManager, public Tarnwick::Core::IGDPRManager {
 public:
-    using ShowInterstitialResponse = Tarnwick::Core::GoogleMobileAdsInterstitial::ShowInterstitialResponse;
+    using ShowInterstitialResponse = Tarnwick::Core::MobileAdsInterstitial::ShowInterstitialResponse;
     /// The bit of the consent flags that allows ads.
     static constexpr int32_t kAdsConsent = 2;
 
-    static void Describe(Engine::Type<IronSourceMediation>& type) {
-        type.Name("Kelvo::IronSourceMediation")
+    static void Describe(Engine::Type<AdMediation>& type) {
+        type.Name("Kelvo::AdMediation")
             .Base<Tarnwick::Core::GameManager>()
             .Interface<Tarnwick::Core::IGDPRManager>()
-            .Field("appKey", &IronSourceMediation::m_AppKey);
+            .Field("appKey", &AdMediation::m_AppKey);
     }
     void Construct(Engine::Ref<Tarnwick::Core::SoundsManager> soundsManager,
                    Engine::Ref<Tarnwick::Core::IAdMediationSdk> sdk,
-                   Engine::Ref<Tarnwick::Core::IAttributionSdk> attribution);
+                   Engine::Ref<Tarnwick::Core::IAttributionSdk> attribution,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::IGDPRModule>> gdprModule = {});
 
+    /// The consent holder tells only the services bound before it, and this one lives in a scene made after it:
+    /// it takes the decision from the holder itself, once there is one.
+    Engine::Task<> InitAsync() override;
     void Dispose() override;
     void AcceptConsent(Engine::Ref<Tarnwick::Core::GdprConsent> consent) override;
     /// A later change of consent does not touch a started SDK.
@@ -57,6 +61,7 @@ private:
     friend class Callbacks;
 
     void OnApplicationPause(bool paused) override;
+    Engine::Task<> TakeConsentWhenGiven();
     void OnInitialized();
     Engine::Task<> ShowRewardedSequence();
     void MuteSound(bool mute);
@@ -73,6 +78,7 @@ private:
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<Tarnwick::Core::IAdMediationSdk> m_Sdk;
     Engine::Ref<Tarnwick::Core::IAttributionSdk> m_Attribution;
+    Engine::Ref<Tarnwick::Core::IGDPRModule> m_GdprModule;
     Engine::Ref<Tarnwick::Core::IAdMediationListener> m_Callbacks;
     std::string m_AppKey = "5e7a1c9d3";
     bool m_Initialized = false;

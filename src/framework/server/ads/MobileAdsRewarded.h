@@ -4,22 +4,22 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
-#include "framework/server/ads/GMASettings.h"
 #include "framework/server/ads/IMobileAdsSdk.h"
+#include "framework/server/ads/MobileAdsSettings.h"
 
 namespace Tarnwick::Core {
 
-class GoogleMobileAdsProvider;
+class MobileAdsProvider;
 
 /// The provider's rewarded slot: it loads one ad at a time, watches the showing frame by frame, answers each show
 /// with one close that says whether the reward was earned, and then loads the next ad.
-class GoogleMobileAdsRewarded : public Engine::Object {
+class MobileAdsRewarded : public Engine::Object {
 public:
-    GoogleMobileAdsRewarded(Engine::Weak<GoogleMobileAdsProvider> owner, std::string adId)
+    MobileAdsRewarded(Engine::Weak<MobileAdsProvider> owner, std::string adId)
         : m_Owner(std::move(owner)), m_AdId(std::move(adId)) {}
     /// None when the settings name no rewarded ad unit; otherwise it starts loading at once.
-    static Engine::Ref<GoogleMobileAdsRewarded> CreateAndInit(const Engine::Ref<GMASettings>& settings,
-                                                              GoogleMobileAdsProvider& owner);
+    static Engine::Ref<MobileAdsRewarded> CreateAndInit(const Engine::Ref<MobileAdsSettings>& settings,
+                                                        MobileAdsProvider& owner);
 
     bool isAdAvailable() const { return m_RewardedAd && m_RewardedAd->CanShowAd(); }
     void CacheAdIfNeeded();
@@ -34,7 +34,7 @@ private:
     void OnAdFullScreenContentFailed(std::optional<std::string> message);
     void OnRewardEarned(const AdReward* reward);
 
-    Engine::Weak<GoogleMobileAdsProvider> m_Owner;
+    Engine::Weak<MobileAdsProvider> m_Owner;
     std::string m_AdId;
     std::string m_LastSource;
     Engine::Ref<IMobileAd> m_RewardedAd;
