@@ -10,6 +10,7 @@
 #include "engine/drive/ContactSheet.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/Gallery.h"
+#include "engine/drive/ModelViews.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Model.h"
 #include "engine/scene/GameObject.h"
@@ -214,5 +215,7 @@ const GalleryRegistration g_Models("models", "models", [](Application& app) {
 });
 
 }  // namespace
+
+WindowImage ModelViews::ThreeSides(Application& app, const std::string& key) { return ThreeViews(app, key); }
 
 }  // namespace Engine
