@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/platform/WindowImage.h"
 
 namespace Engine {
@@ -10,9 +11,9 @@ class Application;
 /// A model alone in the studio, as the gallery's pages show it.
 class ModelViews {
 public:
-    /// The model from the front, from a front quarter and from a back quarter, side by side; an empty picture
-    /// when the studio or the model cannot be loaded.
-    static WindowImage ThreeSides(Application& app, const std::string& key);
+    /// The model from its right side, filling a picture of the size; an empty picture when the studio or the
+    /// model cannot be loaded.
+    static WindowImage Side(Application& app, const std::string& key, Vector2Int size);
 };
 
 }  // namespace Engine

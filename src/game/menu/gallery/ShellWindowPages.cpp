@@ -10,13 +10,13 @@ namespace {
 using From = WindowPage::From;
 
 const WindowPageRegistration g_ShellPages[] = {
-    {"window-start-loading", "windows-shell", "wait LoadingOverlay\npass 300ms\n", From::Start},
+    {"window-start-loading", "windows-shell", "wait LoadingOverlay\npass 150ms\n", From::Start},
     {"window-server-unreachable", "windows-shell",
      "server down\nallow \"#Server#\"\nallow \"ID_UnableToConnectToServer\"\nallow \"Empty reply from server\"\n"
      "wait ConfirmDialog 60s\npass 1s\n---\nserver up\n",
      From::Start},
     {"window-maintenance", "windows-shell",
-     "server maintenance https://status.example/kelvo\nwait MaintenanceOverlay 60s\npass 1s\n---\n"
+     "server maintenance https://status.example/kelvo\nallow \"#Server#\"\nwait MaintenanceOverlay 60s\npass 1s\n---\n"
      "server maintenance off\n",
      From::Start},
     {"window-banned", "windows-shell",

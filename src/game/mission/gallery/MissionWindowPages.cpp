@@ -1,12 +1,13 @@
 #include "game/start/gallery/WindowPage.h"
 
 // The gallery's pages of a mission's windows: the HUD of a street fight and of a stunned walker, the pause screen,
-// the end screen, an ally's introduction, a boss's and a titan's panels.
+// the end screen of a lost fight, an ally's introduction, a boss's and a titan's panels.
 namespace Kelvo {
 
 namespace {
 
-constexpr const char* kStreet = "mission scenes/missions/street01 1 Nolan\npass 1s\n";
+// The campaign's first mission, launched as its map launches it, so that the windows name it.
+constexpr const char* kStreet = "mission campaign 1 Nolan\nwait Hud 30s\npass 3s\n";
 
 std::string Street(const std::string& more) { return kStreet + more; }
 

@@ -7,7 +7,7 @@
 #include "game/start/gallery/WindowPage.h"
 
 // The gallery's pages of the weapons: each hero's gun as its holder sees it in a street fight, beside the gun alone
-// on the studio's stand from three sides. A page bears the gun's name.
+// on the studio's stand, from its side. A page bears the gun's name.
 namespace Kelvo {
 
 namespace {
@@ -36,7 +36,7 @@ Engine::Gallery::Draw GunPage(const std::string& holder, const std::string& gun)
         Engine::WindowImage held = firstPerson(app);
         // The studio starts on a game that has left the mission.
         app.Restart(false);
-        Engine::WindowImage stand = Engine::ModelViews::ThreeSides(app, "art/models/weapon_" + gun);
+        Engine::WindowImage stand = Engine::ModelViews::Side(app, "art/models/weapon_" + gun, {1080, 540});
         if (held.width == 0 || stand.width == 0) return Engine::WindowImage{};
         return Engine::ContactSheet::Tile({held, stand}, 2, kCellWidth);
     };

@@ -1,5 +1,6 @@
 #include "game/start/gallery/WindowPage.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/app/Application.h"
@@ -80,14 +81,31 @@ Engine::Gallery::Draw WindowPage::Of(std::string name, std::string script, From 
         before = script.substr(0, split);
         after = script.substr(split + std::string(kAfterwards).size());
     }
+    // What the steps before the picture allow, the steps after it may still log.
+    if (!after.empty()) {
+        std::string allowed;
+        for (size_t start = 0; start < before.size();) {
+            const size_t end = std::min(before.find('\n', start), before.size());
+            if (before.compare(start, 6, "allow ") == 0) allowed += before.substr(start, end - start) + "\n";
+            start = end + 1;
+        }
+        after = allowed + after;
+    }
     if (from == From::Menu) before = kAtTheMenu + before;
     return [name = std::move(name), before, after](Engine::Application& app) {
         if (!ReturningPlayer(app)) return Engine::WindowImage{};
         Engine::BootScene::Load(app);
-        Engine::DriveSession session(app);
-        Play(session, name, before);
-        Engine::WindowImage picture = app.Picture();
-        if (!after.empty()) Play(session, name + " (afterwards)", after);
+        Engine::WindowImage picture;
+        {
+            Engine::DriveSession session(app);
+            Play(session, name, before);
+            picture = app.Picture();
+        }
+        // A session of its own, which answers only for the lines logged since.
+        if (!after.empty()) {
+            Engine::DriveSession session(app);
+            Play(session, name + " (afterwards)", after);
+        }
         return picture;
     };
 }
