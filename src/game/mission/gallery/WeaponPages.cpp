@@ -38,7 +38,8 @@ Engine::Gallery::Draw GunPage(const std::string& holder, const std::string& gun)
         app.Restart(false);
         Engine::WindowImage stand = Engine::ModelViews::Side(app, "art/models/weapon_" + gun, {1080, 540});
         if (held.width == 0 || stand.width == 0) return Engine::WindowImage{};
-        return Engine::ContactSheet::Tile({held, stand}, 2, kCellWidth);
+        // The gun on its stand under the view of it in hand.
+        return Engine::ContactSheet::Tile({held, stand}, 1, kCellWidth);
     };
 }
 
