@@ -11,6 +11,11 @@ constexpr const char* kMissionDialog = "campaign dialog 1\nwait CampaignDialog\n
 constexpr const char* kHeroes = "tap \"HEROES\"\nwait HeroSelectScreen\npass 1s\n";
 constexpr const char* kNolan =
     "tap \"HEROES\"\nwait HeroSelectScreen\npass 1s\ntap \"Nolan\"\nwait HeroUpgradeScreen\npass 1s\n";
+// The kinetic catalyst of the second tier, picked where its card stands, whatever the count on it.
+constexpr const char* kFused =
+    "tap CatalystLabButton.m_Button\nwait CatalystLabDialog\npass 1s\nhold 266,1420 0.05s\npass 1s\ntap \"FUSE\"\n"
+    "wait RewardDialog\npass 2s\n";
+constexpr const char* kCardOpened = "tap \"Kinetic Catalyst II\"\nwait UseCardDialog\npass 1s\n";
 constexpr const char* kDownloadAsked = "download ask 48.5\nwait DownloadDialog\npass 1s\n";
 
 std::string Then(const char* start, const std::string& more) { return start + more; }
@@ -72,7 +77,15 @@ const WindowPageRegistration g_MenuPages[] = {
           "server down\nallow \"Empty reply from server\"\nallow \"ID_UnableToConnectToServer\"\n"
           "tap \"PLAY\"\nwait \"PLAY OFFLINE\" 30s\ntap \"PLAY OFFLINE\"\nwait OfflineModeScreen 30s\n"
           "pass 2s\nhold 150,750 100ms\nwait OfflineModeDialog\npass 1s\n---\nserver up\n")},
-    // These change the account: the first win of the campaign, and a hero unlocked.
+    {"window-hero-ascend", "windows-menu",
+     Then(kNolan,
+          "tap HeroInformationGui.m_HeroCardButton\nwait HeroDetailDialog\npass 1s\ntap \"ASCEND\"\npass 1s\n")},
+    // These change the account: catalysts fused, the first win of the campaign, and a hero unlocked.
+    {"window-lab-reward", "windows-menu", Then(kHeroes, kFused)},
+    {"window-use-card", "windows-menu", Then(kHeroes, std::string(kFused) + kCardOpened)},
+    {"window-hero-preview", "windows-menu",
+     Then(kHeroes,
+          std::string(kFused) + kCardOpened + "tap UseCardHeroUserGUI.m_Button\nwait HeroFullDetailDialog\npass 1s\n")},
     {"window-campaign-end", "windows-menu", "play campaign 1\nwait CampaignEndScreen 60s\npass 5s\n"},
     {"window-hero-unlock", "windows-menu",
      Then(kHeroes,

@@ -30,8 +30,9 @@ server give player level 8
 server give cards cards.Nolan 20
 server give cards cards.Frost 10
 server give cards cards.IronCapsuleKinetic 6
-server give cards cards.CatalystTier1Kinetic 10
+server give cards cards.CatalystTier1Kinetic 30
 server give cards cards.CatalystTier2Kinetic 4
+server give heroes heroes.Nolan.slots.4 1
 server give nanoBots nanoBots.nanobot2 4
 )";
 
