@@ -10,6 +10,7 @@
 #include "engine/drive/ContactSheet.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/Gallery.h"
+#include "engine/drive/ModelViews.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Model.h"
 #include "engine/scene/GameObject.h"
@@ -58,11 +59,11 @@ struct Studio {
 
     /// Puts the camera on a bearing round the model (0 in front of it, where it faces), a little above, at a
     /// distance that fits the whole model into the view.
-    void View(float bearingDegrees, float elevationDegrees = 12) {
+    void View(float bearingDegrees, float elevationDegrees = 12,
+              float aspect = static_cast<float>(kViewWidth) / kViewHeight) {
         const float fieldOfView = 30;
         float radius = std::max(glm::length(bounds.extents), 0.05f);
-        // The narrower of the two angles of the portrait view decides.
-        float aspect = static_cast<float>(kViewWidth) / kViewHeight;
+        // The narrower of the two angles of the view decides.
         float halfAngle = std::atan(std::tan(glm::radians(fieldOfView / 2)) * std::min(aspect, 1.f));
         float distance = radius / std::sin(halfAngle) * 1.02f;
         float bearing = glm::radians(bearingDegrees), elevation = glm::radians(elevationDegrees);
@@ -214,5 +215,19 @@ const GalleryRegistration g_Models("models", "models", [](Application& app) {
 });
 
 }  // namespace
+
+WindowImage ModelViews::Side(Application& app, const std::string& key, Vector2Int size) {
+    Studio studio = Studio::Open(key);
+    if (!studio) return {};
+    DriveSession(app).Pass(0.1f);
+    const Vector2Int before = app.window().DrawableSize();
+    app.window().SetSize(size.x, size.y);
+    // Its right side, as it lies on a stand with the muzzle to the right; a long model is framed by its length.
+    studio.bounds.extents.z = std::max(studio.bounds.extents.z * 0.55f, studio.bounds.extents.y);
+    studio.View(90.f, 8.f, static_cast<float>(size.x) / static_cast<float>(size.y));
+    WindowImage picture = app.Picture();
+    app.window().SetSize(before.x, before.y);
+    return picture;
+}
 
 }  // namespace Engine

@@ -22,6 +22,9 @@ std::vector<std::string>& Repeated() {
     return names;
 }
 
+/// The error lines of the page being drawn.
+ErrorWatch* g_PageErrors = nullptr;
+
 }  // namespace
 
 void Gallery::Add(std::string name, std::string sheet, Draw draw) {
@@ -35,13 +38,19 @@ void Gallery::Add(std::string name, std::string sheet, Draw draw) {
 
 const std::vector<Gallery::Page>& Gallery::pages() { return Pages(); }
 
+void Gallery::Allow(std::string pattern) {
+    if (g_PageErrors) g_PageErrors->Allow(std::move(pattern));
+}
+
 std::vector<std::string> Gallery::WriteAll(Application& app, const std::string& folder) {
     std::vector<std::string> failed;
     for (const std::string& name : Repeated()) failed.push_back(name + ": a second page of this name");
     std::map<std::string, std::vector<WindowImage>> sheets;
     for (const Page& page : Pages()) {
         ErrorWatch errors;
+        g_PageErrors = &errors;
         WindowImage picture = page.draw(app);
+        g_PageErrors = nullptr;
         // Each page starts from a game with nothing of the one before.
         app.Restart(false);
         if (picture.width == 0 || !picture.WritePng(folder + "/" + page.name + ".png")) {

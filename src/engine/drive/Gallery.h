@@ -26,6 +26,9 @@ public:
     /// A taken name keeps its first page; the second is not drawn and WriteAll reports it.
     static void Add(std::string name, std::string sheet, Draw draw);
     static const std::vector<Page>& pages();
+    /// While a page draws: an error line it shows on purpose (a window of the server being down), which then
+    /// does not fail the page.
+    static void Allow(std::string pattern);
     /// Writes FOLDER/NAME.png for every page and FOLDER/sheet-SHEET.png for every sheet; a line for each page that
     /// could not be drawn ("NAME: not drawn"), for each name registered twice, for each that shows one flat colour and
     /// for each error line logged while one was ("NAME: LINE").

@@ -69,8 +69,9 @@ void WeaponInfoGui::Initialize() {
     auto controller = m_PlayerController ? m_PlayerController->weaponController() : Engine::Ref<WeaponController>();
     m_PlayerWeapon = controller ? controller->GetWeapon() : Engine::Ref<PlayerWeapon>();
     if (m_PlayerWeapon && m_PlayerWeapon->weaponItem && m_WeaponIcon) {
+        // The icon keeps the box the layout gives it: at its own size, a tall icon (the sniper's bullet) ran
+        // over the ammunition count below it.
         m_WeaponIcon->SetSprite(m_PlayerWeapon->weaponItem->weaponTypeIcon());
-        m_WeaponIcon->SetNativeSize();
     }
     ShowBuff();
     // TODO(versus): a versus match's reload taps wait for its start.

@@ -82,6 +82,7 @@ void HeroExperienceRewardGUI::InitializeHero(Engine::Ref<Hero> hero, int32_t exp
         m_ClassIcon->SetNativeSize();
     }
     if (m_HeroPower) m_HeroPower->SetText(Tarnwick::Core::NumberFormatting::Format(m_Hero->totalPower()));
+    ShowPowerBand(true);
     m_OldLevel = m_Hero->level();
     m_Hero->SimulateAddingXP(experienceGained, futurePlayerLevel, m_NewLevel, m_NewXp);
     m_NewXpMax = m_Hero->GetMaxXPForLevel(m_NewLevel);
@@ -102,6 +103,13 @@ void HeroExperienceRewardGUI::InitializeEmpty() {
     if (m_ClassIcon) m_ClassIcon->gameObject().SetActive(false);
     if (m_ExperiencePart) m_ExperiencePart->SetActive(false);
     if (m_HeroPower) m_HeroPower->SetText({});
+    ShowPowerBand(false);
+}
+
+void HeroExperienceRewardGUI::ShowPowerBand(bool shown) {
+    // The band that holds the number, and its icon: an empty place showed the icon alone, with no number.
+    if (Engine::Transform* band = m_HeroPower ? m_HeroPower->transform().parent() : nullptr)
+        band->gameObject().SetActive(shown);
 }
 
 float HeroExperienceRewardGUI::endFraction() const {

@@ -46,6 +46,7 @@ protected:
 private:
     void KillTweens();
     void SetBackground(bool isLeader, float alpha);
+    void ShowPowerBand(bool shown);
     void SetGained(const std::string& text);
     int32_t playerLevel() const;
 

@@ -1,0 +1,98 @@
+#include "game/start/gallery/WindowPage.h"
+
+// The gallery's pages of the menu's windows, each reached as a returning player reaches it. The pages that win
+// or unlock something come last, so that the pages before them show the account as it was made.
+namespace Kelvo {
+
+namespace {
+
+constexpr const char* kMap = "tap \"CAMPAIGN\"\nwait CampaignScreen\npass 1s\n";
+constexpr const char* kMissionDialog = "campaign dialog 1\nwait CampaignDialog\npass 1s\n";
+constexpr const char* kHeroes = "tap \"HEROES\"\nwait HeroSelectScreen\npass 1s\n";
+constexpr const char* kNolan =
+    "tap \"HEROES\"\nwait HeroSelectScreen\npass 1s\ntap \"Nolan\"\nwait HeroUpgradeScreen\npass 1s\n";
+// The kinetic catalyst of the second tier, picked where its card stands, whatever the count on it.
+constexpr const char* kFused =
+    "tap CatalystLabButton.m_Button\nwait CatalystLabDialog\npass 1s\nhold 266,1420 0.05s\npass 1s\ntap \"FUSE\"\n"
+    "wait RewardDialog\npass 2s\n";
+constexpr const char* kCardOpened = "tap \"Kinetic Catalyst II\"\nwait UseCardDialog\npass 1s\n";
+constexpr const char* kDownloadAsked = "download ask 48.5\nwait DownloadDialog\npass 1s\n";
+
+std::string Then(const char* start, const std::string& more) { return start + more; }
+
+const WindowPageRegistration g_MenuPages[] = {
+    {"window-game-modes", "windows-menu", ""},
+    {"window-campaign-map", "windows-menu", kMap},
+    {"window-campaign-crate", "windows-menu",
+     Then(kMap, "tap CampaignScreen.m_DistrictCrateGui\nwait \"DISTRICT CRATE\"\npass 1s\n")},
+    {"window-location-locked", "windows-menu", Then(kMap, "hold 320,1140 0.1s\nwait LocationLockedDialog\npass 1s\n")},
+    {"window-campaign-dialog", "windows-menu", kMissionDialog},
+    {"window-not-enough-stars", "windows-menu",
+     Then(kMissionDialog, "tap \"QUICK WIN\"\nwait \"Win this mission with all 3 stars to quick-win it.\"\npass 1s\n")},
+    {"window-mission-locked", "windows-menu",
+     Then(kMissionDialog, "tap \"Mission 2\"\nwait \"MISSION LOCKED\"\npass 1s\n")},
+    {"window-leader-select", "windows-menu",
+     Then(kMissionDialog, "tap \"Nolan\"\nwait \"SELECT A LEADER\"\npass 1s\n")},
+    {"window-settings", "windows-menu", "tap HeaderWidget.m_SettingsButton\nwait GameSettingsDialog\npass 1s\n"},
+    {"window-energy", "windows-menu", "tap HeaderEnergyGui.m_EnergyButton\nwait EnergyDialog\npass 1s\n"},
+    {"window-daily-ops", "windows-menu", "tap \"DAILY OPS\"\npass 1s\n"},
+    {"window-heroes", "windows-menu", kHeroes},
+    {"window-catalyst-lab", "windows-menu",
+     Then(kHeroes, "tap CatalystLabButton.m_Button\nwait CatalystLabDialog\npass 1s\n")},
+    {"window-catalyst-lab-picked", "windows-menu",
+     Then(kHeroes, "tap CatalystLabButton.m_Button\nwait CatalystLabDialog\npass 1s\ntap \"4\"\npass 1s\n")},
+    {"window-hero-upgrade", "windows-menu", kNolan},
+    {"window-hero-locked", "windows-menu", Then(kHeroes, "tap \"Frost\"\nwait HeroUpgradeScreen\npass 1s\n")},
+    {"window-hero-detail", "windows-menu",
+     Then(kNolan, "tap HeroInformationGui.m_HeroCardButton\nwait HeroDetailDialog\npass 1s\n")},
+    {"window-find-currency", "windows-menu",
+     Then(kNolan,
+          "tap HeroInformationGui.m_HeroCardButton\nwait HeroDetailDialog\npass 1s\n"
+          "tap HeroDetailEvolveTab.m_EvolveButton\nwait FindCurrencyDialog\npass 1s\n")},
+    {"window-item-detail", "windows-menu", Then(kNolan, "tap \"Upgrade\"\nwait ItemDetailDialog\npass 1s\n")},
+    {"window-download-ask", "windows-menu", kDownloadAsked},
+    {"window-downloading", "windows-menu",
+     Then(kDownloadAsked,
+          "tap DownloadDialog.m_DownloadButton\nwait DownloadingOverlay\ndownload answered yes\n"
+          "download progress 0.25\npass 1s\n")},
+    {"window-download-error", "windows-menu",
+     Then(kDownloadAsked,
+          "tap DownloadDialog.m_DownloadButton\nwait DownloadingOverlay\ndownload answered yes\n"
+          "allow \"ID_DownloadError\"\ndownload error TimeOut\nwait ConfirmDialog\npass 1s\n")},
+    {"window-offline-offer", "windows-offline",
+     Then(kMissionDialog,
+          "server down\nallow \"Empty reply from server\"\nallow \"ID_UnableToConnectToServer\"\n"
+          "tap \"PLAY\"\nwait \"PLAY OFFLINE\" 30s\npass 1s\n---\nserver up\n")},
+    {"window-offline-map", "windows-offline",
+     Then(kMissionDialog,
+          "server down\nallow \"Empty reply from server\"\nallow \"ID_UnableToConnectToServer\"\n"
+          "tap \"PLAY\"\nwait \"PLAY OFFLINE\" 30s\ntap \"PLAY OFFLINE\"\nwait OfflineModeScreen 30s\n"
+          "pass 2s\n---\nserver up\n")},
+    {"window-offline-locked", "windows-offline",
+     Then(kMissionDialog,
+          "server down\nallow \"Empty reply from server\"\nallow \"ID_UnableToConnectToServer\"\n"
+          "tap \"PLAY\"\nwait \"PLAY OFFLINE\" 30s\ntap \"PLAY OFFLINE\"\nwait OfflineModeScreen 30s\n"
+          "pass 2s\nhold 496,770 100ms\nwait OfflineModeLockedDialog\npass 1s\n---\nserver up\n")},
+    {"window-offline-dialog", "windows-offline",
+     Then(kMissionDialog,
+          "server down\nallow \"Empty reply from server\"\nallow \"ID_UnableToConnectToServer\"\n"
+          "tap \"PLAY\"\nwait \"PLAY OFFLINE\" 30s\ntap \"PLAY OFFLINE\"\nwait OfflineModeScreen 30s\n"
+          "pass 2s\nhold 150,750 100ms\nwait OfflineModeDialog\npass 1s\n---\nserver up\n")},
+    {"window-hero-ascend", "windows-menu",
+     Then(kNolan,
+          "tap HeroInformationGui.m_HeroCardButton\nwait HeroDetailDialog\npass 1s\ntap \"ASCEND\"\npass 1s\n")},
+    // These change the account: catalysts fused, the first win of the campaign, and a hero unlocked.
+    {"window-lab-reward", "windows-menu", Then(kHeroes, kFused)},
+    {"window-use-card", "windows-menu", Then(kHeroes, std::string(kFused) + kCardOpened)},
+    {"window-hero-preview", "windows-menu",
+     Then(kHeroes,
+          std::string(kFused) + kCardOpened + "tap UseCardHeroUserGUI.m_Button\nwait HeroFullDetailDialog\npass 1s\n")},
+    {"window-campaign-end", "windows-menu", "play campaign 1\nwait CampaignEndScreen 60s\npass 5s\n"},
+    {"window-hero-unlock", "windows-menu",
+     Then(kHeroes,
+          "tap \"Frost\"\nwait HeroUpgradeScreen\npass 1s\ntap \"UNLOCK\"\nwait HeroUnlockDialog\npass 3.5s\n")},
+};
+
+}  // namespace
+
+}  // namespace Kelvo
