@@ -96,8 +96,9 @@ ABILITY_SETUP_VALUES = {
                               particle="prefabs/effects/abilities/FrenzyBlast.xml",
                               backStabSound="definitions/sound/Explosion"),
     # What the heroes put down to fight beside them.
+    # The mines fly a few metres out and open narrowly, so that the whole fan lies across the road in view.
     "MineSet": dict(activationSoundEntry="definitions/sound/Phone Call", abilityAnimationPrefab=_PHONE,
-                    poolName="frag", minesAmount="3"),
+                    poolName="frag", minesAmount="3", throwDistance="3.5", spreadAngle="16"),
     "Turret": dict(activationSoundEntry="definitions/sound/Phone Call", abilityAnimationPrefab=_PHONE,
                    turret="prefabs/abilities/allies/Turret.xml",
                    turretSpawnPoints="definitions/Game/TurretSpawnPoints"),

@@ -3,6 +3,8 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Pose.h"
 
+#include <unistd.h>
+
 #include <fstream>
 
 namespace Engine::Testing {
@@ -71,7 +73,8 @@ TEST_F(ClipTest, AFileThatMovesTheRootAboveTheBonesStillSkinsToIdentityAtRest) {
       "accessors": [{"bufferView": 0, "componentType": 5126, "count": 2, "type": "MAT4"}],
       "bufferViews": [{"buffer": 0, "byteLength": 128}],
       "buffers": [{"byteLength": 128, "uri": "data:application/octet-stream;base64,AACAPwAAAAAAAAAAAAAAAAAAAAAAAIA/AAAAAAAAAAAAAAAAAAAAAAAAgD8AAAAAAACAvwAAgL8AAKDAAACAPwAAgD8AAAAAAAAAAAAAAAAAAAAAAACAPwAAAAAAAAAAAAAAAAAAAAAAAIA/AAAAAAAAgL8AAADAAACgwAAAgD8="}]})";
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "kelvo-moved-root.gltf";
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("kelvo-moved-root-" + std::to_string(getpid()) + ".gltf");
     {
         std::ofstream(path) << gltf;
     }

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,7 +19,7 @@ namespace {
 class ContentChecksTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() / "kelvo-content-check";
+        root = std::filesystem::temp_directory_path() / ("kelvo-content-check-" + std::to_string(getpid()));
         std::filesystem::remove_all(root);
         savedRoots = ResourceIndex::roots();
         ResourceIndex::SetRoots({root});

@@ -196,7 +196,8 @@ def death_clip():
 
 
 def _left_hand_clip(name, seconds, raise_keys, events, tap=None):
-    """The left hand leaves the handguard for an ability and comes back: the rifle dips aside to make room."""
+    """The left hand leaves the handguard for an ability and comes back: the rifle dips aside to make room, and
+    the arm swings in and up so that what the hand holds shows low in the middle of a portrait view."""
     c = Clip(name, seconds, loop=False)
     c.rotate("Recoil", [(0, (0, 0, 0)), (0.2, (4, 8, -10)), (seconds - 0.25, (4, 8, -10)), (seconds, (0, 0, 0))])
     c.move("Recoil", [(0, (0, 0, 0)), (0.2, (0.03, -0.03, -0.02)), (seconds - 0.25, (0.03, -0.03, -0.02)),
@@ -216,14 +217,14 @@ def ability_clips():
     the held object goes."""
     phone = _left_hand_clip(
         "mobile_phone", 1.6,
-        ([(0, (0, 0, 0)), (0.35, (-30, 25, -20)), (1.3, (-30, 25, -20)), (1.6, (0, 0, 0))],
-         [(0, (0, 0, 0)), (0.35, (-35, 10, 0)), (1.3, (-35, 10, 0)), (1.6, (0, 0, 0))]),
+        ([(0, (0, 0, 0)), (0.35, (-10, -28, 0)), (1.3, (-10, -28, 0)), (1.6, (0, 0, 0))],
+         [(0, (0, 0, 0)), (0.35, (0, 0, 0)), (1.3, (0, 0, 0)), (1.6, (0, 0, 0))]),
         [(0.85, "PhoneClicked"), (1.3, "HideMobilePhone")],
         tap=[(0, (0, 0, 0)), (0.7, (0, 0, 0)), (0.8, (-45, 0, 0)), (0.95, (0, 0, 0)), (1.6, (0, 0, 0))])
     stim = _left_hand_clip(
         "stim_pack", 1.4,
-        ([(0, (0, 0, 0)), (0.4, (-15, 35, -10)), (1.1, (-15, 35, -10)), (1.4, (0, 0, 0))],
-         [(0, (0, 0, 0)), (0.4, (-25, 30, 0)), (0.8, (-30, 34, 0)), (1.1, (-25, 30, 0)), (1.4, (0, 0, 0))]),
+        ([(0, (0, 0, 0)), (0.4, (-10, -28, 0)), (1.1, (-10, -28, 0)), (1.4, (0, 0, 0))],
+         [(0, (0, 0, 0)), (0.4, (0, 0, 0)), (0.8, (-8, 6, 0)), (1.1, (0, 0, 0)), (1.4, (0, 0, 0))]),
         [(0.8, "StimPackInjected"), (1.15, "StimPackHide")])
     wave = _left_hand_clip(
         "force_wave", 1.0,
@@ -232,9 +233,9 @@ def ability_clips():
         [(0.45, "ForcePushReady")])
     # One cycle a grenade: the launcher comes up in the left hand, kicks as it fires and drops away at the end.
     throw = Clip("grenade_throw", 0.9)
-    throw.rotate("Arm_L", [(0, (0, 0, 0)), (0.15, (-25, 15, -15)), (0.4, (-25, 15, -15)), (0.45, (-35, 15, -15)),
-                           (0.7, (-25, 15, -15)), (0.9, (0, 0, 0))])
-    throw.rotate("Forearm_L", [(0, (0, 0, 0)), (0.15, (-20, 5, 0)), (0.7, (-20, 5, 0)), (0.9, (0, 0, 0))])
+    throw.rotate("Arm_L", [(0, (0, 0, 0)), (0.15, (-10, -28, 0)), (0.4, (-10, -28, 0)), (0.45, (-18, -28, 0)),
+                           (0.7, (-10, -28, 0)), (0.9, (0, 0, 0))])
+    throw.rotate("Forearm_L", [(0, (0, 0, 0)), (0.15, (0, 0, 0)), (0.7, (0, 0, 0)), (0.9, (0, 0, 0))])
     throw.rotate("Recoil", [(0, (0, 0, 0)), (0.15, (3, 6, -8)), (0.75, (3, 6, -8)), (0.9, (0, 0, 0))])
     throw.event(0.15, "GrenadeLauncherSpawn")
     throw.event(0.8, "HideGrenadeLauncher")

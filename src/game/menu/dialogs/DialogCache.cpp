@@ -10,6 +10,27 @@ namespace Kelvo {
 
 KELVO_REGISTER(DialogCache);
 
+namespace {
+
+// Dialogs a refresh or a move elsewhere never closes: they tell of a level or an event cycle just reached.
+constexpr std::string_view kImportantDialogs[] = {
+    "Kelvo::PlayerLevelUpDialog",
+    "Kelvo::PrimaryEventCycleDialog",
+    "Kelvo::SecondaryEventCycleDialog",
+};
+
+bool IsImportant(const Tarnwick::Core::GUIDialog& dialog) {
+    const Engine::TypeInfo& type = Engine::Types::Of(typeid(dialog));
+    for (std::string_view name : kImportantDialogs)
+        if (const Engine::TypeInfo* important = Engine::Types::Find(name); important && type.IsA(*important))
+            return true;
+    // An error whose request still waits for its answer stays up too.
+    const auto* kept = dynamic_cast<const IKeptOpenDialog*>(&dialog);
+    return kept && kept->keepsOpen();
+}
+
+}  // namespace
+
 void DialogCache::SetCampaign(Engine::Ref<CampaignMission> campaignMission, CampaignMissionBase::Difficulty difficulty,
                               bool showGoToCampaignButton) {
     m_AttemptedWorld.Reset();
@@ -49,7 +70,7 @@ std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> DialogCache::UnimportantShow
     for (const auto& weak : guiModule.visibleDialogs) {
         auto dialog = weak.Lock();
         // A dead entry is kept: the module takes it out itself.
-        if (auto kept = dialog.As<IKeptOpenDialog>(); kept && kept->keepsOpen()) continue;
+        if (dialog && IsImportant(*dialog)) continue;
         dialogs.push_back(dialog);
     }
     return dialogs;

@@ -58,8 +58,8 @@ public:
     void SetUpgradeHeroesList(const std::vector<Engine::Ref<Hero>>* heroes);
     const std::vector<Engine::Ref<Hero>>& upgradeHeroesList() const { return m_UpgradeHeroesList; }
 
-    /// The visible dialogs, bottom first, without those that stay open (`IKeptOpenDialog`): the level-up and
-    /// event-cycle dialogs, and an error whose request still waits for its answer.
+    /// The visible dialogs, bottom first, without those that stay open: the level-up and event-cycle dialogs (and
+    /// dialogs derived from them), and an error whose request still waits for its answer (`IKeptOpenDialog`).
     std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> GetUnimportantShownDialogues() const;
     static std::vector<Engine::Ref<Tarnwick::Core::GUIDialog>> UnimportantShownDialogues(
         const Tarnwick::Core::GUIModule& guiModule);

@@ -6,6 +6,7 @@
 #include "framework/gui/windows/GUIOverlay.h"
 #include "framework/gui/windows/GUIScreen.h"
 #include "game/menu/hub/Menu.h"
+#include "game/menu/shell/SeamlessLoadingOverlay.h"
 #include "game/modes/arena/ArenaMissionBase.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/tutorial/TutorialMission.h"
@@ -31,9 +32,12 @@ constexpr std::array<std::string_view, 13> kEndScreens = {
 }  // namespace
 
 void EndScreensGuiManager::Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
-                                     Engine::Optional<Engine::Ref<Menu>> menu) {
+                                     Engine::Optional<Engine::Ref<Menu>> menu,
+                                     Engine::Optional<Engine::Ref<SeamlessLoadingOverlay>> seamlessLoadingOverlay) {
     m_GuiModule = std::move(guiModule);
     m_Menu = std::move(menu.value);
+    if (seamlessLoadingOverlay.value)
+        m_SeamlessLoadingOverlay = seamlessLoadingOverlay.value.As<Tarnwick::Core::GUIOverlay>();
 }
 
 std::string_view EndScreensGuiManager::GetScreenClass(const IMission* mission) {

@@ -13,6 +13,7 @@ namespace Kelvo {
 
 class IMission;
 class Menu;
+class SeamlessLoadingOverlay;
 
 /// Shows the end screen that fits the mission that has just ended, and lets the cover of the scene swap fade only
 /// once that screen is in; the end screens hold their own animations back until then (`canAnimate`).
@@ -23,7 +24,8 @@ public:
     static void Describe(Engine::Type<EndScreensGuiManager>& type) {
         type.Name("Kelvo::EndScreensGuiManager").Base<Tarnwick::Core::GameManager>();
     }
-    void Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiModule, Engine::Optional<Engine::Ref<Menu>> menu);
+    void Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiModule, Engine::Optional<Engine::Ref<Menu>> menu,
+                   Engine::Optional<Engine::Ref<SeamlessLoadingOverlay>> seamlessLoadingOverlay = {});
 
     void ShowEndScreen(const Engine::Ref<IMission>& mission);
     void ShowCampaignScreen();
@@ -33,10 +35,6 @@ public:
     static bool IsEndScreen(const Tarnwick::Core::GUIScreen* screen);
     /// The class of the end screen that draws a mission.
     static std::string_view GetScreenClass(const IMission* mission);
-    /// The cover that hides the swap back from the game scene; none until the system menu carries it.
-    void SetSeamlessLoadingOverlay(Engine::Ref<Tarnwick::Core::GUIOverlay> overlay) {
-        m_SeamlessLoadingOverlay = std::move(overlay);
-    }
 
     void DoUpdate() override;
 
@@ -45,7 +43,7 @@ private:
 
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<Menu> m_Menu;
-    // TODO(menu): inject the seamless loading overlay of the system menu once it is built.
+    // The system menu's cover of the swap back from the game scene.
     Engine::Ref<Tarnwick::Core::GUIOverlay> m_SeamlessLoadingOverlay;
     Engine::Ref<Tarnwick::Core::GUIScreen> m_ShowingScreen;
     State m_State = State::None;

@@ -9,16 +9,30 @@
 #include "engine/drive/Scenario.h"
 #include "engine/scene/DefinitionAssets.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/world/rendering/SceneLineRenderer.h"
+#include "game/mission/abilities/kinds/ElectricTraps.h"
+#include "game/mission/abilities/kinds/LightningStrike.h"
+#include "game/mission/abilities/kinds/drones/DroneController.h"
+#include "game/mission/abilities/kinds/spiders/ExplosiveSpider.h"
+#include "game/mission/abilities/kinds/turrets/Turret.h"
 #include "game/mission/abilities/kinds/turrets/TurretSpawnPoints.h"
+#include "game/mission/abilities/props/AbilityAnimationPrefab.h"
 #include "game/mission/enemies/DamageInfo.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/ZombieType.h"
+#include "game/mission/enemies/hazards/FireController.h"
+#include "game/mission/enemies/tasks/FollowTasks.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/MissionSetting.h"
 #include "game/mission/weapons/BulletWeaponBase.h"
+#include "game/mission/weapons/ammo/Bomb.h"
+#include "game/mission/weapons/ammo/Grenades.h"
+#include "game/mission/weapons/ammo/Mine.h"
 #include "game/mission/weapons/fire/WeaponFireSetup.h"
 
 // The scenario step that reads what an ability did to the fight, against what the fight was before it:
@@ -31,6 +45,7 @@
 //       stunned     a living enemy is stunned
 //       pushed      an enemy watched stands at least a metre further from the player
 //       weaker      a living enemy watched has less health at full than its kind has in the mission
+//       lured       an enemy watched has left its way to walk to a lure
 //       healed      the player has more health
 //       faster      the player's weapon fires faster
 //       unlimited   the player's weapon uses no ammunition: it has fired since the watch, and its magazine is full
@@ -38,6 +53,9 @@
 //       as-before   the player's weapon fires, counts ammunition and strikes critically as it did
 //       unharmed    nothing of the player's side has hurt the player
 //       nearest-N   the N enemies watched nearest to the player are hurt, nearest first, and no other
+//   ability count THING N[+]          exactly N (or at least N) of the ability's things are out now:
+//       props (held in the hands), grenades (flying), bombs (falling), fires (burning), mines (lying armed),
+//       lures (beeping), bolts (of lightning, showing), turrets, drones, traps (working), spiders
 //   ability slots free                no turret stands on any of the places turrets take, in any mission
 namespace Kelvo {
 
@@ -196,6 +214,9 @@ bool Weaker(const Watched& enemy, const PlayerController&) {
     if (!enemy.SameLife() || !enemy.zombie->zombieType()) return false;
     return enemy.body->maxHP() < KindHealth(*enemy.zombie) * (1 - 1e-4f);
 }
+bool Lured(const Watched& enemy, const PlayerController&) {
+    return enemy.SameLife() && static_cast<bool>(enemy.zombie->activeTask().As<DumbFollow>());
+}
 bool Pushed(const Watched& enemy, const PlayerController& player) {
     return enemy.SameLife() && Away(player.transform(), *enemy.body) >= enemy.distance + 1;
 }
@@ -251,6 +272,7 @@ bool Holds(const std::string& change, const PlayerController& player, std::strin
                 seen += fmt::format(" {}/{}", enemy.body->maxHP(), KindHealth(*enemy.zombie));
         return AnyEnemy(&Weaker, player);
     }
+    if (change == "lured") return AnyEnemy(&Lured, player);
     if (change == "healed") return player.destroyableObject()->actualHP() > watch.playerHealth;
     if (change == "faster") return weapon.fireTime < watch.weapon.fireTime;
     if (change == "unlimited") {
@@ -282,6 +304,47 @@ void CheckChanges(const Engine::ScenarioStep& step) {
     }
 }
 
+/// The active components of a kind in the loaded scenes that `counts` holds for.
+template <class T>
+int CountOut(bool (*counts)(const T&)) {
+    int out = 0;
+    for (const Ref<Engine::Scene>& loaded : Engine::SceneManager::loaded())
+        for (const Ref<Engine::GameObject>& root : loaded->roots())
+            for (const Ref<T>& thing : root->GetComponentsInChildren<T>())
+                if (counts(*thing)) ++out;
+    return out;
+}
+
+int CountThings(const std::string& thing) {
+    if (thing == "props") return CountOut<AbilityAnimationPrefab>([](const AbilityAnimationPrefab&) { return true; });
+    if (thing == "grenades") return CountOut<Grenade>([](const Grenade& grenade) { return grenade.flying(); });
+    if (thing == "bombs") return CountOut<Bomb>([](const Bomb& bomb) { return bomb.flying(); });
+    if (thing == "fires") return CountOut<FireController>([](const FireController& fire) { return fire.burning(); });
+    if (thing == "mines") return CountOut<Mine>([](const Mine& mine) { return mine.grounded(); });
+    if (thing == "lures") return CountOut<PipeBombGrenade>([](const PipeBombGrenade& bomb) { return bomb.beeping(); });
+    if (thing == "bolts")
+        return CountOut<LightningStrike>(
+            [](const LightningStrike& bolt) { return bolt.line() && bolt.line()->enabled(); });
+    if (thing == "turrets") return CountOut<Turret>([](const Turret&) { return true; });
+    if (thing == "drones") return CountOut<DroneController>([](const DroneController&) { return true; });
+    if (thing == "traps") return CountOut<ElectricTraps>([](const ElectricTraps& trap) { return trap.working(); });
+    if (thing == "spiders") return CountOut<ExplosiveSpider>([](const ExplosiveSpider&) { return true; });
+    throw DriveFailure("ability count: no such thing \"" + thing + "\"");
+}
+
+void CheckCount(const std::string& thing, const std::string& number) {
+    const bool atLeast = number.ends_with('+');
+    int wanted = 0;
+    try {
+        wanted = std::stoi(atLeast ? number.substr(0, number.size() - 1) : number);
+    } catch (const std::exception&) {
+        throw DriveFailure("ability count: \"" + number + "\" is not a number");
+    }
+    const int out = CountThings(thing);
+    if (atLeast ? out < wanted : out != wanted)
+        throw DriveFailure(fmt::format("ability count {}: {} are out, not {}", thing, out, number));
+}
+
 void CheckSlotsFree() {
     auto points = Engine::DefinitionAssets::Load<TurretSpawnPoints>("definitions/Game/TurretSpawnPoints");
     if (!points) throw DriveFailure("ability slots: the game has no turret places");
@@ -297,11 +360,13 @@ void AbilityStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
     if (step.words.size() == 2 && step.Word(0).text == "wound") return Wound(step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "slots" && step.Word(1).text == "free") return CheckSlotsFree();
     if (step.words.size() >= 2 && step.Word(0).text == "sees") return CheckChanges(step);
-    throw DriveFailure("ability: wound N | watch | sees CHANGE... | slots free");
+    if (step.words.size() == 3 && step.Word(0).text == "count") return CheckCount(step.Word(1).text, step.Word(2).text);
+    throw DriveFailure("ability: wound N | watch | sees CHANGE... | count THING N | slots free");
 }
 
 const Engine::DriveStepRegistration g_Step{
-    "ability", "ability wound N | ability watch | ability sees CHANGE... | ability slots free", AbilityStep};
+    "ability", "ability wound N | ability watch | ability sees CHANGE... | ability count THING N | ability slots free",
+    AbilityStep};
 
 }  // namespace
 

@@ -25,7 +25,7 @@ bool DestroyableObjectsTrigger::isDetecting() const { return m_Trigger && m_Trig
 void DestroyableObjectsTrigger::StartDetecting() {
     if (!m_Trigger || isDetecting()) return;
     for (auto& captured : m_CapturedObjects)
-        captured.object->Dead.Remove(this, &DestroyableObjectsTrigger::OnObjectDead);
+        if (captured.object) captured.object->Dead.Remove(this, &DestroyableObjectsTrigger::OnObjectDead);
     m_CapturedObjects.clear();
     m_CapturedColliders.clear();
     m_Trigger->SetTrigger(true);
@@ -37,7 +37,9 @@ void DestroyableObjectsTrigger::StopDetecting() {
     auto inside = std::move(m_CapturedObjects);
     m_CapturedObjects.clear();
     m_CapturedColliders.clear();
+    // When a scene goes, what was inside may be gone before the volume.
     for (auto& captured : inside) {
+        if (!captured.object) continue;
         captured.object->Dead.Remove(this, &DestroyableObjectsTrigger::OnObjectDead);
         ObjectLost.Raise(captured.object);
     }
@@ -99,6 +101,7 @@ void DestroyableObjectsTrigger::OnObjectDead(const Engine::Ref<DestroyableObject
 void DestroyableObjectsTrigger::Lose(std::vector<Captured>::iterator captured) {
     auto object = captured->object;
     m_CapturedObjects.erase(captured);
+    if (!object) return;
     object->Dead.Remove(this, &DestroyableObjectsTrigger::OnObjectDead);
     ObjectLost.Raise(object);
 }

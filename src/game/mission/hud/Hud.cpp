@@ -7,6 +7,8 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "game/mission/hud/abilities/AbilitiesInfoGui.h"
+#include "game/mission/hud/arena/ArenaGui.h"
+#include "game/mission/hud/arena/ArenaReadyButtonGui.h"
 #include "game/mission/hud/autoplay/AutoplayGui.h"
 #include "game/mission/hud/badges/BadgesGui.h"
 #include "game/mission/hud/chainkill/ChainKillGui.h"
@@ -31,6 +33,7 @@
 #include "game/mission/runtime/MissionTypesManager.h"
 #include "game/mission/runtime/PauseManager.h"
 #include "game/modes/missions/MissionManager.h"
+#include "game/modes/tutorial/TutorialMission.h"
 #include "game/start/ads/AdsBuffManager.h"
 #include "game/start/missionrun/KelvoGameManager.h"
 #include "game/start/settings/SettingsData.h"
@@ -85,6 +88,10 @@ void Hud::Describe(Engine::Type<Hud>& type) {
         .Field("m_PauseCanvasGroup", &Hud::m_PauseCanvasGroup)
         .Field("m_ClassicCrosshairCanvasGroup", &Hud::m_ClassicCrosshairCanvasGroup)
         .Field("m_HitmarksCanvasGroup", &Hud::m_HitmarksCanvasGroup)
+        .Field("m_ArenaCanvasGroup", &Hud::m_ArenaCanvasGroup)
+        .Field("m_MultiplayerGuiCanvasGroup", &Hud::m_MultiplayerGuiCanvasGroup)
+        .Field("m_ArenaReadyCanvasGroup", &Hud::m_ArenaReadyCanvasGroup)
+        .Field("m_AlienIndicatorsCanvasGroup", &Hud::m_AlienIndicatorsCanvasGroup)
         .Field("m_MissionProgress", &Hud::m_MissionProgress)
         .Field("m_CrosshairGui", &Hud::m_CrosshairGui)
         .Field("m_StunnedGui", &Hud::m_StunnedGui)
@@ -102,6 +109,8 @@ void Hud::Describe(Engine::Type<Hud>& type) {
         .Field("m_ChainKillGui", &Hud::m_ChainKillGui)
         .Field("m_HitmarkGui", &Hud::m_HitmarkGui)
         .Field("m_CollectableKillIndicatorsGui", &Hud::m_CollectableKillIndicatorsGui)
+        .Field("m_ArenaGui", &Hud::m_ArenaGui)
+        .Field("m_ArenaReadyButtonGui", &Hud::m_ArenaReadyButtonGui)
         .Field("m_PauseButton", &Hud::m_PauseButton)
         .Field("m_RecoverHintButton", &Hud::m_RecoverHintButton)
         .Field("m_RecoverHint", &Hud::m_RecoverHint);
@@ -116,44 +125,48 @@ void Hud::Construct(Engine::Ref<PauseManager> pauseManager, Engine::Ref<Settings
 
 void Hud::FirstInitialize() {
     GUIScreen::FirstInitialize();
+    if (m_SniperScopeGui) m_SniperScopeGui->FirstInitialize();
     if (m_PauseButton) m_PauseButton->Clicked.Add(this, &Hud::OnPauseClicked);
     if (m_RecoverHintButton) m_RecoverHintButton->Clicked.Add(this, &Hud::OnRecoverClicked);
     if (m_MissionProgress) m_MissionProgress->FirstInitialize();
     if (m_ChallengesHudGui) m_ChallengesHudGui->FirstInitialize();
     if (m_BadgeGui) m_BadgeGui->FirstInitialize();
     if (m_ChainKillGui) m_ChainKillGui->FirstInitialize();
+    if (m_ReloadingMinigameGui) m_ReloadingMinigameGui->FirstInitialize();
     if (m_CrosshairGui) m_CrosshairGui->FirstInitialize();
+    if (m_ArenaGui) m_ArenaGui->FirstInitialize();
     if (m_StunnedGui) m_StunnedGui->FirstInitialize(Engine::Ref<Hud>(this));
     if (m_HealthBarProgress) m_HealthBarProgress->FirstInitialize();
     if (m_WeaponInfoGui) m_WeaponInfoGui->FirstInitialize();
+    if (m_ZoomButtonGui) m_ZoomButtonGui->FirstInitialize();
+    if (m_ArenaReadyButtonGui) m_ArenaReadyButtonGui->FirstInitialize();
     if (m_ScratchIndicationGui) m_ScratchIndicationGui->FirstInitialize();
     if (m_VignetteEffectGui) m_VignetteEffectGui->FirstInitialize();
-    if (m_ZoomButtonGui) m_ZoomButtonGui->FirstInitialize();
     if (m_AutoplayGui) m_AutoplayGui->FirstInitialize();
-    if (m_SniperScopeGui) m_SniperScopeGui->FirstInitialize();
-    if (m_ReloadingMinigameGui) m_ReloadingMinigameGui->FirstInitialize();
 }
 
 void Hud::Initialize() {
     GUIScreen::Initialize();
+    if (m_SniperScopeGui) m_SniperScopeGui->Initialize();
+    m_IsTutorialMission = m_KelvoGameManager && m_KelvoGameManager->mission().As<TutorialMission>();
+    if (m_AutoplayGui) m_AutoplayGui->Initialize();
     if (m_MissionProgress) m_MissionProgress->Initialize();
     // TODO(versus): a versus match shows the settings button in place of the pause button.
     if (m_PauseButton) m_PauseButton->gameObject().SetActive(true);
-    // TODO(tutorials): the recover hint shows only in the tutorial mission.
-    if (m_RecoverHint) m_RecoverHint->SetActive(false);
+    if (m_RecoverHint) m_RecoverHint->SetActive(m_IsTutorialMission);
     if (m_ChallengesHudGui) m_ChallengesHudGui->Initialize();
     if (m_BadgeGui) m_BadgeGui->Initialize();
     if (m_ChainKillGui) m_ChainKillGui->Initialize();
+    if (m_ReloadingMinigameGui) m_ReloadingMinigameGui->Initialize();
     if (m_CrosshairGui) m_CrosshairGui->Initialize();
+    if (m_ArenaGui) m_ArenaGui->Initialize();
     if (m_StunnedGui) m_StunnedGui->Initialize();
     if (m_HealthBarProgress) m_HealthBarProgress->Initialize();
-    if (m_WeaponInfoGui) m_WeaponInfoGui->Initialize();
     if (m_AbilitiesInfoGui) m_AbilitiesInfoGui->Initialize();
-    if (m_VignetteEffectGui) m_VignetteEffectGui->Initialize();
+    if (m_WeaponInfoGui) m_WeaponInfoGui->Initialize();
     if (m_ZoomButtonGui) m_ZoomButtonGui->Initialize();
-    if (m_AutoplayGui) m_AutoplayGui->Initialize();
-    if (m_SniperScopeGui) m_SniperScopeGui->Initialize();
-    if (m_ReloadingMinigameGui) m_ReloadingMinigameGui->Initialize();
+    if (m_ArenaReadyButtonGui) m_ArenaReadyButtonGui->Initialize();
+    if (m_VignetteEffectGui) m_VignetteEffectGui->Initialize();
     LayOutHands();
 }
 
@@ -166,16 +179,18 @@ void Hud::LayOutHands() {
 
 void Hud::OnDisable() {
     GUIScreen::OnDisable();
+    if (m_AutoplayGui) m_AutoplayGui->BeforeHide();
     if (m_MissionProgress) m_MissionProgress->BeforeHide();
     if (m_ChallengesHudGui) m_ChallengesHudGui->BeforeHide();
-    if (m_ChainKillGui) m_ChainKillGui->BeforeHide();
     if (m_CrosshairGui) m_CrosshairGui->BeforeHide();
+    if (m_ChainKillGui) m_ChainKillGui->BeforeHide();
     if (m_StunnedGui) m_StunnedGui->BeforeHide();
-    if (m_WeaponInfoGui) m_WeaponInfoGui->BeforeHide();
     if (m_AbilitiesInfoGui) m_AbilitiesInfoGui->BeforeHide();
-    if (m_VignetteEffectGui) m_VignetteEffectGui->BeforeHide();
+    if (m_WeaponInfoGui) m_WeaponInfoGui->BeforeHide();
     if (m_ZoomButtonGui) m_ZoomButtonGui->BeforeHide();
-    if (m_AutoplayGui) m_AutoplayGui->BeforeHide();
+    if (m_ArenaReadyButtonGui) m_ArenaReadyButtonGui->BeforeHide();
+    if (m_VignetteEffectGui) m_VignetteEffectGui->BeforeHide();
+    // The scope completes its stunned fade as the HUD goes, so that no fade outlives the screen it draws on.
     if (m_SniperScopeGui) m_SniperScopeGui->BeforeHide();
 }
 
@@ -183,13 +198,15 @@ void Hud::OnDestroy() {
     GUIScreen::OnDestroy();
     if (m_PauseButton) m_PauseButton->Clicked.Remove(this, &Hud::OnPauseClicked);
     if (m_RecoverHintButton) m_RecoverHintButton->Clicked.Remove(this, &Hud::OnRecoverClicked);
-    if (m_MissionProgress) m_MissionProgress->BeforeDestroy();
-    if (m_ChallengesHudGui) m_ChallengesHudGui->BeforeDestroy();
-    if (m_BadgeGui) m_BadgeGui->BeforeDestroy();
-    if (m_HealthBarProgress) m_HealthBarProgress->BeforeDestroy();
-    if (m_ScratchIndicationGui) m_ScratchIndicationGui->BeforeDestroy();
     if (m_SniperScopeGui) m_SniperScopeGui->BeforeDestroy();
+    if (m_ChallengesHudGui) m_ChallengesHudGui->BeforeDestroy();
+    if (m_MissionProgress) m_MissionProgress->BeforeDestroy();
+    if (m_BadgeGui) m_BadgeGui->BeforeDestroy();
     if (m_ReloadingMinigameGui) m_ReloadingMinigameGui->BeforeDestroy();
+    if (m_ArenaGui) m_ArenaGui->BeforeDestroy();
+    if (m_HealthBarProgress) m_HealthBarProgress->BeforeDestroy();
+    if (m_ArenaReadyButtonGui) m_ArenaReadyButtonGui->BeforeDestroy();
+    if (m_ScratchIndicationGui) m_ScratchIndicationGui->BeforeDestroy();
     if (m_CollectableKillIndicatorsGui) m_CollectableKillIndicatorsGui->BeforeDestroy();
 }
 
@@ -213,12 +230,21 @@ void Hud::SetHideState(bool hide) {
 }
 
 void Hud::SetStunnedLook(bool stunned, float duration) {
-    if (m_CrosshairGui) m_CrosshairGui->SetLook(stunned, duration);
-    if (m_WeaponInfoGui) m_WeaponInfoGui->SetStunned(stunned, duration);
-    if (m_AbilitiesInfoGui) m_AbilitiesInfoGui->SetStunned(stunned, duration);
-    if (m_ZoomButtonGui) m_ZoomButtonGui->SetStunned(stunned, duration);
     if (m_SniperScopeGui) m_SniperScopeGui->SetStunned(stunned, duration);
     if (m_ReloadingMinigameGui) m_ReloadingMinigameGui->SetStunned(stunned, duration);
+    if (m_CrosshairGui) m_CrosshairGui->SetLook(stunned, duration);
+    if (m_AbilitiesInfoGui) m_AbilitiesInfoGui->SetStunned(stunned, duration);
+    if (m_WeaponInfoGui) m_WeaponInfoGui->SetStunned(stunned, duration);
+    if (m_ZoomButtonGui) m_ZoomButtonGui->SetStunned(stunned, duration);
+    if (m_ArenaReadyButtonGui) m_ArenaReadyButtonGui->SetStunned(stunned, duration);
+}
+
+void Hud::StartAnimateWeaponButton() {
+    if (m_WeaponInfoGui) m_WeaponInfoGui->StartHighlightAnimation();
+}
+
+void Hud::StopAnimateWeaponButton() {
+    if (m_WeaponInfoGui) m_WeaponInfoGui->StopHighlightAnimation();
 }
 
 void Hud::ActivateReloadClickOption(bool active) {
@@ -237,6 +263,7 @@ void Hud::HideTutorialElements() {
     const bool autoplay =
         m_SettingsManager && m_SettingsManager->data() && m_SettingsManager->data()->autoPlayEnabledByDefault();
     if (m_AutoplayCanvasGroup) m_AutoplayCanvasGroup->gameObject().SetActive(autoplay);
+    if (m_AutoplayGui) m_AutoplayGui->HideAutoplay(!autoplay);
     for (auto* section : {&m_MissionCanvasGroup, &m_EnemiesLeftCanvasGroup, &m_MultiplayerPresenterGuiCanvasGroup,
                           &m_ChallengesGuiCanvasGroup, &m_BadgesCanvasGroup, &m_ChainKillCanvasGroup,
                           &m_ReloadingCanvasGroup, &m_StunnedCanvasGroup})
@@ -244,8 +271,10 @@ void Hud::HideTutorialElements() {
     if (m_BadgeGui) m_BadgeGui->Deactivate(true);
     if (m_AutoplayTakeoverGroup) m_AutoplayTakeoverGroup->gameObject().SetActive(autoplay);
     for (auto* section :
-         {&m_WeaponCanvasGroup, &m_PlayerHealthCanvasGroup, &m_AbilitySectionCanvasGroup, &m_ZoomCanvasGroup,
-          &m_BloodEffectCanvasGroup, &m_DamageIndicationCanvasGroup, &m_ScratchIndicationCanvasGroup})
+         {&m_WeaponCanvasGroup, &m_PlayerHealthCanvasGroup, &m_AbilitySectionCanvasGroup, &m_ZoomCanvasGroup})
+        Deactivate(*section);
+    if (m_ArenaReadyButtonGui) m_ArenaReadyButtonGui->gameObject().SetActive(false);
+    for (auto* section : {&m_BloodEffectCanvasGroup, &m_DamageIndicationCanvasGroup, &m_ScratchIndicationCanvasGroup})
         Deactivate(*section);
 }
 
@@ -277,10 +306,12 @@ void Hud::ShowAbilitySection() {
     FadeHudElement(*m_AbilitySectionCanvasGroup, 1, true, kSectionFadeSeconds);
 }
 
+bool Hud::isAutoplayHidden() const { return m_AutoplayGui && m_AutoplayGui->isHidden(); }
+
 void Hud::HideAutoplay(bool hide) {
-    if (m_AutoplayHidden == hide) return;
-    m_AutoplayHidden = hide;
+    if (isAutoplayHidden() == hide) return;
     if (m_AutoplayCanvasGroup) m_AutoplayCanvasGroup->gameObject().SetActive(!hide);
+    if (m_AutoplayGui) m_AutoplayGui->HideAutoplay(hide);
     if (m_AutoplayTakeoverGroup) m_AutoplayTakeoverGroup->gameObject().SetActive(!hide);
 }
 

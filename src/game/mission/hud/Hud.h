@@ -12,6 +12,8 @@ class RectTransform;
 namespace Kelvo {
 
 class AbilitiesInfoGui;
+class ArenaGui;
+class ArenaReadyButtonGui;
 class AutoplayGui;
 class BadgesGui;
 class ButtonInGame;
@@ -38,7 +40,6 @@ enum class ElementType : int32_t;
 /// lays the bottom corners out for the playing hand, hides and fades whole sections for tutorials, switches its
 /// canvas off while a camera effect plays, passes the stunned look on and turns its buttons and the back key into
 /// a pause.
-// TODO(hud): the arena widgets join the sections below as they are built.
 class Hud : public Tarnwick::Core::GUIScreen {
 public:
     static void Describe(Engine::Type<Hud>& type);
@@ -55,18 +56,24 @@ public:
     void ShowWeaponSection();
     /// Hides or shows the auto-play control with its takeover indicator.
     void HideAutoplay(bool hide);
-    bool isAutoplayHidden() const { return m_AutoplayHidden; }
+    bool isAutoplayHidden() const;
     /// The looping highlight of the ability buttons, for tutorials.
     void StartAnimateAbilityButton();
     void StopAnimateAbilityButton();
     bool isAnimatingAbilityButton() const { return m_AnimatingAbilityButton; }
+    /// The looping highlight of the weapon widget, for tutorials.
+    void StartAnimateWeaponButton();
+    void StopAnimateWeaponButton();
     void ActivateReloadClickOption(bool active);
+    const Engine::Ref<ReloadingMinigameGui>& GetReloadingMiniGameGui() const { return m_ReloadingMinigameGui; }
     void SetStunnedLook(bool stunned, float duration);
     const Engine::Ref<MissionProgressGui>& missionProgressGui() const { return m_MissionProgress; }
     const Engine::Ref<AbilitiesInfoGui>& abilitiesInfoGui() const { return m_AbilitiesInfoGui; }
     const Engine::Ref<ChainKillGui>& chainKillGui() const { return m_ChainKillGui; }
     const Engine::Ref<BadgesGui>& badgeGui() const { return m_BadgeGui; }
     const Engine::Ref<ChallengesHudGui>& challengesHudGui() const { return m_ChallengesHudGui; }
+    const Engine::Ref<ArenaGui>& arenaGui() const { return m_ArenaGui; }
+    const Engine::Ref<ArenaReadyButtonGui>& arenaReadyButtonGui() const { return m_ArenaReadyButtonGui; }
 
     /// Shows an inactive section from alpha 0, interactable once the fade is done; an active one stays as it is.
     static void FadeInHudElement(Engine::CanvasGroup& section);
@@ -109,6 +116,10 @@ private:
     Engine::Ref<Engine::CanvasGroup> m_PauseCanvasGroup;
     Engine::Ref<Engine::CanvasGroup> m_ClassicCrosshairCanvasGroup;
     Engine::Ref<Engine::CanvasGroup> m_HitmarksCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_ArenaCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_MultiplayerGuiCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_ArenaReadyCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_AlienIndicatorsCanvasGroup;
 
     Engine::Ref<MissionProgressGui> m_MissionProgress;
     Engine::Ref<FakeCrosshairGui> m_CrosshairGui;
@@ -127,6 +138,8 @@ private:
     Engine::Ref<ChainKillGui> m_ChainKillGui;
     Engine::Ref<HitmarkGui> m_HitmarkGui;
     Engine::Ref<CollectableKillIndicatorsGui> m_CollectableKillIndicatorsGui;
+    Engine::Ref<ArenaGui> m_ArenaGui;
+    Engine::Ref<ArenaReadyButtonGui> m_ArenaReadyButtonGui;
 
     Engine::Ref<ButtonInGame> m_PauseButton;
     Engine::Ref<ButtonInGame> m_RecoverHintButton;
@@ -136,7 +149,7 @@ private:
     Engine::Ref<SettingsManager> m_SettingsManager;
     Engine::Ref<KelvoGameManager> m_KelvoGameManager;
     bool m_ShowHud = true;
-    bool m_AutoplayHidden = false;
+    bool m_IsTutorialMission = false;
     bool m_AnimatingAbilityButton = false;
 };
 

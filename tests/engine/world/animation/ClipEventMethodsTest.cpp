@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/drive/ContentChecks.h"
+#include "engine/platform/TestFolder.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/world/animation/SceneAnimator.h"
 
@@ -92,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(FiveAnd240, ClipEventMethodsTest, ::testing::Values(5, 
 
 TEST_F(WorldTest, TheContentCheckNamesAClipEventThatNothingOnTheFigureHandles) {
     if (!HasArt()) GTEST_SKIP() << "the art's models are not built";
-    const auto extra = std::filesystem::temp_directory_path() / "kelvo-clip-event-check";
+    const Testing::TestFolder folder("clip-event-check");
+    const std::filesystem::path& extra = folder.path();
     std::filesystem::create_directories(extra / "prefabs");
     std::ofstream(extra / "prefabs/deaf_zombie.xml")
         << "<Prefab><Object name=\"Deaf\"><SceneAnimator controller=\"animation/zombie\"/>"
@@ -104,7 +106,6 @@ TEST_F(WorldTest, TheContentCheckNamesAClipEventThatNothingOnTheFigureHandles) {
     const auto problems = ContentChecks::RunAll();
     ResourceIndex::SetRoots(saved);
     SceneFile::ForgetPrefabs();
-    std::filesystem::remove_all(extra);
     auto reports = [&](const std::string& part) {
         return std::ranges::any_of(problems, [&](const std::string& p) { return p.find(part) != std::string::npos; });
     };

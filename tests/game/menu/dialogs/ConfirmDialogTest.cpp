@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/dialogs/MenuDialogFixture.h"
+#include "game/menu/rewards/PlayerLevelUpDialog.h"
 #include "game/menu/shell/InGameMenu.h"
 #include "game/start/events/MissionEndEvents.h"
 
@@ -133,6 +134,20 @@ TEST_F(ConfirmDialogTest, QuestionsAskedWhileOneIsUpAreEachShownAndAnsweredInTur
     }
     EXPECT_FALSE(Shown("ConfirmDialog"));
     EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "third"}));
+}
+
+TEST_F(ConfirmDialogTest, ClosingTheUnimportantDialogsLeavesTheLevelUpUpAndKeepsAnEmptyEntry) {
+    auto holder = Engine::GameObject::Create("Level Up");
+    holder->SetActive(false);
+    auto levelUp = holder->AddComponent<Kelvo::PlayerLevelUpDialog>();
+    dialog->ShowDialog(Data::CreateTwoButtonsDialog("Q", "plain question", Record(), "YES", "NO", false));
+    Settle();
+    gui->visibleDialogs.insert(gui->visibleDialogs.begin(), Engine::Weak<Tarnwick::Core::GUIDialog>(levelUp.get()));
+    gui->visibleDialogs.emplace_back();
+    const auto unimportant = dialogCache->GetUnimportantShownDialogues();
+    ASSERT_EQ(unimportant.size(), 2u);
+    EXPECT_EQ(unimportant[0].get(), dialog.get());
+    EXPECT_FALSE(unimportant[1]);
 }
 
 TEST_F(ConfirmDialogTest, AnUnansweredErrorOutlastsTheClosingOfUnimportantDialogs) {

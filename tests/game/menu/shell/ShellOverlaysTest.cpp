@@ -15,6 +15,7 @@
 #include "game/menu/dialogs/NotificationsEnableDialog.h"
 #include "game/menu/dialogs/TermsDialog.h"
 #include "game/menu/shell/DisconnectedOverlay.h"
+#include "game/menu/shell/DownloadInBackgroundOverlay.h"
 #include "game/menu/shell/DownloadingOverlay.h"
 #include "game/menu/shell/InGameMenu.h"
 #include "game/menu/shell/LoadingOverlay.h"
@@ -298,6 +299,26 @@ TEST_F(ShellOverlaysTest, YesSwitchesTheRemindedKindsOnAlsoWhenThePermissionIsAl
     gui->ShowDialog(dialog);
     Settle();
     EXPECT_FALSE(notifications->WasReminderConsumed(NotificationReminderType::SkillPoints));
+}
+
+}  // namespace KelvoTests
+
+namespace KelvoTests {
+
+TEST(DownloadInBackgroundRecord, WritesMegabytesWithAtMostTwoDecimalsAndGroupsThousands) {
+    struct Case {
+        int64_t downloaded, total;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0, 0, "0 / 0 MB"},
+        {1572864, 3145728, "1.5 / 3 MB"},
+        {1234567, 10485760, "1.18 / 10 MB"},
+        // Groups of three are parted by a no-break space.
+        {int64_t{1536} * 1048576, int64_t{2048} * 1048576, "1\u00a0536 / 2\u00a0048 MB"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Kelvo::DownloadInBackgroundOverlay::ProgressText(c.downloaded, c.total), c.shown) << c.downloaded;
 }
 
 }  // namespace KelvoTests

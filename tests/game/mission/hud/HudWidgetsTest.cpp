@@ -4,6 +4,7 @@
 
 #include "../enemies/EnemyFixture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -11,6 +12,7 @@
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/mission/hud/Hud.h"
+#include "game/mission/hud/autoplay/AutoplayGui.h"
 #include "game/mission/hud/counter/CounterGui.h"
 #include "game/mission/hud/counter/CounterNumberGuiRecord.h"
 #include "game/mission/hud/crosshair/FakeCrosshairGuiRecord.h"
@@ -28,8 +30,11 @@
 #include "game/mission/runtime/KelvoPool.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/MissionModes.h"
+#include "game/mission/runtime/PauseManager.h"
 #include "game/mission/weapons/fire/WeaponFireSetupBullet.h"
 #include "game/social/settings/SettingValueData.h"
+#include "game/start/missionrun/KelvoGameManager.h"
+#include "game/start/settings/SettingsManager.h"
 
 namespace HudTests {
 using namespace MissionTests;
@@ -305,6 +310,19 @@ TEST_F(CounterTest, AWheelRollsAtMostFiveStepsTheShorterWayRound) {
     EXPECT_EQ(Shown(*counter), "23") << "the tens wheel rolled 0 to 2";
 }
 
+TEST_F(CounterTest, ANegativeNumberRollsItsSignIntoTheWheelLeftOfItsDigitsAndBackOut) {
+    auto counter = MakeCounter(3);
+    counter->ChangeValue(-5);
+    Frames(30);
+    EXPECT_EQ(Shown(*counter), "0-5");
+    counter->ChangeValue(-12);
+    Frames(30);
+    EXPECT_EQ(Shown(*counter), "-12") << "the sign moves one wheel left with the longer number";
+    counter->ChangeValue(4);
+    Frames(30);
+    EXPECT_EQ(Shown(*counter), "004") << "and rolls away when the number turns positive";
+}
+
 TEST_F(CounterTest, AHiddenCounterIgnoresChangesAndResetsAtOnce) {
     auto counter = MakeCounter(3);
     counter->ChangeValue(7);
@@ -378,6 +396,52 @@ TEST_F(HudWidgetsTest, AChallengeRowIsAsTallAsItsTextWithinItsLimits) {
     for (auto [text, row] :
          {std::pair{10.0f, 58.0f}, {52.0f, 58.0f}, {80.0f, 86.0f}, {104.0f, 110.0f}, {300.0f, 110.0f}})
         EXPECT_FLOAT_EQ(GameChallengeGuiRecord::RowHeight(text), row) << text;
+}
+
+}  // namespace HudTests
+
+namespace HudTests {
+
+TEST_F(HudWidgetsTest, HidingTheAutoplayTwiceChangesNothingTheSecondTimeAndTheWholeCanvasComesBackAsItWas) {
+    auto hud = Make("Hud")->AddComponent<Hud>();
+    auto canvas = hud->gameObject().AddComponent<Engine::Canvas>();
+    auto autoplay = Make("Autoplay");
+    auto section = autoplay->AddComponent<Engine::CanvasGroup>();
+    auto gui = autoplay->AddComponent<AutoplayGui>();
+    auto takeover = Make("Takeover")->AddComponent<Engine::CanvasGroup>();
+    auto abilities = Make("Abilities")->AddComponent<Engine::CanvasGroup>();
+    Set(*hud, "m_HudCanvas", canvas);
+    Set(*hud, "m_AutoplayCanvasGroup", section);
+    Set(*hud, "m_AutoplayGui", gui);
+    Set(*hud, "m_AutoplayTakeoverGroup", takeover);
+    Set(*hud, "m_AbilitySectionCanvasGroup", abilities);
+
+    hud->HideAutoplay(true);
+    EXPECT_TRUE(hud->isAutoplayHidden());
+    EXPECT_FALSE(autoplay->activeSelf());
+    EXPECT_FALSE(takeover->gameObject().activeSelf());
+    takeover->gameObject().SetActive(true);
+    hud->HideAutoplay(true);
+    EXPECT_TRUE(takeover->gameObject().activeSelf()) << "already hidden: nothing is touched";
+    hud->HideAutoplay(false);
+    EXPECT_FALSE(hud->isAutoplayHidden());
+    EXPECT_TRUE(autoplay->activeSelf());
+
+    // A tutorial brings the ability section in: it takes taps only once its fade is done.
+    abilities->gameObject().SetActive(false);
+    hud->ShowAbilitySection();
+    Frames(3);
+    EXPECT_FALSE(abilities->interactable());
+    Frames(10);
+    EXPECT_TRUE(abilities->interactable());
+    EXPECT_FLOAT_EQ(abilities->alpha(), 1);
+
+    hud->SetHideState(true);
+    EXPECT_FALSE(canvas->enabled());
+    hud->SetHideState(false);
+    EXPECT_TRUE(canvas->enabled());
+    EXPECT_TRUE(abilities->gameObject().activeSelf());
+    EXPECT_TRUE(abilities->interactable());
 }
 
 }  // namespace HudTests

@@ -1,6 +1,10 @@
 #include "game/mission/abilities/kinds/LightningStrike.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
@@ -23,7 +27,9 @@ void LightningStrike::Describe(Engine::Type<LightningStrike>& type) {
         .Field("lightningShockwaveEmittingCount", &LightningStrike::m_LightningShockwaveEmittingCount)
         .Field("lightningTextureTileCount", &LightningStrike::m_LightningTextureTileCount)
         .Field("lightningTextureTileXMultiplier", &LightningStrike::m_LightningTextureTileXMultiplier)
-        .Field("lightningStrikeSound", &LightningStrike::m_LightningStrikeSound);
+        .Field("lightningStrikeSound", &LightningStrike::m_LightningStrikeSound)
+        .Field("boltKinks", &LightningStrike::m_BoltKinks)
+        .Field("boltJitter", &LightningStrike::m_BoltJitter);
 }
 
 void LightningStrike::Awake() {
@@ -49,10 +55,11 @@ void LightningStrike::PerformLightningStrike(Engine::Vector3 start, Engine::Vect
             {glm::distance(start, end) * m_LightningTextureTileXMultiplier, 1.0f / static_cast<float>(tiles), shift,
              static_cast<float>(tile) / static_cast<float>(tiles)});
     gameObject().SetActive(true);
-    if (m_LightningStrikeRenderer) {
-        m_LightningStrikeRenderer->SetPositions({start, end});
-        m_LightningStrikeRenderer->SetEnabled(true);
-    }
+    m_BoltStart = start;
+    m_BoltEnd = end;
+    m_BoltShown = true;
+    Shape();
+    if (m_LightningStrikeRenderer) m_LightningStrikeRenderer->SetEnabled(true);
     if (m_LightningParticleSystem) {
         m_LightningParticleSystem->transform().SetPosition(start);
         EmitEnds(m_LightningBurstEmittingCount, m_LightningShockwaveEmittingCount);
@@ -65,6 +72,7 @@ void LightningStrike::PerformLightningStrike(Engine::Vector3 start, Engine::Vect
 
 void LightningStrike::PerformLightningStrike(Engine::Vector3 position) {
     gameObject().SetActive(true);
+    m_BoltShown = false;
     if (m_LightningStrikeRenderer) m_LightningStrikeRenderer->SetEnabled(false);
     if (m_LightningParticleSystem) {
         m_LightningParticleSystem->transform().SetPosition(position);
@@ -95,6 +103,44 @@ Engine::Task<> LightningStrike::DisableAfter(float seconds) {
     Disable();
 }
 
-void LightningStrike::Disable() { gameObject().SetActive(false); }
+void LightningStrike::Disable() {
+    m_BoltShown = false;
+    gameObject().SetActive(false);
+}
+
+void LightningStrike::Update() {
+    if (m_BoltShown && Engine::Time::time() >= m_NextShape) Shape();
+}
+
+void LightningStrike::Shape() {
+    m_NextShape = static_cast<float>(Engine::Time::time()) + kFlickerSeconds;
+    if (m_LightningStrikeRenderer)
+        m_LightningStrikeRenderer->SetPositions(
+            BoltPoints(m_BoltStart, m_BoltEnd, m_BoltKinks, m_BoltJitter, Engine::Random::Shared()));
+}
+
+std::vector<Engine::Vector3> LightningStrike::BoltPoints(Engine::Vector3 start, Engine::Vector3 end, int kinks,
+                                                         float jitter, Engine::Random& random) {
+    std::vector<Engine::Vector3> points{start};
+    const Engine::Vector3 along = end - start;
+    const float length = glm::length(along);
+    if (length > 1e-4f && kinks > 0) {
+        // Two directions across the bolt; a vertical bolt takes the world's x as its first.
+        const Engine::Vector3 way = along / length;
+        Engine::Vector3 side = glm::cross(way, Engine::Vector3(0, 1, 0));
+        side = glm::length(side) > 1e-3f ? glm::normalize(side) : Engine::Vector3(1, 0, 0);
+        const Engine::Vector3 up = glm::normalize(glm::cross(side, way));
+        // A kink never throws the bolt further than a fifth of its length.
+        const float reach = std::min(jitter, 0.2f * length);
+        for (int k = 1; k <= kinks; ++k) {
+            const float t = static_cast<float>(k) / static_cast<float>(kinks + 1);
+            const float taper = std::sin(t * glm::pi<float>());
+            points.push_back(start + along * t +
+                             (side * random.Range(-1.0f, 1.0f) + up * random.Range(-0.5f, 0.5f)) * (reach * taper));
+        }
+    }
+    points.push_back(end);
+    return points;
+}
 
 }  // namespace Kelvo

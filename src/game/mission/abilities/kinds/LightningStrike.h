@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Material;
+class Random;
 class SceneLineRenderer;
 class SceneParticles;
 }  // namespace Engine
@@ -14,8 +15,9 @@ class SoundsManager;
 
 namespace Kelvo {
 
-/// The visible bolt of lightning: a two-point line between two bodies, with sparks and a ring where it touches
-/// each, or a flash at one point; its strike sound plays where it starts. One instance serves a chain.
+/// The visible bolt of lightning: a line between two bodies, with sparks and a ring where it touches each, or a
+/// flash at one point; its strike sound plays where it starts. One instance serves a chain. The bolt runs from
+/// one end to the other in kinks that flicker while it shows, so that it reads as lightning and not as a beam.
 class LightningStrike : public Engine::Component {
 public:
     static void Describe(Engine::Type<LightningStrike>& type);
@@ -30,9 +32,18 @@ public:
     void Disable();
 
     const Engine::Ref<Engine::SceneLineRenderer>& line() const { return m_LightningStrikeRenderer; }
+    /// The bolt's points from start to end: both ends exact, `kinks` points between them thrown sideways by up
+    /// to `jitter` metres, least near the ends.
+    static std::vector<Engine::Vector3> BoltPoints(Engine::Vector3 start, Engine::Vector3 end, int kinks, float jitter,
+                                                   Engine::Random& random);
+
+    /// How often a showing bolt takes a new shape.
+    static constexpr float kFlickerSeconds = 0.05f;
 
 private:
     void Awake() override;
+    void Update() override;
+    void Shape();
     void OnDestroy() override;
     void ScheduleDisable(float seconds);
     Engine::Task<> DisableAfter(float seconds);
@@ -52,6 +63,12 @@ private:
     Engine::Ref<Engine::SceneLineRenderer> m_LightningStrikeRenderer;
     Engine::Ref<Engine::Material> m_LightningMaterial;
     Engine::Routine m_PendingDisable;
+    int32_t m_BoltKinks = 7;
+    float m_BoltJitter = 0.35f;
+    Engine::Vector3 m_BoltStart{0};
+    Engine::Vector3 m_BoltEnd{0};
+    bool m_BoltShown = false;
+    float m_NextShape = 0;
 };
 
 }  // namespace Kelvo

@@ -70,6 +70,10 @@ bool CriticalAbility::CanBeUsedByAutoPlay() {
 void HealAbility::DoAbility() {
     if (m_PlayerController && m_PlayerController->destroyableObject())
         m_PlayerController->destroyableObject()->Heal(kHealAmount, false);
+    // A green glow at the screen's edges tells the heal from the hurt that came before it.
+    if (auto controller = m_References ? m_References->abilityController.Lock() : Engine::Ref<AbilityController>();
+        controller && !controller->ShowVignetteEffect.Empty())
+        controller->ShowVignetteEffect.Raise(KelvoColors::green(), kGlowSeconds);
 }
 
 bool HealAbility::CanBeUsedByAutoPlay() {

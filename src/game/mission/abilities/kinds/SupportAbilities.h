@@ -44,6 +44,7 @@ class HealAbility : public AbstractAbility {
 public:
     static void Describe(Engine::Type<HealAbility>& type) { type.Name("Kelvo::HealAbility").Base<AbstractAbility>(); }
     static constexpr float kHealAmount = 5.0f;
+    static constexpr float kGlowSeconds = 0.8f;
 
     void Construct(Engine::Ref<PlayerController> playerController) { m_PlayerController = std::move(playerController); }
     HealAbility() { m_Category = AbilityCategory::Support; }

@@ -1,5 +1,7 @@
 #include "game/mission/abilities/kinds/ZappaAbility.h"
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/core/StableSort.h"
 #include "engine/inject/Container.h"
@@ -108,13 +110,20 @@ Engine::Task<> ZappaAbility::LightningStrikeChain() {
         own.hitPosition = target.body->GetCenterPosition();
         target.body->DoDamage(own);
     };
+    // Where a target stands is taken before it is struck: a blow that kills it starts its next life, and the
+    // bolt still goes to where it fell.
+    auto centre = [](const Link& target) {
+        return target.SameLife() ? std::optional(target.body->GetCenterPosition()) : std::nullopt;
+    };
     if (links.size() == 1) {
+        const auto at = centre(links[0]);
         strike(links[0]);
-        if (m_LightningStrike && links[0].SameLife())
-            m_LightningStrike->PerformLightningStrike(links[0].body->GetCenterPosition());
+        if (m_LightningStrike && at) m_LightningStrike->PerformLightningStrike(*at);
         co_return;
     }
     const size_t limit = static_cast<size_t>(std::max(1, m_Setup->maxTargetHitCount));
+    // Where the last bolt ended, for the next one to leave from when that target fell.
+    std::optional<Engine::Vector3> previous;
     for (size_t i = 0;; ++i) {
         if (links.empty() || i + 1 >= links.size() || i + 1 >= limit) {
             if (m_LightningStrike) m_LightningStrike->Disable();
@@ -122,10 +131,13 @@ Engine::Task<> ZappaAbility::LightningStrikeChain() {
         }
         const Link& from = links[i];
         const Link& to = links[i + 1];
+        auto start = centre(from);
+        if (!start) start = previous;
+        const auto end = centre(to);
         if (i == 0) strike(from);
         strike(to);
-        if (m_LightningStrike && from.SameLife() && to.SameLife())
-            m_LightningStrike->PerformLightningStrike(from.body->GetCenterPosition(), to.body->GetCenterPosition(), -1);
+        if (m_LightningStrike && start && end) m_LightningStrike->PerformLightningStrike(*start, *end, -1);
+        previous = end;
         co_await Engine::Wait::Seconds(kJumpSeconds);
     }
 }

@@ -125,7 +125,6 @@ void BadgesGui::ShowNextBadgeFromQueue() {
         .Append(Engine::UiTweens::Fade(*m_BadgeIcon, 1, 0.2f))
         .Join(ScaleTo(*m_BadgeIcon, 0.75f, 0.2f))
         .AppendCallback([this] { PlayMainStage(); });
-    if (m_FollowingBullet) Pause(m_StartSequence);
 }
 
 void BadgesGui::PlayMainStage() {
@@ -173,9 +172,6 @@ void BadgesGui::PlayMainStage() {
             text->SetAlpha(0);
             BadgeShown();
         });
-    if (m_FollowingBullet)
-        for (Engine::Sequence* sequence : {&m_IconSequence, &m_FlashSequence, &m_StrokeSequence, &m_TextSequence})
-            Pause(*sequence);
 }
 
 void BadgesGui::BadgeShown() {

@@ -1,5 +1,8 @@
 #include "game/mission/hud/counter/CounterGui.h"
 
+#include <cstddef>
+#include <string>
+
 #include "engine/scene/GameObject.h"
 #include "game/mission/hud/counter/CounterNumberGuiRecord.h"
 
@@ -27,10 +30,19 @@ void CounterGui::Initialize() {
 void CounterGui::ChangeValue(int value) {
     if (!gameObject().activeInHierarchy()) return;
     m_CounterValue = value;
+    // A negative number puts its sign on the wheel just left of its digits.
+    const auto signWheel = value < 0 ? static_cast<std::ptrdiff_t>(m_Numbers.size()) -
+                                           static_cast<std::ptrdiff_t>(std::to_string(value).size())
+                                     : std::ptrdiff_t{-1};
     // Each wheel shows the number divided by ten once per wheel to its right; the wheel shows its last digit.
     int v = value;
-    for (auto wheel = m_Numbers.rbegin(); wheel != m_Numbers.rend(); ++wheel) {
-        if (*wheel) (*wheel)->SetNumber(v, true);
+    for (auto index = static_cast<std::ptrdiff_t>(m_Numbers.size()) - 1; index >= 0; --index) {
+        if (const auto& wheel = m_Numbers[static_cast<size_t>(index)]) {
+            if (index == signWheel)
+                wheel->MakeNegativeSign();
+            else
+                wheel->SetNumber(v, true);
+        }
         v /= 10;
     }
 }

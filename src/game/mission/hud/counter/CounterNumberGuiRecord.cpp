@@ -35,6 +35,8 @@ void CounterNumberGuiRecord::Initialize() {
 }
 
 void CounterNumberGuiRecord::ForceReset() {
+    m_NegativeSignMove = 0;
+    m_NegativeSignActive = false;
     m_AnimationEndTime = 0;
     m_CurrentValue = m_StartValue = 0;
     m_FinalValue = 0;
@@ -46,6 +48,10 @@ void CounterNumberGuiRecord::ForceReset() {
 }
 
 void CounterNumberGuiRecord::SetNumber(int value, bool animate) {
+    m_NegativeSignActive = false;
+    SolveNegativeSignMove();
+    // The sign keeps its own slot: values on its side sit one step further round the wheel.
+    if (m_NegativeSignMove != 0 && IsNegativeOrInMoveArea(static_cast<float>(value))) value -= m_NegativeSignMove;
     if (value == m_FinalValue) return;
     m_FinalValue = value;
     ValueMoveReductionCheck();
@@ -64,6 +70,49 @@ void CounterNumberGuiRecord::ValueMoveReductionCheck() {
     m_CurrentValue += static_cast<float>(m_FinalValue) > m_CurrentValue ? jump : -jump;
 }
 
+void CounterNumberGuiRecord::MakeNegativeSign() {
+    if (m_NegativeSignActive) return;
+    m_NegativeSignActive = true;
+    if (m_NegativeSignMove != 0) {
+        m_FinalValue = m_NegativeSignNumber;
+    } else {
+        SolveNegativeSignMove();
+        if (m_CurrentValue < 0) {
+            m_NegativeSignNumber = std::max(0, static_cast<int>(std::ceil(m_CurrentValue)) + 1);
+            m_NegativeSignMove = -1;
+        } else {
+            m_NegativeSignNumber = std::min(0, static_cast<int>(std::floor(m_CurrentValue)) - 1);
+            m_NegativeSignMove = 1;
+        }
+        m_FinalValue = m_NegativeSignNumber;
+        ValueMoveReductionCheck();
+    }
+    StartMovement();
+}
+
+bool CounterNumberGuiRecord::IsNegativeOrInMoveArea(float value) const {
+    const auto sign = static_cast<float>(m_NegativeSignNumber);
+    return (value >= sign && m_NegativeSignMove == -1) || (value <= sign && m_NegativeSignMove == 1);
+}
+
+bool CounterNumberGuiRecord::InNegativeSignMoveArea(float value) const {
+    const auto sign = static_cast<float>(m_NegativeSignNumber);
+    return (value > sign && m_NegativeSignMove == -1) || (value < sign && m_NegativeSignMove == 1);
+}
+
+void CounterNumberGuiRecord::SolveNegativeSignMove() {
+    if (m_NegativeSignMove == 0) return;
+    const auto sign = static_cast<float>(m_NegativeSignNumber);
+    if (sign == std::ceil(m_CurrentValue) || sign == std::floor(m_CurrentValue)) return;
+    // The sign's slot is out of view: the wheel closes it up and forgets it.
+    if (InNegativeSignMoveArea(m_CurrentValue)) {
+        m_CurrentValue += static_cast<float>(m_NegativeSignMove);
+        UpdateTextValues();
+    }
+    if (InNegativeSignMoveArea(static_cast<float>(m_FinalValue))) m_FinalValue += m_NegativeSignMove;
+    m_NegativeSignMove = 0;
+}
+
 void CounterNumberGuiRecord::StartMovement() {
     m_StartValue = m_CurrentValue;
     m_AnimationEndTime = Clock() + m_ChangeTime;
@@ -72,7 +121,10 @@ void CounterNumberGuiRecord::StartMovement() {
 }
 
 void CounterNumberGuiRecord::Update() {
-    if (!m_IsRunning) return;
+    if (m_IsRunning) DigitMoving();
+}
+
+void CounterNumberGuiRecord::DigitMoving() {
     if (m_FinishNextFrame) {
         m_IsRunning = m_FinishNextFrame = false;
         PlaceFaces(0, -DIFFERENCE);
@@ -100,12 +152,18 @@ void CounterNumberGuiRecord::UpdateTextValues() {
         bottom = static_cast<int>(std::floor(m_CurrentValue));
         top = bottom == m_FinalValue ? bottom : bottom + 1;
     }
-    m_TopNumberContent = Face(top);
-    m_BottomNumberContent = Face(bottom);
+    m_TopNumberContent = GetValueString(top);
+    m_BottomNumberContent = GetValueString(bottom);
     Initialize();
 }
 
-std::string CounterNumberGuiRecord::Face(int value) { return std::to_string(std::abs(value % DIGIT_MODULO)); }
+std::string CounterNumberGuiRecord::GetValueString(int value) const {
+    if (m_NegativeSignMove != 0) {
+        if (value == m_NegativeSignNumber) return "-";
+        if (InNegativeSignMoveArea(static_cast<float>(value))) value += m_NegativeSignMove;
+    }
+    return std::to_string(std::abs(value % DIGIT_MODULO));
+}
 
 void CounterNumberGuiRecord::PlaceFaces(float topY, float bottomY) {
     auto place = [](const Engine::Ref<Engine::Text>& face, float y) {

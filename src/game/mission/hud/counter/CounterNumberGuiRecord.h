@@ -12,7 +12,8 @@ namespace Kelvo {
 /// One wheel of a rolling counter: two faces 45 units apart slide while their digits are rewritten, so that a digit
 /// rolls in from above when counting up and from below when counting down. Long changes jump whole tens, which
 /// leave the digit shown as it was, so that a wheel never rolls more than a few steps. Rolls follow the unscaled
-/// clock.
+/// clock. A wheel asked for the minus sign gives it a slot of its own between two values, beside the ones it
+/// shows, and rolls to it.
 class CounterNumberGuiRecord : public Engine::Component {
 public:
     static constexpr int DIGIT_MODULO = 10;
@@ -27,6 +28,12 @@ public:
     void ForceReset();
     void SetNumber(int value, bool animate);
     void ResetCount() { SetNumber(0, false); }
+    /// Rolls to the minus sign, once per request.
+    void MakeNegativeSign();
+    /// Whether a wheel value lies on the sign's side of the wheel, the sign's own slot included.
+    bool IsNegativeOrInMoveArea(float value) const;
+    /// The same without the sign's own slot.
+    bool InNegativeSignMoveArea(float value) const;
 
     float position() const { return m_CurrentValue; }
     int target() const { return m_FinalValue; }
@@ -41,9 +48,11 @@ private:
     static float Clock();
     void ValueMoveReductionCheck();
     void StartMovement();
+    void DigitMoving();
+    void SolveNegativeSignMove();
     void UpdateTextValues();
+    std::string GetValueString(int value) const;
     void PlaceFaces(float topY, float bottomY);
-    static std::string Face(int value);
 
     Engine::Ref<Engine::Text> m_TopNumber;
     Engine::Ref<Engine::Text> m_BottomNumber;
@@ -54,6 +63,9 @@ private:
     float m_CurrentValue = 0;
     float m_StartValue = 0;
     int m_FinalValue = 0;
+    bool m_NegativeSignActive = false;
+    int m_NegativeSignMove = 0;
+    int m_NegativeSignNumber = 0;
     bool m_IsRunning = false;
     bool m_FinishNextFrame = false;
     std::string m_TopNumberContent = "0";

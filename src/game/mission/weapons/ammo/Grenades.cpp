@@ -1,5 +1,6 @@
 #include "game/mission/weapons/ammo/Grenades.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -9,7 +10,14 @@
 #include "engine/world/physics/Physics.h"
 #include "framework/core/pools/ObjectPool.h"
 #include "framework/core/sound/SoundsManager.h"
+#include "game/mission/enemies/DestroyableObject.h"
+#include "game/mission/enemies/DestroyableObjectsTrigger.h"
+#include "game/mission/enemies/Zombie.h"
+#include "game/mission/enemies/ZombieMovementBase.h"
+#include "game/mission/enemies/ZombieType.h"
+#include "game/mission/enemies/behaviours/ZombieBehaviour.h"
 #include "game/mission/enemies/hazards/FireController.h"
+#include "game/mission/enemies/tasks/FollowTasks.h"
 #include "game/mission/runtime/KelvoPool.h"
 #include "game/mission/weapons/IWeapon.h"
 #include "game/mission/weapons/explosions/DamageExplosion.h"
@@ -46,7 +54,9 @@ void PipeBombGrenade::Describe(Engine::Type<PipeBombGrenade>& type) {
     type.Name("Kelvo::PipeBombGrenade")
         .Base<Grenade>()
         .Field("beepSound", &PipeBombGrenade::m_BeepSound)
-        .Field("beepLight", &PipeBombGrenade::m_BeepLight);
+        .Field("beepLight", &PipeBombGrenade::m_BeepLight)
+        .Field("destroyableObjectsTrigger", &PipeBombGrenade::m_DestroyableObjectsTrigger)
+        .Field("armedEffect", &PipeBombGrenade::m_ArmedEffect);
 }
 
 Engine::Vector3 Grenade::LaunchVelocity(Engine::Vector3 from, Engine::Vector3 to, float throwAngle, float throwSpeed) {
@@ -138,12 +148,67 @@ void Molotov::Landed(Engine::Vector3 at) {
     Free();
 }
 
-void PipeBombGrenade::Landed(Engine::Vector3 at) { StartRoutine(BeepAndExplode(at)); }
+void PipeBombGrenade::Landed(Engine::Vector3 at) {
+    // It comes to rest lying flat, so that its rings run over the ground.
+    transform().SetRotation(Engine::Quaternions::identity);
+    if (m_ArmedEffect) m_ArmedEffect->SetActive(true);
+    StartRoutine(BeepAndExplode(at));
+}
+
+void PipeBombGrenade::OnDisable() {
+    ReleaseLured();
+    if (m_ArmedEffect) m_ArmedEffect->SetActive(false);
+    m_Beeping = false;
+}
+
+bool PipeBombGrenade::Lured::StillFollows() const {
+    return zombie && zombie->isAlive() && task && zombie->activeTask() == task.As<IZombieTask>();
+}
+
+Engine::Task<> PipeBombGrenade::Lure(float fuse) {
+    if (!m_DestroyableObjectsTrigger) co_return;
+    m_DestroyableObjectsTrigger->StartDetecting();
+    for (float waited = 0; waited < fuse; waited += kLureTick) {
+        LureFromVolume();
+        co_await Engine::Wait::Seconds(kLureTick);
+    }
+}
+
+void PipeBombGrenade::LureFromVolume() {
+    // Giving a task may end another and start behaviours: walk a copy.
+    const auto detected = m_DestroyableObjectsTrigger->detectedObjects();
+    for (const auto& body : detected) {
+        auto zombie = body ? body->owner().As<Zombie>() : Engine::Ref<Zombie>();
+        if (!zombie || !zombie->isAlive()) continue;
+        const bool lured = std::any_of(m_DetectedZombies.begin(), m_DetectedZombies.end(),
+                                       [&](const Lured& each) { return each.zombie == zombie && each.StillFollows(); });
+        if (lured || zombie->activeTask().As<DumbFollow>()) continue;
+        const auto& movement = zombie->movement();
+        auto behaviour = zombie->behaviour();
+        if (!movement || !movement->canStop() || movement->isJumping()) continue;
+        if (!behaviour || !behaviour->isRegularWalkingZombie()) continue;
+        if (zombie->zombieType() && zombie->zombieType()->enemyCharacterType == ZombieType::EnemyCharacterType::Boss)
+            continue;
+        if (movement->isInFormation()) movement->RemoveFromFormation();
+        auto task = Engine::New<DumbFollow>(zombie, Engine::Ref<Engine::Transform>(&transform()));
+        m_DetectedZombies.push_back({zombie, task});
+        zombie->AssignTask(task);
+    }
+}
+
+void PipeBombGrenade::ReleaseLured() {
+    auto lured = std::move(m_DetectedZombies);
+    m_DetectedZombies.clear();
+    for (const Lured& each : lured)
+        if (each.StillFollows()) each.zombie->CancelTask(each.task.As<IZombieTask>());
+    if (m_DestroyableObjectsTrigger) m_DestroyableObjectsTrigger->StopDetecting();
+}
 
 Engine::Task<> PipeBombGrenade::BeepAndExplode(Engine::Vector3 at) {
     auto setup = m_Setup.As<PipeBombGrenadeSetup>();
     const float fuse = setup ? setup->explodeAfter : 0;
     m_Beeping = true;
+    StartRoutine(Lure(fuse));
     float pause = 1.0f;
     float waited = 0;
     while (waited < fuse) {
@@ -157,7 +222,10 @@ Engine::Task<> PipeBombGrenade::BeepAndExplode(Engine::Vector3 at) {
         if (pause >= 0.15f) pause /= 1.5f;
     }
     m_Beeping = false;
+    if (m_ArmedEffect) m_ArmedEffect->SetActive(false);
     Detonate(at, m_Setup->explosiveDamage);
+    // The walkers that survive the blast go back to what they were doing.
+    ReleaseLured();
     Free();
 }
 

@@ -12,9 +12,12 @@ class SoundsManager;
 namespace Kelvo {
 
 class DamageExplosion;
+class DestroyableObjectsTrigger;
+class DumbFollow;
 class FireController;
 class IWeapon;
 class KelvoPool;
+class Zombie;
 
 /// A thrown grenade: it flies a ballistic arc at its setup's elevation, with the launch speed that reaches the
 /// aim point, and does what its kind does where it lands. It goes back to its pool when it is done.
@@ -78,23 +81,42 @@ private:
     std::string m_FirePoolName = "molotovFire";
 };
 
-/// The lure bomb: it lies beeping ever faster where it lands and goes off after its setup's time.
-// TODO(enemies): the walking enemies' follow task, which the bomb gives those near it; until then it lures nobody.
+/// The lure bomb: it lies beeping ever faster where it lands, draws the plain walkers in its volume to it, and
+/// goes off after its setup's time.
 class PipeBombGrenade : public Grenade {
 public:
     static void Describe(Engine::Type<PipeBombGrenade>& type);
     void Construct(Engine::Ref<Tarnwick::Core::SoundsManager> sounds) { m_Sounds = std::move(sounds); }
     bool beeping() const { return m_Beeping; }
 
+    /// How often the bomb looks for walkers to draw in.
+    static constexpr float kLureTick = 0.2f;
+
 protected:
     void Landed(Engine::Vector3 at) override;
 
 private:
+    void OnDisable() override;
     Engine::Task<> BeepAndExplode(Engine::Vector3 at);
+    Engine::Task<> Lure(float fuse);
+    void LureFromVolume();
+    void ReleaseLured();
+
+    /// An enemy sent to the bomb, with the very task it was given: a pooled enemy back in a later life, or one
+    /// that has gone on to another task, is not the bomb's to stop.
+    struct Lured {
+        Engine::Ref<Zombie> zombie;
+        Engine::Ref<DumbFollow> task;
+        bool StillFollows() const;
+    };
 
     Engine::Ref<Tarnwick::Core::SoundsManager> m_Sounds;
     Engine::Ref<Tarnwick::Core::SoundEntryBase> m_BeepSound;
     Engine::Ref<Engine::GameObject> m_BeepLight;
+    /// Shows from the landing to the blast.
+    Engine::Ref<Engine::GameObject> m_ArmedEffect;
+    Engine::Ref<DestroyableObjectsTrigger> m_DestroyableObjectsTrigger;
+    std::vector<Lured> m_DetectedZombies;
     bool m_Beeping = false;
 };
 

@@ -1,0 +1,134 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/BundleCache.h"
+#include "engine/assets/Catalog.h"
+#include "engine/assets/Downloader.h"
+#include "engine/drive/DriveSteps.h"
+#include "engine/drive/Scenario.h"
+#include "engine/inject/Container.h"
+#include "engine/platform/DataFolder.h"
+#include "framework/core/assets/AssetsLoader.h"
+#include "framework/core/assets/DeviceState.h"
+#include "framework/core/assets/PreDownloadQueue.h"
+
+// The scenario step that plays the network's and the phone's side of the background download queue, so that its
+// corner record is seen with all content local. Bundles come from a folder of the run's own through a slow copy:
+//   background download KEY MB   a remote bundle of that size behind KEY starts coming down in the background
+//   background broken KEY        a remote bundle behind KEY that cannot be fetched
+//   background wifi on|off       the phone is on Wi-Fi, or on carrier data only
+//   background disk MB           the phone has that many megabytes free
+namespace Kelvo {
+
+namespace {
+
+using Engine::DriveFailure;
+namespace fs = std::filesystem;
+
+// A bundle arrives in about two seconds a megabyte, so that its record is there to be seen.
+constexpr int64_t kBytesPerFrame = 1 << 13;
+
+/// The phone as the step sets it: on Wi-Fi with room to spare until told otherwise.
+class DrivenDevice : public Engine::Object, public Tarnwick::Core::IDeviceState {
+public:
+    Tarnwick::Core::NetworkReachability reachability() const override {
+        return wifi ? Tarnwick::Core::NetworkReachability::ReachableViaLocalAreaNetwork
+                    : Tarnwick::Core::NetworkReachability::ReachableViaCarrierDataNetwork;
+    }
+    int32_t freeMegabytes() const override { return freeMegabytesValue; }
+    void SetSleepTimeout(int32_t) override {}
+
+    bool wifi = true;
+    int32_t freeMegabytesValue = 16 * 1024;
+};
+
+struct BackgroundPlay {
+    Engine::Ref<DrivenDevice> device;
+    bool started = false;
+};
+
+BackgroundPlay& backgroundPlayed() {
+    static BackgroundPlay state;
+    return state;
+}
+
+DrivenDevice& BackgroundDevice() {
+    if (!backgroundPlayed().device) {
+        backgroundPlayed().device = Engine::New<DrivenDevice>();
+        Tarnwick::Core::DeviceState::Install(backgroundPlayed().device);
+    }
+    return *backgroundPlayed().device;
+}
+
+Tarnwick::Core::PreDownloadQueue& BackgroundQueue() {
+    auto loader = Engine::Container::project().Resolve<Tarnwick::Core::AssetsLoader>();
+    if (!loader || !loader->queue()) throw DriveFailure("background: the game has no download queue");
+    return *loader->queue();
+}
+
+fs::path RemoteBundleFolder() { return Engine::DataFolder::Path() / "remote"; }
+
+/// A catalogue of one bundle behind the key; the file is written only when it is to be found.
+void PublishRemoteBundle(const std::string& key, int64_t bytes, bool reachable) {
+    if (!Engine::BundleCache::IsSafeName(key)) throw DriveFailure("background: \"" + key + "\" is not a bundle name");
+    fs::create_directories(RemoteBundleFolder());
+    if (reachable) std::ofstream(RemoteBundleFolder() / (key + ".bundle"), std::ios::binary) << std::string(bytes, 'k');
+    if (Engine::Assets::cache().folder().empty())
+        Engine::Assets::cache() = Engine::BundleCache(Engine::DataFolder::Path() / "bundles");
+    Engine::Assets::SetDownloader(Engine::New<Engine::FileDownloader>(kBytesPerFrame));
+    const std::string catalog =
+        "{\"bundles\":[{\"name\":\"" + key + "\",\"url\":\"" + key + ".bundle\",\"size\":" + std::to_string(bytes) +
+        ",\"hash\":\"drive\"}],\"entries\":[{\"key\":\"" + key + "\",\"type\":\"file\",\"bundle\":\"" + key + "\"}]}";
+    std::string error;
+    auto parsed = Engine::Catalog::Parse(catalog, "file://" + RemoteBundleFolder().string() + "/", error);
+    if (!parsed) throw DriveFailure("background: " + error);
+    Engine::Assets::AddCatalog(parsed);
+}
+
+void DownloadInBackground(const std::string& key, int64_t bytes, bool reachable) {
+    BackgroundDevice();
+    PublishRemoteBundle(key, bytes, reachable);
+    auto& queue = BackgroundQueue();
+    // The queue runs from the game's start once its owner fills it; until then the step starts it, once.
+    if (!backgroundPlayed().started) {
+        queue.StopQueue();
+        queue.StartQueue();
+        backgroundPlayed().started = true;
+    }
+    queue.TryAdd({key});
+}
+
+int64_t ParseMegabytes(const std::string& text) {
+    try {
+        return static_cast<int64_t>(std::stod(text) * 1048576);
+    } catch (const std::exception&) {
+        throw DriveFailure("background: \"" + text + "\" is not a number of megabytes");
+    }
+}
+
+void BackgroundStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
+    const auto word = [&step](size_t index) { return step.words.size() > index ? step.Word(index).text : ""; };
+    const std::string what = word(0);
+    if (what == "download" && step.words.size() == 3)
+        return DownloadInBackground(word(1), ParseMegabytes(word(2)), true);
+    if (what == "broken" && step.words.size() == 2) return DownloadInBackground(word(1), 1048576, false);
+    if (what == "wifi" && (word(1) == "on" || word(1) == "off")) {
+        BackgroundDevice().wifi = word(1) == "on";
+        return;
+    }
+    if (what == "disk" && step.words.size() == 2) {
+        BackgroundDevice().freeMegabytesValue = static_cast<int32_t>(ParseMegabytes(word(1)) / 1048576);
+        return;
+    }
+    throw DriveFailure("background takes download KEY MB, broken KEY, wifi on|off or disk MB");
+}
+
+const Engine::DriveStepRegistration g_BackgroundStep{
+    "background", "background download KEY MB | background broken KEY | background wifi on|off | background disk MB",
+    BackgroundStep};
+
+}  // namespace
+
+}  // namespace Kelvo
