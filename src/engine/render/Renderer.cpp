@@ -178,12 +178,13 @@ bool Renderer::IsDrawable(MeshInstance& instance) {
         instance.materials.empty())
         return false;
     const bool finite = IsFinite(instance.matrix);
+    // A zero scale is legal (things grow in from nothing) and simply has nothing to draw, whatever its bones say.
+    if (finite && glm::determinant(glm::mat3(instance.matrix)) == 0) return false;
     const bool tooManyBones = instance.bones.size() > MeshInstance::kMaxBones;
     const bool finiteBones = std::all_of(instance.bones.begin(), instance.bones.end(), IsFinite);
     if (finite && !tooManyBones && finiteBones) {
         instance.reportedBadMatrix = false;
-        // A zero scale is legal (things grow in from nothing) and simply has nothing to draw.
-        return glm::determinant(glm::mat3(instance.matrix)) != 0;
+        return true;
     }
     // Reported once until it is fixed, so a broken object does not flood the log every frame.
     if (!instance.reportedBadMatrix) {

@@ -30,6 +30,8 @@ bool SkinnedMeshRenderer::BindBones(Transform& root, const ModelSkin& skin) {
 void SkinnedMeshRenderer::PushToRenderWorld() {
     MeshRenderer::PushToRenderWorld();
     MeshInstance& instance = mutableInstance();
+    // A mesh scaled to nothing (growing in from nothing) has no inverse and nothing to draw: its bones wait.
+    if (glm::determinant(glm::mat3(instance.matrix)) == 0) return;
     Matrix4 toMesh = glm::inverse(instance.matrix);
     instance.bones.resize(m_Bones.size());
     for (size_t i = 0; i < m_Bones.size(); ++i) {

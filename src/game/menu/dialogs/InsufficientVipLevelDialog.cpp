@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -56,22 +55,18 @@ InsufficientVipLevelDialog::Bonus InsufficientVipLevelDialog::BonusOf(int vipBon
 void InsufficientVipLevelDialog::Describe(Engine::Type<InsufficientVipLevelDialog>& type) {
     using D = InsufficientVipLevelDialog;
     type.Name("Kelvo::InsufficientVipLevelDialog")
-        .Base<Tarnwick::Core::GUIDialog>()
+        .Base<RequirementDialog>()
         .Field("m_LeftVipTexture", &D::m_LeftVipTexture)
         .Field("m_LeftVipLevelText", &D::m_LeftVipLevelText)
         .Field("m_RightVipTexture", &D::m_RightVipTexture)
         .Field("m_RightVipLevelText", &D::m_RightVipLevelText)
         .Field("m_DescriptionText", &D::m_DescriptionText)
-        .Field("m_GoldShopButton", &D::m_GoldShopButton)
-        .Field("m_CloseButton", &D::m_CloseButton);
+        .Field("m_GoldShopButton", &D::m_GoldShopButton);
 }
 
-void InsufficientVipLevelDialog::Construct(
-    Engine::Ref<VipManager> vipManager, Engine::Ref<DialogCache> dialogCache,
-    Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader) {
+void InsufficientVipLevelDialog::Construct(Engine::Ref<VipManager> vipManager, Engine::Ref<DialogCache> dialogCache) {
     m_VipManager = std::move(vipManager);
     m_DialogCache = std::move(dialogCache);
-    m_MenuTexturesLoader = std::move(texturesLoader.value);
 }
 
 int InsufficientVipLevelDialog::NextLevel() const {
@@ -81,28 +76,25 @@ int InsufficientVipLevelDialog::NextLevel() const {
 }
 
 void InsufficientVipLevelDialog::Show() {
-    GUIDialog::Show();
+    RequirementDialog::Show();
     if (m_EventAggregator) m_EventAggregator->Publish(Engine::New<VipLockEncounteredEvent>(NextLevel()));
 }
 
 void InsufficientVipLevelDialog::FirstInitialize() {
-    GUIDialog::FirstInitialize();
-    if (m_GoldShopButton) m_GoldShopButton->onClick.Add(this, &InsufficientVipLevelDialog::OnGoldShop);
-    if (m_CloseButton) m_CloseButton->onClick.Add(this, &InsufficientVipLevelDialog::OnClose);
+    RequirementDialog::FirstInitialize();
+    Connect(m_GoldShopButton, &InsufficientVipLevelDialog::OnGoldShop);
 }
 
 void InsufficientVipLevelDialog::Initialize() {
-    GUIDialog::Initialize();
+    RequirementDialog::Initialize();
     const auto& vip = m_VipManager->data();
     const int next = NextLevel();
-    if (m_MenuTexturesLoader && m_LeftVipTexture) {
-        m_MenuTexturesLoader->SetTexture(kTexture, m_LeftLoadedTexture, *m_LeftVipTexture);
-        // A player without VIP sees their badge drained of colour.
+    ShowMenuTexture(kTexture, m_LeftLoadedTexture, m_LeftVipTexture);
+    // A player without VIP sees their badge drained of colour.
+    if (m_LeftVipTexture)
         m_LeftVipTexture->SetMaterial(vip && vip->isActive() ? Engine::Ref<Engine::UiMaterial>()
                                                              : Engine::UiMaterial::Greyscale());
-    }
-    if (m_MenuTexturesLoader && m_RightVipTexture)
-        m_MenuTexturesLoader->SetTexture(kTexture, m_RightLoadedTexture, *m_RightVipTexture);
+    ShowMenuTexture(kTexture, m_RightLoadedTexture, m_RightVipTexture);
     if (m_LeftVipLevelText) m_LeftVipLevelText->SetText(NumberFormatting::Format(vip ? vip->displayLevelNumber() : 0));
     if (m_RightVipLevelText) m_RightVipLevelText->SetText(NumberFormatting::Format(next));
     const Bonus bonus = BonusOf(m_DialogCache->vipBonusType());
@@ -113,24 +105,13 @@ void InsufficientVipLevelDialog::Initialize() {
 void InsufficientVipLevelDialog::OnGoldShop() {
     m_DialogCache->HideAllUnImportantDialogues();
     // TODO(shop): open the gold shop from a VIP lock once it exists.
-    Engine::Log::Info("The gold shop is not available yet");
+    TellNotAvailableYet("The gold shop");
 }
-
-void InsufficientVipLevelDialog::OnClose() { m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }
 
 void InsufficientVipLevelDialog::OnDisable() {
-    GUIDialog::OnDisable();
-    if (!m_MenuTexturesLoader) return;
-    if (m_LeftVipTexture && !m_LeftLoadedTexture.empty())
-        m_MenuTexturesLoader->SetTexture({}, m_LeftLoadedTexture, *m_LeftVipTexture);
-    if (m_RightVipTexture && !m_RightLoadedTexture.empty())
-        m_MenuTexturesLoader->SetTexture({}, m_RightLoadedTexture, *m_RightVipTexture);
-}
-
-void InsufficientVipLevelDialog::OnDestroy() {
-    for (const auto& button : {m_GoldShopButton, m_CloseButton})
-        if (button) button->onClick.RemoveAll(this);
-    GUIDialog::OnDestroy();
+    RequirementDialog::OnDisable();
+    ShowMenuTexture({}, m_LeftLoadedTexture, m_LeftVipTexture);
+    ShowMenuTexture({}, m_RightLoadedTexture, m_RightVipTexture);
 }
 
 }  // namespace Kelvo

@@ -1,17 +1,13 @@
 #pragma once
 #include <string>
 
-#include "framework/gui/windows/GUIDialog.h"
+#include "game/menu/dialogs/RequirementDialog.h"
 
 namespace Engine {
-class Button;
 class RawImage;
 class Text;
 class TypeInfo;
 }  // namespace Engine
-namespace Tarnwick::Core {
-class MenuTexturesLoader;
-}
 
 namespace Kelvo {
 
@@ -21,11 +17,10 @@ class VipManager;
 /// A daily allowance bounded by the VIP level is used up and a higher level raises it: the player's VIP badge
 /// beside the level needed, what that level gives, and the way to the gold shop. The allowance is the VIP bonus
 /// kind in the dialog cache.
-class InsufficientVipLevelDialog : public Tarnwick::Core::GUIDialog {
+class InsufficientVipLevelDialog : public RequirementDialog {
 public:
     static void Describe(Engine::Type<InsufficientVipLevelDialog>& type);
-    void Construct(Engine::Ref<VipManager> vipManager, Engine::Ref<DialogCache> dialogCache,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader);
+    void Construct(Engine::Ref<VipManager> vipManager, Engine::Ref<DialogCache> dialogCache);
 
     static constexpr const char* kTexture = "kelvo-menu-vip-background-big";
     /// The bonus class of a kind and the text that says what the next level gives; none for a kind without one.
@@ -40,12 +35,10 @@ protected:
     void FirstInitialize() override;
     void Initialize() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     int NextLevel() const;
     void OnGoldShop();
-    void OnClose();
 
     Engine::Ref<Engine::RawImage> m_LeftVipTexture;
     Engine::Ref<Engine::Text> m_LeftVipLevelText;
@@ -53,11 +46,9 @@ private:
     Engine::Ref<Engine::Text> m_RightVipLevelText;
     Engine::Ref<Engine::Text> m_DescriptionText;
     Engine::Ref<Engine::Button> m_GoldShopButton;
-    Engine::Ref<Engine::Button> m_CloseButton;
 
     Engine::Ref<VipManager> m_VipManager;
     Engine::Ref<DialogCache> m_DialogCache;
-    Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_MenuTexturesLoader;
     std::string m_LeftLoadedTexture;
     std::string m_RightLoadedTexture;
 };

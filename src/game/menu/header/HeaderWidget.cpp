@@ -18,6 +18,7 @@
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/rewards/PlayerLevelUpDialog.h"
+#include "game/menu/settings/GameSettingsDialog.h"
 #include "game/model/data/core/PortraitsData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/vip/VipManager.h"
@@ -44,7 +45,10 @@ void HeaderWidget::Construct(Engine::Ref<PlayerDetailManager> playerDetailManage
     m_PlayerManager = std::move(playerManager.value);
     m_NotificationManager = std::move(notificationManager);
     m_VipManager = std::move(vipManager);
-    if (menu.value) m_LevelUpDialog = menu.value->Reference<PlayerLevelUpDialog>();
+    if (menu.value) {
+        m_LevelUpDialog = menu.value->Reference<PlayerLevelUpDialog>();
+        m_SettingsDialog = menu.value->Reference<GameSettingsDialog>();
+    }
 }
 
 void HeaderWidget::FirstInitialize() {
@@ -226,9 +230,12 @@ void HeaderWidget::OnProfileClicked() {
 }
 
 void HeaderWidget::OnSettingsClicked() {
-    // TODO(menu): the settings dialog.
-    Engine::Log::Info("The settings are not available yet");
-    ShowNotAvailableYet(m_ConfirmDialog.get(), localization.get());
+    const auto dialog = m_SettingsDialog ? m_SettingsDialog->Value() : Engine::Ref<GameSettingsDialog>();
+    if (!dialog || !m_GuiModule) {
+        Engine::Log::Error("The settings dialog could not be loaded");
+        return;
+    }
+    m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 
 }  // namespace Kelvo

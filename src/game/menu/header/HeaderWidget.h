@@ -24,6 +24,7 @@ namespace Kelvo {
 
 class ConfirmDialog;
 class GuiNotification;
+class GameSettingsDialog;
 class GuiNotificationManager;
 class PlayerDetailManager;
 class PlayerLevelUpDialog;
@@ -113,6 +114,7 @@ private:
     Engine::Ref<GuiNotificationManager> m_NotificationManager;
     Engine::Ref<VipManager> m_VipManager;
     Engine::Ref<Tarnwick::Core::GUIReference<PlayerLevelUpDialog>> m_LevelUpDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<GameSettingsDialog>> m_SettingsDialog;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
 
     int32_t m_Level = 0;

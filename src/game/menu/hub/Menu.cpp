@@ -4,12 +4,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
 #include "framework/core/events/EventAggregator.h"
+#include "framework/gui/references/GUIReference.h"
 #include "framework/gui/windows/GUIDialog.h"
 #include "framework/gui/windows/GUIScreen.h"
 #include "framework/server/requests/GetDataServerResult.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/hub/EndScreensGuiManager.h"
 #include "game/menu/hub/GameModesScreen.h"
+#include "game/menu/shell/ChatStateOverlay.h"
 #include "game/modes/offline/OfflineEvents.h"
 #include "game/start/data/PlayerDataEvents.h"
 #include "game/start/events/MissionEndEvents.h"
@@ -48,7 +50,9 @@ void Menu::Construct(Engine::Optional<Engine::Ref<GameLauncher>> gameLauncher,
                      Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
                      Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                      Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
-                     Engine::Optional<Engine::Ref<EndScreensGuiManager>> endScreensGuiManager) {
+                     Engine::Optional<Engine::Ref<EndScreensGuiManager>> endScreensGuiManager,
+                     Engine::Optional<Engine::Ref<Tarnwick::Core::WebSocketModule>> chatChannel) {
+    m_ChatChannel = std::move(chatChannel.value);
     m_GameLauncher = std::move(gameLauncher.value);
     m_EventAggregator = std::move(eventAggregator);
     m_SoundsManager = std::move(soundsManager.value);
@@ -71,9 +75,16 @@ void Menu::Start() {
     // TODO(menu): show the game-modes screen when the screen cache asks for it, and hide the overlays.
     m_Disposables.Add(m_EventAggregator->Subscribe<RelogEvent>(this, &Menu::OnReLogin));
     m_Disposables.Add(m_EventAggregator->Subscribe<PlayerDataRefresh>(this, &Menu::OnPlayerDataRefreshed));
-    // TODO(social): the notifications-denied dialog, the chat's state and the tapped notification's screen.
+    if (m_ChatChannel)
+        m_Disposables.Add(m_ChatChannel->connectionState().Subscribe(
+            [this](const Engine::WebSocketState& state) { OnChatStateChanged(state); }));
+    // TODO(social): the notifications-denied dialog and the tapped notification's screen.
     s_ReturningFromOffline = false;
     m_Started = true;
+}
+
+void Menu::OnChatStateChanged(Engine::WebSocketState state) {
+    if (const auto overlay = Reference<ChatStateOverlay>()->Value()) overlay->ShowOverlay(state);
 }
 
 void Menu::OnOfflineModeChanged(const Engine::Ref<OfflineModeChangedEvent>& event) {

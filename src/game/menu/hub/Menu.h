@@ -7,6 +7,7 @@
 #include "engine/tasks/Task.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/references/GUIMenu.h"
+#include "framework/server/socket/WebSocketModule.h"
 
 namespace Tarnwick::Core {
 class EventAggregator;
@@ -42,7 +43,8 @@ public:
                    Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
-                   Engine::Optional<Engine::Ref<EndScreensGuiManager>> endScreensGuiManager);
+                   Engine::Optional<Engine::Ref<EndScreensGuiManager>> endScreensGuiManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::WebSocketModule>> chatChannel = {});
 
     /// Resets the flags that outlive the scene; runs once when the application loads.
     static void Init();
@@ -70,6 +72,7 @@ private:
     void OnGetPlayerData(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& action);
     /// The end of a switch back from the offline menu opens the hub, whether it comes before this menu's start or
     /// after it.
+    void OnChatStateChanged(Engine::WebSocketState state);
     void OnOfflineModeChanged(const Engine::Ref<OfflineModeChangedEvent>& event);
     Engine::Task<> OpenScreenAfterAFrame();
     void OnReLogin(const Engine::Ref<RelogEvent>& event);
@@ -84,6 +87,7 @@ private:
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<EndScreensGuiManager> m_EndScreensGuiManager;
+    Engine::Ref<Tarnwick::Core::WebSocketModule> m_ChatChannel;
     bool m_ConnectedEvents = false;
     bool m_Started = false;
     Engine::DisposableBag m_Disposables;

@@ -1,6 +1,7 @@
 #include "game/social/settings/SettingRecordGui.h"
 
 #include "engine/scene/GameObject.h"
+#include "framework/core/formatting/NumberFormatting.h"
 #include "game/social/settings/SettingValueData.h"
 
 namespace Kelvo {
@@ -22,7 +23,11 @@ void SettingRecordGui::Describe(Engine::Type<SettingRecordGui>& type) {
         .Field("m_OnOffPart", &SettingRecordGui::m_OnOffPart)
         .Field("m_OnOffButton", &SettingRecordGui::m_OnOffButton)
         .Field("m_OnOffText", &SettingRecordGui::m_OnOffText)
-        .Field("m_OnOffImage", &SettingRecordGui::m_OnOffImage);
+        .Field("m_OnOffImage", &SettingRecordGui::m_OnOffImage)
+        .Field("m_SliderHandle", &SettingRecordGui::m_SliderHandle)
+        .Field("m_Background", &SettingRecordGui::m_Background)
+        .Field("m_LockPart", &SettingRecordGui::m_LockPart)
+        .Field("m_VipLevelText", &SettingRecordGui::m_VipLevelText);
 }
 
 std::string SettingRecordGui::Localize(const std::string& id) const {
@@ -39,11 +44,34 @@ void SettingRecordGui::Initialize(const Engine::Ref<SettingValueData>& data) {
     m_Float = data.As<SettingValueDataFloat>();
     m_Bool = data.As<SettingValueDataBool>();
     if (m_Title && data) m_Title->SetText(Localize(data->localizationIdForTitle()));
+    // A header is a caption over its section, without the row's panel.
+    if (m_Background) m_Background->SetEnabled(!data.As<SettingValueDataHeader>());
+    if (data) ShowLock(*data);
     if (m_SliderPart) m_SliderPart->SetActive(static_cast<bool>(m_Float));
     if (m_OnOffPart) m_OnOffPart->SetActive(static_cast<bool>(m_Bool));
-    if (m_Float && m_Slider && m_Float->GetFloatValue) m_Slider->SetValue(m_Float->GetFloatValue(), false);
+    if (m_Float && m_Slider && m_Float->GetFloatValue) {
+        m_Slider->SetValue(m_Float->GetFloatValue(), false);
+        ShowSliderLook(m_Float->GetFloatValue());
+    }
     if (m_Bool && m_Bool->GetBoolValue) m_OnOffState = m_Bool->GetBoolValue();
     ShowSwitch();
+}
+
+void SettingRecordGui::ShowLock(const SettingValueData& data) {
+    m_Locked = data.isLocked();
+    if (m_LockPart) m_LockPart->SetActive(m_Locked);
+    if (m_VipLevelText && m_Locked)
+        m_VipLevelText->SetText(
+            m_Localization ? m_Localization->LocalizeFormat(
+                                 "ID_VipX", {Tarnwick::Core::NumberFormatting::Format(data.requiredRequiredVipLevel())})
+                           : "");
+    if (m_OnOffButton) m_OnOffButton->SetInteractable(!m_Locked);
+    if (m_Slider) m_Slider->SetInteractable(!m_Locked);
+}
+
+void SettingRecordGui::ShowSliderLook(float value) {
+    // A volume at zero reads as switched off: its handle dims as an off switch does.
+    if (m_SliderHandle) m_SliderHandle->SetColor(m_Float && m_Float->showZeroOffLook && value <= 0 ? kOff : kOn);
 }
 
 void SettingRecordGui::BeforeHide() {
@@ -52,11 +80,12 @@ void SettingRecordGui::BeforeHide() {
 }
 
 void SettingRecordGui::OnSliderChanged(float value) {
-    if (m_Float && m_Float->SetFloatValue) m_Float->SetFloatValue(value);
+    if (m_Float && m_Float->SetFloatValue && !m_Locked) m_Float->SetFloatValue(value);
+    ShowSliderLook(value);
 }
 
 void SettingRecordGui::OnSwitchClicked() {
-    if (!m_Bool) return;
+    if (!m_Bool || m_Locked) return;
     m_OnOffState = !m_OnOffState;
     if (m_Bool->SetBoolValue) m_Bool->SetBoolValue(m_OnOffState);
     ShowSwitch();

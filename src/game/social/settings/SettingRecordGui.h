@@ -14,9 +14,10 @@ class SettingValueData;
 class SettingValueDataBool;
 class SettingValueDataFloat;
 
-/// One row of a menu's settings list: its title and a volume slider or an on/off switch, reading its setting when
-/// shown and writing every change back at once.
-// TODO(social): rows with a choice of values, the VIP lock and the switch's slide join with the settings screen.
+/// One row of a menu's settings list: a section's header, or its title and a volume slider or an on/off switch,
+/// reading its setting when shown and writing every change back at once. A row above the player's VIP level shows
+/// its padlock and the level it needs, and takes no change.
+// TODO(social): rows with a choice of values and the switch's slide join with the settings screen.
 class SettingRecordGui : public Engine::Component {
 public:
     static void Describe(Engine::Type<SettingRecordGui>& type);
@@ -28,11 +29,14 @@ public:
     /// Lets go of the row's setting; a pooled row serves another next.
     void BeforeHide();
     bool onOffState() const { return m_OnOffState; }
+    bool locked() const { return m_Locked; }
+    void OnSwitchClicked();
 
 private:
     void OnDestroy() override { BeforeHide(); }
     void OnSliderChanged(float value);
-    void OnSwitchClicked();
+    void ShowLock(const SettingValueData& data);
+    void ShowSliderLook(float value);
     void ShowSwitch();
     std::string Localize(const std::string& id) const;
 
@@ -43,11 +47,16 @@ private:
     Engine::Ref<Engine::Button> m_OnOffButton;
     Engine::Ref<Engine::Text> m_OnOffText;
     Engine::Ref<Engine::Image> m_OnOffImage;
+    Engine::Ref<Engine::Image> m_SliderHandle;
+    Engine::Ref<Engine::Image> m_Background;
+    Engine::Ref<Engine::GameObject> m_LockPart;
+    Engine::Ref<Engine::Text> m_VipLevelText;
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<SettingValueDataFloat> m_Float;
     Engine::Ref<SettingValueDataBool> m_Bool;
     bool m_OnOffState = false;
+    bool m_Locked = false;
     bool m_Connected = false;
 };
 

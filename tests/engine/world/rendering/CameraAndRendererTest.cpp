@@ -7,6 +7,7 @@
 #include "engine/world/rendering/Lighting.h"
 #include "engine/world/rendering/MeshRenderer.h"
 #include "engine/world/rendering/ModelLibrary.h"
+#include "engine/world/rendering/ModelRenderer.h"
 #include "engine/world/rendering/SceneCamera.h"
 
 #include <cmath>
@@ -88,6 +89,23 @@ TEST_F(CameraTest, ANaNPoseOnARendererIsAnErrorLineAndAZeroScaleIsQuiet) {
         Frames(1);
     }
     errors.clear();
+}
+
+TEST_F(CameraTest, ASkinnedFigureGrowingInFromNothingIsQuiet) {
+    if (!HasArt()) GTEST_SKIP() << "the art is not built";
+    UseWindow(64, 64);
+    Make("Eye", {0, 1, -5})->AddComponent<SceneCamera>();
+    Ref<GameObject> zombie = Make("Zombie", {0, 0, 0});
+    zombie->transform().SetLocalScale({0, 0, 0});
+    zombie->SetActive(false);
+    zombie->AddComponent<ModelRenderer>()->SetModel("art/models/zombie");
+    zombie->SetActive(true);
+    Frames(3, true);
+    EXPECT_TRUE(errors.empty()) << "a skin scaled to nothing has no bone to report: " << errors.front();
+    zombie->transform().SetLocalScale({1, 1, 1});
+    Frames(3, true);
+    for (const std::string& error : errors)
+        EXPECT_EQ(error.find("not a number"), std::string::npos) << "grown, it poses: " << error;
 }
 
 TEST_F(CameraTest, ModelsBelongToTheWindowWhoseContextMadeTheirMeshes) {

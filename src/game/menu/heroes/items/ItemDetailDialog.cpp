@@ -23,6 +23,7 @@
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/tools/GuiTools.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/InsufficientHeroLevelDialog.h"
 #include "game/menu/heroes/cards/SmallCards.h"
 #include "game/menu/heroes/items/GradeBarLayout.h"
 #include "game/menu/heroes/items/ItemStatRecordGui.h"
@@ -114,6 +115,7 @@ void ItemDetailDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::Me
         m_FindCurrencyDialog = menu.value->Reference<FindCurrencyDialog>();
         m_FindItemCardDialog = menu.value->Reference<FindItemCardDialog>();
         m_ItemUpgradeDialog = menu.value->Reference<ItemUpgradeDialog>();
+        m_InsufficientHeroLevelDialog = menu.value->Reference<InsufficientHeroLevelDialog>();
     }
 }
 
@@ -315,22 +317,15 @@ void ItemDetailDialog::HideAnimations() {
         if (row) row->HideAnimation();
 }
 
-void ItemDetailDialog::Notify(const char* titleId, const std::string& text) {
-    if (!m_ConfirmDialog || !localization) return;
-    m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateOneButtonDialog(
-        localization->Localize(titleId), text, nullptr, localization->Localize("ID_Ok"), false));
-}
-
 void ItemDetailDialog::OnUpgradeClicked() {
     Engine::Log::Info("Upgrade clicked");
     const Engine::Ref<IItem> shown = item();
     const Engine::Ref<Hero> hero = m_HeroManager->heroToShow();
     if (!shown || !hero) return;
     if (shown->level() >= hero->level()) {
-        // TODO(heroes): the insufficient-hero-level dialog; until then a notice says the same.
-        if (localization)
-            Notify("ID_InsufficientHeroLevelTitle",
-                   localization->LocalizeFormat("ID_ItemNeedsHeroLevelX", {Format::Format(shown->level() + 1)}));
+        if (auto dialog = m_InsufficientHeroLevelDialog ? m_InsufficientHeroLevelDialog->Value()
+                                                        : Engine::Ref<InsufficientHeroLevelDialog>())
+            dialog->Open();
         return;
     }
     // TODO(sales): the modifier and the id of a running hero power-up sale.

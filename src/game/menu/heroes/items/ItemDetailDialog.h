@@ -35,6 +35,7 @@ class HeroManager;
 class IItem;
 class ItemSmallCardSimplified;
 class ItemStatRecordGui;
+class InsufficientHeroLevelDialog;
 class ItemUpgradeDialog;
 class Wallet;
 class WalletData;
@@ -96,7 +97,6 @@ private:
     void InitializeButtons(const IItem& shown, int state);
     void AnimateArrow(bool animate);
     void HideAnimations();
-    void Notify(const char* titleId, const std::string& text);
     Engine::Task<> UpdateGuiAfterDialogShowsUp();
     Engine::Task<> FlashWhenOnTop();
     void OnCardInventoryChanged();
@@ -143,6 +143,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<FindItemCardDialog>> m_FindItemCardDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<ItemUpgradeDialog>> m_ItemUpgradeDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<InsufficientHeroLevelDialog>> m_InsufficientHeroLevelDialog;
     Engine::Ref<CardsData> m_SubscribedCards;
 
     std::vector<Engine::Tween> m_TweenList;

@@ -12,6 +12,7 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/InsufficientNanobotsDialog.h"
 #include "game/menu/heroes/level/ConfirmLosingXPDialog.h"
 #include "game/menu/heroes/level/HeroLevelUpOverlayGui.h"
 #include "game/menu/presets/KelvoColors.h"
@@ -47,8 +48,10 @@ void HeroLevelAndExperienceGui::Construct(
     Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
     Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
     Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
-    Engine::Optional<Engine::Ref<ConfirmLosingXPDialog>> losingXpDialog) {
+    Engine::Optional<Engine::Ref<ConfirmLosingXPDialog>> losingXpDialog,
+    Engine::Optional<Engine::Ref<InsufficientNanobotsDialog>> insufficientNanobotsDialog) {
     m_LosingXpDialog = std::move(losingXpDialog.value);
+    m_InsufficientNanobotsDialog = std::move(insufficientNanobotsDialog.value);
     m_NanobotManager = std::move(nanobotManager);
     m_HeroManager = std::move(heroManager);
     m_PlayerDetailManager = std::move(playerDetailManager);
@@ -215,13 +218,8 @@ void HeroLevelAndExperienceGui::PressLevelUp() {
         if (m_HeroLevelUpOverlayGui && m_HeroLevelUpOverlayGui->isOpened()) {
             m_HeroLevelUpOverlayGui->ClickClose();
         } else {
-            if ((!data || !data->hasAnyNanobots()) && m_ConfirmDialog) {
-                // TODO(heroes): the insufficient-nanobots dialog with its way to the black market.
-                m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateOneButtonDialog(
-                    m_Localization ? m_Localization->Localize("ID_NoNanobotsTitle") : "",
-                    m_Localization ? m_Localization->Localize("ID_NoNanobotsText") : "", {},
-                    m_Localization ? m_Localization->Localize("ID_Ok") : "OK", false));
-            }
+            if ((!data || !data->hasAnyNanobots()) && m_InsufficientNanobotsDialog)
+                m_InsufficientNanobotsDialog->Open();
             if (m_HeroLevelUpOverlayGui) m_HeroLevelUpOverlayGui->Show(m_Hero);
         }
         UpdateButtonLook();

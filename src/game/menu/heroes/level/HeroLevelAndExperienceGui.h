@@ -5,6 +5,7 @@
 #include "engine/core/Curve.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "game/menu/dialogs/InsufficientNanobotsDialog.h"
 #include "game/model/nanobots/NanobotPlan.h"
 
 namespace Engine {
@@ -69,7 +70,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
-                   Engine::Optional<Engine::Ref<ConfirmLosingXPDialog>> losingXpDialog);
+                   Engine::Optional<Engine::Ref<ConfirmLosingXPDialog>> losingXpDialog,
+                   Engine::Optional<Engine::Ref<InsufficientNanobotsDialog>> insufficientNanobotsDialog = {});
 
     void FirstInitialize();
     void Initialize(const Engine::Ref<Hero>& hero);
@@ -133,6 +135,7 @@ private:
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
     Engine::Ref<ConfirmLosingXPDialog> m_LosingXpDialog;
+    Engine::Ref<InsufficientNanobotsDialog> m_InsufficientNanobotsDialog;
     Engine::Ref<HeroesData> m_SubscribedData;
 
     Engine::Ref<Hero> m_Hero;

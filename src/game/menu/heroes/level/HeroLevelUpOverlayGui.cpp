@@ -8,6 +8,7 @@
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/InsufficientPlayerLevelDialog.h"
 #include "game/menu/heroes/level/ConfirmLosingXPDialog.h"
 #include "game/menu/heroes/level/NanobotRecordGui.h"
 #include "game/model/data/core/NanobotsData.h"
@@ -29,8 +30,10 @@ void HeroLevelUpOverlayGui::Construct(Engine::Ref<NanobotManager> nanobotManager
                                       Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                                       Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                                       Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
-                                      Engine::Optional<Engine::Ref<ConfirmLosingXPDialog>> losingXpDialog) {
+                                      Engine::Optional<Engine::Ref<ConfirmLosingXPDialog>> losingXpDialog,
+                                      Engine::Optional<Engine::Ref<InsufficientPlayerLevelDialog>> playerLevelDialog) {
     m_LosingXpDialog = std::move(losingXpDialog.value);
+    m_InsufficientPlayerLevelDialog = std::move(playerLevelDialog.value);
     m_NanobotManager = std::move(nanobotManager);
     m_PlayerDetailManager = std::move(playerDetailManager);
     m_Localization = std::move(localization.value);
@@ -163,14 +166,7 @@ bool HeroLevelUpOverlayGui::UseOneNanobot(Nanobot id) {
         return true;
     }
     if (!NanobotsData::CanUsePartOfNanobot(NanobotHeroLevels::Of(*m_Hero))) {
-        // TODO(heroes): the insufficient-player-level dialog with its way to the daily tasks.
-        if (m_ConfirmDialog)
-            m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateOneButtonDialog(
-                m_Localization ? m_Localization->Localize("ID_HeroLevel") : "HERO LEVEL",
-                m_Localization ? m_Localization->LocalizeFormat("ID_HeroLevelCantExceedPlayerLevel",
-                                                                {std::to_string(m_Hero->currentPlayerLevel())})
-                               : "",
-                {}, m_Localization ? m_Localization->Localize("ID_Ok") : "OK", false));
+        if (m_InsufficientPlayerLevelDialog) m_InsufficientPlayerLevelDialog->Open();
         return false;
     }
     NanobotPlan::Plan plan{NanobotHelp(nanobots->GetXpReward(id), nanobots->GetNanobotCount(id), id)};

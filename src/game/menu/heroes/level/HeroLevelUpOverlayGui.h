@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "game/menu/dialogs/InsufficientPlayerLevelDialog.h"
 #include "game/model/nanobots/NanobotPlan.h"
 
 namespace Engine {
@@ -46,7 +47,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
-                   Engine::Optional<Engine::Ref<ConfirmLosingXPDialog>> losingXpDialog);
+                   Engine::Optional<Engine::Ref<ConfirmLosingXPDialog>> losingXpDialog,
+                   Engine::Optional<Engine::Ref<InsufficientPlayerLevelDialog>> insufficientPlayerLevelDialog = {});
 
     void Initialize(Engine::Ref<Hero> hero);
     void Show(Engine::Ref<Hero> hero);
@@ -84,6 +86,7 @@ private:
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
     Engine::Ref<ConfirmLosingXPDialog> m_LosingXpDialog;
+    Engine::Ref<InsufficientPlayerLevelDialog> m_InsufficientPlayerLevelDialog;
     Engine::Ref<Hero> m_Hero;
     Engine::Ref<NanobotsData> m_SubscribedData;
     bool m_ClickConnected = false;

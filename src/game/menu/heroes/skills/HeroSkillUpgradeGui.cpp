@@ -22,6 +22,7 @@
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "framework/gui/widgets/GUISwipeDetection.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/InsufficientHeroLevelDialog.h"
 #include "game/menu/heroes/cards/HeroCardSimplified.h"
 #include "game/menu/heroes/cards/SmallCards.h"
 #include "game/menu/heroes/level/HeroLevelAndExperienceGui.h"
@@ -66,7 +67,9 @@ void HeroSkillUpgradeGui::Construct(Engine::Ref<Wallet> wallet,
                                     Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                                     Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
                                     Engine::Optional<Engine::Ref<HeroUpgradeScreen>> heroUpgradeScreen,
-                                    Engine::Optional<Engine::Ref<FindCurrencyDialog>> findCurrencyDialog) {
+                                    Engine::Optional<Engine::Ref<FindCurrencyDialog>> findCurrencyDialog,
+                                    Engine::Optional<Engine::Ref<InsufficientHeroLevelDialog>> heroLevelDialog) {
+    m_InsufficientHeroLevelDialog = std::move(heroLevelDialog.value);
     m_FindCurrencyDialog = std::move(findCurrencyDialog.value);
     m_Wallet = std::move(wallet);
     m_HeroSkillPointsManager = std::move(heroSkillPointsManager);
@@ -184,8 +187,8 @@ void HeroSkillUpgradeGui::OnUpgradeClicked() {
     PassiveSkill& skill = m_Hero->passiveSkill();
     if (!skill.canBeUpgraded()) {
         if (m_HeroUpgradeScreen) m_HeroUpgradeScreen->CreateScreenShot();
-        // TODO(heroes): the insufficient-hero-level dialog over the screen's snapshot.
-        return Notice("ID_HeroSkill", Localize("ID_SkillNeedsHeroLevel"));
+        if (m_InsufficientHeroLevelDialog) m_InsufficientHeroLevelDialog->Open();
+        return;
     }
     const auto& wallet = m_Wallet ? m_Wallet->data() : Engine::Ref<WalletData>();
     if (!FindCurrencyDialog::HasEnoughOrShow(m_FindCurrencyDialog, wallet, CurrencyType::Soft, m_PurchasePrice)) return;

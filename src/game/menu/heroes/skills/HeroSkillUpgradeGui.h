@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tasks/DisposableBag.h"
 #include "engine/tween/Tween.h"
+#include "game/menu/dialogs/InsufficientHeroLevelDialog.h"
 #include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
 
 namespace Engine {
@@ -59,7 +60,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
                    Engine::Optional<Engine::Ref<HeroUpgradeScreen>> heroUpgradeScreen,
-                   Engine::Optional<Engine::Ref<FindCurrencyDialog>> findCurrencyDialog);
+                   Engine::Optional<Engine::Ref<FindCurrencyDialog>> findCurrencyDialog,
+                   Engine::Optional<Engine::Ref<InsufficientHeroLevelDialog>> heroLevelDialog = {});
 
     void Initialize(const Engine::Ref<Hero>& hero);
     void BeforeHide();
@@ -105,6 +107,7 @@ private:
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
     Engine::Ref<FindCurrencyDialog> m_FindCurrencyDialog;
+    Engine::Ref<InsufficientHeroLevelDialog> m_InsufficientHeroLevelDialog;
     Engine::Ref<HeroUpgradeScreen> m_HeroUpgradeScreen;
 
     Engine::Ref<Hero> m_Hero;

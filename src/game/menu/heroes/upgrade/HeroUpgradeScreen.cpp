@@ -23,6 +23,7 @@
 #include "framework/gui/scroll/GUIPooledTable.h"
 #include "framework/gui/widgets/GUISwipeDetection.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/InsufficientHeroTierDialog.h"
 #include "game/menu/heroes/cards/SmallCards.h"
 #include "game/menu/heroes/evolve/HeroEvolveManager.h"
 #include "game/menu/heroes/items/ItemDetailDialog.h"
@@ -64,6 +65,7 @@ void HeroUpgradeScreen::Construct(Engine::Ref<HeroManager> heroManager, Engine::
     if (menu.value) {
         m_HeroSelectScreen = menu.value->Reference<HeroSelectScreen>();
         m_ItemDetailDialog = menu.value->Reference<ItemDetailDialog>();
+        m_InsufficientHeroTierDialog = menu.value->Reference<InsufficientHeroTierDialog>();
     }
 }
 
@@ -212,8 +214,12 @@ Engine::Task<> HeroUpgradeScreen::TakeSnapshot() {
 void HeroUpgradeScreen::OpenItem(Engine::Ref<IItem> item, int state) {
     CreateScreenShot();
     m_HeroManager->SetSelectedItem(std::move(item));
-    // TODO(heroes): an item locked by tier opens the insufficient-hero-tier dialog; the details say so meanwhile.
-    (void)state;
+    if (static_cast<ItemsGui::ItemState>(state) == ItemsGui::ItemState::Locked) {
+        if (auto locked = m_InsufficientHeroTierDialog ? m_InsufficientHeroTierDialog->Value()
+                                                       : Engine::Ref<InsufficientHeroTierDialog>())
+            locked->Open();
+        return;
+    }
     auto dialog = m_ItemDetailDialog ? m_ItemDetailDialog->Value() : Engine::Ref<ItemDetailDialog>();
     if (dialog) m_GuiModule->ShowDialog(dialog);
 }

@@ -34,6 +34,7 @@ class HeroSkillUpgradeGui;
 class HeroSlotGui;
 class HeroUpgradeItemEvent;
 class IItem;
+class InsufficientHeroTierDialog;
 class ItemDetailDialog;
 
 /// One hero of the roster with everything that makes it stronger: picture and power, information or the unlock
@@ -128,6 +129,7 @@ private:
     Engine::Ref<CardsData> m_SubscribedCards;
     Engine::Ref<Tarnwick::Core::GUIReference<HeroSelectScreen>> m_HeroSelectScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<ItemDetailDialog>> m_ItemDetailDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<InsufficientHeroTierDialog>> m_InsufficientHeroTierDialog;
     Engine::Ref<Hero> m_InitializedHero;
     bool m_InitializeInQueue = false;
     Engine::Ref<Engine::Texture> m_ScreenShot;

@@ -1,0 +1,28 @@
+#pragma once
+#include "game/menu/dialogs/RequirementDialog.h"
+
+namespace Kelvo {
+
+class DialogCache;
+
+/// A hero's level-up needs nanobots and the player has none: a nanobot card, and the way to the black market
+/// that sells them.
+class InsufficientNanobotsDialog : public RequirementDialog {
+public:
+    static constexpr const char* kTexture = "kelvo-menu-card-nanobot-big-white";
+
+    static void Describe(Engine::Type<InsufficientNanobotsDialog>& type);
+    void Construct(Engine::Ref<DialogCache> dialogCache);
+
+    void OnBlackMarketClicked();
+
+protected:
+    void FirstInitialize() override;
+    void Initialize() override;
+
+private:
+    Engine::Ref<Engine::Button> m_BlackMarketButton;
+    Engine::Ref<DialogCache> m_DialogCache;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,159 @@
+#include "game/menu/settings/GameSettingsDialog.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/config/ConfigurationsModule.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
+#include "framework/server/environment/ServerEnviroment.h"
+#include "game/model/data/core/PlayerData.h"
+#include "game/model/data/core/VipData.h"
+#include "game/model/vip/VipManager.h"
+#include "game/social/settings/SettingRecordGui.h"
+#include "game/social/settings/SettingValueData.h"
+#include "game/start/login/PlayerManager.h"
+#include "game/start/missionend/GameController.h"
+#include "game/start/settings/SettingsData.h"
+#include "game/start/settings/SettingsManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(GameSettingsDialog);
+
+namespace {
+constexpr int32_t kNoVipLevel = -1;
+}
+
+void GameSettingsDialog::Describe(Engine::Type<GameSettingsDialog>& type) {
+    using D = GameSettingsDialog;
+    type.Name("Kelvo::GameSettingsDialog")
+        .Base<Tarnwick::Core::GUIDialog>()
+        .Field("m_PooledGrid", &D::m_PooledGrid)
+        .Field("m_MissionDebug", &D::m_MissionDebug)
+        .Field("m_ResumeButton", &D::m_ResumeButton)
+        .Field("m_QuitButton", &D::m_QuitButton)
+        .Field("m_CloseButton", &D::m_CloseButton)
+        .Field("m_PlayerIdText", &D::m_PlayerIdText)
+        .Field("m_VersionText", &D::m_VersionText)
+        .Field("m_ConfigurationText", &D::m_ConfigurationText);
+}
+
+void GameSettingsDialog::Construct(Engine::Ref<SettingsManager> settings, Engine::Ref<VipManager> vipManager,
+                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                                   Engine::Optional<Engine::Ref<PlayerManager>> playerManager,
+                                   Engine::Optional<Engine::Ref<Tarnwick::Core::ConfigurationsModule>> configurations,
+                                   Engine::Optional<Engine::Ref<GameController>> gameController) {
+    m_Settings = std::move(settings);
+    m_VipManager = std::move(vipManager);
+    m_Pool = std::move(pool.value);
+    m_PlayerManager = std::move(playerManager.value);
+    m_ConfigurationsModule = std::move(configurations.value);
+    m_GameController = std::move(gameController.value);
+}
+
+void GameSettingsDialog::FirstInitialize() {
+    GUIDialog::FirstInitialize();
+    if (m_ResumeButton) m_ResumeButton->onClick.Add(this, &GameSettingsDialog::OnResumeClicked);
+    if (m_CloseButton) m_CloseButton->onClick.Add(this, &GameSettingsDialog::OnResumeClicked);
+    if (m_QuitButton) m_QuitButton->onClick.Add(this, &GameSettingsDialog::OnQuitClicked);
+    BuildRows();
+}
+
+void GameSettingsDialog::BuildRows() {
+    const auto data = m_Settings ? m_Settings->data() : Engine::Ref<SettingsData>();
+    if (!data) return;
+    const auto& vip = m_VipManager;
+    // The VIP levels of the auto-play rows are those known now, at the first show.
+    const auto vipData = vip ? vip->data() : Engine::Ref<VipData>();
+    m_Data.push_back(Engine::New<SettingValueDataFloat>(
+        vip, "ID_SFX", [data](float v) { data->SetSfxVolume(v); }, [data] { return data->sfxVolume(); }, true,
+        kNoVipLevel));
+    m_Data.push_back(Engine::New<SettingValueDataFloat>(
+        vip, "ID_Music", [data](float v) { data->SetMusicVolume(v); }, [data] { return data->musicVolume(); }, true,
+        kNoVipLevel));
+    m_Data.push_back(Engine::New<SettingValueDataHeader>(vip, "ID_AutoplaySettings", kNoVipLevel));
+    m_Data.push_back(Engine::New<SettingValueDataBool>(
+        vip, "ID_AutoAbility", [data](bool v) { data->SetAutoPlayAutoAbility(v); },
+        [data] { return data->autoPlayAutoAbility(); }, "ID_On", "ID_Off", true,
+        vipData ? vipData->autoplayAbilityVipLevel() : kNoVipLevel));
+    m_Data.push_back(Engine::New<SettingValueDataBool>(
+        vip, "ID_AutoReload", [data](bool v) { data->SetAutoPlayAutoReload(v); },
+        [data] { return data->autoPlayAutoReload(); }, "ID_On", "ID_Off", true,
+        vipData ? vipData->autoplayReloadVipLevel() : kNoVipLevel));
+}
+
+void GameSettingsDialog::Initialize() {
+    GUIDialog::Initialize();
+    FillGrid();
+    if (m_MissionDebug) m_MissionDebug->SetText("");
+    // Only a running mission can be quit.
+    if (m_QuitButton) m_QuitButton->gameObject().SetActive(static_cast<bool>(m_GameController));
+    ShowVersions();
+}
+
+void GameSettingsDialog::FillGrid() {
+    if (!m_PooledGrid) return;
+    m_PooledGrid->MakeEmpty();
+    m_PooledGrid->Initialize(
+        static_cast<int>(m_Data.size()), [this](int index) { return RentRow(index); },
+        [this](const Engine::Ref<Engine::GameObject>& item) { ReleaseRow(item); });
+}
+
+Engine::Ref<Engine::GameObject> GameSettingsDialog::RentRow(int index) {
+    if (index < 0 || index >= static_cast<int>(m_Data.size()) || !m_Pool || !m_PooledGrid) return {};
+    auto row = m_Pool->Rent<SettingRecordGui>(&m_PooledGrid->transform());
+    if (!row) return {};
+    row->transform().SetLocalScale({1, 1, 1});
+    row->Initialize(m_Data[static_cast<size_t>(index)]);
+    return Engine::Ref<Engine::GameObject>(&row->gameObject());
+}
+
+void GameSettingsDialog::ReleaseRow(const Engine::Ref<Engine::GameObject>& item) {
+    auto row = item ? item->GetComponent<SettingRecordGui>() : nullptr;
+    if (!row) return;
+    row->BeforeHide();
+    if (m_Pool) m_Pool->Return(row.As<Engine::Component>());
+}
+
+void GameSettingsDialog::ShowVersions() {
+    if (!localization) return;
+    const std::string playerId = m_PlayerManager && m_PlayerManager->playerDataLoaded() && m_PlayerManager->data()
+                                     ? m_PlayerManager->data()->raw().playerId
+                                     : "";
+    if (m_PlayerIdText) m_PlayerIdText->SetText(localization->LocalizeFormat("ID_PausePlayerIdX", {playerId}));
+    if (m_VersionText)
+        m_VersionText->SetText(
+            localization->LocalizeFormat("ID_PauseVersionX", {Tarnwick::Core::ClientVersion::GetAppVersion()}));
+    const auto configurations = m_ConfigurationsModule ? m_ConfigurationsModule->GetConfigurationsData()
+                                                       : Engine::Ref<Tarnwick::Core::ConfigurationsData>();
+    if (m_ConfigurationText)
+        m_ConfigurationText->SetText(
+            localization->LocalizeFormat("ID_PauseConfigX", {configurations ? configurations->guiText() : ""}));
+}
+
+void GameSettingsDialog::OnBack() { OnResumeClicked(); }
+
+void GameSettingsDialog::OnResumeClicked() {
+    if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
+}
+
+void GameSettingsDialog::OnQuitClicked() {
+    Engine::Log::Info("GameSettingsDialog Quit clicked");
+    if (m_GameController) m_GameController->Forfeit();
+}
+
+void GameSettingsDialog::OnDisable() {
+    if (m_PooledGrid) m_PooledGrid->MakeEmpty();
+    GUIDialog::OnDisable();
+}
+
+void GameSettingsDialog::OnDestroy() {
+    for (const auto& button : {m_ResumeButton, m_QuitButton, m_CloseButton})
+        if (button) button->onClick.RemoveAll(this);
+    GUIDialog::OnDestroy();
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,7 @@
+#include "game/menu/shell/ChatStateOverlay.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(ChatStateOverlay);
+
+}  // namespace Kelvo
