@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -22,9 +23,12 @@
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/enemies/ZombieType.h"
 #include "game/mission/enemies/hazards/FireController.h"
 #include "game/mission/enemies/tasks/FollowTasks.h"
 #include "game/mission/player/PlayerController.h"
+#include "game/mission/runtime/Map.h"
+#include "game/mission/runtime/MissionSetting.h"
 #include "game/mission/weapons/BulletWeaponBase.h"
 #include "game/mission/weapons/ammo/Bomb.h"
 #include "game/mission/weapons/ammo/Grenades.h"
@@ -40,14 +44,15 @@
 //       slowed      a living enemy walks slower than it did
 //       stunned     a living enemy is stunned
 //       pushed      an enemy watched stands at least a metre further from the player
+//       weaker      a living enemy watched has less health at full than its kind has in the mission
 //       lured       an enemy watched has left its way to walk to a lure
 //       healed      the player has more health
 //       faster      the player's weapon fires faster
-//       unlimited   the player's weapon uses no ammunition
+//       unlimited   the player's weapon uses no ammunition: it has fired since the watch, and its magazine is full
 //       critical    the player's weapon has a higher critical chance
 //       as-before   the player's weapon fires, counts ammunition and strikes critically as it did
 //       unharmed    nothing of the player's side has hurt the player
-//       nearest-N   the N enemies watched nearest to the player are hurt, and no other
+//       nearest-N   the N enemies watched nearest to the player are hurt, nearest first, and no other
 //   ability count THING N[+]          exactly N (or at least N) of the ability's things are out now:
 //       props (held in the hands), grenades (flying), bombs (falling), fires (burning), mines (lying armed),
 //       lures (beeping), bolts (of lightning, showing), turrets, drones, traps (working), spiders
@@ -83,6 +88,10 @@ struct Watch {
     WeaponValues weapon;
     /// Hits on the player dealt by the player's own side since the watch.
     int friendlyHits = 0;
+    /// The watched enemies in the order they were first hurt, by their place in `enemies`.
+    std::vector<size_t> hurtOrder;
+    Ref<WeaponFireSetup> gun;
+    int shots = 0;
     Ref<DestroyableObject> playerBody;
     bool watching = false;
 };
@@ -117,6 +126,23 @@ void OnPlayerHealth(const std::optional<DamageInfo>& hit) {
     if (source && source->gameFaction() == GameFaction::Allies) ++TheWatch().friendlyHits;
 }
 
+/// Remembers when a watched enemy is first hurt in the life the watch found it in.
+void OnEnemyHealth(size_t index, const std::optional<DamageInfo>& hit) {
+    Watch& watch = TheWatch();
+    if (!hit || hit->damageAmount <= 0 || index >= watch.enemies.size()) return;
+    const Watched& enemy = watch.enemies[index];
+    if (!enemy.body || enemy.body->lifeNumber() != enemy.life) return;
+    if (std::find(watch.hurtOrder.begin(), watch.hurtOrder.end(), index) == watch.hurtOrder.end())
+        watch.hurtOrder.push_back(index);
+}
+
+void StopListening(Watch& watch) {
+    if (watch.playerBody) watch.playerBody->HealthChanged.RemoveAll(&watch);
+    if (watch.gun) watch.gun->Fired.RemoveAll(&watch);
+    for (const Watched& enemy : watch.enemies)
+        if (enemy.body) enemy.body->HealthChanged.RemoveAll(&watch);
+}
+
 void Wound(const std::string& amount) {
     float health = 0;
     try {
@@ -143,7 +169,7 @@ void StartWatch() {
     auto spawner = Engine::DriveSteps::FromLoadedScenes<ZombieSpawner>();
     if (!spawner) throw DriveFailure("ability: the game has no spawner");
     Watch& watch = TheWatch();
-    if (watch.playerBody) watch.playerBody->HealthChanged.RemoveAll(&watch);
+    StopListening(watch);
     watch = {};
     for (const Ref<Zombie>& zombie : spawner->aliens()) {
         auto body = zombie && zombie->isAlive() ? zombie->destroyableObject() : Ref<DestroyableObject>();
@@ -156,6 +182,11 @@ void StartWatch() {
     watch.playerHealth = watch.playerBody->actualHP();
     watch.weapon = WeaponOf(*player);
     watch.playerBody->HealthChanged.Add(&watch, &OnPlayerHealth);
+    watch.gun = player->weapon()->fireSetup();
+    watch.gun->Fired.Add(&watch, [] { ++TheWatch().shots; });
+    for (size_t i = 0; i < watch.enemies.size(); ++i)
+        watch.enemies[i].body->HealthChanged.Add(&watch,
+                                                 [i](const std::optional<DamageInfo>& hit) { OnEnemyHealth(i, hit); });
     watch.watching = true;
 }
 
@@ -173,6 +204,16 @@ bool Slowed(const Watched& enemy, const PlayerController&) {
     return enemy.SameLife() && enemy.zombie->speedMultiplier() < enemy.speed;
 }
 bool Stunned(const Watched& enemy, const PlayerController&) { return enemy.SameLife() && enemy.zombie->isStunned(); }
+/// The health at full that the enemy's kind has in the running mission, before any passive skill.
+float KindHealth(const Zombie& zombie) {
+    const auto& map = zombie.map();
+    const float coefficient = map && map->missionSetting() ? map->missionSetting()->enemiesHpCoefficient() : 1.0f;
+    return std::max(coefficient * zombie.zombieType()->health, 1.0f);
+}
+bool Weaker(const Watched& enemy, const PlayerController&) {
+    if (!enemy.SameLife() || !enemy.zombie->zombieType()) return false;
+    return enemy.body->maxHP() < KindHealth(*enemy.zombie) * (1 - 1e-4f);
+}
 bool Lured(const Watched& enemy, const PlayerController&) {
     return enemy.SameLife() && static_cast<bool>(enemy.zombie->activeTask().As<DumbFollow>());
 }
@@ -180,19 +221,28 @@ bool Pushed(const Watched& enemy, const PlayerController& player) {
     return enemy.SameLife() && Away(player.transform(), *enemy.body) >= enemy.distance + 1;
 }
 
-/// The N watched enemies nearest the player hurt, the others not.
+/// The N watched enemies nearest the player hurt, one after another from the nearest, the others not.
 bool NearestHurt(const std::string& count, const PlayerController& player, std::string& seen) {
-    std::vector<Watched> enemies = TheWatch().enemies;
-    Engine::StableSort(enemies.begin(), enemies.end(),
-                       [](const Watched& a, const Watched& b) { return a.distance < b.distance; });
+    const Watch& watch = TheWatch();
+    std::vector<size_t> byDistance(watch.enemies.size());
+    for (size_t i = 0; i < byDistance.size(); ++i) byDistance[i] = i;
+    Engine::StableSort(byDistance.begin(), byDistance.end(),
+                       [&watch](size_t a, size_t b) { return watch.enemies[a].distance < watch.enemies[b].distance; });
     const size_t wanted = static_cast<size_t>(std::stoi(count));
     seen.clear();
     bool holds = true;
-    for (size_t i = 0; i < enemies.size(); ++i) {
-        const bool hurt = Hurt(enemies[i], player);
-        seen += fmt::format("{}{:.1f} m {}", i ? ", " : "enemies by distance: ", enemies[i].distance,
+    for (size_t i = 0; i < byDistance.size(); ++i) {
+        const bool hurt = Hurt(watch.enemies[byDistance[i]], player);
+        seen += fmt::format("{}{:.1f} m {}", i ? ", " : "enemies by distance: ", watch.enemies[byDistance[i]].distance,
                             hurt ? "hurt" : "unhurt");
         if (hurt != (i < wanted)) holds = false;
+    }
+    // Each enemy hurt is the next nearest of those not hurt before it.
+    seen += "; hurt in the order of places";
+    for (size_t i = 0; i < watch.hurtOrder.size(); ++i) {
+        const auto place = std::find(byDistance.begin(), byDistance.end(), watch.hurtOrder[i]) - byDistance.begin();
+        seen += fmt::format(" {}", place + 1);
+        if (static_cast<size_t>(place) != i) holds = false;
     }
     return holds;
 }
@@ -208,11 +258,29 @@ bool Holds(const std::string& change, const PlayerController& player, std::strin
     if (change == "killed") return AnyEnemy(&Killed, player);
     if (change == "slowed") return AnyEnemy(&Slowed, player);
     if (change == "stunned") return AnyEnemy(&Stunned, player);
-    if (change == "pushed") return AnyEnemy(&Pushed, player);
+    if (change == "pushed") {
+        seen = "metres from the player, then and now:";
+        for (const Watched& enemy : watch.enemies)
+            if (enemy.SameLife())
+                seen += fmt::format(" {:.1f}->{:.1f}", enemy.distance, Away(player.transform(), *enemy.body));
+        return AnyEnemy(&Pushed, player);
+    }
+    if (change == "weaker") {
+        seen = "health at full, and of the kind in the mission:";
+        for (const Watched& enemy : watch.enemies)
+            if (enemy.SameLife() && enemy.zombie->zombieType())
+                seen += fmt::format(" {}/{}", enemy.body->maxHP(), KindHealth(*enemy.zombie));
+        return AnyEnemy(&Weaker, player);
+    }
     if (change == "lured") return AnyEnemy(&Lured, player);
     if (change == "healed") return player.destroyableObject()->actualHP() > watch.playerHealth;
     if (change == "faster") return weapon.fireTime < watch.weapon.fireTime;
-    if (change == "unlimited") return weapon.unlimited;
+    if (change == "unlimited") {
+        auto gun = player.weapon() ? player.weapon()->fireSetup() : Ref<WeaponFireSetup>();
+        seen += fmt::format(", {} shots since the watch, {} of {} rounds left", watch.shots,
+                            gun ? gun->remainingAmmo() : 0, gun ? gun->capacity() : 0);
+        return weapon.unlimited && watch.shots > 0 && gun && gun->remainingAmmo() >= gun->capacity();
+    }
     if (change == "critical") return weapon.critical > watch.weapon.critical;
     if (change == "as-before")
         // A chance added and taken back again may differ in its last bit.

@@ -15,6 +15,7 @@
 #include "game/mission/abilities/props/MobilePhone.h"
 #include "game/mission/camera/GameCamera.h"
 #include "game/mission/effects/ParticlesSystem.h"
+#include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/KelvoLayers.h"
@@ -66,6 +67,45 @@ TEST(AirStrikeCarpetTest, RowsRunAcrossTheLineOfSightAndTheMiddleColumnIsMarked)
         for (const auto& point : points)
             if (point.centre) EXPECT_NEAR(point.point.x, c.inRow % 2 ? 0.0f : -1.0f, 1e-4f) << "a column across z";
     }
+}
+
+/// An air strike of the mission's enemies, as auto-play weighs it.
+class AirStrikeAutoPlayTest : public EnemyTest {
+protected:
+    void TearDown() override {
+        hero->DropItems();
+        EnemyTest::TearDown();
+    }
+    Ref<AirStrikeAbility> Strike(const Ref<Kelvo::ZombieSpawner>& spawner) {
+        auto holder = New<Kelvo::AbilityReferenceHolder>();
+        holder->alienTargeting = spawner->alienTargeting();
+        auto definition = New<Kelvo::AirstrikeAbilityDefinition>();
+        definition->abilitySetup = New<Kelvo::AirStrikeAbilitySetupBase>();
+        Kelvo::AbilityItemSetup item;
+        item.id = "Strike";
+        item.definition = definition;
+        item.config = TablesTests::Filled<Kelvo::AbilityDamageConfig>(
+            {{"itemLevel", "cardId", "cardCount", "softCost", "power", "rechargeTime", "damage"},
+             {"1", "", "0", "0", "1", "10", "50"}});
+        auto strike = Make("Strike")->AddComponent<AirStrikeAbility>();
+        strike->Init(holder, New<Kelvo::DamageAbilityItem>(*hero, item), nullptr);
+        return strike;
+    }
+
+    Ref<ItemsTests::TestHero> hero = New<ItemsTests::TestHero>();
+};
+
+TEST_F(AirStrikeAutoPlayTest, AutoPlayHoldsTheStrikeUntilFiveEnemiesLive) {
+    auto spawner = Make("Spawner")->AddComponent<Kelvo::ZombieSpawner>();
+    auto strike = Strike(spawner);
+    std::vector<Ref<Zombie>> enemies;
+    for (int i = 0; i < 5; ++i) {
+        enemies.push_back(MakeBody("Walker", {static_cast<float>(i), 0, 10}).health->AddComponent<Zombie>());
+        spawner->Add(enemies.back());
+        EXPECT_EQ(strike->CanBeUsedByAutoPlay(), i == 4) << i + 1 << " living";
+    }
+    enemies.front()->destroyableObject()->DoDamage(Hit(1000));
+    EXPECT_FALSE(strike->CanBeUsedByAutoPlay()) << "one of the five died";
 }
 
 TEST(GrenadeScatterTest, FurtherGrenadesLandInMirroredPairsAboutTheAim) {

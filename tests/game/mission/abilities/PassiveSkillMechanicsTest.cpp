@@ -5,6 +5,7 @@
 #include "../enemies/EnemyFixture.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentIndex.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ResourceIndex.h"
 #include "game/mission/abilities/AbilityController.h"
@@ -12,6 +13,7 @@
 #include "game/mission/abilities/passives/PassiveSkillController.h"
 #include "game/mission/abilities/passives/StatSkillMechanics.h"
 #include "game/mission/abilities/passives/TriggeredSkillMechanics.h"
+#include "game/mission/camera/GameCamera.h"
 #include "game/mission/challenges/ChainKillCounter.h"
 #include "game/mission/enemies/DestroyablePart.h"
 #include "game/mission/enemies/Zombie.h"
@@ -23,6 +25,7 @@
 #include "game/mission/player/wingmen/WingmenController.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/MissionSetting.h"
+#include "game/mission/targeting/ZombieDetector.h"
 #include "game/mission/weapons/BulletWeaponBase.h"
 #include "game/mission/weapons/ammo/GrenadeSettings.h"
 #include "game/mission/weapons/reloading/ReloadingMiniGame.h"
@@ -187,6 +190,67 @@ TEST_F(PassiveSkillMechanicsTest, EnemiesSpawnedWhileTheSkillsRunAreSlowerAndWea
     slower->Deactivate();
     EXPECT_FLOAT_EQ(Spawned()->speedMultiplier(), 1);
     EXPECT_FLOAT_EQ(during->speedMultiplier(), 0.75f) << "a slowed enemy stays slowed";
+}
+
+TEST_F(PassiveSkillMechanicsTest, TheTeamsGunsFireFasterWhileThreeEnemiesInSightStandNear) {
+    // The player's detector sees from eye height along z.
+    auto eye = Engine::GameObject::Create("Camera", &player->transform());
+    eye->transform().SetLocalPosition({0, 1.6f, 0});
+    eye->SetActive(false);
+    auto view = New<GameCameraSetup>();
+    view->rotationYawLimit = {-60, 60};
+    eye->AddComponent<GameCamera>()->SetCameraSetup(view);
+    eye->SetActive(true);
+    auto detector = player->gameObject().AddComponent<ZombieDetector>();
+    detector->Construct(New<Tarnwick::Core::EventAggregator>(), spawner, player);
+    Set(*player, "zombieDetector", detector);
+    const float plain = PlayerGun()->fireTimeMultiply();
+    // The skill looks on the real clock; here that clock moves a tenth of a second with each frame.
+    struct RealClock {
+        double now = 0;
+        RealClock() {
+            Engine::Time::SetRealTimeSource([this] { return now; });
+        }
+        ~RealClock() { Engine::Time::SetRealTimeSource({}); }
+    } clock;
+    auto looks = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            clock.now += 0.1;
+            Frames(1);
+        }
+    };
+
+    auto fast = New<FastShootIfEnemiesAreNearSkillMechanic>(6, 1.5f);
+    fast->Construct(player);
+    Active(fast);
+    std::vector<Ref<Zombie>> near;
+    for (float x : {-1.5f, 0.0f, 1.5f}) {
+        near.push_back(MakeBody("Near", {x, 0, -1}).health->AddComponent<Zombie>());
+        spawner->Add(near.back());
+    }
+    near.push_back(MakeBody("Far", {0, 0, 10}).health->AddComponent<Zombie>());
+    spawner->Add(near.back());
+    // Each look-out casts towards a few of the enemies not seen yet, picked at random.
+    for (int look = 0; look < 20 && detector->visibleAlienCount() < 4; ++look) detector->CheckOnce();
+    ASSERT_EQ(detector->visibleAlienCount(), 4);
+    Frames(1);
+    EXPECT_FALSE(fast->isPanicking()) << "the first look comes a tenth of a second on";
+    looks(2);
+    EXPECT_TRUE(fast->isPanicking());
+    EXPECT_FLOAT_EQ(PlayerGun()->fireTimeMultiply(), plain / 1.5f);
+    EXPECT_FLOAT_EQ(WingmanGun()->fireTimeMultiply(), plain / 1.5f);
+
+    near.front()->destroyableObject()->DoDamage(Hit(1000));
+    looks(2);
+    EXPECT_FALSE(fast->isPanicking()) << "two near and one far are not three near";
+    EXPECT_FLOAT_EQ(PlayerGun()->fireTimeMultiply(), plain);
+    near[1]->transform().SetPosition({-4, 0, -1});
+    near.back()->transform().SetPosition({4, 0, -1});
+    looks(2);
+    EXPECT_TRUE(fast->isPanicking());
+    fast->Deactivate();
+    EXPECT_FLOAT_EQ(PlayerGun()->fireTimeMultiply(), plain) << "the rate goes back with the skill";
+    EXPECT_FLOAT_EQ(WingmanGun()->fireTimeMultiply(), plain);
 }
 
 TEST_F(PassiveSkillMechanicsTest, HeadshotChainsAndLowHealthAddBulletDamageOnlyOnAChangeOfState) {

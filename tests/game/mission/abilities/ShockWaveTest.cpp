@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "../enemies/EnemyFixture.h"
+#include "engine/world/navigation/NavMeshAgent.h"
+#include "engine/world/navigation/NavMeshSurface.h"
 #include "engine/world/physics/Rigidbody.h"
 #include "game/mission/abilities/kinds/ShockWaveSphere.h"
 #include "game/mission/camera/CameraEffects.h"
@@ -24,7 +26,8 @@ public:
 };
 KELVO_REGISTER(WaveAlly);
 
-/// A wave grown from the origin over bodies standing about it: enemies of two hit areas, and an ally.
+/// A wave grown from the origin over bodies standing about it on walkable ground: enemies of two hit areas, and an
+/// ally.
 class ShockWaveTest : public EnemyTest {
 protected:
     void SetUp() override {
@@ -35,12 +38,16 @@ protected:
         kind->health = 1000;
         kind->behaviour = New<BehaviourBase>();
         effects = Make("Camera")->AddComponent<CameraEffects>();
+        Make("Ground", {0, -0.5f, 0})->AddComponent<Engine::BoxCollider>()->SetSize({20, 1, 20});
+        Make("Navigation")->AddComponent<Engine::NavMeshSurface>();
     }
 
-    /// An enemy of 1000 HP, as the game's: a torso tagged "Enemy" and a head, both on the enemies' layer.
+    /// An enemy of 1000 HP, as the game's: a torso tagged "Enemy" and a head, both on the enemies' layer, and an agent
+    /// that walks it.
     Ref<Zombie> Enemy(const char* name, Vector3 at) {
         auto root = Make(name, at);
         root->SetActive(false);
+        root->AddComponent<Engine::NavMeshAgent>();
         auto zombie = root->AddComponent<Zombie>();
         auto torso = Area(*root, "Torso", {0, 1, 0}, {0.6f, 1, 0.4f}, "Enemy");
         auto head = Area(*root, "Head", {0, 1.8f, 0}, {0.3f, 0.3f, 0.3f}, "EnemyHead");
@@ -103,6 +110,13 @@ TEST_F(ShockWaveTest, APushWaveStrikesEachEnemyOnceAndNeverThePlayersSideOrTheDe
     EXPECT_EQ(sphere->affectedZombies().size(), 2u) << "the dead and the ally are passed over";
     EXPECT_FLOAT_EQ(allyBody.health->actualHP(), 100);
     EXPECT_FALSE(dead->destroyableObject()->isAlive());
+    // The agents stand on the mesh a little above the ground; what counts is where they stand on it.
+    auto flat = [](const Ref<Zombie>& zombie) {
+        const Vector3 at = zombie->transform().position();
+        return Vector3(at.x, 0, at.z);
+    };
+    EXPECT_NEAR(glm::distance(flat(near), Vector3(0, 0, 5)), 0, 0.05f) << "thrown its 2 m straight back";
+    EXPECT_NEAR(glm::distance(flat(dead), Vector3(-3, 0, 0)), 0, 1e-4f) << "the dead stay where they fell";
 
     heard.clear();
     near->transform().SetPosition({0, 0, 3});

@@ -95,6 +95,22 @@ TEST_F(AlienTargetingTest, TheBestTargetFollowsVisibilityTypePriorityLowPriority
     EXPECT_EQ(Best(), "Rocket") << "untargetable and immortal bodies are passed over";
 }
 
+TEST_F(AlienTargetingTest, WingmenAndAutoPlayPassOverANearerEnemyBehindAWallForOneInSight) {
+    // Both pick their next target through the visible choice, from their eye along their forward.
+    Enemy("Walled", {2, 0, 6});
+    Enemy("Open", {-2, 0, 12});
+    auto wall = Make("Wall", {2, 1, 4});
+    wall->SetLayer(8);
+    wall->AddComponent<Engine::BoxCollider>()->SetSize({3, 4, 0.2f});
+    auto next = [this] {
+        auto entity = targeting->GetNextVisibleEntity(eye->transform().position(), {0, 0, 1}, 90, nullptr, nullptr);
+        return entity ? entity->destroyableObject()->gameObject().name() : "none";
+    };
+    EXPECT_EQ(next(), "Open");
+    Engine::DestroyImmediate(*wall);
+    EXPECT_EQ(next(), "Walled") << "the nearer one, once the wall is gone";
+}
+
 TEST_F(AlienTargetingTest, GroupsGatherNearbyEnemiesAndEmptyGroupsAreDropped) {
     Enemy("A1", {-6, 0, 10});
     Enemy("A2", {-5, 0, 11});

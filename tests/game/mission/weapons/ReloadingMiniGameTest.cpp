@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ReloadFixture.h"
+#include "game/mission/abilities/passives/StatSkillMechanics.h"
 
 namespace MissionTests {
 
@@ -98,6 +99,24 @@ TEST_F(ReloadingMiniGameTest, APerfectTapByAutoPlayCountsNothingAndTheReloadsEnd
     game->DoUpdate();
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(game->weaponSetup());
+}
+
+TEST_F(ReloadingMiniGameTest, TheEasierPerfectReloadSkillWidensThePerfectPartWhileItRuns) {
+    auto perfectWidth = [this] {
+        const ReloadingZone& zone = Start();
+        const float width = zone.perfectMaxLimit - zone.perfectMinLimit;
+        setup->InstantReload(false);
+        setup->ReloadReset();
+        return width;
+    };
+    const float plain = perfectWidth();
+    auto easier = New<EasierPerfectReloadSkillMechanic>(0.5f);
+    easier->Construct(game);
+    easier->Activate(nullptr);
+    EXPECT_NEAR(perfectWidth(), plain * 1.5f, 1e-6f);
+    EXPECT_NEAR(perfectWidth(), plain * 1.5f, 1e-6f) << "once, however many reloads";
+    easier->Deactivate();
+    EXPECT_NEAR(perfectWidth(), plain, 1e-6f);
 }
 
 }  // namespace MissionTests
