@@ -2,6 +2,7 @@
 
 #include "../enemies/EnemyFixture.h"
 #include "engine/core/Quaternions.h"
+#include "engine/world/navigation/NavMeshAgent.h"
 #include "engine/world/navigation/NavMeshSurface.h"
 #include "game/mission/abilities/AbilitiesSpawnTools.h"
 #include "game/mission/abilities/kinds/MineSetAbility.h"
@@ -12,9 +13,12 @@
 #include "game/mission/abilities/kinds/turrets/TurretAbility.h"
 #include "game/mission/abilities/kinds/turrets/TurretSpawnPoints.h"
 #include "game/mission/enemies/IProjectile.h"
+#include "game/mission/enemies/Zombie.h"
+#include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/targeting/TargetCluster.h"
 #include "game/mission/weapons/SimpleBulletWeapon.h"
+#include "game/mission/weapons/explosions/DamageExplosion.h"
 
 namespace MissionTests {
 namespace {
@@ -129,6 +133,62 @@ TEST_F(TurretTest, ATurretRisesTakesItsPlaceAndFreesItWhenItsTimeIsOver) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+/// The yaw of a rotation on the ground plane, degrees, clockwise seen from above with 0 along +z.
+float Yaw(const Engine::Quaternion& rotation) {
+    const Vector3 forward = rotation * Vector3(0, 0, 1);
+    return glm::degrees(std::atan2(forward.x, forward.z));
+}
+
+TEST_F(TurretTest, TheHeadTurnsOntoAnEnemyOffToTheSideBeforeItFiresAtIt) {
+    auto spawner = Make("Spawner")->AddComponent<Kelvo::ZombieSpawner>();
+    // 60 degrees right of the way the turret faces, and well below its head.
+    auto walker = MakeBody("Walker", {10 * std::sin(glm::radians(60.0f)), 0, 10 * std::cos(glm::radians(60.0f))});
+    spawner->Add(walker.health->AddComponent<Kelvo::Zombie>());
+
+    auto root = Make("Turret");
+    root->SetActive(false);
+    auto upper = Engine::GameObject::Create("Upper body", &root->transform());
+    upper->transform().SetLocalPosition({0, 3, 0});
+    auto head = Engine::GameObject::Create("Head", &upper->transform());
+    auto gun = head->AddComponent<Kelvo::SimpleBulletWeapon>();
+    auto turret = root->AddComponent<Kelvo::Turret>();
+    Set(*turret, "upperBody", Ref<Engine::Transform>(&upper->transform()));
+    Set(*turret, "head", Ref<Engine::Transform>(&head->transform()));
+    Set(*turret, "weapon", Ref<Kelvo::WeaponBase>(gun));
+    root->SetActive(true);
+    turret->Construct(spawner, {}, {});
+
+    // Where the head points, against the way from the upper body to the aim, at every shot.
+    std::vector<float> offAtShot;
+    gun->Fired.Add(this, [&](Kelvo::WeaponBase*, Vector3 aim) {
+        const Vector3 way = glm::normalize(aim - upper->transform().position());
+        const Vector3 pointing = head->transform().rotation() * Vector3(0, 0, 1);
+        offAtShot.push_back(glm::degrees(std::acos(std::clamp(glm::dot(way, pointing), -1.0f, 1.0f))));
+    });
+    turret->Spawn({0, 0, 0}, {}, {0, 0, 1}, 10.0f, {});
+
+    std::vector<float> yaws;
+    size_t quietFrames = 0;
+    for (int frame = 0; frame < 45; ++frame) {
+        Frames(1);
+        yaws.push_back(Yaw(upper->transform().rotation()));
+        if (offAtShot.empty()) quietFrames = yaws.size();
+    }
+    ASSERT_EQ(turret->aimed(), walker.health) << "it took the enemy in its cone";
+    EXPECT_LT(yaws.front(), 30) << "it turns at its pace, not at once";
+    for (size_t i = 1; i < yaws.size(); ++i)
+        EXPECT_GE(yaws[i], yaws[i - 1] - 1e-3f) << "always towards it, frame " << i;
+    EXPECT_NEAR(yaws.back(), 60, 1) << "it ends facing the enemy";
+    EXPECT_LT((head->transform().rotation() * Vector3(0, 0, 1)).y, -0.1f) << "the head tilts down to the enemy";
+
+    ASSERT_FALSE(offAtShot.empty()) << "it fires once it points at the enemy";
+    ASSERT_GT(quietFrames, 3u) << "no shot while it is still turning";
+    // Within a frame it shoots before it turns, so the first shot left as the frame before had turned it.
+    EXPECT_GE(yaws[quietFrames - 1], 55) << "the first shot comes once the body faces the enemy";
+    for (float off : offAtShot) EXPECT_LT(off, Kelvo::Turret::kFireAngle + 0.5f);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 /// A group of enemies of a given size around a place; `projectiles` of its members are enemy projectiles.
 Ref<Kelvo::TargetCluster> Cluster(EnemyTest& test, std::vector<Ref<Engine::GameObject>>& keep, int size,
                                   int projectiles = 0) {
@@ -173,6 +233,63 @@ TEST_F(EnemyTest, TheSpiderIgnoresEnemyProjectilesAndDropsGroupsOfNothingElse) {
         for (const auto& member : cluster->clusteredObjects()) EXPECT_FALSE(member->owner().Is<Kelvo::IProjectile>());
     }
     EXPECT_EQ(members, 3u);
+}
+
+/// A street with a wall across it: a spider dropped before the wall and a group of enemies behind it.
+class SpiderWalkTest : public EnemyTest {};
+
+TEST_F(SpiderWalkTest, TheSpiderWalksRoundAWallToTheGroupAndBlowsUpAmongIt) {
+    auto ground = Make("Ground", {0, -0.5f, 0});
+    ground->AddComponent<Engine::BoxCollider>()->SetSize({60, 1, 60});
+    Make("Wall", {0, 1, 8})->AddComponent<Engine::BoxCollider>()->SetSize({10, 2, 0.6f});
+    Make("Navigation")->AddComponent<Engine::NavMeshSurface>();
+    auto player = Make("Player")->AddComponent<Kelvo::PlayerController>();
+    auto spawner = Make("Spawner")->AddComponent<Kelvo::ZombieSpawner>();
+    std::vector<Ref<DestroyableObject>> group;
+    for (float x : {-1.0f, 0.0f, 1.0f}) {
+        auto body = MakeBody("Walker", {x, 0, 16});
+        body.health->maxHP(100);
+        body.health->Refill(1);
+        spawner->Add(body.health->AddComponent<Kelvo::Zombie>());
+        group.push_back(body.health);
+    }
+
+    auto object = Make("Spider");
+    auto agent = object->AddComponent<Engine::NavMeshAgent>();
+    auto blast = object->AddComponent<Kelvo::DamageExplosion>();
+    blast->explosionRadius = 4.5f;
+    auto spider = object->AddComponent<Kelvo::ExplosiveSpider>();
+    Set(*spider, "navMeshAgent", agent);
+    Set(*spider, "damageExplosion", blast);
+    spider->Construct({}, spawner, player, {});
+    spider->SetupSpider({}, 500);
+    spider->Spawn();
+
+    std::vector<Vector3> walked;
+    Vector3 goal(0);
+    for (int frame = 0; frame < 240 && object->activeSelf(); ++frame) {
+        walked.push_back(object->transform().position());
+        if (spider->destination()) goal = *spider->destination();
+        Frames(1);
+    }
+    ASSERT_FALSE(object->activeSelf()) << "it went off";
+    ASSERT_GT(walked.size(), 15u);
+    EXPECT_LT(walked[12].z, 8) << "it landed before the wall";
+    float widest = 0;
+    for (const Vector3& at : walked) {
+        widest = std::max(widest, std::abs(at.x));
+        if (std::abs(at.z - 8) < 0.4f) EXPECT_GT(std::abs(at.x), 5) << "through the wall at x " << at.x;
+    }
+    EXPECT_GT(widest, 5) << "its way bends round the wall's end";
+    const Vector3 last = walked.back();
+    EXPECT_GT(last.z, 12) << "it went off behind the wall, by the group";
+    EXPECT_NEAR(goal.z, 16, 0.5f) << "its goal is one of the group";
+    EXPECT_LE(std::abs(goal.x), 1.5f);
+    // It goes off within a quarter of its speed of its goal: a frame's walk after the last place seen.
+    EXPECT_LT(glm::distance(Vector3(last.x, 0, last.z), Vector3(goal.x, 0, goal.z)), 2 + 0.3f);
+    for (const auto& member : group)
+        EXPECT_LT(member->actualHP(), 100) << "hit at x " << member->transform().position().x;
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 /// The drone ability with its two drones handed to it, as loading would make them.
