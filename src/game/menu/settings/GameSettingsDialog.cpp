@@ -130,8 +130,9 @@ void GameSettingsDialog::ShowVersions() {
     const auto configurations = m_ConfigurationsModule ? m_ConfigurationsModule->GetConfigurationsData()
                                                        : Engine::Ref<Tarnwick::Core::ConfigurationsData>();
     if (m_ConfigurationText)
-        m_ConfigurationText->SetText(
-            localization->LocalizeFormat("ID_PauseConfigX", {configurations ? configurations->guiText() : ""}));
+        m_ConfigurationText->SetText(localization->LocalizeFormat(
+            "ID_PauseConfigX",
+            {configurations ? configurations->variant() + ": " + std::to_string(configurations->timestamp()) : ""}));
 }
 
 void GameSettingsDialog::OnBack() { OnResumeClicked(); }

@@ -171,8 +171,9 @@ void PauseScreen::Initialize() {
     auto configurations = m_ConfigurationsModule ? m_ConfigurationsModule->GetConfigurationsData()
                                                  : Engine::Ref<Tarnwick::Core::ConfigurationsData>();
     if (m_ConfigurationText)
-        m_ConfigurationText->SetText(
-            localization->LocalizeFormat("ID_PauseConfigX", {configurations ? configurations->guiText() : ""}));
+        m_ConfigurationText->SetText(localization->LocalizeFormat(
+            "ID_PauseConfigX",
+            {configurations ? configurations->variant() + ": " + std::to_string(configurations->timestamp()) : ""}));
 }
 
 bool PauseScreen::InTutorial() const {
