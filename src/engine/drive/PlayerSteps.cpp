@@ -67,13 +67,18 @@ void Press(DriveSession& session, Vector2 pixel, double seconds) {
     session.Frame();
 }
 
+// "see no X", "wait no X": the step is about the target's absence.
+bool SaysNo(const ScenarioStep& step) { return !step.Word(0).quoted && step.Word(0).text == "no"; }
+
 void WaitStep(DriveSession& session, const ScenarioStep& step) {
-    const ScenarioWord& target = Target(step);
-    NoMoreWords(step, 2);
-    const double timeout = Duration(step, 1, DriveSession::kDefaultTimeout);
-    if (!session.WaitUntil([&] { return DriveScreen::Find(target).has_value(); }, timeout)) {
-        throw DriveFailure(fmt::format("waited {:g} s for {}; nothing shows it", timeout, Quote(target)));
-    }
+    const bool absent = SaysNo(step);
+    const size_t at = absent ? 1 : 0;
+    const ScenarioWord& target = Target(step, at);
+    NoMoreWords(step, at + 2);
+    const double timeout = Duration(step, at + 1, DriveSession::kDefaultTimeout);
+    if (session.WaitUntil([&] { return DriveScreen::Find(target).has_value() != absent; }, timeout)) return;
+    if (absent) throw DriveFailure(fmt::format("waited {:g} s for {} to go; it still shows", timeout, Quote(target)));
+    throw DriveFailure(fmt::format("waited {:g} s for {}; nothing shows it", timeout, Quote(target)));
 }
 
 void TapStep(DriveSession& session, const ScenarioStep& step) {
@@ -128,7 +133,7 @@ void PassStep(DriveSession& session, const ScenarioStep& step) {
 }
 
 void SeeStep(DriveSession& session, const ScenarioStep& step) {
-    const bool absent = !step.Word(0).quoted && step.Word(0).text == "no";
+    const bool absent = SaysNo(step);
     const ScenarioWord& target = Target(step, absent ? 1 : 0);
     NoMoreWords(step, absent ? 2 : 1);
     session.Frame();

@@ -87,6 +87,7 @@ TEST_F(DriveTest, TapsLandOnlyOnWhatTheyCanReach) {
         {"tap \"Gone\"", "nothing on screen shows \"Gone\""},
         {"see no \"Ok\"", "\"Ok\" is on screen"},
         {"wait \"Gone\" 2s", "waited 2 s for \"Gone\""},
+        {"wait no \"Ok\" 1s", "waited 1 s for \"Ok\" to go; it still shows"},
         {"drag 1,2 3", "not a point in canvas units: 3"},
         {"pass soon", "not a duration: soon"},
         {"shot ../../outside", "a picture's name is"},

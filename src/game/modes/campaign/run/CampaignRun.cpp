@@ -22,11 +22,13 @@ wait GameModesScreen 30s
 // Enough energy for any mission, so that the run measures the fights, not the refill clock.
 constexpr int kEnergyPerMission = 20;
 
-// One mission: energy from the operator, the fight, and the end screen left as a player leaves it.
+// One mission: energy from the operator, the fight, and the end screen left as a player leaves it, once the
+// advertisement that may follow its rewards has played.
 constexpr const char* kMission = R"(server give energy amount {energy}
 play campaign {mission}
 wait CampaignEndScreen 60s
-pass 5s
+pass 8s
+wait no "Advertisement" 10s
 tap "CONTINUE"
 pass 3s
 census {census}
