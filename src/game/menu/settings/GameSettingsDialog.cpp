@@ -8,7 +8,6 @@
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
-#include "framework/server/environment/ServerEnviroment.h"
 #include "game/model/data/core/PlayerData.h"
 #include "game/model/data/core/VipData.h"
 #include "game/model/vip/VipManager.h"
@@ -16,6 +15,7 @@
 #include "game/social/settings/SettingValueData.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/missionend/GameController.h"
+#include "game/start/settings/BuildInfoTexts.h"
 #include "game/start/settings/SettingsData.h"
 #include "game/start/settings/SettingsManager.h"
 
@@ -120,19 +120,8 @@ void GameSettingsDialog::ReleaseRow(const Engine::Ref<Engine::GameObject>& item)
 
 void GameSettingsDialog::ShowVersions() {
     if (!localization) return;
-    const std::string playerId = m_PlayerManager && m_PlayerManager->playerDataLoaded() && m_PlayerManager->data()
-                                     ? m_PlayerManager->data()->raw().playerId
-                                     : "";
-    if (m_PlayerIdText) m_PlayerIdText->SetText(localization->LocalizeFormat("ID_PausePlayerIdX", {playerId}));
-    if (m_VersionText)
-        m_VersionText->SetText(
-            localization->LocalizeFormat("ID_PauseVersionX", {Tarnwick::Core::ClientVersion::GetAppVersion()}));
-    const auto configurations = m_ConfigurationsModule ? m_ConfigurationsModule->GetConfigurationsData()
-                                                       : Engine::Ref<Tarnwick::Core::ConfigurationsData>();
-    if (m_ConfigurationText)
-        m_ConfigurationText->SetText(localization->LocalizeFormat(
-            "ID_PauseConfigX",
-            {configurations ? configurations->variant() + ": " + std::to_string(configurations->timestamp()) : ""}));
+    BuildInfoTexts{m_PlayerIdText, m_VersionText, m_ConfigurationText}.Show(*localization, m_PlayerManager,
+                                                                            m_ConfigurationsModule);
 }
 
 void GameSettingsDialog::OnBack() { OnResumeClicked(); }

@@ -9,7 +9,6 @@
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/server/consent/GdprConsent.h"
-#include "framework/server/environment/ServerEnviroment.h"
 #include "game/mission/challenges/Challenge.h"
 #include "game/mission/hud/screens/GameChallengeGuiRecord.h"
 #include "game/mission/hud/screens/PauseSettingRecordGui.h"
@@ -28,6 +27,7 @@
 #include "game/start/login/PlayerManager.h"
 #include "game/start/missionend/GameController.h"
 #include "game/start/missionrun/KelvoGameManager.h"
+#include "game/start/settings/BuildInfoTexts.h"
 #include "game/start/settings/SettingsData.h"
 #include "game/start/settings/SettingsManager.h"
 
@@ -161,19 +161,8 @@ void PauseScreen::Initialize() {
     FillRows();
     ShowTutorialButtons();
     if (!localization) return;
-    const std::string playerId = m_PlayerManager && m_PlayerManager->playerDataLoaded() && m_PlayerManager->data()
-                                     ? m_PlayerManager->data()->raw().playerId
-                                     : "";
-    if (m_PlayerIdText) m_PlayerIdText->SetText(localization->LocalizeFormat("ID_PausePlayerIdX", {playerId}));
-    if (m_VersionText)
-        m_VersionText->SetText(
-            localization->LocalizeFormat("ID_PauseVersionX", {Tarnwick::Core::ClientVersion::GetAppVersion()}));
-    auto configurations = m_ConfigurationsModule ? m_ConfigurationsModule->GetConfigurationsData()
-                                                 : Engine::Ref<Tarnwick::Core::ConfigurationsData>();
-    if (m_ConfigurationText)
-        m_ConfigurationText->SetText(localization->LocalizeFormat(
-            "ID_PauseConfigX",
-            {configurations ? configurations->variant() + ": " + std::to_string(configurations->timestamp()) : ""}));
+    BuildInfoTexts{m_PlayerIdText, m_VersionText, m_ConfigurationText}.Show(*localization, m_PlayerManager,
+                                                                            m_ConfigurationsModule);
 }
 
 bool PauseScreen::InTutorial() const {
