@@ -4,6 +4,7 @@
 #include "game/model/heroes/Hero.h"
 #include "game/model/tables/missions/IMissionConfigRow.h"
 #include "game/modes/missions/ConfigBasedMission.h"
+#include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/missions/MissionManager.h"
 
 namespace MissionTests {
@@ -115,6 +116,11 @@ TEST_F(ConfigBasedMissionTest, TheStarterRefusesASecondMissionAndNamesOnlyTheAss
     EXPECT_EQ(manager->ExtractDependencies(*first),
               (std::vector<std::string>{"Map3", "Map3-Night", "scenes/start/kelvoGameScene"}));
     EXPECT_EQ(MissionManager::LevelKey("Map3"), "scenes/missions/Map3");
+}
+
+TEST_F(ConfigBasedMissionTest, AMissionWithoutARowOfItsOwnHasNoTimeLimitSoATimedMapRunsItsOwnClock) {
+    auto mission = New<CampaignMission>(4, false);
+    EXPECT_FALSE(mission->timeLimit()) << "no limit, rather than one of no time that ends the mission at once";
 }
 
 }  // namespace
