@@ -3,8 +3,8 @@
 #include "game/mission/challenges/Challenge.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/tables/missions/IMissionConfigRow.h"
-#include "game/modes/missions/ConfigBasedMission.h"
 #include "game/modes/campaign/CampaignMission.h"
+#include "game/modes/missions/ConfigBasedMission.h"
 #include "game/modes/missions/MissionManager.h"
 
 namespace MissionTests {
