@@ -118,7 +118,7 @@ TEST_F(ConfigBasedMissionTest, TheStarterRefusesASecondMissionAndNamesOnlyTheAss
     EXPECT_EQ(MissionManager::LevelKey("Map3"), "scenes/missions/Map3");
 }
 
-TEST_F(ConfigBasedMissionTest, AMissionWithoutARowOfItsOwnHasNoTimeLimitSoATimedMapRunsItsOwnClock) {
+TEST_F(ConfigBasedMissionTest, AMissionOfNoTableRowHasNoTimeLimitSoATimedMapRunsItsOwnClock) {
     auto mission = New<CampaignMission>(4, false);
     EXPECT_FALSE(mission->timeLimit()) << "no limit, rather than one of no time that ends the mission at once";
 }

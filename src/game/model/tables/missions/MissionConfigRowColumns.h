@@ -50,8 +50,7 @@ protected:
     std::optional<std::string> m_Firstwinrewardset;
     float m_Damage = 0;
     float m_Health = 0;
-    /// Seconds; a mission without a row of its own has no limit, not one of no time at all.
-    int32_t m_Timelimit = -1;
+    int32_t m_Timelimit = 0;
     std::optional<std::string> m_Challenge1;
     std::optional<std::string> m_Challenge2;
     std::optional<std::string> m_Description;
