@@ -53,10 +53,9 @@ class Spawn:
 
 
 class Mission:
-    def __init__(self, about, route, stops, spawns, mode="StreetAmbushMode", placed=(), boss_paths=(),
-                 defend=None):
+    def __init__(self, about, route, stops, spawns, mode="StreetAmbushMode", placed=(), boss_paths=()):
         self.about, self.route, self.stops, self.spawns = about, route, stops, spawns
-        self.mode, self.placed, self.boss_paths, self.defend = mode, list(placed), list(boss_paths), defend
+        self.mode, self.placed, self.boss_paths = mode, list(placed), list(boss_paths)
 
 
 def at_route(route, leg, distance):
@@ -73,16 +72,12 @@ def route_length(route, leg):
 
 
 # ---------------------------------------------------------------------------------------------------------------
-# The missions of each map. Each map has a sweep along its lane and a second mission on another route with
-# another goal: a boss to bring down, or something to keep the enemies off.
+# The missions of each map. Each map has a sweep along its lane, won when the last stop is reached and every
+# enemy is dead, and a second mission on another route whose goal is a boss to bring down.
 
 
 def waves(*groups):
     return [(g, d) for g, d in groups]
-
-
-def sweep(route, stops, spawns, about):
-    return Mission(about, route, stops, spawns)
 
 
 MISSIONS = {
@@ -91,7 +86,7 @@ MISSIONS = {
                 "stacks, throwers on the far side of the forklift, and a brute charge at the end of the quay.",
                 [(0.0, 3.0), (0.0, 24.0), (-1.0, 44.0), (0.0, 66.0)],
                 [Stop("halt", 1, 12.0, "Stop Crane"), Stop("hold", 1, 16.0, "No Retreat"),
-                 Stop("look", 2, 10.0, "Look Sheds", angle=40.0), Stop("halt", 3, 18.0, "Stop Quay End")],
+                 Stop("halt", 2, 10.0, "Stop Sheds"), Stop("halt", 3, 18.0, "Stop Quay End")],
                 [Spawn("Crane Pack", (0.5, 30.0), "wave", waves(("Street Stragglers", 0), ("Runner Pack", 4)), 1, 1),
                  Spawn("Behind Stacks", (-1.8, 55.0), "again", waves(("Side Street Pack", 0)), 1, 14, line=3,
                        yaw=150.0),
@@ -115,7 +110,7 @@ MISSIONS = {
         Mission("Through the container yard: a wedge marches between the stacks, runners break out of the gap on "
                 "the left, throwers stand on the bend and a horde fills the lane before the far crane.",
                 [(-0.5, 3.0), (-0.5, 26.0), (1.0, 52.0), (0.0, 80.0)],
-                [Stop("halt", 1, 14.0, "Stop Forklift"), Stop("look", 2, 8.0, "Look Gap", angle=320.0),
+                [Stop("halt", 1, 14.0, "Stop Forklift"), Stop("halt", 2, 8.0, "Stop Gap"),
                  Stop("wait", 2, 20.0, "Wait Bend", seconds=1.5), Stop("halt", 3, 20.0, "Stop Crane")],
                 [Spawn("Wedge", (0.0, 36.0), "wave", waves(("Street Wedge", 0), ("Street Stragglers", 4)), 1, 2),
                  Spawn("Left Gap", (-2.0, 35.5), "again", waves(("Runner Pack", 0)), 2, 2, yaw=110.0, radius=1.0,
@@ -148,26 +143,23 @@ MISSIONS = {
                  Spawn("Sheds", (-2.0, 70.0), "wave", waves(("Thrower Pair", 0), ("Shadow Stalkers", 6)), 2, 8),
                  Spawn("Line End", (-1.0, 90.0), "horde", waves(("Brute Charge", 0), ("Barricade Horde", 1)), 3, 4, radius=1.5,
                        active=16.0)]),
-        Mission("Hold the stranded wagon at the crane: walkers pour from both ends of the tracks to break it open; "
-                "keep them off it until the last is down.",
-                [(-1.0, 30.0), (-1.0, 40.0)],
-                [Stop("halt", 1, 6.0, "Stop Wagon")],
-                [Spawn("Far Tracks", (2.0, 60.0), "wave", waves(("Street Stragglers", 0), ("Street Wedge", 4),
-                                                                  ("Runner Pack", 8)), 1, 1, line=3),
-                 Spawn("Near Tracks", (3.0, 20.0), "wave", waves(("Street Rush", 0), ("Street Rush", 10)), 1, 4,
-                       yaw=20.0),
-                 Spawn("Sheds", (-3.0, 58.0), "again", waves(("Side Street Pack", 0)), 1, 5, yaw=150.0, radius=1.0,
-                       active=18.0)],
-                mode="StreetGuardMode", defend=("Stranded Wagon", (3.4, 46.0), 90.0, "art/models/prop_crate")),
+        Mission("The stun brute boss stands at the crane with its escort of walkers, and a guard runs in from the "
+                "sheds once it is hurt; the player rides back down the tracks to face it.",
+                [(1.0, 100.0), (1.0, 74.0)],
+                [Stop("halt", 1, 20.0, "Stop Boss")],
+                [Spawn("Boss", (0.0, 58.0), "stand", waves(("Boss Escort", 0)), yaw=0.0, line=2),
+                 Spawn("Boss Guard", (-2.0, 68.0), "boss", waves(("Boss Guard", 0)), 1, 1, yaw=20.0, radius=1.2),
+                 Spawn("Sheds", (3.0, 70.0), "wave", waves(("Runner Pack", 0), ("Street Rush", 10)), 1, 14,
+                       yaw=330.0, radius=1.2)]),
     ],
     "w3Pines": [
         Mission("Up the forest road: walkers among the snowbanks, runners out of the trees at the first car, "
                 "throwers behind the fallen tree and a horde where the road runs into the firs.",
                 [(0.5, 3.0), (0.5, 30.0), (-1.0, 56.0), (0.5, 78.0)],
-                [Stop("halt", 1, 14.0, "Stop Car"), Stop("look", 2, 10.0, "Look Trees", angle=330.0),
+                [Stop("halt", 1, 14.0, "Stop Car"), Stop("halt", 2, 10.0, "Stop Trees"),
                  Stop("halt", 2, 22.0, "Stop Log"), Stop("halt", 3, 18.0, "Stop Firs")],
                 [Spawn("Snowbanks", (0.0, 30.0), "wave", waves(("Street Stragglers", 0), ("Runner Pack", 5)), 1, 1),
-                 Spawn("Trees", (-5.5, 40.0), "again", waves(("Side Street Pack", 0)), 2, 2, yaw=120.0, radius=1.5,
+                 Spawn("Trees", (-4.5, 52.0), "again", waves(("Side Street Pack", 0)), 2, 2, yaw=150.0, radius=1.5,
                        active=12.0),
                  Spawn("Fallen Tree", (1.0, 72.0), "wave", waves(("Thrower Pair", 0), ("Street Wedge", 4)), 2, 12),
                  Spawn("Firs", (0.0, 92.0), "horde", waves(("Barricade Horde", 0), ("Brute Charge", 2)), 3, 6,
@@ -190,30 +182,31 @@ MISSIONS = {
                 "the fire and a brute charge before the hall.",
                 [(0.0, 3.0), (0.0, 28.0), (-0.5, 54.0), (0.0, 82.0)],
                 [Stop("halt", 1, 14.0, "Stop Fences"), Stop("hold", 1, 18.0, "No Retreat"),
-                 Stop("look", 2, 12.0, "Look Yards", angle=40.0), Stop("halt", 3, 20.0, "Stop Hall")],
+                 Stop("halt", 2, 12.0, "Stop Yards"), Stop("halt", 3, 20.0, "Stop Hall")],
                 [Spawn("Fences", (0.0, 30.0), "wave", waves(("Street Wedge", 0), ("Street Stragglers", 4)), 1, 2),
                  Spawn("Yards", (5.0, 44.0), "again", waves(("Runner Pack", 0)), 2, 4, yaw=240.0, radius=1.2,
                        active=12.0),
                  Spawn("Fire", (-1.0, 64.0), "wave", waves(("Thrower Pair", 0), ("Street Rush", 6)), 2, 14),
                  Spawn("Hall", (0.0, 96.0), "horde", waves(("Brute Charge", 0), ("Barricade Horde", 2)), 3, 8,
                        active=16.0)]),
-        Mission("Keep the walkers off the supplies by the village fire: they come down the road from both ends and "
-                "out of the yards until the village is quiet.",
-                [(0.0, 40.0), (0.0, 50.0)],
-                [Stop("halt", 1, 6.0, "Stop Fire")],
-                [Spawn("Hall Road", (0.0, 76.0), "wave", waves(("Street Stragglers", 0), ("Street Wedge", 5),
-                                                                 ("Runner Pack", 10)), 1, 1, line=4),
-                 Spawn("Gate Road", (1.0, 28.0), "wave", waves(("Street Rush", 0), ("Street Rush", 12)), 1, 3,
-                       yaw=0.0),
-                 Spawn("Yards", (-5.0, 66.0), "again", waves(("Side Street Pack", 0)), 1, 5, yaw=150.0, radius=1.2,
-                       active=18.0)],
-                mode="StreetGuardMode", defend=("Supplies", (2.2, 56.0), 20.0, "art/models/prop_crate")),
+        Mission("The riot boss walks the square by the village fire behind its shield, while runners break out of "
+                "the yards and walkers come down from the hall.",
+                [(0.0, 28.0), (0.0, 46.0)],
+                [Stop("halt", 1, 14.0, "Stop Square")],
+                [Spawn("Boss", (0.0, 62.0), "stand", waves(("Boss Riot", 0)), yaw=180.0, radius=0.5,
+                       boss=("EliteRiotBossSpawnData", "walkArea", "#riotWalk")),
+                 Spawn("Yards", (4.5, 54.0), "again", waves(("Runner Pack", 0)), 1, 10, yaw=220.0, radius=1.2,
+                       active=16.0),
+                 Spawn("Hall Road", (0.0, 76.0), "wave", waves(("Street Stragglers", 0), ("Street Wedge", 8)), 1, 4,
+                       line=4)],
+                boss_paths=[("Riot Walk Area", "riotWalk", [(-2.5, 60.0), (2.0, 60.0), (-2.0, 65.0), (2.0, 65.0)],
+                             "WalkTargets")]),
     ],
     "w3Lake": [
         Mission("Along the frozen shore: walkers off the ice by the boathouses, runners out of the camp, throwers "
                 "on the jetty and a horde where the shore road bends away.",
                 [(0.5, 3.0), (0.5, 26.0), (-0.5, 52.0), (0.5, 80.0)],
-                [Stop("halt", 1, 12.0, "Stop Boathouse"), Stop("look", 2, 8.0, "Look Ice", angle=300.0),
+                [Stop("halt", 1, 12.0, "Stop Boathouse"), Stop("halt", 2, 8.0, "Stop Ice"),
                  Stop("halt", 2, 20.0, "Stop Camp"), Stop("halt", 3, 18.0, "Stop Bend")],
                 [Spawn("Off The Ice", (-4.0, 28.0), "wave", waves(("Street Stragglers", 0), ("Street Rush", 5)), 1, 1,
                        yaw=120.0),
@@ -221,32 +214,30 @@ MISSIONS = {
                  Spawn("Jetty", (-3.0, 68.0), "wave", waves(("Thrower Pair", 0), ("Elite Vanguard", 6)), 2, 12),
                  Spawn("Bend", (0.0, 94.0), "horde", waves(("Barricade Horde", 0), ("Brute Charge", 2)), 3, 6,
                        active=16.0)]),
-        Mission("Night on the lake: the bloater boss squats among fuel drums on the shore, laying its healing "
-                "puddles, while kamikazes come across the ice.",
+        Mission("Night on the lake: the stun brute boss comes up the shore road with its escort between fuel drums "
+                "that burst when shot, a guard runs out of the camp once it is hurt, and kamikazes cross the ice.",
                 [(0.5, 104.0), (0.5, 80.0)],
                 [Stop("halt", 1, 16.0, "Stop Boss")],
-                [Spawn("Boss", (0.0, 72.0), "stand", waves(("Boss Bloater", 0)), yaw=0.0, radius=0.3,
-                       boss=("BloaterBossSpawnData", "healEffectPlaces", "#heal1, #heal2, #heal3")),
-                 Spawn("Kamikazes", (-3.0, 66.0), "wave", waves(("Kamikaze Pair", 0), ("Kamikaze Pair", 12),
-                                                                ("Kamikaze Pair", 12)), 1, 14, line=3, yaw=20.0),
-                 Spawn("Camp", (5.0, 78.0), "wave", waves(("Street Rush", 0)), 1, 10, yaw=270.0)],
-                placed=[("prefabs/enemies/Barrel", "Barrel 1", (-1.6, 74.0), 20.0),
-                        ("prefabs/enemies/Barrel", "Barrel 2", (1.7, 74.6), 70.0),
-                        ("prefabs/enemies/Barrel", "Barrel 3", (0.3, 70.8), 140.0)],
-                boss_paths=[("Heal Places", None, [(-2.0, 73.5), (2.0, 73.5), (0.0, 69.5)], "heal")]),
+                [Spawn("Boss", (0.0, 66.0), "stand", waves(("Boss Escort", 0)), yaw=0.0, line=2),
+                 Spawn("Boss Guard", (3.0, 74.0), "boss", waves(("Boss Guard", 0)), 1, 1, yaw=270.0, radius=1.2),
+                 Spawn("Kamikazes", (-3.0, 66.0), "wave", waves(("Kamikaze Pair", 0), ("Kamikaze Pair", 12)), 1, 14,
+                       line=3, yaw=20.0)],
+                placed=[("prefabs/enemies/Barrel", "Barrel 1", (-1.6, 72.0), 20.0),
+                        ("prefabs/enemies/Barrel", "Barrel 2", (1.7, 72.6), 70.0),
+                        ("prefabs/enemies/Barrel", "Barrel 3", (2.3, 69.8), 140.0)]),
     ],
     "w4Checkpoint": [
         Mission("Through the checkpoint's chicane: walkers between the barriers, runners through the gap in the "
                 "sand wall, throwers behind the truck and a brute charge at the inner gate.",
                 [(1.5, 3.0), (1.5, 22.0), (-1.5, 32.0), (-0.5, 50.0), (1.0, 60.0), (0.0, 86.0)],
-                [Stop("halt", 1, 12.0, "Stop Barriers"), Stop("look", 2, 4.0, "Look Gap", angle=300.0),
+                [Stop("halt", 1, 12.0, "Stop Barriers"), Stop("halt", 2, 4.0, "Stop Gap"),
                  Stop("halt", 3, 10.0, "Stop Truck"), Stop("hold", 4, 6.0, "No Retreat"),
                  Stop("halt", 5, 18.0, "Stop Gate")],
                 [Spawn("Barriers", (0.5, 36.0), "wave", waves(("Street Stragglers", 0), ("Street Wedge", 4)), 1, 2),
                  Spawn("Wall Gap", (-10.0, 34.0), "again", waves(("Runner Pack", 0)), 2, 1, yaw=90.0, radius=0.8,
                        active=12.0),
                  Spawn("Truck", (-1.0, 62.0), "wave", waves(("Thrower Pair", 0), ("Grenadier Squad", 8)), 3, 6),
-                 Spawn("Inner Gate", (0.0, 100.0), "horde", waves(("Brute Charge", 0), ("Barricade Horde", 1)), 5, 6,
+                 Spawn("Inner Gate", (1.5, 104.0), "horde", waves(("Brute Charge", 0), ("Barricade Horde", 1)), 5, 6,
                        active=16.0)]),
         Mission("The stun brute boss holds the inner gate with its escort; a guard comes through the right-hand "
                 "gap once it is hurt.",
@@ -261,7 +252,7 @@ MISSIONS = {
         Mission("Across the apron between the hangars: walkers out of the first hangar, runners round the fuel "
                 "tank, throwers by the trucks and a horde from the hangar at the end.",
                 [(0.0, 3.0), (0.0, 30.0), (1.0, 60.0), (0.0, 88.0)],
-                [Stop("halt", 1, 14.0, "Stop Hangar"), Stop("look", 2, 10.0, "Look Tank", angle=320.0),
+                [Stop("halt", 1, 14.0, "Stop Hangar"), Stop("halt", 2, 10.0, "Stop Tank"),
                  Stop("halt", 2, 24.0, "Stop Trucks"), Stop("halt", 3, 18.0, "Stop End Hangar")],
                 [Spawn("First Hangar", (-5.5, 32.0), "wave", waves(("Street Stragglers", 0), ("Street Rush", 4)), 1, 2,
                        yaw=100.0, radius=1.5),
@@ -287,7 +278,7 @@ MISSIONS = {
         Mission("Through the tent camp: walkers between the sandbags, runners from the gap in the left wall, "
                 "throwers among the burning drums and a brute charge by the fuel tank.",
                 [(0.0, 3.0), (0.0, 30.0), (0.5, 58.0), (0.0, 86.0)],
-                [Stop("halt", 1, 12.0, "Stop Sandbags"), Stop("look", 2, 12.0, "Look Wall Gap", angle=300.0),
+                [Stop("halt", 1, 12.0, "Stop Sandbags"), Stop("halt", 2, 12.0, "Stop Wall Gap"),
                  Stop("halt", 2, 24.0, "Stop Drums"), Stop("halt", 3, 18.0, "Stop Tank")],
                 [Spawn("Sandbags", (1.0, 30.0), "wave", waves(("Street Wedge", 0), ("Street Stragglers", 4)), 1, 1,
                        radius=1.5),
@@ -296,17 +287,20 @@ MISSIONS = {
                  Spawn("Drums", (0.0, 72.0), "wave", waves(("Thrower Pair", 0), ("Shadow Stalkers", 6)), 2, 20),
                  Spawn("Tank", (1.0, 102.0), "horde", waves(("Brute Charge", 0), ("Barricade Horde", 1)), 3, 6, radius=1.5,
                        active=16.0)]),
-        Mission("Guard the camp's ammunition crates in the sandstorm: the enemies come through both gaps in the "
-                "walls and down the road from the tank.",
-                [(0.0, 80.0), (0.0, 70.0)],
-                [Stop("halt", 1, 6.0, "Stop Crates")],
-                [Spawn("Tank Road", (1.0, 102.0), "wave", waves(("Street Stragglers", 0), ("Runner Pack", 6),
-                                                                  ("Street Wedge", 10)), 1, 1, line=4),
+        Mission("The shadow boss slips between the tents in the sandstorm, half seen, and warps each time it is "
+                "hurt; walkers come down the road from the tank and through both gaps in the walls.",
+                [(0.0, 44.0), (0.0, 58.0)],
+                [Stop("halt", 1, 12.0, "Stop Tents")],
+                [Spawn("Boss", (0.0, 76.0), "stand", waves(("Boss Shadow", 0)), yaw=180.0, radius=0.5,
+                       boss=("ShadowBossSpawnData", "bossWaypoints", "#shadowPoints")),
+                 Spawn("Tank Road", (1.0, 102.0), "wave", waves(("Street Stragglers", 0), ("Runner Pack", 6)), 1, 1,
+                       line=4),
                  Spawn("Right Gap", (7.6, 95.8), "wave", waves(("Street Rush", 0), ("Thrower Pair", 10)), 1, 3,
                        yaw=270.0, radius=0.8),
-                 Spawn("Left Gap", (-7.6, 47.4), "again", waves(("Side Street Pack", 0)), 1, 5, yaw=90.0, radius=0.8,
+                 Spawn("Left Gap", (-7.6, 95.8), "again", waves(("Side Street Pack", 0)), 1, 5, yaw=90.0, radius=0.8,
                        active=18.0)],
-                mode="StreetGuardMode", defend=("Ammunition", (-2.4, 64.0), 340.0, "art/models/prop_crate")),
+                boss_paths=[("Shadow Waypoints", "shadowPoints",
+                             [(0.0, 76.0), (-3.0, 70.0), (2.5, 70.0), (-2.5, 80.0), (2.5, 79.0)], "WayPointPath")]),
     ],
 }
 
@@ -479,44 +473,15 @@ SPAWN_EFFECTS = [
 ]
 
 
-def defended_lines(n, defend):
-    """The thing the enemies go for, with the places round it where they stand to hit it."""
-    name, (x, z), yaw, model = defend
-    ident = "target%d" % n
-    out = ['    <Object name="%s">' % name,
-           '      <Transform position="%s" rotation="0 %s 0" scale="1.6 1.6 1.6"/>' % (vec(x, 0, z), num(yaw)),
-           '      <ModelRenderer model="%s"/>' % model,
-           '      <DestroyableObject id="%s" maxHP="2400"/>' % ident,
-           '      <PlayerObjectHealthBar parent="#%sBar" m_Visibility="Always" m_Scale="1.5 1.5 1"/>' % ident,
-           '      <DefendObjectIndicator inScreenIndicator="DefendInScreenIndicator" '
-           'outScreenIndicator="EdgeIndicator"/>',
-           "      <AttackTarget>",
-           '        <targetBounds center="0 0.45 0" size="0.9 0.9 0.9"/>',
-           '        <bounds><AttackBox center="0 0.6 0" size="4 2.4 4"/></bounds>',
-           "        <positions>"]
-    for px, pz in ((-0.9, -0.9), (0.0, -0.95), (0.9, -0.9), (-0.95, 0.0), (0.95, 0.0), (-0.9, 0.9), (0.0, 0.95),
-                   (0.9, 0.9)):
-        out.append('          <AttackTargetPoint localPosition="%s"/>' % vec(px, 0, pz))
-    out += ["        </positions>", "      </AttackTarget>",
-            '      <Object name="Bar Point"><Transform id="%sBar" position="0 1.3 0"/></Object>' % ident,
-            "    </Object>"]
-    return ident, out
-
-
 def mission_lines(n, mission):
     route = mission.route
     out = []
     about = wrap("<!-- %s -->" % mission.about, "  ")
     out += about[:1] + ["     " + line for line in about[1:]]
-    target = ""
-    defended = []
-    if mission.defend:
-        ident, defended = defended_lines(n, mission.defend)
-        target = ' attackTarget="#%s"' % ident
     out += ['  <Object name="Mission %d">' % n,
             '    <MissionSetting id="mission%d" missionNumber="%d" spawnPoints="#spawns%d" checkPoints="#checkpoints%d"'
             % (n, n, n, n),
-            '                    missionModeSettings="definitions/missions/%s"%s' % (mission.mode, target),
+            '                    missionModeSettings="definitions/missions/%s"' % mission.mode,
             '                    playerSettings="definitions/missions/StreetPlayer">',
             "      <missionEndEffects>",
             '        <Entry key="Win"><value><item ref="@End Effects/Last Kill"/></value></Entry>',
@@ -526,7 +491,6 @@ def mission_lines(n, mission):
             '        <ElectricTrapsAbilityMissionSetting places="#traps%dA, #traps%dB"/>' % (n, n),
             "      </abilitySettings>",
             "    </MissionSetting>"]
-    out += defended
     # The electric traps lie across the route before the first stop and before the last.
     first, last = mission.stops[0], mission.stops[-1]
     for tag, stop in (("A", first), ("B", last)):

@@ -336,7 +336,7 @@ def _snow_dressing(d, rng, count=12):
     for k in range(count):
         side = rng.choice((-1, 1))
         x, z = side * rng.uniform(4.5, LANE + 1.0), rng.uniform(5.0, LENGTH - 5.0)
-        d.put(d.piece(("drift", k % 4), lambda: wk.mound(k, 3.0, 0.7, 2.0, wk.SNOW)), (x, 0.0, z))
+        d.put(d.piece(("drift", k % 4), lambda: wk.mound(k, 3.4, 0.45, 2.6, wk.SNOW)), (x, 0.0, z))
     for k in range(6):
         side = rng.choice((-1, 1))
         x, z = side * rng.uniform(4.0, LANE), rng.uniform(8.0, LENGTH - 8.0)
@@ -359,7 +359,7 @@ def _snow_road(d, rng, half=3.6):
         for side in (-1, 1):
             for k in range(4):
                 z = z0 + 4.0 + k * 7.0 + rng.uniform(-1.0, 1.0)
-                d.put(d.piece(("bank", k), lambda: wk.mound(k + 20, 1.6, 0.45, 6.5, wk.SNOW_SHADE)),
+                d.put(d.piece(("bank", k), lambda: wk.mound(k + 20, 2.4, 0.3, 6.5, wk.SNOW_SHADE)),
                       (side * (half + 0.6), 0.0, z), block_z=z)
 
 
@@ -369,7 +369,7 @@ def pines():
     rng = d.rng
     d.ground(-40.0, 40.0, wk.SNOW, tile=5.0, amount=0.04)
     _snow_road(d, rng)
-    _forest(d, rng, LANE + 1.0, 30.0, -15.0, LENGTH + 25.0)
+    _forest(d, rng, LANE + 3.0, 30.0, -15.0, LENGTH + 25.0)
     _forest(d, rng, 0.0, 24.0, LENGTH + 8.0, LENGTH + 30.0, density=0.12, sides=(1, -1))
     _forest(d, rng, 0.0, 24.0, -24.0, -8.0, density=0.12, sides=(1, -1))
     for k, (x, z, yaw) in enumerate(((-2.6, 24.0, 15.0), (2.8, 52.0, -160.0), (-1.8, 86.0, 200.0))):
@@ -437,22 +437,22 @@ def lake():
     d = Dressing(303)
     rng = d.rng
     d.ground(-6.0, 40.0, wk.SNOW, tile=5.0, amount=0.04)
-    d.ground(-70.0, -6.0, wk.ICE, tile=7.0, amount=0.08, y=-0.3)
+    d.ground(-70.0, -6.0, wk.ICE, tile=7.0, amount=0.08, y=-0.02)
     for b in range(5):
         z0 = b * BLOCK - 20.0
         for k in range(6):
             x, z = rng.uniform(-40.0, -10.0), z0 + rng.uniform(0.0, BLOCK)
             w = rng.uniform(2.0, 6.0)
-            d.put(wk.strip(x - w, x + w, z, z + 0.12, (0.75, 0.85, 0.92), y=-0.28), (0.0, 0.0, 0.0), block_z=z)
-        d.put(wk.mound(b, 3.0, 0.5, BLOCK, wk.SNOW_SHADE), (-6.0, -0.3, z0 + BLOCK / 2.0), block_z=z0 + 15.0)
+            d.put(wk.strip(x - w, x + w, z, z + 0.12, (0.75, 0.85, 0.92), y=-0.01), (0.0, 0.0, 0.0), block_z=z)
+        d.put(wk.mound(b, 3.0, 0.4, BLOCK, wk.SNOW_SHADE), (-6.0, 0.0, z0 + BLOCK / 2.0), block_z=z0 + 15.0)
     _snow_road(d, rng)
     for k, z in enumerate((6.0, 40.0, 96.0)):
-        d.solid(d.piece(("shed", k), lambda: wk.boat_shed(k + 30)), (-10.5, -0.3, z), (8.8, 6.0, 6.8), 90.0)
+        d.solid(d.piece(("shed", k), lambda: wk.boat_shed(k + 30)), (-10.5, 0.0, z), (8.8, 6.0, 6.8), 90.0)
     jetty = wk.box((14.0, 0.2, 2.0), (0.0, 0.0, 0.0), (0.40, 0.30, 0.20))
     d.put(jetty, (-14.0, 0.1, 68.0))
     for x in (-20.0, -15.0, -10.0):
         d.put(wk.limb((0.0, -0.8, 0.0), (0.0, 0.4, 0.0), 0.12, 0.12, wk.BARK, 5), (x, 0.0, 67.1))
-    _forest(d, rng, LANE + 1.0, 30.0, -15.0, LENGTH + 25.0, sides=(1,))
+    _forest(d, rng, LANE + 3.0, 30.0, -15.0, LENGTH + 25.0, sides=(1,))
     _forest(d, rng, 0.0, 24.0, LENGTH + 8.0, LENGTH + 30.0, density=0.12)
     _forest(d, rng, 12.0, 60.0, -20.0, LENGTH + 30.0, density=0.02, sides=(-1,))
     for k, (z, x) in enumerate(((30.0, 5.0), (60.0, 5.4))):
