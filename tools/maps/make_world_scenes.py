@@ -322,7 +322,7 @@ def colour(c):
     return vec(*c, 1)
 
 
-def lighting(scene, model, name, m):
+def lighting(scene, model, world, name, m):
     fields = [("sunDirection", vec(*m["sunDirection"])), ("sunColor", colour(m["sunColor"])),
               ("sunIntensity", num(m["sunIntensity"]))]
     for key in ("skyTop", "skyHorizon", "skyBottom", "ambientSky", "ambientEquator", "ambientGround", "fogColor"):
@@ -343,7 +343,22 @@ def lighting(scene, model, name, m):
             line = ""
         line += piece
     lines[-1] += line + "/>"
-    return ['    <Object name="%s-%s">' % (scene, name)] + lines + ["    </Object>"]
+    return ['    <Object name="%s-%s">' % (scene, name)] + lines + weather(world, name) + ["    </Object>"]
+
+
+# Weather that comes with a mood, in stretches along the lane: where it falls from and what falls.
+WEATHER = {("winter", "Day"): ("Snowfall", "particles/snowfall", 0.0, 11.0),
+           ("winter", "Dusk"): ("Snowfall", "particles/snowfall", 0.0, 11.0),
+           ("winter", "Night"): ("Snowfall", "particles/snowfall", 0.0, 11.0),
+           ("desert", "Storm"): ("Blown Sand", "particles/sand_haze", -9.0, 0.6)}
+
+
+def weather(world, mood):
+    if (world, mood) not in WEATHER:
+        return []
+    name, effect, x, y = WEATHER[(world, mood)]
+    return ['      <Object name="%s %d">%s<SceneParticles effect="%s"/></Object>' % (
+        name, k + 1, transform(x, z, y=y), effect) for k, z in enumerate((20.0, 60.0, 100.0))]
 
 
 def frame(scene, model, world, ground, missions, about):
@@ -377,7 +392,7 @@ def frame(scene, model, world, ground, missions, about):
            '  <Object name="Lightning">',
            "    <SceneLightning/>"]
     for name, m in MOODS[world].items():
-        out += lighting(scene, model, name, m)
+        out += lighting(scene, model, world, name, m)
     out += ["  </Object>",
             '  <Object name="Navigation">',
             '    <NavMeshSurface agentRadius="0.4" agentHeight="1.8" agentClimb="0.4" cellSize="0.2"/>',
