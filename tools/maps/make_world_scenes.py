@@ -110,8 +110,8 @@ MISSIONS = {
         Mission("Through the container yard: a wedge marches between the stacks, runners break out of the gap on "
                 "the left, throwers stand on the bend and a horde fills the lane before the far crane.",
                 [(-0.5, 3.0), (-0.5, 26.0), (1.0, 52.0), (0.0, 80.0)],
-                [Stop("halt", 1, 14.0, "Stop Forklift"), Stop("halt", 2, 8.0, "Stop Gap"),
-                 Stop("wait", 2, 20.0, "Wait Bend", seconds=1.5), Stop("halt", 3, 20.0, "Stop Crane")],
+                [Stop("halt", 1, 14.0, "Stop Forklift"), Stop("halt", 2, 2.0, "Stop Gap"),
+                 Stop("halt", 2, 20.0, "Stop Bend"), Stop("halt", 3, 20.0, "Stop Crane")],
                 [Spawn("Wedge", (0.0, 36.0), "wave", waves(("Street Wedge", 0), ("Street Stragglers", 4)), 1, 2),
                  Spawn("Left Gap", (-2.0, 35.5), "again", waves(("Runner Pack", 0)), 2, 2, yaw=110.0, radius=1.0,
                        active=12.0),
@@ -133,14 +133,15 @@ MISSIONS = {
     ],
     "w2Rail": [
         Mission("Down the tracks between the loaded wagons: walkers at the first stop, runners off the wagons, the "
-                "crane's shadow, throwers on the sheds' side and a brute with its pack at the end of the line.",
+                "crane's shadow, throwers and a riot walker on the sheds' side and a brute with its pack at the end of "
+                "the line.",
                 [(1.0, 3.0), (1.0, 30.0), (0.5, 58.0), (1.0, 80.0)],
                 [Stop("halt", 1, 16.0, "Stop Wagons"), Stop("hold", 1, 20.0, "No Retreat"),
                  Stop("halt", 2, 18.0, "Stop Crane"), Stop("halt", 3, 16.0, "Stop Line End")],
                 [Spawn("First Wagons", (0.0, 32.0), "wave", waves(("Street Stragglers", 0), ("Street Rush", 5)), 1, 2),
-                 Spawn("Off The Wagons", (4.6, 40.0), "again", waves(("Runner Pack", 0)), 1, 20, yaw=220.0,
+                 Spawn("Off The Wagons", (3.5, 62.0), "again", waves(("Runner Pack", 0)), 2, 4, yaw=220.0, radius=1.2,
                        active=10.0),
-                 Spawn("Sheds", (-2.0, 70.0), "wave", waves(("Thrower Pair", 0), ("Shadow Stalkers", 6)), 2, 8),
+                 Spawn("Sheds", (0.5, 72.0), "wave", waves(("Thrower Pair", 0), ("Elite Vanguard", 6)), 2, 8),
                  Spawn("Line End", (-1.0, 90.0), "horde", waves(("Brute Charge", 0), ("Barricade Horde", 1)), 3, 4, radius=1.5,
                        active=16.0)]),
         Mission("The stun brute boss stands at the crane with its escort of walkers, and a guard runs in from the "
@@ -178,15 +179,15 @@ MISSIONS = {
                              [(0.0, 46.0), (-3.5, 52.0), (3.0, 57.0), (-2.5, 42.0), (3.0, 43.0)], "WayPointPath")]),
     ],
     "w3Village": [
-        Mission("Through the snowed-in village: walkers between the fences, runners out of the yards, throwers by "
-                "the fire and a brute charge before the hall.",
+        Mission("Through the snowed-in village: walkers between the fences, runners out of the yards, throwers down "
+                "the road past the fire and a brute charge before the hall.",
                 [(0.0, 3.0), (0.0, 28.0), (-0.5, 54.0), (0.0, 82.0)],
                 [Stop("halt", 1, 14.0, "Stop Fences"), Stop("hold", 1, 18.0, "No Retreat"),
                  Stop("halt", 2, 12.0, "Stop Yards"), Stop("halt", 3, 20.0, "Stop Hall")],
                 [Spawn("Fences", (0.0, 30.0), "wave", waves(("Street Wedge", 0), ("Street Stragglers", 4)), 1, 2),
-                 Spawn("Yards", (5.0, 44.0), "again", waves(("Runner Pack", 0)), 2, 4, yaw=240.0, radius=1.2,
+                 Spawn("Yards", (4.5, 48.0), "again", waves(("Runner Pack", 0)), 2, 4, yaw=240.0, radius=1.2,
                        active=12.0),
-                 Spawn("Fire", (-1.0, 64.0), "wave", waves(("Thrower Pair", 0), ("Street Rush", 6)), 2, 14),
+                 Spawn("Road", (-1.0, 84.0), "wave", waves(("Thrower Pair", 0), ("Street Rush", 6)), 3, 2),
                  Spawn("Hall", (0.0, 96.0), "horde", waves(("Brute Charge", 0), ("Barricade Horde", 2)), 3, 8,
                        active=16.0)]),
         Mission("The riot boss walks the square by the village fire behind its shield, while runners break out of "
@@ -241,11 +242,11 @@ MISSIONS = {
                        active=16.0)]),
         Mission("The stun brute boss holds the inner gate with its escort; a guard comes through the right-hand "
                 "gap once it is hurt.",
-                [(0.0, 70.0), (0.0, 88.0)],
-                [Stop("halt", 1, 8.0, "Stop Gate")],
+                [(0.0, 64.0), (0.0, 88.0)],
+                [Stop("halt", 1, 6.0, "Stop Gate")],
                 [Spawn("Boss", (0.0, 106.0), "stand", waves(("Boss Escort", 0)), line=2),
                  Spawn("Boss Guard", (10.0, 78.0), "boss", waves(("Boss Guard", 0)), 1, 1, yaw=270.0, radius=0.8),
-                 Spawn("Towers", (-2.5, 100.0), "wave", waves(("Runner Pack", 0), ("Kamikaze Rush", 10)), 1, 6,
+                 Spawn("Towers", (2.0, 96.0), "wave", waves(("Runner Pack", 0), ("Kamikaze Rush", 10)), 1, 6,
                        radius=1.5)]),
     ],
     "w4Airfield": [
@@ -278,13 +279,13 @@ MISSIONS = {
         Mission("Through the tent camp: walkers between the sandbags, runners from the gap in the left wall, "
                 "throwers among the burning drums and a brute charge by the fuel tank.",
                 [(0.0, 3.0), (0.0, 30.0), (0.5, 58.0), (0.0, 86.0)],
-                [Stop("halt", 1, 12.0, "Stop Sandbags"), Stop("halt", 2, 12.0, "Stop Wall Gap"),
+                [Stop("halt", 1, 12.0, "Stop Sandbags"), Stop("halt", 2, 10.0, "Stop Wall Gap"),
                  Stop("halt", 2, 24.0, "Stop Drums"), Stop("halt", 3, 18.0, "Stop Tank")],
                 [Spawn("Sandbags", (1.0, 30.0), "wave", waves(("Street Wedge", 0), ("Street Stragglers", 4)), 1, 1,
                        radius=1.5),
                  Spawn("Wall Gap", (-7.6, 47.4), "again", waves(("Runner Pack", 0)), 2, 6, yaw=90.0, radius=0.8,
                        active=12.0),
-                 Spawn("Drums", (0.0, 72.0), "wave", waves(("Thrower Pair", 0), ("Shadow Stalkers", 6)), 2, 20),
+                 Spawn("Drums", (0.0, 72.0), "wave", waves(("Thrower Pair", 0), ("Elite Vanguard", 6)), 2, 20),
                  Spawn("Tank", (1.0, 102.0), "horde", waves(("Brute Charge", 0), ("Barricade Horde", 1)), 3, 6, radius=1.5,
                        active=16.0)]),
         Mission("The shadow boss slips between the tents in the sandstorm, half seen, and warps each time it is "
@@ -432,14 +433,32 @@ def stop_lines(k, stop, route):
                    "      </Object>"]
 
 
-def spawn_lines(spawn, number):
+def along(route, leg, distance):
+    """How far a place on the route is from its start."""
+    return sum(route_length(route, k) for k in range(1, leg)) + distance
+
+
+def waiting_stop(mission, spawn):
+    """Where a spawn point sends its enemies: a metre before the first halt at or after its own place on the
+    route, so that the player is at rest, facing them, when they come; enemies that catch him up while he
+    rides end up beside him, out of sight."""
+    trigger = along(mission.route, spawn.leg, spawn.distance)
+    halts = sorted((along(mission.route, s.leg, s.distance), s.leg, s.distance) for s in mission.stops
+                   if s.kind == "halt")
+    for at, leg, distance in halts:
+        if at >= trigger:
+            return leg, max(0.0, distance - 1.0)
+    return spawn.leg, spawn.distance
+
+
+def spawn_lines(spawn, number, trigger):
     x, z = spawn.at
     out = ['      <Object name="%s">' % spawn.name, "        " + transform(x, z, spawn.yaw)]
     if spawn.line:
         out.append('        <SpawnPointArea m_Shape="Linear" m_Size="%s"/>' % num(spawn.line))
     else:
         out.append('        <SpawnPointArea m_Shape="Radial" m_Radius="%s"/>' % num(spawn.radius))
-    location = "%d %s" % (spawn.leg, num(spawn.distance))
+    location = "%d %s" % (trigger[0], num(trigger[1]))
     wave_lines = ["          <config respawnable=\"false\">", "            <waves>"]
     for group, delay in spawn.waves:
         later = ' delay="%s"' % num(delay) if delay else ""
@@ -519,7 +538,7 @@ def mission_lines(n, mission):
             % (n, n)]
     out += SPAWN_EFFECTS
     for spawn in mission.spawns:
-        out += spawn_lines(spawn, n)
+        out += spawn_lines(spawn, n, waiting_stop(mission, spawn))
     out.append("    </Object>")
     idents, stops = [], []
     for k, stop in enumerate(mission.stops):

@@ -42,6 +42,11 @@ def blocked(x, z, reach, boxes):
     return None
 
 
+def along(route, leg, distance):
+    """How far a place on the route is from its start."""
+    return sum(scenes.route_length(route, k) for k in range(1, leg)) + distance
+
+
 class WorldScenesTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -78,6 +83,24 @@ class WorldScenesTest(unittest.TestCase):
                 for what, (x, z), reach in places:
                     with self.subTest(scene=scene, mission=n, place=what):
                         self.assertIsNone(blocked(x, z, reach, boxes))
+
+    def test_enemies_come_from_ahead_of_the_stop_that_waits_for_them(self):
+        # Enemies that reach the player from beside or behind him stand out of auto-play's sight, and the stop
+        # that waits for them never lets him go.
+        for scene, missions in scenes.MISSIONS.items():
+            for n, mission in enumerate(missions, start=1):
+                forward = 1 if mission.route[-1][1] > mission.route[0][1] else -1
+                halts = sorted((along(mission.route, s.leg, s.distance), s) for s in mission.stops
+                               if s.kind == "halt")
+                for spawn in mission.spawns:
+                    if spawn.kind == "stand":
+                        continue
+                    trigger = along(mission.route, spawn.leg, spawn.distance)
+                    waiting = next((stop for at, stop in halts if at >= trigger), None)
+                    with self.subTest(scene=scene, mission=n, spawn=spawn.name):
+                        self.assertIsNotNone(waiting)
+                        _, z = scenes.at_route(mission.route, waiting.leg, waiting.distance)
+                        self.assertGreaterEqual((spawn.at[1] - z) * forward, 6.0)
 
     def test_stops_and_spawn_triggers_lie_on_their_legs(self):
         for scene, missions in scenes.MISSIONS.items():

@@ -305,7 +305,7 @@ def rail():
     d.solid(d.piece("end_shed", lambda: wk.warehouse(88, 34.0, 14.0, 12.0)), (0.0, 0.0, LENGTH + 12.0),
             (34.0, 14.0, 14.0), 180.0)
     d.solid(d.piece("start_shed", lambda: wk.warehouse(89, 34.0, 14.0, 9.0)), (0.0, 0.0, -18.0), (34.0, 11.0, 14.0))
-    for k, (x, z) in enumerate(((3.2, 26.0), (-3.5, 64.0), (3.0, 96.0))):
+    for k, (x, z) in enumerate(((3.2, 26.0), (-4.6, 64.0), (3.0, 96.0))):
         stack, _ = d.piece(("lane_box", k), lambda: wk.container_stack(600 + k, 1, 1, long=False))
         d.put(stack, (x, 0.0, z), 90.0 * (k % 2))
         d.collide((x, 1.3, z), (2.6, 2.6, 6.2), 90.0 * (k % 2))
@@ -562,6 +562,7 @@ def checkpoint():
     d.solid(d.piece("jeep", lambda: wk.jeep(6, burnt=True)), (-2.8, 0.0, 72.0), (2.0, 2.0, 4.4), 25.0)
     d.solid(d.piece("jeep2", lambda: wk.jeep(7)), (-3.0, 0.0, 12.0), (2.0, 2.0, 4.4), -10.0)
     d.put(d.piece("wire", lambda: wk.barbed_wire(6.0, 1)), (-LANE + 0.2, 0.0, 100.0), 0.0)
+    d.collide((-LANE + 3.2, 0.5, 100.0), (6.0, 1.0, 0.9))
     gate = d.piece("gate", lambda: wk.hesco(17, 13, 3))
     d.put(gate, (-7.15, 0.0, LENGTH + 8.0))
     d.collide((0.0, 1.8, LENGTH + 8.0), (14.3, 3.6, 1.1))
