@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "engine/core/Vectors.h"
+#include "engine/drive/DriveScreen.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/navigation/NavMeshAgent.h"
 #include "engine/world/rendering/SceneCamera.h"
@@ -30,8 +32,11 @@
 #include "game/mission/hud/overlays/BloodEffectGui.h"
 #include "game/mission/hud/overlays/DamageIndicationRecord.h"
 #include "game/mission/hud/overlays/ScratchIndicationRecord.h"
+#include "game/mission/hud/reloading/ReloadingMinigameGui.h"
 #include "game/mission/hud/weapon/WeaponInfoGui.h"
 #include "game/mission/player/PlayerController.h"
+#include "game/mission/weapons/reloading/ReloadingMiniGame.h"
+#include "game/mission/weapons/reloading/ReloadingZone.h"
 
 // The scenario step that plays the world's side of the HUD's marks in a running mission, and reads them:
 //   hud hit KIND [far]                the player's shot lands on the walker nearest him (or the farthest), as a
@@ -270,6 +275,8 @@ void Shows(const Engine::ScenarioStep& step) {
         shown = StunnedLook();
     else if (what == "normal-look")
         shown = !StunnedLook();
+    else if (what == "reload-failed")
+        shown = AnyShown<ReloadingMinigameGui>([](const ReloadingMinigameGui& bar) { return bar.failedAnimation(); });
     else if (what == "left-handed")
         shown = WeaponOnTheRight();
     else if (what == "right-handed")
@@ -282,9 +289,37 @@ void Shows(const Engine::ScenarioStep& step) {
         throw DriveFailure(
             "hud shows: alien-arrow, defend-danger, defend-calm, defend-edge, weak-part, enemy-bar, hitmark, blood, "
             "arc, "
-            "scratch, stunned-look, normal-look, left-handed, right-handed or numbers N");
+            "scratch, stunned-look, normal-look, reload-failed, left-handed, right-handed or numbers N");
     }
     if (!shown) throw DriveFailure("hud shows: no " + what + " is on the HUD");
+}
+
+/// Waits for the reload bar's line to reach the part of the first zone that the timing names, and taps there as a
+/// player would: "perfect" inside the perfect part, "good" in the zone but short of the perfect part, "early"
+/// before the zone.
+void ReloadTap(Engine::DriveSession& session, const std::string& timing) {
+    auto game = Engine::DriveSteps::FromLoadedScenes<ReloadingMiniGame>();
+    if (!game) throw DriveFailure("hud reload: the mission has no reload mini-game");
+    session.WaitUntil(
+        [&] { return game->isGameActive() && game->reloadingZones() && !game->reloadingZones()->empty(); }, 3);
+    const auto* zones = game->reloadingZones();
+    if (!game->isGameActive() || !zones || zones->empty()) throw DriveFailure("hud reload: no reload is running");
+    const ReloadingZone zone = zones->front();
+    auto reached = [&] {
+        const float p = game->progress();
+        if (timing == "perfect") return zone.IsInPerfectZone(p);
+        if (timing == "good") return zone.IsInZone(p) && !zone.IsInPerfectZone(p) && p < zone.perfectMinLimit;
+        return p < zone.minLimit && p > zone.minLimit * 0.5f;
+    };
+    if (!session.WaitUntil(reached, 5))
+        throw DriveFailure("hud reload: the line never stood where a " + timing + " tap goes");
+    const auto input = Engine::DriveScreen::input();
+    if (!input) throw DriveFailure("hud reload: the game takes no touches");
+    const Engine::Vector2 middle = Engine::Vector2(Engine::Canvas::screenSize()) * 0.5f;
+    input->Press(middle);
+    session.Frame();
+    input->Release(middle);
+    session.Frame();
 }
 
 void HudStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
@@ -300,8 +335,13 @@ void HudStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
         AttackPlayer(step.words.size() == 3);
     else if (verb == "shows")
         return Shows(step);
+    else if (verb == "reload" && step.words.size() == 2 &&
+             (step.Word(1).text == "perfect" || step.Word(1).text == "good" || step.Word(1).text == "early"))
+        return ReloadTap(session, step.Word(1).text);
     else
-        throw DriveFailure("hud: hit KIND [far] | enemies behind | attack defended|player [close] | shows WHAT");
+        throw DriveFailure(
+            "hud: hit KIND [far] | enemies behind | attack defended|player [close] | reload perfect|good|early | shows "
+            "WHAT");
     session.Frame();
 }
 
@@ -310,7 +350,7 @@ const Engine::DriveStepRegistration g_Step{
     "hud hit plain|armour|critical|headshot|selfdestruct [far] | hud enemies behind | hud attack defended|player "
     "[close] | "
     "hud shows alien-arrow|defend-danger|defend-calm|defend-edge|weak-part|enemy-bar|hitmark|blood|arc|scratch|"
-    "stunned-look|normal-look|left-handed|right-handed|numbers N",
+    "stunned-look|normal-look|reload-failed|left-handed|right-handed|numbers N",
     HudStep};
 
 }  // namespace
