@@ -12,6 +12,7 @@
 namespace Tarnwick::Core {
 class EventAggregator;
 class IGetDataServerAction;
+class GUIOverlay;
 class GUIScreen;
 }  // namespace Tarnwick::Core
 
@@ -19,6 +20,7 @@ namespace Kelvo {
 
 class OfflineModeChangedEvent;
 
+class DialogCache;
 class EndGameProcessedEvent;
 class EndScreensGuiManager;
 class GameLauncher;
@@ -44,7 +46,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
                    Engine::Optional<Engine::Ref<EndScreensGuiManager>> endScreensGuiManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::WebSocketModule>> chatChannel = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::WebSocketModule>> chatChannel = {},
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {});
 
     /// Resets the flags that outlive the scene; runs once when the application loads.
     static void Init();
@@ -75,6 +78,7 @@ private:
     void OnChatStateChanged(Engine::WebSocketState state);
     void OnOfflineModeChanged(const Engine::Ref<OfflineModeChangedEvent>& event);
     Engine::Task<> OpenScreenAfterAFrame();
+    Engine::Ref<Tarnwick::Core::GUIOverlay> ShownWaitingOverlay() const;
     void OnReLogin(const Engine::Ref<RelogEvent>& event);
     void OnPlayerDataRefreshed(const Engine::Ref<PlayerDataRefresh>& event);
     /// The screen clicked in a notification; none is known yet.
@@ -88,6 +92,7 @@ private:
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<EndScreensGuiManager> m_EndScreensGuiManager;
     Engine::Ref<Tarnwick::Core::WebSocketModule> m_ChatChannel;
+    Engine::Ref<DialogCache> m_DialogCache;
     bool m_ConnectedEvents = false;
     bool m_Started = false;
     Engine::DisposableBag m_Disposables;
