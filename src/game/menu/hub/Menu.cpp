@@ -10,10 +10,12 @@
 #include "framework/server/requests/GetDataServerResult.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/dialogs/NotificationsEnableDialog.h"
 #include "game/menu/hub/EndScreensGuiManager.h"
 #include "game/menu/hub/GameModesScreen.h"
 #include "game/menu/shell/ChatStateOverlay.h"
 #include "game/modes/offline/OfflineEvents.h"
+#include "game/social/notifications/NotificationSetupDenied.h"
 #include "game/start/data/PlayerDataEvents.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/launcher/GameLauncher.h"
@@ -82,7 +84,8 @@ void Menu::Start() {
     if (m_ChatChannel)
         m_Disposables.Add(m_ChatChannel->connectionState().Subscribe(
             [this](const Engine::WebSocketState& state) { OnChatStateChanged(state); }));
-    // TODO(social): the notifications-denied dialog and the tapped notification's screen.
+    m_Disposables.Add(m_EventAggregator->Subscribe<NotificationSetupDenied>(this, &Menu::OnNotificationSetupDenied));
+    // TODO(social): the tapped notification's screen.
     s_ReturningFromOffline = false;
     m_Started = true;
 }
@@ -243,6 +246,11 @@ Engine::Ref<Tarnwick::Core::GUIOverlay> Menu::ShownWaitingOverlay() const {
     for (const auto& weak : m_GuiModule->shownOverlays)
         if (auto overlay = weak.Lock(); overlay && overlay->GetType().fullName == kWaitingOverlay) return overlay;
     return {};
+}
+
+void Menu::OnNotificationSetupDenied(const Engine::Ref<NotificationSetupDenied>&) {
+    if (const auto dialog = Reference<NotificationsDeniedDialog>()->Value())
+        m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 
 void Menu::OnReLogin(const Engine::Ref<RelogEvent>& event) {

@@ -21,6 +21,7 @@ namespace Kelvo {
 class OfflineModeChangedEvent;
 
 class DialogCache;
+class NotificationSetupDenied;
 class EndGameProcessedEvent;
 class EndScreensGuiManager;
 class GameLauncher;
@@ -80,6 +81,7 @@ private:
     Engine::Task<> OpenScreenAfterAFrame();
     Engine::Ref<Tarnwick::Core::GUIOverlay> ShownWaitingOverlay() const;
     void OnReLogin(const Engine::Ref<RelogEvent>& event);
+    void OnNotificationSetupDenied(const Engine::Ref<NotificationSetupDenied>& event);
     void OnPlayerDataRefreshed(const Engine::Ref<PlayerDataRefresh>& event);
     /// The screen clicked in a notification; none is known yet.
     std::string clickedNotificationScreenData() const;
