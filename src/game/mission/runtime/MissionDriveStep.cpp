@@ -82,7 +82,11 @@
 //   mission enemies crossed STATE...  within a minute, enemies have crossed links in each of these ways (Up,
 //                                     Down, Center, FenceUp, FenceDown)
 //   mission enemies places N          within a minute, N living enemies hold places of their own around the
-//                                     target, and the player has been hurt
+//                                     target
+//   mission enemies round OBJECT      within a minute, an enemy the obstacle of that name hid from the player has
+//                                     walked round it, and none through it
+//   mission enemies struck N          within a minute, N blows of enemies hurt the player, each in the frame its
+//                                     swing reaches its damage frame
 //   mission enemies idle N            exactly N living enemies idle (standing, eating, sleeping, strolling);
 //                                     waits up to ten seconds for the count
 //   mission formations N              N formations have a living leader and followers that have joined it
@@ -568,7 +572,11 @@ void EnemiesStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (what == "walked" && step.words.size() == 4) return CheckWalked(step.Word(2).text, step.Word(3).text);
     if (what == "places" && step.words.size() == 3) return CheckPlaces(session, step.Word(2).text);
     if (what == "idle" && step.words.size() == 3) return CheckIdle(session, step.Word(2).text);
-    throw DriveFailure("mission enemies: crossed STATE..., places N, idle N or walked NAME METRES");
+    if (what == "round" && step.words.size() == 3) return EnemyDriveSteps::AwaitWalkRound(session, step.Word(2).text);
+    if (what == "struck" && step.words.size() == 3) return EnemyDriveSteps::AwaitStrikes(session, step.Word(2).text);
+    throw DriveFailure(
+        "mission enemies: crossed STATE..., places N, idle N, round OBJECT, struck N or walked NAME "
+        "METRES");
 }
 
 /// Plays a mission on its map without the menus, the heroes named from word `firstHero` on leading it.
@@ -688,6 +696,7 @@ const Engine::DriveStepRegistration g_Step{
     "mission lighting SCENARIO | mission challenges TEXT... | "
     "mission headshots N|all | mission line up N | mission passives NAME... | mission armour | mission crawl | "
     "mission reuse N | mission enemies crossed STATE... | mission enemies places N | mission enemies idle N | "
+    "mission enemies round OBJECT | mission enemies struck N | "
     "mission formations N | mission kill leader | mission squad hit PERCENT | mission squad alive N | "
     "mission arena SCENE NUMBER REACHED MAX HERO... | "
     "mission arena wave N|clear|boss|kill boss|deaths N | mission boss bubble N|kills N|open | "
