@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <set>
@@ -69,6 +70,8 @@
 //                                     view turns level onto the first one's head
 //   mission ability                   the player starts the leader's ability, as its HUD button does
 //   mission lighting SCENARIO         the map shows that lighting scenario
+//   mission time stopped|running      the game's time stands still (as for an introduction's card), or runs at
+//                                     its own pace
 //   mission autoplay                  auto-play plays the running mission, as if the player had switched it on
 //   mission challenges TEXT...        the running mission's challenges read these texts, in order
 //   mission headshots N|all           the player kills N (or all) living enemies, each with a shot of its weapon
@@ -298,6 +301,15 @@ void ShowLighting(Engine::DriveSession& session, const std::string& scenario) {
                 return;
             }
     throw DriveFailure("mission: no map with lighting scenarios is loaded");
+}
+
+void CheckTime(const std::string& expected) {
+    const float scale = Engine::Time::timeScale();
+    if (expected == "stopped" && scale > 0.01f) throw DriveFailure(fmt::format("mission time: it runs at {}", scale));
+    if (expected == "running" && std::abs(scale - 1) > 0.01f)
+        throw DriveFailure(fmt::format("mission time: it runs at {}", scale));
+    if (expected != "stopped" && expected != "running")
+        throw DriveFailure("mission time: stopped or running, not \"" + expected + "\"");
 }
 
 void CheckChallenges(const Engine::ScenarioStep& step) {
@@ -659,6 +671,7 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
         return LineUp(step.Word(2).text);
     if (!step.words.empty() && step.Word(0).text == "passives") return CheckPassives(step);
     if (step.words.size() == 2 && step.Word(0).text == "lighting") return ShowLighting(session, step.Word(1).text);
+    if (step.words.size() == 2 && step.Word(0).text == "time") return CheckTime(step.Word(1).text);
     if (step.words.size() == 1 && step.Word(0).text == "armour") return EnemyDriveSteps::ShootArmourOff(session);
     if (step.words.size() == 1 && step.Word(0).text == "crawl") return EnemyDriveSteps::MakeAWalkerCrawl(session);
     if (step.words.size() == 1 && step.Word(0).text == "fell") return EnemyDriveSteps::FellOneInView();
@@ -693,7 +706,7 @@ const Engine::DriveStepRegistration g_Step{
     "loaded P... | mission ended STATE | mission kill enemies|player|target | "
     "mission ability | mission autoplay | mission shoot NAME|barrel|held|flying|molotov | "
     "mission await held|flying|molotov | mission aim NAME | "
-    "mission lighting SCENARIO | mission challenges TEXT... | "
+    "mission lighting SCENARIO | mission time stopped|running | mission challenges TEXT... | "
     "mission headshots N|all | mission line up N | mission passives NAME... | mission armour | mission crawl | "
     "mission reuse N | mission enemies crossed STATE... | mission enemies places N | mission enemies idle N | "
     "mission enemies round OBJECT | mission enemies struck N | "
