@@ -106,6 +106,14 @@ int AttachedPieces(const ZombieSkin& skin) {
     return attached;
 }
 
+/// Whether the enemy's body is dissolving away.
+bool IsDissolving(const Zombie& alien) {
+    auto skin = alien.skin();
+    auto material = skin ? skin->GetMaterial() : nullptr;
+    return material &&
+           (material->IsKeywordEnabled("ENABLE_DISSOLVE") || material->properties.GetFloat("_DissolveAmount") > 0);
+}
+
 /// What of an enemy brought back differs from a new one; empty when nothing does.
 std::string Worn(Zombie& alien) {
     auto health = alien.destroyableObject();
@@ -123,10 +131,7 @@ std::string Worn(Zombie& alien) {
         return "is still slowed, stunned or frozen";
     if (!alien.tasks().empty()) return "still holds an old task";
     if (AttachedPieces(*skin) != static_cast<int>(skin->attachments().size())) return "has lost armour pieces";
-    auto material = skin->GetMaterial();
-    if (material &&
-        (material->IsKeywordEnabled("ENABLE_DISSOLVE") || material->properties.GetFloat("_DissolveAmount") > 0))
-        return "is still dissolved";
+    if (IsDissolving(alien)) return "is still dissolved";
     for (const auto& part : skin->destroyParts())
         if (part && part->collider() && !part->collider()->enabled()) return "has a hit area switched off";
     return {};
@@ -233,12 +238,16 @@ void EnemyDriveSteps::KillAndReuse(Engine::DriveSession& session, const std::str
             if (!alien->ragdoll() || !alien->ragdoll()->isRagdoll())
                 throw DriveFailure("mission reuse: a kill did not fall as a ragdoll");
         // Down, dissolved and gone within the ragdoll's time, the dissolve's and the half second after it.
+        std::set<const Zombie*> dissolved;
         for (int waited = 0; waited < 60; ++waited) {
+            for (const auto& alien : fallen)
+                if (alien->gameObject().activeSelf() && IsDissolving(*alien)) dissolved.insert(alien.get());
             if (std::ranges::none_of(fallen, [](const auto& z) { return z->gameObject().activeSelf(); })) break;
             session.Pass(0.25);
         }
         for (const auto& alien : fallen) {
             if (alien->gameObject().activeSelf()) throw DriveFailure("mission reuse: a body did not go away");
+            if (!dissolved.contains(alien.get())) throw DriveFailure("mission reuse: a body went without dissolving");
             fallenBefore.insert(alien.get());
         }
         // Each comes back as the spawn points bring enemies: rented from the pool and set up for a new life.
