@@ -33,7 +33,10 @@
 #include "game/mission/enemies/bosses/BossDriveSteps.h"
 #include "game/mission/enemies/bosses/arena/ArenaDriveSteps.h"
 #include "game/mission/enemies/formation/FormationAgent.h"
+#include "game/mission/enemies/hazards/AcidPuddleController.h"
 #include "game/mission/enemies/hazards/Barrel.h"
+#include "game/mission/enemies/hazards/FireController.h"
+#include "game/mission/enemies/hazards/GasCloudController.h"
 #include "game/mission/enemies/projectiles/DamagingProjectile.h"
 #include "game/mission/enemies/projectiles/DamagingProjectileSplittable.h"
 #include "game/mission/enemies/projectiles/StunGrenade.h"
@@ -99,6 +102,7 @@
 //                                     30 s for one to be lifted
 //   mission shoot flying              the same for the first projectile in flight
 //   mission shoot barrel              the player shoots the first explosive barrel still standing
+//   mission hazards KIND N            at least N hazards of the kind (fire, gas, acid, healing) lie in the street
 //   mission shoot NAME                the player destroys the enemy of that name, or the object at that path
 //   mission squad hit PERCENT         the first squad leader takes a hit of that share of its health
 //   mission squad alive N             N soldiers of the map are alive
@@ -413,6 +417,33 @@ void Shoot(Engine::DriveSession& session, const std::string& what) {
     target->DoDamage(hit);
 }
 
+int Count(const std::string& word, const char* step);
+
+template <class THazard>
+int ActiveHazards() {
+    int active = 0;
+    for (const Ref<Engine::Scene>& scene : Engine::SceneManager::loaded())
+        for (const Ref<Engine::GameObject>& root : scene->roots())
+            active += static_cast<int>(root->GetComponentsInChildren<THazard>(false).size());
+    return active;
+}
+
+void CheckHazards(const std::string& kind, const std::string& count) {
+    int active = 0;
+    if (kind == "fire")
+        active = ActiveHazards<FireController>();
+    else if (kind == "gas")
+        active = ActiveHazards<GasCloudController>();
+    else if (kind == "acid")
+        active = ActiveHazards<AcidPuddleController>();
+    else if (kind == "healing")
+        active = ActiveHazards<BloaterAcidPuddleController>();
+    else
+        throw DriveFailure("mission hazards: fire, gas, acid or healing, not \"" + kind + "\"");
+    if (active < Count(count, "hazards"))
+        throw DriveFailure(fmt::format("mission hazards: {} {} hazards lie in the street", active, kind));
+}
+
 /// Switches auto-play on as a player whose campaign has opened it would: the saved choice and the running mission.
 std::vector<Ref<AllyCharacter>> Soldiers() {
     std::vector<Ref<AllyCharacter>> soldiers;
@@ -679,6 +710,8 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (step.words.size() == 2 && step.Word(0).text == "reuse")
         return EnemyDriveSteps::KillAndReuse(session, step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "shoot") return Shoot(session, step.Word(1).text);
+    if (step.words.size() == 3 && step.Word(0).text == "hazards")
+        return CheckHazards(step.Word(1).text, step.Word(2).text);
     if (step.words.size() == 2 && step.Word(0).text == "await") return AwaitThrown(session, step.Word(1).text);
     if (step.words.size() == 3 && step.Word(0).text == "state")
         return EnemyDriveSteps::AwaitState(session, step.Word(1).text, step.Word(2).text);
@@ -705,7 +738,7 @@ const Engine::DriveStepRegistration g_Step{
     "titan shows MECHANIC | mission campaign ID HERO... | mission "
     "loaded P... | mission ended STATE | mission kill enemies|player|target | "
     "mission ability | mission autoplay | mission shoot NAME|barrel|held|flying|molotov | "
-    "mission await held|flying|molotov | mission aim NAME | "
+    "mission await held|flying|molotov | mission aim NAME | mission hazards KIND N | "
     "mission lighting SCENARIO | mission time stopped|running | mission challenges TEXT... | "
     "mission headshots N|all | mission line up N | mission passives NAME... | mission armour | mission crawl | "
     "mission reuse N | mission enemies crossed STATE... | mission enemies places N | mission enemies idle N | "
