@@ -11,6 +11,8 @@
 #include "engine/drive/Scenario.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/world/physics/ColliderShapes.h"
 #include "engine/world/physics/RagdollComponent.h"
 #include "engine/world/physics/Rigidbody.h"
@@ -294,6 +296,19 @@ void EnemyDriveSteps::AwaitState(Engine::DriveSession& session, const std::strin
     auto alien = Named(name, "state");
     if (!session.WaitUntil([&] { return StateOf(*alien) == state; }, 60))
         throw DriveFailure(fmt::format("mission state: {} is {}, not {}, after 60 s", name, StateOf(*alien), state));
+}
+
+void EnemyDriveSteps::AwaitBurst(Engine::DriveSession& session, const std::string& name) {
+    // A dead enemy has left the spawner's list, but its body lies in the street until it dissolves.
+    Ref<Zombie> alien;
+    for (const Ref<Engine::Scene>& scene : Engine::SceneManager::loaded())
+        for (const Ref<Engine::GameObject>& root : scene->roots())
+            for (Ref<Zombie>& found : root->GetComponentsInChildren<Zombie>(true))
+                if (found->gameObject().name() == name) alien = found;
+    if (!alien) throw DriveFailure("mission burst: no enemy is named \"" + name + "\"");
+    const auto burst = [&] { return !alien->isAlive() && alien->dieParams.explode; };
+    if (session.WaitUntil(burst, 5)) return;
+    throw DriveFailure(fmt::format("mission burst: {} is {}", name, alien->isAlive() ? "alive" : "dead, not blown up"));
 }
 
 void EnemyDriveSteps::AimAt(const std::string& name) {

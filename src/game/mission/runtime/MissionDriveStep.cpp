@@ -102,6 +102,7 @@
 //                                     30 s for one to be lifted
 //   mission shoot flying              the same for the first projectile in flight
 //   mission shoot barrel              the player shoots the first explosive barrel still standing
+//   mission burst NAME                within five seconds the named enemy has died blown up
 //   mission hazards KIND N            at least N hazards of the kind (fire, gas, acid, healing) lie in the street
 //   mission shoot NAME                the player destroys the enemy of that name, or the object at that path
 //   mission squad hit PERCENT         the first squad leader takes a hit of that share of its health
@@ -716,6 +717,8 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (step.words.size() == 3 && step.Word(0).text == "state")
         return EnemyDriveSteps::AwaitState(session, step.Word(1).text, step.Word(2).text);
     if (step.words.size() == 2 && step.Word(0).text == "aim") return EnemyDriveSteps::AimAt(step.Word(1).text);
+    if (step.words.size() == 2 && step.Word(0).text == "burst")
+        return EnemyDriveSteps::AwaitBurst(session, step.Word(1).text);
     if (step.words.size() == 3 && step.Word(0).text == "part")
         return EnemyDriveSteps::ShootPart(step.Word(1).text, step.Word(2).text);
     if (step.words.size() == 3 && step.Word(0).text == "squad") return Squad(step.Word(1).text, step.Word(2).text);
@@ -738,7 +741,7 @@ const Engine::DriveStepRegistration g_Step{
     "titan shows MECHANIC | mission campaign ID HERO... | mission "
     "loaded P... | mission ended STATE | mission kill enemies|player|target | "
     "mission ability | mission autoplay | mission shoot NAME|barrel|held|flying|molotov | "
-    "mission await held|flying|molotov | mission aim NAME | mission hazards KIND N | "
+    "mission await held|flying|molotov | mission aim NAME | mission burst NAME | mission hazards KIND N | "
     "mission lighting SCENARIO | mission time stopped|running | mission challenges TEXT... | "
     "mission headshots N|all | mission line up N | mission passives NAME... | mission armour | mission crawl | "
     "mission reuse N | mission enemies crossed STATE... | mission enemies places N | mission enemies idle N | "
