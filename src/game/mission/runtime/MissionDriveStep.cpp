@@ -76,6 +76,7 @@
 //   mission time stopped|running      the game's time stands still (as for an introduction's card), or runs at
 //                                     its own pace
 //   mission autoplay                  auto-play plays the running mission, as if the player had switched it on
+//   mission autoplay is on|off        auto-play is playing the running mission, or is not
 //   mission challenges TEXT...        the running mission's challenges read these texts, in order
 //   mission headshots N|all           the player kills N (or all) living enemies, each with a shot of its weapon
 //                                     in the head
@@ -480,12 +481,23 @@ void Squad(const std::string& what, const std::string& number) {
     throw DriveFailure("mission squad: no squad leader is alive");
 }
 
-void AutoPlayOn() {
+Ref<AutoPlay> PlayersAutoPlay() {
     auto player = DriveSteps::FromLoadedScenes<PlayerController>();
     auto autoPlay = player ? player->autoPlay() : Ref<AutoPlay>();
     if (!autoPlay) throw DriveFailure("mission: the player has no auto-play");
+    return autoPlay;
+}
+
+void AutoPlayOn() {
+    auto autoPlay = PlayersAutoPlay();
     if (!autoPlay->isEnabled()) autoPlay->SwitchAutoplay();
     if (!autoPlay->isEnabled()) throw DriveFailure("mission: auto-play did not start");
+}
+
+void CheckAutoPlay(const std::string& state) {
+    if (state != "on" && state != "off") throw DriveFailure("mission autoplay is: on or off");
+    const bool on = PlayersAutoPlay()->isEnabled();
+    if (on != (state == "on")) throw DriveFailure(std::string("mission: auto-play is ") + (on ? "on" : "off"));
 }
 
 std::vector<Ref<Zombie>> LivingEnemies() {
@@ -693,6 +705,8 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (!step.words.empty() && (step.Word(0).text == "arena" || step.Word(0).text == "boss"))
         return ArenaDriveSteps::Run(session, step);
     if (step.words.size() == 1 && step.Word(0).text == "autoplay") return AutoPlayOn();
+    if (step.words.size() == 3 && step.Word(0).text == "autoplay" && step.Word(1).text == "is")
+        return CheckAutoPlay(step.Word(2).text);
     if (!step.words.empty() && step.Word(0).text == "loaded") return CheckLoaded(step);
     if (step.words.size() == 2 && step.Word(0).text == "ended") return CheckEnded(step);
     if (step.words.size() == 2 && step.Word(0).text == "kill") return Kill(step.Word(1).text);
@@ -740,7 +754,7 @@ const Engine::DriveStepRegistration g_Step{
     "mission "
     "titan shows MECHANIC | mission campaign ID HERO... | mission "
     "loaded P... | mission ended STATE | mission kill enemies|player|target | "
-    "mission ability | mission autoplay | mission shoot NAME|barrel|held|flying|molotov | "
+    "mission ability | mission autoplay [is on|off] | mission shoot NAME|barrel|held|flying|molotov | "
     "mission await held|flying|molotov | mission aim NAME | mission burst NAME | mission hazards KIND N | "
     "mission lighting SCENARIO | mission time stopped|running | mission challenges TEXT... | "
     "mission headshots N|all | mission line up N | mission passives NAME... | mission armour | mission crawl | "
