@@ -58,9 +58,9 @@ WORLD_MAPS = {
 }
 
 # Each district: the part that brings in its new kind, the earlier parts it mixes in (in turn), and the boss or set
-# piece that ends it. The kinds come gently: walkers, runners, throwers, armour, gas, acid and barrels, flyers,
-# shadows, kamikazes, spiders, bloaters, grenadiers, the spawner; then the bosses that closed earlier districts
-# walk out among the ordinary fights, and last come the heads.
+# piece that ends it. The kinds come gently: walkers, runners, rock and molotov throwers, armour, gas bags,
+# spitters' acid, barrels, jet packers, shadows, kamikazes, spiders, bloaters, grenadiers, the spawner; then, one district each, a boss that closed
+# earlier districts walks out among the ordinary fights, and last come the heads.
 PLAN = {
     (1, 1): ("walkers", ["walkersBack", "barricade"], "stunBoss"),
     (1, 2): ("runners", ["walkers", "walkersBack", "barricade"], "shadowBoss"),
@@ -78,24 +78,31 @@ PLAN = {
     (3, 4): ("grenadiers", ["bloaters", "spiders", "jetPackers", "kamikazes"], "shadowBoss"),
     (3, 5): ("spawner", ["grenadiers", "bloaters", "spiders", "shadows"], "jetBoss"),
     (4, 1): ("jetBoss", ["spawner", "grenadiers", "bloaters", "kamikazes"], "stunBoss"),
-    (4, 2): ("stunBoss", ["jetBoss", "grenadiers", "spiders", "bloaters"], "shadowBoss"),
-    (4, 3): ("riotBoss", ["stunBoss", "spawner", "grenadiers", "jetPackers"], "jetBoss"),
-    (4, 4): ("shadowBoss", ["riotBoss", "bloaters", "grenadiers", "kamikazes"], "riotBoss"),
-    (4, 5): ("heads", ["shadowBoss", "jetBoss", "grenadiers", "spiders"], "stunBoss"),
+    (4, 2): ("stunBoss", ["grenadiers", "spiders", "bloaters", "spawner"], "shadowBoss"),
+    (4, 3): ("riotBoss", ["spawner", "grenadiers", "jetPackers", "bloaters"], "jetBoss"),
+    (4, 4): ("shadowBoss", ["bloaters", "grenadiers", "kamikazes", "spawner"], "riotBoss"),
+    (4, 5): ("heads", ["grenadiers", "spiders", "bloaters", "kamikazes"], "stunBoss"),
 }
 
 
 # The enemy element each district brings in, with the two it mixes with.
 ELEMENTS = ["Kinetic", "Electric", "Toxic", "Magnetic", "Nuclear"]
 
+# Where in its district a boss that is no finale plays (0-based): the fifth mission, a big node on the map.
+BOSS_AT = 4
+
 # A mission of the campaign: its ids and numbers, the part it plays, the map mission and the lighting mood.
 Mission = namedtuple("Mission", "mission_id world district mission display part map mood")
 
 
 def district_parts(world, district, size):
-    """The parts a district plays in order: the new kind first and every third mission, the earlier parts in turn
-    between, the finale last."""
+    """The parts a district plays in order, the finale last. A new kind comes first and every third mission, the
+    earlier parts in turn between; a boss that walks among the ordinary fights comes once, halfway, where the map
+    draws a big node."""
     new, earlier, finale = PLAN[(world, district)]
+    if WORLD_MAPS[world][new].goal == BOSS:
+        parts = [earlier[index % len(earlier)] for index in range(size - 2)]
+        return parts[:BOSS_AT] + [new] + parts[BOSS_AT:] + [finale]
     parts = []
     for index in range(size - 1):
         parts.append(new if index % 3 == 0 else earlier[(index - index // 3 - 1) % len(earlier)])

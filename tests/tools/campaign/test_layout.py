@@ -109,7 +109,15 @@ class LayoutTest(unittest.TestCase):
         self.assertEqual(dull_districts(self.missions), [])
         for (world, district), (new, _, _) in layout.PLAN.items():
             with self.subTest(world=world, district=district):
-                self.assertEqual(by_district(self.missions)[(world, district)][0].part, new)
+                self.assertIn(new, [m.part for m in by_district(self.missions)[(world, district)][:-1]])
+
+    def test_the_map_draws_the_boss_missions_big(self):
+        text = (CONTENT / "definitions" / "Menu" / "Missions" / "MissionPositions.xml").read_text(encoding="utf-8")
+        districts = re.findall(r"<DistrictLook>(.*?)</DistrictLook>", text, re.S)
+        drawn = [re.findall(r'isBig="(\w+)"', district) for district in districts]
+        planned = [[str(m.map.goal == BOSS).lower() for m in missions]
+                   for missions in by_district(self.missions).values()]
+        self.assertEqual(drawn, planned)
 
     def test_every_map_mission_exists_with_its_goal_kinds_and_moods(self):
         modes = {ROUTE: "StreetRouteMode", layout.AMBUSH: "StreetAmbushMode", DEFEND: "StreetDefendMode",
