@@ -40,7 +40,7 @@ CITY = {
                                                         "grenadier"}, True),
     "jetPackers": MapMission("streetSkies", 2, ROUTE, {"walker", "rockThrower", "jetPacker"}, True),
     "spiders": MapMission("streetSkies", 3, ROUTE, {"walker", "runner", "molotovThrower", "spider"}, True),
-    "heads": MapMission("streetSkies", 4, ROUTE, {"walker", "spider", "jetPacker", "head"}, True),
+    "heads": MapMission("streetSkies", 4, ROUTE, {"walker", "spider", "head"}, True),
     "spawner": MapMission("arenaStreet", 2, AMBUSH, {"walker", "spawner"}, True),
     "riotBoss": MapMission("streetBosses", 1, BOSS, {"riotBoss"}, True),
     "shadowBoss": MapMission("streetBosses", 2, BOSS, {"shadowBoss"}, True),
