@@ -26,7 +26,7 @@ CITY = {
     "walkersBack": MapMission("street02", 1, ROUTE, {"walker"}, False),
     "barricade": MapMission("streetBarricade", 1, ROUTE, {"walker"}, False),
     "runners": MapMission("street01", 2, ROUTE, {"walker", "runner", "brute"}, True),
-    "rockThrowers": MapMission("streetHazards", 2, ROUTE, {"walker", "runner", "rockThrower"}, True),
+    "rockThrowers": MapMission("streetHazards", 2, ROUTE, {"walker", "rockThrower"}, True),
     "gasBags": MapMission("streetHazards", 3, ROUTE, {"walker", "runner", "gasBag"}, True),
     "molotovThrowers": MapMission("streetHazards", 4, ROUTE, {"walker", "runner", "molotovThrower"}, True),
     "spitters": MapMission("streetHazards", 5, ROUTE, {"walker", "runner", "gasBag", "spitter"}, True),
@@ -58,17 +58,17 @@ WORLD_MAPS = {
 }
 
 # Each district: the part that brings in its new kind, the earlier parts it mixes in (in turn), and the boss or set
-# piece that ends it. The kinds come gently: walkers, runners, rock and molotov throwers, armour, gas bags,
-# spitters' acid, barrels, jet packers, shadows, kamikazes, spiders, bloaters, grenadiers, the spawner; then, one district each, a boss that closed
-# earlier districts walks out among the ordinary fights, and last come the heads.
+# piece that ends it. The kinds come gently: walkers, runners, gas bags, armour, molotov throwers, rock throwers,
+# spitters' acid, barrels, jet packers, shadows, kamikazes, spiders, bloaters, grenadiers, the spawner; then, one
+# district each, a boss that closed earlier districts walks out among the ordinary fights, and last come the heads.
 PLAN = {
     (1, 1): ("walkers", ["walkersBack", "barricade"], "stunBoss"),
     (1, 2): ("runners", ["walkers", "walkersBack", "barricade"], "shadowBoss"),
-    (1, 3): ("rockThrowers", ["runners", "walkersBack", "barricade"], "riotBoss"),
-    (1, 4): ("molotovThrowers", ["rockThrowers", "runners", "barricade", "walkers"], "stunBoss"),
-    (1, 5): ("armoured", ["molotovThrowers", "rockThrowers", "runners", "walkersBack"], "jetBoss"),
-    (2, 1): ("gasBags", ["armoured", "molotovThrowers", "runners", "rockThrowers"], "shadowBoss"),
-    (2, 2): ("spitters", ["gasBags", "armoured", "molotovThrowers", "runners"], "stunBoss"),
+    (1, 3): ("gasBags", ["runners", "walkersBack", "barricade"], "riotBoss"),
+    (1, 4): ("armoured", ["gasBags", "runners", "barricade", "walkers"], "stunBoss"),
+    (1, 5): ("molotovThrowers", ["armoured", "gasBags", "runners", "walkersBack"], "jetBoss"),
+    (2, 1): ("rockThrowers", ["armoured", "molotovThrowers", "runners", "gasBags"], "shadowBoss"),
+    (2, 2): ("spitters", ["rockThrowers", "armoured", "molotovThrowers", "runners"], "stunBoss"),
     (2, 3): ("barrels", ["spitters", "gasBags", "armoured", "rockThrowers"], "riotBoss"),
     (2, 4): ("jetPackers", ["barrels", "spitters", "armoured", "molotovThrowers"], "jetBoss"),
     (2, 5): ("shadows", ["jetPackers", "barrels", "gasBags", "armoured"], "shadowBoss"),

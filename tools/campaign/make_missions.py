@@ -66,11 +66,15 @@ def enemy_mix(world, district, mission, hard):
 POWER = rising(geometric(120, 40000, MISSION_COUNT))
 
 
+# The missions that play the enemies at their own strength: the first four districts of world 1.
+GENTLE_MISSIONS = sum(DISTRICTS[1][:4])
+
+
 def enemy_strength(step):
-    """The enemies' health and damage factors: they grow with the recommended power, so that a team at it meets
-    about the same fight all the way; health a little faster than damage, since a hero's health grows slower than
-    his weapon's."""
-    growth = POWER[step] / POWER[0]
+    """The enemies' health and damage factors. Past the first districts they grow with the recommended power, so
+    that a team at it meets about the same fight all the way; health a little faster than damage, since a hero's
+    health grows slower than his weapon's."""
+    growth = max(1.0, POWER[step] / POWER[GENTLE_MISSIONS - 1])
     return growth ** 0.45, growth ** 0.4
 
 
