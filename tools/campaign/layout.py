@@ -66,7 +66,7 @@ PLAN = {
     (1, 2): ("runners", ["walkers", "walkersBack", "barricade"], "shadowBoss"),
     (1, 3): ("gasBags", ["runners", "walkersBack", "barricade"], "riotBoss"),
     (1, 4): ("armoured", ["gasBags", "runners", "barricade", "walkers"], "stunBoss"),
-    (1, 5): ("molotovThrowers", ["armoured", "gasBags", "runners", "walkersBack"], "jetBoss"),
+    (1, 5): ("molotovThrowers", ["armoured", "gasBags", "runners", "walkersBack"], "riotBoss"),
     (2, 1): ("rockThrowers", ["armoured", "molotovThrowers", "runners", "gasBags"], "shadowBoss"),
     (2, 2): ("spitters", ["rockThrowers", "armoured", "molotovThrowers", "runners"], "stunBoss"),
     (2, 3): ("barrels", ["spitters", "gasBags", "armoured", "rockThrowers"], "riotBoss"),
