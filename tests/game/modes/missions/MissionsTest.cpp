@@ -3,6 +3,7 @@
 #include "game/mission/challenges/Challenge.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/tables/missions/IMissionConfigRow.h"
+#include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/missions/ConfigBasedMission.h"
 #include "game/modes/missions/MissionManager.h"
 
@@ -115,6 +116,11 @@ TEST_F(ConfigBasedMissionTest, TheStarterRefusesASecondMissionAndNamesOnlyTheAss
     EXPECT_EQ(manager->ExtractDependencies(*first),
               (std::vector<std::string>{"Map3", "Map3-Night", "scenes/start/kelvoGameScene"}));
     EXPECT_EQ(MissionManager::LevelKey("Map3"), "scenes/missions/Map3");
+}
+
+TEST_F(ConfigBasedMissionTest, AMissionOfNoTableRowHasNoTimeLimitSoATimedMapRunsItsOwnClock) {
+    auto mission = New<CampaignMission>(4, false);
+    EXPECT_FALSE(mission->timeLimit()) << "no limit, rather than one of no time that ends the mission at once";
 }
 
 }  // namespace
