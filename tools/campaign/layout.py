@@ -17,6 +17,8 @@ MapMission = namedtuple("MapMission", "scene number goal kinds night")
 # What wins a mission: ride the route clearing each stop; the same with enemies sent as the player comes; keep
 # something alive on the way; beat a boss; hold out through an arena's waves until its boss leaves.
 ROUTE, AMBUSH, DEFEND, BOSS, ARENA = "route", "ambush", "defend", "boss", "arena"
+# Hold out until the clock runs out; kill a count of enemies; kill a count before the clock runs out.
+SURVIVE, KILLS, ELIMINATE = "survive", "kills", "eliminate"
 # The goals that close a district: a boss, or a set piece (a defence, the arena).
 FINALE_GOALS = {BOSS, DEFEND, ARENA}
 
@@ -25,6 +27,9 @@ CITY = {
     "walkers": MapMission("street01", 1, ROUTE, {"walker", "brute"}, True),
     "walkersBack": MapMission("street02", 1, ROUTE, {"walker"}, False),
     "barricade": MapMission("streetBarricade", 1, ROUTE, {"walker"}, False),
+    "holdOut": MapMission("street02", 2, SURVIVE, {"walker"}, False),
+    "killCount": MapMission("street02", 3, KILLS, {"walker"}, False),
+    "eliminate": MapMission("street02", 4, ELIMINATE, {"walker"}, False),
     "runners": MapMission("street01", 2, ROUTE, {"walker", "runner", "brute"}, True),
     "rockThrowers": MapMission("streetHazards", 2, ROUTE, {"walker", "rockThrower"}, True),
     "gasBags": MapMission("streetHazards", 3, ROUTE, {"walker", "runner", "gasBag"}, True),
@@ -66,10 +71,10 @@ PLAN = {
     (1, 2): ("runners", ["walkers", "walkersBack", "barricade"], "shadowBoss"),
     (1, 3): ("gasBags", ["runners", "walkersBack", "barricade"], "riotBoss"),
     (1, 4): ("armoured", ["gasBags", "runners", "barricade", "walkers"], "stunBoss"),
-    (1, 5): ("molotovThrowers", ["armoured", "gasBags", "runners", "walkersBack"], "riotBoss"),
-    (2, 1): ("rockThrowers", ["armoured", "molotovThrowers", "runners", "gasBags"], "shadowBoss"),
+    (1, 5): ("molotovThrowers", ["armoured", "gasBags", "runners", "holdOut"], "riotBoss"),
+    (2, 1): ("rockThrowers", ["armoured", "molotovThrowers", "killCount", "gasBags"], "shadowBoss"),
     (2, 2): ("spitters", ["rockThrowers", "armoured", "molotovThrowers", "runners"], "stunBoss"),
-    (2, 3): ("barrels", ["spitters", "gasBags", "armoured", "rockThrowers"], "riotBoss"),
+    (2, 3): ("barrels", ["spitters", "gasBags", "eliminate", "rockThrowers"], "riotBoss"),
     (2, 4): ("jetPackers", ["barrels", "spitters", "armoured", "molotovThrowers"], "jetBoss"),
     (2, 5): ("shadows", ["jetPackers", "barrels", "gasBags", "armoured"], "shadowBoss"),
     (3, 1): ("kamikazes", ["shadows", "jetPackers", "spitters", "barrels"], "stunBoss"),
