@@ -8,13 +8,15 @@
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/Device.h"
 #include "local/server/GameServer.h"
 #include "local/server/control/ControlRequests.h"
 
 // The scenario steps that play the outside world's part of the game server. Each is a control request, to the
 // game's own server or, with --server, to that one (kelvo-server with KELVO_SERVER_CONTROL=1):
 //   server fail ENDPOINT CODE | server status ENDPOINT CODE | server broken ENDPOINT | server delay ENDPOINT 2s
-//   server lose-reply ENDPOINT | server down | server up | server clock +1d | server push CODE
+//   server lose-reply ENDPOINT | server down | server up | server clock +1d | server clock midnight -30s
+//   server push CODE
 //   server ban | server unban | server maintenance URL | server maintenance off | server tutorial ID | server clear
 namespace Kelvo::Local {
 
@@ -58,6 +60,11 @@ std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep&
     if (what == "delay") return {"delay", {{"endpoint", word(1)}, {"ms", Milliseconds(word(2))}}};
     if (what == "lose-reply") return {"lose", {{"endpoint", word(1)}}};
     if (what == "down" || what == "up" || what == "clear") return {what, {}};
+    if (what == "clock" && word(1) == "midnight") {
+        // The device's own offset, as its requests give it, so that the day changes where the player lives.
+        const int64_t utcOffset = static_cast<int64_t>(Engine::Device::facts().utcOffsetMinutes) * 60;
+        return {"clock", {{"midnight", std::to_string(Shift(word(2)))}, {"utcOffset", std::to_string(utcOffset)}}};
+    }
     if (what == "clock") return {"clock", {{"seconds", std::to_string(Shift(word(1)))}}};
     if (what == "push") return {"push", {{"command", word(1)}}};
     if (what == "ban") return {"ban", {}};
@@ -107,7 +114,8 @@ void ServerStep(Engine::DriveSession& session, const Engine::ScenarioStep& step)
 const Engine::DriveStepRegistration g_Step{
     "server",
     "server fail ENDPOINT CODE | status ENDPOINT CODE | broken ENDPOINT | delay ENDPOINT 2s | lose-reply ENDPOINT | "
-    "down | up | clock +1d | push CODE | ban | unban | maintenance URL|off | give SECTION PATH AMOUNT | tutorial ID | "
+    "down | up | clock +1d | clock midnight -30s | push CODE | ban | unban | maintenance URL|off | give SECTION PATH "
+    "AMOUNT | tutorial ID | "
     "clear",
     ServerStep};
 

@@ -9,10 +9,13 @@
 #include "framework/gui/windows/GUIScreen.h"
 #include "framework/server/requests/GetDataServerResult.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/dialogs/NotificationsEnableDialog.h"
 #include "game/menu/hub/EndScreensGuiManager.h"
 #include "game/menu/hub/GameModesScreen.h"
 #include "game/menu/shell/ChatStateOverlay.h"
 #include "game/modes/offline/OfflineEvents.h"
+#include "game/social/notifications/NotificationSetupDenied.h"
 #include "game/start/data/PlayerDataEvents.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/launcher/GameLauncher.h"
@@ -37,6 +40,7 @@ constexpr std::string_view kHeroSelectScreen = "Kelvo::HeroSelectScreen";
 constexpr std::string_view kCampaignScreen = "Kelvo::CampaignScreen";
 constexpr std::string_view kEventsScreen = "Kelvo::EventsScreen";
 constexpr std::string_view kProfileDialog = "Kelvo::ProfileDialog";
+constexpr std::string_view kWaitingOverlay = "Kelvo::WaitingOverlay";
 
 }  // namespace
 
@@ -51,8 +55,10 @@ void Menu::Construct(Engine::Optional<Engine::Ref<GameLauncher>> gameLauncher,
                      Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                      Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
                      Engine::Optional<Engine::Ref<EndScreensGuiManager>> endScreensGuiManager,
-                     Engine::Optional<Engine::Ref<Tarnwick::Core::WebSocketModule>> chatChannel) {
+                     Engine::Optional<Engine::Ref<Tarnwick::Core::WebSocketModule>> chatChannel,
+                     Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
     m_ChatChannel = std::move(chatChannel.value);
+    m_DialogCache = std::move(dialogCache.value);
     m_GameLauncher = std::move(gameLauncher.value);
     m_EventAggregator = std::move(eventAggregator);
     m_SoundsManager = std::move(soundsManager.value);
@@ -78,7 +84,8 @@ void Menu::Start() {
     if (m_ChatChannel)
         m_Disposables.Add(m_ChatChannel->connectionState().Subscribe(
             [this](const Engine::WebSocketState& state) { OnChatStateChanged(state); }));
-    // TODO(social): the notifications-denied dialog and the tapped notification's screen.
+    m_Disposables.Add(m_EventAggregator->Subscribe<NotificationSetupDenied>(this, &Menu::OnNotificationSetupDenied));
+    // TODO(social): the tapped notification's screen.
     s_ReturningFromOffline = false;
     m_Started = true;
 }
@@ -223,17 +230,36 @@ void Menu::OnGetPlayerData(const Engine::Ref<Tarnwick::Core::IGetDataServerActio
 
 Engine::Task<> Menu::OpenScreenAfterAFrame() {
     co_await Engine::Wait::NextFrame();
-    // TODO(menu): open the screen only while the loading overlay is up, and re-initialise the GUI behind the
-    // waiting overlay; until the system menu carries them, a reply opens the hub while no screen is shown.
+    // A refresh waited behind the ring: the ring goes and everything shown is drawn again from the new data.
+    if (const auto waiting = ShownWaitingOverlay()) {
+        m_GuiModule->HideOverlay(waiting);
+        m_GuiModule->ReinitializeGui();
+        co_return;
+    }
+    // TODO(menu): open the screen only while the loading overlay is up; until the system menu carries it, a reply
+    // opens the hub while no screen is shown.
     if (!m_GuiModule->currentScreen()) co_await OpenCorrectScreen();
+}
+
+Engine::Ref<Tarnwick::Core::GUIOverlay> Menu::ShownWaitingOverlay() const {
+    // The one waiting overlay lives in the system menu's scene, which outlives this one.
+    for (const auto& weak : m_GuiModule->shownOverlays)
+        if (auto overlay = weak.Lock(); overlay && overlay->GetType().fullName == kWaitingOverlay) return overlay;
+    return {};
+}
+
+void Menu::OnNotificationSetupDenied(const Engine::Ref<NotificationSetupDenied>&) {
+    if (const auto dialog = Reference<NotificationsDeniedDialog>()->Value())
+        m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 
 void Menu::OnReLogin(const Engine::Ref<RelogEvent>& event) {
     if (event && event->isStart) ShowGameModesScreen();
 }
 
-void Menu::OnPlayerDataRefreshed(const Engine::Ref<PlayerDataRefresh>&) {
-    // TODO(menu): hide the unimportant dialogs through the dialog cache when a refresh starts.
+void Menu::OnPlayerDataRefreshed(const Engine::Ref<PlayerDataRefresh>& event) {
+    // The dialogs show the data about to be replaced; an error still waiting for its answer stays.
+    if (event && event->started && m_DialogCache) m_DialogCache->HideAllUnImportantDialogues();
 }
 
 }  // namespace Kelvo

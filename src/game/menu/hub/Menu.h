@@ -12,6 +12,7 @@
 namespace Tarnwick::Core {
 class EventAggregator;
 class IGetDataServerAction;
+class GUIOverlay;
 class GUIScreen;
 }  // namespace Tarnwick::Core
 
@@ -19,6 +20,8 @@ namespace Kelvo {
 
 class OfflineModeChangedEvent;
 
+class DialogCache;
+class NotificationSetupDenied;
 class EndGameProcessedEvent;
 class EndScreensGuiManager;
 class GameLauncher;
@@ -44,7 +47,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
                    Engine::Optional<Engine::Ref<EndScreensGuiManager>> endScreensGuiManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::WebSocketModule>> chatChannel = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::WebSocketModule>> chatChannel = {},
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {});
 
     /// Resets the flags that outlive the scene; runs once when the application loads.
     static void Init();
@@ -75,7 +79,9 @@ private:
     void OnChatStateChanged(Engine::WebSocketState state);
     void OnOfflineModeChanged(const Engine::Ref<OfflineModeChangedEvent>& event);
     Engine::Task<> OpenScreenAfterAFrame();
+    Engine::Ref<Tarnwick::Core::GUIOverlay> ShownWaitingOverlay() const;
     void OnReLogin(const Engine::Ref<RelogEvent>& event);
+    void OnNotificationSetupDenied(const Engine::Ref<NotificationSetupDenied>& event);
     void OnPlayerDataRefreshed(const Engine::Ref<PlayerDataRefresh>& event);
     /// The screen clicked in a notification; none is known yet.
     std::string clickedNotificationScreenData() const;
@@ -88,6 +94,7 @@ private:
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<EndScreensGuiManager> m_EndScreensGuiManager;
     Engine::Ref<Tarnwick::Core::WebSocketModule> m_ChatChannel;
+    Engine::Ref<DialogCache> m_DialogCache;
     bool m_ConnectedEvents = false;
     bool m_Started = false;
     Engine::DisposableBag m_Disposables;

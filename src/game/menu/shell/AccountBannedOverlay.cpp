@@ -9,6 +9,7 @@
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/server/accounts/Authentication.h"
 #include "framework/server/errors/ServerError.h"
+#include "game/menu/support/HelpShiftManager.h"
 #include "game/start/profile/GameAccountInfoManager.h"
 #include "game/start/profile/PreloadedNameCharactersManager.h"
 
@@ -18,7 +19,9 @@ KELVO_REGISTER(AccountBannedOverlay);
 
 void AccountBannedOverlay::Construct(Engine::Ref<Tarnwick::Core::MenuTexturesLoader> menuTexturesLoader,
                                      Engine::Ref<Tarnwick::Core::Authentication> authentication,
-                                     Engine::Ref<PreloadedNameCharactersManager> preloadedNameCharactersManager) {
+                                     Engine::Ref<PreloadedNameCharactersManager> preloadedNameCharactersManager,
+                                     Engine::Optional<Engine::Ref<HelpShift::HelpShiftManager>> helpShiftManager) {
+    m_HelpShiftManager = std::move(helpShiftManager.value);
     m_MenuTexturesLoader = std::move(menuTexturesLoader);
     m_Authentication = std::move(authentication);
     m_PreloadedNameCharactersManager = std::move(preloadedNameCharactersManager);
@@ -58,9 +61,10 @@ void AccountBannedOverlay::OnSupport() {
 }
 
 Engine::Task<> AccountBannedOverlay::OpenSupport(Engine::CancellationToken token) {
-    // TODO(social): the support desk's questions and answers; until then the call only completes.
-    Engine::Log::Info("#Support# Opening the support desk");
-    co_await Engine::Wait::NextFrame(token);
+    if (m_HelpShiftManager)
+        co_await m_HelpShiftManager->SupportClick(token);
+    else
+        Engine::Log::Warning("AccountBannedOverlay: the game has no support desk to open");
     SetSupportBusy(false);
 }
 

@@ -17,6 +17,9 @@ class PlayerBannedServerError;
 namespace Kelvo {
 
 class PreloadedNameCharactersManager;
+namespace HelpShift {
+class HelpShiftManager;
+}
 
 /// Tells a banned player so, by name, and offers the support desk. Nothing closes it, the back key neither.
 class AccountBannedOverlay : public Tarnwick::Core::GUIOverlay {
@@ -31,7 +34,8 @@ public:
     }
     void Construct(Engine::Ref<Tarnwick::Core::MenuTexturesLoader> menuTexturesLoader,
                    Engine::Ref<Tarnwick::Core::Authentication> authentication,
-                   Engine::Ref<PreloadedNameCharactersManager> preloadedNameCharactersManager);
+                   Engine::Ref<PreloadedNameCharactersManager> preloadedNameCharactersManager,
+                   Engine::Optional<Engine::Ref<HelpShift::HelpShiftManager>> helpShiftManager = {});
 
     void ShowOverlay(const Engine::Ref<Tarnwick::Core::PlayerBannedServerError>& bannedError);
     /// The name the description greets; empty when the account holds no game profile.
@@ -55,6 +59,7 @@ private:
     Engine::Ref<Tarnwick::Core::MenuTexturesLoader> m_MenuTexturesLoader;
     Engine::Ref<Tarnwick::Core::Authentication> m_Authentication;
     Engine::Ref<PreloadedNameCharactersManager> m_PreloadedNameCharactersManager;
+    Engine::Ref<HelpShift::HelpShiftManager> m_HelpShiftManager;
     std::string m_LoadedTexture;
     std::optional<Engine::CancellationSource> m_TokenSource;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/social/notifications/NotificationSetupDenied.h"
+
 namespace Kelvo {
 
 KELVO_REGISTER(NotificationManager);
@@ -29,7 +31,9 @@ std::vector<Engine::Ref<LocalNotification>> NotificationManager::CollectNotifica
 
 Engine::Task<bool> NotificationManager::RequestPermission() {
     if (m_Permission == Permission::NotAsked) m_Permission = Permission::Granted;
-    co_return m_Permission == Permission::Granted;
+    const bool granted = m_Permission == Permission::Granted;
+    if (!granted) eventAggregator().Publish(Engine::New<NotificationSetupDenied>());
+    co_return granted;
 }
 
 void NotificationManager::SetNotificationEnabled(NotificationType type, bool enabled) {

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
 #include "local/server/GameServer.h"
+#include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
 
 namespace Kelvo::Local {
@@ -62,7 +63,18 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
     static const std::map<std::string, Verb, std::less<>> verbs{
         {"clock",
          [](GameServer& server, const ControlForm& form) {
-             server.AddSeconds(form.Number("seconds"));
+             if (form.Text("midnight", "").empty()) {
+                 server.AddSeconds(form.Number("seconds"));
+             } else {
+                 // Close to a day change: that many seconds from the player's next local midnight.
+                 const int64_t offset = form.Number("utcOffset", 0);
+                 if (offset < -PlayerClock::kMaxOffset || offset > PlayerClock::kMaxOffset)
+                     throw ControlError("a time zone's offset is at most 14 hours");
+                 const int64_t now = server.now();
+                 const int64_t target =
+                     PlayerClock::NextMidnight(now, static_cast<int32_t>(offset)) + form.Number("midnight");
+                 server.AddSeconds(target - now);
+             }
              Engine::Json done = Engine::Json::Object();
              done["now"] = server.now();
              return done;

@@ -6,6 +6,7 @@
 #include "game/model/energy/EnergyClock.h"
 #include "game/model/records/core/CardsDataRaw.h"
 #include "game/model/records/core/EnergyDataRaw.h"
+#include "game/model/records/core/PlayerDetailDataRaw.h"
 #include "game/model/records/core/WalletDataRaw.h"
 #include "game/model/tables/heroes/AscensionConstants.h"
 #include "game/model/tables/heroes/CardConfig.h"
@@ -16,6 +17,8 @@
 #include "local/server/economy/PlayerRecord.h"
 #include "local/server/economy/VipLevel.h"
 #include "local/server/items/ServerTables.h"
+#include "local/server/missions/PlayerRecords.h"
+#include "local/server/missions/ServerEnergy.h"
 
 // Catalyst fusion and energy packs. The client posts less than it spends: the server finds the crafted catalyst,
 // the price and the pack's energy in its own tables, and refuses what the player cannot afford, changing nothing.
@@ -91,6 +94,11 @@ const struct FuseCatalystRegistration {
     FuseCatalystRegistration() { ServerEndpoints::AddCommand("fusecatalyst", FuseCatalyst); }
 } fuseCatalystRegistration;
 
+int32_t PlayerLevelNumber(EndpointCall& call) {
+    const auto player = PlayerRecords::Load<PlayerDetailDataRaw>(call, "player");
+    return player ? player->levelIndex + 1 : 1;
+}
+
 int BuyEnergy(EndpointCall& call) {
     ServerTables tables(call.database);
     const EnergyRules rules(tables);
@@ -113,11 +121,11 @@ int BuyEnergy(EndpointCall& call) {
     } else {
         record.adWatchedCount += 1;
     }
-    const int64_t refill = rules.Value(Energy::Ids::RefillTime);
-    EnergyClock::Rebase(record, refill, record.max, call.now);
-    // A pack brings the VIP level's bonus energy on top, as the client adds it.
+    // A pack brings the VIP level's bonus energy on top, as the client adds it. The points regenerated so far count
+    // first, up to the cap of the player's level, as the client counts them.
     const auto vip = VipLevel::Row(call);
-    record.amount += rules.Value(Energy::Ids::EnergyPackEnergyAmount) + (vip ? vip->bonusEnergy() : 0);
+    ServerEnergy::ForLevel(call, record, PlayerLevelNumber(call))
+        .Add(rules.Value(Energy::Ids::EnergyPackEnergyAmount) + (vip ? vip->bonusEnergy() : 0));
     energy.Write();
     if (!forAd) wallet.Write();
     call.reply["energy"] = energy.Json();

@@ -8,6 +8,7 @@
 #include "game/model/records/core/CardsDataRaw.h"
 #include "game/model/records/core/EnergyDataRaw.h"
 #include "game/model/records/core/NanoBotsDataRaw.h"
+#include "game/model/records/core/PlayerDetailDataRaw.h"
 #include "game/model/records/core/WalletDataRaw.h"
 #include "game/model/rewards/RewardSetRolls.h"
 #include "game/model/tables/missions/RewardSets.h"
@@ -15,6 +16,8 @@
 #include "game/model/wallet/Currency.h"
 #include "local/server/economy/PlayerRecord.h"
 #include "local/server/items/ServerTables.h"
+#include "local/server/missions/PlayerRecords.h"
+#include "local/server/missions/ServerEnergy.h"
 
 namespace Kelvo::Local {
 
@@ -87,11 +90,9 @@ bool RewardGrants::Credit(EndpointCall& call, const Records& records) {
             nanobots.record.nanoBots[record->param] += record->amount;
             nanobotsChanged = true;
         } else if (record->type == RewardType::Energy) {
-            ServerTables tables(call.database);
-            auto rules = tables.Get<Energy>("Energy");
-            auto refill = rules ? rules->GetRow(Energy::Ids::RefillTime) : nullptr;
-            EnergyClock::Rebase(energy.record, refill ? refill->Value() : 0, energy.record.max, call.now);
-            energy.record.amount += record->amount;
+            // Regenerated points count first, up to the cap of the player's level, as the client counts them.
+            const auto player = PlayerRecords::Load<PlayerDetailDataRaw>(call, "player");
+            ServerEnergy::ForLevel(call, energy.record, player ? player->levelIndex + 1 : 1).Add(record->amount);
             energyChanged = true;
         } else {
             Engine::Log::Warning("#LocalServer# a reward of kind {} is credited by its own feature",

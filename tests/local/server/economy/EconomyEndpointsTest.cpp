@@ -76,6 +76,17 @@ TEST_F(EconomyEndpointsTest, AnEnergyPackCostsTheDaysPriceOrAnAdAndCountsAgainst
     EXPECT_EQ(Member(data, "energy", "adWatchedCount"), 1);
 }
 
+TEST_F(EconomyEndpointsTest, AnEnergyPackCountsTheRegeneratedPointsUpToTheCapOfThePlayersLevel) {
+    // A stored cap below the level's (62 at level 1) must not swallow the point that has come back meanwhile.
+    const int64_t now = server->now();
+    Store("energy", R"({"amount":57,"next":)" + std::to_string(now + 300) + R"(,"max":30})");
+    server->AddSeconds(300);
+    const Json refilled = Post("buyenergy", {{"token", token}, {"isAd", "1"}});
+    EXPECT_EQ(refilled.Find("id")->AsInt(), ResultCode::Success);
+    EXPECT_EQ(refilled.Find("energy")->Find("amount")->AsInt(), 57 + 1 + 60);
+    EXPECT_EQ(Member(Data(), "energy", "amount"), 118) << "the player's data agrees";
+}
+
 TEST_F(EconomyEndpointsTest, AnEnergyAdOrPackBringsTheVipLevelsBonus) {
     Store("energy", R"({"amount":10,"next":)" + std::to_string(server->now() + 300) + R"(,"max":30})");
     Store("vipData", R"({"points":155,"level":2})");  // the built-in level 2: 10 bonus energy
