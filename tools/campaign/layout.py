@@ -53,13 +53,17 @@ CITY = {
     "jetBoss": MapMission("streetJetBoss", 1, BOSS, {"walker", "jetPacker", "jetPackerBoss"}, True),
 }
 
-# Each world's maps. Worlds 2 to 4 play the city streets until their own dressed maps land; a world's own map
-# takes over a part with one entry here, e.g. dict(CITY, walkers=MapMission("w2Harbour", 1, ROUTE, ...)).
+# Each world's maps: the city streets, where a world's own dressed maps take over a part with one entry each. The
+# worlds' own boss fights play their bosses; their other missions are yet to take parts over.
 WORLD_MAPS = {
     1: CITY,
-    2: dict(CITY),
-    3: dict(CITY),
-    4: dict(CITY),
+    2: dict(CITY, riotBoss=MapMission("w2Docks", 2, BOSS, {"walker", "runner", "kamikaze", "riotBoss"}, True),
+            stunBoss=MapMission("w2Rail", 2, BOSS, {"walker", "runner", "stunBruteBoss"}, True)),
+    3: dict(CITY, stunBoss=MapMission("w3Lake", 2, BOSS, {"walker", "kamikaze", "barrel", "stunBruteBoss"}, True),
+            shadowBoss=MapMission("w3Pines", 2, BOSS, {"walker", "runner", "kamikaze", "shadowBoss"}, True),
+            riotBoss=MapMission("w3Village", 2, BOSS, {"walker", "runner", "riotBoss"}, True)),
+    4: dict(CITY, riotBoss=MapMission("w4Airfield", 2, BOSS, {"walker", "runner", "kamikaze", "riotBoss"}, True),
+            stunBoss=MapMission("w4Checkpoint", 2, BOSS, {"walker", "runner", "kamikaze", "stunBruteBoss"}, True)),
 }
 
 # Each district: the part that brings in its new kind, the earlier parts it mixes in (in turn), and the boss or set
