@@ -216,14 +216,15 @@ const GalleryRegistration g_Models("models", "models", [](Application& app) {
 
 }  // namespace
 
-WindowImage ModelViews::Side(Application& app, const std::string& key, Vector2Int size) {
+WindowImage ModelViews::Side(Application& app, const std::string& key, Vector2Int size, float span) {
     Studio studio = Studio::Open(key);
     if (!studio) return {};
     DriveSession(app).Pass(0.1f);
     const Vector2Int before = app.window().DrawableSize();
     app.window().SetSize(size.x, size.y);
     // Its right side, as it lies on a stand with the muzzle to the right; a long model is framed by its length.
-    studio.bounds.extents.z = std::max(studio.bounds.extents.z * 0.55f, studio.bounds.extents.y);
+    const float halfLength = span > 0 ? span / 2 : studio.bounds.extents.z;
+    studio.bounds.extents.z = std::max(halfLength * 0.55f, studio.bounds.extents.y);
     studio.View(90.f, 8.f, static_cast<float>(size.x) / static_cast<float>(size.y));
     WindowImage picture = app.Picture();
     app.window().SetSize(before.x, before.y);

@@ -12,8 +12,9 @@ class Application;
 class ModelViews {
 public:
     /// The model from its right side, filling a picture of the size; an empty picture when the studio or the
-    /// model cannot be loaded.
-    static WindowImage Side(Application& app, const std::string& key, Vector2Int size);
+    /// model cannot be loaded. With a `span` (metres), the picture is that long whatever the model's length, so
+    /// that models of one kind are seen at one scale.
+    static WindowImage Side(Application& app, const std::string& key, Vector2Int size, float span = 0);
 };
 
 }  // namespace Engine

@@ -10,6 +10,25 @@ namespace Engine {
 
 enum class CameraClear : uint8_t { Sky, Color, DepthOnly, Nothing };
 
+/// A light that turns with its camera, for what is held close before it (a first-person weapon): what it draws
+/// then shows its shape from any side the place's sun falls on, and takes no shadow from the place. Its colours
+/// stay the place's, so the held things still belong to it.
+struct HeldLight {
+    bool enabled = false;
+    /// The way the light travels, in the camera's space (x right, y up, z forward): from above and a little
+    /// right of the eye, so that a held thing's top is lit and the side it turns to the eye falls in shade.
+    Vector3 direction{-0.3f, -0.9f, 0.3f};
+    /// Times the place's sun.
+    float key = 0.85f;
+    /// How far the key's colour goes from the sun's towards white: a low red sun would turn metal brown.
+    float neutral = 0.6f;
+    /// Times the place's ambient light, which fills the sides the key misses.
+    float fill = 0.6f;
+    /// The strength of the highlight that shows metal and edges; 0 for none.
+    float sheen = 0.2f;
+    float sheenPower = 32;
+};
+
 /// A viewpoint the renderer draws from. Cameras draw in order of `depth`; each sees the layers in its mask.
 class Camera : public Object {
 public:
@@ -34,6 +53,7 @@ public:
     /// Whether transparent surfaces drawn by this camera may read the depth of what is opaque behind them (the
     /// renderer copies it once the opaque pass is done and binds it as "_CameraDepthTexture").
     bool depthTexture = false;
+    HeldLight heldLight;
 
     void LookAt(const Vector3& point, const Vector3& up = {0, 1, 0});
     Vector3 Forward() const { return rotation * Vector3(0, 0, 1); }

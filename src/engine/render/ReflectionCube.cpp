@@ -15,6 +15,12 @@ bool ReflectionCube::SetStrip(int width, int height, std::vector<uint8_t> rgba) 
 }
 
 unsigned ReflectionCube::Uploaded() {
+    // A name means nothing in another context, where it may be some other texture: a cube kept from a window
+    // that has gone (the place's light outlives it) is made again for the one drawing now.
+    if (m_Handle && m_Context != GlContext::Current()) {
+        GlContext::Release(m_Context, GlContext::Kind::Texture, m_Handle);
+        m_Handle = 0;
+    }
     if (m_Handle || m_Face == 0) return m_Handle;
     m_Context = GlContext::Current();
     glGenTextures(1, &m_Handle);

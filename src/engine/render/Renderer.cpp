@@ -378,6 +378,8 @@ void Renderer::DrawSky(const RenderWorld& world, const Pass& pass) {
 
 void Renderer::Collect(const RenderWorld& world, const Pass& pass) {
     m_Items.clear();
+    // What a camera holds before it is lit by the camera's own light: the place's shadows and probes pass it by.
+    const bool held = pass.camera->heldLight.enabled;
     Frustum frustum(pass.viewProjection);
     const auto& instances = world.instances();
     for (size_t i = 0; i < instances.size(); ++i) {
@@ -391,8 +393,8 @@ void Renderer::Collect(const RenderWorld& world, const Pass& pass) {
         instance->visible = true;
         float distance = glm::length(m_WorldBounds[i].center - pass.camera->position);
         uint32_t flags = (m_BoneRows[i] >= 0 ? ShaderLibrary::Skinned : 0u) |
-                         (m_ShadowsOn ? ShaderLibrary::Shadows : 0u) |
-                         (UsesProbes(world, *instance) ? ShaderLibrary::Probes : 0u) |
+                         (m_ShadowsOn && !held ? ShaderLibrary::Shadows : 0u) |
+                         (UsesProbes(world, *instance) && !held ? ShaderLibrary::Probes : 0u) |
                          (LightMapOf(world, *instance) ? ShaderLibrary::LightMapped : 0u);
         int subMeshes = instance->mesh->SubMeshCount();
         for (int m = 0; m < static_cast<int>(instance->materials.size()); ++m) {
@@ -496,15 +498,21 @@ void Renderer::DrawLines(const RenderWorld& world, const Pass& pass) {
 
 void Renderer::SetPassUniforms(ShaderProgram& program, const RenderWorld& world, const Pass& pass) {
     const LightingSet& light = world.lighting;
+    const HeldLight& held = pass.camera->heldLight;
     program.passStamp = m_PassStamp;
     program.Set("uViewProj", pass.viewProjection);
     program.Set("uCameraPos", pass.camera->position);
-    program.Set("uSunDir", glm::normalize(light.sunDirection));
-    program.Set("uSunColor", Rgb(light.sunColor, light.sunIntensity));
+    const Vector3 sunDirection = held.enabled ? pass.camera->rotation * held.direction : light.sunDirection;
+    program.Set("uSunDir", glm::normalize(sunDirection));
+    const Vector3 sunColor =
+        held.enabled ? glm::mix(Rgb(light.sunColor), Vector3(1), held.neutral) * held.key : Rgb(light.sunColor);
+    program.Set("uSunColor", sunColor * light.sunIntensity);
+    program.Set("uSheen", held.enabled ? Vector2(held.sheen, held.sheenPower) : Vector2(0, 1));
     bool flat = light.ambientMode == AmbientMode::Flat;
-    program.Set("uAmbientSky", Rgb(light.ambientSky));
-    program.Set("uAmbientEquator", Rgb(flat ? light.ambientSky : light.ambientEquator));
-    program.Set("uAmbientGround", Rgb(flat ? light.ambientSky : light.ambientGround));
+    const float fill = held.enabled ? held.fill : 1.f;
+    program.Set("uAmbientSky", Rgb(light.ambientSky, fill));
+    program.Set("uAmbientEquator", Rgb(flat ? light.ambientSky : light.ambientEquator, fill));
+    program.Set("uAmbientGround", Rgb(flat ? light.ambientSky : light.ambientGround, fill));
     program.Set("uRim", Vector4(Rgb(light.rimColor), light.rimStrength));
     float mode = !light.fog ? 0.f : light.fogMode == FogMode::Linear ? 1.f : 2.f;
     program.Set("uFog", Vector4(light.fogStart, light.fogEnd, light.fogDensity, mode));

@@ -177,6 +177,19 @@ TEST_F(RendererTest, ShinyMaterialsMirrorTheReflectionCubeAndOthersDoNot) {
     EXPECT_GT(Red(after.At(glassX, y)), Red(before.At(glassX, y)) + 40) << "the glass mirrors the red place";
     EXPECT_EQ(after.At(matteX, y), before.At(matteX, y));
     EXPECT_TRUE(errors.empty()) << errors.front();
+
+    // The place's light outlives a window: another context does not take the first one's name for the cube.
+    WindowSettings settings;
+    settings.offscreen = true, settings.vsync = false;
+    Ref<Window> other = Window::Open(settings);
+    ASSERT_TRUE(other);
+    other->MakeCurrent();
+    const unsigned there = red->Uploaded();
+    EXPECT_TRUE(there != 0 && glIsTexture(there)) << "made again in the context that draws now";
+    other = {};
+    window->MakeCurrent();
+    EXPECT_TRUE(glIsTexture(red->Uploaded()));
+    EXPECT_GT(Red(Draw().At(glassX, y)), Red(before.At(glassX, y)) + 40) << "and again in the first one";
 }
 
 TEST_F(RendererTest, BadMatricesAreReportedOnceAndNotDrawnWhileZeroScaleIsQuiet) {

@@ -23,7 +23,7 @@ AZURE = (0.25, 1.0, 0.99)
 RED_DOT = (1.0, 0.2, 0.15)
 
 # Where the rig sits in front of the camera; a portrait screen sees little to the sides.
-PLACE = (0.02, -0.025, 0.06)
+PLACE = (0.01, -0.025, 0.2)
 RECOIL = (0.06, -0.20, 0.22)
 WEAPON = (0.065, -0.165, 0.22)
 MAGAZINE = (0.065, -0.225, 0.36)

@@ -11,6 +11,7 @@ from ambient_occlusion import bake_ambient_occlusion
 from mesh import merge
 from model import Model, Node
 from primitives import box, limb, sphere
+from recipes import guns
 from vecmath import mat_compose, mat_point, quat_euler
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "roster"))
@@ -77,42 +78,6 @@ LOOKS = {
 }
 HAND_R = (0.14, 1.16, 0.3)
 GUN_TURN = quat_euler(x=-6.0, y=-24.0)
-
-
-def weapon_mesh(hero_class, furniture, glow):
-    """The hero's gun with the grip at the origin and the barrel along +z."""
-    parts = []
-    if hero_class == "Sniper":
-        parts += [box((0.06, 0.08, 0.34), (0, 0.02, 0.1), GUNMETAL, bevel=0.01),
-                  limb((0, 0.04, 0.25), (0, 0.04, 1.0), 0.016, 0.013, STEEL, 6),
-                  limb((0, 0.11, -0.02), (0, 0.11, 0.3), 0.03, 0.035, GUNMETAL, 8),
-                  box((0.005, 0.03, 0.005), (0, 0.11, 0.305), glow, glow=glow),
-                  box((0.05, 0.1, 0.34), (0, -0.01, -0.2), furniture, bevel=0.015)]
-    elif hero_class == "LMG":
-        parts += [box((0.1, 0.12, 0.4), (0, 0.03, 0.12), GUNMETAL, bevel=0.015),
-                  limb((0, 0.05, 0.3), (0, 0.05, 0.85), 0.035, 0.03, STEEL, 8),
-                  limb((0, 0.05, 0.85), (0, 0.05, 0.95), 0.02, 0.02, GUNMETAL, 6),
-                  box((0.09, 0.14, 0.14), (0, -0.1, 0.16), furniture, bevel=0.02),
-                  box((0.07, 0.09, 0.26), (0, 0.0, -0.2), furniture, bevel=0.015),
-                  limb((0.02, 0.02, 0.7), (0.06, -0.18, 0.78), 0.008, 0.008, STEEL, 4),
-                  limb((-0.02, 0.02, 0.7), (-0.06, -0.18, 0.78), 0.008, 0.008, STEEL, 4)]
-    elif hero_class == "Shotgun":
-        parts += [box((0.07, 0.08, 0.28), (0, 0.03, 0.1), GUNMETAL, bevel=0.012),
-                  limb((0, 0.055, 0.2), (0, 0.055, 0.72), 0.025, 0.025, STEEL, 8),
-                  limb((0, 0.0, 0.25), (0, 0.0, 0.62), 0.022, 0.022, GUNMETAL, 8),
-                  box((0.07, 0.06, 0.14), (0, 0.0, 0.45), furniture, bevel=0.015),
-                  box((0.06, 0.11, 0.3), (0, -0.02, -0.18), furniture, bevel=0.02)]
-    else:
-        parts += [box((0.06, 0.08, 0.3), (0, 0.03, 0.1), GUNMETAL, bevel=0.01),
-                  box((0.065, 0.065, 0.22), (0, 0.03, 0.34), furniture, bevel=0.014),
-                  limb((0, 0.04, 0.44), (0, 0.04, 0.66), 0.014, 0.014, STEEL, 6),
-                  box((0.04, 0.16, 0.06), (0, -0.07, 0.18), GUNMETAL, bevel=0.01),
-                  box((0.04, 0.03, 0.08), (0, 0.09, 0.08), GUNMETAL),
-                  box((0.05, 0.09, 0.26), (0, 0.0, -0.18), furniture, bevel=0.015)]
-    parts.append(box((0.008, 0.014, 0.2), (0.036, 0.03, 0.12), glow, glow=glow))
-    parts.append(box((0.008, 0.014, 0.2), (-0.036, 0.03, 0.12), glow, glow=glow))
-    parts.append(box((0.035, 0.1, 0.045), (0, -0.06, -0.01), GUNMETAL, bevel=0.008))
-    return merge(parts)
 
 
 def _headgear(style, cloth, armor, hair, trim, head):
@@ -222,7 +187,7 @@ def figure_mesh(h):
     parts.append(box((0.12, 0.025, 0.02), (0, 1.36, 0.175 if "vest" in extras or "pads" in extras else 0.15), glow,
                      glow=glow))
     body = merge(parts).transformed(mat_compose(scaling=BUILDS[h.heroClass]))
-    gun = weapon_mesh(h.heroClass, trim, glow).transformed(
+    gun = guns.build(h.weaponId, h.heroClass, trim, glow, lean=True).transformed(
         mat_compose(translation=_scaled(HAND_R, BUILDS[h.heroClass]), rotation=GUN_TURN, scaling=(1.3, 1.3, 1.3)))
     return merge([body, gun])
 
@@ -240,11 +205,10 @@ def hero_model(h):
 
 def weapon_model(h):
     _, _, trim = FACTION_COLOURS[h.faction]
-    mesh = weapon_mesh(h.heroClass, trim, ELEMENT_GLOW[h.element]).jittered(len(h.weaponId), 0.04)
+    mesh = guns.build(h.weaponId, h.heroClass, trim, ELEMENT_GLOW[h.element]).jittered(len(h.weaponId), 0.04)
     body = Node("mesh", mesh=mesh)
-    length = {"Sniper": 1.0, "LMG": 0.95, "Shotgun": 0.72}.get(h.heroClass, 0.66)
     # A direct child of the model's root: the mission's weapon finds its muzzle by that name.
-    muzzle = Node("Muzzle", (0.0, 0.04, length))
+    muzzle = Node("Muzzle", guns.muzzle_of(h.weaponId, h.heroClass))
     return Model("weapon_" + h.weaponId, nodes=[body, muzzle], extras={"kind": "weapon", "weapon": h.heroClass})
 
 

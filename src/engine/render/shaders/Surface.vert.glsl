@@ -18,6 +18,9 @@ uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
 uniform vec4 uRim;
+// A highlight of the sun's colour: strength and power; a strength of 0 leaves it out.
+uniform vec2 uSheen;
+uniform vec3 uSunColor;
 
 uniform vec4 _Color;
 uniform vec4 _TintColor;
@@ -109,6 +112,10 @@ void main() {
     vSun = max(dot(n, -uSunDir), 0.0);
     // Rim light on sides only: on the ground and on roofs it would only brighten the distance.
     vRim = uRim.rgb * (pow(1.0 - facing, 3.0) * uRim.w * (1.0 - abs(n.y)));
+    if (uSheen.x > 0.0) {
+        vec3 halfway = normalize(toEye / max(eyeDistance, 0.0001) - uSunDir);
+        vRim += uSunColor * (uSheen.x * pow(max(dot(n, halfway), 0.0), uSheen.y));
+    }
     gl_Position = uViewProj * world;
 #endif
 }

@@ -147,6 +147,7 @@ void SceneCamera::PushToRenderWorld() {
     camera.layerMask = cullingMask();
     camera.target = m_Target;
     camera.depthTexture = m_DepthTexture;
+    camera.heldLight.enabled = m_HeldLight;
 }
 
 }  // namespace Engine

@@ -26,7 +26,8 @@ public:
             .Field("backgroundColor", &SceneCamera::m_Background)
             .Field("cullingMask", &SceneCamera::m_CullingMask)
             .Field("depth", &SceneCamera::m_Depth)
-            .Field("viewport", &SceneCamera::m_Viewport);
+            .Field("viewport", &SceneCamera::m_Viewport)
+            .Field("heldLight", &SceneCamera::m_HeldLight);
     }
 
     static Ref<SceneCamera> main();
@@ -60,6 +61,9 @@ public:
     /// Lets the transparent surfaces this camera draws read the opaque scene's depth; it costs a copy a frame.
     void SetDepthTextureWanted(bool wanted) { m_DepthTexture = wanted; }
     bool depthTextureWanted() const { return m_DepthTexture; }
+    /// Lights what this camera draws by a light that turns with it (see `HeldLight`).
+    void SetHeldLight(bool on) { m_HeldLight = on; }
+    bool heldLight() const { return m_HeldLight; }
 
     /// The pixel size of what the camera draws: its viewport of the target.
     Vector2 pixelSize() const;
@@ -95,6 +99,7 @@ private:
     float m_Depth = 0;
     Vector4 m_Viewport{0, 0, 1, 1};
     bool m_DepthTexture = false;
+    bool m_HeldLight = false;
 };
 
 }  // namespace Engine

@@ -1,14 +1,19 @@
 #include "game/mission/enemies/EnemyDriveSteps.h"
 
+#include <map>
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/world/physics/ColliderShapes.h"
 #include "engine/world/physics/RagdollComponent.h"
 #include "engine/world/physics/Rigidbody.h"
 #include "game/mission/effects/Ragdoll.h"
@@ -16,10 +21,12 @@
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/DestroyablePart.h"
 #include "game/mission/enemies/Zombie.h"
+#include "game/mission/enemies/ZombieAnimator.h"
 #include "game/mission/enemies/ZombieMovementBase.h"
 #include "game/mission/enemies/ZombieSkin.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/ZombieType.h"
+#include "game/mission/enemies/behaviours/BehaviourBase.h"
 #include "game/mission/enemies/body/EnemyDestroyableBodyPart.h"
 #include "game/mission/player/PlayerController.h"
 
@@ -101,6 +108,14 @@ int AttachedPieces(const ZombieSkin& skin) {
     return attached;
 }
 
+/// Whether the enemy's body is dissolving away.
+bool IsDissolving(const Zombie& alien) {
+    auto skin = alien.skin();
+    auto material = skin ? skin->GetMaterial() : nullptr;
+    return material &&
+           (material->IsKeywordEnabled("ENABLE_DISSOLVE") || material->properties.GetFloat("_DissolveAmount") > 0);
+}
+
 /// What of an enemy brought back differs from a new one; empty when nothing does.
 std::string Worn(Zombie& alien) {
     auto health = alien.destroyableObject();
@@ -118,10 +133,7 @@ std::string Worn(Zombie& alien) {
         return "is still slowed, stunned or frozen";
     if (!alien.tasks().empty()) return "still holds an old task";
     if (AttachedPieces(*skin) != static_cast<int>(skin->attachments().size())) return "has lost armour pieces";
-    auto material = skin->GetMaterial();
-    if (material &&
-        (material->IsKeywordEnabled("ENABLE_DISSOLVE") || material->properties.GetFloat("_DissolveAmount") > 0))
-        return "is still dissolved";
+    if (IsDissolving(alien)) return "is still dissolved";
     for (const auto& part : skin->destroyParts())
         if (part && part->collider() && !part->collider()->enabled()) return "has a hit area switched off";
     return {};
@@ -228,12 +240,16 @@ void EnemyDriveSteps::KillAndReuse(Engine::DriveSession& session, const std::str
             if (!alien->ragdoll() || !alien->ragdoll()->isRagdoll())
                 throw DriveFailure("mission reuse: a kill did not fall as a ragdoll");
         // Down, dissolved and gone within the ragdoll's time, the dissolve's and the half second after it.
+        std::set<const Zombie*> dissolved;
         for (int waited = 0; waited < 60; ++waited) {
+            for (const auto& alien : fallen)
+                if (alien->gameObject().activeSelf() && IsDissolving(*alien)) dissolved.insert(alien.get());
             if (std::ranges::none_of(fallen, [](const auto& z) { return z->gameObject().activeSelf(); })) break;
             session.Pass(0.25);
         }
         for (const auto& alien : fallen) {
             if (alien->gameObject().activeSelf()) throw DriveFailure("mission reuse: a body did not go away");
+            if (!dissolved.contains(alien.get())) throw DriveFailure("mission reuse: a body went without dissolving");
             fallenBefore.insert(alien.get());
         }
         // Each comes back as the spawn points bring enemies: rented from the pool and set up for a new life.
@@ -282,6 +298,19 @@ void EnemyDriveSteps::AwaitState(Engine::DriveSession& session, const std::strin
         throw DriveFailure(fmt::format("mission state: {} is {}, not {}, after 60 s", name, StateOf(*alien), state));
 }
 
+void EnemyDriveSteps::AwaitBurst(Engine::DriveSession& session, const std::string& name) {
+    // A dead enemy has left the spawner's list, but its body lies in the street until it dissolves.
+    Ref<Zombie> alien;
+    for (const Ref<Engine::Scene>& scene : Engine::SceneManager::loaded())
+        for (const Ref<Engine::GameObject>& root : scene->roots())
+            for (Ref<Zombie>& found : root->GetComponentsInChildren<Zombie>(true))
+                if (found->gameObject().name() == name) alien = found;
+    if (!alien) throw DriveFailure("mission burst: no enemy is named \"" + name + "\"");
+    const auto burst = [&] { return !alien->isAlive() && alien->dieParams.explode; };
+    if (session.WaitUntil(burst, 5)) return;
+    throw DriveFailure(fmt::format("mission burst: {} is {}", name, alien->isAlive() ? "alive" : "dead, not blown up"));
+}
+
 void EnemyDriveSteps::AimAt(const std::string& name) {
     auto alien = Named(name, "aim");
     auto health = alien->destroyableObject();
@@ -305,6 +334,159 @@ void EnemyDriveSteps::ShootPart(const std::string& name, const std::string& inde
     hit.part = part;
     hit.hitPosition = part->transform().position();
     alien->destroyableObject()->DoDamage(hit);
+}
+
+namespace {
+
+/// Whether the segment from a to b crosses the rectangle of the half sizes round the origin.
+bool Crosses(Engine::Vector2 a, Engine::Vector2 b, Engine::Vector2 half) {
+    float enter = 0, leave = 1;
+    const Engine::Vector2 d = b - a;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::abs(d[axis]) < 1e-6f) {
+            if (std::abs(a[axis]) > half[axis]) return false;
+            continue;
+        }
+        float t0 = (-half[axis] - a[axis]) / d[axis], t1 = (half[axis] - a[axis]) / d[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void EnemyDriveSteps::AwaitWalkRound(Engine::DriveSession& session, const std::string& obstacle) {
+    const Mission mission = Running("enemies round");
+    auto object = Engine::GameObject::Find(obstacle);
+    auto box = object ? object->GetComponent<Engine::BoxCollider>() : nullptr;
+    if (!box) throw DriveFailure("mission enemies round: no obstacle with a box is called " + obstacle);
+    const Engine::Transform& frame = object->transform();
+    const Engine::Vector2 half(box->size().x / 2, box->size().z / 2);
+    // The box's own floor plan, where a body's centre never stands; a body brushing its side may lean in a little.
+    const auto plan = [&](Engine::Vector3 at) {
+        const Engine::Vector3 local = frame.InverseTransformPoint(at) - box->center();
+        return Engine::Vector2(local.x, local.z);
+    };
+    const auto planar = [](Engine::Vector3 a, Engine::Vector3 b) {
+        return glm::length(Engine::Vector2(a.x - b.x, a.z - b.z));
+    };
+    std::set<const Zombie*> hidden;
+    for (double left = 60; left > 0; left -= std::max(Engine::Time::deltaTime(), 1.f / 30)) {
+        const Engine::Vector3 eye = mission.player->transform().position();
+        for (const Ref<Zombie>& alien : mission.spawner->aliens()) {
+            if (!alien || !alien->isAlive()) continue;
+            const Engine::Vector3 at = alien->transform().position();
+            const Engine::Vector2 feet = plan(at);
+            if (std::abs(feet.x) < half.x - 0.15f && std::abs(feet.y) < half.y - 0.15f)
+                throw DriveFailure("mission enemies round: " + alien->gameObject().name() + " walks through " +
+                                   obstacle);
+            if (Crosses(feet, plan(eye), half)) {
+                hidden.insert(alien.get());
+                continue;
+            }
+            if (hidden.contains(alien.get()) && planar(at, eye) < planar(frame.position(), eye)) return;
+        }
+        session.Frame();
+    }
+    throw DriveFailure(
+        fmt::format("mission enemies round: of {} enemies behind {} none came round it", hidden.size(), obstacle));
+}
+
+namespace {
+
+/// What the enemies' swings and the player's hurts were, frame by frame, while a step watches them.
+class SwingWatch : public Engine::Object {
+public:
+    struct Hurt {
+        const Zombie* by;
+        int64_t frame;
+        double at;
+    };
+
+    void Watch(const Ref<Zombie>& alien) {
+        auto animator = alien->animator();
+        if (!animator || !m_Watched.insert(alien.get()).second) return;
+        const Zombie* key = alien.get();
+        animator->AttackDamageFramePlayed.Add(this, [this, key] { m_DamageFrames[key] = Engine::Time::frameCount(); });
+        m_Animators.push_back(animator);
+    }
+    void OnHurt(const std::optional<DamageInfo>& hit) {
+        Ref<Zombie> by = hit && hit->damageFrom ? hit->damageFrom.As<Zombie>() : nullptr;
+        if (by && hit->damageAmount > 0) hurts.push_back({by.get(), Engine::Time::frameCount(), Engine::Time::time()});
+    }
+    /// When each attacking enemy's swing began, as far as the frames show it.
+    void FollowSwings(const std::vector<Ref<Zombie>>& aliens) {
+        for (const Ref<Zombie>& alien : aliens) {
+            if (!alien || !alien->isAlive()) continue;
+            Watch(alien);
+            auto behaviour = alien->behaviour().As<BehaviourBase>();
+            if (behaviour && behaviour->isAttacking())
+                m_SwingStarted.try_emplace(alien.get(), Engine::Time::time());
+            else
+                m_SwingStarted.erase(alien.get());
+        }
+    }
+    /// What is wrong with the hurt; empty when it came from its enemy's damage frame, into its swing.
+    std::string Fault(const Hurt& hurt) const {
+        auto frame = m_DamageFrames.find(hurt.by);
+        if (frame == m_DamageFrames.end() || frame->second != hurt.frame)
+            return "hurt the player without reaching its swing's damage frame";
+        auto started = m_SwingStarted.find(hurt.by);
+        if (started == m_SwingStarted.end()) return "hurt the player outside an attack";
+        if (hurt.at - started->second < 0.1) return "hurt the player as its swing began";
+        return {};
+    }
+    void Stop() {
+        for (const auto& animator : m_Animators)
+            if (animator) animator->AttackDamageFramePlayed.RemoveAll(this);
+        m_Animators.clear();
+    }
+
+    std::vector<Hurt> hurts;
+
+private:
+    std::set<const Zombie*> m_Watched;
+    std::vector<Ref<ZombieAnimator>> m_Animators;
+    std::map<const Zombie*, int64_t> m_DamageFrames;
+    std::map<const Zombie*, double> m_SwingStarted;
+};
+
+}  // namespace
+
+void EnemyDriveSteps::AwaitStrikes(Engine::DriveSession& session, const std::string& count) {
+    int wanted = 0;
+    try {
+        wanted = std::stoi(count);
+    } catch (const std::exception&) {
+        throw DriveFailure("mission enemies struck: \"" + count + "\" is not a number");
+    }
+    const Mission mission = Running("enemies struck");
+    auto health = mission.player->destroyableObject();
+    if (!health) throw DriveFailure("mission enemies struck: the player has no health");
+    auto watch = Engine::New<SwingWatch>();
+    health->HealthChanged.Add(watch.get(), &SwingWatch::OnHurt);
+    int struck = 0;
+    std::string fault;
+    for (double left = 60; left > 0 && struck < wanted && fault.empty();
+         left -= std::max(Engine::Time::deltaTime(), 1.f / 30)) {
+        watch->FollowSwings(mission.spawner->aliens());
+        session.Frame();
+        for (const auto& hurt : std::exchange(watch->hurts, {})) {
+            if (fault = watch->Fault(hurt); !fault.empty()) {
+                for (const Ref<Zombie>& alien : mission.spawner->aliens())
+                    if (alien.get() == hurt.by) fault = alien->gameObject().name() + " " + fault;
+                break;
+            }
+            ++struck;
+        }
+    }
+    health->HealthChanged.RemoveAll(watch.get());
+    watch->Stop();
+    if (!fault.empty()) throw DriveFailure("mission enemies struck: " + fault);
+    if (struck < wanted) throw DriveFailure(fmt::format("mission enemies struck: {} blows landed", struck));
 }
 
 }  // namespace Kelvo

@@ -29,6 +29,14 @@ struct EnemyDriveSteps {
     static void AimAt(const std::string& name);
     /// The player shoots one of the named enemy's own body parts (a boss's launcher, by its index) until it is spent.
     static void ShootPart(const std::string& name, const std::string& index);
+    /// Waits, up to 5 game seconds, for the named enemy to have died blown up.
+    static void AwaitBurst(Engine::DriveSession& session, const std::string& name);
+    /// Waits, up to 60 game seconds, for an enemy that the named obstacle hid from the player to come out past it
+    /// on foot; fails on one that walks through it.
+    static void AwaitWalkRound(Engine::DriveSession& session, const std::string& obstacle);
+    /// Waits, up to 60 game seconds, for `count` blows of enemies to hurt the player. Each must land in the frame
+    /// its enemy's swing reaches its damage frame, a while after the swing began; fails on one that does not.
+    static void AwaitStrikes(Engine::DriveSession& session, const std::string& count);
 };
 
 }  // namespace Kelvo

@@ -28,6 +28,8 @@ constexpr std::pair<const char*, const char*> kGuns[] = {
 
 /// The phone's portrait window, which the first-person view is drawn for.
 constexpr int kCellWidth = 540;
+/// Every gun on the stand at one scale, the longest filling it, so that a carbine shows shorter than a sniper.
+constexpr float kStandSpan = 1.75f;
 
 Engine::Gallery::Draw GunPage(const std::string& holder, const std::string& gun) {
     Engine::Gallery::Draw firstPerson =
@@ -36,7 +38,7 @@ Engine::Gallery::Draw GunPage(const std::string& holder, const std::string& gun)
         Engine::WindowImage held = firstPerson(app);
         // The studio starts on a game that has left the mission.
         app.Restart(false);
-        Engine::WindowImage stand = Engine::ModelViews::Side(app, "art/models/weapon_" + gun, {1080, 540});
+        Engine::WindowImage stand = Engine::ModelViews::Side(app, "art/models/weapon_" + gun, {1080, 540}, kStandSpan);
         if (held.width == 0 || stand.width == 0) return Engine::WindowImage{};
         // The gun on its stand under the view of it in hand.
         return Engine::ContactSheet::Tile({held, stand}, 1, kCellWidth);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/navigation/NavMeshAgent.h"
 #include "engine/world/rendering/SceneCamera.h"
@@ -20,6 +22,7 @@
 #include "game/mission/enemies/DestroyablePart.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/enemies/ZombieType.h"
 #include "game/mission/hud/damage/DamageNumberGui.h"
 #include "game/mission/hud/damage/SpecialHitGui.h"
 #include "game/mission/hud/healthbars/HealthBarBase.h"
@@ -32,6 +35,7 @@
 #include "game/mission/hud/overlays/BloodEffectGui.h"
 #include "game/mission/hud/overlays/DamageIndicationRecord.h"
 #include "game/mission/hud/overlays/ScratchIndicationRecord.h"
+#include "game/mission/hud/progress/BossMissionProgressGui.h"
 #include "game/mission/hud/reloading/ReloadingMinigameGui.h"
 #include "game/mission/hud/weapon/WeaponInfoGui.h"
 #include "game/mission/player/PlayerController.h"
@@ -46,8 +50,11 @@
 //   hud enemies behind                every living enemy comes up behind the player
 //   hud attack defended               the enemy nearest the object to defend strikes it
 //   hud attack player                 the enemy nearest the player strikes him
-//   hud shows WHAT                    the HUD shows: alien-arrow, defend-danger, defend-edge, weak-part, the bar
-//                                     of a hurt enemy in view (enemy-bar), numbers N
+//   hud shows WHAT                    the HUD shows: alien-arrow, defend-danger, defend-calm, defend-edge,
+//                                     weak-part, the bar of a hurt enemy in view (enemy-bar), numbers N, the
+//                                     progress panel's bar of the living boss, filled as far as its health goes
+//                                     (boss-bar), hitmark, blood, arc, scratch, stunned-look, normal-look,
+//                                     reload-failed, left-handed, right-handed
 namespace Kelvo {
 
 namespace {
@@ -216,6 +223,23 @@ bool EnemyBarShown() {
     return false;
 }
 
+/// The boss panel's health bar shows, filled to the living boss's share of health; what it shows otherwise.
+std::string BossBarFault() {
+    Ref<DestroyableObject> boss;
+    for (const Ref<Zombie>& alien : Engine::DriveSteps::FromLoadedScenes<ZombieSpawner>()->aliens())
+        if (alien && alien->isAlive() && alien->zombieType() &&
+            alien->zombieType()->enemyCharacterType == ZombieType::EnemyCharacterType::Boss)
+            boss = alien->destroyableObject();
+    if (!boss) return "no boss lives";
+    for (const auto& panel : All<BossMissionProgressGui>()) {
+        const auto& fill = panel->healthFill();
+        if (!panel->gameObject().activeInHierarchy() || !fill || !fill->gameObject().activeInHierarchy()) continue;
+        if (std::abs(fill->fillAmount() - boss->healthRatio()) < 0.03f) return {};
+        return fmt::format("the boss bar is filled to {}, its health is {}", fill->fillAmount(), boss->healthRatio());
+    }
+    return "no boss bar is on the HUD";
+}
+
 size_t NumbersShown() {
     size_t count = 0;
     for (const auto& number : All<DamageNumberGui>()) count += number->rented();
@@ -281,15 +305,18 @@ void Shows(const Engine::ScenarioStep& step) {
         shown = WeaponOnTheRight();
     else if (what == "right-handed")
         shown = !WeaponOnTheRight();
-    else if (what == "numbers" && step.words.size() > 2) {
+    else if (what == "boss-bar") {
+        if (auto fault = BossBarFault(); !fault.empty()) throw DriveFailure("hud shows: " + fault);
+        return;
+    } else if (what == "numbers" && step.words.size() > 2) {
         const std::string count = std::to_string(NumbersShown());
         if (count != step.Word(2).text) throw DriveFailure("hud shows: " + count + " damage numbers are up");
         return;
     } else {
         throw DriveFailure(
-            "hud shows: alien-arrow, defend-danger, defend-calm, defend-edge, weak-part, enemy-bar, hitmark, blood, "
-            "arc, "
-            "scratch, stunned-look, normal-look, reload-failed, left-handed, right-handed or numbers N");
+            "hud shows: alien-arrow, defend-danger, defend-calm, defend-edge, weak-part, enemy-bar, boss-bar, "
+            "hitmark, blood, arc, scratch, stunned-look, normal-look, reload-failed, left-handed, right-handed or "
+            "numbers N");
     }
     if (!shown) throw DriveFailure("hud shows: no " + what + " is on the HUD");
 }
@@ -348,9 +375,9 @@ void HudStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
 const Engine::DriveStepRegistration g_Step{
     "hud",
     "hud hit plain|armour|critical|headshot|selfdestruct [far] | hud enemies behind | hud attack defended|player "
-    "[close] | "
-    "hud shows alien-arrow|defend-danger|defend-calm|defend-edge|weak-part|enemy-bar|hitmark|blood|arc|scratch|"
-    "stunned-look|normal-look|reload-failed|left-handed|right-handed|numbers N",
+    "[close] | hud reload perfect|good|early | hud shows alien-arrow|defend-danger|defend-calm|defend-edge|weak-part|"
+    "enemy-bar|boss-bar|hitmark|blood|arc|scratch|stunned-look|normal-look|reload-failed|left-handed|right-handed|"
+    "numbers N",
     HudStep};
 
 }  // namespace

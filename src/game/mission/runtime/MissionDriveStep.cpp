@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <set>
@@ -32,7 +33,10 @@
 #include "game/mission/enemies/bosses/BossDriveSteps.h"
 #include "game/mission/enemies/bosses/arena/ArenaDriveSteps.h"
 #include "game/mission/enemies/formation/FormationAgent.h"
+#include "game/mission/enemies/hazards/AcidPuddleController.h"
 #include "game/mission/enemies/hazards/Barrel.h"
+#include "game/mission/enemies/hazards/FireController.h"
+#include "game/mission/enemies/hazards/GasCloudController.h"
 #include "game/mission/enemies/projectiles/DamagingProjectile.h"
 #include "game/mission/enemies/projectiles/DamagingProjectileSplittable.h"
 #include "game/mission/enemies/projectiles/StunGrenade.h"
@@ -69,6 +73,8 @@
 //                                     view turns level onto the first one's head
 //   mission ability                   the player starts the leader's ability, as its HUD button does
 //   mission lighting SCENARIO         the map shows that lighting scenario
+//   mission time stopped|running      the game's time stands still (as for an introduction's card), or runs at
+//                                     its own pace
 //   mission autoplay                  auto-play plays the running mission, as if the player had switched it on
 //   mission challenges TEXT...        the running mission's challenges read these texts, in order
 //   mission headshots N|all           the player kills N (or all) living enemies, each with a shot of its weapon
@@ -82,7 +88,11 @@
 //   mission enemies crossed STATE...  within a minute, enemies have crossed links in each of these ways (Up,
 //                                     Down, Center, FenceUp, FenceDown)
 //   mission enemies places N          within a minute, N living enemies hold places of their own around the
-//                                     target, and the player has been hurt
+//                                     target
+//   mission enemies round OBJECT      within a minute, an enemy the obstacle of that name hid from the player has
+//                                     walked round it, and none through it
+//   mission enemies struck N          within a minute, N blows of enemies hurt the player, each in the frame its
+//                                     swing reaches its damage frame
 //   mission enemies idle N            exactly N living enemies idle (standing, eating, sleeping, strolling);
 //                                     waits up to ten seconds for the count
 //   mission formations N              N formations have a living leader and followers that have joined it
@@ -92,6 +102,8 @@
 //                                     30 s for one to be lifted
 //   mission shoot flying              the same for the first projectile in flight
 //   mission shoot barrel              the player shoots the first explosive barrel still standing
+//   mission burst NAME                within five seconds the named enemy has died blown up
+//   mission hazards KIND N            at least N hazards of the kind (fire, gas, acid, healing) lie in the street
 //   mission shoot NAME                the player destroys the enemy of that name, or the object at that path
 //   mission squad hit PERCENT         the first squad leader takes a hit of that share of its health
 //   mission squad alive N             N soldiers of the map are alive
@@ -296,6 +308,15 @@ void ShowLighting(Engine::DriveSession& session, const std::string& scenario) {
     throw DriveFailure("mission: no map with lighting scenarios is loaded");
 }
 
+void CheckTime(const std::string& expected) {
+    const float scale = Engine::Time::timeScale();
+    if (expected == "stopped" && scale > 0.01f) throw DriveFailure(fmt::format("mission time: it runs at {}", scale));
+    if (expected == "running" && std::abs(scale - 1) > 0.01f)
+        throw DriveFailure(fmt::format("mission time: it runs at {}", scale));
+    if (expected != "stopped" && expected != "running")
+        throw DriveFailure("mission time: stopped or running, not \"" + expected + "\"");
+}
+
 void CheckChallenges(const Engine::ScenarioStep& step) {
     auto manager = DriveSteps::FromLoadedScenes<ChallengesManager>();
     if (!manager) throw DriveFailure("mission: the game scene has no challenges");
@@ -395,6 +416,33 @@ void Shoot(Engine::DriveSession& session, const std::string& what) {
     hit.type = DamageInfo::Common;
     hit.hitPosition = target->GetCenterPosition();
     target->DoDamage(hit);
+}
+
+int Count(const std::string& word, const char* step);
+
+template <class THazard>
+int ActiveHazards() {
+    int active = 0;
+    for (const Ref<Engine::Scene>& scene : Engine::SceneManager::loaded())
+        for (const Ref<Engine::GameObject>& root : scene->roots())
+            active += static_cast<int>(root->GetComponentsInChildren<THazard>(false).size());
+    return active;
+}
+
+void CheckHazards(const std::string& kind, const std::string& count) {
+    int active = 0;
+    if (kind == "fire")
+        active = ActiveHazards<FireController>();
+    else if (kind == "gas")
+        active = ActiveHazards<GasCloudController>();
+    else if (kind == "acid")
+        active = ActiveHazards<AcidPuddleController>();
+    else if (kind == "healing")
+        active = ActiveHazards<BloaterAcidPuddleController>();
+    else
+        throw DriveFailure("mission hazards: fire, gas, acid or healing, not \"" + kind + "\"");
+    if (active < Count(count, "hazards"))
+        throw DriveFailure(fmt::format("mission hazards: {} {} hazards lie in the street", active, kind));
 }
 
 /// Switches auto-play on as a player whose campaign has opened it would: the saved choice and the running mission.
@@ -568,7 +616,11 @@ void EnemiesStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (what == "walked" && step.words.size() == 4) return CheckWalked(step.Word(2).text, step.Word(3).text);
     if (what == "places" && step.words.size() == 3) return CheckPlaces(session, step.Word(2).text);
     if (what == "idle" && step.words.size() == 3) return CheckIdle(session, step.Word(2).text);
-    throw DriveFailure("mission enemies: crossed STATE..., places N, idle N or walked NAME METRES");
+    if (what == "round" && step.words.size() == 3) return EnemyDriveSteps::AwaitWalkRound(session, step.Word(2).text);
+    if (what == "struck" && step.words.size() == 3) return EnemyDriveSteps::AwaitStrikes(session, step.Word(2).text);
+    throw DriveFailure(
+        "mission enemies: crossed STATE..., places N, idle N, round OBJECT, struck N or walked NAME "
+        "METRES");
 }
 
 /// Plays a mission on its map without the menus, the heroes named from word `firstHero` on leading it.
@@ -651,6 +703,7 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
         return LineUp(step.Word(2).text);
     if (!step.words.empty() && step.Word(0).text == "passives") return CheckPassives(step);
     if (step.words.size() == 2 && step.Word(0).text == "lighting") return ShowLighting(session, step.Word(1).text);
+    if (step.words.size() == 2 && step.Word(0).text == "time") return CheckTime(step.Word(1).text);
     if (step.words.size() == 1 && step.Word(0).text == "armour") return EnemyDriveSteps::ShootArmourOff(session);
     if (step.words.size() == 1 && step.Word(0).text == "crawl") return EnemyDriveSteps::MakeAWalkerCrawl(session);
     if (step.words.size() == 1 && step.Word(0).text == "fell") return EnemyDriveSteps::FellOneInView();
@@ -658,10 +711,14 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (step.words.size() == 2 && step.Word(0).text == "reuse")
         return EnemyDriveSteps::KillAndReuse(session, step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "shoot") return Shoot(session, step.Word(1).text);
+    if (step.words.size() == 3 && step.Word(0).text == "hazards")
+        return CheckHazards(step.Word(1).text, step.Word(2).text);
     if (step.words.size() == 2 && step.Word(0).text == "await") return AwaitThrown(session, step.Word(1).text);
     if (step.words.size() == 3 && step.Word(0).text == "state")
         return EnemyDriveSteps::AwaitState(session, step.Word(1).text, step.Word(2).text);
     if (step.words.size() == 2 && step.Word(0).text == "aim") return EnemyDriveSteps::AimAt(step.Word(1).text);
+    if (step.words.size() == 2 && step.Word(0).text == "burst")
+        return EnemyDriveSteps::AwaitBurst(session, step.Word(1).text);
     if (step.words.size() == 3 && step.Word(0).text == "part")
         return EnemyDriveSteps::ShootPart(step.Word(1).text, step.Word(2).text);
     if (step.words.size() == 3 && step.Word(0).text == "squad") return Squad(step.Word(1).text, step.Word(2).text);
@@ -684,10 +741,11 @@ const Engine::DriveStepRegistration g_Step{
     "titan shows MECHANIC | mission campaign ID HERO... | mission "
     "loaded P... | mission ended STATE | mission kill enemies|player|target | "
     "mission ability | mission autoplay | mission shoot NAME|barrel|held|flying|molotov | "
-    "mission await held|flying|molotov | mission aim NAME | "
-    "mission lighting SCENARIO | mission challenges TEXT... | "
+    "mission await held|flying|molotov | mission aim NAME | mission burst NAME | mission hazards KIND N | "
+    "mission lighting SCENARIO | mission time stopped|running | mission challenges TEXT... | "
     "mission headshots N|all | mission line up N | mission passives NAME... | mission armour | mission crawl | "
     "mission reuse N | mission enemies crossed STATE... | mission enemies places N | mission enemies idle N | "
+    "mission enemies round OBJECT | mission enemies struck N | "
     "mission formations N | mission kill leader | mission squad hit PERCENT | mission squad alive N | "
     "mission arena SCENE NUMBER REACHED MAX HERO... | "
     "mission arena wave N|clear|boss|kill boss|deaths N | mission boss bubble N|kills N|open | "

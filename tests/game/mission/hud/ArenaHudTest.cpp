@@ -97,6 +97,13 @@ TEST_F(ArenaHudTest, TheWaitCountsDownThreeTwoOneThenNamesTheWaveAndAnEndedWaveI
         EXPECT_EQ(wave->text(), std::to_string(ended));
         EXPECT_EQ(finish->text(), ended == 5 ? "ID_CheckpointReached" : "ID_Completed");
     }
+
+    // A wait cut short by the ready button: the number it had reached goes when the wave's banner comes.
+    ASSERT_TRUE(FramesUntil([&] { return countDown->text() == "2" && countDown->alpha() > 0.5f; }, 400));
+    gui->waveReporter()->SkipWaveWaitingTime();
+    const std::string named = std::to_string(gui->waveReporter()->currentWaveNumber());
+    ASSERT_TRUE(FramesUntil([&] { return wave->text() == named; }, 60));
+    EXPECT_EQ(countDown->alpha(), 0) << "no number beside the banner";
     arena->StopSpawning();
 }
 

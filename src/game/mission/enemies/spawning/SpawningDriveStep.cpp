@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -10,10 +11,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/mission/effects/PooledParticle.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/ZombieType.h"
 #include "game/mission/enemies/spawning/SpawnPointBase.h"
+#include "game/mission/enemies/spawning/SpawnPointPreload.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/MissionSetting.h"
 
@@ -23,6 +26,11 @@
 //   spawning placed POINT N        the spawn point of that object name has placed at least N enemies
 //   spawning placed POINT none     it has placed none
 //   spawning limit                 enemies alive plus the room reserved never went above the limit since the watch
+//   spawning limit N               the limit is N, and enemies alive plus the room reserved reached it without
+//                                  going above it: the points were held back
+//   spawning risen N               within a minute, N enemies have arrived from points that are not preload
+//                                  points, each hidden at first and growing inside a burst of its element's
+//                                  colour; fails on one that arrives without
 //   spawning stop                  the mission stops spawning, as a level object that halts it does
 //   spawning quota N               the spawn points hold N places of the limit reserved
 //   spawning grown                 every living enemy that arrived a second ago or more stands at its full size
@@ -42,6 +50,8 @@ struct SpawningWatch {
     int limit = 0;
     std::vector<Ref<SpawnPointBase>> points;
     Ref<ZombieSpawner> spawner;
+    /// The enemies that arrived from points that show an arrival, while `spawning risen` watches, and the frame.
+    std::vector<std::pair<Ref<Zombie>, int64_t>> arriving;
 };
 
 SpawningWatch& TheSpawningWatch() {
@@ -55,6 +65,9 @@ public:
     void OnSpawned(const Ref<SpawnPointBase>& point, const Ref<Zombie>& zombie) {
         ++TheSpawningWatch().placed[point ? point->gameObject().name() : std::string()];
         TheSpawningWatch().arrived[zombie.get()] = Engine::Time::time();
+        // A preload point's enemies stand there from the start, without an arrival.
+        if (zombie && !point.Is<SpawnPointPreload>())
+            TheSpawningWatch().arriving.emplace_back(zombie, Engine::Time::frameCount());
     }
     void OnAlienSpawned(const Ref<Zombie>& /*zombie*/) {
         SpawningWatch& watch = TheSpawningWatch();
@@ -130,13 +143,63 @@ void CheckPlaced(const std::string& name, const std::string& count) {
     if (placed < wanted) throw DriveFailure("spawning placed: \"" + name + "\" placed only " + std::to_string(placed));
 }
 
-void CheckLimit() {
+void CheckLimit(const std::string& reached) {
     const SpawningWatch& watch = TheSpawningWatch();
     if (!watch.spawner) throw DriveFailure("spawning limit: nothing is watched");
     if (watch.mostTotal == 0) throw DriveFailure("spawning limit: no enemy was placed");
     if (watch.mostTotal > watch.limit)
         throw DriveFailure("spawning limit: " + std::to_string(watch.mostTotal) + " alive and reserved over " +
                            std::to_string(watch.limit));
+    if (reached.empty()) return;
+    if (std::to_string(watch.limit) != reached)
+        throw DriveFailure("spawning limit: the limit is " + std::to_string(watch.limit));
+    if (watch.mostTotal < watch.limit)
+        throw DriveFailure("spawning limit: at most " + std::to_string(watch.mostTotal) + " were alive and reserved");
+}
+
+/// A burst of the element's colour is showing at the enemy's feet.
+bool BurstAt(const Zombie& alien) {
+    const std::string burst = "Spawn" + Engine::TypeOf<ElementType>().EnumName(static_cast<int>(alien.elementType()));
+    const Engine::Vector3 feet = alien.transform().position();
+    for (const Ref<Engine::Scene>& scene : Engine::SceneManager::loaded())
+        for (const Ref<Engine::GameObject>& root : scene->roots())
+            for (const Ref<PooledParticle>& particle : root->GetComponentsInChildren<PooledParticle>(false)) {
+                const Engine::Vector3 at = particle->transform().position();
+                if (particle->gameObject().name().starts_with(burst) &&
+                    glm::length(Engine::Vector2(at.x - feet.x, at.z - feet.z)) < 1.5f)
+                    return true;
+            }
+    return false;
+}
+
+/// Checks each enemy the frame after it arrived: the arrival hides it first and shows its element's burst.
+void CheckRisen(Engine::DriveSession& session, const std::string& count) {
+    int wanted = 0;
+    try {
+        wanted = std::stoi(count);
+    } catch (const std::exception&) {
+        throw DriveFailure("spawning risen: \"" + count + "\" is not a number");
+    }
+    SpawningWatch& watch = TheSpawningWatch();
+    if (!watch.spawner) throw DriveFailure("spawning risen: nothing is watched");
+    watch.arriving.clear();
+    int risen = 0;
+    for (double left = 60; left > 0 && risen < wanted; left -= std::max(Engine::Time::deltaTime(), 1.f / 30)) {
+        session.Frame();
+        for (auto& [alien, frame] : std::exchange(watch.arriving, {})) {
+            if (frame == Engine::Time::frameCount()) {
+                watch.arriving.emplace_back(alien, frame);
+                continue;
+            }
+            if (!alien || !alien->isAlive()) continue;
+            const std::string name = alien->gameObject().name();
+            if (alien->scale().y > 0.2f) throw DriveFailure("spawning risen: " + name + " arrived at its full size");
+            if (!BurstAt(*alien))
+                throw DriveFailure("spawning risen: " + name + " arrived without its element's burst");
+            ++risen;
+        }
+    }
+    if (risen < wanted) throw DriveFailure("spawning risen: only " + std::to_string(risen) + " enemies arrived");
 }
 
 void CheckQuota(const std::string& count) {
@@ -178,17 +241,20 @@ void SpawningStep(Engine::DriveSession& session, const Engine::ScenarioStep& ste
     const std::string verb = step.words.empty() ? std::string() : step.Word(0).text;
     if (verb == "watch" && step.words.size() == 1) return WatchSpawning(session);
     if (verb == "placed" && step.words.size() == 3) return CheckPlaced(step.Word(1).text, step.Word(2).text);
-    if (verb == "limit" && step.words.size() == 1) return CheckLimit();
+    if (verb == "limit" && step.words.size() <= 2)
+        return CheckLimit(step.words.size() == 2 ? step.Word(1).text : std::string());
+    if (verb == "risen" && step.words.size() == 2) return CheckRisen(session, step.Word(1).text);
     if (verb == "stop" && step.words.size() == 1) return RunningSpawner()->StopSpawning();
     if (verb == "quota" && step.words.size() == 2) return CheckQuota(step.Word(1).text);
     if (verb == "grown" && step.words.size() == 1) return CheckGrown();
     if (verb == "hurt" && step.words.size() == 2 && step.Word(1).text == "boss") return HurtBoss();
-    throw DriveFailure("spawning: watch, placed POINT N, limit, stop, quota N, grown or hurt boss");
+    throw DriveFailure("spawning: watch, placed POINT N, limit [N], risen N, stop, quota N, grown or hurt boss");
 }
 
 const Engine::DriveStepRegistration g_SpawningStep{
     "spawning",
-    "spawning watch | spawning placed POINT N|none | spawning limit | spawning stop | spawning quota N | "
+    "spawning watch | spawning placed POINT N|none | spawning limit [N] | spawning risen N | spawning stop | "
+    "spawning quota N | "
     "spawning grown | spawning hurt boss",
     SpawningStep};
 

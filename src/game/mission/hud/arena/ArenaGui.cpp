@@ -250,7 +250,16 @@ void ArenaGui::AnimateCountDownNumber(int seconds) {
     m_CountDownTweens.push_back(Grow(text->transform(), true, true, kCountDownSeconds, m_CountDownTextScale));
 }
 
+void ArenaGui::HideCountDown() {
+    KillAll(m_CountDownTweens);
+    if (m_CountDownText) m_CountDownText->SetAlpha(0);
+    KillAll(m_StartLineTweens);
+    if (m_StartCanvasGroup) m_StartCanvasGroup->SetAlpha(0);
+}
+
 void ArenaGui::AnimateText(const std::string& text) {
+    // A wave started early (the ready button) cuts its countdown short: the banner takes the number's place.
+    HideCountDown();
     if (m_WaveBackground) m_WaveBackground->SetColor(KelvoColors::greenArena());
     m_WaveTextContent = text;
     if (m_WaveText) m_WaveText->SetText(text);

@@ -69,6 +69,8 @@ private:
     void AnimateBossIncoming();
     void ShowStartLine(const std::string& text);
     void HideStartLine();
+    /// Takes the countdown's number and start line away at once.
+    void HideCountDown();
     void BurstBetween(float on, float off, std::vector<Engine::Tween>& tweens);
     void PlayOnce(const Engine::Ref<Tarnwick::Core::SoundEntryBase>& sound);
     std::string Localize(const std::string& id) const;

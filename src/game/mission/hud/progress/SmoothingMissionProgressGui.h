@@ -67,6 +67,8 @@ public:
         if (auto health = reporter.As<HealthBasedProgressReporter>(); health && m_HealthProgress && this->isActive())
             m_HealthProgress->SetColor(health->progressBarColor());
     }
+    /// The bar of the health left.
+    const Engine::Ref<Engine::Image>& healthFill() const { return m_HealthProgress; }
     void UpdateHealthProgress(float progress) { m_Health.Set(m_HealthProgress.get(), m_Smoothing, progress); }
     void UpdateArmorProgress(float progress) { m_Armor.Set(m_ArmorProgress.get(), m_Smoothing, progress); }
     void Smoothing(bool on) { m_Smoothing = on; }
