@@ -19,7 +19,7 @@ sys.path.insert(0, str(HERE))
 sys.path.insert(0, str(HERE.parent / "roster"))
 
 from curves import decimal, geometric, nice, rising  # noqa: E402
-from layout import DISTRICTS, ELEMENTS, MAPS, MISSION_COUNT, missions  # noqa: E402
+from layout import DISTRICTS, ELEMENTS, MISSION_COUNT, missions, scene_name  # noqa: E402
 from outputs import main as outputs_main  # noqa: E402
 
 SHEETS = HERE.parent.parent / "content" / "tables" / "Configurations"
@@ -66,15 +66,29 @@ def enemy_mix(world, district, mission, hard):
 POWER = rising(geometric(120, 40000, MISSION_COUNT))
 
 
-def row(mission_id, world, district, mission, display):
-    scene, level_mission = MAPS[(mission_id - 1) % len(MAPS)]
+# The missions that play the enemies at their own strength: the first four districts of world 1.
+GENTLE_MISSIONS = sum(DISTRICTS[1][:4])
+
+
+def enemy_strength(step):
+    """The enemies' health and damage factors. Past the first districts they grow with the recommended power, so
+    that a team at it meets about the same fight all the way; health a little faster than damage, since a hero's
+    health grows slower than his weapon's."""
+    growth = max(1.0, POWER[step] / POWER[GENTLE_MISSIONS - 1])
+    return growth ** 0.45, growth ** 0.4
+
+
+def row(planned):
+    mission_id, world, district, mission, display = planned[:5]
     step = mission_id - 1
     power = POWER[step]
+    health, damage = enemy_strength(step)
     normal = enemy_mix(world, district, mission, False)
     hard = enemy_mix(world, district, mission, True)
-    cells = [mission_id, world, district, mission, display, "Campaign", level_mission, scene, hero_type(mission_id),
-             ANY_WING_MEN, 1, -1, decimal(1 + 0.002 * step, 3), 0.1, decimal(1 + 0.05 * step, 2),
-             decimal(1.75 + 0.08 * step, 2), decimal(1 + 0.06 * step, 2), decimal(1.9 + 0.09 * step, 2),
+    cells = [mission_id, world, district, mission, display, "Campaign", planned.map.number, scene_name(planned),
+             hero_type(mission_id),
+             ANY_WING_MEN, 1, -1, decimal(1 + 0.002 * step, 3), 0.1, decimal(damage, 2), decimal(1.75 * damage, 2),
+             decimal(health, 2), decimal(1.9 * health, 2),
              f"challenge{2 + step % 11}", f"challenge{2 + (step + 5) % 11}", f"challenge{1 + step % 11}H",
              f"challenge{1 + (step + 4) % 11}H", 4 + world, power, nice(power * 1.6)]
     for element, share in normal:
@@ -86,9 +100,11 @@ def row(mission_id, world, district, mission, display):
     return cells
 
 
-def offline_row(index):
-    """The offline campaign: six missions of world 1 that cost no energy, led by the one offline hero, a sniper."""
-    cells = row(index, 1, 1, index, index)
+def offline_row(planned):
+    """The offline campaign: the six missions of world 1's first district, at no energy, led by the one offline
+    hero, a sniper."""
+    index = planned.mission_id
+    cells = row(planned)
     cells[HEADER.index("heroType")] = "Sniper"
     cells[HEADER.index("energyCost")] = 0
     for column in ("hardmodeRewardSet", "firstWinRewardSet", "firstWinHardmodeRewardSet"):
@@ -122,8 +138,8 @@ def csv_text(header, rows):
 
 
 def outputs():
-    return {SHEETS / "MissionsConfig.csv": csv_text(HEADER, [row(*mission) for mission in missions()]),
-            SHEETS / "MissionsConfigOffline.csv": csv_text(HEADER, [offline_row(index) for index in range(1, 7)]),
+    return {SHEETS / "MissionsConfig.csv": csv_text(HEADER, [row(mission) for mission in missions()]),
+            SHEETS / "MissionsConfigOffline.csv": csv_text(HEADER, [offline_row(mission) for mission in missions()[:6]]),
             SHEETS / "DistrictCratesConfig.csv": csv_text(*crates_sheet())}
 
 
