@@ -11,6 +11,7 @@
 #include "engine/drive/Scenario.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/performance/CounterFigures.h"
+#include "game/menu/shell/ReviveAdOverlay.h"
 #include "game/mission/player/AutoPlay.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/model/heroes/Hero.h"
@@ -20,7 +21,8 @@
 #include "game/start/events/MissionEndEvents.h"
 
 // The scenario step that wins a campaign mission as a patient player would: the three strongest heroes the account
-// has, auto-play from the moment the player stands in the mission, and the mission's end awaited. It prints one
+// has, auto-play from the moment the player stands in the mission, the second chance taken when the team falls,
+// and the mission's end awaited. It prints one
 // line with the result and fails unless the mission was won:
 //   play campaign ID
 // And the step that tells, back at the hub, what the missions so far have left behind: the process's size, its live
@@ -67,6 +69,14 @@ bool TakeOver() {
     return autoPlay->isEnabled();
 }
 
+/// Watches the ad of the second chance when it is offered; true when it was.
+bool TakeSecondChance() {
+    auto offer = DriveSteps::FromLoadedScenes<ReviveAdOverlay>();
+    if (!offer || !offer->isShown()) return false;
+    offer->Answer(true);
+    return true;
+}
+
 void PlayCampaign(Engine::DriveSession& session, int id) {
     auto campaign = DriveSteps::FromLoadedScenes<CampaignManager>();
     auto heroes = DriveSteps::FromLoadedScenes<HeroManager>();
@@ -82,21 +92,23 @@ void PlayCampaign(Engine::DriveSession& session, int id) {
         [&ended](const Ref<MissionEndedEvent>& event) { ended = event->finishState; });
     campaign->LoadMission(mission).Forget();
     bool autoPlaying = false;
+    bool revived = false;
     double played = 0;
     for (; !ended && played < kLongestMission; played += kStep) {
         session.Pass(kStep);
         session.CheckErrors();
         autoPlaying = autoPlaying || TakeOver();
+        revived = TakeSecondChance() || revived;
     }
     watch.Dispose();
     const std::string result =
         ended ? Engine::TypeOf<GameFinishState>().EnumName(static_cast<int>(*ended)) : std::string("unfinished");
     // The process's size and its live objects, so that a long run shows whether missions leave anything behind.
     const int64_t resident = ResidentMegabytes();
-    std::printf("mission %d: %s in %.0f s, team power %d of %d suggested%s; %lld MB resident, %lld live objects\n", id,
-                result.c_str(), played, team.power, mission->suggestedPower(),
-                autoPlaying ? "" : ", auto-play never took over", static_cast<long long>(resident),
-                static_cast<long long>(Engine::Object::LiveCount()));
+    std::printf("mission %d: %s in %.0f s, team power %d of %d suggested%s%s; %lld MB resident, %lld live objects\n",
+                id, result.c_str(), played, team.power, mission->suggestedPower(),
+                autoPlaying ? "" : ", auto-play never took over", revived ? ", second chance taken" : "",
+                static_cast<long long>(resident), static_cast<long long>(Engine::Object::LiveCount()));
     std::fflush(stdout);
     if (ended != GameFinishState::Win) throw DriveFailure(fmt::format("play: mission {} ended {}", id, result));
 }
