@@ -299,12 +299,14 @@ void EnemyDriveSteps::AwaitState(Engine::DriveSession& session, const std::strin
 }
 
 void EnemyDriveSteps::AwaitBurst(Engine::DriveSession& session, const std::string& name) {
-    // A dead enemy has left the spawner's list, but its body lies in the street until it dissolves.
+    // A dead enemy has left the spawner's list, but its body lies in the street until it dissolves. The map's other
+    // missions may hold a sleeping enemy of the same name: the one in play is awake.
     Ref<Zombie> alien;
     for (const Ref<Engine::Scene>& scene : Engine::SceneManager::loaded())
         for (const Ref<Engine::GameObject>& root : scene->roots())
             for (Ref<Zombie>& found : root->GetComponentsInChildren<Zombie>(true))
-                if (found->gameObject().name() == name) alien = found;
+                if (found->gameObject().name() == name && (!alien || found->gameObject().activeInHierarchy()))
+                    alien = found;
     if (!alien) throw DriveFailure("mission burst: no enemy is named \"" + name + "\"");
     const auto burst = [&] { return !alien->isAlive() && alien->dieParams.explode; };
     if (session.WaitUntil(burst, 5)) return;
