@@ -39,8 +39,9 @@ GameObject::GameObject(std::string name) : m_Name(std::move(name)) {
 }
 
 GameObject::~GameObject() {
+    // A destroyed object's components are detached already, and may be hollowed.
     for (const Ref<Component>& component : m_Components)
-        if (component.get()->m_GameObject == this) component.get()->Detach();
+        if (component && component.get()->m_GameObject == this) component.get()->Detach();
 }
 
 bool GameObject::UseTransform(const Ref<Transform>& transform) {
