@@ -174,8 +174,8 @@ AssetsPreDownloadManager::Keys AssetsPreDownloadManager::DailyOpsDependencies() 
 
 AssetsPreDownloadManager::Keys AssetsPreDownloadManager::DarkZoneDependencies() const {
     MissionList missions;
-    if (m_DarkZoneManager && m_DarkZoneManager->data())
-        for (const auto& stage : m_DarkZoneManager->data()->allStages())
+    if (m_DarkZoneManager)
+        for (const auto& stage : m_DarkZoneManager->allStages())
             if (stage && !stage->isLocked())
                 for (const auto& mission : stage->missions()) missions.push_back(mission.As<IMission>());
     return GetDependencies(missions);

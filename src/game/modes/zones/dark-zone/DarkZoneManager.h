@@ -20,15 +20,6 @@ protected:
     std::vector<Engine::Ref<DarkZoneMission>> m_Missions;
 };
 
-/// The player's dark zone: its stages in stage order.
-class DarkZoneData : public Engine::Object {
-public:
-    const std::vector<Engine::Ref<DarkZoneStageBase>>& allStages() const { return m_AllStages; }
-
-private:
-    std::vector<Engine::Ref<DarkZoneStageBase>> m_AllStages;
-};
-
 /// The dark zone: its stages, missions and play.
 // TODO(modes): the dark zone's data, stages and requests; until then it has no stage.
 class DarkZoneManager : public Tarnwick::Core::GameManager {
@@ -37,10 +28,11 @@ public:
         type.Name("Kelvo::DarkZoneManager").Base<Tarnwick::Core::GameManager>();
     }
 
-    const Engine::Ref<DarkZoneData>& data() const { return m_Data; }
+    /// The stages in stage order.
+    const std::vector<Engine::Ref<DarkZoneStageBase>>& allStages() const { return m_AllStages; }
 
 private:
-    Engine::Ref<DarkZoneData> m_Data = Engine::New<DarkZoneData>();
+    std::vector<Engine::Ref<DarkZoneStageBase>> m_AllStages;
 };
 
 }  // namespace Kelvo
