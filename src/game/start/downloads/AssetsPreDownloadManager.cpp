@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Rounding.h"
+#include "engine/tasks/TaskCanceled.h"
 #include "engine/tasks/Wait.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/assets/AssetsLoader.h"
@@ -76,9 +77,16 @@ Engine::Task<> AssetsPreDownloadManager::InitAsync() {
     disposables().Add(eventAggregator().Subscribe<MenuLeft>(this, &AssetsPreDownloadManager::OnMenuLeft));
     disposables().Add(eventAggregator().Subscribe<HeroUnlockedEvent>(this, &AssetsPreDownloadManager::OnHeroUnlocked));
     ReadDownloadLimits();
-    CheckForFailedAndroidDownloadsWorker().Forget();
+    CheckForFailedAndroidDownloadsWorker(m_Lifetime.Token()).Forget();
     co_await GameManager::InitAsync();
 }
+
+void AssetsPreDownloadManager::Dispose() {
+    m_Lifetime.Cancel();
+    GameManager::Dispose();
+}
+
+void AssetsPreDownloadManager::OnDestroy() { m_Lifetime.Cancel(); }
 
 void AssetsPreDownloadManager::ReadDownloadLimits() {
     const auto constants = m_ConfigurationsModule->GetConfig<PlayerConstants>("PlayerConstants");
@@ -278,21 +286,29 @@ void AssetsPreDownloadManager::DownloadAllAssets() {
     m_AssetsLoader->PreDownloadAndQueueAsync(GetAllAssets(), args).Forget();
 }
 
-Engine::Task<> AssetsPreDownloadManager::CheckForFailedAndroidDownloadsWorker() {
+Engine::Task<> AssetsPreDownloadManager::CheckForFailedAndroidDownloadsWorker(Engine::CancellationToken token) {
+    try {
+        co_await WatchForStalledDelivery(token);
+    } catch (const Engine::TaskCanceled&) {
+        // The manager has gone: nothing is left to restart.
+    }
+}
+
+Engine::Task<> AssetsPreDownloadManager::WatchForStalledDelivery(Engine::CancellationToken token) {
     while (true) {
-        co_await Engine::Wait::RealSeconds(kStallCheckSeconds);
+        co_await Engine::Wait::RealSeconds(kStallCheckSeconds, token);
         auto& delivery = Tarnwick::Core::AssetPackDelivery::current();
         if (!delivery.NeedsRestart()) continue;
         Engine::Log::Error("Android pad issue occured");
         eventAggregator().Publish(Engine::New<GeneralEventAnalytics::GeneralAnalyticsData>("android_pad_issue"));
-        co_await Engine::Wait::RealSeconds(kStallSettleSeconds);
+        co_await Engine::Wait::RealSeconds(kStallSettleSeconds, token);
         if (m_PlayerManager) co_await m_PlayerManager->waitForPlayerData();
         auto& queue = *m_AssetsLoader->queue();
         queue.StopQueue();
         queue.Clear();
         delivery.AbortAllRequests();
         delivery.Restart();
-        co_await Engine::Wait::RealSeconds(kRestartSeconds);
+        co_await Engine::Wait::RealSeconds(kRestartSeconds, token);
         queue.StartQueue();
         Engine::Log::Error("Android pad issue occured 3");
         CheckAssetsToDownload();

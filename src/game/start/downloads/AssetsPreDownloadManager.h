@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/inject/Container.h"
+#include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
 
@@ -56,6 +57,7 @@ public:
                    Engine::Optional<Engine::Ref<Offers::OffersManager>> offersManager,
                    Engine::Optional<Engine::Ref<OperationPacksManager>> operationPacksManager);
     Engine::Task<> InitAsync() override;
+    void Dispose() override;
 
     /// True when the mission may start with what it needs on the device.
     Engine::Task<bool> PreDownloadMission(Keys dependencies, std::string debugName);
@@ -75,13 +77,15 @@ public:
     void OnHeroUnlocked(const Engine::Ref<HeroUnlockedEvent>& unlocked);
 
 private:
+    void OnDestroy() override;
     Engine::Task<> EnterMenu();
     Keys CheckCampaignMissionsToDownload() const;
     Keys DailyOpsDependencies() const;
     Keys DarkZoneDependencies() const;
     void CheckPausedQueue();
     void ReadDownloadLimits();
-    Engine::Task<> CheckForFailedAndroidDownloadsWorker();
+    Engine::Task<> CheckForFailedAndroidDownloadsWorker(Engine::CancellationToken token);
+    Engine::Task<> WatchForStalledDelivery(Engine::CancellationToken token);
     void TryAdd(Keys keys);
 
     Engine::Ref<PlayerManager> m_PlayerManager;
@@ -96,6 +100,8 @@ private:
     Engine::Ref<Offers::OffersManager> m_OffersManager;
     Engine::Ref<OperationPacksManager> m_OperationPacksManager;
     bool m_IsFirstLaunch = true;
+    /// Ends the stall watcher with the manager, so that no wait of it outlives the scene.
+    Engine::CancellationSource m_Lifetime;
 };
 
 }  // namespace Kelvo
