@@ -83,19 +83,28 @@ def ambient(direction, colours):
     return tuple(e + (g - e) * -up for g, e in zip(ground, equator))
 
 
-def bake_probe(position, boxes, colours):
+def bake_probe(position, boxes, colours, open_sky=None):
+    """`open_sky`, when given, says for each of the directions whether the sky is seen along it, so that the
+    rays are cast once for all the lightings of a map."""
     coefficients = [[0.0, 0.0, 0.0] for _ in range(9)]
     directions = sphere(DIRECTIONS)
     weight = 4 * math.pi / len(directions)
-    for d in directions:
+    if open_sky is None:
+        open_sky = sky_seen(position, boxes)
+    for d, seen in zip(directions, open_sky):
         light = ambient(d, colours)
-        if d[1] < 0 or any(hits(position, d, box) for box in boxes):
+        if not seen:
             # The ground below and the walls around give back a little of the horizon's light.
             light = tuple(BOUNCE * e for e in colours[1]) if d[1] >= 0 else light
         for i, (b, k) in enumerate(zip(basis(d), BASIS)):
             for c in range(3):
                 coefficients[i][c] += light[c] * b * k * weight
     return [round(v, 5) for coefficient in coefficients for v in coefficient]
+
+
+def sky_seen(position, boxes):
+    """Whether each probe direction escapes the boxes into the sky."""
+    return [d[1] >= 0 and not any(hits(position, d, box) for box in boxes) for d in sphere(DIRECTIONS)]
 
 
 def colour(text):
@@ -130,6 +139,23 @@ def bake_street(models_folder, scene_path, out_folder):
     ground = os.path.join(out_folder, "street_ao.png")
     bake_ground_map(boxes, ground)
     return written + [ground]
+
+
+def bake_map(models_folder, model, moods, out_folder):
+    """The probes and reflection of each mood of a map and its ground's occlusion, named after the model:
+    `moods` gives (name, (ambient sky, equator, ground), (sky top, horizon, bottom)). A probe casts its rays
+    only against the boxes within 40 m, which hide nearly all the sky it misses."""
+    boxes = street_boxes(os.path.join(models_folder, model + ".gltf"))
+    positions = probe_grid()
+    near = [[b for b in boxes if math.dist((p[0], p[2]), (b[0][0], b[0][2])) < 40 + max(b[1])] for p in positions]
+    seen = [sky_seen(p, n) for p, n in zip(positions, near)]
+    os.makedirs(out_folder, exist_ok=True)
+    for name, colours, sky in moods:
+        probes = [bake_probe(p, n, colours, s) for p, n, s in zip(positions, near, seen)]
+        with open(os.path.join(out_folder, "%s_%s.json" % (model, name.lower())), "w", encoding="utf-8") as f:
+            json.dump({"positions": [list(p) for p in positions], "coefficients": probes}, f)
+        bake_reflection(sky, colours[1], os.path.join(out_folder, "%s_%s_reflection.png" % (model, name.lower())))
+    bake_ground_map(boxes, os.path.join(out_folder, model + "_ao.png"))
 
 
 # The ground's occlusion map: from x -16 to 16 and z -16 to 144 in the engine's space, two texels a metre.

@@ -14,9 +14,10 @@ from recipes import abilities, effects, hands_rifle, heroes, props, street_map, 
 from recipes import allies, soldier  # noqa: E402
 from recipes import arena_boss, titans  # noqa: E402
 from recipes import enemy_rigs  # noqa: E402
+from recipes import world_maps  # noqa: E402
 
 RECIPES = [zombie, enemy_rigs, hands_rifle, street_map, props, heroes, effects, abilities, ability_waves, allies, soldier,
-           titans, arena_boss]
+           titans, arena_boss, world_maps]
 
 
 def build_all():
@@ -39,6 +40,12 @@ def main(argv=None):
     scene = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "scenes", "test",
                          "street.xml")
     light_bake.bake_street(directory, scene, os.path.join(args.out, "art", "lighting"))
+    # The other worlds' maps, for each mood of their world.
+    for model, world, _ in world_maps.MAPS.values():
+        moods = [(name, tuple(m[k] for k in ("ambientSky", "ambientEquator", "ambientGround")),
+                  tuple(m[k] for k in ("skyTop", "skyHorizon", "skyBottom")))
+                 for name, m in world_maps.MOODS[world].items()]
+        light_bake.bake_map(directory, model, moods, os.path.join(args.out, "art", "lighting"))
 
 
 if __name__ == "__main__":

@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentIndex.h"
 #include "engine/core/Frame.h"
@@ -33,6 +37,14 @@ namespace {
 // The menus' navy, so that an empty frame reads as the game's and not as a fault.
 constexpr float kClear[3] = {0x0C / 255.0f, 0x21 / 255.0f, 0x47 / 255.0f};
 
+// Loader and network threads each got a heap arena of their own, and the freed memory scattered over them was
+// never given back: the resident size rose by about 2 MB with every mission. Two arenas keep it flat.
+void LimitHeapArenas() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 }  // namespace
 
 Application::Application(AppOptions options, const std::string& executable)
@@ -52,6 +64,7 @@ const AppOptions* Application::runningOptions() { return g_Running ? &g_Running-
 bool Application::Start(AppClock clock, Boot boot) {
     m_Boot = std::move(boot);
     g_Running = this;
+    LimitHeapArenas();
     UseFolders();
     Random::SeedShared(m_Options.seed);
     LoadContent();

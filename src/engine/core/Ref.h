@@ -72,9 +72,10 @@ public:
     Object* object() const noexcept { return m_Base; }
     void Reset() noexcept { *this = Ref(); }
 
-    /// A reference to the same object as another class or interface, empty when it is not one.
+    /// A reference to the same object as another class or interface, empty when it is not one or has gone.
     template <class U>
     Ref<U> As() const {
+        if (!*this) return {};
         if constexpr (std::is_base_of_v<U, T>)
             return Ref<U>(m_Ptr);
         else

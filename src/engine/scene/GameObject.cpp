@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/DescribedValues.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -25,25 +24,11 @@ DestroyQueue& TheDestroyQueue() {
     return queue;
 }
 
-// Empties every reference a described value holds, in lists, maps and records too.
-void ReleaseReferences(void* value, const TypeInfo& type) {
-    auto release = [](void* held, const TypeInfo& heldType) {
-        if (heldType.kind != TypeKind::Ref) return false;
-        heldType.setRef(held, {});
-        return true;
-    };
-    VisitDescribedValues(value, type, release);
-}
-
-// A destroyed component that points at another destroyed one, which points back, would keep both in memory for
-// good. At the end of its frame nothing runs in it any more, so it lets go of what its described fields hold.
-void ReleaseDescribedReferences(const std::vector<Ref<Object>>& graveyard) {
-    for (const Ref<Object>& dead : graveyard) {
-        const TypeInfo& type = dead.object()->GetType();
-        if (!type.fromObject || !dead.Is<Component>()) continue;
-        void* self = type.fromObject(dead.object());
-        for (const FieldInfo& field : type.fields) ReleaseReferences(field.At(self), field.type());
-    }
+// A destroyed object that something still points at lets go of all it holds: two destroyed objects that point at
+// each other would otherwise stay in memory for good. Nothing runs in them any more at the end of their frame.
+void HollowTheHeld(const std::vector<Ref<Object>>& graveyard) {
+    for (const Ref<Object>& dead : graveyard)
+        if (dead.object()->ReferenceCount() > 1) dead.object()->Hollow();
 }
 }  // namespace
 
@@ -262,8 +247,9 @@ void DestroyPending() {
             owner.Remove(*component.get());
         }
     }
-    ReleaseDescribedReferences(queue.graveyard);
-    queue.graveyard.clear();
+    std::vector<Ref<Object>> graveyard;
+    graveyard.swap(queue.graveyard);
+    HollowTheHeld(graveyard);
 }
 
 }  // namespace Engine

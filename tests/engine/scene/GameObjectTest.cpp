@@ -272,6 +272,42 @@ TEST_F(GameObjectTest, ADestroyedScenesComponentsAreFreedEvenWhenTheyPointAtEach
     EXPECT_EQ(Object::LiveCount(), before);
 }
 
+/// Holds its neighbour and a plain object through members that no field list names, as injected ones are.
+struct HoldsUndescribed : Component {
+    Ref<HoldsUndescribed> neighbour;
+    Ref<Object> payload;
+};
+
+TEST_F(GameObjectTest, AHeldDestroyedComponentLetsGoOfWhatItHoldsAtTheEndOfItsFrame) {
+    const int64_t before = Object::LiveCount();
+    Ref<HoldsUndescribed> kept;
+    Weak<Object> payloadSeen;
+    {
+        Ref<Scene> level = SceneManager::Create("level");
+        SceneManager::SetActive(*level);
+        auto a = GameObject::Create("a")->AddComponent<HoldsUndescribed>();
+        auto b = GameObject::Create("b")->AddComponent<HoldsUndescribed>();
+        a->neighbour = b;
+        b->neighbour = a;
+        a->payload = New<Object>();
+        payloadSeen = a->payload;
+        kept = a;
+        SceneManager::Unload(*level);
+    }
+    Frames(1);
+    // Only the husk of the held one is left: it reads as gone, and so does anything made from it.
+    EXPECT_FALSE(payloadSeen);
+    EXPECT_FALSE(kept);
+    EXPECT_TRUE(kept.object()->IsHollow());
+    EXPECT_FALSE(kept.As<Component>());
+    EXPECT_FALSE(kept.Is<Component>());
+    EXPECT_FALSE(Weak<Object>(kept.object()));
+    EXPECT_EQ(Object::LiveCount(), before);
+    EXPECT_THROW(kept->neighbour.Reset(), NullReferenceError);
+    kept.Reset();
+    EXPECT_EQ(Object::LiveCount(), before);
+}
+
 /// Takes its whole object down when it is switched off.
 struct TakesItsObjectAlong : Component {
     int* destroyed = nullptr;

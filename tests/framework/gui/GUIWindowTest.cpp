@@ -56,10 +56,11 @@ TEST_F(GuiTest, AWindowFillsAndSubscribesWhenShownAndLetsGoWhenHidden) {
     Frames(12);
     gui->HideDialog(dialog);
     ProbeDialog* gone = dialog.get();
-    Engine::Destroy(dialog->gameObject());
-    Engine::DestroyPending();
+    Engine::DestroyImmediate(dialog->gameObject());
+    // Until the end of the frame a destroyed window is still there to ask.
     EXPECT_FALSE(gone->lifeSubscriptionAlive());
     EXPECT_FALSE(gone->isBusy()) << "a destroyed window is never busy, even in mid-hide";
+    Engine::DestroyPending();
 }
 
 TEST_F(GuiTest, ALanguageChangeFillsEveryShownWindowAgain) {

@@ -51,7 +51,8 @@ class WrittenModels(unittest.TestCase):
         for name, doc in self.docs.items():
             for mesh in doc["meshes"]:
                 count = sum(doc["accessors"][p["attributes"]["POSITION"]]["count"] for p in mesh["primitives"]) // 3
-                budget = BLOCK_BUDGET if name == "street" else FIGURE_BUDGET
+                is_map = doc["nodes"][doc["scenes"][0]["nodes"][0]].get("extras", {}).get("kind") == "map"
+                budget = BLOCK_BUDGET if is_map or name == "street" else FIGURE_BUDGET
                 with self.subTest(model=name, mesh=mesh["name"]):
                     self.assertLess(count, budget)
 

@@ -28,6 +28,7 @@ public:
     void InstantEndState(bool show) override;
 
     float fade() const { return m_Fade; }
+    float fadeInTime() const { return m_FadeInTime; }
 
 protected:
     void Awake() override;

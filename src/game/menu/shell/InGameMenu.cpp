@@ -13,6 +13,7 @@
 
 #include "game/menu/shell/HeroShowcaseLoadingOverlay.h"
 #include "game/menu/shell/LoadingOverlay.h"
+#include "game/menu/shell/SeamlessLoadingOverlay.h"
 #include "game/menu/tutorial/overlays/TutorialLoadingOverlay.h"
 #include "game/mission/player/input/AimInputProcessor.h"
 #include "game/mission/player/input/PlayerInput.h"
@@ -24,8 +25,10 @@ KELVO_REGISTER(InGameMenu);
 void InGameMenu::Construct(Engine::Ref<PauseManager> pauseManager,
                            Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
                            Engine::Ref<GameController> gameController,
-                           Engine::Optional<Engine::Ref<PlayerInput>> playerInput) {
+                           Engine::Optional<Engine::Ref<PlayerInput>> playerInput,
+                           Engine::Optional<Engine::Ref<SeamlessLoadingOverlay>> seamlessLoadingOverlay) {
     m_PlayerInput = std::move(playerInput.value);
+    m_SeamlessLoadingOverlay = std::move(seamlessLoadingOverlay.value);
     m_PauseManager = std::move(pauseManager);
     m_EventAggregator = std::move(eventAggregator);
     m_GameController = std::move(gameController);
@@ -33,6 +36,9 @@ void InGameMenu::Construct(Engine::Ref<PauseManager> pauseManager,
 
 void InGameMenu::Start() {
     GUIMenu::Start();
+    // A mission begun straight after another, with no menu between them, finds the last one's end cover still up.
+    if (m_GuiModule && m_SeamlessLoadingOverlay && m_SeamlessLoadingOverlay->gameObject().activeInHierarchy())
+        m_GuiModule->HideOverlay(m_SeamlessLoadingOverlay.As<Tarnwick::Core::GUIOverlay>());
     if (m_PlayerInput && !m_VirtualButton) m_VirtualButton = VirtualButtonInGame::Create(*m_PlayerInput);
     m_Hud = Reference<Hud>();
     m_PauseScreen = Reference<PauseScreen>();

@@ -17,6 +17,7 @@ class MissionStartedEvent;
 class PauseManager;
 class PauseScreen;
 class PlayerInput;
+class SeamlessLoadingOverlay;
 class VirtualButtonInGame;
 
 /// The window menu of the game scene: it shows the HUD when the mission starts and whenever a pause ends, and the
@@ -29,7 +30,8 @@ public:
     }
     void Construct(Engine::Ref<PauseManager> pauseManager, Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
                    Engine::Ref<GameController> gameController,
-                   Engine::Optional<Engine::Ref<PlayerInput>> playerInput = {});
+                   Engine::Optional<Engine::Ref<PlayerInput>> playerInput = {},
+                   Engine::Optional<Engine::Ref<SeamlessLoadingOverlay>> seamlessLoadingOverlay = {});
     /// Whether the mission's input is held back (a loading cover is still up).
     bool isInputHeld() const;
 
@@ -50,6 +52,7 @@ private:
     Engine::Ref<Tarnwick::Core::EventAggregator> m_EventAggregator;
     Engine::Ref<GameController> m_GameController;
     Engine::Ref<PlayerInput> m_PlayerInput;
+    Engine::Ref<SeamlessLoadingOverlay> m_SeamlessLoadingOverlay;
     Engine::Ref<VirtualButtonInGame> m_VirtualButton;
     Engine::Ref<Tarnwick::Core::GUIReference<Hud>> m_Hud;
     Engine::Ref<Tarnwick::Core::GUIReference<PauseScreen>> m_PauseScreen;

@@ -41,7 +41,8 @@ void KillTargetsCheckPoint::CheckTargets() {
     if (!enabled() || !triggered() || m_AllTargetsAreDestroyed) return;
     for (const Ref<DestroyableObject>& target : m_ForceToDestroy)
         if (target && target->isAlive()) return;
-    if (m_ZombieSpawner && !m_ZombieSpawner->didCompleteAllSpawnPoints()) return;
+    // Only the points already sending enemies count: those further along the route have not been reached yet.
+    if (m_ZombieSpawner && !m_ZombieSpawner->didCompleteActiveSpawnPoints()) return;
     Unsubscribe();
     m_AllTargetsAreDestroyed = true;
     OnAllTargetsAreDestroyed();

@@ -10,6 +10,7 @@
 #include "game/mission/hud/arena/ArenaGui.h"
 #include "game/mission/hud/arena/ArenaReadyButtonGui.h"
 #include "game/mission/hud/autoplay/AutoplayGui.h"
+#include "game/mission/hud/autoplay/AutoplayTakeoverIndicatorGui.h"
 #include "game/mission/hud/badges/BadgesGui.h"
 #include "game/mission/hud/chainkill/ChainKillGui.h"
 #include "game/mission/hud/challenges/ChallengesHudGui.h"
@@ -102,6 +103,7 @@ void Hud::Describe(Engine::Type<Hud>& type) {
         .Field("m_VignetteEffectGui", &Hud::m_VignetteEffectGui)
         .Field("m_ZoomButtonGui", &Hud::m_ZoomButtonGui)
         .Field("m_AutoplayGui", &Hud::m_AutoplayGui)
+        .Field("m_AutoplayTakeoverIndicatorGui", &Hud::m_AutoplayTakeoverIndicatorGui)
         .Field("m_SniperScopeGui", &Hud::m_SniperScopeGui)
         .Field("m_ReloadingMinigameGui", &Hud::m_ReloadingMinigameGui)
         .Field("m_ChallengesHudGui", &Hud::m_ChallengesHudGui)
@@ -136,6 +138,7 @@ void Hud::FirstInitialize() {
     if (m_CrosshairGui) m_CrosshairGui->FirstInitialize();
     if (m_ArenaGui) m_ArenaGui->FirstInitialize();
     if (m_StunnedGui) m_StunnedGui->FirstInitialize(Engine::Ref<Hud>(this));
+    if (m_AutoplayTakeoverIndicatorGui) m_AutoplayTakeoverIndicatorGui->FirstInitialize();
     if (m_HealthBarProgress) m_HealthBarProgress->FirstInitialize();
     if (m_WeaponInfoGui) m_WeaponInfoGui->FirstInitialize();
     if (m_ZoomButtonGui) m_ZoomButtonGui->FirstInitialize();
@@ -161,6 +164,7 @@ void Hud::Initialize() {
     if (m_CrosshairGui) m_CrosshairGui->Initialize();
     if (m_ArenaGui) m_ArenaGui->Initialize();
     if (m_StunnedGui) m_StunnedGui->Initialize();
+    if (m_AutoplayTakeoverIndicatorGui) m_AutoplayTakeoverIndicatorGui->Initialize();
     if (m_HealthBarProgress) m_HealthBarProgress->Initialize();
     if (m_AbilitiesInfoGui) m_AbilitiesInfoGui->Initialize();
     if (m_WeaponInfoGui) m_WeaponInfoGui->Initialize();
@@ -185,6 +189,7 @@ void Hud::OnDisable() {
     if (m_CrosshairGui) m_CrosshairGui->BeforeHide();
     if (m_ChainKillGui) m_ChainKillGui->BeforeHide();
     if (m_StunnedGui) m_StunnedGui->BeforeHide();
+    if (m_AutoplayTakeoverIndicatorGui) m_AutoplayTakeoverIndicatorGui->BeforeHide();
     if (m_AbilitiesInfoGui) m_AbilitiesInfoGui->BeforeHide();
     if (m_WeaponInfoGui) m_WeaponInfoGui->BeforeHide();
     if (m_ZoomButtonGui) m_ZoomButtonGui->BeforeHide();

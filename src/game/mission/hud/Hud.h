@@ -15,6 +15,7 @@ class AbilitiesInfoGui;
 class ArenaGui;
 class ArenaReadyButtonGui;
 class AutoplayGui;
+class AutoplayTakeoverIndicatorGui;
 class BadgesGui;
 class ButtonInGame;
 class ChainKillGui;
@@ -131,6 +132,7 @@ private:
     Engine::Ref<VignetteEffectGui> m_VignetteEffectGui;
     Engine::Ref<ZoomButtonGui> m_ZoomButtonGui;
     Engine::Ref<AutoplayGui> m_AutoplayGui;
+    Engine::Ref<AutoplayTakeoverIndicatorGui> m_AutoplayTakeoverIndicatorGui;
     Engine::Ref<SniperScopeGui> m_SniperScopeGui;
     Engine::Ref<ReloadingMinigameGui> m_ReloadingMinigameGui;
     Engine::Ref<ChallengesHudGui> m_ChallengesHudGui;

@@ -3,12 +3,15 @@
 #include <vector>
 
 #include "engine/core/Vectors.h"
+#include "engine/drive/DriveScreen.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/world/navigation/NavMeshAgent.h"
 #include "engine/world/rendering/SceneCamera.h"
 #include "game/mission/camera/GameCamera.h"
@@ -21,11 +24,19 @@
 #include "game/mission/hud/damage/SpecialHitGui.h"
 #include "game/mission/hud/healthbars/HealthBarBase.h"
 #include "game/mission/hud/healthbars/HealthBarIndicator.h"
+#include "game/mission/hud/hitmarks/HitmarkGui.h"
 #include "game/mission/hud/indicators/AlienIndicatorGuiRecord.h"
 #include "game/mission/hud/indicators/AlienIndicatorsGui.h"
 #include "game/mission/hud/indicators/DefendObjectIndicator.h"
 #include "game/mission/hud/indicators/PartIndicators.h"
+#include "game/mission/hud/overlays/BloodEffectGui.h"
+#include "game/mission/hud/overlays/DamageIndicationRecord.h"
+#include "game/mission/hud/overlays/ScratchIndicationRecord.h"
+#include "game/mission/hud/reloading/ReloadingMinigameGui.h"
+#include "game/mission/hud/weapon/WeaponInfoGui.h"
 #include "game/mission/player/PlayerController.h"
+#include "game/mission/weapons/reloading/ReloadingMiniGame.h"
+#include "game/mission/weapons/reloading/ReloadingZone.h"
 
 // The scenario step that plays the world's side of the HUD's marks in a running mission, and reads them:
 //   hud hit KIND [far]                the player's shot lands on the walker nearest him (or the farthest), as a
@@ -149,9 +160,22 @@ void AttackDefended() {
     StrikeFromNearest(*indicators.front()->owner());
 }
 
-void AttackPlayer() {
-    auto body = Player()->destroyableObject();
+void AttackPlayer(bool close) {
+    auto player = Player();
+    auto body = player->destroyableObject();
     if (!body) throw DriveFailure("hud: the player has no body to strike");
+    if (close) {
+        // Within claws' reach, a step ahead of the player and a little to the left.
+        auto camera = player->gameCamera() ? player->gameCamera()->mainCamera() : nullptr;
+        const Engine::Transform& view = camera ? camera->transform() : player->transform();
+        Engine::Vector3 ahead = view.forward(), right = view.right();
+        ahead.y = right.y = 0;
+        const Engine::Vector3 place = player->transform().position() + Engine::Vectors::Normalize(ahead) * 1.5f -
+                                      Engine::Vectors::Normalize(right) * 0.5f;
+        auto attacker = NearestTo(body->transform().position(), false);
+        if (auto agent = attacker ? attacker->navMeshAgent() : nullptr; !agent || !agent->Warp(place))
+            if (attacker) attacker->transform().SetPosition(place);
+    }
     StrikeFromNearest(*body);
 }
 
@@ -199,6 +223,31 @@ size_t NumbersShown() {
     return count;
 }
 
+template <class T>
+bool AnyShown(bool (*shown)(const T&)) {
+    for (const auto& each : All<T>())
+        if (each->gameObject().activeInHierarchy() && shown(*each)) return true;
+    return false;
+}
+
+Ref<WeaponInfoGui> WeaponSection() {
+    for (const auto& section : All<WeaponInfoGui>())
+        if (section->gameObject().activeInHierarchy()) return section;
+    throw DriveFailure("hud shows: no weapon section is on the HUD");
+}
+
+// The weapon section stands in the bottom corner of the hand that does not aim: left for right-handed play.
+bool WeaponOnTheRight() {
+    const auto& rect = WeaponSection()->rectTransform();
+    return rect && rect->anchorMin().x > 0.5f;
+}
+
+// The stunned look: the weapon section dimmed and its reload button deaf.
+bool StunnedLook() {
+    const auto section = WeaponSection();
+    return section->lookAlpha() < 0.75f && !section->reloadTakesTaps();
+}
+
 void Shows(const Engine::ScenarioStep& step) {
     const std::string what = step.words.size() > 1 ? step.Word(1).text : "";
     bool shown = false;
@@ -214,15 +263,63 @@ void Shows(const Engine::ScenarioStep& step) {
         shown = WeakPartShown();
     else if (what == "enemy-bar")
         shown = EnemyBarShown();
+    else if (what == "hitmark")
+        shown = AnyShown<HitmarkGuiRecord>([](const HitmarkGuiRecord& mark) { return mark.playing(); });
+    else if (what == "blood")
+        shown = AnyShown<BloodEffectGui>([](const BloodEffectGui& blood) { return blood.damageAmount() > 0; });
+    else if (what == "arc")
+        shown = AnyShown<DamageIndicationRecord>([](const DamageIndicationRecord&) { return true; });
+    else if (what == "scratch")
+        shown = AnyShown<ScratchIndicationRecord>([](const ScratchIndicationRecord& s) { return s.living(); });
+    else if (what == "stunned-look")
+        shown = StunnedLook();
+    else if (what == "normal-look")
+        shown = !StunnedLook();
+    else if (what == "reload-failed")
+        shown = AnyShown<ReloadingMinigameGui>([](const ReloadingMinigameGui& bar) { return bar.failedAnimation(); });
+    else if (what == "left-handed")
+        shown = WeaponOnTheRight();
+    else if (what == "right-handed")
+        shown = !WeaponOnTheRight();
     else if (what == "numbers" && step.words.size() > 2) {
         const std::string count = std::to_string(NumbersShown());
         if (count != step.Word(2).text) throw DriveFailure("hud shows: " + count + " damage numbers are up");
         return;
     } else {
         throw DriveFailure(
-            "hud shows: alien-arrow, defend-danger, defend-calm, defend-edge, weak-part, enemy-bar or numbers N");
+            "hud shows: alien-arrow, defend-danger, defend-calm, defend-edge, weak-part, enemy-bar, hitmark, blood, "
+            "arc, "
+            "scratch, stunned-look, normal-look, reload-failed, left-handed, right-handed or numbers N");
     }
     if (!shown) throw DriveFailure("hud shows: no " + what + " is on the HUD");
+}
+
+/// Waits for the reload bar's line to reach the part of the first zone that the timing names, and taps there as a
+/// player would: "perfect" inside the perfect part, "good" in the zone but short of the perfect part, "early"
+/// before the zone.
+void ReloadTap(Engine::DriveSession& session, const std::string& timing) {
+    auto game = Engine::DriveSteps::FromLoadedScenes<ReloadingMiniGame>();
+    if (!game) throw DriveFailure("hud reload: the mission has no reload mini-game");
+    session.WaitUntil(
+        [&] { return game->isGameActive() && game->reloadingZones() && !game->reloadingZones()->empty(); }, 3);
+    const auto* zones = game->reloadingZones();
+    if (!game->isGameActive() || !zones || zones->empty()) throw DriveFailure("hud reload: no reload is running");
+    const ReloadingZone zone = zones->front();
+    auto reached = [&] {
+        const float p = game->progress();
+        if (timing == "perfect") return zone.IsInPerfectZone(p);
+        if (timing == "good") return zone.IsInZone(p) && !zone.IsInPerfectZone(p) && p < zone.perfectMinLimit;
+        return p < zone.minLimit && p > zone.minLimit * 0.5f;
+    };
+    if (!session.WaitUntil(reached, 5))
+        throw DriveFailure("hud reload: the line never stood where a " + timing + " tap goes");
+    const auto input = Engine::DriveScreen::input();
+    if (!input) throw DriveFailure("hud reload: the game takes no touches");
+    const Engine::Vector2 middle = Engine::Vector2(Engine::Canvas::screenSize()) * 0.5f;
+    input->Press(middle);
+    session.Frame();
+    input->Release(middle);
+    session.Frame();
 }
 
 void HudStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
@@ -233,19 +330,27 @@ void HudStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
         EnemiesBehind();
     else if (verb == "attack" && step.words.size() == 2 && step.Word(1).text == "defended")
         AttackDefended();
-    else if (verb == "attack" && step.words.size() == 2 && step.Word(1).text == "player")
-        AttackPlayer();
+    else if (verb == "attack" && step.words.size() >= 2 && step.Word(1).text == "player" &&
+             (step.words.size() == 2 || (step.words.size() == 3 && step.Word(2).text == "close")))
+        AttackPlayer(step.words.size() == 3);
     else if (verb == "shows")
         return Shows(step);
+    else if (verb == "reload" && step.words.size() == 2 &&
+             (step.Word(1).text == "perfect" || step.Word(1).text == "good" || step.Word(1).text == "early"))
+        return ReloadTap(session, step.Word(1).text);
     else
-        throw DriveFailure("hud: hit KIND [far] | enemies behind | attack defended|player | shows WHAT");
+        throw DriveFailure(
+            "hud: hit KIND [far] | enemies behind | attack defended|player [close] | reload perfect|good|early | shows "
+            "WHAT");
     session.Frame();
 }
 
 const Engine::DriveStepRegistration g_Step{
     "hud",
-    "hud hit plain|armour|critical|headshot|selfdestruct [far] | hud enemies behind | hud attack defended|player | "
-    "hud shows alien-arrow|defend-danger|defend-calm|defend-edge|weak-part|enemy-bar|numbers N",
+    "hud hit plain|armour|critical|headshot|selfdestruct [far] | hud enemies behind | hud attack defended|player "
+    "[close] | "
+    "hud shows alien-arrow|defend-danger|defend-calm|defend-edge|weak-part|enemy-bar|hitmark|blood|arc|scratch|"
+    "stunned-look|normal-look|reload-failed|left-handed|right-handed|numbers N",
     HudStep};
 
 }  // namespace

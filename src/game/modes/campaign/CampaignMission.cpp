@@ -17,7 +17,9 @@ CampaignMission::CampaignMission(int32_t id, bool finished) : m_OwnRecord(Engine
                       {"sceneName", "Campaign"},
                       {"heroType", "Assault"},
                       {"wingmanType", "15"},
-                      {"tierRequirement", "-1"}});
+                      {"tierRequirement", "-1"},
+                      // No time limit of its own, so that a timed map runs its own clock rather than none at all.
+                      {"timeLimit", "-1"}});
     Setup(row, nullptr, nullptr);
     Initialize();
     if (finished) m_OwnRecord->SetChallenges(id, {1, 0, 0}, Difficulty::Normal);

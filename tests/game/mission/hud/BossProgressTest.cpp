@@ -104,7 +104,7 @@ TEST_F(BossProgressTest, ATitanOrArenaBossStillToComeShowsNothingLostAndAFullOrE
     arena->SetReporter(New<ArenaBossProgressReporter>());
     EXPECT_EQ(damage->text(), "0 / 0");
     EXPECT_EQ(number->text(), "1") << "the first boss";
-    EXPECT_FLOAT_EQ(arenaBar->fillAmount(), 0) << "no boss, no health to show";
+    EXPECT_FLOAT_EQ(arenaBar->fillAmount(), 1) << "no boss has health left: the bar of damage is full";
 
     auto titan = Widget<TitanBossHealthMissionProgressGui>("Titan");
     auto health = titan->gameObject().AddComponent<TitanBossHealthGui>();
@@ -123,7 +123,7 @@ TEST_F(BossProgressTest, ATitanOrArenaBossStillToComeShowsNothingLostAndAFullOrE
     EXPECT_FLOAT_EQ(fill->fillAmount(), 0);
 }
 
-TEST_F(BossProgressTest, TheArenaBossBarIsTheHealthOfItsLifeAndAComebackRewritesTheWholeHealth) {
+TEST_F(BossProgressTest, TheArenaBossBarFillsWithTheDamageToItsLifeAndAComebackRewritesTheWholeHealth) {
     auto arena = Widget<ArenaBossMissionProgressGui>("Arena Boss");
     auto damage = TextOn(*arena, "Damage");
     auto bar = Bar(*arena, "Bar", 540);
@@ -132,17 +132,17 @@ TEST_F(BossProgressTest, TheArenaBossBarIsTheHealthOfItsLifeAndAComebackRewrites
     auto body = MakeBody("Boss", {0, 3, 40});
     auto boss = body.health->gameObject().AddComponent<ArenaBoss>();
     arena->SetReporter(New<ArenaBossProgressReporter>(boss));
-    EXPECT_FLOAT_EQ(bar->fillAmount(), 1) << "a whole boss, a whole bar";
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 0) << "a whole boss, no damage yet";
     body.health->DoDamage(Hit(25));
     Frames(1);
-    EXPECT_FLOAT_EQ(bar->fillAmount(), 0.75f);
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 0.25f);
     EXPECT_EQ(damage->text(), "25 / 100");
     // More health to wear down while the damage dealt stays the same, as when the boss comes back.
     body.health->maxHP(125);
     body.health->Heal(25, true);
     Frames(1);
     EXPECT_EQ(damage->text(), "25 / 125");
-    EXPECT_FLOAT_EQ(bar->fillAmount(), 0.8f);
+    EXPECT_NEAR(bar->fillAmount(), 0.2f, 1e-6);
 }
 
 TEST_F(BossProgressTest, ATitansHitFlashesFromOneHundredthOfItsHealth) {
@@ -176,6 +176,17 @@ TEST_F(BossProgressTest, ABossHitFlashesOverTheShareJustLostAndAHealMovesTheBarW
     body.health->DoDamage(Hit(10));
     Frames(1);
     EXPECT_NEAR(hit->rectTransform().size().x, 30, 1e-3) << "measured from the lowest value shown before the heal";
+
+    // The HUD shows again after a pause: the health already lost is no new hit.
+    Frames(30);
+    boss->BeforeHide();
+    boss->Initialize();
+    Frames(1);
+    EXPECT_NEAR(hit->rectTransform().size().x, 30, 1e-3) << "no hit flashes over all the health lost so far";
+    EXPECT_FLOAT_EQ(healthBar->fillAmount(), 0.85f);
+    body.health->DoDamage(Hit(15));
+    Frames(1);
+    EXPECT_NEAR(hit->rectTransform().size().x, 90, 1e-3) << "the next hit is measured from the bar as shown";
 }
 
 }  // namespace HudTests

@@ -49,7 +49,7 @@ public:
 };
 KELVO_REGISTER(TestReporter);
 
-class TestProgressGui : public BaseMissionProgressGuiOf<TestReporter> {
+class TestProgressGui : public BaseMissionProgressGuiBase<TestReporter> {
 public:
     static void Describe(Engine::Type<TestProgressGui>& type) {
         type.Name("HudTests::TestProgressGui").Base<BaseMissionProgressGui>();

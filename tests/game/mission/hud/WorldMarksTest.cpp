@@ -251,7 +251,7 @@ TEST_F(WorldMarksTest, AKillIconsTrailPointsBackAlongItsFlightWhicheverWayIsUp) 
 namespace HudTests {
 
 /// A bar of health and armour over the test's own reporter.
-class TestBossBar : public HealthAndArmorMissionProgressGuiOf<TestReporter> {
+class TestBossBar : public HealthAndArmorMissionProgressGuiBase<TestReporter> {
 public:
     static void Describe(Engine::Type<TestBossBar>& type) {
         type.Name("HudTests::TestBossBar")

@@ -3,6 +3,7 @@
 #include "game/mission/challenges/Challenge.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/tables/missions/IMissionConfigRow.h"
+#include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/missions/ConfigBasedMission.h"
 #include "game/modes/missions/MissionManager.h"
 
@@ -116,6 +117,11 @@ TEST_F(ConfigBasedMissionTest, TheStarterRefusesASecondMissionAndNamesOnlyTheAss
     first->AssignHeroes(nullptr, nullptr, hero);
     EXPECT_EQ(MissionManager::GetWingMenInMission(*first), std::vector<std::string>{hero->heroId()});
     EXPECT_EQ(MissionManager::LevelKey("Map3"), "scenes/missions/Map3");
+}
+
+TEST_F(ConfigBasedMissionTest, AMissionOfNoTableRowHasNoTimeLimitSoATimedMapRunsItsOwnClock) {
+    auto mission = New<CampaignMission>(4, false);
+    EXPECT_FALSE(mission->timeLimit()) << "no limit, rather than one of no time that ends the mission at once";
 }
 
 }  // namespace

@@ -92,9 +92,9 @@ Engine::Vector3 ThrowAiming::LaunchPoint(const GrenadeLauncher* launcher, const 
     return camera.TransformPoint(Engine::Vector3(0.2f, -0.2f, 0.4f));
 }
 
-std::pair<Engine::Vector3, Engine::Vector3> ThrowAiming::ShootLine(std::optional<Engine::Vector3> aimPoint,
-                                                                   Engine::Vector3 launch,
-                                                                   const Engine::Transform& camera) {
+std::pair<Engine::Vector3, Engine::Vector3> ThrowAiming::GetShootLine(std::optional<Engine::Vector3> aimPoint,
+                                                                      Engine::Vector3 launch,
+                                                                      const Engine::Transform& camera) {
     Engine::Vector3 aim{0};
     if (aimPoint) {
         aim = *aimPoint;
@@ -190,8 +190,8 @@ Engine::Task<> GrenadeThrowAbilityOf<TG, TA>::ThrowingGrenades(float delay, floa
     RecalculateFireAngle(*m_Camera);
     auto target = ThrowAiming::ChooseTarget(*m_Player, *m_AlienTargeting, m_Camera->transform(), m_FireAngle);
     auto [aim, launch] =
-        ThrowAiming::ShootLine(target ? std::optional<Engine::Vector3>(target->GetCenterPosition()) : std::nullopt,
-                               GetLaunchPoint(), m_Camera->transform());
+        ThrowAiming::GetShootLine(target ? std::optional<Engine::Vector3>(target->GetCenterPosition()) : std::nullopt,
+                                  GetLaunchPoint(), m_Camera->transform());
     const float spread = glm::distance(launch, aim) * std::tan(glm::radians(m_AbilitySetup->spreadAngle));
     const auto points = ScatterPoints(aim, spread, m_AbilitySetup->grenadeAmount);
     for (size_t i = 0; i < points.size(); ++i) {
@@ -308,9 +308,9 @@ Engine::Task<> PipeBombAbility::ThrowingGrenades(float delay, Engine::Routine ha
     RecalculateFireAngle(*m_Camera);
     auto target = ThrowAiming::ChooseTarget(*m_Player, *m_AlienTargeting, m_Camera->transform(), m_FireAngle);
     // The bomb lies at the target's feet, not at its chest.
-    auto [aim, launch] =
-        ThrowAiming::ShootLine(target ? std::optional<Engine::Vector3>(target->transform().position()) : std::nullopt,
-                               GetLaunchPoint(), m_Camera->transform());
+    auto [aim, launch] = ThrowAiming::GetShootLine(
+        target ? std::optional<Engine::Vector3>(target->transform().position()) : std::nullopt, GetLaunchPoint(),
+        m_Camera->transform());
     PlayActivationSoundEffect();
     if (auto bomb = m_Pool->Rent<PipeBombGrenade>(m_Setup->bombPrefab))
         bomb->Fire(Engine::New<EmptyWeapon>(Engine::Ref<IGameEntity>(static_cast<IGameEntity*>(this))), launch, aim,

@@ -35,9 +35,9 @@ public:
                                        const Engine::Transform& camera);
     /// (aim, launch): aim at `aimPoint`, or ahead of the camera by its pitch when there is none; a wall within 3 m
     /// of the launch point moves the launch 0.3 m right of the camera.
-    static std::pair<Engine::Vector3, Engine::Vector3> ShootLine(std::optional<Engine::Vector3> aimPoint,
-                                                                 Engine::Vector3 launch,
-                                                                 const Engine::Transform& camera);
+    static std::pair<Engine::Vector3, Engine::Vector3> GetShootLine(std::optional<Engine::Vector3> aimPoint,
+                                                                    Engine::Vector3 launch,
+                                                                    const Engine::Transform& camera);
 };
 
 /// Lobs one or more grenades at the enemies with a launcher in the left hand: the first at the aim point, the

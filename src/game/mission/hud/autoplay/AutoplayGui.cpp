@@ -7,9 +7,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "framework/core/formatting/NumberFormatting.h"
 #include "game/mission/player/input/ButtonInGame.h"
+#include "game/model/data/core/VipData.h"
 
 namespace Kelvo {
+
+using Tarnwick::Core::NumberFormatting;
 
 KELVO_REGISTER(AutoplayGui);
 
@@ -17,6 +21,7 @@ namespace {
 constexpr float kSwitchSeconds = 0.3f;
 constexpr float kKnobOn = 30, kKnobOff = -30;
 constexpr float kHolderOn = -10, kHolderOff = 68;
+constexpr float kHolderRestingOn = 0, kHolderRestingOff = 75;
 constexpr float kWarningSeconds = 2;
 }  // namespace
 
@@ -36,30 +41,47 @@ void AutoplayGui::Describe(Engine::Type<AutoplayGui>& type) {
         .Field("m_LowVipWarning", &AutoplayGui::m_LowVipWarning);
 }
 
-void AutoplayGui::Construct(Engine::Ref<AutoPlay> autoPlay,
-                            Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+void AutoplayGui::Construct(Engine::Ref<SettingsManager> settingsManager, Engine::Ref<AutoPlay> autoPlay,
+                            Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                            Engine::Optional<Engine::Ref<VipManager>> vipManager,
+                            Engine::Optional<Engine::Ref<MissionManager>> missionManager) {
+    m_SettingsManager = std::move(settingsManager);
     m_AutoPlay = std::move(autoPlay);
     m_Localization = std::move(localization.value);
+    m_VipManager = std::move(vipManager.value);
+    m_MissionManager = std::move(missionManager.value);
 }
-
-int AutoplayGui::SpeedForGui(float speed) { return speed <= 1 ? 1 : speed <= 1.5f ? 2 : 3; }
 
 void AutoplayGui::FirstInitialize() {
     if (m_ErrorCanvasGroup) m_ErrorCanvasGroup->SetAlpha(0);
 }
 
+bool AutoplayGui::IsVersusMission() const {
+    // TODO(versus): the selected mission is a versus match.
+    return false;
+}
+
 void AutoplayGui::Initialize() {
     if (!m_AutoPlay) return;
-    // TODO(versus): a ranked match has no switch, and a versus match no speed button.
+    const bool versus = IsVersusMission();
+    const bool ranked =
+        versus && m_SettingsManager && m_SettingsManager->data() && m_SettingsManager->data()->isRankedMatch();
     const bool locked = m_AutoPlay->isLocked();
-    gameObject().SetActive(!locked && !m_IsHidden);
-    if (locked) return;
-    SetAutoPlay(m_AutoPlay->isEnabled(), false);
-    if (m_SwitchImage)
-        m_SwitchImage->SetAnchoredPosition(
-            {m_AutoPlay->isEnabled() ? kKnobOn : kKnobOff, m_SwitchImage->anchoredPosition().y});
-    SetSpeedText(m_AutoPlay->currentTimeScale());
-    if (m_LowVipWarning) m_LowVipWarning->SetText(m_LowVipWarningContent);
+    gameObject().SetActive(!locked && !m_IsHidden && !ranked);
+    if (!locked) {
+        // A show places the knob and the holder where they rest, a little apart from where the switch's slide ends.
+        const bool on = m_AutoPlay->isEnabled();
+        if (m_SwitchImage)
+            m_SwitchImage->SetAnchoredPosition({on ? kKnobOn : kKnobOff, m_SwitchImage->anchoredPosition().y});
+        if (m_SpeedRectTransform)
+            m_SpeedRectTransform->SetAnchoredPosition(
+                {m_SpeedRectTransform->anchoredPosition().x, on ? kHolderRestingOn : kHolderRestingOff});
+    }
+    if (m_SpeedCanvasGroup) m_SpeedCanvasGroup->gameObject().SetActive(!versus);
+    if (!versus) {
+        SetSpeedText(m_AutoPlay->currentTimeScale());
+        if (m_LowVipWarning) m_LowVipWarning->SetText(m_LowVipWarningContent);
+    }
     if (m_ConnectedEvents) return;
     if (m_AutoPlayButton) m_AutoPlayButton->Clicked.Add(this, &AutoplayGui::OnSwitchClicked);
     if (m_SpeedButton) m_SpeedButton->Clicked.Add(this, &AutoplayGui::OnSpeedClicked);
@@ -71,7 +93,7 @@ void AutoplayGui::Initialize() {
 }
 
 void AutoplayGui::FinishTweens() {
-    for (auto* tween : {&m_AutoPlayTween, &m_SpeedTween, &m_AutoPlayCanvasTween, &m_SpeedCanvasTween})
+    for (auto* tween : {&m_AutoPlayTween, &m_SpeedTween, &m_AutoPlayCanvasTween, &m_SpeedCanvasTween, &m_OffTextTween})
         if (tween->IsActive()) tween->Complete();
 }
 
@@ -94,10 +116,8 @@ void AutoplayGui::HideAutoplay(bool hide) {
     const bool wasOn = gameObject().activeSelf();
     m_IsHidden = hide;
     gameObject().SetActive(wasOn && !hide);
-    if (!hide && m_AutoPlay && !m_AutoPlay->isLocked()) {
-        gameObject().SetActive(true);
-        SetAutoPlay(m_AutoPlay->isEnabled(), false);
-    }
+    // The HUD turns the section, which is this widget's object, back on before it shows the widget again.
+    if (!hide && m_AutoPlay && !m_AutoPlay->isLocked()) SetAutoPlay(m_AutoPlay->isEnabled(), false);
 }
 
 void AutoplayGui::OnSwitchClicked() {
@@ -126,34 +146,33 @@ void AutoplayGui::SetAutoPlay(bool isOn, bool animate) {
         else
             m_SpeedRectTransform->SetAnchoredPosition({m_SpeedRectTransform->anchoredPosition().x, holder});
     }
-    if (m_OffText) m_OffText->gameObject().SetActive(!isOn);
     SetAlpha(1);
 }
 
-void AutoplayGui::SetSpeedText(float speed) {
-    if (speed < 1) {
-        Engine::Log::Error("Trying to set the speed to {0}! Can be set to 1-3 only!", speed);
-        speed = 1;
+void AutoplayGui::SetSpeedText(float newSpeed) {
+    if (newSpeed < 1) {
+        Engine::Log::Error("Trying to set the speed to {0}! Can be set to 1-3 only!", newSpeed);
+        newSpeed = 1;
     }
     for (size_t i = 0; i < m_SpeedIndicators.size(); ++i)
-        if (m_SpeedIndicators[i]) m_SpeedIndicators[i]->SetActive(speed > static_cast<float>(i));
-    m_SpeedTextContent = "\xC3\x97" + std::to_string(SpeedForGui(speed));
+        if (m_SpeedIndicators[i]) m_SpeedIndicators[i]->SetActive(newSpeed > static_cast<float>(i));
+    m_SpeedTextContent = "\xC3\x97" + NumberFormatting::Format(VipData::GetSpeedForGui(newSpeed));
     if (m_SpeedText) m_SpeedText->SetText(m_SpeedTextContent);
 }
 
 void AutoplayGui::OnFailedToIncrement(float requestedSpeed, int requiredVipLevel) {
-    m_LowVipWarningContent =
-        m_Localization
-            ? m_Localization->LocalizeFormat("ID_SpeedLockedNeedVipX", {SpeedForGui(requestedSpeed), requiredVipLevel})
-            : "VIP " + std::to_string(requiredVipLevel);
+    const std::string speed = NumberFormatting::Format(VipData::GetSpeedForGui(requestedSpeed));
+    const std::string level = NumberFormatting::Format(requiredVipLevel);
+    m_LowVipWarningContent = m_Localization ? m_Localization->LocalizeFormat("ID_SpeedLockedNeedVipX", {speed, level})
+                                            : std::string("ID_SpeedLockedNeedVipX");
     if (m_LowVipWarning) m_LowVipWarning->SetText(m_LowVipWarningContent);
     m_WarningTween.Kill();
     if (m_ErrorCanvasGroup) m_WarningTween = Engine::UiTweens::Fade(*m_ErrorCanvasGroup, 1, 0.3f);
-    m_TimeToHideWarning = static_cast<float>(Engine::Time::time()) + kWarningSeconds;
+    m_TimeToHideWarning = static_cast<float>(Engine::Time::sceneTime()) + kWarningSeconds;
 }
 
 void AutoplayGui::Update() {
-    if (m_TimeToHideWarning >= static_cast<float>(Engine::Time::time())) return;
+    if (m_TimeToHideWarning >= static_cast<float>(Engine::Time::sceneTime())) return;
     m_TimeToHideWarning = 3.4028235e38f;
     m_WarningTween.Kill();
     if (m_ErrorCanvasGroup) m_WarningTween = Engine::UiTweens::Fade(*m_ErrorCanvasGroup, 0, 0.3f);
@@ -165,10 +184,19 @@ void AutoplayGui::OnTakeOver(bool state) {
 }
 
 void AutoplayGui::SetAlpha(float alpha) {
-    if (m_AutoPlayCanvasTween.IsActive()) m_AutoPlayCanvasTween.Complete();
-    if (m_SpeedCanvasTween.IsActive()) m_SpeedCanvasTween.Complete();
+    for (auto* tween : {&m_AutoPlayCanvasTween, &m_SpeedCanvasTween, &m_OffTextTween})
+        if (tween->IsActive()) tween->Complete();
     if (m_AutoplayCanvasGroup) m_AutoPlayCanvasTween = Engine::UiTweens::Fade(*m_AutoplayCanvasGroup, alpha, 0.25f);
     if (m_SpeedCanvasGroup) m_SpeedCanvasTween = Engine::UiTweens::Fade(*m_SpeedCanvasGroup, alpha, 0.25f);
+    if (!m_OffText) return;
+    // The off label shows while auto-play is off, and goes dim with the rest while the player has taken over.
+    const bool on = m_AutoPlay && m_AutoPlay->isEnabled();
+    if (alpha >= 1)
+        m_OffTextTween = Engine::UiTweens::Fade(*m_OffText, 1, 0.25f).SetDelay(0.1f);
+    else if (on)
+        m_OffTextTween = Engine::UiTweens::Fade(*m_OffText, 0, 0.15f);
+    else
+        m_OffTextTween = Engine::UiTweens::Fade(*m_OffText, 1, 0.25f);
 }
 
 }  // namespace Kelvo

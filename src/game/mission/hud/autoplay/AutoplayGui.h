@@ -21,21 +21,21 @@ class ButtonInGame;
 /// The HUD's auto-play switch with the speed button beside it: a tap on the switch turns auto-play on or off, a
 /// tap on the speed button raises the game speed a step and wraps to the first; when the VIP level does not allow
 /// the next step a warning names the level needed. While the player has taken over the widget dims.
-// TODO(hud): the banner that tells who is in control.
 class AutoplayGui : public Engine::Component {
 public:
     static void Describe(Engine::Type<AutoplayGui>& type);
-    void Construct(Engine::Ref<AutoPlay> autoPlay,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+    void Construct(Engine::Ref<SettingsManager> settingsManager, Engine::Ref<AutoPlay> autoPlay,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<VipManager>> vipManager,
+                   Engine::Optional<Engine::Ref<MissionManager>> missionManager);
 
     void FirstInitialize();
     void Initialize();
     void BeforeHide();
     void HideAutoplay(bool hide);
     bool isHidden() const { return m_IsHidden; }
-    /// The step a speed shows as: 1 up to speed 1, 2 up to 1.5, 3 above.
-    static int SpeedForGui(float speed);
     const std::string& speedText() const { return m_SpeedTextContent; }
+    const std::string& lowVipWarning() const { return m_LowVipWarningContent; }
 
 private:
     void Update() override;
@@ -43,7 +43,8 @@ private:
     void OnSwitchClicked();
     void OnSpeedClicked();
     void SetAutoPlay(bool isOn, bool animate);
-    void SetSpeedText(float speed);
+    void SetSpeedText(float newSpeed);
+    bool IsVersusMission() const;
     void OnFailedToIncrement(float requestedSpeed, int requiredVipLevel);
     void OnTakeOver(bool state);
     void SetAlpha(float alpha);
@@ -61,13 +62,17 @@ private:
     Engine::Ref<Engine::CanvasGroup> m_ErrorCanvasGroup;
     Engine::Ref<Engine::Text> m_LowVipWarning;
 
+    Engine::Ref<SettingsManager> m_SettingsManager;
     Engine::Ref<AutoPlay> m_AutoPlay;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<VipManager> m_VipManager;
+    Engine::Ref<MissionManager> m_MissionManager;
     Engine::Tween m_AutoPlayTween;
     Engine::Tween m_SpeedTween;
     Engine::Tween m_WarningTween;
     Engine::Tween m_AutoPlayCanvasTween;
     Engine::Tween m_SpeedCanvasTween;
+    Engine::Tween m_OffTextTween;
     bool m_ConnectedEvents = false;
     bool m_IsHidden = false;
     float m_TimeToHideWarning = 3.4028235e38f;

@@ -1,11 +1,10 @@
 #include "game/mission/hud/progress/ArenaBossMissionProgressGui.h"
 
-#include <algorithm>
-
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/mission/hud/progress/SmoothingMissionProgressGui.h"
 
 namespace Kelvo {
 
@@ -58,10 +57,9 @@ void ArenaBossMissionProgressGui::WriteDamage(bool forced) {
 }
 
 void ArenaBossMissionProgressGui::UpdateBar() {
-    // The boss's progress is the health left in its current life, so the red bar empties as it is worn down, like
-    // every other boss's, and fills again when it comes back.
-    const float health = m_Reporter->progress();
-    if (m_Progress) m_Progress->SetFillAmount(health < 0 ? 1.0f : std::min(health, 1.0f));
+    // The boss's progress is the health left in its current life, so the bar fills with the damage dealt to that
+    // life, beside the damage of all its lives, and starts empty again when it comes back.
+    if (m_Progress) m_Progress->SetFillAmount(RemainingShare(m_Reporter->progress()));
 }
 
 }  // namespace Kelvo

@@ -14,7 +14,7 @@ namespace Kelvo {
 
 /// An arena boss's fight: the time until it escapes, how many times it has come back, the damage dealt to it of its
 /// whole health, over a bar that empties as it is worn down.
-class ArenaBossMissionProgressGui : public BaseMissionProgressGuiOf<ArenaBossProgressReporter> {
+class ArenaBossMissionProgressGui : public BaseMissionProgressGuiBase<ArenaBossProgressReporter> {
 public:
     static void Describe(Engine::Type<ArenaBossMissionProgressGui>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {

@@ -27,7 +27,7 @@ protected:
 /// The layer of the widgets of one reporter kind: it holds a reporter of that kind or of one derived from it, and
 /// updates while it does.
 template <class T>
-class BaseMissionProgressGuiOf : public BaseMissionProgressGui {
+class BaseMissionProgressGuiBase : public BaseMissionProgressGui {
 public:
     bool isActive() const override { return static_cast<bool>(m_Reporter); }
 

@@ -29,8 +29,14 @@ void BossMissionProgressGui::Initialize() {
     if (!isActive()) return;
     // The bars drop at once: nothing switches smoothing on again.
     Smoothing(false);
-    UpdateHealthProgress(RemainingShare(m_Reporter->progress()));
-    UpdateArmorProgress(RemainingShare(m_Reporter->armorProgress()));
+    const float health = RemainingShare(m_Reporter->progress());
+    const float armor = RemainingShare(m_Reporter->armorProgress());
+    UpdateHealthProgress(health);
+    UpdateArmorProgress(armor);
+    // A show in mid-fight (after a pause, say) measures the next hit from what the bars show now, not from a whole
+    // boss, which would flash a hit over all the health lost so far.
+    m_PreviousHp = health;
+    m_PreviousArmor = armor;
 }
 
 void BossMissionProgressGui::DoUpdate() {
@@ -38,7 +44,7 @@ void BossMissionProgressGui::DoUpdate() {
     const float armor = RemainingShare(m_Reporter->armorProgress());
     UpdateHealthProgress(health);
     UpdateArmorProgress(armor);
-    HealthAndArmorMissionProgressGuiOf::DoUpdate();
+    HealthAndArmorMissionProgressGuiBase::DoUpdate();
     // One hit piece serves both bars, so an armour loss replaces a health loss of the same frame.
     if (health < m_PreviousHp) {
         if (m_HitImage) AnimateBar(health, m_PreviousHp, m_HpWidth, *m_HitImage, 1);

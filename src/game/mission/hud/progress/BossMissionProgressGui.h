@@ -8,7 +8,7 @@ namespace Kelvo {
 
 /// A boss fight's progress: its health and armour bars, which drop at once as it is worn down, and a hit piece that
 /// flashes over the part just lost. The boss's name and rule stand in the panel's caption.
-class BossMissionProgressGui : public HealthAndArmorMissionProgressGuiOf<HealthBasedProgressReporter> {
+class BossMissionProgressGui : public HealthAndArmorMissionProgressGuiBase<HealthBasedProgressReporter> {
 public:
     static void Describe(Engine::Type<BossMissionProgressGui>& type);
     void Initialize() override;

@@ -28,7 +28,7 @@ void CheckpointMissionProgressGui::Describe(Engine::Type<CheckpointMissionProgre
 }
 
 void CheckpointMissionProgressGui::SetReporter(const Engine::Ref<Engine::Object>& reporter) {
-    BaseMissionProgressGuiOf::SetReporter(reporter);
+    BaseMissionProgressGuiBase::SetReporter(reporter);
     if (!isActive()) return;
     m_Width = m_RectTransform ? m_RectTransform->size().x : 0.0f;
     m_ForceUpdatePathProgress = false;

@@ -19,7 +19,7 @@ class PlayerController;
 
 /// The route bar of a mission along a path: a box per checkpoint, evenly spaced, and the hero's marker riding on
 /// the bar. While the player holds at a checkpoint that is not cleared, the bar does not run ahead of it.
-class CheckpointMissionProgressGui : public BaseMissionProgressGuiOf<PathBasedProgressReporter> {
+class CheckpointMissionProgressGui : public BaseMissionProgressGuiBase<PathBasedProgressReporter> {
 public:
     static void Describe(Engine::Type<CheckpointMissionProgressGui>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::MenuTexturesLoader>> texturesLoader,

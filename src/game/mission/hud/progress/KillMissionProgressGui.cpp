@@ -42,7 +42,7 @@ void KillsLeftMissionProgressGuiOf<T>::Initialize() {
 
 template <class T>
 void KillsLeftMissionProgressGuiOf<T>::DoUpdate() {
-    SmoothingMissionProgressGuiOf<T>::DoUpdate();
+    SmoothingMissionProgressGuiBase<T>::DoUpdate();
     const int32_t kills = this->m_Reporter->remainingKills();
     if (kills == m_Kills) return;
     WriteKills(kills);

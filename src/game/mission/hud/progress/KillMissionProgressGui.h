@@ -16,7 +16,7 @@ namespace Kelvo {
 /// The kills still needed, over a bar that empties as they are made; the count pops on change, after a delay that
 /// the scene may set.
 template <class T>
-class KillsLeftMissionProgressGuiOf : public SmoothingMissionProgressGuiOf<T> {
+class KillsLeftMissionProgressGuiOf : public SmoothingMissionProgressGuiBase<T> {
 public:
     void Initialize() override;
     void BeforeHide() override { StopPop(); }

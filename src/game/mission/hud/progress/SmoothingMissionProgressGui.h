@@ -38,7 +38,7 @@ struct SmoothedFill {
 
 /// The layer of the widgets with one bar that blends towards each new value.
 template <class T>
-class SmoothingMissionProgressGuiOf : public BaseMissionProgressGuiOf<T> {
+class SmoothingMissionProgressGuiBase : public BaseMissionProgressGuiBase<T> {
 public:
     void UpdateProgress(float progress) { m_Fill.Set(m_Progress.get(), m_Smoothing, progress); }
     void Smoothing(bool on) { m_Smoothing = on; }
@@ -46,7 +46,7 @@ public:
 
 protected:
     void DoUpdate() override {
-        BaseMissionProgressGuiOf<T>::DoUpdate();
+        BaseMissionProgressGuiBase<T>::DoUpdate();
         if (m_Smoothing) m_Fill.Step(m_Progress.get());
     }
 
@@ -58,10 +58,10 @@ protected:
 /// The layer of the widgets with a health bar and an armour bar, each blending like the single bar; a health
 /// reporter's own colour paints the health bar.
 template <class T>
-class HealthAndArmorMissionProgressGuiOf : public BaseMissionProgressGuiOf<T> {
+class HealthAndArmorMissionProgressGuiBase : public BaseMissionProgressGuiBase<T> {
 public:
     void SetReporter(const Engine::Ref<Engine::Object>& reporter) override {
-        BaseMissionProgressGuiOf<T>::SetReporter(reporter);
+        BaseMissionProgressGuiBase<T>::SetReporter(reporter);
         m_HpWidth = m_HealthProgress ? m_HealthProgress->rectTransform().size().x : 0;
         m_ArmorWidth = m_ArmorProgress ? m_ArmorProgress->rectTransform().size().x : 0;
         if (auto health = reporter.As<HealthBasedProgressReporter>(); health && m_HealthProgress && this->isActive())
@@ -73,7 +73,7 @@ public:
 
 protected:
     void DoUpdate() override {
-        BaseMissionProgressGuiOf<T>::DoUpdate();
+        BaseMissionProgressGuiBase<T>::DoUpdate();
         if (!m_Smoothing) return;
         m_Health.Step(m_HealthProgress.get());
         m_Armor.Step(m_ArmorProgress.get());

@@ -15,7 +15,7 @@ class LocalizationModule;
 namespace Kelvo {
 
 /// The time a timed mission has left, over a bar that empties with it.
-class TimeMissionProgressGui : public BaseMissionProgressGuiOf<TimedMissionProgressReporter> {
+class TimeMissionProgressGui : public BaseMissionProgressGuiBase<TimedMissionProgressReporter> {
 public:
     static void Describe(Engine::Type<TimeMissionProgressGui>& type);
     void Construct(Engine::Ref<Tarnwick::Core::SoundsManager> soundsManager,
@@ -35,7 +35,7 @@ protected:
 };
 
 /// The time an eliminate-in-time mission has left and the kills it still needs.
-class EliminateInTimeMissionProgressGui : public BaseMissionProgressGuiOf<EliminateInTimeProgressReporter> {
+class EliminateInTimeMissionProgressGui : public BaseMissionProgressGuiBase<EliminateInTimeProgressReporter> {
 public:
     static void Describe(Engine::Type<EliminateInTimeMissionProgressGui>& type);
     void Construct(Engine::Ref<Tarnwick::Core::SoundsManager> soundsManager,

@@ -13,7 +13,7 @@ namespace Kelvo {
 class TitanBossHealthGui;
 
 /// A titan's fight, shown by its health display. The monstrosity has a widget of its own, so this one refuses it.
-class TitanBossHealthMissionProgressGui : public BaseMissionProgressGuiOf<TitanBossHealthReporter> {
+class TitanBossHealthMissionProgressGui : public BaseMissionProgressGuiBase<TitanBossHealthReporter> {
 public:
     static void Describe(Engine::Type<TitanBossHealthMissionProgressGui>& type);
     void Initialize() override;
@@ -28,7 +28,7 @@ private:
 
 /// The monstrosity's fight: its health display and a rage bar that fills with the damage it takes and turns red
 /// while it is enraged.
-class MonstrosityBossMissionProgressGui : public BaseMissionProgressGuiOf<MonstrosityTitanBossHealthReporter> {
+class MonstrosityBossMissionProgressGui : public BaseMissionProgressGuiBase<MonstrosityTitanBossHealthReporter> {
 public:
     static void Describe(Engine::Type<MonstrosityBossMissionProgressGui>& type);
     void Initialize() override;

@@ -75,7 +75,7 @@ void WaveMissionProgressGui::Describe(Engine::Type<WaveMissionProgressGui>& type
 }
 
 void WaveMissionProgressGui::SetReporter(const Engine::Ref<Engine::Object>& reporter) {
-    SmoothingMissionProgressGuiOf::SetReporter(reporter);
+    SmoothingMissionProgressGuiBase::SetReporter(reporter);
     // A reporter handed over in mid-mission is not initialised again: its first wave change lays its group out.
     if (isActive()) m_PreviousLeftCheckpoint = -1;
 }
@@ -93,7 +93,7 @@ void WaveMissionProgressGui::BeforeHide() {
 }
 
 void WaveMissionProgressGui::DoUpdate() {
-    SmoothingMissionProgressGuiOf::DoUpdate();
+    SmoothingMissionProgressGuiBase::DoUpdate();
     const int32_t current = m_Reporter->currentWaveNumber();
     const int32_t active = m_Reporter->activeWaveNumber();
     if (current == m_CurrentWaveNumber && active == m_ActiveWaveNumber) return;

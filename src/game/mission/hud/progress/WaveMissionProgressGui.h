@@ -29,7 +29,7 @@ private:
 /// The arena's group of five waves: the checkpoint that opened it, its waves and the checkpoint that closes it,
 /// over a bar that fills as they pass. Into the next group the bar fills, the panel slides out, the next group is
 /// laid out and the panel slides back.
-class WaveMissionProgressGui : public SmoothingMissionProgressGuiOf<ArenaProgressReporter> {
+class WaveMissionProgressGui : public SmoothingMissionProgressGuiBase<ArenaProgressReporter> {
 public:
     static void Describe(Engine::Type<WaveMissionProgressGui>& type);
 

@@ -62,6 +62,7 @@ public:
 
     bool active() const { return m_Active; }
     bool successAnimation() const { return m_SuccessAnimation; }
+    bool failedAnimation() const { return m_FailedAnimation; }
     bool inTap() const { return m_InTap; }
     const std::string& timeText() const { return m_TimeTextContent; }
     const std::string& successText() const { return m_SuccessTextContent; }

@@ -12,6 +12,7 @@
 #include "game/mission/challenges/Challenge.h"
 #include "game/mission/hud/screens/GameChallengeGuiRecord.h"
 #include "game/mission/hud/screens/PauseSettingRecordGui.h"
+#include "game/mission/player/AutoPlay.h"
 #include "game/mission/player/input/ButtonInGame.h"
 #include "game/mission/player/input/PlayerInput.h"
 #include "game/mission/runtime/KelvoPool.h"
@@ -20,6 +21,8 @@
 #include "game/model/data/core/VipData.h"
 #include "game/model/vip/VipManager.h"
 #include "game/modes/missions/IMission.h"
+#include "game/modes/offline/CampaignManagerOffline.h"
+#include "game/modes/offline/CampaignMissionOffline.h"
 #include "game/modes/tutorial/TutorialManager.h"
 #include "game/modes/tutorial/TutorialMission.h"
 #include "game/social/settings/SettingValueData.h"
@@ -65,7 +68,8 @@ void PauseScreen::Construct(Engine::Ref<GameController> gameController, Engine::
                             Engine::Ref<KelvoPool> pool, Engine::Ref<TutorialManager> tutorialManager,
                             Engine::Ref<PlayerManager> playerManager,
                             Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
-                            Engine::Ref<VipManager> vipManager, Engine::Ref<Tarnwick::Core::IGDPRModule> gdprManager) {
+                            Engine::Ref<VipManager> vipManager, Engine::Ref<Tarnwick::Core::IGDPRModule> gdprManager,
+                            Engine::Optional<Engine::Ref<AutoPlay>> autoPlay) {
     m_GameController = std::move(gameController);
     m_PauseManager = std::move(pauseManager);
     m_GameManager = std::move(gameManager);
@@ -76,6 +80,7 @@ void PauseScreen::Construct(Engine::Ref<GameController> gameController, Engine::
     m_ConfigurationsModule = std::move(configurationsModule);
     m_VipManager = std::move(vipManager);
     m_GdprManager = std::move(gdprManager);
+    m_AutoPlay = std::move(autoPlay.value);
 }
 
 void PauseScreen::FirstInitialize() {
@@ -124,7 +129,8 @@ void PauseScreen::BuildSettingsList() {
         kNoVipLevel);
     addSwitch(
         "ID_Vibrations", [data] { return data->haptics(); }, [data](bool v) { data->SetHaptics(v); }, kNoVipLevel);
-    // TODO(campaign): offline campaign missions leave the auto-play rows out.
+    // An offline campaign mission has no auto-play to set.
+    if (m_GameManager && m_GameManager->mission().As<CampaignMissionOffline>()) return;
     auto vipData = vip ? vip->data() : Engine::Ref<VipData>();
     m_Data.push_back(Engine::New<SettingValueDataHeader>(vip, "ID_AutoplaySettings", kNoVipLevel));
     addSwitch(
@@ -145,8 +151,12 @@ void PauseScreen::BuildSettingsList() {
 
 void PauseScreen::SwitchAutoplayOnWith(bool optionOn) {
     auto data = m_Settings ? m_Settings->data() : Engine::Ref<SettingsData>();
-    // TODO(player): the running auto-play switches on with the setting once it follows it.
-    if (optionOn && data && !data->autoPlayEnabled()) data->SetAutoPlayEnabled(true);
+    if (!optionOn || !data || data->autoPlayEnabled()) return;
+    // The switch of the running auto-play records its state in the settings itself.
+    if (m_AutoPlay)
+        m_AutoPlay->SwitchAutoplay();
+    else
+        data->SetAutoPlayEnabled(true);
 }
 
 void PauseScreen::Initialize() {

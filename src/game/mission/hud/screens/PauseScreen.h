@@ -15,6 +15,7 @@ class IGDPRModule;
 
 namespace Kelvo {
 
+class AutoPlay;
 class ButtonInGame;
 class GameChallengeGuiRecord;
 class GameController;
@@ -39,7 +40,8 @@ public:
                    Engine::Ref<KelvoPool> pool, Engine::Ref<TutorialManager> tutorialManager,
                    Engine::Ref<PlayerManager> playerManager,
                    Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
-                   Engine::Ref<VipManager> vipManager, Engine::Ref<Tarnwick::Core::IGDPRModule> gdprManager);
+                   Engine::Ref<VipManager> vipManager, Engine::Ref<Tarnwick::Core::IGDPRModule> gdprManager,
+                   Engine::Optional<Engine::Ref<AutoPlay>> autoPlay);
 
     const std::vector<Engine::Ref<SettingValueData>>& settingsList() const { return m_Data; }
     const std::vector<Engine::Ref<PauseSettingRecordGui>>& rows() const { return m_Rows; }
@@ -91,6 +93,7 @@ private:
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_ConfigurationsModule;
     Engine::Ref<VipManager> m_VipManager;
     Engine::Ref<Tarnwick::Core::IGDPRModule> m_GdprManager;
+    Engine::Ref<AutoPlay> m_AutoPlay;
     std::vector<Engine::Ref<SettingValueData>> m_Data;
     std::vector<Engine::Ref<PauseSettingRecordGui>> m_Rows;
 };

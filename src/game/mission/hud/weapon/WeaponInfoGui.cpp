@@ -61,6 +61,10 @@ void WeaponInfoGui::Construct(Engine::Ref<Tarnwick::Core::SoundsManager> soundsM
     m_AdsBuffManager = std::move(adsBuffManager);
 }
 
+float WeaponInfoGui::lookAlpha() const { return m_ButtonCanvasGroup ? m_ButtonCanvasGroup->alpha() : 1.0f; }
+
+bool WeaponInfoGui::reloadTakesTaps() const { return m_ReloadButton && m_ReloadButton->enabled(); }
+
 void WeaponInfoGui::FirstInitialize() {
     if (m_BonusAmmoGlow) m_BonusAmmoGlow->SetColor(KelvoColors::transparent());
 }

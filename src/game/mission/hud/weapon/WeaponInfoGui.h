@@ -41,6 +41,10 @@ public:
 
     const Engine::Ref<Engine::RectTransform>& rectTransform() const { return m_RectTransform; }
     const Engine::Ref<AmmoCounterGui>& ammoCounter() const { return m_AmmoCounterGui; }
+    /// The section's alpha: 0.5 in its stunned look.
+    float lookAlpha() const;
+    /// The reload button takes taps: not while stunned.
+    bool reloadTakesTaps() const;
     /// Whether a tap on the reload button reloads.
     void ActivateReloadClickOption(bool active);
     void SetStunned(bool stunned, float duration);

@@ -15,6 +15,7 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/mission/camera/CameraEffects.h"
 #include "game/mission/camera/GameCamera.h"
+#include "game/mission/camera/effects/KillCameraBase.h"
 #include "game/mission/hud/EffectAndAnimationManager.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/weapons/PlayerWeapon.h"
@@ -232,6 +233,10 @@ void SniperScopeGui::WatchEffects() {
     if (playing && !m_EffectSeen) {
         m_EffectSeen = true;
         DenyShow();
+    }
+    if (playing && m_EffectManager->activeEffect().As<ILastKillEffect>()) {
+        // The mission's last kill: the scope stays away for good, until the HUD is shown afresh.
+        m_Watching = false;
     } else if (!playing && m_EffectSeen) {
         m_EffectSeen = false;
         AllowShow();

@@ -1,9 +1,11 @@
 #include "game/modes/offline/menu/MenuOfflineMode.h"
 
 #include "engine/core/Log.h"
+#include "engine/tasks/Wait.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIReference.h"
+#include "game/menu/shell/SeamlessLoadingOverlay.h"
 #include "game/modes/offline/CampaignMissionOffline.h"
 #include "game/modes/offline/endscreen/OfflineModeEndScreen.h"
 #include "game/modes/offline/screen/OfflineModeScreen.h"
@@ -14,9 +16,11 @@ namespace Kelvo {
 KELVO_REGISTER(MenuOfflineMode);
 
 void MenuOfflineMode::Construct(Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
-                                Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager) {
+                                Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
+                                Engine::Optional<Engine::Ref<SeamlessLoadingOverlay>> seamlessLoadingOverlay) {
     m_EventAggregator = std::move(eventAggregator);
     m_SoundsManager = std::move(soundsManager.value);
+    m_SeamlessLoadingOverlay = std::move(seamlessLoadingOverlay.value);
     m_Screen = Reference<OfflineModeScreen>();
     m_EndScreen = Reference<OfflineModeEndScreen>();
     if (m_ConnectedEvents) return;
@@ -42,7 +46,15 @@ void MenuOfflineMode::OnEndGameProcessed(const Engine::Ref<EndGameProcessedEvent
 }
 
 void MenuOfflineMode::ShowEndScreen() {
-    if (auto screen = m_EndScreen->Value()) m_GuiModule->ShowScreen(screen);
+    auto screen = m_EndScreen->Value();
+    if (!screen) return;
+    m_GuiModule->ShowScreen(screen);
+    UncoverWhenShown(screen).Forget();
+}
+
+Engine::Task<> MenuOfflineMode::UncoverWhenShown(Engine::Ref<Tarnwick::Core::GUIScreen> screen) {
+    while (screen && screen->isBusy()) co_await Engine::Wait::NextFrame();
+    if (m_SeamlessLoadingOverlay) m_GuiModule->HideOverlay(m_SeamlessLoadingOverlay.As<Tarnwick::Core::GUIOverlay>());
 }
 
 void MenuOfflineMode::OnDestroy() {

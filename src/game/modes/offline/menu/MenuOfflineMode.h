@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/assets/AssetReference.h"
 #include "engine/tasks/DisposableBag.h"
+#include "engine/tasks/Task.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/references/GUIMenu.h"
 
@@ -16,6 +17,7 @@ namespace Kelvo {
 class EndGameProcessedEvent;
 class OfflineModeEndScreen;
 class OfflineModeScreen;
+class SeamlessLoadingOverlay;
 
 /// The window menu of the offline menu scene: it plays the menu music on from where it stopped, opens the offline
 /// map and shows the offline end screen after an offline mission.
@@ -29,7 +31,8 @@ public:
     }
     /// Subscribes here, not at start, so that a mission end processed while the scene loads is not missed.
     void Construct(Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager = {},
+                   Engine::Optional<Engine::Ref<SeamlessLoadingOverlay>> seamlessLoadingOverlay = {});
 
     bool showingEndScreen() const { return m_ShowingEndScreen; }
 
@@ -38,11 +41,14 @@ private:
     void OnDestroy() override;
     void OnEndGameProcessed(const Engine::Ref<EndGameProcessedEvent>& event);
     void ShowEndScreen();
+    /// The mission's end covered the swap back with the seamless cover; it lifts once the end screen stands.
+    Engine::Task<> UncoverWhenShown(Engine::Ref<Tarnwick::Core::GUIScreen> screen);
 
     Tarnwick::Core::SoundsManager::Sound m_MenuMusic;
     Engine::AssetReference m_ReflectionsCubeMap;
     Engine::Ref<Tarnwick::Core::EventAggregator> m_EventAggregator;
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
+    Engine::Ref<SeamlessLoadingOverlay> m_SeamlessLoadingOverlay;
     Engine::Ref<Tarnwick::Core::GUIReference<OfflineModeScreen>> m_Screen;
     Engine::Ref<Tarnwick::Core::GUIReference<OfflineModeEndScreen>> m_EndScreen;
     Engine::DisposableBag m_Disposables;
