@@ -31,6 +31,20 @@ public:
     AnalyticSites sites = AnalyticSites::Default;
 };
 
+/// One analytics event outside the session's own: its name, where it goes, and its values in order.
+class GeneralAnalyticsData : public Engine::Object {
+public:
+    static void Describe(Engine::Type<GeneralAnalyticsData>& type) {
+        type.Name("Kelvo::GeneralEventAnalytics::GeneralAnalyticsData");
+    }
+    GeneralAnalyticsData() = default;
+    explicit GeneralAnalyticsData(std::string eventName) : name(std::move(eventName)) {}
+
+    std::string name;
+    AnalyticSites eventSites = AnalyticSites::Default;
+    std::vector<std::pair<std::string, std::string>> values;
+};
+
 }  // namespace GeneralEventAnalytics
 
 }  // namespace Kelvo

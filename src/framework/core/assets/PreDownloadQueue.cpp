@@ -71,8 +71,9 @@ void PreDownloadQueue::Update() {
 }
 
 bool PreDownloadQueue::hasWifiConnection() const {
-    return m_NetworkReachabilityCached == NetworkReachability::ReachableViaLocalAreaNetwork &&
-           !m_Owner.Lock()->simulateCarrierData;
+    const auto owner = m_Owner.Lock();
+    return m_NetworkReachabilityCached == NetworkReachability::ReachableViaLocalAreaNetwork && owner &&
+           !owner->simulateCarrierData;
 }
 
 int64_t PreDownloadQueue::CalculateSize(Engine::SizeData& sizeData, const ResourceLocation& location, bool reset) {
@@ -239,8 +240,10 @@ bool PreDownloadQueue::IsReady() {
 Engine::Task<> PreDownloadQueue::DownloadingLoopAsync(Engine::CancellationSource source) {
     while (true) {
         co_await Engine::Wait::Seconds(0.1);
-        co_await Engine::Wait::Until([this, source] { return source.IsCancellationRequested() || IsReady(); });
-        if (source.IsCancellationRequested()) co_return;
+        // The loops end with their loader too: a restart of the game leaves no queue of the old one running.
+        co_await Engine::Wait::Until(
+            [this, source] { return source.IsCancellationRequested() || !m_Owner.Lock() || IsReady(); });
+        if (source.IsCancellationRequested() || !m_Owner.Lock()) co_return;
         const auto unfinished = UnfinishedRequests();
         if (unfinished.empty()) continue;
         Ref<ScreenTools::ScreenSleepRequest> awake;
@@ -266,7 +269,9 @@ Engine::Task<> PreDownloadQueue::DownloadOne(Ref<DownloadRequest> request, Engin
         m_ActualDownloadingRequest = {};
         co_return;
     }
-    if (m_Owner.Lock()->CheckForFreeSpace(ConvertToMb(size))) {
+    const auto owner = m_Owner.Lock();
+    if (!owner) co_return;
+    if (owner->CheckForFreeSpace(ConvertToMb(size))) {
         co_await AwaitError(Engine::New<AssetDownloadError>(AssetDownloadErrorType::NotEnoughDiskSpace, true, true));
         co_return;
     }

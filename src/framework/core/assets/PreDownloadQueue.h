@@ -95,6 +95,8 @@ public:
     float totalRequests() const { return m_TotalRequests; }
     bool waitingForWifi() const { return m_WaitingForWifi; }
     const Engine::Ref<DownloadRequest>& actualDownloadingRequest() const { return m_ActualDownloadingRequest; }
+    /// Every request, finished ones included, in order of addition.
+    const std::vector<Engine::Ref<DownloadRequest>>& requests() const { return m_Requests; }
     NetworkReachability networkReachability() const { return m_NetworkReachabilityCached; }
 
     Engine::Ref<QueuedDownload> actualQueuedRequest;

@@ -16,9 +16,9 @@ void DownloadDialog::ShowDialog(const Tarnwick::Core::AssetDownloadEvent& eventD
 }
 
 void DownloadDialog::ShowDialog(const AssetsPredownloadEvent& eventData, std::function<void(CloseAction)> clickAction) {
-    m_Bytes = eventData.size();
+    m_Bytes = eventData.normalSize();
     m_BytesBatch = eventData.batchSize();
-    m_LocalizationId = eventData.dialogTextId();
+    m_LocalizationId = eventData.dialogText();
     m_LocalizedAdditional.clear();
     Ask(std::move(clickAction), true);
 }

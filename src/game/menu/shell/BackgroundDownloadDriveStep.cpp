@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "engine/assets/Assets.h"
@@ -8,16 +9,15 @@
 #include "engine/assets/Downloader.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
-#include "engine/inject/Container.h"
 #include "engine/platform/DataFolder.h"
-#include "framework/core/assets/AssetsLoader.h"
 #include "framework/core/assets/DeviceState.h"
-#include "framework/core/assets/PreDownloadQueue.h"
 
-// The scenario step that plays the network's and the phone's side of the background download queue, so that its
-// corner record is seen with all content local. Bundles come from a folder of the run's own through a slow copy:
-//   background download KEY MB   a remote bundle of that size behind KEY starts coming down in the background
-//   background broken KEY        a remote bundle behind KEY that cannot be fetched
+// The scenario step that plays the content host's and the phone's side of remote content, so that downloads are
+// seen although the game ships all its content. Bundles come from a folder of the run's own through a slow copy;
+// the game itself decides what it fetches:
+//   background remote KEY MB     the host offers a remote bundle of that size for the catalogue key KEY
+//   background broken KEY        the host offers a bundle for KEY that cannot be fetched
+//   background mend KEY          the broken bundle for KEY can be fetched from now on
 //   background wifi on|off       the phone is on Wi-Fi, or on carrier data only
 //   background disk MB           the phone has that many megabytes free
 namespace Kelvo {
@@ -46,7 +46,7 @@ public:
 
 struct BackgroundPlay {
     Engine::Ref<DrivenDevice> device;
-    bool started = false;
+    std::map<std::string, int64_t> brokenBytes;
 };
 
 BackgroundPlay& backgroundPlayed() {
@@ -62,19 +62,17 @@ DrivenDevice& BackgroundDevice() {
     return *backgroundPlayed().device;
 }
 
-Tarnwick::Core::PreDownloadQueue& BackgroundQueue() {
-    auto loader = Engine::Container::project().Resolve<Tarnwick::Core::AssetsLoader>();
-    if (!loader || !loader->queue()) throw DriveFailure("background: the game has no download queue");
-    return *loader->queue();
-}
-
 fs::path RemoteBundleFolder() { return Engine::DataFolder::Path() / "remote"; }
+
+void WriteBundle(const std::string& key, int64_t bytes) {
+    std::ofstream(RemoteBundleFolder() / (key + ".bundle"), std::ios::binary) << std::string(bytes, 'k');
+}
 
 /// A catalogue of one bundle behind the key; the file is written only when it is to be found.
 void PublishRemoteBundle(const std::string& key, int64_t bytes, bool reachable) {
     if (!Engine::BundleCache::IsSafeName(key)) throw DriveFailure("background: \"" + key + "\" is not a bundle name");
     fs::create_directories(RemoteBundleFolder());
-    if (reachable) std::ofstream(RemoteBundleFolder() / (key + ".bundle"), std::ios::binary) << std::string(bytes, 'k');
+    if (reachable) WriteBundle(key, bytes);
     if (Engine::Assets::cache().folder().empty())
         Engine::Assets::cache() = Engine::BundleCache(Engine::DataFolder::Path() / "bundles");
     Engine::Assets::SetDownloader(Engine::New<Engine::FileDownloader>(kBytesPerFrame));
@@ -87,17 +85,18 @@ void PublishRemoteBundle(const std::string& key, int64_t bytes, bool reachable) 
     Engine::Assets::AddCatalog(parsed);
 }
 
-void DownloadInBackground(const std::string& key, int64_t bytes, bool reachable) {
+void OfferRemoteBundle(const std::string& key, int64_t bytes, bool reachable) {
     BackgroundDevice();
     PublishRemoteBundle(key, bytes, reachable);
-    auto& queue = BackgroundQueue();
-    // The queue runs from the game's start once its owner fills it; until then the step starts it, once.
-    if (!backgroundPlayed().started) {
-        queue.StopQueue();
-        queue.StartQueue();
-        backgroundPlayed().started = true;
-    }
-    queue.TryAdd({key});
+    if (!reachable) backgroundPlayed().brokenBytes[key] = bytes;
+}
+
+void MendRemoteBundle(const std::string& key) {
+    const auto broken = backgroundPlayed().brokenBytes.find(key);
+    if (broken == backgroundPlayed().brokenBytes.end())
+        throw DriveFailure("background: no broken bundle for \"" + key + "\"");
+    WriteBundle(key, broken->second);
+    backgroundPlayed().brokenBytes.erase(broken);
 }
 
 int64_t ParseMegabytes(const std::string& text) {
@@ -111,9 +110,9 @@ int64_t ParseMegabytes(const std::string& text) {
 void BackgroundStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
     const auto word = [&step](size_t index) { return step.words.size() > index ? step.Word(index).text : ""; };
     const std::string what = word(0);
-    if (what == "download" && step.words.size() == 3)
-        return DownloadInBackground(word(1), ParseMegabytes(word(2)), true);
-    if (what == "broken" && step.words.size() == 2) return DownloadInBackground(word(1), 1048576, false);
+    if (what == "remote" && step.words.size() == 3) return OfferRemoteBundle(word(1), ParseMegabytes(word(2)), true);
+    if (what == "broken" && step.words.size() == 2) return OfferRemoteBundle(word(1), 1048576, false);
+    if (what == "mend" && step.words.size() == 2) return MendRemoteBundle(word(1));
     if (what == "wifi" && (word(1) == "on" || word(1) == "off")) {
         BackgroundDevice().wifi = word(1) == "on";
         return;
@@ -122,11 +121,13 @@ void BackgroundStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
         BackgroundDevice().freeMegabytesValue = static_cast<int32_t>(ParseMegabytes(word(1)) / 1048576);
         return;
     }
-    throw DriveFailure("background takes download KEY MB, broken KEY, wifi on|off or disk MB");
+    throw DriveFailure("background takes remote KEY MB, broken KEY, mend KEY, wifi on|off or disk MB");
 }
 
 const Engine::DriveStepRegistration g_BackgroundStep{
-    "background", "background download KEY MB | background broken KEY | background wifi on|off | background disk MB",
+    "background",
+    "background remote KEY MB | background broken KEY | background mend KEY | background wifi on|off | "
+    "background disk MB",
     BackgroundStep};
 
 }  // namespace

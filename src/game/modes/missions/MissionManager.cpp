@@ -4,10 +4,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tasks/Wait.h"
 #include "engine/tween/Tween.h"
+#include "framework/core/assets/AssetsLoader.h"
 #include "framework/core/scenes/SceneLoader.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "game/model/heroes/Hero.h"
 #include "game/modes/offline/OfflineManager.h"
+#include "game/start/downloads/AssetsPreDownloadManager.h"
 #include "game/start/launcher/Scenes.h"
 #include "game/start/login/PlayerManager.h"
 
@@ -18,8 +20,12 @@ KELVO_REGISTER(MissionManager);
 void MissionManager::Construct(Engine::Ref<Tarnwick::Core::SceneLoader> sceneLoader,
                                Engine::Ref<PlayerManager> playerManager,
                                Engine::Ref<Tarnwick::Core::SoundsManager> soundsManager,
-                               Engine::Optional<Engine::Ref<OfflineManager>> offlineManager) {
+                               Engine::Optional<Engine::Ref<OfflineManager>> offlineManager,
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader,
+                               Engine::Optional<Engine::Ref<AssetsPreDownloadManager>> assetsPreDownloadManager) {
     m_OfflineManager = std::move(offlineManager.value);
+    m_AssetsLoader = std::move(assetsLoader.value);
+    m_AssetsPreDownloadManager = std::move(assetsPreDownloadManager.value);
     m_SceneLoader = std::move(sceneLoader);
     m_PlayerManager = std::move(playerManager);
     m_SoundsManager = std::move(soundsManager);
@@ -62,21 +68,27 @@ Engine::Task<> MissionManager::SwitchToMission(Engine::Ref<IMission> mission) {
 std::vector<std::string> MissionManager::ExtractDependencies(const IMission& mission) const {
     auto keys = mission.CollectAssets();
     keys.push_back(Scenes::Key(Scenes::gameScene));
-    // TODO(campaign): the heroes' game content (weapon, textures, first-person model, abilities) once heroes list it.
+    const auto append = [&keys](const Engine::Ref<Hero>& hero, bool isLeader) {
+        if (!hero) return;
+        for (const Engine::AssetReference& asset : hero->CollectGameAssets(isLeader))
+            if (!asset.key.empty()) keys.push_back(asset.key);
+    };
+    append(mission.leader(), true);
+    append(mission.wingMan1(), false);
+    append(mission.wingMan2(), false);
     return keys;
 }
 
 Engine::Task<bool> MissionManager::PreDownloadMissionAssets(Engine::Ref<IMission> mission) {
-    // Everything the game ships is on the device, so nothing is ever missing.
-    // TODO(campaign): ask the pre-download manager once content can be downloaded.
-    (void)ExtractDependencies(*mission);
-    co_return true;
+    // Without the pre-download manager (a mission started by itself) the content is taken to be built in.
+    if (!m_AssetsPreDownloadManager) co_return true;
+    co_return co_await m_AssetsPreDownloadManager->PreDownloadMission(ExtractDependencies(*mission),
+                                                                      mission->levelName());
 }
 
 Engine::Task<bool> MissionManager::AreMissionDataDownloaded(Engine::Ref<IMission> mission) {
-    // TODO(campaign): ask the asset loader for the bytes left to download.
-    (void)ExtractDependencies(*mission);
-    co_return true;
+    if (!m_AssetsLoader) co_return true;
+    co_return co_await m_AssetsLoader->GetDownloadSize(ExtractDependencies(*mission)) < 1;
 }
 
 Engine::Task<> MissionManager::DestroyGameSceneAndLoadMenuScene() { co_await LeaveMission(); }

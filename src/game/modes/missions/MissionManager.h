@@ -7,12 +7,14 @@
 #include "game/modes/missions/IMission.h"
 
 namespace Tarnwick::Core {
+class AssetsLoader;
 class SceneLoader;
 class SoundsManager;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
+class AssetsPreDownloadManager;
 class OfflineManager;
 class PlayerManager;
 
@@ -34,12 +36,14 @@ public:
     }
     void Construct(Engine::Ref<Tarnwick::Core::SceneLoader> sceneLoader, Engine::Ref<PlayerManager> playerManager,
                    Engine::Ref<Tarnwick::Core::SoundsManager> soundsManager,
-                   Engine::Optional<Engine::Ref<OfflineManager>> offlineManager = {});
+                   Engine::Optional<Engine::Ref<OfflineManager>> offlineManager = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader = {},
+                   Engine::Optional<Engine::Ref<AssetsPreDownloadManager>> assetsPreDownloadManager = {});
 
     /// Starts a fully prepared mission: heroes assigned, the server told, the content present. Refused, with a
     /// logged error, while another mission runs.
     virtual void StartMission(Engine::Ref<IMission> mission);
-    /// True when the mission may start: all it needs is on the device.
+    /// True when the mission may start: what it needs is on the device, downloaded first when it was missing.
     virtual Engine::Task<bool> PreDownloadMissionAssets(Engine::Ref<IMission> mission);
     virtual Engine::Task<bool> AreMissionDataDownloaded(Engine::Ref<IMission> mission);
     /// Leaves the mission for the menu of the current mode.
@@ -65,6 +69,8 @@ private:
     Engine::Ref<PlayerManager> m_PlayerManager;
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<OfflineManager> m_OfflineManager;
+    Engine::Ref<Tarnwick::Core::AssetsLoader> m_AssetsLoader;
+    Engine::Ref<AssetsPreDownloadManager> m_AssetsPreDownloadManager;
     Engine::Ref<IMission> m_SelectedMission;
     bool m_IsInMission = false;
 };

@@ -265,7 +265,7 @@ TEST_F(ShellOverlaysTest, TheDownloadQuestionGivesItsSizeAndEachAnswerOnce) {
     Settle();
     EXPECT_EQ(answers, std::vector<DownloadDialog::CloseAction>{DownloadDialog::CloseAction::Close});
 
-    AssetsPredownloadEvent batch(3 * 1048576, 20 * 1048576, "ID_DownloadContent");
+    AssetsPredownloadEvent batch("ID_DownloadContent", 3 * 1048576, 20 * 1048576);
     dialog->ShowDialog(batch, record);
     Settle();
     EXPECT_TRUE(Engine::GameObject::Find("Menu/DownloadDialog/Look/Frame/Additional")->activeSelf());

@@ -110,11 +110,12 @@ TEST_F(ConfigBasedMissionTest, TheStarterRefusesASecondMissionAndNamesOnlyTheAss
     EXPECT_EQ(manager->selectedMission().object(), first.get());
 
     EXPECT_TRUE(MissionManager::GetWingMenInMission(*first).empty());
+    // Without a team, a mission needs its own content and the game scene.
+    EXPECT_EQ(manager->ExtractDependencies(*first),
+              (std::vector<std::string>{"Map3", "Map3-Night", "scenes/start/kelvoGameScene"}));
     auto hero = New<Hero>();
     first->AssignHeroes(nullptr, nullptr, hero);
     EXPECT_EQ(MissionManager::GetWingMenInMission(*first), std::vector<std::string>{hero->heroId()});
-    EXPECT_EQ(manager->ExtractDependencies(*first),
-              (std::vector<std::string>{"Map3", "Map3-Night", "scenes/start/kelvoGameScene"}));
     EXPECT_EQ(MissionManager::LevelKey("Map3"), "scenes/missions/Map3");
 }
 

@@ -1,0 +1,7 @@
+#include "game/liveops/operations/OperationPacksManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(OperationPacksManager);
+
+}  // namespace Kelvo

@@ -1,0 +1,7 @@
+#include "game/modes/zones/dark-zone/DarkZoneManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(DarkZoneManager);
+
+}  // namespace Kelvo
