@@ -192,41 +192,44 @@ TEST_F(GameObjectTest, DestroyingAComponentLeavesTheObject) {
 
 struct SelfDestroyer : Component {
     Event<int>* hit = nullptr;
-    int seen = 0;
+    int* seen = nullptr;
     void OnEnable() override { hit->Add(this, &SelfDestroyer::OnHit); }
     void OnDisable() override { hit->Remove(this, &SelfDestroyer::OnHit); }
     void OnHit(int) {
-        ++seen;
+        ++*seen;
         DestroyImmediate(gameObject());
     }
-    void Update() override { ++seen; }
+    void Update() override { ++*seen; }
 };
 
 struct Ticker : Component {
-    int updates = 0;
-    void Update() override { ++updates; }
+    int* updates = nullptr;
+    void Update() override { ++*updates; }
 };
 
-/// Leaves something behind when it goes: an effect at the place of death.
+/// Leaves something behind when it goes: an effect at the place of death, whose updates the test counts.
 struct LeavesAnEffect : Component {
-    Ref<GameObject> effect;
-    Ref<Ticker> ticker;
+    Ref<GameObject>* effect = nullptr;
+    int* effectUpdates = nullptr;
     void OnDestroy() override {
-        effect = GameObject::Create("effect");
-        ticker = effect->AddComponent<Ticker>();
+        *effect = GameObject::Create("effect");
+        (*effect)->AddComponent<Ticker>()->updates = effectUpdates;
     }
 };
 
 TEST_F(GameObjectTest, AnObjectMadeWhileItsSceneUnloadsGoesWithIt) {
     Ref<Scene> level = SceneManager::Create("level");
     SceneManager::SetActive(*level);
+    Ref<GameObject> effect;
+    int effectUpdates = 0;
     auto boss = GameObject::Create("boss")->AddComponent<LeavesAnEffect>();
+    boss->effect = &effect;
+    boss->effectUpdates = &effectUpdates;
     SceneManager::Unload(*level);
     Frames(2);
-    const LeavesAnEffect& gone = *boss.get();
-    ASSERT_TRUE(gone.ticker.get());
-    EXPECT_EQ(gone.ticker.get()->updates, 0);
-    EXPECT_FALSE(gone.effect);
+    ASSERT_TRUE(effect.object());
+    EXPECT_EQ(effectUpdates, 0);
+    EXPECT_FALSE(effect);
     EXPECT_TRUE(level->roots().empty());
 }
 
@@ -330,25 +333,30 @@ TEST_F(GameObjectTest, AComponentWhoseDisableDestroysItsObjectIsDestroyedOnce) {
 TEST_F(GameObjectTest, DestroyingInsideItsOwnEventHandlerIsCleanAndNothingOfItRunsAfterwards) {
     Event<int> hit;
     auto object = New<GameObject>("victim");
+    int seen = 0;
     auto destroyer = object->AddComponent<SelfDestroyer>();
     destroyer->hit = &hit;
+    destroyer->seen = &seen;
     SceneManager::active().AddRoot(*object);
     Frames(1);
     hit.Raise(1);
     hit.Raise(2);
     Frames(2);
-    EXPECT_EQ(destroyer.get()->seen, 2);  // one update, one hit
+    EXPECT_EQ(seen, 2);  // one update, one hit
     EXPECT_FALSE(object);
     EXPECT_TRUE(hit.Empty());
 }
 
 struct Walker : Component {
     int steps = 0;
+    // Counted outside too, where it can be read after the walker has gone.
+    int* stepsSeen = nullptr;
     void OnEnable() override { StartRoutine(Walk()); }
     Task<> Walk() {
         while (true) {
             co_await Wait::Seconds(0.05);
             ++steps;
+            if (stepsSeen) ++*stepsSeen;
         }
     }
 };
@@ -368,9 +376,11 @@ TEST_F(GameObjectTest, RoutinesEndWithDeactivationAndDestructionEvenInMidWait) {
     object->SetActive(true);  // a fresh routine
     Frames(3);
     EXPECT_EQ(walker->steps, 4);
+    int stepsAfter = 0;
+    walker->stepsSeen = &stepsAfter;
     Destroy(object);
     Frames(10);
-    EXPECT_EQ(walker.get()->steps, 4);
+    EXPECT_EQ(stepsAfter, 0);
     EXPECT_FALSE(walker);
 }
 

@@ -43,8 +43,11 @@ void GUIPooledGridSlow::Initialize(int count, GUIPooledLayout::PooledItem getter
     SizeContent(*content);
     if (m_Scrollview) {
         m_Scrollview->onValueChanged.Add(this, [this](Engine::Vector2) { ChangedPosition(); });
-        Engine::ScrollRect* scroll = m_Scrollview.get();
-        m_Subscription = Engine::Disposable([this, scroll] { scroll->onValueChanged.RemoveAll(this); });
+        // A scroll view destroyed first has let go of its listeners with the rest of it.
+        Engine::Weak<Engine::ScrollRect> scroll(m_Scrollview);
+        m_Subscription = Engine::Disposable([this, scroll] {
+            if (auto view = scroll.Lock()) view->onValueChanged.RemoveAll(this);
+        });
     }
     ChangedPosition();
 }

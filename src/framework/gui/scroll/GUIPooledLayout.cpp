@@ -30,8 +30,11 @@ void GUIPooledLayout::Initialize() {
     InitializeSizes();
     if (m_Scrollview) {
         m_Scrollview->onValueChanged.Add(this, [this](Vector2) { ChangedPosition(); });
-        Engine::ScrollRect* scroll = m_Scrollview.get();
-        m_Disposables.Add(Engine::Disposable([this, scroll] { scroll->onValueChanged.RemoveAll(this); }));
+        // A scroll view destroyed first has let go of its listeners with the rest of it.
+        Engine::Weak<Engine::ScrollRect> scroll(m_Scrollview);
+        m_Disposables.Add(Engine::Disposable([this, scroll] {
+            if (auto view = scroll.Lock()) view->onValueChanged.RemoveAll(this);
+        }));
     }
     ChangedPosition();
 }
