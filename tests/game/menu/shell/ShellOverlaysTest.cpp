@@ -26,6 +26,7 @@
 #include "game/menu/shell/WaitingOverlay.h"
 #include "game/menu/shell/WaitingPointGui.h"
 #include "game/mission/player/input/PlayerInput.h"
+#include "game/social/notifications/NotificationSetupDenied.h"
 #include "game/start/consent/ConsentPromptEvents.h"
 #include "game/start/events/MissionStartEvents.h"
 
@@ -282,7 +283,7 @@ TEST_F(ShellOverlaysTest, YesSwitchesTheRemindedKindsOnAlsoWhenThePermissionIsAl
     dialogCache->SetNotificationReminderType(NotificationReminderType::Energy);
     dialogCache->SetNotificationReminderSeconds(3600);
     dialogCache->SetNotificationReminderSettings({NotificationType::FullEnergy});
-    ASSERT_EQ(notifications->permission(), NotificationManager::Permission::Granted);
+    ASSERT_TRUE(notifications->HasPermission());
     auto dialog = Window<NotificationsEnableDialog>("NotificationsEnableDialog");
     gui->ShowDialog(dialog);
     Settle();
@@ -299,6 +300,33 @@ TEST_F(ShellOverlaysTest, YesSwitchesTheRemindedKindsOnAlsoWhenThePermissionIsAl
     gui->ShowDialog(dialog);
     Settle();
     EXPECT_FALSE(notifications->WasReminderConsumed(NotificationReminderType::SkillPoints));
+}
+
+TEST_F(ShellOverlaysTest, YesAsksTheSystemWhenNotificationsAreOffAndSwitchesOnOnlyWhatItGrants) {
+    using Kelvo::NotificationType;
+    struct Case {
+        bool allowInSettings, enabled, denied;
+    };
+    for (const Case& c : {Case{true, true, false}, Case{false, false, true}}) {
+        phoneNotifications->allowed = false;
+        phoneNotifications->allowInSettings = c.allowInSettings;
+        phoneNotifications->settingsOpened.clear();
+        notifications->SetNotificationEnabled(NotificationType::FullEnergy, false);
+        EXPECT_FALSE(notifications->IsNotificationEnabled(NotificationType::LapsedPlayer)) << "no permission, no kind";
+        int denials = 0;
+        Engine::Disposable listening = core->eventAggregator()->Subscribe<NotificationSetupDenied>(
+            [&](const Engine::Ref<NotificationSetupDenied>&) { ++denials; });
+        dialogCache->SetNotificationReminderType(NotificationReminderType::Energy);
+        dialogCache->SetNotificationReminderSettings({NotificationType::FullEnergy});
+        gui->ShowDialog(Window<NotificationsEnableDialog>("NotificationsEnableDialog"));
+        Settle();
+        Part<Engine::Button>("NotificationsEnableDialog", "Look/Frame/Yes")->onClick.Raise();
+        Settle();
+        EXPECT_FALSE(Shown("NotificationsEnableDialog"));
+        EXPECT_EQ(phoneNotifications->settingsOpened.size(), 1u) << "the app's settings page opens once";
+        EXPECT_EQ(notifications->IsNotificationEnabled(NotificationType::FullEnergy), c.enabled) << c.allowInSettings;
+        EXPECT_EQ(denials, c.denied ? 1 : 0) << c.allowInSettings;
+    }
 }
 
 }  // namespace KelvoTests
