@@ -192,12 +192,19 @@ TEST_F(ShellOverlaysTest, AMaintenanceReplyLinksOnlyThroughItsUrlEntry) {
 
 TEST_F(ShellOverlaysTest, TheTimeoutNoticeRunsOneCycleWhateverTheRetriesDuring) {
     auto timeout = Window<TimeoutOverlay>("TimeoutOverlay");
+    const auto record = Part<Engine::RectTransform>("TimeoutOverlay", "Track/Record");
+    const float edge =
+        Engine::GameObject::Find("Menu/TimeoutOverlay")->GetComponent<Engine::RectTransform>()->GetWorldCorners()[0].x;
     timeout->ShowOverlay(3);
     Frames(5);
     EXPECT_TRUE(OverlayShown("TimeoutOverlay"));
+    EXPECT_LE(record->GetWorldCorners()[2].x, edge + 0.5f) << "it comes from out of sight";
     timeout->ShowOverlay(4);
-    EXPECT_NE(Part<Engine::Text>("TimeoutOverlay", "Record/Text")->text().find('4'), std::string::npos);
-    Frames(150);  // 3 s: show, in, a second still, out
+    EXPECT_NE(Part<Engine::Text>("TimeoutOverlay", "Track/Record/Text")->text().find('4'), std::string::npos);
+    Frames(40);
+    EXPECT_GE(record->GetWorldCorners()[0].x, edge - 0.5f) << "slid in, it is whole on screen";
+    EXPECT_GT(record->GetWorldCorners()[2].x, edge + 500) << "and wide enough for its text";
+    Frames(110);  // 3 s in all: show, in, a second still, out
     EXPECT_FALSE(OverlayShown("TimeoutOverlay"));
 }
 
