@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "../enemies/EnemyFixture.h"
+#include "engine/core/Time.h"
 #include "game/mission/weapons/fire/WeaponFireSetupBullet.h"
+#include "game/mission/weapons/fire/WeaponFireSetupBurst.h"
 
 namespace MissionTests {
 
@@ -94,6 +96,73 @@ TEST_F(FireSetupTest, TheCopyOfAWeaponIsIndependentOfTheAsset) {
     EXPECT_EQ(copy->Setup(0)->damage, 40);
     EXPECT_EQ(copy->Setup(0)->castObjectsLayerMask, 1140850945);
     EXPECT_EQ(heard, 0) << "the asset's listeners do not follow the copy";
+}
+
+class BurstTest : public FireSetupTest {
+protected:
+    Ref<WeaponFireSetupBurst> Burst(int size) {
+        loop.UseVirtualClock(0.01f);
+        auto asset = New<WeaponFireSetupBurst>();
+        asset->magazineSize = size;
+        asset->cadence = 0.1f;
+        asset->fullReloadTime = 1;
+        asset->burstBulletsAmount = 3;
+        asset->delayBetweenBursts = 0.5f;
+        auto setup = asset->Clone().As<WeaponFireSetupBurst>();
+        setup->InitWeapon({});
+        return setup;
+    }
+    /// Holds the trigger for the given seconds as the player's weapon does: a pull starts a burst, and the burst's
+    /// shots follow whenever their wait is over. Returns the times of the shots.
+    std::vector<float> Hold(WeaponFireSetupBurst& setup, float seconds) {
+        std::vector<float> shots;
+        setup.Fired.Add(this, [&] { shots.push_back(static_cast<float>(Engine::Time::time())); });
+        for (int frame = 0; frame < static_cast<int>(seconds * 100); ++frame) {
+            if (setup.canFire() || (setup.isDuringFireAction() && setup.holdUpDelay() <= 0)) setup.Fire();
+            Frames(1);
+        }
+        setup.Fired.RemoveAll(this);
+        return shots;
+    }
+};
+
+TEST_F(BurstTest, ABurstFiresItsShotsAtTheCadenceAndTheNextWaitsForTheDelay) {
+    auto setup = Burst(30);
+    EXPECT_TRUE(setup->fireHoldUp());
+    const std::vector<float> shots = Hold(*setup, 1.2f);
+    ASSERT_GE(shots.size(), 6u);
+    EXPECT_NEAR(shots[1] - shots[0], 0.1f, 0.015f);
+    EXPECT_NEAR(shots[2] - shots[1], 0.1f, 0.015f);
+    EXPECT_NEAR(shots[3] - shots[2], 0.5f, 0.015f) << "the next burst no sooner than the delay";
+    EXPECT_NEAR(shots[4] - shots[3], 0.1f, 0.015f);
+    EXPECT_FALSE(setup->isDuringFireAction()) << "between bursts";
+}
+
+TEST_F(BurstTest, AnEmptyMagazineReloadsAndRefillsWhenAskedToFire) {
+    auto setup = Burst(4);
+    Hold(*setup, 0.8f);
+    EXPECT_EQ(setup->remainingAmmo(), 0);
+    EXPECT_FALSE(setup->isDuringFireAction()) << "an empty magazine ends the burst";
+    EXPECT_GT(setup->GetRemainingSeconds(), 0);
+    Frames(120);
+    EXPECT_TRUE(setup->canFire()) << "asking to fire after the reload's end refills, as a wingman does";
+    EXPECT_EQ(setup->remainingAmmo(), 4);
+}
+
+TEST_F(BurstTest, AReloadAskedForMidBurstBeginsAfterTheBurstsLastShot) {
+    auto setup = Burst(30);
+    setup->Fire();
+    auto reload = setup->StartReloadingAsync();
+    EXPECT_FALSE(reload.IsDone());
+    EXPECT_FALSE(setup->StartReloading()) << "one burst reload at a time";
+    const std::vector<float> shots = Hold(*setup, 0.25f);
+    EXPECT_EQ(shots.size(), 2u) << "the burst ends";
+    EXPECT_EQ(setup->remainingAmmo(), 27);
+    Frames(60);
+    ASSERT_TRUE(reload.IsDone());
+    EXPECT_TRUE(reload.Result());
+    EXPECT_EQ(setup->remainingAmmo(), 0);
+    EXPECT_GT(setup->GetRemainingSeconds(), 0.4f) << "the reload began after the burst's last shot";
 }
 
 }  // namespace MissionTests
