@@ -107,6 +107,18 @@ TEST_F(EconomyEndpointsTest, TheDaysEnergyBuysStartAgainAtThePlayersMidnight) {
         << "and its first pack costs the first price";
 }
 
+TEST_F(EconomyEndpointsTest, TheVipLevelOfUnlimitedRechargesLiftsTheDaysLimitOfEnergyBuys) {
+    Store("wallet", R"({"hard":1000})");
+    Store("vipData", R"({"points":16999,"level":9})");  // one point below the built-in level 10 of the perk
+    for (int ad = 0; ad < 5; ++ad) Post("buyenergy", {{"token", token}, {"isAd", "1"}});
+    EXPECT_EQ(Post("buyenergy", {{"token", token}, {"isAd", "1"}}).Find("id")->AsInt(), ResultCode::BadRequest);
+    Store("vipData", R"({"points":17000,"level":10})");
+    EXPECT_EQ(Post("buyenergy", {{"token", token}, {"isAd", "1"}}).Find("id")->AsInt(), ResultCode::Success);
+    const Json bought = Post("buyenergy", {{"token", token}, {"cost", "30"}});
+    EXPECT_EQ(bought.Find("id")->AsInt(), ResultCode::Success) << "the first pack's price still holds";
+    EXPECT_EQ(Member(Data(), "energy", "adWatchedCount"), 6);
+}
+
 TEST_F(EconomyEndpointsTest, AMissionChargesItsEnergyAfterRegenerationOnTheServerClock) {
     const int64_t now = server->now();
     Store("energy", R"({"amount":3,"next":)" + std::to_string(now + 300) + R"(,"max":30})");
