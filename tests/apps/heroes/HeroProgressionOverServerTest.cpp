@@ -121,7 +121,8 @@ protected:
                 {"chips", cards->GetCardAmount("IronChipNuclear")},
                 {"catalysts1", cards->GetCardAmount("CatalystTier1Nuclear")},
                 {"catalysts2", cards->GetCardAmount("CatalystTier2Nuclear")},
-                {"nanobots", nanobots->GetNanobotCount(Nanobot::Id4)}};
+                {"nanobots", nanobots->GetNanobotCount(Nanobot::Id4)},
+                {"skillPoints", Manager<HeroSkillPointsManager>("Heroes")->data()->skillPoints()}};
     }
 
     std::unique_ptr<Local::GameServer> local;
@@ -133,6 +134,12 @@ TEST_F(HeroProgressionOverServerTest, EveryUpgradeShowsAtOnceAndTheServerReturns
     Give("player", [](Json& player) { player["level"] = 9; });
     Give("wallet", [](Json& wallet) { wallet["soft"] = 1000000; });
     Give("nanoBots", [](Json& nanobots) { nanobots["nanoBots"]["nanobot4"] = 2; });
+    // Three skill points, and two more regenerated since (one every 30 minutes) with half of the next one.
+    const int64_t now = local->now();
+    Give("skillPoints", [now](Json& points) {
+        points["amount"] = 3;
+        points["next"] = now - 1800 - 900;
+    });
     Give("cards", [](Json& cards) {
         for (const auto& [id, count] : std::map<std::string, int>{{"Kara", 400},
                                                                   {"IronCapsuleNuclear", 10},
@@ -166,7 +173,8 @@ TEST_F(HeroProgressionOverServerTest, EveryUpgradeShowsAtOnceAndTheServerReturns
         changed("item", {"soft", "power"});
     }
     kara->UpgradePassiveSkill(kara->passiveSkill().softPrice(), std::nullopt);
-    changed("skill", {"skill", "soft", "power"});
+    changed("skill", {"skill", "soft", "power", "skillPoints"});
+    EXPECT_EQ(before.at("skillPoints"), 3 + 2 - 1) << "the regenerated points count before the one spent";
     auto lab = Manager<CatalystLabManager>("Economy");
     auto to = lab->GetCatalyst("CatalystTier2Nuclear");
     ASSERT_TRUE(to);
