@@ -5,6 +5,9 @@
 
 #include "engine/net/HttpClient.h"
 #include "framework/config/ConfigurationsModule.h"
+#include "framework/core/events/EventAggregator.h"
+#include "framework/server/buffer/RequestBuffer.h"
+#include "framework/server/module/ServerModule.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/catalysts/CatalystLabManager.h"
@@ -194,6 +197,47 @@ TEST_F(HeroProgressionOverServerTest, EveryUpgradeShowsAtOnceAndTheServerReturns
     ASSERT_TRUE(reloaded);
     EXPECT_NE(reloaded.get(), kara.get()) << "the roster was rebuilt from the reply";
     EXPECT_EQ(Snapshot(*reloaded), shown);
+}
+
+TEST_F(HeroProgressionOverServerTest, AnUpgradeBeforeQuittingOutlivesAnOfflineStartAndIsPaidOnce) {
+    ASSERT_NO_FATAL_FAILURE(StartSignedIn());
+    Give("wallet", [](Json& wallet) { wallet["soft"] = 100000; });
+    Give("cards", [](Json& cards) { cards["cards"]["IronCapsuleKinetic"] = 10; });
+    Give("player", [](Json& player) { player["level"] = 9; });
+    Give("nanoBots", [](Json& nanobots) { nanobots["nanoBots"]["nanobot4"] = 1; });
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    Ref<Hero> nolan = Manager<HeroManager>("Heroes")->GetHero("Nolan");
+    ASSERT_TRUE(nolan && !nolan->isLockedHero());
+    // The weapon rises no higher than its hero's level.
+    Manager<NanobotManager>("Heroes")->data()->UseNanobot(Nanobot::Id4, *nolan, false);
+    IItem* weapon = nolan->GetItems().front();
+    const int32_t price = weapon->softPrice();
+    ASSERT_GT(price, 0);
+    nolan->UpgradeItem(*weapon, price, std::nullopt);
+    const auto shown = Snapshot(*nolan);
+    EXPECT_EQ(shown.at("soft"), 100000 - price);
+    EXPECT_EQ(shown.at("weapon"), 1);
+
+    // Quit at once, then start where the server cannot be reached, and go on offline.
+    const auto online = forward;
+    forward = [](const TestHttpServer::Request&) { return TestHttpServer::Reply{503, ""}; };
+    Start();
+    auto offline =
+        Engine::Container::project().Resolve<Tarnwick::Core::EventAggregator>()->Subscribe<Tarnwick::Core::ServerError>(
+            [](const Ref<Tarnwick::Core::ServerError>& error) { error->Cancel(); });
+    auto buffer = Engine::Container::project().Resolve<Tarnwick::Core::ServerModule>()->requestBuffer();
+    ASSERT_TRUE(RunUntil([&] { return buffer->isSending(); }));
+    EXPECT_FALSE(buffer->savedBuffers().empty()) << "the unconfirmed upgrade waits";
+
+    // The next start reaches the server: the upgrade is there once, and paid for once.
+    forward = online;
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    Ref<Hero> reloaded = Manager<HeroManager>("Heroes")->GetHero("Nolan");
+    ASSERT_TRUE(reloaded);
+    EXPECT_EQ(Snapshot(*reloaded), shown);
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    EXPECT_EQ(Snapshot(*Manager<HeroManager>("Heroes")->GetHero("Nolan")), shown) << "and stays so";
+    allowed = {"ID_UnableToConnectToServer", "503"};
 }
 
 TEST_F(HeroProgressionOverServerTest, RewardsOfExperienceNanobotsVipSkillPointsAndHeroesApplyThroughTheirManagers) {
