@@ -20,7 +20,10 @@
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/items/IItem.h"
+#include "game/model/items/ItemStatistic.h"
+#include "game/model/items/abilities/IAbilityItem.h"
 #include "game/model/items/ascension/AscensionItem.h"
+#include "game/model/items/weapons/IWeaponItem.h"
 #include "game/model/nanobots/NanobotManager.h"
 #include "game/model/passives/PassiveSkill.h"
 #include "game/model/records/store/CrateItemConfigData.h"
@@ -28,6 +31,7 @@
 #include "game/model/rewards/GameRewards.h"
 #include "game/model/rewards/RewardSetRolls.h"
 #include "game/model/skillpoints/HeroSkillPointsManager.h"
+#include "game/model/tables/heroes/HeroesConfig.h"
 #include "game/model/tables/store/CrateConfig.h"
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
@@ -297,6 +301,63 @@ TEST_F(HeroProgressionOverServerTest, TheTutorialCratesFirstRewardUnlocksALocked
     ASSERT_TRUE(hero);
     EXPECT_TRUE(hero->isLockedHero());
     EXPECT_GE(card->minReceiveAmount(), hero->cardsForUnlock());
+}
+
+TEST_F(HeroProgressionOverServerTest, EveryAuthoredHeroBuildsWithFilledInTextsAndStatistics) {
+    // The fixture fails the test on any error line of the start-up and the roster's build.
+    ASSERT_NO_FATAL_FAILURE(StartSignedIn());
+    ASSERT_TRUE(RunUntil([this] { return Manager<HeroManager>("Heroes")->heroesAreCreated(); }));
+    auto configurations = Engine::Container::project().Resolve<Tarnwick::Core::ConfigurationsModule>();
+    const auto rows = configurations->GetConfig<HeroesConfig>("HeroesConfig")->rows;
+    const auto& heroes = Manager<HeroManager>("Heroes")->heroes();
+    EXPECT_EQ(heroes.size(), rows.size()) << "no authored hero is left out";
+    EXPECT_GE(heroes.size(), 26u);
+    const auto filled = [](const std::string& text) { return !text.empty() && text.rfind("ID_", 0) != 0; };
+    for (const Ref<Hero>& hero : heroes) {
+        const std::string& id = hero->heroId();
+        EXPECT_TRUE(filled(hero->name())) << id;
+        EXPECT_TRUE(filled(hero->description())) << id;
+        EXPECT_TRUE(filled(hero->quote())) << id;
+        EXPECT_TRUE(filled(hero->abilityItem().description())) << id;
+        EXPECT_TRUE(filled(hero->passiveSkill().description())) << id;
+        EXPECT_GT(hero->totalPower(), 0) << id;
+        EXPECT_GT(hero->weaponItem().shotDamage(), 0.0f) << id;
+        for (IItem* item : hero->GetItems()) {
+            const auto statistics = item->GetStatistics();
+            EXPECT_FALSE(statistics.empty()) << id << " " << item->slotType();
+            for (const auto& statistic : statistics) {
+                EXPECT_TRUE(filled(statistic->localizedName())) << id << " " << statistic->nameId();
+                EXPECT_FALSE(statistic->value().empty()) << id << " " << statistic->nameId();
+            }
+        }
+    }
+}
+
+TEST_F(HeroProgressionOverServerTest, EveryCrateTableOffersRewardsOfCardsAndNanobotsThatExist) {
+    ASSERT_NO_FATAL_FAILURE(StartSignedIn());
+    ASSERT_TRUE(RunUntil([this] { return Manager<HeroManager>("Heroes")->heroesAreCreated(); }));
+    auto configurations = Engine::Container::project().Resolve<Tarnwick::Core::ConfigurationsModule>();
+    auto parsing = Manager<GameRewardParsing>("Economy");
+    for (const char* name : {"HeroCrate", "ItemCrate", "TutorialCrate"}) {
+        auto table = configurations->GetConfig<CrateConfig>(name);
+        ASSERT_TRUE(table && !table->rows.empty()) << name;
+        for (const auto& row : table->rows) {
+            const Json items = Json::Parse(row->items());
+            ASSERT_EQ(items.kind(), Engine::JsonKind::Array) << name << " lists its crate items";
+            for (const Json& item : items.items()) {
+                auto data = Engine::JsonSerializer::Read<Ref<CrateItemConfigData>>(item);
+                const auto rewards = parsing->ParseCrateConfigRow(*data);
+                ASSERT_FALSE(rewards.empty()) << name << " " << data->rewardId;
+                for (const Ref<GameReward>& reward : rewards) {
+                    EXPECT_GT(reward->weight(), 0) << name << " " << data->rewardId;
+                    EXPECT_GE(reward->minNumberForGui(), 1) << name << " " << data->rewardId;
+                    EXPECT_GE(reward->maxNumberForGui(), reward->minNumberForGui());
+                    if (auto card = reward.As<GameRewardCard>())
+                        EXPECT_TRUE(card->card()) << name << ": no card " << data->rewardId;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace HeroProgressionTests
