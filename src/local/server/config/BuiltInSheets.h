@@ -18,6 +18,8 @@ public:
     struct Sheet {
         int64_t version = 0;
         Tarnwick::Core::SheetData data;
+        /// The rows in the wire form, written once: every reply that sends the sheet carries this text.
+        std::string rows;
         /// A digest of the rows, by which the server notices a file that changed between its runs.
         std::string digest;
     };

@@ -97,14 +97,33 @@ std::vector<SheetStore::Version> SheetStore::Versions(const std::string& variant
     return list;
 }
 
+std::optional<std::string> SheetStore::CopyText(const std::string& variant, const std::string& name) {
+    for (const std::string& of : {variant, std::string(kBaseVariant)})
+        if (auto copy = m_Database.Single("SELECT data FROM sheet_copies WHERE variant = ? AND name = ?", {of, name}))
+            return copy;
+    return std::nullopt;
+}
+
+const BuiltInSheets::Sheet* SheetStore::BuiltIn(const std::string& name) const {
+    const auto found = m_BuiltIn->sheets().find(name);
+    return found == m_BuiltIn->sheets().end() ? nullptr : &found->second;
+}
+
 std::optional<Tarnwick::Core::SheetData> SheetStore::Data(const std::string& variant, const std::string& name) {
-    for (const std::string& of : {variant, std::string(kBaseVariant)}) {
-        const auto copy = m_Database.Single("SELECT data FROM sheet_copies WHERE variant = ? AND name = ?", {of, name});
-        if (copy) return Tarnwick::Core::DatabaseSheet::DataFromJson(*copy);
-    }
-    const auto builtIn = m_BuiltIn->sheets().find(name);
-    if (builtIn == m_BuiltIn->sheets().end()) return std::nullopt;
-    return builtIn->second.data;
+    if (const auto copy = CopyText(variant, name)) return Tarnwick::Core::DatabaseSheet::DataFromJson(*copy);
+    if (const BuiltInSheets::Sheet* builtIn = BuiltIn(name)) return builtIn->data;
+    return std::nullopt;
+}
+
+bool SheetStore::AppendRows(const std::string& variant, const std::string& name, std::string& text) {
+    // A copy is read back and written again, so that its text is the one the build's sheets are written in.
+    if (const auto copy = CopyText(variant, name))
+        text += Tarnwick::Core::DatabaseSheet::DataToJson(Tarnwick::Core::DatabaseSheet::DataFromJson(*copy));
+    else if (const BuiltInSheets::Sheet* builtIn = BuiltIn(name))
+        text += builtIn->rows;
+    else
+        return false;
+    return true;
 }
 
 int64_t SheetStore::Timestamp(const std::string& variant) {
