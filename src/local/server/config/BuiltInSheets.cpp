@@ -47,6 +47,9 @@ BuiltInSheets::BuiltInSheets(const Engine::ContentIndex& content) {
             Engine::Log::Error("#LocalServer# the sheet {} does not read: {}", info.name, error.what());
         }
     }
+    std::string all;
+    for (const auto& [name, sheet] : m_Sheets) all += name + '\n' + sheet.digest + '\n';
+    m_Digest = Engine::Hex::Encode(Engine::Hash::Sha256(Engine::AsBytes(all)));
 }
 
 std::shared_ptr<const BuiltInSheets> BuiltInSheets::Current() {

@@ -61,9 +61,11 @@ void ConfigurationReply::AddSheets(EndpointCall& call) {
     const auto listed = ListedNames(call);
     std::string sheets = "[";
     Engine::Json versions = Engine::Json::Object();
-    for (const SheetStore::Version& entry : store.Versions(variant)) {
+    const std::vector<SheetStore::Version> all = store.Versions(variant);
+    for (const SheetStore::Version& entry : all) {
         if (listed && !listed->contains(entry.name)) continue;
-        versions[entry.name] = std::to_string(entry.version);
+        // The store lists each name once.
+        versions.AddMember(entry.name, std::to_string(entry.version));
         if (!everySheet && entry.version <= posted) continue;
         if (sheets.size() > 1) sheets += ',';
         AppendSheet(store, variant, entry, sheets);
@@ -75,7 +77,7 @@ void ConfigurationReply::AddSheets(EndpointCall& call) {
     Engine::Json configuration = Engine::Json::Object();
     configuration["variant"] = variant;
     configuration["sheetVersions"] = std::move(versions);
-    configuration["timestamp"] = store.Timestamp(variant);
+    configuration["timestamp"] = SheetStore::Newest(all);
     configuration["clientVersion"] = call.Field("clientVersion");
     call.reply["configuration"] = std::move(configuration);
 }

@@ -36,6 +36,8 @@ public:
     bool AppendRows(const std::string& variant, const std::string& name, std::string& text);
     /// The configuration's version for a variant: its newest sheet's.
     int64_t Timestamp(const std::string& variant);
+    /// The same of versions already listed; at least 1.
+    static int64_t Newest(const std::vector<Version>& versions);
     /// Makes the rows the server's copy of a sheet, at a new version; gives that version.
     int64_t Edit(const std::string& variant, const std::string& name, const Tarnwick::Core::SheetData& data);
     /// Sets one cell of the server's current copy of a base sheet, found by its row's key (the first cell) and
