@@ -89,8 +89,11 @@ std::vector<Engine::Ref<ZombieType>> MissionSetting::GetUsedZombieTypes() const 
 
 void MissionSetting::SetTargetHP() {
     if (!m_AttackTarget) return;
-    m_AttackTarget->maxHP(static_cast<float>(TeamHealth()));
-    m_AttackTarget->Refill(1);
+    // A description played without a team (no running mission) keeps the health its target was given.
+    if (const int32_t team = TeamHealth(); team > 0) {
+        m_AttackTarget->maxHP(static_cast<float>(team));
+        m_AttackTarget->Refill(1);
+    }
     // Until every tutorial is done, the tutorial keeps the team from falling; a target of an earlier mission
     // keeps one saver.
     m_AttackTarget->RemoveDamageModifier(kTutorialSaverPriority, m_Player.get());
