@@ -61,6 +61,11 @@ Engine::Task<> BasicObjectPool::Preload(int count) {
     m_PreloadAsyncTask = {};
 }
 
+void BasicObjectPool::AddIdleInstance() {
+    ++m_ActiveObjects;
+    Return(CreateInstance());
+}
+
 void BasicObjectPool::CancelActivePreloadTask() {
     if (m_PreloadAsyncTask) m_PreloadAsyncTask.Stop();
     m_PreloadAsyncTask = {};

@@ -33,6 +33,8 @@ public:
     Engine::Ref<Engine::Component> Rent() override;
     void Return(const Engine::Ref<Engine::Component>& instance) override;
     virtual void ReturnAndSetCommonParent(const Engine::Ref<Engine::Component>& instance);
+    /// Makes one more idle instance, for an owner that preloads at its own pace.
+    void AddIdleInstance();
     /// Stops a running preload; what it made so far stays idle.
     void CancelActivePreloadTask();
     void Dispose() override;

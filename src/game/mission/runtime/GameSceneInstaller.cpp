@@ -43,9 +43,9 @@ void GameSceneInstaller::ListenToSceneLoads() {
 void GameSceneInstaller::InstallBindings(Engine::Container& container) {
     // Before the scene's pools start preloading.
     KelvoPool::Init();
-    // The scene's managers (input, time scale, effects) are components of the scene and bound with it.
-    // TODO(mission): the score, the bullet camera and the rescue helicopter's effect join the bindings with their
-    // areas.
+    // The scene's managers (input, time scale, score, effects) are components of the scene and bound with it; the
+    // services below (the bullet camera among them) are components that others ask for by their class.
+    // TODO(mission): the rescue helicopter's effect, added to this object, joins the bindings with the rescue.
     for (const Ref<Engine::Component>& service : m_Services)
         if (service) container.Bind(service);
     // The player's own installer binds the player with its aim input; the camera and the auto-play that the

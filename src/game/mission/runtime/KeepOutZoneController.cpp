@@ -51,20 +51,20 @@ void KeepOutZoneController::OnTriggerEnter(Engine::Collider& other) {
     Engine::Ref<Zombie> enemy = enemyHealth->GetComponent<Zombie>();
     if (!enemy) return;
     DamageInfo hit;
-    // TODO(enemies): an enemy's own damage value; until enemies carry it the zone loses what one enemy's health is.
-    hit.damageAmount = enemyHealth->maxHP();
+    hit.damageAmount = enemy->damage();
     hit.type = DamageInfo::InstantKill;
     hit.part = part;
     m_DestroyableObject->DoDamage(hit);
     EnemyReachedZone.Raise();
-    if (m_ZoneReached == ZoneReached::KillEnemy) {
-        DamageInfo kill;
-        kill.damageAmount = std::numeric_limits<float>::max();
-        kill.type = DamageInfo::InstantKill;
-        kill.inTime = killDelay;
-        enemyHealth->DoDamage(kill);
+    if (m_ZoneReached == ZoneReached::RespawnEnemy) {
+        enemy->Respawn();
+        return;
     }
-    // TODO(enemies): an enemy sent back respawns once enemies can.
+    DamageInfo kill;
+    kill.damageAmount = std::numeric_limits<float>::max();
+    kill.type = DamageInfo::InstantKill;
+    kill.inTime = killDelay;
+    enemyHealth->DoDamage(kill);
 }
 
 }  // namespace Kelvo

@@ -69,6 +69,7 @@
 //   mission kill enemies              every living enemy of the spawner dies
 //   mission kill player               the player dies
 //   mission kill target               what the running description has the enemies attack is destroyed
+//   mission team health N             what the enemies attack has the team's whole health, N
 //   mission line up N                 N living enemies stand still in a row straight ahead, 9 m on, and the
 //                                     view turns level onto the first one's head
 //   mission ability                   the player starts the leader's ability, as its HUD button does
@@ -456,6 +457,16 @@ std::vector<Ref<AllyCharacter>> Soldiers() {
     return soldiers;
 }
 
+void CheckTeamHealth(const std::string& expected) {
+    auto player = DriveSteps::FromLoadedScenes<PlayerController>();
+    const auto& setting = player ? player->missionSetting() : Ref<MissionSetting>();
+    const auto& target = setting ? setting->attackTarget() : Ref<DestroyableObject>();
+    if (!target) throw DriveFailure("mission team health: the running description has no target");
+    const float health = target->maxHP();
+    if (health != static_cast<float>(Count(expected, "team health")))
+        throw DriveFailure("mission team health: the target's health is " + std::to_string(health));
+}
+
 void Squad(const std::string& what, const std::string& number) {
     float value = 0;
     try {
@@ -710,6 +721,8 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (!step.words.empty() && step.Word(0).text == "loaded") return CheckLoaded(step);
     if (step.words.size() == 2 && step.Word(0).text == "ended") return CheckEnded(step);
     if (step.words.size() == 2 && step.Word(0).text == "kill") return Kill(step.Word(1).text);
+    if (step.words.size() == 3 && step.Word(0).text == "team" && step.Word(1).text == "health")
+        return CheckTeamHealth(step.Word(2).text);
     if (step.words.size() == 1 && step.Word(0).text == "ability") return UseAbility();
     if (!step.words.empty() && step.Word(0).text == "challenges") return CheckChallenges(step);
     if (step.words.size() == 2 && step.Word(0).text == "headshots") return KillWithHeadshots(step.Word(1).text);
@@ -753,7 +766,7 @@ const Engine::DriveStepRegistration g_Step{
     "mission SCENE NUMBER HERO... [full] | mission titan SCENE NUMBER RARITY HERO... | mission titan landed|levelup | "
     "mission "
     "titan shows MECHANIC | mission campaign ID HERO... | mission "
-    "loaded P... | mission ended STATE | mission kill enemies|player|target | "
+    "loaded P... | mission ended STATE | mission kill enemies|player|target | mission team health N | "
     "mission ability | mission autoplay [is on|off] | mission shoot NAME|barrel|held|flying|molotov | "
     "mission await held|flying|molotov | mission aim NAME | mission burst NAME | mission hazards KIND N | "
     "mission lighting SCENARIO | mission time stopped|running | mission challenges TEXT... | "

@@ -12,7 +12,11 @@
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/MissionModeSettings.h"
 #include "game/mission/runtime/PlayerMissionSettings.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/items/HeroItemsFactory.h"
+#include "game/model/power/HeroPower.h"
 #include "game/modes/missions/MissionManager.h"
+#include "game/modes/tutorial/TutorialManager.h"
 #include "game/start/missionrun/KelvoGameManager.h"
 #include "game/start/settings/SettingsManager.h"
 
@@ -25,10 +29,12 @@ KELVO_REGISTER(MissionModeSettings);
 KELVO_REGISTER(PlayerMissionSettings);
 
 void MissionSetting::Construct(Engine::Ref<KelvoGameManager> gameManager, Engine::Ref<SettingsManager> settingsManager,
-                               Engine::Ref<MissionManager> missionManager, Engine::Ref<PlayerController> player) {
+                               Engine::Ref<MissionManager> missionManager, Engine::Ref<PlayerController> player,
+                               Engine::Ref<TutorialManager> tutorialManager) {
     m_GameManager = std::move(gameManager);
     m_SettingsManager = std::move(settingsManager);
     m_Player = std::move(player);
+    m_TutorialManager = std::move(tutorialManager);
     m_Mission = missionManager->selectedMission();
     if (!m_AttackTarget && m_Player) m_AttackTarget = m_Player->destroyableObject();
     m_Random = SeededRandom(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -83,12 +89,28 @@ std::vector<Engine::Ref<ZombieType>> MissionSetting::GetUsedZombieTypes() const 
 
 void MissionSetting::SetTargetHP() {
     if (!m_AttackTarget) return;
-    // TODO(mission): the team's total health (the leader's and each wingman's) once heroes report it; until then
-    // the target keeps the health it was given.
+    // A description played without a team (no running mission) keeps the health its target was given.
+    if (const int32_t team = TeamHealth(); team > 0) {
+        m_AttackTarget->maxHP(static_cast<float>(team));
+        m_AttackTarget->Refill(1);
+    }
+    // Until every tutorial is done, the tutorial keeps the team from falling; a target of an earlier mission
+    // keeps one saver.
+    m_AttackTarget->RemoveDamageModifier(kTutorialSaverPriority, m_Player.get());
+    if (m_Player && !(m_TutorialManager && m_TutorialManager->allTutorialsComplete()))
+        m_AttackTarget->AddDamageModifier(kTutorialSaverPriority, m_Player.get(),
+                                          [player = Engine::Weak<PlayerController>(m_Player.get())](DamageInfo info) {
+                                              auto saver = player.Lock();
+                                              return saver ? saver->TutorialHealthSaver(std::move(info)) : info;
+                                          });
+}
+
+int32_t MissionSetting::TeamHealth() const {
+    if (!m_Mission) return 0;
     int32_t total = 0;
-    if (total <= 0) return;
-    m_AttackTarget->maxHP(static_cast<float>(total));
-    m_AttackTarget->Refill(1);
+    for (const Engine::Ref<Hero>& hero : {m_Mission->leader(), m_Mission->wingMan1(), m_Mission->wingMan2()})
+        if (hero) total += HeroItemsFactory::PowerOf(*hero).totalHealth();
+    return total;
 }
 
 void MissionSetting::SetRandomElementSeed(uint32_t seed) {

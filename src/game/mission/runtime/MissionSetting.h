@@ -16,6 +16,7 @@
 #include "game/mission/runtime/SeededRandom.h"
 #include "game/model/records/core/Enums.h"
 #include "game/modes/missions/MissionManager.h"
+#include "game/modes/tutorial/TutorialManager.h"
 #include "game/start/settings/SettingsManager.h"
 
 namespace Kelvo {
@@ -53,7 +54,8 @@ public:
             .Field("enemyHpBonus", &MissionSetting::m_EnemyHpBonus);
     }
     void Construct(Engine::Ref<KelvoGameManager> gameManager, Engine::Ref<SettingsManager> settingsManager,
-                   Engine::Ref<MissionManager> missionManager, Engine::Ref<PlayerController> player);
+                   Engine::Ref<MissionManager> missionManager, Engine::Ref<PlayerController> player,
+                   Engine::Ref<TutorialManager> tutorialManager);
 
     /// Switches the description on or off; an active one sets the target's health and prepares its blocks.
     void StartAction(bool active);
@@ -75,6 +77,7 @@ public:
     void AddZombieType(Engine::Ref<ZombieType> kind) { m_ZombieTypes.push_back(std::move(kind)); }
     /// Editing aid: unset checkpoints and spawn points are taken from the description's object and below.
     void FillMissionSetting();
+    static constexpr int kTutorialSaverPriority = 200;
 
     /// The effects played at the end, by finish state; a state may have none.
     std::map<GameFinishState, std::vector<Engine::Ref<IInGameEffect>>>& missionEndEffects() { return m_EndEffects; }
@@ -99,7 +102,9 @@ public:
     Engine::Ref<Engine::Transform> playerStationaryPosition;
 
 private:
+    /// The target's health is the team's: the leader's and each wingman's whole health.
     void SetTargetHP();
+    int32_t TeamHealth() const;
     /// Gathers the spawn points and swaps the kinds the mission must not send yet.
     void PrepareSpawnPoints();
 
@@ -113,6 +118,7 @@ private:
     Engine::Ref<KelvoGameManager> m_GameManager;
     Engine::Ref<SettingsManager> m_SettingsManager;
     Engine::Ref<PlayerController> m_Player;
+    Engine::Ref<TutorialManager> m_TutorialManager;
     SeededRandom m_Random;
     float m_EnemyHpBonus = 1;
     std::vector<Engine::Ref<ZombieType>> m_ZombieTypes;

@@ -54,7 +54,7 @@ Engine::Task<> ZombieSkinPool::AddSkinToPool(Ref<Engine::Component> zombieSkin, 
     pool->Init(&transform(), container);
     for (int made = 0; made < preloadCountInMission; ++made) {
         if (made > 0 && made % 3 == 0) co_await Engine::Wait::NextFrame();
-        pool->Return(pool->Rent());
+        pool->AddIdleInstance();
     }
 }
 

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
 
 #include "../../../framework/core/FrameworkFixture.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "framework/core/scenes/Scene.h"
+#include "framework/core/scenes/SceneInstaller.h"
 #include "game/mission/checkpoints/KillTargetsCheckPoint.h"
 #include "game/mission/checkpoints/NoRetreatPoint.h"
 #include "game/mission/effects/PooledParticle.h"
@@ -17,6 +21,7 @@
 #include "game/mission/runtime/PauseManager.h"
 #include "game/mission/runtime/SeededRandom.h"
 #include "game/mission/runtime/TimedMission.h"
+#include "game/mission/runtime/ZombieSkinPool.h"
 #include "game/mission/runtime/conditions/MissionEndConditions.h"
 #include "game/start/missionrun/KelvoGameManager.h"
 
@@ -303,11 +308,11 @@ TEST_F(MissionRuntimeTest, AnEnemyInTheKeepOutZoneHurtsItOnceAndDiesLater) {
     auto walkerHealth = walker->AddComponent<DestroyableObject>();
     walkerHealth->maxHP(100);
     walkerHealth->Refill(1);
-    walker->AddComponent<Zombie>();
+    auto enemy = walker->AddComponent<Zombie>();
     auto body = walker->AddComponent<Engine::BoxCollider>();
     Engine::IPhysicsListener& zone = *controller;
     zone.OnTriggerEnter(*body);
-    EXPECT_FLOAT_EQ(health->actualHP(), 150);
+    EXPECT_FLOAT_EQ(health->actualHP(), 250 - enemy->damage()) << "the zone loses the enemy's damage";
     EXPECT_EQ(reached, 1);
     // Its death is already planned: a second touch changes nothing.
     zone.OnTriggerEnter(*body);
@@ -321,6 +326,101 @@ TEST_F(MissionRuntimeTest, AnEnemyInTheKeepOutZoneHurtsItOnceAndDiesLater) {
     EXPECT_EQ(captured, 0);
     controller->EnemyReachedZone.RemoveAll(this);
     controller->ZoneCaptured.RemoveAll(this);
+}
+
+}  // namespace MissionRuntimeTests
+
+namespace MissionRuntimeTests {
+
+/// An enemy of the given character for the boss condition: a kind, a body that can die.
+Ref<Zombie> Enemy(const char* name, ZombieType::EnemyCharacterType character) {
+    auto object = Engine::GameObject::Create(name);
+    object->SetActive(false);
+    auto health = object->AddComponent<DestroyableObject>();
+    health->maxHP(100);
+    auto enemy = object->AddComponent<Zombie>();
+    auto kind = New<ZombieType>();
+    kind->enemyCharacterType = character;
+    enemy->zombieType(kind);
+    object->SetActive(true);
+    health->Refill(1);
+    return enemy;
+}
+
+void Kill(const Ref<Zombie>& enemy) {
+    DamageInfo hit;
+    hit.damageAmount = 1000;
+    enemy->destroyableObject()->DoDamage(hit);
+}
+
+TEST_F(MissionRuntimeTest, TheBossConditionHoldsAtTheDeathOfTheBossItTracksAndAReplayTracksAgain) {
+    auto spawner = Engine::GameObject::Create("Spawner")->AddComponent<ZombieSpawner>();
+    auto condition = New<BossDiedCondition>();
+    condition->Construct(spawner);
+    condition->ConditionStateChanged = [this](bool holds) { reports.push_back(holds); };
+    condition->Initialize();
+    auto walker = Enemy("Walker", ZombieType::EnemyCharacterType::Regular);
+    auto first = Enemy("First Boss", ZombieType::EnemyCharacterType::Boss);
+    auto second = Enemy("Second Boss", ZombieType::EnemyCharacterType::Boss);
+    for (const auto& enemy : {walker, first, second}) spawner->AlienSpawned.Raise(enemy);
+    Kill(walker);
+    Kill(second);
+    EXPECT_TRUE(reports.empty()) << "only the first boss is tracked";
+    Kill(first);
+    EXPECT_EQ(reports, std::vector<bool>{true});
+
+    // The asset serves the next mission: it starts from nothing held and tracks that mission's boss.
+    condition->Destroy();
+    auto untracked = Enemy("Boss Of The Last Mission", ZombieType::EnemyCharacterType::Boss);
+    spawner->AlienSpawned.Raise(untracked);
+    condition->Initialize();
+    EXPECT_FALSE(condition->conditionHolds());
+    Kill(untracked);
+    auto next = Enemy("Next Boss", ZombieType::EnemyCharacterType::Boss);
+    spawner->AlienSpawned.Raise(next);
+    Kill(next);
+    EXPECT_EQ(reports, (std::vector<bool>{true, true}));
+    condition->Destroy();
+}
+
+}  // namespace MissionRuntimeTests
+
+namespace MissionRuntimeTests {
+
+/// A kind whose one skin is already in memory.
+class SkinnedKind : public ZombieType {
+public:
+    static void Describe(Engine::Type<SkinnedKind>& type) {
+        type.Name("MissionRuntimeTests::SkinnedKind").Base<ZombieType>();
+    }
+    Engine::Task<> LoadSkinAssetsAsync() override { return Engine::CompletedTask(); }
+};
+KELVO_REGISTER(SkinnedKind);
+
+TEST_F(MissionRuntimeTest, TheSkinPoolMakesEveryBodyItIsAskedForAheadThreeAFrame) {
+    auto skinPool = Engine::GameObject::Create("Skins")->AddComponent<ZombieSkinPool>();
+    auto prefabObject = Ref<Engine::GameObject>(new Engine::GameObject("Walker Skin"));
+    auto skin = prefabObject->AddComponent<ZombieSkin>();
+    auto kind = New<SkinnedKind>(), sharing = New<SkinnedKind>();
+    for (const auto& each : {kind, sharing}) each->zombieSkins = {skin};
+    kind->preloadCountInMission = 7;
+    sharing->preloadCountInMission = 2;
+    // The scene object sleeps: only its installer's container is wanted.
+    auto sceneObject = Engine::GameObject::Create("Game Scene");
+    sceneObject->SetActive(false);
+    auto scene = sceneObject->AddComponent<Tarnwick::Core::Scene>();
+    auto installer = sceneObject->AddComponent<Tarnwick::Core::SceneInstaller>();
+    auto container = Engine::Container::project().CreateChild();
+    installer->InstallBindings(*sceneObject->scene(), *container);
+    scene->SetInstaller(installer);
+    skinPool->FillAlienSkinPoolAsync(scene, {kind, sharing}).Forget();
+    EXPECT_EQ(skinPool->transform().childCount(), 3u);
+    RunFrames(3);
+    EXPECT_EQ(skinPool->transform().childCount(), 7u) << "one pool for the shared skin, at the first kind's count";
+    std::set<Engine::Component*> rented;
+    for (int i = 0; i < 7; ++i) rented.insert(skinPool->Rent(skin.As<Engine::Component>()).get());
+    EXPECT_EQ(rented.size(), 7u);
+    EXPECT_EQ(skinPool->transform().childCount(), 7u) << "the bodies were made ahead, not at the rent";
 }
 
 }  // namespace MissionRuntimeTests

@@ -7,7 +7,9 @@
 #include "engine/tasks/TaskCanceled.h"
 #include "engine/tasks/Wait.h"
 #include "game/mission/checkpoints/CheckPoints.h"
+#include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/enemies/ZombieType.h"
 #include "game/mission/enemies/bosses/arena/ArenaBoss.h"
 #include "game/mission/enemies/spawning/SpawnProviderArena.h"
 #include "game/mission/paths/WaypointPathFollow.h"
@@ -29,6 +31,7 @@ KELVO_REGISTER(IMissionEndCondition);
 KELVO_REGISTER(AllCheckpointsTriggeredCondition);
 KELVO_REGISTER(AllEnemiesDiedCondition);
 KELVO_REGISTER(AndCombinedConditions);
+KELVO_REGISTER(BossDiedCondition);
 KELVO_REGISTER(EnemiesCapturedZoneCondition);
 KELVO_REGISTER(HelicopterRescuedCondition);
 KELVO_REGISTER(KillCountReachedCondition);
@@ -138,6 +141,38 @@ void AndCombinedConditions::Destroy() {
     }
 }
 
+void BossDiedCondition::Initialize() {
+    // The asset outlives the mission: a replay tracks its own boss and reports its own death.
+    SetHolds(false);
+    StopTrackingBoss();
+    m_Spawner->AlienSpawned.Add(this, &BossDiedCondition::OnAlienSpawned);
+}
+
+void BossDiedCondition::OnAlienSpawned(const Ref<Zombie>& alien) {
+    if (m_BossEnemy || !alien || !alien->zombieType()) return;
+    if (alien->zombieType()->enemyCharacterType != ZombieType::EnemyCharacterType::Boss) return;
+    Ref<DestroyableObject> health = alien->destroyableObject();
+    if (!health) return;
+    m_BossEnemy = alien;
+    health->Dead.Add(this, [this](const Ref<DestroyableObject>&, const DamageInfo&) { OnBossDead(); });
+}
+
+void BossDiedCondition::OnBossDead() {
+    StopTrackingBoss();
+    Report(true);
+}
+
+void BossDiedCondition::StopTrackingBoss() {
+    if (m_BossEnemy)
+        if (Ref<DestroyableObject> health = m_BossEnemy->destroyableObject()) health->Dead.RemoveAll(this);
+    m_BossEnemy = {};
+}
+
+void BossDiedCondition::Destroy() {
+    if (m_Spawner) m_Spawner->AlienSpawned.Remove(this, &BossDiedCondition::OnAlienSpawned);
+    StopTrackingBoss();
+}
+
 void EnemiesCapturedZoneCondition::Initialize() {
     SetHolds(false);
     auto reference = m_Map->missionSetting()->GetComponent<KeepOutZoneReference>();
@@ -205,6 +240,9 @@ void WaveReachedCondition::Destroy() {
 
 void ArenaBossTimerCondition::Initialize() {
     SetHolds(false);
+    // A boss of the last mission played with this asset is not this mission's.
+    if (m_Boss) m_Boss->Departured.Remove(this, &ArenaBossTimerCondition::OnDepartured);
+    m_Boss = {};
     if (m_Spawner) m_Spawner->EntitySpawned.Add(this, &ArenaBossTimerCondition::OnEntitySpawned);
 }
 

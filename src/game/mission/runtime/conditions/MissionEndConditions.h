@@ -85,6 +85,26 @@ private:
     bool m_LastConditionHoldState = false;
 };
 
+/// Holds at the death of a boss: it tracks the first boss the spawner sends while none is tracked, and again the
+/// next one after that boss has died.
+class BossDiedCondition : public IMissionEndCondition {
+public:
+    static void Describe(Engine::Type<BossDiedCondition>& type) {
+        type.Name("Kelvo::BossDiedCondition").Base<IMissionEndCondition>();
+    }
+    void Construct(Engine::Ref<ZombieSpawner> spawner) { m_Spawner = std::move(spawner); }
+    void Initialize() override;
+    void Destroy() override;
+
+private:
+    void OnAlienSpawned(const Engine::Ref<Zombie>& alien);
+    void OnBossDead();
+    void StopTrackingBoss();
+
+    Engine::Ref<ZombieSpawner> m_Spawner;
+    Engine::Ref<Zombie> m_BossEnemy;
+};
+
 /// Holds when enemies have captured the description's keep-out zone.
 class EnemiesCapturedZoneCondition : public IMissionEndCondition {
 public:
