@@ -27,6 +27,7 @@
 #include "engine/render/ScreenTexture.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/ResourceIndex.h"
+#include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/world/rendering/WorldRendering.h"
 
@@ -195,6 +196,8 @@ void Application::Shutdown() {
     if (!m_Started) return;
     m_Started = false;
     EndGame(true);
+    // The templates go with the game that read them, while the scene machinery they were made for is still here.
+    SceneFile::ForgetPrefabs();
     m_Ui.reset();
     Frame::Remove(m_ClearStep);
     InputSystem::FocusChanged.RemoveAll(m_Window.get());

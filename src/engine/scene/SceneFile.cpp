@@ -65,8 +65,6 @@ Ref<GameObject> SceneFile::Prefab(std::string_view key) {
     return roots.front();
 }
 
-void SceneFile::ForgetPrefabs() { ThePrefabs().clear(); }
-
 namespace {
 
 /// A definition may hold a component of a template's root (a screen's look names its widgets' templates so), which
@@ -78,6 +76,16 @@ bool TemplateHeldByCacheAlone(const std::pair<const std::string, Ref<GameObject>
 }
 
 }  // namespace
+
+void SceneFile::ForgetPrefabs() {
+    std::map<std::string, Ref<GameObject>, std::less<>> forgotten;
+    forgotten.swap(ThePrefabs());
+    // A template's parts may point at one another (a field bound to a sibling): destroying it breaks such cycles,
+    // which letting go of the last reference alone would leave in memory.
+    for (const auto& [key, prefab] : forgotten)
+        if (prefab.get()) DestroyImmediate(*prefab.get());
+    DestroyPending();
+}
 
 int SceneFile::FreeUnusedPrefabs() { return static_cast<int>(std::erase_if(ThePrefabs(), TemplateHeldByCacheAlone)); }
 

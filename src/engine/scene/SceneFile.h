@@ -16,7 +16,7 @@ public:
     static std::vector<Ref<GameObject>> Read(std::string_view key);
     /// The template of a prefab, the same each time; none for a missing file, `ContentError` for a bad one.
     static Ref<GameObject> Prefab(std::string_view key);
-    /// Drops the templates read so far; instances already made stay.
+    /// Destroys the templates read so far; instances already made stay.
     static void ForgetPrefabs();
     /// Drops the templates that nothing but this cache holds; the others stay the same. Returns how many.
     static int FreeUnusedPrefabs();

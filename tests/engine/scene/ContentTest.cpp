@@ -324,6 +324,17 @@ TEST_F(SceneContent, FreeingUnusedAssetsKeepsWhatIsHeldTheSameAndLetsTheRestGo) 
     EXPECT_EQ(DefinitionAssets::Load<TestHeroDefinition>("definitions/heroes/Kara Blade"), hero);
 }
 
+TEST_F(SceneContent, AForgottenTemplateWhosePartsPointAtItGoesFromMemory) {
+    const int64_t before = Object::LiveCount();
+    {
+        Ref<GameObject> looped = SceneFile::Prefab("prefabs/enemies/looped");
+        ASSERT_TRUE(looped);
+        ASSERT_EQ(looped->GetComponent<TestZombie>()->target.get(), looped.get());
+    }
+    SceneFile::ForgetPrefabs();
+    EXPECT_EQ(Object::LiveCount(), before);
+}
+
 TEST_F(SceneContent, LoadingAndUnloadingAScene100TimesLeavesTheLiveCount) {
     SceneManager::Unload(*SceneManager::Load("scenes/battle"));  // the first load reads the prefab and the asset
     DestroyPending();

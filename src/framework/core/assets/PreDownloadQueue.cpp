@@ -40,8 +40,8 @@ void PreDownloadQueue::StartQueue() {
     m_CancelToken = source;
     m_PauseCounter = 0;
     m_Error.SetValue({});
-    DownloadingLoopAsync(source).Forget();
-    UpdateProgressAsync(source).Forget();
+    m_Loops.Start(DownloadingLoopAsync(source));
+    m_Loops.Start(UpdateProgressAsync(source));
 }
 
 void PreDownloadQueue::StopQueue() {

@@ -8,6 +8,7 @@
 #include "engine/assets/ResourceLocation.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Completion.h"
+#include "engine/tasks/RoutineSet.h"
 #include "engine/tasks/Subject.h"
 #include "engine/tasks/Task.h"
 #include "framework/core/assets/DeviceState.h"
@@ -141,6 +142,8 @@ private:
     double m_InternetCheck = 0;
     int32_t m_PauseCounter = 0;
     Engine::ValueSubject<Engine::Ref<AssetDownloadError>> m_Error{Engine::Ref<AssetDownloadError>()};
+    // The loops wait on clocks that stop with the program: they go with the queue, not at their next turn.
+    Engine::RoutineSet m_Loops;
 };
 
 }  // namespace Tarnwick::Core

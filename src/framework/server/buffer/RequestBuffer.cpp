@@ -36,7 +36,7 @@ void RequestBuffer::Init(EventAggregator& eventAggregator) {
 }
 
 void RequestBuffer::StartBuffer() {
-    if (!isSending()) m_SendLoop = SendLoopWorkerAsync();
+    if (!isSending()) m_SendLoop = m_Routines.Start(SendLoopWorkerAsync());
 }
 
 void RequestBuffer::UpdateSendTimer() { m_SendTime = Engine::Time::realtimeSinceStartup() + bufferSendDelay; }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
+#include "engine/tasks/RoutineSet.h"
 #include "engine/tasks/Task.h"
 #include "framework/server/actions/ServerAction.h"
 #include "framework/server/buffer/ServerActionsBuffer.h"
@@ -41,7 +42,6 @@ class RequestBuffer : public Engine::Object {
 public:
     static void Describe(Engine::Type<RequestBuffer>& type) { type.Name("Tarnwick::Core::RequestBuffer"); }
     void Construct(Engine::Ref<ServerModule> serverModule, Engine::Ref<PersistenceModule> persistenceModule);
-
     /// Seconds of quiet after the last command before the batch goes out.
     float bufferSendDelay = 15;
 
@@ -56,7 +56,7 @@ public:
     void StartBuffer();
     void Pause(bool value) { m_IsPaused = value; }
     bool isPaused() const { return m_IsPaused; }
-    bool isSending() const { return m_SendLoop.has_value() && !m_SendLoop->IsDone(); }
+    bool isSending() const { return m_SendLoop.IsRunning(); }
 
     void UpdateSendTimer();
     void SaveData();
@@ -83,7 +83,9 @@ private:
     Engine::Ref<BufferedActionsData> m_Data = Engine::New<BufferedActionsData>();
     double m_SendTime = 0;
     bool m_IsPaused = false;
-    std::optional<Engine::Task<>> m_SendLoop;
+    Engine::Routine m_SendLoop;
+    // The send loop waits on a clock that stops with the program: it goes with the buffer, not at its next turn.
+    Engine::RoutineSet m_Routines;
 };
 
 }  // namespace Tarnwick::Core
