@@ -138,6 +138,13 @@ void FooterButton::SetHighlight(bool highlighted, bool animate) {
     m_HighlightTweenList.push_back(bar);
 }
 
+bool FooterButton::raised() const {
+    const auto bar = RectOf(m_SelectedImage);
+    const auto icon = RectOf(m_Icon);
+    return bar && icon && m_SelectedImage->alpha() > 0.99f && bar->anchoredPosition().y == kSelectedOriginalY &&
+           icon->anchoredPosition().y == kIconRaisedY;
+}
+
 void FooterButton::SetLock(bool lockedLook) {
     m_Locked = lockedLook;
     SetAlpha(m_LockedIcon, lockedLook ? 1.f : 0.f);

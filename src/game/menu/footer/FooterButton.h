@@ -65,6 +65,8 @@ public:
     /// Breaks the padlock in time units of `dur` seconds after `delay` seconds of real time, then unlocks.
     void AnimateUnlock(float dur, float delay);
 
+    /// What the player sees of the selection: the bar lit at its rest height and the icon lifted.
+    bool raised() const;
     bool locked() const { return m_Locked; }
     bool animating() const { return m_Animating; }
     bool animatingUnlock() const { return m_AnimatingUnlock; }

@@ -31,6 +31,8 @@ public:
     void ShowCampaignScreen();
     bool canAnimate() const { return m_State == State::None; }
     State state() const { return m_State; }
+    /// The screen of the last end shown, which the cover waits for.
+    const Engine::Ref<Tarnwick::Core::GUIScreen>& showingScreen() const { return m_ShowingScreen; }
     /// Whether a screen is one of the end screens; none is not.
     static bool IsEndScreen(const Tarnwick::Core::GUIScreen* screen);
     /// The class of the end screen that draws a mission.

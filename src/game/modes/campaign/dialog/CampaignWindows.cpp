@@ -115,12 +115,14 @@ Engine::Task<> CampaignWindows::EnergyReminder(int32_t cost) {
     co_await Engine::Wait::While([this] { return m_GuiModule->isDialogInIdleState(); });
     co_await Engine::Wait::While([this] { return !m_GuiModule->isDialogInIdleState(); });
     if (!m_EnergyManager || m_EnergyManager->data()->energyNumber() >= cost || !m_DialogCache) co_return;
+    // A mission that costs more than the cap finds the energy full: no moment comes to tell the player of.
+    const int64_t secondsTillFull = m_EnergyManager->data()->remainingTimeTillFullRecharge();
+    if (m_EnergyManager->data()->isFull() || secondsTillFull <= 0) co_return;
     const auto dialog =
         m_NotificationsEnableDialog ? m_NotificationsEnableDialog->Value() : Engine::Ref<NotificationsEnableDialog>();
     if (!dialog) co_return;
     m_DialogCache->SetNotificationReminderType(NotificationReminderType::Energy);
-    m_DialogCache->SetNotificationReminderSeconds(
-        static_cast<int32_t>(m_EnergyManager->data()->remainingTimeTillFullRecharge()));
+    m_DialogCache->SetNotificationReminderSeconds(static_cast<int32_t>(secondsTillFull));
     m_DialogCache->SetNotificationReminderSettings({NotificationType::FullEnergy});
     m_GuiModule->ShowDialog(dialog);
 }
