@@ -58,6 +58,9 @@ CITY = {
     "shadowBoss": MapMission("streetBosses", 2, BOSS, {"shadowBoss"}, CITY_NIGHT),
     "stunBoss": MapMission("streetBosses", 3, BOSS, {"stunBruteBoss"}, CITY_NIGHT),
     "jetBoss": MapMission("streetJetBoss", 1, BOSS, {"walker", "jetPacker", "jetPackerBoss"}, CITY_NIGHT),
+    "defendCar": MapMission("streetDefend", 1, DEFEND, {"walker"}, CITY_NIGHT),
+    "convoy": MapMission("convoyStreet", 1, DEFEND, {"walker"}, CITY_NIGHT),
+    "safeZone": MapMission("convoyStreet", 3, DEFEND, {"walker"}, CITY_NIGHT),
 }
 
 # Each world's own dressed maps: a sweep through the map's ordinary kinds, and its boss fight.
@@ -92,23 +95,25 @@ DESERT = {
 WORLD_MAPS = {1: CITY, 2: dict(CITY, **HARBOUR), 3: dict(CITY, **WOODS), 4: dict(CITY, **DESERT)}
 
 # Each district: the part that brings in its new kind, the earlier parts it mixes in (in turn), and the boss or set
-# piece that ends it. The kinds come gently: walkers, runners, gas bags, armour, molotov throwers, rock throwers,
-# spitters' acid, barrels, jet packers, shadows, kamikazes, spiders, bloaters, grenadiers, the spawner; then, one
-# district each, a boss that closed earlier districts walks out among the ordinary fights, and last come the heads.
+# piece that ends it; in the first three worlds the defence of the survivors' car closes the third district, and
+# the allies' convoy and their safe zone close the first of worlds 2 and 3. The kinds come gently: walkers,
+# runners, gas bags, armour, molotov throwers, rock throwers, spitters' acid, barrels, jet packers, shadows,
+# kamikazes, spiders, bloaters, grenadiers, the spawner; then, one district each, a boss that closed earlier
+# districts walks out among the ordinary fights, and last come the heads.
 PLAN = {
     (1, 1): ("walkers", ["walkersBack", "barricade"], "stunBoss"),
     (1, 2): ("runners", ["walkers", "walkersBack", "barricade"], "shadowBoss"),
-    (1, 3): ("gasBags", ["runners", "walkersBack", "barricade"], "riotBoss"),
+    (1, 3): ("gasBags", ["runners", "walkersBack", "barricade"], "defendCar"),
     (1, 4): ("armoured", ["gasBags", "runners", "barricade", "walkers"], "stunBoss"),
     (1, 5): ("molotovThrowers", ["armoured", "gasBags", "runners", "holdOut"], "riotBoss"),
-    (2, 1): ("rockThrowers", ["docks", "armoured", "molotovThrowers", "killCount"], "shadowBoss"),
+    (2, 1): ("rockThrowers", ["docks", "armoured", "molotovThrowers", "killCount"], "convoy"),
     (2, 2): ("spitters", ["yard", "rockThrowers", "rail", "molotovThrowers"], "stunBoss"),
-    (2, 3): ("barrels", ["rail", "spitters", "docks", "eliminate"], "riotBoss"),
+    (2, 3): ("barrels", ["rail", "spitters", "docks", "eliminate"], "defendCar"),
     (2, 4): ("jetPackers", ["barrels", "yard", "spitters", "docks"], "jetBoss"),
     (2, 5): ("shadows", ["jetPackers", "rail", "barrels", "yard"], "shadowBoss"),
-    (3, 1): ("kamikazes", ["pines", "shadows", "village", "barrels"], "stunBoss"),
+    (3, 1): ("kamikazes", ["pines", "shadows", "village", "barrels"], "safeZone"),
     (3, 2): ("spiders", ["kamikazes", "lake", "pines", "jetPackers"], "jetBoss"),
-    (3, 3): ("bloaters", ["village", "spiders", "lake", "kamikazes"], "riotBoss"),
+    (3, 3): ("bloaters", ["village", "spiders", "lake", "kamikazes"], "defendCar"),
     (3, 4): ("grenadiers", ["pines", "bloaters", "lake", "spiders"], "shadowBoss"),
     (3, 5): ("spawner", ["grenadiers", "village", "lake", "pines"], "jetBoss"),
     (4, 1): ("jetBoss", ["checkpoint", "spawner", "airfield", "grenadiers"], "stunBoss"),

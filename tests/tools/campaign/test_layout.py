@@ -26,9 +26,10 @@ KINDS = {"walker": "walker", "Walker": "walker", "runner": "runner", "ZombieRunn
 
 
 def mission_block(text, number):
-    """The part of a scene that holds one of its missions."""
-    start = text.index(f'<Object name="Mission {number}">')
-    end = text.find('<Object name="Mission ', start + 1)
+    """The part of a scene that holds one of its missions: the top-level object around its description."""
+    setting = re.search(rf'<MissionSetting [^>]*missionNumber="{number}"', text).start()
+    start = text.rindex('\n  <Object name="', 0, setting)
+    end = text.find('\n  <Object name="', setting)
     return text[start:end if end >= 0 else len(text)]
 
 
@@ -113,11 +114,11 @@ class LayoutTest(unittest.TestCase):
             with self.subTest(world=world, district=district):
                 self.assertIn(new, [m.part for m in by_district(self.missions)[(world, district)][:-1]])
 
-    def test_the_map_draws_the_boss_missions_big(self):
+    def test_the_map_draws_the_boss_and_set_piece_missions_big(self):
         text = (CONTENT / "definitions" / "Menu" / "Missions" / "MissionPositions.xml").read_text(encoding="utf-8")
         districts = re.findall(r"<DistrictLook>(.*?)</DistrictLook>", text, re.S)
         drawn = [re.findall(r'isBig="(\w+)"', district) for district in districts]
-        planned = [[str(m.map.goal == BOSS).lower() for m in missions]
+        planned = [[str(m.map.goal in FINALE_GOALS).lower() for m in missions]
                    for missions in by_district(self.missions).values()]
         self.assertEqual(drawn, planned)
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/paths/WayPointPath.h"
 #include "game/mission/runtime/Map.h"
 #include "game/start/events/MissionStartEvents.h"
@@ -22,9 +21,7 @@ void CheckPoints::OnMissionStarted(const Ref<MissionStartedEvent>& started) {
     m_Event.Dispose();
     if (!gameObject().activeInHierarchy() || !enabled()) return;
     Ref<IMoveOnPath> mover = movable;
-    if (!mover && started && started->map && started->map->missionSetting())
-        if (const Ref<DestroyableObject>& target = started->map->missionSetting()->attackTarget())
-            if (target->owner()) mover = target->owner().As<IMoveOnPath>();
+    if (!mover && started && started->map) mover = started->map->routeMover();
     StartRoute(std::move(mover));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tasks/Wait.h"
 #include "engine/world/rendering/Lighting.h"
+#include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/SpawnPoints.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/lighting/SceneLightning.h"
@@ -80,6 +81,13 @@ Ref<WayPointPath> Map::path() const {
     Ref<SpawnPoints> points = spawnPoints();
     if (points && points->path()) return points->path();
     return m_Path;
+}
+
+Ref<IMoveOnPath> Map::routeMover() const {
+    if (m_MissionSetting && m_MissionSetting->attackTarget())
+        if (const Ref<IGameEntity>& owner = m_MissionSetting->attackTarget()->owner())
+            if (Ref<IMoveOnPath> mover = owner.As<IMoveOnPath>()) return mover;
+    return m_PlayerController;
 }
 
 Engine::Task<> Map::InitAsync() {

@@ -47,6 +47,9 @@ public:
     /// None without spawn points.
     Engine::Ref<WayPointPath> path() const;
     const Engine::Ref<PlayerController>& playerController() const { return m_PlayerController; }
+    /// What travels the route: the owner of what the enemies attack when it moves on a path, otherwise the player
+    /// (a defended car or zone stands still while the player rides on).
+    Engine::Ref<IMoveOnPath> routeMover() const;
     const Engine::Ref<Engine::Container>& diContainer() const { return m_DiContainer; }
 
     /// The map's mission descriptions, in order.

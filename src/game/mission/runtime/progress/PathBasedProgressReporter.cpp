@@ -34,9 +34,7 @@ void PathBasedProgressReporter::OnMissionStarted(const Ref<MissionStartedEvent>&
         for (const Ref<CheckPointBase>& checkPoint : setting->checkPoints->checkPoints)
             if (checkPoint && checkPoint->showInMissionProgress()) m_Checkpoints.push_back(checkPoint);
     m_CheckpointCount = static_cast<int32_t>(m_Checkpoints.size());
-    m_Player = {};
-    if (setting && setting->attackTarget() && setting->attackTarget()->owner())
-        m_Player = setting->attackTarget()->owner().As<IMoveOnPath>();
+    m_Player = m_Map ? m_Map->routeMover() : nullptr;
     m_Path = m_Map ? m_Map->path() : nullptr;
 }
 
