@@ -23,6 +23,8 @@
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/ZombieType.h"
+#include "game/mission/hud/abilities/AbilitiesInfoGui.h"
+#include "game/mission/hud/abilities/AbilityInfoGui.h"
 #include "game/mission/hud/damage/DamageNumberGui.h"
 #include "game/mission/hud/damage/SpecialHitGui.h"
 #include "game/mission/hud/healthbars/HealthBarBase.h"
@@ -266,11 +268,31 @@ bool WeaponOnTheRight() {
     return rect && rect->anchorMin().x > 0.5f;
 }
 
-// The stunned look: the weapon section dimmed and its reload button deaf.
+// The ability buttons dimmed together, and none of them taking a tap.
+bool AbilitiesStunned() {
+    for (const auto& section : All<AbilitiesInfoGui>()) {
+        if (!section->gameObject().activeInHierarchy()) continue;
+        if (section->lookAlpha() >= 0.75f) return false;
+        for (const auto& button : section->abilities())
+            if (button && button->gameObject().activeInHierarchy() && button->tapEnabled()) return false;
+    }
+    return true;
+}
+
+// Full alpha on the ability buttons, as a player who is not stunned sees them.
+bool AbilitiesBright() {
+    for (const auto& section : All<AbilitiesInfoGui>())
+        if (section->gameObject().activeInHierarchy() && section->lookAlpha() < 0.99f) return false;
+    return true;
+}
+
+// The stunned look: the weapon section and the ability buttons dimmed, and their buttons deaf.
 bool StunnedLook() {
     const auto section = WeaponSection();
-    return section->lookAlpha() < 0.75f && !section->reloadTakesTaps();
+    return section->lookAlpha() < 0.75f && !section->reloadTakesTaps() && AbilitiesStunned();
 }
+
+bool NormalLook() { return WeaponSection()->lookAlpha() > 0.99f && AbilitiesBright(); }
 
 void Shows(const Engine::ScenarioStep& step) {
     const std::string what = step.words.size() > 1 ? step.Word(1).text : "";
@@ -298,7 +320,7 @@ void Shows(const Engine::ScenarioStep& step) {
     else if (what == "stunned-look")
         shown = StunnedLook();
     else if (what == "normal-look")
-        shown = !StunnedLook();
+        shown = NormalLook();
     else if (what == "reload-failed")
         shown = AnyShown<ReloadingMinigameGui>([](const ReloadingMinigameGui& bar) { return bar.failedAnimation(); });
     else if (what == "left-handed")
