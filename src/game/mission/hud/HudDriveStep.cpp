@@ -38,6 +38,7 @@
 #include "game/mission/hud/overlays/DamageIndicationRecord.h"
 #include "game/mission/hud/overlays/ScratchIndicationRecord.h"
 #include "game/mission/hud/progress/BossMissionProgressGui.h"
+#include "game/mission/hud/progress/TitanBossHealthGui.h"
 #include "game/mission/hud/reloading/ReloadingMinigameGui.h"
 #include "game/mission/hud/weapon/WeaponInfoGui.h"
 #include "game/mission/player/PlayerController.h"
@@ -55,8 +56,8 @@
 //   hud shows WHAT                    the HUD shows: alien-arrow, defend-danger, defend-calm, defend-edge,
 //                                     weak-part, the bar of a hurt enemy in view (enemy-bar), numbers N, the
 //                                     progress panel's bar of the living boss, filled as far as its health goes
-//                                     (boss-bar), hitmark, blood, arc, scratch, stunned-look, normal-look,
-//                                     reload-failed, left-handed, right-handed
+//                                     (boss-bar), the titan kind's icon (titan-kind), hitmark, blood, arc, scratch,
+//                                     stunned-look, normal-look, reload-failed, left-handed, right-handed
 namespace Kelvo {
 
 namespace {
@@ -327,6 +328,9 @@ void Shows(const Engine::ScenarioStep& step) {
         shown = WeaponOnTheRight();
     else if (what == "right-handed")
         shown = !WeaponOnTheRight();
+    else if (what == "titan-kind")
+        shown = AnyShown<TitanBossHealthGui>(
+            [](const TitanBossHealthGui& bar) { return !bar.shownTitanTypeSprite().empty(); });
     else if (what == "boss-bar") {
         if (auto fault = BossBarFault(); !fault.empty()) throw DriveFailure("hud shows: " + fault);
         return;
@@ -337,7 +341,8 @@ void Shows(const Engine::ScenarioStep& step) {
     } else {
         throw DriveFailure(
             "hud shows: alien-arrow, defend-danger, defend-calm, defend-edge, weak-part, enemy-bar, boss-bar, "
-            "hitmark, blood, arc, scratch, stunned-look, normal-look, reload-failed, left-handed, right-handed or "
+            "titan-kind, hitmark, blood, arc, scratch, stunned-look, normal-look, reload-failed, left-handed, "
+            "right-handed or "
             "numbers N");
     }
     if (!shown) throw DriveFailure("hud shows: no " + what + " is on the HUD");
@@ -398,7 +403,8 @@ const Engine::DriveStepRegistration g_Step{
     "hud",
     "hud hit plain|armour|critical|headshot|selfdestruct [far] | hud enemies behind | hud attack defended|player "
     "[close] | hud reload perfect|good|early | hud shows alien-arrow|defend-danger|defend-calm|defend-edge|weak-part|"
-    "enemy-bar|boss-bar|hitmark|blood|arc|scratch|stunned-look|normal-look|reload-failed|left-handed|right-handed|"
+    "enemy-bar|boss-bar|titan-kind|hitmark|blood|arc|scratch|stunned-look|normal-look|reload-failed|left-handed|right-"
+    "handed|"
     "numbers N",
     HudStep};
 
