@@ -13,9 +13,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/gui/localization/LocalizationModule.h"
 #include "game/mission/hud/screens/PauseSettingButtonRecordGui.h"
 #include "game/mission/hud/screens/PauseSettingRecordGui.h"
 #include "game/mission/player/input/ButtonInGame.h"
+#include "game/mission/player/input/PlayerInput.h"
 #include "game/mission/runtime/KelvoPool.h"
 #include "game/social/settings/SettingValueData.h"
 
@@ -37,6 +39,8 @@ protected:
         pool = pools->AddComponent<KelvoPool>();
         pool->Construct({}, container);
         container->Bind(pool);
+        container->Bind(New<Tarnwick::Core::LocalizationModule>());
+        container->Bind(pools->AddComponent<PlayerInput>());
         auto made = container->Instantiate(*Engine::SceneFile::Prefab("prefabs/hud/pause_setting_row"), nullptr);
         made->SetActive(true);
         row = made->GetComponent<PauseSettingRecordGui>();
