@@ -21,6 +21,12 @@ Engine::Ref<DataPresets::NanobotPreset> NanobotGui::GetPreset(Nanobot nanobot) {
     return LoadPreset<DataPresets::NanobotPreset>(kFolder, nanobot);
 }
 
+Engine::Ref<DataPresets::TitanPreset> TitanGui::GetDefinition(Alliances::TitanType type) {
+    if (type == Alliances::TitanType::None) return {};
+    const std::string name = Engine::TypeOf<Alliances::TitanType>().EnumName(static_cast<int64_t>(type));
+    return Engine::DefinitionAssets::Load<DataPresets::TitanPreset>(kFolder + name);
+}
+
 Engine::Ref<DataPresets::RewardTypePreset> RewardTypeGui::GetPreset(RewardType type) {
     return LoadPreset<DataPresets::RewardTypePreset>(kFolder, type);
 }

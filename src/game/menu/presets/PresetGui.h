@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "game/menu/presets/CrateTypePreset.h"
 #include "game/menu/presets/ValuePresets.h"
+#include "game/model/parsing/ConfigEnums.h"
 #include "game/model/records/core/Enums.h"
 
 namespace Kelvo {
@@ -34,6 +35,14 @@ public:
     static std::string GetSpriteName(Nanobot nanobot) { return GetPreset(nanobot)->spriteName; }
     static std::string GetTextureName(Nanobot nanobot) { return GetPreset(nanobot)->textureName; }
     static int32_t GetNumber(Nanobot nanobot) { return GetPreset(nanobot)->number; }
+};
+
+/// The titan kinds' names, pictures and mechanics, by the kind's name.
+class TitanGui {
+public:
+    static constexpr const char* kFolder = "definitions/presets/Titan/";
+    /// None for a kind without a preset (`None` has none).
+    static Engine::Ref<DataPresets::TitanPreset> GetDefinition(Alliances::TitanType type);
 };
 
 /// The reward kinds' texts and large pictures.

@@ -41,6 +41,12 @@ public:
     void pitch(float value);
     float yaw() const { return m_Yaw; }
     Engine::Vector3 springState() const { return m_PositionSpring.state + m_PositionSpring2.state; }
+    /// This frame's head bob: zero while the player stands, swinging while it walks.
+    Engine::Vector4 bobValue() const { return m_CurrentBobVal; }
+    /// How far shots and blasts have pushed the view off its place.
+    Engine::Vector3 kickState() const { return m_PositionSpring2.state; }
+    /// The strength left in a blast's shake; 0 when none runs.
+    float explosionShakeImpact() const { return m_ShakeImpact; }
     bool isZoomedIn() const;
     const Engine::Ref<CameraEffects>& effects() const { return m_CameraEffects; }
     const Engine::Ref<FovZoomer>& zoomer() const { return m_Zoomer; }

@@ -23,6 +23,8 @@
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/ZombieType.h"
+#include "game/mission/hud/abilities/AbilitiesInfoGui.h"
+#include "game/mission/hud/abilities/AbilityInfoGui.h"
 #include "game/mission/hud/damage/DamageNumberGui.h"
 #include "game/mission/hud/damage/SpecialHitGui.h"
 #include "game/mission/hud/healthbars/HealthBarBase.h"
@@ -36,6 +38,7 @@
 #include "game/mission/hud/overlays/DamageIndicationRecord.h"
 #include "game/mission/hud/overlays/ScratchIndicationRecord.h"
 #include "game/mission/hud/progress/BossMissionProgressGui.h"
+#include "game/mission/hud/progress/TitanBossHealthGui.h"
 #include "game/mission/hud/reloading/ReloadingMinigameGui.h"
 #include "game/mission/hud/weapon/WeaponInfoGui.h"
 #include "game/mission/player/PlayerController.h"
@@ -53,8 +56,8 @@
 //   hud shows WHAT                    the HUD shows: alien-arrow, defend-danger, defend-calm, defend-edge,
 //                                     weak-part, the bar of a hurt enemy in view (enemy-bar), numbers N, the
 //                                     progress panel's bar of the living boss, filled as far as its health goes
-//                                     (boss-bar), hitmark, blood, arc, scratch, stunned-look, normal-look,
-//                                     reload-failed, left-handed, right-handed
+//                                     (boss-bar), the titan kind's icon (titan-kind), hitmark, blood, arc, scratch,
+//                                     stunned-look, normal-look, reload-failed, left-handed, right-handed
 namespace Kelvo {
 
 namespace {
@@ -266,11 +269,31 @@ bool WeaponOnTheRight() {
     return rect && rect->anchorMin().x > 0.5f;
 }
 
-// The stunned look: the weapon section dimmed and its reload button deaf.
+// The ability buttons dimmed together, and none of them taking a tap.
+bool AbilitiesStunned() {
+    for (const auto& section : All<AbilitiesInfoGui>()) {
+        if (!section->gameObject().activeInHierarchy()) continue;
+        if (section->lookAlpha() >= 0.75f) return false;
+        for (const auto& button : section->abilities())
+            if (button && button->gameObject().activeInHierarchy() && button->tapEnabled()) return false;
+    }
+    return true;
+}
+
+// Full alpha on the ability buttons, as a player who is not stunned sees them.
+bool AbilitiesBright() {
+    for (const auto& section : All<AbilitiesInfoGui>())
+        if (section->gameObject().activeInHierarchy() && section->lookAlpha() < 0.99f) return false;
+    return true;
+}
+
+// The stunned look: the weapon section and the ability buttons dimmed, and their buttons deaf.
 bool StunnedLook() {
     const auto section = WeaponSection();
-    return section->lookAlpha() < 0.75f && !section->reloadTakesTaps();
+    return section->lookAlpha() < 0.75f && !section->reloadTakesTaps() && AbilitiesStunned();
 }
+
+bool NormalLook() { return WeaponSection()->lookAlpha() > 0.99f && AbilitiesBright(); }
 
 void Shows(const Engine::ScenarioStep& step) {
     const std::string what = step.words.size() > 1 ? step.Word(1).text : "";
@@ -298,13 +321,16 @@ void Shows(const Engine::ScenarioStep& step) {
     else if (what == "stunned-look")
         shown = StunnedLook();
     else if (what == "normal-look")
-        shown = !StunnedLook();
+        shown = NormalLook();
     else if (what == "reload-failed")
         shown = AnyShown<ReloadingMinigameGui>([](const ReloadingMinigameGui& bar) { return bar.failedAnimation(); });
     else if (what == "left-handed")
         shown = WeaponOnTheRight();
     else if (what == "right-handed")
         shown = !WeaponOnTheRight();
+    else if (what == "titan-kind")
+        shown = AnyShown<TitanBossHealthGui>(
+            [](const TitanBossHealthGui& bar) { return !bar.shownTitanTypeSprite().empty(); });
     else if (what == "boss-bar") {
         if (auto fault = BossBarFault(); !fault.empty()) throw DriveFailure("hud shows: " + fault);
         return;
@@ -315,7 +341,8 @@ void Shows(const Engine::ScenarioStep& step) {
     } else {
         throw DriveFailure(
             "hud shows: alien-arrow, defend-danger, defend-calm, defend-edge, weak-part, enemy-bar, boss-bar, "
-            "hitmark, blood, arc, scratch, stunned-look, normal-look, reload-failed, left-handed, right-handed or "
+            "titan-kind, hitmark, blood, arc, scratch, stunned-look, normal-look, reload-failed, left-handed, "
+            "right-handed or "
             "numbers N");
     }
     if (!shown) throw DriveFailure("hud shows: no " + what + " is on the HUD");
@@ -376,7 +403,8 @@ const Engine::DriveStepRegistration g_Step{
     "hud",
     "hud hit plain|armour|critical|headshot|selfdestruct [far] | hud enemies behind | hud attack defended|player "
     "[close] | hud reload perfect|good|early | hud shows alien-arrow|defend-danger|defend-calm|defend-edge|weak-part|"
-    "enemy-bar|boss-bar|hitmark|blood|arc|scratch|stunned-look|normal-look|reload-failed|left-handed|right-handed|"
+    "enemy-bar|boss-bar|titan-kind|hitmark|blood|arc|scratch|stunned-look|normal-look|reload-failed|left-handed|right-"
+    "handed|"
     "numbers N",
     HudStep};
 

@@ -52,6 +52,7 @@
 #include "game/modes/missions/MissionLaunchHelper.h"
 #include "game/modes/missions/MissionManager.h"
 #include "game/modes/titans/TitanMission.h"
+#include "game/modes/versus/IPlayerVsPlayerMission.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionLoadingEvents.h"
 #include "game/start/events/MissionStartEvents.h"
@@ -61,9 +62,12 @@
 //   mission SCENE NUMBER HERO...      e.g.  mission scenes/missions/street01 1 Nolan Feng Gray
 //   mission loaded P...               the loading progress seen so far, in order, and that the mission started
 //   mission ended STATE               the end screen shows that finish state (Win, Die, Forfeit, Lost)
-//   mission titan SCENE N RARITY HERO... the map's titan fight N against a titan of that rarity
+//   mission titan SCENE N RARITY [KIND] HERO...
+//                                     the map's titan fight N against a titan of that rarity and kind
 //   mission titan landed | levelup | shows MECHANIC   the titan has landed, levels up from a lethal hit, or
 //                                     shows missiles, weakspots, empowering or drones
+//   mission versus SCENE N OPPONENT HERO...
+//                                     the map's mission N as a versus match against the named opponent
 //   mission campaign ID HERO...       launches the campaign's mission of that id as its map would: energy, the
 //                                     server's game and, at its end, the campaign end screen
 //   mission kill enemies              every living enemy of the spawner dies
@@ -104,6 +108,8 @@
 //                                     30 s for one to be lifted
 //   mission shoot flying              the same for the first projectile in flight
 //   mission shoot barrel              the player shoots the first explosive barrel still standing
+//   mission camera bobs|kicks|shakes  within three seconds the view bobs with the player's steps, is kicked by a
+//                                     shot (no blast shaking it), or shakes under a blast
 //   mission burst NAME                within five seconds the named enemy has died blown up
 //   mission hazards KIND N            at least N hazards of the kind (fire, gas, acid, healing) lie in the street
 //   mission shoot NAME                the player destroys the enemy of that name, or the object at that path
@@ -420,6 +426,23 @@ void Shoot(Engine::DriveSession& session, const std::string& what) {
     target->DoDamage(hit);
 }
 
+/// Waits up to three seconds for the view to move as the word says: "bobs" while the player walks, "kicks" off its
+/// place as shots push it, "shakes" under a blast.
+void CheckCamera(Engine::DriveSession& session, const std::string& what) {
+    auto camera = DriveSteps::FromLoadedScenes<GameCamera>();
+    if (!camera) throw DriveFailure("mission camera: the mission has no game camera");
+    std::function<bool()> moved;
+    if (what == "bobs")
+        moved = [&] { return glm::length(camera->bobValue()) > 1e-5f; };
+    else if (what == "kicks")
+        moved = [&] { return glm::length(camera->kickState()) > 1e-4f && !(camera->explosionShakeImpact() > 0); };
+    else if (what == "shakes")
+        moved = [&] { return camera->explosionShakeImpact() > 0 && glm::length(camera->kickState()) > 1e-4f; };
+    else
+        throw DriveFailure("mission camera: bobs, kicks or shakes");
+    if (!session.WaitUntil(moved, 3)) throw DriveFailure("mission camera: the view never " + what + " within 3 s");
+}
+
 int Count(const std::string& word, const char* step);
 
 template <class THazard>
@@ -672,7 +695,7 @@ void LaunchOnMap(Engine::DriveSession& session, const std::string& scene, const 
     session.Frame();
 }
 
-/// A titan fight on a map: `mission titan SCENE NUMBER RARITY HERO...`.
+/// A titan fight on a map: `mission titan SCENE NUMBER RARITY [KIND] HERO...`.
 void PlayTitanMap(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     if (step.words.size() < 5) throw DriveFailure("mission titan: give a scene, a mission number, a rarity and a hero");
     const std::string& rarityName = step.Word(3).text;
@@ -681,10 +704,16 @@ void PlayTitanMap(Engine::DriveSession& session, const Engine::ScenarioStep& ste
         return value.name == rarityName;
     });
     if (rarity == values.end()) throw DriveFailure("mission titan: \"" + rarityName + "\" is no titan rarity");
+    // The titan's kind may follow the rarity; the heroes come after it.
+    const auto& kinds = Engine::TypeOf<Alliances::TitanType>().enumValues;
+    const auto kind = std::find_if(kinds.begin(), kinds.end(),
+                                   [&step](const Engine::EnumValue& value) { return value.name == step.Word(4).text; });
+    const bool named = kind != kinds.end();
     const std::string& scene = step.Word(1).text;
-    auto mission = Engine::New<TitanMission>("titanTest", scene, Count(step.Word(2).text, "number"),
-                                             static_cast<TitanRarity>(rarity->value));
-    LaunchOnMap(session, scene, mission, step, 4);
+    auto mission = Engine::New<TitanMission>(
+        "titanTest", scene, Count(step.Word(2).text, "number"), static_cast<TitanRarity>(rarity->value),
+        named ? static_cast<Alliances::TitanType>(kind->value) : Alliances::TitanType::None);
+    LaunchOnMap(session, scene, mission, step, named ? 5 : 4);
 }
 
 /// `mission arena SCENE NUMBER REACHED MAX HERO...`: the map's mission as the developer's arena test mission.
@@ -695,7 +724,34 @@ void LaunchArena(Engine::DriveSession& session, const Engine::ScenarioStep& step
     LaunchOnMap(session, step.Word(1).text, mission, step, 5);
 }
 
+/// A map's mission played as a versus match against a named opponent: the player loses it to the zombies by
+/// dying, or to the opponent by giving up.
+// TODO(versus): the drive plays the real versus mission once it exists.
+class DriveVersusMission : public CampaignMission, public IPlayerVsPlayerMission {
+public:
+    DriveVersusMission(int32_t number, std::string opponent)
+        : CampaignMission(number, false), m_Opponent(std::move(opponent)) {}
+    bool playerWasKilled() const override {
+        auto player = DriveSteps::FromLoadedScenes<PlayerController>();
+        auto body = player ? player->destroyableObject() : nullptr;
+        return body && !body->isAlive();
+    }
+    std::string opponentName() const override { return m_Opponent; }
+
+private:
+    std::string m_Opponent;
+};
+
+/// A versus match on a map: `mission versus SCENE NUMBER OPPONENT HERO...`.
+void PlayVersusMap(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    if (step.words.size() < 5)
+        throw DriveFailure("mission versus: give a scene, a mission number, an opponent and a hero");
+    auto mission = Engine::New<DriveVersusMission>(Count(step.Word(2).text, "number"), step.Word(3).text);
+    LaunchOnMap(session, step.Word(1).text, mission, step, 4);
+}
+
 void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    if (!step.words.empty() && step.Word(0).text == "versus") return PlayVersusMap(session, step);
     if (step.words.size() == 2 && step.Word(0).text == "titan" && step.Word(1).text == "landed")
         return TitanDriveSteps::CheckLanded(session);
     if (step.words.size() == 2 && step.Word(0).text == "titan" && step.Word(1).text == "levelup")
@@ -731,6 +787,7 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (!step.words.empty() && step.Word(0).text == "passives") return CheckPassives(step);
     if (step.words.size() == 2 && step.Word(0).text == "lighting") return ShowLighting(session, step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "time") return CheckTime(step.Word(1).text);
+    if (step.words.size() == 2 && step.Word(0).text == "camera") return CheckCamera(session, step.Word(1).text);
     if (step.words.size() == 1 && step.Word(0).text == "armour") return EnemyDriveSteps::ShootArmourOff(session);
     if (step.words.size() == 1 && step.Word(0).text == "crawl") return EnemyDriveSteps::MakeAWalkerCrawl(session);
     if (step.words.size() == 1 && step.Word(0).text == "fell") return EnemyDriveSteps::FellOneInView();
@@ -763,13 +820,15 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
 
 const Engine::DriveStepRegistration g_Step{
     "mission",
-    "mission SCENE NUMBER HERO... [full] | mission titan SCENE NUMBER RARITY HERO... | mission titan landed|levelup | "
+    "mission SCENE NUMBER HERO... [full] | mission titan SCENE NUMBER RARITY [KIND] HERO... | mission titan "
+    "landed|levelup | "
     "mission "
-    "titan shows MECHANIC | mission campaign ID HERO... | mission "
+    "titan shows MECHANIC | mission versus SCENE NUMBER OPPONENT HERO... | mission campaign ID HERO... | mission "
     "loaded P... | mission ended STATE | mission kill enemies|player|target | mission team health N | "
     "mission ability | mission autoplay [is on|off] | mission shoot NAME|barrel|held|flying|molotov | "
     "mission await held|flying|molotov | mission aim NAME | mission burst NAME | mission hazards KIND N | "
-    "mission lighting SCENARIO | mission time stopped|running | mission challenges TEXT... | "
+    "mission lighting SCENARIO | mission time stopped|running | mission camera bobs|kicks|shakes | mission challenges "
+    "TEXT... | "
     "mission headshots N|all | mission line up N | mission passives NAME... | mission armour | mission crawl | "
     "mission reuse N | mission enemies crossed STATE... | mission enemies places N | mission enemies idle N | "
     "mission enemies round OBJECT | mission enemies struck N | "

@@ -48,6 +48,18 @@ enum class TitanRarity : int32_t { Normal = 0, Tough = 1, Brutal = 2, Nightmare 
 inline void Describe(Engine::EnumType<TitanRarity>& type) {
     KELVO_ENUM_VALUES(type, TitanRarity, Normal, Tough, Brutal, Nightmare);
 }
+/// The kind of boss fought in a titan's mission.
+enum class TitanType : int32_t {
+    None = 0,
+    IronSkin = 1,
+    InfestedDrone = 2,
+    Monstrosities = 3,
+    Rocket = 4,
+    VulnerableParts = 5
+};
+inline void Describe(Engine::EnumType<TitanType>& type) {
+    KELVO_ENUM_VALUES(type, TitanType, None, IronSkin, InfestedDrone, Monstrosities, Rocket, VulnerableParts);
+}
 }  // namespace Alliances
 
 }  // namespace Kelvo

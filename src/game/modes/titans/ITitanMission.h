@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Type.h"
+#include "game/model/parsing/ConfigEnums.h"
 
 namespace Kelvo {
 
@@ -19,6 +20,8 @@ public:
     virtual ~ITitanMission() = default;
     virtual std::string missionId() const = 0;
     virtual TitanRarity titanRarity() const = 0;
+    /// The kind of boss the titan is.
+    virtual Alliances::TitanType titanType() const = 0;
 };
 
 }  // namespace Kelvo

@@ -17,11 +17,13 @@ public:
     using IDynamicDifficultyMission::enemyHpCoefficient;
     using IDynamicDifficultyMission::enemyMovementSpeedCoefficient;
 
-    TitanMission(std::string missionId, std::string levelName, int32_t levelMissionNumber, TitanRarity rarity)
+    TitanMission(std::string missionId, std::string levelName, int32_t levelMissionNumber, TitanRarity rarity,
+                 Alliances::TitanType type = Alliances::TitanType::None)
         : m_MissionId(std::move(missionId)),
           m_LevelName(std::move(levelName)),
           m_LevelMissionNumber(levelMissionNumber),
-          m_Rarity(rarity) {}
+          m_Rarity(rarity),
+          m_Type(type) {}
 
     /// The name of the map's sheet for this titan's rarity: the base name, "_" and the rarity.
     std::string GetMapConfig(const std::string& baseConfigName) const {
@@ -30,6 +32,7 @@ public:
 
     std::string missionId() const override { return m_MissionId; }
     TitanRarity titanRarity() const override { return m_Rarity; }
+    Alliances::TitanType titanType() const override { return m_Type; }
     std::string levelName() const override { return m_LevelName; }
     int32_t levelMissionNumber() const override { return m_LevelMissionNumber; }
     bool isBoss() const override { return true; }
@@ -55,6 +58,7 @@ private:
     std::string m_LevelName;
     int32_t m_LevelMissionNumber = 1;
     TitanRarity m_Rarity = TitanRarity::Normal;
+    Alliances::TitanType m_Type = Alliances::TitanType::None;
     float m_HpCoefficient = 1;
     float m_DamageCoefficient = 1;
     float m_SpeedCoefficient = 1;

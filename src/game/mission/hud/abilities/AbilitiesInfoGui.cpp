@@ -87,6 +87,8 @@ void AbilitiesInfoGui::SetStunned(bool stunned, float duration) {
     SetLook(stunned, duration);
 }
 
+float AbilitiesInfoGui::lookAlpha() const { return m_ButtonCanvasGroup ? m_ButtonCanvasGroup->alpha() : 1.0f; }
+
 void AbilitiesInfoGui::CompleteLook() {
     if (m_Tween.IsActive()) m_Tween.Complete();
     m_Tween = {};

@@ -33,6 +33,8 @@ public:
     void SetStunned(bool stunned, float duration);
     void SetLook(bool stunned, float duration);
     const std::vector<Engine::Ref<AbilityInfoGui>>& abilities() const { return m_Abilities; }
+    /// The buttons' shared alpha: 1 normally, dimmed while the player is stunned.
+    float lookAlpha() const;
 
 private:
     void CompleteLook();

@@ -57,7 +57,11 @@ void BloodEffectGui::OnHealthChanged(const std::optional<DamageInfo>& change) {
 }
 
 void BloodEffectGui::OnPlayerKilled(const Engine::Ref<DestroyableObject>& /*body*/, const DamageInfo& /*info*/) {
-    if (m_Overlay && m_GameEndScreen) m_Overlay->transform().SetParent(&m_GameEndScreen->transform(), true);
+    if (!m_Overlay || !m_GameEndScreen) return;
+    // First among the screen's children: the blood stays over the last moments of the mission, and the
+    // screen's background covers it as it fades in.
+    m_Overlay->transform().SetParent(&m_GameEndScreen->transform(), true);
+    m_Overlay->transform().SetAsFirstSibling();
 }
 
 }  // namespace Kelvo

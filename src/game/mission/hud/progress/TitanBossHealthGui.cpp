@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Rounding.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/menu/presets/PresetGui.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/behaviours/titans/TitanBaseBehaviour.h"
 #include "game/mission/runtime/progress/TitanBossHealthReporter.h"
@@ -45,6 +47,8 @@ void TitanBossHealthGui::Describe(Engine::Type<TitanBossHealthGui>& type) {
     type.Name("Kelvo::TitanBossHealthGui")
         .Base<Engine::Component>()
         .Field("m_TimeText", &TitanBossHealthGui::m_TimeText)
+        .Field("m_TitanTypeIconParent", &TitanBossHealthGui::m_TitanTypeIconParent)
+        .Field("m_TitanTypeIcon", &TitanBossHealthGui::m_TitanTypeIcon)
         .Field("m_GlowColored", &TitanBossHealthGui::m_GlowColored)
         .Field("m_GlowPieceRectTransform", &TitanBossHealthGui::m_GlowPieceRectTransform)
         .Field("m_HeartsBrokenNumberText", &TitanBossHealthGui::m_HeartsBrokenNumberText)
@@ -91,12 +95,27 @@ void TitanBossHealthGui::OnDestroy() {
 }
 
 void TitanBossHealthGui::SetUpLook() {
-    // TODO(titans): the titan kind's mechanic icon, once the titan presets name their sprites.
+    ShowTitanTypeIcon();
     const auto zombie = m_Reporter->titan()->zombie();
     const Engine::Color element = ElementTypeGui::GetHealthBarColor(zombie ? zombie->elementType() : ElementType::None);
     for (const auto& image : {m_ProgressFillBackground, m_GlowColored})
         if (image) image->SetColor(element.WithAlpha(image->alpha()));
     if (m_HeartsBroken > 0 && m_HeartBrokenText) m_HeartBrokenText->transform().SetLocalScale(kShown);
+}
+
+std::string TitanBossHealthGui::shownTitanTypeSprite() const {
+    if (!m_TitanTypeIconParent || !m_TitanTypeIconParent->activeInHierarchy() || !m_TitanTypeIcon) return "";
+    return m_TitanTypeIcon->sprite();
+}
+
+void TitanBossHealthGui::ShowTitanTypeIcon() {
+    if (!m_TitanTypeIcon) return;
+    const auto preset = TitanGui::GetDefinition(m_Reporter->titanType());
+    if (preset) {
+        m_TitanTypeIcon->SetSprite(preset->gameMechanicSpriteName);
+        m_TitanTypeIcon->SetNativeSize();
+    }
+    if (m_TitanTypeIconParent) m_TitanTypeIconParent->SetActive(preset && m_TitanTypeIcon->hasSprite());
 }
 
 void TitanBossHealthGui::UpdateTime(bool forced) {

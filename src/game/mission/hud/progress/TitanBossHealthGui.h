@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 
 namespace Engine {
+class GameObject;
 class CanvasGroup;
 class Image;
 class RectTransform;
@@ -32,12 +33,15 @@ public:
 
     void Initialize(Engine::Ref<TitanBossHealthReporter> reporter);
     void DoUpdate();
+    /// The sprite of the titan kind's icon while it shows; empty while its holder is off.
+    std::string shownTitanTypeSprite() const;
     /// Whether a loss from one number of hit points to another is big enough to flash: a hundredth of the maximum.
     static bool ProcessHpChanged(int32_t previousHp, int32_t newHp, int32_t maxHp);
 
 private:
     void OnDestroy() override;
     void SetUpLook();
+    void ShowTitanTypeIcon();
     void UpdateTime(bool forced);
     void UpdateBar(bool forced);
     void UpdateHp(bool forced);
@@ -47,6 +51,8 @@ private:
     static void Stop(std::vector<Engine::Tween>& tweens, bool complete);
 
     Engine::Ref<Engine::Text> m_TimeText;
+    Engine::Ref<Engine::GameObject> m_TitanTypeIconParent;
+    Engine::Ref<Engine::Image> m_TitanTypeIcon;
     Engine::Ref<Engine::Image> m_GlowColored;
     Engine::Ref<Engine::RectTransform> m_GlowPieceRectTransform;
     Engine::Ref<Engine::Text> m_HeartsBrokenNumberText;

@@ -9,8 +9,10 @@
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/menu/presets/KelvoColors.h"
+#include "game/mission/hud/screens/PauseSettingButtonRecordGui.h"
 #include "game/mission/player/input/ButtonInGame.h"
 #include "game/mission/player/input/PlayerInput.h"
+#include "game/mission/runtime/KelvoPool.h"
 #include "game/social/settings/SettingValueData.h"
 
 namespace Kelvo {
@@ -41,7 +43,8 @@ void PauseSettingRecordGui::Describe(Engine::Type<PauseSettingRecordGui>& type) 
         .Field("m_VipLevelText", &PauseSettingRecordGui::m_VipLevelText)
         .Field("m_ValuesPart", &PauseSettingRecordGui::m_ValuesPart)
         .Field("m_HeaderText", &PauseSettingRecordGui::m_HeaderText)
-        .Field("m_Duration", &PauseSettingRecordGui::m_Duration);
+        .Field("m_Duration", &PauseSettingRecordGui::m_Duration)
+        .Field("m_ValueButtonTemplate", &PauseSettingRecordGui::m_ValueButtonTemplate);
 }
 
 std::string PauseSettingRecordGui::Localize(const std::string& id) const {
@@ -76,7 +79,41 @@ void PauseSettingRecordGui::Initialize(const Engine::Ref<SettingValueData>& data
         m_ConnectedOnOff = true;
         InitializeOnOffButton(false);
     }
+    if (auto value = data.As<SettingValueDataInt>()) RentValueButtons(value);
     if (data.As<SettingValueDataHeader>() && m_HeaderText) m_HeaderText->SetText(title);
+}
+
+void PauseSettingRecordGui::RentValueButtons(const Engine::Ref<SettingValueDataInt>& data) {
+    if (!m_Pool || !m_ValuesPart) return;
+    if (m_ValueButtonTemplate && !m_Pool->PoolContainsObject(*m_ValueButtonTemplate))
+        m_Pool->AddPrefabToPool(m_ValueButtonTemplate, "");
+    const bool interactable = !data->isLocked();
+    for (size_t i = 0; i < data->valueIds.size(); ++i) {
+        auto button = m_Pool->Rent<PauseSettingButtonRecordGui>();
+        if (!button) break;
+        button->transform().SetParent(&m_ValuesPart->transform(), false);
+        button->transform().SetLocalScale({1, 1, 1});
+        if (auto rect = Engine::RectTransform::Of(button->gameObject())) rect->SetAnchoredPosition({0, 0});
+        button->gameObject().SetActive(true);
+        button->Initialize(static_cast<int32_t>(i), data, m_Duration, Engine::Ref<PauseSettingRecordGui>(this),
+                           interactable);
+        m_ValueButtons.push_back(button);
+    }
+}
+
+void PauseSettingRecordGui::AnimateButtons() {
+    if (!m_ValuesPart || !m_ValuesPart->activeSelf()) return;
+    for (const auto& button : m_ValueButtons)
+        if (button && button->gameObject().activeSelf()) button->Highlight(true);
+}
+
+void PauseSettingRecordGui::ReturnValueButtons() {
+    for (const auto& button : m_ValueButtons) {
+        if (!button) continue;
+        button->BeforeHide();
+        if (m_Pool) m_Pool->Return(Engine::Ref<Engine::Component>(button));
+    }
+    m_ValueButtons.clear();
 }
 
 void PauseSettingRecordGui::SetLook(const SettingValueData& data) {
@@ -151,6 +188,7 @@ void PauseSettingRecordGui::BeforeHide() {
     m_ConnectedOnOff = false;
     m_SettingValueDataBool = {};
     StopSwitchAnimation();
+    ReturnValueButtons();
 }
 
 }  // namespace Kelvo

@@ -9,6 +9,8 @@
 #include "game/mission/enemies/spawning/SpawnProviderTitan.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/TimedMission.h"
+#include "game/modes/missions/MissionManager.h"
+#include "game/modes/titans/ITitanMission.h"
 #include "game/start/events/MissionEndEvents.h"
 
 namespace Kelvo {
@@ -17,10 +19,13 @@ using Engine::Ref;
 
 KELVO_REGISTER(TitanBossHealthReporter);
 
-void TitanBossHealthReporter::Construct(Ref<Map> map, Ref<Tarnwick::Core::EventAggregator> eventAggregator) {
+void TitanBossHealthReporter::Construct(Ref<Map> map, Ref<Tarnwick::Core::EventAggregator> eventAggregator,
+                                        Engine::Optional<Ref<MissionManager>> missionManager) {
     m_MissionEndedEvent.Dispose();
     m_MissionEndedEvent = eventAggregator->Subscribe<MissionEndedEvent>(this, &TitanBossHealthReporter::OnMissionEnded);
     m_TimedMission = map && map->missionSetting() ? map->missionSetting()->GetComponent<TimedMission>() : nullptr;
+    const auto mission = missionManager.value ? missionManager.value->selectedMission() : nullptr;
+    if (const auto* titan = dynamic_cast<const ITitanMission*>(mission.get())) m_TitanType = titan->titanType();
 }
 
 namespace {
