@@ -10,9 +10,16 @@ from collections import namedtuple
 # walk through, so it holds exactly six missions.
 DISTRICTS = {1: [6, 8, 8, 10, 10], 2: [10] * 5, 3: [10] * 5, 4: [10] * 5}
 
-# A playable mission of a map: its scene, its mission number there, what wins it and the enemy kinds it sets
-# against the player. Its route is the scene's path of that mission; `night` says the scene has a night mood.
-MapMission = namedtuple("MapMission", "scene number goal kinds night")
+# A playable mission of a map: its scene, its mission number there, what wins it, the enemy kinds it sets against
+# the player and the lighting moods it turns through. Its route is the scene's path of that mission.
+MapMission = namedtuple("MapMission", "scene number goal kinds moods")
+
+# The moods of a map, by a mission's place in its district: day, then the map's second mood, then night, in turn.
+# The mood is the suffix of the scene's lighting scenario; day is the scene's own light.
+DAY_ONLY = ("", "", "")
+CITY_NIGHT = ("", "", "Night")
+DUSK_NIGHT = ("", "Dusk", "Night")
+STORM_NIGHT = ("", "Storm", "Night")
 
 # What wins a mission: ride the route clearing each stop; the same with enemies sent as the player comes; keep
 # something alive on the way; beat a boss; hold out through an arena's waves until its boss leaves.
@@ -24,47 +31,65 @@ FINALE_GOALS = {BOSS, DEFEND, ARENA}
 
 # The city streets, as world 1 plays them.
 CITY = {
-    "walkers": MapMission("street01", 1, ROUTE, {"walker", "brute"}, True),
-    "walkersBack": MapMission("street02", 1, ROUTE, {"walker"}, False),
-    "barricade": MapMission("streetBarricade", 1, ROUTE, {"walker"}, False),
-    "holdOut": MapMission("street02", 2, SURVIVE, {"walker"}, False),
-    "killCount": MapMission("street02", 3, KILLS, {"walker"}, False),
-    "eliminate": MapMission("street02", 4, ELIMINATE, {"walker"}, False),
-    "runners": MapMission("street01", 2, ROUTE, {"walker", "runner", "brute"}, True),
-    "rockThrowers": MapMission("streetHazards", 2, ROUTE, {"walker", "rockThrower"}, True),
-    "gasBags": MapMission("streetHazards", 3, ROUTE, {"walker", "runner", "gasBag"}, True),
-    "molotovThrowers": MapMission("streetHazards", 4, ROUTE, {"walker", "runner", "molotovThrower"}, True),
-    "spitters": MapMission("streetHazards", 5, ROUTE, {"walker", "runner", "gasBag", "spitter"}, True),
-    "barrels": MapMission("streetHazards", 6, ROUTE, {"walker", "runner", "gasBag", "spitter", "barrel"}, True),
+    "walkers": MapMission("street01", 1, ROUTE, {"walker", "brute"}, CITY_NIGHT),
+    "walkersBack": MapMission("street02", 1, ROUTE, {"walker"}, DAY_ONLY),
+    "barricade": MapMission("streetBarricade", 1, ROUTE, {"walker"}, DAY_ONLY),
+    "holdOut": MapMission("street02", 2, SURVIVE, {"walker"}, DAY_ONLY),
+    "killCount": MapMission("street02", 3, KILLS, {"walker"}, DAY_ONLY),
+    "eliminate": MapMission("street02", 4, ELIMINATE, {"walker"}, DAY_ONLY),
+    "runners": MapMission("street01", 2, ROUTE, {"walker", "runner", "brute"}, CITY_NIGHT),
+    "rockThrowers": MapMission("streetHazards", 2, ROUTE, {"walker", "rockThrower"}, CITY_NIGHT),
+    "gasBags": MapMission("streetHazards", 3, ROUTE, {"walker", "runner", "gasBag"}, CITY_NIGHT),
+    "molotovThrowers": MapMission("streetHazards", 4, ROUTE, {"walker", "runner", "molotovThrower"}, CITY_NIGHT),
+    "spitters": MapMission("streetHazards", 5, ROUTE, {"walker", "runner", "gasBag", "spitter"}, CITY_NIGHT),
+    "barrels": MapMission("streetHazards", 6, ROUTE, {"walker", "runner", "gasBag", "spitter", "barrel"}, CITY_NIGHT),
     "bloaters": MapMission("streetHazards", 1, ROUTE, {"walker", "rockThrower", "molotovThrower", "gasBag", "spitter",
-                                                       "barrel", "bloater"}, True),
-    "armoured": MapMission("streetElites", 2, AMBUSH, {"walker", "riot"}, True),
-    "shadows": MapMission("streetElites", 3, AMBUSH, {"walker", "riot", "shadow"}, True),
-    "kamikazes": MapMission("streetElites", 4, AMBUSH, {"walker", "runner", "shadow", "kamikaze"}, True),
+                                                       "barrel", "bloater"}, CITY_NIGHT),
+    "armoured": MapMission("streetElites", 2, AMBUSH, {"walker", "riot"}, CITY_NIGHT),
+    "shadows": MapMission("streetElites", 3, AMBUSH, {"walker", "riot", "shadow"}, CITY_NIGHT),
+    "kamikazes": MapMission("streetElites", 4, AMBUSH, {"walker", "runner", "shadow", "kamikaze"}, CITY_NIGHT),
     "grenadiers": MapMission("streetElites", 1, AMBUSH, {"walker", "runner", "riot", "shadow", "kamikaze",
-                                                        "grenadier"}, True),
-    "jetPackers": MapMission("streetSkies", 2, ROUTE, {"walker", "rockThrower", "jetPacker"}, True),
-    "spiders": MapMission("streetSkies", 3, ROUTE, {"walker", "runner", "molotovThrower", "spider"}, True),
-    "heads": MapMission("streetSkies", 4, ROUTE, {"walker", "spider", "head"}, True),
-    "spawner": MapMission("arenaStreet", 2, AMBUSH, {"walker", "spawner"}, True),
-    "riotBoss": MapMission("streetBosses", 1, BOSS, {"riotBoss"}, True),
-    "shadowBoss": MapMission("streetBosses", 2, BOSS, {"shadowBoss"}, True),
-    "stunBoss": MapMission("streetBosses", 3, BOSS, {"stunBruteBoss"}, True),
-    "jetBoss": MapMission("streetJetBoss", 1, BOSS, {"walker", "jetPacker", "jetPackerBoss"}, True),
+                                                        "grenadier"}, CITY_NIGHT),
+    "jetPackers": MapMission("streetSkies", 2, ROUTE, {"walker", "rockThrower", "jetPacker"}, CITY_NIGHT),
+    "spiders": MapMission("streetSkies", 3, ROUTE, {"walker", "runner", "molotovThrower", "spider"}, CITY_NIGHT),
+    "heads": MapMission("streetSkies", 4, ROUTE, {"walker", "spider", "head"}, CITY_NIGHT),
+    "spawner": MapMission("arenaStreet", 2, AMBUSH, {"walker", "spawner"}, CITY_NIGHT),
+    "riotBoss": MapMission("streetBosses", 1, BOSS, {"riotBoss"}, CITY_NIGHT),
+    "shadowBoss": MapMission("streetBosses", 2, BOSS, {"shadowBoss"}, CITY_NIGHT),
+    "stunBoss": MapMission("streetBosses", 3, BOSS, {"stunBruteBoss"}, CITY_NIGHT),
+    "jetBoss": MapMission("streetJetBoss", 1, BOSS, {"walker", "jetPacker", "jetPackerBoss"}, CITY_NIGHT),
 }
 
-# Each world's maps: the city streets, where a world's own dressed maps take over a part with one entry each. The
-# worlds' own boss fights play their bosses; their other missions are yet to take parts over.
-WORLD_MAPS = {
-    1: CITY,
-    2: dict(CITY, riotBoss=MapMission("w2Docks", 2, BOSS, {"walker", "runner", "kamikaze", "riotBoss"}, True),
-            stunBoss=MapMission("w2Rail", 2, BOSS, {"walker", "runner", "stunBruteBoss"}, True)),
-    3: dict(CITY, stunBoss=MapMission("w3Lake", 2, BOSS, {"walker", "kamikaze", "barrel", "stunBruteBoss"}, True),
-            shadowBoss=MapMission("w3Pines", 2, BOSS, {"walker", "runner", "kamikaze", "shadowBoss"}, True),
-            riotBoss=MapMission("w3Village", 2, BOSS, {"walker", "runner", "riotBoss"}, True)),
-    4: dict(CITY, riotBoss=MapMission("w4Airfield", 2, BOSS, {"walker", "runner", "kamikaze", "riotBoss"}, True),
-            stunBoss=MapMission("w4Checkpoint", 2, BOSS, {"walker", "runner", "kamikaze", "stunBruteBoss"}, True)),
+# Each world's own dressed maps: a sweep through the map's ordinary kinds, and its boss fight.
+SWEEP = {"walker", "runner", "brute", "molotovThrower", "rockThrower"}
+HARBOUR = {
+    "docks": MapMission("w2Docks", 1, AMBUSH, SWEEP, DUSK_NIGHT),
+    "yard": MapMission("w2Yard", 1, AMBUSH, SWEEP | {"riot"}, DUSK_NIGHT),
+    "rail": MapMission("w2Rail", 1, AMBUSH, SWEEP | {"riot"}, DUSK_NIGHT),
+    "riotBoss": MapMission("w2Docks", 2, BOSS, {"walker", "runner", "kamikaze", "riotBoss"}, DUSK_NIGHT),
+    "stunBoss": MapMission("w2Rail", 2, BOSS, {"walker", "runner", "stunBruteBoss"}, DUSK_NIGHT),
 }
+WOODS = {
+    "pines": MapMission("w3Pines", 1, AMBUSH, SWEEP, DUSK_NIGHT),
+    "village": MapMission("w3Village", 1, AMBUSH, SWEEP, DUSK_NIGHT),
+    "lake": MapMission("w3Lake", 1, AMBUSH, SWEEP | {"riot"}, DUSK_NIGHT),
+    "stunBoss": MapMission("w3Lake", 2, BOSS, {"walker", "kamikaze", "barrel", "stunBruteBoss"}, DUSK_NIGHT),
+    "shadowBoss": MapMission("w3Pines", 2, BOSS, {"walker", "runner", "kamikaze", "shadowBoss"}, DUSK_NIGHT),
+    "riotBoss": MapMission("w3Village", 2, BOSS, {"walker", "runner", "riotBoss"}, DUSK_NIGHT),
+}
+DESERT = {
+    "checkpoint": MapMission("w4Checkpoint", 1, AMBUSH, SWEEP | {"riot", "grenadier"}, STORM_NIGHT),
+    "airfield": MapMission("w4Airfield", 1, AMBUSH, SWEEP | {"riot"}, STORM_NIGHT),
+    "camp": MapMission("w4Camp", 1, AMBUSH, SWEEP | {"riot"}, STORM_NIGHT),
+    "riotBoss": MapMission("w4Airfield", 2, BOSS, {"walker", "runner", "kamikaze", "riotBoss"}, STORM_NIGHT),
+    "stunBoss": MapMission("w4Checkpoint", 2, BOSS, {"walker", "runner", "kamikaze", "stunBruteBoss"}, STORM_NIGHT),
+    "shadowBoss": MapMission("w4Camp", 2, BOSS, {"walker", "runner", "molotovThrower", "rockThrower", "shadowBoss"},
+                             STORM_NIGHT),
+}
+
+# Each world's maps: the city streets, where a world's own dressed maps add their sweeps and take over the boss
+# fights they stage.
+WORLD_MAPS = {1: CITY, 2: dict(CITY, **HARBOUR), 3: dict(CITY, **WOODS), 4: dict(CITY, **DESERT)}
 
 # Each district: the part that brings in its new kind, the earlier parts it mixes in (in turn), and the boss or set
 # piece that ends it. The kinds come gently: walkers, runners, gas bags, armour, molotov throwers, rock throwers,
@@ -76,21 +101,21 @@ PLAN = {
     (1, 3): ("gasBags", ["runners", "walkersBack", "barricade"], "riotBoss"),
     (1, 4): ("armoured", ["gasBags", "runners", "barricade", "walkers"], "stunBoss"),
     (1, 5): ("molotovThrowers", ["armoured", "gasBags", "runners", "holdOut"], "riotBoss"),
-    (2, 1): ("rockThrowers", ["armoured", "molotovThrowers", "killCount", "gasBags"], "shadowBoss"),
-    (2, 2): ("spitters", ["rockThrowers", "armoured", "molotovThrowers", "runners"], "stunBoss"),
-    (2, 3): ("barrels", ["spitters", "gasBags", "eliminate", "rockThrowers"], "riotBoss"),
-    (2, 4): ("jetPackers", ["barrels", "spitters", "armoured", "molotovThrowers"], "jetBoss"),
-    (2, 5): ("shadows", ["jetPackers", "barrels", "gasBags", "armoured"], "shadowBoss"),
-    (3, 1): ("kamikazes", ["shadows", "jetPackers", "spitters", "barrels"], "stunBoss"),
-    (3, 2): ("spiders", ["kamikazes", "shadows", "jetPackers", "gasBags"], "jetBoss"),
-    (3, 3): ("bloaters", ["spiders", "kamikazes", "shadows", "armoured"], "riotBoss"),
-    (3, 4): ("grenadiers", ["bloaters", "spiders", "jetPackers", "kamikazes"], "shadowBoss"),
-    (3, 5): ("spawner", ["grenadiers", "bloaters", "spiders", "shadows"], "jetBoss"),
-    (4, 1): ("jetBoss", ["spawner", "grenadiers", "bloaters", "kamikazes"], "stunBoss"),
-    (4, 2): ("stunBoss", ["grenadiers", "spiders", "bloaters", "spawner"], "shadowBoss"),
-    (4, 3): ("riotBoss", ["spawner", "grenadiers", "jetPackers", "bloaters"], "jetBoss"),
-    (4, 4): ("shadowBoss", ["bloaters", "grenadiers", "kamikazes", "spawner"], "riotBoss"),
-    (4, 5): ("heads", ["grenadiers", "spiders", "bloaters", "kamikazes"], "stunBoss"),
+    (2, 1): ("rockThrowers", ["docks", "armoured", "molotovThrowers", "killCount"], "shadowBoss"),
+    (2, 2): ("spitters", ["yard", "rockThrowers", "rail", "molotovThrowers"], "stunBoss"),
+    (2, 3): ("barrels", ["rail", "spitters", "docks", "eliminate"], "riotBoss"),
+    (2, 4): ("jetPackers", ["barrels", "yard", "spitters", "docks"], "jetBoss"),
+    (2, 5): ("shadows", ["jetPackers", "rail", "barrels", "yard"], "shadowBoss"),
+    (3, 1): ("kamikazes", ["pines", "shadows", "village", "barrels"], "stunBoss"),
+    (3, 2): ("spiders", ["kamikazes", "lake", "pines", "jetPackers"], "jetBoss"),
+    (3, 3): ("bloaters", ["village", "spiders", "lake", "kamikazes"], "riotBoss"),
+    (3, 4): ("grenadiers", ["pines", "bloaters", "lake", "spiders"], "shadowBoss"),
+    (3, 5): ("spawner", ["grenadiers", "village", "lake", "pines"], "jetBoss"),
+    (4, 1): ("jetBoss", ["checkpoint", "spawner", "airfield", "grenadiers"], "stunBoss"),
+    (4, 2): ("stunBoss", ["camp", "grenadiers", "checkpoint", "bloaters"], "shadowBoss"),
+    (4, 3): ("riotBoss", ["airfield", "spawner", "camp", "kamikazes"], "jetBoss"),
+    (4, 4): ("shadowBoss", ["checkpoint", "bloaters", "airfield", "spiders"], "riotBoss"),
+    (4, 5): ("heads", ["camp", "grenadiers", "airfield", "checkpoint"], "stunBoss"),
 }
 
 
@@ -119,8 +144,8 @@ def district_parts(world, district, size):
 
 
 def mood(map_mission, index):
-    """Every third mission of a district plays at night, where its map has a night."""
-    return "Night" if map_mission.night and index % 3 == 2 else ""
+    """A district turns through day, the map's second mood and night, one mission each."""
+    return map_mission.moods[index % len(map_mission.moods)]
 
 
 def missions():

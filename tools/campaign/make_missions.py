@@ -21,6 +21,7 @@ sys.path.insert(0, str(HERE.parent / "roster"))
 from curves import decimal, geometric, nice, rising  # noqa: E402
 from layout import DISTRICTS, ELEMENTS, MISSION_COUNT, missions, scene_name  # noqa: E402
 from outputs import main as outputs_main  # noqa: E402
+from progress import player_levels, team_power  # noqa: E402
 
 SHEETS = HERE.parent.parent / "content" / "tables" / "Configurations"
 
@@ -62,8 +63,14 @@ def enemy_mix(world, district, mission, hard):
     return [(lead, share), (second, decimal(0.9 - share, 2)), (third, 0.1)]
 
 
-# Recommended team power, from a new player's first team to three heroes near the top of their levels.
-POWER = rising(geometric(120, 40000, MISSION_COUNT))
+# The share of what the rewards so far can buy that a mission recommends: a player rarely holds every card his
+# items ask for, and spends some of his gold elsewhere.
+BUYABLE_SHARE = 0.7
+
+# Recommended team power: from a new player's first team it climbs by the same factor each mission, but never
+# above the share of what a team that spent the rewards so far could have.
+POWER = rising([min(gentle, BUYABLE_SHARE * team_power(level))
+                for gentle, level in zip(geometric(120, 40000, MISSION_COUNT), player_levels())])
 
 
 # The missions that play the enemies at their own strength: the first four districts of world 1.

@@ -25,6 +25,7 @@ from outputs import main as outputs_main  # noqa: E402
 
 sys.path.insert(0, str(HERE.parent / "campaign"))
 from layout import MISSION_COUNT  # noqa: E402
+from progress import item_grade, player_levels, player_xp  # noqa: E402
 
 ROOT = HERE.parent.parent
 TABLES = ROOT / "content" / "tables"
@@ -227,6 +228,10 @@ def chance(count):
     return [0] * (count - 1) + [1]
 
 
+# The player level at the start of each campaign mission.
+CAMPAIGN_LEVELS = player_levels()
+
+
 def campaign_reward(mission, hard=False, first=False):
     """A campaign mission's reward set: soft, experience, nanobots and the cards of the roster's early heroes."""
     scale = (1.6 if hard else 1.0) * (2.0 if first else 1.0)
@@ -236,8 +241,14 @@ def campaign_reward(mission, hard=False, first=False):
         cards["IronChipKinetic"] = [0.6, 0.3]
     if mission >= 4:
         cards["IronPlatingKinetic"] = [0.6, 0.3]
+    # Past the iron levels, the cards of the grade that the player's level has brought the items to, for the
+    # first heroes' elements, so that the gold a player earns finds cards to spend with.
+    grade = item_grade(CAMPAIGN_LEVELS[mission - 1])
+    if grade != GRADES[0]:
+        cards.update({f"{grade}{family}{element}": [0.5, 0.3] for element in ("Kinetic", "Electric")
+                      for family in ITEM_CARDS.values()})
     if hard:
-        cards["BronzeCapsuleKinetic"] = [0.5]
+        cards.setdefault("BronzeCapsuleKinetic", [0.5])
         # Every fifth Hard set holds hero cards, which limits that mission's Hard wins a day.
         if mission % 5 == 0 and not first:
             cards = {["Penelope", "Mira", "Rook", "Sable"][mission // 5 % 4]: chance(3), **cards}
@@ -251,7 +262,7 @@ def campaign_reward(mission, hard=False, first=False):
             "nanobots": {"nanobot1": [0.6, 0.3]} if not first else {"nanobot1": chance(2), "nanobot2": [0.5]},
             "tickets": [0.5, 0.2] if mission >= 8 else [], "heroXp": nice(45 * mission * scale),
             "wingmenXp": nice(20 * mission * scale), "hardMin": 10 if first else 0, "hardMax": 20 if first else 0,
-            "playerXp": (40 if first else 20) + 12 * (mission - 1), "intel": 0}
+            "playerXp": player_xp(mission, first), "intel": 0}
 
 
 def daily_op_reward(element, stage, first=False):

@@ -5,6 +5,9 @@
 
 #include "engine/net/HttpClient.h"
 #include "framework/config/ConfigurationsModule.h"
+#include "framework/core/events/EventAggregator.h"
+#include "framework/server/buffer/RequestBuffer.h"
+#include "framework/server/module/ServerModule.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/catalysts/CatalystLabManager.h"
@@ -17,7 +20,10 @@
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/items/IItem.h"
+#include "game/model/items/ItemStatistic.h"
+#include "game/model/items/abilities/IAbilityItem.h"
 #include "game/model/items/ascension/AscensionItem.h"
+#include "game/model/items/weapons/IWeaponItem.h"
 #include "game/model/nanobots/NanobotManager.h"
 #include "game/model/passives/PassiveSkill.h"
 #include "game/model/records/store/CrateItemConfigData.h"
@@ -25,6 +31,7 @@
 #include "game/model/rewards/GameRewards.h"
 #include "game/model/rewards/RewardSetRolls.h"
 #include "game/model/skillpoints/HeroSkillPointsManager.h"
+#include "game/model/tables/heroes/HeroesConfig.h"
 #include "game/model/tables/store/CrateConfig.h"
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
@@ -121,7 +128,8 @@ protected:
                 {"chips", cards->GetCardAmount("IronChipNuclear")},
                 {"catalysts1", cards->GetCardAmount("CatalystTier1Nuclear")},
                 {"catalysts2", cards->GetCardAmount("CatalystTier2Nuclear")},
-                {"nanobots", nanobots->GetNanobotCount(Nanobot::Id4)}};
+                {"nanobots", nanobots->GetNanobotCount(Nanobot::Id4)},
+                {"skillPoints", Manager<HeroSkillPointsManager>("Heroes")->data()->skillPoints()}};
     }
 
     std::unique_ptr<Local::GameServer> local;
@@ -133,6 +141,12 @@ TEST_F(HeroProgressionOverServerTest, EveryUpgradeShowsAtOnceAndTheServerReturns
     Give("player", [](Json& player) { player["level"] = 9; });
     Give("wallet", [](Json& wallet) { wallet["soft"] = 1000000; });
     Give("nanoBots", [](Json& nanobots) { nanobots["nanoBots"]["nanobot4"] = 2; });
+    // Three skill points, and two more regenerated since (one every 30 minutes) with half of the next one.
+    const int64_t now = local->now();
+    Give("skillPoints", [now](Json& points) {
+        points["amount"] = 3;
+        points["next"] = now - 1800 - 900;
+    });
     Give("cards", [](Json& cards) {
         for (const auto& [id, count] : std::map<std::string, int>{{"Kara", 400},
                                                                   {"IronCapsuleNuclear", 10},
@@ -166,7 +180,8 @@ TEST_F(HeroProgressionOverServerTest, EveryUpgradeShowsAtOnceAndTheServerReturns
         changed("item", {"soft", "power"});
     }
     kara->UpgradePassiveSkill(kara->passiveSkill().softPrice(), std::nullopt);
-    changed("skill", {"skill", "soft", "power"});
+    changed("skill", {"skill", "soft", "power", "skillPoints"});
+    EXPECT_EQ(before.at("skillPoints"), 3 + 2 - 1) << "the regenerated points count before the one spent";
     auto lab = Manager<CatalystLabManager>("Economy");
     auto to = lab->GetCatalyst("CatalystTier2Nuclear");
     ASSERT_TRUE(to);
@@ -186,6 +201,47 @@ TEST_F(HeroProgressionOverServerTest, EveryUpgradeShowsAtOnceAndTheServerReturns
     ASSERT_TRUE(reloaded);
     EXPECT_NE(reloaded.get(), kara.get()) << "the roster was rebuilt from the reply";
     EXPECT_EQ(Snapshot(*reloaded), shown);
+}
+
+TEST_F(HeroProgressionOverServerTest, AnUpgradeBeforeQuittingOutlivesAnOfflineStartAndIsPaidOnce) {
+    ASSERT_NO_FATAL_FAILURE(StartSignedIn());
+    Give("wallet", [](Json& wallet) { wallet["soft"] = 100000; });
+    Give("cards", [](Json& cards) { cards["cards"]["IronCapsuleKinetic"] = 10; });
+    Give("player", [](Json& player) { player["level"] = 9; });
+    Give("nanoBots", [](Json& nanobots) { nanobots["nanoBots"]["nanobot4"] = 1; });
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    Ref<Hero> nolan = Manager<HeroManager>("Heroes")->GetHero("Nolan");
+    ASSERT_TRUE(nolan && !nolan->isLockedHero());
+    // The weapon rises no higher than its hero's level.
+    Manager<NanobotManager>("Heroes")->data()->UseNanobot(Nanobot::Id4, *nolan, false);
+    IItem* weapon = nolan->GetItems().front();
+    const int32_t price = weapon->softPrice();
+    ASSERT_GT(price, 0);
+    nolan->UpgradeItem(*weapon, price, std::nullopt);
+    const auto shown = Snapshot(*nolan);
+    EXPECT_EQ(shown.at("soft"), 100000 - price);
+    EXPECT_EQ(shown.at("weapon"), 1);
+
+    // Quit at once, then start where the server cannot be reached, and go on offline.
+    const auto online = forward;
+    forward = [](const TestHttpServer::Request&) { return TestHttpServer::Reply{503, ""}; };
+    Start();
+    auto offline =
+        Engine::Container::project().Resolve<Tarnwick::Core::EventAggregator>()->Subscribe<Tarnwick::Core::ServerError>(
+            [](const Ref<Tarnwick::Core::ServerError>& error) { error->Cancel(); });
+    auto buffer = Engine::Container::project().Resolve<Tarnwick::Core::ServerModule>()->requestBuffer();
+    ASSERT_TRUE(RunUntil([&] { return buffer->isSending(); }));
+    EXPECT_FALSE(buffer->savedBuffers().empty()) << "the unconfirmed upgrade waits";
+
+    // The next start reaches the server: the upgrade is there once, and paid for once.
+    forward = online;
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    Ref<Hero> reloaded = Manager<HeroManager>("Heroes")->GetHero("Nolan");
+    ASSERT_TRUE(reloaded);
+    EXPECT_EQ(Snapshot(*reloaded), shown);
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    EXPECT_EQ(Snapshot(*Manager<HeroManager>("Heroes")->GetHero("Nolan")), shown) << "and stays so";
+    allowed = {"ID_UnableToConnectToServer", "503"};
 }
 
 TEST_F(HeroProgressionOverServerTest, RewardsOfExperienceNanobotsVipSkillPointsAndHeroesApplyThroughTheirManagers) {
@@ -245,6 +301,63 @@ TEST_F(HeroProgressionOverServerTest, TheTutorialCratesFirstRewardUnlocksALocked
     ASSERT_TRUE(hero);
     EXPECT_TRUE(hero->isLockedHero());
     EXPECT_GE(card->minReceiveAmount(), hero->cardsForUnlock());
+}
+
+TEST_F(HeroProgressionOverServerTest, EveryAuthoredHeroBuildsWithFilledInTextsAndStatistics) {
+    // The fixture fails the test on any error line of the start-up and the roster's build.
+    ASSERT_NO_FATAL_FAILURE(StartSignedIn());
+    ASSERT_TRUE(RunUntil([this] { return Manager<HeroManager>("Heroes")->heroesAreCreated(); }));
+    auto configurations = Engine::Container::project().Resolve<Tarnwick::Core::ConfigurationsModule>();
+    const auto rows = configurations->GetConfig<HeroesConfig>("HeroesConfig")->rows;
+    const auto& heroes = Manager<HeroManager>("Heroes")->heroes();
+    EXPECT_EQ(heroes.size(), rows.size()) << "no authored hero is left out";
+    EXPECT_GE(heroes.size(), 26u);
+    const auto filled = [](const std::string& text) { return !text.empty() && text.rfind("ID_", 0) != 0; };
+    for (const Ref<Hero>& hero : heroes) {
+        const std::string& id = hero->heroId();
+        EXPECT_TRUE(filled(hero->name())) << id;
+        EXPECT_TRUE(filled(hero->description())) << id;
+        EXPECT_TRUE(filled(hero->quote())) << id;
+        EXPECT_TRUE(filled(hero->abilityItem().description())) << id;
+        EXPECT_TRUE(filled(hero->passiveSkill().description())) << id;
+        EXPECT_GT(hero->totalPower(), 0) << id;
+        EXPECT_GT(hero->weaponItem().shotDamage(), 0.0f) << id;
+        for (IItem* item : hero->GetItems()) {
+            const auto statistics = item->GetStatistics();
+            EXPECT_FALSE(statistics.empty()) << id << " " << item->slotType();
+            for (const auto& statistic : statistics) {
+                EXPECT_TRUE(filled(statistic->localizedName())) << id << " " << statistic->nameId();
+                EXPECT_FALSE(statistic->value().empty()) << id << " " << statistic->nameId();
+            }
+        }
+    }
+}
+
+TEST_F(HeroProgressionOverServerTest, EveryCrateTableOffersRewardsOfCardsAndNanobotsThatExist) {
+    ASSERT_NO_FATAL_FAILURE(StartSignedIn());
+    ASSERT_TRUE(RunUntil([this] { return Manager<HeroManager>("Heroes")->heroesAreCreated(); }));
+    auto configurations = Engine::Container::project().Resolve<Tarnwick::Core::ConfigurationsModule>();
+    auto parsing = Manager<GameRewardParsing>("Economy");
+    for (const char* name : {"HeroCrate", "ItemCrate", "TutorialCrate"}) {
+        auto table = configurations->GetConfig<CrateConfig>(name);
+        ASSERT_TRUE(table && !table->rows.empty()) << name;
+        for (const auto& row : table->rows) {
+            const Json items = Json::Parse(row->items());
+            ASSERT_EQ(items.kind(), Engine::JsonKind::Array) << name << " lists its crate items";
+            for (const Json& item : items.items()) {
+                auto data = Engine::JsonSerializer::Read<Ref<CrateItemConfigData>>(item);
+                const auto rewards = parsing->ParseCrateConfigRow(*data);
+                ASSERT_FALSE(rewards.empty()) << name << " " << data->rewardId;
+                for (const Ref<GameReward>& reward : rewards) {
+                    EXPECT_GT(reward->weight(), 0) << name << " " << data->rewardId;
+                    EXPECT_GE(reward->minNumberForGui(), 1) << name << " " << data->rewardId;
+                    EXPECT_GE(reward->maxNumberForGui(), reward->minNumberForGui());
+                    if (auto card = reward.As<GameRewardCard>())
+                        EXPECT_TRUE(card->card()) << name << ": no card " << data->rewardId;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace HeroProgressionTests

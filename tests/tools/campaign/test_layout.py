@@ -16,11 +16,13 @@ SHEETS = CONTENT / "tables" / "Configurations"
 
 # The layout's names of the enemy kinds, by the prefab a map places or the enemy definition a spawn group sends.
 KINDS = {"walker": "walker", "Walker": "walker", "runner": "runner", "ZombieRunner_r": "runner", "brute": "brute",
-         "rock_thrower": "rockThrower", "molotov_thrower": "molotovThrower", "gas_bag": "gasBag", "spitter": "spitter",
-         "Barrel": "barrel", "bloater": "bloater", "jet_packer": "jetPacker", "jet_packer_boss": "jetPackerBoss",
-         "spider": "spider", "the_head": "head", "EliteRiot": "riot", "Shadow": "shadow", "Kamikaze": "kamikaze",
-         "EliteBrute": "grenadier", "ProtectedSpawnerBoss": "spawner", "EliteRiotBoss": "riotBoss",
-         "ShadowBoss": "shadowBoss", "StunBruteBoss": "stunBruteBoss", "BloaterBoss": "bloaterBoss"}
+         "Brute": "brute", "rock_thrower": "rockThrower", "RockThrower": "rockThrower",
+         "molotov_thrower": "molotovThrower", "MolotovThrower": "molotovThrower", "gas_bag": "gasBag",
+         "spitter": "spitter", "Barrel": "barrel", "bloater": "bloater", "jet_packer": "jetPacker",
+         "jet_packer_boss": "jetPackerBoss", "spider": "spider", "the_head": "head", "EliteRiot": "riot",
+         "Shadow": "shadow", "Kamikaze": "kamikaze", "EliteBrute": "grenadier", "ProtectedSpawnerBoss": "spawner",
+         "EliteRiotBoss": "riotBoss", "ShadowBoss": "shadowBoss", "StunBruteBoss": "stunBruteBoss",
+         "BloaterBoss": "bloaterBoss"}
 
 
 def mission_block(text, number):
@@ -75,7 +77,7 @@ def dull_districts(missions):
 
 def fixture(*parts):
     """A district of world 1 from (scene, number, goal, kinds) tuples."""
-    return [Mission(index + 1, 1, district, index + 1, index + 1, "", MapMission(*part, False), "")
+    return [Mission(index + 1, 1, district, index + 1, index + 1, "", MapMission(*part, layout.DAY_ONLY), "")
             for district, parts_of in enumerate(parts, start=1) for index, part in enumerate(parts_of)]
 
 
@@ -132,8 +134,14 @@ class LayoutTest(unittest.TestCase):
                     self.assertIsNotNone(setting, f"{played.scene} has no mission {played.number}")
                     self.assertRegex(setting.group(0), modes[played.goal])
                     self.assertEqual(kinds_in(mission_block(text, played.number)), played.kinds)
-                    self.assertIn(f'Lighting name="{played.scene}-Day"', text)
-                    self.assertEqual(f'Lighting name="{played.scene}-Night"' in text, played.night)
+                    lightings = set(re.findall(rf'Lighting name="{played.scene}-(\w+)"', text))
+                    self.assertEqual({mood or "Day" for mood in played.moods}, lightings)
+
+    def test_each_world_plays_its_own_maps_in_several_moods(self):
+        own = {scene for world in (2, 3, 4) for scene in {m.scene for m in layout.WORLD_MAPS[world].values()}
+               if scene.startswith(f"w{world}")}
+        moods = {scene: {m.mood for m in self.missions if m.map.scene == scene} for scene in own}
+        self.assertEqual({scene: len(played) for scene, played in moods.items() if len(played) < 2}, {})
 
     def test_the_missions_sheet_plays_the_layout(self):
         with open(SHEETS / "MissionsConfig.csv", newline="", encoding="utf-8") as file:

@@ -60,20 +60,17 @@ void NotificationsEnableDialog::Initialize() {
 Engine::Task<> NotificationsEnableDialog::SwitchOn() {
     m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
     const std::vector<NotificationType> settings = m_Settings;
-    using Permission = NotificationManager::Permission;
-    const Permission permission = m_NotificationManager->permission();
     // With the permission already given, yes switches the kinds on at once rather than doing nothing.
-    if (permission == Permission::Granted) {
-        EnableSettings();
+    if (m_NotificationManager->HasPermission()) {
+        Enable(settings);
         co_return;
     }
-    if (permission == Permission::Denied) co_return;
-    if (co_await m_NotificationManager->RequestPermission())
-        for (NotificationType kind : settings) m_NotificationManager->SetNotificationEnabled(kind, true);
+    if (!m_NotificationManager->CanRequestPermission()) co_return;
+    if (co_await m_NotificationManager->RequestPermission()) Enable(settings);
 }
 
-void NotificationsEnableDialog::EnableSettings() {
-    for (NotificationType kind : m_Settings) m_NotificationManager->SetNotificationEnabled(kind, true);
+void NotificationsEnableDialog::Enable(const std::vector<NotificationType>& settings) {
+    for (NotificationType kind : settings) m_NotificationManager->SetNotificationEnabled(kind, true);
 }
 
 void NotificationsEnableDialog::OnClose() { m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }

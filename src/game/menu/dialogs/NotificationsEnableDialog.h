@@ -44,7 +44,7 @@ private:
     void OnYes() { SwitchOn().Forget(); }
     void OnClose();
     Engine::Task<> SwitchOn();
-    void EnableSettings();
+    void Enable(const std::vector<NotificationType>& settings);
 
     Engine::Ref<Engine::RawImage> m_Image;
     Engine::Ref<Engine::Text> m_Description;

@@ -112,6 +112,7 @@ void GameModeButton::SetHighlight(bool activeHighlight) {
 
 void GameModeButton::StartHighlight() {
     if (!m_HighlightInner || !m_HighlightMiddle || !m_HighlightOuter) return;
+    for (const auto& layer : {m_HighlightInner, m_HighlightMiddle, m_HighlightOuter}) Show(layer, true);
     m_HighlightTweenList.push_back(Fade(m_HighlightInner.get(), m_HighlightInnerAlphaCurve));
     m_HighlightTweenList.push_back(Grow(m_HighlightMiddle.get(), 0.983f, 1.063f));
     m_HighlightTweenList.push_back(Fade(m_HighlightMiddle.get(), m_HighlightMiddleAlphaCurve));
@@ -123,8 +124,11 @@ void GameModeButton::StopHighlight() {
     for (Engine::Tween& tween : m_HighlightTweenList)
         if (tween.IsActive()) tween.Kill();
     m_HighlightTweenList.clear();
-    for (const auto& layer : {m_HighlightInner, m_HighlightMiddle, m_HighlightOuter})
+    // An unlit layer is also switched off, so that it costs no drawing.
+    for (const auto& layer : {m_HighlightInner, m_HighlightMiddle, m_HighlightOuter}) {
         if (layer) layer->SetAlpha(0);
+        Show(layer, false);
+    }
 }
 
 void LockAbleGameModeButton::Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiModule,

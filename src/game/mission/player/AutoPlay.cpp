@@ -515,6 +515,8 @@ void AutoPlay::FindTarget() {
         targeting->GetNextVisibleEntity(eye.position(), eye.forward(), 360, nullptr, m_TargetingPriorityComparer.get());
     const auto current = m_ShootingStrategy ? m_ShootingStrategy->target() : Engine::Ref<IGameEntity>();
     if (current != m_Aimed) m_ShootingStrategy = m_Aimed ? m_ShootingStrategies->GetShootingStrategy(m_Aimed) : nullptr;
+    // The search returns only what the camera sees; a new target must not inherit the last one's hidden time.
+    if (m_Aimed && m_Aimed != current) m_AimedVisible = true;
 }
 
 void AutoPlay::UpdateAimingSpeed() {
@@ -537,18 +539,16 @@ Engine::Vector3 AutoPlay::aimedPoint() {
 }
 
 bool AutoPlay::IsEnemyVisible(Engine::Vector3 point) const {
-    auto player = Player();
     const auto targeting = m_Spawner ? m_Spawner->alienTargeting() : Engine::Ref<AlienTargeting>();
     if (!targeting || !m_GameCamera || !m_GameCamera->mainCamera()) return false;
-    const Engine::Vector3 eye = m_GameCamera->mainCamera()->transform().position();
-    const Engine::Vector3 toPoint = point - eye;
-    const Engine::Vector3 forward = player && player->orientationParent()
-                                        ? player->orientationParent()->forward()
-                                        : m_GameCamera->mainCamera()->transform().forward();
-    if (glm::dot(toPoint, forward) <= 0) return false;
+    const Engine::Transform& eye = m_GameCamera->mainCamera()->transform();
+    const Engine::Vector3 toPoint = point - eye.position();
+    // In front of where the player looks, not of the route's facing: the search picks targets all around, and an
+    // enemy that stood behind the facing was dropped each time the view began to turn to it, so it was never shot.
+    if (glm::dot(toPoint, eye.forward()) <= 0) return false;
     const float length = glm::length(toPoint);
     if (length <= 0) return false;
-    return targeting->EnemyVisible(Engine::Ray(eye, toPoint / length));
+    return targeting->EnemyVisible(Engine::Ray(eye.position(), toPoint / length));
 }
 
 void AutoPlay::AimAtTarget() {

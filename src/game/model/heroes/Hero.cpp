@@ -1,6 +1,7 @@
 #include "game/model/heroes/Hero.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Rounding.h"
@@ -17,6 +18,7 @@
 #include "game/model/heroes/IHeroPlayerInfo.h"
 #include "game/model/heroes/IHeroPower.h"
 #include "game/model/heroes/Translate.h"
+#include "game/model/items/IItemHero.h"
 #include "game/model/items/abilities/IAbilityItem.h"
 #include "game/model/items/armor/IArmorItem.h"
 #include "game/model/items/ascension/AscensionItem.h"
@@ -26,6 +28,7 @@
 #include "game/model/parsing/ConfigParsing.h"
 #include "game/model/passives/PassiveSkill.h"
 #include "game/model/passives/PassiveSkillManager.h"
+#include "game/model/power/HeroPower.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/model/records/progression/HeroesDataRaw.h"
 #include "game/model/skillpoints/HeroSkillPointsManager.h"
@@ -33,6 +36,11 @@
 #include "game/model/tables/heroes/HeroTierConfig.h"
 #include "game/model/tables/heroes/HeroesConfig.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/modes/arena/ArenaMissionBase.h"
+#include "game/modes/campaign/CampaignMissionBase.h"
+#include "game/modes/titans/TitanMission.h"
+#include "game/modes/zones/daily-ops/DailyOpsManager.h"
+#include "game/modes/zones/dark-zone/DarkZoneManager.h"
 #include "game/start/events/HeroUpgradeEvents.h"
 #include "game/start/server/commands/roster/RosterCommands.h"
 
@@ -46,6 +54,20 @@ template <class Row>
 const Row& RowAt(const std::vector<Engine::Ref<Row>>& rows, int32_t index) {
     if (rows.empty()) throw std::out_of_range("a hero table has no rows");
     return *rows[static_cast<size_t>(std::clamp<int32_t>(index, 0, static_cast<int32_t>(rows.size()) - 1))];
+}
+
+/// The mode whose damage bonus a mission's shots take, by the mission's kind; none for any other.
+std::optional<GameModesGui::GameMode> DamageModeOf(const IMission* mission) {
+    using GameModesGui::GameMode;
+    if (const auto* campaign = dynamic_cast<const CampaignMissionBase*>(mission))
+        return campaign->activeDifficulty() == CampaignMissionBase::Difficulty::Normal ? GameMode::NormalMode
+                                                                                       : GameMode::HardMode;
+    if (dynamic_cast<const DarkZoneMission*>(mission)) return GameMode::DarkZone;
+    if (dynamic_cast<const DailyOpMission*>(mission)) return GameMode::DailyOp;
+    if (dynamic_cast<const ArenaMissionBase*>(mission)) return GameMode::Arena;
+    // TODO(holiday-arena): its missions take the HolidayArena bonus once they exist.
+    if (dynamic_cast<const TitanMission*>(mission)) return GameMode::Titan;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -531,6 +553,11 @@ void Hero::SpendDogTag() {
 void Hero::ResetDogTags() { data().ResetUsedDogTags(m_Id); }
 void Hero::SpendTitanStamina() { data().IncreaseUsedTitanStamina(m_Id); }
 void Hero::ResetTitanStamina() { data().ResetUsedTitanStamina(m_Id); }
+
+float Hero::GetShotDamage(const IMission* mission) const {
+    const auto mode = DamageModeOf(mission);
+    return mode ? ascension().owner().power().GetShotDamage(*mode) : weaponItem().shotDamage();
+}
 
 }  // namespace Kelvo
 

@@ -30,6 +30,7 @@ class HeroSetup;
 class HeroTierConfig;
 class IHeroPlayerInfo;
 class IHeroPower;
+class IMission;
 class PassiveSkill;
 class PassiveSkillManager;
 class Card;
@@ -131,6 +132,9 @@ public:
 
     // Items; each throws `NullReferenceError` when the hero has none.
     IWeaponItem& weaponItem() const { return Required(m_Items.weapon, "the hero's weapon"); }
+    /// One shot's damage in a mission: the weapon's shot, raised by the damage bonus of the mission's mode; a
+    /// mission of no such mode, or none, gives the weapon's shot.
+    float GetShotDamage(const IMission* mission) const;
     IArmorItem& armorItem() const { return Required(m_Items.armor, "the hero's armor"); }
     IAbilityItem& abilityItem() const { return Required(m_Items.ability, "the hero's ability"); }
     AscensionItem& ascension() const { return Required(m_Items.ascension, "the hero's ascension"); }

@@ -5,11 +5,10 @@ namespace Kelvo {
 KELVO_REGISTER(RefillSkillPointsAction);
 
 RefillSkillPointsAction::RefillSkillPointsAction(int32_t cost, const std::optional<std::string>& saleId) : cost(cost) {
-    if (cost < 1) {
+    if (cost < 1)
         postData["isAd"] = "1";
-        return;
-    }
-    postData["cost"] = std::to_string(cost);
+    else
+        postData["cost"] = std::to_string(cost);
     if (saleId && !saleId->empty()) postData["saleId"] = *saleId;
 }
 

@@ -2,14 +2,19 @@
 
 #include <algorithm>
 
+#include "framework/server/notifications/INotificationService.h"
 #include "game/social/notifications/NotificationSetupDenied.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(NotificationManager);
 
-// TODO(notifications): hand the collected notifications to the device when the game goes to the background, and
-// keep the player's notification switches.
+// TODO(notifications): hand the collected notifications to the device when the game goes to the background.
+void NotificationManager::Construct(
+    Engine::Optional<Engine::Ref<Tarnwick::Core::Notifications::INotificationService>> service) {
+    m_Service = std::move(service.value);
+}
+
 void NotificationManager::RegisterScheduler(Engine::Weak<INotificationScheduler> scheduler) {
     m_Schedulers.push_back(std::move(scheduler));
 }
@@ -29,11 +34,18 @@ std::vector<Engine::Ref<LocalNotification>> NotificationManager::CollectNotifica
     return notifications;
 }
 
+bool NotificationManager::HasPermission() const { return m_Service && m_Service->HasPermission(); }
+
+bool NotificationManager::CanRequestPermission() const { return m_Service && m_Service->CanRequestPermission(); }
+
 Engine::Task<bool> NotificationManager::RequestPermission() {
-    if (m_Permission == Permission::NotAsked) m_Permission = Permission::Granted;
-    const bool granted = m_Permission == Permission::Granted;
+    const bool granted = CanRequestPermission() && co_await m_Service->RequestPermissionAsync();
     if (!granted) eventAggregator().Publish(Engine::New<NotificationSetupDenied>());
     co_return granted;
+}
+
+bool NotificationManager::IsNotificationEnabled(NotificationType type) const {
+    return HasPermission() && (type == NotificationType::LapsedPlayer || !m_Disabled.contains(type));
 }
 
 void NotificationManager::SetNotificationEnabled(NotificationType type, bool enabled) {

@@ -132,12 +132,18 @@ bool PhoneNotifications::Open(int32_t id) {
 void PhoneNotifications::StartActivity(const Tarnwick::Core::Notifications::AndroidIntent& intent) {
     Engine::Log::Info("#Phone# the system shows {} for {}", intent.action, intent.uri);
     m_Activities.push_back(intent);
-    if (intent.action == "android.settings.APPLICATION_DETAILS_SETTINGS") m_Allowed = m_AllowInSettings;
+    if (intent.action == "android.settings.APPLICATION_DETAILS_SETTINGS") SetAllowed(m_AllowInSettings);
+}
+
+void PhoneNotifications::SetAllowed(bool allowed) {
+    if (allowed != m_Allowed) Engine::Log::Info("#Phone# notifications {}", allowed ? "allowed" : "switched off");
+    m_Allowed = allowed;
+    Save();
 }
 
 void PhoneNotifications::RequestAuthorization(std::function<void(bool allowed)> answered) {
     PhoneLater(this, [this, answered] {
-        m_Allowed = m_AllowInSettings;
+        SetAllowed(m_AllowInSettings);
         answered(m_Allowed);
     }).Forget();
 }
@@ -148,6 +154,8 @@ void PhoneNotifications::Load() {
         if (!kept) return;
         const auto& state = *kept;
         m_PushToken = PhoneState::Member(state, "pushToken").AsString();
+        // The permission is the system's, so it outlasts the game; a schedule from before it was kept allows.
+        if (const auto* allowed = state.Find("allowed")) m_Allowed = allowed->AsBool();
         for (const auto& item : PhoneState::Member(state, "scheduled").items()) m_Scheduled.push_back(Read(item));
         for (const auto& item : PhoneState::Member(state, "tray").items()) m_Tray.push_back(Read(item));
     } catch (const std::exception& error) {
@@ -158,6 +166,7 @@ void PhoneNotifications::Load() {
 void PhoneNotifications::Save() const {
     auto state = Engine::Json::Object();
     state["pushToken"] = m_PushToken;
+    state["allowed"] = Engine::Json(m_Allowed);
     auto& scheduled = state["scheduled"] = Engine::Json::Array();
     for (const auto& notification : m_Scheduled) scheduled.Add(Written(notification));
     auto& tray = state["tray"] = Engine::Json::Array();

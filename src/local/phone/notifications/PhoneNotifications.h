@@ -30,7 +30,8 @@ public:
     void StartActivity(const Tarnwick::Core::Notifications::AndroidIntent& intent) override;
     void RequestAuthorization(std::function<void(bool allowed)> answered) override;
 
-    void SetAllowed(bool allowed) { m_Allowed = allowed; }
+    /// The system's permission, kept with the schedule.
+    void SetAllowed(bool allowed);
     /// What the player does on the app's settings page when it opens.
     void SetAllowedInSettings(bool allowed) { m_AllowInSettings = allowed; }
     void FailStart() { m_FailStart = true; }

@@ -105,7 +105,9 @@ int BuyEnergy(EndpointCall& call) {
     PlayerRecord<EnergyDataRaw> energy(call, "energy");
     EnergyDataRaw& record = energy.record;
     EnergyDay::ResetCountersOnNewDay(call, record);
-    if (rules.Value(Energy::Ids::MaxEnergyPackBuys) - record.buysDoneCount - record.adWatchedCount < 1)
+    // From the VIP level of unlimited recharges on, the day's buys have no limit, as the client offers them.
+    const bool unlimited = VipLevel::Has(call, VipOneTimeConfig::Ids::unlimitedEnergyRecharges);
+    if (!unlimited && rules.Value(Energy::Ids::MaxEnergyPackBuys) - record.buysDoneCount - record.adWatchedCount < 1)
         return Refuse("buyenergy", "no buys left today");
     const bool forAd = call.Field("isAd") == "1";
     PlayerRecord<WalletDataRaw> wallet(call, "wallet");

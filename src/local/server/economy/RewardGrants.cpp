@@ -72,41 +72,6 @@ RewardGrants::Records RewardGrants::Roll(EndpointCall& call, const std::string& 
     return RewardSetRolls::RollRow(*row, count, random);
 }
 
-bool RewardGrants::Credit(EndpointCall& call, const Records& records) {
-    PlayerRecord<WalletDataRaw> wallet(call, "wallet");
-    PlayerRecord<CardsDataRaw> cards(call, "cards");
-    PlayerRecord<NanoBotsDataRaw> nanobots(call, "nanoBots");
-    PlayerRecord<EnergyDataRaw> energy(call, "energy");
-    bool all = true;
-    bool walletChanged = false, cardsChanged = false, nanobotsChanged = false, energyChanged = false;
-    for (const Engine::Ref<DatabaseReward>& record : records) {
-        if (auto currency = Currency::CurrencyOf(record->type)) {
-            *WalletData::BalanceOf(wallet.record, *currency) += record->amount;
-            walletChanged = true;
-        } else if (record->type == RewardType::Card) {
-            cards.record.cards[record->param] += record->amount;
-            cardsChanged = true;
-        } else if (record->type == RewardType::NanoBot) {
-            nanobots.record.nanoBots[record->param] += record->amount;
-            nanobotsChanged = true;
-        } else if (record->type == RewardType::Energy) {
-            // Regenerated points count first, up to the cap of the player's level, as the client counts them.
-            const auto player = PlayerRecords::Load<PlayerDetailDataRaw>(call, "player");
-            ServerEnergy::ForLevel(call, energy.record, player ? player->levelIndex + 1 : 1).Add(record->amount);
-            energyChanged = true;
-        } else {
-            Engine::Log::Warning("#LocalServer# a reward of kind {} is credited by its own feature",
-                                 static_cast<int32_t>(record->type));
-            all = false;
-        }
-    }
-    if (walletChanged) wallet.Write();
-    if (cardsChanged) cards.Write();
-    if (nanobotsChanged) nanobots.Write();
-    if (energyChanged) energy.Write();
-    return all;
-}
-
 bool RewardGrants::FitsSet(EndpointCall& call, const std::string& rewardSetId, int32_t count, const Records& records) {
     auto row = SetRow(call, rewardSetId);
     if (!row || count < 1) return false;

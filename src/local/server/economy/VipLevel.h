@@ -5,6 +5,7 @@
 #include "framework/config/ConfigurationResources.h"
 #include "game/model/records/core/VipDataRaw.h"
 #include "game/model/tables/heroes/VipLevelConfig.h"
+#include "game/model/tables/heroes/VipOneTimeConfig.h"
 #include "local/server/ServerEndpoints.h"
 #include "local/server/config/SheetStore.h"
 
@@ -42,6 +43,14 @@ public:
         for (const auto& row : table.rows)
             if (row->levelPoints() <= vip.points) reached = row;
         return reached;
+    }
+
+    /// Whether the player's VIP level has reached the one from which a lasting perk holds; never without the tables.
+    static bool Has(EndpointCall& call, VipOneTimeConfig::Ids perk) {
+        const auto row = Row(call);
+        const auto perks = ReadTable<VipOneTimeConfig>(call, "VipOneTimeConfig");
+        const auto perkRow = perks.GetRow(perk);
+        return row && perkRow && row->vipLevel() >= perkRow->vipLevel();
     }
 };
 

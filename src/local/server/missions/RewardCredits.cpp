@@ -4,12 +4,16 @@
 #include "game/model/records/core/CardsDataRaw.h"
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/records/core/EnergyDataRaw.h"
+#include "game/model/records/core/HeroSkillPointsDataRaw.h"
 #include "game/model/records/core/NanoBotsDataRaw.h"
 #include "game/model/records/core/PlayerDetailDataRaw.h"
+#include "game/model/records/core/VipDataRaw.h"
 #include "game/model/records/core/WalletDataRaw.h"
 #include "game/model/records/progression/HeroesDataRaw.h"
 #include "game/model/tables/client/PlayerLevelConfig.h"
 #include "game/model/tables/heroes/HeroLevelConfig.h"
+#include "game/model/tables/heroes/VipLevelConfig.h"
+#include "local/server/heroes/SkillPointsRules.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/ServerEnergy.h"
 
@@ -73,6 +77,11 @@ bool RewardCredits::Credit(const DatabaseReward& reward) {
         case RewardType::Energy:
             AddEnergy(reward.amount);
             return true;
+        case RewardType::VipPoint:
+            AddVipPoints(reward.amount);
+            return true;
+        case RewardType::SkillPoint:
+            return AddSkillPoints(reward.amount);
         default:
             Engine::Log::Warning("#LocalServer# rewards of kind {} are not granted yet", static_cast<int>(reward.type));
             return false;
@@ -87,6 +96,8 @@ std::set<std::string> RewardCredits::Save() {
     StoreIfLoaded(m_Call, m_Player, "player", keys);
     StoreIfLoaded(m_Call, m_Heroes, "heroes", keys);
     StoreIfLoaded(m_Call, m_Energy, "energy", keys);
+    StoreIfLoaded(m_Call, m_Vip, "vipData", keys);
+    StoreIfLoaded(m_Call, m_SkillPoints, "skillPoints", keys);
     return keys;
 }
 
@@ -174,6 +185,24 @@ bool RewardCredits::AddHeroXp(const std::string& heroId, int32_t amount) {
 void RewardCredits::AddEnergy(int32_t amount) {
     LoadOnce(m_Call, m_Energy, "energy");
     ServerEnergy::ForLevel(m_Call, *m_Energy, PlayerLevelNumber()).Add(amount);
+}
+
+void RewardCredits::AddVipPoints(int32_t amount) {
+    LoadOnce(m_Call, m_Vip, "vipData");
+    m_Vip->points += amount;
+    // The level of the last row the points reach, as the client reads it from them.
+    for (const VipLevelConfigRow& row : PlayerRecords::Rows<VipLevelConfigRow>(m_Call, "VipLevelConfig"))
+        if (row.levelPoints() <= m_Vip->points) m_Vip->level = std::max(m_Vip->level, row.vipLevel());
+}
+
+bool RewardCredits::AddSkillPoints(int32_t amount) {
+    SkillPointsRules rules;
+    if (!SkillPointsRules::Read(m_Call, rules)) return false;
+    LoadOnce(m_Call, m_SkillPoints, "skillPoints");
+    // The points regenerated so far count first, as the client counts them before adding.
+    rules.Rebase(*m_SkillPoints, m_Call.now);
+    m_SkillPoints->amount += amount;
+    return true;
 }
 
 int32_t RewardCredits::PlayerLevelNumber() {

@@ -11,8 +11,10 @@ class CardsDataRaw;
 class DatabaseReward;
 class EnergyDataRaw;
 class HeroesDataRaw;
+class HeroSkillPointsDataRaw;
 class NanoBotsDataRaw;
 class PlayerDetailDataRaw;
+class VipDataRaw;
 class WalletDataRaw;
 }  // namespace Kelvo
 
@@ -21,8 +23,8 @@ namespace Kelvo::Local {
 struct EndpointCall;
 
 /// Grants rewards to the player of a call, as the client's own claiming would: currencies, cards, nanobots,
-/// energy, and player and hero experience with their level-ups (a player's level-up also grants its energy and
-/// gold). Each section is read at its first use and stored by `Save`.
+/// energy, VIP points, skill points, and player and hero experience with their level-ups (a player's level-up also
+/// grants its energy and gold). Each section is read at its first use and stored by `Save`.
 class RewardCredits {
 public:
     explicit RewardCredits(EndpointCall& call);
@@ -42,6 +44,8 @@ private:
     void AddPlayerXp(int64_t amount);
     bool AddHeroXp(const std::string& heroId, int32_t amount);
     void AddEnergy(int32_t amount);
+    void AddVipPoints(int32_t amount);
+    bool AddSkillPoints(int32_t amount);
     int32_t PlayerLevelNumber();
 
     EndpointCall& m_Call;
@@ -51,6 +55,8 @@ private:
     Engine::Ref<PlayerDetailDataRaw> m_Player;
     Engine::Ref<HeroesDataRaw> m_Heroes;
     Engine::Ref<EnergyDataRaw> m_Energy;
+    Engine::Ref<VipDataRaw> m_Vip;
+    Engine::Ref<HeroSkillPointsDataRaw> m_SkillPoints;
 };
 
 }  // namespace Kelvo::Local

@@ -5,8 +5,11 @@
 #include "engine/scene/ResourceIndex.h"
 #include "engine/scene/SceneFile.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
+#include "framework/core/scenes/Scene.h"
 #include "framework/gui/GuiFixture.h"
+#include "framework/server/notifications/AndroidUTNotificationService.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/dialogs/TestNotificationPlatform.h"
 #include "game/social/notifications/NotificationManager.h"
 
 namespace KelvoTests {
@@ -30,7 +33,15 @@ protected:
         dialogCache = services->AddComponent<Kelvo::DialogCache>();
         dialogCache->Construct(gui);
         Engine::Container::project().Bind(dialogCache);
+        phoneNotifications = Engine::New<TestNotificationPlatform>();
+        auto service = services->AddComponent<Tarnwick::Core::Notifications::AndroidUTNotificationService>();
+        service->Construct(localization->module, phoneNotifications);
         notifications = services->AddComponent<Kelvo::NotificationManager>();
+        notifications->Construct({Engine::Ref<Tarnwick::Core::Notifications::INotificationService>(service)});
+        auto managers = Engine::GameObject::Create("Managers");
+        managers->SetActive(false);
+        Engine::SceneManager::DontDestroyOnLoad(*managers);
+        notifications->GameManager::Construct(managers->AddComponent<Tarnwick::Core::Scene>(), core->eventAggregator());
         Engine::Container::project().Bind(notifications);
         ASSERT_TRUE(Engine::SceneManager::Load("menu/Dialogs")) << (lines.empty() ? "" : lines.front());
     }
@@ -38,6 +49,8 @@ protected:
     void Settle() { Frames(40); }
     Engine::Ref<Kelvo::DialogCache> dialogCache;
     Engine::Ref<Kelvo::NotificationManager> notifications;
+    /// The phone's side of the notification permission.
+    Engine::Ref<TestNotificationPlatform> phoneNotifications;
 
     bool Shown(const std::string& name) const {
         for (const auto& dialog : gui->visibleDialogs)

@@ -26,6 +26,7 @@
 #include "game/menu/shell/WaitingOverlay.h"
 #include "game/menu/shell/WaitingPointGui.h"
 #include "game/mission/player/input/PlayerInput.h"
+#include "game/social/notifications/NotificationSetupDenied.h"
 #include "game/start/consent/ConsentPromptEvents.h"
 #include "game/start/events/MissionStartEvents.h"
 
@@ -191,12 +192,19 @@ TEST_F(ShellOverlaysTest, AMaintenanceReplyLinksOnlyThroughItsUrlEntry) {
 
 TEST_F(ShellOverlaysTest, TheTimeoutNoticeRunsOneCycleWhateverTheRetriesDuring) {
     auto timeout = Window<TimeoutOverlay>("TimeoutOverlay");
+    const auto record = Part<Engine::RectTransform>("TimeoutOverlay", "Track/Record");
+    const float edge =
+        Engine::GameObject::Find("Menu/TimeoutOverlay")->GetComponent<Engine::RectTransform>()->GetWorldCorners()[0].x;
     timeout->ShowOverlay(3);
     Frames(5);
     EXPECT_TRUE(OverlayShown("TimeoutOverlay"));
+    EXPECT_LE(record->GetWorldCorners()[2].x, edge + 0.5f) << "it comes from out of sight";
     timeout->ShowOverlay(4);
-    EXPECT_NE(Part<Engine::Text>("TimeoutOverlay", "Record/Text")->text().find('4'), std::string::npos);
-    Frames(150);  // 3 s: show, in, a second still, out
+    EXPECT_NE(Part<Engine::Text>("TimeoutOverlay", "Track/Record/Text")->text().find('4'), std::string::npos);
+    Frames(40);
+    EXPECT_GE(record->GetWorldCorners()[0].x, edge - 0.5f) << "slid in, it is whole on screen";
+    EXPECT_GT(record->GetWorldCorners()[2].x, edge + 500) << "and wide enough for its text";
+    Frames(110);  // 3 s in all: show, in, a second still, out
     EXPECT_FALSE(OverlayShown("TimeoutOverlay"));
 }
 
@@ -282,7 +290,7 @@ TEST_F(ShellOverlaysTest, YesSwitchesTheRemindedKindsOnAlsoWhenThePermissionIsAl
     dialogCache->SetNotificationReminderType(NotificationReminderType::Energy);
     dialogCache->SetNotificationReminderSeconds(3600);
     dialogCache->SetNotificationReminderSettings({NotificationType::FullEnergy});
-    ASSERT_EQ(notifications->permission(), NotificationManager::Permission::Granted);
+    ASSERT_TRUE(notifications->HasPermission());
     auto dialog = Window<NotificationsEnableDialog>("NotificationsEnableDialog");
     gui->ShowDialog(dialog);
     Settle();
@@ -299,6 +307,33 @@ TEST_F(ShellOverlaysTest, YesSwitchesTheRemindedKindsOnAlsoWhenThePermissionIsAl
     gui->ShowDialog(dialog);
     Settle();
     EXPECT_FALSE(notifications->WasReminderConsumed(NotificationReminderType::SkillPoints));
+}
+
+TEST_F(ShellOverlaysTest, YesAsksTheSystemWhenNotificationsAreOffAndSwitchesOnOnlyWhatItGrants) {
+    using Kelvo::NotificationType;
+    struct Case {
+        bool allowInSettings, enabled, denied;
+    };
+    for (const Case& c : {Case{true, true, false}, Case{false, false, true}}) {
+        phoneNotifications->allowed = false;
+        phoneNotifications->allowInSettings = c.allowInSettings;
+        phoneNotifications->settingsOpened.clear();
+        notifications->SetNotificationEnabled(NotificationType::FullEnergy, false);
+        EXPECT_FALSE(notifications->IsNotificationEnabled(NotificationType::LapsedPlayer)) << "no permission, no kind";
+        int denials = 0;
+        Engine::Disposable listening = core->eventAggregator()->Subscribe<NotificationSetupDenied>(
+            [&](const Engine::Ref<NotificationSetupDenied>&) { ++denials; });
+        dialogCache->SetNotificationReminderType(NotificationReminderType::Energy);
+        dialogCache->SetNotificationReminderSettings({NotificationType::FullEnergy});
+        gui->ShowDialog(Window<NotificationsEnableDialog>("NotificationsEnableDialog"));
+        Settle();
+        Part<Engine::Button>("NotificationsEnableDialog", "Look/Frame/Yes")->onClick.Raise();
+        Settle();
+        EXPECT_FALSE(Shown("NotificationsEnableDialog"));
+        EXPECT_EQ(phoneNotifications->settingsOpened.size(), 1u) << "the app's settings page opens once";
+        EXPECT_EQ(notifications->IsNotificationEnabled(NotificationType::FullEnergy), c.enabled) << c.allowInSettings;
+        EXPECT_EQ(denials, c.denied ? 1 : 0) << c.allowInSettings;
+    }
 }
 
 }  // namespace KelvoTests

@@ -4,6 +4,7 @@
 #include "game/mission/weapons/PlayerWeapon.h"
 #include "game/mission/weapons/controllers/WeaponControllerManual.h"
 #include "game/mission/weapons/controllers/WeaponControllerMinigun.h"
+#include "game/mission/weapons/controllers/WeaponControllerSniper.h"
 #include "game/mission/weapons/view/WeaponRenderer.h"
 
 namespace MissionTests {
@@ -56,6 +57,27 @@ TEST_F(WeaponControllerTest, TheMinigunFiresAtOnceOnItsFirstPressAndSpinsUpAfter
     EXPECT_EQ(weapon->shotsFired, before);
     Frames(6);
     EXPECT_GT(weapon->shotsFired, before);
+}
+
+TEST_F(WeaponControllerTest, ASniperRaisesItsRifleIntoTheScopeAgainAfterAReload) {
+    auto controller = Weapon<WeaponControllerSniper>();
+    auto renderer = controller->GetComponent<WeaponRenderer>();
+    // The rifle rises into the scope once the view's springs report that the rising pose has settled.
+    const auto raise = [&] {
+        controller->stateMachine()->ForceSwitch(controller->walkState);
+        input->pressed = true;
+        Frames(10);
+        renderer->WeaponIsNearFinalPosition.Raise();
+        Frames(10);
+        input->pressed = false;
+        return controller->stateMachine()->actualState() == controller->aimState;
+    };
+    EXPECT_TRUE(raise());
+    // A reload's faster springs stop listening once they settle, and only they stop.
+    weapon->ReloadingStarted.Raise(nullptr);
+    renderer->WeaponIsNearFinalPosition.Raise();
+    EXPECT_EQ(renderer->m_SpeedUpSprings, 1);
+    EXPECT_TRUE(raise()) << "the rifle stayed in its rising pose";
 }
 
 }  // namespace MissionTests

@@ -13,7 +13,10 @@
 #include "game/model/items/weapons/IWeaponItem.h"
 #include "game/model/items/weapons/WeaponsManager.h"
 #include "game/model/power/HeroPower.h"
+#include "game/modes/campaign/CampaignMission.h"
+#include "game/start/login/PlayerManager.h"
 #include "game/start/server/commands/roster/RosterCommands.h"
+#include "game/start/server/missions/EndGameActions.h"
 
 namespace HeroesTests {
 namespace {
@@ -109,6 +112,27 @@ TEST_F(HeroItemsFactoryTest, RosterHeroesGetTheirItemsAndPower) {
     };
     EXPECT_EQ(keys(nolan->CollectGameAssets(false)), (std::vector<std::string>{"prefabs/W.xml", ""}));
     EXPECT_EQ(keys(nolan->CollectGameAssets(true)), (std::vector<std::string>{"prefabs/W.xml", "", "models/W.glb"}));
+}
+
+TEST_F(HeroItemsFactoryTest, TheShotDamageSentTakesTheDamageBonusOfTheMissionsMode) {
+    LoadRoster(R"({"Nolan":{}})");
+    auto playerManager = sceneObject->AddComponent<PlayerManager>();
+    auto rewards = std::make_shared<std::vector<Ref<GameReward>>>();
+    CampaignMission mission(1, false);
+    Ref<Hero> nolan = HeroOf("Nolan");
+    mission.SetSquad(nolan, nullptr, nullptr);
+    const float shot = nolan->weaponItem().shotDamage();
+    ASSERT_GT(shot, 0.0f);
+    HeroPower& power = nolan->ascension().owner().power();
+    power.SetDamageModifiers(std::map<GameModesGui::GameMode, float>{{GameModesGui::GameMode::NormalMode, 0.5f},
+                                                                     {GameModesGui::GameMode::Raid, 3.0f}});
+    power.SetDamageModifierForAllGameModes(1.0f);
+    const auto damage = [&] {
+        auto ended = New<EndGameAction>(playerManager, nullptr, rewards, EndGameAction::Outcome{}, mission);
+        return Engine::Json::Parse(ended->postData["heroes"]).Find("Nolan")->Find("d")->AsFloat();
+    };
+    EXPECT_FLOAT_EQ(static_cast<float>(damage()), 1.5f * shot) << "the normal campaign's bonus";
+    EXPECT_FLOAT_EQ(nolan->GetShotDamage(nullptr), shot) << "no mission, no bonus";
 }
 
 }  // namespace

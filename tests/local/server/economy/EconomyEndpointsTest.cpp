@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "local/server/config/SheetStore.h"
 #include "local/server/economy/CatalystIds.h"
 #include "local/server/economy/RewardGrants.h"
+#include "local/server/missions/RewardCredits.h"
 #include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
 
@@ -107,6 +109,18 @@ TEST_F(EconomyEndpointsTest, TheDaysEnergyBuysStartAgainAtThePlayersMidnight) {
         << "and its first pack costs the first price";
 }
 
+TEST_F(EconomyEndpointsTest, TheVipLevelOfUnlimitedRechargesLiftsTheDaysLimitOfEnergyBuys) {
+    Store("wallet", R"({"hard":1000})");
+    Store("vipData", R"({"points":16999,"level":9})");  // one point below the built-in level 10 of the perk
+    for (int ad = 0; ad < 5; ++ad) Post("buyenergy", {{"token", token}, {"isAd", "1"}});
+    EXPECT_EQ(Post("buyenergy", {{"token", token}, {"isAd", "1"}}).Find("id")->AsInt(), ResultCode::BadRequest);
+    Store("vipData", R"({"points":17000,"level":10})");
+    EXPECT_EQ(Post("buyenergy", {{"token", token}, {"isAd", "1"}}).Find("id")->AsInt(), ResultCode::Success);
+    const Json bought = Post("buyenergy", {{"token", token}, {"cost", "30"}});
+    EXPECT_EQ(bought.Find("id")->AsInt(), ResultCode::Success) << "the first pack's price still holds";
+    EXPECT_EQ(Member(Data(), "energy", "adWatchedCount"), 6);
+}
+
 TEST_F(EconomyEndpointsTest, AMissionChargesItsEnergyAfterRegenerationOnTheServerClock) {
     const int64_t now = server->now();
     Store("energy", R"({"amount":3,"next":)" + std::to_string(now + 300) + R"(,"max":30})");
@@ -138,7 +152,13 @@ TEST_F(EconomyEndpointsTest, ARolledRewardSetIsCreditedAsTheClientAppliesIt) {
     EXPECT_TRUE(RewardGrants::FitsSet(call, "testSet", 2, records));
     EXPECT_FALSE(RewardGrants::FitsSet(call, "testSet", 2, {RewardSetRolls::Record(RewardType::Soft, 301)}));
     EXPECT_FALSE(RewardGrants::FitsSet(call, "testSet", 2, {RewardSetRolls::Record(RewardType::Card, 1, "card_Kara")}));
-    EXPECT_FALSE(RewardGrants::Credit(call, records));  // the player experience is the profile's to credit
+    const auto credit = [&](const RewardGrants::Records& granted) {
+        RewardCredits credits(call);
+        const bool all = credits.CreditAll(granted);
+        credits.Save();
+        return all;
+    };
+    EXPECT_TRUE(credit(records));
     int64_t soft = 1000;
     for (const auto& record : records)
         if (record->type == RewardType::Soft) soft += record->amount;
@@ -148,8 +168,24 @@ TEST_F(EconomyEndpointsTest, ARolledRewardSetIsCreditedAsTheClientAppliesIt) {
         const Json* count = data.Find("playerData")->Find("nanoBots")->Find("nanoBots")->Find("nanobot2");
         return count ? count->AsInt() : 0;
     };
-    EXPECT_TRUE(RewardGrants::Credit(call, {RewardSetRolls::Record(RewardType::NanoBot, 2, "nanobot2")}));
+    EXPECT_TRUE(credit({RewardSetRolls::Record(RewardType::NanoBot, 2, "nanobot2")}));
     EXPECT_EQ(nanobots(), 2);
+}
+
+TEST_F(EconomyEndpointsTest, VipAndSkillPointRewardsAreCreditedAsTheClientClaimsThem) {
+    GameDatabase database(file);
+    // Three skill points, two regenerated since (one every 30 minutes), and 90 VIP points, ten below level 1.
+    Store("skillPoints", R"({"amount":3,"next":)" + std::to_string(server->now() - 1800 - 900) + "}");
+    Store("vipData", R"({"points":90,"level":0})");
+    EndpointCall call{*server, database, {}, playerId, server->now()};
+    RewardCredits credits(call);
+    EXPECT_TRUE(credits.CreditAll(
+        {RewardSetRolls::Record(RewardType::VipPoint, 15), RewardSetRolls::Record(RewardType::SkillPoint, 4)}));
+    EXPECT_EQ(credits.Save(), (std::set<std::string>{"skillPoints", "vipData"}));
+    const Json data = Data();
+    EXPECT_EQ(Member(data, "vipData", "points"), 105);
+    EXPECT_EQ(Member(data, "vipData", "level"), 1);
+    EXPECT_EQ(Member(data, "skillPoints", "amount"), 3 + 2 + 4);
 }
 
 TEST(CatalystIds, NameTheirNextTier) {

@@ -102,11 +102,14 @@ void WeaponController::OnDestroy() {
 void WeaponController::SpeedUpSpringsUntilSettled(int factor) {
     if (!m_WeaponRenderer) return;
     m_WeaponRenderer->m_SpeedUpSprings = factor;
-    m_WeaponRenderer->WeaponIsNearFinalPosition.RemoveAll(this);
-    m_WeaponRenderer->WeaponIsNearFinalPosition.Add(this, [this] {
-        m_WeaponRenderer->m_SpeedUpSprings = 1;
-        m_WeaponRenderer->WeaponIsNearFinalPosition.RemoveAll(this);
-    });
+    // Only this reaction leaves: the kinds' own handlers (a sniper raising its rifle into the scope) stay.
+    m_WeaponRenderer->WeaponIsNearFinalPosition.Remove(this, &WeaponController::EndSpringSpeedUp);
+    m_WeaponRenderer->WeaponIsNearFinalPosition.Add(this, &WeaponController::EndSpringSpeedUp);
+}
+
+void WeaponController::EndSpringSpeedUp() {
+    m_WeaponRenderer->m_SpeedUpSprings = 1;
+    m_WeaponRenderer->WeaponIsNearFinalPosition.Remove(this, &WeaponController::EndSpringSpeedUp);
 }
 
 void WeaponController::OnReloadingStarted() { SpeedUpSpringsUntilSettled(3); }

@@ -139,6 +139,7 @@ private:
     void OnReloadingStarted();
     void OnReloadingSpeededup();
     void OnInstantReload(bool perfect);
+    void EndSpringSpeedUp();
 };
 
 }  // namespace Kelvo

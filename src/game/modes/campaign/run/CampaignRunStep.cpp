@@ -1,7 +1,9 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ObjectCensus.h"
@@ -18,15 +20,19 @@
 #include "game/mission/hud/screens/IntroductionScreen.h"
 #include "game/mission/player/AutoPlay.h"
 #include "game/mission/player/PlayerController.h"
+#include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/model/items/IItem.h"
+#include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/start/events/MissionEndEvents.h"
 
 // The scenario step that wins a campaign mission as a patient player would: the three strongest heroes the account
-// has, auto-play from the moment the player stands in the mission, a new kind's card tapped away once it asks for
-// a tap, the second chance taken when the team falls, and the mission's end awaited. It prints one
+// has, with the gold and cards the campaign gave spent on them, auto-play from the moment the player stands
+// in the mission, the cards of introductions tapped away, the second chance taken when the team falls,
+// and the mission's end awaited. It prints one
 // line with the result and fails unless the mission was won:
 //   play campaign ID
 // And the step that tells, back at the hub, what the missions so far have left behind: the process's size, its live
@@ -60,6 +66,51 @@ Team StrongestTeam(HeroManager& heroes) {
     }
     if (!team.members[0]) throw DriveFailure("play: the account has no hero");
     return team;
+}
+
+/// The cheapest item upgrade of the team that the wallet and the cards pay for, and that the hero's level allows.
+std::pair<Ref<Hero>, IItem*> CheapestUpgrade(const Team& team, const WalletData& wallet) {
+    std::pair<Ref<Hero>, IItem*> cheapest{nullptr, nullptr};
+    for (const Ref<Hero>& hero : team.members) {
+        if (!hero) continue;
+        // Weapon, armor and ability, in that order; the last two open at a tier of their own.
+        const std::vector<IItem*> items = hero->GetItems();
+        const int32_t unlockTiers[] = {0, hero->armorUnlockTier(), hero->abilityUnlockTier()};
+        for (size_t i = 0; i < items.size() && i < std::size(unlockTiers); ++i) {
+            IItem* item = items[i];
+            const bool affordable = hero->tier() >= unlockTiers[i] && !item->isMaxLevel() &&
+                                    item->level() < hero->level() && item->cardForUpgrade() &&
+                                    item->currentCards() >= item->cardPrice() &&
+                                    wallet.HasEnoughCurrency(CurrencyType::Soft, item->softPrice());
+            if (affordable && (!cheapest.second || item->softPrice() < cheapest.second->softPrice()))
+                cheapest = {hero, item};
+        }
+    }
+    return cheapest;
+}
+
+/// Spends what the campaign paid as a player at the heroes' screens would: unlocks every hero whose cards are
+/// enough, evolves the strongest three as far as their cards and gold go, and buys the cheapest item upgrade of
+/// theirs until none is affordable. Returns the purchases.
+int SpendOnHeroes(HeroManager& heroes, const WalletData& wallet) {
+    int bought = 0;
+    for (const Ref<Hero>& hero : heroes.heroes())
+        if (hero && hero->canBeUnlocked()) {
+            hero->UnlockHero(true);
+            ++bought;
+        }
+    const Team team = StrongestTeam(heroes);
+    for (const Ref<Hero>& hero : team.members)
+        while (hero && !hero->isMaxTier() && hero->currentCards() >= hero->cardsForNextTier() &&
+               wallet.HasEnoughCurrency(CurrencyType::Soft, hero->nextTierSoftCost())) {
+            hero->Evolve(hero->nextTierSoftCost(), std::nullopt);
+            ++bought;
+        }
+    for (;; ++bought) {
+        const auto [hero, item] = CheapestUpgrade(team, wallet);
+        if (!item) return bought;
+        hero->UpgradeItem(*item, item->softPrice(), std::nullopt);
+    }
 }
 
 int64_t ResidentMegabytes() { return Tarnwick::Core::CounterFigures::ReadProcessMemory().allocated >> 20; }
@@ -101,9 +152,11 @@ void PlayCampaign(Engine::DriveSession& session, int id) {
     auto campaign = DriveSteps::FromLoadedScenes<CampaignManager>();
     auto heroes = DriveSteps::FromLoadedScenes<HeroManager>();
     auto events = DriveSteps::FromLoadedScenes<Tarnwick::Core::EventAggregator>();
-    if (!campaign || !heroes || !events) throw DriveFailure("play: the core scene is not loaded");
+    auto wallet = DriveSteps::FromLoadedScenes<Wallet>();
+    if (!campaign || !heroes || !events || !wallet) throw DriveFailure("play: the core scene is not loaded");
     Ref<CampaignMission> mission = campaign->areCampaignsCreated() ? campaign->GetCampaign(id) : nullptr;
     if (!mission) throw DriveFailure("play: the campaign has no mission " + std::to_string(id));
+    const int purchases = SpendOnHeroes(*heroes, *wallet->data());
     const Team team = StrongestTeam(*heroes);
     mission->SetSquad(team.members[0], team.members[1], team.members[2]);
 
@@ -131,10 +184,14 @@ void PlayCampaign(Engine::DriveSession& session, int id) {
     // The process's size and its live objects, so that a long run shows whether missions leave anything behind.
     const int64_t resident = ResidentMegabytes();
     const std::string tapped = cards > 0 ? fmt::format(", {} new kind{} introduced", cards, cards > 1 ? "s" : "") : "";
-    std::printf("mission %d: %s in %.0f s, team power %d of %d suggested%s%s%s; %lld MB resident, %lld live objects\n",
-                id, result.c_str(), played, team.power, mission->suggestedPower(),
-                autoPlaying ? "" : ", auto-play never took over", revived ? ", second chance taken" : "",
-                tapped.c_str(), static_cast<long long>(resident), static_cast<long long>(Engine::Object::LiveCount()));
+    std::printf(
+        "mission %d: %s in %.0f s, team power %d of %d suggested after %d purchases%s%s%s; %lld MB resident, "
+        "%lld live objects
+        ",
+        id,
+        result.c_str(), played, team.power, mission->suggestedPower(), purchases,
+        autoPlaying ? "" : ", auto-play never took over", revived ? ", second chance taken" : "", tapped.c_str(),
+        static_cast<long long>(resident), static_cast<long long>(Engine::Object::LiveCount()));
     std::fflush(stdout);
     if (ended != GameFinishState::Win) throw DriveFailure(fmt::format("play: mission {} ended {}", id, result));
 }

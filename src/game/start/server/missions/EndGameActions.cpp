@@ -1,5 +1,7 @@
 #include "game/start/server/missions/EndGameActions.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/data/JsonSerializer.h"
 #include "game/mission/challenges/Challenge.h"
@@ -20,8 +22,23 @@ KELVO_REGISTER(EndTutorialWithRewardsAction);
 
 namespace {
 
-/// Challenges as the server reads them: a mission challenge by its outcome ("isSuccess", "completed"), which is
-/// what the server merges into the stars; any other record by its public members, without class tags.
+/// A number as JSON carries it; a value that is no number counts as none.
+double Finite(float value) { return std::isfinite(value) ? static_cast<double>(value) : 0.0; }
+
+/// A mission challenge by its public readable state; the server merges "isSuccess" and "completed" into the stars.
+std::string ChallengeText(const Challenge& challenge) {
+    Engine::Json entry = Engine::Json::Object();
+    entry["text"] = challenge.text();
+    entry["targetValue1"] = Finite(challenge.targetValue1());
+    entry["targetValue2"] = Finite(challenge.targetValue2());
+    entry["failed"] = challenge.failed();
+    entry["isSuccess"] = challenge.isSuccess();
+    entry["completed"] = challenge.completed();
+    entry["progress"] = Finite(challenge.progress());
+    return entry.Dump();
+}
+
+/// Challenges as the server reads them; a record of another kind by its public members, without class tags.
 std::string ChallengesText(const std::vector<Engine::Ref<Engine::Object>>& challenges) {
     Engine::JsonOptions options;
     options.typeTags = false;
@@ -29,7 +46,7 @@ std::string ChallengesText(const std::vector<Engine::Ref<Engine::Object>>& chall
     for (const Engine::Ref<Engine::Object>& record : challenges) {
         if (text.size() > 1) text += ",";
         if (const auto challenge = record.As<Challenge>())
-            text += fmt::format(R"({{"isSuccess":{},"completed":{}}})", challenge->isSuccess(), challenge->completed());
+            text += ChallengeText(*challenge);
         else
             text += record ? Engine::JsonSerializer::ToText(record, options) : std::string("null");
     }
@@ -59,9 +76,7 @@ std::string EndGameActionBase<TResult>::GetHeroesStats(const IMission& mission) 
         entry["weaponIndex"] = hero->weaponBoughtIndex();
         entry["armorIndex"] = hero->armorBoughtIndex();
         entry["abilityIndex"] = hero->abilityBoughtIndex();
-        // TODO(items): the mission's damage multiplier of the hero's power joins the weapon's shot damage.
-        const float damage = hero->items().weapon ? hero->weaponItem().shotDamage() : 0.0f;
-        entry["d"] = static_cast<double>(damage);
+        entry["d"] = hero->items().weapon ? static_cast<double>(hero->GetShotDamage(&mission)) : 0.0;
         stats[hero->heroId()] = std::move(entry);
     }
     return stats.Dump();

@@ -100,7 +100,7 @@ TEST_F(MissionStart, EachEndPostsItsOutcomeInOrder) {
     won.heroId = "Nolan";
     won.wingmenIds = {"Gray", "Kara"};
     won.introducedEnemies = {"Walker"};
-    // The server merges each challenge's outcome into the stars, so an outcome must travel with it.
+    // Each challenge travels with its public state; the server merges its outcome into the stars.
     CampaignMission played(7, false);
     auto done = New<ChallengeFinishMission>(nullptr, &played, 0, true);
     done->MissionWon();
@@ -122,7 +122,11 @@ TEST_F(MissionStart, EachEndPostsItsOutcomeInOrder) {
           {"heroId", "Nolan"},
           {"wingmenId", R"(["Gray","Kara"])"},
           {"introducedEnemies", R"(["Walker"])"},
-          {"challenges", R"([{"isSuccess":true,"completed":false},{"isSuccess":false,"completed":false}])"},
+          {"challenges",
+           R"([{"text":"ID_ChallengesFinishMission","targetValue1":0.0,"targetValue2":0.0,"failed":false,)"
+           R"("isSuccess":true,"completed":false,"progress":0.0},)"
+           R"({"text":"ID_ChallengesFinishMission","targetValue1":0.0,"targetValue2":0.0,"failed":false,)"
+           R"("isSuccess":false,"completed":false,"progress":0.0}])"},
           {"heroes", "{}"},
           {"requestNewData", "False"}}},
         // An empty list of finished tutorials is still sent.

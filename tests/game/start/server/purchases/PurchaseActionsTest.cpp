@@ -3,8 +3,10 @@
 #include "game/model/cards/CardInventory.h"
 #include "game/model/data/core/PlayerDetailData.h"
 #include "game/model/data/store/CalendarsData.h"
+#include "game/model/energy/BuyEnergyAction.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/rewards/GameRewardParsing.h"
+#include "game/model/skillpoints/RefillSkillPointsAction.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/start/server/claims/ClaimActions.h"
 #include "game/start/server/purchases/CurrencyPurchaseActions.h"
@@ -87,6 +89,13 @@ TEST_F(PurchaseActions, EachPostsItsFieldsInOrderUnderItsEndpoint) {
         {New<ExchangeGoldAction>(40, std::string("s"), std::nullopt).As<ServerAction>(),
          "exchangegold",
          {{"cost", "40"}, {"saleId", "s"}}},
+        // Below a cost of 1 the energy and the skill points are an ad's; a sale goes along either way.
+        {New<BuyEnergyAction>(30, std::string("e1")).As<ServerAction>(),
+         "buyenergy",
+         {{"cost", "30"}, {"saleId", "e1"}}},
+        {New<BuyEnergyAction>(0, std::string("e1")).As<ServerAction>(), "buyenergy", {{"isAd", "1"}, {"saleId", "e1"}}},
+        {New<RefillSkillPointsAction>(0, std::nullopt).As<ServerAction>(), "refillskillpoints", {{"isAd", "1"}}},
+        {New<RefillSkillPointsAction>(25, std::nullopt).As<ServerAction>(), "refillskillpoints", {{"cost", "25"}}},
         {New<ChangeNameAction>("Ann", 0, nullptr).As<ServerAction>(),
          "changeplayername",
          {{"cost", "0"}, {"newName", "Ann"}}},

@@ -1,0 +1,49 @@
+#include "../enemies/EnemyFixture.h"
+#include "engine/core/Quaternions.h"
+#include "engine/world/rendering/SceneCamera.h"
+#include "game/mission/camera/GameCamera.h"
+#include "game/mission/enemies/Zombie.h"
+#include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/player/AutoPlay.h"
+#include "game/mission/player/PlayerController.h"
+#include "game/mission/player/input/AimInputProcessor.h"
+
+namespace MissionTests {
+namespace {
+
+/// A player whose route faces along z, its view at eye height, and a walker beside and a step behind it.
+class AutoPlayTest : public EnemyTest {
+protected:
+    void SetUp() override {
+        EnemyTest::SetUp();
+        auto spawner = Make("Spawner")->AddComponent<ZombieSpawner>();
+        spawner->Add(MakeBody("Walker", {-1.5f, 0, -1}).health->AddComponent<Zombie>());
+        eye = Make("Camera", {0, 1.6f, 0});
+        eye->SetActive(false);
+        auto camera = eye->AddComponent<GameCamera>();
+        Set(*camera, "mainCamera", eye->AddComponent<Engine::SceneCamera>());
+        camera->SetCameraSetup(New<GameCameraSetup>());
+        eye->SetActive(true);
+        auto player = Make("Player");
+        auto facing = Engine::GameObject::Create("Orientation", &player->transform());
+        Set(*player->AddComponent<PlayerController>(), "orientationParent",
+            Ref<Engine::Transform>(&facing->transform()));
+        autoPlay = player->AddComponent<AutoPlay>();
+        autoPlay->Construct(New<AimInputProcessor>(), nullptr, spawner, camera, nullptr, nullptr, {}, {}, nullptr, {},
+                            nullptr, {});
+    }
+
+    Ref<Engine::GameObject> eye;
+    Ref<AutoPlay> autoPlay;
+};
+
+TEST_F(AutoPlayTest, AnEnemyBehindTheRoutesFacingIsSeenOnceTheViewTurnsToIt) {
+    const Vector3 chest{-1.5f, 1, -1};
+    EXPECT_FALSE(autoPlay->IsEnemyVisible(chest)) << "behind the view";
+    // Dropping it here, as the route's facing would, left the view unable ever to turn to it.
+    eye->transform().SetRotation(Engine::Quaternions::LookRotation(chest - eye->transform().position()));
+    EXPECT_TRUE(autoPlay->IsEnemyVisible(chest));
+}
+
+}  // namespace
+}  // namespace MissionTests
