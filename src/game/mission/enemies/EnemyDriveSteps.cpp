@@ -308,7 +308,10 @@ void EnemyDriveSteps::AwaitBurst(Engine::DriveSession& session, const std::strin
                 if (found->gameObject().name() == name && (!alien || found->gameObject().activeInHierarchy()))
                     alien = found;
     if (!alien) throw DriveFailure("mission burst: no enemy is named \"" + name + "\"");
-    const auto burst = [&] { return !alien->isAlive() && alien->dieParams.explode; };
+    // A self-destruction explodes; a flyer's falling body bursts into its limbs where it strikes the ground.
+    const auto burst = [&] {
+        return !alien->isAlive() && (alien->dieParams.explode || alien->detachedLimbCount() > 0);
+    };
     if (session.WaitUntil(burst, 5)) return;
     throw DriveFailure(fmt::format("mission burst: {} is {}", name, alien->isAlive() ? "alive" : "dead, not blown up"));
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StableSort.h"
 #include "engine/core/Time.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
@@ -18,6 +19,8 @@
 #include "game/mission/abilities/AbilityController.h"
 #include "game/mission/abilities/passives/PassiveSkillController.h"
 #include "game/mission/allies/AllyCharacter.h"
+#include "game/mission/allies/AllyVehicle.h"
+#include "game/mission/allies/AllyVehicleMovement.h"
 #include "game/mission/camera/GameCamera.h"
 #include "game/mission/challenges/ChallengesManager.h"
 #include "game/mission/enemies/DestroyableObject.h"
@@ -74,8 +77,8 @@
 //   mission kill player               the player dies
 //   mission kill target               what the running description has the enemies attack is destroyed
 //   mission team health N             what the enemies attack has the team's whole health, N
-//   mission line up N                 N living enemies stand still in a row straight ahead, 9 m on, and the
-//                                     view turns level onto the first one's head
+//   mission line up N                 N living enemies, the frailest first, stand still in a row straight ahead,
+//                                     9 m on, and the view turns level onto the first one's head
 //   mission ability                   the player starts the leader's ability, as its HUD button does
 //   mission lighting SCENARIO         the map shows that lighting scenario
 //   mission time stopped|running      the game's time stands still (as for an introduction's card), or runs at
@@ -107,10 +110,15 @@
 //   mission shoot held                the player shoots down the first projectile a thrower holds, waiting up to
 //                                     30 s for one to be lifted
 //   mission shoot flying              the same for the first projectile in flight
+//   mission fired NAME                within ten seconds a projectile the named enemy fired is in flight
+//   mission vehicle stops             within a minute the mission's ally vehicle stands short of its route's
+//                                     end, held by a checkpoint
 //   mission shoot barrel              the player shoots the first explosive barrel still standing
 //   mission camera bobs|kicks|shakes  within three seconds the view bobs with the player's steps, is kicked by a
 //                                     shot (no blast shaking it), or shakes under a blast
-//   mission burst NAME                within five seconds the named enemy has died blown up
+//   mission barrels N                 exactly N explosive barrels of the running mission still stand
+//   mission burst NAME                within five seconds the named enemy has died blown up, or burst into its
+//                                     limbs where its falling body struck
 //   mission hazards KIND N            at least N hazards of the kind (fire, gas, acid, healing) lie in the street
 //   mission shoot NAME                the player destroys the enemy of that name, or the object at that path
 //   mission squad hit PERCENT         the first squad leader takes a hit of that share of its health
@@ -121,7 +129,8 @@
 //   mission arena wave N              within two minutes, the arena's running wave is the Nth (its number)
 //   mission arena clear               every living enemy dies, and the arena's wave after the running one starts
 //   mission arena boss                within a minute, the arena boss has arrived and can be hurt
-//   mission arena kill boss           the player kills the arena boss with one hit; it comes back at once
+//   mission arena kill boss           the player kills the arena boss with one hit; it comes back at once, its
+//                                     lives holding more health together than before
 //   mission arena deaths N            the arena boss has died N times
 //   mission boss bubble N             the protected spawner's bubble stands and needs N kills more
 //   mission boss kills N              the player kills N of the enemies around the protected spawner
@@ -233,10 +242,16 @@ void LineUp(const std::string& count) {
     ahead.y = 0;
     ahead = glm::normalize(ahead);
     const Engine::Vector3 feet(view.position().x, player->transform().position().y, view.position().z);
+    // The frailest first, so that the shot the row is for can fell each of them.
+    std::vector<Ref<Zombie>> row;
+    for (const Ref<Zombie>& alien : spawner->aliens())
+        if (alien && alien->isAlive() && alien->destroyableObject()) row.push_back(alien);
+    Engine::StableSort(row.begin(), row.end(), [](const Ref<Zombie>& a, const Ref<Zombie>& b) {
+        return a->destroyableObject()->maxHP() < b->destroyableObject()->maxHP();
+    });
     int placed = 0;
-    for (const Ref<Zombie>& alien : spawner->aliens()) {
+    for (const Ref<Zombie>& alien : row) {
         if (placed == wanted) break;
-        if (!alien || !alien->isAlive()) continue;
         const Engine::Vector3 at = feet + ahead * (9.0f + 1.5f * static_cast<float>(placed++));
         if (auto agent = alien->navMeshAgent()) agent->Warp(at);
         alien->transform().SetPositionAndRotation(at, Engine::Quaternions::LookRotation(-ahead));
@@ -383,6 +398,39 @@ Ref<DestroyableObject> ThrownProjectile(const std::string& what) {
     return {};
 }
 
+/// Waits for a projectile the named enemy has launched, as the player sees it come.
+void AwaitFired(Engine::DriveSession& session, const std::string& name) {
+    const auto fired = [&name] {
+        auto spawner = DriveSteps::FromLoadedScenes<ZombieSpawner>();
+        if (spawner)
+            for (const Ref<IGameEntity>& entity : spawner->gameEntities())
+                if (auto projectile = entity.As<DamagingProjectile>(); projectile && projectile->isLaunched())
+                    if (auto owner = projectile->damageOwner().As<Zombie>();
+                        owner && owner->gameObject().name() == name)
+                        return true;
+        return false;
+    };
+    if (!session.WaitUntil(fired, 10)) throw DriveFailure("mission fired: " + name + " fired nothing within 10 s");
+}
+
+Ref<AllyVehicle> Vehicle() {
+    for (const Ref<Engine::Scene>& scene : Engine::SceneManager::loaded())
+        for (const Ref<Engine::GameObject>& root : scene->roots())
+            for (Ref<AllyVehicle> vehicle : root->GetComponentsInChildren<AllyVehicle>())
+                if (vehicle->vehicleMovement()) return vehicle;
+    throw DriveFailure("mission vehicle: the mission has no ally vehicle");
+}
+
+/// Waits for the ally vehicle to stand, short of the end of its route.
+void AwaitVehicleStop(Engine::DriveSession& session) {
+    auto vehicle = Vehicle();
+    const auto speed = [&vehicle] { return glm::length(vehicle->vehicleMovement()->velocity()); };
+    if (!session.WaitUntil([&] { return speed() < 0.05f; }, 60))
+        throw DriveFailure("mission vehicle stops: the vehicle did not halt within a minute");
+    if (vehicle->vehicleMovement()->endReached())
+        throw DriveFailure("mission vehicle stops: the vehicle halted at its route's end, not at a checkpoint");
+}
+
 bool IsThrown(const std::string& what) { return what == "held" || what == "flying" || what == "molotov"; }
 
 /// Waits for a thrower's projectile without shooting it, for a picture of it.
@@ -468,6 +516,16 @@ void CheckHazards(const std::string& kind, const std::string& count) {
         throw DriveFailure("mission hazards: fire, gas, acid or healing, not \"" + kind + "\"");
     if (active < Count(count, "hazards"))
         throw DriveFailure(fmt::format("mission hazards: {} {} hazards lie in the street", active, kind));
+}
+
+void CheckBarrels(const std::string& count) {
+    auto spawner = DriveSteps::FromLoadedScenes<ZombieSpawner>();
+    int standing = 0;
+    if (spawner)
+        for (const Ref<IGameEntity>& entity : spawner->gameEntities())
+            if (auto barrel = entity.As<Barrel>(); barrel && barrel->destroyableObject()->isAlive()) ++standing;
+    if (standing != Count(count, "barrels"))
+        throw DriveFailure(fmt::format("mission barrels: {} barrels stand", standing));
 }
 
 /// Switches auto-play on as a player whose campaign has opened it would: the saved choice and the running mission.
@@ -795,9 +853,13 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (step.words.size() == 2 && step.Word(0).text == "reuse")
         return EnemyDriveSteps::KillAndReuse(session, step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "shoot") return Shoot(session, step.Word(1).text);
+    if (step.words.size() == 2 && step.Word(0).text == "barrels") return CheckBarrels(step.Word(1).text);
     if (step.words.size() == 3 && step.Word(0).text == "hazards")
         return CheckHazards(step.Word(1).text, step.Word(2).text);
     if (step.words.size() == 2 && step.Word(0).text == "await") return AwaitThrown(session, step.Word(1).text);
+    if (step.words.size() == 2 && step.Word(0).text == "fired") return AwaitFired(session, step.Word(1).text);
+    if (step.words.size() == 2 && step.Word(0).text == "vehicle" && step.Word(1).text == "stops")
+        return AwaitVehicleStop(session);
     if (step.words.size() == 3 && step.Word(0).text == "state")
         return EnemyDriveSteps::AwaitState(session, step.Word(1).text, step.Word(2).text);
     if (step.words.size() == 2 && step.Word(0).text == "aim") return EnemyDriveSteps::AimAt(step.Word(1).text);
@@ -827,6 +889,7 @@ const Engine::DriveStepRegistration g_Step{
     "loaded P... | mission ended STATE | mission kill enemies|player|target | mission team health N | "
     "mission ability | mission autoplay [is on|off] | mission shoot NAME|barrel|held|flying|molotov | "
     "mission await held|flying|molotov | mission aim NAME | mission burst NAME | mission hazards KIND N | "
+    "mission barrels N | mission fired NAME | mission vehicle stops | "
     "mission lighting SCENARIO | mission time stopped|running | mission camera bobs|kicks|shakes | mission challenges "
     "TEXT... | "
     "mission headshots N|all | mission line up N | mission passives NAME... | mission armour | mission crawl | "

@@ -9,6 +9,9 @@
 #include "game/mission/hud/EffectAndAnimationManager.h"
 #include "game/mission/hud/screens/IntroductionScreen.h"
 #include "game/mission/player/PlayerController.h"
+#include "game/mission/weapons/controllers/WeaponController.h"
+#include "game/mission/weapons/states/WeaponState.h"
+#include "game/mission/weapons/states/WeaponStateMachine.h"
 #include "game/start/events/MissionEndEvents.h"
 
 namespace Kelvo {
@@ -116,8 +119,11 @@ void IntroductionController::GiveBackZoom() {
     auto camera = gameCamera();
     if (!camera) return;
     camera->LockEffects(false);
-    // TODO(weapons): the weapon state's zoom offsets, once the controllers expose their current state.
-    camera->SetFOVOffset(0, 0, false);
+    // The view goes back to the zoom the weapon's current state holds, a sniper's scope included.
+    const auto weapon = m_PlayerController ? m_PlayerController->weaponController() : Engine::Ref<WeaponController>();
+    const auto machine = weapon ? weapon->stateMachine() : Engine::Ref<WeaponStateMachine>();
+    const auto state = machine ? machine->actualState() : Engine::Ref<WeaponState>();
+    camera->SetFOVOffset(state ? state->zoomOffset : 0, state ? state->forceZoomOffset : 0, false);
     camera->SetClampZoomSpeed(m_ZoomSpeedBefore.x, m_ZoomSpeedBefore.y);
     camera->LockEffects(true);
 }

@@ -8,11 +8,14 @@
 
 #include "engine/core/ObjectCensus.h"
 #include "engine/core/StableSort.h"
+#include "engine/drive/DriveScreen.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
+#include "engine/scene/GameObject.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/performance/CounterFigures.h"
+#include "framework/gui/localization/LocalizationModule.h"
 #include "game/menu/shell/ReviveAdOverlay.h"
 #include "game/mission/hud/screens/IntroductionScreen.h"
 #include "game/mission/player/AutoPlay.h"
@@ -121,17 +124,27 @@ bool TakeOver() {
     return autoPlay->isEnabled();
 }
 
-/// Taps the card of an introduction, an enemy's or the allies', once it may end, as a player taps to go on.
-void TapIntroduction() {
-    auto card = DriveSteps::FromLoadedScenes<IntroductionScreen>();
-    if (card && card->gameObject().activeInHierarchy()) card->OnScreenClicked();
-}
-
 /// Watches the ad of the second chance when it is offered; true when it was.
 bool TakeSecondChance() {
     auto offer = DriveSteps::FromLoadedScenes<ReviveAdOverlay>();
     if (!offer || !offer->isShown()) return false;
     offer->Answer(true);
+    return true;
+}
+
+/// Taps an introduction's card once it shows its hint and takes the touch, as a player does; true while the card
+/// shows.
+bool TapIntroductionCard(Engine::DriveSession& session) {
+    auto card = DriveSteps::FromLoadedScenes<IntroductionScreen>();
+    if (!card || !card->gameObject().activeInHierarchy()) return false;
+    auto localization = DriveSteps::FromLoadedScenes<Tarnwick::Core::LocalizationModule>();
+    Engine::ScenarioStep tap;
+    tap.verb = "tap";
+    tap.words.push_back({localization ? localization->Localize("ID_TapToContinue") : "TAP TO CONTINUE", true});
+    const auto hint = Engine::DriveScreen::Find(tap.words[0]);
+    const auto hit = hint ? Engine::DriveScreen::HitAt(hint->pixel) : std::nullopt;
+    if (hit && hit->interactable && Engine::DriveScreen::Reaches(*hit, *hint))
+        Engine::DriveSteps::Find("tap")->run(session, tap);
     return true;
 }
 
@@ -153,24 +166,29 @@ void PlayCampaign(Engine::DriveSession& session, int id) {
     campaign->LoadMission(mission).Forget();
     bool autoPlaying = false;
     bool revived = false;
+    int cards = 0;
+    bool cardShown = false;
     double played = 0;
     for (; !ended && played < kLongestMission; played += kStep) {
         session.Pass(kStep);
         session.CheckErrors();
         autoPlaying = autoPlaying || TakeOver();
-        TapIntroduction();
         revived = TakeSecondChance() || revived;
+        const bool card = TapIntroductionCard(session);
+        cards += card && !cardShown ? 1 : 0;
+        cardShown = card;
     }
     watch.Dispose();
     const std::string result =
         ended ? Engine::TypeOf<GameFinishState>().EnumName(static_cast<int>(*ended)) : std::string("unfinished");
     // The process's size and its live objects, so that a long run shows whether missions leave anything behind.
     const int64_t resident = ResidentMegabytes();
+    const std::string tapped = cards > 0 ? fmt::format(", {} new kind{} introduced", cards, cards > 1 ? "s" : "") : "";
     std::printf(
-        "mission %d: %s in %.0f s, team power %d of %d suggested after %d purchases%s%s; %lld MB resident, "
+        "mission %d: %s in %.0f s, team power %d of %d suggested after %d purchases%s%s%s; %lld MB resident, "
         "%lld live objects\n",
         id, result.c_str(), played, team.power, mission->suggestedPower(), purchases,
-        autoPlaying ? "" : ", auto-play never took over", revived ? ", second chance taken" : "",
+        autoPlaying ? "" : ", auto-play never took over", revived ? ", second chance taken" : "", tapped.c_str(),
         static_cast<long long>(resident), static_cast<long long>(Engine::Object::LiveCount()));
     std::fflush(stdout);
     if (ended != GameFinishState::Win) throw DriveFailure(fmt::format("play: mission {} ended {}", id, result));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
@@ -94,9 +95,14 @@ void WaitForBoss(Engine::DriveSession& session) {
 void KillBoss(Engine::DriveSession& session) {
     auto boss = Boss();
     const int deaths = boss->deaths();
+    const double total = boss->totalHp();
     boss->KillSelf();
     if (!session.WaitUntil([&] { return boss->deaths() > deaths && boss->destroyableObject()->isAlive(); }, 5))
         throw DriveFailure("mission arena kill boss: the boss did not come back");
+    // Stronger over its lives: the health of all of them together grows with each return.
+    if (!(boss->totalHp() > total))
+        throw DriveFailure(fmt::format("mission arena kill boss: its lives hold {} health together, no more than {}",
+                                       boss->totalHp(), total));
 }
 
 void CheckDeaths(const Engine::ScenarioStep& step) {
