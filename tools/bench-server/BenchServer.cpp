@@ -3,6 +3,10 @@
 // connection as the game sends them. Prints one JSON line with the latencies' p50 and p99 in milliseconds.
 // Without a pace each client sends its next request as soon as the last is answered, which measures the most
 // the server takes; with one, each starts a request every PACE milliseconds, as players do at a fixed rate.
+// Each client posts its configuration's version as the game does: after signing in it loads the player data once
+// with version 0, untimed as the sign-in is, and then posts the version that reply named, so that the timed replies
+// bring the sheets that changed, none here. KELVO_BENCH_ALL_SHEETS=1 posts 0 each time, as a fresh install does,
+// and so times replies that bring all sheets.
 //   bench-server [CLIENTS] [REQUESTS_EACH] [PACE_MS] [DATABASE]
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -63,6 +67,19 @@ std::string Batch(const std::string& id) {
     return batch.Dump();
 }
 
+bool AllSheets() {
+    const char* all = std::getenv("KELVO_BENCH_ALL_SHEETS");
+    return all && std::string(all) == "1";
+}
+
+/// The configuration version a player-data reply names, as the game caches it.
+std::string ConfigurationOf(const std::string& reply) {
+    const Engine::Json json = Engine::Json::Parse(reply);
+    const Engine::Json* configuration = json.Find("configuration");
+    const Engine::Json* timestamp = configuration ? configuration->Find("timestamp") : nullptr;
+    return timestamp ? std::to_string(timestamp->AsInt()) : "0";
+}
+
 /// Signs in as its own account and then times each request.
 void RunClient(uint16_t port, int index, int requests, int pace, std::vector<double>& latencies) {
     const std::string version = "/0-1-0/";
@@ -72,6 +89,10 @@ void RunClient(uint16_t port, int index, int requests, int pace, std::vector<dou
                  {{"password", Kelvo::Local::GameServerSettings().registrationPass},
                   {"firebaseToken", Kelvo::Local::IdentityToken::Issue(kKey, "bench" + std::to_string(index))}})));
     const std::string token = signedIn.Find("token")->AsString();
+    std::string configuration = "0";
+    if (!AllSheets())
+        configuration = ConfigurationOf(Post(port, version + "getplayerdata",
+                                             Engine::UrlForm::Encode({{"token", token}, {"clientVersion", "0.1.0"}})));
     // Clients start out of step, as players do.
     auto next = Clock::now() + std::chrono::microseconds(pace * 1000 * index / 50);
     for (int i = 0; i < requests; ++i) {
@@ -81,11 +102,14 @@ void RunClient(uint16_t port, int index, int requests, int pace, std::vector<dou
         }
         const std::string uid = std::to_string(index) + "-" + std::to_string(i);
         const bool buffered = i % 2 == 1;
-        const std::string body =
-            buffered ? Engine::UrlForm::Encode({{"token", token}, {"uid", uid}, {"buffer0", Batch("b" + uid)}})
-                     : Engine::UrlForm::Encode({{"token", token}, {"uid", uid}, {"clientVersion", "0.1.0"}});
+        Engine::HttpFields form{{"token", token}, {"uid", uid}, {"variant", "base"}, {"timestamp", configuration}};
+        if (buffered)
+            form.emplace_back("buffer0", Batch("b" + uid));
+        else
+            form.insert(form.end(), {{"clientVersion", "0.1.0"}, {"sendOnlyDiffSheets", "True"}});
         const auto start = Clock::now();
-        const std::string reply = Post(port, version + (buffered ? "processbuffer" : "getplayerdata"), body);
+        const std::string reply =
+            Post(port, version + (buffered ? "processbuffer" : "getplayerdata"), Engine::UrlForm::Encode(form));
         const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         if (reply.find("\"id\":1") == std::string::npos) std::fprintf(stderr, "a failed reply: %s\n", reply.c_str());
         latencies.push_back(elapsed);
@@ -128,9 +152,11 @@ int main(int argc, char** argv) {
     const size_t count = all.size();
     const double p50 = Percentile(all, 0.5), p99 = Percentile(all, 0.99);
     std::printf(
-        "{\"clients\":%d,\"pace_ms\":%d,\"requests\":%zu,\"p50_ms\":%.2f,\"p99_ms\":%.2f,\"max_ms\":%.2f,\"per_"
+        "{\"clients\":%d,\"pace_ms\":%d,\"sheets\":\"%s\",\"requests\":%zu,\"p50_ms\":%.2f,\"p99_ms\":%.2f,\"max_ms\":%"
+        ".2f,\"per_"
         "second\":%.0f}\n",
-        clients, pace, count, p50, p99, all.empty() ? 0.0 : all.back(), static_cast<double>(count) / seconds);
+        clients, pace, AllSheets() ? "all" : "changed", count, p50, p99, all.empty() ? 0.0 : all.back(),
+        static_cast<double>(count) / seconds);
     server.Stop();
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
     return 0;

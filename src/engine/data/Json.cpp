@@ -277,6 +277,14 @@ Json& Json::operator[](std::string_view key) {
     return members->back().value;
 }
 
+Json& Json::AddMember(std::string key, Json value) {
+    if (IsNull()) m_Value = Members{};
+    auto* members = std::get_if<Members>(&m_Value);
+    if (!members) WrongKind(JsonKind::Object);
+    members->push_back({std::move(key), std::move(value)});
+    return members->back().value;
+}
+
 bool Json::Remove(std::string_view key) {
     auto* members = std::get_if<Members>(&m_Value);
     if (!members) return false;

@@ -77,6 +77,9 @@ public:
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
     /// The member of that name, added at the end as null when missing. Turns a null value into an object.
     Json& operator[](std::string_view key);
+    /// Adds a member at the end without looking for one of that name first, for a writer whose names are new:
+    /// many members are then added in linear time.
+    Json& AddMember(std::string key, Json value);
     bool Remove(std::string_view key);
     const std::vector<JsonMember>& members() const;
 

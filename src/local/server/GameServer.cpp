@@ -79,11 +79,35 @@ bool IsUtf8Form(const Engine::HttpFields& form) {
 
 }  // namespace
 
-std::string Envelope(int code, Engine::Json members) {
-    Engine::Json envelope = Engine::Json::Object();
-    envelope["id"] = code;
-    for (const auto& member : members.members()) envelope[member.key] = member.value;
-    return envelope.Dump();
+std::string Envelope(int code, const Engine::Json& members, const std::map<std::string, std::string>& written) {
+    // Put together member by member, as the object's JSON text would be, so that a written text is not copied. A
+    // member "id" stands in the code's place.
+    const auto append = [&](std::string& out, const Engine::JsonMember& member) {
+        const auto found = written.find(member.key);
+        out += found != written.end() ? found->second : member.value.Dump();
+    };
+    const Engine::JsonMember* id = nullptr;
+    size_t size = 4096;
+    for (const Engine::JsonMember& member : members.members()) {
+        if (member.key == "id") id = &member;
+        if (const auto found = written.find(member.key); found != written.end()) size += found->second.size();
+    }
+    std::string envelope;
+    envelope.reserve(size);
+    envelope += R"({"id":)";
+    if (id)
+        append(envelope, *id);
+    else
+        envelope += Engine::Json(code).Dump();
+    for (const Engine::JsonMember& member : members.members()) {
+        if (&member == id) continue;
+        envelope += ',';
+        envelope += Engine::Json(member.key).Dump();
+        envelope += ':';
+        append(envelope, member);
+    }
+    envelope += '}';
+    return envelope;
 }
 
 namespace {
@@ -328,7 +352,7 @@ FormReply GameServer::Process(const std::string& endpoint, const ServerEndpoints
     try {
         std::string body;
         InTransaction([&](GameDatabase& database) { body = Answer(database, endpoint, entry, form); });
-        return FormReply{200, body};
+        return FormReply{200, std::move(body)};
     } catch (const std::exception& e) {
         Engine::Log::Error("#LocalServer# {} failed: {}", endpoint, e.what());
         // Nothing was applied: the empty "bfs" keeps every batch on the device.
@@ -354,7 +378,7 @@ std::string GameServer::Answer(GameDatabase& database, const std::string& endpoi
     if (code == ResultCode::Success && entry.appliesBuffers) processed = ApplyBuffers(call);
     if (code == ResultCode::Success) code = entry.run(call);
     call.reply["bfs"] = std::move(processed);
-    const std::string body = Envelope(code, std::move(call.reply));
+    const std::string body = Envelope(code, call.reply, call.writtenReply);
     if (!uid.empty()) StoreReply(database, uid, endpoint, body, call.now);
     Engine::Log::Debug("#LocalServer# {} answered {}", endpoint, code);
     return body;

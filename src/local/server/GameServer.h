@@ -162,7 +162,8 @@ private:
     std::string m_LastPlayer;
 };
 
-/// The envelope text of a result code with its members.
-std::string Envelope(int code, Engine::Json members = Engine::Json::Object());
+/// The envelope text of a result code with its members; a member named in `written` is that text.
+std::string Envelope(int code, const Engine::Json& members = Engine::Json::Object(),
+                     const std::map<std::string, std::string>& written = {});
 
 }  // namespace Kelvo::Local

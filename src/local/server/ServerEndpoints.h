@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ struct EndpointCall {
     int64_t now = 0;
     /// Members added to the reply's envelope.
     Engine::Json reply = Engine::Json::Object();
+    /// Members of `reply` whose JSON text is already written; the envelope takes the text in place of the value.
+    /// A large part that many replies share, as the build's sheets, is so written once and not taken apart.
+    std::map<std::string, std::string> writtenReply = {};
 
     /// A form field's value; empty when absent.
     std::string Field(std::string_view name) const;

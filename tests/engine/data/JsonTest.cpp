@@ -65,6 +65,11 @@ TEST(Json, KeepsOrderExactIntegersAndNull) {
     EXPECT_THROW(Json(uint64_t{1} << 63), JsonError);
     EXPECT_EQ(json.Find("Z"), nullptr);
     EXPECT_EQ(json.Find("Z", true)->AsInt(), INT64_MAX);
+    Json added;
+    added.AddMember("b", 1);
+    added.AddMember("a", Json::Object())["c"] = 2;
+    EXPECT_EQ(added.Dump(), R"({"b":1,"a":{"c":2}})") << "an added member goes last and can be filled";
+    EXPECT_THROW(Json::Array().AddMember("a", 1), JsonError);
 }
 
 TEST(Json, WritesTextsThatReadBack) {

@@ -39,14 +39,17 @@ BuiltInSheets::BuiltInSheets(const Engine::ContentIndex& content) {
         try {
             auto data = Tarnwick::Core::ConfigurationResources::ReadSheet(content, info.name);
             if (!data) continue;
-            const std::string json = Tarnwick::Core::DatabaseSheet::DataToJson(*data);
-            const std::string digest = Engine::Hex::Encode(Engine::Hash::Sha256(Engine::AsBytes(json)));
-            m_Sheets.emplace(info.name, Sheet{info.timestamp, std::move(*data), digest});
+            std::string rows = Tarnwick::Core::DatabaseSheet::DataToJson(*data);
+            std::string digest = Engine::Hex::Encode(Engine::Hash::Sha256(Engine::AsBytes(rows)));
+            m_Sheets.emplace(info.name, Sheet{info.timestamp, std::move(*data), std::move(rows), std::move(digest)});
             m_Highest = std::max(m_Highest, info.timestamp);
         } catch (const std::exception& error) {
             Engine::Log::Error("#LocalServer# the sheet {} does not read: {}", info.name, error.what());
         }
     }
+    std::string all;
+    for (const auto& [name, sheet] : m_Sheets) all += name + '\n' + sheet.digest + '\n';
+    m_Digest = Engine::Hex::Encode(Engine::Hash::Sha256(Engine::AsBytes(all)));
 }
 
 std::shared_ptr<const BuiltInSheets> BuiltInSheets::Current() {

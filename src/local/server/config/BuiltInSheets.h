@@ -18,6 +18,8 @@ public:
     struct Sheet {
         int64_t version = 0;
         Tarnwick::Core::SheetData data;
+        /// The rows in the wire form, written once: every reply that sends the sheet carries this text.
+        std::string rows;
         /// A digest of the rows, by which the server notices a file that changed between its runs.
         std::string digest;
     };
@@ -26,6 +28,8 @@ public:
     const std::map<std::string, Sheet>& sheets() const { return m_Sheets; }
     /// The highest version among them; at least 1.
     int64_t highestVersion() const { return m_Highest; }
+    /// A digest of every sheet's name and digest: it changes when any sheet does.
+    const std::string& digest() const { return m_Digest; }
 
     /// The sheets of the program's content, read once; or those chosen with `Use`.
     static std::shared_ptr<const BuiltInSheets> Current();
@@ -35,6 +39,7 @@ public:
 private:
     std::map<std::string, Sheet> m_Sheets;
     int64_t m_Highest = 1;
+    std::string m_Digest;
 };
 
 }  // namespace Kelvo::Local

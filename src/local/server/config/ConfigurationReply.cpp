@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
-#include "framework/config/DatabaseSheet.h"
 #include "local/server/ServerEndpoints.h"
 #include "local/server/config/SheetStore.h"
 
@@ -35,6 +34,18 @@ std::optional<std::set<std::string>> ListedNames(const EndpointCall& call) {
     }
 }
 
+/// Appends a sheet as `DatabaseSheet::Write` gives it, around rows already written; a sheet the server lacks
+/// has none.
+void AppendSheet(SheetStore& store, const std::string& variant, const SheetStore::Version& entry, std::string& text) {
+    text += R"({"sheetId":)";
+    text += Engine::Json(entry.name).Dump();
+    text += R"(,"data":)";
+    if (!store.AppendRows(variant, entry.name, text)) text += "[]";
+    text += R"(,"timestamp":)";
+    text += std::to_string(entry.version);
+    text += '}';
+}
+
 std::string ServedVariant(SheetStore& store, const EndpointCall& call) {
     return store.Variant(call.Field("requestedVariant"));
 }
@@ -48,23 +59,25 @@ void ConfigurationReply::AddSheets(EndpointCall& call) {
     const bool everySheet =
         posted <= 0 || call.Field("variant") != variant || call.Field("sendOnlyDiffSheets") != "True";
     const auto listed = ListedNames(call);
-    Engine::Json sheets = Engine::Json::Array();
+    std::string sheets = "[";
     Engine::Json versions = Engine::Json::Object();
-    for (const SheetStore::Version& entry : store.Versions(variant)) {
+    const std::vector<SheetStore::Version> all = store.Versions(variant);
+    for (const SheetStore::Version& entry : all) {
         if (listed && !listed->contains(entry.name)) continue;
-        versions[entry.name] = std::to_string(entry.version);
+        // The store lists each name once.
+        versions.AddMember(entry.name, std::to_string(entry.version));
         if (!everySheet && entry.version <= posted) continue;
-        Tarnwick::Core::DatabaseSheet sheet;
-        sheet.sheetId = entry.name;
-        sheet.timestamp = entry.version;
-        sheet.data = store.Data(variant, entry.name).value_or(Tarnwick::Core::SheetData{});
-        sheets.Add(sheet.Write());
+        if (sheets.size() > 1) sheets += ',';
+        AppendSheet(store, variant, entry, sheets);
     }
-    call.reply["sheets"] = std::move(sheets);
+    // The sheets are most of a full reply; they go in as text, in the member's place.
+    call.reply["sheets"] = Engine::Json::Array();
+    sheets += ']';
+    call.writtenReply["sheets"] = std::move(sheets);
     Engine::Json configuration = Engine::Json::Object();
     configuration["variant"] = variant;
     configuration["sheetVersions"] = std::move(versions);
-    configuration["timestamp"] = store.Timestamp(variant);
+    configuration["timestamp"] = SheetStore::Newest(all);
     configuration["clientVersion"] = call.Field("clientVersion");
     call.reply["configuration"] = std::move(configuration);
 }

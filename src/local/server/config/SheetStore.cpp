@@ -49,9 +49,13 @@ void SheetStore::CreateTables() {
     m_Database.Execute(
         "CREATE TABLE IF NOT EXISTS sheet_copies (variant TEXT NOT NULL, name TEXT NOT NULL, version INTEGER NOT "
         "NULL, data TEXT NOT NULL, PRIMARY KEY (variant, name))");
+    m_Database.Execute("CREATE TABLE IF NOT EXISTS sheet_build (id INTEGER PRIMARY KEY CHECK (id = 1), digest TEXT)");
 }
 
 void SheetStore::NoteBuiltIns() {
+    // A store is made for every request; the build noted last is known by one digest, so that only another
+    // build's sheets are compared one by one.
+    if (m_Database.Single("SELECT digest FROM sheet_build WHERE id = 1") == m_BuiltIn->digest()) return;
     std::map<std::string, std::string> noted;
     for (const auto& row : m_Database.Query("SELECT name, digest FROM sheet_builtins")) noted[*row[0]] = *row[1];
     for (const auto& [name, sheet] : m_BuiltIn->sheets()) {
@@ -66,6 +70,7 @@ void SheetStore::NoteBuiltIns() {
             Engine::Log::Info("#LocalServer# the build's sheet {} changed; now version {}", name, version);
         }
     }
+    m_Database.Execute("INSERT OR REPLACE INTO sheet_build (id, digest) VALUES (1, ?)", {m_BuiltIn->digest()});
 }
 
 int64_t SheetStore::NextVersion() {
@@ -97,19 +102,40 @@ std::vector<SheetStore::Version> SheetStore::Versions(const std::string& variant
     return list;
 }
 
-std::optional<Tarnwick::Core::SheetData> SheetStore::Data(const std::string& variant, const std::string& name) {
-    for (const std::string& of : {variant, std::string(kBaseVariant)}) {
-        const auto copy = m_Database.Single("SELECT data FROM sheet_copies WHERE variant = ? AND name = ?", {of, name});
-        if (copy) return Tarnwick::Core::DatabaseSheet::DataFromJson(*copy);
-    }
-    const auto builtIn = m_BuiltIn->sheets().find(name);
-    if (builtIn == m_BuiltIn->sheets().end()) return std::nullopt;
-    return builtIn->second.data;
+std::optional<std::string> SheetStore::CopyText(const std::string& variant, const std::string& name) {
+    for (const std::string& of : {variant, std::string(kBaseVariant)})
+        if (auto copy = m_Database.Single("SELECT data FROM sheet_copies WHERE variant = ? AND name = ?", {of, name}))
+            return copy;
+    return std::nullopt;
 }
 
-int64_t SheetStore::Timestamp(const std::string& variant) {
+const BuiltInSheets::Sheet* SheetStore::BuiltIn(const std::string& name) const {
+    const auto found = m_BuiltIn->sheets().find(name);
+    return found == m_BuiltIn->sheets().end() ? nullptr : &found->second;
+}
+
+std::optional<Tarnwick::Core::SheetData> SheetStore::Data(const std::string& variant, const std::string& name) {
+    if (const auto copy = CopyText(variant, name)) return Tarnwick::Core::DatabaseSheet::DataFromJson(*copy);
+    if (const BuiltInSheets::Sheet* builtIn = BuiltIn(name)) return builtIn->data;
+    return std::nullopt;
+}
+
+bool SheetStore::AppendRows(const std::string& variant, const std::string& name, std::string& text) {
+    // A copy is read back and written again, so that its text is the one the build's sheets are written in.
+    if (const auto copy = CopyText(variant, name))
+        text += Tarnwick::Core::DatabaseSheet::DataToJson(Tarnwick::Core::DatabaseSheet::DataFromJson(*copy));
+    else if (const BuiltInSheets::Sheet* builtIn = BuiltIn(name))
+        text += builtIn->rows;
+    else
+        return false;
+    return true;
+}
+
+int64_t SheetStore::Timestamp(const std::string& variant) { return Newest(Versions(variant)); }
+
+int64_t SheetStore::Newest(const std::vector<Version>& versions) {
     int64_t newest = 1;
-    for (const Version& entry : Versions(variant)) newest = std::max(newest, entry.version);
+    for (const Version& entry : versions) newest = std::max(newest, entry.version);
     return newest;
 }
 

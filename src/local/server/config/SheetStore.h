@@ -31,8 +31,13 @@ public:
     std::vector<Version> Versions(const std::string& variant);
     /// A sheet's rows in the wire form; none for a sheet the server lacks.
     std::optional<Tarnwick::Core::SheetData> Data(const std::string& variant, const std::string& name);
+    /// Appends the same rows as the JSON text a reply carries; the build's sheets are written once, not per
+    /// reply. Gives false, and appends nothing, for a sheet the server lacks.
+    bool AppendRows(const std::string& variant, const std::string& name, std::string& text);
     /// The configuration's version for a variant: its newest sheet's.
     int64_t Timestamp(const std::string& variant);
+    /// The same of versions already listed; at least 1.
+    static int64_t Newest(const std::vector<Version>& versions);
     /// Makes the rows the server's copy of a sheet, at a new version; gives that version.
     int64_t Edit(const std::string& variant, const std::string& name, const Tarnwick::Core::SheetData& data);
     /// Sets one cell of the server's current copy of a base sheet, found by its row's key (the first cell) and
@@ -46,6 +51,9 @@ private:
     /// Notes the build's sheets, and raises the version of any whose rows differ from the last ones seen.
     void NoteBuiltIns();
     int64_t NextVersion();
+    /// The stored text of the server's own copy of a sheet: the variant's, else the base one's.
+    std::optional<std::string> CopyText(const std::string& variant, const std::string& name);
+    const BuiltInSheets::Sheet* BuiltIn(const std::string& name) const;
 
     GameDatabase& m_Database;
     std::shared_ptr<const BuiltInSheets> m_BuiltIn;

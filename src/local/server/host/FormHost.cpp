@@ -76,16 +76,21 @@ bool ReadPost(int connection, FormPost& post, int& refusal) {
     return true;
 }
 
-void Write(int connection, const FormReply& reply) {
-    const std::string text = "HTTP/1.1 " + std::to_string(reply.status) +
-                             " Reply\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: " +
-                             std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
-    size_t sent = 0;
-    while (sent < text.size()) {
-        const ssize_t wrote = ::send(connection, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
-        if (wrote <= 0) return;
+bool SendAll(int connection, std::string_view text, int flags) {
+    for (size_t sent = 0; sent < text.size();) {
+        const ssize_t wrote = ::send(connection, text.data() + sent, text.size() - sent, MSG_NOSIGNAL | flags);
+        if (wrote <= 0) return false;
         sent += static_cast<size_t>(wrote);
     }
+    return true;
+}
+
+void Write(int connection, const FormReply& reply) {
+    // The head goes first and the body after it, so that a long body is never copied behind the head.
+    const std::string head = "HTTP/1.1 " + std::to_string(reply.status) +
+                             " Reply\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: " +
+                             std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
+    if (SendAll(connection, head, MSG_MORE)) SendAll(connection, reply.body, 0);
 }
 
 bool IsUpgrade(const FormPost& post) {

@@ -2,6 +2,7 @@
 
 #include "LocalConfigFixture.h"
 #include "engine/data/Json.h"
+#include "framework/config/DatabaseSheet.h"
 #include "local/server/config/ConfigurationReply.h"
 
 namespace LocalConfigTests {
@@ -14,11 +15,12 @@ using Kelvo::Local::SheetStore;
 class SheetServing : public LocalConfigTest {
 protected:
     /// The reply members of a player-data request with these form fields, straight from the store.
-    Engine::Json Reply(const Engine::HttpFields& form) {
+    Engine::Json Reply(const Engine::HttpFields& form) { return Engine::Json::Parse(ReplyText(form)); }
+    std::string ReplyText(const Engine::HttpFields& form) {
         GameDatabase database(file);
         EndpointCall call{*game, database, form, {}, game->now()};
         Kelvo::Local::ConfigurationReply::AddSheets(call);
-        return call.reply;
+        return Kelvo::Local::Envelope(1, call.reply, call.writtenReply);
     }
     static std::vector<std::string> Names(const Engine::Json& reply) {
         std::vector<std::string> names;
@@ -53,6 +55,25 @@ TEST_F(SheetServing, SendsOnlyWhatChangedAfterThePostedVersion) {
                            {"sheetNames", R"(["OtherConfig"])"}})),
               std::vector<std::string>{})
         << "only the listed sheets";
+}
+
+TEST_F(SheetServing, SheetsWrittenOnceReadAsTheStoreHoldsThem) {
+    EditServerSheet("ProbeConfig", ConfigTests::Sheet({{"first", "9", "9", "9", "true", "x \"quoted\""}, {"", ""}}));
+    const std::string text = ReplyText({{"variant", "base"}, {"timestamp", "0"}});
+    GameDatabase database(file);
+    SheetStore store(database);
+    Engine::Json expected = Engine::Json::Object();
+    expected["id"] = 1;
+    expected["sheets"] = Engine::Json::Array();
+    for (const SheetStore::Version& entry : store.Versions("base")) {
+        Tarnwick::Core::DatabaseSheet sheet;
+        sheet.sheetId = entry.name;
+        sheet.timestamp = entry.version;
+        sheet.data = *store.Data("base", entry.name);
+        expected["sheets"].Add(sheet.Write());
+    }
+    expected["configuration"] = *Engine::Json::Parse(text).Find("configuration");
+    EXPECT_EQ(text, expected.Dump()) << "the edited copy and the build's sheet, as the rows would be written";
 }
 
 TEST_F(SheetServing, OneCellOfASheetIsEditedByItsRowAndColumn) {
