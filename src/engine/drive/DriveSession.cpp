@@ -45,13 +45,18 @@ void DriveSession::Frame(bool draw) {
     clock->RunFrame(draw);
 }
 
+double DriveSession::FrameSeconds() {
+    const VirtualClock* clock = m_App.virtualClock();
+    return clock ? clock->step() : VirtualClock::kStep;
+}
+
 void DriveSession::Pass(double seconds) {
-    const int frames = static_cast<int>(seconds / VirtualClock::kStep + 0.5);
+    const int frames = static_cast<int>(seconds / FrameSeconds() + 0.5);
     for (int i = 0; i < frames && !m_App.quitRequested(); ++i) Frame();
 }
 
 bool DriveSession::WaitUntil(const std::function<bool()>& done, double timeout) {
-    const int frames = static_cast<int>(timeout / VirtualClock::kStep + 0.5);
+    const int frames = static_cast<int>(timeout / FrameSeconds() + 0.5);
     for (int i = 0; i <= frames; ++i) {
         if (done()) return true;
         if (i < frames) Frame();

@@ -25,6 +25,8 @@ public:
 
     /// Runs frames until `seconds` of game time have passed.
     void Pass(double seconds);
+    /// How long one frame lasts on the device: 1/60 s, or more on a device made slow.
+    double FrameSeconds();
     /// Runs frames until `done` reads true; false when `timeout` seconds of game time passed first.
     bool WaitUntil(const std::function<bool()>& done, double timeout = kDefaultTimeout);
     /// One frame of game time, drawn only if asked.

@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <string>
+
 #include <fmt/format.h>
 
 #include "engine/app/Application.h"
@@ -101,7 +104,7 @@ void DragStep(DriveSession& session, const ScenarioStep& step) {
     NoMoreWords(step, 3);
     const Vector2 from = session.CanvasToPixels(Point(step, 0)), to = session.CanvasToPixels(Point(step, 1));
     const double seconds = Duration(step, 2, 0.2);
-    const int frames = std::max(1, static_cast<int>(seconds / VirtualClock::kStep + 0.5));
+    const int frames = std::max(1, static_cast<int>(seconds / session.FrameSeconds() + 0.5));
     DriveInput& input = Input();
     input.Press(from);
     session.Frame();
@@ -111,6 +114,23 @@ void DragStep(DriveSession& session, const ScenarioStep& step) {
     }
     input.Release(to);
     session.Frame();
+}
+
+/// "frames 12": the device draws 12 frames a second from now on, so each frame lasts longer in game and real
+/// time; "frames normal" brings back 60.
+void FramesStep(DriveSession& session, const ScenarioStep& step) {
+    NoMoreWords(step, 1);
+    VirtualClock* clock = session.app().virtualClock();
+    if (!clock) throw DriveFailure("frames needs the driver's clock");
+    const std::string& rate = step.Word(0).text;
+    if (rate == "normal") {
+        clock->SetStep(VirtualClock::kStep);
+        return;
+    }
+    const int perSecond = std::atoi(rate.c_str());
+    if (perSecond < 1 || perSecond > 60 || std::to_string(perSecond) != rate)
+        throw DriveFailure("frames takes a rate from 1 to 60 a second, or normal: " + rate);
+    clock->SetStep(1.0f / static_cast<float>(perSecond));
 }
 
 void BackStep(DriveSession& session, const ScenarioStep& step) {
@@ -167,6 +187,7 @@ const DriveStepRegistration g_Steps[] = {
     {"hold", "hold \"text\"|Window.field|X,Y [DURATION]", HoldStep},
     {"drag", "drag X,Y X,Y [DURATION]", DragStep},
     {"back", "back", BackStep},
+    {"frames", "frames RATE|normal", FramesStep},
     {"type", "type \"text\"", TypeStep},
     {"pass", "pass DURATION", PassStep},
     {"see", "see [no] \"text\"|WindowClass", SeeStep},

@@ -12,6 +12,11 @@ VirtualClock::VirtualClock(FrameLoop& loop) : m_Loop(loop) { m_Loop.UseVirtualCl
 
 VirtualClock::~VirtualClock() { m_Loop.UseRealClock(); }
 
+void VirtualClock::SetStep(float seconds) {
+    m_Step = seconds;
+    m_Loop.UseVirtualClock(seconds);
+}
+
 void VirtualClock::AddInFlight(InFlight probe) { m_Probes.push_back(std::move(probe)); }
 
 bool VirtualClock::inFlight() const {

@@ -6,7 +6,8 @@ namespace Engine {
 
 class FrameLoop;
 
-/// The driver's clock: each frame lasts 1/60 s of game and real time, except while a real request is in flight;
+/// The driver's clock: each frame lasts 1/60 s of game and real time (longer on a device made slow), except while a
+/// real request is in flight;
 /// then the clock stands still and frames run with no time passing, so that a reply that takes long in the
 /// world takes no time in the game and a run repeats. Probes say whether something is in flight.
 class VirtualClock {
@@ -24,6 +25,10 @@ public:
     bool inFlight() const;
     /// Runs one frame: a step of time when nothing is in flight, else a frame that lets the request advance.
     void RunFrame(bool draw);
+    /// How long a frame lasts: `kStep`, or longer while the device is made slow.
+    float step() const { return m_Step; }
+    /// Makes every following frame last `seconds`, as on a device that draws fewer frames a second.
+    void SetStep(float seconds);
     /// Frames run so far in which the clock stood still.
     int stillFrames() const { return m_StillFrames; }
 
@@ -31,6 +36,7 @@ private:
     FrameLoop& m_Loop;
     std::vector<InFlight> m_Probes;
     int m_StillFrames = 0;
+    float m_Step = kStep;
 };
 
 }  // namespace Engine

@@ -22,6 +22,7 @@
 #include "game/model/items/IItem.h"
 #include "game/model/items/ItemStatistic.h"
 #include "game/model/items/abilities/IAbilityItem.h"
+#include "game/model/items/armor/IArmorItem.h"
 #include "game/model/items/ascension/AscensionItem.h"
 #include "game/model/items/weapons/IWeaponItem.h"
 #include "game/model/nanobots/NanobotManager.h"
@@ -176,7 +177,7 @@ TEST_F(HeroProgressionOverServerTest, EveryUpgradeShowsAtOnceAndTheServerReturns
         changed("evolve", {"tier", "soft", "heroCards", "power"});
     }
     for (IItem* item : kara->GetItems()) {
-        kara->UpgradeItem(*item, item->softPrice(), std::nullopt);
+        EXPECT_TRUE(kara->UpgradeItem(*item, item->softPrice(), std::nullopt));
         changed("item", {"soft", "power"});
     }
     kara->UpgradePassiveSkill(kara->passiveSkill().softPrice(), std::nullopt);
@@ -189,7 +190,7 @@ TEST_F(HeroProgressionOverServerTest, EveryUpgradeShowsAtOnceAndTheServerReturns
     ASSERT_TRUE(from);
     lab->ConvertCatalysts(*from, lab->GetConversionRatio(2), *to, 1)->ClaimRewardLocally();
     changed("fuse", {"catalysts1", "catalysts2"});
-    kara->Ascend(kara->ascension().softPrice(), std::nullopt);
+    EXPECT_TRUE(kara->Ascend(kara->ascension().softPrice(), std::nullopt));
     changed("ascend", {"ascension", "catalysts1", "soft", "power"});
     const auto shown = Snapshot(*kara);
     EXPECT_EQ(shown.at("capsules"), 8);
@@ -242,6 +243,46 @@ TEST_F(HeroProgressionOverServerTest, AnUpgradeBeforeQuittingOutlivesAnOfflineSt
     ASSERT_NO_FATAL_FAILURE(Restart());
     EXPECT_EQ(Snapshot(*Manager<HeroManager>("Heroes")->GetHero("Nolan")), shown) << "and stays so";
     allowed = {"ID_UnableToConnectToServer", "503"};
+}
+
+TEST_F(HeroProgressionOverServerTest, AnUpgradeTheServerWouldRefuseChangesNothingOnTheDevice) {
+    ASSERT_NO_FATAL_FAILURE(StartSignedIn());
+    // Nolan starts at level 1 and tier 1, which keeps his armor locked; the player owns weapon cards, no ability
+    // cards, and a nanobot that lifts Nolan to the player's level.
+    Give("wallet", [](Json& wallet) { wallet["soft"] = 100000; });
+    Give("cards", [](Json& cards) {
+        cards["cards"]["IronCapsuleKinetic"] = 10;
+        cards["cards"]["IronChipKinetic"] = 0;
+    });
+    Give("player", [](Json& player) { player["level"] = 9; });
+    Give("nanoBots", [](Json& nanobots) { nanobots["nanoBots"]["nanobot4"] = 1; });
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    Ref<Hero> nolan = Manager<HeroManager>("Heroes")->GetHero("Nolan");
+    ASSERT_TRUE(nolan && !nolan->isLockedHero());
+    auto cards = Manager<CardInventory>("Economy")->data();
+    const auto refused = [&](const char* why, IItem& item, int32_t price) {
+        const auto before = Snapshot(*nolan);
+        const int32_t weaponCards = cards->GetCardAmount("IronCapsuleKinetic");
+        EXPECT_FALSE(nolan->CanUpgradeItem(item, price)) << why;
+        EXPECT_FALSE(nolan->UpgradeItem(item, price, std::nullopt)) << why;
+        EXPECT_EQ(Snapshot(*nolan), before) << why;
+        EXPECT_EQ(cards->GetCardAmount("IronCapsuleKinetic"), weaponCards) << why;
+    };
+    IItem& weapon = nolan->weaponItem();
+    refused("the weapon has reached Nolan's level", weapon, weapon.softPrice());
+    refused("the armor opens at tier 2", nolan->armorItem(), nolan->armorItem().softPrice());
+    Manager<NanobotManager>("Heroes")->data()->UseNanobot(Nanobot::Id4, *nolan, false);
+    ASSERT_TRUE(nolan->CanUpgradeItem(weapon, weapon.softPrice()));
+    refused("a price above the balance", weapon, 100001);
+    refused("no ability cards", nolan->abilityItem(), nolan->abilityItem().softPrice());
+    const auto shown = Snapshot(*nolan);
+
+    // The server, sent whatever the device buffered, holds the same: nothing was charged on either side.
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    Ref<Hero> reloaded = Manager<HeroManager>("Heroes")->GetHero("Nolan");
+    ASSERT_TRUE(reloaded);
+    EXPECT_EQ(Snapshot(*reloaded), shown);
+    EXPECT_EQ(Manager<CardInventory>("Economy")->data()->GetCardAmount("IronCapsuleKinetic"), 10);
 }
 
 TEST_F(HeroProgressionOverServerTest, RewardsOfExperienceNanobotsVipSkillPointsAndHeroesApplyThroughTheirManagers) {

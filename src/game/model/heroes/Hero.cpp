@@ -472,16 +472,47 @@ void Hero::Evolve(int32_t price, const std::optional<std::string>& saleId) {
     Publish(Engine::New<HeroEvolvedEvent>(self(), tierBefore, cards, price, previousPower));
 }
 
-void Hero::UpgradeItem(IItem& item, int32_t price, const std::optional<std::string>& saleId) {
-    UpgradeSlot(item, price, TransactionTag::ItemUpgrade, saleId, false);
+bool Hero::CanUpgradeItem(const IItem& item, int32_t price) const { return UpgradeRefusal(item, price, false).empty(); }
+
+bool Hero::CanAscend(int32_t price) const { return UpgradeRefusal(ascension(), price, true).empty(); }
+
+bool Hero::UpgradeItem(IItem& item, int32_t price, const std::optional<std::string>& saleId) {
+    return UpgradeSlot(item, price, TransactionTag::ItemUpgrade, saleId, false);
 }
 
-void Hero::Ascend(int32_t price, const std::optional<std::string>& saleId) {
-    UpgradeSlot(ascension(), price, TransactionTag::HeroAscension, saleId, true);
+bool Hero::Ascend(int32_t price, const std::optional<std::string>& saleId) {
+    return UpgradeSlot(ascension(), price, TransactionTag::HeroAscension, saleId, true);
 }
 
-void Hero::UpgradeSlot(IItem& item, int32_t price, TransactionTag tag, const std::optional<std::string>& saleId,
+std::string_view Hero::UpgradeRefusal(const IItem& item, int32_t price, bool isAscension) const {
+    if (isLockedHero()) return "the hero is locked";
+    if (item.isMaxLevel()) return "the item is at its top level";
+    if (isAscension) {
+        if (ascension().locked() || !ascension().canAscend()) return "the tier allows no further ascension";
+    } else {
+        if (tier() < UnlockTierOf(item)) return "the item is locked";
+        if (item.level() >= level()) return "the item has reached the hero's level";
+    }
+    if (!wallet().data()->HasEnoughCurrency(CurrencyType::Soft, price)) return "not enough soft currency";
+    const Engine::Ref<Card> card = item.cardForUpgrade();
+    if (item.cardPrice() > 0 && (!card || !m_CardInventory->data()->HasEnoughCards(card->id(), item.cardPrice())))
+        return "not enough cards";
+    return {};
+}
+
+int32_t Hero::UnlockTierOf(const IItem& item) const {
+    if (dynamic_cast<const IArmorItem*>(&item)) return armorUnlockTier();
+    if (dynamic_cast<const IAbilityItem*>(&item)) return abilityUnlockTier();
+    return 0;
+}
+
+bool Hero::UpgradeSlot(IItem& item, int32_t price, TransactionTag tag, const std::optional<std::string>& saleId,
                        bool isAscension) {
+    // The server checks the same and would refuse: paying here would show an upgrade that it never records.
+    if (const std::string_view why = UpgradeRefusal(item, price, isAscension); !why.empty()) {
+        Engine::Log::Warning("Hero {} does not upgrade {}: {}", m_Id, item.id(), why);
+        return false;
+    }
     const int32_t previousPower = totalPower();
     // Read before the change: the next level's price and card belong to the level bought now.
     const std::string itemId = item.id();
@@ -500,6 +531,7 @@ void Hero::UpgradeSlot(IItem& item, int32_t price, TransactionTag tag, const std
         Publish(Engine::New<HeroAscendedEvent>(self(), 1, previousPower));
     else
         Publish(Engine::New<HeroUpgradeItemEvent>(self(), 1, previousPower));
+    return true;
 }
 
 void Hero::UpgradePassiveSkill(int32_t price, const std::optional<std::string>& saleId) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/AssetReference.h"
@@ -166,7 +167,8 @@ public:
     float baseDps();
 
     // Progression. Each operation changes the local records at once, buffers its command for the server and
-    // publishes its event; the caller has checked the price and the cards.
+    // publishes its event; the caller has checked the price and the cards. An item upgrade or an ascension that
+    // the server would refuse changes nothing and returns false, so the device never shows what the server lacks.
     /// Where `amount` more experience would take the hero, held back by `playerLevel` and the maximum level.
     void SimulateAddingXP(int32_t amount, int32_t playerLevel, int32_t& endLevel, int32_t& endExperience) const;
     bool CanAddXp(int32_t amount) const;
@@ -176,8 +178,12 @@ public:
     int32_t GetMaxXpHeroCanUse() const;
     void UnlockHero(bool silent);
     void Evolve(int32_t price, const std::optional<std::string>& saleId);
-    void UpgradeItem(IItem& item, int32_t price, const std::optional<std::string>& saleId);
-    void Ascend(int32_t price, const std::optional<std::string>& saleId);
+    /// Whether the server takes one more level of weapon, armor or ability for `price` soft currency: the item is
+    /// open at the hero's tier, below its top level and the hero's level, and the wallet and the cards pay for it.
+    bool CanUpgradeItem(const IItem& item, int32_t price) const;
+    bool CanAscend(int32_t price) const;
+    bool UpgradeItem(IItem& item, int32_t price, const std::optional<std::string>& saleId);
+    bool Ascend(int32_t price, const std::optional<std::string>& saleId);
     void UpgradePassiveSkill(int32_t price, const std::optional<std::string>& saleId);
     /// Unlocks a hero that a reward granted upgraded. The server granted it, so nothing is buffered; a level or
     /// slot the hero already holds above the reward's is kept.
@@ -261,8 +267,13 @@ private:
     int64_t serverTimeStamp() const;
     /// A handle on this hero for the events, which share it.
     Engine::Ref<Hero> self() const;
-    /// Spends the price and the item's cards, raises its slot, buffers the upgrade and publishes its event.
-    void UpgradeSlot(IItem& item, int32_t price, TransactionTag tag, const std::optional<std::string>& saleId,
+    /// Why the server would refuse the next level of the item or the ascension; empty when it takes it.
+    std::string_view UpgradeRefusal(const IItem& item, int32_t price, bool isAscension) const;
+    /// The tier that opens the item: the armor's and the ability's own, none for the weapon.
+    int32_t UnlockTierOf(const IItem& item) const;
+    /// Spends the price and the item's cards, raises its slot, buffers the upgrade and publishes its event; false,
+    /// with nothing changed, for an upgrade the server would refuse.
+    bool UpgradeSlot(IItem& item, int32_t price, TransactionTag tag, const std::optional<std::string>& saleId,
                      bool isAscension);
 
     Engine::Task<bool> PreDownload(std::vector<Engine::AssetReference> assets, std::string debugName,

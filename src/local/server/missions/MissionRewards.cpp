@@ -40,7 +40,16 @@ void MissionRewards::AddHeroXp(const std::string& setId, const std::string& lead
     for (const std::string& wingman : wingmen) add(wingman, "wingmenXp");
 }
 
-void MissionRewards::Add(Engine::Ref<DatabaseReward> reward) { m_Rolled.push_back(std::move(reward)); }
+void MissionRewards::Add(Engine::Ref<DatabaseReward> reward) {
+    // A first win rolls two sets that give the same kinds. Each kind is one record of the reply, so the end screen
+    // shows it as one tile and the future player level reads the whole experience.
+    for (const Engine::Ref<DatabaseReward>& rolled : m_Rolled)
+        if (rolled->IsTheSameType(*reward)) {
+            rolled->amount += reward->amount;
+            return;
+        }
+    m_Rolled.push_back(std::move(reward));
+}
 
 std::set<std::string> MissionRewards::Grant() {
     // A reward the server cannot grant (a hero the player lacks) is left out of the reply too, so that the

@@ -34,6 +34,7 @@ public:
     Engine::Json Reply() const;
 
 private:
+    /// Adds a rolled reward; one of a kind already rolled only raises that one's amount.
     void Add(Engine::Ref<DatabaseReward> reward);
 
     EndpointCall& m_Call;

@@ -106,6 +106,11 @@ TEST_F(MissionEndpointsTest, AWonMissionGrantsItsRewardsOnceAndTheReplyLeavesOut
     EXPECT_EQ((*ended.Find("rewards"))[0].Find("type")->kind(), Engine::JsonKind::Int);
     const auto rewards = RewardsOf(ended);
     EXPECT_GE(Sum(rewards, RewardType::Soft), 100 + 100);
+    // Both sets give soft currency, player experience and the same cards: each kind comes as one reward.
+    EXPECT_EQ(Sum(rewards, RewardType::PlayerExperience), 20 + 40);
+    for (size_t i = 0; i < rewards.size(); ++i)
+        for (size_t j = i + 1; j < rewards.size(); ++j)
+            EXPECT_FALSE(rewards[i]->IsTheSameType(*rewards[j])) << rewards[j]->ToString();
     const Json& data = *ended.Find("playerData");
     EXPECT_FALSE(data.Contains("wallet"));
     EXPECT_FALSE(data.Contains("cards"));

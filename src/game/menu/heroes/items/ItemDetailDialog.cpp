@@ -334,9 +334,8 @@ void ItemDetailDialog::OnUpgradeClicked() {
     if (!FindCurrencyDialog::HasEnoughOrShow(m_FindCurrencyDialog ? m_FindCurrencyDialog->Value() : nullptr, wallet,
                                              CurrencyType::Soft, price))
         return;
-    const auto card = shown->cardForUpgrade();
-    const auto& cards = m_CardInventory ? m_CardInventory->data() : Engine::Ref<CardsData>();
-    if (!card || !cards || cards->GetCardAmount(card->id()) < shown->cardPrice()) return;
+    // Short of cards, or anything else the server would refuse: the button is only offered when it is not.
+    if (!hero->CanUpgradeItem(*shown, price)) return;
     if (m_UpgradeButton) m_UpgradeButton->SetInteractable(false);
     // The celebration reads the item before the change, so it is shown first; it initialises at once.
     if (auto dialog = m_ItemUpgradeDialog ? m_ItemUpgradeDialog->Value() : Engine::Ref<ItemUpgradeDialog>())

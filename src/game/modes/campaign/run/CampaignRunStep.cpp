@@ -68,23 +68,16 @@ Team StrongestTeam(HeroManager& heroes) {
     return team;
 }
 
-/// The cheapest item upgrade of the team that the wallet and the cards pay for, and that the hero's level allows.
-std::pair<Ref<Hero>, IItem*> CheapestUpgrade(const Team& team, const WalletData& wallet) {
+/// The cheapest item upgrade of the team that the server would take: paid for by the wallet and the cards, and
+/// allowed by the hero's tier and level.
+std::pair<Ref<Hero>, IItem*> CheapestUpgrade(const Team& team) {
     std::pair<Ref<Hero>, IItem*> cheapest{nullptr, nullptr};
     for (const Ref<Hero>& hero : team.members) {
         if (!hero) continue;
-        // Weapon, armor and ability, in that order; the last two open at a tier of their own.
-        const std::vector<IItem*> items = hero->GetItems();
-        const int32_t unlockTiers[] = {0, hero->armorUnlockTier(), hero->abilityUnlockTier()};
-        for (size_t i = 0; i < items.size() && i < std::size(unlockTiers); ++i) {
-            IItem* item = items[i];
-            const bool affordable = hero->tier() >= unlockTiers[i] && !item->isMaxLevel() &&
-                                    item->level() < hero->level() && item->cardForUpgrade() &&
-                                    item->currentCards() >= item->cardPrice() &&
-                                    wallet.HasEnoughCurrency(CurrencyType::Soft, item->softPrice());
-            if (affordable && (!cheapest.second || item->softPrice() < cheapest.second->softPrice()))
+        for (IItem* item : hero->GetItems())
+            if (hero->CanUpgradeItem(*item, item->softPrice()) &&
+                (!cheapest.second || item->softPrice() < cheapest.second->softPrice()))
                 cheapest = {hero, item};
-        }
     }
     return cheapest;
 }
@@ -107,7 +100,7 @@ int SpendOnHeroes(HeroManager& heroes, const WalletData& wallet) {
             ++bought;
         }
     for (;; ++bought) {
-        const auto [hero, item] = CheapestUpgrade(team, wallet);
+        const auto [hero, item] = CheapestUpgrade(team);
         if (!item) return bought;
         hero->UpgradeItem(*item, item->softPrice(), std::nullopt);
     }
