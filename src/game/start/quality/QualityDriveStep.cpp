@@ -1,8 +1,7 @@
-#include <fmt/format.h>
-
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/core/Log.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
