@@ -1,5 +1,10 @@
 #pragma once
+#include <filesystem>
+
 #include "../../../engine/world/WorldFixture.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentIndex.h"
+#include "engine/scene/ResourceIndex.h"
 #include "engine/world/physics/Collider.h"
 #include "engine/world/physics/ColliderShapes.h"
 #include "game/mission/enemies/DestroyableObject.h"
@@ -39,6 +44,14 @@ protected:
         body.health->SetParts({body.torso, body.head});
         body.health->Refill(1);
         return body;
+    }
+
+    /// Points the scene's assets at the build's own content, as the program finds it, with a cache of its own.
+    static void UseShippedContent(const std::filesystem::path& cache) {
+        const auto content = Engine::ContentIndex::FindRoots(std::filesystem::canonical("/proc/self/exe"));
+        Engine::ResourceIndex::SetRoots(content);
+        Engine::Assets::ResetForTests();
+        Engine::Assets::Initialize({content, cache, {}});
     }
 
     static DamageInfo Hit(float amount, float inTime = 0) {

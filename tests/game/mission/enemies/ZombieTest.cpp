@@ -71,10 +71,7 @@ protected:
     void SetUp() override {
         EnemyTest::SetUp();
         // The walker's sounds are made by the build's recipes, as the program finds them.
-        const auto content = Engine::ContentIndex::FindRoots(std::filesystem::canonical("/proc/self/exe"));
-        Engine::ResourceIndex::SetRoots(content);
-        Engine::Assets::ResetForTests();
-        Engine::Assets::Initialize({content, data.path() / "cache", {}});
+        UseShippedContent(data.path() / "cache");
         map = Make("Map")->AddComponent<Map>();
         setting = Make("Mission")->AddComponent<MissionSetting>();
         Set(*map, "missionSetting", setting);

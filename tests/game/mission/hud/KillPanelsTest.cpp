@@ -37,10 +37,7 @@ class KillPanelsTest : public EnemyTest {
 protected:
     void SetUp() override {
         EnemyTest::SetUp();
-        const auto content = Engine::ContentIndex::FindRoots(std::filesystem::canonical("/proc/self/exe"));
-        Engine::ResourceIndex::SetRoots(content);
-        Engine::Assets::ResetForTests();
-        Engine::Assets::Initialize({content, data.path() / "cache", {}});
+        UseShippedContent(data.path() / "cache");
         counter = Make("Chains")->AddComponent<ChainKillCounter>();
         spawner = Make("Spawner")->AddComponent<ZombieSpawner>();
         camera = Make("Bullet Camera")->AddComponent<BulletFollowCamera>();

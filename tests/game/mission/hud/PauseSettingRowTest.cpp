@@ -30,10 +30,7 @@ class PauseSettingRowTest : public EnemyTest {
 protected:
     void SetUp() override {
         EnemyTest::SetUp();
-        const auto content = Engine::ContentIndex::FindRoots(std::filesystem::canonical("/proc/self/exe"));
-        Engine::ResourceIndex::SetRoots(content);
-        Engine::Assets::ResetForTests();
-        Engine::Assets::Initialize({content, data.path() / "cache", {}});
+        UseShippedContent(data.path() / "cache");
         container = New<Engine::Container>();
         auto pools = Engine::GameObject::Create("Pools");
         pool = pools->AddComponent<KelvoPool>();

@@ -19,10 +19,7 @@ class ProtectedSpawnerTest : public SpawningTest {
 protected:
     void SetUp() override {
         SpawningTest::SetUp();
-        const auto content = Engine::ContentIndex::FindRoots(std::filesystem::canonical("/proc/self/exe"));
-        Engine::ResourceIndex::SetRoots(content);
-        Engine::Assets::ResetForTests();
-        Engine::Assets::Initialize({content, data.path() / "cache", {}});
+        UseShippedContent(data.path() / "cache");
         // A body without a skin has no animator to roar with.
         ignoredErrors.push_back("requires RoarAnimationSupport");
         auto resources = New<ProtectedSpawnerBehaviourResources>();
