@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiParticles.h"
 #include "framework/core/assets/AssetsLoader.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/formatting/NumberFormatting.h"
@@ -74,6 +75,8 @@ void HeroSkillUpgradeGui::Describe(Engine::Type<HeroSkillUpgradeGui>& type) {
         .Field("m_LockedPart", &HeroSkillUpgradeGui::m_LockedPart)
         .Field("m_LockedInformationText", &HeroSkillUpgradeGui::m_LockedInformationText)
         .Field("m_AnimationFlash", &HeroSkillUpgradeGui::m_AnimationFlash)
+        .Field("m_Particles", &HeroSkillUpgradeGui::m_Particles)
+        .Field("m_ParticleSystem", &HeroSkillUpgradeGui::m_ParticleSystem)
         .Field("m_UpgradeSound", &HeroSkillUpgradeGui::m_UpgradeSound);
 }
 
@@ -256,12 +259,19 @@ void HeroSkillUpgradeGui::OnHeroLeveledUp(const Engine::Ref<HeroLeveledUpEvent>&
 }
 
 void HeroSkillUpgradeGui::ResetAnimation() {
+    if (m_ParticleSystem && m_ParticleSystem->gameObject().activeInHierarchy()) m_ParticleSystem->Stop();
     for (auto& tween : std::exchange(m_TweenList, {}))
         if (tween.IsActive()) tween.Kill();
     if (m_AnimationFlash) m_AnimationFlash->SetAlpha(0);
+    SetActive(m_Particles, false);
 }
 
 void HeroSkillUpgradeGui::AnimateUpgrade() {
+    if (m_Particles) {
+        m_Particles->SetActive(true);
+        auto particles = m_Particles;
+        m_TweenList.push_back(Engine::Tween::DelayedCall(2.5f, [particles] { particles->SetActive(false); }, this));
+    }
     if (!m_AnimationFlash) return;
     auto flash = m_AnimationFlash;
     flash->SetAlpha(1);

@@ -14,6 +14,7 @@ class Button;
 class GameObject;
 class Image;
 class Text;
+class UiParticles;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class EventAggregator;
@@ -86,6 +87,8 @@ private:
     Engine::Ref<Engine::GameObject> m_LockedPart;
     Engine::Ref<Engine::Text> m_LockedInformationText;
     Engine::Ref<Engine::Image> m_AnimationFlash;
+    Engine::Ref<Engine::GameObject> m_Particles;
+    Engine::Ref<Engine::UiParticles> m_ParticleSystem;
     Engine::Ref<Tarnwick::Core::SoundEntryBase> m_UpgradeSound;
 
     Engine::Ref<Wallet> m_Wallet;

@@ -137,10 +137,9 @@ void HeroInformationGui::InitializeAscension(Hero& hero) {
     const auto definition = catalyst ? catalyst->cardDefinition() : nullptr;
     if (m_CatalystPart) m_CatalystPart->SetActive(static_cast<bool>(definition));
     if (definition) {
-        if (m_CatalystImage) {
-            m_CatalystImage->SetSprite(definition->cardLookSpriteName);
-            m_CatalystImage->SetNativeSize();
-        }
+        // The catalyst's sprite is its card look, far larger than the part: it fits the part's box instead of
+        // taking its own size.
+        if (m_CatalystImage) m_CatalystImage->SetSprite(definition->cardLookSpriteName);
         if (m_CatalystNumber) m_CatalystNumber->SetText(Format::FormatRoman(catalyst->tier()));
     }
     AnimateArrow(false);
