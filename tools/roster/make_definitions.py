@@ -114,9 +114,8 @@ def weapon_definition(h):
 
 
 def armor_definition(h):
-    # The armor's picture is the hero's big texture, whose figure fills all of it.
     return element("ArmorDefinition", f"{h.name}'s armor: its name and picture.", localizationId=f"ID_{h.armorId}",
-                   sprite=f"art/heroes/{h.id}.png", armorSpriteSize="320 480")
+                   sprite=f"art/armors/{h.armorId}.png", armorSpriteSize="256 256")
 
 
 def ability_definition(h):
