@@ -6,6 +6,7 @@
 #include "engine/inject/Container.h"
 #include "game/mission/enemies/spawning/SpawnPoint.h"
 #include "game/mission/player/PlayerController.h"
+#include "game/mission/player/motion/PlayerRotateToSpawnPoint.h"
 #include "game/mission/player/motion/StaticPlayerRotationController.h"
 #include "game/start/events/MissionStartEvents.h"
 
@@ -91,6 +92,24 @@ TEST_F(PlayerRotationTest, ASpawnPointStepWaitsForItsPointUnlessItsTriggerIsUnkn
     events->Publish(Engine::New<Kelvo::MissionStartedEvent>());
     Run(0.5f);
     EXPECT_NEAR(Yaw(), 45, 0.5f) << "only the step with the unknown trigger went on";
+}
+
+TEST_F(PlayerRotationTest, OnlyTheTurnerOfTheChosenDescriptionTurnsThePlayerAndWaitsForItsPoint) {
+    auto idle = Engine::GameObject::Create("Idle Point")->AddComponent<Kelvo::SpawnPoint>();
+    const auto turner = [&](float angle, bool chosen) {
+        auto description = Engine::GameObject::Create("Mission");
+        auto turn = description->AddComponent<Kelvo::PlayerRotateToSpawnPoint>();
+        PathsTests::Set(*turn, "spawnPointToObserve", Ref<Kelvo::SpawnPointBase>(idle));
+        PathsTests::Set(*turn, "lookAngle", angle);
+        turn->Construct(events, nullptr, player, nullptr);
+        description->SetActive(chosen);
+        return turn;
+    };
+    auto chosen = turner(90, true);
+    auto other = turner(200, false);
+    events->Publish(Engine::New<Kelvo::MissionStartedEvent>());
+    Run(3);
+    EXPECT_NEAR(Yaw(), 90, 0.5f) << "turned, and held there while its point is not spent";
 }
 
 }  // namespace
