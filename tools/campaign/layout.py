@@ -61,6 +61,7 @@ CITY = {
     "defendCar": MapMission("streetDefend", 1, DEFEND, {"walker"}, CITY_NIGHT),
     "convoy": MapMission("convoyStreet", 1, DEFEND, {"walker"}, CITY_NIGHT),
     "safeZone": MapMission("convoyStreet", 3, DEFEND, {"walker"}, CITY_NIGHT),
+    "arena": MapMission("arenaStreet", 3, ARENA, {"walker"}, CITY_NIGHT),
 }
 
 # Each world's own dressed maps: a sweep through the map's ordinary kinds, and its boss fight.
@@ -95,16 +96,16 @@ DESERT = {
 WORLD_MAPS = {1: CITY, 2: dict(CITY, **HARBOUR), 3: dict(CITY, **WOODS), 4: dict(CITY, **DESERT)}
 
 # Each district: the part that brings in its new kind, the earlier parts it mixes in (in turn), and the boss or set
-# piece that ends it; in the first three worlds the defence of the survivors' car closes the third district, and
-# the allies' convoy and their safe zone close the first of worlds 2 and 3. The kinds come gently: walkers,
-# runners, gas bags, armour, molotov throwers, rock throwers, spitters' acid, barrels, jet packers, shadows,
-# kamikazes, spiders, bloaters, grenadiers, the spawner; then, one district each, a boss that closed earlier
-# districts walks out among the ordinary fights, and last come the heads.
+# piece that ends it; in the first three worlds the defence of the survivors' car closes the third district, the
+# allies' convoy and their safe zone close the first of worlds 2 and 3, and the arena's waves the fourth of world
+# 1. The kinds come gently: walkers, runners, gas bags, armour, molotov throwers, rock throwers, spitters' acid,
+# barrels, jet packers, shadows, kamikazes, spiders, bloaters, grenadiers, the spawner; then, one district each, a
+# boss that closed earlier districts walks out among the ordinary fights, and last come the heads.
 PLAN = {
     (1, 1): ("walkers", ["walkersBack", "barricade"], "stunBoss"),
     (1, 2): ("runners", ["walkers", "walkersBack", "barricade"], "shadowBoss"),
     (1, 3): ("gasBags", ["runners", "walkersBack", "barricade"], "defendCar"),
-    (1, 4): ("armoured", ["gasBags", "runners", "barricade", "walkers"], "stunBoss"),
+    (1, 4): ("armoured", ["gasBags", "runners", "barricade", "walkers"], "arena"),
     (1, 5): ("molotovThrowers", ["armoured", "gasBags", "runners", "holdOut"], "riotBoss"),
     (2, 1): ("rockThrowers", ["docks", "armoured", "molotovThrowers", "killCount"], "convoy"),
     (2, 2): ("spitters", ["yard", "rockThrowers", "rail", "molotovThrowers"], "stunBoss"),
