@@ -57,6 +57,7 @@ CITY = {
     "riotBoss": MapMission("streetBosses", 1, BOSS, {"riotBoss"}, CITY_NIGHT),
     "shadowBoss": MapMission("streetBosses", 2, BOSS, {"shadowBoss"}, CITY_NIGHT),
     "stunBoss": MapMission("streetBosses", 3, BOSS, {"stunBruteBoss"}, CITY_NIGHT),
+    "rockBoss": MapMission("streetBosses", 5, BOSS, {"walker", "rockThrowerBoss"}, CITY_NIGHT),
     "jetBoss": MapMission("streetJetBoss", 1, BOSS, {"walker", "jetPacker", "jetPackerBoss"}, CITY_NIGHT),
     "defendCar": MapMission("streetDefend", 1, DEFEND, {"walker"}, CITY_NIGHT),
     "convoy": MapMission("convoyStreet", 1, DEFEND, {"walker"}, CITY_NIGHT),
@@ -102,7 +103,7 @@ WORLD_MAPS = {1: CITY, 2: dict(CITY, **HARBOUR), 3: dict(CITY, **WOODS), 4: dict
 # barrels, jet packers, shadows, kamikazes, spiders, bloaters, grenadiers, the spawner; then, one district each, a
 # boss that closed earlier districts walks out among the ordinary fights, and last come the heads.
 PLAN = {
-    (1, 1): ("walkers", ["walkersBack", "barricade"], "stunBoss"),
+    (1, 1): ("walkers", ["walkersBack", "barricade"], "rockBoss"),
     (1, 2): ("runners", ["walkers", "walkersBack", "barricade"], "shadowBoss"),
     (1, 3): ("gasBags", ["runners", "walkersBack", "barricade"], "defendCar"),
     (1, 4): ("armoured", ["gasBags", "runners", "barricade", "walkers"], "arena"),

@@ -22,7 +22,7 @@ KINDS = {"walker": "walker", "Walker": "walker", "runner": "runner", "ZombieRunn
          "jet_packer_boss": "jetPackerBoss", "spider": "spider", "the_head": "head", "EliteRiot": "riot",
          "Shadow": "shadow", "Kamikaze": "kamikaze", "EliteBrute": "grenadier", "ProtectedSpawnerBoss": "spawner",
          "EliteRiotBoss": "riotBoss", "ShadowBoss": "shadowBoss", "StunBruteBoss": "stunBruteBoss",
-         "BloaterBoss": "bloaterBoss"}
+         "BloaterBoss": "bloaterBoss", "RockThrowerBoss": "rockThrowerBoss"}
 
 
 def mission_block(text, number):
