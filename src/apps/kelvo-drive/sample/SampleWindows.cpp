@@ -11,6 +11,7 @@ KELVO_REGISTER(SampleNewsWidget);
 KELVO_REGISTER(SampleRewardsDialog);
 KELVO_REGISTER(SampleMissionDialog);
 KELVO_REGISTER(SampleConfirmDialog);
+KELVO_REGISTER(SampleSoundDialog);
 KELVO_REGISTER(SampleSettingsDialog);
 KELVO_REGISTER(SampleNoticeOverlay);
 KELVO_REGISTER(SampleCatalogueDialog);

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "engine/drive/Scenario.h"
 #include "engine/inject/Container.h"
 #include "framework/core/log/LogModule.h"
+#include "framework/core/log/LogWriter.h"
 
 // The scenario step that plays a busy game and reads the log file it would upload:
 //   logs from-two-threads 400   the game logs 400 lines from a worker thread while it logs 400 on its own
@@ -32,12 +34,22 @@ int Count(const std::string& text) {
     return static_cast<int>(count);
 }
 
+/// Logs from two threads at once, then waits, in real time, for the writer's thread to put them in the file: the
+/// game's clock may stand still meanwhile.
 void LogFromTwoThreads(int count) {
+    const LogWriter& writer = LogWriter::Instance();
+    if (!writer.running()) throw DriveFailure("logs: the game does not keep a log file");
+    const int before = writer.writtenCount();
     std::thread worker([count] {
         for (int i = 1; i <= count; ++i) Engine::Log::Info("{}{}", kWorkerLine, i);
     });
     for (int i = 1; i <= count; ++i) Engine::Log::Info("{}{}", kMainLine, i);
     worker.join();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (writer.writtenCount() < before + 2 * count) {
+        if (std::chrono::steady_clock::now() > deadline) throw DriveFailure("logs: the lines never reached the file");
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 /// The running file is an array left open: "[" before the first entry, "," before each later one.
