@@ -10,6 +10,10 @@ namespace Tarnwick::Core {
 class SoundsManager;
 }  // namespace Tarnwick::Core
 
+namespace Engine {
+class Collider;
+}
+
 namespace Kelvo {
 
 class GameCamera;
@@ -18,8 +22,8 @@ class PlayerController;
 
 /// A blast that hurts every destroyable object in its radius once: in full close to its centre, half further
 /// out and a quarter at the edge, scaled by whether the target fights on the source's side. It sounds, shows its
-/// pooled particle and shakes the camera by the player's distance.
-// TODO(weapons): glass breaking and the phone's vibration.
+/// pooled particle, breaks the panes of glass it reaches and shakes the camera by the player's distance.
+// TODO(weapons): the phone's vibration.
 class ExplosiveAmmoSetup;
 
 class DamageExplosion : public Engine::Component {
@@ -52,6 +56,9 @@ public:
     Engine::Ref<Tarnwick::Core::SoundEntryBase> explodeSound;
 
 private:
+    /// Breaks a pane the blast reaches, pushing it away from the blast; false for anything but a pane.
+    static bool BreakGlass(const Engine::Collider& collider, Engine::Vector3 position);
+
     Engine::Ref<Tarnwick::Core::SoundsManager> m_Sounds;
     Engine::Ref<PlayerController> m_Player;
     Engine::Ref<ParticlesSystem> m_Particles;
