@@ -36,6 +36,10 @@ void Glass::Describe(Engine::Type<Glass>& type) {
 
 void Glass::Awake() {
     gameObject().SetLayer(KelvoLayers::glass);
+    // Each pane throws its shards its own way, and the same way every time.
+    const Engine::Vector3 at = transform().position();
+    const auto cell = [](float metres) { return static_cast<uint32_t>(static_cast<int32_t>(metres * 8.0f)); };
+    m_Random.Seed(cell(at.x) * 73856093u ^ cell(at.y) * 19349663u ^ cell(at.z) * 83492791u);
     if (m_BoxCollider) m_BoxCollider->SetTrigger(false);
     if (m_CollisionTrigger) m_CollisionTrigger->TriggerEntered.Add(this, &Glass::OnTriggerEntered);
 }
@@ -83,12 +87,11 @@ void Glass::DestroyGlass(Engine::Vector3 direction) {
     }
     const float length = glm::length(direction);
     const Engine::Vector3 push = length < 1e-5f ? Engine::Vector3(0) : direction / length;
-    auto& random = Engine::Random::Shared();
     for (const GlassPart& part : m_Parts) {
         if (!part.rigidbody) continue;
         part.rigidbody->SetKinematic(false);
-        part.rigidbody->AddForce(push * static_cast<float>(random.Range(2, 5)), Engine::ForceMode::Impulse);
-        part.rigidbody->AddTorque(random.onUnitSphere() * static_cast<float>(random.Range(20, 180)),
+        part.rigidbody->AddForce(push * static_cast<float>(m_Random.Range(2, 5)), Engine::ForceMode::Impulse);
+        part.rigidbody->AddTorque(m_Random.onUnitSphere() * static_cast<float>(m_Random.Range(20, 180)),
                                   Engine::ForceMode::Force);
     }
     m_FadeTween = Engine::Tween::To<float>(

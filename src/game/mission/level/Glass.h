@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
@@ -50,6 +51,8 @@ private:
     Engine::Ref<Engine::BoxCollider> m_BoxCollider;
     Engine::Ref<TriggerEnterTrigger> m_CollisionTrigger;
     Engine::Tween m_FadeTween;
+    /// The shards' spin and push are drawn apart from the game's own stream, which a broken pane leaves as it was.
+    Engine::Random m_Random;
     bool m_Broken = false;
 };
 
