@@ -107,6 +107,10 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
     if (m_Collider) m_Collider->world()->AddForceAtPosition(m_Collider->handle(), force, position, mode);
 }
 
+void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
+    if (m_Collider) m_Collider->world()->AddTorque(m_Collider->handle(), torque, mode);
+}
+
 void Rigidbody::MovePosition(const Vector3& position) {
     transform().SetPosition(position);
     if (m_Collider) m_Collider->Sync();

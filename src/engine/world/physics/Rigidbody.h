@@ -33,6 +33,7 @@ public:
     Vector3 angularVelocity() const;
     void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
     void AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode = ForceMode::Force);
+    void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
     /// Moves a kinematic body by the transform, so the move counts as its velocity.
     void MovePosition(const Vector3& position);
 

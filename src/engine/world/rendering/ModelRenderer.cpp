@@ -48,6 +48,24 @@ void AddBoxCollider(GameObject& object, const Json& collider) {
     object.SetActive(active);
 }
 
+/// A body of the art's mass on a node that has a collider (a shard of a pane), kinematic when the art says so.
+/// It is made by name, as the collider is, and joins the world with its settings.
+void AddBody(GameObject& object, const Json& body) {
+    const TypeInfo* type = Types::Find("Engine::Rigidbody");
+    if (!type) return;
+    bool active = object.activeSelf();
+    object.SetActive(false);
+    Ref<Component> rigidbody = object.AddComponent("Engine::Rigidbody");
+    void* fields = rigidbody ? type->fromObject(rigidbody.get()) : nullptr;
+    const FieldInfo* mass = type->FindField("mass");
+    const FieldInfo* kinematic = type->FindField("isKinematic");
+    if (const Json* value = body.Find("mass"); fields && mass && value)
+        *static_cast<float*>(mass->At(fields)) = static_cast<float>(value->AsFloat());
+    if (const Json* value = body.Find("kinematic"); fields && kinematic && value && value->kind() == JsonKind::Bool)
+        *static_cast<bool*>(kinematic->At(fields)) = value->AsBool();
+    object.SetActive(active);
+}
+
 }  // namespace
 
 ModelRenderer::ModelRenderer() = default;
@@ -120,6 +138,7 @@ void ModelRenderer::AddExtras(GameObject& object, const std::string& node) {
         lamp->SetIntensity((intensity ? static_cast<float>(intensity->AsFloat()) : 1) * m_LightIntensity);
     }
     if (const Json* collider = extras.Find("collider")) AddBoxCollider(object, *collider);
+    if (const Json* body = extras.Find("body")) AddBody(object, *body);
     if (const Json* hidden = extras.Find("hidden"); hidden && hidden->kind() == JsonKind::Bool && hidden->AsBool())
         object.SetActive(false);
 }

@@ -13,7 +13,8 @@ class Model;
 /// names and rest poses (an existing child of that name is used as it is), so bones and anchors can carry
 /// other objects; mesh nodes get a `MeshRenderer` or a `SkinnedMeshRenderer` bound to the bones. A static
 /// model is merged into the unmoving scenery instead. What the art's extras describe comes along: `light`
-/// nodes become point `Light`s and `collider` boxes static `BoxCollider`s. Children take the object's layer.
+/// nodes become point `Light`s, `collider` boxes static `BoxCollider`s and a `body` makes such a box a `Rigidbody`.
+/// Children take the object's layer.
 /// Merged scenery may take a light map of the lighting's (`lightmapIndex`, `lightmapScaleOffset`).
 class ModelRenderer : public Component {
 public:

@@ -18,9 +18,6 @@ using Tarnwick::Core::AddressableObjectPool;
 using Tarnwick::Core::BasicObjectPool;
 
 KELVO_REGISTER(KelvoPool);
-KELVO_REGISTER(CommentariesGameManager);
-
-void CommentariesGameManager::LoadCommentaries(const Engine::Ref<Map>& map) { m_Map = map; }
 
 void KelvoPool::Init() { BasicObjectPool::preloadSpeed = kPreloadSpeed; }
 

@@ -105,18 +105,4 @@ private:
     Engine::Ref<Engine::Container> m_DiContainer;
 };
 
-/// The characters' remarks during a mission.
-// TODO(mission): the commentary stories of the map.
-class CommentariesGameManager : public Engine::Component {
-public:
-    static void Describe(Engine::Type<CommentariesGameManager>& type) {
-        type.Name("Kelvo::CommentariesGameManager").Base<Engine::Component>();
-    }
-    void LoadCommentaries(const Engine::Ref<Map>& map);
-    void UnloadCommentaries() { m_Map = {}; }
-
-private:
-    Engine::Ref<Map> m_Map;
-};
-
 }  // namespace Kelvo

@@ -8,6 +8,7 @@
 #include "engine/tasks/WhenAll.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "game/mission/abilities/AbilityController.h"
+#include "game/mission/commentaries/CommentariesGameManager.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/ZombieType.h"
 #include "game/mission/player/PlayerController.h"

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/gui/animators/GUIAnimatorNone.h"
 #include "game/menu/shell/ReviveAdOverlay.h"
+#include "game/mission/commentaries/CommentariesGameManager.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/player/TimeScaler.h"

@@ -4,15 +4,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
+#include "game/mission/commentaries/StoryComment.h"
 
 namespace Kelvo {
 
 class Hero;
-
-/// Where a story line stands on the screen.
-struct StoryComment {
-    enum class Position : int32_t { Left = 0, Right = 1, Center = 2 };
-};
 
 /// One line of a battle story: who says it (none for a character outside the roster), the translated quote,
 /// where it stands, and the seconds from the story's start until it begins.

@@ -14,6 +14,7 @@
 #include "game/mission/effects/ParticlesSystem.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/DestroyablePart.h"
+#include "game/mission/level/Glass.h"
 #include "game/mission/runtime/KelvoLayers.h"
 #include "game/mission/weapons/IWeapon.h"
 #include "game/mission/weapons/WeaponBase.h"
@@ -77,9 +78,11 @@ void Bullet::ShowEnvironmentHit(ParticlesSystem* particles, const Engine::Ref<Po
     particles->ShowParticle(particle, hit.point, Engine::Quaternions::LookRotation(hit.normal, up));
 }
 
-bool Bullet::TryGetGlass(const Engine::PhysicsHit& hit) {
-    // TODO(props): panes break along the ray once glass exists; until then a pane only lets the shot through.
-    return hit.collider && hit.collider->gameObject().layer() == KelvoLayers::glass;
+bool Bullet::TryGetGlass(const Engine::PhysicsHit& hit, Engine::Ref<Glass>& glass) {
+    glass = {};
+    if (!hit.collider || hit.collider->gameObject().layer() != KelvoLayers::glass) return false;
+    glass = hit.collider->GetComponent<Glass>();
+    return true;
 }
 
 bool Bullet::TryGetHittedObjectInfo(const Engine::PhysicsHit& hit, Engine::Ref<DestroyableObject>& body,
@@ -127,7 +130,11 @@ const std::vector<Engine::Ref<IGameEntity>>& Bullet::Fire(const Engine::Ref<IWea
     for (int i = 0; i < count; ++i) {
         const Engine::PhysicsHit& hit = buffer[static_cast<size_t>(i)];
         nearest = std::min(nearest, hit.distance);
-        if (TryGetGlass(hit)) continue;
+        // Glass never stops a bullet: it breaks along the ray.
+        if (Engine::Ref<Glass> glass; TryGetGlass(hit, glass)) {
+            if (glass) glass->DestroyGlass(direction);
+            continue;
+        }
         Engine::Ref<DestroyableObject> body;
         Engine::Ref<DestroyablePart> part;
         bool head = false;

@@ -18,6 +18,7 @@ class AmmoSetup;
 class BulletTrail;
 class DestroyableObject;
 class DestroyablePart;
+class Glass;
 class IGameEntity;
 class IWeapon;
 class ParticlesSystem;
@@ -61,7 +62,8 @@ public:
     float lifetime() const { return m_Lifetime; }
     const Engine::Ref<BulletSetup>& ammoSetup() const { return m_AmmoSetup; }
 
-    static bool TryGetGlass(const Engine::PhysicsHit& hit);
+    /// True for a hit on the glass layer; `glass` is its pane, empty when the object has none.
+    static bool TryGetGlass(const Engine::PhysicsHit& hit, Engine::Ref<Glass>& glass);
     static bool TryGetHittedObjectInfo(const Engine::PhysicsHit& hit, Engine::Ref<DestroyableObject>& body,
                                        Engine::Ref<DestroyablePart>& part, bool& isHead);
     /// The damage one ray deals to the body it struck: pushed along the ray, landing when a shot of `speed` would

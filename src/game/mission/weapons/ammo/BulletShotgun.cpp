@@ -14,6 +14,7 @@
 #include "game/mission/effects/PooledParticle.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/DestroyablePart.h"
+#include "game/mission/level/Glass.h"
 #include "game/mission/weapons/IWeapon.h"
 #include "game/mission/weapons/WeaponBase.h"
 #include "game/mission/weapons/ammo/Bullet.h"
@@ -108,7 +109,9 @@ const std::vector<Engine::Ref<IGameEntity>>& BulletShotgun::Fire(const Engine::R
         // The straight pellet's hit limits how far all the others reach; they still reach the body it struck,
         // whose face an angled pellet meets a little further off.
         if (i == 0) range = hit->distance + kReachPastStraightHit;
-        if (Bullet::TryGetGlass(*hit)) {
+        if (Engine::Ref<Glass> glass; Bullet::TryGetGlass(*hit, glass)) {
+            // A pane without its glass is taken as already broken; a second pane stops this pellet.
+            if (glass) glass->DestroyGlass(direction);
             hit = PelletCast(from, direction, range, setup->castObjectsLayerMask);
             if (!hit) continue;
         }

@@ -16,6 +16,7 @@
 #include "game/mission/effects/ParticlesSystem.h"
 #include "game/mission/enemies/DamageInfo.h"
 #include "game/mission/enemies/DestroyableObject.h"
+#include "game/mission/level/Glass.h"
 #include "game/mission/runtime/KelvoLayers.h"
 #include "game/mission/weapons/IWeapon.h"
 #include "game/mission/weapons/explosions/DamageExplosion.h"
@@ -227,7 +228,9 @@ void Missile::Step(float step) {
     if (length > 0) {
         for (const auto& hit : Engine::Physics::RaycastAll(position, next - position, length, kContactMask,
                                                            Engine::QueryTriggers::Ignore)) {
-            if (!hit.collider || !Detonates(*hit.collider)) continue;
+            if (!hit.collider) continue;
+            BreakGlass(*hit.collider, velocity);
+            if (!Detonates(*hit.collider)) continue;
             Explode(hit.point);
             return;
         }
@@ -235,6 +238,11 @@ void Missile::Step(float step) {
     transform().SetPosition(next);
     m_LiveTime += step;
     if (m_LiveTime > kMaxFlight) Free();
+}
+
+void Missile::BreakGlass(const Engine::Collider& collider, Engine::Vector3 velocity) {
+    if (collider.gameObject().layer() != KelvoLayers::glass) return;
+    if (auto glass = collider.GetComponent<Glass>()) glass->DestroyGlass(velocity);
 }
 
 bool Missile::Detonates(const Engine::Collider& collider) const {

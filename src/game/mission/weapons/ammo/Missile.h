@@ -96,6 +96,8 @@ private:
     Engine::Task<> ShowAfterFirstStep();
     void Step(float step);
     bool Detonates(const Engine::Collider& collider) const;
+    /// A pane it touches breaks along its flight, whether or not it detonates there.
+    static void BreakGlass(const Engine::Collider& collider, Engine::Vector3 velocity);
     void Explode(Engine::Vector3 at);
     void Free();
     Engine::Task<> ReturnLater();

@@ -13,7 +13,9 @@
 #include "game/mission/enemies/DamageInfo.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/DestroyablePart.h"
+#include "game/mission/level/Glass.h"
 #include "game/mission/player/PlayerController.h"
+#include "game/mission/runtime/KelvoLayers.h"
 #include "game/mission/weapons/ammo/ThrownSetups.h"
 #include "game/start/settings/SettingsManager.h"
 
@@ -63,6 +65,13 @@ void DamageExplosion::ExplodeAs(const ExplosiveAmmoSetup& setup, float blastDama
     ExplodeAtPlace(position, std::move(damageFrom), setup.elementType, DamageInfo::Explosive);
 }
 
+bool DamageExplosion::BreakGlass(const Engine::Collider& collider, Engine::Vector3 position) {
+    if (collider.gameObject().layer() != KelvoLayers::glass) return false;
+    auto glass = collider.GetComponent<Glass>();
+    if (glass) glass->DestroyGlass(collider.transform().position() - position);
+    return static_cast<bool>(glass);
+}
+
 int DamageExplosion::ExplodeAtPlace(Engine::Vector3 position, Engine::Ref<IGameEntity> damageFrom,
                                     ElementType damageElement, int32_t damageType) {
     if (m_Sounds && explodeSound) m_Sounds->PlayEffect(position, explodeSound, kSoundLayer);
@@ -76,6 +85,7 @@ int DamageExplosion::ExplodeAtPlace(Engine::Vector3 position, Engine::Ref<IGameE
     std::vector<Target> targets;
     for (const auto& collider : Engine::Physics::OverlapSphere(position, explosionRadius, hitMask)) {
         if (!collider) continue;
+        if (BreakGlass(*collider, position)) continue;
         auto part = collider->GetComponent<DestroyablePart>();
         auto object = part ? part->destroyableObject() : collider->GetComponentInParent<DestroyableObject>();
         if (!object || !object->isAlive()) continue;

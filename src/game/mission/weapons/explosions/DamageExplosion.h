@@ -10,19 +10,22 @@ namespace Tarnwick::Core {
 class SoundsManager;
 }  // namespace Tarnwick::Core
 
+namespace Engine {
+class Collider;
+}
+
 namespace Kelvo {
 
 class GameCamera;
 class ParticlesSystem;
 class PlayerController;
-
-/// A blast that hurts every destroyable object in its radius once: in full close to its centre, half further
-/// out and a quarter at the edge, scaled by whether the target fights on the source's side. It sounds, shows its
-/// pooled particle, shakes the camera by the player's distance and gives the phone a small vibration.
-// TODO(props): glass in the radius breaks once glass exists.
 class ExplosiveAmmoSetup;
 class SettingsManager;
 
+/// A blast that hurts every destroyable object in its radius once: in full close to its centre, half further
+/// out and a quarter at the edge, scaled by whether the target fights on the source's side. It sounds, shows its
+/// pooled particle, breaks the panes of glass it reaches, shakes the camera by the player's distance and gives the
+/// phone a small vibration.
 class DamageExplosion : public Engine::Component {
 public:
     static void Describe(Engine::Type<DamageExplosion>& type);
@@ -59,6 +62,9 @@ public:
     Engine::Ref<Tarnwick::Core::SoundEntryBase> explodeSound;
 
 private:
+    /// Breaks a pane the blast reaches, pushing it away from the blast; false for anything but a pane.
+    static bool BreakGlass(const Engine::Collider& collider, Engine::Vector3 position);
+
     Engine::Ref<Tarnwick::Core::SoundsManager> m_Sounds;
     Engine::Ref<PlayerController> m_Player;
     Engine::Ref<ParticlesSystem> m_Particles;

@@ -11,6 +11,9 @@ class DailyOpMission : public ConfigBasedMission {
 public:
     /// Not locked, and its category is open today.
     virtual bool isAvailable() const = 0;
+    /// Its number among the daily operations.
+    // TODO(modes): the operation's number from its table.
+    virtual int32_t dailyOpNumber() const { return 0; }
 };
 
 /// The daily operations: the day's missions by category, and their play.

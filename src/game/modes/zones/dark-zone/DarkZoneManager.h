@@ -7,7 +7,12 @@
 namespace Kelvo {
 
 /// A mission of one dark-zone stage.
-class DarkZoneMission : public ConfigBasedMission {};
+class DarkZoneMission : public ConfigBasedMission {
+public:
+    /// The number of the stage it belongs to.
+    // TODO(modes): the stage's number from the dark zone's tables.
+    virtual int32_t stageNumber() const { return 0; }
+};
 
 /// One stage of the dark zone and its missions, in order.
 class DarkZoneStageBase : public Engine::Object {
