@@ -59,6 +59,7 @@
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionLoadingEvents.h"
 #include "game/start/events/MissionStartEvents.h"
+#include "game/start/missionend/GameController.h"
 
 // The scenario step that plays a mission description of a map with any team, without the menus, and reads how
 // the mission goes:
@@ -71,6 +72,7 @@
 //                                     shows missiles, weakspots, empowering or drones
 //   mission versus SCENE N OPPONENT HERO...
 //                                     the map's mission N as a versus match against the named opponent
+//   mission versus opponent-first     the opponent of the running versus match reaches the kills first
 //   mission campaign ID HERO...       launches the campaign's mission of that id as its map would: energy, the
 //                                     server's game and, at its end, the campaign end screen
 //   mission kill enemies              every living enemy of the spawner dies
@@ -808,8 +810,19 @@ private:
     std::string m_Opponent;
 };
 
+/// The running versus match is lost to the opponent, whose kills the stand-in match cannot count: it ends as a
+/// real match's end condition would end it, with the player alive.
+void OpponentReachesTheKills() {
+    const auto controller = DriveSteps::FromLoadedScenes<GameController>();
+    const auto missions = DriveSteps::FromLoadedScenes<MissionManager>();
+    if (!controller || !missions || !missions->selectedMission().As<DriveVersusMission>())
+        throw DriveFailure("mission versus opponent-first: no versus match is running");
+    controller->EndGame(GameFinishState::Lost, true);
+}
+
 /// A versus match on a map: `mission versus SCENE NUMBER OPPONENT HERO...`.
 void PlayVersusMap(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    if (step.words.size() == 2 && step.Word(1).text == "opponent-first") return OpponentReachesTheKills();
     if (step.words.size() < 5)
         throw DriveFailure("mission versus: give a scene, a mission number, an opponent and a hero");
     auto mission = Engine::New<DriveVersusMission>(Count(step.Word(2).text, "number"), step.Word(3).text);
@@ -893,7 +906,8 @@ const Engine::DriveStepRegistration g_Step{
     "mission SCENE NUMBER HERO... [full] | mission titan SCENE NUMBER RARITY [KIND] HERO... | mission titan "
     "landed|levelup | "
     "mission "
-    "titan shows MECHANIC | mission versus SCENE NUMBER OPPONENT HERO... | mission campaign ID HERO... | mission "
+    "titan shows MECHANIC | mission versus SCENE NUMBER OPPONENT HERO... | mission versus opponent-first | mission "
+    "campaign ID HERO... | mission "
     "loaded P... | mission ended STATE | mission kill enemies|player|target | mission team health N | "
     "mission ability | mission autoplay [is on|off] | mission shoot NAME|barrel|held|flying|molotov | "
     "mission await held|flying|molotov | mission aim NAME | mission burst NAME | mission hazards KIND N | "

@@ -2,17 +2,48 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+#include "engine/inject/Container.h"
+#include "framework/core/persistence/PersistenceModule.h"
+#include "framework/core/scenes/Scene.h"
+#include "framework/core/scenes/SceneInstaller.h"
 #include "framework/server/notifications/INotificationService.h"
+#include "game/model/data/core/NotificationsData.h"
+#include "game/model/records/core/DatabasePlayerData.h"
 #include "game/social/notifications/NotificationSetupDenied.h"
+#include "game/start/login/PlayerManager.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(NotificationManager);
+KELVO_REGISTER(NotificationManager::LocalNotificationSettings);
 
-// TODO(notifications): hand the collected notifications to the device when the game goes to the background.
+namespace {
+
+/// After the managers that the masks' readers depend on, as the other feature models.
+constexpr int32_t kDataOrder = 100;
+
+}  // namespace
+
 void NotificationManager::Construct(
-    Engine::Optional<Engine::Ref<Tarnwick::Core::Notifications::INotificationService>> service) {
+    Engine::Optional<Engine::Ref<Tarnwick::Core::Notifications::INotificationService>> service,
+    Engine::Optional<Engine::Ref<PlayerManager>> playerManager,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::PersistenceModule>> persistence) {
     m_Service = std::move(service.value);
+    m_PlayerManager = std::move(playerManager.value);
+    m_PersistenceModule = std::move(persistence.value);
+}
+
+Engine::Task<> NotificationManager::InitAsync() {
+    const auto installer = scene() ? scene()->installer() : nullptr;
+    m_Data = installer ? installer->GetContainer()->Create<NotificationsData>() : Engine::New<NotificationsData>();
+    if (m_PlayerManager) m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), kDataOrder);
+    if (m_PersistenceModule) m_LocalSettings = m_PersistenceModule->Load<LocalNotificationSettings>();
+    co_await GameManager::InitAsync();
+}
+
+void NotificationManager::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> result) {
+    if (result && result->playerData && m_Data) m_Data->Load(result->playerData->notificationSettings);
 }
 
 void NotificationManager::RegisterScheduler(Engine::Weak<INotificationScheduler> scheduler) {
@@ -45,14 +76,41 @@ Engine::Task<bool> NotificationManager::RequestPermission() {
 }
 
 bool NotificationManager::IsNotificationEnabled(NotificationType type) const {
-    return HasPermission() && (type == NotificationType::LapsedPlayer || !m_Disabled.contains(type));
+    return HasPermission() && m_Data && m_Data->IsNotificationEnabled(type);
 }
 
 void NotificationManager::SetNotificationEnabled(NotificationType type, bool enabled) {
-    if (enabled)
-        m_Disabled.erase(type);
-    else
-        m_Disabled.insert(type);
+    SwitchAsync(type, enabled).Forget();
+}
+
+Engine::Task<> NotificationManager::SwitchAsync(NotificationType type, bool enabled) {
+    // A refused permission changes no mask, but the switches still hear of it, to show the state unchanged.
+    if (!enabled || HasPermission() || co_await RequestPermission()) {
+        if (enabled)
+            SwitchOn(type);
+        else if (m_Data)
+            m_Data->SetNotificationEnabled(type, false);
+    }
+    SettingsAreChanged.Raise();
+}
+
+void NotificationManager::SwitchOn(NotificationType type) {
+    if (!m_Data) return;
+    if (m_LocalSettings->everEnabledNotifications) {
+        m_Data->SetNotificationEnabled(type, true);
+        return;
+    }
+    m_Data->SetAllNotificationsEnabled(true);
+    m_LocalSettings->everEnabledNotifications = true;
+    if (m_PersistenceModule) m_PersistenceModule->Save(*m_LocalSettings);
+}
+
+bool NotificationManager::WasReminderConsumed(NotificationReminderType reminder) const {
+    return m_Data && m_Data->WasReminderConsumed(reminder);
+}
+
+void NotificationManager::ConsumeReminder(NotificationReminderType reminder) {
+    if (m_Data) m_Data->ConsumeReminder(reminder);
 }
 
 }  // namespace Kelvo

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include <set>
-
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
 #include "engine/tasks/Task.h"
@@ -10,21 +10,48 @@
 #include "game/social/notifications/INotificationScheduler.h"
 #include "game/social/notifications/NotificationReminderType.h"
 #include "game/social/notifications/NotificationType.h"
+#include "game/start/data/IKelvoDataManager.h"
 
-namespace Tarnwick::Core::Notifications {
+namespace Tarnwick::Core {
+class PersistenceModule;
+namespace Notifications {
 class INotificationService;
 }
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
-/// Schedules the device's local notifications from the sources registered with it.
-class NotificationManager : public Tarnwick::Core::GameManager {
+class NotificationsData;
+class PlayerManager;
+
+/// The player's switches of local notifications and the one-time reminders to switch them on, kept with the player
+/// data on the server; the phone's permission to notify; and the sources of the notifications to schedule.
+class NotificationManager : public Tarnwick::Core::GameManager, public IKelvoDataManager {
 public:
     static void Describe(Engine::Type<NotificationManager>& type) {
         type.Name("Kelvo::NotificationManager").Base<Tarnwick::Core::GameManager>();
     }
-    /// Without the phone's service (a test's bare scene) nothing is permitted and nothing can be asked.
-    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::Notifications::INotificationService>> service = {});
+
+    /// Kept on the device: whether the player ever switched a kind of notification on here. The first time
+    /// switches every kind on.
+    class LocalNotificationSettings : public Engine::Object {
+    public:
+        static void Describe(Engine::Type<LocalNotificationSettings>& type) {
+            type.Name("Kelvo::LocalNotificationSettings")
+                .Field("everEnabledNotifications", &LocalNotificationSettings::everEnabledNotifications);
+        }
+        bool everEnabledNotifications = false;
+    };
+
+    /// Without the phone's service (a test's bare scene) nothing is permitted and nothing can be asked; without a
+    /// player manager the masks are never loaded.
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::Notifications::INotificationService>> service = {},
+                   Engine::Optional<Engine::Ref<PlayerManager>> playerManager = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::PersistenceModule>> persistence = {});
+    /// Creates the masks' model and joins the player manager's data hub.
+    Engine::Task<> InitAsync() override;
+    /// Takes the reply's "notificationSettings"; a reply without it keeps the masks.
+    void ProcessPlayerData(Engine::Ref<GetKelvoDataResult> result) override;
 
     /// Kept without keeping the source alive; a source that has gone is passed over.
     void RegisterScheduler(Engine::Weak<INotificationScheduler> scheduler);
@@ -39,19 +66,32 @@ public:
     bool CanRequestPermission() const;
     /// Asks the system; a refusal publishes `NotificationSetupDenied`. True when granted.
     Engine::Task<bool> RequestPermission();
-    /// The permission is given and the player has not switched the kind off; the lapsed-player kind needs only the
+    /// The permission is given and the player's switch of the kind is on; the lapsed-player kind needs only the
     /// permission.
     bool IsNotificationEnabled(NotificationType type) const;
+    /// Switches a kind; switching on asks for the permission first when it is missing, and the first switch-on on
+    /// this device switches every kind on. `SettingsAreChanged` follows, also after a refusal.
     void SetNotificationEnabled(NotificationType type, bool enabled);
-    bool WasReminderConsumed(NotificationReminderType type) const { return m_ConsumedReminders.contains(type); }
-    void ConsumeReminder(NotificationReminderType type) { m_ConsumedReminders.insert(type); }
+    bool WasReminderConsumed(NotificationReminderType reminder) const;
+    void ConsumeReminder(NotificationReminderType reminder);
+
+    const Engine::Ref<NotificationsData>& data() const { return m_Data; }
+
+    /// A switch operation has finished.
+    Engine::Event<> SettingsAreChanged;
 
 private:
+    Engine::Task<> SwitchAsync(NotificationType type, bool enabled);
+    void SwitchOn(NotificationType type);
+
     std::vector<Engine::Weak<INotificationScheduler>> m_Schedulers;
     Engine::Ref<Tarnwick::Core::Notifications::INotificationService> m_Service;
-    // TODO(notifications): keep the player's switches and the used reminders across restarts.
-    std::set<NotificationType> m_Disabled;
-    std::set<NotificationReminderType> m_ConsumedReminders;
+    Engine::Ref<PlayerManager> m_PlayerManager;
+    Engine::Ref<Tarnwick::Core::PersistenceModule> m_PersistenceModule;
+    Engine::Ref<NotificationsData> m_Data;
+    Engine::Ref<LocalNotificationSettings> m_LocalSettings = Engine::New<LocalNotificationSettings>();
+    // TODO(notifications): start the phone's service, send its push token, and hand the collected notifications to
+    // the device when the game goes to the background.
 };
 
 }  // namespace Kelvo

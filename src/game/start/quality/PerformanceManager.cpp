@@ -16,6 +16,7 @@
 #include "framework/core/scenes/SceneEvents.h"
 #include "framework/server/requests/GetDataServerResult.h"
 #include "game/model/tables/client/QualitySettingsConfig.h"
+#include "game/start/launcher/Scenes.h"
 
 namespace Kelvo {
 
@@ -194,7 +195,8 @@ void PerformanceManager::SetQualityLevel(Quality quality) {
 }
 
 void PerformanceManager::OnSceneDestroyed(const Engine::Ref<Tarnwick::Core::SceneDestroyedEvent>& event) {
-    if (event->sceneName() == kGameScene) RecordMission(LastAverageFps());
+    // The loader names a destroyed scene by its key.
+    if (Scenes::NameOf(event->sceneName()) == Scenes::gameScene) RecordMission(LastAverageFps());
 }
 
 void PerformanceManager::FindConfig() {

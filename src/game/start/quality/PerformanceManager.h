@@ -54,7 +54,6 @@ public:
     static constexpr float LOWEST_RESOLUTION_MULTIPLIER = 0.7f;
     /// The render width of full-resolution levels, in pixels.
     static constexpr float kFullRenderWidth = 1080;
-    static constexpr const char* kGameScene = "kelvoGameScene";
 
     /// Loads the stored history.
     void Construct(Engine::Ref<Tarnwick::Core::PersistenceModule> persistence,

@@ -42,6 +42,8 @@ protected:
         managers->SetActive(false);
         Engine::SceneManager::DontDestroyOnLoad(*managers);
         notifications->GameManager::Construct(managers->AddComponent<Tarnwick::Core::Scene>(), core->eventAggregator());
+        // A new player's switches: every kind off.
+        ASSERT_TRUE(notifications->InitAsync().IsDone());
         Engine::Container::project().Bind(notifications);
         ASSERT_TRUE(Engine::SceneManager::Load("menu/Dialogs")) << (lines.empty() ? "" : lines.front());
     }

@@ -26,6 +26,7 @@
 #include "game/menu/shell/WaitingOverlay.h"
 #include "game/menu/shell/WaitingPointGui.h"
 #include "game/mission/player/input/PlayerInput.h"
+#include "game/model/data/core/NotificationsData.h"
 #include "game/social/notifications/NotificationSetupDenied.h"
 #include "game/start/consent/ConsentPromptEvents.h"
 #include "game/start/events/MissionStartEvents.h"
@@ -301,7 +302,12 @@ TEST_F(ShellOverlaysTest, YesSwitchesTheRemindedKindsOnAlsoWhenThePermissionIsAl
     EXPECT_FALSE(Shown("NotificationsEnableDialog"));
     EXPECT_TRUE(notifications->IsNotificationEnabled(NotificationType::FullEnergy));
 
-    // With every kind on already, the reminder is not used up.
+    // The first switch-on on the device switched every kind on and used every reminder up. With every kind on
+    // already, showing the offer uses no reminder up.
+    EXPECT_TRUE(notifications->IsNotificationEnabled(NotificationType::FullSkillPoints));
+    auto allOn = Engine::New<Kelvo::NotificationsDataRaw>();
+    allOn->enabledNotificationsMask = -1;
+    notifications->data()->Load(allOn);
     dialogCache->SetNotificationReminderType(NotificationReminderType::SkillPoints);
     dialogCache->SetNotificationReminderSettings({NotificationType::FullSkillPoints});
     gui->ShowDialog(dialog);

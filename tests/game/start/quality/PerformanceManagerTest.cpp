@@ -2,6 +2,9 @@
 
 #include "engine/render/GraphicsQuality.h"
 #include "engine/scene/DefinitionAssets.h"
+#include "framework/core/events/EventAggregator.h"
+#include "framework/core/scenes/Scene.h"
+#include "framework/core/scenes/SceneEvents.h"
 #include "game/model/tables/client/QualitySettingsConfig.h"
 #include "game/start/quality/PerformanceManager.h"
 #include "game/start/settings/DeviceRecordsFixture.h"
@@ -133,6 +136,19 @@ TEST_F(PerformanceManagerTest, AListedModelStartsAtItsLevelAndTheSamplesStayAHun
     EXPECT_EQ(manager->stats().fpsFromGame.size(), 100u);
     EXPECT_EQ(manager->stats().fpsFromGame.front().fps, 1);
     EXPECT_EQ(manager->quality(), Quality::Good);
+}
+
+// The scene loader names a destroyed scene by its key; the game scene's key counts as the end of a mission, a
+// level scene's does not.
+TEST_F(PerformanceManagerTest, TheGameScenesEndRecordsTheMissionByItsKey) {
+    auto manager = Start(Phone());
+    auto bus = Engine::New<Tarnwick::Core::EventAggregator>();
+    manager->GameManager::Construct(manager->gameObject().AddComponent<Tarnwick::Core::Scene>(), bus);
+    ASSERT_TRUE(manager->InitAsync().IsDone());
+    for (const char* key : {"scenes/missions/street01", "kelvoMenuScene", "scenes/start/kelvoGameScene"})
+        bus->Publish(Engine::New<Tarnwick::Core::SceneDestroyedEvent>(key));
+    ASSERT_EQ(manager->stats().fpsFromGame.size(), 1u);
+    EXPECT_TRUE(manager->stats().playedFirstGame);
 }
 
 }  // namespace StartTests

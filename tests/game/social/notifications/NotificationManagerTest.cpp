@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "framework/core/FrameworkFixture.h"
+#include "framework/core/events/EventAggregator.h"
+#include "framework/core/scenes/Scene.h"
+#include "framework/server/notifications/INotificationService.h"
+#include "game/model/data/core/NotificationsData.h"
+#include "game/social/notifications/NotificationManager.h"
+#include "game/social/notifications/NotificationSetupDenied.h"
+
+namespace NotificationTests {
+
+using Kelvo::NotificationManager;
+using Kelvo::NotificationReminderType;
+using Kelvo::NotificationType;
+namespace Notifications = Tarnwick::Core::Notifications;
+
+/// The phone's notifications: the permission as the player left it, and the answer to the next request.
+class ScriptedService : public Engine::Object, public Notifications::INotificationService {
+public:
+    static void Describe(Engine::Type<ScriptedService>& type) { type.Name("NotificationTests::ScriptedService"); }
+    Engine::Task<bool> InitializeAsync(std::vector<Notifications::Channel>) override { co_return true; }
+    Notifications::InitializationStatus initializationStatus() const override {
+        return Notifications::InitializationStatus::Success;
+    }
+    bool HasPermission() const override { return allowed; }
+    bool CanRequestPermission() const override { return true; }
+    Engine::Task<bool> RequestPermissionAsync() override {
+        ++requests;
+        allowed = answer;
+        co_return answer;
+    }
+    void CancellAllNotifications() override {}
+    Engine::Task<Engine::Ref<Notifications::IDeviceToken>> GetDeviceTokenAsync() override {
+        co_return Engine::Ref<Notifications::IDeviceToken>();
+    }
+    Notifications::NotificationEvent& OnClickedNotification() override { return clicked; }
+    void ScheduleNotification(int32_t, std::chrono::system_clock::time_point, std::string, std::string,
+                              const Notifications::Channel*, Notifications::UserData, int32_t) override {}
+
+    bool allowed = false;
+    bool answer = false;
+    int requests = 0;
+    Notifications::NotificationEvent clicked;
+};
+
+/// A notification manager over the scripted phone, with a new player's masks: every kind off.
+class NotificationManagerTest : public FrameworkTests::FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        holder = Engine::GameObject::Create("Notifications");
+        holder->SetActive(false);
+        manager = holder->AddComponent<NotificationManager>();
+        manager->GameManager::Construct(holder->AddComponent<Tarnwick::Core::Scene>(), bus);
+        manager->Construct({service.As<Notifications::INotificationService>()});
+        ASSERT_TRUE(manager->InitAsync().IsDone());
+        manager->SettingsAreChanged.Add(this, &NotificationManagerTest::OnChanged);
+        subscription = bus->Subscribe<Kelvo::NotificationSetupDenied>(
+            [this](const Engine::Ref<Kelvo::NotificationSetupDenied>&) { ++denials; });
+    }
+    void TearDown() override {
+        manager->SettingsAreChanged.Remove(this, &NotificationManagerTest::OnChanged);
+        FrameworkTest::TearDown();
+    }
+    void OnChanged() { ++changes; }
+    bool Switch(NotificationType kind) const { return manager->data()->IsNotificationEnabled(kind); }
+
+    Engine::Ref<Tarnwick::Core::EventAggregator> bus = Engine::New<Tarnwick::Core::EventAggregator>();
+    Engine::Ref<ScriptedService> service = Engine::New<ScriptedService>();
+    Engine::Ref<Engine::GameObject> holder;
+    Engine::Ref<NotificationManager> manager;
+    Engine::Disposable subscription;
+    int changes = 0;
+    int denials = 0;
+};
+
+TEST_F(NotificationManagerTest, ARefusedPermissionChangesNoSwitchButIsToldAndAnnounced) {
+    manager->SetNotificationEnabled(NotificationType::FullEnergy, true);
+    EXPECT_EQ(service->requests, 1);
+    EXPECT_EQ(denials, 1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(Switch(NotificationType::FullEnergy));
+    EXPECT_FALSE(manager->WasReminderConsumed(NotificationReminderType::Energy));
+}
+
+TEST_F(NotificationManagerTest, TheFirstSwitchOnTurnsEveryKindOnAndLaterOnesOneKind) {
+    service->answer = true;
+    manager->SetNotificationEnabled(NotificationType::FullEnergy, true);
+    EXPECT_EQ(service->requests, 1);
+    for (NotificationType kind : {NotificationType::FullEnergy, NotificationType::Events, NotificationType::Titan})
+        EXPECT_TRUE(manager->IsNotificationEnabled(kind)) << static_cast<int>(kind);
+    EXPECT_TRUE(manager->WasReminderConsumed(NotificationReminderType::DailyTasks));
+
+    // Switching off never asks; switching on again, with the permission given, changes that kind alone.
+    manager->SetNotificationEnabled(NotificationType::Events, false);
+    manager->SetNotificationEnabled(NotificationType::FreeSpin, false);
+    manager->SetNotificationEnabled(NotificationType::Events, true);
+    EXPECT_EQ(service->requests, 1);
+    EXPECT_EQ(changes, 4);
+    EXPECT_TRUE(Switch(NotificationType::Events));
+    EXPECT_FALSE(Switch(NotificationType::FreeSpin));
+
+    // Without the permission every switch reads off, but the lapsed player's call back needs only the permission.
+    service->allowed = false;
+    EXPECT_FALSE(manager->IsNotificationEnabled(NotificationType::FullEnergy));
+    EXPECT_FALSE(manager->IsNotificationEnabled(NotificationType::LapsedPlayer));
+    service->allowed = true;
+    EXPECT_TRUE(manager->IsNotificationEnabled(NotificationType::LapsedPlayer));
+}
+
+}  // namespace NotificationTests
