@@ -103,8 +103,8 @@
 //                                     target
 //   mission enemies round OBJECT      within a minute, an enemy the obstacle of that name hid from the player has
 //                                     walked round it, and none through it
-//   mission enemies struck N          within a minute, N blows of enemies hurt the player, each in the frame its
-//                                     swing reaches its damage frame
+//   mission enemies struck N [moving] within a minute, N blows of enemies hurt the player, each in the frame its
+//                                     swing reaches its damage frame (and, moving, while the route carries him)
 //   mission enemies idle N            exactly N living enemies idle (standing, eating, sleeping, strolling);
 //                                     waits up to ten seconds for the count
 //   mission formations N              N formations have a living leader and followers that have joined it
@@ -743,9 +743,10 @@ void EnemiesStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (what == "places" && step.words.size() == 3) return CheckPlaces(session, step.Word(2).text);
     if (what == "idle" && step.words.size() == 3) return CheckIdle(session, step.Word(2).text);
     if (what == "round" && step.words.size() == 3) return EnemyDriveSteps::AwaitWalkRound(session, step.Word(2).text);
-    if (what == "struck" && step.words.size() == 3) return EnemyDriveSteps::AwaitStrikes(session, step.Word(2).text);
+    if (what == "struck" && (step.words.size() == 3 || (step.words.size() == 4 && step.Word(3).text == "moving")))
+        return EnemyDriveSteps::AwaitStrikes(session, step.Word(2).text, step.words.size() == 4);
     throw DriveFailure(
-        "mission enemies: crossed STATE..., places N, idle N, round OBJECT, struck N or walked NAME "
+        "mission enemies: crossed STATE..., places N, idle N, round OBJECT, struck N [moving] or walked NAME "
         "METRES");
 }
 
@@ -918,7 +919,7 @@ const Engine::DriveStepRegistration g_Step{
     "TEXT... | "
     "mission headshots N|all | mission line up N | mission passives NAME... | mission armour | mission crawl | "
     "mission reuse N | mission enemies crossed STATE... | mission enemies places N | mission enemies idle N | "
-    "mission enemies round OBJECT | mission enemies struck N | "
+    "mission enemies round OBJECT | mission enemies struck N [moving] | "
     "mission formations N | mission kill leader | mission squad hit PERCENT | mission squad alive N | "
     "mission arena SCENE NUMBER REACHED MAX HERO... | "
     "mission arena wave N|clear|boss|kill boss|deaths N | mission boss bubble N|kills N|open | "
