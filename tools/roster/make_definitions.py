@@ -115,7 +115,7 @@ def weapon_definition(h):
 
 def armor_definition(h):
     return element("ArmorDefinition", f"{h.name}'s armor: its name and picture.", localizationId=f"ID_{h.armorId}",
-                   sprite=f"art/heroes/{h.id}.png", armorSpriteSize="160 240")
+                   sprite=f"art/armors/{h.armorId}.png", armorSpriteSize="256 256")
 
 
 def ability_definition(h):

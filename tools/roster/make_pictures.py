@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Renders the roster's pictures from the hero models: a portrait and a hero card per hero, packed into the
-"heroes" sprite atlas, a big texture of the whole figure, and a side view of each hero's gun.
+"heroes" sprite atlas, a big texture of the whole figure, a view of the armour from behind, and a side view of each
+hero's gun.
 
     make_pictures.py --out DIR --icons ICONS [--jobs N]
         # reads DIR/art/models/hero_*.gltf; writes DIR/sprites/heroes.png and .xml, DIR/art/heroes/ID.png,
-        # DIR/art/weapons/WEAPONID.png and DIR/art/abilities/ABILITY.png (from the ability buttons' icons)
+        # DIR/art/armors/ARMORID.png, DIR/art/weapons/WEAPONID.png and DIR/art/abilities/ABILITY.png (from the
+        # ability buttons' icons)
 
 Sprite names: "hero-portrait-ID" and "hero-card-ID". Pictures are drawn at twice their size and filtered down, with
 the figure's outline as the alpha of portraits and big textures; cards stand on their element's colour.
@@ -35,6 +37,7 @@ from roster import HEROES  # noqa: E402
 PORTRAIT = (192, 192)
 CARD = (192, 288)
 BIG = (320, 480)
+ARMOR = (256, 256)
 WEAPON = (256, 128)
 SUPERSAMPLE = 2
 NAVY = (0.047, 0.129, 0.278)
@@ -44,10 +47,13 @@ ELEMENT_COLOURS = {"Kinetic": (1.0, 0.55, 0.18), "Toxic": (0.45, 1.0, 0.25), "Ma
 
 
 def _camera(height, view, size):
-    """A camera on the figure: "portrait" frames the head and shoulders, "full" the whole figure."""
+    """A camera on the figure: "portrait" frames the head and shoulders, "full" the whole figure, "armor" the back
+    and shoulders from behind, where the gun held in front hides the least of the armour."""
     width, tall = size[0] * SUPERSAMPLE, size[1] * SUPERSAMPLE
     if view == "portrait":
         target, distance, fov, yaw, pitch = (0.0, height * 0.85, 0.0), 1.45, 30.0, 24.0, 4.0
+    elif view == "armor":
+        target, distance, fov, yaw, pitch = (0.0, height * 0.6, 0.0), 2.9, 30.0, -155.0, 6.0
     else:
         target, distance, fov, yaw, pitch = (0.0, height * 0.54, 0.0), 3.45, 34.0, 28.0, 6.0
     y, p = math.radians(yaw), math.radians(pitch)
@@ -117,7 +123,7 @@ def _byte(v):
 
 
 def render_hero(models, hero):
-    """(portrait, card, big texture) of one hero."""
+    """(portrait, card, big texture, armour) of one hero."""
     gltf = GltfFile(os.path.join(models, f"hero_{hero.id}.gltf"))
     root = next(n for n in gltf.doc["nodes"] if n.get("extras", {}).get("kind") == "hero")
     height = float(root["extras"]["height"])
@@ -125,7 +131,8 @@ def render_hero(models, hero):
     full = _draw(gltf, height, "full", CARD)
     card = _picture(full, "card", hero.element, CARD)
     big = _picture(_draw(gltf, height, "full", BIG), "big", hero.element, BIG)
-    return portrait, card, big
+    armor = _picture(_draw(gltf, height, "armor", ARMOR), "armor", hero.element, ARMOR)
+    return portrait, card, big, armor
 
 
 def render_weapon(models, hero):
@@ -187,8 +194,11 @@ def main(argv=None):
     os.makedirs(folder, exist_ok=True)
     weapons = os.path.join(args.out, "art", "weapons")
     os.makedirs(weapons, exist_ok=True)
-    for hero, (_, _, big, weapon) in zip(HEROES, pictures):
+    armors = os.path.join(args.out, "art", "armors")
+    os.makedirs(armors, exist_ok=True)
+    for hero, (_, _, big, armor, weapon) in zip(HEROES, pictures):
         png.write(os.path.join(folder, f"{hero.id}.png"), big)
+        png.write(os.path.join(armors, f"{hero.armorId}.png"), armor)
         png.write(os.path.join(weapons, f"{hero.weaponId}.png"), weapon)
 
 

@@ -139,8 +139,9 @@ int DriveVerbs::Monkey(double minutes) {
     DriveSession session(app);
     if (!app.Start(AppClock::Virtual, Booting(BootScene::Load))) return 1;
     const MonkeyOutcome outcome = Monkey::Run(session, minutes);
-    std::printf("monkey: %d taps (%d landed), %d drags, %d backs, %d restarts, %d others\n", outcome.taps,
-                outcome.landed, outcome.drags, outcome.backs, outcome.restarts, outcome.others);
+    std::printf("monkey: %d taps (%d landed), %d drags, %d backs, %d restarts (%d kept checked), %d others\n",
+                outcome.taps, outcome.landed, outcome.drags, outcome.backs, outcome.restarts, outcome.kept,
+                outcome.others);
     if (!outcome.passed) std::printf("failed: %s\n", outcome.failure.c_str());
     return outcome.passed ? 0 : 1;
 }

@@ -10,13 +10,15 @@
 #include "engine/drive/DriveScreen.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
+#include "engine/drive/KeptWatches.h"
+#include "engine/drive/VirtualClock.h"
 #include "engine/platform/Window.h"
 
 namespace Engine {
 
 namespace {
 
-constexpr double kActionGap = 0.5, kStuckSeconds = 60, kLookGap = 1;
+constexpr double kActionGap = 0.5, kStuckSeconds = 60, kLookGap = 1, kSettleSeconds = 90;
 constexpr int kAimTries = 40;
 
 struct NamedAction {
@@ -86,11 +88,22 @@ private:
             DriveScreen::input()->Back();
             ++m_Outcome.backs;
         } else {
-            const bool kill = m_Random.Range(0, 2) == 0;
-            m_Outcome.lastAction += kill ? "restart kill" : "restart";
-            m_App.Restart(kill);
-            ++m_Outcome.restarts;
+            Restart(m_Random.Range(0, 2) == 0);
         }
+    }
+
+    /// Restarts the game; when nothing was in flight, what it must keep is read before and awaited after, with no
+    /// action in between.
+    void Restart(bool kill) {
+        m_Outcome.lastAction += kill ? "restart kill" : "restart";
+        const VirtualClock* clock = m_App.virtualClock();
+        const KeptWatches::Snapshot before = clock && clock->inFlight() ? KeptWatches::Snapshot() : KeptWatches::Take();
+        m_App.Restart(kill);
+        ++m_Outcome.restarts;
+        if (!KeptWatches::Tells(before)) return;
+        const std::string changed = KeptWatches::AwaitSame(m_Session, before, kSettleSeconds);
+        if (!changed.empty()) throw DriveFailure(changed);
+        ++m_Outcome.kept;
     }
 
     /// Most taps aim: a player touches what looks touchable, and a blind tap on a menu lands once in a hundred.

@@ -12,14 +12,16 @@ struct MonkeyOutcome {
     bool passed = false;
     std::string failure;
     int taps = 0, landed = 0, drags = 0, backs = 0, restarts = 0, others = 0;
+    /// Restarts after which what the game must keep was compared, and found the same.
+    int kept = 0;
     /// The last thing it did, with the game time: the step a failure names.
     std::string lastAction;
 };
 
 /// Plays the game like a restless child for some minutes of game time, on the run's seed: random taps, drags,
 /// back keys and restarts, and whatever a feature of the outside world adds (outages, say). It fails on an
-/// error line nobody allowed, or when stuck: nothing on screen changed for a game minute and no tap landed on a widget
-/// that takes it.
+/// error line nobody allowed, when stuck (nothing on screen changed for a game minute and no tap landed on a widget
+/// that takes it), or when a restart lost or doubled what the game must keep (`KeptWatches`).
 class Monkey {
 public:
     using Action = std::function<void(DriveSession& session, Random& random)>;

@@ -3,6 +3,7 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Time.h"
 #include "engine/drive/DriveFixture.h"
+#include "engine/drive/KeptWatches.h"
 #include "engine/drive/Monkey.h"
 #include "engine/render/Gl.h"
 
@@ -29,6 +30,32 @@ TEST_F(DriveTest, TheMonkeyFailsWhenStuckAndSaysWhereItWas) {
     outcome = Monkey::Run(*session, 2);
     Frame::Remove(step);
     EXPECT_TRUE(outcome.passed) << outcome.failure;
+}
+
+TEST_F(DriveTest, TheMonkeyFailsWhenARestartLosesWhatTheGameMustKeep) {
+    Start(3);
+    const int step = Frame::Add(FramePhase::Render, [] {
+        glClearColor(static_cast<float>(static_cast<int>(Time::time()) % 7) / 7.f, 0.2f, 0.3f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    });
+    // A watch that cannot tell is never compared; one that reads the same after each restart passes.
+    KeptWatches::Watch("nothing yet", [] { return std::string(); });
+    KeptWatches::Watch("coins", [] { return std::string("gold 5\ngems 2"); });
+    MonkeyOutcome outcome = Monkey::Run(*session, 6);
+    ASSERT_GT(outcome.restarts, 0) << "the seed must restart within the run";
+    EXPECT_TRUE(outcome.passed) << outcome.failure;
+    EXPECT_EQ(outcome.kept, outcome.restarts);
+
+    // A restart that loses a gem fails the run and shows the line that changed.
+    KeptWatches::Watch("coins", [this] { return "gold 5\ngems " + std::to_string(2 - app->restarts()); });
+    outcome = Monkey::Run(*session, 6);
+    Frame::Remove(step);
+    KeptWatches::Watch("coins", {});
+    KeptWatches::Watch("nothing yet", {});
+    EXPECT_FALSE(outcome.passed);
+    EXPECT_NE(outcome.failure.find("the restart did not keep the coins:\n    before: gems"), std::string::npos)
+        << outcome.failure;
+    EXPECT_EQ(outcome.failure.find("before: gold"), std::string::npos) << outcome.failure;
 }
 
 }  // namespace

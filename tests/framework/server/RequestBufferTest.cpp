@@ -134,7 +134,7 @@ TEST_F(ServerTest, ABatchSavedAfterTheRequestLeftSurvivesItsConfirmation) {
     EXPECT_EQ(buffer->savedBuffers()[0]->serverActions[0]->postData.at("value"), "late");
 }
 
-TEST_F(ServerTest, AfterAFocusLossTheBatchTravelsTwiceAndLaterCommandsReachTheSavedCopy) {
+TEST_F(ServerTest, AfterAFocusLossLaterCommandsReachTheSavedCopyAndEachBatchTravelsOnce) {
     module->BufferAction(New<ProbeCommand>("a"));
     module->BufferAction(New<ProbeCommand>("b"));
     buffer->SaveAndClearCurrentBuffer();
@@ -147,14 +147,15 @@ TEST_F(ServerTest, AfterAFocusLossTheBatchTravelsTwiceAndLaterCommandsReachTheSa
     EXPECT_EQ(buffer->savedBuffers().back()->serverActions.size(), 2u);
     auto action = New<ProbeAction>();
     action->SendBuffers(*buffer);
-    ASSERT_EQ(action->sentBuffersIds.size(), 4u);
-    EXPECT_EQ(action->sentBuffersIds[2], action->sentBuffersIds[3]);
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(action->postData.contains("buffer" + std::to_string(i)));
+    ASSERT_EQ(action->sentBuffersIds.size(), 3u);
+    EXPECT_NE(action->sentBuffersIds[1], action->sentBuffersIds[2]);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(action->postData.contains("buffer" + std::to_string(i)));
+    EXPECT_FALSE(action->postData.contains("buffer3"));
 }
 
-TEST_F(ServerTest, SavedBatchesSurviveARestartAndAFailedStartUpRequest) {
+TEST_F(ServerTest, ACommandSurvivesAKilledGameAndAFailedStartUpRequest) {
+    // Stored as it comes: the game is killed at once, with no quit and no focus loss to save it.
     module->BufferAction(New<ProbeCommand>("kept"));
-    module->OnApplicationQuit();
     const std::string id = buffer->savedBuffers()[0]->id;
     StartModule();
     ASSERT_EQ(buffer->savedBuffers().size(), 1u);

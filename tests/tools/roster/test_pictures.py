@@ -37,12 +37,14 @@ class HeroPicturesTest(unittest.TestCase):
         cls.tmp.cleanup()
 
     def test_the_figure_fills_the_middle_and_the_background_stays_clear(self):
-        for hero, (portrait, card, big) in zip(self.heroes, self.pictures):
+        for hero, (portrait, card, big, armor) in zip(self.heroes, self.pictures):
             with self.subTest(hero.id):
                 self.assertEqual(alpha(portrait, 0, 0), 0)
                 self.assertEqual(alpha(portrait, portrait.width // 2, portrait.height // 2), 255, "the face")
                 self.assertEqual(alpha(big, 0, 0), 0)
                 self.assertEqual(alpha(big, big.width // 2, big.height // 2), 255, "the body")
+                self.assertEqual(alpha(armor, 0, 0), 0)
+                self.assertEqual(alpha(armor, armor.width // 2, armor.height // 2), 255, "the back")
                 self.assertTrue(all(alpha(card, x, y) == 255 for x in (0, card.width - 1) for y in (0, card.height - 1)))
 
     def test_the_atlas_names_a_portrait_and_a_card_per_hero(self):

@@ -100,8 +100,10 @@ void ServerAction::SendBuffers(RequestBuffer& requestBuffer) {
         sentBuffersIds.push_back(batch->id);
         postData["buffer" + std::to_string(index++)] = batch->WireForm();
     }
+    // The current batch is stored as it grows, so it is usually among the saved ones already: it goes out once.
     const Engine::Ref<ServerActionsBuffer>& current = requestBuffer.currentBuffer();
-    if (!current->isEmpty()) {
+    const auto& saved = requestBuffer.savedBuffers();
+    if (!current->isEmpty() && std::find(saved.begin(), saved.end(), current) == saved.end()) {
         sentBuffersIds.push_back(current->id);
         postData["buffer" + std::to_string(index)] = current->WireForm();
     }

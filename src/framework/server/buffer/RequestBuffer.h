@@ -50,6 +50,9 @@ public:
     void AddCommand(const Engine::Ref<T>& command) {
         UpdateSendTimer();
         m_CurrentBuffer->serverActions.push_back(command.template As<ServerCommand>());
+        // Stored at once, not only when the batch goes out or the game quits: a game that is killed before then
+        // keeps the command, and the next request that carries batches delivers it once.
+        SaveCurrentBuffer();
         Announce(Engine::New<CommandAdded<T>>(command).template As<Engine::Object>());
     }
     /// Starts the send loop once; batches saved earlier stay until a reply accounts for them.

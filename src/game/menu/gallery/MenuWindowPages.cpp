@@ -81,16 +81,17 @@ const WindowPageRegistration g_MenuPages[] = {
     {"window-hero-ascend", "windows-menu",
      Then(kNolan,
           "tap HeroInformationGui.m_HeroCardButton\nwait HeroDetailDialog\npass 1s\ntap \"ASCEND\"\npass 1s\n")},
-    // These change the account: catalysts fused, the first win of the campaign, and a hero unlocked.
+    // These change the account: catalysts fused, a hero unlocked, and the first win of the campaign, whose run
+    // spends the rewards on the heroes (it would unlock the hero of the unlock page first).
     {"window-lab-reward", "windows-menu", Then(kHeroes, kFused)},
     {"window-use-card", "windows-menu", Then(kHeroes, std::string(kFused) + kCardOpened)},
     {"window-hero-preview", "windows-menu",
      Then(kHeroes,
           std::string(kFused) + kCardOpened + "tap UseCardHeroUserGUI.m_Button\nwait HeroFullDetailDialog\npass 1s\n")},
-    {"window-campaign-end", "windows-menu", "play campaign 1\nwait CampaignEndScreen 60s\npass 5s\n"},
     {"window-hero-unlock", "windows-menu",
      Then(kHeroes,
           "tap \"Frost\"\nwait HeroUpgradeScreen\npass 1s\ntap \"UNLOCK\"\nwait HeroUnlockDialog\npass 3.5s\n")},
+    {"window-campaign-end", "windows-menu", "play campaign 1\nwait CampaignEndScreen 60s\npass 5s\n"},
 };
 
 }  // namespace

@@ -38,61 +38,29 @@ int UseCardDialog::OwnedAmount(int owned, const GameRewardCard& reward, bool ign
 
 void UseCardHeroUserGUI::Describe(Engine::Type<UseCardHeroUserGUI>& type) {
     type.Name("Kelvo::UseCardHeroUserGUI")
-        .Base<Engine::Component>()
-        .Field("m_CardHeroSmallCard", &UseCardHeroUserGUI::m_CardHeroSmallCard)
+        .Base<HeroUserButtonGUI>()
         .Field("m_CardProgressText", &UseCardHeroUserGUI::m_CardProgressText)
         .Field("m_CardProgressSlider", &UseCardHeroUserGUI::m_CardProgressSlider)
         .Field("m_CardProgressBar", &UseCardHeroUserGUI::m_CardProgressBar)
-        .Field("m_RedNotificationDot", &UseCardHeroUserGUI::m_RedNotificationDot)
-        .Field("m_Button", &UseCardHeroUserGUI::m_Button);
-}
-
-void UseCardHeroUserGUI::Construct(Engine::Ref<DialogCache> dialogCache,
-                                   Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
-                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
-    m_DialogCache = std::move(dialogCache);
-    m_GuiModule = std::move(guiModule);
-    if (menu.value) m_HeroFullDetailDialog = menu.value->Reference<HeroFullDetailDialog>();
+        .Field("m_RedNotificationDot", &UseCardHeroUserGUI::m_RedNotificationDot);
 }
 
 void UseCardHeroUserGUI::Initialize(Engine::Ref<Hero> hero, const GameRewardCard* gameRewardCard,
                                     bool ignoreCardAmount) {
-    m_Hero = std::move(hero);
-    gameObject().SetActive(static_cast<bool>(m_Hero));
-    if (!m_Hero || !gameRewardCard || !gameRewardCard->card()) return;
-    if (m_CardHeroSmallCard) m_CardHeroSmallCard->Initialize(m_Hero.get());
-    const IItem* item = m_Hero->ItemRequiringCard(gameRewardCard->card()->id());
+    if (!ShowHero(std::move(hero)) || !gameRewardCard || !gameRewardCard->card()) return;
+    const IItem* item = this->hero()->ItemRequiringCard(gameRewardCard->card()->id());
     if (!item) {
         Engine::Log::Error("UseCardHeroUserGUI item (ascension) requiring this card was not found in hero.");
-    } else {
-        const int owned = UseCardDialog::OwnedAmount(item->currentCards(), *gameRewardCard, ignoreCardAmount);
-        const int price = item->cardPrice();
-        if (m_CardProgressText) m_CardProgressText->SetText(Format::Format(owned) + " / " + Format::Format(price));
-        const float progress =
-            price > 0 ? std::clamp(static_cast<float>(owned) / static_cast<float>(price), 0.f, 1.f) : 1.f;
-        if (m_CardProgressSlider) m_CardProgressSlider->SetValue(progress, false);
-        if (m_CardProgressBar) m_CardProgressBar->SetSprite(ItemsGui::GetProgressBarSprite(progress));
-        if (m_RedNotificationDot) m_RedNotificationDot->SetActive(progress >= 1);
+        return;
     }
-    if (!m_ClickConnected && m_Button) m_Button->onClick.Add(this, &UseCardHeroUserGUI::OnClicked);
-    m_ClickConnected = true;
-}
-
-void UseCardHeroUserGUI::OnClicked() {
-    if (m_Hero) ShowHero(m_Hero).Forget();
-}
-
-Engine::Task<> UseCardHeroUserGUI::ShowHero(Engine::Ref<Hero> hero) {
-    if (!hero->isLockedHero() && !co_await hero->PreDownloadGuiAssets()) co_return;
-    m_DialogCache->SetFullDetailHero(hero);
-    m_DialogCache->SetFullDetailHeroButton(true);
-    if (m_HeroFullDetailDialog)
-        if (auto dialog = co_await m_HeroFullDetailDialog->GetValueAsync()) m_GuiModule->ShowDialog(dialog);
-}
-
-void UseCardHeroUserGUI::OnDestroy() {
-    if (m_Button) m_Button->onClick.RemoveAll(this);
-    Engine::Component::OnDestroy();
+    const int owned = UseCardDialog::OwnedAmount(item->currentCards(), *gameRewardCard, ignoreCardAmount);
+    const int price = item->cardPrice();
+    if (m_CardProgressText) m_CardProgressText->SetText(Format::Format(owned) + " / " + Format::Format(price));
+    const float progress =
+        price > 0 ? std::clamp(static_cast<float>(owned) / static_cast<float>(price), 0.f, 1.f) : 1.f;
+    if (m_CardProgressSlider) m_CardProgressSlider->SetValue(progress, false);
+    if (m_CardProgressBar) m_CardProgressBar->SetSprite(ItemsGui::GetProgressBarSprite(progress));
+    if (m_RedNotificationDot) m_RedNotificationDot->SetActive(progress >= 1);
 }
 
 void UseCardDialog::Describe(Engine::Type<UseCardDialog>& type) {

@@ -3,6 +3,7 @@
 
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/windows/GUIDialog.h"
+#include "game/menu/heroes/detail/HeroUserButtonGUI.h"
 
 namespace Engine {
 class Button;
@@ -24,35 +25,18 @@ class HeroSmallCardSimplified;
 class ItemCardSimplified;
 
 /// One hero that needs the card for its next upgrade, with its card progress; a tap shows the hero.
-class UseCardHeroUserGUI : public Engine::Component {
+class UseCardHeroUserGUI : public HeroUserButtonGUI {
 public:
     static void Describe(Engine::Type<UseCardHeroUserGUI>& type);
-    void Construct(Engine::Ref<DialogCache> dialogCache, Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
     /// No hero hides the row.
     void Initialize(Engine::Ref<Hero> hero, const GameRewardCard* gameRewardCard, bool ignoreCardAmount);
-    const Engine::Ref<Hero>& hero() const { return m_Hero; }
-
-protected:
-    void OnDestroy() override;
 
 private:
-    void OnClicked();
-    Engine::Task<> ShowHero(Engine::Ref<Hero> hero);
-
-    Engine::Ref<HeroSmallCardSimplified> m_CardHeroSmallCard;
     Engine::Ref<Engine::Text> m_CardProgressText;
     Engine::Ref<Engine::Slider> m_CardProgressSlider;
     Engine::Ref<Engine::Image> m_CardProgressBar;
     Engine::Ref<Engine::GameObject> m_RedNotificationDot;
-    Engine::Ref<Engine::Button> m_Button;
-
-    Engine::Ref<DialogCache> m_DialogCache;
-    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
-    Engine::Ref<Tarnwick::Core::GUIReference<HeroFullDetailDialog>> m_HeroFullDetailDialog;
-    Engine::Ref<Hero> m_Hero;
-    bool m_ClickConnected = false;
 };
 
 /// Explains an item or catalyst card: the card, how many the player owns, what such cards are for, and the heroes

@@ -13,7 +13,7 @@
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/dialogs/DialogCache.h"
-#include "game/menu/hub/Menu.h"
+#include "game/menu/lab/CatalystLabDialog.h"
 #include "game/menu/shortcuts/CampaignShortcutOpener.h"
 #include "game/menu/shortcuts/ShortcutLocationButtonGUI.h"
 #include "game/menu/shortcuts/ShortcutLocationManager.h"
@@ -53,7 +53,7 @@ void FindCardDialog::Construct(Engine::Ref<CampaignManager> campaignManager, Eng
     m_GuiPool = std::move(guiPool.value);
     m_SelectCampaignManager = std::move(selectCampaignManager);
     m_ShortcutLocationManager = std::move(shortcutLocationManager);
-    m_Menu = menu.value.As<Menu>();
+    if (menu.value) m_CatalystLabDialog = menu.value->Reference<CatalystLabDialog>();
     m_CampaignOpener = Engine::New<CampaignShortcutOpener>(m_CampaignManager, m_DialogCache, m_GameModesUnlockManager,
                                                            m_SelectCampaignManager, menu.value);
 }
@@ -130,8 +130,8 @@ void FindCardDialog::PressCampaign(const CampaignShortcutLocation& location) {
 void FindCardDialog::PressCatalystLab() {
     // TODO(tutorials): the catalyst-lab menu tutorial, while it runs, starts no search.
     SetSearching();
-    // TODO(menu): the catalyst lab is opened by name, so that this works as soon as the lab is built.
-    if (m_Menu) m_Menu->ShowDialogNamed("Kelvo::CatalystLabDialog");
+    if (const auto lab = m_CatalystLabDialog ? m_CatalystLabDialog->Value() : Engine::Ref<CatalystLabDialog>())
+        m_GuiModule->ShowDialog(lab);
 }
 
 void FindCardDialog::OnCloseClicked() {

@@ -3,6 +3,7 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/heroes/detail/HeroDetailDialog.h"
 #include "game/menu/heroes/items/ItemDetailDialog.h"
 #include "game/menu/hub/Menu.h"
 #include "game/menu/shortcuts/FindCatalystCardDialog.h"
@@ -35,6 +36,7 @@ void SearchForManager::Construct(Engine::Ref<DialogCache> dialogCache, Engine::R
     m_FindCatalystCardDialog = menu.value->Reference<FindCatalystCardDialog>();
     m_FindHeroCardDialog = menu.value->Reference<FindHeroCardDialog>();
     m_FindItemCardDialog = menu.value->Reference<FindItemCardDialog>();
+    m_HeroDetailDialog = menu.value->Reference<HeroDetailDialog>();
     m_ItemDetailDialog = menu.value->Reference<ItemDetailDialog>();
 }
 
@@ -70,19 +72,27 @@ void SearchForManager::Finish(bool reached, Dialogs toShow,
     m_GuiModule->HideAndShowDialogs(m_DialogCache->GetUnimportantShownDialogues(), toShow);
 }
 
+SearchForManager::Dialogs SearchForManager::HeroDetailOnTab(int tabIndex) const {
+    const auto detail = m_HeroDetailDialog ? m_HeroDetailDialog->Value() : Engine::Ref<HeroDetailDialog>();
+    if (!detail) return {};
+    detail->SetTabIndex(tabIndex);
+    return {detail};
+}
+
 void SearchForManager::OpenForHeroCard(const Engine::Ref<Hero>& hero) {
     ShowHeroScreen(hero);
-    // TODO(heroes): an unlocked hero's detail dialog opens on its evolution tab beneath, once it exists.
+    // A locked hero has no detail to open: the list stays empty.
+    Dialogs toShow = hero->isLockedHero() ? Dialogs() : HeroDetailOnTab(HeroDetailDialog::kEvolveTab);
+    // Without a wallet: enough cards end the search, though the soft currency may still be short.
     const bool reached = HeroGui::GetHeroState(*hero, nullptr) == HeroGui::HeroState::Evolve;
-    Finish(reached, {}, m_FindHeroCardDialog);
+    Finish(reached, std::move(toShow), m_FindHeroCardDialog);
 }
 
 void SearchForManager::OpenForItemCard(const Engine::Ref<Hero>& hero, const std::string& slotId) {
     const Engine::Ref<IItem> item = ItemDetailDialog::ItemInSlot(*hero, slotId);
     if (!item) return;
-    m_HeroManager->SetIndexForGui(hero);
-    m_HeroManager->SetSelectedItem(item);
     ShowHeroScreen(hero);
+    m_HeroManager->SetSelectedItem(item);
     Dialogs toShow;
     if (auto detail = m_ItemDetailDialog->Value()) toShow.push_back(detail);
     const bool reached =
@@ -92,10 +102,9 @@ void SearchForManager::OpenForItemCard(const Engine::Ref<Hero>& hero, const std:
 
 void SearchForManager::OpenForCatalystCard(const Engine::Ref<Hero>& hero) {
     ShowHeroScreen(hero);
-    // TODO(heroes): the hero detail dialog opens on its ascension tab beneath, once it exists.
     const bool reached =
         AscensionGui::GetAscensionState(hero->ascension().owner(), {}) == AscensionGui::AscensionState::Ascend;
-    Finish(reached, {}, m_FindCatalystCardDialog);
+    Finish(reached, HeroDetailOnTab(HeroDetailDialog::kAscendTab), m_FindCatalystCardDialog);
 }
 
 }  // namespace Kelvo

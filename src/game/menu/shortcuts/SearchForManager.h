@@ -19,6 +19,7 @@ class FindCatalystCardDialog;
 class FindHeroCardDialog;
 class FindItemCardDialog;
 class Hero;
+class HeroDetailDialog;
 class HeroManager;
 class ItemDetailDialog;
 class Menu;
@@ -44,6 +45,8 @@ private:
     /// The hero of the search as the roster holds it now: a player-data load builds every hero anew.
     Engine::Ref<Hero> CurrentHero(const Engine::Ref<Hero>& searched) const;
     void ShowHeroScreen(const Engine::Ref<Hero>& hero);
+    /// The hero detail dialog set to a tab, as the list to show; empty while it cannot load.
+    Dialogs HeroDetailOnTab(int tabIndex) const;
     void OpenForHeroCard(const Engine::Ref<Hero>& hero);
     void OpenForItemCard(const Engine::Ref<Hero>& hero, const std::string& slotId);
     void OpenForCatalystCard(const Engine::Ref<Hero>& hero);
@@ -59,6 +62,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<FindCatalystCardDialog>> m_FindCatalystCardDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<FindHeroCardDialog>> m_FindHeroCardDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<FindItemCardDialog>> m_FindItemCardDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<HeroDetailDialog>> m_HeroDetailDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<ItemDetailDialog>> m_ItemDetailDialog;
 };
 

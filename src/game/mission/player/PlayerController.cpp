@@ -1,6 +1,7 @@
 #include "game/mission/player/PlayerController.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -10,6 +11,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Wait.h"
 #include "game/mission/abilities/passives/PassiveSkillController.h"
+#include "game/mission/enemies/SpawnPoints.h"
+#include "game/mission/enemies/Zombie.h"
+#include "game/mission/enemies/spawning/SpawnPoint.h"
+#include "game/mission/enemies/spawning/SpawnPointPreload.h"
 #include "game/mission/player/PlayerMover.h"
 #include "game/mission/player/motion/PlayerMotion.h"
 #include "game/mission/runtime/GameFinishState.h"
@@ -27,6 +32,25 @@ KELVO_REGISTER(PlayerController);
 namespace {
 
 float GameTime() { return static_cast<float>(Engine::Time::time()); }
+
+/// The wave point whose first wave starts soonest; of equal ones the nearer to the eye, then the first listed.
+Engine::Ref<SpawnPointBase> SoonestWavePoint(const SpawnPoints& spawnPoints, const Engine::Vector3& eye) {
+    Engine::Ref<SpawnPointBase> soonest;
+    float delay = std::numeric_limits<float>::max();
+    for (const auto& point : spawnPoints.spawnPointsAll()) {
+        auto waves = point.As<SpawnPoint>();
+        if (!waves || !waves->config.pointEnabled || waves->config.waves.empty()) continue;
+        const float start = waves->config.waves.front().delay;
+        const bool sooner = start < delay;
+        const bool nearer = start == delay && soonest &&
+                            Engine::Vectors::Distance(point->transform().position(), eye) <
+                                Engine::Vectors::Distance(soonest->transform().position(), eye);
+        if (!sooner && !nearer) continue;
+        soonest = point;
+        delay = start;
+    }
+    return soonest;
+}
 
 }  // namespace
 
@@ -58,8 +82,8 @@ void PlayerController::Awake() {
 void PlayerController::OnEnable() { isAlive(true); }
 
 void PlayerController::PrepareForMission(Engine::Ref<Map> map, Engine::Ref<MissionSetting> setting) {
+    if (m_Weapon) m_Weapon->elementType(elementType());
     m_MissionSetting = setting;
-    // TODO(mission): the weapon takes the hero's element once heroes are bound to the player.
     const auto& player = setting->playerSettings;
     if (player) {
         if (m_Wingmen1) m_Wingmen1->transform().SetLocalPosition(player->wingmen1Position);
@@ -72,11 +96,16 @@ void PlayerController::PrepareForMission(Engine::Ref<Map> map, Engine::Ref<Missi
     FirstLook(*setting);
     if (m_Movement) m_Movement->StartMoving();
     if (m_PassiveSkills) m_PassiveSkills->LoadPassiveSkills();
-    // TODO(mission): the weapon's hits slowing the zombies they strike.
-    if (m_Weapon && m_GameCamera)
-        m_Weapon->Fired.Add(this, [camera = m_GameCamera](WeaponBase*, Engine::Vector3) {
-            if (camera) camera->WeaponFireShake();
-        });
+    if (!m_Weapon) return;
+    m_Weapon->entitiesHit.Add(this, &PlayerController::SlowHitZombies);
+    if (auto fireSetup = m_Weapon->fireSetup(); fireSetup && m_GameCamera)
+        fireSetup->Fired.Add(m_GameCamera.get(), &GameCamera::WeaponFireShake);
+}
+
+void PlayerController::SlowHitZombies(const WeaponBase::HitTable& hits) {
+    for (const auto& [object, hit] : hits)
+        if (auto zombie = object && object->owner() ? object->owner().As<Zombie>() : Engine::Ref<Zombie>())
+            zombie->ApplySpeedEffect(0.5f, 0.25f, Zombie::SpeedEffect::Key::WeaponHit);
 }
 
 Engine::Ref<Hero> PlayerController::hero() const {
@@ -91,6 +120,13 @@ Engine::Ref<AbstractAbility> PlayerController::ability() const {
 void PlayerController::SetWeapon(Engine::Ref<WeaponController> controller) {
     m_WeaponController = std::move(controller);
     if (m_WeaponController && m_WeaponController->playerWeapon()) m_Weapon = m_WeaponController->playerWeapon();
+    WeaponChanged.Raise(m_WeaponController);
+    ShowDebugWeapon(m_ShowWeapon);
+}
+
+ElementType PlayerController::elementType() const {
+    const auto leader = hero();
+    return leader ? leader->damageType() : ElementType::None;
 }
 
 void PlayerController::MakeMover(const Map& map, const MissionSetting& setting) {
@@ -118,8 +154,23 @@ void PlayerController::FirstLook(const MissionSetting& setting) {
         m_GameCamera->LookAtPoint(setting.firstLookPoint()->position());
         return;
     }
-    // TODO(mission): with the mode's `lookAtFirstSpawnPoint`, the first spawn point to wake is looked at.
-    LookAhead();
+    const auto& mode = setting.missionModeSettings;
+    if (mode && mode->lookAtFirstSpawnPoint && setting.spawnPoints)
+        StartLookDirection(*setting.spawnPoints);
+    else
+        LookAhead();
+}
+
+void PlayerController::StartLookDirection(const SpawnPoints& spawnPoints) {
+    if (!m_GameCamera) return;
+    Engine::Ref<SpawnPointBase> first;
+    for (const auto& point : spawnPoints.spawnPointsAll())
+        if (point.As<SpawnPointPreload>() && point->pointEnabled()) {
+            first = point;
+            break;
+        }
+    if (!first) first = SoonestWavePoint(spawnPoints, m_GameCamera->transform().position());
+    if (first) m_GameCamera->LookAtPoint(first->transform().position());
 }
 
 void PlayerController::LookAhead() {
@@ -236,7 +287,10 @@ void PlayerController::DisableWeaponInput() {
 
 void PlayerController::OnMissionEnded(GameFinishState /*state*/) {
     if (m_PassiveSkills) m_PassiveSkills->UnloadPassiveSkills();
-    // TODO(mission): idle the weapon and print its statistics.
+    if (m_WeaponController) {
+        m_WeaponController->ResetToIdleState();
+        if (auto weapon = m_WeaponController->playerWeapon()) weapon->PrintStats();
+    }
     if (m_AutoPlay) m_AutoPlay->ForceEnd(true);
     if (m_PlayerInput) m_PlayerInput->Disable();
 }

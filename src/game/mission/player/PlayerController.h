@@ -10,6 +10,7 @@
 #include "game/mission/abilities/passives/PassiveSkillController.h"
 #include "game/mission/camera/GameCamera.h"
 #include "game/mission/enemies/DestroyableObject.h"
+#include "game/mission/enemies/EntityRoles.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/player/AutoPlay.h"
 #include "game/mission/player/IIngameHero.h"
@@ -32,19 +33,29 @@ class KelvoGameManager;
 class Map;
 class MissionSetting;
 class PlayerMover;
+class SpawnPoints;
 class WeaponController;
 enum class GameFinishState : int32_t;
 
 /// The player in a mission: the leader hero seen from the first-person camera, carried along the route by the
 /// mission's mover with two wingmen beside it. It prepares its parts for the mission, answers what others ask of
 /// the player (alive, stunned, where on the route, which weapon), and passes the mission's end on to its parts.
-class PlayerController : public Engine::Component, public IGameEntity, public IMoveOnPath, public IIngameHero {
+class PlayerController : public Engine::Component,
+                         public IGameEntity,
+                         public IKillableEntity,
+                         public IElementEntity,
+                         public IMoveOnPath,
+                         public IStunnable,
+                         public IIngameHero {
 public:
     static void Describe(Engine::Type<PlayerController>& type) {
         type.Name("Kelvo::PlayerController")
             .Base<Engine::Component>()
             .Interface<IGameEntity>()
+            .Interface<IKillableEntity>()
+            .Interface<IElementEntity>()
             .Interface<IMoveOnPath>()
+            .Interface<IStunnable>()
             .Interface<IMove>()
             .Interface<IIngameHero>()
             .Field("weapon", &PlayerController::m_Weapon)
@@ -71,6 +82,8 @@ public:
     Engine::Ref<AbstractAbility> ability() const override;
     /// The controller of the player's first-person weapon; its weapon becomes the current one.
     void SetWeapon(Engine::Ref<WeaponController> controller);
+    /// The leader's element.
+    ElementType elementType() const override;
     const Engine::Ref<WeaponController>& weaponController() const { return m_WeaponController; }
     const Engine::Ref<WingmenController>& wingmen1() const { return m_Wingmen1; }
     const Engine::Ref<WingmenController>& wingmen2() const { return m_Wingmen2; }
@@ -86,6 +99,9 @@ public:
 
     /// Prepares the player's parts for the mission and starts its mover; once a mission.
     void PrepareForMission(Engine::Ref<Map> map, Engine::Ref<MissionSetting> setting);
+    /// The camera looks at the spawn point that wakes first: an enabled preload point, else the wave point whose
+    /// first wave comes soonest (the nearer of equal ones).
+    void StartLookDirection(const SpawnPoints& spawnPoints);
     /// The camera looks straight ahead along the player's facing.
     void LookAhead();
     void AimTowards(const Engine::Vector3& point);
@@ -107,13 +123,14 @@ public:
     /// Where on the route the player is; the route's start without a path mover.
     PathLocation pathLocation() const;
 
-    bool isAlive() const;
+    /// Its `Killed` is never raised: the player's death is watched on its destroyable object.
+    bool isAlive() const override;
     /// True refills a dead player; false kills a living one through its normal damage path.
     void isAlive(bool alive);
     /// Stuns for game seconds: the aim is off and auto-play held back until it ends. A new stun replaces the end.
-    void ApplyStun(float seconds);
-    bool isStunned() const { return m_StunTillTime > 0; }
-    float remainingStunTime() const;
+    void ApplyStun(float seconds) override;
+    bool isStunned() const override { return m_StunTillTime > 0; }
+    float remainingStunTime() const override;
     /// Clears the face-hugger state after game seconds.
     void StartFaceHuggerTimer(float seconds);
     /// Keeps the attack target above 5 % of its health while the tutorials are not done.
@@ -126,6 +143,7 @@ public:
     void DisableWeaponInput();
     void ShowDebugWeapon(bool show) { m_ShowWeapon = show; }
 
+    Engine::Event<const Engine::Ref<WeaponController>&> WeaponChanged;
     Engine::Event<bool> Stunned;
     bool facehuggered = false;
 
@@ -137,6 +155,8 @@ private:
     void OnHealthChanged(const std::optional<DamageInfo>& change);
     void MakeMover(const Map& map, const MissionSetting& setting);
     void FirstLook(const MissionSetting& setting);
+    /// A hit zombie walks at half speed for a moment.
+    void SlowHitZombies(const WeaponBase::HitTable& hits);
     Engine::Task<> FaceHuggerTimer(float seconds);
 
     Engine::Ref<BulletWeaponBase> m_Weapon;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../paths/PathsFixture.h"
+#include "engine/core/Mathf.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneFile.h"
 #include "game/mission/checkpoints/NoRetreatPoint.h"
@@ -245,6 +246,37 @@ TEST_F(MoversTest, TheGuardHelicopterStartsAtItsPathLookingOutOfItsLeftSide) {
     FramesUntil([] { return false; }, 60);
     EXPECT_GT(player->transform().position().z, 2);
     EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
+}  // namespace PlayerTests
+
+namespace PlayerTests {
+namespace {
+// The banking tilt must not feed back into the heading, or the rig settles turned away from every point.
+TEST_F(MoversTest, TheHelicopterTurnsToEachShootingPointsHeadingThoughItBanks) {
+    auto wander = setting->gameObject().AddComponent<Kelvo::HelicopterWanderSettings>();
+    const std::vector<std::pair<Vector3, float>> points = {
+        {Vector3(0.4f, 6, 6), 0.0f}, {Vector3(-3, 6.5f, 16), 10.0f}, {Vector3(3, 7, 24), 345.0f}};
+    for (const auto& [at, yaw] : points) {
+        auto point = Engine::GameObject::Create("Shoot Point");
+        point->transform().SetPositionAndRotation(at, Engine::Quaternions::Euler(0, yaw, 0));
+        Kelvo::HelicopterWanderSettings::ShootPoint shootPoint;
+        shootPoint.point = Ref<Engine::Transform>(&point->transform());
+        shootPoint.waitDuration = 3;
+        wander->shootPoints.push_back(shootPoint);
+    }
+    auto heli = Mover<Kelvo::HelicopterMover>();
+    heli->StartMoving();
+    const auto heading = [&] {
+        return Engine::Mathf::DeltaAngle(0, Engine::Quaternions::ToEuler(player->transform().rotation()).y);
+    };
+    FramesUntil([] { return false; }, 60 * 6);
+    ASSERT_EQ(heli->currentPointIndex(), 1);
+    EXPECT_NEAR(heading(), 10, 1);
+    FramesUntil([] { return false; }, 60 * 7);
+    ASSERT_EQ(heli->currentPointIndex(), 2);
+    EXPECT_NEAR(heading(), -15, 1);
 }
 
 }  // namespace

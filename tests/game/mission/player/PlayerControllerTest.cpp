@@ -4,7 +4,10 @@
 #include "engine/inject/Container.h"
 #include "game/mission/checkpoints/NoRetreatPoint.h"
 #include "game/mission/enemies/DestroyableObjectsTrigger.h"
+#include "game/mission/enemies/SpawnPoints.h"
 #include "game/mission/enemies/Zombie.h"
+#include "game/mission/enemies/spawning/SpawnPoint.h"
+#include "game/mission/enemies/spawning/SpawnPointPreload.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/player/motion/PlayerMotion.h"
 #include "game/mission/player/movers/PlayerPathMover.h"
@@ -145,6 +148,53 @@ TEST_F(PlayerControllerTest, WithoutAPathMoverThePlayerStandsStillAtTheRoutesSta
     player->PrepareForMission(map, setting);
     EXPECT_FALSE(player->mover());
     ASSERT_EQ(errors.size(), 1u);
+}
+
+/// Spawn points for the first look: a wave point with its first wave's delay, or a preload point on or off.
+struct LookPoint {
+    Vector3 at;
+    float delay = 0;
+    enum Kind { Wave, Preload, PreloadOff } kind = Wave;
+};
+
+TEST_F(PlayerControllerTest, TheFirstLookGoesToThePointThatWakesFirst) {
+    auto camera =
+        Engine::GameObject::Create("Camera", player->orientationParent().get())->AddComponent<Kelvo::GameCamera>();
+    player->Construct(camera, nullptr, nullptr, nullptr, aim);
+    const auto lookedAt = [&](std::vector<LookPoint> points) {
+        auto root = Engine::GameObject::Create("Spawn Points");
+        int i = 0;
+        for (const LookPoint& point : points) {
+            auto object = Engine::GameObject::Create("Point " + std::to_string(i++), &root->transform());
+            object->transform().SetPosition(point.at);
+            if (point.kind == LookPoint::Wave) {
+                object->AddComponent<Kelvo::SpawnPoint>()->config.waves.front().delay = point.delay;
+            } else {
+                object->AddComponent<Kelvo::SpawnPointPreload>()->config.pointEnabled =
+                    point.kind == LookPoint::Preload;
+            }
+        }
+        auto spawns = root->AddComponent<Kelvo::SpawnPoints>();
+        spawns->Load();
+        player->LookAhead();
+        player->StartLookDirection(*spawns);
+        Engine::Destroy(*root);
+        return camera->forward();
+    };
+    const auto toward = [](Vector3 at) { return Engine::Vectors::Normalize(at); };
+    // The soonest first wave; of equal ones the nearer to the eye, then the first listed.
+    EXPECT_LT(Engine::Vectors::Distance(lookedAt({{{10, 0, 10}, 3}, {{-10, 0, 10}, 1}}), toward({-10, 0, 10})), 1e-3f);
+    EXPECT_LT(Engine::Vectors::Distance(lookedAt({{{5, 0, 20}, 0}, {{0, 0, 5}, 0}}), toward({0, 0, 5})), 1e-3f);
+    EXPECT_LT(Engine::Vectors::Distance(lookedAt({{{-8, 0, 6}, 0}, {{8, 0, 6}, 0}}), toward({-8, 0, 6})), 1e-3f);
+    // An enabled preload point comes first; a disabled one is passed over.
+    EXPECT_LT(
+        Engine::Vectors::Distance(lookedAt({{{4, 0, 4}, 0}, {{-4, 0, 4}, 0, LookPoint::Preload}}), toward({-4, 0, 4})),
+        1e-3f);
+    EXPECT_LT(Engine::Vectors::Distance(lookedAt({{{4, 0, 4}, 0}, {{-4, 0, 4}, 0, LookPoint::PreloadOff}}),
+                                        toward({4, 0, 4})),
+              1e-3f);
+    // With no point at all the view keeps the direction it had.
+    EXPECT_LT(Engine::Vectors::Distance(lookedAt({}), toward({4, 0, 4})), 1e-3f);
 }
 
 TEST_F(PlayerControllerTest, AStunLastsInGameTimeAndALaterOneReplacesItsEnd) {

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <memory>
+
+#include "engine/platform/Preferences.h"
+#include "framework/core/persistence/PersistenceModule.h"
+#include "framework/core/persistence/RecordStore.h"
 #include "framework/server/buffer/RequestBuffer.h"
 #include "framework/server/module/ServerModule.h"
 #include "game/model/heroes/HeroesFixture.h"
@@ -49,8 +56,13 @@ protected:
         Write("definitions/abilities/A.xml",
               R"(<AbilityDefinition localizationId="ID_A" configType="AbilityBaseConfig"/>)");
 
+        // The buffer stores its commands as they come, on a scratch store.
+        storeFile = std::filesystem::temp_directory_path() / ("kelvo-items-buffer-" + std::to_string(::getpid()));
+        store = std::make_unique<Engine::Preferences>(storeFile);
+        Tarnwick::Core::RecordStore::Use(store.get());
         server = sceneObject->AddComponent<Tarnwick::Core::ServerModule>();
         buffer = New<Tarnwick::Core::RequestBuffer>();
+        buffer->Construct(server, sceneObject->AddComponent<Tarnwick::Core::PersistenceModule>());
         server->Construct(buffer);
         auto weapons = sceneObject->AddComponent<WeaponsManager>();
         weapons->Construct(configurations, {}, inventory);
@@ -72,6 +84,13 @@ protected:
         manager->Construct(withItems, configurations);
     }
 
+    void TearDown() override {
+        Tarnwick::Core::RecordStore::Use(nullptr);
+        store.reset();
+        std::filesystem::remove(storeFile);
+        HeroesTest::TearDown();
+    }
+
     size_t PowerReports() const {
         size_t count = 0;
         for (const auto& command : buffer->currentBuffer()->serverActions)
@@ -79,6 +98,8 @@ protected:
         return count;
     }
 
+    std::filesystem::path storeFile;
+    std::unique_ptr<Engine::Preferences> store;
     Ref<Tarnwick::Core::ServerModule> server;
     Ref<Tarnwick::Core::RequestBuffer> buffer;
     Ref<HeroItemsFactory> factory;

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiParticles.h"
 #include "framework/core/assets/AssetsLoader.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/formatting/NumberFormatting.h"
@@ -21,6 +22,7 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "framework/gui/widgets/GUISwipeDetection.h"
+#include "game/liveops/sales/SalesManager.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/InsufficientHeroLevelDialog.h"
 #include "game/menu/heroes/cards/HeroCardSimplified.h"
@@ -37,6 +39,7 @@
 #include "game/menu/heroes/upgrade/HeroPowerGui.h"
 #include "game/menu/heroes/upgrade/HeroUpgradeScreenParts.h"
 #include "game/menu/widgets/HighlightingAnimationGui.h"
+#include "game/menu/widgets/sales/SaleGui.h"
 #include "game/model/data/core/HeroSkillPointsData.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/heroes/Hero.h"
@@ -46,11 +49,36 @@
 #include "game/model/skillpoints/HeroSkillPointsManager.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/start/events/HeroUpgradeEvents.h"
+#include "game/start/login/PlayerManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(HeroSkillUpgradeGui);
+
+void HeroSkillUpgradeGui::Describe(Engine::Type<HeroSkillUpgradeGui>& type) {
+    type.Name("Kelvo::HeroSkillUpgradeGui")
+        .Base<Engine::Component>()
+        .Field("m_SectionTitle", &HeroSkillUpgradeGui::m_SectionTitle)
+        .Field("m_Notification", &HeroSkillUpgradeGui::m_Notification)
+        .Field("m_SkillName", &HeroSkillUpgradeGui::m_SkillName)
+        .Field("m_SkillLevel", &HeroSkillUpgradeGui::m_SkillLevel)
+        .Field("m_SkillDescription", &HeroSkillUpgradeGui::m_SkillDescription)
+        .Field("m_SkillPointsPart", &HeroSkillUpgradeGui::m_SkillPointsPart)
+        .Field("m_SkillPoints", &HeroSkillUpgradeGui::m_SkillPoints)
+        .Field("m_NextSkillPoint", &HeroSkillUpgradeGui::m_NextSkillPoint)
+        .Field("m_HasButton", &HeroSkillUpgradeGui::m_HasButton)
+        .Field("m_UpgradeButton", &HeroSkillUpgradeGui::m_UpgradeButton)
+        .Field("m_SkillPointPrice", &HeroSkillUpgradeGui::m_SkillPointPrice)
+        .Field("m_SoftPrice", &HeroSkillUpgradeGui::m_SoftPrice)
+        .Field("m_SaleGui", &HeroSkillUpgradeGui::m_SaleGui)
+        .Field("m_LockedPart", &HeroSkillUpgradeGui::m_LockedPart)
+        .Field("m_LockedInformationText", &HeroSkillUpgradeGui::m_LockedInformationText)
+        .Field("m_AnimationFlash", &HeroSkillUpgradeGui::m_AnimationFlash)
+        .Field("m_Particles", &HeroSkillUpgradeGui::m_Particles)
+        .Field("m_ParticleSystem", &HeroSkillUpgradeGui::m_ParticleSystem)
+        .Field("m_UpgradeSound", &HeroSkillUpgradeGui::m_UpgradeSound);
+}
 
 namespace {
 using Format = Tarnwick::Core::NumberFormatting;
@@ -68,8 +96,10 @@ void HeroSkillUpgradeGui::Construct(Engine::Ref<Wallet> wallet,
                                     Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
                                     Engine::Optional<Engine::Ref<HeroUpgradeScreen>> heroUpgradeScreen,
                                     Engine::Optional<Engine::Ref<FindCurrencyDialog>> findCurrencyDialog,
-                                    Engine::Optional<Engine::Ref<InsufficientHeroLevelDialog>> heroLevelDialog) {
+                                    Engine::Optional<Engine::Ref<InsufficientHeroLevelDialog>> heroLevelDialog,
+                                    Engine::Optional<Engine::Ref<Sales::SalesManager>> salesManager) {
     m_InsufficientHeroLevelDialog = std::move(heroLevelDialog.value);
+    m_SalesManager = std::move(salesManager.value);
     m_FindCurrencyDialog = std::move(findCurrencyDialog.value);
     m_Wallet = std::move(wallet);
     m_HeroSkillPointsManager = std::move(heroSkillPointsManager);
@@ -131,16 +161,10 @@ void HeroSkillUpgradeGui::InitializeLook() {
         m_SkillDescription->SetText(skill.description());
         m_SkillDescription->SetAlpha(alpha);
     }
+    FitDescription(skill.isMaxLevel());
     SetActive(m_SkillPointsPart, m_SkillPointsInfoActive);
     OnSkillPointsChanged(0);
-    if (m_HasButton) {
-        // TODO(shop): the hero-power-up sale lowers the soft price; no sale runs yet, so its modifier is 1.
-        const float modifier = 1.f;
-        m_PurchasePrice = static_cast<int32_t>(std::ceil(static_cast<float>(skill.softPrice()) * modifier));
-        if (m_UpgradeButton) m_UpgradeButton->gameObject().SetActive(m_SkillPointsInfoActive);
-        if (m_SkillPointPrice) m_SkillPointPrice->SetText(Format::Format(skill.skillPointPrice()));
-        if (m_SoftPrice) m_SoftPrice->SetText(Format::Format(m_PurchasePrice));
-    }
+    if (m_HasButton) InitializePrice(skill);
     SetActive(m_LockedPart, m_IsPassiveSkillLocked);
     if (m_IsPassiveSkillLocked && m_LockedInformationText)
         m_LockedInformationText->SetText(
@@ -148,6 +172,28 @@ void HeroSkillUpgradeGui::InitializeLook() {
                                                             {Format::Format(hero.passiveSkillUnlockLevel())})
                            : Format::Format(hero.passiveSkillUnlockLevel()));
     ResetAnimation();
+}
+
+void HeroSkillUpgradeGui::FitDescription(bool maxLevel) {
+    // At the maximum level the button is gone and the description takes the whole width.
+    if (!m_SkillDescription) return;
+    auto& rect = m_SkillDescription->rectTransform();
+    rect.SetAnchorMax({maxLevel ? 1.f : 0.5f, rect.anchorMax().y});
+    rect.SetOffsetMax({maxLevel ? -70.f : -30.f, rect.offsetMax().y});
+}
+
+void HeroSkillUpgradeGui::InitializePrice(const PassiveSkill& skill) {
+    m_Sale = m_SalesManager ? m_SalesManager->GetSale(Sales::SaleBonusType::HeroPowerUpDiscount) : nullptr;
+    const float modifier = m_Sale ? m_Sale->modifier() : 1.f;
+    m_PurchasePrice = static_cast<int32_t>(std::ceil(static_cast<float>(skill.softPrice()) * modifier));
+    if (m_UpgradeButton) m_UpgradeButton->gameObject().SetActive(m_SkillPointsInfoActive);
+    if (m_SkillPointPrice) m_SkillPointPrice->SetText(Format::Format(skill.skillPointPrice()));
+    if (m_SoftPrice) m_SoftPrice->SetText(Format::Format(m_PurchasePrice));
+    const bool saleShown = m_Sale && !m_IsPassiveSkillLocked;
+    if (m_SaleGui) {
+        m_SaleGui->gameObject().SetActive(saleShown);
+        if (saleShown) m_SaleGui->Initialize(*m_Sale, true);
+    }
 }
 
 void HeroSkillUpgradeGui::UpdateTime(bool forced) {
@@ -195,7 +241,8 @@ void HeroSkillUpgradeGui::OnUpgradeClicked() {
     const auto& points =
         m_HeroSkillPointsManager ? m_HeroSkillPointsManager->data() : Engine::Ref<HeroSkillPointsData>();
     if (points && points->HasSkillPointForUpgrade(skill.skillPointPrice())) {
-        m_Hero->UpgradePassiveSkill(m_PurchasePrice, std::nullopt);
+        m_Hero->UpgradePassiveSkill(m_PurchasePrice,
+                                    m_Sale ? std::optional<std::string>(m_Sale->saleId()) : std::nullopt);
         if (m_SoundsManager && m_UpgradeSound) m_SoundsManager->PlayMenuSoundOnce(m_UpgradeSound);
         InitializeLook();
         AnimateUpgrade();
@@ -212,12 +259,19 @@ void HeroSkillUpgradeGui::OnHeroLeveledUp(const Engine::Ref<HeroLeveledUpEvent>&
 }
 
 void HeroSkillUpgradeGui::ResetAnimation() {
+    if (m_ParticleSystem && m_ParticleSystem->gameObject().activeInHierarchy()) m_ParticleSystem->Stop();
     for (auto& tween : std::exchange(m_TweenList, {}))
         if (tween.IsActive()) tween.Kill();
     if (m_AnimationFlash) m_AnimationFlash->SetAlpha(0);
+    SetActive(m_Particles, false);
 }
 
 void HeroSkillUpgradeGui::AnimateUpgrade() {
+    if (m_Particles) {
+        m_Particles->SetActive(true);
+        auto particles = m_Particles;
+        m_TweenList.push_back(Engine::Tween::DelayedCall(2.5f, [particles] { particles->SetActive(false); }, this));
+    }
     if (!m_AnimationFlash) return;
     auto flash = m_AnimationFlash;
     flash->SetAlpha(1);

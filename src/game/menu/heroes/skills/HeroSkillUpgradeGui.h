@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tasks/DisposableBag.h"
 #include "engine/tween/Tween.h"
+#include "game/liveops/sales/SalesManager.h"
 #include "game/menu/dialogs/InsufficientHeroLevelDialog.h"
 #include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
 
@@ -13,6 +14,7 @@ class Button;
 class GameObject;
 class Image;
 class Text;
+class UiParticles;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class EventAggregator;
@@ -28,32 +30,15 @@ class Hero;
 class HeroLeveledUpEvent;
 class HeroSkillPointsManager;
 class HeroUpgradeScreen;
+class PassiveSkill;
+class SaleGui;
 class Wallet;
 
 /// The hero's passive skill: name, level and description, the player's skill points with the time to the next,
 /// and an upgrade for skill points and soft currency. A shortfall says what is missing and spends nothing.
 class HeroSkillUpgradeGui : public Engine::Component {
 public:
-    static void Describe(Engine::Type<HeroSkillUpgradeGui>& type) {
-        type.Name("Kelvo::HeroSkillUpgradeGui")
-            .Base<Engine::Component>()
-            .Field("m_SectionTitle", &HeroSkillUpgradeGui::m_SectionTitle)
-            .Field("m_Notification", &HeroSkillUpgradeGui::m_Notification)
-            .Field("m_SkillName", &HeroSkillUpgradeGui::m_SkillName)
-            .Field("m_SkillLevel", &HeroSkillUpgradeGui::m_SkillLevel)
-            .Field("m_SkillDescription", &HeroSkillUpgradeGui::m_SkillDescription)
-            .Field("m_SkillPointsPart", &HeroSkillUpgradeGui::m_SkillPointsPart)
-            .Field("m_SkillPoints", &HeroSkillUpgradeGui::m_SkillPoints)
-            .Field("m_NextSkillPoint", &HeroSkillUpgradeGui::m_NextSkillPoint)
-            .Field("m_HasButton", &HeroSkillUpgradeGui::m_HasButton)
-            .Field("m_UpgradeButton", &HeroSkillUpgradeGui::m_UpgradeButton)
-            .Field("m_SkillPointPrice", &HeroSkillUpgradeGui::m_SkillPointPrice)
-            .Field("m_SoftPrice", &HeroSkillUpgradeGui::m_SoftPrice)
-            .Field("m_LockedPart", &HeroSkillUpgradeGui::m_LockedPart)
-            .Field("m_LockedInformationText", &HeroSkillUpgradeGui::m_LockedInformationText)
-            .Field("m_AnimationFlash", &HeroSkillUpgradeGui::m_AnimationFlash)
-            .Field("m_UpgradeSound", &HeroSkillUpgradeGui::m_UpgradeSound);
-    }
+    static void Describe(Engine::Type<HeroSkillUpgradeGui>& type);
     void Construct(Engine::Ref<Wallet> wallet, Engine::Ref<HeroSkillPointsManager> heroSkillPointsManager,
                    Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
@@ -61,7 +46,8 @@ public:
                    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
                    Engine::Optional<Engine::Ref<HeroUpgradeScreen>> heroUpgradeScreen,
                    Engine::Optional<Engine::Ref<FindCurrencyDialog>> findCurrencyDialog,
-                   Engine::Optional<Engine::Ref<InsufficientHeroLevelDialog>> heroLevelDialog = {});
+                   Engine::Optional<Engine::Ref<InsufficientHeroLevelDialog>> heroLevelDialog = {},
+                   Engine::Optional<Engine::Ref<Sales::SalesManager>> salesManager = {});
 
     void Initialize(const Engine::Ref<Hero>& hero);
     void BeforeHide();
@@ -74,6 +60,8 @@ private:
     void Update() override { UpdateTime(false); }
     void OnDestroy() override { BeforeHide(); }
     void InitializeLook();
+    void InitializePrice(const PassiveSkill& skill);
+    void FitDescription(bool maxLevel);
     void UpdateTime(bool forced);
     void OnSkillPointsChanged(int32_t);
     void OnUpgradeClicked();
@@ -95,9 +83,12 @@ private:
     Engine::Ref<Engine::Button> m_UpgradeButton;
     Engine::Ref<Engine::Text> m_SkillPointPrice;
     Engine::Ref<Engine::Text> m_SoftPrice;
+    Engine::Ref<SaleGui> m_SaleGui;
     Engine::Ref<Engine::GameObject> m_LockedPart;
     Engine::Ref<Engine::Text> m_LockedInformationText;
     Engine::Ref<Engine::Image> m_AnimationFlash;
+    Engine::Ref<Engine::GameObject> m_Particles;
+    Engine::Ref<Engine::UiParticles> m_ParticleSystem;
     Engine::Ref<Tarnwick::Core::SoundEntryBase> m_UpgradeSound;
 
     Engine::Ref<Wallet> m_Wallet;
@@ -109,6 +100,7 @@ private:
     Engine::Ref<FindCurrencyDialog> m_FindCurrencyDialog;
     Engine::Ref<InsufficientHeroLevelDialog> m_InsufficientHeroLevelDialog;
     Engine::Ref<HeroUpgradeScreen> m_HeroUpgradeScreen;
+    Engine::Ref<Sales::SalesManager> m_SalesManager;
 
     Engine::Ref<Hero> m_Hero;
     bool m_ClickConnected = false;
@@ -116,6 +108,7 @@ private:
     int32_t m_RemainingSeconds = -1;
     bool m_SkillPointsInfoActive = false;
     bool m_IsPassiveSkillLocked = false;
+    Engine::Ref<Sales::Sale> m_Sale;
     int32_t m_PurchasePrice = 0;
     std::vector<Engine::Tween> m_TweenList;
     Engine::DisposableBag m_Disposables;

@@ -12,14 +12,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiParticles.h"
 #include "framework/core/assets/AssetsLoader.h"
 #include "framework/core/assets/DownloadEvents.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIReference.h"
+#include "game/menu/heroes/cards/BigCards.h"
 #include "game/menu/heroes/cards/SmallCards.h"
 #include "game/menu/shortcuts/FindItemCardDialog.h"
+#include "game/menu/widgets/LoadingEnergyBallGui.h"
+#include "game/menu/widgets/Sunburst.h"
 #include "game/menu/widgets/UpgradeArrowBounce.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardsGui.h"
@@ -34,6 +38,39 @@
 namespace Kelvo {
 
 KELVO_REGISTER(HeroSlotGui);
+
+void HeroSlotGui::Describe(Engine::Type<HeroSlotGui>& type) {
+    type.Name("Kelvo::HeroSlotGui")
+        .Base<Engine::Component>()
+        .Field("rectTransform", &HeroSlotGui::rectTransform)
+        .Field("m_HasButton", &HeroSlotGui::m_HasButton)
+        .Field("m_Background", &HeroSlotGui::m_Background)
+        .Field("m_SlotTitle", &HeroSlotGui::m_SlotTitle)
+        .Field("m_ItemName", &HeroSlotGui::m_ItemName)
+        .Field("m_ItemLevelPart", &HeroSlotGui::m_ItemLevelPart)
+        .Field("m_ItemLevelBackground", &HeroSlotGui::m_ItemLevelBackground)
+        .Field("m_ItemLevel", &HeroSlotGui::m_ItemLevel)
+        .Field("m_Sunburst", &HeroSlotGui::m_Sunburst)
+        .Field("m_DotParticle", &HeroSlotGui::m_DotParticle)
+        .Field("m_ItemTexture", &HeroSlotGui::m_ItemTexture)
+        .Field("m_LoadingEnergyBall", &HeroSlotGui::m_LoadingEnergyBall)
+        .Field("m_ItemSmallCard", &HeroSlotGui::m_ItemSmallCard)
+        .Field("cardRectTransform", &HeroSlotGui::cardRectTransform)
+        .Field("m_CardProgressPart", &HeroSlotGui::m_CardProgressPart)
+        .Field("m_CardProgressText", &HeroSlotGui::m_CardProgressText)
+        .Field("m_CardProgressBar", &HeroSlotGui::m_CardProgressBar)
+        .Field("m_CardProgressSlider", &HeroSlotGui::m_CardProgressSlider)
+        .Field("m_UpgradeArrow", &HeroSlotGui::m_UpgradeArrow)
+        .Field("m_Button", &HeroSlotGui::m_Button)
+        .Field("m_FindCardButton", &HeroSlotGui::m_FindCardButton)
+        .Field("m_ButtonBackground", &HeroSlotGui::m_ButtonBackground)
+        .Field("m_ButtonName", &HeroSlotGui::m_ButtonName)
+        .Field("m_LockedPart", &HeroSlotGui::m_LockedPart)
+        .Field("m_LockedHint", &HeroSlotGui::m_LockedHint)
+        .Field("m_UnlockTierInfoRectTransform", &HeroSlotGui::m_UnlockTierInfoRectTransform)
+        .Field("m_LockedTierNumber", &HeroSlotGui::m_LockedTierNumber)
+        .Field("m_ShowUpCurve", &HeroSlotGui::m_ShowUpCurve);
+}
 
 namespace {
 using Format = Tarnwick::Core::NumberFormatting;
@@ -91,6 +128,20 @@ void HeroSlotGui::SizePicture() {
     rect->SetSizeDelta(PictureSize(m_MaxItemSize, m_Item->spriteSize(), textureSize));
 }
 
+void HeroSlotGui::ShowBackdrop(bool shown, const Hero& hero) {
+    if (m_Sunburst) m_Sunburst->gameObject().SetActive(shown);
+    if (m_DotParticle) m_DotParticle->gameObject().SetActive(shown);
+    if (!shown) return;
+    const Engine::Color color = hero.damageTypeColor();
+    if (m_Sunburst) m_Sunburst->SetColor(color);
+    if (m_LoadingEnergyBall) m_LoadingEnergyBall->SetColor(color);
+    TintWithOwnMaterial(m_DotParticle, color);
+}
+
+void HeroSlotGui::SetLoadingShown(bool shown) {
+    if (m_LoadingEnergyBall) m_LoadingEnergyBall->gameObject().SetActive(shown);
+}
+
 void HeroSlotGui::FirstInitialize() {
     if (!m_HasButton) return;
     if (m_FindCardButton) m_FindCardButton->onClick.Add(this, &HeroSlotGui::OnFindCards);
@@ -119,7 +170,7 @@ void HeroSlotGui::Initialize(Engine::Ref<IItem> item, const Engine::Ref<Hero>& h
         if (m_ItemLevelBackground) m_ItemLevelBackground->SetColor(CardsGui::GetColor(item->itemGrade()));
     }
     m_MaxItemSize = weapon ? Engine::Vector2(320, 220) : armor ? Engine::Vector2(300, 220) : Engine::Vector2(280, 220);
-    // TODO(heroes): the sunburst and sparkles behind the item, tinted by the hero's element.
+    ShowBackdrop(m_ItemState != ItemState::Locked, *hero);
     LoadPicture(item).Forget();
     SizePicture();
     if (m_ItemTexture) m_ItemTexture->SetAlpha(m_ItemState == ItemState::Locked ? 0.5f : 1.f);
@@ -192,7 +243,7 @@ void HeroSlotGui::PlayShowUp() {
 }
 
 void HeroSlotGui::UnloadPicture() {
-    SetActive(m_LoadingEnergyBall, true);
+    SetLoadingShown(true);
     if (m_TexturesLoader && m_ItemTexture) m_TexturesLoader->SetTexture(std::nullopt, m_LoadedTexture, m_ItemTexture);
     StopShowUp();
     if (m_ItemTexture) m_ItemTexture->transform().SetLocalScale({1, 1, 1});
@@ -225,7 +276,7 @@ Engine::Task<> HeroSlotGui::LoadPicture(Engine::Ref<IItem> item) {
     if (!self || m_Item != item) co_return;
     SizePicture();
     m_ItemTexture->gameObject().SetActive(true);
-    SetActive(m_LoadingEnergyBall, false);
+    SetLoadingShown(false);
     PlayShowUp();
 }
 

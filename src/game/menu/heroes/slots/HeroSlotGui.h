@@ -18,6 +18,7 @@ class RawImage;
 class RectTransform;
 class Slider;
 class Text;
+class UiParticles;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class AssetsLoader;
@@ -35,42 +36,15 @@ class FindItemCardDialog;
 class HeroManager;
 class IItem;
 class ItemSmallCardSimplified;
+class LoadingEnergyBallGui;
+class Sunburst;
 
 /// One item slot of a hero: picture, name, level in its grade's colour, the progress of the cards its next
 /// upgrade needs and, for an item still behind a tier, the tier that opens it. The variant with buttons opens the
 /// item's details.
 class HeroSlotGui : public Engine::Component {
 public:
-    static void Describe(Engine::Type<HeroSlotGui>& type) {
-        type.Name("Kelvo::HeroSlotGui")
-            .Base<Engine::Component>()
-            .Field("rectTransform", &HeroSlotGui::rectTransform)
-            .Field("m_HasButton", &HeroSlotGui::m_HasButton)
-            .Field("m_Background", &HeroSlotGui::m_Background)
-            .Field("m_SlotTitle", &HeroSlotGui::m_SlotTitle)
-            .Field("m_ItemName", &HeroSlotGui::m_ItemName)
-            .Field("m_ItemLevelPart", &HeroSlotGui::m_ItemLevelPart)
-            .Field("m_ItemLevelBackground", &HeroSlotGui::m_ItemLevelBackground)
-            .Field("m_ItemLevel", &HeroSlotGui::m_ItemLevel)
-            .Field("m_ItemTexture", &HeroSlotGui::m_ItemTexture)
-            .Field("m_LoadingEnergyBall", &HeroSlotGui::m_LoadingEnergyBall)
-            .Field("m_ItemSmallCard", &HeroSlotGui::m_ItemSmallCard)
-            .Field("cardRectTransform", &HeroSlotGui::cardRectTransform)
-            .Field("m_CardProgressPart", &HeroSlotGui::m_CardProgressPart)
-            .Field("m_CardProgressText", &HeroSlotGui::m_CardProgressText)
-            .Field("m_CardProgressBar", &HeroSlotGui::m_CardProgressBar)
-            .Field("m_CardProgressSlider", &HeroSlotGui::m_CardProgressSlider)
-            .Field("m_UpgradeArrow", &HeroSlotGui::m_UpgradeArrow)
-            .Field("m_Button", &HeroSlotGui::m_Button)
-            .Field("m_FindCardButton", &HeroSlotGui::m_FindCardButton)
-            .Field("m_ButtonBackground", &HeroSlotGui::m_ButtonBackground)
-            .Field("m_ButtonName", &HeroSlotGui::m_ButtonName)
-            .Field("m_LockedPart", &HeroSlotGui::m_LockedPart)
-            .Field("m_LockedHint", &HeroSlotGui::m_LockedHint)
-            .Field("m_UnlockTierInfoRectTransform", &HeroSlotGui::m_UnlockTierInfoRectTransform)
-            .Field("m_LockedTierNumber", &HeroSlotGui::m_LockedTierNumber)
-            .Field("m_ShowUpCurve", &HeroSlotGui::m_ShowUpCurve);
-    }
+    static void Describe(Engine::Type<HeroSlotGui>& type);
     void Construct(Engine::Ref<Tarnwick::Core::MenuTexturesLoader> texturesLoader,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
@@ -99,6 +73,8 @@ private:
     Engine::Task<> LoadPicture(Engine::Ref<IItem> item);
     void UnloadPicture();
     void SizePicture();
+    void ShowBackdrop(bool shown, const Hero& hero);
+    void SetLoadingShown(bool shown);
     void PlayShowUp();
     void StopShowUp();
     void AnimateArrow(bool animate);
@@ -113,8 +89,10 @@ private:
     Engine::Ref<Engine::GameObject> m_ItemLevelPart;
     Engine::Ref<Engine::Image> m_ItemLevelBackground;
     Engine::Ref<Engine::Text> m_ItemLevel;
+    Engine::Ref<Sunburst> m_Sunburst;
+    Engine::Ref<Engine::UiParticles> m_DotParticle;
     Engine::Ref<Engine::RawImage> m_ItemTexture;
-    Engine::Ref<Engine::GameObject> m_LoadingEnergyBall;
+    Engine::Ref<LoadingEnergyBallGui> m_LoadingEnergyBall;
     Engine::Ref<ItemSmallCardSimplified> m_ItemSmallCard;
     Engine::Ref<Engine::GameObject> m_CardProgressPart;
     Engine::Ref<Engine::Text> m_CardProgressText;

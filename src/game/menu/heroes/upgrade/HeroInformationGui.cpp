@@ -24,13 +24,16 @@
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
 #include "game/menu/heroes/upgrade/HeroUpgradeScreenParts.h"
 #include "game/menu/presets/KelvoColors.h"
+#include "game/menu/shortcuts/FindHeroCardDialog.h"
 #include "game/menu/widgets/UpgradeArrowBounce.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardDefinition.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/items/ItemsGui.h"
+#include "game/model/items/ascension/AscensionGui.h"
 #include "game/model/items/ascension/AscensionItem.h"
+#include "game/model/items/ascension/AscensionManager.h"
 #include "game/model/nanobots/NanobotManager.h"
 #include "game/model/skillpoints/HeroSkillPointsManager.h"
 #include "game/model/wallet/Wallet.h"
@@ -53,10 +56,12 @@ std::string Localize(const Engine::Ref<Tarnwick::Core::LocalizationModule>& loca
 void HeroInformationGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                                    Engine::Ref<HeroManager> heroManager,
                                    Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
+                                   Engine::Optional<Engine::Ref<AscensionManager>> ascensionManager,
                                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_Localization = std::move(localization.value);
     m_HeroManager = std::move(heroManager);
     m_GuiModule = std::move(guiModule);
+    m_AscensionManager = std::move(ascensionManager.value);
     if (menu.value) m_HeroDetailsDialog = menu.value->Reference<HeroDetailDialog>();
 }
 
@@ -93,6 +98,7 @@ std::array<HeroInformationGui::Tag, 3> HeroInformationGui::TagsOf(const Hero& he
 }
 
 void HeroInformationGui::Initialize(const Engine::Ref<Hero>& hero) {
+    m_TabToShow = -1;
     if (!hero) return;
     Hero& shown = *hero;
     const bool locked = shown.isLockedHero();
@@ -103,65 +109,106 @@ void HeroInformationGui::Initialize(const Engine::Ref<Hero>& hero) {
             m_Tags[i]->Initialize(tags[i].color, tags[i].icon, tags[i].text, tags[i].border);
             m_Tags[i]->ShowEnd();
         }
+    if (m_HeroCardShadow)
+        m_HeroCardShadow->SetOffsetMin({m_HeroCardShadow->offsetMin().x, locked ? 189.f : m_HasButton ? 0.f : 121.f});
     for (const auto& star : m_Stars)
         if (star) star->InitializeStar(shown, true);
     if (m_CardProgressPart) m_CardProgressPart->SetActive(!locked);
-    if (m_HasButton && m_HeroCardButton) m_HeroCardButton->gameObject().SetActive(!locked);
-    if (m_HasButton && m_Notification)
-        m_Notification->SetActive(!locked &&
-                                  (shown.hasHeroEvolveNotification() || shown.hasHeroCardConversionNotification() ||
-                                   shown.hasHeroAscensionNotification() || shown.hasCatalystLabTutorialNotification()));
-    if (locked) return;
-
-    if (shown.isMaxTier()) {
-        if (m_UpgradeArrow) m_UpgradeArrow->gameObject().SetActive(false);
-        AnimateArrow(false);
-        AscensionItem& ascension = shown.ascension();
-        const bool maxed = ascension.isMaxLevel();
-        const float progress = maxed ? 0.f : ascension.cardProgress();
-        const auto catalyst = maxed ? Engine::Ref<CatalystCard>() : ascension.cardForUpgrade().As<CatalystCard>();
-        if (m_CatalystPart) m_CatalystPart->SetActive(static_cast<bool>(catalyst));
-        if (catalyst && catalyst->cardDefinition()) {
-            if (m_CatalystImage) {
-                m_CatalystImage->SetSprite(catalyst->cardDefinition()->cardLookSpriteName);
-                m_CatalystImage->SetNativeSize();
-            }
-            if (m_CatalystNumber) m_CatalystNumber->SetText(Format::FormatRoman(catalyst->tier()));
-        }
-        SetProgress(progress,
-                    maxed ? Localize(m_Localization, "ID_MaxedOut")
-                          : Format::Format(ascension.currentCards()) + " / " + Format::Format(ascension.cardPrice()));
-        return;
+    if (!locked) {
+        if (shown.isMaxTier())
+            InitializeAscension(shown);
+        else
+            InitializeEvolve(shown);
     }
+    if (!m_HasButton) return;
+    if (m_ButtonNotification)
+        m_ButtonNotification->SetActive(
+            !locked && (shown.hasHeroEvolveNotification() || shown.hasHeroCardConversionNotification() ||
+                        shown.hasHeroAscensionNotification() || shown.hasCatalystLabTutorialNotification()));
+    if (m_HeroCardButton) m_HeroCardButton->gameObject().SetActive(!locked);
+}
+
+void HeroInformationGui::InitializeAscension(Hero& hero) {
+    if (m_UpgradeArrow) m_UpgradeArrow->gameObject().SetActive(false);
+    AscensionItem& ascension = hero.ascension();
+    const bool maxed = ascension.isMaxLevel();
+    const float progress = maxed ? 0.f : ascension.cardProgress();
+    const auto catalyst = ascension.cardForUpgrade().As<CatalystCard>();
+    const auto definition = catalyst ? catalyst->cardDefinition() : nullptr;
+    if (m_CatalystPart) m_CatalystPart->SetActive(static_cast<bool>(definition));
+    if (definition) {
+        // The catalyst's sprite is its card look, far larger than the part: it fits the part's box instead of
+        // taking its own size.
+        if (m_CatalystImage) m_CatalystImage->SetSprite(definition->cardLookSpriteName);
+        if (m_CatalystNumber) m_CatalystNumber->SetText(Format::FormatRoman(catalyst->tier()));
+    }
+    AnimateArrow(false);
+    SetProgress(progress,
+                maxed ? Localize(m_Localization, "ID_MaxedOut")
+                      : Format::Format(ascension.currentCards()) + " / " + Format::Format(ascension.cardPrice()));
+    if (!m_HasButton) return;
+    const bool ready = progress >= 1;
+    SetButton(ready, "ID_Ascend");
+    // Short of catalysts, the evolve tab is where spare hero cards turn into them.
+    const bool converts = m_AscensionManager && m_AscensionManager->GetNumberOfConvertedCards(ascension.owner()) >= 1;
+    m_TabToShow = ready ? 1 : converts ? 0 : -1;
+}
+
+void HeroInformationGui::InitializeEvolve(Hero& hero) {
     if (m_CatalystPart) m_CatalystPart->SetActive(false);
-    const float progress = shown.cardsProgress();
+    const float progress = hero.cardsProgress();
     if (m_UpgradeArrow) {
         m_UpgradeArrow->gameObject().SetActive(true);
         m_UpgradeArrow->SetSprite(ItemsGui::GetArrowSprite(progress));
     }
     AnimateArrow(progress >= 1);
-    SetProgress(progress, Format::Format(shown.currentCards()) + " / " + Format::Format(shown.cardsForNextTier()));
+    SetProgress(progress, Format::Format(hero.currentCards()) + " / " + Format::Format(hero.cardsForNextTier()));
+    if (!m_HasButton) return;
+    const bool ready = progress >= 1;
+    SetButton(ready, "ID_Evolve");
+    const bool ascends =
+        AscensionGui::GetAscensionState(hero.ascension().owner(), {}) == AscensionGui::AscensionState::Ascend;
+    m_TabToShow = ready ? 0 : ascends ? 1 : -1;
+}
+
+void HeroInformationGui::SetButton(bool ready, const char* readyText) {
+    if (m_HeroCardButtonBackground) m_HeroCardButtonBackground->SetSprite(ItemsGui::GetButtonBackgroundSprite(ready));
+    if (m_HeroCardButtonText) m_HeroCardButtonText->SetText(Localize(m_Localization, ready ? readyText : "ID_Details"));
 }
 
 void HeroInformationGui::AnimateArrow(bool animate) {
     UpgradeArrowBounce::Animate(this, m_UpgradeArrow, m_ArrowTween, animate);
 }
 
-void HeroLockedGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+void HeroLockedGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                              Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                               Engine::Optional<Engine::Ref<HeroUnlockManager>> unlockManager,
                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_GuiModule = std::move(guiModule.value);
     m_Localization = std::move(localization.value);
     m_UnlockManager = std::move(unlockManager.value);
-    if (menu.value) m_HeroUpgradeScreen = menu.value->Reference<HeroUpgradeScreen>();
+    if (!menu.value) return;
+    m_HeroUpgradeScreen = menu.value->Reference<HeroUpgradeScreen>();
+    m_FindHeroCardDialog = menu.value->Reference<FindHeroCardDialog>();
 }
 
 void HeroLockedGui::FirstInitialize() {
-    if (m_HasButton && m_UnlockButton) m_UnlockButton->onClick.Add(this, &HeroLockedGui::OnUnlockHeroClicked);
+    if (!m_HasButton) return;
+    if (m_FindButton) m_FindButton->onClick.Add(this, &HeroLockedGui::OnFindClicked);
+    if (m_UnlockButton) m_UnlockButton->onClick.Add(this, &HeroLockedGui::OnUnlockHeroClicked);
 }
 
 void HeroLockedGui::OnDestroy() {
+    if (!m_HasButton) return;
+    if (m_FindButton) m_FindButton->onClick.RemoveAll(this);
     if (m_UnlockButton) m_UnlockButton->onClick.RemoveAll(this);
-    PulsateButton(false);
+    StopPulsate();
+}
+
+void HeroLockedGui::OnFindClicked() {
+    // The dialog lists where cards of the shown hero can be got.
+    const auto dialog = m_FindHeroCardDialog ? m_FindHeroCardDialog->Value() : Engine::Ref<FindHeroCardDialog>();
+    if (dialog && m_GuiModule) m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 
 Engine::Task<> HeroLockedGui::UnlockHero() {
@@ -171,19 +218,25 @@ Engine::Task<> HeroLockedGui::UnlockHero() {
 }
 
 void HeroLockedGui::PulsateButton(bool animate) {
-    if (animate == pulsating() || !m_UnlockPulsateImage) return;
-    auto& pulse = *m_UnlockPulsateImage;
     if (!animate) {
-        for (auto& tween : m_PulsateTweenList)
-            if (tween.IsActive()) tween.Kill();
-        m_PulsateTweenList.clear();
+        if (pulsating()) StopPulsate();
+        return;
     }
+    if (pulsating() || !m_UnlockPulsateImage) return;
+    auto& pulse = *m_UnlockPulsateImage;
     pulse.SetAlpha(1);
     pulse.transform().SetLocalScale({1, 1, 1});
-    if (!animate) return;
     m_PulsateTweenList.push_back(Engine::UiTweens::Fade(pulse, 0, 1).SetLoops(-1, Engine::LoopType::Restart));
     m_PulsateTweenList.push_back(
         Engine::UiTweens::ScaleTo(pulse.transform(), {1.1f, 1.35f, 1}, 1).SetLoops(-1, Engine::LoopType::Restart));
+}
+
+void HeroLockedGui::StopPulsate() {
+    for (auto& tween : std::exchange(m_PulsateTweenList, {}))
+        if (tween.IsActive()) tween.Kill();
+    if (!m_UnlockPulsateImage) return;
+    m_UnlockPulsateImage->SetAlpha(1);
+    m_UnlockPulsateImage->transform().SetLocalScale({1, 1, 1});
 }
 
 void HeroLockedGui::Initialize(const Engine::Ref<Hero>& hero) {
@@ -212,6 +265,7 @@ void HeroLockedGui::Initialize(const Engine::Ref<Hero>& hero) {
                                                             : "kelvo-menu-survivor-detail-rounded-fill-green");
     if (m_LockedHeroCardAmount) m_LockedHeroCardAmount->SetText(Format::Format(owned) + "/ " + Format::Format(needed));
     if (!m_HasButton) return;
+    if (m_FindButton) m_FindButton->gameObject().SetActive(owned < needed);
     if (m_UnlockButton) m_UnlockButton->gameObject().SetActive(owned >= needed);
     PulsateButton(owned >= needed);
 }

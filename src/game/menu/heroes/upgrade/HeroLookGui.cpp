@@ -6,11 +6,15 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiParticles.h"
 #include "framework/core/assets/AssetsLoader.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "framework/gui/scroll/GUIPooledTable.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/heroes/cards/BigCards.h"
 #include "game/menu/heroes/textures/HeroBigTextureManager.h"
+#include "game/menu/widgets/LoadingEnergyBallGui.h"
+#include "game/menu/widgets/Sunburst.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/nanobots/NanobotManager.h"
 #include "game/model/skillpoints/HeroSkillPointsManager.h"
@@ -20,6 +24,22 @@
 namespace Kelvo {
 
 KELVO_REGISTER(HeroLookGui);
+
+void HeroLookGui::Describe(Engine::Type<HeroLookGui>& type) {
+    type.Name("Kelvo::HeroLookGui")
+        .Base<Engine::Component>()
+        .Field("m_Glow", &HeroLookGui::m_Glow)
+        .Field("m_Sunburst", &HeroLookGui::m_Sunburst)
+        .Field("m_DotParticle", &HeroLookGui::m_DotParticle)
+        .Field("m_HeroTextureParentRectTransform", &HeroLookGui::m_HeroTextureParentRectTransform)
+        .Field("m_HeroTexture", &HeroLookGui::m_HeroTexture)
+        .Field("m_LoadingEnergyBall", &HeroLookGui::m_LoadingEnergyBall)
+        .Field("m_GlowCanvasGroup", &HeroLookGui::m_GlowCanvasGroup)
+        .Field("m_SunburstCanvasGroup", &HeroLookGui::m_SunburstCanvasGroup)
+        .Field("m_ParticleCanvasGroup", &HeroLookGui::m_ParticleCanvasGroup)
+        .Field("m_FinalHeroScale", &HeroLookGui::m_FinalHeroScale)
+        .Field("m_ShowUpCurve", &HeroLookGui::m_ShowUpCurve);
+}
 
 namespace {
 void KillAll(std::vector<Engine::Tween>& tweens) {
@@ -33,7 +53,7 @@ void HeroLookGui::Construct(Engine::Ref<HeroBigTextureManager> heroBigTextureMan
 }
 
 void HeroLookGui::SetPictureScale(float scale) {
-    if (m_HeroImage) m_HeroImage->transform().SetLocalScale({scale, scale, 1});
+    if (m_HeroTexture) m_HeroTexture->transform().SetLocalScale({scale, scale, 1});
 }
 
 void HeroLookGui::StopShowUpAnimations() {
@@ -41,19 +61,29 @@ void HeroLookGui::StopShowUpAnimations() {
     SetPictureScale(m_FinalHeroScale);
 }
 
+Engine::Ref<Engine::GameObject> HeroLookGui::loadingObject() const {
+    return m_LoadingEnergyBall ? Engine::Ref<Engine::GameObject>(&m_LoadingEnergyBall->gameObject()) : nullptr;
+}
+
+void HeroLookGui::Tint(const Hero& hero) {
+    const Engine::Color color = hero.damageTypeColor();
+    if (m_Glow) m_Glow->SetColor(color.WithAlpha(m_Glow->alpha()));
+    if (m_Sunburst) m_Sunburst->SetColor(color);
+    if (m_LoadingEnergyBall) m_LoadingEnergyBall->SetColor(color);
+    TintWithOwnMaterial(m_DotParticle, color);
+}
+
 Engine::Task<> HeroLookGui::InitializeAsync(Engine::Ref<Hero> hero) {
-    if (!hero || !m_HeroImage || !m_HeroBigTextureManager) co_return;
+    if (!hero || !m_HeroTexture || !m_HeroBigTextureManager) co_return;
     if (m_LoadingHero && m_LoadingHero->heroId() == hero->heroId()) co_return;
     m_LoadingHero = hero;
     StopShowUpAnimations();
-    const Engine::Color color = hero->damageTypeColor();
-    if (m_Glow) m_Glow->SetColor(color.WithAlpha(m_Glow->alpha()));
-    // TODO(heroes): the sunburst, the loading ball and the element particles behind the picture.
+    Tint(*hero);
     if (m_Cancellation) m_Cancellation->Cancel();
     m_Cancellation.emplace();
-    auto image = m_HeroImage;
+    auto image = m_HeroTexture;
     co_await m_HeroBigTextureManager->SetUpHeroTextureAsync(
-        hero, image, m_Loading, m_LoadedTexture, m_Cancellation->Token(), [this] { SetPictureScale(0.01f); },
+        hero, image, loadingObject(), m_LoadedTexture, m_Cancellation->Token(), [this] { SetPictureScale(0.01f); },
         [this, image] {
             m_ShowUpTweenList.push_back(Engine::Tween::To(
                                             this, [image] { return image->transform().localScale(); },
@@ -64,18 +94,19 @@ Engine::Task<> HeroLookGui::InitializeAsync(Engine::Ref<Hero> hero) {
 }
 
 void HeroLookGui::PrepareForAnimation() {
-    if (m_GlowGroup) m_GlowGroup->SetAlpha(0);
-    if (m_HeroImage) {
-        m_HeroImage->SetAlpha(0);
+    for (const auto& group : {m_GlowCanvasGroup, m_SunburstCanvasGroup, m_ParticleCanvasGroup})
+        if (group) group->SetAlpha(0);
+    if (m_HeroTexture) {
+        m_HeroTexture->SetAlpha(0);
         SetPictureScale(0.6f);
-        if (auto rect = m_HeroImage->GetComponent<Engine::RectTransform>())
+        if (auto rect = m_HeroTexture->GetComponent<Engine::RectTransform>())
             rect->SetAnchoredPosition({rect->anchoredPosition().x, -400});
     }
 }
 
 void HeroLookGui::Animate(float frame) {
-    if (m_HeroImage) {
-        auto image = m_HeroImage;
+    if (m_HeroTexture) {
+        auto image = m_HeroTexture;
         m_TweenList.push_back(Engine::Tween::To(
             this, [image] { return image->alpha(); }, [image](float a) { image->SetAlpha(a); }, 1.f, 10 * frame));
         auto scale = [this, image](float to, float duration, float delay) {
@@ -87,7 +118,7 @@ void HeroLookGui::Animate(float frame) {
         };
         m_TweenList.push_back(scale(1.15f, 16 * frame, 0));
         m_TweenList.push_back(scale(1.f, 10 * frame, 16 * frame));
-        if (auto rect = m_HeroImage->GetComponent<Engine::RectTransform>()) {
+        if (auto rect = m_HeroTexture->GetComponent<Engine::RectTransform>()) {
             auto move = [this, rect](float to, float duration, float delay) {
                 return Engine::Tween::To(
                            this, [rect] { return rect->anchoredPosition().y; },
@@ -99,27 +130,34 @@ void HeroLookGui::Animate(float frame) {
             m_TweenList.push_back(move(0, 22 * frame, 16 * frame));
         }
     }
-    if (m_GlowGroup) {
-        auto group = m_GlowGroup;
-        m_TweenList.push_back(Engine::Tween::To(
-            this, [group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, 1.f, 26 * frame));
-    }
+    FadeGroup(m_SunburstCanvasGroup, 28 * frame, 26 * frame);
+    FadeGroup(m_GlowCanvasGroup, 26 * frame, 0);
+    FadeGroup(m_ParticleCanvasGroup, 6 * frame, 34 * frame);
+}
+
+void HeroLookGui::FadeGroup(const Engine::Ref<Engine::CanvasGroup>& group, float duration, float delay) {
+    if (!group) return;
+    m_TweenList.push_back(
+        Engine::Tween::To(
+            this, [group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, 1.f, duration)
+            .SetDelay(delay));
 }
 
 void HeroLookGui::ShowEnd() {
-    if (m_HeroImage) {
-        m_HeroImage->SetAlpha(1);
+    if (m_HeroTexture) {
+        m_HeroTexture->SetAlpha(1);
         SetPictureScale(1);
-        if (auto rect = m_HeroImage->GetComponent<Engine::RectTransform>())
+        if (auto rect = m_HeroTexture->GetComponent<Engine::RectTransform>())
             rect->SetAnchoredPosition({rect->anchoredPosition().x, 0});
     }
-    if (m_GlowGroup) m_GlowGroup->SetAlpha(1);
+    for (const auto& group : {m_GlowCanvasGroup, m_SunburstCanvasGroup, m_ParticleCanvasGroup})
+        if (group) group->SetAlpha(1);
 }
 
 void HeroLookGui::AnimateBreathe() {
     if (m_BreatheTween) m_BreatheTween.Kill();
-    if (!m_HeroImageParent) return;
-    auto parent = m_HeroImageParent;
+    if (!m_HeroTextureParentRectTransform) return;
+    auto parent = m_HeroTextureParentRectTransform;
     const float low = m_FinalHeroScale - 0.022f;
     const float high = m_FinalHeroScale + 0.022f;
     parent->transform().SetLocalScale({low, low, 1});
@@ -136,8 +174,8 @@ void HeroLookGui::BeforeHide() {
     StopShowUpAnimations();
     if (m_Cancellation) m_Cancellation->Cancel();
     m_Cancellation.reset();
-    if (m_HeroBigTextureManager && m_HeroImage)
-        m_HeroBigTextureManager->UnloadTexture(m_HeroImage, m_Loading, m_LoadedTexture);
+    if (m_HeroBigTextureManager && m_HeroTexture)
+        m_HeroBigTextureManager->UnloadTexture(m_HeroTexture, loadingObject(), m_LoadedTexture);
     KillAll(m_TweenList);
     StopShowUpAnimations();
     if (m_BreatheTween) m_BreatheTween.Kill();

@@ -15,28 +15,21 @@ class GameObject;
 class Image;
 class RawImage;
 class RectTransform;
+class UiParticles;
 }  // namespace Engine
 
 namespace Kelvo {
 
 class Hero;
 class HeroBigTextureManager;
+class LoadingEnergyBallGui;
+class Sunburst;
 
-/// The hero's big picture on a glow of its element's colour: it grows into view when its texture arrives and
-/// breathes while shown. The same hero again touches nothing; a new one cancels the load before it.
+/// The hero's big picture on a glow, rays and sparkles of its element's colour: it grows into view when its texture
+/// arrives and breathes while shown. The same hero again touches nothing; a new one cancels the load before it.
 class HeroLookGui : public Engine::Component {
 public:
-    static void Describe(Engine::Type<HeroLookGui>& type) {
-        type.Name("Kelvo::HeroLookGui")
-            .Base<Engine::Component>()
-            .Field("m_HeroImage", &HeroLookGui::m_HeroImage)
-            .Field("m_HeroImageParent", &HeroLookGui::m_HeroImageParent)
-            .Field("m_Loading", &HeroLookGui::m_Loading)
-            .Field("m_Glow", &HeroLookGui::m_Glow)
-            .Field("m_GlowGroup", &HeroLookGui::m_GlowGroup)
-            .Field("m_FinalHeroScale", &HeroLookGui::m_FinalHeroScale)
-            .Field("m_ShowUpCurve", &HeroLookGui::m_ShowUpCurve);
-    }
+    static void Describe(Engine::Type<HeroLookGui>& type);
     void Construct(Engine::Ref<HeroBigTextureManager> heroBigTextureManager);
 
     void Initialize(Engine::Ref<Hero> hero) { InitializeAsync(std::move(hero)).Forget(); }
@@ -52,12 +45,19 @@ public:
 private:
     void StopShowUpAnimations();
     void SetPictureScale(float scale);
+    void Tint(const Hero& hero);
+    Engine::Ref<Engine::GameObject> loadingObject() const;
+    void FadeGroup(const Engine::Ref<Engine::CanvasGroup>& group, float duration, float delay);
 
-    Engine::Ref<Engine::RawImage> m_HeroImage;
-    Engine::Ref<Engine::RectTransform> m_HeroImageParent;
-    Engine::Ref<Engine::GameObject> m_Loading;
     Engine::Ref<Engine::Image> m_Glow;
-    Engine::Ref<Engine::CanvasGroup> m_GlowGroup;
+    Engine::Ref<Sunburst> m_Sunburst;
+    Engine::Ref<Engine::UiParticles> m_DotParticle;
+    Engine::Ref<Engine::RectTransform> m_HeroTextureParentRectTransform;
+    Engine::Ref<Engine::RawImage> m_HeroTexture;
+    Engine::Ref<LoadingEnergyBallGui> m_LoadingEnergyBall;
+    Engine::Ref<Engine::CanvasGroup> m_GlowCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_SunburstCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_ParticleCanvasGroup;
     float m_FinalHeroScale = 1;
     Engine::AnimationCurve m_ShowUpCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
 

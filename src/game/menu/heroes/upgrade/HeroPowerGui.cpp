@@ -1,6 +1,7 @@
 #include "game/menu/heroes/upgrade/HeroPowerGui.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Rounding.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,7 @@
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "framework/gui/scroll/GUIPooledTable.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/heroes/detail/HeroDetailDialog.h"
 #include "game/menu/heroes/items/ItemDetailDialog.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/model/heroes/Hero.h"
@@ -43,13 +45,21 @@ void HeroPowerGui::Construct(Engine::Ref<HeroManager> heroManager,
     m_HeroManager = std::move(heroManager);
     m_SoundsManager = std::move(soundsManager.value);
     m_EventAggregator = std::move(eventAggregator);
-    if (menu.value) m_ItemDetailsDialog = menu.value->Reference<ItemDetailDialog>();
+    if (!menu.value) return;
+    m_ItemDetailsDialog = menu.value->Reference<ItemDetailDialog>();
+    m_HeroDetailsDialog = menu.value->Reference<HeroDetailDialog>();
 }
 
-bool HeroPowerGui::isDetailDialogActive() const {
-    // TODO(heroes): the hero detail dialog holds a rise back too once it exists.
-    const auto dialog = m_ItemDetailsDialog ? m_ItemDetailsDialog->Value() : Engine::Ref<ItemDetailDialog>();
+namespace {
+template <class Dialog>
+bool IsActive(const Engine::Ref<Tarnwick::Core::GUIReference<Dialog>>& reference) {
+    const auto dialog = reference ? reference->Value() : Engine::Ref<Dialog>();
     return dialog && dialog->gameObject().activeInHierarchy();
+}
+}  // namespace
+
+bool HeroPowerGui::isDetailDialogActive() const {
+    return IsActive(m_ItemDetailsDialog) || IsActive(m_HeroDetailsDialog);
 }
 
 Engine::Task<> HeroPowerGui::WaitForDialogClose() {
@@ -77,7 +87,7 @@ void HeroPowerGui::HideAnimations() {
     if (m_Counter.IsActive()) m_Counter.Kill();
     if (m_LoopingSound && m_SoundsManager && m_PowerCounter) m_SoundsManager->Stop(m_PowerCounter);
     m_LoopingSound = false;
-    for (const auto& flash : {m_PowerBackgroundAnimation, m_PowerBorderAnimation})
+    for (const auto& flash : {m_PowerBackgroundAnimation, m_PowerBackground2Animation, m_PowerBorderAnimation})
         if (flash) flash->SetColor(KelvoColors::transparent());
     if (m_PowerParticles) m_PowerParticles->SetActive(false);
 }
@@ -165,6 +175,7 @@ void HeroPowerGui::AnimatePower() {
         m_TweenList.push_back(Engine::Tween::DelayedCall(1.f, [particles] { particles->SetActive(false); }, this));
     }
     Flash(m_PowerBackgroundAnimation, 6, 26, 6, 1.15f, 20, 0.85f);
+    Flash(m_PowerBackground2Animation, 27, 26, 6, 1.15f, 20, 0.85f);
     Flash(m_PowerBorderAnimation, 16, 24, 12, 1.3f, 12, 1.f);
     if (m_HeroPowerProgress) {
         auto bar = m_HeroPowerProgress;
@@ -182,7 +193,7 @@ void HeroPowerGui::AnimatePower() {
                     this, [value] { return *value; },
                     [this, value](float v) {
                         *value = v;
-                        WritePower(static_cast<int32_t>(v + 0.5f));
+                        WritePower(Engine::RoundToInt<int32_t>(v));
                     },
                     static_cast<float>(target), 2 * m_PowerDur)
                     .OnComplete([this, target] {

@@ -25,6 +25,7 @@ class SoundsManager;
 namespace Kelvo {
 
 class Hero;
+class HeroDetailDialog;
 class HeroLeveledUpEvent;
 class HeroManager;
 class HeroUpgradeSkillEvent;
@@ -40,6 +41,7 @@ public:
             .Field("m_HeroPowerProgress", &HeroPowerGui::m_HeroPowerProgress)
             .Field("m_HeroPower", &HeroPowerGui::m_HeroPower)
             .Field("m_PowerBackgroundAnimation", &HeroPowerGui::m_PowerBackgroundAnimation)
+            .Field("m_PowerBackground2Animation", &HeroPowerGui::m_PowerBackground2Animation)
             .Field("m_PowerBorderAnimation", &HeroPowerGui::m_PowerBorderAnimation)
             .Field("m_PowerParticles", &HeroPowerGui::m_PowerParticles)
             .Field("m_PowerDur", &HeroPowerGui::m_PowerDur)
@@ -78,6 +80,7 @@ private:
     Engine::Ref<Engine::Image> m_HeroPowerProgress;
     Engine::Ref<Engine::Text> m_HeroPower;
     Engine::Ref<Engine::Image> m_PowerBackgroundAnimation;
+    Engine::Ref<Engine::Image> m_PowerBackground2Animation;
     Engine::Ref<Engine::Image> m_PowerBorderAnimation;
     Engine::Ref<Engine::GameObject> m_PowerParticles;
     float m_PowerDur = 0.5f;
@@ -93,6 +96,7 @@ private:
     int32_t m_LastSeenPower = 0;
     Engine::Ref<Hero> m_LastSeenHero;
     Engine::Ref<Tarnwick::Core::GUIReference<ItemDetailDialog>> m_ItemDetailsDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<HeroDetailDialog>> m_HeroDetailsDialog;
     bool m_WaitingForDialog = false;
     bool m_LoopingSound = false;
     bool m_ConnectedEvents = false;

@@ -11,7 +11,6 @@ KELVO_REGISTER(CampaignCurrencyShortcutLocation);
 
 namespace {
 constexpr int kMostOfADifficulty = 2;
-constexpr int32_t kHardAddition = 20;
 }  // namespace
 
 std::vector<Engine::Ref<CurrencyShortcutLocation>> CampaignCurrencyShortcutLocation::GetLocations(
@@ -41,10 +40,8 @@ CampaignCurrencyShortcutLocation::CampaignCurrencyShortcutLocation(
     Engine::Ref<Tarnwick::Core::LocalizationModule> localization, Engine::Ref<CampaignMission> campaign,
     Difficulty missionDifficulty)
     : m_Localization(std::move(localization)), m_Campaign(std::move(campaign)), m_MissionDifficulty(missionDifficulty) {
-    const CampaignMission& mission = *m_Campaign;
-    SetSortingNumber(CAMPAIGN_OFFSET + 10000 * mission.worldNumber() + 200 * mission.districtNumber() +
-                     mission.missionNumber() + (isNormalDifficulty() ? 0 : kHardAddition) +
-                     (isMissionLocked() ? LOCKED_NUMBER : 0));
+    // The card and the currency places of a mission share their numbers.
+    SetSortingNumber(CampaignShortcutLocation::SortingNumberOf(*m_Campaign, m_MissionDifficulty, isMissionLocked()));
 }
 
 bool CampaignCurrencyShortcutLocation::isMissionLocked() const {

@@ -98,7 +98,8 @@ const HelicopterWanderSettings::HelicopterMovementSettings& HelicopterMover::Cur
 void HelicopterMover::SnapToFirstPoint() {
     if (!m_HeliSettings || m_HeliSettings->shootPoints.empty()) return;
     const auto& first = m_HeliSettings->shootPoints.front();
-    m_ParentTransform->SetPositionAndRotation(first.position(), YawOnly(first.rotation()));
+    m_Heading = YawOnly(first.rotation());
+    m_ParentTransform->SetPositionAndRotation(first.position(), m_Heading);
     PlacePlayer();
 }
 
@@ -130,7 +131,7 @@ void HelicopterMover::Update() {
     const float h = std::fmin(Engine::Time::fixedDeltaTime(), dt);
     m_Acceleration = m_Acceleration * (1 - h) + (smoothing - oldVelocity) * h;
 
-    const Engine::Quaternion currentYaw = YawOnly(rig.rotation()), targetYaw = YawOnly(point.rotation());
+    const Engine::Quaternion currentYaw = m_Heading, targetYaw = YawOnly(point.rotation());
     const float remaining = Quaternions::Angle(currentYaw, targetYaw);
     Engine::Mathf::SmoothDamp(-remaining, 0, m_AngularVelocity, movement.angularSmoothingDuration, dt,
                               movement.maxAngularSpeed);
@@ -143,6 +144,7 @@ void HelicopterMover::Update() {
     const float k = std::sqrt(length + 1) - 1;
     const Engine::Quaternion tilt =
         Quaternions::FromToRotation(Vectors::up, Vectors::up + Vectors::Normalize(horizontal) * (k * 20));
+    m_Heading = yaw;
     rig.SetRotation(tilt * yaw);
     if (m_TimeToMove <= 0 && Vectors::Distance(rig.position(), point.position()) < point.stoppingDistance)
         m_TimeToMove = point.waitDuration;

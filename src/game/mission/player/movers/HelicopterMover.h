@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Quaternions.h"
 #include "game/mission/player/PlayerMover.h"
 
 namespace Kelvo {
@@ -66,6 +67,8 @@ private:
     float m_TimeToMove = 0;
     Engine::Vector3 m_Acceleration{0, 0, 0};
     float m_AngularVelocity = 0;
+    // The rig's heading before its banking tilt; read back from the tilted rotation it would drift off the point's.
+    Engine::Quaternion m_Heading = Engine::Quaternions::identity;
 };
 
 }  // namespace Kelvo

@@ -20,7 +20,7 @@ void PlayerPathMover::Construct() {
     if (auto setting = missionSetting())
         if (auto override = setting->GetComponent<PlayerPathOverrideSettings>()) {
             path = override->path;
-            // TODO(mission): the override's checkpoints move the player (`CheckPoints::movable`).
+            if (override->checkPoints) override->checkPoints->movable = m_PlayerController;
         }
     m_WaypointFollow->Initialize(path);
 }
