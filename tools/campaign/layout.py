@@ -57,10 +57,13 @@ CITY = {
     "riotBoss": MapMission("streetBosses", 1, BOSS, {"riotBoss"}, CITY_NIGHT),
     "shadowBoss": MapMission("streetBosses", 2, BOSS, {"shadowBoss"}, CITY_NIGHT),
     "stunBoss": MapMission("streetBosses", 3, BOSS, {"stunBruteBoss"}, CITY_NIGHT),
+    "rockBoss": MapMission("streetBosses", 5, BOSS, {"walker", "rockThrowerBoss"}, CITY_NIGHT),
+    "bloaterBoss": MapMission("streetBosses", 6, BOSS, {"bloaterBoss", "kamikaze", "barrel"}, CITY_NIGHT),
     "jetBoss": MapMission("streetJetBoss", 1, BOSS, {"walker", "jetPacker", "jetPackerBoss"}, CITY_NIGHT),
     "defendCar": MapMission("streetDefend", 1, DEFEND, {"walker"}, CITY_NIGHT),
     "convoy": MapMission("convoyStreet", 1, DEFEND, {"walker"}, CITY_NIGHT),
     "safeZone": MapMission("convoyStreet", 3, DEFEND, {"walker"}, CITY_NIGHT),
+    "arena": MapMission("arenaStreet", 3, ARENA, {"walker"}, CITY_NIGHT),
 }
 
 # Each world's own dressed maps: a sweep through the map's ordinary kinds, and its boss fight.
@@ -95,16 +98,16 @@ DESERT = {
 WORLD_MAPS = {1: CITY, 2: dict(CITY, **HARBOUR), 3: dict(CITY, **WOODS), 4: dict(CITY, **DESERT)}
 
 # Each district: the part that brings in its new kind, the earlier parts it mixes in (in turn), and the boss or set
-# piece that ends it; in the first three worlds the defence of the survivors' car closes the third district, and
-# the allies' convoy and their safe zone close the first of worlds 2 and 3. The kinds come gently: walkers,
-# runners, gas bags, armour, molotov throwers, rock throwers, spitters' acid, barrels, jet packers, shadows,
-# kamikazes, spiders, bloaters, grenadiers, the spawner; then, one district each, a boss that closed earlier
-# districts walks out among the ordinary fights, and last come the heads.
+# piece that ends it; in the first three worlds the defence of the survivors' car closes the third district, the
+# allies' convoy and their safe zone close the first of worlds 2 and 3, and the arena's waves the fourth of world
+# 1. The kinds come gently: walkers, runners, gas bags, armour, molotov throwers, rock throwers, spitters' acid,
+# barrels, jet packers, shadows, kamikazes, spiders, bloaters, grenadiers, the spawner; then, one district each, a
+# boss that closed earlier districts walks out among the ordinary fights, and last come the heads.
 PLAN = {
-    (1, 1): ("walkers", ["walkersBack", "barricade"], "stunBoss"),
+    (1, 1): ("walkers", ["walkersBack", "barricade"], "rockBoss"),
     (1, 2): ("runners", ["walkers", "walkersBack", "barricade"], "shadowBoss"),
     (1, 3): ("gasBags", ["runners", "walkersBack", "barricade"], "defendCar"),
-    (1, 4): ("armoured", ["gasBags", "runners", "barricade", "walkers"], "stunBoss"),
+    (1, 4): ("armoured", ["gasBags", "runners", "barricade", "walkers"], "arena"),
     (1, 5): ("molotovThrowers", ["armoured", "gasBags", "runners", "holdOut"], "riotBoss"),
     (2, 1): ("rockThrowers", ["docks", "armoured", "molotovThrowers", "killCount"], "convoy"),
     (2, 2): ("spitters", ["yard", "rockThrowers", "rail", "molotovThrowers"], "stunBoss"),
@@ -115,7 +118,7 @@ PLAN = {
     (3, 2): ("spiders", ["kamikazes", "lake", "pines", "jetPackers"], "jetBoss"),
     (3, 3): ("bloaters", ["village", "spiders", "lake", "kamikazes"], "defendCar"),
     (3, 4): ("grenadiers", ["pines", "bloaters", "lake", "spiders"], "shadowBoss"),
-    (3, 5): ("spawner", ["grenadiers", "village", "lake", "pines"], "jetBoss"),
+    (3, 5): ("spawner", ["grenadiers", "village", "lake", "pines"], "bloaterBoss"),
     (4, 1): ("jetBoss", ["checkpoint", "spawner", "airfield", "grenadiers"], "stunBoss"),
     (4, 2): ("stunBoss", ["camp", "grenadiers", "checkpoint", "bloaters"], "shadowBoss"),
     (4, 3): ("riotBoss", ["airfield", "spawner", "camp", "kamikazes"], "jetBoss"),

@@ -666,6 +666,20 @@ def truck_engine(rng):
 
 
 EFFECTS += [(truck_engine, 0.5)]
+
+
+def jet_flyover(rng):
+    """The fire strike's gunship passing low overhead: a roar that swells, peaks as it is above and falls away in
+    pitch, with the engines' whine riding on it."""
+    seconds = 5.0
+    roar = filters.bandpass(synth.white(seconds, rng), synth.sweep(700, 260, seconds), 0.8)
+    roar = mix.shape(mix.add(roar, mix.gain(filters.lowpass(synth.brown(seconds, rng), 300), 1.5)),
+                     synth.adsr(seconds, 1.8, 0.6, 0.7, 2.4))
+    whine = mix.shape(synth.sine(synth.sweep(1900, 1100, seconds), seconds), synth.adsr(seconds, 1.9, 0.5, 0.6, 2.4))
+    return mix.add(mix.gain(roar, 1.4), mix.gain(whine, 0.12))
+
+
+EFFECTS += [(jet_flyover, 0.8)]
 # The heroes' missiles, beam, exploding heads and stabs.
 
 def rocket_launch(rng):

@@ -19,6 +19,8 @@ public:
     static void SetSafeArea(std::optional<Rect> area) { s_SafeArea = area; }
     /// Pixels covered from the left, bottom, right and top edges; all zero for none.
     static void SetSafeInsets(const Vector4& insets) { s_SafeInsets = insets; }
+    /// Left, bottom, right and top, in screen pixels.
+    static const Vector4& safeInsets() { return s_SafeInsets; }
 
 private:
     static inline std::optional<Rect> s_SafeArea;

@@ -1,10 +1,16 @@
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
+#include "engine/input/Screen.h"
 #include "engine/platform/Device.h"
 
-// The scenario step that checks a page the game opened outside itself:   opened URL
+// The scenario steps of the phone itself:
+//   opened URL            the game opened that page outside itself
+//   inset top 60          the phone's bars or notch take that many screen pixels from an edge (left, bottom,
+//                         right or top), as a phone reports it before the game starts
 namespace Engine {
 
 namespace {
@@ -17,7 +23,21 @@ void OpenedStep(DriveSession&, const ScenarioStep& step) {
                        (opened.empty() ? std::string(" (it opened none)") : ", last " + opened.back()));
 }
 
-const DriveStepRegistration g_Step{"opened", "opened URL", OpenedStep};
+void InsetStep(DriveSession&, const ScenarioStep& step) {
+    static constexpr std::string_view kEdges[] = {"left", "bottom", "right", "top"};
+    const auto edge = std::ranges::find(kEdges, step.Word(0).text);
+    const std::string& text = step.Word(1).text;
+    char* end = nullptr;
+    const float pixels = std::strtof(text.c_str(), &end);
+    if (edge == std::end(kEdges) || text.empty() || *end != '\0' || !(pixels >= 0))
+        throw DriveFailure("inset takes an edge (left, bottom, right or top) and a number of pixels");
+    Vector4 insets = Screen::safeInsets();
+    insets[static_cast<int>(edge - std::begin(kEdges))] = pixels;
+    Screen::SetSafeInsets(insets);
+}
+
+const DriveStepRegistration g_Steps[] = {{"opened", "opened URL", OpenedStep},
+                                         {"inset", "inset left|bottom|right|top PIXELS", InsetStep}};
 
 }  // namespace
 

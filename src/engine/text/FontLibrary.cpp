@@ -27,6 +27,7 @@ struct Registry {
     bool fallbacksLoaded = false;
     Ref<Font> defaultFont;
     bool defaultTried = false;
+    std::vector<Ref<Font>> globalFallbacks;
     std::vector<std::string> systemFiles;
     bool systemListed = false;
 };
@@ -88,6 +89,14 @@ Ref<Font> FontLibrary::Default() {
     if (lib.defaultFont && !bold.empty()) lib.defaultFont->SetBoldFace(Open(bold));
     return lib.defaultFont;
 }
+
+void FontLibrary::SetDefault(Ref<Font> font) {
+    auto& lib = library();
+    lib.defaultTried = static_cast<bool>(font);
+    lib.defaultFont = std::move(font);
+}
+
+std::vector<Ref<Font>>& FontLibrary::globalFallbacks() { return library().globalFallbacks; }
 
 std::vector<std::string> FontLibrary::SystemFontFiles() {
     auto& lib = library();

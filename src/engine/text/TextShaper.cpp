@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/text/FontLibrary.h"
 #include "engine/text/Unicode.h"
 
 namespace Engine {
@@ -12,6 +13,12 @@ const Font& TextShaper::FaceFor(char32_t c, const Font& font, bool bold) {
     if (&primary != &font && font.HasCharacter(c)) return font;
     for (const auto& fallback : font.fallbacks())
         if (fallback && fallback->HasCharacter(c)) return *fallback;
+    for (const auto& global : FontLibrary::globalFallbacks()) {
+        if (!global) continue;
+        if (global->HasCharacter(c)) return *global;
+        for (const auto& fallback : global->fallbacks())
+            if (fallback && fallback->HasCharacter(c)) return *fallback;
+    }
     return primary;
 }
 

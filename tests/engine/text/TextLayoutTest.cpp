@@ -72,6 +72,21 @@ TEST_F(TextLayoutTest, ShapesWithKerningAndFallsBackForOtherScripts) {
     EXPECT_GT(area("first").x, area("second").xMax());
 }
 
+// A face with no fall-backs of its own reaches the global ones and the faces hung behind them, as a game's base
+// font reaches the device fonts behind its system font.
+TEST_F(TextLayoutTest, AFaceWithoutFallbacksReachesTheGlobalOnesAndWhatHangsBehindThem) {
+    const std::string han = TextShaper::FaceFor(U'中', *FontLibrary::Default(), false).path();
+    Ref<Font> base = Font::Load(FontLibrary::Default()->path()), system = Font::Load(FontLibrary::Default()->path());
+    Ref<Font> device = Font::Load(han);
+    ASSERT_TRUE(base && system && device);
+    EXPECT_EQ(&TextShaper::FaceFor(U'中', *base, false), base.get()) << "nothing to fall back on yet";
+    system->fallbacks() = {device};
+    FontLibrary::globalFallbacks().push_back(system);
+    EXPECT_EQ(&TextShaper::FaceFor(U'中', *base, false), device.get());
+    EXPECT_EQ(&TextShaper::FaceFor(U'A', *base, false), base.get());
+    std::erase(FontLibrary::globalFallbacks(), system);
+}
+
 TEST_F(TextLayoutTest, WrapsAtWordsKeepsNoBreakSpacesAndBreaksCjkAnywhere) {
     float word = TextLayout::Layout("word", Box(1000)).preferredWidth;
     float narrow = word * 2.5f;  // room for two words a line

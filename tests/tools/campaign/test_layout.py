@@ -22,7 +22,7 @@ KINDS = {"walker": "walker", "Walker": "walker", "runner": "runner", "ZombieRunn
          "jet_packer_boss": "jetPackerBoss", "spider": "spider", "the_head": "head", "EliteRiot": "riot",
          "Shadow": "shadow", "Kamikaze": "kamikaze", "EliteBrute": "grenadier", "ProtectedSpawnerBoss": "spawner",
          "EliteRiotBoss": "riotBoss", "ShadowBoss": "shadowBoss", "StunBruteBoss": "stunBruteBoss",
-         "BloaterBoss": "bloaterBoss"}
+         "BloaterBoss": "bloaterBoss", "RockThrowerBoss": "rockThrowerBoss"}
 
 
 def mission_block(text, number):
@@ -124,7 +124,7 @@ class LayoutTest(unittest.TestCase):
 
     def test_every_map_mission_exists_with_its_goal_kinds_and_moods(self):
         modes = {ROUTE: "StreetRouteMode", layout.AMBUSH: "StreetAmbushMode", DEFEND: "StreetDefendMode",
-                 BOSS: "(StreetAmbushMode|JetPackerBossMode)", layout.ARENA: "ArenaMode",
+                 BOSS: "(StreetAmbushMode|JetPackerBossMode|StreetBossKillMode)", layout.ARENA: "ArenaMode",
                  layout.SURVIVE: "StreetTimedMode", layout.KILLS: "StreetKillCountMode",
                  layout.ELIMINATE: "StreetEliminateMode"}
         for world, maps in layout.WORLD_MAPS.items():

@@ -97,5 +97,26 @@ def big_boom():
     return _prop("ability_bigboom", [shell, tail, stripe] + fins + bands)
 
 
+def strike_aircraft():
+    """The fire strike's gunship, about 14 m long: a grey fuselage with an azure canopy, straight wings with gun pods
+    beneath, a tail fin and two engines glowing gold at the back. It flies along +z, high over the street."""
+    hull = (0.42, 0.45, 0.50)
+    body = limb((0, 0, -6.0), (0, 0, 4.5), (0.85, 0.75), (0.95, 0.85), hull, sides=8)
+    nose = limb((0, 0, 4.5), (0, -0.1, 7.2), (0.95, 0.85), 0.12, hull, sides=8)
+    canopy = box((0.9, 0.45, 1.8), (0, 0.75, 4.2), AZURE, bevel=0.1, glow=AZURE)
+    wings = box((13.0, 0.18, 2.6), (0, 0.1, 0.2), hull, bevel=0.05)
+    tips = [box((0.3, 0.2, 1.2), (x, 0.15, 0.2), RED, glow=RED) for x in (-6.4, 6.4)]
+    fin = box((0.16, 2.6, 1.8), (0, 1.9, -5.0), hull, bevel=0.04)
+    tailplane = box((5.0, 0.14, 1.3), (0, 0.5, -5.2), hull, bevel=0.03)
+    pods = [limb((x, -0.35, -0.8), (x, -0.35, 2.2), 0.22, 0.18, DARK, sides=6) for x in (-3.2, 3.2)]
+    barrels = [limb((x, -0.35, 2.2), (x, -0.35, 3.0), 0.05, 0.05, STEEL, sides=5) for x in (-3.2, 3.2)]
+    engines = [limb((x, 0.2, -6.4), (x, 0.2, -4.0), 0.42, 0.42, DARK, sides=8) for x in (-0.9, 0.9)]
+    flames = [box((0.6, 0.6, 0.3), (x, 0.2, -6.5), GOLD, glow=GOLD) for x in (-0.9, 0.9)]
+    parts = [body, nose, canopy, wings, fin, tailplane] + tips + pods + barrels + engines + flames
+    root = Node("mesh", mesh=bake_ambient_occlusion(merge(parts), radius=0.4))
+    return Model("strike_aircraft", nodes=[root], extras={"kind": "prop"})
+
+
 def build():
-    return [phone(), launcher(), stim_pack(), bomb(), grenade(), molotov(), pipe_bomb(), missile(), big_boom()]
+    return [phone(), launcher(), stim_pack(), bomb(), grenade(), molotov(), pipe_bomb(), missile(), big_boom(),
+            strike_aircraft()]

@@ -706,6 +706,14 @@ def bloater_boss_gear():
     return [("Spine_01", merge(boils))]
 
 
+def rock_boss_gear():
+    """Slabs of road strapped to both shoulders and a cracked chest that glows like a kiln."""
+    stone = (0.42, 0.4, 0.37)
+    slabs = [box((0.2, 0.08, 0.24), (x, 1.42, 0.02), stone, bevel=0.03) for x in (-0.2, 0.2)]
+    cracks = [box((0.03, 0.16, 0.02), (x, 1.22, 0.22), (1.0, 0.5, 0.1), glow=(1.0, 0.5, 0.1)) for x in (-0.06, 0.05)]
+    return [("Spine_03", merge(slabs)), ("Spine_02", merge(cracks))]
+
+
 VARIANTS = [
     Variant("zombie", (1.0, 1.0, 1.0), {}, EYES, {"height": 1.72, "agentRadius": 0.4}),
     Variant("zombie_brute", (1.32, 1.16, 1.28),
@@ -767,6 +775,10 @@ VARIANTS = [
             {SHIRT: (0.16, 0.2, 0.3), SHIRT_DARK: (0.1, 0.13, 0.2), SKIN: (0.46, 0.56, 0.5),
              SKIN_DARK: (0.36, 0.44, 0.4), TROUSERS: (0.14, 0.15, 0.2)}, (0.35, 0.75, 1.0),
             {"height": 2.3, "agentRadius": 0.75}, brute_armor(), worn=stun_boss_gear()),
+    Variant("zombie_rock_thrower_boss", (1.6, 1.3, 1.55),
+            {SHIRT: (0.34, 0.3, 0.27), SHIRT_DARK: (0.24, 0.21, 0.19), SKIN: (0.5, 0.5, 0.46),
+             SKIN_DARK: (0.38, 0.38, 0.35), TROUSERS: (0.3, 0.22, 0.14), HAIR: (0.3, 0.3, 0.28)}, (1.0, 0.5, 0.1),
+            {"height": 2.3, "agentRadius": 0.75}, worn=rock_boss_gear()),
     Variant("zombie_bloater_boss", (2.1, 1.18, 2.0),
             {SHIRT: (0.42, 0.3, 0.46), SHIRT_DARK: (0.3, 0.2, 0.34), SKIN: (0.62, 0.7, 0.42),
              SKIN_DARK: (0.48, 0.56, 0.3), TROUSERS: (0.24, 0.2, 0.26), WOUND: (0.5, 0.95, 0.2)},

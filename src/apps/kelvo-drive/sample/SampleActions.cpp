@@ -1,5 +1,7 @@
 #include "apps/kelvo-drive/sample/SampleActions.h"
 
+#include <cmath>
+
 #include "apps/kelvo-drive/sample/SampleWindows.h"
 #include "engine/ui/Image.h"
 #include "framework/core/sound/SoundsManager.h"
@@ -17,6 +19,7 @@ KELVO_REGISTER(SampleLanguage);
 KELVO_REGISTER(SampleTabButton);
 KELVO_REGISTER(SampleStart);
 KELVO_REGISTER(SampleVolumes);
+KELVO_REGISTER(SampleNewsPager);
 
 void SampleButton::OnEnable() {
     if (auto button = GetComponent<Engine::Button>()) button->onClick.Add(this, &SampleButton::Clicked);
@@ -51,6 +54,27 @@ void SampleVolumes::Start() {
         sounds->SetSfxVolume(1);
         sounds->SetMusicVolume(1);
     }
+}
+
+void SampleNewsPager::OnEnable() {
+    if (auto swipes = GetComponent<Tarnwick::Core::GUISwipeDetection>())
+        swipes->OnSwipeEnd.Add(this, &SampleNewsPager::Swiped);
+}
+
+void SampleNewsPager::OnDisable() {
+    if (auto swipes = GetComponent<Tarnwick::Core::GUISwipeDetection>()) swipes->OnSwipeEnd.RemoveAll(this);
+}
+
+void SampleNewsPager::Swiped(Engine::Vector2 stroke) {
+    // A mostly vertical stroke scrolls whatever lies under the band; it turns no page.
+    if (m_Pages.empty() || !m_Label || std::abs(stroke.x) <= std::abs(stroke.y)) return;
+    const size_t count = m_Pages.size();
+    m_Page = stroke.x < 0 ? (m_Page + 1) % count : (m_Page + count - 1) % count;
+    m_Label->SetId(m_Pages[m_Page]);
+    m_Label->SetDirty();
+    // Enabling again translates a dirty label at once.
+    m_Label->SetEnabled(false);
+    m_Label->SetEnabled(true);
 }
 
 }  // namespace Kelvo::Sample

@@ -1,11 +1,16 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/localization/Localize.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/tabs/GUITabButton.h"
+#include "framework/gui/widgets/GUISwipeDetection.h"
 #include "framework/gui/windows/GUIWindow.h"
 
 namespace Kelvo::Sample {
@@ -113,6 +118,31 @@ public:
 
 private:
     void Start() override;
+};
+
+}  // namespace Kelvo::Sample
+
+namespace Kelvo::Sample {
+
+/// Pages through the news band's items with a horizontal swipe: to the left for the next, to the right for the
+/// one before. The label keeps translating itself; only its id changes.
+class SampleNewsPager : public Engine::Component {
+public:
+    static void Describe(Engine::Type<SampleNewsPager>& type) {
+        type.Name("Kelvo::Sample::SampleNewsPager")
+            .Base<Engine::Component>()
+            .Field("label", &SampleNewsPager::m_Label)
+            .Field("pages", &SampleNewsPager::m_Pages);
+    }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Swiped(Engine::Vector2 stroke);
+
+    Engine::Ref<Tarnwick::Core::Localize> m_Label;
+    std::vector<std::string> m_Pages;
+    size_t m_Page = 0;
 };
 
 }  // namespace Kelvo::Sample

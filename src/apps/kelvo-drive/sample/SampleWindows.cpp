@@ -1,5 +1,8 @@
 #include "apps/kelvo-drive/sample/SampleWindows.h"
 
+#include <iterator>
+#include <string>
+
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Text.h"
 
@@ -11,6 +14,7 @@ KELVO_REGISTER(SampleNewsWidget);
 KELVO_REGISTER(SampleRewardsDialog);
 KELVO_REGISTER(SampleMissionDialog);
 KELVO_REGISTER(SampleConfirmDialog);
+KELVO_REGISTER(SampleSoundDialog);
 KELVO_REGISTER(SampleSettingsDialog);
 KELVO_REGISTER(SampleNoticeOverlay);
 KELVO_REGISTER(SampleCatalogueDialog);
@@ -18,7 +22,8 @@ KELVO_REGISTER(SampleListScreen);
 
 namespace {
 
-const char* const kNames[] = {"Kara Blade", "Old Mercer", "Vex", "Dr. Ilse Varga", "Tomas", "Juno Reyes"};
+// The last name has a character that none of the game's fonts has, as players' names may.
+const char* const kNames[] = {"Kara Blade", "Old Mercer", "Vex", "Dr. Ilse Varga", "Tomas", "Juno Reyes", "Rin 影山"};
 
 void SetText(Engine::GameObject& row, std::string_view child, const std::string& text) {
     if (Engine::Transform* part = row.transform().Find(child))
@@ -49,7 +54,10 @@ Engine::Ref<Engine::GameObject> SampleListScreen::Rent(int index) {
         m_Stash.pop_back();
     }
     SetText(*row, "Rank", std::to_string(index + 1));
-    SetText(*row, "Name", kNames[index % 6]);
+    const std::string name = kNames[index % std::size(kNames)];
+    // A player's name may need a device font, which the system font loads before it is shown.
+    if (localization) localization->RequestSystemText(name);
+    SetText(*row, "Name", name);
     SetText(*row, "Score", std::to_string(900000 - index * 173));
     return row;
 }

@@ -56,6 +56,13 @@ public:
     }
 };
 
+class SampleSoundDialog : public Tarnwick::Core::GUIDialog {
+public:
+    static void Describe(Engine::Type<SampleSoundDialog>& type) {
+        type.Name("Kelvo::Sample::SampleSoundDialog").Base<Tarnwick::Core::GUIDialog>();
+    }
+};
+
 class SampleSettingsDialog : public Tarnwick::Core::GUIDialogWithTabs {
 public:
     static void Describe(Engine::Type<SampleSettingsDialog>& type) {

@@ -8,6 +8,7 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/DefinitionAssets.h"
 #include "engine/tasks/Wait.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/text/Unicode.h"
 #include "framework/core/assets/AssetsLoader.h"
 #include "framework/core/persistence/PersistenceModule.h"
@@ -71,6 +72,7 @@ Engine::Task<void> LocalizationModule::StartAsync(ModuleManager* moduleManager) 
         if (!m_DefaultFont) m_DefaultFont = defaultLanguage->LoadFont();
         if (!m_SecondaryDefaultFont) m_SecondaryDefaultFont = defaultLanguage->LoadSecondaryFont();
         m_AdditionalFonts = m_Definition->GetAdditionalFonts();
+        HandFontsToTexts();
         for (std::string& key : currentLanguage->assets()) keys.push_back(std::move(key));
         auto options = Engine::New<AssetsLoader::DownloadArgs>();
         options->debugName = "language assets: " + currentLanguage->name;
@@ -104,6 +106,7 @@ bool LocalizationModule::InitCritical() {
     if (m_SystemFont)
         m_SystemFontManager =
             std::make_unique<SystemFontManager>(m_SystemFont, m_SamplingPointSize, m_AtlasPadding, m_TextureSize);
+    HandFontsToTexts();
     currentLanguage = GetStartLanguage();
     if (!currentLanguage) throw std::runtime_error("the language definitions hold no language");
     PreloadSystemFontWithCriticalLocalisation();
@@ -304,9 +307,20 @@ void LocalizationModule::UnloadSystemFonts() {
     if (m_SystemFontManager) m_SystemFontManager->UnloadFonts();
 }
 
+void LocalizationModule::HandFontsToTexts() {
+    if (m_DefaultFont && Engine::FontLibrary::Default() != m_DefaultFont) {
+        if (m_SecondaryDefaultFont && !m_DefaultFont->boldFace()) m_DefaultFont->SetBoldFace(m_SecondaryDefaultFont);
+        Engine::FontLibrary::SetDefault(m_DefaultFont);
+    }
+    std::vector<Engine::Ref<Engine::Font>>& global = Engine::FontLibrary::globalFallbacks();
+    if (m_SystemFont && std::ranges::find(global, m_SystemFont) == global.end()) global.push_back(m_SystemFont);
+}
+
 void LocalizationModule::OnDestroy() {
     for (const Engine::Ref<Engine::Font>* font : {&m_DefaultFont, &m_SecondaryDefaultFont, &m_SystemFont})
         if (*font) (*font)->fallbacks().clear();
+    if (m_DefaultFont && Engine::FontLibrary::Default() == m_DefaultFont) Engine::FontLibrary::SetDefault({});
+    if (m_SystemFont) std::erase(Engine::FontLibrary::globalFallbacks(), m_SystemFont);
     BaseModule::OnDestroy();
 }
 

@@ -101,6 +101,9 @@ private:
     Engine::Task<void> SetLanguage(Engine::Ref<Language> previousLanguage, Engine::Ref<Language> newLanguage,
                                    bool fireEvents);
     void HookFonts(const Engine::Ref<Language>& previousLanguage, const Engine::Ref<Language>& newLanguage);
+    /// Texts that name no font draw with the base font (bold ones with the second base font) and, after its
+    /// fall-backs, reach the system font and the device fonts behind it.
+    void HandFontsToTexts();
     Engine::Task<void> LoadTranslations(Engine::Ref<Language> language, bool fireEvents);
     void FailOpenWaits(const std::string& reason);
     void LoadStoredChoice();

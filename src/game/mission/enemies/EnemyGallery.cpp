@@ -194,7 +194,9 @@ const Engine::GalleryRegistration g_Elites("enemy-elites", "enemies", [](Engine:
     return LineUp(app, {"KamikazeSkin", "ShadowSkin", "EliteBruteSkin", "EliteRiotSkin"}, 1.6f);
 });
 const Engine::GalleryRegistration g_EliteBosses("enemy-elite-bosses", "enemies", [](Engine::Application& app) {
-    return LineUp(app, {"EliteRiotBossSkin", "ShadowBossSkin", "StunBruteBossSkin", "BloaterBossSkin"}, 2.4f);
+    return LineUp(
+        app, {"RockThrowerBossSkin", "EliteRiotBossSkin", "ShadowBossSkin", "StunBruteBossSkin", "BloaterBossSkin"},
+        2.4f);
 });
 #define KELVO_KIND_PICTURE(variable, picture, kind)                \
     const Engine::GalleryRegistration variable(picture, "enemies", \
@@ -206,6 +208,7 @@ KELVO_KIND_PICTURE(g_EliteRiot, "enemy-elite-riot", "EliteRiot");
 KELVO_KIND_PICTURE(g_EliteRiotBoss, "enemy-elite-riot-boss", "EliteRiotBoss");
 KELVO_KIND_PICTURE(g_ShadowBoss, "enemy-shadow-boss", "ShadowBoss");
 KELVO_KIND_PICTURE(g_StunBruteBoss, "enemy-stun-brute-boss", "StunBruteBoss");
+KELVO_KIND_PICTURE(g_RockThrowerBoss, "enemy-rock-thrower-boss", "RockThrowerBoss");
 KELVO_KIND_PICTURE(g_BloaterBoss, "enemy-bloater-boss", "BloaterBoss");
 #undef KELVO_KIND_PICTURE
 

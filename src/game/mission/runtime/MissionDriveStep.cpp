@@ -105,6 +105,7 @@
 //                                     walked round it, and none through it
 //   mission enemies struck N [moving] within a minute, N blows of enemies hurt the player, each in the frame its
 //                                     swing reaches its damage frame (and, moving, while the route carries him)
+//   mission enemies alive N           exactly N enemies of the spawner are alive
 //   mission enemies idle N            exactly N living enemies idle (standing, eating, sleeping, strolling);
 //                                     waits up to ten seconds for the count
 //   mission formations N              N formations have a living leader and followers that have joined it
@@ -736,8 +737,15 @@ void CheckWalked(const std::string& name, const std::string& metres) {
     throw DriveFailure("mission enemies walked: no living enemy is called " + name);
 }
 
+void CheckAlive(const std::string& count) {
+    const size_t living = LivingEnemies().size();
+    if (living != static_cast<size_t>(Count(count, "enemies alive")))
+        throw DriveFailure("mission enemies alive: " + std::to_string(living) + " enemies live");
+}
+
 void EnemiesStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     const std::string& what = step.Word(1).text;
+    if (what == "alive" && step.words.size() == 3) return CheckAlive(step.Word(2).text);
     if (what == "crossed") return CheckCrossed(session, step);
     if (what == "walked" && step.words.size() == 4) return CheckWalked(step.Word(2).text, step.Word(3).text);
     if (what == "places" && step.words.size() == 3) return CheckPlaces(session, step.Word(2).text);
@@ -746,7 +754,8 @@ void EnemiesStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (what == "struck" && (step.words.size() == 3 || (step.words.size() == 4 && step.Word(3).text == "moving")))
         return EnemyDriveSteps::AwaitStrikes(session, step.Word(2).text, step.words.size() == 4);
     throw DriveFailure(
-        "mission enemies: crossed STATE..., places N, idle N, round OBJECT, struck N [moving] or walked NAME "
+        "mission enemies: alive N, crossed STATE..., places N, idle N, round OBJECT, struck N [moving] or walked "
+        "NAME "
         "METRES");
 }
 
@@ -918,7 +927,8 @@ const Engine::DriveStepRegistration g_Step{
     "mission lighting SCENARIO | mission time stopped|running | mission camera bobs|kicks|shakes | mission challenges "
     "TEXT... | "
     "mission headshots N|all | mission line up N | mission passives NAME... | mission armour | mission crawl | "
-    "mission reuse N | mission enemies crossed STATE... | mission enemies places N | mission enemies idle N | "
+    "mission reuse N | mission enemies alive N | mission enemies crossed STATE... | mission enemies places N | "
+    "mission enemies idle N | "
     "mission enemies round OBJECT | mission enemies struck N [moving] | "
     "mission formations N | mission kill leader | mission squad hit PERCENT | mission squad alive N | "
     "mission arena SCENE NUMBER REACHED MAX HERO... | "

@@ -35,14 +35,19 @@ void EndController::WaitForEndGameServerResponse(Engine::Ref<EffectAndAnimationM
 
 Engine::Task<> EndController::CheckGameEndEffects(Engine::Ref<EffectAndAnimationManager> effectManager) {
     co_await Engine::Wait::NextFrame();
-    while (auto active = effectManager->activeEffect()) {
+    // Another mission may replace the game scene, and its effects with it, before they end: then there is
+    // nothing left to fade over.
+    while (effectManager) {
+        auto active = effectManager->activeEffect();
+        if (!active) break;
         auto fadable = active.As<IFadableInGameEffect>();
         if (effectManager->effectCount() == 1 && fadable) {
-            while (fadable->isPlaying() && !fadable->isReadyToFade()) co_await Engine::Wait::NextFrame();
+            while (fadable && fadable->isPlaying() && !fadable->isReadyToFade()) co_await Engine::Wait::NextFrame();
             break;
         }
         co_await effectManager->WaitForActiveEffectAsync();
     }
+    if (!effectManager) co_return;
     FadeInSeamlessLoading.Raise();
 }
 

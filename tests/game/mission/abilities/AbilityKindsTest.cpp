@@ -205,6 +205,35 @@ TEST_F(ExplosionTest, ABlastFallsOffWithDistanceAndSparesTheSourcesSideAtFriendl
     EXPECT_FLOAT_EQ(ally->actualHP(), 1000) << "the player's side is spared";
 }
 
+TEST_F(ExplosionTest, NoSideOnEitherEndIsOneSideAndABodyIsStruckThroughTheLastColliderMet) {
+    auto blast = Make("Blast")->AddComponent<Kelvo::DamageExplosion>();
+    blast->friendlyDamageRate = 0.5f;
+    blast->opponentDamageRate = 1;
+    struct Case {
+        Kelvo::GameFaction source, target;
+        float relative, factor;
+    };
+    using Kelvo::GameFaction;
+    for (Case c : {Case{GameFaction::None, GameFaction::None, 0.6f, 0.5f},
+                   Case{GameFaction::Allies, GameFaction::Enemies, 0.7f, 0.5f},
+                   Case{GameFaction::Enemies, GameFaction::Enemies, 0.85f, 0.125f},
+                   Case{GameFaction::Allies, GameFaction::None, 0.2f, 1}})
+        EXPECT_FLOAT_EQ(blast->DamageFactor(c.source, c.target, c.relative), c.factor)
+            << static_cast<int>(c.source) << " on " << static_cast<int>(c.target) << " at " << c.relative;
+
+    // A torso within the full band and a leg out at the edge: the leg, met last, decides the band.
+    auto body = Body("Body", {0, 0, 0.9f}, false);
+    auto leg = Engine::GameObject::Create("Leg", &body->transform());
+    leg->transform().SetLocalPosition({0, 0.2f, 1.7f});
+    leg->AddComponent<Engine::BoxCollider>()->SetSize({0.2f, 0.2f, 0.2f});
+    body->SetParts({body->destroyableParts()[0], leg->AddComponent<DestroyablePart>()});
+    blast->damage = 100;
+    blast->explosionRadius = 3;
+    Frames(1);
+    blast->ExplodeAtPlace({0, 0.2f, 0}, {}, Kelvo::ElementType::None, DamageInfo::Explosive);
+    EXPECT_FLOAT_EQ(body->actualHP(), 975) << "struck once, at the leg's quarter";
+}
+
 }  // namespace
 }  // namespace MissionTests
 

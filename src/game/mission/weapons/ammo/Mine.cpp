@@ -50,6 +50,7 @@ void Mine::Init(const MineSetAbilitySetup& setup, Engine::Ref<IGameEntity> sourc
 }
 
 void Mine::OnEnable() {
+    m_Freed = false;
     permanent = false;
     m_LifeEnd = static_cast<float>(Engine::Time::time()) + kLifetime;
 }
@@ -63,6 +64,7 @@ void Mine::Update() {
         Explode();
         return;
     }
+    if (m_Freed) return;
     if (!permanent && static_cast<float>(Engine::Time::time()) >= m_LifeEnd) Free();
 }
 
@@ -122,6 +124,9 @@ void Mine::Explode() {
 }
 
 void Mine::Free() {
+    // A mine that lands under an enemy as its time runs out goes off once and goes back to its pool once.
+    if (m_Freed) return;
+    m_Freed = true;
     OnReturned();
     if (auto owner = pool())
         owner->Return(Engine::Ref<Engine::Component>(this));

@@ -71,6 +71,7 @@ private:
     float m_LifeEnd = 0;
     bool m_Grounded = false;
     bool m_EnemyEnteredInFlight = false;
+    bool m_Freed = false;
 };
 
 }  // namespace Kelvo

@@ -178,9 +178,9 @@ void PlayCampaign(Engine::DriveSession& session, int id) {
     const int64_t resident = ResidentMegabytes();
     const std::string tapped = cards > 0 ? fmt::format(", {} new kind{} introduced", cards, cards > 1 ? "s" : "") : "";
     std::printf(
-        "mission %d: %s in %.0f s, team power %d of %d suggested after %d purchases%s%s%s; %lld MB resident, "
+        "mission %d: %s in %.0f s, team power %d of %d suggested after %d purchase%s%s%s%s; %lld MB resident, "
         "%lld live objects\n",
-        id, result.c_str(), played, team.power, mission->suggestedPower(), purchases,
+        id, result.c_str(), played, team.power, mission->suggestedPower(), purchases, purchases == 1 ? "" : "s",
         autoPlaying ? "" : ", auto-play never took over", revived ? ", second chance taken" : "", tapped.c_str(),
         static_cast<long long>(resident), static_cast<long long>(Engine::Object::LiveCount()));
     std::fflush(stdout);
