@@ -461,7 +461,7 @@ private:
 
 }  // namespace
 
-void EnemyDriveSteps::AwaitStrikes(Engine::DriveSession& session, const std::string& count) {
+void EnemyDriveSteps::AwaitStrikes(Engine::DriveSession& session, const std::string& count, bool moving) {
     int wanted = 0;
     try {
         wanted = std::stoi(count);
@@ -479,8 +479,11 @@ void EnemyDriveSteps::AwaitStrikes(Engine::DriveSession& session, const std::str
          left -= std::max(Engine::Time::deltaTime(), 1.f / 30)) {
         watch->FollowSwings(mission.spawner->aliens());
         session.Frame();
+        const auto route = mission.player->pathMovement();
+        const bool carried = route && glm::length(route->velocity()) > 0.5f;
         for (const auto& hurt : std::exchange(watch->hurts, {})) {
-            if (fault = watch->Fault(hurt); !fault.empty()) {
+            if (fault = watch->Fault(hurt); fault.empty() && moving && !carried) fault = "struck the player at rest";
+            if (!fault.empty()) {
                 for (const Ref<Zombie>& alien : mission.spawner->aliens())
                     if (alien.get() == hurt.by) fault = alien->gameObject().name() + " " + fault;
                 break;

@@ -36,7 +36,8 @@ struct EnemyDriveSteps {
     static void AwaitWalkRound(Engine::DriveSession& session, const std::string& obstacle);
     /// Waits, up to 60 game seconds, for `count` blows of enemies to hurt the player. Each must land in the frame
     /// its enemy's swing reaches its damage frame, a while after the swing began; fails on one that does not.
-    static void AwaitStrikes(Engine::DriveSession& session, const std::string& count);
+    /// `moving`: each must land while the route carries the player (a ride on a tailgate), too.
+    static void AwaitStrikes(Engine::DriveSession& session, const std::string& count, bool moving = false);
 };
 
 }  // namespace Kelvo

@@ -231,6 +231,7 @@ Engine::Task<> Zombie::PresetWhenMapRuns() {
         auto configs = m_Configurations ? m_Configurations->GetConfig<AlienConfigs>("AlienConfigs") : nullptr;
         co_await m_ZombieType->Load(configs);
     }
+    if (m_Pool) m_Pool->AddBehaviourPools({m_ZombieType});
     if (m_Pool && m_Pool->zombieSkinPool()) co_await m_Pool->zombieSkinPool()->AddKind(m_ZombieType, nullptr);
     Preset(transform().position(), m_ZombieType, m_Map, m_ElementType, m_Spawner.Lock());
     if (auto spawner = m_Spawner.Lock()) spawner->Add(Engine::Ref<Zombie>(this));

@@ -26,6 +26,7 @@ void KelvoPool::Construct(Ref<Tarnwick::Core::Scene> scene, Ref<Engine::Containe
     m_DiContainer = std::move(container);
     m_Pools.clear();
     m_AssetReferencePools.clear();
+    m_PendingAssetPools.clear();
 }
 
 void KelvoPool::Awake() {
@@ -90,7 +91,10 @@ void KelvoPool::AddAssetReferencePool(Engine::AssetReference asset, bool useDefa
 Engine::Task<> KelvoPool::AddAssetReferencePoolAsync(Engine::AssetReference asset, bool useDefaultInjector,
                                                      int preloadCount, std::string poolName) {
     NamedAssetPools& named = m_AssetReferencePools[asset.key];
-    if (named.contains(poolName)) co_return;
+    // Asked again while its template loads (two enemies of one kind placed by hand), it is made once.
+    const std::pair<std::string, std::string> pending(asset.key, poolName);
+    if (named.contains(poolName) || m_PendingAssetPools.contains(pending)) co_return;
+    m_PendingAssetPools.insert(pending);
     Engine::Transform* parent = nullptr;
     if (!named.empty()) parent = named.begin()->second->parent.get();
     if (!parent) {
@@ -106,12 +110,16 @@ Engine::Task<> KelvoPool::AddAssetReferencePoolAsync(Engine::AssetReference asse
     pool->Preload(preloadCount, 2).Forget();
     // Looked up again: the map may have grown while the template loaded.
     m_AssetReferencePools[asset.key][poolName] = pool;
+    m_PendingAssetPools.erase(pending);
 }
 
 Engine::Task<> KelvoPool::FillAlienPools(std::vector<Ref<ZombieType>> kinds) {
     if (m_ZombieSkinPool) co_await m_ZombieSkinPool->FillAlienSkinPoolAsync(m_Scene, kinds);
+    AddBehaviourPools(kinds);
+}
+
+void KelvoPool::AddBehaviourPools(const std::vector<Ref<ZombieType>>& kinds) {
     struct Group {
-        Ref<Engine::Object> request;
         Engine::AssetReference asset;
         std::string name;
         bool autoInject;
@@ -127,7 +135,7 @@ Engine::Task<> KelvoPool::FillAlienPools(std::vector<Ref<ZombieType>> kinds) {
                            group.autoInject == request.autoInject;
                 });
                 if (same == groups.end())
-                    same = groups.insert(groups.end(), {{}, request.asset, request.poolGroupName, request.autoInject});
+                    same = groups.insert(groups.end(), {request.asset, request.poolGroupName, request.autoInject});
                 same->sum += request.requiredCount;
                 same->largest = std::max(same->largest, request.requiredCount);
             }

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -48,6 +49,9 @@ public:
     Engine::Task<> AddPoolOf(Engine::AssetReference asset, int preloadCount);
     /// The enemy kinds' skins and the pools their behaviours ask for.
     virtual Engine::Task<> FillAlienPools(std::vector<Engine::Ref<ZombieType>> kinds);
+    /// The pools the kinds' behaviours ask for (a jet packer's missiles), beside those made already; for enemies
+    /// placed by hand in a map, whose kinds no spawn point lists.
+    void AddBehaviourPools(const std::vector<Engine::Ref<ZombieType>>& kinds);
 
     /// Nothing when no pool answers or a limited pool is exhausted.
     template <class T>
@@ -101,6 +105,7 @@ private:
     Engine::Ref<ZombieSkinPool> m_ZombieSkinPool;
     std::unordered_map<std::type_index, NamedPools> m_Pools;
     std::map<std::string, NamedAssetPools, std::less<>> m_AssetReferencePools;
+    std::set<std::pair<std::string, std::string>> m_PendingAssetPools;
     Engine::Ref<Tarnwick::Core::Scene> m_Scene;
     Engine::Ref<Engine::Container> m_DiContainer;
 };

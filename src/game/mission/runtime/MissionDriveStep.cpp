@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/world/navigation/NavMeshAgent.h"
+#include "engine/world/rendering/SceneCamera.h"
 #include "framework/core/events/EventAggregator.h"
 #include "game/mission/abilities/AbilityController.h"
 #include "game/mission/abilities/passives/PassiveSkillController.h"
@@ -40,6 +41,7 @@
 #include "game/mission/enemies/hazards/Barrel.h"
 #include "game/mission/enemies/hazards/FireController.h"
 #include "game/mission/enemies/hazards/GasCloudController.h"
+#include "game/mission/enemies/introductions/IntroductionControllerEnemy.h"
 #include "game/mission/enemies/projectiles/DamagingProjectile.h"
 #include "game/mission/enemies/projectiles/DamagingProjectileSplittable.h"
 #include "game/mission/enemies/projectiles/StunGrenade.h"
@@ -48,6 +50,7 @@
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/MissionSetting.h"
 #include "game/mission/targeting/AttackTarget.h"
+#include "game/mission/targeting/ZombieDetector.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/campaign/CampaignManager.h"
@@ -102,8 +105,8 @@
 //                                     target
 //   mission enemies round OBJECT      within a minute, an enemy the obstacle of that name hid from the player has
 //                                     walked round it, and none through it
-//   mission enemies struck N          within a minute, N blows of enemies hurt the player, each in the frame its
-//                                     swing reaches its damage frame
+//   mission enemies struck N [moving] within a minute, N blows of enemies hurt the player, each in the frame its
+//                                     swing reaches its damage frame (and, moving, while the route carries him)
 //   mission enemies alive N           exactly N enemies of the spawner are alive
 //   mission enemies idle N            exactly N living enemies idle (standing, eating, sleeping, strolling);
 //                                     waits up to ten seconds for the count
@@ -114,6 +117,8 @@
 //                                     30 s for one to be lifted
 //   mission shoot flying              the same for the first projectile in flight
 //   mission fired NAME                within ten seconds a projectile the named enemy fired is in flight
+//   mission in view NAME              within a minute, the named enemy lives, the player's detector has it and
+//                                     the eye sees the whole of it: where an introduction would begin
 //   mission vehicle stops             within a minute the mission's ally vehicle stands short of its route's
 //                                     end, held by a checkpoint
 //   mission shoot barrel              the player shoots the first explosive barrel still standing
@@ -414,6 +419,23 @@ void AwaitFired(Engine::DriveSession& session, const std::string& name) {
         return false;
     };
     if (!session.WaitUntil(fired, 10)) throw DriveFailure("mission fired: " + name + " fired nothing within 10 s");
+}
+
+/// Waits for the named enemy to stand where its introduction would begin, were its kind new.
+void AwaitInView(Engine::DriveSession& session, const std::string& name) {
+    const auto seen = [&name] {
+        auto spawner = DriveSteps::FromLoadedScenes<ZombieSpawner>();
+        auto player = DriveSteps::FromLoadedScenes<PlayerController>();
+        const auto& detector = player ? player->zombieDetector() : nullptr;
+        const auto& camera = player && player->gameCamera() ? player->gameCamera()->mainCamera() : nullptr;
+        if (!spawner || !detector || !camera) return false;
+        for (const Ref<Zombie>& alien : spawner->aliens())
+            if (alien && alien->isAlive() && alien->gameObject().name() == name && detector->HasDetectedAlien(alien) &&
+                IntroductionControllerEnemy::IsAlienFullyVisible(*alien, *camera))
+                return true;
+        return false;
+    };
+    if (!session.WaitUntil(seen, 60)) throw DriveFailure("mission in view: " + name + " was not seen whole in 60 s");
 }
 
 Ref<AllyVehicle> Vehicle() {
@@ -731,9 +753,11 @@ void EnemiesStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (what == "places" && step.words.size() == 3) return CheckPlaces(session, step.Word(2).text);
     if (what == "idle" && step.words.size() == 3) return CheckIdle(session, step.Word(2).text);
     if (what == "round" && step.words.size() == 3) return EnemyDriveSteps::AwaitWalkRound(session, step.Word(2).text);
-    if (what == "struck" && step.words.size() == 3) return EnemyDriveSteps::AwaitStrikes(session, step.Word(2).text);
+    if (what == "struck" && (step.words.size() == 3 || (step.words.size() == 4 && step.Word(3).text == "moving")))
+        return EnemyDriveSteps::AwaitStrikes(session, step.Word(2).text, step.words.size() == 4);
     throw DriveFailure(
-        "mission enemies: alive N, crossed STATE..., places N, idle N, round OBJECT, struck N or walked NAME "
+        "mission enemies: alive N, crossed STATE..., places N, idle N, round OBJECT, struck N [moving] or walked "
+        "NAME "
         "METRES");
 }
 
@@ -879,6 +903,8 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
         return CheckHazards(step.Word(1).text, step.Word(2).text);
     if (step.words.size() == 2 && step.Word(0).text == "await") return AwaitThrown(session, step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "fired") return AwaitFired(session, step.Word(1).text);
+    if (step.words.size() == 3 && step.Word(0).text == "in" && step.Word(1).text == "view")
+        return AwaitInView(session, step.Word(2).text);
     if (step.words.size() == 2 && step.Word(0).text == "vehicle" && step.Word(1).text == "stops")
         return AwaitVehicleStop(session);
     if (step.words.size() == 3 && step.Word(0).text == "state")
@@ -911,13 +937,13 @@ const Engine::DriveStepRegistration g_Step{
     "loaded P... | mission ended STATE | mission kill enemies|player|target | mission team health N | "
     "mission ability | mission autoplay [is on|off] | mission shoot NAME|barrel|held|flying|molotov | "
     "mission await held|flying|molotov | mission aim NAME | mission burst NAME | mission hazards KIND N | "
-    "mission barrels N | mission fired NAME | mission vehicle stops | "
+    "mission barrels N | mission fired NAME | mission in view NAME | mission vehicle stops | "
     "mission lighting SCENARIO | mission time stopped|running | mission camera bobs|kicks|shakes | mission challenges "
     "TEXT... | "
     "mission headshots N|all | mission line up N | mission passives NAME... | mission armour | mission crawl | "
     "mission reuse N | mission enemies alive N | mission enemies crossed STATE... | mission enemies places N | "
     "mission enemies idle N | "
-    "mission enemies round OBJECT | mission enemies struck N | "
+    "mission enemies round OBJECT | mission enemies struck N [moving] | "
     "mission formations N | mission kill leader | mission squad hit PERCENT | mission squad alive N | "
     "mission arena SCENE NUMBER REACHED MAX HERO... | "
     "mission arena wave N|clear|boss|kill boss|deaths N | mission boss bubble N|kills N|open | "
