@@ -7,6 +7,7 @@
 #include "framework/core/FrameworkFixture.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/server/ads/MobileAdsProvider.h"
+#include "framework/server/consent/GDPRModule.h"
 #include "local/phone/ads/PhoneAds.h"
 
 namespace PhoneTests {
@@ -61,6 +62,20 @@ TEST_F(PhoneAdsTest, NothingIsShownOrLoadedBeforeConsent) {
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(CountLines("#Ads#"), 0u);
     EXPECT_EQ(ads->initializations(), 0);
+}
+
+TEST_F(PhoneAdsTest, InASceneItStartsOnTheDecisionOfTheConsentModule) {
+    // The module tells only the services bound beside it; a manager of a scene waits for the decision itself.
+    auto consent = Engine::GameObject::Create("Consent")->AddComponent<GDPRModule>();
+    consent->Construct({});
+    provider->Construct(sounds, ads, {Ref<IGDPRModule>(consent)});
+    provider->InitAsync().Forget();
+    RunFrames(5);
+    EXPECT_EQ(ads->initializations(), 0);
+    consent->GiveConsent(7);
+    RunFrames(5);
+    EXPECT_EQ(ads->initializations(), 1);
+    EXPECT_TRUE(provider->isRewardedAdAvailable());
 }
 
 TEST_F(PhoneAdsTest, ARewardedAdMutesTheSoundAndReportsOneCloseWithItsSource) {

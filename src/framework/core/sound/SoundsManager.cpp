@@ -6,7 +6,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
-#include "framework/core/sound/URLOpener.h"
+#include "framework/server/device/URLOpener.h"
 
 namespace Tarnwick::Core {
 

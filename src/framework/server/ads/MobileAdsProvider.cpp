@@ -8,10 +8,19 @@ namespace Tarnwick::Core {
 
 KELVO_REGISTER(MobileAdsProvider);
 
-void MobileAdsProvider::Construct(Engine::Ref<SoundsManager> soundsManager, Engine::Ref<IMobileAdsSdk> sdk) {
+void MobileAdsProvider::Construct(Engine::Ref<SoundsManager> soundsManager, Engine::Ref<IMobileAdsSdk> sdk,
+                                  Engine::Optional<Engine::Ref<IGDPRModule>> gdprModule) {
     m_SoundsManager = std::move(soundsManager);
     m_Sdk = std::move(sdk);
+    m_GdprModule = std::move(gdprModule.value);
 }
+
+Engine::Task<> MobileAdsProvider::InitAsync() {
+    if (m_GdprModule) TakeConsentWhenGiven().Forget();
+    return GameManager::InitAsync();
+}
+
+Engine::Task<> MobileAdsProvider::TakeConsentWhenGiven() { AcceptConsent(co_await m_GdprModule->WaitForConsent()); }
 
 void MobileAdsProvider::AcceptConsent(Engine::Ref<GdprConsent> /*consent*/) {
     Engine::Weak<MobileAdsProvider> self(this);

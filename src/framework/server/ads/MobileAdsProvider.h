@@ -14,6 +14,8 @@ class SoundsManager;
 
 /// The game's own ad provider: one interstitial and one rewarded slot over the ad network's SDK, which it starts
 /// only once the player has given consent. While an ad covers the screen, the sound is muted.
+/// As a manager of a scene it is not among the services that the consent holder, a module, tells; it waits for the
+/// holder's decision itself.
 class MobileAdsProvider : public GameManager, public IGDPRManager {
 public:
     using ShowInterstitialResponse = MobileAdsInterstitial::ShowInterstitialResponse;
@@ -21,7 +23,9 @@ public:
     static void Describe(Engine::Type<MobileAdsProvider>& type) {
         type.Name("Tarnwick::Core::MobileAdsProvider").Base<GameManager>().Interface<IGDPRManager>();
     }
-    void Construct(Engine::Ref<SoundsManager> soundsManager, Engine::Ref<IMobileAdsSdk> sdk);
+    void Construct(Engine::Ref<SoundsManager> soundsManager, Engine::Ref<IMobileAdsSdk> sdk,
+                   Engine::Optional<Engine::Ref<IGDPRModule>> gdprModule = {});
+    Engine::Task<> InitAsync() override;
 
     void AcceptConsent(Engine::Ref<GdprConsent> consent) override;
     void UpdateConsent(Engine::Ref<GdprConsent> /*consent*/) override {}
@@ -55,10 +59,12 @@ public:
     IMobileAdsSdk& sdk() const { return *m_Sdk; }
 
 private:
+    Engine::Task<> TakeConsentWhenGiven();
     void HandleInitAdsCompleted();
 
     Engine::Ref<SoundsManager> m_SoundsManager;
     Engine::Ref<IMobileAdsSdk> m_Sdk;
+    Engine::Ref<IGDPRModule> m_GdprModule;
     Engine::Ref<MobileAdsRewarded> m_RewardedProvider;
     Engine::Ref<MobileAdsInterstitial> m_InterstitialProvider;
 };

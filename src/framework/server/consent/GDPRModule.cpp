@@ -44,8 +44,11 @@ void GDPRModule::GiveConsent(int32_t flags) {
 void GDPRModule::UpdateConsent(int32_t flags) {
     auto decision = Engine::New<GdprConsent>(flags);
     TellEach([&](IGDPRManager& manager) { manager.UpdateConsent(decision); });
+    Engine::Completion<Engine::Ref<GdprConsent>> earlier = m_WaitForConsent;
     m_WaitForConsent = Engine::Completion<Engine::Ref<GdprConsent>>();
     m_WaitForConsent.Complete(decision);
+    // A wait begun before any decision would otherwise hang on the replaced completion; it ends with this one.
+    earlier.TryComplete(decision);
 }
 
 }  // namespace Tarnwick::Core

@@ -1,6 +1,10 @@
 #include "framework/server/device/ObbChecker.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "framework/server/device/DevicePlatform.h"
 
 namespace Tarnwick::Core {
@@ -77,6 +81,7 @@ void ObbChecker::OnApplicationPause(bool paused) {
     if (DevicePlatform::Current().HasPermission(kReadPermission)) {
         Engine::Log::Warning("Permissions GRANTED");
         m_DontHavePermissions = false;
+        HidePermissionMessage();
         s_IsObbProperlyMounted = true;
         Restart();
         return;
@@ -84,6 +89,21 @@ void ObbChecker::OnApplicationPause(bool paused) {
     Engine::Log::Warning("Permissions not granted");
     m_DontHavePermissions = true;
     s_IsObbProperlyMounted = false;
+    ShowPermissionMessage();
+}
+
+void ObbChecker::ShowPermissionMessage() {
+    if (m_Message || !m_MessagePrefab) return;
+    m_Message = Engine::Instantiate(*m_MessagePrefab);
+    Engine::Transform* quit = m_Message->transform().Find("Message/Quit");
+    if (!quit) throw std::runtime_error("the permission message has no Message/Quit");
+    quit->gameObject().GetComponent<Engine::Button>()->onClick.Add(this, &ObbChecker::Quit);
+}
+
+void ObbChecker::HidePermissionMessage() {
+    if (!m_Message) return;
+    Engine::Destroy(*m_Message);
+    m_Message.Reset();
 }
 
 void ObbChecker::Quit() {

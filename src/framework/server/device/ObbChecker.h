@@ -5,6 +5,10 @@
 
 #include "engine/scene/Component.h"
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Tarnwick::Core {
 
 /// The expansion-file check at boot. Where the system keeps the main expansion file apart from the program and
@@ -14,7 +18,9 @@ namespace Tarnwick::Core {
 class ObbChecker : public Engine::Component {
 public:
     static void Describe(Engine::Type<ObbChecker>& type) {
-        type.Name("Tarnwick::Core::ObbChecker").Base<Engine::Component>();
+        type.Name("Tarnwick::Core::ObbChecker")
+            .Base<Engine::Component>()
+            .Field("messagePrefab", &ObbChecker::m_MessagePrefab);
     }
     static constexpr std::string_view Environment_MediaMounted = "mounted";
     static constexpr std::string_view kReadPermission = "android.permission.READ_EXTERNAL_STORAGE";
@@ -32,6 +38,8 @@ public:
 
     /// Whether the blocking message stands, with its text and a "Quit" button.
     bool showsPermissionMessage() const { return m_DontHavePermissions; }
+    /// The message on the screen; empty while none is shown.
+    const Engine::Ref<Engine::GameObject>& shownMessage() const { return m_Message; }
     /// The message's button.
     void Quit();
     /// On a resume after the permission was asked for: restarts once it is given, else blocks.
@@ -45,6 +53,8 @@ private:
     static std::optional<std::string> GetObbPackagePath(const std::optional<std::string>& folder,
                                                         std::string_view prefix);
     static void Restart();
+    void ShowPermissionMessage();
+    void HidePermissionMessage();
 
     static inline int32_t s_ObbVersion = 0;
     static inline std::optional<std::string> s_ObbPackage;
@@ -52,6 +62,8 @@ private:
     static inline std::string s_ExpansionFilePath;
     bool m_RequestingPermission = false;
     bool m_DontHavePermissions = false;
+    Engine::Ref<Engine::GameObject> m_MessagePrefab;
+    Engine::Ref<Engine::GameObject> m_Message;
 };
 
 }  // namespace Tarnwick::Core

@@ -28,7 +28,7 @@ Engine::Task<bool> RemoteConfigs::DownloadWithTimeOutAsync(int64_t installTime, 
     Engine::Task<> delay = RealDelay(timeOut);
     const size_t first = co_await Engine::WhenAny({download, delay});
     const bool ready = first == 0;
-    Engine::Log::Info("RemoteConfigs download {}", ready ? "Ready" : "Time outed");
+    Engine::Log::Info("RemoteConfigs download{}", ready ? "Ready" : "Time outed");
     if (ready) delay.Stop();
     co_return ready;
 }

@@ -20,6 +20,7 @@
 #include "framework/server/accounts/PlayerLogin.h"
 #include "framework/server/buffer/RequestBuffer.h"
 #include "framework/server/consent/GdprConsent.h"
+#include "framework/server/device/IosInfo.h"
 #include "framework/server/errors/ServerError.h"
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/purchases/IAPModule.h"
@@ -97,7 +98,7 @@ void PlayerManager::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverMo
     m_PortraitsData = container->Create<PortraitsData>();
     // A scene without notifications (a test's) has none to offer them to.
     if (m_NotificationManager) m_NotificationManager->RegisterScheduler(Engine::Weak<INotificationScheduler>(this));
-    Engine::Log::Info("PlayerData Data Created: {}", Tarnwick::Core::ClientVersion::versionBuild());
+    Engine::Log::Info("PlayerData Data Created: {}", IosInfo::bundleVersion());
     disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::ServerError>(this, &PlayerManager::OnServerError));
     disposables().Add(
         eventAggregator().Subscribe<Tarnwick::Core::ServerActionSendBuffer>(this, &PlayerManager::OnBufferSent));
@@ -117,7 +118,7 @@ void PlayerManager::AddRequestFields() {
     headers.emplace_back(field("token", &PlayerManager::SessionToken));
     headers.emplace_back(field("uid", &PlayerManager::RequestId));
     headers.emplace_back([]() -> std::optional<std::pair<std::string, std::string>> {
-        return std::pair(std::string("appVersion"), Tarnwick::Core::ClientVersion::GetAppVersion());
+        return std::pair(std::string("appVersion"), IosInfo::bundleVersion());
     });
     headers.emplace_back(field("firebaseId", &PlayerManager::CurrentAccountId));
 }

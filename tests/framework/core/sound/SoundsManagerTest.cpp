@@ -11,7 +11,7 @@
 #include "engine/scene/ResourceIndex.h"
 #include "engine/scene/SceneFixture.h"
 #include "framework/core/sound/SoundsManager.h"
-#include "framework/core/sound/URLOpener.h"
+#include "framework/server/device/URLOpener.h"
 
 namespace Tarnwick::Core {
 namespace {
@@ -200,8 +200,8 @@ TEST_F(SoundsManagerTest, MusicPlaysFromATimeAndPausesForTheBrowser) {
 
     URLOpener::OnBeforeBrowserShown.Raise();
     EXPECT_FALSE(source->isPlaying());
-    URLOpener::OnBrowserHidden.Raise();
-    EXPECT_TRUE(source->isPlaying());
+    URLOpener::AndroidVantorCallback::OnDone();
+    EXPECT_TRUE(source->isPlaying()) << "the browser plug-in's close reaches the music";
 
     m_Manager->StopMusic();
     EXPECT_FALSE(source->isPlaying());

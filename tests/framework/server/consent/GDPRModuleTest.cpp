@@ -58,6 +58,17 @@ TEST_F(ConsentTest, EveryServiceIsToldInOrderAndTheFirstDecisionStays) {
     EXPECT_EQ(module->WaitForConsent().Result()->flags, 1);
 }
 
+TEST_F(ConsentTest, AChangedDecisionBeforeTheFirstEndsTheWaitsAlreadyBegun) {
+    auto module = Module({New<Listener>(told, "a")});
+    auto waiting = module->WaitForConsent();
+    module->UpdateConsent(1);
+    ASSERT_TRUE(waiting.IsDone()) << "the wait was begun on the completion that the change replaced";
+    EXPECT_EQ(waiting.Result()->flags, 1);
+    module->GiveConsent(7);
+    EXPECT_EQ(module->consent()->flags, 1) << "the changed decision stays";
+    EXPECT_EQ(told, (std::vector<std::string>{"a update 1", "a accept 7"}));
+}
+
 TEST_F(ConsentTest, AFailingServiceDoesNotKeepTheDecisionFromTheOthers) {
     auto module = Module({New<Listener>(told, "a", true), New<Listener>(told, "b")});
     module->GiveConsent(7);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/core/FrameworkFixture.h"
 #include "framework/server/device/DevicePlatform.h"
 #include "framework/server/device/LocaleTools.h"
@@ -28,11 +31,12 @@ public:
     bool HasPermission(std::string_view) override { return granted; }
     void RequestPermission(std::string_view) override { ++requests; }
     void RestartMainActivity() override { ++restarts; }
+    void Quit() override { ++quits; }
 
     int sdk = 23;
     bool mounted = true, mainFile = true, granted = false;
     std::string dataPath = "/data/app/base.apk";
-    int requests = 0, restarts = 0;
+    int requests = 0, restarts = 0, quits = 0;
 };
 
 class DeviceUtilities : public FrameworkTests::FrameworkTest {
@@ -89,16 +93,29 @@ TEST_F(DeviceUtilities, TheBootCheckRestartsOrAsksOnlyWhereTheSystemHidesTheFile
     }
 }
 
-TEST_F(DeviceUtilities, ARefusedPermissionBlocksUntilItIsGiven) {
-    const Ref<ObbChecker> checker = Boot();
+TEST_F(DeviceUtilities, ARefusedPermissionBlocksTheBootSceneUntilItIsGiven) {
+    Engine::ResourceIndex::SetRoots({FixtureRoot().parent_path().parent_path() / "content"});
+    ASSERT_TRUE(Engine::SceneManager::Load("scenes/start/boot", Engine::LoadSceneMode::Single));
+    auto found = Engine::GameObject::Find("Expansion File");
+    ASSERT_TRUE(found);
+    const Ref<ObbChecker> checker = found->GetComponent<ObbChecker>();
+    EXPECT_EQ(phone->requests, 1);
+    EXPECT_FALSE(checker->shownMessage()) << "nothing blocks while the player is asked";
     checker->OnApplicationPause(false);
     EXPECT_TRUE(checker->showsPermissionMessage());
     EXPECT_FALSE(ObbChecker::isObbProperlyMounted());
+    auto message = Engine::GameObject::Find("Permission Message");
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->transform().Find("Message/Label")->gameObject().GetComponent<Engine::Text>()->text(),
+              "To run this Game you need to authorize Read permissions");
+    message->transform().Find("Message/Quit")->gameObject().GetComponent<Engine::Button>()->onClick.Raise();
+    EXPECT_EQ(phone->quits, 1);
     phone->granted = true;
     checker->OnApplicationPause(true);
     EXPECT_EQ(phone->restarts, 0) << "pausing changes nothing";
     checker->OnApplicationPause(false);
     EXPECT_FALSE(checker->showsPermissionMessage());
+    EXPECT_FALSE(checker->shownMessage());
     EXPECT_TRUE(ObbChecker::isObbProperlyMounted());
     EXPECT_EQ(phone->restarts, 1);
     EXPECT_EQ(CountLines("Permissions GRANTED"), 1u);

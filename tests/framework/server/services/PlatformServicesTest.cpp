@@ -123,7 +123,7 @@ TEST_F(PlatformServicesTest, RemoteValuesArriveOnceAndOverridesWin) {
     auto download = configs->DownloadWithTimeOutAsync(1234, 1);
     ASSERT_TRUE(RunUntil([&] { return download.IsDone(); }));
     EXPECT_TRUE(download.Result());
-    EXPECT_EQ(CountLines("RemoteConfigs download Ready"), 1u);
+    EXPECT_EQ(CountLines("RemoteConfigs downloadReady"), 1u);
     EXPECT_TRUE(configs->receivedRemoteConfigs());
     EXPECT_EQ(configs->GetValue("config_variant"), "winter");
     EXPECT_EQ(platform->properties["install_time"], "1234");
@@ -156,7 +156,7 @@ TEST_F(PlatformServicesTest, TheTimeOutCountsRealTimeAndTheDownloadRunsOn) {
     Engine::Time::SetTimeScale(1);
     EXPECT_FALSE(download.Result());
     EXPECT_NEAR(Engine::Time::realtimeSinceStartup() - started, 1.0, 0.1);
-    EXPECT_EQ(CountLines("RemoteConfigs download Time outed"), 1u);
+    EXPECT_EQ(CountLines("RemoteConfigs downloadTime outed"), 1u);
 
     loader->AcceptConsent(New<GdprConsent>(7));
     ASSERT_TRUE(RunUntil([&] { return configs->receivedRemoteConfigs(); }));
