@@ -1,29 +1,19 @@
 #include "engine/data/JsonSerializer.h"
-#include "framework/server/accounts/AccountsFixture.h"
-#include "framework/server/accounts/FakeGames.h"
+#include "framework/server/accounts/PlayGamesFixture.h"
 #include "framework/server/accounts/providers/AppleLoginProvider.h"
 #include "framework/server/accounts/providers/FacebookLoginProvider.h"
 #include "framework/server/accounts/providers/GameCenterLoginProvider.h"
-#include "framework/server/accounts/providers/PlayGamesLoginProvider.h"
-#include "framework/server/consent/GDPRModule.h"
 
 namespace AccountsTests {
 
-class LoginProvidersTest : public AccountsTest {
+class LoginProvidersTest : public PlayGamesTest {
 protected:
     void SetUp() override {
-        AccountsTest::SetUp();
-        gdpr = object->AddComponent<GDPRModule>();
-        playGames = object->AddComponent<PlayGamesLoginProvider>();
-        playGames->LoginProviderBase::Construct(playerLogin, persistence);
-        playGames->Construct(gdpr, fake);
+        PlayGamesTest::SetUp();
         gameCenter = object->AddComponent<GameCenterLoginProvider>();
         gameCenter->LoginProviderBase::Construct(playerLogin, persistence);
         gameCenter->Construct(fake);
     }
-    Ref<FakeGames> fake = New<FakeGames>();
-    Ref<GDPRModule> gdpr;
-    Ref<PlayGamesLoginProvider> playGames;
     Ref<GameCenterLoginProvider> gameCenter;
 };
 

@@ -1,24 +1,17 @@
-#include "framework/server/accounts/AccountsFixture.h"
-#include "framework/server/accounts/FakeGames.h"
-#include "framework/server/accounts/providers/PlayGamesLoginProvider.h"
-#include "framework/server/consent/GDPRModule.h"
+#include "framework/server/accounts/PlayGamesFixture.h"
 #include "game/start/profile/GPGSAutoLink.h"
 #include "game/start/profile/GameAccountInfoManager.h"
 
-namespace StartTests {
+namespace AutoLinkTests {
 
 using namespace AccountsTests;
 using Kelvo::GameAccountInfoManager;
 
 /// The authentication module with the Play Games provider alone, and the automatic link listening to it.
-class GPGSAutoLinkTest : public AccountsTest {
+class GPGSAutoLinkTest : public PlayGamesTest {
 protected:
     void SetUp() override {
-        AccountsTest::SetUp();
-        gdpr = object->AddComponent<GDPRModule>();
-        playGames = object->AddComponent<PlayGamesLoginProvider>();
-        playGames->LoginProviderBase::Construct(playerLogin, persistence);
-        playGames->Construct(gdpr, fake);
+        PlayGamesTest::SetUp();
         auth->Construct(loader, service, {playGames});
         Start();
         autoLink = object->AddComponent<Kelvo::GPGSAutoLink>();
@@ -30,9 +23,6 @@ protected:
         fake->Answer(true);
         EXPECT_TRUE(Await(signIn));
     }
-    Ref<FakeGames> fake = New<FakeGames>();
-    Ref<GDPRModule> gdpr;
-    Ref<PlayGamesLoginProvider> playGames;
     Ref<Kelvo::GPGSAutoLink> autoLink;
 };
 
@@ -64,4 +54,4 @@ TEST_F(GPGSAutoLinkTest, APlayGamesAccountWithAProfileIsLeftToThePlayer) {
     EXPECT_EQ(CountLines("Auto link"), 0u) << "no event reaches a disposed manager";
 }
 
-}  // namespace StartTests
+}  // namespace AutoLinkTests

@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
-#include "framework/server/accounts/providers/ISocialPlatform.h"
+#include "framework/server/accounts/AccountsFixture.h"
+#include "framework/server/accounts/providers/PlayGamesLoginProvider.h"
+#include "framework/server/consent/GDPRModule.h"
 
 namespace AccountsTests {
 
 /// A games service whose sign-ins a test answers, in the order they were asked.
-class FakeGames : public Engine::Object, public Tarnwick::Core::IPlayGamesPlatform {
+class FakeGames : public Engine::Object, public IPlayGamesPlatform {
 public:
     void Authenticate(AuthenticationCallback done) override { pending.push_back(std::move(done)); }
     bool authenticated() const override { return signedIn; }
@@ -35,6 +36,21 @@ public:
     bool signedIn = false;
     bool knowsPlayer = false;
     bool activated = false;
+};
+
+/// The accounts with a Play Games provider over the fake games service, and the consent module it waits for.
+class PlayGamesTest : public AccountsTest {
+protected:
+    void SetUp() override {
+        AccountsTest::SetUp();
+        gdpr = object->AddComponent<GDPRModule>();
+        playGames = object->AddComponent<PlayGamesLoginProvider>();
+        playGames->LoginProviderBase::Construct(playerLogin, persistence);
+        playGames->Construct(gdpr, fake);
+    }
+    Ref<FakeGames> fake = New<FakeGames>();
+    Ref<GDPRModule> gdpr;
+    Ref<PlayGamesLoginProvider> playGames;
 };
 
 }  // namespace AccountsTests
