@@ -75,22 +75,17 @@ Engine::Task<> AccountManager::InitializeWithCredentialAsync(Engine::Ref<Account
     auto lock = co_await heldLock->Acquire();
     BusyFlag busy(*this);
     Engine::Log::Info("InitializeWithCredentialAsync Sign in 2");
-    const std::string provider = credential ? credential->providerId : std::string();
-    try {
-        if (!credential) throw AccountServiceError(0, "no credential was given");
-        co_await m_AuthInstance->SignInWithCredentialAsync(credential);
-        Engine::Log::Info("#AuthModule# Signin successful given credentials ({}).", provider);
-    } catch (const std::exception& error) {
-        LogManagerFailure(
-            "#AuthModule# Signin has failed for given credentials (" + provider + "). User account might be disabled.",
-            error);
-    }
+    co_await SignInHeld(credential);
 }
 
 Engine::Task<bool> AccountManager::ReplaceWithCredentialAsync(Engine::Ref<AccountCredential> credential) {
     const auto heldLock = m_OperationLock;
     auto lock = co_await heldLock->Acquire();
     BusyFlag busy(*this);
+    co_return co_await SignInHeld(credential);
+}
+
+Engine::Task<bool> AccountManager::SignInHeld(Engine::Ref<AccountCredential> credential) {
     const std::string provider = credential ? credential->providerId : std::string();
     try {
         if (!credential) throw AccountServiceError(0, "no credential was given");

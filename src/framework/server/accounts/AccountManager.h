@@ -45,6 +45,9 @@ private:
         Engine::Weak<AccountManager> owner;
     };
 
+    /// Signs in with the credential while the caller holds the lock; a failure is logged, never raised.
+    Engine::Task<bool> SignInHeld(Engine::Ref<AccountCredential> credential);
+
     Engine::Ref<IAccountInstance> m_AuthInstance;
     std::optional<std::string> m_InstanceName;
     /// Copied by each waiting call, so that a frame dropped after the manager has gone releases a lock that exists.

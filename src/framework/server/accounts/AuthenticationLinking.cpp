@@ -98,16 +98,15 @@ Engine::Task<LinkingResult> Authentication::LinkLoginProvider(Engine::Ref<ILogin
             Engine::Log::Error("#AuthModule# Couldn't generate valid credential for {}. Linking is not possible.", id);
             co_return LinkingResult::CantLoginToService;
         }
+        // The owner is the account that carries this provider's identity. A user id alone is not enough: a
+        // provider that accepts any id would take an entry of another provider for its own, and report a link
+        // that never took place.
         ManagerRef owner;
-        for (const auto& account : allAccounts()) {
-            auto accountUser = account->firebaseUser();
-            if (accountUser &&
-                std::any_of(accountUser->providerData.begin(), accountUser->providerData.end(),
-                            [&](const AccountProviderEntry& entry) { return provider->IsUserIdSame(entry.userId); })) {
+        for (const auto& account : allAccounts())
+            if (Carries(*account, *provider)) {
                 owner = account;
                 break;
             }
-        }
         if (owner == primaryAccount) {
             Engine::Log::Warning(
                 "#AuthModule# You are trying to link a login provider to it's own firebase account. No action is "

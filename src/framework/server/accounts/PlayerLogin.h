@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/Type.h"
@@ -25,8 +26,8 @@ public:
     }
     /// The game server's session token: a secret, kept only through the enciphered persistence.
     std::string token;
-    /// The account-service account that `token` belongs to; empty for none.
-    std::string firebaseAccountId;
+    /// The account-service account that `token` belongs to; null until a register or login reply names it.
+    std::optional<std::string> firebaseAccountId;
     /// Provider id to the player's user id at that provider.
     std::map<std::string, std::string> loggedProviders;
     std::map<std::string, bool> flagData;
@@ -34,7 +35,7 @@ public:
     int64_t registerTimestamp = 0;
     bool mainTutorialFininshed = false;
 
-    bool isAlreadyRegistered() const { return !token.empty() && !firebaseAccountId.empty(); }
+    bool isAlreadyRegistered() const { return !token.empty() && firebaseAccountId && !firebaseAccountId->empty(); }
 };
 
 /// The stored login record: one login info per server-environment name, of which only the current one is used.

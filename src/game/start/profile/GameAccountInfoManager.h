@@ -6,7 +6,6 @@
 #include "engine/core/Type.h"
 #include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
-#include "framework/server/accounts/GPGSAutoLink.h"
 
 namespace Tarnwick::Core {
 class Authentication;
@@ -20,7 +19,7 @@ class PlayerManager;
 
 /// Keeps a copy of the profile (id, name, portrait, level) in the sign-in account's display name, so that a
 /// screen that chooses between accounts can show which game profile each one holds.
-class GameAccountInfoManager : public Tarnwick::Core::GameManager, public Tarnwick::Core::IGameAccountInfoReader {
+class GameAccountInfoManager : public Tarnwick::Core::GameManager {
 public:
     /// The profile as the account holds it.
     struct GameAccountInfo {
@@ -38,9 +37,7 @@ public:
     };
 
     static void Describe(Engine::Type<GameAccountInfoManager>& type) {
-        type.Name("Kelvo::GameAccountInfoManager")
-            .Base<Tarnwick::Core::GameManager>()
-            .Interface<Tarnwick::Core::IGameAccountInfoReader>();
+        type.Name("Kelvo::GameAccountInfoManager").Base<Tarnwick::Core::GameManager>();
     }
     void Construct(Engine::Ref<Tarnwick::Core::Authentication> authentication, Engine::Ref<PlayerManager> playerManager,
                    Engine::Ref<PlayerDetailManager> playerDetailManager);
@@ -51,10 +48,6 @@ public:
 
     /// The profile an account's display name holds; none for an empty or foreign one.
     static std::optional<GameAccountInfo> GetAccountInfo(const Tarnwick::Core::FirebaseAccount& account);
-    /// Whether the account carries a game profile already, for the Play Games automatic link.
-    bool HasAccountInfo(const Tarnwick::Core::FirebaseAccount& account) override {
-        return GetAccountInfo(account).has_value();
-    }
     /// The display-name text of a profile: a JSON array of that one profile.
     static std::string Serialize(const GameAccountInfo& info);
     /// The first profile of a display-name text; none for blank, foreign or empty text.

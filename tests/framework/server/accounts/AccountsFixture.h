@@ -151,7 +151,9 @@ public:
     }
     std::string providerId() const override { return id; }
     bool isAuthenticated() override { return authenticated; }
-    bool IsUserIdSame(const std::optional<std::string>& value) override { return value == userId(); }
+    bool IsUserIdSame(const std::optional<std::string>& value) override {
+        return acceptsAnyId ? value && !value->empty() : value == userId();
+    }
     Engine::Task<bool> LoginAsync() override {
         ++logins;
         co_await Engine::Wait::NextFrame();
@@ -179,6 +181,8 @@ public:
     bool authenticated = false;
     bool signInSucceeds = true;
     bool makesCredential = true;
+    /// Every non-empty user id counts as the player's, as with a games service that has one player per device.
+    bool acceptsAnyId = false;
     int logins = 0;
     int logouts = 0;
     int credentials = 0;

@@ -136,6 +136,15 @@ TEST_F(AccountsTest, LinkingGivesItsOutcome) {
     EXPECT_EQ(Await(auth->LinkLoginProviderToPrimaryAccountAsync(social)), LinkingResult::Unknown);
 }
 
+TEST_F(AccountsTest, AnotherProvidersEntryIsNoReasonToSkipALink) {
+    Start();
+    ASSERT_EQ(Await(auth->LinkLoginProviderToPrimaryAccountAsync(games)), LinkingResult::Succeeded);
+    social->acceptsAnyId = true;
+    EXPECT_EQ(Await(auth->LinkLoginProviderToPrimaryAccountAsync(social)), LinkingResult::Succeeded);
+    EXPECT_TRUE(auth->primaryAccount().IsConnectedTo(*social)) << "the games entry is not the social identity";
+    EXPECT_EQ(CountLines("it's own firebase account"), 0u);
+}
+
 TEST_F(AccountsTest, LinkingAnIdentityOfAnOtherAccountMovesItToThePrimary) {
     Start();
     OwnAccountOf(*social);

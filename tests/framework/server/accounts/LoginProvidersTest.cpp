@@ -1,59 +1,19 @@
-#include <set>
-
-#include "framework/server/accounts/AccountsFixture.h"
-#include "framework/server/accounts/GPGSAutoLink.h"
+#include "engine/data/JsonSerializer.h"
+#include "framework/server/accounts/PlayGamesFixture.h"
 #include "framework/server/accounts/providers/AppleLoginProvider.h"
 #include "framework/server/accounts/providers/FacebookLoginProvider.h"
 #include "framework/server/accounts/providers/GameCenterLoginProvider.h"
-#include "framework/server/accounts/providers/PlayGamesLoginProvider.h"
-#include "framework/server/consent/GDPRModule.h"
 
 namespace AccountsTests {
 
-/// A games service whose sign-ins a test answers, in the order they were asked.
-class FakeGames : public Engine::Object, public IPlayGamesPlatform {
-public:
-    void Authenticate(AuthenticationCallback done) override { pending.push_back(std::move(done)); }
-    bool authenticated() const override { return signedIn; }
-    std::string localUserId() const override { return signedIn ? user : ""; }
-    void RequestServerAuthCode(std::function<void(const std::string&)> done) override {
-        done(signedIn ? user : "");  // the fake service reads the code as the user id
-    }
-    void Activate(const ClientConfiguration& /*configuration*/, bool /*debugLogs*/) override { activated = true; }
-    void AuthenticateSilently(AuthenticationCallback done) override {
-        signedIn = knowsPlayer;
-        done(signedIn, "silent");
-    }
-    void SignOut() override { signedIn = false; }
-    void Answer(bool success) {
-        signedIn = signedIn || success;
-        auto done = pending.front();
-        pending.erase(pending.begin());
-        done(success, success ? "welcome" : "no");
-    }
-
-    std::vector<AuthenticationCallback> pending;
-    std::string user = "gamer";
-    bool signedIn = false;
-    bool knowsPlayer = false;
-    bool activated = false;
-};
-
-class LoginProvidersTest : public AccountsTest {
+class LoginProvidersTest : public PlayGamesTest {
 protected:
     void SetUp() override {
-        AccountsTest::SetUp();
-        gdpr = object->AddComponent<GDPRModule>();
-        playGames = object->AddComponent<PlayGamesLoginProvider>();
-        playGames->LoginProviderBase::Construct(playerLogin, persistence);
-        playGames->Construct(gdpr, fake);
+        PlayGamesTest::SetUp();
         gameCenter = object->AddComponent<GameCenterLoginProvider>();
         gameCenter->LoginProviderBase::Construct(playerLogin, persistence);
         gameCenter->Construct(fake);
     }
-    Ref<FakeGames> fake = New<FakeGames>();
-    Ref<GDPRModule> gdpr;
-    Ref<PlayGamesLoginProvider> playGames;
     Ref<GameCenterLoginProvider> gameCenter;
 };
 
@@ -121,6 +81,9 @@ TEST_F(LoginProvidersTest, NoCredentialWithoutASignIn) {
 }
 
 TEST_F(LoginProvidersTest, TheLoginRecordKeepsEachEnvironment) {
+    const Engine::Json fresh = Engine::JsonSerializer::Write(*New<PlayerLoginInfo>());
+    EXPECT_EQ(fresh.Find("token")->AsString(), "");
+    EXPECT_TRUE(fresh.Find("firebaseAccountId")->IsNull()) << "no account until the game server names one";
     auto data = playerLogin->loginData();
     EXPECT_FALSE(data->GetLogin()->isAlreadyRegistered());
     data->GetLogin()->token = "secret";
@@ -141,56 +104,6 @@ TEST_F(LoginProvidersTest, TheLoginRecordKeepsEachEnvironment) {
     reloaded->Load(*persistence, "test");
     EXPECT_EQ(reloaded->loginData()->GetLogin()->firebaseAccountId, "account-1");
     EXPECT_EQ(reloaded->loginData()->loginInfos.size(), 2u);
-}
-
-/// Game profiles a test hands out by account id.
-class FakeProfiles : public Engine::Object, public IGameAccountInfoReader {
-public:
-    bool HasAccountInfo(const FirebaseAccount& account) override {
-        return withProfile.count(account.firebaseAccountId().value_or("")) > 0;
-    }
-    std::set<std::string> withProfile;
-};
-
-TEST_F(LoginProvidersTest, AFreshPlayGamesAccountIsLinkedToThePrimaryOne) {
-    auth->Construct(loader, service, {playGames});
-    Start();
-    auto profiles = New<FakeProfiles>();
-    auto autoLink = object->AddComponent<Kelvo::GPGSAutoLink>();
-    autoLink->Construct(auth, profiles, playGames);
-    Await(autoLink->InitAsync());
-
-    auto signIn = auth->LoginAndInitializeProvider(playGames);
-    fake->Answer(true);
-    EXPECT_TRUE(Await(signIn));
-    ASSERT_TRUE(RunUntil([&] { return CountLines("Auto linked GPGS account to primary account.") == 1; }));
-    EXPECT_TRUE(auth->primaryAccount().IsConnectedTo(*playGames));
-    EXPECT_TRUE(auth->otherAccounts().empty());
-}
-
-TEST_F(LoginProvidersTest, APlayGamesAccountWithAProfileIsLeftToThePlayer) {
-    auth->Construct(loader, service, {playGames});
-    Start();
-    auto own = service->cloud->NewAccount();
-    own->providerData.push_back({PlayGamesLoginProvider::kProviderId, "gamer", ""});
-    auto profiles = New<FakeProfiles>();
-    profiles->withProfile.insert(own->userId);
-    auto autoLink = object->AddComponent<Kelvo::GPGSAutoLink>();
-    autoLink->Construct(auth, profiles, playGames);
-    Await(autoLink->InitAsync());
-
-    auto signIn = auth->LoginAndInitializeProvider(playGames);
-    fake->Answer(true);
-    EXPECT_TRUE(Await(signIn));
-    RunFrames(10);
-    EXPECT_EQ(auth->otherAccounts().size(), 1u);
-    EXPECT_FALSE(auth->primaryAccount().IsConnectedTo(*playGames));
-
-    autoLink->Dispose();
-    profiles->withProfile.clear();
-    auth->loggedIntoAccount.Raise(auth->otherAccounts()[0]);
-    RunFrames(10);
-    EXPECT_EQ(CountLines("Auto link"), 0u) << "no event reaches a disposed manager";
 }
 
 /// The Apple library: quick sign-ins answer at once as scripted, interactive ones wait for the test.

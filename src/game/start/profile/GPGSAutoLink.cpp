@@ -1,15 +1,16 @@
-#include "framework/server/accounts/GPGSAutoLink.h"
+#include "game/start/profile/GPGSAutoLink.h"
 
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/start/profile/GameAccountInfoManager.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(GPGSAutoLink);
 
 void GPGSAutoLink::Construct(Engine::Ref<Tarnwick::Core::Authentication> authentication,
-                             Engine::Ref<Tarnwick::Core::IGameAccountInfoReader> accountInfoManager,
+                             Engine::Ref<GameAccountInfoManager> accountInfoManager,
                              Engine::Ref<Tarnwick::Core::PlayGamesLoginProvider> gpgsLoginProvider) {
     m_Authentication = std::move(authentication);
     m_AccountInfoManager = std::move(accountInfoManager);
@@ -29,7 +30,8 @@ void GPGSAutoLink::Dispose() {
 
 void GPGSAutoLink::OnLoggedIntoAccount(Tarnwick::Core::FirebaseAccount account) {
     if (m_Authentication->primaryAccount() == account) return;
-    if (m_AccountInfoManager->HasAccountInfo(account)) return;
+    // An account whose display name holds a game profile has progress of its own: the player decides.
+    if (GameAccountInfoManager::GetAccountInfo(account)) return;
     const auto entries = account.providerData();
     const std::string id = m_GPGSLoginProvider->providerId();
     if (std::none_of(entries.begin(), entries.end(), [&](const auto& entry) { return entry.providerId == id; })) return;

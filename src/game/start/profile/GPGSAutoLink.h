@@ -3,19 +3,9 @@
 #include "framework/server/accounts/Authentication.h"
 #include "framework/server/accounts/providers/PlayGamesLoginProvider.h"
 
-namespace Tarnwick::Core {
-
-/// Whether an account already carries a game profile; the game's account-info manager answers it from the
-/// account's display name.
-class IGameAccountInfoReader {
-public:
-    virtual ~IGameAccountInfoReader() = default;
-    virtual bool HasAccountInfo(const FirebaseAccount& account) = 0;
-};
-
-}  // namespace Tarnwick::Core
-
 namespace Kelvo {
+
+class GameAccountInfoManager;
 
 /// Links a fresh Play Games account into the primary account without asking, instead of leaving the player a
 /// second account to switch to. An account with a game profile is left to the account screens.
@@ -25,7 +15,7 @@ public:
         type.Name("Kelvo::GPGSAutoLink").Base<Tarnwick::Core::GameManager>();
     }
     void Construct(Engine::Ref<Tarnwick::Core::Authentication> authentication,
-                   Engine::Ref<Tarnwick::Core::IGameAccountInfoReader> accountInfoManager,
+                   Engine::Ref<GameAccountInfoManager> accountInfoManager,
                    Engine::Ref<Tarnwick::Core::PlayGamesLoginProvider> gpgsLoginProvider);
 
     Engine::Task<> InitAsync() override;
@@ -36,7 +26,7 @@ private:
     Engine::Task<> LinkToPrimary();
 
     Engine::Ref<Tarnwick::Core::Authentication> m_Authentication;
-    Engine::Ref<Tarnwick::Core::IGameAccountInfoReader> m_AccountInfoManager;
+    Engine::Ref<GameAccountInfoManager> m_AccountInfoManager;
     Engine::Ref<Tarnwick::Core::PlayGamesLoginProvider> m_GPGSLoginProvider;
 };
 
