@@ -4,7 +4,7 @@ import random
 import level_kit as kit
 from mesh import merge
 from model import Model, Node
-from primitives import box
+from primitives import box, limb
 
 CONCRETE = (0.56, 0.54, 0.5)
 CONCRETE_DARK = (0.4, 0.39, 0.36)
@@ -23,6 +23,23 @@ def street_lamp():
     anchor = Node("lightAnchor", bulb, extras={"light": {"color": list(kit.LAMP_LIGHT), "range": 12.0,
                                                          "intensity": 1.0}})
     return _single("prop_street_lamp", mesh, anchor)
+
+
+AMBER = (1.0, 0.72, 0.1)
+STEEL_DARK = (0.22, 0.23, 0.25)
+
+
+def warning_beacon():
+    """A road-works beacon on a short post: an amber lamp that flashes, and a vane on top that
+    turns."""
+    post = limb((0.0, 0.0, 0.0), (0.0, 1.5, 0.0), 0.06, 0.05, STEEL_DARK, 6)
+    foot = box((0.5, 0.14, 0.5), (0.0, 0.07, 0.0), (0.9, 0.45, 0.08), bevel=0.03, bottom=False)
+    cap = box((0.3, 0.06, 0.3), (0.0, 1.53, 0.0), STEEL_DARK, bevel=0.02)
+    lamp = Node("Lamp", translation=(0.0, 1.71, 0.0),
+                mesh=limb((0.0, -0.15, 0.0), (0.0, 0.15, 0.0), 0.15, 0.12, AMBER, 10))
+    rotor = Node("Rotor", translation=(0.0, 1.89, 0.0),
+                 mesh=box((0.4, 0.04, 0.07), (0.0, 0.0, 0.0), STEEL_DARK))
+    return _single("prop_warning_beacon", merge([post, foot, cap]), lamp, rotor)
 
 
 def _chunk(rng, size):
@@ -57,6 +74,7 @@ def build():
         _single("prop_burnt_car", kit.wrecked_car(6, burnt=True)),
         _single("prop_plank_fence", kit.plank_fence(6.0, 7)),
         street_lamp(),
+        warning_beacon(),
         rock(),
         rock_piece(),
     ]
