@@ -12,8 +12,9 @@ void AlignToPlayer::Describe(Engine::Type<AlignToPlayer>& type) {
 }
 
 void AlignToPlayer::Start() {
-    auto camera = m_PlayerController && m_PlayerController->gameCamera() ? m_PlayerController->gameCamera()->mainCamera()
-                                                                          : nullptr;
+    auto camera = m_PlayerController && m_PlayerController->gameCamera()
+                      ? m_PlayerController->gameCamera()->mainCamera()
+                      : nullptr;
     if (!camera) return;
     transform().SetParent(&camera->transform());
     transform().SetLocalRotation(Engine::Quaternion(1, 0, 0, 0));

@@ -49,7 +49,9 @@ void RandomAmbientMovement::MoveOnce() {
 }
 
 void Rotation::Describe(Engine::Type<Rotation>& type) {
-    type.Name("Kelvo::Rotation").Base<Engine::Component>().Field("rotationSpeedInAxis", &Rotation::m_RotationSpeedInAxis);
+    type.Name("Kelvo::Rotation")
+        .Base<Engine::Component>()
+        .Field("rotationSpeedInAxis", &Rotation::m_RotationSpeedInAxis);
 }
 
 void Rotation::Update() {

@@ -71,9 +71,9 @@ void VehicleWanderBehaviour::Drive(float step) {
     moved.SetPosition(next);
     const Engine::Vector3 way = m_TargetPoint - moved.position();
     if (glm::length(way) > 1e-5f)
-        moved.SetRotation(Engine::Quaternions::RotateTowards(
-            moved.rotation(), Engine::Quaternions::LookRotation(glm::normalize(way)),
-            TurnRate(m_RotationSpeed, m_CurrentSpeed, m_MaxSpeed) * step));
+        moved.SetRotation(
+            Engine::Quaternions::RotateTowards(moved.rotation(), Engine::Quaternions::LookRotation(glm::normalize(way)),
+                                               TurnRate(m_RotationSpeed, m_CurrentSpeed, m_MaxSpeed) * step));
     if (glm::length(way) < m_HaltingDistance) {
         m_CurrentSpeed = 0;
         isMoving = false;

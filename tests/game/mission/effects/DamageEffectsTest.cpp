@@ -99,8 +99,7 @@ TEST_F(DamageEffectsTest, AWoundShowsOneEffectAndTheKillingBlowEveryEffectOfTheP
 }
 
 TEST_F(DamageEffectsTest, AHitWithoutANormalFacesAlongTheBodyAndAHealShowsNothing) {
-    body.health->gameObject().transform().SetRotation(
-        Engine::Quaternions::LookRotation(Vector3(1, 0, 0)));
+    body.health->gameObject().transform().SetRotation(Engine::Quaternions::LookRotation(Vector3(1, 0, 0)));
     DamageInfo hit = HitOn(body.torso, 10);
     hit.normal = Vector3(0);
     Deal(hit);

@@ -34,9 +34,7 @@ const Engine::Quaternion kNoTurn(1, 0, 0, 0);
 /// How far in front of the wound an element's splash starts, so that it is not buried in the body.
 constexpr float kElementHitLift = 0.15f;
 
-Engine::Quaternion LookingAlong(Engine::Vector3 direction) {
-    return Engine::Quaternions::LookRotation(direction);
-}
+Engine::Quaternion LookingAlong(Engine::Vector3 direction) { return Engine::Quaternions::LookRotation(direction); }
 
 }  // namespace
 
@@ -120,7 +118,8 @@ bool DamageEffects::ShowPartParticles(const DamageInfo& info) {
     // A living body shows the first particle of the part hit; a dead one every particle of it, then its death.
     const bool alive = isAlive();
     for (const PartDamageEffect& partEffect : partEffects) {
-        if (!partEffect.part || partEffect.part.get() != info.part.get() || !Covers(partEffect.damageType, info.type)) continue;
+        if (!partEffect.part || partEffect.part.get() != info.part.get() || !Covers(partEffect.damageType, info.type))
+            continue;
         PooledParticleParameters parameters;
         parameters.color = color;
         m_ParticlesSystem->ShowParticle(partEffect.particleSystem, info.hitPosition, LookingAlong(info.normal),
@@ -140,17 +139,16 @@ void DamageEffects::PlaySound(const DamageEffect& effect) {
 }
 
 void PlayerDamageEffects::Describe(Engine::Type<PlayerDamageEffects>& type) {
-    type.Name("Kelvo::PlayerDamageEffects")
-        .Base<DamageEffects>()
-        .Field("stunSound", &PlayerDamageEffects::m_StunSound);
+    type.Name("Kelvo::PlayerDamageEffects").Base<DamageEffects>().Field("stunSound", &PlayerDamageEffects::m_StunSound);
 }
 
 void PlayerDamageEffects::OnEnable() {
     if (!m_PlayerController) m_PlayerController = GetComponent<PlayerController>();
     if (!m_PlayerController) {
-        Log::Error("a PlayerDamageEffects script can't find a PlayerController component. Some effects might not "
-                   "work ({})",
-                   gameObject().name());
+        Log::Error(
+            "a PlayerDamageEffects script can't find a PlayerController component. Some effects might not "
+            "work ({})",
+            gameObject().name());
         return;
     }
     m_PlayerController->Stunned.Add(this, &PlayerDamageEffects::OnStunned);
@@ -203,8 +201,8 @@ void ZombieDamageEffects::OnDamageReceived(const std::optional<DamageInfo>& info
 }
 
 void ZombieDamageEffects::ShowHeadshot(const DamageInfo& info) {
-    Ref<Limb> limb = m_Ragdoll ? m_Ragdoll->GetNearestLimb(info.hitPosition, std::numeric_limits<float>::max())
-                               : Ref<Limb>();
+    Ref<Limb> limb =
+        m_Ragdoll ? m_Ragdoll->GetNearestLimb(info.hitPosition, std::numeric_limits<float>::max()) : Ref<Limb>();
     const Engine::Vector3 at = limb && limb->bone ? limb->bone->position() : info.hitPosition;
     const auto& effect = m_ZombieEffects->headshotEffect;
     PlayFromPlayer(info, effect.sound, at);
