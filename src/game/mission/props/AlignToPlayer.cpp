@@ -12,13 +12,15 @@ void AlignToPlayer::Describe(Engine::Type<AlignToPlayer>& type) {
 }
 
 void AlignToPlayer::Start() {
-    auto camera = m_PlayerController && m_PlayerController->gameCamera()
-                      ? m_PlayerController->gameCamera()->mainCamera()
-                      : nullptr;
-    if (!camera) return;
-    transform().SetParent(&camera->transform());
-    transform().SetLocalRotation(Engine::Quaternion(1, 0, 0, 0));
-    transform().SetLocalPosition(Engine::Vector3(0));
+    if (m_PlayerController && m_PlayerController->gameCamera())
+        m_Camera = m_PlayerController->gameCamera()->mainCamera();
+    LateUpdate();
+}
+
+void AlignToPlayer::LateUpdate() {
+    if (!m_Camera) return;
+    const Engine::Transform& view = m_Camera->transform();
+    transform().SetPositionAndRotation(view.position(), view.rotation());
 }
 
 }  // namespace Kelvo
