@@ -57,27 +57,27 @@ def _slats(count, width, color):
 
 
 def walkway_frame():
-    """The still part of a moving walkway at street level: a low plinth, steel balustrades with black handrails,
-    and blue skirt lights along the treads. It reaches past both comb plates, which slide a pitch."""
+    """The still part of a moving walkway laid in the pavement: a low plinth and kerb-high steel skirts with blue
+    lights along the treads, low enough to step over. It reaches past both comb plates, which slide a pitch."""
     length = WALKWAY_LENGTH + 3.0
     middle = WALKWAY_LENGTH / 2.0 + 0.2
-    plinth = box((1.7, 0.08, length), (0.0, 0.04, middle), CONCRETE_DARK, bevel=0.02)
-    sides = [box((0.1, 0.85, length), (x, 0.5, middle), STEEL_DARK, bevel=0.02) for x in (-0.72, 0.72)]
-    rails = [box((0.14, 0.07, length + 0.1), (x, 0.95, middle), RUBBER, bevel=0.03) for x in (-0.72, 0.72)]
-    skirts = [box((0.02, 0.04, length - 0.4), (x, 0.16, middle), PEDESTRIAN_BLUE, glow=PEDESTRIAN_BLUE)
-              for x in (-0.66, 0.66)]
-    return _single("prop_walkway_frame", merge([plinth] + sides + rails + skirts))
+    plinth = box((2.3, 0.08, length), (0.0, 0.04, middle), CONCRETE_DARK, bevel=0.02)
+    skirts = [box((0.12, 0.16, length), (x, 0.1, middle), STEEL_DARK, bevel=0.02) for x in (-1.0, 1.0)]
+    caps = [box((0.14, 0.03, length + 0.06), (x, 0.19, middle), RUBBER) for x in (-1.0, 1.0)]
+    lights = [box((0.05, 0.06, length - 0.4), (x, 0.12, middle), PEDESTRIAN_BLUE, glow=PEDESTRIAN_BLUE)
+              for x in (-0.92, 0.92)]
+    return _single("prop_walkway_frame", merge([plinth] + skirts + caps + lights))
 
 
 def walkway_band():
     """The treads of a moving walkway: one pitch longer than the run, since they slide a pitch and jump back."""
     count = int(round(WALKWAY_LENGTH / WALKWAY_PITCH))
-    return _single("prop_walkway_band", merge(_slats(count, 1.2, STEEL_DARK)))
+    return _single("prop_walkway_band", merge(_slats(count, 1.8, BRUSHED)))
 
 
 def walkway_landing():
-    """A comb plate at either end of a moving walkway, ridged at the treads' pitch."""
-    return _single("prop_walkway_landing", merge(_slats(3, 1.3, BRUSHED)))
+    """A comb plate at either end of a moving walkway, ridged at the treads' pitch and painted a warning amber."""
+    return _single("prop_walkway_landing", merge(_slats(3, 1.86, AMBER)))
 
 
 def patrol_drone():
