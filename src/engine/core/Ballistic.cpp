@@ -14,13 +14,14 @@ int Ballistic::SolveBallisticArc(Vector3 projPos, float projSpeed, Vector3 targe
     const float y = diff.y;
     const float speed2 = projSpeed * projSpeed;
     const float root = speed2 * speed2 - gravity * (gravity * x * x + 2 * y * speed2);
-    if (root < 0 || x < 1e-6f) return 0;
+    if (root < 0) return 0;
     const float sqrtRoot = std::sqrt(root);
     const float lowAngle = std::atan2(speed2 - sqrtRoot, gravity * x);
     const float highAngle = std::atan2(speed2 + sqrtRoot, gravity * x);
-    const Vector3 ground = planar / x;
+    // Straight above or below there is no way across: the shot goes straight up.
+    const Vector3 ground = x > 1e-5f ? planar / x : Vector3(0);
     s0 = ground * std::cos(lowAngle) * projSpeed + Vector3(0, 1, 0) * std::sin(lowAngle) * projSpeed;
-    if (root == 0) return 1;
+    if (lowAngle == highAngle) return 1;
     s1 = ground * std::cos(highAngle) * projSpeed + Vector3(0, 1, 0) * std::sin(highAngle) * projSpeed;
     return 2;
 }

@@ -36,4 +36,16 @@ TEST(BallisticTest, ATargetOutOfReachOrWithoutSpeedHasNoArc) {
     EXPECT_EQ(Ballistic::SolveBallisticArc(Vector3(0), 0, Vector3(0, 0, 4), 1, low, high), 0);
 }
 
+TEST(BallisticTest, TheEdgeOfReachAndATargetStraightAboveHaveOneArc) {
+    Vector3 low, high(1);
+    // v^4 = g (g x^2 + 2 y v^2): one angle, 45 degrees on flat ground.
+    ASSERT_EQ(Ballistic::SolveBallisticArc(Vector3(0), 2, Vector3(4, 0, 0), 1, low, high), 1);
+    EXPECT_NEAR(low.x, std::sqrt(2.0f), 1e-5f);
+    EXPECT_NEAR(low.y, std::sqrt(2.0f), 1e-5f);
+    EXPECT_EQ(high, Vector3(0));
+    ASSERT_EQ(Ballistic::SolveBallisticArc(Vector3(0), 10, Vector3(0, 3, 0), 9.81f, low, high), 1);
+    EXPECT_NEAR(low.y, 10, 1e-4f) << "straight up";
+    EXPECT_NEAR(glm::length(Vector3(low.x, 0, low.z)), 0, 1e-4f);
+}
+
 }  // namespace

@@ -106,11 +106,17 @@ def truck():
     sides = [box((0.08, 0.6, 3.3), (x, 1.36, -0.65), OLIVE, bevel=0.02) for x in (-1.01, 1.01)]
     front = box((2.1, 0.6, 0.08), (0, 1.36, 0.98), OLIVE)
     stripes = [box((0.02, 0.12, 3.0), (x, 1.45, -0.65), GOLD) for x in (-1.06, 1.06)]
-    wheels = [limb((x, 0.5, z), (x + 0.32 * (1 if x > 0 else -1), 0.5, z), 0.5, 0.5, DARK, sides=10)
-              for x in (-0.95, 0.95) for z in (2.2, -0.4, -1.6)]
-    hubs = [box((0.06, 0.3, 0.3), (x * 1.32, 0.5, z), STEEL) for x in (-1, 1) for z in (2.2, -0.4, -1.6)]
-    return _model("ally_truck", [chassis, cab, hood, windscreen, grille, bed, front, roof_light] + lamps + sides +
-                  stripes + wheels + hubs)
+    model = _model("ally_truck", [chassis, cab, hood, windscreen, grille, bed, front, roof_light] + lamps + sides +
+                   stripes)
+    # Each wheel a node of its own about its axle, so that the truck's motion can roll and steer it.
+    for side, x in (("L", -0.95), ("R", 0.95)):
+        for row, z in (("F", 2.2), ("M", -0.4), ("B", -1.6)):
+            out = 1 if x > 0 else -1
+            tyre = limb((-0.16 * out, 0, 0), (0.16 * out, 0, 0), 0.5, 0.5, DARK, sides=10)
+            hub = box((0.06, 0.3, 0.3), (0.21 * out, 0, 0), STEEL)
+            model.nodes.append(Node(f"Wheel {row}{side}", translation=(x + 0.16 * out, 0.5, z),
+                                    mesh=bake_ambient_occlusion(merge([tyre, hub]), radius=0.03)))
+    return model
 
 
 def truck_tailgate():

@@ -20,6 +20,7 @@ public:
 
     void SetSize(const Vector3& size) { m_Size = size; }
     void SetArea(int area) { m_Area = area; }
+    int area() const { return m_Area; }
     /// In world space, from the transform's position and scale.
     NavAreaVolume ToVolume() const;
 

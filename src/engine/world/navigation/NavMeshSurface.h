@@ -36,6 +36,12 @@ public:
     static Event<NavMeshSurface&>& AfterBake();
 
     const Ref<NavMesh>& mesh() const { return m_Mesh; }
+    /// The layers whose geometry the bake takes in; code that prepares a bake may change them.
+    int64_t layerMask() const { return m_LayerMask; }
+    void SetLayerMask(int64_t mask) { m_LayerMask = mask; }
+    void SetAgentHeight(float height) { m_AgentHeight = height; }
+    const Vector3& volumeCenter() const { return m_VolumeCenter; }
+    const Vector3& volumeSize() const { return m_VolumeSize; }
     /// Bakes or reads the mesh now; `Awake` does it.
     bool Load();
     /// What a bake of the scene would take in.

@@ -13,6 +13,7 @@
 #include "engine/world/rendering/MeshRenderer.h"
 #include "engine/world/rendering/ModelLibrary.h"
 #include "engine/world/rendering/SkinnedMeshRenderer.h"
+#include "game/mission/effects/ParticlesSystem.h"
 #include "game/mission/runtime/KelvoLayers.h"
 
 namespace Kelvo {
@@ -40,8 +41,13 @@ void CollectJoints(Engine::Transform& bone, std::vector<std::string>& into) {
 void Ragdoll::Describe(Engine::Type<Ragdoll>& type) {
     type.Name("Kelvo::Ragdoll")
         .Base<Engine::Component>()
+        .Field("blood", &Ragdoll::m_Blood)
         .Field("bloodColor", &Ragdoll::bloodColor)
         .Field("velocityLerp", &Ragdoll::velocityLerp);
+}
+
+void Ragdoll::Construct(Engine::Ref<ParticlesSystem> particlesSystem) {
+    m_ParticlesSystem = std::move(particlesSystem);
 }
 
 Engine::Ref<Engine::RagdollComponent> Ragdoll::physics() const { return GetComponent<Engine::RagdollComponent>(); }
@@ -117,29 +123,36 @@ void Ragdoll::DetachLimbs(int32_t tags, Engine::Vector3 position, Engine::Vector
                           Engine::Vector2 minMaxAngularForce) {
     auto& random = Engine::Random::Shared();
     for (const auto& limb : limbs()) {
-        if (limb->m_Detached || !limb->Matches(tags) || !limb->bone) continue;
+        if (!limb->Matches(tags) || !limb->bone) continue;
         Engine::Vector3 away = limb->bone->position() - position;
-        away = glm::length(away) > 1e-5f ? glm::normalize(away) : Engine::Vector3(0, 1, 0);
-        DetachLimb(limb, away * random.Range(minMaxForce.x, minMaxForce.y),
-                   random.insideUnitSphere() * random.Range(minMaxAngularForce.x, minMaxAngularForce.y));
+        away = glm::length(away) > 1e-5f ? glm::normalize(away) : Engine::Vector3(0);
+        const Engine::Vector3 force = away * random.Range(minMaxForce.x, minMaxForce.y);
+        DetachLimb(limb, force, random.onUnitSphere() * random.Range(minMaxAngularForce.x, minMaxAngularForce.y));
     }
 }
 
 void Ragdoll::DetachLimb(Engine::Vector3 hitPosition, Engine::Vector3 force) {
+    DetachLimb(GetNearestLimb(hitPosition, std::numeric_limits<float>::max()), force, Engine::Vector3(0));
+}
+
+Engine::Ref<Limb> Ragdoll::GetNearestLimb(Engine::Vector3 hitPosition, float searchRange) const {
     Engine::Ref<Limb> nearest;
-    float best = std::numeric_limits<float>::max();
+    float best = searchRange;
     for (const auto& limb : limbs()) {
-        if (limb->m_Detached || !limb->bone) continue;
-        const float distance = glm::distance(limb->bone->position(), hitPosition);
+        auto box = limb->bone ? limb->bone->GetComponent<Engine::Collider>() : nullptr;
+        if (!box) continue;
+        const Engine::Vector3 offset = box->bounds().center - hitPosition;
+        const float distance = glm::dot(offset, offset);
         if (distance < best) best = distance, nearest = limb;
     }
-    if (nearest) DetachLimb(nearest, force, Engine::Vector3(0));
+    return nearest;
 }
 
 void Ragdoll::DetachLimb(const Engine::Ref<Limb>& limb, Engine::Vector3 force, Engine::Vector3 angular) {
     if (lowGore || !limb || limb->m_Detached || !limb->bone) return;
     limb->m_Detached = true;
     CollapseSkin(*limb, true);
+    if (playBloodParticles) Bleed(*limb->bone);
     if (!limb->m_Piece) return;
     // The loose copy takes the limb's place and flies; it leaves the enemy, so the body does not carry it.
     Engine::GameObject& piece = *limb->m_Piece;
@@ -161,9 +174,20 @@ void Ragdoll::DetachLimb(const Engine::Ref<Limb>& limb, Engine::Vector3 force, E
         rigid->SetMass(3);
     }
     rigid->SetKinematic(false);
-    // An impulse, so that the piece's mass tells how far it flies; pushed off its centre, it tumbles by the spin
-    // asked for.
-    rigid->AddForceAtPosition(force, piece.transform().position() + angular * 0.05f, Engine::ForceMode::Impulse);
+    // Impulses, so that the piece's mass tells how far it flies; a cut limb always tumbles.
+    auto& random = Engine::Random::Shared();
+    const Engine::Vector3 spin = glm::length(angular) > 0 ? angular : random.onUnitSphere() * random.Range(1.f, 2.f);
+    rigid->AddForce(force, Engine::ForceMode::Impulse);
+    rigid->AddTorque(spin, Engine::ForceMode::Impulse);
+}
+
+void Ragdoll::Bleed(Engine::Transform& bone) const {
+    if (!m_ParticlesSystem || !m_Blood) return;
+    PooledParticleParameters parameters;
+    parameters.scale = Engine::Vector3(1);
+    parameters.color = bloodColor;
+    m_ParticlesSystem->ShowParticle(m_Blood, bone, glm::angleAxis(glm::radians(-90.f), Engine::Vector3(1, 0, 0)),
+                                    parameters);
 }
 
 void Ragdoll::CollapseSkin(const Limb& limb, bool collapse) const {
@@ -178,7 +202,7 @@ void Ragdoll::CollapseSkin(const Limb& limb, bool collapse) const {
 
 bool Ragdoll::IsLimbDetached(int32_t tags) const {
     for (const auto& limb : limbs())
-        if (limb->m_Detached && limb->Matches(tags)) return true;
+        if (limb->m_Detached && (limb->tags() & tags) == tags) return true;
     return false;
 }
 

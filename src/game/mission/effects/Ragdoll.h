@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/mission/effects/ParticlesSystem.h"
 
 namespace Engine {
 class RagdollComponent;
@@ -44,6 +45,7 @@ private:
 class Ragdoll : public Engine::Component {
 public:
     static void Describe(Engine::Type<Ragdoll>& type);
+    void Construct(Engine::Ref<ParticlesSystem> particlesSystem);
 
     /// Limbs back on, bodies following the animation again.
     void ResetRagdoll();
@@ -56,8 +58,11 @@ public:
                      Engine::Vector2 minMaxAngularForce = {1, 2});
     /// Throws the limb off, unless gore is toned down or it is off already.
     void DetachLimb(const Engine::Ref<Limb>& limb, Engine::Vector3 force, Engine::Vector3 angular);
-    /// The attached limb nearest the point.
+    /// The limb nearest the point, with a random spin.
     void DetachLimb(Engine::Vector3 hitPosition, Engine::Vector3 force);
+    /// The limb whose bone's hit box is nearest the point, cut or not, when its squared distance is below the range.
+    Engine::Ref<Limb> GetNearestLimb(Engine::Vector3 hitPosition, float searchRange) const;
+    /// Whether a cut limb has every flag of the set; `Any` asks whether any limb is cut.
     bool IsLimbDetached(int32_t tags) const;
     int detachedLimbCount() const;
     /// Gives the limbs' loose pieces the material, so they wear the body's look.
@@ -76,9 +81,12 @@ private:
     void FindLimbs() const;
     void CollapseSkin(const Limb& limb, bool collapse) const;
     void PutPieceBack(Limb& limb) const;
+    void Bleed(Engine::Transform& bone) const;
 
     mutable std::vector<Engine::Ref<Limb>> m_Limbs;
     mutable bool m_LimbsFound = false;
+    Engine::Ref<PooledParticle> m_Blood;
+    Engine::Ref<ParticlesSystem> m_ParticlesSystem;
 };
 
 }  // namespace Kelvo

@@ -175,8 +175,7 @@ void EnemyDriveSteps::MakeAWalkerCrawl(Engine::DriveSession& session) {
         session.Pass(0.6);
     }
     if (alien->crawlState() == Zombie::CrawlState::None) throw DriveFailure("mission crawl: no hip shot made it crawl");
-    if (!alien->IsLimbDetached(Limb::Left | Limb::Right | Limb::Leg))
-        throw DriveFailure("mission crawl: the crawler kept its legs");
+    if (!alien->IsLimbDetached(Limb::Leg)) throw DriveFailure("mission crawl: the crawler kept its legs");
     session.Pass(1.2);
 }
 

@@ -17,6 +17,7 @@
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/pools/ObjectPool.h"
 #include "game/mission/effects/Ragdoll.h"
+#include "game/mission/effects/damage/DamageEffects.h"
 #include "game/mission/enemies/ArmorProtection.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/ZombieAnimator.h"
@@ -367,6 +368,8 @@ void Zombie::PresetLook() {
         body->ChangeLimbsMaterial(m_ZombieSkin->GetMaterial());
         body->bloodColor = m_ZombieSkin->GetGlowColor();
     }
+    if (auto effects = GetComponent<DamageEffects>()) effects->SetColor(m_ZombieSkin->GetGlowColor());
+    if (auto effects = GetComponent<ZombieDamageEffects>()) effects->SetupWith(m_ZombieSkin, ragdoll());
 }
 
 void Zombie::MakeBehaviourAndMovement() {

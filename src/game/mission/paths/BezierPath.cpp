@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "engine/core/Vectors.h"
 #include "engine/scene/GameObject.h"
@@ -114,6 +115,65 @@ float BezierPath::EstimatePathLength(int segmentSubdivision) const {
             length += Engine::Vectors::Distance(previous, sample);
             previous = sample;
         }
+    return length;
+}
+
+void BezierPathCreator::AddSegment() {
+    if (!m_Path) m_Path = Engine::New<BezierPath>();
+    Vector3 base(0, 0, 0);
+    Vector3 direction(0, 0, 1);
+    if (!m_Path->segments.empty()) {
+        const IPathSegment& last = *m_Path->segments.back();
+        base = transform().InverseTransformPoint(last.Item(3));
+        const Vector3 along = base - transform().InverseTransformPoint(last.Item(2));
+        direction = Engine::Vectors::Magnitude(along) < 1e-5f ? Vector3(0, 0, 0) : Engine::Vectors::Normalize(along);
+    }
+    auto holder = Engine::GameObject::Create("Path Segment", &transform());
+    auto segment = holder->AddComponent<PathSegmentFromTransformMono>();
+    for (int i = 0; i < 4; ++i) {
+        auto point = Engine::GameObject::Create("Point " + std::to_string(i + 1), &holder->transform());
+        point->transform().SetPosition(transform().TransformPoint(base + direction * (3.0f * float(i))));
+        segment->points.push_back(Engine::Ref<Engine::Transform>(&point->transform()));
+    }
+    const Vector3 side = Engine::Vectors::Cross(direction, Vector3(0, 1, 0));
+    segment->Item(2, segment->Item(2) + side);
+    segment->Item(3, segment->Item(3) - side);
+    m_Path->segments.push_back(segment);
+}
+
+void BezierPathCreator::DeleteLastSegment() {
+    if (!m_Path || m_Path->segments.empty()) return;
+    if (auto made = m_Path->segments.back().As<PathSegmentFromTransformMono>()) Engine::Destroy(made->gameObject());
+    m_Path->segments.pop_back();
+}
+
+float BezierPath::EstimatePathLength(const BezierPathPosition& end, int segmentSubdivision) const {
+    return EstimatePathLength(BezierPathPosition(0, 0), end, segmentSubdivision);
+}
+
+float BezierPath::EstimatePathLength(const BezierPathPosition& start, const BezierPathPosition& end,
+                                     int segmentSubdivision) const {
+    if (segments.empty() || start.segmentIndex > end.segmentIndex) return 0;
+    const int n = std::max(1, segmentSubdivision);
+    const int last = std::min(end.segmentIndex, static_cast<int>(segments.size()) - 1);
+    Vector3 previous = GetPointPositionOnPath(start);
+    float length = 0;
+    for (int index = start.segmentIndex; index <= last; ++index) {
+        const IPathSegment& segment = *segments[static_cast<size_t>(index)];
+        for (int i = 1; i <= n; ++i) {
+            const float t = float(i) / float(n);
+            if (index == start.segmentIndex && t < start.positionInSegment) continue;
+            if (index == end.segmentIndex && t > end.positionInSegment) {
+                // The last chord ends at the end itself, unless the sample before already lay on it.
+                if (float(i - 1) / float(n) < end.positionInSegment)
+                    length += Engine::Vectors::Distance(previous, Point(segment, end.positionInSegment));
+                return length;
+            }
+            const Vector3 sample = Point(segment, t);
+            length += Engine::Vectors::Distance(previous, sample);
+            previous = sample;
+        }
+    }
     return length;
 }
 

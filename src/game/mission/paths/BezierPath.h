@@ -75,7 +75,13 @@ public:
     /// The sampled point nearest to a world point; `pointer` is set to it (made when absent).
     Engine::Vector3 EstimateClosestPoint(const Engine::Vector3& worldPoint, Engine::Ref<BezierPathPosition>& pointer,
                                          int segmentSubdivision) const;
+    /// Chord lengths, `segmentSubdivision` chords a segment (at least one).
     float EstimatePathLength(int segmentSubdivision) const;
+    /// From the start of the path up to `end`, the last chord ending exactly there.
+    float EstimatePathLength(const BezierPathPosition& end, int segmentSubdivision) const;
+    /// From `start` to `end`; 0 when `start` lies on a later segment.
+    float EstimatePathLength(const BezierPathPosition& start, const BezierPathPosition& end,
+                             int segmentSubdivision) const;
 
     std::vector<Engine::Ref<IPathSegment>> segments;
 
@@ -94,6 +100,11 @@ public:
     }
     Engine::Ref<BezierPath> GetBezierPath() override { return m_Path; }
     void SetPath(Engine::Ref<BezierPath> path) { m_Path = std::move(path); }
+    /// Lays a new segment of four child points 3 m apart on from the end of the path (or forward from this object),
+    /// its last two points drawn apart sideways, so that an author has a curve to shape.
+    void AddSegment();
+    /// Takes the last segment off, and its points with it when they are children made by `AddSegment`.
+    void DeleteLastSegment();
 
 private:
     Engine::Ref<BezierPath> m_Path;

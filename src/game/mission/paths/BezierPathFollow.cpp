@@ -4,6 +4,7 @@
 #include "engine/core/Quaternions.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/world/physics/Physics.h"
 
 namespace Kelvo {
 
@@ -58,13 +59,24 @@ void BezierPathFollow::Update() {
 
 void BezierPathFollow::DoMove(float deltaTime) {
     if (!m_Path || m_Path->segments.empty()) return;
-    // TODO(mission): the obstacle probe that halts the follower in front of its obstacle layers.
     Engine::Transform& moved = objectToMove ? *objectToMove : transform();
-    moved.SetPosition(m_Path->GetPointPositionOnPath(*positionOnPath));
+    const Engine::Vector3 next = m_Path->GetPointPositionOnPath(*positionOnPath);
+    if (ObstacleAhead(moved, next)) {
+        speed = 0;
+        return;
+    }
+    moved.SetPosition(next);
     if (updateRotation) moved.SetRotation(Engine::Quaternions::LookRotation(m_Path->GetPointTangent(*positionOnPath)));
     if (m_Path->Step(*positionOnPath, speed * deltaTime) == 0) return;
     OnReachedEndOfPath.Raise();
     StopMoving();
+}
+
+bool BezierPathFollow::ObstacleAhead(const Engine::Transform& moved, Engine::Vector3 next) const {
+    if (obstacleMask == 0) return false;
+    return Engine::Physics::SphereCast(moved.position(), m_SphereRadius, next - moved.position(), m_SphereCastDistance,
+                                       static_cast<uint32_t>(obstacleMask))
+        .has_value();
 }
 
 }  // namespace Kelvo

@@ -18,7 +18,10 @@ public:
             .Field("speed", &BezierPathFollow::speed)
             .Field("updateRotation", &BezierPathFollow::updateRotation)
             .Field("operatesInRealtime", &BezierPathFollow::operatesInRealtime)
-            .Field("autoStartOnAwake", &BezierPathFollow::autoStartOnAwake);
+            .Field("autoStartOnAwake", &BezierPathFollow::autoStartOnAwake)
+            .Field("obstacleMask", &BezierPathFollow::obstacleMask)
+            .Field("sphereRadius", &BezierPathFollow::m_SphereRadius)
+            .Field("sphereCastDistance", &BezierPathFollow::m_SphereCastDistance);
     }
 
     /// Starts from the path's beginning; nothing when already moving.
@@ -29,7 +32,8 @@ public:
     /// Any message starts it from the path's beginning.
     void OnCommandFrom(Engine::GameObject& /*sender*/, const std::string& /*message*/) override { StartMoving(); }
     std::vector<std::string> commands() const override { return {"start"}; }
-    /// Places the object at its position, then steps the position by the speed over the time.
+    /// Places the object at its position, then steps the position by the speed over the time. An obstacle just
+    /// ahead halts it instead: its speed drops to 0 until someone sets it again.
     void DoMove(float deltaTime);
     void pathSupplier(Engine::Ref<IBezierPathSupplier> supplier) { m_PathSupplier = std::move(supplier); }
     Engine::Ref<IBezierPathSupplier> pathSupplier() const;
@@ -43,16 +47,21 @@ public:
     bool updateRotation = true;
     bool operatesInRealtime = false;
     bool autoStartOnAwake = false;
+    /// Layers whose colliders halt the follower; none by default.
+    int32_t obstacleMask = 0;
 
 private:
     void Awake() override;
     void Update() override;
     bool TakePath();
+    bool ObstacleAhead(const Engine::Transform& moved, Engine::Vector3 next) const;
 
     Engine::Ref<BezierPathCreator> m_PathCreator;
     Engine::Ref<IBezierPathSupplier> m_PathSupplier;
     Engine::Ref<BezierPath> m_Path;
     bool m_IsMoving = false;
+    float m_SphereRadius = 0.25f;
+    float m_SphereCastDistance = 0.15f;
 };
 
 }  // namespace Kelvo

@@ -44,6 +44,22 @@ TEST(BezierPathTest, StepsByDistanceAndReportsWhatIsLeftBeyondEitherEnd) {
     EXPECT_EQ(nearest->segmentIndex, 1);
 }
 
+TEST(BezierPathTest, APartOfThePathIsMeasuredFromItsStartToExactlyItsEnd) {
+    auto path = Straight(10, 2);
+    struct Case {
+        BezierPathPosition start, end;
+        float length;
+    };
+    for (const Case& c : {Case{{0, 0.3f}, {1, 0.55f}, 6.25f}, Case{{0, 0}, {0, 1}, 5}, Case{{1, 0.2f}, {1, 0.2f}, 0},
+                          Case{{1, 0}, {0, 1}, 0}, Case{{0, 0}, {0, 0}, 0}})
+        for (int chords : {1, 4, 7})
+            EXPECT_NEAR(path->EstimatePathLength(c.start, c.end, chords), c.length, 1e-4f)
+                << c.start.segmentIndex << ":" << c.start.positionInSegment << " to " << c.end.segmentIndex << ":"
+                << c.end.positionInSegment << " in " << chords;
+    EXPECT_NEAR(path->EstimatePathLength(BezierPathPosition(1, 0.5f), 3), 7.5f, 1e-4f);
+    EXPECT_EQ(Engine::New<BezierPath>()->EstimatePathLength(BezierPathPosition(0, 1), 3), 0);
+}
+
 TEST(BezierPathTest, ARouteBecomesASmoothCurveThroughTheMidpointsOfItsLegs) {
     // The middle point of the first leg lies on a straight line and is dropped.
     auto path = Kelvo::BezierPathFromWaypoints::Generate({{0, 0, 0}, {0, 0, 5}, {0, 0, 10}, {10, 0, 10}, {10, 0, 20}});

@@ -1,5 +1,7 @@
 #include "game/mission/weapons/ammo/Mine.h"
 
+#include <algorithm>
+
 #include "engine/core/Quaternions.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -36,7 +38,7 @@ void Mine::Describe(Engine::Type<Mine>& type) {
 void Mine::Init(const MineSetAbilitySetup& setup, Engine::Ref<IGameEntity> source, float damage,
                 ElementType damageElement) {
     m_Grounded = false;
-    m_EnemyEnteredInFlight = false;
+    m_EnemiesNearby.clear();
     m_Velocity = Engine::Vector3(0);
     transform().SetRotation(Engine::Quaternion(1, 0, 0, 0));
     m_RotationSpeed = setup.rotationSpeedEuler;
@@ -65,11 +67,11 @@ void Mine::Update() {
         return;
     }
     if (m_Freed) return;
-    if (!permanent && static_cast<float>(Engine::Time::time()) >= m_LifeEnd) Free();
+    if (!permanent && static_cast<float>(Engine::Time::time()) >= m_LifeEnd) Explode();
 }
 
 void Mine::Fly(float step) {
-    if (!m_EnemyEnteredInFlight && EnemyInReach()) m_EnemyEnteredInFlight = true;
+    RememberEnemiesInReach();
     transform().SetRotation(Engine::Quaternions::AngleAxis(m_RotationSpeed * step, Engine::Vector3(0, 1, 0)) *
                             transform().rotation());
     m_Velocity.y -= kGravity * step;
@@ -101,19 +103,43 @@ void Mine::Land(Engine::Vector3 point, Engine::Vector3 normal) {
     forward = forward - normal * glm::dot(forward, normal);
     if (glm::length(forward) < 1e-4f) forward = Engine::Vector3(0, 0, 1);
     transform().SetRotation(Engine::Quaternions::LookRotation(glm::normalize(forward), normal));
-    if (m_EnemyEnteredInFlight || EnemyInReach()) Explode();
+    const bool standing = RememberedEnemyStands();
+    m_EnemiesNearby.clear();
+    if (standing || EnemyInReach()) Explode();
 }
+
+namespace {
+
+/// A living enemy, not doomed already, whose body or part the collider is.
+Engine::Ref<DestroyableObject> EnemyOf(const Engine::Collider& collider) {
+    auto part = collider.GetComponent<DestroyablePart>();
+    auto object = part ? part->destroyableObject() : collider.GetComponentInParent<DestroyableObject>();
+    if (!object || !object->isAlive() || object->havePlannedDeath()) return {};
+    const auto& owner = object->owner();
+    return owner && owner->gameFaction() == GameFaction::Enemies ? object : Engine::Ref<DestroyableObject>();
+}
+
+}  // namespace
 
 bool Mine::EnemyInReach() const {
     for (const auto& collider : Engine::Physics::OverlapSphere(transform().position(), triggerRadius, kEnemyMask,
+                                                               Engine::QueryTriggers::Ignore))
+        if (collider && EnemyOf(*collider)) return true;
+    return false;
+}
+
+void Mine::RememberEnemiesInReach() {
+    for (const auto& collider : Engine::Physics::OverlapSphere(transform().position(), triggerRadius, kEnemyMask,
                                                                Engine::QueryTriggers::Ignore)) {
-        if (!collider) continue;
-        auto part = collider->GetComponent<DestroyablePart>();
-        auto object = part ? part->destroyableObject() : collider->GetComponentInParent<DestroyableObject>();
-        if (!object || !object->isAlive() || object->havePlannedDeath()) continue;
-        const auto& owner = object->owner();
-        if (owner && owner->gameFaction() == GameFaction::Enemies) return true;
+        auto enemy = collider ? EnemyOf(*collider) : nullptr;
+        if (enemy && std::find(m_EnemiesNearby.begin(), m_EnemiesNearby.end(), enemy) == m_EnemiesNearby.end())
+            m_EnemiesNearby.push_back(enemy);
     }
+}
+
+bool Mine::RememberedEnemyStands() const {
+    for (const auto& enemy : m_EnemiesNearby)
+        if (enemy && enemy->isAlive() && !enemy->havePlannedDeath()) return true;
     return false;
 }
 
@@ -137,7 +163,7 @@ void Mine::Free() {
 void Mine::OnReturned() {
     m_Source = {};
     m_Grounded = false;
-    m_EnemyEnteredInFlight = false;
+    m_EnemiesNearby.clear();
     m_Velocity = Engine::Vector3(0);
 }
 

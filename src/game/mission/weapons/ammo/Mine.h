@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "game/mission/runtime/IKelvoPooledObject.h"
@@ -18,7 +20,7 @@ class MineSetAbilitySetup;
 
 /// A mine tossed onto the ground: it spins while it falls, settles flat on the walkable ground where it lands
 /// and goes off under the first living enemy that steps on it, or at once when one was under it as it landed.
-/// Unless made permanent it gives up after a few seconds and goes back to its pool.
+/// Unless made permanent it goes off by itself after a few seconds.
 class Mine : public Engine::Component, public IKelvoPooledObject {
 public:
     static void Describe(Engine::Type<Mine>& type);
@@ -57,6 +59,9 @@ private:
     void Land(Engine::Vector3 point, Engine::Vector3 normal);
     /// A living enemy within reach that is not about to die anyway.
     bool EnemyInReach() const;
+    /// Remembers the enemies that brushed the mine in the air; one still standing sets it off as it lands.
+    void RememberEnemiesInReach();
+    bool RememberedEnemyStands() const;
     void Explode();
     void Free();
 
@@ -70,7 +75,7 @@ private:
     float m_RotationSpeed = 0;
     float m_LifeEnd = 0;
     bool m_Grounded = false;
-    bool m_EnemyEnteredInFlight = false;
+    std::vector<Engine::Ref<DestroyableObject>> m_EnemiesNearby;
     bool m_Freed = false;
 };
 

@@ -1,0 +1,7 @@
+#include "game/mission/devtools/LightProbesGenerator.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(LightProbesGenerator);
+
+}  // namespace Kelvo
