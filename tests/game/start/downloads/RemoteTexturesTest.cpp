@@ -32,7 +32,6 @@ class RemoteTexturesTest : public Engine::Testing::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        // A missing catalogue is a warning only; the retry is what matters here.
         root = std::filesystem::temp_directory_path() / ("kelvo-remote-textures-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "remote");
         Engine::Assets::ResetForTests();
@@ -47,9 +46,10 @@ protected:
         std::filesystem::remove_all(root, ignored);
         WorldTest::TearDown();
     }
-    void Publish() {
-        std::ofstream(root / "remote" / Kelvo::RemoteTextures::address)
-            << R"({"name": "textures", "entries": [{"key": "offers/sale.png", "type": "texture"}]})";
+    std::filesystem::path Publish() {
+        const std::filesystem::path file = root / "remote" / Kelvo::RemoteTextures::address;
+        std::ofstream(file) << R"({"name": "textures", "entries": [{"key": "offers/sale.png", "type": "texture"}]})";
+        return file;
     }
     void ReturnToTheGame() { static_cast<Engine::Component&>(*textures).OnApplicationFocus(true); }
 
@@ -59,14 +59,16 @@ protected:
 };
 
 TEST_F(RemoteTexturesTest, TheCatalogueWaitsForConsentAndAFailedFetchIsTriedAgainOnReturn) {
+    const std::filesystem::path catalogue = Publish();
     textures->InitAsync().Forget();
     Frames(5);
     ReturnToTheGame();
     Frames(5);
     const float never = std::numeric_limits<float>::lowest();
-    EXPECT_EQ(textures->lastDownloadedTime(), never) << "nothing is fetched before consent";
+    EXPECT_FALSE(Engine::Assets::AddressExists("offers/sale.png")) << "nothing is fetched before consent";
 
-    // Consent comes while the catalogue is not up yet: the fetch fails and leaves no time.
+    // Consent comes while the catalogue is away: the fetch fails and leaves no time.
+    std::filesystem::remove(catalogue);
     consent->GiveConsent(1);
     textures->AcceptConsent({});
     Frames(5);
