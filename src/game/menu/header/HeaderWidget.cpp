@@ -18,10 +18,10 @@
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/rewards/PlayerLevelUpDialog.h"
-#include "game/menu/settings/GameSettingsDialog.h"
 #include "game/model/data/core/PortraitsData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/vip/VipManager.h"
+#include "game/social/settings/SettingsDialog.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
 
@@ -47,7 +47,7 @@ void HeaderWidget::Construct(Engine::Ref<PlayerDetailManager> playerDetailManage
     m_VipManager = std::move(vipManager);
     if (menu.value) {
         m_LevelUpDialog = menu.value->Reference<PlayerLevelUpDialog>();
-        m_SettingsDialog = menu.value->Reference<GameSettingsDialog>();
+        m_SettingsDialog = menu.value->Reference<SettingsDialog>();
     }
 }
 
@@ -230,7 +230,7 @@ void HeaderWidget::OnProfileClicked() {
 }
 
 void HeaderWidget::OnSettingsClicked() {
-    const auto dialog = m_SettingsDialog ? m_SettingsDialog->Value() : Engine::Ref<GameSettingsDialog>();
+    const auto dialog = m_SettingsDialog ? m_SettingsDialog->Value() : Engine::Ref<SettingsDialog>();
     if (!dialog || !m_GuiModule) {
         Engine::Log::Error("The settings dialog could not be loaded");
         return;

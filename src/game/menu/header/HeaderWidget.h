@@ -24,7 +24,7 @@ namespace Kelvo {
 
 class ConfirmDialog;
 class GuiNotification;
-class GameSettingsDialog;
+class SettingsDialog;
 class GuiNotificationManager;
 class PlayerDetailManager;
 class PlayerLevelUpDialog;
@@ -114,7 +114,7 @@ private:
     Engine::Ref<GuiNotificationManager> m_NotificationManager;
     Engine::Ref<VipManager> m_VipManager;
     Engine::Ref<Tarnwick::Core::GUIReference<PlayerLevelUpDialog>> m_LevelUpDialog;
-    Engine::Ref<Tarnwick::Core::GUIReference<GameSettingsDialog>> m_SettingsDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<SettingsDialog>> m_SettingsDialog;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
 
     int32_t m_Level = 0;

@@ -95,27 +95,7 @@ void GameSettingsDialog::Initialize() {
 }
 
 void GameSettingsDialog::FillGrid() {
-    if (!m_PooledGrid) return;
-    m_PooledGrid->MakeEmpty();
-    m_PooledGrid->Initialize(
-        static_cast<int>(m_Data.size()), [this](int index) { return RentRow(index); },
-        [this](const Engine::Ref<Engine::GameObject>& item) { ReleaseRow(item); });
-}
-
-Engine::Ref<Engine::GameObject> GameSettingsDialog::RentRow(int index) {
-    if (index < 0 || index >= static_cast<int>(m_Data.size()) || !m_Pool || !m_PooledGrid) return {};
-    auto row = m_Pool->Rent<SettingRecordGui>(&m_PooledGrid->transform());
-    if (!row) return {};
-    row->transform().SetLocalScale({1, 1, 1});
-    row->Initialize(m_Data[static_cast<size_t>(index)]);
-    return Engine::Ref<Engine::GameObject>(&row->gameObject());
-}
-
-void GameSettingsDialog::ReleaseRow(const Engine::Ref<Engine::GameObject>& item) {
-    auto row = item ? item->GetComponent<SettingRecordGui>() : nullptr;
-    if (!row) return;
-    row->BeforeHide();
-    if (m_Pool) m_Pool->Return(row.As<Engine::Component>());
+    if (m_PooledGrid) SettingRecordGui::FillGrid(m_Pool, *m_PooledGrid, m_Data);
 }
 
 void GameSettingsDialog::ShowVersions() {

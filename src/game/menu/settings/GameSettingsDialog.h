@@ -50,8 +50,6 @@ protected:
 private:
     void BuildRows();
     void FillGrid();
-    Engine::Ref<Engine::GameObject> RentRow(int index);
-    void ReleaseRow(const Engine::Ref<Engine::GameObject>& item);
     void ShowVersions();
 
     Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_PooledGrid;

@@ -54,10 +54,13 @@
 //   hud attack defended               the enemy nearest the object to defend strikes it
 //   hud attack player                 the enemy nearest the player strikes him
 //   hud shows WHAT                    the HUD shows: alien-arrow, defend-danger, defend-calm, defend-edge,
-//                                     weak-part, the bar of a hurt enemy in view (enemy-bar), numbers N, the
+//                                     weak-part, the bar of a hurt enemy in view (enemy-bar), bars over hurt
+//                                     enemies at different distances, smaller the farther (bars-by-distance),
+//                                     numbers N, the
 //                                     progress panel's bar of the living boss, filled as far as its health goes
 //                                     (boss-bar), the titan kind's icon (titan-kind), hitmark, blood, arc, scratch,
-//                                     stunned-look, normal-look, reload-failed, left-handed, right-handed
+//                                     stunned-look, normal-look, reload-failed, the counter's glow for rounds
+//                                     beyond the magazine (bonus-rounds), left-handed, right-handed
 namespace Kelvo {
 
 namespace {
@@ -226,6 +229,26 @@ bool EnemyBarShown() {
     return false;
 }
 
+/// Two bars or more over enemies in view, at different distances, the farther ones no larger and the farthest
+/// smaller than the nearest.
+bool BarsShrinkWithDistance() {
+    const Engine::Vector3 eye = Player()->gameCamera()->transform().position();
+    std::vector<std::pair<float, float>> bars;  // distance, scale
+    for (const Ref<Zombie>& alien : LivingEnemies()) {
+        auto bar = alien->GetComponent<HealthBarBase>();
+        const auto& record = bar ? bar->indicator() : nullptr;
+        if (!record || !record->shown()) continue;
+        const Engine::Vector3 v = bar->ViewportPoint();
+        if (v.z > 0 && v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1)
+            bars.emplace_back(glm::distance(eye, bar->transform().position()), bar->GetScale().x);
+    }
+    std::sort(bars.begin(), bars.end());
+    if (bars.size() < 2 || bars.back().first - bars.front().first < 2) return false;
+    for (size_t at = 1; at < bars.size(); ++at)
+        if (bars[at].second > bars[at - 1].second + 1e-4f) return false;
+    return bars.back().second < bars.front().second;
+}
+
 /// The boss panel's health bar shows, filled to the living boss's share of health; what it shows otherwise.
 std::string BossBarFault() {
     Ref<DestroyableObject> boss;
@@ -310,6 +333,8 @@ void Shows(const Engine::ScenarioStep& step) {
         shown = WeakPartShown();
     else if (what == "enemy-bar")
         shown = EnemyBarShown();
+    else if (what == "bars-by-distance")
+        shown = BarsShrinkWithDistance();
     else if (what == "hitmark")
         shown = AnyShown<HitmarkGuiRecord>([](const HitmarkGuiRecord& mark) { return mark.playing(); });
     else if (what == "blood")
@@ -324,6 +349,8 @@ void Shows(const Engine::ScenarioStep& step) {
         shown = NormalLook();
     else if (what == "reload-failed")
         shown = AnyShown<ReloadingMinigameGui>([](const ReloadingMinigameGui& bar) { return bar.failedAnimation(); });
+    else if (what == "bonus-rounds")
+        shown = AnyShown<WeaponInfoGui>([](const WeaponInfoGui& counter) { return counter.bonusRoundsShown(); });
     else if (what == "left-handed")
         shown = WeaponOnTheRight();
     else if (what == "right-handed")
@@ -340,8 +367,10 @@ void Shows(const Engine::ScenarioStep& step) {
         return;
     } else {
         throw DriveFailure(
-            "hud shows: alien-arrow, defend-danger, defend-calm, defend-edge, weak-part, enemy-bar, boss-bar, "
-            "titan-kind, hitmark, blood, arc, scratch, stunned-look, normal-look, reload-failed, left-handed, "
+            "hud shows: alien-arrow, defend-danger, defend-calm, defend-edge, weak-part, enemy-bar, bars-by-distance, "
+            "boss-bar, "
+            "titan-kind, hitmark, blood, arc, scratch, stunned-look, normal-look, reload-failed, bonus-rounds, "
+            "left-handed, "
             "right-handed or "
             "numbers N");
     }
@@ -403,7 +432,9 @@ const Engine::DriveStepRegistration g_Step{
     "hud",
     "hud hit plain|armour|critical|headshot|selfdestruct [far] | hud enemies behind | hud attack defended|player "
     "[close] | hud reload perfect|good|early | hud shows alien-arrow|defend-danger|defend-calm|defend-edge|weak-part|"
-    "enemy-bar|boss-bar|titan-kind|hitmark|blood|arc|scratch|stunned-look|normal-look|reload-failed|left-handed|right-"
+    "enemy-bar|bars-by-distance|boss-bar|titan-kind|hitmark|blood|arc|scratch|stunned-look|normal-look|reload-failed|"
+    "bonus-rounds|"
+    "left-handed|right-"
     "handed|"
     "numbers N",
     HudStep};

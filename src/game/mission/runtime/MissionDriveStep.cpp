@@ -124,6 +124,9 @@
 //   mission shoot barrel              the player shoots the first explosive barrel still standing
 //   mission camera bobs|kicks|shakes  within three seconds the view bobs with the player's steps, is kicked by a
 //                                     shot (no blast shaking it), or shakes under a blast
+//   mission camera pitch|yaw DEGREES [TO]
+//                                     the view is turned this far down (a negative pitch looks up) or round,
+//                                     within a degree, or anywhere from DEGREES to TO
 //   mission barrels N                 exactly N explosive barrels of the running mission still stand
 //   mission burst NAME                within five seconds the named enemy has died blown up, or burst into its
 //                                     limbs where its falling body struck
@@ -516,6 +519,27 @@ void CheckCamera(Engine::DriveSession& session, const std::string& what) {
     if (!session.WaitUntil(moved, 3)) throw DriveFailure("mission camera: the view never " + what + " within 3 s");
 }
 
+float Degrees(const std::string& axis, const std::string& word) {
+    try {
+        return std::stof(word);
+    } catch (const std::exception&) {
+        throw DriveFailure("mission camera " + axis + ": not a number of degrees: " + word);
+    }
+}
+
+/// The view's pitch or yaw, within a degree of what the scenario says, or between two bounds.
+void CheckCameraAngle(const Engine::ScenarioStep& step) {
+    auto camera = DriveSteps::FromLoadedScenes<GameCamera>();
+    if (!camera) throw DriveFailure("mission camera: the mission has no game camera");
+    const std::string& axis = step.Word(1).text;
+    if (axis != "pitch" && axis != "yaw") throw DriveFailure("mission camera: pitch or yaw");
+    const float low = Degrees(axis, step.Word(2).text);
+    const float high = step.words.size() > 3 ? Degrees(axis, step.Word(3).text) : low;
+    const float seen = axis == "pitch" ? camera->pitch() : camera->yaw();
+    if (seen < low - 1 || seen > high + 1)
+        throw DriveFailure("mission camera: the " + axis + " is " + std::to_string(seen) + " degrees");
+}
+
 int Count(const std::string& word, const char* step);
 
 template <class THazard>
@@ -891,6 +915,8 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (step.words.size() == 2 && step.Word(0).text == "lighting") return ShowLighting(session, step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "time") return CheckTime(step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "camera") return CheckCamera(session, step.Word(1).text);
+    if ((step.words.size() == 3 || step.words.size() == 4) && step.Word(0).text == "camera")
+        return CheckCameraAngle(step);
     if (step.words.size() == 1 && step.Word(0).text == "armour") return EnemyDriveSteps::ShootArmourOff(session);
     if (step.words.size() == 1 && step.Word(0).text == "crawl") return EnemyDriveSteps::MakeAWalkerCrawl(session);
     if (step.words.size() == 1 && step.Word(0).text == "fell") return EnemyDriveSteps::FellOneInView();
@@ -938,7 +964,8 @@ const Engine::DriveStepRegistration g_Step{
     "mission ability | mission autoplay [is on|off] | mission shoot NAME|barrel|held|flying|molotov | "
     "mission await held|flying|molotov | mission aim NAME | mission burst NAME | mission hazards KIND N | "
     "mission barrels N | mission fired NAME | mission in view NAME | mission vehicle stops | "
-    "mission lighting SCENARIO | mission time stopped|running | mission camera bobs|kicks|shakes | mission challenges "
+    "mission lighting SCENARIO | mission time stopped|running | mission camera bobs|kicks|shakes | mission camera "
+    "pitch|yaw DEGREES | mission challenges "
     "TEXT... | "
     "mission headshots N|all | mission line up N | mission passives NAME... | mission armour | mission crawl | "
     "mission reuse N | mission enemies alive N | mission enemies crossed STATE... | mission enemies places N | "

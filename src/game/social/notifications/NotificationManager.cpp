@@ -10,6 +10,7 @@
 #include "framework/server/notifications/INotificationService.h"
 #include "game/model/data/core/NotificationsData.h"
 #include "game/model/records/core/DatabasePlayerData.h"
+#include "game/social/notifications/NotificationSetting.h"
 #include "game/social/notifications/NotificationSetupDenied.h"
 #include "game/start/login/PlayerManager.h"
 
@@ -37,6 +38,7 @@ void NotificationManager::Construct(
 Engine::Task<> NotificationManager::InitAsync() {
     const auto installer = scene() ? scene()->installer() : nullptr;
     m_Data = installer ? installer->GetContainer()->Create<NotificationsData>() : Engine::New<NotificationsData>();
+    m_Data->settings = NotificationSetting::CreateAll(Engine::Ref<NotificationManager>(this));
     if (m_PlayerManager) m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), kDataOrder);
     if (m_PersistenceModule) m_LocalSettings = m_PersistenceModule->Load<LocalNotificationSettings>();
     co_await GameManager::InitAsync();
@@ -103,6 +105,11 @@ void NotificationManager::SwitchOn(NotificationType type) {
     m_Data->SetAllNotificationsEnabled(true);
     m_LocalSettings->everEnabledNotifications = true;
     if (m_PersistenceModule) m_PersistenceModule->Save(*m_LocalSettings);
+}
+
+const std::vector<Engine::Ref<NotificationSetting>>& NotificationManager::GetNotificationSettings() const {
+    static const std::vector<Engine::Ref<NotificationSetting>> none;
+    return m_Data ? m_Data->settings : none;
 }
 
 bool NotificationManager::WasReminderConsumed(NotificationReminderType reminder) const {

@@ -21,6 +21,7 @@ class INotificationService;
 
 namespace Kelvo {
 
+class NotificationSetting;
 class NotificationsData;
 class PlayerManager;
 
@@ -76,6 +77,8 @@ public:
     void ConsumeReminder(NotificationReminderType reminder);
 
     const Engine::Ref<NotificationsData>& data() const { return m_Data; }
+    /// The per-kind switches of the settings, in their order; none before the start-up.
+    const std::vector<Engine::Ref<NotificationSetting>>& GetNotificationSettings() const;
 
     /// A switch operation has finished.
     Engine::Event<> SettingsAreChanged;

@@ -2,6 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/social/settings/SettingValueData.h"
 
 namespace Kelvo {
@@ -28,6 +30,28 @@ void SettingRecordGui::Describe(Engine::Type<SettingRecordGui>& type) {
         .Field("m_Background", &SettingRecordGui::m_Background)
         .Field("m_LockPart", &SettingRecordGui::m_LockPart)
         .Field("m_VipLevelText", &SettingRecordGui::m_VipLevelText);
+}
+
+void SettingRecordGui::FillGrid(Engine::Ref<Tarnwick::Core::GuiPool> pool, Tarnwick::Core::GUIPooledGrid& grid,
+                                const std::vector<Engine::Ref<SettingValueData>>& rows) {
+    grid.MakeEmpty();
+    Engine::Ref<Tarnwick::Core::GUIPooledGrid> parent(&grid);
+    grid.Initialize(
+        static_cast<int>(rows.size()),
+        [pool, parent, &rows](int index) -> Engine::Ref<Engine::GameObject> {
+            if (index < 0 || index >= static_cast<int>(rows.size()) || !pool) return {};
+            auto row = pool->Rent<SettingRecordGui>(&parent->transform());
+            if (!row) return {};
+            row->transform().SetLocalScale({1, 1, 1});
+            row->Initialize(rows[static_cast<size_t>(index)]);
+            return Engine::Ref<Engine::GameObject>(&row->gameObject());
+        },
+        [pool](const Engine::Ref<Engine::GameObject>& item) {
+            auto row = item ? item->GetComponent<SettingRecordGui>() : nullptr;
+            if (!row) return;
+            row->BeforeHide();
+            if (pool) pool->Return(row.As<Engine::Component>());
+        });
 }
 
 std::string SettingRecordGui::Localize(const std::string& id) const {

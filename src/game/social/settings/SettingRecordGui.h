@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
@@ -7,6 +9,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/gui/localization/LocalizationModule.h"
+
+namespace Tarnwick::Core {
+class GUIPooledGrid;
+class GuiPool;
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
@@ -24,6 +31,11 @@ public:
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
         m_Localization = std::move(localization.value);
     }
+
+    /// Empties a settings grid and lists the rows in it: a row view is rented from the pool as its row comes into
+    /// view and given back as it leaves. The rows must outlive the grid's filling.
+    static void FillGrid(Engine::Ref<Tarnwick::Core::GuiPool> pool, Tarnwick::Core::GUIPooledGrid& grid,
+                         const std::vector<Engine::Ref<SettingValueData>>& rows);
 
     void Initialize(const Engine::Ref<SettingValueData>& data);
     /// Lets go of the row's setting; a pooled row serves another next.

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -18,13 +19,15 @@
 //                                  and the window's size
 //   quality is noted|below-noted   the level is the one noted, or the one below it; once a level is noted, every
 //                                  read also checks that the window kept its size
+//   quality scale N                within half a minute of game time, the frame-rate watchdog has the running
+//                                  mission's 3D picture drawn at N of the window's size
 namespace Kelvo {
 
 namespace {
 
 using Engine::DriveFailure;
 
-constexpr const char* kUsage = "quality is LEVEL|noted|below-noted [reduced] | quality note";
+constexpr const char* kUsage = "quality is LEVEL|noted|below-noted [reduced] | quality note | quality scale N";
 
 std::string LevelName(Quality quality) { return Engine::TypeOf<Quality>().EnumName(static_cast<int64_t>(quality)); }
 
@@ -37,7 +40,23 @@ std::string ExpectedLevel(const std::string& word, const std::optional<Quality>&
     return LevelName(static_cast<Quality>(static_cast<int>(*noted) - 1));
 }
 
+void CheckScale(Engine::DriveSession& session, const std::string& word) {
+    float wanted = 0;
+    try {
+        wanted = std::stof(word);
+    } catch (const std::exception&) {
+        throw DriveFailure("quality scale: not a share of the window: " + word);
+    }
+    const auto reached = [wanted] {
+        return std::abs(Engine::FramePostEffects::current().dynamicScale - wanted) < 0.005f;
+    };
+    if (!session.WaitUntil(reached, 30))
+        throw DriveFailure(fmt::format("quality scale: the 3D picture stays at {:.2f}, not {}",
+                                       Engine::FramePostEffects::current().dynamicScale, word));
+}
+
 void QualityStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    if (step.words.size() == 2 && step.Word(0).text == "scale") return CheckScale(session, step.Word(1).text);
     static std::optional<Quality> noted;
     static Engine::Vector2Int notedWindow{0, 0};
     auto manager = Engine::DriveSteps::FromLoadedScenes<PerformanceManager>();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -9,6 +12,7 @@
 #include "framework/server/notifications/INotificationService.h"
 #include "game/model/data/core/NotificationsData.h"
 #include "game/social/notifications/NotificationManager.h"
+#include "game/social/notifications/NotificationSetting.h"
 #include "game/social/notifications/NotificationSetupDenied.h"
 
 namespace NotificationTests {
@@ -110,6 +114,40 @@ TEST_F(NotificationManagerTest, TheFirstSwitchOnTurnsEveryKindOnAndLaterOnesOneK
     EXPECT_FALSE(manager->IsNotificationEnabled(NotificationType::LapsedPlayer));
     service->allowed = true;
     EXPECT_TRUE(manager->IsNotificationEnabled(NotificationType::LapsedPlayer));
+}
+
+TEST_F(NotificationManagerTest, TheSettingsListTwelveSwitchesThatReadAndWriteThroughTheManager) {
+    const std::pair<NotificationType, std::string> expected[] = {
+        {NotificationType::Announcements, "ID_NotificationAnnouncements"},
+        {NotificationType::Events, "ID_NotificationEvents"},
+        {NotificationType::FreeCratesOrGold, "ID_NotificationFreeCratesOrGold"},
+        {NotificationType::RaidsCompleted, "ID_NotificationRaidsCompleted"},
+        {NotificationType::FullEnergy, "ID_NotificationFullEnergy"},
+        {NotificationType::FullSkillPoints, "ID_NotificationFullSkillPoints"},
+        {NotificationType::DailyTaskLoginReward, "ID_NotificationLoginReward"},
+        {NotificationType::LocalMidnight, "ID_NotificationMidnight"},
+        {NotificationType::FreeSpin, "ID_NotificationFreeSpin"},
+        {NotificationType::PowerFight, "ID_NotificationPowerFight"},
+        {NotificationType::AlienGift, "ID_NotificationAlienGift"},
+        {NotificationType::Titan, "ID_NotificationTitan"},
+    };
+    const auto& settings = manager->GetNotificationSettings();
+    ASSERT_EQ(settings.size(), std::size(expected));
+    for (size_t at = 0; at < settings.size(); ++at) {
+        EXPECT_EQ(settings[at]->id(), expected[at].first) << at;
+        EXPECT_EQ(settings[at]->localizationId(), expected[at].second) << at;
+    }
+
+    // A switch is the manager's: the first switch-on asks the phone and turns every kind on.
+    service->answer = true;
+    settings[3]->enabled(true);
+    EXPECT_EQ(service->requests, 1);
+    for (const auto& setting : settings) EXPECT_TRUE(setting->enabled()) << setting->localizationId();
+    settings[0]->enabled(false);
+    EXPECT_FALSE(Switch(NotificationType::Announcements));
+    EXPECT_TRUE(settings[1]->enabled());
+    service->allowed = false;
+    EXPECT_FALSE(settings[1]->enabled()) << "without the phone's permission a switch reads off";
 }
 
 }  // namespace NotificationTests

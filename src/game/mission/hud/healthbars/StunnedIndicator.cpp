@@ -7,7 +7,7 @@
 #include "framework/gui/tools/GuiTools.h"
 #include "game/mission/enemies/DamageInfo.h"
 #include "game/mission/enemies/DestroyableObject.h"
-#include "game/mission/enemies/Zombie.h"
+#include "game/mission/enemies/EntityRoles.h"
 #include "game/mission/hud/HudCamera.h"
 #include "game/mission/hud/healthbars/HealthBarBase.h"
 #include "game/mission/hud/indicators/IndicatorTools.h"
@@ -43,7 +43,7 @@ void StunnedIndicator::Construct(Engine::Ref<HudCamera> hudCamera, Engine::Ref<K
 }
 
 void StunnedIndicator::Awake() {
-    m_Stunnable = GetComponent<Zombie>();
+    m_Stunnable = GetComponent<IStunnable>();
     m_DesObj = GetComponent<DestroyableObject>();
     if (m_DesObj) {
         m_DesObj->Dead.Add(this, &StunnedIndicator::OnDead);

@@ -17,8 +17,8 @@ namespace Kelvo {
 class DestroyableObject;
 class HealthBarBase;
 class HudCamera;
+class IStunnable;
 class KelvoPool;
-class Zombie;
 struct DamageInfo;
 
 /// The "stunned" label of an enemy: an icon and its text, rented from the mission's pool.
@@ -58,7 +58,7 @@ private:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<DestroyableObject> m_DesObj;
     /// What can be stunned on this object.
-    Engine::Ref<Zombie> m_Stunnable;
+    Engine::Ref<IStunnable> m_Stunnable;
     bool m_WasStunned = false;
     Engine::Ref<StunnedIndicatorGui> m_Indicator;
 };

@@ -166,6 +166,8 @@ void WeaponInfoGui::OnBonusAmmoReceived(int32_t currentAmmo, int32_t /*ammoBonus
                                   : KelvoColors::azureGlow());
 }
 
+bool WeaponInfoGui::bonusRoundsShown() const { return m_BonusAmmoGlow && m_BonusAmmoGlow->color().a > 0; }
+
 void WeaponInfoGui::StartHighlightAnimation() {
     StopHighlightTweenAnimations();
     if (!m_AnimationBorderInner || !m_AnimationBorderMiddle || !m_AnimationBorderOuter) return;

@@ -53,6 +53,8 @@ public:
     void StartHighlightAnimation();
     void StopHighlightAnimation();
     void StopHighlightTweenAnimations();
+    /// Whether the counter glows for rounds beyond the magazine.
+    bool bonusRoundsShown() const;
 
 private:
     void OnDestroy() override;

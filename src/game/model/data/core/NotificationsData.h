@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Type.h"
 #include "framework/server/data/DataAccessObject.h"
 #include "game/model/records/core/NotificationsDataRaw.h"
 #include "game/social/notifications/NotificationReminderType.h"
+#include "game/social/notifications/NotificationSetting.h"
 #include "game/social/notifications/NotificationType.h"
 
 namespace Tarnwick::Core {
@@ -29,6 +31,9 @@ public:
     void SetNotificationEnabled(NotificationType type, bool enabled);
     /// Every kind on or off; either way every reminder is used up.
     void SetAllNotificationsEnabled(bool enabled);
+
+    /// The per-kind switches in the order the settings list them, answered by the manager that made them.
+    std::vector<Engine::Ref<NotificationSetting>> settings;
 
 private:
     void SendSettings();

@@ -9,6 +9,7 @@
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/social/settings/SettingRecordGui.h"
 #include "game/social/settings/SettingValueData.h"
+#include "game/social/settings/SettingsReset.h"
 #include "game/start/settings/SettingsData.h"
 #include "game/start/settings/SettingsManager.h"
 
@@ -87,15 +88,9 @@ void OfflineModeSettingsDialog::EmptyRows() {
 void OfflineModeSettingsDialog::OnResetClicked() {
     if (!m_ConfirmDialog || !localization) return;
     Engine::Weak<OfflineModeSettingsDialog> self = Engine::Ref<OfflineModeSettingsDialog>(this);
-    auto settings = m_SettingsManager;
-    m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateTwoButtonsDialog(
-        localization->Localize("ID_ResetToDefault"), localization->Localize("ID_ThisWillResetAllYourCustomSettings"),
-        [self, settings](bool confirmed) {
-            if (!confirmed) return;
-            if (settings && settings->data()) settings->data()->ResetToDefault();
-            if (auto dialog = self.Lock()) dialog->Initialize();
-        },
-        localization->Localize("ID_Confirm"), localization->Localize("ID_Cancel"), false));
+    AskToResetSettings(*m_ConfirmDialog, *localization, m_SettingsManager, [self] {
+        if (auto dialog = self.Lock()) dialog->Initialize();
+    });
 }
 
 void OfflineModeSettingsDialog::OnCloseClicked() {
