@@ -171,8 +171,9 @@ int DriveVerbs::Kills(int kills, ServerProcess* server) {
     for (const auto& [name, count] : outcome.rounds) rounds += fmt::format(", {} {}", name, count);
     std::printf(
         "kills: %d of the game and %d of the server, %d with a request in flight%s; %d compared with the "
-        "server; %.0f s\n",
-        outcome.clientKills, outcome.serverKills, outcome.inFlight, rounds.c_str(), outcome.compared, seconds);
+        "server; %d rounds stuck; %.0f s\n",
+        outcome.clientKills, outcome.serverKills, outcome.inFlight, rounds.c_str(), outcome.compared, outcome.stuck,
+        seconds);
     if (!outcome.passed) std::printf("failed: %s\n", outcome.failure.c_str());
     return outcome.passed ? 0 : 1;
 }

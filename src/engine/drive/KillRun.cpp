@@ -119,7 +119,16 @@ private:
         m_Moment =
             fmt::format("kill {} ({}, round {}, after {} frames{})", m_Outcome.clientKills + m_Outcome.serverKills + 1,
                         server ? "server" : "game", round.name, frames, inFlight ? ", in flight" : "");
-        StrikeAfter(frames, inFlight, scripts.play, round.name);
+        bool played = false;
+        try {
+            played = StrikeAfter(frames, inFlight, scripts.play, round.name);
+        } catch (const DriveFailure& error) {
+            // A round that cannot go on is noted, what it met may be what the kill before it left, and the kill
+            // strikes there: what the audits guard is checked all the same.
+            if (++m_Outcome.stuck == 1)
+                m_Outcome.firstStuck =
+                    fmt::format("before {}, after {}: {}", m_Moment, m_Last.empty() ? "no kill" : m_Last, error.what());
+        }
         Kill(server);
         ++m_Outcome.rounds[round.name];
         PlayKillScript(m_Session, scripts.recover, round.name + " recovery");
@@ -128,12 +137,16 @@ private:
             const std::string problem = audit.check ? audit.check(m_Session, round) : "";
             if (!problem.empty()) throw DriveFailure(fmt::format("{}: {}: {}", m_Moment, audit.name, problem));
         }
-        if (server) CompareWithServer();
+        // Only a round played to its end leaves the game at rest: midway, a screen may still be presenting what the
+        // server has already credited.
+        if (server && played) CompareWithServer();
+        m_Last = m_Moment;
     }
 
     /// Plays the round until the moment: `frames` game frames in, and then, when `inFlight`, the first frame
-    /// that waits for a reply; or the end of the quiet after the round, whichever comes first.
-    void StrikeAfter(int frames, bool inFlight, const Scenario& script, const std::string& name) {
+    /// that waits for a reply; or the end of the quiet after the round, whichever comes first. True when the round
+    /// was played to its end.
+    bool StrikeAfter(int frames, bool inFlight, const Scenario& script, const std::string& name) {
         m_Session.SetFrameHook([&frames, inFlight](bool waiting) {
             if (frames > 0) {
                 if (!waiting) --frames;
@@ -141,8 +154,10 @@ private:
             }
             if (!inFlight || waiting) throw KillMoment{};
         });
+        bool played = false;
         try {
             PlayKillScript(m_Session, script, name);
+            played = true;
             m_Session.Pass(kQuietAfterRound);
         } catch (const KillMoment&) {
         } catch (...) {
@@ -150,6 +165,7 @@ private:
             throw;
         }
         m_Session.SetFrameHook({});
+        return played;
     }
 
     void Kill(bool server) {
@@ -183,7 +199,7 @@ private:
     Random m_Random;
     KillOutcome& m_Outcome;
     std::vector<RoundScripts> m_Scripts;
-    std::string m_Moment;
+    std::string m_Moment, m_Last;
 };
 
 }  // namespace
@@ -207,7 +223,9 @@ KillOutcome KillRun::Run(DriveSession& session, int kills, ServerProcess* server
     try {
         session.CheckErrors();
         Killer(session, server, outcome).Run(kills);
-        outcome.passed = true;
+        outcome.passed = outcome.stuck == 0;
+        if (outcome.stuck > 0)
+            outcome.failure = fmt::format("{} rounds stuck, the first {}", outcome.stuck, outcome.firstStuck);
     } catch (const DriveFailure& error) {
         outcome.failure = error.what() + DriveRunner::ScreenReport(session, "kills");
     } catch (const std::exception& error) {

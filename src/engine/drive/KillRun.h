@@ -42,6 +42,10 @@ struct KillOutcome {
     std::map<std::string, int> rounds;
     /// After a server kill, the game was restarted cleanly and read back what the server keeps.
     int compared = 0;
+    /// Rounds that could not go on before their kill (a screen that did not come), and the first of them; the run
+    /// fails when there is one.
+    int stuck = 0;
+    std::string firstStuck;
 };
 
 /// Kills the game, and the server when it runs as a process of its own, at random moments of the rounds that the

@@ -313,9 +313,18 @@ int64_t GameServer::nowMilliseconds() const {
            m_ClockOffset.load() * 1000;
 }
 
-std::string GameServer::lastPlayer() const {
-    std::lock_guard lock(m_LastPlayerMutex);
-    return m_LastPlayer;
+std::string GameServer::lastPlayer() {
+    {
+        std::lock_guard lock(m_LastPlayerMutex);
+        if (!m_LastPlayer.empty()) return m_LastPlayer;
+    }
+    // A server started again finds it among the sessions it keeps.
+    std::string player;
+    InTransaction([&](GameDatabase& database) {
+        const auto rows = database.Query("SELECT player FROM sessions WHERE current = 1 ORDER BY rowid DESC LIMIT 1");
+        if (!rows.empty()) player = rows[0][0].value_or("");
+    });
+    return player;
 }
 
 FormReply GameServer::Handle(const FormPost& post) {

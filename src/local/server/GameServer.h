@@ -103,7 +103,7 @@ public:
     int64_t now() const;
     int64_t nowMilliseconds() const;
     /// The player whose session opened last, for steps that act on "the" player.
-    std::string lastPlayer() const;
+    std::string lastPlayer();
 
     /// A new session for the player, replacing the one before; gives the token, of which only a digest is kept.
     std::string OpenSession(GameDatabase& database, const std::string& playerId);

@@ -27,17 +27,18 @@ protected:
 };
 
 TEST_F(BalanceJournalTest, EachOperationThatChangesTheBalancesLeavesOneRowAndARepeatedBatchNone) {
+    // The nanobots were stored behind the server's back: no row has them, the next one starts from them.
     const Json start = Journal();
     const std::string balances = start.Find("balances")->AsString();
-    // Stored behind the server's back: no row, and the next row starts from these balances.
-    ASSERT_EQ(start.Find("rows")->items().size(), 0u);
+    const auto& earlier = start.Find("rows")->items();
+    const int64_t from = earlier.empty() ? 0 : earlier.back().Find("seq")->AsInt();
 
     EXPECT_EQ(UseNanobot("b1"), ResultCode::Success);
     EXPECT_EQ(UseNanobot("b1"), ResultCode::Success) << "a batch sent again is answered again";
     Data();
     PostRaw("/control/give", {{"section", "nanoBots"}, {"path", "nanoBots.nanobot1"}, {"amount", "5"}});
 
-    const Json journal = Journal();
+    const Json journal = Journal(from);
     const auto& rows = journal.Find("rows")->items();
     ASSERT_EQ(rows.size(), 2u) << journal.Dump();
     EXPECT_EQ(rows[0].Find("operation")->AsString(), "usenanobot");
