@@ -1,6 +1,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/core/ObjectCensus.h"
 #include "engine/drive/DriveVerbs.h"
+#include "engine/platform/ServerProcess.h"
 #include "framework/core/startup/ProjectContext.h"
 #include "game/modes/campaign/run/CampaignRun.h"
 #include "local/server/GameServer.h"
@@ -9,7 +10,7 @@ int main(int argc, char** argv) {
     Engine::AppOptions options;
     std::string file, folder;
     double minutes = 5;
-    int enemies = 200;
+    int enemies = 200, kills = 0;
     int from = Kelvo::CampaignRun::kFirstMission, to = Kelvo::CampaignRun::kLastMission, census = 0;
     Engine::CommandLine line("Plays the game without a display, on a virtual clock.", options);
     line.AddVerb("run", "Plays a scenario").Positional("file", file, "The scenario (.drive)");
@@ -19,7 +20,9 @@ int main(int argc, char** argv) {
         .OptionalPositional("from", from, "The first mission")
         .OptionalPositional("to", to, "The last mission")
         .Option("--census", census, "After each mission, the classes whose live count changed most");
-    line.AddVerb("monkey", "Random taps, drags, backs and restarts").Option("--minutes", minutes, "Game minutes");
+    line.AddVerb("monkey", "Random taps, drags, backs and restarts")
+        .Option("--minutes", minutes, "Game minutes")
+        .Option("--kills", kills, "Kills the game and its server that many times during missions, upgrades, claims");
     line.AddVerb("bench", "Prints the budgets' numbers as JSON").Option("--enemies", enemies, "Enemies");
     line.RequireVerb();
     if (auto exit = line.Parse(argc, argv)) return *exit;
@@ -28,7 +31,11 @@ int main(int argc, char** argv) {
     const std::string verb = line.verb();
     // The game's own server, unless --server names another; the `server` steps act on it. Without --data it
     // keeps nothing, like the run's own data folder.
-    const auto server = verb == "check-content" ? nullptr : Kelvo::Local::GameServer::StartForGame(options, true);
+    // A kill run starts the server as a process of its own, so that it can kill it too.
+    const auto killed =
+        verb == "monkey" && kills > 0 ? Kelvo::Local::GameServer::OwnProcess(options, argv[0]) : nullptr;
+    const auto server =
+        verb == "check-content" || killed ? nullptr : Kelvo::Local::GameServer::StartForGame(options, true);
     // The framework's services start at each boot, before the first scenes, as in the game.
     Engine::DriveVerbs verbs(options, argv[0],
                              [](Engine::Application&) { Tarnwick::Core::ProjectContext::StartProgram(); });
@@ -36,6 +43,6 @@ int main(int argc, char** argv) {
     if (verb == "check-content") return verbs.CheckContent();
     if (verb == "gallery") return verbs.WriteGallery(folder);
     if (verb == "campaign") return verbs.RunText("campaign", Kelvo::CampaignRun::Script(from, to, census));
-    if (verb == "monkey") return verbs.Monkey(minutes);
+    if (verb == "monkey") return kills > 0 ? verbs.Kills(kills, killed.get()) : verbs.Monkey(minutes);
     return verbs.Bench(enemies);
 }

@@ -37,11 +37,13 @@ void DriveSession::Frame(bool draw) {
     // Frames where the clock stands still do not count as game time; a reply that never comes ends the run.
     const auto start = std::chrono::steady_clock::now();
     while (clock->inFlight()) {
+        if (m_FrameHook) m_FrameHook(true);
         clock->RunFrame(false);
         if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(kLongestRequestSeconds)) {
             throw DriveFailure("a request got no reply in " + std::to_string(int(kLongestRequestSeconds)) + " s");
         }
     }
+    if (m_FrameHook) m_FrameHook(false);
     clock->RunFrame(draw);
 }
 

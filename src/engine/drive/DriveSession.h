@@ -37,10 +37,14 @@ public:
     Vector2 CanvasToPixels(Vector2 canvas);
     /// Throws `DriveFailure` naming the error lines that no `allow` covers.
     void CheckErrors();
+    /// Called before every frame, told whether it is one of the frames that run while a request is in flight; it
+    /// may throw to stop whatever step runs. An empty function ends it.
+    void SetFrameHook(std::function<void(bool inFlight)> hook) { m_FrameHook = std::move(hook); }
 
 private:
     Application& m_App;
     ErrorWatch m_Errors;
+    std::function<void(bool inFlight)> m_FrameHook;
 };
 
 }  // namespace Engine

@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <fmt/format.h>
+
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -14,9 +17,11 @@
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/Gallery.h"
 #include "engine/drive/InjectedInput.h"
+#include "engine/drive/KillRun.h"
 #include "engine/drive/Monkey.h"
 #include "engine/drive/UiDriveScreen.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/ServerProcess.h"
 
 namespace Engine {
 
@@ -142,6 +147,33 @@ int DriveVerbs::Monkey(double minutes) {
     std::printf("monkey: %d taps (%d landed), %d drags, %d backs, %d restarts (%d kept checked), %d others\n",
                 outcome.taps, outcome.landed, outcome.drags, outcome.backs, outcome.restarts, outcome.kept,
                 outcome.others);
+    if (!outcome.passed) std::printf("failed: %s\n", outcome.failure.c_str());
+    return outcome.passed ? 0 : 1;
+}
+
+int DriveVerbs::Kills(int kills, ServerProcess* server) {
+    AppOptions options = m_Options;
+    if (server) {
+        if (!server->Start()) {
+            std::printf("failed: the game server did not start\n");
+            return 1;
+        }
+        options.serverUrl = server->url();
+    }
+    RunFolder folder(options);
+    Application app(options, m_Executable);
+    DriveSession session(app);
+    if (!app.Start(AppClock::Virtual, Booting(BootScene::Load))) return 1;
+    const auto began = std::chrono::steady_clock::now();
+    const KillOutcome outcome = KillRun::Run(session, kills, server);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    std::string rounds;
+    for (const auto& [name, count] : outcome.rounds) rounds += fmt::format(", {} {}", name, count);
+    std::printf(
+        "kills: %d of the game and %d of the server, %d with a request in flight%s; %d compared with the "
+        "server; %d rounds stuck; %.0f s\n",
+        outcome.clientKills, outcome.serverKills, outcome.inFlight, rounds.c_str(), outcome.compared, outcome.stuck,
+        seconds);
     if (!outcome.passed) std::printf("failed: %s\n", outcome.failure.c_str());
     return outcome.passed ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 namespace Engine {
 
 class Scenario;
+class ServerProcess;
 
 /// The driver's verbs, each a whole run from start-up to exit code, so that the program only parses and calls.
 /// Each starts the game offscreen on the virtual clock; without `--data`, in a fresh data folder that goes
@@ -25,6 +26,8 @@ public:
     /// Writes the gallery's pages and contact sheets.
     int WriteGallery(const std::string& folder);
     int Monkey(double minutes);
+    /// Kills the game, and `server` when there is one, that many times (`KillRun`); the game talks to `server`.
+    int Kills(int kills, ServerProcess* server);
     /// Prints the budgets' numbers as JSON.
     int Bench(int enemies);
 

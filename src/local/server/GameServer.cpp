@@ -14,9 +14,11 @@
 #include "engine/data/Hash.h"
 #include "engine/data/SecureRandom.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/ServerProcess.h"
 #include "engine/text/Unicode.h"
 #include "local/server/control/ControlRequests.h"
 #include "local/server/socket/ChatSocket.h"
+#include "local/server/store/BalanceJournal.h"
 
 namespace Kelvo::Local {
 
@@ -188,6 +190,18 @@ std::unique_ptr<GameServer> GameServer::StartForGame(Engine::AppOptions& options
     return server;
 }
 
+std::unique_ptr<Engine::ServerProcess> GameServer::OwnProcess(const Engine::AppOptions& options,
+                                                              const std::string& program) {
+    if (!options.serverUrl.empty()) return nullptr;
+    const std::filesystem::path server = std::filesystem::path(program).parent_path() / "kelvo-server";
+    return std::make_unique<Engine::ServerProcess>(
+        server.string(), std::vector<std::string>{"{port}", "{folder}/game.db"},
+        Engine::ServerProcess::Environment{{"KELVO_SERVER_CONTROL", "1"},
+                                           {"KELVO_SERVER_JOURNAL", "1"},
+                                           {"KELVO_IDENTITY_KEY", Hex(Engine::SecureRandom::Get(32))},
+                                           {"KELVO_STORE_KEY", Hex(Engine::SecureRandom::Get(32))}});
+}
+
 GameServer* GameServer::Current() { return g_Current.load(); }
 
 bool GameServer::Start(uint16_t port) {
@@ -271,6 +285,7 @@ void GameServer::CreateTables() {
         AddReplyTimes(database);
         database.Execute("CREATE INDEX IF NOT EXISTS sessions_of_player ON sessions (player)");
         ChatHub::CreateTables(database);
+        BalanceJournal::CreateTable(database);
     });
 }
 
@@ -298,9 +313,18 @@ int64_t GameServer::nowMilliseconds() const {
            m_ClockOffset.load() * 1000;
 }
 
-std::string GameServer::lastPlayer() const {
-    std::lock_guard lock(m_LastPlayerMutex);
-    return m_LastPlayer;
+std::string GameServer::lastPlayer() {
+    {
+        std::lock_guard lock(m_LastPlayerMutex);
+        if (!m_LastPlayer.empty()) return m_LastPlayer;
+    }
+    // A server started again finds it among the sessions it keeps.
+    std::string player;
+    InTransaction([&](GameDatabase& database) {
+        const auto rows = database.Query("SELECT player FROM sessions WHERE current = 1 ORDER BY rowid DESC LIMIT 1");
+        if (!rows.empty()) player = rows[0][0].value_or("");
+    });
+    return player;
 }
 
 FormReply GameServer::Handle(const FormPost& post) {
@@ -376,7 +400,8 @@ std::string GameServer::Answer(GameDatabase& database, const std::string& endpoi
     if (code == ResultCode::Success && entry.needsToken && m_Control.IsBanned(call.playerId))
         code = ResultCode::PlayerBanned;
     if (code == ResultCode::Success && entry.appliesBuffers) processed = ApplyBuffers(call);
-    if (code == ResultCode::Success) code = entry.run(call);
+    if (code == ResultCode::Success)
+        code = Journaled(call, endpoint, "request " + uid, [&] { return entry.run(call); });
     call.reply["bfs"] = std::move(processed);
     const std::string body = Envelope(code, call.reply, call.writtenReply);
     if (!uid.empty()) StoreReply(database, uid, endpoint, body, call.now);
@@ -463,6 +488,16 @@ int GameServer::CheckToken(GameDatabase& database, const std::string& token, std
     return ResultCode::Success;
 }
 
+int GameServer::Journaled(EndpointCall& call, const std::string& operation, const std::string& cause,
+                          const std::function<int()>& run) {
+    if (!m_Settings.journal || call.playerId.empty()) return run();
+    const std::string before = BalanceJournal::Balances(call.database, call.playerId);
+    const int code = run();
+    BalanceJournal::Note(call.database, call.playerId, operation, cause, before,
+                         BalanceJournal::Balances(call.database, call.playerId));
+    return code;
+}
+
 Engine::Json GameServer::ApplyBuffers(EndpointCall& call) {
     Engine::Json outcomes = Engine::Json::Object();
     for (const auto& [number, text] : BufferFields(call.form)) ApplyBatch(call, text, outcomes);
@@ -500,7 +535,8 @@ void GameServer::ApplyBatch(EndpointCall& call, const std::string& text, Engine:
                 outcome["id"] = ResultCode::UnknownEndpoint;
                 continue;
             }
-            const int code = (*command)(call, *fields);
+            const int code =
+                Journaled(call, name->AsString(), "batch " + bufferId, [&] { return (*command)(call, *fields); });
             if (code != ResultCode::Success) outcome["id"] = code;
         }
         call.database.Execute("INSERT INTO applied_buffers (player, id) VALUES (?, ?)", {call.playerId, bufferId});

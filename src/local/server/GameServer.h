@@ -20,7 +20,8 @@
 
 namespace Engine {
 struct AppOptions;
-}
+class ServerProcess;
+}  // namespace Engine
 
 namespace Kelvo::Local {
 
@@ -44,6 +45,8 @@ struct GameServerSettings {
     /// Seeds the server's reward rolls, so that a driver's run with one seed rolls the same rewards; none draws
     /// the seed from the system, as a real server's rolls would.
     std::optional<uint32_t> rollSeed;
+    /// Keeps the balance journal (`BalanceJournal`): what each operation changed, for the checks of a kill run.
+    bool journal = false;
 };
 
 /// The local game server: real HTTP on loopback, state in SQLite, one transaction per request. It routes POST
@@ -74,6 +77,11 @@ public:
     /// the control requests on. With `scratch`, a program given no data folder keeps the server's state in memory
     /// only, as the driver's runs keep nothing.
     static std::unique_ptr<GameServer> StartForGame(Engine::AppOptions& options, bool scratch = false);
+    /// The server program beside `program` (kelvo-server), to run as a process of its own that a kill run may kill:
+    /// in a scratch folder, with fresh keys, the control requests and the balance journal. None when the options
+    /// name a server.
+    static std::unique_ptr<Engine::ServerProcess> OwnProcess(const Engine::AppOptions& options,
+                                                             const std::string& program);
 
     /// Answers one request; the HTTP side calls it on its threads.
     FormReply Handle(const FormPost& post);
@@ -95,7 +103,7 @@ public:
     int64_t now() const;
     int64_t nowMilliseconds() const;
     /// The player whose session opened last, for steps that act on "the" player.
-    std::string lastPlayer() const;
+    std::string lastPlayer();
 
     /// A new session for the player, replacing the one before; gives the token, of which only a digest is kept.
     std::string OpenSession(GameDatabase& database, const std::string& playerId);
@@ -127,6 +135,9 @@ private:
     /// 1 with the player's id, or the code that refuses the token.
     int CheckToken(GameDatabase& database, const std::string& token, std::string& playerId);
     Engine::Json ApplyBuffers(EndpointCall& call);
+    /// Runs one operation of the call's player, and notes in the balance journal what it changed, when kept.
+    int Journaled(EndpointCall& call, const std::string& operation, const std::string& cause,
+                  const std::function<int()>& run);
     void ApplyBatch(EndpointCall& call, const std::string& text, Engine::Json& outcomes);
     void CreateTables();
     /// The player of the handshake's Basic credentials, or of its cookies; none when they do not sign in.

@@ -11,6 +11,7 @@
 #include "engine/platform/Device.h"
 #include "local/server/GameServer.h"
 #include "local/server/control/ControlRequests.h"
+#include "local/server/control/DriveControl.h"
 
 // The scenario steps that play the outside world's part of the game server. Each is a control request, to the
 // game's own server or, with --server, to that one (kelvo-server with KELVO_SERVER_CONTROL=1):
@@ -94,9 +95,7 @@ FormReply RemoteControl(const std::string& url, const std::string& verb, const E
 
 void ServerStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     const auto [verb, form] = ControlOf(step);
-    GameServer* server = GameServer::Current();
-    const FormReply reply =
-        server ? ControlRequest(*server, verb, form) : RemoteControl(session.app().options().serverUrl, verb, form);
+    const FormReply reply = DriveControl(session, verb, form);
     // A server without the control answers its path as any other, with no "ok".
     std::string error;
     try {
@@ -120,5 +119,10 @@ const Engine::DriveStepRegistration g_Step{
     ServerStep};
 
 }  // namespace
+
+FormReply DriveControl(Engine::DriveSession& session, const std::string& verb, const Engine::HttpFields& form) {
+    GameServer* server = GameServer::Current();
+    return server ? ControlRequest(*server, verb, form) : RemoteControl(session.app().options().serverUrl, verb, form);
+}
 
 }  // namespace Kelvo::Local

@@ -10,6 +10,7 @@
 #include "local/server/GameServer.h"
 #include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
+#include "local/server/store/BalanceJournal.h"
 
 namespace Kelvo::Local {
 
@@ -150,6 +151,7 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
              if (section.empty() || path.empty()) throw ControlError("a grant names a section and a path");
              Engine::Json total;
              server.Operate([&](GameDatabase& database) {
+                 const std::string before = BalanceJournal::Balances(database, player);
                  Engine::Json record = PlayerSections::Read(database, player, section).value_or(Engine::Json::Object());
                  Engine::Json* at = &record;
                  for (size_t start = 0; start <= path.size();) {
@@ -161,6 +163,9 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
                  *at = (at->IsNumber() ? at->AsInt() : 0) + amount;
                  total = *at;
                  PlayerSections::Write(database, player, section, record);
+                 if (server.settings().journal)
+                     BalanceJournal::Note(database, player, "give", "control " + section + " " + path, before,
+                                          BalanceJournal::Balances(database, player));
              });
              Engine::Json done = Engine::Json::Object();
              done["total"] = total;
@@ -183,6 +188,19 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
                  PlayerSections::Write(database, player, "tutorial", record);
              });
              return Engine::Json::Object();
+         }},
+        {"journal",
+         [](GameServer& server, const ControlForm& form) {
+             // What changed the player's balances since a row, and the balances now, for a kill run's checks.
+             if (!server.settings().journal) throw ControlError("the server keeps no balance journal");
+             const std::string player = PlayerOf(server, form);
+             Engine::Json done = Engine::Json::Object();
+             done["player"] = player;
+             server.Operate([&](GameDatabase& database) {
+                 done["rows"] = BalanceJournal::Rows(database, player, form.Number("after", 0));
+                 done["balances"] = BalanceJournal::Balances(database, player);
+             });
+             return done;
          }},
         {"clear",
          [](GameServer& server, const ControlForm&) {

@@ -1,6 +1,7 @@
 #include "game/modes/campaign/run/CampaignRun.h"
 
 #include "engine/core/Log.h"
+#include "game/start/login/ReturningPlayerScript.h"
 
 #include <algorithm>
 
@@ -9,13 +10,7 @@ namespace Kelvo {
 namespace {
 
 // A returning player's device: the consent, the terms and the first tutorial are behind it, the hub in front.
-constexpr const char* kReturningPlayer = R"(wait "Your privacy"
-tap "Consent"
-wait "ACCEPT"
-tap "ACCEPT"
-wait "Drag and hold your thumb to aim at the walkers." 30s
-player veteran
-restart
+constexpr const char* kAtTheHub = R"(restart
 wait GameModesScreen 30s
 )";
 
@@ -39,7 +34,7 @@ census {census}
 std::string CampaignRun::Script(int from, int to, int census) {
     from = std::clamp(from, kFirstMission, kLastMission);
     to = std::clamp(to, from, kLastMission);
-    std::string script = kReturningPlayer;
+    std::string script = std::string(kReturningPlayerScript) + kAtTheHub;
     for (int mission = from; mission <= to; ++mission)
         script += fmt::format(kMission, fmt::arg("energy", kEnergyPerMission), fmt::arg("mission", mission),
                               fmt::arg("census", census));
