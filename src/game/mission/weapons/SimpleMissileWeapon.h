@@ -5,6 +5,7 @@
 namespace Kelvo {
 
 class DestroyableObject;
+class Missile;
 class MissileSetup;
 
 /// A weapon that fires missiles from the scene's missile pool, straight at the aim point or after its aimed target.
@@ -28,20 +29,20 @@ public:
         weaponSetup = std::move(typed);
     }
     const Engine::Ref<WeaponFireSetupMissile>& missileSetup() const { return weaponSetup; }
+    using WeaponBase::PrepareFire;
 
     /// What the next missiles fly after; none flies them to the aim point.
     Engine::Ref<DestroyableObject> aimedTarget;
-    bool isAimedMissile = true;
+    bool isAimedMissile = false;
     Engine::Ref<WeaponFireSetupMissile> weaponSetup = Engine::New<WeaponFireSetupMissile>();
 
-    /// What one missile of the next shot carries: the fire setup's damage with the bonus, flight and blast.
-    Engine::Ref<MissileSetup> MakeMissileSetup() const;
-
 protected:
-    /// One missile, after the aimed target while there is one, else at the aim point; a missile kills later,
-    /// so a shot reports none.
+    /// One missile, after the aimed target while there is one, else spread about the aim point; a missile kills
+    /// later, so a shot reports none.
     int32_t FireBullet(Engine::Vector3 shotPosition, Engine::Ref<Engine::Component>& bullet) override;
     using WeaponBase::FireBullet;
+    /// Rents the shot's missile and fills its setup; no missile when the pool gives none.
+    void PrepareFire(Engine::Ref<Missile>& ammo, Engine::Ref<MissileSetup>& setup);
 
 private:
     /// What a missile of this weapon touches: the ground, obstacles and destroyable objects.

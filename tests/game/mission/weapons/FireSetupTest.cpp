@@ -2,8 +2,10 @@
 
 #include "../enemies/EnemyFixture.h"
 #include "engine/core/Time.h"
+#include "game/mission/weapons/ammo/MissileSetup.h"
 #include "game/mission/weapons/fire/WeaponFireSetupBullet.h"
 #include "game/mission/weapons/fire/WeaponFireSetupBurst.h"
+#include "game/mission/weapons/fire/WeaponFireSetupMissile.h"
 
 namespace MissionTests {
 
@@ -64,7 +66,13 @@ TEST_F(FireSetupTest, ShotDamageIsWholeWithHalvesToEven) {
         setup->bulletDamage = c.damage;
         EXPECT_EQ(setup->GetBulletDamage(c.bonus), c.expected) << c.damage << " with " << c.bonus;
         EXPECT_EQ(setup->Setup(c.bonus)->damage, c.expected);
+        Kelvo::WeaponFireSetupMissile missiles;
+        missiles.missileDamage = c.damage;
+        EXPECT_EQ(missiles.Setup(c.bonus)->damage, c.expected) << "a missile's damage is rounded alike";
     }
+    Kelvo::WeaponFireSetupMissile launcher;
+    launcher.speed = 25;
+    EXPECT_FLOAT_EQ(launcher.Setup(0)->missileSpeed(), 25) << "the missile flies at the setup's speed";
 }
 
 TEST_F(FireSetupTest, RateOfFireModifiersRescaleTheCadenceAndAPendingWait) {

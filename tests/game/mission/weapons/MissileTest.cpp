@@ -75,7 +75,7 @@ TEST_F(MissileTest, AMissileFiredAtAPointGoesOffThereOnceAndHurtsWhatStandsInIts
     EXPECT_EQ(completions, 1) << "completed is raised once a flight";
 }
 
-TEST_F(MissileTest, AMissileWeaponSendsAMissileOfThePoolAfterItsTargetWithItsOwnDamage) {
+TEST_F(MissileTest, AMissileWeaponSendsAMissileOfThePoolAfterItsTargetWithItsOwnDamageAndBonus) {
     auto poolsObject = Make("Pools");
     poolsObject->SetActive(false);
     auto pools = poolsObject->AddComponent<Kelvo::KelvoPool>();
@@ -90,11 +90,12 @@ TEST_F(MissileTest, AMissileWeaponSendsAMissileOfThePoolAfterItsTargetWithItsOwn
     launcher->missileSetup()->castObjectsLayerMask = 0x40000000;
     launcher->Initialize();
     auto target = Enemy("Target", {0, 0, 12});
+    launcher->isAimedMissile = true;
     launcher->aimedTarget = target;
-    ASSERT_TRUE(launcher->TryFire(target->GetCenterPosition(), 0));
+    ASSERT_TRUE(launcher->TryFire(target->GetCenterPosition(), 0.5f));
     EXPECT_EQ(launcher->remainingAmmo(), launcher->missileSetup()->capacity() - 1);
     Frames(120);
-    EXPECT_FLOAT_EQ(target->actualHP(), 70) << "one missile, of the weapon's damage";
+    EXPECT_FLOAT_EQ(target->actualHP(), 55) << "one missile, of the weapon's damage raised by half";
     EXPECT_EQ(completions, 0) << "the pool's own copy flew, not the template";
     EXPECT_TRUE(errors.empty()) << errors.front();
 }

@@ -9,6 +9,8 @@
 #include "framework/core/persistence/RecordStore.h"
 #include "framework/server/buffer/RequestBuffer.h"
 #include "framework/server/module/ServerModule.h"
+#include "game/mission/weapons/fire/WeaponFireSetupBullet.h"
+#include "game/mission/weapons/fire/WeaponFireSetupMissile.h"
 #include "game/model/heroes/HeroesFixture.h"
 #include "game/model/items/HeroItemsFactory.h"
 #include "game/model/items/abilities/AbilityManager.h"
@@ -154,6 +156,15 @@ TEST_F(HeroItemsFactoryTest, TheShotDamageSentTakesTheDamageBonusOfTheMissionsMo
     };
     EXPECT_FLOAT_EQ(static_cast<float>(damage()), 1.5f * shot) << "the normal campaign's bonus";
     EXPECT_FLOAT_EQ(nolan->GetShotDamage(nullptr), shot) << "no mission, no bonus";
+    // The weapon fires what the server is told it fired.
+    auto running = New<CampaignMission>(1, false);
+    running->SetSquad(nolan, nullptr, nullptr);
+    WeaponFireSetupBullet bullets;
+    bullets.LoadWeaponSetup(running, nolan);
+    EXPECT_FLOAT_EQ(bullets.bulletDamage, 1.5f * shot);
+    WeaponFireSetupMissile missiles;
+    missiles.LoadWeaponSetup(running, nolan);
+    EXPECT_FLOAT_EQ(missiles.missileDamage, 1.5f * shot);
 }
 
 }  // namespace

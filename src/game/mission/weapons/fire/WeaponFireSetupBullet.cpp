@@ -19,8 +19,7 @@ Engine::Ref<WeaponFireSetup> WeaponFireSetupBullet::Clone() const {
 
 void WeaponFireSetupBullet::LoadWeaponSetup(const Engine::Ref<IMission>& mission, const Engine::Ref<Hero>& hero) {
     WeaponFireSetup::LoadWeaponSetup(mission, hero);
-    // TODO(heroes): the hero's damage multiplier for the mission's game mode.
-    if (hero) bulletDamage = hero->weaponItem().shotDamage();
+    if (hero) bulletDamage = hero->GetShotDamage(mission.get());
 }
 
 float WeaponFireSetupBullet::GetBulletDamage(float bonusMultiply) const {

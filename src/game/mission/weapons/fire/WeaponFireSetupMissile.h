@@ -1,10 +1,12 @@
 #pragma once
+#include "engine/core/Math.h"
 #include "game/mission/weapons/fire/WeaponFireSetup.h"
 
 namespace Kelvo {
 
-/// The fire setup of a missile weapon: each missile's damage and flight.
-// TODO(abilities): the missile's own setup (speed, size, shake, trail) that each shot hands to its missile.
+class MissileSetup;
+
+/// The fire setup of a missile weapon: each missile's damage, flight, size and the camera shake of its blast.
 class WeaponFireSetupMissile : public WeaponFireSetup {
 public:
     static void Describe(Engine::Type<WeaponFireSetupMissile>& type) {
@@ -12,21 +14,26 @@ public:
             .Base<WeaponFireSetup>()
             .Field("missileDamage", &WeaponFireSetupMissile::missileDamage)
             .Field("speed", &WeaponFireSetupMissile::speed)
+            .Field("cameraShakeStrength", &WeaponFireSetupMissile::cameraShakeStrength)
+            .Field("cameraShakeDuration", &WeaponFireSetupMissile::cameraShakeDuration)
+            .Field("size", &WeaponFireSetupMissile::size)
             .Field("explosionRadius", &WeaponFireSetupMissile::explosionRadius);
     }
-    Engine::Ref<WeaponFireSetup> Clone() const override {
-        auto copy = Engine::New<WeaponFireSetupMissile>();
-        copy->CopyTuningFrom(*this);
-        copy->missileDamage = missileDamage;
-        copy->speed = speed;
-        copy->explosionRadius = explosionRadius;
-        return copy;
-    }
+    Engine::Ref<WeaponFireSetup> Clone() const override;
     float projectileSpeed() const override { return speed; }
+    void LoadWeaponSetup(const Engine::Ref<IMission>& mission, const Engine::Ref<Hero>& hero) override;
     void Scale(float scale) override { missileDamage *= scale; }
+    /// One missile's damage with the bonus fraction, whole-numbered with halves to even.
+    float GetBulletDamage(float bonusMultiply) const;
+    /// The setup of one missile.
+    Engine::Ref<MissileSetup> Setup(float bonus) const;
 
     float missileDamage = 10;
+    /// Metres a second.
     float speed = 20;
+    float cameraShakeStrength = 1;
+    float cameraShakeDuration = 0.5f;
+    Engine::Vector3 size{1, 1, 1};
     float explosionRadius = 2;
 };
 
