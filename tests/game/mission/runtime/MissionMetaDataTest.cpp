@@ -5,6 +5,7 @@
 #include "game/mission/enemies/ZombieType.h"
 #include "game/mission/runtime/MissionModeSettings.h"
 #include "game/mission/runtime/MissionSetting.h"
+#include "game/mission/runtime/metadata/MapAndMission.h"
 #include "game/mission/runtime/metadata/MissionMetaData.h"
 
 namespace MissionTests {
@@ -21,31 +22,32 @@ TEST_F(MissionMetaDataTest, TheTargetTypeFollowsTheClassOfWhatTheEnemiesAttack) 
         {"MissionTests::TestEntity", MissionTargetType::Player},
     };
     for (const auto& [name, expected] : cases) {
-        MissionMetaData entry;
-        Set(entry, "targetType", Engine::TypeName{name});
-        EXPECT_EQ(entry.targetType(), expected) << name;
+        auto entry = New<MissionMetaData>();
+        Set(*entry, "targetType", Engine::TypeName{name});
+        EXPECT_EQ(entry->targetType(), expected) << name;
     }
 }
 
 TEST_F(MissionMetaDataTest, TheModesTextsReadNullWhenTheyAreMissing) {
-    MissionMetaData entry;
-    EXPECT_EQ(entry.descriptionId(), "null");
-    EXPECT_EQ(entry.icon(), "null");
-    EXPECT_FALSE(entry.isBoss());
+    auto entry = New<MissionMetaData>();
+    EXPECT_EQ(entry->descriptionId(), "null");
+    EXPECT_EQ(entry->icon(), "null");
+    EXPECT_FALSE(entry->isBoss());
     auto mode = New<MissionModeSettings>();
-    entry.modeSettings(mode);
-    EXPECT_EQ(entry.descriptionId(), "null") << "an empty id";
+    entry->modeSettings(mode);
+    EXPECT_EQ(entry->descriptionId(), "null") << "an empty id";
     mode->descriptionId = "ID_MissionDescription_Street";
     mode->iconSpriteName = "boss-skull";
     mode->isBoss = true;
-    EXPECT_EQ(entry.descriptionId(), "ID_MissionDescription_Street");
-    EXPECT_EQ(entry.icon(), "boss-skull");
-    EXPECT_TRUE(entry.isBoss());
+    EXPECT_EQ(entry->descriptionId(), "ID_MissionDescription_Street");
+    EXPECT_EQ(entry->icon(), "boss-skull");
+    EXPECT_TRUE(entry->isBoss());
     EXPECT_EQ(MissionMetaData::CreateFake()->descriptionId(), "<color=#FF0000>NO META DATA</color>");
 }
 
 TEST_F(MissionMetaDataTest, AnEntryIsFoundByItsMapsExactNameAndItsNumber) {
-    MissionsMetaData all;
+    auto metaData = New<MissionsMetaData>();
+    MissionsMetaData& all = *metaData;
     auto first = New<MissionMetaData>();
     first->number(1);
     auto second = New<MissionMetaData>();
@@ -58,6 +60,15 @@ TEST_F(MissionMetaDataTest, AnEntryIsFoundByItsMapsExactNameAndItsNumber) {
     EXPECT_FALSE(all.Get("Street01", 1)) << "letter case counts";
     EXPECT_FALSE(all.Get("street01", 3));
     EXPECT_FALSE(all.Get("street02", 1));
+}
+
+TEST(MapAndMissionTest, BothPartsMakeTheKey) {
+    const MapAndMission key{"street01", 2};
+    EXPECT_EQ(key, (MapAndMission{"street01", 2}));
+    EXPECT_NE(key, (MapAndMission{"Street01", 2}));
+    EXPECT_NE(key, (MapAndMission{"street01", 3}));
+    EXPECT_EQ(key.Hash(), (std::hash<std::string>{}("street01") * 397) ^ 2u);
+    EXPECT_EQ((MapAndMission{"", 7}).Hash(), 7u) << "a mission of no map";
 }
 
 TEST_F(MissionMetaDataTest, ADescriptionGivesItsNumberTargetAndEachEnemyKindOnce) {
@@ -73,18 +84,18 @@ TEST_F(MissionMetaDataTest, ADescriptionGivesItsNumberTargetAndEachEnemyKindOnce
     bed->transform().SetParent(&truck->transform());
     setting->attackTarget(bed->AddComponent<DestroyableObject>());
 
-    MissionMetaData entry;
-    entry.Extract(*setting);
-    EXPECT_EQ(entry.number(), 3);
-    EXPECT_EQ(entry.targetTypeClass().name, "MissionTests::TestEntity");
-    ASSERT_EQ(entry.alienTypes().size(), 2u);
-    EXPECT_EQ(entry.alienTypes()[0], walker);
-    EXPECT_EQ(entry.alienTypes()[1], runner);
+    auto entry = New<MissionMetaData>();
+    entry->Extract(*setting);
+    EXPECT_EQ(entry->number(), 3);
+    EXPECT_EQ(entry->targetTypeClass().name, "MissionTests::TestEntity");
+    ASSERT_EQ(entry->alienTypes().size(), 2u);
+    EXPECT_EQ(entry->alienTypes()[0], walker);
+    EXPECT_EQ(entry->alienTypes()[1], runner);
 
-    MissionMetaData untargeted;
+    auto untargeted = New<MissionMetaData>();
     setting->attackTarget({});
-    untargeted.Extract(*setting);
-    EXPECT_EQ(untargeted.targetType(), MissionTargetType::Player);
+    untargeted->Extract(*setting);
+    EXPECT_EQ(untargeted->targetType(), MissionTargetType::Player);
 }
 
 }  // namespace
