@@ -13,24 +13,24 @@ namespace MissionTests {
 namespace {
 
 TEST(GrenadeThrowTest, TheAngleGivesTheSpeedAndTheArcsHeight) {
-    ExplosiveGrenadeSetup setup;
-    setup.throwAngle = 45;
-    const auto [speed, distance] = GrenadeUtility::CalculateThrow({0, 0, 0}, {0, 0, 10}, setup);
+    auto setup = New<ExplosiveGrenadeSetup>();
+    setup->throwAngle = 45;
+    const auto [speed, distance] = GrenadeUtility::CalculateThrow({0, 0, 0}, {0, 0, 10}, *setup);
     EXPECT_NEAR(speed, std::sqrt(98.1f), 1e-3f);
     EXPECT_FLOAT_EQ(distance, 10);
-    setup.calculateThrowSpeedByThrowAngle = false;
-    setup.throwSpeed = 7;
-    EXPECT_FLOAT_EQ(GrenadeUtility::CalculateThrow({0, 0, 0}, {0, 0, 10}, setup).first, 7) << "the setup's own speed";
+    setup->calculateThrowSpeedByThrowAngle = false;
+    setup->throwSpeed = 7;
+    EXPECT_FLOAT_EQ(GrenadeUtility::CalculateThrow({0, 0, 0}, {0, 0, 10}, *setup).first, 7) << "the setup's own speed";
     EXPECT_NEAR(Grenade::CurveHeight(10, 30), 0.25f * 100 / 9.81f, 1e-3f);
 }
 
 TEST(GrenadeSettingsTest, EachSideHasItsOwnFactor) {
-    GrenadeSettings settings;
-    settings.allySpeedScaleSettings.speedScalingMultiplier = 1.5f;
-    settings.enemySpeedScaleSettings.speedScalingMultiplier = 0.7f;
-    EXPECT_FLOAT_EQ(settings.GetSpeedScaleForFaction(GameFaction::Allies), 1.5f);
-    EXPECT_FLOAT_EQ(settings.GetSpeedScaleForFaction(GameFaction::Enemies), 0.7f);
-    EXPECT_FLOAT_EQ(settings.GetSpeedScaleForFaction(GameFaction::None), 1);
+    auto settings = New<GrenadeSettings>();
+    settings->allySpeedScaleSettings.speedScalingMultiplier = 1.5f;
+    settings->enemySpeedScaleSettings.speedScalingMultiplier = 0.7f;
+    EXPECT_FLOAT_EQ(settings->GetSpeedScaleForFaction(GameFaction::Allies), 1.5f);
+    EXPECT_FLOAT_EQ(settings->GetSpeedScaleForFaction(GameFaction::Enemies), 0.7f);
+    EXPECT_FLOAT_EQ(settings->GetSpeedScaleForFaction(GameFaction::None), 1);
 }
 
 class GrenadeFlightTest : public EnemyTest {
@@ -52,23 +52,23 @@ protected:
 };
 
 TEST_F(GrenadeFlightTest, ItRisesOnASineArcAndTheEnemyFactorSlowsItAlongIt) {
+    auto thirty = New<ExplosiveGrenadeSetup>();
+    thirty->throwAngle = 30;
+    const float speed = GrenadeUtility::CalculateThrow({0, 1, 0}, target, *thirty).first;
     auto normal = Throw();
     Frames(1);
-    const float planar = normal->transform().position().z;
-    const float speed = GrenadeUtility::CalculateThrow({0, 1, 0}, target, ExplosiveGrenadeSetup{}).first;
-    EXPECT_GT(planar, 0);
+    const Vector3 after = normal->transform().position();
+    EXPECT_NEAR(after.z, speed / 30, 1e-3f) << "a frame's way at the throw's speed";
+    // The height is the sine arc's over the planar way gone.
+    EXPECT_NEAR(after.y - 1, std::sin(after.z / 12 * 3.14159265f) * Grenade::CurveHeight(speed, 30), 1e-3f);
     auto slowed = Throw(0.7f);
     Frames(1);
-    EXPECT_NEAR(slowed->transform().position().z, 0.7f * normal->transform().position().z, 0.7f * speed * 0.04f)
-        << "70 % of the way of a frame";
-    // The height is the sine arc's over the planar way gone.
-    EXPECT_NEAR(normal->transform().position().y - 1,
-                std::sin(planar / 12 * 3.14159265f) * Grenade::CurveHeight(speed, 30), 1e-3f);
+    EXPECT_NEAR(slowed->transform().position().z, 0.7f * after.z, 1e-3f) << "70 % of the way of a frame";
 }
 
 TEST_F(GrenadeFlightTest, ItGoesOffAtAWallInItsWayAndGoesBackHiddenLater) {
     auto wall = Make("Wall", {0, 1, 6});
-    wall->AddComponent<Engine::BoxCollider>()->size = {4, 8, 0.2f};
+    wall->AddComponent<Engine::BoxCollider>()->SetSize({4, 8, 0.2f});
     auto grenade = Throw();
     for (int i = 0; i < 60 && !grenade->isExploded(); ++i) Frames(1);
     ASSERT_TRUE(grenade->isExploded());

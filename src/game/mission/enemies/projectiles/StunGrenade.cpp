@@ -54,8 +54,7 @@ void StunGrenade::LateUpdate() {
 void StunGrenade::LetGo() {
     m_Holder = {};
     m_HoldPlace = {};
-    // It falls from a dead hand without going off.
-    m_IsExploded = true;
+    // A dead hand lets go of the pin: it goes off where it is, credited to the one who held it.
     Suicide();
 }
 

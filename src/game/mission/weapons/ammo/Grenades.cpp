@@ -11,10 +11,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
 #include "engine/world/physics/Physics.h"
+#include "engine/world/rendering/SceneLineRenderer.h"
 #include "framework/core/pools/ObjectPool.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/DestroyableObjectsTrigger.h"
+#include "game/mission/enemies/EntityRoles.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieMovementBase.h"
 #include "game/mission/enemies/ZombieType.h"
@@ -40,6 +42,7 @@ void Grenade::Describe(Engine::Type<Grenade>& type) {
         .Field("explosion", &Grenade::m_Explosion)
         .Field("model", &Grenade::m_Model)
         .Field("throwSound", &Grenade::m_ThrowSound)
+        .Field("trail", &Grenade::m_Trail)
         .Field("hitLayer", &Grenade::m_HitLayer);
 }
 void ExplosiveGrenade::Describe(Engine::Type<ExplosiveGrenade>& type) {
@@ -108,6 +111,24 @@ void Grenade::OnRented() {
 void Grenade::OnEnable() {
     m_LiveTime = kLiveTime;
     m_Freed = false;
+    if (m_Trail) StartRoutine(StartTrail());
+}
+
+void Grenade::OnDisable() {
+    if (!m_Trail) return;
+    m_Trail->Clear();
+    m_Trail->SetEmitting(false);
+}
+
+Engine::Task<> Grenade::StartTrail() {
+    m_Trail->Clear();
+    m_Trail->SetEnabled(true);
+    co_await Engine::Wait::NextFrame();
+    m_Trail->SetEmitting(true);
+}
+
+void Grenade::SetTrailEmitting(bool emitting) {
+    if (m_Trail) m_Trail->SetEmitting(emitting);
 }
 
 void Grenade::Fire(Engine::Ref<IWeapon> weapon, Engine::Vector3 from, Engine::Vector3 to,
@@ -131,6 +152,7 @@ void Grenade::Fire(Engine::Ref<IWeapon> weapon, Engine::Vector3 from, Engine::Ve
         from,
         Engine::Quaternions::Euler({random.Range(0.f, 360.f), random.Range(0.f, 360.f), random.Range(0.f, 360.f)}));
     m_LastPosition = from;
+    if (m_Trail) m_Trail->Clear();
     gameObject().SetActive(true);
 }
 
@@ -196,7 +218,14 @@ void Grenade::Explode() {
 
 void Grenade::Detonate(float damage) {
     if (!m_Explosion || !m_Setup) return;
-    m_Explosion->ExplodeAs(*m_Setup, damage, transform().position(), m_Owner);
+    // A thrower with an element of its own lends it to the blast; the setup's is the fall-back.
+    const ElementType own = ElementEntityExtension::GetElementType(m_Owner.get());
+    m_Explosion->damage = damage;
+    m_Explosion->explosionRadius = m_Setup->explosionRadius;
+    m_Explosion->cameraShakeStrength = m_Setup->cameraShakeStrength;
+    m_Explosion->cameraShakeDuration = m_Setup->cameraShakeDuration;
+    m_Explosion->ExplodeAtPlace(transform().position(), m_Owner, own != ElementType::None ? own : m_Setup->elementType,
+                                DamageInfo::Explosive);
 }
 
 void Grenade::ShowModel(bool shown) {
@@ -264,6 +293,7 @@ void PipeBombGrenade::Explode() {
     if (m_IsExploded) return;
     m_IsExploded = true;
     m_GrenadeRotationTween.Kill();
+    SetTrailEmitting(false);
     // It comes to rest lying flat, so that its rings run over the ground.
     transform().SetRotation(Engine::Quaternions::identity);
     if (m_ArmedEffect) m_ArmedEffect->SetActive(true);
@@ -271,6 +301,7 @@ void PipeBombGrenade::Explode() {
 }
 
 void PipeBombGrenade::OnDisable() {
+    Grenade::OnDisable();
     ReleaseLured();
     if (m_ArmedEffect) m_ArmedEffect->SetActive(false);
     m_Beeping = false;
@@ -283,7 +314,13 @@ bool PipeBombGrenade::Lured::StillFollows() const {
 Engine::Task<> PipeBombGrenade::Lure(float fuse) {
     if (!m_DestroyableObjectsTrigger) co_return;
     m_DestroyableObjectsTrigger->StartDetecting();
+    int iteration = 0;
     for (float waited = 0; waited < fuse; waited += kLureTick) {
+        const auto& detected = m_DestroyableObjectsTrigger->detectedObjects();
+        Engine::Log::Debug("Detected {0} zombies in iteration {1}",
+                           std::count_if(detected.begin(), detected.end(),
+                                         [](const auto& body) { return body && body->owner().template As<Zombie>(); }),
+                           iteration++);
         LureFromVolume();
         co_await Engine::Wait::Seconds(kLureTick);
     }
@@ -308,6 +345,7 @@ void PipeBombGrenade::LureFromVolume() {
         auto task = Engine::New<DumbFollow>(zombie, Engine::Ref<Engine::Transform>(&transform()));
         m_DetectedZombies.push_back({zombie, task});
         zombie->AssignTask(task);
+        Engine::Log::Debug("ASSIGN dumb follow to {}", zombie->gameObject().name());
     }
 }
 

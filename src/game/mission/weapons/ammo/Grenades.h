@@ -10,6 +10,10 @@
 #include "game/mission/weapons/ammo/GrenadeSettings.h"
 #include "game/mission/weapons/ammo/ThrownSetups.h"
 
+namespace Engine {
+class SceneTrailRenderer;
+}  // namespace Engine
+
 namespace Tarnwick::Core {
 class SoundsManager;
 }  // namespace Tarnwick::Core
@@ -64,17 +68,23 @@ protected:
     /// Hides it and sends it back to its pool a little later.
     void Free();
     void ShowModel(bool shown);
+    void SetTrailEmitting(bool emitting);
     Engine::Ref<IWeapon> m_Weapon;
     Engine::Ref<IGameEntity> m_Owner;
     Engine::Ref<ExplosiveGrenadeSetup> m_Setup;
     Engine::Ref<DamageExplosion> m_Explosion;
+    /// What shows of it, hidden once it is done.
+    Engine::Ref<Engine::GameObject> m_Model;
     float m_LiveTime = kLiveTime;
     bool m_IsExploded = false;
 
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Update() override;
+    /// The smoke line starts a frame after the grenade shows, so that it does not streak from where it was.
+    Engine::Task<> StartTrail();
     /// The next point of the arc, or of the fall once it has passed the aim point.
     Engine::Vector3 NextPosition(float step);
     Engine::Task<> ReturnLater();
@@ -82,7 +92,7 @@ private:
     Engine::Ref<GrenadeSettings> m_GrenadeSettings;
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<Tarnwick::Core::SoundEntryBase> m_ThrowSound;
-    Engine::Ref<Engine::GameObject> m_Model;
+    Engine::Ref<Engine::SceneTrailRenderer> m_Trail;
     Engine::Weak<Tarnwick::Core::ObjectPool> m_Pool;
     uint32_t m_HitLayer = kDefaultHitLayer;
     Engine::Vector3 m_StartPosition{0};
