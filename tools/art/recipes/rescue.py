@@ -150,7 +150,8 @@ def cabin():
     sides = [box((0.08, 2.1, 2.8), (x, 1.05, -0.2), HULL) for x in (-1.3, 1.3)]
     windows = [box((0.02, 0.6, 0.9), (x, 1.4, -0.6), AZURE, glow=AZURE) for x in (-1.25, 1.25)]
     pillars = [box((0.16, 2.1, 0.16), (x, 1.05, 1.15), STEEL) for x in (-1.22, 1.22)]
-    rail = box((2.3, 0.05, 0.05), (0, 1.95, 1.0), GOLD, glow=GOLD)
+    # The grab rail runs just under the roof's edge, above the eye, so that it does not bar the view out.
+    rail = box((2.3, 0.04, 0.04), (0, 2.02, 1.05), STEEL)
     seat = box((2.0, 0.45, 0.5), (0, 0.22, -1.3), DARK, bevel=0.05)
     shell = Node("mesh", mesh=bake_ambient_occlusion(merge([floor, roof, back, seat, rail] + sides + windows + pillars),
                                                      radius=0.2))

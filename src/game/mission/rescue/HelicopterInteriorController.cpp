@@ -56,8 +56,8 @@ void HelicopterInteriorController::OnMissionStarted(const Ref<MissionStartedEven
 
 void HelicopterInteriorController::OpenDoor() {
     if (m_SoundsManager && m_DoorOpenSound) {
-        m_DoorAudio = m_SoundsManager->GetFreeAudioSource(false);
-        if (m_DoorAudio) m_SoundsManager->PlayEffectOnce(m_DoorAudio, m_DoorOpenSound);
+        m_DoorAudio = Engine::New<Engine::AudioSource>();
+        m_SoundsManager->PlayEffectOnce(m_DoorAudio, m_DoorOpenSound);
     }
     if (!m_Door) return;
     Engine::Transform* door = &m_Door->transform();
@@ -72,11 +72,11 @@ void HelicopterInteriorController::OpenDoor() {
 
 void HelicopterInteriorController::StartRotor() {
     if (m_SoundsManager && m_RotorBladesSound) {
-        m_RotorBladesAudio = m_SoundsManager->GetFreeAudioSource(false);
-        if (m_RotorBladesAudio) m_SoundsManager->PlayEffect(m_RotorBladesAudio, m_RotorBladesSound, 0, true);
+        m_RotorBladesAudio = Engine::New<Engine::AudioSource>();
+        m_SoundsManager->PlayEffect(m_RotorBladesAudio, m_RotorBladesSound, 0, true);
     }
     if (!m_RotorBlades || m_BladesRotateFrequency <= 0) return;
-    Engine::Transform* blades = &m_RotorBlades->transform();
+    Engine::Transform* blades = m_RotorBlades.get();
     Engine::Tween::To(
         this, [blades] { return blades->localRotation(); },
         [blades](Engine::Quaternion rotation) { blades->SetLocalRotation(rotation); }, Engine::Quaternions::identity,

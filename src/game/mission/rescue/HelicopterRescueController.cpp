@@ -7,7 +7,9 @@
 #include "engine/tasks/Wait.h"
 #include "engine/world/Descendants.h"
 #include "engine/world/animation/SceneAnimator.h"
+#include "engine/world/rendering/SceneCamera.h"
 #include "framework/core/events/EventAggregator.h"
+#include "game/mission/camera/GameCamera.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/hud/EffectAndAnimationManager.h"
 #include "game/mission/player/PlayerController.h"
@@ -107,8 +109,6 @@ Engine::Task<> HelicopterRescueController::LoadModelsAsync() {
     m_RopeModelInstance = PlaceModel(m_RopeModelReference, m_RopeModelParent);
     // The rope hangs only once the helicopter is over the player.
     if (m_RopeModelInstance) m_RopeModelInstance->SetActive(false);
-    // The clips move the parts of the models just placed.
-    if (m_Animation) m_Animation->Bind();
 }
 
 void HelicopterRescueController::OnMissionStarted(const Ref<MissionStartedEvent>& /*started*/) {
@@ -144,6 +144,8 @@ void HelicopterRescueController::StartArrival() {
     if (m_HeliModelParent) m_HeliModelParent->gameObject().SetActive(true);
     if (m_SoundController) m_SoundController->PlayEngineSound();
     if (!m_Animation) return;
+    // The clips move the parts of the model, which it has made now that it shows.
+    m_Animation->Bind();
     m_Animation->SetEnabled(true);
     // A late first frame catches up: the arrival plays from the time already gone.
     const float length = m_Animation->ClipLength(kArriveState);

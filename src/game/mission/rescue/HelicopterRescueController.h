@@ -4,24 +4,21 @@
 #include "engine/scene/Component.h"
 #include "engine/tasks/Disposable.h"
 #include "engine/tasks/Task.h"
+#include "framework/core/events/EventAggregator.h"
+#include "game/mission/hud/EffectAndAnimationManager.h"
+#include "game/mission/player/PlayerController.h"
+#include "game/mission/rescue/HelicopterRescueEffect.h"
 
 namespace Engine {
 class SceneAnimator;
 }
 
-namespace Tarnwick::Core {
-class EventAggregator;
-}
-
 namespace Kelvo {
 
 class DestroyableObject;
-class EffectAndAnimationManager;
-class HelicopterRescueEffect;
 class HelicopterRescueSoundController;
 class LoadingMissionComponentsEvent;
 class MissionStartedEvent;
-class PlayerController;
 class TimedMission;
 struct DamageInfo;
 

@@ -19,8 +19,7 @@ void HelicopterRescueSoundController::Describe(Engine::Type<HelicopterRescueSoun
 
 void HelicopterRescueSoundController::PlayEngineSound() {
     if (!mSoundManager || !mEngineLoop) return;
-    if (!mEngineAudioSource) mEngineAudioSource = mSoundManager->GetFreeAudioSource(false);
-    if (!mEngineAudioSource) return;
+    if (!mEngineAudioSource) mEngineAudioSource = Engine::New<Engine::AudioSource>();
     mEngineAudioSource->SetPosition(HelicopterPosition());
     mSoundManager->PlayEffect(mEngineAudioSource, mEngineLoop, 0, true, false, 1);
 }

@@ -34,7 +34,7 @@ private:
     Engine::Ref<Tarnwick::Core::SoundEntryBase> mRopeDrop;
     Engine::Ref<Tarnwick::Core::SoundEntryBase> mRopeGrab;
     Engine::Ref<Engine::Transform> mRopeDropSoundPosition;
-    /// Rented from the sounds manager when the engine starts.
+    /// Made when the engine starts.
     Engine::Ref<Engine::AudioSource> mEngineAudioSource;
     Engine::Ref<Tarnwick::Core::SoundsManager> mSoundManager;
 };
