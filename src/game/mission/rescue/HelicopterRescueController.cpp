@@ -163,10 +163,18 @@ Engine::Task<> HelicopterRescueController::LandRopeAfterDrop() {
     OnRopeLanded();
 }
 
+Engine::Transform* HelicopterRescueController::FindGrabPoint(Engine::Transform& rope) {
+    if (Engine::Transform* found = rope.Find(kRopeGrabPath)) return found;
+    // A model's own root node may stand between the instance and the rope's bones.
+    for (size_t i = 0; i < rope.childCount(); ++i)
+        if (Engine::Transform* found = rope.GetChild(i).Find(kRopeGrabPath)) return found;
+    return nullptr;
+}
+
 void HelicopterRescueController::OnRopeLanded() {
     auto body = m_PlayerController ? m_PlayerController->destroyableObject() : Ref<DestroyableObject>();
     if (!body || !body->isAlive() || !m_RescueEffect) return;
-    Engine::Transform* grab = m_RopeModelInstance ? m_RopeModelInstance->transform().Find(kRopeGrabPath) : nullptr;
+    Engine::Transform* grab = m_RopeModelInstance ? FindGrabPoint(m_RopeModelInstance->transform()) : nullptr;
     Engine::Transform* hand = nullptr;
     if (auto controller = m_PlayerController->weaponController())
         if (auto renderer = controller->GetWeaponRenderer())

@@ -64,6 +64,7 @@ private:
     void StartArrival();
     Engine::Task<> LandRopeAfterDrop();
     void OnRopeLanded();
+    static Engine::Transform* FindGrabPoint(Engine::Transform& rope);
     void OnPlayerDied(const Engine::Ref<DestroyableObject>& body, const DamageInfo& hit);
     void OnEffectStarted();
     void UnsubscribePlayer();
