@@ -89,15 +89,16 @@ void AddSpawnPointKinds(MissionSetting& setting) {
 
 void SurveyMap(const std::string& key, MissionsMetaData& metaData) {
     const std::string mapName = key.substr(key.rfind('/') + 1);
-    for (const Engine::Ref<Engine::GameObject>& root : Engine::SceneFile::Read(key)) {
+    // A description names objects under the scene's other roots: all of them stay until every one is read.
+    const std::vector<Engine::Ref<Engine::GameObject>> roots = Engine::SceneFile::Read(key);
+    for (const Engine::Ref<Engine::GameObject>& root : roots)
         for (const auto& setting : root->GetComponentsInChildren<MissionSetting>(true)) {
             AddSpawnPointKinds(*setting);
             auto entry = Engine::New<MissionMetaData>();
             entry->Extract(*setting);
             metaData.Add(mapName, entry->number(), entry);
         }
-        Engine::DestroyImmediate(*root);
-    }
+    for (const Engine::Ref<Engine::GameObject>& root : roots) Engine::DestroyImmediate(*root);
 }
 
 bool WriteText(const std::filesystem::path& file, const std::string& text) {
