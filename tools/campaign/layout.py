@@ -24,8 +24,9 @@ STORM_NIGHT = ("", "Storm", "Night")
 # What wins a mission: ride the route clearing each stop; the same with enemies sent as the player comes; keep
 # something alive on the way; beat a boss; hold out through an arena's waves until its boss leaves.
 ROUTE, AMBUSH, DEFEND, BOSS, ARENA = "route", "ambush", "defend", "boss", "arena"
-# Hold out until the clock runs out; kill a count of enemies; kill a count before the clock runs out.
-SURVIVE, KILLS, ELIMINATE = "survive", "kills", "eliminate"
+# Hold out until the clock runs out; kill a count of enemies; kill a count before the clock runs out; hold out
+# until the helicopter that comes as the clock runs out has pulled the player up.
+SURVIVE, KILLS, ELIMINATE, RESCUE = "survive", "kills", "eliminate", "rescue"
 # The goals that close a district: a boss, or a set piece (a defence, the arena).
 FINALE_GOALS = {BOSS, DEFEND, ARENA}
 
@@ -37,6 +38,7 @@ CITY = {
     "holdOut": MapMission("street02", 2, SURVIVE, {"walker"}, DAY_ONLY),
     "killCount": MapMission("street02", 3, KILLS, {"walker"}, DAY_ONLY),
     "eliminate": MapMission("street02", 4, ELIMINATE, {"walker"}, DAY_ONLY),
+    "rescue": MapMission("street02", 6, RESCUE, {"walker"}, DAY_ONLY),
     "runners": MapMission("street01", 2, ROUTE, {"walker", "runner", "brute"}, CITY_NIGHT),
     "rockThrowers": MapMission("streetHazards", 2, ROUTE, {"walker", "rockThrower"}, CITY_NIGHT),
     "gasBags": MapMission("streetHazards", 3, ROUTE, {"walker", "runner", "gasBag"}, CITY_NIGHT),
@@ -108,7 +110,7 @@ PLAN = {
     (1, 2): ("runners", ["walkers", "walkersBack", "barricade"], "shadowBoss"),
     (1, 3): ("gasBags", ["runners", "walkersBack", "barricade"], "defendCar"),
     (1, 4): ("armoured", ["gasBags", "runners", "barricade", "walkers"], "arena"),
-    (1, 5): ("molotovThrowers", ["armoured", "gasBags", "runners", "holdOut"], "riotBoss"),
+    (1, 5): ("molotovThrowers", ["armoured", "gasBags", "runners", "rescue"], "riotBoss"),
     (2, 1): ("rockThrowers", ["docks", "armoured", "molotovThrowers", "killCount"], "convoy"),
     (2, 2): ("spitters", ["yard", "rockThrowers", "rail", "molotovThrowers"], "stunBoss"),
     (2, 3): ("barrels", ["rail", "spitters", "docks", "eliminate"], "defendCar"),

@@ -680,6 +680,36 @@ def jet_flyover(rng):
 
 
 EFFECTS += [(jet_flyover, 0.8)]
+
+
+def heli_rotor(rng):
+    """The rescue helicopter's rotor: the blades' chop, five beats a second over the turbine's whine, one second
+    that repeats."""
+    seconds = 1.0
+    chop = mix.gain(filters.lowpass(synth.brown(seconds, rng), 500), 1.2)
+    beats = [0.0] * len(chop)
+    for beat in range(5):
+        pulse = mix.shape(filters.bandpass(synth.white(0.12, rng), 180, 0.9), synth.decay(0.12, 0.05, 0.002))
+        mix.add_at(beats, pulse, mix.at(beat * 0.2), 1.0)
+    whine = mix.gain(synth.sine(1450, seconds), 0.04)
+    return mix.add(mix.add(mix.gain(chop, 0.6), mix.gain(beats, 2.0)), whine)
+
+
+def rope_drop(rng):
+    """The rescue rope thrown from the door: a cloth-and-rope rustle falling away."""
+    seconds = 0.9
+    air = filters.bandpass(synth.pink(seconds, rng), synth.sweep(1600, 300, seconds), 1.0)
+    return mix.shape(air, synth.adsr(seconds, 0.05, 0.2, 0.5, 0.5))
+
+
+def rope_grab(rng):
+    """A gloved hand closing on the rope: a short creak and a slap."""
+    slap = mix.shape(filters.bandpass(synth.white(0.08, rng), 900, 1.2), synth.decay(0.08, 0.03, 0.001))
+    creak = mix.shape(synth.saw(synth.sweep(220, 160, 0.25), 0.25), synth.adsr(0.25, 0.02, 0.05, 0.4, 0.15))
+    return mix.add_at(slap, filters.lowpass(creak, 1200), 0, 0.35)
+
+
+EFFECTS += [(heli_rotor, 0.5), (rope_drop, 0.7), (rope_grab, 0.75)]
 # The heroes' missiles, beam, exploding heads and stabs.
 
 def rocket_launch(rng):

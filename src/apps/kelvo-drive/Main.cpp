@@ -1,10 +1,23 @@
+#include <cstdio>
+
 #include "engine/app/CommandLine.h"
 #include "engine/core/ObjectCensus.h"
 #include "engine/drive/DriveVerbs.h"
 #include "engine/platform/ServerProcess.h"
 #include "framework/core/startup/ProjectContext.h"
+#include "game/mission/runtime/metadata/MissionMetaDataWriter.h"
 #include "game/modes/campaign/run/CampaignRun.h"
 #include "local/server/GameServer.h"
+
+namespace {
+
+int ExtractMetaData(const std::string& folder) {
+    const auto problems = Kelvo::MissionMetaDataWriter::WriteAll(folder);
+    for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
+    return problems.empty() ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     Engine::AppOptions options;
@@ -15,6 +28,8 @@ int main(int argc, char** argv) {
     Engine::CommandLine line("Plays the game without a display, on a virtual clock.", options);
     line.AddVerb("run", "Plays a scenario").Positional("file", file, "The scenario (.drive)");
     line.AddVerb("check-content", "Loads all content and reports what is missing");
+    line.AddVerb("extract-metadata", "Writes the maps' mission metadata under a content root")
+        .Positional("folder", folder, "The content root");
     line.AddVerb("gallery", "Writes a picture of every page").Positional("folder", folder, "Where they go");
     line.AddVerb("campaign", "Wins the campaign's missions by auto-play, a line each")
         .OptionalPositional("from", from, "The first mission")
@@ -34,13 +49,15 @@ int main(int argc, char** argv) {
     // A kill run starts the server as a process of its own, so that it can kill it too.
     const auto killed =
         verb == "monkey" && kills > 0 ? Kelvo::Local::GameServer::OwnProcess(options, argv[0]) : nullptr;
-    const auto server =
-        verb == "check-content" || killed ? nullptr : Kelvo::Local::GameServer::StartForGame(options, true);
+    const auto server = verb == "check-content" || verb == "extract-metadata" || killed
+                            ? nullptr
+                            : Kelvo::Local::GameServer::StartForGame(options, true);
     // The framework's services start at each boot, before the first scenes, as in the game.
     Engine::DriveVerbs verbs(options, argv[0],
                              [](Engine::Application&) { Tarnwick::Core::ProjectContext::StartProgram(); });
     if (verb == "run") return verbs.Run(file);
     if (verb == "check-content") return verbs.CheckContent();
+    if (verb == "extract-metadata") return verbs.RunTool([&folder] { return ExtractMetaData(folder); });
     if (verb == "gallery") return verbs.WriteGallery(folder);
     if (verb == "campaign") return verbs.RunText("campaign", Kelvo::CampaignRun::Script(from, to, census));
     if (verb == "monkey") return kills > 0 ? verbs.Kills(kills, killed.get()) : verbs.Monkey(minutes);

@@ -126,6 +126,14 @@ int DriveVerbs::CheckContent() {
     return problems.empty() ? 0 : 1;
 }
 
+int DriveVerbs::RunTool(const std::function<int()>& tool) {
+    AppOptions options = m_Options;
+    RunFolder folder(options);
+    Application app(options, m_Executable);
+    if (!app.Start(AppClock::Virtual, Booting({}))) return 1;
+    return tool();
+}
+
 int DriveVerbs::WriteGallery(const std::string& folder) {
     AppOptions options = m_Options;
     RunFolder data(options);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/app/AppOptions.h"
@@ -23,6 +24,8 @@ public:
     int RunText(const std::string& name, const std::string& text);
     /// Loads everything under the content roots; 0 when nothing is missing or wrong.
     int CheckContent();
+    /// Runs a program's own content tool once the content is loaded; its result is the exit code.
+    int RunTool(const std::function<int()>& tool);
     /// Writes the gallery's pages and contact sheets.
     int WriteGallery(const std::string& folder);
     int Monkey(double minutes);

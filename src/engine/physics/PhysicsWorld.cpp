@@ -39,7 +39,7 @@ WorldState::WorldState() {
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setForceUpdateAllAabbs(false);
     world.getSolverInfo().m_splitImpulse = true;
-    world.setGravity({0, -9.81f, 0});
+    world.setGravity(ToBt(PhysicsWorld::kDefaultGravity));
 }
 
 ColliderRecord* WorldState::Find(ColliderHandle handle) {
@@ -310,6 +310,8 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
 }
 
 bool PhysicsWorld::LayersCollide(int a, int b) const { return m_State->LayersCollide(a & 31, b & 31); }
+
+Vector3 PhysicsWorld::gravity() const { return FromBt(m_State->world.getGravity()); }
 
 void PhysicsWorld::SetGravity(Vector3 gravity) {
     m_State->world.setGravity(ToBt(gravity));

@@ -15,6 +15,7 @@ namespace Engine {
 /// a collider moved, re-layered or switched off is seen so by the very next query.
 class PhysicsWorld : public Object {
 public:
+    static constexpr Vector3 kDefaultGravity{0, -9.81f, 0};
     static void Describe(Type<PhysicsWorld>& type) { type.Name("Engine::PhysicsWorld"); }
     PhysicsWorld();
     ~PhysicsWorld() override;
@@ -31,6 +32,7 @@ public:
     void SetLayersCollide(int a, int b, bool collide);
     bool LayersCollide(int a, int b) const;
     void SetGravity(Vector3 gravity);
+    Vector3 gravity() const;
     /// What queries do about triggers when they are not told; they see them until this says otherwise.
     void SetQueriesHitTriggers(bool hit);
     bool QueriesHitTriggers() const;

@@ -4,6 +4,8 @@ the rifle alone.
 The model's origin is the camera: it looks along +z. The whole rig hangs under "Recoil", so a shot kicks hands and
 rifle together; the magazine is its own bone for the reload; "muzzle" marks where shots and flashes leave.
 """
+import math
+
 from ambient_occlusion import bake_ambient_occlusion
 from mesh import merge
 from model import Model, Node
@@ -239,7 +241,23 @@ def ability_clips():
     throw.rotate("Recoil", [(0, (0, 0, 0)), (0.15, (3, 6, -8)), (0.75, (3, 6, -8)), (0.9, (0, 0, 0))])
     throw.event(0.15, "GrenadeLauncherSpawn")
     throw.event(0.8, "HideGrenadeLauncher")
-    return [phone, stim, wave, throw]
+    return [phone, stim, wave, throw] + rope_clips()
+
+
+def rope_clips():
+    """The rescue: the left hand reaches up and closes on the rope, then holds on while the rifle hangs low."""
+    reach, reach_forearm, low, low_move = (-55, -18, 0), (-25, 0, 0), (14, 10, -12), (0.03, -0.1, -0.03)
+    grab = Clip("rope_grab", 0.5, loop=False)
+    grab.rotate("Arm_L", [(0, (0, 0, 0)), (0.35, reach), (0.5, reach)])
+    grab.rotate("Forearm_L", [(0, (0, 0, 0)), (0.35, reach_forearm), (0.5, reach_forearm)])
+    grab.rotate("Recoil", [(0, (0, 0, 0)), (0.3, low), (0.5, low)])
+    grab.move("Recoil", [(0, (0, 0, 0)), (0.3, low_move), (0.5, low_move)])
+    hold = Clip("rope_hold", 2.0)
+    hold.rotate_by("Arm_L", lambda f: (reach[0] + 2 * math.sin(2 * math.pi * f), reach[1], reach[2]), 8)
+    hold.rotate("Forearm_L", [(0, reach_forearm), (2.0, reach_forearm)])
+    hold.rotate_by("Recoil", lambda f: (low[0] + 1.5 * math.sin(2 * math.pi * f), low[1], low[2]), 8)
+    hold.move("Recoil", [(0, low_move), (2.0, low_move)])
+    return [grab, hold]
 
 
 def _reload_set():

@@ -317,7 +317,8 @@ int CountOut(bool (*counts)(const T&)) {
 
 int CountThings(const std::string& thing) {
     if (thing == "props") return CountOut<AbilityAnimationPrefab>([](const AbilityAnimationPrefab&) { return true; });
-    if (thing == "grenades") return CountOut<Grenade>([](const Grenade& grenade) { return grenade.flying(); });
+    if (thing == "grenades")
+        return CountOut<Grenade>([](const Grenade& grenade) { return grenade.isLaunched() && !grenade.isExploded(); });
     if (thing == "bombs") return CountOut<Bomb>([](const Bomb& bomb) { return bomb.flying(); });
     if (thing == "fires") return CountOut<FireController>([](const FireController& fire) { return fire.burning(); });
     if (thing == "mines") return CountOut<Mine>([](const Mine& mine) { return mine.grounded(); });

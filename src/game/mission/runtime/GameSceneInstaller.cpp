@@ -45,7 +45,6 @@ void GameSceneInstaller::InstallBindings(Engine::Container& container) {
     KelvoPool::Init();
     // The scene's managers (input, time scale, score, effects) are components of the scene and bound with it; the
     // services below (the bullet camera among them) are components that others ask for by their class.
-    // TODO(mission): the rescue helicopter's effect, added to this object, joins the bindings with the rescue.
     for (const Ref<Engine::Component>& service : m_Services)
         if (service) container.Bind(service);
     // The player's own installer binds the player with its aim input; the camera and the auto-play that the

@@ -6,6 +6,7 @@
 #include "engine/tasks/Task.h"
 #include "game/mission/checkpoints/CheckPointBase.h"
 #include "game/mission/hud/InGameEffect.h"
+#include "game/mission/runtime/metadata/MissionMetaData.h"
 
 namespace Tarnwick::Core {
 class SoundEntryBase;
@@ -24,7 +25,7 @@ class ZombieSpawner;
 /// enemy, and whoever survives the shooting is killed outright. It is a checkpoint of the route that starts itself
 /// when the player passes it, and a closing effect the mission's end can start; either way it runs once, and the
 /// end screen may fade in once it is over.
-class FireTrigger : public CheckPointBase, public IFadableInGameEffect {
+class FireTrigger : public CheckPointBase, public IFadableInGameEffect, public IMissionLoadableAsset {
 public:
     static void Describe(Engine::Type<FireTrigger>& type);
     void Construct(Engine::Ref<ZombieSpawner> spawner, Engine::Ref<KelvoPool> pools,
@@ -41,6 +42,8 @@ public:
     bool isReadyToFade() const override { return m_IsReadyToFade; }
     void StartPlaying() override { OnTriggered(); }
     void StopPlaying() override;
+    /// The aircraft, so that the mission has it at hand before it starts.
+    std::vector<Engine::AssetReference> GetMissionAssets() const override { return {m_Aircraft}; }
     KELVO_IN_GAME_EFFECT_EVENTS
     Engine::Event<> BecameFadable;
 

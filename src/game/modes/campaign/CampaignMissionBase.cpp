@@ -5,6 +5,7 @@
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/mission/challenges/Challenge.h"
+#include "game/mission/runtime/metadata/MissionMetaData.h"
 #include "game/model/cards/Card.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/parsing/ConfigParsing.h"
@@ -157,7 +158,9 @@ std::string CampaignMissionBase::missionName() const { return TranslateFormat("I
 std::string CampaignMissionBase::missionDescription() const {
     const std::string& description = m_MissionConfig->description();
     if (description.find_first_not_of(" \t") != std::string::npos) return Translate(description);
-    // TODO(mission): the map's metadata entry gives the description of a row without one.
+    // A row without a description has its map's.
+    if (auto entry = MissionsMetaData::Find(levelName(), levelMissionNumber()); entry->descriptionId() != "null")
+        return Translate(entry->descriptionId());
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/config/ConfigurationsModule.h"
 #include "game/mission/challenges/Challenge.h"
+#include "game/mission/runtime/metadata/MissionMetaData.h"
 #include "game/model/parsing/ConfigParsing.h"
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/model/tables/missions/IMissionConfigRow.h"
@@ -92,19 +93,17 @@ int32_t ConfigBasedMission::starsInMission() const {
 std::vector<std::string> ConfigBasedMission::CollectAssets() const {
     std::vector<std::string> keys{m_LevelName};
     if (!m_ScenarioName.empty()) keys.push_back(m_ScenarioName);
-    // TODO(mission): the metadata entry's alien types, player settings and additional content.
+    for (const Engine::AssetReference& asset :
+         MissionsMetaData::Find(m_LevelName, m_LevelMissionNumber)->CollectAssets())
+        if (asset.IsValidKey()) keys.push_back(asset.key);
     return keys;
 }
 
 MissionTargetType ConfigBasedMission::missionTargetType() const {
-    // TODO(mission): the metadata entry's target type.
-    return MissionTargetType::Player;
+    return MissionsMetaData::Find(m_LevelName, m_LevelMissionNumber)->targetType();
 }
 
-bool ConfigBasedMission::isBoss() const {
-    // TODO(mission): the metadata entry's boss flag.
-    return false;
-}
+bool ConfigBasedMission::isBoss() const { return MissionsMetaData::Find(m_LevelName, m_LevelMissionNumber)->isBoss(); }
 
 float ConfigBasedMission::enemyMovementBonusFromPlayer() const {
     return missionConfigRow().enemyMovementBonusFromPlayer();

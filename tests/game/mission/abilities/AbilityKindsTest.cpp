@@ -125,23 +125,6 @@ TEST(GrenadeScatterTest, FurtherGrenadesLandInMirroredPairsAboutTheAim) {
     EXPECT_TRUE(GrenadeThrowAbility::ScatterPoints(aim, 2, 0).empty());
 }
 
-TEST(GrenadeArcTest, TheLaunchSpeedCarriesTheGrenadeThroughItsAimPoint) {
-    struct Case {
-        Vector3 from, to;
-        float angle;
-    };
-    for (Case c : {Case{{0, 1, 0}, {0, 1, 20}, 8}, Case{{0, 1, 0}, {3, 1.5f, 12}, 8}, Case{{0, 1.5f, 0}, {0, 0, 6}, 15},
-                   Case{{0, 0, 0}, {0, 4, 5}, 8}}) {
-        const Vector3 velocity = Kelvo::Grenade::LaunchVelocity(c.from, c.to, c.angle, -1);
-        // Fly it to the aim's horizontal distance and compare the height there.
-        Vector3 flat = c.to - c.from;
-        flat.y = 0;
-        const float time = glm::length(flat) / glm::length(Vector3(velocity.x, 0, velocity.z));
-        const Vector3 at = c.from + velocity * time + Vector3(0, -0.5f * Kelvo::Grenade::kGravity * time * time, 0);
-        EXPECT_NEAR(glm::distance(at, c.to), 0, 0.05f) << c.to.x << "," << c.to.y << "," << c.to.z;
-    }
-}
-
 class LaunchPointTest : public EnemyTest {};
 
 TEST_F(LaunchPointTest, ThrowsLeaveTheLauncherInTheHandAndTheThrowPointOnceItIsBackInItsPool) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "../../../engine/world/WorldFixture.h"
 #include "framework/core/scenes/SceneLoader.h"
 #include "game/mission/challenges/Challenge.h"
@@ -90,7 +92,12 @@ TEST_F(ConfigBasedMissionTest, ARowGivesTheMapScenarioWeaponKindsEnemiesCoeffici
     EXPECT_EQ(mission->timeLimit(), std::optional<float>(0));
     EXPECT_EQ(mission->leaderType(), WeaponType::None);
     EXPECT_EQ(mission->enemyProbabilities()[0].second, ElementType::None);
-    EXPECT_EQ(errors.size(), 2u) << "each unknown name is logged";
+    // The mission's metadata is read from the built content, whose sounds these tests do not load: count only the
+    // lines about the row's own names.
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& line) { return line.starts_with("Did not parsed"); }),
+              2)
+        << "each unknown name is logged";
 }
 
 TEST_F(ConfigBasedMissionTest, TheStarterRefusesASecondMissionAndNamesOnlyTheAssignedWingmen) {

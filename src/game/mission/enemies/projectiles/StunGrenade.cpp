@@ -1,11 +1,13 @@
 #include "game/mission/enemies/projectiles/StunGrenade.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Vectors.h"
 #include "engine/scene/GameObject.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/weapons/IWeapon.h"
-#include "game/mission/weapons/ammo/Grenades.h"
 #include "game/mission/weapons/explosions/DamageExplosion.h"
 
 namespace Kelvo {
@@ -52,17 +54,43 @@ void StunGrenade::LateUpdate() {
 void StunGrenade::LetGo() {
     m_Holder = {};
     m_HoldPlace = {};
-    // It falls from a dead hand without going off.
-    m_IsExploded = true;
+    // A dead hand lets go of the pin: it goes off where it is, credited to the one who held it.
     Suicide();
 }
+
+namespace {
+
+constexpr float kStunGrenadeGravity = 9.81f;
+
+/// The launch velocity of a lob at the elevation, in degrees, that passes through the aim point, also when it
+/// stands higher or lower than the hand; an aim too steep for the elevation is thrown at the steepest angle that
+/// reaches it.
+Engine::Vector3 LobVelocity(Engine::Vector3 from, Engine::Vector3 to, float throwAngle, float throwSpeed) {
+    Engine::Vector3 flat = to - from;
+    flat.y = 0;
+    const float distance = std::max(glm::length(flat), 0.1f);
+    const Engine::Vector3 heading = glm::length(flat) > 1e-5f ? flat / glm::length(flat) : Engine::Vector3(0, 0, 1);
+    const float rise = to.y - from.y;
+    float angle = glm::radians(std::clamp(throwAngle, 1.0f, 89.0f));
+    const float steepest = std::atan2(rise, distance) + glm::radians(10.0f);
+    angle = std::max(angle, std::min(steepest, glm::radians(80.0f)));
+    float speed = throwSpeed;
+    if (speed <= 0) {
+        const float cosine = std::cos(angle);
+        const float lift = distance * std::tan(angle) - rise;
+        speed = std::sqrt(kStunGrenadeGravity * distance * distance / (2 * cosine * cosine * std::max(lift, 0.05f)));
+    }
+    return heading * (speed * std::cos(angle)) + Engine::Vector3(0, speed * std::sin(angle), 0);
+}
+
+}  // namespace
 
 void StunGrenade::Fire(Engine::Ref<IWeapon> weapon, Engine::Vector3 from, Engine::Vector3 to,
                        const StunGrenadeSetup& setup) {
     transform().SetPosition(from);
-    const Engine::Vector3 velocity = Grenade::LaunchVelocity(
-        from, to, setup.throwAngle, setup.calculateThrowSpeedByThrowAngle ? -1.f : setup.throwSpeed);
-    gravity(-Grenade::kGravity);
+    const Engine::Vector3 velocity =
+        LobVelocity(from, to, setup.throwAngle, setup.calculateThrowSpeedByThrowAngle ? -1.f : setup.throwSpeed);
+    gravity(-kStunGrenadeGravity);
     Launch(std::move(weapon), velocity, setup.damage, setup.explosionRadius, setup.stunDuration, setup.health);
 }
 

@@ -33,7 +33,7 @@ struct StunTargetedGrenadeSetup {
 
 /// A grenade an enemy holds up and lobs at the player. It can be shot in the hand or in the air; wherever it goes
 /// off, its blast hurts what stands near and stuns the player when he is within its reach. A grenade whose holder
-/// dies before the throw drops out of the hand harmlessly and goes back to its pool.
+/// dies before the throw goes off in the dead hand.
 class StunGrenade : public DamagingProjectile {
 public:
     static void Describe(Engine::Type<StunGrenade>& type);

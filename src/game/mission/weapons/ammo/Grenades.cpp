@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
 #include "engine/world/physics/Physics.h"
+#include "engine/world/rendering/SceneLineRenderer.h"
 #include "framework/core/pools/ObjectPool.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/DestroyableObjectsTrigger.h"
+#include "game/mission/enemies/EntityRoles.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieMovementBase.h"
 #include "game/mission/enemies/ZombieType.h"
@@ -29,17 +34,16 @@ KELVO_REGISTER(ExplosiveGrenade);
 KELVO_REGISTER(Molotov);
 KELVO_REGISTER(PipeBombGrenade);
 
-namespace {
-/// What a grenade lands on: the ground, walls and destroyable objects.
-constexpr uint32_t kLandMask = 0x40000101u;
-}  // namespace
-
 void Grenade::Describe(Engine::Type<Grenade>& type) {
     type.Name("Kelvo::Grenade")
         .Base<Engine::Component>()
         .Interface<Tarnwick::Core::IPooledObject>()
         .Interface<IKelvoPooledObject>()
-        .Field("explosion", &Grenade::m_Explosion);
+        .Field("explosion", &Grenade::m_Explosion)
+        .Field("model", &Grenade::m_Model)
+        .Field("throwSound", &Grenade::m_ThrowSound)
+        .Field("trail", &Grenade::m_Trail)
+        .Field("hitLayer", &Grenade::m_HitLayer);
 }
 void ExplosiveGrenade::Describe(Engine::Type<ExplosiveGrenade>& type) {
     type.Name("Kelvo::ExplosiveGrenade").Base<Grenade>();
@@ -59,103 +63,245 @@ void PipeBombGrenade::Describe(Engine::Type<PipeBombGrenade>& type) {
         .Field("armedEffect", &PipeBombGrenade::m_ArmedEffect);
 }
 
-Engine::Vector3 Grenade::LaunchVelocity(Engine::Vector3 from, Engine::Vector3 to, float throwAngle, float throwSpeed) {
-    Engine::Vector3 flat = to - from;
-    flat.y = 0;
-    const float distance = std::max(glm::length(flat), 0.1f);
-    const Engine::Vector3 heading = glm::length(flat) > 1e-5f ? flat / glm::length(flat) : Engine::Vector3(0, 0, 1);
-    const float rise = to.y - from.y;
-    // The arc at the elevation that passes through the aim point, also when it stands higher or lower than the
-    // hand; an aim too steep for the elevation is thrown at the steepest angle that reaches it.
-    float angle = glm::radians(std::clamp(throwAngle, 1.0f, 89.0f));
-    const float steepest = std::atan2(rise, distance) + glm::radians(10.0f);
-    angle = std::max(angle, std::min(steepest, glm::radians(80.0f)));
-    float speed = throwSpeed;
-    if (speed <= 0) {
-        const float cosine = std::cos(angle);
-        const float lift = distance * std::tan(angle) - rise;
-        speed = std::sqrt(kGravity * distance * distance / (2 * cosine * cosine * std::max(lift, 0.05f)));
-    }
-    return heading * (speed * std::cos(angle)) + Engine::Vector3(0, speed * std::sin(angle), 0);
+void Grenade::Construct(Engine::Optional<Engine::Ref<GrenadeSettings>> settings,
+                        Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> sounds) {
+    m_GrenadeSettings = std::move(settings.value);
+    m_SoundsManager = std::move(sounds.value);
+}
+
+namespace {
+
+/// The strength of the physics world's pull.
+float Gravity() {
+    auto world = Engine::Physics::world();
+    return glm::length(world ? world->gravity() : Engine::PhysicsWorld::kDefaultGravity);
+}
+
+}  // namespace
+
+std::pair<float, float> GrenadeUtility::CalculateThrow(Engine::Vector3 start, Engine::Vector3 end,
+                                                       const ExplosiveGrenadeSetup& setup) {
+    const float distance = glm::distance(start, end);
+    if (!setup.calculateThrowSpeedByThrowAngle) return {setup.throwSpeed, distance};
+    const float gravity = Gravity();
+    return {std::sqrt(distance * gravity / std::sin(glm::radians(2 * setup.throwAngle))), distance};
+}
+
+float Grenade::CurveHeight(float throwSpeed, float throwAngle) {
+    const float rise = std::sin(glm::radians(throwAngle));
+    return rise * rise * throwSpeed * throwSpeed / Gravity();
+}
+
+namespace {
+
+float GroundDistance(Engine::Vector3 a, Engine::Vector3 b) {
+    return glm::length(Engine::Vector2(b.x - a.x, b.z - a.z));
+}
+
+}  // namespace
+
+void Grenade::OnRented() {
+    m_IsExploded = false;
+    m_IsLaunched = false;
+    m_Owner = {};
+    m_Weapon = {};
+    m_GameFaction = GameFaction::None;
+}
+
+void Grenade::OnEnable() {
+    m_LiveTime = kLiveTime;
+    m_Freed = false;
+    if (m_Trail) StartRoutine(StartTrail());
+}
+
+void Grenade::OnDisable() {
+    if (!m_Trail) return;
+    m_Trail->Clear();
+    m_Trail->SetEmitting(false);
+}
+
+Engine::Task<> Grenade::StartTrail() {
+    m_Trail->Clear();
+    m_Trail->SetEnabled(true);
+    co_await Engine::Wait::NextFrame();
+    m_Trail->SetEmitting(true);
+}
+
+void Grenade::SetTrailEmitting(bool emitting) {
+    if (m_Trail) m_Trail->SetEmitting(emitting);
 }
 
 void Grenade::Fire(Engine::Ref<IWeapon> weapon, Engine::Vector3 from, Engine::Vector3 to,
                    Engine::Ref<ExplosiveGrenadeSetup> setup) {
-    m_Weapon = std::move(weapon);
     m_Setup = std::move(setup);
-    m_Target = to;
-    transform().SetPosition(from);
-    m_Velocity = LaunchVelocity(from, to, m_Setup->throwAngle,
-                                m_Setup->calculateThrowSpeedByThrowAngle ? -1.0f : m_Setup->throwSpeed);
-    m_FlightTime = 0;
-    m_Flying = true;
+    m_Weapon = std::move(weapon);
+    m_Owner = m_Weapon ? m_Weapon->owner() : Engine::Ref<IGameEntity>();
+    m_GameFaction = m_Owner ? m_Owner->gameFaction() : GameFaction::None;
+    m_StartPosition = from;
+    m_TargetPosition = to;
+    m_IsExploded = false;
+    m_IsLaunched = true;
+    if (m_ThrowSound && m_SoundsManager) m_SoundsManager->PlayEffect(transform().position(), m_ThrowSound);
+    m_Falling = false;
+    m_TotalDistance = GroundDistance(from, to);
+    m_ThrowSpeed = GrenadeUtility::CalculateThrow(from, to, *m_Setup).first;
+    m_CurveHeight = CurveHeight(m_ThrowSpeed, m_Setup->throwAngle);
+    ShowModel(true);
+    auto& random = Engine::Random::Shared();
+    transform().SetPositionAndRotation(
+        from,
+        Engine::Quaternions::Euler({random.Range(0.f, 360.f), random.Range(0.f, 360.f), random.Range(0.f, 360.f)}));
+    m_LastPosition = from;
+    if (m_Trail) m_Trail->Clear();
+    gameObject().SetActive(true);
+}
+
+Engine::Vector3 Grenade::GetPositionAfter(float seconds) const {
+    const float t =
+        (GroundDistance(m_StartPosition, transform().position()) + m_ThrowSpeed * seconds) / m_TotalDistance;
+    return m_StartPosition + (m_TargetPosition - m_StartPosition) * t +
+           Engine::Vector3(0, std::sin(t * glm::pi<float>()) * m_CurveHeight, 0);
 }
 
 void Grenade::Update() {
-    if (!m_Flying) return;
     const float step = Engine::Time::deltaTime();
-    if (step <= 0) return;
-    m_FlightTime += step;
-    m_Velocity.y -= kGravity * step;
+    m_LiveTime -= step;
+    if (m_LiveTime < 0 && !m_Freed) Free();
+    // A freed grenade waits hidden for its return and goes off nowhere.
+    if (m_Freed || m_IsExploded || !m_IsLaunched || step <= 0) return;
     const Engine::Vector3 position = transform().position();
-    const Engine::Vector3 next = position + m_Velocity * step;
-    auto hit = Engine::Physics::Raycast(position, next - position, glm::distance(position, next), kLandMask);
-    Engine::Vector3 left = m_Target - next;
-    left.y = 0;
-    const bool reached = m_Velocity.y < 0 && (glm::dot(left, Engine::Vector3(m_Velocity.x, 0, m_Velocity.z)) <= 0 ||
-                                              next.y <= m_Target.y - 0.5f);
-    if (hit || reached || m_FlightTime >= kMaxFlight) {
-        m_Flying = false;
-        const Engine::Vector3 at = hit ? hit->point : next;
-        transform().SetPosition(at);
-        Landed(at);
-        return;
+    Engine::Vector3 next = NextPosition(step);
+    const Engine::Vector3 way = next - position;
+    const float length = glm::length(way);
+    // The maps' ground is their navigation surface, not a collider: a grenade that falls below the point it was
+    // thrown at has reached the ground there.
+    const bool grounded = m_Falling && next.y <= m_TargetPosition.y;
+    if (length > 1e-6f) {
+        if (auto hit =
+                Engine::Physics::Raycast(position, way / length, length, m_HitLayer, Engine::QueryTriggers::Ignore)) {
+            Explode();
+            next = position + way / length * hit->distance;
+        } else if (grounded) {
+            Explode();
+        }
     }
     transform().SetPosition(next);
-    transform().SetRotation(transform().rotation() * Engine::Quaternions::Euler(Engine::Vector3(540 * step, 0, 0)));
 }
 
-void Grenade::Detonate(Engine::Vector3 at, float damage) {
-    if (m_Explosion)
-        m_Explosion->ExplodeAs(*m_Setup, damage, at, m_Weapon ? m_Weapon->owner() : Engine::Ref<IGameEntity>());
+Engine::Vector3 Grenade::NextPosition(float step) {
+    const float scale = m_Owner && m_GrenadeSettings ? m_GrenadeSettings->GetSpeedScaleForFaction(m_GameFaction) : 1.f;
+    const Engine::Vector3 position = transform().position();
+    const float travelled = GroundDistance(m_StartPosition, position) + scale * step * m_ThrowSpeed;
+    const float t = m_TotalDistance > 0 ? travelled / m_TotalDistance : 1.f;
+    if (t < 1) {
+        m_LastPosition = position;
+        return m_StartPosition + (m_TargetPosition - m_StartPosition) * t +
+               Engine::Vector3(0, std::sin(t * glm::pi<float>()) * m_CurveHeight, 0);
+    }
+    const float now = Engine::Time::time();
+    if (!m_Falling) {
+        m_Falling = true;
+        const Engine::Vector3 way = position - m_LastPosition;
+        m_FallDirection = glm::length(way) > 0 ? glm::normalize(way) : Engine::Vector3(0);
+        m_FallCalculationTime = now;
+    }
+    const float fallen = now - m_FallCalculationTime;
+    return m_TargetPosition + m_FallDirection * ((t - 1) * m_TotalDistance) -
+           Engine::Vector3(0, 0.5f * Gravity() * fallen * fallen, 0);
+}
+
+void Grenade::Explode() {
+    m_IsExploded = true;
+    Detonate(m_Setup->explosiveDamage);
+    Free();
+}
+
+void Grenade::Detonate(float damage) {
+    if (!m_Explosion || !m_Setup) return;
+    // A thrower with an element of its own lends it to the blast; the setup's is the fall-back.
+    const ElementType own = ElementEntityExtension::GetElementType(m_Owner.get());
+    m_Explosion->damage = damage;
+    m_Explosion->explosionRadius = m_Setup->explosionRadius;
+    m_Explosion->cameraShakeStrength = m_Setup->cameraShakeStrength;
+    m_Explosion->cameraShakeDuration = m_Setup->cameraShakeDuration;
+    m_Explosion->ExplodeAtPlace(transform().position(), m_Owner, own != ElementType::None ? own : m_Setup->elementType,
+                                DamageInfo::Explosive);
+}
+
+void Grenade::ShowModel(bool shown) {
+    if (m_Model) m_Model->SetActive(shown);
 }
 
 void Grenade::Free() {
-    m_Flying = false;
-    OnReturned();
+    m_Freed = true;
+    ShowModel(false);
+    StartRoutine(ReturnLater());
+}
+
+Engine::Task<> Grenade::ReturnLater() {
+    co_await Engine::Wait::Seconds(kReturnDelay);
+    // Returning switches the grenade off, which ends its routines: it goes back once.
+    m_IsLaunched = false;
     if (auto owner = pool())
         owner->Return(Engine::Ref<Engine::Component>(this));
     else
         gameObject().SetActive(false);
 }
 
-void ExplosiveGrenade::Landed(Engine::Vector3 at) {
-    Detonate(at, m_Setup->explosiveDamage);
-    Free();
-}
-
-void Molotov::Landed(Engine::Vector3 at) {
-    Detonate(at, m_Setup->explosiveDamage);
+void Molotov::Explode() {
+    Grenade::Explode();
     auto fireSetup = m_Setup.As<MolotovGrenadeSetup>();
-    if (fireSetup && m_KelvoPool) {
-        // The first fire bomb of a mission makes the scene's pool of its patches.
-        if (m_FireTemplate && !m_KelvoPool->PoolContainsObject(*m_FireTemplate))
-            m_KelvoPool->AddPrefabToPool(m_FireTemplate, m_FirePoolName);
-        if (auto fire = m_KelvoPool->Rent<FireController>(m_FirePoolName))
-            fire->Spawn(m_Weapon ? m_Weapon->owner() : Engine::Ref<IGameEntity>(), at, fireSetup->fireDamagePerSecond,
-                        fireSetup->fireRadius, fireSetup->fireDuration, m_Setup->elementType);
-    }
-    Free();
+    if (!fireSetup || !m_KelvoPool) return;
+    // The first fire bomb of a mission makes the scene's pool of its patches.
+    if (m_FireTemplate && !m_KelvoPool->PoolContainsObject(*m_FireTemplate))
+        m_KelvoPool->AddPrefabToPool(m_FireTemplate, m_FirePoolName);
+    if (auto fire = m_KelvoPool->Rent<FireController>(m_FirePoolName))
+        fire->Spawn(m_Owner, transform().position(), fireSetup->fireDamagePerSecond, fireSetup->fireRadius,
+                    fireSetup->fireDuration, ElementType::None);
 }
 
-void PipeBombGrenade::Landed(Engine::Vector3 at) {
+void PipeBombGrenade::OnEnable() {
+    Grenade::OnEnable();
+    if (!m_Model) return;
+    m_GrenadeStartScale = m_Model->transform().localScale();
+    m_Model->transform().SetLocalScale(Engine::Vector3(0));
+}
+
+void PipeBombGrenade::Fire(Engine::Ref<IWeapon> weapon, Engine::Vector3 from, Engine::Vector3 to,
+                           Engine::Ref<ExplosiveGrenadeSetup> setup) {
+    Grenade::Fire(std::move(weapon), from, to, std::move(setup));
+    m_LiveTime = std::numeric_limits<float>::max();
+    GrowAndSpin();
+}
+
+void PipeBombGrenade::GrowAndSpin() {
+    if (!m_Model) return;
+    Engine::Transform* model = &m_Model->transform();
+    Engine::Tween::To(
+        this, [model] { return model->localScale(); }, [model](Engine::Vector3 scale) { model->SetLocalScale(scale); },
+        m_GrenadeStartScale, 0.5f);
+    // A whole turn about its own up every 0.9 s, over and over.
+    m_GrenadeRotationTween =
+        Engine::Tween::To(
+            this, [] { return 0.0f; },
+            [model](float turned) { model->SetLocalEulerAngles(Engine::Vector3(0, turned, 0)); }, 360.0f, 0.9f)
+            .SetEase(Engine::Ease::Linear)
+            .SetLoops(-1, Engine::LoopType::Restart);
+}
+
+void PipeBombGrenade::Explode() {
+    if (m_IsExploded) return;
+    m_IsExploded = true;
+    m_GrenadeRotationTween.Kill();
+    SetTrailEmitting(false);
     // It comes to rest lying flat, so that its rings run over the ground.
     transform().SetRotation(Engine::Quaternions::identity);
     if (m_ArmedEffect) m_ArmedEffect->SetActive(true);
-    StartRoutine(BeepAndExplode(at));
+    StartRoutine(BeepAndExplode(transform().position()));
 }
 
 void PipeBombGrenade::OnDisable() {
+    Grenade::OnDisable();
     ReleaseLured();
     if (m_ArmedEffect) m_ArmedEffect->SetActive(false);
     m_Beeping = false;
@@ -168,7 +314,13 @@ bool PipeBombGrenade::Lured::StillFollows() const {
 Engine::Task<> PipeBombGrenade::Lure(float fuse) {
     if (!m_DestroyableObjectsTrigger) co_return;
     m_DestroyableObjectsTrigger->StartDetecting();
+    int iteration = 0;
     for (float waited = 0; waited < fuse; waited += kLureTick) {
+        const auto& detected = m_DestroyableObjectsTrigger->detectedObjects();
+        Engine::Log::Debug("Detected {0} zombies in iteration {1}",
+                           std::count_if(detected.begin(), detected.end(),
+                                         [](const auto& body) { return body && body->owner().template As<Zombie>(); }),
+                           iteration++);
         LureFromVolume();
         co_await Engine::Wait::Seconds(kLureTick);
     }
@@ -193,6 +345,7 @@ void PipeBombGrenade::LureFromVolume() {
         auto task = Engine::New<DumbFollow>(zombie, Engine::Ref<Engine::Transform>(&transform()));
         m_DetectedZombies.push_back({zombie, task});
         zombie->AssignTask(task);
+        Engine::Log::Debug("ASSIGN dumb follow to {}", zombie->gameObject().name());
     }
 }
 
@@ -223,7 +376,7 @@ Engine::Task<> PipeBombGrenade::BeepAndExplode(Engine::Vector3 at) {
     }
     m_Beeping = false;
     if (m_ArmedEffect) m_ArmedEffect->SetActive(false);
-    Detonate(at, m_Setup->explosiveDamage);
+    Detonate(m_Setup->explosiveDamage);
     // The walkers that survive the blast go back to what they were doing.
     ReleaseLured();
     Free();

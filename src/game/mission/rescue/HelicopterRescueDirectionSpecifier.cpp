@@ -1,0 +1,7 @@
+#include "game/mission/rescue/HelicopterRescueDirectionSpecifier.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(HelicopterRescueDirectionSpecifier);
+
+}  // namespace Kelvo
