@@ -19,8 +19,8 @@ namespace RecordTests {
 using Engine::Json;
 using Engine::JsonSerializer;
 
-/// A player-data reply with every section, and the records that travel beside it, written from the protocol's
-/// tables with a value of its own for each key. Each record shows all its keys once; an empty object stands for
+/// A player-data reply with every section, and the records that travel beside it, with a value of its own for
+/// each key. Each record shows all its keys once; an empty object stands for
 /// a record of a class whose keys are shown elsewhere.
 constexpr const char* kEveryKey = R"json(
 {"playerData":{
