@@ -185,7 +185,10 @@ private:
 
     int64_t ReadInt(const Json& json, const TypeInfo& type) const {
         if (json.kind() == JsonKind::Float) Fail(fmt::format("expected an integer, got {}", json.AsFloat()));
-        int64_t value = Expect(json, JsonKind::Int).AsInt();
+        return InRange(Expect(json, JsonKind::Int).AsInt(), type);
+    }
+
+    int64_t InRange(int64_t value, const TypeInfo& type) const {
         int bits = static_cast<int>(type.size * 8);
         int64_t lowest =
             type.isSigned ? (bits >= 64 ? std::numeric_limits<int64_t>::min() : -(int64_t{1} << (bits - 1))) : 0;
@@ -259,6 +262,7 @@ private:
                 auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
                 if (error != std::errc() || end != text.data() + text.size() || text.empty())
                     Fail(fmt::format("member name \"{}\" is not an integer", text));
+                number = InRange(number, keyType);  // a key too wide for its type would land on another entry
                 break;
             }
             case TypeKind::Bool:

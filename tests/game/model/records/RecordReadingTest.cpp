@@ -12,6 +12,7 @@
 #include "game/model/records/competition/ArenaLeaderBoardItemDataRaw.h"
 #include "game/model/records/progression/DailyOpsDataRaw.h"
 #include "game/model/records/progression/DailyTasksDataRaw.h"
+#include "game/model/records/progression/OperationPacksDataRaw.h"
 #include "game/model/records/store/CalendarsDataRaw.h"
 #include "game/model/records/store/DailyGoldDataRaw.h"
 #include "game/model/records/store/EventCyclesDataRaw.h"
@@ -44,6 +45,12 @@ TEST(RecordDefaults, NewRecordsHoldTheirTablesDefaultsAndReadingKeepsThemForMiss
     }
     // Null gives an absent record.
     EXPECT_FALSE(Read<Kelvo::DailyTasksDataRaw>(R"({"main":null})")->mainTask);
+    // An operation's rewards stay absent until named, and an empty list is not an absent one.
+    EXPECT_FALSE(Read<Kelvo::OperationDataRaw>("{}")->rewards);
+    EXPECT_EQ(JsonSerializer::Write(*Read<Kelvo::OperationDataRaw>("{}")).Find("r")->Dump(), "null");
+    auto named = Read<Kelvo::OperationDataRaw>(R"({"r":[]})");
+    ASSERT_TRUE(named->rewards);
+    EXPECT_TRUE(named->rewards->empty());
 }
 
 TEST(RecordReading, KeysAreFoundInAnyLetterCaseButAnExactOneWins) {
@@ -78,6 +85,8 @@ TEST(RecordReading, AValueOfTheWrongKindOrRangeFailsTheWholeRecord) {
     };
     for (const char* json : bad) EXPECT_THROW(Read<Kelvo::DailyGoldDataRaw>(json), Engine::JsonError) << json;
     EXPECT_THROW(Read<Kelvo::DailyOpsDataRaw>(R"({"dailyWins":{"Fire":1}})"), Engine::JsonError);
+    // A rarity too wide for its key would otherwise land on rarity 0.
+    EXPECT_THROW(Read<Kelvo::Alliances::TitansDataRaw>(R"({"titans":{"4294967296":{}}})"), Engine::JsonError);
 }
 
 TEST(RecordReading, ClaimedDaysAreASetAndTheTaskTierRewardsAreAnId) {

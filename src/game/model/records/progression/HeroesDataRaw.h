@@ -60,7 +60,6 @@ public:
 
     /// Slot id ("0" weapon, "1" armor, "2" ability, "3" passive skill, "4" ascension) to the bought index of that slot;
     /// absent slot: 0.
-
     std::map<std::string, int32_t> slots;
     /// Hero level, 0-based.
     int32_t levelIndex = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ public:
     std::string objectiveType;
 };
 
-/// One operation of a pack with its objectives and rewards.
+/// One operation of a pack with its objectives and rewards. Its rewards are absent until the server names them,
+/// unlike its bonus rewards and objectives, which start as empty lists.
 class OperationDataRaw : public Engine::Object {
 public:
     static void Describe(Engine::Type<OperationDataRaw>& type) {
@@ -37,7 +39,7 @@ public:
     }
 
     int32_t operationId = 0;
-    std::vector<Engine::Ref<DatabaseReward>> rewards;
+    std::optional<std::vector<Engine::Ref<DatabaseReward>>> rewards;
     std::vector<Engine::Ref<DatabaseReward>> bonusRewards;
     std::vector<Engine::Ref<ObjectiveDataRaw>> objectives;
     bool claimed = false;
