@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/data/Base64.h"
+#include "engine/data/SecureRandom.h"
 #include "engine/net/Ping.h"
 #include "engine/tasks/TaskCanceled.h"
 #include "engine/tasks/Wait.h"
@@ -102,6 +104,14 @@ void OfflineManager::AddOfflineSoftCurrency(int32_t amount) {
     SaveCachedData();
 }
 
+void OfflineManager::OpenClaim() {
+    m_CachedData->claimAmount = std::max(0, m_CachedData->softCurrencyEarned);
+    if (m_CachedData->claimAmount == 0) return;
+    m_CachedData->claimId = Engine::Hex::Encode(Engine::SecureRandom::Get(16));
+    // Stored before it is sent: a game killed while waiting for the answer sends the same claim again.
+    SaveCachedData();
+}
+
 void OfflineManager::SwitchToOfflineModeAsync() { SwitchToOffline().Forget(); }
 
 Engine::Task<> OfflineManager::SwitchToOffline() {
@@ -145,15 +155,22 @@ Engine::Task<> OfflineManager::SwitchScenesAsync(bool toOffline) {
 
 Engine::Task<bool> OfflineManager::TryToSwitchToOnlineMode() {
     // Only what offline missions paid goes along: the offline wallet may since have been replaced by real data.
-    const int32_t earned = m_CachedData->softCurrencyEarned;
     eventAggregator().Publish(Engine::New<OfflineModeChangedEvent>(State::ConnectingServer, false));
-    if (!co_await m_PlayerManager->GetPlayerDataAsync(earned)) {
-        eventAggregator().Publish(Engine::New<OfflineModeChangedEvent>(State::Failed, false));
-        co_return false;
-    }
-    // The server has added them to the real wallet: they must never go a second time.
-    m_CachedData->softCurrencyEarned = std::max(0, m_CachedData->softCurrencyEarned - earned);
-    SaveCachedData();
+    // A claim kept from a way back whose answer never came goes first, as it was; the bucks earned since follow
+    // in a claim of their own.
+    do {
+        if (m_CachedData->claimId.empty()) OpenClaim();
+        const int32_t claimed = m_CachedData->claimAmount;
+        if (!co_await m_PlayerManager->GetPlayerDataAsync(claimed > 0 ? claimed : -1)) {
+            eventAggregator().Publish(Engine::New<OfflineModeChangedEvent>(State::Failed, false));
+            co_return false;
+        }
+        // The server has added them to the real wallet: they must never go a second time.
+        m_CachedData->softCurrencyEarned = std::max(0, m_CachedData->softCurrencyEarned - claimed);
+        m_CachedData->claimId.clear();
+        m_CachedData->claimAmount = 0;
+        SaveCachedData();
+    } while (m_CachedData->softCurrencyEarned > 0);
     if (m_EndController) m_EndController->Reset();
     co_await SwitchScenesAsync(false);
     m_ServerModule->requestBuffer()->Pause(false);

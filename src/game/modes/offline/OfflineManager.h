@@ -32,16 +32,27 @@ class TutorialManager;
 class OfflineManager : public Tarnwick::Core::GameManager {
 public:
     /// What the device remembers between runs: that the tutorials are done, which offline play needs, and the
-    /// bucks the offline missions paid that the server has not yet taken over.
+    /// bucks the offline missions paid that the server has not yet taken over. Of those, the claim on its way to
+    /// the server keeps its id and amount until the server confirms it, so that a claim whose answer was lost is
+    /// sent again as the same claim, which the server credits only once.
     class OfflineCachedData : public Engine::Object {
     public:
         static void Describe(Engine::Type<OfflineCachedData>& type) {
             type.Name("Kelvo::OfflineManager::OfflineCachedData")
                 .Field("allTutorialsFinished", &OfflineCachedData::allTutorialsFinished)
-                .Field("softCurrencyEarned", &OfflineCachedData::softCurrencyEarned);
+                .Field("softCurrencyEarned", &OfflineCachedData::softCurrencyEarned)
+                .Field("claimId", &OfflineCachedData::claimId)
+                .Field("claimAmount", &OfflineCachedData::claimAmount);
         }
+        /// The claim's id when its amount is the one sent; empty otherwise.
+        std::string ClaimIdFor(int32_t amount) const { return amount > 0 && amount == claimAmount ? claimId : ""; }
+
         bool allTutorialsFinished = false;
+        /// Every bucks not yet confirmed, the pending claim's included.
         int32_t softCurrencyEarned = 0;
+        /// The pending claim; empty when none is on its way.
+        std::string claimId;
+        int32_t claimAmount = 0;
     };
     static constexpr const char* kCachedDataKey = "OfflineCachedData";
     static constexpr double kPingTimeoutSeconds = 3;
@@ -91,6 +102,7 @@ private:
     void StopPingRoutine();
     void RememberTutorialsFinished();
     void SaveCachedData();
+    void OpenClaim();
     void OnPlayerData(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& action);
     void OnEndGameProcessed(const Engine::Ref<EndGameProcessedEvent>& processed);
     std::string PingUrl() const;

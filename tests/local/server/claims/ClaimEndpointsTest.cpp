@@ -57,4 +57,40 @@ TEST_F(ClaimEndpointsTest, SoftCurrencyEarnedOfflineIsGrantedOnlyForAPositiveWho
             << amount;
 }
 
+TEST_F(ClaimEndpointsTest, AnOfflineClaimIsCreditedOnceHoweverOftenItComes) {
+    const std::string other = SignIn("bob");
+    struct Case {
+        const char* what;
+        std::string token;
+        const char* claim;
+        const char* amount;
+        int64_t credited;
+    };
+    const std::vector<Case> cases = {
+        {"first", token, "c1", "190", 190},
+        {"repeat", token, "c1", "190", 0},
+        {"repeat with another amount", token, "c1", "380", 0},
+        {"new id", token, "c2", "190", 190},
+        {"same id of another player", other, "c1", "190", 190},
+        {"no id, as older games send", token, "", "25", 25},
+        {"no id again", token, "", "25", 25},
+    };
+    for (const Case& step : cases) {
+        auto soft = [&] {
+            return Post("getplayerdata", {{"token", step.token}})
+                .Find("playerData")
+                ->Find("wallet")
+                ->Find("soft")
+                ->AsInt();
+        };
+        const int64_t before = soft();
+        Engine::HttpFields fields = {{"token", step.token}, {"offlineSoftCurrency", step.amount}};
+        if (*step.claim) fields.push_back({"offlineClaimId", step.claim});
+        Json reply = Post("getplayerdata", fields);
+        EXPECT_EQ(reply.Find("id")->AsInt(), 1) << step.what;
+        EXPECT_EQ(reply.Find("playerData")->Find("wallet")->Find("soft")->AsInt(), before + step.credited) << step.what;
+        EXPECT_EQ(soft(), before + step.credited) << step.what;
+    }
+}
+
 }  // namespace ClaimEndpointTests
