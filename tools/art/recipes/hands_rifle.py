@@ -246,7 +246,9 @@ def ability_clips():
 
 def rope_clips():
     """The rescue: the left hand reaches up and closes on the rope, then holds on while the rifle hangs low."""
-    reach, reach_forearm, low, low_move = (-55, -18, 0), (-25, 0, 0), (14, 10, -12), (0.03, -0.1, -0.03)
+    # The hand closes on the rope low in the middle of the view, a forearm ahead of the eye, so that the rope
+    # rises from the fist through the centre of a portrait view.
+    reach, reach_forearm, low, low_move = (-25, 25, 20), (-20, 0, 0), (14, 10, -12), (0.03, -0.1, -0.03)
     grab = Clip("rope_grab", 0.5, loop=False)
     grab.rotate("Arm_L", [(0, (0, 0, 0)), (0.35, reach), (0.5, reach)])
     grab.rotate("Forearm_L", [(0, (0, 0, 0)), (0.35, reach_forearm), (0.5, reach_forearm)])

@@ -2,7 +2,7 @@
 
 The helicopter is a rigged model: `HeliFlight` carries the whole craft (the rescue's prefab has an object of that
 name too, which the clips move, so that the rope's door flies with it), `HeliRotor` and `HeliTailRotor` spin. Its
-clips are the rescue's: the arrival from far behind to a hover with the door straight over the pick-up point, the
+clips are the rescue's: the arrival from down the street to a hover with the door straight over the pick-up point, the
 hover, and the pull-up, with the events that drive the rescue. The rope is a static model hanging from its top,
 its grab point `rope/Rope/Bone_18` at the bottom.
 """
@@ -21,7 +21,8 @@ STEEL = (0.42, 0.45, 0.48)
 AZURE = (0.25, 1.0, 0.99)
 GOLD = (0.99, 0.91, 0.01)
 RED = (1.0, 0.18, 0.12)
-ROPE = (0.78, 0.62, 0.36)
+ROPE = (0.55, 0.45, 0.30)
+KNOT = (0.42, 0.33, 0.21)
 
 ROTOR = (0.0, 1.55, 0.2)
 TAIL_ROTOR = (0.35, 1.05, -6.4)
@@ -72,13 +73,15 @@ def _spin(clip, turns_per_second):
 
 
 def _ease_out(f):
-    return 1 - (1 - f) ** 3
+    return 1 - (1 - f) ** 2
 
 
 def arrive_clip():
-    """From far behind and high up to the hover over the pick-up point, nose down while it flies, then the rope."""
+    """From low over the far end of the street, in front of the player, to the hover over the pick-up point, nose down
+    while it flies, then the rope. It comes in low over the square, under the roofs where the player looking down
+    the street sees it, and climbs to the hover as it stops."""
     c = Clip("HelicopterArrive", ARRIVE_TIME + 1.0, loop=False)
-    start = (HOVER[0] - 8.0, HOVER[1] + 32.0, HOVER[2] - 150.0)
+    start = (HOVER[0] - 4.0, HOVER[1] - 3.0, HOVER[2] - 35.0)
 
     def place(f):
         t = min(1.0, f * c.duration / ARRIVE_TIME)
@@ -128,11 +131,10 @@ def helicopter():
 
 
 def rope():
-    """A thick rope hanging from its top, with a knot at its grab point near the bottom."""
-    line = limb((0, 0, 0), (0, -ROPE_LENGTH - 0.3, 0), 0.035, 0.035, ROPE, sides=6)
-    knot = limb((0, -ROPE_LENGTH - 0.05, 0), (0, -ROPE_LENGTH + 0.12, 0), 0.07, 0.07, ROPE, sides=6)
-    marker = box((0.1, 0.06, 0.1), (0, -ROPE_LENGTH + 0.2, 0), GOLD, glow=GOLD)
-    hanging = Node("Rope", mesh=merge([line, knot, marker]))
+    """A thin rope hanging from its top, with a knot at its grab point near the bottom and a loop under it."""
+    line = limb((0, 0, 0), (0, -ROPE_LENGTH - 0.3, 0), 0.016, 0.016, ROPE, sides=6)
+    knot = limb((0, -ROPE_LENGTH - 0.05, 0), (0, -ROPE_LENGTH + 0.1, 0), 0.032, 0.032, KNOT, sides=6)
+    hanging = Node("Rope", mesh=merge([line, knot]))
     for i in range(19):
         hanging.add(Node(f"Bone_{i}", (0.0, -ROPE_LENGTH * i / 18.0, 0.0)))
     top = Node("rope")
