@@ -127,7 +127,8 @@ private:
             // strikes there: what the audits guard is checked all the same.
             if (++m_Outcome.stuck == 1)
                 m_Outcome.firstStuck =
-                    fmt::format("before {}, after {}: {}", m_Moment, m_Last.empty() ? "no kill" : m_Last, error.what());
+                    fmt::format("before {}, after {}: {}", m_Moment, m_Last.empty() ? "no kill" : m_Last, error.what()) +
+                    DriveRunner::ScreenReport(m_Session, "stuck");
         }
         Kill(server);
         ++m_Outcome.rounds[round.name];

@@ -63,5 +63,33 @@ TEST_F(DriveTest, ACleanEndLosesFocusBeforeQuittingAndAKillSaysNothing) {
     EXPECT_EQ(g_Heard.size(), 3u) << "a second shutdown does nothing";
 }
 
+// A game killed with a finger on the glass boots with none: the first touch of the new game begins where it lands,
+// and a press queued for the old game's screens does not reach the new one.
+TEST_F(DriveTest, ARestartedGameHoldsNoFingerOfTheOldOne) {
+    AppOptions options;
+    options.offscreen = true;
+    options.width = 108;
+    options.height = 192;
+    options.dataDir = (shots / "data").string();
+    Application app(options, std::filesystem::canonical("/proc/self/exe").string());
+    ASSERT_TRUE(app.Start(AppClock::Virtual, [](Application&) {}));
+    InputSystem::Inject(InputEvent::Pointer(InputEvent::Kind::PointerDown, {10, 20}));
+    app.RunFrame(false);
+    ASSERT_EQ(InputSystem::touchCount(), 1);
+
+    for (const bool kill : {true, false}) {
+        InputSystem::Inject(InputEvent::Pointer(InputEvent::Kind::PointerDown, {30, 40}));
+        app.Restart(kill);
+        app.RunFrame(false);
+        EXPECT_EQ(InputSystem::touchCount(), 0) << (kill ? "after a kill" : "after a clean restart");
+    }
+    InputSystem::Inject(InputEvent::Pointer(InputEvent::Kind::PointerDown, {50, 60}));
+    app.RunFrame(false);
+    ASSERT_EQ(InputSystem::touchCount(), 1);
+    EXPECT_EQ(InputSystem::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(InputSystem::GetTouch(0).position, Vector2(50, 60));
+    app.Shutdown();
+}
+
 }  // namespace
 }  // namespace Engine::Testing
