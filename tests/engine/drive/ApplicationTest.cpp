@@ -22,14 +22,19 @@ private:
     void OnDestroy() override { g_Heard.push_back("destroyed"); }
 };
 
-TEST_F(DriveTest, ACleanEndLosesFocusBeforeQuittingAndAKillSaysNothing) {
-    int boots = 0;
+/// A small offscreen game, its data in the test's own folder.
+AppOptions SmallOffscreen(const std::filesystem::path& shots) {
     AppOptions options;
     options.offscreen = true;
     options.width = 108;
     options.height = 192;
     options.dataDir = (shots / "data").string();
-    Application app(options, std::filesystem::canonical("/proc/self/exe").string());
+    return options;
+}
+
+TEST_F(DriveTest, ACleanEndLosesFocusBeforeQuittingAndAKillSaysNothing) {
+    int boots = 0;
+    Application app(SmallOffscreen(shots), std::filesystem::canonical("/proc/self/exe").string());
     ASSERT_TRUE(app.Start(AppClock::Virtual, [&](Application&) {
         ++boots;
         GameObject::Create("Listener")->AddComponent<HookListener>();
@@ -66,12 +71,7 @@ TEST_F(DriveTest, ACleanEndLosesFocusBeforeQuittingAndAKillSaysNothing) {
 // A game killed with a finger on the glass boots with none: the first touch of the new game begins where it lands,
 // and a press queued for the old game's screens does not reach the new one.
 TEST_F(DriveTest, ARestartedGameHoldsNoFingerOfTheOldOne) {
-    AppOptions options;
-    options.offscreen = true;
-    options.width = 108;
-    options.height = 192;
-    options.dataDir = (shots / "data").string();
-    Application app(options, std::filesystem::canonical("/proc/self/exe").string());
+    Application app(SmallOffscreen(shots), std::filesystem::canonical("/proc/self/exe").string());
     ASSERT_TRUE(app.Start(AppClock::Virtual, [](Application&) {}));
     InputSystem::Inject(InputEvent::Pointer(InputEvent::Kind::PointerDown, {10, 20}));
     app.RunFrame(false);
