@@ -174,6 +174,9 @@ WindowImage Application::Picture() {
 void Application::Restart(bool kill) {
     if (!m_Started) return;
     EndGame(!kill);
+    // The game that boots is a new process: a finger or key held in the old one is not held in it, and an event
+    // meant for the old one's screens does not reach the new one's.
+    InputSystem::LetGo();
     ++m_Restarts;
     m_QuitRequested = false;
     Random::SeedShared(m_Options.seed + static_cast<uint32_t>(m_Restarts));

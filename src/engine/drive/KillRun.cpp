@@ -126,8 +126,9 @@ private:
             // A round that cannot go on is noted, what it met may be what the kill before it left, and the kill
             // strikes there: what the audits guard is checked all the same.
             if (++m_Outcome.stuck == 1)
-                m_Outcome.firstStuck =
-                    fmt::format("before {}, after {}: {}", m_Moment, m_Last.empty() ? "no kill" : m_Last, error.what());
+                m_Outcome.firstStuck = fmt::format("before {}, after {}: {}", m_Moment,
+                                                   m_Last.empty() ? "no kill" : m_Last, error.what()) +
+                                       DriveRunner::ScreenReport(m_Session, "stuck");
         }
         Kill(server);
         ++m_Outcome.rounds[round.name];

@@ -213,6 +213,19 @@ void InputSystem::Reset() {
     state().frameStep = step;
 }
 
+void InputSystem::LetGo() {
+    auto& s = state();
+    for (auto* events : {&s.injected, &s.deferred, &s.frame}) events->clear();
+    s.fingers.clear();
+    s.touches.clear();
+    s.held.clear();
+    s.down.clear();
+    s.up.clear();
+    s.edits.clear();
+    s.typed.clear();
+    s.scroll = {0, 0};
+}
+
 std::span<const Touch> InputSystem::touches() { return state().touches; }
 Vector2 InputSystem::mousePosition() { return state().mouse; }
 bool InputSystem::mouseHeld() { return FindFinger(0) != nullptr; }

@@ -28,6 +28,9 @@ public:
     static void Update();
     /// Forgets every held finger and key, queued events and window state, for tests.
     static void Reset();
+    /// Lifts every finger and key and drops the events not read yet, as a game started afresh holds none; the
+    /// window's state and the clipboard stay.
+    static void LetGo();
 
     static std::span<const Touch> touches();
     static int touchCount() { return static_cast<int>(touches().size()); }

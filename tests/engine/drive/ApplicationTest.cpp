@@ -22,14 +22,19 @@ private:
     void OnDestroy() override { g_Heard.push_back("destroyed"); }
 };
 
-TEST_F(DriveTest, ACleanEndLosesFocusBeforeQuittingAndAKillSaysNothing) {
-    int boots = 0;
+/// A small offscreen game, its data in the test's own folder.
+AppOptions SmallOffscreen(const std::filesystem::path& shots) {
     AppOptions options;
     options.offscreen = true;
     options.width = 108;
     options.height = 192;
     options.dataDir = (shots / "data").string();
-    Application app(options, std::filesystem::canonical("/proc/self/exe").string());
+    return options;
+}
+
+TEST_F(DriveTest, ACleanEndLosesFocusBeforeQuittingAndAKillSaysNothing) {
+    int boots = 0;
+    Application app(SmallOffscreen(shots), std::filesystem::canonical("/proc/self/exe").string());
     ASSERT_TRUE(app.Start(AppClock::Virtual, [&](Application&) {
         ++boots;
         GameObject::Create("Listener")->AddComponent<HookListener>();
@@ -61,6 +66,29 @@ TEST_F(DriveTest, ACleanEndLosesFocusBeforeQuittingAndAKillSaysNothing) {
     EXPECT_EQ(g_Heard, (std::vector<std::string>{"focus lost", "quit", "destroyed"}));
     app.Shutdown();
     EXPECT_EQ(g_Heard.size(), 3u) << "a second shutdown does nothing";
+}
+
+// A game killed with a finger on the glass boots with none: the first touch of the new game begins where it lands,
+// and a press queued for the old game's screens does not reach the new one.
+TEST_F(DriveTest, ARestartedGameHoldsNoFingerOfTheOldOne) {
+    Application app(SmallOffscreen(shots), std::filesystem::canonical("/proc/self/exe").string());
+    ASSERT_TRUE(app.Start(AppClock::Virtual, [](Application&) {}));
+    InputSystem::Inject(InputEvent::Pointer(InputEvent::Kind::PointerDown, {10, 20}));
+    app.RunFrame(false);
+    ASSERT_EQ(InputSystem::touchCount(), 1);
+
+    for (const bool kill : {true, false}) {
+        InputSystem::Inject(InputEvent::Pointer(InputEvent::Kind::PointerDown, {30, 40}));
+        app.Restart(kill);
+        app.RunFrame(false);
+        EXPECT_EQ(InputSystem::touchCount(), 0) << (kill ? "after a kill" : "after a clean restart");
+    }
+    InputSystem::Inject(InputEvent::Pointer(InputEvent::Kind::PointerDown, {50, 60}));
+    app.RunFrame(false);
+    ASSERT_EQ(InputSystem::touchCount(), 1);
+    EXPECT_EQ(InputSystem::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(InputSystem::GetTouch(0).position, Vector2(50, 60));
+    app.Shutdown();
 }
 
 }  // namespace

@@ -14,9 +14,10 @@ namespace {
 
 using Engine::DriveSteps;
 
-// A returning player, past the first mission, at level 30 with nanobots to spend.
+// A returning player, past the first mission, at the top level with nanobots to spend. A hero levels up to the
+// player's level and no further, so the upgrade rounds have every level above the first to climb.
 constexpr const char* kKillStart = R"(server tutorial tutMission
-server give player level 30
+server give player level 39
 server give nanoBots nanoBots.nanobot2 2000
 restart
 wait GameModesScreen 30s
