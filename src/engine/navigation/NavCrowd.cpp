@@ -41,6 +41,9 @@ float Planar(Vector3 a, Vector3 b) { return glm::length(Vector2(a.x - b.x, a.z -
 /// How near an agent must come to a link's entry, or to its goal, to count as there.
 float ArrivalRadius(const NavAgentSettings& settings) { return std::max(settings.radius, 0.3f); }
 
+/// How near, in radii, an agent must come to a link's entry to take the link.
+constexpr float kLinkTriggerRadii = 2.25f;
+
 }  // namespace
 
 NavCrowd::NavCrowd(Ref<NavMesh> mesh, int capacity)
@@ -297,8 +300,7 @@ void NavAgent::Follow(float dt) {
         Plan();
         return;
     }
-    if (m_LinkAhead >= 0 && Planar(m_Position, m_LinkEntry) <= ArrivalRadius(m_Settings) &&
-        std::abs(m_Position.y - m_LinkEntry.y) < m_Settings.height) {
+    if (m_LinkAhead >= 0 && ReachedLinkEntry() && std::abs(m_Position.y - m_LinkEntry.y) < m_Settings.height) {
         m_OnLink = NavLinkCrossing{m_LinkAhead, m_LinkEntry, m_LinkExit, crowd->m_Mesh->LinkUser(m_LinkAhead)};
         m_LinkAhead = -1;
         steering.resetMoveTarget(m_Index);
@@ -312,6 +314,13 @@ void NavAgent::Follow(float dt) {
         m_Arrived = true;
         steering.resetMoveTarget(m_Index);
     }
+}
+
+bool NavAgent::ReachedLinkEntry() const {
+    // Others queueing at the entry, or a wall beside it, can hold an agent just short of it for good; as the crowd's
+    // own steering does, one within a few radii of the entry takes the link, and its owner walks it onto the start.
+    return Planar(m_Position, m_LinkEntry) <=
+           std::max(ArrivalRadius(m_Settings), kLinkTriggerRadii * m_Settings.radius);
 }
 
 void NavAgent::TurnTowards(Vector3 heading, float dt) {

@@ -77,6 +77,8 @@ public:
 private:
     friend class NavCrowd;
     bool Plan();
+    /// Close enough to the entry of the link ahead to start crossing it.
+    bool ReachedLinkEntry() const;
     void Follow(float dt);
     void TurnTowards(Vector3 heading, float dt);
 

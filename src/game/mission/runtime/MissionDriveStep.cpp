@@ -764,9 +764,14 @@ void CheckWalked(const std::string& name, const std::string& metres) {
 }
 
 void CheckAlive(const std::string& count) {
-    const size_t living = LivingEnemies().size();
-    if (living != static_cast<size_t>(Count(count, "enemies alive")))
-        throw DriveFailure("mission enemies alive: " + std::to_string(living) + " enemies live");
+    const auto living = LivingEnemies();
+    if (living.size() == static_cast<size_t>(Count(count, "enemies alive"))) return;
+    std::string who;
+    for (const Ref<Zombie>& alien : living) {
+        const Engine::Vector3 at = alien->transform().position();
+        who += fmt::format("; {} at {:.1f} {:.1f} {:.1f}", alien->gameObject().name(), at.x, at.y, at.z);
+    }
+    throw DriveFailure("mission enemies alive: " + std::to_string(living.size()) + " enemies live" + who);
 }
 
 void EnemiesStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {

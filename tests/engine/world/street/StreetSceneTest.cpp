@@ -43,14 +43,15 @@ protected:
     /// Turns the player to look at a point.
     void Aim(const Vector3& at) { player->transform().LookAt(at); }
 
-    WindowImage Shoot(const std::string& name) {
+    /// The fight's budget is larger: the walkers that came over the crates are in view as well as the street.
+    WindowImage Shoot(const std::string& name, int drawCallBudget = 150) {
         Window& window = UseWindow();
         Frames(1, true);
         WindowImage image = window.ReadPixels();
         image.WritePng((ShotsFolder() / (name + ".png")).string());
         fmt::print("{}: {} draw calls, {:.1f} ms\n", name, WorldRendering::lastDrawCalls(),
                    WorldRendering::lastDrawMilliseconds());
-        EXPECT_LE(WorldRendering::lastDrawCalls(), 150) << name;
+        EXPECT_LE(WorldRendering::lastDrawCalls(), drawCallBudget) << name;
         return image;
     }
 
@@ -146,7 +147,7 @@ TEST_F(StreetSceneTest, PicturesOfTheStreetByDayAndNightAndOfAFight) {
     EXPECT_LT(MeanBrightness(night), MeanBrightness(day) * 0.6) << "night is clearly darker";
 
     StreetPictures::Fight(frames);
-    Shoot("world-fight");
+    Shoot("world-fight", 170);
     int fallen = 0;
     for (const Ref<StreetZombie>& zombie : director->zombies()) fallen += zombie->dead() ? 1 : 0;
     EXPECT_EQ(fallen, 2) << "both shots hit";
