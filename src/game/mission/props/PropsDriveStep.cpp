@@ -1,7 +1,6 @@
-#include <fmt/format.h>
-
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
