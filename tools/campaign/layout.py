@@ -38,7 +38,7 @@ CITY = {
     "holdOut": MapMission("street02", 2, SURVIVE, {"walker"}, DAY_ONLY),
     "killCount": MapMission("street02", 3, KILLS, {"walker"}, DAY_ONLY),
     "eliminate": MapMission("street02", 4, ELIMINATE, {"walker"}, DAY_ONLY),
-    "rescue": MapMission("street02", 6, RESCUE, {"walker"}, DAY_ONLY),
+    "rescue": MapMission("street02", 6, RESCUE, {"walker", "runner"}, DAY_ONLY),
     "runners": MapMission("street01", 2, ROUTE, {"walker", "runner", "brute"}, CITY_NIGHT),
     "rockThrowers": MapMission("streetHazards", 2, ROUTE, {"walker", "rockThrower"}, CITY_NIGHT),
     "gasBags": MapMission("streetHazards", 3, ROUTE, {"walker", "runner", "gasBag"}, CITY_NIGHT),

@@ -126,7 +126,7 @@ class LayoutTest(unittest.TestCase):
         modes = {ROUTE: "StreetRouteMode", layout.AMBUSH: "StreetAmbushMode", DEFEND: "StreetDefendMode",
                  BOSS: "(StreetAmbushMode|JetPackerBossMode|StreetBossKillMode)", layout.ARENA: "ArenaMode",
                  layout.SURVIVE: "StreetTimedMode", layout.KILLS: "StreetKillCountMode",
-                 layout.ELIMINATE: "StreetEliminateMode"}
+                 layout.ELIMINATE: "StreetEliminateMode", layout.RESCUE: "StreetRescueMode"}
         for world, maps in layout.WORLD_MAPS.items():
             for part, played in maps.items():
                 with self.subTest(world=world, part=part):

@@ -21,6 +21,7 @@ EFFECTS = {
     "reload_perfect", "reload_fail", "tutorial_glow", "tap_to_continue", "hint_shown", "story_line", "dialog_opened",
     "mission_win", "mission_lose", "star_earned", "reward_drop", "map_node_glow", "map_mission_finished", "map_star",
     "map_mission_unlocked", "map_switch_hard", "map_district_change",
+    "heli_rotor", "rope_drop", "rope_grab",
     "shock_wave", "wave_hit", "electric_zap", "trap_hum", "trap_close", "frenzy_rage", "truck_engine", "jet_flyover",
     "rocket_launch", "bomb_whistle", "laser_beam", "head_pop", "knife_stab", "sniper_slow_motion",
     "hero_unlock", "evolve_start", "evolve_drop", "evolve_end", "ascend_start", "ascend_drop", "ascend_end",
