@@ -45,6 +45,8 @@ public:
     std::vector<Engine::Ref<StoryData>> BuildLines(const CommentaryStory& story) const;
 
 private:
+    // The stories of a mission left unfinished wait on its route: they end with the manager.
+    void OnDestroy() override { UnloadCommentaries(); }
     void ReadConfig();
     void OnDataLoaded(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& loaded);
     Engine::Task<> ShowStory(Engine::Ref<CommentaryStory> story);

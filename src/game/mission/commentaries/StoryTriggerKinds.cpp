@@ -87,20 +87,19 @@ void StoryTriggerMissionStart::Construct(Engine::Ref<Tarnwick::Core::EventAggreg
 void StoryTriggerMissionStart::Initialize() {
     m_MissionStartedEvent =
         m_EventAggregator->Subscribe<MissionStartedEvent>(this, &StoryTriggerMissionStart::OnMissionStarted);
-    m_CancellationToken.Cancel();
-    m_CancellationToken = Engine::CancellationSource();
+    m_Routines.StopAll();
 }
 
 void StoryTriggerMissionStart::Dispose() {
     StoryTrigger::Dispose();
     m_MissionStartedEvent.Dispose();
-    m_CancellationToken.Cancel();
+    m_Routines.StopAll();
 }
 
 void StoryTriggerMissionStart::OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started) {
     // One mission start only.
     m_MissionStartedEvent.Dispose();
-    if (m_Data.Matches(started->mission.get())) FireWhenDue(m_CancellationToken.Token()).Forget();
+    if (m_Data.Matches(started->mission.get())) m_Routines.Start(FireWhenDue(m_Routines.token()));
 }
 
 Engine::Task<> StoryTriggerMissionStart::FireWhenDue(Engine::CancellationToken token) {

@@ -4,6 +4,7 @@
 
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Disposable.h"
+#include "engine/tasks/RoutineSet.h"
 #include "engine/tasks/Task.h"
 #include "game/mission/commentaries/StoryTrigger.h"
 
@@ -63,7 +64,8 @@ private:
     Engine::Ref<Tarnwick::Core::EventAggregator> m_EventAggregator;
     Engine::Ref<Map> m_Map;
     Engine::Disposable m_MissionStartedEvent;
-    Engine::CancellationSource m_CancellationToken;
+    // The wait for the route and the delay: stopped with the trigger, so a game left mid-mission keeps nothing.
+    Engine::RoutineSet m_Routines;
 };
 
 /// Fires at the end of a matching mission that ended as `result` asks.
