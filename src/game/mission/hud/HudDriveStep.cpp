@@ -38,6 +38,7 @@
 #include "game/mission/hud/overlays/DamageIndicationRecord.h"
 #include "game/mission/hud/overlays/ScratchIndicationRecord.h"
 #include "game/mission/hud/progress/BossMissionProgressGui.h"
+#include "game/mission/hud/progress/MissionProgressGui.h"
 #include "game/mission/hud/progress/TitanBossHealthGui.h"
 #include "game/mission/hud/reloading/ReloadingMinigameGui.h"
 #include "game/mission/hud/weapon/WeaponInfoGui.h"
@@ -61,6 +62,8 @@
 //                                     (boss-bar), the titan kind's icon (titan-kind), hitmark, blood, arc, scratch,
 //                                     stunned-look, normal-look, reload-failed, the counter's glow for rounds
 //                                     beyond the magazine (bonus-rounds), left-handed, right-handed
+//   hud progress slides to NAME [TIME] within TIME (5 s) the progress panel slides up out of view, switches to
+//                                     the widget of that name and slides back down to rest
 namespace Kelvo {
 
 namespace {
@@ -377,6 +380,38 @@ void Shows(const Engine::ScenarioStep& step) {
     if (!shown) throw DriveFailure("hud shows: no " + what + " is on the HUD");
 }
 
+double Seconds(const std::string& text) {
+    const auto seconds = Engine::ParseDuration(text);
+    if (!seconds) throw DriveFailure("hud: \"" + text + "\" is no time");
+    return *seconds;
+}
+
+std::string ShowingWidgets(const MissionProgressGui& panel) {
+    std::string names;
+    for (const auto& widget : panel.widgets())
+        if (widget && widget->isActive()) names += (names.empty() ? "" : ", ") + widget->gameObject().name();
+    return names.empty() ? "none" : names;
+}
+
+/// Watches the progress panel through a change of reporter: up to its lift, then back down to rest.
+void ProgressSlides(Engine::DriveSession& session, const std::string& widget, double timeout) {
+    Ref<MissionProgressGui> panel;
+    for (const auto& each : All<MissionProgressGui>())
+        if (each->gameObject().activeInHierarchy()) panel = each;
+    if (!panel) throw DriveFailure("hud progress: the HUD shows no progress panel");
+    const auto& rect = panel->gameObject().GetComponent<Engine::RectTransform>();
+    if (!rect) throw DriveFailure("hud progress: the progress panel has no rectangle");
+    const float rest = MissionProgressGui::kRestingY;
+    const auto y = [&] { return rect->anchoredPosition().y; };
+    if (!session.WaitUntil([&] { return y() > rest + 100; }, timeout))
+        throw DriveFailure("hud progress: the panel never slid up (it stands at " + std::to_string(y()) + ")");
+    if (!session.WaitUntil([&] { return std::abs(y() - rest) < 0.5f; }, timeout))
+        throw DriveFailure("hud progress: the panel never came back to rest (it stands at " + std::to_string(y()) +
+                           ")");
+    if (const std::string after = ShowingWidgets(*panel); after != widget)
+        throw DriveFailure("hud progress: the panel slid back with " + after + " showing, not " + widget);
+}
+
 /// Waits for the reload bar's line to reach the part of the first zone that the timing names, and taps there as a
 /// player would: "perfect" inside the perfect part, "good" in the zone but short of the perfect part, "early"
 /// before the zone.
@@ -418,20 +453,24 @@ void HudStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
         AttackPlayer(step.words.size() == 3);
     else if (verb == "shows")
         return Shows(step);
+    else if (verb == "progress" && (step.words.size() == 4 || step.words.size() == 5) &&
+             step.Word(1).text == "slides" && step.Word(2).text == "to")
+        return ProgressSlides(session, step.Word(3).text, step.words.size() > 4 ? Seconds(step.Word(4).text) : 5);
     else if (verb == "reload" && step.words.size() == 2 &&
              (step.Word(1).text == "perfect" || step.Word(1).text == "good" || step.Word(1).text == "early"))
         return ReloadTap(session, step.Word(1).text);
     else
         throw DriveFailure(
             "hud: hit KIND [far] | enemies behind | attack defended|player [close] | reload perfect|good|early | shows "
-            "WHAT");
+            "WHAT | progress slides to NAME [TIME]");
     session.Frame();
 }
 
 const Engine::DriveStepRegistration g_Step{
     "hud",
     "hud hit plain|armour|critical|headshot|selfdestruct [far] | hud enemies behind | hud attack defended|player "
-    "[close] | hud reload perfect|good|early | hud shows alien-arrow|defend-danger|defend-calm|defend-edge|weak-part|"
+    "[close] | hud reload perfect|good|early | hud progress slides to NAME [TIME] | hud shows "
+    "alien-arrow|defend-danger|defend-calm|defend-edge|weak-part|"
     "enemy-bar|bars-by-distance|boss-bar|titan-kind|hitmark|blood|arc|scratch|stunned-look|normal-look|reload-failed|"
     "bonus-rounds|"
     "left-handed|right-"
