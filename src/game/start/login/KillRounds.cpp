@@ -14,7 +14,7 @@ namespace {
 
 using Engine::DriveSteps;
 
-// A returning player, past the first mission, at the top level with four heroes and nanobots to spend. A hero
+// A returning player, past the first mission, at the top level with five heroes and nanobots to spend. A hero
 // levels up to the player's level and no further, so the upgrade rounds have every level above the first to climb,
 // on each hero in turn.
 constexpr const char* kKillStart = R"(server tutorial tutMission
