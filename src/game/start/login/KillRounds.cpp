@@ -14,11 +14,15 @@ namespace {
 
 using Engine::DriveSteps;
 
-// A returning player, past the first mission, at the top level with nanobots to spend. A hero levels up to the
-// player's level and no further, so the upgrade rounds have every level above the first to climb.
+// A returning player, past the first mission, at the top level with five heroes and nanobots to spend. A hero
+// levels up to the player's level and no further, so the upgrade rounds have every level above the first to climb,
+// on each hero in turn.
 constexpr const char* kKillStart = R"(server tutorial tutMission
 server give player level 39
-server give nanoBots nanoBots.nanobot2 2000
+server give heroes heroes.Kara.unlck 1
+server give heroes heroes.Vex.unlck 1
+server give heroes heroes.Mira.unlck 1
+server give nanoBots nanoBots.nanobot2 6000
 restart
 wait GameModesScreen 30s
 )";
@@ -38,16 +42,17 @@ tap "CONTINUE"
 pass 3s
 )";
 
+// A hero that can still level up, or, once none can, one whose level button offers training.
 constexpr const char* kUpgradeRound = R"(restart
 wait GameModesScreen 30s
 pass 1s
 tap "HEROES"
 wait HeroSelectScreen
 pass 1s
-tap "Nolan"
+heroes open upgradable
 wait HeroUpgradeScreen
 pass 1s
-tap "LEVEL UP"
+tap HeroLevelAndExperienceGui.m_LevelUpButton
 pass 2s
 )";
 
