@@ -74,6 +74,7 @@
 //                                     the map's titan fight N against a titan of that rarity and kind
 //   mission titan landed | levelup | shows MECHANIC   the titan has landed, levels up from a lethal hit, or
 //                                     shows missiles, weakspots, empowering or drones
+//   mission titan drones down         the player shoots down the drone titan's drones, which leaves it open
 //   mission versus SCENE N OPPONENT HERO...
 //                                     the map's mission N as a versus match against the named opponent
 //   mission versus opponent-first     the opponent of the running versus match reaches the kills first
@@ -905,6 +906,9 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
         return TitanDriveSteps::CheckLanded(session);
     if (step.words.size() == 2 && step.Word(0).text == "titan" && step.Word(1).text == "levelup")
         return TitanDriveSteps::LevelUp(session);
+    if (step.words.size() == 3 && step.Word(0).text == "titan" && step.Word(1).text == "drones" &&
+        step.Word(2).text == "down")
+        return TitanDriveSteps::ShootDronesDown(session);
     if (step.words.size() == 3 && step.Word(0).text == "titan" && step.Word(1).text == "shows")
         return TitanDriveSteps::CheckShows(session, step.Word(2).text);
     if (!step.words.empty() && step.Word(0).text == "titan") return PlayTitanMap(session, step);
@@ -982,7 +986,8 @@ const Engine::DriveStepRegistration g_Step{
     "mission SCENE NUMBER HERO... [full] | mission titan SCENE NUMBER RARITY [KIND] HERO... | mission titan "
     "landed|levelup | "
     "mission "
-    "titan shows MECHANIC | mission versus SCENE NUMBER OPPONENT HERO... | mission versus opponent-first | mission "
+    "titan shows MECHANIC | mission titan drones down | mission versus SCENE NUMBER OPPONENT HERO... | mission versus "
+    "opponent-first | mission "
     "campaign ID HERO... | mission "
     "loaded P... | mission ended STATE | mission kill enemies|player|target | mission team health N | "
     "mission ability | mission autoplay [is on|off] | mission shoot NAME|barrel|held|flying|molotov | "
