@@ -22,6 +22,7 @@
 #include "game/mission/allies/AllyCharacter.h"
 #include "game/mission/allies/AllyVehicle.h"
 #include "game/mission/allies/AllyVehicleMovement.h"
+#include "game/mission/allies/AllyZone.h"
 #include "game/mission/camera/GameCamera.h"
 #include "game/mission/challenges/ChallengesManager.h"
 #include "game/mission/enemies/DestroyableObject.h"
@@ -73,6 +74,7 @@
 //                                     the map's titan fight N against a titan of that rarity and kind
 //   mission titan landed | levelup | shows MECHANIC   the titan has landed, levels up from a lethal hit, or
 //                                     shows missiles, weakspots, empowering or drones
+//   mission titan drones down         the player shoots down the drone titan's drones, which leaves it open
 //   mission versus SCENE N OPPONENT HERO...
 //                                     the map's mission N as a versus match against the named opponent
 //   mission versus opponent-first     the opponent of the running versus match reaches the kills first
@@ -121,6 +123,7 @@
 //                                     the eye sees the whole of it: where an introduction would begin
 //   mission vehicle stops             within a minute the mission's ally vehicle stands short of its route's
 //                                     end, held by a checkpoint
+//   mission zone blinks               within a minute the mission's keep-out zone blinks up, as an enemy gets in
 //   mission shoot barrel              the player shoots the first explosive barrel still standing
 //   mission camera bobs|kicks|shakes  within three seconds the view bobs with the player's steps, is kicked by a
 //                                     shot (no blast shaking it), or shakes under a blast
@@ -457,6 +460,21 @@ void AwaitVehicleStop(Engine::DriveSession& session) {
         throw DriveFailure("mission vehicle stops: the vehicle did not halt within a minute");
     if (vehicle->vehicleMovement()->endReached())
         throw DriveFailure("mission vehicle stops: the vehicle halted at its route's end, not at a checkpoint");
+}
+
+/// Waits for the mission's keep-out zone to blink up, as it does when an enemy gets in.
+void AwaitZoneBlink(Engine::DriveSession& session) {
+    std::vector<Ref<AllyZone>> zones;
+    for (const Ref<Engine::Scene>& scene : Engine::SceneManager::loaded())
+        for (const Ref<Engine::GameObject>& root : scene->roots())
+            for (Ref<AllyZone> zone : root->GetComponentsInChildren<AllyZone>()) zones.push_back(zone);
+    if (zones.empty()) throw DriveFailure("mission zone blinks: the mission has no zone");
+    const auto blinks = [&] {
+        return std::any_of(zones.begin(), zones.end(),
+                           [](const Ref<AllyZone>& zone) { return zone && zone->blinkAmount() >= 0.5f; });
+    };
+    if (!session.WaitUntil(blinks, 60))
+        throw DriveFailure("mission zone blinks: the zone did not blink within a minute");
 }
 
 bool IsThrown(const std::string& what) { return what == "held" || what == "flying" || what == "molotov"; }
@@ -888,6 +906,9 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
         return TitanDriveSteps::CheckLanded(session);
     if (step.words.size() == 2 && step.Word(0).text == "titan" && step.Word(1).text == "levelup")
         return TitanDriveSteps::LevelUp(session);
+    if (step.words.size() == 3 && step.Word(0).text == "titan" && step.Word(1).text == "drones" &&
+        step.Word(2).text == "down")
+        return TitanDriveSteps::ShootDronesDown(session);
     if (step.words.size() == 3 && step.Word(0).text == "titan" && step.Word(1).text == "shows")
         return TitanDriveSteps::CheckShows(session, step.Word(2).text);
     if (!step.words.empty() && step.Word(0).text == "titan") return PlayTitanMap(session, step);
@@ -938,6 +959,8 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
         return AwaitInView(session, step.Word(2).text);
     if (step.words.size() == 2 && step.Word(0).text == "vehicle" && step.Word(1).text == "stops")
         return AwaitVehicleStop(session);
+    if (step.words.size() == 2 && step.Word(0).text == "zone" && step.Word(1).text == "blinks")
+        return AwaitZoneBlink(session);
     if (step.words.size() == 3 && step.Word(0).text == "state")
         return EnemyDriveSteps::AwaitState(session, step.Word(1).text, step.Word(2).text);
     if (step.words.size() == 2 && step.Word(0).text == "aim") return EnemyDriveSteps::AimAt(step.Word(1).text);
@@ -963,12 +986,13 @@ const Engine::DriveStepRegistration g_Step{
     "mission SCENE NUMBER HERO... [full] | mission titan SCENE NUMBER RARITY [KIND] HERO... | mission titan "
     "landed|levelup | "
     "mission "
-    "titan shows MECHANIC | mission versus SCENE NUMBER OPPONENT HERO... | mission versus opponent-first | mission "
+    "titan shows MECHANIC | mission titan drones down | mission versus SCENE NUMBER OPPONENT HERO... | mission versus "
+    "opponent-first | mission "
     "campaign ID HERO... | mission "
     "loaded P... | mission ended STATE | mission kill enemies|player|target | mission team health N | "
     "mission ability | mission autoplay [is on|off] | mission shoot NAME|barrel|held|flying|molotov | "
     "mission await held|flying|molotov | mission aim NAME | mission burst NAME | mission hazards KIND N | "
-    "mission barrels N | mission fired NAME | mission in view NAME | mission vehicle stops | "
+    "mission barrels N | mission fired NAME | mission in view NAME | mission vehicle stops | mission zone blinks | "
     "mission lighting SCENARIO | mission time stopped|running | mission camera bobs|kicks|shakes | mission camera "
     "pitch|yaw DEGREES | mission challenges "
     "TEXT... | "

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../enemies/EnemyFixture.h"
+#include "game/mission/runtime/KelvoLayers.h"
 #include "game/mission/weapons/PlayerWeapon.h"
 #include "game/mission/weapons/controllers/WeaponControllerManual.h"
 #include "game/mission/weapons/controllers/WeaponControllerMinigun.h"
@@ -78,6 +79,28 @@ TEST_F(WeaponControllerTest, ASniperRaisesItsRifleIntoTheScopeAgainAfterAReload)
     renderer->WeaponIsNearFinalPosition.Raise();
     EXPECT_EQ(renderer->m_SpeedUpSprings, 1);
     EXPECT_TRUE(raise()) << "the rifle stayed in its rising pose";
+}
+
+TEST_F(WeaponControllerTest, AutoPlayHoldsASniperShotWhileTheBodyUnderTheCrosshairMayNotBeTargeted) {
+    auto controller = Weapon<WeaponControllerSniper>();
+    auto renderer = controller->GetComponent<WeaponRenderer>();
+    Body body = MakeBody("Riot", Vector3(0, -1, 8));
+    for (const auto& part : {body.torso, body.head}) part->gameObject().SetLayer(KelvoLayers::destroyableObjects);
+    controller->autoPlayControl(true);
+    input->pressed = true;
+    Frames(10);
+    renderer->WeaponIsNearFinalPosition.Raise();
+    Frames(120);  // a full charge, held past its delay
+    ASSERT_EQ(controller->stateMachine()->actualState(), controller->shootState);
+    EXPECT_TRUE(controller->CanManualFire());
+    // A glowing shield cannot be targeted: auto-play keeps the finger down; a player's own release is not held.
+    body.health->MakeTargetable(false);
+    EXPECT_FALSE(controller->CanManualFire());
+    controller->autoPlayControl(false);
+    EXPECT_TRUE(controller->CanManualFire());
+    controller->autoPlayControl(true);
+    body.health->MakeTargetable(true);
+    EXPECT_TRUE(controller->CanManualFire());
 }
 
 }  // namespace MissionTests

@@ -291,6 +291,9 @@ bool WeaponControllerSniper::CanManualFire() {
     Engine::Ref<Engine::GameObject> aimed;
     const bool found = m_LastAimedObject ? EasyAimRaycast(true, point, aimed) : RaycastOpponents(point, aimed);
     if (!found || !m_AimedDestroyableObject) return false;
+    // Auto-play holds its charge rather than release it into what it may not target, such as a riot shield
+    // that glows to send hits back; it aims elsewhere meanwhile, as it does with every other weapon.
+    if (m_AutoPlayControl && !m_AimedDestroyableObject->isTargetable()) return false;
     if (m_DamageBonusForShoot <= GetBonusDamageFract()) return Now() - m_FullChargeTime > m_FullChargeShootDelay;
     m_FullChargeTime = Now();
     return false;

@@ -117,6 +117,30 @@ void TitanDriveSteps::LevelUp(Engine::DriveSession& session) {
     if (body->actualHP() < body->maxHP()) throw DriveFailure("mission titan levelup: the titan's health is not full");
 }
 
+void TitanDriveSteps::ShootDronesDown(Engine::DriveSession& session) {
+    auto titan = Titan();
+    if (!titan || !titan->behaviour().As<TitanBehaviourInfestedDrone>())
+        throw DriveFailure("mission titan drones down: there is no drone titan");
+    auto spawner = DriveSteps::FromLoadedScenes<ZombieSpawner>();
+    int shot = 0;
+    for (const Ref<IGameEntity>& entity : std::vector(spawner->gameEntities())) {
+        auto drone = entity.As<InfestedDroneController>();
+        const auto body = drone ? drone->destroyableObject() : nullptr;
+        if (!body || !body->isAlive()) continue;
+        DamageInfo hit;
+        hit.damageAmount = body->actualHP();
+        hit.type = DamageInfo::Common;
+        hit.damageFrom = DriveSteps::FromLoadedScenes<PlayerController>();
+        hit.hitPosition = body->GetCenterPosition();
+        body->DoDamage(hit);
+        ++shot;
+    }
+    session.Frame();
+    if (shot == 0) throw DriveFailure("mission titan drones down: no drone was flying");
+    if (titan->destroyableObject()->isImmortal())
+        throw DriveFailure("mission titan drones down: the titan is still out of reach");
+}
+
 void TitanDriveSteps::CheckShows(Engine::DriveSession& session, const std::string& mechanic) {
     auto titan = Titan();
     if (!titan) throw DriveFailure("mission titan shows: there is no titan");

@@ -14,6 +14,8 @@ struct TitanDriveSteps {
     static void CheckLanded(Engine::DriveSession& session);
     /// The player's explosive hit takes all the titan has left: the titan lives on one level higher, full again.
     static void LevelUp(Engine::DriveSession& session);
+    /// The player shoots down every drone the drone titan has called: its bubble goes and it can be hurt again.
+    static void ShootDronesDown(Engine::DriveSession& session);
     /// Within 30 s the titan shows its mechanic: missiles (one in flight), weakspots (a marked part and a
     /// critical one), empowering (after a volley of hits, an enemy struck by the beam), drones (a drone flying and
     /// the titan out of reach), barrels (one its ally has thrown, on its way).
