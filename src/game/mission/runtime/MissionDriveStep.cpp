@@ -971,14 +971,15 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (step.words.size() == 3 && step.Word(0).text == "squad") return Squad(step.Word(1).text, step.Word(2).text);
     if (step.words.size() < 3) throw DriveFailure("mission: give a scene, a mission number and a hero");
     const int number = Count(step.Word(1).text, "number");
-    auto mission = Engine::New<CampaignMission>(number, false);
+    const std::string& scene = step.Word(0).text;
+    auto mission = Engine::New<CampaignMission>(number, false, scene.substr(scene.find_last_of('/') + 1));
     // A test mission has no table row, so its enemies stand at one hit point and deal nothing; "full" gives them
     // their kinds' own health and damage, for fights that must last (bosses).
     if (step.Word(step.words.size() - 1).text == "full") {
         mission->enemyHpCoefficient(1);
         mission->enemyDamageCoefficient(1);
     }
-    LaunchOnMap(session, step.Word(0).text, mission, step, 2);
+    LaunchOnMap(session, scene, mission, step, 2);
 }
 
 const Engine::DriveStepRegistration g_Step{

@@ -6,7 +6,8 @@ namespace Kelvo {
 
 KELVO_REGISTER(CampaignMission);
 
-CampaignMission::CampaignMission(int32_t id, bool finished) : m_OwnRecord(Engine::New<MissionManagerData>(false)) {
+CampaignMission::CampaignMission(int32_t id, bool finished, const std::string& mapName)
+    : m_OwnRecord(Engine::New<MissionManagerData>(false)) {
     auto row = Engine::New<MissionsConfigRow>();
     row->Deserialize({{"missionId", std::to_string(id)},
                       {"world", "1"},
@@ -14,7 +15,7 @@ CampaignMission::CampaignMission(int32_t id, bool finished) : m_OwnRecord(Engine
                       {"mission", std::to_string(id)},
                       {"displayNumber", std::to_string(id)},
                       {"levelMission", std::to_string(id)},
-                      {"sceneName", "Campaign"},
+                      {"sceneName", mapName},
                       {"heroType", "Assault"},
                       {"wingmanType", "15"},
                       {"tierRequirement", "-1"},

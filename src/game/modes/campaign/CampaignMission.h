@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
@@ -19,8 +20,8 @@ public:
     }
     CampaignMission() = default;
     /// A mission outside the campaign's tables (a map started straight away): only its id, over a record of its
-    /// own that holds a Normal win when `finished`.
-    CampaignMission(int32_t id, bool finished);
+    /// own that holds a Normal win when `finished`. Naming its map lets it read that map's description of it.
+    CampaignMission(int32_t id, bool finished, const std::string& mapName = "Campaign");
     /// The campaign that made it, whose record, difficulty and order it reads.
     void SetCampaignManager(const Engine::Ref<CampaignManager>& campaignManager);
 
