@@ -88,6 +88,12 @@ struct WorldState {
     std::vector<JointRecord> joints{1};
     std::vector<uint32_t> freeJoints;
     std::vector<uint32_t> dirtyGroups;
+    // What each step visits, in slot order, kept as colliders and joints join and leave the world: a step then
+    // reads the few records that take part instead of every slot (a figure's hit parts and resting ragdoll
+    // bodies and joints are records too, and outnumber the rest many times).
+    std::vector<uint32_t> movingInWorld;    // kinematic and dynamic bodies
+    std::vector<uint32_t> triggersInWorld;  // triggers
+    std::vector<uint32_t> jointsInWorld;
     std::vector<uint64_t> touching;                                     // pairs touching after the last step, sorted
     std::unordered_map<uint32_t, std::vector<uint32_t>> triggerInside;  // trigger slot to slots inside it
     // Scratch of the step, kept to reuse its memory.
@@ -129,6 +135,8 @@ struct PhysicsWorld::State : PhysicsDetail::WorldState {
     void ForgetPairs(uint32_t slot);
     /// Keeps a joint in the world exactly while both of its bodies are.
     void SyncJoints(uint32_t slot);
+    /// Takes a joint that is being destroyed off the step's list.
+    void ForgetJoint(uint32_t index);
     uint32_t NewSlot();
 };
 
