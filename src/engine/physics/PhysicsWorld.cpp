@@ -285,7 +285,8 @@ void PhysicsWorld::State::PlaceObject(uint32_t slot) {
     ColliderRecord& record = colliders[slot];
     const btTransform transform = ObjectTransform(record);
     record.object->setWorldTransform(transform);
-    record.object->setInterpolationWorldTransform(transform);
+    // A hit part never joins the world, so nothing reads its interpolation; it follows a bone every frame.
+    if (!record.IsPart()) record.object->setInterpolationWorldTransform(transform);
     if (record.inWorld) world.updateSingleAabb(record.object.get());
     if (record.IsPart()) MarkGroupDirty(*this, record.group);
     if (record.shapeKind == ColliderShape::Group) MarkGroupDirty(*this, slot);
