@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     Engine::AppOptions options;
     std::string file, folder;
     double minutes = 5;
-    int enemies = 200, kills = 0;
+    int enemies = 200, kills = 0, frames = 300, drawn = 20;
     int from = Kelvo::CampaignRun::kFirstMission, to = Kelvo::CampaignRun::kLastMission, census = 0;
     Engine::CommandLine line("Plays the game without a display, on a virtual clock.", options);
     line.AddVerb("run", "Plays a scenario").Positional("file", file, "The scenario (.drive)");
@@ -38,7 +38,10 @@ int main(int argc, char** argv) {
     line.AddVerb("monkey", "Random taps, drags, backs and restarts")
         .Option("--minutes", minutes, "Game minutes")
         .Option("--kills", kills, "Kills the game and its server that many times during missions, upgrades, claims");
-    line.AddVerb("bench", "Prints the budgets' numbers as JSON").Option("--enemies", enemies, "Enemies");
+    line.AddVerb("bench", "Prints the budgets' numbers as JSON")
+        .Option("--enemies", enemies, "Enemies")
+        .Option("--frames", frames, "Simulated frames timed")
+        .Option("--drawn", drawn, "Drawn frames timed after them");
     line.RequireVerb();
     if (auto exit = line.Parse(argc, argv)) return *exit;
     if (census > 0) Engine::ObjectCensus::Start();
@@ -61,5 +64,5 @@ int main(int argc, char** argv) {
     if (verb == "gallery") return verbs.WriteGallery(folder);
     if (verb == "campaign") return verbs.RunText("campaign", Kelvo::CampaignRun::Script(from, to, census));
     if (verb == "monkey") return kills > 0 ? verbs.Kills(kills, killed.get()) : verbs.Monkey(minutes);
-    return verbs.Bench(enemies);
+    return verbs.Bench(enemies, frames, drawn);
 }

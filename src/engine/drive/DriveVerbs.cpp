@@ -186,12 +186,12 @@ int DriveVerbs::Kills(int kills, ServerProcess* server) {
     return outcome.passed ? 0 : 1;
 }
 
-int DriveVerbs::Bench(int enemies) {
+int DriveVerbs::Bench(int enemies, int frames, int drawnFrames) {
     AppOptions options = m_Options;
     RunFolder folder(options);
     Application app(options, m_Executable);
     if (!app.Start(AppClock::Virtual, Booting({}))) return 1;
-    std::printf("%s\n", RunDriveBench(enemies).c_str());
+    std::printf("%s\n", RunDriveBench(enemies, frames, drawnFrames).c_str());
     return 0;
 }
 

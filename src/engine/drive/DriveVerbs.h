@@ -31,8 +31,8 @@ public:
     int Monkey(double minutes);
     /// Kills the game, and `server` when there is one, that many times (`KillRun`); the game talks to `server`.
     int Kills(int kills, ServerProcess* server);
-    /// Prints the budgets' numbers as JSON.
-    int Bench(int enemies);
+    /// Prints the budgets' numbers as JSON, from `frames` simulated and `drawnFrames` drawn frames.
+    int Bench(int enemies, int frames = 300, int drawnFrames = 20);
 
 private:
     /// The program's start, then the scenes.

@@ -187,6 +187,20 @@ uint32_t PhysicsWorld::State::NewSlot() {
     return uint32_t(colliders.size() - 1);
 }
 
+namespace {
+
+void InsertSorted(std::vector<uint32_t>& slots, uint32_t slot) {
+    auto at = std::lower_bound(slots.begin(), slots.end(), slot);
+    if (at == slots.end() || *at != slot) slots.insert(at, slot);
+}
+
+void EraseSorted(std::vector<uint32_t>& slots, uint32_t slot) {
+    auto at = std::lower_bound(slots.begin(), slots.end(), slot);
+    if (at != slots.end() && *at == slot) slots.erase(at);
+}
+
+}  // namespace
+
 void PhysicsWorld::State::Attach(uint32_t slot) {
     ColliderRecord& record = colliders[slot];
     if (record.IsPart()) return AttachPart(slot);
@@ -194,6 +208,9 @@ void PhysicsWorld::State::Attach(uint32_t slot) {
     if (record.inWorld || !record.enabled || record.Collapsed() || empty) return;
     world.addRigidBody(record.object.get(), 1, -1);
     record.inWorld = true;
+    // A body's kind and a trigger's flag change only while it is out of the world, so the lists stay true.
+    if (record.IsKinematic() || record.IsDynamic()) InsertSorted(movingInWorld, slot);
+    if (record.trigger) InsertSorted(triggersInWorld, slot);
     if (record.IsKinematic() || record.IsDynamic()) record.object->forceActivationState(DISABLE_DEACTIVATION);
     if (record.shapeKind == ColliderShape::Group) MarkGroupDirty(*this, slot);
     SyncJoints(slot);
@@ -205,22 +222,30 @@ void PhysicsWorld::State::Detach(uint32_t slot) {
     if (!record.inWorld) return;
     world.removeRigidBody(record.object.get());
     record.inWorld = false;
+    EraseSorted(movingInWorld, slot);
+    EraseSorted(triggersInWorld, slot);
     ForgetPairs(slot);
     SyncJoints(slot);
 }
 
 void PhysicsWorld::State::SyncJoints(uint32_t slot) {
-    for (JointRecord& joint : joints) {
+    for (uint32_t index = 1; index < joints.size(); ++index) {
+        JointRecord& joint = joints[index];
         if (!joint.constraint || (joint.parent != slot && joint.child != slot)) continue;
         const bool wanted = (joint.parent == 0 || colliders[joint.parent].inWorld) && colliders[joint.child].inWorld;
         if (wanted == joint.inWorld) continue;
-        if (wanted)
+        if (wanted) {
             world.addConstraint(joint.constraint.get(), true);
-        else
+            InsertSorted(jointsInWorld, index);
+        } else {
             world.removeConstraint(joint.constraint.get());
+            EraseSorted(jointsInWorld, index);
+        }
         joint.inWorld = wanted;
     }
 }
+
+void PhysicsWorld::State::ForgetJoint(uint32_t index) { EraseSorted(jointsInWorld, index); }
 
 void PhysicsWorld::State::AttachPart(uint32_t slot) {
     ColliderRecord& part = colliders[slot];
@@ -260,7 +285,8 @@ void PhysicsWorld::State::PlaceObject(uint32_t slot) {
     ColliderRecord& record = colliders[slot];
     const btTransform transform = ObjectTransform(record);
     record.object->setWorldTransform(transform);
-    record.object->setInterpolationWorldTransform(transform);
+    // A hit part never joins the world, so nothing reads its interpolation; it follows a bone every frame.
+    if (!record.IsPart()) record.object->setInterpolationWorldTransform(transform);
     if (record.inWorld) world.updateSingleAabb(record.object.get());
     if (record.IsPart()) MarkGroupDirty(*this, record.group);
     if (record.shapeKind == ColliderShape::Group) MarkGroupDirty(*this, slot);

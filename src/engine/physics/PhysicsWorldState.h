@@ -20,34 +20,36 @@ inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x()
 /// One collider slot. Every collider is a Bullet rigid body, static until it gets a body of its own, so that
 /// switching between static, kinematic and dynamic keeps the object. A hit part's object stays out of the world
 /// and only lends its shape and transform to its group's compound.
-struct ColliderRecord {
+struct alignas(64) ColliderRecord {
+    // First what a hit part's following of its bone reads and writes each frame, in two cache lines: a crowd's
+    // figures carry thousands of parts, and the rest of a record would only crowd the cache.
     uint32_t generation = 0;
     bool alive = false;
     ColliderShape shapeKind = ColliderShape::Box;
-    Vector3 center{0}, size{1};
+    bool trigger = false, enabled = true, inWorld = false;
+    /// Whether a pose that is not a number has been reported since the last good one.
+    bool reportedBadPose = false;
+    bool hasBody = false;
+    bool groupDirty = false;
+    uint32_t group = 0;  // slot of the group this part belongs to, 0 for none
+    int childIndex = -1;
+    Vector3 center{0};
+    Pose pose;
+    Vector3 builtScale{1};
+    std::unique_ptr<btRigidBody> object;
+    std::unique_ptr<btCollisionShape> shape;
+    std::vector<uint32_t> children;  // a group's child index to part slot
+
+    Vector3 size{1};
     int axis = 1;
+    int layer = 0;
     std::vector<Vector3> vertices;
     std::vector<uint32_t> indices;
     std::unique_ptr<btTriangleMesh> mesh;
-    std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btRigidBody> object;
-    Pose pose;
-    Vector3 builtScale{1};
-    int layer = 0;
-    bool trigger = false, enabled = true, inWorld = false;
     void* user = nullptr;
-    /// Whether a pose that is not a number has been reported since the last good one.
-    bool reportedBadPose = false;
-
-    bool hasBody = false;
     BodyDesc body;
     Pose stepPose, previousStepPose;
     Vector3 preStepOrigin{0};
-
-    uint32_t group = 0;  // slot of the group this part belongs to, 0 for none
-    int childIndex = -1;
-    std::vector<uint32_t> children;  // a group's child index to part slot
-    bool groupDirty = false;
 
     bool Collapsed() const { return pose.scale.x == 0 || pose.scale.y == 0 || pose.scale.z == 0; }
     bool IsPart() const { return group != 0; }
@@ -88,6 +90,12 @@ struct WorldState {
     std::vector<JointRecord> joints{1};
     std::vector<uint32_t> freeJoints;
     std::vector<uint32_t> dirtyGroups;
+    // What each step visits, in slot order, kept as colliders and joints join and leave the world: a step then
+    // reads the few records that take part instead of every slot (a figure's hit parts and resting ragdoll
+    // bodies and joints are records too, and outnumber the rest many times).
+    std::vector<uint32_t> movingInWorld;    // kinematic and dynamic bodies
+    std::vector<uint32_t> triggersInWorld;  // triggers
+    std::vector<uint32_t> jointsInWorld;
     std::vector<uint64_t> touching;                                     // pairs touching after the last step, sorted
     std::unordered_map<uint32_t, std::vector<uint32_t>> triggerInside;  // trigger slot to slots inside it
     // Scratch of the step, kept to reuse its memory.
@@ -129,6 +137,8 @@ struct PhysicsWorld::State : PhysicsDetail::WorldState {
     void ForgetPairs(uint32_t slot);
     /// Keeps a joint in the world exactly while both of its bodies are.
     void SyncJoints(uint32_t slot);
+    /// Takes a joint that is being destroyed off the step's list.
+    void ForgetJoint(uint32_t index);
     uint32_t NewSlot();
 };
 

@@ -169,7 +169,7 @@ void ReportTrigger(WorldState& state, std::vector<PendingReport>& reports, Pendi
 }
 
 void CollectTriggers(WorldState& state, std::vector<PendingReport>& reports) {
-    for (uint32_t slot = 1; slot < state.colliders.size(); ++slot) {
+    for (uint32_t slot : state.triggersInWorld) {
         ColliderRecord& record = state.colliders[slot];
         if (!record.alive || !record.trigger || !record.inWorld) continue;
         state.insideNow.clear();
@@ -192,14 +192,17 @@ void PhysicsWorld::Step(float dt) {
     if (!(dt > 0)) return;
     State& state = *m_State;
     state.FlushGroups();
-    for (ColliderRecord& record : state.colliders) {
+    for (uint32_t slot : state.movingInWorld) {
+        ColliderRecord& record = state.colliders[slot];
         if (!record.alive || !record.inWorld) continue;
         if (record.IsKinematic()) PrepareKinematic(state, record, dt);
         if (record.IsDynamic()) PrepareDynamic(record, dt);
     }
     state.world.stepSimulation(dt, 0, dt);
-    for (ColliderRecord& record : state.colliders)
+    for (uint32_t slot : state.movingInWorld) {
+        ColliderRecord& record = state.colliders[slot];
         if (record.alive && record.inWorld && record.IsDynamic()) ReadBackDynamic(record, dt);
+    }
     ProjectJoints();
     state.FlushGroups();
     Deliver();
@@ -207,7 +210,8 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::ProjectJoints() {
     State& state = *m_State;
-    for (JointRecord& joint : state.joints) {
+    for (uint32_t index : state.jointsInWorld) {
+        JointRecord& joint = state.joints[index];
         if (!joint.inWorld || !joint.projection) continue;
         ColliderRecord& child = state.colliders[joint.child];
         if (!child.IsDynamic()) continue;
@@ -298,6 +302,7 @@ void PhysicsWorld::DestroyJoint(JointHandle handle) {
     JointRecord& joint = state.joints[handle.index];
     if (!joint.constraint || joint.generation != handle.generation) return;
     if (joint.inWorld) state.world.removeConstraint(joint.constraint.get());
+    state.ForgetJoint(handle.index);
     const uint32_t generation = joint.generation;
     joint = JointRecord{};
     joint.generation = generation;

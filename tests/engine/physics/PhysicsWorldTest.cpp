@@ -308,6 +308,55 @@ TEST(PhysicsWorld, DynamicBodyFallsRestsAndKeepsItsSpinCap) {
     EXPECT_EQ(world.GetPose(ball).position, held);
 }
 
+TEST(PhysicsWorld, StepKeepsUpWithBodiesAndTriggersThatChangeInTheWorld) {
+    // The step visits only what takes part; a collider that turns into a body, a trigger or something else, or a
+    // slot used again, must be visited exactly as it now is.
+    PhysicsWorld world;
+    TriggerLog log;
+    log.Listen(world);
+    const ColliderHandle crate = world.CreateCollider(Box({0, 5, 0}));
+    world.Step(0.025f);
+    EXPECT_EQ(world.GetPose(crate).position.y, 5) << "static";
+    world.AddBody(crate, Body(BodyKind::Kinematic));
+    world.SetBodyKind(crate, BodyKind::Dynamic);
+    for (int i = 0; i < 4; ++i) world.Step(0.025f);
+    const float fallen = world.GetPose(crate).position.y;
+    EXPECT_LT(fallen, 5);
+    world.SetEnabled(crate, false);
+    world.SetEnabled(crate, true);
+    world.Step(0.025f);
+    EXPECT_LT(world.GetPose(crate).position.y, fallen) << "falls on after a switch off and on";
+    world.RemoveBody(crate);
+    const float resting = world.GetPose(crate).position.y;
+    world.Step(0.025f);
+    EXPECT_EQ(world.GetPose(crate).position.y, resting);
+
+    const ColliderHandle mover = world.CreateCollider(Sphere({0, 0, 0}, 0.25f));
+    const ColliderHandle zone = world.CreateCollider(Box({0, 0, 0}, Vector3(2)));
+    world.Step(0.025f);
+    EXPECT_TRUE(log.seen.empty());
+    world.SetTrigger(zone, true);
+    world.Step(0.025f);
+    ASSERT_EQ(log.seen.size(), 1u);
+    EXPECT_EQ(log.seen[0], std::make_pair('+', mover));
+    world.SetTrigger(zone, false);
+    world.Step(0.025f);
+    EXPECT_EQ(log.seen.size(), 1u) << "a collider that is no longer a trigger reports nothing";
+
+    // Its slot goes to a plain collider, then to a trigger again.
+    world.DestroyCollider(zone);
+    const ColliderHandle wall = world.CreateCollider(Box({0, 0, 0}, Vector3(2)));
+    world.Step(0.025f);
+    EXPECT_EQ(log.seen.size(), 1u);
+    world.DestroyCollider(wall);
+    ColliderDesc again = Box({0, 0, 0}, Vector3(2));
+    again.trigger = true;
+    world.CreateCollider(again);
+    world.Step(0.025f);
+    ASSERT_EQ(log.seen.size(), 2u);
+    EXPECT_EQ(log.seen[1], std::make_pair('+', mover));
+}
+
 TEST(PhysicsWorld, GroupRaysReachItsPartsAndReportThem) {
     PhysicsWorld world;
     ColliderDesc group;

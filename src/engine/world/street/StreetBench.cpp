@@ -56,10 +56,21 @@ std::string StreetBenchResult::ToJson() const {
         enemies, frames, frameMsP50, frameMsP99, drawMsP50, drawCalls, allocationsPerFrame, liveObjects);
 }
 
-StreetBenchResult MeasureStreet(int enemies, int frames, std::function<int64_t()> allocations) {
+std::vector<double> SimulateStreetFrames(FrameLoop& loop, int frames) {
+    std::vector<double> times;
+    times.reserve(static_cast<size_t>(std::max(0, frames)));
+    for (int i = 0; i < frames; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        loop.RunFrame(false);
+        times.push_back(Milliseconds(start));
+    }
+    return times;
+}
+
+StreetBenchResult MeasureStreet(int enemies, StreetBenchLength length, std::function<int64_t()> allocations) {
     StreetBenchResult result;
     result.enemies = enemies;
-    result.frames = frames;
+    result.frames = length.frames;
     bool ownWindow = !WorldRendering::window();
     Ref<Window> window = DrawingWindow();
     Ref<Scene> scene = SceneManager::Load("scenes/test/street");
@@ -72,25 +83,19 @@ StreetBenchResult MeasureStreet(int enemies, int frames, std::function<int64_t()
     loop.UseVirtualClock(1.0f / 30);
     // Long enough for the first figures to come near; the measured frames are a fight in full swing.
     for (int i = 0; i < 240; ++i) loop.RunFrame(false);
-    std::vector<double> times;
-    times.reserve(static_cast<size_t>(frames));
     int64_t allocationsBefore = allocations ? allocations() : 0;
-    for (int i = 0; i < frames; ++i) {
-        auto start = std::chrono::steady_clock::now();
-        loop.RunFrame(false);
-        times.push_back(Milliseconds(start));
-    }
+    std::vector<double> times = SimulateStreetFrames(loop, length.frames);
     if (allocations)
         result.allocationsPerFrame =
-            static_cast<double>(allocations() - allocationsBefore) / static_cast<double>(std::max(1, frames));
+            static_cast<double>(allocations() - allocationsBefore) / static_cast<double>(std::max(1, length.frames));
     result.frameMsP50 = Percentile(times, 0.5);
     result.frameMsP99 = Percentile(times, 0.99);
-    if (window && WorldRendering::renderer()) {
+    if (window && WorldRendering::renderer() && length.drawnFrames > 0) {
         window->SetSize(540, 960);
         std::vector<double> draws;
         // A software rasteriser draws on its own threads after the calls return: a drawn frame is timed to
         // the end of its rasterisation, simulation included.
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < length.drawnFrames; ++i) {
             glFinish();
             auto start = std::chrono::steady_clock::now();
             loop.RunFrame(true);
@@ -107,8 +112,8 @@ StreetBenchResult MeasureStreet(int enemies, int frames, std::function<int64_t()
     return result;
 }
 
-std::string RunStreetBench(int enemies, std::function<int64_t()> allocations) {
-    return MeasureStreet(enemies, 300, std::move(allocations)).ToJson();
+std::string RunStreetBench(int enemies, std::function<int64_t()> allocations, StreetBenchLength length) {
+    return MeasureStreet(enemies, length, std::move(allocations)).ToJson();
 }
 
 }  // namespace Engine
