@@ -127,6 +127,8 @@ void HttpDownloader::Pump() {
     });
 }
 
+int HttpDownloader::running() const { return static_cast<int>(m_Impl->running.size()); }
+
 void HttpDownloader::AbortAll() {
     m_Impl->files.AbortAll();
     for (Transfer& transfer : m_Impl->running) {

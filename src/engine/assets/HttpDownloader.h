@@ -20,6 +20,8 @@ public:
     Ref<DownloadOperation> Start(const std::string& url, const std::filesystem::path& destination) override;
     void Pump() override;
     void AbortAll() override;
+    /// Transfers over HTTP that have not finished.
+    int running() const;
 
 private:
     struct Impl;
