@@ -53,7 +53,7 @@ protected:
     std::filesystem::path root;
 };
 
-TEST_F(ServedContentTest, TheCatalogueAndItsPictureArriveFromTheServerAndNotWhileItIsDown) {
+TEST_F(ServedContentTest, TheCatalogueAndItsPictureArriveFromTheServerOnceEachAndNotWhileItIsDown) {
     server->Down();
     auto failed = LoadCatalogue();
     ASSERT_TRUE(failed->isDone());
@@ -64,6 +64,10 @@ TEST_F(ServedContentTest, TheCatalogueAndItsPictureArriveFromTheServerAndNotWhil
     auto loaded = LoadCatalogue();
     ASSERT_TRUE(loaded->succeeded()) << loaded->error();
     ASSERT_TRUE(Engine::Assets::AddressExists("Textures/sale.png"));
+    // Fetched again, as on a later return to the game: the new copy replaces the old, so the picture counts once.
+    ASSERT_TRUE(LoadCatalogue()->succeeded());
+    EXPECT_EQ(Engine::Assets::Locate("Textures/sale.png").size(), 1u);
+    EXPECT_EQ(Engine::Assets::GetDownloadSize(Engine::Assets::Locate("Textures/sale.png")), 12);
     auto download = Engine::Assets::DownloadDependencies(Engine::Assets::Locate("Textures/sale.png"));
     Await(download);
     ASSERT_TRUE(download->succeeded()) << download->error();
