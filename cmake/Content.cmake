@@ -1,5 +1,6 @@
 # Generated content: models, sounds and sprite atlases come from the recipes in tools/ at build time, into
-# build/<preset>/content/, beside the hand-written content/ tree. Each recipe runs again when its sources change.
+# build/<preset>/content/, beside the hand-written content/ tree; what the game downloads goes to
+# build/<preset>/remote/, which the game server hosts. Each recipe runs again when its sources change.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(KELVO_CONTENT_OUT "${CMAKE_BINARY_DIR}/content")
 set(KELVO_CONTENT_STAMPS "")
@@ -38,7 +39,8 @@ kelvo_recipe(icons tools/sprites/install-icons.sh INPUTS "tools/sprites/install-
 kelvo_recipe(sprites tools/sprites/make_atlases.py INPUTS "tools/sprites/*.py" "content/sprites/*" AFTER icons
     ARGS ${Python3_EXECUTABLE} tools/sprites/make_atlases.py --icons "${CMAKE_BINARY_DIR}/icons" --out "${KELVO_CONTENT_OUT}")
 kelvo_recipe(textures tools/sprites/make_textures.py INPUTS "tools/sprites/*.py" "content/textures/*" AFTER icons
-    ARGS ${Python3_EXECUTABLE} tools/sprites/make_textures.py --icons "${CMAKE_BINARY_DIR}/icons" --out "${KELVO_CONTENT_OUT}")
+    ARGS ${Python3_EXECUTABLE} tools/sprites/make_textures.py --icons "${CMAKE_BINARY_DIR}/icons" --out "${KELVO_CONTENT_OUT}"
+         --remote-out "${CMAKE_BINARY_DIR}/remote")
 kelvo_recipe(route_curves tools/paths/make_route_curves.py INPUTS "tools/paths/*.py" "content/scenes/*.xml"
     ARGS ${Python3_EXECUTABLE} tools/paths/make_route_curves.py --out "${KELVO_CONTENT_OUT}")
 kelvo_recipe(roster_pictures tools/roster/make_pictures.py INPUTS "tools/roster/*.py" "content/sprites/roster.xml"

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     settings.control = control && std::string(control) == "1";
     const char* journal = std::getenv("KELVO_SERVER_JOURNAL");
     settings.journal = journal && std::string(journal) == "1";
+    settings.remoteContent = Kelvo::Local::GameServer::RemoteContentBesideProgram();
     if (settings.identityKey.empty())
         Engine::Log::Warning("#LocalServer# KELVO_IDENTITY_KEY is not set: no sign-in succeeds");
     Kelvo::Local::GameServer server(settings);

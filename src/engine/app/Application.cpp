@@ -13,6 +13,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentIndex.h"
+#include "engine/assets/HttpDownloader.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -74,6 +75,7 @@ bool Application::Start(AppClock clock, Boot boot) {
     if (clock == AppClock::Virtual) {
         m_VirtualClock = std::make_unique<VirtualClock>(*m_Loop);
         m_VirtualClock->AddInFlight([] { return HttpClient::Shared().pending() > 0; });
+        m_VirtualClock->AddInFlight([this] { return m_Downloader && m_Downloader->running() > 0; });
     }
     JoinFrame();
     m_Ui = std::make_unique<UiFrame>(*m_Window);
@@ -90,6 +92,10 @@ void Application::LoadContent() {
     Assets::Settings settings;
     settings.contentRoots = ContentIndex::FindRoots(m_Executable, m_Options.contentDir);
     if (settings.contentRoots.empty()) Log::Error("#App# no content folder found for {}", m_Executable);
+    // Remote content comes over HTTP and stays downloaded across restarts.
+    m_Downloader = New<HttpDownloader>();
+    settings.downloader = m_Downloader;
+    settings.cacheFolder = DataFolder::Path() / "bundles";
     ResourceIndex::SetRoots(settings.contentRoots);
     Assets::Initialize(std::move(settings));
     AtlasContent::Load();

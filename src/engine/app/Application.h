@@ -10,6 +10,7 @@
 namespace Engine {
 
 class FrameLoop;
+class HttpDownloader;
 class UiFrame;
 class VirtualClock;
 class Window;
@@ -67,6 +68,7 @@ private:
     std::string m_Executable;
     Boot m_Boot;
     Ref<Window> m_Window;
+    Ref<HttpDownloader> m_Downloader;
     std::unique_ptr<FrameLoop> m_Loop;
     std::unique_ptr<VirtualClock> m_VirtualClock;
     std::unique_ptr<UiFrame> m_Ui;

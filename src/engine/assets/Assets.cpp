@@ -42,6 +42,8 @@ struct AssetState {
     std::map<std::pair<std::string, std::type_index>, Loaded, std::less<>> loaded;
     std::vector<Ref<BundleDownload>> downloads;
     std::vector<PendingCatalog> pendingCatalogs;
+    /// The catalogue last read from each address.
+    std::map<std::string, Ref<Catalog>, std::less<>> catalogsByUrl;
 };
 
 AssetState& State() {
@@ -62,6 +64,15 @@ BundleData* BundleOf(const ResourceLocation& location) {
 void InstallInFrame() {
     static const bool installed = (Frame::Add(FramePhase::Update, [] { Assets::Update(); }, -100), true);
     (void)installed;
+}
+
+void ReplaceCatalog(const std::string& url, Ref<Catalog> catalog) {
+    // A catalogue fetched again supersedes its earlier copy, whose bundles would otherwise count twice.
+    AssetState& state = State();
+    Ref<Catalog>& previous = state.catalogsByUrl[url];
+    if (previous) std::erase(state.catalogs, previous);
+    previous = catalog;
+    Assets::AddCatalog(std::move(catalog));
 }
 
 std::string ReadFile(const fs::path& file) {
@@ -332,7 +343,7 @@ void Assets::Update() {
         std::string error = pending.operation->error();
         Ref<Catalog> catalog;
         if (error.empty()) catalog = Catalog::Parse(ReadFile(pending.file), pending.url, error);
-        if (catalog) AddCatalog(catalog);
+        if (catalog) ReplaceCatalog(pending.url, catalog);
         if (!error.empty()) Log::Warning("#Assets# catalogue {}: {}", pending.url, error);
         pending.load->Finish(catalog, error);
     }

@@ -46,7 +46,7 @@ struct HttpDownloader::Impl {
     FileDownloader files;
     double stallSeconds;
 
-    explicit Impl(double stall) : stallSeconds(stall) {}
+    Impl(double stall, int64_t fileBytesPerPump) : files(fileBytesPerPump), stallSeconds(stall) {}
     ~Impl() {
         for (Transfer& transfer : running) Close(transfer);
         curl_multi_cleanup(multi);
@@ -69,7 +69,8 @@ struct HttpDownloader::Impl {
     }
 };
 
-HttpDownloader::HttpDownloader(double stallSeconds) : m_Impl(std::make_unique<Impl>(stallSeconds)) {}
+HttpDownloader::HttpDownloader(double stallSeconds, int64_t fileBytesPerPump)
+    : m_Impl(std::make_unique<Impl>(stallSeconds, fileBytesPerPump)) {}
 HttpDownloader::~HttpDownloader() = default;
 
 Ref<DownloadOperation> HttpDownloader::Start(const std::string& url, const std::filesystem::path& destination) {
@@ -126,6 +127,8 @@ void HttpDownloader::Pump() {
         return true;
     });
 }
+
+int HttpDownloader::running() const { return static_cast<int>(m_Impl->running.size()); }
 
 void HttpDownloader::AbortAll() {
     m_Impl->files.AbortAll();

@@ -13,13 +13,16 @@ namespace Engine {
 /// copied as by `FileDownloader`.
 class HttpDownloader : public Downloader {
 public:
-    /// `stallSeconds`: a transfer that receives nothing for that long fails as timed out.
-    explicit HttpDownloader(double stallSeconds = 20);
+    /// `stallSeconds`: a transfer that receives nothing for that long fails as timed out. `fileBytesPerPump`: how
+    /// much of a file:// address each pump copies.
+    explicit HttpDownloader(double stallSeconds = 20, int64_t fileBytesPerPump = 1 << 20);
     ~HttpDownloader() override;
 
     Ref<DownloadOperation> Start(const std::string& url, const std::filesystem::path& destination) override;
     void Pump() override;
     void AbortAll() override;
+    /// Transfers over HTTP that have not finished.
+    int running() const;
 
 private:
     struct Impl;

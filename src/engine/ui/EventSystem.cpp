@@ -40,6 +40,23 @@ GameObject* HandlerObject(GameObject* from, auto* tag) {
     return owner;
 }
 
+/// The object that takes a drag once it has come `moved` from the press: the nearest drag handler from `from`
+/// upwards whose direction fits, or the nearest one when none above fits.
+GameObject* DragTaker(GameObject* from, Vector2 moved) {
+    GameObject* nearest = nullptr;
+    for (GameObject* candidate = from; candidate;) {
+        GameObject* owner = nullptr;
+        auto* handler = FindHandler<IDragHandler>(candidate, &owner);
+        if (!handler) break;
+        if (!nearest) nearest = owner;
+        auto* direction = dynamic_cast<IDragDirectionHandler*>(handler);
+        if (!direction || direction->TakesDrag(moved)) return owner;
+        Transform* parent = owner->transform().parent();
+        candidate = parent ? &parent->gameObject() : nullptr;
+    }
+    return nearest;
+}
+
 std::string PathOf(const GameObject& object) {
     std::string path = object.name();
     for (Transform* at = object.transform().parent(); at; at = at->parent())
@@ -156,6 +173,7 @@ void EventSystem::Press(PointerEventData& data) {
 void EventSystem::Move(PointerEventData& data) {
     if (!data.pointerDrag) return;
     if (!data.dragging && glm::length(data.position - data.pressPosition) >= m_DragThreshold) {
+        data.pointerDrag = Ref<GameObject>(DragTaker(data.pointerDrag.get(), data.position - data.pressPosition));
         data.dragging = true;
         data.eligibleForClick = false;
         if (auto* begin = FindHandler<IBeginDragHandler>(data.pointerDrag.get())) begin->OnBeginDrag(data);

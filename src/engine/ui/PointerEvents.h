@@ -79,6 +79,14 @@ public:
     virtual ~IDragHandler() = default;
     virtual void OnDrag(PointerEventData& data) = 0;
 };
+/// A drag handler that moves along one line only, such as a slider. A drag that sets off across that line is not
+/// its own: it goes to the next drag handler above, so a finger that scrolls a list over a slider scrolls the list.
+class IDragDirectionHandler {
+public:
+    virtual ~IDragDirectionHandler() = default;
+    /// Whether a drag that has come this far from the press (in pixels) belongs here.
+    virtual bool TakesDrag(Vector2 moved) const = 0;
+};
 class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;

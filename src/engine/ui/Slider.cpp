@@ -102,7 +102,20 @@ void Slider::SetFromPointer(Vector2 screen) {
 
 void Slider::OnPointerDown(PointerEventData& data) {
     Selectable::OnPointerDown(data);
+    m_ValueAtPress = m_Value;
     if (IsInteractable()) SetFromPointer(data.position);
+}
+
+void Slider::OnPointerUp(PointerEventData& data) {
+    Selectable::OnPointerUp(data);
+    // The press was the start of a scroll, not a choice of value.
+    const bool takenAway = data.dragging && data.pointerDrag.get() != &gameObject();
+    if (takenAway && IsInteractable()) SetValue(m_ValueAtPress);
+}
+
+bool Slider::TakesDrag(Vector2 moved) const {
+    const int a = axis();
+    return std::abs(moved[a]) >= std::abs(moved[1 - a]);
 }
 
 void Slider::OnDrag(PointerEventData& data) {

@@ -18,8 +18,9 @@ inline bool IsReversed(SliderDirection direction) {
 }
 
 /// A value between a minimum and a maximum, optionally whole, shown by a fill that stretches from the start and a
-/// handle at the value; pressing or dragging sets it from the pointer's place along the handle's area.
-class Slider : public Selectable, public IDragHandler {
+/// handle at the value; pressing or dragging sets it from the pointer's place along the handle's area. A drag that
+/// sets off across the slider belongs to what holds it (a list that scrolls), and gives back the value of the press.
+class Slider : public Selectable, public IDragHandler, public IDragDirectionHandler {
 public:
     static void Describe(Type<Slider>& type) {
         type.Name("Engine::Slider")
@@ -47,7 +48,9 @@ public:
     void SetHandleRect(Ref<RectTransform> handle);
 
     void OnPointerDown(PointerEventData& data) override;
+    void OnPointerUp(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
+    bool TakesDrag(Vector2 moved) const override;
 
 protected:
     void OnEnable() override;
@@ -66,6 +69,7 @@ private:
     float m_MaxValue = 1;
     bool m_WholeNumbers = false;
     float m_Value = 0;
+    float m_ValueAtPress = 0;
 };
 
 }  // namespace Engine

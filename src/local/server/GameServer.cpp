@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "engine/app/AppOptions.h"
@@ -151,6 +152,7 @@ GameServer::GameServer(GameServerSettings settings)
     : m_Settings(std::move(settings)),
       m_Writer(std::make_unique<GameDatabase>(m_Settings.databaseFile)),
       m_Host([this](const FormPost& post) { return Handle(post); }),
+      m_Content(m_Settings.remoteContent),
       m_Chat([this](const std::function<void(GameDatabase&)>& work) { InTransaction(work); },
              [this] { return nowMilliseconds(); }) {
     // The checkpoint thread copies the log back, outside any request.
@@ -184,10 +186,17 @@ std::unique_ptr<GameServer> GameServer::StartForGame(Engine::AppOptions& options
     }
     const char* control = std::getenv("KELVO_SERVER_CONTROL");
     settings.control = control && std::string(control) == "1";
+    settings.remoteContent = RemoteContentBesideProgram();
     auto server = std::make_unique<GameServer>(settings);
     if (!server->Start()) throw std::runtime_error("the local game server cannot listen on the loopback interface");
     options.serverUrl = server->address();
     return server;
+}
+
+std::filesystem::path GameServer::RemoteContentBesideProgram() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : program.parent_path() / "remote";
 }
 
 std::unique_ptr<Engine::ServerProcess> GameServer::OwnProcess(const Engine::AppOptions& options,
@@ -332,10 +341,21 @@ FormReply GameServer::Handle(const FormPost& post) {
     if (m_Settings.control && post.method == "POST" && post.path.starts_with(kControlPrefix))
         return ControlRequest(*this, post.path.substr(kControlPrefix.size()), Engine::UrlForm::Decode(post.body));
     if (m_Control.down()) return FormReply{0, "", true};
+    if (post.method == "GET" && post.path.starts_with(ContentHost::kRoute)) return ServeContent(post.path);
     if (post.method != "POST") return FormReply{405, R"({"message":"only POST is served","path":""})"};
     const std::string prefix = "/" + PathVersion(m_Settings.version) + "/";
     if (!post.path.starts_with(prefix)) return FormReply{200, Envelope(ResultCode::OldClientVersion)};
     return Route(post, post.path.substr(prefix.size()));
+}
+
+FormReply GameServer::ServeContent(const std::string& path) const {
+    const std::filesystem::path file = m_Content.FileOf(std::string_view(path).substr(ContentHost::kRoute.size()));
+    if (file.empty()) return FormReply{404, "no such content"};
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) return FormReply{500, "the content cannot be read"};
+    return FormReply{200, bytes.str()};
 }
 
 FormReply GameServer::Route(const FormPost& post, const std::string& endpoint) {

@@ -13,6 +13,7 @@
 
 #include "engine/core/Random.h"
 #include "local/server/ServerEndpoints.h"
+#include "local/server/content/ContentHost.h"
 #include "local/server/control/ServerControl.h"
 #include "local/server/host/FormHost.h"
 #include "local/server/socket/ChatHub.h"
@@ -47,6 +48,9 @@ struct GameServerSettings {
     std::optional<uint32_t> rollSeed;
     /// Keeps the balance journal (`BalanceJournal`): what each operation changed, for the checks of a kill run.
     bool journal = false;
+    /// The remote content that GET /content/ serves, as a content host would: the pictures that the game
+    /// downloads and their catalogues. None serves nothing.
+    std::filesystem::path remoteContent;
 };
 
 /// The local game server: real HTTP on loopback, state in SQLite, one transaction per request. It routes POST
@@ -77,6 +81,8 @@ public:
     /// the control requests on. With `scratch`, a program given no data folder keeps the server's state in memory
     /// only, as the driver's runs keep nothing.
     static std::unique_ptr<GameServer> StartForGame(Engine::AppOptions& options, bool scratch = false);
+    /// The build's remote content, in "remote" beside the running program.
+    static std::filesystem::path RemoteContentBesideProgram();
     /// The server program beside `program` (kelvo-server), to run as a process of its own that a kill run may kill:
     /// in a scratch folder, with fresh keys, the control requests and the balance journal. None when the options
     /// name a server.
@@ -127,6 +133,7 @@ private:
     };
 
     FormReply Route(const FormPost& post, const std::string& endpoint);
+    FormReply ServeContent(const std::string& path) const;
     FormReply StoreLog(const std::string& player, const std::string& body);
     FormReply Process(const std::string& endpoint, const ServerEndpoints::Entry& entry, const Engine::HttpFields& form);
     std::string Answer(GameDatabase& database, const std::string& endpoint, const ServerEndpoints::Entry& entry,
@@ -165,6 +172,7 @@ private:
     std::condition_variable m_CheckpointWake;
     bool m_StopCheckpoints = false;
     FormHost m_Host;
+    ContentHost m_Content;
     ChatHub m_Chat;
     ServerControl m_Control;
     std::atomic<int64_t> m_ClockOffset{0};

@@ -110,3 +110,67 @@ TEST_F(ScrollRectTest, AScrollbarShowsTheViewAndMovesIt) {
 
 }  // namespace
 }  // namespace Engine
+
+#include "engine/ui/Slider.h"
+
+namespace Engine {
+namespace {
+
+/// A volume slider across the middle of the list's view, as a settings row holds one.
+class SliderInListTest : public ScrollRectTest {
+protected:
+    void SetUp() override {
+        ScrollRectTest::SetUp();
+        Ref<RectTransform> row = Box("Slider", {300, 40}, &content->gameObject());
+        row->SetAnchors({0.5f, 1}, {0.5f, 1});
+        row->SetAnchoredPosition({0, -200});
+        row->gameObject().AddComponent<Image>();
+        slider = row->gameObject().AddComponent<Slider>();
+        slider->SetValue(1);
+    }
+
+    /// Presses at the view's centre, where the slider is at one half, and moves by `pixels` in ten frames.
+    void Drag(Vector2 pixels) {
+        PointerSample finger{0, {270, 480}, true};
+        for (int i = 0; i <= 10; ++i) {
+            finger.position = Vector2(270, 480) + pixels * (static_cast<float>(i) / 10);
+            events->Process({&finger, 1});
+            Frames(1, 1 / 60.0f);
+        }
+        events->Process({});
+    }
+
+    Ref<Slider> slider;
+};
+
+TEST_F(SliderInListTest, AlongTheSliderItSlidesAndAcrossItTheListScrolls) {
+    struct Case {
+        const char* what;
+        Vector2 pixels;
+        float value;
+        bool scrolled;
+    };
+    const Case cases[] = {
+        {"leftwards", {-60, 0}, 0.1f, false},
+        {"mostly sideways", {-60, 20}, 0.1f, false},
+        {"upwards", {0, 100}, 1, true},
+        {"mostly upwards", {10, 100}, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        content->SetAnchoredPosition({0, 0});
+        slider->SetValue(1);
+        Drag(c.pixels);
+        EXPECT_NEAR(slider->value(), c.value, 1e-3f);
+        EXPECT_EQ(c.scrolled, content->anchoredPosition().y > 100) << content->anchoredPosition().y;
+    }
+}
+
+TEST_F(SliderInListTest, ASliderOnItsOwnKeepsADragThatSetsOffAcross) {
+    scroll->SetEnabled(false);
+    Drag({-60, 80});
+    EXPECT_NEAR(slider->value(), 0.1f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace Engine

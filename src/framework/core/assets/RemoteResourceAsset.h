@@ -56,13 +56,15 @@ private:
     Engine::Task<> DownloadAsset(uint64_t generation) {
         Engine::Log::Info("#Assets# Downloading remote {}", m_Id);
         m_RequestedAsset = true;
-        auto download = Engine::Assets::DownloadDependencies(Engine::Assets::Locate(m_Id));
+        // Until the remote catalogue has arrived no catalogue knows the id: that is a failed download too.
+        const auto locations = Engine::Assets::Locate(m_Id);
+        auto download = Engine::Assets::DownloadDependencies(locations);
         while (!download->isDone()) co_await Engine::Wait::NextFrame();
         if (generation != m_Generation) {
             Engine::Log::Info("#Assets# Remote {} is no longer valid and thus failed to download", m_Id);
             co_return;
         }
-        if (download->succeeded()) m_Asset = Engine::Assets::Load<T>(m_Id);
+        if (download->succeeded() && !locations.empty()) m_Asset = Engine::Assets::Load<T>(m_Id);
         if (!m_Asset) {
             Engine::Log::Info("#Assets# Remote {} failed to download", m_Id);
             m_RequestedAsset = false;

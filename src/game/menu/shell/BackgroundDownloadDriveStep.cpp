@@ -7,6 +7,7 @@
 #include "engine/assets/BundleCache.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/Downloader.h"
+#include "engine/assets/HttpDownloader.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
 #include "engine/platform/DataFolder.h"
@@ -75,7 +76,8 @@ void PublishRemoteBundle(const std::string& key, int64_t bytes, bool reachable) 
     if (reachable) WriteBundle(key, bytes);
     if (Engine::Assets::cache().folder().empty())
         Engine::Assets::cache() = Engine::BundleCache(Engine::DataFolder::Path() / "bundles");
-    Engine::Assets::SetDownloader(Engine::New<Engine::FileDownloader>(kBytesPerFrame));
+    // Slow copies of the offered bundles; the game server's content still comes over HTTP.
+    Engine::Assets::SetDownloader(Engine::New<Engine::HttpDownloader>(20, kBytesPerFrame));
     const std::string catalog =
         "{\"bundles\":[{\"name\":\"" + key + "\",\"url\":\"" + key + ".bundle\",\"size\":" + std::to_string(bytes) +
         ",\"hash\":\"drive\"}],\"entries\":[{\"key\":\"" + key + "\",\"type\":\"file\",\"bundle\":\"" + key + "\"}]}";

@@ -14,7 +14,15 @@ void LocalServerEnvironment::Construct(Engine::Ref<Tarnwick::Core::ServerModule>
     if (environment->name != kName || !options || options->serverUrl.empty()) return;
     environment->url = options->serverUrl;
     environment->wsUrl = SocketAddressOf(options->serverUrl);
+    if (const auto& version = serverModule->clientVersion())
+        version->addressablesRemoteUrl = ContentAddressOf(options->serverUrl);
     Engine::Log::Info("#Server# the game server is at {}", environment->url);
+}
+
+std::string LocalServerEnvironment::ContentAddressOf(const std::string& httpAddress) {
+    std::string address = httpAddress;
+    while (address.ends_with('/')) address.pop_back();
+    return address + "/content";
 }
 
 std::string LocalServerEnvironment::SocketAddressOf(const std::string& httpAddress) {

@@ -6,10 +6,6 @@ namespace Kelvo::Local {
 
 namespace fs = std::filesystem;
 
-namespace {
-constexpr std::string_view kRoute = "/content/";
-}
-
 void ContentHost::Register(HttpServer& server) {
     server.AddRoute(std::string(kRoute), [this](const ServerRequest& request) { return Answer(request); });
 }

@@ -15,6 +15,8 @@ namespace Kelvo::Local {
 class ContentHost {
 public:
     enum class Failure { None, Stall, ServerError };
+    /// The path under which the files are served.
+    static constexpr std::string_view kRoute = "/content/";
 
     explicit ContentHost(std::filesystem::path folder) : m_Folder(std::move(folder)) {}
 

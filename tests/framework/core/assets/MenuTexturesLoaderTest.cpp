@@ -120,4 +120,18 @@ TEST_F(MenuTexturesTest, FailedRemoteDownloadTriesAgainNextTime) {
     EXPECT_TRUE(loading->activeSelf());
 }
 
+TEST_F(MenuTexturesTest, AnIdThatNoCatalogueKnowsYetFailsToDownloadWithoutAnError) {
+    // The remote catalogue has not arrived: the picture keeps its loading sign and is asked for again later.
+    auto image = Image();
+    auto loading = GameObject::Create("Loading");
+    std::string shown;
+    textures->SetRemoteTexture("later", shown, *image, *loading);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(CountLines("Remote later failed to download"), 1u);
+    EXPECT_EQ(CountLines("no asset has the key"), 0u);
+    EXPECT_EQ(loads, 0);
+    EXPECT_TRUE(loading->activeSelf());
+    EXPECT_FALSE(image->gameObject().activeSelf());
+}
+
 }  // namespace MenuTexturesLoaderTest

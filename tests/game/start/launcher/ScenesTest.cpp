@@ -15,9 +15,10 @@ TEST(Scenes, OnlyTheFixedScenesAreNoLevels) {
     EXPECT_EQ(Scenes::NameOf(Scenes::Key(Scenes::menuScene)), "kelvoMenuScene");
 }
 
-TEST(LocalServerEnvironment, TheSocketAddressFollowsTheHttpOne) {
+TEST(LocalServerEnvironment, TheSocketAndContentAddressesFollowTheHttpOne) {
     EXPECT_EQ(LocalServerEnvironment::SocketAddressOf("http://127.0.0.1:4100"), "ws://127.0.0.1:4100");
     EXPECT_EQ(LocalServerEnvironment::SocketAddressOf("https://game.example"), "wss://game.example");
+    EXPECT_EQ(LocalServerEnvironment::ContentAddressOf("http://127.0.0.1:4100/"), "http://127.0.0.1:4100/content");
 }
 
 }  // namespace
