@@ -4,7 +4,7 @@
 namespace Engine {
 
 /// What the C heap holds: the bytes handed out, and those it keeps from the system. The gap is freed memory
-/// that still counts as resident. Sanitizer builds bring their own allocator; there both read 0.
+/// that still counts as resident. Sanitizer builds bring their own allocator, which these figures do not see.
 struct HeapFigures {
     int64_t inUse = 0;
     int64_t held = 0;
