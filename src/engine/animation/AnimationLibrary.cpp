@@ -25,6 +25,11 @@ Ref<AnimationLibrary> AnimationLibrary::Load(const std::string& path) {
 
 void AnimationLibrary::ClearCache() { Cache().clear(); }
 
+int AnimationLibrary::FreeUnused() {
+    return static_cast<int>(
+        std::erase_if(Cache(), [](const auto& entry) { return entry.second->ReferenceCount() == 1; }));
+}
+
 Ref<AnimationClip> AnimationLibrary::FindClip(std::string_view name) const {
     for (const Ref<AnimationClip>& clip : clips)
         if (clip->name == name) return clip;

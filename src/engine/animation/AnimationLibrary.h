@@ -17,6 +17,8 @@ public:
     static Ref<AnimationLibrary> Load(const std::string& path);
     /// Forgets the shared libraries, for tests and content reloads.
     static void ClearCache();
+    /// Forgets the shared libraries that no animator uses any more; how many went.
+    static int FreeUnused();
 
     std::string path;
     Ref<Skeleton> skeleton;

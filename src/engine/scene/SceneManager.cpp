@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/inject/Container.h"
+#include "engine/platform/Heap.h"
 #include "engine/scene/DefinitionAssets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -29,6 +30,18 @@ struct SceneList {
 SceneList& TheScenes() {
     static SceneList scenes;
     return scenes;
+}
+
+std::vector<std::function<int()>>& ContentCaches() {
+    static std::vector<std::function<int()>> caches;
+    return caches;
+}
+
+/// One pass over every content cache; how many entries went.
+int FreeUnusedContent() {
+    int freed = SceneFile::FreeUnusedPrefabs() + DefinitionAssets::FreeUnused();
+    for (const auto& freeUnused : ContentCaches()) freed += freeUnused();
+    return freed;
 }
 
 std::string NameOfKey(std::string_view key) {
@@ -152,11 +165,18 @@ void SceneManager::SetUnusedAssetsReleaser(std::function<void()> release) {
     TheScenes().releaseAssets = std::move(release);
 }
 
+void SceneManager::AddContentCache(std::function<int()> freeUnused) {
+    ContentCaches().push_back(std::move(freeUnused));
+}
+
 void SceneManager::FreeUnusedAssets() {
-    // A template may hold a definition and a definition a template: free until neither lets go of more.
-    while (SceneFile::FreeUnusedPrefabs() + DefinitionAssets::FreeUnused() > 0) {
+    // A template may hold a definition, a definition a template and either a model: free until none lets go of
+    // more.
+    while (FreeUnusedContent() > 0) {
     }
     if (TheScenes().releaseAssets) TheScenes().releaseAssets();
+    // A fight frees far more than the menus need again; the allocator would keep all of it resident.
+    Heap::GiveBackFreePages();
 }
 
 void SceneManager::Broadcast(int hook, bool value) {

@@ -47,8 +47,12 @@ public:
     static void DontDestroyOnLoad(GameObject& object);
     /// Called after the content caches have let go of what nothing uses; other caches free theirs here.
     static void SetUnusedAssetsReleaser(std::function<void()> release);
-    /// Frees the prefab templates and definition assets that nothing holds any more, then calls the releaser.
-    /// A `Single` load does it after unloading the scenes it replaces.
+    /// A cache of loaded content beside the prefab templates and definitions (models, clips, light maps): the
+    /// function frees the entries that only the cache holds and says how many it freed. For the whole program.
+    static void AddContentCache(std::function<int()> freeUnused);
+    /// Frees the prefab templates, definition assets and cached content that nothing holds any more, calls the
+    /// releaser, and hands the freed heap back to the system. A `Single` load does it after unloading the scenes
+    /// it replaces.
     static void FreeUnusedAssets();
 
     /// Tells every active component: focus, pause, quit. A quit while the program still has the focus tells

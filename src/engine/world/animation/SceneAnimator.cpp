@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ResourceIndex.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/world/Descendants.h"
 #include "engine/world/animation/ComponentMethods.h"
 
@@ -26,6 +27,9 @@ std::vector<SceneAnimator*>& Playing() {
     static std::vector<SceneAnimator*> playing;
     return playing;
 }
+
+// The clips of figures whose scenes have gone are read again when one comes back.
+const bool g_FreesUnusedClips = (SceneManager::AddContentCache(AnimationLibrary::FreeUnused), true);
 
 void JoinAnimationOnce() {
     static bool joined = false;

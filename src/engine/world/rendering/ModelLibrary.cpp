@@ -9,6 +9,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Model.h"
 #include "engine/scene/ResourceIndex.h"
+#include "engine/scene/SceneManager.h"
 
 namespace Engine {
 
@@ -51,6 +52,16 @@ void ForgetIfOwnerClosed() {
     AbandonEntries();
     owner.owned = false;
 }
+
+/// Models that only the library holds: the scenes that showed them have gone. A map's ground and buildings are
+/// drawn by nothing else, so without this every map played stays in memory.
+int FreeUnusedModels() {
+    ForgetIfOwnerClosed();
+    return static_cast<int>(std::erase_if(
+        Entries(), [](const auto& entry) { return entry.second.model && entry.second.model->ReferenceCount() == 1; }));
+}
+
+const bool g_FreesUnusedModels = (SceneManager::AddContentCache(FreeUnusedModels), true);
 
 /// The extras of every named node, read from the file's own JSON; a binary file gives none.
 void ReadExtras(const std::string& file, Entry& entry) {

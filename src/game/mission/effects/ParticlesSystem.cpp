@@ -29,13 +29,16 @@ void ParticlesSystem::Awake() {
     m_Pools.clear();
     for (const Ref<BasicObjectPool>& pool : m_ConfiguredPools) {
         if (!pool) continue;
+        // A template set in content comes as its object's transform. The instances must be the effects, which
+        // give themselves back to their pool when they end; as transforms they never learn their pool, so every
+        // hit made a new effect that stayed in the scene until the mission ended.
+        pool->UseElementOfTemplate();
         pool->Init(&transform(), m_DiContainer);
         Register(pool);
     }
 }
 
 void ParticlesSystem::Register(const Ref<BasicObjectPool>& pool) {
-    // A pool set up in content holds its prefab by the object's first component, its transform.
     auto prefab = pool->prefab() ? pool->prefab()->GetComponent<PooledParticle>() : Ref<PooledParticle>();
     if (!prefab || m_Pools.contains(prefab.get())) return;
     m_Pools.emplace(prefab.get(), pool);

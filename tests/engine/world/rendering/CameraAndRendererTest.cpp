@@ -4,6 +4,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/world/rendering/Lighting.h"
 #include "engine/world/rendering/MeshRenderer.h"
 #include "engine/world/rendering/ModelLibrary.h"
@@ -131,6 +132,19 @@ TEST_F(CameraTest, ModelsBelongToTheWindowWhoseContextMadeTheirMeshes) {
     Ref<Model> after = ModelLibrary::Load("art/models/zombie");
     EXPECT_NE(after.get(), own.get()) << "the window that owned them has closed";
     UseWindow();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(CameraTest, FreeingTheScenesAssetsLetsGoOfTheModelsThatNothingShows) {
+    if (!HasArt()) GTEST_SKIP() << "the art is not built";
+    UseWindow();
+    Ref<Model> shown = ModelLibrary::Load("art/models/zombie");
+    Weak<Model> forgotten(ModelLibrary::Load("art/models/hands").get());
+    ASSERT_TRUE(shown && forgotten.Alive());
+    SceneManager::FreeUnusedAssets();
+    EXPECT_EQ(ModelLibrary::Load("art/models/zombie").get(), shown.get()) << "a model in use stays shared";
+    EXPECT_FALSE(forgotten.Alive()) << "a map's model goes with the map";
+    EXPECT_TRUE(ModelLibrary::Load("art/models/hands")) << "and is read again when it comes back";
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
+#include "engine/platform/Heap.h"
 #include "engine/scene/GameObject.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/performance/CounterFigures.h"
@@ -36,7 +37,8 @@
 // line with the result and fails unless the mission was won:
 //   play campaign ID
 // And the step that tells, back at the hub, what the missions so far have left behind: the process's size, its live
-// objects and, while the object census counts, the N classes whose count changed most since the last census:
+// objects, the heap in use and held, and, while the object census counts, the N classes whose count changed most
+// since the last census; the end of each mission then lists the same against the hub before it:
 //   census N
 namespace Kelvo {
 
@@ -141,6 +143,17 @@ bool TapIntroductionCard(Engine::DriveSession& session) {
     return true;
 }
 
+std::vector<Engine::ObjectCensus::Line>& LastHubCensus() {
+    static std::vector<Engine::ObjectCensus::Line> last;
+    return last;
+}
+size_t g_CensusLines = 0;
+
+void PrintChanges(const std::vector<Engine::ObjectCensus::Line>& changes, size_t most) {
+    for (size_t i = 0; i < changes.size() && i < most; ++i)
+        std::printf("  %+lld %s\n", static_cast<long long>(changes[i].count), changes[i].type.c_str());
+}
+
 void PlayCampaign(Engine::DriveSession& session, int id) {
     auto campaign = DriveSteps::FromLoadedScenes<CampaignManager>();
     auto heroes = DriveSteps::FromLoadedScenes<HeroManager>();
@@ -183,6 +196,13 @@ void PlayCampaign(Engine::DriveSession& session, int id) {
         id, result.c_str(), played, team.power, mission->suggestedPower(), purchases, purchases == 1 ? "" : "s",
         autoPlaying ? "" : ", auto-play never took over", revived ? ", second chance taken" : "", tapped.c_str(),
         static_cast<long long>(resident), static_cast<long long>(Engine::Object::LiveCount()));
+    if (Engine::ObjectCensus::IsCounting() && !LastHubCensus().empty()) {
+        // What the fight holds beside the menus: a class that grows with the mission's length is a leak that the
+        // hub alone would not show, since the mission's scenes take it with them.
+        std::printf("  at the mission's end: %lld MB in use of the heap\n",
+                    static_cast<long long>(Engine::Heap::Read().inUse >> 20));
+        PrintChanges(Engine::ObjectCensus::Change(LastHubCensus(), Engine::ObjectCensus::Take()), g_CensusLines);
+    }
     std::fflush(stdout);
     if (ended != GameFinishState::Win) throw DriveFailure(fmt::format("play: mission {} ended {}", id, result));
 }
@@ -198,11 +218,6 @@ void PlayStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     PlayCampaign(session, id);
 }
 
-void PrintChanges(const std::vector<Engine::ObjectCensus::Line>& changes, size_t most) {
-    for (size_t i = 0; i < changes.size() && i < most; ++i)
-        std::printf("  %+lld %s\n", static_cast<long long>(changes[i].count), changes[i].type.c_str());
-}
-
 void CensusStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
     size_t most = 0;
     try {
@@ -211,11 +226,16 @@ void CensusStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
         throw DriveFailure("census: \"" + step.Word(0).text + "\" is not a number of classes");
     }
     auto events = DriveSteps::FromLoadedScenes<Tarnwick::Core::EventAggregator>();
-    std::printf("  at the hub: %lld MB resident, %lld live objects, %zu event subscriptions\n",
-                static_cast<long long>(ResidentMegabytes()), static_cast<long long>(Engine::Object::LiveCount()),
-                events ? events->subscriptionCount() : 0);
+    const Engine::HeapFigures heap = Engine::Heap::Read();
+    std::printf(
+        "  at the hub: %lld MB resident (%lld MB in use of a heap of %lld MB), %lld live objects, %zu event "
+        "subscriptions\n",
+        static_cast<long long>(ResidentMegabytes()), static_cast<long long>(heap.inUse >> 20),
+        static_cast<long long>(heap.held >> 20), static_cast<long long>(Engine::Object::LiveCount()),
+        events ? events->subscriptionCount() : 0);
     if (Engine::ObjectCensus::IsCounting()) {
-        static std::vector<Engine::ObjectCensus::Line> last;
+        auto& last = LastHubCensus();
+        g_CensusLines = most;
         auto now = Engine::ObjectCensus::Take();
         if (!last.empty()) PrintChanges(Engine::ObjectCensus::Change(last, now), most);
         last = std::move(now);
