@@ -198,7 +198,7 @@ bool NavMeshSurface::Load() {
         return false;
     }
     BindLinks();
-    if (Scene* scene = gameObject().scene()) SceneWorlds::SetCrowd(*scene, New<NavCrowd>(m_Mesh, 100));
+    if (Scene* scene = gameObject().scene()) SceneWorlds::SetCrowd(*scene, New<NavCrowd>(m_Mesh, m_MaxAgents));
     return true;
 }
 

@@ -26,7 +26,8 @@ public:
             .Field("cellSize", &NavMeshSurface::m_CellSize)
             .Field("bakeAlways", &NavMeshSurface::m_BakeAlways)
             .Field("volumeCenter", &NavMeshSurface::m_VolumeCenter)
-            .Field("volumeSize", &NavMeshSurface::m_VolumeSize);
+            .Field("volumeSize", &NavMeshSurface::m_VolumeSize)
+            .Field("maxAgents", &NavMeshSurface::m_MaxAgents);
     }
 
     /// Raised before a surface gathers its inputs and bakes (or reads) its mesh, and after, for code that puts
@@ -60,6 +61,8 @@ private:
     bool m_BakeAlways = false;
     /// The baked box in world space; a zero size bakes the bounds of the geometry.
     Vector3 m_VolumeCenter{0}, m_VolumeSize{0};
+    /// How many agents the scene's crowd steers at once; an agent past them is refused and stands still.
+    int m_MaxAgents = 100;
     Ref<NavMesh> m_Mesh;
 };
 
