@@ -33,7 +33,7 @@ const WindowPageRegistration g_MenuPages[] = {
      Then(kMissionDialog, "tap \"Mission 2\"\nwait \"MISSION LOCKED\"\npass 1s\n")},
     {"window-leader-select", "windows-menu",
      Then(kMissionDialog, "tap \"Nolan\"\nwait \"SELECT A LEADER\"\npass 1s\n")},
-    {"window-settings", "windows-menu", "tap HeaderWidget.m_SettingsButton\nwait GameSettingsDialog\npass 1s\n"},
+    {"window-settings", "windows-menu", "tap HeaderWidget.m_SettingsButton\nwait SettingsDialog\npass 1s\n"},
     {"window-energy", "windows-menu", "tap HeaderEnergyGui.m_EnergyButton\nwait EnergyDialog\npass 1s\n"},
     {"window-daily-ops", "windows-menu", "tap \"DAILY OPS\"\npass 1s\n"},
     {"window-heroes", "windows-menu", kHeroes},
