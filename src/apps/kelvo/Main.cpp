@@ -11,7 +11,6 @@ int main(int argc, char** argv) {
 
     // The game's own server, unless --server names another; it outlives every restart of the game.
     const auto server = Kelvo::Local::GameServer::StartForGame(options);
-    options.quitOnBack = true;
     Engine::Application app(options, argv[0]);
     auto boot = [](Engine::Application& game) {
         Tarnwick::Core::ProjectContext::StartProgram();

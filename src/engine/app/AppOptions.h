@@ -21,8 +21,6 @@ struct AppOptions {
     /// What a phone's notch and bars would cover, in pixels: left, bottom, right, top; empty for none.
     std::vector<int> safeInsets;
     bool offscreen = false;
-    /// The back key quits: the game's rule while only its first scene is open.
-    bool quitOnBack = false;
 };
 
 }  // namespace Engine

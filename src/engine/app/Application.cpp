@@ -156,8 +156,6 @@ void Application::RunFrame(bool draw) {
 
 void Application::FollowInput() {
     if (InputSystem::quitRequested()) RequestQuit();
-    // Until a window is open over the first scene, the back key leaves the game.
-    if (m_Options.quitOnBack && InputSystem::backPressed()) RequestQuit();
 }
 
 int Application::Run() {
