@@ -150,8 +150,7 @@ void Handle(const InputEvent& event) {
             break;
         case InputEvent::Kind::Quit:
             LoseFocus();
-            if (!s.quit) InputSystem::QuitRequested.Raise();
-            s.quit = true;
+            InputSystem::Quit();
             break;
         case InputEvent::Kind::Resize:
             if (event.size == s.screen) break;
@@ -224,6 +223,8 @@ void InputSystem::LetGo() {
     s.edits.clear();
     s.typed.clear();
     s.scroll = {0, 0};
+    // Nor is a new process on its way out.
+    s.quit = false;
 }
 
 std::span<const Touch> InputSystem::touches() { return state().touches; }
@@ -252,6 +253,14 @@ void InputSystem::SetClipboardText(const std::string& text) {
 
 bool InputSystem::focused() { return state().focused; }
 bool InputSystem::quitRequested() { return state().quit; }
+
+void InputSystem::Quit() {
+    auto& s = state();
+    if (s.quit) return;
+    s.quit = true;
+    QuitRequested.Raise();
+}
+
 Vector2Int InputSystem::screenSize() { return state().screen; }
 void InputSystem::SetScreenSize(Vector2Int size) { state().screen = size; }
 

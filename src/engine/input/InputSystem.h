@@ -59,6 +59,9 @@ public:
 
     static bool focused();
     static bool quitRequested();
+    /// Ends the program as closing its window does: `QuitRequested` is raised and the frame loop stops after this
+    /// frame.
+    static void Quit();
     /// The window's size in pixels.
     static Vector2Int screenSize();
     static void SetScreenSize(Vector2Int size);

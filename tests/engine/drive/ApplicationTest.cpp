@@ -91,5 +91,31 @@ TEST_F(DriveTest, ARestartedGameHoldsNoFingerOfTheOldOne) {
     app.Shutdown();
 }
 
+// The back key is the menus' to answer; the game ends when its code asks, as a closed window does, and the game
+// that boots after a restart is not on its way out.
+TEST_F(DriveTest, TheBackKeyLeavesTheGameRunningAndAQuitAskedByTheGameEndsIt) {
+    Application app(SmallOffscreen(shots), std::filesystem::canonical("/proc/self/exe").string());
+    ASSERT_TRUE(app.Start(AppClock::Virtual, [](Application&) {}));
+    InputSystem::Inject(InputEvent::ForKey(InputEvent::Kind::KeyDown, Key::Escape));
+    app.RunFrame(false);
+    EXPECT_FALSE(app.quitRequested());
+
+    struct Owner : Object {};
+    auto owner = New<Owner>();
+    int raised = 0;
+    InputSystem::QuitRequested.Add(owner.get(), [&] { ++raised; });
+    InputSystem::Quit();
+    InputSystem::Quit();
+    app.RunFrame(false);
+    InputSystem::QuitRequested.RemoveAll(owner.get());
+    EXPECT_TRUE(app.quitRequested());
+    EXPECT_EQ(raised, 1);
+
+    app.Restart(false);
+    app.RunFrame(false);
+    EXPECT_FALSE(app.quitRequested());
+    app.Shutdown();
+}
+
 }  // namespace
 }  // namespace Engine::Testing

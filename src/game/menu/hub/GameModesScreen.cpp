@@ -168,7 +168,7 @@ void GameModesScreen::OnBack() {
     m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateTwoButtonsDialog(
         localization->Localize("ID_Quit"), localization->Localize("ID_DoYouReallyWantToQuitKelvo"),
         [](bool quit) {
-            if (quit) Engine::InputSystem::QuitRequested.Raise();
+            if (quit) Engine::InputSystem::Quit();
         },
         localization->Localize("ID_Quit"), localization->Localize("ID_Cancel"), false));
 }

@@ -300,7 +300,7 @@ Engine::Task<> SystemMenu::DeleteProfile() {
         co_return;
     }
     m_PersistenceModule->ClearAllData();
-    Engine::InputSystem::QuitRequested.Raise();
+    Engine::InputSystem::Quit();
 }
 
 // Loading and waiting.
