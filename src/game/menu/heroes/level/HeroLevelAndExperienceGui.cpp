@@ -22,6 +22,7 @@
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/nanobots/NanobotManager.h"
+#include "game/modes/tutorial/TutorialManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
 
 namespace Kelvo {
@@ -49,7 +50,9 @@ void HeroLevelAndExperienceGui::Construct(
     Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
     Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
     Engine::Optional<Engine::Ref<ConfirmLosingXPDialog>> losingXpDialog,
-    Engine::Optional<Engine::Ref<InsufficientNanobotsDialog>> insufficientNanobotsDialog) {
+    Engine::Optional<Engine::Ref<InsufficientNanobotsDialog>> insufficientNanobotsDialog,
+    Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager) {
+    m_TutorialManager = std::move(tutorialManager.value);
     m_LosingXpDialog = std::move(losingXpDialog.value);
     m_InsufficientNanobotsDialog = std::move(insufficientNanobotsDialog.value);
     m_NanobotManager = std::move(nanobotManager);
@@ -137,8 +140,8 @@ void HeroLevelAndExperienceGui::Initialize(const Engine::Ref<Hero>& hero) {
     }
     SubscribeToData();
     m_Hero = hero;
-    // TODO(tutorial): hold-to-repeat stays off until every tutorial is complete, once the tutorials can tell.
-    m_IsInTutorial = false;
+    // A held finger repeats the level-up only for a player past every lesson.
+    m_IsInTutorial = m_TutorialManager && !m_TutorialManager->allTutorialsComplete();
     MakePlan();
     if (!hero) return;
     const bool locked = hero->isLockedHero();
