@@ -282,10 +282,14 @@ void HeroLevelAndExperienceGui::Update() {
 
 Engine::Tween HeroLevelAndExperienceGui::AnimateExperience(int32_t experience, float progress) {
     if (m_Hero && m_Hero->isMaxLevel()) {
+        // The counters of the nanobots fed before the last level would go on writing a level's experience
+        // over the maximum-level look.
+        KillAll(m_ExperienceTweens);
         m_CurrentXp = experience;
         ShowMaxLevel();
         return {};
     }
+    std::erase_if(m_ExperienceTweens, [](const Engine::Tween& tween) { return !tween.IsActive(); });
     for (const auto& [bar, delay] :
          {std::pair{m_ExperienceProgressBarWhite, 0.f}, std::pair{m_ExperienceProgressBar, 0.5f}}) {
         if (!bar) continue;
@@ -294,6 +298,7 @@ Engine::Tween HeroLevelAndExperienceGui::AnimateExperience(int32_t experience, f
                                   this, [image] { return image->fillAmount(); },
                                   [image](float v) { image->SetFillAmount(v); }, progress, 0.5f)
                                   .SetDelay(delay));
+        m_ExperienceTweens.push_back(m_TweenList.back());
     }
     auto value = std::make_shared<float>(static_cast<float>(m_CurrentXp));
     Engine::Tween counter = Engine::Tween::To(
@@ -305,6 +310,7 @@ Engine::Tween HeroLevelAndExperienceGui::AnimateExperience(int32_t experience, f
         },
         static_cast<float>(experience), 1.f);
     m_TweenList.push_back(counter);
+    m_ExperienceTweens.push_back(counter);
     return counter;
 }
 
@@ -401,6 +407,7 @@ void HeroLevelAndExperienceGui::StartLevelUpButtonAnimation() {
 
 void HeroLevelAndExperienceGui::HideAnimations() {
     KillAll(m_TweenList);
+    m_ExperienceTweens.clear();
     if (m_Particles) m_Particles->SetActive(false);
     SetScale(m_HeroLevel, 1);
     SetScale(m_HeroLevelProgress, 1);

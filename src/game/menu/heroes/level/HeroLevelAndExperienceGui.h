@@ -153,6 +153,8 @@ private:
     Engine::Tween m_TweenGlowAlpha;
     Engine::Tween m_Unlock;
     std::vector<Engine::Tween> m_TweenList;
+    /// The bar and counter tweens of `m_TweenList`, which a maximum-level look must outlast.
+    std::vector<Engine::Tween> m_ExperienceTweens;
     std::vector<Engine::Tween> m_TweenListForLevelUp;
 };
 
