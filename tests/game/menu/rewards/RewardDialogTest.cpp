@@ -174,6 +174,19 @@ TEST_F(RewardDialogTest, HidingInTheMiddleOfTheRevealEndsItAndGrantsTheRewardsOn
     EXPECT_EQ(Soft(), 112);
 }
 
+TEST_F(RewardDialogTest, ANewListShownOverAnUnclaimedOneGrantsTheOldOneFirstAndEachOnce) {
+    object->SetActive(true);
+    EXPECT_EQ(Soft(), 100);
+    // A second fuse while the first list still waits beneath other windows: the first is granted, not replaced.
+    dialog->ShowOnTop({Coins(20)}, "FUSED");
+    EXPECT_EQ(Soft(), 112);
+    EXPECT_EQ(rewards->dialogTitle(), "FUSED");
+    object->SetActive(false);
+    EXPECT_EQ(Soft(), 132);
+    rewards->ClaimRewardsLocally();
+    EXPECT_EQ(Soft(), 132);
+}
+
 TEST_F(RewardDialogTest, AListWithoutCardsInViewIsGrantedAtTheStartOfItsReveal) {
     object->SetActive(true);
     Frames(2, 1.f / 60.f);

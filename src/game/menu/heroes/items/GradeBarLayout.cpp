@@ -44,8 +44,8 @@ float GradeBarLayout::SeparatorX(float maxWidth, float width, int32_t index) {
     return kSeparatorWidth * (i + 0.5f) + width * (i + 1) - maxWidth / 2;
 }
 
-void GradeBarLayout::Instantiate(std::vector<Engine::Ref<Engine::Image>>& segments,
-                                 std::vector<Engine::Ref<Engine::RectTransform>>& separators, int32_t count) {
+void GradeBarLayout::InstantiateGrades(std::vector<Engine::Ref<Engine::Image>>& segments,
+                                       std::vector<Engine::Ref<Engine::RectTransform>>& separators, int32_t count) {
     if (segments.empty() || !segments[0]) return;
     for (int32_t i = 0; i < count; ++i) {
         const auto index = static_cast<size_t>(i);
@@ -58,7 +58,7 @@ void GradeBarLayout::Instantiate(std::vector<Engine::Ref<Engine::Image>>& segmen
 
 float GradeBarLayout::Lay(std::vector<Engine::Ref<Engine::Image>>& segments,
                           std::vector<Engine::Ref<Engine::RectTransform>>& separators, float maxWidth, int32_t count) {
-    Instantiate(segments, separators, count);
+    InstantiateGrades(segments, separators, count);
     const float width = SegmentWidth(maxWidth, count);
     for (size_t i = 0; i < segments.size(); ++i) {
         if (!segments[i]) continue;

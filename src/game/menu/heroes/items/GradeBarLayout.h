@@ -31,8 +31,8 @@ public:
                        Engine::Color color, float reached, float ahead);
 
 private:
-    static void Instantiate(std::vector<Engine::Ref<Engine::Image>>& segments,
-                            std::vector<Engine::Ref<Engine::RectTransform>>& separators, int32_t count);
+    static void InstantiateGrades(std::vector<Engine::Ref<Engine::Image>>& segments,
+                                  std::vector<Engine::Ref<Engine::RectTransform>>& separators, int32_t count);
 };
 
 }  // namespace Kelvo

@@ -250,14 +250,17 @@ void ItemDetailDialog::InitializeStats(const IItem& shown, bool isMax) {
         m_Stats[i]->gameObject().SetActive(used);
         if (used) m_Stats[i]->Initialize(isMax, *statistics[i], n < static_cast<int>(kStatRows));
     }
-    const StatsLayout layout = LayoutStats(n);
+    RepositionStatistics(n, dynamic_cast<const IArmorItem*>(&shown) != nullptr);
+}
+
+void ItemDetailDialog::RepositionStatistics(int count, bool armor) {
+    const StatsLayout layout = LayoutStats(count);
     if (m_StatsGrid) {
         m_StatsGrid->SetUpGrid(0, 0, layout.height + layout.gap);
         m_StatsGrid->repositionNow = true;
     }
     if (m_StatsGridRectTransform)
         m_StatsGridRectTransform->SetAnchoredPosition({m_StatsGridRectTransform->anchoredPosition().x, layout.gridY});
-    const bool armor = dynamic_cast<const IArmorItem*>(&shown) != nullptr;
     if (m_StatHintBackground) {
         m_StatHintBackground->gameObject().SetActive(armor);
         if (armor) m_StatHintBackground->SetSizeDelta({m_StatHintBackground->sizeDelta().x, layout.hintHeight});

@@ -94,6 +94,8 @@ private:
     void InitializeDescription(const IItem& shown);
     void InitializeCardAndProgress(const IItem& shown);
     void InitializeStats(const IItem& shown, bool isMax);
+    /// Spreads the rows in use over the statistics' area; below an armor's, its hint takes the rest.
+    void RepositionStatistics(int count, bool armor);
     void InitializeButtons(const IItem& shown, int state);
     void AnimateArrow(bool animate);
     void HideAnimations();

@@ -22,6 +22,7 @@
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/nanobots/NanobotManager.h"
+#include "game/modes/tutorial/TutorialManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
 
 namespace Kelvo {
@@ -49,7 +50,9 @@ void HeroLevelAndExperienceGui::Construct(
     Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
     Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
     Engine::Optional<Engine::Ref<ConfirmLosingXPDialog>> losingXpDialog,
-    Engine::Optional<Engine::Ref<InsufficientNanobotsDialog>> insufficientNanobotsDialog) {
+    Engine::Optional<Engine::Ref<InsufficientNanobotsDialog>> insufficientNanobotsDialog,
+    Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager) {
+    m_TutorialManager = std::move(tutorialManager.value);
     m_LosingXpDialog = std::move(losingXpDialog.value);
     m_InsufficientNanobotsDialog = std::move(insufficientNanobotsDialog.value);
     m_NanobotManager = std::move(nanobotManager);
@@ -137,8 +140,8 @@ void HeroLevelAndExperienceGui::Initialize(const Engine::Ref<Hero>& hero) {
     }
     SubscribeToData();
     m_Hero = hero;
-    // TODO(tutorial): hold-to-repeat stays off until every tutorial is complete, once the tutorials can tell.
-    m_IsInTutorial = false;
+    // A held finger repeats the level-up only for a player past every lesson.
+    m_IsInTutorial = m_TutorialManager && !m_TutorialManager->allTutorialsComplete();
     MakePlan();
     if (!hero) return;
     const bool locked = hero->isLockedHero();
@@ -279,10 +282,14 @@ void HeroLevelAndExperienceGui::Update() {
 
 Engine::Tween HeroLevelAndExperienceGui::AnimateExperience(int32_t experience, float progress) {
     if (m_Hero && m_Hero->isMaxLevel()) {
+        // The counters of the nanobots fed before the last level would go on writing a level's experience
+        // over the maximum-level look.
+        KillAll(m_ExperienceTweens);
         m_CurrentXp = experience;
         ShowMaxLevel();
         return {};
     }
+    std::erase_if(m_ExperienceTweens, [](const Engine::Tween& tween) { return !tween.IsActive(); });
     for (const auto& [bar, delay] :
          {std::pair{m_ExperienceProgressBarWhite, 0.f}, std::pair{m_ExperienceProgressBar, 0.5f}}) {
         if (!bar) continue;
@@ -291,6 +298,7 @@ Engine::Tween HeroLevelAndExperienceGui::AnimateExperience(int32_t experience, f
                                   this, [image] { return image->fillAmount(); },
                                   [image](float v) { image->SetFillAmount(v); }, progress, 0.5f)
                                   .SetDelay(delay));
+        m_ExperienceTweens.push_back(m_TweenList.back());
     }
     auto value = std::make_shared<float>(static_cast<float>(m_CurrentXp));
     Engine::Tween counter = Engine::Tween::To(
@@ -302,6 +310,7 @@ Engine::Tween HeroLevelAndExperienceGui::AnimateExperience(int32_t experience, f
         },
         static_cast<float>(experience), 1.f);
     m_TweenList.push_back(counter);
+    m_ExperienceTweens.push_back(counter);
     return counter;
 }
 
@@ -398,6 +407,7 @@ void HeroLevelAndExperienceGui::StartLevelUpButtonAnimation() {
 
 void HeroLevelAndExperienceGui::HideAnimations() {
     KillAll(m_TweenList);
+    m_ExperienceTweens.clear();
     if (m_Particles) m_Particles->SetActive(false);
     SetScale(m_HeroLevel, 1);
     SetScale(m_HeroLevelProgress, 1);

@@ -33,6 +33,7 @@ class HeroesData;
 class NanobotManager;
 class NanobotsData;
 class PlayerDetailManager;
+class TutorialManager;
 
 /// The level section of the hero upgrade screen: level out of the maximum, an experience bar and a level-up
 /// button that feeds the hero the nanobots the model picks for its next level, repeating while the finger stays
@@ -71,7 +72,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
                    Engine::Optional<Engine::Ref<ConfirmLosingXPDialog>> losingXpDialog,
-                   Engine::Optional<Engine::Ref<InsufficientNanobotsDialog>> insufficientNanobotsDialog = {});
+                   Engine::Optional<Engine::Ref<InsufficientNanobotsDialog>> insufficientNanobotsDialog = {},
+                   Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {});
 
     void FirstInitialize();
     void Initialize(const Engine::Ref<Hero>& hero);
@@ -134,6 +136,7 @@ private:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<TutorialManager> m_TutorialManager;
     Engine::Ref<ConfirmLosingXPDialog> m_LosingXpDialog;
     Engine::Ref<InsufficientNanobotsDialog> m_InsufficientNanobotsDialog;
     Engine::Ref<HeroesData> m_SubscribedData;
@@ -150,6 +153,8 @@ private:
     Engine::Tween m_TweenGlowAlpha;
     Engine::Tween m_Unlock;
     std::vector<Engine::Tween> m_TweenList;
+    /// The bar and counter tweens of `m_TweenList`, which a maximum-level look must outlast.
+    std::vector<Engine::Tween> m_ExperienceTweens;
     std::vector<Engine::Tween> m_TweenListForLevelUp;
 };
 

@@ -11,6 +11,7 @@
 #include "game/menu/dialogs/InsufficientPlayerLevelDialog.h"
 #include "game/menu/heroes/level/ConfirmLosingXPDialog.h"
 #include "game/menu/heroes/level/NanobotRecordGui.h"
+#include "game/menu/heroes/unlock/HeroUnlockManager.h"
 #include "game/model/data/core/NanobotsData.h"
 #include "game/model/data/core/PlayerDetailData.h"
 #include "game/model/heroes/Hero.h"
@@ -31,7 +32,9 @@ void HeroLevelUpOverlayGui::Construct(Engine::Ref<NanobotManager> nanobotManager
                                       Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                                       Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
                                       Engine::Optional<Engine::Ref<ConfirmLosingXPDialog>> losingXpDialog,
-                                      Engine::Optional<Engine::Ref<InsufficientPlayerLevelDialog>> playerLevelDialog) {
+                                      Engine::Optional<Engine::Ref<InsufficientPlayerLevelDialog>> playerLevelDialog,
+                                      Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager) {
+    m_HeroUnlockManager = std::move(heroUnlockManager.value);
     m_LosingXpDialog = std::move(losingXpDialog.value);
     m_InsufficientPlayerLevelDialog = std::move(playerLevelDialog.value);
     m_NanobotManager = std::move(nanobotManager);
@@ -50,6 +53,8 @@ void HeroLevelUpOverlayGui::Initialize(Engine::Ref<Hero> hero) {
     if (!m_ClickConnected && m_CloseButton) {
         m_CloseButton->onClick.Add(this, &HeroLevelUpOverlayGui::ClickClose);
         m_ClickConnected = true;
+        // An unlocked hero can take nanobots from then on, whether or not the panel is showing.
+        if (m_HeroUnlockManager) m_HeroUnlockManager->HeroUnlocked.Add(this, &HeroLevelUpOverlayGui::InitializeRecords);
     }
     // The nanobot records are rebuilt with each player-data load: follow the current ones.
     if (m_NanobotManager && m_SubscribedData != m_NanobotManager->data()) {
@@ -63,7 +68,6 @@ void HeroLevelUpOverlayGui::Initialize(Engine::Ref<Hero> hero) {
             m_SubscribedData->NanobotUsed.Add(this, [this](int32_t) { OnNanobotsChanged(); });
         }
     }
-    // TODO(heroes): also follow the unlock manager's unlocks once unlocking has its celebration.
     InitializeTitle();
     InitializeRecords();
     if (m_Hero && m_Hero->isLockedHero()) ClickClose();
@@ -200,6 +204,7 @@ void HeroLevelUpOverlayGui::OnDisable() {
 void HeroLevelUpOverlayGui::OnDestroy() {
     StopFade();
     if (m_ClickConnected && m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
+    if (m_ClickConnected && m_HeroUnlockManager) m_HeroUnlockManager->HeroUnlocked.RemoveAll(this);
     if (m_SubscribedData) {
         m_SubscribedData->NanobotAdd.RemoveAll(this);
         m_SubscribedData->NanobotUsed.RemoveAll(this);

@@ -23,6 +23,7 @@ namespace Kelvo {
 class ConfirmDialog;
 class ConfirmLosingXPDialog;
 class Hero;
+class HeroUnlockManager;
 class NanobotManager;
 class NanobotRecordGui;
 class NanobotsData;
@@ -48,7 +49,8 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> soundsManager,
                    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
                    Engine::Optional<Engine::Ref<ConfirmLosingXPDialog>> losingXpDialog,
-                   Engine::Optional<Engine::Ref<InsufficientPlayerLevelDialog>> insufficientPlayerLevelDialog = {});
+                   Engine::Optional<Engine::Ref<InsufficientPlayerLevelDialog>> insufficientPlayerLevelDialog = {},
+                   Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager = {});
 
     void Initialize(Engine::Ref<Hero> hero);
     void Show(Engine::Ref<Hero> hero);
@@ -85,6 +87,7 @@ private:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<HeroUnlockManager> m_HeroUnlockManager;
     Engine::Ref<ConfirmLosingXPDialog> m_LosingXpDialog;
     Engine::Ref<InsufficientPlayerLevelDialog> m_InsufficientPlayerLevelDialog;
     Engine::Ref<Hero> m_Hero;

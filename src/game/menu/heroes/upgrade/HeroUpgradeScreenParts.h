@@ -36,4 +36,5 @@
 #include "game/model/nanobots/NanobotManager.h"
 #include "game/model/skillpoints/HeroSkillPointsManager.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/modes/tutorial/TutorialManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
