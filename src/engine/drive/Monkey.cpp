@@ -55,6 +55,8 @@ public:
             m_Outcome.lastAction = fmt::format("at {:.1f} s: ", now);
             Act();
             m_Session.Pass(kActionGap);
+            // A player who quit starts the game again.
+            if (m_App.quitRequested()) Restart(false);
             m_Session.CheckErrors();
             if (now - m_LastLook >= kLookGap) Look(now);
         }
