@@ -61,10 +61,7 @@ void PhoneScreen::ShowPaymentSheet() {
 void PhoneScreen::ShowAd() {
     auto ad = m_Ads->showing();
     if (!Show("ad " + ad->adUnitId())) return;
-    sheet()->Present("Advertisement", "A placeholder ad of " + ad->adUnitId(), {"Close ad"},
-                     [weak = Engine::Weak<PhoneAd>(ad)](size_t) {
-                         if (auto shown = weak.Lock()) shown->Close();
-                     });
+    sheet()->Present("Advertisement", "A placeholder ad of " + ad->adUnitId(), {}, [](size_t) {});
 }
 
 void PhoneScreen::ShowLoginChooser() {
