@@ -248,7 +248,7 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
          }},
         {"heard",
          [](GameServer& server, const ControlForm& form) {
-             CheckHeard(server.control().heard(), Words(form.Text("endpoints")), form.Text("how", "order"));
+             CheckHeard(server.control().heard(), Words(form.Text("endpoints", "")), form.Text("how", "order"));
              return Engine::Json::Object();
          }},
         {"forget",
