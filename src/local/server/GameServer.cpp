@@ -360,6 +360,7 @@ FormReply GameServer::ServeContent(const std::string& path) const {
 
 FormReply GameServer::Route(const FormPost& post, const std::string& endpoint) {
     if (endpoint.starts_with(kLogUpload)) return StoreLog(endpoint.substr(kLogUpload.size()), post.body);
+    m_Control.Hear(endpoint);
     const ServerControl::Fault fault = m_Control.Take(endpoint);
     if (auto page = m_Control.maintenance()) {
         Engine::Json members = Engine::Json::Object();

@@ -19,6 +19,8 @@
 //   server lose-reply ENDPOINT | server down | server up | server clock +1d | server clock midnight -30s
 //   server push CODE
 //   server ban | server unban | server maintenance URL | server maintenance off | server tutorial ID | server clear
+//   server heard ENDPOINT... (in that order since the last forget) | server heard once|no ENDPOINT...
+//   server heard nothing | server forget
 namespace Kelvo::Local {
 
 namespace {
@@ -73,9 +75,20 @@ std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep&
     if (what == "maintenance") return {"maintenance", {{"url", word(1) == "off" ? "" : word(1)}}};
     if (what == "give") return {"give", {{"section", word(1)}, {"path", word(2)}, {"amount", word(3)}}};
     if (what == "tutorial") return {"tutorial", {{"id", word(1)}}};
+    if (what == "forget") return {"forget", {}};
+    if (what == "heard") {
+        // "server heard A B", "server heard once A B" or "server heard no A B".
+        size_t first = 1;
+        std::string how = "order";
+        if (step.words.size() > 1 && (word(1) == "once" || word(1) == "no" || word(1) == "nothing"))
+            how = word(first++);
+        std::string endpoints;
+        for (size_t i = first; i < step.words.size(); ++i) endpoints += (endpoints.empty() ? "" : " ") + word(i);
+        return {"heard", {{"how", how}, {"endpoints", endpoints}}};
+    }
     throw DriveFailure(
         "server takes fail, status, broken, delay, lose-reply, down, up, clock, push, ban, unban, maintenance, give, "
-        "tutorial or clear");
+        "tutorial, heard, forget or clear");
 }
 
 /// The control request sent to a server elsewhere; waits for its answer, as the step must.
@@ -115,7 +128,7 @@ const Engine::DriveStepRegistration g_Step{
     "server fail ENDPOINT CODE | status ENDPOINT CODE | broken ENDPOINT | delay ENDPOINT 2s | lose-reply ENDPOINT | "
     "down | up | clock +1d | clock midnight -30s | push CODE | ban | unban | maintenance URL|off | give SECTION PATH "
     "AMOUNT | tutorial ID | "
-    "clear",
+    "heard [once|no] ENDPOINT... | heard nothing | forget | clear",
     ServerStep};
 
 }  // namespace

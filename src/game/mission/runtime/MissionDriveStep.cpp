@@ -85,6 +85,7 @@
 //   mission kill player               the player dies
 //   mission kill target               what the running description has the enemies attack is destroyed
 //   mission team health N             what the enemies attack has the team's whole health, N
+//   mission team health left N        and has N of it left now
 //   mission line up N                 N living enemies, the frailest first, stand still in a row straight ahead,
 //                                     9 m on, and the view turns level onto the first one's head
 //   mission ability                   the player starts the leader's ability, as its HUD button does
@@ -606,14 +607,16 @@ std::vector<Ref<AllyCharacter>> Soldiers() {
     return soldiers;
 }
 
-void CheckTeamHealth(const std::string& expected) {
+/// The team's whole health (`left` false) or what is left of it now, as whole points.
+void CheckTeamHealth(const std::string& expected, bool left) {
     auto player = DriveSteps::FromLoadedScenes<PlayerController>();
     const auto& setting = player ? player->missionSetting() : Ref<MissionSetting>();
     const auto& target = setting ? setting->attackTarget() : Ref<DestroyableObject>();
     if (!target) throw DriveFailure("mission team health: the running description has no target");
-    const float health = target->maxHP();
+    const float health = left ? std::round(target->actualHP()) : target->maxHP();
     if (health != static_cast<float>(Count(expected, "team health")))
-        throw DriveFailure("mission team health: the target's health is " + std::to_string(health));
+        throw DriveFailure(
+            fmt::format("mission team health: the target's {} is {}", left ? "health left" : "health", health));
 }
 
 void Squad(const std::string& what, const std::string& number) {
@@ -932,7 +935,10 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (step.words.size() == 2 && step.Word(0).text == "ended") return CheckEnded(step);
     if (step.words.size() == 2 && step.Word(0).text == "kill") return Kill(step.Word(1).text);
     if (step.words.size() == 3 && step.Word(0).text == "team" && step.Word(1).text == "health")
-        return CheckTeamHealth(step.Word(2).text);
+        return CheckTeamHealth(step.Word(2).text, false);
+    if (step.words.size() == 4 && step.Word(0).text == "team" && step.Word(1).text == "health" &&
+        step.Word(2).text == "left")
+        return CheckTeamHealth(step.Word(3).text, true);
     if (step.words.size() == 1 && step.Word(0).text == "ability") return UseAbility();
     if (!step.words.empty() && step.Word(0).text == "challenges") return CheckChallenges(step);
     if (step.words.size() == 2 && step.Word(0).text == "headshots") return KillWithHeadshots(step.Word(1).text);
@@ -993,7 +999,7 @@ const Engine::DriveStepRegistration g_Step{
     "titan shows MECHANIC | mission titan drones down | mission versus SCENE NUMBER OPPONENT HERO... | mission versus "
     "opponent-first | mission "
     "campaign ID HERO... | mission "
-    "loaded P... | mission ended STATE | mission kill enemies|player|target | mission team health N | "
+    "loaded P... | mission ended STATE | mission kill enemies|player|target | mission team health [left] N | "
     "mission ability | mission autoplay [is on|off] | mission shoot NAME|barrel|held|flying|molotov | "
     "mission await held|flying|molotov | mission aim NAME | mission burst NAME | mission hazards KIND N | "
     "mission barrels N | mission fired NAME | mission in view NAME | mission vehicle stops | mission zone blinks | "

@@ -1,6 +1,7 @@
 #include "local/phone/ads/PhoneAds.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/tasks/Wait.h"
 #include "local/phone/PhoneLater.h"
 
@@ -26,8 +27,11 @@ Engine::Task<> PhoneAd::Play(std::function<void(const Tarnwick::Core::AdReward* 
     }
     Engine::Log::Info("#Phone# a placeholder ad of {} covers the screen", m_AdUnitId);
     if (m_Listener.opened) m_Listener.opened();
-    co_await Engine::Wait::RealSeconds(m_Script.skipped ? m_Script.seconds / 3 : m_Script.seconds);
-    if (m_Script.rewarded && !m_Script.skipped && earned) {
+    const double end =
+        Engine::Time::realtimeSinceStartup() + (m_Script.skipped ? m_Script.seconds / 3 : m_Script.seconds);
+    co_await Engine::Wait::Until(
+        [this, end] { return m_ClosedByPlayer || Engine::Time::realtimeSinceStartup() >= end; });
+    if (m_Script.rewarded && !m_Script.skipped && !m_ClosedByPlayer && earned) {
         const Tarnwick::Core::AdReward reward{"reward", 1};
         earned(&reward);
     }

@@ -28,6 +28,8 @@ public:
     void Destroy() override { m_State = State::Destroyed; }
 
     bool onScreen() const { return m_State == State::Showing; }
+    /// The player closes the ad on screen before its end: it closes at once and pays nothing.
+    void Close() { m_ClosedByPlayer = m_State == State::Showing; }
     const std::string& adUnitId() const { return m_AdUnitId; }
 
 private:
@@ -39,6 +41,7 @@ private:
     Script m_Script;
     Tarnwick::Core::AdScreenListener m_Listener;
     State m_State = State::Loaded;
+    bool m_ClosedByPlayer = false;
 };
 
 /// The phone's ad network: it starts and loads on a later frame and hands out placeholder ads, which a script can

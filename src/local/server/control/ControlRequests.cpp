@@ -1,8 +1,10 @@
 #include "local/server/control/ControlRequests.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -53,6 +55,48 @@ std::string PlayerOf(GameServer& server, const ControlForm& form) {
     std::string player = form.Text("player", server.lastPlayer());
     if (player.empty()) throw ControlError("no player has signed in yet");
     return player;
+}
+
+/// The words of a text separated by spaces.
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+/// The newest endpoints heard, for a refusal that says what came instead.
+std::string Newest(const std::vector<std::string>& heard) {
+    constexpr size_t kShown = 24;
+    std::string listed;
+    for (size_t i = heard.size() > kShown ? heard.size() - kShown : 0; i < heard.size(); ++i)
+        listed += (listed.empty() ? "" : " ") + heard[i];
+    return listed.empty() ? "nothing" : listed;
+}
+
+/// Checks the endpoints heard since the last "forget": "order" wants the named ones in that order (others may come
+/// between), "once" each named one exactly once, "no" none of them, "nothing" no request at all.
+void CheckHeard(const std::vector<std::string>& heard, const std::vector<std::string>& wanted, const std::string& how) {
+    const std::string since = "; since the last forget the server heard " + Newest(heard);
+    if (how == "nothing") {
+        if (!heard.empty()) throw ControlError("a request came" + since);
+        return;
+    }
+    if (wanted.empty()) throw ControlError("name the endpoints to check");
+    if (how == "order") {
+        size_t next = 0;
+        for (const std::string& endpoint : heard)
+            if (next < wanted.size() && endpoint == wanted[next]) ++next;
+        if (next < wanted.size()) throw ControlError("\"" + wanted[next] + "\" was not heard in its place" + since);
+        return;
+    }
+    for (const std::string& endpoint : wanted) {
+        const auto count = std::count(heard.begin(), heard.end(), endpoint);
+        if (how == "no" && count > 0) throw ControlError("\"" + endpoint + "\" was heard" + since);
+        if (how == "once" && count != 1)
+            throw ControlError(fmt::format("\"{}\" was heard {} times{}", endpoint, count, since));
+    }
+    if (how != "no" && how != "once") throw ControlError("heard checks order, once, no or nothing");
 }
 
 int Code(int64_t value) {
@@ -201,6 +245,16 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
                  done["balances"] = BalanceJournal::Balances(database, player);
              });
              return done;
+         }},
+        {"heard",
+         [](GameServer& server, const ControlForm& form) {
+             CheckHeard(server.control().heard(), Words(form.Text("endpoints", "")), form.Text("how", "order"));
+             return Engine::Json::Object();
+         }},
+        {"forget",
+         [](GameServer& server, const ControlForm&) {
+             server.control().ForgetHeard();
+             return Engine::Json::Object();
          }},
         {"clear",
          [](GameServer& server, const ControlForm&) {

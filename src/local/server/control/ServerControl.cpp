@@ -75,4 +75,21 @@ ServerControl::Fault ServerControl::Take(const std::string& endpoint) {
     return fault;
 }
 
+void ServerControl::Hear(const std::string& endpoint) {
+    constexpr size_t kKept = 4096;
+    std::lock_guard lock(m_Mutex);
+    if (m_Heard.size() >= kKept) m_Heard.erase(m_Heard.begin(), m_Heard.begin() + kKept / 2);
+    m_Heard.push_back(endpoint);
+}
+
+std::vector<std::string> ServerControl::heard() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Heard;
+}
+
+void ServerControl::ForgetHeard() {
+    std::lock_guard lock(m_Mutex);
+    m_Heard.clear();
+}
+
 }  // namespace Kelvo::Local

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Kelvo::Local {
 
@@ -45,6 +46,12 @@ public:
     /// The fault for one reply to the endpoint; a lost reply is used up by asking.
     Fault Take(const std::string& endpoint);
 
+    /// Every game request that reached the server since the last `ForgetHeard`, by endpoint, oldest first (the
+    /// newest few thousand), so that a scenario can tell what the game sent.
+    void Hear(const std::string& endpoint);
+    std::vector<std::string> heard() const;
+    void ForgetHeard();
+
 private:
     Fault& Entry(const std::string& endpoint) { return m_Faults[endpoint]; }
 
@@ -52,6 +59,7 @@ private:
     std::map<std::string, Fault> m_Faults;
     std::set<std::string> m_Banned;
     std::string m_Maintenance;
+    std::vector<std::string> m_Heard;
     std::atomic<bool> m_Down{false};
 };
 

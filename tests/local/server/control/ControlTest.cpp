@@ -132,4 +132,35 @@ TEST_F(ControlTest, AGrantAddsToAStoredCountThatTheNextPlayerDataCarries) {
     EXPECT_EQ(Control("give", {{"section", "nanoBots"}, {"amount", "1"}}).status, 400) << "no path";
 }
 
+TEST_F(ControlTest, ItTellsWhichRequestsItHeardSinceTheLastForget) {
+    // The fixture's sign-in, then two player-data requests; a control request is not heard itself.
+    PlayerData();
+    PlayerData();
+    struct Case {
+        std::string how, endpoints;
+        int status;
+    };
+    const Case cases[] = {
+        {"order", "registerorlogin getplayerdata getplayerdata", 200},
+        {"order", "getplayerdata registerorlogin", 400},
+        {"once", "registerorlogin", 200},
+        {"once", "getplayerdata", 400},
+        {"no", "login", 200},
+        {"no", "login getplayerdata", 400},
+        {"nothing", "", 400},
+        {"order", "", 400},
+        {"sometimes", "login", 400},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Control("heard", {{"how", c.how}, {"endpoints", c.endpoints}}).status, c.status)
+            << c.how << " " << c.endpoints;
+    const Json refused = Json::Parse(Control("heard", {{"how", "once"}, {"endpoints", "getplayerdata"}}).body);
+    EXPECT_NE(refused.Find("error")->AsString().find("heard 2 times"), std::string::npos);
+
+    EXPECT_EQ(Control("forget").status, 200);
+    EXPECT_EQ(Control("heard", {{"how", "nothing"}}).status, 200);
+    PlayerData();
+    EXPECT_EQ(Control("heard", {{"how", "once"}, {"endpoints", "getplayerdata"}}).status, 200);
+}
+
 }  // namespace ControlTests
