@@ -131,7 +131,13 @@ void main() {
     color = mix(color, texture(uReflection, reflect(toSurface, nn)).rgb, clamp(mirror, 0.0, 1.0));
 #endif
 #endif
+#ifdef ZONE
+    // A zone blinks by glowing brighter in its own colour, fading up its walls as ever, so that it flashes as a
+    // marker and the view through it stays readable.
+    color *= 1.0 + 1.5 * uBlink;
+#else
     color = mix(color, vec3(1.0), uBlink);
+#endif
     color += uEmission + _DissolveEdgeColor.rgb * dissolveEdge * 2.0;
     float alpha = albedo.a;
 
