@@ -7,6 +7,9 @@ in vec4 vShadow;
 in vec3 vAmbient;
 in vec3 vRim;
 in float vSun;
+#ifdef ZONE
+in vec2 vZone;
+#endif
 #ifdef LIGHTMAP
 in vec2 vLightmapUv;
 uniform sampler2D uLightmap;
@@ -132,9 +135,11 @@ void main() {
 #endif
 #endif
 #ifdef ZONE
-    // A zone blinks by glowing brighter in its own colour, fading up its walls as ever, so that it flashes as a
-    // marker and the view through it stays readable.
-    color *= 1.0 + 1.5 * uBlink;
+    // A zone blinks as a marker: the foot of its walls flares in its own colour and the floor brightens a little.
+    // A wall close before the eye covers the whole view, so the flare keeps to the distance: the view through the
+    // zone stays readable.
+    float zoneFar = smoothstep(4.0, 12.0, length(uCameraPos - vWorld));
+    color *= 1.0 + uBlink * zoneFar * (4.0 * pow(vZone.x, 4.0) + 0.3 * vZone.y);
 #else
     color = mix(color, vec3(1.0), uBlink);
 #endif
