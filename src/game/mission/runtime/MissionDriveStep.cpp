@@ -22,6 +22,7 @@
 #include "game/mission/abilities/AbilityController.h"
 #include "game/mission/abilities/passives/PassiveSkillController.h"
 #include "game/mission/allies/AllyCharacter.h"
+#include "game/mission/allies/AllyCharacterBehaviour.h"
 #include "game/mission/allies/AllyVehicle.h"
 #include "game/mission/allies/AllyVehicleMovement.h"
 #include "game/mission/allies/AllyZone.h"
@@ -52,10 +53,12 @@
 #include "game/mission/enemies/projectiles/StunGrenade.h"
 #include "game/mission/hud/GameEndScreen.h"
 #include "game/mission/lighting/SceneLightning.h"
+#include "game/mission/paths/PathLocation.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/MissionSetting.h"
 #include "game/mission/targeting/AttackTarget.h"
 #include "game/mission/targeting/ZombieDetector.h"
+#include "game/mission/weapons/SimpleBulletWeapon.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/campaign/CampaignManager.h"
@@ -143,6 +146,8 @@
 //   mission shoot NAME                the player destroys the enemy of that name, or the object at that path
 //   mission squad hit PERCENT         the first squad leader takes a hit of that share of its health
 //   mission squad alive N             N soldiers of the map are alive
+//   mission squad fires N             within ten seconds the soldiers fire N shots
+//   mission squad walks METRES        within ten seconds the first squad leader walks that far on along the route
 //   mission arena SCENE NUMBER REACHED MAX HERO...
 //                                     plays the map's mission as the arena test mission: the run starts from
 //                                     the checkpoint of the reached wave and the boss comes at wave MAX
@@ -682,6 +687,40 @@ void CheckTeamHealth(const std::string& expected) {
         throw DriveFailure("mission team health: the target's health is " + std::to_string(health));
 }
 
+int SquadShotsFired(const std::vector<Ref<AllyCharacter>>& soldiers) {
+    int shots = 0;
+    for (const Ref<AllyCharacter>& soldier : soldiers) {
+        const auto behaviour = soldier->behaviour().As<AllyCharacterBehaviour>();
+        if (behaviour && behaviour->weapon()) shots += behaviour->weapon()->shotsFired;
+    }
+    return shots;
+}
+
+/// Within ten seconds the squad fires that many shots, or its leader walks that many metres along the route.
+void AwaitSquad(Engine::DriveSession& session, const std::string& what, float value) {
+    const auto soldiers = Soldiers();
+    if (what == "fires") {
+        const int before = SquadShotsFired(soldiers);
+        if (!session.WaitUntil([&] { return SquadShotsFired(soldiers) - before >= value; }, 10))
+            throw DriveFailure(
+                fmt::format("mission squad fires: {} shots in ten seconds", SquadShotsFired(soldiers) - before));
+        return;
+    }
+    Ref<AllyCharacter> leader;
+    for (const Ref<AllyCharacter>& soldier : soldiers)
+        if (!leader && soldier->hasFollowers() && soldier->isAlive() && soldier->pathMovement()) leader = soldier;
+    if (!leader) throw DriveFailure("mission squad walks: no squad leader on a route is alive");
+    const Engine::Vector3 start = leader->transform().position();
+    const PathLocation from = leader->pathMovement()->pathLocation();
+    const auto walked = [&] {
+        return glm::distance(leader->transform().position(), start) >= value &&
+               leader->pathMovement()->pathLocation().CompareTo(from) > 0;
+    };
+    if (!session.WaitUntil(walked, 10))
+        throw DriveFailure(fmt::format("mission squad walks: its leader walked {:.1f} m in ten seconds",
+                                       glm::distance(leader->transform().position(), start)));
+}
+
 void Squad(const std::string& what, const std::string& number) {
     float value = 0;
     try {
@@ -1037,6 +1076,9 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
         return EnemyDriveSteps::AwaitBurst(session, step.Word(1).text);
     if (step.words.size() == 3 && step.Word(0).text == "part")
         return EnemyDriveSteps::ShootPart(step.Word(1).text, step.Word(2).text);
+    if (step.words.size() == 3 && step.Word(0).text == "squad" &&
+        (step.Word(1).text == "fires" || step.Word(1).text == "walks"))
+        return AwaitSquad(session, step.Word(1).text, static_cast<float>(Count(step.Word(2).text, "squad")));
     if (step.words.size() == 3 && step.Word(0).text == "squad") return Squad(step.Word(1).text, step.Word(2).text);
     if (step.words.size() < 3) throw DriveFailure("mission: give a scene, a mission number and a hero");
     const int number = Count(step.Word(1).text, "number");
@@ -1073,6 +1115,7 @@ const Engine::DriveStepRegistration g_Step{
     "mission enemies idle N | "
     "mission enemies round OBJECT | mission enemies struck N [moving] | "
     "mission formations N | mission kill leader | mission squad hit PERCENT | mission squad alive N | "
+    "mission squad fires N | mission squad walks METRES | "
     "mission arena SCENE NUMBER REACHED MAX HERO... | "
     "mission arena wave N|clear|boss|kill boss|deaths N | mission boss bubble N|kills N|open | "
     "mission elite kamikaze|kamikaze-shot|shadow|grenade|shield | mission boss riot|shadow|stun|bloater|beat",
