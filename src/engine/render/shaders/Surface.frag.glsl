@@ -7,6 +7,9 @@ in vec4 vShadow;
 in vec3 vAmbient;
 in vec3 vRim;
 in float vSun;
+#ifdef ZONE
+in vec2 vZone;
+#endif
 #ifdef LIGHTMAP
 in vec2 vLightmapUv;
 uniform sampler2D uLightmap;
@@ -131,7 +134,15 @@ void main() {
     color = mix(color, texture(uReflection, reflect(toSurface, nn)).rgb, clamp(mirror, 0.0, 1.0));
 #endif
 #endif
+#ifdef ZONE
+    // A zone blinks as a marker: the foot of its walls flares in its own colour and the floor brightens a little.
+    // A wall close before the eye covers the whole view, so the flare keeps to the distance: the view through the
+    // zone stays readable.
+    float zoneFar = smoothstep(4.0, 12.0, length(uCameraPos - vWorld));
+    color *= 1.0 + uBlink * zoneFar * (4.0 * pow(vZone.x, 4.0) + 0.3 * vZone.y);
+#else
     color = mix(color, vec3(1.0), uBlink);
+#endif
     color += uEmission + _DissolveEdgeColor.rgb * dissolveEdge * 2.0;
     float alpha = albedo.a;
 

@@ -47,6 +47,9 @@ out vec4 vShadow;
 out vec3 vAmbient;
 out vec3 vRim;
 out float vSun;
+#ifdef ZONE
+out vec2 vZone;
+#endif
 #ifdef LIGHTMAP
 uniform vec4 uLightmapScaleOffset;
 out vec2 vLightmapUv;
@@ -100,6 +103,8 @@ void main() {
     // A zone's vertex colours place the vertex, not tint it: green is the height, blue marks the floor. The walls
     // fade out upwards and the floor glows faintly.
     vAlbedo = _Color * _TintColor * vec4(vec3(mix(1.0 - aColor.g, 0.25, aColor.b)), 1.0);
+    // How near the foot of a wall, and whether on the floor: the blink lights the walls' foot.
+    vZone = vec2((1.0 - aColor.g) * (1.0 - aColor.b), aColor.b);
 #else
     vAlbedo = _Color * _TintColor * aColor;
 #endif

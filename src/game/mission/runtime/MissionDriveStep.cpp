@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -21,14 +22,17 @@
 #include "game/mission/abilities/AbilityController.h"
 #include "game/mission/abilities/passives/PassiveSkillController.h"
 #include "game/mission/allies/AllyCharacter.h"
+#include "game/mission/allies/AllyCharacterBehaviour.h"
 #include "game/mission/allies/AllyVehicle.h"
 #include "game/mission/allies/AllyVehicleMovement.h"
 #include "game/mission/allies/AllyZone.h"
 #include "game/mission/camera/GameCamera.h"
 #include "game/mission/challenges/ChallengesManager.h"
 #include "game/mission/enemies/DestroyableObject.h"
+#include "game/mission/enemies/DestroyableObjectsTrigger.h"
 #include "game/mission/enemies/DestroyablePart.h"
 #include "game/mission/enemies/EnemyDriveSteps.h"
+#include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieMovementBase.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/behaviours/IIdleTask.h"
@@ -49,10 +53,12 @@
 #include "game/mission/enemies/projectiles/StunGrenade.h"
 #include "game/mission/hud/GameEndScreen.h"
 #include "game/mission/lighting/SceneLightning.h"
+#include "game/mission/paths/PathLocation.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/MissionSetting.h"
 #include "game/mission/targeting/AttackTarget.h"
 #include "game/mission/targeting/ZombieDetector.h"
+#include "game/mission/weapons/SimpleBulletWeapon.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/campaign/CampaignManager.h"
@@ -136,9 +142,13 @@
 //   mission burst NAME                within five seconds the named enemy has died blown up, or burst into its
 //                                     limbs where its falling body struck
 //   mission hazards KIND N            at least N hazards of the kind (fire, gas, acid, healing) lie in the street
+//   mission hazards KIND acts         within 20 s a hazard of the kind acts on its side: fire and gas hurt anyone
+//                                     in them, acid hurts enemies only, a healing puddle heals an enemy
 //   mission shoot NAME                the player destroys the enemy of that name, or the object at that path
 //   mission squad hit PERCENT         the first squad leader takes a hit of that share of its health
 //   mission squad alive N             N soldiers of the map are alive
+//   mission squad fires N             within ten seconds the soldiers fire N shots
+//   mission squad walks METRES        within ten seconds the first squad leader walks that far on along the route
 //   mission arena SCENE NUMBER REACHED MAX HERO...
 //                                     plays the map's mission as the arena test mission: the run starts from
 //                                     the checkpoint of the reached wave and the boss comes at wave MAX
@@ -587,6 +597,67 @@ void CheckHazards(const std::string& kind, const std::string& count) {
         throw DriveFailure(fmt::format("mission hazards: {} {} hazards lie in the street", active, kind));
 }
 
+template <class THazard>
+void AddVolumes(std::vector<Ref<DestroyableObjectsTrigger>>& volumes) {
+    for (const Ref<Engine::Scene>& scene : Engine::SceneManager::loaded())
+        for (const Ref<Engine::GameObject>& root : scene->roots())
+            for (const Ref<THazard>& hazard : root->GetComponentsInChildren<THazard>(false))
+                if (hazard->volume()) volumes.push_back(hazard->volume());
+}
+
+std::vector<Ref<DestroyableObjectsTrigger>> HazardVolumes(const std::string& kind) {
+    std::vector<Ref<DestroyableObjectsTrigger>> volumes;
+    if (kind == "fire")
+        AddVolumes<FireController>(volumes);
+    else if (kind == "gas")
+        AddVolumes<GasCloudController>(volumes);
+    else if (kind == "acid")
+        AddVolumes<AcidPuddleController>(volumes);
+    else if (kind == "healing")
+        AddVolumes<BloaterAcidPuddleController>(volumes);
+    else
+        throw DriveFailure("mission hazards: fire, gas, acid or healing, not \"" + kind + "\"");
+    return volumes;
+}
+
+/// Waits for a hazard of the kind to act on the side it is for: fire and gas take health from anyone standing in
+/// them, acid only from enemies, and a healing puddle gives an enemy health back. (What else changes the health of
+/// those standing in it, such as the player's shots, is the scenario's to hold back.)
+void AwaitHazardActs(Engine::DriveSession& session, const std::string& kind) {
+    const bool heals = kind == "healing";
+    const bool enemiesOnly = heals || kind == "acid";
+    struct Seen {
+        Ref<DestroyableObject> object;
+        uint32_t life = 0;
+        float health = 0;
+    };
+    // Who stood in a hazard of the kind at the last frame, as they were then.
+    std::map<const DestroyableObject*, Seen> standing;
+    const auto acted = [&] {
+        bool seen = false;
+        for (const auto& [key, was] : standing) {
+            // A death counts as a loss: an enemy of a test mission has one hit point.
+            const bool died = was.object->lifeNumber() != was.life || !was.object->isAlive();
+            const float change = (died ? 0 : was.object->actualHP()) - was.health;
+            if (heals ? !died && change > 0 : change < 0) seen = true;
+        }
+        standing.clear();
+        for (const Ref<DestroyableObjectsTrigger>& volume : HazardVolumes(kind))
+            for (const Ref<DestroyableObject>& object : volume->detectedObjects()) {
+                if (!object || !object->isAlive()) continue;
+                if (enemiesOnly && !(object->owner() && object->owner().As<Zombie>())) continue;
+                standing[object.get()] = {object, object->lifeNumber(), object->actualHP()};
+            }
+        return seen;
+    };
+    if (!session.WaitUntil(acted, 20))
+        throw DriveFailure("mission hazards " + kind + " acts: within 20 s, no " + kind + " hazard " +
+                           (heals         ? "healed an enemy"
+                            : enemiesOnly ? "hurt an enemy"
+                                          : "hurt anyone") +
+                           " standing in it");
+}
+
 void CheckBarrels(const std::string& count) {
     auto spawner = DriveSteps::FromLoadedScenes<ZombieSpawner>();
     int standing = 0;
@@ -617,6 +688,40 @@ void CheckTeamHealth(const std::string& expected, bool left) {
     if (health != static_cast<float>(Count(expected, "team health")))
         throw DriveFailure(
             fmt::format("mission team health: the target's {} is {}", left ? "health left" : "health", health));
+}
+
+int SquadShotsFired(const std::vector<Ref<AllyCharacter>>& soldiers) {
+    int shots = 0;
+    for (const Ref<AllyCharacter>& soldier : soldiers) {
+        const auto behaviour = soldier->behaviour().As<AllyCharacterBehaviour>();
+        if (behaviour && behaviour->weapon()) shots += behaviour->weapon()->shotsFired;
+    }
+    return shots;
+}
+
+/// Within ten seconds the squad fires that many shots, or its leader walks that many metres along the route.
+void AwaitSquad(Engine::DriveSession& session, const std::string& what, float value) {
+    const auto soldiers = Soldiers();
+    if (what == "fires") {
+        const int before = SquadShotsFired(soldiers);
+        if (!session.WaitUntil([&] { return SquadShotsFired(soldiers) - before >= value; }, 10))
+            throw DriveFailure(
+                fmt::format("mission squad fires: {} shots in ten seconds", SquadShotsFired(soldiers) - before));
+        return;
+    }
+    Ref<AllyCharacter> leader;
+    for (const Ref<AllyCharacter>& soldier : soldiers)
+        if (!leader && soldier->hasFollowers() && soldier->isAlive() && soldier->pathMovement()) leader = soldier;
+    if (!leader) throw DriveFailure("mission squad walks: no squad leader on a route is alive");
+    const Engine::Vector3 start = leader->transform().position();
+    const PathLocation from = leader->pathMovement()->pathLocation();
+    const auto walked = [&] {
+        return glm::distance(leader->transform().position(), start) >= value &&
+               leader->pathMovement()->pathLocation().CompareTo(from) > 0;
+    };
+    if (!session.WaitUntil(walked, 10))
+        throw DriveFailure(fmt::format("mission squad walks: its leader walked {:.1f} m in ten seconds",
+                                       glm::distance(leader->transform().position(), start)));
 }
 
 void Squad(const std::string& what, const std::string& number) {
@@ -958,6 +1063,8 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
         return EnemyDriveSteps::KillAndReuse(session, step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "shoot") return Shoot(session, step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "barrels") return CheckBarrels(step.Word(1).text);
+    if (step.words.size() == 3 && step.Word(0).text == "hazards" && step.Word(2).text == "acts")
+        return AwaitHazardActs(session, step.Word(1).text);
     if (step.words.size() == 3 && step.Word(0).text == "hazards")
         return CheckHazards(step.Word(1).text, step.Word(2).text);
     if (step.words.size() == 2 && step.Word(0).text == "await") return AwaitThrown(session, step.Word(1).text);
@@ -975,6 +1082,9 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
         return EnemyDriveSteps::AwaitBurst(session, step.Word(1).text);
     if (step.words.size() == 3 && step.Word(0).text == "part")
         return EnemyDriveSteps::ShootPart(step.Word(1).text, step.Word(2).text);
+    if (step.words.size() == 3 && step.Word(0).text == "squad" &&
+        (step.Word(1).text == "fires" || step.Word(1).text == "walks"))
+        return AwaitSquad(session, step.Word(1).text, static_cast<float>(Count(step.Word(2).text, "squad")));
     if (step.words.size() == 3 && step.Word(0).text == "squad") return Squad(step.Word(1).text, step.Word(2).text);
     if (step.words.size() < 3) throw DriveFailure("mission: give a scene, a mission number and a hero");
     const int number = Count(step.Word(1).text, "number");
@@ -1001,7 +1111,7 @@ const Engine::DriveStepRegistration g_Step{
     "campaign ID HERO... | mission "
     "loaded P... | mission ended STATE | mission kill enemies|player|target | mission team health [left] N | "
     "mission ability | mission autoplay [is on|off] | mission shoot NAME|barrel|held|flying|molotov | "
-    "mission await held|flying|molotov | mission aim NAME | mission burst NAME | mission hazards KIND N | "
+    "mission await held|flying|molotov | mission aim NAME | mission burst NAME | mission hazards KIND N|acts | "
     "mission barrels N | mission fired NAME | mission in view NAME | mission vehicle stops | mission zone blinks | "
     "mission lighting SCENARIO | mission time stopped|running | mission camera bobs|kicks|shakes | mission camera "
     "pitch|yaw DEGREES | mission challenges "
@@ -1011,6 +1121,7 @@ const Engine::DriveStepRegistration g_Step{
     "mission enemies idle N | "
     "mission enemies round OBJECT | mission enemies struck N [moving] | "
     "mission formations N | mission kill leader | mission squad hit PERCENT | mission squad alive N | "
+    "mission squad fires N | mission squad walks METRES | "
     "mission arena SCENE NUMBER REACHED MAX HERO... | "
     "mission arena wave N|clear|boss|kill boss|deaths N | mission boss bubble N|kills N|open | "
     "mission elite kamikaze|kamikaze-shot|shadow|grenade|shield | mission boss riot|shadow|stun|bloater|beat",

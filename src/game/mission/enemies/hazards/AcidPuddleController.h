@@ -28,6 +28,8 @@ public:
 
     /// The faction takes no part: the puddle burns enemies only.
     void Init(Engine::Vector3 position, GameFaction faction, float damagePerSecond, float radius, float duration);
+    /// What stands in the puddle.
+    const Engine::Ref<DestroyableObjectsTrigger>& volume() const { return m_EnemyDetectorVolume; }
 
     Engine::Ref<Tarnwick::Core::ObjectPool> pool() const override { return m_Pool.Lock(); }
     void SetPool(const Engine::Ref<Tarnwick::Core::ObjectPool>& pool) override { m_Pool = pool; }
@@ -56,6 +58,8 @@ public:
     }
 
     void Init(Engine::Vector3 position, float healPercentage, float duration);
+    /// What stands in the puddle.
+    const Engine::Ref<DestroyableObjectsTrigger>& volume() const { return m_Volume; }
 
     Engine::Ref<Tarnwick::Core::ObjectPool> pool() const override { return m_Pool.Lock(); }
     void SetPool(const Engine::Ref<Tarnwick::Core::ObjectPool>& pool) override { m_Pool = pool; }

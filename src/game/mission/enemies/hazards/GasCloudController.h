@@ -28,6 +28,8 @@ public:
               float duration);
     float damagePerSecond() const { return m_DamagePerSecond; }
     bool mistShown() const { return m_MistShown; }
+    /// What stands in the cloud.
+    const Engine::Ref<DestroyableObjectsTrigger>& volume() const { return m_Trigger; }
 
     Engine::Ref<Tarnwick::Core::ObjectPool> pool() const override { return m_Pool.Lock(); }
     void SetPool(const Engine::Ref<Tarnwick::Core::ObjectPool>& pool) override { m_Pool = pool; }

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/tasks/Wait.h"
+#include "engine/world/physics/Physics.h"
 #include "engine/world/rendering/SceneCamera.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "game/mission/camera/GameCamera.h"
@@ -16,6 +17,7 @@
 #include "game/mission/paths/BezierPath.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/player/TimeScaler.h"
+#include "game/mission/runtime/KelvoLayers.h"
 #include "game/start/quality/PerformanceManager.h"
 
 namespace Kelvo {
@@ -25,6 +27,8 @@ KELVO_REGISTER(EnemyIntroductionEffect);
 namespace {
 
 constexpr int kSamples = 10;
+// The street's walls and obstacles.
+constexpr uint32_t kSceneryMask = (1u << KelvoLayers::default_) | (1u << KelvoLayers::obstacle);
 const Engine::Vector3 kUp(0, 1, 0);
 
 Engine::Vector3 UnitOrZero(Engine::Vector3 v) {
@@ -119,6 +123,11 @@ void EnemyIntroductionEffect::StartPlaying() {
     if (m_TimeScaler) m_TimeScaler->ForceChangeTo(m_TimeScaler->timeScale(), 0, 0.3f);
     StartRoutine(PauseSoundsSoon());
     if (m_HudCamera) m_HudCamera->HideHUD();
+    // The hands' camera rides on the main one; away from the player it would draw his weapon floating in the street.
+    // (The sniper scope switches its layers on while any effect plays, so the camera itself is put out.)
+    m_HandsCamera = gameCamera ? gameCamera->weaponCamera() : Engine::Ref<Engine::SceneCamera>();
+    m_HandsShownBefore = m_HandsCamera && m_HandsCamera->enabled();
+    if (m_HandsCamera) m_HandsCamera->SetEnabled(false);
     Engine::Transform& camera = *CameraTransform();
     m_ReturnPosition = camera.localPosition();
     m_ReturnRotation = camera.localRotation();
@@ -143,9 +152,33 @@ Engine::Bounds EnemyIntroductionEffect::FramedBounds(Engine::Bounds box) {
     return box;
 }
 
-Engine::Vector3 EnemyIntroductionEffect::FlyTargetFor(const Engine::Bounds& box, Engine::Vector3 direction,
-                                                      float distanceScale) {
-    return box.center + kUp * 0.5f * box.extents.y - direction * 2.5f * HorizontalLength(box.extents) * distanceScale;
+EnemyIntroductionEffect::Framing EnemyIntroductionEffect::FramingFor(const Engine::Bounds& box,
+                                                                     Engine::Vector3 direction, float distanceScale,
+                                                                     Lens lens, float room) {
+    // The card covers the screen's lower part, so the figure stands from just above it to near the top edge
+    // (heights as parts of the screen, from the bottom). The camera is level with the upper half of the body.
+    constexpr float kFeet = 0.47f, kHead = 0.92f;
+    const float feetAbove = std::atan((2 * kFeet - 1) * lens.halfHeight);
+    const float headAbove = std::atan((2 * kHead - 1) * lens.halfHeight);
+    const float height = std::max(box.extents.y, 0.01f);
+    const float width = HorizontalLength(box.extents);
+    // The distance at which the figure, from 1.5 half-heights below the camera to 0.5 above it, spans the angle
+    // between those two edges.
+    const float span = std::tan(headAbove - feetAbove);
+    const float whole = height * (2 + std::sqrt(4 + 3 * span * span)) / (2 * span);
+    // A wide body keeps a fifth of the view free at its sides.
+    const float across = width / (0.8f * lens.halfHeight * std::max(lens.aspect, 0.1f));
+    // Both are measured to the body's near side.
+    const float depth = std::abs(direction.x) * box.extents.x + std::abs(direction.z) * box.extents.z;
+    const float distance =
+        std::min(std::max({2.5f * width, whole + depth, across + depth}) * distanceScale, std::max(room, depth));
+    Framing framing;
+    const Engine::Vector3 eye = box.center + kUp * 0.5f * height;
+    framing.position = eye - direction * distance;
+    // Tilted down so that the feet stand on the card's upper edge, however far back the camera had to go.
+    const float down = std::atan(1.5f * height / std::max(distance - depth, 0.01f)) + feetAbove;
+    framing.lookAt = eye - kUp * distance * std::tan(down);
+    return framing;
 }
 
 void EnemyIntroductionEffect::UpdateFlyingParameters() {
@@ -156,8 +189,10 @@ void EnemyIntroductionEffect::UpdateFlyingParameters() {
     toBody.y = 0;
     const Engine::Vector3 direction = UnitOrZero(toBody);
     m_TargetBodyCenter = box.center + kUp * 0.5f * box.extents.y;
-    m_FlyTarget = FlyTargetFor(box, direction, m_CameraDistanceScale);
-    const Engine::Vector3 look = m_TargetBodyCenter - m_FlyTarget;
+    const Framing framing = FramingFor(box, direction, m_CameraDistanceScale, CameraLens(), RoomBehind(box, direction));
+    m_FlyTarget = framing.position;
+    // The swing turns round the body's upright axis, so the camera looks at a point on it.
+    const Engine::Vector3 look = framing.lookAt - m_FlyTarget;
     if (glm::length(look) > 0.00001f) m_FlyTargetRotation = Engine::Quaternions::LookRotation(look, kUp);
     auto& segment = *m_FlyPath->segments.front();
     const Engine::Vector3 s = segment.Item(0);
@@ -169,6 +204,25 @@ void EnemyIntroductionEffect::UpdateFlyingParameters() {
     segment.Item(3, m_FlyTarget);
     m_EstimatedPathLength = m_FlyPath->EstimatePathLength(kSamples);
     m_DistanceTraveledOnPath = LengthUpTo(*m_FlyPath, m_PositionOnPath->positionInSegment);
+}
+
+float EnemyIntroductionEffect::RoomBehind(const Engine::Bounds& box, Engine::Vector3 direction) {
+    // A body that has reached the player is seen from behind him, where a wall or a wreck may stand: the camera
+    // stops short of it rather than inside it.
+    constexpr float kReach = 60, kClearance = 0.4f;
+    const Engine::Vector3 eye = box.center + kUp * 0.5f * box.extents.y;
+    if (glm::dot(direction, direction) < 0.5f) return kReach;
+    const auto hit =
+        Engine::Physics::SphereCast(eye, 0.25f, -direction, kReach, kSceneryMask, Engine::QueryTriggers::Ignore);
+    return hit ? std::max(hit->distance - kClearance, 0.0f) : kReach;
+}
+
+EnemyIntroductionEffect::Lens EnemyIntroductionEffect::CameraLens() const {
+    Lens lens;
+    if (!m_Camera || m_Camera->orthographic()) return lens;
+    lens.halfHeight = std::tan(glm::radians(std::clamp(m_Camera->fieldOfView(), 10.0f, 120.0f)) / 2);
+    lens.aspect = m_Camera->aspect();
+    return lens;
 }
 
 void EnemyIntroductionEffect::Update() {
@@ -265,6 +319,8 @@ void EnemyIntroductionEffect::StopPlaying() {
     m_IsPlaying = false;
     const auto& gameCamera = m_PlayerController ? m_PlayerController->gameCamera() : Engine::Ref<GameCamera>();
     if (m_Camera && gameCamera) gameCamera->ReturnMainCamera();
+    if (m_HandsCamera) m_HandsCamera->SetEnabled(m_HandsShownBefore);
+    m_HandsCamera = {};
     m_Camera = {};
     if (m_PerformanceManager && m_BodyBounds) m_PerformanceManager->shadowDistance = m_ShadowDistanceBeforeEffect;
     if (m_TimeScaler) {

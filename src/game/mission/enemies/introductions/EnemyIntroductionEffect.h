@@ -60,10 +60,26 @@ public:
     float currentSwingAngle() const { return m_CurrentSwingAngle; }
     const Engine::Ref<Engine::SceneCamera>& camera() const { return m_Camera; }
 
+    /// What the camera sees through: the tangent of half its vertical field of view, and its width over height.
+    struct Lens {
+        float halfHeight = 0.57735f;
+        float aspect = 0.5625f;
+    };
+    /// Where the camera stops and the point it looks at.
+    struct Framing {
+        Engine::Vector3 position{0};
+        Engine::Vector3 lookAt{0};
+    };
+
     /// The body box, with a tiny one taken as a standing figure.
     static Engine::Bounds FramedBounds(Engine::Bounds box);
-    /// Where the camera stops: before the body's upper half, farther for a wider body.
-    static Engine::Vector3 FlyTargetFor(const Engine::Bounds& box, Engine::Vector3 direction, float distanceScale);
+    /// Where the camera stops: level with the body's upper half, far enough back for the whole figure to stand in
+    /// the view above the card low on the screen, and farther for a wider body; it looks down onto the figure.
+    /// With `room`, it comes no farther back than that from the body's upright axis.
+    static Framing FramingFor(const Engine::Bounds& box, Engine::Vector3 direction, float distanceScale, Lens lens,
+                              float room = 1e9f);
+    /// How far back from the body, against the direction, the camera can stand clear of the scenery.
+    static float RoomBehind(const Engine::Bounds& box, Engine::Vector3 direction);
 
     KELVO_IN_GAME_EFFECT_EVENTS
     Engine::Event<AnimState, AnimState> StateChanged;
@@ -76,6 +92,7 @@ private:
     void Update() override;
     void SetState(AnimState state);
     void UpdateFlyingParameters();
+    Lens CameraLens() const;
     void Fly(float dt);
     void Swing(float dt);
     void Return(float dt);
@@ -96,6 +113,7 @@ private:
     bool m_IsPlaying = false;
     bool m_SoundsReady = false;
     bool m_BodySoundPlayed = false;
+    bool m_HandsShownBefore = false;
     AnimState m_State = AnimState::Flying;
     Engine::Vector3 m_FlyTarget{0};
     Engine::Vector3 m_TargetBodyCenter{0};
@@ -118,6 +136,7 @@ private:
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<PerformanceManager> m_PerformanceManager;
     Engine::Ref<Engine::SceneCamera> m_Camera;
+    Engine::Ref<Engine::SceneCamera> m_HandsCamera;
 };
 
 void Describe(Engine::EnumType<EnemyIntroductionEffect::AnimState>& type);

@@ -62,12 +62,45 @@ TEST_F(EnemyIntroductionEffectTest, ATinyBodyIsFramedAsAFigureAndAWiderOneFromFa
     EXPECT_EQ(tiny.size(), Vector3(0.8f, 2.2f, 0.8f));
     EXPECT_EQ(tiny.center, Vector3(0, 1, 5));
     const Vector3 towards(0, 0, 1);
-    const Bounds narrow{Vector3(0, 1, 10), Vector3(0.4f, 1, 0.3f)}, wide{Vector3(0, 1, 10), Vector3(1.6f, 1, 1.2f)};
-    const Vector3 near = EnemyIntroductionEffect::FlyTargetFor(narrow, towards, 1);
-    const Vector3 far = EnemyIntroductionEffect::FlyTargetFor(wide, towards, 1);
-    EXPECT_FLOAT_EQ(near.z, 10 - 2.5f * 0.5f);
-    EXPECT_FLOAT_EQ(far.z, 10 - 2.5f * 2.0f);
-    EXPECT_FLOAT_EQ(near.y, 1.5f) << "level with the upper half of the body";
+    const EnemyIntroductionEffect::Lens portrait;  // 60 degrees high, 9 by 16
+    const Bounds narrow{Vector3(0, 1, 10), Vector3(0.4f, 1, 0.3f)}, wide{Vector3(0, 1, 10), Vector3(3, 1, 2)};
+    const auto near = EnemyIntroductionEffect::FramingFor(narrow, towards, 1, portrait);
+    const auto far = EnemyIntroductionEffect::FramingFor(wide, towards, 1, portrait);
+    EXPECT_FLOAT_EQ(near.position.y, 1.5f) << "level with the upper half of the body";
+    EXPECT_GT(near.position.z, far.position.z) << "nearer than a wider body";
+    EXPECT_LE(far.position.z, 10 - 2.5f * glm::length(Engine::Vector2(3, 2))) << "2.5 times its horizontal extent";
+    // Seen from where it stops, the whole figure stands in the view above the card: its feet just above the lower
+    // part of the screen, its head below the top, and its sides inside the view.
+    for (const auto& [box, framing] : {std::pair{narrow, near}, std::pair{wide, far}}) {
+        const Vector3 look = glm::normalize(framing.lookAt - framing.position);
+        const Vector3 right = glm::normalize(glm::cross(Vector3(0, 1, 0), look));
+        const Vector3 up = glm::cross(look, right);
+        const auto onScreen = [&](Vector3 point) {
+            const Vector3 way = point - framing.position;
+            const float ahead = glm::dot(way, look);
+            return Engine::Vector2(0.5f + 0.5f * glm::dot(way, right) / ahead / (portrait.halfHeight * portrait.aspect),
+                                   0.5f + 0.5f * glm::dot(way, up) / ahead / portrait.halfHeight);
+        };
+        const Vector3 front = box.center - Vector3(0, 0, box.extents.z);
+        EXPECT_NEAR(onScreen(front - Vector3(0, box.extents.y, 0)).y, 0.47f, 0.02f);
+        EXPECT_LT(onScreen(front + Vector3(0, box.extents.y, 0)).y, 0.95f);
+        EXPECT_GT(onScreen(front - Vector3(box.extents.x, 0, 0)).x, 0.05f);
+        EXPECT_LT(onScreen(front + Vector3(box.extents.x, 0, 0)).x, 0.95f);
+        EXPECT_FLOAT_EQ(framing.lookAt.x, box.center.x) << "on the body's upright axis, round which the view swings";
+        EXPECT_FLOAT_EQ(framing.lookAt.z, box.center.z);
+    }
+}
+
+TEST_F(EnemyIntroductionEffectTest, AWallBehindTheViewpointStopsTheCameraShortOfIt) {
+    const Bounds body{Vector3(0, 1, 10), Vector3(0.4f, 1, 0.3f)};
+    const Vector3 towards(0, 0, 1);
+    EXPECT_GT(EnemyIntroductionEffect::RoomBehind(body, towards), 20) << "an open street";
+    Make("Wall", Vector3(0, 1, 7))->AddComponent<Engine::BoxCollider>()->SetSize({6, 4, 1});
+    Frames(1);
+    const float room = EnemyIntroductionEffect::RoomBehind(body, towards);
+    EXPECT_NEAR(room, 10 - 7.5f - 0.25f - 0.4f, 0.05f);
+    const auto framing = EnemyIntroductionEffect::FramingFor(body, towards, 1, {}, room);
+    EXPECT_NEAR(framing.position.z, 10 - room, 0.001f) << "in front of the wall";
 }
 
 TEST_F(EnemyIntroductionEffectTest, ItFliesToTheBodySwingsWithinItsLimitAndReturnsOnceWhenDismissedTwice) {
