@@ -46,7 +46,7 @@
 #include "game/mission/enemies/introductions/IntroductionControllerEnemy.h"
 #include "game/mission/enemies/projectiles/DamagingProjectile.h"
 #include "game/mission/enemies/projectiles/DamagingProjectileSplittable.h"
-#include "game/mission/enemies/projectiles/StunGrenade.h"
+#include "game/mission/weapons/ammo/StunGrenade.h"
 #include "game/mission/hud/GameEndScreen.h"
 #include "game/mission/lighting/SceneLightning.h"
 #include "game/mission/player/PlayerController.h"

@@ -21,7 +21,7 @@
 #include "game/mission/enemies/bosses/ShadowBossBehaviour.h"
 #include "game/mission/enemies/bosses/StunBruteBossBehaviour.h"
 #include "game/mission/enemies/hazards/Barrel.h"
-#include "game/mission/enemies/projectiles/StunGrenade.h"
+#include "game/mission/weapons/ammo/StunGrenade.h"
 #include "game/mission/player/PlayerController.h"
 
 namespace Kelvo {
