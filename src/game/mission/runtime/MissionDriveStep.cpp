@@ -46,13 +46,13 @@
 #include "game/mission/enemies/introductions/IntroductionControllerEnemy.h"
 #include "game/mission/enemies/projectiles/DamagingProjectile.h"
 #include "game/mission/enemies/projectiles/DamagingProjectileSplittable.h"
-#include "game/mission/weapons/ammo/StunGrenade.h"
 #include "game/mission/hud/GameEndScreen.h"
 #include "game/mission/lighting/SceneLightning.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/MissionSetting.h"
 #include "game/mission/targeting/AttackTarget.h"
 #include "game/mission/targeting/ZombieDetector.h"
+#include "game/mission/weapons/ammo/StunGrenade.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/campaign/CampaignManager.h"
@@ -1007,7 +1007,8 @@ const Engine::DriveStepRegistration g_Step{
     "mission formations N | mission kill leader | mission squad hit PERCENT | mission squad alive N | "
     "mission arena SCENE NUMBER REACHED MAX HERO... | "
     "mission arena wave N|clear|boss|kill boss|deaths N | mission boss bubble N|kills N|open | "
-    "mission elite kamikaze|kamikaze-shot|shadow|grenade|shield | mission boss riot|shadow|stun|bloater|beat",
+    "mission elite kamikaze|kamikaze-shot|shadow|grenade|grenade-shot|shield | mission boss "
+    "riot|shadow|stun|stun-dead-hand|bloater|beat",
     MissionStep};
 
 }  // namespace
