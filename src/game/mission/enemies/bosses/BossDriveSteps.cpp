@@ -215,15 +215,21 @@ void ShadowWarps(Engine::DriveSession& session, const Mission& mission) {
         throw DriveFailure("mission boss shadow: a tenth of its health lost, it did not warp");
 }
 
-void StunGrenadeInHand(Engine::DriveSession& session, const Mission& mission) {
-    auto [boss, brute] = WaitForLiving<StunBruteBossBehaviour>(session, mission, "boss stun");
+/// Waits for the stun brute boss to hold a grenade up, not yet gone off; none when it never does.
+Ref<StunTargetedGrenade> HeldUp(Engine::DriveSession& session, const StunBruteBossBehaviour& brute) {
     Ref<StunTargetedGrenade> held;
     session.WaitUntil(
         [&] {
-            held = brute->heldGrenade();
+            held = brute.heldGrenade();
             return held && held->isHeld() && !held->isExploded();
         },
         kPatience);
+    return held && held->isHeld() ? held : nullptr;
+}
+
+void StunGrenadeInHand(Engine::DriveSession& session, const Mission& mission) {
+    auto [boss, brute] = WaitForLiving<StunBruteBossBehaviour>(session, mission, "boss stun");
+    auto held = HeldUp(session, *brute);
     if (!held) throw DriveFailure("mission boss stun: the boss never held a grenade up");
     Shoot(mission, *held->destroyableObject(), 1000);
     if (!held->isExploded()) throw DriveFailure("mission boss stun: the grenade shot in its hand did not go off");
@@ -233,14 +239,8 @@ void StunGrenadeInHand(Engine::DriveSession& session, const Mission& mission) {
 /// Kills the stun brute boss while it holds a grenade up: the grenade goes off in the dead hand.
 void StunGrenadeInDeadHand(Engine::DriveSession& session, const Mission& mission) {
     auto [boss, brute] = WaitForLiving<StunBruteBossBehaviour>(session, mission, "boss stun-dead-hand");
-    Ref<StunTargetedGrenade> held;
-    session.WaitUntil(
-        [&] {
-            held = brute->heldGrenade();
-            return held && held->isHeld() && !held->isExploded();
-        },
-        kPatience);
-    if (!held || !held->isHeld()) throw DriveFailure("mission boss stun-dead-hand: the boss held up no grenade");
+    auto held = HeldUp(session, *brute);
+    if (!held) throw DriveFailure("mission boss stun-dead-hand: the boss held up no grenade");
     const Engine::Vector3 hand = held->transform().position();
     // Its armour takes the first hits; a few more finish it before the throw.
     session.WaitUntil(

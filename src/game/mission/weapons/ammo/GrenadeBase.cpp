@@ -144,8 +144,8 @@ void GrenadeBase::HoldBy(Engine::Ref<IGameEntity> entity, Engine::Ref<Engine::Tr
 }
 
 void GrenadeBase::Release() {
-    if (!m_Holder) return;
-    m_Holder->Dead.Remove(this, &GrenadeBase::OnHolderDead);
+    // A holder without a body of its own has nothing to unsubscribe from, yet its hand must let go all the same.
+    if (m_Holder) m_Holder->Dead.Remove(this, &GrenadeBase::OnHolderDead);
     m_Holder = {};
     m_FixedHoldPlace = {};
     m_IsInHold = false;

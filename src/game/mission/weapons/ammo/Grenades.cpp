@@ -49,7 +49,7 @@ void Molotov::Describe(Engine::Type<Molotov>& type) {
 void PipeBombGrenade::Describe(Engine::Type<PipeBombGrenade>& type) {
     type.Name("Kelvo::PipeBombGrenade")
         .Base<Grenade>()
-        .Field("beepSound", &PipeBombGrenade::m_BeepSound)
+        .Field("pipeBeep", &PipeBombGrenade::m_PipeBeep)
         .Field("beepLight", &PipeBombGrenade::m_BeepLight)
         .Field("destroyableObjectsTrigger", &PipeBombGrenade::m_DestroyableObjectsTrigger)
         .Field("armedEffect", &PipeBombGrenade::m_ArmedEffect);
@@ -94,6 +94,8 @@ const std::vector<Engine::Ref<IGameEntity>>& Grenade::Fire(Engine::Ref<IWeapon> 
 }
 
 Engine::Vector3 Grenade::GetPositionAfter(float seconds) const {
+    // A throw at its own feet has no way to go along: it stays where it is.
+    if (m_TotalDistance <= 0) return transform().position();
     const float t =
         (GroundDistance(m_StartPosition, transform().position()) + m_ThrowSpeed * seconds) / m_TotalDistance;
     return m_StartPosition + (m_TargetPosition - m_StartPosition) * t +
@@ -303,7 +305,7 @@ Engine::Task<> PipeBombGrenade::BeepAndExplode(Engine::Vector3 at) {
     float pause = 1.0f;
     float waited = 0;
     while (waited < fuse) {
-        if (m_SoundsManager && m_BeepSound) m_SoundsManager->PlayEffect(at, m_BeepSound);
+        if (m_SoundsManager && m_PipeBeep) m_SoundsManager->PlayEffect(at, m_PipeBeep);
         if (m_BeepLight) m_BeepLight->SetActive(true);
         const float wait = std::min(pause, fuse - waited);
         co_await Engine::Wait::Seconds(std::min(wait, 0.08f));

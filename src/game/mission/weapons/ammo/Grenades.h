@@ -122,7 +122,7 @@ private:
     };
 
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
-    Engine::Ref<Tarnwick::Core::SoundEntryBase> m_BeepSound;
+    Engine::Ref<Tarnwick::Core::SoundEntryBase> m_PipeBeep;
     Engine::Ref<Engine::GameObject> m_BeepLight;
     /// Shows from the landing to the blast.
     Engine::Ref<Engine::GameObject> m_ArmedEffect;
