@@ -50,15 +50,16 @@
 #include "game/mission/enemies/introductions/IntroductionControllerEnemy.h"
 #include "game/mission/enemies/projectiles/DamagingProjectile.h"
 #include "game/mission/enemies/projectiles/DamagingProjectileSplittable.h"
-#include "game/mission/enemies/projectiles/StunGrenade.h"
 #include "game/mission/hud/GameEndScreen.h"
 #include "game/mission/lighting/SceneLightning.h"
 #include "game/mission/paths/PathLocation.h"
+#include "game/mission/player/PathCheckPointRestrictions.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/MissionSetting.h"
 #include "game/mission/targeting/AttackTarget.h"
 #include "game/mission/targeting/ZombieDetector.h"
 #include "game/mission/weapons/SimpleBulletWeapon.h"
+#include "game/mission/weapons/ammo/StunGrenade.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/campaign/CampaignManager.h"
@@ -530,6 +531,31 @@ void Shoot(Engine::DriveSession& session, const std::string& what) {
     hit.type = DamageInfo::Common;
     hit.hitPosition = target->GetCenterPosition();
     target->DoDamage(hit);
+}
+
+/// Waits for the player to stand at a stop of his route that holds him while walkers are left, checks that he
+/// stays there for two seconds, then kills them and sees him ride on.
+void AwaitHalt(Engine::DriveSession& session) {
+    auto player = DriveSteps::FromLoadedScenes<PlayerController>();
+    auto spawner = DriveSteps::FromLoadedScenes<ZombieSpawner>();
+    auto path = player ? player->pathMovement() : nullptr;
+    if (!player || !spawner || !path || !player->restrictions())
+        throw DriveFailure("mission halts: no mission with a route is running");
+    const auto still = [&] { return glm::length(player->velocity()) < 0.01f; };
+    const auto held = [&] {
+        const auto& aliens = spawner->aliens();
+        const bool left = std::any_of(aliens.begin(), aliens.end(),
+                                      [](const Ref<Zombie>& alien) { return alien && alien->isAlive(); });
+        return left && still() && player->restrictions()->HasBlockingCheckpoint(path->pathLocation());
+    };
+    if (!session.WaitUntil(held, 60)) throw DriveFailure("mission halts: the player never stood at a stop");
+    const Engine::Vector3 at = player->transform().position();
+    session.WaitUntil([&] { return !still(); }, 2);
+    if (!still() || glm::distance(player->transform().position(), at) > 0.05f)
+        throw DriveFailure("mission halts: the player rode on past the stop with walkers left");
+    Kill("enemies");
+    if (!session.WaitUntil([&] { return !still(); }, 10))
+        throw DriveFailure("mission halts: the stop still held the player once its walkers were dead");
 }
 
 /// Waits up to three seconds for the view to move as the word says: "bobs" while the player walks, "kicks" off its
@@ -1053,6 +1079,7 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (step.words.size() == 2 && step.Word(0).text == "lighting") return ShowLighting(session, step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "time") return CheckTime(step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "camera") return CheckCamera(session, step.Word(1).text);
+    if (step.words.size() == 1 && step.Word(0).text == "halts") return AwaitHalt(session);
     if ((step.words.size() == 3 || step.words.size() == 4) && step.Word(0).text == "camera")
         return CheckCameraAngle(step);
     if (step.words.size() == 1 && step.Word(0).text == "armour") return EnemyDriveSteps::ShootArmourOff(session);
@@ -1124,7 +1151,8 @@ const Engine::DriveStepRegistration g_Step{
     "mission squad fires N | mission squad walks METRES | "
     "mission arena SCENE NUMBER REACHED MAX HERO... | "
     "mission arena wave N|clear|boss|kill boss|deaths N | mission boss bubble N|kills N|open | "
-    "mission elite kamikaze|kamikaze-shot|shadow|grenade|shield | mission boss riot|shadow|stun|bloater|beat",
+    "mission halts | mission elite kamikaze|kamikaze-shot|shadow|grenade|grenade-shot|shield | mission boss "
+    "riot|shadow|stun|stun-dead-hand|bloater|beat",
     MissionStep};
 
 }  // namespace

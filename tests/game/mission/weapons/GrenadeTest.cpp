@@ -8,6 +8,8 @@
 #include "game/mission/weapons/EmptyWeapon.h"
 #include "game/mission/weapons/ammo/GrenadeSettings.h"
 #include "game/mission/weapons/ammo/Grenades.h"
+#include "game/mission/weapons/ammo/StunGrenade.h"
+#include "game/mission/weapons/explosions/DamageExplosion.h"
 
 namespace MissionTests {
 namespace {
@@ -41,7 +43,7 @@ protected:
         settings->enemySpeedScaleSettings.speedScalingMultiplier = enemyFactor;
         auto object = Make("Grenade");
         auto grenade = object->AddComponent<ExplosiveGrenade>();
-        grenade->Construct({settings}, {});
+        grenade->Construct({}, {}, {settings});
         auto thrower = Make("Thrower")->AddComponent<TestEntity>();
         auto setup = New<ExplosiveGrenadeSetup>();
         setup->throwAngle = 30;
@@ -83,6 +85,125 @@ TEST_F(GrenadeFlightTest, OneThatMeetsNothingFallsPastItsAimToTheGround) {
     ASSERT_TRUE(grenade->isExploded());
     EXPECT_GE(grenade->transform().position().z, 11.5f) << "at or past the aim point";
     EXPECT_LE(grenade->transform().position().y, target.y + 0.5f);
+}
+
+/// Grenades held up in a hand, shot down and aimed: a victim stands beside where they go off.
+class GrenadeHoldTest : public EnemyTest {
+protected:
+    void SetUp() override {
+        EnemyTest::SetUp();
+        victim = MakeBody("Victim", {1, 0, 0});
+        holder = MakeBody("Holder", {0, 0, -1}).health;
+        thrower = holder->gameObject().AddComponent<TestEntity>();
+        hand = Make("Hand", {0, 1.5f, 0});
+    }
+
+    template <class T>
+    Ref<T> MakeGrenade(const char* name, bool withBody) {
+        auto object = Make(name, {0, 1.5f, 0});
+        // As a template's instance, it is wired before it is enabled.
+        object->SetActive(false);
+        auto grenade = object->template AddComponent<T>();
+        auto explosion = object->template AddComponent<DamageExplosion>();
+        Set(*grenade, "explosive", explosion);
+        if (withBody) {
+            object->AddComponent<Engine::SphereCollider>()->SetRadius(0.15f);
+            auto part = object->AddComponent<DestroyablePart>();
+            auto body = object->AddComponent<DestroyableObject>();
+            body->SetParts({part});
+            Set(*grenade, "destroyableObject", body);
+        }
+        object->SetActive(true);
+        grenade->OnRented();
+        return grenade;
+    }
+    template <class T>
+    static Ref<T> Setup(float damage) {
+        auto setup = New<T>();
+        setup->damage = damage;
+        setup->explosionRadius = 3;
+        return setup;
+    }
+    Ref<EmptyWeapon> Weapon() { return New<EmptyWeapon>(Ref<IGameEntity>(thrower.get())); }
+    float VictimLost() const { return 100 - victim.health->actualHP(); }
+
+    Body victim;
+    Ref<DestroyableObject> holder;
+    Ref<TestEntity> thrower;
+    Ref<Engine::GameObject> hand;
+};
+
+TEST_F(GrenadeHoldTest, AHeldGrenadeFollowsTheHandAndGoesOffThereOnceWhenTheHolderDies) {
+    auto grenade = MakeGrenade<ExplosiveGrenade>("Grenade", false);
+    grenade->GetComponent<DamageExplosion>()->damage = 30;
+    grenade->HoldBy(Ref<IGameEntity>(thrower.get()), Ref<Engine::Transform>(&hand->transform()));
+    hand->transform().SetPosition({0.5f, 1.2f, 0});
+    Frames(1);
+    EXPECT_TRUE(grenade->isHeld());
+    EXPECT_NEAR(glm::distance(grenade->transform().position(), Vector3(0.5f, 1.2f, 0)), 0, 1e-4f) << "in the hand";
+    holder->DoDamage(Hit(1000));
+    EXPECT_TRUE(grenade->isExploded()) << "a dead hand lets go of the pin";
+    EXPECT_FALSE(grenade->isHeld());
+    const float lost = VictimLost();
+    EXPECT_GT(lost, 0) << "the blast where the hand was";
+    Frames(40);
+    EXPECT_FLOAT_EQ(VictimLost(), lost) << "once";
+}
+
+TEST_F(GrenadeHoldTest, AThrownGrenadeNoLongerFollowsTheHandNorMindsTheHoldersDeath) {
+    auto grenade = MakeGrenade<StunGrenade>("Stun", true);
+    grenade->HoldBy(Ref<IGameEntity>(thrower.get()), Ref<Engine::Transform>(&hand->transform()));
+    auto setup = Setup<StunGrenadeSetup>(20);
+    setup->throwAngle = 30;
+    grenade->Fire(Weapon(), hand->transform().position(), {0, 0, 12}, setup);
+    EXPECT_FALSE(grenade->isHeld());
+    hand->transform().SetPosition({-3, 1.5f, 0});
+    Frames(2);
+    EXPECT_GT(grenade->transform().position().z, 0.1f) << "on its arc, away from the hand";
+    holder->DoDamage(Hit(1000));
+    EXPECT_FALSE(grenade->isExploded());
+}
+
+TEST_F(GrenadeHoldTest, AStunGrenadeShotDownGoesOffWhereItIsOnceAndItsBodyStaysDead) {
+    auto grenade = MakeGrenade<StunGrenade>("Stun", true);
+    auto setup = Setup<StunGrenadeSetup>(20);
+    setup->throwAngle = 30;
+    setup->health = 50;
+    grenade->Fire(Weapon(), {0, 1.5f, 0}, {0, 0, 12}, setup);
+    Frames(1);
+    auto body = grenade->destroyableObject();
+    EXPECT_FLOAT_EQ(body->maxHP(), 50) << "the setup's health";
+    const Vector3 where = grenade->transform().position();
+    body->DoDamage(Hit(60));
+    EXPECT_TRUE(grenade->isExploded());
+    EXPECT_FALSE(body->isAlive());
+    const float lost = VictimLost();
+    EXPECT_GT(lost, 0) << "the victim a metre beside the shot";
+    Frames(10);
+    EXPECT_FLOAT_EQ(VictimLost(), lost) << "its own death after the blast sets off nothing more";
+    EXPECT_NEAR(glm::distance(grenade->transform().position(), where), 0, 1e-4f) << "it stops where it was hit";
+    // Back from the pool, its body is whole again, so that it can be shot in a hand once more.
+    grenade->OnRented();
+    EXPECT_TRUE(body->isAlive());
+}
+
+TEST_F(GrenadeHoldTest, AnAimedGrenadeReachesItsPointAfterTheSetTime) {
+    auto grenade = MakeGrenade<StunTargetedGrenade>("Aimed", true);
+    auto setup = Setup<StunTargetedGrenadeSetup>(20);
+    setup->grenadeGravity = -9;
+    setup->timeToReachTarget = 1;
+    const Vector3 from = grenade->transform().position();
+    const Vector3 to{1, 0.5f, 8};
+    grenade->Fire(Weapon(), from, to, setup);
+    EXPECT_NEAR(grenade->velocity().y, (to.y - from.y) + 4.5f, 1e-4f);
+    EXPECT_NEAR(grenade->velocity().z, 8, 1e-4f);
+    int frames = 0;
+    while (!grenade->isExploded() && frames < 60) {
+        Frames(1);
+        ++frames;
+    }
+    ASSERT_TRUE(grenade->isExploded());
+    EXPECT_NEAR(frames / 30.f, 1.f, 0.15f) << "about a second of flight";
 }
 
 }  // namespace

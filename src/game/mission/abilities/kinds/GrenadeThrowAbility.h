@@ -5,7 +5,7 @@
 
 #include "game/mission/abilities/AbilitySetups.h"
 #include "game/mission/abilities/AbstractAbility.h"
-#include "game/mission/weapons/ammo/ThrownSetups.h"
+#include "game/mission/weapons/ammo/GrenadeSetups.h"
 
 namespace Engine {
 class Transform;

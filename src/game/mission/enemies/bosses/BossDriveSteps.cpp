@@ -13,6 +13,7 @@
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/ZombieType.h"
 #include "game/mission/enemies/animation/SpecialKindAnimators.h"
+#include "game/mission/enemies/behaviours/elite/EliteBruteBehaviour.h"
 #include "game/mission/enemies/behaviours/elite/EliteRiotBehaviour.h"
 #include "game/mission/enemies/behaviours/elite/KamikazeBehaviour.h"
 #include "game/mission/enemies/behaviours/elite/ShadowBehaviour.h"
@@ -21,8 +22,8 @@
 #include "game/mission/enemies/bosses/ShadowBossBehaviour.h"
 #include "game/mission/enemies/bosses/StunBruteBossBehaviour.h"
 #include "game/mission/enemies/hazards/Barrel.h"
-#include "game/mission/enemies/projectiles/StunGrenade.h"
 #include "game/mission/player/PlayerController.h"
+#include "game/mission/weapons/ammo/StunGrenade.h"
 
 namespace Kelvo {
 
@@ -153,6 +154,36 @@ void GrenadeStun(Engine::DriveSession& session, const Mission& mission) {
     if (!mission.player->isStunned()) throw DriveFailure("mission elite grenade: no grenade stunned the player");
 }
 
+/// The grenadier brute's grenade on its way, once it has left the hand by more than a metre; none while there is
+/// no such.
+Ref<StunGrenade> FlyingGrenade(const Mission& mission, const Ref<Zombie>& brute) {
+    for (const Ref<IGameEntity>& entity : mission.spawner->gameEntities()) {
+        auto grenade = entity.As<StunGrenade>();
+        if (!grenade || !grenade->isLaunched() || grenade->isExploded() || grenade->isHeld()) continue;
+        auto body = grenade->destroyableObject();
+        const Engine::Vector3 hand = brute->transform().position() + Engine::Vector3(0, 1.5f, 0);
+        if (body && body->isAlive() && glm::distance(grenade->transform().position(), hand) > 1) return grenade;
+    }
+    return {};
+}
+
+/// Shoots the brute's grenade down in the air: it goes off at once where it was hit, high above the street.
+void GrenadeShotDown(Engine::DriveSession& session, const Mission& mission) {
+    auto [brute, behaviour] = WaitForLiving<EliteBruteBehaviour>(session, mission, "elite grenade-shot");
+    Ref<StunGrenade> grenade;
+    session.WaitUntil([&] { return static_cast<bool>(grenade = FlyingGrenade(mission, brute)); }, kPatience);
+    if (!grenade) throw DriveFailure("mission elite grenade-shot: the brute lobbed no grenade");
+    const Engine::Vector3 hitAt = grenade->transform().position();
+    Shoot(mission, *grenade->destroyableObject(), grenade->destroyableObject()->actualHP());
+    if (!grenade->isExploded()) throw DriveFailure("mission elite grenade-shot: the shot grenade did not go off");
+    session.Frame();
+    const Engine::Vector3 at = grenade->transform().position();
+    if (glm::distance(at, hitAt) > 0.05f)
+        throw DriveFailure("mission elite grenade-shot: the shot grenade flew on after it went off");
+    if (at.y < brute->transform().position().y + 0.5f)
+        throw DriveFailure("mission elite grenade-shot: the grenade was shot at the ground, not in the air");
+}
+
 void RiotShield(Engine::DriveSession& session, const Mission& mission) {
     auto [riot, behaviour] = WaitForLiving<EliteRiotBehaviour>(session, mission, "elite shield");
     auto animator = riot->animator() ? riot->animator().As<EliteRiotAnimator>() : nullptr;
@@ -184,19 +215,44 @@ void ShadowWarps(Engine::DriveSession& session, const Mission& mission) {
         throw DriveFailure("mission boss shadow: a tenth of its health lost, it did not warp");
 }
 
-void StunGrenadeInHand(Engine::DriveSession& session, const Mission& mission) {
-    auto [boss, brute] = WaitForLiving<StunBruteBossBehaviour>(session, mission, "boss stun");
+/// Waits for the stun brute boss to hold a grenade up, not yet gone off; none when it never does.
+Ref<StunTargetedGrenade> HeldUp(Engine::DriveSession& session, const StunBruteBossBehaviour& brute) {
     Ref<StunTargetedGrenade> held;
     session.WaitUntil(
         [&] {
-            held = brute->heldGrenade();
+            held = brute.heldGrenade();
             return held && held->isHeld() && !held->isExploded();
         },
         kPatience);
+    return held && held->isHeld() ? held : nullptr;
+}
+
+void StunGrenadeInHand(Engine::DriveSession& session, const Mission& mission) {
+    auto [boss, brute] = WaitForLiving<StunBruteBossBehaviour>(session, mission, "boss stun");
+    auto held = HeldUp(session, *brute);
     if (!held) throw DriveFailure("mission boss stun: the boss never held a grenade up");
     Shoot(mission, *held->destroyableObject(), 1000);
     if (!held->isExploded()) throw DriveFailure("mission boss stun: the grenade shot in its hand did not go off");
     GrenadeStun(session, mission);
+}
+
+/// Kills the stun brute boss while it holds a grenade up: the grenade goes off in the dead hand.
+void StunGrenadeInDeadHand(Engine::DriveSession& session, const Mission& mission) {
+    auto [boss, brute] = WaitForLiving<StunBruteBossBehaviour>(session, mission, "boss stun-dead-hand");
+    auto held = HeldUp(session, *brute);
+    if (!held) throw DriveFailure("mission boss stun-dead-hand: the boss held up no grenade");
+    const Engine::Vector3 hand = held->transform().position();
+    // Its armour takes the first hits; a few more finish it before the throw.
+    session.WaitUntil(
+        [&] {
+            if (boss->isAlive()) Shoot(mission, *boss->destroyableObject(), 1e7f);
+            return !boss->isAlive() && held->isExploded();
+        },
+        1);
+    if (boss->isAlive()) throw DriveFailure("mission boss stun-dead-hand: the boss outlived the shots");
+    if (!held->isExploded()) throw DriveFailure("mission boss stun-dead-hand: the grenade did not go off");
+    if (glm::distance(held->transform().position(), hand) > 0.5f)
+        throw DriveFailure("mission boss stun-dead-hand: the grenade went off away from the hand");
 }
 
 void BloaterMarks(Engine::DriveSession& session, const Mission& mission) {
@@ -274,8 +330,9 @@ void BossDriveSteps::Elite(Engine::DriveSession& session, const std::string& wha
     if (what == "kamikaze-shot") return KamikazeShotAmongEnemies(session, mission);
     if (what == "shadow") return ShadowWarp(session, mission);
     if (what == "grenade") return GrenadeStun(session, mission);
+    if (what == "grenade-shot") return GrenadeShotDown(session, mission);
     if (what == "shield") return RiotShield(session, mission);
-    throw DriveFailure("mission elite: kamikaze, kamikaze-shot, shadow, grenade or shield");
+    throw DriveFailure("mission elite: kamikaze, kamikaze-shot, shadow, grenade, grenade-shot or shield");
 }
 
 void BossDriveSteps::Boss(Engine::DriveSession& session, const std::string& which, bool beat) {
@@ -290,8 +347,9 @@ void BossDriveSteps::Boss(Engine::DriveSession& session, const std::string& whic
     if (which == "riot") return RiotReflects(session, mission);
     if (which == "shadow") return ShadowWarps(session, mission);
     if (which == "stun") return StunGrenadeInHand(session, mission);
+    if (which == "stun-dead-hand") return StunGrenadeInDeadHand(session, mission);
     if (which == "bloater") return BloaterMarks(session, mission);
-    throw DriveFailure("mission boss: riot, shadow, stun, bloater or beat");
+    throw DriveFailure("mission boss: riot, shadow, stun, stun-dead-hand, bloater or beat");
 }
 
 }  // namespace Kelvo

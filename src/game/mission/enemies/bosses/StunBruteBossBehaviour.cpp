@@ -17,12 +17,12 @@
 #include "game/mission/enemies/ZombieType.h"
 #include "game/mission/enemies/animation/ThrowAnimationSupport.h"
 #include "game/mission/enemies/behaviours/throwers/ThrowerBehaviourResources.h"
-#include "game/mission/enemies/projectiles/StunGrenade.h"
 #include "game/mission/paths/WayPointPath.h"
 #include "game/mission/runtime/MissionInjection.h"
 #include "game/mission/runtime/MissionSetting.h"
 #include "game/mission/targeting/AttackTarget.h"
 #include "game/mission/weapons/EmptyWeapon.h"
+#include "game/mission/weapons/ammo/StunGrenade.h"
 
 namespace Kelvo {
 
@@ -212,16 +212,17 @@ Engine::Task<> StunBruteBossBehaviour::StopAndThrowGrenade() {
 void StunBruteBossBehaviour::Throw(const Engine::Ref<StunTargetedGrenade>& grenade) {
     auto owner = zombie();
     if (!owner || !m_AttackPoint) return;
-    StunTargetedGrenadeSetup setup;
-    setup.damage = (missionSettings() ? missionSettings()->enemiesDmgCoefficient() : 1.f) * explosionDamage;
-    setup.explosionRadius = 4;
-    setup.throwSpeed = grenadeThrowSpeed;
-    setup.calculateThrowSpeedByThrowAngle = calculateThrowSpeedByThrowAngle;
-    setup.health = grenadeHealth;
-    setup.stunDuration = stunTime;
-    setup.grenadeGravity = m_ObjectGravity;
-    setup.timeToReachTarget = m_ObjectTimeToReachTarget;
-    setup.targetHeightOffset = 0.5f;
+    auto setup = Engine::New<StunTargetedGrenadeSetup>();
+    setup->damage = (missionSettings() ? missionSettings()->enemiesDmgCoefficient() : 1.f) * explosionDamage;
+    setup->explosionRadius = 4;
+    setup->cameraShakeStrength = 0.6f;
+    setup->throwSpeed = grenadeThrowSpeed;
+    setup->calculateThrowSpeedByThrowAngle = calculateThrowSpeedByThrowAngle;
+    setup->health = grenadeHealth;
+    setup->stunDuration = stunTime;
+    setup->grenadeGravity = m_ObjectGravity;
+    setup->timeToReachTarget = m_ObjectTimeToReachTarget;
+    setup->targetHeightOffset = 0.5f;
     grenade->Fire(Engine::New<EmptyWeapon>(owner), grenade->transform().position(), m_AttackPoint->position(), setup);
     ++m_Throws;
     DrawAttackTime();

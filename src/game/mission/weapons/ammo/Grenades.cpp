@@ -35,15 +35,7 @@ KELVO_REGISTER(Molotov);
 KELVO_REGISTER(PipeBombGrenade);
 
 void Grenade::Describe(Engine::Type<Grenade>& type) {
-    type.Name("Kelvo::Grenade")
-        .Base<Engine::Component>()
-        .Interface<Tarnwick::Core::IPooledObject>()
-        .Interface<IKelvoPooledObject>()
-        .Field("explosion", &Grenade::m_Explosion)
-        .Field("model", &Grenade::m_Model)
-        .Field("throwSound", &Grenade::m_ThrowSound)
-        .Field("trail", &Grenade::m_Trail)
-        .Field("hitLayer", &Grenade::m_HitLayer);
+    type.Name("Kelvo::Grenade").Base<GrenadeBase>().Field("hitLayer", &Grenade::m_HitLayer);
 }
 void ExplosiveGrenade::Describe(Engine::Type<ExplosiveGrenade>& type) {
     type.Name("Kelvo::ExplosiveGrenade").Base<Grenade>();
@@ -57,39 +49,15 @@ void Molotov::Describe(Engine::Type<Molotov>& type) {
 void PipeBombGrenade::Describe(Engine::Type<PipeBombGrenade>& type) {
     type.Name("Kelvo::PipeBombGrenade")
         .Base<Grenade>()
-        .Field("beepSound", &PipeBombGrenade::m_BeepSound)
+        .Field("pipeBeep", &PipeBombGrenade::m_PipeBeep)
         .Field("beepLight", &PipeBombGrenade::m_BeepLight)
         .Field("destroyableObjectsTrigger", &PipeBombGrenade::m_DestroyableObjectsTrigger)
         .Field("armedEffect", &PipeBombGrenade::m_ArmedEffect);
 }
 
-void Grenade::Construct(Engine::Optional<Engine::Ref<GrenadeSettings>> settings,
-                        Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> sounds) {
-    m_GrenadeSettings = std::move(settings.value);
-    m_SoundsManager = std::move(sounds.value);
-}
-
-namespace {
-
-/// The strength of the physics world's pull.
-float Gravity() {
-    auto world = Engine::Physics::world();
-    return glm::length(world ? world->gravity() : Engine::PhysicsWorld::kDefaultGravity);
-}
-
-}  // namespace
-
-std::pair<float, float> GrenadeUtility::CalculateThrow(Engine::Vector3 start, Engine::Vector3 end,
-                                                       const ExplosiveGrenadeSetup& setup) {
-    const float distance = glm::distance(start, end);
-    if (!setup.calculateThrowSpeedByThrowAngle) return {setup.throwSpeed, distance};
-    const float gravity = Gravity();
-    return {std::sqrt(distance * gravity / std::sin(glm::radians(2 * setup.throwAngle))), distance};
-}
-
 float Grenade::CurveHeight(float throwSpeed, float throwAngle) {
     const float rise = std::sin(glm::radians(throwAngle));
-    return rise * rise * throwSpeed * throwSpeed / Gravity();
+    return rise * rise * throwSpeed * throwSpeed / GrenadeUtility::Gravity();
 }
 
 namespace {
@@ -100,63 +68,34 @@ float GroundDistance(Engine::Vector3 a, Engine::Vector3 b) {
 
 }  // namespace
 
-void Grenade::OnRented() {
-    m_IsExploded = false;
-    m_IsLaunched = false;
-    m_Owner = {};
-    m_Weapon = {};
-    m_GameFaction = GameFaction::None;
-}
-
-void Grenade::OnEnable() {
-    m_LiveTime = kLiveTime;
-    m_Freed = false;
-    if (m_Trail) StartRoutine(StartTrail());
-}
-
-void Grenade::OnDisable() {
-    if (!m_Trail) return;
-    m_Trail->Clear();
-    m_Trail->SetEmitting(false);
-}
-
-Engine::Task<> Grenade::StartTrail() {
-    m_Trail->Clear();
-    m_Trail->SetEnabled(true);
-    co_await Engine::Wait::NextFrame();
-    m_Trail->SetEmitting(true);
-}
-
-void Grenade::SetTrailEmitting(bool emitting) {
-    if (m_Trail) m_Trail->SetEmitting(emitting);
-}
-
-void Grenade::Fire(Engine::Ref<IWeapon> weapon, Engine::Vector3 from, Engine::Vector3 to,
-                   Engine::Ref<ExplosiveGrenadeSetup> setup) {
-    m_Setup = std::move(setup);
-    m_Weapon = std::move(weapon);
-    m_Owner = m_Weapon ? m_Weapon->owner() : Engine::Ref<IGameEntity>();
-    m_GameFaction = m_Owner ? m_Owner->gameFaction() : GameFaction::None;
-    m_StartPosition = from;
-    m_TargetPosition = to;
-    m_IsExploded = false;
-    m_IsLaunched = true;
-    if (m_ThrowSound && m_SoundsManager) m_SoundsManager->PlayEffect(transform().position(), m_ThrowSound);
+const std::vector<Engine::Ref<IGameEntity>>& Grenade::Fire(Engine::Ref<IWeapon> weapon, Engine::Vector3 from,
+                                                           Engine::Vector3 to, Engine::Ref<GrenadeBaseSetup> setup) {
+    const auto& killed = GrenadeBase::Fire(std::move(weapon), from, to, std::move(setup));
+    auto arc = m_Setup.As<GrenadeSetup>();
+    if (!arc) {
+        Engine::Log::Error("{}: a grenade thrown on an arc needs an arc throw's setup", gameObject().name());
+        m_IsLaunched = false;
+        return killed;
+    }
     m_Falling = false;
     m_TotalDistance = GroundDistance(from, to);
-    m_ThrowSpeed = GrenadeUtility::CalculateThrow(from, to, *m_Setup).first;
-    m_CurveHeight = CurveHeight(m_ThrowSpeed, m_Setup->throwAngle);
+    m_ThrowSpeed = GrenadeUtility::CalculateThrow(from, to, *arc).first;
+    m_CurveHeight = CurveHeight(m_ThrowSpeed, arc->throwAngle);
     ShowModel(true);
     auto& random = Engine::Random::Shared();
     transform().SetPositionAndRotation(
         from,
         Engine::Quaternions::Euler({random.Range(0.f, 360.f), random.Range(0.f, 360.f), random.Range(0.f, 360.f)}));
     m_LastPosition = from;
+    Setup(*arc);
     if (m_Trail) m_Trail->Clear();
     gameObject().SetActive(true);
+    return killed;
 }
 
 Engine::Vector3 Grenade::GetPositionAfter(float seconds) const {
+    // A throw at its own feet has no way to go along: it stays where it is.
+    if (m_TotalDistance <= 0) return transform().position();
     const float t =
         (GroundDistance(m_StartPosition, transform().position()) + m_ThrowSpeed * seconds) / m_TotalDistance;
     return m_StartPosition + (m_TargetPosition - m_StartPosition) * t +
@@ -177,10 +116,9 @@ void Grenade::Update() {
     // thrown at has reached the ground there.
     const bool grounded = m_Falling && next.y <= m_TargetPosition.y;
     if (length > 1e-6f) {
-        if (auto hit =
-                Engine::Physics::Raycast(position, way / length, length, m_HitLayer, Engine::QueryTriggers::Ignore)) {
+        if (auto hit = HitDistance(position, way / length, length)) {
             Explode();
-            next = position + way / length * hit->distance;
+            next = position + way / length * *hit;
         } else if (grounded) {
             Explode();
         }
@@ -188,8 +126,15 @@ void Grenade::Update() {
     transform().SetPosition(next);
 }
 
+std::optional<float> Grenade::HitDistance(Engine::Vector3 from, Engine::Vector3 direction, float length) const {
+    for (const auto& hit :
+         Engine::Physics::RaycastAll(from, direction, length, m_HitLayer, Engine::QueryTriggers::Ignore))
+        if (hit.collider && !IsOwnOrThrowers(*hit.collider)) return hit.distance;
+    return std::nullopt;
+}
+
 Engine::Vector3 Grenade::NextPosition(float step) {
-    const float scale = m_Owner && m_GrenadeSettings ? m_GrenadeSettings->GetSpeedScaleForFaction(m_GameFaction) : 1.f;
+    const float scale = SpeedScale();
     const Engine::Vector3 position = transform().position();
     const float travelled = GroundDistance(m_StartPosition, position) + scale * step * m_ThrowSpeed;
     const float t = m_TotalDistance > 0 ? travelled / m_TotalDistance : 1.f;
@@ -207,76 +152,71 @@ Engine::Vector3 Grenade::NextPosition(float step) {
     }
     const float fallen = now - m_FallCalculationTime;
     return m_TargetPosition + m_FallDirection * ((t - 1) * m_TotalDistance) -
-           Engine::Vector3(0, 0.5f * Gravity() * fallen * fallen, 0);
+           Engine::Vector3(0, 0.5f * GrenadeUtility::Gravity() * fallen * fallen, 0);
 }
 
-void Grenade::Explode() {
-    m_IsExploded = true;
-    Detonate(m_Setup->explosiveDamage);
-    Free();
+void ExplosiveGrenade::Setup(const GrenadeBaseSetup& setup) {
+    Grenade::Setup(setup);
+    auto explosive = dynamic_cast<const ExplosiveGrenadeSetup*>(&setup);
+    if (m_Explosive && explosive) m_Explosive->damage = explosive->explosiveDamage;
 }
 
-void Grenade::Detonate(float damage) {
-    if (!m_Explosion || !m_Setup) return;
-    // A thrower with an element of its own lends it to the blast; the setup's is the fall-back.
-    const ElementType own = ElementEntityExtension::GetElementType(m_Owner.get());
-    m_Explosion->damage = damage;
-    m_Explosion->explosionRadius = m_Setup->explosionRadius;
-    m_Explosion->cameraShakeStrength = m_Setup->cameraShakeStrength;
-    m_Explosion->cameraShakeDuration = m_Setup->cameraShakeDuration;
-    m_Explosion->ExplodeAtPlace(transform().position(), m_Owner, own != ElementType::None ? own : m_Setup->elementType,
-                                DamageInfo::Explosive);
-}
-
-void Grenade::ShowModel(bool shown) {
-    if (m_Model) m_Model->SetActive(shown);
-}
-
-void Grenade::Free() {
-    m_Freed = true;
-    ShowModel(false);
-    StartRoutine(ReturnLater());
-}
-
-Engine::Task<> Grenade::ReturnLater() {
-    co_await Engine::Wait::Seconds(kReturnDelay);
-    // Returning switches the grenade off, which ends its routines: it goes back once.
-    m_IsLaunched = false;
-    if (auto owner = pool())
-        owner->Return(Engine::Ref<Engine::Component>(this));
-    else
-        gameObject().SetActive(false);
+const std::vector<Engine::Ref<IGameEntity>>& Molotov::Fire(Engine::Ref<IWeapon> weapon, Engine::Vector3 from,
+                                                           Engine::Vector3 to, Engine::Ref<GrenadeBaseSetup> setup) {
+    if (auto fire = setup.As<MolotovGrenadeSetup>()) {
+        m_FireDamagePerSecond = fire->fireDamagePerSecond;
+        m_FireDuration = fire->fireDuration;
+        m_FireRadius = fire->fireRadius;
+    }
+    return ExplosiveGrenade::Fire(std::move(weapon), from, to, std::move(setup));
 }
 
 void Molotov::Explode() {
-    Grenade::Explode();
-    auto fireSetup = m_Setup.As<MolotovGrenadeSetup>();
-    if (!fireSetup || !m_KelvoPool) return;
+    if (m_IsExploded) return;
+    ExplosiveGrenade::Explode();
+    if (!m_KelvoPool) return;
     // The first fire bomb of a mission makes the scene's pool of its patches.
     if (m_FireTemplate && !m_KelvoPool->PoolContainsObject(*m_FireTemplate))
         m_KelvoPool->AddPrefabToPool(m_FireTemplate, m_FirePoolName);
     if (auto fire = m_KelvoPool->Rent<FireController>(m_FirePoolName))
-        fire->Spawn(m_Owner, transform().position(), fireSetup->fireDamagePerSecond, fireSetup->fireRadius,
-                    fireSetup->fireDuration, ElementType::None);
+        fire->Spawn(m_Owner, transform().position(), m_FireDamagePerSecond, m_FireRadius, m_FireDuration,
+                    ElementType::None);
 }
 
 void PipeBombGrenade::OnEnable() {
     Grenade::OnEnable();
-    if (!m_Model) return;
-    m_GrenadeStartScale = m_Model->transform().localScale();
-    m_Model->transform().SetLocalScale(Engine::Vector3(0));
+    if (!m_Renderer) return;
+    m_GrenadeStartScale = m_Renderer->transform().localScale();
+    m_Renderer->transform().SetLocalScale(Engine::Vector3(0));
 }
 
-void PipeBombGrenade::Fire(Engine::Ref<IWeapon> weapon, Engine::Vector3 from, Engine::Vector3 to,
-                           Engine::Ref<ExplosiveGrenadeSetup> setup) {
-    Grenade::Fire(std::move(weapon), from, to, std::move(setup));
+const std::vector<Engine::Ref<IGameEntity>>& PipeBombGrenade::Fire(Engine::Ref<IWeapon> weapon, Engine::Vector3 from,
+                                                                   Engine::Vector3 to,
+                                                                   Engine::Ref<GrenadeBaseSetup> setup) {
+    SetTrailEmitting(true);
+    const auto& killed = Grenade::Fire(std::move(weapon), from, to, std::move(setup));
     m_LiveTime = std::numeric_limits<float>::max();
     GrowAndSpin();
+    return killed;
+}
+
+void PipeBombGrenade::Setup(const GrenadeBaseSetup& setup) {
+    Grenade::Setup(setup);
+    auto bomb = dynamic_cast<const PipeBombGrenadeSetup*>(&setup);
+    if (m_Explosive && bomb) m_Explosive->damage = bomb->explosiveDamage;
+    if (!m_DestroyableObject) return;
+    m_DestroyableObject->maxHP(setup.health);
+    m_DestroyableObject->isImmortal(true);
+    m_DestroyableObject->Refill(1);
+}
+
+void PipeBombGrenade::OnBodyDead() {
+    if (!m_IsExploded) Explode();
 }
 
 void PipeBombGrenade::GrowAndSpin() {
-    if (!m_Model) return;
-    Engine::Transform* model = &m_Model->transform();
+    if (!m_Renderer) return;
+    Engine::Transform* model = &m_Renderer->transform();
     Engine::Tween::To(
         this, [model] { return model->localScale(); }, [model](Engine::Vector3 scale) { model->SetLocalScale(scale); },
         m_GrenadeStartScale, 0.5f);
@@ -365,7 +305,7 @@ Engine::Task<> PipeBombGrenade::BeepAndExplode(Engine::Vector3 at) {
     float pause = 1.0f;
     float waited = 0;
     while (waited < fuse) {
-        if (m_Sounds && m_BeepSound) m_Sounds->PlayEffect(at, m_BeepSound);
+        if (m_SoundsManager && m_PipeBeep) m_SoundsManager->PlayEffect(at, m_PipeBeep);
         if (m_BeepLight) m_BeepLight->SetActive(true);
         const float wait = std::min(pause, fuse - waited);
         co_await Engine::Wait::Seconds(std::min(wait, 0.08f));
@@ -376,10 +316,9 @@ Engine::Task<> PipeBombGrenade::BeepAndExplode(Engine::Vector3 at) {
     }
     m_Beeping = false;
     if (m_ArmedEffect) m_ArmedEffect->SetActive(false);
-    Detonate(m_Setup->explosiveDamage);
+    Blast();
     // The walkers that survive the blast go back to what they were doing.
     ReleaseLured();
-    Free();
 }
 
 }  // namespace Kelvo

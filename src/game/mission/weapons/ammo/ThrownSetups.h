@@ -24,29 +24,4 @@ public:
     Engine::Ref<Tarnwick::Core::SoundEntryBase> fireSound;
 };
 
-/// How a thrown grenade flies and what its blast does.
-class ExplosiveGrenadeSetup : public ExplosiveAmmoSetup {
-public:
-    bool calculateThrowSpeedByThrowAngle = true;
-    float throwSpeed = -1;
-    float health = 100;
-    float explosiveDamage = 0;
-    /// Launch elevation, degrees.
-    float throwAngle = 8;
-};
-
-/// A fire bomb: it bursts into a burning patch.
-class MolotovGrenadeSetup : public ExplosiveGrenadeSetup {
-public:
-    float fireDamagePerSecond = 0;
-    float fireDuration = 0;
-    float fireRadius = 0;
-};
-
-/// The beeping lure bomb: it goes off this many seconds after landing.
-class PipeBombGrenadeSetup : public ExplosiveGrenadeSetup {
-public:
-    float explodeAfter = 0;
-};
-
 }  // namespace Kelvo

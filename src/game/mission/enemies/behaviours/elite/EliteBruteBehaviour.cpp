@@ -13,11 +13,11 @@
 #include "game/mission/enemies/ZombieType.h"
 #include "game/mission/enemies/animation/ThrowAnimationSupport.h"
 #include "game/mission/enemies/behaviours/throwers/ThrowerBehaviourResources.h"
-#include "game/mission/enemies/projectiles/StunGrenade.h"
 #include "game/mission/runtime/MissionInjection.h"
 #include "game/mission/runtime/MissionSetting.h"
 #include "game/mission/targeting/AttackTarget.h"
 #include "game/mission/weapons/EmptyWeapon.h"
+#include "game/mission/weapons/ammo/StunGrenade.h"
 
 namespace Kelvo {
 
@@ -114,14 +114,15 @@ void EliteBruteBehaviour::Throw(const Engine::Ref<StunGrenade>& grenade) {
     const Engine::Vector3 offset = length > 1e-5f ? towardsBrute / length * 2.f : Engine::Vector3(0);
     const float angle = Engine::Random::Shared().Range(-35.f, 35.f);
     const Engine::Vector3 aim = target + Engine::Quaternions::AngleAxis(angle, Engine::Vector3(0, 1, 0)) * offset;
-    StunGrenadeSetup setup;
-    setup.throwSpeed = grenadeThrowSpeed;
-    setup.calculateThrowSpeedByThrowAngle = calculateThrowSpeedByThrowAngle;
-    setup.health = grenadeHealth;
-    setup.throwAngle = 20;
-    setup.stunDuration = stunTime;
-    setup.damage = (missionSettings() ? missionSettings()->enemiesDmgCoefficient() : 1.f) * explosionDamage;
-    setup.explosionRadius = 4;
+    auto setup = Engine::New<StunGrenadeSetup>();
+    setup->throwSpeed = grenadeThrowSpeed;
+    setup->calculateThrowSpeedByThrowAngle = calculateThrowSpeedByThrowAngle;
+    setup->health = grenadeHealth;
+    setup->throwAngle = 20;
+    setup->stunDuration = stunTime;
+    setup->damage = (missionSettings() ? missionSettings()->enemiesDmgCoefficient() : 1.f) * explosionDamage;
+    setup->explosionRadius = 4;
+    setup->cameraShakeStrength = 0.6f;
     grenade->Fire(Engine::New<EmptyWeapon>(owner), grenade->transform().position(), aim, setup);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 #include <string>
 
+#include "engine/scene/GameObject.h"
+#include "game/mission/enemies/IProjectile.h"
 #include "game/mission/enemies/behaviours/ZombieBehaviour.h"
-#include "game/mission/enemies/projectiles/DamagingProjectile.h"
 #include "game/mission/runtime/KelvoPool.h"
 
 namespace Kelvo {
@@ -15,8 +16,8 @@ public:
 
     /// Has the scene's pool ready for the template.
     void EnsurePool(KelvoPool& pool) const {
-        if (m_ProjectilePrefab && !pool.PoolContainsObject(*m_ProjectilePrefab))
-            pool.AddPrefabToPool(m_ProjectilePrefab, m_PoolName);
+        auto projectile = ProjectileTemplate();
+        if (projectile && !pool.PoolContainsObject(*projectile)) pool.AddPrefabToPool(projectile, m_PoolName);
     }
     /// Nothing when the pool gives none.
     template <class T>
@@ -24,10 +25,17 @@ public:
         EnsurePool(pool);
         return pool.Rent<T>(m_PoolName);
     }
-    const Engine::Ref<DamagingProjectile>& projectilePrefab() const { return m_ProjectilePrefab; }
+    const Engine::Ref<Engine::GameObject>& projectilePrefab() const { return m_ProjectilePrefab; }
 
 private:
-    Engine::Ref<DamagingProjectile> m_ProjectilePrefab;
+    /// The template's projectile: a thrown projectile, or a grenade.
+    Engine::Ref<Engine::Component> ProjectileTemplate() const {
+        auto projectile = m_ProjectilePrefab ? m_ProjectilePrefab->GetComponent<IProjectile>() : nullptr;
+        return Engine::Ref<Engine::Component>(dynamic_cast<Engine::Component*>(projectile.get()));
+    }
+
+    /// A thrown projectile's or a grenade's template.
+    Engine::Ref<Engine::GameObject> m_ProjectilePrefab;
     std::string m_PoolName;
 };
 
