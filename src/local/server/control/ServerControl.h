@@ -42,8 +42,9 @@ public:
     void SetMaintenance(std::string url);
     std::optional<std::string> maintenance() const;
 
-    /// The fault for one reply to the endpoint; a lost reply is used up by asking.
-    Fault Take(const std::string& endpoint);
+    /// The fault for one reply to the endpoint; a lost reply is used up by asking. `everyEndpoint` adds what was
+    /// set for "*".
+    Fault Take(const std::string& endpoint, bool everyEndpoint = true);
 
 private:
     Fault& Entry(const std::string& endpoint) { return m_Faults[endpoint]; }
