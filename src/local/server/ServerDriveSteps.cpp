@@ -19,7 +19,6 @@
 //   server lose-reply ENDPOINT | server down | server up | server clock +1d | server clock midnight -30s
 //   server push CODE
 //   server ban | server unban | server maintenance URL | server maintenance off | server tutorial ID | server clear
-// The endpoint "content" is the content route: its files, not the game API's replies, go wrong.
 namespace Kelvo::Local {
 
 namespace {

@@ -9,6 +9,33 @@
 
 namespace Kelvo {
 
+namespace {
+
+/// A comma-separated list of hero ids as the configuration keeps it.
+std::vector<std::string> HeroIds(const std::string& list) {
+    std::vector<std::string> ids;
+    size_t start = 0;
+    while (start <= list.size()) {
+        const size_t end = std::min(list.find(',', start), list.size());
+        std::string id = list.substr(start, end - start);
+        std::erase_if(id, [](char c) { return c == ' ' || c == '"'; });
+        if (!id.empty()) ids.push_back(std::move(id));
+        start = end + 1;
+    }
+    return ids;
+}
+
+/// The heroes of a mode's "unlockDialogHeroes" row in its constants table; none without the table or the row.
+template <class Table, class Read>
+std::vector<std::string> TableHeroes(const Engine::Ref<Tarnwick::Core::ConfigurationsModule>& configurations,
+                                     const std::string& name, Read read) {
+    auto table = configurations ? configurations->GetConfig<Table>(name) : nullptr;
+    auto row = table ? table->GetRow(Table::Ids::unlockDialogHeroes) : nullptr;
+    return row ? HeroIds(read(*row)) : std::vector<std::string>{};
+}
+
+}  // namespace
+
 KELVO_REGISTER(GameModeUnlockedPartGui);
 KELVO_REGISTER(GameModeUnlockedHeroesPartGui);
 KELVO_REGISTER(GameModeUnlockedDailyOpsGui);
@@ -53,46 +80,24 @@ void GameModeUnlockedHeroesPartGui::FirstInitialize(std::function<void()> callba
     }
 }
 
-std::vector<std::string> GameModeUnlockedHeroesPartGui::HeroIds(const std::string& list) {
-    std::vector<std::string> ids;
-    size_t start = 0;
-    while (start <= list.size()) {
-        const size_t end = std::min(list.find(',', start), list.size());
-        std::string id = list.substr(start, end - start);
-        std::erase_if(id, [](char c) { return c == ' ' || c == '"'; });
-        if (!id.empty()) ids.push_back(std::move(id));
-        start = end + 1;
-    }
-    return ids;
-}
-
 std::vector<std::string> GameModeUnlockedDarkZoneGui::unlockDialogHeroes() const {
     // TODO(modes): the dark zone's own list, from its data, once the dark zone is built.
     return {"Kara", "Lyra", "Vex"};
 }
 
 std::vector<std::string> GameModeUnlockedArenaGui::unlockDialogHeroes() const {
-    auto table = m_ConfigurationsModule
-                     ? m_ConfigurationsModule->GetConfig<ArenaStringConstants>("ArenaStringConstants")
-                     : nullptr;
-    auto row = table ? table->GetRow(ArenaStringConstants::Ids::unlockDialogHeroes) : nullptr;
-    return row ? HeroIds(row->value()) : std::vector<std::string>{};
+    return TableHeroes<ArenaStringConstants>(m_ConfigurationsModule, "ArenaStringConstants",
+                                             [](const auto& row) { return row.value(); });
 }
 
 std::vector<std::string> GameModeUnlockedAlliancesGui::unlockDialogHeroes() const {
-    auto table = m_ConfigurationsModule
-                     ? m_ConfigurationsModule->GetConfig<AllianceConstantsConfig>("AllianceConstantsConfig")
-                     : nullptr;
-    auto row = table ? table->GetRow(AllianceConstantsConfig::Ids::unlockDialogHeroes) : nullptr;
-    return row ? HeroIds(row->stringValue()) : std::vector<std::string>{};
+    return TableHeroes<AllianceConstantsConfig>(m_ConfigurationsModule, "AllianceConstantsConfig",
+                                                [](const auto& row) { return row.stringValue(); });
 }
 
 std::vector<std::string> GameModeUnlockedVersusGui::unlockDialogHeroes() const {
-    auto table = m_ConfigurationsModule
-                     ? m_ConfigurationsModule->GetConfig<PlayerVsPlayerConstants>("PlayerVsPlayerConstants")
-                     : nullptr;
-    auto row = table ? table->GetRow(PlayerVsPlayerConstants::Ids::unlockDialogHeroes) : nullptr;
-    return row ? HeroIds(row->stringValue()) : std::vector<std::string>{};
+    return TableHeroes<PlayerVsPlayerConstants>(m_ConfigurationsModule, "PlayerVsPlayerConstants",
+                                                [](const auto& row) { return row.stringValue(); });
 }
 
 }  // namespace Kelvo

@@ -52,28 +52,10 @@ public:
     virtual std::vector<std::string> unlockDialogHeroes() const { return {}; }
 
 protected:
-    /// A comma-separated list of hero ids as the configuration keeps it.
-    static std::vector<std::string> HeroIds(const std::string& list);
-
     std::vector<Engine::Ref<HeroSmallCardSimplified>> m_Heroes;
     Engine::Ref<HeroManager> m_HeroManager;
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_ConfigurationsModule;
 };
-
-#define KELVO_UNLOCKED_PART(Class, Mode)                                                      \
-    class Class : public GameModeUnlockedPartGui {                                            \
-    public:                                                                                   \
-        static void Describe(Engine::Type<Class>& type) {                                     \
-            type.Name("Kelvo::" #Class).Base<GameModeUnlockedPartGui>();                      \
-        }                                                                                     \
-        GameModesGui::GameMode mode() const override { return GameModesGui::GameMode::Mode; } \
-    }
-
-KELVO_UNLOCKED_PART(GameModeUnlockedDailyOpsGui, DailyOp);
-KELVO_UNLOCKED_PART(GameModeUnlockedRaidsGui, Raid);
-KELVO_UNLOCKED_PART(GameModeUnlockedEventsGui, Event);
-
-#undef KELVO_UNLOCKED_PART
 
 /// The hard campaign's part; the hard-mode tutorial points at its button.
 class GameModeUnlockedCampaignHardGui : public GameModeUnlockedPartGui {
@@ -87,21 +69,27 @@ public:
     }
 };
 
-#define KELVO_UNLOCKED_HEROES_PART(Class, Mode)                                               \
-    class Class : public GameModeUnlockedHeroesPartGui {                                      \
-    public:                                                                                   \
-        static void Describe(Engine::Type<Class>& type) {                                     \
-            type.Name("Kelvo::" #Class).Base<GameModeUnlockedHeroesPartGui>();                \
-        }                                                                                     \
-        GameModesGui::GameMode mode() const override { return GameModesGui::GameMode::Mode; } \
-        std::vector<std::string> unlockDialogHeroes() const override;                         \
+// A mode's part: its class, the part it builds on, its mode and any members of its own.
+#define KELVO_UNLOCKED_PART(Class, Parent, Mode, ...)                                                   \
+    class Class : public Parent {                                                                       \
+    public:                                                                                             \
+        static void Describe(Engine::Type<Class>& type) { type.Name("Kelvo::" #Class).Base<Parent>(); } \
+        GameModesGui::GameMode mode() const override { return GameModesGui::GameMode::Mode; }           \
+        __VA_ARGS__                                                                                     \
     }
 
-KELVO_UNLOCKED_HEROES_PART(GameModeUnlockedDarkZoneGui, DarkZone);
-KELVO_UNLOCKED_HEROES_PART(GameModeUnlockedArenaGui, Arena);
-KELVO_UNLOCKED_HEROES_PART(GameModeUnlockedAlliancesGui, Alliance);
-KELVO_UNLOCKED_HEROES_PART(GameModeUnlockedVersusGui, Multiplayer);
+KELVO_UNLOCKED_PART(GameModeUnlockedDailyOpsGui, GameModeUnlockedPartGui, DailyOp);
+KELVO_UNLOCKED_PART(GameModeUnlockedRaidsGui, GameModeUnlockedPartGui, Raid);
+KELVO_UNLOCKED_PART(GameModeUnlockedEventsGui, GameModeUnlockedPartGui, Event);
+KELVO_UNLOCKED_PART(GameModeUnlockedDarkZoneGui, GameModeUnlockedHeroesPartGui, DarkZone,
+                    std::vector<std::string> unlockDialogHeroes() const override;);
+KELVO_UNLOCKED_PART(GameModeUnlockedArenaGui, GameModeUnlockedHeroesPartGui, Arena,
+                    std::vector<std::string> unlockDialogHeroes() const override;);
+KELVO_UNLOCKED_PART(GameModeUnlockedAlliancesGui, GameModeUnlockedHeroesPartGui, Alliance,
+                    std::vector<std::string> unlockDialogHeroes() const override;);
+KELVO_UNLOCKED_PART(GameModeUnlockedVersusGui, GameModeUnlockedHeroesPartGui, Multiplayer,
+                    std::vector<std::string> unlockDialogHeroes() const override;);
 
-#undef KELVO_UNLOCKED_HEROES_PART
+#undef KELVO_UNLOCKED_PART
 
 }  // namespace Kelvo
