@@ -348,7 +348,15 @@ FormReply GameServer::Handle(const FormPost& post) {
     return Route(post, post.path.substr(prefix.size()));
 }
 
-FormReply GameServer::ServeContent(const std::string& path) const {
+FormReply GameServer::ServeContent(const std::string& path) {
+    // The content host fails by its own switches, under the name "content": a slow host is a delay, a stalled
+    // one a delay past the downloads' patience, a failing one a status such as 503. Faults set for every
+    // endpoint are the game API's and leave the content alone.
+    const ServerControl::Fault fault = m_Control.Take(std::string(kContentFaults), false);
+    return Spoil(ReadContent(path), fault);
+}
+
+FormReply GameServer::ReadContent(const std::string& path) const {
     const std::filesystem::path file = m_Content.FileOf(std::string_view(path).substr(ContentHost::kRoute.size()));
     if (file.empty()) return FormReply{404, "no such content"};
     std::ifstream in(file, std::ios::binary);

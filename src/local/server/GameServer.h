@@ -116,6 +116,8 @@ public:
 
 private:
     static constexpr std::string_view kLogUpload = "sendfilelogs/";
+    /// The name under which the control's faults reach the content route (`GET /content/...`).
+    static constexpr std::string_view kContentFaults = "content";
     static constexpr size_t kMaxLogSize = 2 * 1024 * 1024;
 
     /// Lets writers in one at a time in the order they came, so that none waits much longer than the others.
@@ -133,7 +135,8 @@ private:
     };
 
     FormReply Route(const FormPost& post, const std::string& endpoint);
-    FormReply ServeContent(const std::string& path) const;
+    FormReply ServeContent(const std::string& path);
+    FormReply ReadContent(const std::string& path) const;
     FormReply StoreLog(const std::string& player, const std::string& body);
     FormReply Process(const std::string& endpoint, const ServerEndpoints::Entry& entry, const Engine::HttpFields& form);
     std::string Answer(GameDatabase& database, const std::string& endpoint, const ServerEndpoints::Entry& entry,

@@ -39,6 +39,24 @@ void GameModeUnlockedDialog::Show() {
     if (m_SoundsManager && m_DialogShowSound) m_SoundsManager->PlayMenuSound(m_DialogShowSound);
 }
 
+std::vector<Engine::Ref<GameModeUnlockedPartGui>> GameModeUnlockedDialog::parts() const {
+    return {m_DarkZonePart, m_ArenaPart,    m_VersusPart, m_AlliancesPart,
+            m_RaidsPart,    m_DailyOpsPart, m_EventsPart, m_CampaignHardPart};
+}
+
+void GameModeUnlockedDialog::FirstInitialize() {
+    GameModeDialog::FirstInitialize();
+    // The hero rows are read here, at the first show: a later change of a mode's list shows in a new dialog.
+    for (const auto& part : parts())
+        if (part) part->FirstInitialize([this] { GoToMode(); });
+}
+
+void GameModeUnlockedDialog::OnDestroy() {
+    for (const auto& part : parts())
+        if (part) part->BeforeDestroy();
+    GameModeDialog::OnDestroy();
+}
+
 void GameModeUnlockedDialog::Initialize() {
     GameModeDialog::Initialize();
     if (!m_GameModesUnlockManager) return;
@@ -46,10 +64,19 @@ void GameModeUnlockedDialog::Initialize() {
     if (m_GameModesUnlockManager->data()) m_GameModesUnlockManager->data()->SetUnlockAsSeen(m_Mode, false);
     if (m_BackgroundImage)
         m_BackgroundImage->SetSprite(m_Mode == GameModesGui::GameMode::HardMode ? kHardBackground : kBackground);
-    // Modes without a preset of their own have nothing to announce.
+    bool ownPart = false;
+    for (const auto& part : parts()) {
+        if (!part) continue;
+        const bool shown = part->mode() == m_Mode;
+        part->gameObject().SetActive(shown);
+        ownPart = ownPart || shown;
+    }
+    if (m_ClassicPart) m_ClassicPart->SetActive(!ownPart);
+    // The title bar names the mode for every part; a mode without a preset of its own has nothing to announce.
     if (!GameModesUnlockManager::RowOf(m_Mode)) return;
     if (m_TitleText && localization)
         m_TitleText->SetText(localization->Localize(GameModesGui::GetUnlockedTitle(m_Mode)));
+    if (ownPart) return;
     if (m_DescriptionText && localization)
         m_DescriptionText->SetText(localization->Localize(GameModesGui::GetUnlockedDescription(m_Mode)));
     if (m_ButtonTitle && localization)

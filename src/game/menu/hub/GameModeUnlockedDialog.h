@@ -1,16 +1,16 @@
 #pragma once
 #include "framework/core/sound/SoundsManager.h"
 #include "game/menu/hub/GameModeDialog.h"
+#include "game/menu/hub/GameModeUnlockedParts.h"
 #include "game/model/parsing/ConfigEnums.h"
 
 namespace Kelvo {
 
-/// Celebrates a mode the campaign has just opened, with the mode's texts and icon, and takes the player to the
-/// mode's screen. The campaign map sets the unlock manager's `unlockedMode` first; the notice counts as seen at
-/// the show.
-// TODO(modes): the eight modes' own parts, four of them with a row of heroes that suit the mode (spare cards hidden
-// when a mode lists fewer heroes), and the event cycle dialogs after an events unlock; every mode uses the classic
-// part meanwhile.
+/// Celebrates a mode the campaign has just opened and takes the player to the mode's screen. Eight modes have a
+/// part of their own, four of them with a row of heroes that suit the mode; every other mode shows the classic
+/// part, with the texts and icon of its preset. The campaign map sets the unlock manager's `unlockedMode` first;
+/// the notice counts as seen at the show.
+// TODO(modes): the event cycle dialogs after an events unlock.
 // TODO(tutorial): hide the close button two frames after the show while the hard-mode menu tutorial runs.
 class GameModeUnlockedDialog : public GameModeDialog {
 public:
@@ -18,6 +18,15 @@ public:
         type.Name("Kelvo::GameModeUnlockedDialog")
             .Base<GameModeDialog>()
             .Field("m_BackgroundImage", &GameModeUnlockedDialog::m_BackgroundImage)
+            .Field("m_VersusPart", &GameModeUnlockedDialog::m_VersusPart)
+            .Field("m_DarkZonePart", &GameModeUnlockedDialog::m_DarkZonePart)
+            .Field("m_ArenaPart", &GameModeUnlockedDialog::m_ArenaPart)
+            .Field("m_AlliancesPart", &GameModeUnlockedDialog::m_AlliancesPart)
+            .Field("m_RaidsPart", &GameModeUnlockedDialog::m_RaidsPart)
+            .Field("m_DailyOpsPart", &GameModeUnlockedDialog::m_DailyOpsPart)
+            .Field("m_EventsPart", &GameModeUnlockedDialog::m_EventsPart)
+            .Field("m_CampaignHardPart", &GameModeUnlockedDialog::m_CampaignHardPart)
+            .Field("m_ClassicPart", &GameModeUnlockedDialog::m_ClassicPart)
             .Field("m_DescriptionText", &GameModeUnlockedDialog::m_DescriptionText)
             .Field("m_Button", &GameModeUnlockedDialog::m_Button)
             .Field("m_ButtonTitle", &GameModeUnlockedDialog::m_ButtonTitle)
@@ -39,15 +48,34 @@ public:
     };
     static ModeScreen ScreenOf(GameModesGui::GameMode mode);
     void GoToMode();
+    /// The hard campaign part's button, which the hard-mode tutorial points at.
+    Engine::Ref<Engine::RectTransform> goToHardButtonRectTransform() const {
+        return m_CampaignHardPart ? m_CampaignHardPart->goToButtonRectTransform()
+                                  : Engine::Ref<Engine::RectTransform>();
+    }
 
 protected:
     void Show() override;
+    void FirstInitialize() override;
     void Initialize() override;
+    void OnDestroy() override;
     void OnMainButton() override { GoToMode(); }
     Engine::Ref<Engine::Button> mainButton() const override { return m_Button; }
 
 private:
+    /// The mode parts, in the order they are set up.
+    std::vector<Engine::Ref<GameModeUnlockedPartGui>> parts() const;
+
     Engine::Ref<Engine::Image> m_BackgroundImage;
+    Engine::Ref<GameModeUnlockedVersusGui> m_VersusPart;
+    Engine::Ref<GameModeUnlockedDarkZoneGui> m_DarkZonePart;
+    Engine::Ref<GameModeUnlockedArenaGui> m_ArenaPart;
+    Engine::Ref<GameModeUnlockedAlliancesGui> m_AlliancesPart;
+    Engine::Ref<GameModeUnlockedRaidsGui> m_RaidsPart;
+    Engine::Ref<GameModeUnlockedDailyOpsGui> m_DailyOpsPart;
+    Engine::Ref<GameModeUnlockedEventsGui> m_EventsPart;
+    Engine::Ref<GameModeUnlockedCampaignHardGui> m_CampaignHardPart;
+    Engine::Ref<Engine::GameObject> m_ClassicPart;
     Engine::Ref<Engine::Text> m_DescriptionText;
     Engine::Ref<Engine::Button> m_Button;
     Engine::Ref<Engine::Text> m_ButtonTitle;

@@ -58,10 +58,10 @@ std::optional<std::string> ServerControl::maintenance() const {
     return m_Maintenance.empty() ? std::nullopt : std::optional<std::string>(m_Maintenance);
 }
 
-ServerControl::Fault ServerControl::Take(const std::string& endpoint) {
+ServerControl::Fault ServerControl::Take(const std::string& endpoint, bool everyEndpoint) {
     std::lock_guard lock(m_Mutex);
     Fault fault;
-    for (const std::string& key : {std::string("*"), endpoint}) {
+    for (const std::string& key : {everyEndpoint ? std::string("*") : endpoint, endpoint}) {
         auto found = m_Faults.find(key);
         if (found == m_Faults.end()) continue;
         Fault& entry = found->second;

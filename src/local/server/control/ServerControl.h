@@ -43,8 +43,9 @@ public:
     void SetMaintenance(std::string url);
     std::optional<std::string> maintenance() const;
 
-    /// The fault for one reply to the endpoint; a lost reply is used up by asking.
-    Fault Take(const std::string& endpoint);
+    /// The fault for one reply to the endpoint; a lost reply is used up by asking. `everyEndpoint` adds what was
+    /// set for "*".
+    Fault Take(const std::string& endpoint, bool everyEndpoint = true);
 
     /// Every game request that reached the server since the last `ForgetHeard`, by endpoint, oldest first (the
     /// newest few thousand), so that a scenario can tell what the game sent.

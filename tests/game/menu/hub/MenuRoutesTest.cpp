@@ -186,8 +186,13 @@ TEST_F(MenuRoutes, TheUnlockedDialogAnnouncesTheModeMarksItsDialogSeenAndGoesToT
     EXPECT_TRUE(unlocks->data()->IsScreenUnlockNotification(GameMode::DarkZone));
     const auto title = Engine::GameObject::Find("Menu/Unlocked/Title")->GetComponent<Engine::Text>();
     EXPECT_EQ(title->text(), localization->module->Localize("ID_DarkZoneModeUnlocked"));
+    // The dark zone has a part of its own; the classic part is for modes without one.
+    EXPECT_TRUE(Engine::GameObject::Find("Menu/Unlocked/DarkZone")->activeSelf());
+    EXPECT_FALSE(Engine::GameObject::Find("Menu/Unlocked/Classic")->activeSelf());
+    // Heroes this game does not know leave their cards out rather than showing an empty card.
+    EXPECT_FALSE(Engine::GameObject::Find("Menu/Unlocked/DarkZone/Hero0")->activeSelf());
     lines.clear();
-    dialog->GoToMode();
+    Engine::GameObject::Find("Menu/Unlocked/DarkZone/GoTo")->GetComponent<Engine::Button>()->onClick.Raise();
     Frames(30);
     EXPECT_TRUE(gui->visibleDialogs.empty());
     EXPECT_EQ(CountLines("Menu: the screen Kelvo::DarkZoneScreen is not built yet"), 1u);

@@ -82,4 +82,41 @@ TEST_F(ServedContentTest, AMissingFileIsNotFound) {
     EXPECT_NE(load->error().find("404"), std::string::npos) << load->error();
 }
 
+TEST_F(ServedContentTest, TheContentRouteFailsByItsOwnSwitchesAndRecovers) {
+    ServerControl& control = server->control();
+    // The game API's faults for every endpoint leave the content alone.
+    control.ForceStatus("*", 500);
+    control.ForceCode("*", 3001);
+    EXPECT_TRUE(LoadCatalogue()->succeeded());
+    control.Clear();
+
+    struct Case {
+        const char* name;
+        void (*set)(ServerControl&);
+        const char* error;
+    };
+    const Case cases[] = {
+        {"failing", [](ServerControl& c) { c.ForceStatus("content", 503); }, "503"},
+        {"reply lost", [](ServerControl& c) { c.LoseReply("content"); }, ""},
+        {"half a file", [](ServerControl& c) { c.BreakBody("content", true); }, ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        test.set(control);
+        auto failed = LoadCatalogue();
+        ASSERT_TRUE(failed->isDone());
+        EXPECT_FALSE(failed->succeeded());
+        EXPECT_NE(failed->error().find(test.error), std::string::npos) << failed->error();
+        control.Clear();
+        EXPECT_TRUE(LoadCatalogue()->succeeded()) << "the host recovers once mended";
+    }
+
+    // A slow host still delivers.
+    control.Delay("content", 300);
+    const auto start = std::chrono::steady_clock::now();
+    auto slow = LoadCatalogue();
+    EXPECT_TRUE(slow->succeeded()) << slow->error();
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+}
+
 }  // namespace ServedContentTest
