@@ -47,7 +47,18 @@ void AudioSource::Refresh() {
 }
 
 void AudioSource::DropFinishedOneShots() {
-    std::erase_if(m_OneShots, [](const OneShot& shot) { return !shot.voice->active(); });
+    auto kept = m_OneShots.begin();
+    for (OneShot& shot : m_OneShots)
+        if (shot.voice->active())
+            *kept++ = std::move(shot);
+        else
+            Retire(std::move(shot.voice));
+    m_OneShots.erase(kept, m_OneShots.end());
+}
+
+void AudioSource::Retire(std::unique_ptr<AudioVoice> voice) {
+    voice->Start({}, 0);  // stops it and lets its clip go
+    m_SpareVoices.push_back(std::move(voice));
 }
 
 void AudioSource::SetClip(Ref<AudioClip> clip) {
@@ -121,7 +132,14 @@ void AudioSource::Play() {
 void AudioSource::PlayOneShot(Ref<AudioClip> clip, float volumeScale) {
     if (!clip) return;
     DropFinishedOneShots();
-    auto& shot = m_OneShots.emplace_back(OneShot{std::make_unique<AudioVoice>(), volumeScale});
+    std::unique_ptr<AudioVoice> voice;
+    if (m_SpareVoices.empty()) {
+        voice = std::make_unique<AudioVoice>();
+    } else {
+        voice = std::move(m_SpareVoices.back());
+        m_SpareVoices.pop_back();
+    }
+    auto& shot = m_OneShots.emplace_back(OneShot{std::move(voice), volumeScale});
     shot.voice->SetHalted(halted());
     shot.voice->Start(std::move(clip), 0);
     Refresh();
@@ -130,6 +148,7 @@ void AudioSource::PlayOneShot(Ref<AudioClip> clip, float volumeScale) {
 void AudioSource::Stop() {
     m_Paused = false;
     m_Voice.Stop();
+    for (OneShot& shot : m_OneShots) Retire(std::move(shot.voice));
     m_OneShots.clear();
     m_PendingTime = 0;
 }

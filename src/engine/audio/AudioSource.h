@@ -71,10 +71,13 @@ private:
     bool halted() const;
     void ForEachVoice(auto&& action);
     void DropFinishedOneShots();
+    void Retire(std::unique_ptr<AudioVoice> voice);
 
     Ref<AudioClip> m_Clip;
     AudioVoice m_Voice;
     std::vector<OneShot> m_OneShots;
+    /// Finished one-shots' voices, kept for the next: a figure that groans every few seconds allocates nothing.
+    std::vector<std::unique_ptr<AudioVoice>> m_SpareVoices;
     float m_Volume = 1, m_Pitch = 1, m_SpatialBlend = 0, m_PendingTime = 0;
     bool m_Loop = false, m_Mute = false, m_MutedWhilePlaying = false, m_IgnorePause = false, m_Paused = false;
     int m_Layer = 0;

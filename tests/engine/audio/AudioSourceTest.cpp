@@ -5,6 +5,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/AllocationCounter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -152,6 +153,21 @@ TEST_F(LoopbackTest, OneShotsSurviveAClipChangeAndMusicStartsWhereAsked) {
     music->Play();
     AudioDevice::Render(Rate / 10);
     EXPECT_NEAR(music->time(), 1.6f, 0.02f);
+}
+
+TEST_F(LoopbackTest, AFinishedOneShotsVoiceSoundsTheNextWithoutAllocating) {
+    auto source = New<AudioSource>();
+    Ref<AudioClip> tone = Tone();
+    for (int shot = 0; shot < 3; ++shot) {
+        // The first two shots leave a voice and the lists' room behind; the third must only reuse them.
+        const bool counted = shot == 2 && AllocationCounter::counting();
+        if (counted) AllocationCounter::Start();
+        source->PlayOneShot(tone);
+        if (counted) EXPECT_EQ(AllocationCounter::Stop(), 0);
+        EXPECT_TRUE(SoundsNext(Rate / 20)) << "shot " << shot;
+        AudioDevice::Render(Rate / 5);
+        EXPECT_FALSE(source->isPlaying()) << "shot " << shot;
+    }
 }
 
 TEST(AudioWithoutDevice, AnswersOnTheClockAfterOneWarning) {

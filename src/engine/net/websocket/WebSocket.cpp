@@ -14,6 +14,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
@@ -85,7 +86,7 @@ struct SocketCore {
     std::atomic<WebSocketState> state{WebSocketState::Closed};
     Settings settings;  // main loop only
     std::mutex mutex;
-    std::deque<Notice> notices;
+    std::vector<Notice> notices;
     std::shared_ptr<Connection> connection;  // I/O thread only
     std::thread thread;
 
@@ -434,7 +435,9 @@ Task<bool> WebSocket::SendAsync(std::string text) {
 WebSocketState WebSocket::state() const { return m_Impl->state; }
 
 void WebSocket::Poll() {
-    std::deque<Notice> notices;
+    // An empty vector holds no memory, so a frame without news allocates nothing; the batch is taken out whole,
+    // since a handler may close or destroy this socket.
+    std::vector<Notice> notices;
     {
         std::lock_guard lock(m_Impl->mutex);
         notices.swap(m_Impl->notices);

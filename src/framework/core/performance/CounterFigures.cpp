@@ -1,7 +1,12 @@
 #include "framework/core/performance/CounterFigures.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
 #include <fstream>
-#include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "engine/platform/Device.h"
@@ -21,13 +26,17 @@ std::function<DeviceFigures()>& DeviceSource() {
 }
 
 // A "Name:   1234 kB" line of the process status, in bytes.
-int64_t StatusKilobytes(const std::string& status, const std::string& name) {
-    const size_t at = status.find(name + ":");
-    if (at == std::string::npos) return 0;
-    std::istringstream line(status.substr(at + name.size() + 1));
-    int64_t kilobytes = 0;
-    line >> kilobytes;
-    return kilobytes * 1024;
+int64_t StatusKilobytes(std::string_view status, std::string_view name) {
+    for (size_t at = status.find(name); at != std::string_view::npos; at = status.find(name, at + 1)) {
+        const bool startsLine = at == 0 || status[at - 1] == '\n';
+        std::string_view rest = status.substr(at + name.size());
+        if (!startsLine || rest.empty() || rest.front() != ':') continue;
+        rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(" \t", 1)));
+        int64_t kilobytes = 0;
+        std::from_chars(rest.data(), rest.data() + rest.size(), kilobytes);
+        return kilobytes * 1024;
+    }
+    return 0;
 }
 
 std::string ProcessorModel() {
@@ -48,10 +57,17 @@ void CounterFigures::SetMemorySource(std::function<MemoryFigures()> source) { Me
 void CounterFigures::SetDeviceSource(std::function<DeviceFigures()> source) { DeviceSource() = std::move(source); }
 
 MemoryFigures CounterFigures::ReadProcessMemory() {
-    std::ifstream file("/proc/self/status");
-    std::stringstream status;
-    status << file.rdbuf();
-    return {StatusKilobytes(status.str(), "VmSize"), StatusKilobytes(status.str(), "VmRSS")};
+    // Read onto the stack: the memory counter reads this at each of its updates, and a stream allocates.
+    char buffer[8192];
+    size_t length = 0;
+    if (const int file = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC); file >= 0) {
+        ssize_t got = 0;
+        while (length < sizeof buffer && (got = ::read(file, buffer + length, sizeof buffer - length)) > 0)
+            length += static_cast<size_t>(got);
+        ::close(file);
+    }
+    const std::string_view status(buffer, length);
+    return {StatusKilobytes(status, "VmSize"), StatusKilobytes(status, "VmRSS")};
 }
 
 DeviceFigures CounterFigures::ReadSystemDevice() {
