@@ -30,6 +30,20 @@ Engine::Json RecordOf(const Engine::Ref<TData>& data) {
     return Engine::JsonSerializer::Write(data->raw());
 }
 
+/// The heroes' record with each unlock time read as whether the hero is unlocked. The device stamps an unlock with its
+/// own reckoning of the server's clock, the server with its clock when the buffered command arrives; the two differ by
+/// the command's wait, and the server's stamp is the one a restart brings back.
+Engine::Json HeroesKept(const Engine::Ref<HeroesData>& data) {
+    Engine::Json record = RecordOf(data);
+    Engine::Json* heroes = record.Find("heroes");
+    if (!heroes) return record;
+    std::vector<std::string> ids;
+    for (const auto& member : heroes->members()) ids.push_back(member.key);
+    for (const auto& id : ids)
+        if (Engine::Json* unlock = (*heroes)[id].Find("unlck")) *unlock = Engine::Json(unlock->AsInt() != 0);
+    return record;
+}
+
 std::string KeptProgress() {
     const auto players = DriveSteps::FromLoadedScenes<PlayerManager>();
     if (!players || !players->playerDataLoaded()) return {};
@@ -43,7 +57,7 @@ std::string KeptProgress() {
     Engine::Json kept = Engine::Json::Object();
     kept["wallet"] = RecordOf(wallet->data());
     kept["cards"] = RecordOf(cards->data());
-    kept["heroes"] = RecordOf(heroes->data());
+    kept["heroes"] = HeroesKept(heroes->data());
     kept["nanobots"] = RecordOf(nanobots->data());
     kept["player"] = RecordOf(player->data());
     kept["missions"] = RecordOf(campaign->data());
