@@ -29,9 +29,16 @@ public:
     Task<HttpResponse> SendAsync(HttpRequest request, CancellationToken cancellation = {});
     /// Stops a request; its callback receives a response with `cancelled` set, at once.
     void Cancel(int id);
-    /// Advances every transfer and delivers the finished ones.
+    /// Advances every transfer and delivers the finished ones, in the order they were sent.
     void Poll();
     size_t pending() const;
+    /// One transfer at a time, each started once the one before has finished, so that a peer sees the requests
+    /// in the order they were sent and answers them one after another. A virtual clock asks for it: its time stands
+    /// still while requests are in flight, so the order costs it nothing and makes a run repeat.
+    void SendInTurn(bool inTurn);
+    /// Advances the transfers without delivering any; true once every pending one has finished, so that the next
+    /// `Poll` delivers them all at once.
+    bool Settle();
     /// Makes this client poll itself once a frame, in FramePhase::Input.
     void JoinFrame();
 
