@@ -66,16 +66,24 @@ const AppOptions* Application::runningOptions() { return g_Running ? &g_Running-
 bool Application::Start(AppClock clock, Boot boot) {
     m_Boot = std::move(boot);
     g_Running = this;
+    // The driver's real time starts at zero and stands there until its clock runs: a start-up that took longer
+    // would otherwise move every real-time deadline of the run, and the roundings of their sums with it.
+    if (clock == AppClock::Virtual) Time::SetRealTimeSource([] { return 0.0; });
     LimitHeapArenas();
     UseFolders();
     Random::SeedShared(m_Options.seed);
     LoadContent();
-    if (!OpenWindow()) return false;
+    if (!OpenWindow()) {
+        Time::SetRealTimeSource({});
+        return false;
+    }
     m_Loop = std::make_unique<FrameLoop>();
     if (clock == AppClock::Virtual) {
         m_VirtualClock = std::make_unique<VirtualClock>(*m_Loop);
         m_VirtualClock->AddInFlight([] { return HttpClient::Shared().pending() > 0; });
         m_VirtualClock->AddInFlight([this] { return m_Downloader && m_Downloader->running() > 0; });
+        m_VirtualClock->AddSettler([] { return HttpClient::Shared().Settle(); });
+        HttpClient::Shared().SendInTurn(true);
     }
     JoinFrame();
     m_Ui = std::make_unique<UiFrame>(*m_Window);
@@ -213,6 +221,7 @@ void Application::Shutdown() {
     InputSystem::Uninstall();
     WorldRendering::SetWindow({});
     ScreenTexture::SetWindow({});
+    if (m_VirtualClock) HttpClient::Shared().SendInTurn(false);
     m_VirtualClock.reset();
     m_Loop.reset();
     m_Window = {};

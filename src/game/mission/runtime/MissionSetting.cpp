@@ -1,8 +1,7 @@
 #include "game/mission/runtime/MissionSetting.h"
 
-#include <chrono>
-
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "game/mission/checkpoints/CheckPoints.h"
 #include "game/mission/enemies/SpawnPoints.h"
@@ -37,7 +36,9 @@ void MissionSetting::Construct(Engine::Ref<KelvoGameManager> gameManager, Engine
     m_TutorialManager = std::move(tutorialManager);
     m_Mission = missionManager->selectedMission();
     if (!m_AttackTarget && m_Player) m_AttackTarget = m_Player->destroyableObject();
-    m_Random = SeededRandom(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    // From the game's one seeded stream, so that a run of one seed picks the same random elements; a versus match
+    // reseeds it with the seed both devices share.
+    m_Random = SeededRandom(Engine::Random::Shared().NextUInt());
 }
 
 float MissionSetting::enemiesHpCoefficient() const { return m_Mission ? m_Mission->enemyHpCoefficient() : 1; }
