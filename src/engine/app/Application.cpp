@@ -39,6 +39,11 @@ namespace {
 // The menus' navy, so that an empty frame reads as the game's and not as a fault.
 constexpr float kClear[3] = {0x0C / 255.0f, 0x21 / 255.0f, 0x47 / 255.0f};
 
+// On the driver's clock a reply reaches the game on the third frame with no time after it was sent, as one over the
+// loopback did when those frames ran while it was on its way: some flows of the start-up are not ready for a reply
+// in the very next frame (the campaign's arena then never opens fire).
+constexpr int kVirtualReplyFrames = 3;
+
 // Loader and network threads each got a heap arena of their own, and the freed memory scattered over them was
 // never given back: the resident size rose by about 2 MB with every mission. Two arenas keep it flat.
 void LimitHeapArenas() {
@@ -84,6 +89,7 @@ bool Application::Start(AppClock clock, Boot boot) {
         m_VirtualClock->AddInFlight([this] { return m_Downloader && m_Downloader->running() > 0; });
         m_VirtualClock->AddSettler([] { return HttpClient::Shared().Settle(); });
         HttpClient::Shared().SendInTurn(true);
+        HttpClient::Shared().DeliverAfterPolls(kVirtualReplyFrames);
     }
     JoinFrame();
     m_Ui = std::make_unique<UiFrame>(*m_Window);
@@ -221,7 +227,10 @@ void Application::Shutdown() {
     InputSystem::Uninstall();
     WorldRendering::SetWindow({});
     ScreenTexture::SetWindow({});
-    if (m_VirtualClock) HttpClient::Shared().SendInTurn(false);
+    if (m_VirtualClock) {
+        HttpClient::Shared().SendInTurn(false);
+        HttpClient::Shared().DeliverAfterPolls(1);
+    }
     m_VirtualClock.reset();
     m_Loop.reset();
     m_Window = {};

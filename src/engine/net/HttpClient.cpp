@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -31,6 +32,8 @@ struct Transfer {
     HttpClient::Callback done;
     HttpResponse response;
     bool started = false;
+    // Polls that have found it ended.
+    int polls = 0;
     char error[CURL_ERROR_SIZE] = {};
     std::unique_ptr<CertificateCheck> check;
 
@@ -99,6 +102,7 @@ struct HttpClient::Impl {
     // Transfers curl runs now.
     int running = 0;
     bool inTurn = false;
+    int pollsBeforeDelivery = 1;
     // Ended transfers that wait for the next poll to deliver them, by id and so in the order they were sent.
     std::map<int, std::unique_ptr<Transfer>> finished;
 
@@ -308,8 +312,15 @@ void HttpClient::Cancel(int id) {
 
 void HttpClient::Poll() {
     m_Impl->Advance();
-    std::map<int, std::unique_ptr<Transfer>> finished = std::move(m_Impl->finished);
-    m_Impl->finished.clear();
+    std::map<int, std::unique_ptr<Transfer>> finished;
+    for (auto it = m_Impl->finished.begin(); it != m_Impl->finished.end();) {
+        if (++it->second->polls < m_Impl->pollsBeforeDelivery) {
+            ++it;
+            continue;
+        }
+        finished.emplace(it->first, std::move(it->second));
+        it = m_Impl->finished.erase(it);
+    }
     // Callbacks run last, so that they may send or cancel requests of their own.
     for (auto& [id, transfer] : finished) m_Impl->Deliver(std::move(transfer));
     m_Impl->StartWaiting();
@@ -319,6 +330,8 @@ void HttpClient::SendInTurn(bool inTurn) {
     m_Impl->inTurn = inTurn;
     m_Impl->StartWaiting();
 }
+
+void HttpClient::DeliverAfterPolls(int polls) { m_Impl->pollsBeforeDelivery = std::max(1, polls); }
 
 bool HttpClient::Settle() {
     m_Impl->Advance();

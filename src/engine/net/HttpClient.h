@@ -36,8 +36,12 @@ public:
     /// in the order they were sent and answers them one after another. A virtual clock asks for it: its time stands
     /// still while requests are in flight, so the order costs it nothing and makes a run repeat.
     void SendInTurn(bool inTurn);
-    /// Advances the transfers without delivering any; true once every pending one has finished, so that the next
-    /// `Poll` delivers them all at once.
+    /// A reply that has ended waits for the `polls`-th poll that finds it before it is delivered (1, the first, by
+    /// default). A virtual clock, whose replies have all ended by the frame after they were sent, holds them back
+    /// as long as a reply over the loopback took, for the flows that are not ready for one in the next frame.
+    void DeliverAfterPolls(int polls);
+    /// Advances the transfers without delivering any; true once every pending one has ended, so that the polls
+    /// that follow deliver them.
     bool Settle();
     /// Makes this client poll itself once a frame, in FramePhase::Input.
     void JoinFrame();
