@@ -1,9 +1,4 @@
-#include <filesystem>
-
-#include "engine/assets/Assets.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/ResourceIndex.h"
-#include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -18,9 +13,7 @@ protected:
     void SetUp() override {
         GuiTest::SetUp();
         // The card's colours are the game's own.
-        Engine::ResourceIndex::SetRoots({FixtureRoot(), FixtureRoot().parent_path().parent_path() / "content"});
-        Engine::Assets::Initialize({{std::filesystem::canonical("/proc/self/exe").parent_path() / "content"}, {}, {}});
-        Engine::SceneFile::ForgetPrefabs();
+        UseGameContent();
         ASSERT_TRUE(Engine::SceneManager::Load("gui/Introduction Card")) << (lines.empty() ? "" : lines.back());
         home = Window<ProbeScreen>("Home");
         card = Window<Kelvo::IntroductionScreen>("Card");
