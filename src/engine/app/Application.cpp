@@ -40,8 +40,7 @@ namespace {
 constexpr float kClear[3] = {0x0C / 255.0f, 0x21 / 255.0f, 0x47 / 255.0f};
 
 // On the driver's clock a reply reaches the game on the third frame with no time after it was sent, as one over the
-// loopback did when those frames ran while it was on its way: some flows of the start-up are not ready for a reply
-// in the very next frame (the campaign's arena then never opens fire).
+// loopback did when those frames ran while it was on its way, so that runs keep the order of events they had.
 constexpr int kVirtualReplyFrames = 3;
 
 // Loader and network threads each got a heap arena of their own, and the freed memory scattered over them was
