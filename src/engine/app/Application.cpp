@@ -39,6 +39,10 @@ namespace {
 // The menus' navy, so that an empty frame reads as the game's and not as a fault.
 constexpr float kClear[3] = {0x0C / 255.0f, 0x21 / 255.0f, 0x47 / 255.0f};
 
+// On the driver's clock a reply reaches the game on the third frame with no time after it was sent, as one over the
+// loopback did when those frames ran while it was on its way, so that runs keep the order of events they had.
+constexpr int kVirtualReplyFrames = 3;
+
 // Loader and network threads each got a heap arena of their own, and the freed memory scattered over them was
 // never given back: the resident size rose by about 2 MB with every mission. Two arenas keep it flat.
 void LimitHeapArenas() {
@@ -66,16 +70,25 @@ const AppOptions* Application::runningOptions() { return g_Running ? &g_Running-
 bool Application::Start(AppClock clock, Boot boot) {
     m_Boot = std::move(boot);
     g_Running = this;
+    // The driver's real time starts at zero and stands there until its clock runs: a start-up that took longer
+    // would otherwise move every real-time deadline of the run, and the roundings of their sums with it.
+    if (clock == AppClock::Virtual) Time::SetRealTimeSource([] { return 0.0; });
     LimitHeapArenas();
     UseFolders();
     Random::SeedShared(m_Options.seed);
     LoadContent();
-    if (!OpenWindow()) return false;
+    if (!OpenWindow()) {
+        Time::SetRealTimeSource({});
+        return false;
+    }
     m_Loop = std::make_unique<FrameLoop>();
     if (clock == AppClock::Virtual) {
         m_VirtualClock = std::make_unique<VirtualClock>(*m_Loop);
         m_VirtualClock->AddInFlight([] { return HttpClient::Shared().pending() > 0; });
         m_VirtualClock->AddInFlight([this] { return m_Downloader && m_Downloader->running() > 0; });
+        m_VirtualClock->AddSettler([] { return HttpClient::Shared().Settle(); });
+        HttpClient::Shared().SendInTurn(true);
+        HttpClient::Shared().DeliverAfterPolls(kVirtualReplyFrames);
     }
     JoinFrame();
     m_Ui = std::make_unique<UiFrame>(*m_Window);
@@ -211,6 +224,10 @@ void Application::Shutdown() {
     InputSystem::Uninstall();
     WorldRendering::SetWindow({});
     ScreenTexture::SetWindow({});
+    if (m_VirtualClock) {
+        HttpClient::Shared().SendInTurn(false);
+        HttpClient::Shared().DeliverAfterPolls(1);
+    }
     m_VirtualClock.reset();
     m_Loop.reset();
     m_Window = {};

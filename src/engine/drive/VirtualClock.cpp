@@ -19,6 +19,14 @@ void VirtualClock::SetStep(float seconds) {
 
 void VirtualClock::AddInFlight(InFlight probe) { m_Probes.push_back(std::move(probe)); }
 
+void VirtualClock::AddSettler(Settler settler) { m_Settlers.push_back(std::move(settler)); }
+
+bool VirtualClock::Settled() {
+    bool settled = true;
+    for (const Settler& settler : m_Settlers) settled = settler() && settled;
+    return settled;
+}
+
 bool VirtualClock::inFlight() const {
     return std::ranges::any_of(m_Probes, [](const InFlight& probe) { return probe(); });
 }
@@ -28,9 +36,14 @@ void VirtualClock::RunFrame(bool draw) {
         m_Loop.RunFrame(draw);
         return;
     }
-    // The request lives in the real world: give it real time, and the game none.
+    // The request lives in the real world: give it real time, and the game none. A frame run while it is under
+    // way would be one more or one fewer from run to run, and what the frame does with no time (a draw, an order
+    // of arrival) would differ with it.
+    if (!Settled()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return;
+    }
     ++m_StillFrames;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
     m_Loop.Step(0, draw);
 }
 

@@ -9,11 +9,15 @@ class FrameLoop;
 /// The driver's clock: each frame lasts 1/60 s of game and real time (longer on a device made slow), except while a
 /// real request is in flight;
 /// then the clock stands still and frames run with no time passing, so that a reply that takes long in the
-/// world takes no time in the game and a run repeats. Probes say whether something is in flight.
+/// world takes no time in the game and a run repeats. Probes say whether something is in flight. Settlers hold
+/// those frames back until what is in flight has ended in the world, so that as many frames run with no time
+/// as the game asks for, however long the world takes.
 class VirtualClock {
 public:
     static constexpr float kStep = 1.0f / 60.0f;
     using InFlight = std::function<bool()>;
+    /// Advances what is in flight without handing any of it to the game; true once all of it is ready.
+    using Settler = std::function<bool()>;
 
     explicit VirtualClock(FrameLoop& loop);
     ~VirtualClock();
@@ -23,7 +27,9 @@ public:
     /// Adds a probe that reads true while a request is in flight.
     void AddInFlight(InFlight probe);
     bool inFlight() const;
-    /// Runs one frame: a step of time when nothing is in flight, else a frame that lets the request advance.
+    void AddSettler(Settler settler);
+    /// Runs one frame: a step of time when nothing is in flight, else a frame with no time that hands the game what
+    /// has ended, once every settler says it is ready; until then it runs no frame and waits a moment of real time.
     void RunFrame(bool draw);
     /// How long a frame lasts: `kStep`, or longer while the device is made slow.
     float step() const { return m_Step; }
@@ -34,7 +40,10 @@ public:
 
 private:
     FrameLoop& m_Loop;
+    bool Settled();
+
     std::vector<InFlight> m_Probes;
+    std::vector<Settler> m_Settlers;
     int m_StillFrames = 0;
     float m_Step = kStep;
 };

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -30,6 +31,9 @@ struct Transfer {
     HttpRequest request;
     HttpClient::Callback done;
     HttpResponse response;
+    bool started = false;
+    // Polls that have found it ended.
+    int polls = 0;
     char error[CURL_ERROR_SIZE] = {};
     std::unique_ptr<CertificateCheck> check;
 
@@ -95,6 +99,61 @@ struct HttpClient::Impl {
     std::map<int, std::unique_ptr<Transfer>> transfers;
     int nextId = 1;
     int frameStep = -1;
+    // Transfers curl runs now.
+    int running = 0;
+    bool inTurn = false;
+    int pollsBeforeDelivery = 1;
+    // Ended transfers that wait for the next poll to deliver them, by id and so in the order they were sent.
+    std::map<int, std::unique_ptr<Transfer>> finished;
+
+    /// Hands curl the transfers that may start: all of them, or in turn only the oldest once nothing runs.
+    void StartWaiting() {
+        for (auto& [id, transfer] : transfers) {
+            if (transfer->started || !transfer->response.error.empty()) continue;
+            if (inTurn && running > 0) return;
+            curl_multi_add_handle(multi, transfer->easy);
+            transfer->started = true;
+            ++running;
+        }
+    }
+
+    /// Runs the transfers and moves the ended ones to `finished`.
+    void Advance() {
+        StartWaiting();
+        for (;;) {
+            int stillRunning = 0;
+            curl_multi_perform(multi, &stillRunning);
+            const size_t before = finished.size();
+            CollectEnded();
+            if (finished.size() == before) return;
+            // A transfer that ended lets the next one in turn start at once.
+            StartWaiting();
+        }
+    }
+
+    void CollectEnded() {
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            Transfer* transfer = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            Finish(*transfer, message->data.result);
+            curl_multi_remove_handle(multi, transfer->easy);
+            --running;
+            auto found = transfers.find(transfer->id);
+            finished.emplace(transfer->id, std::move(found->second));
+            transfers.erase(found);
+        }
+        // Requests that never started (an unreadable body file) end here too.
+        for (auto it = transfers.begin(); it != transfers.end();) {
+            if (it->second->started || it->second->response.error.empty()) {
+                ++it;
+                continue;
+            }
+            finished.emplace(it->first, std::move(it->second));
+            it = transfers.erase(it);
+        }
+    }
 
     void Configure(Transfer& transfer) {
         HttpRequest& request = transfer.request;
@@ -170,8 +229,10 @@ HttpClient::HttpClient() : m_Impl(std::make_unique<Impl>()) {
 
 HttpClient::~HttpClient() {
     if (m_Impl->frameStep >= 0) Frame::Remove(m_Impl->frameStep);
-    for (auto& [id, transfer] : m_Impl->transfers) curl_multi_remove_handle(m_Impl->multi, transfer->easy);
+    for (auto& [id, transfer] : m_Impl->transfers)
+        if (transfer->started) curl_multi_remove_handle(m_Impl->multi, transfer->easy);
     m_Impl->transfers.clear();
+    m_Impl->finished.clear();
     curl_multi_cleanup(m_Impl->multi);
 }
 
@@ -204,8 +265,8 @@ int HttpClient::Send(HttpRequest request, Callback done) {
     }
     transfer->easy = curl_easy_init();
     m_Impl->Configure(*transfer);
-    if (transfer->response.error.empty()) curl_multi_add_handle(m_Impl->multi, transfer->easy);
     m_Impl->transfers.emplace(id, std::move(transfer));
+    m_Impl->StartWaiting();
     return id;
 }
 
@@ -228,11 +289,21 @@ Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, CancellationToken 
 }
 
 void HttpClient::Cancel(int id) {
-    auto found = m_Impl->transfers.find(id);
-    if (found == m_Impl->transfers.end()) return;
-    std::unique_ptr<Transfer> transfer = std::move(found->second);
-    m_Impl->transfers.erase(found);
-    curl_multi_remove_handle(m_Impl->multi, transfer->easy);
+    std::unique_ptr<Transfer> transfer;
+    if (auto found = m_Impl->transfers.find(id); found != m_Impl->transfers.end()) {
+        transfer = std::move(found->second);
+        m_Impl->transfers.erase(found);
+        if (transfer->started) {
+            curl_multi_remove_handle(m_Impl->multi, transfer->easy);
+            --m_Impl->running;
+        }
+    } else if (auto ended = m_Impl->finished.find(id); ended != m_Impl->finished.end()) {
+        transfer = std::move(ended->second);
+        m_Impl->finished.erase(ended);
+    } else {
+        return;
+    }
+    m_Impl->StartWaiting();
     transfer->response = HttpResponse();
     transfer->response.error = "cancelled";
     transfer->response.cancelled = true;
@@ -240,33 +311,33 @@ void HttpClient::Cancel(int id) {
 }
 
 void HttpClient::Poll() {
-    int running = 0;
-    curl_multi_perform(m_Impl->multi, &running);
-    std::vector<std::unique_ptr<Transfer>> finished;
-    int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(m_Impl->multi, &left)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        Transfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-        m_Impl->Finish(*transfer, message->data.result);
-        curl_multi_remove_handle(m_Impl->multi, transfer->easy);
-        auto found = m_Impl->transfers.find(transfer->id);
-        finished.push_back(std::move(found->second));
-        m_Impl->transfers.erase(found);
-    }
-    // Requests that never started (an unreadable body file) end here too.
-    for (auto it = m_Impl->transfers.begin(); it != m_Impl->transfers.end();) {
-        if (it->second->response.error.empty()) {
+    m_Impl->Advance();
+    std::map<int, std::unique_ptr<Transfer>> finished;
+    for (auto it = m_Impl->finished.begin(); it != m_Impl->finished.end();) {
+        if (++it->second->polls < m_Impl->pollsBeforeDelivery) {
             ++it;
             continue;
         }
-        finished.push_back(std::move(it->second));
-        it = m_Impl->transfers.erase(it);
+        finished.emplace(it->first, std::move(it->second));
+        it = m_Impl->finished.erase(it);
     }
     // Callbacks run last, so that they may send or cancel requests of their own.
-    for (auto& transfer : finished) m_Impl->Deliver(std::move(transfer));
+    for (auto& [id, transfer] : finished) m_Impl->Deliver(std::move(transfer));
+    m_Impl->StartWaiting();
 }
 
-size_t HttpClient::pending() const { return m_Impl->transfers.size(); }
+void HttpClient::SendInTurn(bool inTurn) {
+    m_Impl->inTurn = inTurn;
+    m_Impl->StartWaiting();
+}
+
+void HttpClient::DeliverAfterPolls(int polls) { m_Impl->pollsBeforeDelivery = std::max(1, polls); }
+
+bool HttpClient::Settle() {
+    m_Impl->Advance();
+    return m_Impl->transfers.empty();
+}
+
+size_t HttpClient::pending() const { return m_Impl->transfers.size() + m_Impl->finished.size(); }
 
 }  // namespace Engine

@@ -33,5 +33,35 @@ TEST(VirtualClockTest, StandsStillWhileARequestIsInFlight) {
     Time::ResetForTests();
 }
 
+TEST(VirtualClockTest, RunsNoFrameUntilWhatIsInFlightHasSettled) {
+    Time::ResetForTests();
+    FrameLoop loop;
+    bool inFlight = true, settled = false;
+    int settles = 0;
+    {
+        VirtualClock clock(loop);
+        clock.AddInFlight([&] { return inFlight; });
+        clock.AddSettler([&] {
+            ++settles;
+            return settled;
+        });
+        const int64_t framesBefore = Time::frameCount();
+        for (int i = 0; i < 5; ++i) clock.RunFrame(false);
+        EXPECT_EQ(Time::frameCount(), framesBefore) << "a frame ran while the request was under way";
+        EXPECT_EQ(settles, 5);
+
+        settled = true;
+        clock.RunFrame(false);
+        EXPECT_EQ(Time::frameCount(), framesBefore + 1);
+        EXPECT_EQ(clock.stillFrames(), 1);
+        EXPECT_EQ(Time::time(), 0) << "game time moved while a request was in flight";
+
+        inFlight = false;
+        clock.RunFrame(false);
+        EXPECT_NEAR(Time::time(), VirtualClock::kStep, 1e-6);
+    }
+    Time::ResetForTests();
+}
+
 }  // namespace
 }  // namespace Engine

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <fstream>
 #include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/net/Certificate.h"
 #include "engine/net/HttpClient.h"
@@ -86,6 +88,33 @@ TEST(HttpClient, GivesStatusAndBodyOfAnErrorReply) {
     HttpResponse empty = Exchange(client, HttpRequest::Get(server.url("/empty")));
     EXPECT_EQ(empty.status, 404);
     EXPECT_EQ(empty.body, "");
+}
+
+TEST(HttpClient, InTurnSettlesWithoutDeliveringAndDeliversInTheOrderSent) {
+    TestHttpServer server(
+        [](const TestHttpServer::Request& request) { return TestHttpServer::Reply{200, request.path}; });
+    HttpClient client;
+    client.SendInTurn(true);
+    std::vector<std::string> delivered;
+    for (const char* path : {"/first", "/second", "/third"})
+        client.Send(HttpRequest::Get(server.url(path)), [&](const HttpResponse& r) { delivered.push_back(r.body); });
+    const int cancelled = client.Send(HttpRequest::Get(server.url("/never")), [&](const HttpResponse& r) {
+        delivered.push_back(r.cancelled ? "cancelled" : r.body);
+    });
+    client.Cancel(cancelled);
+    ASSERT_EQ(delivered, std::vector<std::string>{"cancelled"});
+    delivered.clear();
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!client.Settle() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_TRUE(delivered.empty()) << "settling handed a reply to its caller";
+    EXPECT_EQ(client.pending(), 3u) << "settled replies are pending until they are delivered";
+    client.Poll();
+    EXPECT_EQ(delivered, (std::vector<std::string>{"/first", "/second", "/third"}));
+    EXPECT_EQ(client.pending(), 0u);
+    std::vector<std::string> paths;
+    for (const auto& request : server.received()) paths.push_back(request.path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"/first", "/second", "/third"}));
 }
 
 TEST(HttpClient, TimesOutAndCancelsWithoutBlocking) {

@@ -1,9 +1,13 @@
 #pragma once
+#include <filesystem>
 #include <map>
 #include <string>
 
+#include "engine/assets/Assets.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ResourceIndex.h"
+#include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/FrameworkFixture.h"
 #include "framework/core/startup/Core.h"
@@ -188,6 +192,12 @@ protected:
         FrameworkTest::TearDown();
     }
     void LoadMenu() { ASSERT_TRUE(Engine::SceneManager::Load("gui/Windows")) << (lines.empty() ? "" : lines.back()); }
+    /// The game's content beside the fixtures: its prefabs, presets and the assets made at build time.
+    void UseGameContent() {
+        Engine::ResourceIndex::SetRoots({FixtureRoot(), FixtureRoot().parent_path().parent_path() / "content"});
+        Engine::Assets::Initialize({{std::filesystem::canonical("/proc/self/exe").parent_path() / "content"}, {}, {}});
+        Engine::SceneFile::ForgetPrefabs();
+    }
     /// One frame of the game: the frame's routines, then the module's pass.
     void Frame(float step = 0.02f) {
         RunFrames(1, step);

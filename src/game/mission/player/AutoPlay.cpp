@@ -211,7 +211,11 @@ void AutoPlay::OnMissionStarted(const Engine::Ref<MissionStartedEvent>& /*starte
         weapon ? Engine::Ref<Engine::Transform>(&weapon->transform()) : Engine::Ref<Engine::Transform>();
     m_ShootingStrategies->Register<Zombie>(Engine::New<StrategyFactoryZombie>(shootPlace, part));
 
-    if (m_IsRankedMatch || !SettingEnabled() || isLocked()) {
+    if (enabled()) {
+        // Switched on before the mission told of its start (the setting was on as the weapon came): auto-play
+        // keeps the aim. The player's aiming input beside it would let go of its touch every frame, and it would
+        // never fire.
+    } else if (m_IsRankedMatch || !SettingEnabled() || isLocked()) {
         RegisterAimInput();
     } else {
         SetEnabled(true);

@@ -1,8 +1,8 @@
 #include "game/mission/runtime/MissionSetting.h"
 
-#include <chrono>
-
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "game/mission/checkpoints/CheckPoints.h"
 #include "game/mission/enemies/SpawnPoints.h"
@@ -28,6 +28,21 @@ KELVO_REGISTER(MissionSetting);
 KELVO_REGISTER(MissionModeSettings);
 KELVO_REGISTER(PlayerMissionSettings);
 
+namespace {
+
+/// A mission's seed for its random elements, from a stream of the program's seed: a run of one seed picks the same
+/// elements, and the shared stream, which the fights draw from, is left as it was. A versus match reseeds the
+/// mission with the seed both devices share.
+uint32_t NextMissionSeed() {
+    static Engine::Random missions([] {
+        const Engine::AppOptions* options = Engine::Application::runningOptions();
+        return (options ? options->seed : 1u) ^ 0x68E31DA4u;
+    }());
+    return missions.NextUInt();
+}
+
+}  // namespace
+
 void MissionSetting::Construct(Engine::Ref<KelvoGameManager> gameManager, Engine::Ref<SettingsManager> settingsManager,
                                Engine::Ref<MissionManager> missionManager, Engine::Ref<PlayerController> player,
                                Engine::Ref<TutorialManager> tutorialManager) {
@@ -37,7 +52,7 @@ void MissionSetting::Construct(Engine::Ref<KelvoGameManager> gameManager, Engine
     m_TutorialManager = std::move(tutorialManager);
     m_Mission = missionManager->selectedMission();
     if (!m_AttackTarget && m_Player) m_AttackTarget = m_Player->destroyableObject();
-    m_Random = SeededRandom(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    m_Random = SeededRandom(NextMissionSeed());
 }
 
 float MissionSetting::enemiesHpCoefficient() const { return m_Mission ? m_Mission->enemyHpCoefficient() : 1; }

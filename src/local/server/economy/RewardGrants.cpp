@@ -1,7 +1,5 @@
 #include "local/server/economy/RewardGrants.h"
 
-#include <chrono>
-
 #include "engine/core/Log.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/energy/EnergyClock.h"
@@ -55,12 +53,6 @@ int64_t MostOf(const RewardSetsRow& row, const DatabaseReward& record, int32_t c
 }
 
 }  // namespace
-
-Engine::Random& RewardGrants::random() {
-    static Engine::Random generator(
-        static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() & 0xffffffff));
-    return generator;
-}
 
 RewardGrants::Records RewardGrants::Roll(EndpointCall& call, const std::string& rewardSetId, int32_t count,
                                          Engine::Random& random) {

@@ -21,8 +21,6 @@ public:
     /// Whether posted records could have come from `count` plays of a reward set: each of a kind and id the set
     /// gives, and no more than its most.
     static bool FitsSet(EndpointCall& call, const std::string& rewardSetId, int32_t count, const Records& records);
-    /// The server's generator of rolls.
-    static Engine::Random& random();
 };
 
 }  // namespace Kelvo::Local

@@ -38,9 +38,7 @@ protected:
     void SetUp() override {
         GuiTest::SetUp();
         // The hub's quit question is the game's own confirm dialog.
-        Engine::ResourceIndex::SetRoots({FixtureRoot(), FixtureRoot().parent_path().parent_path() / "content"});
-        Engine::Assets::Initialize({{std::filesystem::canonical("/proc/self/exe").parent_path() / "content"}, {}, {}});
-        Engine::SceneFile::ForgetPrefabs();
+        UseGameContent();
         unlocks = Engine::New<Kelvo::GameModesUnlockManager>();
         auto sceneObject = Engine::GameObject::Create("Managers");
         sceneObject->SetActive(false);  // its manager is started by hand

@@ -1,12 +1,15 @@
 #include "../enemies/EnemyFixture.h"
 #include "engine/core/Quaternions.h"
 #include "engine/world/rendering/SceneCamera.h"
+#include "framework/core/events/EventAggregator.h"
 #include "game/mission/camera/GameCamera.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/player/AutoPlay.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/player/input/AimInputProcessor.h"
+#include "game/mission/player/input/PlayerInput.h"
+#include "game/start/events/MissionStartEvents.h"
 
 namespace MissionTests {
 namespace {
@@ -43,6 +46,29 @@ TEST_F(AutoPlayTest, AnEnemyBehindTheRoutesFacingIsSeenOnceTheViewTurnsToIt) {
     // Dropping it here, as the route's facing would, left the view unable ever to turn to it.
     eye->transform().SetRotation(Engine::Quaternions::LookRotation(chest - eye->transform().position()));
     EXPECT_TRUE(autoPlay->IsEnemyVisible(chest));
+}
+
+TEST_F(AutoPlayTest, SwitchedOnBeforeTheMissionStartsItKeepsTheAimAndItsTouch) {
+    auto input = Make("Input")->AddComponent<PlayerInput>();
+    auto bus = New<Tarnwick::Core::EventAggregator>();
+    auto aim = New<AimInputProcessor>();
+    auto player = Make("Early Player");
+    player->AddComponent<PlayerController>();
+    auto early = player->AddComponent<AutoPlay>();
+    early->Construct(aim, input, nullptr, nullptr, nullptr, nullptr, {}, {}, bus, {}, nullptr, {});
+    early->SwitchAutoplay();
+    ASSERT_TRUE(early->isEnabled());
+    bus->Publish(New<MissionStartedEvent>());
+    EXPECT_TRUE(early->isEnabled());
+
+    // Auto-play presses as it aims; the player's input must not let go of that touch between its frames.
+    aim->ProcessClick(Engine::TouchPhase::Began, {10, 10}, 7, false);
+    for (int frame = 0; frame < 3; ++frame) {
+        input->Tick();
+        aim->ProcessClick(Engine::TouchPhase::Moved, {10, 11}, 7, false);
+        aim->AllClickProcessed();
+    }
+    EXPECT_TRUE(aim->pressed) << "the aim went back to the player's input beside auto-play, and it never fires";
 }
 
 }  // namespace

@@ -152,6 +152,9 @@ void IntroductionScreen::Initialize() {
         m_ParticlesFlow->gameObject().SetActive(false);
     }
     if (m_TapToContinueCanvasGroup) m_TapToContinueCanvasGroup->SetAlpha(0);
+    // Switched off and on again before its animation began, the card lost the call that begins it: without a new
+    // one it would stand in its first pose, never to be tapped away.
+    if (m_StartOwed && !m_StartCall.IsActive()) ArmStart();
 }
 
 float IntroductionScreen::AnimationDelay() const {
@@ -162,10 +165,16 @@ float IntroductionScreen::AnimationDelay() const {
 
 void IntroductionScreen::Show() {
     GUIScreen::Show();
+    ArmStart();
+}
+
+void IntroductionScreen::ArmStart() {
+    m_StartCall.Kill();
     PrepareForIntroductionAnimation();
     m_AnimationStarted = false;
-    m_TweenList.push_back(
-        Engine::Tween::DelayedCall(AnimationDelay(), [this] { StartIntroductionAnimation(); }, this, true));
+    m_StartOwed = true;
+    m_StartCall = Engine::Tween::DelayedCall(AnimationDelay(), [this] { StartIntroductionAnimation(); }, this, true);
+    m_TweenList.push_back(m_StartCall);
 }
 
 void IntroductionScreen::ShowTapToContinue() {
@@ -232,6 +241,7 @@ void IntroductionScreen::ClearAnimations() {
 
 void IntroductionScreen::StartIntroductionAnimation() {
     ClearAnimations();
+    m_StartOwed = false;
     m_AnimationStarted = true;
     if (m_SoundsManager && m_IntroductionSound) m_SoundsManager->PlayMenuSoundOnce(m_IntroductionSound);
     const bool friendly = IsFriend();

@@ -65,6 +65,8 @@ protected:
 private:
     void OnIntroductionFinished();
     void PrepareForIntroductionAnimation();
+    /// Puts the card in its first pose and calls for its animation after the delay.
+    void ArmStart();
     void StartIntroductionAnimation();
     void DoImageFlicker(const Engine::Ref<Engine::Image>& image, Engine::Color color1, Engine::Color color2,
                         float extraDelay);
@@ -105,6 +107,9 @@ private:
     Engine::Ref<Hud> m_Hud;
     Engine::Ref<IntroductionSettings> m_Group;
     std::vector<Engine::Tween> m_TweenList;
+    // The call that begins the animation, and whether the card still owes that beginning to its last show.
+    Engine::Tween m_StartCall;
+    bool m_StartOwed = false;
     bool m_IsFriend = false;
     bool m_AnimationStarted = false;
 };

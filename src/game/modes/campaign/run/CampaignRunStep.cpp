@@ -8,6 +8,7 @@
 
 #include "engine/core/ObjectCensus.h"
 #include "engine/core/StableSort.h"
+#include "engine/core/Time.h"
 #include "engine/drive/DriveScreen.h"
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
@@ -18,6 +19,7 @@
 #include "framework/core/performance/CounterFigures.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/menu/shell/ReviveAdOverlay.h"
+#include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/hud/screens/IntroductionScreen.h"
 #include "game/mission/player/AutoPlay.h"
 #include "game/mission/player/PlayerController.h"
@@ -167,8 +169,18 @@ void PlayCampaign(Engine::DriveSession& session, int id) {
     mission->SetSquad(team.members[0], team.members[1], team.members[2]);
 
     std::optional<GameFinishState> ended;
-    Engine::Disposable watch = events->Subscribe<MissionEndedEvent>(
-        [&ended](const Ref<MissionEndedEvent>& event) { ended = event->finishState; });
+    // The mission's length to the frame and its kills, read where it ends: two runs of one seed print the same.
+    const int64_t firstFrame = Engine::Time::frameCount();
+    const double firstSecond = Engine::Time::unscaledTime();
+    int64_t frames = 0;
+    double seconds = 0;
+    int32_t kills = 0;
+    Engine::Disposable watch = events->Subscribe<MissionEndedEvent>([&](const Ref<MissionEndedEvent>& event) {
+        ended = event->finishState;
+        frames = Engine::Time::frameCount() - firstFrame;
+        seconds = Engine::Time::unscaledTime() - firstSecond;
+        if (auto spawner = DriveSteps::FromLoadedScenes<ZombieSpawner>()) kills = spawner->zombiesKilledTotal();
+    });
     campaign->LoadMission(mission).Forget();
     bool autoPlaying = false;
     bool revived = false;
@@ -187,15 +199,16 @@ void PlayCampaign(Engine::DriveSession& session, int id) {
     watch.Dispose();
     const std::string result =
         ended ? Engine::TypeOf<GameFinishState>().EnumName(static_cast<int>(*ended)) : std::string("unfinished");
-    // The process's size and its live objects, so that a long run shows whether missions leave anything behind.
-    const int64_t resident = ResidentMegabytes();
+    // The process's size and its live objects follow on the census line at the hub, so that a long run shows whether
+    // missions leave anything behind; the size is the allocator's and differs from run to run, so this line leaves it
+    // out.
     const std::string tapped = cards > 0 ? fmt::format(", {} new kind{} introduced", cards, cards > 1 ? "s" : "") : "";
+    if (!ended) seconds = played;
     std::printf(
-        "mission %d: %s in %.0f s, team power %d of %d suggested after %d purchase%s%s%s%s; %lld MB resident, "
-        "%lld live objects\n",
-        id, result.c_str(), played, team.power, mission->suggestedPower(), purchases, purchases == 1 ? "" : "s",
-        autoPlaying ? "" : ", auto-play never took over", revived ? ", second chance taken" : "", tapped.c_str(),
-        static_cast<long long>(resident), static_cast<long long>(Engine::Object::LiveCount()));
+        "mission %d: %s in %.2f s (%lld frames), %d kills, team power %d of %d suggested after %d purchase%s%s%s%s\n",
+        id, result.c_str(), seconds, static_cast<long long>(frames), kills, team.power, mission->suggestedPower(),
+        purchases, purchases == 1 ? "" : "s", autoPlaying ? "" : ", auto-play never took over",
+        revived ? ", second chance taken" : "", tapped.c_str());
     if (Engine::ObjectCensus::IsCounting() && !LastHubCensus().empty()) {
         // What the fight holds beside the menus: a class that grows with the mission's length is a leak that the
         // hub alone would not show, since the mission's scenes take it with them.
