@@ -1,8 +1,5 @@
 #include "framework/core/performance/CounterFigures.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
 #include <fstream>
@@ -10,6 +7,7 @@
 #include <thread>
 
 #include "engine/platform/Device.h"
+#include "engine/platform/SmallFile.h"
 
 namespace Tarnwick::Core {
 
@@ -59,14 +57,7 @@ void CounterFigures::SetDeviceSource(std::function<DeviceFigures()> source) { De
 MemoryFigures CounterFigures::ReadProcessMemory() {
     // Read onto the stack: the memory counter reads this at each of its updates, and a stream allocates.
     char buffer[8192];
-    size_t length = 0;
-    if (const int file = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC); file >= 0) {
-        ssize_t got = 0;
-        while (length < sizeof buffer && (got = ::read(file, buffer + length, sizeof buffer - length)) > 0)
-            length += static_cast<size_t>(got);
-        ::close(file);
-    }
-    const std::string_view status(buffer, length);
+    const std::string_view status = Engine::SmallFile::Read("/proc/self/status", buffer);
     return {StatusKilobytes(status, "VmSize"), StatusKilobytes(status, "VmRSS")};
 }
 
