@@ -4,6 +4,7 @@
 #include "engine/tasks/Wait.h"
 #include "framework/core/events/EventAggregator.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/settings/GameSettingsDialog.h"
 #include "game/mission/hud/Hud.h"
 #include "game/mission/hud/screens/PauseScreen.h"
 #include "game/mission/runtime/PauseManager.h"
@@ -43,6 +44,10 @@ void InGameMenu::Start() {
     m_Hud = Reference<Hud>();
     m_PauseScreen = Reference<PauseScreen>();
     if (m_PauseManager) m_PauseManager->PauseChanged.Add(this, &InGameMenu::OnPauseChanged);
+    if (m_GuiModule) {
+        m_GuiModule->screenStateMachine.StateChanged.Add(this, &InGameMenu::OnScreenStateChanged);
+        m_GuiModule->dialogStateMachine.StateChanged.Add(this, &InGameMenu::OnDialogStateChanged);
+    }
     if (!m_EventAggregator) return;
     m_Disposables.Add(m_EventAggregator->Subscribe<MissionStartedEvent>(this, &InGameMenu::OnMissionStarted));
     m_Disposables.Add(m_EventAggregator->Subscribe<MissionEndedEvent>(this, &InGameMenu::OnMissionEnded));
@@ -50,6 +55,10 @@ void InGameMenu::Start() {
 
 void InGameMenu::OnDestroy() {
     if (m_PauseManager) m_PauseManager->PauseChanged.Remove(this, &InGameMenu::OnPauseChanged);
+    if (m_GuiModule) {
+        m_GuiModule->screenStateMachine.StateChanged.Remove(this, &InGameMenu::OnScreenStateChanged);
+        m_GuiModule->dialogStateMachine.StateChanged.Remove(this, &InGameMenu::OnDialogStateChanged);
+    }
     m_Disposables.Dispose();
     GUIMenu::OnDestroy();
 }
@@ -100,6 +109,22 @@ Engine::Task<> InGameMenu::KeepInputDisabled() {
         co_await Engine::Wait::NextFrame();
     }
     if (auto menu = self.Lock()) menu->m_VirtualButton->isEnabled = false;
+}
+
+void InGameMenu::OnScreenStateChanged() {
+    // A tap while one screen gives way to another lands on neither: it must not fire the weapon either.
+    if (m_VirtualButton && m_GuiModule) m_VirtualButton->isEnabled = !m_GuiModule->isScreenStateMachineInIdleState();
+}
+
+void InGameMenu::OnDialogStateChanged() {
+    if (!m_VirtualButton || !m_GuiModule) return;
+    // A dialog over the mission takes the taps; the game settings are the one dialog to play under.
+    bool held = false;
+    for (const auto& visible : m_GuiModule->visibleDialogs) {
+        const auto dialog = visible.Lock();
+        if (!dialog || !dialog.As<GameSettingsDialog>()) held = true;
+    }
+    m_VirtualButton->isEnabled = held;
 }
 
 void InGameMenu::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& /*ended*/) {

@@ -22,7 +22,8 @@ class VirtualButtonInGame;
 
 /// The window menu of the game scene: it shows the HUD when the mission starts and whenever a pause ends, and the
 /// pause screen while the game is paused, as long as the mission runs.
-// TODO(menu): the loading overlays, the input block while screens change and the versus disconnection overlay.
+/// The mission takes no touch while a loading cover is up, while the screens change, or under a dialog.
+// TODO(menu): the versus disconnection overlay.
 class InGameMenu : public Tarnwick::Core::GUIMenu {
 public:
     static void Describe(Engine::Type<InGameMenu>& type) {
@@ -32,7 +33,7 @@ public:
                    Engine::Ref<GameController> gameController,
                    Engine::Optional<Engine::Ref<PlayerInput>> playerInput = {},
                    Engine::Optional<Engine::Ref<SeamlessLoadingOverlay>> seamlessLoadingOverlay = {});
-    /// Whether the mission's input is held back (a loading cover is still up).
+    /// Whether the mission's input is held back (a loading cover, a change of screens or a dialog).
     bool isInputHeld() const;
 
 private:
@@ -41,6 +42,8 @@ private:
     void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started);
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     void OnPauseChanged(bool paused);
+    void OnScreenStateChanged();
+    void OnDialogStateChanged();
     /// Takes every touch while a loading cover is still active, so that no tap of the loading fires the weapon.
     Engine::Task<> KeepInputDisabled();
     bool isLoadingCoverActive() const;

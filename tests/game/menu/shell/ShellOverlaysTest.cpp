@@ -10,6 +10,7 @@
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/server/errors/ServerError.h"
+#include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DownloadDialog.h"
 #include "game/menu/dialogs/MenuDialogFixture.h"
 #include "game/menu/dialogs/NotificationsEnableDialog.h"
@@ -111,7 +112,7 @@ TEST_F(ShellOverlaysTest, TheDownloadCoverCountsMegabytesAndCancelsOnlyWhatMayBe
     EXPECT_NE(progress->text().find("0 MB</color> / 0 MB"), std::string::npos) << "nothing to fetch is no NaN";
 }
 
-TEST_F(ShellOverlaysTest, TheMissionTakesNoTapUntilTheLoadingCoverHasGone) {
+TEST_F(ShellOverlaysTest, TheMissionTakesNoTapUnderALoadingCoverOrADialog) {
     auto holder = Engine::GameObject::Create("InGame");
     auto input = holder->AddComponent<PlayerInput>();
     auto inGame = holder->AddComponent<InGameMenu>();
@@ -124,6 +125,16 @@ TEST_F(ShellOverlaysTest, TheMissionTakesNoTapUntilTheLoadingCoverHasGone) {
     Frame();
     EXPECT_TRUE(inGame->isInputHeld()) << "a tap of the loading would fire the weapon";
     gui->HideOverlay(loading);
+    Settle();
+    EXPECT_FALSE(inGame->isInputHeld());
+
+    auto dialog = Window<ConfirmDialog>("ConfirmDialog");
+    dialog->ShowDialog(ConfirmDialog::ConfirmData::CreateOneButtonDialog("T", "M", nullptr, "OK", false));
+    Frame();
+    EXPECT_TRUE(inGame->isInputHeld()) << "a tap on the dialog would fire the weapon behind it";
+    Settle();
+    EXPECT_TRUE(inGame->isInputHeld()) << "the dialog is still up";
+    gui->HideDialog(dialog);
     Settle();
     EXPECT_FALSE(inGame->isInputHeld());
 }
