@@ -173,6 +173,12 @@ TEST_F(HudWidgetsTest, AScratchLeansTowardsTheAttackersSideInTheWidgetsOwnUnits)
     for (auto [x, angle] :
          {std::pair{0.0f, 45.0f}, {540.0f, 0.0f}, {1080.0f, -45.0f}, {2000.0f, -45.0f}, {270.0f, 22.5f}})
         EXPECT_FLOAT_EQ(scratches->GetAngle(x), angle) << x;
+    // An attacker behind the eye projects onto the other side; the scratch still leans towards it.
+    for (auto [viewport, side] : {std::pair{Vector3(0.2f, 0.5f, 3), 0.2f},
+                                  {Vector3(0.2f, 0.5f, -3), 0.8f},
+                                  {Vector3(1.7f, 0.5f, -1), -0.7f},
+                                  {Vector3(-0.5f, 0.5f, 2), -0.5f}})
+        EXPECT_FLOAT_EQ(ScratchIndicationGui::SideOnScreen(viewport), side) << viewport.x << "," << viewport.z;
 }
 
 TEST_F(HudWidgetsTest, ThePanelAppliesTheFirstReporterAtOnceAndTheLatestOfTwoQuickChanges) {

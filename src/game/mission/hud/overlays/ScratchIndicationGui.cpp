@@ -59,11 +59,11 @@ void ScratchIndicationGui::OnHealthChanged(const std::optional<DamageInfo>& info
     if (glm::distance(zombie->transform().position(), hitPlace) >= kScratchReach) return;
     auto camera = m_PlayerController->gameCamera();
     if (!camera || !camera->mainCamera()) return;
-    // The camera gives pixels of the window; the angle is measured in the widget's own units.
-    const float pixels = camera->mainCamera()->WorldToScreenPoint(zombie->transform().position()).x;
-    const float screenWidth = static_cast<float>(Engine::Canvas::screenSize().x);
-    const float width = m_RectTransform ? m_RectTransform->size().x : screenWidth;
-    const float x = screenWidth > 0 ? pixels / screenWidth * width : pixels;
+    // The angle is measured in the widget's own units, whatever the window's pixels.
+    const Engine::Vector3 viewport = camera->mainCamera()->WorldToViewportPoint(zombie->transform().position());
+    const float width =
+        m_RectTransform ? m_RectTransform->size().x : static_cast<float>(Engine::Canvas::screenSize().x);
+    const float x = SideOnScreen(viewport) * width;
     auto record = m_Pool ? m_Pool->Rent<ScratchIndicationRecord>() : Engine::Ref<ScratchIndicationRecord>();
     if (!record) return;
     record->transform().SetParent(&transform(), false);

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "engine/core/Geometry.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -28,6 +29,9 @@ public:
     void BeforeDestroy();
     /// Degrees: +45 at the widget's left edge, 0 in its middle, -45 at its right edge and beyond; x in its units.
     float GetAngle(float x) const;
+    /// Across the screen from its left edge (0) to its right (1), where an attacker at this viewport point stands.
+    /// Behind the eye the projection comes out mirrored, so it is turned back to the attacker's own side.
+    static float SideOnScreen(const Engine::Vector3& viewport) { return viewport.z < 0 ? 1 - viewport.x : viewport.x; }
 
 private:
     void OnDestroy() override { BeforeDestroy(); }
