@@ -169,10 +169,6 @@ std::string LockAbleGameModeButton::FinishText() const {
     return m_Localization->LocalizeFormat("ID_FinishX", {name});
 }
 
-std::string LockAbleGameModeButton::UnlockedText() const {
-    return m_Localization ? m_Localization->Localize("ID_ComingSoon") : std::string();
-}
-
 void LockAbleGameModeButton::SetLook(bool locked) {
     if (m_CanvasGroup) m_CanvasGroup->SetAlpha(locked ? 0.22f : 1);
     Colour(m_Glow, locked ? kWhiteHalf : kAzureGlow);
