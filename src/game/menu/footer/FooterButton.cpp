@@ -11,6 +11,7 @@
 #include "framework/core/sound/SoundEntry.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/server/requests/GetDataServerResult.h"
+#include "game/menu/presets/KelvoColors.h"
 #include "game/modes/campaign/CampaignManager.h"
 
 namespace Kelvo {
@@ -19,9 +20,6 @@ KELVO_REGISTER(FooterButton);
 
 namespace {
 constexpr const char* kConfigName = "BottomButtonsConfig";
-// TODO(menu): the palette's white176 and whiteHalf once it is on main.
-constexpr Engine::Color kUnlockedIconColor{1, 1, 1, 176.f / 255.f};
-constexpr Engine::Color kUnlockedLabelColor{1, 1, 1, 0.5f};
 
 Engine::Ref<Engine::RectTransform> RectOf(const Engine::Ref<Engine::Graphic>& graphic) {
     return graphic ? graphic->GetComponent<Engine::RectTransform>() : Engine::Ref<Engine::RectTransform>();
@@ -222,8 +220,8 @@ void FooterButton::FadeOutPadlock() {
                                         [graphic](Engine::Color value) { graphic->SetColor(value); }, to, 10 * dur)
                                         .SetDelay(4 * dur));
     };
-    colour(m_Icon, kUnlockedIconColor);
-    colour(m_Text, kUnlockedLabelColor);
+    colour(m_Icon, KelvoColors::white176());
+    colour(m_Text, KelvoColors::whiteHalf());
     m_UnlockTweenList.push_back(Engine::Tween::DelayedCall(
         14 * dur,
         [this] {

@@ -2,7 +2,9 @@
 
 #include "engine/core/Rounding.h"
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/gui/tools/GuiTools.h"
 #include "game/menu/badges/CampaignGuiNotifications.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/hub/Menu.h"
@@ -11,6 +13,12 @@
 namespace Kelvo {
 
 KELVO_REGISTER(CampaignGameModeButton);
+
+namespace {
+
+constexpr float kEnergySpacing = 16;
+
+}  // namespace
 
 void CampaignGameModeButton::Construct(Engine::Optional<Engine::Ref<EnergyManager>> energyManager,
                                        Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
@@ -62,8 +70,14 @@ void CampaignGameModeButton::OnEnergyChanged(int32_t energy, int32_t) {
 }
 
 void CampaignGameModeButton::WriteEnergy(int32_t energy) {
-    if (m_EnergyText)
-        m_EnergyText->SetText(std::to_string(energy) + "<color=#7C868F>/</color>" + std::to_string(m_MaxEnergy));
+    if (!m_EnergyText) return;
+    std::string text = std::to_string(energy) + "<color=#7C868F>/</color>" + std::to_string(m_MaxEnergy);
+    // The icon and the amount stay centred together as the number grows or shrinks.
+    if (m_EnergyIconParent)
+        Tarnwick::Core::GuiTools::CenterRectTransformAndAmount(*m_EnergyIconParent, *m_EnergyText, std::move(text),
+                                                               kEnergySpacing, 0);
+    else
+        m_EnergyText->SetText(std::move(text));
 }
 
 void CampaignGameModeButton::OnButtonClicked() {

@@ -13,6 +13,7 @@ public:
     static void Describe(Engine::Type<CampaignGameModeButton>& type) {
         type.Name("Kelvo::CampaignGameModeButton")
             .Base<GameModeButton>()
+            .Field("m_EnergyIconParent", &CampaignGameModeButton::m_EnergyIconParent)
             .Field("m_EnergyText", &CampaignGameModeButton::m_EnergyText);
     }
     /// How long a change of energy counts.
@@ -33,6 +34,7 @@ private:
     void OnEnergyChanged(int32_t energy, int32_t change);
     void WriteEnergy(int32_t energy);
 
+    Engine::Ref<Engine::RectTransform> m_EnergyIconParent;
     Engine::Ref<Engine::Text> m_EnergyText;
     Engine::Ref<EnergyManager> m_EnergyManager;
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;

@@ -14,6 +14,7 @@
 #include "game/menu/dialogs/NotAvailableNotice.h"
 #include "game/menu/hub/GameModeLockedDialog.h"
 #include "game/menu/hub/Menu.h"
+#include "game/menu/presets/KelvoColors.h"
 #include "game/modes/campaign/CampaignMission.h"
 
 namespace Kelvo {
@@ -23,8 +24,6 @@ KELVO_REGISTER(LockAbleGameModeButton);
 
 namespace {
 
-const Engine::Color kWhiteHalf{1, 1, 1, 0.5f};
-const Engine::Color kAzureGlow{0.247f, 1, 0.988f, 0.73f};
 constexpr float kHighlightSeconds = 1;
 
 void Show(const Engine::Ref<Engine::Image>& image, bool shown) {
@@ -169,17 +168,16 @@ std::string LockAbleGameModeButton::FinishText() const {
     return m_Localization->LocalizeFormat("ID_FinishX", {name});
 }
 
-std::string LockAbleGameModeButton::UnlockedText() const {
-    return m_Localization ? m_Localization->Localize("ID_ComingSoon") : std::string();
-}
-
 void LockAbleGameModeButton::SetLook(bool locked) {
+    const Engine::Color whiteHalf = KelvoColors::whiteHalf();
+    Engine::Color azureGlow = KelvoColors::azure();
+    azureGlow.a = 0.73f;
     if (m_CanvasGroup) m_CanvasGroup->SetAlpha(locked ? 0.22f : 1);
-    Colour(m_Glow, locked ? kWhiteHalf : kAzureGlow);
+    Colour(m_Glow, locked ? whiteHalf : azureGlow);
     for (const auto& part : {m_Background, m_Tiles, m_BottomBackground})
-        Colour(part, locked ? kWhiteHalf : Engine::Color{1, 1, 1, 1});
+        Colour(part, locked ? whiteHalf : KelvoColors::white());
     for (const auto& image : m_ModeImages) {
-        Colour(image, locked ? kWhiteHalf : Engine::Color{1, 1, 1, 1});
+        Colour(image, locked ? whiteHalf : KelvoColors::white());
         if (image) image->SetMaterial(locked ? m_BlackAndWhiteMaterial : Engine::Ref<Engine::UiMaterial>());
     }
     if (m_TitleText) m_TitleText->SetAlpha(locked ? 0.34f : 1);

@@ -123,8 +123,8 @@ protected:
     virtual std::string_view screenClass() const = 0;
     /// The badge kinds of the mode; none keeps the badge off.
     virtual GuiNotificationManager::Types badgeTypes() const = 0;
-    /// The unlocked bottom line; by default the mode's screen is still to come.
-    virtual std::string UnlockedText() const;
+    /// The line under the title once the mode is open.
+    virtual std::string UnlockedText() const = 0;
     virtual void SetLook(bool locked);
     void OnButtonClicked() override;
 

@@ -1,7 +1,5 @@
 #include "game/menu/hub/GameModesScreen.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/inject/Container.h"
 #include "engine/input/InputSystem.h"
@@ -16,6 +14,7 @@
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/hub/SocialLinksGui.h"
 #include "game/menu/hub/managers/LockedGuiManager.h"
+#include "game/menu/widgets/GuiScrollHelper.h"
 #include "game/modes/tutorial/TutorialManager.h"
 
 namespace Kelvo {
@@ -132,10 +131,7 @@ float GameModesScreen::OffsetOf(GameMode gameMode) const {
 }
 
 float GameModesScreen::ScrollPosition(float offset, float contentHeight, float viewportHeight) {
-    const float position = offset - viewportHeight / 2;
-    if (position < 0) return 0;
-    // Content shorter than the view does not scroll at all.
-    return std::max(0.0f, std::min(position, contentHeight - viewportHeight));
+    return GuiScrollHelper::GetYSimple(offset, contentHeight, viewportHeight);
 }
 
 void GameModesScreen::ShowScreenScrolledTo(GameMode gameMode) {

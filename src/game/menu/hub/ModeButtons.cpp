@@ -1,5 +1,9 @@
 #include "game/menu/hub/ModeButtons.h"
 
+#include <string>
+
+#include "framework/gui/localization/LocalizationModule.h"
+
 namespace Kelvo {
 
 KELVO_REGISTER(RaidsGameModeButton);
@@ -8,5 +12,38 @@ KELVO_REGISTER(ArenaGameModeButton);
 KELVO_REGISTER(DailyOpsGameModeButton);
 KELVO_REGISTER(EventsGameModeButton);
 KELVO_REGISTER(MultiplayerGameModeButton);
+
+// Each open mode's line under its title. Until a mode's own data exists, the line is the one its mode gives when
+// it has nothing on: no raid on offer, no stage, no arena running, no open category, no event, versus not loading.
+
+// TODO(raids): count the raids of the raid data that have not started; a finished raid shows "ID_FinishedRaidsX",
+// a running one its countdown "ID_RaidEndsInX" over a slider.
+std::string RaidsGameModeButton::UnlockedText() const {
+    return m_Localization ? m_Localization->LocalizeFormat("ID_RaidsAvailableX", {std::to_string(0)}) : std::string();
+}
+
+// TODO(modes): the current stage ("ID_CurrentStageXY") or, with the dark zone completed, its renewals and the
+// abyssal zone's title; with no stage the line stays empty.
+std::string DarkZoneGameModeButton::UnlockedText() const { return {}; }
+
+// TODO(arena): the countdown to the next arena ("ID_NextArenaInX"), "ID_PlayArenaNow" or "ID_YourBest" with the
+// wave or boss points, and the loading part while the arena data loads. Without the arena's definition there is
+// no next arena time to count down to, and a countdown standing at nothing would mislead: the line stays empty.
+std::string ArenaGameModeButton::UnlockedText() const { return {}; }
+
+// TODO(modes): the remaining wins summed over the day's open element categories, and their element icons.
+std::string DailyOpsGameModeButton::UnlockedText() const {
+    return m_Localization ? m_Localization->LocalizeFormat("ID_WinsAvailableX", {std::to_string(0)}) : std::string();
+}
+
+// TODO(liveops): the running events ("ID_ActiveEventsX") or the countdown to the next one ("ID_NextEventInX").
+std::string EventsGameModeButton::UnlockedText() const {
+    return m_Localization ? m_Localization->Localize("ID_NoUpcomingEvents") : std::string();
+}
+
+// TODO(versus): an empty line and the loading part while the versus data loads.
+std::string MultiplayerGameModeButton::UnlockedText() const {
+    return m_Localization ? m_Localization->Localize("ID_DuelOtherPlayers") : std::string();
+}
 
 }  // namespace Kelvo

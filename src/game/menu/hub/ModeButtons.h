@@ -5,9 +5,8 @@
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/hub/GameModeButton.h"
 
-// The hub's buttons of the side modes: each knows its mode, lock, lock mission and screen.
-// TODO(modes): each mode's own line (raids ready, dark-zone stage, best arena wave, daily wins, versus), from the
-// mode managers, once the modes are built; meanwhile an open mode says it is coming soon.
+// The hub's buttons of the side modes: each knows its mode, lock, lock mission and screen. Once open, each writes its
+// mode's own line under its title (see ModeButtons.cpp).
 namespace Kelvo {
 
 template <class Self>
@@ -46,6 +45,9 @@ protected:
         static constexpr auto kLockMission = &GameModesUnlockManager::LockMissionOf;  \
         static constexpr std::string_view kScreen = Screen;                           \
         using Badge = BadgeKind;                                                      \
+                                                                                      \
+    protected:                                                                        \
+        std::string UnlockedText() const override;                                    \
     }
 
 KELVO_MODE_BUTTON(RaidsGameModeButton, Raid, isRaidsLocked, raidLockMission, "Kelvo::RaidScreen", RaidGuiNotification);
