@@ -34,6 +34,9 @@ HEADER = ["missionId", "world", "district", "mission", "displayNumber", "modesAl
           "enemy3ProbabilityHard", "rewardSet", "hardmodeRewardSet", "firstWinRewardSet",
           "firstWinHardmodeRewardSet", "description"]
 
+# The parts about an ally, whose introduction card shows the mission's description.
+ALLY_PARTS = {"convoy", "safeZone"}
+
 # Weapon-type flags of the wing men: any kind.
 ANY_WING_MEN = 15
 # The first lessons need an assault leader and then a sniper; shotgun and machine-gun heroes join from the rewards
@@ -102,8 +105,10 @@ def row(planned):
         cells += [element, share]
     for element, share in hard:
         cells += [element, share]
+    # The allies' missions tell their own task, which their card shows: their rows leave it to the map's.
+    description = "" if planned.part in ALLY_PARTS else f"ID_MissionDescW{world}D{district}"
     cells += [f"reward{mission_id}", f"reward{mission_id}H", f"reward{mission_id}FW", f"reward{mission_id}HFW",
-              f"ID_MissionDescW{world}D{district}"]
+              description]
     return cells
 
 

@@ -32,18 +32,35 @@ void HudCamera::SwitchCanvas(bool on) {
     if (auto canvas = m_CanvasGroup->GetComponent<Engine::Canvas>()) canvas->SetEnabled(on);
 }
 
+Engine::Ref<Engine::CanvasGroup> HudCamera::markersGroup() {
+    if (!m_MarkersGroup) m_MarkersGroup = GetComponent<Engine::CanvasGroup>();
+    return m_MarkersGroup;
+}
+
+void HudCamera::MarkersFollow() {
+    if (auto markers = markersGroup(); markers && m_CanvasGroup) markers->SetAlpha(m_CanvasGroup->alpha());
+}
+
 void HudCamera::HideHUD() {
     m_ActiveTweener.Kill();
     if (!m_CanvasGroup) return;
-    m_ActiveTweener =
-        Engine::UiTweens::Fade(*m_CanvasGroup, 0, 0.25f).SetUpdate(true).OnComplete([this] { SwitchCanvas(false); });
+    m_ActiveTweener = Engine::UiTweens::Fade(*m_CanvasGroup, 0, 0.25f)
+                          .SetUpdate(true)
+                          .OnUpdate([this] { MarkersFollow(); })
+                          .OnComplete([this] {
+                              MarkersFollow();
+                              SwitchCanvas(false);
+                          });
 }
 
 void HudCamera::UnhideHUD() {
     m_ActiveTweener.Kill();
     if (!m_CanvasGroup) return;
     SwitchCanvas(true);
-    m_ActiveTweener = Engine::UiTweens::Fade(*m_CanvasGroup, 1, 0.5f).SetUpdate(true);
+    m_ActiveTweener = Engine::UiTweens::Fade(*m_CanvasGroup, 1, 0.5f)
+                          .SetUpdate(true)
+                          .OnUpdate([this] { MarkersFollow(); })
+                          .OnComplete([this] { MarkersFollow(); });
 }
 
 }  // namespace Kelvo

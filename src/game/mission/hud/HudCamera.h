@@ -11,7 +11,8 @@ namespace Kelvo {
 
 /// The camera of the mission HUD. Every marker that hangs over something in the world (health bars, damage
 /// numbers, indicators) is its child and stands at a point of its view; switching its rendering off hides them
-/// all at once, and its fades show and hide the whole HUD.
+/// all at once, and its fades show and hide the whole HUD: the HUD's screen and, through a group on the camera's
+/// own object, the markers with it.
 class HudCamera : public Engine::Component {
 public:
     static void Describe(Engine::Type<HudCamera>& type);
@@ -28,9 +29,14 @@ public:
 private:
     void OnDestroy() override { m_ActiveTweener.Kill(); }
     void SwitchCanvas(bool on);
+    /// The group over the markers, on the camera's own object; none leaves them shown through the fades.
+    Engine::Ref<Engine::CanvasGroup> markersGroup();
+    /// Gives the markers the HUD screen's alpha.
+    void MarkersFollow();
 
     Engine::Ref<Engine::SceneCamera> m_RenderCamera;
     Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> m_MarkersGroup;
     Engine::Tween m_ActiveTweener;
 };
 

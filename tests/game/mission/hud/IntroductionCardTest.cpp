@@ -1,9 +1,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/gui/GuiFixture.h"
 #include "game/mission/hud/screens/IntroductionScreen.h"
+#include "game/mission/hud/stories/BattleStoryOverlay.h"
 
 namespace FrameworkTests {
 namespace {
@@ -58,6 +60,19 @@ TEST_F(IntroductionCardTest, ACardSwitchedOffAndOnBeforeItsAnimationStillPlaysIt
     EXPECT_TRUE(card->animationStarted()) << "the card stands in its first pose and can never be tapped away";
     Frames(60);
     EXPECT_FLOAT_EQ(TitleX(), -339) << "the title slid in";
+}
+
+TEST_F(IntroductionCardTest, ABattleStoryOnScreenStaysOutOfSightWhileTheCardStands) {
+    auto stories = Window<Kelvo::BattleStoryOverlay>("Stories");
+    auto lines = stories->transform().Find("Lines")->gameObject().GetComponent<Engine::CanvasGroup>();
+    gui->ShowOverlay(stories);
+    card->Present(group);
+    Frames(60);
+    EXPECT_FLOAT_EQ(lines->alpha(), 0) << "the game's time stands still under the card, and its lines with it";
+    gui->ShowScreen(home);
+    Frames(20);
+    EXPECT_FALSE(card->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(lines->alpha(), 1) << "the lines come back with the fight";
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ public:
     static void Describe(Engine::Type<ArmorDamageEffects>& type);
     void Construct(Engine::Ref<ParticlesSystem> particlesSystem,
                    Engine::Ref<Tarnwick::Core::SoundsManager> soundsManager);
+    /// The sparks of a stopped hit.
+    const Engine::Ref<PooledParticle>& damageParticle() const { return m_DamageParticle; }
 
 private:
     void Awake() override;

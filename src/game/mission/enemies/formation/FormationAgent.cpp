@@ -307,7 +307,8 @@ void FormationAgent::UpdateLeader() {
         m_CurrentMoveStatus = m_InFormation ? MoveStatus::Formation : MoveStatus::Wait;
     else
         m_CurrentMoveStatus = leaderWasChanged() ? MoveStatus::Catchup : MoveStatus::Full;
-    bool arrived = HasArrived();
+    // A leader without followers has no group to wait for: it reports at every update.
+    bool arrived = members.empty() || HasArrived();
     for (const auto& member : members)
         if (member && !member->HasArrived()) arrived = false;
     if (arrived) formationArrived.Raise();

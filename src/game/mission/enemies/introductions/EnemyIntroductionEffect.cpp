@@ -183,9 +183,12 @@ EnemyIntroductionEffect::Framing EnemyIntroductionEffect::FramingFor(const Engin
 
 void EnemyIntroductionEffect::UpdateFlyingParameters() {
     const Engine::Bounds box = FramedBounds(m_BodyBounds());
-    // Level, as the camera takes it anew each frame on its way: with the rise towards a body above it (a flying
-    // boss) in it, each frame's target would climb higher, until the camera looked straight down on the body.
-    Engine::Vector3 toBody = box.center - CameraTransform()->position();
+    // Level, and from where the flight began: with the rise towards a body above it (a flying boss) in it, each
+    // frame's target would climb higher, until the camera looked straight down on the body; and measured from the
+    // camera on its bowed path, the side it looks from would turn with it, until the room behind the body met a
+    // wreck beside the road and the camera closed in on the legs.
+    auto& segment = *m_FlyPath->segments.front();
+    Engine::Vector3 toBody = box.center - segment.Item(0);
     toBody.y = 0;
     const Engine::Vector3 direction = UnitOrZero(toBody);
     m_TargetBodyCenter = box.center + kUp * 0.5f * box.extents.y;
@@ -194,7 +197,6 @@ void EnemyIntroductionEffect::UpdateFlyingParameters() {
     // The swing turns round the body's upright axis, so the camera looks at a point on it.
     const Engine::Vector3 look = framing.lookAt - m_FlyTarget;
     if (glm::length(look) > 0.00001f) m_FlyTargetRotation = Engine::Quaternions::LookRotation(look, kUp);
-    auto& segment = *m_FlyPath->segments.front();
     const Engine::Vector3 s = segment.Item(0);
     const Engine::Vector3 d = m_FlyTarget - s;
     const Engine::Vector3 n = UnitOrZero(glm::cross(kUp, d));

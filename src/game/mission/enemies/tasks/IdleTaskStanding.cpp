@@ -75,7 +75,9 @@ Engine::Task<> IdleTaskStanding::Idle() {
     }
     WakeUp();
     StopEatingAndGetUp();
-    for (auto moves = m_Zombie->animator(); moves && moves->isTryingToCrawl();) co_await Engine::Wait::NextFrame();
+    // A sleeper gets up before it acts: the crawl pose plays on until the animator has left it.
+    for (auto moves = m_Zombie->animator(); moves && moves->isCrawlingAnimPlaying();)
+        co_await Engine::Wait::NextFrame();
     Finish(TaskEndReason::Success);
 }
 

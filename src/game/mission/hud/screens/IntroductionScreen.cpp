@@ -19,6 +19,7 @@
 #include "game/mission/enemies/introductions/IntroductionControllerEnemy.h"
 #include "game/mission/enemies/introductions/IntroductionControllerNpc.h"
 #include "game/mission/hud/Hud.h"
+#include "game/mission/hud/stories/BattleStoryOverlay.h"
 #include "game/mission/player/input/ButtonInGame.h"
 
 namespace Kelvo {
@@ -93,6 +94,7 @@ void IntroductionScreen::FirstInitialize() {
 void IntroductionScreen::OnDisable() {
     GUIScreen::OnDisable();
     ClearAnimations();
+    BringBackStories();
 }
 
 void IntroductionScreen::OnDestroy() {
@@ -165,7 +167,24 @@ float IntroductionScreen::AnimationDelay() const {
 
 void IntroductionScreen::Show() {
     GUIScreen::Show();
+    HideStories();
     ArmStart();
+}
+
+void IntroductionScreen::HideStories() {
+    if (!m_GuiModule) return;
+    for (const auto& shown : m_GuiModule->shownOverlays) {
+        auto story = shown.Lock().As<BattleStoryOverlay>();
+        if (!story) continue;
+        story->KeepOutOfSight(true);
+        m_HiddenStories.emplace_back(story);
+    }
+}
+
+void IntroductionScreen::BringBackStories() {
+    for (const auto& hidden : m_HiddenStories)
+        if (auto story = hidden.Lock()) story->KeepOutOfSight(false);
+    m_HiddenStories.clear();
 }
 
 void IntroductionScreen::ArmStart() {

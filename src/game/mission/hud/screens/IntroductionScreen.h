@@ -23,6 +23,7 @@ class SoundsManager;
 
 namespace Kelvo {
 
+class BattleStoryOverlay;
 class ButtonInGame;
 class Hud;
 class IntroductionControllerEnemy;
@@ -71,6 +72,9 @@ private:
     void DoImageFlicker(const Engine::Ref<Engine::Image>& image, Engine::Color color1, Engine::Color color2,
                         float extraDelay);
     void ClearAnimations();
+    /// Takes the battle stories on screen out of sight while the card stands, and brings them back after it.
+    void HideStories();
+    void BringBackStories();
     void At(float delay, std::function<void()> action);
     void Keep(Engine::Tween tween, float delay = 0);
     Engine::Ref<IntroductionSettings> Group() const;
@@ -107,6 +111,7 @@ private:
     Engine::Ref<Hud> m_Hud;
     Engine::Ref<IntroductionSettings> m_Group;
     std::vector<Engine::Tween> m_TweenList;
+    std::vector<Engine::Weak<BattleStoryOverlay>> m_HiddenStories;
     // The call that begins the animation, and whether the card still owes that beginning to its last show.
     Engine::Tween m_StartCall;
     bool m_StartOwed = false;

@@ -72,6 +72,11 @@ Engine::Task<> BattleStoryOverlay::AnimateRecords() {
         m_GuiModule->HideOverlay(Engine::Ref<Tarnwick::Core::GUIOverlay>(this));
 }
 
+void BattleStoryOverlay::KeepOutOfSight(bool outOfSight) {
+    if (!m_LinesGroup && m_RectTransform) m_LinesGroup = m_RectTransform->GetComponent<Engine::CanvasGroup>();
+    if (m_LinesGroup) m_LinesGroup->SetAlpha(outOfSight ? 0 : 1);
+}
+
 void BattleStoryOverlay::OnDestroy() {
     GUIOverlay::OnDestroy();
     StopAnimations();

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/gui/windows/GUIOverlay.h"
 
@@ -32,6 +33,9 @@ public:
     void ShowOverlay(std::vector<Engine::Ref<StoryData>> story);
     const std::vector<Engine::Ref<BattleStoryGuiRecord>>& records() const { return m_Records; }
     bool IsAnyRecordAnimating() const;
+    /// Takes the lines out of sight, or brings them back, while they go on as before: an introduction card stops
+    /// the game's time, so the lines on screen would stand over it until it ends.
+    void KeepOutOfSight(bool outOfSight);
 
 protected:
     void Initialize() override;
@@ -52,6 +56,8 @@ private:
     bool m_HasStory = false;
     std::vector<Engine::Ref<BattleStoryGuiRecord>> m_Records;
     bool m_Animate = false;
+    // The group over the lines, on their container.
+    Engine::Ref<Engine::CanvasGroup> m_LinesGroup;
 };
 
 }  // namespace Kelvo

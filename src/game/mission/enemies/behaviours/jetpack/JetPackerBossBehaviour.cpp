@@ -1,9 +1,13 @@
 #include "game/mission/enemies/behaviours/jetpack/JetPackerBossBehaviour.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
 #include "engine/world/rendering/SceneParticles.h"
+#include "game/mission/effects/damage/ArmorDamageEffects.h"
+#include "game/mission/effects/damage/DamageEffects.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieMovementBase.h"
@@ -56,6 +60,25 @@ void JetPackerBossBehaviour::Initialize(Engine::Ref<Zombie> zombie, Engine::Ref<
     if (!skin) return;
     for (const auto& part : skin->destroyableParts())
         if (auto launcher = part.As<EnemyDestroyableBodyPart>()) m_LauncherParts.push_back(launcher);
+    SparkOnLaunchers(*zombie);
+}
+
+void JetPackerBossBehaviour::SparkOnLaunchers(Zombie& zombie) const {
+    // A hit on a launcher sparks as armour does; a boss that comes back from its pool has its entries already.
+    auto effects = zombie.GetComponent<DamageEffects>();
+    auto armour = zombie.GetComponent<ArmorDamageEffects>();
+    if (!effects || !armour || !armour->damageParticle()) return;
+    for (const auto& launcher : m_LauncherParts) {
+        const Engine::Ref<DestroyablePart> part = launcher;
+        const bool known =
+            std::any_of(effects->partEffects.begin(), effects->partEffects.end(),
+                        [&](const DamageEffects::PartDamageEffect& entry) { return entry.part == part; });
+        if (known) continue;
+        DamageEffects::PartDamageEffect entry;
+        entry.part = part;
+        entry.particleSystem = armour->damageParticle();
+        effects->partEffects.push_back(entry);
+    }
 }
 
 void JetPackerBossBehaviour::OnDamaged(const DamageInfo& damage) {

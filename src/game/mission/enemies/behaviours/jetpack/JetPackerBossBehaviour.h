@@ -42,6 +42,8 @@ protected:
 private:
     Engine::Task<> ShootingFrom(int launcher);
     float ReloadTime(int launcher);
+    /// Gives each launcher the armour's sparks in the body's damage effects.
+    void SparkOnLaunchers(Zombie& zombie) const;
     bool CanFire() const;
 
     std::vector<Engine::Ref<EnemyDestroyableBodyPart>> m_LauncherParts;
