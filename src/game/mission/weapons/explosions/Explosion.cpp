@@ -1,0 +1,110 @@
+#include "game/mission/weapons/explosions/Explosion.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/world/physics/Collider.h"
+#include "engine/world/physics/Physics.h"
+#include "framework/core/sound/SoundsManager.h"
+#include "game/menu/chrome/KelvoVibrations.h"
+#include "game/mission/camera/GameCamera.h"
+#include "game/mission/effects/ParticlesSystem.h"
+#include "game/mission/enemies/DestroyableObject.h"
+#include "game/mission/enemies/DestroyablePart.h"
+#include "game/mission/level/Glass.h"
+#include "game/mission/player/PlayerController.h"
+#include "game/mission/runtime/KelvoLayers.h"
+#include "game/mission/weapons/IWeapon.h"
+#include "game/start/settings/SettingsManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(Explosion);
+
+void Explosion::Describe(Engine::Type<Explosion>& type) {
+    type.Name("Kelvo::Explosion")
+        .Base<Engine::Component>()
+        .Field("explosionRadius", &Explosion::explosionRadius)
+        .Field("shakeCoeficient", &Explosion::shakeCoeficient)
+        .Field("shakeDuration", &Explosion::shakeDuration)
+        .Field("hitMask", &Explosion::hitMask)
+        .Field("explodeSound", &Explosion::explodeSound)
+        .Field("particleName", &Explosion::particleName);
+}
+
+void Explosion::Construct(Engine::Ref<Tarnwick::Core::SoundsManager> sounds, Engine::Ref<PlayerController> player,
+                          Engine::Ref<ParticlesSystem> particles,
+                          Engine::Optional<Engine::Ref<SettingsManager>> settings) {
+    m_SoundsManager = std::move(sounds);
+    m_PlayerController = std::move(player);
+    m_ParticleSystem = std::move(particles);
+    m_SettingsManager = std::move(settings.value);
+}
+
+int Explosion::Explode(Engine::Ref<IGameEntity> damageFrom, ElementType damageElement, int32_t damageType) {
+    return ExplodeAtPlace(transform().position(), std::move(damageFrom), damageElement, {}, damageType);
+}
+
+int Explosion::Explode(Engine::Ref<IWeapon> weapon, ElementType damageElement, int32_t damageType) {
+    auto owner = weapon ? weapon->owner() : Engine::Ref<IGameEntity>();
+    return ExplodeAtPlace(transform().position(), std::move(owner), damageElement, std::move(weapon), damageType);
+}
+
+bool Explosion::BreakGlass(const Engine::Collider& collider, Engine::Vector3 position) {
+    if (collider.gameObject().layer() != KelvoLayers::glass) return false;
+    auto glass = collider.GetComponent<Glass>();
+    if (glass) glass->DestroyGlass(collider.transform().position() - position);
+    return static_cast<bool>(glass);
+}
+
+int Explosion::ExplodeAtPlace(Engine::Vector3 position, Engine::Ref<IGameEntity> damageFrom, ElementType damageElement,
+                              Engine::Ref<IWeapon> weapon, int32_t damageType) {
+    if (m_SoundsManager && explodeSound) m_SoundsManager->PlayEffect(position, explodeSound, kSoundLayer);
+    // Gather first and strike afterwards: a kill changes the scene's lists while the blast is being dealt. Each
+    // object is struck once, through the last of its colliders the sphere met.
+    struct Target {
+        Engine::Ref<DestroyableObject> object;
+        Engine::Ref<Engine::Collider> collider;
+    };
+    std::vector<Target> targets;
+    for (const auto& collider : Engine::Physics::OverlapSphere(position, explosionRadius, hitMask)) {
+        if (!collider) continue;
+        if (BreakGlass(*collider, position)) continue;
+        auto part = collider->GetComponent<DestroyablePart>();
+        auto object = part ? part->destroyableObject() : collider->GetComponentInParent<DestroyableObject>();
+        if (!object || !object->isAlive()) continue;
+        auto same = std::find_if(targets.begin(), targets.end(), [&](const Target& t) { return t.object == object; });
+        if (same != targets.end())
+            same->collider = collider;
+        else
+            targets.push_back({object, collider});
+    }
+    for (const Target& target : targets)
+        if (target.object && target.object->isAlive() && target.collider)
+            DealDamage(target.object, *target.collider, position, damageFrom, 0, damageElement, weapon, damageType);
+    if (m_PlayerController) CameraShakeDistance(glm::distance(m_PlayerController->transform().position(), position));
+    if (m_SettingsManager && m_SettingsManager->data() && m_SettingsManager->data()->haptics())
+        KelvoVibrations::SmallVibration();
+    if (m_ParticleSystem && !particleName.empty()) m_ParticleSystem->ShowHitParticle(particleName, position);
+    return static_cast<int>(targets.size());
+}
+
+void Explosion::CameraShake(float coefficient) {
+    if (!m_PlayerController || !m_PlayerController->gameCamera()) return;
+    m_PlayerController->gameCamera()->ShakeCameraExplosion(shakeCoeficient * 0.2f * coefficient, shakeDuration);
+}
+
+float Explosion::ShakeCoefficient(float distance, float reach) {
+    const float squared = distance * distance;
+    return squared > reach ? reach / squared : 1.0f;
+}
+
+void Explosion::CameraShakeDistance(float distance) { CameraShake(ShakeCoefficient(distance, 50)); }
+
+Engine::Vector3 Explosion::Force(Engine::Vector3 explosionPosition, Engine::Vector3 objectPosition) {
+    const Engine::Vector3 away = objectPosition - explosionPosition;
+    return ((glm::length(away) > 1e-6f ? glm::normalize(away) : Engine::Vector3(0)) + Engine::Vector3(0, 1, 0)) * 1.15f;
+}
+
+}  // namespace Kelvo
