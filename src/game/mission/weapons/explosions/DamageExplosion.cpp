@@ -50,17 +50,10 @@ bool DamageExplosion::DealDamage(const Engine::Ref<DestroyableObject>& object, c
     if (amount <= 0) return false;
     auto part = collider.GetComponent<DestroyablePart>();
     if (!part && !object->destroyableParts().empty()) part = object->destroyableParts().front();
-    DamageInfo hit;
+    DamageInfo hit =
+        HitRecord(*object, collider, explosionPosition, damageFrom, nrOfDamaged, damageElement, damageType);
     hit.damageAmount = amount;
-    hit.force = Force(explosionPosition, object->transform().position());
-    hit.hitPosition = nearest;
-    hit.normal = nearest - explosionPosition;
-    hit.isAOE = true;
-    hit.type = damageType;
-    hit.elementType = damageElement;
     hit.part = part;
-    hit.damageFrom = damageFrom;
-    hit.nrOfDamages = nrOfDamaged;
     // No weapon: modifiers that look at the weapon treat a blast as damage of its own.
     return object->DoDamage(hit);
 }

@@ -68,7 +68,8 @@ int Explosion::ExplodeAtPlace(Engine::Vector3 position, Engine::Ref<IGameEntity>
         Engine::Ref<Engine::Collider> collider;
     };
     std::vector<Target> targets;
-    for (const auto& collider : Engine::Physics::OverlapSphere(position, explosionRadius, hitMask)) {
+    for (const auto& collider :
+         Engine::Physics::OverlapSphere(position, explosionRadius, hitMask, Engine::QueryTriggers::Ignore)) {
         if (!collider) continue;
         if (BreakGlass(*collider, position)) continue;
         auto part = collider->GetComponent<DestroyablePart>();
@@ -102,9 +103,22 @@ float Explosion::ShakeCoefficient(float distance, float reach) {
 
 void Explosion::CameraShakeDistance(float distance) { CameraShake(ShakeCoefficient(distance, 50)); }
 
-Engine::Vector3 Explosion::Force(Engine::Vector3 explosionPosition, Engine::Vector3 objectPosition) {
-    const Engine::Vector3 away = objectPosition - explosionPosition;
-    return ((glm::length(away) > 1e-6f ? glm::normalize(away) : Engine::Vector3(0)) + Engine::Vector3(0, 1, 0)) * 1.15f;
+DamageInfo Explosion::HitRecord(const DestroyableObject& object, const Engine::Collider& collider,
+                                Engine::Vector3 explosionPosition, const Engine::Ref<IGameEntity>& damageFrom,
+                                int nrOfDamaged, ElementType damageElement, int32_t damageType) {
+    const Engine::Vector3 away = object.transform().position() - explosionPosition;
+    const Engine::Vector3 nearest = collider.ClosestPoint(explosionPosition);
+    DamageInfo hit;
+    hit.force =
+        ((glm::length(away) > 1e-6f ? glm::normalize(away) : Engine::Vector3(0)) + Engine::Vector3(0, 1, 0)) * 1.15f;
+    hit.hitPosition = nearest;
+    hit.normal = nearest - explosionPosition;
+    hit.isAOE = true;
+    hit.type = damageType;
+    hit.elementType = damageElement;
+    hit.damageFrom = damageFrom;
+    hit.nrOfDamages = nrOfDamaged;
+    return hit;
 }
 
 }  // namespace Kelvo

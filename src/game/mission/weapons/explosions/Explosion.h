@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "framework/core/sound/SoundEntry.h"
+#include "game/mission/enemies/DamageInfo.h"
 #include "game/mission/enemies/IGameEntity.h"
 #include "game/model/records/core/Enums.h"
 
@@ -65,8 +66,11 @@ public:
 protected:
     /// The shake's share for a blast this far away, by the kind's reach: full within √reach metres.
     static float ShakeCoefficient(float distance, float reach);
-    /// The push a blast gives an object it strikes: away from the blast and up.
-    static Engine::Vector3 Force(Engine::Vector3 explosionPosition, Engine::Vector3 objectPosition);
+    /// The hit a blast deals an object through one of its colliders, with no damage yet: it pushes the object
+    /// away from the blast and up, and lands on the collider's point nearest to the blast.
+    static DamageInfo HitRecord(const DestroyableObject& object, const Engine::Collider& collider,
+                                Engine::Vector3 explosionPosition, const Engine::Ref<IGameEntity>& damageFrom,
+                                int nrOfDamaged, ElementType damageElement, int32_t damageType);
 
 private:
     /// Breaks a pane the blast reaches, pushing it away from the blast; false for anything but a pane.

@@ -24,18 +24,10 @@ bool StunExplosion::DealDamage(const Engine::Ref<DestroyableObject>& object, con
                                int32_t damageType) {
     if (auto stunnable = object->owner().As<IStunnable>()) stunnable->ApplyStun(stunDuration);
     if (damage < 0) return false;
-    const Engine::Vector3 nearest = collider.ClosestPoint(explosionPosition);
-    DamageInfo hit;
+    DamageInfo hit =
+        HitRecord(*object, collider, explosionPosition, damageFrom, nrOfDamaged, damageElement, damageType);
     hit.damageAmount = damage;
-    hit.force = Force(explosionPosition, object->transform().position());
-    hit.hitPosition = nearest;
-    hit.normal = nearest - explosionPosition;
-    hit.isAOE = true;
-    hit.type = damageType;
-    hit.elementType = damageElement;
     if (!object->destroyableParts().empty()) hit.part = object->destroyableParts().front();
-    hit.damageFrom = damageFrom;
-    hit.nrOfDamages = nrOfDamaged;
     hit.weapon = weapon;
     return object->DoDamage(hit);
 }
