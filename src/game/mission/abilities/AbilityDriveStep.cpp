@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/world/physics/Physics.h"
 #include "engine/world/rendering/SceneLineRenderer.h"
 #include "game/mission/abilities/kinds/ElectricTraps.h"
 #include "game/mission/abilities/kinds/LightningStrike.h"
@@ -54,8 +55,9 @@
 //       unharmed    nothing of the player's side has hurt the player
 //       nearest-N   the N enemies watched nearest to the player are hurt, nearest first, and no other
 //   ability count THING N[+]          exactly N (or at least N) of the ability's things are out now:
-//       props (held in the hands), grenades (flying), bombs (falling), fires (burning), mines (lying armed),
-//       lures (beeping), bolts (of lightning, showing), turrets, drones, traps (working), spiders
+//       props (held in the hands), grenades (flying), landed (grenades gone off where they lie on solid ground),
+//       bombs (falling), fires (burning), mines (lying armed), lures (beeping), bolts (of lightning, showing),
+//       turrets, drones, traps (working), spiders
 //   ability slots free                no turret stands on any of the places turrets take, in any mission
 namespace Kelvo {
 
@@ -315,10 +317,19 @@ int CountOut(bool (*counts)(const T&)) {
     return out;
 }
 
+/// A grenade that has gone off and lies on something solid: it came down on the ground, not below it.
+bool LandedOnGround(const Grenade& grenade) {
+    if (!grenade.isExploded()) return false;
+    const Engine::Vector3 at = grenade.transform().position();
+    return static_cast<bool>(Engine::Physics::Raycast(at + Engine::Vector3(0, 0.05f, 0), Engine::Vector3(0, -1, 0),
+                                                      0.15f, Engine::AllLayers, Engine::QueryTriggers::Ignore));
+}
+
 int CountThings(const std::string& thing) {
     if (thing == "props") return CountOut<AbilityAnimationPrefab>([](const AbilityAnimationPrefab&) { return true; });
     if (thing == "grenades")
         return CountOut<Grenade>([](const Grenade& grenade) { return grenade.isLaunched() && !grenade.isExploded(); });
+    if (thing == "landed") return CountOut<Grenade>(&LandedOnGround);
     if (thing == "bombs") return CountOut<Bomb>([](const Bomb& bomb) { return bomb.flying(); });
     if (thing == "fires") return CountOut<FireController>([](const FireController& fire) { return fire.burning(); });
     if (thing == "mines") return CountOut<Mine>([](const Mine& mine) { return mine.grounded(); });

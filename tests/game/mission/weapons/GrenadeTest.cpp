@@ -5,11 +5,14 @@
 #include "../enemies/EnemyFixture.h"
 #include "engine/world/physics/Collider.h"
 #include "engine/world/physics/ColliderShapes.h"
+#include "game/mission/enemies/EntityRoles.h"
+#include "game/mission/enemies/hazards/FireController.h"
 #include "game/mission/weapons/EmptyWeapon.h"
 #include "game/mission/weapons/ammo/GrenadeSettings.h"
 #include "game/mission/weapons/ammo/Grenades.h"
 #include "game/mission/weapons/ammo/StunGrenade.h"
 #include "game/mission/weapons/explosions/DamageExplosion.h"
+#include "game/mission/weapons/explosions/StunExplosion.h"
 
 namespace MissionTests {
 namespace {
@@ -80,11 +83,13 @@ TEST_F(GrenadeFlightTest, ItGoesOffAtAWallInItsWayAndGoesBackHiddenLater) {
 }
 
 TEST_F(GrenadeFlightTest, OneThatMeetsNothingFallsPastItsAimToTheGround) {
+    auto ground = Make("Ground", {0, -0.5f, 10});
+    ground->AddComponent<Engine::BoxCollider>()->SetSize({40, 1, 40});
     auto grenade = Throw();
-    for (int i = 0; i < 90 && !grenade->isExploded(); ++i) Frames(1);
+    for (int i = 0; i < 120 && !grenade->isExploded(); ++i) Frames(1);
     ASSERT_TRUE(grenade->isExploded());
     EXPECT_GE(grenade->transform().position().z, 11.5f) << "at or past the aim point";
-    EXPECT_LE(grenade->transform().position().y, target.y + 0.5f);
+    EXPECT_NEAR(grenade->transform().position().y, 0, 0.02f) << "on the ground, a metre below the aim";
 }
 
 /// Grenades held up in a hand, shot down and aimed: a victim stands beside where they go off.
@@ -98,14 +103,14 @@ protected:
         hand = Make("Hand", {0, 1.5f, 0});
     }
 
-    template <class T>
+    template <class T, class Blast = DamageExplosion>
     Ref<T> MakeGrenade(const char* name, bool withBody) {
         auto object = Make(name, {0, 1.5f, 0});
         // As a template's instance, it is wired before it is enabled.
         object->SetActive(false);
         auto grenade = object->template AddComponent<T>();
-        auto explosion = object->template AddComponent<DamageExplosion>();
-        Set(*grenade, "explosive", explosion);
+        auto explosion = object->template AddComponent<Blast>();
+        Set(*grenade, "explosive", Ref<Explosion>(explosion));
         if (withBody) {
             object->AddComponent<Engine::SphereCollider>()->SetRadius(0.15f);
             auto part = object->AddComponent<DestroyablePart>();
@@ -151,7 +156,7 @@ TEST_F(GrenadeHoldTest, AHeldGrenadeFollowsTheHandAndGoesOffThereOnceWhenTheHold
 }
 
 TEST_F(GrenadeHoldTest, AThrownGrenadeNoLongerFollowsTheHandNorMindsTheHoldersDeath) {
-    auto grenade = MakeGrenade<StunGrenade>("Stun", true);
+    auto grenade = MakeGrenade<StunGrenade, StunExplosion>("Stun", true);
     grenade->HoldBy(Ref<IGameEntity>(thrower.get()), Ref<Engine::Transform>(&hand->transform()));
     auto setup = Setup<StunGrenadeSetup>(20);
     setup->throwAngle = 30;
@@ -165,7 +170,7 @@ TEST_F(GrenadeHoldTest, AThrownGrenadeNoLongerFollowsTheHandNorMindsTheHoldersDe
 }
 
 TEST_F(GrenadeHoldTest, AStunGrenadeShotDownGoesOffWhereItIsOnceAndItsBodyStaysDead) {
-    auto grenade = MakeGrenade<StunGrenade>("Stun", true);
+    auto grenade = MakeGrenade<StunGrenade, StunExplosion>("Stun", true);
     auto setup = Setup<StunGrenadeSetup>(20);
     setup->throwAngle = 30;
     setup->health = 50;
@@ -178,7 +183,7 @@ TEST_F(GrenadeHoldTest, AStunGrenadeShotDownGoesOffWhereItIsOnceAndItsBodyStaysD
     EXPECT_TRUE(grenade->isExploded());
     EXPECT_FALSE(body->isAlive());
     const float lost = VictimLost();
-    EXPECT_GT(lost, 0) << "the victim a metre beside the shot";
+    EXPECT_FLOAT_EQ(lost, 20) << "the setup's flat damage, to the victim a metre beside the shot";
     Frames(10);
     EXPECT_FLOAT_EQ(VictimLost(), lost) << "its own death after the blast sets off nothing more";
     EXPECT_NEAR(glm::distance(grenade->transform().position(), where), 0, 1e-4f) << "it stops where it was hit";
@@ -188,7 +193,7 @@ TEST_F(GrenadeHoldTest, AStunGrenadeShotDownGoesOffWhereItIsOnceAndItsBodyStaysD
 }
 
 TEST_F(GrenadeHoldTest, AnAimedGrenadeReachesItsPointAfterTheSetTime) {
-    auto grenade = MakeGrenade<StunTargetedGrenade>("Aimed", true);
+    auto grenade = MakeGrenade<StunTargetedGrenade, StunExplosion>("Aimed", true);
     auto setup = Setup<StunTargetedGrenadeSetup>(20);
     setup->grenadeGravity = -9;
     setup->timeToReachTarget = 1;
@@ -204,6 +209,87 @@ TEST_F(GrenadeHoldTest, AnAimedGrenadeReachesItsPointAfterTheSetTime) {
     }
     ASSERT_TRUE(grenade->isExploded());
     EXPECT_NEAR(frames / 30.f, 1.f, 0.15f) << "about a second of flight";
+}
+
+/// A combatant that a stun holds: it only counts the stuns it gets.
+class StunnableEntity : public TestEntity, public IStunnable {
+public:
+    static void Describe(Engine::Type<StunnableEntity>& type) {
+        type.Name("MissionTests::StunnableEntity").Base<TestEntity>();
+    }
+    void ApplyStun(float duration) override { stuns.push_back(duration); }
+    bool isStunned() const override { return !stuns.empty(); }
+    float remainingStunTime() const override { return 0; }
+    std::vector<float> stuns;
+};
+KELVO_REGISTER(StunnableEntity);
+
+TEST_F(EnemyTest, AStunBlastStunsWhatCanBeStunnedAndDealsItsFlatDamageWhateverTheDistance) {
+    struct Case {
+        float damage;
+        float lost;
+        int hits;
+    };
+    float apart = 0;
+    for (const Case c : {Case{15, 15, 1}, Case{0, 0, 1}, Case{-1, 0, 0}}) {
+        apart += 20;
+        auto root = Make("Stunnable", {1.8f, 0, apart});
+        auto entity = root->AddComponent<StunnableEntity>();
+        auto torsoObject = Engine::GameObject::Create("Torso", &root->transform());
+        torsoObject->transform().SetLocalPosition({0, 1, 0});
+        torsoObject->AddComponent<Engine::BoxCollider>()->SetSize({0.6f, 1, 0.4f});
+        auto torso = torsoObject->AddComponent<DestroyablePart>();
+        auto health = root->AddComponent<DestroyableObject>();
+        health->SetParts({torso});
+        health->Refill(1);
+        int hits = 0;
+        health->HealthChanged.Add(root.get(), [&](auto&&...) { ++hits; });
+        auto blast = Make("Blast", {0, 1, apart})->AddComponent<StunExplosion>();
+        blast->explosionRadius = 2;
+        blast->stunDuration = 2.5f;
+        blast->damage = c.damage;
+        blast->Explode(Ref<IGameEntity>(), ElementType::None, DamageInfo::Explosive);
+        ASSERT_EQ(entity->stuns.size(), 1u) << c.damage;
+        EXPECT_FLOAT_EQ(entity->stuns[0], 2.5f);
+        EXPECT_FLOAT_EQ(100 - health->actualHP(), c.lost) << "at the edge of its reach, no band lessens it";
+        EXPECT_EQ(hits, c.hits) << "a zero stun still strikes, a negative one only stuns";
+    }
+}
+
+TEST_F(EnemyTest, AMolotovLeavesItsOwnFireWhichItTakesBackOutWhenThrownAgain) {
+    auto object = Make("Molotov", {0, 1, 0});
+    object->SetActive(false);
+    auto molotov = object->AddComponent<Molotov>();
+    Set(*molotov, "explosive", Ref<Explosion>(object->AddComponent<DamageExplosion>()));
+    auto fireObject = Make("Fire");
+    fireObject->transform().SetParent(&object->transform(), false);
+    auto fire = fireObject->AddComponent<MolotovFireController>();
+    Set(*molotov, "fire", fire);
+    object->SetActive(true);
+    molotov->OnRented();
+    auto setup = New<MolotovGrenadeSetup>();
+    setup->throwAngle = 30;
+    setup->fireDuration = 30;
+    setup->fireRadius = 1;
+    auto thrower = Make("Thrower")->AddComponent<TestEntity>();
+    auto ground = Make("Ground", {0, -0.5f, 10});
+    ground->AddComponent<Engine::BoxCollider>()->SetSize({40, 1, 40});
+    auto weapon = New<EmptyWeapon>(Ref<IGameEntity>(thrower.get()));
+    molotov->Fire(weapon, {0, 1, 0}, {0, 0, 8}, setup);
+    EXPECT_FALSE(fireObject->activeSelf()) << "parked under the bottle while it flies";
+    for (int i = 0; i < 120 && !molotov->isExploded(); ++i) Frames(1);
+    ASSERT_TRUE(molotov->isExploded());
+    EXPECT_TRUE(fire->burning());
+    EXPECT_FALSE(fire->transform().parent()) << "left in the scene where the bottle broke";
+    EXPECT_NEAR(fire->transform().position().z, molotov->transform().position().z, 0.1f) << "where it broke";
+    Frames(static_cast<int>(Grenade::kReturnDelay * 30) + 2);
+    EXPECT_FALSE(object->activeSelf()) << "the bottle is back";
+    EXPECT_TRUE(fire->burning() && fireObject->activeSelf()) << "its fire burns on";
+    object->SetActive(true);
+    molotov->OnRented();
+    molotov->Fire(weapon, {0, 1, 0}, {0, 0, 8}, setup);
+    EXPECT_EQ(fire->transform().parent(), &object->transform()) << "taken back under the bottle";
+    EXPECT_FALSE(fireObject->activeSelf()) << "and put out";
 }
 
 }  // namespace

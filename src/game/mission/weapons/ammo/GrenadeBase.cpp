@@ -16,7 +16,7 @@
 #include "game/mission/enemies/EntityRoles.h"
 #include "game/mission/enemies/hazards/SpawnerRegistration.h"
 #include "game/mission/weapons/IWeapon.h"
-#include "game/mission/weapons/explosions/DamageExplosion.h"
+#include "game/mission/weapons/explosions/Explosion.h"
 
 namespace Kelvo {
 
@@ -127,8 +127,8 @@ void GrenadeBase::Setup(const GrenadeBaseSetup& setup) {
     if (m_DestroyableObject) RegisterWithSpawner(m_ZombieSpawner, Engine::Ref<IGameEntity>(this));
     if (!m_Explosive) return;
     m_Explosive->explosionRadius = setup.explosionRadius;
-    m_Explosive->cameraShakeStrength = setup.cameraShakeStrength;
-    m_Explosive->cameraShakeDuration = setup.cameraShakeDuration;
+    m_Explosive->shakeCoeficient = setup.cameraShakeStrength;
+    m_Explosive->shakeDuration = setup.cameraShakeDuration;
 }
 
 void GrenadeBase::HoldBy(Engine::Ref<IGameEntity> entity, Engine::Ref<Engine::Transform> fixedHoldPlace) {
@@ -182,7 +182,10 @@ void GrenadeBase::Blast() {
     // A thrower with an element of its own lends it to the blast; the setup's is the fall-back.
     ElementType element = ElementEntityExtension::GetElementType(m_Owner.get());
     if (element == ElementType::None && m_Setup) element = m_Setup->elementType;
-    if (m_Explosive) m_Explosive->ExplodeAtPlace(transform().position(), m_Owner, element, DamageInfo::Explosive);
+    if (m_Explosive && m_Weapon)
+        m_Explosive->Explode(m_Weapon, element, DamageInfo::Explosive);
+    else if (m_Explosive)
+        m_Explosive->Explode(m_Owner, element, DamageInfo::Explosive);
     Free();
 }
 

@@ -23,7 +23,7 @@ class SoundsManager;
 
 namespace Kelvo {
 
-class DamageExplosion;
+class Explosion;
 class DestroyableObject;
 class IWeapon;
 class ZombieSpawner;
@@ -87,7 +87,9 @@ protected:
     /// Its body died (it was shot down): the kinds that react to that override it.
     virtual void OnBodyDead() {}
 
-    Engine::Ref<DamageExplosion> m_Explosive;
+    friend class StunBlast;
+
+    Engine::Ref<Explosion> m_Explosive;
     Engine::Ref<Engine::SceneTrailRenderer> m_Trail;
     /// What shows of it, hidden once it is done.
     Engine::Ref<Engine::GameObject> m_Renderer;

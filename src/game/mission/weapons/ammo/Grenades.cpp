@@ -23,7 +23,6 @@
 #include "game/mission/enemies/behaviours/ZombieBehaviour.h"
 #include "game/mission/enemies/hazards/FireController.h"
 #include "game/mission/enemies/tasks/FollowTasks.h"
-#include "game/mission/runtime/KelvoPool.h"
 #include "game/mission/weapons/IWeapon.h"
 #include "game/mission/weapons/explosions/DamageExplosion.h"
 
@@ -41,10 +40,7 @@ void ExplosiveGrenade::Describe(Engine::Type<ExplosiveGrenade>& type) {
     type.Name("Kelvo::ExplosiveGrenade").Base<Grenade>();
 }
 void Molotov::Describe(Engine::Type<Molotov>& type) {
-    type.Name("Kelvo::Molotov")
-        .Base<ExplosiveGrenade>()
-        .Field("firePoolName", &Molotov::m_FirePoolName)
-        .Field("fireTemplate", &Molotov::m_FireTemplate);
+    type.Name("Kelvo::Molotov").Base<ExplosiveGrenade>().Field("fire", &Molotov::m_Fire);
 }
 void PipeBombGrenade::Describe(Engine::Type<PipeBombGrenade>& type) {
     type.Name("Kelvo::PipeBombGrenade")
@@ -112,15 +108,10 @@ void Grenade::Update() {
     Engine::Vector3 next = NextPosition(step);
     const Engine::Vector3 way = next - position;
     const float length = glm::length(way);
-    // The maps' ground is their navigation surface, not a collider: a grenade that falls below the point it was
-    // thrown at has reached the ground there.
-    const bool grounded = m_Falling && next.y <= m_TargetPosition.y;
     if (length > 1e-6f) {
         if (auto hit = HitDistance(position, way / length, length)) {
             Explode();
             next = position + way / length * *hit;
-        } else if (grounded) {
-            Explode();
         }
     }
     transform().SetPosition(next);
@@ -158,7 +149,7 @@ Engine::Vector3 Grenade::NextPosition(float step) {
 void ExplosiveGrenade::Setup(const GrenadeBaseSetup& setup) {
     Grenade::Setup(setup);
     auto explosive = dynamic_cast<const ExplosiveGrenadeSetup*>(&setup);
-    if (m_Explosive && explosive) m_Explosive->damage = explosive->explosiveDamage;
+    if (auto blast = m_Explosive.As<DamageExplosion>(); blast && explosive) blast->damage = explosive->explosiveDamage;
 }
 
 const std::vector<Engine::Ref<IGameEntity>>& Molotov::Fire(Engine::Ref<IWeapon> weapon, Engine::Vector3 from,
@@ -168,19 +159,28 @@ const std::vector<Engine::Ref<IGameEntity>>& Molotov::Fire(Engine::Ref<IWeapon> 
         m_FireDuration = fire->fireDuration;
         m_FireRadius = fire->fireRadius;
     }
+    ParkFire();
     return ExplosiveGrenade::Fire(std::move(weapon), from, to, std::move(setup));
+}
+
+void Molotov::ParkFire() {
+    if (!m_Fire) return;
+    // A patch of the last throw that still burns goes out here: a bottle carries one patch.
+    m_Fire->gameObject().SetActive(false);
+    m_Fire->transform().SetParent(&transform(), false);
+    m_Fire->transform().SetLocalPosition(Engine::Vector3(0));
+    m_Fire->transform().SetLocalRotation(Engine::Quaternion(1, 0, 0, 0));
 }
 
 void Molotov::Explode() {
     if (m_IsExploded) return;
     ExplosiveGrenade::Explode();
-    if (!m_KelvoPool) return;
-    // The first fire bomb of a mission makes the scene's pool of its patches.
-    if (m_FireTemplate && !m_KelvoPool->PoolContainsObject(*m_FireTemplate))
-        m_KelvoPool->AddPrefabToPool(m_FireTemplate, m_FirePoolName);
-    if (auto fire = m_KelvoPool->Rent<FireController>(m_FirePoolName))
-        fire->Spawn(m_Owner, transform().position(), m_FireDamagePerSecond, m_FireRadius, m_FireDuration,
-                    ElementType::None);
+    if (!m_Fire) return;
+    m_Fire->transform().SetParent(nullptr, true);
+    m_Fire->transform().SetLocalRotation(Engine::Quaternion(1, 0, 0, 0));
+    m_Fire->gameObject().SetActive(true);
+    m_Fire->Spawn(m_Owner, m_Fire->transform().position(), m_FireDamagePerSecond, m_FireRadius, m_FireDuration,
+                  ElementType::None);
 }
 
 void PipeBombGrenade::OnEnable() {
@@ -203,7 +203,7 @@ const std::vector<Engine::Ref<IGameEntity>>& PipeBombGrenade::Fire(Engine::Ref<I
 void PipeBombGrenade::Setup(const GrenadeBaseSetup& setup) {
     Grenade::Setup(setup);
     auto bomb = dynamic_cast<const PipeBombGrenadeSetup*>(&setup);
-    if (m_Explosive && bomb) m_Explosive->damage = bomb->explosiveDamage;
+    if (auto blast = m_Explosive.As<DamageExplosion>(); blast && bomb) blast->damage = bomb->explosiveDamage;
     if (!m_DestroyableObject) return;
     m_DestroyableObject->maxHP(setup.health);
     m_DestroyableObject->isImmortal(true);

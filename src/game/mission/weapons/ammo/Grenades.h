@@ -11,8 +11,7 @@ namespace Kelvo {
 
 class DestroyableObjectsTrigger;
 class DumbFollow;
-class FireController;
-class KelvoPool;
+class MolotovFireController;
 class Zombie;
 
 /// A grenade thrown on an arc: it flies a sine arc over the planar way from the hand to the aim point, as high as
@@ -61,11 +60,11 @@ protected:
     void Setup(const GrenadeBaseSetup& setup) override;
 };
 
-/// Bursts where it lands and leaves a burning patch, rented from the scene's pool of its fire template.
+/// Bursts where it lands and leaves its own burning patch there. The patch stays in the scene after the bottle
+/// has gone back to its pool, and comes back under the bottle, put out, when the bottle is thrown again.
 class Molotov : public ExplosiveGrenade {
 public:
     static void Describe(Engine::Type<Molotov>& type);
-    void Construct(Engine::Ref<KelvoPool> pool) { m_KelvoPool = std::move(pool); }
     const std::vector<Engine::Ref<IGameEntity>>& Fire(Engine::Ref<IWeapon> weapon, Engine::Vector3 from,
                                                       Engine::Vector3 to, Engine::Ref<GrenadeBaseSetup> setup) override;
 
@@ -73,12 +72,13 @@ protected:
     void Explode() override;
 
 private:
-    Engine::Ref<KelvoPool> m_KelvoPool;
+    /// Takes its patch back under itself, put out, at its own place.
+    void ParkFire();
+
+    Engine::Ref<MolotovFireController> m_Fire;
     float m_FireDamagePerSecond = 0;
     float m_FireDuration = 0;
     float m_FireRadius = 0;
-    Engine::Ref<FireController> m_FireTemplate;
-    std::string m_FirePoolName = "molotovFire";
 };
 
 /// The lure bomb: it lies beeping ever faster where it lands, draws the plain walkers in its volume to it, and

@@ -45,8 +45,8 @@ void Mine::Init(const MineSetAbilitySetup& setup, Engine::Ref<IGameEntity> sourc
     m_Source = std::move(source);
     m_Element = damageElement;
     if (m_Explosion) {
-        m_Explosion->cameraShakeStrength = setup.explosionShakeStrength;
-        m_Explosion->cameraShakeDuration = setup.explosionShakeDuration;
+        m_Explosion->shakeCoeficient = setup.explosionShakeStrength;
+        m_Explosion->shakeDuration = setup.explosionShakeDuration;
         m_Explosion->damage = damage;
     }
 }

@@ -163,8 +163,8 @@ void Missile::Launch(Engine::Vector3 position, Engine::Ref<MissileSetup> setup) 
         m_Explosion->opponentDamageRate = alienDamageRate;
         m_Explosion->damage = m_Setup->damage;
         m_Explosion->explosionRadius = m_Setup->explosionRadius;
-        m_Explosion->cameraShakeStrength = m_Setup->cameraShakeStrength;
-        m_Explosion->cameraShakeDuration = m_Setup->cameraShakeDuration;
+        m_Explosion->shakeCoeficient = m_Setup->cameraShakeStrength;
+        m_Explosion->shakeDuration = m_Setup->cameraShakeDuration;
         m_Explosion->hitMask = static_cast<uint32_t>(m_Setup->castObjectsLayerMask);
     }
     if (m_SoundsManager && m_Setup->fireSound) m_SoundsManager->PlayEffect(position, m_Setup->fireSound);

@@ -1,12 +1,7 @@
 #include "game/mission/weapons/ammo/StunGrenade.h"
 
-#include "engine/scene/GameObject.h"
 #include "game/mission/enemies/DestroyableObject.h"
-#include "game/mission/player/PlayerController.h"
-#include "game/mission/runtime/Map.h"
-#include "game/mission/runtime/MissionSetting.h"
-#include "game/mission/weapons/explosions/DamageExplosion.h"
-#include "game/start/missionrun/KelvoGameManager.h"
+#include "game/mission/weapons/explosions/StunExplosion.h"
 
 namespace Kelvo {
 
@@ -19,32 +14,22 @@ void StunTargetedGrenade::Describe(Engine::Type<StunTargetedGrenade>& type) {
     type.Name("Kelvo::StunTargetedGrenade").Base<TargetedGrenade>();
 }
 
-void StunGrenade::Construct(Engine::Optional<Engine::Ref<KelvoGameManager>> gameManager) {
-    m_Stun.gameManager = std::move(gameManager.value);
-}
-
-void StunTargetedGrenade::Construct(Engine::Optional<Engine::Ref<KelvoGameManager>> gameManager) {
-    m_Stun.gameManager = std::move(gameManager.value);
-}
-
-void StunBlast::Take(GrenadeBase& grenade, const GrenadeBaseSetup& setup, float stun, bool withHealth) {
-    stunDuration = stun;
-    explosionRadius = setup.explosionRadius;
+void StunBlast::Take(GrenadeBase& grenade, const GrenadeBaseSetup& setup, float stunDuration, bool withHealth) {
+    if (auto blast = grenade.m_Explosive.As<StunExplosion>()) {
+        blast->stunDuration = stunDuration;
+        blast->damage = setup.damage;
+    }
     auto body = grenade.destroyableObject();
     if (!body) return;
     if (withHealth) body->maxHP(setup.health);
     body->Refill(1);
 }
 
-void StunBlast::StunPlayerInReach(const GrenadeBase& grenade) const {
-    auto setting = gameManager ? gameManager->missionSetting() : nullptr;
-    auto target = setting ? setting->attackTarget() : nullptr;
-    auto player = target && target->owner() ? target->owner().As<PlayerController>() : nullptr;
-    if (player && glm::distance(target->GetCenterPosition(), grenade.transform().position()) <= explosionRadius)
-        player->ApplyStun(stunDuration);
-}
-
-void StunBlast::KillBody(const GrenadeBase& grenade) {
+void StunBlast::GoOff(GrenadeBase& grenade, bool endTrail) {
+    if (grenade.m_IsExploded) return;
+    grenade.m_IsExploded = true;
+    if (endTrail) grenade.SetTrailEmitting(false);
+    grenade.Blast();
     auto body = grenade.destroyableObject();
     if (!body || !body->isAlive()) return;
     body->isImmortal(false);
@@ -62,33 +47,17 @@ const std::vector<Engine::Ref<IGameEntity>>& StunGrenade::Fire(Engine::Ref<IWeap
 void StunGrenade::Setup(const GrenadeBaseSetup& setup) {
     Grenade::Setup(setup);
     auto stun = dynamic_cast<const StunGrenadeSetup*>(&setup);
-    m_Stun.Take(*this, setup, stun ? stun->stunDuration : 0, true);
-    if (m_Explosive) m_Explosive->damage = setup.damage;
+    StunBlast::Take(*this, setup, stun ? stun->stunDuration : 0, true);
 }
 
 void StunTargetedGrenade::Setup(const GrenadeBaseSetup& setup) {
     TargetedGrenade::Setup(setup);
     auto stun = dynamic_cast<const StunTargetedGrenadeSetup*>(&setup);
-    m_Stun.Take(*this, setup, stun ? stun->stunDuration : 0, false);
-    if (m_Explosive) m_Explosive->damage = setup.damage;
+    StunBlast::Take(*this, setup, stun ? stun->stunDuration : 0, false);
 }
 
-void StunGrenade::Explode() {
-    if (m_IsExploded) return;
-    m_IsExploded = true;
-    SetTrailEmitting(false);
-    m_Stun.StunPlayerInReach(*this);
-    Blast();
-    // Its own death after the blast does not set it off again: it has gone off in this life.
-    StunBlast::KillBody(*this);
-}
+void StunGrenade::Explode() { StunBlast::GoOff(*this, true); }
 
-void StunTargetedGrenade::Explode() {
-    if (m_IsExploded) return;
-    m_IsExploded = true;
-    m_Stun.StunPlayerInReach(*this);
-    Blast();
-    StunBlast::KillBody(*this);
-}
+void StunTargetedGrenade::Explode() { StunBlast::GoOff(*this, false); }
 
 }  // namespace Kelvo
