@@ -54,6 +54,11 @@ Engine::Task<> OpenRewardDetails(RewardDetails details, Engine::Ref<GameReward> 
 Engine::Task<> OpenHeroFullDetail(RewardDetails details, Engine::Ref<Hero> hero) {
     if (!hero || !details.dialogCache) co_return;
     if (!hero->isLockedHero() && !co_await hero->PreDownloadGuiAssets()) co_return;
+    co_await ShowHeroFullDetail(std::move(details), std::move(hero));
+}
+
+Engine::Task<> ShowHeroFullDetail(RewardDetails details, Engine::Ref<Hero> hero) {
+    if (!hero || !details.dialogCache) co_return;
     details.dialogCache->SetFullDetailHero(hero);
     details.dialogCache->SetFullDetailHeroButton(true);
     co_await Show(details.guiModule, details.heroFullDetailDialog);

@@ -35,5 +35,7 @@ struct RewardDetails {
 Engine::Task<> OpenRewardDetails(RewardDetails details, Engine::Ref<GameReward> reward, bool ignoreCardAmount);
 /// A locked hero's details open at once; an owned hero's once its pictures are on the device, or not at all.
 Engine::Task<> OpenHeroFullDetail(RewardDetails details, Engine::Ref<Hero> hero);
+/// The hero's details, with the way to its upgrade screen, at once.
+Engine::Task<> ShowHeroFullDetail(RewardDetails details, Engine::Ref<Hero> hero);
 
 }  // namespace Kelvo
