@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Rounding.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,13 +21,11 @@
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/cards/BigCards.h"
 #include "game/menu/heroes/cards/HeroCardSimplified.h"
-#include "game/menu/heroes/detail/HeroFullDetailDialog.h"
 #include "game/menu/heroes/evolve/HeroEvolveManager.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/presets/PresetGui.h"
-#include "game/menu/rewards/UseCardDialog.h"
-#include "game/menu/rewards/UseSpecialDialog.h"
+#include "game/menu/rewards/RewardDetails.h"
 #include "game/model/cards/Card.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/items/ItemsGui.h"
@@ -127,10 +126,7 @@ void BigCardReward::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::Local
     m_SoundsManager = std::move(soundsManager.value);
     m_HeroUnlockManager = std::move(heroUnlockManager.value);
     m_HeroEvolveManager = std::move(heroEvolveManager.value);
-    if (!menu.value) return;
-    m_UseCardDialog = menu.value->Reference<UseCardDialog>();
-    m_UseSpecialDialog = menu.value->Reference<UseSpecialDialog>();
-    m_HeroFullDetailDialog = menu.value->Reference<HeroFullDetailDialog>();
+    m_Details = RewardDetails::Of(m_DialogCache, m_GuiModule, menu.value);
 }
 
 void BigCardReward::Initialize(Engine::Ref<GameReward> reward, bool showBottomHeroProgress) {
@@ -356,7 +352,7 @@ void BigCardReward::AfterShakeStep() {
                  this, [count] { return *count; },
                  [this, count](float value) {
                      *count = value;
-                     m_Cards = static_cast<int>(std::lround(value));
+                     m_Cards = Engine::RoundToInt<int>(value);
                      if (m_ProgressText)
                          m_ProgressText->SetText(Format::Format(m_Cards) + " / " + Format::Format(m_MaxCards));
                      if (m_ProgressSlider)
@@ -410,38 +406,8 @@ void BigCardReward::UnhookButtons() {
     m_ButtonInitialized = false;
 }
 
-void BigCardReward::OnCardClicked() { OpenDetails().Forget(); }
-
-Engine::Task<> BigCardReward::OpenDetails() {
-    const Engine::Ref<GameReward> reward = m_GameReward;
-    if (!reward) co_return;
-    m_DialogCache->SetSelectedGameReward(reward);
-    Engine::Ref<Hero> hero;
-    if (const auto* card = As<GameRewardCard>(reward)) {
-        m_DialogCache->SetSelectedGameRewardIgnoreCardAmount(true);
-        if (auto heroCard = card->card().As<HeroCard>()) {
-            hero = heroCard->hero();
-        } else if (card->card().As<ItemCard>() || card->card().As<CatalystCard>()) {
-            if (m_UseCardDialog)
-                if (auto dialog = co_await m_UseCardDialog->GetValueAsync()) m_GuiModule->ShowDialog(dialog);
-            co_return;
-        }
-    } else if (const auto* upgraded = As<GameRewardUpgradedHero>(reward)) {
-        hero = upgraded->hero();
-    } else {
-        if (m_UseSpecialDialog)
-            if (auto dialog = co_await m_UseSpecialDialog->GetValueAsync()) m_GuiModule->ShowDialog(dialog);
-        co_return;
-    }
-    if (hero) co_await OpenFullDetail(hero);
-}
-
-Engine::Task<> BigCardReward::OpenFullDetail(Engine::Ref<Hero> hero) {
-    if (!hero->isLockedHero() && !co_await hero->PreDownloadGuiAssets()) co_return;
-    m_DialogCache->SetFullDetailHero(hero);
-    m_DialogCache->SetFullDetailHeroButton(true);
-    if (m_HeroFullDetailDialog)
-        if (auto dialog = co_await m_HeroFullDetailDialog->GetValueAsync()) m_GuiModule->ShowDialog(dialog);
+void BigCardReward::OnCardClicked() {
+    if (m_GameReward) OpenRewardDetails(m_Details, m_GameReward, true).Forget();
 }
 
 void BigCardReward::OnUnlockClicked() { UnlockHero().Forget(); }

@@ -7,7 +7,7 @@
 #include "engine/tween/RealTimeTweens.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/sound/SoundsManager.h"
-#include "framework/gui/references/GUIReference.h"
+#include "game/menu/rewards/RewardDetails.h"
 
 namespace Engine {
 class Button;
@@ -35,13 +35,10 @@ class GameReward;
 class Hero;
 class HeroCardSimplified;
 class HeroEvolveManager;
-class HeroFullDetailDialog;
 class HeroUnlockManager;
 class ItemCardSimplified;
 class RandomCardGuiLook;
 class UpgradedHeroLookGui;
-class UseCardDialog;
-class UseSpecialDialog;
 
 /// The large card that presents one reward in the dialogs that hand rewards out. Its owner rents it, shows a
 /// reward, may drop it in with a flash and a shake, redraws it once the reward is claimed and resets it before
@@ -92,8 +89,6 @@ private:
     void StopArrow();
     Engine::Tween Keep(Engine::Tween tween);
     void OnCardClicked();
-    Engine::Task<> OpenDetails();
-    Engine::Task<> OpenFullDetail(Engine::Ref<Hero> hero);
     Engine::Task<> UnlockHero();
     void OnUnlockClicked();
     void OnEvolveClicked();
@@ -138,9 +133,7 @@ private:
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<HeroUnlockManager> m_HeroUnlockManager;
     Engine::Ref<HeroEvolveManager> m_HeroEvolveManager;
-    Engine::Ref<Tarnwick::Core::GUIReference<UseCardDialog>> m_UseCardDialog;
-    Engine::Ref<Tarnwick::Core::GUIReference<UseSpecialDialog>> m_UseSpecialDialog;
-    Engine::Ref<Tarnwick::Core::GUIReference<HeroFullDetailDialog>> m_HeroFullDetailDialog;
+    RewardDetails m_Details;
 
     Engine::Ref<GameReward> m_GameReward;
     bool m_ShowBottomHeroProgress = true;

@@ -23,9 +23,7 @@ void HeroUserButtonGUI::Describe(Engine::Type<HeroUserButtonGUI>& type) {
 void HeroUserButtonGUI::Construct(Engine::Ref<DialogCache> dialogCache,
                                   Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
-    m_DialogCache = std::move(dialogCache);
-    m_GuiModule = std::move(guiModule);
-    if (menu.value) m_HeroFullDetailDialog = menu.value->Reference<HeroFullDetailDialog>();
+    m_Details = RewardDetails::Of(std::move(dialogCache), std::move(guiModule), menu.value);
 }
 
 bool HeroUserButtonGUI::ShowHero(Engine::Ref<Hero> hero) {
@@ -39,16 +37,7 @@ bool HeroUserButtonGUI::ShowHero(Engine::Ref<Hero> hero) {
 }
 
 void HeroUserButtonGUI::OnClicked() {
-    if (m_Hero) ShowFullDetail(m_Hero).Forget();
-}
-
-Engine::Task<> HeroUserButtonGUI::ShowFullDetail(Engine::Ref<Hero> hero) {
-    // A locked hero shows its locked panel, which needs no downloaded pictures.
-    if (!hero->isLockedHero() && !co_await hero->PreDownloadGuiAssets()) co_return;
-    m_DialogCache->SetFullDetailHero(hero);
-    m_DialogCache->SetFullDetailHeroButton(true);
-    if (m_HeroFullDetailDialog)
-        if (auto dialog = co_await m_HeroFullDetailDialog->GetValueAsync()) m_GuiModule->ShowDialog(dialog);
+    if (m_Hero) OpenHeroFullDetail(m_Details, m_Hero).Forget();
 }
 
 void HeroUserButtonGUI::OnDestroy() {

@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/scene/Component.h"
-#include "engine/tasks/Task.h"
-#include "framework/gui/references/GUIReference.h"
+#include "game/menu/rewards/RewardDetails.h"
 
 namespace Engine {
 class Button;
@@ -15,7 +14,6 @@ namespace Kelvo {
 
 class DialogCache;
 class Hero;
-class HeroFullDetailDialog;
 class HeroSmallCardSimplified;
 
 /// Another hero that needs the same card, by its small card. A press shows that hero's full details, once its
@@ -35,14 +33,11 @@ protected:
 
 private:
     void OnClicked();
-    Engine::Task<> ShowFullDetail(Engine::Ref<Hero> hero);
 
     Engine::Ref<HeroSmallCardSimplified> m_CardHeroSmallCard;
     Engine::Ref<Engine::Button> m_Button;
 
-    Engine::Ref<DialogCache> m_DialogCache;
-    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
-    Engine::Ref<Tarnwick::Core::GUIReference<HeroFullDetailDialog>> m_HeroFullDetailDialog;
+    RewardDetails m_Details;
     Engine::Ref<Hero> m_Hero;
     bool m_ClickConnected = false;
 };

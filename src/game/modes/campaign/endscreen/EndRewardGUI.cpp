@@ -86,12 +86,16 @@ void EndRewardGUI::Describe(Engine::Type<EndRewardGUI>& type) {
 void EndRewardGUI::Construct(Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
                              Engine::Ref<Tarnwick::Core::GUIModule> guiModule, Engine::Ref<HeroManager> heroManager,
                              Engine::Ref<DialogCache> dialogCache,
-                             Engine::Ref<Tarnwick::Core::SoundsManager> soundsManager) {
+                             Engine::Ref<Tarnwick::Core::SoundsManager> soundsManager,
+                             Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager,
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_Localization = std::move(localization);
     m_GuiModule = std::move(guiModule);
     m_HeroManager = std::move(heroManager);
     m_DialogCache = std::move(dialogCache);
     m_SoundsManager = std::move(soundsManager);
+    m_HeroUnlockManager = std::move(heroUnlockManager.value);
+    m_Details = RewardDetails::Of(m_DialogCache, m_GuiModule, menu.value);
 }
 
 EndRewardGUI::Look EndRewardGUI::LookOf(const GameReward& reward) {
@@ -345,24 +349,16 @@ void EndRewardGUI::DisconnectButtons() {
 }
 
 void EndRewardGUI::OnButtonClicked() {
-    if (!m_GameReward || !m_DialogCache) return;
-    m_DialogCache->SetSelectedGameReward(m_GameReward);
-    if (dynamic_cast<const GameRewardCard*>(m_GameReward.get())) {
-        m_DialogCache->SetSelectedGameRewardIgnoreCardAmount(false);
-        if (m_Hero) {
-            m_DialogCache->SetFullDetailHero(m_Hero);
-            m_DialogCache->SetFullDetailHeroButton(true);
-        }
-    }
-    // TODO(heroes): the hero's full details, the card and the special-reward dialogs open here once they exist.
+    if (m_GameReward) OpenRewardDetails(m_Details, m_GameReward, false).Forget();
 }
 
-void EndRewardGUI::OnUnlockClicked() {
+void EndRewardGUI::OnUnlockClicked() { UnlockHero().Forget(); }
+
+Engine::Task<> EndRewardGUI::UnlockHero() {
     // The tile turns clickable only once its owner has claimed the rewards, so the cards are the hero's by now.
-    // TODO(heroes): through the hero unlock flow, with its celebration, once it exists.
-    if (!m_Hero || !m_Hero->canBeUnlocked()) return;
-    m_Hero->UnlockHero(false);
-    Initialize(m_GameReward, false);
+    if (!m_Hero || !m_HeroUnlockManager) co_return;
+    const Engine::Ref<GameReward> reward = m_GameReward;
+    if (co_await m_HeroUnlockManager->UnlockHero(m_Hero)) Initialize(reward, false);
 }
 
 void EndRewardGUI::TutorialUnlockHeroClick() {

@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/sound/SoundsManager.h"
+#include "game/menu/heroes/unlock/HeroUnlockManager.h"
+#include "game/menu/rewards/RewardDetails.h"
 
 namespace Engine {
 class Button;
@@ -15,6 +17,7 @@ class RectTransform;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
+class GUIMenu;
 class GUIModule;
 class LocalizationModule;
 }  // namespace Tarnwick::Core
@@ -34,7 +37,9 @@ public:
     static void Describe(Engine::Type<EndRewardGUI>& type);
     void Construct(Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
                    Engine::Ref<Tarnwick::Core::GUIModule> guiModule, Engine::Ref<HeroManager> heroManager,
-                   Engine::Ref<DialogCache> dialogCache, Engine::Ref<Tarnwick::Core::SoundsManager> soundsManager);
+                   Engine::Ref<DialogCache> dialogCache, Engine::Ref<Tarnwick::Core::SoundsManager> soundsManager,
+                   Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
     void Initialize(Engine::Ref<GameReward> reward, bool ignoreCardReward);
     void HideEverythingForAnimation();
@@ -72,6 +77,7 @@ private:
     void DisconnectButtons();
     void OnButtonClicked();
     void OnUnlockClicked();
+    Engine::Task<> UnlockHero();
     void Wobble();
     void StartShake();
     void ShakeStep();
@@ -109,6 +115,8 @@ private:
     Engine::Ref<HeroManager> m_HeroManager;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
+    Engine::Ref<HeroUnlockManager> m_HeroUnlockManager;
+    RewardDetails m_Details;
 
     int m_CountDown = 0;
     float m_Dur = 0;

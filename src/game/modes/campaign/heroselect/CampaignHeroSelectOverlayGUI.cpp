@@ -85,7 +85,9 @@ void CampaignHeroSelectOverlayGUI::Construct(
     Engine::Ref<Tarnwick::Core::GUIModule> guiModule, Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
     Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
     Engine::Optional<Engine::Ref<DialogCache>> dialogCache, Engine::Optional<Engine::Ref<CardInventory>> cardInventory,
-    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
+    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+    Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_HeroManager = std::move(heroManager);
     m_GuiPool = std::move(guiPool);
     m_GuiModule = std::move(guiModule);
@@ -94,6 +96,8 @@ void CampaignHeroSelectOverlayGUI::Construct(
     m_DialogCache = dialogCache.value;
     m_CardInventory = cardInventory.value;
     m_ConfirmDialog = confirmDialog.value;
+    m_HeroUnlockManager = heroUnlockManager.value;
+    m_Details = RewardDetails::Of(m_DialogCache, m_GuiModule, menu.value);
 }
 
 void CampaignHeroSelectOverlayGUI::FirstInitialize(SelectHero selectHero, AutoFillHeroes autoFillHeroes) {
@@ -422,10 +426,13 @@ Engine::Task<> CampaignHeroSelectOverlayGUI::OnSelectHeroClick(Engine::Ref<Hero>
         HideOverlay(true);
         co_return;
     }
-    // A locked hero with enough cards is unlocked on the spot: its cards are spent and the unlock is sent.
-    if (hero->canBeUnlocked()) hero->UnlockHero(false);
+    // A locked hero with enough cards is unlocked with its celebration: its cards are spent and the unlock is sent.
+    if (m_HeroUnlockManager) co_await m_HeroUnlockManager->UnlockHero(hero);
     if (!CanTake(*hero)) {
-        ExplainHero(*hero);
+        if (!hero->isLockedHero() && hero->heroRaidStatus() == RaidStatus::OnRaid)
+            ExplainOnRaid(*hero);
+        else
+            ShowDetails(hero);
         co_return;
     }
     if (m_SelectHero) m_SelectHero(hero, true);
@@ -433,28 +440,19 @@ Engine::Task<> CampaignHeroSelectOverlayGUI::OnSelectHeroClick(Engine::Ref<Hero>
 }
 
 void CampaignHeroSelectOverlayGUI::OnHeroPreview(const Engine::Ref<Hero>& hero) {
-    if (hero) ExplainHero(*hero);
+    if (hero) ShowDetails(hero);
 }
 
-void CampaignHeroSelectOverlayGUI::ExplainHero(const Hero& hero) {
-    if (m_DialogCache) m_DialogCache->SetFullDetailHero(Engine::Ref<Hero>(const_cast<Hero*>(&hero)));
-    // TODO(heroes): the hero's full details open here once that dialog exists; until then a note says where the
-    // hero stands for this slot.
+void CampaignHeroSelectOverlayGUI::ShowDetails(const Engine::Ref<Hero>& hero) {
+    ShowHeroFullDetail(m_Details, hero).Forget();
+}
+
+void CampaignHeroSelectOverlayGUI::ExplainOnRaid(const Hero& hero) {
+    // TODO(raids): the on-raid dialog, with the way to the hero's raid, once raids exist; until then a note.
     if (!m_ConfirmDialog || !m_Localization) return;
-    std::string text;
-    if (hero.isLockedHero())
-        text = m_Localization->LocalizeFormat("ID_HeroLockedCards", {NumberFormatting::Format(hero.currentCards()),
-                                                                     NumberFormatting::Format(hero.cardsForUnlock())});
-    else if (hero.heroRaidStatus() == RaidStatus::OnRaid)
-        text = m_Localization->Localize("ID_StateOnRaid");
-    else if (m_IsHeroLowTier && m_IsHeroLowTier(hero) && m_Mission)
-        text =
-            m_Localization->LocalizeFormat("ID_HeroTierTooLow", {NumberFormatting::Format(m_Mission->requiredTier())});
-    else
-        text = m_Localization->LocalizeFormat("ID_HeroPowerInfo",
-                                              {NumberFormatting::Format(const_cast<Hero&>(hero).totalPower())});
     m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateOneButtonDialog(
-        hero.name(), text, [](bool) {}, m_Localization->Localize("ID_Ok"), false));
+        hero.name(), m_Localization->Localize("ID_StateOnRaid"), [](bool) {}, m_Localization->Localize("ID_Ok"),
+        false));
 }
 
 void CampaignHeroSelectOverlayGUI::OnHeroUnlocked(const Engine::Ref<HeroUnlockedEvent>& /*unlocked*/) {

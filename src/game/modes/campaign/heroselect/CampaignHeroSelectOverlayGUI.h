@@ -10,6 +10,8 @@
 #include "engine/tasks/DisposableBag.h"
 #include "engine/tasks/Task.h"
 #include "engine/tween/Tween.h"
+#include "game/menu/heroes/unlock/HeroUnlockManager.h"
+#include "game/menu/rewards/RewardDetails.h"
 #include "game/model/parsing/ConfigEnums.h"
 #include "game/model/records/core/Enums.h"
 
@@ -23,6 +25,7 @@ class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class EventAggregator;
+class GUIMenu;
 class GUIModule;
 class GUIPooledGrid;
 class GuiPool;
@@ -67,7 +70,9 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                    Engine::Optional<Engine::Ref<CardInventory>> cardInventory,
-                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog);
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                   Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
     void FirstInitialize(SelectHero selectHero, AutoFillHeroes autoFillHeroes);
     void Show(int slotIndex, HeroTest isHeroOk, HeroTest isLowTierHero, Engine::Ref<IMission> mission,
@@ -119,7 +124,8 @@ private:
     bool TouchesAllowed() const;
     Engine::Task<> OnSelectHeroClick(Engine::Ref<Hero> hero);
     void OnHeroPreview(const Engine::Ref<Hero>& hero);
-    void ExplainHero(const Hero& hero);
+    void ShowDetails(const Engine::Ref<Hero>& hero);
+    void ExplainOnRaid(const Hero& hero);
     void OnHeroUnlocked(const Engine::Ref<HeroUnlockedEvent>& unlocked);
     void OnCardInventoryChanged() { UpdateGuiAfterDialogShowsUp().Forget(); }
     Engine::Task<> UpdateGuiAfterDialogShowsUp();
@@ -172,6 +178,8 @@ private:
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<CardInventory> m_CardInventory;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<HeroUnlockManager> m_HeroUnlockManager;
+    RewardDetails m_Details;
 
     SelectHero m_SelectHero;
     AutoFillHeroes m_AutoFillHeroes;

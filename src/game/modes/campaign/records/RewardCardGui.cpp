@@ -47,9 +47,12 @@ void RewardCardGui::Describe(Engine::Type<RewardCardGui>& type) {
 }
 
 void RewardCardGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                              Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
+                              Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                              Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                              Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_Localization = localization.value;
     m_DialogCache = dialogCache.value;
+    m_Details = RewardDetails::Of(m_DialogCache, guiModule.value, menu.value);
 }
 
 std::string RewardCardGui::PictureOf(const GameReward& reward) {
@@ -179,9 +182,7 @@ void RewardCardGui::DrawCard(const GameReward& reward) {
 }
 
 void RewardCardGui::OnButtonClicked() {
-    if (!m_DialogCache || !m_GameReward) return;
-    m_DialogCache->SetSelectedGameReward(m_GameReward);
-    // TODO(heroes): the card and reward detail dialogs open from here once they exist.
+    if (m_GameReward) OpenRewardDetails(m_Details, m_GameReward, true).Forget();
 }
 
 void RewardCardGui::BeforeHide() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/menu/rewards/RewardDetails.h"
 
 namespace Engine {
 class Button;
@@ -11,8 +12,10 @@ class Image;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
+class GUIMenu;
+class GUIModule;
 class LocalizationModule;
-}
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
@@ -28,7 +31,9 @@ class RewardCardGui : public Engine::Component {
 public:
     static void Describe(Engine::Type<RewardCardGui>& type);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache);
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
     /// Shows a reward; `receivedRewards` are the rewards just received (end screens), none from a dialog.
     void Initialize(const Engine::Ref<GameReward>& reward,
@@ -72,6 +77,7 @@ private:
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<DialogCache> m_DialogCache;
+    RewardDetails m_Details;
     Engine::Ref<GameReward> m_GameReward;
     bool m_ButtonInitialized = false;
 };
