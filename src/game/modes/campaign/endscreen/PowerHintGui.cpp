@@ -4,6 +4,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIReferences.h"
+#include "game/menu/heroes/detail/HeroDetailDialog.h"
+#include "game/menu/heroes/items/ItemDetailDialog.h"
 #include "game/menu/hub/Menu.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/hints/PowerHints.h"
@@ -26,6 +30,9 @@ void PowerHintGui::Construct(Engine::Ref<Tarnwick::Core::LocalizationModule> loc
     m_GuiModule = std::move(guiModule);
     m_HeroManager = std::move(heroManager);
     m_Menu = std::move(menu.value);
+    if (!m_Menu) return;
+    m_HeroDetailDialog = m_Menu->Reference<HeroDetailDialog>();
+    m_ItemDetailDialog = m_Menu->Reference<ItemDetailDialog>();
 }
 
 void PowerHintGui::Initialize(Engine::Ref<PowerHint> hintData) {
@@ -43,9 +50,19 @@ void PowerHintGui::OnButtonClicked() {
         return;
     }
     if (m_HeroManager) m_HeroManager->SetIndexForGui(m_HintData->hero());
-    // TODO(heroes): the hero upgrade screen, with the item detail or hero detail dialog over it for item and evolve
-    // hints, once those windows exist; the menu stands the heroes' place in for them until then.
     if (m_Menu) m_Menu->ShowScreenNamed("Kelvo::HeroUpgradeScreen");
+    ShowHintedDialog();
+}
+
+void PowerHintGui::ShowHintedDialog() {
+    if (!m_GuiModule) return;
+    if (const auto item = m_HintData.As<UpgradeItemPowerHint>()) {
+        if (!item->heroItem() || !m_HeroManager || !m_ItemDetailDialog) return;
+        m_HeroManager->SetSelectedItem(item->heroItem());
+        if (auto dialog = m_ItemDetailDialog->Value()) m_GuiModule->ShowDialog(dialog);
+    } else if (m_HintData.As<EvolveHeroPowerHint>() && m_HeroDetailDialog) {
+        if (auto dialog = m_HeroDetailDialog->Value()) m_GuiModule->ShowDialog(dialog);
+    }
 }
 
 void PowerHintGui::OnDisable() {
