@@ -105,8 +105,8 @@ private:
     Engine::Ref<Tarnwick::Core::PersistenceModule> m_PersistenceModule;
     Engine::Ref<NotificationsData> m_Data;
     Engine::Ref<LocalNotificationSettings> m_LocalSettings = Engine::New<LocalNotificationSettings>();
-    // TODO(notifications): start the phone's service, send its push token, and hand the collected notifications to
-    // the device when the game goes to the background.
+    // TODO(notifications): start the phone's service (until then no tap reaches `clickedNotificationScreenData`),
+    // send its push token, and hand the collected notifications to the device when the game goes to the background.
 };
 
 }  // namespace Kelvo
