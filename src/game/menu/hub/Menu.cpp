@@ -14,7 +14,13 @@
 #include "game/menu/hub/EndScreensGuiManager.h"
 #include "game/menu/hub/GameModesScreen.h"
 #include "game/menu/shell/ChatStateOverlay.h"
+#include "game/menu/shell/LoadingOverlay.h"
+#include "game/menu/shell/ScreenCache.h"
+#include "game/menu/shell/WaitingGui.h"
+#include "game/menu/shell/WaitingOverlay.h"
+#include "game/menu/shell/WaitingPointGui.h"
 #include "game/modes/offline/OfflineEvents.h"
+#include "game/social/notifications/NotificationManager.h"
 #include "game/social/notifications/NotificationSetupDenied.h"
 #include "game/start/data/PlayerDataEvents.h"
 #include "game/start/events/MissionEndEvents.h"
@@ -40,7 +46,6 @@ constexpr std::string_view kHeroSelectScreen = "Kelvo::HeroSelectScreen";
 constexpr std::string_view kCampaignScreen = "Kelvo::CampaignScreen";
 constexpr std::string_view kEventsScreen = "Kelvo::EventsScreen";
 constexpr std::string_view kProfileDialog = "Kelvo::ProfileDialog";
-constexpr std::string_view kWaitingOverlay = "Kelvo::WaitingOverlay";
 
 }  // namespace
 
@@ -56,9 +61,13 @@ void Menu::Construct(Engine::Optional<Engine::Ref<GameLauncher>> gameLauncher,
                      Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
                      Engine::Optional<Engine::Ref<EndScreensGuiManager>> endScreensGuiManager,
                      Engine::Optional<Engine::Ref<Tarnwick::Core::WebSocketModule>> chatChannel,
-                     Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
+                     Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
+                     Engine::Optional<Engine::Ref<ScreenCache>> screenCache,
+                     Engine::Optional<Engine::Ref<NotificationManager>> notificationManager) {
     m_ChatChannel = std::move(chatChannel.value);
     m_DialogCache = std::move(dialogCache.value);
+    m_ScreenCache = std::move(screenCache.value);
+    m_NotificationManager = std::move(notificationManager.value);
     m_GameLauncher = std::move(gameLauncher.value);
     m_EventAggregator = std::move(eventAggregator);
     m_SoundsManager = std::move(soundsManager.value);
@@ -67,40 +76,65 @@ void Menu::Construct(Engine::Optional<Engine::Ref<GameLauncher>> gameLauncher,
     if (m_ConnectedEvents) return;
     m_ConnectedEvents = true;
     m_Disposables.Add(m_EventAggregator->Subscribe<EndGameProcessedEvent>(this, &Menu::OnEndGameProcessed));
-    m_Disposables.Add(m_EventAggregator->Subscribe<Tarnwick::Core::IGetDataServerAction>(this, &Menu::OnGetPlayerData));
-    m_Disposables.Add(m_EventAggregator->Subscribe<OfflineModeChangedEvent>(this, &Menu::OnOfflineModeChanged));
+    m_Disposables.Add(
+        m_EventAggregator->Subscribe<Tarnwick::Core::IGetDataServerAction>(this, &Menu::OnGetPlayerDataEvent));
+    m_Disposables.Add(m_EventAggregator->Subscribe<OfflineModeChangedEvent>(this, &Menu::OnOfflineModeStateChanged));
 }
 
 void Menu::Start() {
     GUIMenu::Start();
+    // The overlays live in the system menu's scene, which lends this scene its container.
+    m_LoadingOverlay = Reference<LoadingOverlay>();
+    m_WaitingOverlay = Reference<WaitingOverlay>();
     // TODO(render): hand the reflection cube map to the scene once the renderer takes a custom reflection source.
+    PlayMenuMusic();
+    if (ShouldOpenScreenAtStart()) OpenCorrectScreen().Forget();
+    ShowGameModesScreenIfAsked();
+    SubscribeWhileStarted();
+    s_ReturningFromOffline = false;
+}
+
+void Menu::PlayMenuMusic() {
+    // From where the menu was last left, so that a mission only interrupts it.
     if (m_SoundsManager && m_MenuMusic) m_SoundsManager->PlayMusic(m_MenuMusic, m_SoundsManager->menuMusicTime, true);
-    if (m_GameLauncher && m_GameLauncher->playerDataLoaded() &&
-        ((m_GameLauncher->openMenuOnStartUp() && s_IsFirstShowUp) || s_ReturningFromOffline))
-        OpenCorrectScreen().Forget();
-    // TODO(menu): show the game-modes screen when the screen cache asks for it, and hide the overlays.
+}
+
+bool Menu::ShouldOpenScreenAtStart() const {
+    if (!m_GameLauncher || !m_GameLauncher->playerDataLoaded()) return false;
+    return (m_GameLauncher->openMenuOnStartUp() && s_IsFirstShowUp) || s_ReturningFromOffline;
+}
+
+void Menu::ShowGameModesScreenIfAsked() {
+    // TODO(accounts): the account switch's re-login sets the flag once switching accounts exists.
+    if (!m_ScreenCache || !m_ScreenCache->showGameModeScreen) return;
+    ShowGameModesScreen();
+    m_ScreenCache->showGameModeScreen = false;
+    m_GuiModule->HideAllOverlays();
+}
+
+void Menu::SubscribeWhileStarted() {
     m_Disposables.Add(m_EventAggregator->Subscribe<RelogEvent>(this, &Menu::OnReLogin));
-    m_Disposables.Add(m_EventAggregator->Subscribe<PlayerDataRefresh>(this, &Menu::OnPlayerDataRefreshed));
+    m_Disposables.Add(m_EventAggregator->Subscribe<NotificationSetupDenied>(this, &Menu::OnNotificationSetupDenied));
     if (m_ChatChannel)
         m_Disposables.Add(m_ChatChannel->connectionState().Subscribe(
             [this](const Engine::WebSocketState& state) { OnChatStateChanged(state); }));
-    m_Disposables.Add(m_EventAggregator->Subscribe<NotificationSetupDenied>(this, &Menu::OnNotificationSetupDenied));
-    // TODO(social): the tapped notification's screen.
-    s_ReturningFromOffline = false;
-    m_Started = true;
+    if (m_NotificationManager)
+        // The value a tap left before this menu is the start-up's to open, not this subscription's.
+        m_Disposables.Add(m_NotificationManager->clickedNotificationScreenData.Subscribe(
+            [this, replayed = true](const std::optional<std::string>& screenName) mutable {
+                if (!std::exchange(replayed, false)) OnNotificationClicked(screenName);
+            }));
+    m_Disposables.Add(m_EventAggregator->Subscribe<PlayerDataRefresh>(this, &Menu::OnPlayerDataRefreshed));
 }
 
 void Menu::OnChatStateChanged(Engine::WebSocketState state) {
     if (const auto overlay = Reference<ChatStateOverlay>()->Value()) overlay->ShowOverlay(state);
 }
 
-void Menu::OnOfflineModeChanged(const Engine::Ref<OfflineModeChangedEvent>& event) {
-    if (event->state() != OfflineModeChangedEvent::State::Finished || event->switchingToOffline()) return;
-    if (!m_Started) {
-        SetReturningFromOffline();
-        return;
-    }
-    OpenCorrectScreen().Forget();
+void Menu::OnOfflineModeStateChanged(const Engine::Ref<OfflineModeChangedEvent>& event) {
+    if (!event->switchingToOffline() || event->state() != OfflineModeChangedEvent::State::LoadingStarted) return;
+    Engine::Log::Info("Menu: OnOfflineModeStateChanged");
+    s_ReturningFromOffline = true;
 }
 
 void Menu::OnDestroy() {
@@ -110,8 +144,8 @@ void Menu::OnDestroy() {
 }
 
 std::string Menu::clickedNotificationScreenData() const {
-    // TODO(notifications): the notification manager's clicked screen, once tapped notifications reach the game.
-    return {};
+    if (!m_NotificationManager) return {};
+    return m_NotificationManager->clickedNotificationScreenData.value().value_or(std::string());
 }
 
 Engine::Task<> Menu::OpenCorrectScreen() {
@@ -121,9 +155,19 @@ Engine::Task<> Menu::OpenCorrectScreen() {
         OpenScreenForKey(screenData);
     }
     if (m_GuiModule->isScreenStateMachineInIdleState()) ShowGameModesScreen();
-    // TODO(menu): hide the loading overlay once the system menu carries it.
+    if (isLoadingOverlayShown()) m_GuiModule->HideOverlay(m_LoadingOverlay->Value());
     s_IsFirstShowUp = false;
     co_return;
+}
+
+bool Menu::isLoadingOverlayShown() {
+    const auto overlay = m_LoadingOverlay ? m_LoadingOverlay->Value() : Engine::Ref<LoadingOverlay>();
+    return overlay && overlay->isOverlayShown();
+}
+
+Engine::Ref<WaitingOverlay> Menu::ShownWaitingOverlay() {
+    const auto overlay = m_WaitingOverlay ? m_WaitingOverlay->Value() : Engine::Ref<WaitingOverlay>();
+    return overlay && overlay->isOverlayShown() ? overlay : Engine::Ref<WaitingOverlay>();
 }
 
 void Menu::OpenScreenForKey(const std::string& screenData) {
@@ -224,28 +268,22 @@ void Menu::OnEndGameProcessed(const Engine::Ref<EndGameProcessedEvent>& event) {
     }
 }
 
-void Menu::OnGetPlayerData(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) {
-    OpenScreenAfterAFrame().Forget();
+void Menu::OnGetPlayerDataEvent(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) {
+    OnGetPlayerDataAfterAFrame().Forget();
 }
 
-Engine::Task<> Menu::OpenScreenAfterAFrame() {
+Engine::Task<> Menu::OnGetPlayerDataAfterAFrame() {
     co_await Engine::Wait::NextFrame();
+    // The start-up's, a re-login's or the way back online's reply: the menu opens under the loading overlay.
+    if (isLoadingOverlayShown()) {
+        co_await OpenCorrectScreen();
+        co_return;
+    }
     // A refresh waited behind the ring: the ring goes and everything shown is drawn again from the new data.
     if (const auto waiting = ShownWaitingOverlay()) {
         m_GuiModule->HideOverlay(waiting);
         m_GuiModule->ReinitializeGui();
-        co_return;
     }
-    // TODO(menu): open the screen only while the loading overlay is up; until the system menu carries it, a reply
-    // opens the hub while no screen is shown.
-    if (!m_GuiModule->currentScreen()) co_await OpenCorrectScreen();
-}
-
-Engine::Ref<Tarnwick::Core::GUIOverlay> Menu::ShownWaitingOverlay() const {
-    // The one waiting overlay lives in the system menu's scene, which outlives this one.
-    for (const auto& weak : m_GuiModule->shownOverlays)
-        if (auto overlay = weak.Lock(); overlay && overlay->GetType().fullName == kWaitingOverlay) return overlay;
-    return {};
 }
 
 void Menu::OnNotificationSetupDenied(const Engine::Ref<NotificationSetupDenied>&) {
@@ -254,7 +292,20 @@ void Menu::OnNotificationSetupDenied(const Engine::Ref<NotificationSetupDenied>&
 }
 
 void Menu::OnReLogin(const Engine::Ref<RelogEvent>& event) {
-    if (event && event->isStart) ShowGameModesScreen();
+    if (!event || !event->isStart) return;
+    ShowGameModesScreen();
+    if (m_ScreenCache) m_ScreenCache->showGameModeScreen = false;
+}
+
+void Menu::OnNotificationClicked(const std::optional<std::string>& screenName) {
+    const std::string name = screenName.value_or("null");
+    if (!m_GameLauncher || !m_GameLauncher->playerDataLoaded()) {
+        Engine::Log::Info("OnNotificationClicked->{} was ignored as it will be resolved when client gets player data",
+                          name);
+        return;
+    }
+    Engine::Log::Info("OnNotificationClicked->{}", name);
+    if (screenName) OpenCorrectScreen().Forget();
 }
 
 void Menu::OnPlayerDataRefreshed(const Engine::Ref<PlayerDataRefresh>& event) {

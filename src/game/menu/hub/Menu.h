@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,7 @@
 #include "engine/tasks/Task.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
 #include "framework/server/socket/WebSocketModule.h"
 
 namespace Tarnwick::Core {
@@ -27,12 +29,17 @@ class EndScreensGuiManager;
 class GameLauncher;
 class GameModesScreen;
 class GameModesUnlockManager;
+class LoadingOverlay;
+class NotificationManager;
 class PlayerDataRefresh;
 class RelogEvent;
+class ScreenCache;
+class WaitingOverlay;
 
 /// The window menu of the menu scene: it plays the menu music from where it stopped, opens the right screen once
-/// the player data is there (after start-up, or the screen a tapped notification names) and hands the end of a
-/// mission to the end-screens manager. A screen that is not built yet is logged and the hub is shown instead.
+/// the player data is there (the first time after start-up, after a return from the offline mode, or the screen a
+/// tapped notification names), takes the start-up's loading overlay away then, and hands the end of a mission to the
+/// end-screens manager. A screen that is not built yet is logged and the hub is shown instead.
 class Menu : public Tarnwick::Core::GUIMenu {
 public:
     static void Describe(Engine::Type<Menu>& type) {
@@ -48,14 +55,17 @@ public:
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
                    Engine::Optional<Engine::Ref<EndScreensGuiManager>> endScreensGuiManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::WebSocketModule>> chatChannel = {},
-                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {});
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache = {},
+                   Engine::Optional<Engine::Ref<ScreenCache>> screenCache = {},
+                   Engine::Optional<Engine::Ref<NotificationManager>> notificationManager = {});
 
     /// Resets the flags that outlive the scene; runs once when the application loads.
     static void Init();
     static bool isFirstShowUp() { return s_IsFirstShowUp; }
-    static void SetReturningFromOffline() { s_ReturningFromOffline = true; }
+    static bool isReturningFromOffline() { return s_ReturningFromOffline; }
 
-    /// Opens the screen a tapped notification names, else the game-modes hub; runs detached.
+    /// Opens the screen a tapped notification names, else the game-modes hub, and hides the loading overlay; runs
+    /// detached.
     Engine::Task<> OpenCorrectScreen();
     /// Acts on a notification's "key|argument"; true when it started a screen change of its own.
     void OpenScreenForKey(const std::string& screenData);
@@ -72,19 +82,27 @@ private:
     void Start() override;
     void OnDestroy() override;
 
+    void PlayMenuMusic();
+    /// The first menu of the run, once the player data is there, or the one after the offline mode.
+    bool ShouldOpenScreenAtStart() const;
+    /// An account switch's re-login asks for the hub when the menu comes back.
+    void ShowGameModesScreenIfAsked();
+    void SubscribeWhileStarted();
+
     void OnEndGameProcessed(const Engine::Ref<EndGameProcessedEvent>& event);
-    void OnGetPlayerData(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& action);
-    /// The end of a switch back from the offline menu opens the hub, whether it comes before this menu's start or
-    /// after it.
+    void OnGetPlayerDataEvent(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& action);
+    Engine::Task<> OnGetPlayerDataAfterAFrame();
+    /// The switch to the offline mode has begun: the menu that follows it opens its screen by itself.
+    void OnOfflineModeStateChanged(const Engine::Ref<OfflineModeChangedEvent>& event);
     void OnChatStateChanged(Engine::WebSocketState state);
-    void OnOfflineModeChanged(const Engine::Ref<OfflineModeChangedEvent>& event);
-    Engine::Task<> OpenScreenAfterAFrame();
-    Engine::Ref<Tarnwick::Core::GUIOverlay> ShownWaitingOverlay() const;
     void OnReLogin(const Engine::Ref<RelogEvent>& event);
     void OnNotificationSetupDenied(const Engine::Ref<NotificationSetupDenied>& event);
+    void OnNotificationClicked(const std::optional<std::string>& screenName);
     void OnPlayerDataRefreshed(const Engine::Ref<PlayerDataRefresh>& event);
-    /// The screen clicked in a notification; none is known yet.
+    /// The screen of the last tapped notification, or the empty text.
     std::string clickedNotificationScreenData() const;
+    bool isLoadingOverlayShown();
+    Engine::Ref<WaitingOverlay> ShownWaitingOverlay();
 
     Tarnwick::Core::SoundsManager::Sound m_MenuMusic;
     Engine::AssetReference m_ReflectionsCubeMap;
@@ -95,8 +113,11 @@ private:
     Engine::Ref<EndScreensGuiManager> m_EndScreensGuiManager;
     Engine::Ref<Tarnwick::Core::WebSocketModule> m_ChatChannel;
     Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<ScreenCache> m_ScreenCache;
+    Engine::Ref<NotificationManager> m_NotificationManager;
+    Engine::Ref<Tarnwick::Core::GUIReference<LoadingOverlay>> m_LoadingOverlay;
+    Engine::Ref<Tarnwick::Core::GUIReference<WaitingOverlay>> m_WaitingOverlay;
     bool m_ConnectedEvents = false;
-    bool m_Started = false;
     Engine::DisposableBag m_Disposables;
 
     static bool s_IsFirstShowUp;

@@ -43,6 +43,10 @@ void InGameMenu::Start() {
     if (m_PlayerInput && !m_VirtualButton) m_VirtualButton = VirtualButtonInGame::Create(*m_PlayerInput);
     m_Hud = Reference<Hud>();
     m_PauseScreen = Reference<PauseScreen>();
+    // The loading overlays live in the system menu's scene, which lends this scene its container.
+    m_LoadingOverlay = Reference<LoadingOverlay>();
+    m_HeroShowcaseLoadingOverlay = Reference<HeroShowcaseLoadingOverlay>();
+    m_TutorialLoadingOverlay = Reference<TutorialLoadingOverlay>();
     if (m_PauseManager) m_PauseManager->PauseChanged.Add(this, &InGameMenu::OnPauseChanged);
     if (m_GuiModule) {
         m_GuiModule->screenStateMachine.StateChanged.Add(this, &InGameMenu::OnScreenStateChanged);
@@ -80,7 +84,18 @@ Engine::Task<> InGameMenu::ShowWhenIdle() {
 void InGameMenu::OnMissionStarted(const Engine::Ref<MissionStartedEvent>& /*started*/) {
     m_WantsPauseScreen = false;
     ShowWhenIdle().Forget();
-    KeepInputDisabled().Forget();
+    HideLoadingOverlays();
+}
+
+void InGameMenu::HideLoadingOverlays() {
+    if (!m_GuiModule) return;
+    if (auto loading = m_LoadingOverlay->Value()) m_GuiModule->InstantHideOverlay(loading);
+    // The team's showcase fades out over the first frames of the mission, which take no touch meanwhile.
+    if (auto showcase = m_HeroShowcaseLoadingOverlay->Value(); showcase && showcase->isOverlayShown()) {
+        m_GuiModule->HideOverlay(showcase);
+        KeepInputDisabled().Forget();
+    }
+    if (auto tutorial = m_TutorialLoadingOverlay->Value()) m_GuiModule->InstantHideOverlay(tutorial);
 }
 
 bool InGameMenu::isLoadingCoverActive() const {

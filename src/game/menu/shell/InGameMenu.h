@@ -11,17 +11,21 @@ class EventAggregator;
 namespace Kelvo {
 
 class GameController;
+class HeroShowcaseLoadingOverlay;
 class Hud;
+class LoadingOverlay;
 class MissionEndedEvent;
 class MissionStartedEvent;
 class PauseManager;
 class PauseScreen;
 class PlayerInput;
 class SeamlessLoadingOverlay;
+class TutorialLoadingOverlay;
 class VirtualButtonInGame;
 
 /// The window menu of the game scene: it shows the HUD when the mission starts and whenever a pause ends, and the
-/// pause screen while the game is paused, as long as the mission runs.
+/// pause screen while the game is paused, as long as the mission runs. The mission's start takes the loading
+/// overlays away.
 /// The mission takes no touch while a loading cover is up, while the screens change, or under a dialog.
 // TODO(menu): the versus disconnection overlay.
 class InGameMenu : public Tarnwick::Core::GUIMenu {
@@ -40,6 +44,7 @@ private:
     void Start() override;
     void OnDestroy() override;
     void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started);
+    void HideLoadingOverlays();
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     void OnPauseChanged(bool paused);
     void OnScreenStateChanged();
@@ -59,6 +64,9 @@ private:
     Engine::Ref<VirtualButtonInGame> m_VirtualButton;
     Engine::Ref<Tarnwick::Core::GUIReference<Hud>> m_Hud;
     Engine::Ref<Tarnwick::Core::GUIReference<PauseScreen>> m_PauseScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<LoadingOverlay>> m_LoadingOverlay;
+    Engine::Ref<Tarnwick::Core::GUIReference<HeroShowcaseLoadingOverlay>> m_HeroShowcaseLoadingOverlay;
+    Engine::Ref<Tarnwick::Core::GUIReference<TutorialLoadingOverlay>> m_TutorialLoadingOverlay;
     Engine::DisposableBag m_Disposables;
     bool m_WantsPauseScreen = false;
     bool m_ShowPending = false;

@@ -9,7 +9,6 @@
 #include "framework/core/assets/DownloadEvents.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/persistence/PersistenceModule.h"
-#include "framework/core/scenes/SceneEvents.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/server/accounts/Authentication.h"
@@ -38,9 +37,7 @@
 #include "game/start/data/GetKelvoDataServerAction.h"
 #include "game/start/data/PlayerDataEvents.h"
 #include "game/start/events/MissionLoadingEvents.h"
-#include "game/start/events/MissionStartEvents.h"
 #include "game/start/launcher/GameLauncher.h"
-#include "game/start/launcher/Scenes.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/login/RelogEvent.h"
 #include "game/start/server/developer/DebugActions.h"
@@ -118,9 +115,7 @@ void SystemMenu::Subscribe() {
     if (m_LoadingProgressManager)
         m_LoadingProgressManager->LoadingProgressUpdated.Add(this, &SystemMenu::OnLoadingProgressUpdated);
     m_Disposables.Add(bus.Subscribe<Tarnwick::Core::RetryTimeoutEvent>(this, &SystemMenu::OnRetryTimeout));
-    m_Disposables.Add(bus.Subscribe<MissionStartedEvent>(this, &SystemMenu::OnMissionStarted));
     m_Disposables.Add(bus.Subscribe<MissionLoadingFailedEvent>(this, &SystemMenu::OnMissionLoadingFailed));
-    m_Disposables.Add(bus.Subscribe<Tarnwick::Core::SceneLoadedEvent>(this, &SystemMenu::OnSceneLoaded));
 }
 
 void SystemMenu::Start() {
@@ -308,7 +303,6 @@ Engine::Task<> SystemMenu::DeleteProfile() {
 void SystemMenu::OnMissionLoadingStarted(const Engine::Ref<MissionLoadingStartedEvent>& event) {
     const auto& mission = event->mission;
     if (!mission) return;
-    m_MissionLoading = true;
     auto campaign = mission.As<CampaignMission>();
     if (campaign && campaign->missionId() == 1) {
         ShowLoading("ID_Loading");
@@ -320,7 +314,6 @@ void SystemMenu::OnMissionLoadingStarted(const Engine::Ref<MissionLoadingStarted
 }
 
 void SystemMenu::OnTutorialLoadingStarted(const Engine::Ref<TutorialLoadingStartedEvent>&) {
-    m_MissionLoading = true;
     if (!m_TutorialLoadingOverlay) {
         ShowLoading("ID_Loading");
         return;
@@ -331,26 +324,9 @@ void SystemMenu::OnTutorialLoadingStarted(const Engine::Ref<TutorialLoadingStart
     MakeSureErrorsAreOnTop();
 }
 
-void SystemMenu::OnMissionStarted(const Engine::Ref<MissionStartedEvent>&) {
-    // TODO(menu): the in-game menu hides the loading overlays once it is built.
-    m_MissionLoading = false;
-    HideLoading();
-    m_GuiModule->HideOverlay(m_HeroShowcaseLoadingOverlay);
-    if (m_TutorialLoadingOverlay && m_TutorialLoadingOverlay->isOverlayShown())
-        m_GuiModule->InstantHideOverlay(m_TutorialLoadingOverlay);
-}
-
 void SystemMenu::OnMissionLoadingFailed(const Engine::Ref<MissionLoadingFailedEvent>&) {
-    m_MissionLoading = false;
     HideLoading();
     m_GuiModule->HideOverlay(m_HeroShowcaseLoadingOverlay);
-}
-
-void SystemMenu::OnSceneLoaded(const Engine::Ref<Tarnwick::Core::SceneLoadedEvent>& event) {
-    // TODO(menu): the menu hides the start-up loading overlay itself once it is built.
-    const std::string_view name = Scenes::NameOf(event->sceneName());
-    const bool landing = name == Scenes::menuScene || name == Scenes::menuSceneOffline || name == Scenes::gameScene;
-    if (landing && !m_MissionLoading) HideLoading();
 }
 
 void SystemMenu::OnPlayerDataRefresh(const Engine::Ref<PlayerDataRefresh>& event) {
@@ -367,7 +343,8 @@ void SystemMenu::OnGetData(const Engine::Ref<GetKelvoDataServerAction>& action) 
 
 void SystemMenu::OnRelog(const Engine::Ref<RelogEvent>& event) {
     if (event->isEnd) {
-        // TODO(menu): the reloaded menu hides the cover itself once it is built.
+        // The menu takes the cover away when the new player data comes; a re-login during a mission has no menu
+        // to do that, and would leave the game behind it for good.
         HideLoading();
         return;
     }

@@ -19,7 +19,6 @@ class PurchaseProcessingEvent;
 class PurchaseProcessingFailedEvent;
 class PurchaseSucceededEvent;
 class RetryTimeoutEvent;
-class SceneLoadedEvent;
 class ServerError;
 }  // namespace Tarnwick::Core
 
@@ -44,7 +43,6 @@ class TutorialLoadingOverlay;
 class MaintenanceOverlay;
 class MissionLoadingStartedEvent;
 class MissionLoadingFailedEvent;
-class MissionStartedEvent;
 class NewVersionAvailableOverlay;
 class OfflineManager;
 class OfflineModeChangedEvent;
@@ -110,10 +108,8 @@ private:
     void OnDailyOpLoadingStarted(const Engine::Ref<DailyOpLoadingStartedEvent>& event);
     void OnDarkZoneLoadingStarted(const Engine::Ref<DarkZoneLoadingStartedEvent>& event);
     void OnTutorialLoadingStarted(const Engine::Ref<TutorialLoadingStartedEvent>& event);
-    void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& event);
     /// A launch the server refused closes the loading overlay it opened, or it would cover the menu for good.
     void OnMissionLoadingFailed(const Engine::Ref<MissionLoadingFailedEvent>& event);
-    void OnSceneLoaded(const Engine::Ref<Tarnwick::Core::SceneLoadedEvent>& event);
     void OnPlayerDataRefresh(const Engine::Ref<PlayerDataRefresh>& event);
     void OnPlayerDataRefreshCancelled(const Engine::Ref<PlayerDataRefreshCancelled>& event);
     void OnGetData(const Engine::Ref<GetKelvoDataServerAction>& action);
@@ -165,8 +161,6 @@ private:
     Engine::Ref<LoadingProgressManager> m_LoadingProgressManager;
     Engine::Ref<OfflineManager> m_OfflineManager;
     bool m_ConnectedEvents = false;
-    /// A mission is loading behind an overlay, which its start takes away.
-    bool m_MissionLoading = false;
     bool m_Replayed = false;
     std::vector<const Engine::Object*> m_HandledBeforeReplay;
     Engine::DisposableBag m_Disposables;

@@ -41,7 +41,22 @@ Engine::Task<> NotificationManager::InitAsync() {
     m_Data->settings = NotificationSetting::CreateAll(Engine::Ref<NotificationManager>(this));
     if (m_PlayerManager) m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), kDataOrder);
     if (m_PersistenceModule) m_LocalSettings = m_PersistenceModule->Load<LocalNotificationSettings>();
+    if (m_Service) m_Service->OnClickedNotification().Add(this, &NotificationManager::OnNotificationClicked);
     co_await GameManager::InitAsync();
+}
+
+void NotificationManager::Dispose() {
+    GameManager::Dispose();
+    if (m_Service) m_Service->OnClickedNotification().Remove(this, &NotificationManager::OnNotificationClicked);
+}
+
+void NotificationManager::OnNotificationClicked(const std::map<std::string, std::string>& userData) {
+    if (userData.empty()) return;
+    const auto screen = userData.find("screen");
+    const std::optional<std::string> screenData =
+        screen == userData.end() ? std::nullopt : std::optional<std::string>(screen->second);
+    clickedNotificationScreenData.SetValue(screenData);
+    Engine::Log::Info("OnNotificationClicked: {}", screenData.value_or("null"));
 }
 
 void NotificationManager::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> result) {

@@ -1,10 +1,14 @@
 #pragma once
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
+#include "engine/tasks/Subject.h"
 #include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
 #include "game/social/notifications/INotificationScheduler.h"
@@ -82,8 +86,16 @@ public:
 
     /// A switch operation has finished.
     Engine::Event<> SettingsAreChanged;
+    /// The screen of the last notification the player opened the game from: a key, optionally followed by "|" and
+    /// an argument; none when that notification named no screen. Every tap is heard, also a repeated one.
+    Engine::ValueSubject<std::optional<std::string>> clickedNotificationScreenData;
+
+    /// Stops listening to the phone's taps.
+    void Dispose() override;
 
 private:
+    void OnNotificationClicked(const std::map<std::string, std::string>& userData);
+
     Engine::Task<> SwitchAsync(NotificationType type, bool enabled);
     void SwitchOn(NotificationType type);
 
@@ -93,8 +105,8 @@ private:
     Engine::Ref<Tarnwick::Core::PersistenceModule> m_PersistenceModule;
     Engine::Ref<NotificationsData> m_Data;
     Engine::Ref<LocalNotificationSettings> m_LocalSettings = Engine::New<LocalNotificationSettings>();
-    // TODO(notifications): start the phone's service, send its push token, and hand the collected notifications to
-    // the device when the game goes to the background.
+    // TODO(notifications): start the phone's service (until then no tap reaches `clickedNotificationScreenData`),
+    // send its push token, and hand the collected notifications to the device when the game goes to the background.
 };
 
 }  // namespace Kelvo

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/scenes/Scene.h"
 #include "framework/gui/GuiFixture.h"
+#include "framework/server/notifications/INotificationService.h"
 #include "game/menu/ChromeFixture.h"
 #include "game/menu/badges/CampaignGuiNotifications.h"
 #include "game/menu/badges/GuiNotificationManager.h"
@@ -24,9 +25,17 @@
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/hub/SocialLinksGui.h"
 #include "game/menu/hub/managers/LockedGuiManager.h"
+#include "game/menu/shell/LoadingOverlay.h"
+#include "game/menu/shell/ScreenCache.h"
+#include "game/menu/shell/WaitingGui.h"
+#include "game/menu/shell/WaitingOverlay.h"
+#include "game/menu/shell/WaitingPointGui.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/modes/campaign/CampaignMission.h"
+#include "game/modes/offline/OfflineEvents.h"
+#include "game/social/notifications/NotificationManager.h"
 #include "game/start/launcher/GameLauncher.h"
+#include "game/start/login/RelogEvent.h"
 
 namespace FrameworkTests {
 
@@ -52,6 +61,7 @@ protected:
         badges->Construct({}, {}, Engine::Optional<Engine::Ref<Kelvo::GameModesUnlockManager>>{unlocks});
         EXPECT_TRUE(badges->InitAsync().IsDone());
         Engine::Container::project().Bind(badges);
+        BindServices();
         ASSERT_TRUE(Engine::SceneManager::Load("menu/Hub")) << (lines.empty() ? "" : lines.back());
         menu = Engine::GameObject::Find("Menu")->GetComponent<Kelvo::Menu>();
         hub = Window<Kelvo::GameModesScreen>("Hub");
@@ -64,6 +74,8 @@ protected:
         Engine::DestroyImmediate(scene->gameObject());
         GuiTest::TearDown();
     }
+    /// What the menu finds beside the unlocks and the badges when it is injected.
+    virtual void BindServices() {}
     std::string Current() const { return gui->currentScreen() ? gui->currentScreen()->gameObject().name() : "none"; }
 
     Engine::Ref<Kelvo::Menu> menu;
@@ -258,6 +270,148 @@ TEST_F(MenuRoutes, AHiddenHubFollowsNoBadgeAndReadsItAfreshWhenShownAgain) {
     hub->gameObject().SetActive(true);
     Frames(2);
     EXPECT_TRUE(campaign->notificationShown());
+}
+
+/// The phone's notification service, of which the menu only hears the taps.
+class TappingPhone : public Engine::Object, public Tarnwick::Core::Notifications::INotificationService {
+public:
+    static void Describe(Engine::Type<TappingPhone>& type) { type.Name("FrameworkTests::TappingPhone"); }
+    Engine::Task<bool> InitializeAsync(std::vector<Tarnwick::Core::Notifications::Channel>) override { co_return true; }
+    Tarnwick::Core::Notifications::InitializationStatus initializationStatus() const override {
+        return Tarnwick::Core::Notifications::InitializationStatus::Success;
+    }
+    bool HasPermission() const override { return true; }
+    bool CanRequestPermission() const override { return false; }
+    Engine::Task<bool> RequestPermissionAsync() override { co_return true; }
+    void CancellAllNotifications() override {}
+    Engine::Task<Engine::Ref<Tarnwick::Core::Notifications::IDeviceToken>> GetDeviceTokenAsync() override {
+        co_return Engine::Ref<Tarnwick::Core::Notifications::IDeviceToken>();
+    }
+    Tarnwick::Core::Notifications::NotificationEvent& OnClickedNotification() override { return tapped; }
+    void ScheduleNotification(int32_t, std::chrono::system_clock::time_point, std::string, std::string,
+                              const Tarnwick::Core::Notifications::Channel*, Tarnwick::Core::Notifications::UserData,
+                              int32_t) override {}
+
+    Tarnwick::Core::Notifications::NotificationEvent tapped;
+};
+
+/// The menu as the start-up leaves it: the launcher waiting for the player data, the start-up's loading overlay
+/// up, a phone whose notifications may be tapped, and an account switch's request for the hub.
+class MenuStart : public MenuRoutes {
+protected:
+    void BindServices() override {
+        Kelvo::Menu::Init();
+        launcher = Engine::New<Kelvo::GameLauncher>();
+        launcher->GameManager::Construct(scene, core->eventAggregator());
+        launcher->Construct({}, {}, {}, {}, {}, {});
+        Engine::Container::project().Bind(launcher);
+        notifications = Engine::New<Kelvo::NotificationManager>();
+        notifications->GameManager::Construct(scene, core->eventAggregator());
+        notifications->Construct({phone.As<Tarnwick::Core::Notifications::INotificationService>()});
+        EXPECT_TRUE(notifications->InitAsync().IsDone());
+        Engine::Container::project().Bind(notifications);
+        screens->showGameModeScreen = true;
+        Engine::Container::project().Bind(screens);
+    }
+    void TearDown() override {
+        notifications->Dispose();
+        MenuRoutes::TearDown();
+    }
+    void ReplyWithPlayerData() {
+        core->eventAggregator()->Publish(Engine::New<MenuTests::PlayerDataProbe>());
+        Frames(30);
+    }
+    void Tap(Tarnwick::Core::Notifications::UserData userData) {
+        lines.clear();
+        phone->tapped.Raise(userData);
+        Frames(30);
+    }
+    void ShowShop() {
+        Frames(30);
+        menu->ShowScreenNamed("FrameworkTests::OtherProbeScreen");
+        Frames(30);
+        ASSERT_EQ(Current(), "Shop");
+    }
+
+    Engine::Ref<TappingPhone> phone = Engine::New<TappingPhone>();
+    Engine::Ref<Kelvo::GameLauncher> launcher;
+    Engine::Ref<Kelvo::NotificationManager> notifications;
+    Engine::Ref<Kelvo::ScreenCache> screens = Engine::New<Kelvo::ScreenCache>();
+};
+
+TEST_F(MenuStart, TheHubAnAccountSwitchAsksForIsShownAtOnceAndAReLoginClearsTheRequest) {
+    Frames(30);
+    EXPECT_EQ(Current(), "Hub");
+    EXPECT_FALSE(screens->showGameModeScreen);
+    ShowShop();
+    screens->showGameModeScreen = true;
+    core->eventAggregator()->Publish(Kelvo::RelogEvent::Start());
+    Frames(30);
+    EXPECT_EQ(Current(), "Hub");
+    EXPECT_FALSE(screens->showGameModeScreen);
+}
+
+TEST_F(MenuStart, TheFirstPlayerDataOpensTheHubUnderTheLoadingOverlayAndTakesItAwayARefreshOnlyTheRing) {
+    auto loading = Window<Kelvo::LoadingOverlay>("LoadingOverlay");
+    auto waiting = Window<Kelvo::WaitingOverlay>("WaitingOverlay");
+    ShowShop();
+    loading->ShowOverlay("ID_LoadingMenu", true);
+    Frames(30);
+    EXPECT_TRUE(Kelvo::Menu::isFirstShowUp());
+    ReplyWithPlayerData();
+    EXPECT_EQ(Current(), "Hub");
+    EXPECT_FALSE(loading->isOverlayShown());
+    EXPECT_FALSE(Kelvo::Menu::isFirstShowUp());
+    // Later replies leave the screen alone; one that a refresh waited for takes its ring away.
+    ShowShop();
+    ReplyWithPlayerData();
+    EXPECT_EQ(Current(), "Shop");
+    gui->ShowOverlay(waiting);
+    Frames(30);
+    ReplyWithPlayerData();
+    EXPECT_FALSE(waiting->isOverlayShown());
+    EXPECT_EQ(Current(), "Shop");
+}
+
+TEST_F(MenuStart, ANotificationTappedBeforeThePlayerDataWaitsForItAndEveryLaterTapOpensItsScreen) {
+    auto loading = Window<Kelvo::LoadingOverlay>("LoadingOverlay");
+    loading->ShowOverlay("ID_LoadingMenu", true);
+    Tap({{"screen", "raids"}, {"data", ""}});
+    EXPECT_EQ(CountLines("OnNotificationClicked->raids was ignored as it will be resolved when client gets player "
+                         "data"),
+              1u);
+    EXPECT_EQ(CountLines("OpenCorrectScreen raids"), 0u);
+    ReplyWithPlayerData();
+    EXPECT_EQ(CountLines("OpenCorrectScreen Raids are locked ATM."), 1u);
+    EXPECT_EQ(Current(), "Hub");
+    EXPECT_FALSE(loading->isOverlayShown());
+
+    // The same tap again is heard again, and opens (here: falls back to) its screen over the one shown.
+    ShowShop();
+    Tap({{"screen", "raids"}});
+    EXPECT_EQ(CountLines("OnNotificationClicked->raids"), 1u);
+    EXPECT_EQ(CountLines("OpenCorrectScreen Raids are locked ATM."), 1u);
+    EXPECT_EQ(Current(), "Hub");
+    // A notification that names no screen opens nothing; one without any data is not heard.
+    ShowShop();
+    Tap({{"data", ""}});
+    EXPECT_EQ(CountLines("OnNotificationClicked->null"), 1u);
+    Tap({});
+    EXPECT_EQ(CountLines("OnNotificationClicked"), 0u);
+    EXPECT_EQ(Current(), "Shop");
+}
+
+TEST_F(MenuStart, OnlyTheStartOfASwitchToTheOfflineModeMarksTheNextMenuAsAReturn) {
+    using State = Kelvo::OfflineModeChangedEvent::State;
+    const std::pair<State, bool> changes[] = {
+        {State::ConnectingServer, false}, {State::LoadingStarted, false}, {State::Finished, true}};
+    for (const auto& [state, toOffline] : changes)
+        core->eventAggregator()->Publish(Engine::New<Kelvo::OfflineModeChangedEvent>(state, toOffline));
+    EXPECT_FALSE(Kelvo::Menu::isReturningFromOffline());
+    core->eventAggregator()->Publish(Engine::New<Kelvo::OfflineModeChangedEvent>(State::LoadingStarted, true));
+    EXPECT_TRUE(Kelvo::Menu::isReturningFromOffline());
+    EXPECT_EQ(CountLines("Menu: OnOfflineModeStateChanged"), 1u);
+    Kelvo::Menu::Init();
 }
 
 }  // namespace FrameworkTests

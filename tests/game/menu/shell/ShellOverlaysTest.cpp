@@ -112,20 +112,25 @@ TEST_F(ShellOverlaysTest, TheDownloadCoverCountsMegabytesAndCancelsOnlyWhatMayBe
     EXPECT_NE(progress->text().find("0 MB</color> / 0 MB"), std::string::npos) << "nothing to fetch is no NaN";
 }
 
-TEST_F(ShellOverlaysTest, TheMissionTakesNoTapUnderALoadingCoverOrADialog) {
+TEST_F(ShellOverlaysTest, TheMissionsStartTakesTheLoadingCoverAwayAtOnceAndNoTapPassesADialog) {
     auto holder = Engine::GameObject::Create("InGame");
+    holder->SetActive(false);
     auto input = holder->AddComponent<PlayerInput>();
     auto inGame = holder->AddComponent<InGameMenu>();
     inGame->GUIMenu::Construct(gui);
     inGame->Construct({}, core->eventAggregator(), {}, {input});
     auto loading = Window<LoadingOverlay>("LoadingOverlay");
+    // The game scene finds the overlays of the system menu's scene through its container.
+    auto systemScene = Engine::New<Engine::Container>();
+    systemScene->Bind(loading);
+    inGame->InstallBindings(*systemScene);
+    holder->SetActive(true);
     loading->ShowOverlay("ID_Loading", true);
     Settle();
     core->eventAggregator()->Publish(Engine::New<MissionStartedEvent>());
     Frame();
-    EXPECT_TRUE(inGame->isInputHeld()) << "a tap of the loading would fire the weapon";
-    gui->HideOverlay(loading);
-    Settle();
+    EXPECT_FALSE(loading->isOverlayShown());
+    EXPECT_FALSE(loading->gameObject().activeSelf()) << "the cover goes at once, with no fade to tap through";
     EXPECT_FALSE(inGame->isInputHeld());
 
     auto dialog = Window<ConfirmDialog>("ConfirmDialog");
