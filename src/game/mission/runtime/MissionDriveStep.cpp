@@ -119,6 +119,9 @@
 //   mission enemies struck N [moving] within a minute, N blows of enemies hurt the player, each in the frame its
 //                                     swing reaches its damage frame (and, moving, while the route carries him)
 //   mission enemies alive N           exactly N enemies of the spawner are alive
+//   mission enemies mark              remembers where the player stands and how far each living enemy is
+//   mission enemies pushed METRES     within ten seconds every marked enemy still alive has stood that much
+//                                     farther from that place than at the mark
 //   mission enemies idle N            exactly N living enemies idle (standing, eating, sleeping, strolling);
 //                                     waits up to ten seconds for the count
 //   mission formations N              N formations have a living leader and followers that have joined it
@@ -927,10 +930,62 @@ void CheckAlive(const std::string& count) {
     throw DriveFailure("mission enemies alive: " + std::to_string(living.size()) + " enemies live" + who);
 }
 
+/// What `mission enemies mark` saw: where the player stood, and each living enemy with its distance from there.
+struct EnemyMarks {
+    Engine::Vector3 player{0};
+    std::vector<std::pair<Engine::Weak<Zombie>, float>> enemies;
+};
+
+EnemyMarks& Marks() {
+    static EnemyMarks marks;
+    return marks;
+}
+
+float Apart(const Zombie& alien, Engine::Vector3 from) {
+    const Engine::Vector3 away = alien.transform().position() - from;
+    return glm::length(Engine::Vector2(away.x, away.z));
+}
+
+void MarkEnemies() {
+    auto player = DriveSteps::FromLoadedScenes<PlayerController>();
+    if (!player || !player->destroyableObject()) throw DriveFailure("mission: there is no player");
+    Marks() = {player->destroyableObject()->transform().position(), {}};
+    for (const Ref<Zombie>& alien : LivingEnemies()) Marks().enemies.emplace_back(alien, Apart(*alien, Marks().player));
+    if (Marks().enemies.empty()) throw DriveFailure("mission enemies mark: no enemy lives");
+}
+
+/// `mission enemies pushed METRES`: within ten seconds every marked enemy that still lives has stood at least
+/// that much farther from the player's marked place than at the mark. The place, not the player: a player on a
+/// route walks on after the push.
+void CheckPushed(Engine::DriveSession& session, const std::string& metres) {
+    const float wanted = static_cast<float>(Count(metres, "enemies pushed"));
+    const auto& marked = Marks().enemies;
+    if (marked.empty()) throw DriveFailure("mission enemies pushed: no enemy was marked");
+    std::vector<float> gained(marked.size(), -1e9f);
+    const auto allPushed = [&] {
+        bool all = true;
+        for (size_t i = 0; i < marked.size(); ++i) {
+            auto alien = marked[i].first.Lock();
+            if (!alien || !alien->isAlive()) continue;
+            gained[i] = std::max(gained[i], Apart(*alien, Marks().player) - marked[i].second);
+            all = all && gained[i] >= wanted;
+        }
+        return all;
+    };
+    if (FramesUntil(session, 10, allPushed)) return;
+    std::string least;
+    for (size_t i = 0; i < marked.size(); ++i)
+        if (auto alien = marked[i].first.Lock(); alien && alien->isAlive() && gained[i] < wanted)
+            least += fmt::format("; {} {:.1f} m", alien->gameObject().name(), gained[i]);
+    throw DriveFailure("mission enemies pushed: not all went back" + least);
+}
+
 void EnemiesStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     const std::string& what = step.Word(1).text;
     if (what == "alive" && step.words.size() == 3) return CheckAlive(step.Word(2).text);
     if (what == "crossed") return CheckCrossed(session, step);
+    if (what == "mark" && step.words.size() == 2) return MarkEnemies();
+    if (what == "pushed" && step.words.size() == 3) return CheckPushed(session, step.Word(2).text);
     if (what == "walked" && step.words.size() == 4) return CheckWalked(step.Word(2).text, step.Word(3).text);
     if (what == "places" && step.words.size() == 3) return CheckPlaces(session, step.Word(2).text);
     if (what == "idle" && step.words.size() == 3) return CheckIdle(session, step.Word(2).text);
@@ -938,9 +993,8 @@ void EnemiesStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (what == "struck" && (step.words.size() == 3 || (step.words.size() == 4 && step.Word(3).text == "moving")))
         return EnemyDriveSteps::AwaitStrikes(session, step.Word(2).text, step.words.size() == 4);
     throw DriveFailure(
-        "mission enemies: alive N, crossed STATE..., places N, idle N, round OBJECT, struck N [moving] or walked "
-        "NAME "
-        "METRES");
+        "mission enemies: alive N, crossed STATE..., places N, idle N, round OBJECT, struck N [moving], mark, "
+        "pushed METRES or walked NAME METRES");
 }
 
 /// Plays a mission on its map without the menus, the heroes named from word `firstHero` on leading it.
@@ -1146,8 +1200,9 @@ const Engine::DriveStepRegistration g_Step{
     "mission headshots N|all | mission line up N | mission passives NAME... | mission armour | mission crawl | "
     "mission reuse N | mission enemies alive N | mission enemies crossed STATE... | mission enemies places N | "
     "mission enemies idle N | "
-    "mission enemies round OBJECT | mission enemies struck N [moving] | "
-    "mission formations N | mission kill leader | mission squad hit PERCENT | mission squad alive N | "
+    "mission enemies round OBJECT | mission enemies struck N [moving] | mission enemies mark | "
+    "mission enemies pushed METRES | mission formations N | mission kill leader | mission squad hit PERCENT | mission "
+    "squad alive N | "
     "mission squad fires N | mission squad walks METRES | "
     "mission arena SCENE NUMBER REACHED MAX HERO... | "
     "mission arena wave N|clear|boss|kill boss|deaths N | mission boss bubble N|kills N|open | "

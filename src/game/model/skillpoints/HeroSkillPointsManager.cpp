@@ -1,6 +1,11 @@
 #include "game/model/skillpoints/HeroSkillPointsManager.h"
 
+#include <ctime>
+
+#include "engine/core/DateTime.h"
 #include "framework/config/ConfigurationsModule.h"
+#include "framework/core/formatting/TimeTools.h"
+#include "framework/gui/localization/LocalizationModule.h"
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/module/ServerRequest.h"
 #include "game/model/data/core/HeroSkillPointsData.h"
@@ -9,6 +14,7 @@
 #include "game/model/skillpoints/RefillSkillPointsAction.h"
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/social/notifications/NotificationManager.h"
 #include "game/start/ads/AdvertisementManager.h"
 #include "game/start/data/GetKelvoDataResult.h"
 #include "game/start/login/PlayerManager.h"
@@ -21,12 +27,16 @@ void HeroSkillPointsManager::Construct(Engine::Ref<PlayerManager> playerManager,
                                        Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
                                        Engine::Ref<VipManager> vipManager, Engine::Ref<Wallet> wallet,
                                        Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule,
-                                       Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager) {
+                                       Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager,
+                                       Engine::Optional<Engine::Ref<NotificationManager>> notificationManager,
+                                       Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
     m_PlayerManager = std::move(playerManager);
     m_VipManager = std::move(vipManager);
     m_Wallet = std::move(wallet);
     m_ServerModule = std::move(serverModule.value);
     m_AdvertisementManager = std::move(advertisementManager.value);
+    m_NotificationManager = std::move(notificationManager.value);
+    m_Localization = std::move(localization.value);
     m_Data = Engine::New<HeroSkillPointsData>();
     m_Data->Construct(std::move(configurationsModule));
 }
@@ -40,7 +50,7 @@ Engine::Task<> HeroSkillPointsManager::InitAsync() {
     m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), PlayerManager::kDefaultOrder);
     m_Data->HeroSkillPointsChanged.Add(this, &HeroSkillPointsManager::OnSkillPointsChanged);
     if (m_AdvertisementManager) m_AdvertisementManager->AdClosed.Add(this, &HeroSkillPointsManager::OnAdClosed);
-    // TODO(notifications): offer the full-recharge notification once the notification manager exists.
+    if (m_NotificationManager) m_NotificationManager->RegisterScheduler(Engine::Weak<INotificationScheduler>(this));
     co_await GameManager::InitAsync();
 }
 
@@ -49,6 +59,7 @@ void HeroSkillPointsManager::Dispose() {
     m_Data->HeroSkillPointsChanged.RemoveAll(this);
     if (m_AdvertisementManager) m_AdvertisementManager->AdClosed.RemoveAll(this);
     m_AdvertisementManager = {};
+    if (m_NotificationManager) m_NotificationManager->UnregisterScheduler(this);
     m_Data->Dispose();
 }
 
@@ -65,6 +76,21 @@ void HeroSkillPointsManager::DoUpdate() {
 }
 
 void HeroSkillPointsManager::OnSkillPointsChanged(int32_t) { m_LastReported = m_Data->skillPoints(); }
+
+std::string HeroSkillPointsManager::Localize(const char* key) const {
+    return m_Localization ? m_Localization->Localize(key) : std::string(key);
+}
+
+std::vector<Engine::Ref<LocalNotification>> HeroSkillPointsManager::GetNotificationRequests() {
+    if (m_Data->skillPoints() != 0) return {};
+    const auto localNow = Engine::DateTime::FromSeconds(
+        static_cast<double>(std::time(nullptr) + Tarnwick::Core::TimeTools::GetUtcOffset()));
+    const Engine::DateTime displayTime =
+        localNow.AddSeconds(static_cast<double>(m_Data->remainingTimeToFullRecharge()));
+    return {Engine::New<LocalNotification>(
+        NotificationType::FullSkillPoints, Localize("ID_NotificationHeadlineFullSkillPoints"),
+        Localize("ID_NotificationDescriptionFullSkillPoints"), displayTime, kHeroesScreen, std::string())};
+}
 
 void HeroSkillPointsManager::BuySkillPointsPack(int32_t price, const std::optional<std::string>& saleId) {
     m_Wallet->data()->SpendCurrency(CurrencyType::Hard, price, TransactionTag::SkillPointsPurchase);

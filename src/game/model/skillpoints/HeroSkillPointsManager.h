@@ -5,10 +5,12 @@
 
 #include "engine/core/Ref.h"
 #include "framework/core/scenes/GameManager.h"
+#include "game/social/notifications/INotificationScheduler.h"
 #include "game/start/data/IKelvoDataManager.h"
 
 namespace Tarnwick::Core {
 class ConfigurationsModule;
+class LocalizationModule;
 class ServerModule;
 }  // namespace Tarnwick::Core
 
@@ -16,29 +18,39 @@ namespace Kelvo {
 
 class AdvertisementManager;
 class HeroSkillPointsData;
+class NotificationManager;
 class PlayerManager;
 class VipManager;
 class Wallet;
 
 /// Feeds the skill points from every player-data reply, reports each regenerated point once, and sells refills:
-/// a pack for premium currency or one for a watched ad, each told to the server.
-class HeroSkillPointsManager : public Tarnwick::Core::GameManager, public IKelvoDataManager {
+/// a pack for premium currency or one for a watched ad, each told to the server. With no points left it asks for a
+/// notification at the moment they are full again.
+class HeroSkillPointsManager : public Tarnwick::Core::GameManager,
+                               public IKelvoDataManager,
+                               public INotificationScheduler {
 public:
     static void Describe(Engine::Type<HeroSkillPointsManager>& type) {
         type.Name("Kelvo::HeroSkillPointsManager").Base<Tarnwick::Core::GameManager>().Interface<IKelvoDataManager>();
     }
     static constexpr const char* kAdPlacement = "Skill_Points_Refill";
+    /// Where the notification takes the player: the heroes screen.
+    static constexpr const char* kHeroesScreen = "heroes";
 
     void Construct(Engine::Ref<PlayerManager> playerManager,
                    Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
                    Engine::Ref<VipManager> vipManager, Engine::Ref<Wallet> wallet,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule,
-                   Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager = {});
+                   Engine::Optional<Engine::Ref<AdvertisementManager>> advertisementManager = {},
+                   Engine::Optional<Engine::Ref<NotificationManager>> notificationManager = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization = {});
 
     Engine::Task<> InitAsync() override;
     void DoUpdate() override;
     void Dispose() override;
     void ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) override;
+    /// One notification when no point is left, shown when they are full again; none otherwise.
+    std::vector<Engine::Ref<LocalNotification>> GetNotificationRequests() override;
 
     /// Spends the price, counts the pack and adds a whole cap on top of the points.
     void BuySkillPointsPack(int32_t price, const std::optional<std::string>& saleId);
@@ -51,12 +63,15 @@ public:
 private:
     void OnSkillPointsChanged(int32_t change);
     void SendRefill(int32_t cost, const std::optional<std::string>& saleId);
+    std::string Localize(const char* key) const;
 
     Engine::Ref<PlayerManager> m_PlayerManager;
     Engine::Ref<VipManager> m_VipManager;
     Engine::Ref<Wallet> m_Wallet;
     Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
     Engine::Ref<AdvertisementManager> m_AdvertisementManager;
+    Engine::Ref<NotificationManager> m_NotificationManager;
+    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<HeroSkillPointsData> m_Data;
     /// -1 until the first reply, so that nothing is reported before it.
     int32_t m_LastReported = -1;

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/DefinitionAssets.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/tasks/WhenAll.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "game/mission/abilities/AbilityController.h"
@@ -18,7 +20,11 @@
 #include "game/mission/weapons/PlayerWeaponLoader.h"
 #include "game/mission/weapons/WeaponTypesSetup.h"
 #include "game/mission/weapons/controllers/WeaponController.h"
+#include "game/mission/weapons/effects/WeaponEffects.h"
 #include "game/mission/weapons/fire/WeaponFireSetup.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/items/weapons/IWeaponItem.h"
+#include "game/model/items/weapons/WeaponDefinition.h"
 #include "game/model/tables/enemies/AlienConfigs.h"
 #include "game/model/tables/missions/MissionsStringConfig.h"
 #include "game/modes/missions/MissionManager.h"
@@ -29,6 +35,25 @@ namespace Kelvo {
 using Engine::Log;
 
 KELVO_REGISTER(KelvoGameManager);
+
+namespace {
+
+/// The element effect that the leader's weapon was dressed in, through the player's scene as it was loaded.
+void UnloadWeaponEffects(const PlayerController& player) {
+    const Engine::Scene* scene = player.gameObject().scene();
+    if (!scene || !scene->container()) return;
+    for (const auto& effects : scene->container()->ResolveAllOf<WeaponEffects>()) effects->Unload();
+}
+
+/// The wingmen let go of their own weapons.
+void UnloadLeadersWeapon(const Engine::Ref<IMission>& mission) {
+    const Engine::Ref<Hero> leader = mission ? mission->leader() : Engine::Ref<Hero>();
+    if (!leader) return;
+    if (const Engine::Ref<WeaponDefinition> definition = leader->weaponItem().weaponDefinition())
+        definition->UnloadWeapon();
+}
+
+}  // namespace
 
 void KelvoGameManager::Construct(Engine::Ref<MissionManager> missionManager, Engine::Ref<PlayerController> player,
                                  Engine::Ref<ZombieSpawner> zombieSpawner, Engine::Ref<KelvoPool> kelvoPool,
@@ -145,8 +170,10 @@ void KelvoGameManager::StartGame() {
 }
 
 void KelvoGameManager::BeforeSceneDestroy(const Engine::Ref<BeforeGameSceneDestroyed>& /*destroyed*/) {
+    UnloadWeaponEffects(*m_Player);
     m_Commentaries->UnloadCommentaries();
     m_ZombieSpawner->StopSpawning();
+    UnloadLeadersWeapon(m_Mission);
     if (m_AlienTypesInUse) {
         for (auto& kind : *m_AlienTypesInUse) {
             for (auto& resource : kind->behaviour->GetResources()) resource->Unload();

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "AdsFixture.h"
+#include "framework/core/formatting/TimeTools.h"
 #include "game/model/data/core/HeroSkillPointsData.h"
 #include "game/model/skillpoints/HeroSkillPointsManager.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/social/notifications/LocalNotification.h"
 
 namespace AdsTests {
 namespace {
@@ -136,6 +140,32 @@ TEST_F(AdvertisementManagerTest, APaidSkillPointsAdRefillsTheSkillPointsAndNoOth
     skills->Dispose();
     ads->AdClosed.Raise(AdvertisementManager::SkillPointsRefill, true);
     EXPECT_EQ(skills->data()->raw().adWatchedCount, 1) << "a disposed manager no longer listens";
+}
+
+TEST_F(AdvertisementManagerTest, SkillPointsRunOutAskForANotificationWhenTheyAreFullAgain) {
+    auto wallet = Manager<Wallet>();
+    wallet->Construct(playerManager);
+    auto skills = Manager<HeroSkillPointsManager>();
+    skills->Construct(playerManager, config, vip, wallet, {});
+    skills->InitAsync().Forget();
+    auto record = New<HeroSkillPointsDataRaw>();
+    record->next = int64_t(playerManager->serverTime()->currentTimeStamp()) + 100;
+    skills->data()->Load(record);
+    ASSERT_EQ(skills->data()->skillPoints(), 0);
+    const auto requests = skills->GetNotificationRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]->type, NotificationType::FullSkillPoints);
+    EXPECT_EQ(requests[0]->headline, "ID_NotificationHeadlineFullSkillPoints");
+    EXPECT_EQ(requests[0]->message, "ID_NotificationDescriptionFullSkillPoints");
+    EXPECT_EQ(requests[0]->screenToOpen, "heroes");
+    const double localNow = static_cast<double>(std::time(nullptr) + Tarnwick::Core::TimeTools::GetUtcOffset());
+    EXPECT_NEAR(static_cast<double>(requests[0]->displayTime.milliseconds()) / 1000 - localNow,
+                static_cast<double>(skills->data()->remainingTimeToFullRecharge()), 2.0)
+        << "on the device's clock, when the last point is due";
+    record->amount = 1;
+    skills->data()->Load(record);
+    EXPECT_TRUE(skills->GetNotificationRequests().empty()) << "only an empty stock asks";
+    skills->Dispose();
 }
 
 TEST_F(AdvertisementManagerTest, TheBuffAdIsOfferedThreeTimesAServerDay) {
