@@ -15,8 +15,14 @@ struct FinderEntry {
     DriveScreen::Lister list;
 };
 
+struct GateEntry {
+    std::string name;
+    DriveScreen::TouchGate gate;
+};
+
 struct ScreenState {
     std::vector<FinderEntry> finders;
+    std::vector<GateEntry> gates;
     DriveScreen::HitTest hitTest;
     Ref<DriveInput> input;
 };
@@ -29,6 +35,22 @@ ScreenState& State() {
 std::vector<FinderEntry>& Registered() {
     static std::vector<FinderEntry> registered;
     return registered;
+}
+
+std::vector<GateEntry>& RegisteredGates() {
+    static std::vector<GateEntry> registered;
+    return registered;
+}
+
+/// Puts an entry in place of the one of its name, or at the end.
+template <class TEntry>
+void Put(std::vector<TEntry>& entries, TEntry entry) {
+    auto same = std::ranges::find(entries, entry.name, &TEntry::name);
+    if (same != entries.end()) {
+        *same = std::move(entry);
+        return;
+    }
+    entries.push_back(std::move(entry));
 }
 
 bool Holds(const std::string& outer, const std::string& inner) {
@@ -45,16 +67,14 @@ bool Holds(const GameObject& outer, const GameObject& inner) {
 }  // namespace
 
 void DriveScreen::AddFinder(const std::string& name, Finder find, Lister list) {
-    auto& finders = State().finders;
-    auto same = std::ranges::find(finders, name, &FinderEntry::name);
-    if (same != finders.end()) {
-        *same = {name, std::move(find), std::move(list)};
-        return;
-    }
-    finders.push_back({name, std::move(find), std::move(list)});
+    Put(State().finders, FinderEntry{name, std::move(find), std::move(list)});
 }
 
 void DriveScreen::SetHitTest(HitTest hitTest) { State().hitTest = std::move(hitTest); }
+
+void DriveScreen::AddTouchGate(const std::string& name, TouchGate gate) {
+    Put(State().gates, GateEntry{name, std::move(gate)});
+}
 
 void DriveScreen::SetInput(Ref<DriveInput> input) { State().input = std::move(input); }
 
@@ -62,10 +82,15 @@ void DriveScreen::Reset() { State() = {}; }
 
 void DriveScreen::InstallRegistered() {
     for (const FinderEntry& entry : Registered()) AddFinder(entry.name, entry.find, entry.list);
+    for (const GateEntry& entry : RegisteredGates()) AddTouchGate(entry.name, entry.gate);
 }
 
 DriveFinderRegistration::DriveFinderRegistration(std::string name, DriveScreen::Finder find, DriveScreen::Lister list) {
     Registered().push_back({std::move(name), std::move(find), std::move(list)});
+}
+
+DriveTouchGateRegistration::DriveTouchGateRegistration(std::string name, DriveScreen::TouchGate gate) {
+    RegisteredGates().push_back({std::move(name), std::move(gate)});
 }
 
 std::optional<DriveMatch> DriveScreen::Find(const ScenarioWord& target) {
@@ -84,7 +109,14 @@ std::optional<DriveMatch> DriveScreen::Find(const ScenarioWord& target) {
 
 std::optional<DriveHit> DriveScreen::HitAt(Vector2 pixel) {
     if (!State().hitTest) return std::nullopt;
-    return State().hitTest(pixel);
+    std::optional<DriveHit> hit = State().hitTest(pixel);
+    if (!hit) return hit;
+    for (const GateEntry& entry : State().gates) {
+        if (!entry.gate) continue;
+        hit->heldBack = entry.gate(*hit);
+        if (!hit->heldBack.empty()) break;
+    }
+    return hit;
 }
 
 bool DriveScreen::hasHitTest() { return static_cast<bool>(State().hitTest); }

@@ -28,6 +28,9 @@ struct DriveHit {
     Ref<GameObject> object;
     /// A widget that answers touches (a button, a toggle), not only a picture that stops them.
     bool widget = false;
+    /// Why a touch here would not reach the object though nothing is drawn over it (the game holds its input back
+    /// for a while); empty when it would.
+    std::string heldBack;
 };
 
 /// The windows and texts a player can see now, for waits and failure reports.
@@ -56,20 +59,25 @@ public:
     using Finder = std::function<std::vector<DriveMatch>(const ScenarioWord& target)>;
     using Lister = std::function<void(DriveScreenSummary& summary)>;
     using HitTest = std::function<std::optional<DriveHit>(Vector2 pixel)>;
+    /// Why a touch on what the hit test found would not reach it, where a later layer decides what takes a touch;
+    /// empty when it would.
+    using TouchGate = std::function<std::string(const DriveHit& hit)>;
 
     /// Adds or replaces a finder by name.
     static void AddFinder(const std::string& name, Finder find, Lister list);
     static void SetHitTest(HitTest hitTest);
+    /// Adds or replaces a gate by name; every hit passes each gate, and the first reason holds it back.
+    static void AddTouchGate(const std::string& name, TouchGate gate);
     static void SetInput(Ref<DriveInput> input);
-    /// Drops every finder, the hit test and the input, for tests.
+    /// Drops every finder, gate, the hit test and the input, for tests.
     static void Reset();
-    /// Adds the finders that later layers registered statically (the windows of a GUI framework).
+    /// Adds the finders and gates that later layers registered statically (the windows of a GUI framework).
     static void InstallRegistered();
 
     /// What shows a target: of all the finders' matches, the first that a touch would reach, else the first;
     /// nothing when no finder sees it. Two buttons may read "PLAY" while a dialog covers one.
     static std::optional<DriveMatch> Find(const ScenarioWord& target);
-    /// The topmost target under a point; nothing there, or no hit test, gives none.
+    /// The topmost target under a point, with the gates' word on it; nothing there, or no hit test, gives none.
     static std::optional<DriveHit> HitAt(Vector2 pixel);
     static bool hasHitTest();
     /// The input, or none when no feature feeds it yet.
@@ -84,6 +92,12 @@ public:
 /// every registered one when it starts.
 struct DriveFinderRegistration {
     DriveFinderRegistration(std::string name, DriveScreen::Finder find, DriveScreen::Lister list);
+};
+
+/// Registers a touch gate from a layer the engine does not know, at static initialisation, as a finder's
+/// registration does.
+struct DriveTouchGateRegistration {
+    DriveTouchGateRegistration(std::string name, DriveScreen::TouchGate gate);
 };
 
 }  // namespace Engine

@@ -123,7 +123,8 @@ private:
         const Vector2 pixel = TapPixel();
         m_Outcome.lastAction += fmt::format("tap {:.0f},{:.0f} px", pixel.x, pixel.y);
         auto hit = DriveScreen::HitAt(pixel);
-        if (hit && hit->widget && hit->interactable) {
+        // A button the game holds back for now takes nothing, however touchable it looks.
+        if (hit && hit->widget && hit->interactable && hit->heldBack.empty()) {
             ++m_Outcome.landed;
             m_LastLanded = true;
         }

@@ -46,19 +46,32 @@ void NoMoreWords(const ScenarioStep& step, size_t count) {
     if (step.words.size() > count) throw DriveFailure("too many words after \"" + step.verb + "\"");
 }
 
-/// Where a touch on a target lands; fails when the target is hidden, covered or disabled.
-Vector2 Reachable(const ScenarioWord& target) {
+/// Where a touch on a target lands, or why it would not: the target hidden, covered, disabled or held back.
+struct Reach {
+    Vector2 pixel{0};
+    std::string why;
+};
+
+Reach ReachOf(const ScenarioWord& target) {
     auto match = DriveScreen::Find(target);
-    if (!match) throw DriveFailure("nothing on screen shows " + Quote(target));
-    if (!DriveScreen::hasHitTest()) throw DriveFailure("no hit test is wired to the driver yet");
+    if (!match) return {Vector2(0), "nothing on screen shows " + Quote(target)};
+    if (!DriveScreen::hasHitTest()) return {Vector2(0), "no hit test is wired to the driver yet"};
     auto hit = DriveScreen::HitAt(match->pixel);
     const std::string where = fmt::format("{:.0f},{:.0f} px", match->pixel.x, match->pixel.y);
-    if (!hit) throw DriveFailure(Quote(target) + " takes no touch at " + where);
-    if (!DriveScreen::Reaches(*hit, *match)) {
-        throw DriveFailure(Quote(target) + " (" + match->path + ") is covered by " + hit->path + " at " + where);
-    }
-    if (!hit->interactable) throw DriveFailure(Quote(target) + " (" + match->path + ") is disabled");
-    return match->pixel;
+    if (!hit) return {match->pixel, Quote(target) + " takes no touch at " + where};
+    const std::string named = Quote(target) + " (" + match->path + ")";
+    if (!DriveScreen::Reaches(*hit, *match))
+        return {match->pixel, named + " is covered by " + hit->path + " at " + where};
+    if (!hit->interactable) return {match->pixel, named + " is disabled"};
+    if (!hit->heldBack.empty()) return {match->pixel, named + " takes no touch now: " + hit->heldBack + " at " + where};
+    return {match->pixel, {}};
+}
+
+/// Where a touch on a target lands; fails when it would not.
+Vector2 Reachable(const ScenarioWord& target) {
+    Reach reach = ReachOf(target);
+    if (!reach.why.empty()) throw DriveFailure(reach.why);
+    return reach.pixel;
 }
 
 void Press(DriveSession& session, Vector2 pixel, double seconds) {
@@ -70,10 +83,22 @@ void Press(DriveSession& session, Vector2 pixel, double seconds) {
     session.Frame();
 }
 
-// "see no X", "wait no X": the step is about the target's absence.
-bool SaysNo(const ScenarioStep& step) { return !step.Word(0).quoted && step.Word(0).text == "no"; }
+// "see no X", "wait no X": the step is about the target's absence; "wait ready X": about a tap on it landing.
+bool Says(const ScenarioStep& step, const char* word) { return !step.Word(0).quoted && step.Word(0).text == word; }
+bool SaysNo(const ScenarioStep& step) { return Says(step, "no"); }
+
+/// "wait ready X": runs frames until a tap on X would land, as a player waits for a screen to come to rest.
+void WaitReady(DriveSession& session, const ScenarioStep& step) {
+    const ScenarioWord& target = Target(step, 1);
+    NoMoreWords(step, 3);
+    const double timeout = Duration(step, 2, DriveSession::kDefaultTimeout);
+    std::string why;
+    if (session.WaitUntil([&] { return (why = ReachOf(target).why).empty(); }, timeout)) return;
+    throw DriveFailure(fmt::format("waited {:g} s for a tap on {} to land: {}", timeout, Quote(target), why));
+}
 
 void WaitStep(DriveSession& session, const ScenarioStep& step) {
+    if (Says(step, "ready")) return WaitReady(session, step);
     const bool absent = SaysNo(step);
     const size_t at = absent ? 1 : 0;
     const ScenarioWord& target = Target(step, at);
@@ -182,7 +207,7 @@ void RestartStep(DriveSession& session, const ScenarioStep& step) {
 }
 
 const DriveStepRegistration g_Steps[] = {
-    {"wait", "wait WindowClass|\"text\"|Window.field [TIMEOUT]", WaitStep},
+    {"wait", "wait [no|ready] WindowClass|\"text\"|Window.field [TIMEOUT]", WaitStep},
     {"tap", "tap \"text\"|Window.field", TapStep},
     {"hold", "hold \"text\"|Window.field|X,Y [DURATION]", HoldStep},
     {"drag", "drag X,Y X,Y [DURATION]", DragStep},

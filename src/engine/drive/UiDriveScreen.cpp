@@ -146,7 +146,7 @@ void ListTexts(DriveScreenSummary& summary) {
 std::optional<DriveHit> HitTest(Vector2 pixel) {
     const HitResult hit = EventSystem::HitTest(pixel);
     if (!hit) return std::nullopt;
-    DriveHit result{hit.path, true, hit.target, false};
+    DriveHit result{hit.path, true, hit.target, false, {}};
     if (auto widget = hit.target->GetComponentInParent<Selectable>()) {
         result.widget = true;
         result.interactable = widget->IsInteractable();

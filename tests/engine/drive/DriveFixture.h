@@ -62,7 +62,7 @@ protected:
         DriveScreen::SetHitTest([this](Vector2 pixel) -> std::optional<DriveHit> {
             for (const Shown& item : shown) {
                 if (item.pixel == pixel)
-                    return DriveHit{item.top.empty() ? item.path : item.top, item.interactable, {}, true};
+                    return DriveHit{item.top.empty() ? item.path : item.top, item.interactable, {}, true, {}};
             }
             return std::nullopt;
         });

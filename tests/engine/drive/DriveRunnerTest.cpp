@@ -75,15 +75,23 @@ TEST_F(DriveTest, TapsLandOnlyOnWhatTheyCanReach) {
     shown = {{"Buy", "Canvas/Shop/Buy", {20, 30}, "Canvas/Popup/Shade"},
              {"Ok", "Canvas/Shop/Ok", {50, 20}, "Canvas/Popup/Shade"},
              {"Ok", "Canvas/Popup/Ok/Label", {50, 60}, "Canvas/Popup/Ok"},
-             {"Sell", "Canvas/Shop/Sell", {70, 30}, "", false}};
+             {"Sell", "Canvas/Shop/Sell", {70, 30}, "", false},
+             {"Fire", "Canvas/Hud/Fire", {90, 30}, "", true}};
+    // Nothing is drawn over the fire button, but the game takes no touch for now.
+    DriveScreen::AddTouchGate("hold", [](const DriveHit& hit) {
+        return hit.path == "Canvas/Hud/Fire" ? std::string("the game holds its input") : std::string();
+    });
     // Of two "Ok"s, the one the popup leaves reachable.
     const DriveOutcome tapped = Play("tap \"Ok\"");
     EXPECT_TRUE(tapped.passed) << tapped.report;
     EXPECT_EQ(input->events, (std::vector<std::string>{"press 50,60", "release 50,60"}));
+    EXPECT_TRUE(Play("wait ready \"Ok\" 1s").passed);
 
     const std::pair<const char*, const char*> failures[] = {
         {"tap \"Buy\"", "\"Buy\" (Canvas/Shop/Buy) is covered by Canvas/Popup/Shade"},
         {"tap \"Sell\"", "\"Sell\" (Canvas/Shop/Sell) is disabled"},
+        {"tap \"Fire\"", "\"Fire\" (Canvas/Hud/Fire) takes no touch now: the game holds its input at 90,30 px"},
+        {"wait ready \"Fire\" 1s", "waited 1 s for a tap on \"Fire\" to land: \"Fire\" (Canvas/Hud/Fire) takes no"},
         {"tap \"Gone\"", "nothing on screen shows \"Gone\""},
         {"see no \"Ok\"", "\"Ok\" is on screen"},
         {"wait \"Gone\" 2s", "waited 2 s for \"Gone\""},
@@ -98,7 +106,7 @@ TEST_F(DriveTest, TapsLandOnlyOnWhatTheyCanReach) {
         EXPECT_TRUE(Has(outcome.failure, message)) << line << " gave " << outcome.failure;
     }
     const DriveOutcome failed = Play("tap \"Buy\"");
-    EXPECT_TRUE(Has(failed.report, "texts: \"Buy\", \"Ok\", \"Ok\", \"Sell\"")) << failed.report;
+    EXPECT_TRUE(Has(failed.report, "texts: \"Buy\", \"Ok\", \"Ok\", \"Sell\", \"Fire\"")) << failed.report;
 }
 
 TEST_F(DriveTest, WaitsCountGameTimeAndDragsMoveInCanvasUnits) {

@@ -119,28 +119,44 @@ Engine::Task<> InGameMenu::KeepInputDisabled() {
         auto menu = self.Lock();
         if (!menu) co_return;
         if (!menu->isLoadingCoverActive()) break;
-        menu->m_VirtualButton->isEnabled = true;
+        menu->m_CoverHeld = true;
+        menu->UpdateInputHold();
         menu.Reset();
         co_await Engine::Wait::NextFrame();
     }
-    if (auto menu = self.Lock()) menu->m_VirtualButton->isEnabled = false;
+    if (auto menu = self.Lock()) {
+        menu->m_CoverHeld = false;
+        menu->UpdateInputHold();
+    }
 }
 
-void InGameMenu::OnScreenStateChanged() {
-    // A tap while one screen gives way to another lands on neither: it must not fire the weapon either.
-    if (m_VirtualButton && m_GuiModule) m_VirtualButton->isEnabled = !m_GuiModule->isScreenStateMachineInIdleState();
-}
-
-void InGameMenu::OnDialogStateChanged() {
-    if (!m_VirtualButton || !m_GuiModule) return;
+bool InGameMenu::isDialogShown() const {
     // A dialog over the mission takes the taps; the game settings are the one dialog to play under.
-    bool held = false;
     for (const auto& visible : m_GuiModule->visibleDialogs) {
         const auto dialog = visible.Lock();
-        if (!dialog || !dialog.As<GameSettingsDialog>()) held = true;
+        if (!dialog || !dialog.As<GameSettingsDialog>()) return true;
     }
-    m_VirtualButton->isEnabled = held;
+    return false;
 }
+
+void InGameMenu::UpdateInputHold() {
+    if (!m_VirtualButton) return;
+    // Each cause holds the input on its own: a dialog that closes while the screens still change releases nothing.
+    std::string why;
+    if (m_CoverHeld)
+        why = "the mission holds its input back under a loading cover";
+    else if (m_GuiModule && !m_GuiModule->isScreenStateMachineInIdleState())
+        why = "the mission holds its input back while the screens change";
+    else if (m_GuiModule && isDialogShown())
+        why = "the mission holds its input back under a dialog";
+    m_VirtualButton->isEnabled = !why.empty();
+    m_VirtualButton->reason = std::move(why);
+}
+
+// A tap while one screen gives way to another lands on neither: it must not fire the weapon either.
+void InGameMenu::OnScreenStateChanged() { UpdateInputHold(); }
+
+void InGameMenu::OnDialogStateChanged() { UpdateInputHold(); }
 
 void InGameMenu::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& /*ended*/) {
     if (!m_GuiModule) return;

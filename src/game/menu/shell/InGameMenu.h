@@ -49,6 +49,9 @@ private:
     void OnPauseChanged(bool paused);
     void OnScreenStateChanged();
     void OnDialogStateChanged();
+    /// Holds the mission's input back while any cause asks for it, and says which.
+    void UpdateInputHold();
+    bool isDialogShown() const;
     /// Takes every touch while a loading cover is still active, so that no tap of the loading fires the weapon.
     Engine::Task<> KeepInputDisabled();
     bool isLoadingCoverActive() const;
@@ -70,6 +73,7 @@ private:
     Engine::DisposableBag m_Disposables;
     bool m_WantsPauseScreen = false;
     bool m_ShowPending = false;
+    bool m_CoverHeld = false;
 };
 
 }  // namespace Kelvo

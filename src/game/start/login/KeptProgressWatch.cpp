@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Rounding.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonSerializer.h"
 #include "engine/drive/DriveSteps.h"
@@ -9,16 +15,20 @@
 #include "game/model/data/core/WalletData.h"
 #include "game/model/data/progression/HeroesData.h"
 #include "game/model/data/progression/MissionManagerData.h"
+#include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/model/items/HeroItemsFactory.h"
 #include "game/model/nanobots/NanobotManager.h"
+#include "game/model/power/HeroPower.h"
+#include "game/model/rewards/GameReward.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
 
 // What a restart must keep of the player's progress, for the monkey's and the scenarios' checks: the wallet, the cards,
-// the heroes, the nanobots, the player's level and the campaign's record, as the device holds them. Energy and skill
-// points are left out: they refill with time.
+// the heroes, the nanobots, the player's level and the campaign's record, as the device holds them once the end screen
+// has added what it presents. Energy and skill points are left out: they refill with time.
 namespace Kelvo {
 
 namespace {
@@ -30,18 +40,41 @@ Engine::Json RecordOf(const Engine::Ref<TData>& data) {
     return Engine::JsonSerializer::Write(data->raw());
 }
 
-/// The heroes' record with each unlock time read as whether the hero is unlocked. The device stamps an unlock with its
-/// own reckoning of the server's clock, the server with its clock when the buffered command arrives; the two differ by
-/// the command's wait, and the server's stamp is the one a restart brings back.
-Engine::Json HeroesKept(const Engine::Ref<HeroesData>& data) {
-    Engine::Json record = RecordOf(data);
+/// The power the hero's level, tier and items give now, without reporting it; none for a hero without items.
+std::optional<int32_t> LivePower(const HeroManager& manager, const std::string& id) {
+    const auto hero = manager.GetHero(id);
+    if (!hero || !hero->items().ascension) return std::nullopt;
+    return Engine::CheckedCast<int32_t>(HeroItemsFactory::PowerOf(*hero).ComputeTotalPower());
+}
+
+/// The heroes' record with each unlock time read as whether the hero is unlocked, and each power as the hero's items
+/// give it. The device stamps an unlock with its own reckoning of the server's clock, the server with its clock when
+/// the buffered command arrives; the two differ by the command's wait, and the server's stamp is the one a restart
+/// brings back. The stored power is a cache that the device refreshes when it next reads it, and a reply can bring
+/// back the server's older figure before the device's refresh reaches the server; what the items give is what the
+/// player sees either way.
+Engine::Json HeroesKept(const HeroManager& manager) {
+    Engine::Json record = RecordOf(manager.data());
     Engine::Json* heroes = record.Find("heroes");
     if (!heroes) return record;
     std::vector<std::string> ids;
     for (const auto& member : heroes->members()) ids.push_back(member.key);
-    for (const auto& id : ids)
-        if (Engine::Json* unlock = (*heroes)[id].Find("unlck")) *unlock = Engine::Json(unlock->AsInt() != 0);
+    for (const auto& id : ids) {
+        Engine::Json& hero = (*heroes)[id];
+        if (Engine::Json* unlock = hero.Find("unlck")) *unlock = Engine::Json(unlock->AsInt() != 0);
+        if (Engine::Json* power = hero.Find("power"))
+            if (const auto live = LivePower(manager, id)) *power = Engine::Json(*live);
+    }
     return record;
+}
+
+/// The end screen shows a mission's rewards, which the server has paid with its reply, and adds them to the device's
+/// balances only as its presentation ends; a quit adds them as the screen goes, and a restart reads them from the
+/// server. So the device's progress is read with them added, exactly once, as the screen would.
+void ClaimPresentedRewards(CampaignManager& campaign) {
+    const auto& rewards = campaign.lastCampaignRewards();
+    if (std::ranges::any_of(rewards, [](const auto& reward) { return reward && !reward->claimed(); }))
+        campaign.ClaimLastCampaignRewardsLocal();
 }
 
 std::string KeptProgress() {
@@ -54,10 +87,11 @@ std::string KeptProgress() {
     const auto player = DriveSteps::FromLoadedScenes<PlayerDetailManager>();
     const auto campaign = DriveSteps::FromLoadedScenes<CampaignManager>();
     if (!wallet || !cards || !heroes || !nanobots || !player || !campaign) return {};
+    ClaimPresentedRewards(*campaign);
     Engine::Json kept = Engine::Json::Object();
     kept["wallet"] = RecordOf(wallet->data());
     kept["cards"] = RecordOf(cards->data());
-    kept["heroes"] = HeroesKept(heroes->data());
+    kept["heroes"] = HeroesKept(*heroes);
     kept["nanobots"] = RecordOf(nanobots->data());
     kept["player"] = RecordOf(player->data());
     kept["missions"] = RecordOf(campaign->data());

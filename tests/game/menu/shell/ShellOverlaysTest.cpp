@@ -26,6 +26,7 @@
 #include "game/menu/shell/WaitingGui.h"
 #include "game/menu/shell/WaitingOverlay.h"
 #include "game/menu/shell/WaitingPointGui.h"
+#include "game/mission/player/input/ButtonInGame.h"
 #include "game/mission/player/input/PlayerInput.h"
 #include "game/model/data/core/NotificationsData.h"
 #include "game/social/notifications/NotificationSetupDenied.h"
@@ -133,15 +134,27 @@ TEST_F(ShellOverlaysTest, TheMissionsStartTakesTheLoadingCoverAwayAtOnceAndNoTap
     EXPECT_FALSE(loading->gameObject().activeSelf()) << "the cover goes at once, with no fade to tap through";
     EXPECT_FALSE(inGame->isInputHeld());
 
+    // A mission button says why a finger would not reach it, which is what the driver's tap reports.
+    auto quitObject = Engine::GameObject::Create("Quit");
+    quitObject->AddComponent<Engine::RectTransform>();
+    auto quit = quitObject->AddComponent<ButtonInGame>();
+    quit->Construct(input);
+    quit->SetEnabled(false);
+    EXPECT_EQ(quit->WhyNoPress(), "Quit is switched off");
+    quit->SetEnabled(true);
+    EXPECT_EQ(quit->WhyNoPress(), "");
+
     auto dialog = Window<ConfirmDialog>("ConfirmDialog");
     dialog->ShowDialog(ConfirmDialog::ConfirmData::CreateOneButtonDialog("T", "M", nullptr, "OK", false));
     Frame();
     EXPECT_TRUE(inGame->isInputHeld()) << "a tap on the dialog would fire the weapon behind it";
     Settle();
     EXPECT_TRUE(inGame->isInputHeld()) << "the dialog is still up";
+    EXPECT_EQ(quit->WhyNoPress(), "the mission holds its input back under a dialog");
     gui->HideDialog(dialog);
     Settle();
     EXPECT_FALSE(inGame->isInputHeld());
+    EXPECT_EQ(quit->WhyNoPress(), "");
 }
 
 TEST_F(ShellOverlaysTest, TheBackdropOnlyEverGrowsWithTheScreen) {

@@ -91,9 +91,12 @@ public:
     bool ProcessClick(Engine::TouchPhase, Engine::Vector2, int, bool) override { return clickProcessor(); }
     void AllClickProcessed() override {}
     void ProcessorDisabled() override {}
+    std::string holdReason() const override { return isEnabled ? reason : std::string(); }
 
     bool isEnabled = false;
     std::function<bool()> clickProcessor = [] { return true; };
+    /// Why it takes every touch while enabled; empty for a click processor that lets some pass.
+    std::string reason;
 };
 
 }  // namespace Kelvo

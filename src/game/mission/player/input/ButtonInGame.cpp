@@ -28,6 +28,19 @@ std::string ButtonInGameBase::info() const {
     return fmt::format("priority: {} and transform: {}", m_Priority, debugInfo());
 }
 
+std::string ButtonInGameBase::WhyNoPress() const {
+    if (!m_MyNode || !m_Input) return debugInfo() + " is switched off";
+    return m_Input->WhyNotOffered(*this);
+}
+
+bool ButtonInGameBase::Covers(const Engine::GameObject& object) const {
+    const Engine::RectTransform* rect = buttonRect();
+    if (!rect) return false;
+    for (const Engine::Transform* at = &object.transform(); at; at = at->parent())
+        if (&at->gameObject() == &rect->gameObject()) return true;
+    return false;
+}
+
 void ButtonInGameBase::OnEnable() {
     if (m_MyNode || !m_Input) return;
     m_MyNode = m_Input->Register(Engine::Ref<IInputIteractable>(this));

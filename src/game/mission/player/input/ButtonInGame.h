@@ -30,6 +30,10 @@ public:
     void ProcessorDisabled() override {}
     /// "priority: {0} and transform: {1}".
     std::string info() const;
+    /// Why a finger put down on it now would not reach it; empty when it would.
+    std::string WhyNoPress() const;
+    /// Whether a touch on the object is on it: the object is its area or lies inside it.
+    bool Covers(const Engine::GameObject& object) const;
 
 protected:
     Engine::RectTransform* buttonRect() const;

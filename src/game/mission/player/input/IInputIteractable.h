@@ -21,6 +21,9 @@ public:
     virtual void AllClickProcessed() = 0;
     /// The dispatcher was switched off: drop any touch held.
     virtual void ProcessorDisabled() = 0;
+    /// Why it takes every touch it is offered now, so that none reaches a later processor; empty while it may let
+    /// one pass.
+    virtual std::string holdReason() const { return {}; }
 };
 
 }  // namespace Kelvo

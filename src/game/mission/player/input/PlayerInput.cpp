@@ -40,6 +40,18 @@ void PlayerInput::Disable() {
 
 void PlayerInput::Snapshot() { m_Walk.assign(m_Registered.begin(), m_Registered.end()); }
 
+std::string PlayerInput::WhyNotOffered(const IInputIteractable& processor) const {
+    if (!enabled()) return "the mission's input is switched off";
+    for (const auto& registration : m_Registered) {
+        const IInputIteractable* listed = registration->processor.get();
+        if (listed == &processor)
+            return processor.enabled() ? std::string() : processor.debugInfo() + " is switched off";
+        if (!listed || !listed->enabled()) continue;
+        if (std::string why = listed->holdReason(); !why.empty()) return why;
+    }
+    return processor.debugInfo() + " is not listed with the mission's input";
+}
+
 void PlayerInput::Tick() {
     if (m_DisableCounter > 0) return;
     for (const Engine::Touch& touch : Engine::InputSystem::touches()) {

@@ -35,6 +35,9 @@ public:
     bool isBeingSimulated() const { return m_SimulatedInputCount > 0; }
     /// Once a frame: offers the frame's touches, then tells every processor that they are done.
     void Tick();
+    /// Why a touch beginning now would not be offered to the processor: the dispatcher is off, the processor is
+    /// off or not listed, or one before it takes every touch; empty when it would be offered.
+    std::string WhyNotOffered(const IInputIteractable& processor) const;
 
 private:
     void DoUpdate() override { Tick(); }
