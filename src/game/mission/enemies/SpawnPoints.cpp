@@ -20,8 +20,12 @@ void SpawnPoints::Load() {
         point->Load();
         m_SpawnPointsAll.push_back(point);
     }
-    std::sort(m_SpawnPointsAll.begin(), m_SpawnPointsAll.end(),
-              [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
+    // Wave points order by their place on the path and the other kinds by name, so the order need not be
+    // transitive across kinds, which a library sort may not be given. An insertion sort stays within the list
+    // whatever the comparisons say; a mission has a few dozen points at most.
+    auto& points = m_SpawnPointsAll;
+    for (size_t i = 1; i < points.size(); ++i)
+        for (size_t j = i; j > 0 && points[j]->CompareTo(*points[j - 1]) < 0; --j) std::swap(points[j], points[j - 1]);
 }
 
 void SpawnPoints::UpdateInternalData() {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "SpawningFixture.h"
 #include "game/mission/enemies/spawning/SpawnPointBossTriggered.h"
 #include "game/mission/enemies/spawning/SpawnPointContinuous.h"
@@ -86,6 +88,27 @@ TEST_F(SpawnPointKindsTest, PointsOrderAlongThePathAndOtherKindsByName) {
     EXPECT_EQ(order, (std::vector<std::string>{"C", "B", "A", "Z Preload"}));
     a->config.waves = {Wave(Group({{kind, 2}})), Wave(nullptr)};
     EXPECT_EQ(a->GetEstimatedEnemyCount(), 7);
+}
+
+TEST_F(SpawnPointKindsTest, AMissionWhosePathAndNamesDisagreeKeepsEveryPointOnce) {
+    // Wave points named against their path order, with preload points named among them: the order by path
+    // and the order by name disagree, which no sort may turn into lost or doubled points.
+    std::vector<std::string> names;
+    for (int i = 0; i < 14; ++i) {
+        const std::string name = "W" + std::string(1, static_cast<char>('z' - i));
+        Point<SpawnPoint>(name.c_str())->pathLocation = {1 + i / 3, static_cast<float>(i % 3)};
+        names.push_back(name);
+        if (i % 2 == 0) {
+            names.push_back(name + " preload");
+            Point<SpawnPointPreload>((name + " preload").c_str());
+        }
+    }
+    points->Load();
+    std::vector<std::string> order;
+    for (const auto& point : points->spawnPointsAll()) order.push_back(point->gameObject().name());
+    std::sort(order.begin(), order.end());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(order, names);
 }
 
 TEST_F(SpawnPointKindsTest, TheMissionsEstimateCountsOnlyPointsWithAFixedNumberOfEnemies) {
