@@ -33,14 +33,15 @@ uint32_t NextWord() {
 }  // namespace
 
 Bytes IdRandom::Get(size_t count) {
-    {
-        std::lock_guard lock(Ids().mutex);
-        if (!Ids().seeded) return SecureRandom::Get(count);
-    }
+    std::lock_guard lock(Ids().mutex);
+    return Ids().seeded ? Draw(*Ids().seeded, count) : SecureRandom::Get(count);
+}
+
+Bytes IdRandom::Draw(Random& stream, size_t count) {
     Bytes bytes;
     bytes.reserve(count);
     while (bytes.size() < count) {
-        const uint32_t word = NextWord();
+        const uint32_t word = stream.NextUInt();
         for (int shift = 0; shift < 32 && bytes.size() < count; shift += 8)
             bytes.push_back(static_cast<uint8_t>(word >> shift));
     }

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Base64.h"
 #include "engine/data/Hash.h"
+#include "engine/data/IdRandom.h"
 #include "engine/data/SecureRandom.h"
 #include "engine/platform/Calendar.h"
 #include "engine/platform/DataFolder.h"
@@ -173,15 +174,7 @@ uint32_t GameServer::NextRollSeed() {
 
 Engine::Bytes GameServer::IdBytes(size_t count) {
     std::lock_guard lock(m_RollMutex);
-    if (!m_Ids) return Engine::SecureRandom::Get(count);
-    Engine::Bytes bytes;
-    bytes.reserve(count);
-    while (bytes.size() < count) {
-        const uint32_t word = m_Ids->NextUInt();
-        for (int shift = 0; shift < 32 && bytes.size() < count; shift += 8)
-            bytes.push_back(static_cast<uint8_t>(word >> shift));
-    }
-    return bytes;
+    return m_Ids ? Engine::IdRandom::Draw(*m_Ids, count) : Engine::SecureRandom::Get(count);
 }
 
 int64_t GameServer::lastRecordedSecond() {
