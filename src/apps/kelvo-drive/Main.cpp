@@ -3,6 +3,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/core/ObjectCensus.h"
 #include "engine/drive/DriveVerbs.h"
+#include "engine/platform/Calendar.h"
 #include "engine/platform/ServerProcess.h"
 #include "framework/core/startup/ProjectContext.h"
 #include "game/mission/runtime/metadata/MissionMetaDataWriter.h"
@@ -48,16 +49,17 @@ int main(int argc, char** argv) {
 
     const std::string verb = line.verb();
     // The game's own server, unless --server names another; the `server` steps act on it. Without --data it
-    // keeps nothing, like the run's own data folder.
+    // keeps nothing, like the run's own data folder. It keeps its dates on the run's calendar, as the game does.
     // A kill run starts the server as a process of its own, so that it can kill it too.
     const auto killed =
         verb == "monkey" && kills > 0 ? Kelvo::Local::GameServer::OwnProcess(options, argv[0]) : nullptr;
+    const auto calendar = std::make_shared<Engine::RunCalendar>();
     const auto server = verb == "check-content" || verb == "extract-metadata" || killed
                             ? nullptr
-                            : Kelvo::Local::GameServer::StartForGame(options, true);
+                            : Kelvo::Local::GameServer::StartForGame(options, calendar);
     // The framework's services start at each boot, before the first scenes, as in the game.
-    Engine::DriveVerbs verbs(options, argv[0],
-                             [](Engine::Application&) { Tarnwick::Core::ProjectContext::StartProgram(); });
+    Engine::DriveVerbs verbs(
+        options, argv[0], [](Engine::Application&) { Tarnwick::Core::ProjectContext::StartProgram(); }, calendar);
     if (verb == "run") return verbs.Run(file);
     if (verb == "check-content") return verbs.CheckContent();
     if (verb == "extract-metadata") return verbs.RunTool([&folder] { return ExtractMetaData(folder); });

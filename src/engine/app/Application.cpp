@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/data/IdRandom.h"
 #include "engine/drive/VirtualClock.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
@@ -67,7 +68,7 @@ Application::~Application() {
 
 const AppOptions* Application::runningOptions() { return g_Running ? &g_Running->options() : nullptr; }
 
-bool Application::Start(AppClock clock, Boot boot) {
+bool Application::Start(AppClock clock, Boot boot, std::shared_ptr<RunCalendar> calendar) {
     m_Boot = std::move(boot);
     g_Running = this;
     // The driver's real time starts at zero and stands there until its clock runs: a start-up that took longer
@@ -76,14 +77,16 @@ bool Application::Start(AppClock clock, Boot boot) {
     LimitHeapArenas();
     UseFolders();
     Random::SeedShared(m_Options.seed);
+    if (clock == AppClock::Virtual) IdRandom::Seed(m_Options.seed);
     LoadContent();
     if (!OpenWindow()) {
         Time::SetRealTimeSource({});
+        IdRandom::Unseed();
         return false;
     }
     m_Loop = std::make_unique<FrameLoop>();
     if (clock == AppClock::Virtual) {
-        m_VirtualClock = std::make_unique<VirtualClock>(*m_Loop);
+        m_VirtualClock = std::make_unique<VirtualClock>(*m_Loop, std::move(calendar));
         m_VirtualClock->AddInFlight([] { return HttpClient::Shared().pending() > 0; });
         m_VirtualClock->AddInFlight([this] { return m_Downloader && m_Downloader->running() > 0; });
         m_VirtualClock->AddSettler([] { return HttpClient::Shared().Settle(); });
@@ -228,6 +231,7 @@ void Application::Shutdown() {
         HttpClient::Shared().SendInTurn(false);
         HttpClient::Shared().DeliverAfterPolls(1);
     }
+    if (m_VirtualClock) IdRandom::Unseed();
     m_VirtualClock.reset();
     m_Loop.reset();
     m_Window = {};

@@ -11,6 +11,7 @@ namespace Engine {
 
 class FrameLoop;
 class HttpDownloader;
+class RunCalendar;
 class UiFrame;
 class VirtualClock;
 class Window;
@@ -30,8 +31,9 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    /// False, with an error line, when there is no window to draw into.
-    bool Start(AppClock clock, Boot boot);
+    /// False, with an error line, when there is no window to draw into. On the virtual clock the game's dates are
+    /// those of `calendar` (a fresh one when none is given), and its ids are drawn from the seed.
+    bool Start(AppClock clock, Boot boot, std::shared_ptr<RunCalendar> calendar = {});
     /// One frame; drawn only when asked (the game asks every frame, the driver only for pictures).
     void RunFrame(bool draw);
     /// Frames until something asks to quit; the game's loop. The exit code.

@@ -66,8 +66,12 @@ int Report(const DriveOutcome& outcome, const Scenario& scenario, const std::str
 
 }  // namespace
 
-DriveVerbs::DriveVerbs(AppOptions options, std::string executable, Application::Boot startUp)
-    : m_Options(std::move(options)), m_Executable(std::move(executable)), m_StartUp(std::move(startUp)) {
+DriveVerbs::DriveVerbs(AppOptions options, std::string executable, Application::Boot startUp,
+                       std::shared_ptr<RunCalendar> calendar)
+    : m_Options(std::move(options)),
+      m_Executable(std::move(executable)),
+      m_StartUp(std::move(startUp)),
+      m_Calendar(std::move(calendar)) {
     m_Options.offscreen = true;
     // A run only notes the pages the game opens (the `opened` step reads them); it starts no browser.
     Device::RecordUrlsOnly(true);
@@ -110,7 +114,7 @@ int DriveVerbs::Play(const Scenario& scenario, const std::string& name, const st
     DriveSession session(app);
     Application::Boot boot = BootScene::Load;
     if (!scenario.boot.empty()) boot = [paths = scenario.boot](Application&) { BootScene::LoadScenes(paths); };
-    if (!app.Start(AppClock::Virtual, Booting(boot))) return 1;
+    if (!app.Start(AppClock::Virtual, Booting(boot), m_Calendar)) return 1;
     const DriveOutcome outcome = DriveRunner::Run(session, scenario, name);
     return Report(outcome, scenario, file);
 }
@@ -119,7 +123,7 @@ int DriveVerbs::CheckContent() {
     AppOptions options = m_Options;
     RunFolder folder(options);
     Application app(options, m_Executable);
-    if (!app.Start(AppClock::Virtual, Booting({}))) return 1;
+    if (!app.Start(AppClock::Virtual, Booting({}), m_Calendar)) return 1;
     const auto problems = ContentChecks::RunAll();
     for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
     std::printf("content check: %zu families, %zu problems\n", ContentChecks::families().size(), problems.size());
@@ -130,7 +134,7 @@ int DriveVerbs::RunTool(const std::function<int()>& tool) {
     AppOptions options = m_Options;
     RunFolder folder(options);
     Application app(options, m_Executable);
-    if (!app.Start(AppClock::Virtual, Booting({}))) return 1;
+    if (!app.Start(AppClock::Virtual, Booting({}), m_Calendar)) return 1;
     return tool();
 }
 
@@ -138,7 +142,7 @@ int DriveVerbs::WriteGallery(const std::string& folder) {
     AppOptions options = m_Options;
     RunFolder data(options);
     Application app(options, m_Executable);
-    if (!app.Start(AppClock::Virtual, Booting({}))) return 1;
+    if (!app.Start(AppClock::Virtual, Booting({}), m_Calendar)) return 1;
     const auto failed = Gallery::WriteAll(app, folder);
     for (const std::string& problem : failed) std::printf("failed: %s\n", problem.c_str());
     std::printf("gallery: %zu pages in %s, %zu problems\n", Gallery::pages().size(), folder.c_str(), failed.size());
@@ -150,7 +154,7 @@ int DriveVerbs::Monkey(double minutes) {
     RunFolder folder(options);
     Application app(options, m_Executable);
     DriveSession session(app);
-    if (!app.Start(AppClock::Virtual, Booting(BootScene::Load))) return 1;
+    if (!app.Start(AppClock::Virtual, Booting(BootScene::Load), m_Calendar)) return 1;
     const MonkeyOutcome outcome = Monkey::Run(session, minutes);
     std::printf("monkey: %d taps (%d landed), %d drags, %d backs, %d restarts (%d kept checked), %d others\n",
                 outcome.taps, outcome.landed, outcome.drags, outcome.backs, outcome.restarts, outcome.kept,
@@ -171,7 +175,7 @@ int DriveVerbs::Kills(int kills, ServerProcess* server) {
     RunFolder folder(options);
     Application app(options, m_Executable);
     DriveSession session(app);
-    if (!app.Start(AppClock::Virtual, Booting(BootScene::Load))) return 1;
+    if (!app.Start(AppClock::Virtual, Booting(BootScene::Load), m_Calendar)) return 1;
     const auto began = std::chrono::steady_clock::now();
     const KillOutcome outcome = KillRun::Run(session, kills, server);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
@@ -190,7 +194,7 @@ int DriveVerbs::Bench(int enemies, int frames, int drawnFrames) {
     AppOptions options = m_Options;
     RunFolder folder(options);
     Application app(options, m_Executable);
-    if (!app.Start(AppClock::Virtual, Booting({}))) return 1;
+    if (!app.Start(AppClock::Virtual, Booting({}), m_Calendar)) return 1;
     std::printf("%s\n", RunDriveBench(enemies, frames, drawnFrames).c_str());
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/app/AppOptions.h"
@@ -7,6 +8,7 @@
 
 namespace Engine {
 
+class RunCalendar;
 class Scenario;
 class ServerProcess;
 
@@ -15,8 +17,10 @@ class ServerProcess;
 /// when the run ends.
 class DriveVerbs {
 public:
-    /// `startUp` is the program's own start (its services), run before the first scenes at each boot.
-    DriveVerbs(AppOptions options, std::string executable, Application::Boot startUp = {});
+    /// `startUp` is the program's own start (its services), run before the first scenes at each boot. The game's
+    /// dates are those of `calendar`, which the run's own server reads too; none gives each run a fresh one.
+    DriveVerbs(AppOptions options, std::string executable, Application::Boot startUp = {},
+               std::shared_ptr<RunCalendar> calendar = {});
 
     /// Plays a scenario; 0 when it went as its first line expects (passing, or failing for the reason given).
     int Run(const std::string& file);
@@ -42,6 +46,7 @@ private:
     AppOptions m_Options;
     std::string m_Executable;
     Application::Boot m_StartUp;
+    std::shared_ptr<RunCalendar> m_Calendar;
 };
 
 }  // namespace Engine

@@ -4,13 +4,25 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/Time.h"
+#include "engine/platform/Calendar.h"
 #include "engine/scene/FrameLoop.h"
 
 namespace Engine {
 
-VirtualClock::VirtualClock(FrameLoop& loop) : m_Loop(loop) { m_Loop.UseVirtualClock(kStep); }
+VirtualClock::VirtualClock(FrameLoop& loop, std::shared_ptr<RunCalendar> calendar)
+    : m_Loop(loop), m_Calendar(calendar ? std::move(calendar) : std::make_shared<RunCalendar>()) {
+    m_Loop.UseVirtualClock(kStep);
+    m_Calendar->SetElapsed(Time::realtimeSinceStartup());
+    m_Loop.FollowVirtualTime([calendar = m_Calendar](double seconds) { calendar->SetElapsed(seconds); });
+    Calendar::UseForGame(m_Calendar);
+}
 
-VirtualClock::~VirtualClock() { m_Loop.UseRealClock(); }
+VirtualClock::~VirtualClock() {
+    Calendar::UseForGame({});
+    m_Loop.FollowVirtualTime({});
+    m_Loop.UseRealClock();
+}
 
 void VirtualClock::SetStep(float seconds) {
     m_Step = seconds;

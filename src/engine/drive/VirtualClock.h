@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Engine {
 
 class FrameLoop;
+class RunCalendar;
 
 /// The driver's clock: each frame lasts 1/60 s of game and real time (longer on a device made slow), except while a
 /// real request is in flight;
@@ -19,7 +21,8 @@ public:
     /// Advances what is in flight without handing any of it to the game; true once all of it is ready.
     using Settler = std::function<bool()>;
 
-    explicit VirtualClock(FrameLoop& loop);
+    /// Puts the game's dates on `calendar` (a fresh one when none is given) while it runs.
+    explicit VirtualClock(FrameLoop& loop, std::shared_ptr<RunCalendar> calendar = {});
     ~VirtualClock();
     VirtualClock(const VirtualClock&) = delete;
     VirtualClock& operator=(const VirtualClock&) = delete;
@@ -37,11 +40,13 @@ public:
     void SetStep(float seconds);
     /// Frames run so far in which the clock stood still.
     int stillFrames() const { return m_StillFrames; }
+    const std::shared_ptr<RunCalendar>& calendar() const { return m_Calendar; }
 
 private:
     FrameLoop& m_Loop;
     bool Settled();
 
+    std::shared_ptr<RunCalendar> m_Calendar;
     std::vector<InFlight> m_Probes;
     std::vector<Settler> m_Settlers;
     int m_StillFrames = 0;

@@ -1,4 +1,5 @@
 #include "engine/platform/Device.h"
+#include "engine/data/IdRandom.h"
 
 #include <SDL.h>
 #include <ifaddrs.h>
@@ -119,7 +120,7 @@ bool NetworkReachable() {
 
 std::string UniqueId() {
     constexpr const char* kFile = "device-id";
-    std::string made = Hex::Encode(SecureRandom::Get(16));
+    std::string made = Hex::Encode(IdRandom::Get(16));
     try {
         if (std::optional<std::string> stored = TextFile::Read(kFile); stored && stored->size() == 32) return *stored;
         TextFile::Write(kFile, made);

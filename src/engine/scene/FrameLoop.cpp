@@ -19,6 +19,7 @@ FrameLoop::~FrameLoop() {
 void FrameLoop::RunFrame(bool draw) {
     if (virtualClock()) {
         m_VirtualNow += m_VirtualStep;
+        if (m_Follower) m_Follower(m_VirtualNow);
         Step(m_VirtualStep, draw);
         return;
     }

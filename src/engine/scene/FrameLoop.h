@@ -25,6 +25,8 @@ public:
     /// Every frame lasts `step`, and the real-time clock advances by it.
     void UseVirtualClock(float step);
     void UseRealClock();
+    /// Told the virtual clock's real time at the start of each frame, before anything of the frame runs.
+    void FollowVirtualTime(std::function<void(double)> follower) { m_Follower = std::move(follower); }
     bool virtualClock() const { return m_VirtualStep > 0; }
     /// Fixed steps run in the last frame.
     int fixedStepsLastFrame() const { return m_FixedSteps; }
@@ -37,6 +39,7 @@ private:
     int m_FixedSteps = 0;
     float m_VirtualStep = 0;
     double m_VirtualNow = 0;
+    std::function<void(double)> m_Follower;
 };
 
 }  // namespace Engine

@@ -13,7 +13,9 @@
 #include "engine/core/Log.h"
 #include "engine/data/Base64.h"
 #include "engine/data/Hash.h"
+#include "engine/data/IdRandom.h"
 #include "engine/data/SecureRandom.h"
+#include "engine/platform/Calendar.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/ServerProcess.h"
 #include "engine/text/Unicode.h"
@@ -155,6 +157,8 @@ GameServer::GameServer(GameServerSettings settings)
       m_Content(m_Settings.remoteContent),
       m_Chat([this](const std::function<void(GameDatabase&)>& work) { InTransaction(work); },
              [this] { return nowMilliseconds(); }) {
+    if (!m_Settings.calendar) m_Settings.calendar = Engine::Calendar::System();
+    if (m_Settings.idSeed) m_Ids.emplace(*m_Settings.idSeed);
     // The checkpoint thread copies the log back, outside any request.
     if (!InMemory(m_Settings.databaseFile)) m_Writer->Execute("PRAGMA wal_autocheckpoint=0");
     CreateTables();
@@ -168,11 +172,32 @@ uint32_t GameServer::NextRollSeed() {
     return m_Rolls.NextUInt();
 }
 
-std::unique_ptr<GameServer> GameServer::StartForGame(Engine::AppOptions& options, bool scratch) {
+Engine::Bytes GameServer::IdBytes(size_t count) {
+    std::lock_guard lock(m_RollMutex);
+    return m_Ids ? Engine::IdRandom::Draw(*m_Ids, count) : Engine::SecureRandom::Get(count);
+}
+
+int64_t GameServer::lastRecordedSecond() {
+    int64_t last = 0;
+    InTransaction([&](GameDatabase& database) {
+        for (const char* query : {"SELECT MAX(created) FROM players", "SELECT MAX(stored) FROM replies"})
+            last = std::max<int64_t>(last, std::stoll(database.Single(query).value_or("0")));
+    });
+    return last;
+}
+
+std::unique_ptr<GameServer> GameServer::StartForGame(Engine::AppOptions& options,
+                                                     std::shared_ptr<Engine::RunCalendar> run) {
     if (!options.serverUrl.empty()) return nullptr;
+    const bool scratch = run != nullptr;
     GameServerSettings settings;
-    // A driver's run rolls its rewards from its own seed, so that it repeats.
-    if (scratch) settings.rollSeed = options.seed;
+    // A driver's run rolls its rewards, makes its ids and keeps its dates from its own seed and clock, so that it
+    // repeats.
+    if (scratch) {
+        settings.rollSeed = options.seed;
+        settings.idSeed = options.seed;
+        settings.calendar = run;
+    }
     if (scratch && options.dataDir.empty()) {
         settings.identityKey = Hex(Engine::SecureRandom::Get(32));
         settings.storeKey = Hex(Engine::SecureRandom::Get(32));
@@ -188,6 +213,11 @@ std::unique_ptr<GameServer> GameServer::StartForGame(Engine::AppOptions& options
     settings.control = control && std::string(control) == "1";
     settings.remoteContent = RemoteContentBesideProgram();
     auto server = std::make_unique<GameServer>(settings);
+    // A second later than anything an earlier run in this folder stored: its days, stamps and batch ids stay
+    // behind the new ones.
+    if (scratch && !InMemory(settings.databaseFile)) {
+        if (const int64_t last = server->lastRecordedSecond(); last > 0) run->BeginNoEarlierThan((last + 1) * 1000);
+    }
     if (!server->Start()) throw std::runtime_error("the local game server cannot listen on the loopback interface");
     options.serverUrl = server->address();
     return server;
@@ -310,16 +340,10 @@ void GameServer::InTransaction(const std::function<void(GameDatabase&)>& work) {
     }
 }
 
-int64_t GameServer::now() const {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-               .count() +
-           m_ClockOffset.load();
-}
+int64_t GameServer::now() const { return m_Settings.calendar->nowSeconds() + m_ClockOffset.load(); }
 
 int64_t GameServer::nowMilliseconds() const {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-               .count() +
-           m_ClockOffset.load() * 1000;
+    return m_Settings.calendar->nowMilliseconds() + m_ClockOffset.load() * 1000;
 }
 
 std::string GameServer::lastPlayer() {

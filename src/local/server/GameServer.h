@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/data/Bytes.h"
 #include "local/server/ServerEndpoints.h"
 #include "local/server/content/ContentHost.h"
 #include "local/server/control/ServerControl.h"
@@ -21,6 +22,8 @@
 
 namespace Engine {
 struct AppOptions;
+class Calendar;
+class RunCalendar;
 class ServerProcess;
 }  // namespace Engine
 
@@ -46,6 +49,12 @@ struct GameServerSettings {
     /// Seeds the server's reward rolls, so that a driver's run with one seed rolls the same rewards; none draws
     /// the seed from the system, as a real server's rolls would.
     std::optional<uint32_t> rollSeed;
+    /// Seeds the ids the server makes (accounts), as `rollSeed` does its rolls; none takes them from the system's
+    /// randomness. Secrets (tokens, keys) never come from it.
+    std::optional<uint32_t> idSeed;
+    /// The server's dates; none is the system's clock. A driver's run gives its own calendar, so that the days,
+    /// the time stamps and midnight of one seed repeat.
+    std::shared_ptr<const Engine::Calendar> calendar;
     /// Keeps the balance journal (`BalanceJournal`): what each operation changed, for the checks of a kill run.
     bool journal = false;
     /// The remote content that GET /content/ serves, as a content host would: the pictures that the game
@@ -70,6 +79,10 @@ public:
     const GameServerSettings& settings() const { return m_Settings; }
     /// The seed of one request's reward rolls, the next of the server's own stream.
     uint32_t NextRollSeed();
+    /// Random bytes for a new id: from the id seed's stream when there is one, else the system's randomness.
+    Engine::Bytes IdBytes(size_t count);
+    /// The latest second that the stored records bear (players made, replies kept), 0 for none.
+    int64_t lastRecordedSecond();
     /// An operator's change from outside the requests, in one write transaction on the server's own connection,
     /// so that it also reaches a server that keeps its state in memory.
     void Operate(const std::function<void(GameDatabase&)>& work) { InTransaction(work); }
@@ -78,9 +91,11 @@ public:
     /// The game's own server, started in-process on a free port with its state in the player's data folder,
     /// unless the options name a server; then none. The options' server URL becomes the local one. The identity
     /// key is KELVO_IDENTITY_KEY, else one made once and kept beside the database; KELVO_SERVER_CONTROL=1 turns
-    /// the control requests on. With `scratch`, a program given no data folder keeps the server's state in memory
-    /// only, as the driver's runs keep nothing.
-    static std::unique_ptr<GameServer> StartForGame(Engine::AppOptions& options, bool scratch = false);
+    /// the control requests on. Given a driver's `run` calendar, it keeps its dates on it, rolls and makes its
+    /// ids from the options' seed, and keeps its state in memory only when given no data folder, as the driver's
+    /// runs keep nothing; a database of an earlier run moves the calendar's start on to its last record.
+    static std::unique_ptr<GameServer> StartForGame(Engine::AppOptions& options,
+                                                    std::shared_ptr<Engine::RunCalendar> run = {});
     /// The build's remote content, in "remote" beside the running program.
     static std::filesystem::path RemoteContentBesideProgram();
     /// The server program beside `program` (kelvo-server), to run as a process of its own that a kill run may kill:
@@ -172,6 +187,7 @@ private:
     std::mutex m_CheckpointMutex;
     std::mutex m_RollMutex;
     Engine::Random m_Rolls{m_Settings.rollSeed.value_or(std::random_device{}())};
+    std::optional<Engine::Random> m_Ids;
     std::condition_variable m_CheckpointWake;
     bool m_StopCheckpoints = false;
     FormHost m_Host;

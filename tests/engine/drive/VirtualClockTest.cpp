@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/drive/VirtualClock.h"
+#include "engine/platform/Calendar.h"
 #include "engine/scene/FrameLoop.h"
 
 namespace Engine {
@@ -60,6 +61,34 @@ TEST(VirtualClockTest, RunsNoFrameUntilWhatIsInFlightHasSettled) {
         clock.RunFrame(false);
         EXPECT_NEAR(Time::time(), VirtualClock::kStep, 1e-6);
     }
+    Time::ResetForTests();
+}
+
+// The game's dates are the run's calendar while the clock runs: a fixed first day, moved on by the frames only,
+// standing still with a request in flight; then the system's clock again.
+TEST(VirtualClockTest, TheGameDatesAreTheRunCalendarMovedOnlyByTheFrames) {
+    Time::ResetForTests();
+    FrameLoop loop;
+    auto calendar = std::make_shared<RunCalendar>();
+    bool inFlight = false;
+    {
+        VirtualClock clock(loop, calendar);
+        clock.AddInFlight([&] { return inFlight; });
+        // The run's real time began before the clock did, outside the driver.
+        const int64_t begun = Calendar::gameMilliseconds();
+        EXPECT_NEAR(begun, RunCalendar::kFirstDay + Time::realtimeSinceStartup() * 1000, 1);
+        for (int i = 0; i < 60; ++i) clock.RunFrame(false);
+        EXPECT_NEAR(Calendar::gameMilliseconds(), begun + 1000, 1);
+        inFlight = true;
+        const int64_t before = calendar->nowMilliseconds();
+        for (int i = 0; i < 30; ++i) clock.RunFrame(false);
+        EXPECT_EQ(calendar->nowMilliseconds(), before) << "the dates moved while a request was in flight";
+        calendar->BeginNoEarlierThan(RunCalendar::kFirstDay - 5000);
+        EXPECT_EQ(calendar->nowMilliseconds(), before) << "a later start never moves the dates back";
+        calendar->BeginNoEarlierThan(RunCalendar::kFirstDay + 86'400'000);
+        EXPECT_EQ(Calendar::gameMilliseconds(), before + 86'400'000);
+    }
+    EXPECT_NEAR(Calendar::gameMilliseconds(), Calendar::System()->nowMilliseconds(), 1000);
     Time::ResetForTests();
 }
 

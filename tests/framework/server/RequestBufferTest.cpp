@@ -1,7 +1,11 @@
 #include "ServerFixture.h"
 
+#include <set>
+
+#include "engine/data/IdRandom.h"
 #include "engine/data/Json.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/Calendar.h"
 
 namespace ServerTests {
 
@@ -78,6 +82,34 @@ TEST_F(ServerTest, ABatchIdIsTheTimeAndARandomNumber) {
     EXPECT_NEAR(std::stoll(id.substr(0, dash)), now, 2);
     const std::string number = id.substr(dash + 1);
     EXPECT_TRUE(number.size() >= 1 && number.size() <= 5 && (number == "0" || number[0] != '0')) << id;
+}
+
+// The server applies a batch id once and skips it from then on, so an id made twice loses a batch. A driver's run
+// repeats its ids from the seed, on its calendar's seconds; within one second none comes twice, not even from a
+// game started again, as a killed and restarted one is.
+TEST_F(ServerTest, ASeededRunRepeatsItsBatchIdsAndMakesNoneTwiceInASecondAcrossARestart) {
+    auto calendar = std::make_shared<Engine::RunCalendar>();
+    Engine::Calendar::UseForGame(calendar);
+    const auto numbers = [] {
+        Engine::IdRandom::Seed(5);
+        std::vector<std::string> made;
+        for (int i = 0; i < 2000; ++i) {
+            const std::string id = ServerActionsBuffer::Create()->id;
+            EXPECT_EQ(id.substr(0, id.find('-')), std::to_string(Engine::Calendar::gameSeconds()));
+            made.push_back(id.substr(id.find('-') + 1));
+        }
+        return made;
+    };
+    const std::vector<std::string> first = numbers();
+    std::set<std::string> seen(first.begin(), first.end());
+    EXPECT_EQ(seen.size(), first.size()) << "a number came twice in one second";
+    StartModule();
+    const std::string afterRestart = buffer->currentBuffer()->id;
+    EXPECT_TRUE(seen.insert(afterRestart.substr(afterRestart.find('-') + 1)).second) << afterRestart;
+    calendar->BeginNoEarlierThan(Engine::RunCalendar::kFirstDay + 60'000);
+    EXPECT_EQ(numbers(), first) << "the same seed in another second makes the same numbers";
+    Engine::IdRandom::Unseed();
+    Engine::Calendar::UseForGame({});
 }
 
 TEST_F(ServerTest, RepliesConfirmDropOrKeepTheBatchesTheyCarried) {

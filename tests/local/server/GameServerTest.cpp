@@ -13,6 +13,7 @@
 #include "engine/app/AppOptions.h"
 #include "engine/data/Json.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/Calendar.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/TestFolder.h"
 #include "framework/server/ServerFixture.h"
@@ -259,7 +260,7 @@ TEST(GameServerKeysTest, AreMadeOnceForADataFolderUnlessSet) {
     const auto start = [&] {
         Engine::AppOptions options;
         options.dataDir = data.path().string();
-        auto server = GameServer::StartForGame(options, false);
+        auto server = GameServer::StartForGame(options);
         return server->settings();
     };
     const GameServerSettings first = start();
@@ -273,6 +274,36 @@ TEST(GameServerKeysTest, AreMadeOnceForADataFolderUnlessSet) {
     setenv("KELVO_STORE_KEY", "store setting", 1);
     EXPECT_EQ(start().storeKey, "store setting");
     unsetenv("KELVO_STORE_KEY");
+    Engine::DataFolder::Set(previousData);
+}
+
+// A driver's run keeps the server's dates on its calendar, moved by the `server clock` steps; a run in the data
+// folder of an earlier one goes on after its last record instead of going back to the first day.
+TEST(GameServerKeysTest, ADriversServerKeepsItsDatesOnTheRunsCalendar) {
+    Engine::Testing::TestFolder data{"server-calendar"};
+    const std::filesystem::path previousData = Engine::DataFolder::Path();
+    Engine::AppOptions options;
+    options.dataDir = data.path().string();
+    constexpr int64_t kFirstSecond = Engine::RunCalendar::kFirstDay / 1000;
+    {
+        auto run = std::make_shared<Engine::RunCalendar>();
+        auto server = GameServer::StartForGame(options, run);
+        EXPECT_EQ(server->now(), kFirstSecond);
+        run->SetElapsed(90.5);
+        server->AddSeconds(86400);
+        EXPECT_EQ(server->now(), kFirstSecond + 90 + 86400);
+        EXPECT_EQ(server->nowMilliseconds(), Engine::RunCalendar::kFirstDay + 90'500 + 86'400'000);
+        server->Operate([&](GameDatabase& database) {
+            database.Execute("INSERT INTO players (id, identity, created) VALUES ('100001', 'ann', ?)",
+                             {std::to_string(server->now())});
+        });
+    }
+    options.serverUrl.clear();
+    auto run = std::make_shared<Engine::RunCalendar>();
+    auto server = GameServer::StartForGame(options, run);
+    EXPECT_EQ(server->now(), kFirstSecond + 90 + 86400 + 1);
+    EXPECT_EQ(run->nowSeconds(), server->now());
+    server.reset();
     Engine::DataFolder::Set(previousData);
 }
 

@@ -1,9 +1,11 @@
 #include "framework/server/buffer/ServerActionsBuffer.h"
 
-#include <chrono>
-#include <random>
+#include <mutex>
+#include <set>
 
+#include "engine/data/IdRandom.h"
 #include "engine/data/Json.h"
+#include "engine/platform/Calendar.h"
 
 namespace Tarnwick::Core {
 
@@ -11,11 +13,23 @@ KELVO_REGISTER(ServerActionsBuffer);
 KELVO_REGISTER(BufferedActionsData);
 
 Engine::Ref<ServerActionsBuffer> ServerActionsBuffer::Create() {
-    static std::mt19937 random(std::random_device{}());
-    const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    // The server applies a batch id once and skips it ever after, so a number drawn twice in one second would
+    // lose the second batch's commands: within a second, each number is made once by this program, through
+    // restarts of the game too.
+    static std::mutex mutex;
+    static int64_t second = -1;
+    static std::set<uint32_t> made;
+    std::lock_guard lock(mutex);
+    const int64_t now = Engine::Calendar::gameSeconds();
+    if (now != second) {
+        second = now;
+        made.clear();
+    }
+    uint32_t number = 0;
+    do number = Engine::IdRandom::Below(kNumbers);
+    while (!made.insert(number).second && made.size() < kNumbers);
     auto batch = Engine::New<ServerActionsBuffer>();
-    batch->id = std::to_string(seconds) + "-" + std::to_string(std::uniform_int_distribution<int>(0, 99999)(random));
+    batch->id = std::to_string(now) + "-" + std::to_string(number);
     return batch;
 }
 

@@ -16,8 +16,11 @@ public:
             .Field("id", &ServerActionsBuffer::id)
             .Field("serverActions", &ServerActionsBuffer::serverActions);
     }
-    /// A batch with a fresh id: whole seconds since 1970, "-", and a random number below 100000.
+    /// A batch with a fresh id: whole seconds since 1970 on the game's calendar, "-", and a random number below
+    /// 100000 that no other batch of this program bears in that second.
     static Engine::Ref<ServerActionsBuffer> Create();
+    /// How many numbers an id's second part is drawn from.
+    static constexpr uint32_t kNumbers = 100000;
 
     bool isEmpty() const { return serverActions.empty(); }
     /// The value of a "buffer{n}" form field: the batch's info, then each command's endpoint and form.

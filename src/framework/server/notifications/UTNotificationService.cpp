@@ -1,6 +1,7 @@
 #include "framework/server/notifications/UTNotificationService.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Calendar.h"
 #include "framework/gui/localization/LocalizationModule.h"
 
 namespace Tarnwick::Core::Notifications {
@@ -89,7 +90,10 @@ void UTNotificationService::UpdateNotificationChannels(const std::vector<Channel
 void UTNotificationService::ScheduleNotification(int32_t id, std::chrono::system_clock::time_point time,
                                                  std::string title, std::string body, const Channel* channel,
                                                  UserData userData, int32_t badgeNumber) {
-    const double seconds = std::chrono::duration<double>(time - std::chrono::system_clock::now()).count();
+    const double seconds =
+        std::chrono::duration<double>(time - std::chrono::system_clock::time_point(
+                                                 std::chrono::milliseconds(Engine::Calendar::gameMilliseconds())))
+            .count();
     Log::Info("Scheduling Notification: {} {} {}", title, body, seconds);
     ScheduledNotification notification;
     notification.id = id;

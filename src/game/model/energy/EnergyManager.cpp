@@ -1,8 +1,7 @@
 #include "game/model/energy/EnergyManager.h"
 
-#include <ctime>
-
 #include "engine/core/DateTime.h"
+#include "engine/platform/Calendar.h"
 #include "framework/core/formatting/TimeTools.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/server/module/ServerModule.h"
@@ -129,7 +128,7 @@ std::string EnergyManager::Localize(const char* key) const {
 std::vector<Engine::Ref<LocalNotification>> EnergyManager::GetNotificationRequests() {
     if (m_EnergyNumber >= kNotifyBelow) return {};
     const auto localNow = Engine::DateTime::FromSeconds(
-        static_cast<double>(std::time(nullptr) + Tarnwick::Core::TimeTools::GetUtcOffset()));
+        static_cast<double>(Engine::Calendar::gameSeconds() + Tarnwick::Core::TimeTools::GetUtcOffset()));
     const Engine::DateTime displayTime = localNow.AddSeconds(m_Data->remainingTimeTillFullRecharge());
     return {Engine::New<LocalNotification>(NotificationType::FullEnergy, Localize("ID_NotificationHeadlineFullEnergy"),
                                            Localize("ID_NotificationDescriptionFullEnergy"), displayTime, "campaign",

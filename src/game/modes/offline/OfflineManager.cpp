@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/Base64.h"
-#include "engine/data/SecureRandom.h"
+#include "engine/data/IdRandom.h"
 #include "engine/net/Ping.h"
 #include "engine/tasks/TaskCanceled.h"
 #include "engine/tasks/Wait.h"
@@ -107,7 +107,7 @@ void OfflineManager::AddOfflineSoftCurrency(int32_t amount) {
 void OfflineManager::OpenClaim() {
     m_CachedData->claimAmount = std::max(0, m_CachedData->softCurrencyEarned);
     if (m_CachedData->claimAmount == 0) return;
-    m_CachedData->claimId = Engine::Hex::Encode(Engine::SecureRandom::Get(16));
+    m_CachedData->claimId = Engine::Hex::Encode(Engine::IdRandom::Get(16));
     // Stored before it is sent: a game killed while waiting for the answer sends the same claim again.
     SaveCachedData();
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/inject/Container.h"
+#include "engine/platform/Calendar.h"
 #include "engine/tasks/TaskCanceled.h"
 #include "engine/tasks/Wait.h"
 #include "framework/config/ConfigurationsModule.h"
@@ -55,7 +56,7 @@ constexpr double kMidnightNotificationDelay = 60;
 constexpr int32_t kLapsedPlayerDays[] = {3, 7, 14, 30};
 
 int64_t LocalWallClockSeconds() {
-    const std::time_t now = std::time(nullptr);
+    const auto now = static_cast<std::time_t>(Engine::Calendar::gameSeconds());
     std::tm local{};
     localtime_r(&now, &local);
     return static_cast<int64_t>(now) + local.tm_gmtoff;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Calendar.h"
 #include "engine/tasks/Task.h"
 #include "framework/server/notifications/INotificationPlatform.h"
 
@@ -61,7 +62,10 @@ private:
     bool m_Allowed = true;
     bool m_AllowInSettings = true;
     bool m_FailStart = false;
-    std::function<std::chrono::system_clock::time_point()> m_Now = [] { return std::chrono::system_clock::now(); };
+    // The game's dates, on which it schedules them.
+    std::function<std::chrono::system_clock::time_point()> m_Now = [] {
+        return std::chrono::system_clock::time_point(std::chrono::milliseconds(Engine::Calendar::gameMilliseconds()));
+    };
 };
 
 }  // namespace Kelvo::Local

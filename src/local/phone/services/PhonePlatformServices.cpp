@@ -1,10 +1,10 @@
 #include "local/phone/services/PhonePlatformServices.h"
 
-#include <chrono>
 #include <fstream>
 #include <sstream>
 
 #include "engine/data/Json.h"
+#include "engine/platform/Calendar.h"
 #include "engine/tasks/Wait.h"
 
 namespace Kelvo::Local {
@@ -32,8 +32,7 @@ Engine::Task<> PhoneRemoteConfig::FetchAsync(double /*cacheExpirationSeconds*/) 
             member.value.kind() == Engine::JsonKind::String ? member.value.AsString() : member.value.Dump();
     m_Fetched = std::move(values);
     m_Status = RemoteConfigFetchStatus::Success;
-    m_FetchTime =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    m_FetchTime = Engine::Calendar::gameSeconds();
 }
 
 Engine::Task<> PhoneRemoteConfig::ActivateAsync() {

@@ -64,8 +64,12 @@ Engine::Json UserOf(GameDatabase& database, const std::string& account) {
     return user;
 }
 
-std::string NewAccount(GameDatabase& database) {
-    const std::string account = "acc-" + HexOf(Engine::SecureRandom::Get(10));
+std::string NewAccount(EndpointCall& call) {
+    GameDatabase& database = call.database;
+    // A seeded server's ids repeat from run to run, so one that an earlier run's database holds is drawn again.
+    std::string account;
+    do account = "acc-" + HexOf(call.server.IdBytes(10));
+    while (database.Single("SELECT id FROM service_accounts WHERE id = ?", {account}));
     database.Execute("INSERT INTO service_accounts (id, name) VALUES (?, '')", {account});
     return account;
 }
@@ -102,7 +106,7 @@ std::optional<std::string> LinkedAccount(EndpointCall& call, const std::string& 
 
 int SignUp(EndpointCall& call) {
     EnsureTables(call.database);
-    return OpenServiceSession(call, NewAccount(call.database));
+    return OpenServiceSession(call, NewAccount(call));
 }
 
 int SignIn(EndpointCall& call) {
@@ -111,7 +115,7 @@ int SignIn(EndpointCall& call) {
     if (!user) return Code::InvalidCredential;
     auto account = LinkedAccount(call, *user);
     if (!account) {
-        account = NewAccount(call.database);
+        account = NewAccount(call);
         call.database.Execute("INSERT INTO service_links (provider, user, account) VALUES (?, ?, ?)",
                               {call.Field("provider"), *user, *account});
     }

@@ -1,10 +1,10 @@
 #include "game/model/data/core/EnergyData.h"
 
-#include <chrono>
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
+#include "engine/platform/Calendar.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "game/model/data/core/PlayerDetailData.h"
@@ -17,9 +17,7 @@ namespace Kelvo {
 
 namespace {
 
-double SystemSeconds() {
-    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
+double CalendarSeconds() { return static_cast<double>(Engine::Calendar::gameMilliseconds()) / 1000.0; }
 
 }  // namespace
 
@@ -58,7 +56,7 @@ int64_t EnergyData::refillSeconds() const { return ValueOf(static_cast<int>(Ener
 
 int64_t EnergyData::currentTimestamp() const {
     // The energy manager hands in the server's clock; the device's stands in before that.
-    return static_cast<int64_t>(std::floor(m_Clock ? m_Clock() : SystemSeconds()));
+    return static_cast<int64_t>(std::floor(m_Clock ? m_Clock() : CalendarSeconds()));
 }
 
 int32_t EnergyData::timestampEnergy() const {

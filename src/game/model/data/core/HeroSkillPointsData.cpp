@@ -1,12 +1,12 @@
 #include "game/model/data/core/HeroSkillPointsData.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Rounding.h"
 #include "engine/data/Json.h"
+#include "engine/platform/Calendar.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "game/model/data/core/VipData.h"
 #include "game/model/skillpoints/SkillPointsRegeneration.h"
@@ -62,9 +62,7 @@ void HeroSkillPointsData::OnLoaded() {
 }
 
 int64_t HeroSkillPointsData::now() const {
-    const double seconds =
-        m_Clock ? m_Clock()
-                : std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const double seconds = m_Clock ? m_Clock() : static_cast<double>(Engine::Calendar::gameMilliseconds()) / 1000.0;
     return Engine::CheckedCast<int64_t>(std::floor(seconds));
 }
 
