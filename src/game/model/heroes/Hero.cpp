@@ -7,6 +7,7 @@
 #include "engine/core/Rounding.h"
 #include "framework/core/assets/AssetsLoader.h"
 #include "framework/server/module/ServerModule.h"
+#include "game/mission/abilities/AbilitySetup.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/data/core/HeroSkillPointsData.h"
@@ -326,7 +327,11 @@ std::vector<Engine::AssetReference> Hero::CollectGameAssets(bool isLeader) const
     const WeaponDefinition& weapon = Required(weaponItem().weaponDefinition(), "the hero's weapon definition");
     std::vector<Engine::AssetReference> assets{weapon.weaponReference(), m_HeroDefinition->bigTexture};
     if (isLeader) assets.push_back(weapon.weaponModel());
-    // TODO(missions): add what the ability's setup collects once the mission abilities' setups exist.
+    if (m_Items.ability)
+        if (const Engine::Ref<AbilitySetup> setup = m_Items.ability->abilitySetup()) {
+            const std::vector<Engine::AssetReference> abilityAssets = setup->CollectAssets();
+            assets.insert(assets.end(), abilityAssets.begin(), abilityAssets.end());
+        }
     return assets;
 }
 

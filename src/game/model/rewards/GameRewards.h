@@ -120,7 +120,8 @@ private:
 };
 
 /// A reward kind whose receiving feature is not part of the game yet: it shows, and claiming it changes nothing
-/// and says so. TODO(alliance): alliance experience gets its own class with the alliance manager.
+/// and says so. The player is never in an alliance yet, so alliance experience says what it says outside one.
+/// TODO(alliance): alliance experience gets its own class with the alliance manager.
 template <RewardType Kind, int32_t Order>
 class GameRewardPendingOf : public GameReward {
 public:
@@ -131,7 +132,9 @@ public:
 protected:
     void Apply() override {
         // Alliance task points are counted by the server alone.
-        if constexpr (Kind != RewardType::AllianceTasksPoints)
+        if constexpr (Kind == RewardType::AllianceExperience)
+            Engine::Log::Warning("Can not claim reward locally Player is not in alliance");
+        else if constexpr (Kind != RewardType::AllianceTasksPoints)
             Engine::Log::Error("{} cannot be applied on this client yet", ToString());
     }
 };

@@ -56,7 +56,9 @@ protected:
               R"(weaponModel="models/W.glb"/>)");
         Write("definitions/armors/R.xml", R"(<ArmorDefinition localizationId="ID_R"/>)");
         Write("definitions/abilities/A.xml",
-              R"(<AbilityDefinition localizationId="ID_A" configType="AbilityBaseConfig"/>)");
+              R"(<CriticalAbilityDefinition localizationId="ID_A" configType="AbilityBaseConfig">)"
+              R"(<abilitySetup type="CriticalSetup" abilityAnimationPrefab="prefabs/A.xml"/>)"
+              R"(</CriticalAbilityDefinition>)");
 
         // The buffer stores its commands as they come, on a scratch store.
         storeFile = std::filesystem::temp_directory_path() / ("kelvo-items-buffer-" + std::to_string(::getpid()));
@@ -127,14 +129,17 @@ TEST_F(HeroItemsFactoryTest, RosterHeroesGetTheirItemsAndPower) {
     EXPECT_GE(reports, 1u);
     EXPECT_EQ(nolan->totalPower(), 140);
     EXPECT_EQ(PowerReports(), reports) << "an unchanged power is not reported again";
-    // A mission loads the weapon's template and the hero's picture; only the leader's model is seen.
+    // A mission loads the weapon's template, the hero's picture and what the ability's setup uses (its sound, none
+    // here, and the object in the hands); only the leader's model is seen.
     auto keys = [](const std::vector<Engine::AssetReference>& assets) {
         std::vector<std::string> names;
         for (const auto& asset : assets) names.push_back(asset.key);
         return names;
     };
-    EXPECT_EQ(keys(nolan->CollectGameAssets(false)), (std::vector<std::string>{"prefabs/W.xml", ""}));
-    EXPECT_EQ(keys(nolan->CollectGameAssets(true)), (std::vector<std::string>{"prefabs/W.xml", "", "models/W.glb"}));
+    EXPECT_EQ(keys(nolan->CollectGameAssets(false)),
+              (std::vector<std::string>{"prefabs/W.xml", "", "", "prefabs/A.xml"}));
+    EXPECT_EQ(keys(nolan->CollectGameAssets(true)),
+              (std::vector<std::string>{"prefabs/W.xml", "", "models/W.glb", "", "prefabs/A.xml"}));
 }
 
 TEST_F(HeroItemsFactoryTest, TheShotDamageSentTakesTheDamageBonusOfTheMissionsMode) {

@@ -92,6 +92,17 @@ TEST_F(RewardsTest, TheHolderClaimsOnceWhereASecondDirectClaimGrantsAgain) {
     EXPECT_EQ(errors.lines, std::vector<std::string>{"Reward was already claimed on client"});
 }
 
+TEST_F(RewardsTest, AllianceExperienceOutsideAnAllianceIsMarkedClaimedAndChangesNothing) {
+    std::vector<std::string> lines;
+    int id = Engine::Log::Listen([&](Engine::LogLevel, std::string_view message) { lines.emplace_back(message); });
+    Ref<GameReward> reward = Reward(RewardType::AllianceExperience, 50);
+    reward->ClaimRewardLocally();
+    Engine::Log::Unlisten(id);
+    EXPECT_TRUE(reward->claimed());
+    EXPECT_EQ(lines, std::vector<std::string>{"Can not claim reward locally Player is not in alliance"});
+    EXPECT_EQ(wallet->data()->softCurrency(), 100);
+}
+
 TEST_F(RewardsTest, AnAdMultipliesAClaimedReward) {
     Ref<GameReward> reward = Reward(RewardType::Soft, 100);
     reward->ClaimRewardLocally();
