@@ -99,6 +99,10 @@ Vector3 Rigidbody::angularVelocity() const {
     return m_Collider ? m_Collider->world()->GetAngularVelocity(m_Collider->handle()) : Vector3(0);
 }
 
+void Rigidbody::SetAngularVelocity(const Vector3& radiansPerSecond) {
+    if (m_Collider) m_Collider->world()->SetAngularVelocity(m_Collider->handle(), radiansPerSecond);
+}
+
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (m_Collider) m_Collider->world()->AddForce(m_Collider->handle(), force, mode);
 }

@@ -31,6 +31,7 @@ public:
     Vector3 velocity() const;
     void SetVelocity(const Vector3& velocity);
     Vector3 angularVelocity() const;
+    void SetAngularVelocity(const Vector3& radiansPerSecond);
     void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
     void AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode = ForceMode::Force);
     void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);

@@ -32,6 +32,12 @@ Ref<WeaponRenderer> RendererOf(const Ref<PlayerController>& player) {
     return controller ? controller->GetWeaponRenderer() : Ref<WeaponRenderer>();
 }
 
+/// The normalised linear blend of two rotations, the short way round.
+Engine::Quaternion Blend(const Engine::Quaternion& from, Engine::Quaternion to, float t) {
+    if (glm::dot(from, to) < 0) to = -to;
+    return glm::normalize(from * (1 - t) + to * t);
+}
+
 }  // namespace
 
 void HelicopterRescueEffect::Initialize(Ref<Engine::Transform> grabPoint, Ref<Engine::Transform> handTransform) {
@@ -82,7 +88,7 @@ void HelicopterRescueEffect::LateUpdate() {
     const float e = std::clamp(now - m_AnimStartTime, 0.0f, 1.0f);
     const float s = 3 * e * e - 2 * e * e * e;
     Engine::Transform& view = m_Camera->transform();
-    view.SetRotation(Engine::Quaternions::Slerp(m_StartRotation, RopeRotation(), s));
+    view.SetRotation(Blend(m_StartRotation, RopeRotation(), s));
     // Carry the view so that the hand ends on the rope: where the grab point is, less the hand's offset from the
     // eye as it is now.
     const Engine::Vector3 grab = m_GrabPoint->position();

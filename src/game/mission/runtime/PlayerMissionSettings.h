@@ -4,12 +4,13 @@
 #include "engine/assets/AssetReference.h"
 #include "engine/core/Math.h"
 #include "engine/scene/DataAsset.h"
+#include "framework/core/assets/IAssetsCollect.h"
 #include "game/mission/player/PlayerMover.h"
 
 namespace Kelvo {
 
 /// How the player moves and behaves in a mission, and the stage model it stands on.
-class PlayerMissionSettings : public Engine::DataAsset {
+class PlayerMissionSettings : public Engine::DataAsset, public Tarnwick::Core::IAssetsCollect {
 public:
     static void Describe(Engine::Type<PlayerMissionSettings>& type) {
         type.Name("Kelvo::PlayerMissionSettings")
@@ -27,7 +28,7 @@ public:
     }
 
     /// The assets to preload: the stage model when it names one.
-    std::vector<Engine::AssetReference> CollectAssets() const {
+    std::vector<Engine::AssetReference> CollectAssets() const override {
         if (stageModel.IsValidKey()) return {stageModel};
         return {};
     }

@@ -5,6 +5,7 @@
 #include "../enemies/EnemyFixture.h"
 #include "engine/world/physics/Collider.h"
 #include "engine/world/physics/ColliderShapes.h"
+#include "engine/world/physics/Rigidbody.h"
 #include "game/mission/enemies/EntityRoles.h"
 #include "game/mission/enemies/hazards/FireController.h"
 #include "game/mission/weapons/EmptyWeapon.h"
@@ -256,40 +257,73 @@ TEST_F(EnemyTest, AStunBlastStunsWhatCanBeStunnedAndDealsItsFlatDamageWhateverTh
     }
 }
 
-TEST_F(EnemyTest, AMolotovLeavesItsOwnFireWhichItTakesBackOutWhenThrownAgain) {
-    auto object = Make("Molotov", {0, 1, 0});
-    object->SetActive(false);
-    auto molotov = object->AddComponent<Molotov>();
-    Set(*molotov, "explosive", Ref<Explosion>(object->AddComponent<DamageExplosion>()));
-    auto fireObject = Make("Fire");
-    fireObject->transform().SetParent(&object->transform(), false);
-    auto fire = fireObject->AddComponent<MolotovFireController>();
-    Set(*molotov, "fire", fire);
-    object->SetActive(true);
-    molotov->OnRented();
-    auto setup = New<MolotovGrenadeSetup>();
-    setup->throwAngle = 30;
-    setup->fireDuration = 30;
-    setup->fireRadius = 1;
-    auto thrower = Make("Thrower")->AddComponent<TestEntity>();
-    auto ground = Make("Ground", {0, -0.5f, 10});
-    ground->AddComponent<Engine::BoxCollider>()->SetSize({40, 1, 40});
-    auto weapon = New<EmptyWeapon>(Ref<IGameEntity>(thrower.get()));
-    molotov->Fire(weapon, {0, 1, 0}, {0, 0, 8}, setup);
+/// A fire bomb with its own patch parked under it, thrown from a metre up over a ground slab.
+class MolotovTest : public EnemyTest {
+protected:
+    void SetUp() override {
+        EnemyTest::SetUp();
+        object = Make("Molotov", {0, 1, 0});
+        object->SetActive(false);
+        molotov = object->AddComponent<Molotov>();
+        Set(*molotov, "explosive", Ref<Explosion>(object->AddComponent<DamageExplosion>()));
+        fireObject = Make("Fire");
+        fireObject->transform().SetParent(&object->transform(), false);
+        fire = fireObject->AddComponent<MolotovFireController>();
+        Set(*molotov, "fire", fire);
+        setup->throwAngle = 30;
+        setup->fireDuration = 30;
+        setup->fireRadius = 1;
+        auto ground = Make("Ground", {0, -0.5f, 10});
+        ground->AddComponent<Engine::BoxCollider>()->SetSize({40, 1, 40});
+        weapon = New<EmptyWeapon>(Ref<IGameEntity>(Make("Thrower")->AddComponent<TestEntity>().get()));
+    }
+
+    void Throw(Vector3 to) {
+        object->SetActive(true);
+        molotov->OnRented();
+        molotov->Fire(weapon, {0, 1, 0}, to, setup);
+    }
+
+    void UntilItBreaks() {
+        for (int i = 0; i < 120 && !molotov->isExploded(); ++i) Frames(1);
+        ASSERT_TRUE(molotov->isExploded());
+    }
+
+    Ref<Engine::GameObject> object, fireObject;
+    Ref<Molotov> molotov;
+    Ref<MolotovFireController> fire;
+    Ref<MolotovGrenadeSetup> setup = New<MolotovGrenadeSetup>();
+    Ref<EmptyWeapon> weapon;
+};
+
+TEST_F(MolotovTest, ItLeavesItsOwnFireWhichItTakesBackOutWhenThrownAgain) {
+    Throw({0, 0, 8});
     EXPECT_FALSE(fireObject->activeSelf()) << "parked under the bottle while it flies";
-    for (int i = 0; i < 120 && !molotov->isExploded(); ++i) Frames(1);
-    ASSERT_TRUE(molotov->isExploded());
+    UntilItBreaks();
     EXPECT_TRUE(fire->burning());
     EXPECT_FALSE(fire->transform().parent()) << "left in the scene where the bottle broke";
     EXPECT_NEAR(fire->transform().position().z, molotov->transform().position().z, 0.1f) << "where it broke";
     Frames(static_cast<int>(Grenade::kReturnDelay * 30) + 2);
     EXPECT_FALSE(object->activeSelf()) << "the bottle is back";
     EXPECT_TRUE(fire->burning() && fireObject->activeSelf()) << "its fire burns on";
-    object->SetActive(true);
-    molotov->OnRented();
-    molotov->Fire(weapon, {0, 1, 0}, {0, 0, 8}, setup);
+    Throw({0, 0, 8});
     EXPECT_EQ(fire->transform().parent(), &object->transform()) << "taken back under the bottle";
     EXPECT_FALSE(fireObject->activeSelf()) << "and put out";
+}
+
+TEST_F(MolotovTest, AFireWithAFallingBodyDropsToTheGroundBelowABottleThatBrokeAtChestHeight) {
+    // A wall where the walker would stand: the bottle breaks on it well above the ground.
+    Make("Wall", {0, 3, 4})->AddComponent<Engine::BoxCollider>()->SetSize({4, 6, 0.4f});
+    fireObject->AddComponent<Engine::SphereCollider>()->SetRadius(0.05f);
+    Set(*fire, "rigidbody", fireObject->AddComponent<Engine::Rigidbody>());
+    Throw({0, 1, 8});
+    UntilItBreaks();
+    const Vector3 broke = molotov->transform().position();
+    ASSERT_GT(broke.y, 0.8f) << "the bottle broke in the air";
+    Frames(45);
+    EXPECT_TRUE(fire->burning());
+    EXPECT_NEAR(fire->transform().position().y, 0.05f, 0.05f) << "lying on the ground";
+    EXPECT_NEAR(fire->transform().position().z, broke.z, 0.5f) << "below where the bottle broke, off the wall";
 }
 
 }  // namespace

@@ -145,7 +145,11 @@ void MolotovFireController::Describe(Engine::Type<MolotovFireController>& type) 
 void MolotovFireController::Spawn(Engine::Ref<IGameEntity> damageOwner, Engine::Vector3 position, float damagePerSecond,
                                   float radius, float duration, ElementType damageElement) {
     FireController::Spawn(std::move(damageOwner), position, damagePerSecond, radius, duration, damageElement);
-    if (m_Rigidbody && !m_Rigidbody->isKinematic()) m_Rigidbody->SetVelocity(Engine::Vector3(0));
+    // A patch with a body of its own drops from where the bottle broke to the ground, carrying nothing of the
+    // bottle's flight.
+    if (!m_Rigidbody || m_Rigidbody->isKinematic()) return;
+    m_Rigidbody->SetVelocity(Engine::Vector3(0));
+    m_Rigidbody->SetAngularVelocity(Engine::Vector3(0));
 }
 
 }  // namespace Kelvo

@@ -61,7 +61,8 @@ private:
     bool m_Burning = false;
 };
 
-/// The patch a thrown bottle leaves: it stays where the bottle broke.
+/// The patch a thrown bottle leaves: it stays where the bottle broke, or, when it has a falling body, drops from
+/// there to the ground.
 class MolotovFireController : public FireController {
 public:
     static void Describe(Engine::Type<MolotovFireController>& type);

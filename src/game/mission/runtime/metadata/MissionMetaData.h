@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/TypeName.h"
+#include "framework/core/assets/IAssetsCollect.h"
 #include "game/model/records/core/Enums.h"
 
 namespace Kelvo {
@@ -26,14 +27,14 @@ public:
 /// What the menus know of one mission description before its map is loaded: its mode and player assets, the
 /// enemy kinds it sends, what else it preloads, and what the enemies attack. Written by the content build from
 /// the map scenes (`Extract`), read-only in the game.
-class MissionMetaData : public Engine::Object {
+class MissionMetaData : public Engine::Object, public Tarnwick::Core::IAssetsCollect {
 public:
     static void Describe(Engine::Type<MissionMetaData>& type);
 
     /// Fills the entry from a description of a map scene.
     void Extract(const MissionSetting& setting);
     /// The keys to preload: the enemy kinds' content, the player asset's stage model, then the additional assets.
-    std::vector<Engine::AssetReference> CollectAssets() const;
+    std::vector<Engine::AssetReference> CollectAssets() const override;
     /// The entry of a mission that has none: a blank mode with a red description that says so.
     static Engine::Ref<MissionMetaData> CreateFake();
 

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/tasks/Task.h"
+#include "framework/core/assets/IAssetsCollect.h"
 #include "game/model/records/core/Enums.h"
 
 namespace Engine {
@@ -15,7 +16,7 @@ class GameObject;
 namespace Kelvo {
 
 /// A weapon's look and texts, its kind, and the template and model the mission builds the hero's gun from.
-class WeaponDefinition : public Engine::DataAsset {
+class WeaponDefinition : public Engine::DataAsset, public Tarnwick::Core::IAssetsCollect {
 public:
     static void Describe(Engine::Type<WeaponDefinition>& type);
 
@@ -26,7 +27,7 @@ public:
     /// The model, then the template.
     std::vector<Engine::AssetReference> GetAssets() const { return {m_WeaponModel, m_WeaponReference}; }
     /// The assets to download before a mission.
-    std::vector<Engine::AssetReference> CollectAssets() const { return GetAssets(); }
+    std::vector<Engine::AssetReference> CollectAssets() const override { return GetAssets(); }
 
     const Engine::AssetReference& weaponReference() const { return m_WeaponReference; }
     const Engine::AssetReference& weaponModel() const { return m_WeaponModel; }
