@@ -5,15 +5,9 @@
 namespace Engine {
 class Button;
 }
-namespace Tarnwick::Core {
-class GUIMenu;
-class GUIModule;
-}  // namespace Tarnwick::Core
-
 namespace Kelvo {
 
-class DialogCache;
-class Hero;
+// RewardDetails.h declares the dialog cache, the hero and the GUI module and menu.
 class HeroSmallCardSimplified;
 
 /// Another hero that needs the same card, by its small card. A press shows that hero's full details, once its
