@@ -9,6 +9,7 @@
 #include "local/phone/accounts/PhoneAccountService.h"
 #include "local/phone/accounts/PhoneAppleSignIn.h"
 #include "local/phone/accounts/PhoneIdentityKey.h"
+#include "local/phone/services/PhoneCrashReporter.h"
 #include "local/phone/services/PhonePlatformServices.h"
 
 namespace Kelvo::Local {
@@ -54,6 +55,10 @@ void PhoneAccountsInstaller::InstallBindings(Engine::Container& container) {
     auto platform = Engine::New<PhonePlatformServices>(RemoteConfigFile());
     container.BindAs<Tarnwick::Core::IPlatformServices>(platform);
     container.Bind(platform);
+    // Crash reporting comes with the platform-service SDK on the phones.
+    auto crashes = Engine::New<PhoneCrashReporter>();
+    container.BindAs<Tarnwick::Core::ICrashReporter>(crashes);
+    container.Bind(crashes);
     auto accounts = Engine::New<PhoneAccountService>(&ServiceUrl, folder / "accounts.json");
     container.BindAs<Tarnwick::Core::IAccountService>(accounts);
     container.Bind(accounts);

@@ -6,10 +6,10 @@
 
 namespace Kelvo::Local {
 
-/// Binds the phone's stand-ins for the platform services, the account service and the Play Games, Game Center and
-/// Apple sign-ins, with their state in the data folder. The account service is the one of the game server that the
-/// server module speaks to; the identity key that signs the providers' proofs is the setting KELVO_IDENTITY_KEY, shared
-/// with that server, or the key of the game's in-process server when it runs one.
+/// Binds the phone's stand-ins for the platform services and crash reporter, the account service and the Play Games,
+/// Game Center and Apple sign-ins, with their state in the data folder. The account service is the one of the game
+/// server that the server module speaks to; the identity key that signs the providers' proofs is the setting
+/// KELVO_IDENTITY_KEY, shared with that server, or the key of the game's in-process server when it runs one.
 class PhoneAccountsInstaller : public Engine::Component, public Tarnwick::Core::IInstaller {
 public:
     static void Describe(Engine::Type<PhoneAccountsInstaller>& type) {

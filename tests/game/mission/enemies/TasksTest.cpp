@@ -190,7 +190,7 @@ TEST_F(TasksTest, WeightedPathsAreDrawnByWeightAndAnAssignerWithoutPathsGivesNoT
     EXPECT_NE(errors[0].find("Cannot assign WaypointFollowTask because path isn't specified."), std::string::npos);
 }
 
-TEST_F(TasksTest, AForceEndOfATaskThatDoesNotRunIsAnErrorAndTellsNobody) {
+TEST_F(TasksTest, AForceEndOfATaskThatDoesNotRunIsAnErrorAndALureHurriesAnEnemyOnlyWhileItsTaskRuns) {
     auto zombie = Enemy(Vector3(0));
     auto task = New<DumbFollow>(zombie, Ref<Engine::Transform>(&Make("Lure")->transform()));
     int ended = 0;
@@ -204,6 +204,16 @@ TEST_F(TasksTest, AForceEndOfATaskThatDoesNotRunIsAnErrorAndTellsNobody) {
     task->ForceEnd();
     EXPECT_EQ(ended, 1);
     EXPECT_FLOAT_EQ(zombie->speedMultiplier(), 1) << "and walks again at its own pace";
+    // A lure already gone when the task begins (a copy for a new leader, or a task that comes back from beneath
+    // another) ends it at once, and the enemy keeps its own pace.
+    auto lure = Make("Spent lure");
+    auto late = New<DumbFollow>(zombie, Ref<Engine::Transform>(&lure->transform()));
+    Engine::DestroyImmediate(*lure);
+    std::vector<TaskEndReason> reasons;
+    late->OnFinished.Add(this, [&](TaskEndReason reason) { reasons.push_back(reason); });
+    late->Begin();
+    EXPECT_EQ(reasons, std::vector{TaskEndReason::Success});
+    EXPECT_FLOAT_EQ(zombie->speedMultiplier(), 1);
 }
 
 TEST_F(TasksTest, AStandingIdlerWakesOnlyAfterItsLeastIdleTimeAndWakesItsStandingFriendsNear) {

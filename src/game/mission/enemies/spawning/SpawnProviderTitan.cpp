@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/config/ConfigurationsModule.h"
+#include "framework/server/services/ICrashReporter.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/ZombieType.h"
 #include "game/mission/enemies/behaviours/ZombieBehaviour.h"
@@ -36,8 +37,10 @@ void SpawnProviderTitan::Describe(Engine::Type<SpawnProviderTitan>& type) {
 
 void SpawnProviderTitan::Construct(Ref<ZombieSpawner> spawner, Ref<Map> map, Ref<MissionManager> missionManager,
                                    Engine::Optional<Ref<PlayerController>> /*playerController*/,
-                                   Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule) {
+                                   Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
+                                   Engine::Optional<Ref<Tarnwick::Core::ICrashReporter>> crashReporter) {
     ConstructWaves(std::move(spawner), map, std::move(missionManager));
+    m_CrashReporter = std::move(crashReporter.value);
     auto mission = m_MissionManager ? m_MissionManager->selectedMission().As<TitanMission>() : nullptr;
     const std::string id = mission && m_SpawnSettings ? mission->GetMapConfig(m_SpawnSettings->configName) : "";
     m_Configs = configurationsModule && !id.empty() ? configurationsModule->GetConfig<TitanMapConfig>(id) : nullptr;
@@ -76,7 +79,7 @@ bool SpawnProviderTitan::BeginRun() {
         return false;
     }
     Log::Info("#Titan# [Spawn Provider] Spawn start:\ncurrent wave: {}\nend wave: {}", m_CurrentWaveIndex, maxWaves());
-    Log::Info("Titan spawning started");
+    Breadcrumb("Titan spawning started");
     return true;
 }
 
@@ -108,13 +111,21 @@ bool SpawnProviderTitan::HoldsWaveOpen(const Zombie& zombie) const { return !IsB
 
 void SpawnProviderTitan::OnMissingPoint() const { Log::Error("Null point in waves setup"); }
 
-void SpawnProviderTitan::OnWaveSpawned() { Log::Info("Titan waiting for wave to end {}", m_CurrentWaveIndex); }
+void SpawnProviderTitan::Breadcrumb(const std::string& line) const {
+    if (m_CrashReporter) m_CrashReporter->AddBreadcrumb(line);
+}
+
+void SpawnProviderTitan::OnWaveSpawned() {
+    Breadcrumb(fmt::format("Titan waiting for wave to end {}", m_CurrentWaveIndex));
+}
 
 void SpawnProviderTitan::OnWaveCleared() {
-    Log::Info("Titan wave cleared {}", m_CurrentWaveIndex);
+    Breadcrumb(fmt::format("Titan wave cleared {}", m_CurrentWaveIndex));
     WaveCompleted.Raise();
 }
 
-void SpawnProviderTitan::OnStoppedIdle() { Log::Info("Titan ending spawning at index {}", m_CurrentWaveIndex); }
+void SpawnProviderTitan::OnStoppedIdle() {
+    Breadcrumb(fmt::format("Titan ending spawning at index {}", m_CurrentWaveIndex));
+}
 
 }  // namespace Kelvo

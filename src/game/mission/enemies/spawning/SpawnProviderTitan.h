@@ -5,7 +5,8 @@
 
 namespace Tarnwick::Core {
 class ConfigurationsModule;
-}
+class ICrashReporter;
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
@@ -22,7 +23,8 @@ public:
     static void Describe(Engine::Type<SpawnProviderTitan>& type);
     void Construct(Engine::Ref<ZombieSpawner> spawner, Engine::Ref<Map> map, Engine::Ref<MissionManager> missionManager,
                    Engine::Optional<Engine::Ref<PlayerController>> playerController,
-                   Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule);
+                   Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurationsModule,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::ICrashReporter>> crashReporter);
 
     void Spawn() override;
     void StopSpawning() override;
@@ -36,6 +38,8 @@ public:
 
 private:
     void SpawnerOnAlienSpawned(const Engine::Ref<Zombie>& zombie);
+    /// A line for the crash reports: where the fight was when it went wrong.
+    void Breadcrumb(const std::string& line) const;
     int maxWaves() const;
 
     bool BeginRun() override;
@@ -55,6 +59,7 @@ private:
 
     Engine::Ref<TitanMapConfig> m_Configs;
     Engine::Ref<TitanDamage> m_Boss;
+    Engine::Ref<Tarnwick::Core::ICrashReporter> m_CrashReporter;
 };
 
 }  // namespace Kelvo

@@ -132,6 +132,8 @@ Engine::Task<> DumbFollow::Hurry() {
     if (!m_ToFollow) {
         m_Running = false;
         m_ActiveCoroutine = {};
+        // Begin made it hurry; with nothing to follow it must not go on hurrying for the rest of its life.
+        zombie->ClearPermanentSpeedEffects();
         // Whoever hears the end may let go of this task: it lives until the telling is over.
         const Engine::Ref<Engine::Object> keep(this);
         OnFinished.Raise(TaskEndReason::Success);

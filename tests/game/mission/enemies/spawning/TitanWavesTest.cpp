@@ -1,11 +1,18 @@
 #include "ArenaFixture.h"
 #include "framework/config/ConfigurationsModule.h"
+#include "framework/server/services/ICrashReporter.h"
 #include "game/mission/enemies/behaviours/titans/TitanBehaviourIronSkin.h"
 #include "game/mission/enemies/spawning/SpawnProviderTitan.h"
 #include "game/modes/titans/TitanMission.h"
 
 namespace MissionTests {
 namespace {
+
+class RecordedCrashReporter : public Engine::Object, public Tarnwick::Core::ICrashReporter {
+public:
+    void AddBreadcrumb(const std::string& line) override { lines.push_back(line); }
+    std::vector<std::string> lines;
+};
 
 /// The arena street as a titan fight: the rocket titan's sheet of the normal rarity, whose rows raise health by
 /// 0.12 a level, and an iron-skin titan that can be dropped in.
@@ -39,6 +46,7 @@ protected:
         container->Bind(map);
         container->Bind(missions);
         container->Bind(configurations);
+        container->BindAs<Tarnwick::Core::ICrashReporter>(crashes);
         map->Construct(nullptr, nullptr, nullptr, nullptr, spawner, container);
         spawner->StartSpawning(map);
         return spawner->spawnProvider().As<SpawnProviderTitan>();
@@ -51,6 +59,7 @@ protected:
     Ref<Tarnwick::Core::ConfigurationsModule> configurations;
     Ref<ZombieType> titanKind;
     Ref<TitanMission> titanMission;
+    Ref<RecordedCrashReporter> crashes = New<RecordedCrashReporter>();
 };
 
 TEST_F(TitanWavesTest, WavesComeAfterThreeThenFiveSecondsTheTitanHoldsNoneOpenAndThePastLastWaveRepeats) {
@@ -77,6 +86,12 @@ TEST_F(TitanWavesTest, WavesComeAfterThreeThenFiveSecondsTheTitanHoldsNoneOpenAn
     EXPECT_NEAR(titan->timeToWaveStart(), 0.4f, 1e-3f);
     ASSERT_TRUE(FramesUntil([&] { return spawner->aliens().size() == 3; }, 30));
     titan->StopSpawning();
+    // A crash report tells how far the fight had gone.
+    const std::vector<std::string> crumbs = {"Titan spawning started", "Titan waiting for wave to end 0",
+                                             "Titan wave cleared 1",   "Titan waiting for wave to end 1",
+                                             "Titan wave cleared 2",   "Titan waiting for wave to end 2",
+                                             "Titan wave cleared 3",   "Titan waiting for wave to end 3"};
+    EXPECT_EQ(crashes->lines, crumbs);
 }
 
 TEST_F(TitanWavesTest, EachWaveTakesItsCoefficientsFromTheRowOfTheTitansLevel) {
@@ -113,6 +128,7 @@ TEST_F(TitanWavesTest, StoppingTheFightStopsThePointsOfTheRunningWaveEvenAfterIt
         Frames(300);
         EXPECT_EQ(spawner->aliens().size(), placed);
         EXPECT_LT(placed, 5u);
+        EXPECT_EQ(crashes->lines.back() == "Titan ending spawning at index 0", routineEnded);
     }
 }
 
