@@ -153,7 +153,7 @@ Engine::Task<> Authentication::ProcessNonPrimaryLoginProviderAsync(Engine::Ref<I
         ManagerRef manager = *named;
         auto credential = co_await provider->GenerateFirebaseCredentialAsync();
         co_await manager->InitializeWithCredentialAsync(credential, provider->userId());
-        TriggerAccountLoggedEvent(manager).Forget();
+        if (SignedInOrDropped(manager)) TriggerAccountLoggedEvent(manager).Forget();
         co_return;
     }
     Engine::Log::Info("#AuthModule# ProcessNonPrimaryLoginProviderAsync exists manager:True");
@@ -168,15 +168,22 @@ Engine::Task<> Authentication::ProcessNonPrimaryLoginProviderAsync(Engine::Ref<I
         Engine::Log::Info("#AuthModule# Got credentials for {}", credential ? credential->providerId : std::string());
         co_await manager->InitializeWithCredentialAsync(credential, provider->userId());
     }
-    // An account whose sign-in failed has nobody to show; listing it would hand out an empty view.
-    if (!manager->firebaseUser()) {
-        Engine::Log::Warning("#AuthModule# No account could be signed in for {}.", id);
-        m_GarbageAccounts.push_back(manager);
-        co_return;
-    }
+    if (!SignedInOrDropped(manager)) co_return;
     m_OtherAccounts.push_back(manager);
     m_OtherAccountsWrapped.emplace_back(manager);
     TriggerAccountLoggedEvent(manager).Forget();
+}
+
+bool Authentication::SignedInOrDropped(const ManagerRef& manager) {
+    if (manager->firebaseUser()) return true;
+    // An account whose sign-in failed has nobody to show; listing it would hand out an empty view, which matches
+    // any other account without a user.
+    Engine::Log::Warning("#AuthModule# No account could be signed in for {}.", manager->nameText());
+    std::erase(m_OtherAccounts, manager);
+    std::erase_if(m_OtherAccountsWrapped,
+                  [&](const FirebaseAccount& view) { return view.accountManager() == manager; });
+    m_GarbageAccounts.push_back(manager);
+    return false;
 }
 
 Engine::Task<> Authentication::OnLoggedIntoProvider(Engine::Ref<ILoginProvider> provider) {

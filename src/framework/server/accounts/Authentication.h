@@ -65,6 +65,8 @@ private:
     }
     Engine::Task<> RunStartAttempt();
     Engine::Task<> ProcessNonPrimaryLoginProviderAsync(Engine::Ref<ILoginProvider> provider);
+    /// Keeps a manager whose instance has a user; drops one without from the other accounts.
+    bool SignedInOrDropped(const ManagerRef& manager);
     Engine::Task<> OnLoggedIntoProvider(Engine::Ref<ILoginProvider> provider);
     Engine::Task<> TriggerAccountLoggedEvent(ManagerRef manager);
     void SubscribeToSignIns(const Engine::Ref<ILoginProvider>& provider);

@@ -107,6 +107,17 @@ TEST_F(AccountsTest, SigningInWithAProviderEndsWhenNoAccountCanBeSignedIn) {
     RunFrames(5);
     EXPECT_TRUE(auth->otherAccounts().empty()) << "an account without a user is not listed";
     EXPECT_FALSE(auth->isBusy());
+
+    // The provider's account is listed; then the provider stands for another player whose account cannot be
+    // signed in, and the manager that loses its user leaves the list too.
+    social->makesCredential = true;
+    ASSERT_TRUE(Await(auth->LoginAndInitializeProvider(social)));
+    ASSERT_EQ(auth->otherAccounts().size(), 1u);
+    social->player = "friend-b";
+    social->makesCredential = false;
+    EXPECT_FALSE(Await(auth->LoginAndInitializeProvider(social)));
+    RunFrames(5);
+    EXPECT_TRUE(auth->otherAccounts().empty()) << "a manager that lost its user is not listed";
 }
 
 TEST_F(AccountsTest, LinkingGivesItsOutcome) {
