@@ -16,7 +16,7 @@
 #include "local/server/economy/EnergyDay.h"
 #include "local/server/economy/PlayerRecord.h"
 #include "local/server/economy/VipLevel.h"
-#include "local/server/items/ServerTables.h"
+#include "local/server/config/ServerTables.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/ServerEnergy.h"
 

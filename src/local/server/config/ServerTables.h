@@ -1,9 +1,11 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Type.h"
 #include "framework/config/ConfigurationBase.h"
 #include "framework/config/ConfigurationResources.h"
 #include "local/server/config/SheetStore.h"
@@ -18,10 +20,23 @@ public:
 
     explicit ServerTables(GameDatabase& database) : m_Store(database) {}
 
-    /// A sheet as its table class; none when the server lacks it or it is of another class.
+    /// A sheet as table class `T`, its index built; none when the server lacks the sheet or it belongs to another
+    /// class. Throws what a cell throws, as the client's update would fail on it.
     template <class T>
     Engine::Ref<T> Get(const std::string& name) {
-        return TableOf(name).template As<T>();
+        const auto rows = RowsOf(name);
+        if (!rows || !IsSheetOf(name, Engine::TypeOf<T>())) return {};
+        auto table = Engine::New<T>();
+        table->ReplaceRows(*rows);
+        table->RebuildIndex();
+        return table;
+    }
+    /// The row `id` of a single-sheet table, whose sheet is named as its class; none when the server lacks the
+    /// sheet or the sheet the row.
+    template <class T>
+    auto Row(typename T::Ids id) -> decltype(std::declval<const T&>().GetRow(id)) {
+        const auto table = Get<T>(Engine::TypeOf<T>().name);
+        return table ? table->GetRow(id) : nullptr;
     }
     /// A sheet's rows by column name, whatever its class; none when the server lacks it.
     std::optional<Rows> RowsOf(const std::string& name);
@@ -30,7 +45,8 @@ public:
     static std::string Text(const Tarnwick::Core::ConfigurationRowData& row, const std::string& column);
 
 private:
-    Engine::Ref<Tarnwick::Core::ConfigurationBase> TableOf(const std::string& name);
+    /// False only for a sheet that the content gives to a class other than `type`.
+    static bool IsSheetOf(const std::string& name, const Engine::TypeInfo& type);
 
     SheetStore m_Store;
 };

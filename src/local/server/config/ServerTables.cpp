@@ -1,4 +1,4 @@
-#include "local/server/items/ServerTables.h"
+#include "local/server/config/ServerTables.h"
 
 #include <stdexcept>
 
@@ -12,15 +12,10 @@ std::optional<ServerTables::Rows> ServerTables::RowsOf(const std::string& name) 
     return ConfigurationResources::ColumnMaps(*data);
 }
 
-Engine::Ref<Tarnwick::Core::ConfigurationBase> ServerTables::TableOf(const std::string& name) {
-    const Engine::TypeInfo* type = ConfigurationResources::TableType(name);
-    const auto rows = RowsOf(name);
-    if (!type || !type->create || !rows) return {};
-    auto table = type->create().As<Tarnwick::Core::ConfigurationBase>();
-    if (!table) return {};
-    table->ReplaceRows(*rows);
-    table->RebuildIndex();
-    return table;
+bool ServerTables::IsSheetOf(const std::string& name, const Engine::TypeInfo& type) {
+    // A server alone may have no content manifest to name the class of a sheet of many; the caller's class holds.
+    const Engine::TypeInfo* named = ConfigurationResources::TableType(name);
+    return !named || named->IsA(type);
 }
 
 int32_t ServerTables::Int(const Tarnwick::Core::ConfigurationRowData& row, const std::string& column) {
