@@ -19,14 +19,20 @@ bool ServerTables::IsSheetOf(const std::string& name, const Engine::TypeInfo& ty
 }
 
 int32_t ServerTables::Int(const Tarnwick::Core::ConfigurationRowData& row, const std::string& column) {
-    const std::string text = Text(row, column);
-    return text.empty() ? 0 : Tarnwick::Core::ConfigurationBase::serializationCulture().ParseInt32(text);
+    // As a row of the client's tables reads it: a cell without text is 0, an empty one no number.
+    const auto& cell = Cell(row, column);
+    return cell ? Tarnwick::Core::ConfigurationBase::serializationCulture().ParseInt32(*cell) : 0;
 }
 
 std::string ServerTables::Text(const Tarnwick::Core::ConfigurationRowData& row, const std::string& column) {
+    return Cell(row, column).value_or("");
+}
+
+const Tarnwick::Core::ConfigurationCell& ServerTables::Cell(const Tarnwick::Core::ConfigurationRowData& row,
+                                                            const std::string& column) {
     const auto cell = row.find(column);
     if (cell == row.end()) throw std::invalid_argument("the sheet has no column " + column);
-    return cell->second.value_or("");
+    return cell->second;
 }
 
 }  // namespace Kelvo::Local

@@ -41,10 +41,14 @@ public:
     /// A sheet's rows by column name, whatever its class; none when the server lacks it.
     std::optional<Rows> RowsOf(const std::string& name);
 
+    /// A cell of a column that the row must have, read as the client's tables read it; the number throws what a
+    /// cell throws.
     static int32_t Int(const Tarnwick::Core::ConfigurationRowData& row, const std::string& column);
     static std::string Text(const Tarnwick::Core::ConfigurationRowData& row, const std::string& column);
 
 private:
+    static const Tarnwick::Core::ConfigurationCell& Cell(const Tarnwick::Core::ConfigurationRowData& row,
+                                                         const std::string& column);
     /// False only for a sheet that the content gives to a class other than `type`.
     static bool IsSheetOf(const std::string& name, const Engine::TypeInfo& type);
 

@@ -123,6 +123,9 @@ TEST_F(SheetServing, CommandsReadTheCurrentSheetsAsTheGamesTables) {
     EditServerSheet("ProbeConfig", ConfigTests::Sheet({{"first", "", "9", "0.5", "true", "x"}}));
     EXPECT_THROW(Kelvo::Local::ServerTables(database).Get<ProbeConfig>("ProbeConfig"), FormatError)
         << "an empty number cell fails as the client's update does";
+    EXPECT_THROW(Kelvo::Local::ServerTables::Int({{"softCost", ""}}, "softCost"), FormatError);
+    EXPECT_EQ(Kelvo::Local::ServerTables::Int({{"softCost", std::nullopt}}, "softCost"), 0);
+    EXPECT_EQ(Kelvo::Local::ServerTables::Int({{"softCost", " 25 "}}, "softCost"), 25);
 }
 
 }  // namespace
