@@ -12,11 +12,11 @@
 #include "game/model/tables/heroes/CardConfig.h"
 #include "game/model/tables/store/Energy.h"
 #include "game/model/tables/store/EnergyStringConfig.h"
+#include "local/server/config/ServerTables.h"
 #include "local/server/economy/CatalystIds.h"
 #include "local/server/economy/EnergyDay.h"
 #include "local/server/economy/PlayerRecord.h"
 #include "local/server/economy/VipLevel.h"
-#include "local/server/items/ServerTables.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/ServerEnergy.h"
 

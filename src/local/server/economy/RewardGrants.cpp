@@ -12,8 +12,8 @@
 #include "game/model/tables/missions/RewardSets.h"
 #include "game/model/tables/store/Energy.h"
 #include "game/model/wallet/Currency.h"
+#include "local/server/config/ServerTables.h"
 #include "local/server/economy/PlayerRecord.h"
-#include "local/server/items/ServerTables.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/ServerEnergy.h"
 

@@ -4,16 +4,13 @@
 
 #include "engine/core/Rounding.h"
 #include "engine/data/Json.h"
-#include "framework/config/ConfigurationResources.h"
 #include "game/model/records/core/HeroSkillPointsDataRaw.h"
-#include "game/model/records/core/VipDataRaw.h"
 #include "game/model/skillpoints/SkillPointsRegeneration.h"
 #include "game/model/tables/heroes/HeroSkillPointsConfig.h"
 #include "game/model/tables/heroes/HeroSkillPointsStringConfig.h"
-#include "game/model/tables/heroes/VipLevelConfig.h"
 #include "game/model/tables/promotions/AdsConfig.h"
-#include "local/server/config/SheetStore.h"
-#include "local/server/economy/PlayerRecord.h"
+#include "local/server/config/ServerTables.h"
+#include "local/server/economy/VipLevel.h"
 #include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
 
@@ -24,40 +21,19 @@ namespace {
 // Where the local day of the last start of the daily counts is kept; it is no section of the player data.
 constexpr const char* kRefillDayKey = "skillPointsRefillDay";
 
-template <class Table>
-Table ReadTable(EndpointCall& call, const std::string& name) {
-    Table table;
-    auto data = SheetStore(call.database).Data(std::string(SheetStore::kBaseVariant), name);
-    if (data && !data->empty()) table.ReplaceRows(Tarnwick::Core::ConfigurationResources::ColumnMaps(*data));
-    table.RebuildIndex();
-    return table;
-}
-
-/// The VIP row of the player's points: the last row they reach, the first row below it.
-Engine::Ref<VipLevelConfigRow> VipRow(EndpointCall& call) {
-    const auto table = ReadTable<VipLevelConfig>(call, "VipLevelConfig");
-    if (table.rows.empty()) return {};
-    const PlayerRecord<VipDataRaw> vip(call, "vipData");
-    Engine::Ref<VipLevelConfigRow> reached = table.rows.front();
-    for (const auto& row : table.rows)
-        if (row->levelPoints() <= vip.record.points) reached = row;
-    return reached;
-}
-
 }  // namespace
 
 bool SkillPointsRules::Read(EndpointCall& call, SkillPointsRules& rules) {
-    const auto vip = VipRow(call);
-    const auto minutes = ReadTable<HeroSkillPointsConfig>(call, "HeroSkillPointsConfig")
-                             .GetRow(HeroSkillPointsConfig::Ids::RefreshMinutes);
+    ServerTables tables(call.database);
+    const auto vip = VipLevel::Row(call);
+    const auto minutes = tables.Row<HeroSkillPointsConfig>(HeroSkillPointsConfig::Ids::RefreshMinutes);
     if (!vip || !minutes || minutes->Value() <= 0) return false;
     rules.cap = vip->skillPoints();
     rules.dailyPacks = vip->dailySkillPointsRefill();
     rules.refillSeconds = static_cast<int64_t>(minutes->Value()) * 60;
-    const auto ads = ReadTable<AdsConfig>(call, "AdsConfig").GetRow(AdsConfig::Ids::skillPointsAdLimit);
+    const auto ads = tables.Row<AdsConfig>(AdsConfig::Ids::skillPointsAdLimit);
     rules.dailyAds = ads ? static_cast<int32_t>(ads->floatValue()) : 0;
-    const auto prices = ReadTable<HeroSkillPointsStringConfig>(call, "HeroSkillPointsStringConfig")
-                            .GetRow(HeroSkillPointsStringConfig::Ids::SkillPointsPrice);
+    const auto prices = tables.Row<HeroSkillPointsStringConfig>(HeroSkillPointsStringConfig::Ids::SkillPointsPrice);
     if (!prices) return true;
     try {
         const Engine::Json list = Engine::Json::Parse(prices->Value());

@@ -14,8 +14,8 @@
 #include "game/model/tables/heroes/CardConfig.h"
 #include "game/model/tables/heroes/HeroesConfig.h"
 #include "local/server/ServerEndpoints.h"
+#include "local/server/config/ServerTables.h"
 #include "local/server/heroes/SkillPointsRules.h"
-#include "local/server/items/ServerTables.h"
 #include "local/server/players/PlayerSections.h"
 
 // What the commands that change a hero share: the player's records they read and write, the posted fields, the

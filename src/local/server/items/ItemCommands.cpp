@@ -14,8 +14,8 @@
 #include "game/model/tables/heroes/CardConfig.h"
 #include "game/model/tables/heroes/HeroesConfig.h"
 #include "game/model/tables/heroes/HeroesConstantConfig.h"
+#include "local/server/config/ServerTables.h"
 #include "local/server/items/HeroPurchase.h"
-#include "local/server/items/ServerTables.h"
 #include "local/server/players/PlayerSections.h"
 
 // The upgrades of a hero's items, passive skill and ascension, and its cached power. The client posts only the slot

@@ -1,3 +1,4 @@
+#include "engine/core/Rounding.h"
 #include "engine/data/JsonSerializer.h"
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/records/core/EnergyDataRaw.h"
@@ -6,6 +7,8 @@
 #include "game/model/records/progression/MissionManagerDataRaw.h"
 #include "game/model/tables/missions/MissionsConfig.h"
 #include "game/model/tables/missions/RewardSets.h"
+#include "game/model/tables/promotions/AdsConfig.h"
+#include "local/server/config/ServerTables.h"
 #include "local/server/missions/CampaignRules.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
@@ -49,27 +52,21 @@ bool WonBefore(const MissionManagerDataRaw& missions, int32_t missionId, bool ha
     return !hard || !entry->second->hardChallenges.empty();
 }
 
-int32_t Number(EndpointCall& call, const std::string& sheet, const std::string& id, const std::string& column) {
-    const std::string text = PlayerRecords::Cell(call, sheet, id, column);
-    try {
-        return text.empty() ? 0 : static_cast<int32_t>(std::stof(text));
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
 /// Records an ad's quick win in the day's counts; false when the day's ads for it are used up.
 bool CountAd(EndpointCall& call, MissionManagerDataRaw& missions, int32_t missionId, bool hard) {
     if (hard) {
-        const int32_t perDay = Number(call, "MissionsStringConfig", "QuickwinAdsPerDay", "Value");
+        const int32_t perDay =
+            MissionForms::Int(PlayerRecords::Cell(call, "MissionsStringConfig", "QuickwinAdsPerDay", "Value"))
+                .value_or(0);
         if (missions.quickWinWithAd.contains(missionId) ||
             static_cast<int32_t>(missions.quickWinWithAd.size()) >= perDay)
             return false;
         missions.quickWinWithAd[missionId] = 1;
         return true;
     }
-    if (missions.normalQuickWinWithAd >= Number(call, "AdsConfig", "normalCampaignQuickWinAdLimit", "floatValue"))
-        return false;
+    // A float cell, whole as the client reads it.
+    const auto limit = ServerTables(call.database).Row<AdsConfig>(AdsConfig::Ids::normalCampaignQuickWinAdLimit);
+    if (!limit || missions.normalQuickWinWithAd >= Engine::CheckedCast<int32_t>(limit->floatValue())) return false;
     missions.normalQuickWinWithAd += 1;
     return true;
 }

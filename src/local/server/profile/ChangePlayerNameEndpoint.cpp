@@ -2,11 +2,10 @@
 #include <string>
 
 #include "engine/text/Unicode.h"
-#include "framework/config/ConfigurationResources.h"
 #include "game/model/records/core/PlayerDetailDataRaw.h"
 #include "game/model/records/core/WalletDataRaw.h"
 #include "game/model/tables/client/NameConfig.h"
-#include "local/server/config/SheetStore.h"
+#include "local/server/config/ServerTables.h"
 #include "local/server/players/PlayerSections.h"
 
 // "changeplayername": the first change is free, every later one costs the configured premium currency. A name
@@ -17,7 +16,7 @@ namespace {
 
 constexpr int kNameTaken = 4072;
 
-/// The name rules as the server's current sheet states them; the build's values when the sheet is unreadable.
+/// The name rules as the server's current sheet states them; the build's values where it lacks them.
 struct NameRules {
     int minimum = 3;
     int maximum = 16;
@@ -26,13 +25,9 @@ struct NameRules {
 
 NameRules ReadNameRules(EndpointCall& call) {
     NameRules rules;
-    auto data = SheetStore(call.database).Data(std::string(SheetStore::kBaseVariant), "NameConfig");
-    if (!data || data->empty()) return rules;
-    NameConfig table;
-    table.ReplaceRows(Tarnwick::Core::ConfigurationResources::ColumnMaps(*data));
-    table.RebuildIndex();
+    ServerTables tables(call.database);
     const auto value = [&](NameConfig::Ids id, int fallback) {
-        auto row = table.GetRow(id);
+        auto row = tables.Row<NameConfig>(id);
         return row ? static_cast<int>(std::trunc(row->value())) : fallback;
     };
     rules.minimum = value(NameConfig::Ids::minimumCharacters, rules.minimum);

@@ -4,6 +4,7 @@
 #include "engine/data/Json.h"
 #include "framework/config/DatabaseSheet.h"
 #include "local/server/config/ConfigurationReply.h"
+#include "local/server/config/ServerTables.h"
 
 namespace LocalConfigTests {
 namespace {
@@ -107,6 +108,24 @@ TEST_F(SheetServing, ABuildWhoseSheetChangedRaisesItsVersion) {
     UseBuiltIns();
     EXPECT_EQ(Names(Reply({{"variant", "base"}, {"timestamp", "5"}, {"sendOnlyDiffSheets", "True"}})),
               std::vector<std::string>{"OtherConfig"});
+}
+
+TEST_F(SheetServing, CommandsReadTheCurrentSheetsAsTheGamesTables) {
+    using ConfigTests::ProbeConfig;
+    EditServerSheet("ProbeConfig", ConfigTests::Sheet({{"first", "9", "9", "0.5", "true", "x"}}));
+    GameDatabase database(file);
+    Kelvo::Local::ServerTables tables(database);
+    ASSERT_TRUE(tables.Row<ProbeConfig>(ConfigTests::ProbeIds::first));
+    EXPECT_EQ(tables.Row<ProbeConfig>(ConfigTests::ProbeIds::first)->count(), 9) << "the edited copy, by row id";
+    EXPECT_FALSE(tables.Row<ProbeConfig>(ConfigTests::ProbeIds::second)) << "the copy lacks the row";
+    EXPECT_FALSE(tables.Get<ProbeConfig>("OtherConfig")) << "a sheet of another class";
+    EXPECT_FALSE(tables.Get<ProbeConfig>("Absent"));
+    EditServerSheet("ProbeConfig", ConfigTests::Sheet({{"first", "", "9", "0.5", "true", "x"}}));
+    EXPECT_THROW(Kelvo::Local::ServerTables(database).Get<ProbeConfig>("ProbeConfig"), FormatError)
+        << "an empty number cell fails as the client's update does";
+    EXPECT_THROW(Kelvo::Local::ServerTables::Int({{"softCost", ""}}, "softCost"), FormatError);
+    EXPECT_EQ(Kelvo::Local::ServerTables::Int({{"softCost", std::nullopt}}, "softCost"), 0);
+    EXPECT_EQ(Kelvo::Local::ServerTables::Int({{"softCost", " 25 "}}, "softCost"), 25);
 }
 
 }  // namespace
