@@ -4,10 +4,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/cards/SmallCards.h"
 #include "game/menu/presets/KelvoColors.h"
+#include "game/menu/presets/PresetGui.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardDefinition.h"
 #include "game/model/cards/CardsGui.h"
@@ -19,6 +21,7 @@ namespace Kelvo {
 
 KELVO_REGISTER(RewardCardGui);
 
+using Format = Tarnwick::Core::NumberFormatting;
 using GuiParts::SetActive;
 using GuiParts::SetText;
 
@@ -79,6 +82,8 @@ std::string RewardCardGui::PictureOf(const GameReward& reward) {
             return CardsGui::hardCurrencySpriteName;
         case RewardType::Intel:
             return CardsGui::intelSpriteName;
+        case RewardType::NanoBot:
+            return NanobotGui::GetSpriteName(static_cast<const GameRewardNanoBot&>(reward).id());
         case RewardType::PlayerExperience:
             return CardsGui::playerXpBackground;
         case RewardType::EventPrimaryTokens:
@@ -120,6 +125,7 @@ void RewardCardGui::Initialize(const Engine::Ref<GameReward>& reward,
     } else {
         if (m_HeroUnlockText) m_HeroUnlockText->SetText("");
         DrawPicture(PictureOf(*reward));
+        if (const auto* nanobot = dynamic_cast<const GameRewardNanoBot*>(reward.get())) DrawNanobotTexts(*nanobot);
         // At the picture's own size, unless the layout gives it a box to keep its aspect in.
         if (m_ItemLook && !m_ItemLook->preserveAspect()) m_ItemLook->SetNativeSize();
     }
@@ -146,6 +152,12 @@ void RewardCardGui::DrawPicture(const std::string& sprite) {
     SetActive(m_ItemPart, true);
     if (!m_ItemLook) return;
     m_ItemLook->SetSprite(sprite);
+}
+
+void RewardCardGui::DrawNanobotTexts(const GameRewardNanoBot& nanobot) {
+    if (m_NanobotNumberText) m_NanobotNumberText->SetText(Format::FormatRoman(NanobotGui::GetNumber(nanobot.id())));
+    if (m_NanobotXpText && m_Localization)
+        m_NanobotXpText->SetText(m_Localization->LocalizeFormat("ID_NanobotXP", {Format::Format(nanobot.nanobotXp())}));
 }
 
 void RewardCardGui::DrawEmpty() {

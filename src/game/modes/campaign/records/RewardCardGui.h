@@ -22,6 +22,7 @@ namespace Kelvo {
 class CatalystSmallCardSimplified;
 class DialogCache;
 class GameReward;
+class GameRewardNanoBot;
 class HeroSmallCardSimplified;
 class ItemSmallCardSimplified;
 
@@ -41,7 +42,8 @@ public:
     void BeforeHide();
     void TutorialSetButton(bool enableClick);
 
-    /// The card-atlas picture of a reward that is not a card; the soft-currency picture for a kind without one.
+    /// The picture of a reward that is not a card (a nanobot's from the menu atlas, the rest from the card atlas); the
+    /// soft-currency picture for a kind without one.
     static std::string PictureOf(const GameReward& reward);
     /// Whether a hero card reward completes its locked hero: owned cards plus the reward's least amount.
     static bool CompletesHero(int32_t ownedCards, int32_t minReceiveAmount, int32_t cardsForUnlock) {
@@ -55,6 +57,7 @@ private:
     void ShowParts(const GameReward& reward, bool isCard);
     void DrawCard(const GameReward& reward);
     void DrawPicture(const std::string& sprite);
+    void DrawNanobotTexts(const GameRewardNanoBot& nanobot);
     void DrawEmpty();
 
     Engine::Ref<Engine::Button> m_Button;
