@@ -139,6 +139,16 @@ TEST_F(PhoneAdsTest, AnInterstitialLoadsWhenAskedAndReportsItsShowing) {
     EXPECT_EQ(events, (std::vector<std::string>{"interstitial state", "processed 2"}));
     EXPECT_FALSE(provider->isInterstitialAdAvailable());
     EXPECT_FALSE(MusicMuted());
+
+    ads->FailNextShow("no fill");
+    provider->CacheInterstitialAdIfNeeded();
+    RunFrames(3);
+    events.clear();
+    ASSERT_TRUE(provider->ShowInterstitial());
+    RunFrames(3);
+    EXPECT_EQ(events, (std::vector<std::string>{"interstitial state", "processed 1"}));
+    EXPECT_EQ(CountLines("#Ads# Interstitial ad failed to display with message: no fill"), 1u);
+    EXPECT_FALSE(provider->isInterstitialAdAvailable()) << "nothing reloads it until asked";
 }
 
 }  // namespace PhoneTests

@@ -21,10 +21,8 @@ protected:
         Restart();
     }
     /// A new run of the game: the phone's service over the kept schedule, and a new service component.
-    void Restart() {
-        phone = Engine::New<PhoneNotifications>(
-            std::vector<NotificationProfile>{{"default", "", ""}, {"promo", "Offers", ""}},
-            data.path() / "notifications.json");
+    void Restart(std::vector<NotificationProfile> profiles = {{"default", "", ""}, {"promo", "Offers", ""}}) {
+        phone = Engine::New<PhoneNotifications>(std::move(profiles), data.path() / "notifications.json");
         phone->SetClock([this] { return now; });
         service = Engine::GameObject::Create("Notifications")->AddComponent<AndroidUTNotificationService>();
         service->Construct(localization, phone);
@@ -57,6 +55,12 @@ TEST_F(PhoneNotificationsTest, StartsOnceWithItsChannelsNamedInThePlayersLanguag
     EXPECT_EQ(CountLines("UTNotificationService Init Result Success Kelvo::Local::PhoneNotifications"), 1u);
     ASSERT_TRUE(Start());
     EXPECT_EQ(CountLines("UTNotificationService Init Result"), 1u) << "the platform is not started again";
+
+    Restart({});
+    EXPECT_TRUE(Start()) << "a channel without its profile does not stop the start";
+    EXPECT_EQ(CountLines("Some channels don't have a corresponding profile in UTNotificationSettings. Missing "
+                         "profiles: default"),
+              1u);
 
     Restart();
     phone->FailStart();
