@@ -95,6 +95,22 @@ TEST_F(PhonePurchasesTest, AnUnconfirmedPurchaseReturnsAtTheNextStartUntilConfir
     EXPECT_TRUE(succeeded.empty());
 }
 
+TEST_F(PhonePurchasesTest, EveryPaymentHasItsOwnTransactionAlsoOnAnotherDevice) {
+    // A second device, or a device that lost its store file, starts over; one game server checks them all.
+    Kelvo::Local::GameDatabase database(":memory:");
+    for (int device = 0; device < 2; ++device) {
+        std::filesystem::remove(data.path() / "billing.json");
+        Start();
+        module->BuyProductID("kelvo.gold1");
+        RunFrames(2);
+        ASSERT_EQ(succeeded.size(), 1u);
+        EXPECT_EQ(Kelvo::Local::StoreReceipts::Redeem(database, "store-key", "10000" + std::to_string(device),
+                                                      "kelvo.gold1", succeeded[0]->product->receipt),
+                  Kelvo::Local::ReceiptCode::Accepted)
+            << "device " << device << " paid with " << succeeded[0]->product->transactionID;
+    }
+}
+
 TEST_F(PhonePurchasesTest, CancellingGivesReasonFourAndDeferringMinusOneUntilPaid) {
     billing->SetNextAnswer(PurchaseAnswer::Cancel);
     module->BuyProductID("kelvo.gold1");

@@ -4,9 +4,11 @@
 
 const std::string& IosInfo::bundleVersion() {
     std::optional<std::string>& version = m_BundleVersion();
-    if (!version) version = Tarnwick::Core::DevicePlatform::Current().BundleVersion();
+    if (!version) version = GetVersionInfo();
     return *version;
 }
+
+std::string IosInfo::GetVersionInfo() { return Tarnwick::Core::DevicePlatform::Current().BundleVersion(); }
 
 std::optional<std::string>& IosInfo::m_BundleVersion() {
     static std::optional<std::string> version;

@@ -8,5 +8,7 @@ public:
     static const std::string& bundleVersion();
 
 private:
+    /// The version text as the build declares it.
+    static std::string GetVersionInfo();
     static std::optional<std::string>& m_BundleVersion();
 };

@@ -4,7 +4,7 @@
 
 namespace Tarnwick::Core {
 
-void StoreRating::ShowRateUsDialog() {
+void StoreRating::ShowRateUsNative() {
     DevicePlatform& platform = DevicePlatform::Current();
     platform.OpenLink("market://details?id=" + platform.PackageName());
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Base64.h"
 #include "engine/data/Hash.h"
+#include "engine/data/IdRandom.h"
 #include "engine/data/Json.h"
 #include "local/phone/PhoneLater.h"
 #include "local/phone/PhoneState.h"
@@ -90,6 +91,12 @@ void PhoneBilling::InitiatePurchase(const Engine::Ref<StoreProduct>& product) {
     PhoneLater(this, [this, product, answer] { Answer(product, answer); }).Forget();
 }
 
+std::string PhoneBilling::NewTransactionId() {
+    // The store's ids are unique across devices: one game server checks the receipts of many players, and a
+    // lost state file must not hand out an id again.
+    return "GPA." + Engine::Hex::Encode(Engine::IdRandom::Get(8));
+}
+
 void PhoneBilling::AnswerSheet(PurchaseAnswer answer) {
     if (auto product = std::exchange(m_OpenSheet, {})) Answer(product, answer);
 }
@@ -106,8 +113,7 @@ void PhoneBilling::Answer(Engine::Ref<StoreProduct> product, PurchaseAnswer answ
                                                                                  : "the payment was declined"});
         return;
     }
-    OpenPurchase purchase{product->definition.id, "GPA." + std::to_string(m_NextTransaction++),
-                          answer == PurchaseAnswer::Defer};
+    OpenPurchase purchase{product->definition.id, NewTransactionId(), answer == PurchaseAnswer::Defer};
     m_Open.push_back(purchase);
     Save();
     if (purchase.deferred) listener->OnPurchaseDeferred(product);
@@ -171,7 +177,6 @@ void PhoneBilling::Load() {
         if (!kept) return;
         const auto& state = *kept;
         const auto member = &PhoneState::Member;
-        m_NextTransaction = member(state, "next").AsInt();
         for (const auto& item : member(state, "open").items())
             m_Open.push_back(OpenPurchase{member(item, "id").AsString(), member(item, "transaction").AsString(),
                                           member(item, "deferred").AsBool()});
@@ -182,7 +187,6 @@ void PhoneBilling::Load() {
 
 void PhoneBilling::Save() const {
     auto state = Engine::Json::Object();
-    state["next"] = Engine::Json(m_NextTransaction);
     auto& open = state["open"] = Engine::Json::Array();
     for (const auto& purchase : m_Open) {
         auto item = Engine::Json::Object();

@@ -57,6 +57,7 @@ private:
     };
 
     void Start(std::vector<Tarnwick::Core::ProductDefinition> catalogue);
+    static std::string NewTransactionId();
     void Answer(Engine::Ref<Tarnwick::Core::StoreProduct> product, PurchaseAnswer answer);
     void Report(const OpenPurchase& purchase);
     Engine::Ref<Tarnwick::Core::StoreProduct> MakeProduct(const Tarnwick::Core::ProductDefinition& definition) const;
@@ -76,7 +77,6 @@ private:
     Engine::Ref<Tarnwick::Core::StoreProduct> m_OpenSheet;
     std::optional<Tarnwick::Core::InitializationFailureReason> m_StartFailure;
     bool m_FailNextFetch = false;
-    int64_t m_NextTransaction = 1;
 };
 
 }  // namespace Kelvo::Local
