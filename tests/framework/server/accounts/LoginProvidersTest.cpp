@@ -172,6 +172,7 @@ TEST_F(LoginProvidersTest, AppleSignInsAreSharedAndServeOneCredentialEach) {
     ASSERT_TRUE(RunUntil([&] { return !fakeApple->pending.empty(); }));
     fakeApple->pending[0](false, std::nullopt, "cancelled");
     EXPECT_FALSE(Await(next));
+    EXPECT_EQ(CountLines("#AppleLoginProvider# Sign in with Apple failed \"cancelled\""), 1u);
     EXPECT_TRUE(apple->isAuthenticated());
     apple->Logout();
     EXPECT_TRUE(apple->isAuthenticated()) << "a logout does not sign out of Apple";

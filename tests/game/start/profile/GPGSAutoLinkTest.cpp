@@ -30,6 +30,11 @@ TEST_F(GPGSAutoLinkTest, AFreshPlayGamesAccountIsLinkedToThePrimaryOne) {
     auth->loggedIntoAccount.Raise(auth->primaryAccount());
     RunFrames(10);
     EXPECT_EQ(CountLines("Auto link"), 0u) << "the primary account is never linked to itself";
+    auto guest = New<AccountManager>(service, std::make_shared<Engine::AsyncLock>(), std::string("guest.test"));
+    ASSERT_TRUE(Await(guest->Initialize(true)));
+    auth->loggedIntoAccount.Raise(Tarnwick::Core::FirebaseAccount(guest));
+    RunFrames(10);
+    EXPECT_EQ(CountLines("Auto link"), 0u) << "nor an account without a Play Games sign-in";
 
     SignIn();
     ASSERT_TRUE(RunUntil([&] { return CountLines("Auto linked GPGS account to primary account.") == 1; }));

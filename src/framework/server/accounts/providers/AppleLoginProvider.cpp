@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Hash.h"
+#include "engine/data/Json.h"
 #include "engine/data/SecureRandom.h"
 
 namespace Tarnwick::Core {
@@ -114,7 +115,7 @@ Engine::Task<bool> AppleLoginProvider::RunLogin(Engine::Completion<bool> done) {
             if (!provider) return;
             provider->m_LoginAttemptTask.reset();
             if (!success || !credential) {
-                Engine::Log::Warning("#AppleLoginProvider# Sign in with Apple failed {}", error);
+                Engine::Log::Warning("#AppleLoginProvider# Sign in with Apple failed {}", Engine::Json(error).Dump());
                 done.TryComplete(false);
                 return;
             }
