@@ -18,6 +18,11 @@ void CameraSpring::AddForce(const Engine::Vector3& force, float timeScale) {
     Move(timeScale);
 }
 
+void CameraSpring::AddSoftForce(const Engine::Vector3& force, int frames) {
+    const size_t count = std::clamp<size_t>(static_cast<size_t>(std::max(frames, 1)), 1, kSoftForceFrames);
+    for (size_t i = 0; i < count; ++i) m_SoftForces[i] += force / static_cast<float>(count);
+}
+
 void CameraSpring::Stop() {
     velocity = Engine::Vector3(0);
     m_SoftForces.fill(Engine::Vector3(0));

@@ -17,6 +17,8 @@ public:
     void Load(const SpringSettings& settings);
     /// Moves at once; below a time scale of 1 the force is first divided by it, so a slowed game kicks alike.
     void AddForce(const Engine::Vector3& force, float timeScale);
+    /// Spreads a force evenly over the next steps, at most `kSoftForceFrames` of them.
+    void AddSoftForce(const Engine::Vector3& force, int frames);
     /// Velocity to zero, soft forces dropped; the state stays.
     void Stop();
     void Step(float timeScale);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/world/physics/Physics.h"
 #include "game/mission/paths/IPathSegment.h"
 #include "game/mission/paths/RandomWaypointArea.h"
 
@@ -122,6 +123,19 @@ float WayPointPath::GetTotalDistance() const {
     float total = 0;
     for (int i = 1; i < count(); ++i) total += Engine::Vectors::Distance(Item(i - 1), Item(i));
     return total;
+}
+
+void WayPointPath::SnapToGround() {
+    for (const auto& point : wayPoints) {
+        if (!point) continue;
+        const Engine::Vector3 up = point->up();
+        const auto hit = Engine::Physics::Raycast(point->position() + up * 100.0f, -up, Engine::Physics::Infinity,
+                                                  Engine::AllLayers, Engine::QueryTriggers::Ignore);
+        if (hit)
+            point->SetPosition(hit->point);
+        else
+            Engine::Log::Warning("NO SURFACE HIT FOR {}", point->gameObject().name());
+    }
 }
 
 void WayPointPath::WayPointsChanged() { Engine::Log::Info("WayPointsChanged"); }

@@ -46,6 +46,8 @@ public:
     /// Metres along the path between two locations, the first not after the second.
     float GetDistance(const PathLocation& from, const PathLocation& to) const;
     float GetTotalDistance() const;
+    /// For level editing: drops every waypoint onto the first surface below a point 100 m above it.
+    void SnapToGround();
     /// Logs that the waypoints were edited.
     void WayPointsChanged();
 

@@ -1,7 +1,9 @@
 #include "../../../engine/world/WorldFixture.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
+#include "game/mission/camera/CameraSpring.h"
 #include "game/mission/camera/GameCamera.h"
+#include "game/mission/camera/GameCameraSetup.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/start/quality/PerformanceManager.h"
@@ -114,6 +116,24 @@ TEST_F(GameCameraTest, ThePlayersDeathShortensTheShadowsOnceHoweverLongItLasts) 
     performance->shadowDistance = 30;
     Frames(5);
     EXPECT_FLOAT_EQ(performance->shadowDistance, 30) << "set once only";
+}
+
+TEST(CameraSpringTest, ASoftForceArrivesInEqualPartsOverItsFramesAndAStopDropsWhatIsLeft) {
+    CameraSpring spring;
+    SpringSettings loose;
+    loose.stiffnes = 0;
+    loose.damping = 0;  // keeps all its velocity, feels no pull: the velocity is the sum of the kicks so far
+    spring.Load(loose);
+    spring.AddSoftForce({0, 0, 4}, 4);
+    for (float expected : {1.f, 2.f, 3.f, 4.f, 4.f}) {
+        spring.Step(1);
+        EXPECT_FLOAT_EQ(spring.velocity.z, expected);
+    }
+    spring.AddSoftForce({0, 0, 3}, 3);
+    spring.Step(1);
+    spring.Stop();
+    spring.Step(1);
+    EXPECT_FLOAT_EQ(spring.velocity.z, 0) << "the two parts still owed are dropped";
 }
 
 }  // namespace

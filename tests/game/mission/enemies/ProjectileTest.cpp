@@ -1,4 +1,8 @@
 #include "HazardFixture.h"
+#include "engine/assets/Assets.h"
+#include "engine/platform/TestFolder.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneFile.h"
 #include "game/mission/enemies/hazards/DamagingProjectileSettings.h"
 #include "game/mission/enemies/hazards/FireController.h"
 #include "game/mission/enemies/projectiles/DamagingProjectileMissile.h"
@@ -137,6 +141,42 @@ TEST_F(ProjectileTest, AMolotovLeavesItsFireWhereItBreaksAndIsReusedOnlyOnceTheF
     Frames(60);
     EXPECT_FALSE(fireObject->activeSelf());
     EXPECT_FALSE(molotov->gameObject().activeSelf());
+}
+
+/// The shipped content, for the thrower's own bottle as authored.
+class AuthoredProjectileTest : public ProjectileTest {
+protected:
+    void SetUp() override {
+        ProjectileTest::SetUp();
+        // The bottle's sounds are made by the build's recipes, as the program finds them.
+        UseShippedContent(data.path() / "cache");
+    }
+    void TearDown() override {
+        ProjectileTest::TearDown();
+        Engine::Assets::ResetForTests();
+    }
+
+    Engine::Testing::TestFolder data{"projectiles"};
+};
+
+TEST_F(AuthoredProjectileTest, AThrowersBottleShotDownInTheAirBurnsOnTheGroundBelow) {
+    if (!HasArt()) GTEST_SKIP() << "the art's models are not built";
+    Make("Ground", {0, -0.5f, 0})->AddComponent<Engine::BoxCollider>()->SetSize({40, 1, 40});
+    auto object = Engine::Instantiate(*Engine::SceneFile::Prefab("prefabs/enemies/projectiles/Molotov"), nullptr);
+    object->transform().SetPosition({0, 3, 0});
+    auto molotov = object->GetComponent<DamagingProjectileMolotov>();
+    molotov->gravity(0);
+    molotov->Fire({0, 0, 2}, Vector3(0), 1, nullptr);
+    Frames(3);
+    molotov->destroyableObject()->DoDamage(Hit(1000));
+    const Vector3 broke = molotov->transform().position();
+    ASSERT_GT(broke.y, 2.5f) << "shot down well above the street";
+    Frames(45);
+    const auto& fire = molotov->fire();
+    EXPECT_TRUE(fire->burning());
+    EXPECT_NEAR(fire->transform().position().y, 0.05f, 0.1f) << "lying on the ground";
+    EXPECT_NEAR(fire->transform().position().x, broke.x, 0.5f) << "below where the bottle broke";
+    EXPECT_NEAR(fire->transform().position().z, broke.z, 0.5f) << "below where the bottle broke";
 }
 
 TEST_F(ProjectileTest, ABottleLeftInADeadThrowersHandGoesBackUnbrokenAndBurnsNothing) {

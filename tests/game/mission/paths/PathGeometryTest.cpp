@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "../../../engine/world/WorldFixture.h"
 #include "PathsFixture.h"
 #include "engine/core/Random.h"
+#include "engine/world/physics/ColliderShapes.h"
 #include "game/mission/paths/PathLocation.h"
 #include "game/mission/paths/RandomWaypointArea.h"
 
@@ -114,6 +116,23 @@ TEST_F(WayPointPathTest, RandomAreasKeepToTheirRectangleAndWalkTargetsToTheHint)
     EXPECT_EQ(targets->GetClosest(4, {0, 0, 0}), Vector3(-4, 0, 0));
     EXPECT_EQ(targets->GetFarRandom(10, {0, 0, 0}, random), Vector3(-4, 0, 0));
     for (int i = 0; i < 10; ++i) EXPECT_NE(targets->GetFarRandom(3.5f, {0, 0, 0}, random), Vector3(3, 0, 0));
+}
+
+class WayPointPathGroundTest : public Engine::Testing::WorldTest {};
+
+TEST_F(WayPointPathGroundTest, SnappingToTheGroundDropsEachWaypointOntoTheSurfaceBelowAndLeavesOneOverNothing) {
+    auto ground = Engine::GameObject::Create("Ground");
+    ground->transform().SetPosition({0, -0.5f, 0});
+    ground->AddComponent<Engine::BoxCollider>()->SetSize({10, 1, 10});
+    auto root = Engine::GameObject::Create("Route");
+    for (const Vector3& at : {Vector3(0, 2, 0), Vector3(3, -0.3f, 1), Vector3(50, 1, 0)})
+        Engine::GameObject::Create("p", &root->transform())->transform().SetPosition(at);
+    auto path = root->AddComponent<Kelvo::WayPointPath>();
+    path->LoadByOrder();
+    path->SnapToGround();
+    EXPECT_NEAR(glm::distance(path->Item(0), Vector3(0, 0, 0)), 0, 1e-3f);
+    EXPECT_NEAR(glm::distance(path->Item(1), Vector3(3, 0, 1)), 0, 1e-3f) << "one sunk into the ground comes up";
+    EXPECT_EQ(path->Item(2), Vector3(50, 1, 0)) << "no surface below: it stays";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "../enemies/EnemyFixture.h"
 #include "game/mission/runtime/KelvoLayers.h"
 #include "game/mission/weapons/PlayerWeapon.h"
+#include "game/mission/weapons/controllers/WeaponAutoPlayBehaviorMinigun.h"
 #include "game/mission/weapons/controllers/WeaponControllerManual.h"
 #include "game/mission/weapons/controllers/WeaponControllerMinigun.h"
 #include "game/mission/weapons/controllers/WeaponControllerSniper.h"
@@ -47,6 +48,8 @@ TEST_F(WeaponControllerTest, AManualTapOnEmptySkyEndsInTheAfterAimPoseWithoutASh
 
 TEST_F(WeaponControllerTest, TheMinigunFiresAtOnceOnItsFirstPressAndSpinsUpAfterAPause) {
     auto controller = Weapon<WeaponControllerMinigun>();
+    EXPECT_TRUE(controller->autoPlayBehaviour.As<WeaponAutoPlayBehaviorMinigun>())
+        << "auto-play works it as a machine gun";
     input->pressed = true;
     Frames(3);  // the two idle frames since the draw are all it waits
     EXPECT_GE(weapon->shotsFired, 1) << "the first press of a mission fires without a target";

@@ -75,7 +75,7 @@ void WeaponController::Init() {
     for (auto* state : {&walkState, &aimState, &shootState, &reloadingState, &holdDownState})
         if (!*state) *state = Engine::New<WeaponState>();
     if (m_ShootToAimTimeOverload > 0) shootState->timeToSwitchTable = {{aimState.get(), m_ShootToAimTimeOverload}};
-    autoPlayBehaviour = Engine::New<WeaponAutoPlayBehaviorBase>();
+    autoPlayBehaviour = MakeAutoPlayBehaviour();
     if (m_PlayerWeapon) {
         if (auto setup = m_PlayerWeapon->fireSetup())
             setup->ReloadingSpeededup.Add(this, &WeaponController::OnReloadingSpeededup);
@@ -91,6 +91,10 @@ void WeaponController::Init() {
     if (m_PlayerController) m_PlayerController->SetWeapon(Engine::Ref<WeaponController>(this));
 }
 
+Engine::Ref<WeaponAutoPlayBehaviorBase> WeaponController::MakeAutoPlayBehaviour() const {
+    return Engine::New<WeaponAutoPlayBehaviorBase>();
+}
+
 void WeaponController::OnDestroy() {
     if (!m_PlayerWeapon) return;
     if (auto setup = m_PlayerWeapon->fireSetup()) setup->ReloadingSpeededup.RemoveAll(this);
@@ -101,14 +105,14 @@ void WeaponController::OnDestroy() {
 
 void WeaponController::SpeedUpSpringsUntilSettled(int factor) {
     if (!m_WeaponRenderer) return;
-    m_WeaponRenderer->m_SpeedUpSprings = factor;
+    m_WeaponRenderer->SetSpeedupWeaponMovement(factor);
     // Only this reaction leaves: the kinds' own handlers (a sniper raising its rifle into the scope) stay.
     m_WeaponRenderer->WeaponIsNearFinalPosition.Remove(this, &WeaponController::EndSpringSpeedUp);
     m_WeaponRenderer->WeaponIsNearFinalPosition.Add(this, &WeaponController::EndSpringSpeedUp);
 }
 
 void WeaponController::EndSpringSpeedUp() {
-    m_WeaponRenderer->m_SpeedUpSprings = 1;
+    m_WeaponRenderer->SetSpeedupWeaponMovement(1);
     m_WeaponRenderer->WeaponIsNearFinalPosition.Remove(this, &WeaponController::EndSpringSpeedUp);
 }
 

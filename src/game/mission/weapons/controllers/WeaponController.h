@@ -108,6 +108,8 @@ protected:
     void OnDestroy() override;
     /// The frame's step; the kinds replace it.
     virtual void Step();
+    /// The trigger work auto-play does for this kind of weapon.
+    virtual Engine::Ref<WeaponAutoPlayBehaviorBase> MakeAutoPlayBehaviour() const;
     void Request(const Engine::Ref<WeaponState>& state);
     bool IsActual(const Engine::Ref<WeaponState>& state) const;
     bool TargetableOrNoAutoPlay(const Engine::Ref<Engine::GameObject>& aimed, bool noneCounts) const;

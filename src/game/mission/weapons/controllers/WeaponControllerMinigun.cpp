@@ -3,10 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "game/mission/weapons/controllers/WeaponAutoPlayBehaviorMinigun.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(WeaponControllerMinigun);
+KELVO_REGISTER(WeaponAutoPlayBehaviorMinigun);
+
+Engine::Ref<WeaponAutoPlayBehaviorBase> WeaponControllerMinigun::MakeAutoPlayBehaviour() const {
+    return Engine::New<WeaponAutoPlayBehaviorMinigun>();
+}
 
 void WeaponControllerMinigun::Init() {
     if (!beforeAimState) beforeAimState = Engine::New<WeaponState>();

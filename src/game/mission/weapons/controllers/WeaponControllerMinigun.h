@@ -21,6 +21,7 @@ public:
 
 protected:
     void Step() override;
+    Engine::Ref<WeaponAutoPlayBehaviorBase> MakeAutoPlayBehaviour() const override;
 
 private:
     float m_ShootPrepareTimer = 0;

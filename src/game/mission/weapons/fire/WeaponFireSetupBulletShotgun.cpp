@@ -11,10 +11,7 @@ KELVO_REGISTER(WeaponFireSetupBulletShotgun);
 
 Engine::Ref<WeaponFireSetup> WeaponFireSetupBulletShotgun::Clone() const {
     auto copy = Engine::New<WeaponFireSetupBulletShotgun>();
-    copy->CopyTuningFrom(*this);
-    copy->bulletDamage = bulletDamage;
-    copy->bulletSpeed = bulletSpeed;
-    copy->penetratingBullets = penetratingBullets;
+    copy->CopyBulletValuesFrom(*this);
     copy->angle = angle;
     copy->minPellets = minPellets;
     copy->maxPellets = maxPellets;

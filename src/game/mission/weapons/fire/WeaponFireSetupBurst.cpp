@@ -11,10 +11,7 @@ KELVO_REGISTER(WeaponFireSetupBurst);
 
 Engine::Ref<WeaponFireSetup> WeaponFireSetupBurst::Clone() const {
     auto copy = Engine::New<WeaponFireSetupBurst>();
-    copy->CopyTuningFrom(*this);
-    copy->bulletDamage = bulletDamage;
-    copy->bulletSpeed = bulletSpeed;
-    copy->penetratingBullets = penetratingBullets;
+    copy->CopyBulletValuesFrom(*this);
     copy->burstBulletsAmount = burstBulletsAmount;
     copy->delayBetweenBursts = delayBetweenBursts;
     copy->useBurst = useBurst;

@@ -1,13 +1,12 @@
 #pragma once
 #include "engine/core/Math.h"
-#include "game/mission/weapons/fire/WeaponFireSetup.h"
+#include "game/mission/weapons/ammo/MissileSetup.h"
+#include "game/mission/weapons/fire/WeaponFireSetupOf.h"
 
 namespace Kelvo {
 
-class MissileSetup;
-
 /// The fire setup of a missile weapon: each missile's damage, flight, size and the camera shake of its blast.
-class WeaponFireSetupMissile : public WeaponFireSetup {
+class WeaponFireSetupMissile : public WeaponFireSetupOf<MissileSetup> {
 public:
     static void Describe(Engine::Type<WeaponFireSetupMissile>& type) {
         type.Name("Kelvo::WeaponFireSetupMissile")
@@ -26,7 +25,7 @@ public:
     /// One missile's damage with the bonus fraction, whole-numbered with halves to even.
     float GetBulletDamage(float bonusMultiply) const;
     /// The setup of one missile.
-    Engine::Ref<MissileSetup> Setup(float bonus) const;
+    Engine::Ref<MissileSetup> Setup(float bonus) const override;
 
     float missileDamage = 10;
     /// Metres a second.

@@ -56,7 +56,16 @@ void WeaponRenderer::Describe(Engine::Type<WeaponRenderer>& type) {
         .Field("bobRate", &WeaponRenderer::bobRate)
         .Field("bobAmplitude", &WeaponRenderer::bobAmplitude)
         .Field("bobInputVelocityScale", &WeaponRenderer::bobInputVelocityScale)
-        .Field("bobMaxInputVelocity", &WeaponRenderer::bobMaxInputVelocity);
+        .Field("bobMaxInputVelocity", &WeaponRenderer::bobMaxInputVelocity)
+        .Field("stepPositionForce", &WeaponRenderer::stepPositionForce)
+        .Field("stepRotationForce", &WeaponRenderer::stepRotationForce)
+        .Field("stepSoftness", &WeaponRenderer::stepSoftness)
+        .Field("stepMinVelocity", &WeaponRenderer::stepMinVelocity)
+        .Field("stepPositionBalance", &WeaponRenderer::stepPositionBalance)
+        .Field("stepRotationBalance", &WeaponRenderer::stepRotationBalance)
+        .Field("stepForceScale", &WeaponRenderer::stepForceScale)
+        .Field("positionExitOffset", &WeaponRenderer::positionExitOffset)
+        .Field("rotationExitOffset", &WeaponRenderer::rotationExitOffset);
 }
 
 void WeaponRenderer::Construct(Engine::Ref<AimInputProcessor> input, Engine::Ref<PlayerController> player,
@@ -164,6 +173,17 @@ void WeaponRenderer::AddForce2(const Engine::Vector3& positional, const Engine::
     m_RotationSpring2.velocity += angular;
 }
 
+void WeaponRenderer::AddForce(const Engine::Vector3& force) { m_PositionSpring.velocity += force; }
+
+void WeaponRenderer::AddSoftForce(const Engine::Vector3& force, int frames) {
+    m_PositionSpring.AddSoftForce(force, frames);
+}
+
+void WeaponRenderer::AddSoftForce(const Engine::Vector3& positional, const Engine::Vector3& angular, int frames) {
+    m_PositionSpring.AddSoftForce(positional, frames);
+    m_RotationSpring.AddSoftForce(angular, frames);
+}
+
 void WeaponRenderer::AddForce(const Engine::Vector3& positional, const Engine::Vector3& angular) {
     m_PositionSpring.velocity += positional;
     m_RotationSpring.velocity += angular;
@@ -188,6 +208,37 @@ void WeaponRenderer::ResetSprings(float positionReset, float rotationReset, floa
 void WeaponRenderer::StopSprings() {
     m_PositionSpring.Stop();
     m_RotationSpring.Stop();
+}
+
+void WeaponRenderer::SnapPivot() {
+    const Engine::Vector3 position = setup ? setup->positionOffset : Engine::Vector3(0);
+    m_PositionSpring.restState = m_PositionSpring.state = position;
+    transform().SetLocalPosition(Engine::Vector3(0));
+    transform().SetLocalEulerAngles(Engine::Vector3(0));
+}
+
+void WeaponRenderer::SnapToExit() {
+    SnapSprings();
+    SnapPivot();
+}
+
+void WeaponRenderer::Wield(bool wield) {
+    if (wield) SnapToExit();
+    m_Wielded = wield;
+}
+
+float WeaponRenderer::delta() const { return Engine::Time::deltaTime() * 60; }
+
+void WeaponRenderer::OnMessage_HeadImpact(float impact) {
+    m_RotationSpring.velocity += Engine::Vector3(0, 0, 1) * impact * 20.0f * Engine::Time::timeScale();
+}
+
+void WeaponRenderer::OnMessage_CameraGroundStomp(float impact) {
+    m_RotationSpring.velocity += Engine::Vector3(-0.25f, 0, 0) * impact;
+}
+
+void WeaponRenderer::OnMessage_CameraBombShake(float impact) {
+    m_RotationSpring.velocity += Engine::Vector3(-0.3f, 0.1f, 0.5f) * impact;
 }
 
 void WeaponRenderer::Zoom() { m_FinalZoomTime = static_cast<float>(Engine::Time::time()) + renderingZoomDamping; }
@@ -231,6 +282,7 @@ void WeaponRenderer::FixedUpdate() {
     UpdateSway(scale);
     const auto& settings = m_Player->missionSetting()->playerSettings;
     if (settings && settings->cameraBobs) UpdateBob(scale);
+    UpdateStep();
     UpdateShake(scale);
     StepSprings(scale);
 }
@@ -280,6 +332,24 @@ void WeaponRenderer::UpdateBob(float timeScale) {
     m_RotationSpring.velocity += Engine::Vector3(value.x, value.y, value.z) * timeScale;
     m_PositionSpring.velocity += Engine::Vector3(0, 0, 1) * value.w * timeScale;
     m_LastBobSpeed = speed;
+    m_CurrentBobVal = value;
+}
+
+void WeaponRenderer::UpdateStep() {
+    const Engine::Vector3 velocity = MoverVelocity();
+    if (stepMinVelocity <= 0 || glm::dot(velocity, velocity) < stepMinVelocity) return;
+    // A foot lands each time the sideways bob turns upwards; the sign of the slower wave tells which foot.
+    const bool elevating = m_CurrentBobVal.x > m_LastUpBob;
+    const bool newRise = elevating && !m_BobWasElevating;
+    m_LastUpBob = m_CurrentBobVal.x;
+    m_BobWasElevating = elevating;
+    if (!newRise) return;
+    const float time = static_cast<float>(Engine::Time::time());
+    const bool left = std::cos(time * bobRate.x * 5) > 0;
+    const Engine::Vector3 position = stepPositionForce * (left ? 1 - stepPositionBalance : 1 + stepPositionBalance);
+    Engine::Vector3 rotation = stepRotationForce - stepPositionForce * stepRotationBalance;
+    if (!left) rotation = {rotation.x, -rotation.y, -rotation.z};
+    AddSoftForce(position * stepForceScale, rotation * stepForceScale, stepSoftness);
 }
 
 void WeaponRenderer::UpdateShake(float timeScale) {

@@ -46,10 +46,22 @@ public:
     void SnapSprings();
     /// Kicks the recoil springs.
     void AddForce2(const Engine::Vector3& positional, const Engine::Vector3& angular);
+    void AddForce(const Engine::Vector3& force);
     void AddForce(const Engine::Vector3& positional, const Engine::Vector3& angular);
+    /// Kicks the pose position spring with a force spread over that many physics steps.
+    void AddSoftForce(const Engine::Vector3& force, int frames);
+    void AddSoftForce(const Engine::Vector3& positional, const Engine::Vector3& angular, int frames);
     /// Moves the pose springs a fraction of the way back to rest; a pause fades their response back in.
     void ResetSprings(float positionReset, float rotationReset, float positionPauseTime, float rotationPauseTime);
     void StopSprings();
+    /// The pose position spring at rest on the offset, the view itself at the origin of its parent.
+    void SnapPivot();
+    void SnapToExit();
+    /// Snaps the view when taking the weapon up; a weapon put away stops easing the camera's zoom.
+    void Wield(bool wield);
+    void RefreshWeaponModel() { transform().SetLocalScale(Engine::Vector3(1)); }
+    /// Spring steps per physics step, so that a slowed fight can keep the view's pace.
+    void SetSpeedupWeaponMovement(int speedup) { m_SpeedUpSprings = speedup; }
     void Zoom();
     void SnapZoom();
     void DenyZoomChange() { m_AllowedZoom = false; }
@@ -62,6 +74,12 @@ public:
     const Engine::Ref<Engine::GameObject>& weaponModel() const { return m_WeaponModel; }
     /// Runs the spring chain once; the physics step calls it.
     void StepSprings(float timeScale);
+    /// The frame's time in sixtieths of a second.
+    float delta() const;
+    void OnMessage_HeadImpact(float impact);
+    void OnMessage_CameraGroundStomp(float impact);
+    void OnMessage_CameraBombShake(float impact);
+    void OnMessage_CameraToggle3rdPerson() { RefreshWeaponModel(); }
 
     float renderingZoomDamping = 0.5f;
     float renderingFieldOfView = 35;
@@ -83,6 +101,18 @@ public:
     Engine::Vector4 bobAmplitude{0.35f, 0.5f, 0, 0};
     float bobInputVelocityScale = 1;
     float bobMaxInputVelocity = 100;
+    Engine::Vector3 stepPositionForce{0, -0.0012f, -0.0012f};
+    Engine::Vector3 stepRotationForce{0};
+    /// Physics steps over which a step's kick is spread.
+    int stepSoftness = 4;
+    /// The squared speed below which no step is felt; 0 turns steps off.
+    float stepMinVelocity = 0;
+    float stepPositionBalance = 0;
+    float stepRotationBalance = 0;
+    float stepForceScale = 1;
+    /// The pose of a weapon put away; kept for the designers, nothing moves the view there.
+    Engine::Vector3 positionExitOffset{0, -1, 0};
+    Engine::Vector3 rotationExitOffset{40, 0, 0};
     /// Spring steps per physics step.
     int m_SpeedUpSprings = 1;
 
@@ -96,7 +126,10 @@ private:
     void UpdateZoom();
     void UpdateSway(float timeScale);
     void UpdateBob(float timeScale);
+    void UpdateStep();
     void UpdateShake(float timeScale);
+    void OnEnable() override { RefreshWeaponModel(); }
+    void OnDisable() override { RefreshWeaponModel(); }
     Engine::Ref<Engine::SceneCamera> weaponCamera() const;
     Engine::Vector3 MoverVelocity() const;
 
@@ -111,6 +144,9 @@ private:
     CameraSpring m_RotationSpring2;
     bool m_Wielded = true;
     float m_LastBobSpeed = 0;
+    Engine::Vector4 m_CurrentBobVal{0};
+    float m_LastUpBob = 0;
+    bool m_BobWasElevating = false;
     float m_PositionFade = 1;
     float m_RotationFade = 1;
     float m_PositionFadeTime = 0;
