@@ -49,10 +49,11 @@ public:
     void HideHitParticles(const Engine::Ref<PooledParticle>& prefab);
     /// Set-up of the configured list; neither starts nor registers the pool.
     void AddPoolIfAbsent(const Engine::Ref<Tarnwick::Core::BasicObjectPool>& pool);
+    /// The template of that name among the scene's, or none.
+    Engine::Ref<PooledParticle> TryFindParticlePrefab(const std::string& name) const;
 
 private:
     void Awake() override;
-    Engine::Ref<PooledParticle> TryFindParticlePrefab(const std::string& name) const;
     void Register(const Engine::Ref<Tarnwick::Core::BasicObjectPool>& pool);
     Engine::Ref<PooledParticle> Rent(const Engine::Ref<PooledParticle>& prefab, bool quoted);
 

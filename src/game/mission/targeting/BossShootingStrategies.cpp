@@ -46,7 +46,7 @@ Engine::Ref<EnemyDestroyableBodyPart> ShootingStrategyZombieBoss::GetTargetPart(
 ShootingStrategyTitanArenaLike::ShootingStrategyTitanArenaLike(Engine::Ref<Zombie> zombie)
     : ShootingStrategyOf<Zombie>(std::move(zombie)) {
     if (auto titan = m_GameEntity->behaviour().As<TitanBehaviourArenaLike>())
-        titanSecondaryIndicator = titan->criticalDamageObjectPartIndicator();
+        titanSecondaryIndicator = titan->criticalHitIndicator();
 }
 
 Engine::Ref<Engine::Collider> ShootingStrategyTitanArenaLike::GetColliderToAttack() {

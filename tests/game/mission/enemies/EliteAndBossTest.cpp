@@ -1,6 +1,8 @@
 #include "EnemyFixture.h"
+#include "game/mission/effects/damage/DamageEffects.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieType.h"
+#include "game/mission/enemies/behaviours/bloater/BloaterBehaviour.h"
 #include "game/mission/enemies/behaviours/elite/KamikazeBehaviour.h"
 #include "game/mission/enemies/bosses/BloaterBossBehaviour.h"
 #include "game/mission/enemies/bosses/EliteRiotBossBehaviour.h"
@@ -105,6 +107,36 @@ TEST_F(EliteAndBossTest, AKamikazeHurtsThePlayersSideMostWhenItBlowsItselfUpAndT
         EXPECT_FLOAT_EQ(Lost(other), c.enemyLoss) << c.how;
         for (auto* object : {&kamikaze->gameObject(), &ally.health->gameObject(), &other.health->gameObject()})
             Engine::DestroyImmediate(*object);
+    }
+}
+
+TEST_F(EliteAndBossTest, ABloatersSplashLeadsItsEnemysHitEffectsForOneLifeAndNeverStacks) {
+    auto kind = New<ZombieType>();
+    kind->health = 100;
+    auto bloater = New<BloaterBehaviour>();
+    Set(*bloater, "bloaterResources", New<BloaterBehaviourResources>());
+    kind->behaviour = bloater;
+    auto object = Make("Bloater");
+    object->AddComponent<DestroyableObject>();
+    auto effects = object->AddComponent<DamageEffects>();
+    DamageEffects::DamageEffect authored;
+    authored.damageType = DamageInfo::Common;
+    effects->effects.push_back(authored);
+    auto zombie = object->AddComponent<Zombie>();
+    auto splashes = [&] {
+        return std::count_if(effects->effects.begin(), effects->effects.end(),
+                             [](const auto& effect) { return effect.damageType == -1; });
+    };
+    for (int life = 0; life < 2; ++life) {
+        zombie->Preset(Vector3(0), kind, map, ElementType::None, nullptr);
+        Frames(1);
+        ASSERT_EQ(effects->effects.size(), 2u) << "life " << life;
+        EXPECT_EQ(effects->effects.front().damageType, -1) << "its splash comes first, for every kind of hit";
+        EXPECT_EQ(splashes(), 1) << "life " << life;
+        zombie->destroyableObject()->ForceKill();
+        Frames(2);
+        ASSERT_EQ(effects->effects.size(), 1u) << "the burst takes the splash off the pooled enemy";
+        EXPECT_EQ(effects->effects.front().damageType, DamageInfo::Common) << "what the enemy had stays";
     }
 }
 

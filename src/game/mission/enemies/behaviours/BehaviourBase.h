@@ -52,6 +52,10 @@ protected:
     Engine::Task<> RecomputingPath();
     void SwitchToNavigation();
     void SwitchToAttack();
+    /// A kind that must stand to strike, even at a target on a moving stage.
+    void canAttackOnRun(bool value) { m_CanAttackOnRun = value; }
+    /// The next frame that finds the target reached starts an attack again.
+    void ClearAttackTargetReached() { m_AttackTargetReached = false; }
 
 private:
     Engine::Task<> WaitForFreeAttackPoint();

@@ -99,6 +99,7 @@ void BloaterBossBehaviour::Initialize(Engine::Ref<Zombie> zombie, Engine::Ref<Zo
     if (m_ZombieSpawner)
         for (const auto& entity : std::vector(m_ZombieSpawner->gameEntities())) OnEntitySpawned(entity);
     m_ManagingIndicators = zombie->StartRoutine(ManagingIndicators());
+    canAttackOnRun(false);
 }
 
 void BloaterBossBehaviour::RemoveFilter() {

@@ -74,6 +74,7 @@ void StunBruteBossBehaviour::Activate() {
     BehaviourBase::Activate();
     auto owner = zombie();
     if (!owner) return;
+    ClearAttackTargetReached();
     DrawAttackTime();
     m_ArmorRegenerationTime = Engine::Time::time() + armorRegenerationTime;
     if (auto health = owner->destroyableObject()) {
@@ -128,6 +129,7 @@ Engine::Task<> StunBruteBossBehaviour::NavigationRoutine() {
     if (!owner) co_return;
     auto movement = owner->movement();
     if (movement) movement->FreezeMovement(false, false);
+    ClearAttackTargetReached();
     co_await Engine::Wait::NextFrame();
     owner = zombie();
     if (!owner || !owner->isAlive()) co_return;
@@ -191,7 +193,7 @@ Engine::Task<> StunBruteBossBehaviour::StopAndThrowGrenade() {
         m_ThrowAnimation->ThrowGrenade();
         co_await Engine::Wait::Until([this] { return !m_ThrowAnimation || m_ThrowAnimation->IsPushing(); });
         // A full pool gives nothing: this throw is skipped and the next comes when the time is drawn anew.
-        auto grenade = m_Resources && m_Pool ? m_Resources->RentProjectile<StunTargetedGrenade>(*m_Pool) : nullptr;
+        auto grenade = m_Resources && m_Pool ? m_Resources->RentTargetedProjectile(*m_Pool) : nullptr;
         if (grenade && m_ThrowAnimation) {
             grenade->HoldBy(zombie(), m_ThrowAnimation->projectileContactPoint());
             m_HeldGrenade = grenade;

@@ -2,6 +2,9 @@
 
 #include "../spawning/SpawningFixture.h"
 #include "engine/inject/Container.h"
+#include "game/mission/effects/ParticlesSystem.h"
+#include "game/mission/effects/PooledParticle.h"
+#include "game/mission/effects/damage/DamageEffects.h"
 #include "game/mission/enemies/TargetPoint.h"
 #include "game/mission/enemies/behaviours/titans/TitanBehaviourInfestedDrone.h"
 #include "game/mission/enemies/behaviours/titans/TitanBehaviourIronSkin.h"
@@ -149,6 +152,24 @@ TEST_F(TitanDamageTest, OnlyThePartysHitsFillTheRageAndEachTriggerEmpowersTheFir
     ASSERT_TRUE(FramesUntil([&] { return !monstrosity->isEnraged(); }, 200));
     EXPECT_TRUE(monstrosity->IsBuffed(*walkers[3]));
     EXPECT_FLOAT_EQ(walkers[3]->destroyableObject()->maxHP(), 130);
+}
+
+TEST_F(TitanDamageTest, ALandingTitanShowsItsOwnParticleForEveryHit) {
+    auto titan = SpawnTitan();
+    ASSERT_TRUE(titan);
+    auto effects = titan->gameObject().AddComponent<DamageEffects>();
+    for (int i = 0; i < 2; ++i) effects->effects.emplace_back();
+    auto particles = Make("Particles")->AddComponent<ParticlesSystem>();
+    auto hitObject = Make("TitanHit");
+    auto hit = hitObject->AddComponent<PooledParticle>();
+    hitObject->SetActive(false);
+    auto show = Make("TitanSkin")->AddComponent<TitanEffect>();
+    Set(*show, "damageParticle", hit);
+    show->Construct({particles}, {nullptr});
+    show->Play(titan);
+    ASSERT_EQ(effects->effects.size(), 1u) << "the walker's own effects give way";
+    EXPECT_EQ(effects->effects.front().damageParticle, hit);
+    EXPECT_TRUE(particles->ContainsParticlePool(hit));
 }
 
 TEST_F(TitanDamageTest, AnEmptyPoolCostsOneDroneOrMissileAndLeavesTheTitanOpenToHarm) {

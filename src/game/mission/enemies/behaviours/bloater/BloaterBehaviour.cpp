@@ -1,10 +1,12 @@
 #include "game/mission/enemies/behaviours/bloater/BloaterBehaviour.h"
 
-#include "engine/core/Quaternions.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/world/navigation/NavMeshAgent.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "game/mission/effects/ParticlesSystem.h"
 #include "game/mission/effects/Ragdoll.h"
+#include "game/mission/effects/damage/DamageEffects.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/hazards/AcidPuddleController.h"
 #include "game/mission/runtime/KelvoPool.h"
@@ -19,6 +21,11 @@ KELVO_REGISTER(BloaterBehaviour);
 namespace {
 constexpr float kNearestAttackDistance = 2.5f;
 constexpr int kGivenWayTo = 1;
+constexpr int32_t kEveryDamageType = -1;
+
+bool IsSplash(const DamageEffects::DamageEffect& effect, const PooledParticle* splash) {
+    return effect.damageType == kEveryDamageType && effect.damageParticle.get() == splash;
+}
 }  // namespace
 
 void BloaterBehaviour::Describe(Engine::Type<BloaterBehaviour>& type) {
@@ -27,6 +34,8 @@ void BloaterBehaviour::Describe(Engine::Type<BloaterBehaviour>& type) {
         .Field("bloaterResources", &BloaterBehaviour::m_Resources);
     BloaterSetup::DescribeSetup(type);
 }
+
+BloaterBehaviour::~BloaterBehaviour() { RemoveDamageEffect(); }
 
 void BloaterBehaviour::Construct(Engine::Optional<Engine::Ref<ParticlesSystem>> particles,
                                  Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> sounds,
@@ -45,6 +54,7 @@ void BloaterBehaviour::Initialize(Engine::Ref<Zombie> zombie, Engine::Ref<Zombie
     BehaviourBase::Initialize(zombie, animator, skin);
     if (!zombie) return;
     if (!m_Pool) InjectFromMission(*this, zombie->map());
+    AddDamageEffect(*zombie);
     // The others give way to it.
     if (auto agent = zombie->navMeshAgent()) agent->SetAvoidancePriority(kGivenWayTo);
 }
@@ -60,13 +70,32 @@ std::vector<Engine::Ref<ZombieBehaviourResources>> BloaterBehaviour::GetResource
     return resources;
 }
 
-void BloaterBehaviour::OnDamaged(const DamageInfo& damage) {
-    BehaviourBase::OnDamaged(damage);
-    if (m_Particles && m_Resources && !m_Resources->hitParticlePrefab.empty() && damage.damageAmount > 0)
-        m_Particles->ShowHitParticle(
-            m_Resources->hitParticlePrefab, damage.hitPosition, Engine::Vector3(0),
-            Engine::Quaternions::LookRotation(damage.normal == Engine::Vector3(0) ? Engine::Vector3(0, 1, 0)
-                                                                                  : damage.normal));
+void BloaterBehaviour::AddDamageEffect(Zombie& zombie) {
+    RemoveDamageEffect();
+    auto effects = zombie.GetComponent<DamageEffects>();
+    if (!effects) {
+        Engine::Log::Error("DamageEffects not found on object {}!", zombie.gameObject().name());
+        return;
+    }
+    DamageEffects::DamageEffect splash;
+    if (m_Particles && m_Resources)
+        splash.damageParticle = m_Particles->TryFindParticlePrefab(m_Resources->hitParticlePrefab);
+    splash.damageType = kEveryDamageType;
+    m_DamageEffect = splash.damageParticle;
+    m_DamageEffects = Engine::Weak<DamageEffects>(effects.get());
+    effects->effects.insert(effects->effects.begin(), std::move(splash));
+}
+
+void BloaterBehaviour::RemoveDamageEffect() {
+    // A pooled enemy keeps its effects list across lives: the splash leaves with the bloater.
+    if (auto effects = m_DamageEffects.Lock()) {
+        auto& list = effects->effects;
+        auto found =
+            std::find_if(list.begin(), list.end(), [this](const auto& e) { return IsSplash(e, m_DamageEffect.get()); });
+        if (found != list.end()) list.erase(found);
+    }
+    m_DamageEffects = {};
+    m_DamageEffect = nullptr;
 }
 
 void BloaterBehaviour::OnZombieDied(const Engine::Ref<IKillableEntity>& entity,
@@ -78,6 +107,7 @@ void BloaterBehaviour::OnZombieDied(const Engine::Ref<IKillableEntity>& entity,
         m_SoundsManager->PlayEffect(owner->transform().position(), m_Resources->deathSound);
     // It bursts: both arms and the head come off.
     owner->dieParams.limbsToDetach = Limb::Left | Limb::Right | Limb::Arm | Limb::Head;
+    RemoveDamageEffect();
     // A full pool gives nothing: no puddle then.
     if (auto puddle = m_Pool ? m_Pool->Rent<BloaterAcidPuddleController>("bloaterAcidPuddle") : nullptr)
         puddle->Init(owner->transform().position(), healPerSec, healLength);

@@ -10,8 +10,10 @@ class SoundsManager;
 
 namespace Kelvo {
 
+class DamageEffects;
 class KelvoPool;
 class ParticlesSystem;
+class PooledParticle;
 
 /// What a bloater shows and sounds: its own splash on every hit, and the burst of its death.
 class BloaterBehaviourResources : public ZombieBehaviourResources {
@@ -43,6 +45,7 @@ struct BloaterSetup {
 class BloaterBehaviour : public BehaviourBase, public BloaterSetup {
 public:
     static void Describe(Engine::Type<BloaterBehaviour>& type);
+    ~BloaterBehaviour() override;
     void Construct(Engine::Optional<Engine::Ref<ParticlesSystem>> particles,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::SoundsManager>> sounds,
                    Engine::Optional<Engine::Ref<KelvoPool>> pool);
@@ -51,7 +54,6 @@ public:
                     Engine::Ref<ZombieSkin> skin) override;
     std::vector<Engine::Ref<ZombieBehaviourResources>> GetResources() const override;
     void LeaveFormation() override;
-    void OnDamaged(const DamageInfo& damage) override;
     /// The far attack points only.
     static bool IsFarEnough(const AttackTargetPoint& point);
 
@@ -60,10 +62,17 @@ protected:
     void OnZombieDied(const Engine::Ref<IKillableEntity>& entity, const std::optional<DamageInfo>& damage) override;
 
 private:
+    /// Its splash goes first among the enemy's hit effects, for hits of every kind.
+    void AddDamageEffect(Zombie& zombie);
+    void RemoveDamageEffect();
+
     Engine::Ref<BloaterBehaviourResources> m_Resources;
     Engine::Ref<ParticlesSystem> m_Particles;
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<KelvoPool> m_Pool;
+    /// The effects list that holds the splash this copy added, and the splash itself.
+    Engine::Weak<DamageEffects> m_DamageEffects;
+    Engine::Ref<PooledParticle> m_DamageEffect;
 };
 
 }  // namespace Kelvo

@@ -8,6 +8,8 @@
 
 namespace Kelvo {
 
+class StunTargetedGrenade;
+
 /// Where a throwing enemy takes its projectiles from: the scene's pool of one template, made when the first
 /// thrower of a mission readies itself.
 class ThrowerBehaviourResources : public ZombieBehaviourResources {
@@ -25,6 +27,8 @@ public:
         EnsurePool(pool);
         return pool.Rent<T>(m_PoolName);
     }
+    /// The player-side grenade that flies to a marked spot, as the grenade-throwing bosses use it.
+    Engine::Ref<StunTargetedGrenade> RentTargetedProjectile(KelvoPool& pool) const;
     const Engine::Ref<Engine::GameObject>& projectilePrefab() const { return m_ProjectilePrefab; }
 
 private:

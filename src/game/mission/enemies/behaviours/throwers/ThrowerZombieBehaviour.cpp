@@ -27,6 +27,7 @@
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/MissionInjection.h"
 #include "game/mission/runtime/MissionSetting.h"
+#include "game/mission/weapons/ammo/StunGrenade.h"
 #include "game/start/missionrun/KelvoGameManager.h"
 
 namespace Kelvo {
@@ -34,6 +35,10 @@ namespace Kelvo {
 KELVO_REGISTER(ThrowerBehaviourResources);
 KELVO_REGISTER(RockThrowBehaviour);
 KELVO_REGISTER(MolotovThrowBehaviour);
+
+Engine::Ref<StunTargetedGrenade> ThrowerBehaviourResources::RentTargetedProjectile(KelvoPool& pool) const {
+    return RentProjectile<StunTargetedGrenade>(pool);
+}
 
 void ThrowerBehaviourResources::Describe(Engine::Type<ThrowerBehaviourResources>& type) {
     type.Name("Kelvo::ThrowerBehaviourResources")

@@ -151,11 +151,17 @@ void TitanEffect::ShowSpawnParticle(const Zombie& zombie, Engine::Vector3 positi
     m_ParticlesSystem->ShowParticle(m_SpawnParticle, position, Engine::Quaternion(1, 0, 0, 0), parameters);
 }
 
-void TitanEffect::UseDamageParticle(const Zombie& /*zombie*/) {
+void TitanEffect::UseDamageParticle(const Zombie& zombie) {
     if (!m_ParticlesSystem || !m_DamageParticle) return;
     if (!m_ParticlesSystem->ContainsParticlePool(m_DamageParticle))
         m_ParticlesSystem->AddPooledParticleToPool(m_DamageParticle);
-    // TODO(mission): the enemy's list of hit effects, whose one effect becomes this particle in the glow colour.
+    auto effects = zombie.GetComponent<DamageEffects>();
+    if (!effects) return;
+    // Every hit on a titan shows its own particle, in its glow.
+    DamageEffects::DamageEffect hit;
+    hit.damageParticle = m_DamageParticle;
+    effects->effects = {hit};
+    if (auto skin = zombie.skin()) effects->SetColor(skin->GetGlowColor());
 }
 
 void TitanEffect::Play(const Ref<Zombie>& zombie) {
@@ -202,7 +208,24 @@ void TitanEffect::FlyAwayAnimation(const Ref<Zombie>& zombie) {
               Engine::Ease::Linear, {});
 }
 
-TitanBaseBehaviour::~TitanBaseBehaviour() { m_Disposable.Dispose(); }
+TitanBaseBehaviour::~TitanBaseBehaviour() {
+    m_Disposable.Dispose();
+    RestoreDamageEffects();
+}
+
+void TitanBaseBehaviour::KeepDamageEffects(const Zombie& zombie) {
+    RestoreDamageEffects();
+    auto effects = zombie.GetComponent<DamageEffects>();
+    if (!effects) return;
+    m_DamageEffects = Engine::Weak<DamageEffects>(effects.get());
+    m_AuthoredDamageEffects = effects->effects;
+}
+
+void TitanBaseBehaviour::RestoreDamageEffects() {
+    if (auto effects = m_DamageEffects.Lock()) effects->effects = std::move(m_AuthoredDamageEffects);
+    m_DamageEffects = {};
+    m_AuthoredDamageEffects.clear();
+}
 
 void TitanBaseBehaviour::ConstructTitan(Engine::Optional<Ref<ZombieSpawner>> spawner,
                                         Engine::Optional<Ref<Tarnwick::Core::EventAggregator>> events) {
@@ -225,6 +248,7 @@ void TitanBaseBehaviour::Initialize(Ref<Zombie> zombie, Ref<ZombieAnimator> anim
     m_TitanDamage->Begin(zombie, Ref<ZombieBehaviour>(this), provider);
     SetProgressReporter();
     m_SpawnEffect = skin ? skin->GetComponent<TitanEffect>() : nullptr;
+    KeepDamageEffects(*zombie);
     if (m_SpawnEffect)
         m_SpawnEffect->Play(zombie);
     else

@@ -3,6 +3,7 @@
 #include "engine/inject/Container.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/Disposable.h"
+#include "game/mission/effects/damage/DamageEffects.h"
 #include "game/mission/enemies/DamageInfo.h"
 #include "game/mission/enemies/behaviours/ZombieBehaviour.h"
 
@@ -118,12 +119,17 @@ private:
     Engine::Task<> RandomMovement();
     Engine::Task<> JumpUp();
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
+    void KeepDamageEffects(const Zombie& zombie);
+    void RestoreDamageEffects();
 
     Engine::Ref<TitanDamage> m_TitanDamage;
     Engine::Ref<ZombieSpawner> m_Spawner;
     Engine::Disposable m_Disposable;
     Engine::Ref<TitanEffect> m_SpawnEffect;
     int m_CurrentWaypointIndex = 0;
+    /// The pooled enemy's own hit effects, which the landing show replaces for this life only.
+    Engine::Weak<DamageEffects> m_DamageEffects;
+    std::vector<DamageEffects::DamageEffect> m_AuthoredDamageEffects;
 };
 
 /// A titan with a setup of its own kind and its spawn data.

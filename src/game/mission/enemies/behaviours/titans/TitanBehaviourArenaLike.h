@@ -40,7 +40,7 @@ public:
     void Deactivate() override;
 
     /// Marks the part that takes critical damage now.
-    const Engine::Ref<DestroyableObjectSecondaryIndicator>& criticalDamageObjectPartIndicator() const {
+    const Engine::Ref<DestroyableObjectSecondaryIndicator>& criticalHitIndicator() const {
         return m_CriticalDamageObjectPartIndicator;
     }
     const Engine::Ref<DestroyablePart>& vulnerablePart() const { return m_VulnerablePart; }

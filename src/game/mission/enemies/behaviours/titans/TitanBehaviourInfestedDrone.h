@@ -100,6 +100,8 @@ private:
 class TitanBehaviourInfestedDrone
     : public TitanBaseBehaviourOf<TitanInfestedDroneSetupData, TitanInfestedDroneSpawnData> {
 public:
+    using SetupData = TitanInfestedDroneSetupData;
+    using SpawnData = TitanInfestedDroneSpawnData;
     static constexpr float kBubbleSize = 5;
     static constexpr float kBubbleGrowth = 0.1f;
     static constexpr float kBubbleShrink = 0.25f;
