@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     Engine::AppOptions options;
     std::string file, folder;
     double minutes = 5;
-    int enemies = 200, kills = 0, frames = 300, drawn = 20;
+    int enemies = 200, kills = 0, frames = 300, drawn = 20, quality = -1;
     int from = Kelvo::CampaignRun::kFirstMission, to = Kelvo::CampaignRun::kLastMission, census = 0;
     Engine::CommandLine line("Plays the game without a display, on a virtual clock.", options);
     line.AddVerb("run", "Plays a scenario").Positional("file", file, "The scenario (.drive)");
@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     line.AddVerb("bench", "Prints the budgets' numbers as JSON")
         .Option("--enemies", enemies, "Enemies")
         .Option("--frames", frames, "Simulated frames timed")
-        .Option("--drawn", drawn, "Drawn frames timed after them");
+        .Option("--drawn", drawn, "Drawn frames timed after them")
+        .Option("--quality", quality, "The engine's quality preset to draw at (0 weakest); the default keeps its own");
     line.RequireVerb();
     if (auto exit = line.Parse(argc, argv)) return *exit;
     if (census > 0) Engine::ObjectCensus::Start();
@@ -66,5 +67,5 @@ int main(int argc, char** argv) {
     if (verb == "gallery") return verbs.WriteGallery(folder);
     if (verb == "campaign") return verbs.RunText("campaign", Kelvo::CampaignRun::Script(from, to, census));
     if (verb == "monkey") return kills > 0 ? verbs.Kills(kills, killed.get()) : verbs.Monkey(minutes);
-    return verbs.Bench(enemies, frames, drawn);
+    return verbs.Bench(enemies, frames, drawn, quality);
 }

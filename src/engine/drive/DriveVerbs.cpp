@@ -22,6 +22,7 @@
 #include "engine/drive/UiDriveScreen.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/ServerProcess.h"
+#include "engine/render/GraphicsQuality.h"
 
 namespace Engine {
 
@@ -190,11 +191,12 @@ int DriveVerbs::Kills(int kills, ServerProcess* server) {
     return outcome.passed ? 0 : 1;
 }
 
-int DriveVerbs::Bench(int enemies, int frames, int drawnFrames) {
+int DriveVerbs::Bench(int enemies, int frames, int drawnFrames, int quality) {
     AppOptions options = m_Options;
     RunFolder folder(options);
     Application app(options, m_Executable);
     if (!app.Start(AppClock::Virtual, Booting({}), m_Calendar)) return 1;
+    if (quality >= 0) GraphicsQuality::current().SetLevel(quality);
     std::printf("%s\n", RunDriveBench(enemies, frames, drawnFrames).c_str());
     return 0;
 }

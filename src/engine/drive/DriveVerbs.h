@@ -36,7 +36,8 @@ public:
     /// Kills the game, and `server` when there is one, that many times (`KillRun`); the game talks to `server`.
     int Kills(int kills, ServerProcess* server);
     /// Prints the budgets' numbers as JSON, from `frames` simulated and `drawnFrames` drawn frames.
-    int Bench(int enemies, int frames = 300, int drawnFrames = 20);
+    /// A quality preset below 0 draws with the engine's defaults.
+    int Bench(int enemies, int frames = 300, int drawnFrames = 20, int quality = -1);
 
 private:
     /// The program's start, then the scenes.

@@ -10,8 +10,11 @@ void RagdollVelocityJob::Run(int bone) const {
     const Pose& pose = poses[bone];
     // Frames can be very short; below a hundredth of a second the measure is too noisy to use.
     const float dt = std::max(deltaTime, 0.01f);
-    velocities[bone] = (pose.position - lastPositions[bone]) / dt;
-    angularVelocities[bone] = AngularVelocityBetween(lastRotations[bone], pose.rotation, dt);
+    velocities[bone] += ((pose.position - lastPositions[bone]) / dt - velocities[bone]) * smoothing;
+    angularVelocities[bone] +=
+        (AngularVelocityBetween(lastRotations[bone], pose.rotation, dt) - angularVelocities[bone]) * smoothing;
+    // A turn measured from no rotation at all is no number; the spin starts again from rest.
+    if (glm::any(glm::isnan(angularVelocities[bone]))) angularVelocities[bone] = Vector3(0);
     lastPositions[bone] = pose.position;
     lastRotations[bone] = pose.rotation;
 }
@@ -93,7 +96,11 @@ RagdollVelocityJob Ragdoll::TrackingJob(std::span<const Pose> bonePoses, float d
             deltaTime};
 }
 
-void Ragdoll::GoDynamic() {
+void Ragdoll::SetInterpolate(bool interpolate) {
+    for (ColliderHandle body : m_Bodies) m_World->SetInterpolate(body, interpolate);
+}
+
+void Ragdoll::GoDynamic(bool keepVelocity, float keepAngularMomentum) {
     if (m_Dynamic) return;
     m_Dynamic = true;
     m_World->SetEnabled(m_Group, false);
@@ -105,8 +112,12 @@ void Ragdoll::GoDynamic() {
         m_World->SetEnabled(body, m_Enabled);
         m_World->SetBodyKind(body, BodyKind::Dynamic);
         m_World->SetDrag(body, m_Desc.drag, m_Desc.angularDrag);
-        m_World->SetVelocity(body, m_Velocities[i]);
-        m_World->SetAngularVelocity(body, m_AngularVelocities[i]);
+        const bool spins = keepVelocity && keepAngularMomentum > 0;
+        // Never down: the measured fall of a bone would push the body into the ground it stands on.
+        Vector3 velocity = keepVelocity ? m_Velocities[i] : Vector3(0);
+        if (keepVelocity) velocity.y = std::max(m_World->GetVelocity(body).y, 0.001f);
+        m_World->SetVelocity(body, velocity);
+        m_World->SetAngularVelocity(body, spins ? m_AngularVelocities[i] * keepAngularMomentum : Vector3(0));
     }
 }
 

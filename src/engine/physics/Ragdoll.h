@@ -45,6 +45,9 @@ struct RagdollVelocityJob {
     std::span<Vector3> angularVelocities;
     /// Seconds since the previous run.
     float deltaTime = 0;
+    /// How far each run moves the velocities towards what it measured: 1 takes the measure as it is, less
+    /// smooths out single jerks of the animation.
+    float smoothing = 1;
 
     int Count() const { return int(poses.size()); }
     void Run(int bone) const;
@@ -72,8 +75,11 @@ public:
     void FollowBones(std::span<const Pose> bonePoses);
     /// The velocity measurement over these poses; it keeps pointers into the ragdoll and the poses.
     RagdollVelocityJob TrackingJob(std::span<const Pose> bonePoses, float deltaTime);
-    /// Hands the bones to the physics, moving at the last measured velocities.
-    void GoDynamic();
+    /// Hands the bones to the physics, moving at the last measured velocities, the spin times
+    /// `keepAngularMomentum` (none at 0 or less); at rest when `keepVelocity` is off.
+    void GoDynamic(bool keepVelocity = true, float keepAngularMomentum = 1);
+    /// Every body draws between its last two physics steps.
+    void SetInterpolate(bool interpolate);
     /// Back to animation, for a new life.
     void GoKinematic(std::span<const Pose> bonePoses);
     /// Where the physics has put each bone.

@@ -73,7 +73,9 @@ LightProbe LightProbes::Sample(const Vector3& at) const {
         size_t index;
     } nearest[kBlended];
     int count = 0;
-    for (size_t i = 0; i < positions.size(); ++i) {
+    // A set whose values and places differ in number uses the places that have values.
+    const size_t usable = std::min(positions.size(), probes.size());
+    for (size_t i = 0; i < usable; ++i) {
         Vector3 offset = positions[i] - at;
         float distance2 = glm::dot(offset, offset);
         if (count < kBlended)

@@ -35,6 +35,8 @@ public:
     Vector4 lightmapScaleOffset{1, 1, 0, 0};
     /// Overrides that win over the materials' own values, for this instance alone.
     MaterialProperties overrides;
+    /// Overrides for one material slot alone, by slot; they win over `overrides`.
+    std::vector<MaterialProperties> slotOverrides;
     /// Skinning: joint world matrix times inverse bind, per joint of the skin, in model space of `matrix`.
     std::vector<Matrix4> bones;
 

@@ -108,6 +108,7 @@ Renderer::Renderer() {
 Renderer::~Renderer() {
     GlContext::Release(m_Context, GlContext::Kind::VertexArray, m_EmptyVao);
     GlContext::Release(m_Context, GlContext::Kind::Texture, m_WhiteTexture);
+    ReleaseMultisample();
 }
 
 void Renderer::Render(const RenderWorld& world, Vector2Int outputSize, float time, unsigned framebuffer) {
@@ -121,6 +122,7 @@ void Renderer::Render(const RenderWorld& world, Vector2Int outputSize, float tim
     float scale = std::clamp(settings.resolutionScale, 0.1f, 2.0f);
     Vector2Int mainSize = glm::max(Vector2Int(Vector2(outputSize) * scale + 0.5f), Vector2Int(1));
     if (!m_MainTarget->Resize(mainSize)) return;
+    PrepareMultisample(mainSize);
 
     m_Cameras.clear();
     for (const Ref<Camera>& camera : world.cameras())
@@ -137,6 +139,13 @@ void Renderer::Render(const RenderWorld& world, Vector2Int outputSize, float tim
     if (settings.shadows && world.shadowDistance > 0 && main != m_Cameras.end()) DrawShadows(world, **main);
     m_GlowWanted = false;
     for (const Camera* camera : m_Cameras) DrawCamera(world, *camera, mainSize);
+    if (m_Multisample.framebuffer) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Multisample.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_MainTarget->Framebuffer());
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, mainSize.x, mainSize.y, 0, 0, mainSize.x, mainSize.y,
+                          GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
     // The glow of everything the cameras drew, added by the copy to the window.
     const bool glow = m_GlowWanted && m_Glow.Make(*m_Shaders, *m_MainTarget, settings.glowLook);
     if (glow) m_Stats.drawCalls += m_Glow.DrawCalls();
@@ -301,13 +310,13 @@ void Renderer::DrawCamera(const RenderWorld& world, const Camera& camera, Vector
 bool Renderer::CopySceneDepth(const Camera& camera, const Pass& pass) {
     const RenderTexture& target = camera.target ? *camera.target : *m_MainTarget;
     if (!target.DepthTexture() || !m_SceneDepth->Resize(pass.targetSize)) return false;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.Framebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, FramebufferFor(camera));
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_SceneDepth->Framebuffer());
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, pass.targetSize.x, pass.targetSize.y, 0, 0, pass.targetSize.x, pass.targetSize.y,
                       GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     glEnable(GL_SCISSOR_TEST);
-    target.Bind();
+    glBindFramebuffer(GL_FRAMEBUFFER, FramebufferFor(camera));
     glActiveTexture(GL_TEXTURE0 + kSceneDepthUnit);
     glBindTexture(GL_TEXTURE_2D, m_SceneDepth->DepthTexture());
     glActiveTexture(GL_TEXTURE0);
@@ -317,7 +326,7 @@ bool Renderer::CopySceneDepth(const Camera& camera, const Pass& pass) {
 void Renderer::BindTarget(const Camera& camera, Vector2Int mainSize, Pass& pass) {
     const RenderTexture& target = camera.target ? *camera.target : *m_MainTarget;
     Vector2Int size = camera.target ? target.Size() : mainSize;
-    target.Bind();
+    glBindFramebuffer(GL_FRAMEBUFFER, FramebufferFor(camera));
     Vector4 rect = glm::clamp(camera.viewport, Vector4(0), Vector4(1));
     int x = static_cast<int>(rect.x * size.x), y = static_cast<int>(rect.y * size.y);
     int width = std::max(1, static_cast<int>(rect.z * size.x)), height = std::max(1, static_cast<int>(rect.w * size.y));
@@ -402,10 +411,11 @@ void Renderer::Collect(const RenderWorld& world, const Pass& pass) {
             if (!material) continue;
             uint32_t textured = material->properties.GetTexture("_MainTex") ? ShaderLibrary::Textured : 0u;
             uint32_t reflective = Mirrors(world, *material) ? ShaderLibrary::Reflective : 0u;
-            ShaderProgram* program = m_Shaders->ForSurface(*material, flags | textured | reflective);
+            uint32_t detail = IsLowDetail(*material) ? ShaderLibrary::LowDetail : 0u;
+            ShaderProgram* program = m_Shaders->ForSurface(*material, flags | textured | reflective | detail);
             if (program)
                 m_Items.push_back(
-                    {instance, material, program, std::min(m, subMeshes - 1), distance, static_cast<uint32_t>(i)});
+                    {instance, material, program, std::min(m, subMeshes - 1), m, distance, static_cast<uint32_t>(i)});
         }
     }
     // Opaque first, by queue, shader and material to spare state changes; then transparent, far to near.
@@ -437,7 +447,7 @@ void Renderer::DrawItems(const RenderWorld& world, const Pass& pass, size_t firs
             ApplyState(*item.material);
         }
         SetInstanceUniforms(*item.program, world, *item.material, *item.instance, m_WorldBounds[item.index],
-                            m_BoneRows[item.index]);
+                            m_BoneRows[item.index], item.slot);
         FaceFrontFor(item.instance->matrix);
         DrawSubMesh(*item.instance->mesh, item.subMesh);
     }
@@ -491,7 +501,7 @@ void Renderer::DrawLines(const RenderWorld& world, const Pass& pass) {
         ApplyState(*line->material);
         glDisable(GL_CULL_FACE);
         holder.mesh = m_LineMeshes[i];
-        SetInstanceUniforms(*program, world, *line->material, holder, m_LineMeshes[i]->bounds(), -1);
+        SetInstanceUniforms(*program, world, *line->material, holder, m_LineMeshes[i]->bounds(), -1, -1);
         DrawSubMesh(*m_LineMeshes[i], 0);
     }
 }
@@ -540,11 +550,104 @@ void Renderer::BindMaterial(ShaderProgram& program, const Material& material) {
     Ref<Texture> texture = material.properties.GetTexture("_MainTex");
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture ? texture->Handle() : m_WhiteTexture);
+    if (texture) LimitMips(*texture);
     m_BoundMaterial = &material;
 }
 
+unsigned Renderer::FramebufferFor(const Camera& camera) const {
+    if (camera.target) return camera.target->Framebuffer();
+    return m_Multisample.framebuffer ? m_Multisample.framebuffer : m_MainTarget->Framebuffer();
+}
+
+bool Renderer::PrepareMultisample(Vector2Int size) {
+    const int asked = std::max(settings.antiAliasing, 1);
+    if (asked == m_Multisample.asked && size == m_Multisample.size) return m_Multisample.framebuffer != 0;
+    ReleaseMultisample();
+    m_Multisample.asked = asked;
+    m_Multisample.size = size;
+    GLint most = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    // A driver that cannot smooth edges still draws, without it.
+    const int samples = std::min(asked, static_cast<int>(most));
+    if (samples <= 1) return false;
+    Multisample& ms = m_Multisample;
+    glGenFramebuffers(1, &ms.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, ms.framebuffer);
+    glGenRenderbuffers(1, &ms.color);
+    glBindRenderbuffer(GL_RENDERBUFFER, ms.color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, ms.color);
+    glGenRenderbuffers(1, &ms.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, ms.depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, ms.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("#Render# {} samples of {}x{} are incomplete (0x{:04x}); drawing without", samples, size.x, size.y,
+                   status);
+        ReleaseMultisample();
+        m_Multisample.asked = asked, m_Multisample.size = size;
+        return false;
+    }
+    ms.samples = samples;
+    return true;
+}
+
+void Renderer::ReleaseMultisample() {
+    GlContext::Release(m_Context, GlContext::Kind::Framebuffer, m_Multisample.framebuffer);
+    GlContext::Release(m_Context, GlContext::Kind::Renderbuffer, m_Multisample.color);
+    GlContext::Release(m_Context, GlContext::Kind::Renderbuffer, m_Multisample.depth);
+    m_Multisample = {};
+}
+
+void Renderer::LimitMips(const Texture& texture) {
+    auto [entry, added] = m_FirstMips.try_emplace(texture.Handle(), 0);
+    if (added) {
+        GLint filter = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+        if (filter != GL_LINEAR_MIPMAP_LINEAR) entry->second = -1;
+    }
+    if (entry->second < 0) return;
+    int levels = 1;
+    while ((std::max(texture.Size().x, texture.Size().y) >> levels) > 0) ++levels;
+    // A picture keeps its smallest level.
+    const int first = std::clamp(settings.textureMipLimit, 0, levels - 1);
+    if (first == entry->second) return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, first);
+    entry->second = first;
+}
+
+bool Renderer::IsLowDetail(const Material& material) const {
+    return std::find(settings.lowDetailShaders.begin(), settings.lowDetailShaders.end(), material.shader()) !=
+           settings.lowDetailShaders.end();
+}
+
+void Renderer::WarmUp(const std::vector<ShaderVariant>& variants) {
+    for (const ShaderVariant& variant : variants) {
+        Material material(variant.shader);
+        uint32_t detail = IsLowDetail(material) ? ShaderLibrary::LowDetail : 0u;
+        m_Shaders->ForSurface(material, variant.flags() | detail);
+    }
+}
+
+bool Renderer::SetOverrides(ShaderProgram& program, const MeshInstance& instance, int slot) {
+    bool any = false;
+    for (const auto& [name, value] : instance.overrides.Values()) {
+        program.SetProperty(name, value);
+        any = true;
+    }
+    if (slot < 0 || static_cast<size_t>(slot) >= instance.slotOverrides.size()) return any;
+    for (const auto& [name, value] : instance.slotOverrides[static_cast<size_t>(slot)].Values()) {
+        program.SetProperty(name, value);
+        any = true;
+    }
+    return any;
+}
+
 void Renderer::SetInstanceUniforms(ShaderProgram& program, const RenderWorld& world, const Material& material,
-                                   const MeshInstance& instance, const Bounds& bounds, int boneRow) {
+                                   const MeshInstance& instance, const Bounds& bounds, int boneRow, int slot) {
     program.Set("uModel", instance.matrix);
     DrawEffects effects(material, instance.overrides, m_Time);
     program.Set("uEmission", effects.emission);
@@ -563,11 +666,8 @@ void Renderer::SetInstanceUniforms(ShaderProgram& program, const RenderWorld& wo
         std::array<Vector3, 9> probe = LightProbes::ForShading(world.lighting.probes->Sample(bounds.center));
         glUniform3fv(program.Location("uProbe"), 9, glm::value_ptr(probe[0]));
     }
-    if (!instance.overrides.IsEmpty()) {
-        for (const auto& [name, value] : instance.overrides.Values()) program.SetProperty(name, value);
-        // The next draw of this material must put its own values back.
-        m_BoundMaterial = nullptr;
-    }
+    // The next draw of this material must put its own values back.
+    if (SetOverrides(program, instance, slot)) m_BoundMaterial = nullptr;
     // The four strongest point lights that reach this instance.
     struct Near {
         float weight;

@@ -5,12 +5,15 @@
 #include "engine/render/BoneTexture.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/GlowPass.h"
+#include "engine/render/GraphicsQuality.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/Texture.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -35,6 +38,12 @@ struct RenderSettings {
     float resolutionScale = 1;
     bool shadows = true;
     int shadowMapSize = 1024;
+    /// Samples per pixel of the main target; 1 draws without anti-aliasing.
+    int antiAliasing = 1;
+    /// Textures are read from this mip level on (`Texture::LimitMips`).
+    int textureMipLimit = 0;
+    /// Shaders by name that draw at low detail: no point lights, no rim light.
+    std::vector<std::string> lowDetailShaders;
     bool glow = true;
     GlowLook glowLook;
     /// A barrel warp of the whole picture, as a scope's lens gives; 0 draws it straight. The picture is zoomed in
@@ -61,6 +70,10 @@ public:
     /// Where the cameras without a target of their own draw; its depth texture can be read after a frame.
     const Ref<RenderTexture>& mainTarget() const { return m_MainTarget; }
     ShaderLibrary& shaders() { return *m_Shaders; }
+    /// Samples per pixel the main target is drawn with now; 1 without anti-aliasing.
+    int samples() const { return m_Multisample.samples; }
+    /// Builds the variants now, so that their first sight does not stall a frame.
+    void WarmUp(const std::vector<ShaderVariant>& variants);
 
 private:
     struct Item {
@@ -68,6 +81,7 @@ private:
         const Material* material;
         ShaderProgram* program;
         int subMesh;
+        int slot;
         float distance;
         uint32_t index;
     };
@@ -83,6 +97,7 @@ private:
     void DrawShadows(const RenderWorld& world, const Camera& camera);
     static bool UsesProbes(const RenderWorld& world, const MeshInstance& instance);
     static bool Mirrors(const RenderWorld& world, const Material& material);
+    bool IsLowDetail(const Material& material) const;
     /// The texture of the instance's light-map slot, none when it has none.
     static const Ref<Texture>* LightMapOf(const RenderWorld& world, const MeshInstance& instance);
     bool CastsShadow(const MeshInstance& instance, size_t index, const Camera& camera, const Frustum& frustum) const;
@@ -90,6 +105,13 @@ private:
     /// The unmoving casters (`statics`) or the others.
     void DrawCasters(const RenderWorld& world, const Camera& camera, const Frustum& frustum, bool statics);
     void DrawCamera(const RenderWorld& world, const Camera& camera, Vector2Int mainSize);
+    /// Multisampled buffers of the main target's size when anti-aliasing is asked for; false without.
+    bool PrepareMultisample(Vector2Int size);
+    void ReleaseMultisample();
+    /// Where a camera's picture goes: its own target, or the main one (its multisampled buffers when there are).
+    unsigned FramebufferFor(const Camera& camera) const;
+    /// Reads the texture from the mip level the settings limit it to, when it has mipmaps.
+    void LimitMips(const Texture& texture);
     void BindTarget(const Camera& camera, Vector2Int mainSize, Pass& pass);
     /// Copies the depth of the opaque pass for the transparent surfaces to read; false when it cannot.
     bool CopySceneDepth(const Camera& camera, const Pass& pass);
@@ -101,7 +123,9 @@ private:
     void SetPassUniforms(ShaderProgram& program, const RenderWorld& world, const Pass& pass);
     void BindMaterial(ShaderProgram& program, const Material& material);
     void SetInstanceUniforms(ShaderProgram& program, const RenderWorld& world, const Material& material,
-                             const MeshInstance& instance, const Bounds& bounds, int boneRow);
+                             const MeshInstance& instance, const Bounds& bounds, int boneRow, int slot);
+    /// Sets the instance's own values, and its slot's; true when any were set.
+    bool SetOverrides(ShaderProgram& program, const MeshInstance& instance, int slot);
     void ApplyState(const Material& material);
     void DrawSubMesh(const Mesh& mesh, int subMesh);
     void FaceFrontFor(const Matrix4& matrix);
@@ -120,6 +144,13 @@ private:
     bool m_ShadowsOn = false;
     bool m_FrontClockwise = false;
     RenderStats m_Stats;
+    struct Multisample {
+        unsigned framebuffer = 0, color = 0, depth = 0;
+        Vector2Int size{0, 0};
+        int samples = 1, asked = 1;
+    } m_Multisample;
+    /// The first mip level each texture is read from, by GL name; -1 for one without mipmaps.
+    std::unordered_map<unsigned, int> m_FirstMips;
     float m_Time = 0;
     unsigned m_PassStamp = 0;
     unsigned m_EmptyVao = 0;

@@ -52,6 +52,7 @@ std::string VariantDefines(const Material& material, uint32_t flags) {
     if (flags & ShaderLibrary::Probes) defines += "#define PROBES\n";
     if (flags & ShaderLibrary::LightMapped) defines += "#define LIGHTMAP\n";
     if (flags & ShaderLibrary::Reflective) defines += "#define REFLECTIVE\n";
+    if (flags & ShaderLibrary::LowDetail) defines += "#define LOW_DETAIL\n";
     if (material.IsKeywordEnabled("ENABLE_DISSOLVE")) defines += "#define DISSOLVE\n";
     return defines;
 }

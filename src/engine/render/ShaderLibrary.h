@@ -22,7 +22,9 @@ public:
         ShadowPass = 8,
         Probes = 16,
         LightMapped = 32,
-        Reflective = 64
+        Reflective = 64,
+        /// Leaves out point lights and rim light.
+        LowDetail = 128
     };
 
     /// The program for a material, or an empty reference (logged once) when its variant does not build.

@@ -29,6 +29,39 @@ struct StickFigure {
     }
 };
 
+// A smoothed measure moves a fifth of the way each run, so a jump (a pooled figure placed anew) fades by 0.8 a
+// run; falling without tracking starts at rest, and with no spin kept the bodies do not turn.
+TEST(Ragdoll, SmoothedTrackingFadesAJumpAndAFallCanKeepNeitherSpeedNorSpin) {
+    auto world = New<PhysicsWorld>();
+    StickFigure figure;
+    Ragdoll ragdoll(world, figure.desc, figure.poses);
+    figure.Place({1, 1, 0});
+    RagdollVelocityJob job = ragdoll.TrackingJob(figure.poses, 0.1f);
+    job.smoothing = 0.2f;
+    job.RunAll();
+    job.RunAll();  // standing still
+    world->Step(0.025f);
+    ragdoll.GoDynamic(true, 0);
+    EXPECT_NEAR(world->GetVelocity(ragdoll.Bodies()[0]).x, 10 * 0.2f * 0.8f, 1e-4f) << "1 m in 0.1 s, then still";
+    EXPECT_EQ(world->GetAngularVelocity(ragdoll.Bodies()[0]), Vector3(0));
+
+    ragdoll.GoKinematic(figure.poses);
+    figure.Place({3, 1, 0});
+    ragdoll.TrackingJob(figure.poses, 0.1f).RunAll();
+    ragdoll.GoDynamic(false);
+    EXPECT_EQ(world->GetVelocity(ragdoll.Bodies()[0]), Vector3(0)) << "without tracking it falls from rest";
+}
+
+TEST(Ragdoll, ATurnMeasuredFromNoRotationAtAllGivesNoSpin) {
+    auto world = New<PhysicsWorld>();
+    StickFigure figure;
+    Ragdoll ragdoll(world, figure.desc, figure.poses);
+    RagdollVelocityJob job = ragdoll.TrackingJob(figure.poses, 0.1f);
+    job.lastRotations[0] = Quaternion(0, 0, 0, 0);
+    job.RunAll();
+    EXPECT_EQ(job.angularVelocities[0], Vector3(0));
+}
+
 TEST(Ragdoll, FollowsBonesQuietlyThenTakesOverWithTheirLastVelocities) {
     auto world = New<PhysicsWorld>();
     ColliderDesc ground;

@@ -123,7 +123,9 @@ void main() {
 #else
     vec3 light = vAmbient + uSunColor * sun;
 #endif
+#ifndef LOW_DETAIL
     if (uPointCount > 0) light += PointLights(normalize(n));
+#endif
     vec3 color = albedo.rgb * light + vRim * (0.4 + 0.6 * sun);
 #ifdef REFLECTIVE
     // Glass mirrors the place the more, the flatter it is seen.

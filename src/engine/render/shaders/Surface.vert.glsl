@@ -116,11 +116,15 @@ void main() {
 #endif
     vSun = max(dot(n, -uSunDir), 0.0);
     // Rim light on sides only: on the ground and on roofs it would only brighten the distance.
+#ifdef LOW_DETAIL
+    vRim = vec3(0.0);
+#else
     vRim = uRim.rgb * (pow(1.0 - facing, 3.0) * uRim.w * (1.0 - abs(n.y)));
     if (uSheen.x > 0.0) {
         vec3 halfway = normalize(toEye / max(eyeDistance, 0.0001) - uSunDir);
         vRim += uSunColor * (uSheen.x * pow(max(dot(n, halfway), 0.0), uSheen.y));
     }
+#endif
     gl_Position = uViewProj * world;
 #endif
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/world/Descendants.h"
@@ -142,6 +143,29 @@ void RagdollComponent::CollectBones(Transform& at, int parentBody, RagdollDesc& 
     for (size_t i = 0; i < at.childCount(); ++i) CollectBones(at.GetChild(i), parentBody, desc);
 }
 
+void RagdollComponent::LateUpdate() {
+    if (!m_Ragdoll || m_Ragdoll->IsDynamic()) return;
+    ++m_UpdateCount;
+    // Frame times are summed, at least a hundredth each, so the speeds stay in metres per second.
+    m_AccumulDelta += std::max(Time::deltaTime(), 0.01f);
+    if (m_UpdateCount % kTrackingFrames != 0) return;
+    if (trackVelocity) {
+        CollectPoses();
+        RagdollVelocityJob job = m_Ragdoll->TrackingJob(m_Poses, m_AccumulDelta);
+        // The first measurement of a life only notes where the bones stand: a pooled figure placed anew would
+        // otherwise fall with the speed of its jump there, through the street or across it.
+        job.smoothing = m_Tracked ? kTrackingSmoothing : 0.0f;
+        m_Tracked = true;
+        job.RunAll();
+    }
+    m_AccumulDelta = 0;
+    m_UpdateCount = 0;
+}
+
+void RagdollComponent::EnableInterpolation() {
+    if (m_Ragdoll) m_Ragdoll->SetInterpolate(true);
+}
+
 void RagdollComponent::CollectPoses() {
     m_Poses.resize(m_Bones.size());
     for (size_t i = 0; i < m_Bones.size(); ++i)
@@ -168,7 +192,7 @@ void RagdollComponent::Fall(const Vector3& impulse, const Vector3& at) {
     if (!m_Ragdoll || m_Ragdoll->IsDynamic()) return;
     CollectPoses();
     m_Ragdoll->FollowBones(m_Poses);
-    m_Ragdoll->GoDynamic();
+    m_Ragdoll->GoDynamic(trackVelocity, keepAngularMomentum);
     HandBonesOver();
     if (glm::length(impulse) > 0) {
         // The push goes to the body nearest the hit.
@@ -200,6 +224,7 @@ void RagdollComponent::Rise() {
     if (!m_Ragdoll || !m_Ragdoll->IsDynamic()) return;
     CollectPoses();
     m_Ragdoll->GoKinematic(m_Poses);
+    m_Tracked = false;
     HandBonesOver();
 }
 

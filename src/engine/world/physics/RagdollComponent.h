@@ -49,6 +49,17 @@ public:
     /// Pushes and spins every body of a fallen ragdoll, as impulses.
     void PushAll(const Vector3& impulse, const Vector3& angularImpulse);
     const std::vector<Ref<Transform>>& bones() const { return m_Bones; }
+    /// Every body draws between its last two physics steps, for a camera that follows it closely.
+    void EnableInterpolation();
+
+    /// While it lives the bones' velocities are measured every third frame, so that it falls at the speed it
+    /// ran; off, it falls from rest.
+    bool trackVelocity = true;
+    /// The share of the measured spin it keeps as it falls; 0 or less gives none.
+    float keepAngularMomentum = 1;
+    /// Frames between two measurements, and how far one moves the velocities to what it saw.
+    static constexpr int kTrackingFrames = 3;
+    static constexpr float kTrackingSmoothing = 0.2f;
 
     /// Raised when the ragdoll takes over.
     Event<> Fell;
@@ -63,6 +74,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void LateUpdate() override;
     void CollectPoses();
     void CollectBones(Transform& at, int parentBody, RagdollDesc& desc);
     void SetBodiesEnabled(bool enabled);
@@ -76,6 +88,10 @@ private:
     Ref<PhysicsWorld> m_World;
     std::vector<Ref<Transform>> m_Bones;
     std::vector<Pose> m_Poses;
+    int m_UpdateCount = 0;
+    /// False until the first measurement of a life has seen where the bones stand.
+    bool m_Tracked = false;
+    float m_AccumulDelta = 0;
 };
 
 }  // namespace Engine

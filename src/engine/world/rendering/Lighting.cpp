@@ -118,11 +118,21 @@ LightingSet Lighting::ToSet() const {
     set.rimColor = m_RimColor;
     set.rimStrength = m_RimStrength;
     set.glowIntensity = m_GlowIntensity;
-    set.probes = ProbesAt(m_Probes);
-    for (const std::string& key : m_Lightmaps) set.lightmaps.push_back(LightMapAt(key));
-    set.reflection = ReflectionAt(m_Reflection);
+    set.probes = probes();
+    set.lightmaps = lightmaps();
+    set.reflection = reflection();
     return set;
 }
+
+Ref<LightProbes> Lighting::probes() const { return ProbesAt(m_Probes); }
+
+std::vector<Ref<LightMap>> Lighting::lightmaps() const {
+    std::vector<Ref<LightMap>> maps;
+    for (const std::string& key : m_Lightmaps) maps.push_back(LightMapAt(key));
+    return maps;
+}
+
+Ref<ReflectionCube> Lighting::reflection() const { return ReflectionAt(m_Reflection); }
 
 void Lighting::Apply() {
     RenderWorld& world = WorldRendering::world();

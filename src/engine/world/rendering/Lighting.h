@@ -56,6 +56,12 @@ public:
     /// For pictures from far away (a map from above), before `Apply`.
     void SetFog(bool on) { m_Fog = on; }
     void SetShadowDistance(float metres) { m_ShadowDistance = metres; }
+    /// Off leaves applying to whoever owns the setting.
+    void SetApplyOnEnable(bool on) { m_ApplyOnEnable = on; }
+    /// The baked light the setting names, read once per file: probes, light maps by slot, the reflection cube.
+    Ref<LightProbes> probes() const;
+    std::vector<Ref<LightMap>> lightmaps() const;
+    Ref<ReflectionCube> reflection() const;
 
 private:
     void OnEnable() override;

@@ -1,5 +1,7 @@
 #include "engine/world/rendering/MeshRenderer.h"
 
+#include "engine/world/rendering/SlotOverrides.h"
+
 #include "engine/render/Material.h"
 #include "engine/render/MeshInstance.h"
 #include "engine/render/RenderWorld.h"
@@ -23,6 +25,12 @@ void MeshRenderer::SetSharedMaterials(std::vector<Ref<Material>> materials) {
 const MeshInstance& MeshRenderer::instance() const { return *m_Instance; }
 MeshInstance& MeshRenderer::mutableInstance() { return *m_Instance; }
 MaterialProperties& MeshRenderer::overrides() { return m_Instance->overrides; }
+MaterialProperties& SlotOverrides(MeshRenderer& renderer, size_t slot) {
+    // The instance is the renderer's own; only its drawing reads it.
+    auto& instance = const_cast<MeshInstance&>(renderer.instance());
+    if (instance.slotOverrides.size() <= slot) instance.slotOverrides.resize(slot + 1);
+    return instance.slotOverrides[slot];
+}
 void MeshRenderer::SetColor(std::string_view property, const Color& color) {
     m_Instance->overrides.SetColor(property, color);
 }

@@ -26,6 +26,20 @@ RenderingState& State() {
     return state;
 }
 
+/// Hands the chosen quality to the renderer, and builds the variants it asks to warm up.
+void ApplyQuality(Renderer& renderer, GraphicsQuality& quality) {
+    renderer.settings.antiAliasing = quality.antiAliasing;
+    renderer.settings.shadows = quality.shadows;
+    renderer.settings.textureMipLimit = quality.textureMipLimit;
+    std::vector<std::string>& low = renderer.settings.lowDetailShaders;
+    low.clear();
+    for (const auto& [shader, lod] : quality.shaderMaximumLod)
+        if (lod < GraphicsQuality::kFullDetailLod) low.push_back(shader);
+    if (quality.warmUp.empty()) return;
+    renderer.WarmUp(quality.warmUp);
+    quality.warmUp.clear();
+}
+
 }  // namespace
 
 KELVO_REGISTER(RenderedComponent);
@@ -75,12 +89,13 @@ void WorldRendering::Draw() {
     if (!state.window || !state.renderer) return;
     PushAll();
     UploadPending();
-    const GraphicsQuality& quality = GraphicsQuality::current();
+    GraphicsQuality& quality = GraphicsQuality::current();
     const FramePostEffects& post = FramePostEffects::current();
     state.renderer->settings.resolutionScale = quality.resolutionScale * post.dynamicScale;
     state.renderer->settings.glow = quality.glow && post.glow;
     state.renderer->settings.glowLook = post.customGlow ? post.glowLook : GlowLook{};
     state.renderer->settings.lensWarp = post.lensWarp;
+    ApplyQuality(*state.renderer, quality);
     state.renderer->Render(world(), state.window->DrawableSize(), Time::time(), state.window->Framebuffer());
 }
 

@@ -43,7 +43,8 @@ void Ragdoll::Describe(Engine::Type<Ragdoll>& type) {
         .Base<Engine::Component>()
         .Field("blood", &Ragdoll::m_Blood)
         .Field("bloodColor", &Ragdoll::bloodColor)
-        .Field("velocityLerp", &Ragdoll::velocityLerp);
+        .Field("velocityLerp", &Ragdoll::velocityLerp)
+        .Field("keepAngularMomentum", &Ragdoll::keepAngularMomentum);
 }
 
 void Ragdoll::Construct(Engine::Ref<ParticlesSystem> particlesSystem) {
@@ -93,8 +94,18 @@ void Ragdoll::ResetRagdoll() {
     }
     if (auto body = physics()) {
         if (!body->isBuilt()) body->Build();
+        ApplyTracking(*body);
         body->Rise();
     }
+}
+
+void Ragdoll::ApplyTracking(Engine::RagdollComponent& body) const {
+    body.trackVelocity = velocityLerp > 0;
+    body.keepAngularMomentum = keepAngularMomentum;
+}
+
+void Ragdoll::EnableRigidBodyInterpolation() {
+    if (auto body = physics()) body->EnableInterpolation();
 }
 
 void Ragdoll::PutPieceBack(Limb& limb) const {
@@ -107,7 +118,10 @@ void Ragdoll::PutPieceBack(Limb& limb) const {
 }
 
 void Ragdoll::GoRagdoll() {
-    if (auto body = physics()) body->Fall();
+    if (auto body = physics()) {
+        ApplyTracking(*body);
+        body->Fall();
+    }
 }
 
 bool Ragdoll::isRagdoll() const {
@@ -135,13 +149,13 @@ void Ragdoll::DetachLimb(Engine::Vector3 hitPosition, Engine::Vector3 force) {
     DetachLimb(GetNearestLimb(hitPosition, std::numeric_limits<float>::max()), force, Engine::Vector3(0));
 }
 
-Engine::Ref<Limb> Ragdoll::GetNearestLimb(Engine::Vector3 hitPosition, float searchRange) const {
+Engine::Ref<Limb> Ragdoll::GetNearestLimb(Engine::Vector3 valueHitPosition, float searchRange) const {
     Engine::Ref<Limb> nearest;
     float best = searchRange;
     for (const auto& limb : limbs()) {
         auto box = limb->bone ? limb->bone->GetComponent<Engine::Collider>() : nullptr;
         if (!box) continue;
-        const Engine::Vector3 offset = box->bounds().center - hitPosition;
+        const Engine::Vector3 offset = box->bounds().center - valueHitPosition;
         const float distance = glm::dot(offset, offset);
         if (distance < best) best = distance, nearest = limb;
     }

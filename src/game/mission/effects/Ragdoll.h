@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/physics/Ragdoll.h"
 #include "engine/scene/Component.h"
 #include "game/mission/effects/ParticlesSystem.h"
 
@@ -44,6 +45,9 @@ private:
 /// the bones, takes pushes, and throws limbs off as loose pieces, the stump closing over where each was.
 class Ragdoll : public Engine::Component {
 public:
+    /// The measuring of the bones' velocities while the figure lives.
+    using ComputeVelocitiesJob = Engine::RagdollVelocityJob;
+
     static void Describe(Engine::Type<Ragdoll>& type);
     void Construct(Engine::Ref<ParticlesSystem> particlesSystem);
 
@@ -61,24 +65,32 @@ public:
     /// The limb nearest the point, with a random spin.
     void DetachLimb(Engine::Vector3 hitPosition, Engine::Vector3 force);
     /// The limb whose bone's hit box is nearest the point, cut or not, when its squared distance is below the range.
-    Engine::Ref<Limb> GetNearestLimb(Engine::Vector3 hitPosition, float searchRange) const;
+    Engine::Ref<Limb> GetNearestLimb(Engine::Vector3 valueHitPosition, float searchRange) const;
     /// Whether a cut limb has every flag of the set; `Any` asks whether any limb is cut.
     bool IsLimbDetached(int32_t tags) const;
     int detachedLimbCount() const;
     /// Gives the limbs' loose pieces the material, so they wear the body's look.
     void ChangeLimbsMaterial(const Engine::Ref<Engine::Material>& material);
+    void ChangeBloodColor(Engine::Color color) { bloodColor = color; }
+    /// The bodies draw between physics steps, for a camera that follows them.
+    void EnableRigidBodyInterpolation();
     const std::vector<Engine::Ref<Limb>>& limbs() const;
     Engine::Ref<Engine::RagdollComponent> physics() const;
 
     bool enableProjection = true;
     bool playBloodParticles = true;
+    /// Above 0 the bones' velocities are measured while it lives and kept as it falls.
     float velocityLerp = 0.2f;
+    /// The share of the measured spin kept as it falls; 0 or less gives none.
+    float keepAngularMomentum = 0.4f;
     Engine::Color bloodColor{0.5f, 0, 0, 1};
     /// With gore toned down, limbs stay on.
     bool lowGore = false;
 
 private:
     void FindLimbs() const;
+    /// Hands the tracking settings to the physics skeleton.
+    void ApplyTracking(Engine::RagdollComponent& body) const;
     void CollapseSkin(const Limb& limb, bool collapse) const;
     void PutPieceBack(Limb& limb) const;
     void Bleed(Engine::Transform& bone) const;

@@ -366,7 +366,7 @@ void Zombie::PresetLook() {
     m_ZombieSkin->SetVisual(m_ZombieType->alienColor, m_ElementType);
     if (auto body = ragdoll()) {
         body->ChangeLimbsMaterial(m_ZombieSkin->GetMaterial());
-        body->bloodColor = m_ZombieSkin->GetGlowColor();
+        body->ChangeBloodColor(m_ZombieSkin->GetGlowColor());
     }
     if (auto effects = GetComponent<DamageEffects>()) effects->SetColor(m_ZombieSkin->GetGlowColor());
     if (auto effects = GetComponent<ZombieDamageEffects>()) effects->SetupWith(m_ZombieSkin, ragdoll());

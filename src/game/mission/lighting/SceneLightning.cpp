@@ -1,9 +1,11 @@
 #include "game/mission/lighting/SceneLightning.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/world/rendering/WorldRendering.h"
 
 namespace Kelvo {
 
@@ -22,37 +24,34 @@ Engine::Task<> SceneLightning::LoadAsync(std::string lightScenario) {
         Engine::Scene* scene = gameObject().scene();
         lightScenario = DefaultScenarioName(scene ? scene->name() : Engine::SceneManager::active().name());
     }
-    Ref<Engine::Lighting> found = ShowOnly(lightScenario);
+    Ref<LightningScenario> found = Find(lightScenario);
     if (!found) {
         Log::Error("SceneLightning: the map has no lighting scenario {}", lightScenario);
         co_return;
     }
     m_Scenario = found;
-    m_Scenario->Apply();
+    m_Scenario->LoadForRuntime();
     co_return;
 }
 
-Ref<Engine::Lighting> SceneLightning::ShowOnly(const std::string& name) {
+Ref<LightningScenario> SceneLightning::Find(const std::string& name) const {
     Engine::Scene* scene = gameObject().scene();
     if (!scene) return {};
-    Ref<Engine::GameObject> root;
-    for (const Ref<Engine::GameObject>& candidate : scene->roots())
-        if (candidate->name() == LightGOName) root = candidate;
-    if (!root) return {};
-    const Engine::Transform& parent = root->transform();
-    const Engine::Transform* chosen = nullptr;
-    for (size_t i = 0; i < parent.childCount(); ++i)
-        if (parent.GetChild(i).gameObject().name() == name) chosen = &parent.GetChild(i);
-    if (!chosen) return {};
-    // The map's sun stays a live light: a mood sets its colour and direction through its setting.
-    for (size_t i = 0; i < parent.childCount(); ++i)
-        parent.GetChild(i).gameObject().SetActive(&parent.GetChild(i) == chosen);
-    return chosen->gameObject().GetComponentInChildren<Engine::Lighting>(true);
+    for (const Ref<Engine::GameObject>& root : scene->roots()) {
+        if (!root || root->name() != LightGOName) continue;
+        const Engine::Transform& parent = root->transform();
+        for (size_t i = 0; i < parent.childCount(); ++i) {
+            Engine::GameObject& child = parent.GetChild(i).gameObject();
+            if (child.name() == name) return child.GetComponentInChildren<LightningScenario>(true);
+        }
+    }
+    return {};
 }
 
 void SceneLightning::OnDestroy() {
     Log::Info("Unloading scenario {}", m_Scenario ? m_Scenario->name() : std::string("null"));
     m_Scenario = {};
+    Engine::WorldRendering::world().lighting.probes = {};
 }
 
 }  // namespace Kelvo

@@ -3,16 +3,16 @@
 
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
-#include "engine/world/rendering/Lighting.h"
+#include "game/mission/lighting/LightningScenario.h"
 
 namespace Kelvo {
 
-/// The lighting moods of a map scene. Each mood is a child of the scene's root object "Lightning", named like
-/// its scenario ("street01-Day", "street01-Night") and carrying the baked setting; a mission shows the one it
-/// names, or the scene's day when it names none.
+/// The lighting moods of a map scene. Each mood is a `LightningScenario` on a child of the scene's root object
+/// "Lightning", named like the scenario ("street01-Day", "street01-Night"); a mission shows the one it names,
+/// or the scene's day when it names none.
 class SceneLightning : public Engine::Component {
 public:
-    static constexpr const char* LightGOName = "Lightning";
+    static constexpr const char* LightGOName = LightningScenario::LightGOName;
 
     static void Describe(Engine::Type<SceneLightning>& type) {
         type.Name("Kelvo::SceneLightning").Base<Engine::Component>();
@@ -21,17 +21,17 @@ public:
     /// logged and the map keeps the lighting it has.
     virtual Engine::Task<> LoadAsync(std::string lightScenario);
     /// The scenario shown; none before one loads.
-    const Engine::Ref<Engine::Lighting>& scenario() const { return m_Scenario; }
+    const Engine::Ref<LightningScenario>& scenario() const { return m_Scenario; }
     /// The name an empty scenario name stands for in a scene of that name.
     static std::string DefaultScenarioName(const std::string& sceneName) { return sceneName + "-Day"; }
 
 private:
     void Awake() override;
     void OnDestroy() override;
-    /// Activates exactly the named mood among the children of the scene's "Lightning" root; its setting, or none.
-    Engine::Ref<Engine::Lighting> ShowOnly(const std::string& name);
+    /// The scenario of that name among the moods of the scene's "Lightning" root, or none.
+    Engine::Ref<LightningScenario> Find(const std::string& name) const;
 
-    Engine::Ref<Engine::Lighting> m_Scenario;
+    Engine::Ref<LightningScenario> m_Scenario;
 };
 
 }  // namespace Kelvo

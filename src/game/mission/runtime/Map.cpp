@@ -137,7 +137,11 @@ void Map::MapReady() {
     started->map = Ref<Map>(this);
     started->zombieSpawner = m_ZombieSpawner;
     eventAggregator().Publish(started);
-    if (auto lighting = Engine::Lighting::current()) {
+    // The mood shown goes back on whole, with its fog, after whatever the start-up had turned off.
+    if (Ref<SceneLightning> moods = FindSceneLightning(); moods && moods->scenario()) {
+        moods->scenario()->SetFog(true);
+        moods->scenario()->LoadForRuntime();
+    } else if (auto lighting = Engine::Lighting::current()) {
         lighting->SetFog(true);
         lighting->Apply();
     }

@@ -178,7 +178,10 @@ TextureResolution PerformanceManager::GetTextureResolution() const {
 void PerformanceManager::SetQualityLevel(Quality quality) {
     Engine::Log::Info("Setting performance to:{}", NameOf(quality));
     m_Quality = quality;
-    Engine::GraphicsQuality::current().level = static_cast<int>(quality);
+    Engine::GraphicsQuality& engine = Engine::GraphicsQuality::current();
+    engine.SetLevel(static_cast<int>(quality));
+    // A listed model's texture limit is the least it gets; this never lowers it.
+    engine.textureMipLimit = std::max(engine.textureMipLimit, static_cast<int>(GetTextureResolution()));
     m_QualitySetting = {};
     for (const Engine::Ref<QualitySetting>& setting : qualitySettings)
         if (setting && setting->name() == NameOf(quality)) {

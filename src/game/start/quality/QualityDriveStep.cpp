@@ -21,13 +21,15 @@
 //                                  read also checks that the window kept its size
 //   quality scale N                within half a minute of game time, the frame-rate watchdog has the running
 //                                  mission's 3D picture drawn at N of the window's size
+//   quality set LEVEL              applies the level as if the machine's history had chosen it
 namespace Kelvo {
 
 namespace {
 
 using Engine::DriveFailure;
 
-constexpr const char* kUsage = "quality is LEVEL|noted|below-noted [reduced] | quality note | quality scale N";
+constexpr const char* kUsage =
+    "quality is LEVEL|noted|below-noted [reduced] | quality note | quality scale N | quality set LEVEL";
 
 std::string LevelName(Quality quality) { return Engine::TypeOf<Quality>().EnumName(static_cast<int64_t>(quality)); }
 
@@ -55,12 +57,19 @@ void CheckScale(Engine::DriveSession& session, const std::string& word) {
                                        Engine::FramePostEffects::current().dynamicScale, word));
 }
 
+void SetLevel(PerformanceManager& manager, const std::string& name) {
+    for (int level = static_cast<int>(Quality::Shitty); level <= static_cast<int>(Quality::Best); ++level)
+        if (LevelName(static_cast<Quality>(level)) == name) return manager.SetQuality(static_cast<Quality>(level));
+    throw DriveFailure("quality set: no level " + name);
+}
+
 void QualityStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     if (step.words.size() == 2 && step.Word(0).text == "scale") return CheckScale(session, step.Word(1).text);
     static std::optional<Quality> noted;
     static Engine::Vector2Int notedWindow{0, 0};
     auto manager = Engine::DriveSteps::FromLoadedScenes<PerformanceManager>();
     if (!manager) throw DriveFailure("quality: no performance manager is loaded");
+    if (step.words.size() == 2 && step.Word(0).text == "set") return SetLevel(*manager, step.Word(1).text);
     if (step.words.size() == 1 && step.Word(0).text == "note") {
         noted = manager->quality();
         notedWindow = session.app().window().DrawableSize();

@@ -6,7 +6,9 @@
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tasks/Wait.h"
 #include "engine/world/rendering/MeshRenderer.h"
+#include "game/start/launcher/Scenes.h"
 #include "game/start/quality/PerformanceManager.h"
 
 namespace Kelvo {
@@ -17,26 +19,36 @@ void ShaderLoader::Construct(Engine::Ref<PerformanceManager> performanceManager)
     m_PerformanceManager = std::move(performanceManager);
 }
 
+Engine::Task<> ShaderLoader::InitAsync() {
+    co_await Engine::Wait::RealSeconds(kWarmUpDelaySeconds);
+    const auto& variants = m_PerformanceManager->highEndMaterials() ? m_HQWarmupShaders : m_LQWarmupShaders;
+    auto& warmUp = Engine::GraphicsQuality::current().warmUp;
+    warmUp.insert(warmUp.end(), variants.begin(), variants.end());
+}
+
 void ShaderLoader::OnEnable() { Engine::SceneManager::Loaded.Add(this, &ShaderLoader::OnSceneLoaded); }
 
 void ShaderLoader::OnDisable() { Engine::SceneManager::Loaded.Remove(this, &ShaderLoader::OnSceneLoaded); }
 
 void ShaderLoader::OnSceneLoaded(Engine::Scene& scene) {
     // Only the first level scene is handled; later loads keep their own shaders.
-    if (!m_Done && PrepareLevelScene(scene)) {
-        m_Done = true;
+    if (!m_SceneLoaded && PrepareLevelScene(scene)) {
+        m_SceneLoaded = true;
         Engine::SceneManager::Loaded.Remove(this, &ShaderLoader::OnSceneLoaded);
     }
 }
 
 bool ShaderLoader::PrepareLevelScene(Engine::Scene& scene) {
-    const auto& roots = scene.roots();
-    const bool isLevel = std::any_of(roots.begin(), roots.end(), [](const Engine::Ref<Engine::GameObject>& root) {
-        return root && root->name().find("Map") != std::string::npos;
-    });
-    if (!isLevel) return false;
-    if (m_PerformanceManager->highEndMaterials()) return true;
-    for (const Engine::Ref<Engine::Material>& material : MapMaterials(scene)) {
+    if (!Scenes::IsLevelScene(Scenes::NameOf(scene.name()))) return false;
+    m_AllMaterials = MapMaterials(scene);
+    const bool highEnd = m_PerformanceManager->highEndMaterials();
+    Engine::GraphicsQuality::current().shaderMaximumLod[m_ZombieShader] = highEnd ? kHighEndZombieLod : kZombieLod;
+    if (!highEnd) SwapToCheapShaders();
+    return true;
+}
+
+void ShaderLoader::SwapToCheapShaders() {
+    for (const Engine::Ref<Engine::Material>& material : m_AllMaterials) {
         const auto pair = std::find_if(shaders.begin(), shaders.end(),
                                        [&](const HQtoLqShader& entry) { return entry.hqShader == material->shader(); });
         if (pair == shaders.end()) continue;
@@ -46,7 +58,6 @@ bool ShaderLoader::PrepareLevelScene(Engine::Scene& scene) {
         }
         material->SetShader(pair->lqShader);
     }
-    return true;
 }
 
 std::vector<Engine::Ref<Engine::Material>> ShaderLoader::MapMaterials(Engine::Scene& scene) {

@@ -1,8 +1,11 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
+#include "engine/render/GraphicsQuality.h"
+#include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
 #include "game/start/quality/HQtoLqShader.h"
 
@@ -15,16 +18,29 @@ namespace Kelvo {
 
 class PerformanceManager;
 
-/// Gives the materials of the first level scene that loads the cheaper shaders of their pairs, on quality levels
-/// without high-end materials. A level scene is one with a root object whose name holds "Map".
+/// Fits the shaders of the first level scene that loads to the quality level: the enemies' shader draws at
+/// full detail only with high-end materials, and without them the map's materials take the cheaper shaders of
+/// their pairs. Shortly after start it builds the shader variants of the level ahead of their first use.
 class ShaderLoader : public Tarnwick::Core::GameManager {
 public:
     static void Describe(Engine::Type<ShaderLoader>& type) {
-        type.Name("Kelvo::ShaderLoader").Base<Tarnwick::Core::GameManager>().Field("shaders", &ShaderLoader::shaders);
+        type.Name("Kelvo::ShaderLoader")
+            .Base<Tarnwick::Core::GameManager>()
+            .Field("shaders", &ShaderLoader::shaders)
+            .Field("hqWarmupShaders", &ShaderLoader::m_HQWarmupShaders)
+            .Field("lqWarmupShaders", &ShaderLoader::m_LQWarmupShaders)
+            .Field("zombieShader", &ShaderLoader::m_ZombieShader);
     }
-    void Construct(Engine::Ref<PerformanceManager> performanceManager);
+    /// The enemies' shader detail with and without high-end materials.
+    static constexpr int kHighEndZombieLod = 401;
+    static constexpr int kZombieLod = 201;
+    static constexpr double kWarmUpDelaySeconds = 0.4;
 
-    /// Swaps the shaders of a level scene's map materials when the level asks for it; true for a level scene.
+    void Construct(Engine::Ref<PerformanceManager> performanceManager);
+    /// Waits a moment, then warms up the variants of the materials in use.
+    Engine::Task<> InitAsync() override;
+
+    /// Fits a level scene's shaders to the level; false for a scene that is no level scene.
     bool PrepareLevelScene(Engine::Scene& scene);
 
     std::vector<HQtoLqShader> shaders;
@@ -33,10 +49,15 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnSceneLoaded(Engine::Scene& scene);
+    void SwapToCheapShaders();
     static std::vector<Engine::Ref<Engine::Material>> MapMaterials(Engine::Scene& scene);
 
+    std::vector<Engine::ShaderVariant> m_HQWarmupShaders;
+    std::vector<Engine::ShaderVariant> m_LQWarmupShaders;
+    std::string m_ZombieShader = "Lit";
     Engine::Ref<PerformanceManager> m_PerformanceManager;
-    bool m_Done = false;
+    std::vector<Engine::Ref<Engine::Material>> m_AllMaterials;
+    bool m_SceneLoaded = false;
 };
 
 }  // namespace Kelvo

@@ -161,7 +161,10 @@ TEST_F(CameraTest, LightingSwapsAtRunTime) {
 
 TEST_F(CameraTest, TheChosenGraphicsQualityReachesEachNewRendererAtItsNextPicture) {
     UseWindow();
-    GraphicsQuality::current() = GraphicsQuality{1, 0.7f, false};
+    GraphicsQuality::current() = GraphicsQuality{};
+    GraphicsQuality::current().level = 1;
+    GraphicsQuality::current().resolutionScale = 0.7f;
+    GraphicsQuality::current().glow = false;
     Frames(1, true);
     EXPECT_EQ(WorldRendering::renderer()->settings.resolutionScale, 0.7f);
     EXPECT_FALSE(WorldRendering::renderer()->settings.glow);
@@ -174,6 +177,35 @@ TEST_F(CameraTest, TheChosenGraphicsQualityReachesEachNewRendererAtItsNextPictur
     Frames(1, true);
     EXPECT_EQ(WorldRendering::renderer()->settings.resolutionScale, 1.0f);
     EXPECT_TRUE(WorldRendering::renderer()->settings.glow);
+}
+
+TEST_F(CameraTest, TheQualitysSamplesShadowsTextureLimitAndShaderDetailReachTheRendererAndItsWarmUpIsBuiltOnce) {
+    UseWindow();
+    GraphicsQuality& quality = GraphicsQuality::current();
+    quality.SetLevel(0);
+    EXPECT_FALSE(quality.shadows);
+    EXPECT_EQ(quality.textureMipLimit, 1);
+    quality.SetLevel(99);
+    EXPECT_EQ(quality.antiAliasing, GraphicsQuality::presets().back().antiAliasing) << "beyond the presets: the last";
+    quality.shaderMaximumLod = {{"Lit", 201}, {"Unlit", 401}};
+    ShaderVariant skinned, dissolve;
+    skinned.skinned = true;
+    dissolve.shader = "Dissolve";
+    quality.warmUp = {skinned, dissolve};
+    Frames(1, true);
+    const RenderSettings& settings = WorldRendering::renderer()->settings;
+    EXPECT_EQ(settings.antiAliasing, 4);
+    EXPECT_TRUE(settings.shadows);
+    EXPECT_EQ(settings.lowDetailShaders, std::vector<std::string>{"Lit"});
+    EXPECT_TRUE(quality.warmUp.empty()) << "built at the picture";
+    EXPECT_FALSE(quality.IsFullDetail("Lit"));
+    EXPECT_TRUE(quality.IsFullDetail("Unlit"));
+    EXPECT_TRUE(quality.IsFullDetail("Outline")) << "an unlisted shader draws at full detail";
+    Frames(1, true);
+    EXPECT_EQ(WorldRendering::renderer()->samples(), 4) << "the main target smooths edges";
+    quality = GraphicsQuality{};
+    Frames(1, true);
+    EXPECT_EQ(WorldRendering::renderer()->samples(), 1);
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/GraphicsQuality.h"
+#include "engine/render/Material.h"
 #include "engine/scene/DefinitionAssets.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/world/rendering/MeshRenderer.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/scenes/Scene.h"
 #include "framework/core/scenes/SceneEvents.h"
 #include "game/model/tables/client/QualitySettingsConfig.h"
 #include "game/start/quality/PerformanceManager.h"
+#include "game/start/quality/ShaderLoader.h"
 #include "game/start/settings/DeviceRecordsFixture.h"
 
 namespace StartTests {
@@ -149,6 +154,55 @@ TEST_F(PerformanceManagerTest, TheGameScenesEndRecordsTheMissionByItsKey) {
         bus->Publish(Engine::New<Tarnwick::Core::SceneDestroyedEvent>(key));
     ASSERT_EQ(manager->stats().fpsFromGame.size(), 1u);
     EXPECT_TRUE(manager->stats().playedFirstGame);
+}
+
+TEST_F(PerformanceManagerTest, ALevelSetsTheEnginesPresetAndAListedModelsTextureLimitIsTheLeastItGets) {
+    auto best = Start(Phone());
+    ASSERT_EQ(best->quality(), Quality::Best);
+    const Engine::GraphicsQuality& engine = Engine::GraphicsQuality::current();
+    EXPECT_EQ(engine.level, 4);
+    EXPECT_EQ(engine.antiAliasing, Engine::GraphicsQuality::presets()[4].antiAliasing);
+    EXPECT_TRUE(engine.shadows);
+    EXPECT_EQ(engine.textureMipLimit, 0);
+
+    Restart();
+    DeviceSpecs device = Phone();
+    device.model = "Raspberry Pi 5 Model B";  // listed at Low, with half-size textures
+    auto listed = Start(device);
+    ASSERT_EQ(listed->quality(), Quality::Low);
+    EXPECT_EQ(listed->GetTextureResolution(), Kelvo::TextureResolution::Sd);
+    EXPECT_EQ(engine.textureMipLimit, 1) << "raised above the preset's full size";
+    listed->SetQuality(Quality::Shitty);
+    EXPECT_FALSE(engine.shadows);
+    EXPECT_EQ(engine.textureMipLimit, std::max(Engine::GraphicsQuality::presets()[0].textureMipLimit, 1));
+}
+
+TEST_F(PerformanceManagerTest, ALevelSceneTakesTheEnemyShaderDetailAndWithoutHighEndMaterialsTheCheaperShaders) {
+    auto game = Engine::SceneManager::Create("kelvoGameScene");
+    auto scene = Engine::SceneManager::Create("Harbor");
+    Engine::SceneManager::SetActive(*scene);
+    auto map = Engine::GameObject::Create("HarborMap");
+    auto lit = Engine::New<Engine::Material>("Lit"), glass = Engine::New<Engine::Material>("Transparent");
+    map->AddComponent<Engine::MeshRenderer>()->SetSharedMaterials({lit, glass});
+    struct Case {
+        Quality level;
+        int zombieLod;
+        const char* mapShader;
+    };
+    for (const Case& c : {Case{Quality::Best, 401, "Lit"}, Case{Quality::Lowest, 201, "Unlit"}}) {
+        lit->SetShader("Lit");
+        auto manager = Start(Phone());
+        manager->SetQuality(c.level);
+        auto holder = Engine::GameObject::Create("Shaders");
+        auto loader = holder->AddComponent<Kelvo::ShaderLoader>();
+        loader->Construct(manager);
+        loader->shaders = {{"Lit", "Unlit"}};
+        EXPECT_FALSE(loader->PrepareLevelScene(*game)) << "the game scene is no level";
+        EXPECT_TRUE(loader->PrepareLevelScene(*scene));
+        EXPECT_EQ(Engine::GraphicsQuality::current().shaderMaximumLod.at("Lit"), c.zombieLod);
+        EXPECT_EQ(lit->shader(), c.mapShader);
+        EXPECT_EQ(glass->shader(), "Transparent") << "a shader without a pair stays";
+    }
 }
 
 }  // namespace StartTests

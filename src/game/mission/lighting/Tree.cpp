@@ -1,0 +1,7 @@
+#include "game/mission/lighting/Tree.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(Tree);
+
+}  // namespace Kelvo
