@@ -1,14 +1,17 @@
 #include "engine/assets/Assets.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <unordered_set>
 
+#include "engine/assets/AssetsLifetime.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Type.h"
+#include "engine/tasks/Completion.h"
 
 namespace Engine {
 
@@ -39,6 +42,7 @@ struct AssetState {
     Assets::IdTransform transform;
     std::vector<std::function<void()>> initializers;
     bool initialized = false;
+    Completion<> initialization;
     std::map<std::pair<std::string, std::type_index>, Loaded, std::less<>> loaded;
     std::vector<Ref<BundleDownload>> downloads;
     std::vector<PendingCatalog> pendingCatalogs;
@@ -49,6 +53,14 @@ struct AssetState {
 AssetState& State() {
     static AssetState state;
     return state;
+}
+
+/// One user fewer; the last one lets the object go.
+void ReleaseUse(AssetState& state, decltype(AssetState::loaded)::iterator found) {
+    if (--found->second.count > 0) return;
+    Loaded gone = std::move(found->second);
+    state.loaded.erase(found);
+    if (gone.provider) gone.provider->Release(*gone.location, gone.object);
 }
 
 Downloader& TheDownloader() {
@@ -93,7 +105,13 @@ void Assets::Initialize(Settings settings) {
     InstallInFrame();
     state.initialized = true;
     auto initializers = state.initializers;
-    for (auto& initializer : initializers) initializer();
+    try {
+        for (auto& initializer : initializers) initializer();
+    } catch (...) {
+        state.initialization.TryFail(std::current_exception());
+        throw;
+    }
+    state.initialization.TryComplete();
     Log::Info("#Assets# {} content files in {} roots", state.content.List().size(), settings.contentRoots.size());
 }
 
@@ -108,6 +126,8 @@ void Assets::ResetForTests() {
     AssetState& state = State();
     state = AssetState();
 }
+
+Task<> AssetsLifetime::WhenInitialized() { return State().initialization.task(); }
 
 const ContentIndex& Assets::content() { return State().content; }
 BundleCache& Assets::cache() { return State().cache; }
@@ -316,10 +336,15 @@ void Assets::ReleaseObject(std::string_view key, const std::type_info& type) {
         Log::Warning("#Assets# released {} more often than it was loaded", key);
         return;
     }
-    if (--found->second.count > 0) return;
-    Loaded gone = std::move(found->second);
-    state.loaded.erase(found);
-    if (gone.provider) gone.provider->Release(*gone.location, gone.object);
+    ReleaseUse(state, found);
+}
+
+void AssetsLifetime::Unload(const Ref<Object>& object) {
+    if (!object) return;
+    AssetState& state = State();
+    auto found = std::find_if(state.loaded.begin(), state.loaded.end(),
+                              [&object](const auto& entry) { return entry.second.object == object; });
+    if (found != state.loaded.end()) ReleaseUse(state, found);
 }
 
 int Assets::LoadCountOf(std::string_view key, const std::type_info& type) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetReference.h"
 #include "engine/assets/AssetsFixture.h"
+#include "engine/assets/AssetsLifetime.h"
 #include "engine/assets/SpriteAtlas.h"
 
 namespace ContentAndLoadsTest {
@@ -66,7 +67,9 @@ TEST_F(AssetsTest, LoadsAreCountedAndReleasedAtZero) {
     EXPECT_EQ(2, Assets::LoadCount<TextAsset>("text/hello.txt"));
     Assets::Release<TextAsset>("text/hello.txt");
     EXPECT_EQ(1, Assets::LoadCount<TextAsset>("text/hello.txt"));
-    Assets::Release<TextAsset>("text/hello.txt");
+    AssetsLifetime::Unload(New<TextAsset>());
+    EXPECT_EQ(1, Assets::LoadCount<TextAsset>("text/hello.txt")) << "an object no key loaded lets nothing go";
+    AssetsLifetime::Unload(first);
     EXPECT_EQ(0, Assets::LoadCount<TextAsset>("text/hello.txt"));
     Assets::Load<TextAsset>("text/hello.txt");
     EXPECT_EQ(2, loads);
@@ -88,7 +91,11 @@ TEST_F(AssetsTest, ProvidersHooksAndInitializers) {
     auto provider = New<Provider>();
     int initialized = 0;
     Assets::AddInitializer([&] { ++initialized; });
+    const Task<> started = AssetsLifetime::WhenInitialized();
+    EXPECT_FALSE(started.IsDone());
     Assets::Initialize({{root / "content"}, {}, {}});
+    EXPECT_TRUE(started.IsDone());
+    EXPECT_TRUE(AssetsLifetime::WhenInitialized().IsDone());
     Assets::AddInitializer([&] { ++initialized; });
     EXPECT_EQ(2, initialized);
     Assets::AddProvider(provider);

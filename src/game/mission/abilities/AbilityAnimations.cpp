@@ -50,7 +50,7 @@ Engine::Task<> PlayOnHands(Engine::Ref<HandsAnimator> hands, Engine::Ref<PlayerC
 
 }  // namespace
 
-AbilityAnimations::AbilityAnimations(const Engine::Ref<Engine::Component>& heroController, Engine::Ref<KelvoPool> pool)
+AbilityAnimations::AbilityAnimations(const Engine::Ref<HeroController>& heroController, Engine::Ref<KelvoPool> pool)
     : m_PlayerController(heroController.As<PlayerController>()), m_KelvoPool(std::move(pool)) {}
 
 Engine::Ref<HandsAnimator> AbilityAnimations::HandsOf(const PlayerController& player) {

@@ -5,15 +5,12 @@
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 
-namespace Engine {
-class Component;
-}  // namespace Engine
-
 namespace Kelvo {
 
 class AbilitySetup;
 class GrenadeLauncher;
 class HandsAnimator;
+class HeroController;
 class KelvoPool;
 class PlayerController;
 
@@ -22,7 +19,7 @@ class PlayerController;
 /// a wingman's, or one used while the weapon reloads, plays nothing.
 class AbilityAnimations : public Engine::Object {
 public:
-    AbilityAnimations(const Engine::Ref<Engine::Component>& heroController, Engine::Ref<KelvoPool> pool);
+    AbilityAnimations(const Engine::Ref<HeroController>& heroController, Engine::Ref<KelvoPool> pool);
 
     Engine::Task<> RunMobilePhoneAnimation(Engine::Ref<AbilitySetup> setup, std::string spriteName);
     Engine::Task<> RunGrenadeLauncherAnimation(int32_t grenadeAmount, Engine::Ref<GrenadeLauncher> grenadeLauncher);

@@ -54,20 +54,14 @@ void AbilityController::Construct(Engine::Ref<PlayerController> player, Engine::
     holder->timeScaler = std::move(timeScaler);
     holder->diContainer = std::move(container);
     holder->particleSystem = std::move(particleSystem);
-    holder->heroController = HeroOf(m_HeroController.Lock());
+    // The scene names the hero whose ability this is; by default it is the one on this object.
+    if (!m_HeroController) m_HeroController = GetComponent<HeroController>();
+    holder->heroController = m_HeroController;
     holder->grenadeThrowPoint = m_GrenadeThrowPoint;
     holder->autoplay = std::move(autoplay);
     holder->spawner = std::move(spawner);
     holder->gameController = std::move(gameController.value);
     m_ReferenceHolder = holder;
-}
-
-Engine::Ref<Engine::Component> AbilityController::HeroOf(Engine::Ref<Engine::Component> set) const {
-    // The scene names the hero's object; the hero is its player or wingman component, on this object by default.
-    Engine::GameObject& object = set ? set->gameObject() : gameObject();
-    if (auto player = object.GetComponent<PlayerController>()) return player;
-    if (auto wingman = object.GetComponent<WingmenController>()) return wingman;
-    return set;
 }
 
 void AbilityController::Start() {

@@ -74,8 +74,8 @@ public:
     const std::string& gameSpriteLook() const { return m_GameSpriteLook; }
     float innerTimer() const { return m_InnerTimer; }
     const Engine::Ref<ReferenceHolder>& referenceHolder() const { return m_ReferenceHolder; }
-    /// The hero this controller serves: the player or a wingman; none when the scene set none.
-    Engine::Ref<Engine::Component> heroController() const { return m_HeroController.Lock(); }
+    /// The hero this controller serves: the player or a wingman; the one on its own object when the scene set none.
+    Engine::Ref<HeroController> heroController() const { return m_HeroController.Lock(); }
 
     /// The hero's ability; none when the hero has none, it is locked or it is not loaded yet.
     Engine::Ref<AbstractAbility> usedAbility;
@@ -94,9 +94,8 @@ private:
     void OnDestroy() override;
     void OnAbilityChargeTimeUpdated(float chargeTime);
     void ResetTimerToFirstCharge();
-    Engine::Ref<Engine::Component> HeroOf(Engine::Ref<Engine::Component> set) const;
 
-    Engine::Weak<Engine::Component> m_HeroController;
+    Engine::Weak<HeroController> m_HeroController;
     Engine::Weak<Engine::Transform> m_GrenadeThrowPoint;
     Engine::Ref<ReferenceHolder> m_ReferenceHolder;
     Engine::Ref<Engine::Container> m_Container;

@@ -3,7 +3,6 @@
 #include "engine/core/Ref.h"
 
 namespace Engine {
-class Component;
 class Container;
 class Transform;
 }  // namespace Engine
@@ -19,6 +18,7 @@ class AlienTargeting;
 class AutoPlay;
 class GameController;
 class GameCamera;
+class HeroController;
 class KelvoGameManager;
 class KelvoPool;
 class ParticlesSystem;
@@ -43,7 +43,7 @@ public:
     Engine::Ref<Engine::Container> diContainer;
     Engine::Ref<ParticlesSystem> particleSystem;
     /// The hero this controller serves: the player, or a wingman.
-    Engine::Weak<Engine::Component> heroController;
+    Engine::Weak<HeroController> heroController;
     Engine::Weak<Engine::Transform> grenadeThrowPoint;
     Engine::Ref<AutoPlay> autoplay;
     Engine::Ref<ZombieSpawner> spawner;

@@ -11,6 +11,7 @@
 #include "game/mission/abilities/AbilityReferenceHolder.h"
 #include "game/mission/abilities/AbilitySetup.h"
 #include "game/mission/enemies/IGameEntity.h"
+#include "game/mission/player/HeroController.h"
 #include "game/model/items/abilities/IAbilityItem.h"
 #include "game/model/parsing/ConfigEnums.h"
 #include "game/model/tables/abilities/IDurationAbilityRow.h"
@@ -76,7 +77,7 @@ public:
     void SetChargeTime(float seconds);
     float initialCooldown() const { return m_InitialCooldown; }
     /// The hero's controller in the mission: the player, or a wingman.
-    Engine::Ref<Engine::Component> ownerController() const { return m_OwnerController.Lock(); }
+    Engine::Ref<HeroController> ownerController() const { return m_OwnerController.Lock(); }
     /// The owner when it is the player; none for a wingman.
     Engine::Ref<PlayerController> ownerPlayer() const;
     float fireAngle() const { return m_FireAngle; }
@@ -114,7 +115,7 @@ private:
     Engine::Ref<Hero> m_Owner;
     Engine::ValueSubject<float> m_ChargeTime{5.0f};
     float m_InitialCooldown = 3.0f;
-    Engine::Weak<Engine::Component> m_OwnerController;
+    Engine::Weak<HeroController> m_OwnerController;
     Engine::Ref<AbilityAnimations> m_AbilityAnimations;
 };
 

@@ -65,7 +65,7 @@ void PlayerController::Construct(Engine::Ref<GameCamera> camera, Engine::Ref<Pla
 }
 
 void PlayerController::Awake() {
-    if (!m_DestroyableObject) m_DestroyableObject = GetComponent<DestroyableObject>();
+    HeroController::Awake();
     if (!m_AutoPlay) m_AutoPlay = GetComponent<AutoPlay>();
     if (!m_PlayerMotion) m_PlayerMotion = GetComponent<PlayerMotion>();
     if (!m_ZombieDetector) m_ZombieDetector = GetComponentInChildren<ZombieDetector>();
@@ -106,15 +106,6 @@ void PlayerController::SlowHitZombies(const WeaponBase::HitTable& hits) {
     for (const auto& [object, hit] : hits)
         if (auto zombie = object && object->owner() ? object->owner().As<Zombie>() : Engine::Ref<Zombie>())
             zombie->ApplySpeedEffect(0.5f, 0.25f, Zombie::SpeedEffect::Key::WeaponHit);
-}
-
-Engine::Ref<Hero> PlayerController::hero() const {
-    if (m_GameManager && m_GameManager->mission()) return m_GameManager->mission()->leader();
-    return m_AbilityController ? m_AbilityController->loadedHero() : nullptr;
-}
-
-Engine::Ref<AbstractAbility> PlayerController::ability() const {
-    return m_AbilityController ? m_AbilityController->usedAbility : nullptr;
 }
 
 void PlayerController::SetWeapon(Engine::Ref<WeaponController> controller) {

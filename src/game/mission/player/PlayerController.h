@@ -13,7 +13,7 @@
 #include "game/mission/enemies/EntityRoles.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/player/AutoPlay.h"
-#include "game/mission/player/IIngameHero.h"
+#include "game/mission/player/HeroController.h"
 #include "game/mission/player/IPlayerMover.h"
 #include "game/mission/player/PathCheckPointRestrictions.h"
 #include "game/mission/player/input/AimInputProcessor.h"
@@ -40,29 +40,18 @@ enum class GameFinishState : int32_t;
 /// The player in a mission: the leader hero seen from the first-person camera, carried along the route by the
 /// mission's mover with two wingmen beside it. It prepares its parts for the mission, answers what others ask of
 /// the player (alive, stunned, where on the route, which weapon), and passes the mission's end on to its parts.
-class PlayerController : public Engine::Component,
-                         public IGameEntity,
-                         public IKillableEntity,
-                         public IElementEntity,
-                         public IMoveOnPath,
-                         public IStunnable,
-                         public IIngameHero {
+class PlayerController : public HeroController, public IKillableEntity, public IMoveOnPath, public IStunnable {
 public:
     static void Describe(Engine::Type<PlayerController>& type) {
         type.Name("Kelvo::PlayerController")
-            .Base<Engine::Component>()
-            .Interface<IGameEntity>()
+            .Base<HeroController>()
             .Interface<IKillableEntity>()
-            .Interface<IElementEntity>()
             .Interface<IMoveOnPath>()
             .Interface<IStunnable>()
             .Interface<IMove>()
-            .Interface<IIngameHero>()
             .Field("weapon", &PlayerController::m_Weapon)
             .Field("wingmen1", &PlayerController::m_Wingmen1)
             .Field("wingmen2", &PlayerController::m_Wingmen2)
-            .Field("destroyableObject", &PlayerController::m_DestroyableObject)
-            .Field("abilityController", &PlayerController::m_AbilityController)
             .Field("passiveSkills", &PlayerController::m_PassiveSkills)
             .Field("autoPlay", &PlayerController::m_AutoPlay)
             .Field("orientationParent", &PlayerController::m_OrientationParent)
@@ -77,9 +66,6 @@ public:
 
     /// The current weapon; may be none.
     Engine::Ref<BulletWeaponBase> weapon() const override { return m_Weapon; }
-    /// The mission's leader.
-    Engine::Ref<Hero> hero() const override;
-    Engine::Ref<AbstractAbility> ability() const override;
     /// The controller of the player's first-person weapon; its weapon becomes the current one.
     void SetWeapon(Engine::Ref<WeaponController> controller);
     /// The leader's element.
@@ -87,9 +73,7 @@ public:
     const Engine::Ref<WeaponController>& weaponController() const { return m_WeaponController; }
     const Engine::Ref<WingmenController>& wingmen1() const { return m_Wingmen1; }
     const Engine::Ref<WingmenController>& wingmen2() const { return m_Wingmen2; }
-    Engine::Ref<DestroyableObject> destroyableObject() const override { return m_DestroyableObject; }
     GameFaction gameFaction() const override { return GameFaction::Allies; }
-    const Engine::Ref<AbilityController>& abilityController() const { return m_AbilityController; }
     /// The passive skills of the mission's heroes, loaded while the player prepares and unloaded at the end.
     const Engine::Ref<PassiveSkillController>& passiveSkills() const { return m_PassiveSkills; }
     const Engine::Ref<AutoPlay>& autoPlay() const { return m_AutoPlay; }
@@ -163,8 +147,6 @@ private:
     Engine::Ref<WeaponController> m_WeaponController;
     Engine::Ref<WingmenController> m_Wingmen1;
     Engine::Ref<WingmenController> m_Wingmen2;
-    Engine::Ref<DestroyableObject> m_DestroyableObject;
-    Engine::Ref<AbilityController> m_AbilityController;
     Engine::Ref<PassiveSkillController> m_PassiveSkills;
     Engine::Ref<AutoPlay> m_AutoPlay;
     Engine::Ref<Engine::Transform> m_OrientationParent;

@@ -1,8 +1,12 @@
 #include "game/start/launcher/GameLauncher.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/AssetsLifetime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tasks/TaskCanceled.h"
 #include "engine/tasks/Wait.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/scenes/SceneEvents.h"
@@ -30,6 +34,13 @@ constexpr double kTutorialDelaySeconds = 0.2;
 
 }  // namespace
 
+void GameLauncher::Describe(Engine::Type<GameLauncher>& type) {
+    type.Name("Kelvo::GameLauncher")
+        .Base<Tarnwick::Core::GameManager>()
+        .Field("objectsToUnload", &GameLauncher::objectsToUnload)
+        .Field("whiteBgr", &GameLauncher::m_WhiteBgr);
+}
+
 void GameLauncher::Construct(Engine::Ref<PlayerManager> playerManager,
                              Engine::Ref<Tarnwick::Core::SceneLoader> sceneLoader,
                              Engine::Ref<TutorialManager> tutorialManager,
@@ -51,6 +62,7 @@ Engine::Task<> GameLauncher::InitAsync() {
     const auto login = m_PlayerManager->playerLoginInfo();
     if (!login->isAlreadyRegistered()) m_IsFirstStartUp = true;
     m_OpenMenuOnStartUp = login->mainTutorialFininshed;
+    co_await StartAssetCatalogue();
     co_await m_Localization->waitForSystemFont.task();
     co_await m_SceneLoader->LoadScenesAsync({Scenes::Key(Scenes::systemMenuScene)});
     co_await m_Localization->waitForInit.task();
@@ -67,6 +79,21 @@ Engine::Task<> GameLauncher::InitAsync() {
         LoadTutorial().Forget();
     }
     co_await GameManager::InitAsync();
+}
+
+Engine::Task<> GameLauncher::StartAssetCatalogue() {
+    const auto roots = Engine::Assets::content().roots();
+    const std::string where = roots.empty() ? std::string() : roots.front().string();
+    Engine::Log::Info("#SceneLoading# Asset catalogue data: {}", where);
+    try {
+        co_await Engine::AssetsLifetime::WhenInitialized();
+    } catch (const Engine::TaskCanceled&) {
+        throw;
+    } catch (const std::exception& error) {
+        // The built-in content still loads without what failed; the start-up goes on.
+        Engine::Log::Error("#SceneLoading# The asset catalogue failed to start: {}", error.what());
+    }
+    Engine::Log::Info("#SceneLoading# Asset catalogue data: {}", where);
 }
 
 Engine::Task<> GameLauncher::LoadTutorial() {
@@ -108,6 +135,9 @@ Engine::Task<> GameLauncher::DisableWhiteBg(double seconds) {
     // over its world.
     co_await Engine::Wait::UnscaledSeconds(seconds);
     if (m_WhiteBgr) m_WhiteBgr->SetActive(false);
+    // Hiding may come twice (the scene and the data both ask); the list is let go of once.
+    for (const auto& asset : objectsToUnload) Engine::AssetsLifetime::Unload(asset);
+    objectsToUnload.clear();
 }
 
 }  // namespace Kelvo

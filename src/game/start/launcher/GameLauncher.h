@@ -7,7 +7,8 @@
 
 namespace Engine {
 class GameObject;
-}
+class Texture;
+}  // namespace Engine
 namespace Tarnwick::Core {
 class IGDPRModule;
 class IGetDataServerAction;
@@ -22,16 +23,13 @@ class KelvoGdprManager;
 class PlayerManager;
 class TutorialManager;
 
-/// Runs the game's start-up behind the white start-up background: the system menu, the translations and the
-/// player's consent, then the menu for a player who has finished the main tutorial, or the first tutorial
-/// mission. It keeps what the bus carries until the system menu can take it over.
+/// Runs the game's start-up behind the white start-up background: the asset catalogue, the system menu, the
+/// translations and the player's consent, then the menu for a player who has finished the main tutorial, or the
+/// first tutorial mission. It keeps what the bus carries until the system menu can take it over, and lets go of
+/// what only the start-up showed once the background is gone.
 class GameLauncher : public Tarnwick::Core::GameManager {
 public:
-    static void Describe(Engine::Type<GameLauncher>& type) {
-        type.Name("Kelvo::GameLauncher")
-            .Base<Tarnwick::Core::GameManager>()
-            .Field("whiteBgr", &GameLauncher::m_WhiteBgr);
-    }
+    static void Describe(Engine::Type<GameLauncher>& type);
     void Construct(Engine::Ref<PlayerManager> playerManager, Engine::Ref<Tarnwick::Core::SceneLoader> sceneLoader,
                    Engine::Ref<TutorialManager> tutorialManager,
                    Engine::Ref<Tarnwick::Core::LocalizationModule> localization,
@@ -49,7 +47,11 @@ public:
         return m_LoadingEventsList;
     }
 
+    /// Pictures that only the start-up shows; they leave memory with the white background.
+    std::vector<Engine::Ref<Engine::Texture>> objectsToUnload;
+
 private:
+    static Engine::Task<> StartAssetCatalogue();
     Engine::Task<> LoadTutorial();
     void OnGetData(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& action);
     void OnSceneLoaded(const Engine::Ref<Tarnwick::Core::SceneLoadedEvent>& loaded);

@@ -84,13 +84,20 @@ Engine::Task<> KelvoGameManager::InitializeGame(Engine::Ref<Map> map) {
     auto strings = m_ConfigurationModule->GetConfig<MissionsStringConfig>("MissionsStringConfig");
     // Only the exact text counts: "true" in lower case leaves the wingmen without abilities.
     m_MultipleAbilitiesAllowed = strings->GetRow(MissionsStringConfig::Ids::AllowMultipleAbilities)->Value() == "TRUE";
-    // TODO(mission): bind the player's and each wingman's hero controller to the mission's leader and wingmen (a
-    // wingman's also to none) once heroes have controllers of their own.
+    AssignHeroes();
     co_await Engine::WhenAll(std::vector<Engine::Task<>>{LoadAlienTypes(), LoadWeapon()});
     co_await LoadAbilities();
     auto progress = Engine::New<MissionLoadProgressEvent>();
     progress->progress(0.8f);
     eventAggregator().Publish(progress);
+}
+
+void KelvoGameManager::AssignHeroes() {
+    // A wingman the mission lacks is bound to no hero, so that nothing of an earlier mission stays on him.
+    const Engine::Ref<IMission>& mission = m_Mission;
+    m_Player->SetupHero(mission ? mission->leader() : nullptr);
+    if (m_Player->wingmen1()) m_Player->wingmen1()->SetupHero(mission ? mission->wingMan1() : nullptr);
+    if (m_Player->wingmen2()) m_Player->wingmen2()->SetupHero(mission ? mission->wingMan2() : nullptr);
 }
 
 Engine::Task<> KelvoGameManager::LoadAlienTypes() {
@@ -131,15 +138,12 @@ Engine::Task<> KelvoGameManager::LoadWeapon() {
             typesSetup->GetWeaponTypeSettings(setup ? setup->weaponType : WeaponType::None));
     }
     Log::Info("LoadWeapon 6 (Wingmen)");
-    for (auto [wingman, hero, line] :
-         {std::tuple{m_Player->wingmen1(), m_Mission ? m_Mission->wingMan1() : Engine::Ref<Hero>(), "1"},
-          std::tuple{m_Player->wingmen2(), m_Mission ? m_Mission->wingMan2() : Engine::Ref<Hero>(), "2"}}) {
+    for (auto [wingman, line] : {std::pair{m_Player->wingmen1(), "1"}, std::pair{m_Player->wingmen2(), "2"}}) {
         if (!wingman) continue;
-        if (!hero) {
+        if (!wingman->hero()) {
             wingman->Disable();
             continue;
         }
-        wingman->SetupHero(hero);
         co_await wingman->InitWeaponAsync(typesSetup);
         Log::Info("LoadWeapon 7 (Wingman {})", line);
     }

@@ -49,6 +49,7 @@ public:
     bool multipleAbilitiesAllowed() const { return m_MultipleAbilitiesAllowed; }
 
 private:
+    void AssignHeroes();
     Engine::Task<> LoadAlienTypes();
     Engine::Task<> LoadWeapon();
     Engine::Task<> LoadAbilities();

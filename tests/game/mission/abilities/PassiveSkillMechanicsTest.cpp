@@ -63,7 +63,6 @@ protected:
         health = object->AddComponent<DestroyableObject>();
         health->maxHP(1000);
         player = object->AddComponent<PlayerController>();
-        Set(*player, "destroyableObject", health);
         Set(*player, "weapon", object->AddComponent<BulletWeaponBase>());
         auto abilities = object->AddComponent<AbilityController>();
         ability = Make("Ability")->AddComponent<ChargedAbility>();

@@ -101,10 +101,8 @@ TEST_F(GameCameraTest, AWeakerExplosionShakeDuringAStrongerOneIsIgnored) {
 }
 
 TEST_F(GameCameraTest, ThePlayersDeathShortensTheShadowsOnceHoweverLongItLasts) {
-    auto player = parent->AddComponent<PlayerController>();
     auto health = parent->AddComponent<DestroyableObject>();
-    *static_cast<Ref<DestroyableObject>*>(
-        Engine::TypeOf<PlayerController>().FindField("destroyableObject")->At(player.get())) = health;
+    auto player = parent->AddComponent<PlayerController>();
     auto performance = Make("Quality")->AddComponent<PerformanceManager>();
     camera->Construct(nullptr, player, performance);
     performance->shadowDistance = 40;

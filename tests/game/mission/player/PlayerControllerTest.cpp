@@ -45,7 +45,6 @@ protected:
         player->Construct(nullptr, nullptr, nullptr, nullptr, aim);
         auto orientation = Engine::GameObject::Create("Orientation", &body->transform());
         Set(*player, "orientationParent", Ref<Engine::Transform>(&orientation->transform()));
-        Set(*player, "destroyableObject", health);
         Set(*player, "playerMotion", motion);
         scene->container()->Bind(map);
         scene->container()->Bind(player);

@@ -84,13 +84,13 @@ protected:
         return body;
     }
     Ref<PlayerController> PlayerWithWeapons() {
-        auto made = Body("Player", {0, 0, -1})->AddComponent<PlayerController>();
-        auto weapon = made->gameObject().AddComponent<BulletWeaponBase>();
-        Set(*made, "weapon", weapon);
-        auto health = made->gameObject().AddComponent<DestroyableObject>();
+        auto body = Body("Player", {0, 0, -1});
+        auto health = body->AddComponent<DestroyableObject>();
         Set(*health, "maxHP", 1000.0f);
         health->Refill(1);
-        Set(*made, "destroyableObject", health);
+        auto made = body->AddComponent<PlayerController>();
+        auto weapon = made->gameObject().AddComponent<BulletWeaponBase>();
+        Set(*made, "weapon", weapon);
         Set(*made, "abilityController", made->gameObject().AddComponent<AbilityController>());
         Set(*made, "autoPlay", made->gameObject().AddComponent<AutoPlay>());
         auto wingman = Body("Wingman", {1, 0, -1})->AddComponent<WingmenController>();

@@ -2,7 +2,9 @@
 
 #include "../ads/MissionFixture.h"
 #include "game/mission/enemies/ZombieType.h"
+#include "game/model/heroes/Hero.h"
 #include "game/model/tables/missions/MissionsStringConfig.h"
+#include "game/modes/campaign/CampaignMission.h"
 
 namespace AdsTests {
 namespace {
@@ -57,6 +59,19 @@ TEST_F(KelvoGameManagerTest, AMissionWithoutWingmenDisablesThemAndTimeCountsFrom
     EXPECT_NEAR(game->timeSinceMissionStart(), 0.2f, 0.001f);
     core->eventAggregator()->Publish(New<BeforeGameSceneDestroyed>());
     EXPECT_FALSE(spawner->isSpawning());
+}
+
+TEST_F(KelvoGameManagerTest, TheMissionsHeroesAreBoundToTheirBodiesAndAMissingWingmanToNone) {
+    const auto leader = New<Hero>();
+    mission->AssignHeroes(leader, nullptr, nullptr);
+    // An earlier mission's wingman must not stay on the body.
+    player->wingmen1()->SetupHero(New<Hero>());
+    game->InitializeGame(map).Forget();
+    EXPECT_EQ(player->hero(), leader);
+    EXPECT_EQ(player->abilityController()->loadedHero(), leader);
+    EXPECT_FALSE(player->wingmen1()->hero());
+    EXPECT_FALSE(player->wingmen1()->gameObject().activeSelf());
+    EXPECT_EQ(player->destroyableObject(), player->GetComponent<DestroyableObject>()) << "the health beside it";
 }
 
 }  // namespace

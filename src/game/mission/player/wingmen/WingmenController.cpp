@@ -52,13 +52,10 @@ Engine::Vector3 DirectionOrZero(Engine::Vector3 v) {
 
 void WingmenController::Describe(Engine::Type<WingmenController>& type) {
     type.Name("Kelvo::WingmenController")
-        .Base<Engine::Component>()
-        .Interface<IGameEntity>()
-        .Interface<IIngameHero>()
+        .Base<HeroController>()
         .Field("targetingPriority", &WingmenController::targetingPriority)
         .Field("avoidPlayerTargetDelay", &WingmenController::m_AvoidPlayerTargetDelay)
-        .Field("weapon", &WingmenController::m_WingmenWeapon)
-        .Field("abilityController", &WingmenController::m_AbilityController);
+        .Field("weapon", &WingmenController::m_WingmenWeapon);
 }
 
 void WingmenController::Construct(Engine::Ref<KelvoGameManager> gameManager, Engine::Ref<ZombieSpawner> spawner,
@@ -82,14 +79,6 @@ void WingmenController::Construct(Engine::Ref<KelvoGameManager> gameManager, Eng
 
 Engine::Ref<BulletWeaponBase> WingmenController::weapon() const { return m_WingmenWeapon; }
 
-Engine::Ref<AbstractAbility> WingmenController::ability() const {
-    return m_AbilityController ? m_AbilityController->usedAbility : nullptr;
-}
-
-Engine::Ref<DestroyableObject> WingmenController::destroyableObject() const {
-    return GetComponent<DestroyableObject>();
-}
-
 ElementType WingmenController::elementType() const {
     return m_WingmenWeapon ? m_WingmenWeapon->elementType() : ElementType::None;
 }
@@ -111,17 +100,17 @@ int WingmenController::CompareZombies(TargetingPriority priority, const Engine::
 }
 
 Engine::Task<> WingmenController::InitWeaponAsync(Engine::Ref<WeaponTypesSetup> typesSetup) {
-    if (!m_Hero) co_return;
-    m_WeaponItem = &m_Hero->weaponItem();
+    if (!hero()) co_return;
+    m_WeaponItem = &hero()->weaponItem();
     const Engine::Ref<WeaponDefinition> definition = m_WeaponItem->weaponDefinition();
     if (!definition) co_return;
     const Engine::Ref<Engine::GameObject> prefab = co_await definition->LoadWeaponPrefab();
     const auto templateWeapon = prefab ? prefab->GetComponent<PlayerWeapon>() : Engine::Ref<PlayerWeapon>();
     if (!templateWeapon) {
-        Engine::Log::Error("WingmenController The template of {} has no player weapon", m_Hero->heroId());
+        Engine::Log::Error("WingmenController The template of {} has no player weapon", hero()->heroId());
         co_return;
     }
-    const auto* item = typesSetup ? typesSetup->GetWeaponTypeSettings(m_Hero->classType()) : nullptr;
+    const auto* item = typesSetup ? typesSetup->GetWeaponTypeSettings(hero()->classType()) : nullptr;
     m_RetargetDelay = item ? item->wingmenRetargetDelay : 0.5f;
     const float cadenceMultiplier = item ? item->wingmenCadenceMultiplier : 1.0f;
     m_WingmenAccuracy = item ? item->wingmenAccuracyCoefficient : 1.0f;
@@ -130,8 +119,8 @@ Engine::Task<> WingmenController::InitWeaponAsync(Engine::Ref<WeaponTypesSetup> 
     if (auto own = GetComponent<WingmenWeapon>()) m_WingmenWeapon = own;
     if (!m_WingmenWeapon) co_return;
     const auto mission = m_KelvoGameManager ? m_KelvoGameManager->mission() : Engine::Ref<IMission>();
-    m_WingmenWeapon->SetFireSetup(mission, templateWeapon->bulletSetup(), m_Hero, m_TimeScaler, cadenceMultiplier);
-    m_WingmenWeapon->elementType(m_Hero->damageType());
+    m_WingmenWeapon->SetFireSetup(mission, templateWeapon->bulletSetup(), hero(), m_TimeScaler, cadenceMultiplier);
+    m_WingmenWeapon->elementType(hero()->damageType());
     m_WingmenWeapon->fireSound = templateWeapon->fireSound;
     m_WingmenWeapon->owner(Engine::Ref<IGameEntity>(this));
     m_ShootingStrategies->Register<Zombie>(Engine::New<StrategyFactoryZombie>(
@@ -147,8 +136,8 @@ Engine::Task<> WingmenController::InitWeaponAsync(Engine::Ref<WeaponTypesSetup> 
 }
 
 void WingmenController::ShowFigure() {
-    if (m_Figure || !m_Hero) return;
-    const std::string model = "art/models/hero_" + m_Hero->heroId();
+    if (m_Figure || !hero()) return;
+    const std::string model = "art/models/hero_" + hero()->heroId();
     if (!Engine::Assets::AddressExists(model + ".gltf")) return;
     m_Figure = Engine::GameObject::Create("Figure", &transform());
     // Asleep until its model is named, so that it wakes with it.

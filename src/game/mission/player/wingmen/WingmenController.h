@@ -6,7 +6,7 @@
 #include "engine/tasks/Task.h"
 #include "game/mission/enemies/IGameEntity.h"
 #include "game/mission/enemies/ZombieSpawner.h"
-#include "game/mission/player/IIngameHero.h"
+#include "game/mission/player/HeroController.h"
 #include "game/mission/player/TimeScaler.h"
 #include "game/mission/weapons/WingmenWeapon.h"
 #include "game/model/records/core/Enums.h"
@@ -40,7 +40,7 @@ class TargetingComparer;
 /// A wingman: an allied hero of the team who moves with the player and shoots on his own with his hero's real
 /// weapon. He picks his targets in a cone ahead, prefers enemy projectiles, leaves what the player is shooting at
 /// to the player for a moment, aims with a human scatter and reloads while idle.
-class WingmenController : public Engine::Component, public IGameEntity, public IIngameHero {
+class WingmenController : public HeroController {
 public:
     enum class TargetingPriority : int32_t { Closest = 0, Biggest = 1 };
     /// An object the player aimed at, and until when it is left to the player.
@@ -57,19 +57,14 @@ public:
     void Construct(Engine::Ref<KelvoGameManager> gameManager, Engine::Ref<ZombieSpawner> spawner,
                    Engine::Ref<TimeScaler> timeScaler, Engine::Ref<SettingsManager> settingsManager);
 
-    void SetupHero(Engine::Ref<Hero> hero) { m_Hero = std::move(hero); }
-    Engine::Ref<Hero> hero() const override { return m_Hero; }
     /// Loads the hero's weapon and readies it; the settings of the hero's weapon type when the asset has them.
     Engine::Task<> InitWeaponAsync(Engine::Ref<WeaponTypesSetup> typesSetup);
     void Disable();
 
-    Engine::Ref<DestroyableObject> destroyableObject() const override;
     GameFaction gameFaction() const override { return GameFaction::Allies; }
     Engine::Ref<BulletWeaponBase> weapon() const override;
-    Engine::Ref<AbstractAbility> ability() const override;
     const Engine::Ref<WingmenWeapon>& wingmenweapon() const { return m_WingmenWeapon; }
-    ElementType elementType() const;
-    const Engine::Ref<AbilityController>& abilityController() const { return m_AbilityController; }
+    ElementType elementType() const override;
     bool isInitialized() const { return m_IsInitialized; }
     const Engine::Ref<WingmanTargetingOverride>& targetingOverride() const { return m_TargetingOverride; }
     void targetingOverride(Engine::Ref<WingmanTargetingOverride> value) { m_TargetingOverride = std::move(value); }
@@ -132,8 +127,6 @@ private:
     bool m_IsInitialized = false;
     bool m_ListensToPlayer = false;
     Engine::Ref<WingmanTargetingOverride> m_TargetingOverride;
-    Engine::Ref<Hero> m_Hero;
-    Engine::Ref<AbilityController> m_AbilityController;
     int m_FrameCount = 0;
     Engine::Ref<Engine::GameObject> m_Figure;
 };

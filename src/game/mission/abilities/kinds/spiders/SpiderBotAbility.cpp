@@ -20,7 +20,6 @@ void SpiderBotAbility::Init(Engine::Ref<AbilityReferenceHolder> referenceHolder,
                             Engine::Ref<Hero> abilityOwner) {
     AbstractAbilityOf<SpiderBotAbilitySetup>::Init(referenceHolder, abilityItem, abilityOwner);
     m_PlayerController = referenceHolder->player;
-    m_OwnerController = referenceHolder->heroController;
     if (!m_Pool) m_Pool = referenceHolder->mainPool;
     auto damaging = abilityItem.As<IDamageAbilityItem>();
     if (!damaging) throw AbilityCastError("the spider needs an item that deals damage");
@@ -64,8 +63,8 @@ Engine::Ref<ExplosiveSpider> SpiderBotAbility::SpawnSpider() {
     auto target = setting ? setting->attackTarget() : Engine::Ref<DestroyableObject>();
     const Engine::Vector3 forward = target ? target->transform().forward() : m_PlayerController->transform().forward();
     spider->transform().SetRotation(Engine::Quaternions::LookRotation(forward));
-    auto controller = m_OwnerController.Lock();
-    spider->SetupSpider(controller.As<IGameEntity>(), m_Damage, owner() ? owner()->damageType() : ElementType::None);
+    spider->SetupSpider(ownerController().As<IGameEntity>(), m_Damage,
+                        owner() ? owner()->damageType() : ElementType::None);
     spider->Spawn();
     return spider;
 }

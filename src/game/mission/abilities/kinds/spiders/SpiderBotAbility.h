@@ -34,7 +34,6 @@ private:
 
     Engine::Ref<KelvoPool> m_Pool;
     Engine::Ref<PlayerController> m_PlayerController;
-    Engine::Weak<Engine::Component> m_OwnerController;
     float m_Damage = 0;
     bool m_Loaded = false;
 };
