@@ -17,8 +17,8 @@ public:
     Engine::Ref<IMission> mission;
 };
 
-/// A launch that had raised `MissionLoadingStartedEvent` did not go ahead: the server refused to start the game, or
-/// the mission's scenes did not load and the menu is back. The loading screen closes on it.
+/// A launch that had raised `MissionLoadingStartedEvent` did not go ahead (the server refused to start the game);
+/// the loading screen closes on it.
 class MissionLoadingFailedEvent : public Engine::Object {
 public:
     static void Describe(Engine::Type<MissionLoadingFailedEvent>& type) {
