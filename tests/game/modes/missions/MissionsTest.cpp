@@ -228,14 +228,14 @@ TEST_F(MissionStarterTest, AMissionWhoseMapDoesNotLoadLeavesNothingBehindAndRetu
               1);
 
     manager->StartMission(MissionOn("TestMap"));
-    FramesUntil([this] { return IsLoaded("scenes/missions/TestMap"); });
+    FramesUntil([] { return IsLoaded("scenes/missions/TestMap"); });
     EXPECT_TRUE(IsLoaded(gameScene)) << "the next mission starts";
     EXPECT_FALSE(IsLoaded(menuScene));
 }
 
 TEST_F(MissionStarterTest, AWayBackThatFailsStillRestoresTheSoundAndAllowsTheNextMission) {
     manager->StartMission(MissionOn("TestMap"));
-    FramesUntil([this] { return IsLoaded("scenes/missions/TestMap"); });
+    FramesUntil([] { return IsLoaded("scenes/missions/TestMap"); });
     loader->SetActive("scenes/missions/TestMap");
     // The menu's file is gone by the time the mission ends.
     Engine::ResourceIndex::SetRoots({FixtureRoot() / "scenes" / "missions"});
