@@ -327,6 +327,8 @@ void SystemMenu::OnTutorialLoadingStarted(const Engine::Ref<TutorialLoadingStart
 void SystemMenu::OnMissionLoadingFailed(const Engine::Ref<MissionLoadingFailedEvent>&) {
     HideLoading();
     m_GuiModule->HideOverlay(m_HeroShowcaseLoadingOverlay);
+    // The first mission's scenes may fail to load as well as any other's.
+    if (m_TutorialLoadingOverlay) m_GuiModule->HideOverlay(m_TutorialLoadingOverlay);
 }
 
 void SystemMenu::OnPlayerDataRefresh(const Engine::Ref<PlayerDataRefresh>& event) {

@@ -1171,8 +1171,9 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     const int number = Count(step.Word(1).text, "number");
     const std::string& scene = step.Word(0).text;
     auto mission = Engine::New<CampaignMission>(number, false, scene.substr(scene.find_last_of('/') + 1));
-    // Its texts in the player's language, as the campaign's own missions have them.
+    // Its texts in the player's language and its map's metadata, as the campaign's own missions have them.
     mission->Construct({}, {DriveSteps::FromLoadedScenes<Tarnwick::Core::LocalizationModule>()}, {});
+    mission->ConfigBasedMission::Construct({}, {DriveSteps::FromLoadedScenes<MissionManager>()}, {});
     // A test mission has no table row, so its enemies stand at one hit point and deal nothing; "full" gives them
     // their kinds' own health and damage, for fights that must last (bosses).
     if (step.Word(step.words.size() - 1).text == "full") {

@@ -89,7 +89,8 @@ int32_t CampaignMissionBase::hardModeEnergyCost() const {
 
 int32_t CampaignMissionBase::hardStarsInMission() const {
     int32_t stars = 0;
-    for (const auto& challenge : missionChallenges())
+    // The Hard challenges whatever the difficulty: with Normal selected these are not the ones shown.
+    for (const auto& challenge : m_MissionHardChallenges)
         if (challenge && challenge->completed()) ++stars;
     return stars;
 }
@@ -159,8 +160,7 @@ std::string CampaignMissionBase::missionDescription() const {
     const std::string& description = m_MissionConfig->description();
     if (description.find_first_not_of(" \t") != std::string::npos) return Translate(description);
     // A row without a description has its map's.
-    if (auto entry = MissionsMetaData::Find(levelName(), levelMissionNumber()); entry->descriptionId() != "null")
-        return Translate(entry->descriptionId());
+    if (auto entry = metaData(); entry->descriptionId() != "null") return Translate(entry->descriptionId());
     return {};
 }
 

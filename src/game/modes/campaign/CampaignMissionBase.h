@@ -64,7 +64,7 @@ public:
 
     bool finishedNormal() const { return normalStars() > 0; }
     bool finishedHard() const { return hardStars() > 0; }
-    /// The stars of the active difficulty's challenges as they stand in a running or just ended play.
+    /// The stars of the Hard challenges as they stand in a running or just ended play, whatever the difficulty.
     int32_t hardStarsInMission() const;
     /// A hero card among the Hard rewards limits the Hard wins of a day.
     bool hasHardLimit() const;

@@ -85,25 +85,31 @@ void ConfigBasedMission::BuildChallenges() {
 
 int32_t ConfigBasedMission::starsInMission() const {
     int32_t stars = 0;
-    for (const auto& challenge : m_MissionChallenges)
+    for (const auto& challenge : missionChallenges())
         if (challenge && challenge->completed()) ++stars;
     return stars;
 }
 
+Engine::Ref<MissionMetaData> ConfigBasedMission::metaData() const {
+    if (auto starter = m_MissionStarter.Lock()) return starter->GetMetaData(*this);
+    return MissionMetaData::CreateFake();
+}
+
+std::string ConfigBasedMission::iconName() const { return metaData()->icon(); }
+
+std::string ConfigBasedMission::analyticTypeName() const { return metaData()->analyticName(); }
+
 std::vector<std::string> ConfigBasedMission::CollectAssets() const {
     std::vector<std::string> keys{m_LevelName};
     if (!m_ScenarioName.empty()) keys.push_back(m_ScenarioName);
-    for (const Engine::AssetReference& asset :
-         MissionsMetaData::Find(m_LevelName, m_LevelMissionNumber)->CollectAssets())
+    for (const Engine::AssetReference& asset : metaData()->CollectAssets())
         if (asset.IsValidKey()) keys.push_back(asset.key);
     return keys;
 }
 
-MissionTargetType ConfigBasedMission::missionTargetType() const {
-    return MissionsMetaData::Find(m_LevelName, m_LevelMissionNumber)->targetType();
-}
+MissionTargetType ConfigBasedMission::missionTargetType() const { return metaData()->targetType(); }
 
-bool ConfigBasedMission::isBoss() const { return MissionsMetaData::Find(m_LevelName, m_LevelMissionNumber)->isBoss(); }
+bool ConfigBasedMission::isBoss() const { return metaData()->isBoss(); }
 
 float ConfigBasedMission::enemyMovementBonusFromPlayer() const {
     return missionConfigRow().enemyMovementBonusFromPlayer();

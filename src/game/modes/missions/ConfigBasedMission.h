@@ -39,6 +39,9 @@ public:
     int32_t GetChallengeComplete(int32_t /*challengeIndex*/, bool /*isHard*/) const override { return 0; }
     /// The challenges completed so far.
     int32_t starsInMission() const;
+    /// What the mission's metadata entry says of it.
+    std::string iconName() const;
+    std::string analyticTypeName() const;
 
     std::string levelName() const override { return m_LevelName; }
     std::string scenarioName() const override { return m_ScenarioName; }
@@ -80,6 +83,9 @@ public:
 protected:
     /// The row that defines the mission.
     virtual const IMissionConfigRow& missionConfigRow() const = 0;
+    /// The mission's metadata entry, asked of the mission starter on every read. A mission made without a starter
+    /// (a test's, or one the driver plays straight on a map) has the placeholder.
+    Engine::Ref<MissionMetaData> metaData() const;
     void wingMenType(WeaponType value) { m_WingMenType = value; }
     void element(ElementType value) { m_Element = value; }
     /// Puts other rewards in place of those the row gave, for kinds that pay differently.

@@ -8,6 +8,7 @@
 
 namespace Tarnwick::Core {
 class AssetsLoader;
+class LocalizationModule;
 class SceneLoader;
 class SoundsManager;
 }  // namespace Tarnwick::Core
@@ -15,6 +16,9 @@ class SoundsManager;
 namespace Kelvo {
 
 class AssetsPreDownloadManager;
+class KelvoIAPManager;
+class MissionMetaData;
+class MissionsMetaData;
 class OfflineManager;
 class PlayerManager;
 
@@ -38,7 +42,9 @@ public:
                    Engine::Ref<Tarnwick::Core::SoundsManager> soundsManager,
                    Engine::Optional<Engine::Ref<OfflineManager>> offlineManager = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::AssetsLoader>> assetsLoader = {},
-                   Engine::Optional<Engine::Ref<AssetsPreDownloadManager>> assetsPreDownloadManager = {});
+                   Engine::Optional<Engine::Ref<AssetsPreDownloadManager>> assetsPreDownloadManager = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization = {},
+                   Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager = {});
 
     /// Starts a fully prepared mission: heroes assigned, the server told, the content present. Refused, with a
     /// logged error, while another mission runs.
@@ -52,6 +58,9 @@ public:
     static std::vector<std::string> GetWingMenInMission(const IMission& mission);
     /// Everything the mission needs: its own keys, the game scene, then the heroes' content.
     std::vector<std::string> ExtractDependencies(const IMission& mission) const;
+    /// The entry of the mission's map and number, never none: a mission without one gets a fresh placeholder that
+    /// says so, and each such query logs again.
+    Engine::Ref<MissionMetaData> GetMetaData(const IMission& mission) const;
 
     /// The mission being played, or the last one; it stays set after the end for the end screens.
     /// Chooses the mission a game scene loaded by other means plays (the driver's straight start of a map).
@@ -63,7 +72,13 @@ public:
 
 private:
     Engine::Task<> SwitchToMission(Engine::Ref<IMission> mission);
+    /// A mission whose scenes did not all load goes back to the menu it came from, with nothing of it left.
+    Engine::Task<> RecoverFromFailedStart(Engine::Ref<IMission> mission, std::vector<std::string> missionScenes);
     Engine::Task<> LeaveMission();
+    Engine::Task<> FadeOutSoundEffects();
+    void PreloadMenuFont();
+    /// Unloads those of the scenes that are loaded, and loads the menu of the current mode unless it is there.
+    Engine::Task<> ReturnToMenu(std::vector<std::string> scenes);
 
     Engine::Ref<Tarnwick::Core::SceneLoader> m_SceneLoader;
     Engine::Ref<PlayerManager> m_PlayerManager;
@@ -71,6 +86,9 @@ private:
     Engine::Ref<OfflineManager> m_OfflineManager;
     Engine::Ref<Tarnwick::Core::AssetsLoader> m_AssetsLoader;
     Engine::Ref<AssetsPreDownloadManager> m_AssetsPreDownloadManager;
+    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<KelvoIAPManager> m_IAPManager;
+    Engine::Ref<MissionsMetaData> m_MetaData;
     Engine::Ref<IMission> m_SelectedMission;
     bool m_IsInMission = false;
 };

@@ -1,13 +1,21 @@
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 
 #include "../../../engine/world/WorldFixture.h"
+#include "engine/scene/ResourceIndex.h"
+#include "framework/core/events/EventAggregator.h"
+#include "framework/core/scenes/Scene.h"
 #include "framework/core/scenes/SceneLoader.h"
+#include "framework/core/sound/SoundsManager.h"
 #include "game/mission/challenges/Challenge.h"
+#include "game/mission/runtime/metadata/MissionMetaData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/tables/missions/IMissionConfigRow.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/missions/ConfigBasedMission.h"
 #include "game/modes/missions/MissionManager.h"
+#include "game/start/events/MissionLoadingEvents.h"
 
 namespace MissionTests {
 namespace {
@@ -47,7 +55,8 @@ struct TestRow : IMissionConfigRow {
 
 class RowMission : public ConfigBasedMission {
 public:
-    RowMission() : ConfigBasedMission(nullptr, nullptr, nullptr) {}
+    explicit RowMission(Ref<MissionManager> starter = nullptr)
+        : ConfigBasedMission(nullptr, std::move(starter), nullptr) {}
     std::string missionName() const override { return "row"; }
     std::string missionDescription() const override { return row.description(); }
     TestRow row;
@@ -126,9 +135,127 @@ TEST_F(ConfigBasedMissionTest, TheStarterRefusesASecondMissionAndNamesOnlyTheAss
     EXPECT_EQ(MissionManager::LevelKey("Map3"), "scenes/missions/Map3");
 }
 
+// A map's own entry is shown by the campaign-mission-metadata scenario, which reads the built content whole.
+TEST_F(ConfigBasedMissionTest, TheStarterLogsEveryMetadataQueryForAMissionWithoutAnEntry) {
+    auto manager = Make("Missions")->AddComponent<MissionManager>();
+    manager->Construct(nullptr, nullptr, nullptr);
+    auto mission = New<RowMission>(manager);
+    mission->row.scene = "Map3";
+    mission->Initialize();
+    errors.clear();
+    const auto first = manager->GetMetaData(*mission);
+    EXPECT_EQ(first->descriptionId(), "<color=#FF0000>NO META DATA</color>");
+    EXPECT_EQ(first->icon(), "null");
+    EXPECT_NE(manager->GetMetaData(*mission), first) << "the placeholder is never kept";
+    EXPECT_FALSE(mission->isBoss());
+    std::vector<std::string> missing;
+    for (const auto& line : errors)
+        if (line.starts_with("MissionManager There are no meta data for mission ")) missing.push_back(line);
+    ASSERT_EQ(missing.size(), 3u) << "each query logs";
+    EXPECT_TRUE(missing[0].ends_with(" Map3 4")) << missing[0];
+}
+
+/// The mission starter over a few empty scenes: the game scene, the online menu and one map, "TestMap".
+class MissionStarterTest : public Engine::Testing::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        m_Roots = Engine::ResourceIndex::roots();
+        Engine::ResourceIndex::SetRoots({FixtureRoot()});
+        auto coreScene = Make("Core");
+        coreScene->SetActive(false);
+        loader = Make("Loader")->AddComponent<Tarnwick::Core::SceneLoader>();
+        loader->Construct(bus);
+        sounds = Make("Sounds")->AddComponent<Tarnwick::Core::SoundsManager>();
+        sounds->SetSfxVolume(0.7f);
+        manager = Make("Missions")->AddComponent<MissionManager>();
+        manager->Construct(loader, nullptr, sounds);
+        manager->GameManager::Construct(coreScene->AddComponent<Tarnwick::Core::Scene>(), bus);
+        failedLoads = bus->Subscribe<MissionLoadingFailedEvent>(
+            [this](const Ref<MissionLoadingFailedEvent>& event) { failed.push_back(event->mission); });
+        Await(loader->LoadScenesAsync({menuScene}));
+    }
+    void TearDown() override {
+        WorldTest::TearDown();
+        Engine::ResourceIndex::SetRoots(m_Roots);
+    }
+    static std::filesystem::path FixtureRoot() {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe");
+        return program.parent_path().parent_path().parent_path() / "tests" / "content" / "mission-starter";
+    }
+    template <class T>
+    void Await(const Engine::Task<T>& task) {
+        for (int i = 0; i < 200 && !task.IsDone(); ++i) Frames(1);
+    }
+    void FramesUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 200 && !done(); ++i) Frames(1);
+    }
+    static bool IsLoaded(const std::string& key) { return bool(Tarnwick::Core::SceneLoader::FindLoaded(key)); }
+    Ref<IMission> MissionOn(const std::string& map) {
+        auto mission = New<RowMission>(manager);
+        mission->row.scene = map;
+        mission->Initialize();
+        return mission.As<IMission>();
+    }
+
+    const std::string menuScene = "scenes/start/kelvoMenuScene", gameScene = "scenes/start/kelvoGameScene";
+    Ref<Tarnwick::Core::EventAggregator> bus = New<Tarnwick::Core::EventAggregator>();
+    Ref<Tarnwick::Core::SceneLoader> loader;
+    Ref<Tarnwick::Core::SoundsManager> sounds;
+    Ref<MissionManager> manager;
+    std::vector<Ref<IMission>> failed;
+    Engine::Disposable failedLoads;
+
+private:
+    std::vector<std::filesystem::path> m_Roots;
+};
+
+TEST_F(MissionStarterTest, AMissionWhoseMapDoesNotLoadLeavesNothingBehindAndReturnsToTheMenu) {
+    const auto mission = MissionOn("NoSuchMap");
+    manager->StartMission(mission);
+    FramesUntil([this] { return !failed.empty(); });
+    ASSERT_EQ(failed.size(), 1u) << "the loading overlays close on it";
+    EXPECT_EQ(failed[0], mission);
+    EXPECT_FALSE(manager->isInMission());
+    EXPECT_FALSE(IsLoaded(gameScene)) << "the half-loaded mission is unloaded";
+    EXPECT_TRUE(IsLoaded(menuScene));
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& line) {
+                                return line.starts_with("MissionManager could not load the mission NoSuchMap");
+                            }),
+              1);
+
+    manager->StartMission(MissionOn("TestMap"));
+    FramesUntil([] { return IsLoaded("scenes/missions/TestMap"); });
+    EXPECT_TRUE(IsLoaded(gameScene)) << "the next mission starts";
+    EXPECT_FALSE(IsLoaded(menuScene));
+}
+
+TEST_F(MissionStarterTest, AWayBackThatFailsStillRestoresTheSoundAndAllowsTheNextMission) {
+    manager->StartMission(MissionOn("TestMap"));
+    FramesUntil([] { return IsLoaded("scenes/missions/TestMap"); });
+    loader->SetActive("scenes/missions/TestMap");
+    // The menu's file is gone by the time the mission ends.
+    Engine::ResourceIndex::SetRoots({FixtureRoot() / "scenes" / "missions"});
+    const Engine::Task<> back = manager->DestroyGameSceneAndLoadMenuScene();
+    Await(back);
+    ASSERT_TRUE(back.IsFaulted()) << "the caller learns of the failure";
+    (void)back.error();
+    EXPECT_FLOAT_EQ(sounds->sfxVolume(), 0.7f);
+    EXPECT_FALSE(manager->isInMission());
+    EXPECT_FALSE(IsLoaded(gameScene));
+}
+
 TEST_F(ConfigBasedMissionTest, AMissionOfNoTableRowHasNoTimeLimitSoATimedMapRunsItsOwnClock) {
     auto mission = New<CampaignMission>(4, false);
     EXPECT_FALSE(mission->timeLimit()) << "no limit, rather than one of no time that ends the mission at once";
+}
+
+TEST_F(ConfigBasedMissionTest, HardStarsCountTheHardChallengesEvenWhileNormalIsSelected) {
+    auto mission = New<CampaignMission>(4, true);
+    ASSERT_EQ(mission->activeDifficulty(), CampaignMission::Difficulty::Normal);
+    EXPECT_EQ(mission->starsInMission(), 1) << "the Normal finish is stored";
+    EXPECT_EQ(mission->hardStarsInMission(), 0) << "no Hard challenge has been completed";
 }
 
 }  // namespace

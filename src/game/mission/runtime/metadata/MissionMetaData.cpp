@@ -1,10 +1,8 @@
 #include "game/mission/runtime/metadata/MissionMetaData.h"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/core/Log.h"
-#include "engine/scene/DefinitionAssets.h"
 #include "engine/scene/GameObject.h"
 #include "game/mission/allies/AllyCharacter.h"
 #include "game/mission/allies/AllyVehicle.h"
@@ -131,15 +129,6 @@ Engine::Ref<MissionMetaData> MissionsMetaData::Get(const std::string& mapName, i
     for (const auto& entry : (*level)->missions)
         if (entry && entry->number() == missionNumber) return entry;
     return {};
-}
-
-Engine::Ref<MissionMetaData> MissionsMetaData::Find(const std::string& mapName, int32_t missionNumber) {
-    if (auto shipped = Engine::DefinitionAssets::Load<MissionsMetaData>(kPath))
-        if (auto entry = shipped->Get(mapName, missionNumber)) return entry;
-    static std::set<std::pair<std::string, int32_t>> told;
-    if (told.emplace(mapName, missionNumber).second)
-        Engine::Log::Warning("MissionManager No meta data for mission {} of {}", missionNumber, mapName);
-    return MissionMetaData::CreateFake();
 }
 
 void MissionsMetaData::Add(const std::string& mapName, int32_t missionNumber, Engine::Ref<MissionMetaData> entry) {

@@ -74,7 +74,7 @@ public:
     std::vector<Engine::Ref<MissionMetaData>> missions;
 };
 
-/// The metadata of every map, loaded once by the mission manager.
+/// The metadata of every map, loaded once by the mission manager, which answers for a mission that has none.
 class MissionsMetaData : public Engine::DataAsset {
 public:
     static constexpr const char* kPath = "definitions/Game/Missions/MissionsMetaData";
@@ -84,8 +84,6 @@ public:
     static void Describe(Engine::Type<MissionsMetaData>& type);
     /// The entry of the map (its name exactly, letter case included) and number; none when either is missing.
     Engine::Ref<MissionMetaData> Get(const std::string& mapName, int32_t missionNumber) const;
-    /// The entry of the shipped metadata, or a placeholder that says it has none (logged once a mission).
-    static Engine::Ref<MissionMetaData> Find(const std::string& mapName, int32_t missionNumber);
     void Add(const std::string& mapName, int32_t missionNumber, Engine::Ref<MissionMetaData> entry);
 
     std::vector<Engine::Ref<LevelMetaData>> levels;
