@@ -334,7 +334,7 @@ def lighting(scene, model, world, name, m):
                ("glowIntensity", num(m["glowIntensity"])), ("shadowDistance", num(m["shadowDistance"])),
                ("probes", "art/lighting/%s_%s" % (model, name.lower())), ("lightmaps", "art/lighting/%s_ao" % model),
                ("reflection", "art/lighting/%s_%s_reflection" % (model, name.lower()))]
-    lines = ['      <Lighting name="%s-%s"' % (scene, name)]
+    lines = ['      <LightningScenario name="%s-%s"' % (scene, name)]
     line = ""
     for key, value in fields:
         piece = ' %s="%s"' % (key, value)

@@ -135,7 +135,7 @@ class LayoutTest(unittest.TestCase):
                     self.assertIsNotNone(setting, f"{played.scene} has no mission {played.number}")
                     self.assertRegex(setting.group(0), modes[played.goal])
                     self.assertEqual(kinds_in(mission_block(text, played.number)), played.kinds)
-                    lightings = set(re.findall(rf'Lighting name="{played.scene}-(\w+)"', text))
+                    lightings = set(re.findall(rf'<LightningScenario name="{played.scene}-(\w+)"', text))
                     self.assertEqual({mood or "Day" for mood in played.moods}, lightings)
 
     def test_each_world_plays_its_own_maps_in_several_moods(self):
