@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Rounding.h"
 #include "engine/core/Time.h"
 #include "game/mission/player/TimeScaler.h"
 #include "game/model/heroes/Hero.h"
@@ -51,6 +52,15 @@ void WeaponFireSetup::ClearEvents() {
     Fired.Clear();
     BonusAmmoReceived.Clear();
     InstantReloadRequested.Clear();
+}
+
+float WeaponFireSetup::HeroShotDamage(const Engine::Ref<IMission>& mission, const Engine::Ref<Hero>& hero,
+                                      float otherwise) {
+    return hero ? hero->GetShotDamage(mission.get()) : otherwise;
+}
+
+float WeaponFireSetup::WithBonus(float damage, float bonusMultiply) {
+    return static_cast<float>(Engine::RoundHalfEven((bonusMultiply + 1) * damage));
 }
 
 void WeaponFireSetup::LoadWeaponSetup(const Engine::Ref<IMission>& /*mission*/, const Engine::Ref<Hero>& hero) {

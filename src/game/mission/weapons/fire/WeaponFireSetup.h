@@ -87,6 +87,10 @@ public:
 
 protected:
     void CopyTuningFrom(const WeaponFireSetup& other);
+    /// The damage of one shot of the hero's weapon in the mission; `otherwise` without a hero.
+    static float HeroShotDamage(const Engine::Ref<IMission>& mission, const Engine::Ref<Hero>& hero, float otherwise);
+    /// A shot's damage with the bonus fraction, whole-numbered with halves to even.
+    static float WithBonus(float damage, float bonusMultiply);
     float now() const;
     float clock() const;
     void FinishReload();

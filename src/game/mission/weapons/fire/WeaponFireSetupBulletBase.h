@@ -8,10 +8,6 @@ template <class T>
 class WeaponFireSetupBulletBase : public WeaponFireSetupOf<T> {
 public:
     float projectileSpeed() const override { return bulletSpeed; }
-    void LoadWeaponSetup(const Engine::Ref<IMission>& mission, const Engine::Ref<Hero>& hero) override;
-    void Scale(float scale) override { bulletDamage *= scale; }
-    /// One shot's damage with the bonus fraction, whole-numbered with halves to even.
-    float GetBulletDamage(float bonusMultiply) const;
     Engine::Ref<T> Setup(float bonus) const override;
 
     float bulletDamage = 10;
@@ -19,6 +15,8 @@ public:
     bool penetratingBullets = false;
 
 protected:
+    float& shotDamage() override { return bulletDamage; }
+    float shotDamage() const override { return bulletDamage; }
     /// The bullet values of one shot, as every bullet kind fills them.
     void FillSetup(T& setup, float bonus) const;
     void CopyBulletValuesFrom(const WeaponFireSetupBulletBase& other);

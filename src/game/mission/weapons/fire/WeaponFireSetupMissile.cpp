@@ -1,8 +1,6 @@
 #include "game/mission/weapons/fire/WeaponFireSetupMissile.h"
 
-#include "engine/core/Rounding.h"
 #include "game/mission/weapons/ammo/MissileSetup.h"
-#include "game/model/heroes/Hero.h"
 
 namespace Kelvo {
 
@@ -18,15 +16,6 @@ Engine::Ref<WeaponFireSetup> WeaponFireSetupMissile::Clone() const {
     copy->size = size;
     copy->explosionRadius = explosionRadius;
     return copy;
-}
-
-void WeaponFireSetupMissile::LoadWeaponSetup(const Engine::Ref<IMission>& mission, const Engine::Ref<Hero>& hero) {
-    WeaponFireSetup::LoadWeaponSetup(mission, hero);
-    if (hero) missileDamage = hero->GetShotDamage(mission.get());
-}
-
-float WeaponFireSetupMissile::GetBulletDamage(float bonusMultiply) const {
-    return static_cast<float>(Engine::RoundHalfEven((bonusMultiply + 1) * missileDamage));
 }
 
 Engine::Ref<MissileSetup> WeaponFireSetupMissile::Setup(float bonus) const {

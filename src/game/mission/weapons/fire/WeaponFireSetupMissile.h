@@ -20,10 +20,6 @@ public:
     }
     Engine::Ref<WeaponFireSetup> Clone() const override;
     float projectileSpeed() const override { return speed; }
-    void LoadWeaponSetup(const Engine::Ref<IMission>& mission, const Engine::Ref<Hero>& hero) override;
-    void Scale(float scale) override { missileDamage *= scale; }
-    /// One missile's damage with the bonus fraction, whole-numbered with halves to even.
-    float GetBulletDamage(float bonusMultiply) const;
     /// The setup of one missile.
     Engine::Ref<MissileSetup> Setup(float bonus) const override;
 
@@ -34,6 +30,10 @@ public:
     float cameraShakeDuration = 0.5f;
     Engine::Vector3 size{1, 1, 1};
     float explosionRadius = 2;
+
+protected:
+    float& shotDamage() override { return missileDamage; }
+    float shotDamage() const override { return missileDamage; }
 };
 
 }  // namespace Kelvo
