@@ -16,6 +16,7 @@
 #include "engine/world/physics/RagdollComponent.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/pools/ObjectPool.h"
+#include "game/menu/presets/KelvoColors.h"
 #include "game/mission/effects/Ragdoll.h"
 #include "game/mission/effects/damage/DamageEffects.h"
 #include "game/mission/enemies/ArmorProtection.h"
@@ -597,8 +598,10 @@ void Zombie::Heal(float ratio, int effectLoopCount) {
     auto health = destroyableObject();
     if (!canBeHealed || !health) return;
     health->Heal(health->maxHP() * ratio, true);
-    if (m_ZombieSkin)
-        m_ZombieSkin->BlinkOutline(true, ElementTypeGui::GetHealthBarColor(m_ElementType), 0.8f, effectLoopCount);
+    // An enemy of no element has no element colour: it blinks in the health bars' plain red.
+    const Engine::Color outline = m_ElementType != ElementType::None ? ElementTypeGui::GetHealthBarColor(m_ElementType)
+                                                                     : KelvoColors::healthBarRed();
+    if (m_ZombieSkin) m_ZombieSkin->BlinkOutline(true, outline, 0.8f, effectLoopCount);
 }
 
 void Zombie::AssignTask(Engine::Ref<IZombieTask> task) {

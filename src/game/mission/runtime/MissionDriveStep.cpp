@@ -649,26 +649,49 @@ std::vector<Ref<DestroyableObjectsTrigger>> HazardVolumes(const std::string& kin
     return volumes;
 }
 
+/// An object's health as a frame left it.
+struct SeenHealth {
+    Ref<DestroyableObject> object;
+    uint32_t life = 0;
+    float health = 0;
+};
+
+/// A healing puddle heals an enemy in the frame that finds it stepping in, so the health each enemy had at the frame
+/// before is what the rise is measured from.
+bool HealedInPuddle(std::map<const DestroyableObject*, SeenHealth>& before) {
+    bool seen = false;
+    for (const Ref<DestroyableObjectsTrigger>& volume : HazardVolumes("healing"))
+        for (const Ref<DestroyableObject>& object : volume->detectedObjects()) {
+            if (!object || !object->isAlive()) continue;
+            const auto was = before.find(object.get());
+            if (was != before.end() && was->second.life == object->lifeNumber() &&
+                object->actualHP() > was->second.health)
+                seen = true;
+        }
+    before.clear();
+    if (auto spawner = DriveSteps::FromLoadedScenes<ZombieSpawner>())
+        for (const Ref<Zombie>& alien : spawner->aliens())
+            if (auto object = alien->destroyableObject(); object && object->isAlive())
+                before[object.get()] = {object, object->lifeNumber(), object->actualHP()};
+    return seen;
+}
+
 /// Waits for a hazard of the kind to act on the side it is for: fire and gas take health from anyone standing in
 /// them, acid only from enemies, and a healing puddle gives an enemy health back. (What else changes the health of
 /// those standing in it, such as the player's shots, is the scenario's to hold back.)
 void AwaitHazardActs(Engine::DriveSession& session, const std::string& kind) {
     const bool heals = kind == "healing";
     const bool enemiesOnly = heals || kind == "acid";
-    struct Seen {
-        Ref<DestroyableObject> object;
-        uint32_t life = 0;
-        float health = 0;
-    };
-    // Who stood in a hazard of the kind at the last frame, as they were then.
-    std::map<const DestroyableObject*, Seen> standing;
+    // Who stood in a hazard of the kind at the last frame, as they were then; for healing, every enemy.
+    std::map<const DestroyableObject*, SeenHealth> standing;
     const auto acted = [&] {
+        if (heals) return HealedInPuddle(standing);
         bool seen = false;
         for (const auto& [key, was] : standing) {
             // A death counts as a loss: an enemy of a test mission has one hit point.
             const bool died = was.object->lifeNumber() != was.life || !was.object->isAlive();
             const float change = (died ? 0 : was.object->actualHP()) - was.health;
-            if (heals ? !died && change > 0 : change < 0) seen = true;
+            if (change < 0) seen = true;
         }
         standing.clear();
         for (const Ref<DestroyableObjectsTrigger>& volume : HazardVolumes(kind))
