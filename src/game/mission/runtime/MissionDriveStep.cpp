@@ -50,6 +50,7 @@
 #include "game/mission/enemies/introductions/IntroductionControllerEnemy.h"
 #include "game/mission/enemies/projectiles/DamagingProjectile.h"
 #include "game/mission/enemies/projectiles/DamagingProjectileSplittable.h"
+#include "game/mission/enemies/tasks/IdleTaskStanding.h"
 #include "game/mission/hud/GameEndScreen.h"
 #include "game/mission/lighting/SceneLightning.h"
 #include "game/mission/paths/PathLocation.h"
@@ -124,6 +125,8 @@
 //                                     farther from that place than at the mark
 //   mission enemies idle N            exactly N living enemies idle (standing, eating, sleeping, strolling);
 //                                     waits up to ten seconds for the count
+//   mission enemies idle eating|asleep
+//                                     within ten seconds an enemy standing idle eats, or one lies asleep
 //   mission formations N              N formations have a living leader and followers that have joined it
 //   mission kill leader               the leader of the first formation dies; within five seconds one of its
 //                                     followers leads the rest
@@ -887,7 +890,25 @@ int IdleEnemies() {
     return idle;
 }
 
+/// Whether an enemy standing idle is eating or, for "asleep", lying asleep.
+bool IdlesAs(const Zombie& alien, const std::string& manner) {
+    const auto standing = alien.activeTask().As<IdleTaskStanding>();
+    return standing && (manner == "asleep" ? standing->isSleeping() : standing->isEating());
+}
+
+void CheckIdleManner(Engine::DriveSession& session, const std::string& manner) {
+    if (manner != "eating" && manner != "asleep")
+        throw DriveFailure("mission enemies idle: N, eating or asleep, not \"" + manner + "\"");
+    const auto seen = [&] {
+        for (const Ref<Zombie>& alien : LivingEnemies())
+            if (IdlesAs(*alien, manner)) return true;
+        return false;
+    };
+    if (!FramesUntil(session, 10, seen)) throw DriveFailure("mission enemies idle: within 10 s no enemy is " + manner);
+}
+
 void CheckIdle(Engine::DriveSession& session, const std::string& count) {
+    if (count == "eating" || count == "asleep") return CheckIdleManner(session, count);
     const int wanted = Count(count, "enemies idle");
     if (FramesUntil(session, 10, [&] { return IdleEnemies() == wanted; })) return;
     throw DriveFailure("mission enemies idle: " + std::to_string(IdleEnemies()) + " enemies idle");
@@ -1223,7 +1244,7 @@ const Engine::DriveStepRegistration g_Step{
     "TEXT... | "
     "mission headshots N|all | mission line up N | mission passives NAME... | mission armour | mission crawl | "
     "mission reuse N | mission enemies alive N | mission enemies crossed STATE... | mission enemies places N | "
-    "mission enemies idle N | "
+    "mission enemies idle N|eating|asleep | "
     "mission enemies round OBJECT | mission enemies struck N [moving] | mission enemies mark | "
     "mission enemies pushed METRES | mission formations N | mission kill leader | mission squad hit PERCENT | mission "
     "squad alive N | "
