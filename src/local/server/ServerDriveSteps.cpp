@@ -74,6 +74,7 @@ std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep&
     if (what == "unban") return {"ban", {{"on", "0"}}};
     if (what == "maintenance") return {"maintenance", {{"url", word(1) == "off" ? "" : word(1)}}};
     if (what == "give") return {"give", {{"section", word(1)}, {"path", word(2)}, {"amount", word(3)}}};
+    if (what == "win") return {"win", {{"from", word(1)}, {"to", word(2)}}};
     if (what == "tutorial") return {"tutorial", {{"id", word(1)}}};
     if (what == "forget") return {"forget", {}};
     if (what == "heard") {
@@ -88,7 +89,7 @@ std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep&
     }
     throw DriveFailure(
         "server takes fail, status, broken, delay, lose-reply, down, up, clock, push, ban, unban, maintenance, give, "
-        "tutorial, heard, forget or clear");
+        "tutorial, win, heard, forget or clear");
 }
 
 /// The control request sent to a server elsewhere; waits for its answer, as the step must.
@@ -127,7 +128,7 @@ const Engine::DriveStepRegistration g_Step{
     "server",
     "server fail ENDPOINT CODE | status ENDPOINT CODE | broken ENDPOINT | delay ENDPOINT 2s | lose-reply ENDPOINT | "
     "down | up | clock +1d | clock midnight -30s | push CODE | ban | unban | maintenance URL|off | give SECTION PATH "
-    "AMOUNT | tutorial ID | "
+    "AMOUNT | tutorial ID | win FROM TO | "
     "heard [once|no] ENDPOINT... | heard nothing | forget | clear",
     ServerStep};
 

@@ -132,6 +132,25 @@ TEST_F(ControlTest, AGrantAddsToAStoredCountThatTheNextPlayerDataCarries) {
     EXPECT_EQ(Control("give", {{"section", "nanoBots"}, {"amount", "1"}}).status, 400) << "no path";
 }
 
+TEST_F(ControlTest, AMarkOfWonMissionsGivesEachOfThemThreeStarsInTheNextPlayerData) {
+    EXPECT_EQ(Control("win", {{"from", "2"}, {"to", "4"}}).status, 200);
+    const Json reply = Json::Parse(PlayerData().body);
+    const Json* data = reply.Find("playerData");
+    ASSERT_TRUE(data) << reply.Dump();
+    const Json* missions = data->Find("missions");
+    ASSERT_TRUE(missions && missions->Find("missions"));
+    const Json& won = *missions->Find("missions");
+    EXPECT_EQ(won.Find("1"), nullptr);
+    for (const char* id : {"2", "3", "4"}) {
+        ASSERT_TRUE(won.Find(id)) << id;
+        EXPECT_EQ(won.Find(id)->Find("n")->Dump(), "[1,1,1]") << id;
+    }
+    EXPECT_EQ(won.Find("5"), nullptr);
+
+    for (const auto& [from, to] : {std::pair{"0", "3"}, {"4", "2"}, {"1", "20000"}, {"one", "2"}})
+        EXPECT_EQ(Control("win", {{"from", from}, {"to", to}}).status, 400) << from << "-" << to;
+}
+
 TEST_F(ControlTest, ItTellsWhichRequestsItHeardSinceTheLastForget) {
     // The fixture's sign-in, then two player-data requests; a control request is not heard itself.
     PlayerData();

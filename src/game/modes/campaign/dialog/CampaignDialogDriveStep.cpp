@@ -10,9 +10,11 @@
 #include "framework/core/sound/SoundEntry.h"
 #include "framework/gui/module/GUIModule.h"
 #include "game/model/data/core/EnergyData.h"
+#include "game/model/data/core/WalletData.h"
 #include "game/model/data/progression/MissionManagerData.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/records/progression/MissionManagerDataRaw.h"
+#include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
 #include "game/modes/campaign/dialog/CampaignDialog.h"
@@ -21,6 +23,7 @@
 //   campaign dialog MISSION        the mission of that id becomes current and its dialog opens
 //   campaign shortcut MISSION      the same, for that mission alone, as a shortcut opens it
 //   campaign energy N              the player's energy reads N
+//   campaign tickets N             the player holds N quick-win tickets
 //   campaign won MISSION           the mission of that id has been won
 namespace Kelvo {
 
@@ -63,6 +66,13 @@ void CheckEnergy(int expected) {
     if (now != expected) throw DriveFailure("campaign: the energy reads " + std::to_string(now));
 }
 
+void CheckTickets(int expected) {
+    auto wallet = DriveSteps::FromLoadedScenes<Wallet>();
+    if (!wallet) throw DriveFailure("campaign: the core scene is not loaded");
+    const int32_t now = wallet->data()->GetCurrency(CurrencyType::QuickWinTicket);
+    if (now != expected) throw DriveFailure("campaign: the player holds " + std::to_string(now) + " tickets");
+}
+
 void CheckWon(int missionId) {
     auto campaign = DriveSteps::FromLoadedScenes<CampaignManager>();
     if (!campaign) throw DriveFailure("campaign: the core scene is not loaded");
@@ -77,13 +87,15 @@ void CampaignStep(Engine::DriveSession& session, const Engine::ScenarioStep& ste
     if (step.words.size() == 2 && step.Word(0).text == "dialog") return OpenDialog(session, Number(step, 1), false);
     if (step.words.size() == 2 && step.Word(0).text == "shortcut") return OpenDialog(session, Number(step, 1), true);
     if (step.words.size() == 2 && step.Word(0).text == "energy") return CheckEnergy(Number(step, 1));
+    if (step.words.size() == 2 && step.Word(0).text == "tickets") return CheckTickets(Number(step, 1));
     if (step.words.size() == 2 && step.Word(0).text == "won") return CheckWon(Number(step, 1));
-    throw DriveFailure("campaign: dialog MISSION, shortcut MISSION, energy N or won MISSION");
+    throw DriveFailure("campaign: dialog MISSION, shortcut MISSION, energy N, tickets N or won MISSION");
 }
 
-const Engine::DriveStepRegistration g_Step{
-    "campaign", "campaign dialog MISSION | campaign shortcut MISSION | campaign energy N | campaign won MISSION",
-    CampaignStep};
+const Engine::DriveStepRegistration g_Step{"campaign",
+                                           "campaign dialog MISSION | campaign shortcut MISSION | campaign energy N | "
+                                           "campaign tickets N | campaign won MISSION",
+                                           CampaignStep};
 
 }  // namespace
 
