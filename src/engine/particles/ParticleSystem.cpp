@@ -142,6 +142,13 @@ void ParticleSystem::SetStartColor(const Color& color, bool withChildren) {
         for (const Ref<ParticleSystem>& child : m_Children) child->SetStartColor(color, true);
 }
 
+void ParticleSystem::SetStartDelay(float seconds, bool withChildren) {
+    m_Settings.main.startDelay = std::max(0.f, seconds);
+    if (m_Delay > 0) m_Delay = std::max(0.f, seconds);
+    if (withChildren)
+        for (const Ref<ParticleSystem>& child : m_Children) child->SetStartDelay(seconds, true);
+}
+
 void ParticleSystem::SetSimulationSpeed(float speed, bool withChildren) {
     m_Settings.main.simulationSpeed = std::max(0.f, speed);
     if (withChildren)

@@ -70,6 +70,9 @@ public:
     /// Sets the start colour here and, with `withChildren`, in every nested system.
     void SetStartColor(const Color& color, bool withChildren = true);
     void SetSimulationSpeed(float speed, bool withChildren = true);
+    /// Sets the wait before the first emission here and, with `withChildren`, in every nested system; one that is
+    /// playing and still waits waits only the new delay from now on.
+    void SetStartDelay(float seconds, bool withChildren = true);
 
     bool isPlaying() const { return m_Playing; }
     bool isEmitting() const { return m_Emitting; }

@@ -133,6 +133,32 @@ TEST(ParticleSystemTest, NestedSystemsPlayWithTheParentAndTakeItsStartColour) {
     EXPECT_FALSE(nested.isPlaying());
 }
 
+TEST(ParticleSystemTest, AStartDelayHoldsTheFirstBurstBackAndCanBeCutWhileItWaits) {
+    ParticleSystemDefinition root = Quiet("root");
+    root.main.startDelay = 0.5f;
+    root.emission.bursts = {ParticleBurst{}};
+    root.emission.bursts[0].count = 3.f;
+    root.children = {root};
+    Ref<ParticleSystem> waiting = New<ParticleSystem>(root);
+    waiting->Play();
+    RunFor(*waiting, 0.4f, 30);
+    EXPECT_EQ(waiting->particleCount(), 0) << "still within its delay";
+    RunFor(*waiting, 0.2f, 30);
+    EXPECT_EQ(waiting->particleCount(), 3);
+
+    Ref<ParticleSystem> cut = New<ParticleSystem>(root);
+    cut->Play();
+    cut->Simulate(0.1f);
+    cut->SetStartDelay(0);
+    cut->Simulate(1.f / 30);
+    EXPECT_EQ(cut->particleCount(), 3) << "the wait ends at once";
+    EXPECT_EQ(cut->children().at(0)->particleCount(), 3) << "the nested system's too";
+    cut->Stop(true, true);
+    cut->Play();
+    cut->Simulate(1.f / 30);
+    EXPECT_EQ(cut->particleCount(), 3) << "a later play keeps the new delay";
+}
+
 TEST(ParticleSystemTest, AFixedSeedRepeatsTheSameParticles) {
     ParticleSystemDefinition definition = Quiet();
     definition.main.startSpeed = MinMaxCurve::Between(1, 5);

@@ -41,6 +41,10 @@ void PooledParticle::Play(std::optional<float> lifetime, std::function<bool()> k
     BeginPlay.Raise();
 }
 
+void PooledParticle::SetStartDelay(float seconds) {
+    EachSystem(gameObject(), [seconds](Engine::ParticleSystem& system) { system.SetStartDelay(seconds, false); });
+}
+
 void PooledParticle::SetColor(Engine::Color color) {
     EachSystem(gameObject(), [&](Engine::ParticleSystem& system) {
         auto& over = system.settings().colorOverLifetime.color;

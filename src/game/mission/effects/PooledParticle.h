@@ -41,6 +41,8 @@ public:
     void SetColor(Engine::Color color);
     void SetStartColor(Engine::Color color);
     void SetSpeed(float speed);
+    /// The wait before the first emission of every system of the effect, those already waiting included.
+    void SetStartDelay(float seconds);
     void ConfigureSnap(Engine::Transform* target, Engine::Quaternion offset);
     /// Stops emitting; what is out finishes within a second.
     void Hide();

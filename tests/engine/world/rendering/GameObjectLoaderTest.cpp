@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/ResourceIndex.h"
 #include "engine/world/WorldFixture.h"
+#include "engine/world/rendering/MaterialFile.h"
 #include "engine/world/rendering/MeshRenderer.h"
 #include "engine/world/rendering/ModelRenderer.h"
 
@@ -50,6 +52,46 @@ TEST_F(GameObjectLoaderTest, APrefabKeyGivesThePrefabAndOtherKeysFailWithAnError
         errors.clear();
         EXPECT_FALSE(Assets::Load<GameObject>(key)) << key;
         EXPECT_FALSE(errors.empty()) << key;
+    }
+}
+
+/// Materials written by hand load through the same keys.
+using MaterialFileTest = GameObjectLoaderTest;
+
+TEST_F(MaterialFileTest, AMaterialKeyGivesItsShaderValuesAndKeywordsAndABadFileNamesItsLine) {
+    Ref<Material> immune = Assets::Load<Material>("materials/TitanImmune.xml");
+    ASSERT_TRUE(immune);
+    EXPECT_EQ(immune->shader(), "RimTransparent");
+    EXPECT_TRUE(immune->IsTransparent()) << "the shader brings its blend";
+    EXPECT_TRUE(immune->properties.Has("_RimColor"));
+    EXPECT_TRUE(errors.empty());
+
+    Ref<Material> parsed = MaterialFile::Parse(
+        "<Material shader=\"Unlit\" renderQueue=\"3100\">\n  <Color name=\"_Color\" value=\"FF000080\"/>\n"
+        "  <Float name=\"_Outline\" value=\"0.5\"/>\n  <Keyword name=\"GLOW\"/>\n</Material>",
+        "glow");
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->renderQueue, 3100);
+    EXPECT_FLOAT_EQ(parsed->GetColor().a, 128.f / 255.f);
+    EXPECT_FLOAT_EQ(parsed->properties.GetFloat("_Outline"), 0.5f);
+    EXPECT_TRUE(parsed->IsKeywordEnabled("GLOW"));
+
+    struct Case {
+        const char* text;
+        const char* fault;
+    } cases[] = {
+        {"<Material>\n</Material>", "bad:1: <Material> needs 'shader'"},
+        {"<Material shader=\"Lit\">\n  <Float name=\"_Outline\" value=\"wide\"/>\n</Material>",
+         "bad:2: 'value' is not a number"},
+        {"<Material shader=\"Lit\">\n\n  <Colour name=\"_Color\" value=\"FFFFFF\"/>\n</Material>",
+         "bad:3: <Colour> is no material value"},
+        {"<Texture/>", "bad:1: the file holds no <Material>"},
+    };
+    for (const Case& c : cases) {
+        errors.clear();
+        EXPECT_FALSE(MaterialFile::Parse(c.text, "bad")) << c.text;
+        ASSERT_EQ(errors.size(), 1u) << c.text;
+        EXPECT_NE(errors[0].find(c.fault), std::string::npos) << errors[0];
     }
 }
 

@@ -1,4 +1,6 @@
 #include "EnemyFixture.h"
+#include "engine/render/Material.h"
+#include "engine/world/rendering/MeshRenderer.h"
 #include "game/mission/effects/damage/DamageEffects.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieType.h"
@@ -197,6 +199,20 @@ TEST_F(EliteAndBossTest, TheShadowBossShowsItselfOnlyToPlainHitsAndIsForcedToWar
     EXPECT_EQ(shadow->warps(), 2);
 }
 
+TEST_F(EliteAndBossTest, TheShadowBossLeansIntoItsWarpAlongTheWholeWayThere) {
+    auto boss = Make("Shadow", Vector3(0));
+    struct Case {
+        Vector3 destination;
+        float forward, right;
+    } cases[] = {{{0, 0, 10}, 1, 0}, {{0, -10, 10}, 0.70710677f, 0}, {{-4, 3, 0}, 0, -0.8f}, {{0, 0, 0}, 0, 0}};
+    for (const Case& c : cases) {
+        const auto direction = ShadowBossBehaviour::WarpDirection(boss->transform(), c.destination);
+        EXPECT_NEAR(direction.x, c.forward, 1e-5f)
+            << c.destination.x << " " << c.destination.y << " " << c.destination.z;
+        EXPECT_NEAR(direction.y, c.right, 1e-5f) << c.destination.x << " " << c.destination.y << " " << c.destination.z;
+    }
+}
+
 TEST_F(EliteAndBossTest, TheRiotBossSendsAShareOfAShieldHitBackToThePlayersSideOnly) {
     auto [boss, riot] = Enemy(New<EliteRiotBossBehaviour>(), 2000, Vector3(0), ZombieType::EnemyCharacterType::Boss);
     auto [walker, unused] = Enemy(New<BehaviourBase>(), 100, Vector3(6, 0, 0));
@@ -217,6 +233,26 @@ TEST_F(EliteAndBossTest, TheRiotBossSendsAShareOfAShieldHitBackToThePlayersSideO
         Frames(4);  // the hit back lands 0.05 s later
         EXPECT_FLOAT_EQ(Lost(player), c.reflected) << c.from;
     }
+}
+
+TEST_F(EliteAndBossTest, TheRiotShieldGlowsBrighterWhileReflectingAndFadesBackToItsOwnMaterialsColour) {
+    auto [boss, riot] = Enemy(New<EliteRiotBossBehaviour>(), 2000, Vector3(0), ZombieType::EnemyCharacterType::Boss);
+    auto skin = Make("Skin");
+    auto shield = Engine::GameObject::Create("ZombieShield", &skin->transform());
+    auto renderer = shield->AddComponent<Engine::MeshRenderer>();
+    auto material = New<Engine::Material>();
+    const Engine::Color authored{0.2f, 0.3f, 0.8f, 1};
+    material->SetColor(authored);
+    renderer->SetMesh(nullptr, {material});
+    riot->Initialize(boss, nullptr, skin->AddComponent<ZombieSkin>());
+    riot->Activate();
+    const auto shown = [&] { return renderer->overrides().GetColor("_Color"); };
+    Frames(90);  // 3 s: reflecting, at the full glow
+    EXPECT_TRUE(riot->isReflectingDamage());
+    EXPECT_NE(shown(), authored);
+    Frames(105);  // 6.5 s: the phase and its fade back are over
+    EXPECT_FALSE(riot->isReflectingDamage());
+    EXPECT_EQ(shown(), authored) << "the rest colour is the shield's own, not white";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/Quaternions.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
 #include "engine/world/rendering/MeshRenderer.h"
@@ -193,6 +194,15 @@ Engine::Task<> EliteRiotBossBehaviour::LookingAtPlayer() {
     }
 }
 
+Engine::Color EliteRiotBossBehaviour::shieldMaterialColor() const {
+    // The shield's own material as authored: the fades only ever write this renderer's overrides, so a life cut
+    // short in mid-fade leaves the next one the same rest colour.
+    const Engine::Color white{1, 1, 1, 1};
+    if (!m_ShieldRenderer || m_ShieldRenderer->sharedMaterials().empty()) return white;
+    const auto& material = m_ShieldRenderer->sharedMaterials().front();
+    return material ? material->properties.GetColor(kShieldColor, white) : white;
+}
+
 Engine::Task<> EliteRiotBossBehaviour::FadeShield(Engine::Color to, float seconds) {
     const Engine::Color from = m_ShieldColor;
     for (float passed = 0; passed < seconds; passed += Engine::Time::deltaTime()) {
@@ -208,8 +218,9 @@ Engine::Task<> EliteRiotBossBehaviour::ReflectingDamage() {
     const float lifetime = effectLifetime();
     const Engine::Color glow = effectColor();
     if (m_ShieldRenderer) m_ShieldRenderer->SetColor(kGlowColor, glow);
-    const Engine::Color rest = m_ShieldColor;
     const Engine::Color white{1, 1, 1, 1};
+    const Engine::Color rest = shieldMaterialColor();
+    m_ShieldColor = rest;
     const Engine::Color active = white + (glow - white) * 0.6f;
     for (;;) {
         if (m_ReflectionEffect) m_ReflectionEffect->Play();

@@ -76,6 +76,7 @@ private:
     void MakeTargetable(bool targetable) const;
     float effectLifetime() const;
     Engine::Color effectColor() const;
+    Engine::Color shieldMaterialColor() const;
     Engine::Ref<EliteRiotAnimator> riotAnimator() const;
     void StopRoutines();
 

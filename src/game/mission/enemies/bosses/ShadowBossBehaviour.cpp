@@ -150,6 +150,15 @@ Engine::Vector3 ShadowBossBehaviour::GetRandomWaypointPosition() {
     return here;
 }
 
+Engine::Vector2 ShadowBossBehaviour::WarpDirection(const Engine::Transform& boss, Engine::Vector3 destination) {
+    // The whole way, height included: a warp down a slope leans the body less far forward than one on the flat.
+    const Engine::Vector3 towards = destination - boss.position();
+    const float length = glm::length(towards);
+    if (length <= 0.00001f) return Engine::Vector2(0);
+    const Engine::Vector3 direction = towards / length;
+    return {glm::dot(direction, boss.forward()), glm::dot(direction, boss.right())};
+}
+
 Engine::Task<> ShadowBossBehaviour::TeleportToRandomPosition() {
     auto owner = zombie();
     if (!owner) co_return;
@@ -161,13 +170,10 @@ Engine::Task<> ShadowBossBehaviour::TeleportToRandomPosition() {
     auto movement = owner->movement();
     if (movement) movement->FreezeMovement(true, true);
     if (m_ZombieSounds) m_ZombieSounds->ForcePlaySteps();
-    Engine::Vector3 towards = destination - owner->transform().position();
-    towards.y = 0;
-    const float length = glm::length(towards);
-    const Engine::Vector3 direction = length > 0.00001f ? towards / length : Engine::Vector3(0);
-    if (animator())
-        animator()->Teleport(glm::dot(direction, owner->transform().forward()),
-                             glm::dot(direction, owner->transform().right()));
+    if (animator()) {
+        const Engine::Vector2 direction = WarpDirection(owner->transform(), destination);
+        animator()->Teleport(direction.x, direction.y);
+    }
     ++m_Warps;
     if (movement)
         co_await movement->Teleport(

@@ -70,6 +70,8 @@ public:
     /// Another waypoint with the navigation mesh near it, or the boss's own place after 10 tries.
     Engine::Vector3 GetRandomWaypointPosition();
     int warps() const { return m_Warps; }
+    /// The unit way to the destination in the boss's own frame, as the warp motion takes it: forward, right.
+    static Engine::Vector2 WarpDirection(const Engine::Transform& boss, Engine::Vector3 destination);
 
     static constexpr const char* kTeleport = "TeleportToRandomPosition";
 

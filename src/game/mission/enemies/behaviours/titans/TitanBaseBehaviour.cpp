@@ -43,6 +43,7 @@ constexpr float kLandingHeight = 50;
 constexpr float kLandingTweenStart = 35;
 constexpr float kLandingDelay = 0.5f;
 constexpr float kLandingDuration = 0.7f;
+constexpr float kSpawnParticleDelay = 0.7f;
 constexpr float kShakeDelay = 1.2f;
 constexpr float kFlyAwayHeight = 60;
 constexpr float kFlyAwayDuration = 0.6f;
@@ -143,12 +144,12 @@ void TitanEffect::Construct(Engine::Optional<Ref<ParticlesSystem>> particles,
         m_ParticlesSystem->AddPooledParticleToPool(m_SpawnParticle);
 }
 
-void TitanEffect::ShowSpawnParticle(const Zombie& zombie, Engine::Vector3 position) const {
-    if (!m_ParticlesSystem || !m_SpawnParticle) return;
+Ref<PooledParticle> TitanEffect::ShowSpawnParticle(const Zombie& zombie, Engine::Vector3 position) const {
+    if (!m_ParticlesSystem || !m_SpawnParticle) return {};
     PooledParticleParameters parameters;
     if (auto skin = zombie.skin()) parameters.color = skin->GetGlowColor();
     parameters.changeStartColor = true;
-    m_ParticlesSystem->ShowParticle(m_SpawnParticle, position, Engine::Quaternion(1, 0, 0, 0), parameters);
+    return m_ParticlesSystem->ShowParticle(m_SpawnParticle, position, Engine::Quaternion(1, 0, 0, 0), parameters);
 }
 
 void TitanEffect::UseDamageParticle(const Zombie& zombie) {
@@ -178,13 +179,18 @@ void TitanEffect::Play(const Ref<Zombie>& zombie) {
         [self, zombie, landing, up] {
             if (!zombie->isAlive()) return;
             zombie->transform().SetPosition(landing + up * kLandingTweenStart);
-            MoveTitan(zombie, landing, kLandingDuration, Engine::Ease::InQuad, [self, zombie, landing] {
+            MoveTitan(zombie, landing, kLandingDuration, Engine::Ease::InQuad, [zombie, landing] {
                 if (auto titan = zombie->animator().As<SpiderTitanAnimator>()) titan->Spawn();
                 SwitchNavigation(*zombie, true, landing);
                 SwitchFormationAgent(*zombie, true);
-                // The burst in its glow marks the touch-down: shown while it still falls, it lit an empty street.
-                self->ShowSpawnParticle(*zombie, landing);
             });
+        },
+        host);
+    // Shown while the titan still falls: the effect's own start delay holds its burst back to the touch-down.
+    Tarnwick::Core::Timer::In(
+        kSpawnParticleDelay,
+        [self, zombie, landing] {
+            if (zombie->isAlive()) self->ShowSpawnParticle(*zombie, landing);
         },
         host);
     Tarnwick::Core::Timer::In(
@@ -198,7 +204,9 @@ void TitanEffect::Play(const Ref<Zombie>& zombie) {
 }
 
 void TitanEffect::FlyAwayParticles(const Ref<Zombie>& zombie) {
-    if (zombie) ShowSpawnParticle(*zombie, zombie->transform().position());
+    if (!zombie) return;
+    // Leaving, the burst goes off at once, without the wait that times it to a landing.
+    if (auto burst = ShowSpawnParticle(*zombie, zombie->transform().position())) burst->SetStartDelay(0);
 }
 
 void TitanEffect::FlyAwayAnimation(const Ref<Zombie>& zombie) {

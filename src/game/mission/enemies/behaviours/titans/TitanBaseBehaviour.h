@@ -80,7 +80,7 @@ public:
     void FlyAwayAnimation(const Engine::Ref<Zombie>& zombie);
 
 private:
-    void ShowSpawnParticle(const Zombie& zombie, Engine::Vector3 position) const;
+    Engine::Ref<PooledParticle> ShowSpawnParticle(const Zombie& zombie, Engine::Vector3 position) const;
     void UseDamageParticle(const Zombie& zombie);
 
     Engine::Ref<PooledParticle> m_SpawnParticle;

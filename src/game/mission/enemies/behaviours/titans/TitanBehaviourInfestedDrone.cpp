@@ -4,9 +4,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Vectors.h"
+#include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
 #include "engine/tween/Tween.h"
+#include "engine/world/rendering/MeshRenderer.h"
+#include "engine/world/rendering/SlotOverrides.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "game/mission/effects/ParticlesSystem.h"
 #include "game/mission/enemies/DestroyableObject.h"
@@ -31,8 +34,9 @@ KELVO_REGISTER(TitanBehaviourInfestedDrone);
 namespace {
 
 constexpr float kBeamGrowth = 10;
-constexpr float kOutlineLoop = 1.5f;
-constexpr int kOutlineLoops = 100000;
+constexpr float kImmuneFadeIn = 1.5f;
+constexpr size_t kImmuneSlot = 1;
+constexpr const char* kImmuneColor = "_Color";
 
 }  // namespace
 
@@ -157,7 +161,22 @@ void TitanBehaviourInfestedDroneResources::Describe(Engine::Type<TitanBehaviourI
         .Base<ZombieBehaviourResources>()
         .Field("infestedDrone", &TitanBehaviourInfestedDroneResources::m_InfestedDrone)
         .Field("protectionBubble", &TitanBehaviourInfestedDroneResources::m_ProtectionBubble)
-        .Field("immuneColor", &TitanBehaviourInfestedDroneResources::immuneColor);
+        .Field("immuneMaterial", &TitanBehaviourInfestedDroneResources::m_ImmuneMaterial);
+}
+
+Engine::Task<> TitanBehaviourInfestedDroneResources::Load() {
+    Engine::Task<> counted = ZombieBehaviourResources::Load();
+    immuneMaterial = m_ImmuneMaterial.Load<Engine::Material>();
+    if (!immuneMaterial)
+        return Engine::Task<>::FromError(std::make_exception_ptr(
+            std::runtime_error("the drone titan's immune material " + m_ImmuneMaterial.key + " cannot be loaded")));
+    return counted;
+}
+
+void TitanBehaviourInfestedDroneResources::Unload() {
+    if (immuneMaterial) m_ImmuneMaterial.Release<Engine::Material>();
+    immuneMaterial = nullptr;
+    ZombieBehaviourResources::Unload();
 }
 
 std::vector<Tarnwick::Core::ObjectPoolingRequest> TitanBehaviourInfestedDroneResources::GetPoolingRequests() const {
@@ -268,7 +287,33 @@ void TitanBehaviourInfestedDrone::CreateProtectionBubble() {
     }
     m_ProtectionBubble = bubble;
     owner->destroyableObject()->isImmortal(true);
-    if (auto skin = owner->skin()) skin->BlinkOutline(true, m_Resources->immuneColor, kOutlineLoop, kOutlineLoops);
+    WearImmuneMaterial(true);
+}
+
+void TitanBehaviourInfestedDrone::WearImmuneMaterial(bool immune) {
+    auto owner = zombie();
+    auto skin = owner ? owner->skin() : nullptr;
+    auto renderer = skin ? skin->meshRenderer() : nullptr;
+    if (m_ImmuneFade.IsActive()) m_ImmuneFade.Kill();
+    if (!renderer || renderer->sharedMaterials().empty()) return;
+    const Ref<Engine::Material> first = renderer->sharedMaterials().front();
+    Engine::MaterialProperties& own = Engine::SlotOverrides(*renderer, kImmuneSlot);
+    own.Clear();
+    const Ref<Engine::Material> material = m_Resources ? m_Resources->immuneMaterial : nullptr;
+    if (!immune || !material) {
+        renderer->SetSharedMaterials({first});
+        return;
+    }
+    renderer->SetSharedMaterials({first, material});
+    // The look comes on from clear; the fade writes this renderer's slot alone, never the shared material.
+    const Engine::Color full = material->properties.GetColor(kImmuneColor, Engine::Color{});
+    own.SetColor(kImmuneColor, full.WithAlpha(0));
+    const auto slot = [renderer]() -> Engine::MaterialProperties& {
+        return Engine::SlotOverrides(*renderer, kImmuneSlot);
+    };
+    m_ImmuneFade = Engine::Tween::To(
+        owner.get(), [slot] { return slot().GetColor(kImmuneColor).a; },
+        [slot, full](float alpha) { slot().SetColor(kImmuneColor, full.WithAlpha(alpha)); }, full.a, kImmuneFadeIn);
 }
 
 Engine::Task<> TitanBehaviourInfestedDrone::ProtectionBubbleUpdating() {
@@ -299,7 +344,7 @@ void TitanBehaviourInfestedDrone::DestroyProtectionBubble() {
     auto owner = zombie();
     if (owner) {
         owner->destroyableObject()->isImmortal(false);
-        if (auto skin = owner->skin()) skin->BlinkOutline(false, m_Resources->immuneColor, kOutlineLoop, 1);
+        WearImmuneMaterial(false);
     }
     // Forgotten at once, so the growing stops; a drone called while it shrinks gets a bubble of its own.
     auto bubble = std::move(m_ProtectionBubble);

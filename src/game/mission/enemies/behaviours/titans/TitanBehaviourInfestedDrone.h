@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/audio/AudioSource.h"
+#include "engine/tween/Tween.h"
 #include "game/mission/enemies/IGameEntity.h"
 #include "game/mission/enemies/behaviours/throwers/ThrowerBehaviourResources.h"
 #include "game/mission/enemies/behaviours/titans/TitanBaseBehaviour.h"
@@ -8,6 +9,10 @@ namespace Tarnwick::Core {
 class SoundEntryBase;
 class SoundsManager;
 }  // namespace Tarnwick::Core
+
+namespace Engine {
+class Material;
+}  // namespace Engine
 
 namespace Kelvo {
 
@@ -77,22 +82,28 @@ public:
     std::vector<Engine::Ref<TargetPoint>> infestedDroneTargetPoints;
 };
 
-/// The drone and bubble templates, pooled for the mission.
+/// The drone and bubble templates, pooled for the mission, and the material the protected titan wears.
 class TitanBehaviourInfestedDroneResources : public ZombieBehaviourResources {
 public:
     static void Describe(Engine::Type<TitanBehaviourInfestedDroneResources>& type);
-    std::vector<Engine::AssetReference> CollectAssets() const override { return {m_InfestedDrone, m_ProtectionBubble}; }
+    std::vector<Engine::AssetReference> CollectAssets() const override {
+        return {m_InfestedDrone, m_ProtectionBubble, m_ImmuneMaterial};
+    }
     std::vector<Tarnwick::Core::ObjectPoolingRequest> GetPoolingRequests() const override;
+    /// Loads the immune material; without it the load fails.
+    Engine::Task<> Load() override;
+    void Unload() override;
     Engine::Ref<InfestedDroneController> RentInfestedDrone(KelvoPool& pool) const;
     void ReturnInfestedDrone(KelvoPool& pool, const Engine::Ref<InfestedDroneController>& drone) const;
     Engine::Ref<Engine::Transform> RentProtectionBubble(KelvoPool& pool) const;
     void ReturnBubble(KelvoPool& pool, const Engine::Ref<Engine::Transform>& bubble) const;
-    /// The outline that marks the protected titan.
-    Engine::Color immuneColor{0.3f, 1, 0.5f, 1};
+    /// Drawn over the titan's skin, as a second pass, while its drones protect it; none until loaded.
+    Engine::Ref<Engine::Material> immuneMaterial;
 
 private:
     Engine::AssetReference m_InfestedDrone;
     Engine::AssetReference m_ProtectionBubble;
+    Engine::AssetReference m_ImmuneMaterial;
 };
 
 /// A titan that calls flying drones to fixed points; while one flies, a bubble grows round the titan and nothing
@@ -119,6 +130,7 @@ public:
 
     int currentDronesCount() const { return m_CurrentDronesCount; }
     const Engine::Ref<Engine::Transform>& protectionBubble() const { return m_ProtectionBubble; }
+    Engine::Ref<Engine::Material> immuneMaterial() const { return m_Resources ? m_Resources->immuneMaterial : nullptr; }
     /// Calls drones now, as a tick of the calling routine does.
     void CallDrones();
 
@@ -128,6 +140,8 @@ private:
     void SpawnInfestedDroneOnTargetPoint(const Engine::Ref<TargetPoint>& point);
     void CreateProtectionBubble();
     void DestroyProtectionBubble();
+    /// The protected look: the skin's first material with the immune one over it, or the first alone.
+    void WearImmuneMaterial(bool immune);
     void OnInfestedDroneDead(const Engine::Ref<DestroyableObject>& body, const DamageInfo& hit);
 
     Engine::Ref<TitanBehaviourInfestedDroneResources> m_Resources;
@@ -136,6 +150,7 @@ private:
     Engine::Routine m_BubbleUpdating;
     int m_CurrentDronesCount = 0;
     Engine::Ref<Engine::Transform> m_ProtectionBubble;
+    Engine::Tween m_ImmuneFade;
     std::vector<Engine::Ref<InfestedDroneController>> m_Drones;
 };
 

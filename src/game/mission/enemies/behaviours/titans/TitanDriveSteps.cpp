@@ -3,10 +3,12 @@
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/scene/GameObject.h"
+#include "engine/world/rendering/MeshRenderer.h"
 #include "game/mission/allies/AllyCharacter.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/DestroyablePart.h"
 #include "game/mission/enemies/Zombie.h"
+#include "game/mission/enemies/ZombieSkin.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/behaviours/titans/TitanBehaviourArenaLike.h"
 #include "game/mission/enemies/behaviours/titans/TitanBehaviourInfestedDrone.h"
@@ -83,9 +85,19 @@ bool ShowsEmpowering(const Zombie& titan) {
     return false;
 }
 
+/// Whether the skin wears the immune material over its own, as a second pass.
+bool WearsImmuneMaterial(const Zombie& titan) {
+    auto drones = titan.behaviour().As<TitanBehaviourInfestedDrone>();
+    auto renderer = titan.skin() ? titan.skin()->meshRenderer() : nullptr;
+    if (!drones || !drones->immuneMaterial() || !renderer) return false;
+    const auto& materials = renderer->sharedMaterials();
+    return materials.size() == 2 && materials[1] == drones->immuneMaterial();
+}
+
 bool ShowsDrones(const Zombie& titan) {
     auto drones = titan.behaviour().As<TitanBehaviourInfestedDrone>();
-    return drones && drones->currentDronesCount() > 0 && titan.destroyableObject()->isImmortal();
+    return drones && drones->currentDronesCount() > 0 && titan.destroyableObject()->isImmortal() &&
+           WearsImmuneMaterial(titan);
 }
 
 }  // namespace
@@ -139,6 +151,8 @@ void TitanDriveSteps::ShootDronesDown(Engine::DriveSession& session) {
     if (shot == 0) throw DriveFailure("mission titan drones down: no drone was flying");
     if (titan->destroyableObject()->isImmortal())
         throw DriveFailure("mission titan drones down: the titan is still out of reach");
+    if (WearsImmuneMaterial(*titan))
+        throw DriveFailure("mission titan drones down: the titan still wears its immune material");
 }
 
 void TitanDriveSteps::CheckShows(Engine::DriveSession& session, const std::string& mechanic) {
