@@ -13,6 +13,22 @@
 
 namespace Kelvo {
 
+namespace {
+
+/// Dresses the weapon in its hero's element; a broken effect leaves the weapon its plain look.
+Engine::Task<> DressInElement(Engine::Ref<Engine::Container> container, Engine::Ref<WeaponRenderer> renderer,
+                              ElementType element) {
+    if (!renderer || !container) co_return;
+    try {
+        for (const auto& effects : container->ResolveAllOf<WeaponEffects>())
+            co_await effects->LoadAsync(renderer, element);
+    } catch (const std::exception& error) {
+        Engine::Log::Exception(error, "dressing the weapon in its element");
+    }
+}
+
+}  // namespace
+
 Engine::Task<Engine::Ref<WeaponController>> PlayerWeaponLoader::Load(Engine::Ref<PlayerController> player,
                                                                      Engine::Ref<IMission> mission,
                                                                      Engine::Ref<Hero> hero) {
@@ -21,6 +37,7 @@ Engine::Task<Engine::Ref<WeaponController>> PlayerWeaponLoader::Load(Engine::Ref
     const Engine::Ref<WeaponDefinition> definition = item.weaponDefinition();
     if (!definition) co_return Engine::Ref<WeaponController>();
     const Engine::Ref<Engine::GameObject> prefab = co_await definition->LoadWeaponPrefab();
+    Engine::Log::Info("LoadWeapon 2");
     Engine::Scene* scene = player->gameObject().scene();
     Engine::Ref<Engine::Container> container =
         scene && scene->container() ? scene->container() : Engine::Ref<Engine::Container>();
@@ -37,21 +54,17 @@ Engine::Task<Engine::Ref<WeaponController>> PlayerWeaponLoader::Load(Engine::Ref
     }
     weapon->owner(player);
     weapon->elementType(hero->damageType());
-    if (auto renderer = weapon->weaponRenderer()) co_await renderer->LoadWeaponModelAsync(definition->weaponModel());
-    if (auto renderer = weapon->weaponRenderer()) renderer->CreateHandsInstance(weapon);
-    if (auto renderer = weapon->weaponRenderer(); renderer && container) {
-        // A broken element effect leaves the weapon its plain look.
-        try {
-            for (const auto& effects : container->ResolveAllOf<WeaponEffects>())
-                co_await effects->LoadAsync(renderer, hero->damageType());
-        } catch (const std::exception& error) {
-            Engine::Log::Exception(error, "dressing the weapon in its element");
-        }
-    }
+    Engine::Log::Info("LoadWeapon 3");
+    const Engine::Ref<WeaponRenderer> renderer = weapon->weaponRenderer();
+    if (renderer) co_await renderer->LoadWeaponModelAsync(definition->weaponModel());
+    co_await DressInElement(container, renderer, hero->damageType());
+    Engine::Log::Info("LoadWeapon 4");
     weapon->Initialize();
     if (auto setup = weapon->fireSetup()) setup->LoadWeaponSetup(mission, hero);
     weapon->weaponItem = &item;
     controller->Init();
+    // The hands follow the weapon's own fire values, so they come after the weapon has taken the hero's.
+    if (renderer) renderer->CreateHandsInstance(weapon);
     made->SetActive(true);
     co_return controller;
 }

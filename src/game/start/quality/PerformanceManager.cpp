@@ -166,6 +166,12 @@ void PerformanceManager::SetFog(bool on) {
     }
 }
 
+int PerformanceManager::multiSampling() const { return Engine::GraphicsQuality::current().antiAliasing; }
+
+void PerformanceManager::multiSampling(int samples) { Engine::GraphicsQuality::current().antiAliasing = samples; }
+
+bool PerformanceManager::shadows() const { return Engine::GraphicsQuality::current().shadows; }
+
 int PerformanceManager::GetAndroidSDKLevel() {
     // This platform has no Android build record to read.
     return 0;

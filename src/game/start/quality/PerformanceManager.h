@@ -83,6 +83,11 @@ public:
     bool fog() const { return m_Fog; }
     /// Switches the fog of the light setting in use, at once.
     void SetFog(bool on);
+    /// The engine's anti-aliasing samples per pixel of the 3D picture; the next picture draws with a new count.
+    int multiSampling() const;
+    void multiSampling(int samples);
+    /// True while the engine draws shadows.
+    bool shadows() const;
     /// The platform's Android SDK level; 0 on a platform that is no Android.
     static int GetAndroidSDKLevel();
     const PerformanceStats& stats() const { return *m_Stats; }

@@ -162,8 +162,12 @@ TEST_F(PerformanceManagerTest, ALevelSetsTheEnginesPresetAndAListedModelsTexture
     const Engine::GraphicsQuality& engine = Engine::GraphicsQuality::current();
     EXPECT_EQ(engine.level, 4);
     EXPECT_EQ(engine.antiAliasing, Engine::GraphicsQuality::presets()[4].antiAliasing);
+    EXPECT_EQ(best->multiSampling(), engine.antiAliasing);
     EXPECT_TRUE(engine.shadows);
+    EXPECT_TRUE(best->shadows());
     EXPECT_EQ(engine.textureMipLimit, 0);
+    best->multiSampling(2);
+    EXPECT_EQ(engine.antiAliasing, 2) << "the next picture draws with two samples";
 
     Restart();
     DeviceSpecs device = Phone();
@@ -174,6 +178,8 @@ TEST_F(PerformanceManagerTest, ALevelSetsTheEnginesPresetAndAListedModelsTexture
     EXPECT_EQ(engine.textureMipLimit, 1) << "raised above the preset's full size";
     listed->SetQuality(Quality::Shitty);
     EXPECT_FALSE(engine.shadows);
+    EXPECT_FALSE(listed->shadows());
+    EXPECT_EQ(listed->multiSampling(), Engine::GraphicsQuality::presets()[0].antiAliasing);
     EXPECT_EQ(engine.textureMipLimit, std::max(Engine::GraphicsQuality::presets()[0].textureMipLimit, 1));
 }
 
