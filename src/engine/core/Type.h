@@ -66,6 +66,15 @@ struct FieldInfo {
     const void* At(const void* self) const { return address(const_cast<void*>(self)); }
 };
 
+/// A read-only property that writers also write: computed from the fields, so readers and copies pass it by.
+/// `read` computes the value and hands `use` its address, valid only during the call.
+struct PropertyInfo {
+    std::string name;
+    const TypeInfo& (*type)() = nullptr;
+    using Use = std::function<void(const void* value)>;
+    std::function<void(const void* self, const Use& use)> read;
+};
+
 /// A method that content may call by name (a clip event, say), with or without one text argument.
 struct MethodInfo {
     std::string name;
@@ -93,9 +102,10 @@ public:
 
     std::vector<const TypeInfo*> bases;  // described bases, nearest first
     std::vector<const TypeInfo*> interfaces;
-    std::vector<FieldInfo> fields;      // inherited ones first
-    std::vector<MethodInfo> methods;    // inherited ones first
-    std::vector<EnumValue> enumValues;  // Enum
+    std::vector<FieldInfo> fields;         // inherited ones first
+    std::vector<PropertyInfo> properties;  // written after the fields, inherited ones first
+    std::vector<MethodInfo> methods;       // inherited ones first
+    std::vector<EnumValue> enumValues;     // Enum
 
     // Elements: List (element), Map (key, element), Ref and Weak (element = the referenced class).
     const TypeInfo& (*element)() = nullptr;
@@ -196,6 +206,13 @@ public:
             };
             m_Info.fields.push_back(std::move(inherited));
         }
+        for (const PropertyInfo& property : base.properties) {
+            PropertyInfo inherited = property;
+            inherited.read = [read = property.read](const void* self, const PropertyInfo::Use& use) {
+                read(static_cast<const B*>(static_cast<const T*>(self)), use);
+            };
+            m_Info.properties.push_back(std::move(inherited));
+        }
         for (const MethodInfo& method : base.methods) {
             MethodInfo inherited = method;
             inherited.call = [call = method.call](void* self, std::string_view argument) {
@@ -237,6 +254,19 @@ public:
     Type& Owned(std::string name, F C::* member) {
         Field(std::move(name), member);
         m_Info.fields.back().owned = true;
+        return *this;
+    }
+
+    /// A read-only property that writers also write, after the fields; readers ignore it and copies recompute it.
+    template <class R, class C>
+    Type& Property(std::string name, R (C::*getter)() const) {
+        static_assert(std::is_base_of_v<C, T>);
+        using Value = std::remove_cvref_t<R>;
+        m_Info.properties.push_back(
+            PropertyInfo{std::move(name), &TypeOf<Value>, [getter](const void* self, const PropertyInfo::Use& use) {
+                             const Value& value = (static_cast<const T*>(self)->*getter)();
+                             use(&value);
+                         }});
         return *this;
     }
 

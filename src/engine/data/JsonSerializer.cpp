@@ -125,6 +125,12 @@ private:
             json[field.name] = Write(field.At(self), field.type());
             Leave();
         }
+        // Computed from the fields for other readers; reading passes them by, as members it does not know.
+        for (const PropertyInfo& property : type.properties) {
+            Enter(property.name);
+            property.read(self, [&](const void* value) { json[property.name] = Write(value, property.type()); });
+            Leave();
+        }
         return json;
     }
 

@@ -221,4 +221,38 @@ TEST(JsonSerializer, ASetKeepsEachValueOnceAndAClassMayIgnoreLetterCase) {
     EXPECT_THROW(JsonSerializer::FromText<Ref<Claims>>(R"({"claimedDays":[1,"2"]})"), JsonError);
 }
 
+struct Pass : Object {
+    static void Describe(Type<Pass>& type) {
+        type.Field("token", &Pass::token).Property("valid", &Pass::valid).Field("uses", &Pass::uses);
+    }
+    bool valid() const { return !token.empty() && uses > 0; }
+    std::string token;
+    int32_t uses = 0;
+};
+
+struct DayPass : Pass {
+    static void Describe(Type<DayPass>& type) { type.Base<Pass>().Field("day", &DayPass::day); }
+    int32_t day = 0;
+};
+
+TEST(JsonSerializer, AReadOnlyPropertyIsWrittenAfterTheFieldsAndPassedByWhenRead) {
+    // Field walkers (copies, content, checks) never see it: it has no storage of its own.
+    EXPECT_EQ(TypeOf<DayPass>().fields.size(), 3u);
+    ASSERT_EQ(TypeOf<DayPass>().properties.size(), 1u);
+    struct Case {
+        const char* text;
+        const char* written;
+    };
+    for (const Case& c :
+         {Case{R"({"token":"t","uses":2,"day":4})", R"({"token":"t","uses":2,"day":4,"valid":true})"},
+          Case{R"({"token":"t","uses":2,"day":4,"valid":false})", R"({"token":"t","uses":2,"day":4,"valid":true})"},
+          Case{R"({"token":"","uses":2,"valid":true})", R"({"token":"","uses":2,"day":0,"valid":false})"},
+          Case{R"({"valid":"never read"})", R"({"token":"","uses":0,"day":0,"valid":false})"}}) {
+        SCOPED_TRACE(c.text);
+        auto pass = JsonSerializer::FromText<Ref<DayPass>>(c.text);
+        EXPECT_EQ(JsonSerializer::ToText(pass), c.written);
+        EXPECT_EQ(JsonSerializer::ToText(JsonSerializer::FromText<Ref<DayPass>>(c.written)), c.written);
+    }
+}
+
 }  // namespace JsonTestSample

@@ -4,7 +4,9 @@
 
 #include "engine/platform/TestFolder.h"
 #include "framework/core/FrameworkFixture.h"
+#include "framework/server/accounts/providers/AppleLoginProvider.h"
 #include "local/phone/accounts/PhoneAppleSignIn.h"
+#include "local/server/accounts/AccountService.h"
 
 namespace PhoneTests {
 using Engine::Ref;
@@ -101,6 +103,26 @@ TEST_F(PhoneAppleSignInTest, AScriptedFailureOrARevokedIdEndsTheSignInWithoutACr
     RunFrames(2);
     ASSERT_TRUE(cancelled);
     EXPECT_FALSE(cancelled->success);
+}
+
+TEST_F(PhoneAppleSignInTest, EachIdentityTokenIsBoundToTheNonceDigestItWasAskedWith) {
+    using Tarnwick::Core::AppleLoginProvider;
+    const std::string nonce = AppleLoginProvider::CalculateNonce(), other = AppleLoginProvider::CalculateNonce();
+    std::optional<Answer> full, quick;
+    apple->LoginWithAppleId(3, AppleLoginProvider::ComputeSHA256Hash(nonce), Into(full));
+    ASSERT_TRUE(chooser->Choose("a-ann"));
+    RunFrames(2);
+    apple->QuickLogin(AppleLoginProvider::ComputeSHA256Hash(other), Into(quick));
+    RunFrames(2);
+    ASSERT_TRUE(full && full->credential && quick && quick->credential);
+    auto proven = [](const Answer& answer, const std::string& raw) {
+        return Kelvo::Local::AccountService::ProvenUser("identity-key", "apple.kelvo", answer.credential->identityToken,
+                                                        raw);
+    };
+    EXPECT_EQ(proven(*full, nonce), "a-ann");
+    EXPECT_EQ(proven(*quick, other), "a-ann");
+    EXPECT_FALSE(proven(*full, other)) << "a token asked for with one nonce is redeemed with another";
+    EXPECT_FALSE(proven(*quick, ""));
 }
 
 }  // namespace PhoneTests

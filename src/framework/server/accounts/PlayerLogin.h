@@ -22,7 +22,8 @@ public:
             .Field("loggedProviders", &PlayerLoginInfo::loggedProviders)
             .Field("flagData", &PlayerLoginInfo::flagData)
             .Field("registerTimestamp", &PlayerLoginInfo::registerTimestamp)
-            .Field("mainTutorialFininshed", &PlayerLoginInfo::mainTutorialFininshed);
+            .Field("mainTutorialFininshed", &PlayerLoginInfo::mainTutorialFininshed)
+            .Property("isAlreadyRegistered", &PlayerLoginInfo::isAlreadyRegistered);
     }
     /// The game server's session token: a secret, kept only through the enciphered persistence.
     std::string token;
@@ -35,6 +36,7 @@ public:
     int64_t registerTimestamp = 0;
     bool mainTutorialFininshed = false;
 
+    /// Both the session token and its account are known. Stored with the record for other readers, never read back.
     bool isAlreadyRegistered() const { return !token.empty() && firebaseAccountId && !firebaseAccountId->empty(); }
 };
 

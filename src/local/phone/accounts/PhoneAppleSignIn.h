@@ -10,7 +10,8 @@ namespace Kelvo::Local {
 
 /// The phone's Apple sign-in: the interactive sign-in offers the local Apple IDs on the sign-in chooser, the quick
 /// sign-in answers for the one chosen before, which the device remembers, and fails until there is one. Identity
-/// tokens are signed for the account service with the shared identity key. Answers come on a later frame.
+/// tokens are signed for the account service with the shared identity key and bound to the nonce's digest they
+/// were asked with. Answers come on a later frame.
 class PhoneAppleSignIn : public Engine::Object, public Tarnwick::Core::IAppleSignIn {
 public:
     /// `chooser` is the games-service stand-in that offers the Apple IDs and remembers the choice.
@@ -29,7 +30,8 @@ public:
     void Revoke() { m_Chooser->SignOut(); }
 
 private:
-    void Answer(SignInCallback done, const std::string& userId, const std::string& error) const;
+    void Answer(SignInCallback done, const std::string& userId, const std::string& nonceDigest,
+                const std::string& error) const;
 
     Engine::Ref<PhoneSocialPlatform> m_Chooser;
     std::string m_IdentityKey;

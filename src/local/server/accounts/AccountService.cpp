@@ -9,22 +9,10 @@
 // The account service's calls. Sessions are kept only as digests; neither a session nor a proof is logged.
 namespace Kelvo::Local {
 
-namespace AccountService {
-
-std::string ProviderKey(const std::string& identityKey) {
-    return identityKey.empty() ? std::string() : identityKey + "/providers";
-}
-
-std::string IssueProviderProof(const std::string& identityKey, const std::string& providerId,
-                               const std::string& userId) {
-    return IdentityToken::Issue(ProviderKey(identityKey), providerId + "|" + userId);
-}
-
-}  // namespace AccountService
-
 namespace {
 
-using namespace AccountService;
+/// Marks a proof bound to a nonce; no provider id starts with it.
+constexpr std::string_view kNonceBound = "nonce:";
 
 std::string HexOf(const Engine::Bytes& bytes) {
     static constexpr char digits[] = "0123456789abcdef";
@@ -36,7 +24,50 @@ std::string HexOf(const Engine::Bytes& bytes) {
     return text;
 }
 
-std::string SessionDigest(const std::string& session) { return HexOf(Engine::Hash::Sha256(Engine::AsBytes(session))); }
+std::string Sha256Hex(const std::string& text) { return HexOf(Engine::Hash::Sha256(Engine::AsBytes(text))); }
+
+/// What is left of a proof's subject once its nonce, if it names one, proved to be the raw nonce's digest.
+std::optional<std::string_view> WithoutNonce(std::string_view subject, const std::string& rawNonce) {
+    if (!subject.starts_with(kNonceBound)) return subject;
+    subject.remove_prefix(kNonceBound.size());
+    const size_t bar = subject.find('|');
+    if (bar == std::string_view::npos || rawNonce.empty() ||
+        !Engine::Hash::ConstantTimeEquals(subject.substr(0, bar), Sha256Hex(rawNonce)))
+        return std::nullopt;
+    return subject.substr(bar + 1);
+}
+
+}  // namespace
+
+namespace AccountService {
+
+std::string ProviderKey(const std::string& identityKey) {
+    return identityKey.empty() ? std::string() : identityKey + "/providers";
+}
+
+std::string IssueProviderProof(const std::string& identityKey, const std::string& providerId, const std::string& userId,
+                               const std::string& nonceDigest) {
+    const std::string bound = nonceDigest.empty() ? std::string() : std::string(kNonceBound) + nonceDigest + "|";
+    return IdentityToken::Issue(ProviderKey(identityKey), bound + providerId + "|" + userId);
+}
+
+std::optional<std::string> ProvenUser(const std::string& identityKey, const std::string& providerId,
+                                      const std::string& proof, const std::string& rawNonce) {
+    auto subject = IdentityToken::Verify(ProviderKey(identityKey), proof);
+    if (!subject || providerId.empty()) return std::nullopt;
+    auto rest = WithoutNonce(*subject, rawNonce);
+    const std::string prefix = providerId + "|";
+    if (!rest || !rest->starts_with(prefix)) return std::nullopt;
+    return std::string(rest->substr(prefix.size()));
+}
+
+}  // namespace AccountService
+
+namespace {
+
+using namespace AccountService;
+
+std::string SessionDigest(const std::string& session) { return Sha256Hex(session); }
 
 void EnsureTables(GameDatabase& database) {
     database.Execute("CREATE TABLE IF NOT EXISTS service_accounts (id TEXT PRIMARY KEY, name TEXT, photo TEXT)");
@@ -83,12 +114,10 @@ int OpenServiceSession(EndpointCall& call, const std::string& account) {
     return ResultCode::Success;
 }
 
-/// The provider user id that a proof vouches for; none unless it was signed for this provider.
+/// The provider user id that the call's proof vouches for, its nonce checked where the proof is bound to one.
 std::optional<std::string> ProvenUser(EndpointCall& call) {
-    auto subject = IdentityToken::Verify(ProviderKey(call.server.settings().identityKey), call.Field("proof"));
-    const std::string prefix = call.Field("provider") + "|";
-    if (!subject || call.Field("provider").empty() || !subject->starts_with(prefix)) return std::nullopt;
-    return subject->substr(prefix.size());
+    return AccountService::ProvenUser(call.server.settings().identityKey, call.Field("provider"), call.Field("proof"),
+                                      call.Field("nonce"));
 }
 
 /// The account of the call's session; none for a session the service never opened.

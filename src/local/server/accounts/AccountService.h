@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 namespace Kelvo::Local {
@@ -19,9 +20,14 @@ constexpr int CredentialAlreadyInUse = 17025;
 /// The key that signs provider identities: derived from the identity key, so that a provider's proof can never
 /// pass as an account's identity token.
 std::string ProviderKey(const std::string& identityKey);
-/// A provider's proof that its player is `userId` there.
-std::string IssueProviderProof(const std::string& identityKey, const std::string& providerId,
-                               const std::string& userId);
+/// A provider's proof that its player is `userId` there. A provider that signs in with a nonce binds the proof to
+/// the digest it was given (SHA-256 of the raw nonce, in lowercase hexadecimal); only that raw nonce then redeems it.
+std::string IssueProviderProof(const std::string& identityKey, const std::string& providerId, const std::string& userId,
+                               const std::string& nonceDigest = {});
+/// The user id at `providerId` that a proof vouches for: none unless it was signed for that provider and, for a
+/// proof bound to a nonce, `rawNonce` is the one whose digest it carries.
+std::optional<std::string> ProvenUser(const std::string& identityKey, const std::string& providerId,
+                                      const std::string& proof, const std::string& rawNonce);
 
 }  // namespace AccountService
 

@@ -106,6 +106,32 @@ TEST_F(LoginProvidersTest, TheLoginRecordKeepsEachEnvironment) {
     EXPECT_EQ(reloaded->loginData()->loginInfos.size(), 2u);
 }
 
+TEST_F(LoginProvidersTest, TheStoredRecordCarriesTheRegistrationAndReadsFilesWithOrWithoutIt) {
+    const Engine::Json fresh = Engine::JsonSerializer::Write(*New<PlayerLoginInfo>());
+    std::vector<std::string> members;
+    for (const Engine::JsonMember& member : fresh.members()) members.push_back(member.key);
+    EXPECT_EQ(members, (std::vector<std::string>{"token", "firebaseAccountId", "loggedProviders", "flagData",
+                                                 "registerTimestamp", "mainTutorialFininshed", "isAlreadyRegistered"}));
+    // Older files lack the member; a stored value, even a stale one, is never believed over the token and account.
+    for (const char* registered : {"", R"(,"isAlreadyRegistered":false)"}) {
+        SCOPED_TRACE(registered);
+        store->SetString("PlayerLoginData",
+                         std::string(R"({"loginInfos":{"other":{"token":""},"test":{"token":"t","firebaseAccountId":)"
+                                     R"("acc","mainTutorialFininshed":true)") +
+                             registered + "}}}");
+        auto login = object->AddComponent<PlayerLogin>();
+        login->Load(*persistence, "test");
+        EXPECT_TRUE(login->loginData()->GetLogin()->isAlreadyRegistered());
+        EXPECT_TRUE(login->loginData()->GetLogin()->mainTutorialFininshed);
+        persistence->Save(*login->loginData());
+        EXPECT_EQ(store->GetString("PlayerLoginData"),
+                  R"({"loginInfos":{"other":{"token":"","firebaseAccountId":null,"loggedProviders":{},"flagData":{},)"
+                  R"("registerTimestamp":0,"mainTutorialFininshed":false,"isAlreadyRegistered":false},"test":{)"
+                  R"("token":"t","firebaseAccountId":"acc","loggedProviders":{},"flagData":{},"registerTimestamp":0,)"
+                  R"("mainTutorialFininshed":true,"isAlreadyRegistered":true}}})");
+    }
+}
+
 /// The Apple library: quick sign-ins answer at once as scripted, interactive ones wait for the test.
 class FakeApple : public Engine::Object, public IAppleSignIn {
 public:
