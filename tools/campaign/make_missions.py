@@ -88,6 +88,11 @@ def enemy_strength(step):
     return growth ** 0.45, growth ** 0.4
 
 
+def hard_challenge(step):
+    """A Hard challenge of the eleven that ask more than finishing: every mission already has that one first."""
+    return f"challenge{2 + (step + 10) % 11}H"
+
+
 def row(planned):
     mission_id, world, district, mission, display = planned[:5]
     step = mission_id - 1
@@ -99,8 +104,8 @@ def row(planned):
              hero_type(mission_id),
              ANY_WING_MEN, 1, -1, decimal(1 + 0.002 * step, 3), 0.1, decimal(damage, 2), decimal(1.75 * damage, 2),
              decimal(health, 2), decimal(1.9 * health, 2),
-             f"challenge{2 + step % 11}", f"challenge{2 + (step + 5) % 11}", f"challenge{1 + step % 11}H",
-             f"challenge{1 + (step + 4) % 11}H", 4 + world, power, nice(power * 1.6)]
+             f"challenge{2 + step % 11}", f"challenge{2 + (step + 5) % 11}", hard_challenge(step),
+             hard_challenge(step + 4), 4 + world, power, nice(power * 1.6)]
     for element, share in normal:
         cells += [element, share]
     for element, share in hard:

@@ -19,9 +19,12 @@ void RewardManagerGui::SetRewardsAndBonusRewards(Rewards bonusRewardsToClaim, Re
 
 void RewardManagerGui::ClaimRewardsLocally() {
     if (m_ClaimedRewards) return;
-    for (const Engine::Ref<GameReward>& reward : m_Rewards) reward->ClaimRewardLocally();
+    // A reward its feature granted when the server paid it is only shown here: granting it again would pay twice.
+    for (const Engine::Ref<GameReward>& reward : m_Rewards)
+        if (!reward->claimed()) reward->ClaimRewardLocally();
     if (m_BonusRewards)
-        for (const Engine::Ref<GameReward>& reward : *m_BonusRewards) reward->ClaimRewardLocally();
+        for (const Engine::Ref<GameReward>& reward : *m_BonusRewards)
+            if (!reward->claimed()) reward->ClaimRewardLocally();
     m_ClaimedRewards = true;
     RewardsClaiming.Raise();
 }

@@ -21,7 +21,8 @@ public:
 
     void SetRewards(Rewards rewardsToClaim, std::string title);
     void SetRewardsAndBonusRewards(Rewards bonusRewardsToClaim, Rewards rewardsToClaim, std::string title);
-    /// Claims the rewards, then the bonus rewards, unless this set was claimed already.
+    /// Claims the rewards, then the bonus rewards, unless this set was claimed already; a reward claimed before it
+    /// came here is left as it is.
     void ClaimRewardsLocally();
 
     const Rewards& rewards() const { return m_Rewards; }

@@ -442,23 +442,25 @@ void CampaignManager::ResetHardCampaignWins(int32_t missionId, int32_t cost, con
     HardCampaignReset.Raise(missionId);
 }
 
-Engine::Task<bool> CampaignManager::ClaimDistrictCrate(Difficulty difficulty,
-                                                       Engine::Ref<CampaignDistrictBase> district) {
+Engine::Task<std::vector<Engine::Ref<GameReward>>> CampaignManager::ClaimDistrictCrate(
+    Difficulty difficulty, Engine::Ref<CampaignDistrictBase> district) {
     // Marked at once, so a second tap claims nothing; a failed request leaves the mark until the next record.
     m_Data->SetDistrictCrateClaimed(difficulty, district->districtKey);
-    if (!m_ServerModule) co_return false;
+    std::vector<Engine::Ref<GameReward>> paid;
+    if (!m_ServerModule) co_return paid;
     auto action = Engine::New<ClaimDistrictCrateAction>(m_RewardParsing, difficulty, *district);
     const auto request = co_await m_ServerModule->LoadRequest(
         Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
-    if (!request->isSuccess()) co_return false;
+    if (!request->isSuccess()) co_return paid;
     // The server has paid the crate; the device adds what it paid, once, as the reply holds no wallet or cards.
-    // TODO(crates): the crate dialog opens the crate and shows these rewards as it claims them.
     if (action->crateRewards)
         for (const auto& reward : *action->crateRewards)
-            if (reward && reward->gameReward && !reward->gameReward->claimed())
-                reward->gameReward->ClaimRewardLocally();
+            if (reward && reward->gameReward) {
+                if (!reward->gameReward->claimed()) reward->gameReward->ClaimRewardLocally();
+                paid.push_back(reward->gameReward);
+            }
     eventAggregator().Publish(action);
-    co_return true;
+    co_return paid;
 }
 
 }  // namespace Kelvo

@@ -117,8 +117,10 @@ public:
     bool CanQuickWinHardCampaignWithAd(const CampaignMission& mission) const;
     /// Shows the rewarded ad that multiplies an end-screen reward; a rewarded close multiplies it.
     void WatchAdEndScreen(Engine::Ref<EndGameReward> reward);
-    /// Marks the crate claimed at once, then asks the server for its rewards.
-    Engine::Task<bool> ClaimDistrictCrate(Difficulty difficulty, Engine::Ref<CampaignDistrictBase> district);
+    /// Marks the crate claimed at once, then asks the server for its rewards and grants them on the device; gives
+    /// them, or none when the claim failed.
+    Engine::Task<std::vector<Engine::Ref<GameReward>>> ClaimDistrictCrate(Difficulty difficulty,
+                                                                          Engine::Ref<CampaignDistrictBase> district);
     /// Records a play's stars and tells the server how it ended; publishes the end when the reply is in.
     Engine::Task<> SendGameEndToServerAsync(Engine::Ref<CampaignMission> mission, bool success, bool showEndScreen);
     void UpdateCampaignScreenHardLock() { UpdateCampaignScreenHardLockGui.Raise(); }

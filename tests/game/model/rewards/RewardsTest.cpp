@@ -92,6 +92,18 @@ TEST_F(RewardsTest, TheHolderClaimsOnceWhereASecondDirectClaimGrantsAgain) {
     EXPECT_EQ(errors.lines, std::vector<std::string>{"Reward was already claimed on client"});
 }
 
+TEST_F(RewardsTest, TheHolderShowsARewardItsFeatureGrantedAlreadyWithoutGrantingItAgain) {
+    auto holder = New<RewardManagerGui>();
+    auto paid = Reward(RewardType::Soft, 10);
+    paid->ClaimRewardLocally();
+    holder->SetRewards({paid, Reward(RewardType::Hard, 3)}, "ID_Title");
+    Errors errors;
+    holder->ClaimRewardsLocally();
+    EXPECT_EQ(wallet->data()->softCurrency(), 110) << "granted once, by its feature";
+    EXPECT_EQ(wallet->data()->hardCurrency(), 3);
+    EXPECT_TRUE(errors.lines.empty());
+}
+
 TEST_F(RewardsTest, AllianceExperienceOutsideAnAllianceIsMarkedClaimedAndChangesNothing) {
     std::vector<std::string> lines;
     int id = Engine::Log::Listen([&](Engine::LogLevel, std::string_view message) { lines.emplace_back(message); });

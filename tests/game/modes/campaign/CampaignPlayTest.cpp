@@ -170,7 +170,8 @@ TEST_F(CampaignPlayTest, ADistrictCrateIsMarkedClaimedBeforeTheServerAnswersAndP
     EXPECT_FALSE(district->IsCrateClaimed(Difficulty::Hard));
     EXPECT_EQ(wallet->data()->softCurrency(), soft) << "nothing is paid before the server grants it";
     ASSERT_TRUE(RunUntil([&] { return claimed.IsDone(); }));
-    EXPECT_TRUE(claimed.Result());
+    ASSERT_EQ(claimed.Result().size(), 1u) << "the reward it paid, for the crate's window to show";
+    EXPECT_TRUE(claimed.Result()[0]->claimed());
     EXPECT_EQ(wallet->data()->softCurrency(), soft + 150) << "the reply's reward, once";
     EXPECT_EQ(SentField("claimdistrictcrate", "districtKey"), "1-1");
     EXPECT_EQ(SentField("claimdistrictcrate", "difficulty"), "Normal");

@@ -81,6 +81,20 @@ TEST_F(PlayerDetailDataTest, AGainedLevelAwaitsItsCelebrationUntilItsRewardsAreC
     EXPECT_FALSE(data->hasUncelebratedLevelUp());
 }
 
+TEST_F(PlayerDetailDataTest, LevelsGainedBeforeTheirCelebrationArePaidTogetherOnce) {
+    auto data = Loaded(0, 50);
+    data->AddXp(60);   // level 2, not yet celebrated
+    data->AddXp(200);  // level 3
+    const auto rewards = data->serverRewards();
+    ASSERT_EQ(rewards.size(), 2u);
+    EXPECT_EQ(rewards[0]->amount, 10) << "level 2's energy, level 3 has none";
+    EXPECT_EQ(rewards[1]->amount, 5 + 8) << "the gold of both levels";
+    data->GetRewards();
+    data->ClaimLocallyLevelUpRewards();
+    ASSERT_EQ(data->serverRewards().size(), 1u) << "after the claim, the current level's alone";
+    EXPECT_EQ(data->serverRewards()[0]->amount, 8);
+}
+
 TEST_F(PlayerDetailDataTest, ALoadedProfileOverItsNeedIsCarriedOnBeforeItIsAnnounced) {
     auto data = Loaded(0, 150);
     EXPECT_EQ(heard, (std::vector<std::string>{"level 2", "loaded"}));

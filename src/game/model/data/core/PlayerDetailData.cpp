@@ -62,8 +62,15 @@ std::vector<Engine::Ref<DatabaseReward>> PlayerDetailData::serverRewards() const
         reward->amount = amount;
         rewards.push_back(reward);
     };
-    add(RewardType::Energy, GetEnergyRewardForLevel(levelNumber()));
-    add(RewardType::Hard, GetHardCurrencyRewardForLevel(levelNumber()));
+    const int32_t last = levelNumber();
+    const int32_t first = m_FirstUnpaidLevel > 0 && m_FirstUnpaidLevel <= last ? m_FirstUnpaidLevel : last;
+    int32_t energy = 0, gold = 0;
+    for (int32_t level = first; level <= last; ++level) {
+        energy += GetEnergyRewardForLevel(level);
+        gold += GetHardCurrencyRewardForLevel(level);
+    }
+    add(RewardType::Energy, energy);
+    add(RewardType::Hard, gold);
     return rewards;
 }
 
@@ -81,6 +88,7 @@ void PlayerDetailData::ClaimLocallyLevelUpRewards() {
     if (m_ClaimedRewardsForLevel >= levelNumber()) return;
     for (const Engine::Ref<GameReward>& reward : m_ClientRewards) reward->ClaimRewardLocally();
     m_ClaimedRewardsForLevel = levelNumber();
+    m_FirstUnpaidLevel = 0;
 }
 
 void PlayerDetailData::AddXp(int64_t xpAmount) {
@@ -90,10 +98,7 @@ void PlayerDetailData::AddXp(int64_t xpAmount) {
     const int32_t oldIndex = raw().levelIndex;
     rawData().levelIndex = endLevel - 1;
     rawData().levelXp = endXp;
-    if (raw().levelIndex > oldIndex) {
-        m_RaisedLevel = endLevel;
-        LevelUp.Raise(endLevel);
-    }
+    if (raw().levelIndex > oldIndex) RaiseLevel(oldIndex, endLevel);
     ExperienceChanged.Raise();
 }
 
@@ -110,6 +115,13 @@ void PlayerDetailData::SimulateAddingXP(int64_t xpAmount, int32_t& endLevel, int
     }
     endLevel = level;
     endXp = xp;
+}
+
+void PlayerDetailData::RaiseLevel(int32_t oldIndex, int32_t endLevel) {
+    // Several levels may pass before the celebration claims them, and the server paid every one.
+    if (!hasUncelebratedLevelUp()) m_FirstUnpaidLevel = oldIndex + 2;
+    m_RaisedLevel = endLevel;
+    LevelUp.Raise(endLevel);
 }
 
 int32_t PlayerDetailData::minimumCharacters() const { return NameRule(0, 3); }
@@ -148,10 +160,7 @@ void PlayerDetailData::OnLoaded() {
     SimulateAddingXP(0, endLevel, endXp);
     rawData().levelIndex = endLevel - 1;
     rawData().levelXp = endXp;
-    if (raw().levelIndex > oldIndex) {
-        m_RaisedLevel = endLevel;
-        LevelUp.Raise(endLevel);
-    }
+    if (raw().levelIndex > oldIndex) RaiseLevel(oldIndex, endLevel);
     NewDataLoaded.Raise();
 }
 

@@ -59,7 +59,8 @@ public:
     int32_t GetEnergyRewardForLevel(int32_t forLevel) const;
     int32_t GetHardCurrencyRewardForLevel(int32_t forLevel) const;
 
-    /// The current level's rewards as server records: energy, then premium currency, each when above 0.
+    /// The rewards of every level reached since the last claim (the current level's when none is pending) as server
+    /// records: energy, then premium currency, each when above 0. The server paid each of those levels.
     std::vector<Engine::Ref<DatabaseReward>> serverRewards() const;
     /// The current level's rewards, player experience first and not yet claimed; kept for the claim.
     std::vector<Engine::Ref<GameReward>> GetRewards();
@@ -98,6 +99,7 @@ private:
     void LoadAllowedCharacters();
     /// The row of a level number, clamped into the table; a level outside it is logged as an error.
     int32_t GetIndexIntoConfigs(int32_t forLevel) const;
+    void RaiseLevel(int32_t oldIndex, int32_t endLevel);
     const PlayerLevelConfigRow* RowForLevel(int32_t forLevel) const;
     int32_t NameRule(int index, int32_t fallback) const;
 
@@ -107,6 +109,8 @@ private:
     Engine::Ref<NameConfig> m_NameConfig;
     int32_t m_ClaimedRewardsForLevel = 0;
     int32_t m_RaisedLevel = 0;
+    /// The lowest level reached on the device whose rewards are still to be claimed; 0 when none is.
+    int32_t m_FirstUnpaidLevel = 0;
     std::vector<Engine::Ref<GameReward>> m_ClientRewards;
     std::set<char32_t> m_AllowedNameCharacters;
 };

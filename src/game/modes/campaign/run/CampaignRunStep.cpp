@@ -38,6 +38,8 @@
 // and the mission's end awaited. It prints one
 // line with the result and fails unless the mission was won:
 //   play campaign ID
+// A sharpshooter plays it with the strongest hero alone, felling every enemy with a headshot as soon as it stands:
+//   play campaign ID sharpshooter
 // And the step that tells, back at the hub, what the missions so far have left behind: the process's size, its live
 // objects, the heap in use and held, and, while the object census counts, the N classes whose count changed most
 // since the last census; the end of each mission then lists the same against the hub before it:
@@ -145,6 +147,18 @@ bool TapIntroductionCard(Engine::DriveSession& session) {
     return true;
 }
 
+/// Fells every enemy that stands with the leader's headshot, as a sharpshooter who never misses would; false
+/// while no fight runs.
+bool FellWithHeadshots(Engine::DriveSession& session) {
+    if (!DriveSteps::FromLoadedScenes<ZombieSpawner>() || !DriveSteps::FromLoadedScenes<PlayerController>())
+        return false;
+    Engine::ScenarioStep shots;
+    shots.verb = "mission";
+    shots.words = {{"headshots", false}, {"all", false}};
+    Engine::DriveSteps::Find("mission")->run(session, shots);
+    return true;
+}
+
 std::vector<Engine::ObjectCensus::Line>& LastHubCensus() {
     static std::vector<Engine::ObjectCensus::Line> last;
     return last;
@@ -156,7 +170,7 @@ void PrintChanges(const std::vector<Engine::ObjectCensus::Line>& changes, size_t
         std::printf("  %+lld %s\n", static_cast<long long>(changes[i].count), changes[i].type.c_str());
 }
 
-void PlayCampaign(Engine::DriveSession& session, int id) {
+void PlayCampaign(Engine::DriveSession& session, int id, bool sharpshooter) {
     auto campaign = DriveSteps::FromLoadedScenes<CampaignManager>();
     auto heroes = DriveSteps::FromLoadedScenes<HeroManager>();
     auto events = DriveSteps::FromLoadedScenes<Tarnwick::Core::EventAggregator>();
@@ -165,7 +179,12 @@ void PlayCampaign(Engine::DriveSession& session, int id) {
     Ref<CampaignMission> mission = campaign->areCampaignsCreated() ? campaign->GetCampaign(id) : nullptr;
     if (!mission) throw DriveFailure("play: the campaign has no mission " + std::to_string(id));
     const int purchases = SpendOnHeroes(*heroes, *wallet->data());
-    const Team team = StrongestTeam(*heroes);
+    Team team = StrongestTeam(*heroes);
+    // The sharpshooter goes alone: the wingmen's shots would take kills and hits from the leader.
+    if (sharpshooter) {
+        team.members[1] = team.members[2] = Ref<Hero>();
+        team.power = team.members[0]->totalPower();
+    }
     mission->SetSquad(team.members[0], team.members[1], team.members[2]);
 
     std::optional<GameFinishState> ended;
@@ -190,7 +209,10 @@ void PlayCampaign(Engine::DriveSession& session, int id) {
     for (; !ended && played < kLongestMission; played += kStep) {
         session.Pass(kStep);
         session.CheckErrors();
-        autoPlaying = autoPlaying || TakeOver();
+        if (sharpshooter)
+            autoPlaying = FellWithHeadshots(session) || autoPlaying;
+        else
+            autoPlaying = autoPlaying || TakeOver();
         revived = TakeSecondChance() || revived;
         const bool card = TapIntroductionCard(session);
         cards += card && !cardShown ? 1 : 0;
@@ -207,7 +229,8 @@ void PlayCampaign(Engine::DriveSession& session, int id) {
     std::printf(
         "mission %d: %s in %.2f s (%lld frames), %d kills, team power %d of %d suggested after %d purchase%s%s%s%s\n",
         id, result.c_str(), seconds, static_cast<long long>(frames), kills, team.power, mission->suggestedPower(),
-        purchases, purchases == 1 ? "" : "s", autoPlaying ? "" : ", auto-play never took over",
+        purchases, purchases == 1 ? "" : "s",
+        autoPlaying ? "" : (sharpshooter ? ", no fight to shoot in" : ", auto-play never took over"),
         revived ? ", second chance taken" : "", tapped.c_str());
     if (Engine::ObjectCensus::IsCounting() && !LastHubCensus().empty()) {
         // What the fight holds beside the menus: a class that grows with the mission's length is a leak that the
@@ -221,14 +244,16 @@ void PlayCampaign(Engine::DriveSession& session, int id) {
 }
 
 void PlayStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
-    if (step.words.size() != 2 || step.Word(0).text != "campaign") throw DriveFailure("play: campaign ID");
+    const bool sharpshooter = step.words.size() == 3 && step.Word(2).text == "sharpshooter";
+    if ((step.words.size() != 2 && !sharpshooter) || step.Word(0).text != "campaign")
+        throw DriveFailure("play: campaign ID [sharpshooter]");
     int id = 0;
     try {
         id = std::stoi(step.Word(1).text);
     } catch (const std::exception&) {
         throw DriveFailure("play: \"" + step.Word(1).text + "\" is not a mission id");
     }
-    PlayCampaign(session, id);
+    PlayCampaign(session, id, sharpshooter);
 }
 
 void CensusStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
@@ -256,7 +281,7 @@ void CensusStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
     std::fflush(stdout);
 }
 
-const Engine::DriveStepRegistration g_Step{"play", "play campaign ID", PlayStep};
+const Engine::DriveStepRegistration g_Step{"play", "play campaign ID [sharpshooter]", PlayStep};
 const Engine::DriveStepRegistration g_Census{"census", "census [N]", CensusStep};
 
 }  // namespace

@@ -7,12 +7,14 @@
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/references/GUIMenu.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/heroes/cards/SmallCards.h"
 #include "game/menu/presets/CrateTypePreset.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/presets/PresetGui.h"
+#include "game/menu/rewards/RewardDialog.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardsGui.h"
 #include "game/model/heroes/Hero.h"
@@ -47,11 +49,13 @@ void DistrictCrateGui::Describe(Engine::Type<DistrictCrateGui>& type) {
 void DistrictCrateGui::Construct(Engine::Ref<CampaignManager> campaignManager,
                                  Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                                  Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                                 Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
+                                 Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_CampaignManager = std::move(campaignManager);
     m_DialogCache = std::move(dialogCache.value);
     m_Localization = std::move(localization.value);
     m_ConfirmDialog = std::move(confirmDialog.value);
+    if (menu.value) m_RewardDialog = menu.value->Reference<RewardDialog>();
 }
 
 void DistrictCrateGui::FirstInitialize() {
@@ -171,8 +175,7 @@ void DistrictCrateGui::OnCrateClicked() {
     if (!m_District || !m_CampaignManager) return;
     if (m_District->CanCrateBeClaimed(m_Difficulty)) {
         if (m_District->IsCrateClaimed(m_Difficulty)) return;
-        m_CampaignManager->ClaimDistrictCrate(m_Difficulty, m_District).Forget();
-        // TODO(crates): open the crate in its dialog, which shows what the claim paid, once it is built.
+        ClaimAsync(m_Difficulty, m_District).Forget();
         return;
     }
     const int32_t stars = m_Difficulty == Difficulty::Hard ? m_District->hardStars() : m_District->normalStars();
@@ -188,6 +191,16 @@ void DistrictCrateGui::OnCrateClicked() {
         m_Localization->LocalizeFormat("ID_DistrictCrateNeedsStarsX",
                                        {NumberFormatting::Format(stars), NumberFormatting::Format(maxStars)}),
         [](bool) {}, m_Localization->Localize("ID_Ok"), false));
+}
+
+Engine::Task<> DistrictCrateGui::ClaimAsync(Difficulty difficulty, Engine::Ref<CampaignDistrict> district) {
+    auto paid = co_await m_CampaignManager->ClaimDistrictCrate(difficulty, district);
+    if (paid.empty()) co_return;
+    // TODO(crates): the crate's own dialog opens it before it shows what it held, once it is built.
+    const auto dialog = m_RewardDialog ? co_await m_RewardDialog->GetValueAsync() : Engine::Ref<RewardDialog>();
+    if (!dialog) co_return;
+    dialog->ShowOnTop(std::move(paid),
+                      m_Localization ? m_Localization->Localize("ID_DistrictCrate") : std::string("ID_DistrictCrate"));
 }
 
 }  // namespace Kelvo

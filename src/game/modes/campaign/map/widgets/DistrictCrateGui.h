@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/tasks/Task.h"
 #include "engine/tween/Tween.h"
 #include "game/modes/campaign/CampaignMissionBase.h"
 
@@ -13,8 +14,11 @@ class RectTransform;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
+class GUIMenu;
 class LocalizationModule;
-}
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
@@ -23,9 +27,11 @@ class CampaignManager;
 class ConfirmDialog;
 class DialogCache;
 class HeroSmallCardSimplified;
+class RewardDialog;
 
 /// The district's star crate on the map: the stars gathered towards it, or, once every star of the district is
-/// won, a glowing, wobbling crate to claim. A claimed crate no longer shows.
+/// won, a glowing, wobbling crate to claim, whose rewards the reward dialog shows once the server paid them. A
+/// claimed crate no longer shows.
 class DistrictCrateGui : public Engine::Component {
 public:
     using Difficulty = CampaignMissionBase::Difficulty;
@@ -34,7 +40,8 @@ public:
     static void Describe(Engine::Type<DistrictCrateGui>& type);
     void Construct(Engine::Ref<CampaignManager> campaignManager, Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog = {});
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
 
     void FirstInitialize();
     void Initialize(Engine::Ref<CampaignDistrict> district, Difficulty difficulty, float dur, bool instant);
@@ -53,6 +60,7 @@ private:
     void OnDestroy() override;
     void SetIconLook();
     void ShakeCrate();
+    Engine::Task<> ClaimAsync(Difficulty difficulty, Engine::Ref<CampaignDistrict> district);
 
     Engine::Ref<Engine::CanvasGroup> m_CrateCanvasGroup;
     Engine::Ref<Engine::Button> m_CrateButton;
@@ -72,6 +80,7 @@ private:
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
     Engine::Ref<CampaignDistrict> m_District;
     Difficulty m_Difficulty = Difficulty::Normal;
     std::vector<Engine::Tween> m_HighlightTweenList;
