@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the mission scenes of the maps beyond the city, content/scenes/missions/w2*.xml to w4*.xml, from the
-maps' models and moods (tools/art/recipes/world_maps.py) and the missions below.
+"""Writes the mission scenes of the maps beyond the city, content/scenes/missions/w2*.xml to w4*.xml, and their
+lighting scenarios, content/definitions/lighting/<scene>-<mood>.xml, from the maps' models and moods
+(tools/art/recipes/world_maps.py) and the missions below.
 
-Every map has the same frame: its model over a ground slab, the sun, one lighting per mood of its world (the
-first, "-Day", is the one a mission shows unless its table row names another), the navigation bake and the end
-effects. Each mission is a route with its stops and the spawn points along it; a leg is counted from the
+Every map has the same frame: its model over a ground slab, the sun, one lighting scenario per mood of its world
+(the first, "-Day", is the one a mission shows unless its table row names another) with the mood's objects under
+the "Lightning" root, the navigation bake and the end effects. Each mission is a route with its stops and the spawn points along it; a leg is counted from the
 waypoint it leaves, so "2 8" is 8 m past the second waypoint.
 
     python3 tools/maps/make_world_scenes.py            # after editing a map's missions or moods
@@ -22,6 +23,7 @@ from outputs import main as outputs_main  # noqa: E402
 from recipes.world_maps import MAPS, MOODS  # noqa: E402
 
 SCENES = HERE.parent.parent / "content" / "scenes" / "missions"
+SCENARIOS = HERE.parent.parent / "content" / "definitions" / "lighting"
 GROUPS = "definitions/enemies/groups/"
 
 PLACES = {"harbour": "harbour", "winter": "winter woods", "desert": "desert base"}
@@ -323,7 +325,8 @@ def colour(c):
     return vec(*c, 1)
 
 
-def lighting(scene, model, world, name, m):
+def lighting(scene, model, name, m):
+    """The mood's settings asset: the lighting scenario the map loads by its name."""
     fields = [("sunDirection", vec(*m["sunDirection"])), ("sunColor", colour(m["sunColor"])),
               ("sunIntensity", num(m["sunIntensity"]))]
     for key in ("skyTop", "skyHorizon", "skyBottom", "ambientSky", "ambientEquator", "ambientGround", "fogColor"):
@@ -334,17 +337,27 @@ def lighting(scene, model, world, name, m):
                ("glowIntensity", num(m["glowIntensity"])), ("shadowDistance", num(m["shadowDistance"])),
                ("probes", "art/lighting/%s_%s" % (model, name.lower())), ("lightmaps", "art/lighting/%s_ao" % model),
                ("reflection", "art/lighting/%s_%s_reflection" % (model, name.lower()))]
-    lines = ['      <LightningScenario name="%s-%s"' % (scene, name)]
+    lines = ["<LightningScenario"]
     line = ""
     for key, value in fields:
         piece = ' %s="%s"' % (key, value)
         if len(lines[-1]) + len(line) + len(piece) > 116:
             lines[-1] += line
-            lines.append("               ")
+            lines.append("                  ")
             line = ""
         line += piece
     lines[-1] += line + "/>"
-    return ['    <Object name="%s-%s">' % (scene, name)] + lines + weather(world, name) + ["    </Object>"]
+    header = "<!-- The %s mood of %s. This file is written by tools/maps/make_world_scenes.py. -->" % (
+        name.lower(), scene)
+    return "\n".join(['<?xml version="1.0" encoding="utf-8"?>', header] + lines) + "\n"
+
+
+def mood_objects(scene, world, name):
+    """The mood's own objects under the map's "Lightning" root, named like its scenario."""
+    inside = weather(world, name)
+    if not inside:
+        return ['    <Object name="%s-%s"/>' % (scene, name)]
+    return ['    <Object name="%s-%s">' % (scene, name)] + inside + ["    </Object>"]
 
 
 # Weather that comes with a mood, in stretches along the lane: where it falls from and what falls.
@@ -392,8 +405,8 @@ def frame(scene, model, world, ground, missions, about):
            "  </Object>",
            '  <Object name="Lightning">',
            "    <SceneLightning/>"]
-    for name, m in MOODS[world].items():
-        out += lighting(scene, model, world, name, m)
+    for name in MOODS[world]:
+        out += mood_objects(scene, world, name)
     out += ["  </Object>",
             '  <Object name="Navigation">',
             '    <NavMeshSurface agentRadius="0.4" agentHeight="1.8" agentClimb="0.4" cellSize="0.2"/>',
@@ -607,7 +620,11 @@ def scene_text(scene):
 
 
 def outputs():
-    return {SCENES / ("%s.xml" % scene): scene_text(scene) for scene in MAPS}
+    files = {SCENES / ("%s.xml" % scene): scene_text(scene) for scene in MAPS}
+    for scene, (model, world, _) in MAPS.items():
+        for name, m in MOODS[world].items():
+            files[SCENARIOS / ("%s-%s.xml" % (scene, name))] = lighting(scene, model, name, m)
+    return files
 
 
 def main(argv=None):

@@ -4,6 +4,7 @@
 
 #include "engine/scene/HeldByCacheAlone.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ContentError.h"
 #include "engine/scene/ContentReader.h"
@@ -48,6 +49,14 @@ Ref<Object> DefinitionAssets::Load(std::string_view path, const TypeInfo& type) 
     }
     const Ref<Object>& asset = found->second;
     return type.fromObject && type.fromObject(asset.get()) ? asset : Ref<Object>();
+}
+
+void DefinitionAssets::LoadableByAddress(const std::type_info& type, const TypeInfo& described) {
+    Assets::RegisterBuiltInLoader(type, [&described](const AssetRequest& request) -> Ref<Object> {
+        std::string_view path = request.key;
+        if (path.ends_with(".xml")) path.remove_suffix(4);
+        return Load(path, described);
+    });
 }
 
 void DefinitionAssets::Forget() { TheDefinitions().clear(); }

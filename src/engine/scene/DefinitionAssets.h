@@ -1,5 +1,6 @@
 #pragma once
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
@@ -11,9 +12,18 @@ namespace Engine {
 class DefinitionAssets {
 public:
     static Ref<Object> Load(std::string_view path, const TypeInfo& type);
+    static void LoadableByAddress(const std::type_info& type, const TypeInfo& described);
     template <class T>
     static Ref<T> Load(std::string_view path) {
         return Load(path, TypeOf<T>()).template As<T>();
+    }
+    /// Lets the asset catalogue load definition assets of class T by their content key
+    /// ("definitions/lighting/Harbor-Day.xml"), as the same shared objects; every start has the loader. Returns true,
+    /// to be kept in a constant.
+    template <class T>
+    static bool LoadableByAddress() {
+        LoadableByAddress(typeid(T), TypeOf<T>());
+        return true;
     }
     /// Drops every asset read so far; those still referenced stay alive.
     static void Forget();

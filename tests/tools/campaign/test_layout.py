@@ -12,6 +12,7 @@ from layout import BOSS, DEFEND, FINALE_GOALS, ROUTE, MapMission, Mission  # noq
 
 CONTENT = ROOT / "content"
 SCENES = CONTENT / "scenes" / "missions"
+SCENARIOS = CONTENT / "definitions" / "lighting"
 SHEETS = CONTENT / "tables" / "Configurations"
 
 # The layout's names of the enemy kinds, by the prefab a map places or the enemy definition a spawn group sends.
@@ -135,8 +136,11 @@ class LayoutTest(unittest.TestCase):
                     self.assertIsNotNone(setting, f"{played.scene} has no mission {played.number}")
                     self.assertRegex(setting.group(0), modes[played.goal])
                     self.assertEqual(kinds_in(mission_block(text, played.number)), played.kinds)
-                    lightings = set(re.findall(rf'<LightningScenario name="{played.scene}-(\w+)"', text))
+                    # Each mood is a scenario asset of its own, with its objects under the map's "Lightning" root.
+                    lightings = set(re.findall(rf'<Object name="{played.scene}-(\w+)"', text))
                     self.assertEqual({mood or "Day" for mood in played.moods}, lightings)
+                    for mood in lightings:
+                        self.assertTrue((SCENARIOS / f"{played.scene}-{mood}.xml").is_file(), mood)
 
     def test_each_world_plays_its_own_maps_in_several_moods(self):
         own = {scene for world in (2, 3, 4) for scene in {m.scene for m in layout.WORLD_MAPS[world].values()}

@@ -100,6 +100,7 @@ void RagdollComponent::Start() {
 
 bool RagdollComponent::Build() {
     JoinRagdollSteps();
+    CompleteTracking();
     RagdollDesc desc;
     desc.layer = gameObject().layer();
     desc.deadLayer = m_DeadLayer >= 0 ? m_DeadLayer : desc.layer;
@@ -149,15 +150,7 @@ void RagdollComponent::LateUpdate() {
     // Frame times are summed, at least a hundredth each, so the speeds stay in metres per second.
     m_AccumulDelta += std::max(Time::deltaTime(), 0.01f);
     if (m_UpdateCount % kTrackingFrames != 0) return;
-    if (trackVelocity) {
-        CollectPoses();
-        RagdollVelocityJob job = m_Ragdoll->TrackingJob(m_Poses, m_AccumulDelta);
-        // The first measurement of a life only notes where the bones stand: a pooled figure placed anew would
-        // otherwise fall with the speed of its jump there, through the street or across it.
-        job.smoothing = m_Tracked ? kTrackingSmoothing : 0.0f;
-        m_Tracked = true;
-        job.RunAll();
-    }
+    if (trackVelocity) ScheduleTracking();
     m_AccumulDelta = 0;
     m_UpdateCount = 0;
 }
@@ -166,10 +159,21 @@ void RagdollComponent::EnableInterpolation() {
     if (m_Ragdoll) m_Ragdoll->SetInterpolate(true);
 }
 
-void RagdollComponent::CollectPoses() {
-    m_Poses.resize(m_Bones.size());
+void RagdollComponent::ScheduleTracking() {
+    CompleteTracking();
+    CollectPoses(m_TrackedPoses);
+    m_VelocitiesJob = m_Ragdoll->TrackingJob(m_TrackedPoses, m_AccumulDelta);
+    // The first measurement of a life only notes where the bones stand: a pooled figure placed anew would
+    // otherwise fall with the speed of its jump there, through the street or across it.
+    m_VelocitiesJob.smoothing = m_Tracked ? kTrackingSmoothing : 0.0f;
+    m_Tracked = true;
+    m_Tracking.Schedule(m_VelocitiesJob.Count());
+}
+
+void RagdollComponent::CollectPoses(std::vector<Pose>& poses) const {
+    poses.resize(m_Bones.size());
     for (size_t i = 0; i < m_Bones.size(); ++i)
-        if (m_Bones[i]) m_Poses[i] = {m_Bones[i]->position(), m_Bones[i]->rotation(), Vector3(1)};
+        if (m_Bones[i]) poses[i] = {m_Bones[i]->position(), m_Bones[i]->rotation(), Vector3(1)};
 }
 
 void RagdollComponent::OnEnable() {
@@ -182,7 +186,10 @@ void RagdollComponent::OnDisable() {
     SetBodiesEnabled(false);
 }
 
-void RagdollComponent::OnDestroy() { m_Ragdoll = {}; }
+void RagdollComponent::OnDestroy() {
+    CompleteTracking();
+    m_Ragdoll = {};
+}
 
 void RagdollComponent::SetBodiesEnabled(bool enabled) {
     if (m_Ragdoll) m_Ragdoll->SetEnabled(enabled);
@@ -190,6 +197,7 @@ void RagdollComponent::SetBodiesEnabled(bool enabled) {
 
 void RagdollComponent::Fall(const Vector3& impulse, const Vector3& at) {
     if (!m_Ragdoll || m_Ragdoll->IsDynamic()) return;
+    CompleteTracking();
     CollectPoses();
     m_Ragdoll->FollowBones(m_Poses);
     m_Ragdoll->GoDynamic(trackVelocity, keepAngularMomentum);
@@ -222,6 +230,7 @@ void RagdollComponent::PushAll(const Vector3& impulse, const Vector3& angularImp
 
 void RagdollComponent::Rise() {
     if (!m_Ragdoll || !m_Ragdoll->IsDynamic()) return;
+    CompleteTracking();
     CollectPoses();
     m_Ragdoll->GoKinematic(m_Poses);
     m_Tracked = false;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/physics/Ragdoll.h"
+#include "engine/tasks/ParallelJob.h"
 #include "engine/world/physics/Collider.h"
 
 namespace Engine {
@@ -52,8 +53,8 @@ public:
     /// Every body draws between its last two physics steps, for a camera that follows it closely.
     void EnableInterpolation();
 
-    /// While it lives the bones' velocities are measured every third frame, so that it falls at the speed it
-    /// ran; off, it falls from rest.
+    /// While it lives the bones' velocities are measured every third frame, on the worker threads beside the
+    /// frame, so that it falls at the speed it ran; off, it falls from rest.
     bool trackVelocity = true;
     /// The share of the measured spin it keeps as it falls; 0 or less gives none.
     float keepAngularMomentum = 1;
@@ -75,7 +76,12 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     void LateUpdate() override;
-    void CollectPoses();
+    void CollectPoses(std::vector<Pose>& poses) const;
+    void CollectPoses() { CollectPoses(m_Poses); }
+    /// Measures on the workers from a copy of the bones' poses, after the measurement before has finished.
+    void ScheduleTracking();
+    /// Waits for the measurement in flight; the ragdoll's velocities may be read or reset after it.
+    void CompleteTracking() { m_Tracking.Complete(); }
     void CollectBones(Transform& at, int parentBody, RagdollDesc& desc);
     void SetBodiesEnabled(bool enabled);
     /// Points each bone's collider at the ragdoll's colliders that queries meet now.
@@ -92,6 +98,10 @@ private:
     /// False until the first measurement of a life has seen where the bones stand.
     bool m_Tracked = false;
     float m_AccumulDelta = 0;
+    /// What the measurement in flight reads and writes; the main loop leaves it alone until it has finished.
+    std::vector<Pose> m_TrackedPoses;
+    RagdollVelocityJob m_VelocitiesJob;
+    ParallelJob m_Tracking{[this](int bone) { m_VelocitiesJob.Run(bone); }};
 };
 
 }  // namespace Engine

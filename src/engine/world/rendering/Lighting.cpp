@@ -25,14 +25,20 @@ void Describe(EnumType<FogMode>& type) {
 
 namespace {
 
+/// The setting applied last and the object that keeps it, through which it is known to be alive.
+struct Applied {
+    LightingSettings* settings = nullptr;
+    Weak<Object> owner;
+};
+
+Applied& Current() {
+    static Applied current;
+    return current;
+}
+
 std::vector<Lighting*>& Enabled() {
     static std::vector<Lighting*> enabled;
     return enabled;
-}
-
-Weak<Lighting>& Current() {
-    static Weak<Lighting> current;
-    return current;
 }
 
 /// Probes are read once per path: settings swap often and share them.
@@ -81,7 +87,9 @@ Ref<ReflectionCube> ReflectionAt(const std::string& key) {
 
 }  // namespace
 
-Ref<Lighting> Lighting::current() { return Current().Lock(); }
+LightingSettings* LightingSettings::current() { return Current().owner.Lock() ? Current().settings : nullptr; }
+
+Ref<Lighting> Lighting::current() { return Current().owner.Lock().As<Lighting>(); }
 
 Ref<Lighting> Lighting::Find(std::string_view name) {
     for (Lighting* lighting : Enabled())
@@ -96,9 +104,9 @@ void Lighting::OnEnable() {
 
 void Lighting::OnDisable() { std::erase(Enabled(), this); }
 
-LightingSet Lighting::ToSet() const {
+LightingSet LightingSettings::ToSet(std::string name) const {
     LightingSet set;
-    set.name = m_Name;
+    set.name = std::move(name);
     set.sunDirection = glm::length(m_SunDirection) > 1e-5f ? glm::normalize(m_SunDirection) : m_Defaults.sunDirection;
     set.sunColor = m_SunColor;
     set.sunIntensity = m_SunIntensity;
@@ -124,21 +132,21 @@ LightingSet Lighting::ToSet() const {
     return set;
 }
 
-Ref<LightProbes> Lighting::probes() const { return ProbesAt(m_Probes); }
+Ref<LightProbes> LightingSettings::probes() const { return ProbesAt(m_Probes); }
 
-std::vector<Ref<LightMap>> Lighting::lightmaps() const {
+std::vector<Ref<LightMap>> LightingSettings::lightmaps() const {
     std::vector<Ref<LightMap>> maps;
     for (const std::string& key : m_Lightmaps) maps.push_back(LightMapAt(key));
     return maps;
 }
 
-Ref<ReflectionCube> Lighting::reflection() const { return ReflectionAt(m_Reflection); }
+Ref<ReflectionCube> LightingSettings::reflection() const { return ReflectionAt(m_Reflection); }
 
-void Lighting::Apply() {
+void LightingSettings::ApplyAs(const Object& owner, std::string name) {
     RenderWorld& world = WorldRendering::world();
-    world.lighting = ToSet();
+    world.lighting = ToSet(std::move(name));
     world.shadowDistance = m_ShadowDistance;
-    Current() = Weak<Lighting>(this);
+    Current() = {this, Weak<Object>(const_cast<Object*>(&owner))};
     // The sun object carries the light from now on, so a sun component does not undo the swap.
     if (Ref<Light> sun = Light::sun()) {
         sun->SetColor(m_SunColor);

@@ -5,8 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/render/MeshInstance.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/scene/DefinitionAssets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/world/rendering/Light.h"
 #include "engine/world/rendering/WorldRendering.h"
 
@@ -16,6 +18,7 @@ using Engine::Log;
 using Engine::Ref;
 
 KELVO_REGISTER(LightningScenario);
+[[maybe_unused]] const bool g_LoadedByAddress = Engine::DefinitionAssets::LoadableByAddress<LightningScenario>();
 
 namespace {
 
@@ -30,18 +33,17 @@ size_t SceneLightMapSlots(const Engine::RenderWorld& world) {
 
 }  // namespace
 
-void LightningScenario::LoadForRuntime() {
+void LightningScenario::LoadForRuntime() { LoadForRuntime(Engine::SceneManager::active()); }
+
+void LightningScenario::LoadForRuntime(Engine::Scene& scene) {
     Engine::RenderWorld& world = Engine::WorldRendering::world();
     const size_t slots = SceneLightMapSlots(world);
     // Light, environment and reflection swap at once; light maps and probes then follow the scene's own slots.
-    Apply();
+    ApplyAs(*this, name());
     world.lighting.lightmaps = FillSlots(lightMapTextures(), slots);
-    Engine::Scene* scene = gameObject().scene();
-    const std::string sceneName = scene ? scene->name() : std::string();
-    world.lighting.probes = LoadLightProbes(probes(), lightProbes(), sceneName);
-    if (!scene) return;
-    ShowLightObjects(*scene);
-    TintGrass(*scene);
+    world.lighting.probes = LoadLightProbes(probes(), lightProbes(), scene.name());
+    ShowLightObjects(scene);
+    TintGrass(scene);
 }
 
 std::vector<Ref<Engine::ReflectionCube>> LightningScenario::reflectionProbes() const {

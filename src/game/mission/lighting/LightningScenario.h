@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/world/rendering/Lighting.h"
+#include "engine/scene/DataAsset.h"
+#include "engine/world/rendering/LightingSettings.h"
 #include "game/mission/lighting/Grass.h"
 #include "game/mission/lighting/SphericalHarmonics.h"
 
@@ -14,21 +15,28 @@ class Scene;
 namespace Kelvo {
 
 /// Everything baked for one lighting mood of a map: sun, sky, ambient and fog, the light maps, the probes'
-/// values, the reflection and the grass tints. It is a child of the map's "Lightning" root named like the
-/// mood, and applies itself to the loaded map when a mission shows it.
-class LightningScenario : public Engine::Lighting {
+/// values, the reflection and the grass tints. A settings asset of its own file, named like the mood
+/// ("street01-Night"), which a map loads from the asset catalogue and applies when a mission shows it; the
+/// mood's light objects are the child of the map's "Lightning" root of the same name.
+class LightningScenario : public Engine::DataAsset, public Engine::LightingSettings {
 public:
     static constexpr const char* LightGOName = "Lightning";
+    /// Where the scenarios' files are in the content tree.
+    static constexpr const char* Folder = "definitions/lighting/";
 
     static void Describe(Engine::Type<LightningScenario>& type) {
-        type.Name("Kelvo::LightningScenario")
-            .Base<Engine::Lighting>()
-            .Field("grassColors", &LightningScenario::m_GrassColors);
+        type.Name("Kelvo::LightningScenario").Base<Engine::DataAsset>();
+        Engine::LightingSettings::DescribeFields(type);
+        type.Field("grassColors", &LightningScenario::m_GrassColors);
     }
-    LightningScenario() { SetApplyOnEnable(false); }
+    /// The catalogue's address of the scenario of that name.
+    static std::string Address(const std::string& name) { return Folder + name + ".xml"; }
 
-    /// Shows the mood in its map: light and environment, light maps, probes, reflection, light objects, grass.
+    /// Shows the mood in the active scene: light and environment, light maps, probes, reflection, light objects,
+    /// grass.
     void LoadForRuntime();
+    /// The same in a scene of the caller's choice (a map loaded beside the game's own scene).
+    void LoadForRuntime(Engine::Scene& scene);
 
     /// One light map per slot of the scene.
     std::vector<Engine::Ref<Engine::LightMap>> lightMapTextures() const { return lightmaps(); }

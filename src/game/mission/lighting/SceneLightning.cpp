@@ -1,5 +1,6 @@
 #include "game/mission/lighting/SceneLightning.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
@@ -20,37 +21,31 @@ void SceneLightning::Awake() {
 }
 
 Engine::Task<> SceneLightning::LoadAsync(std::string lightScenario) {
-    if (lightScenario.empty()) {
-        Engine::Scene* scene = gameObject().scene();
-        lightScenario = DefaultScenarioName(scene ? scene->name() : Engine::SceneManager::active().name());
-    }
-    Ref<LightningScenario> found = Find(lightScenario);
-    if (!found) {
+    Engine::Scene* scene = gameObject().scene();
+    Engine::Scene& shown = scene ? *scene : Engine::SceneManager::active();
+    if (lightScenario.empty()) lightScenario = DefaultScenarioName(shown.name());
+    const std::string address = LightningScenario::Address(lightScenario);
+    Ref<LightningScenario> loaded = Engine::Assets::Load<LightningScenario>(address);
+    if (!loaded) {
         Log::Error("SceneLightning: the map has no lighting scenario {}", lightScenario);
         co_return;
     }
-    m_Scenario = found;
-    m_Scenario->LoadForRuntime();
+    Release();
+    m_Scenario = loaded;
+    m_Operation = address;
+    m_Scenario->LoadForRuntime(shown);
     co_return;
 }
 
-Ref<LightningScenario> SceneLightning::Find(const std::string& name) const {
-    Engine::Scene* scene = gameObject().scene();
-    if (!scene) return {};
-    for (const Ref<Engine::GameObject>& root : scene->roots()) {
-        if (!root || root->name() != LightGOName) continue;
-        const Engine::Transform& parent = root->transform();
-        for (size_t i = 0; i < parent.childCount(); ++i) {
-            Engine::GameObject& child = parent.GetChild(i).gameObject();
-            if (child.name() == name) return child.GetComponentInChildren<LightningScenario>(true);
-        }
-    }
-    return {};
+void SceneLightning::Release() {
+    if (!m_Operation.empty()) Engine::Assets::Release<LightningScenario>(m_Operation);
+    m_Operation.clear();
+    m_Scenario = {};
 }
 
 void SceneLightning::OnDestroy() {
     Log::Info("Unloading scenario {}", m_Scenario ? m_Scenario->name() : std::string("null"));
-    m_Scenario = {};
+    Release();
     Engine::WorldRendering::world().lighting.probes = {};
 }
 

@@ -138,9 +138,9 @@ void Map::MapReady() {
     started->zombieSpawner = m_ZombieSpawner;
     eventAggregator().Publish(started);
     // The mood shown goes back on whole, with its fog, after whatever the start-up had turned off.
-    if (Ref<SceneLightning> moods = FindSceneLightning(); moods && moods->scenario()) {
+    if (Ref<SceneLightning> moods = FindSceneLightning(); moods && moods->scenario() && moods->gameObject().scene()) {
         moods->scenario()->SetFog(true);
-        moods->scenario()->LoadForRuntime();
+        moods->scenario()->LoadForRuntime(*moods->gameObject().scene());
     } else if (auto lighting = Engine::Lighting::current()) {
         lighting->SetFog(true);
         lighting->Apply();

@@ -7,7 +7,8 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GraphicsQuality.h"
-#include "engine/world/rendering/Lighting.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/world/rendering/LightingSettings.h"
 #include "engine/world/rendering/WorldRendering.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/performance/FPSCounter.h"
@@ -160,10 +161,9 @@ void PerformanceManager::SetFullResolution(bool full) {
 
 void PerformanceManager::SetFog(bool on) {
     m_Fog = on;
-    if (auto lighting = Engine::Lighting::current()) {
-        lighting->SetFog(on);
-        lighting->Apply();
-    }
+    // The setting shown keeps the choice for when it is applied again; the picture changes now, nothing else.
+    if (Engine::LightingSettings* lighting = Engine::LightingSettings::current()) lighting->SetFog(on);
+    Engine::WorldRendering::world().lighting.fog = on;
 }
 
 int PerformanceManager::multiSampling() const { return Engine::GraphicsQuality::current().antiAliasing; }

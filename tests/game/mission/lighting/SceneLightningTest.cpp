@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "../../../framework/core/FrameworkFixture.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/LightMap.h"
 #include "engine/render/MaterialProperties.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshInstance.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/tasks/FrameDriver.h"
 #include "engine/world/rendering/Light.h"
 #include "engine/world/rendering/MeshRenderer.h"
 #include "engine/world/rendering/SlotOverrides.h"
+#include "engine/world/rendering/WorldRendering.h"
 #include "game/mission/lighting/Edge.h"
 #include "game/mission/lighting/Grass.h"
 #include "game/mission/lighting/SceneLightning.h"
@@ -23,22 +27,33 @@ using Kelvo::LightningScenario;
 
 class SceneLightningTest : public FrameworkTests::FrameworkTest {
 protected:
-    /// The map's "Lightning" root with a day and a night mood, and the component that picks one.
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        Engine::Assets::Initialize({{FixtureRoot()}, {}, {}});
+    }
+    void TearDown() override {
+        FrameworkTest::TearDown();
+        Engine::Assets::ResetForTests();
+    }
+    /// The map "Harbor" with the "Lightning" root of its day and night moods, each with a lamp, and the component
+    /// that loads the moods' scenario assets.
     Ref<Kelvo::SceneLightning> Moods() {
+        map = Engine::SceneManager::Create("Harbor");
+        Engine::SceneManager::SetActive(*map);
         auto root = Engine::GameObject::Create("Lightning");
         for (const char* name : {"Harbor-Day", "Harbor-Night"}) {
             auto mood = Engine::GameObject::Create(name, &root->transform());
             moods.push_back(mood);
-            auto lighting = mood->AddComponent<LightningScenario>();
-            *static_cast<std::string*>(Engine::TypeOf<Engine::Lighting>().FindField("name")->At(lighting.get())) = name;
             lamps.push_back(mood->AddComponent<Engine::Light>());
         }
         return root->AddComponent<Kelvo::SceneLightning>();
     }
+    Ref<Engine::Scene> map;
     std::vector<Ref<Engine::GameObject>> moods;
     std::vector<Ref<Engine::Light>> lamps;
 };
 
+// The scenario is an asset of its own, loaded by its name from the catalogue: no name means the map's day.
 TEST_F(SceneLightningTest, AMissionShowsExactlyTheMoodItNamesWithItsLightsOffAndAnUnknownOneChangesNothing) {
     auto lightning = Moods();
     EXPECT_FALSE(moods[0]->activeSelf()) << "nothing shows before a mission picks";
@@ -49,11 +64,20 @@ TEST_F(SceneLightningTest, AMissionShowsExactlyTheMoodItNamesWithItsLightsOffAnd
     EXPECT_FALSE(lamps[1]->enabled()) << "the mood's light is baked";
     ASSERT_TRUE(lightning->scenario());
     EXPECT_EQ(lightning->scenario()->name(), "Harbor-Night");
-    EXPECT_EQ(Engine::Lighting::current(), lightning->scenario());
+    EXPECT_EQ(Engine::Assets::LoadCount<LightningScenario>("definitions/lighting/Harbor-Night.xml"), 1);
+    EXPECT_EQ(Engine::LightingSettings::current(), lightning->scenario().get());
+    EXPECT_EQ(Engine::WorldRendering::world().lighting.name, "Harbor-Night");
 
     lightning->LoadAsync("Harbor-Fog").Forget();
     EXPECT_TRUE(moods[1]->activeSelf());
     EXPECT_EQ(lightning->scenario()->name(), "Harbor-Night");
+
+    lightning->LoadAsync("").Forget();
+    ASSERT_TRUE(lightning->scenario());
+    EXPECT_EQ(lightning->scenario()->name(), "Harbor-Day");
+    EXPECT_TRUE(moods[0]->activeSelf());
+    EXPECT_EQ(Engine::Assets::LoadCount<LightningScenario>("definitions/lighting/Harbor-Night.xml"), 0)
+        << "the mood shown before is let go";
     EXPECT_EQ(Kelvo::SceneLightning::DefaultScenarioName("Harbor"), "Harbor-Day");
 }
 
