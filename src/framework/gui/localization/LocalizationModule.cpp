@@ -241,6 +241,8 @@ Engine::Task<bool> LocalizationModule::ChangeLanguageAsync(Engine::Ref<Language>
     }
     m_Changing = true;
     const Engine::Ref<Language> previousLanguage = currentLanguage;
+    // Put back when the change throws halfway, so that the texts stay those of the language that stays.
+    std::unordered_map<std::string, std::string> previousDictionary = m_Dictionary;
     bool changed = false;
     try {
         std::vector<std::string> keys = co_await AdditionalAssets();
@@ -264,6 +266,7 @@ Engine::Task<bool> LocalizationModule::ChangeLanguageAsync(Engine::Ref<Language>
     } catch (const std::exception& error) {
         Engine::Log::Exception(error, "changing the language to " + newLanguageCode->name);
         currentLanguage = previousLanguage;
+        m_Dictionary = std::move(previousDictionary);
         HookFonts(newLanguageCode, previousLanguage);
     }
     m_Changing = false;

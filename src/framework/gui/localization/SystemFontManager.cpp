@@ -50,8 +50,9 @@ void SystemFontManager::InitPriorityPaths() {
 
 std::u32string SystemFontManager::GetFilteredText(std::string_view input) const {
     std::u32string kept;
+    // Names and chat reach this code: a malformed sequence is dropped, never looked up in a font.
     for (char32_t c : Engine::Unicode::Decode(input))
-        if (!m_MissingChars.contains(c)) kept.push_back(c);
+        if (c != Engine::Unicode::Replacement && !m_MissingChars.contains(c)) kept.push_back(c);
     std::u32string both;
     for (char32_t c : kept) both.push_back(ToLower(c));
     for (char32_t c : kept) both.push_back(Engine::Unicode::ToUpper(c));

@@ -123,6 +123,17 @@ TEST_F(LocalizationTest, MissingTranslationFileRefusesTheChange) {
     EXPECT_EQ(persistence->Load<LocalizationDataRaw>()->languageCode, "");
 }
 
+TEST_F(LocalizationTest, AChangeThatThrowsKeepsThePreviousLanguageAndItsTexts) {
+    auto module = StartModule();
+    module->LanguageChanged.Add(module.get(), [] { throw std::runtime_error("a listener broke"); });
+    Engine::Task<bool> change = module->ChangeLanguageAsync(module->GetLanguageByName("de"), true);
+    RunUntil([&] { return change.IsDone(); });
+    EXPECT_FALSE(change.Result());
+    EXPECT_EQ(module->currentLanguage->name, "en");
+    EXPECT_EQ(module->Localize("ID_Hello"), "Hello");
+    EXPECT_EQ(persistence->Load<LocalizationDataRaw>()->languageCode, "");
+}
+
 TEST_F(LocalizationTest, FormatThatDoesNotFitIsReturnedUnformatted) {
     auto module = StartModule();
     EXPECT_EQ(module->LocalizeFormat("ID_XDaysYHoursShort", {2}), "{0}d {1}h");

@@ -73,6 +73,10 @@ TEST_F(SystemFontManagerTest, CharactersNoFontHasAreReportedOnceAndSkippedAfter)
     lines.clear();
     manager.PreloadText("\xE4\xB8\x80");
     EXPECT_TRUE(lines.empty());
+
+    // A text cut inside a character, or holding half of a pair, asks no font for anything.
+    for (const char* broken : {"\xF0\x9F\x98", "\xED\xA0\x80", "\x80\xBF"}) manager.PreloadText(broken);
+    EXPECT_TRUE(lines.empty());
 }
 
 TEST_F(SystemFontManagerTest, WithoutDeviceFontsNothingIsRemembered) {
