@@ -90,6 +90,7 @@ bool Application::Start(AppClock clock, Boot boot, std::shared_ptr<RunCalendar> 
         m_VirtualClock->AddInFlight([] { return HttpClient::Shared().pending() > 0; });
         m_VirtualClock->AddInFlight([this] { return m_Downloader && m_Downloader->running() > 0; });
         m_VirtualClock->AddSettler([] { return HttpClient::Shared().Settle(); });
+        m_VirtualClock->AddSettler([this] { return !m_Downloader || m_Downloader->Settle(); });
         HttpClient::Shared().SendInTurn(true);
         HttpClient::Shared().DeliverAfterPolls(kVirtualReplyFrames);
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -17,6 +18,8 @@ struct Transfer {
     std::FILE* file = nullptr;
     curl_off_t received = 0;
     std::chrono::steady_clock::time_point lastProgress = std::chrono::steady_clock::now();
+    /// Set once the transfer has ended, until the next pump hands it over.
+    std::optional<CURLcode> ended = std::nullopt;
 };
 
 size_t WriteToFile(char* data, size_t size, size_t count, void* file) {
@@ -56,6 +59,29 @@ struct HttpDownloader::Impl {
         curl_easy_cleanup(transfer.easy);
         if (transfer.file) std::fclose(transfer.file);
         transfer.file = nullptr;
+    }
+    /// Marks the transfers that curl reports as ended.
+    void CollectEnded() {
+        int active = 0;
+        curl_multi_perform(multi, &active);
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            auto found = std::find_if(running.begin(), running.end(),
+                                      [&](const Transfer& transfer) { return transfer.easy == message->easy_handle; });
+            if (found != running.end()) found->ended = message->data.result;
+        }
+    }
+    /// Notes bytes received since the last look; true when the host has sent nothing for too long.
+    bool Stalled(Transfer& transfer, std::chrono::steady_clock::time_point now) {
+        curl_off_t received = 0;
+        curl_easy_getinfo(transfer.easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
+        if (received != transfer.received) {
+            transfer.received = received;
+            transfer.lastProgress = now;
+        }
+        // Slow is fine while bytes keep coming; a host that sends nothing for a while has timed out.
+        return std::chrono::duration<double>(now - transfer.lastProgress).count() >= stallSeconds;
     }
     void Finish(Transfer& transfer, CURLcode code) {
         long status = 0;
@@ -98,34 +124,32 @@ Ref<DownloadOperation> HttpDownloader::Start(const std::string& url, const std::
 
 void HttpDownloader::Pump() {
     m_Impl->files.Pump();
-    int active = 0;
-    curl_multi_perform(m_Impl->multi, &active);
-    int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(m_Impl->multi, &left)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        auto found = std::find_if(m_Impl->running.begin(), m_Impl->running.end(),
-                                  [&](const Transfer& transfer) { return transfer.easy == message->easy_handle; });
-        if (found == m_Impl->running.end()) continue;
-        Transfer transfer = *found;
-        m_Impl->running.erase(found);
-        m_Impl->Finish(transfer, message->data.result);
-    }
+    m_Impl->CollectEnded();
     const auto now = std::chrono::steady_clock::now();
     std::erase_if(m_Impl->running, [&](Transfer& transfer) {
-        curl_off_t received = 0, total = 0;
-        curl_easy_getinfo(transfer.easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
-        curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-        if (total > 0) transfer.operation->SetFraction(static_cast<float>(received) / static_cast<float>(total));
-        if (received != transfer.received) {
-            transfer.received = received;
-            transfer.lastProgress = now;
+        if (transfer.ended) {
+            m_Impl->Finish(transfer, *transfer.ended);
+            return true;
         }
-        // Slow is fine while bytes keep coming; a host that sends nothing for a while has timed out.
-        if (std::chrono::duration<double>(now - transfer.lastProgress).count() < m_Impl->stallSeconds) return false;
+        curl_off_t total = 0;
+        curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+        const bool stalled = m_Impl->Stalled(transfer, now);
+        if (total > 0)
+            transfer.operation->SetFraction(static_cast<float>(transfer.received) / static_cast<float>(total));
+        if (!stalled) return false;
         m_Impl->Close(transfer);
         transfer.operation->Fail("Request timeout");
         return true;
     });
+}
+
+bool HttpDownloader::Settle() {
+    m_Impl->CollectEnded();
+    const auto now = std::chrono::steady_clock::now();
+    const bool settled = std::ranges::all_of(
+        m_Impl->running, [&](Transfer& transfer) { return transfer.ended || m_Impl->Stalled(transfer, now); });
+    if (!settled) curl_multi_poll(m_Impl->multi, nullptr, 0, 1, nullptr);
+    return settled;
 }
 
 int HttpDownloader::running() const { return static_cast<int>(m_Impl->running.size()); }

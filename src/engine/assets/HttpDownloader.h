@@ -21,8 +21,11 @@ public:
     Ref<DownloadOperation> Start(const std::string& url, const std::filesystem::path& destination) override;
     void Pump() override;
     void AbortAll() override;
-    /// Transfers over HTTP that have not finished.
+    /// Transfers over HTTP that have not been handed over.
     int running() const;
+    /// Moves the transfers on without handing any over; true once each has ended or stalled. A virtual clock
+    /// waits for it, so that the next pump hands every one over in the same frame, however long they took.
+    bool Settle();
 
 private:
     struct Impl;

@@ -107,6 +107,29 @@ TEST_F(ContentHostTest, StalledHostTimesOutAndServerErrorsAreReported) {
     }
 }
 
+// A virtual clock holds time still until the transfers have settled: settling waits for the slow one and for the
+// stalled one's time-out, but hands neither over, so the next pump ends both in the same frame.
+TEST_F(ContentHostTest, SettlingEndsTransfersWithoutHandingThemOver) {
+    std::ofstream(root / "remote" / "slow.bundle", std::ios::binary) << std::string(40000, 'b');
+    host->SetBytesPerSecond(400000);  // about 0.1 s
+    Engine::HttpDownloader downloader(0.3);
+    auto slow = downloader.Start(ContentHost::BaseUrl(server) + "slow.bundle", root / "slow.part");
+    const auto start = std::chrono::steady_clock::now();
+    while (!downloader.Settle()) ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_FALSE(slow->isDone());
+    downloader.Pump();
+    EXPECT_TRUE(slow->succeeded()) << slow->error();
+    EXPECT_EQ(std::filesystem::file_size(root / "slow.part"), 40000u);
+
+    host->SetFailure(ContentHost::Failure::Stall);
+    auto stalled = downloader.Start(ContentHost::BaseUrl(server) + "slow.bundle", root / "stalled.part");
+    while (!downloader.Settle()) ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_FALSE(stalled->isDone());
+    downloader.Pump();
+    EXPECT_EQ(stalled->error(), "Request timeout");
+    EXPECT_EQ(downloader.running(), 0);
+}
+
 TEST_F(ContentHostTest, KeysLeadingOutOfTheFolderAreRefused) {
     std::ofstream(root / "secret.txt") << "secret";
     std::filesystem::create_directories(root / "remote" / "textures");
