@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/mission/player/TimeScaler.h"
+#include "game/mission/weapons/fire/WeaponFireSetupBullet.h"
 
 namespace PlayerTests {
 namespace {
@@ -112,6 +113,27 @@ TEST_F(TimeScalerTest, TransitionsStartFromTheBaseScaleUnderAutoPlaySpeed) {
     EXPECT_NEAR(Scale(), 2 * (1 - 0.7f * 0.75f), 0.01f);
     TickAt(2.5);
     EXPECT_NEAR(Scale(), 0.6f, 1e-4f);
+}
+
+TEST_F(TimeScalerTest, AReloadStopsInAPauseAndSlowMotionDoesNotStretchIt) {
+    auto asset = Engine::New<Kelvo::WeaponFireSetupBullet>();
+    asset->magazineSize = 30;
+    asset->fullReloadTime = 2;
+    auto setup = asset->Clone().As<Kelvo::WeaponFireSetupBullet>();
+    setup->InitWeapon(scaler);
+    TickAt(10);
+    ASSERT_TRUE(setup->StartReloading());
+    scaler->InstantChangeTo(0.2f);
+    TickAt(11);  // a real second of slow motion counts whole
+    scaler->SetPaused();
+    TickAt(30);
+    EXPECT_FALSE(setup->canFire()) << "the pause holds the reload back";
+    scaler->UnPause();
+    TickAt(30.9);
+    EXPECT_FALSE(setup->canFire());
+    TickAt(31.05);
+    EXPECT_TRUE(setup->canFire()) << "two real seconds of play, whatever the scale";
+    EXPECT_EQ(setup->remainingAmmo(), 30);
 }
 
 }  // namespace
