@@ -22,6 +22,7 @@ from curves import decimal, geometric, nice, rising  # noqa: E402
 from layout import DISTRICTS, ELEMENTS, MISSION_COUNT, missions, scene_name  # noqa: E402
 from outputs import main as outputs_main  # noqa: E402
 from progress import player_levels, team_power  # noqa: E402
+from room import fits, room  # noqa: E402
 
 SHEETS = HERE.parent.parent / "content" / "tables" / "Configurations"
 
@@ -88,9 +89,26 @@ def enemy_strength(step):
     return growth ** 0.45, growth ** 0.4
 
 
-def hard_challenge(step):
-    """A Hard challenge of the eleven that ask more than finishing: every mission already has that one first."""
-    return f"challenge{2 + (step + 10) % 11}H"
+# The challenges that ask more than finishing, "challenge2" to "challenge12" (with "H" on Hard): every mission
+# already has that one first.
+CHALLENGE_TURN = 11
+
+
+def challenge(turn, suffix, space, taken=()):
+    """The challenge at that turn of the eleven, or the next one after it that the mission's room can hold."""
+    for later in range(CHALLENGE_TURN):
+        name = f"challenge{2 + (turn + later) % CHALLENGE_TURN}{suffix}"
+        if name not in taken and fits(name, space):
+            return name
+    raise ValueError(f"no challenge fits a mission of {space}")
+
+
+def challenges(step, planned):
+    """The mission's two challenges in Normal and its two in Hard, turning through the eleven mission by mission."""
+    space = room(planned.map.scene, planned.map.number)
+    first, first_hard = challenge(step, "", space), challenge(step + 10, "H", space)
+    return [first, challenge(step + 5, "", space, {first}), first_hard,
+            challenge(step + 14, "H", space, {first_hard})]
 
 
 def row(planned):
@@ -104,8 +122,7 @@ def row(planned):
              hero_type(mission_id),
              ANY_WING_MEN, 1, -1, decimal(1 + 0.002 * step, 3), 0.1, decimal(damage, 2), decimal(1.75 * damage, 2),
              decimal(health, 2), decimal(1.9 * health, 2),
-             f"challenge{2 + step % 11}", f"challenge{2 + (step + 5) % 11}", hard_challenge(step),
-             hard_challenge(step + 4), 4 + world, power, nice(power * 1.6)]
+             *challenges(step, planned), 4 + world, power, nice(power * 1.6)]
     for element, share in normal:
         cells += [element, share]
     for element, share in hard:

@@ -37,8 +37,6 @@ def mission_block(text, number):
 def kinds_in(block):
     """The enemy kinds a mission places or sends."""
     names = set(re.findall(r'Prefab ref="prefabs/enemies/([A-Za-z_]+)"', block))
-    # The second street's walkers are its own plain street zombies.
-    names |= {"walker"} if 'Prefab ref="prefabs/test/zombie"' in block else set()
     for group in set(re.findall(r'spawnGroup="definitions/enemies/groups/([^"]+)"', block)):
         text = (CONTENT / "definitions" / "enemies" / "groups" / f"{group}.xml").read_text(encoding="utf-8")
         names |= set(re.findall(r'zombieType="definitions/enemies/([A-Za-z_]+)"', text))

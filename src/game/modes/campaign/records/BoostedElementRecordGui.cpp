@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "game/model/presets/TypeGui.h"
+#include "game/modes/campaign/records/FlashTween.h"
 
 namespace Kelvo {
 
@@ -30,23 +31,19 @@ void BoostedElementRecordGui::Animate(float delay) {
     StopTweens();
     if (!m_Flash) return;
     Engine::Ref<Engine::Image> flash = m_Flash;
-    m_FlashTween = Engine::Tween::DelayedCall(
-        delay,
-        [this, flash] {
-            flash->SetAlpha(1);
-            m_FlashTween = Engine::UiTweens::Fade(*flash, 0, 0.5f).SetUpdate(true);
-            m_FlashScale = 0;
-            m_ScaleTween = Engine::Tween::To(
-                               this, [this] { return m_FlashScale; },
-                               [this, flash](float value) {
-                                   m_FlashScale = value;
-                                   if (flash) flash->transform().SetLocalScale({value, value, 1});
-                               },
-                               1.0f, 0.5f)
-                               .SetEase(m_FlashScaleCurve)
-                               .SetUpdate(true);
-        },
-        this, true);
+    // The element's flash also grows past full size and back while it fades.
+    PlayFlash(this, flash, delay, m_FlashTween, [this, flash] {
+        m_FlashScale = 0;
+        m_ScaleTween = Engine::Tween::To(
+                           this, [this] { return m_FlashScale; },
+                           [this, flash](float value) {
+                               m_FlashScale = value;
+                               if (flash) flash->transform().SetLocalScale({value, value, 1});
+                           },
+                           1.0f, 0.5f)
+                           .SetEase(m_FlashScaleCurve)
+                           .SetUpdate(true);
+    });
 }
 
 void BoostedElementRecordGui::StopTweens() {

@@ -16,6 +16,7 @@
 #include "game/model/passives/PassiveSkill.h"
 #include "game/model/power/HeroPower.h"
 #include "game/model/presets/TypeGui.h"
+#include "game/modes/campaign/records/FlashTween.h"
 #include "game/modes/campaign/records/GuiParts.h"
 #include "game/modes/campaign/team/HeroSlotRestrictionsGui.h"
 
@@ -231,14 +232,7 @@ void MissionHeroGUI::StopHighlight() {
 void MissionHeroGUI::Animate(float delay) {
     StopFlash();
     if (!m_Flash) return;
-    Engine::Ref<Engine::Image> flash = m_Flash;
-    m_FlashTween = Engine::Tween::DelayedCall(
-        delay,
-        [this, flash] {
-            flash->SetAlpha(1);
-            m_FlashTween = Engine::UiTweens::Fade(*flash, 0, 0.5f).SetUpdate(true);
-        },
-        this, true);
+    PlayFlash(this, m_Flash, delay, m_FlashTween);
 }
 
 void MissionHeroGUI::StopFlash() {
