@@ -204,7 +204,7 @@ void ZombieDamageEffects::ShowHeadshot(const DamageInfo& info) {
     Ref<Limb> limb =
         m_Ragdoll ? m_Ragdoll->GetNearestLimb(info.hitPosition, std::numeric_limits<float>::max()) : Ref<Limb>();
     const Engine::Vector3 at = limb && limb->bone ? limb->bone->position() : info.hitPosition;
-    const auto& effect = m_ZombieEffects->headshotEffect;
+    const auto& effect = m_ZombieEffects->headshotHitEffect;
     PlayFromPlayer(info, effect.sound, at);
     if (effect.particle) m_ParticlesSystem->ShowParticle(effect.particle, at, kNoTurn);
 }
@@ -216,7 +216,7 @@ void ZombieDamageEffects::ShowCritical(const DamageInfo& info) {
 }
 
 void ZombieDamageEffects::ShowElementHit(const DamageInfo& info, ElementType element) {
-    const auto* effect = m_ZombieEffects->ElementHitEffect(element);
+    const auto* effect = m_ZombieEffects->TryGetHitEffect(element);
     if (!effect) {
         Log::Warning("Could not find hit element effect matching element: {}", static_cast<int>(element));
         return;
@@ -228,7 +228,7 @@ void ZombieDamageEffects::ShowElementHit(const DamageInfo& info, ElementType ele
 }
 
 void ZombieDamageEffects::ShowElementKill(const DamageInfo& info, ElementType element) {
-    const auto* effect = m_ZombieEffects->ElementKillEffect(element);
+    const auto* effect = m_ZombieEffects->TryGetKillEffect(element);
     if (!effect) {
         Log::Warning("Could not find kill element effect matching element: {}", static_cast<int>(element));
         return;
