@@ -192,7 +192,9 @@ void ZombieDamageEffects::OnDamageReceived(const std::optional<DamageInfo>& info
     if (!info || !m_ParticlesSystem || !m_ZombieEffects) return;
     if (info->headshot && !isAlive()) ShowHeadshot(*info);
     if (info->type == DamageInfo::Critical) ShowCritical(*info);
-    if (info->type == DamageInfo::Common && m_Skin && info->elementType == m_Skin->elementType()) {
+    // A plain hit carries no element, so there is no element effect to show for it.
+    if (info->type == DamageInfo::Common && info->elementType != ElementType::None && m_Skin &&
+        info->elementType == m_Skin->elementType()) {
         if (isAlive())
             ShowElementHit(*info, info->elementType);
         else
