@@ -18,6 +18,10 @@ struct Vectors {
     static Vector2 Normalize(const Vector2& v);
     static float Distance(const Vector3& a, const Vector3& b) { return glm::length(a - b); }
     static float Distance(const Vector2& a, const Vector2& b) { return glm::length(a - b); }
+    /// The distance between two points seen from above (on the x-z plane): heights do not count.
+    static float DistancePlanar(const Vector3& a, const Vector3& b) {
+        return glm::length(Vector2(a.x - b.x, a.z - b.z));
+    }
     static Vector3 Lerp(const Vector3& from, const Vector3& to, float t);
     static Vector2 Lerp(const Vector2& from, const Vector2& to, float t);
     static Vector3 LerpUnclamped(const Vector3& from, const Vector3& to, float t) { return from + (to - from) * t; }

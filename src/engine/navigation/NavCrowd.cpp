@@ -1,4 +1,5 @@
 #include "engine/navigation/NavCrowd.h"
+#include "engine/core/Vectors.h"
 
 #include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourCrowd.h>
@@ -35,8 +36,6 @@ namespace {
 
 // A winner looks no further than this, so it does not steer around the agents that give way to it.
 constexpr float WinnerLookAhead = 0.01f;
-
-float Planar(Vector3 a, Vector3 b) { return glm::length(Vector2(a.x - b.x, a.z - b.z)); }
 
 /// How near an agent must come to a link's entry, or to its goal, to count as there.
 float ArrivalRadius(const NavAgentSettings& settings) { return std::max(settings.radius, 0.3f); }
@@ -116,7 +115,9 @@ void NavCrowd::GivePriorities() {
         bool outranksAll = mixed, outranksAny = false;
         for (const Ref<NavAgent>& other : m_Agents) {
             if (!mixed) break;
-            if (other == agent || !other->IsEnabled() || Planar(other->m_Position, agent->m_Position) > range) continue;
+            if (other == agent || !other->IsEnabled() ||
+                Vectors::DistancePlanar(other->m_Position, agent->m_Position) > range)
+                continue;
             if (other->m_Settings.priority <= agent->m_Settings.priority)
                 outranksAll = false;
             else
@@ -319,7 +320,7 @@ void NavAgent::Follow(float dt) {
 bool NavAgent::ReachedLinkEntry() const {
     // Others queueing at the entry, or a wall beside it, can hold an agent just short of it for good; as the crowd's
     // own steering does, one within a few radii of the entry takes the link, and its owner walks it onto the start.
-    return Planar(m_Position, m_LinkEntry) <=
+    return Vectors::DistancePlanar(m_Position, m_LinkEntry) <=
            std::max(ArrivalRadius(m_Settings), kLinkTriggerRadii * m_Settings.radius);
 }
 

@@ -1,4 +1,5 @@
 #include "game/mission/allies/AllyCharacterMovements.h"
+#include "engine/core/Vectors.h"
 
 #include "engine/core/Random.h"
 #include "engine/tasks/Wait.h"
@@ -22,10 +23,6 @@ namespace {
 constexpr uint32_t kAllAreas = 0xFFFFFFFFu;
 constexpr float kMeshSearch = 10;
 constexpr float kArrived = 0.3f;
-
-float PlanarDistance(Engine::Vector3 a, Engine::Vector3 b) {
-    return glm::length(Engine::Vector3(a.x - b.x, 0, a.z - b.z));
-}
 
 std::optional<Engine::Vector3> OnMesh(Engine::Vector3 point) {
     auto hit = Engine::Navigation::SamplePosition(point, kMeshSearch, kAllAreas);
@@ -62,7 +59,7 @@ Engine::Task<> AllyCharacterMovementPath::Movement() {
         const Engine::Vector3 waypoint = m_Path->Item(m_CurrentIndex);
         const Engine::Vector3 target = OnMesh(waypoint).value_or(waypoint);
         m_FormationAgent->SetDestination(target);
-        while (PlanarDistance(m_FormationAgent->transform().position(), target) > kArrived) {
+        while (Engine::Vectors::DistancePlanar(m_FormationAgent->transform().position(), target) > kArrived) {
             // A dead soldier is never set going again: its body would slide on to the next waypoint.
             if (!characterAlive()) co_return;
             if (HeldBack()) {
@@ -129,7 +126,7 @@ Engine::Task<> AllyCharacterMovementRandom::Movement() {
             point = OnMesh(pick);
         }
         m_FormationAgent->SetDestination(*point);
-        while (PlanarDistance(m_FormationAgent->transform().position(), *point) > kArrived)
+        while (Engine::Vectors::DistancePlanar(m_FormationAgent->transform().position(), *point) > kArrived)
             co_await Engine::Wait::Seconds(0.3);
         co_await Engine::Wait::Seconds(random.Range(2.0f, 4.0f));
     }

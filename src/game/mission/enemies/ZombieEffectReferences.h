@@ -13,35 +13,49 @@ namespace Kelvo {
 class ZombieEffectReferences : public Engine::DataAsset {
 public:
     /// A particle and the sound that goes with it; either may be missing.
-    struct Effect {
-        static void Describe(Engine::Type<Effect>& type) {
-            type.Name("Kelvo::ZombieEffectReferences::Effect")
-                .Field("particle", &Effect::particle)
-                .Field("sound", &Effect::sound);
+    struct CommonEffectInfo {
+        static void Describe(Engine::Type<CommonEffectInfo>& type) {
+            type.Name("Kelvo::ZombieEffectReferences::CommonEffectInfo")
+                .Field("particle", &CommonEffectInfo::particle)
+                .Field("sound", &CommonEffectInfo::sound);
         }
         Engine::Ref<PooledParticle> particle;
         Engine::Ref<Tarnwick::Core::SoundEntryBase> sound;
     };
+    /// A hit of the enemy's element splashes silently.
+    struct HitElementEffectInfo {
+        static void Describe(Engine::Type<HitElementEffectInfo>& type) {
+            type.Name("Kelvo::ZombieEffectReferences::HitElementEffectInfo")
+                .Field("particle", &HitElementEffectInfo::particle);
+        }
+        Engine::Ref<PooledParticle> particle;
+    };
+    /// A kill of the enemy's element bursts with a particle and may sound.
+    using KillElementEffectInfo = CommonEffectInfo;
 
     static void Describe(Engine::Type<ZombieEffectReferences>& type) {
         type.Name("Kelvo::ZombieEffectReferences")
             .Base<Engine::DataAsset>()
-            .Field("headshotEffect", &ZombieEffectReferences::headshotEffect)
+            .Field("headshotHitEffect", &ZombieEffectReferences::headshotHitEffect)
             .Field("criticalHitEffect", &ZombieEffectReferences::criticalHitEffect)
-            .Field("elementHitEffects", &ZombieEffectReferences::elementHitEffects)
-            .Field("elementKillEffects", &ZombieEffectReferences::elementKillEffects);
+            .Field("hitElementEffects", &ZombieEffectReferences::hitElementEffects)
+            .Field("killElementEffects", &ZombieEffectReferences::killElementEffects);
     }
 
-    const Effect* ElementHitEffect(ElementType element) const { return Find(elementHitEffects, element); }
-    const Effect* ElementKillEffect(ElementType element) const { return Find(elementKillEffects, element); }
+    /// The element's effects; none when the content has none for it, or none with a particle.
+    const HitElementEffectInfo* TryGetHitEffect(ElementType element) const { return Find(hitElementEffects, element); }
+    const KillElementEffectInfo* TryGetKillEffect(ElementType element) const {
+        return Find(killElementEffects, element);
+    }
 
-    Effect headshotEffect;
-    Effect criticalHitEffect;
-    std::map<ElementType, Effect> elementHitEffects;
-    std::map<ElementType, Effect> elementKillEffects;
+    CommonEffectInfo headshotHitEffect;
+    CommonEffectInfo criticalHitEffect;
+    std::map<ElementType, HitElementEffectInfo> hitElementEffects;
+    std::map<ElementType, KillElementEffectInfo> killElementEffects;
 
 private:
-    static const Effect* Find(const std::map<ElementType, Effect>& effects, ElementType element) {
+    template <class Info>
+    static const Info* Find(const std::map<ElementType, Info>& effects, ElementType element) {
         auto found = effects.find(element);
         return found == effects.end() || !found->second.particle ? nullptr : &found->second;
     }

@@ -1,4 +1,5 @@
 #include "game/mission/paths/RandomWaypointArea.h"
+#include "engine/core/Vectors.h"
 
 #include <cmath>
 #include <limits>
@@ -11,12 +12,6 @@ namespace Kelvo {
 
 KELVO_REGISTER(RandomWaypointArea);
 KELVO_REGISTER(WalkTargets);
-
-namespace {
-
-float PlanarDistance(const Engine::Vector3& a, const Engine::Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
-
-}  // namespace
 
 Engine::Vector3 RandomWaypointArea::GetCenter() const { return transform().TransformPoint(centerOffset); }
 
@@ -32,7 +27,7 @@ Engine::Vector3 WalkTargets::GetClosest(float hintDistance, const Engine::Vector
     Engine::Vector3 closest{0, 0, 0};
     for (size_t i = m_Targets.size(); i-- > 0;) {
         if (!m_Targets[i]) continue;
-        const float miss = std::abs(PlanarDistance(m_Targets[i]->position(), pivot) - hintDistance);
+        const float miss = std::abs(Engine::Vectors::DistancePlanar(m_Targets[i]->position(), pivot) - hintDistance);
         // Tested from the last: of equal ones, the one with the highest index stays.
         if (miss < best) {
             best = miss;
@@ -50,11 +45,11 @@ Engine::Vector3 WalkTargets::GetFarRandom(float hintDistance, const Engine::Vect
                                           Engine::Random& random) const {
     int farCount = 0;
     for (const auto& target : m_Targets)
-        if (target && PlanarDistance(target->position(), pivot) >= hintDistance) ++farCount;
+        if (target && Engine::Vectors::DistancePlanar(target->position(), pivot) >= hintDistance) ++farCount;
     if (farCount == 0) return GetClosest(hintDistance, pivot);
     int pick = random.Range(0, farCount);
     for (const auto& target : m_Targets) {
-        if (!target || PlanarDistance(target->position(), pivot) < hintDistance) continue;
+        if (!target || Engine::Vectors::DistancePlanar(target->position(), pivot) < hintDistance) continue;
         if (pick-- == 0) return target->position();
     }
     return GetClosest(hintDistance, pivot);

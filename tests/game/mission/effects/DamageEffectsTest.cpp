@@ -11,6 +11,8 @@
 #include "game/mission/effects/PooledParticle.h"
 #include "game/mission/effects/damage/DamageEffects.h"
 #include "game/mission/enemies/DestroyablePart.h"
+#include "game/mission/enemies/ZombieEffectReferences.h"
+#include "game/mission/enemies/ZombieSkin.h"
 
 namespace MissionTests {
 
@@ -109,6 +111,46 @@ TEST_F(DamageEffectsTest, AHitWithoutANormalFacesAlongTheBodyAndAHealShowsNothin
     PlayOut();
     body.health->Refill(1);
     EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(DamageEffectsTest, AnEnemyShowsTheSplashOfItsOwnElementAndAPlainHitLooksUpNoElement) {
+    auto references = New<ZombieEffectReferences>();
+    references->hitElementEffects[ElementType::Kinetic].particle = Template("KineticSplash");
+    std::vector<std::string> warnings;
+    const int listener = Engine::Log::Listen([&warnings](Engine::LogLevel level, std::string_view message) {
+        if (level == Engine::LogLevel::Warning) warnings.emplace_back(message);
+    });
+    struct Case {
+        ElementType skin, hit;
+        std::vector<std::string> shown;
+        bool warned;
+    };
+    const Case cases[] = {
+        {ElementType::Kinetic, ElementType::Kinetic, {"KineticSplash"}, false},
+        {ElementType::None, ElementType::None, {}, false},
+        {ElementType::Kinetic, ElementType::None, {}, false},
+        {ElementType::Kinetic, ElementType::Toxic, {}, false},
+        {ElementType::Toxic, ElementType::Toxic, {}, true},
+    };
+    for (const Case& c : cases) {
+        Body enemy = MakeBody("Enemy");
+        auto skin = enemy.health->gameObject().AddComponent<ZombieSkin>();
+        skin->SetVisual(ZombieSkin::Color::Classic, c.skin);
+        auto effects = enemy.health->gameObject().AddComponent<ZombieDamageEffects>();
+        effects->Construct(particles, nullptr, nullptr);
+        Set(*effects, "m_ZombieEffects", references);
+        effects->SetupWith(skin, nullptr);
+        warnings.clear();
+        DamageInfo hit = HitOn(enemy.torso, 10);
+        hit.elementType = c.hit;
+        enemy.health->DoDamage(hit);
+        Frames(1);
+        const std::string which = "skin " + std::to_string(int(c.skin)) + ", hit " + std::to_string(int(c.hit));
+        EXPECT_EQ(Shown(), c.shown) << which;
+        EXPECT_EQ(!warnings.empty(), c.warned) << which << ": only an element the content lacks is reported";
+        PlayOut();
+    }
+    Engine::Log::Unlisten(listener);
 }
 
 }  // namespace MissionTests

@@ -192,7 +192,9 @@ void ZombieDamageEffects::OnDamageReceived(const std::optional<DamageInfo>& info
     if (!info || !m_ParticlesSystem || !m_ZombieEffects) return;
     if (info->headshot && !isAlive()) ShowHeadshot(*info);
     if (info->type == DamageInfo::Critical) ShowCritical(*info);
-    if (info->type == DamageInfo::Common && m_Skin && info->elementType == m_Skin->elementType()) {
+    // A plain hit carries no element, so there is no element effect to show for it.
+    if (info->type == DamageInfo::Common && info->elementType != ElementType::None && m_Skin &&
+        info->elementType == m_Skin->elementType()) {
         if (isAlive())
             ShowElementHit(*info, info->elementType);
         else
@@ -204,7 +206,7 @@ void ZombieDamageEffects::ShowHeadshot(const DamageInfo& info) {
     Ref<Limb> limb =
         m_Ragdoll ? m_Ragdoll->GetNearestLimb(info.hitPosition, std::numeric_limits<float>::max()) : Ref<Limb>();
     const Engine::Vector3 at = limb && limb->bone ? limb->bone->position() : info.hitPosition;
-    const auto& effect = m_ZombieEffects->headshotEffect;
+    const auto& effect = m_ZombieEffects->headshotHitEffect;
     PlayFromPlayer(info, effect.sound, at);
     if (effect.particle) m_ParticlesSystem->ShowParticle(effect.particle, at, kNoTurn);
 }
@@ -216,7 +218,7 @@ void ZombieDamageEffects::ShowCritical(const DamageInfo& info) {
 }
 
 void ZombieDamageEffects::ShowElementHit(const DamageInfo& info, ElementType element) {
-    const auto* effect = m_ZombieEffects->ElementHitEffect(element);
+    const auto* effect = m_ZombieEffects->TryGetHitEffect(element);
     if (!effect) {
         Log::Warning("Could not find hit element effect matching element: {}", static_cast<int>(element));
         return;
@@ -228,7 +230,7 @@ void ZombieDamageEffects::ShowElementHit(const DamageInfo& info, ElementType ele
 }
 
 void ZombieDamageEffects::ShowElementKill(const DamageInfo& info, ElementType element) {
-    const auto* effect = m_ZombieEffects->ElementKillEffect(element);
+    const auto* effect = m_ZombieEffects->TryGetKillEffect(element);
     if (!effect) {
         Log::Warning("Could not find kill element effect matching element: {}", static_cast<int>(element));
         return;

@@ -1,4 +1,5 @@
 #include "game/mission/enemies/bosses/ProtectedSpawnerBehaviour.h"
+#include "engine/core/Vectors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,9 +48,6 @@ constexpr uint32_t kAnyArea = 0xFFFFFFFFu;
 constexpr float kMoveCheckInterval = 0.3f;
 constexpr float kPauseBetweenTargets = 1;
 constexpr float kRoarPause = 0.5f;
-
-float PlanarDistance(Vector3 a, Vector3 b) { return glm::length(Engine::Vector2(a.x - b.x, a.z - b.z)); }
-
 }  // namespace
 
 std::vector<Tarnwick::Core::ObjectPoolingRequest> ProtectedSpawnerBehaviourResources::GetPoolingRequests() const {
@@ -266,7 +264,7 @@ Engine::Task<> ProtectedSpawnerBehaviour::MoveAround() {
             movement->NavigationSetTarget(*target);
         }
         do co_await Engine::Wait::Seconds(kMoveCheckInterval);
-        while (PlanarDistance(owner->transform().position(), *target) > kTargetReached ||
+        while (Engine::Vectors::DistancePlanar(owner->transform().position(), *target) > kTargetReached ||
                (movement && !movement->canStop()));
         if (movement) movement->StopMoving();
         co_await FaceAttackTarget();

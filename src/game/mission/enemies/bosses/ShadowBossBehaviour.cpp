@@ -1,4 +1,5 @@
 #include "game/mission/enemies/bosses/ShadowBossBehaviour.h"
+#include "engine/core/Vectors.h"
 
 #include <algorithm>
 
@@ -29,11 +30,6 @@ KELVO_REGISTER(ShadowBossBehaviour);
 namespace {
 constexpr int kDestinationTries = 10;
 constexpr float kWaypointReach = 2;
-
-float WarpDistance(Engine::Vector3 a, Engine::Vector3 b) {
-    a.y = b.y = 0;
-    return glm::distance(a, b);
-}
 }  // namespace
 
 void ShadowBossSpawnData::Describe(Engine::Type<ShadowBossSpawnData>& type) {
@@ -177,7 +173,8 @@ Engine::Task<> ShadowBossBehaviour::TeleportToRandomPosition() {
     ++m_Warps;
     if (movement)
         co_await movement->Teleport(
-            destination, WarpDistance(owner->transform().position(), destination) / std::max(warpSpeed, 0.01f));
+            destination,
+            Engine::Vectors::DistancePlanar(owner->transform().position(), destination) / std::max(warpSpeed, 0.01f));
     if (animator()) animator()->Teleport(0, 0);
     BecomeHalfInvisible();
     if (movement) movement->FreezeMovement(false, false);

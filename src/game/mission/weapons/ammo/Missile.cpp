@@ -1,4 +1,5 @@
 #include "game/mission/weapons/ammo/Missile.h"
+#include "engine/core/Vectors.h"
 
 #include <cmath>
 
@@ -26,10 +27,6 @@ namespace Kelvo {
 KELVO_REGISTER(Missile);
 
 namespace {
-
-float PlanarDistance(Engine::Vector3 a, Engine::Vector3 b) {
-    return glm::length(Engine::Vector2(b.x - a.x, b.z - a.z));
-}
 
 Engine::Vector3 Unit(Engine::Vector3 v, Engine::Vector3 fallback) {
     const float length = glm::length(v);
@@ -171,7 +168,7 @@ void Missile::Launch(Engine::Vector3 position, Engine::Ref<MissileSetup> setup) 
 
     // The climb: as steep as the way ahead allows, flatter while the first stretch towards the aim is blocked.
     const Engine::Vector3 towardsAim = Unit(m_TargetPos - position, transform().forward());
-    const float reach = 0.7f * PlanarDistance(m_From, m_TargetPos);
+    const float reach = 0.7f * Engine::Vectors::DistancePlanar(m_From, m_TargetPos);
     m_FlySlopeFactor = ClimbSlope([&](float slope) {
         if (reach <= 0) return false;
         const Engine::Vector3 way = towardsAim + Engine::Vector3(0, 0.70710677f * slope, 0);
@@ -213,9 +210,9 @@ void Missile::Step(float step) {
             m_FireTarget = {};
     }
     const Engine::Vector3 position = transform().position();
-    const float whole = PlanarDistance(m_From, m_TargetPos);
+    const float whole = Engine::Vectors::DistancePlanar(m_From, m_TargetPos);
     if (whole > 1e-4f) {
-        const float f = PlanarDistance(m_From, position) / whole;
+        const float f = Engine::Vectors::DistancePlanar(m_From, position) / whole;
         if (f < 1) {
             const Engine::Vector3 heading =
                 Heading(Unit(m_TargetPos - position, transform().forward()), f, m_FlySlopeFactor);

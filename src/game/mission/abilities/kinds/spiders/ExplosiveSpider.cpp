@@ -38,12 +38,6 @@ namespace {
 
 float Now() { return static_cast<float>(Engine::Time::time()); }
 
-float FlatDistance(Engine::Vector3 a, Engine::Vector3 b) {
-    a.y = 0;
-    b.y = 0;
-    return glm::distance(a, b);
-}
-
 }  // namespace
 
 void ExplosiveSpider::Describe(Engine::Type<ExplosiveSpider>& type) {
@@ -207,10 +201,12 @@ Engine::Vector3 ExplosiveSpider::GetAttackPos() {
 
 float ExplosiveSpider::GetPathDistance(Engine::Vector3 start, Engine::Vector3 end) {
     const Engine::NavPath path = Engine::Navigation::CalculatePath(start, end, TargetNavMeshAreaMask);
-    if (path.status == Engine::NavPathStatus::None || path.corners.empty()) return FlatDistance(start, end);
+    if (path.status == Engine::NavPathStatus::None || path.corners.empty())
+        return Engine::Vectors::DistancePlanar(start, end);
     float length = 0;
     const size_t corners = std::min<size_t>(path.corners.size(), 32);
-    for (size_t i = 1; i < corners; ++i) length += FlatDistance(path.corners[i - 1], path.corners[i]);
+    for (size_t i = 1; i < corners; ++i)
+        length += Engine::Vectors::DistancePlanar(path.corners[i - 1], path.corners[i]);
     return length;
 }
 
@@ -223,7 +219,8 @@ void ExplosiveSpider::Update() {
     m_MovementSpeed = Engine::Mathf::SmoothDamp(m_MovementSpeed, pace, m_DeltaMovementSpeed, 0.1f, step);
     if (m_Animator) m_Animator->SetFloat("movementSpeed", m_MovementSpeed);
     const float reach = (m_NavMeshAgent ? m_NavMeshAgent->speed() : m_MaxMoveSpeed) * 0.25f;
-    if (FlatDistance(transform().position(), *m_Destination) < reach && Now() - m_SpawnTime > kArmingTime) {
+    if (Engine::Vectors::DistancePlanar(transform().position(), *m_Destination) < reach &&
+        Now() - m_SpawnTime > kArmingTime) {
         Explode();
         return;
     }

@@ -1,4 +1,5 @@
 #include "game/mission/enemies/behaviours/elite/ShadowBehaviour.h"
+#include "engine/core/Vectors.h"
 
 #include "engine/core/Quaternions.h"
 #include "engine/core/Random.h"
@@ -21,11 +22,6 @@ namespace {
 constexpr int kWarpTries = 20;
 constexpr uint32_t kWarpAreas = 9;
 constexpr float kFreeRadius = 0.8f;
-
-float PlanarDistance(Engine::Vector3 a, Engine::Vector3 b) {
-    a.y = b.y = 0;
-    return glm::distance(a, b);
-}
 }  // namespace
 
 void ShadowBehaviour::Describe(Engine::Type<ShadowBehaviour>& type) {
@@ -91,7 +87,8 @@ Engine::Task<> ShadowBehaviour::Warp() {
     auto movement = owner->movement();
     if (movement) {
         movement->FreezeMovement(true, true);
-        const float time = PlanarDistance(owner->transform().position(), *destination) / std::max(warpSpeed, 0.01f);
+        const float time =
+            Engine::Vectors::DistancePlanar(owner->transform().position(), *destination) / std::max(warpSpeed, 0.01f);
         co_await movement->Teleport(*destination, time);
     }
     BecomeInvisible();
@@ -125,7 +122,8 @@ std::optional<Engine::Vector3> ShadowBehaviour::FindWarpDestination() const {
 bool ShadowBehaviour::IsFree(Engine::Vector3 position) const {
     if (!m_ZombieSpawner) return true;
     for (const auto& alien : m_ZombieSpawner->aliens())
-        if (alien && PlanarDistance(alien->transform().position(), position) < kFreeRadius) return false;
+        if (alien && Engine::Vectors::DistancePlanar(alien->transform().position(), position) < kFreeRadius)
+            return false;
     return true;
 }
 

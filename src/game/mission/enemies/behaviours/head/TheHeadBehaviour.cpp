@@ -1,4 +1,5 @@
 #include "game/mission/enemies/behaviours/head/TheHeadBehaviour.h"
+#include "engine/core/Vectors.h"
 
 #include <algorithm>
 
@@ -33,11 +34,6 @@ constexpr float kMaxPitch = 30;
 constexpr float kReplanEvery = 0.25f;
 
 float Draw(float min, float max) { return Engine::Random::Shared().Range(min, max); }
-
-float PlanarDistance(Engine::Vector3 a, Engine::Vector3 b) {
-    return glm::length(Engine::Vector2(a.x - b.x, a.z - b.z));
-}
-
 }  // namespace
 
 void TheHeadBehaviourSetup::Describe(Engine::Type<TheHeadBehaviourSetup>& type) {
@@ -116,7 +112,7 @@ void TheHeadBehaviour::Update() {
     auto owner = zombie();
     if (!owner || !InState(kNavigation) || !m_AttackPoint || !m_FlyMovement) return;
     Engine::Transform& body = owner->transform();
-    if (PlanarDistance(body.position(), m_AttackPoint->position()) < kNearAttackPoint) {
+    if (Engine::Vectors::DistancePlanar(body.position(), m_AttackPoint->position()) < kNearAttackPoint) {
         const float wanted = m_UseFlyingNavMesh ? -1.f : 2.f;
         const float offset = m_FlyMovement->offset();
         m_FlyMovement->offset(offset + (wanted - offset) * std::clamp(Engine::Time::deltaTime(), 0.f, 1.f));
@@ -175,7 +171,7 @@ Engine::Task<> TheHeadBehaviour::NavigationRoutine(bool fly) {
             co_await Engine::Wait::NextFrame();
             auto still = zombie();
             if (!still || !still->isAlive() || !still->movement()) co_return;
-            if (PlanarDistance(still->transform().position(), m_TargetPosition) < 1) co_return;
+            if (Engine::Vectors::DistancePlanar(still->transform().position(), m_TargetPosition) < 1) co_return;
             sinceTest += Engine::Time::deltaTime();
             if (sinceTest < kReplanEvery) continue;
             sinceTest = 0;

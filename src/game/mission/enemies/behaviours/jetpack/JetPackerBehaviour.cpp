@@ -1,4 +1,5 @@
 #include "game/mission/enemies/behaviours/jetpack/JetPackerBehaviour.h"
+#include "engine/core/Vectors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,11 +51,6 @@ constexpr float kRetryWait = 0.1f;
 constexpr int kMissilesPooled = 5;
 
 float Draw(float min, float max) { return Engine::Random::Shared().Range(min, max); }
-
-float PlanarDistance(Engine::Vector3 a, Engine::Vector3 b) {
-    return glm::length(Engine::Vector2(a.x - b.x, a.z - b.z));
-}
-
 }  // namespace
 
 void JetPackerBehaviourSetup::Describe(Engine::Type<JetPackerBehaviourSetup>& type) {
@@ -367,7 +363,7 @@ Engine::Task<> JetPackerBehaviour::NavigationRoutine(bool fly) {
             co_await Engine::Wait::NextFrame();
             auto still = zombie();
             if (!still || !still->isAlive()) co_return;
-            if (PlanarDistance(still->transform().position(), m_TargetPosition) < 1) co_return;
+            if (Engine::Vectors::DistancePlanar(still->transform().position(), m_TargetPosition) < 1) co_return;
             sinceTest += Engine::Time::deltaTime();
             if (sinceTest < kRetryWait) continue;
             sinceTest = 0;
@@ -427,7 +423,7 @@ Engine::Task<> JetPackerBehaviour::GoToArea() {
     owner->movement()->NavigationSetTarget(goal);
     co_await Engine::Wait::Until([this, goal] {
         auto still = zombie();
-        return !still || PlanarDistance(still->transform().position(), goal) < 8;
+        return !still || Engine::Vectors::DistancePlanar(still->transform().position(), goal) < 8;
     });
     for (;;) {
         auto still = zombie();

@@ -54,11 +54,6 @@ constexpr float kTurnDegreesPerSecond = 90;
 /// Checks in a row without a step that end a walk which cannot go on.
 constexpr int kStillChecksToStop = 3;
 constexpr float kStillDistance = 0.05f;
-
-float PlanarDistance(Engine::Vector3 a, Engine::Vector3 b) {
-    a.y = b.y = 0;
-    return glm::distance(a, b);
-}
 }  // namespace
 
 void ThrowerZombieBehaviour::Describe(Engine::Type<ThrowerZombieBehaviour>& type) {
@@ -196,7 +191,7 @@ Engine::Task<> ThrowerZombieBehaviour::Repositioning() {
 
 bool ThrowerZombieBehaviour::Arrived(Engine::Vector3 point) const {
     auto owner = zombie();
-    return !owner || (PlanarDistance(owner->transform().position(), point) <= kArrivedDistance &&
+    return !owner || (Engine::Vectors::DistancePlanar(owner->transform().position(), point) <= kArrivedDistance &&
                       (!owner->movement() || owner->movement()->canStop()));
 }
 
@@ -207,7 +202,7 @@ Engine::Task<> ThrowerZombieBehaviour::WalkTo(Engine::Vector3 point) {
     for (int still = 0; still < kStillChecksToStop && !Arrived(point);) {
         co_await Engine::Wait::Seconds(kRepickSeconds);
         const Engine::Vector3 now = owner->transform().position();
-        still = PlanarDistance(now, last) < kStillDistance ? still + 1 : 0;
+        still = Engine::Vectors::DistancePlanar(now, last) < kStillDistance ? still + 1 : 0;
         last = now;
     }
 }
