@@ -40,6 +40,13 @@ protected:
         WorldTest::TearDown();
     }
 
+    void Reopen() {
+        street = StreetPictures::Open();
+        ASSERT_TRUE(street);
+        director = GameObject::Find("Director")->GetComponent<StreetDirector>();
+        player = GameObject::Find("Player");
+    }
+
     /// Turns the player to look at a point.
     void Aim(const Vector3& at) { player->transform().LookAt(at); }
 
@@ -142,10 +149,13 @@ TEST_F(StreetSceneTest, PicturesOfTheStreetByDayAndNightAndOfAFight) {
     auto frames = [this](int count) { Frames(count); };
     StreetPictures::Day(frames);
     WindowImage day = Shoot("world-street-day");
+    // Each picture starts from a fresh street, as the gallery's do.
+    Reopen();
     StreetPictures::Night(frames);
     WindowImage night = Shoot("world-street-night");
     EXPECT_LT(MeanBrightness(night), MeanBrightness(day) * 0.6) << "night is clearly darker";
 
+    Reopen();
     StreetPictures::Fight(frames);
     Shoot("world-fight", 170);
     int fallen = 0;
