@@ -145,6 +145,15 @@ TEST_F(StreetSceneTest, ARayFromTheCameraThatHitsABoneDropsTheFigure) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(StreetSceneTest, ASteadyFrameOfTheWalkingStreetAllocatesNothing) {
+    if (!AllocationCounter::counting()) GTEST_SKIP() << "the sanitizers own the allocator";
+    // Warmed up, every buffer has reached its size; the figures' ragdolls measure their speeds on the workers.
+    Frames(150);
+    AllocationCounter::Start();
+    Frames(120);
+    EXPECT_EQ(AllocationCounter::Stop(), 0);
+}
+
 TEST_F(StreetSceneTest, PicturesOfTheStreetByDayAndNightAndOfAFight) {
     auto frames = [this](int count) { Frames(count); };
     StreetPictures::Day(frames);
