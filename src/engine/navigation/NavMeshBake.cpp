@@ -212,8 +212,13 @@ std::vector<uint8_t> CreateTile(const RecastParts& parts, const NavBakeInputs& i
 }  // namespace
 
 std::vector<uint8_t> BakeNavMesh(const NavBakeInputs& inputs, const NavBakeSettings& settings) {
-    for (const NavBakeMesh& mesh : inputs.meshes)
+    for (const NavBakeMesh& mesh : inputs.meshes) {
         if (mesh.area < 0 || mesh.area >= NavArea::Count) throw std::invalid_argument("navigation area out of range");
+        // Recast turns coordinates into cells unchecked: a point that is not a number would index anywhere.
+        for (Vector3 v : mesh.vertices)
+            if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
+                throw std::invalid_argument("navigation geometry has a point that is not a number");
+    }
     rcConfig config = MakeConfig(settings);
     FindBounds(inputs, settings, config.bmin, config.bmax);
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);

@@ -31,6 +31,9 @@ std::unique_ptr<btCollisionShape> BuildCapsule(const ColliderRecord& record) {
 
 std::unique_ptr<btCollisionShape> BuildMesh(ColliderRecord& record) {
     const btVector3 scale = ToBt(AbsScale(record.pose));
+    // Bullet's tree over no triangles, and a hull of no points, read past their ends: nothing is hit instead.
+    if (record.vertices.empty() || (!record.IsDynamic() && record.indices.size() < 3))
+        return std::make_unique<btEmptyShape>();
     if (record.IsDynamic()) {
         auto hull = std::make_unique<btConvexHullShape>();
         for (Vector3 v : record.vertices) hull->addPoint(ToBt(v), false);

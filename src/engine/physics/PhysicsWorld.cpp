@@ -175,6 +175,16 @@ bool AcceptPose(ColliderRecord& record, const Pose& pose) {
     return false;
 }
 
+/// Triangles that point past the vertices are reported and dropped, as the whole mesh is: it then hits nothing.
+void KeepUsableTriangles(ColliderRecord& record) {
+    for (uint32_t index : record.indices)
+        if (index >= record.vertices.size()) {
+            Log::Error("#Physics# a mesh collider has an index past its vertices; it hits nothing");
+            record.indices.clear();
+            return;
+        }
+}
+
 }  // namespace
 
 uint32_t PhysicsWorld::State::NewSlot() {
@@ -359,6 +369,7 @@ ColliderHandle PhysicsWorld::CreateCollider(const ColliderDesc& desc) {
     record.shapeKind = desc.shape;
     record.center = desc.center, record.size = desc.size, record.axis = std::clamp(desc.axis, 0, 2);
     record.vertices = desc.vertices, record.indices = desc.indices;
+    KeepUsableTriangles(record);
     record.layer = desc.layer, record.trigger = desc.trigger, record.enabled = desc.enabled, record.user = desc.user;
     record.pose = AcceptPose(record, desc.pose) ? desc.pose : Pose{};
     record.group = desc.partOf.index;

@@ -1,7 +1,7 @@
 #include "engine/tasks/Jobs.h"
 
+#include <algorithm>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -29,7 +29,9 @@ public:
     void Post(std::function<void()> work) {
         {
             std::lock_guard lock(m_Mutex);
-            m_Work.push_back(std::move(work));
+            if (m_Waiting == m_Work.size()) Grow();
+            m_Work[(m_First + m_Waiting) % m_Work.size()] = std::move(work);
+            ++m_Waiting;
         }
         m_Ready.notify_one();
     }
@@ -51,10 +53,11 @@ private:
             std::function<void()> work;
             {
                 std::unique_lock lock(m_Mutex);
-                m_Ready.wait(lock, [this] { return m_Stopping || !m_Work.empty(); });
-                if (m_Work.empty()) return;
-                work = std::move(m_Work.front());
-                m_Work.pop_front();
+                m_Ready.wait(lock, [this] { return m_Stopping || m_Waiting > 0; });
+                if (m_Waiting == 0) return;
+                work = std::move(m_Work[m_First]);
+                m_First = (m_First + 1) % m_Work.size();
+                --m_Waiting;
             }
             try {
                 work();
@@ -64,9 +67,20 @@ private:
         }
     }
 
+    /// Doubles the ring, oldest job first.
+    void Grow() {
+        std::vector<std::function<void()>> grown(std::max<size_t>(64, m_Work.size() * 2));
+        for (size_t i = 0; i < m_Waiting; ++i) grown[i] = std::move(m_Work[(m_First + i) % m_Work.size()]);
+        m_Work = std::move(grown);
+        m_First = 0;
+    }
+
     std::mutex m_Mutex;
     std::condition_variable m_Ready;
-    std::deque<std::function<void()>> m_Work;
+    // The waiting jobs, a ring that keeps its storage: a queue that frees and takes blocks as it moves would
+    // allocate every few jobs, and figures post theirs every few frames.
+    std::vector<std::function<void()>> m_Work;
+    size_t m_First = 0, m_Waiting = 0;
     std::vector<std::thread> m_Threads;
     bool m_Stopping = false;
 };

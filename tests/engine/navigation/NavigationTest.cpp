@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -140,6 +141,24 @@ TEST(NavMesh, HooksRunAroundTheBakeEvenWhenItFails) {
     EXPECT_EQ(order, "before after");
 }
 
+TEST(NavMesh, TrianglesWithoutAreaAreSkippedAndAPointThatIsNotANumberIsRefused) {
+    NavBakeInputs inputs = Street();
+    NavBakeMesh flat = Quad({-5, 0, 60}, {5, 0, 60});
+    flat.vertices.push_back({0, 0, 60});
+    flat.indices.insert(flat.indices.end(), {4, 4, 4});
+    inputs.meshes.push_back(flat);
+    const Ref<NavMesh> mesh = NavMesh::Load(BakeNavMesh(inputs, NavBakeSettings{}));
+    EXPECT_EQ(mesh->Triangles().size(), StreetMesh()->Triangles().size());
+
+    inputs.meshes.back().vertices[1].y = std::numeric_limits<float>::quiet_NaN();
+    try {
+        BakeNavMesh(inputs, NavBakeSettings{});
+        ADD_FAILURE() << "a point that is not a number was baked";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("not a number"), std::string::npos) << e.what();
+    }
+}
+
 TEST(NavMesh, RejectsBytesThatAreNotANavigationFile) {
     std::vector<uint8_t> baked = BakeNavMesh(Street(), NavBakeSettings{});
     EXPECT_THROW(NavMesh::Load(std::vector<uint8_t>{1, 2, 3}), std::runtime_error);
@@ -187,6 +206,24 @@ TEST(NavAgent, WalksToItsDestinationStopsOnRequestAndDoesNothingWhileDisabled) {
     EXPECT_NEAR(agent->position().z, 10, 0.1f);
     Simulate(*crowd, 6);
     EXPECT_LT(agent->position().z, 3);
+}
+
+TEST(NavAgent, StopsItsStoppingDistanceShortWithOrWithoutBraking) {
+    for (bool braking : {true, false}) {
+        auto crowd = New<NavCrowd>(StreetMesh());
+        NavAgentSettings settings;
+        settings.areaMask = Ground, settings.stoppingDistance = 3, settings.autoBraking = braking;
+        const Ref<NavAgent> agent = crowd->CreateAgent(settings, {0, 0, 2});
+        ASSERT_TRUE(agent->SetDestination({0, 0, 28}));
+        Simulate(*crowd, 12);
+        SCOPED_TRACE(braking ? "braking" : "not braking");
+        EXPECT_GT(agent->position().z, 24.5f);
+        EXPECT_LT(agent->position().z, 26.2f) << "it halts short of the destination";
+        EXPECT_LT(glm::length(agent->velocity()), 0.05f);
+        const Vector3 held = agent->position();
+        Simulate(*crowd, 2);
+        EXPECT_LT(glm::distance(agent->position(), held), 0.05f) << "and stays there";
+    }
 }
 
 TEST(NavAgent, LowerPriorityValueKeepsItsLineWhenTwoMeet) {

@@ -41,6 +41,26 @@ TEST(ParticleSystemTest, RateOverTimeGivesTheSameCountAtAnyFrameRate) {
     }
 }
 
+TEST(ParticleSystemTest, RateOverDistanceFollowsTheWayTheEmitterMovedAtAnyFrameRate) {
+    for (int fps : {5, 60, 240}) {
+        ParticleSystemDefinition definition = Quiet();
+        definition.emission.rateOverDistance = 10.f;
+        Ref<ParticleSystem> system = New<ParticleSystem>(definition);
+        // Where it stands at its first step after playing is its start, not a move from where it was before.
+        system->SetPlacement({50, 0, 0});
+        system->Play();
+        system->SetPlacement({0, 0, 0});
+        RunFor(*system, 1, fps);
+        EXPECT_EQ(system->particleCount(), 0) << fps << " frames a second, standing still";
+        const int frames = fps * 3 / 2;
+        for (int i = 1; i <= frames; ++i) {
+            system->SetPlacement({0, 0, 3.f * static_cast<float>(i) / static_cast<float>(frames)});
+            system->Simulate(1.f / static_cast<float>(fps));
+        }
+        EXPECT_NEAR(system->particleCount(), 30, 1) << fps << " frames a second, 3 m moved";
+    }
+}
+
 TEST(ParticleSystemTest, BurstsFireOnTimeOncePerCycleAndLoopsRestartThem) {
     ParticleSystemDefinition definition = Quiet();
     definition.main.duration = 1;

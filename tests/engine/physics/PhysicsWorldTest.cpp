@@ -175,6 +175,44 @@ TEST(PhysicsWorld, APoseThatIsNotANumberIsReportedOnceAndLeavesTheColliderWhereI
     }
 }
 
+TEST(PhysicsWorld, AMeshWithoutAreaHitsNothingStillOrFallingAndABrokenOneIsReported) {
+    struct Case {
+        const char* name;
+        std::vector<Vector3> vertices;
+        std::vector<uint32_t> indices;
+        const char* error;
+    } cases[] = {
+        // A mesh collider is made before its triangles are given, so an empty one is quiet.
+        {"no triangles", {}, {}, nullptr},
+        {"one point", {{2, 0, 0}, {2, 0, 0}, {2, 0, 0}}, {0, 1, 2, 2, 1, 0}, nullptr},
+        {"a line", {{2, -1, 0}, {2, 0, 0}, {2, 1, 0}}, {0, 1, 2}, nullptr},
+        {"an index past the vertices", {{2, -1, 0}, {2, 1, 0}, {2, 1, 1}}, {0, 1, 3}, "index past"},
+    };
+    for (const Case& c : cases) {
+        for (bool falling : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (falling ? ", a falling body" : ", scenery"));
+            PhysicsWorld world;
+            std::vector<std::string> errors;
+            const int listener = Log::Listen([&](LogLevel level, std::string_view line) {
+                if (level >= LogLevel::Error) errors.emplace_back(line);
+            });
+            world.CreateCollider(Box({0, -1, 0}, {20, 1, 20}));
+            ColliderDesc desc;
+            desc.shape = ColliderShape::Mesh, desc.vertices = c.vertices, desc.indices = c.indices;
+            const ColliderHandle mesh = world.CreateCollider(desc);
+            if (falling) world.AddBody(mesh, Body(BodyKind::Dynamic));
+            for (int i = 0; i < 10; ++i) world.Step(0.025f);
+            // A falling one is its convex hull, which has a skin even round a line.
+            const auto hit = world.Raycast({2, 0.1f, -5}, Forward, 10);
+            if (!falling) EXPECT_FALSE(hit && hit->collider == mesh);
+            EXPECT_TRUE(std::isfinite(world.GetPose(mesh).position.y));
+            Log::Unlisten(listener);
+            ASSERT_EQ(errors.size(), c.error ? 1u : 0u);
+            if (c.error) EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+        }
+    }
+}
+
 struct TriggerLog {
     std::vector<std::pair<char, ColliderHandle>> seen;
     void Listen(PhysicsWorld& world) {

@@ -503,6 +503,32 @@ TEST_F(RendererTest, LinesFaceTheCameraWithTheirWidthAndColours) {
     EXPECT_EQ(trail->points.front().x, 5);
 }
 
+TEST_F(RendererTest, ALinesOwnMaterialTilesAndShiftsItsTextureAlongIt) {
+    LookDownZ();
+    // Red on the left half of the texture, blue on the right.
+    Ref<Texture> halves = New<Texture>();
+    ASSERT_TRUE(halves->SetPixels(2, 1, {255, 0, 0, 255, 0, 0, 255, 255}, TextureWrap::Repeat, false));
+    Ref<Material> material = Flat("Unlit", {1, 1, 1, 1});
+    material->properties.SetTexture("_MainTex", halves);
+    Ref<LineStrip> line = New<LineStrip>();
+    line->points = {{-2, 0, 0}, {2, 0, 0}};
+    line->widthCurve = {{0, 0.4f}, {1, 0.4f}};
+    line->material = material;
+    world->Add(line);
+    WindowImage image = Draw();
+    EXPECT_GT(Red(image.At(50, 60)), 150);
+    EXPECT_GT(Blue(image.At(110, 60)), 150);
+    // Shifted by half a texture the halves swap; tiled twice each half of the line shows both.
+    material->properties.SetVector("_MainTexTilingOffset", {1, 1, 0.5f, 0});
+    image = Draw();
+    EXPECT_GT(Blue(image.At(50, 60)), 150);
+    EXPECT_GT(Red(image.At(110, 60)), 150);
+    material->properties.SetVector("_MainTexTilingOffset", {2, 1, 0, 0});
+    image = Draw();
+    EXPECT_GT(Red(image.At(45, 60)), 150);
+    EXPECT_GT(Blue(image.At(65, 60)), 150);
+}
+
 TEST_F(RendererTest, DrawsAtAFractionOfTheWindowAndSurvivesResizing) {
     LookDownZ();
     world->Add(MeshBuilder().Box({0, 0, 0}, {1, 1, 1}, {}).Build("box"), {Flat("Unlit", {1, 0, 0, 1})}, Matrix4(1));

@@ -20,6 +20,13 @@ void LookDownTheStreet() {
         Aim(player->transform().position() + Vector3(-0.05f, 0.05f, 1));
 }
 
+/// The figures walk for a number of frames; then the player looks down the street in the day's light.
+void WalkInByDay(const StreetPictures::RunFrames& frames, int count) {
+    frames(count);
+    LookDownTheStreet();
+    if (Ref<Lighting> day = Lighting::Find("day")) day->Apply();
+}
+
 }  // namespace
 
 Ref<Scene> StreetPictures::Open() {
@@ -34,9 +41,8 @@ Ref<StreetDirector> StreetPictures::Director() {
 }
 
 void StreetPictures::Day(const RunFrames& frames) {
-    frames(60);
-    LookDownTheStreet();
-    if (Ref<Lighting> day = Lighting::Find("day")) day->Apply();
+    // Long enough for the first figures to have come round the wrecks, near enough to be told apart.
+    WalkInByDay(frames, 600);
 }
 
 void StreetPictures::Night(const RunFrames& frames) {
@@ -45,7 +51,7 @@ void StreetPictures::Night(const RunFrames& frames) {
 }
 
 void StreetPictures::Fight(const RunFrames& frames) {
-    Day(frames);
+    WalkInByDay(frames, 60);
     // Long enough for the first figures to come close down the street.
     frames(1050);
     Ref<StreetDirector> director = Director();
@@ -56,9 +62,10 @@ void StreetPictures::Fight(const RunFrames& frames) {
     frames(9);
     Ref<StreetZombie> next = director->NearestZombie();
     if (!next) return;
-    // Between the two, so that the falling one and the next are both in sight.
-    Aim(next->aimPoint() * 0.8f + first->aimPoint() * 0.2f);
+    Aim(next->aimPoint());
     director->Fire();
+    // Then between the two, so that the falling one and the next are both in sight.
+    Aim(next->aimPoint() * 0.8f + first->aimPoint() * 0.2f);
 }
 
 }  // namespace Engine

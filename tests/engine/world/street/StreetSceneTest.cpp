@@ -40,6 +40,13 @@ protected:
         WorldTest::TearDown();
     }
 
+    void Reopen() {
+        street = StreetPictures::Open();
+        ASSERT_TRUE(street);
+        director = GameObject::Find("Director")->GetComponent<StreetDirector>();
+        player = GameObject::Find("Player");
+    }
+
     /// Turns the player to look at a point.
     void Aim(const Vector3& at) { player->transform().LookAt(at); }
 
@@ -138,14 +145,26 @@ TEST_F(StreetSceneTest, ARayFromTheCameraThatHitsABoneDropsTheFigure) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(StreetSceneTest, ASteadyFrameOfTheWalkingStreetAllocatesNothing) {
+    if (!AllocationCounter::counting()) GTEST_SKIP() << "the sanitizers own the allocator";
+    // Warmed up, every buffer has reached its size; the figures' ragdolls measure their speeds on the workers.
+    Frames(150);
+    AllocationCounter::Start();
+    Frames(120);
+    EXPECT_EQ(AllocationCounter::Stop(), 0);
+}
+
 TEST_F(StreetSceneTest, PicturesOfTheStreetByDayAndNightAndOfAFight) {
     auto frames = [this](int count) { Frames(count); };
     StreetPictures::Day(frames);
     WindowImage day = Shoot("world-street-day");
+    // Each picture starts from a fresh street, as the gallery's do.
+    Reopen();
     StreetPictures::Night(frames);
     WindowImage night = Shoot("world-street-night");
     EXPECT_LT(MeanBrightness(night), MeanBrightness(day) * 0.6) << "night is clearly darker";
 
+    Reopen();
     StreetPictures::Fight(frames);
     Shoot("world-fight", 170);
     int fallen = 0;
