@@ -173,7 +173,9 @@ protected:
 };
 
 TEST_F(ExplosionTest, ABlastFallsOffWithDistanceAndSparesTheSourcesSideAtFriendlyRateZero) {
+    // The torsos' near faces lie 0.3 m, 2 m and 2.5 m from the centre: a tenth, two thirds and 0.83 of the radius.
     auto near = Body("Near", {0, 0, 0.5f}, false);
+    auto middle = Body("Middle", {0, 0, 2.2f}, false);
     auto far = Body("Far", {0, 0, 2.7f}, false);
     auto ally = Body("Ally", {0.8f, 0, -0.8f}, true);
     auto source = Make("Source")->AddComponent<AllyEntity>();
@@ -184,6 +186,7 @@ TEST_F(ExplosionTest, ABlastFallsOffWithDistanceAndSparesTheSourcesSideAtFriendl
     Frames(1);
     blast->ExplodeAtPlace({0, 1, 0}, source, Kelvo::ElementType::None, DamageInfo::Explosive);
     EXPECT_FLOAT_EQ(near->actualHP(), 900) << "in full near the centre";
+    EXPECT_FLOAT_EQ(middle->actualHP(), 950) << "half between the full band and the edge";
     EXPECT_FLOAT_EQ(far->actualHP(), 975) << "a quarter at the edge";
     EXPECT_FLOAT_EQ(ally->actualHP(), 1000) << "the player's side is spared";
 }
@@ -199,6 +202,7 @@ TEST_F(ExplosionTest, NoSideOnEitherEndIsOneSideAndABodyIsStruckThroughTheLastCo
     using Kelvo::GameFaction;
     for (Case c : {Case{GameFaction::None, GameFaction::None, 0.6f, 0.5f},
                    Case{GameFaction::Allies, GameFaction::Enemies, 0.7f, 0.5f},
+                   Case{GameFaction::Enemies, GameFaction::Enemies, 0.8f, 0.25f},
                    Case{GameFaction::Enemies, GameFaction::Enemies, 0.85f, 0.125f},
                    Case{GameFaction::Allies, GameFaction::None, 0.2f, 1}})
         EXPECT_FLOAT_EQ(blast->DamageFactor(c.source, c.target, c.relative), c.factor)

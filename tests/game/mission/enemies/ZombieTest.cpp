@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <map>
 
 #include "EnemyFixture.h"
 #include "engine/assets/Assets.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/world/physics/Physics.h"
 #include "engine/world/physics/RagdollComponent.h"
+#include "framework/core/persistence/PersistenceModule.h"
 #include "game/mission/camera/GameCamera.h"
 #include "game/mission/effects/Ragdoll.h"
 #include "game/mission/enemies/StuckZombieChecker.h"
@@ -25,6 +27,8 @@
 #include "game/mission/runtime/MissionSetting.h"
 #include "game/mission/targeting/AttackTarget.h"
 #include "game/mission/weapons/explosions/DamageExplosion.h"
+#include "game/start/settings/SettingsData.h"
+#include "game/start/settings/SettingsManager.h"
 
 namespace MissionTests {
 namespace {
@@ -39,6 +43,22 @@ public:
     std::vector<bool> stuns;
 };
 KELVO_REGISTER(CountingBehaviour);
+
+/// The device's records held in memory: the settings start from their defaults and keep what is set.
+class MemoryPersistence : public Tarnwick::Core::PersistenceModule {
+public:
+    static void Describe(Engine::Type<MemoryPersistence>& type) {
+        type.Name("MissionTests::MemoryPersistence").Base<Tarnwick::Core::PersistenceModule>();
+    }
+
+protected:
+    void Store(const std::string& key, const std::string& text) override { m_Records[key] = text; }
+    std::string LoadText(const std::string& name) override { return m_Records[name]; }
+
+private:
+    std::map<std::string, std::string> m_Records;
+};
+KELVO_REGISTER(MemoryPersistence);
 
 /// A task that runs until it is told how it ended.
 class TestTask : public Engine::Object, public IZombieTask {
@@ -105,13 +125,25 @@ protected:
     }
 
     /// The authored walker, its life begun at the place.
-    Ref<Zombie> Walker(Vector3 at, ElementType element = ElementType::None) {
+    Ref<Zombie> Walker(Vector3 at, ElementType element = ElementType::None, Ref<SettingsManager> settings = {}) {
         auto prefab = Engine::SceneFile::Prefab("prefabs/enemies/walker");
         auto made = Engine::Instantiate(*prefab, nullptr);
         auto zombie = made->GetComponent<Zombie>();
+        if (settings) zombie->Construct({}, {}, {}, {}, {}, {}, settings);
         zombie->transform().SetRotation(Engine::Quaternions::LookRotation(Vector3(0, 0, -1)));
         zombie->Preset(at, kind, map, element, nullptr);
         return zombie;
+    }
+
+    /// The player's settings with low-gore mode on or off.
+    Ref<SettingsManager> Settings(bool lowGore) {
+        auto object = Make("Settings");
+        auto persistence = object->AddComponent<MemoryPersistence>();
+        auto settings = object->AddComponent<SettingsManager>();
+        settings->Construct(persistence, {}, {});
+        settings->InitAsync().Forget();
+        settings->data()->SetLowGoreModeEnabled(lowGore);
+        return settings;
     }
 
     /// An enemy with health alone: no body, no agent.
@@ -191,6 +223,33 @@ TEST_F(ZombieTest, AWalkerIsHitOnItsBodyAndHeadFallsAsARagdollAndGoesAway) {
     EXPECT_LT(rise, 1.0f);
     Frames(30 * 10 - 60);
     EXPECT_FALSE(zombie->gameObject().activeSelf()) << "it lies, dissolves and leaves";
+}
+
+TEST_F(ZombieTest, AKillingShotToALimbCutsItOffButLowGoreModeKeepsItOn) {
+    if (!HasArt()) GTEST_SKIP() << "the art's models are not built";
+    for (bool lowGore : {false, true}) {
+        SCOPED_TRACE(lowGore ? "low gore" : "normal");
+        auto zombie = Walker(Vector3(lowGore ? 2.f : -2.f, 0, 10), ElementType::None, Settings(lowGore));
+        Frames(2);
+        auto ragdoll = zombie->ragdoll();
+        ASSERT_TRUE(ragdoll);
+        const auto& limbs = ragdoll->limbs();
+        const auto arm = std::find_if(limbs.begin(), limbs.end(), [](const Ref<Limb>& limb) {
+            return (limb->tags() & Limb::Arm) && limb->bone && limb->bone->GetComponent<Engine::Collider>();
+        });
+        ASSERT_NE(arm, limbs.end()) << "the walker has an arm that can be cut";
+        DamageInfo blow = Hit(1000);
+        blow.hitPosition = (*arm)->bone->GetComponent<Engine::Collider>()->bounds().center;
+        blow.force = Vector3(0, 0, 1);
+        zombie->destroyableObject()->DoDamage(blow);
+        Frames(1);
+        ASSERT_FALSE(zombie->isAlive());
+        EXPECT_TRUE(ragdoll->isRagdoll()) << "it falls in either mode";
+        EXPECT_EQ((*arm)->detached(), !lowGore);
+        EXPECT_EQ(ragdoll->detachedLimbCount(), lowGore ? 0 : 1);
+        ASSERT_TRUE((*arm)->piece());
+        EXPECT_EQ((*arm)->piece()->activeSelf(), !lowGore) << "the loose arm flies only when it is cut";
+    }
 }
 
 TEST_F(ZombieTest, ABarrelOfTheStreetBlowsAWalkerOfTheGameSceneOffItsFeet) {

@@ -106,4 +106,36 @@ TEST_F(WeaponControllerTest, AutoPlayHoldsASniperShotWhileTheBodyUnderTheCrossha
     EXPECT_TRUE(controller->CanManualFire());
 }
 
+TEST_F(WeaponControllerTest, ASniperReleasedAtFullChargeFiresThreeTimesItsDamageAndAtHalfChargeTwice) {
+    auto controller = Weapon<WeaponControllerSniper>();
+    auto renderer = controller->GetComponent<WeaponRenderer>();
+    weapon->bulletSetup()->bulletDamage = 40;
+    Body body = MakeBody("Target", Vector3(0, -1, 8));
+    for (const auto& part : {body.torso, body.head}) part->gameObject().SetLayer(KelvoLayers::destroyableObjects);
+    struct Case {
+        int heldFrames;
+        float bonus;
+    };
+    // A full charge takes 1.25 s; the frames are 1/30 s, counted from the rifle settling into the scope.
+    for (Case c : {Case{60, 2}, Case{19, 1}}) {
+        SCOPED_TRACE(c.heldFrames);
+        controller->stateMachine()->ForceSwitch(controller->walkState);
+        input->pressed = true;
+        Frames(10);
+        renderer->WeaponIsNearFinalPosition.Raise();
+        Frames(c.heldFrames);
+        ASSERT_EQ(controller->stateMachine()->actualState(), controller->shootState);
+        const int before = weapon->shotsFired;
+        input->pressed = false;
+        input->stoppedTap = true;
+        Frames(1);
+        input->stoppedTap = false;
+        ASSERT_EQ(weapon->shotsFired, before + 1) << "the release fires";
+        EXPECT_NEAR(weapon->dmgBonus(), c.bonus, 0.05f);
+        EXPECT_NEAR(weapon->bulletSetup()->Setup(weapon->dmgBonus())->damage, (1 + c.bonus) * 40, 2)
+            << "the bullet carries the charged damage";
+        Frames(60);
+    }
+}
+
 }  // namespace MissionTests
