@@ -41,12 +41,9 @@ Engine::Task<> StopAndRotatePoint::Turn(Ref<PlayerController> player) {
     Ref<IPathBasedMover> path = mover()->pathMovement();
     while (path && Engine::Vectors::SqrMagnitude(path->velocity()) > 0) co_await Engine::Wait::NextFrame();
     const Vector3 initial = Wrap360(player->transform().eulerAngles());
-    const float initialYaw = initial.y;
-    m_LastAppliedYaw = initialYaw;
     StartTweens(*player, {initial.x, m_LookAngle, initial.z}, m_RotationDuration);
     while (!allTargetsAreDestroyed()) co_await Engine::Wait::NextFrame();
     KillTweens();
-    m_LastAppliedYaw = initialYaw;
     StartTweens(*player, initial, m_ReverseRotationDuration);
     while (m_BodyTween.IsActive() && !m_BodyTween.IsComplete()) co_await Engine::Wait::NextFrame();
     SetEnabled(false);
@@ -59,6 +56,9 @@ void StopAndRotatePoint::StartTweens(PlayerController& player, const Vector3& to
     const Vector3 from = Wrap360(player.transform().eulerAngles());
     m_ViewAngles = from;
     m_BodyAngles = from;
+    // The view turns by what the body turns from here: counted from the initial yaw, the way back would undo its
+    // own first step and leave the view where the fight was.
+    m_LastAppliedYaw = from.y;
     Ref<GameCamera> camera = player.gameCamera();
     m_ViewTween = Engine::Tween::To(
                       this, [this] { return m_ViewAngles; },

@@ -602,6 +602,27 @@ void CheckCameraAngle(const Engine::ScenarioStep& step) {
         throw DriveFailure("mission camera: the " + axis + " is " + std::to_string(seen) + " degrees");
 }
 
+/// Waits up to 30 s for the view to face between two bounds of yaw, in degrees from the world's forward (z),
+/// positive to the right and within (-180, 180]: read from where the camera looks in the world, whatever turned it.
+void AwaitViewYaw(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
+    auto camera = DriveSteps::FromLoadedScenes<GameCamera>();
+    if (!camera) throw DriveFailure("mission view: the mission has no game camera");
+    const float low = Degrees("yaw", step.Word(2).text);
+    const float high = Degrees("yaw", step.Word(3).text);
+    float seen = 0;
+    const auto facing = [&] {
+        if (!camera) return false;
+        const Engine::Vector3 forward = camera->forward();
+        seen = glm::degrees(std::atan2(forward.x, forward.z));
+        return seen >= low && seen <= high;
+    };
+    if (!session.WaitUntil(facing, 30)) {
+        if (!camera)
+            throw DriveFailure("mission view yaw: the mission ended, the view last facing " + std::to_string(seen));
+        throw DriveFailure("mission view yaw: the view faces " + std::to_string(seen) + " degrees");
+    }
+}
+
 int Count(const std::string& word, const char* step);
 
 template <class THazard>
@@ -1178,6 +1199,8 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (step.words.size() == 2 && step.Word(0).text == "time") return CheckTime(step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "camera") return CheckCamera(session, step.Word(1).text);
     if (step.words.size() == 1 && step.Word(0).text == "halts") return AwaitHalt(session);
+    if (step.words.size() == 4 && step.Word(0).text == "view" && step.Word(1).text == "yaw")
+        return AwaitViewYaw(session, step);
     if ((step.words.size() == 3 || step.words.size() == 4) && step.Word(0).text == "camera")
         return CheckCameraAngle(step);
     if (step.words.size() == 1 && step.Word(0).text == "armour") return EnemyDriveSteps::ShootArmourOff(session);
@@ -1251,7 +1274,8 @@ const Engine::DriveStepRegistration g_Step{
     "mission squad fires N | mission squad walks METRES | "
     "mission arena SCENE NUMBER REACHED MAX HERO... | "
     "mission arena wave N|clear|boss|kill boss|deaths N | mission boss bubble N|kills N|open | "
-    "mission halts | mission elite kamikaze|kamikaze-shot|shadow|grenade|grenade-shot|shield | mission boss "
+    "mission halts | mission view yaw LOW HIGH | mission elite "
+    "kamikaze|kamikaze-shot|shadow|grenade|grenade-shot|shield | mission boss "
     "riot|shadow|stun|stun-dead-hand|bloater|beat",
     MissionStep};
 
