@@ -1,9 +1,27 @@
 #include "engine/tasks/Task.h"
 
 #include "engine/core/Log.h"
+#include "engine/tasks/FrameWait.h"
+#include "engine/tasks/MainThread.h"
+#include "engine/tasks/OwnerWatch.h"
 #include "engine/tasks/TaskScheduler.h"
 
 namespace Engine::detail {
+
+namespace {
+// The scheduler polls frame waits and ends them once their owner has gone; the other waits of a bound task on the
+// main loop (another task's end, a lock, the wall clock) might never end, so the owner watch looks after them.
+bool NeedsOwnerWatch(bool bound, const WaitLink& wait) {
+    return bound && dynamic_cast<const FrameWait*>(&wait) == nullptr && MainThread::IsCurrent();
+}
+
+/// The wait a task was in is over, however it ended.
+WaitLink* EndWait(PromiseBase& promise, bool bound, WaitLink*& current) {
+    WaitLink* wait = std::exchange(current, nullptr);
+    if (wait && NeedsOwnerWatch(bound, *wait)) OwnerWatch::Remove(promise);
+    return wait;
+}
+}  // namespace
 
 TaskCoreBase::~TaskCoreBase() {
     if (m_Status != TaskStatus::Faulted || m_Observed) return;
@@ -102,6 +120,7 @@ bool PromiseBase::BeginWait(WaitLink& link) {
         return false;
     }
     m_Wait = &link;
+    if (NeedsOwnerWatch(m_Bound, link)) OwnerWatch::Add(*this);
     return true;
 }
 
@@ -112,7 +131,7 @@ void PromiseBase::ResumeFromWait() {
         Abandon();
         return;
     }
-    m_Wait = nullptr;
+    EndWait(*this, m_Bound, m_Wait);
     m_Handle.resume();
 }
 
@@ -124,7 +143,7 @@ void PromiseBase::Stop() {
 }
 
 void PromiseBase::Abandon() {
-    if (WaitLink* wait = std::exchange(m_Wait, nullptr)) wait->Detach();
+    if (WaitLink* wait = EndWait(*this, m_Bound, m_Wait)) wait->Detach();
     Ref<TaskCoreBase> core = std::move(m_Core);
     core->DetachFrame();
     m_Handle.destroy();
