@@ -12,6 +12,8 @@ std::vector<PromiseBase*>& Watched() {
     static std::vector<PromiseBase*> watched;
     return watched;
 }
+
+const PromiseBase* g_Stopping = nullptr;
 }  // namespace
 
 void OwnerWatch::Add(PromiseBase& promise) { Watched().push_back(&promise); }
@@ -30,11 +32,16 @@ void OwnerWatch::StopOrphans() {
     // A stopped task leaves the list, and so may those that waited on it; one moved into a place already passed
     // is looked at in the next frame.
     for (size_t i = 0; i < watched.size();) {
-        if (watched[i]->OwnerAlive())
+        if (watched[i]->OwnerAlive()) {
             ++i;
-        else
-            watched[i]->Stop();
+            continue;
+        }
+        g_Stopping = watched[i];
+        watched[i]->Stop();
+        g_Stopping = nullptr;
     }
 }
+
+bool OwnerWatch::IsStopping(const PromiseBase& promise) { return g_Stopping == &promise; }
 
 }  // namespace Engine::detail

@@ -13,8 +13,10 @@ class OwnerWatch {
 public:
     static void Add(PromiseBase& promise);
     static void Remove(PromiseBase& promise);
-    /// Stops every watched task whose owner has been destroyed.
+    /// Stops every watched task whose owner has been destroyed. The task it awaited runs on.
     static void StopOrphans();
+    /// Whether this task is the one being stopped for its owner's sake.
+    static bool IsStopping(const PromiseBase& promise);
 };
 
 }  // namespace Engine::detail

@@ -21,6 +21,18 @@ WaitLink* EndWait(PromiseBase& promise, bool bound, WaitLink*& current) {
     if (wait && NeedsOwnerWatch(bound, *wait)) OwnerWatch::Remove(promise);
     return wait;
 }
+
+// Set while an orphan lets go of the task it awaited; see `Detach`.
+bool g_KeepingAwaited = false;
+
+void Detach(WaitLink& wait, bool orphan) {
+    // What an orphan awaited was started on its owner's behalf and often ends that owner itself (a button whose
+    // press switches the scene), so it runs on, as if every copy of it had been dropped. Only a stop that was
+    // asked for ends the steps nested in it.
+    g_KeepingAwaited = orphan && dynamic_cast<const TaskEndWait*>(&wait) != nullptr;
+    wait.Detach();
+    g_KeepingAwaited = false;
+}
 }  // namespace
 
 TaskCoreBase::~TaskCoreBase() {
@@ -66,7 +78,7 @@ void TaskCoreBase::RethrowUnlessSucceeded() const {
 }
 
 void TaskCoreBase::StopFrame() {
-    if (m_Frame) m_Frame->Stop();
+    if (m_Frame && !g_KeepingAwaited) m_Frame->Stop();
 }
 
 bool TaskCoreBase::EndSucceeded() { return End(TaskStatus::Succeeded); }
@@ -143,7 +155,7 @@ void PromiseBase::Stop() {
 }
 
 void PromiseBase::Abandon() {
-    if (WaitLink* wait = EndWait(*this, m_Bound, m_Wait)) wait->Detach();
+    if (WaitLink* wait = EndWait(*this, m_Bound, m_Wait)) Detach(*wait, OwnerWatch::IsStopping(*this));
     Ref<TaskCoreBase> core = std::move(m_Core);
     core->DetachFrame();
     m_Handle.destroy();

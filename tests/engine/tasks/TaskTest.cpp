@@ -253,6 +253,32 @@ TEST_F(TaskBasics, OwnersDestroyedWhileTheirTasksAwaitOthersLeaveNoTaskBehind) {
     }
 }
 
+// A button whose press switches the scene: the switch destroys the button, and must still run to its end.
+struct SceneSwitch : Object {
+    bool switched = false;
+    Task<> Run(Ref<Starter> button) {
+        button->Destroy();
+        co_await Wait::NextFrame();
+        co_await Wait::NextFrame();
+        switched = true;
+    }
+};
+
+struct SwitchButton : Starter {
+    Ref<SceneSwitch> sceneSwitch = New<SceneSwitch>();
+    Task<> Press() { co_await sceneSwitch->Run(Ref<Starter>(this)); }
+};
+
+TEST_F(TaskBasics, ATaskEndedWithItsOwnerLetsWhatItAwaitedRunOn) {
+    Ref<SwitchButton> button = New<SwitchButton>();
+    Ref<SceneSwitch> sceneSwitch = button->sceneSwitch;
+    Task<> press = button->Press();
+    RunFrame();
+    EXPECT_TRUE(press.IsCanceled());
+    RunFrame();
+    EXPECT_TRUE(sceneSwitch->switched);
+}
+
 struct Asker : Object {
     Completion<> answer;
     bool answered = false;
