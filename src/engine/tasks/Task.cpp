@@ -1,9 +1,39 @@
 #include "engine/tasks/Task.h"
 
 #include "engine/core/Log.h"
+#include "engine/tasks/FrameWait.h"
+#include "engine/tasks/MainThread.h"
+#include "engine/tasks/OwnerWatch.h"
 #include "engine/tasks/TaskScheduler.h"
 
 namespace Engine::detail {
+
+namespace {
+// The scheduler polls frame waits and ends them once their owner has gone; the other waits of a bound task on the
+// main loop (another task's end, a lock, the wall clock) might never end, so the owner watch looks after them.
+bool NeedsOwnerWatch(bool bound, const WaitLink& wait) {
+    return bound && dynamic_cast<const FrameWait*>(&wait) == nullptr && MainThread::IsCurrent();
+}
+
+/// The wait a task was in is over, however it ended.
+WaitLink* EndWait(PromiseBase& promise, bool bound, WaitLink*& current) {
+    WaitLink* wait = std::exchange(current, nullptr);
+    if (wait && NeedsOwnerWatch(bound, *wait)) OwnerWatch::Remove(promise);
+    return wait;
+}
+
+// Set while an orphan lets go of the task it awaited; see `Detach`.
+bool g_KeepingAwaited = false;
+
+void Detach(WaitLink& wait, bool orphan) {
+    // What an orphan awaited was started on its owner's behalf and often ends that owner itself (a button whose
+    // press switches the scene), so it runs on, as if every copy of it had been dropped. Only a stop that was
+    // asked for ends the steps nested in it.
+    g_KeepingAwaited = orphan && dynamic_cast<const TaskEndWait*>(&wait) != nullptr;
+    wait.Detach();
+    g_KeepingAwaited = false;
+}
+}  // namespace
 
 TaskCoreBase::~TaskCoreBase() {
     if (m_Status != TaskStatus::Faulted || m_Observed) return;
@@ -48,7 +78,7 @@ void TaskCoreBase::RethrowUnlessSucceeded() const {
 }
 
 void TaskCoreBase::StopFrame() {
-    if (m_Frame) m_Frame->Stop();
+    if (m_Frame && !g_KeepingAwaited) m_Frame->Stop();
 }
 
 bool TaskCoreBase::EndSucceeded() { return End(TaskStatus::Succeeded); }
@@ -102,6 +132,7 @@ bool PromiseBase::BeginWait(WaitLink& link) {
         return false;
     }
     m_Wait = &link;
+    if (NeedsOwnerWatch(m_Bound, link)) OwnerWatch::Add(*this);
     return true;
 }
 
@@ -112,7 +143,7 @@ void PromiseBase::ResumeFromWait() {
         Abandon();
         return;
     }
-    m_Wait = nullptr;
+    EndWait(*this, m_Bound, m_Wait);
     m_Handle.resume();
 }
 
@@ -124,7 +155,7 @@ void PromiseBase::Stop() {
 }
 
 void PromiseBase::Abandon() {
-    if (WaitLink* wait = std::exchange(m_Wait, nullptr)) wait->Detach();
+    if (WaitLink* wait = EndWait(*this, m_Bound, m_Wait)) Detach(*wait, OwnerWatch::IsStopping(*this));
     Ref<TaskCoreBase> core = std::move(m_Core);
     core->DetachFrame();
     m_Handle.destroy();

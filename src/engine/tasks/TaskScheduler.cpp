@@ -3,6 +3,7 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/FrameWait.h"
+#include "engine/tasks/OwnerWatch.h"
 
 namespace Engine::detail {
 
@@ -70,6 +71,7 @@ void TaskScheduler::NotifyNextFrame(Ref<TaskCoreBase> core) {
 }
 
 void TaskScheduler::RunRoutines() {
+    OwnerWatch::StopOrphans();
     RunDeferred();
     RunQueue(m_Routines);
 }

@@ -10,6 +10,7 @@
 #include "engine/tasks/FrameDriver.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/Wait.h"
+#include "engine/tasks/WhenAll.h"
 
 namespace Engine {
 namespace {
@@ -198,6 +199,103 @@ TEST_F(TaskBasics, ABoundTaskWhoseOwnerLivesRunsToItsEnd) {
     RunFrames(3);
     EXPECT_EQ(walker->steps, (Steps{"start", "arrived"}));
     EXPECT_TRUE(walk.IsSucceeded());
+}
+
+// A scene and its managers: each manager's start-up waits on an answer only the manager's own frame holds
+// (a prompt whose dialog goes with the scene), and the scene waits for all of them together.
+struct Starter : Object {
+    Task<> InitAsync() {
+        Completion<> answer;
+        co_await answer.task();
+    }
+    void Destroy() { MarkDestroyed(); }
+};
+
+struct StartingScene : Object {
+    std::vector<Ref<Starter>> starters;
+    Task<> InitializeStarters() {
+        std::vector<Task<>> startUps{CompletedTask()};
+        for (const Ref<Starter>& starter : starters) startUps.push_back(starter->InitAsync());
+        co_await WhenAll(startUps);
+    }
+    void Destroy() { MarkDestroyed(); }
+};
+
+TEST_F(TaskBasics, OwnersDestroyedWhileTheirTasksAwaitOthersLeaveNoTaskBehind) {
+    for (const bool sceneGoesFirst : {true, false}) {
+        SCOPED_TRACE(sceneGoesFirst ? "the scene goes, then its managers" : "the managers go, then the scene");
+        const int64_t before = Object::LiveCount();
+        {
+            Ref<StartingScene> scene = New<StartingScene>();
+            const std::vector<Ref<Starter>> starters{New<Starter>(), New<Starter>()};
+            scene->starters = starters;
+            Task<> start = scene->InitializeStarters();
+            RunFrames(2);
+            ASSERT_FALSE(start.IsDone());
+            const auto destroyManagers = [&starters] {
+                for (const Ref<Starter>& starter : starters) starter->Destroy();
+            };
+            if (sceneGoesFirst)
+                scene->Destroy();
+            else
+                destroyManagers();
+            RunFrame();
+            // Either way the scene's start ends, though no answer ever comes.
+            EXPECT_TRUE(start.IsCanceled());
+            if (sceneGoesFirst)
+                destroyManagers();
+            else
+                scene->Destroy();
+            RunFrame();
+        }
+        // The frames, the group that joined them and every task they held are gone.
+        EXPECT_EQ(Object::LiveCount(), before);
+    }
+}
+
+// A button whose press switches the scene: the switch destroys the button, and must still run to its end.
+struct SceneSwitch : Object {
+    bool switched = false;
+    Task<> Run(Ref<Starter> button) {
+        button->Destroy();
+        co_await Wait::NextFrame();
+        co_await Wait::NextFrame();
+        switched = true;
+    }
+};
+
+struct SwitchButton : Starter {
+    Ref<SceneSwitch> sceneSwitch = New<SceneSwitch>();
+    Task<> Press() { co_await sceneSwitch->Run(Ref<Starter>(this)); }
+};
+
+TEST_F(TaskBasics, ATaskEndedWithItsOwnerLetsWhatItAwaitedRunOn) {
+    Ref<SwitchButton> button = New<SwitchButton>();
+    Ref<SceneSwitch> sceneSwitch = button->sceneSwitch;
+    Task<> press = button->Press();
+    RunFrame();
+    EXPECT_TRUE(press.IsCanceled());
+    RunFrame();
+    EXPECT_TRUE(sceneSwitch->switched);
+}
+
+struct Asker : Object {
+    Completion<> answer;
+    bool answered = false;
+    Task<> Ask() {
+        co_await answer.task();
+        answered = true;
+    }
+};
+
+TEST_F(TaskBasics, ABoundTaskAwaitingAnotherRunsOnWhileItsOwnerLives) {
+    Ref<Asker> asker = New<Asker>();
+    Task<> ask = asker->Ask();
+    RunFrames(3);
+    EXPECT_FALSE(ask.IsDone());
+    asker->answer.Complete();
+    EXPECT_TRUE(asker->answered);
+    EXPECT_TRUE(ask.IsSucceeded());
 }
 
 }  // namespace
