@@ -8,6 +8,7 @@ critical texts. Exits with 1 when anything is missing.
 
     python3 tools/text/missing_ids.py [content folder]
 """
+import argparse
 import pathlib
 import sys
 import xml.etree.ElementTree as ET
@@ -70,7 +71,14 @@ def find_missing(content):
 
 
 def main(argv):
-    content = pathlib.Path(argv[1]) if len(argv) > 1 else pathlib.Path(__file__).resolve().parents[2] / "content"
+    parser = argparse.ArgumentParser(prog=pathlib.Path(argv[0]).name, description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("content", nargs="?", type=pathlib.Path,
+                        default=pathlib.Path(__file__).resolve().parents[2] / "content",
+                        help="the content folder (the project's own by default)")
+    content = parser.parse_args(argv[1:]).content
+    if not (content / "definitions" / "Language" / "Languages.xml").is_file():
+        parser.error(f"{content} holds no definitions/Language/Languages.xml")
     missing = find_missing(content)
     for name, ids in missing.items():
         print(f"{name}: {len(ids)} missing")

@@ -4,6 +4,8 @@
 
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Motion.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Device.h"
 
@@ -11,6 +13,11 @@
 //   opened URL            the game opened that page outside itself
 //   inset top 60          the phone's bars or notch take that many screen pixels from an edge (left, bottom,
 //                         right or top), as a phone reports it before the game starts
+//   language de AT        the phone's language and country from now on; the country may be left out, as a phone
+//                         that knows none reports it empty
+//   tilt 0.2,-0.9,-0.3    the gyroscope reports that gravity (in g), and the accelerometer the same; `tilt none`
+//                         takes the sensors away again, as on a desktop
+//   focus lost|back       the game loses the screen to another application, or has it back
 namespace Engine {
 
 namespace {
@@ -36,8 +43,53 @@ void InsetStep(DriveSession&, const ScenarioStep& step) {
     Screen::SetSafeInsets(insets);
 }
 
+bool IsLetters(const std::string& text) {
+    return std::ranges::all_of(text, [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+
+void LanguageStep(DriveSession&, const ScenarioStep& step) {
+    const std::string& language = step.Word(0).text;
+    const std::string country = step.words.size() > 1 ? step.Word(1).text : "";
+    if (language.size() < 2 || language.size() > 3 || !IsLetters(language) || country.size() > 3 ||
+        !IsLetters(country) || step.words.size() > 2)
+        throw DriveFailure("language takes a language code and, if the phone knows one, a country code");
+    DeviceFacts facts = Device::facts();
+    facts.language = language;
+    facts.country = country;
+    Device::Override(std::move(facts));
+}
+
+float ParseComponent(const std::string& text) {
+    char* end = nullptr;
+    const float value = std::strtof(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(value >= -2 && value <= 2))
+        throw DriveFailure("tilt takes X,Y,Z in g (each from -2 to 2), or none");
+    return value;
+}
+
+void TiltStep(DriveSession&, const ScenarioStep& step) {
+    const std::string& text = step.Word(0).text;
+    if (text == "none") return Motion::SetReadings(false, {0, 0, 0}, {0, 0, 0});
+    const size_t first = text.find(','), second = text.find(',', first == std::string::npos ? first : first + 1);
+    if (first == std::string::npos || second == std::string::npos)
+        throw DriveFailure("tilt takes X,Y,Z in g (each from -2 to 2), or none");
+    const Vector3 gravity(ParseComponent(text.substr(0, first)),
+                          ParseComponent(text.substr(first + 1, second - first - 1)),
+                          ParseComponent(text.substr(second + 1)));
+    Motion::SetReadings(true, gravity, gravity);
+}
+
+void FocusStep(DriveSession&, const ScenarioStep& step) {
+    const std::string& text = step.Word(0).text;
+    if (text != "lost" && text != "back") throw DriveFailure("focus takes lost or back");
+    InputSystem::FocusChanged.Raise(text == "back");
+}
+
 const DriveStepRegistration g_Steps[] = {{"opened", "opened URL", OpenedStep},
-                                         {"inset", "inset left|bottom|right|top PIXELS", InsetStep}};
+                                         {"inset", "inset left|bottom|right|top PIXELS", InsetStep},
+                                         {"language", "language LANGUAGE [COUNTRY]", LanguageStep},
+                                         {"tilt", "tilt X,Y,Z | tilt none", TiltStep},
+                                         {"focus", "focus lost|back", FocusStep}};
 
 }  // namespace
 

@@ -6,8 +6,8 @@
 
 namespace Kelvo::Local {
 
-/// The device values a script can set: how the network is reached (Wi-Fi until told otherwise) and the free
-/// storage; the sleep timeout the game asked for can be read back.
+/// The phone's network and storage as a script sets them (`background wifi`, `background disk`): on Wi-Fi with
+/// room to spare until told otherwise; the sleep timeout the game asked for can be read back.
 class PhoneDevice : public Engine::Object, public Tarnwick::Core::IDeviceState {
 public:
     Tarnwick::Core::NetworkReachability reachability() const override { return m_Reachability; }
@@ -16,7 +16,7 @@ public:
 
     void SetReachability(Tarnwick::Core::NetworkReachability reachability) { m_Reachability = reachability; }
     void SetFreeMegabytes(int32_t megabytes) { m_FreeMegabytes = megabytes; }
-    int32_t sleepTimeout() const { return m_SleepTimeout; }
+    int32_t sleepTimeout() const override { return m_SleepTimeout; }
 
 private:
     Tarnwick::Core::NetworkReachability m_Reachability =

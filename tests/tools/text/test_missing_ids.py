@@ -1,3 +1,5 @@
+import contextlib
+import io
 import pathlib
 import tempfile
 import unittest
@@ -34,6 +36,15 @@ class MissingIdsTest(unittest.TestCase):
                              {"fr": ["(no translation file)", "ID_A", "ID_B", "ID_Ok"]})
             (content / "text" / "de.txt").write_text("ID_A = a\n")
             self.assertEqual(missing_ids.find_missing(content)["de"], ["ID_B"])
+
+    def test_help_and_a_folder_without_languages_end_with_the_usage(self):
+        for argv, code in ((["missing_ids.py", "--help"], 0), (["missing_ids.py", "/nonexistent"], 2)):
+            with self.subTest(argv=argv), contextlib.redirect_stdout(io.StringIO()) as out, \
+                    contextlib.redirect_stderr(io.StringIO()) as err:
+                with self.assertRaises(SystemExit) as ended:
+                    missing_ids.main(argv)
+                self.assertEqual(ended.exception.code, code)
+                self.assertIn("usage: missing_ids.py", out.getvalue() + err.getvalue())
 
     def test_the_game_content_is_complete(self):
         content = pathlib.Path(__file__).resolve().parents[3] / "content"

@@ -23,8 +23,13 @@ public:
         return static_cast<int32_t>(std::min<int64_t>(megabytes, std::numeric_limits<int32_t>::max()));
     }
     void SetSleepTimeout(int32_t seconds) override {
+        m_SleepTimeout = seconds;
         Engine::Device::SetSleepInhibited(seconds == ScreenTools::kNeverSleep);
     }
+    int32_t sleepTimeout() const override { return m_SleepTimeout; }
+
+private:
+    int32_t m_SleepTimeout = ScreenTools::kSystemSetting;
 };
 
 Engine::Ref<IDeviceState>& Installed() {
@@ -32,13 +37,19 @@ Engine::Ref<IDeviceState>& Installed() {
     return device;
 }
 
-}  // namespace
-
-IDeviceState& DeviceState::current() {
+IDeviceState& Machine() {
     static Engine::Ref<IDeviceState> machine = Engine::New<MachineDevice>();
-    return Installed() ? *Installed() : *machine;
+    return *machine;
 }
 
-void DeviceState::Install(Engine::Ref<IDeviceState> device) { Installed() = std::move(device); }
+}  // namespace
+
+IDeviceState& DeviceState::current() { return Installed() ? *Installed() : Machine(); }
+
+void DeviceState::Install(Engine::Ref<IDeviceState> device) {
+    const int32_t asked = current().sleepTimeout();
+    Installed() = std::move(device);
+    current().SetSleepTimeout(asked);
+}
 
 }  // namespace Tarnwick::Core

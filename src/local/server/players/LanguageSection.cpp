@@ -1,16 +1,13 @@
 #include "game/model/records/core/LanguageDataRaw.h"
 #include "local/server/players/PlayerSections.h"
 
-// The language: English until the player chooses.
+// The language the player chose in the game's settings; none until then, so that a new player keeps the language
+// the phone's own setting gave the game.
 namespace Kelvo::Local {
 
 namespace {
 
-Engine::Json StartingLanguage(const EndpointCall&) {
-    LanguageDataRaw record;
-    record.language = "en";
-    return RecordJson(record);
-}
+Engine::Json StartingLanguage(const EndpointCall&) { return RecordJson(LanguageDataRaw{}); }
 
 const StoredSection languageSection("language", StartingLanguage);
 

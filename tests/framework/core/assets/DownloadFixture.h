@@ -40,7 +40,7 @@ public:
     void SetSleepTimeout(int32_t seconds) override { m_SleepTimeout = seconds; }
     void SetReachability(Tarnwick::Core::NetworkReachability reachability) { m_Reachability = reachability; }
     void SetFreeMegabytes(int32_t megabytes) { m_FreeMegabytes = megabytes; }
-    int32_t sleepTimeout() const { return m_SleepTimeout; }
+    int32_t sleepTimeout() const override { return m_SleepTimeout; }
 
 private:
     Tarnwick::Core::NetworkReachability m_Reachability =

@@ -57,6 +57,7 @@ public:
     NetworkReachability reachability() const override { return network; }
     int32_t freeMegabytes() const override { return 16 * 1024; }
     void SetSleepTimeout(int32_t) override {}
+    int32_t sleepTimeout() const override { return -2; }
     NetworkReachability network = NetworkReachability::ReachableViaLocalAreaNetwork;
 };
 

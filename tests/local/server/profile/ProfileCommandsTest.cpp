@@ -18,7 +18,8 @@ protected:
 
 TEST_F(ProfileCommandsTest, TheLanguageAndThePortraitComeBackWithThePlayerData) {
     const std::string token = SignIn("ann");
-    EXPECT_EQ(PlayerData(token).Find("language")->Find("language")->AsString(), "en");
+    // None chosen yet: the game keeps the language the phone gave it.
+    EXPECT_EQ(PlayerData(token).Find("language")->Find("language")->AsString(), "");
     Post("processbuffer", {{"token", token},
                            {"buffer0", Batch("b-1", "changelanguage", "newLanguage", "de")},
                            {"buffer1", Batch("b-2", "changeportrait", "heroId", "Penelope")}});
@@ -36,7 +37,7 @@ TEST_F(ProfileCommandsTest, AnEmptyOrOverlongChoiceIsRefusedAndChangesNothing) {
     EXPECT_EQ(reply.Find("bfs")->Find("b-1")->Find("id")->AsInt(), 4000) << reply.Dump();
     EXPECT_EQ(reply.Find("bfs")->Find("b-2")->Find("id")->AsInt(), 4000) << reply.Dump();
     const Json data = PlayerData(token);
-    EXPECT_EQ(data.Find("language")->Find("language")->AsString(), "en");
+    EXPECT_EQ(data.Find("language")->Find("language")->AsString(), "");
     EXPECT_EQ(data.Find("portraitData")->Find("selected")->AsString(), portrait);
 }
 

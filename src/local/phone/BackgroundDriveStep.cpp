@@ -12,6 +12,7 @@
 #include "engine/drive/Scenario.h"
 #include "engine/platform/DataFolder.h"
 #include "framework/core/assets/DeviceState.h"
+#include "local/phone/PhoneDevice.h"
 
 // The scenario step that plays the content host's and the phone's side of remote content, so that downloads are
 // seen although the game ships all its content. Bundles come from a folder of the run's own through a slow copy;
@@ -21,7 +22,7 @@
 //   background mend KEY          the broken bundle for KEY can be fetched from now on
 //   background wifi on|off       the phone is on Wi-Fi, or on carrier data only
 //   background disk MB           the phone has that many megabytes free
-namespace Kelvo {
+namespace Kelvo::Local {
 
 namespace {
 
@@ -31,22 +32,8 @@ namespace fs = std::filesystem;
 // A bundle arrives in about two seconds a megabyte, so that its record is there to be seen.
 constexpr int64_t kBytesPerFrame = 1 << 13;
 
-/// The phone as the step sets it: on Wi-Fi with room to spare until told otherwise.
-class DrivenDevice : public Engine::Object, public Tarnwick::Core::IDeviceState {
-public:
-    Tarnwick::Core::NetworkReachability reachability() const override {
-        return wifi ? Tarnwick::Core::NetworkReachability::ReachableViaLocalAreaNetwork
-                    : Tarnwick::Core::NetworkReachability::ReachableViaCarrierDataNetwork;
-    }
-    int32_t freeMegabytes() const override { return freeMegabytesValue; }
-    void SetSleepTimeout(int32_t) override {}
-
-    bool wifi = true;
-    int32_t freeMegabytesValue = 16 * 1024;
-};
-
 struct BackgroundPlay {
-    Engine::Ref<DrivenDevice> device;
+    Engine::Ref<PhoneDevice> device;
     std::map<std::string, int64_t> brokenBytes;
 };
 
@@ -55,9 +42,9 @@ BackgroundPlay& backgroundPlayed() {
     return state;
 }
 
-DrivenDevice& BackgroundDevice() {
+PhoneDevice& BackgroundDevice() {
     if (!backgroundPlayed().device) {
-        backgroundPlayed().device = Engine::New<DrivenDevice>();
+        backgroundPlayed().device = Engine::New<PhoneDevice>();
         Tarnwick::Core::DeviceState::Install(backgroundPlayed().device);
     }
     return *backgroundPlayed().device;
@@ -116,11 +103,13 @@ void BackgroundStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
     if (what == "broken" && step.words.size() == 2) return OfferRemoteBundle(word(1), 1048576, false);
     if (what == "mend" && step.words.size() == 2) return MendRemoteBundle(word(1));
     if (what == "wifi" && (word(1) == "on" || word(1) == "off")) {
-        BackgroundDevice().wifi = word(1) == "on";
+        BackgroundDevice().SetReachability(word(1) == "on"
+                                               ? Tarnwick::Core::NetworkReachability::ReachableViaLocalAreaNetwork
+                                               : Tarnwick::Core::NetworkReachability::ReachableViaCarrierDataNetwork);
         return;
     }
     if (what == "disk" && step.words.size() == 2) {
-        BackgroundDevice().freeMegabytesValue = static_cast<int32_t>(ParseMegabytes(word(1)) / 1048576);
+        BackgroundDevice().SetFreeMegabytes(static_cast<int32_t>(ParseMegabytes(word(1)) / 1048576));
         return;
     }
     throw DriveFailure("background takes remote KEY MB, broken KEY, mend KEY, wifi on|off or disk MB");
@@ -134,4 +123,4 @@ const Engine::DriveStepRegistration g_BackgroundStep{
 
 }  // namespace
 
-}  // namespace Kelvo
+}  // namespace Kelvo::Local
