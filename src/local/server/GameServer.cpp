@@ -29,17 +29,9 @@ namespace {
 
 std::atomic<GameServer*> g_Current{nullptr};
 
-std::string Hex(const Engine::Bytes& bytes) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string text;
-    for (uint8_t byte : bytes) {
-        text += digits[byte >> 4];
-        text += digits[byte & 15];
-    }
-    return text;
+std::string Digest(const std::string& token) {
+    return Engine::Hex::Encode(Engine::Hash::Sha256(Engine::AsBytes(token)));
 }
-
-std::string Digest(const std::string& token) { return Hex(Engine::Hash::Sha256(Engine::AsBytes(token))); }
 
 // A request id is repeated only while its client retries, within minutes; a day covers a long outage.
 constexpr int64_t kReplyLifetimeSeconds = 24 * 60 * 60;
@@ -134,7 +126,7 @@ std::string KeyIn(const std::filesystem::path& folder, const char* setting, cons
         std::getline(in, key);
         if (!key.empty()) return key;
     }
-    const std::string key = Hex(Engine::SecureRandom::Get(32));
+    const std::string key = Engine::Hex::Encode(Engine::SecureRandom::Get(32));
     std::ofstream(file) << key << '\n';
     std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     return key;
@@ -199,8 +191,8 @@ std::unique_ptr<GameServer> GameServer::StartForGame(Engine::AppOptions& options
         settings.calendar = run;
     }
     if (scratch && options.dataDir.empty()) {
-        settings.identityKey = Hex(Engine::SecureRandom::Get(32));
-        settings.storeKey = Hex(Engine::SecureRandom::Get(32));
+        settings.identityKey = Engine::Hex::Encode(Engine::SecureRandom::Get(32));
+        settings.storeKey = Engine::Hex::Encode(Engine::SecureRandom::Get(32));
     } else {
         if (!options.dataDir.empty()) Engine::DataFolder::Set(options.dataDir);
         const std::filesystem::path folder = Engine::DataFolder::Path() / "server";
@@ -237,8 +229,8 @@ std::unique_ptr<Engine::ServerProcess> GameServer::OwnProcess(const Engine::AppO
         server.string(), std::vector<std::string>{"{port}", "{folder}/game.db"},
         Engine::ServerProcess::Environment{{"KELVO_SERVER_CONTROL", "1"},
                                            {"KELVO_SERVER_JOURNAL", "1"},
-                                           {"KELVO_IDENTITY_KEY", Hex(Engine::SecureRandom::Get(32))},
-                                           {"KELVO_STORE_KEY", Hex(Engine::SecureRandom::Get(32))}});
+                                           {"KELVO_IDENTITY_KEY", Engine::Hex::Encode(Engine::SecureRandom::Get(32))},
+                                           {"KELVO_STORE_KEY", Engine::Hex::Encode(Engine::SecureRandom::Get(32))}});
 }
 
 GameServer* GameServer::Current() { return g_Current.load(); }
@@ -476,7 +468,7 @@ FormReply GameServer::StoreLog(const std::string& player, const std::string& bod
     // The upload has no form and so no token: it is kept as data only, under an id of the server's own; neither
     // the player id nor the file name ever becomes a path.
     if (body.size() > kMaxLogSize) return FormReply{200, Envelope(ResultCode::BadRequest)};
-    const std::string logId = Hex(Engine::SecureRandom::Get(8));
+    const std::string logId = Engine::Hex::Encode(Engine::SecureRandom::Get(8));
     InTransaction([&](GameDatabase& database) {
         database.Execute("INSERT INTO logs (id, player, received, body) VALUES (?, ?, ?, ?)",
                          {logId, player.substr(0, 64), std::to_string(now()), body});
@@ -524,7 +516,7 @@ std::optional<std::string> GameServer::HandshakePlayer(const FormPost& post) {
 }
 
 std::string GameServer::OpenSession(GameDatabase& database, const std::string& playerId) {
-    const std::string token = Hex(Engine::SecureRandom::Get(24));
+    const std::string token = Engine::Hex::Encode(Engine::SecureRandom::Get(24));
     database.Execute("UPDATE sessions SET current = 0 WHERE player = ?", {playerId});
     database.Execute("INSERT INTO sessions (digest, player, current) VALUES (?, ?, 1)", {Digest(token), playerId});
     std::lock_guard lock(m_LastPlayerMutex);

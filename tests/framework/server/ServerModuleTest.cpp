@@ -142,7 +142,8 @@ TEST_F(ServerTest, InformationErrorsArePublishedWithoutWaiting) {
 
 TEST_F(ServerTest, NormalRequestsRunOneAtATimeAndHighOnesAtOnce) {
     Script([&](const TestHttpServer::Request& request) {
-        if (request.path.ends_with("first")) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (request.path.ends_with("first") || request.path.ends_with("slowupload"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         return TestHttpServer::Reply{200, R"({"id":1})"};
     });
     // Small steps: the virtual clock must not run past the time-outs while the server sleeps in real time.
@@ -157,6 +158,15 @@ TEST_F(ServerTest, NormalRequestsRunOneAtATimeAndHighOnesAtOnce) {
     EXPECT_FALSE(second->isQueued);
     ASSERT_TRUE(RunUntil([&] { return tasks[0].IsDone() && tasks[1].IsDone() && tasks[2].IsDone(); }, 4000, 0.001f));
     EXPECT_TRUE(first->isSuccess() && second->isSuccess() && high->isSuccess());
+
+    // A log upload alone also holds the normal requests back until it is through.
+    auto upload = Send(New<ProbeAction>("slowupload", false).As<ServerAction>(), ServerRequest::Priority::High);
+    auto after = Send(New<ProbeAction>("after").As<ServerAction>());
+    RunFrames(2, 0.001f);
+    EXPECT_TRUE(upload->isQueued);
+    EXPECT_FALSE(after->isQueued) << "a normal request waits while a high-priority one runs";
+    ASSERT_TRUE(RunUntil([&] { return tasks[3].IsDone() && tasks[4].IsDone(); }, 4000, 0.001f));
+    EXPECT_TRUE(upload->isSuccess() && after->isSuccess());
 }
 
 TEST_F(ServerTest, RemovedWaitingRequestsEndUnsentAndTheRunningOneFinishes) {

@@ -108,9 +108,18 @@ public:
     void OnResponse(const std::string& response, ServerModule& serverModule) override {
         Engine::Ref<ServerError> error;
         Engine::Ref<T> fresh = Engine::New<T>();
-        const bool read = ParseReply(response, serverModule, fresh.template As<DatabaseResultObject>(), error);
-        m_ServerResult = read ? fresh : Engine::Ref<T>();
-        Settle(std::move(error), read);
+        bool usable = ParseReply(response, serverModule, fresh.template As<DatabaseResultObject>(), error);
+        if (usable && !error) usable = ReadSuccessfulReply(*fresh, response, error);
+        m_ServerResult = usable ? fresh : Engine::Ref<T>();
+        Settle(std::move(error), usable);
+    }
+
+protected:
+    /// Reads what a reply without an error code carries beyond its class's fields; false, with the error set, when
+    /// that is of the wrong form.
+    virtual bool ReadSuccessfulReply(T& /*result*/, const std::string& /*response*/,
+                                     Engine::Ref<ServerError>& /*error*/) {
+        return true;
     }
 
 private:

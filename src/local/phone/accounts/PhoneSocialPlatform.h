@@ -1,5 +1,4 @@
 #pragma once
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "engine/core/Type.h"
 #include "framework/server/accounts/providers/ISocialPlatform.h"
 #include "local/phone/accounts/IPhoneSignInSheet.h"
+#include "local/phone/accounts/RememberedIdentity.h"
 
 namespace Kelvo::Local {
 
@@ -21,16 +21,16 @@ public:
 
     void Authenticate(AuthenticationCallback done) override;
     bool authenticated() const override { return m_Authenticated; }
-    std::string localUserId() const override { return m_Authenticated ? m_Chosen : std::string(); }
+    std::string localUserId() const override { return m_Authenticated ? m_Identity.userId() : std::string(); }
     void RequestServerAuthCode(std::function<void(const std::string& code)> done) override;
     void Activate(const ClientConfiguration& /*configuration*/, bool /*debugLogs*/) override { m_Active = true; }
     void AuthenticateSilently(AuthenticationCallback done) override;
     void SignOut() override;
 
     /// The identities the chooser offers.
-    const std::vector<LocalIdentity>& identities() const override { return m_Identities; }
+    const std::vector<LocalIdentity>& identities() const override { return m_Identity.identities(); }
     /// The identity the device remembers from an earlier choice, signed in or not; empty when none.
-    const std::string& rememberedUserId() const { return m_Chosen; }
+    const std::string& rememberedUserId() const { return m_Identity.userId(); }
     /// The service's name as the chooser shows it.
     const std::string& serviceName() const override { return m_ServiceName; }
     void SetServiceName(std::string name) { m_ServiceName = std::move(name); }
@@ -44,13 +44,8 @@ public:
 
 private:
     void Answer(AuthenticationCallback done, bool success, std::string message);
-    void SaveChoice();
 
-    std::string m_ProviderId;
-    std::vector<LocalIdentity> m_Identities;
-    std::string m_IdentityKey;
-    std::filesystem::path m_StateFile;
-    std::string m_Chosen;
+    RememberedIdentity m_Identity;
     std::string m_ServiceName;
     AuthenticationCallback m_Pending;
     bool m_Authenticated = false;

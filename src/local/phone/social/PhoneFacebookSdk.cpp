@@ -1,12 +1,9 @@
 #include "local/phone/social/PhoneFacebookSdk.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/core/Log.h"
-#include "engine/platform/AtomicFile.h"
 #include "local/phone/PhoneLater.h"
-#include "local/server/accounts/AccountService.h"
 
 namespace Kelvo::Local {
 
@@ -16,13 +13,7 @@ using Tarnwick::Core::SDKProviders::FacebookLoginResult;
 
 PhoneFacebookSdk::PhoneFacebookSdk(std::string providerId, std::vector<LocalIdentity> identities,
                                    std::string identityKey, std::filesystem::path stateFile)
-    : m_ProviderId(std::move(providerId)),
-      m_Identities(std::move(identities)),
-      m_IdentityKey(std::move(identityKey)),
-      m_StateFile(std::move(stateFile)) {
-    std::ifstream file(m_StateFile);
-    std::getline(file, m_LoggedIn);
-}
+    : m_Identity(std::move(providerId), std::move(identities), std::move(identityKey), std::move(stateFile)) {}
 
 void PhoneFacebookSdk::Init(std::function<void()> completed, std::function<void(bool isGameShown)> /*hideGame*/) {
     ++m_Initializations;
@@ -41,13 +32,11 @@ void PhoneFacebookSdk::GetAppLink(std::function<void(const FacebookAppLinkResult
 void PhoneFacebookSdk::LogInWithReadPermissions(const std::vector<std::string>& /*permissions*/, LoginCallback done) {
     if (m_PendingLogin) Cancel();
     m_PendingLogin = std::move(done);
-    Engine::Log::Info("#Phone# {} offers {} identities", m_ProviderId, m_Identities.size());
+    Engine::Log::Info("#Phone# {} offers {} identities", m_Identity.providerId(), m_Identity.identities().size());
 }
 
 bool PhoneFacebookSdk::Choose(const std::string& userId) {
-    if (!Offers(m_Identities, userId) || !m_PendingLogin) return false;
-    m_LoggedIn = userId;
-    Engine::AtomicFile::Write(m_StateFile, m_LoggedIn);
+    if (!m_PendingLogin || !m_Identity.Remember(userId)) return false;
     auto done = std::exchange(m_PendingLogin, {});
     auto token = CurrentAccessToken();
     PhoneLater(this, [done, token] { done(FacebookLoginResult{"", token}); }).Forget();
@@ -60,14 +49,11 @@ void PhoneFacebookSdk::Cancel() {
     PhoneLater(this, [done] { done(FacebookLoginResult{"", std::nullopt}); }).Forget();
 }
 
-void PhoneFacebookSdk::LogOut() {
-    m_LoggedIn.clear();
-    Engine::AtomicFile::Write(m_StateFile, m_LoggedIn);
-}
+void PhoneFacebookSdk::LogOut() { m_Identity.Forget(); }
 
 std::optional<FacebookAccessToken> PhoneFacebookSdk::CurrentAccessToken() const {
-    if (m_LoggedIn.empty()) return std::nullopt;
-    return FacebookAccessToken{AccountService::IssueProviderProof(m_IdentityKey, m_ProviderId, m_LoggedIn), m_LoggedIn};
+    if (m_Identity.userId().empty()) return std::nullopt;
+    return FacebookAccessToken{m_Identity.Proof(), m_Identity.userId()};
 }
 
 }  // namespace Kelvo::Local

@@ -6,6 +6,7 @@
 
 #include "framework/server/social/IFacebookSdk.h"
 #include "local/phone/accounts/PhoneSocialPlatform.h"
+#include "local/phone/accounts/RememberedIdentity.h"
 
 namespace Kelvo::Local {
 
@@ -28,7 +29,7 @@ public:
         std::function<void(const Tarnwick::Core::SDKProviders::FacebookAppLinkResult& result)> done) override;
     void LogInWithReadPermissions(const std::vector<std::string>& permissions, LoginCallback done) override;
     void LogOut() override;
-    bool IsLoggedIn() const override { return !m_LoggedIn.empty(); }
+    bool IsLoggedIn() const override { return !m_Identity.userId().empty(); }
     std::optional<Tarnwick::Core::SDKProviders::FacebookAccessToken> CurrentAccessToken() const override;
 
     /// The player picks one of the offered identities in the login sheet; false when none is open or offered.
@@ -38,7 +39,7 @@ public:
     void FailNextAppLink(std::string error) { m_AppLinkError = std::move(error); }
     int activations() const { return m_Activations; }
     int initializations() const { return m_Initializations; }
-    const std::vector<LocalIdentity>& identities() const { return m_Identities; }
+    const std::vector<LocalIdentity>& identities() const { return m_Identity.identities(); }
     /// A login sheet waits for the player's choice.
     bool loginOpen() const { return static_cast<bool>(m_PendingLogin); }
 
@@ -47,11 +48,7 @@ public:
     bool advertiserTracking = false;
 
 private:
-    std::string m_ProviderId;
-    std::vector<LocalIdentity> m_Identities;
-    std::string m_IdentityKey;
-    std::filesystem::path m_StateFile;
-    std::string m_LoggedIn;
+    RememberedIdentity m_Identity;
     LoginCallback m_PendingLogin;
     bool m_Initialized = false;
     bool m_FailStart = false;

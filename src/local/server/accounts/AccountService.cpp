@@ -1,6 +1,7 @@
 #include "local/server/accounts/AccountService.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/Base64.h"
 #include "engine/data/Hash.h"
 #include "engine/data/SecureRandom.h"
 #include "local/server/GameServer.h"
@@ -14,17 +15,9 @@ namespace {
 /// Marks a proof bound to a nonce; no provider id starts with it.
 constexpr std::string_view kNonceBound = "nonce:";
 
-std::string HexOf(const Engine::Bytes& bytes) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string text;
-    for (uint8_t byte : bytes) {
-        text += digits[byte >> 4];
-        text += digits[byte & 15];
-    }
-    return text;
+std::string Sha256Hex(const std::string& text) {
+    return Engine::Hex::Encode(Engine::Hash::Sha256(Engine::AsBytes(text)));
 }
-
-std::string Sha256Hex(const std::string& text) { return HexOf(Engine::Hash::Sha256(Engine::AsBytes(text))); }
 
 /// What is left of a proof's subject once its nonce, if it names one, proved to be the raw nonce's digest.
 std::optional<std::string_view> WithoutNonce(std::string_view subject, const std::string& rawNonce) {
@@ -99,14 +92,14 @@ std::string NewAccount(EndpointCall& call) {
     GameDatabase& database = call.database;
     // A seeded server's ids repeat from run to run, so one that an earlier run's database holds is drawn again.
     std::string account;
-    do account = "acc-" + HexOf(call.server.IdBytes(10));
+    do account = "acc-" + Engine::Hex::Encode(call.server.IdBytes(10));
     while (database.Single("SELECT id FROM service_accounts WHERE id = ?", {account}));
     database.Execute("INSERT INTO service_accounts (id, name) VALUES (?, '')", {account});
     return account;
 }
 
 int OpenServiceSession(EndpointCall& call, const std::string& account) {
-    const std::string session = HexOf(Engine::SecureRandom::Get(24));
+    const std::string session = Engine::Hex::Encode(Engine::SecureRandom::Get(24));
     call.database.Execute("INSERT INTO service_sessions (digest, account) VALUES (?, ?)",
                           {SessionDigest(session), account});
     call.reply["session"] = session;

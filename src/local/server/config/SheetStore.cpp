@@ -87,18 +87,29 @@ std::string SheetStore::Variant(const std::string& requested) {
 }
 
 std::vector<SheetStore::Version> SheetStore::Versions(const std::string& variant) {
-    std::map<std::string, int64_t> versions;
-    for (const auto& row : m_Database.Query("SELECT name, version FROM sheet_builtins"))
-        if (m_BuiltIn->sheets().contains(*row[0])) versions[*row[0]] = Number(row[1]);
+    // Every reply lists the versions, inside its turn at the database: the build's sheets and the noted ones come
+    // sorted alike, by their bytes, so that one walk matches them.
+    const auto& builtIns = m_BuiltIn->sheets();
+    std::vector<Version> list;
+    list.reserve(builtIns.size());
+    auto builtIn = builtIns.begin();
+    for (const auto& row : m_Database.Query("SELECT name, version FROM sheet_builtins ORDER BY name")) {
+        while (builtIn != builtIns.end() && builtIn->first < *row[0]) ++builtIn;
+        if (builtIn != builtIns.end() && builtIn->first == *row[0]) list.push_back({*row[0], Number(row[1])});
+    }
     const auto overlay = [&](const std::string& of) {
-        for (const auto& row : m_Database.Query("SELECT name, version FROM sheet_copies WHERE variant = ?", {of}))
-            versions[*row[0]] = Number(row[1]);
+        for (const auto& row : m_Database.Query("SELECT name, version FROM sheet_copies WHERE variant = ?", {of})) {
+            const auto at =
+                std::lower_bound(list.begin(), list.end(), *row[0],
+                                 [](const Version& entry, const std::string& name) { return entry.name < name; });
+            if (at != list.end() && at->name == *row[0])
+                at->version = Number(row[1]);
+            else
+                list.insert(at, {*row[0], Number(row[1])});
+        }
     };
     overlay(std::string(kBaseVariant));
     if (variant != kBaseVariant) overlay(variant);
-    std::vector<Version> list;
-    list.reserve(versions.size());
-    for (auto& [name, version] : versions) list.push_back({name, version});
     return list;
 }
 

@@ -12,7 +12,6 @@
 #include "local/server/config/ServerTables.h"
 #include "local/server/economy/VipLevel.h"
 #include "local/server/players/PlayerClock.h"
-#include "local/server/players/PlayerSections.h"
 
 namespace Kelvo::Local {
 
@@ -46,15 +45,9 @@ bool SkillPointsRules::Read(EndpointCall& call, SkillPointsRules& rules) {
 }
 
 bool SkillPointsRules::ResetCountersOnNewDay(EndpointCall& call, HeroSkillPointsDataRaw& points) {
-    const int64_t today = (call.now + PlayerClock::UtcOffsetOf(call)) / PlayerClock::kDay;
-    const auto stored = PlayerSections::Read(call.database, call.playerId, kRefillDayKey);
-    const Engine::Json* day = stored ? stored->Find("day") : nullptr;
-    if (day && day->IsNumber() && day->AsInt() == today) return false;
+    if (!PlayerClock::StartsNewDay(call, kRefillDayKey)) return false;
     points.buysDoneCount = 0;
     points.adWatchedCount = 0;
-    Engine::Json marker = Engine::Json::Object();
-    marker["day"] = today;
-    PlayerSections::Write(call.database, call.playerId, kRefillDayKey, marker);
     return true;
 }
 

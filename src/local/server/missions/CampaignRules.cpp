@@ -10,7 +10,6 @@
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/players/PlayerClock.h"
-#include "local/server/players/PlayerSections.h"
 
 namespace Kelvo::Local {
 
@@ -41,13 +40,7 @@ int32_t CampaignRules::Stars(const MissionManagerDataRaw& progress, int32_t miss
 }
 
 bool CampaignRules::StartNewDay(EndpointCall& call, MissionManagerDataRaw& progress) {
-    const int64_t today = (call.now + PlayerClock::UtcOffsetOf(call)) / PlayerClock::kDay;
-    const auto stored = PlayerSections::Read(call.database, call.playerId, kDayKey);
-    const Engine::Json* day = stored ? stored->Find("day") : nullptr;
-    if (day && day->IsNumber() && day->AsInt() == today) return false;
-    Engine::Json marker = Engine::Json::Object();
-    marker["day"] = today;
-    PlayerSections::Write(call.database, call.playerId, kDayKey, marker);
+    if (!PlayerClock::StartsNewDay(call, kDayKey)) return false;
     const bool counted = !progress.hardMissionsLimits.empty() || !progress.quickWinWithAd.empty() ||
                          progress.doubleGoldWidthAd != 0 || progress.normalQuickWinWithAd != 0;
     if (!counted) return false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "local/server/ServerEndpoints.h"
+#include "local/server/players/PlayerSections.h"
 
 namespace Kelvo::Local {
 
@@ -24,6 +25,17 @@ int64_t PlayerClock::NextMidnight(int64_t now, int32_t utcOffset) {
     const int64_t local = now + utcOffset;
     const int64_t day = local / kDay - (local % kDay < 0 ? 1 : 0);
     return (day + 1) * kDay - utcOffset;
+}
+
+bool PlayerClock::StartsNewDay(EndpointCall& call, const std::string& dayKey) {
+    const int64_t today = (call.now + UtcOffsetOf(call)) / kDay;
+    const auto stored = PlayerSections::Read(call.database, call.playerId, dayKey);
+    const Engine::Json* day = stored ? stored->Find("day") : nullptr;
+    if (day && day->IsNumber() && day->AsInt() == today) return false;
+    Engine::Json marker = Engine::Json::Object();
+    marker["day"] = today;
+    PlayerSections::Write(call.database, call.playerId, dayKey, marker);
+    return true;
 }
 
 }  // namespace Kelvo::Local

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace Kelvo::Local {
 
@@ -18,6 +19,9 @@ public:
     static int64_t InstallTimeOf(const EndpointCall& call);
     /// The player's next day change after `now`: the next midnight of the player's local time.
     static int64_t NextMidnight(int64_t now, int32_t utcOffset);
+    /// Whether the call falls on another local day than the one kept under `dayKey`, which then becomes today.
+    /// The key names a record of the player's that is no section of the player data.
+    static bool StartsNewDay(EndpointCall& call, const std::string& dayKey);
 };
 
 }  // namespace Kelvo::Local

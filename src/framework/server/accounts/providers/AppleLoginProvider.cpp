@@ -1,6 +1,7 @@
 #include "framework/server/accounts/providers/AppleLoginProvider.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/Base64.h"
 #include "engine/data/Hash.h"
 #include "engine/data/Json.h"
 #include "engine/data/SecureRandom.h"
@@ -39,13 +40,7 @@ std::string AppleLoginProvider::CalculateNonce() {
 }
 
 std::string AppleLoginProvider::ComputeSHA256Hash(const std::string& text) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string hex;
-    for (uint8_t byte : Engine::Hash::Sha256(Engine::AsBytes(text))) {
-        hex += digits[byte >> 4];
-        hex += digits[byte & 15];
-    }
-    return hex;
+    return Engine::Hex::Encode(Engine::Hash::Sha256(Engine::AsBytes(text)));
 }
 
 void AppleLoginProvider::Start() {
