@@ -307,21 +307,29 @@ def traffic_cone(seed):
 
 
 def blood_splat(seed, size=1.2):
-    """A dark stain on the road: a ragged fan of flat triangles."""
+    """A dark stain soaked into the road: a ragged blot, darker at its heart, with a few drops thrown off it."""
     rng = random.Random(seed)
     mesh = Mesh()
-    n = 9
+    n = 16
+    # Neighbouring rim points share part of their reach, so the edge wobbles instead of reading as a polygon.
+    reach = [rng.uniform(0.25, 0.65) for _ in range(n)]
     rim = []
     for k in range(n):
         a = 2 * math.pi * k / n
-        r = size * rng.uniform(0.35, 0.6)
+        r = size * (reach[k - 1] + 2 * reach[k] + reach[(k + 1) % n]) / 4
         rim.append((math.cos(a) * r, 0.012, math.sin(a) * r))
+    heart, edge = (0.15, 0.02, 0.02), (0.22, 0.04, 0.035)
+    inner = [(x * 0.55, 0.014, z * 0.55) for x, _, z in rim]
     for k in range(n):
-        mesh.add_face([(0.0, 0.012, 0.0), rim[k], rim[(k + 1) % n]], (0.30, 0.05, 0.05), outward=(0.0, 1.0, 0.0))
-    for _ in range(4):
-        x, z, r = rng.uniform(-size, size), rng.uniform(-size, size), rng.uniform(0.05, 0.15)
-        mesh.add_face([(x - r, 0.012, z), (x, 0.012, z - r), (x + r, 0.012, z), (x, 0.012, z + r)],
-                      (0.28, 0.05, 0.05), outward=(0.0, 1.0, 0.0))
+        mesh.add_face([(0.0, 0.012, 0.0), rim[k], rim[(k + 1) % n]], edge, outward=(0.0, 1.0, 0.0))
+        mesh.add_face([(0.0, 0.014, 0.0), inner[k], inner[(k + 1) % n]], heart, outward=(0.0, 1.0, 0.0))
+    for _ in range(5):
+        a, d = rng.uniform(0, 2 * math.pi), size * rng.uniform(0.7, 1.1)
+        x, z, r = math.cos(a) * d, math.sin(a) * d, size * rng.uniform(0.03, 0.08)
+        drop = [(x + math.cos(b) * r * rng.uniform(0.7, 1.0), 0.012, z + math.sin(b) * r * rng.uniform(0.7, 1.0))
+                for b in (2 * math.pi * j / 6 for j in range(6))]
+        for j in range(6):
+            mesh.add_face([(x, 0.012, z), drop[j], drop[(j + 1) % 6]], edge, outward=(0.0, 1.0, 0.0))
     return mesh
 
 
