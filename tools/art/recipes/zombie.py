@@ -17,7 +17,7 @@ from model import Model, Node, Point
 from primitives import box, limb
 from rig import Clip, Skeleton
 from skinning import bind_blended, bind_rigid
-from vecmath import add, lerp, mat_compose, sub
+from vecmath import add, lerp, mat_compose, mat_point, quat_euler, quat_mul, sub
 
 SKIN = (0.62, 0.76, 0.52)
 SKIN_DARK = (0.49, 0.61, 0.42)
@@ -565,13 +565,18 @@ def levitate_clip():
     return c
 
 
+# The shield held up: the body bent forward over both arms, raised before it, forearms up. (Angles of the left side.)
+SHIELD_UP_SPINE, SHIELD_UP_ARM, SHIELD_UP_FOREARM = (30, 0, 0), (-95, -25, 0), (-70, 0, 0)
+
+
 def shield_refresh_clip():
     c = Clip("shield_refresh", 1.4)
-    c.rotate_by("Spine_01", lambda f: (30, 0, 0), 2)
+    c.rotate_by("Spine_01", lambda f: SHIELD_UP_SPINE, 2)
     c.rotate_by("Neck", lambda f: (20, 0, 0), 2)
+    pitch, yaw, _ = SHIELD_UP_ARM
     for side, sign in (("L", 1), ("R", -1)):
-        c.rotate_by("Arm_" + side, lambda f, s=sign: (-95 + 6 * _wave(f), -25 * s, 0), 8)
-        c.rotate_by("Forearm_" + side, lambda f: (-70, 0, 0), 2)
+        c.rotate_by("Arm_" + side, lambda f, s=sign: (pitch + 6 * _wave(f), yaw * s, 0), 8)
+        c.rotate_by("Forearm_" + side, lambda f: SHIELD_UP_FOREARM, 2)
     return c
 
 
@@ -676,10 +681,31 @@ def riot_gear(shield=True):
                   box((0.3, 0.04, 0.02), (0.0, 1.28, 0.25), VISOR, glow=VISOR)])
     gear = [("Head", helmet), ("Spine_02", vest)]
     if shield:
-        board = merge([box((0.05, 0.75, 0.45), add(WRIST, (-0.06, 0.05, 0.1)), RIOT, bevel=0.02),
-                       box((0.02, 0.6, 0.05), add(WRIST, (-0.09, 0.05, 0.1)), VISOR, glow=VISOR)])
-        gear.append(("Forearm_L", board))
+        board = merge([box((0.45, 0.75, 0.05), (0.0, 0.0, 0.0), RIOT, bevel=0.02),
+                       box((0.05, 0.6, 0.02), (0.0, 0.0, 0.035), VISOR, glow=VISOR)])
+        gear.append(("Forearm_L", _on_raised_forearm(board, RIOT_SHIELD_HELD_AT)))
     return gear
+
+
+# Where the shield stands once raised: upright before the left of the chest, below the visor.
+RIOT_SHIELD_HELD_AT = (-0.2, 1.0, 0.72)
+
+
+def _on_raised_forearm(piece, centre):
+    """Places a piece built upright about the origin so that, carried on the left forearm, it stands upright and
+    facing forward at `centre` of the body when the shield is held up. Built along the hanging forearm instead,
+    it would turn its edge to the front once the arm is raised."""
+    spine, arm, fore = (quat_euler(*angles) for angles in (SHIELD_UP_SPINE, SHIELD_UP_ARM, SHIELD_UP_FOREARM))
+
+    def undo(q, v):
+        return mat_point(mat_compose(rotation=(-q[0], -q[1], -q[2], q[3])), v)
+
+    # Unwinds the chain from the body down to the forearm, each bone turning about its own head.
+    at = sub(add(SPINE_1, undo(spine, sub(centre, SPINE_1))), SHOULDER)
+    at = sub(add(SHOULDER, undo(arm, at)), ELBOW)
+    at = add(ELBOW, undo(fore, at))
+    raised = quat_mul(spine, quat_mul(arm, fore))
+    return piece.transformed(mat_compose(translation=at, rotation=(-raised[0], -raised[1], -raised[2], raised[3])))
 
 
 def shadow_boss_gear():
