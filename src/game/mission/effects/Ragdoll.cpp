@@ -15,6 +15,7 @@
 #include "engine/world/rendering/SkinnedMeshRenderer.h"
 #include "game/mission/effects/ParticlesSystem.h"
 #include "game/mission/runtime/KelvoLayers.h"
+#include "game/start/settings/SettingsManager.h"
 
 namespace Kelvo {
 
@@ -162,8 +163,10 @@ Engine::Ref<Limb> Ragdoll::GetNearestLimb(Engine::Vector3 valueHitPosition, floa
     return nearest;
 }
 
+bool Ragdoll::lowGore() const { return m_Settings && m_Settings->data() && m_Settings->data()->lowGoreModeEnabled(); }
+
 void Ragdoll::DetachLimb(const Engine::Ref<Limb>& limb, Engine::Vector3 force, Engine::Vector3 angular) {
-    if (lowGore || !limb || limb->m_Detached || !limb->bone) return;
+    if (lowGore() || !limb || limb->m_Detached || !limb->bone) return;
     limb->m_Detached = true;
     CollapseSkin(*limb, true);
     if (playBloodParticles) Bleed(*limb->bone);

@@ -14,6 +14,8 @@ class Material;
 
 namespace Kelvo {
 
+class SettingsManager;
+
 /// A cuttable limb of a figure: its bone, what kind of limb it is, and the loose copy of it that flies off.
 class Limb : public Engine::Object {
 public:
@@ -84,8 +86,9 @@ public:
     /// The share of the measured spin kept as it falls; 0 or less gives none.
     float keepAngularMomentum = 0.4f;
     Engine::Color bloodColor{0.5f, 0, 0, 1};
-    /// With gore toned down, limbs stay on.
-    bool lowGore = false;
+    /// The player's settings: with gore toned down, limbs stay on. They are read at each cut, since the pause
+    /// screen can change them in the middle of a fight.
+    void UseSettings(Engine::Ref<SettingsManager> settings) { m_Settings = std::move(settings); }
 
 private:
     void FindLimbs() const;
@@ -94,10 +97,12 @@ private:
     void CollapseSkin(const Limb& limb, bool collapse) const;
     void PutPieceBack(Limb& limb) const;
     void Bleed(Engine::Transform& bone) const;
+    bool lowGore() const;
 
     mutable std::vector<Engine::Ref<Limb>> m_Limbs;
     mutable bool m_LimbsFound = false;
     Engine::Ref<PooledParticle> m_Blood;
+    Engine::Ref<SettingsManager> m_Settings;
     Engine::Ref<ParticlesSystem> m_ParticlesSystem;
 };
 

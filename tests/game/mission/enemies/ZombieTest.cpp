@@ -229,8 +229,11 @@ TEST_F(ZombieTest, AKillingShotToALimbCutsItOffButLowGoreModeKeepsItOn) {
     if (!HasArt()) GTEST_SKIP() << "the art's models are not built";
     for (bool lowGore : {false, true}) {
         SCOPED_TRACE(lowGore ? "low gore" : "normal");
-        auto zombie = Walker(Vector3(lowGore ? 2.f : -2.f, 0, 10), ElementType::None, Settings(lowGore));
+        // The player turns the mode over on the pause screen after the walker came: the cut goes by the new choice.
+        auto settings = Settings(!lowGore);
+        auto zombie = Walker(Vector3(lowGore ? 2.f : -2.f, 0, 10), ElementType::None, settings);
         Frames(2);
+        settings->data()->SetLowGoreModeEnabled(lowGore);
         auto ragdoll = zombie->ragdoll();
         ASSERT_TRUE(ragdoll);
         const auto& limbs = ragdoll->limbs();
@@ -249,6 +252,9 @@ TEST_F(ZombieTest, AKillingShotToALimbCutsItOffButLowGoreModeKeepsItOn) {
         EXPECT_EQ(ragdoll->detachedLimbCount(), lowGore ? 0 : 1);
         ASSERT_TRUE((*arm)->piece());
         EXPECT_EQ((*arm)->piece()->activeSelf(), !lowGore) << "the loose arm flies only when it is cut";
+        // The jet packer's burst on landing cuts every limb, by the same choice.
+        ragdoll->DetachLimbs(Limb::All, zombie->transform().position());
+        EXPECT_EQ(ragdoll->detachedLimbCount(), lowGore ? 0 : static_cast<int>(limbs.size()));
     }
 }
 
