@@ -1,6 +1,6 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimationLibrary.h"
-#include "engine/animation/XmlFault.h"
+#include "engine/animation/XmlText.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -298,20 +298,11 @@ Ref<AnimatorController> AnimatorController::Load(const std::string& path) {
 }
 
 Ref<AnimatorController> AnimatorController::Parse(std::string_view xml, const std::string& where) {
-    pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
-    if (!parsed) {
-        Log::Error("#Animation# {}:{}: {}", where, XmlFault::LineAt(xml, parsed.offset), parsed.description());
-        return {};
-    }
-    Ref<AnimatorController> controller = New<AnimatorController>();
-    try {
-        ControllerReader(*controller).Read(document.document_element());
-    } catch (const XmlFault& bad) {
-        Log::Error("#Animation# {}:{}: {}", where, XmlFault::LineAt(xml, bad.offset), bad.what());
-        return {};
-    }
-    return controller;
+    return ReadXmlText(xml, where, "#Animation#", [](const pugi::xml_node& root) {
+        Ref<AnimatorController> controller = New<AnimatorController>();
+        ControllerReader(*controller).Read(root);
+        return controller;
+    });
 }
 
 int AnimatorController::FindParameter(std::string_view name) const {

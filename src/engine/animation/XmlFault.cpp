@@ -4,7 +4,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Log.h"
+
 namespace Engine {
+
+void XmlFault::Report(std::string_view tag, std::string_view where, std::string_view text, std::ptrdiff_t offset,
+                      std::string_view message) {
+    Log::Error("{} {}:{}: {}", tag, where, LineAt(text, offset), message);
+}
 
 int XmlFault::LineAt(std::string_view text, std::ptrdiff_t offset) {
     if (offset < 0) return 0;

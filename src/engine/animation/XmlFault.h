@@ -16,6 +16,9 @@ public:
 
     /// The line, counted from 1, that an offset of the text falls on.
     static int LineAt(std::string_view text, std::ptrdiff_t offset);
+    /// Logs a fault of a content text as "TAG where:line: message".
+    static void Report(std::string_view tag, std::string_view where, std::string_view text, std::ptrdiff_t offset,
+                       std::string_view message);
     /// Reads a whole file; false when it cannot be opened.
     static bool ReadFile(const std::string& path, std::string& into);
 };

@@ -1,6 +1,6 @@
 #include "engine/particles/ParticleSystemDefinition.h"
 
-#include "engine/animation/XmlFault.h"
+#include "engine/animation/XmlText.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -290,18 +290,7 @@ ParticleSystemDefinition ParticleSystemDefinition::Load(const std::string& path)
 }
 
 ParticleSystemDefinition ParticleSystemDefinition::Parse(std::string_view xml, const std::string& where) {
-    pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
-    if (!parsed) {
-        Log::Error("#Particles# {}:{}: {}", where, XmlFault::LineAt(xml, parsed.offset), parsed.description());
-        return {};
-    }
-    try {
-        return ReadSystem(document.document_element());
-    } catch (const XmlFault& bad) {
-        Log::Error("#Particles# {}:{}: {}", where, XmlFault::LineAt(xml, bad.offset), bad.what());
-        return {};
-    }
+    return ReadXmlText(xml, where, "#Particles#", [](const pugi::xml_node& root) { return ReadSystem(root); });
 }
 
 }  // namespace Engine

@@ -4,7 +4,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
-#include "engine/animation/XmlFault.h"
+#include "engine/animation/XmlText.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
@@ -71,18 +71,7 @@ const bool g_MaterialLoader = (Assets::RegisterBuiltInLoader(typeid(Material), R
 }  // namespace
 
 Ref<Material> MaterialFile::Parse(std::string_view xml, const std::string& where) {
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
-    if (!parsed) {
-        Log::Error("#Assets# {}:{}: {}", where, XmlFault::LineAt(xml, parsed.offset), parsed.description());
-        return {};
-    }
-    try {
-        return Read(document.document_element());
-    } catch (const XmlFault& bad) {
-        Log::Error("#Assets# {}:{}: {}", where, XmlFault::LineAt(xml, bad.offset), bad.what());
-        return {};
-    }
+    return ReadXmlText(xml, where, "#Assets#", [](const pugi::xml_node& root) { return Read(root); });
 }
 
 }  // namespace Engine
