@@ -24,6 +24,8 @@ TYRE = (0.09, 0.09, 0.10)
 GLASS_DARK = (0.12, 0.15, 0.20)
 WINDOW_LIT = (1.0, 0.78, 0.42)
 LAMP_LIGHT = (1.0, 0.86, 0.55)
+# A lamp five metres up lights a pool of road that reaches the next lamp across the street.
+LAMP_POOL = {"color": [1.0, 0.8, 0.5], "range": 17.0, "intensity": 1.6}
 WOOD = (0.47, 0.35, 0.22)
 METAL = (0.35, 0.37, 0.40)
 

@@ -14,9 +14,9 @@ from rig import Clip, Skeleton
 from skinning import bind_blended, bind_rigid
 from vecmath import add, lerp
 
-SLEEVE = (0.20, 0.25, 0.36)
-SLEEVE_DARK = (0.13, 0.16, 0.24)
-GLOVE = (0.50, 0.39, 0.27)
+SLEEVE = (0.25, 0.32, 0.47)
+SLEEVE_DARK = (0.15, 0.19, 0.29)
+GLOVE = (0.58, 0.44, 0.29)
 GLOVE_PAD = (0.16, 0.15, 0.15)
 GUNMETAL = (0.21, 0.22, 0.25)
 STEEL = (0.32, 0.34, 0.37)
@@ -30,8 +30,8 @@ RECOIL = (0.06, -0.20, 0.22)
 WEAPON = (0.065, -0.165, 0.22)
 MAGAZINE = (0.065, -0.225, 0.36)
 SHOULDER_R, ELBOW_R, WRIST_R = (0.27, -0.5, -0.2), (0.2, -0.36, 0.02), (0.105, -0.25, 0.19)
-SHOULDER_L, ELBOW_L, WRIST_L = (-0.26, -0.52, 0.08), (-0.12, -0.36, 0.3), (0.045, -0.235, 0.42)
-FINGER_L = (0.03, -0.21, 0.5)
+SHOULDER_L, ELBOW_L, WRIST_L = (-0.27, -0.52, 0.08), (-0.16, -0.33, 0.27), (0.004, -0.15, 0.44)
+FINGER_L = (0.04, -0.115, 0.52)
 MUZZLE = (0.065, -0.15, 0.93)
 
 
@@ -98,37 +98,60 @@ def _rifle():
 
 
 def _arm(side, shoulder, elbow, wrist):
-    upper = bind_rigid(limb(shoulder, elbow, 0.075, 0.065, SLEEVE, 7), "Arm_" + side)
-    fore = bind_blended(limb(elbow, lerp(elbow, wrist, 0.8), 0.062, 0.05, SLEEVE, 7), "Forearm_" + side,
-                        "Arm_" + side, elbow, 0.06)
-    cuff = bind_rigid(limb(lerp(elbow, wrist, 0.72), lerp(elbow, wrist, 0.86), 0.056, 0.054, SLEEVE_DARK, 7),
+    """A jacket sleeve: a full upper arm, a forearm that narrows to a rolled cuff with a lit band, and the glove's
+    wrist coming out of the cuff."""
+    cuff_at = lerp(elbow, wrist, 0.78)
+    upper = bind_rigid(limb(shoulder, elbow, 0.078, 0.068, SLEEVE, 8), "Arm_" + side)
+    fold = bind_rigid(limb(lerp(shoulder, elbow, 0.82), lerp(shoulder, elbow, 1.06), 0.072, 0.07, SLEEVE_DARK, 8),
+                      "Arm_" + side)
+    fore = bind_blended(limb(elbow, cuff_at, 0.066, 0.056, SLEEVE, 8), "Forearm_" + side, "Arm_" + side, elbow, 0.06)
+    band = limb(lerp(elbow, wrist, 0.62), lerp(elbow, wrist, 0.66), 0.06, 0.059, AZURE, 8, caps=False)
+    band.glows = [AZURE] * band.triangle_count
+    cuff = bind_rigid(limb(lerp(elbow, wrist, 0.72), lerp(elbow, wrist, 0.84), 0.064, 0.062, SLEEVE_DARK, 8),
                       "Forearm_" + side)
-    patch = bind_rigid(box((0.05, 0.05, 0.02), add(lerp(shoulder, elbow, 0.7), (0.0, 0.06, 0.0)), SLEEVE_DARK),
+    band = bind_rigid(band, "Forearm_" + side)
+    glove_wrist = bind_rigid(limb(lerp(elbow, wrist, 0.8), wrist, 0.044, 0.04, GLOVE_PAD, 6), "Forearm_" + side)
+    patch = bind_rigid(box((0.06, 0.05, 0.02), add(lerp(shoulder, elbow, 0.6), (0.0, 0.07, 0.0)), SLEEVE_DARK),
                        "Arm_" + side)
-    return merge([upper, fore, cuff, patch])
+    return merge([upper, fold, fore, band, cuff, glove_wrist, patch])
+
+
+def _finger(points, radius, color=GLOVE):
+    """A finger of two or three segments through `points`, a little thinner towards the tip."""
+    segments = [limb(a, b, radius * (1.0 - 0.12 * k), radius * (0.88 - 0.12 * k), color, 5)
+                for k, (a, b) in enumerate(zip(points, points[1:]))]
+    return merge(segments)
 
 
 def _right_grip():
-    x = WEAPON[0]
-    back = box((0.034, 0.085, 0.1), (x + 0.036, -0.245, 0.25), GLOVE, bevel=0.012)
-    knuckles = box((0.03, 0.07, 0.025), (x + 0.04, -0.245, 0.295), GLOVE_PAD, bevel=0.006)
-    fingers = merge([box((0.07, 0.021, 0.026), (x + 0.005, -0.228 - 0.024 * k, 0.312), GLOVE, bevel=0.006)
-                     for k in range(3)])
-    thumb = limb((x + 0.02, -0.2, 0.22), (x - 0.025, -0.19, 0.285), 0.016, 0.012, GLOVE, 5)
-    index = limb((x + 0.03, -0.215, 0.3), (x - 0.005, -0.225, 0.33), 0.012, 0.01, GLOVE, 5)
-    return bind_rigid(merge([back, knuckles, fingers, thumb, index]), "Hand_R")
+    """The right glove round the pistol grip: the back of the hand on its right side, three fingers round its front,
+    the index finger along the trigger guard and the thumb over the top."""
+    x, y = WEAPON[0], WEAPON[1]
+    right = x + 0.038
+    back = limb((right, -0.25, 0.195), (right - 0.002, -0.255, 0.282), (0.02, 0.042), (0.019, 0.046), GLOVE, 6)
+    pad = box((0.012, 0.07, 0.03), (right + 0.018, -0.255, 0.27), GLOVE_PAD, bevel=0.004)
+    fingers = [_finger([(right, h, front - 0.01), (x + 0.012, h, front + 0.022), (x - 0.03, h, front - 0.005)], 0.012)
+               for h, front in ((-0.245, 0.286), (-0.267, 0.278), (-0.288, 0.27))]
+    index = _finger([(right, -0.224, 0.29), (x + 0.03, y - 0.063, 0.322), (x + 0.008, y - 0.072, 0.336)], 0.011)
+    thumb = _finger([(right - 0.01, -0.222, 0.215), (x + 0.015, y - 0.028, 0.245), (x - 0.026, y - 0.022, 0.272)],
+                    0.013)
+    return bind_rigid(merge([back, pad, index, thumb] + fingers), "Hand_R")
 
 
 def _left_grip():
+    """The left glove clamps the handguard from its upper left corner, where the eye sees the back of the hand: the
+    thumb along the left side, the fingers over the top (their own bone, so that they can let go for the reload)."""
     x, y = WEAPON[0], WEAPON[1]
-    palm = box((0.085, 0.04, 0.1), (x, y - 0.058, 0.5), GLOVE, bevel=0.014)
-    heel = box((0.06, 0.05, 0.05), (x - 0.01, y - 0.07, 0.44), GLOVE, bevel=0.012)
-    pad = box((0.05, 0.012, 0.06), (x, y - 0.08, 0.5), GLOVE_PAD)
-    thumb = limb((x + 0.04, y - 0.05, 0.47), (x + 0.045, y - 0.01, 0.53), 0.015, 0.012, GLOVE, 5)
-    hand = bind_rigid(merge([palm, heel, pad, thumb]), "Hand_L")
-    fingers = merge([limb((x - 0.035, y - 0.045, 0.47 + 0.026 * k), (x - 0.04, y + 0.005, 0.475 + 0.026 * k),
-                          0.012, 0.01, GLOVE, 5) for k in range(4)])
-    return merge([hand, bind_rigid(fingers, "Finger_1_3_L")])
+    back = limb(add(WRIST_L, (0.004, 0.006, 0.0)), FINGER_L, (0.036, 0.019), (0.042, 0.021), GLOVE, 6, twist=-35.0)
+    pad = box((0.05, 0.014, 0.026), add(FINGER_L, (0.004, 0.012, -0.012)), GLOVE_PAD, bevel=0.004)
+    thumb = _finger([add(WRIST_L, (0.012, -0.02, 0.012)), (x - 0.036, y - 0.012, 0.5), (x - 0.036, y - 0.014, 0.55)],
+                    0.014)
+    hand = bind_rigid(merge([back, pad, thumb]), "Hand_L")
+    fingers = [_finger([add(FINGER_L, (0.012 * k - 0.02, 0.004 - 0.004 * k, 0.018 - 0.013 * k)),
+                        (x + 0.01, y + 0.042, FINGER_L[2] + 0.034 - 0.014 * k),
+                        (x + 0.04, y + 0.026, FINGER_L[2] + 0.03 - 0.014 * k)], 0.014 - 0.001 * k)
+               for k in range(4)]
+    return merge([hand, bind_rigid(merge(fingers), "Finger_1_3_L")])
 
 
 def idle_clip():

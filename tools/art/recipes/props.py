@@ -20,8 +20,7 @@ def _single(name, mesh, *children, **extras):
 
 def street_lamp():
     mesh, bulb = kit.street_lamp()
-    anchor = Node("lightAnchor", bulb, extras={"light": {"color": list(kit.LAMP_LIGHT), "range": 12.0,
-                                                         "intensity": 1.0}})
+    anchor = Node("lightAnchor", bulb, extras={"light": dict(kit.LAMP_POOL)})
     return _single("prop_street_lamp", mesh, anchor)
 
 

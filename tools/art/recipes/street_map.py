@@ -116,8 +116,7 @@ def _lamps(d):
         d.put(lamp, (x, 0.15, float(z)), yaw=yaw)
         d.collide((x, 2.6, float(z)), (0.3, 5.2, 0.3))
         light = (x - side * bulb[2], 0.15 + bulb[1] - 0.1, float(z))
-        d.markers.append(Node("light_%d" % k, light, extras={"light": {"color": list(kit.LAMP_LIGHT),
-                                                                       "range": 12.0, "intensity": 1.0}}))
+        d.markers.append(Node("light_%d" % k, light, extras={"light": dict(kit.LAMP_POOL)}))
 
 
 def _clutter(d, rng):

@@ -17,7 +17,7 @@ const WindowPageRegistration g_MissionPages[] = {
      Street("pass 3s\nmission line up 1\npass 0.3s\nmission stun 3\npass 0.5s\n")},
     {"window-pause", "windows-mission", Street("back\nwait \"RESUME\"\npass 0.5s\n")},
     {"window-mission-end", "windows-mission",
-     Street("back\nwait \"QUIT\"\ntap \"QUIT\"\nwait GameEndScreen\npass 2s\n")},
+     Street("back\nwait \"QUIT\"\npass 0.5s\ntap \"QUIT\"\nwait GameEndScreen\npass 2s\n")},
     {"window-player-down", "windows-mission", Street("pass 2s\nmission kill player\npass 2s\n")},
     {"window-introduction", "windows-mission",
      "mission scenes/missions/convoyStreet 1 Nolan\nwait \"YOUR MISSION\" 30s\npass 3s\n"},
