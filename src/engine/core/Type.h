@@ -175,6 +175,8 @@ template <class T>
 concept HasDescribe = requires(Type<T>& t) { T::Describe(t); };
 template <class T>
 concept HasConstruct = requires { &T::Construct; };
+template <class T, class C, class... A>
+void CallConstruct(T& self, Injector& injector, void (C::*method)(A...));
 template <class T>
 void FillKnownType(TypeInfo& info);
 }  // namespace detail
@@ -222,6 +224,17 @@ public:
         }
         m_Info.construct = base.construct;
         m_Info.fieldsIgnoreCase = m_Info.fieldsIgnoreCase || base.fieldsIgnoreCase;
+        return *this;
+    }
+    /// The method that receives the collaborators when the class names it otherwise than `Construct`; it runs after
+    /// the bases' and must be listed after them.
+    template <class C, class... A>
+    Type& Injection(void (C::*method)(A...)) {
+        static_assert(std::is_base_of_v<C, T>);
+        m_Info.construct = [inherited = m_Info.construct, method](Object& object, Injector& injector) {
+            if (inherited) inherited(object, injector);
+            detail::CallConstruct(static_cast<T&>(object), injector, method);
+        };
         return *this;
     }
     /// Readers find this class's fields also under names that differ only in letter case; derived classes too.

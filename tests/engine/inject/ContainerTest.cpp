@@ -60,6 +60,16 @@ struct DerivedManager : BaseManager {
 };
 KELVO_REGISTER(DerivedManager);
 
+struct OtherwiseNamedManager : BaseManager {
+    static void Describe(Type<OtherwiseNamedManager>& type) {
+        type.Name("ContainerTest::TestOtherwiseNamedManager")
+            .Base<BaseManager>()
+            .Injection(&OtherwiseNamedManager::Prepare);
+    }
+    void Prepare(Ref<Enemies> enemies) { order += "named:" + std::string(enemies ? "enemies" : "none"); }
+};
+KELVO_REGISTER(OtherwiseNamedManager);
+
 TEST(Container, CyclesListsAndOptionalsResolveFromBoundInstances) {
     auto container = New<Container>();
     auto enemies = New<Enemies>();
@@ -141,6 +151,8 @@ TEST(Container, AChildSeesItsParentAndBaseAndDerivedConstructBothRun) {
     child->Bind(local);
     auto manager = child->Create<DerivedManager>();
     EXPECT_EQ(manager->order, "base:mixer derived:enemies");
+    EXPECT_EQ(child->Create<OtherwiseNamedManager>()->order, "base:mixer named:enemies")
+        << "a class may name its injection otherwise; it still runs after its base's";
     EXPECT_FALSE(parent->Resolve<Enemies>());
     child->UnbindAll();
     EXPECT_FALSE(child->Resolve<Enemies>());

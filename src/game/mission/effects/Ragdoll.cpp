@@ -45,11 +45,13 @@ void Ragdoll::Describe(Engine::Type<Ragdoll>& type) {
         .Field("blood", &Ragdoll::m_Blood)
         .Field("bloodColor", &Ragdoll::bloodColor)
         .Field("velocityLerp", &Ragdoll::velocityLerp)
-        .Field("keepAngularMomentum", &Ragdoll::keepAngularMomentum);
+        .Field("keepAngularMomentum", &Ragdoll::keepAngularMomentum)
+        .Injection(&Ragdoll::Costruct);
 }
 
-void Ragdoll::Construct(Engine::Ref<ParticlesSystem> particlesSystem) {
+void Ragdoll::Costruct(Engine::Ref<ParticlesSystem> particlesSystem, Engine::Ref<SettingsManager> settingsManager) {
     m_ParticlesSystem = std::move(particlesSystem);
+    m_SettingsManager = std::move(settingsManager);
 }
 
 Engine::Ref<Engine::RagdollComponent> Ragdoll::physics() const { return GetComponent<Engine::RagdollComponent>(); }
@@ -163,7 +165,9 @@ Engine::Ref<Limb> Ragdoll::GetNearestLimb(Engine::Vector3 valueHitPosition, floa
     return nearest;
 }
 
-bool Ragdoll::lowGore() const { return m_Settings && m_Settings->data() && m_Settings->data()->lowGoreModeEnabled(); }
+bool Ragdoll::lowGore() const {
+    return m_SettingsManager && m_SettingsManager->data() && m_SettingsManager->data()->lowGoreModeEnabled();
+}
 
 void Ragdoll::DetachLimb(const Engine::Ref<Limb>& limb, Engine::Vector3 force, Engine::Vector3 angular) {
     if (lowGore() || !limb || limb->m_Detached || !limb->bone) return;

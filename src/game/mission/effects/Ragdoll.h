@@ -51,7 +51,7 @@ public:
     using ComputeVelocitiesJob = Engine::RagdollVelocityJob;
 
     static void Describe(Engine::Type<Ragdoll>& type);
-    void Construct(Engine::Ref<ParticlesSystem> particlesSystem);
+    void Costruct(Engine::Ref<ParticlesSystem> particlesSystem, Engine::Ref<SettingsManager> settingsManager);
 
     /// Limbs back on, bodies following the animation again.
     void ResetRagdoll();
@@ -86,9 +86,6 @@ public:
     /// The share of the measured spin kept as it falls; 0 or less gives none.
     float keepAngularMomentum = 0.4f;
     Engine::Color bloodColor{0.5f, 0, 0, 1};
-    /// The player's settings: with gore toned down, limbs stay on. They are read at each cut, since the pause
-    /// screen can change them in the middle of a fight.
-    void UseSettings(Engine::Ref<SettingsManager> settings) { m_Settings = std::move(settings); }
 
 private:
     void FindLimbs() const;
@@ -102,7 +99,9 @@ private:
     mutable std::vector<Engine::Ref<Limb>> m_Limbs;
     mutable bool m_LimbsFound = false;
     Engine::Ref<PooledParticle> m_Blood;
-    Engine::Ref<SettingsManager> m_Settings;
+    /// The player's settings: with gore toned down, limbs stay on. They are read at each cut, since the pause
+    /// screen can change them in the middle of a fight.
+    Engine::Ref<SettingsManager> m_SettingsManager;
     Engine::Ref<ParticlesSystem> m_ParticlesSystem;
 };
 

@@ -336,7 +336,6 @@ void Zombie::PresetBody() {
         limbs->playBloodParticles = m_PerformanceManager && m_PerformanceManager->qualitySetting() &&
                                     m_PerformanceManager->qualitySetting()->playExtraBloodParticles;
         limbs->velocityLerp = projection ? 0.2f : 0.f;
-        limbs->UseSettings(m_SettingsManager);
     }
     if (auto agent = navMeshAgent()) agent->SetRadius(body->agentRadius());
     if (auto moves = animator()) moves->Reset(Engine::Ref<Zombie>(this), m_ZombieType->attackDuration);

@@ -132,6 +132,7 @@ protected:
         if (settings) zombie->Construct({}, {}, {}, {}, {}, {}, settings);
         zombie->transform().SetRotation(Engine::Quaternions::LookRotation(Vector3(0, 0, -1)));
         zombie->Preset(at, kind, map, element, nullptr);
+        if (auto ragdoll = settings ? zombie->ragdoll() : nullptr) ragdoll->Costruct({}, settings);
         return zombie;
     }
 
