@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "LocalizationFixture.h"
+#include "engine/assets/AddressVariables.h"
 #include "engine/tasks/Wait.h"
 #include "framework/core/formatting/NumberFormatting.h"
 
@@ -49,6 +50,17 @@ TEST_F(LocalizationTest, StartsInTheDeviceLanguageAndAnswersBothTables) {
     ASSERT_EQ(module->defaultFont()->fallbacks().size(), 2u);
     EXPECT_EQ(module->defaultFont()->fallbacks()[1]->name(), module->currentLanguage->LoadFont()->name());
     module->currentLanguage->UnloadFonts();
+}
+
+// Before the first window nothing could offer a retry: the game starts in the first language rather than wait.
+TEST_F(LocalizationTest, AStartLanguageThatCannotBeDownloadedGivesWayToTheFirstForThisRun) {
+    SetLocale("de", "DE");
+    Engine::AddressVariables::Set("ClientVersion.addressablesRemoteUrl", [] { return std::string("file:///nowhere"); });
+    auto module = StartModule();
+    ASSERT_TRUE(module->waitForInit.IsDone());
+    EXPECT_EQ(module->currentLanguage->name, "en");
+    EXPECT_EQ(module->Localize("ID_Hello"), "Hello");
+    EXPECT_EQ(persistence->Load<LocalizationDataRaw>()->languageCode, "");
 }
 
 TEST_F(LocalizationTest, UnknownLocaleFallsBackToTheFirstLanguage) {
