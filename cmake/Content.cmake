@@ -1,6 +1,6 @@
 # Generated content: models, sounds and sprite atlases come from the recipes in tools/ at build time, into
-# build/<preset>/content/, beside the hand-written content/ tree; what the game downloads goes to
-# build/<preset>/remote/, which the game server hosts. Each recipe runs again when its sources change.
+# build/<preset>/content/, beside the hand-written content/ tree; what the game downloads (content/remote/ and the
+# remote pictures) goes to build/<preset>/remote/, which the game server hosts. Each recipe runs again when its sources change.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(KELVO_CONTENT_OUT "${CMAKE_BINARY_DIR}/content")
 set(KELVO_CONTENT_STAMPS "")
@@ -40,6 +40,9 @@ kelvo_recipe(sprites tools/sprites/make_atlases.py INPUTS "tools/sprites/*.py" "
     ARGS ${Python3_EXECUTABLE} tools/sprites/make_atlases.py --icons "${CMAKE_BINARY_DIR}/icons" --out "${KELVO_CONTENT_OUT}")
 kelvo_recipe(textures tools/sprites/make_textures.py INPUTS "tools/sprites/*.py" "content/textures/*" AFTER icons
     ARGS ${Python3_EXECUTABLE} tools/sprites/make_textures.py --icons "${CMAKE_BINARY_DIR}/icons" --out "${KELVO_CONTENT_OUT}"
+         --remote-out "${CMAKE_BINARY_DIR}/remote")
+kelvo_recipe(remote_content tools/remote/make_remote_content.py INPUTS "tools/remote/*.py" "content/remote/*"
+    ARGS ${Python3_EXECUTABLE} tools/remote/make_remote_content.py --out "${KELVO_CONTENT_OUT}"
          --remote-out "${CMAKE_BINARY_DIR}/remote")
 kelvo_recipe(route_curves tools/paths/make_route_curves.py INPUTS "tools/paths/*.py" "content/scenes/*.xml"
     ARGS ${Python3_EXECUTABLE} tools/paths/make_route_curves.py --out "${KELVO_CONTENT_OUT}")

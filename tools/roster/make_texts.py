@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the roster's translations: one block in each of content/text/en.txt, de.txt and qa.txt, from its header
+"""Writes the roster's translations: one block in each of content/text/en.txt, qa.txt and the downloaded
+content/remote/text/de.txt, from its header
 line to the end of the block, holding the heroes' names, quotes and stories, their items and skills, the cards,
 the statistic names and the VIP lines.
 
@@ -18,6 +19,7 @@ from roster import ELEMENTS, FACTIONS, GRADES, HEROES  # noqa: E402
 
 ROOT = HERE.parent.parent
 TEXT = ROOT / "content" / "text"
+REMOTE_TEXT = ROOT / "content" / "remote" / "text"
 HEADER = "# The hero roster: heroes, items, skills, cards, statistics and VIP levels."
 END = "# End of the hero roster."
 
@@ -156,13 +158,19 @@ def replaced(text, language):
     return text + ("" if text.endswith("\n") else "\n") + new
 
 
+def translation_file(language):
+    """A language's translation file: shipped, or else downloaded from the content host."""
+    path = TEXT / f"{language}.txt"
+    return path if path.is_file() else REMOTE_TEXT / path.name
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--check", action="store_true")
     args = parser.parse_args(argv)
     stale = []
     for language in ("en", "de", "qa"):
-        path = TEXT / f"{language}.txt"
+        path = translation_file(language)
         text = path.read_text(encoding="utf-8")
         new = replaced(text, language)
         if new != text:

@@ -3,8 +3,8 @@
 
 A missing id shows as the id itself in the game, not in English, so every language's translation file must hold
 every id of the default (first) language, and every critical text must be written in every language. Reads the
-language list from content/definitions/Language/Languages.xml, the files it names under content/, and the
-critical texts. Exits with 1 when anything is missing.
+language list from content/definitions/Language/Languages.xml, the files it names under content/ (or, for a
+language the game downloads, under content/remote/), and the critical texts. Exits with 1 when anything is missing.
 
     python3 tools/text/missing_ids.py [content folder]
 """
@@ -49,12 +49,18 @@ def read_critical(content):
     return critical
 
 
+def translation_file(content, key):
+    """The source of a text file key: shipped under content/, or downloaded, then under content/remote/."""
+    shipped = content / key
+    return shipped if shipped.is_file() else content / "remote" / key
+
+
 def find_missing(content):
     """{language: sorted ids it lacks}, for the languages that lack any."""
     languages = read_languages(content)
     files = {}
     for name, key in languages:
-        path = content / key
+        path = translation_file(content, key)
         files[name] = parse_translations(path.read_text(encoding="utf-8")) if key and path.is_file() else None
     reference = files[languages[0][0]] or {}
     critical = read_critical(content)

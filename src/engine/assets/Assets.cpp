@@ -6,6 +6,7 @@
 #include <sstream>
 #include <unordered_set>
 
+#include "engine/assets/AddressVariables.h"
 #include "engine/assets/AssetsLifetime.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/core/Frame.h"
@@ -48,6 +49,8 @@ struct AssetState {
     std::vector<PendingCatalog> pendingCatalogs;
     /// The catalogue last read from each address.
     std::map<std::string, Ref<Catalog>, std::less<>> catalogsByUrl;
+    /// The catalogues of remote content that came with the content tree.
+    std::vector<Ref<Catalog>> shippedCatalogs;
 };
 
 AssetState& State() {
@@ -93,6 +96,38 @@ std::string ReadFile(const fs::path& file) {
     text << in.rdbuf();
     return text.str();
 }
+
+Ref<DownloadOperation> StartBundleDownload(AssetState& state, const BundleData& bundle) {
+    std::string error;
+    const std::string url = AddressVariables::Expand(bundle.url, error);
+    if (state.cache.folder().empty()) error = "there is no download cache";
+    if (!error.empty()) {
+        auto failed = New<DownloadOperation>();
+        failed->Fail(error);
+        return failed;
+    }
+    const fs::path part = state.cache.PartPathOf(bundle.name, bundle.hash);
+    std::error_code folderError;
+    fs::create_directories(part.parent_path(), folderError);
+    return TheDownloader().Start(url, part);
+}
+
+/// The content's own catalogues of remote content; their bundle addresses carry variables, not a base.
+void AddShippedCatalogs(AssetState& state) {
+    for (const Ref<Catalog>& old : state.shippedCatalogs) std::erase(state.catalogs, old);
+    state.shippedCatalogs.clear();
+    for (const std::string& path : state.content.List("catalogs/")) {
+        if (!path.ends_with(".json")) continue;
+        std::string error;
+        Ref<Catalog> catalog = Catalog::Parse(ReadFile(*state.content.Resolve(path)), "", error);
+        if (!catalog) {
+            Log::Error("#Assets# the catalogue {} cannot be read: {}", path, error);
+            continue;
+        }
+        state.shippedCatalogs.push_back(catalog);
+        Assets::AddCatalog(std::move(catalog));
+    }
+}
 }  // namespace
 
 void Assets::Initialize(Settings settings) {
@@ -102,6 +137,7 @@ void Assets::Initialize(Settings settings) {
     if (settings.downloader) state.downloader = settings.downloader;
     std::erase_if(state.catalogs, [](const Ref<Catalog>& c) { return c->name() == "content"; });
     state.catalogs.push_back(Catalog::FromContent(state.content));
+    AddShippedCatalogs(state);
     InstallInFrame();
     state.initialized = true;
     auto initializers = state.initializers;
@@ -125,6 +161,7 @@ void Assets::ResetForTests() {
     AbortAllDownloads();
     AssetState& state = State();
     state = AssetState();
+    AddressVariables::Clear();
 }
 
 Task<> AssetsLifetime::WhenInitialized() { return State().initialization.task(); }
@@ -194,16 +231,7 @@ Ref<BundleDownload> Assets::DownloadDependencies(const std::vector<Ref<ResourceL
             BundleData* bundle = dependency ? BundleOf(*dependency) : nullptr;
             if (!bundle || state.cache.Has(bundle->name, bundle->hash) || !started.insert(bundle->name).second)
                 continue;
-            auto operation = New<DownloadOperation>();
-            if (state.cache.folder().empty()) {
-                operation->Fail("there is no download cache");
-            } else {
-                std::error_code error;
-                const fs::path part = state.cache.PartPathOf(bundle->name, bundle->hash);
-                fs::create_directories(part.parent_path(), error);
-                operation = TheDownloader().Start(bundle->url, part);
-            }
-            download->AddPart({operation, Ref<BundleData>(bundle), false});
+            download->AddPart({StartBundleDownload(state, *bundle), Ref<BundleData>(bundle), false});
         }
     }
     download->Update();

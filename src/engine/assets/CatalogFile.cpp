@@ -8,7 +8,8 @@ namespace Engine {
 
 namespace {
 std::string ResolveAddress(const std::string& baseUrl, const std::string& address) {
-    if (address.find("://") != std::string::npos) return address;
+    // A scheme or a variable ("{ClientVersion.addressablesRemoteUrl}/...") makes an address whole.
+    if (address.find("://") != std::string::npos || address.starts_with('{')) return address;
     const size_t slash = baseUrl.rfind('/');
     return slash == std::string::npos ? address : baseUrl.substr(0, slash + 1) + address;
 }

@@ -6,6 +6,12 @@ namespace Engine {
 
 namespace fs = std::filesystem;
 
+namespace {
+/// A root's top folder that holds the content the game downloads from its content host instead of shipping, under
+/// the same paths: it is left out of the index.
+constexpr std::string_view kRemoteFolder = "remote";
+}  // namespace
+
 std::vector<fs::path> ContentIndex::FindRoots(const fs::path& executable, const fs::path& contentDir) {
     std::vector<fs::path> roots;
     std::error_code error;
@@ -54,6 +60,10 @@ void ContentIndex::Build(const std::vector<fs::path>& roots) {
     std::error_code error;
     for (const fs::path& root : roots) {
         for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+            if (it.depth() == 0 && it->path().filename() == kRemoteFolder) {
+                it.disable_recursion_pending();
+                continue;
+            }
             if (!it->is_regular_file(error)) continue;
             const std::string path = it->path().lexically_relative(root).generic_string();
             m_Files.emplace(path, it->path());  // an earlier root keeps its file

@@ -6,9 +6,24 @@
 #include <fstream>
 #include <string>
 
+#include "engine/assets/AddressVariables.h"
 #include "engine/assets/Assets.h"
 
 namespace AssetTesting {
+
+/// Lets the project's remote content (its shipped catalogue's bundles) be fetched from its source folder.
+inline void ServeProjectRemoteContent(const std::filesystem::path& projectContent) {
+    Engine::AddressVariables::Set("ClientVersion.addressablesRemoteUrl",
+                                  [projectContent] { return "file://" + (projectContent / "remote").string(); });
+}
+
+/// Puts the project's remote content on the device, as an earlier run would have left it.
+inline void DownloadProjectRemoteContent(const std::filesystem::path& projectContent) {
+    ServeProjectRemoteContent(projectContent);
+    const auto download = Engine::Assets::DownloadDependencies(Engine::Assets::Locate(Engine::Assets::Keys()));
+    while (!download->isDone()) Engine::Assets::Update();
+    ASSERT_TRUE(download->succeeded()) << download->error();
+}
 
 /// A content tree, a cache and a remote folder in a fresh temporary directory, removed afterwards.
 class AssetsTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/AddressVariables.h"
 #include "engine/assets/AssetsFixture.h"
 #include "engine/assets/BundleCache.h"
 
@@ -101,6 +102,45 @@ TEST_F(AssetsTest, BundlesDownloadIntoTheCacheAndLoad) {
     Assets::LoadCatalog(Url("remote/catalog.json"));
     Assets::Update();
     EXPECT_EQ(0, Assets::GetDownloadSize(Assets::Locate("heroes/ares.png")));
+}
+
+// Content that the game downloads instead of shipping: its source folder is left out of the content tree, and the
+// catalogue that ships names it at an address the running game fills in, read when the download starts.
+TEST_F(AssetsTest, ShippedCatalogueFetchesFromTheAddressKnownAtRunTime) {
+    Write("content/remote/text/de.txt", "shipped by mistake");
+    Write("content/catalogs/remote.json", R"({"bundles": [{"name": "text_de.txt",
+        "url": "{Host.url}/text/de.txt", "size": 5, "hash": "d1"}],
+        "entries": [{"key": "text/de.txt", "bundle": "text_de.txt"}]})");
+    Write("host/text/de.txt", "Hallo");
+    auto downloader = New<ScriptedDownloader>();
+    Assets::Initialize({{root / "content"}, root / "cache", downloader});
+    EXPECT_FALSE(Assets::content().Contains("remote/text/de.txt"));
+    const auto locations = Assets::Locate("text/de.txt");
+    ASSERT_EQ(1u, locations.size());
+    EXPECT_EQ(5, Assets::GetDownloadSize(locations));
+
+    // Without the variable's value the download fails and says why, rather than fetching from nowhere.
+    Ref<BundleDownload> early = Assets::DownloadDependencies(locations);
+    Assets::Update();
+    ASSERT_TRUE(early->isDone());
+    EXPECT_FALSE(early->succeeded());
+    EXPECT_NE(std::string::npos, early->error().find("Host.url")) << early->error();
+    EXPECT_TRUE(downloader->started.empty());
+
+    std::string host = "http://nowhere";
+    AddressVariables::Set("Host.url", [&host] { return host; });
+    host = Url("host");
+    Ref<BundleDownload> download = Assets::DownloadDependencies(locations);
+    ASSERT_EQ(1u, downloader->started.size());
+    EXPECT_EQ(Url("host") + "/text/de.txt", downloader->started[0].url);
+    downloader->Finish(0, "Hallo");
+    while (!download->isDone()) Assets::Update();
+    ASSERT_TRUE(download->succeeded()) << download->error();
+    EXPECT_EQ("Hallo", Read(Assets::ResolveFile(*locations.front())));
+
+    // A second start reads the shipped catalogue once, not twice.
+    Assets::Initialize({{root / "content"}, root / "cache", downloader});
+    EXPECT_EQ(1u, Assets::Locate("text/de.txt").size());
 }
 
 TEST_F(AssetsTest, DownloadFailureAndAbortAll) {

@@ -23,7 +23,7 @@ def placeholders(text):
 
 def translations(language):
     entries = {}
-    for line in (ROOT / "content" / "text" / f"{language}.txt").read_text(encoding="utf-8").split("\n"):
+    for line in make_texts.translation_file(language).read_text(encoding="utf-8").split("\n"):
         key, separator, value = line.partition(" = ")
         if separator:
             entries[key] = value

@@ -28,13 +28,14 @@ class MissingIdsTest(unittest.TestCase):
             content = pathlib.Path(folder)
             (content / "definitions" / "Language").mkdir(parents=True)
             (content / "text").mkdir()
+            (content / "remote" / "text").mkdir(parents=True)
             (content / "definitions" / "Language" / "Languages.xml").write_text(LANGUAGES)
             (content / "definitions" / "Language" / "Critical Localization.xml").write_text(CRITICAL)
             (content / "text" / "en.txt").write_text("ID_A = a\nID_B = b\n")
-            (content / "text" / "de.txt").write_text("ID_A = a\nID_B = b\nID_Extra = x\n")
+            (content / "remote" / "text" / "de.txt").write_text("ID_A = a\nID_B = b\nID_Extra = x\n")
             self.assertEqual(missing_ids.find_missing(content),
                              {"fr": ["(no translation file)", "ID_A", "ID_B", "ID_Ok"]})
-            (content / "text" / "de.txt").write_text("ID_A = a\n")
+            (content / "remote" / "text" / "de.txt").write_text("ID_A = a\n")
             self.assertEqual(missing_ids.find_missing(content)["de"], ["ID_B"])
 
     def test_help_and_a_folder_without_languages_end_with_the_usage(self):

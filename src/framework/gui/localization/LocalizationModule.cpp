@@ -78,7 +78,13 @@ Engine::Task<void> LocalizationModule::StartAsync(ModuleManager* moduleManager) 
         options->debugName = "language assets: " + currentLanguage->name;
         options->askUser = false;
         options->canCancelOnError = false;
-        if (m_AssetsLoader) co_await m_AssetsLoader->PreDownload(keys, options);
+        // No window is up yet to offer a retry, so a failure would wait for ever: a start language that cannot
+        // be fetched now gives way to the default language for this run, and the next start tries again.
+        options->backgroundDownload = true;
+        if (m_AssetsLoader && !co_await m_AssetsLoader->PreDownload(keys, options)) {
+            Engine::Log::Warning("#Localization# The assets of \"{}\" cannot be downloaded now", currentLanguage->name);
+            currentLanguage = defaultLanguage;
+        }
         Engine::Log::Info("#Localization# Setting initial language \"{}\"", currentLanguage->name);
         co_await SetLanguage({}, currentLanguage, true);
         PreloadSystemFontWithLanguages();

@@ -10,15 +10,18 @@ namespace Tarnwick::Core {
 namespace {
 
 /// A key written twice in one language keeps only its later text, so the earlier one is lost without a word.
+/// The languages that the game downloads are checked in their source, which it does not ship.
 void CheckTranslationFiles(std::vector<std::string>& problems) {
-    for (const std::string& key : Engine::ResourceIndex::List("text", ".txt")) {
-        const auto path = Engine::ResourceIndex::Find(key, ".txt");
-        if (!path) continue;
-        std::ifstream in(*path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        for (const std::string& repeated : TranslationFile::RepeatedKeys(text.str()))
-            problems.push_back(Engine::ResourceIndex::DisplayName(*path) + ": " + repeated + " is written twice");
+    for (const char* folder : {"text", "remote/text"}) {
+        for (const std::string& key : Engine::ResourceIndex::List(folder, ".txt")) {
+            const auto path = Engine::ResourceIndex::Find(key, ".txt");
+            if (!path) continue;
+            std::ifstream in(*path, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            for (const std::string& repeated : TranslationFile::RepeatedKeys(text.str()))
+                problems.push_back(Engine::ResourceIndex::DisplayName(*path) + ": " + repeated + " is written twice");
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/assets/AddressVariables.h"
 #include "engine/core/Log.h"
 #include "engine/inject/Container.h"
 #include "engine/net/HttpClient.h"
@@ -29,6 +30,9 @@ Engine::Task<> CancelAfter(Engine::CancellationSource source, double seconds) {
 
 float Now() { return static_cast<float>(Engine::Time::realtimeSinceStartup()); }
 
+/// The address variable of remote bundles that stands for `ClientVersion::addressablesRemoteUrl`.
+constexpr const char* kRemoteUrlVariable = "ClientVersion.addressablesRemoteUrl";
+
 }  // namespace
 
 void ServerModule::InstallBindings(Engine::Container& container) {
@@ -50,6 +54,9 @@ void ServerModule::Configure(Engine::Ref<ServerEnviroment> enviroment, Engine::R
 void ServerModule::Init(ModuleManager& moduleManager) {
     BaseModule::Init(moduleManager);
     Engine::Log::Info("ServerModule environment: {}", m_Enviroment->name);
+    // Remote content that ships in the catalogue is fetched from where this client's version says.
+    Engine::AddressVariables::Set(kRemoteUrlVariable,
+                                  [version = m_ClientVersion] { return version->addressablesRemoteUrl; });
     m_RequestBuffer->Init(eventAggregator());
     m_Worker = ProcessQueueTaskWorkerAsync();
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/AssetsFixture.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/ResourceIndex.h"
@@ -35,7 +36,9 @@ protected:
         m_Store = std::make_unique<Engine::Preferences>(scratch / "records.json");
         Tarnwick::Core::RecordStore::Use(m_Store.get());
         Engine::Assets::ResetForTests();
-        Engine::Assets::Initialize({{ProjectContent()}, scratch / "cache", {}});
+        // The generated content brings the catalogue of the languages that are downloaded, here from their source.
+        Engine::Assets::Initialize({{ProjectContent(), GeneratedContent()}, scratch / "cache", {}});
+        AssetTesting::ServeProjectRemoteContent(ProjectContent());
         m_Facts = Engine::Device::facts();
         SetLocale("en", "US");
     }
@@ -50,6 +53,9 @@ protected:
         FrameworkTest::TearDown();
     }
     static std::filesystem::path ProjectContent() { return FixtureRoot().parent_path().parent_path() / "content"; }
+    static std::filesystem::path GeneratedContent() {
+        return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
+    }
     void SetLocale(std::string language, std::string country) {
         Engine::DeviceFacts facts = Engine::Device::facts();
         facts.language = std::move(language);
@@ -65,6 +71,8 @@ protected:
         persistence = holder->AddComponent<Tarnwick::Core::PersistenceModule>();
         loader = holder->AddComponent<Tarnwick::Core::AssetsLoader>();
         loader->Construct(core->eventAggregator());
+        // The game's limits: a language's fonts and texts come down without a question.
+        loader->limitWifi = loader->limitCellular = 8 * 1024 * 1024;
         auto module = holder->AddComponent<Tarnwick::Core::LocalizationModule>();
         module->BaseModule::Construct(core);
         module->Construct(loader, persistence);

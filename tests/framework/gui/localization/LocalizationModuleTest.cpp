@@ -1,7 +1,7 @@
 #include <fstream>
 
 #include "LocalizationFixture.h"
-#include "engine/assets/Catalog.h"
+#include "engine/assets/AddressVariables.h"
 #include "engine/tasks/Wait.h"
 #include "framework/core/formatting/NumberFormatting.h"
 
@@ -12,6 +12,8 @@ using Engine::Ref;
 
 TEST_F(LocalizationTest, StartsInTheDeviceLanguageAndAnswersBothTables) {
     SetLocale("DE", "AT");
+    AssetTesting::DownloadProjectRemoteContent(
+        ProjectContent());  // as an earlier run left it, so that the start needs no frames for the download
     auto module = MakeModule();
     EXPECT_EQ(module->Localize("ID_Ok"), "ID_Ok");  // nothing loaded yet
     EXPECT_EQ(CountLines("Critical Localizations are not loaded yet!"), 1u);
@@ -48,6 +50,17 @@ TEST_F(LocalizationTest, StartsInTheDeviceLanguageAndAnswersBothTables) {
     ASSERT_EQ(module->defaultFont()->fallbacks().size(), 2u);
     EXPECT_EQ(module->defaultFont()->fallbacks()[1]->name(), module->currentLanguage->LoadFont()->name());
     module->currentLanguage->UnloadFonts();
+}
+
+// Before the first window nothing could offer a retry: the game starts in the first language rather than wait.
+TEST_F(LocalizationTest, AStartLanguageThatCannotBeDownloadedGivesWayToTheFirstForThisRun) {
+    SetLocale("de", "DE");
+    Engine::AddressVariables::Set("ClientVersion.addressablesRemoteUrl", [] { return std::string("file:///nowhere"); });
+    auto module = StartModule();
+    ASSERT_TRUE(module->waitForInit.IsDone());
+    EXPECT_EQ(module->currentLanguage->name, "en");
+    EXPECT_EQ(module->Localize("ID_Hello"), "Hello");
+    EXPECT_EQ(persistence->Load<LocalizationDataRaw>()->languageCode, "");
 }
 
 TEST_F(LocalizationTest, UnknownLocaleFallsBackToTheFirstLanguage) {
@@ -164,52 +177,61 @@ TEST_F(LocalizationTest, UnreadableStoredChoiceCountsAsNone) {
 
 namespace FrameworkTests {
 
-/// A language whose translation file is a remote bundle, not yet on the device.
+/// The German language, whose translation file and font are remote bundles, not yet on the device.
 class RemoteLanguageTest : public LocalizationTest {
 protected:
-    Ref<LanguagesDefinitions::Language> RemoteLanguage() {
-        std::filesystem::create_directories(scratch / "remote");
-        std::ofstream(scratch / "remote" / "xx.bundle", std::ios::binary) << "ID_Hello = Remote hello\n";
-        std::string error;
-        auto catalog = Engine::Catalog::Parse(R"({"bundles":[{"name":"xx","url":"xx.bundle","size":24,"hash":"h1"}],)"
-                                              R"("entries":[{"key":"text/xx.txt","type":"text","bundle":"xx"}]})",
-                                              "file://" + (scratch / "remote").string() + "/", error);
-        EXPECT_TRUE(error.empty()) << error;
-        Engine::Assets::AddCatalog(catalog);
-        auto language = New<LanguagesDefinitions::Language>();
-        language->name = "xx";
-        language->textFile.key = "text/xx.txt";
-        return language;
-    }
-    Engine::Task<bool> Change(const Ref<LocalizationModule>& module, const Ref<LanguagesDefinitions::Language>& to,
-                              bool forced) {
-        Engine::Task<bool> change = module->ChangeLanguageAsync(to, forced);
+    Engine::Task<bool> Change(const Ref<LocalizationModule>& module, const std::string& name, bool forced) {
+        Engine::Task<bool> change = module->ChangeLanguageAsync(module->GetLanguageByName(name), forced);
         RunUntil([&] { return change.IsDone(); }, 400);
         return change;
     }
+    static int64_t SizeOf(const std::vector<std::string>& keys) {
+        return Engine::Assets::GetDownloadSize(Engine::Assets::Locate(keys));
+    }
 };
 
-TEST_F(RemoteLanguageTest, ARefusedDownloadChangesNothing) {
+TEST_F(RemoteLanguageTest, AskedWithItsSizeARefusalChangesNothingAndAYesDownloads) {
     auto module = StartModule();
-    std::vector<std::string> questions;
+    const std::vector<std::string> german = module->GetLanguageByName("de")->assets();
+    const int64_t size = SizeOf(german);
+    ASSERT_GT(size, 0);
+    // Above the loader's limit the player is asked, with the download's size.
+    loader->limitWifi = loader->limitCellular = static_cast<int32_t>(size - 1);
+    std::vector<int64_t> sizes;
+    bool answer = false;
     Engine::Disposable answers = core->eventAggregator()->Subscribe<AssetsLoader::AssetDownloadEvent>(
         [&](const Ref<AssetsLoader::AssetDownloadEvent>& question) {
-            questions.push_back(question->dialogTextId());
-            if (question->askUser()) question->Cancel();
+            EXPECT_EQ(question->dialogTextId(), "ID_DownloadRequiredToChangeLanguage");
+            sizes.push_back(question->size());
+            if (!question->askUser()) return;
+            if (answer)
+                question->Ok();
+            else
+                question->Cancel();
         });
     changes.clear();
-    Engine::Task<bool> change = Change(module, RemoteLanguage(), false);
-    ASSERT_TRUE(change.IsDone());
-    EXPECT_FALSE(change.Result());
-    EXPECT_EQ(questions, std::vector<std::string>{"ID_DownloadRequiredToChangeLanguage"});
+    Engine::Task<bool> refused = Change(module, "de", false);
+    ASSERT_TRUE(refused.IsDone());
+    EXPECT_FALSE(refused.Result());
+    EXPECT_EQ(sizes, std::vector<int64_t>{size});
     EXPECT_EQ(module->currentLanguage->name, "en");
     EXPECT_EQ(module->Localize("ID_Hello"), "Hello");
     EXPECT_TRUE(changes.empty());
     EXPECT_EQ(persistence->Load<LocalizationDataRaw>()->languageCode, "");
+    EXPECT_EQ(SizeOf(german), size);
+
+    answer = true;
+    Engine::Task<bool> accepted = Change(module, "de", false);
+    ASSERT_TRUE(accepted.IsDone());
+    EXPECT_TRUE(accepted.Result());
+    EXPECT_EQ(module->Localize("ID_Hello"), "Hallo");
+    EXPECT_EQ(persistence->Load<LocalizationDataRaw>()->languageCode, "de");
+    EXPECT_EQ(SizeOf(german), 0);
 }
 
 TEST_F(RemoteLanguageTest, AForcedChangeDownloadsWithoutAsking) {
     auto module = StartModule();
+    loader->limitWifi = loader->limitCellular = 0;
     int asked = 0;
     Engine::Disposable answers = core->eventAggregator()->Subscribe<AssetsLoader::AssetDownloadEvent>(
         [&](const Ref<AssetsLoader::AssetDownloadEvent>& question) {
@@ -218,12 +240,12 @@ TEST_F(RemoteLanguageTest, AForcedChangeDownloadsWithoutAsking) {
                 question->Cancel();
             }
         });
-    Engine::Task<bool> change = Change(module, RemoteLanguage(), true);
+    Engine::Task<bool> change = Change(module, "de", true);
     ASSERT_TRUE(change.IsDone());
     EXPECT_TRUE(change.Result());
     EXPECT_EQ(asked, 0);
-    EXPECT_EQ(module->Localize("ID_Hello"), "Remote hello");
-    EXPECT_EQ(persistence->Load<LocalizationDataRaw>()->languageCode, "xx");
+    EXPECT_EQ(module->Localize("ID_Hello"), "Hallo");
+    EXPECT_EQ(persistence->Load<LocalizationDataRaw>()->languageCode, "de");
 }
 
 }  // namespace FrameworkTests

@@ -17,12 +17,13 @@ class SystemFontManagerTest : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        const auto fonts = FixtureRoot().parent_path().parent_path() / "content" / "fonts";
+        const auto content = FixtureRoot().parent_path().parent_path() / "content";
+        const auto fonts = content / "fonts";
         m_Folder = std::filesystem::temp_directory_path() / ("kelvo-device-fonts-" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_Folder);
         std::filesystem::copy_file(fonts / "NotoSans-Regular.ttf", m_Folder / "Roboto-Regular.ttf",
                                    std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::copy_file(fonts / "DejaVuSans.ttf", m_Folder / "DroidSans.ttf",
+        std::filesystem::copy_file(content / "remote" / "fonts" / "DejaVuSans.ttf", m_Folder / "DroidSans.ttf",
                                    std::filesystem::copy_options::overwrite_existing);
         deviceFonts = {(m_Folder / "DroidSans.ttf").string(), (m_Folder / "Roboto-Regular.ttf").string()};
         systemFont = Engine::Font::Load((fonts / "Play-Regular.ttf").string());

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 
+#include "engine/assets/AssetsFixture.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/assets/Downloader.h"
 #include "engine/data/JsonSerializer.h"
@@ -75,6 +76,8 @@ protected:
         Engine::ResourceIndex::SetRoots({definitions, ProjectRoot() / "content", built});
         Engine::Assets::Initialize(
             {{ProjectRoot() / "content", built}, root / "cache", New<Engine::FileDownloader>(65536)});
+        // Only the test's own bundles are missing.
+        AssetTesting::DownloadProjectRemoteContent(ProjectRoot() / "content");
         Tarnwick::Core::DeviceState::Install(device);
         UseCards({{"Frost", "Hero", "false", ""}, {"Vex", "Hero", "false", ""}});
         sceneObject = Engine::GameObject::Create("Scene");
