@@ -261,13 +261,11 @@ void Renderer::DrawCasters(const RenderWorld& world, const Camera& camera, const
     for (size_t i = 0; i < instances.size(); ++i) {
         MeshInstance& instance = *instances[i].get();
         if (instance.isStatic != statics || !CastsShadow(instance, i, camera, frustum)) continue;
-        bool skinned = m_BoneRows[i] >= 0;
-        for (int sub = 0; sub < instance.mesh->SubMeshCount() && sub < static_cast<int>(instance.materials.size());
-             ++sub) {
-            const Material* material = instance.materials[sub].get();
-            if (!material || !material->castShadows || material->IsTransparent()) continue;
+        const bool skinned = m_BoneRows[i] >= 0;
+        for (const ShadowRange& range : ShadowRanges(instance)) {
             ShaderProgram* program =
-                m_Shaders->ForSurface(*material, ShaderLibrary::ShadowPass | (skinned ? ShaderLibrary::Skinned : 0u));
+                m_Shaders->ForSurface(*instance.materials[static_cast<size_t>(range.material)],
+                                      ShaderLibrary::ShadowPass | (skinned ? ShaderLibrary::Skinned : 0u));
             if (!program) continue;
             program->Use();
             program->Set("uViewProj", m_Shadow.LightViewProjection());
@@ -278,9 +276,27 @@ void Renderer::DrawCasters(const RenderWorld& world, const Camera& camera, const
                 program->Set("uBoneRow", m_BoneRows[i]);
             }
             FaceFrontFor(instance.matrix);
-            DrawSubMesh(*instance.mesh, sub);
+            DrawRange(*instance.mesh, range.indices);
         }
     }
+}
+
+const std::vector<Renderer::ShadowRange>& Renderer::ShadowRanges(const MeshInstance& instance) {
+    // Depth alone does not tell materials apart: submeshes that follow one another in the indices go in one draw
+    // (a figure's body and its glowing eyes).
+    m_ShadowRanges.clear();
+    const Mesh& mesh = *instance.mesh;
+    for (int sub = 0; sub < mesh.SubMeshCount() && sub < static_cast<int>(instance.materials.size()); ++sub) {
+        const Material* material = instance.materials[sub].get();
+        if (!material || !material->castShadows || material->IsTransparent()) continue;
+        SubMesh range = mesh.GetSubMesh(sub);
+        if (!m_ShadowRanges.empty() &&
+            m_ShadowRanges.back().indices.first + m_ShadowRanges.back().indices.count == range.first)
+            m_ShadowRanges.back().indices.count += range.count;
+        else
+            m_ShadowRanges.push_back({range, sub});
+    }
+    return m_ShadowRanges;
 }
 
 void Renderer::DrawCamera(const RenderWorld& world, const Camera& camera, Vector2Int mainSize) {
@@ -390,7 +406,9 @@ void Renderer::Collect(const RenderWorld& world, const Pass& pass) {
     // What a camera holds before it is lit by the camera's own light: the place's shadows and probes pass it by.
     const bool held = pass.camera->heldLight.enabled;
     Frustum frustum(pass.viewProjection);
+    CollectLights(world, frustum);
     const auto& instances = world.instances();
+    m_Lights.resize(instances.size());
     for (size_t i = 0; i < instances.size(); ++i) {
         if (!m_Drawable[i]) continue;
         MeshInstance* instance = instances[i].get();
@@ -400,6 +418,7 @@ void Renderer::Collect(const RenderWorld& world, const Pass& pass) {
             continue;
         }
         instance->visible = true;
+        m_Lights[i] = PickLights(m_WorldBounds[i]);
         float distance = glm::length(m_WorldBounds[i].center - pass.camera->position);
         uint32_t flags = (m_BoneRows[i] >= 0 ? ShaderLibrary::Skinned : 0u) |
                          (m_ShadowsOn && !held ? ShaderLibrary::Shadows : 0u) |
@@ -411,7 +430,8 @@ void Renderer::Collect(const RenderWorld& world, const Pass& pass) {
             if (!material) continue;
             uint32_t textured = material->properties.GetTexture("_MainTex") ? ShaderLibrary::Textured : 0u;
             uint32_t reflective = Mirrors(world, *material) ? ShaderLibrary::Reflective : 0u;
-            uint32_t detail = IsLowDetail(*material) ? ShaderLibrary::LowDetail : 0u;
+            uint32_t detail =
+                IsLowDetail(*material) ? ShaderLibrary::LowDetail : ShaderLibrary::PointLights(m_Lights[i].count);
             ShaderProgram* program = m_Shaders->ForSurface(*material, flags | textured | reflective | detail);
             if (program)
                 m_Items.push_back(
@@ -431,6 +451,16 @@ void Renderer::Collect(const RenderWorld& world, const Pass& pass) {
     });
 }
 
+void Renderer::CollectLights(const RenderWorld& world, const Frustum& frustum) {
+    // A light whose reach the camera cannot see lights nothing it shows, and would take the place of one that does.
+    m_PassLights.clear();
+    for (const Ref<PointLight>& ref : world.lights()) {
+        const PointLight* light = ref.get();
+        if (!ref || !light->enabled || light->range <= 0) continue;
+        if (frustum.Intersects(Bounds{light->position, Vector3(light->range)})) m_PassLights.push_back(light);
+    }
+}
+
 void Renderer::DrawItems(const RenderWorld& world, const Pass& pass, size_t first, size_t end) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -447,7 +477,7 @@ void Renderer::DrawItems(const RenderWorld& world, const Pass& pass, size_t firs
             ApplyState(*item.material);
         }
         SetInstanceUniforms(*item.program, world, *item.material, *item.instance, m_WorldBounds[item.index],
-                            m_BoneRows[item.index], item.slot);
+                            m_BoneRows[item.index], item.slot, m_Lights[item.index]);
         FaceFrontFor(item.instance->matrix);
         DrawSubMesh(*item.instance->mesh, item.subMesh);
     }
@@ -491,8 +521,10 @@ void Renderer::DrawLines(const RenderWorld& world, const Pass& pass) {
         if (!m_LineMeshes[i]) m_LineMeshes[i] = New<Mesh>();
         m_LineMeshes[i]->name = "line";
         if (!line->BuildMesh(*m_LineMeshes[i], pass.camera->position)) continue;
-        ShaderProgram* program = m_Shaders->ForSurface(
-            *line->material, line->material->properties.GetTexture("_MainTex") ? ShaderLibrary::Textured : 0u);
+        const LightPick lights = PickLights(m_LineMeshes[i]->bounds());
+        const uint32_t textured = line->material->properties.GetTexture("_MainTex") ? ShaderLibrary::Textured : 0u;
+        ShaderProgram* program =
+            m_Shaders->ForSurface(*line->material, textured | ShaderLibrary::PointLights(lights.count));
         if (!program) continue;
         program->Use();
         m_BoundProgram = program;
@@ -501,7 +533,7 @@ void Renderer::DrawLines(const RenderWorld& world, const Pass& pass) {
         ApplyState(*line->material);
         glDisable(GL_CULL_FACE);
         holder.mesh = m_LineMeshes[i];
-        SetInstanceUniforms(*program, world, *line->material, holder, m_LineMeshes[i]->bounds(), -1, -1);
+        SetInstanceUniforms(*program, world, *line->material, holder, m_LineMeshes[i]->bounds(), -1, -1, lights);
         DrawSubMesh(*m_LineMeshes[i], 0);
     }
 }
@@ -647,7 +679,8 @@ bool Renderer::SetOverrides(ShaderProgram& program, const MeshInstance& instance
 }
 
 void Renderer::SetInstanceUniforms(ShaderProgram& program, const RenderWorld& world, const Material& material,
-                                   const MeshInstance& instance, const Bounds& bounds, int boneRow, int slot) {
+                                   const MeshInstance& instance, const Bounds& bounds, int boneRow, int slot,
+                                   const LightPick& lights) {
     program.Set("uModel", instance.matrix);
     DrawEffects effects(material, instance.overrides, m_Time);
     program.Set("uEmission", effects.emission);
@@ -668,15 +701,19 @@ void Renderer::SetInstanceUniforms(ShaderProgram& program, const RenderWorld& wo
     }
     // The next draw of this material must put its own values back.
     if (SetOverrides(program, instance, slot)) m_BoundMaterial = nullptr;
-    // The four strongest point lights that reach this instance.
+    if (lights.count > 0) {
+        glUniform4fv(program.Location("uPointPos"), lights.count, glm::value_ptr(lights.positions[0]));
+        glUniform4fv(program.Location("uPointColor"), lights.count, glm::value_ptr(lights.colors[0]));
+    }
+}
+
+Renderer::LightPick Renderer::PickLights(const Bounds& bounds) const {
     struct Near {
         float weight;
         const PointLight* light;
     } nearest[4];
     int count = 0;
-    for (const Ref<PointLight>& ref : world.lights()) {
-        const PointLight* light = ref.get();
-        if (!ref || !light->enabled || light->range <= 0) continue;
+    for (const PointLight* light : m_PassLights) {
         float distance = DistanceToBox(light->position, bounds);
         if (distance >= light->range) continue;
         float weight = light->intensity * (1 - distance / light->range);
@@ -689,17 +726,14 @@ void Renderer::SetInstanceUniforms(ShaderProgram& program, const RenderWorld& wo
         for (int k = count - 1; k > 0 && nearest[k].weight > nearest[k - 1].weight; --k)
             std::swap(nearest[k], nearest[k - 1]);
     }
-    Vector4 positions[4], colors[4];
+    LightPick pick;
+    pick.count = count;
     for (int k = 0; k < count; ++k) {
         const PointLight& light = *nearest[k].light;
-        positions[k] = Vector4(light.position, light.range);
-        colors[k] = Vector4(Rgb(light.color, light.intensity), 1);
+        pick.positions[k] = Vector4(light.position, light.range);
+        pick.colors[k] = Vector4(Rgb(light.color, light.intensity), 1);
     }
-    glUniform1i(program.Location("uPointCount"), count);
-    if (count > 0) {
-        glUniform4fv(program.Location("uPointPos"), count, glm::value_ptr(positions[0]));
-        glUniform4fv(program.Location("uPointColor"), count, glm::value_ptr(colors[0]));
-    }
+    return pick;
 }
 
 void Renderer::ApplyState(const Material& material) {
@@ -734,8 +768,9 @@ void Renderer::ApplyState(const Material& material) {
     }
 }
 
-void Renderer::DrawSubMesh(const Mesh& mesh, int subMesh) {
-    SubMesh range = mesh.GetSubMesh(subMesh);
+void Renderer::DrawSubMesh(const Mesh& mesh, int subMesh) { DrawRange(mesh, mesh.GetSubMesh(subMesh)); }
+
+void Renderer::DrawRange(const Mesh& mesh, SubMesh range) {
     if (range.count == 0) return;
     mesh.Bind();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,

@@ -6,6 +6,7 @@
 #include "engine/render/Frustum.h"
 #include "engine/render/GlowPass.h"
 #include "engine/render/GraphicsQuality.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/Texture.h"
@@ -20,8 +21,8 @@ namespace Engine {
 
 class Camera;
 class Material;
-class Mesh;
 class MeshInstance;
+class PointLight;
 class RenderWorld;
 
 /// What the last frame cost.
@@ -102,6 +103,13 @@ private:
     static const Ref<Texture>* LightMapOf(const RenderWorld& world, const MeshInstance& instance);
     bool CastsShadow(const MeshInstance& instance, size_t index, const Camera& camera, const Frustum& frustum) const;
     uint64_t StaticCasterKey(const RenderWorld& world, const Camera& camera, const Frustum& frustum) const;
+    /// A range of an instance's indices that casts a shadow, and the material slot it starts at.
+    struct ShadowRange {
+        SubMesh indices;
+        int material;
+    };
+    /// What of an instance casts, in as few ranges as its submeshes allow.
+    const std::vector<ShadowRange>& ShadowRanges(const MeshInstance& instance);
     /// The unmoving casters (`statics`) or the others.
     void DrawCasters(const RenderWorld& world, const Camera& camera, const Frustum& frustum, bool statics);
     void DrawCamera(const RenderWorld& world, const Camera& camera, Vector2Int mainSize);
@@ -118,16 +126,26 @@ private:
     void Clear(const Camera& camera);
     void DrawSky(const RenderWorld& world, const Pass& pass);
     void Collect(const RenderWorld& world, const Pass& pass);
+    /// The point lights whose reach the pass's view holds.
+    void CollectLights(const RenderWorld& world, const Frustum& frustum);
     void DrawItems(const RenderWorld& world, const Pass& pass, size_t first, size_t end);
     void DrawLines(const RenderWorld& world, const Pass& pass);
     void SetPassUniforms(ShaderProgram& program, const RenderWorld& world, const Pass& pass);
     void BindMaterial(ShaderProgram& program, const Material& material);
+    /// The strongest point lights, at most four, that reach a box.
+    struct LightPick {
+        int count = 0;
+        Vector4 positions[4], colors[4];
+    };
+    LightPick PickLights(const Bounds& bounds) const;
     void SetInstanceUniforms(ShaderProgram& program, const RenderWorld& world, const Material& material,
-                             const MeshInstance& instance, const Bounds& bounds, int boneRow, int slot);
+                             const MeshInstance& instance, const Bounds& bounds, int boneRow, int slot,
+                             const LightPick& lights);
     /// Sets the instance's own values, and its slot's; true when any were set.
     bool SetOverrides(ShaderProgram& program, const MeshInstance& instance, int slot);
     void ApplyState(const Material& material);
     void DrawSubMesh(const Mesh& mesh, int subMesh);
+    void DrawRange(const Mesh& mesh, SubMesh range);
     void FaceFrontFor(const Matrix4& matrix);
     /// With a glow intensity above 0, adds the glow made from the picture on the way.
     void CopyToWindow(Vector2Int outputSize, unsigned framebuffer, float glowIntensity);
@@ -161,6 +179,10 @@ private:
     std::vector<uint8_t> m_Drawable;
     std::vector<int> m_BoneRows;
     std::vector<Item> m_Items;
+    std::vector<ShadowRange> m_ShadowRanges;
+    std::vector<const PointLight*> m_PassLights;
+    /// The lights of each instance the pass shows, by its place in the world's list.
+    std::vector<LightPick> m_Lights;
     std::vector<const Camera*> m_Cameras;
     std::vector<Ref<Mesh>> m_LineMeshes;
     const Material* m_BoundMaterial = nullptr;

@@ -53,6 +53,8 @@ std::string VariantDefines(const Material& material, uint32_t flags) {
     if (flags & ShaderLibrary::LightMapped) defines += "#define LIGHTMAP\n";
     if (flags & ShaderLibrary::Reflective) defines += "#define REFLECTIVE\n";
     if (flags & ShaderLibrary::LowDetail) defines += "#define LOW_DETAIL\n";
+    if (uint32_t lights = flags >> ShaderLibrary::kPointLightShift; lights > 0 && !(flags & ShaderLibrary::LowDetail))
+        defines += "#define POINT_LIGHTS " + std::to_string(lights) + "\n";
     if (material.IsKeywordEnabled("ENABLE_DISSOLVE")) defines += "#define DISSOLVE\n";
     return defines;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/ShaderProgram.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
@@ -26,6 +27,11 @@ public:
         /// Leaves out point lights and rim light.
         LowDetail = 128
     };
+    /// The bits above the flags that hold how many point lights a variant adds up, 0 to 4.
+    static constexpr uint32_t kPointLightShift = 8;
+    static uint32_t PointLights(int count) {
+        return static_cast<uint32_t>(std::clamp(count, 0, 4)) << kPointLightShift;
+    }
 
     /// The program for a material, or an empty reference (logged once) when its variant does not build.
     ShaderProgram* ForSurface(const Material& material, uint32_t flags);

@@ -126,6 +126,66 @@ TEST_F(RendererTest, TheScenerysShadowIsKeptWhileTheMapStaysAndRedrawnWhenItChan
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(RendererTest, AFiguresPartsCastOneShadowDrawAndStillShadeTheGround) {
+    camera->position = {0, 6, -10};
+    camera->LookAt({0, 0, 2});
+    camera->clear = CameraClear::Color;
+    world->lighting.sunDirection = {0.3f, -1, 0.4f};
+    world->lighting.fog = false;
+    renderer->settings.glow = false;
+    world->Add(MeshBuilder().Ground({0, 0, 0}, {60, 200}, {}).Build("ground"), {Flat("Lit", {0.6f, 0.6f, 0.6f, 1})},
+               Matrix4(1));
+    // A tower of two parts with materials of their own, as a body and its eyes.
+    Ref<Mesh> tower = MeshBuilder().Box({0, 2, 0}, {2, 4, 2}, {}).Build("tower");
+    const auto half = static_cast<uint32_t>(tower->indices.size() / 2);
+    tower->subMeshes = {{0, half}, {half, half}};
+    ASSERT_TRUE(tower->Apply());
+    world->Add(tower, {Flat("Lit", {0.8f, 0.3f, 0.2f, 1}), Flat("Lit", {0.2f, 0.3f, 0.8f, 1})}, Matrix4(1));
+    renderer->settings.shadows = false;
+    WindowImage plain = Draw();
+    renderer->settings.shadows = true;
+    WindowImage shadowed = Draw();
+    // In the sun's map the ground and the tower once each; in the camera the ground and both parts; the copy.
+    EXPECT_EQ(renderer->stats().drawCalls, 6);
+    int darker = 0;
+    for (int y = 0; y < plain.height; ++y)
+        for (int x = 0; x < plain.width; ++x)
+            if (Brightness(shadowed.At(x, y)) + 40 < Brightness(plain.At(x, y))) ++darker;
+    EXPECT_GT(darker, 60);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(RendererTest, PointLightsBrightenWhatTheyReachUpToTheFourStrongest) {
+    LookDownZ();
+    Ref<Mesh> box = MeshBuilder().Box({0, 0, 0}, {1, 1, 1}, {}).Build("box");
+    world->Add(box, {Flat("Lit", {0.5f, 0.5f, 0.5f, 1})}, glm::translate(Matrix4(1), Vector3(-1.5f, 0, 0)));
+    world->Add(box, {Flat("Lit", {0.5f, 0.5f, 0.5f, 1})}, glm::translate(Matrix4(1), Vector3(1.5f, 0, 0)));
+    // Lights before the left box alone; the right one is out of their reach.
+    auto brightness = [&](int lights) {
+        for (const Ref<PointLight>& light : std::vector<Ref<PointLight>>(world->lights())) world->Remove(light);
+        for (int i = 0; i < lights; ++i) {
+            Ref<PointLight> light = New<PointLight>();
+            light->position = {-1.5f, 0, -1.2f};
+            light->range = 2;
+            light->intensity = 0.3f;
+            world->Add(light);
+        }
+        WindowImage image = Draw();
+        return std::pair{Brightness(image.At(50, 60)), Brightness(image.At(110, 60))};
+    };
+    const auto [dark, right] = brightness(0);
+    const auto [one, rightOfOne] = brightness(1);
+    const auto [four, rightOfFour] = brightness(4);
+    const auto [five, rightOfFive] = brightness(5);
+    EXPECT_GT(one, dark + 20);
+    EXPECT_GT(four, one + 20);
+    EXPECT_EQ(five, four) << "a fifth light is left out";
+    EXPECT_EQ(rightOfOne, right);
+    EXPECT_EQ(rightOfFour, right);
+    EXPECT_EQ(rightOfFive, right);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(RendererTest, ALightMapSlotScalesTheAmbientLightOfTheGroundItIsLaidOver) {
     camera->position = {0, 12, 0.01f};
     camera->LookAt({0, 0, 0});

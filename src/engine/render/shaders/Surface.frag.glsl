@@ -38,9 +38,10 @@ uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uFogColor;
 uniform vec4 uFog;
-uniform vec4 uPointPos[4];
-uniform vec4 uPointColor[4];
-uniform int uPointCount;
+#ifdef POINT_LIGHTS
+uniform vec4 uPointPos[POINT_LIGHTS];
+uniform vec4 uPointColor[POINT_LIGHTS];
+#endif
 #ifdef SHADOWS
 uniform highp sampler2DShadow uShadowMap;
 #endif
@@ -64,10 +65,12 @@ float SunShadow() {
 #endif
 }
 
+#ifdef POINT_LIGHTS
+// As many lights as the variant was built for: a software rasteriser runs both sides of a branch, so a light
+// left out by a uniform count would cost as much as one drawn.
 vec3 PointLights(vec3 n) {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < 4; ++i) {
-        if (i >= uPointCount) break;
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
         vec3 toLight = uPointPos[i].xyz - vWorld;
         float distance = length(toLight);
         float near = distance / uPointPos[i].w;
@@ -77,6 +80,7 @@ vec3 PointLights(vec3 n) {
     }
     return sum;
 }
+#endif
 
 #ifdef DISSOLVE
 float Hash(vec3 p) {
@@ -123,8 +127,8 @@ void main() {
 #else
     vec3 light = vAmbient + uSunColor * sun;
 #endif
-#ifndef LOW_DETAIL
-    if (uPointCount > 0) light += PointLights(normalize(n));
+#ifdef POINT_LIGHTS
+    light += PointLights(normalize(n));
 #endif
     vec3 color = albedo.rgb * light + vRim * (0.4 + 0.6 * sun);
 #ifdef REFLECTIVE

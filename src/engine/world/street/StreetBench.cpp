@@ -47,6 +47,20 @@ Ref<Window> DrawingWindow() {
     return window;
 }
 
+std::vector<double> TimeFrames(FrameLoop& loop, int frames, bool draw) {
+    std::vector<double> times;
+    times.reserve(static_cast<size_t>(std::max(0, frames)));
+    for (int i = 0; i < frames; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        loop.RunFrame(draw);
+        // A software rasteriser draws on its own threads after the calls return: a drawn frame is timed to the
+        // end of its rasterisation, simulation included.
+        if (draw) glFinish();
+        times.push_back(Milliseconds(start));
+    }
+    return times;
+}
+
 }  // namespace
 
 std::string StreetBenchResult::ToJson() const {
@@ -56,15 +70,11 @@ std::string StreetBenchResult::ToJson() const {
         enemies, frames, frameMsP50, frameMsP99, drawMsP50, drawCalls, allocationsPerFrame, liveObjects);
 }
 
-std::vector<double> SimulateStreetFrames(FrameLoop& loop, int frames) {
-    std::vector<double> times;
-    times.reserve(static_cast<size_t>(std::max(0, frames)));
-    for (int i = 0; i < frames; ++i) {
-        auto start = std::chrono::steady_clock::now();
-        loop.RunFrame(false);
-        times.push_back(Milliseconds(start));
-    }
-    return times;
+std::vector<double> SimulateStreetFrames(FrameLoop& loop, int frames) { return TimeFrames(loop, frames, false); }
+
+std::vector<double> DrawStreetFrames(FrameLoop& loop, int frames) {
+    glFinish();
+    return TimeFrames(loop, frames, true);
 }
 
 StreetBenchResult MeasureStreet(int enemies, StreetBenchLength length, std::function<int64_t()> allocations) {
@@ -92,17 +102,9 @@ StreetBenchResult MeasureStreet(int enemies, StreetBenchLength length, std::func
     result.frameMsP99 = Percentile(times, 0.99);
     if (window && WorldRendering::renderer() && length.drawnFrames > 0) {
         window->SetSize(540, 960);
-        std::vector<double> draws;
-        // A software rasteriser draws on its own threads after the calls return: a drawn frame is timed to
-        // the end of its rasterisation, simulation included.
-        for (int i = 0; i < length.drawnFrames; ++i) {
-            glFinish();
-            auto start = std::chrono::steady_clock::now();
-            loop.RunFrame(true);
-            glFinish();
-            draws.push_back(Milliseconds(start));
-        }
-        result.drawMsP50 = Percentile(draws, 0.5);
+        // The first drawn frame builds the software rasteriser's code for the scene's shaders and states.
+        loop.RunFrame(true);
+        result.drawMsP50 = Percentile(DrawStreetFrames(loop, length.drawnFrames), 0.5);
         result.drawCalls = WorldRendering::lastDrawCalls();
     }
     result.liveObjects = Object::LiveCount();

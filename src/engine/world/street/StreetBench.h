@@ -38,5 +38,7 @@ std::string RunStreetBench(int enemies, std::function<int64_t()> allocations = {
 /// Runs and times the measured frames of simulation. Kept out of line so that an instruction counter can be
 /// told to count these frames alone, without the loading, the walk-in and the drawing.
 [[gnu::noinline]] std::vector<double> SimulateStreetFrames(FrameLoop& loop, int frames);
+/// Runs and times drawn frames, each to the end of its rasterisation; out of line for the same reason.
+[[gnu::noinline]] std::vector<double> DrawStreetFrames(FrameLoop& loop, int frames);
 
 }  // namespace Engine
