@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -58,19 +59,24 @@ struct Studio {
     explicit operator bool() const { return model && camera; }
 
     /// Puts the camera on a bearing round the model (0 in front of it, where it faces), a little above, at a
-    /// distance that fits the whole model into the view.
+    /// distance that fits the whole model into the view. The model turns rather than the camera, so that every
+    /// view is lit alike: the studio's key light falls from the camera's left when the camera stands at its right.
     void View(float bearingDegrees, float elevationDegrees = 12,
               float aspect = static_cast<float>(kViewWidth) / kViewHeight) {
+        constexpr float kLitBearing = 90;
         const float fieldOfView = 30;
         float radius = std::max(glm::length(bounds.extents), 0.05f);
         // The narrower of the two angles of the view decides.
         float halfAngle = std::atan(std::tan(glm::radians(fieldOfView / 2)) * std::min(aspect, 1.f));
         float distance = radius / std::sin(halfAngle) * 1.02f;
-        float bearing = glm::radians(bearingDegrees), elevation = glm::radians(elevationDegrees);
+        const Quaternion turn = Quaternions::Euler(Vector3(0, kLitBearing - bearingDegrees, 0));
+        model->transform().SetRotation(turn);
+        const Vector3 center = turn * bounds.center;
+        float bearing = glm::radians(kLitBearing), elevation = glm::radians(elevationDegrees);
         Vector3 offset(std::sin(bearing) * std::cos(elevation), std::sin(elevation),
                        std::cos(bearing) * std::cos(elevation));
-        camera->transform().SetPosition(bounds.center + offset * distance);
-        camera->transform().LookAt(bounds.center);
+        camera->transform().SetPosition(center + offset * distance);
+        camera->transform().LookAt(center);
         if (Ref<SceneCamera> lens = camera->GetComponent<SceneCamera>()) {
             lens->SetFieldOfView(fieldOfView);
             lens->SetClipPlanes(std::max(distance - radius * 1.5f, 0.05f), distance + radius * 2);
@@ -108,8 +114,13 @@ WindowImage ThreeViews(Application& app, const std::string& key) {
     if (!studio) return {};
     DriveSession(app).Pass(0.1f);
     app.window().SetSize(kViewWidth, kViewHeight);
+    // Front, front quarter and back quarter; a long model, such as a gun, would show a sliver end-on, so it is
+    // seen first from its side.
+    const Vector3& size = studio.bounds.extents;
+    const bool elongated = size.z > 2 * std::max(size.x, size.y);
+    const std::array<float, 3> bearings = elongated ? std::array{90.f, 35.f, 215.f} : std::array{0.f, 55.f, 215.f};
     std::vector<WindowImage> views;
-    for (float bearing : {0.f, 55.f, 215.f}) {
+    for (float bearing : bearings) {
         studio.View(bearing);
         views.push_back(app.Picture());
     }

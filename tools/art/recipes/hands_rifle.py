@@ -16,7 +16,8 @@ from vecmath import add, lerp
 
 SLEEVE = (0.25, 0.32, 0.47)
 SLEEVE_DARK = (0.15, 0.19, 0.29)
-GLOVE = (0.58, 0.44, 0.29)
+# Dark olive gloves: darker than the tan and yellow stocks and grips they hold, lighter than the black ones.
+GLOVE = (0.2, 0.22, 0.14)
 GLOVE_PAD = (0.16, 0.15, 0.15)
 GUNMETAL = (0.21, 0.22, 0.25)
 STEEL = (0.32, 0.34, 0.37)

@@ -17,8 +17,9 @@ const WindowPageRegistration g_MissionPages[] = {
      Street("pass 3s\nmission line up 1\npass 0.3s\nmission stun 3\npass 0.5s\n")},
     {"window-pause", "windows-mission", Street("back\nwait \"RESUME\"\npass 0.5s\n")},
     {"window-mission-end", "windows-mission",
-     Street("back\nwait \"QUIT\"\npass 0.5s\ntap \"QUIT\"\nwait GameEndScreen\npass 2s\n")},
-    {"window-player-down", "windows-mission", Street("pass 2s\nmission kill player\npass 2s\n")},
+     Street("back\nwait \"QUIT\"\npass 0.5s\ntap \"QUIT\"\nwait CampaignEndScreen 60s\npass 2s\n")},
+    // Caught as the view tips over towards the walkers, before the end screen's background fades over it.
+    {"window-player-down", "windows-mission", Street("pass 2s\nmission kill player\npass 0.75s\n")},
     {"window-introduction", "windows-mission",
      "mission scenes/missions/convoyStreet 1 Nolan\nwait \"YOUR MISSION\" 30s\npass 3s\n"},
     {"window-boss", "windows-mission", "mission scenes/missions/streetBosses 1 Nolan full\npass 2s\n"},
