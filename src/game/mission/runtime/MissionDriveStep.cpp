@@ -56,6 +56,7 @@
 #include "game/mission/paths/PathLocation.h"
 #include "game/mission/player/PathCheckPointRestrictions.h"
 #include "game/mission/player/PlayerController.h"
+#include "game/mission/player/wingmen/WingmenDriveSteps.h"
 #include "game/mission/runtime/MissionSetting.h"
 #include "game/mission/targeting/AttackTarget.h"
 #include "game/mission/targeting/ZombieDetector.h"
@@ -102,6 +103,8 @@
 //                                     its own pace
 //   mission autoplay                  auto-play plays the running mission, as if the player had switched it on
 //   mission autoplay is on|off        auto-play is playing the running mission, or is not
+//   mission wingmen target other      the player holds a press on the enemy in view until each wingman picks
+//                                     anew: none picks that enemy while he sees another
 //   mission challenges TEXT...        the running mission's challenges read these texts, in order
 //   mission headshots N|all           the player kills N (or all) living enemies, each with a shot of its weapon
 //                                     in the head
@@ -1181,6 +1184,9 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (step.words.size() == 1 && step.Word(0).text == "autoplay") return AutoPlayOn();
     if (step.words.size() == 3 && step.Word(0).text == "autoplay" && step.Word(1).text == "is")
         return CheckAutoPlay(step.Word(2).text);
+    if (step.words.size() == 3 && step.Word(0).text == "wingmen" && step.Word(1).text == "target" &&
+        step.Word(2).text == "other")
+        return WingmenDriveSteps::CheckTargetsLeft(session);
     if (!step.words.empty() && step.Word(0).text == "loaded") return CheckLoaded(step);
     if (step.words.size() == 2 && step.Word(0).text == "ended") return CheckEnded(step);
     if (step.words.size() == 2 && step.Word(0).text == "kill") return Kill(step.Word(1).text);
@@ -1259,7 +1265,8 @@ const Engine::DriveStepRegistration g_Step{
     "opponent-first | mission "
     "campaign ID HERO... | mission "
     "loaded P... | mission ended STATE | mission kill enemies|player|target | mission team health [left] N | "
-    "mission ability | mission autoplay [is on|off] | mission shoot NAME|barrel|held|flying|molotov | "
+    "mission ability | mission autoplay [is on|off] | mission wingmen target other | mission shoot "
+    "NAME|barrel|held|flying|molotov | "
     "mission await held|flying|molotov | mission aim NAME | mission burst NAME | mission hazards KIND N|acts | "
     "mission barrels N | mission fired NAME | mission in view NAME | mission vehicle stops | mission zone blinks | "
     "mission lighting SCENARIO | mission time stopped|running | mission camera bobs|kicks|shakes | mission camera "

@@ -42,6 +42,15 @@ void MissionModes::SetMissionProgressReporter(const Engine::Ref<Engine::Object>&
     ProgressReporterChanged.Raise(reporter);
 }
 
+void MissionModes::HandBackMissionProgressReporter(const Engine::Ref<Engine::Object>& replaced,
+                                                   const Engine::Ref<Engine::Object>& before) {
+    if (!replaced || m_MissionProgressReporter != replaced) return;
+    m_MissionProgressReporter = before;
+    Engine::Ref<Engine::Object> shown = before;
+    if (!shown && m_ModeSetting) shown = m_ModeSetting->progressReporter;
+    ProgressReporterChanged.Raise(shown);
+}
+
 void MissionModes::OnMissionStarted(const Engine::Ref<MissionStartedEvent>& /*started*/) {
     if (!m_ModeSetting) return;
     if (m_ModeSetting->music) m_SoundsManager->PlayMusic(m_ModeSetting->music, 0, true);

@@ -32,6 +32,10 @@ public:
     /// The reporter the mission set last in place of its mode's own, for a HUD that opens after it; none yet.
     const Engine::Ref<Engine::Object>& missionProgressReporter() const { return m_MissionProgressReporter; }
     void SetMissionProgressReporter(const Engine::Ref<Engine::Object>& reporter);
+    /// Gives the HUD back the reporter that was set before `replaced` (the mode's own for none), when `replaced`
+    /// is still the one set last. It was injected when it was set, so it is not injected again.
+    void HandBackMissionProgressReporter(const Engine::Ref<Engine::Object>& replaced,
+                                         const Engine::Ref<Engine::Object>& before);
 
     const Engine::Ref<MissionModeSettings>& modeSetting() const { return m_ModeSetting; }
     const Engine::Ref<PlayerMissionSettings>& playerSettings() const { return m_PlayerSettings; }

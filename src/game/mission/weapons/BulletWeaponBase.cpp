@@ -8,6 +8,7 @@
 #include "engine/core/Quaternions.h"
 #include "engine/core/Random.h"
 #include "game/mission/runtime/KelvoPool.h"
+#include "game/mission/weapons/fire/ShotValues.h"
 
 namespace Kelvo {
 
@@ -49,10 +50,7 @@ void BulletWeaponBase::PrepareFire(Engine::Ref<Bullet>& ammo, Engine::Ref<Bullet
     ammo = m_Pools ? m_Pools->Rent<Bullet>() : Engine::Ref<Bullet>();
     if (ammo) ammo->hasVisibleShell(shootsVisibleShells);
     setup = weaponSetup->Setup(m_DmgBonus);
-    setup->elementType = elementType();
-    setup->headshotDamageMultiplier = weaponSetup->headshotDamageMultiplier;
-    setup->criticalDamageBonus = weaponSetup->criticalDamageBonus;
-    setup->criticalDamageCoefficient = weaponSetup->criticalDamageCoefficient;
+    TakeWeaponValues(*setup, *weaponSetup, elementType());
 }
 
 int32_t BulletWeaponBase::FireBullet(Engine::Vector3 shotPosition, Engine::Ref<Engine::Component>& bullet) {

@@ -8,6 +8,7 @@
 #include "game/mission/weapons/BulletWeaponBase.h"
 #include "game/mission/weapons/ammo/Missile.h"
 #include "game/mission/weapons/ammo/MissileSetup.h"
+#include "game/mission/weapons/fire/ShotValues.h"
 
 namespace Kelvo {
 
@@ -17,10 +18,7 @@ void SimpleMissileWeapon::PrepareFire(Engine::Ref<Missile>& ammo, Engine::Ref<Mi
     ammo = m_Pools ? m_Pools->Rent<Missile>() : Engine::Ref<Missile>();
     if (ammo) ammo->hasVisibleShell(shootsVisibleShells);
     setup = weaponSetup->Setup(m_DmgBonus);
-    setup->elementType = elementType();
-    setup->headshotDamageMultiplier = weaponSetup->headshotDamageMultiplier;
-    setup->criticalDamageBonus = weaponSetup->criticalDamageBonus;
-    setup->criticalDamageCoefficient = weaponSetup->criticalDamageCoefficient;
+    TakeWeaponValues(*setup, *weaponSetup, elementType());
 }
 
 int32_t SimpleMissileWeapon::FireBullet(Engine::Vector3 shotPosition, Engine::Ref<Engine::Component>& bullet) {

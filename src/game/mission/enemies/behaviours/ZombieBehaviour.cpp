@@ -48,6 +48,27 @@ float PlayerPathSpeed(const MissionSetting& setting) {
     return mover ? mover->requestedSpeed() : 0.f;
 }
 
+/// A boss that dies while the mission goes on gives the HUD back the progress it showed before the boss took it
+/// over, so that the dead boss's empty bar does not stand in for the mission's own. Once: the handler goes with
+/// the death, and with the boss's reporter when that is let go first.
+void HandBackOnDeath(const Zombie& zombie, const Engine::Ref<MissionModes>& modes,
+                     const Engine::Ref<HealthBasedProgressReporter>& reporter) {
+    const auto body = zombie.destroyableObject();
+    if (!body) return;
+    Engine::Weak<MissionModes> weakModes(modes);
+    Engine::Weak<HealthBasedProgressReporter> weakReporter(reporter);
+    Engine::Weak<DestroyableObject> weakBody(body);
+    Engine::Ref<Engine::Object> before = modes->missionProgressReporter();
+    const void* owner = reporter.get();
+    body->Dead.Add(reporter.get(), [weakModes, weakReporter, weakBody, before, owner](
+                                       const Engine::Ref<DestroyableObject>&, const DamageInfo&) {
+        if (auto dead = weakBody.Lock()) dead->Dead.RemoveAll(owner);
+        auto modes = weakModes.Lock();
+        auto shown = weakReporter.Lock();
+        if (modes && shown) modes->HandBackMissionProgressReporter(shown, before);
+    });
+}
+
 }  // namespace
 
 ZombieBehaviour::~ZombieBehaviour() = default;
@@ -79,6 +100,7 @@ void ZombieBehaviour::ReportBossProgress(const Zombie& zombie) {
     auto reporter = Engine::New<HealthBasedProgressReporter>(
         zombie.destroyableObject(), zombie.GetComponent<ArmorProtection>(), zombie.elementType());
     NameBoss(*reporter);
+    HandBackOnDeath(zombie, m_MissionModes, reporter);
     m_MissionModes->SetMissionProgressReporter(reporter);
 }
 
