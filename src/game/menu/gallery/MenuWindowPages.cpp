@@ -24,7 +24,7 @@ const WindowPageRegistration g_MenuPages[] = {
     {"window-game-modes", "windows-menu", ""},
     {"window-campaign-map", "windows-menu", kMap},
     {"window-campaign-crate", "windows-menu",
-     Then(kMap, "tap CampaignScreen.m_DistrictCrateGui\nwait \"DISTRICT CRATE\"\npass 1s\n")},
+     Then(kMap, "tap CampaignScreen.m_DistrictCrateGui\nwait NotEnoughStarsDialog\npass 1s\n")},
     {"window-location-locked", "windows-menu", Then(kMap, "hold 320,1140 0.1s\nwait LocationLockedDialog\npass 1s\n")},
     {"window-campaign-dialog", "windows-menu", kMissionDialog},
     {"window-not-enough-stars", "windows-menu",

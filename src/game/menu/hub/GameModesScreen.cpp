@@ -157,7 +157,6 @@ void GameModesScreen::Show() {
 void GameModesScreen::OnBack() {
     GUIScreen::OnBack();
     if (!m_ConfirmDialog) {
-        // TODO(menu): the menu scene's own confirm dialog asks once it is under the menu.
         Engine::Log::Warning("GameModesScreen has no confirm dialog to ask whether to quit");
         return;
     }

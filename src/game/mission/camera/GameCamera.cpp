@@ -17,6 +17,7 @@
 #include "game/mission/camera/FovZoomer.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/player/PlayerController.h"
+#include "game/mission/player/PlayerStageLoader.h"
 #include "game/mission/player/input/AimInputProcessor.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/MissionSetting.h"
@@ -73,6 +74,7 @@ void GameCamera::Describe(Engine::Type<GameCamera>& type) {
         .Field("weaponCamera", &GameCamera::m_WeaponCamera)
         .Field("mainCamera", &GameCamera::m_MainCamera)
         .Field("setup", &GameCamera::m_Setup)
+        .Field("inputConfig", &GameCamera::m_InputConfig)
         .Field("cameraEffects", &GameCamera::m_CameraEffects);
 }
 
@@ -105,8 +107,7 @@ Engine::Vector2 GameCamera::DegreesToDrag(Engine::Vector2 degrees, Engine::Vecto
 }
 
 Engine::Vector2 GameCamera::sensitivity() const {
-    // TODO(mission): the player configuration's drag sensitivity once it is an asset.
-    return kDefaultSensitivity;
+    return m_InputConfig ? m_InputConfig->sensitivity : kDefaultSensitivity;
 }
 
 float GameCamera::dotsPerInch() {

@@ -15,6 +15,7 @@ class AimInputProcessor;
 class CameraEffects;
 class FovZoomer;
 class PerformanceManager;
+class PlayerConfigurations;
 class PlayerController;
 
 /// The first-person camera of a mission. It sits under a parent that moves and turns with the player, turns by
@@ -140,6 +141,7 @@ private:
     Engine::Ref<Engine::SceneCamera> m_WeaponCamera;
     Engine::Ref<Engine::SceneCamera> m_MainCamera;
     Engine::Ref<GameCameraSetup> m_Setup;
+    Engine::Ref<PlayerConfigurations> m_InputConfig;
 
     CameraSpring m_PositionSpring;
     CameraSpring m_PositionSpring2;
@@ -162,7 +164,7 @@ private:
     Engine::Ref<PlayerController> m_Player;
     Engine::Ref<PerformanceManager> m_PerformanceManager;
     Engine::Ref<FovZoomer> m_Zoomer;
-    // TODO(camera): the cinematic effects that borrow the main camera, set in the scene.
+    /// The cinematic effects that borrow the main camera, set in the scene.
     Engine::Ref<CameraEffects> m_CameraEffects;
 
     float m_Yaw = 0;

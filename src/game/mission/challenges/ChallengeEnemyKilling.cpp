@@ -5,6 +5,7 @@
 #include "game/mission/enemies/DestroyablePart.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/enemies/hazards/Barrel.h"
 #include "game/mission/player/PlayerController.h"
 
 namespace Kelvo {
@@ -69,11 +70,12 @@ bool ChallengeEnemyKillingBase::IsPlayerCritical(const std::optional<DamageInfo>
 }
 
 bool ChallengeLeaderKills::CountsKill(const DamageInfo& hit) const {
-    // TODO(props): kills by the leader's barrels count too, once barrels exist.
-    return hit.IsFrom<PlayerController>();
+    return hit.IsFrom<PlayerController>() || hit.IsFrom<Barrel>();
 }
 
 bool ChallengeHitEnemiesWithLeader::FromCounted(const DamageInfo& hit) const { return hit.IsFrom<PlayerController>(); }
+
+bool ChallengeHitEnemiesWithBarrel::FromCounted(const DamageInfo& hit) const { return hit.damageFrom.Is<Barrel>(); }
 
 void ChallengeHitEnemiesWithLeader::CountEnemy() {
     ++m_HitEnemiesCount;

@@ -159,8 +159,7 @@ protected:
     int32_t m_HitEnemiesCount = 0;
 };
 
-/// Hit the target's number of distinct enemies with barrels.
-// TODO(props): barrels; until they exist no hit comes from one.
+/// Hit the target's number of distinct enemies with the blasts of barrels.
 class ChallengeHitEnemiesWithBarrel : public ChallengeHitEnemiesWithLeader {
 public:
     static void Describe(Engine::Type<ChallengeHitEnemiesWithBarrel>& type) {
@@ -172,7 +171,7 @@ public:
     }
 
 protected:
-    bool FromCounted(const DamageInfo&) const override { return false; }
+    bool FromCounted(const DamageInfo& hit) const override;
     bool CountsDeaths() const override { return false; }
 };
 

@@ -3,7 +3,9 @@
 #include "engine/core/Time.h"
 #include "game/mission/challenges/ChainKillCounter.h"
 #include "game/mission/enemies/Zombie.h"
+#include "game/mission/enemies/hazards/Barrel.h"
 #include "game/mission/player/PlayerController.h"
+#include "game/mission/runtime/Map.h"
 #include "game/mission/weapons/WeaponBase.h"
 #include "game/model/heroes/Hero.h"
 #include "game/modes/missions/IMission.h"
@@ -60,6 +62,30 @@ void ChallengeHeadshotStreak::Dispose() {
     if (m_ChainKillCounter)
         m_ChainKillCounter->ChainKillIncrease.Remove(this, &ChallengeHeadshotStreak::OnChainKillIncrease);
     m_ChainKillCounter = {};
+}
+
+void ChallengeDestroyBarrels::Init(const ChallengeReferences& references) {
+    Reset();
+    m_Count = 0;
+    m_Barrels = references.map ? Barrel::BarrelsUnder(references.map->gameObject())
+                               : std::vector<Engine::Ref<DestroyableObject>>{};
+    for (const Engine::Ref<DestroyableObject>& barrel : m_Barrels)
+        barrel->Dead.Add(this, &ChallengeDestroyBarrels::OnBarrelDestroyed);
+}
+
+void ChallengeDestroyBarrels::OnBarrelDestroyed(const Engine::Ref<DestroyableObject>& barrel, const DamageInfo&) {
+    if (m_Success) return;
+    if (barrel) barrel->Dead.Remove(this, &ChallengeDestroyBarrels::OnBarrelDestroyed);
+    std::erase(m_Barrels, barrel);
+    ++m_Count;
+    if (targetValue1() <= static_cast<float>(m_Count)) m_Success = true;
+}
+
+void ChallengeDestroyBarrels::Dispose() {
+    Challenge::Dispose();
+    for (const Engine::Ref<DestroyableObject>& barrel : m_Barrels)
+        if (barrel) barrel->Dead.Remove(this, &ChallengeDestroyBarrels::OnBarrelDestroyed);
+    m_Barrels.clear();
 }
 
 void ChallengeHitWithSingleShot::Init(const ChallengeReferences& references) {

@@ -1,7 +1,12 @@
 #pragma once
+#include <vector>
+
 #include "game/mission/challenges/Challenge.h"
 
 namespace Kelvo {
+
+class DestroyableObject;
+struct DamageInfo;
 
 /// Finish the mission.
 class ChallengeFinishMission : public Challenge {
@@ -68,8 +73,7 @@ private:
     Engine::Ref<ChainKillCounter> m_ChainKillCounter;
 };
 
-/// Destroy the target's number of barrels.
-// TODO(props): the barrels of the map; until they exist there is nothing to destroy.
+/// Destroy the target's number of the map's barrels, by any cause.
 class ChallengeDestroyBarrels : public Challenge {
 public:
     static void Describe(Engine::Type<ChallengeDestroyBarrels>& type) {
@@ -79,6 +83,14 @@ public:
     std::string text() const override {
         return PluralText("ID_ChallengesDestroyXBarrels", "ID_ChallengesDestroyOneBarrel");
     }
+    void Init(const ChallengeReferences& references) override;
+    void Dispose() override;
+
+private:
+    void OnBarrelDestroyed(const Engine::Ref<DestroyableObject>& barrel, const DamageInfo& hit);
+
+    std::vector<Engine::Ref<DestroyableObject>> m_Barrels;
+    int32_t m_Count = 0;
 };
 
 /// Hit the target's number of enemies with one sniper shot.

@@ -43,6 +43,8 @@
 #include "game/model/vip/VipManager.h"
 #include "game/modes/missions/IMission.h"
 #include "game/modes/missions/MissionManager.h"
+#include "game/modes/offline/CampaignManagerOffline.h"
+#include "game/modes/offline/CampaignMissionOffline.h"
 #include "game/start/events/MissionStartEvents.h"
 #include "game/start/settings/SettingsData.h"
 #include "game/start/settings/SettingsManager.h"
@@ -146,8 +148,8 @@ float AutoPlay::SavedTimeScale() const {
 }
 
 bool AutoPlay::isLocked() const {
-    // TODO(campaign): offline campaign missions lock auto-play once they exist.
-    return m_GameModesUnlockManager && m_GameModesUnlockManager->isAutoPlayLocked();
+    if (m_GameModesUnlockManager && m_GameModesUnlockManager->isAutoPlayLocked()) return true;
+    return m_MissionManager && m_MissionManager->selectedMission().As<CampaignMissionOffline>();
 }
 
 bool AutoPlay::headTargeting() const {

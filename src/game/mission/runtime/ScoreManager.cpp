@@ -2,8 +2,10 @@
 
 #include "engine/core/Time.h"
 #include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/enemies/hazards/Barrel.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/player/TimeScaler.h"
+#include "game/mission/runtime/Map.h"
 #include "game/start/events/MissionEndEvents.h"
 #include "game/start/events/MissionStartEvents.h"
 
@@ -21,9 +23,29 @@ void ScoreManager::Construct(Ref<ZombieSpawner> spawner, Ref<TimeScaler> timeSca
     disposables().Add(eventAggregator().Subscribe<MissionEndedEvent>(this, &ScoreManager::OnMissionEnded));
 }
 
-void ScoreManager::OnMissionStarted(const Ref<MissionStartedEvent>&) { m_BarrelsDestroyed = 0; }
+void ScoreManager::OnMissionStarted(const Ref<MissionStartedEvent>& started) {
+    StopWatchingBarrels();
+    m_BarrelsDestroyed = 0;
+    if (started && started->map) m_Barrels = Barrel::BarrelsUnder(started->map->gameObject());
+    for (const Ref<DestroyableObject>& barrel : m_Barrels) barrel->Dead.Add(this, &ScoreManager::OnBarrelDead);
+}
 
-void ScoreManager::OnMissionEnded(const Ref<MissionEndedEvent>&) { disposables().Clear(); }
+void ScoreManager::OnMissionEnded(const Ref<MissionEndedEvent>&) {
+    StopWatchingBarrels();
+    disposables().Clear();
+}
+
+void ScoreManager::OnBarrelDead(const Ref<DestroyableObject>& barrel, const DamageInfo&) {
+    if (barrel) barrel->Dead.Remove(this, &ScoreManager::OnBarrelDead);
+    std::erase(m_Barrels, barrel);
+    ++m_BarrelsDestroyed;
+}
+
+void ScoreManager::StopWatchingBarrels() {
+    for (const Ref<DestroyableObject>& barrel : m_Barrels)
+        if (barrel) barrel->Dead.Remove(this, &ScoreManager::OnBarrelDead);
+    m_Barrels.clear();
+}
 
 void ScoreManager::OnAlienSpawned(const Ref<Zombie>& alien) {
     if (!alien) return;
@@ -64,6 +86,7 @@ void ScoreManager::Tick() {
 }
 
 void ScoreManager::OnDestroy() {
+    StopWatchingBarrels();
     if (m_Spawner) m_Spawner->AlienSpawned.Remove(this, &ScoreManager::OnAlienSpawned);
     for (const Ref<Zombie>& alien : m_Spawner ? m_Spawner->aliens() : std::vector<Ref<Zombie>>{})
         if (alien) alien->Killed.Remove(this, &ScoreManager::OnAlienKilled);

@@ -38,6 +38,8 @@ private:
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     void OnAlienSpawned(const Engine::Ref<Zombie>& alien);
     void OnAlienKilled(const Engine::Ref<IKillableEntity>& alien, const std::optional<DamageInfo>& hit);
+    void OnBarrelDead(const Engine::Ref<DestroyableObject>& barrel, const DamageInfo& hit);
+    void StopWatchingBarrels();
     void CheckMultiKill();
 
     bool m_IsMultiKill = false;
@@ -47,7 +49,8 @@ private:
     std::deque<float> m_KillTimes;
     int32_t m_Score = 0;
     int32_t m_TotalScore = 0;
-    // TODO(props): the barrels of the map and their deaths, once barrels exist.
+    /// The map's barrels still standing.
+    std::vector<Engine::Ref<DestroyableObject>> m_Barrels;
     int32_t m_BarrelsDestroyed = 0;
 };
 

@@ -9,8 +9,8 @@ namespace Kelvo {
 
 /// The answers of a mission that carries nothing of its own yet: its map only, a player target, no enemy mix, no
 /// time limit and no challenges, with neutral coefficients.
-// TODO(campaign): the campaign's and the arenas' missions come from their table rows and definitions, and then
-// derive from what they are built of instead.
+// TODO(arena): the arenas' missions come from their definitions, and then derive from what they are built of
+// instead.
 template <class TBase = IMission>
 class NeutralMissionOf : public TBase {
 public:

@@ -5,6 +5,7 @@
 #include "framework/config/CellNumberFormat.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/mission/challenges/Challenge.h"
+#include "game/mission/runtime/metadata/MissionMetaData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/parsing/ConfigParsing.h"
@@ -54,8 +55,13 @@ float TutorialMission::ParseCoefficient(std::string_view text) {
 
 void TutorialMission::Initialize(bool withRewards) {
     ReadLevel();
-    // TODO(mission): the target type, description, icon and analytics name come from the level's metadata entry
-    // once missions have metadata; until then the tutorial's own stand for them.
+    if (const auto missions = m_MissionManager.Lock()) {
+        const auto entry = missions->GetMetaData(*this);
+        m_MissionTargetType = entry->targetType();
+        m_DescriptionId = entry->descriptionId();
+        m_IconName = entry->icon();
+        m_AnalyticTypeName = entry->analyticName();
+    }
     m_EnemyHpCoefficient = ParseCoefficient(Value(static_cast<int>(Ids::enemyHpCoefficient)));
     m_EnemyDamageCoefficient = ParseCoefficient(Value(static_cast<int>(Ids::enemyDamageCoefficient)));
     m_EnemySpeedCoefficient = ParseCoefficient(Value(static_cast<int>(Ids::enemyMovementSpeedCoefficient)));

@@ -6,6 +6,7 @@
 #include "game/mission/camera/GameCameraSetup.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/player/PlayerController.h"
+#include "game/mission/player/PlayerStageLoader.h"
 #include "game/start/quality/PerformanceManager.h"
 
 namespace MissionTests {
@@ -66,6 +67,17 @@ TEST_F(GameCameraTest, ADragTurnsWithinTheLimitsAndTheInverseMappingGivesTheSame
             }
     EXPECT_EQ(GameCamera::DragToDegrees({300, 300}, sensitivity, 1, 1),
               GameCamera::DragToDegrees({300, 300}, sensitivity, 300, 1));
+}
+
+TEST_F(GameCameraTest, TheInputAssetSetsHowFarADragTurns) {
+    auto config = Engine::New<PlayerConfigurations>();
+    config->sensitivity = {76, 42};
+    // Set as the rig's content sets it.
+    *static_cast<Ref<PlayerConfigurations>*>(Engine::TypeOf<GameCamera>().FindField("inputConfig")->At(camera.get())) =
+        config;
+    camera->ApplyAimInput({150, 300});
+    EXPECT_NEAR(camera->yaw(), 38, 1e-4f);
+    EXPECT_NEAR(camera->pitch(), -42, 1e-4f);
 }
 
 TEST_F(GameCameraTest, TheViewStaysWhereItWasAimedWhenTheParentTurnsAndFreezesAtTimeScaleZero) {

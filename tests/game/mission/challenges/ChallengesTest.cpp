@@ -10,6 +10,7 @@
 #include "game/mission/challenges/ChallengesFactory.h"
 #include "game/mission/challenges/badges/Badges.h"
 #include "game/mission/checkpoints/NoRetreatPoint.h"
+#include "game/mission/enemies/DestroyablePart.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/Map.h"
 #include "game/mission/weapons/reloading/ReloadingMiniGame.h"
@@ -140,6 +141,46 @@ TEST_F(ChallengesTest, HeadshotsCountByTheLeaderOnlyAndEachEnemyIsHitOnce) {
     Hit(second, 200, false);
     EXPECT_TRUE(distinct->isSuccess());
     for (const auto& challenge : std::vector<Ref<Challenge>>{headshots, headshotKills, distinct}) {
+        challenge->Dispose();
+        challenge->Dispose();
+    }
+}
+
+TEST_F(ChallengesTest, BarrelBlastsCountAsTheLeadersAndEveryBarrelOfTheMapDestroyedCounts) {
+    auto map = Engine::GameObject::Create("Map")->AddComponent<Map>();
+    references.map = map;
+    auto first = StandingBarrel(map->gameObject()), second = StandingBarrel(map->gameObject());
+    auto destroyed = Make<ChallengeDestroyBarrels>("DestroyBarrels", 2);
+    auto leaderKills = Make<ChallengeLeaderKills>("LeaderKills", 2);
+    auto barrelHits = Make<ChallengeHitEnemiesWithBarrel>("HitEnemiesWithBarrel", 2);
+    for (const auto& challenge : std::vector<Ref<Challenge>>{destroyed, leaderKills, barrelHits})
+        challenge->Init(references);
+    auto blast = [&](const Ref<DestroyableObject>& walker, float damage) {
+        DamageInfo hit;
+        hit.damageAmount = damage;
+        hit.damageFrom = Ref<IGameEntity>(first->GetComponent<Barrel>());
+        // A blast reaches an enemy through one of its parts.
+        if (!walker->GetComponent<DestroyablePart>())
+            walker->SetParts({walker->gameObject().AddComponent<DestroyablePart>()});
+        walker->DoDamage(hit);
+        RunFrames(1);
+    };
+    auto hurt = Walker(), other = Walker();
+    Hit(hurt, 10, false);
+    blast(hurt, 10);
+    blast(hurt, 10);
+    EXPECT_FALSE(barrelHits->isSuccess()) << "one enemy caught twice counts once; the leader's shot not at all";
+    blast(other, 10);
+    EXPECT_TRUE(barrelHits->isSuccess());
+    Hit(Walker(), 200, false);
+    blast(Walker(), 200);
+    EXPECT_TRUE(leaderKills->isSuccess()) << "a kill by a barrel's blast counts as the leader's";
+
+    Destroy(first);
+    EXPECT_FALSE(destroyed->isSuccess());
+    Destroy(second);
+    EXPECT_TRUE(destroyed->isSuccess());
+    for (const auto& challenge : std::vector<Ref<Challenge>>{destroyed, leaderKills, barrelHits}) {
         challenge->Dispose();
         challenge->Dispose();
     }

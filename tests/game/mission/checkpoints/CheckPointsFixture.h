@@ -8,6 +8,7 @@
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/enemies/hazards/Barrel.h"
 #include "game/mission/player/PathCheckPointRestrictions.h"
 
 namespace CheckPointsTests {
@@ -71,13 +72,31 @@ protected:
         owner->checkPoints.push_back(made);
         return made;
     }
+    /// An enemy whose health knows it as its owner, as one made from its template does.
     Ref<DestroyableObject> Walker() {
         auto body = Engine::GameObject::Create("Walker");
+        body->SetActive(false);
         auto health = body->AddComponent<DestroyableObject>();
+        auto walker = body->AddComponent<Zombie>();
+        body->SetActive(true);
         health->maxHP(100);
         health->Refill(1);
-        spawner->Add(body->AddComponent<Zombie>());
+        spawner->Add(walker);
         return health;
+    }
+    /// A barrel standing under the object, as a map holds them.
+    Ref<DestroyableObject> StandingBarrel(Engine::GameObject& under) {
+        auto object = Engine::GameObject::Create("Barrel", &under.transform());
+        object->AddComponent<Barrel>();
+        auto health = object->AddComponent<DestroyableObject>();
+        health->maxHP(15);
+        health->Refill(1);
+        return health;
+    }
+    static void Destroy(const Ref<DestroyableObject>& barrel) {
+        DamageInfo hit;
+        hit.damageAmount = 100;
+        barrel->DoDamage(hit);
     }
     /// Places the rider and lets a frame run.
     void RideTo(PathLocation at) {

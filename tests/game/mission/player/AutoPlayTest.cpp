@@ -9,6 +9,10 @@
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/player/input/AimInputProcessor.h"
 #include "game/mission/player/input/PlayerInput.h"
+#include "game/modes/campaign/CampaignMission.h"
+#include "game/modes/missions/MissionManager.h"
+#include "game/modes/offline/CampaignManagerOffline.h"
+#include "game/modes/offline/CampaignMissionOffline.h"
 #include "game/start/events/MissionStartEvents.h"
 
 namespace MissionTests {
@@ -46,6 +50,19 @@ TEST_F(AutoPlayTest, AnEnemyBehindTheRoutesFacingIsSeenOnceTheViewTurnsToIt) {
     // Dropping it here, as the route's facing would, left the view unable ever to turn to it.
     eye->transform().SetRotation(Engine::Quaternions::LookRotation(chest - eye->transform().position()));
     EXPECT_TRUE(autoPlay->IsEnemyVisible(chest));
+}
+
+TEST_F(AutoPlayTest, AMissionPlayedOfflineLocksIt) {
+    auto missions = New<MissionManager>();
+    auto player = Make("Offline Player");
+    player->AddComponent<PlayerController>();
+    auto autoPlay = player->AddComponent<AutoPlay>();
+    autoPlay->Construct(New<AimInputProcessor>(), nullptr, nullptr, nullptr, nullptr, nullptr, {}, {}, nullptr, {},
+                        nullptr, {missions});
+    missions->SelectMission(New<CampaignMission>(1, false));
+    EXPECT_FALSE(autoPlay->isLocked());
+    missions->SelectMission(New<CampaignMissionOffline>());
+    EXPECT_TRUE(autoPlay->isLocked());
 }
 
 TEST_F(AutoPlayTest, SwitchedOnBeforeTheMissionStartsItKeepsTheAimAndItsTouch) {

@@ -4,8 +4,11 @@
 #include "framework/core/scenes/Scene.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/InSceneTimer.h"
+#include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/ScoreManager.h"
 #include "game/mission/runtime/commands/CommandReceivers.h"
+#include "game/start/events/MissionEndEvents.h"
+#include "game/start/events/MissionStartEvents.h"
 
 namespace ScoreTests {
 namespace {
@@ -63,6 +66,25 @@ TEST_F(ScoreAndTimerTest, EightOfThePlayersKillsWithinASecondMakeAMultiKillThatE
     RunFrames(10);
     score->Tick();
     EXPECT_FALSE(score->isMultiKill());
+}
+
+TEST_F(ScoreAndTimerTest, TheMapsBarrelsDestroyedCountUntilTheMissionEnds) {
+    auto score = Engine::GameObject::Create("Score")->AddComponent<ScoreManager>();
+    score->Tarnwick::Core::GameManager::Construct(
+        Engine::GameObject::Create("Scene")->AddComponent<Tarnwick::Core::Scene>(), events);
+    score->Construct(spawner, nullptr);
+    auto map = Engine::GameObject::Create("Map")->AddComponent<Map>();
+    std::vector<Ref<DestroyableObject>> barrels;
+    for (int i = 0; i < 5; ++i) barrels.push_back(StandingBarrel(map->gameObject()));
+    StandingBarrel(*Engine::GameObject::Create("Elsewhere"));
+    auto started = New<MissionStartedEvent>();
+    started->map = map;
+    events->Publish(started);
+    for (int i = 0; i < 3; ++i) Destroy(barrels[i]);
+    EXPECT_EQ(score->barrelsDestroyed(), 3);
+    events->Publish(New<MissionEndedEvent>());
+    Destroy(barrels[3]);
+    EXPECT_EQ(score->barrelsDestroyed(), 3) << "a barrel destroyed after the end is not counted";
 }
 
 TEST_F(ScoreAndTimerTest, ATimerRunsItsCommandsAfterItsTimeAndOnlyOnceWhenAskedTo) {

@@ -33,6 +33,13 @@ void Barrel::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::Configuratio
     m_Configurations = std::move(configs.value);
 }
 
+std::vector<Engine::Ref<DestroyableObject>> Barrel::BarrelsUnder(const Engine::GameObject& root) {
+    std::vector<Engine::Ref<DestroyableObject>> barrels;
+    for (const Engine::Ref<Barrel>& barrel : root.GetComponentsInChildren<Barrel>())
+        if (auto health = barrel->GetComponent<DestroyableObject>()) barrels.push_back(std::move(health));
+    return barrels;
+}
+
 void Barrel::Start() {
     auto table = m_Configurations ? m_Configurations->GetConfig<BarrelsConfig>("BarrelsConfig") : nullptr;
     m_ConfigRow = table ? table->GetRow(m_ConfigId) : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "game/mission/enemies/DamageInfo.h"
@@ -22,6 +23,8 @@ class ZombieSpawner;
 class Barrel : public Engine::Component, public IGameEntity {
 public:
     static void Describe(Engine::Type<Barrel>& type);
+    /// The health of every active barrel on the object and below it, such as those a mission's map holds.
+    static std::vector<Engine::Ref<DestroyableObject>> BarrelsUnder(const Engine::GameObject& root);
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::ConfigurationsModule>> configs,
                    Engine::Optional<Engine::Ref<KelvoGameManager>> kelvoGameManager,
                    Engine::Optional<Engine::Ref<ZombieSpawner>> zombieSpawner);

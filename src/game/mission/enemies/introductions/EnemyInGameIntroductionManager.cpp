@@ -4,6 +4,8 @@
 #include "game/mission/enemies/introductions/IIntroducible.h"
 #include "game/modes/missions/IMission.h"
 #include "game/modes/missions/MissionManager.h"
+#include "game/modes/offline/CampaignManagerOffline.h"
+#include "game/modes/offline/CampaignMissionOffline.h"
 #include "game/modes/titans/ITitanMission.h"
 
 namespace Kelvo {
@@ -39,11 +41,10 @@ bool EnemyInGameIntroductionManager::RequiresIntroduction(const Engine::Ref<Intr
 EnemyInGameIntroductionManager::RuleContext EnemyInGameIntroductionManager::Context() const {
     RuleContext context;
     context.introduced = Introduced();
-    // A titan fight runs on its own clock and never stops for a card.
+    // A titan fight runs on its own clock and never stops for a card, nor does a mission played offline.
     const auto selected = m_MissionManager ? m_MissionManager->selectedMission() : Engine::Ref<IMission>();
-    context.noIntroductions = static_cast<bool>(selected.As<ITitanMission>());
-    // TODO(versus): a versus mission asks the opponent's lobby data; TODO(offline): offline campaign missions
-    // never stop for an introduction either. Neither exists yet.
+    context.noIntroductions = selected.As<ITitanMission>() || selected.As<CampaignMissionOffline>();
+    // TODO(versus): a versus mission asks the opponent's lobby data once versus missions exist.
     return context;
 }
 

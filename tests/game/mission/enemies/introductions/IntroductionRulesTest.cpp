@@ -4,6 +4,10 @@
 #include "game/mission/enemies/introductions/EnemyIntroductionData.h"
 #include "game/mission/enemies/introductions/EnemyIntroductionManager.h"
 #include "game/model/records/core/EnemyIntroDataRaw.h"
+#include "game/modes/campaign/CampaignMission.h"
+#include "game/modes/missions/MissionManager.h"
+#include "game/modes/offline/CampaignManagerOffline.h"
+#include "game/modes/offline/CampaignMissionOffline.h"
 
 namespace MissionTests {
 namespace {
@@ -48,6 +52,16 @@ TEST(IntroductionRules, TheRuleByModeAndBySetsHad) {
         Context context{c.versus, c.noIntroductions, c.mine, c.opponent};
         EXPECT_EQ(EnemyInGameIntroductionManager::RequiresIntroduction(c.group, context), c.required) << c.what;
     }
+}
+
+TEST(IntroductionRules, AMissionPlayedOfflineStopsForNoIntroduction) {
+    auto missions = New<MissionManager>();
+    auto manager = New<EnemyInGameIntroductionManager>();
+    manager->Construct({}, {missions});
+    missions->SelectMission(New<CampaignMission>(1, false));
+    EXPECT_TRUE(manager->RequiresIntroduction(Group("Brute")));
+    missions->SelectMission(New<CampaignMissionOffline>());
+    EXPECT_FALSE(manager->RequiresIntroduction(Group("Brute")));
 }
 
 TEST(IntroductionRules, GroupsAreFoundByNameAndALaterGroupWins) {

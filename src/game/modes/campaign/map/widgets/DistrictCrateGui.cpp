@@ -7,9 +7,10 @@
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
-#include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/dialogs/NotEnoughStarsDialog.h"
 #include "game/menu/heroes/cards/SmallCards.h"
 #include "game/menu/presets/CrateTypePreset.h"
 #include "game/menu/presets/KelvoColors.h"
@@ -49,13 +50,15 @@ void DistrictCrateGui::Describe(Engine::Type<DistrictCrateGui>& type) {
 void DistrictCrateGui::Construct(Engine::Ref<CampaignManager> campaignManager,
                                  Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                                  Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                                 Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule,
                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_CampaignManager = std::move(campaignManager);
     m_DialogCache = std::move(dialogCache.value);
     m_Localization = std::move(localization.value);
-    m_ConfirmDialog = std::move(confirmDialog.value);
-    if (menu.value) m_RewardDialog = menu.value->Reference<RewardDialog>();
+    m_GuiModule = std::move(guiModule.value);
+    if (!menu.value) return;
+    m_RewardDialog = menu.value->Reference<RewardDialog>();
+    m_NotEnoughStarsDialog = menu.value->Reference<NotEnoughStarsDialog>();
 }
 
 void DistrictCrateGui::FirstInitialize() {
@@ -183,14 +186,11 @@ void DistrictCrateGui::OnCrateClicked() {
     if (m_DialogCache) {
         m_DialogCache->SetNotEnoughStarsDistrictDialogCurrentStars(stars);
         m_DialogCache->SetNotEnoughStarsDistrictDialogMaxStars(maxStars);
+        m_DialogCache->SetNotEnoughStarsDialogType(
+            static_cast<int32_t>(NotEnoughStarsDialog::Type::NotEnoughDistrictStars));
     }
-    // TODO(menu): the not-enough-stars dialog takes this over once it is built; until then a note says it.
-    if (!m_ConfirmDialog || !m_Localization) return;
-    m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateOneButtonDialog(
-        m_Localization->Localize("ID_DistrictCrate"),
-        m_Localization->LocalizeFormat("ID_DistrictCrateNeedsStarsX",
-                                       {NumberFormatting::Format(stars), NumberFormatting::Format(maxStars)}),
-        [](bool) {}, m_Localization->Localize("ID_Ok"), false));
+    const auto dialog = m_NotEnoughStarsDialog ? m_NotEnoughStarsDialog->Value() : Engine::Ref<NotEnoughStarsDialog>();
+    if (dialog && m_GuiModule) m_GuiModule->ShowDialog(dialog);
 }
 
 Engine::Task<> DistrictCrateGui::ClaimAsync(Difficulty difficulty, Engine::Ref<CampaignDistrict> district) {

@@ -15,6 +15,7 @@ class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
 class GUIMenu;
+class GUIModule;
 class LocalizationModule;
 template <class T>
 class GUIReference;
@@ -24,9 +25,9 @@ namespace Kelvo {
 
 class CampaignDistrict;
 class CampaignManager;
-class ConfirmDialog;
 class DialogCache;
 class HeroSmallCardSimplified;
+class NotEnoughStarsDialog;
 class RewardDialog;
 
 /// The district's star crate on the map: the stars gathered towards it, or, once every star of the district is
@@ -40,7 +41,7 @@ public:
     static void Describe(Engine::Type<DistrictCrateGui>& type);
     void Construct(Engine::Ref<CampaignManager> campaignManager, Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
-                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule = {},
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
 
     void FirstInitialize();
@@ -79,8 +80,9 @@ private:
     Engine::Ref<CampaignManager> m_CampaignManager;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
-    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<NotEnoughStarsDialog>> m_NotEnoughStarsDialog;
     Engine::Ref<CampaignDistrict> m_District;
     Difficulty m_Difficulty = Difficulty::Normal;
     std::vector<Engine::Tween> m_HighlightTweenList;
