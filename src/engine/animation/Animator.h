@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/Pose.h"

@@ -13,6 +13,23 @@ namespace Engine {
 
 KELVO_REGISTER(Selectable);
 
+void Selectable::Describe(Type<Selectable>& type) {
+    type.Name("Engine::Selectable")
+        .Base<Component>()
+        .Field("interactable", &Selectable::m_Interactable)
+        .Field("transition", &Selectable::m_Transition)
+        .Field("targetGraphic", &Selectable::m_TargetGraphic)
+        .Field("normalColor", &Selectable::m_NormalColor)
+        .Field("highlightedColor", &Selectable::m_HighlightedColor)
+        .Field("pressedColor", &Selectable::m_PressedColor)
+        .Field("selectedColor", &Selectable::m_SelectedColor)
+        .Field("disabledColor", &Selectable::m_DisabledColor)
+        .Field("fadeDuration", &Selectable::m_FadeDuration)
+        .Field("highlightedSprite", &Selectable::m_HighlightedSprite)
+        .Field("pressedSprite", &Selectable::m_PressedSprite)
+        .Field("disabledSprite", &Selectable::m_DisabledSprite);
+}
+
 void Describe(EnumType<Transition>& type) { KELVO_ENUM_VALUES(type, Transition, None, ColorTint, SpriteSwap); }
 
 void Selectable::Awake() {

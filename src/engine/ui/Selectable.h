@@ -27,22 +27,7 @@ class Selectable : public Component,
                    public ISelectHandler,
                    public IDeselectHandler {
 public:
-    static void Describe(Type<Selectable>& type) {
-        type.Name("Engine::Selectable")
-            .Base<Component>()
-            .Field("interactable", &Selectable::m_Interactable)
-            .Field("transition", &Selectable::m_Transition)
-            .Field("targetGraphic", &Selectable::m_TargetGraphic)
-            .Field("normalColor", &Selectable::m_NormalColor)
-            .Field("highlightedColor", &Selectable::m_HighlightedColor)
-            .Field("pressedColor", &Selectable::m_PressedColor)
-            .Field("selectedColor", &Selectable::m_SelectedColor)
-            .Field("disabledColor", &Selectable::m_DisabledColor)
-            .Field("fadeDuration", &Selectable::m_FadeDuration)
-            .Field("highlightedSprite", &Selectable::m_HighlightedSprite)
-            .Field("pressedSprite", &Selectable::m_PressedSprite)
-            .Field("disabledSprite", &Selectable::m_DisabledSprite);
-    }
+    static void Describe(Type<Selectable>& type);
 
     bool interactable() const { return m_Interactable; }
     void SetInteractable(bool on);

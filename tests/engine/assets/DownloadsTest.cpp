@@ -191,6 +191,23 @@ TEST_F(AssetsTest, MissingFilesAndUnsafeCatalogues) {
     EXPECT_FALSE(bad->succeeded());
     EXPECT_FALSE(Assets::AddressExists("a"));
 
+    const std::pair<std::string, std::string> refused[] = {
+        {"[1, 2]", "not a JSON object"},
+        {R"({"entries": [)", "not a JSON object"},
+        {R"({"entries": [{"key": 5}]})", "wrong type"},
+        {R"({"entries": [{"key": "b", "labels": "heroes"}]})", "wrong type"},
+        {R"({"bundles": [{"name": "hero", "size": "big"}]})", "wrong type"},
+    };
+    for (size_t i = 0; i < std::size(refused); ++i) {
+        const std::string file = "remote/refused" + std::to_string(i) + ".json";
+        Write(file, refused[i].first);
+        Ref<CatalogLoad> load = Assets::LoadCatalog(Url(file));
+        Assets::Update();
+        EXPECT_FALSE(load->succeeded()) << refused[i].first;
+        EXPECT_NE(std::string::npos, load->error().find(refused[i].second)) << load->error();
+    }
+    EXPECT_FALSE(Assets::AddressExists("b"));
+
     const char* names[] = {"..", "a/b", "", "a\\b", "ok name"};
     for (const char* name : names) EXPECT_FALSE(BundleCache::IsSafeName(name)) << name;
     EXPECT_TRUE(BundleCache::IsSafeName("hero_ares-2.v1"));

@@ -13,6 +13,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -96,6 +97,12 @@ struct SocketCore {
     void Push(Notice notice) {
         std::lock_guard lock(mutex);
         notices.push_back(std::move(notice));
+    }
+    /// A connection's last notices: one frame reads them all, and the state reads as closed once they can be read.
+    void PushEnd(std::vector<Notice> last) {
+        std::lock_guard lock(mutex);
+        state = WebSocketState::Closed;
+        for (Notice& notice : last) notices.push_back(std::move(notice));
     }
 };
 
@@ -209,16 +216,19 @@ struct Connection : std::enable_shared_from_this<Connection> {
     void Fail(const std::string& message, uint16_t code) {
         if (finished) return;
         std::string text = check && !check->failure().empty() ? check->failure() : message;
-        owner.Push({Notice::Kind::Error, text});
-        End(code, {});
+        End(code, {}, Notice{Notice::Kind::Error, text});
     }
 
-    void End(uint16_t code, std::string reason) {
+    // The error, the unsent messages and the close go out together: were the close read a frame after the error,
+    // a caller that connects again on the error would take that stale close for the end of its new attempt.
+    void End(uint16_t code, std::string reason, std::optional<Notice> error = std::nullopt) {
         finished = true;
+        std::vector<Notice> last;
+        if (error) last.push_back(std::move(*error));
         // The texts stay until the connection goes: a write still in flight reads from the first.
-        for (Outgoing& message : outgoing) owner.Push({Notice::Kind::Sent, {}, 0, false, std::move(message.done)});
-        owner.state = WebSocketState::Closed;
-        owner.Push({Notice::Kind::Close, std::move(reason), code});
+        for (Outgoing& message : outgoing) last.push_back({Notice::Kind::Sent, {}, 0, false, std::move(message.done)});
+        last.push_back({Notice::Kind::Close, std::move(reason), code});
+        owner.PushEnd(std::move(last));
     }
 
     void Decorate(auto& ws) {

@@ -11,6 +11,14 @@ namespace Kelvo {
 
 KELVO_REGISTER(MaintenanceOverlay);
 
+void MaintenanceOverlay::Describe(Engine::Type<MaintenanceOverlay>& type) {
+    type.Name("Kelvo::MaintenanceOverlay")
+        .Base<Tarnwick::Core::GUIOverlay>()
+        .Field("m_WaitingGui", &MaintenanceOverlay::m_WaitingGui)
+        .Field("m_MoreInfoButton", &MaintenanceOverlay::m_MoreInfoButton)
+        .Field("m_TryAgainButton", &MaintenanceOverlay::m_TryAgainButton);
+}
+
 std::string MaintenanceOverlay::WebPageOrNothing(const std::string& url) {
     if (url.empty() || Engine::Device::IsWebUrl(url)) return url;
     // The address comes from the server's reply: something other than a web page is never handed to the system.

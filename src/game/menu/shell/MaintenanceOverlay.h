@@ -16,13 +16,7 @@ class MaintenanceOverlay : public Tarnwick::Core::GUIOverlay {
 public:
     static constexpr float SHOW_AFTER = 30.0f;
 
-    static void Describe(Engine::Type<MaintenanceOverlay>& type) {
-        type.Name("Kelvo::MaintenanceOverlay")
-            .Base<Tarnwick::Core::GUIOverlay>()
-            .Field("m_WaitingGui", &MaintenanceOverlay::m_WaitingGui)
-            .Field("m_MoreInfoButton", &MaintenanceOverlay::m_MoreInfoButton)
-            .Field("m_TryAgainButton", &MaintenanceOverlay::m_TryAgainButton);
-    }
+    static void Describe(Engine::Type<MaintenanceOverlay>& type);
 
     void ShowOverlay(std::function<void()> tryAgain, std::string customUrl);
     /// A later maintenance reply while the overlay is up: new callback and link, no new show.

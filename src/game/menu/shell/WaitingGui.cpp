@@ -8,6 +8,14 @@ namespace Kelvo {
 
 KELVO_REGISTER(WaitingGui);
 
+void WaitingGui::Describe(Engine::Type<WaitingGui>& type) {
+    type.Name("Kelvo::WaitingGui")
+        .Base<Engine::Component>()
+        .Field("m_WaitingPoints", &WaitingGui::m_WaitingPoints)
+        .Field("m_AnimationPart", &WaitingGui::m_AnimationPart)
+        .Field("m_Dur", &WaitingGui::m_Dur);
+}
+
 void WaitingGui::FirstInitialize() {
     if (m_IsInitialized || m_WaitingPoints.empty()) return;
     m_IsInitialized = true;

@@ -15,13 +15,7 @@ public:
     static constexpr int POINTS_COUNT = 6;
     static constexpr float kSide = 194;
 
-    static void Describe(Engine::Type<WaitingGui>& type) {
-        type.Name("Kelvo::WaitingGui")
-            .Base<Engine::Component>()
-            .Field("m_WaitingPoints", &WaitingGui::m_WaitingPoints)
-            .Field("m_AnimationPart", &WaitingGui::m_AnimationPart)
-            .Field("m_Dur", &WaitingGui::m_Dur);
-    }
+    static void Describe(Engine::Type<WaitingGui>& type);
 
     /// Starts or stops the pulsing; starting again completes the running pulses and keeps the points' timers.
     void Initialize(bool animate);

@@ -7,6 +7,13 @@ namespace Kelvo {
 
 KELVO_REGISTER(WaitingOverlay);
 
+void WaitingOverlay::Describe(Engine::Type<WaitingOverlay>& type) {
+    type.Name("Kelvo::WaitingOverlay")
+        .Base<Tarnwick::Core::GUIOverlay>()
+        .Field("m_WaitingGui", &WaitingOverlay::m_WaitingGui)
+        .Field("m_DebugText", &WaitingOverlay::m_DebugText);
+}
+
 void WaitingOverlay::Awake() {
     GUIOverlay::Awake();
     if (m_DebugText) m_DebugText->SetText("");

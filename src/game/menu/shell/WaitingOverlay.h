@@ -10,12 +10,7 @@ class WaitingGui;
 /// key does nothing while it is up.
 class WaitingOverlay : public Tarnwick::Core::GUIOverlay {
 public:
-    static void Describe(Engine::Type<WaitingOverlay>& type) {
-        type.Name("Kelvo::WaitingOverlay")
-            .Base<Tarnwick::Core::GUIOverlay>()
-            .Field("m_WaitingGui", &WaitingOverlay::m_WaitingGui)
-            .Field("m_DebugText", &WaitingOverlay::m_DebugText);
-    }
+    static void Describe(Engine::Type<WaitingOverlay>& type);
 
 protected:
     void Awake() override;

@@ -8,6 +8,14 @@ namespace Kelvo {
 
 KELVO_REGISTER(CheckBoxGui);
 
+void CheckBoxGui::Describe(Engine::Type<CheckBoxGui>& type) {
+    type.Name("Kelvo::CheckBoxGui")
+        .Base<Engine::Component>()
+        .Field("m_Button", &CheckBoxGui::m_Button)
+        .Field("m_Check", &CheckBoxGui::m_Check)
+        .Field("m_Checked", &CheckBoxGui::m_Checked);
+}
+
 void CheckBoxGui::Start() {
     if (m_Button) m_Button->onClick.Add(this, &CheckBoxGui::OnPressed);
     SetCheck(m_Checked);

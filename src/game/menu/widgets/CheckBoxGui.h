@@ -12,13 +12,7 @@ namespace Kelvo {
 /// A check box: a press flips it, shows or hides its mark and raises `Clicked`; setting it from code raises nothing.
 class CheckBoxGui : public Engine::Component {
 public:
-    static void Describe(Engine::Type<CheckBoxGui>& type) {
-        type.Name("Kelvo::CheckBoxGui")
-            .Base<Engine::Component>()
-            .Field("m_Button", &CheckBoxGui::m_Button)
-            .Field("m_Check", &CheckBoxGui::m_Check)
-            .Field("m_Checked", &CheckBoxGui::m_Checked);
-    }
+    static void Describe(Engine::Type<CheckBoxGui>& type);
     /// Raised after every press, once the state has flipped.
     Engine::Event<> Clicked;
 

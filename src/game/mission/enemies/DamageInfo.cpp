@@ -1,5 +1,6 @@
 #include "game/mission/enemies/DamageInfo.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/mission/abilities/AbstractAbility.h"
 #include "game/mission/enemies/DamageOverTime.h"

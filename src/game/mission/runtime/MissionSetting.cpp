@@ -10,6 +10,7 @@
 #include "game/mission/enemies/spawning/SpawnPointBase.h"
 #include "game/mission/lighting/MissionBlock.h"
 #include "game/mission/player/PlayerController.h"
+#include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/MissionModeSettings.h"
 #include "game/mission/runtime/PlayerMissionSettings.h"
 #include "game/model/heroes/Hero.h"
@@ -27,6 +28,21 @@ using Engine::Log;
 KELVO_REGISTER(MissionSetting);
 KELVO_REGISTER(MissionModeSettings);
 KELVO_REGISTER(PlayerMissionSettings);
+
+void PlayerMissionSettings::Describe(Engine::Type<PlayerMissionSettings>& type) {
+    type.Name("Kelvo::PlayerMissionSettings")
+        .Base<Engine::DataAsset>()
+        .Field("movement", &PlayerMissionSettings::movement)
+        .Field("drawWeaponDelay", &PlayerMissionSettings::drawWeaponDelay)
+        .Field("fireShakeMultiplier", &PlayerMissionSettings::fireShakeMultiplier)
+        .Field("footstepSoundsAreAllowed", &PlayerMissionSettings::footstepSoundsAreAllowed)
+        .Field("cameraBobs", &PlayerMissionSettings::cameraBobs)
+        .Field("nearbyEnemiesStopPlayerMovement", &PlayerMissionSettings::nearbyEnemiesStopPlayerMovement)
+        .Field("detectedEnemiesReversePlayerMovement", &PlayerMissionSettings::detectedEnemiesReversePlayerMovement)
+        .Field("wingmen1Position", &PlayerMissionSettings::wingmen1Position)
+        .Field("wingmen2Position", &PlayerMissionSettings::wingmen2Position)
+        .Field("stageModel", &PlayerMissionSettings::stageModel);
+}
 
 namespace {
 

@@ -12,20 +12,7 @@ namespace Kelvo {
 /// How the player moves and behaves in a mission, and the stage model it stands on.
 class PlayerMissionSettings : public Engine::DataAsset, public Tarnwick::Core::IAssetsCollect {
 public:
-    static void Describe(Engine::Type<PlayerMissionSettings>& type) {
-        type.Name("Kelvo::PlayerMissionSettings")
-            .Base<Engine::DataAsset>()
-            .Field("movement", &PlayerMissionSettings::movement)
-            .Field("drawWeaponDelay", &PlayerMissionSettings::drawWeaponDelay)
-            .Field("fireShakeMultiplier", &PlayerMissionSettings::fireShakeMultiplier)
-            .Field("footstepSoundsAreAllowed", &PlayerMissionSettings::footstepSoundsAreAllowed)
-            .Field("cameraBobs", &PlayerMissionSettings::cameraBobs)
-            .Field("nearbyEnemiesStopPlayerMovement", &PlayerMissionSettings::nearbyEnemiesStopPlayerMovement)
-            .Field("detectedEnemiesReversePlayerMovement", &PlayerMissionSettings::detectedEnemiesReversePlayerMovement)
-            .Field("wingmen1Position", &PlayerMissionSettings::wingmen1Position)
-            .Field("wingmen2Position", &PlayerMissionSettings::wingmen2Position)
-            .Field("stageModel", &PlayerMissionSettings::stageModel);
-    }
+    static void Describe(Engine::Type<PlayerMissionSettings>& type);
 
     /// The assets to preload: the stage model when it names one.
     std::vector<Engine::AssetReference> CollectAssets() const override {

@@ -56,6 +56,27 @@ namespace Kelvo {
 
 KELVO_REGISTER(HeroUpgradeScreen);
 
+void HeroUpgradeScreen::Describe(Engine::Type<HeroUpgradeScreen>& type) {
+    type.Name("Kelvo::HeroUpgradeScreen")
+        .Base<Tarnwick::Core::GUIScreen>()
+        .Field("m_SwipeDetection", &HeroUpgradeScreen::m_SwipeDetection)
+        .Field("m_HeroLookGui", &HeroUpgradeScreen::m_HeroLookGui)
+        .Field("m_HeroInformationGui", &HeroUpgradeScreen::m_HeroInformationGui)
+        .Field("m_HeroPowerGui", &HeroUpgradeScreen::m_HeroPowerGui)
+        .Field("m_HeroLevelAndExperienceGui", &HeroUpgradeScreen::m_HeroLevelAndExperienceGui)
+        .Field("m_PassiveSkillRectTransform", &HeroUpgradeScreen::m_PassiveSkillRectTransform)
+        .Field("m_PassiveSkillGui", &HeroUpgradeScreen::m_PassiveSkillGui)
+        .Field("m_SlotsRectTransform", &HeroUpgradeScreen::m_SlotsRectTransform)
+        .Field("m_Slots", &HeroUpgradeScreen::m_Slots)
+        .Field("m_HeroLockedGui", &HeroUpgradeScreen::m_HeroLockedGui)
+        .Field("m_PreviousHeroButton", &HeroUpgradeScreen::m_PreviousHeroButton)
+        .Field("m_PreviousHeroInfo", &HeroUpgradeScreen::m_PreviousHeroInfo)
+        .Field("closeButtonRectTransform", &HeroUpgradeScreen::closeButtonRectTransform)
+        .Field("m_CloseButton", &HeroUpgradeScreen::m_CloseButton)
+        .Field("m_NextHeroButton", &HeroUpgradeScreen::m_NextHeroButton)
+        .Field("m_NextHeroInfo", &HeroUpgradeScreen::m_NextHeroInfo);
+}
+
 void HeroUpgradeScreen::Construct(Engine::Ref<HeroManager> heroManager, Engine::Ref<CardInventory> cardInventory,
                                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                                   Engine::Optional<Engine::Ref<HeroEvolveManager>> evolveManager) {

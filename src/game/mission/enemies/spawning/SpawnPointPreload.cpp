@@ -8,6 +8,7 @@
 #include "game/mission/enemies/formation/Formation.h"
 #include "game/mission/enemies/introductions/EnemyInGameIntroductionManager.h"
 #include "game/mission/enemies/spawning/ZombiesSubstitutionManager.h"
+#include "game/mission/runtime/Map.h"
 #include "game/start/events/MissionStartEvents.h"
 
 namespace Kelvo {

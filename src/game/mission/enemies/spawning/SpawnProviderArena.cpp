@@ -6,6 +6,7 @@
 #include "framework/config/ConfigurationsModule.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/spawning/ArenaSpawnSettings.h"
+#include "game/mission/runtime/Map.h"
 #include "game/model/tables/arena/ArenaConstants.h"
 #include "game/model/tables/arena/ArenaDifficultyConfigs.h"
 #include "game/modes/arena/IArenaMission.h"

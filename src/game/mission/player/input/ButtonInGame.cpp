@@ -12,6 +12,22 @@ KELVO_REGISTER(ButtonInGameBase);
 KELVO_REGISTER(ButtonInGame);
 KELVO_REGISTER(SliderInGame);
 
+void ButtonInGameBase::Describe(Engine::Type<ButtonInGameBase>& type) {
+    type.Name("Kelvo::ButtonInGameBase")
+        .Base<Engine::Component>()
+        .Interface<IInputIteractable>()
+        .Field("priority", &ButtonInGameBase::m_Priority)
+        .Field("buttonTransform", &ButtonInGameBase::m_ButtonTransform);
+}
+
+void ButtonInGame::Describe(Engine::Type<ButtonInGame>& type) {
+    type.Name("Kelvo::ButtonInGame").Base<ButtonInGameBase>();
+}
+
+void SliderInGame::Describe(Engine::Type<SliderInGame>& type) {
+    type.Name("Kelvo::SliderInGame").Base<ButtonInGameBase>();
+}
+
 void ButtonInGameBase::Construct(Engine::Ref<PlayerInput> input) { m_Input = std::move(input); }
 
 Engine::RectTransform* ButtonInGameBase::buttonRect() const {

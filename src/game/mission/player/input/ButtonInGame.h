@@ -13,13 +13,7 @@ class PlayerInputRegistration;
 /// aim at the default priority.
 class ButtonInGameBase : public Engine::Component, public IInputIteractable {
 public:
-    static void Describe(Engine::Type<ButtonInGameBase>& type) {
-        type.Name("Kelvo::ButtonInGameBase")
-            .Base<Engine::Component>()
-            .Interface<IInputIteractable>()
-            .Field("priority", &ButtonInGameBase::m_Priority)
-            .Field("buttonTransform", &ButtonInGameBase::m_ButtonTransform);
-    }
+    static void Describe(Engine::Type<ButtonInGameBase>& type);
     void Construct(Engine::Ref<PlayerInput> input);
 
     bool enabled() const override { return Engine::Component::enabled(); }
@@ -51,9 +45,7 @@ private:
 /// Reacts when a finger goes down on it.
 class ButtonInGame : public ButtonInGameBase {
 public:
-    static void Describe(Engine::Type<ButtonInGame>& type) {
-        type.Name("Kelvo::ButtonInGame").Base<ButtonInGameBase>();
-    }
+    static void Describe(Engine::Type<ButtonInGame>& type);
     bool ProcessClick(Engine::TouchPhase phase, Engine::Vector2 position, int touchId, bool isForce) override;
 
     Engine::Event<> Clicked;
@@ -62,9 +54,7 @@ public:
 /// A value from 0 to 1 set by where the finger is along the control, and followed while it drags.
 class SliderInGame : public ButtonInGameBase {
 public:
-    static void Describe(Engine::Type<SliderInGame>& type) {
-        type.Name("Kelvo::SliderInGame").Base<ButtonInGameBase>();
-    }
+    static void Describe(Engine::Type<SliderInGame>& type);
     bool ProcessClick(Engine::TouchPhase phase, Engine::Vector2 position, int touchId, bool isForce) override;
     float value() const { return m_Value; }
 

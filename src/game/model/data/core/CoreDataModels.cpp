@@ -16,8 +16,10 @@
 #include "game/model/data/core/VipData.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/data/core/WelcomeBackData.h"
+#include "game/model/vip/VipGuiBonusFactory.h"
 
-// The data models of this folder, registered so that containers and content find them by name.
+// The data models of this folder, registered so that containers and content find them by name; a registration
+// sees the complete types of its `Construct` parameters.
 KELVO_REGISTER(Kelvo::AnalyticsData);
 KELVO_REGISTER(Kelvo::ArchiveInboxData);
 KELVO_REGISTER(Kelvo::CardsData);
