@@ -93,6 +93,10 @@ ColliderHandle WorldState::BodyOf(uint32_t slot) const {
 
 btTransform WorldState::ObjectTransform(const ColliderRecord& record) const { return TransformAt(record, record.pose); }
 
+btTransform WorldState::CurrentTransform(const ColliderRecord& record) const {
+    return record.IsPart() ? ObjectTransform(record) : record.object->getWorldTransform();
+}
+
 btTransform WorldState::TransformAt(const ColliderRecord& record, const Pose& pose) const {
     btTransform transform(ToBt(pose.rotation), ToBt(pose.position));
     if (record.shapeKind == ColliderShape::Group) return transform;
@@ -107,8 +111,7 @@ void WorldState::FlushGroups() {
         auto& compound = static_cast<btCompoundShape&>(*group.shape);
         const btTransform inverse = group.object->getWorldTransform().inverse();
         for (size_t i = 0; i < group.children.size(); ++i)
-            compound.updateChildTransform(int(i), inverse * colliders[group.children[i]].object->getWorldTransform(),
-                                          false);
+            compound.updateChildTransform(int(i), inverse * ObjectTransform(colliders[group.children[i]]), false);
         compound.recalculateLocalAabb();
         if (group.inWorld) world.updateSingleAabb(group.object.get());
     }
@@ -263,8 +266,7 @@ void PhysicsWorld::State::AttachPart(uint32_t slot) {
     if (part.childIndex >= 0 || !part.enabled || part.Collapsed()) return;
     auto& compound = static_cast<btCompoundShape&>(*group.shape);
     part.childIndex = compound.getNumChildShapes();
-    compound.addChildShape(group.object->getWorldTransform().inverse() * part.object->getWorldTransform(),
-                           part.shape.get());
+    compound.addChildShape(group.object->getWorldTransform().inverse() * ObjectTransform(part), part.shape.get());
     group.children.push_back(slot);
     MarkGroupDirty(*this, part.group);
     if (group.children.size() == 1) Attach(part.group);
@@ -293,12 +295,13 @@ void PhysicsWorld::State::ForgetPairs(uint32_t slot) {
 
 void PhysicsWorld::State::PlaceObject(uint32_t slot) {
     ColliderRecord& record = colliders[slot];
+    // A hit part never joins the world and follows a bone every frame: only its group reads where it stands,
+    // from its record.
+    if (record.IsPart()) return MarkGroupDirty(*this, record.group);
     const btTransform transform = ObjectTransform(record);
     record.object->setWorldTransform(transform);
-    // A hit part never joins the world, so nothing reads its interpolation; it follows a bone every frame.
-    if (!record.IsPart()) record.object->setInterpolationWorldTransform(transform);
+    record.object->setInterpolationWorldTransform(transform);
     if (record.inWorld) world.updateSingleAabb(record.object.get());
-    if (record.IsPart()) MarkGroupDirty(*this, record.group);
     if (record.shapeKind == ColliderShape::Group) MarkGroupDirty(*this, slot);
 }
 
@@ -469,7 +472,7 @@ Bounds PhysicsWorld::GetBounds(ColliderHandle collider) const {
     if (record.shapeKind == ColliderShape::Group && record.children.empty()) return {};
     m_State->FlushGroups();
     btVector3 min, max;
-    record.shape->getAabb(record.object->getWorldTransform(), min, max);
+    record.shape->getAabb(m_State->CurrentTransform(record), min, max);
     return Bounds::MinMax(FromBt(min), FromBt(max));
 }
 
@@ -477,7 +480,7 @@ Vector3 PhysicsWorld::ClosestPoint(ColliderHandle collider, Vector3 point) const
     const ColliderRecord& record = m_State->Get(collider);
     if (!record.enabled) return point;
     if (record.shapeKind != ColliderShape::Group)
-        return ClosestPointOnShape(record, record.object->getWorldTransform(), point);
+        return ClosestPointOnShape(record, m_State->CurrentTransform(record), point);
     Vector3 best = point;
     float bestDistance = -1;
     for (uint32_t slot : record.children) {

@@ -119,6 +119,9 @@ struct WorldState {
     ColliderHandle BodyOf(uint32_t slot) const;
     void FlushGroups();
     btTransform ObjectTransform(const ColliderRecord& record) const;
+    /// Where the collider stands now. A hit part's Bullet object is never written as it follows its bone (it
+    /// would be one more distant cache line a part each frame), so a part stands where its record says.
+    btTransform CurrentTransform(const ColliderRecord& record) const;
     btTransform TransformAt(const ColliderRecord& record, const Pose& pose) const;
 };
 

@@ -412,9 +412,15 @@ TEST(PhysicsWorld, GroupRaysReachItsPartsAndReportThem) {
     EXPECT_EQ(aim(1.5f), ColliderHandle{});  // inside the box, between the parts
     world.SetPose(headPart, At({0, 2.5f, 0}));
     EXPECT_EQ(aim(2.5f), headPart);
+    // Its bounds and closest point follow it as rays do.
+    EXPECT_NEAR(world.GetBounds(headPart).center.y, 2.5f, 1e-4f);
+    EXPECT_NEAR(world.ClosestPoint(headPart, {0, 5, 0}).y, 2.65f, 1e-4f);
     world.SetEnabled(torsoPart, false);
     EXPECT_EQ(aim(1.1f), ColliderHandle{});
     EXPECT_EQ(aim(2.5f), headPart);
+    world.SetEnabled(torsoPart, true);
+    EXPECT_EQ(aim(1.1f), torsoPart);
+    world.SetEnabled(torsoPart, false);
     world.SetLayer(headPart, 3);
     EXPECT_FALSE(world.Raycast({0, 2.5f, -5}, Forward, 20, 1u << 30));
     ColliderHandle found[QueryBufferSize];
