@@ -49,6 +49,7 @@ constexpr int kBoneUnit = 2;
 constexpr int kLightMapUnit = 3;
 constexpr int kReflectionUnit = 4;
 constexpr int kSceneDepthUnit = 5;
+constexpr int kWholeMesh = -1;
 
 Vector3 Rgb(const Color& c, float scale = 1) { return Vector3(c.r, c.g, c.b) * scale; }
 
@@ -434,8 +435,9 @@ void Renderer::Collect(const RenderWorld& world, const Pass& pass) {
                 IsLowDetail(*material) ? ShaderLibrary::LowDetail : ShaderLibrary::PointLights(m_Lights[i].count);
             ShaderProgram* program = m_Shaders->ForSurface(*material, flags | textured | reflective | detail);
             if (program)
-                m_Items.push_back(
-                    {instance, material, program, std::min(m, subMeshes - 1), m, distance, static_cast<uint32_t>(i)});
+                // A material past the mesh's parts (an outline) draws over the whole of it.
+                m_Items.push_back({instance, material, program, m < subMeshes ? m : kWholeMesh, m, distance,
+                                   static_cast<uint32_t>(i)});
         }
     }
     // Opaque first, by queue, shader and material to spare state changes; then transparent, far to near.
@@ -768,7 +770,10 @@ void Renderer::ApplyState(const Material& material) {
     }
 }
 
-void Renderer::DrawSubMesh(const Mesh& mesh, int subMesh) { DrawRange(mesh, mesh.GetSubMesh(subMesh)); }
+void Renderer::DrawSubMesh(const Mesh& mesh, int subMesh) {
+    DrawRange(mesh, subMesh == kWholeMesh ? SubMesh{0, static_cast<uint32_t>(mesh.indices.size())}
+                                          : mesh.GetSubMesh(subMesh));
+}
 
 void Renderer::DrawRange(const Mesh& mesh, SubMesh range) {
     if (range.count == 0) return;

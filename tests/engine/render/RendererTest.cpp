@@ -155,6 +155,23 @@ TEST_F(RendererTest, AFiguresPartsCastOneShadowDrawAndStillShadeTheGround) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(RendererTest, AMaterialPastTheMeshsPartsDrawsOverTheWholeMesh) {
+    LookDownZ();
+    // Two parts, as a body and its eyes, and an overlay (an outline) after them.
+    Ref<Mesh> pair = MeshBuilder()
+                         .Triangle({-3, -1, 0}, {-2, 1, 0}, {-1, -1, 0}, {})
+                         .Triangle({1, -1, 0}, {2, 1, 0}, {3, -1, 0}, {})
+                         .Build("pair");
+    pair->subMeshes = {{0, 3}, {3, 3}};
+    ASSERT_TRUE(pair->Apply());
+    world->Add(pair, {Flat("Unlit", {1, 0, 0, 1}), Flat("Unlit", {0, 0, 1, 1}), Flat("Transparent", {0, 1, 0, 1})},
+               Matrix4(1));
+    WindowImage image = Draw();
+    EXPECT_GT(Green(image.At(125, 75)), 200);
+    EXPECT_GT(Green(image.At(35, 75)), 200);
+    EXPECT_LT(Red(image.At(35, 75)), 50);
+}
+
 TEST_F(RendererTest, PointLightsBrightenWhatTheyReachUpToTheFourStrongest) {
     LookDownZ();
     Ref<Mesh> box = MeshBuilder().Box({0, 0, 0}, {1, 1, 1}, {}).Build("box");

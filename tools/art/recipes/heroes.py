@@ -76,8 +76,14 @@ LOOKS = {
     "Sol": (2, 1, "cap", ("vest", "backpack"), False),
     "Tarn": (3, 3, "helmet", ("goggles", "beard"), False),
 }
-HAND_R = (0.14, 1.16, 0.3)
-GUN_TURN = quat_euler(x=-6.0, y=-24.0)
+# The gun is held low and turned across the body, far enough that its stock passes beside the chest under the right
+# arm instead of through the coat.
+HAND_R = (0.15, 1.18, 0.34)
+GUN_TURN = quat_euler(x=-6.0, y=-32.0)
+GUN_SCALE = 1.15
+# The sleeves, thick enough to read as arms in a portrait: upper arm and forearm, each as its radii at either end.
+UPPER_ARM = (0.078, 0.069)
+FOREARM = (0.065, 0.056)
 
 
 def _headgear(style, cloth, armor, hair, trim, head):
@@ -179,8 +185,8 @@ def figure_mesh(h):
         shoulder_point = (s * (shoulder + 0.02), 1.42, 0.0)
         elbow = (s * (shoulder + 0.06), 1.18, 0.12) if s > 0 else (-(shoulder + 0.02), 1.16, 0.24)
         parts += [sphere(0.075, cloth, shoulder_point, sides=6, bands=3),
-                  limb(shoulder_point, elbow, 0.062, 0.055, cloth, 6),
-                  limb(elbow, hand, 0.052, 0.045, cloth, 6),
+                  limb(shoulder_point, elbow, *UPPER_ARM, cloth, 6),
+                  limb(elbow, hand, *FOREARM, cloth, 6),
                   box((0.07, 0.08, 0.09), hand, tuple(c * 0.85 for c in skin), bevel=0.02)]
     parts += _headgear(headgear, cloth, armor, hair, trim, head)
     parts += _extras(extras, cloth, armor, trim, skin, hair, glow)
@@ -188,7 +194,7 @@ def figure_mesh(h):
                      glow=glow))
     body = merge(parts).transformed(mat_compose(scaling=BUILDS[h.heroClass]))
     gun = guns.build(h.weaponId, h.heroClass, trim, glow, lean=True).transformed(
-        mat_compose(translation=_scaled(HAND_R, BUILDS[h.heroClass]), rotation=GUN_TURN, scaling=(1.3, 1.3, 1.3)))
+        mat_compose(translation=_scaled(HAND_R, BUILDS[h.heroClass]), rotation=GUN_TURN, scaling=(GUN_SCALE,) * 3))
     return merge([body, gun])
 
 

@@ -244,8 +244,25 @@ ZombieSkin::ZombieVisual* ZombieSkin::GetVisual(Color color) {
     return nullptr;
 }
 
-void ZombieSkin::SetBodyMaterials(std::vector<Engine::Ref<Engine::Material>> materials) const {
-    if (auto renderer = meshRenderer()) renderer->SetSharedMaterials(std::move(materials));
+void ZombieSkin::SetBodyMaterials(Engine::Ref<Engine::Material> body, Engine::Ref<Engine::Material> overlay,
+                                  bool accents) const {
+    auto renderer = meshRenderer();
+    if (!renderer) return;
+    std::vector<Engine::Ref<Engine::Material>> materials{std::move(body)};
+    if (accents) materials.insert(materials.end(), m_Accents.begin(), m_Accents.end());
+    if (overlay) materials.push_back(std::move(overlay));
+    renderer->SetSharedMaterials(std::move(materials));
+}
+
+void ZombieSkin::ColourAccents(bool inElement, Engine::Color colour) {
+    for (size_t i = 0; i < m_Accents.size(); ++i) {
+        Engine::Material& accent = *m_Accents[i];
+        const Engine::Material& source = *m_AccentSources[i];
+        accent.SetColor(inElement ? colour : source.properties.GetColor("_Color"));
+        accent.SetEmission(inElement ? colour : source.properties.GetColor("_EmissionColor"));
+        accent.properties.SetFloat("_DissolveAmount", 0);
+        accent.DisableKeyword("ENABLE_DISSOLVE");
+    }
 }
 
 void ZombieSkin::SetVisual(Color color, ElementType elementType) {
@@ -253,6 +270,15 @@ void ZombieSkin::SetVisual(Color color, ElementType elementType) {
     ZombieVisual* visual = GetVisual(color);
     auto renderer = meshRenderer();
     if (!visual || !renderer) return;
+    if (m_AccentSources.empty() && m_Accents.empty()) {
+        // The model's parts after its body glow (eyes, stripes, visors); each skin colours its own copies.
+        const auto& shared = renderer->sharedMaterials();
+        for (size_t i = 1; i < shared.size(); ++i) {
+            if (!shared[i]) continue;
+            m_AccentSources.push_back(shared[i]);
+            m_Accents.push_back(shared[i]->Copy());
+        }
+    }
     if (!visual->m_Material) {
         // The variant wears the model's own material in its tint; made once per skin instance.
         const auto& shared = renderer->sharedMaterials();
@@ -263,10 +289,12 @@ void ZombieSkin::SetVisual(Color color, ElementType elementType) {
     const ZombiesElementColours::MaterialSetup fallback;
     const auto& look = setup ? *setup : fallback;
     Engine::Material& material = *visual->m_Material;
-    SetBodyMaterials({visual->m_Material});
+    SetBodyMaterials(visual->m_Material);
+    // The element shows in the accents on a solid body: a glow over the whole figure washes it out.
+    ColourAccents(setup && look.emmision > 0, look.color);
     material.properties.SetFloat("_CullMode", 2);
     material.properties.SetColor("_MKGlowColor", look.color);
-    material.properties.SetFloat("_Emmision", look.emmision);
+    material.properties.SetFloat("_Emmision", 0);
     material.properties.SetColor("_DissolveEdgeColor", look.color);
     material.properties.SetFloat("_DissolveAmount", 0);
     material.properties.SetFloat("_GlowPulsingTimeOffset", Engine::Random::Shared().Range(0.f, 2.f));
@@ -319,9 +347,9 @@ bool ZombieSkin::EnableOutline(bool enable) {
     if (enable) {
         const std::string shader = m_ElementColors ? m_ElementColors->outlineShader : std::string("Outline");
         m_OutlineMaterial = Engine::New<Engine::Material>(shader.empty() ? std::string("Outline") : shader);
-        SetBodyMaterials({body, m_OutlineMaterial});
+        SetBodyMaterials(body, m_OutlineMaterial);
     } else {
-        SetBodyMaterials({body});
+        SetBodyMaterials(body);
         if (m_Blink.IsActive()) m_Blink.Kill();
     }
     return true;
@@ -360,6 +388,8 @@ void ZombieSkin::SwitchToInvisible() {
     if (!body) return;
     if (!transparent.empty()) body->SetShader(transparent);
     body->SetColor({0, 0, 0, 1});
+    // Glowing eyes would give the hidden enemy away.
+    SetBodyMaterials(body, {}, false);
 }
 
 void ZombieSkin::SetVisibility(float rimPower, float allPower) {
@@ -374,19 +404,23 @@ void ZombieSkin::SwitchToVisible(Engine::Color baseColor) {
     if (!body) return;
     if (!m_OrigShader.empty()) body->SetShader(m_OrigShader);
     body->SetColor(baseColor);
+    SetBodyMaterials(body);
 }
 
 Engine::Task<> ZombieSkin::DissolveZombie() {
     auto body = m_Material ? m_Material : GetMaterial();
     if (!body) co_return;
     body->properties.SetFloat("_CullMode", 0);
-    body->EnableKeyword("ENABLE_DISSOLVE");
+    // The accents go with the body, so no eyes are left floating.
+    std::vector<Engine::Ref<Engine::Material>> surfaces{body};
+    surfaces.insert(surfaces.end(), m_Accents.begin(), m_Accents.end());
+    for (const auto& surface : surfaces) surface->EnableKeyword("ENABLE_DISSOLVE");
     const float duration = std::max(m_DissolveTimeAfterDeath, 0.001f);
     float amount = 0;
     // However the frames run, the body has gone after the set time: each frame adds its share of it.
     while (amount < 1) {
         amount += Engine::Time::deltaTime() / duration;
-        body->properties.SetFloat("_DissolveAmount", amount);
+        for (const auto& surface : surfaces) surface->properties.SetFloat("_DissolveAmount", amount);
         co_await Engine::Wait::NextFrame();
     }
 }

@@ -46,7 +46,8 @@ public:
 
     /// Binds the body to its enemy for a life: after-death pieces held again, hit areas and attachments on.
     void Init(const Engine::Ref<Zombie>& zombie);
-    /// The colour variant and the element's glow; nothing changes without a variant of that colour.
+    /// The colour variant on the body and the element's colour on its glowing accents (eyes, stripes, visors);
+    /// nothing changes without a variant of that colour.
     void SetVisual(Color color, ElementType elementType);
     /// The variant of the colour; any with Random; none without variants or a match.
     ZombieVisual* GetVisual(Color color);
@@ -126,7 +127,11 @@ private:
     void HoldOn(const Holder& holder) const;
     Holder* FindHolder(const Engine::Ref<Engine::Rigidbody>& body);
     void OnOwnerKilled();
-    void SetBodyMaterials(std::vector<Engine::Ref<Engine::Material>> materials) const;
+    /// The body, then its accents unless hidden, then the overlay (an outline) over the whole figure.
+    void SetBodyMaterials(Engine::Ref<Engine::Material> body, Engine::Ref<Engine::Material> overlay = {},
+                          bool accents = true) const;
+    /// The accents in the colour, or as the model made them.
+    void ColourAccents(bool inElement, Engine::Color colour);
     Engine::Task<> TiltWithGround();
 
     std::vector<ZombieVisual> m_Visuals;
@@ -155,6 +160,9 @@ private:
     Engine::Ref<Engine::Material> m_Material;
     std::string m_OrigShader;
     Engine::Ref<Engine::Material> m_OutlineMaterial;
+    /// The model's glowing parts as it comes, and this skin's copies of them that take the element's colour.
+    std::vector<Engine::Ref<Engine::Material>> m_AccentSources;
+    std::vector<Engine::Ref<Engine::Material>> m_Accents;
     bool m_OutLine = false;
     bool m_ExactVisualBounds = false;
     Engine::Tween m_Blink;

@@ -1,11 +1,12 @@
 #include "game/start/gallery/WindowPage.h"
 
-// The gallery's pages of the maps beyond the city, one for each, as its first mission opens by day.
+// The gallery's pages of the maps beyond the city, one for each, by day in its first mission once the first walkers
+// have come up the road: an empty road shows the scenery but not the fight.
 namespace Kelvo {
 
 namespace {
 
-std::string Opening(const std::string& scene) { return "mission scenes/missions/" + scene + " 1 Nolan\npass 2s\n"; }
+std::string Opening(const std::string& scene) { return "mission scenes/missions/" + scene + " 1 Nolan\npass 8s\n"; }
 
 const WindowPageRegistration g_MapPages[] = {
     {"map-w2Docks", "maps", Opening("w2Docks")},

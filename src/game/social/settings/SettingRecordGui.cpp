@@ -11,9 +11,9 @@ namespace Kelvo {
 KELVO_REGISTER(SettingRecordGui);
 
 namespace {
-/// The switch is gold while on and dimmed while off, as the main buttons are.
+/// The switch is gold while on; off, its grey face is dimmed a little further where the setting asks.
 const Engine::Color kOn{1, 1, 1, 1};
-const Engine::Color kOff{0.45f, 0.5f, 0.6f, 1};
+const Engine::Color kOff{0.8f, 0.84f, 0.9f, 1};
 }  // namespace
 
 void SettingRecordGui::Describe(Engine::Type<SettingRecordGui>& type) {
@@ -26,6 +26,8 @@ void SettingRecordGui::Describe(Engine::Type<SettingRecordGui>& type) {
         .Field("m_OnOffButton", &SettingRecordGui::m_OnOffButton)
         .Field("m_OnOffText", &SettingRecordGui::m_OnOffText)
         .Field("m_OnOffImage", &SettingRecordGui::m_OnOffImage)
+        .Field("onSprite", &SettingRecordGui::m_OnSprite)
+        .Field("offSprite", &SettingRecordGui::m_OffSprite)
         .Field("m_SliderHandle", &SettingRecordGui::m_SliderHandle)
         .Field("m_Background", &SettingRecordGui::m_Background)
         .Field("m_LockPart", &SettingRecordGui::m_LockPart)
@@ -118,7 +120,11 @@ void SettingRecordGui::OnSwitchClicked() {
 void SettingRecordGui::ShowSwitch() {
     if (!m_Bool) return;
     if (m_OnOffText) m_OnOffText->SetText(Localize(m_OnOffState ? m_Bool->onButtonId : m_Bool->offButtonId));
-    if (m_OnOffImage) m_OnOffImage->SetColor(m_OnOffState || !m_Bool->shouldDim ? kOn : kOff);
+    if (!m_OnOffImage) return;
+    // A switch between two values (a 12 or 24 hour clock) is never off, so it stays lit.
+    const bool lit = m_OnOffState || !m_Bool->shouldDim;
+    m_OnOffImage->SetSprite(lit ? m_OnSprite : m_OffSprite);
+    m_OnOffImage->SetColor(lit ? kOn : kOff);
 }
 
 }  // namespace Kelvo

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -59,6 +60,9 @@ private:
     Engine::Ref<Engine::Button> m_OnOffButton;
     Engine::Ref<Engine::Text> m_OnOffText;
     Engine::Ref<Engine::Image> m_OnOffImage;
+    /// The switch's face when on, and when off: grey, so that off never reads as a dim main button.
+    std::string m_OnSprite = "button_main";
+    std::string m_OffSprite = "button_disabled";
     Engine::Ref<Engine::Image> m_SliderHandle;
     Engine::Ref<Engine::Image> m_Background;
     Engine::Ref<Engine::GameObject> m_LockPart;

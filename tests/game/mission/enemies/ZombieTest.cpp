@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/world/physics/Physics.h"
 #include "engine/world/physics/RagdollComponent.h"
+#include "engine/world/rendering/SkinnedMeshRenderer.h"
 #include "framework/core/persistence/PersistenceModule.h"
 #include "game/mission/camera/GameCamera.h"
 #include "game/mission/effects/Ragdoll.h"
@@ -306,6 +307,29 @@ TEST_F(ZombieTest, AWalkerAtItsPlaceSwingsAndHurtsTheTargetOnlyWithinReach) {
         if (c.hurts) EXPECT_EQ(static_cast<int>(1000 - target->actualHP()) % 10, 0) << "whole swings of 10";
         Engine::DestroyImmediate(zombie->gameObject());
         Engine::DestroyImmediate(target->gameObject());
+    }
+}
+
+TEST_F(ZombieTest, AnElementGlowsInTheAccentsOfASolidBodyWhichGoWithTheBodyWhenItHides) {
+    if (!HasArt()) GTEST_SKIP() << "the art's models are not built";
+    // The walker's eyes glow gold of their own; a toxic walker's glow green.
+    for (auto [element, greenEyes] : {std::pair{ElementType::None, false}, std::pair{ElementType::Toxic, true}}) {
+        auto skin = Walker(Vector3(0, 0, 10), element)->skin();
+        ASSERT_TRUE(skin);
+        auto renderer = skin->GetComponentInChildren<Engine::SkinnedMeshRenderer>(true);
+        ASSERT_TRUE(renderer);
+        const auto worn = renderer->sharedMaterials();
+        ASSERT_GE(worn.size(), 2u) << "the body and its eyes";
+        EXPECT_EQ(worn[0]->properties.GetFloat("_Emmision"), 0) << "no glow over the whole body";
+        const Engine::Color eyes = worn[1]->properties.GetColor("_EmissionColor");
+        EXPECT_EQ(eyes.g > eyes.r, greenEyes);
+
+        skin->BlinkOutline(true, Engine::Color{1, 1, 1, 1}, 0.5f, 1);
+        EXPECT_EQ(renderer->sharedMaterials().size(), worn.size() + 1) << "the outline after the model's parts";
+        skin->SwitchToInvisible();
+        EXPECT_EQ(renderer->sharedMaterials().size(), 1u) << "no eyes floating where the body hides";
+        skin->SwitchToVisible(Engine::Color{1, 1, 1, 1});
+        EXPECT_EQ(renderer->sharedMaterials().size(), worn.size());
     }
 }
 

@@ -38,6 +38,8 @@ void PauseSettingRecordGui::Describe(Engine::Type<PauseSettingRecordGui>& type) 
         .Field("m_OnText", &PauseSettingRecordGui::m_OnText)
         .Field("m_OffText", &PauseSettingRecordGui::m_OffText)
         .Field("m_OnOffSlideImage", &PauseSettingRecordGui::m_OnOffSlideImage)
+        .Field("knobOnSprite", &PauseSettingRecordGui::m_KnobOnSprite)
+        .Field("knobOffSprite", &PauseSettingRecordGui::m_KnobOffSprite)
         .Field("m_LockImage", &PauseSettingRecordGui::m_LockImage)
         .Field("m_VipLabelObject", &PauseSettingRecordGui::m_VipLabelObject)
         .Field("m_VipLevelText", &PauseSettingRecordGui::m_VipLevelText)
@@ -161,6 +163,7 @@ void PauseSettingRecordGui::InitializeOnOffButton(bool animate) {
     const float knobAlpha = m_OnOffState ? 1.0f : 0.5f;
     const float textAlpha = m_OnOffState ? 1.0f : 0.0f;
     const float x = m_OnOffState ? kSwitchKnobX : -kSwitchKnobX;
+    m_OnOffSlideImage->SetSprite(m_OnOffState ? m_KnobOnSprite : m_KnobOffSprite);
     auto knob = Engine::RectTransform::Of(m_OnOffSlideImage->gameObject());
     if (!animate) {
         m_OnOffSlideImage->SetAlpha(knobAlpha);

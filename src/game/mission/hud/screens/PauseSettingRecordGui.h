@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -64,6 +65,9 @@ private:
     Engine::Ref<Engine::Text> m_OnText;
     Engine::Ref<Engine::Text> m_OffText;
     Engine::Ref<Engine::Image> m_OnOffSlideImage;
+    /// The knob's face when on, and when off: grey, so that off never reads as a dim main button.
+    std::string m_KnobOnSprite = "button_main";
+    std::string m_KnobOffSprite = "button_disabled";
     Engine::Ref<Engine::Image> m_LockImage;
     Engine::Ref<Engine::GameObject> m_VipLabelObject;
     Engine::Ref<Engine::Text> m_VipLevelText;
