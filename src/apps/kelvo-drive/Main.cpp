@@ -3,6 +3,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/core/ObjectCensus.h"
 #include "engine/drive/DriveVerbs.h"
+#include "engine/drive/Monkey.h"
 #include "engine/platform/Calendar.h"
 #include "engine/platform/ServerProcess.h"
 #include "framework/core/startup/ProjectContext.h"
@@ -22,7 +23,7 @@ int ExtractMetaData(const std::string& folder) {
 
 int main(int argc, char** argv) {
     Engine::AppOptions options;
-    std::string file, folder;
+    std::string file, folder, account = Engine::Monkey::kNewAccount;
     double minutes = 5;
     int enemies = 200, kills = 0, frames = 300, drawn = 20, quality = -1;
     int from = Kelvo::CampaignRun::kFirstMission, to = Kelvo::CampaignRun::kLastMission, census = 0;
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
         .Option("--census", census, "After each mission, the classes whose live count changed most");
     line.AddVerb("monkey", "Random taps, drags, backs and restarts")
         .Option("--minutes", minutes, "Game minutes")
+        .Option("--account", account, "The account it plays: new, or veteran (past the first mission, at the menu)")
         .Option("--kills", kills, "Kills the game and its server that many times during missions, upgrades, claims");
     line.AddVerb("bench", "Prints the budgets' numbers as JSON")
         .Option("--enemies", enemies, "Enemies")
@@ -66,6 +68,6 @@ int main(int argc, char** argv) {
     if (verb == "extract-metadata") return verbs.RunTool([&folder] { return ExtractMetaData(folder); });
     if (verb == "gallery") return verbs.WriteGallery(folder);
     if (verb == "campaign") return verbs.RunText("campaign", Kelvo::CampaignRun::Script(from, to, census));
-    if (verb == "monkey") return kills > 0 ? verbs.Kills(kills, killed.get()) : verbs.Monkey(minutes);
+    if (verb == "monkey") return kills > 0 ? verbs.Kills(kills, killed.get()) : verbs.Monkey(minutes, account);
     return verbs.Bench(enemies, frames, drawn, quality);
 }

@@ -24,6 +24,11 @@ CommandVerb& CommandVerb::Option(const std::string& name, double& into, const st
     return *this;
 }
 
+CommandVerb& CommandVerb::Option(const std::string& name, std::string& into, const std::string& help) {
+    m_App->add_option(name, into, help)->capture_default_str();
+    return *this;
+}
+
 CommandLine::CommandLine(const std::string& description, AppOptions& options)
     : m_App(std::make_unique<CLI::App>(description)) {
     CLI::App& app = *m_App;

@@ -20,6 +20,7 @@ public:
     CommandVerb& OptionalPositional(const std::string& name, int& into, const std::string& help);
     CommandVerb& Option(const std::string& name, int& into, const std::string& help);
     CommandVerb& Option(const std::string& name, double& into, const std::string& help);
+    CommandVerb& Option(const std::string& name, std::string& into, const std::string& help);
 
 private:
     CLI::App* m_App;

@@ -150,13 +150,13 @@ int DriveVerbs::WriteGallery(const std::string& folder) {
     return failed.empty() ? 0 : 1;
 }
 
-int DriveVerbs::Monkey(double minutes) {
+int DriveVerbs::Monkey(double minutes, const std::string& account) {
     AppOptions options = m_Options;
     RunFolder folder(options);
     Application app(options, m_Executable);
     DriveSession session(app);
     if (!app.Start(AppClock::Virtual, Booting(BootScene::Load), m_Calendar)) return 1;
-    const MonkeyOutcome outcome = Monkey::Run(session, minutes);
+    const MonkeyOutcome outcome = Monkey::Run(session, minutes, account);
     std::printf("monkey: %d taps (%d landed), %d drags, %d backs, %d restarts (%d kept checked), %d others\n",
                 outcome.taps, outcome.landed, outcome.drags, outcome.backs, outcome.restarts, outcome.kept,
                 outcome.others);

@@ -32,7 +32,8 @@ public:
     int RunTool(const std::function<int()>& tool);
     /// Writes the gallery's pages and contact sheets.
     int WriteGallery(const std::string& folder);
-    int Monkey(double minutes);
+    /// Plays like a restless child for that many game minutes (`Monkey`), from a new device or a named account.
+    int Monkey(double minutes, const std::string& account);
     /// Kills the game, and `server` when there is one, that many times (`KillRun`); the game talks to `server`.
     int Kills(int kills, ServerProcess* server);
     /// Prints the budgets' numbers as JSON, from `frames` simulated and `drawnFrames` drawn frames.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -11,6 +12,7 @@
 #include "engine/drive/DriveSession.h"
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/KeptWatches.h"
+#include "engine/drive/Scenario.h"
 #include "engine/drive/VirtualClock.h"
 #include "engine/platform/Window.h"
 
@@ -30,6 +32,26 @@ struct NamedAction {
 std::vector<NamedAction>& Actions() {
     static std::vector<NamedAction> actions;
     return actions;
+}
+
+std::map<std::string, std::string>& Accounts() {
+    static std::map<std::string, std::string> accounts;
+    return accounts;
+}
+
+/// Plays the script that makes the account; what it allows stays allowed for the run.
+void MakeAccount(DriveSession& session, const std::string& account) {
+    const auto known = Accounts().find(account);
+    if (known == Accounts().end()) {
+        std::string names = Monkey::kNewAccount;
+        for (const auto& [name, script] : Accounts()) names += ", " + name;
+        throw DriveFailure(fmt::format("no account is called \"{}\" (known: {})", account, names));
+    }
+    std::string error;
+    const auto script = Scenario::Parse(known->second, error);
+    if (!script) throw DriveFailure("the " + account + " account's script: " + error);
+    const DriveOutcome made = DriveRunner::Run(session, *script, "monkey-" + account);
+    if (!made.passed) throw DriveFailure("making the " + account + " account: " + made.report);
 }
 
 uint64_t Fingerprint(const WindowImage& picture) {
@@ -173,15 +195,18 @@ private:
 
 }  // namespace
 
+void Monkey::AddAccount(std::string name, std::string script) { Accounts()[std::move(name)] = std::move(script); }
+
 void Monkey::AddAction(std::string name, int weight, Action action) {
     std::erase_if(Actions(), [&](const NamedAction& named) { return named.name == name; });
     Actions().push_back({std::move(name), weight, std::move(action)});
 }
 
-MonkeyOutcome Monkey::Run(DriveSession& session, double minutes) {
+MonkeyOutcome Monkey::Run(DriveSession& session, double minutes, const std::string& account) {
     MonkeyOutcome outcome;
     try {
         session.CheckErrors();
+        if (account != kNewAccount) MakeAccount(session, account);
         Player(session, outcome).Play(minutes);
         outcome.passed = true;
     } catch (const DriveFailure& error) {

@@ -28,8 +28,12 @@ public:
 
     /// Adds an action, chosen `weight` times in a hundred.
     static void AddAction(std::string name, int weight, Action action);
-    /// Plays on the session's started game.
-    static MonkeyOutcome Run(DriveSession& session, double minutes);
+    /// Names an account a run may start from, made by a scenario script played on a new device's first screen.
+    static void AddAccount(std::string name, std::string script);
+    /// Plays on the session's started game, from a new device, or from the account of that name.
+    static MonkeyOutcome Run(DriveSession& session, double minutes, const std::string& account = kNewAccount);
+
+    static constexpr const char* kNewAccount = "new";
 };
 
 }  // namespace Engine

@@ -58,5 +58,27 @@ TEST_F(DriveTest, TheMonkeyFailsWhenARestartLosesWhatTheGameMustKeep) {
     EXPECT_EQ(outcome.failure.find("before: gold"), std::string::npos) << outcome.failure;
 }
 
+TEST_F(DriveTest, TheMonkeyStartsFromTheNamedAccount) {
+    // The account's script plays before the first random action; a script that fails says which account it made.
+    Start(3);
+    shown.push_back({"Sign in", "Canvas/SignIn", {4, 6}, "", true});
+    Monkey::AddAccount("signed-in", "tap \"Sign in\"\n");
+    Monkey::AddAccount("lost", "wait \"Welcome back\" 1s\n");
+    MonkeyOutcome outcome = Monkey::Run(*session, 0.05, "signed-in");
+    ASSERT_FALSE(input->events.empty());
+    EXPECT_EQ(input->events.front(), "press 4,6");
+
+    input->events.clear();
+    outcome = Monkey::Run(*session, 0.05, "lost");
+    EXPECT_FALSE(outcome.passed);
+    EXPECT_NE(outcome.failure.find("making the lost account"), std::string::npos) << outcome.failure;
+    EXPECT_TRUE(input->events.empty());
+
+    outcome = Monkey::Run(*session, 0.05, "nobody");
+    EXPECT_NE(outcome.failure.find("no account is called \"nobody\" (known: new, "), std::string::npos)
+        << outcome.failure;
+    EXPECT_NE(outcome.failure.find("signed-in"), std::string::npos) << outcome.failure;
+}
+
 }  // namespace
 }  // namespace Engine::Testing

@@ -14,19 +14,6 @@ namespace {
 
 using Engine::DriveSteps;
 
-// A returning player, past the first mission, at the top level with five heroes and nanobots to spend. A hero
-// levels up to the player's level and no further, so the upgrade rounds have every level above the first to climb,
-// on each hero in turn.
-constexpr const char* kKillStart = R"(server tutorial tutMission
-server give player level 39
-server give heroes heroes.Kara.unlck 1
-server give heroes heroes.Vex.unlck 1
-server give heroes heroes.Mira.unlck 1
-server give nanoBots nanoBots.nanobot2 6000
-restart
-wait GameModesScreen 30s
-)";
-
 constexpr const char* kMissionRound = R"(restart
 wait GameModesScreen 30s
 server give energy amount 20
@@ -105,7 +92,8 @@ const bool g_Allowed = [] {
         Engine::KillRun::Allow(line);
     return true;
 }();
-const bool g_Start = (Engine::KillRun::SetStart(std::string(kReturningPlayerScript) + kKillStart), true);
+const bool g_Start =
+    (Engine::KillRun::SetStart(std::string(kReturningPlayerScript) + std::string(kVeteranAccountScript)), true);
 
 Engine::Ref<Tarnwick::Core::RequestBuffer> DeviceBuffer() {
     const auto module = DriveSteps::FromLoadedScenes<Tarnwick::Core::ServerModule>();

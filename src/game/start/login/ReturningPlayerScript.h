@@ -13,4 +13,17 @@ wait "Drag and hold your thumb to aim at the walkers." 30s
 player veteran
 )";
 
+/// From there, a veteran's account at the hub: past the first mission, at the top level, with five heroes and
+/// nanobots to spend. A hero levels up to the player's level and no further, so every level above the first is
+/// left to climb, on each hero in turn.
+inline constexpr std::string_view kVeteranAccountScript = R"(server tutorial tutMission
+server give player level 39
+server give heroes heroes.Kara.unlck 1
+server give heroes heroes.Vex.unlck 1
+server give heroes heroes.Mira.unlck 1
+server give nanoBots nanoBots.nanobot2 6000
+restart
+wait GameModesScreen 30s
+)";
+
 }  // namespace Kelvo
