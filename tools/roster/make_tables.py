@@ -252,12 +252,14 @@ def campaign_reward(mission, hard=False, first=False):
         # Every fifth Hard set holds hero cards, which limits that mission's Hard wins a day.
         if mission % 5 == 0 and not first:
             cards = {["Penelope", "Mira", "Rook", "Sable"][mission // 5 % 4]: chance(3), **cards}
-    if first:
+    if first and not hard and mission == 3:
+        # The item-card lesson: three cards of the leader's weapon, enough for its first upgrade, are the first card
+        # the end screen shows. Hero cards would be shown before any item card, so this first win brings none.
+        cards = dict(cards, IronCapsuleKinetic=chance(3))
+    elif first:
         # The first win of each mission brings hero cards: Frost's first, so that he joins from the campaign.
         cards = {("Frost" if mission == 8 else ["Kara", "Juno", "Zane", "Kovi", "Luter", "Vex"][mission % 6]): chance(
             10 if mission == 8 else 2 + mission // 3), **cards}
-        if mission == 3:
-            cards = {"IronCapsuleKinetic": chance(3), **cards}
     return {"softMin": soft, "softMax": nice(soft * 1.5), "cardRewards": cards,
             "nanobots": {"nanobot1": [0.6, 0.3]} if not first else {"nanobot1": chance(2), "nanobot2": [0.5]},
             "tickets": [0.5, 0.2] if mission >= 8 else [], "heroXp": nice(45 * mission * scale),

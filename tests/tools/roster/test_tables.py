@@ -206,8 +206,11 @@ class CardsTest(unittest.TestCase):
         self.assertLess(tutorial, first_level, "the tutorial alone does not level the player")
         self.assertGreaterEqual(tutorial + int(sets["reward1"]["playerXp"]) + int(sets["reward1FW"]["playerXp"]),
                                 first_level)
-        first_card = next(iter(json.loads(sets["reward3FW"]["cardRewards"])))
-        self.assertEqual(self.cards[first_card]["cardType"], "Item")
+        # The end screen shows hero cards before item cards: mission 3's first win holds item cards alone, and
+        # surely the leader's weapon cards.
+        third = json.loads(sets["reward3FW"]["cardRewards"])
+        self.assertEqual({self.cards[card]["cardType"] for card in third}, {"Item"})
+        self.assertEqual(third["IronCapsuleKinetic"][-1], 1)
         frost = max(len(json.loads(s["cardRewards"] or "{}").get("Frost", [])) for s in sets.values())
         unlock = int(rows("HeroTierConfig")[0]["unlockTierCards"])
         self.assertGreaterEqual(frost, unlock, "one mission's cards unlock Frost")

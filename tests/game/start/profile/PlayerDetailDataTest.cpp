@@ -95,6 +95,25 @@ TEST_F(PlayerDetailDataTest, LevelsGainedBeforeTheirCelebrationArePaidTogetherOn
     EXPECT_EQ(data->serverRewards()[0]->amount, 8);
 }
 
+TEST_F(PlayerDetailDataTest, AnEnergyBalanceFromTheServerAfterALevelHoldsThatLevelsEnergy) {
+    auto before = Loaded(0, 50);
+    before->EnergyBalanceLoaded();
+    before->AddXp(60);  // level 2
+    ASSERT_EQ(before->rewardsMissingOnDevice().size(), 2u) << "a balance older than the level lacks its energy";
+    EXPECT_EQ(before->rewardsMissingOnDevice()[0]->amount, 10);
+
+    auto after = Loaded(0, 50);
+    after->AddXp(60);  // level 2, credited by the server
+    after->EnergyBalanceLoaded();
+    after->AddXp(200);  // level 3
+    const auto missing = after->rewardsMissingOnDevice();
+    ASSERT_EQ(missing.size(), 1u) << "the energy is in the balance already";
+    EXPECT_EQ(missing[0]->type, Kelvo::RewardType::Hard);
+    EXPECT_EQ(missing[0]->amount, 5 + 8) << "the gold of both levels is still to add";
+    ASSERT_EQ(after->serverRewards().size(), 2u) << "the celebration still shows what both levels gave";
+    EXPECT_EQ(after->serverRewards()[0]->amount, 10);
+}
+
 TEST_F(PlayerDetailDataTest, ALoadedProfileOverItsNeedIsCarriedOnBeforeItIsAnnounced) {
     auto data = Loaded(0, 150);
     EXPECT_EQ(heard, (std::vector<std::string>{"level 2", "loaded"}));

@@ -28,6 +28,7 @@ void EnergyData::Construct(Engine::Ref<Tarnwick::Core::ConfigurationsModule> con
 
 void EnergyData::OnLoaded() {
     FetchTables();
+    if (Engine::Ref<PlayerDetailData> player = m_Player ? m_Player() : nullptr) player->EnergyBalanceLoaded();
     DebugLog("Loaded", true, true);
 }
 

@@ -53,7 +53,13 @@ int32_t PlayerDetailData::GetHardCurrencyRewardForLevel(int32_t forLevel) const 
     return row ? row->gold() : 0;
 }
 
-std::vector<Engine::Ref<DatabaseReward>> PlayerDetailData::serverRewards() const {
+std::vector<Engine::Ref<DatabaseReward>> PlayerDetailData::serverRewards() const { return LevelRewards(0); }
+
+std::vector<Engine::Ref<DatabaseReward>> PlayerDetailData::rewardsMissingOnDevice() const {
+    return LevelRewards(m_EnergyInBalanceForLevel + 1);
+}
+
+std::vector<Engine::Ref<DatabaseReward>> PlayerDetailData::LevelRewards(int32_t firstEnergyLevel) const {
     std::vector<Engine::Ref<DatabaseReward>> rewards;
     const auto add = [&](RewardType type, int32_t amount) {
         if (amount <= 0) return;
@@ -66,7 +72,7 @@ std::vector<Engine::Ref<DatabaseReward>> PlayerDetailData::serverRewards() const
     const int32_t first = m_FirstUnpaidLevel > 0 && m_FirstUnpaidLevel <= last ? m_FirstUnpaidLevel : last;
     int32_t energy = 0, gold = 0;
     for (int32_t level = first; level <= last; ++level) {
-        energy += GetEnergyRewardForLevel(level);
+        if (level >= firstEnergyLevel) energy += GetEnergyRewardForLevel(level);
         gold += GetHardCurrencyRewardForLevel(level);
     }
     add(RewardType::Energy, energy);
@@ -74,19 +80,17 @@ std::vector<Engine::Ref<DatabaseReward>> PlayerDetailData::serverRewards() const
     return rewards;
 }
 
-std::vector<Engine::Ref<GameReward>> PlayerDetailData::GetRewards() {
-    m_ClientRewards.clear();
-    if (m_GameRewardParsing) {
-        const auto records = serverRewards();
-        m_ClientRewards =
-            m_GameRewardParsing->ConvertToGameRewards(&records, &GameRewardParsing::SortFirstPlayerXp, false);
-    }
-    return m_ClientRewards;
+std::vector<Engine::Ref<GameReward>> PlayerDetailData::GetRewards() const { return ToGameRewards(serverRewards()); }
+
+std::vector<Engine::Ref<GameReward>> PlayerDetailData::ToGameRewards(
+    const std::vector<Engine::Ref<DatabaseReward>>& records) const {
+    if (!m_GameRewardParsing) return {};
+    return m_GameRewardParsing->ConvertToGameRewards(&records, &GameRewardParsing::SortFirstPlayerXp, false);
 }
 
 void PlayerDetailData::ClaimLocallyLevelUpRewards() {
     if (m_ClaimedRewardsForLevel >= levelNumber()) return;
-    for (const Engine::Ref<GameReward>& reward : m_ClientRewards) reward->ClaimRewardLocally();
+    for (const Engine::Ref<GameReward>& reward : ToGameRewards(rewardsMissingOnDevice())) reward->ClaimRewardLocally();
     m_ClaimedRewardsForLevel = levelNumber();
     m_FirstUnpaidLevel = 0;
 }

@@ -62,9 +62,14 @@ public:
     /// The rewards of every level reached since the last claim (the current level's when none is pending) as server
     /// records: energy, then premium currency, each when above 0. The server paid each of those levels.
     std::vector<Engine::Ref<DatabaseReward>> serverRewards() const;
-    /// The current level's rewards, player experience first and not yet claimed; kept for the claim.
-    std::vector<Engine::Ref<GameReward>> GetRewards();
-    /// Claims the rewards of the last `GetRewards` once for the current level; a second call grants nothing.
+    /// The part of `serverRewards` that the device's balances lack: an energy balance that came from the server
+    /// after a level was reached holds that level's energy already.
+    std::vector<Engine::Ref<DatabaseReward>> rewardsMissingOnDevice() const;
+    /// The server's energy balance arrived: it holds the energy of every level reached so far.
+    void EnergyBalanceLoaded() { m_EnergyInBalanceForLevel = levelNumber(); }
+    /// `serverRewards` as rewards to show, player experience first.
+    std::vector<Engine::Ref<GameReward>> GetRewards() const;
+    /// Credits `rewardsMissingOnDevice` once for the current level; a second call grants nothing.
     void ClaimLocallyLevelUpRewards();
     /// A level reached on the device whose rewards were not claimed yet: its celebration has not been shown.
     bool hasUncelebratedLevelUp() const { return m_RaisedLevel > m_ClaimedRewardsForLevel; }
@@ -101,6 +106,10 @@ private:
     int32_t GetIndexIntoConfigs(int32_t forLevel) const;
     void RaiseLevel(int32_t oldIndex, int32_t endLevel);
     const PlayerLevelConfigRow* RowForLevel(int32_t forLevel) const;
+    /// The rewards of the levels awaiting their celebration, energy only from `firstEnergyLevel` on.
+    std::vector<Engine::Ref<DatabaseReward>> LevelRewards(int32_t firstEnergyLevel) const;
+    /// Player experience first; none before the reward parser is known.
+    std::vector<Engine::Ref<GameReward>> ToGameRewards(const std::vector<Engine::Ref<DatabaseReward>>& records) const;
     int32_t NameRule(int index, int32_t fallback) const;
 
     Engine::Ref<GameRewardParsing> m_GameRewardParsing;
@@ -111,7 +120,8 @@ private:
     int32_t m_RaisedLevel = 0;
     /// The lowest level reached on the device whose rewards are still to be claimed; 0 when none is.
     int32_t m_FirstUnpaidLevel = 0;
-    std::vector<Engine::Ref<GameReward>> m_ClientRewards;
+    /// The highest level whose energy the energy balance already holds.
+    int32_t m_EnergyInBalanceForLevel = 0;
     std::set<char32_t> m_AllowedNameCharacters;
 };
 
