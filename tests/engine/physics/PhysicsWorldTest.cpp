@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../MeshCase.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -176,19 +177,14 @@ TEST(PhysicsWorld, APoseThatIsNotANumberIsReportedOnceAndLeavesTheColliderWhereI
 }
 
 TEST(PhysicsWorld, AMeshWithoutAreaHitsNothingStillOrFallingAndABrokenOneIsReported) {
-    struct Case {
-        const char* name;
-        std::vector<Vector3> vertices;
-        std::vector<uint32_t> indices;
-        const char* error;
-    } cases[] = {
+    const Testing::MeshCase cases[] = {
         // A mesh collider is made before its triangles are given, so an empty one is quiet.
         {"no triangles", {}, {}, nullptr},
         {"one point", {{2, 0, 0}, {2, 0, 0}, {2, 0, 0}}, {0, 1, 2, 2, 1, 0}, nullptr},
         {"a line", {{2, -1, 0}, {2, 0, 0}, {2, 1, 0}}, {0, 1, 2}, nullptr},
         {"an index past the vertices", {{2, -1, 0}, {2, 1, 0}, {2, 1, 1}}, {0, 1, 3}, "index past"},
     };
-    for (const Case& c : cases) {
+    for (const Testing::MeshCase& c : cases) {
         for (bool falling : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (falling ? ", a falling body" : ", scenery"));
             PhysicsWorld world;
@@ -198,7 +194,7 @@ TEST(PhysicsWorld, AMeshWithoutAreaHitsNothingStillOrFallingAndABrokenOneIsRepor
             });
             world.CreateCollider(Box({0, -1, 0}, {20, 1, 20}));
             ColliderDesc desc;
-            desc.shape = ColliderShape::Mesh, desc.vertices = c.vertices, desc.indices = c.indices;
+            desc.shape = ColliderShape::Mesh, desc.vertices = c.points, desc.indices = c.indices;
             const ColliderHandle mesh = world.CreateCollider(desc);
             if (falling) world.AddBody(mesh, Body(BodyKind::Dynamic));
             for (int i = 0; i < 10; ++i) world.Step(0.025f);

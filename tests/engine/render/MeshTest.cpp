@@ -1,3 +1,4 @@
+#include "../MeshCase.h"
 #include "RenderFixture.h"
 
 #include "engine/render/GlContext.h"
@@ -10,12 +11,7 @@ namespace {
 class MeshTest : public RenderTest {};
 
 TEST_F(MeshTest, RefusesUnusableArraysWithAnErrorLine) {
-    struct Case {
-        const char* name;
-        std::vector<Vector3> positions;
-        std::vector<uint32_t> indices;
-        const char* message;
-    } cases[] = {
+    const MeshCase cases[] = {
         {"empty", {}, {}, "no triangles"},
         {"index past the end", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 1, 3}, "index past"},
         {"half a triangle", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 1}, "multiple of three"},
@@ -25,12 +21,12 @@ TEST_F(MeshTest, RefusesUnusableArraysWithAnErrorLine) {
          "not a number"},
     };
     expectErrors = true;
-    for (const Case& c : cases) {
+    for (const MeshCase& c : cases) {
         SCOPED_TRACE(c.name);
         errors.clear();
         Ref<Mesh> mesh = New<Mesh>();
         mesh->name = c.name;
-        for (const Vector3& p : c.positions) {
+        for (const Vector3& p : c.points) {
             Vertex v;
             v.position = p;
             mesh->vertices.push_back(v);
@@ -39,7 +35,7 @@ TEST_F(MeshTest, RefusesUnusableArraysWithAnErrorLine) {
         EXPECT_FALSE(mesh->Apply());
         EXPECT_FALSE(mesh->IsReady());
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
         // An unusable mesh is skipped by the renderer, not drawn from stale buffers.
         world->Add(mesh, {New<Material>()}, Matrix4(1));
         Draw();

@@ -21,7 +21,6 @@ namespace {
 using Engine::DriveFailure;
 using Engine::DriveSteps;
 
-constexpr double kLongestWait = 10;
 constexpr float kHalfWay = 0.6f;
 
 Engine::Ref<MissionEndScreenBase> ShownEndScreen() {
@@ -52,21 +51,19 @@ void EndScreenStep(Engine::DriveSession& session, const Engine::ScenarioStep& st
 
     bool fading = false;
     std::string failure;
-    const bool presented = session.WaitUntil(
-        [&] {
-            const float alpha = CoverAlpha(*cover);
-            if (!screen->waitingForAnimation()) {
-                if (alpha > 0)
-                    failure = "end screen: the presentation started under the cover";
-                else if (!fading)
-                    failure = "end screen: the cover went without fading";
-                return true;
-            }
-            if (alpha > 0 && alpha < 1) fading = true;
-            if (alpha > 0 && alpha <= kHalfWay && !shot.empty()) session.Shot(std::exchange(shot, {}));
-            return false;
-        },
-        kLongestWait);
+    const bool presented = session.WaitUntil([&] {
+        const float alpha = CoverAlpha(*cover);
+        if (!screen->waitingForAnimation()) {
+            if (alpha > 0)
+                failure = "end screen: the presentation started under the cover";
+            else if (!fading)
+                failure = "end screen: the cover went without fading";
+            return true;
+        }
+        if (alpha > 0 && alpha < 1) fading = true;
+        if (alpha > 0 && alpha <= kHalfWay && !shot.empty()) session.Shot(std::exchange(shot, {}));
+        return false;
+    });
     if (!presented) throw DriveFailure("end screen: the presentation did not start");
     if (!failure.empty()) throw DriveFailure(failure);
 }

@@ -30,7 +30,6 @@ namespace {
 using Engine::DriveFailure;
 using Engine::Ref;
 
-constexpr double kPickTimeout = 10;
 constexpr double kRaiseTimeout = 1.5;
 
 std::string NameOf(const Ref<IGameEntity>& entity) {
@@ -149,11 +148,12 @@ void WingmenDriveSteps::CheckTargetsLeft(Engine::DriveSession& session) {
         player->AimTowards(players->GetCenterPosition());
         return std::all_of(wingmen.begin(), wingmen.end(), [](const Watched& watched) { return watched.picked; });
     };
-    if (session.WaitUntil(allPicked, kPickTimeout)) return;
+    if (session.WaitUntil(allPicked)) return;
     for (const Watched& watched : wingmen)
         if (!watched.picked)
             throw DriveFailure(fmt::format("mission wingmen target: {} picked no new target in {} s, shooting {}",
-                                           watched.name(), kPickTimeout, NameOf(watched.wingman->aimed())));
+                                           watched.name(), Engine::DriveSession::kDefaultTimeout,
+                                           NameOf(watched.wingman->aimed())));
 }
 
 }  // namespace Kelvo
