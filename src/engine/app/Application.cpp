@@ -31,6 +31,7 @@
 #include "engine/scene/ResourceIndex.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/DownloadedAtlases.h"
 #include "engine/world/rendering/WorldRendering.h"
 
 namespace Engine {
@@ -115,6 +116,7 @@ void Application::LoadContent() {
     settings.cacheFolder = DataFolder::Path() / "bundles";
     ResourceIndex::SetRoots(settings.contentRoots);
     Assets::Initialize(std::move(settings));
+    Assets::AddProvider(New<DownloadedAtlases>());
     AtlasContent::Load();
 }
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/assets/ContentIndex.h"
+#include "engine/assets/LoadedSpriteAtlases.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -101,7 +102,6 @@ std::vector<std::string> SpriteAtlas::SpriteNames() const {
 
 void SpriteAtlases::Load(const ContentIndex& content) {
     Clear();
-    AtlasRegistry& registry = Registry();
     for (const std::string& path : content.List("sprites/")) {
         if (!path.ends_with(".xml") || path.find('/', 8) != std::string::npos) continue;
         std::string error;
@@ -111,12 +111,27 @@ void SpriteAtlases::Load(const ContentIndex& content) {
             Log::Error("#Assets# {}: {}", path, error);
             continue;
         }
-        registry.atlases.push_back(atlas);
-        for (const std::string& sprite : atlas->SpriteNames()) {
-            auto [at, added] = registry.bySprite.try_emplace(sprite, atlas, atlas->Find(sprite));
-            if (!added) Log::Warning("#Assets# sprite {} is in {} and {}", sprite, at->second.first->name(), name);
-        }
+        LoadedSpriteAtlases::Add(atlas);
     }
+}
+
+void LoadedSpriteAtlases::Add(const Ref<SpriteAtlas>& atlas) {
+    AtlasRegistry& registry = Registry();
+    registry.atlases.push_back(atlas);
+    for (const std::string& sprite : atlas->SpriteNames()) {
+        auto [at, added] = registry.bySprite.try_emplace(sprite, atlas, atlas->Find(sprite));
+        if (!added) Log::Warning("#Assets# sprite {} is in {} and {}", sprite, at->second.first->name(), atlas->name());
+    }
+}
+
+void LoadedSpriteAtlases::Remove(const SpriteAtlas& atlas) {
+    AtlasRegistry& registry = Registry();
+    std::erase_if(registry.atlases, [&atlas](const Ref<SpriteAtlas>& held) { return held.get() == &atlas; });
+    std::erase_if(registry.bySprite, [&atlas](const auto& entry) { return entry.second.first.get() == &atlas; });
+    // A name it held may be in an atlas that came later.
+    for (const Ref<SpriteAtlas>& other : registry.atlases)
+        for (const std::string& sprite : other->SpriteNames())
+            registry.bySprite.try_emplace(sprite, other, other->Find(sprite));
 }
 
 SpriteAtlases::Found SpriteAtlases::Find(std::string_view sprite) {

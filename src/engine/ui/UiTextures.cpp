@@ -18,6 +18,8 @@ namespace Engine {
 namespace {
 struct TextureCache {
     std::map<std::string, Ref<Texture>, std::less<>> textures;
+    /// Pictures that have no content file to read again.
+    std::map<std::string, Ref<Texture>, std::less<>> kept;
     Ref<Texture> white;
     Ref<Texture> spot;
     std::vector<Ref<Texture>> glyphPages;
@@ -57,12 +59,19 @@ const bool g_TextureLoader = (Assets::RegisterBuiltInLoader(typeid(Texture), Rea
 
 Ref<Texture> UiTextures::Of(const SpriteAtlas& atlas) {
     TextureCache& cache = Cache();
+    if (auto kept = cache.kept.find(atlas.imageKey()); kept != cache.kept.end()) return kept->second;
     auto found = cache.textures.find(atlas.imageKey());
     if (found != cache.textures.end()) return found->second;
     Ref<Texture> texture = Decode(atlas.imageKey());
     cache.textures.emplace(atlas.imageKey(), texture);
     return texture;
 }
+
+void UiTextures::Keep(const SpriteAtlas& atlas, Ref<Texture> texture) {
+    Cache().kept[atlas.imageKey()] = std::move(texture);
+}
+
+void UiTextures::Forget(const SpriteAtlas& atlas) { Cache().kept.erase(atlas.imageKey()); }
 
 const Ref<Texture>& UiTextures::White() {
     TextureCache& cache = Cache();
@@ -115,6 +124,10 @@ void UiTextures::UploadGlyphs() {
     }
 }
 
-void UiTextures::Clear() { Cache() = {}; }
+void UiTextures::Clear() {
+    auto kept = std::move(Cache().kept);
+    Cache() = {};
+    Cache().kept = std::move(kept);
+}
 
 }  // namespace Engine
