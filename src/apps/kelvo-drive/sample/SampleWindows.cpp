@@ -15,6 +15,7 @@ KELVO_REGISTER(SampleRewardsDialog);
 KELVO_REGISTER(SampleMissionDialog);
 KELVO_REGISTER(SampleConfirmDialog);
 KELVO_REGISTER(SampleSoundDialog);
+KELVO_REGISTER(SampleArenaDialog);
 KELVO_REGISTER(SampleSettingsDialog);
 KELVO_REGISTER(SampleNoticeOverlay);
 KELVO_REGISTER(SampleCatalogueDialog);

@@ -63,6 +63,13 @@ public:
     }
 };
 
+class SampleArenaDialog : public Tarnwick::Core::GUIDialog {
+public:
+    static void Describe(Engine::Type<SampleArenaDialog>& type) {
+        type.Name("Kelvo::Sample::SampleArenaDialog").Base<Tarnwick::Core::GUIDialog>();
+    }
+};
+
 class SampleSettingsDialog : public Tarnwick::Core::GUIDialogWithTabs {
 public:
     static void Describe(Engine::Type<SampleSettingsDialog>& type) {
