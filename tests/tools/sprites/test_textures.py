@@ -24,8 +24,8 @@ class RemoteCatalogueTest(unittest.TestCase):
         icons = fixture.write_icon_set(root / "icons")
         manifests = root / "textures"
         fixture.write_manifest(manifests, "remote", '<sprite name="backdrop" icon="square" size="32"/>')
-        fixture.write_manifest(manifests / "remote-atlases" / "Arena", "Test", '<sprite name="top" icon="disc" size="24"/>'
-                               '<sprite name="boss" icon="square" size="16"/>')
+        sprites = '<sprite name="top" icon="disc" size="24"/><sprite name="boss" icon="square" size="16"/>'
+        fixture.write_manifest(manifests / "remote-atlases" / "Arena", "Test", sprites)
         cls.remote = root / "remote"
         subprocess.run([sys.executable, str(MAKE), "--icons", str(icons), "--out", str(root / "out"),
                         "--remote-out", str(cls.remote), "--manifests", str(manifests)], check=True,
