@@ -11,7 +11,7 @@ namespace Engine {
 
 namespace {
 
-// The top of the wreck on the left, 14 m down the street, in sight behind the first figures.
+// The roof of the wreck on the left, 15 m down the street, in sight behind the first figures.
 const Vector3 kNearestWreck(-1.9f, 1.5f, 17.0f);
 
 void Aim(const Vector3& at) {
