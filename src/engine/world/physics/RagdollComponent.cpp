@@ -167,7 +167,7 @@ void RagdollComponent::ScheduleTracking() {
     // otherwise fall with the speed of its jump there, through the street or across it.
     m_VelocitiesJob.smoothing = m_Tracked ? kTrackingSmoothing : 0.0f;
     m_Tracked = true;
-    m_Tracking.Schedule(m_VelocitiesJob.Count());
+    m_Tracking.Schedule(m_VelocitiesJob.Count() > 0 ? 1 : 0);
 }
 
 void RagdollComponent::CollectPoses(std::vector<Pose>& poses) const {

@@ -101,7 +101,8 @@ private:
     /// What the measurement in flight reads and writes; the main loop leaves it alone until it has finished.
     std::vector<Pose> m_TrackedPoses;
     RagdollVelocityJob m_VelocitiesJob;
-    ParallelJob m_Tracking{[this](int bone) { m_VelocitiesJob.Run(bone); }};
+    /// One item a figure: a bone's measure is a few dozen operations, far less than a post to the workers costs.
+    ParallelJob m_Tracking{[this](int) { m_VelocitiesJob.RunAll(); }};
 };
 
 }  // namespace Engine

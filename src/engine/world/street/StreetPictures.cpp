@@ -11,6 +11,9 @@ namespace Engine {
 
 namespace {
 
+// The roof of the wreck on the left, 15 m down the street, in sight behind the first figures.
+const Vector3 kNearestWreck(-1.9f, 1.5f, 17.0f);
+
 void Aim(const Vector3& at) {
     if (Ref<GameObject> player = GameObject::Find("Player")) player->transform().LookAt(at);
 }
@@ -57,13 +60,21 @@ void StreetPictures::Fight(const RunFrames& frames) {
     Ref<StreetDirector> director = Director();
     Ref<StreetZombie> first = director ? director->NearestZombie() : Ref<StreetZombie>();
     if (!first) return;
-    Aim(first->aimPoint());
-    director->Fire();
-    frames(9);
+    auto fireAt = [&director](const Vector3& at) {
+        Aim(at);
+        director->Fire();
+    };
+    fireAt(first->aimPoint());
+    frames(6);
+    // The burst's misses strike the wreck, so that sparks fly beside the next one's blood, and the last leaves
+    // the muzzle's flash in the picture.
+    fireAt(kNearestWreck);
+    frames(1);
     Ref<StreetZombie> next = director->NearestZombie();
     if (!next) return;
-    Aim(next->aimPoint());
-    director->Fire();
+    fireAt(next->aimPoint());
+    frames(2);
+    fireAt(kNearestWreck);
     // Then between the two, so that the falling one and the next are both in sight.
     Aim(next->aimPoint() * 0.8f + first->aimPoint() * 0.2f);
 }

@@ -9,7 +9,8 @@ class Scene;
 class StreetDirector;
 
 /// The street test scene's three pictures, set up the same way by the tests and by the driver's gallery: the
-/// street by day, the same street by night, and a fight with the figures near, one falling and the rifle firing.
+/// street by day, the same street by night, and a fight with the figures near, one falling, one bleeding and the
+/// rifle firing, its misses sparking off a wreck.
 /// `frames(n)` runs n frames of 1/30 s of game time without drawing.
 class StreetPictures {
 public:

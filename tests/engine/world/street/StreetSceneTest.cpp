@@ -100,12 +100,17 @@ TEST_F(StreetSceneTest, FiguresWalkTheMeshAndTheirTransformsFollowTheCrowd) {
 }
 
 TEST_F(StreetSceneTest, FiguresCrossTheBarriersJumpLink) {
-    // Those from the far spawns start behind the barrier at z 62 and can only pass it by the link.
+    // Those from the far spawns start behind the barrier at z 62 and can only pass it by the link; the alley's
+    // start in front of it and do not count.
+    std::vector<Ref<StreetZombie>> behind;
+    for (const Ref<StreetZombie>& zombie : director->zombies())
+        if (zombie->transform().position().z > 63) behind.push_back(zombie);
+    ASSERT_GE(behind.size(), 12u);
     Frames(900);
     int crossed = 0;
-    for (const Ref<StreetZombie>& zombie : director->zombies())
+    for (const Ref<StreetZombie>& zombie : behind)
         if (zombie->transform().position().z < 58) ++crossed;
-    EXPECT_GE(crossed, 8);
+    EXPECT_GE(crossed, 8) << "of " << behind.size();
 }
 
 TEST_F(StreetSceneTest, AnAgentCrossingByHandWaitsAtTheLinkUntilTold) {
