@@ -157,9 +157,10 @@ int DriveVerbs::Monkey(double minutes, const std::string& account) {
     DriveSession session(app);
     if (!app.Start(AppClock::Virtual, Booting(BootScene::Load), m_Calendar)) return 1;
     const MonkeyOutcome outcome = Monkey::Run(session, minutes, account);
-    std::printf("monkey: %d taps (%d landed), %d drags, %d backs, %d restarts (%d kept checked), %d others\n",
-                outcome.taps, outcome.landed, outcome.drags, outcome.backs, outcome.restarts, outcome.kept,
-                outcome.others);
+    std::printf(
+        "monkey: %d taps (%d landed), %d drags, %d backs, %d restarts (%d kept checked, %d held back), %d others\n",
+        outcome.taps, outcome.landed, outcome.drags, outcome.backs, outcome.restarts, outcome.kept,
+        outcome.heldRestarts, outcome.others);
     if (!outcome.passed) std::printf("failed: %s\n", outcome.failure.c_str());
     return outcome.passed ? 0 : 1;
 }

@@ -34,6 +34,18 @@ std::vector<NamedAction>& Actions() {
     return actions;
 }
 
+std::map<std::string, std::function<bool()>>& Unbroken() {
+    static std::map<std::string, std::function<bool()>> stretches;
+    return stretches;
+}
+
+/// The stretch being played in one go now, or empty.
+std::string UnbrokenNow() {
+    for (const auto& [name, holds] : Unbroken())
+        if (holds()) return name;
+    return {};
+}
+
 std::map<std::string, std::string>& Accounts() {
     static std::map<std::string, std::string> accounts;
     return accounts;
@@ -111,6 +123,10 @@ private:
             m_Outcome.lastAction += "back";
             DriveScreen::input()->Back();
             ++m_Outcome.backs;
+        } else if (const std::string stretch = UnbrokenNow(); !stretch.empty()) {
+            m_Outcome.lastAction += "(no restart in " + stretch + ") ";
+            ++m_Outcome.heldRestarts;
+            Tap();
         } else {
             Restart(m_Random.Range(0, 2) == 0);
         }
@@ -194,6 +210,10 @@ private:
 };
 
 }  // namespace
+
+void Monkey::AddUnbroken(std::string name, std::function<bool()> holds) {
+    Unbroken()[std::move(name)] = std::move(holds);
+}
 
 void Monkey::AddAccount(std::string name, std::string script) { Accounts()[std::move(name)] = std::move(script); }
 

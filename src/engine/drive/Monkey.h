@@ -12,6 +12,8 @@ struct MonkeyOutcome {
     bool passed = false;
     std::string failure;
     int taps = 0, landed = 0, drags = 0, backs = 0, restarts = 0, others = 0;
+    /// Restarts that a stretch played in one go held back (`AddUnbroken`); each was a tap instead.
+    int heldRestarts = 0;
     /// Restarts after which what the game must keep was compared, and found the same.
     int kept = 0;
     /// The last thing it did, with the game time: the step a failure names.
@@ -28,6 +30,9 @@ public:
 
     /// Adds an action, chosen `weight` times in a hundred.
     static void AddAction(std::string name, int weight, Action action);
+    /// Names a stretch of play that only a player who plays it through in one go leaves, because a restart sends
+    /// him back to its start (a first mission, say): while `holds` is true the monkey restarts nothing, and taps.
+    static void AddUnbroken(std::string name, std::function<bool()> holds);
     /// Names an account a run may start from, made by a scenario script played on a new device's first screen.
     static void AddAccount(std::string name, std::string script);
     /// Plays on the session's started game, from a new device, or from the account of that name.

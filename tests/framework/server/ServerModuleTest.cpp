@@ -1,4 +1,5 @@
 #include "ServerFixture.h"
+#include "engine/tasks/TaskScheduler.h"
 
 namespace ServerTests {
 
@@ -181,6 +182,19 @@ TEST_F(ServerTest, RemovedWaitingRequestsEndUnsentAndTheRunningOneFinishes) {
     EXPECT_EQ(waiting->serverAction()->error()->error(), "ID_UnableToConnectToServer");
     EXPECT_EQ(published->size(), 1u);
     EXPECT_EQ(server->received().size(), 1u);
+}
+
+TEST_F(ServerTest, AGameKilledWithARequestInFlightLeavesNothingOfItWaiting) {
+    auto silent = SilentServer();
+    module->enviroment()->url = silent->url("");
+    Send(New<ProbeAction>().As<ServerAction>());
+    ASSERT_TRUE(RunUntil([&] { return silent->received().size() == 1; }));
+    // The game dies as a killed process does: its objects go while the post waits for its reply.
+    Engine::DestroyImmediate(*object);
+    RunFrames(2);
+    EXPECT_TRUE(tasks[0].IsCanceled());
+    EXPECT_EQ(Engine::detail::TaskScheduler::Instance().WaitingCount(), 0u)
+        << "the time-out of the post outlives the game that sent it";
 }
 
 TEST_F(ServerTest, AnEmptyTimeOutListFailsTheRequest) {

@@ -8,6 +8,7 @@
 #include "engine/inject/Container.h"
 #include "engine/net/HttpClient.h"
 #include "engine/tasks/Cancellation.h"
+#include "engine/tasks/RoutineSet.h"
 #include "engine/tasks/TaskCanceled.h"
 #include "engine/tasks/Wait.h"
 #include "framework/core/persistence/PersistenceModule.h"
@@ -217,7 +218,10 @@ Engine::Task<std::string> ServerModule::PostWithCertHandler(Engine::Ref<ServerRe
         http.validateCertificate = [handler](const Engine::Bytes& der) { return handler->ValidateCertificate(der); };
     }
     Engine::CancellationSource expiry;
-    Engine::Task<> timer = CancelAfter(expiry, timeout);
+    // The timer goes with this post however it ends: with a reply, a fault, or its frame destroyed because the
+    // module went while the transfer was in flight (the transfer itself runs on to its own end).
+    Engine::RoutineSet timer;
+    timer.Start(CancelAfter(expiry, timeout));
     Engine::HttpResponse response;
     bool timedOut = false;
     try {
@@ -225,7 +229,6 @@ Engine::Task<std::string> ServerModule::PostWithCertHandler(Engine::Ref<ServerRe
     } catch (const Engine::TaskCanceled&) {
         timedOut = true;
     }
-    timer.Stop();
     if (timedOut) throw std::runtime_error(fmt::format("Request timeout after {} s", timeout));
     if (!response.replied()) throw std::runtime_error(response.error);
     if (response.status == 502 || (response.status >= 400 && response.body.empty()))

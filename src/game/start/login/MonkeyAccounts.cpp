@@ -1,13 +1,28 @@
 #include <string>
 
+#include "engine/drive/DriveSteps.h"
 #include "engine/drive/Monkey.h"
+#include "game/modes/missions/MissionManager.h"
+#include "game/modes/tutorial/TutorialManager.h"
+#include "game/modes/tutorial/TutorialMission.h"
 #include "game/start/login/ReturningPlayerScript.h"
 
-// The accounts a monkey run may start from besides a new device's: `--account veteran` plays the menus of a
-// returning player with heroes and nanobots to spend.
+// What a monkey run knows of the game. The accounts it may start from besides a new device's: `--account veteran`
+// plays the menus of a returning player with heroes and nanobots to spend. And the first mission, which a restart
+// starts over, as it would for a player: the monkey plays it through in one go, so that a new device's run reaches
+// the menus too.
 namespace Kelvo {
 
 namespace {
+
+bool InFirstMission() {
+    const auto tutorials = Engine::DriveSteps::FromLoadedScenes<TutorialManager>();
+    const auto missions = Engine::DriveSteps::FromLoadedScenes<MissionManager>();
+    return tutorials && missions && tutorials->tutorialMission() && missions->isInMission() &&
+           missions->selectedMission() == tutorials->tutorialMission().As<IMission>();
+}
+
+const bool g_FirstMission = (Engine::Monkey::AddUnbroken("the first mission", InFirstMission), true);
 
 const bool g_Veteran =
     (Engine::Monkey::AddAccount("veteran", std::string(kReturningPlayerScript) + std::string(kVeteranAccountScript)),

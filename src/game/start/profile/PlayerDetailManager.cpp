@@ -28,6 +28,11 @@ void PlayerDetailManager::Construct(Engine::Ref<PlayerManager> playerManager,
 Engine::Task<> PlayerDetailManager::InitAsync() {
     // TODO(analytics): report `LevelUp` once the game's analytics manager exists.
     m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), PlayerManager::kDefaultOrder);
+    // A wallet from the server holds the gold of the levels reached so far, celebrated or not.
+    if (m_Wallet)
+        disposables().Add(m_Wallet->data()->Subscribe([profile = Engine::Weak<PlayerDetailData>(m_Data)](WalletData&) {
+            if (auto held = profile.Lock()) held->GoldBalanceLoaded();
+        }));
     m_WaitForInit.TryComplete(true);
     co_await GameManager::InitAsync();
 }

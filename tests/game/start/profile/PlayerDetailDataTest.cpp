@@ -114,6 +114,21 @@ TEST_F(PlayerDetailDataTest, AnEnergyBalanceFromTheServerAfterALevelHoldsThatLev
     EXPECT_EQ(after->serverRewards()[0]->amount, 10);
 }
 
+TEST_F(PlayerDetailDataTest, AWalletFromTheServerAfterALevelHoldsThatLevelsGold) {
+    auto data = Loaded(0, 50);
+    data->AddXp(60);  // level 2, credited by the server, whose wallet and energy then arrive
+    data->GoldBalanceLoaded();
+    data->EnergyBalanceLoaded();
+    EXPECT_TRUE(data->rewardsMissingOnDevice().empty()) << "both balances hold level 2's rewards";
+    data->AddXp(200);  // level 3
+    const auto missing = data->rewardsMissingOnDevice();
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_EQ(missing[0]->type, Kelvo::RewardType::Hard);
+    EXPECT_EQ(missing[0]->amount, 8) << "level 3's gold alone";
+    ASSERT_EQ(data->serverRewards().size(), 2u) << "the celebration still shows what both levels gave";
+    EXPECT_EQ(data->serverRewards()[1]->amount, 5 + 8);
+}
+
 TEST_F(PlayerDetailDataTest, ALoadedProfileOverItsNeedIsCarriedOnBeforeItIsAnnounced) {
     auto data = Loaded(0, 150);
     EXPECT_EQ(heard, (std::vector<std::string>{"level 2", "loaded"}));

@@ -53,13 +53,14 @@ int32_t PlayerDetailData::GetHardCurrencyRewardForLevel(int32_t forLevel) const 
     return row ? row->gold() : 0;
 }
 
-std::vector<Engine::Ref<DatabaseReward>> PlayerDetailData::serverRewards() const { return LevelRewards(0); }
+std::vector<Engine::Ref<DatabaseReward>> PlayerDetailData::serverRewards() const { return LevelRewards(0, 0); }
 
 std::vector<Engine::Ref<DatabaseReward>> PlayerDetailData::rewardsMissingOnDevice() const {
-    return LevelRewards(m_EnergyInBalanceForLevel + 1);
+    return LevelRewards(m_EnergyInBalanceForLevel + 1, m_GoldInBalanceForLevel + 1);
 }
 
-std::vector<Engine::Ref<DatabaseReward>> PlayerDetailData::LevelRewards(int32_t firstEnergyLevel) const {
+std::vector<Engine::Ref<DatabaseReward>> PlayerDetailData::LevelRewards(int32_t firstEnergyLevel,
+                                                                        int32_t firstGoldLevel) const {
     std::vector<Engine::Ref<DatabaseReward>> rewards;
     const auto add = [&](RewardType type, int32_t amount) {
         if (amount <= 0) return;
@@ -73,7 +74,7 @@ std::vector<Engine::Ref<DatabaseReward>> PlayerDetailData::LevelRewards(int32_t 
     int32_t energy = 0, gold = 0;
     for (int32_t level = first; level <= last; ++level) {
         if (level >= firstEnergyLevel) energy += GetEnergyRewardForLevel(level);
-        gold += GetHardCurrencyRewardForLevel(level);
+        if (level >= firstGoldLevel) gold += GetHardCurrencyRewardForLevel(level);
     }
     add(RewardType::Energy, energy);
     add(RewardType::Hard, gold);

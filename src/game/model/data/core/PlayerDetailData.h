@@ -62,11 +62,13 @@ public:
     /// The rewards of every level reached since the last claim (the current level's when none is pending) as server
     /// records: energy, then premium currency, each when above 0. The server paid each of those levels.
     std::vector<Engine::Ref<DatabaseReward>> serverRewards() const;
-    /// The part of `serverRewards` that the device's balances lack: an energy balance that came from the server
-    /// after a level was reached holds that level's energy already.
+    /// The part of `serverRewards` that the device's balances lack: an energy balance or a wallet that came from
+    /// the server after a level was reached holds that level's energy or gold already.
     std::vector<Engine::Ref<DatabaseReward>> rewardsMissingOnDevice() const;
     /// The server's energy balance arrived: it holds the energy of every level reached so far.
     void EnergyBalanceLoaded() { m_EnergyInBalanceForLevel = levelNumber(); }
+    /// The server's wallet arrived: it holds the gold of every level reached so far.
+    void GoldBalanceLoaded() { m_GoldInBalanceForLevel = levelNumber(); }
     /// `serverRewards` as rewards to show, player experience first.
     std::vector<Engine::Ref<GameReward>> GetRewards() const;
     /// Credits `rewardsMissingOnDevice` once for the current level; a second call grants nothing.
@@ -106,8 +108,9 @@ private:
     int32_t GetIndexIntoConfigs(int32_t forLevel) const;
     void RaiseLevel(int32_t oldIndex, int32_t endLevel);
     const PlayerLevelConfigRow* RowForLevel(int32_t forLevel) const;
-    /// The rewards of the levels awaiting their celebration, energy only from `firstEnergyLevel` on.
-    std::vector<Engine::Ref<DatabaseReward>> LevelRewards(int32_t firstEnergyLevel) const;
+    /// The rewards of the levels awaiting their celebration, energy only from `firstEnergyLevel` on and gold only
+    /// from `firstGoldLevel` on.
+    std::vector<Engine::Ref<DatabaseReward>> LevelRewards(int32_t firstEnergyLevel, int32_t firstGoldLevel) const;
     /// Player experience first; none before the reward parser is known.
     std::vector<Engine::Ref<GameReward>> ToGameRewards(const std::vector<Engine::Ref<DatabaseReward>>& records) const;
     int32_t NameRule(int index, int32_t fallback) const;
@@ -122,6 +125,8 @@ private:
     int32_t m_FirstUnpaidLevel = 0;
     /// The highest level whose energy the energy balance already holds.
     int32_t m_EnergyInBalanceForLevel = 0;
+    /// The highest level whose gold the wallet already holds.
+    int32_t m_GoldInBalanceForLevel = 0;
     std::set<char32_t> m_AllowedNameCharacters;
 };
 
