@@ -127,8 +127,9 @@ def row(planned):
         cells += [element, share]
     for element, share in hard:
         cells += [element, share]
-    # The allies' missions tell their own task, which their card shows: their rows leave it to the map's.
-    description = "" if planned.part in ALLY_PARTS else f"ID_MissionDescW{world}D{district}"
+    # Each mission of a map has its own briefing, true to its goal and its enemies. The allies' missions tell their
+    # own task, which their card shows: their rows leave it to the map's.
+    description = "" if planned.part in ALLY_PARTS else f"ID_MissionDesc_{planned.map.scene}_{planned.map.number}"
     cells += [f"reward{mission_id}", f"reward{mission_id}H", f"reward{mission_id}FW", f"reward{mission_id}HFW",
               description]
     return cells

@@ -17,7 +17,7 @@ from model import Model, Node, Point
 from primitives import box, limb
 from rig import Clip, Skeleton
 from skinning import bind_blended, bind_rigid
-from vecmath import add, lerp, mat_compose, mat_point, quat_euler, quat_mul, sub
+from vecmath import add, dot, lerp, mat_compose, mat_point, quat_euler, quat_mul, sub, triangle_normal
 
 SKIN = (0.62, 0.76, 0.52)
 SKIN_DARK = (0.49, 0.61, 0.42)
@@ -201,9 +201,38 @@ def _scaled(p, proportions):
 
 
 def build_raw_mesh(rng):
-    parts = [_torso(rng), _head(), _arm(rng, torn_sleeve=False), _legs(rng)]
+    parts = [_torso(rng), _head(), _arm(rng, torn_sleeve=False), _legs(rng), _element_marks()]
     right_arm = _arm(rng, torn_sleeve=True).mirrored_x()
     return merge(parts + [right_arm])
+
+
+FRONT, BACK, OUTSIDE = ((0.0, 0.0, 1.0),), ((0.0, 0.0, -1.0),), ((0.0, 0.0, 1.0), (-1.0, 0.0, 0.0), (1.0, 0.0, 0.0))
+
+
+def _glowing(size, at, tilt=(0.0, 0.0, 0.0), faces=FRONT):
+    """The faces of a glowing slab about a point that look the given ways, turned by the angles: the faces that
+    would lie on the body cost triangles that the figures' budgets cannot spare. Glowing parts take the enemy's
+    element colour."""
+    slab = box(size, (0.0, 0.0, 0.0), EYES, glow=EYES)
+    seen = [t for t in range(slab.triangle_count)
+            if any(dot(triangle_normal(*slab.positions[3 * t:3 * t + 3]), way) > 0.9 for way in faces)]
+    return slab.subset(seen).transformed(mat_compose(at, quat_euler(*tilt)))
+
+
+def _element_marks():
+    """The infection glowing through the body in the element's colour, large enough to tell the element at 20 m:
+    a forked crack down the chest, a seam down the back and bands round both forearms. Eyes alone vanish at that
+    distance."""
+    # The chest leans forward by about 25 degrees; the marks follow its front.
+    crack = merge([_glowing((0.07, 0.22, 0.03), (0.02, 1.27, 0.265), (25.0, 0.0, 0.0)),
+                   _glowing((0.13, 0.04, 0.03), (-0.05, 1.3, 0.275), (25.0, 0.0, 28.0)),
+                   _glowing((0.11, 0.04, 0.03), (0.08, 1.22, 0.245), (25.0, 0.0, -32.0))])
+    seam = _glowing((0.07, 0.24, 0.03), (0.0, 1.27, 0.0), (25.0, 0.0, 0.0), BACK)
+    bands = []
+    for side, mirror in (("L", lambda p: p), ("R", _mirror)):
+        at = mirror(lerp(ELBOW, WRIST, 0.5))
+        bands.append(bind_rigid(_glowing((0.105, 0.05, 0.105), at, faces=OUTSIDE), "Forearm_" + side))
+    return merge([bind_rigid(crack, "Spine_02"), bind_rigid(seam, "Spine_02")] + bands)
 
 
 def shaded(body):

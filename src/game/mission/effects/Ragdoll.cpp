@@ -83,6 +83,8 @@ void Ragdoll::FindLimbs() const {
             limb->m_PieceParent = Engine::Ref<Engine::Transform>(piece->parent());
             limb->m_PieceLocalPosition = piece->localPosition();
             limb->m_PieceLocalRotation = piece->localRotation();
+            if (auto renderer = piece->gameObject().GetComponent<Engine::MeshRenderer>())
+                limb->m_PieceMaterials = renderer->sharedMaterials();
         }
         m_Limbs.push_back(limb);
     }
@@ -233,13 +235,22 @@ int Ragdoll::detachedLimbCount() const {
     return count;
 }
 
-void Ragdoll::ChangeLimbsMaterial(const Engine::Ref<Engine::Material>& material) {
+void Ragdoll::ChangeLimbsMaterial(
+    const Engine::Ref<Engine::Material>& material,
+    const std::function<Engine::Ref<Engine::Material>(const Engine::Material*)>& accentFor) {
     if (!material) return;
-    for (const auto& limb : limbs())
-        if (limb->m_Piece)
-            if (auto renderer = limb->m_Piece->GetComponent<Engine::MeshRenderer>())
-                renderer->SetSharedMaterials(std::vector<Engine::Ref<Engine::Material>>(
-                    std::max<size_t>(renderer->sharedMaterials().size(), 1), material));
+    for (const auto& limb : limbs()) {
+        auto renderer = limb->m_Piece ? limb->m_Piece->GetComponent<Engine::MeshRenderer>() : nullptr;
+        if (!renderer) continue;
+        // The flesh takes the body's material; a glowing part drawn in it would lose its glow.
+        std::vector<Engine::Ref<Engine::Material>> materials{material};
+        for (size_t i = 1; i < limb->m_PieceMaterials.size(); ++i) {
+            const Engine::Ref<Engine::Material>& own = limb->m_PieceMaterials[i];
+            Engine::Ref<Engine::Material> accent = accentFor && own ? accentFor(own.get()) : nullptr;
+            materials.push_back(accent ? accent : own);
+        }
+        renderer->SetSharedMaterials(std::move(materials));
+    }
 }
 
 }  // namespace Kelvo

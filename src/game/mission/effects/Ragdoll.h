@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ private:
     Engine::Ref<Engine::Transform> m_PieceParent;
     Engine::Vector3 m_PieceLocalPosition{0};
     Engine::Quaternion m_PieceLocalRotation{1, 0, 0, 0};
+    /// The loose copy's own materials from the model, the flesh first.
+    std::vector<Engine::Ref<Engine::Material>> m_PieceMaterials;
 };
 
 /// The ragdoll of an enemy's skin with its cuttable limbs, read from the model: it falls with the tracked speed of
@@ -71,8 +74,11 @@ public:
     /// Whether a cut limb has every flag of the set; `Any` asks whether any limb is cut.
     bool IsLimbDetached(int32_t tags) const;
     int detachedLimbCount() const;
-    /// Gives the limbs' loose pieces the material, so they wear the body's look.
-    void ChangeLimbsMaterial(const Engine::Ref<Engine::Material>& material);
+    /// Gives the limbs' loose pieces the material, so they wear the body's look. Their glowing parts (eyes, marks)
+    /// keep a glow: the one `accentFor` gives for the model's own material, else that material.
+    void ChangeLimbsMaterial(
+        const Engine::Ref<Engine::Material>& material,
+        const std::function<Engine::Ref<Engine::Material>(const Engine::Material*)>& accentFor = {});
     void ChangeBloodColor(Engine::Color color) { bloodColor = color; }
     /// The bodies draw between physics steps, for a camera that follows them.
     void EnableRigidBodyInterpolation();

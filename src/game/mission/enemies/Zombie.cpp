@@ -365,7 +365,9 @@ void Zombie::PresetLook() {
     if (!m_ZombieSkin) return;
     m_ZombieSkin->SetVisual(m_ZombieType->alienColor, m_ElementType);
     if (auto body = ragdoll()) {
-        body->ChangeLimbsMaterial(m_ZombieSkin->GetMaterial());
+        body->ChangeLimbsMaterial(m_ZombieSkin->GetMaterial(), [skin = m_ZombieSkin](const Engine::Material* own) {
+            return skin ? skin->AccentFor(own) : nullptr;
+        });
         body->ChangeBloodColor(m_ZombieSkin->GetGlowColor());
     }
     if (auto effects = GetComponent<DamageEffects>()) effects->SetColor(m_ZombieSkin->GetGlowColor());

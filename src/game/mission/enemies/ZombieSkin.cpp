@@ -254,6 +254,12 @@ void ZombieSkin::SetBodyMaterials(Engine::Ref<Engine::Material> body, Engine::Re
     renderer->SetSharedMaterials(std::move(materials));
 }
 
+Engine::Ref<Engine::Material> ZombieSkin::AccentFor(const Engine::Material* source) const {
+    for (size_t i = 0; i < m_AccentSources.size(); ++i)
+        if (m_AccentSources[i].get() == source) return m_Accents[i];
+    return nullptr;
+}
+
 void ZombieSkin::ColourAccents(bool inElement, Engine::Color colour) {
     for (size_t i = 0; i < m_Accents.size(); ++i) {
         Engine::Material& accent = *m_Accents[i];

@@ -52,6 +52,9 @@ public:
     /// The variant of the colour; any with Random; none without variants or a match.
     ZombieVisual* GetVisual(Color color);
     Engine::Ref<Engine::Material> GetMaterial() const;
+    /// This skin's copy of one of the model's accent materials, in the element's colour once a visual is set; none
+    /// for any other material.
+    Engine::Ref<Engine::Material> AccentFor(const Engine::Material* source) const;
     /// The body's glow, white when its material has none.
     Engine::Color GetGlowColor() const;
     Engine::Bounds visualBounds() const;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -258,6 +259,26 @@ TEST_F(ZombieTest, AKillingShotToALimbCutsItOffButLowGoreModeKeepsItOn) {
         ragdoll->DetachLimbs(Limb::All, zombie->transform().position());
         EXPECT_EQ(ragdoll->detachedLimbCount(), lowGore ? 0 : static_cast<int>(limbs.size()));
     }
+}
+
+TEST_F(ZombieTest, ALooseHeadWearsTheBodysFleshAndKeepsTheBodysGlowingEyes) {
+    if (!HasArt()) GTEST_SKIP() << "the art's models are not built";
+    auto zombie = Walker(Vector3(0, 0, 10), ElementType::Toxic);
+    Frames(2);
+    const auto& limbs = zombie->ragdoll()->limbs();
+    const auto head = std::find_if(limbs.begin(), limbs.end(),
+                                   [](const Ref<Limb>& limb) { return (limb->tags() & Limb::Head) && limb->piece(); });
+    ASSERT_NE(head, limbs.end()) << "the walker's head can fly off";
+    auto piece = (*head)->piece()->GetComponent<Engine::MeshRenderer>();
+    auto body = zombie->skin()->meshRenderer();
+    ASSERT_TRUE(piece && body);
+    const auto& worn = piece->sharedMaterials();
+    const auto& bodys = body->sharedMaterials();
+    ASSERT_GE(worn.size(), 2u) << "the loose head has its eyes apart from its flesh";
+    EXPECT_EQ(worn[0], zombie->skin()->GetMaterial());
+    for (size_t i = 1; i < worn.size(); ++i)
+        EXPECT_NE(std::find(bodys.begin() + 1, bodys.end(), worn[i]), bodys.end())
+            << "the eyes glow as the body's do, not in its flesh";
 }
 
 TEST_F(ZombieTest, ABarrelOfTheStreetBlowsAWalkerOfTheGameSceneOffItsFeet) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "../enemies/EnemyFixture.h"
@@ -556,6 +558,50 @@ TEST_F(WorldMarksTest, AHitPartlyStoppedByArmourFloatsTheArmoursShareInBlueAndTh
     Frames(120);
     for (const auto& number : pool->Get<Tarnwick::Core::HideObjectPool, DamageNumberGui>().front()->instances())
         EXPECT_FALSE(number.As<DamageNumberGui>()->rented());
+}
+
+TEST_F(WorldMarksTest, AHeadShotKillAtTheScreensEdgeStandsItsWordOverItsNumberAndStaysOnScreen) {
+    UseShippedContent(std::filesystem::temp_directory_path() / "kelvo-world-marks");
+    auto pool = Pools({HidingPoolOf<SpecialHitGui>(1, [](SpecialHitGui& template_) {
+        auto content = Engine::GameObject::Create("Content", &template_.transform());
+        Set(template_, "m_Transform", content->AddComponent<Engine::RectTransform>());
+        for (const char* field : {"m_DamageText", "m_Text"}) {
+            auto label = Engine::GameObject::Create(field, &content->transform());
+            label->AddComponent<Engine::RectTransform>()->SetSizeDelta({600, 100});
+            auto text = label->AddComponent<Engine::Text>();
+            text->SetFontSize(field == std::string("m_Text") ? 72 : 100);
+            Set(template_, field, text);
+        }
+    })});
+    // Near the right edge of the view, where a word beside the number would run off the screen.
+    Body body = MakeBody("Target", {2.3f, 0, 8});
+    numbers = body.health->gameObject().AddComponent<DamageNumbers>();
+    numbers->Construct(hud, pool, player, {});
+    DamageInfo kill = PlayerHit(body, 500);
+    kill.part = body.head;
+    kill.headshot = true;
+    body.health->DoDamage(kill);
+    Frames(2);
+
+    Ref<SpecialHitGui> effect;
+    for (const auto& instance : pool->Get<Tarnwick::Core::HideObjectPool, SpecialHitGui>().front()->instances())
+        if (instance.As<SpecialHitGui>()->rented()) effect = instance.As<SpecialHitGui>();
+    ASSERT_TRUE(effect) << "a killing head shot shows its label";
+    ASSERT_EQ(effect->animation(), SpecialHitGui::Animation::HeadShot);
+    const auto& word = effect->text()->rectTransform();
+    const auto& number = effect->damageText()->rectTransform();
+    EXPECT_GT(word.anchoredPosition().y, number.anchoredPosition().y + 50) << "the word stands over its number";
+    EXPECT_EQ(word.anchoredPosition().x, number.anchoredPosition().x);
+    const float width = std::max(effect->text()->preferredWidth() * 1.5f, effect->damageText()->preferredWidth());
+    ASSERT_GT(width, 0) << "the texts are measured";
+    auto lens = hud->renderCamera();
+    const float right = lens->ViewportToWorldPoint({1, 0.5f, IndicatorTools::kHudDepth}).x;
+    const float hit =
+        lens->ViewportToWorldPoint({camera->WorldToViewportPoint(kill.hitPosition).x, 0.5f, IndicatorTools::kHudDepth})
+            .x;
+    const float half = width / 2 * effect->transform().lossyScale().x;
+    EXPECT_GT(hit + half, right) << "the case: standing at its hit, the swelling word would run off the screen";
+    EXPECT_LE(effect->transform().position().x + half, right + 0.5f);
 }
 
 }  // namespace HudTests

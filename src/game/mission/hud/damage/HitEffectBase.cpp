@@ -107,9 +107,18 @@ Engine::Vector3 HitEffectBase::GetHudPosition(Engine::Vector3 world) const {
     return m_HudCamera->ViewportToWorldPoint({v.x, v.y, IndicatorTools::kHudDepth});
 }
 
+Engine::Vector3 HitEffectBase::KeptOnScreen(Engine::Vector3 hud) const {
+    if (m_HalfWidth <= 0 || !m_HudCamera) return hud;
+    const float left = m_HudCamera->ViewportToWorldPoint({0, 0.5f, IndicatorTools::kHudDepth}).x;
+    const float right = m_HudCamera->ViewportToWorldPoint({1, 0.5f, IndicatorTools::kHudDepth}).x;
+    const float half = m_HalfWidth * std::abs(transform().lossyScale().x);
+    hud.x = right - left > 2 * half ? std::clamp(hud.x, left + half, right - half) : (left + right) / 2;
+    return hud;
+}
+
 void HitEffectBase::MovePosition(Engine::Vector3 positionMove) {
     const Engine::Vector3 hud = GetHudPosition(m_HitPosition);
-    transform().SetPosition(hud);
+    transform().SetPosition(KeptOnScreen(hud));
     if (!m_Transform) return;
     const float distance = CameraDistance();
     // Offsets are metres at the hit: one metre up is measured on the HUD, in the effect's own units.

@@ -57,6 +57,8 @@ protected:
     void StartCrossSequence(Engine::Image& image, float delay, float duration);
     void ScaleEffect(float desiredScale);
     static Engine::Vector3 CircularMotion(float progress, float radius, bool counterclockwise);
+    /// Stands the effect at the HUD point of its hit, kept far enough inside the screen for `m_HalfWidth`, and
+    /// moves its content by metres at the hit.
     void MovePosition(Engine::Vector3 positionMove);
     void EndEffect();
     void Track(Engine::Tween tween) { m_TweenList.push_back(std::move(tween)); }
@@ -81,10 +83,14 @@ protected:
     ElementType m_CurrentElement{};
     std::vector<Engine::Tween> m_TweenList;
     bool m_Enabled = false;
+    /// Half the width of the content in its own units, from the centre to its farthest side. A label near the edge
+    /// of the screen moves inwards by it, so that it is read whole; 0 leaves the effect at its hit.
+    float m_HalfWidth = 0;
 
 private:
     Engine::Weak<Tarnwick::Core::ObjectPool> m_SourcePool;
     Engine::Vector3 GetHudPosition(Engine::Vector3 world) const;
+    Engine::Vector3 KeptOnScreen(Engine::Vector3 hud) const;
     float CameraDistance() const;
 };
 

@@ -35,7 +35,8 @@ void SpecialHitGui::Describe(Engine::Type<SpecialHitGui>& type) {
         .Field("m_FadingDurationFrames", &SpecialHitGui::m_FadingDurationFrames)
         .Field("m_FlyUpDistance", &SpecialHitGui::m_FlyUpDistance)
         .Field("m_WiderTextsSpacing", &SpecialHitGui::m_WiderTextsSpacing)
-        .Field("m_ClosestTextsSpacing", &SpecialHitGui::m_ClosestTextsSpacing);
+        .Field("m_ClosestTextsSpacing", &SpecialHitGui::m_ClosestTextsSpacing)
+        .Field("m_LabelRise", &SpecialHitGui::m_LabelRise);
 }
 
 void SpecialHitGui::Begin(Animation animation) {
@@ -43,11 +44,27 @@ void SpecialHitGui::Begin(Animation animation) {
     m_AnimationEnd = false;
     if (m_Transform) m_Transform->transform().SetLocalPosition({0, 0, 0});
     if (m_Group) m_Group->SetAlpha(1);
+    m_HalfWidth = 0;
 }
 
 void SpecialHitGui::LayOut(float numberWidth, float labelWidth) {
     if (m_DamageText) m_DamageText->rectTransform().SetAnchoredPosition({-labelWidth / 2, 0});
     if (m_Text) m_Text->rectTransform().SetAnchoredPosition({numberWidth / 2, 0});
+}
+
+void SpecialHitGui::StackLabelOverNumber() {
+    if (m_DamageText) m_DamageText->rectTransform().SetAnchoredPosition({0, 0});
+    if (m_Text) m_Text->rectTransform().SetAnchoredPosition({0, m_LabelRise});
+}
+
+float SpecialHitGui::IconsReach() const {
+    float reach = 0;
+    for (const Engine::Image* icon : {m_HeadShotImage.get(), m_ElementImage.get()}) {
+        if (!icon || !icon->gameObject().activeSelf()) continue;
+        const Engine::RectTransform& rect = icon->rectTransform();
+        reach = std::max(reach, std::abs(rect.anchoredPosition().x) + rect.size().x / 2);
+    }
+    return reach;
 }
 
 void SpecialHitGui::InitializeCritical(float damage, float damageAbsorbed, bool isHeadShot, bool isHeadShotKill,
@@ -90,6 +107,8 @@ void SpecialHitGui::InitializeCritical(float damage, float damageAbsorbed, bool 
             Track(Engine::UiTweens::Fade(*m_HeadShotImage, 0, d / 2).SetDelay(f + s));
         }
     }
+    // The word drifts right by up to twice the wider spacing while it swells.
+    m_HalfWidth = std::max(h / 2 + 2 * m_WiderTextsSpacing, IconsReach());
     AnimateCriticalTexts(f, s, d);
 }
 
@@ -140,9 +159,10 @@ void SpecialHitGui::InitializeHeadShot(Engine::Ref<KelvoPool> pool, Engine::Ref<
     m_DamageText->SetColor(elementColour ? ElementTypeGui::GetDamageNumberColor(elementType) : KelvoColors::white());
     m_DamageText->SetOutline(2, m_DamageMaterialDefault);
     m_DamageText->transform().SetLocalScale({1, 1, 1});
-    const float numberWidth = m_DamageText->preferredWidth(), labelWidth = m_Text->preferredWidth();
-    const float g = numberWidth + labelWidth;
-    LayOut(numberWidth, labelWidth);
+    // The word stands over the number rather than beside it: side by side, a kill near the edge of the screen or
+    // beside another enemy's numbers runs into them.
+    const float g = m_DamageText->preferredWidth(), labelWidth = m_Text->preferredWidth();
+    StackLabelOverNumber();
     if (m_HeadShotImage) {
         m_HeadShotImage->gameObject().SetActive(true);
         m_HeadShotImage->SetColor(KelvoColors::headShot());
@@ -158,6 +178,8 @@ void SpecialHitGui::InitializeHeadShot(Engine::Ref<KelvoPool> pool, Engine::Ref<
             Track(Engine::UiTweens::Fade(*m_ElementImage, 0, 0.1f * s).SetDelay(0.9f * s));
         }
     }
+    // The word swells to one and a half times its width.
+    m_HalfWidth = std::max(IconsReach(), 0.75f * labelWidth);
     Engine::Transform& label = m_Text->transform();
     m_Text->SetAlpha(0);
     label.SetLocalScale({0.2f, 0.2f, 1});

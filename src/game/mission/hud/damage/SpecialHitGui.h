@@ -7,7 +7,8 @@ class CanvasGroup;
 
 namespace Kelvo {
 
-/// The label of a special hit: a critical hit with its inflated number, or a head shot that killed.
+/// The label of a special hit: a critical hit with its inflated number beside its word, or a head shot that killed,
+/// with its word above the number.
 class SpecialHitGui : public HitEffectBase {
 public:
     enum class Animation { None, Critical, HeadShot };
@@ -34,6 +35,8 @@ private:
     void LateUpdate() override;
     void Begin(Animation animation);
     void LayOut(float numberWidth, float labelWidth);
+    void StackLabelOverNumber();
+    float IconsReach() const;
     void AnimateCriticalTexts(float fly, float stay, float fade);
     void StepCritical();
     void StepHeadShot();
@@ -54,6 +57,9 @@ private:
     float m_FadingDuration = 0;
     float m_WiderTextsSpacing = 12;
     float m_ClosestTextsSpacing = 1;
+    /// How far a head-shot kill's word stands above its number, centre to centre, so that neither covers the other
+    /// while the word swells.
+    float m_LabelRise = 100;
 };
 
 }  // namespace Kelvo
