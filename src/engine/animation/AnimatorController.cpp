@@ -2,6 +2,7 @@
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/animation/XmlText.h"
 #include "engine/core/Log.h"
+#include "engine/platform/WholeFile.h"
 
 #include <algorithm>
 #include <charconv>
@@ -289,12 +290,12 @@ private:
 }  // namespace
 
 Ref<AnimatorController> AnimatorController::Load(const std::string& path) {
-    std::string text;
-    if (!XmlFault::ReadFile(path, text)) {
+    const std::optional<std::string> text = WholeFile::Read(path);
+    if (!text) {
         Log::Error("#Animation# {}: cannot open the controller", path);
         return {};
     }
-    return Parse(text, path);
+    return Parse(*text, path);
 }
 
 Ref<AnimatorController> AnimatorController::Parse(std::string_view xml, const std::string& where) {

@@ -1,8 +1,6 @@
 #include "engine/animation/XmlFault.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 
@@ -17,15 +15,6 @@ int XmlFault::LineAt(std::string_view text, std::ptrdiff_t offset) {
     if (offset < 0) return 0;
     size_t end = std::min(static_cast<size_t>(offset), text.size());
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
-}
-
-bool XmlFault::ReadFile(const std::string& path, std::string& into) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::stringstream text;
-    text << file.rdbuf();
-    into = text.str();
-    return true;
 }
 
 }  // namespace Engine

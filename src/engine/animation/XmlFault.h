@@ -19,8 +19,6 @@ public:
     /// Logs a fault of a content text as "TAG where:line: message".
     static void Report(std::string_view tag, std::string_view where, std::string_view text, std::ptrdiff_t offset,
                        std::string_view message);
-    /// Reads a whole file; false when it cannot be opened.
-    static bool ReadFile(const std::string& path, std::string& into);
 };
 
 }  // namespace Engine

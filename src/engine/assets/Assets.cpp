@@ -1,9 +1,7 @@
 #include "engine/assets/Assets.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <unordered_set>
 
 #include "engine/assets/AddressVariables.h"
@@ -12,6 +10,7 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Type.h"
+#include "engine/platform/WholeFile.h"
 #include "engine/tasks/Completion.h"
 
 namespace Engine {
@@ -90,13 +89,6 @@ void ReplaceCatalog(const std::string& url, Ref<Catalog> catalog) {
     Assets::AddCatalog(std::move(catalog));
 }
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 Ref<DownloadOperation> StartBundleDownload(AssetState& state, const BundleData& bundle) {
     std::string error;
     const std::string url = AddressVariables::Expand(bundle.url, error);
@@ -119,7 +111,7 @@ void AddShippedCatalogs(AssetState& state) {
     for (const std::string& path : state.content.List("catalogs/")) {
         if (!path.ends_with(".json")) continue;
         std::string error;
-        Ref<Catalog> catalog = Catalog::Parse(ReadFile(*state.content.Resolve(path)), "", error);
+        Ref<Catalog> catalog = Catalog::Parse(WholeFile::Read(*state.content.Resolve(path)).value_or(""), "", error);
         if (!catalog) {
             Log::Error("#Assets# the catalogue {} cannot be read: {}", path, error);
             continue;
@@ -395,7 +387,7 @@ void Assets::Update() {
     for (PendingCatalog& pending : finished) {
         std::string error = pending.operation->error();
         Ref<Catalog> catalog;
-        if (error.empty()) catalog = Catalog::Parse(ReadFile(pending.file), pending.url, error);
+        if (error.empty()) catalog = Catalog::Parse(WholeFile::Read(pending.file).value_or(""), pending.url, error);
         if (catalog) ReplaceCatalog(pending.url, catalog);
         if (!error.empty()) Log::Warning("#Assets# catalogue {}: {}", pending.url, error);
         pending.load->Finish(catalog, error);

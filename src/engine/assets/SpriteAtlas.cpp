@@ -4,12 +4,10 @@
 
 #include <pugixml.hpp>
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/assets/ContentIndex.h"
 #include "engine/assets/LoadedSpriteAtlases.h"
 #include "engine/core/Log.h"
+#include "engine/platform/WholeFile.h"
 
 namespace Engine {
 
@@ -37,13 +35,6 @@ struct AtlasRegistry {
 AtlasRegistry& Registry() {
     static AtlasRegistry registry;
     return registry;
-}
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 }  // namespace
 
@@ -106,7 +97,7 @@ void SpriteAtlases::Load(const ContentIndex& content) {
         if (!path.ends_with(".xml") || path.find('/', 8) != std::string::npos) continue;
         std::string error;
         std::string name = path.substr(8, path.size() - 12);
-        Ref<SpriteAtlas> atlas = SpriteAtlas::Parse(ReadText(*content.Resolve(path)), name, error);
+        Ref<SpriteAtlas> atlas = SpriteAtlas::Parse(WholeFile::Read(*content.Resolve(path)).value_or(""), name, error);
         if (!atlas) {
             Log::Error("#Assets# {}: {}", path, error);
             continue;

@@ -1,8 +1,8 @@
 #include "engine/drive/Scenario.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
+
+#include "engine/platform/WholeFile.h"
 
 namespace Engine {
 
@@ -138,14 +138,12 @@ std::optional<Scenario> Scenario::Parse(std::string_view text, std::string& erro
 }
 
 std::optional<Scenario> Scenario::Load(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const std::optional<std::string> text = WholeFile::Read(path);
+    if (!text) {
         error = path + ": cannot be read";
         return std::nullopt;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    auto scenario = Parse(text.str(), error);
+    auto scenario = Parse(*text, error);
     if (!scenario) error = path + ": " + error;
     return scenario;
 }

@@ -4,14 +4,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/net/CertificateCheck.h"
+#include "engine/platform/WholeFile.h"
 #include "engine/tasks/Completion.h"
 
 namespace Engine {
@@ -85,11 +84,9 @@ std::string BadHeader(const HttpFields& headers) {
 bool IsIdempotent(const std::string& method) { return method == "GET" || method == "HEAD" || method == "OPTIONS"; }
 
 std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(fmt::format("cannot read {}", path.string()));
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
+    std::optional<std::string> content = WholeFile::Read(path);
+    if (!content) throw std::runtime_error(fmt::format("cannot read {}", path.string()));
+    return std::move(*content);
 }
 
 }  // namespace

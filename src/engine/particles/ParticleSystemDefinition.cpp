@@ -2,6 +2,7 @@
 
 #include "engine/animation/XmlText.h"
 #include "engine/core/Log.h"
+#include "engine/platform/WholeFile.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -281,12 +282,12 @@ ParticleSystemDefinition ReadSystem(const pugi::xml_node& node) {
 }  // namespace
 
 ParticleSystemDefinition ParticleSystemDefinition::Load(const std::string& path) {
-    std::string text;
-    if (!XmlFault::ReadFile(path, text)) {
+    const std::optional<std::string> text = WholeFile::Read(path);
+    if (!text) {
         Log::Error("#Particles# {}: cannot open the effect", path);
         return {};
     }
-    return Parse(text, path);
+    return Parse(*text, path);
 }
 
 ParticleSystemDefinition ParticleSystemDefinition::Parse(std::string_view xml, const std::string& where) {

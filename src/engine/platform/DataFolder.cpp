@@ -3,10 +3,9 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/WholeFile.h"
 
 namespace Engine {
 
@@ -56,14 +55,9 @@ std::filesystem::path DataFolder::Resolve(std::string_view relative) {
 
 std::optional<std::string> TextFile::Read(std::string_view relative) {
     std::filesystem::path path = DataFolder::Resolve(relative);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (!std::filesystem::exists(path)) return std::nullopt;
-        throw FileError(fmt::format("cannot read {}", path.string()));
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
+    std::optional<std::string> content = WholeFile::Read(path);
+    if (!content && std::filesystem::exists(path)) throw FileError(fmt::format("cannot read {}", path.string()));
+    return content;
 }
 
 void TextFile::Write(std::string_view relative, std::string_view content) {

@@ -1,12 +1,10 @@
 #include "engine/platform/Preferences.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/WholeFile.h"
 
 namespace Engine {
 
@@ -22,12 +20,10 @@ Preferences& Preferences::Shared() {
 }
 
 void Preferences::Load() {
-    std::ifstream in(m_File, std::ios::binary);
-    if (!in) return;
-    std::ostringstream text;
-    text << in.rdbuf();
+    const std::optional<std::string> text = WholeFile::Read(m_File);
+    if (!text) return;
     try {
-        Json loaded = Json::Parse(text.str());
+        Json loaded = Json::Parse(*text);
         if (loaded.kind() == JsonKind::Object) {
             *m_Values = std::move(loaded);
             return;

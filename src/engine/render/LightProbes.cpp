@@ -1,11 +1,10 @@
 #include "engine/render/LightProbes.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
+#include "engine/platform/WholeFile.h"
 
 namespace Engine {
 
@@ -56,14 +55,12 @@ Ref<LightProbes> LightProbes::Parse(std::string_view text, const std::string& wh
 }
 
 Ref<LightProbes> LightProbes::Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const std::optional<std::string> text = WholeFile::Read(path);
+    if (!text) {
         Log::Error("#Render# cannot open light probes '{}'", path);
         return {};
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path);
+    return Parse(*text, path);
 }
 
 LightProbe LightProbes::Sample(const Vector3& at) const {

@@ -5,14 +5,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <memory>
-#include <sstream>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Math.h"
+#include "engine/platform/WholeFile.h"
 #include "engine/scene/ContentError.h"
 #include "engine/scene/DefinitionAssets.h"
 #include "engine/scene/GameObject.h"
@@ -387,11 +386,8 @@ private:
     static void ReadStyleFile(const std::string& key, SharedStyles& styles) {
         const auto path = ResourceIndex::Find(key);
         if (!path) return;
-        std::ifstream in(*path, std::ios::binary);
-        std::stringstream buffer;
-        buffer << in.rdbuf();
-        ContentStyle base{
-            nullptr, {}, ResourceIndex::DisplayName(*path), std::make_shared<const std::string>(buffer.str())};
+        auto text = std::make_shared<const std::string>(WholeFile::Read(*path).value_or(""));
+        ContentStyle base{nullptr, {}, ResourceIndex::DisplayName(*path), std::move(text)};
         base.document = Parse(base.file, *base.text);
         for (pugi::xml_node style : base.document->document_element().children("Style")) {
             ContentStyle entry = base;

@@ -1,11 +1,10 @@
 #include "engine/scene/SceneFile.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
+#include "engine/platform/WholeFile.h"
 #include "engine/scene/ContentError.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/GameObject.h"
@@ -30,11 +29,9 @@ std::set<std::string, std::less<>>& ThePrefabsBeingRead() {
 bool SceneFile::ReadText(std::string_view key, std::string& text, std::string& displayName) {
     const auto path = ResourceIndex::Find(key);
     if (!path) return false;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
+    std::optional<std::string> read = WholeFile::Read(*path);
+    if (!read) return false;
+    text = std::move(*read);
     displayName = ResourceIndex::DisplayName(*path);
     return true;
 }

@@ -1,13 +1,11 @@
 #include "engine/ui/DownloadedAtlases.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/assets/Assets.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/assets/LoadedSpriteAtlases.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/core/Log.h"
+#include "engine/platform/WholeFile.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/ImageFile.h"
 #include "engine/ui/UiTextures.h"
@@ -15,13 +13,6 @@
 namespace Engine {
 
 namespace {
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 /// The downloaded file of the bundle the location needs besides its own: the atlas's picture.
 std::filesystem::path PictureOf(const ResourceLocation& location) {
     for (const Ref<ResourceLocation>& dependency : location.dependencies) {
@@ -58,7 +49,7 @@ bool DownloadedAtlases::CanProvide(const ResourceLocation& /*location*/, const s
 
 Ref<Object> DownloadedAtlases::Provide(const AssetRequest& request, const std::type_info& /*type*/) {
     std::string error;
-    Ref<SpriteAtlas> atlas = SpriteAtlas::Parse(ReadText(request.file), request.key, error);
+    Ref<SpriteAtlas> atlas = SpriteAtlas::Parse(WholeFile::Read(request.file).value_or(""), request.key, error);
     Ref<Texture> texture = atlas ? ReadPicture(*atlas, PictureOf(request.location), error) : Ref<Texture>();
     if (!texture) {
         Log::Error("#UI# the atlas {} cannot be read: {}", request.key, error);

@@ -1,13 +1,12 @@
 #include "framework/config/ConfigurationCache.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/data/Aes.h"
 #include "engine/data/Base64.h"
 #include "engine/data/SecureRandom.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/WholeFile.h"
 #include "framework/config/DatabaseSheet.h"
 
 namespace Tarnwick::Core {
@@ -78,11 +77,9 @@ void ConfigurationCache::Save(std::string_view name, const SheetData& data) cons
 
 SheetData ConfigurationCache::Load(std::string_view name) const {
     const std::filesystem::path path = GetConfigurationCryptoPath(name);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw Engine::FileError("cannot open " + path.string());
-    std::ostringstream read;
-    read << in.rdbuf();
-    const std::string content = read.str();
+    const std::optional<std::string> read = Engine::WholeFile::Read(path);
+    if (!read) throw Engine::FileError("cannot open " + path.string());
+    const std::string& content = *read;
     if (content.size() < Engine::Aes::kBlock) throw std::runtime_error("failed to read crypto data from file");
     const Engine::ByteSpan bytes = Engine::AsBytes(content);
     const Engine::Bytes plain =

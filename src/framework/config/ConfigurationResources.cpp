@@ -1,12 +1,10 @@
 #include "framework/config/ConfigurationResources.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Type.h"
 #include "engine/data/Csv.h"
+#include "engine/platform/WholeFile.h"
 #include "framework/config/ConfigurationBase.h"
 
 namespace Tarnwick::Core {
@@ -36,11 +34,7 @@ std::optional<std::string> ConfigurationResources::ReadContent(const Engine::Con
                                                                std::string_view path) {
     const auto file = content.Resolve(path);
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return Engine::WholeFile::Read(*file);
 }
 
 std::vector<std::string> ConfigurationResources::SheetNames() { return SheetNames(Engine::Assets::content()); }

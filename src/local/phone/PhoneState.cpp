@@ -1,19 +1,16 @@
 #include "local/phone/PhoneState.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/WholeFile.h"
 
 namespace Kelvo::Local {
 
 std::optional<Engine::Json> PhoneState::Read(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    std::stringstream text;
-    text << stream.rdbuf();
-    return Engine::Json::Parse(text.str());
+    const std::optional<std::string> text = Engine::WholeFile::Read(file);
+    if (!text) return std::nullopt;
+    return Engine::Json::Parse(*text);
 }
 
 void PhoneState::Write(const std::filesystem::path& file, const Engine::Json& state) {

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "engine/app/AppOptions.h"
@@ -18,6 +17,7 @@
 #include "engine/platform/Calendar.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/ServerProcess.h"
+#include "engine/platform/WholeFile.h"
 #include "engine/text/Unicode.h"
 #include "local/server/control/ControlRequests.h"
 #include "local/server/socket/ChatSocket.h"
@@ -375,11 +375,9 @@ FormReply GameServer::ServeContent(const std::string& path) {
 FormReply GameServer::ReadContent(const std::string& path) const {
     const std::filesystem::path file = m_Content.FileOf(std::string_view(path).substr(ContentHost::kRoute.size()));
     if (file.empty()) return FormReply{404, "no such content"};
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return FormReply{500, "the content cannot be read"};
-    return FormReply{200, bytes.str()};
+    std::optional<std::string> bytes = Engine::WholeFile::Read(file);
+    if (!bytes) return FormReply{500, "the content cannot be read"};
+    return FormReply{200, std::move(*bytes)};
 }
 
 FormReply GameServer::Route(const FormPost& post, const std::string& endpoint) {

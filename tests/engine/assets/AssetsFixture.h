@@ -8,6 +8,7 @@
 
 #include "engine/assets/AddressVariables.h"
 #include "engine/assets/Assets.h"
+#include "engine/platform/WholeFile.h"
 
 namespace AssetTesting {
 
@@ -47,10 +48,7 @@ protected:
         std::ofstream(file, std::ios::binary) << text;
         return file;
     }
-    static std::string Read(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    static std::string Read(const std::filesystem::path& file) { return Engine::WholeFile::Read(file).value_or(""); }
     std::string Url(const std::string& relative) const { return "file://" + (root / relative).string(); }
 
     std::filesystem::path root;

@@ -5,6 +5,7 @@
 
 #include "UiRenderFixture.h"
 #include "engine/assets/Downloader.h"
+#include "engine/platform/WholeFile.h"
 #include "engine/platform/WindowImage.h"
 #include "engine/tasks/FrameDriver.h"
 #include "engine/ui/DownloadedAtlases.h"
@@ -41,10 +42,7 @@ protected:
     }
 
     void Publish(const std::string& index) { std::ofstream(root / "remote" / "Test.xml", std::ios::binary) << index; }
-    static std::string Bytes(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    static std::string Bytes(const std::filesystem::path& file) { return WholeFile::Read(file).value_or(""); }
 
     /// A fresh start with an empty cache that finds the atlas in its catalogue and, when asked, downloads it.
     void Start(bool download) {

@@ -2,6 +2,7 @@
 
 #include "ConfigModuleFixture.h"
 #include "engine/platform/TestFolder.h"
+#include "engine/platform/WholeFile.h"
 
 namespace ConfigTests {
 namespace {
@@ -176,10 +177,7 @@ TEST(ConfigurationCacheFiles, TakeAFreshVectorEachSave) {
         "9e07d1f4a2c86b35e0f7a9d12c4b6e88", "b71e04c9f2d5a8e3306c1f7bd94e2a65", "e4c2b9d07a1f386c5b20d8e9f41a7c3d");
     const ConfigurationCache cache(keys, folder.path());
     const SheetData rows{{"Id", "note"}, {}, {"a", std::nullopt}, {"b", "é, \"quoted\""}};
-    auto bytes = [&] {
-        std::ifstream in(cache.GetConfigurationCryptoPath("Probe"), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
+    auto bytes = [&] { return Engine::WholeFile::Read(cache.GetConfigurationCryptoPath("Probe")).value_or(""); };
     cache.Save("Probe", rows);
     const std::string first = bytes();
     cache.Save("Probe", rows);

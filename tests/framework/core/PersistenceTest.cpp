@@ -1,12 +1,11 @@
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <unistd.h>
 
 #include "FrameworkFixture.h"
 #include "engine/data/Base64.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/WholeFile.h"
 #include "framework/core/persistence/AESEncryption.h"
 #include "framework/core/persistence/PersistenceModule.h"
 #include "framework/core/persistence/RecordStore.h"
@@ -107,12 +106,7 @@ protected:
         Ref<Engine::GameObject> object = Engine::GameObject::Create("Persistence");
         return object->AddComponent<Module>();
     }
-    std::string FileText() const {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string FileText() const { return Engine::WholeFile::Read(file).value_or(""); }
     static BufferedActionsData Commands() {
         BufferedActionsData data;
         auto buy = New<BuyCommand>();

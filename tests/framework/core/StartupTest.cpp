@@ -1,10 +1,9 @@
-#include <fstream>
-
 #include "FrameworkFixture.h"
 #include "FrameworkProbes.h"
 #include "engine/assets/Assets.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/TestFolder.h"
+#include "engine/platform/WholeFile.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/assets/AssetsLoader.h"
 #include "framework/core/assets/ondemand/OnDemandResourcesRuntime.h"
@@ -225,8 +224,7 @@ TEST_F(StartupTest, TheShippedConfigurationKeepsTheRunningLogAndThreeCounters) {
     ASSERT_TRUE(project.Resolve<Tarnwick::Core::LogModule>());
     Engine::Log::Info("a line for the running log");
     Tarnwick::Core::LogModule::Shutdown();
-    std::ifstream file(data.path() / "log.txt");
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::string text = Engine::WholeFile::Read(data.path() / "log.txt").value_or("");
     EXPECT_NE(text.find("a line for the running log"), std::string::npos);
 }
 

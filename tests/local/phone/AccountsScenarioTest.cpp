@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include <unistd.h>
 
+#include "engine/platform/WholeFile.h"
 #include "framework/core/FrameworkFixture.h"
 #include "local/phone/ScriptedClient.h"
 #include "local/phone/accounts/PhoneAccountInstance.h"
@@ -49,12 +47,7 @@ protected:
         device.GiveConsent();
         ASSERT_TRUE(device.RunUntil([&] { return device.authentication->isModuleReady(); }));
     }
-    static std::string Text(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string Text(const std::filesystem::path& file) { return Engine::WholeFile::Read(file).value_or(""); }
     bool Logged(const std::string& secret) const {
         return std::any_of(lines.begin(), lines.end(),
                            [&](const std::string& line) { return line.find(secret) != std::string::npos; });

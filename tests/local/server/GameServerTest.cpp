@@ -3,7 +3,6 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <thread>
 
@@ -16,6 +15,7 @@
 #include "engine/platform/Calendar.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/TestFolder.h"
+#include "engine/platform/WholeFile.h"
 #include "framework/server/ServerFixture.h"
 #include "local/server/GameServer.h"
 #include "local/server/accounts/IdentityToken.h"
@@ -60,8 +60,7 @@ TEST_F(GameServerTest, SignInChecksThePassAndTheIdentityAndKeepsOnlyDigestsOfTok
     const std::string token = SignIn("ann");
     ASSERT_FALSE(token.empty());
     server.reset();
-    std::ifstream in(file, std::ios::binary);
-    const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string stored = Engine::WholeFile::Read(file).value_or("");
     EXPECT_EQ(stored.find(token), std::string::npos);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/animation/XmlText.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/platform/WholeFile.h"
 #include "engine/render/Material.h"
 
 namespace Engine {
@@ -58,12 +59,12 @@ Ref<Material> Read(const pugi::xml_node& root) {
 }
 
 Ref<Object> ReadMaterialFile(const AssetRequest& request) {
-    std::string text;
-    if (!XmlFault::ReadFile(request.file.string(), text)) {
+    const std::optional<std::string> text = WholeFile::Read(request.file);
+    if (!text) {
         Log::Error("#Assets# {}: cannot open the material", request.key);
         return {};
     }
-    return MaterialFile::Parse(text, request.key).As<Object>();
+    return MaterialFile::Parse(*text, request.key).As<Object>();
 }
 
 const bool g_MaterialLoader = (Assets::RegisterBuiltInLoader(typeid(Material), ReadMaterialFile), true);

@@ -1,11 +1,10 @@
 #include "engine/world/rendering/ModelLibrary.h"
 
-#include <fstream>
-#include <sstream>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/WholeFile.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Model.h"
 #include "engine/scene/ResourceIndex.h"
@@ -65,11 +64,8 @@ const bool g_FreesUnusedModels = (SceneManager::AddContentCache(FreeUnusedModels
 
 /// The extras of every named node, read from the file's own JSON; a binary file gives none.
 void ReadExtras(const std::string& file, Entry& entry) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     try {
-        Json document = Json::Parse(text.str());
+        Json document = Json::Parse(WholeFile::Read(file).value_or(""));
         const Json* nodes = document.Find("nodes");
         if (!nodes) return;
         for (const Json& node : nodes->items()) {

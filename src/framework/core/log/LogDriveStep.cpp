@@ -10,6 +10,7 @@
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
 #include "engine/inject/Container.h"
+#include "engine/platform/WholeFile.h"
 #include "framework/core/log/LogModule.h"
 #include "framework/core/log/LogWriter.h"
 
@@ -68,11 +69,10 @@ bool HasMessage(const std::vector<Engine::Json>& entries, const std::string& mes
 }
 
 Engine::Json UploadFile() {
-    std::ifstream in(LogModule::logsPath());
-    if (!in) throw DriveFailure("logs: there is no " + LogModule::logsPath().string());
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::optional<std::string> text = Engine::WholeFile::Read(LogModule::logsPath());
+    if (!text) throw DriveFailure("logs: there is no " + LogModule::logsPath().string());
     try {
-        return Engine::Json::Parse(text);
+        return Engine::Json::Parse(*text);
     } catch (const Engine::JsonError& error) {
         throw DriveFailure(std::string("logs: the upload file is no JSON: ") + error.what());
     }

@@ -1,9 +1,9 @@
-#include <fstream>
 #include <string>
 
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/WholeFile.h"
 #include "framework/core/persistence/RecordStore.h"
 
 // The scenario step that reads the phone's preferences file as anyone with the device could:
@@ -18,8 +18,7 @@ void PreferencesStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
     const std::string& secret = step.Word(1).text;
     if (step.Word(0).text != "hide" || secret.empty()) throw DriveFailure("preferences takes hide \"TEXT\"");
     const auto& file = RecordStore::Get().file();
-    std::ifstream in(file, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string text = Engine::WholeFile::Read(file).value_or("");
     if (text.empty()) throw DriveFailure("preferences: " + file.string() + " holds nothing");
     if (text.find(secret) != std::string::npos) throw DriveFailure("preferences: the file shows \"" + secret + "\"");
 }

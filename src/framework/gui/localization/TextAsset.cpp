@@ -1,10 +1,9 @@
 #include "framework/gui/localization/TextAsset.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/assets/Assets.h"
+#include "engine/platform/WholeFile.h"
 #include "engine/text/Font.h"
 
 namespace Tarnwick::Core {
@@ -14,11 +13,9 @@ KELVO_REGISTER(TextAsset);
 namespace {
 
 Engine::Ref<TextAsset> ReadTextFile(const Engine::AssetRequest& request) {
-    std::ifstream in(request.file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + request.file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Engine::New<TextAsset>(text.str());
+    std::optional<std::string> text = Engine::WholeFile::Read(request.file);
+    if (!text) throw std::runtime_error("cannot read " + request.file.string());
+    return Engine::New<TextAsset>(std::move(*text));
 }
 
 Engine::Ref<Engine::Font> ReadFontFile(const Engine::AssetRequest& request) {

@@ -1,7 +1,5 @@
-#include <fstream>
-#include <sstream>
-
 #include "engine/drive/ContentChecks.h"
+#include "engine/platform/WholeFile.h"
 #include "engine/scene/ResourceIndex.h"
 #include "framework/gui/localization/TranslationFile.h"
 
@@ -16,10 +14,8 @@ void CheckTranslationFiles(std::vector<std::string>& problems) {
         for (const std::string& key : Engine::ResourceIndex::List(folder, ".txt")) {
             const auto path = Engine::ResourceIndex::Find(key, ".txt");
             if (!path) continue;
-            std::ifstream in(*path, std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            for (const std::string& repeated : TranslationFile::RepeatedKeys(text.str()))
+            const std::string text = Engine::WholeFile::Read(*path).value_or("");
+            for (const std::string& repeated : TranslationFile::RepeatedKeys(text))
                 problems.push_back(Engine::ResourceIndex::DisplayName(*path) + ": " + repeated + " is written twice");
         }
     }

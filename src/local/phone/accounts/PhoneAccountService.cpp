@@ -1,12 +1,10 @@
 #include "local/phone/accounts/PhoneAccountService.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/WholeFile.h"
 #include "engine/tasks/Wait.h"
 #include "framework/core/persistence/AESEncryption.h"
 #include "local/phone/accounts/PhoneAccountInstance.h"
@@ -82,10 +80,7 @@ void PhoneAccountService::LoadState() {
     std::string text;
     try {
         if (!std::filesystem::exists(m_StateFile)) return;
-        std::ifstream file(m_StateFile, std::ios::binary);
-        std::stringstream content;
-        content << file.rdbuf();
-        text = content.str();
+        text = Engine::WholeFile::Read(m_StateFile).value_or("");
         const Engine::Json instances = Engine::Json::Parse(text);
         const Tarnwick::Core::AESEncryption cipher;
         for (const auto& member : instances.members()) {

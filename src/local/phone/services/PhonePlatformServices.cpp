@@ -1,10 +1,8 @@
 #include "local/phone/services/PhonePlatformServices.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/data/Json.h"
 #include "engine/platform/Calendar.h"
+#include "engine/platform/WholeFile.h"
 #include "engine/tasks/Wait.h"
 
 namespace Kelvo::Local {
@@ -20,13 +18,11 @@ Engine::Task<> PhoneRemoteConfig::FetchAsync(double /*cacheExpirationSeconds*/) 
     co_await Engine::Wait::NextFrame();
     m_Status = RemoteConfigFetchStatus::Failure;
     if (std::exchange(m_FailNext, false)) throw std::runtime_error("the remote configuration could not be fetched");
-    std::ifstream file(m_ValuesFile, std::ios::binary);
-    if (!file) throw std::runtime_error("the remote configuration could not be fetched");
-    std::stringstream text;
-    text << file.rdbuf();
+    const std::optional<std::string> text = Engine::WholeFile::Read(m_ValuesFile);
+    if (!text) throw std::runtime_error("the remote configuration could not be fetched");
     std::map<std::string, std::string> values;
     // The parsed document must outlive the loop over its members.
-    const Engine::Json parsed = Engine::Json::Parse(text.str());
+    const Engine::Json parsed = Engine::Json::Parse(*text);
     for (const auto& member : parsed.members())
         values[member.key] =
             member.value.kind() == Engine::JsonKind::String ? member.value.AsString() : member.value.Dump();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -9,6 +8,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/TestFolder.h"
+#include "engine/platform/WholeFile.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tasks/FrameDriver.h"
@@ -18,10 +18,7 @@
 namespace Tarnwick::Core {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+std::string ReadFile(const std::filesystem::path& path) { return Engine::WholeFile::Read(path).value_or(""); }
 
 class LogModuleFiles : public Engine::FrameDriver {
 protected:

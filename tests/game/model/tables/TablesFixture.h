@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/assets/Assets.h"
 #include "engine/data/Json.h"
+#include "engine/platform/WholeFile.h"
 #include "framework/config/ConfigurationBase.h"
 #include "framework/config/ConfigurationResources.h"
 #include "framework/core/FrameworkFixture.h"
@@ -36,10 +35,8 @@ inline const Engine::Json& Member(const Engine::Json& object, std::string_view k
 /// The tables of the schema that the table classes are generated from, in its order.
 inline const std::vector<Engine::Json>& SchemaTables() {
     static const Engine::Json schema = [] {
-        std::ifstream in(ProjectRoot() / "tools" / "config" / "tables.json");
-        std::ostringstream text;
-        text << in.rdbuf();
-        return Engine::Json::Parse(text.str());
+        return Engine::Json::Parse(
+            Engine::WholeFile::Read(ProjectRoot() / "tools" / "config" / "tables.json").value_or(""));
     }();
     return Member(schema, "tables").items();
 }

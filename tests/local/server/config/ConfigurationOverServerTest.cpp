@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "LocalConfigFixture.h"
+#include "engine/platform/WholeFile.h"
 
 namespace LocalConfigTests {
 namespace {
@@ -23,8 +24,7 @@ TEST_F(LocalConfigTest, AnEditedSheetReachesHeldRowsSurvivesRestartsAndIsFetched
     game.reset();
     StartConfig();
     EXPECT_EQ(Probe()->GetRow(ConfigTests::ProbeIds::first)->count(), 42);
-    std::ifstream cached(CacheFile("ProbeConfig"), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(cached)), {});
+    const std::string bytes = Engine::WholeFile::Read(CacheFile("ProbeConfig")).value_or("");
     EXPECT_EQ(CacheFile("ProbeConfig").extension(), ".cfg");
     EXPECT_EQ(bytes.find("42"), std::string::npos) << "the file is enciphered";
 

@@ -8,6 +8,7 @@
 #include "../LocalServerFixture.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/HttpDownloader.h"
+#include "engine/platform/WholeFile.h"
 
 namespace ServedContentTest {
 using namespace Kelvo::Local;
@@ -71,8 +72,7 @@ TEST_F(ServedContentTest, TheCatalogueAndItsPictureArriveFromTheServerOnceEachAn
     auto download = Engine::Assets::DownloadDependencies(Engine::Assets::Locate("Textures/sale.png"));
     Await(download);
     ASSERT_TRUE(download->succeeded()) << download->error();
-    std::ifstream stored(Engine::Assets::cache().PathOf("sale", "h1"), std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stored), {}), kPicture);
+    EXPECT_EQ(Engine::WholeFile::Read(Engine::Assets::cache().PathOf("sale", "h1")), kPicture);
 }
 
 TEST_F(ServedContentTest, AMissingFileIsNotFound) {

@@ -1,11 +1,10 @@
 #include "framework/core/assets/ondemand/FolderPackDelivery.h"
 
-#include <fstream>
-
 #include "engine/assets/Assets.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
+#include "engine/platform/WholeFile.h"
 #include "engine/tasks/Wait.h"
 #include "framework/core/assets/ondemand/OnDemandResourcesRuntime.h"
 
@@ -41,12 +40,11 @@ fs::path FolderPackDelivery::GetPath(const OnDemandResourcesLoadAssetOperation& 
 bool OnDemandResourcesInitialization::LoadFromAssetPacksIfAvailable(const fs::path& table, bool logWarnings) {
     const std::string url = "file://" + table.string();
     Engine::Log::Info("ODRLoad from {}", url);
-    std::ifstream in(table, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::optional<std::string> text = Engine::WholeFile::Read(table);
     auto& runtime = OnDemandResourcesRuntime::instance();
     try {
-        if (!in) throw std::runtime_error("not found");
-        const auto data = OnDemandResourcesCustomData::Parse(text);
+        if (!text) throw std::runtime_error("not found");
+        const auto data = OnDemandResourcesCustomData::Parse(*text);
         runtime.Initialize(data);
         Engine::Log::Info("ODR: Loaded {} asset entries", data.bundles.size());
     } catch (const std::exception& failure) {

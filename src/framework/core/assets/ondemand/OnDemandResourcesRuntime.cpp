@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/WholeFile.h"
 #include "engine/tasks/Wait.h"
 #include "framework/core/assets/ondemand/OnDemandResourcesLoadQueue.h"
 
@@ -126,9 +127,7 @@ bool OnDemandResourcesRuntime::Purge(const std::string& tag) {
 }
 
 std::string OnDemandResourcesRuntime::GetSavedHash(const std::string& tag) const {
-    std::ifstream in(GetHashFilePath(tag), std::ios::binary);
-    if (!in) return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return Engine::WholeFile::Read(GetHashFilePath(tag)).value_or("");
 }
 
 Engine::Task<> OnDemandResourcesRuntime::SavePackToCache(Engine::Ref<OnDemandResourcesLoadAssetOperation> request) {
