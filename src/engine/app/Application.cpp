@@ -27,6 +27,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Gl.h"
 #include "engine/render/ScreenTexture.h"
+#include "engine/render/ShaderWarmUp.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/ResourceIndex.h"
 #include "engine/scene/SceneFile.h"
@@ -50,6 +51,19 @@ void LimitHeapArenas() {
 #if defined(__GLIBC__)
     mallopt(M_ARENA_MAX, 2);
 #endif
+}
+
+/// While the boot screen waits, from the second frame on, so that the first one shows at once, the driver builds
+/// the shaders that the first screens would otherwise wait for (about 0.2 s of a software rasteriser's time).
+void WarmUpAfterFirstFrame() {
+    static int step = -1;
+    static int frames = 0;
+    if (step >= 0) return;
+    step = Frame::Add(FramePhase::Input, [] {
+        if (++frames < 2) return;
+        WarmUpDriverShaders();
+        Frame::Remove(step);
+    });
 }
 
 }  // namespace
@@ -95,6 +109,8 @@ bool Application::Start(AppClock clock, Boot boot, std::shared_ptr<RunCalendar> 
         HttpClient::Shared().DeliverAfterPolls(kVirtualReplyFrames);
     }
     JoinFrame();
+    // Offscreen runs draw only the pictures asked for, and pay for the shaders of those when they come.
+    if (!m_Options.offscreen) WarmUpAfterFirstFrame();
     m_Ui = std::make_unique<UiFrame>(*m_Window);
     m_Started = true;
     if (m_Boot) m_Boot(*this);
