@@ -45,6 +45,10 @@ constexpr float kClear[3] = {0x0C / 255.0f, 0x21 / 255.0f, 0x47 / 255.0f};
 // loopback did when those frames ran while it was on its way, so that runs keep the order of events they had.
 constexpr int kVirtualReplyFrames = 3;
 
+// Until the game asks for a frame rate, frames come no faster than a phone's screen shows them. A display whose
+// refresh does not hold the swap (a virtual one) drew the boot screen 500 times a second on every core.
+constexpr int kDefaultFrameRate = 60;
+
 // Loader and network threads each got a heap arena of their own, and the freed memory scattered over them was
 // never given back: the resident size rose by about 2 MB with every mission. Two arenas keep it flat.
 void LimitHeapArenas() {
@@ -196,8 +200,8 @@ int Application::Run() {
         const auto started = std::chrono::steady_clock::now();
         RunFrame(true);
         // On the real clock a frame lasts at least the target frame rate's share of a second.
-        if (const int rate = Time::targetFrameRate(); rate > 0 && !m_VirtualClock)
-            std::this_thread::sleep_until(started + std::chrono::duration<double>(1.0 / rate));
+        const int rate = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : kDefaultFrameRate;
+        if (!m_VirtualClock) std::this_thread::sleep_until(started + std::chrono::duration<double>(1.0 / rate));
     }
     Shutdown();
     return 0;
