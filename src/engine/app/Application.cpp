@@ -27,6 +27,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Gl.h"
 #include "engine/render/ScreenTexture.h"
+#include "engine/render/ShaderWarmUp.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/ResourceIndex.h"
 #include "engine/scene/SceneFile.h"
@@ -45,12 +46,29 @@ constexpr float kClear[3] = {0x0C / 255.0f, 0x21 / 255.0f, 0x47 / 255.0f};
 // loopback did when those frames ran while it was on its way, so that runs keep the order of events they had.
 constexpr int kVirtualReplyFrames = 3;
 
+// Until the game asks for a frame rate, frames come no faster than a phone's screen shows them. A display whose
+// refresh does not hold the swap (a virtual one) drew the boot screen 500 times a second on every core.
+constexpr int kDefaultFrameRate = 60;
+
 // Loader and network threads each got a heap arena of their own, and the freed memory scattered over them was
 // never given back: the resident size rose by about 2 MB with every mission. Two arenas keep it flat.
 void LimitHeapArenas() {
 #if defined(__GLIBC__)
     mallopt(M_ARENA_MAX, 2);
 #endif
+}
+
+/// While the boot screen waits, from the second frame on, so that the first one shows at once, the driver builds
+/// the shaders that the first screens would otherwise wait for (about 0.2 s of a software rasteriser's time).
+void WarmUpAfterFirstFrame() {
+    static int step = -1;
+    static int frames = 0;
+    if (step >= 0) return;
+    step = Frame::Add(FramePhase::Input, [] {
+        if (++frames < 2) return;
+        WarmUpDriverShaders();
+        Frame::Remove(step);
+    });
 }
 
 }  // namespace
@@ -96,6 +114,8 @@ bool Application::Start(AppClock clock, Boot boot, std::shared_ptr<RunCalendar> 
         HttpClient::Shared().DeliverAfterPolls(kVirtualReplyFrames);
     }
     JoinFrame();
+    // Offscreen runs draw only the pictures asked for, and pay for the shaders of those when they come.
+    if (!m_Options.offscreen) WarmUpAfterFirstFrame();
     m_Ui = std::make_unique<UiFrame>(*m_Window);
     m_Started = true;
     if (m_Boot) m_Boot(*this);
@@ -182,8 +202,8 @@ int Application::Run() {
         const auto started = std::chrono::steady_clock::now();
         RunFrame(true);
         // On the real clock a frame lasts at least the target frame rate's share of a second.
-        if (const int rate = Time::targetFrameRate(); rate > 0 && !m_VirtualClock)
-            std::this_thread::sleep_until(started + std::chrono::duration<double>(1.0 / rate));
+        const int rate = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : kDefaultFrameRate;
+        if (!m_VirtualClock) std::this_thread::sleep_until(started + std::chrono::duration<double>(1.0 / rate));
     }
     Shutdown();
     return 0;
