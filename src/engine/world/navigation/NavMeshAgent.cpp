@@ -1,6 +1,7 @@
 #include "engine/world/navigation/NavMeshAgent.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/core/Quaternions.h"
 #include "engine/core/Time.h"
@@ -63,9 +64,21 @@ void NavMeshAgent::Update() {
 
 void NavMeshAgent::FollowAgent() {
     bool still = glm::length(m_Agent->velocity()) < 1e-3f;
-    if (m_Agent->IsStopped() && still) return;
+    if (m_Agent->IsStopped() && still) {
+        m_Resting = true;
+        return;
+    }
+    if (std::exchange(m_Resting, false)) AdoptTransform();
     if (m_UpdatePosition) transform().SetPosition(m_Agent->position());
     if (m_UpdateRotation && !still) transform().SetRotation(m_Agent->rotation());
+}
+
+void NavMeshAgent::AdoptTransform() {
+    // Code turns and moves a resting agent by its transform; walking on, it starts from there instead of
+    // snapping back to where it stopped.
+    m_Agent->SetRotation(transform().rotation());
+    if (m_UpdatePosition && glm::distance(transform().position(), m_Agent->position()) > 0.01f)
+        Warp(transform().position());
 }
 
 void NavMeshAgent::CrossLink() {

@@ -98,6 +98,7 @@ private:
     NavAgentSettings Settings() const;
     bool Join();
     void FollowAgent();
+    void AdoptTransform();
     void CrossLink();
 
     Ref<NavAgent> m_Agent;
@@ -111,6 +112,8 @@ private:
     float m_JumpHeight = 0.9f, m_LinkDuration = 0.7f;
     float m_LinkTime = -1;
     bool m_WantsMesh = false;
+    /// Stopped and still: its transform is the code's until it moves again.
+    bool m_Resting = false;
 };
 
 }  // namespace Engine

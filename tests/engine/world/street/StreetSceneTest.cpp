@@ -1,5 +1,6 @@
 #include "../WorldFixture.h"
 #include "engine/core/AllocationCounter.h"
+#include "engine/core/Quaternions.h"
 #include "engine/platform/WindowImage.h"
 #include "engine/world/Descendants.h"
 #include "engine/world/navigation/NavMeshAgent.h"
@@ -97,6 +98,25 @@ TEST_F(StreetSceneTest, FiguresWalkTheMeshAndTheirTransformsFollowTheCrowd) {
     agent->SetEnabled(true);
     EXPECT_TRUE(agent->isOnNavMesh());
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(StreetSceneTest, AStoppedAgentLeavesItsTransformToCodeAndWalksOnFromWhereCodePutIt) {
+    Ref<StreetZombie> walker = director->zombies().front();
+    Ref<NavMeshAgent> agent = walker->GetComponent<NavMeshAgent>();
+    Frames(60);
+    agent->SetStopped(true);
+    Frames(60);
+    // Stopped, the figure is turned round and slid half a metre aside by code, as a tween would.
+    const Vector3 moved = walker->transform().position() + Vector3(0.5f, 0, 0);
+    const Quaternion turned = Quaternions::LookRotation({1, 0, 0});
+    walker->transform().SetPosition(moved);
+    walker->transform().SetRotation(turned);
+    Frames(10);
+    EXPECT_NEAR(glm::distance(walker->transform().position(), moved), 0, 1e-3f) << "the agent does not fight it";
+    agent->SetStopped(false);
+    Frames(1);
+    EXPECT_LT(glm::distance(walker->transform().position(), moved), 0.2f) << "it walks on from there";
+    EXPECT_LT(Quaternions::Angle(walker->transform().rotation(), turned), 15.f) << "turning from its new facing";
 }
 
 TEST_F(StreetSceneTest, FiguresCrossTheBarriersJumpLink) {
