@@ -2,6 +2,7 @@
 #include "engine/core/Ref.h"
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -111,30 +112,31 @@ public:
     const TypeInfo& (*element)() = nullptr;
     const TypeInfo& (*key)() = nullptr;
 
-    // Value operations on raw storage of this type.
-    std::function<void(void* dst, const void* src)> copy;
-    std::function<int64_t(const void*)> getInt;
-    std::function<void(void*, int64_t)> setInt;
-    std::function<double(const void*)> getFloat;
-    std::function<void(void*, double)> setFloat;
+    // Value operations on raw storage of this type. These and the ones below are plain function pointers, since they
+    // capture nothing: each `std::function` made a unit that describes a type instantiate its machinery once more.
+    void (*copy)(void* dst, const void* src) = nullptr;
+    int64_t (*getInt)(const void*) = nullptr;
+    void (*setInt)(void*, int64_t) = nullptr;
+    double (*getFloat)(const void*) = nullptr;
+    void (*setFloat)(void*, double) = nullptr;
 
     // List and Optional: size, resize, element address. Map: size, entry addresses in order, insert or find by key.
-    std::function<size_t(const void*)> count;
-    std::function<void(void*, size_t)> resize;
-    std::function<void*(void*, size_t)> elementAt;
-    std::function<void*(void*, size_t)> keyAt;
-    std::function<void*(void*, const void* key)> findOrAdd;
+    size_t (*count)(const void*) = nullptr;
+    void (*resize)(void*, size_t) = nullptr;
+    void* (*elementAt)(void*, size_t) = nullptr;
+    void* (*keyAt)(void*, size_t) = nullptr;
+    void* (*findOrAdd)(void*, const void* key) = nullptr;
     /// A set (a List of distinct values): replaces the values by `count` new ones, each made empty, filled by
     /// the callback, then added; a value given twice is kept once.
-    std::function<void(void*, size_t count, const std::function<void(void* value)>& fill)> refill;
+    void (*refill)(void*, size_t count, const std::function<void(void* value)>& fill) = nullptr;
 
     // Ref and Weak: read and write the referenced object; a write of the wrong class gives false.
-    std::function<Ref<Object>(const void*)> getRef;
-    std::function<bool(void*, const Ref<Object>&)> setRef;
+    Ref<Object> (*getRef)(const void*) = nullptr;
+    bool (*setRef)(void*, const Ref<Object>&) = nullptr;
 
     // Object classes: make a fresh instance, convert between Object and the class, inject `Construct`.
-    std::function<Ref<Object>()> create;
-    std::function<void*(Object*)> fromObject;
+    Ref<Object> (*create)() = nullptr;
+    void* (*fromObject)(Object*) = nullptr;
     std::function<void(Object&, Injector&)> construct;
 
     bool IsA(const TypeInfo& other) const;
@@ -179,6 +181,29 @@ template <class T, class C, class... A>
 void CallConstruct(T& self, Injector& injector, void (C::*method)(A...));
 template <class T>
 void FillKnownType(TypeInfo& info);
+
+/// Finds a field inside an instance. Every field's address is this one callable, not a lambda of its own, so that
+/// describing a field costs a small function, not another instantiation of `std::function`'s machinery.
+class MemberAddress {
+public:
+    template <class T, class F, class C>
+    static MemberAddress Of(F C::* member) {
+        static_assert(sizeof(member) <= sizeof(m_Member) && std::is_trivially_copyable_v<decltype(member)>);
+        MemberAddress address;
+        std::memcpy(address.m_Member, &member, sizeof(member));
+        address.m_At = [](const MemberAddress& self, void* object) -> void* {
+            F C::* stored;
+            std::memcpy(&stored, self.m_Member, sizeof(stored));
+            return &(static_cast<T*>(object)->*stored);
+        };
+        return address;
+    }
+    void* operator()(void* object) const { return m_At(*this, object); }
+
+private:
+    void* (*m_At)(const MemberAddress&, void*) = nullptr;
+    alignas(void*) unsigned char m_Member[sizeof(void*)] = {};
+};
 }  // namespace detail
 
 /// The builder that a class's `static void Describe(Type<T>&)` fills: name, bases, interfaces and fields.
@@ -252,8 +277,7 @@ public:
     template <class F, class C>
     Type& Field(std::string name, F C::* member) {
         static_assert(std::is_base_of_v<C, T>);
-        m_Info.fields.push_back(FieldInfo{std::move(name), &TypeOf<F>,
-                                          [member](void* self) -> void* { return &(static_cast<T*>(self)->*member); }});
+        m_Info.fields.push_back(FieldInfo{std::move(name), &TypeOf<F>, detail::MemberAddress::Of<T>(member)});
         return *this;
     }
     /// Lets the field just described also be read under an older name; the new name wins when both are present.

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/DescribedOnce.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
@@ -56,57 +57,7 @@ namespace Kelvo {
 /// into that feature's data model. A section the reply lacks stays absent, and its model keeps what it holds.
 class DatabasePlayerData : public Engine::Object {
 public:
-    static void Describe(Engine::Type<DatabasePlayerData>& type) {
-        type.Name("Kelvo::DatabasePlayerData")
-            .IgnoreCase()
-            .Field("playerId", &DatabasePlayerData::playerId)
-            .Field("acceptedTerms", &DatabasePlayerData::acceptedTerms)
-            .Field("energy", &DatabasePlayerData::energy)
-            .Field("player", &DatabasePlayerData::player)
-            .Field("wallet", &DatabasePlayerData::wallet)
-            .Field("nanoBots", &DatabasePlayerData::nanoBots)
-            .Field("cards", &DatabasePlayerData::cards)
-            .Field("heroes", &DatabasePlayerData::heroes)
-            .Field("missions", &DatabasePlayerData::missions)
-            .Field("time", &DatabasePlayerData::time)
-            .Field("raidsData", &DatabasePlayerData::raidsData)
-            .Field("dailyTasks", &DatabasePlayerData::dailyTasks)
-            .Field("dailyOps", &DatabasePlayerData::dailyOps)
-            .Field("skillPoints", &DatabasePlayerData::skillPoints)
-            .Field("darkZone", &DatabasePlayerData::darkZone)
-            .Field("tutorial", &DatabasePlayerData::tutorial)
-            .Field("introducedEnemies", &DatabasePlayerData::introducedEnemies)
-            .Field("settings", &DatabasePlayerData::settings)
-            .Field("portraitData", &DatabasePlayerData::portraitData)
-            .Field("crates", &DatabasePlayerData::crates)
-            .Field("vipData", &DatabasePlayerData::vipData)
-            .Field("exchangeData", &DatabasePlayerData::exchangeData)
-            .Field("notificationSettings", &DatabasePlayerData::notificationSettings)
-            .Field("analyticsData", &DatabasePlayerData::analyticsData)
-            .Field("events", &DatabasePlayerData::events)
-            .Field("language", &DatabasePlayerData::language)
-            .Field("operationPacks", &DatabasePlayerData::operationPacks)
-            .Field("storeRating", &DatabasePlayerData::storeRating)
-            .Field("blackMarket", &DatabasePlayerData::blackMarket)
-            .Field("offersData", &DatabasePlayerData::offersData)
-            .Field("messageArchive", &DatabasePlayerData::messageArchive)
-            .Field("arenaData", &DatabasePlayerData::arenaData)
-            .Field("offerStartUpData", &DatabasePlayerData::offerStartUpData)
-            .Field("dailyGoldData", &DatabasePlayerData::dailyGoldData)
-            .Field("freeGoldData", &DatabasePlayerData::freeGoldData)
-            .Field("calendars", &DatabasePlayerData::calendars)
-            .Field("alliancePlayerData", &DatabasePlayerData::alliancePlayerData)
-            .Field("powerFightData", &DatabasePlayerData::powerFightData)
-            .Field("alienGiftData", &DatabasePlayerData::alienGiftData)
-            .Field("growthFundsData", &DatabasePlayerData::growthFundsData)
-            .Field("eventCyclesData", &DatabasePlayerData::eventCyclesData)
-            .Field("versusData", &DatabasePlayerData::versusData)
-            .Field("mysteriousCalendarData", &DatabasePlayerData::mysteriousCalendarData)
-            .Field("heroAssemblyData", &DatabasePlayerData::heroAssemblyData)
-            .Field("dealsData", &DatabasePlayerData::dealsData)
-            .Field("holidayArenaData", &DatabasePlayerData::holidayArenaData)
-            .Field("welcomeBack", &DatabasePlayerData::welcomeBack);
-    }
+    static void Describe(Engine::Type<DatabasePlayerData>& type);
 
     DatabasePlayerData() = default;
     /// A partial record for a reply that brings some sections alone: only the player's id and terms flag are
@@ -165,3 +116,6 @@ public:
 };
 
 }  // namespace Kelvo
+
+// Many units reach the player's whole record; it is described once, in its own source file.
+KELVO_DESCRIBED_ELSEWHERE(Kelvo::DatabasePlayerData);
