@@ -18,7 +18,7 @@ from outputs import main as outputs_main  # noqa: E402
 FOLDER = ROOT / "content" / "prefabs" / "effects" / "bullets"
 # The colour of each element's rounds; "None" is a plain hot tracer.
 ELEMENT_COLOURS = {"None": "#FFE2A0", "Kinetic": "#FFB347", "Toxic": "#7CFF4F", "Magnetic": "#B26CFF",
-                   "Nuclear": "#E6FF3A", "Electric": "#3FFFFC"}
+                   "Nuclear": "#FF5A36", "Electric": "#3FFFFC"}
 # The name's ending, the effect and what it is.
 KINDS = {"": ("particles/bullet_glow", "a rifle's round"),
          " Sniper": ("particles/bullet_glow_sniper", "a sniper's round"),

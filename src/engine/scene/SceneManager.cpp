@@ -48,6 +48,21 @@ std::string NameOfKey(std::string_view key) {
     const size_t slash = key.rfind('/');
     return std::string(slash == std::string_view::npos ? key : key.substr(slash + 1));
 }
+
+/// Every object of a scene that goes is switched off before any is destroyed, so that each may still reach the
+/// others in its OnDisable.
+void SwitchOffRoots(Scene& scene) {
+    for (const Ref<GameObject>& root : std::vector(scene.roots()))
+        if (root) root->SetActive(false);
+}
+
+/// Scenes going together are all switched off first, and the last loaded goes first: a scene loaded over another
+/// may use its services until it goes, in its OnDisable too.
+void UnloadTogether(std::vector<Ref<Scene>> scenes) {
+    for (const Ref<Scene>& scene : scenes) SwitchOffRoots(*scene);
+    for (auto at = scenes.rbegin(); at != scenes.rend(); ++at) SceneManager::Unload(**at);
+}
+
 }  // namespace
 
 Scene& SceneManager::active() {
@@ -103,8 +118,10 @@ Task<Ref<Scene>> SceneManager::LoadAsync(std::string key, LoadSceneMode mode, st
 
 Ref<Scene> SceneManager::Replace(LoadSceneMode mode, std::string_view key, std::vector<Ref<GameObject>> roots) {
     if (mode == LoadSceneMode::Single) {
-        for (const Ref<Scene>& scene : std::vector(TheScenes().loaded))
-            if (scene != TheScenes().keptAcrossLoads) Unload(*scene);
+        std::vector<Ref<Scene>> going;
+        for (const Ref<Scene>& scene : TheScenes().loaded)
+            if (scene != TheScenes().keptAcrossLoads) going.push_back(scene);
+        UnloadTogether(std::move(going));
         FreeUnusedAssets();
     }
     return Open(key, std::move(roots));
@@ -137,6 +154,7 @@ void SceneManager::Unload(Scene& scene) {
     auto at = std::find(scenes.loaded.begin(), scenes.loaded.end(), kept);
     if (at == scenes.loaded.end()) return;
     scenes.loaded.erase(at);
+    SwitchOffRoots(scene);
     scene.DestroyRoots();
     if (scenes.active == kept) scenes.active = scenes.loaded.empty() ? Ref<Scene>() : scenes.loaded.front();
     if (scenes.keptAcrossLoads == kept) scenes.keptAcrossLoads.Reset();
@@ -145,10 +163,8 @@ void SceneManager::Unload(Scene& scene) {
 }
 
 void SceneManager::UnloadAll() {
-    // The last loaded first: a scene loaded over another may use its services until it goes.
     ++TheScenes().generation;
-    std::vector<Ref<Scene>> scenes(TheScenes().loaded.rbegin(), TheScenes().loaded.rend());
-    for (const Ref<Scene>& scene : scenes) Unload(*scene);
+    UnloadTogether(TheScenes().loaded);
 }
 
 void SceneManager::DontDestroyOnLoad(GameObject& object) {

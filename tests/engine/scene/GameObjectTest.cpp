@@ -217,6 +217,40 @@ struct LeavesAnEffect : Component {
     }
 };
 
+/// Reads a service of another object as it is switched off, as a window lets go of a manager's events.
+struct LetsGoOfAService : Component {
+    Ref<Component> service;
+    bool* serviceWasThere = nullptr;
+    void OnDisable() override { *serviceWasThere = static_cast<bool>(service); }
+};
+
+TEST_F(GameObjectTest, EveryObjectOfAnUnloadingSceneIsSwitchedOffBeforeAnyIsDestroyed) {
+    struct Case {
+        const char* what;
+        bool serviceInAnEarlierScene;
+    };
+    for (const Case& c :
+         {Case{"a service among the roots before", false}, Case{"a service in a scene loaded before", true}}) {
+        Ref<Scene> core = SceneManager::Create("core");
+        Ref<Scene> menu = c.serviceInAnEarlierScene ? SceneManager::Create("menu") : core;
+        SceneManager::SetActive(*core);
+        auto service = GameObject::Create("manager")->AddComponent<Ticker>();
+        SceneManager::SetActive(*menu);
+        auto widget = GameObject::Create("widget")->AddComponent<LetsGoOfAService>();
+        bool serviceWasThere = false;
+        widget->service = service;
+        widget->serviceWasThere = &serviceWasThere;
+        if (c.serviceInAnEarlierScene)
+            SceneManager::UnloadAll();
+        else
+            SceneManager::Unload(*core);
+        EXPECT_TRUE(serviceWasThere) << c.what;
+        EXPECT_FALSE(service) << c.what;
+        EXPECT_FALSE(widget) << c.what;
+        EXPECT_TRUE(errors.empty()) << c.what;
+    }
+}
+
 TEST_F(GameObjectTest, AnObjectMadeWhileItsSceneUnloadsGoesWithIt) {
     Ref<Scene> level = SceneManager::Create("level");
     SceneManager::SetActive(*level);

@@ -34,8 +34,8 @@ void UseTestContent() {
     throw Engine::DriveFailure("sample: no tests/content beside the game's content");
 }
 
-/// The boot setting's scenes go as a single load would take them; the framework's loader then switches from the
-/// scenes it loaded itself to the new one, with its events and its managers' start, as the game switches scenes.
+/// The boot setting's scenes go as a single load would take them, once the scenes the framework's loader loaded
+/// over them have gone: those may use their managers until then.
 void CloseBootScenes(const Tarnwick::Core::SceneLoader& loader) {
     // The loader lives on an object kept across loads; its scene stays.
     const Engine::Scene* kept = loader.gameObject().scene();
@@ -44,18 +44,23 @@ void CloseBootScenes(const Tarnwick::Core::SceneLoader& loader) {
             Engine::SceneManager::Unload(*scene);
 }
 
+void Switch(Engine::DriveSession& session, Engine::Task<> switching, const std::string& scene) {
+    session.WaitUntil([&switching] { return switching.IsDone(); });
+    if (!switching.IsSucceeded()) throw Engine::DriveFailure("sample: the scene " + scene + " did not load");
+}
+
 void SampleStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     const std::string& scene = step.Word(0).text;
     if (scene.empty()) throw Engine::DriveFailure("sample takes a scene of tests/content");
     UseTestContent();
     auto loader = Engine::Container::project().Resolve<Tarnwick::Core::SceneLoader>();
     if (!loader) throw Engine::DriveFailure("sample: the framework's scene loader is not running");
-    CloseBootScenes(*loader);
     std::vector<std::string> open;
     for (const Engine::Ref<Engine::Scene>& loaded : loader->loaded()) open.push_back(loaded->key());
-    Engine::Task<> switching = loader->SwitchScenes(std::move(open), {scene}, true);
-    session.WaitUntil([&switching] { return switching.IsDone(); });
-    if (!switching.IsSucceeded()) throw Engine::DriveFailure("sample: the scene " + scene + " did not load");
+    // The loader switches, with its events and its managers' start, as the game switches scenes.
+    Switch(session, loader->SwitchScenes(std::move(open), {}, false), scene);
+    CloseBootScenes(*loader);
+    Switch(session, loader->SwitchScenes({}, {scene}, true), scene);
 }
 
 void TimeScaleStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {

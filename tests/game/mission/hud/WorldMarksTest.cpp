@@ -604,4 +604,42 @@ TEST_F(WorldMarksTest, AHeadShotKillAtTheScreensEdgeStandsItsWordOverItsNumberAn
     EXPECT_LE(effect->transform().position().x + half, right + 0.5f);
 }
 
+TEST_F(WorldMarksTest, APlainNumberAtTheScreensEdgeStaysWholeOnScreenThroughItsFlight) {
+    UseShippedContent(std::filesystem::temp_directory_path() / "kelvo-world-marks");
+    auto pool = Pools({HidingPoolOf<DamageNumberGui>(1, [](DamageNumberGui& template_) {
+        auto content = Engine::GameObject::Create("Content", &template_.transform());
+        Set(template_, "m_Transform", content->AddComponent<Engine::RectTransform>());
+        auto label = Engine::GameObject::Create("Number", &content->transform());
+        label->AddComponent<Engine::RectTransform>()->SetSizeDelta({300, 100});
+        auto text = label->AddComponent<Engine::Text>();
+        text->SetFontSize(100);
+        Set(template_, "m_Text", text);
+    })});
+    Body body = MakeBody("Target", {2.55f, 0, 8});
+    numbers = body.health->gameObject().AddComponent<DamageNumbers>();
+    numbers->Construct(hud, pool, player, {});
+    DamageInfo hit = PlayerHit(body, 120);
+    body.health->DoDamage(hit);
+
+    auto effect =
+        pool->Get<Tarnwick::Core::HideObjectPool, DamageNumberGui>().front()->instances().front().As<DamageNumberGui>();
+    ASSERT_TRUE(effect->rented());
+    auto lens = hud->renderCamera();
+    const float right = lens->ViewportToWorldPoint({1, 0.5f, IndicatorTools::kHudDepth}).x;
+    const float hitX =
+        lens->ViewportToWorldPoint({camera->WorldToViewportPoint(hit.hitPosition).x, 0.5f, IndicatorTools::kHudDepth})
+            .x;
+    float farthest = -1e9f, widest = 0;
+    for (int frame = 0; frame < 60 && effect->rented(); ++frame) {
+        Frames(1);
+        Engine::Text& text = *effect->text();
+        const float half = text.preferredWidth() / 2 * std::abs(text.transform().lossyScale().x);
+        widest = std::max(widest, half);
+        farthest = std::max(farthest, text.transform().position().x + half);
+    }
+    ASSERT_GT(widest, 0) << "the number is measured";
+    EXPECT_GT(hitX + widest, right) << "the case: standing at its hit, the number would run off the screen";
+    EXPECT_LE(farthest, right + 0.5f);
+}
+
 }  // namespace HudTests

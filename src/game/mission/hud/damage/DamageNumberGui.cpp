@@ -48,6 +48,7 @@ void DamageNumberGui::ShowDamage(Engine::Ref<KelvoPool> pool, float damage, floa
     m_DamageScale = std::clamp(total / 200 + 1, 1.0f, 1.8f) * (isSameElement ? 1.0f : 0.5f);
     m_StartRandomMove = Engine::Vector3(Engine::Random::Shared().insideUnitCircle() * 0.5f, 0);
     if (m_Transform) m_Transform->transform().SetLocalPosition({0, 0, 0});
+    m_HalfWidth = 0;
     if (!m_Text) return;
     if (damageInfo.immune) {
         m_Text->SetText(Localized(localization, textId));
@@ -63,6 +64,7 @@ void DamageNumberGui::ShowDamage(Engine::Ref<KelvoPool> pool, float damage, floa
     Track(Engine::UiTweens::AnchoredY(m_Text->rectTransform(), 40, m_FadingDuration / 2).SetDelay(out));
     Track(Engine::UiTweens::Fade(*m_Text, 0, m_FadingDuration).SetDelay(out));
     PlaceIcons(isSameElement && !damageInfo.immune, damageInfo.headshot && !damageInfo.immune);
+    m_HalfWidth = std::max(m_Text->preferredWidth() / 2, IconsReach());
 }
 
 void DamageNumberGui::SetNumber(float damage, float damageAbsorbed, const DamageInfo& info, bool isSameElement) {

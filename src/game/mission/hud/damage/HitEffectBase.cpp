@@ -87,6 +87,16 @@ void HitEffectBase::SlideOut(Engine::Image& image, float delay, float duration) 
     Track(Engine::UiTweens::Fade(image, 0, duration).SetDelay(delay));
 }
 
+float HitEffectBase::IconsReach() const {
+    float reach = 0;
+    for (const Engine::Image* icon : {m_HeadShotImage.get(), m_ElementImage.get()}) {
+        if (!icon || !icon->gameObject().activeSelf()) continue;
+        const Engine::RectTransform& rect = icon->rectTransform();
+        reach = std::max(reach, std::abs(rect.anchoredPosition().x) + rect.size().x / 2);
+    }
+    return reach;
+}
+
 float HitEffectBase::CameraDistance() const {
     return m_PlayerCamera ? glm::distance(m_HitPosition, m_PlayerCamera->transform().position()) : 10.0f;
 }
@@ -107,26 +117,34 @@ Engine::Vector3 HitEffectBase::GetHudPosition(Engine::Vector3 world) const {
     return m_HudCamera->ViewportToWorldPoint({v.x, v.y, IndicatorTools::kHudDepth});
 }
 
-Engine::Vector3 HitEffectBase::KeptOnScreen(Engine::Vector3 hud) const {
+Engine::Vector3 HitEffectBase::KeptOnScreen(Engine::Vector3 hud, float contentShift) const {
     if (m_HalfWidth <= 0 || !m_HudCamera) return hud;
+    hud.x += contentShift;
     const float left = m_HudCamera->ViewportToWorldPoint({0, 0.5f, IndicatorTools::kHudDepth}).x;
     const float right = m_HudCamera->ViewportToWorldPoint({1, 0.5f, IndicatorTools::kHudDepth}).x;
     const float half = m_HalfWidth * std::abs(transform().lossyScale().x);
     hud.x = right - left > 2 * half ? std::clamp(hud.x, left + half, right - half) : (left + right) / 2;
+    hud.x -= contentShift;
     return hud;
 }
 
 void HitEffectBase::MovePosition(Engine::Vector3 positionMove) {
     const Engine::Vector3 hud = GetHudPosition(m_HitPosition);
-    transform().SetPosition(KeptOnScreen(hud));
-    if (!m_Transform) return;
+    const Engine::Vector3 offset = ContentOffset(positionMove, hud);
+    // What must stay on screen is the content, which stands off the effect's point by its offset.
+    transform().SetPosition(KeptOnScreen(hud, offset.x * transform().lossyScale().x));
+    if (m_Transform) m_Transform->transform().SetLocalPosition(offset);
+}
+
+Engine::Vector3 HitEffectBase::ContentOffset(Engine::Vector3 positionMove, Engine::Vector3 hud) const {
+    if (!m_Transform) return Engine::Vector3(0);
     const float distance = CameraDistance();
     // Offsets are metres at the hit: one metre up is measured on the HUD, in the effect's own units.
     const Engine::Vector3 up = GetHudPosition(m_HitPosition1MUp);
     const Engine::Vector3 parentScale = transform().lossyScale();
     const float metre = parentScale.y != 0 ? (up.y - hud.y) / parentScale.y : 0;
     const float factor = std::clamp(distance / 10, 0.5f, 0.9f) * std::clamp(distance / 5, 0.0f, 1.0f) * metre;
-    m_Transform->transform().SetLocalPosition(positionMove * factor);
+    return positionMove * factor;
 }
 
 void HitEffectBase::EndEffect() {

@@ -66,6 +66,8 @@ protected:
     float FrameSeconds(float frames) const { return frames * m_FrameDuration; }
     /// Fades an image out and slides it up, from a delay on.
     void SlideOut(Engine::Image& image, float delay, float duration);
+    /// How far the shown icons reach from the centre, in the content's units.
+    float IconsReach() const;
 
     Engine::Ref<Engine::RectTransform> m_Transform;
     Engine::Ref<Engine::Text> m_Text;
@@ -90,7 +92,8 @@ protected:
 private:
     Engine::Weak<Tarnwick::Core::ObjectPool> m_SourcePool;
     Engine::Vector3 GetHudPosition(Engine::Vector3 world) const;
-    Engine::Vector3 KeptOnScreen(Engine::Vector3 hud) const;
+    Engine::Vector3 KeptOnScreen(Engine::Vector3 hud, float contentShift) const;
+    Engine::Vector3 ContentOffset(Engine::Vector3 positionMove, Engine::Vector3 hud) const;
     float CameraDistance() const;
 };
 

@@ -57,16 +57,6 @@ void SpecialHitGui::StackLabelOverNumber() {
     if (m_Text) m_Text->rectTransform().SetAnchoredPosition({0, m_LabelRise});
 }
 
-float SpecialHitGui::IconsReach() const {
-    float reach = 0;
-    for (const Engine::Image* icon : {m_HeadShotImage.get(), m_ElementImage.get()}) {
-        if (!icon || !icon->gameObject().activeSelf()) continue;
-        const Engine::RectTransform& rect = icon->rectTransform();
-        reach = std::max(reach, std::abs(rect.anchoredPosition().x) + rect.size().x / 2);
-    }
-    return reach;
-}
-
 void SpecialHitGui::InitializeCritical(float damage, float damageAbsorbed, bool isHeadShot, bool isHeadShotKill,
                                        Engine::Ref<KelvoPool> pool, Engine::Ref<Engine::SceneCamera> hudCamera,
                                        Engine::Ref<Engine::SceneCamera> playerCamera,

@@ -36,7 +36,6 @@ private:
     void Begin(Animation animation);
     void LayOut(float numberWidth, float labelWidth);
     void StackLabelOverNumber();
-    float IconsReach() const;
     void AnimateCriticalTexts(float fly, float stay, float fade);
     void StepCritical();
     void StepHeadShot();
