@@ -301,8 +301,9 @@ void PhysicsWorld::State::PlaceObject(uint32_t slot) {
     const btTransform transform = ObjectTransform(record);
     record.object->setWorldTransform(transform);
     record.object->setInterpolationWorldTransform(transform);
+    // A group's box is made again from its parts when the groups are flushed, before any query or step.
+    if (record.shapeKind == ColliderShape::Group) return MarkGroupDirty(*this, slot);
     if (record.inWorld) world.updateSingleAabb(record.object.get());
-    if (record.shapeKind == ColliderShape::Group) MarkGroupDirty(*this, slot);
 }
 
 void PhysicsWorld::State::Rebuild(uint32_t slot) {

@@ -85,8 +85,12 @@ void StuckZombieChecker::Check() {
         const auto& movement = zombie->movement();
         const bool frozen = (movement && (movement->isFrozen() || movement->standsStillOnPurpose())) ||
                             (zombie->behaviour() && zombie->behaviour()->standsStillOnPurpose()) || IsIdle(*zombie);
-        if (glm::dot(moved, moved) > 0.01f || frozen) info.m_LastMovedTime = now;
-        info.m_Position = position;
+        // Headway is measured from where the enemy last made some, not from the last check: one that pushes to and
+        // fro against something it cannot pass moves a little every second and yet goes nowhere.
+        if (glm::dot(moved, moved) > HeadwayDistance * HeadwayDistance || frozen) {
+            info.m_LastMovedTime = now;
+            info.m_Position = position;
+        }
         if (now > info.m_LastMovedTime + StuckTimeTreshHold) stuck.push_back(zombie);
     }
     for (const auto& zombie : stuck)

@@ -11,13 +11,16 @@ class PlayerController;
 class Zombie;
 class ZombieSpawner;
 
-/// Watches the ordinary enemies of a running mission: one that has not moved for more than five seconds where
+/// Watches the ordinary enemies of a running mission: one that has got nowhere for more than five seconds where
 /// the player cannot see it is placed anew at its spawn, twice at most, and the third time it dies.
 class StuckZombieChecker : public Tarnwick::Core::GameManager {
 public:
     static constexpr float StuckTimeTreshHold = 5.0f;
+    /// How far an enemy must get from where it last made headway for it to count as moving.
+    static constexpr float HeadwayDistance = 1.0f;
 
     struct StuckZombieInfo {
+        /// Where the enemy last made headway.
         Engine::Vector3 m_Position{0};
         double m_LastMovedTime = 0;
         int respawnCount = 0;

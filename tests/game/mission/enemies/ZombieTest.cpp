@@ -494,13 +494,16 @@ TEST_F(ZombieTest, AForcedRespawnLeavesTheFormationAndALoneLeaderLeadsItAgain) {
     EXPECT_TRUE(leader->isAlive());
 }
 
-TEST_F(ZombieTest, AnEnemyStuckOutOfSightIsPlacedAnewTwiceAndThenDiesButOneWaitingForAPlaceIsLeftAlone) {
+TEST_F(ZombieTest, AnEnemyStuckOutOfSightEvenIfMillingIsPlacedAnewTwiceAndThenDiesButOneWaitingIsLeftAlone) {
     struct Case {
         const char* name;
         Ref<ZombieBehaviour> behaviour;
+        float millsBy;  // to and fro along x, once a second, as one pushing against what it cannot pass
         bool diesInTheEnd;
     };
-    for (const Case& c : {Case{"stuck", New<ZombieBehaviour>(), true}, Case{"waiting", New<BehaviourBase>(), false}}) {
+    for (const Case& c :
+         {Case{"stuck", New<ZombieBehaviour>(), 0, true}, Case{"milling", New<ZombieBehaviour>(), 0.3f, true},
+          Case{"waiting", New<BehaviourBase>(), 0, false}}) {
         kind->behaviour = c.behaviour;
         auto spawner = Make("Spawner")->AddComponent<ZombieSpawner>();
         auto checker = Make("Checker")->AddComponent<StuckZombieChecker>();
@@ -511,6 +514,9 @@ TEST_F(ZombieTest, AnEnemyStuckOutOfSightIsPlacedAnewTwiceAndThenDiesButOneWaiti
         std::vector<int> respawns;
         for (int second = 0; second < 20; ++second) {
             Frames(30);
+            if (c.millsBy > 0)
+                zombie->transform().SetPosition(zombie->transform().position() +
+                                                Vector3(second % 2 ? -c.millsBy : c.millsBy, 0, 0));
             checker->Check();
             auto found = checker->tracked().find(zombie);
             respawns.push_back(found == checker->tracked().end() ? -1 : found->second.respawnCount);
