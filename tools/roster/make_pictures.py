@@ -51,7 +51,7 @@ def _camera(height, view, size):
     and shoulders from behind, where the gun held in front hides the least of the armour."""
     width, tall = size[0] * SUPERSAMPLE, size[1] * SUPERSAMPLE
     if view == "portrait":
-        target, distance, fov, yaw, pitch = (0.0, height * 0.85, 0.0), 1.45, 30.0, 24.0, 4.0
+        target, distance, fov, yaw, pitch = (0.0, height * 0.87, 0.0), 1.45, 30.0, 24.0, 1.0
     elif view == "armor":
         target, distance, fov, yaw, pitch = (0.0, height * 0.6, 0.0), 2.9, 30.0, -155.0, 6.0
     else:
