@@ -33,6 +33,7 @@ class SoldierHoldTest(unittest.TestCase):
         write_gltf(soldier.build(), cls.tmp.name)
         cls.gltf = GltfFile(os.path.join(cls.tmp.name, "soldier.gltf"))
         cls.nodes = {n["name"]: i for i, n in enumerate(cls.gltf.doc["nodes"])}
+        cls.heads = {b.name: b.head for b in soldier.build_skeleton().bones}
 
     @classmethod
     def tearDownClass(cls):
@@ -40,7 +41,7 @@ class SoldierHoldTest(unittest.TestCase):
 
     def _at(self, world, bone, rest_point):
         """Where a point bound to `bone` at rest goes (written with x mirrored, as the file is)."""
-        head = soldier.build_skeleton()._by_name[bone].head
+        head = self.heads[bone]
         local = sub((-rest_point[0], rest_point[1], rest_point[2]), (-head[0], head[1], head[2]))
         return mat_point(world[self.nodes[bone]], local)
 

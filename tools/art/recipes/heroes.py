@@ -2,7 +2,8 @@
 headgear per hero, coloured by faction and lit by their element, so that each reads apart at a glance.
 
 Models: "hero_ID" (a figure, kind "hero") and "weapon_WEAPONID" (its gun alone, grip at the origin, kind "weapon").
-The figures are static: in missions a hero is seen as hands, and the menus show these models' pictures.
+The figures are static: in missions the player's hero is seen as hands and a wingman as this figure, and the menus
+show these models' pictures.
 """
 import os
 import sys
@@ -89,10 +90,10 @@ HEAD_TURN = quat_euler(x=7.0, y=6.0, z=-9.0)
 HEAD_SHIFT = (0.03, -0.01, 0.02)
 HIP_GRIP = (0.17, 1.02, 0.3)
 HIP_BLADE = 12.0
-GUN_SCALE = 1.0
 # The sleeves, thick enough to read as arms in a portrait: upper arm and forearm, each as its radii at either end.
 UPPER_ARM = (0.078, 0.069)
 FOREARM = (0.065, 0.056)
+# Long enough for the support hand to reach the fore-end of the longest gun.
 ARM_LENGTHS = (0.33, 0.35)
 # The support shoulder rolls forward into the hold; its hand slides back along the fore-end at most this far.
 SUPPORT_ROLL = 0.05
@@ -237,8 +238,7 @@ def hold_pose(h):
     gun_turn = (0.0, 0.0, 0.0, 1.0) if shouldered else quat_euler(x=-4.0, y=-6.0)
     rest = hold.butt if shouldered else hold.grip
     anchor = mat_point(body, SHOULDER_POCKET) if shouldered else _scaled(HIP_GRIP, build)
-    place = sub(anchor, mat_point(mat_compose(rotation=gun_turn, scaling=(GUN_SCALE,) * 3), rest))
-    gun = mat_compose(translation=place, rotation=gun_turn, scaling=(GUN_SCALE,) * 3)
+    gun = mat_compose(translation=sub(anchor, mat_point(mat_compose(rotation=gun_turn), rest)), rotation=gun_turn)
     pivot = mat_point(body, NECK_PIVOT)
     head_turn = HEAD_TURN if shouldered else quat_euler(y=-blade * 0.6)
     head = mat_mul(mat_compose(translation=add(pivot, HEAD_SHIFT if shouldered else (0, 0, 0)), rotation=head_turn,
