@@ -56,7 +56,7 @@ def _camera(height, view, size):
     elif view == "armor":
         target, distance, fov, yaw, pitch = (0.0, height * 0.6, 0.0), 2.9, 30.0, -155.0, 6.0
     else:
-        target, distance, fov, yaw, pitch = (0.0, height * 0.54, 0.25), 3.45, 34.0, 20.0, 6.0
+        target, distance, fov, yaw, pitch = (0.0, height * 0.54, 0.38), 3.6, 34.0, 25.0, 6.0
     y, p = math.radians(yaw), math.radians(pitch)
     direction = (-math.sin(y) * math.cos(p), math.sin(p), math.cos(y) * math.cos(p))
     eye = tuple(t + d * distance for t, d in zip(target, direction))
