@@ -163,6 +163,8 @@ def _hold_rifle(c):
 def idle_clip():
     c = Clip("idle", 2.6)
     _hold_rifle(c)
+    # The aim drifts with the breath: the chest sways, and the rifle and both hands with it.
+    c.rotate_by("Spine_02", lambda f: (0.8 * _wave(f), BLADE + 1.5 * _wave(f, 0.3), 0), 8)
     c.rotate_by("Spine_01", lambda f: (2 + 1.5 * _wave(f), 0, 0), 8)
     c.rotate_by("Neck", lambda f: (-4, -BLADE + 3 * _wave(f, 0.2), 0), 8)
     c.move_by("Hip", lambda f: (0, -0.015 + 0.006 * _wave(f * 2), 0), 8)
