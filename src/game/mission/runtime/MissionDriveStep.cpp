@@ -50,6 +50,7 @@
 #include "game/mission/enemies/introductions/IntroductionControllerEnemy.h"
 #include "game/mission/enemies/projectiles/DamagingProjectile.h"
 #include "game/mission/enemies/projectiles/DamagingProjectileSplittable.h"
+#include "game/mission/enemies/tasks/EnemyPathCheck.h"
 #include "game/mission/enemies/tasks/IdleTaskStanding.h"
 #include "game/mission/hud/GameEndScreen.h"
 #include "game/mission/hud/screens/IntroductionScreen.h"
@@ -100,6 +101,8 @@
 //                                     9 m on, and the view turns level onto the first one's head
 //   mission ability                   the player starts the leader's ability, as its HUD button does
 //   mission lighting SCENARIO         the map shows that lighting scenario
+//   mission paths walkable            each waypoint of each path the loaded map sends enemies along lies on its
+//                                     navigation mesh, where the walk from the waypoint before ends
 //   mission time stopped|running      the game's time stands still (as for an introduction's card), or runs at
 //                                     its own pace
 //   mission autoplay                  auto-play plays the running mission, as if the player had switched it on;
@@ -412,6 +415,21 @@ void ShowLighting(Engine::DriveSession& session, const std::string& scenario) {
                 return;
             }
     throw DriveFailure("mission: no map with lighting scenarios is loaded");
+}
+
+/// Every enemy path of the loaded maps leads over their navigation meshes, waypoint by waypoint.
+void CheckPathsWalkable() {
+    std::vector<std::string> problems;
+    bool any = false;
+    for (const Ref<Engine::Scene>& scene : Engine::SceneManager::loaded()) {
+        any = any || EnemyPathCheck::HasPaths(*scene);
+        for (std::string& problem : EnemyPathCheck::Problems(*scene)) problems.push_back(std::move(problem));
+    }
+    if (!any) throw DriveFailure("mission paths walkable: the running mission sends no enemy along a path");
+    if (problems.empty()) return;
+    std::string text = "mission paths walkable:";
+    for (const std::string& problem : problems) text += "\n  " + problem;
+    throw DriveFailure(text);
 }
 
 void CheckTime(const std::string& expected) {
@@ -1252,6 +1270,8 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
         return LineUp(step.Word(2).text);
     if (!step.words.empty() && step.Word(0).text == "passives") return CheckPassives(step);
     if (step.words.size() == 2 && step.Word(0).text == "lighting") return ShowLighting(session, step.Word(1).text);
+    if (step.words.size() == 2 && step.Word(0).text == "paths" && step.Word(1).text == "walkable")
+        return CheckPathsWalkable();
     if (step.words.size() == 2 && step.Word(0).text == "time") return CheckTime(step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "camera") return CheckCamera(session, step.Word(1).text);
     if (step.words.size() == 1 && step.Word(0).text == "halts") return AwaitHalt(session);
