@@ -98,8 +98,28 @@ def weapon_motes(element, colour):
 """
 
 
+def single_burst(name, position, main, most, burst_time, size_curve, gradient, renderer):
+    """A child system of the spawn that puts out one burst at a point: the ring on the ground, the flash."""
+    return f"""  <ParticleSystem name="{name}" position="{position}" rotation="0,0,0">
+    <Main {main}
+          space="world" maxParticles="{most}"/>
+    <Emission rateOverTime="0"><Burst time="{burst_time}" count="1" cycles="1" interval="0.01" probability="1"/></Emission>
+    <Shape type="point"/>
+    <SizeOverLifetime><size curve="{size_curve}"/></SizeOverLifetime>
+    <ColorOverLifetime><color gradient="{gradient}"/></ColorOverLifetime>
+    <Renderer {renderer}material="ParticleAdditive" blend="additive"/>
+  </ParticleSystem>
+"""
+
+
 def spawn(element, colour):
     rgb = colour.lstrip("#")
+    ring = single_burst("ring", "0,0.03,0",
+                        f'duration="0.6" loop="false" startLifetime="0.6" startSpeed="0" startSize="0.2" startColor="{rgb}C0"',
+                        2, "0", "0:0.2 0.5:1 1:1.2", "0:FFFFFFFF 0.5:FFFFFFA0 1:FFFFFF00", 'mode="horizontal" ')
+    flash = single_burst("flash", "0,0.8,0",
+                         f'duration="0.3" loop="false" startLifetime="0.25" startSpeed="0" startSize="0.9" startColor="{rgb}90"',
+                         1, "0.45", "0:0.5 1:1.3", "0:FFFFFFFF 1:FFFFFF00", "")
     return f"""<?xml version="1.0" encoding="utf-8"?>
 <!-- An enemy of {element} rising out of the street: a ring of light spreads over the ground, a column of motes climbs
      where the body grows, and a flash marks the moment it arrives. Sized to a body about a metre across; the
@@ -114,25 +134,7 @@ def spawn(element, colour):
   <SizeOverLifetime><size curve="0:0.3 0.2:1 1:0"/></SizeOverLifetime>
   <ColorOverLifetime><color gradient="0:FFFFFFFF 0.6:FFFFFFC0 1:FFFFFF00"/></ColorOverLifetime>
   <Renderer mode="stretched" lengthScale="2" velocityScale="0.05" material="ParticleAdditive" blend="additive"/>
-  <ParticleSystem name="ring" position="0,0.03,0" rotation="0,0,0">
-    <Main duration="0.6" loop="false" startLifetime="0.6" startSpeed="0" startSize="0.2" startColor="{rgb}C0"
-          space="world" maxParticles="2"/>
-    <Emission rateOverTime="0"><Burst time="0" count="1" cycles="1" interval="0.01" probability="1"/></Emission>
-    <Shape type="point"/>
-    <SizeOverLifetime><size curve="0:0.2 0.5:1 1:1.2"/></SizeOverLifetime>
-    <ColorOverLifetime><color gradient="0:FFFFFFFF 0.5:FFFFFFA0 1:FFFFFF00"/></ColorOverLifetime>
-    <Renderer mode="horizontal" material="ParticleAdditive" blend="additive"/>
-  </ParticleSystem>
-  <ParticleSystem name="flash" position="0,0.8,0" rotation="0,0,0">
-    <Main duration="0.3" loop="false" startLifetime="0.25" startSpeed="0" startSize="0.9" startColor="{rgb}90"
-          space="world" maxParticles="1"/>
-    <Emission rateOverTime="0"><Burst time="0.45" count="1" cycles="1" interval="0.01" probability="1"/></Emission>
-    <Shape type="point"/>
-    <SizeOverLifetime><size curve="0:0.5 1:1.3"/></SizeOverLifetime>
-    <ColorOverLifetime><color gradient="0:FFFFFFFF 1:FFFFFF00"/></ColorOverLifetime>
-    <Renderer material="ParticleAdditive" blend="additive"/>
-  </ParticleSystem>
-</ParticleSystem>
+{ring}{flash}</ParticleSystem>
 """
 
 
