@@ -26,6 +26,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Gl.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/ShaderWarmUp.h"
 #include "engine/scene/FrameLoop.h"
@@ -59,7 +60,8 @@ void LimitHeapArenas() {
 }
 
 /// While the boot screen waits, from the second frame on, so that the first one shows at once, the driver builds
-/// the shaders that the first screens would otherwise wait for (about 0.2 s of a software rasteriser's time).
+/// the shaders that the first screens would otherwise wait for (about 0.2 s of a software rasteriser's time), and
+/// the renderer the programs that the last run drew with.
 void WarmUpAfterFirstFrame() {
     static int step = -1;
     static int frames = 0;
@@ -67,6 +69,7 @@ void WarmUpAfterFirstFrame() {
     step = Frame::Add(FramePhase::Input, [] {
         if (++frames < 2) return;
         WarmUpDriverShaders();
+        if (Renderer* renderer = WorldRendering::renderer()) WarmUpRememberedPrograms(renderer->shaders());
         Frame::Remove(step);
     });
 }
@@ -248,6 +251,8 @@ void Application::Shutdown() {
     Frame::Remove(m_ClearStep);
     InputSystem::FocusChanged.RemoveAll(m_Window.get());
     InputSystem::Uninstall();
+    if (Renderer* renderer = WorldRendering::renderer(); renderer && !m_Options.offscreen)
+        RememberPrograms(renderer->shaders());
     WorldRendering::SetWindow({});
     ScreenTexture::SetWindow({});
     if (m_VirtualClock) {

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
@@ -36,13 +38,24 @@ public:
     /// The program for a material, or an empty reference (logged once) when its variant does not build.
     ShaderProgram* ForSurface(const Material& material, uint32_t flags);
     ShaderProgram* Sky();
-    /// "BRIGHT", "BLUR" or "" (a plain copy).
+    /// "BRIGHT", "BLUR", "GLOW", "LENS_WARP", "LENS_WARP_GLOW" or "" (a plain copy).
     ShaderProgram* Post(std::string_view kind);
 
+    /// The variants built so far, one a line, for `Build` at a later start: a software rasteriser compiles a
+    /// program in the frame that first draws with it.
+    std::string Remembered() const;
+    /// Builds the variants of a `Remembered` text that are not built yet, skipping lines it does not know, and
+    /// at most `kMostRemembered` of them. How many programs it built.
+    int Build(std::string_view remembered);
+    static constexpr size_t kMostRemembered = 256;
+
 private:
-    ShaderProgram* Cached(uint64_t key, auto build);
+    /// `line` names the variant for `Remembered`; both run only when the key is new.
+    ShaderProgram* Cached(uint64_t key, auto line, auto build);
 
     std::unordered_map<uint64_t, Ref<ShaderProgram>> m_Programs;
+    /// What `Remembered` gives, in the order built.
+    std::vector<std::string> m_Built;
 };
 
 }  // namespace Engine
