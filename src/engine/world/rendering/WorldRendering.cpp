@@ -96,14 +96,20 @@ void WorldRendering::Draw() {
     RenderingState& state = State();
     if (!state.window || !state.renderer) return;
     Prepare();
-    state.renderer->Render(world(), state.window->DrawableSize(), Time::time(), state.window->Framebuffer());
+    RenderPrepared();
 }
 
 void WorldRendering::DrawIfChanged() {
+    const bool prepared = std::exchange(State().prepared, false);
+    if (!RedrawGate::Shared().drawing()) return;
+    if (prepared)
+        RenderPrepared();
+    else
+        Draw();
+}
+
+void WorldRendering::RenderPrepared() {
     RenderingState& state = State();
-    const bool prepared = std::exchange(state.prepared, false);
-    if (!RedrawGate::Shared().drawing() || !state.window || !state.renderer) return;
-    if (!prepared) Prepare();
     state.renderer->Render(world(), state.window->DrawableSize(), Time::time(), state.window->Framebuffer());
 }
 

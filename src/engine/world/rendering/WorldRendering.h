@@ -56,6 +56,7 @@ private:
     /// Hands this frame's poses, uploads and settings over, and signs what the renderer would draw of them.
     static void Sign(FrameSignature& signature);
     static void Prepare();
+    static void RenderPrepared();
     static void UploadPending();
     static std::vector<Ref<RenderedComponent>>& Members();
 };
