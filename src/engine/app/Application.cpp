@@ -26,6 +26,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Gl.h"
+#include "engine/render/RedrawGate.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/ShaderWarmUp.h"
@@ -158,7 +159,15 @@ bool Application::OpenWindow() {
         const std::vector<int>& insets = m_Options.safeInsets;
         Screen::SetSafeInsets(Vector4(insets[0], insets[1], insets[2], insets[3]));
     }
-    m_Window->Resized.Add(m_Window.get(), [](Vector2Int size) { InputSystem::SetScreenSize(size); });
+    m_Window->Resized.Add(m_Window.get(), [](Vector2Int size) {
+        InputSystem::SetScreenSize(size);
+        RedrawGate::Shared().Force();
+    });
+    m_Window->Exposed.Add(m_Window.get(), [] { RedrawGate::Shared().Force(); });
+    // In a real window a frame whose picture cannot differ from the last is not drawn again; a run without a
+    // display draws only the pictures it asks for, and every one of them.
+    RedrawGate::Shared().SetEnabled(!m_Options.offscreen);
+    RedrawGate::Shared().SetRedraw([] { Frame::Run(FramePhase::Render); });
     // The window's focus reaches every active component, as a phone's app switching would.
     InputSystem::FocusChanged.Add(m_Window.get(), [this](bool focused) {
         if (focused == m_Focused) return;
@@ -172,11 +181,13 @@ bool Application::OpenWindow() {
 
 void Application::JoinFrame() {
     // Whatever the features draw goes over the menus' colour; a frame where nothing draws is still defined.
+    // First the frame is signed: one that shows nothing new is not drawn at all.
     m_ClearStep = Frame::Add(
         FramePhase::Render,
         [this] {
             m_Window->MakeCurrent();
             m_Window->CheckSize();
+            if (!RedrawGate::Shared().Decide()) return;
             glBindFramebuffer(GL_FRAMEBUFFER, m_Window->Framebuffer());
             const Vector2Int size = m_Window->DrawableSize();
             glViewport(0, 0, size.x, size.y);
@@ -193,7 +204,7 @@ void Application::RunFrame(bool draw) {
         m_Loop->RunFrame(draw);
     }
     FollowInput();
-    if (draw && !m_Options.offscreen) m_Window->Present();
+    if (draw && !m_Options.offscreen && RedrawGate::Shared().drawing()) m_Window->Present();
 }
 
 void Application::FollowInput() {
@@ -213,6 +224,7 @@ int Application::Run() {
 }
 
 WindowImage Application::Picture() {
+    RedrawGate::Shared().Force();
     RunFrame(true);
     return m_Window->ReadPixels();
 }
@@ -255,6 +267,8 @@ void Application::Shutdown() {
         RememberPrograms(renderer->shaders());
     WorldRendering::SetWindow({});
     ScreenTexture::SetWindow({});
+    RedrawGate::Shared().SetEnabled(false);
+    RedrawGate::Shared().SetRedraw({});
     if (m_VirtualClock) {
         HttpClient::Shared().SendInTurn(false);
         HttpClient::Shared().DeliverAfterPolls(1);

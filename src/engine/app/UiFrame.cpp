@@ -1,10 +1,12 @@
 #include "engine/app/UiFrame.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Frame.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Window.h"
+#include "engine/render/RedrawGate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/EventSystem.h"
@@ -20,12 +22,14 @@ UiFrame::UiFrame(Window& window) : m_Window(window), m_Renderer(New<CanvasRender
     m_LayoutStep = Frame::Add(FramePhase::LateUpdate, [this] { LayOut(); }, 2000);
     // Over whatever the scene's cameras drew.
     m_RenderStep = Frame::Add(FramePhase::Render, [this] { Draw(); }, 1000);
+    m_Signer = RedrawGate::Shared().AddSigner([this](FrameSignature& signature) { Sign(signature); });
 }
 
 UiFrame::~UiFrame() {
     Frame::Remove(m_InputStep);
     Frame::Remove(m_LayoutStep);
     Frame::Remove(m_RenderStep);
+    RedrawGate::Shared().RemoveSigner(m_Signer);
 }
 
 void UiFrame::SendPointers() {
@@ -49,6 +53,17 @@ void UiFrame::LayOut() {
     LayoutRebuilder::RebuildDirty();
 }
 
-void UiFrame::Draw() { m_Renderer->Render(m_Window.DrawableSize(), m_Window.Framebuffer()); }
+void UiFrame::Sign(FrameSignature& signature) {
+    m_Renderer->Prepare(m_Window.DrawableSize());
+    m_Renderer->Sign(signature, m_Window.DrawableSize());
+    m_Prepared = true;
+}
+
+void UiFrame::Draw() {
+    const bool prepared = std::exchange(m_Prepared, false);
+    if (!RedrawGate::Shared().drawing()) return;
+    if (!prepared) m_Renderer->Prepare(m_Window.DrawableSize());
+    m_Renderer->Draw(m_Window.DrawableSize(), m_Window.Framebuffer());
+}
 
 }  // namespace Engine

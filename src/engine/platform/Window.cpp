@@ -61,9 +61,20 @@ Window::Window(SDL_Window* window, void* context, bool offscreen)
     : m_Window(window), m_Context(context), m_Offscreen(offscreen) {
     m_LastSize = DrawableSize();
     if (m_Offscreen) SizeOffscreenFramebuffer();
+    SDL_AddEventWatch(&Window::WatchEvents, this);
+}
+
+int Window::WatchEvents(void* window, SDL_Event* event) {
+    auto* self = static_cast<Window*>(window);
+    if (event->type != SDL_WINDOWEVENT || event->window.windowID != self->Id()) return 0;
+    const Uint8 kind = event->window.event;
+    if (kind == SDL_WINDOWEVENT_EXPOSED || kind == SDL_WINDOWEVENT_SHOWN || kind == SDL_WINDOWEVENT_RESTORED)
+        self->Exposed.Raise();
+    return 0;
 }
 
 Window::~Window() {
+    SDL_DelEventWatch(&Window::WatchEvents, this);
     MakeCurrent();
     GlContext::Collect();
     ReleaseOffscreenFramebuffer();

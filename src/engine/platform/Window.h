@@ -9,6 +9,7 @@
 #include <string>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace Engine {
 
@@ -52,9 +53,12 @@ public:
     WindowImage ReadPixels() const;
 
     Event<Vector2Int> Resized;
+    /// The windowing system wants the window's picture again: it was uncovered, shown or restored.
+    Event<> Exposed;
 
 private:
     Window(SDL_Window* window, void* context, bool offscreen);
+    static int WatchEvents(void* window, SDL_Event* event);
     void SizeOffscreenFramebuffer();
     void ReleaseOffscreenFramebuffer();
 

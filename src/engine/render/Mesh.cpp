@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GlContext.h"
 
@@ -50,6 +51,11 @@ bool Mesh::Validate() const {
 }
 
 void Mesh::Upload() {
+    FrameSignature content;
+    content.Mix(vertices.data(), vertices.size() * sizeof(Vertex));
+    content.Mix(indices.data(), indices.size() * sizeof(uint32_t));
+    content.Mix(subMeshes.data(), subMeshes.size() * sizeof(SubMesh));
+    m_ContentHash = content.value();
     if (!m_Vao) {
         m_Context = GlContext::Current();
         glGenVertexArrays(1, &m_Vao);

@@ -46,6 +46,9 @@ public:
     bool Apply();
     bool IsReady() const { return m_Vao != 0; }
     const Bounds& bounds() const { return m_Bounds; }
+    /// A hash of what the last upload sent: a mesh sent again unchanged (a still cloud of particles) draws the
+    /// same picture.
+    uint64_t contentHash() const { return m_ContentHash; }
     bool IsSkinned() const { return m_Skinned; }
     int SubMeshCount() const { return subMeshes.empty() ? 1 : static_cast<int>(subMeshes.size()); }
     SubMesh GetSubMesh(int index) const;
@@ -61,6 +64,7 @@ private:
 
     Bounds m_Bounds;
     bool m_Skinned = false;
+    uint64_t m_ContentHash = 0;
     unsigned m_Vao = 0, m_VertexBuffer = 0, m_IndexBuffer = 0;
     /// The context that made the buffers: they are freed in it, whatever is current when the mesh goes.
     void* m_Context = nullptr;

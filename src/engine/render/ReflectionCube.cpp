@@ -2,6 +2,7 @@
 
 #include "engine/render/Gl.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/GpuContent.h"
 
 namespace Engine {
 
@@ -24,6 +25,7 @@ unsigned ReflectionCube::Uploaded() {
     if (m_Handle || m_Face == 0) return m_Handle;
     m_Context = GlContext::Current();
     glGenTextures(1, &m_Handle);
+    GpuContent::Changed();
     glBindTexture(GL_TEXTURE_CUBE_MAP, m_Handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, m_Face * 6);

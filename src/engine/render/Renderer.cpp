@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/GpuContent.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshInstance.h"
@@ -115,6 +116,7 @@ Renderer::~Renderer() {
 void Renderer::Render(const RenderWorld& world, Vector2Int outputSize, float time, unsigned framebuffer) {
     // The software rasteriser builds code for each new combination of state at draw time and keeps it.
     GraphicsDriverAllocations driver;
+    GpuContent::Drawing drawing;
     auto start = std::chrono::steady_clock::now();
     Gl::ClearErrors();
     m_Stats = {};

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
+#include "engine/render/RedrawGate.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -21,6 +22,7 @@ Ref<Texture> ScreenTexture::Read() {
         Log::Error("#Render# no window to read the screen of");
         return {};
     }
+    RedrawGate::Shared().EnsureDrawn();
     window->MakeCurrent();
     Ref<Texture> texture = New<Texture>();
     if (!texture->CopyFramebuffer(window->Framebuffer(), window->DrawableSize())) return {};

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/GpuContent.h"
 
 namespace Engine {
 
@@ -17,6 +18,7 @@ bool Texture::SetPixels(int width, int height, const std::vector<uint8_t>& rgba,
         m_Context = GlContext::Current();
         glGenTextures(1, &m_Handle);
     }
+    GpuContent::Changed();
     glBindTexture(GL_TEXTURE_2D, m_Handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
@@ -36,6 +38,7 @@ bool Texture::CopyFramebuffer(unsigned framebuffer, Vector2Int size) {
         m_Context = GlContext::Current();
         glGenTextures(1, &m_Handle);
     }
+    GpuContent::Changed();
     glBindTexture(GL_TEXTURE_2D, m_Handle);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, size.x, size.y, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -64,6 +67,7 @@ bool RenderTexture::Resize(Vector2Int size, bool withDepth) {
     size = glm::max(size, Vector2Int(1));
     if (size == m_Size && m_Framebuffer && (m_Depth != 0) == withDepth) return true;
     Release();
+    GpuContent::Changed();
     m_Size = size;
     m_Context = GlContext::Current();
     glGenFramebuffers(1, &m_Framebuffer);

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/core/Log.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/render/Gl.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Texture.h"
@@ -94,17 +95,11 @@ CanvasRenderer::~CanvasRenderer() {
     }
 }
 
-void CanvasRenderer::Render(Vector2Int size, unsigned framebuffer) {
+void CanvasRenderer::Prepare(Vector2Int size) {
     size = glm::max(size, Vector2Int(1));
     Canvas::SetScreenSize(size);
     Canvas::SortedCanvases(m_Canvases);
     LayoutRebuilder::RebuildDirty();
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, size.x, size.y);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (auto& entry : m_Caches) entry.second.seen = false;
     for (Canvas* canvas : m_Canvases) {
         CanvasCache& cache = m_Caches[canvas];
@@ -112,11 +107,45 @@ void CanvasRenderer::Render(Vector2Int size, unsigned framebuffer) {
         if (Prepare(*canvas, cache)) {
             BuildBatches(cache);
             Upload(cache);
+            ++m_Changes;
         }
     }
     UiTextures::UploadGlyphs();
-    for (Canvas* canvas : m_Canvases) Draw(m_Caches[canvas], size);
     ForgetUnseen();
+}
+
+void CanvasRenderer::Sign(FrameSignature& signature, Vector2Int size) {
+    signature.Add(glm::max(size, Vector2Int(1)));
+    signature.Add(m_Changes);
+    for (Canvas* canvas : m_Canvases) {
+        const CanvasCache& cache = m_Caches[canvas];
+        signature.Add(canvas);
+        signature.Add(cache.batches.size());
+        for (const Batch& batch : cache.batches) {
+            signature.Add(batch.texture.get());
+            signature.Add(batch.mask.get());
+            signature.Add(batch.material);
+            signature.Add(batch.first);
+            signature.Add(batch.count);
+            signature.Add(std::string_view(batch.material->shader()));
+            signature.Add(batch.material->GetColor("_Color"));
+            for (const auto& [name, value] : batch.material->floats()) {
+                signature.Add(std::string_view(name));
+                signature.Add(value);
+            }
+        }
+    }
+}
+
+void CanvasRenderer::Draw(Vector2Int size, unsigned framebuffer) {
+    size = glm::max(size, Vector2Int(1));
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (Canvas* canvas : m_Canvases) DrawCanvas(m_Caches[canvas], size);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
     Gl::Check("drawing the canvases");
@@ -215,7 +244,7 @@ void CanvasRenderer::Upload(CanvasCache& cache) {
                  cache.vertices.data(), GL_DYNAMIC_DRAW);
 }
 
-void CanvasRenderer::Draw(const CanvasCache& cache, Vector2Int size) {
+void CanvasRenderer::DrawCanvas(const CanvasCache& cache, Vector2Int size) {
     if (cache.batches.empty()) return;
     glBindVertexArray(cache.vao);
     glActiveTexture(GL_TEXTURE0);

@@ -12,6 +12,7 @@
 namespace Engine {
 
 class Canvas;
+class FrameSignature;
 struct GraphicPart;
 class ShaderProgram;
 class Texture;
@@ -29,7 +30,17 @@ public:
     ~CanvasRenderer() override;
 
     /// Lays out what is dirty and draws all canvases into `framebuffer`, of `size` pixels.
-    void Render(Vector2Int size, unsigned framebuffer = 0);
+    void Render(Vector2Int size, unsigned framebuffer = 0) {
+        Prepare(size);
+        Draw(size, framebuffer);
+    }
+    /// Lays out what is dirty and brings every canvas's batches and the glyph pages up to date.
+    void Prepare(Vector2Int size);
+    /// Signs what `Draw` would draw now: each batch's textures and material values, and whether any canvas
+    /// changed since the last signature.
+    void Sign(FrameSignature& signature, Vector2Int size);
+    /// Draws the prepared canvases.
+    void Draw(Vector2Int size, unsigned framebuffer = 0);
 
 private:
     struct Batch {
@@ -65,7 +76,7 @@ private:
     void CollectPieces();
     void BuildBatches(CanvasCache& cache);
     void Upload(CanvasCache& cache);
-    void Draw(const CanvasCache& cache, Vector2Int size);
+    void DrawCanvas(const CanvasCache& cache, Vector2Int size);
     ShaderProgram* ProgramFor(const UiMaterial& material);
     static void SetMaterialUniforms(ShaderProgram& program, const UiMaterial& material);
     void ForgetUnseen();
@@ -76,6 +87,8 @@ private:
     std::vector<CanvasItem> m_Items;
     std::vector<Piece> m_Pieces;
     std::vector<int> m_Order;
+    /// Counts the preparations that changed some canvas's batches.
+    uint64_t m_Changes = 0;
 };
 
 }  // namespace Engine

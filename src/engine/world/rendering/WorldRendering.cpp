@@ -1,14 +1,17 @@
 #include "engine/world/rendering/WorldRendering.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Frame.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GraphicsQuality.h"
 #include "engine/render/MeshInstance.h"
+#include "engine/render/RedrawGate.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/WorldSignature.h"
 #include "engine/world/rendering/ModelLibrary.h"
 
 namespace Engine {
@@ -19,6 +22,9 @@ struct RenderingState {
     Ref<Window> window;
     Ref<Renderer> renderer;
     int step = -1;
+    int signer = -1;
+    /// Whether this frame's poses and settings were handed over already, by signing it.
+    bool prepared = false;
 };
 
 RenderingState& State() {
@@ -58,7 +64,9 @@ void WorldRendering::SetWindow(Ref<Window> window) {
     ModelLibrary::UseWindow(state.window);
     if (state.window && !state.renderer) state.renderer = New<Renderer>();
     if (!state.window) state.renderer = {};
-    if (state.step < 0) state.step = Frame::Add(FramePhase::Render, [] { Draw(); });
+    if (state.step < 0) state.step = Frame::Add(FramePhase::Render, [] { DrawIfChanged(); });
+    if (state.signer < 0)
+        state.signer = RedrawGate::Shared().AddSigner([](FrameSignature& signature) { Sign(signature); });
 }
 
 RenderWorld& WorldRendering::world() {
@@ -87,6 +95,34 @@ void WorldRendering::PushAll() {
 void WorldRendering::Draw() {
     RenderingState& state = State();
     if (!state.window || !state.renderer) return;
+    Prepare();
+    RenderPrepared();
+}
+
+void WorldRendering::DrawIfChanged() {
+    const bool prepared = std::exchange(State().prepared, false);
+    if (!RedrawGate::Shared().drawing()) return;
+    if (prepared)
+        RenderPrepared();
+    else
+        Draw();
+}
+
+void WorldRendering::RenderPrepared() {
+    RenderingState& state = State();
+    state.renderer->Render(world(), state.window->DrawableSize(), Time::time(), state.window->Framebuffer());
+}
+
+void WorldRendering::Sign(FrameSignature& signature) {
+    RenderingState& state = State();
+    if (!state.window || !state.renderer) return;
+    Prepare();
+    state.prepared = true;
+    WorldSignature::Sign(signature, world(), state.renderer->settings, state.window->DrawableSize(), Time::time());
+}
+
+void WorldRendering::Prepare() {
+    RenderingState& state = State();
     PushAll();
     UploadPending();
     GraphicsQuality& quality = GraphicsQuality::current();
@@ -96,7 +132,6 @@ void WorldRendering::Draw() {
     state.renderer->settings.glowLook = post.customGlow ? post.glowLook : GlowLook{};
     state.renderer->settings.lensWarp = post.lensWarp;
     ApplyQuality(*state.renderer, quality);
-    state.renderer->Render(world(), state.window->DrawableSize(), Time::time(), state.window->Framebuffer());
 }
 
 void WorldRendering::UploadPending() {

@@ -7,6 +7,7 @@
 
 namespace Engine {
 
+class FrameSignature;
 class Renderer;
 class RenderWorld;
 class Window;
@@ -50,6 +51,12 @@ public:
     static void Leave(RenderedComponent& component);
 
 private:
+    /// The frame's step: draws unless the window's gate found the picture unchanged.
+    static void DrawIfChanged();
+    /// Hands this frame's poses, uploads and settings over, and signs what the renderer would draw of them.
+    static void Sign(FrameSignature& signature);
+    static void Prepare();
+    static void RenderPrepared();
     static void UploadPending();
     static std::vector<Ref<RenderedComponent>>& Members();
 };
