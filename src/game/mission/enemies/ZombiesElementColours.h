@@ -9,7 +9,7 @@
 namespace Kelvo {
 
 /// The look of each element: the colour its enemies glow in and that its heroes' muzzle flashes take.
-// TODO(enemies): the enemies' own use of it (the shaders for invisible and outlined enemies).
+// TODO(render): the enemies' own use of it, once the renderer has shaders for invisible and outlined enemies.
 class ZombiesElementColours : public Engine::DataAsset {
 public:
     struct MaterialSetup {

@@ -485,7 +485,7 @@ void CampaignDialog::OnPlayClicked() {
         OpenOverlay(0);
         return;
     }
-    // TODO(tut): the short quick-win tutorial may take the first press after a show; none runs yet.
+    // TODO(tutorial): the short quick-win tutorial may take the first press after a show; none runs yet.
     m_CheckForQuickWinShortTutorial = false;
     const bool hard = m_Difficulty == Difficulty::Hard;
     if (hard && m_CurrentCampaign->hasHardLimit() && !m_CurrentCampaign->canPlayHard()) {
