@@ -79,7 +79,6 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
 
-
 private:
     void ShowLooks();
     bool IsSearchedCard() const;
