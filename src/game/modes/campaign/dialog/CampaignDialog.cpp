@@ -215,7 +215,7 @@ void CampaignDialog::Initialize() {
         Engine::Log::Error("#Campaign# the mission dialog opened with no mission chosen");
         return;
     }
-    // TODO(shop): hero offers for a mission come with the offers; until then none is shown.
+    // TODO(offers): hero offers for a mission come with the offers; until then none is shown.
     SetActive(m_HeroOfferPart, false);
     UpdateAutoFill();
     if (m_MissionPreselects->HasPreselectAndPreselectCanBeUsed(*m_CurrentCampaign, m_Difficulty))
