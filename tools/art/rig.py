@@ -4,7 +4,9 @@ Bones rest unrotated: a bone is only its head position in model space, so a clip
 Euler angles about the model's own axes. A clip holds rotation tracks and translation tracks (offsets from the rest place) per bone and named events
 that the engine fires as the clip plays past them.
 """
-from vecmath import lerp, quat_euler, quat_slerp, sub
+import math
+
+from vecmath import add, cross, dot, length, lerp, normalize, quat_axis_angle, quat_euler, quat_slerp, scale, sub
 
 
 class Bone:
@@ -56,6 +58,11 @@ class Clip:
         self.tracks.setdefault(bone, {})["rotation"] = [(t, quat_euler(*e)) for t, e in keys]
         return self
 
+    def turn(self, bone, keys):
+        """Keys are (time, quaternion), for poses that are solved rather than authored."""
+        self.tracks.setdefault(bone, {})["rotation"] = [(t, tuple(q)) for t, q in keys]
+        return self
+
     def move(self, bone, keys):
         """Keys are (time, offset from the bone's rest place)."""
         self.tracks.setdefault(bone, {})["translation"] = [(t, tuple(o)) for t, o in keys]
@@ -102,3 +109,25 @@ def _value_at(keys, time, blend):
         if t0 <= time <= t1:
             return blend(v0, v1, (time - t0) / (t1 - t0))
     return keys[-1][1]
+
+
+def two_bone_elbow(start, end, lengths, pole):
+    """Where the middle joint of a two-bone limb from `start` goes for its tip to reach `end`, bent towards `pole`;
+    an end out of reach leaves the limb almost straight, short of it."""
+    upper, fore = lengths
+    span = sub(end, start)
+    reach = min(length(span), (upper + fore) * 0.999)
+    axis = normalize(span)
+    along = (upper * upper - fore * fore + reach * reach) / (2 * reach)
+    out = math.sqrt(max(0.0, upper * upper - along * along))
+    bend = normalize(sub(pole, scale(axis, dot(pole, axis))))
+    return add(start, add(scale(axis, along), scale(bend, out)))
+
+
+def quat_between(a, b):
+    """The shortest turn that takes direction `a` to direction `b`."""
+    a, b = normalize(a), normalize(b)
+    axis = cross(a, b)
+    if length(axis) < 1e-9:
+        return (0.0, 0.0, 0.0, 1.0)
+    return quat_axis_angle(axis, math.degrees(math.atan2(length(axis), dot(a, b))))

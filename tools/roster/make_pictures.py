@@ -47,15 +47,16 @@ ELEMENT_COLOURS = {"Kinetic": (1.0, 0.55, 0.18), "Toxic": (0.45, 1.0, 0.25), "Ma
 
 
 def _camera(height, view, size):
-    """A camera on the figure: "portrait" frames the head and shoulders, "full" the whole figure, "armor" the back
-    and shoulders from behind, where the gun held in front hides the least of the armour."""
+    """A camera on the figure: "portrait" frames the head and shoulders, "full" the whole figure with its raised gun
+    (looking a little ahead of the figure, so that a long barrel stays in the picture), "armor" the back and
+    shoulders from behind, where the gun held in front hides the least of the armour."""
     width, tall = size[0] * SUPERSAMPLE, size[1] * SUPERSAMPLE
     if view == "portrait":
-        target, distance, fov, yaw, pitch = (0.0, height * 0.85, 0.0), 1.45, 30.0, 24.0, 4.0
+        target, distance, fov, yaw, pitch = (0.0, height * 0.87, 0.0), 1.45, 30.0, 24.0, 1.0
     elif view == "armor":
         target, distance, fov, yaw, pitch = (0.0, height * 0.6, 0.0), 2.9, 30.0, -155.0, 6.0
     else:
-        target, distance, fov, yaw, pitch = (0.0, height * 0.54, 0.0), 3.45, 34.0, 28.0, 6.0
+        target, distance, fov, yaw, pitch = (0.0, height * 0.54, 0.38), 3.6, 34.0, 25.0, 6.0
     y, p = math.radians(yaw), math.radians(pitch)
     direction = (-math.sin(y) * math.cos(p), math.sin(p), math.cos(y) * math.cos(p))
     eye = tuple(t + d * distance for t, d in zip(target, direction))

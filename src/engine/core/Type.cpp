@@ -145,6 +145,75 @@ Ref<Object> Types::Create(std::string_view name) {
     return type && type->create ? type->create() : Ref<Object>();
 }
 
+namespace detail {
+namespace {
+
+/// The members a class inherits are reached through its base part.
+struct UpcastAddress {
+    std::function<void*(void*)> address;
+    void* (*upcast)(void*);
+    void* operator()(void* self) const { return address(upcast(self)); }
+};
+
+struct UpcastRead {
+    std::function<void(const void*, const PropertyInfo::Use&)> read;
+    void* (*upcast)(void*);
+    void operator()(const void* self, const PropertyInfo::Use& use) const {
+        read(upcast(const_cast<void*>(self)), use);
+    }
+};
+
+struct UpcastCall {
+    std::function<void(void*, std::string_view)> call;
+    void* (*upcast)(void*);
+    void operator()(void* self, std::string_view argument) const { call(upcast(self), argument); }
+};
+
+struct ChainedConstruct {
+    std::function<void(Object&, Injector&)> inherited;
+    void (*own)(Object&, Injector&);
+    void operator()(Object& object, Injector& injector) const {
+        if (inherited) inherited(object, injector);
+        own(object, injector);
+    }
+};
+
+}  // namespace
+
+void Inherit(TypeInfo& info, const TypeInfo& base, void* (*upcast)(void*)) {
+    info.bases.push_back(&base);
+    for (const TypeInfo* more : base.bases) info.bases.push_back(more);
+    for (const TypeInfo* more : base.interfaces) info.interfaces.push_back(more);
+    for (const FieldInfo& field : base.fields) {
+        FieldInfo inherited = field;
+        inherited.address = UpcastAddress{field.address, upcast};
+        info.fields.push_back(std::move(inherited));
+    }
+    for (const PropertyInfo& property : base.properties) {
+        PropertyInfo inherited = property;
+        inherited.read = UpcastRead{property.read, upcast};
+        info.properties.push_back(std::move(inherited));
+    }
+    for (const MethodInfo& method : base.methods) {
+        MethodInfo inherited = method;
+        inherited.call = UpcastCall{method.call, upcast};
+        info.methods.push_back(std::move(inherited));
+    }
+    info.construct = base.construct;
+    info.fieldsIgnoreCase = info.fieldsIgnoreCase || base.fieldsIgnoreCase;
+}
+
+void AddField(TypeInfo& info, std::string name, const TypeInfo& (*type)(), MemberAddress address) {
+    info.fields.push_back(FieldInfo{std::move(name), type, address});
+}
+
+std::function<void(Object&, Injector&)> ThenConstruct(std::function<void(Object&, Injector&)> inherited,
+                                                      void (*own)(Object&, Injector&)) {
+    return ChainedConstruct{std::move(inherited), own};
+}
+
+}  // namespace detail
+
 void ThrowNullReference(const char* typeName) { throw NullReferenceError("empty reference to " + Demangle(typeName)); }
 
 }  // namespace Engine

@@ -204,6 +204,23 @@ private:
     void* (*m_At)(const MemberAddress&, void*) = nullptr;
     alignas(void*) unsigned char m_Member[sizeof(void*)] = {};
 };
+
+/// Turns the address of a class into that of one of its bases: one plain function for each pair.
+template <class T, class B>
+void* Upcast(void* self) {
+    return static_cast<B*>(static_cast<T*>(self));
+}
+
+// The steps of a description that do not depend on the described class live in one source file, so that a unit
+// describing a class instantiates no `std::function` of its own for them.
+
+/// Takes over a base's bases, interfaces, fields, properties, methods and injection; `upcast` turns the address of
+/// an instance into that of its base part, where the inherited members live.
+void Inherit(TypeInfo& info, const TypeInfo& base, void* (*upcast)(void*));
+void AddField(TypeInfo& info, std::string name, const TypeInfo& (*type)(), MemberAddress address);
+/// The injection of a class that has its own `Construct`: the inherited one first, then `own`.
+std::function<void(Object&, Injector&)> ThenConstruct(std::function<void(Object&, Injector&)> inherited,
+                                                      void (*own)(Object&, Injector&));
 }  // namespace detail
 
 /// The builder that a class's `static void Describe(Type<T>&)` fills: name, bases, interfaces and fields.
@@ -222,33 +239,7 @@ public:
     template <class B>
     Type& Base() {
         static_assert(std::is_base_of_v<B, T>);
-        const TypeInfo& base = TypeOf<B>();
-        m_Info.bases.push_back(&base);
-        for (const TypeInfo* more : base.bases) m_Info.bases.push_back(more);
-        for (const TypeInfo* more : base.interfaces) m_Info.interfaces.push_back(more);
-        for (const FieldInfo& field : base.fields) {
-            FieldInfo inherited = field;
-            inherited.address = [address = field.address](void* self) {
-                return address(static_cast<B*>(static_cast<T*>(self)));
-            };
-            m_Info.fields.push_back(std::move(inherited));
-        }
-        for (const PropertyInfo& property : base.properties) {
-            PropertyInfo inherited = property;
-            inherited.read = [read = property.read](const void* self, const PropertyInfo::Use& use) {
-                read(static_cast<const B*>(static_cast<const T*>(self)), use);
-            };
-            m_Info.properties.push_back(std::move(inherited));
-        }
-        for (const MethodInfo& method : base.methods) {
-            MethodInfo inherited = method;
-            inherited.call = [call = method.call](void* self, std::string_view argument) {
-                call(static_cast<B*>(static_cast<T*>(self)), argument);
-            };
-            m_Info.methods.push_back(std::move(inherited));
-        }
-        m_Info.construct = base.construct;
-        m_Info.fieldsIgnoreCase = m_Info.fieldsIgnoreCase || base.fieldsIgnoreCase;
+        detail::Inherit(m_Info, TypeOf<B>(), &detail::Upcast<T, B>);
         return *this;
     }
     /// The method that receives the collaborators when the class names it otherwise than `Construct`; it runs after
@@ -277,7 +268,7 @@ public:
     template <class F, class C>
     Type& Field(std::string name, F C::* member) {
         static_assert(std::is_base_of_v<C, T>);
-        m_Info.fields.push_back(FieldInfo{std::move(name), &TypeOf<F>, detail::MemberAddress::Of<T>(member)});
+        detail::AddField(m_Info, std::move(name), &TypeOf<F>, detail::MemberAddress::Of<T>(member));
         return *this;
     }
     /// Lets the field just described also be read under an older name; the new name wins when both are present.

@@ -111,10 +111,9 @@ void FillObject(TypeInfo& info) {
     info.fromObject = [](Object* object) -> void* { return dynamic_cast<T*>(object); };
     if constexpr (HasConstruct<T>) {
         if constexpr (std::is_same_v<decltype(ClassOfMethod(&T::Construct)), T>) {
-            info.construct = [inherited = info.construct](Object& object, Injector& injector) {
-                if (inherited) inherited(object, injector);
+            info.construct = ThenConstruct(std::move(info.construct), [](Object& object, Injector& injector) {
                 CallConstruct(static_cast<T&>(object), injector, &T::Construct);
-            };
+            });
         }
     }
 }

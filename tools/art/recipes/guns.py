@@ -5,6 +5,7 @@ A gun has its grip at the origin and its barrel along +z; the bore runs at `BORE
 the mesh and the muzzle's place; the figure holding it and the gun alone on its stand use the same mesh.
 """
 import math
+from collections import namedtuple
 
 from mesh import merge
 from primitives import box, extrude, limb
@@ -97,6 +98,38 @@ def muzzle_of(weapon_id, hero_class):
 
 
 _MUZZLE_LENGTH = {"flash": 0.05, "brake": 0.06, "can": 0.14, "plain": 0.0, "flare": 0.05}
+
+# Where a figure holds a gun, in the gun's own frame: the trigger hand round the grip, the support hand under the
+# fore-end, and the back of the butt that sits in the shoulder (None for a gun carried at the hip).
+Hold = namedtuple("Hold", "grip fore butt")
+# A gun with no stock is still raised to the eye, its back end this far behind the grip, before the shoulder.
+_BARE_BUTT = 0.28
+
+
+def hold_of(weapon_id, hero_class):
+    s = shape_of(weapon_id, hero_class)
+    w, h, z0, z1 = s["receiver"]
+    grip = (0.0, BORE - h * 0.35 - 0.065, -0.02)
+    kind, g0, g1 = s["guard"]
+    if s.get("foregrip"):
+        fore = (0.0, BORE - 0.1, s["foregrip"])
+    elif kind == "none":
+        fore = (0.0, BORE - 0.045, z1 + 0.04)
+    else:
+        fore = (0.0, _under_guard(s), g0 + 0.25 * (g1 - g0))
+    stock, length = s["stock"]
+    if stock == "handle":
+        return Hold(grip, fore, None)
+    back = z0 - 0.01 if s.get("bullpup") else z0 - length
+    return Hold(grip, fore, (0.0, BORE - 0.04, min(back, -_BARE_BUTT)))
+
+
+def _under_guard(s):
+    """The height of the support hand's middle: just under the fore-end, so that the hand wraps it."""
+    kind = s["guard"][0]
+    if kind in ("pump", "full"):
+        return BORE - 0.07
+    return BORE - 0.045
 
 
 def build(weapon_id, hero_class, trim, glow, lean=False):

@@ -2,17 +2,20 @@
 headgear per hero, coloured by faction and lit by their element, so that each reads apart at a glance.
 
 Models: "hero_ID" (a figure, kind "hero") and "weapon_WEAPONID" (its gun alone, grip at the origin, kind "weapon").
-The figures are static: in missions a hero is seen as hands, and the menus show these models' pictures.
+The figures are static: in missions the player's hero is seen as hands and a wingman as this figure, and the menus
+show these models' pictures.
 """
 import os
 import sys
+from collections import namedtuple
 
 from ambient_occlusion import bake_ambient_occlusion
 from mesh import merge
 from model import Model, Node
 from primitives import box, limb, sphere
 from recipes import guns
-from vecmath import mat_compose, mat_point, quat_euler
+from rig import two_bone_elbow
+from vecmath import add, length, mat_compose, mat_mul, mat_point, quat_euler, scale, sub
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "roster"))
 from roster import HEROES  # noqa: E402
@@ -76,14 +79,27 @@ LOOKS = {
     "Sol": (2, 1, "cap", ("vest", "backpack"), False),
     "Tarn": (3, 3, "helmet", ("goggles", "beard"), False),
 }
-# The gun is held low and turned across the body, far enough that its stock passes beside the chest under the right
-# arm instead of through the coat.
-HAND_R = (0.15, 1.18, 0.34)
-GUN_TURN = quat_euler(x=-6.0, y=-32.0)
-GUN_SCALE = 1.15
+# The hold: a gun with a stock is shouldered, the body turned to the right so that the support shoulder leads,
+# the butt in the pocket of the right shoulder and the cheek down on the stock; a gun with a spade grip is carried at
+# the hip. Points and angles are in the figure's own frame, before its build stretches it.
+BLADE = 36.0
+SHOULDER_POCKET = (0.12, 1.41, 0.12)
+NECK_PIVOT = (0.0, 1.5, 0.02)
+# The head looks down the gun: turned back to the front, tipped forward and leaning over the stock.
+HEAD_TURN = quat_euler(x=7.0, y=6.0, z=-9.0)
+HEAD_SHIFT = (0.03, -0.01, 0.02)
+HIP_GRIP = (0.17, 1.02, 0.3)
+HIP_BLADE = 12.0
 # The sleeves, thick enough to read as arms in a portrait: upper arm and forearm, each as its radii at either end.
 UPPER_ARM = (0.078, 0.069)
 FOREARM = (0.065, 0.056)
+# Long enough for the support hand to reach the fore-end of the longest gun.
+ARM_LENGTHS = (0.33, 0.35)
+# The support shoulder rolls forward into the hold; its hand slides back along the fore-end at most this far.
+SUPPORT_ROLL = 0.05
+FORE_SLIDE = 0.2
+# Where the elbows point: the right one out and down, the left one down under the gun.
+ELBOW_POLES = {1: (0.8, -0.6, -0.1), -1: (-0.3, -1.0, 0.0)}
 
 
 def _headgear(style, cloth, armor, hair, trim, head):
@@ -153,14 +169,25 @@ def _extras(names, cloth, armor, trim, skin, hair, glow):
     return parts
 
 
-def figure_mesh(h):
-    skin_i, hair_i, headgear, extras, slim = LOOKS[h.id]
-    skin, hair = SKINS[skin_i], HAIRS[hair_i]
-    cloth, armor, trim = FACTION_COLOURS[h.faction]
-    glow = ELEMENT_GLOW[h.element]
+def _face(skin, hair, head):
+    x, y, z = head
+    brow = tuple(c * 0.6 for c in hair)
+    return [box((0.24, 0.27, 0.25), head, skin, bevel=0.05),
+            box((0.05, 0.03, 0.02), (x - 0.058, y + 0.02, z + 0.128), (0.06, 0.05, 0.05)),
+            box((0.05, 0.03, 0.02), (x + 0.058, y + 0.02, z + 0.128), (0.06, 0.05, 0.05)),
+            box((0.07, 0.015, 0.02), (x - 0.058, y + 0.055, z + 0.13), brow),
+            box((0.07, 0.015, 0.02), (x + 0.058, y + 0.055, z + 0.13), brow),
+            box((0.08, 0.015, 0.02), (x, y - 0.08, z + 0.128), (0.45, 0.22, 0.2)),
+            box((0.035, 0.06, 0.04), (x, y - 0.02, z + 0.135), tuple(c * 0.92 for c in skin))]
+
+
+HEAD_EXTRAS = ("goggles", "visor", "mask", "mask_eyes", "beard")
+
+
+def _body(h, shoulder, cloth, armor, trim, skin, glow):
+    """Legs, hips, chest and neck, and what is worn on them."""
+    extras = [e for e in LOOKS[h.id][3] if e not in HEAD_EXTRAS]
     trousers = tuple(c * 0.7 for c in armor)
-    shoulder = 0.21 if slim else 0.24
-    head = (0.0, 1.68, 0.03)
     parts = []
     for s in (-1, 1):
         parts += [box((0.13, 0.12, 0.25), (s * 0.12, 0.06, 0.04), BOOTS, bevel=0.02),
@@ -171,31 +198,83 @@ def figure_mesh(h):
               box((0.38, 0.05, 0.24), (0, 1.05, 0.0), BOOTS),
               box((0.05, 0.04, 0.02), (0, 1.05, 0.125), glow, glow=glow),
               limb((0, 1.05, 0.0), (0, 1.47, 0.02), (shoulder - 0.02, 0.12), (shoulder, 0.14), cloth, 8),
-              limb((0, 1.45, 0.02), (0, 1.57, 0.03), 0.06, 0.055, skin, 6),
-              box((0.24, 0.27, 0.25), head, skin, bevel=0.05),
-              box((0.05, 0.03, 0.02), (-0.058, 1.7, 0.158), (0.06, 0.05, 0.05)),
-              box((0.05, 0.03, 0.02), (0.058, 1.7, 0.158), (0.06, 0.05, 0.05)),
-              box((0.07, 0.015, 0.02), (-0.058, 1.735, 0.16), tuple(c * 0.6 for c in hair)),
-              box((0.07, 0.015, 0.02), (0.058, 1.735, 0.16), tuple(c * 0.6 for c in hair)),
-              box((0.08, 0.015, 0.02), (0, 1.6, 0.158), (0.45, 0.22, 0.2)),
-              box((0.035, 0.06, 0.04), (0, 1.66, 0.165), tuple(c * 0.92 for c in skin))]
-    # Arms reach the gun: the right hand at the grip, the left along the fore-end.
-    hand_l = mat_point(mat_compose(translation=HAND_R, rotation=GUN_TURN), (0.0, 0.03, 0.42))
-    for s, hand in ((1, HAND_R), (-1, hand_l)):
-        shoulder_point = (s * (shoulder + 0.02), 1.42, 0.0)
-        elbow = (s * (shoulder + 0.06), 1.18, 0.12) if s > 0 else (-(shoulder + 0.02), 1.16, 0.24)
-        parts += [sphere(0.075, cloth, shoulder_point, sides=6, bands=3),
-                  limb(shoulder_point, elbow, *UPPER_ARM, cloth, 6),
-                  limb(elbow, hand, *FOREARM, cloth, 6),
-                  box((0.07, 0.08, 0.09), hand, tuple(c * 0.85 for c in skin), bevel=0.02)]
-    parts += _headgear(headgear, cloth, armor, hair, trim, head)
-    parts += _extras(extras, cloth, armor, trim, skin, hair, glow)
+              limb((0, 1.45, 0.02), (0, 1.57, 0.03), 0.06, 0.055, skin, 6)]
+    parts += _extras(extras, cloth, armor, trim, skin, None, glow)
     parts.append(box((0.12, 0.025, 0.02), (0, 1.36, 0.175 if "vest" in extras or "pads" in extras else 0.15), glow,
                      glow=glow))
-    body = merge(parts).transformed(mat_compose(scaling=BUILDS[h.heroClass]))
-    gun = guns.build(h.weaponId, h.heroClass, trim, glow, lean=True).transformed(
-        mat_compose(translation=_scaled(HAND_R, BUILDS[h.heroClass]), rotation=GUN_TURN, scaling=(GUN_SCALE,) * 3))
-    return merge([body, gun])
+    return parts
+
+
+def _head(h, cloth, armor, trim, skin, hair, glow):
+    _, _, headgear, extras, _ = LOOKS[h.id]
+    head = (0.0, 1.68, 0.03)
+    worn = [e for e in extras if e in HEAD_EXTRAS]
+    return _face(skin, hair, head) + _headgear(headgear, cloth, armor, hair, trim, head) + \
+        _extras(worn, cloth, armor, trim, skin, hair, glow)
+
+
+def _arm(joints, colours, gun_turn):
+    """A sleeve from the shoulder to the hand through the elbow, and the hand turned as the gun is."""
+    shoulder_point, elbow, hand = joints
+    cloth, skin = colours
+    glove = box((0.07, 0.08, 0.09), (0, 0, 0), tuple(c * 0.85 for c in skin), bevel=0.02)
+    return [sphere(0.075, cloth, shoulder_point, sides=6, bands=3),
+            limb(shoulder_point, elbow, *UPPER_ARM, cloth, 6),
+            limb(elbow, hand, *FOREARM, cloth, 6),
+            glove.transformed(mat_compose(translation=hand, rotation=gun_turn))]
+
+
+Pose = namedtuple("Pose", "body head gun gun_turn arms arm_lengths")
+
+
+def hold_pose(h):
+    """How the hero stands and holds the gun: the frames of the body, the head and the gun, and per side (1 the
+    right, -1 the left) the shoulder, elbow and hand of an arm whose hand is on the gun."""
+    build = BUILDS[h.heroClass]
+    hold = guns.hold_of(h.weaponId, h.heroClass)
+    shouldered = hold.butt is not None
+    blade = BLADE if shouldered else HIP_BLADE
+    body = mat_compose(rotation=quat_euler(y=blade), scaling=build)
+    gun_turn = (0.0, 0.0, 0.0, 1.0) if shouldered else quat_euler(x=-4.0, y=-6.0)
+    rest = hold.butt if shouldered else hold.grip
+    anchor = mat_point(body, SHOULDER_POCKET) if shouldered else _scaled(HIP_GRIP, build)
+    gun = mat_compose(translation=sub(anchor, mat_point(mat_compose(rotation=gun_turn), rest)), rotation=gun_turn)
+    pivot = mat_point(body, NECK_PIVOT)
+    head_turn = HEAD_TURN if shouldered else quat_euler(y=-blade * 0.6)
+    head = mat_mul(mat_compose(translation=add(pivot, HEAD_SHIFT if shouldered else (0, 0, 0)), rotation=head_turn,
+                               scaling=build), mat_compose(translation=scale(NECK_PIVOT, -1.0)))
+    half = 0.23 if LOOKS[h.id][4] else 0.26
+    lengths = tuple(k * build[1] for k in ARM_LENGTHS)
+    arms = {}
+    for side, hand in ((1, hold.grip), (-1, hold.fore)):
+        shoulder_point = mat_point(body, (side * half, 1.42, SUPPORT_ROLL if side < 0 else 0.0))
+        hand_point = _within_reach(shoulder_point, gun, hand, sum(lengths) * 0.98)
+        elbow = two_bone_elbow(shoulder_point, hand_point, lengths, ELBOW_POLES[side])
+        arms[side] = (shoulder_point, elbow, hand_point)
+    return Pose(body, head, gun, gun_turn, arms, lengths)
+
+
+def _within_reach(shoulder_point, gun, hand, reach):
+    """The hand's place on the gun, slid back along the fore-end towards the body as far as the arm needs."""
+    for back in range(0, int(FORE_SLIDE * 100) + 1):
+        point = mat_point(gun, (hand[0], hand[1], hand[2] - back / 100))
+        if length(sub(point, shoulder_point)) <= reach:
+            break
+    return point
+
+
+def figure_mesh(h):
+    skin_i, hair_i, _, _, slim = LOOKS[h.id]
+    skin, hair = SKINS[skin_i], HAIRS[hair_i]
+    cloth, armor, trim = FACTION_COLOURS[h.faction]
+    glow = ELEMENT_GLOW[h.element]
+    pose = hold_pose(h)
+    parts = [merge(_body(h, 0.21 if slim else 0.24, cloth, armor, trim, skin, glow)).transformed(pose.body),
+             merge(_head(h, cloth, armor, trim, skin, hair, glow)).transformed(pose.head)]
+    for joints in pose.arms.values():
+        parts += _arm(joints, (cloth, skin), pose.gun_turn)
+    parts.append(guns.build(h.weaponId, h.heroClass, trim, glow, lean=True).transformed(pose.gun))
+    return merge(parts)
 
 
 def _scaled(p, k):

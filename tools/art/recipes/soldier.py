@@ -1,5 +1,5 @@
 """The allied soldier: an upright figure in a navy uniform with an olive vest, a helmet with an azure band that
-marks a friend at a distance, and a rifle held ready in both hands. It shares the walkers' bones; its clips are
+marks a friend at a distance, and a rifle shouldered, both hands on it. It shares the walkers' bones; its clips are
 idle, walk, turn (stepping on the spot), shoot (its firing frame calls "OnShot"), two deaths, and the barrel
 moves (pick-up calls "BarrelPicked", the throw "BarrelThrowed").
 """
@@ -9,9 +9,9 @@ from ambient_occlusion import bake_ambient_occlusion
 from mesh import merge
 from model import Model, Node
 from primitives import box, limb
-from rig import Clip
+from rig import Clip, quat_between, two_bone_elbow
 from skinning import bind_blended, bind_rigid
-from vecmath import add, lerp
+from vecmath import add, length, lerp, mat_compose, mat_point, quat_euler, quat_mul, sub
 
 from recipes.zombie import (ANKLE, ELBOW, HEAD, KNEE, NECK, SHOULDER, SPINE_1, SPINE_2, THIGH, WRIST,
                             build_skeleton)
@@ -109,20 +109,64 @@ def _wave(phase, shift=0.0):
     return math.sin(2 * math.pi * (phase + shift))
 
 
-def _hold_rifle(c, steps=2, sway=0.0):
-    """Both arms up before the chest, the rifle level."""
-    c.rotate_by("Arm_R", lambda f: (-62 + sway * _wave(f), 0, 12), steps)
-    c.rotate_by("Forearm_R", lambda f: (-55, 0, 0), 2)
-    c.rotate_by("Arm_L", lambda f: (-70 + sway * _wave(f), 0, -28), steps)
-    c.rotate_by("Forearm_L", lambda f: (-70, 0, 0), 2)
-    c.rotate_by("Hand_R", lambda f: (30, 0, 0), 2)
+# The hold: the chest turned right so that the left shoulder leads, the rifle's butt in the right shoulder's pocket
+# and its barrel straight ahead, the left hand under the fore-end, the head turned back to look down the sights.
+BLADE = 35.0
+POCKET = (0.13, 1.36, 0.22)
+RIFLE_BUTT = (0.0, -0.06, -0.32)  # from the right wrist at rest, along the rifle
+RIFLE_FORE = (0.0, -0.05, 0.22)
+ELBOW_POLES = {"R": (0.8, -0.6, -0.2), "L": (-0.3, -1.0, 0.1)}
+
+
+def _turned(q, p):
+    return mat_point(mat_compose(rotation=q), p)
+
+
+def _inverse(q):
+    return (-q[0], -q[1], -q[2], q[3])
+
+
+def _arm_turns(side, wrist_at, hand_turn):
+    """The rotations of one arm's three bones that put its wrist at `wrist_at` and turn its hand by `hand_turn`,
+    all in the chest's frame."""
+    m = (lambda p: p) if side == "L" else _mirror
+    shoulder, elbow, wrist = m(SHOULDER), m(ELBOW), m(WRIST)
+    lengths = (length(sub(elbow, shoulder)), length(sub(wrist, elbow)))
+    bent = two_bone_elbow(shoulder, wrist_at, lengths, ELBOW_POLES[side])
+    arm = quat_between(sub(elbow, shoulder), sub(bent, shoulder))
+    fore = quat_between(sub(wrist, elbow), _turned(_inverse(arm), sub(wrist_at, bent)))
+    hand = quat_mul(_inverse(quat_mul(arm, fore)), hand_turn)
+    return {"Arm_" + side: arm, "Forearm_" + side: fore, "Hand_" + side: hand}
+
+
+def _hold_pose():
+    """The bone turns of the hold, in the chest's frame: the chest is turned by BLADE, so the rifle is turned back by
+    as much."""
+    rifle = quat_euler(y=-BLADE)
+    wrist = sub(POCKET, _turned(rifle, RIFLE_BUTT))
+    fore = add(wrist, _turned(rifle, RIFLE_FORE))
+    turns = _arm_turns("R", wrist, rifle)
+    turns.update(_arm_turns("L", fore, rifle))
+    return turns
+
+
+HOLD = _hold_pose()
+
+
+def _hold_rifle(c):
+    """Both hands on the rifle, shouldered; the chest turned and the head turned back."""
+    for bone, turn in HOLD.items():
+        c.turn(bone, [(0.0, turn), (c.duration, turn)])
+    c.rotate("Spine_02", [(0.0, (0, BLADE, 0)), (c.duration, (0, BLADE, 0))])
 
 
 def idle_clip():
     c = Clip("idle", 2.6)
-    _hold_rifle(c, 8, 2)
+    _hold_rifle(c)
+    # The aim drifts with the breath: the chest sways, and the rifle and both hands with it.
+    c.rotate_by("Spine_02", lambda f: (0.8 * _wave(f), BLADE + 1.5 * _wave(f, 0.3), 0), 8)
     c.rotate_by("Spine_01", lambda f: (2 + 1.5 * _wave(f), 0, 0), 8)
-    c.rotate_by("Neck", lambda f: (-4, 3 * _wave(f, 0.2), 0), 8)
+    c.rotate_by("Neck", lambda f: (-4, -BLADE + 3 * _wave(f, 0.2), 0), 8)
     c.move_by("Hip", lambda f: (0, -0.015 + 0.006 * _wave(f * 2), 0), 8)
     return c
 
@@ -130,7 +174,8 @@ def idle_clip():
 def _gait(name, duration, stride, lean, bounce, knee):
     c = Clip(name, duration)
     steps = 12
-    _hold_rifle(c, steps, 3)
+    _hold_rifle(c)
+    c.rotate("Neck", [(0.0, (0, -BLADE, 0)), (duration, (0, -BLADE, 0))])
     c.rotate_by("Thigh_L", lambda f: (-stride * _wave(f), 0, 0), steps)
     c.rotate_by("Thigh_R", lambda f: (stride * _wave(f), 0, 0), steps)
     c.rotate_by("Shin_L", lambda f: (knee * max(0.0, -_wave(f, 0.15)) + 4, 0, 0), steps)
@@ -153,8 +198,9 @@ def turn_clip():
 def shoot_clip():
     c = Clip("shoot", 0.3, loop=False)
     _hold_rifle(c)
+    c.rotate("Neck", [(0.0, (0, -BLADE, 0)), (0.3, (0, -BLADE, 0))])
+    # The kick goes into the shoulders, so the rifle and both hands rock back together.
     c.rotate("Spine_03", [(0, (0, 0, 0)), (0.05, (-6, 0, 0)), (0.15, (-2, 0, 0)), (0.3, (0, 0, 0))])
-    c.rotate("Arm_R", [(0, (-62, 0, 12)), (0.05, (-70, 0, 12)), (0.3, (-62, 0, 12))])
     c.event(0.04, "OnShot")
     return c
 
@@ -164,8 +210,8 @@ def _death(name, fall_back):
     s = 1 if fall_back else -1
     c.move("Hip", [(0, (0, 0, 0)), (0.4, (0, -0.35, -0.1 * s)), (0.9, (0, -0.8, -0.3 * s)), (1.4, (0, -0.82, -0.3 * s))])
     c.rotate("Hip", [(0, (0, 0, 0)), (0.4, (-20 * s, 10, 0)), (0.9, (-85 * s, 10, 0)), (1.4, (-88 * s, 10, 0))])
-    c.rotate("Arm_R", [(0, (-62, 0, 12)), (0.5, (-20, 0, 40)), (1.4, (-10, 0, 70))])
-    c.rotate("Arm_L", [(0, (-70, 0, -28)), (0.5, (-30, 0, -40)), (1.4, (-15, 0, -75))])
+    c.turn("Arm_R", [(0, HOLD["Arm_R"]), (0.5, quat_euler(-20, 0, 40)), (1.4, quat_euler(-10, 0, 70))])
+    c.turn("Arm_L", [(0, HOLD["Arm_L"]), (0.5, quat_euler(-30, 0, -40)), (1.4, quat_euler(-15, 0, -75))])
     c.rotate("Thigh_L", [(0, (0, 0, 0)), (0.4, (-40, 0, 0)), (1.4, (-10, 0, -8))])
     c.rotate("Shin_L", [(0, (4, 0, 0)), (0.4, (70, 0, 0)), (1.4, (20, 0, 0))])
     c.rotate("Thigh_R", [(0, (0, 0, 0)), (0.4, (-20, 0, 0)), (1.4, (-25, 0, 10))])

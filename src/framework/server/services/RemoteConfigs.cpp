@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/tasks/RoutineSet.h"
 #include "engine/tasks/Wait.h"
 #include "engine/tasks/WhenAll.h"
 #include "framework/server/module/ServerModule.h"
@@ -26,10 +27,13 @@ Engine::Task<> RealDelay(double seconds) { co_await Engine::Wait::RealSeconds(se
 Engine::Task<bool> RemoteConfigs::DownloadWithTimeOutAsync(int64_t installTime, float timeOut) {
     Engine::Task<> download = DownloadAsync(installTime, 0);
     Engine::Task<> delay = RealDelay(timeOut);
+    // The time-out goes with this wait however it ends: with the download, with itself, or with this frame
+    // destroyed because the module went while both were waiting (the download itself runs on to its own end).
+    Engine::RoutineSet timer;
+    timer.Start(delay);
     const size_t first = co_await Engine::WhenAny({download, delay});
     const bool ready = first == 0;
     Engine::Log::Info("RemoteConfigs download{}", ready ? "Ready" : "Time outed");
-    if (ready) delay.Stop();
     co_return ready;
 }
 

@@ -294,21 +294,22 @@ void ZombieSkin::SetVisual(Color color, ElementType elementType) {
     const ZombiesElementColours::MaterialSetup* setup = m_ElementColors ? m_ElementColors->Find(elementType) : nullptr;
     const ZombiesElementColours::MaterialSetup fallback;
     const auto& look = setup ? *setup : fallback;
+    const Engine::Color glow = setup ? m_ElementColors->ColourOf(elementType) : Engine::Color{1, 1, 1, 1};
     Engine::Material& material = *visual->m_Material;
     SetBodyMaterials(visual->m_Material);
     // The element shows in the accents on a solid body: a glow over the whole figure washes it out.
-    ColourAccents(setup && look.emmision > 0, look.color);
+    ColourAccents(setup && look.emmision > 0, glow);
     material.properties.SetFloat("_CullMode", 2);
-    material.properties.SetColor("_MKGlowColor", look.color);
+    material.properties.SetColor("_MKGlowColor", glow);
     material.properties.SetFloat("_Emmision", 0);
-    material.properties.SetColor("_DissolveEdgeColor", look.color);
+    material.properties.SetColor("_DissolveEdgeColor", glow);
     material.properties.SetFloat("_DissolveAmount", 0);
     material.properties.SetFloat("_GlowPulsingTimeOffset", Engine::Random::Shared().Range(0.f, 2.f));
     material.DisableKeyword("ENABLE_DISSOLVE");
     for (const auto& detail : m_DetailRenderers) {
         if (!detail) continue;
         for (auto& own : detail->materials()) {
-            own->properties.SetColor("_MKGlowColor", look.color);
+            own->properties.SetColor("_MKGlowColor", glow);
             own->properties.SetFloat("_Emmision", look.emmision);
         }
     }

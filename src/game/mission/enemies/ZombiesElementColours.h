@@ -4,29 +4,27 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/DataAsset.h"
+#include "game/mission/enemies/ElementColours.h"
 #include "game/model/records/core/Enums.h"
 
 namespace Kelvo {
 
-/// The look of each element: the colour its enemies glow in and that its heroes' muzzle flashes take.
-// TODO(render): the enemies' own use of it, once the renderer has shaders for invisible and outlined enemies.
+/// How each element shows on enemies: how strongly their accents glow in its colour, and the shaders for
+/// invisible and outlined enemies. The colours themselves are the elements' own, shared with every effect.
+// TODO(render): the enemies' own use of the shaders, once the renderer has them for invisible and outlined enemies.
 class ZombiesElementColours : public Engine::DataAsset {
 public:
     struct MaterialSetup {
         static void Describe(Engine::Type<MaterialSetup>& type) {
-            type.Name("Kelvo::ZombiesElementColours::MaterialSetup")
-                .Field("color", &MaterialSetup::color)
-                .Field("weaponColor", &MaterialSetup::weaponColor)
-                .Field("emmision", &MaterialSetup::emmision);
+            type.Name("Kelvo::ZombiesElementColours::MaterialSetup").Field("emmision", &MaterialSetup::emmision);
         }
-        Engine::Color color{1, 1, 1, 1};
-        Engine::Color weaponColor{1, 1, 1, 1};
         float emmision = 1;
     };
 
     static void Describe(Engine::Type<ZombiesElementColours>& type) {
         type.Name("Kelvo::ZombiesElementColours")
             .Base<Engine::DataAsset>()
+            .Field("colours", &ZombiesElementColours::colours)
             .Field("transparentShader", &ZombiesElementColours::transparentShader)
             .Field("outlineShader", &ZombiesElementColours::outlineShader)
             .Field("materials", &ZombiesElementColours::materials);
@@ -36,7 +34,13 @@ public:
         auto found = materials.find(element);
         return found == materials.end() ? nullptr : &found->second;
     }
+    /// The element's colour; white for one that has none.
+    Engine::Color ColourOf(ElementType element) const {
+        const auto colour = colours ? colours->Find(element) : std::nullopt;
+        return colour.value_or(Engine::Color{1, 1, 1, 1});
+    }
 
+    Engine::Ref<ElementColours> colours;
     std::string transparentShader = "Transparent";
     std::string outlineShader = "Outline";
     std::map<ElementType, MaterialSetup> materials;

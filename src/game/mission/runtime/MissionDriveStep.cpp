@@ -50,8 +50,10 @@
 #include "game/mission/enemies/introductions/IntroductionControllerEnemy.h"
 #include "game/mission/enemies/projectiles/DamagingProjectile.h"
 #include "game/mission/enemies/projectiles/DamagingProjectileSplittable.h"
+#include "game/mission/enemies/tasks/EnemyPathCheck.h"
 #include "game/mission/enemies/tasks/IdleTaskStanding.h"
 #include "game/mission/hud/GameEndScreen.h"
+#include "game/mission/hud/screens/IntroductionScreen.h"
 #include "game/mission/lighting/SceneLightning.h"
 #include "game/mission/paths/PathLocation.h"
 #include "game/mission/player/PathCheckPointRestrictions.h"
@@ -99,9 +101,14 @@
 //                                     9 m on, and the view turns level onto the first one's head
 //   mission ability                   the player starts the leader's ability, as its HUD button does
 //   mission lighting SCENARIO         the map shows that lighting scenario
+//   mission paths walkable            each waypoint of each path the loaded map sends enemies along lies on its
+//                                     navigation mesh, where the walk from the waypoint before ends
 //   mission time stopped|running      the game's time stands still (as for an introduction's card), or runs at
 //                                     its own pace
-//   mission autoplay                  auto-play plays the running mission, as if the player had switched it on
+//   mission autoplay                  auto-play plays the running mission, as if the player had switched it on;
+//                                     fails where the account has not opened it yet
+//   mission sharpshooter              the player, who never misses, fells each enemy that comes within 15 m with
+//                                     a headshot, until an introduction's card shows or the mission ends
 //   mission autoplay is on|off        auto-play is playing the running mission, or is not
 //   mission wingmen target other      the player holds a press on the enemy in view until each wingman picks
 //                                     anew: none picks that enemy while he sees another
@@ -298,6 +305,25 @@ void LineUp(const std::string& count) {
     if (placed > 0) player->AimTowards(feet + ahead * 9.0f + Engine::Vector3(0, 1.65f, 0));
 }
 
+/// The player's shot in the enemy's head, of damage enough to kill it; false for one that is down or about to be.
+bool FellWithHeadshot(const Ref<Zombie>& alien, const Ref<PlayerController>& player) {
+    auto body = alien && alien->isAlive() ? alien->destroyableObject() : nullptr;
+    if (!body || body->havePlannedDeath()) return false;
+    Ref<DestroyablePart> head;
+    for (const Ref<DestroyablePart>& part : body->destroyableParts())
+        if (part && (!head || part->gameObject().tag() == "EnemyHead")) head = part;
+    DamageInfo hit;
+    hit.damageAmount = body->maxHP() * 10;
+    hit.type = DamageInfo::Common;
+    hit.headshot = true;
+    hit.part = head;
+    hit.hitPosition = head ? head->transform().position() : body->transform().position();
+    hit.damageFrom = player;
+    hit.weapon = player->weapon();
+    body->DoDamage(hit);
+    return true;
+}
+
 void KillWithHeadshots(const std::string& count) {
     const bool all = count == "all";
     int wanted = std::numeric_limits<int>::max();
@@ -312,24 +338,48 @@ void KillWithHeadshots(const std::string& count) {
     int killed = 0;
     for (const Ref<Zombie>& alien : std::vector(spawner->aliens())) {
         if (killed == wanted) break;
-        auto body = alien && alien->isAlive() ? alien->destroyableObject() : nullptr;
-        if (!body || body->havePlannedDeath()) continue;
-        Ref<DestroyablePart> head;
-        for (const Ref<DestroyablePart>& part : body->destroyableParts())
-            if (part && (!head || part->gameObject().tag() == "EnemyHead")) head = part;
-        DamageInfo hit;
-        hit.damageAmount = body->maxHP() * 10;
-        hit.type = DamageInfo::Common;
-        hit.headshot = true;
-        hit.part = head;
-        hit.hitPosition = head ? head->transform().position() : body->transform().position();
-        hit.damageFrom = player;
-        hit.weapon = player->weapon();
-        body->DoDamage(hit);
-        ++killed;
+        if (FellWithHeadshot(alien, player)) ++killed;
     }
     if (!all && killed < wanted)
         throw DriveFailure("mission headshots: only " + std::to_string(killed) + " enemies were there to kill");
+}
+
+// How near an enemy comes before the sharpshooter fells it: near enough that the introduction of a new kind, which
+// begins once the eye sees the whole of it, has shown its card first.
+constexpr float kSharpshooterReach = 15;
+constexpr double kSharpshooterStep = 0.25;
+constexpr double kLongestFight = 10 * 60;
+
+bool IntroductionShows() {
+    auto card = DriveSteps::FromLoadedScenes<IntroductionScreen>();
+    return card && card->gameObject().activeInHierarchy();
+}
+
+void FellWithinReach() {
+    auto spawner = DriveSteps::FromLoadedScenes<ZombieSpawner>();
+    auto player = DriveSteps::FromLoadedScenes<PlayerController>();
+    if (!spawner || !player) return;
+    const Engine::Vector3 stand = player->transform().position();
+    for (const Ref<Zombie>& alien : std::vector(spawner->aliens()))
+        if (alien && glm::distance(alien->transform().position(), stand) < kSharpshooterReach)
+            FellWithHeadshot(alien, player);
+}
+
+/// The fight of a player who has no auto-play yet and never misses, until an introduction's card shows (the
+/// scenario taps it away and fights on) or the mission ends.
+void FightAsSharpshooter(Engine::DriveSession& session) {
+    auto events = DriveSteps::FromLoadedScenes<Tarnwick::Core::EventAggregator>();
+    if (!events || !DriveSteps::FromLoadedScenes<PlayerController>())
+        throw DriveFailure("mission sharpshooter: no mission is running");
+    bool ended = false;
+    Engine::Disposable watch =
+        events->Subscribe<MissionEndedEvent>([&ended](const Ref<MissionEndedEvent>&) { ended = true; });
+    for (double fought = 0; fought < kLongestFight; fought += kSharpshooterStep) {
+        if (ended || IntroductionShows()) return;
+        FellWithinReach();
+        session.Pass(kSharpshooterStep);
+    }
+    throw DriveFailure("mission sharpshooter: the mission has not ended after ten minutes");
 }
 
 void CheckPassives(const Engine::ScenarioStep& step) {
@@ -365,6 +415,21 @@ void ShowLighting(Engine::DriveSession& session, const std::string& scenario) {
                 return;
             }
     throw DriveFailure("mission: no map with lighting scenarios is loaded");
+}
+
+/// Every enemy path of the loaded maps leads over their navigation meshes, waypoint by waypoint.
+void CheckPathsWalkable() {
+    std::vector<std::string> problems;
+    bool any = false;
+    for (const Ref<Engine::Scene>& scene : Engine::SceneManager::loaded()) {
+        any = any || EnemyPathCheck::HasPaths(*scene);
+        for (std::string& problem : EnemyPathCheck::Problems(*scene)) problems.push_back(std::move(problem));
+    }
+    if (!any) throw DriveFailure("mission paths walkable: the running mission sends no enemy along a path");
+    if (problems.empty()) return;
+    std::string text = "mission paths walkable:";
+    for (const std::string& problem : problems) text += "\n  " + problem;
+    throw DriveFailure(text);
 }
 
 void CheckTime(const std::string& expected) {
@@ -837,6 +902,8 @@ Ref<AutoPlay> PlayersAutoPlay() {
 
 void AutoPlayOn() {
     auto autoPlay = PlayersAutoPlay();
+    // A player cannot switch on what the account has not unlocked, nor may a scenario.
+    if (autoPlay->isLocked()) throw DriveFailure("mission autoplay: auto-play is locked for this account and mission");
     if (!autoPlay->isEnabled()) autoPlay->SwitchAutoplay();
     if (!autoPlay->isEnabled()) throw DriveFailure("mission: auto-play did not start");
 }
@@ -1181,6 +1248,7 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
         return BossDriveSteps::Boss(session, step.Word(1).text, step.Word(1).text == "beat");
     if (!step.words.empty() && (step.Word(0).text == "arena" || step.Word(0).text == "boss"))
         return ArenaDriveSteps::Run(session, step);
+    if (step.words.size() == 1 && step.Word(0).text == "sharpshooter") return FightAsSharpshooter(session);
     if (step.words.size() == 1 && step.Word(0).text == "autoplay") return AutoPlayOn();
     if (step.words.size() == 3 && step.Word(0).text == "autoplay" && step.Word(1).text == "is")
         return CheckAutoPlay(step.Word(2).text);
@@ -1202,6 +1270,8 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
         return LineUp(step.Word(2).text);
     if (!step.words.empty() && step.Word(0).text == "passives") return CheckPassives(step);
     if (step.words.size() == 2 && step.Word(0).text == "lighting") return ShowLighting(session, step.Word(1).text);
+    if (step.words.size() == 2 && step.Word(0).text == "paths" && step.Word(1).text == "walkable")
+        return CheckPathsWalkable();
     if (step.words.size() == 2 && step.Word(0).text == "time") return CheckTime(step.Word(1).text);
     if (step.words.size() == 2 && step.Word(0).text == "camera") return CheckCamera(session, step.Word(1).text);
     if (step.words.size() == 1 && step.Word(0).text == "halts") return AwaitHalt(session);

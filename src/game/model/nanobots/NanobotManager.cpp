@@ -1,6 +1,7 @@
 #include "game/model/nanobots/NanobotManager.h"
 
 #include "engine/inject/Container.h"
+#include "game/model/records/core/DatabasePlayerData.h"
 #include "game/start/login/PlayerManager.h"
 
 namespace Kelvo {

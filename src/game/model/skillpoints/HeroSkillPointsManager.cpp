@@ -11,6 +11,7 @@
 #include "game/model/data/core/HeroSkillPointsData.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/data/core/WalletData.h"
+#include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/skillpoints/RefillSkillPointsAction.h"
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"

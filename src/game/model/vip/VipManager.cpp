@@ -2,6 +2,7 @@
 
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/model/records/core/DatabasePlayerData.h"
 #include "game/start/login/PlayerManager.h"
 
 namespace Kelvo {

@@ -1,28 +1,28 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/DescribedOnce.h"
 #include "engine/core/Type.h"
 #include "framework/server/requests/GetDataServerResult.h"
-#include "game/model/records/alliances/AlliancePowerFightDefinitionDataRaw.h"
-#include "game/model/records/competition/ArenaDataRaw.h"
-#include "game/model/records/competition/HolidayArenaDefinitionDataRaw.h"
-#include "game/model/records/core/DatabasePlayerData.h"
 
 namespace Kelvo {
+
+// The records are only named here: a unit that reads them includes their headers, and the many that only pass the
+// reply on are spared compiling every record's description.
+class DatabasePlayerData;
+class ArenaDataRaw;
+namespace Alliances {
+class AlliancePowerFightDefinitionDataRaw;
+}
+namespace HolidayArena {
+class HolidayArenaDefinitionDataRaw;
+}
 
 /// The reply of a player-data request: the player's record and the definitions of the timed modes. Every part may
 /// be absent, and each data manager takes only its own.
 class GetKelvoDataResult : public Tarnwick::Core::GetDataServerResult {
 public:
-    static void Describe(Engine::Type<GetKelvoDataResult>& type) {
-        type.Name("Kelvo::GetKelvoDataResult")
-            .Base<Tarnwick::Core::GetDataServerResult>()
-            .Field("playerData", &GetKelvoDataResult::playerData)
-            .Field("powerFight", &GetKelvoDataResult::powerFight)
-            .Field("arena", &GetKelvoDataResult::arena)
-            .Field("nextArenaTimestamp", &GetKelvoDataResult::nextArenaTimestamp)
-            .Field("holidayArena", &GetKelvoDataResult::holidayArena);
-    }
+    static void Describe(Engine::Type<GetKelvoDataResult>& type);
 
     Engine::Ref<DatabasePlayerData> playerData;
     Engine::Ref<Alliances::AlliancePowerFightDefinitionDataRaw> powerFight;
@@ -35,3 +35,6 @@ public:
 };
 
 }  // namespace Kelvo
+
+// Every data manager sees the reply; it is described once, in its own source file.
+KELVO_DESCRIBED_ELSEWHERE(Kelvo::GetKelvoDataResult);

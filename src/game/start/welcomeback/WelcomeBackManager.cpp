@@ -2,6 +2,7 @@
 
 #include "engine/inject/Container.h"
 #include "framework/server/module/ServerModule.h"
+#include "game/model/records/core/DatabasePlayerData.h"
 #include "game/start/login/PlayerManager.h"
 
 namespace Kelvo {

@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tasks/Completion.h"
+#include "engine/tasks/TaskScheduler.h"
 #include "engine/tasks/Wait.h"
 #include "framework/core/FrameworkFixture.h"
 #include "framework/core/startup/Core.h"
@@ -21,6 +23,7 @@ public:
     }
     Engine::Task<> FetchAsync(double /*cacheExpirationSeconds*/) override {
         ++fetches;
+        if (hangs) co_await unanswered.task();
         co_await Engine::Wait::NextFrame();
         status = fails ? RemoteConfigFetchStatus::Failure : RemoteConfigFetchStatus::Success;
         if (fails) throw std::runtime_error("no network");
@@ -42,6 +45,9 @@ public:
     std::map<std::string, std::string> defaults, remote, active;
     RemoteConfigFetchStatus status = RemoteConfigFetchStatus::Pending;
     bool fails = false;
+    /// The fetch waits for an answer that never comes, as over a network that has gone quiet.
+    bool hangs = false;
+    Engine::Completion<> unanswered;
     int fetches = 0;
 };
 
@@ -73,6 +79,7 @@ protected:
         loader->BaseModule::Construct(core);
         loader->Construct(platform);
         configs = object->AddComponent<RemoteConfigs>();
+        services = object;
         configs->BaseModule::Construct(core);
         configs->Construct(loader, platform, {});
     }
@@ -84,6 +91,7 @@ protected:
     Ref<FakePlatform> platform = New<FakePlatform>();
     Ref<FirebaseServiceLoader> loader;
     Ref<RemoteConfigs> configs;
+    Ref<Engine::GameObject> services;
 };
 
 TEST_F(PlatformServicesTest, TheSdkStartsOnlyAfterConsent) {
@@ -160,6 +168,19 @@ TEST_F(PlatformServicesTest, TheTimeOutCountsRealTimeAndTheDownloadRunsOn) {
 
     loader->AcceptConsent(New<GdprConsent>(7));
     ASSERT_TRUE(RunUntil([&] { return configs->receivedRemoteConfigs(); }));
+}
+
+TEST_F(PlatformServicesTest, AGameKilledWhileTheDownloadWaitsLeavesNoTimeOutWaiting) {
+    platform->config->hangs = true;
+    loader->AcceptConsent(New<GdprConsent>(7));
+    auto download = configs->DownloadWithTimeOutAsync(0, 30);
+    ASSERT_TRUE(RunUntil([&] { return platform->config->fetches == 1; }));
+    ASSERT_FALSE(download.IsDone());
+    // The game dies as a killed process does: its objects go while the fetch and the time-out wait.
+    Engine::DestroyImmediate(*services);
+    RunFrames(2);
+    EXPECT_EQ(Engine::detail::TaskScheduler::Instance().WaitingCount(), 0u)
+        << "the time-out of the download outlives the game that began it";
 }
 
 }  // namespace PlatformServicesTests

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/model/data/core/VipData.h"
+#include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/tables/heroes/VipLevelConfig.h"
 #include "game/model/tables/heroes/VipOneTimeConfig.h"
 #include "game/model/vip/VipGuiBonusFactory.h"

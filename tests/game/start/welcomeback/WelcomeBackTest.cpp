@@ -5,6 +5,7 @@
 #include "framework/server/buffer/ServerActionsBuffer.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/energy/EnergyManager.h"
+#include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/start/login/PlayerManager.h"

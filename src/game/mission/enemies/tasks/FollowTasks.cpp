@@ -178,10 +178,18 @@ bool WaypointFollowTaskAssigner::PathIsDetermined(Engine::Ref<WayPointPath>& pat
     return !m_ChosePathRandomly;
 }
 
+std::vector<Engine::Ref<WayPointPath>> WaypointFollowTaskAssigner::paths() const {
+    if (!m_ChosePathRandomly) return m_Path ? std::vector{m_Path} : std::vector<Engine::Ref<WayPointPath>>();
+    std::vector<Engine::Ref<WayPointPath>> options;
+    for (const auto& option : weightedPaths)
+        if (option.option) options.push_back(option.option);
+    return options;
+}
+
 void WaypointFollowTaskAssigner::AssignTaskToZombie(const Engine::Ref<Zombie>& zombie) {
     if (!zombie) return;
     Engine::Ref<WayPointPath> path;
-    float stoppingDistance = 1.5f;
+    float stoppingDistance = kStoppingDistance;
     if (m_ChosePathRandomly) {
         if (weightedPaths.empty()) {
             Engine::Log::Error("Cannot assign WaypointFollowTask because no path is given.");

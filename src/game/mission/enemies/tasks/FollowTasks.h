@@ -103,7 +103,12 @@ public:
             .Field("stoppingDistance", &WaypointFollowTaskAssigner::m_StoppingDistance)
             .Field("loop", &WaypointFollowTaskAssigner::m_Loop);
     }
+    /// How near an enemy on the fixed path comes to each waypoint before it walks on to the next.
+    static constexpr float kStoppingDistance = 1.5f;
+
     void AssignTaskToZombie(const Engine::Ref<Zombie>& zombie) override;
+    /// Every path it may send an enemy along: the fixed one, or each of the weighted ones.
+    std::vector<Engine::Ref<WayPointPath>> paths() const;
     /// The fixed path, and whether there is one (the paths are not drawn).
     bool PathIsDetermined(Engine::Ref<WayPointPath>& path) const;
     /// The weighted draw, from r in [0, sum of weights].

@@ -45,7 +45,7 @@ Engine::Task<> ElementMuzzleFlash::ShowAfterDelay() {
     if (const auto& spawn = m_Weapon ? m_Weapon->muzzleFlashSpawnPoint() : Engine::Ref<Engine::Transform>())
         m_MuzzleFlash->transform().SetPositionAndRotation(spawn->position(), spawn->rotation());
     m_MuzzleFlash->transform().SetLocalScale({m_MuzzleScale, m_MuzzleScale, m_MuzzleScale});
-    m_MuzzleFlash->color(setup->color);
+    m_MuzzleFlash->color(m_Colours->ColourOf(element()));
     m_MuzzleFlash->startAlpha = m_StartAlpha;
     m_MuzzleFlash->Shoot();
     if (m_ElementMuzzleFlashVfx && m_ElementMuzzleFlashVfx->system())

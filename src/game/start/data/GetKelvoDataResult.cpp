@@ -1,0 +1,22 @@
+#include "game/start/data/GetKelvoDataResult.h"
+
+#include "game/model/records/alliances/AlliancePowerFightDefinitionDataRaw.h"
+#include "game/model/records/competition/ArenaDataRaw.h"
+#include "game/model/records/competition/HolidayArenaDefinitionDataRaw.h"
+#include "game/model/records/core/DatabasePlayerData.h"
+
+namespace Kelvo {
+
+void GetKelvoDataResult::Describe(Engine::Type<GetKelvoDataResult>& type) {
+    type.Name("Kelvo::GetKelvoDataResult")
+        .Base<Tarnwick::Core::GetDataServerResult>()
+        .Field("playerData", &GetKelvoDataResult::playerData)
+        .Field("powerFight", &GetKelvoDataResult::powerFight)
+        .Field("arena", &GetKelvoDataResult::arena)
+        .Field("nextArenaTimestamp", &GetKelvoDataResult::nextArenaTimestamp)
+        .Field("holidayArena", &GetKelvoDataResult::holidayArena);
+}
+
+}  // namespace Kelvo
+
+KELVO_DESCRIBED_HERE(Kelvo::GetKelvoDataResult);
