@@ -12,7 +12,7 @@ namespace Kelvo {
 class DatabaseReward;
 
 /// A gift from the visitors that the player opens: its id and the rewards inside, in the reply's order.
-// TODO(liveops): the alien gift feature shows the gift, sells it and claims it.
+// TODO(alien-gift): the alien gift feature shows the gift, sells it and claims it.
 class AlienGift : public Engine::Object {
 public:
     static void Describe(Engine::Type<AlienGift>& type) { type.Name("Kelvo::AlienGift"); }

@@ -7,7 +7,7 @@
 namespace Kelvo {
 
 /// The player's operation packs: objective packs with rewards, and their claims.
-// TODO(liveops): the operation packs and their data; until then the player has none.
+// TODO(operations): the operation packs and their data; until then the player has none.
 class OperationPacksManager : public Tarnwick::Core::GameManager {
 public:
     static void Describe(Engine::Type<OperationPacksManager>& type) {

@@ -155,7 +155,7 @@ Engine::Ref<Tarnwick::Core::GUIScreen> FooterWidget::ScreenOf(int index) const {
 int FooterWidget::CurrentScreenIndex() const {
     for (int index = 0; index < static_cast<int>(screenClasses().size()); ++index)
         if (const auto screen = ScreenOf(index); screen && screen->gameObject().activeInHierarchy()) return index;
-    // TODO(social): the alliance-search screen also selects the alliance button.
+    // TODO(alliances): the alliance-search screen also selects the alliance button.
     return kPlayIndex;
 }
 

@@ -42,7 +42,7 @@ void HeaderChatWidget::DisconnectEvents() {
 }
 
 void HeaderChatWidget::OnChatClicked() {
-    // TODO(social): the VIP chat when the VIP level grants it, else the dialog that explains it.
+    // TODO(chat): the VIP chat when the VIP level grants it, else the dialog that explains it.
     Engine::Log::Info("The VIP chat is not available yet ({})",
                       m_VipManager->data()->hasVipChat() ? "granted" : "explained");
 }

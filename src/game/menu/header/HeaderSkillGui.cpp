@@ -91,7 +91,7 @@ void HeaderSkillGui::OnClick() {
     const auto hero = m_HeroManager->heroToShow();
     const int32_t price = hero ? hero->passiveSkill().skillPointPrice() : 1;
     if (!m_HeroSkillPointsManager->data()->HasSkillPointForUpgrade(price)) {
-        // TODO(heroes): the skill-point purchase dialog.
+        // TODO(shop): the skill-point purchase dialog.
         Engine::Log::Info("The skill-point purchase is not available yet");
         if (hintShown()) CloseHint();
         return;

@@ -223,8 +223,8 @@ void HeaderWidget::ShowBar() {
 void HeaderWidget::TutorialClickThrough() { OnProfileClicked(); }
 
 void HeaderWidget::OnProfileClicked() {
-    // TODO(menu): the profile dialog, on its inbox tab while the badge shows; the accounts dialog during the
-    // tutorials.
+    // TODO(profile, accounts): the profile dialog, on its inbox tab while the badge shows; the accounts dialog during
+    // the tutorials.
     Engine::Log::Info("The profile is not available yet");
     ShowNotAvailableYet(m_ConfirmDialog.get(), localization.get());
 }

@@ -41,7 +41,8 @@ void EndScreensGuiManager::Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiM
 }
 
 std::string_view EndScreensGuiManager::GetScreenClass(const IMission* mission) {
-    // TODO(modes): the daily ops, dark and abyssal zone, holiday arena, versus and titan missions.
+    // TODO(zones, arena, versus, titans): the daily ops, dark and abyssal zone, holiday arena, versus and titan
+    // missions.
     if (dynamic_cast<const TutorialMission*>(mission)) return "Kelvo::TutorialEndScreen";
     if (dynamic_cast<const ArenaMissionBase*>(mission)) return "Kelvo::ArenaEndScreen";
     if (dynamic_cast<const CampaignMission*>(mission)) return "Kelvo::CampaignEndScreen";

@@ -10,7 +10,7 @@ namespace Kelvo {
 /// part of their own, four of them with a row of heroes that suit the mode; every other mode shows the classic
 /// part, with the texts and icon of its preset. The campaign map sets the unlock manager's `unlockedMode` first;
 /// the notice counts as seen at the show.
-// TODO(modes): the event cycle dialogs after an events unlock.
+// TODO(events): the event cycle dialogs after an events unlock.
 // TODO(tutorial): hide the close button two frames after the show while the hard-mode menu tutorial runs.
 class GameModeUnlockedDialog : public GameModeDialog {
 public:

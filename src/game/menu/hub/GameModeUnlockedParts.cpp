@@ -5,6 +5,7 @@
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/tables/alliance/AllianceConstantsConfig.h"
 #include "game/model/tables/arena/ArenaStringConstants.h"
+#include "game/model/tables/missions/DarkZoneConstants.h"
 #include "game/model/tables/versus/PlayerVsPlayerConstants.h"
 
 namespace Kelvo {
@@ -25,12 +26,13 @@ std::vector<std::string> HeroIds(const std::string& list) {
     return ids;
 }
 
-/// The heroes of a mode's "unlockDialogHeroes" row in its constants table; none without the table or the row.
+/// The heroes of a mode's unlock-dialog row in its constants table; none without the table or the row.
 template <class Table, class Read>
 std::vector<std::string> TableHeroes(const Engine::Ref<Tarnwick::Core::ConfigurationsModule>& configurations,
-                                     const std::string& name, Read read) {
+                                     const std::string& name, Read read,
+                                     typename Table::Ids id = Table::Ids::unlockDialogHeroes) {
     auto table = configurations ? configurations->GetConfig<Table>(name) : nullptr;
-    auto row = table ? table->GetRow(Table::Ids::unlockDialogHeroes) : nullptr;
+    auto row = table ? table->GetRow(id) : nullptr;
     return row ? HeroIds(read(*row)) : std::vector<std::string>{};
 }
 
@@ -81,8 +83,10 @@ void GameModeUnlockedHeroesPartGui::FirstInitialize(std::function<void()> callba
 }
 
 std::vector<std::string> GameModeUnlockedDarkZoneGui::unlockDialogHeroes() const {
-    // TODO(modes): the dark zone's own list, from its data, once the dark zone is built.
-    return {"Kara", "Lyra", "Vex"};
+    // TODO(zones): the dark zone's data takes the list over from its constants once the dark zone is built.
+    return TableHeroes<DarkZoneConstants>(
+        m_ConfigurationsModule, "DarkZoneConstants", [](const auto& row) { return row.value(); },
+        DarkZoneConstants::Ids::unlockedDialogHeroes);
 }
 
 std::vector<std::string> GameModeUnlockedArenaGui::unlockDialogHeroes() const {

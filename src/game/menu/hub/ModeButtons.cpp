@@ -22,7 +22,7 @@ std::string RaidsGameModeButton::UnlockedText() const {
     return m_Localization ? m_Localization->LocalizeFormat("ID_RaidsAvailableX", {std::to_string(0)}) : std::string();
 }
 
-// TODO(modes): the current stage ("ID_CurrentStageXY") or, with the dark zone completed, its renewals and the
+// TODO(zones): the current stage ("ID_CurrentStageXY") or, with the dark zone completed, its renewals and the
 // abyssal zone's title; with no stage the line stays empty.
 std::string DarkZoneGameModeButton::UnlockedText() const { return {}; }
 
@@ -31,12 +31,12 @@ std::string DarkZoneGameModeButton::UnlockedText() const { return {}; }
 // no next arena time to count down to, and a countdown standing at nothing would mislead: the line stays empty.
 std::string ArenaGameModeButton::UnlockedText() const { return {}; }
 
-// TODO(modes): the remaining wins summed over the day's open element categories, and their element icons.
+// TODO(zones): the remaining wins summed over the day's open element categories, and their element icons.
 std::string DailyOpsGameModeButton::UnlockedText() const {
     return m_Localization ? m_Localization->LocalizeFormat("ID_WinsAvailableX", {std::to_string(0)}) : std::string();
 }
 
-// TODO(liveops): the running events ("ID_ActiveEventsX") or the countdown to the next one ("ID_NextEventInX").
+// TODO(events): the running events ("ID_ActiveEventsX") or the countdown to the next one ("ID_NextEventInX").
 std::string EventsGameModeButton::UnlockedText() const {
     return m_Localization ? m_Localization->Localize("ID_NoUpcomingEvents") : std::string();
 }

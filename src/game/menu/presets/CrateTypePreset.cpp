@@ -34,7 +34,7 @@ void CrateTypePreset::UnloadCrate() {
 Engine::Task<Engine::Ref<Engine::GameObject>> EventCrateTypePreset::LoadCratePrefab() {
     m_Logo = m_LogoReference.Load<Engine::Texture>();
     m_LoadedCrate = LoadModel(m_CrateReference);
-    // TODO(heroes): the modular crate model takes the logo and the colour once it exists.
+    // TODO(crates): the modular crate model takes the logo and the colour once it exists.
     co_return m_LoadedCrate;
 }
 

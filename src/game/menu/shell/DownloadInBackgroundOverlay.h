@@ -83,7 +83,7 @@ private:
     Engine::Ref<Engine::Text> m_ProgressText;
     Engine::Ref<Engine::Slider> m_Progress;
     Engine::Ref<Tarnwick::Core::AssetsLoader> m_AssetsLoader;
-    // TODO(tutorials): the quick-win, hard quick-win, hard-mode and frost-hero menu tutorials, which the record
+    // TODO(tutorial): the quick-win, hard quick-win, hard-mode and frost-hero menu tutorials, which the record
     // makes way for; none exists yet, so none ever runs.
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
     State m_CurrentState = State::Error;

@@ -308,7 +308,7 @@ void SystemMenu::OnMissionLoadingStarted(const Engine::Ref<MissionLoadingStarted
         ShowLoading("ID_Loading");
         return;
     }
-    // TODO(menu): a versus mission loads behind its own overlay.
+    // TODO(versus): a versus mission loads behind its own overlay.
     m_HeroShowcaseLoadingOverlay->ShowOverlay(mission->leader(), mission->wingMan1(), mission->wingMan2());
     MakeSureErrorsAreOnTop();
 }
@@ -380,7 +380,7 @@ void SystemMenu::OnDebugAction(const Engine::Ref<IDebugAction>& action) {
 }
 
 void SystemMenu::OnLoadingProgressUpdated(float progress) {
-    // TODO(menu): the versus loading overlay takes the progress too once it is built.
+    // TODO(versus): the versus loading overlay takes the progress too once it is built.
     if (m_LoadingOverlay->isOverlayShown()) m_LoadingOverlay->UpdateProgress(progress);
     if (m_TutorialLoadingOverlay && m_TutorialLoadingOverlay->isOverlayShown())
         m_TutorialLoadingOverlay->UpdateProgress(progress);

@@ -61,8 +61,8 @@ class WaitingOverlay;
 /// anything, and the handlers that show them for the bus's events (server errors, loading, purchases, refreshes,
 /// re-login, downloads, time-outs, and the start-up's terms and tracking prompts). Events published before it
 /// existed are replayed from the launcher's list.
-// TODO(menu): the offers', gifts' and deals' claims, the daily operations' and dark zone's showcases, the background
-// download record and the versus loading overlay join as they are built.
+// TODO(offers, alien-gift, zones, versus): the offers', gifts' and deals' claims, the daily operations' and dark
+// zone's showcases and the versus loading overlay join as they are built.
 class SystemMenu : public Tarnwick::Core::GUIMenu {
 public:
     static void Describe(Engine::Type<SystemMenu>& type) {

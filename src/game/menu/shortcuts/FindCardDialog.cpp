@@ -128,7 +128,7 @@ void FindCardDialog::PressCampaign(const CampaignShortcutLocation& location) {
 }
 
 void FindCardDialog::PressCatalystLab() {
-    // TODO(tutorials): the catalyst-lab menu tutorial, while it runs, starts no search.
+    // TODO(tutorial): the catalyst-lab menu tutorial, while it runs, starts no search.
     SetSearching();
     if (const auto lab = m_CatalystLabDialog ? m_CatalystLabDialog->Value() : Engine::Ref<CatalystLabDialog>())
         m_GuiModule->ShowDialog(lab);

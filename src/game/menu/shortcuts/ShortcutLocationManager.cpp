@@ -36,8 +36,9 @@ std::vector<Engine::Ref<ShortcutLocation>> ShortcutLocationManager::FindShortcut
     auto append = [&locations](std::vector<Engine::Ref<ShortcutLocation>> more) {
         locations.insert(locations.end(), more.begin(), more.end());
     };
-    // TODO(shortcuts): the stores, the black market, calendars, daily ops and tasks, the zones, deals, events,
-    // offers, operation packs, raids, titans and crates add their places once those features exist.
+    // TODO(shop, calendars, zones, tasks, offers, events, operations, raids, titans, crates): the stores, the black
+    // market, calendars, daily ops and tasks, the zones, deals, events, offers, operation packs, raids, titans and
+    // crates add their places once those features exist.
     if (const auto& cards = m_CardInventory->data()) append(CatalystLabShortcutLocation::GetLocations(*cards, cardId));
     append(CampaignShortcutLocation::GetLocations(*m_CampaignManager, cardId));
     std::sort(locations.begin(), locations.end(),

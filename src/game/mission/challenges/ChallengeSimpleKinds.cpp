@@ -6,7 +6,9 @@
 #include "game/mission/enemies/hazards/Barrel.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/Map.h"
+#include "game/mission/weapons/PlayerWeapon.h"
 #include "game/mission/weapons/WeaponBase.h"
+#include "game/mission/weapons/controllers/WeaponControllerSniper.h"
 #include "game/model/heroes/Hero.h"
 #include "game/modes/missions/IMission.h"
 
@@ -109,6 +111,30 @@ void ChallengeHitWithSingleShot::Dispose() {
     if (m_IsSniper && m_PlayerController && m_PlayerController->weapon())
         m_PlayerController->weapon()->entitiesHit.RemoveAll(this);
     m_PlayerController = {};
+}
+
+void ChallengeChargeSniperRifle::Init(const ChallengeReferences& references) {
+    Challenge::Init(references);
+    m_ShotsCount = 0;
+    Engine::Ref<Hero> leader = m_Mission ? m_Mission->leader() : nullptr;
+    if (!leader || leader->classType() != WeaponType::SniperRifle || !references.player) return;
+    auto sniper = references.player->weaponController().As<WeaponControllerSniper>();
+    if (!sniper || !sniper->playerWeapon()) return;
+    m_SniperWeaponController = sniper;
+    sniper->playerWeapon()->Fired.Add(this, &ChallengeChargeSniperRifle::OnFire);
+}
+
+void ChallengeChargeSniperRifle::OnFire(WeaponBase*, Engine::Vector3) {
+    if (m_Success || !m_SniperWeaponController || m_SniperWeaponController->GetBonusDamageFract() < 1) return;
+    ++m_ShotsCount;
+    m_Success = targetValue1() <= static_cast<float>(m_ShotsCount);
+}
+
+void ChallengeChargeSniperRifle::Dispose() {
+    Challenge::Dispose();
+    if (m_SniperWeaponController && m_SniperWeaponController->playerWeapon())
+        m_SniperWeaponController->playerWeapon()->Fired.Remove(this, &ChallengeChargeSniperRifle::OnFire);
+    m_SniperWeaponController = {};
 }
 
 }  // namespace Kelvo

@@ -1,11 +1,14 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "game/mission/challenges/Challenge.h"
 
 namespace Kelvo {
 
 class DestroyableObject;
+class WeaponBase;
+class WeaponControllerSniper;
 struct DamageInfo;
 
 /// Finish the mission.
@@ -109,8 +112,7 @@ private:
     bool m_IsSniper = false;
 };
 
-/// Fire the target's number of fully charged sniper shots.
-// TODO(weapons): the sniper controller's charge; until it exists no shot is fully charged.
+/// Fire the target's number of fully charged sniper shots. Only a sniper leader's rifle is watched.
 class ChallengeChargeSniperRifle : public Challenge {
 public:
     static void Describe(Engine::Type<ChallengeChargeSniperRifle>& type) {
@@ -118,6 +120,14 @@ public:
     }
     using Challenge::Challenge;
     std::string text() const override { return Localized("ID_ChallengesFullyChargeSniperRifleXTimes", true); }
+    void Init(const ChallengeReferences& references) override;
+    void Dispose() override;
+
+private:
+    void OnFire(WeaponBase* weapon, Engine::Vector3 aim);
+
+    Engine::Ref<WeaponControllerSniper> m_SniperWeaponController;
+    int32_t m_ShotsCount = 0;
 };
 
 }  // namespace Kelvo

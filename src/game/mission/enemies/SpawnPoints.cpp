@@ -33,6 +33,11 @@ void SpawnPoints::UpdateInternalData() {
         if (point) point->Load();
 }
 
+void SpawnPoints::Replace(std::vector<Engine::Ref<SpawnPointBase>> points) {
+    m_SpawnPointsAll = std::move(points);
+    UpdateInternalData();
+}
+
 const Engine::Ref<WayPointPath>& SpawnPoints::wayPointPath() const {
     if (!m_PointPath)
         if (auto* parent = transform().parent()) {

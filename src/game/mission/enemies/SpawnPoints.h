@@ -18,6 +18,8 @@ public:
     void Load();
     /// Loads every listed point again, as a mission block is prepared.
     void UpdateInternalData();
+    /// Takes the points of a stitched route, in its order, and loads them again.
+    void Replace(std::vector<Engine::Ref<SpawnPointBase>> points);
     const std::vector<Engine::Ref<SpawnPointBase>>& spawnPointsAll() const { return m_SpawnPointsAll; }
     /// The given path, or else the first one beside or under this object's parent.
     const Engine::Ref<WayPointPath>& wayPointPath() const;

@@ -113,7 +113,7 @@ private:
     std::map<GameFinishState, std::vector<Engine::Ref<IInGameEffect>>> m_EndEffects;
     Engine::Ref<IMission> m_Mission;
     Engine::Ref<Engine::Transform> m_FirstLookPoint;
-    // TODO(mission): the abilities' per-mission placement settings.
+    // The placement settings of the ability kinds, each an `AbilityMissionSetting`.
     std::vector<Engine::Ref<Engine::Object>> m_AbilitySettings;
     Engine::Ref<KelvoGameManager> m_GameManager;
     Engine::Ref<SettingsManager> m_SettingsManager;

@@ -66,7 +66,7 @@ std::optional<GameModesGui::GameMode> DamageModeOf(const IMission* mission) {
     if (dynamic_cast<const DarkZoneMission*>(mission)) return GameMode::DarkZone;
     if (dynamic_cast<const DailyOpMission*>(mission)) return GameMode::DailyOp;
     if (dynamic_cast<const ArenaMissionBase*>(mission)) return GameMode::Arena;
-    // TODO(holiday-arena): its missions take the HolidayArena bonus once they exist.
+    // TODO(arena): the holiday arena's missions take the HolidayArena bonus once they exist.
     if (dynamic_cast<const TitanMission*>(mission)) return GameMode::Titan;
     return std::nullopt;
 }
@@ -186,7 +186,7 @@ float Hero::cardsProgress() const {
     return progress != progress ? 0.0f : std::clamp(progress, 0.0f, 1.0f);
 }
 
-// TODO(liveops): event cycles do not run yet, so no hero is unlocked or featured by one.
+// TODO(events): event cycles do not run yet, so no hero is unlocked or featured by one.
 bool Hero::isEventUnlockedHero() const { return false; }
 bool Hero::isCurrentFactionMonthHero() const { return false; }
 bool Hero::isConfigVisibleHero() const { return !m_HeroConfig->unlockedInEvent(); }
@@ -305,7 +305,7 @@ bool Hero::hasHeroCardConversionNotification() const {
     return isMaxTier() && currentCards() > ascension().conversionRatio();
 }
 
-// TODO(tutorials): the catalyst lab's menu tutorial does not exist yet, so it never asks for the badge.
+// TODO(tutorial): the catalyst lab's menu tutorial does not exist yet, so it never asks for the badge.
 bool Hero::hasCatalystLabTutorialNotification() const { return false; }
 
 int32_t Hero::heroUpgradeNotification() const {

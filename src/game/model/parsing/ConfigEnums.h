@@ -4,7 +4,7 @@
 #include "engine/core/Type.h"
 
 // The enumerations that configuration texts name, among them what an ability is for, which the tables and the
-// mission's abilities share. TODO(menu, alliance): the others move to their features' folders when those are built.
+// mission's abilities share. TODO(alliances): the titans' rarity and type move to the alliance titans' folder.
 namespace Kelvo {
 
 /// What an ability is for.

@@ -121,7 +121,7 @@ private:
 
 /// A reward kind whose receiving feature is not part of the game yet: it shows, and claiming it changes nothing
 /// and says so. The player is never in an alliance yet, so alliance experience says what it says outside one.
-/// TODO(alliance): alliance experience gets its own class with the alliance manager.
+/// TODO(alliances): alliance experience gets its own class with the alliance manager.
 template <RewardType Kind, int32_t Order>
 class GameRewardPendingOf : public GameReward {
 public:

@@ -245,7 +245,7 @@ Engine::Task<> TutorialManager::OnMissionEndedAsync(Engine::Ref<MissionEndedEven
     TutorialStepEnded.Raise(TutorialData::TUT_MISSION_ID);
     // The menu chain that would raise the end after its last step is not here yet; the server already counts
     // those steps done, so the end is raised once here.
-    // TODO(tutorials): the menu tutorials' chain raises it through `EndGuiTutorialStep`.
+    // TODO(tutorial): the menu tutorials' chain raises it through `EndGuiTutorialStep`.
     if (allTutorialsComplete() && !std::exchange(m_TutorialEndedRaised, true)) TutorialEnded.Raise();
 }
 

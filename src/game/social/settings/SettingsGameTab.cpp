@@ -105,7 +105,7 @@ void SettingsGameTab::OnResetClicked() {
 }
 
 void SettingsGameTab::OnRedeemClicked() {
-    // TODO(social): the gift-code dialog opens here once it exists.
+    // TODO(gift-codes): the gift-code dialog opens here once it exists.
     Engine::Log::Info("The gift codes are not available yet");
     ShowNotAvailableYet(m_ConfirmDialog.get(), localization.get());
 }

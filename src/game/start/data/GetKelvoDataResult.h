@@ -30,8 +30,8 @@ public:
     /// Start of the next arena; -1 when the reply has none.
     int64_t nextArenaTimestamp = -1;
     Engine::Ref<HolidayArena::HolidayArenaDefinitionDataRaw> holidayArena;
-    // TODO(liveops): the reply's "inbox", "offers", "sales", "alliance", "versusDefinition" and "eventCycles", once
-    // their records exist; a mission-end reply then passes its offers, sales and alliance on too.
+    // TODO(inbox, offers, sales, alliances, versus, events): the reply's "inbox", "offers", "sales", "alliance",
+    // "versusDefinition" and "eventCycles"; a mission-end reply then passes its offers, sales and alliance on too.
 };
 
 }  // namespace Kelvo

@@ -1,10 +1,16 @@
 #include <map>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/server/requests/GetDataServerResult.h"
 #include "game/analytics/GeneralEventAnalytics.h"
 #include "game/menu/chrome/unlocks/GameModePresets.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/heroes/cards/SmallCards.h"
+#include "game/menu/hub/GameModeUnlockedParts.h"
 #include "game/menu/hub/managers/LockedGuiManager.h"
+#include "game/model/tables/missions/DarkZoneConstants.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/start/settings/DeviceRecordsFixture.h"
 
@@ -203,6 +209,15 @@ TEST_F(GameModesUnlock, MenuFeaturesStayLockedUntilTheirRowsMissionIsWonAndNewRo
     events->Publish<Tarnwick::Core::IGetDataServerAction>(Engine::New<ProbeData>());
     EXPECT_FALSE(locked->areSocialLinksLocked());
     EXPECT_FALSE(locked->areOperationBagesLocked());
+}
+
+TEST_F(GameModesUnlock, TheDarkZonesUnlockPartShowsTheHeroesItsConstantsName) {
+    auto part = modules->AddComponent<Kelvo::GameModeUnlockedDarkZoneGui>();
+    part->Construct({}, {configurations});
+    Rows<Kelvo::DarkZoneConstants>("DarkZoneConstants", {{"id", "value"}, {"unlockedDialogHeroes", "Frost, Kara"}});
+    EXPECT_EQ(part->unlockDialogHeroes(), (std::vector<std::string>{"Frost", "Kara"}));
+    Rows<Kelvo::DarkZoneConstants>("DarkZoneConstants", {{"id", "value"}, {"Stages", "10"}});
+    EXPECT_TRUE(part->unlockDialogHeroes().empty()) << "a table without the row names no hero";
 }
 
 }  // namespace StartTests

@@ -15,6 +15,8 @@
 #include "game/mission/enemies/IProjectile.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/enemies/spawning/SpawnPoint.h"
+#include "game/mission/enemies/tasks/FollowTasks.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/targeting/TargetCluster.h"
 #include "game/mission/weapons/SimpleBulletWeapon.h"
@@ -89,6 +91,30 @@ TEST_F(SpawnPlacementTest, WithoutAWayTheSpiderStandsBesideItsStartAndSaysSo) {
     EXPECT_EQ(found, Vector3(200, 0, 201));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors.front().find(AbilitiesSpawnTools::kNoPositionLine), std::string::npos);
+}
+
+TEST_F(SpawnPlacementTest, MinesFaceTheWayFromTheBaseToEachSpawnPointOrToTheEndOfItsEnemiesFixedPath) {
+    auto pointAt = [&](const char* name, Vector3 position) {
+        Ref<Kelvo::SpawnPointBase> point = Make(name, position)->AddComponent<Kelvo::SpawnPoint>();
+        return point;
+    };
+    auto ahead = pointAt("Ahead", {0, 0, 20});
+    auto aside = pointAt("Aside", {20, 0, 0});
+    auto route = Make("Route");
+    for (Vector3 at : {Vector3(10, 0, 0), Vector3(-15, 0, 0)})
+        Engine::GameObject::Create("WP", &route->transform())->transform().SetPosition(at);
+    auto path = route->AddComponent<Kelvo::WayPointPath>();
+    path->LoadByOrder();
+    auto follow = aside->gameObject().AddComponent<Kelvo::WaypointFollowTaskAssigner>();
+    Set(*follow, "path", path);
+    Set(*aside, "taskAssigner", Ref<Engine::Component>(follow));
+    auto nowhere = pointAt("Off the street", {200, 0, 200});
+    const auto found = Kelvo::MineSetAbility::SpawnPointApproaches({ahead, aside, nowhere, nullptr}, {0, 0, 0});
+    ASSERT_EQ(found.size(), 2u) << "a point with no way to it gives nothing";
+    EXPECT_NEAR(found[0].z, 20, 0.3f);
+    EXPECT_NEAR(found[0].x, 0, 0.3f);
+    EXPECT_NEAR(found[1].x, -15, 0.3f) << "the enemies of a fixed path come from its end";
+    EXPECT_NEAR(found[1].z, 0, 0.3f);
 }
 
 TEST(MineFanTest, MinesOpenStraightAheadThenAlternatelyRightAndLeft) {

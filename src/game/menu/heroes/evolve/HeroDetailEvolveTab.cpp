@@ -119,7 +119,7 @@ void HeroDetailEvolveTab::Initialize() {
     m_Hero = m_HeroManager->heroToShow();
     if (!m_Hero) return;
     m_State = HeroGui::GetHeroState(*m_Hero, m_Wallet->data().get());
-    // TODO(shop): a running hero power-up sale lowers the price by its factor and shows its badge; none runs yet.
+    // TODO(sales): a running hero power-up sale lowers the price by its factor and shows its badge; none runs yet.
     const float modifier = 1;
     const bool max = m_State == State::Max;
     SetLayout(max);

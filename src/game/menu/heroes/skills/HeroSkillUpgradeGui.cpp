@@ -248,7 +248,7 @@ void HeroSkillUpgradeGui::OnUpgradeClicked() {
         AnimateUpgrade();
         return;
     }
-    // TODO(heroes): the skill-point purchase dialog, and once the offer to enable the full-points notification.
+    // TODO(shop): the skill-point purchase dialog, and once the offer to enable the full-points notification.
     Notice("ID_NotEnoughSkillPointsTitle", Localize("ID_NotEnoughSkillPointsText"));
 }
 

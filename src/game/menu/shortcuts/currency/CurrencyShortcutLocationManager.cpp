@@ -29,7 +29,8 @@ std::vector<Engine::Ref<CurrencyShortcutLocation>> CurrencyShortcutLocationManag
     record->type = currency.GetRewardType();
     const auto reward = m_GameRewardParsing->ConvertToGameReward(record);
     if (!reward) return locations;
-    // TODO(shortcuts): alliance tasks, the arenas, calendars, crates, daily ops and tasks, daily gold, the zones,
+    // TODO(alliances, arena, calendars, crates, zones, tasks, shop, offers, operations, raids, events, titans, versus):
+    // alliance tasks, the arenas, calendars, crates, daily ops and tasks, daily gold, the zones,
     // deals, the shop's exchange and gold tabs, the growth fund, offers, operation packs, the power fight, raids,
     // live events, the stores, titans and versus add their places here, in that order, once they exist.
     auto campaign = CampaignCurrencyShortcutLocation::GetLocations(m_Localization, *m_CampaignManager, *reward);

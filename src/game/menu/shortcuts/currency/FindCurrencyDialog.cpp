@@ -158,8 +158,9 @@ void FindCurrencyDialog::ReleaseRecord(const Engine::Ref<Engine::GameObject>& it
 
 void FindCurrencyDialog::OnShortcutClicked(const Engine::Ref<CurrencyShortcutLocation>& location) {
     if (const auto campaign = location.As<CampaignCurrencyShortcutLocation>()) return PressCampaign(*campaign);
-    // TODO(shortcuts): the other kinds of place open their screens and dialogs once those features exist.
-    Engine::Log::Info("WIP");
+    // TODO(alliances, arena, calendars, crates, zones, tasks, shop, offers, operations, raids, events, titans, versus):
+    // the other kinds of place open their screens and dialogs; no such place is listed until its feature exists.
+    Engine::Log::Info("This place's screen is not available yet");
     m_DialogCache->HideAllUnImportantDialogues();
 }
 

@@ -11,6 +11,9 @@
 #include "game/mission/camera/GameCamera.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/enemies/spawning/SpawnPointBase.h"
+#include "game/mission/enemies/tasks/FollowTasks.h"
+#include "game/mission/paths/WayPointPath.h"
 #include "game/mission/player/PathCheckPointRestrictions.h"
 #include "game/mission/player/PlayerController.h"
 #include "game/mission/runtime/KeepOutZoneController.h"
@@ -83,11 +86,30 @@ Engine::Vector3 MineSetAbility::MostAgreed(const std::vector<Engine::Vector3>& d
     return directions[best];
 }
 
-std::vector<Engine::Vector3> MineSetAbility::ApproachDirections(Engine::Vector3 base) const {
-    // TODO(enemies): the spawn points' own ways in come first once the spawner lists its points; until then the
-    // enemies' current paths tell where they come from.
+std::vector<Engine::Vector3> MineSetAbility::SpawnPointApproaches(
+    const std::vector<Engine::Ref<SpawnPointBase>>& points, Engine::Vector3 base) {
+    // Walkable obstacles count as ground for the enemies.
+    constexpr uint32_t kAreaMask = 9;
     std::vector<Engine::Vector3> directions;
-    if (!m_ZombieSpawner) return directions;
+    for (const auto& point : points) {
+        if (!point || point->depleted()) continue;
+        Engine::Vector3 goal = point->transform().position();
+        Engine::Ref<WayPointPath> path;
+        if (auto follow = point->taskAssigner().As<WaypointFollowTaskAssigner>();
+            follow && follow->PathIsDetermined(path) && path && path->count() > 0)
+            goal = path->Item(path->count() - 1);
+        const Engine::NavPath way = Engine::Navigation::CalculatePath(base, goal, kAreaMask);
+        if (way.corners.size() < 2) continue;
+        directions.push_back(way.corners[1] - base);
+    }
+    return directions;
+}
+
+std::vector<Engine::Vector3> MineSetAbility::ApproachDirections(Engine::Vector3 base) const {
+    // The spawn points' ways in come first; without them the enemies' current paths tell where they come from.
+    if (!m_ZombieSpawner) return {};
+    std::vector<Engine::Vector3> directions = SpawnPointApproaches(m_ZombieSpawner->spawningPoints(), base);
+    if (!directions.empty()) return directions;
     for (const auto& alien : m_ZombieSpawner->aliens()) {
         if (!alien || !alien->destroyableObject() || !alien->destroyableObject()->isAlive()) continue;
         auto agent = alien->navMeshAgent();

@@ -13,6 +13,7 @@ class AttackTarget;
 class KelvoGameManager;
 class KelvoPool;
 class PlayerController;
+class SpawnPointBase;
 class ZombieSpawner;
 
 /// Where a mission wants the mines: the way its enemies come from and, when overriding, the place to lay them.
@@ -67,6 +68,10 @@ public:
     static float MineYaw(int32_t k, float spreadAngle);
     /// Of the approach directions, the one that agrees most with the others; the earliest on equal scores.
     static Engine::Vector3 MostAgreed(const std::vector<Engine::Vector3>& directions);
+    /// The first leg of the way from the base to each spawn point that still spawns, or to the end of its enemies'
+    /// fixed path: where its enemies will come from. A point with no way there gives nothing.
+    static std::vector<Engine::Vector3> SpawnPointApproaches(const std::vector<Engine::Ref<SpawnPointBase>>& points,
+                                                             Engine::Vector3 base);
     const Engine::Ref<MineSetAbilitySetup>& abilitySetup() const { return m_AbilitySetup; }
 
 protected:

@@ -32,8 +32,8 @@ namespace Navigation {
 class Formation;
 }
 
-/// What an enemy behaviour needs in a mission (effects, projectiles); several kinds may share one.
-// TODO(mission): the behaviours' assets.
+/// What an enemy behaviour needs in a mission (effects, projectiles); several kinds may share one. Each kind with
+/// assets of its own derives its resources from it.
 class ZombieBehaviourResources : public Engine::Object {
 public:
     static void Describe(Engine::Type<ZombieBehaviourResources>& type) { type.Name("Kelvo::ZombieBehaviourResources"); }

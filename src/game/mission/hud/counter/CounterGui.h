@@ -8,8 +8,8 @@ namespace Kelvo {
 class CounterNumberGuiRecord;
 
 /// A whole number on a row of digit wheels, like a mechanical counter: each wheel rolls through the values between
-/// the old number and the new one in a fixed time.
-// TODO(hud): the minus sign's own wheel; no counter of the HUD shows a negative number yet.
+/// the old number and the new one in a fixed time. A negative number rolls its minus sign into a wheel of its own,
+/// just left of its digits.
 class CounterGui : public Engine::Component {
 public:
     static void Describe(Engine::Type<CounterGui>& type);

@@ -82,8 +82,8 @@ inline void Describe(Engine::EnumType<HealthBarBase::Visibility>& type) {
 }
 
 /// The enemy's bar: armour in front of the health while the enemy wears it.
-// TODO(enemies): the enemy sets the bar's visibility from its kind, the elite icon with each skin, and the offset
-// while it crawls.
+/// The enemy sets its visibility and elite icon from its kind with each skin,
+/// and lowers it while it crawls.
 class ArmorHealthBar : public HealthBarBase {
 public:
     static void Describe(Engine::Type<ArmorHealthBar>& type);

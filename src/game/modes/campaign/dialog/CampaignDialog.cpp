@@ -215,7 +215,7 @@ void CampaignDialog::Initialize() {
         Engine::Log::Error("#Campaign# the mission dialog opened with no mission chosen");
         return;
     }
-    // TODO(shop): hero offers for a mission come with the offers; until then none is shown.
+    // TODO(offers): hero offers for a mission come with the offers; until then none is shown.
     SetActive(m_HeroOfferPart, false);
     UpdateAutoFill();
     if (m_MissionPreselects->HasPreselectAndPreselectCanBeUsed(*m_CurrentCampaign, m_Difficulty))
@@ -485,7 +485,7 @@ void CampaignDialog::OnPlayClicked() {
         OpenOverlay(0);
         return;
     }
-    // TODO(tut): the short quick-win tutorial may take the first press after a show; none runs yet.
+    // TODO(tutorial): the short quick-win tutorial may take the first press after a show; none runs yet.
     m_CheckForQuickWinShortTutorial = false;
     const bool hard = m_Difficulty == Difficulty::Hard;
     if (hard && m_CurrentCampaign->hasHardLimit() && !m_CurrentCampaign->canPlayHard()) {

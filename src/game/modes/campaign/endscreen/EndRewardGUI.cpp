@@ -15,11 +15,14 @@
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/presets/PresetGui.h"
+#include "game/menu/shortcuts/SearchForItem.h"
+#include "game/menu/shortcuts/ShortcutLocationManager.h"
 #include "game/model/cards/Card.h"
 #include "game/model/cards/CardDefinition.h"
 #include "game/model/cards/CardsGui.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/model/items/ascension/AscensionItem.h"
 #include "game/model/rewards/GameRewards.h"
 
 namespace Kelvo {
@@ -88,13 +91,15 @@ void EndRewardGUI::Construct(Engine::Ref<Tarnwick::Core::LocalizationModule> loc
                              Engine::Ref<DialogCache> dialogCache,
                              Engine::Ref<Tarnwick::Core::SoundsManager> soundsManager,
                              Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager,
-                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                             Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager) {
     m_Localization = std::move(localization);
     m_GuiModule = std::move(guiModule);
     m_HeroManager = std::move(heroManager);
     m_DialogCache = std::move(dialogCache);
     m_SoundsManager = std::move(soundsManager);
     m_HeroUnlockManager = std::move(heroUnlockManager.value);
+    m_ShortcutLocationManager = std::move(shortcutLocationManager.value);
     m_Details = RewardDetails::Of(m_DialogCache, m_GuiModule, menu.value);
 }
 
@@ -135,6 +140,46 @@ float EndRewardGUI::ShakeAngle(int count) {
     return count % 2 == 1 ? -4.0f : 4.0f;
 }
 
+EndRewardGUI::SearchProgress EndRewardGUI::ProgressOf(const SearchForItem& search, int32_t pending) {
+    if (const auto* heroCard = dynamic_cast<const SearchForHeroCard*>(&search); heroCard && heroCard->hero()) {
+        const Hero& hero = *heroCard->hero();
+        const int32_t target = hero.isLockedHero() ? hero.cardsForUnlock()
+                               : hero.isMaxTier()  ? (hero.items().ascension ? hero.ascension().conversionRatio() : -1)
+                                                   : hero.cardsForNextTier();
+        return {pending + hero.currentCards(), target};
+    }
+    if (const auto* itemCard = dynamic_cast<const SearchForItemCard*>(&search); itemCard && itemCard->heroItem())
+        return {pending + itemCard->heroItem()->currentCards(), itemCard->heroItem()->cardPrice()};
+    if (const auto* catalyst = dynamic_cast<const SearchForCatalystCard*>(&search);
+        catalyst && catalyst->hero() && catalyst->hero()->items().ascension) {
+        const AscensionItem& ascension = catalyst->hero()->ascension();
+        return {pending + ascension.currentCards(), ascension.cardPrice()};
+    }
+    return {pending, -1};
+}
+
+bool EndRewardGUI::IsSearchedCard() const {
+    const auto* card = dynamic_cast<const GameRewardCard*>(m_GameReward.get());
+    if (!card || !card->card() || !m_ShortcutLocationManager) return false;
+    const auto& search = m_ShortcutLocationManager->searchForItem();
+    return search && search->id() == card->card()->id();
+}
+
+void EndRewardGUI::ShowSearchProgress(bool highlighted) {
+    SetActive(m_ProgressPart, highlighted);
+    if (!highlighted) return;
+    const SearchProgress progress = ProgressOf(*m_ShortcutLocationManager->searchForItem(), PendingAmount());
+    if (m_ProgressBar)
+        m_ProgressBar->SetFillAmount(
+            progress.target > 0
+                ? std::clamp(static_cast<float>(progress.cards) / static_cast<float>(progress.target), 0.0f, 1.0f)
+                : 0.0f);
+    if (m_ProgressText)
+        m_ProgressText->SetText(progress.target < 1 ? std::string()
+                                                    : Tarnwick::Core::NumberFormatting::Format(progress.cards) + " / " +
+                                                          Tarnwick::Core::NumberFormatting::Format(progress.target));
+}
+
 int32_t EndRewardGUI::PendingAmount() const {
     if (!m_GameReward || m_IgnoreCardReward || m_GameReward->claimed()) return 0;
     return m_GameReward->amount();
@@ -165,11 +210,9 @@ void EndRewardGUI::ShowLooks() {
     SetActive(m_NanobotNumberText, nanobot != nullptr);
     SetActive(m_NanobotXpText, nanobot != nullptr);
 
-    // TODO(shortcuts): a tile of the card being searched for is highlighted with its collection progress once the
-    // card search exists; until then no search runs.
-    const bool highlighted = false;
+    const bool highlighted = IsSearchedCard();
     SetActive(m_Highlight, highlighted);
-    SetActive(m_ProgressPart, highlighted);
+    ShowSearchProgress(highlighted);
     const Engine::Color textColor = highlighted ? KelvoColors::azure() : KelvoColors::white();
     if (m_MultiplierText) m_MultiplierText->SetColor(textColor);
     if (m_RewardItemName) m_RewardItemName->SetColor(textColor);

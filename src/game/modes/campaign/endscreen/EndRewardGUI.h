@@ -7,6 +7,7 @@
 #include "framework/core/sound/SoundsManager.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
 #include "game/menu/rewards/RewardDetails.h"
+#include "game/menu/shortcuts/ShortcutLocationManager.h"
 
 namespace Engine {
 class Button;
@@ -28,6 +29,7 @@ class DialogCache;
 class GameReward;
 class Hero;
 class HeroManager;
+class SearchForItem;
 
 /// One reward tile of a mission's end: a card with its unlock button and upgrade badge, or an amount of a currency,
 /// token, ticket or experience. Its owner hides it before the presentation, drops it in with a sound, and hands it
@@ -39,7 +41,8 @@ public:
                    Engine::Ref<Tarnwick::Core::GUIModule> guiModule, Engine::Ref<HeroManager> heroManager,
                    Engine::Ref<DialogCache> dialogCache, Engine::Ref<Tarnwick::Core::SoundsManager> soundsManager,
                    Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<ShortcutLocationManager>> shortcutLocationManager = {});
 
     void Initialize(Engine::Ref<GameReward> reward, bool ignoreCardReward);
     void HideEverythingForAnimation();
@@ -58,6 +61,13 @@ public:
         std::string nameId;
     };
     static Look LookOf(const GameReward& reward);
+    /// The cards toward what a search needs: the pending amount and what is held, against the search's target; the
+    /// target is -1 for a search of no known kind.
+    struct SearchProgress {
+        int32_t cards = 0;
+        int32_t target = -1;
+    };
+    static SearchProgress ProgressOf(const SearchForItem& search, int32_t pending);
     /// The cards the reward still adds: none once claimed or when the owner asks to ignore them.
     int32_t PendingAmount() const;
     /// The rotation, in degrees about z, that the drop wobble sets with `stepsLeft` steps to go.
@@ -71,6 +81,8 @@ protected:
 
 private:
     void ShowLooks();
+    bool IsSearchedCard() const;
+    void ShowSearchProgress(bool highlighted);
     void ShowCard();
     void SetButtonsInteractable(bool on);
     void ConnectButtons();
@@ -113,6 +125,7 @@ private:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<ShortcutLocationManager> m_ShortcutLocationManager;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
     Engine::Ref<HeroUnlockManager> m_HeroUnlockManager;

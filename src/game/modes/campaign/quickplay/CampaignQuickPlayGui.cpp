@@ -210,7 +210,7 @@ void CampaignQuickPlayGui::OnQuickPlay(int index) {
         return;
     const int32_t wins = m_Buttons[static_cast<size_t>(index)]->number();
     const bool hard = m_Difficulty == Difficulty::Hard;
-    // TODO(tut): while the quick-win tutorial (or its Hard twin) runs, a press quick-plays for free with the
+    // TODO(tutorial): while the quick-win tutorial (or its Hard twin) runs, a press quick-plays for free with the
     // tutorial's required card and bucks, before any price is checked; no menu tutorial runs yet.
     if (index == 2 && m_VipManager->data()->IsCampaignQuickPlayThirdButtonLocked(hard)) {
         // TODO(shop): the VIP screens' out-of-level offer takes this over once it exists.

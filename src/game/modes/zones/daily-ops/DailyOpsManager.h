@@ -12,12 +12,12 @@ public:
     /// Not locked, and its category is open today.
     virtual bool isAvailable() const = 0;
     /// Its number among the daily operations.
-    // TODO(modes): the operation's number from its table.
+    // TODO(zones): the operation's number from its table.
     virtual int32_t dailyOpNumber() const { return 0; }
 };
 
 /// The daily operations: the day's missions by category, and their play.
-// TODO(modes): the daily operations, their data and missions; until then there are none.
+// TODO(zones): the daily operations, their data and missions; until then there are none.
 class DailyOpsManager : public Tarnwick::Core::GameManager {
 public:
     static void Describe(Engine::Type<DailyOpsManager>& type) {

@@ -10,7 +10,7 @@ namespace Kelvo {
 class DarkZoneMission : public ConfigBasedMission {
 public:
     /// The number of the stage it belongs to.
-    // TODO(modes): the stage's number from the dark zone's tables.
+    // TODO(zones): the stage's number from the dark zone's tables.
     virtual int32_t stageNumber() const { return 0; }
 };
 
@@ -26,7 +26,7 @@ protected:
 };
 
 /// The dark zone: its stages, missions and play.
-// TODO(modes): the dark zone's data, stages and requests; until then it has no stage.
+// TODO(zones): the dark zone's data, stages and requests; until then it has no stage.
 class DarkZoneManager : public Tarnwick::Core::GameManager {
 public:
     static void Describe(Engine::Type<DarkZoneManager>& type) {

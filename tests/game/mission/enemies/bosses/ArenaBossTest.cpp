@@ -1,7 +1,9 @@
 #include "../spawning/ArenaFixture.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/events/EventAggregator.h"
+#include "framework/core/pools/BasicObjectPool.h"
 #include "game/mission/effects/ParticlesSystem.h"
+#include "game/mission/effects/PooledParticle.h"
 #include "game/mission/enemies/bosses/arena/ArenaBoss.h"
 #include "game/mission/hud/HudCamera.h"
 #include "game/mission/player/PlayerController.h"
@@ -25,14 +27,14 @@ protected:
         events = New<Tarnwick::Core::EventAggregator>();
     }
 
-    Ref<ArenaBoss> Boss(bool switchingParts = false) {
+    Ref<ArenaBoss> Boss(bool switchingParts = false, Ref<ParticlesSystem> particles = {}) {
         auto body = MakeBody("Arena Boss", {0, 3, 40});
         body.health->gameObject().SetActive(false);
         auto boss = body.health->AddComponent<ArenaBoss>();
         Set(*boss, "switchVulnerableParts", switchingParts);
         Set(*boss, "spawnDelay", 0.5f);
         body.health->gameObject().SetActive(true);
-        boss->Construct(events, {}, spawner, {}, nullptr, {}, nullptr);
+        boss->Construct(events, {}, spawner, {particles}, nullptr, {}, nullptr);
         boss->SetConstants(constants);
         return boss;
     }
@@ -121,6 +123,28 @@ TEST_F(ArenaBossTest, TheBossWaitsForTheLastWaveAndItsDepartureEndsTheMission) {
     ASSERT_TRUE(FramesUntil([&] { return ended; }, 120)) << "the boss leaves when its minute is up";
     EXPECT_FALSE(boss->gameObject().activeSelf());
     condition.Destroy();
+}
+
+TEST_F(ArenaBossTest, TheArrivalsBeamPlaysAtTheSizeItsEffectGives) {
+    auto beam = Make("Beam");
+    beam->AddComponent<PooledParticle>();
+    beam->SetActive(false);
+    auto pool = New<Tarnwick::Core::BasicObjectPool>(Ref<Engine::Component>(&beam->transform()));
+    auto holder = Make("Particles");
+    holder->SetActive(false);
+    auto particles = holder->AddComponent<ParticlesSystem>();
+    particles->AddPoolIfAbsent(pool);
+    holder->SetActive(true);
+    Waves(1);
+    Start(30, 30);
+    auto boss = Boss(false, particles);
+    ArenaBoss::Effect effect;
+    effect.particle = "Beam";
+    effect.particleScale = 2.5f;
+    Set(*boss, "beamShootEffect", effect);
+    MissionStarts();
+    ASSERT_TRUE(FramesUntil([&] { return !pool->instances().empty(); }));
+    EXPECT_EQ(pool->instances().front()->transform().localScale(), Vector3(2.5f));
 }
 
 TEST_F(ArenaBossTest, WhileItsPartsSwitchOnlyTheExposedPartCanBeHurt) {

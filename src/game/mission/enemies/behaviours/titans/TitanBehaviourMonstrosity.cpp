@@ -246,7 +246,7 @@ void TitanBehaviourMonstrosity::Empower(const Ref<Zombie>& alien, int batch) {
     const float grow = sizes.empty() ? 0.f : sizes[index];
     alien->ScaleTo(scaleBefore * (1 + grow), m_ZombieVisualSizeChangeDuration, 0);
     alien->ApplySpeedEffect(1 + setup().speedMultiplier, setup().duration);
-    // TODO(enemies): the enemy takes the new element for its hits too; until then only its glow shows it.
+    // Only the look takes the new element: the enemy's own element, which its hits and resistances use, stays.
     if (auto skin = alien->skin(); skin && alien->zombieType())
         skin->SetVisual(alien->zombieType()->alienColor, Enums::GetAnotherRandomElementType(alien->elementType()));
     if (m_Resources && pools()) m_Resources->ShowMonstrosityLaserBeam(*alien, *pools());

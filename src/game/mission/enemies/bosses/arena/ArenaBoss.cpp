@@ -17,6 +17,7 @@
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/events/EventAggregator.h"
 #include "game/mission/effects/ParticlesSystem.h"
+#include "game/mission/effects/PooledParticle.h"
 #include "game/mission/enemies/DestroyableObject.h"
 #include "game/mission/enemies/ZombieSpawner.h"
 #include "game/mission/enemies/bosses/arena/ArenaBossMovement.h"
@@ -415,9 +416,12 @@ Engine::Task<> ArenaBoss::SpawnParticlesEffect(Effect beam, Effect warp, Vector3
 Engine::Task<> ArenaBoss::PlayingParticleEffect(Effect effect, Vector3 position, float speed) {
     co_await Engine::Wait::Seconds(effect.particleDelay);
     if (!m_ParticlesSystem || effect.particle.empty()) co_return;
-    // TODO(arena): the effect's scale and playback speed once pooled particles play by name with parameters.
-    (void)speed;
-    m_ParticlesSystem->ShowHitParticle(effect.particle, position);
+    const auto prefab = m_ParticlesSystem->TryFindParticlePrefab(effect.particle);
+    if (!prefab) co_return;
+    PooledParticleParameters parameters;
+    parameters.scale = Vector3(effect.particleScale);
+    parameters.speed = speed;
+    m_ParticlesSystem->ShowParticle(prefab, position, std::nullopt, parameters);
 }
 
 Engine::Task<> ArenaBoss::PlayingScaleEffect(Vector3 targetScale, ScaleEffect scale) {
