@@ -142,6 +142,13 @@ std::vector<Ref<LightMap>> LightingSettings::lightmaps() const {
 
 Ref<ReflectionCube> LightingSettings::reflection() const { return ReflectionAt(m_Reflection); }
 
+bool LightingSettings::UseCustomReflection(const std::string& key) {
+    Ref<ReflectionCube> cube = ReflectionAt(key);
+    if (!cube) return false;
+    WorldRendering::world().lighting.reflection = cube;
+    return true;
+}
+
 void LightingSettings::ApplyAs(const Object& owner, std::string name) {
     RenderWorld& world = WorldRendering::world();
     world.lighting = ToSet(std::move(name));

@@ -56,6 +56,9 @@ public:
     Ref<LightProbes> probes() const;
     std::vector<Ref<LightMap>> lightmaps() const;
     Ref<ReflectionCube> reflection() const;
+    /// Makes the cube at `key` what shiny surfaces mirror from now on, in place of the applied setting's own, until
+    /// a setting is applied again. False, with an error line, when the key names no cube of six square faces.
+    static bool UseCustomReflection(const std::string& key);
 
 protected:
     ~LightingSettings() = default;

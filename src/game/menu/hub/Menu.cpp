@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
+#include "engine/world/rendering/LightingSettings.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/gui/references/GUIReference.h"
 #include "framework/gui/windows/GUIDialog.h"
@@ -86,7 +87,7 @@ void Menu::Start() {
     // The overlays live in the system menu's scene, which lends this scene its container.
     m_LoadingOverlay = Reference<LoadingOverlay>();
     m_WaitingOverlay = Reference<WaitingOverlay>();
-    // TODO(render): hand the reflection cube map to the scene once the renderer takes a custom reflection source.
+    if (!m_ReflectionsCubeMap.key.empty()) Engine::LightingSettings::UseCustomReflection(m_ReflectionsCubeMap.key);
     PlayMenuMusic();
     if (ShouldOpenScreenAtStart()) OpenCorrectScreen().Forget();
     ShowGameModesScreenIfAsked();

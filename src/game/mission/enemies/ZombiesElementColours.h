@@ -11,7 +11,6 @@ namespace Kelvo {
 
 /// How each element shows on enemies: how strongly their accents glow in its colour, and the shaders for
 /// invisible and outlined enemies. The colours themselves are the elements' own, shared with every effect.
-// TODO(render): the enemies' own use of the shaders, once the renderer has them for invisible and outlined enemies.
 class ZombiesElementColours : public Engine::DataAsset {
 public:
     struct MaterialSetup {

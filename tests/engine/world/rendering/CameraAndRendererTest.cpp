@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Model.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/world/rendering/Lighting.h"
@@ -10,6 +11,7 @@
 #include "engine/world/rendering/ModelLibrary.h"
 #include "engine/world/rendering/ModelRenderer.h"
 #include "engine/world/rendering/SceneCamera.h"
+#include "engine/world/rendering/WorldRendering.h"
 
 #include <cmath>
 #include <limits>
@@ -157,6 +159,21 @@ TEST_F(CameraTest, LightingSwapsAtRunTime) {
     EXPECT_EQ(Lighting::current(), night) << "each applies as it is enabled";
     day->Apply();
     EXPECT_EQ(Lighting::current(), day);
+}
+
+TEST_F(CameraTest, ACustomReflectionStandsInForTheLightingsOwnUntilALightingAppliesAgain) {
+    Ref<Lighting> lighting = Make("Lighting")->AddComponent<Lighting>();
+    EXPECT_FALSE(WorldRendering::world().lighting.reflection) << "the setting names no cube";
+    EXPECT_TRUE(LightingSettings::UseCustomReflection("art/lighting/street_day_reflection"));
+    const Ref<ReflectionCube> custom = WorldRendering::world().lighting.reflection;
+    EXPECT_TRUE(custom);
+    EXPECT_FALSE(LightingSettings::UseCustomReflection("art/lighting/no_such_reflection"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("no_such_reflection"), std::string::npos) << errors.front();
+    errors.clear();
+    EXPECT_EQ(WorldRendering::world().lighting.reflection, custom) << "a missing cube keeps the one in use";
+    lighting->Apply();
+    EXPECT_FALSE(WorldRendering::world().lighting.reflection) << "the next setting brings its own";
 }
 
 TEST_F(CameraTest, TheChosenGraphicsQualityReachesEachNewRendererAtItsNextPicture) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/tasks/Wait.h"
+#include "engine/world/rendering/LightingSettings.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIReference.h"
@@ -31,7 +32,7 @@ void MenuOfflineMode::Construct(Engine::Ref<Tarnwick::Core::EventAggregator> eve
 void MenuOfflineMode::Start() {
     GUIMenu::Start();
     m_Started = true;
-    // TODO(render): hand the reflection cube map to the scene once the renderer takes a custom reflection source.
+    if (!m_ReflectionsCubeMap.key.empty()) Engine::LightingSettings::UseCustomReflection(m_ReflectionsCubeMap.key);
     if (m_SoundsManager && m_MenuMusic) m_SoundsManager->PlayMusic(m_MenuMusic, m_SoundsManager->menuMusicTime, true);
     if (m_ShowingEndScreen) return ShowEndScreen();
     if (auto screen = m_Screen->Value()) m_GuiModule->ShowScreen(screen);
