@@ -33,7 +33,7 @@ ABILITY_ICONS = {
     "Beam": "laser-blast", "BigBoom": "mushroom-cloud", "Critical": "bullseye", "ElectricTraps": "barbed-coil",
     "ExplosiveBackstab": "bloody-sword",
     "ExplosiveHeads": "skull-crack", "Frenzy": "machine-gun-magazine", "FrenzyExplosive": "explosion-rays",
-    "GrenadeThrow": "grenade", "MineSet": "land-mine", "MolotovThrow": "molotov", "PipeBomb": "stun-grenade",
+    "GrenadeThrow": "flash-grenade", "MineSet": "land-mine", "MolotovThrow": "molotov", "PipeBomb": "stun-grenade",
     "PoisonFrenzy": "poison-bottle", "Rocket": "rocket", "RocketDrone": "missile-swarm", "ShockWave": "earth-crack",
     "ShockWavePoison": "poison-gas", "ShockWaveRadioactive": "radioactive", "ShockWaveSlowdown": "snowflake-1",
     "ShockWaveStun": "lightning-helix", "SpiderBot": "spider-bot", "Turret": "turret", "Zappa": "electrical-crescent",

@@ -67,7 +67,7 @@ def _weapon_camera(size):
     """A side view of a gun lying along +z, its grip at the origin."""
     width, tall = size[0] * SUPERSAMPLE, size[1] * SUPERSAMPLE
     target = (0.0, 0.0, 0.3)
-    return Camera((2.4, 0.25, 0.3), target, 30.0, width, tall)
+    return Camera((1.9, 0.2, 0.3), target, 30.0, width, tall)
 
 
 def _draw(gltf, height, view, size):

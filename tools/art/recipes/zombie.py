@@ -852,15 +852,18 @@ VARIANTS = [
 
 def riot_shield():
     """The riot boss's great shield, a model of its own so that it can be hit apart from the body: a tall slab
-    of dark steel with a glowing rim and a viewing slit."""
+    of dark steel with a glowing rim, a viewing slit and ribs pressed into its face."""
     edge = (1.0, 0.55, 0.15)
+    rib = (0.24, 0.26, 0.33)
     parts = [box((1.1, 1.7, 0.08), (0.0, 0.85, 0.0), (0.14, 0.15, 0.2), bevel=0.04),
              box((1.14, 0.05, 0.1), (0.0, 1.72, 0.0), edge, glow=edge),
              box((1.14, 0.05, 0.1), (0.0, 0.0, 0.0), edge, glow=edge),
              box((0.05, 1.7, 0.1), (-0.57, 0.85, 0.0), edge, glow=edge),
              box((0.05, 1.7, 0.1), (0.57, 0.85, 0.0), edge, glow=edge),
              box((0.5, 0.06, 0.1), (0.0, 1.45, 0.0), (0.25, 1.0, 0.98), glow=(0.25, 1.0, 0.98)),
-             box((0.7, 0.5, 0.03), (0.0, 0.8, 0.05), (0.22, 0.23, 0.3), bevel=0.02)]
+             box((0.9, 0.08, 0.04), (0.0, 1.22, 0.05), rib, bevel=0.015),
+             box((0.9, 0.08, 0.04), (0.0, 0.3, 0.05), rib, bevel=0.015)]
+    parts += [box((0.08, 0.84, 0.04), (x, 0.76, 0.05), rib, bevel=0.015) for x in (-0.3, 0.0, 0.3)]
     return Model("prop_riot_shield", nodes=[Node("mesh", mesh=shaded(merge(parts)))], extras={"kind": "prop"})
 
 
