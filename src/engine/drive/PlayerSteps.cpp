@@ -126,24 +126,23 @@ void HoldStep(DriveSession& session, const ScenarioStep& step) {
     }
 }
 
-/// Where "press" put a finger down that no "release" has lifted yet; a restart lifts it, as a new process holds none.
-std::optional<Vector2> g_PressedAt;
-
 /// "press X,Y": a finger put down and kept there, so that the steps after it play while it is held.
 void PressStep(DriveSession& session, const ScenarioStep& step) {
     NoMoreWords(step, 1);
-    if (g_PressedAt) throw DriveFailure("a finger is already down: release it first");
+    std::optional<Vector2>& held = session.heldFinger();
+    if (held) throw DriveFailure("a finger is already down: release it first");
     const Vector2 pixel = session.CanvasToPixels(Point(step, 0));
     Input().Press(pixel);
-    g_PressedAt = pixel;
+    held = pixel;
     session.Frame();
 }
 
 void ReleaseStep(DriveSession& session, const ScenarioStep& step) {
     NoMoreWords(step, 0);
-    if (!g_PressedAt) throw DriveFailure("no finger is down: press X,Y first");
-    Input().Release(*g_PressedAt);
-    g_PressedAt.reset();
+    std::optional<Vector2>& held = session.heldFinger();
+    if (!held) throw DriveFailure("no finger is down: press X,Y first");
+    Input().Release(*held);
+    held.reset();
     session.Frame();
 }
 
@@ -224,7 +223,8 @@ void RestartStep(DriveSession& session, const ScenarioStep& step) {
     NoMoreWords(step, 1);
     const std::string& how = step.Word(0).text;
     if (!how.empty() && how != "kill") throw DriveFailure("restart takes nothing or \"kill\"");
-    g_PressedAt.reset();
+    // The game that boots holds no finger of the one before it.
+    session.heldFinger().reset();
     session.app().Restart(how == "kill");
     session.Frame();
 }
