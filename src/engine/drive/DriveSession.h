@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -40,11 +41,14 @@ public:
     /// Called before every frame, told whether it is one of the frames that run while a request is in flight; it
     /// may throw to stop whatever step runs. An empty function ends it.
     void SetFrameHook(std::function<void(bool inFlight)> hook) { m_FrameHook = std::move(hook); }
+    /// Where a finger that a step put down and keeps down touches, in pixels; empty while none is.
+    std::optional<Vector2>& heldFinger() { return m_HeldFinger; }
 
 private:
     Application& m_App;
     ErrorWatch m_Errors;
     std::function<void(bool inFlight)> m_FrameHook;
+    std::optional<Vector2> m_HeldFinger;
 };
 
 }  // namespace Engine

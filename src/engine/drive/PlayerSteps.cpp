@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
@@ -125,6 +126,26 @@ void HoldStep(DriveSession& session, const ScenarioStep& step) {
     }
 }
 
+/// "press X,Y": a finger put down and kept there, so that the steps after it play while it is held.
+void PressStep(DriveSession& session, const ScenarioStep& step) {
+    NoMoreWords(step, 1);
+    std::optional<Vector2>& held = session.heldFinger();
+    if (held) throw DriveFailure("a finger is already down: release it first");
+    const Vector2 pixel = session.CanvasToPixels(Point(step, 0));
+    Input().Press(pixel);
+    held = pixel;
+    session.Frame();
+}
+
+void ReleaseStep(DriveSession& session, const ScenarioStep& step) {
+    NoMoreWords(step, 0);
+    std::optional<Vector2>& held = session.heldFinger();
+    if (!held) throw DriveFailure("no finger is down: press X,Y first");
+    Input().Release(*held);
+    held.reset();
+    session.Frame();
+}
+
 void DragStep(DriveSession& session, const ScenarioStep& step) {
     NoMoreWords(step, 3);
     const Vector2 from = session.CanvasToPixels(Point(step, 0)), to = session.CanvasToPixels(Point(step, 1));
@@ -202,6 +223,8 @@ void RestartStep(DriveSession& session, const ScenarioStep& step) {
     NoMoreWords(step, 1);
     const std::string& how = step.Word(0).text;
     if (!how.empty() && how != "kill") throw DriveFailure("restart takes nothing or \"kill\"");
+    // The game that boots holds no finger of the one before it.
+    session.heldFinger().reset();
     session.app().Restart(how == "kill");
     session.Frame();
 }
@@ -210,6 +233,8 @@ const DriveStepRegistration g_Steps[] = {
     {"wait", "wait [no|ready] WindowClass|\"text\"|Window.field [TIMEOUT]", WaitStep},
     {"tap", "tap \"text\"|Window.field", TapStep},
     {"hold", "hold \"text\"|Window.field|X,Y [DURATION]", HoldStep},
+    {"press", "press X,Y", PressStep},
+    {"release", "release", ReleaseStep},
     {"drag", "drag X,Y X,Y [DURATION]", DragStep},
     {"back", "back", BackStep},
     {"frames", "frames RATE|normal", FramesStep},

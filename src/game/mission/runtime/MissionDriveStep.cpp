@@ -97,6 +97,7 @@
 //   mission kill target               what the running description has the enemies attack is destroyed
 //   mission team health N             what the enemies attack has the team's whole health, N
 //   mission team health left N        and has N of it left now
+//   mission player fires N            within 30 s the player's weapon fires N shots more, and never reloads
 //   mission line up N                 N living enemies, the frailest first, stand still in a row straight ahead,
 //                                     9 m on, and the view turns level onto the first one's head
 //   mission ability                   the player starts the leader's ability, as its HUD button does
@@ -843,6 +844,26 @@ int SquadShotsFired(const std::vector<Ref<AllyCharacter>>& soldiers) {
     return shots;
 }
 
+/// Within 30 s the player's weapon fires that many shots more, and is never reloading meanwhile.
+void AwaitPlayerFires(Engine::DriveSession& session, const std::string& count) {
+    const int wanted = Count(count, "player fires");
+    auto player = DriveSteps::FromLoadedScenes<PlayerController>();
+    const auto weapon = player ? player->weapon() : nullptr;
+    if (!weapon) throw DriveFailure("mission player fires: no player holds a weapon");
+    const int before = weapon->shotsFired;
+    bool reloaded = false;
+    const bool fired = session.WaitUntil(
+        [&] {
+            reloaded = reloaded || weapon->isReloading();
+            return reloaded || weapon->shotsFired - before >= wanted;
+        },
+        30);
+    if (reloaded)
+        throw DriveFailure(
+            fmt::format("mission player fires: the weapon reloads after {} shots", weapon->shotsFired - before));
+    if (!fired) throw DriveFailure(fmt::format("mission player fires: {} shots in 30 s", weapon->shotsFired - before));
+}
+
 /// Within ten seconds the squad fires that many shots, or its leader walks that many metres along the route.
 void AwaitSquad(Engine::DriveSession& session, const std::string& what, float value) {
     const auto soldiers = Soldiers();
@@ -1263,6 +1284,8 @@ void MissionStep(Engine::DriveSession& session, const Engine::ScenarioStep& step
     if (step.words.size() == 4 && step.Word(0).text == "team" && step.Word(1).text == "health" &&
         step.Word(2).text == "left")
         return CheckTeamHealth(step.Word(3).text, true);
+    if (step.words.size() == 3 && step.Word(0).text == "player" && step.Word(1).text == "fires")
+        return AwaitPlayerFires(session, step.Word(2).text);
     if (step.words.size() == 1 && step.Word(0).text == "ability") return UseAbility();
     if (!step.words.empty() && step.Word(0).text == "challenges") return CheckChallenges(step);
     if (step.words.size() == 2 && step.Word(0).text == "headshots") return KillWithHeadshots(step.Word(1).text);
@@ -1335,6 +1358,7 @@ const Engine::DriveStepRegistration g_Step{
     "opponent-first | mission "
     "campaign ID HERO... | mission "
     "loaded P... | mission ended STATE | mission kill enemies|player|target | mission team health [left] N | "
+    "mission player fires N | "
     "mission ability | mission autoplay [is on|off] | mission wingmen target other | mission shoot "
     "NAME|barrel|held|flying|molotov | "
     "mission await held|flying|molotov | mission aim NAME | mission burst NAME | mission hazards KIND N|acts | "
