@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <type_traits>
 
@@ -20,6 +21,19 @@ public:
     void Add(std::string_view text) {
         Add(text.size());
         Mix(text.data(), text.size());
+    }
+    /// Several values in turn, as separate `Add`s would sign them.
+    template <class First, class Second, class... Rest>
+    void Add(const First& first, const Second& second, const Rest&... rest) {
+        Add(first);
+        Add(second, rest...);
+    }
+    /// A run of values laid out one after another (points, bones): its length, then its bytes.
+    template <class T>
+        requires std::is_trivially_copyable_v<T>
+    void AddRun(std::span<const T> values) {
+        Add(values.size());
+        if (!values.empty()) Mix(values.data(), values.size_bytes());
     }
     uint64_t value() const { return m_Hash; }
 

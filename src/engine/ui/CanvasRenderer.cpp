@@ -115,24 +115,14 @@ void CanvasRenderer::Prepare(Vector2Int size) {
 }
 
 void CanvasRenderer::Sign(FrameSignature& signature, Vector2Int size) {
-    signature.Add(glm::max(size, Vector2Int(1)));
-    signature.Add(m_Changes);
+    signature.Add(glm::max(size, Vector2Int(1)), m_Changes);
     for (Canvas* canvas : m_Canvases) {
         const CanvasCache& cache = m_Caches[canvas];
-        signature.Add(canvas);
-        signature.Add(cache.batches.size());
+        signature.Add(canvas, cache.batches.size());
         for (const Batch& batch : cache.batches) {
-            signature.Add(batch.texture.get());
-            signature.Add(batch.mask.get());
-            signature.Add(batch.material);
-            signature.Add(batch.first);
-            signature.Add(batch.count);
-            signature.Add(std::string_view(batch.material->shader()));
-            signature.Add(batch.material->GetColor("_Color"));
-            for (const auto& [name, value] : batch.material->floats()) {
-                signature.Add(std::string_view(name));
-                signature.Add(value);
-            }
+            signature.Add(batch.texture.get(), batch.mask.get(), batch.material, batch.first, batch.count,
+                          std::string_view(batch.material->shader()), batch.material->GetColor("_Color"));
+            for (const auto& [name, value] : batch.material->floats()) signature.Add(std::string_view(name), value);
         }
     }
 }
