@@ -85,26 +85,13 @@ int CreateGame(EndpointCall& call) {
     return ResultCode::Success;
 }
 
-/// Each challenge's outcome, 1 for one done; a challenge keeps the best outcome of every win.
-void MergeChallenges(std::vector<int32_t>& stored, const Engine::Json& challenges) {
-    if (challenges.kind() != Engine::JsonKind::Array) return;
-    if (stored.size() < challenges.size()) stored.resize(challenges.size(), 0);
-    for (size_t i = 0; i < challenges.size(); ++i) {
-        const Engine::Json* done = challenges[i].Find("completed", true);
-        const Engine::Json* success = challenges[i].Find("isSuccess", true);
-        const bool reached = (done && done->kind() == Engine::JsonKind::Bool && done->AsBool()) ||
-                             (success && success->kind() == Engine::JsonKind::Bool && success->AsBool());
-        if (reached) stored[i] = 1;
-    }
-}
-
 /// Stores a win's progress; gives whether it was the first win of that difficulty.
 bool StoreWin(EndpointCall& call, MissionManagerDataRaw& missions, int32_t missionId, bool hard) {
     Engine::Ref<MissionRaw>& entry = missions.missionData[missionId];
     if (!entry) entry = Engine::New<MissionRaw>();
     std::vector<int32_t>& stored = hard ? entry->hardChallenges : entry->normalChallenges;
     const bool first = stored.empty();
-    MergeChallenges(stored, MissionForms::Parse(call.Field("challenges")));
+    MissionForms::MergeChallenges(stored, MissionForms::Parse(call.Field("challenges")));
     // A won difficulty is never empty, so that the next win is not taken for the first.
     if (stored.empty()) stored.push_back(0);
     return first;
