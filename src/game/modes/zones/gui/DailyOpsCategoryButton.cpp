@@ -26,7 +26,9 @@ void DailyOpsCategoryButton::Describe(Engine::Type<DailyOpsCategoryButton>& type
         .Field("m_Glow", &B::m_Glow)
         .Field("m_Border", &B::m_Border)
         .Field("m_Highlight", &B::m_Highlight)
+        .Field("m_WinsGroup", &B::m_WinsGroup)
         .Field("m_WinsText", &B::m_WinsText)
+        .Field("m_DurationGroup", &B::m_DurationGroup)
         .Field("m_DurationText", &B::m_DurationText)
         .Field("m_ActiveDaysText", &B::m_ActiveDaysText);
 }
@@ -65,7 +67,7 @@ void DailyOpsCategoryButton::Initialize(ElementType type, Engine::Ref<DailyOpsMi
     if (m_Border) m_Border->SetAlpha(today ? 1.0f : 0.5f);
     if (m_Icon) m_Icon->SetAlpha(today ? 1.0f : 0.45f);
     UpdateRemainingWins();
-    if (m_DurationText) m_DurationText->gameObject().SetActive(m_DailyOpState != DailyOpsGui::DailyOpState::Locked);
+    if (m_DurationGroup) m_DurationGroup->SetActive(m_DailyOpState != DailyOpsGui::DailyOpState::Locked);
     if (m_DailyOpState != DailyOpsGui::DailyOpState::Locked) UpdateTime(true);
     if (m_ActiveDaysText)
         m_ActiveDaysText->SetText(DailyOpsGui::GetActiveDays(*m_DailyOpsManager, m_Localization.get(), type));
@@ -77,11 +79,9 @@ void DailyOpsCategoryButton::Initialize(ElementType type, Engine::Ref<DailyOpsMi
 }
 
 void DailyOpsCategoryButton::UpdateRemainingWins() {
-    if (!m_WinsText) return;
-    if (m_DailyOpState != DailyOpsGui::DailyOpState::ActiveToday || !m_Localization || !m_DailyOpsManager) {
-        m_WinsText->SetText("");
-        return;
-    }
+    const bool shown = m_DailyOpState == DailyOpsGui::DailyOpState::ActiveToday && m_Localization && m_DailyOpsManager;
+    if (m_WinsGroup) m_WinsGroup->SetActive(shown);
+    if (!m_WinsText || !shown) return;
     m_WinsText->SetText(m_Localization->LocalizeFormat(
         "ID_WinsXOutY",
         {m_DailyOpsManager->data()->GetRemainingWins(m_ElementCategory), DailyOpsData::MAX_WINS_IN_CATEGORY}));

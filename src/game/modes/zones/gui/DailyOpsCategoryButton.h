@@ -9,6 +9,7 @@
 
 namespace Engine {
 class Button;
+class GameObject;
 class Image;
 class Text;
 }  // namespace Engine
@@ -52,7 +53,9 @@ private:
     Engine::Ref<Engine::Image> m_Glow;
     Engine::Ref<Engine::Image> m_Border;
     Engine::Ref<Engine::Image> m_Highlight;
+    Engine::Ref<Engine::GameObject> m_WinsGroup;
     Engine::Ref<Engine::Text> m_WinsText;
+    Engine::Ref<Engine::GameObject> m_DurationGroup;
     Engine::Ref<Engine::Text> m_DurationText;
     Engine::Ref<Engine::Text> m_ActiveDaysText;
 
