@@ -110,12 +110,14 @@ TEST_F(DailyOpsEndpointsTest, PurchasesAreChargedAtTheServersPrices) {
 
 TEST_F(DailyOpsEndpointsTest, AQuickWinNeedsThreeStarsTicketsAndRewardsTheSetCanGive) {
     Win(11, R"([{"completed":true},{"completed":false},{"completed":false}])");
-    SetWallet(0, 25);
     const std::string soft = R"([{"type":1,"amount":500,"param":""}])";
     EXPECT_NE(Command("q1", "quickwindailyop", {{"dailyOpId", "11"}, {"rewards", soft}, {"wins", "2"}}), 1)
         << "one star only";
+    SetWallet(0, 25);
     ASSERT_EQ(Create(11), 1);
     ASSERT_EQ(End(11, R"([{"completed":true},{"completed":true},{"completed":true}])").Find("id")->AsInt(), 1);
+    // After the wins, whose rewards may hold tickets.
+    SetWallet(0, 25);
     const std::string tooMuch = R"([{"type":1,"amount":5000,"param":""}])";
     EXPECT_NE(Command("q2", "quickwindailyop", {{"dailyOpId", "11"}, {"rewards", tooMuch}, {"wins", "1"}}), 1);
     const auto before = PlayerData()->wallet->soft;
