@@ -1,14 +1,12 @@
 #include <optional>
 
 #include "engine/data/JsonSerializer.h"
-#include "game/model/records/core/EnemyIntroDataRaw.h"
 #include "game/model/records/progression/DailyOpsDataRaw.h"
 #include "game/model/parsing/ConfigParsing.h"
-#include "local/server/config/ConfigurationReply.h"
+#include "local/server/missions/MissionEnds.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/MissionRewards.h"
 #include "local/server/missions/PlayerRecords.h"
-#include "local/server/players/PlayerClock.h"
 #include "local/server/zones/DailyOpsRules.h"
 
 // "createdailyopgame" and "enddailyopgame": an operation starts only when its category is open today, its ladder
@@ -67,15 +65,6 @@ bool StoreDailyOpWin(EndpointCall& call, DailyOpsDataRaw& record, const DailyOps
     return first;
 }
 
-void StoreDailyOpIntroductions(EndpointCall& call) {
-    auto introduced = PlayerRecords::Load<EnemyIntroDataRaw>(call, "introducedEnemies");
-    for (const std::string& enemy : MissionForms::Texts(call.Field("introducedEnemies")))
-        if (std::find(introduced->introducedAliens.begin(), introduced->introducedAliens.end(), enemy) ==
-            introduced->introducedAliens.end())
-            introduced->introducedAliens.push_back(enemy);
-    PlayerRecords::Store(call, "introducedEnemies", *introduced);
-}
-
 int EndDailyOpGame(EndpointCall& call) {
     const auto id = MissionForms::Int(call.Field("dailyOpId"));
     auto record = LoadDailyOps(call);
@@ -93,22 +82,10 @@ int EndDailyOpGame(EndpointCall& call) {
         rewards.AddHeroXp(op->rewardSet(), call.Field("heroId"), MissionForms::Texts(call.Field("wingmenId")));
         if (first) rewards.RollSet(op->firstWinRewardSet());
     }
-    StoreDailyOpIntroductions(call);
+    MissionEnds::StoreIntroductions(call);
     rewards.Grant();
-
-    const bool dayChanged = PlayerClock::NextMidnight(*started, PlayerClock::UtcOffsetOf(call)) <= call.now ||
-                            MissionForms::Flag(call.Field("requestNewData"));
-    Engine::Json data = Engine::Json::Object();
-    data["playerId"] = call.playerId;
-    // The client counts the win and adds the rewards itself, unless the day changed: then it takes everything.
-    if (dayChanged) ServerEndpoints::FillSections(call, data);
-    else if (auto introduced = PlayerSections::Read(call.database, call.playerId, "introducedEnemies"))
-        data["introducedEnemies"] = std::move(*introduced);
-    call.reply["rewards"] = rewards.Reply();
-    call.reply["midnightPassed"] = dayChanged;
-    call.reply["playerData"] = std::move(data);
-    if (dayChanged) call.reply["timeData"] = *call.reply.Find("playerData")->Find("time");
-    call.reply["reDownloadConfigs"] = ConfigurationReply::ReDownloadConfigs(call);
+    // The client counts the win and adds the rewards itself.
+    MissionEnds::Reply(call, rewards, *started, {"introducedEnemies"});
     return ResultCode::Success;
 }
 

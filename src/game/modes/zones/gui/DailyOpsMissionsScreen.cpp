@@ -36,7 +36,9 @@ void DailyOpsMissionsScreen::Describe(Engine::Type<DailyOpsMissionsScreen>& type
         .Base<Tarnwick::Core::GUIScreen>()
         .Field("m_CloseButton", &S::m_CloseButton)
         .Field("m_Title", &S::m_Title)
+        .Field("m_WinsGroup", &S::m_WinsGroup)
         .Field("m_WinsText", &S::m_WinsText)
+        .Field("m_TimeGroup", &S::m_TimeGroup)
         .Field("m_TimeText", &S::m_TimeText)
         .Field("m_Page", &S::m_Page)
         .Field("m_Indicators", &S::m_Indicators)
@@ -103,6 +105,10 @@ void DailyOpsMissionsScreen::FillPage() {
                                         [this](ElementType type) { OnCategorySelected(type); });
     }
     const bool open = m_DailyOpsManager->IsCategoryActiveToday(category);
+    if (m_WinsGroup) m_WinsGroup->SetActive(open);
+    if (m_TimeGroup)
+        m_TimeGroup->SetActive(DailyOpsGui::GetCategoryState(*m_DailyOpsManager, category) !=
+                               DailyOpsGui::DailyOpState::Locked);
     if (m_WinsText && localization)
         m_WinsText->SetText(open ? localization->LocalizeFormat(
                                        "ID_WinsXOutY", {m_DailyOpsManager->data()->GetRemainingWins(category),

@@ -8,6 +8,7 @@
 
 namespace Engine {
 class Button;
+class GameObject;
 class RectTransform;
 class Text;
 }  // namespace Engine
@@ -63,7 +64,9 @@ private:
 
     Engine::Ref<Engine::Button> m_CloseButton;
     Engine::Ref<Engine::Text> m_Title;
+    Engine::Ref<Engine::GameObject> m_WinsGroup;
     Engine::Ref<Engine::Text> m_WinsText;
+    Engine::Ref<Engine::GameObject> m_TimeGroup;
     Engine::Ref<Engine::Text> m_TimeText;
     Engine::Ref<Engine::RectTransform> m_Page;
     std::vector<Engine::Ref<CategoryIndicatorGui>> m_Indicators;
