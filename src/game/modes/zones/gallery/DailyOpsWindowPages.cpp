@@ -9,25 +9,27 @@ namespace Kelvo {
 
 namespace {
 
+// From the first frame, so that the game reads the changed sheet as it starts.
 constexpr const char* kOpen =
-    "sheet GameModesUnlockConfig DailyOpsUnlockCampaignMission Value 1\nrestart\nwait GameModesScreen\npass 2s\n"
+    "sheet GameModesUnlockConfig DailyOpsUnlockCampaignMission Value 1\nwait GameModesScreen 30s\npass 2s\n"
     "tap \"DAILY OPS\"\nwait DailyOpsScreen\npass 1s\n";
 constexpr const char* kClose = "---\nsheet GameModesUnlockConfig DailyOpsUnlockCampaignMission Value 8\n";
 constexpr const char* kMissions = "tap \"KINETIC OPS\"\nwait DailyOpsMissionsScreen\npass 2s\n";
 
 std::string Page(const std::string& steps) { return kOpen + steps + kClose; }
+constexpr auto kStart = WindowPage::From::Start;
 
 const WindowPageRegistration g_DailyOpsPages[] = {
-    {"window-daily-ops-categories", "windows-menu", Page("")},
-    {"window-daily-ops-missions", "windows-menu", Page(kMissions)},
+    {"window-daily-ops-categories", "windows-menu", Page(""), kStart},
+    {"window-daily-ops-missions", "windows-menu", Page(kMissions), kStart},
     {"window-daily-ops-closed", "windows-menu",
-     Page("tap \"ELECTRIC OPS\"\nwait DailyOpsMissionsScreen\npass 2s\n")},
+     Page("tap \"ELECTRIC OPS\"\nwait DailyOpsMissionsScreen\npass 2s\n"), kStart},
     {"window-daily-op-dialog", "windows-menu",
-     Page(std::string(kMissions) + "tap \"I (EASY)\"\nwait DailyOpDialog\npass 1s\n")},
+     Page(std::string(kMissions) + "tap \"I (EASY)\"\nwait DailyOpDialog\npass 1s\n"), kStart},
     {"window-daily-ops-end", "windows-menu",
      Page(std::string(kMissions) +
           "tap \"I (EASY)\"\nwait DailyOpDialog\npass 1s\ntap \"PLAY\"\npass 3s\nmission kill enemies\n"
-          "wait DailyOpsEndScreen 60s\npass 5s\n")},
+          "wait DailyOpsEndScreen 60s\npass 5s\n"), kStart},
 };
 
 }  // namespace
