@@ -10,6 +10,8 @@
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/CampaignGameModeButton.h"
 #include "game/menu/hub/EndScreensGuiManager.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockData.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/hub/GameModeLockedDialog.h"
 #include "game/menu/hub/GameModesScreen.h"
 #include "game/menu/hub/Menu.h"
@@ -35,8 +37,10 @@ void DailyOpsScreen::Describe(Engine::Type<DailyOpsScreen>& type) {
 }
 
 void DailyOpsScreen::Construct(Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOpsManager,
-                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                               Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks) {
     m_DailyOpsManager = std::move(dailyOpsManager.value);
+    m_Unlocks = std::move(unlocks.value);
     if (menu.value) {
         m_MissionsScreen = menu.value->Reference<DailyOpsMissionsScreen>();
         m_GameModesScreen = menu.value->Reference<GameModesScreen>();
@@ -61,7 +65,11 @@ void DailyOpsScreen::Initialize() {
     const auto& categories = SelectDailyOpsManager::categories;
     for (size_t i = 0; i < m_DailyOpButtons.size() && i < categories.size(); ++i)
         if (m_DailyOpButtons[i]) m_DailyOpButtons[i]->Initialize(categories[i], missions);
-    // TODO(zones): the daily-op info dialog on the first visit after the unlock, and the badge of news elsewhere.
+    // The first visit after the unlock ends the unlock's notice.
+    // TODO(zones): the daily-op info dialog explains the mode then, and a badge marks news elsewhere in the menu.
+    const auto unlockRecord = m_Unlocks ? m_Unlocks->data() : nullptr;
+    if (unlockRecord && unlockRecord->IsScreenUnlockNotification(GameModesGui::GameMode::DailyOp))
+        unlockRecord->SetUnlockAsSeen(GameModesGui::GameMode::DailyOp, true);
 }
 
 void DailyOpsScreen::OnCloseClicked() {

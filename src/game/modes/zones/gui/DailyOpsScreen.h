@@ -20,6 +20,7 @@ class DailyOpsCategoryButton;
 class DailyOpsManager;
 class DailyOpsMissionsScreen;
 class GameModesScreen;
+class GameModesUnlockManager;
 
 /// The way into the daily operations: one button per element category in the week's order, each saying whether
 /// its ladder is open today, opens tomorrow or is closed, the wins left, and when its day ends or starts. Today's
@@ -28,7 +29,8 @@ class DailyOpsScreen : public Tarnwick::Core::GUIScreen {
 public:
     static void Describe(Engine::Type<DailyOpsScreen>& type);
     void Construct(Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOpsManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks = {});
 
 private:
     void FirstInitialize() override;
@@ -42,6 +44,7 @@ private:
     std::vector<Engine::Ref<DailyOpsCategoryButton>> m_DailyOpButtons;
 
     Engine::Ref<DailyOpsManager> m_DailyOpsManager;
+    Engine::Ref<GameModesUnlockManager> m_Unlocks;
     Engine::Ref<Tarnwick::Core::GUIReference<DailyOpsMissionsScreen>> m_MissionsScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     bool m_Connected = false;
