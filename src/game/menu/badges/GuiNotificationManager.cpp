@@ -8,10 +8,10 @@
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/model/cards/CardInventory.h"
-#include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
 #include "game/modes/tutorial/TutorialManager.h"
+#include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
 
 namespace Kelvo {
 

@@ -58,7 +58,9 @@ std::vector<ElementType> DailyOpsSchedule::GetElementOrderAccordingToDays() cons
     return order;
 }
 
-DayOfWeek DailyOpsSchedule::ConvertIndexToDayOfWeek(int32_t index) { return static_cast<DayOfWeek>(Wrap(index + 1, 7)); }
+DayOfWeek DailyOpsSchedule::ConvertIndexToDayOfWeek(int32_t index) {
+    return static_cast<DayOfWeek>(Wrap(index + 1, 7));
+}
 
 int32_t DailyOpsSchedule::ConvertDayToIndex(DayOfWeek day) { return Wrap(static_cast<int32_t>(day) + 6, 7); }
 

@@ -32,7 +32,7 @@ public:
     /// How far the order is turned for an unlock on that weekday; a weekend unlock counts as one on the first
     /// weekday it repeats.
     static int32_t GetInvertedIndexForOrder(DayOfWeek unlockDay, const std::vector<DayOfWeek>& saturdayDays,
-                                           const std::vector<DayOfWeek>& sundayDays);
+                                            const std::vector<DayOfWeek>& sundayDays);
     static std::vector<ElementType> ConvertFromConfigToElements(const std::string& text);
     static std::vector<DayOfWeek> ConvertFromConfigToDays(const std::string& text);
     /// The entry of a JSON integer array at `index`, clamped into it; 0 for an empty or unreadable array.

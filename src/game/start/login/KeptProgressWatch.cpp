@@ -30,7 +30,8 @@
 
 // What a restart must keep of the player's progress, for the monkey's and the scenarios' checks: the wallet, the cards,
 // the heroes, the nanobots, the player's level, the campaign's and the daily operations' records, as the device
-// holds them once the end screen has added what it presents. Energy and skill points are left out: they refill with time.
+// holds them once the end screen has added what it presents. Energy and skill points are left out: they refill with
+// time.
 namespace Kelvo {
 
 namespace {
@@ -112,7 +113,8 @@ std::string KeptProgress() {
     kept["player"] = RecordOf(player->data());
     kept["missions"] = RecordOf(campaign->data());
     if (const auto dailyOps = DriveSteps::FromLoadedScenes<DailyOpsManager>())
-        kept["dailyOps"] = DailyOpsKept(*dailyOps, players->serverTime() ? players->serverTime()->currentTimeStamp() : 0);
+        kept["dailyOps"] =
+            DailyOpsKept(*dailyOps, players->serverTime() ? players->serverTime()->currentTimeStamp() : 0);
     return kept.Dump(1);
 }
 

@@ -65,7 +65,8 @@ int QuickWinDailyOp(EndpointCall& call, const Engine::Json& fields) {
         return ResultCode::BadRequest;
     }
     const int32_t price = rules.QuickWinTicketPrice();
-    if (price < 0 || command.wallet->quickWinTickets < static_cast<int64_t>(price) * *wins) return ResultCode::BadRequest;
+    if (price < 0 || command.wallet->quickWinTickets < static_cast<int64_t>(price) * *wins)
+        return ResultCode::BadRequest;
     command.wallet->quickWinTickets -= price * *wins;
     command.record->dailyWins[ConfigParsing::GetDamageType(op->damageType(), false)] += *wins;
     command.Save(call);

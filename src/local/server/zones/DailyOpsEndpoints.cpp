@@ -1,8 +1,8 @@
 #include <optional>
 
 #include "engine/data/JsonSerializer.h"
-#include "game/model/records/progression/DailyOpsDataRaw.h"
 #include "game/model/parsing/ConfigParsing.h"
+#include "game/model/records/progression/DailyOpsDataRaw.h"
 #include "local/server/missions/MissionEnds.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/MissionRewards.h"

@@ -47,13 +47,11 @@ public:
     static std::vector<Engine::Ref<Hero>> AutoFill(HeroManager& heroManager, const IMission& mission);
     static void ShowHeader(const Header& header, const CampaignMissionBase& mission);
     /// One record an enemy element of the mission; the records beyond them hide.
-    static void ShowBoosted(const std::vector<Engine::Ref<BoostedElementRecordGui>>& records,
-                            const IMission& mission);
+    static void ShowBoosted(const std::vector<Engine::Ref<BoostedElementRecordGui>>& records, const IMission& mission);
     /// The shown records of the hero's element flash with its slot.
     static void FlashBoosted(const std::vector<Engine::Ref<BoostedElementRecordGui>>& records, const Hero& hero);
     /// An arrow takes taps only where its mission exists, and names it.
-    static void ShowArrows(const Arrows& arrows, const IMission* previous, const IMission* next,
-                           bool nextLocked);
+    static void ShowArrows(const Arrows& arrows, const IMission* previous, const IMission* next, bool nextLocked);
 };
 
 }  // namespace Kelvo

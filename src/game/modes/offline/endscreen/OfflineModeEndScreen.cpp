@@ -35,9 +35,8 @@ void OfflineModeEndScreen::Initialize() {
     const auto& looks = m_CampaignManagerOffline->worldLooks();
     const std::string worldId = looks ? looks->GetLocalization(m_Mission->worldNumber()) : std::string();
     ShowResult(worldId.empty() || !localization ? std::string() : localization->Localize(worldId),
-               m_Mission->missionName(), m_CampaignManagerOffline->lastOfflineMissionWon(),
-               m_Mission->starsInMission(), m_CampaignManagerOffline->lastOfflineMissionRewards(),
-               m_Mission->missionChallenges());
+               m_Mission->missionName(), m_CampaignManagerOffline->lastOfflineMissionWon(), m_Mission->starsInMission(),
+               m_CampaignManagerOffline->lastOfflineMissionRewards(), m_Mission->missionChallenges());
 }
 
 void OfflineModeEndScreen::Claim() {

@@ -13,9 +13,9 @@
 #include "game/mission/challenges/Challenge.h"
 #include "game/mission/enemies/introductions/EnemyIntroductionManager.h"
 #include "game/model/data/core/ServerTime.h"
-#include "game/model/heroes/Hero.h"
 #include "game/model/data/core/VipData.h"
 #include "game/model/data/core/WalletData.h"
+#include "game/model/heroes/Hero.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/rewards/GameRewardParsing.h"
@@ -191,8 +191,7 @@ int32_t DailyOpsManager::resetCost() const {
     return DailyOpsSchedule::PriceAt(prices, m_Data->resetsPurchased());
 }
 
-void DailyOpsManager::BuyRemainingWinsReset(ElementType type, int32_t price,
-                                            const std::optional<std::string>& saleId) {
+void DailyOpsManager::BuyRemainingWinsReset(ElementType type, int32_t price, const std::optional<std::string>& saleId) {
     if (m_Wallet && m_Wallet->data())
         m_Wallet->data()->SpendCurrency(CurrencyType::Hard, price, TransactionTag::DailyOpsReset);
     m_Data->ResetWins(type);
@@ -272,8 +271,8 @@ Engine::Task<> DailyOpsManager::SendGameEndToServerAsync(Engine::Ref<DailyOpMiss
     for (const auto& challenge : dailyOp->missionChallenges()) outcome.challenges.push_back(challenge);
     if (m_IntroductionManager) outcome.introducedEnemies = m_IntroductionManager->recentIntroductions();
     if (m_ServerModule && m_PlayerManager) {
-        auto action = Engine::New<EndDailyOpGameAction>(m_PlayerManager, m_RewardParsing, m_LastDailyOpRewards,
-                                                        outcome, dailyOp->dailyOpId(), *dailyOp);
+        auto action = Engine::New<EndDailyOpGameAction>(m_PlayerManager, m_RewardParsing, m_LastDailyOpRewards, outcome,
+                                                        dailyOp->dailyOpId(), *dailyOp);
         const auto request = co_await m_ServerModule->LoadRequest(
             Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
         if (const auto result = action->serverResult()) {

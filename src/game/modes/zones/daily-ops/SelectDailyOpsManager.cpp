@@ -62,7 +62,8 @@ void SelectDailyOpsManager::SetDailyOp(Engine::Ref<DailyOpMission> dailyOp) {
     m_CurrentDailyOps = CategoryOps(dailyOp->element());
     m_IndexInCurrentDailyOps = -1;
     for (size_t i = 0; i < m_CurrentDailyOps.size(); ++i)
-        if (m_CurrentDailyOps[i]->dailyOpId() == dailyOp->dailyOpId()) m_IndexInCurrentDailyOps = static_cast<int32_t>(i);
+        if (m_CurrentDailyOps[i]->dailyOpId() == dailyOp->dailyOpId())
+            m_IndexInCurrentDailyOps = static_cast<int32_t>(i);
     m_CurrentDailyOp = std::move(dailyOp);
 }
 

@@ -22,14 +22,15 @@ constexpr auto kStart = WindowPage::From::Start;
 const WindowPageRegistration g_DailyOpsPages[] = {
     {"window-daily-ops-categories", "windows-menu", Page(""), kStart},
     {"window-daily-ops-missions", "windows-menu", Page(kMissions), kStart},
-    {"window-daily-ops-closed", "windows-menu",
-     Page("tap \"ELECTRIC OPS\"\nwait DailyOpsMissionsScreen\npass 2s\n"), kStart},
+    {"window-daily-ops-closed", "windows-menu", Page("tap \"ELECTRIC OPS\"\nwait DailyOpsMissionsScreen\npass 2s\n"),
+     kStart},
     {"window-daily-op-dialog", "windows-menu",
      Page(std::string(kMissions) + "tap \"I (EASY)\"\nwait DailyOpDialog\npass 1s\n"), kStart},
     {"window-daily-ops-end", "windows-menu",
      Page(std::string(kMissions) +
           "tap \"I (EASY)\"\nwait DailyOpDialog\npass 1s\ntap \"PLAY\"\npass 3s\nmission kill enemies\n"
-          "wait DailyOpsEndScreen 60s\npass 5s\n"), kStart},
+          "wait DailyOpsEndScreen 60s\npass 5s\n"),
+     kStart},
 };
 
 }  // namespace

@@ -90,8 +90,8 @@ void DailyOpDialog::FirstInitialize() {
         Listen(m_PreviousButton, this, &DailyOpDialog::OnPreviousClicked);
         Listen(m_NextButton, this, &DailyOpDialog::OnNextClicked);
         Listen(m_CloseButton, this, &DailyOpDialog::OnCloseClicked);
-        const std::vector<void (DailyOpDialog::*)()> quick = {&DailyOpDialog::OnQuickPlay1, &DailyOpDialog::OnQuickPlay2,
-                                                             &DailyOpDialog::OnQuickPlay3};
+        const std::vector<void (DailyOpDialog::*)()> quick = {
+            &DailyOpDialog::OnQuickPlay1, &DailyOpDialog::OnQuickPlay2, &DailyOpDialog::OnQuickPlay3};
         for (size_t i = 0; i < m_QuickPlayButtons.size() && i < quick.size(); ++i)
             Listen(m_QuickPlayButtons[i], this, quick[i]);
         m_Connected = true;
@@ -244,8 +244,7 @@ void DailyOpDialog::OnDisable() {
 }
 
 void DailyOpDialog::OnDestroy() {
-    for (const auto& button :
-         {m_PlayButton, m_ResetButton, m_PreviousButton, m_NextButton, m_CloseButton})
+    for (const auto& button : {m_PlayButton, m_ResetButton, m_PreviousButton, m_NextButton, m_CloseButton})
         if (button) button->onClick.RemoveAll(this);
     for (const auto& button : m_QuickPlayButtons)
         if (button) button->onClick.RemoveAll(this);

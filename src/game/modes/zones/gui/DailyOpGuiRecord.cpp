@@ -79,8 +79,7 @@ float DailyOpGuiRecord::AnimateStars(int32_t from, float delay) {
     for (int32_t i = from; i < to && i < static_cast<int32_t>(m_Stars.size()); ++i) {
         Engine::Image* star = m_Stars[static_cast<size_t>(i)].get();
         if (!star) continue;
-        m_TweenList.push_back(Engine::Tween::DelayedCall(
-            delay, [star] { star->SetSprite("star"); }, this));
+        m_TweenList.push_back(Engine::Tween::DelayedCall(delay, [star] { star->SetSprite("star"); }, this));
         star->transform().SetLocalScale({0, 0, 0});
         m_TweenList.push_back(Engine::UiTweens::ScaleTo(star->transform(), {1, 1, 1}, kStarPop)
                                   .SetDelay(delay)

@@ -12,12 +12,18 @@ struct DailyOpLook {
     /// The ladder climbs the page: two rungs a row, the fifth alone on top.
     static DailyOpLook GetDefaultPosition(int32_t numberIndex) {
         switch (numberIndex) {
-            case 0: return {0.33f, 0.3f};
-            case 1: return {0.66f, 0.3f};
-            case 2: return {0.33f, 0.5f};
-            case 3: return {0.66f, 0.5f};
-            case 4: return {0.5f, 0.7f};
-            default: return {0.5f, 0.5f};
+            case 0:
+                return {0.33f, 0.3f};
+            case 1:
+                return {0.66f, 0.3f};
+            case 2:
+                return {0.33f, 0.5f};
+            case 3:
+                return {0.66f, 0.5f};
+            case 4:
+                return {0.5f, 0.7f};
+            default:
+                return {0.5f, 0.5f};
         }
     }
 

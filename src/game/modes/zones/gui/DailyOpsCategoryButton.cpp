@@ -33,10 +33,9 @@ void DailyOpsCategoryButton::Describe(Engine::Type<DailyOpsCategoryButton>& type
         .Field("m_ActiveDaysText", &B::m_ActiveDaysText);
 }
 
-void DailyOpsCategoryButton::Construct(
-    Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOpsManager,
-    Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selection,
-    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+void DailyOpsCategoryButton::Construct(Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOpsManager,
+                                       Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selection,
+                                       Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
     m_DailyOpsManager = std::move(dailyOpsManager.value);
     m_Selection = std::move(selection.value);
     m_Localization = std::move(localization.value);

@@ -21,8 +21,8 @@ std::string DailyOpsGui::GetDayLocalizationName(int32_t day) {
     return DayOfWeekGui::GetLocalizationName(kNames[static_cast<size_t>(((day % 7) + 7) % 7)]);
 }
 
-std::string DailyOpsGui::GetActiveDays(const DailyOpsManager& manager,
-                                       const Tarnwick::Core::LocalizationModule* texts, ElementType type) {
+std::string DailyOpsGui::GetActiveDays(const DailyOpsManager& manager, const Tarnwick::Core::LocalizationModule* texts,
+                                       ElementType type) {
     std::string line;
     for (DayOfWeek day : manager.GetActiveDays(type)) {
         if (!line.empty()) line += ", ";

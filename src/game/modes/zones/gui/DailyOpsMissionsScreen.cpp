@@ -110,10 +110,10 @@ void DailyOpsMissionsScreen::FillPage() {
         m_TimeGroup->SetActive(DailyOpsGui::GetCategoryState(*m_DailyOpsManager, category) !=
                                DailyOpsGui::DailyOpState::Locked);
     if (m_WinsText && localization)
-        m_WinsText->SetText(open ? localization->LocalizeFormat(
-                                       "ID_WinsXOutY", {m_DailyOpsManager->data()->GetRemainingWins(category),
-                                                        DailyOpsData::MAX_WINS_IN_CATEGORY})
-                                 : std::string());
+        m_WinsText->SetText(
+            open ? localization->LocalizeFormat("ID_WinsXOutY", {m_DailyOpsManager->data()->GetRemainingWins(category),
+                                                                 DailyOpsData::MAX_WINS_IN_CATEGORY})
+                 : std::string());
     m_ShownTime = -1;
     Update();
 
@@ -128,11 +128,10 @@ void DailyOpsMissionsScreen::FillPage() {
         const auto& op = ops[i];
         // What a run opened is shown as it was, and then played.
         const bool lockShown = op->locked() || (opened && opened->newOpenedDailyOp &&
-                                                 opened->newOpenedDailyOp->dailyOpId() == op->dailyOpId());
-        const int32_t stars =
-            earned && earned->dailyOpId == op->dailyOpId() ? earned->beforeMissionStars : op->stars();
-        record->Initialize(op, [this](const Engine::Ref<DailyOpMission>& chosen) { OnDailyOpSelected(chosen); },
-                           stars, lockShown);
+                                                opened->newOpenedDailyOp->dailyOpId() == op->dailyOpId());
+        const int32_t stars = earned && earned->dailyOpId == op->dailyOpId() ? earned->beforeMissionStars : op->stars();
+        record->Initialize(
+            op, [this](const Engine::Ref<DailyOpMission>& chosen) { OnDailyOpSelected(chosen); }, stars, lockShown);
         if (auto rect = Engine::RectTransform::Of(record->gameObject())) {
             const DailyOpLook look = DailyOpLook::GetDefaultPosition(static_cast<int32_t>(i));
             rect->SetAnchorMin({look.positionX, look.positionY});
@@ -153,11 +152,13 @@ void DailyOpsMissionsScreen::PlayPendingAnimations() {
     for (const auto& record : m_Records) {
         if (!record || !record->gameObject().activeSelf() || !record->dailyOp()) continue;
         const int32_t id = record->dailyOp()->dailyOpId();
-        if (earned && earned->dailyOpId == id) end = std::max(end, record->AnimateStars(earned->beforeMissionStars, end));
+        if (earned && earned->dailyOpId == id)
+            end = std::max(end, record->AnimateStars(earned->beforeMissionStars, end));
     }
     for (const auto& record : m_Records) {
         if (!record || !record->gameObject().activeSelf() || !record->dailyOp()) continue;
-        if (opened && opened->newOpenedDailyOp && opened->newOpenedDailyOp->dailyOpId() == record->dailyOp()->dailyOpId())
+        if (opened && opened->newOpenedDailyOp &&
+            opened->newOpenedDailyOp->dailyOpId() == record->dailyOp()->dailyOpId())
             end = std::max(end, record->AnimateUnlock(end));
     }
     m_TweenList.push_back(Engine::Tween::DelayedCall(
