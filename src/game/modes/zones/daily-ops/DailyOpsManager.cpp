@@ -77,7 +77,11 @@ void DailyOpsManager::Dispose() {
 }
 
 void DailyOpsManager::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) {
-    if (reply && reply->playerData) m_Data->Load(reply->playerData->dailyOps);
+    if (!reply || !reply->playerData || !reply->playerData->dailyOps) return;
+    m_Data->Load(reply->playerData->dailyOps);
+    // Every record reads with its unlock stamp, also one that an end's reply brings without a rebuild.
+    const auto time = m_PlayerManager ? m_PlayerManager->serverTime() : nullptr;
+    m_Data->CheckData(time ? time->installTimeStamp() : 0);
 }
 
 void DailyOpsManager::OnDataChange(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& /*action*/) {
