@@ -2,8 +2,8 @@
 #include "local/server/claims/OfflineEarnings.h"
 #include "local/server/config/ConfigurationReply.h"
 
-// "getplayerdata": the player record with every registered section, the changed sheets and the configuration
-// version; the list of sheets is empty when none changed, never absent.
+// "getplayerdata": the player record with every registered section, the features' parts beside it, the changed
+// sheets and the configuration version; the list of sheets is empty when none changed, never absent.
 namespace Kelvo::Local {
 
 namespace {
@@ -17,6 +17,7 @@ int GetPlayerData(EndpointCall& call) {
     playerData["wallet"] = Engine::Json::Object();
     ServerEndpoints::FillSections(call, playerData);
     call.reply["playerData"] = std::move(playerData);
+    ServerEndpoints::FillReplyParts(call);
     ConfigurationReply::AddSheets(call);
     return ResultCode::Success;
 }

@@ -10,6 +10,8 @@ namespace Kelvo::Local {
 
 namespace {
 
+/// Rows on each side of the player in the neighbourhood.
+constexpr int64_t kNeighbours = 2;
 /// Levels shown for the open top bracket.
 constexpr int32_t kTopBracketSpan = 20;
 
@@ -97,6 +99,12 @@ int64_t ArenaBoard::PositionOf(const std::string& playerId) const {
     for (const auto& row : m_Rows)
         if (row.playerId == playerId) return row.position;
     return 0;
+}
+
+std::vector<ArenaLeaderBoardItemDataRaw> ArenaBoard::Neighbourhood(const std::string& playerId) const {
+    const int64_t position = PositionOf(playerId);
+    if (position < 1) return {};
+    return Rows(position - kNeighbours, position + kNeighbours);
 }
 
 std::vector<ArenaLeaderBoardItemDataRaw> ArenaBoard::Rows(int64_t first, int64_t last) const {

@@ -19,6 +19,8 @@ public:
 
     /// 1 for the first place; 0 when the player is not on this board.
     int64_t PositionOf(const std::string& playerId) const;
+    /// The player's row with the rows on each side; none when the player is not on this board.
+    std::vector<ArenaLeaderBoardItemDataRaw> Neighbourhood(const std::string& playerId) const;
     /// The rows of positions `first` to `last`, each numbered.
     std::vector<ArenaLeaderBoardItemDataRaw> Rows(int64_t first, int64_t last) const;
     int64_t size() const { return static_cast<int64_t>(m_Rows.size()); }

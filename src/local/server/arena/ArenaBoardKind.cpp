@@ -11,7 +11,6 @@ namespace Kelvo::Local {
 
 namespace {
 
-constexpr int64_t kSecondsPerDay = 86400;
 constexpr int32_t kDefaultMaxPlayers = 100;
 
 /// A sheet cell holding a JSON list of whole numbers; empty when it is absent or not such a list.

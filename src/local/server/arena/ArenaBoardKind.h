@@ -10,6 +10,8 @@ namespace Kelvo::Local {
 /// What tells the daily arena and the holiday arena apart on the server: the player's section that holds the
 /// runs, the sheet of bracket levels, and the id of the arena running now.
 struct ArenaBoardKind {
+    static constexpr int64_t kSecondsPerDay = 86400;
+
     const char* section;
     const char* idPrefix;
     bool holiday;

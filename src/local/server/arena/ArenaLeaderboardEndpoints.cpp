@@ -9,10 +9,7 @@ namespace Kelvo::Local {
 
 namespace {
 
-/// Rows on each side of the player in the neighbourhood.
-constexpr int64_t kNeighbours = 2;
-
-Engine::Json RowsJson(const std::vector<ArenaLeaderBoardItemDataRaw>& rows) {
+Engine::Json LeaderboardJson(const std::vector<ArenaLeaderBoardItemDataRaw>& rows) {
     Engine::Json list = Engine::Json::Array();
     for (const auto& row : rows) list.Add(RecordJson(row));
     return list;
@@ -31,9 +28,9 @@ int SendLeaderboard(EndpointCall& call, const ArenaBoardKind& kind) {
     const ArenaBoard board = ArenaBoard::Build(call, kind, *bracket);
     const bool own = *bracket == ArenaBoard::BracketOfPlayer(call, kind);
     const int64_t position = own ? board.PositionOf(call.playerId) : 0;
-    call.reply["leaderboard"] = RowsJson(board.Rows(1, kind.MaxLeaderBoardPlayers(call.database)));
+    call.reply["leaderboard"] = LeaderboardJson(board.Rows(1, kind.MaxLeaderBoardPlayers(call.database)));
     if (own && position > 0 && call.Field("getLocalLeaderboard") == "True")
-        call.reply["localLeaderboard"] = RowsJson(board.Rows(position - kNeighbours, position + kNeighbours));
+        call.reply["localLeaderboard"] = LeaderboardJson(board.Neighbourhood(call.playerId));
     call.reply["position"] = position;
     call.reply["size"] = board.size();
     return ResultCode::Success;

@@ -1,0 +1,66 @@
+#include "local/server/arena/ArenaDay.h"
+
+#include "local/server/arena/ArenaBoardKind.h"
+
+namespace Kelvo::Local {
+
+namespace {
+
+Engine::Ref<DatabaseReward> Reward(RewardType type, int32_t amount) {
+    auto reward = Engine::New<DatabaseReward>();
+    reward->type = type;
+    reward->amount = amount;
+    return reward;
+}
+
+Engine::Ref<RankRaw> Rank(int32_t top, int32_t better, int32_t below, int32_t tokens, int32_t soft) {
+    auto rank = Engine::New<RankRaw>();
+    rank->top = top;
+    rank->better = better;
+    rank->below = below;
+    rank->rewards = {Reward(RewardType::ArenaToken, tokens), Reward(RewardType::Soft, soft)};
+    return rank;
+}
+
+/// Higher brackets pay more, as their players have more to spend.
+Engine::Ref<ArenaBracketDataRaw> Bracket(int32_t index) {
+    const int32_t scale = index + 1;
+    auto bracket = Engine::New<ArenaBracketDataRaw>();
+    bracket->checkPointsRewards = {
+        {Reward(RewardType::Soft, 500 * scale), Reward(RewardType::ArenaToken, 10)},
+        {Reward(RewardType::Soft, 1000 * scale), Reward(RewardType::ArenaToken, 20)},
+    };
+    bracket->ranks = {Rank(1, 0, 0, 300, 5000 * scale), Rank(5, 0, 0, 200, 3000 * scale),
+                      Rank(10, 0, 0, 150, 2000 * scale), Rank(0, 95, 0, 100, 1000 * scale),
+                      Rank(0, 0, 95, 50, 500 * scale)};
+    bracket->levelName = ArenaDay::kLevelName;
+    bracket->levelNumber = ArenaDay::kLevelNumber;
+    bracket->wavesCount = ArenaDay::kWaves;
+    return bracket;
+}
+
+}  // namespace
+
+int64_t ArenaDay::Midnight(int64_t now) {
+    return (now / ArenaBoardKind::kSecondsPerDay + 1) * ArenaBoardKind::kSecondsPerDay;
+}
+
+ArenaDataRaw ArenaDay::Definition(EndpointCall& call) {
+    const ArenaBoardKind& kind = ArenaBoardKind::Regular();
+    ArenaDataRaw arena;
+    arena.arenaId = kind.ArenaId(call.now);
+    arena.midnight = Midnight(call.now);
+    arena.entryPrice = kEntryPrice;
+    arena.bracketLevels = kind.BracketLevels(call.database);
+    for (size_t i = 0; i <= arena.bracketLevels.size(); ++i) arena.brackets.push_back(Bracket(static_cast<int32_t>(i)));
+    return arena;
+}
+
+std::vector<Engine::Ref<DatabaseReward>> ArenaDay::CheckpointRewards(const ArenaBracketDataRaw& bracket, int32_t wave) {
+    const int32_t index = wave / kWavesInCheckpoint - 1;
+    if (wave % kWavesInCheckpoint != 0 || index < 0 || index >= static_cast<int32_t>(bracket.checkPointsRewards.size()))
+        return {};
+    return bracket.checkPointsRewards[static_cast<size_t>(index)];
+}
+
+}  // namespace Kelvo::Local
