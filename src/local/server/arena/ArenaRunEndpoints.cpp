@@ -96,12 +96,15 @@ std::optional<int64_t> WholeField(const EndpointCall& call, std::string_view nam
 }
 
 /// The created run's bracket; none when no run of today's arena was created or it has ended.
-std::optional<int32_t> TakeRun(EndpointCall& call, const std::string& arenaId) {
+std::optional<int32_t> OpenRun(EndpointCall& call, const std::string& arenaId) {
     const auto run = PlayerSections::Read(call.database, call.playerId, kRunKey);
     const Engine::Json* id = run ? run->Find("arenaId") : nullptr;
     if (!id || id->IsNull() || id->AsString() != arenaId) return {};
-    PlayerSections::Write(call.database, call.playerId, kRunKey, Engine::Json::Object());
     return static_cast<int32_t>(run->Find("bracket")->AsInt());
+}
+
+void CloseRun(EndpointCall& call) {
+    PlayerSections::Write(call.database, call.playerId, kRunKey, Engine::Json::Object());
 }
 
 struct RunResult {
@@ -159,7 +162,7 @@ void AddNeighbourhood(EndpointCall& call, int32_t bracket) {
 
 int EndArenaGame(EndpointCall& call) {
     const ArenaDataRaw day = ArenaDay::Definition(call);
-    const auto bracket = TakeRun(call, day.arenaId);
+    const auto bracket = OpenRun(call, day.arenaId);
     if (!bracket) {
         RefuseRun(call, "no arena run was started, or it has ended");
         return ResultCode::BadRequest;
@@ -171,6 +174,7 @@ int EndArenaGame(EndpointCall& call) {
         RefuseRun(call, "the run's figures are not whole numbers");
         return ResultCode::BadRequest;
     }
+    CloseRun(call);
     auto arena = PlayerRecords::Load<ArenaPlayerDataRaw>(call, "arenaData");
     const auto rewards = NewCheckpointRewards(bracketData, arena->reachedWave, run->waves);
     KeepBest(*arena, *run);

@@ -106,8 +106,10 @@ TEST_F(ArenaRunTest, AnEndCountsOnlyForACreatedRunAndPaysEachCheckpointOnce) {
 
 TEST_F(ArenaRunTest, FiguresThatAreNoWholeNumbersAreRefusedAndKeepTheRunOpen) {
     ASSERT_EQ(Create(), 1);
-    EXPECT_EQ(End("seven").Find("id")->AsInt(), 4000);
-    EXPECT_EQ(End("3").Find("id")->AsInt(), 4000) << "a refused end has still taken the run";
+    for (const char* waves : {"seven", "", "-", "7.5", "99999999999999999999"})
+        EXPECT_EQ(End(waves).Find("id")->AsInt(), 4000) << waves;
+    EXPECT_EQ(End("3").Find("id")->AsInt(), 1) << "the run stays open for a sound end";
+    EXPECT_EQ(Arena().Find("wave")->AsInt(), 3);
 }
 
 }  // namespace
