@@ -1,6 +1,8 @@
 #include "game/modes/arena/ArenaManager.h"
 
 #include "game/model/records/core/DatabasePlayerData.h"
+#include "game/model/tables/arena/ArenaStringConstants.h"
+#include "game/modes/arena/LeaderBoardLimit.h"
 #include "game/start/data/GetKelvoDataResult.h"
 #include "game/start/login/PlayerManager.h"
 
@@ -15,6 +17,9 @@ Engine::Task<> ArenaManager::InitAsync() {
 
 void ArenaManager::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) {
     if (!reply) return;
+    // The server may change the tables with any reply.
+    m_Data->SetMaxLeaderBoardPlayers(LeaderBoardLimit<ArenaStringConstants>(*m_Configurations, "ArenaStringConstants",
+                                                                            m_Data->maxLeaderBoardPlayers()));
     m_Data->LoadDefinition(reply->arena);
     if (reply->playerData) m_Data->Load(reply->playerData->arenaData);
 }

@@ -6,6 +6,10 @@
 #include "game/model/data/competition/ArenaData.h"
 #include "game/start/data/IKelvoDataManager.h"
 
+namespace Tarnwick::Core {
+class ConfigurationsModule;
+}
+
 namespace Kelvo {
 
 class PlayerManager;
@@ -18,7 +22,11 @@ public:
     static void Describe(Engine::Type<ArenaManager>& type) {
         type.Name("Kelvo::ArenaManager").Base<Tarnwick::Core::GameManager>();
     }
-    void Construct(Engine::Ref<PlayerManager> playerManager) { m_PlayerManager = std::move(playerManager); }
+    void Construct(Engine::Ref<PlayerManager> playerManager,
+                   Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations) {
+        m_PlayerManager = std::move(playerManager);
+        m_Configurations = std::move(configurations);
+    }
 
     Engine::Task<> InitAsync() override;
     /// Takes the reply's arena definition and the player's arena record; what a reply lacks stays.
@@ -28,6 +36,7 @@ public:
 
 private:
     Engine::Ref<PlayerManager> m_PlayerManager;
+    Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_Configurations;
     Engine::Ref<ArenaData> m_Data = Engine::New<ArenaData>();
 };
 

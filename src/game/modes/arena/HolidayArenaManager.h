@@ -6,6 +6,10 @@
 #include "game/model/data/competition/HolidayArenaData.h"
 #include "game/start/data/IKelvoDataManager.h"
 
+namespace Tarnwick::Core {
+class ConfigurationsModule;
+}
+
 namespace Kelvo {
 class PlayerManager;
 }
@@ -19,7 +23,11 @@ public:
     static void Describe(Engine::Type<HolidayArenaManager>& type) {
         type.Name("Kelvo::HolidayArena::HolidayArenaManager").Base<Tarnwick::Core::GameManager>();
     }
-    void Construct(Engine::Ref<PlayerManager> playerManager) { m_PlayerManager = std::move(playerManager); }
+    void Construct(Engine::Ref<PlayerManager> playerManager,
+                   Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations) {
+        m_PlayerManager = std::move(playerManager);
+        m_Configurations = std::move(configurations);
+    }
 
     Engine::Task<> InitAsync() override;
     /// Takes the reply's holiday arena and the player's record in it; what a reply lacks stays.
@@ -29,6 +37,7 @@ public:
 
 private:
     Engine::Ref<PlayerManager> m_PlayerManager;
+    Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_Configurations;
     Engine::Ref<HolidayArenaData> m_Data = Engine::New<HolidayArenaData>();
 };
 
