@@ -37,7 +37,10 @@ public:
     Engine::Event<> DataLoaded;
 
 protected:
-    void OnLoaded() override { DataLoaded.Raise(); }
+    void OnLoaded() override {
+        DataAccessObject::OnLoaded();
+        DataLoaded.Raise();
+    }
 
 private:
     inline static const std::string kNoArena;
