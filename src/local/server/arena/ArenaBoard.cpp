@@ -65,13 +65,15 @@ void ArenaBoard::AddPlayers(EndpointCall& call, const ArenaBoardKind& kind, cons
         "SELECT p.player, json_extract(p.body, '$.level'), json_extract(p.body, '$.playerName'), "
         "json_extract(portrait.body, '$.selected'), json_extract(vip.body, '$.level'), "
         "json_extract(arena.body, '$.wave'), json_extract(arena.body, '$.bossDmg'), "
-        "json_extract(arena.body, '$.waveTime') "
+        "json_extract(arena.body, '$.waveTime'), json_extract(run.body, '$.arenaId') "
         "FROM player_sections p "
         "LEFT JOIN player_sections portrait ON portrait.player = p.player AND portrait.section = 'portraitData' "
         "LEFT JOIN player_sections vip ON vip.player = p.player AND vip.section = 'vipData' "
         "LEFT JOIN player_sections arena ON arena.player = p.player AND arena.section = ? "
+        "LEFT JOIN player_sections run ON run.player = p.player AND run.section = ? "
         "WHERE p.section = 'player'",
-        {kind.section});
+        {kind.section, kind.runSection});
+    const std::string today = kind.ArenaId(call.now);
     for (const auto& cells : rows) {
         ArenaLeaderBoardItemDataRaw row;
         row.playerId = cells[0].value_or("");
@@ -80,9 +82,12 @@ void ArenaBoard::AddPlayers(EndpointCall& call, const ArenaBoardKind& kind, cons
         row.name = ShownName(cells[2], row.playerId);
         row.icon = cells[3].value_or("");
         row.vipLevel = static_cast<int32_t>(Number(cells[4]));
-        row.wave = static_cast<int32_t>(Number(cells[5]));
-        row.bossDamage = Number(cells[6]);
-        row.finishSeconds = Number(cells[7]);
+        // Results of an earlier arena count for nothing today.
+        if (cells[8] == today) {
+            row.wave = static_cast<int32_t>(Number(cells[5]));
+            row.bossDamage = Number(cells[6]);
+            row.finishSeconds = Number(cells[7]);
+        }
         m_Rows.push_back(std::move(row));
     }
 }

@@ -13,6 +13,8 @@ struct ArenaBoardKind {
     static constexpr int64_t kSecondsPerDay = 86400;
 
     const char* section;
+    /// The server's own record of the player's last run, which names the arena the results belong to.
+    const char* runSection;
     const char* idPrefix;
     bool holiday;
 

@@ -1,6 +1,7 @@
 #include "local/server/arena/ArenaDay.h"
 
 #include "local/server/arena/ArenaBoardKind.h"
+#include "local/server/players/PlayerSections.h"
 
 namespace Kelvo::Local {
 
@@ -54,6 +55,44 @@ ArenaDataRaw ArenaDay::Definition(EndpointCall& call) {
     arena.bracketLevels = kind.BracketLevels(call.database);
     for (size_t i = 0; i <= arena.bracketLevels.size(); ++i) arena.brackets.push_back(Bracket(static_cast<int32_t>(i)));
     return arena;
+}
+
+void ArenaDay::OpenRun(EndpointCall& call, const std::string& arenaId, int32_t bracket) {
+    Engine::Json run = Engine::Json::Object();
+    run["arenaId"] = arenaId;
+    run["bracket"] = bracket;
+    run["open"] = true;
+    PlayerSections::Write(call.database, call.playerId, ArenaBoardKind::Regular().runSection, run);
+}
+
+std::optional<int32_t> ArenaDay::OpenRunBracket(EndpointCall& call, const std::string& arenaId) {
+    const auto run = PlayerSections::Read(call.database, call.playerId, ArenaBoardKind::Regular().runSection);
+    const Engine::Json* id = run ? run->Find("arenaId") : nullptr;
+    const Engine::Json* open = run ? run->Find("open") : nullptr;
+    if (!id || id->IsNull() || id->AsString() != arenaId || !open || !open->AsBool()) return {};
+    return static_cast<int32_t>(run->Find("bracket")->AsInt());
+}
+
+void ArenaDay::CloseRun(EndpointCall& call) {
+    auto run = PlayerSections::Read(call.database, call.playerId, ArenaBoardKind::Regular().runSection);
+    if (!run) return;
+    (*run)["open"] = false;
+    PlayerSections::Write(call.database, call.playerId, ArenaBoardKind::Regular().runSection, *run);
+}
+
+bool ArenaDay::StartNewDay(EndpointCall& call, ArenaPlayerDataRaw& record) {
+    const auto run = PlayerSections::Read(call.database, call.playerId, ArenaBoardKind::Regular().runSection);
+    const Engine::Json* id = run ? run->Find("arenaId") : nullptr;
+    if (!id || id->IsNull() || id->AsString().empty() || id->AsString() == ArenaBoardKind::Regular().ArenaId(call.now))
+        return false;
+    // TODO(arena): the ranks of the day that ended are paid here, once, from that day's board.
+    record.reachedWave = 0;
+    record.timeToFinishLastWave = 0;
+    record.bossDamage = 0;
+    record.timeToReachMaxCheckPoint = 0;
+    record.attempts = 0;
+    PlayerSections::Write(call.database, call.playerId, ArenaBoardKind::Regular().runSection, Engine::Json::Object());
+    return true;
 }
 
 std::vector<Engine::Ref<DatabaseReward>> ArenaDay::CheckpointRewards(const ArenaBracketDataRaw& bracket, int32_t wave) {

@@ -24,9 +24,6 @@ namespace Kelvo::Local {
 
 namespace {
 
-/// The run the server created and has not ended, kept beside the player's sections and never sent.
-constexpr const char* kRunKey = "arenaRun";
-
 void RefuseRun(EndpointCall& call, const std::string& why) {
     Engine::Log::Warning("#LocalServer# arena request refused: {}", why);
     call.reply["error"] = why;
@@ -72,16 +69,14 @@ int CreateArenaGame(EndpointCall& call) {
         return ResultCode::BadRequest;
     }
     auto arena = PlayerRecords::Load<ArenaPlayerDataRaw>(call, "arenaData");
+    ArenaDay::StartNewDay(call, *arena);
     if (!PayEntry(call, *arena)) {
         RefuseRun(call, "no free entry and too few tickets");
         return ResultCode::BadRequest;
     }
     arena->attempts += 1;
     PlayerRecords::Store(call, "arenaData", *arena);
-    Engine::Json run = Engine::Json::Object();
-    run["arenaId"] = day.arenaId;
-    run["bracket"] = arena->leaderBoardIndex;
-    PlayerSections::Write(call.database, call.playerId, kRunKey, run);
+    ArenaDay::OpenRun(call, day.arenaId, arena->leaderBoardIndex);
     return ResultCode::Success;
 }
 
@@ -93,18 +88,6 @@ std::optional<int64_t> WholeField(const EndpointCall& call, std::string_view nam
     if (text.find_first_not_of("0123456789", negative ? 1 : 0) != std::string::npos || text.size() == negative)
         return {};
     return std::stoll(text);
-}
-
-/// The created run's bracket; none when no run of today's arena was created or it has ended.
-std::optional<int32_t> OpenRun(EndpointCall& call, const std::string& arenaId) {
-    const auto run = PlayerSections::Read(call.database, call.playerId, kRunKey);
-    const Engine::Json* id = run ? run->Find("arenaId") : nullptr;
-    if (!id || id->IsNull() || id->AsString() != arenaId) return {};
-    return static_cast<int32_t>(run->Find("bracket")->AsInt());
-}
-
-void CloseRun(EndpointCall& call) {
-    PlayerSections::Write(call.database, call.playerId, kRunKey, Engine::Json::Object());
 }
 
 struct RunResult {
@@ -162,7 +145,7 @@ void AddNeighbourhood(EndpointCall& call, int32_t bracket) {
 
 int EndArenaGame(EndpointCall& call) {
     const ArenaDataRaw day = ArenaDay::Definition(call);
-    const auto bracket = OpenRun(call, day.arenaId);
+    const auto bracket = ArenaDay::OpenRunBracket(call, day.arenaId);
     if (!bracket) {
         RefuseRun(call, "no arena run was started, or it has ended");
         return ResultCode::BadRequest;
@@ -174,7 +157,7 @@ int EndArenaGame(EndpointCall& call) {
         RefuseRun(call, "the run's figures are not whole numbers");
         return ResultCode::BadRequest;
     }
-    CloseRun(call);
+    ArenaDay::CloseRun(call);
     auto arena = PlayerRecords::Load<ArenaPlayerDataRaw>(call, "arenaData");
     const auto rewards = NewCheckpointRewards(bracketData, arena->reachedWave, run->waves);
     KeepBest(*arena, *run);

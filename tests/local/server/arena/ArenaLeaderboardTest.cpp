@@ -25,6 +25,17 @@ protected:
         Post("getplayerdata", {{"token", token}});
         return token;
     }
+    /// A run of the day's arena past the boss.
+    void PlayBossRun(const std::string& token, const std::string& damage) {
+        const std::string arenaId = Post("getarenadata", {{"token", token}}).Find("arena")->Find("arenaId")->AsString();
+        ASSERT_EQ(Post("createarenagame", {{"token", token}, {"arenaId", arenaId}}).Find("id")->AsInt(), 1);
+        const Json end = Post("endarenagame", {{"token", token},
+                                               {"bossDamage", damage},
+                                               {"waveReached", "11"},
+                                               {"checkPointsTime", "60000"},
+                                               {"lastWaveTime", "9000"}});
+        ASSERT_EQ(end.Find("id")->AsInt(), 1) << end.Dump();
+    }
     static std::set<std::string> Ids(const Json* rows) {
         std::set<std::string> ids;
         if (rows)
@@ -59,18 +70,23 @@ TEST_F(ArenaLeaderboardTest, ALonePlayerMeetsNamedRivalsRankedByWaveAndSeesTheRo
         << "the day's rivals stay";
 }
 
-TEST_F(ArenaLeaderboardTest, TwoPlayersOfOneServerShareTheirBracket) {
+TEST_F(ArenaLeaderboardTest, TwoPlayersOfOneServerShareTheirBracketAndANewDayStartsTheirResultsAgain) {
     const std::string ann = Player("ann");
     const std::string bob = Player("bob");
-    // The operator's grant goes to the session opened last: Bob's record goes past every rival's.
-    ASSERT_EQ(PostRaw("/control/give", {{"section", "arenaData"}, {"path", "wave"}, {"amount", "40"}}).status, 200);
+    PlayBossRun(bob, "990000");
 
     const Json seenByAnn = Board(ann, "getarenaleaderboard", "0");
     const auto& first = seenByAnn.Find("leaderboard")->items().front();
-    EXPECT_EQ(first.Find("id")->AsString(), "100002");
+    EXPECT_EQ(first.Find("id")->AsString(), "100002") << "past the boss with more damage than any rival";
     EXPECT_EQ(first.Find("position")->AsInt(), 1);
     EXPECT_EQ(Board(bob, "getarenaleaderboard", "0").Find("position")->AsInt(), 1);
     EXPECT_TRUE(Ids(seenByAnn.Find("localLeaderboard")).contains("100001"));
+
+    ASSERT_EQ(PostRaw("/control/clock", {{"seconds", "86400"}}).status, 200);
+    EXPECT_GT(Board(ann, "getarenaleaderboard", "0").Find("position")->AsInt(), 1)
+        << "yesterday's run counts for nothing today";
+    const Json data = Post("getplayerdata", {{"token", bob}});
+    EXPECT_EQ(data.Find("playerData")->Find("arenaData")->Find("wave")->AsInt(), 0);
 }
 
 TEST_F(ArenaLeaderboardTest, AnotherBracketHasNoPlaceForThePlayerAndABadBracketIsRefused) {
