@@ -4,6 +4,8 @@
 #include <cmath>
 #include <random>
 
+#include "local/server/arena/ArenaDay.h"
+
 namespace Kelvo::Local {
 
 namespace {
@@ -39,11 +41,11 @@ std::string RivalName(std::mt19937& random) {
 /// Most rivals stop in the first waves; few reach the boss.
 void RivalRun(std::mt19937& random, ArenaLeaderBoardItemDataRaw& row) {
     const double skill = std::pow(std::uniform_real_distribution<double>(0.0, 1.0)(random), 1.6);
-    row.wave = 1 + static_cast<int32_t>(skill * (GeneratedRivals::kWaves + 2));
+    row.wave = 1 + static_cast<int32_t>(skill * (ArenaDay::kWaves + 2));
     const int32_t stretch = std::uniform_int_distribution<int32_t>(18000, 75000)(random);
     row.finishSeconds = static_cast<int64_t>(stretch) * std::min(row.wave, 5);
-    if (row.wave > GeneratedRivals::kWaves) {
-        row.wave = GeneratedRivals::kWaves + 1;
+    if (row.wave > ArenaDay::kWaves) {
+        row.wave = ArenaDay::kWaves + 1;
         row.bossDamage = std::uniform_int_distribution<int64_t>(20000, 900000)(random);
     }
 }

@@ -16,8 +16,6 @@ public:
                                                         int32_t lowestLevel, int32_t highestLevel);
     /// Generated players' ids start so, and no account's id does.
     static constexpr const char* kIdPrefix = "rival-";
-    /// Waves of the arena's bracket; a rival past the last wave has dealt the boss damage.
-    static constexpr int32_t kWaves = 10;
 };
 
 }  // namespace Kelvo::Local
