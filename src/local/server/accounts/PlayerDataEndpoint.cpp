@@ -15,9 +15,10 @@ int GetPlayerData(EndpointCall& call) {
     playerData["time"] = call.now;
     playerData["player"] = Engine::Json::Object();
     playerData["wallet"] = Engine::Json::Object();
+    // The parts come first: a part may settle what the sections then show.
+    ServerEndpoints::FillReplyParts(call);
     ServerEndpoints::FillSections(call, playerData);
     call.reply["playerData"] = std::move(playerData);
-    ServerEndpoints::FillReplyParts(call);
     ConfigurationReply::AddSheets(call);
     return ResultCode::Success;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "local/server/arena/ArenaResults.h"
 #include "local/server/arena/GeneratedRivals.h"
 #include "local/server/players/PlayerSections.h"
 
@@ -40,13 +41,18 @@ std::string ShownName(const std::optional<std::string>& name, const std::string&
 }  // namespace
 
 ArenaBoard ArenaBoard::Build(EndpointCall& call, const ArenaBoardKind& kind, int32_t bracket) {
+    return Build(call, kind, bracket, kind.ArenaId(call.now));
+}
+
+ArenaBoard ArenaBoard::Build(EndpointCall& call, const ArenaBoardKind& kind, int32_t bracket,
+                             const std::string& arenaId) {
     ArenaBoard board;
     PlayerSections::Read(call.database, call.playerId, "player");
     const auto levels = kind.BracketLevels(call.database);
     bracket = std::clamp(bracket, 0, static_cast<int32_t>(levels.size()));
     const auto [lowest, highest] = LevelsOf(levels, bracket);
-    board.m_Rows = GeneratedRivals::For(kind.ArenaId(call.now), bracket, lowest, highest);
-    board.AddPlayers(call, kind, levels, bracket);
+    board.m_Rows = GeneratedRivals::For(arenaId, bracket, lowest, highest);
+    board.AddPlayers(call, levels, bracket, ArenaResults::OfArena(call, arenaId));
     board.Rank();
     return board;
 }
@@ -59,34 +65,31 @@ int32_t ArenaBoard::BracketOfPlayer(EndpointCall& call, const ArenaBoardKind& ki
     return ArenaBoardKind::BracketOf(kind.BracketLevels(call.database), levelNumber);
 }
 
-void ArenaBoard::AddPlayers(EndpointCall& call, const ArenaBoardKind& kind, const std::vector<int32_t>& levels,
-                            int32_t bracket) {
+void ArenaBoard::AddPlayers(EndpointCall& call, const std::vector<int32_t>& levels, int32_t bracket,
+                            const std::map<std::string, ArenaResults::Result>& results) {
     const auto rows = call.database.Query(
         "SELECT p.player, json_extract(p.body, '$.level'), json_extract(p.body, '$.playerName'), "
-        "json_extract(portrait.body, '$.selected'), json_extract(vip.body, '$.level'), "
-        "json_extract(arena.body, '$.wave'), json_extract(arena.body, '$.bossDmg'), "
-        "json_extract(arena.body, '$.waveTime'), json_extract(run.body, '$.arenaId') "
+        "json_extract(portrait.body, '$.selected'), json_extract(vip.body, '$.level') "
         "FROM player_sections p "
         "LEFT JOIN player_sections portrait ON portrait.player = p.player AND portrait.section = 'portraitData' "
         "LEFT JOIN player_sections vip ON vip.player = p.player AND vip.section = 'vipData' "
-        "LEFT JOIN player_sections arena ON arena.player = p.player AND arena.section = ? "
-        "LEFT JOIN player_sections run ON run.player = p.player AND run.section = ? "
-        "WHERE p.section = 'player'",
-        {kind.section, kind.runSection});
-    const std::string today = kind.ArenaId(call.now);
+        "WHERE p.section = 'player'");
     for (const auto& cells : rows) {
         ArenaLeaderBoardItemDataRaw row;
         row.playerId = cells[0].value_or("");
         row.playerLevel = static_cast<int32_t>(Number(cells[1]));
-        if (ArenaBoardKind::BracketOf(levels, row.playerLevel + 1) != bracket) continue;
+        // A player who ran stays on the board of the bracket run in; the others stand on their level's.
+        const auto result = results.find(row.playerId);
+        const int32_t playerBracket =
+            result != results.end() ? result->second.bracket : ArenaBoardKind::BracketOf(levels, row.playerLevel + 1);
+        if (playerBracket != bracket) continue;
         row.name = ShownName(cells[2], row.playerId);
         row.icon = cells[3].value_or("");
         row.vipLevel = static_cast<int32_t>(Number(cells[4]));
-        // Results of an earlier arena count for nothing today.
-        if (cells[8] == today) {
-            row.wave = static_cast<int32_t>(Number(cells[5]));
-            row.bossDamage = Number(cells[6]);
-            row.finishSeconds = Number(cells[7]);
+        if (result != results.end()) {
+            row.wave = result->second.wave;
+            row.bossDamage = result->second.bossDamage;
+            row.finishSeconds = result->second.finishTime;
         }
         m_Rows.push_back(std::move(row));
     }

@@ -1,19 +1,24 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "game/model/records/competition/ArenaLeaderBoardItemDataRaw.h"
 #include "local/server/arena/ArenaBoardKind.h"
+#include "local/server/arena/ArenaResults.h"
 
 namespace Kelvo::Local {
 
-/// One bracket's leaderboard as the server ranks it now: the server's players whose level lies in the bracket,
-/// and the bracket's generated rivals. Deeper waves rank higher, then more boss damage, then the faster last
+/// One bracket's leaderboard of one arena day: the server's players who ran in the bracket or whose level lies in
+/// it, and the bracket's generated rivals. Deeper waves rank higher, then more boss damage, then the faster last
 /// stretch.
 class ArenaBoard {
 public:
+    /// The board of the day's arena.
     static ArenaBoard Build(EndpointCall& call, const ArenaBoardKind& kind, int32_t bracket);
+    static ArenaBoard Build(EndpointCall& call, const ArenaBoardKind& kind, int32_t bracket,
+                            const std::string& arenaId);
     /// The bracket of the call's player.
     static int32_t BracketOfPlayer(EndpointCall& call, const ArenaBoardKind& kind);
 
@@ -26,8 +31,8 @@ public:
     int64_t size() const { return static_cast<int64_t>(m_Rows.size()); }
 
 private:
-    void AddPlayers(EndpointCall& call, const ArenaBoardKind& kind, const std::vector<int32_t>& levels,
-                    int32_t bracket);
+    void AddPlayers(EndpointCall& call, const std::vector<int32_t>& levels, int32_t bracket,
+                    const std::map<std::string, ArenaResults::Result>& results);
     void Rank();
 
     std::vector<ArenaLeaderBoardItemDataRaw> m_Rows;

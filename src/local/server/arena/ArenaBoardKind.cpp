@@ -36,12 +36,12 @@ std::string Cell(GameDatabase& database, typename Table::Ids id) {
 }  // namespace
 
 const ArenaBoardKind& ArenaBoardKind::Regular() {
-    static const ArenaBoardKind kind{"arenaData", "arenaRun", "arena", false};
+    static const ArenaBoardKind kind{"arenaRun", "arena", false};
     return kind;
 }
 
 const ArenaBoardKind& ArenaBoardKind::Holiday() {
-    static const ArenaBoardKind kind{"holidayArenaData", "holidayArenaRun", "holidayarena", true};
+    static const ArenaBoardKind kind{"holidayArenaRun", "holidayarena", true};
     return kind;
 }
 

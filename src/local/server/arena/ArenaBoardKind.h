@@ -7,12 +7,11 @@
 
 namespace Kelvo::Local {
 
-/// What tells the daily arena and the holiday arena apart on the server: the player's section that holds the
-/// runs, the sheet of bracket levels, and the id of the arena running now.
+/// What tells the daily arena and the holiday arena apart on the server: the record of the player's run, the sheet
+/// of bracket levels, and the id of the arena running now.
 struct ArenaBoardKind {
     static constexpr int64_t kSecondsPerDay = 86400;
 
-    const char* section;
     /// The server's own record of the player's last run, which names the arena the results belong to.
     const char* runSection;
     const char* idPrefix;

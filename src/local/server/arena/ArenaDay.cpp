@@ -1,6 +1,13 @@
 #include "local/server/arena/ArenaDay.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "game/model/ranks/RankDefinition.h"
+#include "local/server/arena/ArenaBoard.h"
 #include "local/server/arena/ArenaBoardKind.h"
+#include "local/server/arena/ArenaResults.h"
+#include "local/server/missions/RewardCredits.h"
 #include "local/server/players/PlayerSections.h"
 
 namespace Kelvo::Local {
@@ -38,6 +45,30 @@ Engine::Ref<ArenaBracketDataRaw> Bracket(int32_t index) {
     bracket->levelNumber = ArenaDay::kLevelNumber;
     bracket->wavesCount = ArenaDay::kWaves;
     return bracket;
+}
+
+/// The rank the player reached on the board of an arena that has ended, paid once.
+// TODO(inbox): a message tells the player of the rank and its rewards.
+void PayRanks(EndpointCall& call, const std::string& arenaId) {
+    const auto result = ArenaResults::TakeUnpaid(call, arenaId);
+    if (!result) return;
+    const ArenaBoard board = ArenaBoard::Build(call, ArenaBoardKind::Regular(), result->bracket, arenaId);
+    const int64_t position = board.PositionOf(call.playerId);
+    const auto brackets = ArenaDay::Definition(call).brackets;
+    const auto& ranks = brackets[static_cast<size_t>(std::clamp<int32_t>(result->bracket, 0,
+                                                                         static_cast<int32_t>(brackets.size()) - 1))]
+                            ->ranks;
+    Engine::Ref<RankDefinition> previous;
+    for (const auto& rank : ranks) {
+        previous = RankDefinition::GetDefinition(*rank, previous.get());
+        if (!previous->IsCorrectRank(board.size(), static_cast<int32_t>(position))) continue;
+        RewardCredits credits(call);
+        credits.CreditAll(rank->rewards);
+        credits.Save();
+        Engine::Log::Info("#LocalServer# player {} placed {} of {} in {} and was paid {}", call.playerId, position,
+                          board.size(), arenaId, previous->ToString());
+        return;
+    }
 }
 
 }  // namespace
@@ -85,7 +116,7 @@ bool ArenaDay::StartNewDay(EndpointCall& call, ArenaPlayerDataRaw& record) {
     const Engine::Json* id = run ? run->Find("arenaId") : nullptr;
     if (!id || id->IsNull() || id->AsString().empty() || id->AsString() == ArenaBoardKind::Regular().ArenaId(call.now))
         return false;
-    // TODO(arena): the ranks of the day that ended are paid here, once, from that day's board.
+    PayRanks(call, id->AsString());
     record.reachedWave = 0;
     record.timeToFinishLastWave = 0;
     record.bossDamage = 0;

@@ -28,7 +28,8 @@ public:
     /// The open run's bracket; none when no run of `arenaId` is open.
     static std::optional<int32_t> OpenRunBracket(EndpointCall& call, const std::string& arenaId);
     static void CloseRun(EndpointCall& call);
-    /// Clears the player's results of an earlier arena; true when it did.
+    /// Pays the ranks of an earlier arena the player ran in and clears the player's results of it; true when it
+    /// did.
     static bool StartNewDay(EndpointCall& call, ArenaPlayerDataRaw& record);
 
     /// The rewards of the checkpoint at `wave` (5, 10, ...) of a bracket; none past the last.

@@ -11,6 +11,7 @@
 #include "game/model/tables/arena/ArenaConstants.h"
 #include "local/server/arena/ArenaBoard.h"
 #include "local/server/arena/ArenaDay.h"
+#include "local/server/arena/ArenaResults.h"
 #include "local/server/config/ServerTables.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/RewardCredits.h"
@@ -40,7 +41,10 @@ FreeEntries FreeEntryRule(EndpointCall& call) {
     return FreeEntries(minutes * 60, cap);
 }
 
+/// Before the player's sections are read, so that they hold the ranks paid and the results cleared at a new day.
 void AddArenaParts(EndpointCall& call) {
+    auto arena = PlayerRecords::Load<ArenaPlayerDataRaw>(call, "arenaData");
+    if (ArenaDay::StartNewDay(call, *arena)) PlayerRecords::Store(call, "arenaData", *arena);
     call.reply["arena"] = RecordJson(ArenaDay::Definition(call));
     call.reply["nextArenaTimestamp"] = 0;
 }
@@ -162,6 +166,9 @@ int EndArenaGame(EndpointCall& call) {
     const auto rewards = NewCheckpointRewards(bracketData, arena->reachedWave, run->waves);
     KeepBest(*arena, *run);
     PlayerRecords::Store(call, "arenaData", *arena);
+    ArenaResults::Store(
+        call, day.arenaId,
+        {*bracket, arena->reachedWave, static_cast<int64_t>(arena->bossDamage), arena->timeToFinishLastWave});
     RewardCredits credits(call);
     credits.CreditAll(rewards);
     credits.Save();

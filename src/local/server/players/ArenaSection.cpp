@@ -1,10 +1,9 @@
 #include "game/model/records/competition/ArenaPlayerDataRaw.h"
 #include "game/model/records/competition/TimeRechargingCurrency.h"
 #include "local/server/arena/ArenaBoard.h"
-#include "local/server/arena/ArenaDay.h"
 #include "local/server/players/PlayerSections.h"
 
-// The arena: free entries, the results of the day's arena, and the bracket of the player's level.
+// The arena: free entries, the day's results, and the bracket of the player's level.
 namespace Kelvo::Local {
 
 namespace {
@@ -17,11 +16,10 @@ Engine::Json StartingArena(const EndpointCall&) {
     return RecordJson(record);
 }
 
-/// The player's results start again with each arena day, and the player moves to the bracket of the level reached.
+/// The player moves to the bracket of the level reached.
 bool KeepBracket(EndpointCall& call, ArenaPlayerDataRaw& record) {
-    const bool newDay = ArenaDay::StartNewDay(call, record);
     const int32_t bracket = ArenaBoard::BracketOfPlayer(call, ArenaBoardKind::Regular());
-    if (record.leaderBoardIndex == bracket) return newDay;
+    if (record.leaderBoardIndex == bracket) return false;
     record.leaderBoardIndex = bracket;
     return true;
 }

@@ -104,6 +104,21 @@ TEST_F(ArenaRunTest, AnEndCountsOnlyForACreatedRunAndPaysEachCheckpointOnce) {
     EXPECT_EQ(Arena().Find("bossDmg")->AsFloat(), 2500);
 }
 
+TEST_F(ArenaRunTest, TheDaysRankIsPaidOnceAfterItsMidnightAndTheResultsStartAgain) {
+    ASSERT_EQ(Create(), 1);
+    ASSERT_EQ(End("11", "990000").Find("position")->AsInt(), 1) << "more boss damage than any rival";
+    const auto tokens = [this] {
+        const Json data = Post("getplayerdata", {{"token", token}});
+        return data.Find("playerData")->Find("wallet")->Find("arenaTokens")->AsInt();
+    };
+    const int64_t before = tokens();
+    ASSERT_EQ(PostRaw("/control/clock", {{"seconds", "86400"}}).status, 200);
+    EXPECT_EQ(tokens(), before + 300) << "the first place's tokens";
+    EXPECT_EQ(tokens(), before + 300) << "paid once";
+    EXPECT_EQ(Arena().Find("wave")->AsInt(), 0);
+    EXPECT_EQ(Arena().Find("bossDmg")->AsFloat(), 0);
+}
+
 TEST_F(ArenaRunTest, FiguresThatAreNoWholeNumbersAreRefusedAndKeepTheRunOpen) {
     ASSERT_EQ(Create(), 1);
     for (const char* waves : {"seven", "", "-", "7.5", "99999999999999999999"})

@@ -7,7 +7,7 @@
 #include "framework/core/formatting/ITimeLocalization.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "game/model/records/competition/RankRaw.h"
-#include "game/modes/leaderboards/RankDefinition.h"
+#include "game/model/ranks/RankDefinition.h"
 
 namespace Kelvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/modes/leaderboards/RankDefinition.h"
+#include "game/model/ranks/RankDefinition.h"
 
 #include <cmath>
 
