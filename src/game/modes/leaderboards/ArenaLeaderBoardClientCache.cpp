@@ -187,18 +187,22 @@ void ArenaLeaderBoardClientCacheOf<Board>::StoreLeaderboard(const typename Board
 }
 
 template <class Board>
+void ArenaLeaderBoardClientCacheOf<Board>::NumberEndGameRows(const std::vector<Engine::Ref<Raw>>& local,
+                                                             int64_t position, const std::string& playerId,
+                                                             int64_t now) {
+    const int64_t own = IndexOfPlayer(local, playerId);
+    LadderUpdateTimes(local, now);
+    for (size_t i = 0; i < local.size(); ++i) local[i]->position = position - own + static_cast<int64_t>(i);
+}
+
+template <class Board>
 void ArenaLeaderBoardClientCacheOf<Board>::ConvertLeaderBoardEndGame(const Rows& list,
                                                                      const std::vector<Engine::Ref<Raw>>& local,
                                                                      int64_t position, int64_t leaderboardSize) {
-    const auto now = static_cast<int32_t>(this->currentServerTimeStamp());
-    const int64_t own = IndexOfPlayer(local, playerId());
+    NumberEndGameRows(local, position, playerId(), static_cast<int32_t>(this->currentServerTimeStamp()));
     const int32_t bracketIndex = OwnBracketIndex(*m_ArenaManager->data());
-    LadderUpdateTimes(local, now);
     list->clear();
-    for (size_t i = 0; i < local.size(); ++i) {
-        local[i]->position = position - own + static_cast<int64_t>(i);
-        list->push_back(MakeRecord(*local[i], bracketIndex));
-    }
+    for (const auto& row : local) list->push_back(MakeRecord(*row, bracketIndex));
     auto bracket = Engine::New<Bracket>();
     bracket->position = static_cast<int32_t>(position);
     bracket->count = leaderboardSize;

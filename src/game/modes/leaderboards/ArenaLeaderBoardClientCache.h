@@ -74,6 +74,10 @@ public:
     static std::vector<Engine::Ref<Raw>> MergeAndAddPositions(const std::vector<Engine::Ref<Raw>>& top,
                                                               const std::vector<Engine::Ref<Raw>>& local,
                                                               int64_t playerPosition, const std::string& playerId);
+    /// Numbers the neighbourhood of a run's end from the player's position (the row after it when the player is
+    /// missing), and gives its rows their update times before `now`.
+    static void NumberEndGameRows(const std::vector<Engine::Ref<Raw>>& local, int64_t position,
+                                  const std::string& playerId, int64_t now);
     std::string ownBracketId() const;
 
 protected:

@@ -68,6 +68,18 @@ TEST_F(LeaderBoardRecordsTest, WithoutThePlayerTheTopStandsAloneAndWithoutATopTh
               (std::vector<int64_t>{8, 9, 10}));
 }
 
+TEST_F(LeaderBoardRecordsTest, ARunsEndNumbersItsNeighbourhoodFromThePlayersPosition) {
+    const auto near = RowsOf({"a", "b", "c", "me", "d", "e", "f"});
+    Merge::NumberEndGameRows(near, 120, "me", 1000);
+    EXPECT_EQ(Positions(near), (std::vector<int64_t>{117, 118, 119, 120, 121, 122, 123}));
+    EXPECT_EQ(near.front()->updateTime, 1000 - 8);
+    EXPECT_EQ(near.back()->updateTime, 1000 - 2);
+
+    const auto without = RowsOf({"a", "b"});
+    Merge::NumberEndGameRows(without, 40, "me", 1000);
+    EXPECT_EQ(Positions(without), (std::vector<int64_t>{41, 42}));
+}
+
 TEST_F(LeaderBoardRecordsTest, OnlyThePlayersOwnRowTakesOverTheLookAndKeepsItsResults) {
     Raw raw;
     raw.playerId = "me";
