@@ -16,6 +16,9 @@ public:
     static void Describe(Engine::Type<ArenaData>& type) { type.Name("Kelvo::ArenaData"); }
 
     // TODO(arena): the arena's definition gives the next arena time, the start wave and the wave limit.
+    // TODO(store): the arena store's items, restocks and first sight, as a store of the store registry, once the
+    // stores' interface exists; the server's "restockarenastore", "restockarenastorewithad", "buyarenastoreitem"
+    // and "storeshown" for "arena" come with it.
     int32_t maxWave() const { return 0; }
     ArenaSnapshot GetSnapshot() const { return SnapshotOf(raw(), maxWave()); }
 
