@@ -43,8 +43,13 @@ FreeEntries FreeEntryRule(EndpointCall& call) {
 
 /// Before the player's sections are read, so that they hold the ranks paid and the results cleared at a new day.
 void AddArenaParts(EndpointCall& call) {
-    auto arena = PlayerRecords::Load<ArenaPlayerDataRaw>(call, "arenaData");
-    if (ArenaDay::StartNewDay(call, *arena)) PlayerRecords::Store(call, "arenaData", *arena);
+    // Only a stored record can hold an earlier day's results; a player's first load is left to the sections.
+    if (const auto stored = PlayerSections::Read(call.database, call.playerId, "arenaData")) {
+        ArenaPlayerDataRaw arena;
+        Engine::JsonSerializer::ReadInto(*stored, arena);
+        if (ArenaDay::StartNewDay(call, arena))
+            PlayerSections::Write(call.database, call.playerId, "arenaData", RecordJson(arena));
+    }
     call.reply["arena"] = RecordJson(ArenaDay::Definition(call));
     call.reply["nextArenaTimestamp"] = 0;
 }
