@@ -6,8 +6,8 @@
 #include "framework/core/FrameworkFixture.h"
 #include "framework/core/formatting/ITimeLocalization.h"
 #include "framework/core/formatting/NumberFormatting.h"
-#include "game/model/records/competition/RankRaw.h"
 #include "game/model/ranks/RankDefinition.h"
+#include "game/model/records/competition/RankRaw.h"
 
 namespace Kelvo {
 namespace {
