@@ -1,4 +1,5 @@
 #include "local/server/GameServer.h"
+#include "local/server/alliances/AllianceMembership.h"
 #include "local/server/claims/OfflineEarnings.h"
 #include "local/server/config/ConfigurationReply.h"
 
@@ -17,6 +18,7 @@ int GetPlayerData(EndpointCall& call) {
     playerData["wallet"] = Engine::Json::Object();
     ServerEndpoints::FillSections(call, playerData);
     call.reply["playerData"] = std::move(playerData);
+    call.reply["alliance"] = AllianceMembership::CurrentAlliance(call);
     ConfigurationReply::AddSheets(call);
     return ResultCode::Success;
 }

@@ -31,10 +31,38 @@ std::optional<Engine::Json> ReadData(const std::string& messageJson) {
     }
 }
 
+/// Keys only the server writes; a client's copies of them are dropped.
+constexpr const char* kServerKeys[] = {"t", "n", "byName", "byId", "byR", "tR", "name", "l", "vl", "r", "ai"};
+
+struct ChannelRule {
+    ChatChannelRule::Decide decide;
+    ChatChannelRule::Stamp stamp;
+};
+
+std::vector<ChannelRule>& Rules() {
+    static std::vector<ChannelRule> rules;
+    return rules;
+}
+
 }  // namespace
 
-ChatHub::ChatHub(Store store, std::function<int64_t()> nowMilliseconds)
-    : m_Store(std::move(store)), m_Now(std::move(nowMilliseconds)) {}
+void ChatChannelRule::Add(Decide decide, Stamp stamp) {
+    Rules().push_back(ChannelRule{std::move(decide), std::move(stamp)});
+}
+
+ChatChannelRule::Verdict ChatChannelRule::Judge(EndpointCall& call, const std::string& channel) {
+    for (const ChannelRule& rule : Rules())
+        if (const Verdict verdict = rule.decide(call, channel); verdict != Verdict::NotMine) return verdict;
+    return Verdict::NotMine;
+}
+
+void ChatChannelRule::StampPost(EndpointCall& call, const std::string& channel, Engine::Json& data) {
+    for (const char* key : kServerKeys) data.Remove(key);
+    for (const ChannelRule& rule : Rules())
+        if (rule.decide(call, channel) == Verdict::Allowed) return rule.stamp(call, channel, data);
+}
+
+ChatHub::ChatHub(Store store, std::function<int64_t()> now) : m_Run(std::move(store)), m_Now(std::move(now)) {}
 
 void ChatHub::CreateTables(GameDatabase& database) {
     database.Execute(
@@ -79,28 +107,61 @@ bool ChatHub::Post(const std::string& channel, const std::string& author, const 
     std::optional<Engine::Json> data = ReadData(messageJson);
     if (!data) return false;
     std::string body;
-    m_Store([&](GameDatabase& database) {
-        const int64_t newest = std::stoll(
-            database.Single("SELECT COALESCE(MAX(timestamp), 0) FROM chat_messages WHERE channel = ?", {channel})
-                .value_or("0"));
-        // Times are ids too: the newest a client holds is where its history starts, so no two are equal.
-        const int64_t timestamp = std::max(m_Now(), newest + 1);
-        Engine::Json message = Engine::Json::Object();
-        message[CoreChatMessage::AUTHOR_KEY] = author;
-        message[CoreChatMessage::DATA_KEY] = *data;
-        message[CoreChatMessage::TIMESTAMP_KEY] = timestamp;
-        body = message.Dump();
-        database.Execute("INSERT INTO chat_messages (channel, timestamp, body) VALUES (?, ?, ?)",
-                         {channel, std::to_string(timestamp), body});
+    m_Run(author, [&](EndpointCall& call) {
+        if (ChatChannelRule::Judge(call, channel) == ChatChannelRule::Verdict::Refused) return;
+        ChatChannelRule::StampPost(call, channel, *data);
+        body = Keep(call.database, channel, author, *data);
     });
+    if (body.empty()) return false;
     Deliver("/topic/" + channel, body);
     return true;
 }
 
+void ChatHub::PostInside(GameDatabase& database, const std::string& channel, const std::string& author,
+                         const Engine::Json& data) {
+    Deliver("/topic/" + channel, Keep(database, channel, author, data));
+}
+
+std::string ChatHub::Keep(GameDatabase& database, const std::string& channel, const std::string& author,
+                          const Engine::Json& data) {
+    const int64_t newest =
+        std::stoll(database.Single("SELECT COALESCE(MAX(timestamp), 0) FROM chat_messages WHERE channel = ?", {channel})
+                       .value_or("0"));
+    // Times are ids too: the newest a client holds is where its history starts, so no two are equal.
+    const int64_t timestamp = std::max(m_Now(), newest + 1);
+    Engine::Json message = Engine::Json::Object();
+    message[CoreChatMessage::AUTHOR_KEY] = author;
+    message[CoreChatMessage::DATA_KEY] = data;
+    message[CoreChatMessage::TIMESTAMP_KEY] = timestamp;
+    std::string body = message.Dump();
+    database.Execute("INSERT INTO chat_messages (channel, timestamp, body) VALUES (?, ?, ?)",
+                     {channel, std::to_string(timestamp), body});
+    return body;
+}
+
+bool ChatHub::MayUse(const std::string& playerId, const std::string& channel) {
+    bool allowed = false;
+    m_Run(playerId, [&](EndpointCall& call) {
+        allowed = ChatChannelRule::Judge(call, channel) != ChatChannelRule::Verdict::Refused;
+    });
+    return allowed;
+}
+
+void ChatHub::EndSubscriptions(const std::string& playerId, const std::string& channel) {
+    const std::string live = "/topic/" + channel;
+    const std::string history = "/user/topic/" + channel;
+    std::lock_guard lock(m_Mutex);
+    for (auto& [peer, connection] : m_Connections) {
+        if (connection.playerId != playerId) continue;
+        std::erase_if(connection.subscriptions,
+                      [&](const auto& entry) { return entry.second == live || entry.second == history; });
+    }
+}
+
 std::string ChatHub::History(const std::string& channel, int64_t after) {
     std::vector<GameDatabase::Row> rows;
-    m_Store([&](GameDatabase& database) {
-        rows = database.Query(
+    m_Run({}, [&](EndpointCall& call) {
+        rows = call.database.Query(
             "SELECT body FROM chat_messages WHERE channel = ? AND timestamp > ? ORDER BY timestamp DESC LIMIT ?",
             {channel, std::to_string(after), std::to_string(kHistoryLimit)});
     });
@@ -151,8 +212,8 @@ void ChatHub::Deliver(const std::string& destination, const std::string& body) {
 
 bool ChatHub::IsPlayerTopic(const std::string& name) {
     bool player = false;
-    m_Store([&](GameDatabase& database) {
-        player = database.Single("SELECT id FROM players WHERE id = ?", {name}).has_value();
+    m_Run({}, [&](EndpointCall& call) {
+        player = call.database.Single("SELECT id FROM players WHERE id = ?", {name}).has_value();
     });
     return player;
 }

@@ -1,0 +1,350 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/text/Unicode.h"
+#include "game/model/records/core/WalletDataRaw.h"
+#include "local/server/GameServer.h"
+#include "local/server/alliances/AllianceMembership.h"
+#include "local/server/alliances/GeneratedAlliances.h"
+#include "local/server/economy/PlayerRecord.h"
+
+// Founding, finding, joining and leaving alliances, and the reads of an alliance and its members. The server
+// decides every rule: ranks, room, prices and names; the form only asks.
+namespace Kelvo::Local {
+
+namespace {
+
+using Ids = AllianceConstantsConfig::Ids;
+
+namespace Code {
+constexpr int AlreadyInAlliance = 4100;
+constexpr int NotInAlliance = 4103;
+constexpr int RankTooLow = 4104;
+constexpr int BadInput = 4105;
+constexpr int Full = 4110;
+constexpr int NotAMember = 4112;
+constexpr int RequestsLocked = 4114;
+constexpr int NameTaken = 4133;
+constexpr int JoinedElsewhere = 4145;
+}  // namespace Code
+
+int Length(const std::string& text) {
+    const std::u32string decoded = Engine::Unicode::Decode(text);
+    return Engine::Unicode::Encode(decoded) == text ? static_cast<int>(decoded.size()) : -1;
+}
+
+bool NameFits(EndpointCall& call, const std::string& name, const std::string& tag) {
+    const int length = Length(name);
+    return length >= AllianceMembership::Constant(call, Ids::alianceNameMinChar, 3) &&
+           length <= AllianceMembership::Constant(call, Ids::alianceNameMaxChar, 20) && length > 0 &&
+           Length(tag) == AllianceMembership::Constant(call, Ids::alianceTagLength, 4);
+}
+
+int Number(const EndpointCall& call, std::string_view field) {
+    try {
+        return std::stoi(call.Field(field));
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+std::optional<std::string> AllianceOf(EndpointCall& call, const std::string& playerId) {
+    return call.database.Single("SELECT alliance FROM alliance_members WHERE player = ?", {playerId});
+}
+
+/// Refuses a player already in an alliance, naming it as the client shows.
+int RefuseMember(EndpointCall& call, AllianceRoster& roster) {
+    Engine::Json details = Engine::Json::Object();
+    if (auto id = AllianceOf(call, call.playerId))
+        if (auto own = roster.Alliance(*id)) details["allianceName"] = own->Find("name")->AsString();
+    call.reply["d"] = std::move(details);
+    return Code::AlreadyInAlliance;
+}
+
+/// The reply members of a membership change: the player's record and the alliance.
+int AnswerMembership(EndpointCall& call, AllianceRoster& roster, const std::string& allianceId, const char* recordKey) {
+    call.reply[recordKey] = AllianceMembership::PlayerRecord(call);
+    call.reply["alliance"] = *roster.Alliance(allianceId);
+    return ResultCode::Success;
+}
+
+int CreateAlliance(EndpointCall& call) {
+    AllianceRoster roster(call.database);
+    if (roster.MemberOf(call.playerId)) return RefuseMember(call, roster);
+    const std::string name = call.Field("name");
+    const std::string tag = call.Field("tag");
+    if (!NameFits(call, name, tag)) return Code::BadInput;
+    if (roster.NameTaken(name)) return Code::NameTaken;
+    // The prices are the server's; a form that states others is refused before anything is spent.
+    const int hard = AllianceMembership::Constant(call, Ids::createGoldCost, 200);
+    const int soft = AllianceMembership::Constant(call, Ids::createBucksCost, 0);
+    const bool paysSoft = call.Has("softPrice") && soft > 0;
+    if (paysSoft ? Number(call, "softPrice") != soft : Number(call, "hardPrice") != hard && hard > 0)
+        return ResultCode::BadRequest;
+    PlayerRecord<WalletDataRaw> wallet(call, "wallet");
+    if (paysSoft ? wallet.record.soft < soft : wallet.record.hard < hard) return ResultCode::BadRequest;
+    (paysSoft ? wallet.record.soft : wallet.record.hard) -= paysSoft ? soft : hard;
+    wallet.Write();
+
+    Engine::Json alliance = Engine::Json::Object();
+    alliance["id"] = AllianceRoster::NewId();
+    alliance["name"] = name;
+    alliance["nameChanges"] = static_cast<int64_t>(0);
+    alliance["tag"] = tag;
+    alliance["lvls"] = Engine::Json::Object();
+    alliance["xp"] = static_cast<int64_t>(0);
+    alliance["icon"] = call.Field("icon").empty() ? std::string("1") : call.Field("icon");
+    alliance["country"] = call.Field("language");
+    alliance["recruitMessage"] = call.Field("recruitMessage");
+    alliance["recruitMessageChanges"] = static_cast<int64_t>(0);
+    alliance["autoJoin"] = call.Field("autoJoin") == "True";
+    alliance["autoJoinThreshold"] = static_cast<int64_t>(std::max(0, Number(call, "autoJoinThreshold")));
+    alliance["powerLevel"] = static_cast<int64_t>(0);
+    alliance["autoKick"] = false;
+    alliance["autoKickDays"] = static_cast<int64_t>(AllianceMembership::Constant(call, Ids::minAutoKickDays, 14));
+    roster.Store(alliance);
+    const std::string id = alliance.Find("id")->AsString();
+    roster.AddMember(id, AllianceMember{call.playerId, AllianceRank::Leader, call.now, {}});
+    roster.RemoveRequestsOf(call.playerId);
+    AllianceMembership::News(call, id, AllianceNews::Created, call.playerId);
+    return AnswerMembership(call, roster, id, "alliancePlayerData");
+}
+
+int SearchAlliance(EndpointCall& call) {
+    AllianceRoster roster(call.database);
+    GeneratedAlliances::EnsureSome(call, roster);
+    const int joinType = call.Has("joinType") ? Number(call, "joinType") : 3;
+    Engine::Json found = Engine::Json::Array();
+    for (Engine::Json& alliance : roster.Search(call.Field("allianceName"), call.Field("country"), 50)) {
+        const bool now = alliance.Find("autoJoin")->AsBool();
+        if ((joinType == 1 && !now) || (joinType == 2 && now)) continue;
+        if (found.size() < 20) found.Add(std::move(alliance));
+    }
+    call.reply["alliances"] = std::move(found);
+    return ResultCode::Success;
+}
+
+/// Whether the alliance has room for one more.
+bool HasRoom(EndpointCall& call, AllianceRoster& roster, const Engine::Json& alliance) {
+    const auto count = static_cast<int>(roster.Members(alliance.Find("id")->AsString()).size());
+    return count < AllianceMembership::Capacity(call, alliance.Find("xp")->AsInt());
+}
+
+int JoinAlliance(EndpointCall& call) {
+    AllianceRoster roster(call.database);
+    if (roster.MemberOf(call.playerId)) return RefuseMember(call, roster);
+    const std::string id = call.Field("allianceId");
+    const auto alliance = roster.Alliance(id);
+    if (!alliance) return Code::BadInput;
+    if (!alliance->Find("autoJoin")->AsBool()) return Code::BadInput;
+    if (!HasRoom(call, roster, *alliance)) return Code::Full;
+    roster.AddMember(id, AllianceMember{call.playerId, AllianceRank::Member, call.now, {}});
+    roster.RemoveRequestsOf(call.playerId);
+    AllianceMembership::News(call, id, AllianceNews::Joined, call.playerId);
+    return AnswerMembership(call, roster, id, "playerData");
+}
+
+int RequestJoinAlliance(EndpointCall& call) {
+    AllianceRoster roster(call.database);
+    if (roster.MemberOf(call.playerId)) return RefuseMember(call, roster);
+    const std::string id = call.Field("allianceId");
+    const auto alliance = roster.Alliance(id);
+    if (!alliance) return Code::BadInput;
+    Engine::Json record = AllianceMembership::PlayerRecord(call);
+    const int limit = AllianceMembership::Constant(call, Ids::joinRequestDailyLimit, 10);
+    const int64_t today = call.now / 86400;
+    const Engine::Json* day = record.Find("requestDay");
+    int64_t count = record.Find("requestCount") ? record.Find("requestCount")->AsInt() : 0;
+    if (!day || day->AsInt() != today) count = 0;
+    if (count >= limit) return Code::RequestsLocked;
+    roster.AddRequest(id, call.playerId, call.now);
+    record["requestCount"] = count + 1;
+    record["requestDay"] = today;
+    PlayerSections::Write(call.database, call.playerId, "alliancePlayerData", record);
+    return ResultCode::Success;
+}
+
+/// The caller's membership of the alliance the form names; none, with the code to answer, when not in it.
+std::optional<AllianceMember> Caller(EndpointCall& call, AllianceRoster& roster, int& code) {
+    const std::string id = call.Field("allianceId");
+    if (AllianceOf(call, call.playerId) != id) {
+        code = Code::NotInAlliance;
+        return std::nullopt;
+    }
+    return roster.MemberOf(call.playerId);
+}
+
+int AddPlayerToAlliance(EndpointCall& call) {
+    AllianceRoster roster(call.database);
+    int code = ResultCode::Success;
+    const auto caller = Caller(call, roster, code);
+    if (!caller) return code;
+    if (caller->rank < AllianceRank::Deputy) return Code::RankTooLow;
+    const std::string id = call.Field("allianceId");
+    const std::string applicant = call.Field("playerId");
+    if (!roster.HasRequest(id, applicant)) return Code::NotAMember;
+    if (AllianceOf(call, applicant)) {
+        roster.RemoveRequest(id, applicant);
+        return Code::JoinedElsewhere;
+    }
+    if (!HasRoom(call, roster, *roster.Alliance(id))) return Code::Full;
+    roster.AddMember(id, AllianceMember{applicant, AllianceRank::Member, call.now, {}});
+    roster.RemoveRequestsOf(applicant);
+    AllianceMembership::News(call, id, AllianceNews::Accepted, applicant, call.playerId);
+    // TODO(inbox): the applicant's hidden "accepted" message, so that a running game follows without a restart.
+    call.server.chat().Push(applicant, 1);
+    return ResultCode::Success;
+}
+
+int DeclineJoinRequest(EndpointCall& call) {
+    AllianceRoster roster(call.database);
+    int code = ResultCode::Success;
+    const auto caller = Caller(call, roster, code);
+    if (!caller) return code;
+    if (caller->rank < AllianceRank::Deputy) return Code::RankTooLow;
+    roster.RemoveRequest(call.Field("allianceId"), call.Field("playerId"));
+    return ResultCode::Success;
+}
+
+int LeaveAlliance(EndpointCall& call) {
+    AllianceRoster roster(call.database);
+    int code = ResultCode::Success;
+    if (!Caller(call, roster, code)) return code;
+    const std::string id = call.Field("allianceId");
+    AllianceMembership::News(call, id, AllianceNews::Left, call.playerId);
+    AllianceMembership::Remove(call, id, call.playerId);
+    return ResultCode::Success;
+}
+
+int DissoluteAlliance(EndpointCall& call) {
+    AllianceRoster roster(call.database);
+    int code = ResultCode::Success;
+    const auto caller = Caller(call, roster, code);
+    if (!caller) return code;
+    if (caller->rank < AllianceRank::Leader) return Code::RankTooLow;
+    const std::string id = call.Field("allianceId");
+    for (const AllianceMember& member : roster.Members(id)) call.server.chat().EndSubscriptions(member.playerId, id);
+    roster.Remove(id);
+    return ResultCode::Success;
+}
+
+/// Whether a rank may act on a member of another: only above them, and never on oneself.
+bool Outranks(const AllianceMember& actor, const AllianceMember& target) {
+    return actor.playerId != target.playerId && actor.rank > target.rank;
+}
+
+/// Moving a member between two ranks needs a rank above both; the leader alone hands the lead to a deputy.
+bool MayRank(const AllianceMember& actor, const AllianceMember& target, int rank) {
+    if (rank == AllianceRank::Leader)
+        return actor.rank == AllianceRank::Leader && target.rank == AllianceRank::Deputy &&
+               actor.playerId != target.playerId;
+    return Outranks(actor, target) && actor.rank > std::max(rank, target.rank);
+}
+
+int KickPlayer(EndpointCall& call) {
+    AllianceRoster roster(call.database);
+    int code = ResultCode::Success;
+    const auto caller = Caller(call, roster, code);
+    if (!caller) return code;
+    const std::string id = call.Field("allianceId");
+    const std::string target = call.Field("playerId");
+    if (AllianceOf(call, target) != id) return Code::NotAMember;
+    const auto member = roster.MemberOf(target);
+    if (caller->rank < AllianceRank::Officer || !Outranks(*caller, *member)) return Code::RankTooLow;
+    AllianceMembership::News(call, id, AllianceNews::Kicked, target, call.playerId);
+    AllianceMembership::Remove(call, id, target);
+    // TODO(inbox): the kicked player's hidden message; until then the next refresh tells the player.
+    call.server.chat().Push(target, 1);
+    return ResultCode::Success;
+}
+
+int CountOfRank(AllianceRoster& roster, const std::string& id, int rank) {
+    const auto members = roster.Members(id);
+    return static_cast<int>(
+        std::count_if(members.begin(), members.end(), [&](const auto& m) { return m.rank == rank; }));
+}
+
+int UpdateRank(EndpointCall& call) {
+    AllianceRoster roster(call.database);
+    int code = ResultCode::Success;
+    const auto caller = Caller(call, roster, code);
+    if (!caller) return code;
+    const std::string id = call.Field("allianceId");
+    const std::string target = call.Field("playerId");
+    const int rank = Number(call, "rank");
+    if (rank < AllianceRank::Member || rank > AllianceRank::Leader) return Code::BadInput;
+    if (AllianceOf(call, target) != id) return Code::NotAMember;
+    const auto member = roster.MemberOf(target);
+    if (!member || rank == member->rank) return Code::BadInput;
+    if (!MayRank(*caller, *member, rank)) return Code::RankTooLow;
+    if (rank == AllianceRank::Officer && rank > member->rank &&
+        CountOfRank(roster, id, AllianceRank::Officer) >= AllianceMembership::Constant(call, Ids::maxOfficers, 4))
+        return 4122;
+    if (rank == AllianceRank::Deputy && rank > member->rank &&
+        CountOfRank(roster, id, AllianceRank::Deputy) >= AllianceMembership::Constant(call, Ids::maxDeputies, 2))
+        return 4123;
+    roster.SetRank(target, rank);
+    // An alliance has one leader: the one who handed the lead on steps down.
+    if (rank == AllianceRank::Leader) roster.SetRank(call.playerId, AllianceRank::Deputy);
+    Engine::Json extra = Engine::Json::Object();
+    extra["r"] = std::to_string(rank);
+    AllianceMembership::News(call, id, rank > member->rank ? AllianceNews::Promoted : AllianceNews::Demoted, target,
+                             call.playerId, std::move(extra));
+    return ResultCode::Success;
+}
+
+int GetAllianceAndPlayerData(EndpointCall& call) {
+    AllianceRoster roster(call.database);
+    const auto id = AllianceOf(call, call.playerId);
+    call.reply["alliance"] = id ? *roster.Alliance(*id) : Engine::Json();
+    Engine::Json playerData = Engine::Json::Object();
+    playerData["playerId"] = call.playerId;
+    playerData["alliancePlayerData"] = AllianceMembership::PlayerRecord(call);
+    call.reply["playerData"] = std::move(playerData);
+    return ResultCode::Success;
+}
+
+int GetAllianceAndMembers(EndpointCall& call) {
+    AllianceRoster roster(call.database);
+    const std::string id = call.Field("allianceId");
+    const auto alliance = roster.Alliance(id);
+    if (!alliance) return Code::BadInput;
+    AllianceMembership::PlayerRecord(call);
+    Engine::Json members = Engine::Json::Array();
+    for (const AllianceMember& member : roster.Members(id)) members.Add(AllianceMembership::MemberDetail(call, member));
+    call.reply["alliance"] = *alliance;
+    call.reply["allianceMembers"] = std::move(members);
+    return ResultCode::Success;
+}
+
+int GetJoinRequests(EndpointCall& call) {
+    AllianceRoster roster(call.database);
+    int code = ResultCode::Success;
+    const auto caller = Caller(call, roster, code);
+    if (!caller) return code;
+    if (caller->rank < AllianceRank::Deputy) return Code::RankTooLow;
+    const int64_t lifetime = int64_t{86400} * AllianceMembership::Constant(call, Ids::joinRequestExpireDays, 7);
+    Engine::Json requests = Engine::Json::Array();
+    for (Engine::Json& request : roster.Requests(call.Field("allianceId"), call.now, lifetime))
+        requests.Add(std::move(request));
+    call.reply["allianceJoinRequests"] = std::move(requests);
+    return ResultCode::Success;
+}
+
+const EndpointRegistration createAlliance("createalliance", CreateAlliance);
+const EndpointRegistration searchAlliance("searchalliance", SearchAlliance);
+const EndpointRegistration joinAlliance("joinalliance", JoinAlliance);
+const EndpointRegistration requestJoinAlliance("requestjoinalliance", RequestJoinAlliance);
+const EndpointRegistration addPlayerToAlliance("addplayertoalliance", AddPlayerToAlliance);
+const EndpointRegistration declineJoinRequest("declinejoinalliancerequest", DeclineJoinRequest);
+const EndpointRegistration leaveAlliance("leavealliance", LeaveAlliance);
+const EndpointRegistration dissoluteAlliance("dissolutealliance", DissoluteAlliance);
+const EndpointRegistration kickPlayer("kickplayerfromalliance", KickPlayer);
+const EndpointRegistration updateRank("updateallianceplayerrank", UpdateRank);
+const EndpointRegistration getAllianceAndPlayerData("getallianceandplayerdata", GetAllianceAndPlayerData);
+const EndpointRegistration getAllianceAndMembers("getallianceandmembers", GetAllianceAndMembers);
+const EndpointRegistration getJoinRequests("getalliancejoinrequests", GetJoinRequests);
+
+}  // namespace
+
+}  // namespace Kelvo::Local
