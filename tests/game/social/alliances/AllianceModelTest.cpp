@@ -38,11 +38,11 @@ TEST(AllianceModelTest, ExperienceFindsItsLevelAndTheLastLevelHasNoSpan) {
         int members;
     };
     const Case cases[] = {
-        {0, 1, 4000, 22},       // a new alliance is at the first level, not the last
-        {3999, 1, 4000, 22},    // one short of the next start
-        {4000, 2, 9000, 24},    // exactly at a start
+        {0, 1, 4000, 22},     // a new alliance is at the first level, not the last
+        {3999, 1, 4000, 22},  // one short of the next start
+        {4000, 2, 9000, 24},  // exactly at a start
         {12999, 2, 9000, 24},
-        {13000, 4, -1, 28},     // level 4 adds no experience: it starts where 3 does, and is the last
+        {13000, 4, -1, 28},  // level 4 adds no experience: it starts where 3 does, and is the last
         {999999, 4, -1, 28},
     };
     for (const Case& c : cases) {

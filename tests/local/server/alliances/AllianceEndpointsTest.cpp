@@ -31,9 +31,14 @@ protected:
         });
     }
     Json Create(const Player& player, const std::string& name, const std::string& price = "200") {
-        return Post("createalliance", {{"token", player.token}, {"hardPrice", price}, {"name", name},
-                                       {"tag", "TAGS"}, {"icon", "2"}, {"autoJoin", "True"},
-                                       {"autoJoinThreshold", "0"}, {"language", "de"}});
+        return Post("createalliance", {{"token", player.token},
+                                       {"hardPrice", price},
+                                       {"name", name},
+                                       {"tag", "TAGS"},
+                                       {"icon", "2"},
+                                       {"autoJoin", "True"},
+                                       {"autoJoinThreshold", "0"},
+                                       {"language", "de"}});
     }
     int Rank(const Player& actor, const Player& target, int rank) {
         return Code(Post("updateallianceplayerrank", {{"token", actor.token},
@@ -51,7 +56,10 @@ protected:
     }
     int64_t Hard(const Player& player) {
         return Post("getplayerdata", {{"token", player.token}})
-            .Find("playerData")->Find("wallet")->Find("hard")->AsInt();
+            .Find("playerData")
+            ->Find("wallet")
+            ->Find("hard")
+            ->AsInt();
     }
 
     std::string alliance;

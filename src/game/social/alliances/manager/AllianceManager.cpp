@@ -13,6 +13,7 @@
 #include "framework/server/module/ServerRequest.h"
 #include "framework/server/requests/GetDataServerResult.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
+#include "game/model/data/core/ServerTime.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/tables/alliance/AllianceLevelsConfig.h"
@@ -20,7 +21,6 @@
 #include "game/start/events/MenuEvents.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/server/errors/InfoServerError.h"
-#include "game/model/data/core/ServerTime.h"
 
 namespace Kelvo::Alliances {
 
@@ -84,9 +84,7 @@ int32_t AllianceManager::changeMessageSoftCost() const {
 
 double AllianceManager::now() const { return m_PlayerManager->serverTime()->currentTimeStamp(); }
 
-float AllianceManager::nextDataRefresh() const {
-    return static_cast<float>(std::max(m_NextUpdateTime - now(), 0.0));
-}
+float AllianceManager::nextDataRefresh() const { return static_cast<float>(std::max(m_NextUpdateTime - now(), 0.0)); }
 
 int64_t AllianceManager::heroPower() const { return m_Heroes ? m_Heroes->totalHeroesPower() : 0; }
 
@@ -137,15 +135,16 @@ Engine::Task<bool> AllianceManager::CreateAllianceAsync(int32_t softPrice, int32
                                                         Alliance::JoinType joinType, int32_t threshold,
                                                         std::string language, std::string name, std::string tag,
                                                         std::optional<std::string> recruitMessage) {
-    auto action = Engine::New<CreateAction>(softPrice, hardPrice, std::move(icon), joinType == Alliance::JoinType::Now,
-                                            threshold, std::move(language), std::move(name), std::move(tag),
-                                            std::move(recruitMessage));
+    auto action =
+        Engine::New<CreateAction>(softPrice, hardPrice, std::move(icon), joinType == Alliance::JoinType::Now, threshold,
+                                  std::move(language), std::move(name), std::move(tag), std::move(recruitMessage));
     if (!co_await Send(action.As<ServerAction>()) || !action->serverResult()) co_return false;
     co_return AdoptMembership(action->serverResult()->alliancePlayerData, action->serverResult()->alliance);
 }
 
-Engine::Task<std::optional<std::vector<Engine::Ref<Alliance>>>> AllianceManager::SearchAlliances(
-    std::string name, std::string country, int32_t joinType) {
+Engine::Task<std::optional<std::vector<Engine::Ref<Alliance>>>> AllianceManager::SearchAlliances(std::string name,
+                                                                                                 std::string country,
+                                                                                                 int32_t joinType) {
     auto action = Engine::New<SearchAction>(std::move(name), std::move(country), joinType, heroPower());
     if (!co_await Send(action.As<ServerAction>()) || !action->serverResult()) co_return std::nullopt;
     std::vector<Engine::Ref<Alliance>> found;

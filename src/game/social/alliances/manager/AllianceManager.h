@@ -8,8 +8,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
 #include "engine/tasks/Cancellation.h"
-#include "engine/tasks/Task.h"
 #include "engine/tasks/Completion.h"
+#include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
 #include "game/model/tables/alliance/AllianceConstantsConfig.h"
 #include "game/social/alliances/model/Alliance.h"
@@ -77,8 +77,8 @@ public:
                                            std::optional<std::string> recruitMessage);
     /// The alliances found, shown only; none when the search failed. A negative join type finds any.
     Engine::Task<std::optional<std::vector<Engine::Ref<Alliance>>>> SearchAlliances(std::string name,
-                                                                                     std::string country,
-                                                                                     int32_t joinType);
+                                                                                    std::string country,
+                                                                                    int32_t joinType);
     /// Joins at once where the alliance lets the player's power in; applies otherwise.
     Engine::Task<bool> JoinAlliance(Engine::Ref<Alliance> alliance);
     void LeaveAlliance();
