@@ -35,6 +35,15 @@ protected:
         }
         return Json::Parse(body.value_or("{}"));
     }
+    /// Changes a stored section of the player whose session opened last.
+    void GiveLatest(const std::string& section, const std::function<void(Json&)>& change) {
+        local->Operate([&](Local::GameDatabase& database) {
+            const auto id = database.Single("SELECT player FROM sessions ORDER BY rowid DESC LIMIT 1");
+            Json record = Local::PlayerSections::Read(database, *id, section).value_or(Json::Object());
+            change(record);
+            Local::PlayerSections::Write(database, *id, section, record);
+        });
+    }
     std::string SignInOther(const std::string& account) {
         return Post("registerorlogin", {{"password", "tenmokul"},
                                         {"firebaseToken", Local::IdentityToken::Issue("over server key", account)}})
@@ -44,11 +53,17 @@ protected:
 };
 
 TEST_F(AllianceOverServerTest, FoundingIsPaidOnceAndTheAllianceComesBackAfterARestart) {
+    // The account the program signs in with is made first, past the first missions and with the premium currency
+    // for a founding, so that the program starts in the menus.
+    const std::string token = SignInOther("acc-1");
+    Post("getplayerdata", {{"token", token}});
+    GiveLatest("player", [](Json& player) { player["level"] = 9; });
+    GiveLatest("tutorial", [](Json& tutorial) { tutorial["tuts"]["tutMission"] = true; });
+    GiveLatest("missions", [](Json& missions) {
+        for (const char* id : {"1", "2", "3"}) missions["missions"][id]["n"] = Json::Parse("[1,1,1]");
+    });
+    GiveLatest("wallet", [](Json& wallet) { wallet["hard"] = 500; });
     ASSERT_NO_FATAL_FAILURE(StartSignedIn());
-    // A player past the first mission, with the premium currency for a founding.
-    Give("player", [](Json& player) { player["level"] = 9; });
-    Give("wallet", [](Json& wallet) { wallet["hard"] = 500; });
-    ASSERT_NO_FATAL_FAILURE(Restart());
     ASSERT_FALSE(alliances()->isInAlliance());
     const int32_t price = alliances()->createHardCost();
     EXPECT_EQ(price, 200);
@@ -71,12 +86,7 @@ TEST_F(AllianceOverServerTest, FoundingIsPaidOnceAndTheAllianceComesBackAfterARe
 TEST_F(AllianceOverServerTest, AJoinedPlayerWhoIsKickedIsOutAtTheNextFetchAndItsReplyAfterALeaveIsDropped) {
     const std::string leader = SignInOther("lea");
     Post("getplayerdata", {{"token", leader}});
-    local->Operate([&](Local::GameDatabase& database) {
-        const auto id = database.Single("SELECT player FROM sessions ORDER BY rowid DESC LIMIT 1");
-        Json wallet = Json::Object();
-        wallet["hard"] = 500;
-        Local::PlayerSections::Write(database, *id, "wallet", wallet);
-    });
+    GiveLatest("wallet", [](Json& wallet) { wallet["hard"] = 500; });
     Json created = Post("createalliance", {{"token", leader},
                                            {"hardPrice", "200"},
                                            {"name", "Open Door"},

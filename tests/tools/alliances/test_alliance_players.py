@@ -112,9 +112,11 @@ class AlliancePlayersTest(unittest.TestCase):
         self.assertEqual(cid.frames(until=lambda frame: frame[0] == "ERROR")[-1][0], "ERROR")
 
         # The alliance asks to apply; the third player applies and the leader accepts.
-        # TODO(alliances): the settings change once "changeallianceautojoin" is served; a closed alliance for now.
-        closed = ann.post("searchalliance", allianceName="Last Light", heroPower="1")["alliances"][0]
-        self.assertEqual(cid.post("joinalliance", allianceId=closed["id"])["id"], 4105, "apply-only")
+        self.assertEqual(ben.post("changeallianceautojoin", allianceId=alliance, newValue="False",
+                                  oldValue="True")["id"], 4104, "a member changes no setting")
+        self.assertEqual(ann.post("changeallianceautojoin", allianceId=alliance, newValue="False",
+                                  oldValue="True")["id"], 1)
+        self.assertEqual(cid.post("joinalliance", allianceId=alliance)["id"], 4105, "apply-only")
         self.assertEqual(cid.post("requestjoinalliance", allianceId=alliance)["id"], 1)
         self.assertEqual(ben.post("getalliancejoinrequests", allianceId=alliance)["id"], 4104, "a member may not")
         requests = ann.post("getalliancejoinrequests", allianceId=alliance)["allianceJoinRequests"]

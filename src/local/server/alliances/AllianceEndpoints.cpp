@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/text/Unicode.h"
 #include "game/model/records/core/WalletDataRaw.h"
 #include "local/server/GameServer.h"
+#include "local/server/alliances/AllianceForm.h"
 #include "local/server/alliances/AllianceMembership.h"
 #include "local/server/alliances/GeneratedAlliances.h"
 #include "local/server/economy/PlayerRecord.h"
@@ -16,22 +16,8 @@ namespace {
 
 using Ids = AllianceConstantsConfig::Ids;
 
-namespace Code {
-constexpr int AlreadyInAlliance = 4100;
-constexpr int NotInAlliance = 4103;
-constexpr int RankTooLow = 4104;
-constexpr int BadInput = 4105;
-constexpr int Full = 4110;
-constexpr int NotAMember = 4112;
-constexpr int RequestsLocked = 4114;
-constexpr int NameTaken = 4133;
-constexpr int JoinedElsewhere = 4145;
-}  // namespace Code
-
-int Length(const std::string& text) {
-    const std::u32string decoded = Engine::Unicode::Decode(text);
-    return Engine::Unicode::Encode(decoded) == text ? static_cast<int>(decoded.size()) : -1;
-}
+namespace Code = AllianceCode;
+using AllianceForm::Length;
 
 bool NameFits(EndpointCall& call, const std::string& name, const std::string& tag) {
     const int length = Length(name);
@@ -40,12 +26,9 @@ bool NameFits(EndpointCall& call, const std::string& name, const std::string& ta
            Length(tag) == AllianceMembership::Constant(call, Ids::alianceTagLength, 4);
 }
 
-int Number(const EndpointCall& call, std::string_view field) {
-    try {
-        return std::stoi(call.Field(field));
-    } catch (const std::exception&) {
-        return -1;
-    }
+/// A whole number of the form; -1 for anything else.
+int FormNumber(const EndpointCall& call, std::string_view field) {
+    return AllianceForm::Number(call, field).value_or(-1);
 }
 
 std::optional<std::string> AllianceOf(EndpointCall& call, const std::string& playerId) {
@@ -79,7 +62,7 @@ int CreateAlliance(EndpointCall& call) {
     const int hard = AllianceMembership::Constant(call, Ids::createGoldCost, 200);
     const int soft = AllianceMembership::Constant(call, Ids::createBucksCost, 0);
     const bool paysSoft = call.Has("softPrice") && soft > 0;
-    if (paysSoft ? Number(call, "softPrice") != soft : Number(call, "hardPrice") != hard && hard > 0)
+    if (paysSoft ? FormNumber(call, "softPrice") != soft : FormNumber(call, "hardPrice") != hard && hard > 0)
         return ResultCode::BadRequest;
     PlayerRecord<WalletDataRaw> wallet(call, "wallet");
     if (paysSoft ? wallet.record.soft < soft : wallet.record.hard < hard) return ResultCode::BadRequest;
@@ -91,14 +74,16 @@ int CreateAlliance(EndpointCall& call) {
     alliance["name"] = name;
     alliance["nameChanges"] = static_cast<int64_t>(0);
     alliance["tag"] = tag;
+    // Every alliance starts at the first level, reached at its founding.
     alliance["lvls"] = Engine::Json::Object();
+    alliance["lvls"]["1"] = call.now;
     alliance["xp"] = static_cast<int64_t>(0);
     alliance["icon"] = call.Field("icon").empty() ? std::string("1") : call.Field("icon");
     alliance["country"] = call.Field("language");
     alliance["recruitMessage"] = call.Field("recruitMessage");
     alliance["recruitMessageChanges"] = static_cast<int64_t>(0);
     alliance["autoJoin"] = call.Field("autoJoin") == "True";
-    alliance["autoJoinThreshold"] = static_cast<int64_t>(std::max(0, Number(call, "autoJoinThreshold")));
+    alliance["autoJoinThreshold"] = static_cast<int64_t>(std::max(0, FormNumber(call, "autoJoinThreshold")));
     alliance["powerLevel"] = static_cast<int64_t>(0);
     alliance["autoKick"] = false;
     alliance["autoKickDays"] = static_cast<int64_t>(AllianceMembership::Constant(call, Ids::minAutoKickDays, 14));
@@ -113,7 +98,7 @@ int CreateAlliance(EndpointCall& call) {
 int SearchAlliance(EndpointCall& call) {
     AllianceRoster roster(call.database);
     GeneratedAlliances::EnsureSome(call, roster);
-    const int joinType = call.Has("joinType") ? Number(call, "joinType") : 3;
+    const int joinType = call.Has("joinType") ? FormNumber(call, "joinType") : 3;
     Engine::Json found = Engine::Json::Array();
     for (Engine::Json& alliance : roster.Search(call.Field("allianceName"), call.Field("country"), 50)) {
         const bool now = alliance.Find("autoJoin")->AsBool();
@@ -271,7 +256,7 @@ int UpdateRank(EndpointCall& call) {
     if (!caller) return code;
     const std::string id = call.Field("allianceId");
     const std::string target = call.Field("playerId");
-    const int rank = Number(call, "rank");
+    const int rank = FormNumber(call, "rank");
     if (rank < AllianceRank::Member || rank > AllianceRank::Leader) return Code::BadInput;
     if (AllianceOf(call, target) != id) return Code::NotAMember;
     const auto member = roster.MemberOf(target);
@@ -279,10 +264,10 @@ int UpdateRank(EndpointCall& call) {
     if (!MayRank(*caller, *member, rank)) return Code::RankTooLow;
     if (rank == AllianceRank::Officer && rank > member->rank &&
         CountOfRank(roster, id, AllianceRank::Officer) >= AllianceMembership::Constant(call, Ids::maxOfficers, 4))
-        return 4122;
+        return Code::TooManyOfficers;
     if (rank == AllianceRank::Deputy && rank > member->rank &&
         CountOfRank(roster, id, AllianceRank::Deputy) >= AllianceMembership::Constant(call, Ids::maxDeputies, 2))
-        return 4123;
+        return Code::TooManyDeputies;
     roster.SetRank(target, rank);
     // An alliance has one leader: the one who handed the lead on steps down.
     if (rank == AllianceRank::Leader) roster.SetRank(call.playerId, AllianceRank::Deputy);

@@ -73,6 +73,7 @@ void Found(EndpointCall& call, AllianceRoster& roster, const Sample& sample, int
     alliance["nameChanges"] = static_cast<int64_t>(1);
     alliance["tag"] = sample.tag;
     alliance["lvls"] = Engine::Json::Object();
+    alliance["lvls"]["1"] = call.now - 86400 * 30;
     alliance["xp"] = static_cast<int64_t>(0);
     alliance["icon"] = sample.icon;
     alliance["country"] = sample.country;

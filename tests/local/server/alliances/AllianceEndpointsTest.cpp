@@ -160,4 +160,50 @@ TEST_F(AllianceEndpointsTest, ApplicationsAreCountedADayAndExpire) {
         << "ten a day";
 }
 
+TEST_F(AllianceEndpointsTest, TheFirstRenameIsFreeAndALevelsRewardsArePaidOnceToWhoWasThere) {
+    const Player leader = Join("lea"), late = Join("lou");
+    GiveHard(leader, 500);
+    Json created = Create(leader, "First Name");
+    alliance = created.Find("alliance")->Find("id")->AsString();
+    const auto rename = [&](const std::string& name, const std::string& price) {
+        return Code(Post("changealliancename", {{"token", leader.token},
+                                                {"hardPrice", price},
+                                                {"newName", name},
+                                                {"oldName", "x"},
+                                                {"newTag", "TAGS"},
+                                                {"oldTag", "TAGS"}}));
+    };
+    EXPECT_EQ(rename("Second Name", "300"), 4000) << "the first is free";
+    EXPECT_EQ(rename("Second Name", "0"), 1);
+    EXPECT_EQ(Hard(leader), 300);
+    EXPECT_EQ(rename("Third Name", "0"), 4000);
+    EXPECT_EQ(rename("Third Name", "300"), 1);
+    EXPECT_EQ(Hard(leader), 0);
+    EXPECT_EQ(rename("Fourth Name", "300"), 4000) << "too poor now";
+
+    const auto claim = [&](const Player& player, int level) {
+        return Code(
+            Post("claimalliancelevelrewards",
+                 {{"token", player.token}, {"allianceId", alliance}, {"allianceLevel", std::to_string(level)}}));
+    };
+    EXPECT_EQ(claim(leader, 2), 4105) << "not reached";
+    EXPECT_EQ(Code(Post("debugaddalliancexp", {{"token", leader.token}, {"allianceId", alliance}, {"xp", "5000"}})),
+              4004)
+        << "a developer's grant needs the developer settings";
+    server->Operate([&](GameDatabase& database) {
+        Json body = Json::Parse(*database.Single("SELECT body FROM alliances WHERE id = ?", {alliance}));
+        body["xp"] = 5000;
+        body["lvls"]["2"] = server->now();
+        database.Execute("UPDATE alliances SET body = ? WHERE id = ?", {body.Dump(), alliance});
+    });
+    server->AddSeconds(10);
+    ASSERT_EQ(Code(Post("joinalliance", {{"token", late.token}, {"allianceId", alliance}})), 1);
+    const int64_t before = Hard(leader);
+    EXPECT_EQ(claim(leader, 2), 1);
+    EXPECT_EQ(Hard(leader), before + 100) << "the table's reward";
+    EXPECT_EQ(claim(leader, 2), 4105) << "once";
+    EXPECT_EQ(claim(late, 2), 4105) << "reached before the join";
+    EXPECT_EQ(claim(late, 1), 4105);
+}
+
 }  // namespace AllianceServerTests
