@@ -106,15 +106,15 @@ void ChatHub::StopListening(const std::shared_ptr<ChatPeer>& peer, const std::st
 bool ChatHub::Post(const std::string& channel, const std::string& author, const std::string& messageJson) {
     std::optional<Engine::Json> data = ReadData(messageJson);
     if (!data) return false;
-    std::string body;
+    bool posted = false;
+    // Relayed inside the transaction, as a history is read inside one: a listener gets each message once.
     m_Run(author, [&](EndpointCall& call) {
         if (ChatChannelRule::Judge(call, channel) == ChatChannelRule::Verdict::Refused) return;
         ChatChannelRule::StampPost(call, channel, *data);
-        body = Keep(call.database, channel, author, *data);
+        PostInside(call.database, channel, author, *data);
+        posted = true;
     });
-    if (body.empty()) return false;
-    Deliver("/topic/" + channel, body);
-    return true;
+    return posted;
 }
 
 void ChatHub::PostInside(GameDatabase& database, const std::string& channel, const std::string& author,
@@ -158,13 +158,10 @@ void ChatHub::EndSubscriptions(const std::string& playerId, const std::string& c
     }
 }
 
-std::string ChatHub::History(const std::string& channel, int64_t after) {
-    std::vector<GameDatabase::Row> rows;
-    m_Run({}, [&](EndpointCall& call) {
-        rows = call.database.Query(
-            "SELECT body FROM chat_messages WHERE channel = ? AND timestamp > ? ORDER BY timestamp DESC LIMIT ?",
-            {channel, std::to_string(after), std::to_string(kHistoryLimit)});
-    });
+std::string ChatHub::HistoryIn(GameDatabase& database, const std::string& channel, int64_t after) {
+    std::vector<GameDatabase::Row> rows = database.Query(
+        "SELECT body FROM chat_messages WHERE channel = ? AND timestamp > ? ORDER BY timestamp DESC LIMIT ?",
+        {channel, std::to_string(after), std::to_string(kHistoryLimit)});
     std::reverse(rows.begin(), rows.end());
     std::string array = "[";
     for (const GameDatabase::Row& row : rows) {
@@ -174,18 +171,28 @@ std::string ChatHub::History(const std::string& channel, int64_t after) {
     return array + "]";
 }
 
-void ChatHub::SendHistory(const std::shared_ptr<ChatPeer>& peer, const std::string& channel, int64_t after) {
-    const std::string destination = "/user/topic/" + channel;
-    std::string subscription;
-    {
+std::string ChatHub::SubscriptionTo(const std::shared_ptr<ChatPeer>& peer, const std::string& destination) const {
+    auto found = m_Connections.find(peer);
+    if (found == m_Connections.end()) return {};
+    for (const auto& [id, listened] : found->second.subscriptions)
+        if (listened == destination) return id;
+    return {};
+}
+
+void ChatHub::ListenWithHistory(const std::shared_ptr<ChatPeer>& peer, const std::string& subscription,
+                                const std::string& channel, int64_t after) {
+    // Posts store and relay inside a transaction; here the history is read and the listener added inside one
+    // too, so no post falls between them.
+    m_Run({}, [&](EndpointCall& call) {
+        const std::string history = HistoryIn(call.database, channel, after);
         std::lock_guard lock(m_Mutex);
         auto found = m_Connections.find(peer);
         if (found == m_Connections.end()) return;
-        for (const auto& [id, listened] : found->second.subscriptions)
-            if (listened == destination) subscription = id;
-    }
-    if (subscription.empty()) return;
-    peer->Send(MessageFrame(destination, subscription, History(channel, after)));
+        found->second.subscriptions[subscription] = "/topic/" + channel;
+        const std::string historyDestination = "/user/topic/" + channel;
+        const std::string historySubscription = SubscriptionTo(peer, historyDestination);
+        if (!historySubscription.empty()) peer->Send(MessageFrame(historyDestination, historySubscription, history));
+    });
 }
 
 int ChatHub::Push(const std::string& playerId, int32_t command) {

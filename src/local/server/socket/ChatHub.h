@@ -68,10 +68,10 @@ public:
     bool MayUse(const std::string& playerId, const std::string& channel);
     /// Ends the player's subscriptions to the channel on every connection, as a leave or a kick does.
     void EndSubscriptions(const std::string& playerId, const std::string& channel);
-    /// The channel's messages newer than `after`, oldest first, as a JSON array.
-    std::string History(const std::string& channel, int64_t after);
-    /// Sends the history on the peer's "/user/topic/<channel>" subscription, when it has one.
-    void SendHistory(const std::shared_ptr<ChatPeer>& peer, const std::string& channel, int64_t after);
+    /// Listens to a channel's live messages and sends its history newer than `after`, as one step against posts:
+    /// a message is either in the history or relayed afterwards, never both, never before older history.
+    void ListenWithHistory(const std::shared_ptr<ChatPeer>& peer, const std::string& subscription,
+                           const std::string& channel, int64_t after);
     /// Sends a command code on the player's own topic to each of its connections; gives how many heard it.
     int Push(const std::string& playerId, int32_t command);
 
@@ -97,6 +97,10 @@ private:
     };
 
     void Deliver(const std::string& destination, const std::string& body);
+    /// The channel's messages newer than `after`, oldest first, as a JSON array.
+    std::string HistoryIn(GameDatabase& database, const std::string& channel, int64_t after);
+    /// The peer's subscription to a destination; empty when it has none. The caller holds the mutex.
+    std::string SubscriptionTo(const std::shared_ptr<ChatPeer>& peer, const std::string& destination) const;
     std::string Keep(GameDatabase& database, const std::string& channel, const std::string& author,
                      const Engine::Json& data);
 

@@ -59,9 +59,9 @@ void ChatSession::Subscribe(const std::string& id, const std::string& destinatio
         Engine::Log::Warning("#LocalServer# player {} asked for another player's topic", m_PlayerId);
         return Refuse("another player's topic");
     }
-    if (name != m_PlayerId && !m_Hub.MayUse(m_PlayerId, name)) return Refuse("not a listener of " + name);
-    m_Hub.Listen(m_Peer, id, destination);
-    if (name != m_PlayerId) m_Hub.SendHistory(m_Peer, name, TimestampOf(lastMessageId));
+    if (name == m_PlayerId) return m_Hub.Listen(m_Peer, id, destination);
+    if (!m_Hub.MayUse(m_PlayerId, name)) return Refuse("not a listener of " + name);
+    m_Hub.ListenWithHistory(m_Peer, id, name, TimestampOf(lastMessageId));
 }
 
 void ChatSession::SendMessage(const std::string& destination, const std::string& body) {
