@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "game/model/records/core/WalletDataRaw.h"
 #include "local/server/GameServer.h"
@@ -149,68 +150,62 @@ int RequestJoinAlliance(EndpointCall& call) {
     return ResultCode::Success;
 }
 
-/// The caller's membership of the alliance the form names; none, with the code to answer, when not in it.
-std::optional<AllianceMember> Caller(EndpointCall& call, AllianceRoster& roster, int& code) {
+/// The work of a member of at least `minimum` rank in the alliance the form names, with that alliance's id; 4103
+/// for a caller not in it, 4104 for a lower rank.
+using MemberWork = std::function<int(AllianceRoster& roster, const AllianceMember& caller, const std::string& id)>;
+int AsMember(EndpointCall& call, int minimum, const MemberWork& work) {
+    AllianceRoster roster(call.database);
     const std::string id = call.Field("allianceId");
-    if (AllianceOf(call, call.playerId) != id) {
-        code = Code::NotInAlliance;
-        return std::nullopt;
-    }
-    return roster.MemberOf(call.playerId);
+    if (AllianceOf(call, call.playerId) != id) return Code::NotInAlliance;
+    const auto caller = roster.MemberOf(call.playerId);
+    if (caller->rank < minimum) return Code::RankTooLow;
+    return work(roster, *caller, id);
 }
 
 int AddPlayerToAlliance(EndpointCall& call) {
-    AllianceRoster roster(call.database);
-    int code = ResultCode::Success;
-    const auto caller = Caller(call, roster, code);
-    if (!caller) return code;
-    if (caller->rank < AllianceRank::Deputy) return Code::RankTooLow;
-    const std::string id = call.Field("allianceId");
-    const std::string applicant = call.Field("playerId");
-    if (!roster.HasRequest(id, applicant)) return Code::NotAMember;
-    if (AllianceOf(call, applicant)) {
-        roster.RemoveRequest(id, applicant);
-        return Code::JoinedElsewhere;
-    }
-    if (!HasRoom(call, roster, *roster.Alliance(id))) return Code::Full;
-    roster.AddMember(id, AllianceMember{applicant, AllianceRank::Member, call.now, {}});
-    roster.RemoveRequestsOf(applicant);
-    AllianceMembership::News(call, id, AllianceNews::Accepted, applicant, call.playerId);
-    // TODO(inbox): the applicant's hidden "accepted" message, so that a running game follows without a restart.
-    call.server.chat().Push(applicant, 1);
-    return ResultCode::Success;
+    return AsMember(call, AllianceRank::Deputy,
+                    [&](AllianceRoster& roster, const AllianceMember&, const std::string& id) {
+                        const std::string applicant = call.Field("playerId");
+                        if (!roster.HasRequest(id, applicant)) return Code::NotAMember;
+                        if (AllianceOf(call, applicant)) {
+                            roster.RemoveRequest(id, applicant);
+                            return Code::JoinedElsewhere;
+                        }
+                        if (!HasRoom(call, roster, *roster.Alliance(id))) return Code::Full;
+                        roster.AddMember(id, AllianceMember{applicant, AllianceRank::Member, call.now, {}});
+                        roster.RemoveRequestsOf(applicant);
+                        AllianceMembership::News(call, id, AllianceNews::Accepted, applicant, call.playerId);
+                        // TODO(inbox): the applicant's hidden "accepted" message, so that a running game follows
+                        // without a restart.
+                        call.server.chat().Push(applicant, 1);
+                        return ResultCode::Success;
+                    });
 }
 
 int DeclineJoinRequest(EndpointCall& call) {
-    AllianceRoster roster(call.database);
-    int code = ResultCode::Success;
-    const auto caller = Caller(call, roster, code);
-    if (!caller) return code;
-    if (caller->rank < AllianceRank::Deputy) return Code::RankTooLow;
-    roster.RemoveRequest(call.Field("allianceId"), call.Field("playerId"));
-    return ResultCode::Success;
+    return AsMember(call, AllianceRank::Deputy,
+                    [&](AllianceRoster& roster, const AllianceMember&, const std::string& id) {
+                        roster.RemoveRequest(id, call.Field("playerId"));
+                        return ResultCode::Success;
+                    });
 }
 
 int LeaveAlliance(EndpointCall& call) {
-    AllianceRoster roster(call.database);
-    int code = ResultCode::Success;
-    if (!Caller(call, roster, code)) return code;
-    const std::string id = call.Field("allianceId");
-    AllianceMembership::News(call, id, AllianceNews::Left, call.playerId);
-    AllianceMembership::Remove(call, id, call.playerId);
-    return ResultCode::Success;
+    return AsMember(call, AllianceRank::Member, [&](AllianceRoster&, const AllianceMember&, const std::string& id) {
+        AllianceMembership::News(call, id, AllianceNews::Left, call.playerId);
+        AllianceMembership::Remove(call, id, call.playerId);
+        return ResultCode::Success;
+    });
 }
 
 int DissoluteAlliance(EndpointCall& call) {
-    AllianceRoster roster(call.database);
-    int code = ResultCode::Success;
-    const auto caller = Caller(call, roster, code);
-    if (!caller) return code;
-    if (caller->rank < AllianceRank::Leader) return Code::RankTooLow;
-    const std::string id = call.Field("allianceId");
-    for (const AllianceMember& member : roster.Members(id)) call.server.chat().EndSubscriptions(member.playerId, id);
-    roster.Remove(id);
-    return ResultCode::Success;
+    return AsMember(call, AllianceRank::Leader,
+                    [&](AllianceRoster& roster, const AllianceMember&, const std::string& id) {
+                        for (const AllianceMember& member : roster.Members(id))
+                            call.server.chat().EndSubscriptions(member.playerId, id);
+                        roster.Remove(id);
+                        return ResultCode::Success;
+                    });
 }
 
 /// Whether a rank may act on a member of another: only above them, and never on oneself.
@@ -227,20 +222,18 @@ bool MayRank(const AllianceMember& actor, const AllianceMember& target, int rank
 }
 
 int KickPlayer(EndpointCall& call) {
-    AllianceRoster roster(call.database);
-    int code = ResultCode::Success;
-    const auto caller = Caller(call, roster, code);
-    if (!caller) return code;
-    const std::string id = call.Field("allianceId");
-    const std::string target = call.Field("playerId");
-    if (AllianceOf(call, target) != id) return Code::NotAMember;
-    const auto member = roster.MemberOf(target);
-    if (caller->rank < AllianceRank::Officer || !Outranks(*caller, *member)) return Code::RankTooLow;
-    AllianceMembership::News(call, id, AllianceNews::Kicked, target, call.playerId);
-    AllianceMembership::Remove(call, id, target);
-    // TODO(inbox): the kicked player's hidden message; until then the next refresh tells the player.
-    call.server.chat().Push(target, 1);
-    return ResultCode::Success;
+    return AsMember(call, AllianceRank::Officer,
+                    [&](AllianceRoster& roster, const AllianceMember& caller, const std::string& id) {
+                        const std::string target = call.Field("playerId");
+                        if (AllianceOf(call, target) != id) return Code::NotAMember;
+                        if (!Outranks(caller, *roster.MemberOf(target))) return Code::RankTooLow;
+                        AllianceMembership::News(call, id, AllianceNews::Kicked, target, call.playerId);
+                        AllianceMembership::Remove(call, id, target);
+                        // TODO(inbox): the kicked player's hidden message; until then the next refresh tells the
+                        // player.
+                        call.server.chat().Push(target, 1);
+                        return ResultCode::Success;
+                    });
 }
 
 int CountOfRank(AllianceRoster& roster, const std::string& id, int rank) {
@@ -250,32 +243,32 @@ int CountOfRank(AllianceRoster& roster, const std::string& id, int rank) {
 }
 
 int UpdateRank(EndpointCall& call) {
-    AllianceRoster roster(call.database);
-    int code = ResultCode::Success;
-    const auto caller = Caller(call, roster, code);
-    if (!caller) return code;
-    const std::string id = call.Field("allianceId");
-    const std::string target = call.Field("playerId");
-    const int rank = FormNumber(call, "rank");
-    if (rank < AllianceRank::Member || rank > AllianceRank::Leader) return Code::BadInput;
-    if (AllianceOf(call, target) != id) return Code::NotAMember;
-    const auto member = roster.MemberOf(target);
-    if (!member || rank == member->rank) return Code::BadInput;
-    if (!MayRank(*caller, *member, rank)) return Code::RankTooLow;
-    if (rank == AllianceRank::Officer && rank > member->rank &&
-        CountOfRank(roster, id, AllianceRank::Officer) >= AllianceMembership::Constant(call, Ids::maxOfficers, 4))
-        return Code::TooManyOfficers;
-    if (rank == AllianceRank::Deputy && rank > member->rank &&
-        CountOfRank(roster, id, AllianceRank::Deputy) >= AllianceMembership::Constant(call, Ids::maxDeputies, 2))
-        return Code::TooManyDeputies;
-    roster.SetRank(target, rank);
-    // An alliance has one leader: the one who handed the lead on steps down.
-    if (rank == AllianceRank::Leader) roster.SetRank(call.playerId, AllianceRank::Deputy);
-    Engine::Json extra = Engine::Json::Object();
-    extra["r"] = std::to_string(rank);
-    AllianceMembership::News(call, id, rank > member->rank ? AllianceNews::Promoted : AllianceNews::Demoted, target,
-                             call.playerId, std::move(extra));
-    return ResultCode::Success;
+    return AsMember(
+        call, AllianceRank::Member, [&](AllianceRoster& roster, const AllianceMember& caller, const std::string& id) {
+            const std::string target = call.Field("playerId");
+            const int rank = FormNumber(call, "rank");
+            if (rank < AllianceRank::Member || rank > AllianceRank::Leader) return Code::BadInput;
+            if (AllianceOf(call, target) != id) return Code::NotAMember;
+            const auto member = roster.MemberOf(target);
+            if (!member || rank == member->rank) return Code::BadInput;
+            if (!MayRank(caller, *member, rank)) return Code::RankTooLow;
+            if (rank == AllianceRank::Officer && rank > member->rank &&
+                CountOfRank(roster, id, AllianceRank::Officer) >=
+                    AllianceMembership::Constant(call, Ids::maxOfficers, 4))
+                return Code::TooManyOfficers;
+            if (rank == AllianceRank::Deputy && rank > member->rank &&
+                CountOfRank(roster, id, AllianceRank::Deputy) >=
+                    AllianceMembership::Constant(call, Ids::maxDeputies, 2))
+                return Code::TooManyDeputies;
+            roster.SetRank(target, rank);
+            // An alliance has one leader: the one who handed the lead on steps down.
+            if (rank == AllianceRank::Leader) roster.SetRank(call.playerId, AllianceRank::Deputy);
+            Engine::Json extra = Engine::Json::Object();
+            extra["r"] = std::to_string(rank);
+            AllianceMembership::News(call, id, rank > member->rank ? AllianceNews::Promoted : AllianceNews::Demoted,
+                                     target, call.playerId, std::move(extra));
+            return ResultCode::Success;
+        });
 }
 
 int GetAllianceAndPlayerData(EndpointCall& call) {
@@ -303,17 +296,14 @@ int GetAllianceAndMembers(EndpointCall& call) {
 }
 
 int GetJoinRequests(EndpointCall& call) {
-    AllianceRoster roster(call.database);
-    int code = ResultCode::Success;
-    const auto caller = Caller(call, roster, code);
-    if (!caller) return code;
-    if (caller->rank < AllianceRank::Deputy) return Code::RankTooLow;
-    const int64_t lifetime = int64_t{86400} * AllianceMembership::Constant(call, Ids::joinRequestExpireDays, 7);
-    Engine::Json requests = Engine::Json::Array();
-    for (Engine::Json& request : roster.Requests(call.Field("allianceId"), call.now, lifetime))
-        requests.Add(std::move(request));
-    call.reply["allianceJoinRequests"] = std::move(requests);
-    return ResultCode::Success;
+    return AsMember(
+        call, AllianceRank::Deputy, [&](AllianceRoster& roster, const AllianceMember&, const std::string& id) {
+            const int64_t lifetime = int64_t{86400} * AllianceMembership::Constant(call, Ids::joinRequestExpireDays, 7);
+            Engine::Json requests = Engine::Json::Array();
+            for (Engine::Json& request : roster.Requests(id, call.now, lifetime)) requests.Add(std::move(request));
+            call.reply["allianceJoinRequests"] = std::move(requests);
+            return ResultCode::Success;
+        });
 }
 
 const EndpointRegistration createAlliance("createalliance", CreateAlliance);
