@@ -32,9 +32,7 @@ void PhoneKeyboardPanel::Awake() {
     });
 }
 
-bool PhoneKeyboardPanel::Pressed() {
-    return Engine::InputSystem::touchCount() > 0 || Engine::InputSystem::mouseHeld();
-}
+bool PhoneKeyboardPanel::Pressed() { return Engine::InputSystem::touchCount() > 0 || Engine::InputSystem::mouseHeld(); }
 
 void PhoneKeyboardPanel::Show(const std::string& text, int characterLimit, Ended ended) {
     m_Ended = std::move(ended);

@@ -134,15 +134,16 @@ void AllianceMembership::Remove(EndpointCall& call, const std::string& allianceI
     const auto member = roster.MemberOf(playerId);
     roster.RemoveMember(playerId);
     call.server.chat().EndSubscriptions(playerId, allianceId);
-    std::vector<AllianceMember> rest;
-    for (const AllianceMember& other : roster.Members(allianceId))
-        if (other.generated.empty()) rest.push_back(other);
-    if (rest.empty()) {
-        // Generated members keep no alliance alive on their own.
+    const auto members = roster.Members(allianceId);
+    if (members.empty()) {
         roster.Remove(allianceId);
         return;
     }
-    if (member && member->rank == AllianceRank::Leader) {
+    // The generated alliances a lone player browses stay when the player leaves; the lead passes among players.
+    std::vector<AllianceMember> rest;
+    for (const AllianceMember& other : members)
+        if (other.generated.empty()) rest.push_back(other);
+    if (!rest.empty() && member && member->rank == AllianceRank::Leader) {
         // Members come highest rank first, then longest in: the lead goes to the first of them.
         roster.SetRank(rest.front().playerId, AllianceRank::Leader);
         News(call, allianceId, AllianceNews::Promoted, rest.front().playerId, {}, [] {

@@ -206,4 +206,20 @@ TEST_F(AllianceEndpointsTest, TheFirstRenameIsFreeAndALevelsRewardsArePaidOnceTo
     EXPECT_EQ(claim(late, 1), 4105);
 }
 
+TEST_F(AllianceEndpointsTest, AGeneratedAllianceOutlivesTheLonePlayersLeave) {
+    const Player lone = Join("solo");
+    const auto search = [&] {
+        return Post("searchalliance", {{"token", lone.token}, {"allianceName", ""}, {"country", ""}})
+            .Find("alliances")
+            ->size();
+    };
+    const size_t before = search();
+    ASSERT_GT(before, 0u);
+    const Json found = Post("searchalliance", {{"token", lone.token}, {"allianceName", ""}, {"country", ""}});
+    alliance = (*found.Find("alliances"))[0].Find("id")->AsString();
+    ASSERT_EQ(Code(Post("joinalliance", {{"token", lone.token}, {"allianceId", alliance}})), 1);
+    ASSERT_EQ(Code(Post("leavealliance", {{"token", lone.token}, {"allianceId", alliance}})), 1);
+    EXPECT_EQ(search(), before) << "its generated members still hold it";
+}
+
 }  // namespace AllianceServerTests

@@ -1,0 +1,37 @@
+#pragma once
+#include <functional>
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Button;
+class Text;
+}  // namespace Engine
+
+namespace Kelvo::Alliances {
+class Alliance;
+}  // namespace Kelvo::Alliances
+
+namespace Kelvo {
+
+/// A found alliance in the search list: its name and tag, its members out of the room its level gives, the power
+/// it asks of a newcomer, and the button that joins or applies.
+class AllianceRecordGui : public Engine::Component {
+public:
+    using Joined = std::function<void(Engine::Ref<Alliances::Alliance>)>;
+
+    static void Describe(Engine::Type<AllianceRecordGui>& type);
+    void Bind(Engine::Ref<Alliances::Alliance> alliance, Joined joined);
+
+private:
+    void Awake() override;
+
+    Engine::Ref<Engine::Text> m_Name;
+    Engine::Ref<Engine::Text> m_Members;
+    Engine::Ref<Engine::Text> m_Power;
+    Engine::Ref<Engine::Button> m_JoinButton;
+    Engine::Ref<Alliances::Alliance> m_Alliance;
+    Joined m_Joined;
+};
+
+}  // namespace Kelvo

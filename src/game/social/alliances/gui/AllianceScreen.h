@@ -1,0 +1,55 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "framework/gui/windows/GUIScreen.h"
+
+namespace Engine {
+class Button;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo::Alliances {
+class AllianceManager;
+}  // namespace Kelvo::Alliances
+
+namespace Kelvo {
+
+class AllianceSearchScreen;
+class GameModesScreen;
+
+/// The player's alliance: its name and tag, its level, its members out of the room the level gives, and the way
+/// out of it. A player without an alliance is sent on to the search screen.
+class AllianceScreen : public Tarnwick::Core::GUIScreen {
+public:
+    static void Describe(Engine::Type<AllianceScreen>& type);
+    void Construct(Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+
+private:
+    void FirstInitialize() override;
+    void Initialize() override;
+    void Update() override;
+    void OnBack() override { OnClose(); }
+    void OnDestroy() override;
+    void Refresh();
+    void OnClose();
+    void OnLeave();
+    void ShowSearch();
+
+    Engine::Ref<Engine::Button> m_CloseButton;
+    Engine::Ref<Engine::Button> m_LeaveButton;
+    Engine::Ref<Engine::Text> m_Name;
+    Engine::Ref<Engine::Text> m_Level;
+    Engine::Ref<Engine::Text> m_Members;
+    Engine::Ref<Engine::Text> m_Power;
+
+    Engine::Ref<Alliances::AllianceManager> m_Alliances;
+    Engine::Ref<Tarnwick::Core::GUIReference<AllianceSearchScreen>> m_SearchScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
+    bool m_Connected = false;
+};
+
+}  // namespace Kelvo
