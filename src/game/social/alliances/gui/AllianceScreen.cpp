@@ -2,8 +2,13 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/core/input/IScreenKeyboard.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
@@ -20,13 +25,31 @@
 #include "game/social/alliances/manager/AllianceManager.h"
 #include "game/social/alliances/model/Alliance.h"
 #include "game/social/alliances/model/AllianceLevel.h"
+#include "game/social/chat/Chat.h"
 
 namespace Kelvo {
+
+using Tarnwick::Core::KeyboardStatus;
 
 using Alliances::Alliance;
 using Alliances::AllianceManager;
 
 KELVO_REGISTER(AllianceScreen);
+
+namespace {
+
+/// A line as the chat shows it: the server's name of the author, or the system's news, and the text.
+std::string ChatLine(const Chat::Message& message) {
+    const auto field = [&](const char* key) {
+        if (!message.data) return std::string();
+        const auto found = message.data->find(key);
+        return found == message.data->end() ? std::string() : found->second;
+    };
+    const std::string name = field("name");
+    return (name.empty() ? std::string() : name + ": ") + field("text");
+}
+
+}  // namespace
 
 void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
     type.Name("Kelvo::AllianceScreen")
@@ -36,14 +59,21 @@ void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
         .Field("m_Name", &AllianceScreen::m_Name)
         .Field("m_Level", &AllianceScreen::m_Level)
         .Field("m_Members", &AllianceScreen::m_Members)
-        .Field("m_Power", &AllianceScreen::m_Power);
+        .Field("m_Power", &AllianceScreen::m_Power)
+        .Field("m_ChatButton", &AllianceScreen::m_ChatButton)
+        .Field("m_ChatLines", &AllianceScreen::m_ChatLines)
+        .Field("m_LineTemplate", &AllianceScreen::m_LineTemplate);
 }
 
 void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> alliances,
-                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                               Engine::Optional<Engine::Ref<Chat>> chat,
+                               Engine::Optional<Engine::Ref<Tarnwick::Core::IScreenKeyboard>> keyboard) {
     const auto guiMenu = menu.value;
     GUIScreen::Construct(std::move(menu));
     m_Alliances = std::move(alliances.value);
+    m_Chat = std::move(chat.value);
+    m_Keyboard = std::move(keyboard.value);
     if (guiMenu) {
         m_SearchScreen = guiMenu->Reference<AllianceSearchScreen>();
         m_GameModesScreen = guiMenu->Reference<GameModesScreen>();
@@ -55,17 +85,22 @@ void AllianceScreen::FirstInitialize() {
     if (m_Connected) return;
     m_CloseButton->onClick.Add(this, &AllianceScreen::OnClose);
     m_LeaveButton->onClick.Add(this, &AllianceScreen::OnLeave);
+    m_ChatButton->onClick.Add(this, &AllianceScreen::OnChatButton);
     if (m_Alliances) m_Alliances->AllianceUpdated.Add(this, &AllianceScreen::Refresh);
+    if (m_Chat) m_Chat->MessagesChanged.Add(this, [this](const std::string&) { ShowChat(); });
     m_Connected = true;
 }
 
 void AllianceScreen::Initialize() {
     GUIScreen::Initialize();
-    // TODO(alliances): the members list and the alliance chat with its keyboard button.
+    // TODO(alliances): the members list.
+    m_UnsentMessage.clear();
     Refresh();
 }
 
 void AllianceScreen::Update() {
+    CheckKeyboard();
+    m_ChatButton->gameObject().SetActive(m_Chat && m_Chat->isJoined(channel()));
     // A player without an alliance (never in one, left, or removed) goes on to the search once the show is over.
     if (m_Alliances && m_Alliances->isInAlliance()) return;
     if (m_GuiModule && m_GuiModule->isScreenStateMachineInIdleState()) ShowSearch();
@@ -79,6 +114,48 @@ void AllianceScreen::Refresh() {
     m_Level->SetText(std::to_string(level ? level->number : 1));
     m_Members->SetText(std::to_string(alliance.memberCount()) + "/" + std::to_string(alliance.maxMembers()));
     m_Power->SetText(std::to_string(alliance.alliancePower()));
+    ShowChat();
+}
+
+std::string AllianceScreen::channel() const {
+    return m_Alliances && m_Alliances->isInAlliance() ? m_Alliances->data()->alliance()->id() : std::string();
+}
+
+void AllianceScreen::ShowChat() {
+    if (!gameObject().activeInHierarchy() || !m_Chat) return;
+    for (const auto& line : m_Lines) Engine::Destroy(*line);
+    m_Lines.clear();
+    // The newest lines, newest at the bottom.
+    constexpr size_t kShown = 8;
+    const auto& heard = m_Chat->messages(channel());
+    for (size_t i = heard.size() > kShown ? heard.size() - kShown : 0; i < heard.size(); ++i) {
+        auto line = Engine::Instantiate(m_LineTemplate->gameObject(), &m_ChatLines->transform());
+        line->SetActive(true);
+        line->GetComponent<Engine::Text>()->SetText(ChatLine(*heard[i]));
+        m_Lines.push_back(line);
+    }
+}
+
+void AllianceScreen::OnChatButton() {
+    if (!m_Keyboard || !m_Alliances) return;
+    m_Keyboard->Open(m_UnsentMessage, m_Alliances->Constant(AllianceManager::Ids::allianceChatMessageMaxChar));
+    m_Typing = true;
+}
+
+void AllianceScreen::CheckKeyboard() {
+    if (!m_Typing || m_Keyboard->status() == KeyboardStatus::Visible) return;
+    m_Typing = false;
+    const KeyboardStatus status = m_Keyboard->status();
+    std::string text = m_Keyboard->text();
+    m_Keyboard->Close();
+    if (status == KeyboardStatus::LostFocus) {
+        m_UnsentMessage = std::move(text);
+        return;
+    }
+    m_UnsentMessage.clear();
+    if (status != KeyboardStatus::Done) return;
+    if (text.empty()) return Engine::Log::Info("Empty message will not be send. Enter message into keyboard first.");
+    m_Chat->SendChatMessage(channel(), text);
 }
 
 void AllianceScreen::OnLeave() {
@@ -99,6 +176,8 @@ void AllianceScreen::OnDestroy() {
     if (m_Connected) {
         m_CloseButton->onClick.RemoveAll(this);
         m_LeaveButton->onClick.RemoveAll(this);
+        m_ChatButton->onClick.RemoveAll(this);
+        if (m_Chat) m_Chat->MessagesChanged.RemoveAll(this);
         if (m_Alliances) m_Alliances->AllianceUpdated.RemoveAll(this);
     }
     GUIScreen::OnDestroy();

@@ -1,12 +1,17 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "framework/gui/windows/GUIScreen.h"
 
 namespace Engine {
 class Button;
+class RectTransform;
 class Text;
 }  // namespace Engine
 namespace Tarnwick::Core {
+class IScreenKeyboard;
 template <class T>
 class GUIReference;
 }  // namespace Tarnwick::Core
@@ -18,15 +23,19 @@ class AllianceManager;
 namespace Kelvo {
 
 class AllianceSearchScreen;
+class Chat;
 class GameModesScreen;
 
 /// The player's alliance: its name and tag, its level, its members out of the room the level gives, and the way
-/// out of it. A player without an alliance is sent on to the search screen.
+/// out of it, and the alliance's chat: its latest lines and a button that opens the keyboard for a line. A player
+/// without an alliance is sent on to the search screen.
 class AllianceScreen : public Tarnwick::Core::GUIScreen {
 public:
     static void Describe(Engine::Type<AllianceScreen>& type);
     void Construct(Engine::Optional<Engine::Ref<Alliances::AllianceManager>> alliances,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<Chat>> chat = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::IScreenKeyboard>> keyboard = {});
 
 private:
     void FirstInitialize() override;
@@ -38,6 +47,10 @@ private:
     void OnClose();
     void OnLeave();
     void ShowSearch();
+    void ShowChat();
+    void OnChatButton();
+    void CheckKeyboard();
+    std::string channel() const;
 
     Engine::Ref<Engine::Button> m_CloseButton;
     Engine::Ref<Engine::Button> m_LeaveButton;
@@ -45,8 +58,16 @@ private:
     Engine::Ref<Engine::Text> m_Level;
     Engine::Ref<Engine::Text> m_Members;
     Engine::Ref<Engine::Text> m_Power;
+    Engine::Ref<Engine::Button> m_ChatButton;
+    Engine::Ref<Engine::RectTransform> m_ChatLines;
+    Engine::Ref<Engine::Text> m_LineTemplate;
+    std::vector<Engine::Ref<Engine::GameObject>> m_Lines;
+    std::string m_UnsentMessage;
+    bool m_Typing = false;
 
     Engine::Ref<Alliances::AllianceManager> m_Alliances;
+    Engine::Ref<Chat> m_Chat;
+    Engine::Ref<Tarnwick::Core::IScreenKeyboard> m_Keyboard;
     Engine::Ref<Tarnwick::Core::GUIReference<AllianceSearchScreen>> m_SearchScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     bool m_Connected = false;

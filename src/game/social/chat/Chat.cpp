@@ -1,0 +1,93 @@
+#include "game/social/chat/Chat.h"
+
+#include "engine/core/Log.h"
+#include "framework/server/accounts/PlayerLogin.h"
+#include "framework/server/socket/WebSocketModule.h"
+#include "game/model/data/alliances/AlliancePlayerData.h"
+#include "game/model/data/core/PlayerData.h"
+#include "game/social/alliances/manager/AllianceManager.h"
+#include "game/social/alliances/model/Alliance.h"
+#include "game/start/events/MenuEvents.h"
+#include "game/start/login/PlayerManager.h"
+
+namespace Kelvo {
+
+using Tarnwick::Core::ChatHistoryReceivedEvent;
+using Tarnwick::Core::ChatMessageReceivedEvent;
+
+KELVO_REGISTER(Chat);
+
+void Chat::Construct(Engine::Ref<Tarnwick::Core::WebSocketModule> socket, Engine::Ref<PlayerManager> players,
+                     Engine::Ref<Alliances::AllianceManager> alliances) {
+    m_Socket = std::move(socket);
+    m_Players = std::move(players);
+    m_Alliances = std::move(alliances);
+}
+
+Engine::Task<> Chat::InitAsync() {
+    co_await GameManager::InitAsync();
+    // The player's own topic is subscribed with the channels, once the connection is made here.
+    m_Socket->autoSubscribe = false;
+    m_Socket->chatParser = Engine::New<Tarnwick::Core::ChatParser<Message>>(
+        Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator()));
+    disposables().Add(eventAggregator().Subscribe<MenuEntered>(this, &Chat::OnMenuEntered));
+    disposables().Add(eventAggregator().Subscribe<ChatMessageReceivedEvent<Message>>(this, &Chat::OnMessage));
+    disposables().Add(eventAggregator().Subscribe<ChatHistoryReceivedEvent<Message>>(this, &Chat::OnHistory));
+    co_await m_Alliances->waitForInit();
+    m_Alliances->data()->JoinedAlliance.Add(this, [this](const std::string&) { JoinAllianceChannel().Forget(); });
+}
+
+const std::vector<Engine::Ref<Chat::Message>>& Chat::messages(const std::string& channel) const {
+    static const std::vector<Engine::Ref<Message>> kNone;
+    const auto found = m_Messages.find(channel);
+    return found == m_Messages.end() ? kNone : found->second;
+}
+
+void Chat::OnMenuEntered(const Engine::Ref<MenuEntered>&) { JoinAllianceChannel().Forget(); }
+
+Engine::Task<> Chat::JoinAllianceChannel() {
+    if (m_Joining) co_return;
+    co_await m_Players->waitForPlayerData();
+    const auto data = m_Alliances->data();
+    const std::string channel = data && data->alliance() ? data->alliance()->id() : std::string();
+    if (channel == m_Joined && (channel.empty() || m_Socket->isConnected())) co_return;
+    m_Joining = true;
+    // TODO(alliances): the reconnect with back-off after a lost link, and the pause that closes the socket.
+    if (!m_Joined.empty() && m_Socket->isConnected()) co_await m_Socket->LeaveChannelAsync(m_Joined);
+    m_Joined.clear();
+    const auto login = m_Players->playerLoginInfo();
+    if (!channel.empty() && login && co_await m_Socket->ConnectAsync(m_Players->data()->raw().playerId, login->token) &&
+        co_await m_Socket->SubscribeAsync()) {
+        const auto& heard = messages(channel);
+        const std::string newest = heard.empty() ? "0" : std::to_string(heard.back()->timestamp);
+        if (co_await m_Socket->JoinChannelAsync(channel, newest)) m_Joined = channel;
+    }
+    m_Joining = false;
+}
+
+void Chat::SendChatMessage(const std::string& channel, const std::string& text) {
+    if (!isJoined(channel) || text.empty()) return;
+    auto message = Engine::New<Message>();
+    message->data = Message::Data();
+    (*message->data)[std::string(Message::TEXT_DATA_KEY)] = text;
+    m_Socket->SendChatMessageAsync(channel, message).Forget();
+}
+
+void Chat::OnMessage(const Engine::Ref<ChatMessageReceivedEvent<Message>>& event) {
+    Add(event->channelId, event->message);
+    MessagesChanged.Raise(event->channelId);
+}
+
+void Chat::OnHistory(const Engine::Ref<ChatHistoryReceivedEvent<Message>>& event) {
+    for (const auto& message : event->messages) Add(event->channelId, message);
+    MessagesChanged.Raise(event->channelId);
+}
+
+void Chat::Add(const std::string& channel, Engine::Ref<Message> message) {
+    // Lines come in the server's order, each stamped newer than the one before; anything older is heard already.
+    auto& lines = m_Messages[channel];
+    if (!lines.empty() && message->timestamp <= lines.back()->timestamp) return;
+    lines.push_back(std::move(message));
+}
+
+}  // namespace Kelvo
