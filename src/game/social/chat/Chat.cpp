@@ -31,10 +31,17 @@ Engine::Task<> Chat::InitAsync() {
     m_Socket->chatParser = Engine::New<Tarnwick::Core::ChatParser<Message>>(
         Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator()));
     disposables().Add(eventAggregator().Subscribe<MenuEntered>(this, &Chat::OnMenuEntered));
+    disposables().Add(
+        eventAggregator().Subscribe<MenuLeft>(this, [this](const Engine::Ref<MenuLeft>&) { m_InMenus = false; }));
     disposables().Add(eventAggregator().Subscribe<ChatMessageReceivedEvent<Message>>(this, &Chat::OnMessage));
     disposables().Add(eventAggregator().Subscribe<ChatHistoryReceivedEvent<Message>>(this, &Chat::OnHistory));
     co_await m_Alliances->waitForInit();
     m_Alliances->data()->JoinedAlliance.Add(this, [this](const std::string&) { JoinAllianceChannel().Forget(); });
+}
+
+void Chat::Dispose() {
+    if (m_Alliances && m_Alliances->data()) m_Alliances->data()->JoinedAlliance.RemoveAll(this);
+    GameManager::Dispose();
 }
 
 const std::vector<Engine::Ref<Chat::Message>>& Chat::messages(const std::string& channel) const {
@@ -43,10 +50,14 @@ const std::vector<Engine::Ref<Chat::Message>>& Chat::messages(const std::string&
     return found == m_Messages.end() ? kNone : found->second;
 }
 
-void Chat::OnMenuEntered(const Engine::Ref<MenuEntered>&) { JoinAllianceChannel().Forget(); }
+void Chat::OnMenuEntered(const Engine::Ref<MenuEntered>&) {
+    m_InMenus = true;
+    JoinAllianceChannel().Forget();
+}
 
 Engine::Task<> Chat::JoinAllianceChannel() {
-    if (m_Joining) co_return;
+    // The channel is joined only in the menus; a mission keeps no socket open.
+    if (m_Joining || !m_InMenus) co_return;
     co_await m_Players->waitForPlayerData();
     const auto data = m_Alliances->data();
     const std::string channel = data && data->alliance() ? data->alliance()->id() : std::string();

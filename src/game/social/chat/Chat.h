@@ -34,6 +34,7 @@ public:
                    Engine::Ref<Alliances::AllianceManager> alliances);
 
     Engine::Task<> InitAsync() override;
+    void Dispose() override;
     /// The lines of a channel heard so far, oldest first.
     const std::vector<Engine::Ref<Message>>& messages(const std::string& channel) const;
     /// Whether the alliance's channel is joined, so that a line can be sent.
@@ -55,6 +56,7 @@ private:
     std::map<std::string, std::vector<Engine::Ref<Message>>> m_Messages;
     std::string m_Joined;
     bool m_Joining = false;
+    bool m_InMenus = false;
 };
 
 }  // namespace Kelvo

@@ -22,7 +22,9 @@ const WindowPageRegistration g_AlliancePages[] = {
      std::string(kOpen) + "tap \"FOUND ALLIANCE\"\npass 1s\ntype \"Ember Guard\"\npass 1s\n---\nback\n" + kClose,
      kStart},
     {"window-alliance", "windows-menu",
-     std::string(kOpen) + "tap \"JOIN\"\nwait AllianceScreen\npass 2s\n---\ntap \"LEAVE\"\npass 2s\n" + kClose, kStart},
+     std::string(kOpen) +
+         "tap \"JOIN\"\nwait AllianceScreen\nwait ready \"CHAT\"\npass 1s\n---\ntap \"LEAVE\"\npass 2s\n" + kClose,
+     kStart},
 };
 
 }  // namespace

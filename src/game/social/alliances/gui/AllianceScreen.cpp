@@ -62,7 +62,8 @@ void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
         .Field("m_Power", &AllianceScreen::m_Power)
         .Field("m_ChatButton", &AllianceScreen::m_ChatButton)
         .Field("m_ChatLines", &AllianceScreen::m_ChatLines)
-        .Field("m_LineTemplate", &AllianceScreen::m_LineTemplate);
+        .Field("m_LineTemplate", &AllianceScreen::m_LineTemplate)
+        .Field("m_ChatEmpty", &AllianceScreen::m_ChatEmpty);
 }
 
 void AllianceScreen::Construct(Engine::Optional<Engine::Ref<AllianceManager>> alliances,
@@ -128,6 +129,7 @@ void AllianceScreen::ShowChat() {
     // The newest lines, newest at the bottom.
     constexpr size_t kShown = 8;
     const auto& heard = m_Chat->messages(channel());
+    m_ChatEmpty->gameObject().SetActive(heard.empty());
     for (size_t i = heard.size() > kShown ? heard.size() - kShown : 0; i < heard.size(); ++i) {
         auto line = Engine::Instantiate(m_LineTemplate->gameObject(), &m_ChatLines->transform());
         line->SetActive(true);

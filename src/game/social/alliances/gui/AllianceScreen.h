@@ -61,6 +61,7 @@ private:
     Engine::Ref<Engine::Button> m_ChatButton;
     Engine::Ref<Engine::RectTransform> m_ChatLines;
     Engine::Ref<Engine::Text> m_LineTemplate;
+    Engine::Ref<Engine::Text> m_ChatEmpty;
     std::vector<Engine::Ref<Engine::GameObject>> m_Lines;
     std::string m_UnsentMessage;
     bool m_Typing = false;
