@@ -1,15 +1,17 @@
 #include "local/server/GameServer.h"
 #include "local/server/claims/OfflineEarnings.h"
 #include "local/server/config/ConfigurationReply.h"
+#include "local/server/versus/VersusDay.h"
 
-// "getplayerdata": the player record with every registered section, the changed sheets and the configuration
-// version; the list of sheets is empty when none changed, never absent.
+// "getplayerdata": the player record with every registered section, the versus day, the changed sheets and the
+// configuration version; the list of sheets is empty when none changed, never absent.
 namespace Kelvo::Local {
 
 namespace {
 
 int GetPlayerData(EndpointCall& call) {
     OfflineEarnings::Credit(call);
+    VersusDay::Begin(call);
     Engine::Json playerData = Engine::Json::Object();
     playerData["playerId"] = call.playerId;
     playerData["time"] = call.now;
@@ -17,6 +19,7 @@ int GetPlayerData(EndpointCall& call) {
     playerData["wallet"] = Engine::Json::Object();
     ServerEndpoints::FillSections(call, playerData);
     call.reply["playerData"] = std::move(playerData);
+    call.reply["versusDefinition"] = VersusDay::Definition(call);
     ConfigurationReply::AddSheets(call);
     return ResultCode::Success;
 }
