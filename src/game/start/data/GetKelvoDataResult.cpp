@@ -3,6 +3,7 @@
 #include "game/model/records/alliances/AlliancePowerFightDefinitionDataRaw.h"
 #include "game/model/records/competition/ArenaDataRaw.h"
 #include "game/model/records/competition/HolidayArenaDefinitionDataRaw.h"
+#include "game/model/records/competition/PlayerVsPlayerDefinitionDataRaw.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 
 namespace Kelvo {
@@ -14,7 +15,8 @@ void GetKelvoDataResult::Describe(Engine::Type<GetKelvoDataResult>& type) {
         .Field("powerFight", &GetKelvoDataResult::powerFight)
         .Field("arena", &GetKelvoDataResult::arena)
         .Field("nextArenaTimestamp", &GetKelvoDataResult::nextArenaTimestamp)
-        .Field("holidayArena", &GetKelvoDataResult::holidayArena);
+        .Field("holidayArena", &GetKelvoDataResult::holidayArena)
+        .Field("versusDefinition", &GetKelvoDataResult::versusDefinition);
 }
 
 }  // namespace Kelvo

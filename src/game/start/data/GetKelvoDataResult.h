@@ -17,6 +17,9 @@ class AlliancePowerFightDefinitionDataRaw;
 namespace HolidayArena {
 class HolidayArenaDefinitionDataRaw;
 }
+namespace PVP {
+class PlayerVsPlayerDefinitionDataRaw;
+}
 
 /// The reply of a player-data request: the player's record and the definitions of the timed modes. Every part may
 /// be absent, and each data manager takes only its own.
@@ -30,8 +33,9 @@ public:
     /// Start of the next arena; -1 when the reply has none.
     int64_t nextArenaTimestamp = -1;
     Engine::Ref<HolidayArena::HolidayArenaDefinitionDataRaw> holidayArena;
-    // TODO(inbox, offers, sales, alliances, versus, events): the reply's "inbox", "offers", "sales", "alliance",
-    // "versusDefinition" and "eventCycles"; a mission-end reply then passes its offers, sales and alliance on too.
+    Engine::Ref<PVP::PlayerVsPlayerDefinitionDataRaw> versusDefinition;
+    // TODO(inbox, offers, sales, alliances, events): the reply's "inbox", "offers", "sales", "alliance" and
+    // "eventCycles"; a mission-end reply then passes its offers, sales and alliance on too.
 };
 
 }  // namespace Kelvo

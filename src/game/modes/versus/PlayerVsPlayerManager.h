@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Type.h"
+#include "engine/tasks/Task.h"
+#include "framework/core/scenes/GameManager.h"
+#include "game/model/data/competition/PlayerVsPlayerData.h"
+#include "game/start/data/IKelvoDataManager.h"
+
+namespace Tarnwick::Core {
+class ConfigurationsModule;
+}
+
+namespace Kelvo {
+class GameRewardParsing;
+class HeroManager;
+class HeroUnlockedEvent;
+class PlayerManager;
+class PlayerVsPlayerBracketsConfigRow;
+class VipManager;
+}  // namespace Kelvo
+
+namespace Kelvo::PVP {
+
+/// The versus service: it owns the versus data, feeds it from every player-data reply, and holds the rules the
+/// versus screens and matches share.
+// TODO(versus): the opponent search, the match's start and end, the versus missions and the day's reload.
+class PlayerVsPlayerManager : public Tarnwick::Core::GameManager, public IKelvoDataManager {
+public:
+    static void Describe(Engine::Type<PlayerVsPlayerManager>& type) {
+        type.Name("Kelvo::PVP::PlayerVsPlayerManager").Base<Tarnwick::Core::GameManager>();
+    }
+    void Construct(Engine::Ref<PlayerManager> playerManager,
+                   Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
+                   Engine::Ref<HeroManager> heroManager, Engine::Ref<GameRewardParsing> rewardParsing,
+                   Engine::Ref<VipManager> vipManager);
+
+    Engine::Task<> InitAsync() override;
+    /// Takes the reply's versus day first, then the player's versus record; a reply without them changes nothing.
+    void ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) override;
+
+    /// The first row of the bracket table whose `maxPower` exceeds the team's power; the first row when none does,
+    /// none without the table.
+    Engine::Ref<PlayerVsPlayerBracketsConfigRow> GetCurrentBracketRow(int32_t teamPower) const;
+
+    /// Set once during start-up.
+    const Engine::Ref<PlayerVsPlayerData>& data() const { return m_Data; }
+
+private:
+    void OnHeroUnlocked(const Engine::Ref<HeroUnlockedEvent>& unlocked);
+
+    Engine::Ref<PlayerManager> m_PlayerManager;
+    Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_ConfigurationsModule;
+    Engine::Ref<PlayerVsPlayerData> m_Data;
+};
+
+}  // namespace Kelvo::PVP
