@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
@@ -14,6 +15,7 @@ class ConfigurationsModule;
 
 namespace Kelvo {
 class GameRewardParsing;
+class Hero;
 class HeroManager;
 class HeroUnlockedEvent;
 class PlayerManager;
@@ -46,6 +48,9 @@ public:
 
     /// Set once during start-up.
     const Engine::Ref<PlayerVsPlayerData>& data() const { return m_Data; }
+    /// The player's heroes for the next match, leader first.
+    const std::vector<Engine::Ref<Hero>>& selectedHeroes() const { return m_SelectedHeroes; }
+    void SetHeroes(std::vector<Engine::Ref<Hero>> heroes) { m_SelectedHeroes = std::move(heroes); }
 
 private:
     void OnHeroUnlocked(const Engine::Ref<HeroUnlockedEvent>& unlocked);
@@ -53,6 +58,7 @@ private:
     Engine::Ref<PlayerManager> m_PlayerManager;
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_ConfigurationsModule;
     Engine::Ref<PlayerVsPlayerData> m_Data;
+    std::vector<Engine::Ref<Hero>> m_SelectedHeroes;
 };
 
 }  // namespace Kelvo::PVP
