@@ -11,9 +11,11 @@
 
 namespace Tarnwick::Core {
 class ConfigurationsModule;
-}
+class ServerModule;
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
+class BackgroundDataUpdater;
 class GameRewardParsing;
 class Hero;
 class HeroManager;
@@ -25,9 +27,9 @@ class VipManager;
 
 namespace Kelvo::PVP {
 
-/// The versus service: it owns the versus data, feeds it from every player-data reply, and holds the rules the
-/// versus screens and matches share.
-// TODO(versus): the opponent search, the match's start and end, the versus missions and the day's reload.
+/// The versus service: it owns the versus data, feeds it from every player-data reply, reloads the versus day
+/// once it has ended, and holds the rules the versus screens and matches share.
+// TODO(versus): the opponent search, the match's start and end and the versus missions.
 class PlayerVsPlayerManager : public Tarnwick::Core::GameManager, public IKelvoDataManager {
 public:
     static void Describe(Engine::Type<PlayerVsPlayerManager>& type) {
@@ -36,9 +38,10 @@ public:
     void Construct(Engine::Ref<PlayerManager> playerManager,
                    Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
                    Engine::Ref<HeroManager> heroManager, Engine::Ref<GameRewardParsing> rewardParsing,
-                   Engine::Ref<VipManager> vipManager);
+                   Engine::Ref<VipManager> vipManager, Engine::Ref<Tarnwick::Core::ServerModule> serverModule);
 
     Engine::Task<> InitAsync() override;
+    void Dispose() override;
     /// Takes the reply's versus day first, then the player's versus record; a reply without them changes nothing.
     void ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) override;
 
@@ -51,13 +54,19 @@ public:
     /// The player's heroes for the next match, leader first.
     const std::vector<Engine::Ref<Hero>>& selectedHeroes() const { return m_SelectedHeroes; }
     void SetHeroes(std::vector<Engine::Ref<Hero>> heroes) { m_SelectedHeroes = std::move(heroes); }
+    /// True while the versus day is being reloaded in the background.
+    bool isMultiplayerDataLoading() const;
 
 private:
+    /// Takes the new versus day once the last one has ended.
+    Engine::Task<> GetNewMultiplayerDay();
     void OnHeroUnlocked(const Engine::Ref<HeroUnlockedEvent>& unlocked);
 
     Engine::Ref<PlayerManager> m_PlayerManager;
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_ConfigurationsModule;
+    Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
     Engine::Ref<PlayerVsPlayerData> m_Data;
+    Engine::Ref<BackgroundDataUpdater> m_BackgroundUpdater;
     std::vector<Engine::Ref<Hero>> m_SelectedHeroes;
 };
 

@@ -177,7 +177,8 @@ Engine::DateTime PlayerVsPlayerData::soloLeaderboardEnd() const {
 }
 
 bool PlayerVsPlayerData::shouldGetNewData() const {
-    return m_Services.serverTime && m_Services.serverTime->hasDownloadedDataTime() &&
+    // Without a day there is nothing to renew: the next player data brings one.
+    return m_Definition->midnight > 0 && m_Services.serverTime && m_Services.serverTime->hasDownloadedDataTime() &&
            now() > static_cast<double>(m_Definition->midnight);
 }
 

@@ -12,6 +12,7 @@
 #include "game/model/records/competition/PlayerVsPlayerDataRaw.h"
 #include "game/model/records/competition/PlayerVsPlayerDefinitionDataRaw.h"
 #include "game/model/records/core/Enums.h"
+#include "game/start/updates/BackgroundUpdatableData.h"
 
 namespace Tarnwick::Core {
 class ConfigurationsModule;
@@ -37,7 +38,8 @@ class PlayerVsPlayerLeaderBoardBracket;
 /// matchmaking, bot handicap, token pool and store), and what screens and the versus service derive from them.
 // TODO(store): registered with the stores manager as the versus store (slots, restocks by price or by ad, the
 // shown flag) once stores exist.
-class PlayerVsPlayerData : public Tarnwick::Core::DataAccessObject<PlayerVsPlayerData, PlayerVsPlayerDataRaw> {
+class PlayerVsPlayerData : public Tarnwick::Core::DataAccessObject<PlayerVsPlayerData, PlayerVsPlayerDataRaw>,
+                           public IBackgroundUpdatableData {
 public:
     static void Describe(Engine::Type<PlayerVsPlayerData>& type) { type.Name("Kelvo::PVP::PlayerVsPlayerData"); }
 
@@ -79,7 +81,7 @@ public:
     int64_t timeRemaining() const { return SecondsTo(m_Definition->midnight); }
     int64_t soloLeaderboardRemaining() const { return SecondsTo(m_Definition->versusLeaderboardEnd); }
     /// The day has ended on the server's downloaded clock.
-    bool shouldGetNewData() const;
+    bool shouldGetNewData() const override;
     bool isSingleBracket() const { return m_BracketLevels.size() < 2; }
     std::vector<std::string> unlockDialogHeroes() const;
 
