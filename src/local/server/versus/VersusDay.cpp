@@ -86,10 +86,15 @@ void VersusDay::Begin(EndpointCall& call) {
     const auto stored = PlayerSections::Read(call.database, call.playerId, kDayKey);
     const Engine::Json* last = stored ? stored->Find("day") : nullptr;
     if (last && last->IsNumber() && last->AsInt() == today) return;
-    auto heroes = PlayerRecords::Load<HeroesDataRaw>(call, "heroes");
-    for (auto& [id, hero] : heroes->heroes)
-        if (hero) hero->usedDogTags = 0;
-    PlayerRecords::Store(call, "heroes", *heroes);
+    // A player whose heroes were never stored has spent no dog tag; reading the sections here would start them
+    // before the player data does.
+    if (const auto stored = PlayerSections::Read(call.database, call.playerId, "heroes")) {
+        HeroesDataRaw heroes;
+        Engine::JsonSerializer::ReadInto(*stored, heroes);
+        for (auto& [id, hero] : heroes.heroes)
+            if (hero) hero->usedDogTags = 0;
+        PlayerRecords::Store(call, "heroes", heroes);
+    }
     Engine::Json marker = Engine::Json::Object();
     marker["day"] = today;
     PlayerSections::Write(call.database, call.playerId, kDayKey, marker);

@@ -1,11 +1,11 @@
 #include "local/server/versus/VersusRules.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
 #include "game/model/records/competition/PlayerVsPlayerDataRaw.h"
 #include "game/model/records/progression/HeroesDataRaw.h"
+#include "game/model/rewards/VersusTokens.h"
 #include "game/model/tables/versus/PlayerVsPlayerBracketsConfig.h"
 #include "local/server/config/ServerTables.h"
 #include "local/server/economy/VipLevel.h"
@@ -37,11 +37,8 @@ int32_t VersusRules::BestTeamPower(const HeroesDataRaw& heroes) {
 }
 
 int32_t VersusRules::Tokens(bool won, int32_t power, int32_t bestPower) const {
-    const float ratio =
-        bestPower > 0 ? std::clamp(static_cast<float>(power) / static_cast<float>(bestPower), 0.0f, 1.0f) : 1.0f;
-    const int32_t full = Whole(won ? Ids::WinReward : Ids::DefeatReward);
-    const int32_t least = Whole(won ? Ids::MinimumWinReward : Ids::MinimumDefeatReward);
-    return std::max(static_cast<int32_t>(std::nearbyint(ratio * static_cast<float>(full))), least);
+    return VersusTokens(power, bestPower, Whole(won ? Ids::WinReward : Ids::DefeatReward),
+                        Whole(won ? Ids::MinimumWinReward : Ids::MinimumDefeatReward));
 }
 
 int32_t VersusRules::Trophies(bool won, int32_t power) const {

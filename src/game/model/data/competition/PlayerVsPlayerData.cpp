@@ -15,6 +15,7 @@
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/rewards/GameRewardParsing.h"
+#include "game/model/rewards/VersusTokens.h"
 #include "game/model/tables/versus/PlayerVsPlayerConstants.h"
 #include "game/modes/versus/ranks/PlayerVsPlayerLeaderBoardBracket.h"
 
@@ -132,20 +133,17 @@ int32_t PlayerVsPlayerData::ExpectedHeroesPower() {
 void PlayerVsPlayerData::CalculateWinAndLoseTokensAndTrophies(const std::vector<Engine::Ref<Hero>>& heroes) {
     const int32_t expected = ExpectedHeroesPower();
     const int32_t power = TeamPower(heroes, nullptr);
-    const float ratio =
-        expected > 0 ? std::clamp(static_cast<float>(power) / static_cast<float>(expected), 0.0f, 1.0f) : 1.0f;
-    m_VictoryTokens = TokensReward(ratio, Ids::WinReward, Ids::MinimumWinReward);
-    m_DefeatTokens = TokensReward(ratio, Ids::DefeatReward, Ids::MinimumDefeatReward);
+    m_VictoryTokens = TokensReward(VersusTokens(power, expected, static_cast<int32_t>(Constant(Ids::WinReward)),
+                                                static_cast<int32_t>(Constant(Ids::MinimumWinReward))));
+    m_DefeatTokens = TokensReward(VersusTokens(power, expected, static_cast<int32_t>(Constant(Ids::DefeatReward)),
+                                               static_cast<int32_t>(Constant(Ids::MinimumDefeatReward))));
     if (!m_Services.bracketTrophies) return;
     const auto [win, lose] = m_Services.bracketTrophies(power);
     m_VictoryTrophies = win;
     m_DefeatTrophies = lose;
 }
 
-Engine::Ref<GameReward> PlayerVsPlayerData::TokensReward(float ratio, Ids full, Ids least) const {
-    const auto amount =
-        std::max(Engine::RoundToInt<int32_t>(ratio * static_cast<float>(static_cast<int32_t>(Constant(full)))),
-                 static_cast<int32_t>(Constant(least)));
+Engine::Ref<GameReward> PlayerVsPlayerData::TokensReward(int32_t amount) const {
     auto reward = Engine::New<DatabaseReward>();
     reward->type = RewardType::VersusToken;
     reward->amount = reward->minAmount = reward->maxAmount = amount;

@@ -114,8 +114,7 @@ private:
     void LoadBrackets();
     int32_t ExpectedHeroesPower();
     int32_t TeamPower(const std::vector<Engine::Ref<Hero>>& heroes, std::string* log);
-    Engine::Ref<GameReward> TokensReward(float ratio, PlayerVsPlayerConstantsIds full,
-                                         PlayerVsPlayerConstantsIds least) const;
+    Engine::Ref<GameReward> TokensReward(int32_t amount) const;
     float Constant(PlayerVsPlayerConstantsIds id) const;
     double now() const;
     int64_t SecondsTo(int64_t timestamp) const;
