@@ -110,9 +110,9 @@ std::vector<BotGenerator::HeroInfo> BotGenerator::GenerateHeroes(const std::vect
     return team;
 }
 
-int32_t BotGenerator::PowerFor(const Hero& hero, int32_t level, int32_t tier, int32_t ascension, bool boosted) {
+int32_t BotGenerator::PowerFor(Hero& hero, int32_t level, int32_t tier, int32_t ascension, bool boosted) {
     // Without its items a hero has only its plain power, whatever the level.
-    if (!hero.items().ascension) return const_cast<Hero&>(hero).totalPower();
+    if (!hero.items().ascension) return hero.totalPower();
     return HeroItemsFactory::PowerOf(hero).ComputeTotalPowerFor(level, tier, ascension, boosted);
 }
 

@@ -113,7 +113,7 @@ private:
         int32_t top = 0;
     };
     HeroInfo GenerateHero(Cache& cache, Hero& reference, bool isLeader);
-    static int32_t PowerFor(const Hero& hero, int32_t level, int32_t tier, int32_t ascension, bool boosted);
+    static int32_t PowerFor(Hero& hero, int32_t level, int32_t tier, int32_t ascension, bool boosted);
     Engine::Random& random() { return m_Random ? *m_Random : Engine::Random::Shared(); }
 
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_Configs;
