@@ -1,25 +1,24 @@
 #include "local/server/GameServer.h"
 #include "local/server/claims/OfflineEarnings.h"
 #include "local/server/config/ConfigurationReply.h"
-#include "local/server/versus/VersusDay.h"
 
-// "getplayerdata": the player record with every registered section, the versus day, the changed sheets and the
-// configuration version; the list of sheets is empty when none changed, never absent.
+// "getplayerdata": the player record with every registered section, the features' parts beside it, the changed
+// sheets and the configuration version; the list of sheets is empty when none changed, never absent.
 namespace Kelvo::Local {
 
 namespace {
 
 int GetPlayerData(EndpointCall& call) {
     OfflineEarnings::Credit(call);
-    VersusDay::Begin(call);
     Engine::Json playerData = Engine::Json::Object();
     playerData["playerId"] = call.playerId;
     playerData["time"] = call.now;
     playerData["player"] = Engine::Json::Object();
     playerData["wallet"] = Engine::Json::Object();
+    // The parts come first: a part may settle what the sections then show.
+    ServerEndpoints::FillReplyParts(call);
     ServerEndpoints::FillSections(call, playerData);
     call.reply["playerData"] = std::move(playerData);
-    call.reply["versusDefinition"] = VersusDay::Definition(call);
     ConfigurationReply::AddSheets(call);
     return ResultCode::Success;
 }

@@ -118,6 +118,14 @@ int EndVersusGame(EndpointCall& call) {
 const EndpointRegistration getVersusData("getversusdata", GetVersusData);
 const EndpointRegistration createVersusGame("createversusgame", CreateVersusGame);
 const EndpointRegistration endVersusGame("endversusgame", EndVersusGame);
+/// Every player-data reply carries the versus day; a new day refills the dog tags before the heroes are read.
+const bool g_VersusParts = [] {
+    ServerEndpoints::AddReplyPart([](EndpointCall& call) {
+        VersusDay::Begin(call);
+        call.reply["versusDefinition"] = VersusDay::Definition(call);
+    });
+    return true;
+}();
 
 }  // namespace
 
