@@ -160,6 +160,12 @@ Engine::Ref<PlayerVsPlayerLeaderBoardBracket> PlayerVsPlayerData::GetBracket(int
     return m_SoloBrackets[static_cast<size_t>(std::clamp<int32_t>(index, 0, int32_t(m_SoloBrackets.size()) - 1))];
 }
 
+Engine::Ref<MultiplayerRank> PlayerVsPlayerData::GetSoloRank(int32_t bracketIndex, int64_t count,
+                                                             int32_t position) const {
+    const auto bracket = GetBracket(bracketIndex);
+    return bracket ? bracket->GetSoloRank(count, position) : nullptr;
+}
+
 double PlayerVsPlayerData::now() const {
     return m_Services.serverTime ? m_Services.serverTime->currentTimeStamp() : 0.0;
 }

@@ -21,6 +21,7 @@ class ConfigurationsModule;
 namespace Kelvo {
 class GameReward;
 class GameRewardParsing;
+class MultiplayerRank;
 class Hero;
 class HeroManager;
 class PlayerVsPlayerConstants;
@@ -66,6 +67,8 @@ public:
     void ResetCalculationOfTopHeroes() { m_CachedExpectedHeroesPower = -1; }
     /// The bracket at `index`, clamped to the brackets there are; none before a definition.
     Engine::Ref<PlayerVsPlayerLeaderBoardBracket> GetBracket(int32_t index) const;
+    /// The rank of a place (from 1) on a bracket's board of `count` players.
+    Engine::Ref<MultiplayerRank> GetSoloRank(int32_t bracketIndex, int64_t count, int32_t position) const;
     void AddTrophies(bool isWin) { rawData().trophies += isWin ? m_VictoryTrophies : m_DefeatTrophies; }
 
     int32_t trophies() const { return raw().trophies; }

@@ -78,6 +78,7 @@ TEST_F(PlayerVsPlayerDataTest, ADefinitionGivesTheDaysElementsLeaderAndBrackets)
     ASSERT_EQ(data->soloBrackets().size(), 1u) << "a day without brackets gets one to show";
     EXPECT_EQ(data->soloBrackets()[0]->soloRanks().size(), 5u);
     EXPECT_EQ(data->GetBracket(-1), data->GetBracket(7)) << "clamped to the one there is";
+    EXPECT_EQ(data->GetSoloRank(0, 1000, 3)->rankIndex(), 1) << "the stand-in's second rank, the top five";
     EXPECT_NEAR(data->timeRemaining(), 90, 1) << "the clock runs on from its load";
     EXPECT_FALSE(data->shouldGetNewData());
     Clock(kNow + 91);
