@@ -13,7 +13,8 @@ class DatabasePlayerData;
 class ArenaDataRaw;
 namespace Alliances {
 class AlliancePowerFightDefinitionDataRaw;
-}
+class KelvoAllianceDataRaw;
+}  // namespace Alliances
 namespace HolidayArena {
 class HolidayArenaDefinitionDataRaw;
 }
@@ -33,8 +34,10 @@ public:
     /// Start of the next arena; -1 when the reply has none.
     int64_t nextArenaTimestamp = -1;
     Engine::Ref<HolidayArena::HolidayArenaDefinitionDataRaw> holidayArena;
+    /// The player's alliance; absent without one.
+    Engine::Ref<Alliances::KelvoAllianceDataRaw> alliance;
     Engine::Ref<PVP::PlayerVsPlayerDefinitionDataRaw> versusDefinition;
-    // TODO(inbox, offers, sales, alliances, events): the reply's "inbox", "offers", "sales", "alliance" and
+    // TODO(inbox, offers, sales, events): the reply's "inbox", "offers", "sales" and
     // "eventCycles"; a mission-end reply then passes its offers, sales and alliance on too.
 };
 

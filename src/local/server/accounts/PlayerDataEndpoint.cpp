@@ -1,4 +1,5 @@
 #include "local/server/GameServer.h"
+#include "local/server/alliances/AllianceMembership.h"
 #include "local/server/claims/OfflineEarnings.h"
 #include "local/server/config/ConfigurationReply.h"
 
@@ -19,6 +20,7 @@ int GetPlayerData(EndpointCall& call) {
     ServerEndpoints::FillReplyParts(call);
     ServerEndpoints::FillSections(call, playerData);
     call.reply["playerData"] = std::move(playerData);
+    call.reply["alliance"] = AllianceMembership::CurrentAlliance(call);
     ConfigurationReply::AddSheets(call);
     return ResultCode::Success;
 }
