@@ -37,8 +37,8 @@ public:
     /// The player's alliance; absent without one.
     Engine::Ref<Alliances::KelvoAllianceDataRaw> alliance;
     Engine::Ref<PVP::PlayerVsPlayerDefinitionDataRaw> versusDefinition;
-    // TODO(inbox, offers, sales, events): the reply's "inbox", "offers", "sales" and
-    // "eventCycles"; a mission-end reply then passes its offers, sales and alliance on too.
+    // TODO(inbox, offers, sales, events): the reply's "inbox", "offers", "sales" and "eventCycles"; a mission-end
+    // reply then passes its offers, sales and alliance on too.
 };
 
 }  // namespace Kelvo
