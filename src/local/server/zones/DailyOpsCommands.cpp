@@ -28,7 +28,8 @@ struct DailyOpsCommand {
     explicit DailyOpsCommand(EndpointCall& call)
         : record(PlayerRecords::Load<DailyOpsDataRaw>(call, "dailyOps")),
           wallet(PlayerRecords::Load<WalletDataRaw>(call, "wallet")) {
-        DailyOpsRules::StartNewDay(call, *record);
+        // The day's marker is written at once, so a new day's clear is kept also when the command is refused.
+        if (DailyOpsRules::StartNewDay(call, *record)) PlayerRecords::Store(call, "dailyOps", *record);
     }
     void Save(EndpointCall& call) const {
         PlayerRecords::Store(call, "dailyOps", *record);

@@ -6,6 +6,7 @@
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/records/core/WalletDataRaw.h"
 #include "game/model/records/progression/DailyOpsDataRaw.h"
+#include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
 
 namespace DailyOpsEndpointTests {
@@ -128,6 +129,15 @@ TEST_F(DailyOpsEndpointsTest, AQuickWinNeedsThreeStarsTicketsAndRewardsTheSetCan
     EXPECT_EQ(after->dailyOps->dailyWins[ElementType::Kinetic], 3);
     EXPECT_NE(Command("q4", "quickwindailyop", {{"dailyOpId", "11"}, {"rewards", soft}, {"wins", "1"}}), 1)
         << "no wins left";
+}
+
+TEST_F(DailyOpsEndpointsTest, ANewDayStartsAgainAlsoWhenItsFirstCommandIsRefused) {
+    for (int win = 0; win < 3; ++win) Win(11);
+    SetWallet(0, 0);
+    server->AddSeconds(PlayerClock::kDay);
+    EXPECT_NE(Command("u1", "buydailyopstypeunlock", {{"elementType", "Electric"}, {"unlockCost", "0"}}), 1)
+        << "no gold for it";
+    EXPECT_EQ(PlayerData()->dailyOps->dailyWins[ElementType::Kinetic], 0) << "yesterday's wins are gone";
 }
 
 }  // namespace DailyOpsEndpointTests
