@@ -140,4 +140,17 @@ TEST_F(DailyOpsEndpointsTest, ANewDayStartsAgainAlsoWhenItsFirstCommandIsRefused
     EXPECT_EQ(PlayerData()->dailyOps->dailyWins[ElementType::Kinetic], 0) << "yesterday's wins are gone";
 }
 
+TEST_F(DailyOpsEndpointsTest, TheUnlockDayIsSetOnceNearTheServersTime) {
+    const auto stamp = [](int64_t seconds) { return std::to_string(seconds); };
+    ASSERT_EQ(PlayerData()->dailyOps->unlockTimestamp, 0);
+    const int64_t today = server->now();
+    EXPECT_NE(Command("t1", "setdailyunlocktimestamp", {{"timestamp", stamp(today - 3 * PlayerClock::kDay)}}), 1)
+        << "far from the server's day";
+    EXPECT_EQ(Command("t2", "setdailyunlocktimestamp", {{"timestamp", stamp(today)}}), 1);
+    EXPECT_EQ(Command("t3", "setdailyunlocktimestamp", {{"timestamp", stamp(today)}}), 1) << "the same day again";
+    EXPECT_NE(Command("t4", "setdailyunlocktimestamp", {{"timestamp", stamp(today + 3600)}}), 1)
+        << "the week's anchor is not moved";
+    EXPECT_EQ(PlayerData()->dailyOps->unlockTimestamp, today);
+}
+
 }  // namespace DailyOpsEndpointTests
