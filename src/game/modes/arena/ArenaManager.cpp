@@ -81,8 +81,10 @@ int32_t ArenaManager::entryPrice() const {
     return definition ? definition->entryPrice : 0;
 }
 
+Engine::Ref<WalletData> ArenaManager::walletData() const { return m_Wallet ? m_Wallet->data() : nullptr; }
+
 int32_t ArenaManager::tickets() const {
-    const auto wallet = m_Wallet ? m_Wallet->data() : nullptr;
+    const auto wallet = walletData();
     return wallet ? wallet->arenaTickets() : 0;
 }
 
@@ -103,7 +105,7 @@ Engine::Ref<ArenaMission> ArenaManager::CreateMission(const std::vector<Engine::
 
 void ArenaManager::SpendEntry() {
     if (m_Data->SpendFreeEntry(freeEntryRule(), now())) return;
-    if (const auto wallet = m_Wallet ? m_Wallet->data() : nullptr)
+    if (const auto wallet = walletData())
         wallet->SpendCurrency(CurrencyType::ArenaTicket, entryPrice(), TransactionTag::None);
 }
 

@@ -24,6 +24,7 @@ class Hero;
 class MissionEndedEvent;
 class MissionManager;
 class Wallet;
+class WalletData;
 
 /// The daily arena: owns the player's arena data, feeds it from every player-data reply, starts a run of the
 /// player's bracket once the server has taken its entry, and reports the run's end.
@@ -51,6 +52,7 @@ public:
     /// Tickets a run costs without a free entry.
     int32_t entryPrice() const;
     int32_t tickets() const;
+    Engine::Ref<WalletData> walletData() const;
     bool CanPay() const { return freeEntries() > 0 || tickets() >= entryPrice(); }
     /// Seconds left of the arena day.
     int64_t secondsTillMidnight() const;
