@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/tasks/Disposable.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/tasks/Disposable.h"
 
 namespace Tarnwick::Core {
 class EventAggregator;

@@ -67,8 +67,9 @@ public:
     }
     /// Seconds to the next free entry under `rule`; 0 with none due.
     int64_t SecondsTillFreeEntry(const FreeEntries& rule, int64_t now) const {
-        return raw().freeEntries && !rule.IsFull(*raw().freeEntries, now) ? rule.SecondsTillNext(*raw().freeEntries, now)
-                                                                          : 0;
+        return raw().freeEntries && !rule.IsFull(*raw().freeEntries, now)
+                   ? rule.SecondsTillNext(*raw().freeEntries, now)
+                   : 0;
     }
     /// Spends a free entry the server has taken too; false, changing nothing, when none is held.
     bool SpendFreeEntry(const FreeEntries& rule, int64_t now) {

@@ -82,7 +82,8 @@ void ArenaScreen::Initialize() {
     if (!m_ArenaManager) return;
     const auto& data = *m_ArenaManager->data();
     if (m_HeroManager) {
-        m_Team = m_HeroManager->GetAutoFillHeroes([](const Hero&) { return true; }, WeaponType::All, WeaponType::All, {});
+        m_Team =
+            m_HeroManager->GetAutoFillHeroes([](const Hero&) { return true; }, WeaponType::All, WeaponType::All, {});
         std::erase(m_Team, nullptr);
     }
     std::string team;
@@ -110,8 +111,8 @@ void ArenaScreen::ShowCountdown() {
     const int64_t seconds = m_ArenaManager->secondsTillMidnight();
     if (seconds == m_ShownSeconds || !m_TimerText || !localization) return;
     m_ShownSeconds = seconds;
-    m_TimerText->SetText(
-        localization->LocalizeFormat("ID_ArenaEndsInX", {NumberFormatting::FormatTime(static_cast<int>(seconds), *localization)}));
+    m_TimerText->SetText(localization->LocalizeFormat(
+        "ID_ArenaEndsInX", {NumberFormatting::FormatTime(static_cast<int>(seconds), *localization)}));
 }
 
 void ArenaScreen::Update() {
