@@ -28,7 +28,8 @@ struct DailyOpsCommand {
     explicit DailyOpsCommand(EndpointCall& call)
         : record(PlayerRecords::Load<DailyOpsDataRaw>(call, "dailyOps")),
           wallet(PlayerRecords::Load<WalletDataRaw>(call, "wallet")) {
-        DailyOpsRules::StartNewDay(call, *record);
+        // The day's marker is written at once, so a new day's clear is kept also when the command is refused.
+        if (DailyOpsRules::StartNewDay(call, *record)) PlayerRecords::Store(call, "dailyOps", *record);
     }
     void Save(EndpointCall& call) const {
         PlayerRecords::Store(call, "dailyOps", *record);
@@ -108,7 +109,7 @@ int BuyDailyOpsTypeUnlock(EndpointCall& call, const Engine::Json& fields) {
 }
 
 /// The stamp is the device's "now" of the game's day; one far from the server's is refused, since it anchors
-/// the player's week.
+/// the player's week. The mode unlocks once, so a stored stamp is never moved.
 int SetDailyUnlockTimestamp(EndpointCall& call, const Engine::Json& fields) {
     const std::string text = MissionForms::Text(fields, "timestamp");
     char* end = nullptr;
@@ -116,6 +117,8 @@ int SetDailyUnlockTimestamp(EndpointCall& call, const Engine::Json& fields) {
     const int64_t local = call.now + PlayerClock::UtcOffsetOf(call);
     if (text.empty() || *end != '\0' || std::llabs(stamp - local) > PlayerClock::kDay) return ResultCode::BadRequest;
     auto record = PlayerRecords::Load<DailyOpsDataRaw>(call, "dailyOps");
+    if (record->unlockTimestamp == stamp) return ResultCode::Success;
+    if (record->unlockTimestamp != 0) return ResultCode::BadRequest;
     record->unlockTimestamp = stamp;
     PlayerRecords::Store(call, "dailyOps", *record);
     return ResultCode::Success;

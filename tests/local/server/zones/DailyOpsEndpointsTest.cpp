@@ -6,6 +6,7 @@
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/records/core/WalletDataRaw.h"
 #include "game/model/records/progression/DailyOpsDataRaw.h"
+#include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
 
 namespace DailyOpsEndpointTests {
@@ -128,6 +129,28 @@ TEST_F(DailyOpsEndpointsTest, AQuickWinNeedsThreeStarsTicketsAndRewardsTheSetCan
     EXPECT_EQ(after->dailyOps->dailyWins[ElementType::Kinetic], 3);
     EXPECT_NE(Command("q4", "quickwindailyop", {{"dailyOpId", "11"}, {"rewards", soft}, {"wins", "1"}}), 1)
         << "no wins left";
+}
+
+TEST_F(DailyOpsEndpointsTest, ANewDayStartsAgainAlsoWhenItsFirstCommandIsRefused) {
+    for (int win = 0; win < 3; ++win) Win(11);
+    SetWallet(0, 0);
+    server->AddSeconds(PlayerClock::kDay);
+    EXPECT_NE(Command("u1", "buydailyopstypeunlock", {{"elementType", "Electric"}, {"unlockCost", "0"}}), 1)
+        << "no gold for it";
+    EXPECT_EQ(PlayerData()->dailyOps->dailyWins[ElementType::Kinetic], 0) << "yesterday's wins are gone";
+}
+
+TEST_F(DailyOpsEndpointsTest, TheUnlockDayIsSetOnceNearTheServersTime) {
+    const auto stamp = [](int64_t seconds) { return std::to_string(seconds); };
+    ASSERT_EQ(PlayerData()->dailyOps->unlockTimestamp, 0);
+    const int64_t today = server->now();
+    EXPECT_NE(Command("t1", "setdailyunlocktimestamp", {{"timestamp", stamp(today - 3 * PlayerClock::kDay)}}), 1)
+        << "far from the server's day";
+    EXPECT_EQ(Command("t2", "setdailyunlocktimestamp", {{"timestamp", stamp(today)}}), 1);
+    EXPECT_EQ(Command("t3", "setdailyunlocktimestamp", {{"timestamp", stamp(today)}}), 1) << "the same day again";
+    EXPECT_NE(Command("t4", "setdailyunlocktimestamp", {{"timestamp", stamp(today + 3600)}}), 1)
+        << "the week's anchor is not moved";
+    EXPECT_EQ(PlayerData()->dailyOps->unlockTimestamp, today);
 }
 
 }  // namespace DailyOpsEndpointTests
