@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "engine/core/DescribedOnce.h"
 #include "engine/core/Type.h"
@@ -17,6 +19,9 @@ class AlliancePowerFightDefinitionDataRaw;
 namespace HolidayArena {
 class HolidayArenaDefinitionDataRaw;
 }
+namespace Sales {
+class SaleDataRaw;
+}
 
 /// The reply of a player-data request: the player's record and the definitions of the timed modes. Every part may
 /// be absent, and each data manager takes only its own.
@@ -30,8 +35,10 @@ public:
     /// Start of the next arena; -1 when the reply has none.
     int64_t nextArenaTimestamp = -1;
     Engine::Ref<HolidayArena::HolidayArenaDefinitionDataRaw> holidayArena;
-    // TODO(inbox, offers, sales, alliances, versus, events): the reply's "inbox", "offers", "sales", "alliance",
-    // "versusDefinition" and "eventCycles"; a mission-end reply then passes its offers, sales and alliance on too.
+    /// The sales the server defines now; none when the reply carries no list, which leaves the sales as they were.
+    std::optional<std::vector<Engine::Ref<Sales::SaleDataRaw>>> sales;
+    // TODO(inbox, offers, alliances, versus, events): the reply's "inbox", "offers", "alliance", "versusDefinition"
+    // and "eventCycles"; a mission-end reply then passes its offers, sales and alliance on too.
 };
 
 }  // namespace Kelvo

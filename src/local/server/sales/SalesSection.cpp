@@ -1,0 +1,15 @@
+#include "local/server/ServerEndpoints.h"
+#include "local/server/sales/ServerSales.h"
+
+// The reply's top-level "sales": every sale not yet ended, for every player alike.
+namespace Kelvo::Local {
+
+namespace {
+
+void ListSales(EndpointCall& call, Engine::Json&) { call.reply["sales"] = ServerSales::Listed(call.database, call.now); }
+
+const bool salesSection = (ServerEndpoints::AddSection("sales", ListSales), true);
+
+}  // namespace
+
+}  // namespace Kelvo::Local
