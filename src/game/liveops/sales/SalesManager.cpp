@@ -87,8 +87,7 @@ std::vector<Engine::Ref<SaleDataRaw>> SalesManager::GetVisibleSales() const {
 }
 
 bool SalesManager::HasFirstPurchaseDoubleBonus(const std::string& configId) const {
-    // TODO(analytics): without the analytics manager no purchase is known, so every pack shows the bonus, as the
-    // server grants it on a first purchase.
+    // Without the analytics counters no purchase is known, so every pack shows the bonus of a first purchase.
     if (!m_Analytics) return true;
     const auto times = m_Analytics->data()->GetPurchaseTimes(configId);
     return !times || times->empty();

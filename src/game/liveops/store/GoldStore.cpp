@@ -12,6 +12,7 @@
 #include "game/liveops/sales/SalesManager.h"
 #include "game/liveops/store/KelvoIAPManager.h"
 #include "game/model/data/core/ServerTime.h"
+#include "game/model/rewards/GameReward.h"
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/model/tables/store/GoldStoreConfig.h"
 #include "game/start/login/PlayerManager.h"
@@ -103,16 +104,26 @@ Engine::Task<> GoldStore::CompletePurchase(Engine::Ref<GoldStoreItem> pack,
         m_BonusSale && !purchase->isRestore ? std::optional<std::string>(m_BonusSale->saleId()) : std::nullopt;
     auto action =
         Engine::New<BuyGoldAction>(m_RewardParsing, pack->id(), purchase->product->receipt, purchase->product, saleId);
-    // TODO(shop): the purchase screens present the rewards of the published action and claim them on the device;
-    // until then the wallet shows the server's gold at the next player-data load.
     auto request = co_await m_ServerModule->LoadRequest(Engine::New<Tarnwick::Core::ServerRequest>(action));
     const bool accepted = request->isSuccess();
-    if (accepted) RecordPurchase(*pack);
+    if (accepted) {
+        RecordPurchase(*pack);
+        ClaimRewards(*action);
+    }
     // A refused receipt will never be taken: closing it at the store ends its return. Any other failure leaves it
     // open, to be sent again at the next start.
     const bool refusedReceipt = action->error().Is<Tarnwick::Core::InAppValidationFailed>();
     purchase->ConfirmPurchase(accepted || refusedReceipt);
     GoldInApPPurchaseFinished.Raise();
+}
+
+void GoldStore::ClaimRewards(const BuyGoldAction& action) {
+    // The wallet shows the gold at once, as the server holds it; the purchase screens present the same rewards from
+    // the published action, already claimed.
+    // TODO(shop): the purchase screens present the rewards of the published action.
+    if (!action.rewards()) return;
+    for (const auto& reward : *action.rewards())
+        if (reward && !reward->claimed()) reward->ClaimRewardLocally();
 }
 
 void GoldStore::RecordPurchase(const GoldStoreItem& pack) {

@@ -16,6 +16,7 @@ class ServerModule;
 
 namespace Kelvo {
 
+class BuyGoldAction;
 class GameRewardParsing;
 class KelvoAnalyticsManager;
 class KelvoIAPManager;
@@ -64,6 +65,7 @@ private:
     Engine::Task<> CompletePurchase(Engine::Ref<GoldStoreItem> pack,
                                     Engine::Ref<Tarnwick::Core::PurchaseSucceededEvent> purchase);
     void RecordPurchase(const GoldStoreItem& pack);
+    void ClaimRewards(const BuyGoldAction& action);
 
     Engine::Ref<KelvoIAPManager> m_IapManager;
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_ConfigurationsModule;

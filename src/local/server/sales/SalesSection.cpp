@@ -6,7 +6,11 @@ namespace Kelvo::Local {
 
 namespace {
 
-void ListSales(EndpointCall& call, Engine::Json&) { call.reply["sales"] = ServerSales::Listed(call.database, call.now); }
+void ListSales(EndpointCall& call, Engine::Json& playerData) {
+    // Only a reply's player data names its player; the sections are also filled to start a new player's records.
+    if (!playerData.Find("playerId")) return;
+    call.reply["sales"] = ServerSales::Listed(call.database, call.now);
+}
 
 const bool salesSection = (ServerEndpoints::AddSection("sales", ListSales), true);
 
