@@ -101,6 +101,12 @@ void KelvoIAPManager::RegisterProductManager(const Engine::Ref<IIAPProductManage
     m_ProductManagers.emplace_back(manager);
 }
 
+Engine::Ref<InAppsConfig> KelvoIAPManager::inAppsConfig() const {
+    // Taken anew at each player-data load; before the first, straight from the configurations.
+    if (m_InAppsConfig || !m_ConfigurationsModule) return m_InAppsConfig;
+    return m_ConfigurationsModule->GetConfig<InAppsConfig>("InAppsConfig");
+}
+
 std::vector<Engine::Ref<IIAPProductManager>> KelvoIAPManager::managers() const {
     std::vector<Engine::Ref<IIAPProductManager>> live;
     for (const auto& manager : m_ProductManagers)
@@ -119,8 +125,7 @@ Engine::Ref<Tarnwick::Core::ProductMetadata> KelvoIAPManager::GetProductInformat
 }
 
 void KelvoIAPManager::BuyProduct(const std::string& productId) const {
-    auto table = m_InAppsConfig;
-    if (!table && m_ConfigurationsModule) table = m_ConfigurationsModule->GetConfig<InAppsConfig>("InAppsConfig");
+    auto table = inAppsConfig();
     if (!table || !table->GetRow(productId)) {
         Log::Error("#IAP# Please add {} to InAppsConfig", productId);
         return;
@@ -129,8 +134,7 @@ void KelvoIAPManager::BuyProduct(const std::string& productId) const {
 }
 
 std::string KelvoIAPManager::GetBaseId(const std::string& productId) const {
-    auto table = m_InAppsConfig;
-    if (!table && m_ConfigurationsModule) table = m_ConfigurationsModule->GetConfig<InAppsConfig>("InAppsConfig");
+    auto table = inAppsConfig();
     if (auto row = table ? table->GetRow(productId) : nullptr) return row->baseId();
     Log::Error("Please add {} to InAppsConfig", productId);
     return productId;
@@ -191,8 +195,7 @@ Engine::Task<> KelvoIAPManager::BuildNextFrame() {
 
 void KelvoIAPManager::OnAllProductManagersReady() {
     if (!m_IapModule || !m_IapModule->settings()) return;
-    if (!m_InAppsConfig && m_ConfigurationsModule)
-        m_InAppsConfig = m_ConfigurationsModule->GetConfig<InAppsConfig>("InAppsConfig");
+    m_InAppsConfig = inAppsConfig();
     auto& settings = *m_IapModule->settings();
     m_ManagersOfProducts.clear();
     settings.Clear();

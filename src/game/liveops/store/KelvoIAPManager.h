@@ -76,6 +76,7 @@ private:
     Engine::Task<> RefuseUnowned(Engine::Ref<Tarnwick::Core::PurchaseSucceededEvent> purchase);
     void OnPurchaseFailed(const Engine::Ref<Tarnwick::Core::PurchaseFailedEvent>& failure);
     std::vector<Engine::Ref<IIAPProductManager>> managers() const;
+    Engine::Ref<InAppsConfig> inAppsConfig() const;
 
     Engine::Ref<Tarnwick::Core::IAPModule> m_IapModule;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
