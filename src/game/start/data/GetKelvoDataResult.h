@@ -15,7 +15,8 @@ class DatabasePlayerData;
 class ArenaDataRaw;
 namespace Alliances {
 class AlliancePowerFightDefinitionDataRaw;
-}
+class KelvoAllianceDataRaw;
+}  // namespace Alliances
 namespace HolidayArena {
 class HolidayArenaDefinitionDataRaw;
 }
@@ -35,10 +36,12 @@ public:
     /// Start of the next arena; -1 when the reply has none.
     int64_t nextArenaTimestamp = -1;
     Engine::Ref<HolidayArena::HolidayArenaDefinitionDataRaw> holidayArena;
+    /// The player's alliance; absent without one.
+    Engine::Ref<Alliances::KelvoAllianceDataRaw> alliance;
     /// The sales the server defines now; none when the reply carries no list, which leaves the sales as they were.
     std::optional<std::vector<Engine::Ref<Sales::SaleDataRaw>>> sales;
-    // TODO(inbox, offers, alliances, versus, events): the reply's "inbox", "offers", "alliance", "versusDefinition"
-    // and "eventCycles"; a mission-end reply then passes its offers, sales and alliance on too.
+    // TODO(inbox, offers, versus, events): the reply's "inbox", "offers", "versusDefinition" and "eventCycles"; a
+    // mission-end reply then passes its offers, sales and alliance on too.
 };
 
 }  // namespace Kelvo
