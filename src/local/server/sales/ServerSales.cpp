@@ -9,13 +9,15 @@ namespace Kelvo::Local {
 namespace {
 
 void CreateTable(GameDatabase& database) {
-    database.Execute("CREATE TABLE IF NOT EXISTS sales (id TEXT PRIMARY KEY, ends INTEGER NOT NULL, record TEXT NOT NULL)");
+    database.Execute(
+        "CREATE TABLE IF NOT EXISTS sales (id TEXT PRIMARY KEY, ends INTEGER NOT NULL, record TEXT NOT NULL)");
 }
 
 std::vector<Sales::SaleDataRaw> NotEnded(GameDatabase& database, int64_t now) {
     CreateTable(database);
     std::vector<Sales::SaleDataRaw> sales;
-    for (const auto& row : database.Query("SELECT record FROM sales WHERE ends >= ? ORDER BY id", {std::to_string(now)}))
+    for (const auto& row :
+         database.Query("SELECT record FROM sales WHERE ends >= ? ORDER BY id", {std::to_string(now)}))
         sales.push_back(Engine::JsonSerializer::FromText<Sales::SaleDataRaw>(row.at(0).value_or("{}")));
     return sales;
 }

@@ -87,10 +87,11 @@ TEST_F(SalesManagerTest, TheGreatestRunningValueWinsWithinItsWindowBothEndsInclu
 }
 
 TEST_F(SalesManagerTest, AnUnknownBonusHidesItsSaleButItsKnownBonusesStillServe) {
-    Receive(R"({"sales":[)" + Record("gold", 0, 5000, Bonus("GoldStoreBonus", 2) + "," + Bonus("GoldStoreDiscount", 0.5f)) +
-            "," + Record("late", 3000, 4000, Bonus("HeroCrateDiscount", 0.9f)) + "," +
-            Record("early", 0, 2000, Bonus("HeroCrateDiscount", 1.5f)) + "," + Record(" ", 0, 9000, Bonus("GoldStoreBonus", 3)) +
-            "]}");
+    Receive(R"({"sales":[)" +
+            Record("gold", 0, 5000, Bonus("GoldStoreBonus", 2) + "," + Bonus("GoldStoreDiscount", 0.5f)) + "," +
+            Record("late", 3000, 4000, Bonus("HeroCrateDiscount", 0.9f)) + "," +
+            Record("early", 0, 2000, Bonus("HeroCrateDiscount", 1.5f)) + "," +
+            Record(" ", 0, 9000, Bonus("GoldStoreBonus", 3)) + "]}");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Sales Sale \"gold\" offers an unknown type of bonus \"GoldStoreDiscount\".");
     EXPECT_EQ(Found(SaleBonusType::GoldStoreBonus), "  3.000000") << "a blank id still serves, though never shown";

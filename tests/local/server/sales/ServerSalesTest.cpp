@@ -23,8 +23,7 @@ protected:
     std::vector<std::string> Listed() {
         std::vector<std::string> ids;
         const Json reply = Post("getplayerdata", {{"token", token}});
-        for (const Json& sale : reply.Find("sales")->items())
-            ids.push_back(sale.Find("saleId")->AsString());
+        for (const Json& sale : reply.Find("sales")->items()) ids.push_back(sale.Find("saleId")->AsString());
         return ids;
     }
 
@@ -34,12 +33,12 @@ protected:
 
 TEST_F(ServerSalesTest, AnOperatorsSaleIsListedUntilItsEndAndABadOneIsRefused) {
     EXPECT_TRUE(Listed().empty());
-    for (const Engine::HttpFields& bad : std::vector<Engine::HttpFields>{
-             {{"id", "x"}, {"bonus", "GoldStoreDiscount"}, {"value", "0.5"}},
-             {{"id", "x"}, {"bonus", "AddEnergyDiscount"}, {"value", "1"}},
-             {{"id", "x"}, {"bonus", "GoldStoreBonus"}, {"value", "0.5"}},
-             {{"id", ""}, {"bonus", "GoldStoreBonus"}, {"value", "2"}},
-             {{"id", "x"}, {"bonus", "GoldStoreBonus"}, {"value", "2"}, {"hours", "0"}}})
+    for (const Engine::HttpFields& bad :
+         std::vector<Engine::HttpFields>{{{"id", "x"}, {"bonus", "GoldStoreDiscount"}, {"value", "0.5"}},
+                                         {{"id", "x"}, {"bonus", "AddEnergyDiscount"}, {"value", "1"}},
+                                         {{"id", "x"}, {"bonus", "GoldStoreBonus"}, {"value", "0.5"}},
+                                         {{"id", ""}, {"bonus", "GoldStoreBonus"}, {"value", "2"}},
+                                         {{"id", "x"}, {"bonus", "GoldStoreBonus"}, {"value", "2"}, {"hours", "0"}}})
         EXPECT_EQ(Control(bad), 400) << bad[1].second << " " << bad[2].second;
     EXPECT_EQ(Control({{"id", "energy"}, {"bonus", "AddEnergyDiscount"}, {"value", "0.25"}, {"hours", "2"}}), 200);
     const Json sale = Post("getplayerdata", {{"token", token}}).Find("sales")->items().at(0);
