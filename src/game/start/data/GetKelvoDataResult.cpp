@@ -4,6 +4,7 @@
 #include "game/model/records/alliances/KelvoAllianceDataRaw.h"
 #include "game/model/records/competition/ArenaDataRaw.h"
 #include "game/model/records/competition/HolidayArenaDefinitionDataRaw.h"
+#include "game/model/records/competition/PlayerVsPlayerDefinitionDataRaw.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/records/store/SaleDataRaw.h"
 
@@ -18,6 +19,7 @@ void GetKelvoDataResult::Describe(Engine::Type<GetKelvoDataResult>& type) {
         .Field("nextArenaTimestamp", &GetKelvoDataResult::nextArenaTimestamp)
         .Field("holidayArena", &GetKelvoDataResult::holidayArena)
         .Field("alliance", &GetKelvoDataResult::alliance)
+        .Field("versusDefinition", &GetKelvoDataResult::versusDefinition)
         .Field("sales", &GetKelvoDataResult::sales);
 }
 

@@ -20,6 +20,9 @@ class KelvoAllianceDataRaw;
 namespace HolidayArena {
 class HolidayArenaDefinitionDataRaw;
 }
+namespace PVP {
+class PlayerVsPlayerDefinitionDataRaw;
+}
 namespace Sales {
 class SaleDataRaw;
 }
@@ -38,10 +41,11 @@ public:
     Engine::Ref<HolidayArena::HolidayArenaDefinitionDataRaw> holidayArena;
     /// The player's alliance; absent without one.
     Engine::Ref<Alliances::KelvoAllianceDataRaw> alliance;
+    Engine::Ref<PVP::PlayerVsPlayerDefinitionDataRaw> versusDefinition;
     /// The sales the server defines now; none when the reply carries no list, which leaves the sales as they were.
     std::optional<std::vector<Engine::Ref<Sales::SaleDataRaw>>> sales;
-    // TODO(inbox, offers, versus, events): the reply's "inbox", "offers", "versusDefinition" and "eventCycles"; a
-    // mission-end reply then passes its offers, sales and alliance on too.
+    // TODO(inbox, offers, events): the reply's "inbox", "offers" and "eventCycles"; a mission-end reply then passes
+    // its offers, sales and alliance on too.
 };
 
 }  // namespace Kelvo
