@@ -232,12 +232,15 @@ std::unique_ptr<Engine::ServerProcess> GameServer::OwnProcess(const Engine::AppO
                                                               const std::string& program) {
     if (!options.serverUrl.empty()) return nullptr;
     const std::filesystem::path server = std::filesystem::path(program).parent_path() / "kelvo-server";
+    // The phone's store signs its receipts with the key this server checks them with, as a setting both share.
+    const std::string storeKey = Engine::Hex::Encode(Engine::SecureRandom::Get(32));
+    ::setenv("KELVO_STORE_KEY", storeKey.c_str(), 1);
     return std::make_unique<Engine::ServerProcess>(
         server.string(), std::vector<std::string>{"{port}", "{folder}/game.db"},
         Engine::ServerProcess::Environment{{"KELVO_SERVER_CONTROL", "1"},
                                            {"KELVO_SERVER_JOURNAL", "1"},
                                            {"KELVO_IDENTITY_KEY", Engine::Hex::Encode(Engine::SecureRandom::Get(32))},
-                                           {"KELVO_STORE_KEY", Engine::Hex::Encode(Engine::SecureRandom::Get(32))}});
+                                           {"KELVO_STORE_KEY", storeKey}});
 }
 
 GameServer* GameServer::Current() { return g_Current.load(); }

@@ -76,6 +76,12 @@ std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep&
     if (what == "give") return {"give", {{"section", word(1)}, {"path", word(2)}, {"amount", word(3)}}};
     if (what == "win") return {"win", {{"from", word(1)}, {"to", word(2)}}};
     if (what == "tutorial") return {"tutorial", {{"id", word(1)}}};
+    if (what == "sale") {
+        // "server sale ID BONUS VALUE [HOURS]".
+        Engine::HttpFields fields{{"id", word(1)}, {"bonus", word(2)}, {"value", word(3)}};
+        if (step.words.size() > 4) fields.push_back({"hours", word(4)});
+        return {"sale", fields};
+    }
     if (what == "forget") return {"forget", {}};
     if (what == "heard") {
         // "server heard A B", "server heard once A B" or "server heard no A B".
@@ -89,7 +95,7 @@ std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep&
     }
     throw DriveFailure(
         "server takes fail, status, broken, delay, lose-reply, down, up, clock, push, ban, unban, maintenance, give, "
-        "tutorial, win, heard, forget or clear");
+        "tutorial, win, sale, heard, forget or clear");
 }
 
 /// The control request sent to a server elsewhere; waits for its answer, as the step must.

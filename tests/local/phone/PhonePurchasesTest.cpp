@@ -177,12 +177,15 @@ TEST(StoreReceiptsTest, AReceiptIsAcceptedOnceForItsProductAndOnlyWithTheStoresS
         {"", "kelvo.gold1", receipt, Kelvo::Local::ReceiptCode::ValidationFailed},
         {"store-key", "kelvo.gold1", "garbage", Kelvo::Local::ReceiptCode::ValidationFailed},
         {"store-key", "kelvo.gold1", receipt, Kelvo::Local::ReceiptCode::Accepted},
-        {"store-key", "kelvo.gold1", receipt, Kelvo::Local::ReceiptCode::AlreadyUsed},
+        {"store-key", "kelvo.gold1", receipt, Kelvo::Local::ReceiptCode::GrantedBefore},
     };
     for (const auto& check : cases)
         EXPECT_EQ(Kelvo::Local::StoreReceipts::Redeem(database, check.key, "100001", check.product, check.receipt),
                   check.code)
             << check.key << " " << check.product << " " << check.receipt;
+    EXPECT_EQ(Kelvo::Local::StoreReceipts::Redeem(database, "store-key", "100002", "kelvo.gold1", receipt),
+              Kelvo::Local::ReceiptCode::AlreadyUsed)
+        << "another player's copy";
 }
 
 }  // namespace PhoneTests

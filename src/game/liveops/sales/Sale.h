@@ -1,44 +1,50 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/Object.h"
+#include "game/model/records/store/SaleDataRaw.h"
 
 namespace Kelvo::Sales {
 
-/// What a sale changes: a bonus on a purchase, or a discount on its price.
-enum class SaleBonusType : int32_t {
-    GoldStoreBonus = 0,
-    GoldStoreDiscount = 1,
-    HeroCrateDiscount = 2,
-    BucksWheelBonus = 3,
-    BucksWheelDiscount = 4,
-    SkillPointsRefillDiscount = 5,
-    AddEnergyDiscount = 6,
-    ResettingDiscount = 7,
-    HeroPowerUpDiscount = 8,
-};
-
-/// A running sale: a price factor for a discount, a reward factor for a bonus, until its end on the server clock.
+/// A sale as a feature holds it: one bonus type's value, and whether the sale still runs on the server clock.
 class Sale : public Engine::Object {
 public:
-    Sale(std::string saleId, bool isDiscount, float modifier, int64_t endTimestamp)
-        : m_SaleId(std::move(saleId)), m_IsDiscount(isDiscount), m_Modifier(modifier), m_EndTimestamp(endTimestamp) {}
+    /// `now` gives the server's time in whole seconds.
+    Sale(const SaleDataRaw& raw, SaleBonusType type, std::function<int64_t()> now)
+        : m_SaleId(raw.saleId),
+          m_LocalizationId(raw.localizationId),
+          m_ImageId("Sales/" + raw.imageId),
+          m_StartTimestamp(raw.startTimestamp),
+          m_EndTimestamp(raw.endTimestamp),
+          m_Type(type),
+          m_Modifier(raw.ModifierFor(type)),
+          m_Now(std::move(now)) {}
 
     const std::string& saleId() const { return m_SaleId; }
-    bool isDiscount() const { return m_IsDiscount; }
+    const std::string& localizationId() const { return m_LocalizationId; }
+    const std::string& imageId() const { return m_ImageId; }
+    SaleBonusType type() const { return m_Type; }
+    bool isDiscount() const { return SaleDataRaw::IsDiscountId(SaleBonusTypeName(m_Type)); }
     float modifier() const { return m_Modifier; }
-    /// Unix seconds, server time; 0 for a sale without an end.
+    /// Unix seconds, server time.
     int64_t endTimestamp() const { return m_EndTimestamp; }
-    bool isActive() const { return m_IsActive; }
-    void SetActive(bool active) { m_IsActive = active; }
+    /// From its start to its end, both included.
+    bool isActive() const {
+        const int64_t now = m_Now();
+        return m_StartTimestamp <= now && now <= m_EndTimestamp;
+    }
 
 private:
     std::string m_SaleId;
-    bool m_IsDiscount = true;
-    float m_Modifier = 1;
+    std::string m_LocalizationId;
+    std::string m_ImageId;
+    int64_t m_StartTimestamp = 0;
     int64_t m_EndTimestamp = 0;
-    bool m_IsActive = true;
+    SaleBonusType m_Type = SaleBonusType::GoldStoreBonus;
+    float m_Modifier = 0;
+    std::function<int64_t()> m_Now;
 };
 
 }  // namespace Kelvo::Sales

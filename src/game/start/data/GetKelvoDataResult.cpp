@@ -6,6 +6,7 @@
 #include "game/model/records/competition/HolidayArenaDefinitionDataRaw.h"
 #include "game/model/records/competition/PlayerVsPlayerDefinitionDataRaw.h"
 #include "game/model/records/core/DatabasePlayerData.h"
+#include "game/model/records/store/SaleDataRaw.h"
 
 namespace Kelvo {
 
@@ -18,7 +19,8 @@ void GetKelvoDataResult::Describe(Engine::Type<GetKelvoDataResult>& type) {
         .Field("nextArenaTimestamp", &GetKelvoDataResult::nextArenaTimestamp)
         .Field("holidayArena", &GetKelvoDataResult::holidayArena)
         .Field("alliance", &GetKelvoDataResult::alliance)
-        .Field("versusDefinition", &GetKelvoDataResult::versusDefinition);
+        .Field("versusDefinition", &GetKelvoDataResult::versusDefinition)
+        .Field("sales", &GetKelvoDataResult::sales);
 }
 
 }  // namespace Kelvo

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "engine/core/DescribedOnce.h"
 #include "engine/core/Type.h"
@@ -21,6 +23,9 @@ class HolidayArenaDefinitionDataRaw;
 namespace PVP {
 class PlayerVsPlayerDefinitionDataRaw;
 }
+namespace Sales {
+class SaleDataRaw;
+}
 
 /// The reply of a player-data request: the player's record and the definitions of the timed modes. Every part may
 /// be absent, and each data manager takes only its own.
@@ -37,8 +42,10 @@ public:
     /// The player's alliance; absent without one.
     Engine::Ref<Alliances::KelvoAllianceDataRaw> alliance;
     Engine::Ref<PVP::PlayerVsPlayerDefinitionDataRaw> versusDefinition;
-    // TODO(inbox, offers, sales, events): the reply's "inbox", "offers", "sales" and "eventCycles"; a mission-end
-    // reply then passes its offers, sales and alliance on too.
+    /// The sales the server defines now; none when the reply carries no list, which leaves the sales as they were.
+    std::optional<std::vector<Engine::Ref<Sales::SaleDataRaw>>> sales;
+    // TODO(inbox, offers, events): the reply's "inbox", "offers" and "eventCycles"; a mission-end reply then passes
+    // its offers, sales and alliance on too.
 };
 
 }  // namespace Kelvo

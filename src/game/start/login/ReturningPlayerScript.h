@@ -17,6 +17,7 @@ player veteran
 /// nanobots to spend. A hero levels up to the player's level and no further, so every level above the first is
 /// left to climb, on each hero in turn.
 inline constexpr std::string_view kVeteranAccountScript = R"(server tutorial tutMission
+server win 1 1
 server give player level 39
 server give heroes heroes.Kara.unlck 1
 server give heroes heroes.Vex.unlck 1

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "local/server/GameServer.h"
 #include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
+#include "local/server/sales/ServerSales.h"
 #include "local/server/store/BalanceJournal.h"
 
 namespace Kelvo::Local {
@@ -253,6 +255,25 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
                  if (done.kind() != Engine::JsonKind::Object) done = Engine::Json::Object();
                  done[id] = true;
                  PlayerSections::Write(database, player, "tutorial", record);
+             });
+             return Engine::Json::Object();
+         }},
+        {"sale",
+         [](GameServer& server, const ControlForm& form) {
+             // An operator's sale of one bonus, running from now for some hours; every player sees it at the next
+             // player-data load, and the server prices with it at once.
+             const std::string id = form.Text("id");
+             const std::string bonus = form.Text("bonus");
+             const int64_t hours = form.Number("hours", 24);
+             const float value = std::strtof(form.Text("value").c_str(), nullptr);
+             if (id.empty() || id.size() > 64) throw ControlError("a sale is named by its id");
+             if (!Sales::FindSaleBonusType(bonus)) throw ControlError("no such sale bonus: " + bonus.substr(0, 32));
+             const bool discount = Sales::SaleDataRaw::IsDiscountId(bonus);
+             if (discount ? !(value > 0 && value < 1) : !(value > 1 && value <= 100))
+                 throw ControlError("a discount lies between 0 and 1, a bonus above 1");
+             if (hours < 1 || hours > 24 * 365) throw ControlError("a sale runs 1 hour to a year");
+             server.Operate([&](GameDatabase& database) {
+                 ServerSales::Start(database, server.now(), id, bonus, value, hours * 3600);
              });
              return Engine::Json::Object();
          }},

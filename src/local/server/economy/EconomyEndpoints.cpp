@@ -1,3 +1,4 @@
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "local/server/economy/VipLevel.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/ServerEnergy.h"
+#include "local/server/sales/ServerSales.h"
 
 // Catalyst fusion and energy packs. The client posts less than it spends: the server finds the crafted catalyst,
 // the price and the pack's energy in its own tables, and refuses what the player cannot afford, changing nothing.
@@ -99,6 +101,13 @@ int32_t PlayerLevelNumber(EndpointCall& call) {
     return player ? player->levelIndex + 1 : 1;
 }
 
+int32_t EnergySalePrice(EndpointCall& call, int32_t price) {
+    const auto sale = ServerSales::Best(call.database, call.now, Sales::SaleBonusType::AddEnergyDiscount);
+    if (!sale) return price;
+    const float factor = sale->ModifierFor(Sales::SaleBonusType::AddEnergyDiscount);
+    return static_cast<int32_t>(std::ceil(factor * static_cast<float>(price)));
+}
+
 int BuyEnergy(EndpointCall& call) {
     ServerTables tables(call.database);
     const EnergyRules rules(tables);
@@ -113,10 +122,10 @@ int BuyEnergy(EndpointCall& call) {
     PlayerRecord<WalletDataRaw> wallet(call, "wallet");
     if (!forAd) {
         const auto cost = Number(call.Field("cost"));
-        // No energy sale exists yet, so the price is the table's for the day's next pack.
-        const int32_t price = rules.PackPrice(record.buysDoneCount);
-        if (!cost || *cost != price || call.Has("saleId"))
-            return Refuse("buyenergy", "a price of " + call.Field("cost"));
+        // The table's price of the day's next pack, cut by a running energy sale and rounded up, as the dialog
+        // shows it.
+        const int32_t price = EnergySalePrice(call, rules.PackPrice(record.buysDoneCount));
+        if (!cost || *cost != price) return Refuse("buyenergy", "a price of " + call.Field("cost"));
         if (wallet.record.hard < price) return Refuse("buyenergy", "not enough hard currency");
         wallet.record.hard -= price;
         record.buysDoneCount += 1;

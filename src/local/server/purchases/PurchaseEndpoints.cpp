@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
+#include "engine/core/Rounding.h"
 #include "engine/data/JsonSerializer.h"
+#include "game/model/records/core/AnalyticsDataRaw.h"
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/records/core/EnergyDataRaw.h"
 #include "game/model/records/core/PlayerDetailDataRaw.h"
@@ -12,8 +14,10 @@
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/ServerEnergy.h"
 #include "local/server/purchases/StoreReceipts.h"
+#include "local/server/sales/ServerSales.h"
 
-// "buygold" grants a gold pack only for a receipt of the store, once per transaction; "buyenergy" sells an
+// "buygold" grants a gold pack only for a receipt of the store, once per transaction, with the bonuses the server
+// itself finds (the pack's first purchase, a running gold-store sale); "buyenergy" sells an
 // energy pack for the day's price in gold, or for an ad, within the day's limit.
 namespace Kelvo::Local {
 
@@ -26,6 +30,24 @@ Engine::Json RewardJson(RewardType type, int32_t amount) {
     return Engine::JsonSerializer::Write(reward);
 }
 
+/// The pack's gold with its free gold, doubled by the pack's first purchase, and raised by the running gold-store
+/// bonus sale that the purchase names; the purchase is counted with its time under the pack's id.
+int32_t GoldOfPurchase(EndpointCall& call, const GoldStoreConfigRow& pack) {
+    auto analytics = PlayerRecords::Load<AnalyticsDataRaw>(call, "analyticsData");
+    auto& bought = analytics->purchases[pack.ID()];
+    const bool first = !bought || bought->timestamps.empty();
+    int32_t gold = (pack.gold() + pack.freeGold()) * (first ? 2 : 1);
+    const auto sale = ServerSales::Best(call.database, call.now, Sales::SaleBonusType::GoldStoreBonus);
+    if (sale && call.Field("saleId") == sale->saleId)
+        gold = Engine::RoundToInt<int32_t>(static_cast<float>(gold) *
+                                           sale->ModifierFor(Sales::SaleBonusType::GoldStoreBonus));
+    if (!bought) bought = Engine::New<MoneyPurchaseDataRaw>();
+    bought->timestamps.push_back(call.now);
+    analytics->purchaseCount += 1;
+    PlayerRecords::Store(call, "analyticsData", *analytics);
+    return gold;
+}
+
 int BuyGold(EndpointCall& call) {
     auto pack =
         PlayerRecords::Find<GoldStoreConfigRow>(call, "GoldStoreConfig", call.Field("id"), &GoldStoreConfigRow::ID);
@@ -34,10 +56,16 @@ int BuyGold(EndpointCall& call) {
     if (call.Field("inAppIdForValidation") != pack->storeId()) return ReceiptCode::WrongProductId;
     const int code = StoreReceipts::Redeem(call.database, call.server.settings().storeKey, call.playerId,
                                            pack->storeId(), call.Field("receipt"));
+    if (code == ReceiptCode::GrantedBefore) {
+        // Granted when first sent; the game closes the purchase and shows nothing new.
+        call.reply["rewards"] = Engine::Json::Array();
+        call.reply["onlyShowRewards"] = true;
+        return ResultCode::Success;
+    }
     if (code != ReceiptCode::Accepted) return code;
 
+    const int32_t gold = GoldOfPurchase(call, *pack);
     auto wallet = PlayerRecords::Load<WalletDataRaw>(call, "wallet");
-    const int32_t gold = pack->gold() + pack->freeGold();
     wallet->hard += gold;
     PlayerRecords::Store(call, "wallet", *wallet);
     Engine::Json rewards = Engine::Json::Array();

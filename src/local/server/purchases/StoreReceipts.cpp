@@ -42,8 +42,9 @@ int StoreReceipts::Redeem(GameDatabase& database, const std::string& storeKey, c
     database.Execute(
         "CREATE TABLE IF NOT EXISTS store_receipts (transaction_id TEXT PRIMARY KEY, player TEXT NOT NULL, "
         "product TEXT NOT NULL)");
-    if (database.Single("SELECT player FROM store_receipts WHERE transaction_id = ?", {parts->transactionId}))
-        return ReceiptCode::AlreadyUsed;
+    if (auto owner =
+            database.Single("SELECT player FROM store_receipts WHERE transaction_id = ?", {parts->transactionId}))
+        return *owner == playerId ? ReceiptCode::GrantedBefore : ReceiptCode::AlreadyUsed;
     database.Execute("INSERT INTO store_receipts (transaction_id, player, product) VALUES (?, ?, ?)",
                      {parts->transactionId, playerId, parts->productId});
     return ReceiptCode::Accepted;

@@ -8,6 +8,8 @@ namespace Kelvo::Local {
 /// Result codes of a store receipt the server does not accept.
 namespace ReceiptCode {
 constexpr int Accepted = 1;
+/// The same player's receipt, granted before: a purchase the game sends again after a lost reply or a restart.
+constexpr int GrantedBefore = 2;
 constexpr int ValidationFailed = 4050;
 constexpr int AlreadyUsed = 4051;
 constexpr int WrongProductId = 4052;
@@ -18,7 +20,8 @@ constexpr int WrongProductId = 4052;
 /// `storeKey` setting, shared with the phone's store.
 class StoreReceipts {
 public:
-    /// Accepts a receipt once, inside the request's transaction; gives one of the codes above.
+    /// Accepts a receipt once, inside the request's transaction; gives one of the codes above. A receipt that this
+    /// player redeemed before for this product gives `GrantedBefore`: nothing is to be granted again.
     static int Redeem(GameDatabase& database, const std::string& storeKey, const std::string& playerId,
                       const std::string& inAppIdForValidation, const std::string& receipt);
 };

@@ -1,5 +1,6 @@
 #include "game/menu/energy/EnergyDialog.h"
 
+#include "../../liveops/sales/SaleFixture.h"
 #include "../../model/cards/EconomyFixture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -43,7 +44,8 @@ protected:
         EconomyTest::SetUp();
         vip->Construct({}, configs, {});
         Receive(R"({"wallet":{"hard":100},"energy":{"amount":10,"next":1000,"max":40}})");
-        sales->sale = New<Sales::Sale>("energy-week", true, 0.25f, 0);
+        sales->sale = LiveOpsTests::MakeSale("energy-week", Sales::SaleBonusType::AddEnergyDiscount, 0.25f, 100,
+                                             [this] { return saleClock; });
         object = Engine::GameObject::Create("Energy");
         object->SetActive(false);
         dialog = object->AddComponent<EnergyDialog>();
@@ -59,6 +61,7 @@ protected:
         dialog->Construct(energy, wallet, vip, cache, {}, {}, {}, {sales}, {}, {});
     }
 
+    int64_t saleClock = 0;
     Ref<VipManager> vip = New<VipManager>();
     Ref<DialogCache> cache = New<DialogCache>();
     Ref<EnergySales> sales = New<EnergySales>();
@@ -75,13 +78,13 @@ TEST_F(EnergyDialogTest, AnEnergySaleCutsThePriceRoundedUpAndItsEndBringsThePack
     EXPECT_EQ(dialog->purchasePrice(), 8) << "a quarter of 30 is 7.5, rounded up";
     EXPECT_EQ(dialog->sale(), sales->sale);
 
-    sales->sale->SetActive(false);
+    saleClock = 101;  // past its end
     RunFrames(1);
     EXPECT_EQ(dialog->purchasePrice(), 30);
     EXPECT_FALSE(dialog->sale());
 
     // The sale price is what the pack is bought for, with the sale named.
-    sales->sale = New<Sales::Sale>("energy-week", true, 0.5f, 0);
+    sales->sale = LiveOpsTests::MakeSale("energy-week", Sales::SaleBonusType::AddEnergyDiscount, 0.5f, 100);
     object->SetActive(false);
     object->SetActive(true);
     dialog->OnBuyClicked();

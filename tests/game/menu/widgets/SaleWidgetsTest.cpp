@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../../liveops/sales/SaleFixture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -25,6 +26,12 @@ using Kelvo::Sales::Sale;
 
 class SaleWidgetsTest : public FrameworkTests::GuiTest {
 protected:
+    /// A discount of energy or a bonus of gold, ending at `end`.
+    static Ref<Sale> Of(bool discount, float modifier, int64_t end) {
+        using Kelvo::Sales::SaleBonusType;
+        return LiveOpsTests::MakeSale("s", discount ? SaleBonusType::AddEnergyDiscount : SaleBonusType::GoldStoreBonus,
+                                      modifier, end);
+    }
     template <class T, class F>
     static void SetField(T& holder, std::string_view name, F value) {
         *static_cast<F*>(Engine::TypeOf<T>().FindField(name)->At(&holder)) = std::move(value);
@@ -62,14 +69,14 @@ TEST_F(SaleWidgetsTest, ASaleBadgeNamesItsPercentageAndShowsTheTimeOnlyWhenAsked
         {true, 0.875f, "ID_XSale", "12.5%", SaleGui::kDiscountIcon},
     };
     for (const auto& item : cases) {
-        sale->Initialize(Sale("s", item.discount, item.modifier, 5000), false);
+        sale->Initialize(*Of(item.discount, item.modifier, 5000), false);
         EXPECT_EQ(text->text(), Say(item.id, item.percent)) << item.modifier;
         EXPECT_EQ(icon->sprite(), item.sprite);
         EXPECT_FALSE(timePart->activeSelf()) << "the time waits for showEndTime";
     }
-    sale->Initialize(Sale("s", true, 0.5f, 0), true);
+    sale->Initialize(*Of(true, 0.5f, 0), true);
     EXPECT_FALSE(timePart->activeSelf()) << "a sale without an end has no time to show";
-    sale->Initialize(Sale("s", true, 0.5f, 5000), true);
+    sale->Initialize(*Of(true, 0.5f, 5000), true);
     EXPECT_TRUE(timePart->activeSelf());
     EXPECT_EQ(sale->endTimeStamp(), 5000);
 }
@@ -103,8 +110,8 @@ TEST_F(SaleWidgetsTest, APriceIsFreeWithoutItsIconAndASalePriceStandsBesideTheOl
     EXPECT_EQ(amount->text(), "5");
     EXPECT_TRUE(icon->gameObject().activeSelf());
 
-    const Sale half("energy", true, 0.5f, 0);
-    gui->Initialize(8, 1500, &half);
+    const auto half = Of(true, 0.5f, 0);
+    gui->Initialize(8, 1500, half.get());
     EXPECT_FALSE(regular->activeSelf());
     EXPECT_TRUE(salePart->activeSelf());
     EXPECT_EQ(current->text(), "8");

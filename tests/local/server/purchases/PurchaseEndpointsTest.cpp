@@ -5,6 +5,7 @@
 #include "engine/data/Hash.h"
 #include "engine/data/JsonSerializer.h"
 #include "game/model/records/core/DatabasePlayerData.h"
+#include "local/server/control/ControlRequests.h"
 
 namespace PurchaseEndpointTests {
 using namespace Kelvo::Local;
@@ -31,12 +32,12 @@ protected:
         return payload + "|" +
                Engine::Base64::Encode(Engine::Hash::HmacSha256(Engine::AsBytes(key), Engine::AsBytes(payload)));
     }
-    Json BuyGold(const std::string& pack, const std::string& product, const std::string& receipt) {
-        return Post("buygold", {{"token", token},
-                                {"id", pack},
-                                {"inAppIdForValidation", product},
-                                {"receipt", receipt},
-                                {"price", "0,99 EUR"}});
+    Json BuyGold(const std::string& pack, const std::string& product, const std::string& receipt,
+                 const std::string& saleId = "") {
+        Engine::HttpFields form{{"token", token},     {"id", pack},          {"inAppIdForValidation", product},
+                                {"receipt", receipt}, {"price", "0,99 EUR"}, {"amount", "999999"}};
+        if (!saleId.empty()) form.push_back({"saleId", saleId});
+        return Post("buygold", form);
     }
     int32_t Hard() {
         Json reply = Post("getplayerdata", {{"token", token}});
@@ -52,15 +53,14 @@ TEST_F(PurchaseEndpointsTest, AGoldPackIsGrantedOnceForAReceiptOfTheStoreAndNeve
     Json bought = BuyGold("gold2", "kelvo.gold2", Receipt("kelvo.gold2", "t1", kStoreKey));
     ASSERT_EQ(bought.Find("id")->AsInt(), 1) << bought.Dump();
     EXPECT_FALSE(bought.Find("onlyShowRewards")->AsBool());
-    EXPECT_EQ((*bought.Find("rewards"))[0].Find("amount")->AsInt(), 525);
-    EXPECT_EQ(Hard(), before + 525);
+    EXPECT_EQ((*bought.Find("rewards"))[0].Find("amount")->AsInt(), 1050) << "a pack's first purchase pays double";
+    EXPECT_EQ(Hard(), before + 1050);
 
     struct Case {
         std::string pack, product, receipt;
         int64_t code;
     };
     const std::vector<Case> refused = {
-        {"gold2", "kelvo.gold2", Receipt("kelvo.gold2", "t1", kStoreKey), 4051},         // the same transaction
         {"gold2", "kelvo.gold2", Receipt("kelvo.gold2", "t2", "a forger's key"), 4050},  // not signed by the store
         {"gold2", "kelvo.gold2", "kelvo.gold2|t3|", 4050},
         {"gold3", "kelvo.gold3", Receipt("kelvo.gold1", "t4", kStoreKey), 4052},  // paid for a cheaper pack
@@ -69,7 +69,37 @@ TEST_F(PurchaseEndpointsTest, AGoldPackIsGrantedOnceForAReceiptOfTheStoreAndNeve
     };
     for (const Case& c : refused)
         EXPECT_EQ(BuyGold(c.pack, c.product, c.receipt).Find("id")->AsInt(), c.code) << c.receipt;
-    EXPECT_EQ(Hard(), before + 525);
+    // The same transaction sent again, after a lost reply or a restart: taken, and nothing granted twice.
+    const Json again = BuyGold("gold2", "kelvo.gold2", Receipt("kelvo.gold2", "t1", kStoreKey));
+    EXPECT_EQ(again.Find("id")->AsInt(), 1);
+    EXPECT_TRUE(again.Find("rewards")->items().empty());
+    EXPECT_TRUE(again.Find("onlyShowRewards")->AsBool());
+    EXPECT_EQ(Hard(), before + 1050);
+    // Another player's copy of it is refused.
+    token = SignIn("bob");
+    EXPECT_EQ(BuyGold("gold2", "kelvo.gold2", Receipt("kelvo.gold2", "t1", kStoreKey)).Find("id")->AsInt(), 4051);
+}
+
+TEST_F(PurchaseEndpointsTest, TheServerFindsTheBonusesOfAGoldPurchaseItselfAndCountsThePurchase) {
+    BuyGold("gold2", "kelvo.gold2", Receipt("kelvo.gold2", "t1", kStoreKey));
+    ASSERT_EQ(
+        ControlRequest(*server, "sale", {{"id", "gold-week"}, {"bonus", "GoldStoreBonus"}, {"value", "1.5"}}).status,
+        200);
+    struct Case {
+        std::string pack, transaction, saleId;
+        int64_t gold;
+    };
+    for (const Case& c : std::vector<Case>{{"gold2", "t2", "", 525},
+                                           {"gold2", "t3", "gold-week", 788},  // 787.5 to even
+                                           {"gold2", "t4", "old-sale", 525},
+                                           {"gold1", "t5", "gold-week", 240}}) {
+        const Json bought =
+            BuyGold(c.pack, "kelvo." + c.pack, Receipt("kelvo." + c.pack, c.transaction, kStoreKey), c.saleId);
+        EXPECT_EQ((*bought.Find("rewards"))[0].Find("amount")->AsInt(), c.gold) << c.transaction;
+    }
+    const Json analytics = *Post("getplayerdata", {{"token", token}}).Find("playerData")->Find("analyticsData");
+    EXPECT_EQ(analytics.Find("purchases")->AsInt(), 5);
+    EXPECT_EQ(analytics.Find("purchasesMap")->Find("gold2")->Find("ts")->items().size(), 4u);
 }
 
 }  // namespace PurchaseEndpointTests

@@ -1,0 +1,24 @@
+#include "engine/drive/KillRun.h"
+
+// What a kill run plays of the store: a gold pack paid at the phone's store. A kill before the server's reply leaves
+// the purchase open at the store; the next start sends it again, and the server grants it once.
+namespace Kelvo {
+
+namespace {
+
+constexpr const char* kGoldRound = R"(restart
+wait GameModesScreen 30s
+pass 2s
+shop prices ready
+shop buy gold gold1
+wait "Pretend store"
+pass 1s
+tap "Pay €0.99"
+pass 3s
+)";
+
+const Engine::KillRoundRegistration g_Gold{{"gold", kGoldRound, {"buygold"}}};
+
+}  // namespace
+
+}  // namespace Kelvo

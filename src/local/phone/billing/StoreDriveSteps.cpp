@@ -1,0 +1,37 @@
+#include <string>
+
+#include "engine/drive/DriveSteps.h"
+#include "engine/drive/Scenario.h"
+#include "engine/inject/Container.h"
+#include "local/phone/billing/PhoneBilling.h"
+
+// The scenario step that reads the phone's store (its payment sheet is tapped as the player taps it):
+//   store open N                            N purchases are open at the store
+namespace Kelvo::Local {
+
+namespace {
+
+using Engine::DriveFailure;
+
+Engine::Ref<PhoneBilling> Store() {
+    auto bound = Engine::Container::project().ResolveAllOf<PhoneBilling>();
+    if (bound.empty()) throw DriveFailure("store: the phone has no store");
+    return bound.front();
+}
+
+void StoreStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
+    const std::string& what = step.Word(0).text;
+    if (what == "open") {
+        const auto open = Store()->openPurchases();
+        if (std::to_string(open.size()) != step.Word(1).text)
+            throw DriveFailure("store open: " + std::to_string(open.size()) + " purchases are open");
+        return;
+    }
+    throw DriveFailure("store takes open N");
+}
+
+const Engine::DriveStepRegistration g_Step{"store", "store open N", StoreStep};
+
+}  // namespace
+
+}  // namespace Kelvo::Local
