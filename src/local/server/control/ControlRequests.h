@@ -25,7 +25,8 @@ constexpr std::string_view kControlPrefix = "/control/";
 ///   ban [player=ID] [on=0]       answers the player's requests with 4079
 ///   maintenance [url=U]          answers every request with 4156 and the page; no url ends it
 ///   give section=S path=P amount=N [player=ID]   adds N to the count at P ("a.b") of the player's section S
-///   win from=A to=B [player=ID]   marks the campaign missions A to B as won on Normal with all three stars
+///   win from=A to=B [rewards=1] [player=ID]   marks the campaign missions A to B as won on Normal with all three
+///                                stars; with rewards, each one not yet won grants what its first win gives
 ///   journal [after=SEQ] [player=ID]   the balance journal's rows after SEQ, the balances now and the player
 ///   clear                        ends everything forced
 FormReply ControlRequest(GameServer& server, const std::string& verb, const Engine::HttpFields& form);
