@@ -57,6 +57,7 @@ class SharedServerTest(unittest.TestCase):
     def stop_server(self):
         self.server.terminate()
         self.server.wait(timeout=30)
+        self.server.stdout.close()
 
     def game(self, name, pin):
         return subprocess.Popen([str(DRIVE), "--data", str(self.root / name), "--server", self.url, "--pin", pin,
