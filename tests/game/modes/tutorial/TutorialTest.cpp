@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "../campaign/CampaignFixture.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Catalog.h"
 #include "engine/platform/Device.h"
+#include "framework/core/assets/AssetsLoader.h"
+#include "framework/core/events/EventAggregator.h"
 #include "framework/core/scenes/Scene.h"
 #include "framework/server/errors/ServerError.h"
 #include "game/analytics/GeneralEventAnalytics.h"
@@ -169,8 +173,24 @@ TEST_F(TutorialManagerTest, TheMissionListsItsMetadatasContentAsACampaignMission
     mission->Construct({}, {}, {parsing}, {missions});
     mission->SetTables(nullptr, configs->GetConfig<TutorialConfig>("TutorialConfig"), nullptr);
     mission->Initialize(false);
-    EXPECT_EQ(mission->CollectAssets(), (std::vector<std::string>{"tutorial01", "prefabs/enemies/skins/heldBack"}))
-        << "a first mission whose content comes down is not started without its enemies";
+    EXPECT_EQ(mission->CollectAssets(), (std::vector<std::string>{"tutorial01", "prefabs/enemies/skins/heldBack"}));
+
+    // The content host holds that content back: the mission's data count as not downloaded, as the tutorial's
+    // start asks before it plays.
+    std::string error;
+    auto held = Engine::Catalog::Parse(
+        R"({"bundles":[{"name":"heldBack","url":"heldBack.bundle","size":4096,"hash":"h1"}],)"
+        R"("entries":[{"key":"prefabs/enemies/skins/heldBack","type":"file","bundle":"heldBack"}]})",
+        "file://" + (definitions / "remote").string() + "/", error);
+    ASSERT_TRUE(held) << error;
+    Engine::Assets::AddCatalog(held);
+    auto loader = New<Tarnwick::Core::AssetsLoader>();
+    loader->Construct(New<Tarnwick::Core::EventAggregator>());
+    missions->Construct(nullptr, nullptr, nullptr, {}, {loader}, {}, {}, {});
+    auto downloaded = missions->AreMissionDataDownloaded(mission.As<IMission>());
+    ASSERT_TRUE(RunUntil([&] { return downloaded.IsDone(); }));
+    EXPECT_FALSE(downloaded.Result()) << "a first mission whose content comes down does not start without its enemies";
+    loader->queue()->StopQueue();
 }
 
 TEST_F(TutorialManagerTest, TheMissionsEndIsReportedAndItsRewardsAreClaimedOncePerTutorialMission) {
