@@ -25,7 +25,7 @@ fuzz() {
 
 names=()
 for program in "$build"/fuzz/*; do
-    [[ -x "$program" ]] || continue
+    [[ -f "$program" && -x "$program" ]] || continue
     names+=("$(basename "$program")")
     fuzz "$program" &
 done
