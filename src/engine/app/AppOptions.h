@@ -12,6 +12,8 @@ struct AppOptions {
     std::string dataDir;
     /// A game server to talk to; empty starts the local one in-process.
     std::string serverUrl;
+    /// The SHA-256 of the certificate that the game server at an https:// address must present, in hexadecimal.
+    std::string serverPin;
     /// Where pictures go.
     std::string shotsDir = "shots";
     /// A content folder that replaces the source tree's.

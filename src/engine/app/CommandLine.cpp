@@ -2,7 +2,24 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cctype>
+
 namespace Engine {
+
+namespace {
+
+/// A SHA-256 in hexadecimal, its bytes optionally separated by colons.
+std::string PinProblem(const std::string& pin) {
+    size_t digits = 0;
+    for (char c : pin) {
+        if (c == ':') continue;
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return "a pin holds hexadecimal digits only";
+        ++digits;
+    }
+    return digits == 64 ? "" : "a pin is a SHA-256: 64 hexadecimal digits";
+}
+
+}  // namespace
 
 CommandVerb& CommandVerb::Positional(const std::string& name, std::string& into, const std::string& help) {
     m_App->add_option(name, into, help)->required();
@@ -35,6 +52,9 @@ CommandLine::CommandLine(const std::string& description, AppOptions& options)
     app.add_option("--seed", options.seed, "Seed of the shared random stream")->capture_default_str();
     app.add_option("--data", options.dataDir, "The player's data folder");
     app.add_option("--server", options.serverUrl, "A game server's address, in place of the local one");
+    app.add_option("--pin", options.serverPin,
+                   "The SHA-256 of the certificate that an https:// server must present, as kelvo-server prints it")
+        ->check(CLI::Validator([](std::string& pin) { return PinProblem(pin); }, "SHA256"));
     app.add_option("--shots", options.shotsDir, "Where pictures go")->capture_default_str();
     app.add_option("--content", options.contentDir, "A content folder in place of the source tree's");
     app.add_option("--width", options.width, "Window width in pixels")

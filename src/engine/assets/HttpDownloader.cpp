@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <vector>
+
+#include "engine/net/CertificateCheck.h"
+#include "engine/net/CertificatePins.h"
+#include "engine/net/CurlPinning.h"
 
 namespace Engine {
 
@@ -16,6 +21,8 @@ struct Transfer {
     Ref<DownloadOperation> operation;
     CURL* easy = nullptr;
     std::FILE* file = nullptr;
+    /// The check pinned to the address's origin, when there is one.
+    std::shared_ptr<CertificateCheck> check = nullptr;
     curl_off_t received = 0;
     std::chrono::steady_clock::time_point lastProgress = std::chrono::steady_clock::now();
     /// Set once the transfer has ended, until the next pump hands it over.
@@ -117,6 +124,10 @@ Ref<DownloadOperation> HttpDownloader::Start(const std::string& url, const std::
     curl_easy_setopt(transfer.easy, CURLOPT_WRITEDATA, transfer.file);
     curl_easy_setopt(transfer.easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(transfer.easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    if (auto pinned = CertificatePins::For(url)) {
+        transfer.check = std::make_shared<CertificateCheck>(std::move(pinned));
+        PinCurlTransfer(transfer.easy, *transfer.check);
+    }
     curl_multi_add_handle(m_Impl->multi, transfer.easy);
     m_Impl->running.push_back(transfer);
     return operation;

@@ -10,6 +10,8 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/net/CertificateCheck.h"
+#include "engine/net/CertificatePins.h"
+#include "engine/net/CurlPinning.h"
 #include "engine/platform/WholeFile.h"
 #include "engine/tasks/Completion.h"
 
@@ -63,11 +65,6 @@ size_t CollectHeader(char* data, size_t size, size_t count, void* user) {
         headers.emplace_back(trim(line.substr(0, colon)), trim(line.substr(colon + 1)));
     }
     return size * count;
-}
-
-CURLcode InstallCheck(CURL*, void* context, void* check) {
-    static_cast<CertificateCheck*>(check)->InstallOn(context);
-    return CURLE_OK;
 }
 
 /// A header that would break its line lets outside text add headers of its own; such a request is refused.
@@ -181,20 +178,12 @@ struct HttpClient::Impl {
         for (const auto& [name, value] : request.headers)
             transfer.headers = curl_slist_append(transfer.headers, fmt::format("{}: {}", name, value).c_str());
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
-        if (request.validateCertificate) ConfigurePinning(transfer);
-    }
-
-    static void ConfigurePinning(Transfer& transfer) {
-        CURL* easy = transfer.easy;
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 0L);
-        transfer.check = std::make_unique<CertificateCheck>(transfer.request.validateCertificate);
-        curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, InstallCheck);
-        curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, transfer.check.get());
-        // A reused connection or a resumed session would skip the check.
-        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
-        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_SESSIONID_CACHE, 0L);
+        // A request with no check of its own takes the one pinned to its origin, when there is one.
+        if (!request.validateCertificate) request.validateCertificate = CertificatePins::For(request.url);
+        if (request.validateCertificate) {
+            transfer.check = std::make_unique<CertificateCheck>(request.validateCertificate);
+            PinCurlTransfer(easy, *transfer.check);
+        }
     }
 
     void Finish(Transfer& transfer, CURLcode result) {

@@ -132,12 +132,21 @@ std::string KeyIn(const std::filesystem::path& folder, const char* setting, cons
     return key;
 }
 
-void AddReplyTimes(GameDatabase& database) {
-    // A database from before replies were pruned lacks the column; its old replies count as stored at 0 and go
-    // at the first pruning.
+void KeepRepliesPerPlayer(GameDatabase& database) {
+    // A database from before replies were kept per player holds replies that tell no player from another. They
+    // are only copies kept for retries, so they go rather than be served to whoever names their request id.
     for (const GameDatabase::Row& column : database.Query("PRAGMA table_info(replies)"))
-        if (column.size() > 1 && column[1] == "stored") return;
-    database.Execute("ALTER TABLE replies ADD COLUMN stored INTEGER NOT NULL DEFAULT 0");
+        if (column.size() > 1 && column[1] == "player") return;
+    database.Execute("DROP TABLE IF EXISTS replies");
+}
+
+/// Whose stored replies a request may find: its session's player, or, for a request that needs no session (a
+/// sign-in), the digest of its whole form, so that only the same request sent again finds its reply.
+std::string ReplyOwner(const EndpointCall& call, bool needsToken) {
+    if (needsToken) return call.playerId;
+    std::string form;
+    for (const auto& [name, value] : call.form) form += name + "=" + value + "&";
+    return "form " + Engine::Hex::Encode(Engine::Hash::Sha256(Engine::AsBytes(form)));
 }
 
 }  // namespace
@@ -320,10 +329,10 @@ void GameServer::CreateTables() {
         database.Execute("CREATE TABLE IF NOT EXISTS applied_buffers (player TEXT, id TEXT, PRIMARY KEY (player, id))");
         database.Execute(
             "CREATE TABLE IF NOT EXISTS logs (id TEXT PRIMARY KEY, player TEXT, received INTEGER, body BLOB)");
+        KeepRepliesPerPlayer(database);
         database.Execute(
-            "CREATE TABLE IF NOT EXISTS replies (uid TEXT, endpoint TEXT, body TEXT, stored INTEGER NOT NULL "
-            "DEFAULT 0, PRIMARY KEY (uid, endpoint))");
-        AddReplyTimes(database);
+            "CREATE TABLE IF NOT EXISTS replies (player TEXT NOT NULL, uid TEXT, endpoint TEXT, body TEXT, stored "
+            "INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (player, uid, endpoint))");
         database.Execute("CREATE INDEX IF NOT EXISTS sessions_of_player ON sessions (player)");
         ChatHub::CreateTables(database);
         BalanceJournal::CreateTable(database);
@@ -443,13 +452,18 @@ std::string GameServer::Answer(GameDatabase& database, const std::string& endpoi
                                const Engine::HttpFields& form) {
     EndpointCall call{*this, database, form, {}, now()};
     const std::string uid = call.Field("uid");
-    // Inside the transaction, so that two attempts arriving together cannot both miss the stored reply.
-    if (!uid.empty())
-        if (auto stored = database.Single("SELECT body FROM replies WHERE uid = ? AND endpoint = ?", {uid, endpoint}))
-            return *stored;
     int code = ResultCode::Success;
-    Engine::Json processed = Engine::Json::Object();
     if (entry.needsToken) code = CheckToken(database, call.Field("token"), call.playerId);
+    // The session comes first: a request id alone opens no one's stored reply. A refused session applied
+    // nothing, so its refusal is not kept either.
+    const bool kept = !uid.empty() && code == ResultCode::Success;
+    const std::string owner = kept ? ReplyOwner(call, entry.needsToken) : std::string();
+    // Inside the transaction, so that two attempts arriving together cannot both miss the stored reply.
+    if (kept)
+        if (auto stored = database.Single("SELECT body FROM replies WHERE player = ? AND uid = ? AND endpoint = ?",
+                                          {owner, uid, endpoint}))
+            return *stored;
+    Engine::Json processed = Engine::Json::Object();
     if (code == ResultCode::Success && entry.needsToken && m_Control.IsBanned(call.playerId))
         code = ResultCode::PlayerBanned;
     if (code == ResultCode::Success && entry.appliesBuffers) processed = ApplyBuffers(call);
@@ -457,15 +471,14 @@ std::string GameServer::Answer(GameDatabase& database, const std::string& endpoi
         code = Journaled(call, endpoint, "request " + uid, [&] { return entry.run(call); });
     call.reply["bfs"] = std::move(processed);
     const std::string body = Envelope(code, call.reply, call.writtenReply);
-    if (!uid.empty()) StoreReply(database, uid, endpoint, body, call.now);
+    if (kept) StoreReply(database, {owner, uid, endpoint}, body, call.now);
     Engine::Log::Debug("#LocalServer# {} answered {}", endpoint, code);
     return body;
 }
 
-void GameServer::StoreReply(GameDatabase& database, const std::string& uid, const std::string& endpoint,
-                            const std::string& body, int64_t time) {
-    database.Execute("INSERT OR REPLACE INTO replies (uid, endpoint, body, stored) VALUES (?, ?, ?, ?)",
-                     {uid, endpoint, body, std::to_string(time)});
+void GameServer::StoreReply(GameDatabase& database, const ReplyKey& key, const std::string& body, int64_t time) {
+    database.Execute("INSERT OR REPLACE INTO replies (player, uid, endpoint, body, stored) VALUES (?, ?, ?, ?, ?)",
+                     {key.owner, key.uid, key.endpoint, body, std::to_string(time)});
     // Writers take turns, so the next pruning time needs no lock of its own.
     if (time < m_NextReplyPruning) return;
     database.Execute("DELETE FROM replies WHERE stored < ?", {std::to_string(time - kReplyLifetimeSeconds)});

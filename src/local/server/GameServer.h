@@ -167,9 +167,13 @@ private:
     void CreateTables();
     /// The player of the handshake's Basic credentials, or of its cookies; none when they do not sign in.
     std::optional<std::string> HandshakePlayer(const FormPost& post);
-    /// Keeps the reply to a request id for its repeats, and now and then forgets the replies past their use.
-    void StoreReply(GameDatabase& database, const std::string& uid, const std::string& endpoint,
-                    const std::string& body, int64_t time);
+    /// A stored reply's place: whose it is, its request id and its endpoint.
+    struct ReplyKey {
+        std::string owner, uid, endpoint;
+    };
+    /// Keeps the reply to a request id for its owner's repeats, and now and then forgets the replies past their
+    /// use.
+    void StoreReply(GameDatabase& database, const ReplyKey& key, const std::string& body, int64_t time);
     /// Runs the work in one write transaction; writers take turns on the one connection.
     void InTransaction(const std::function<void(GameDatabase&)>& work);
     /// Copies the write-ahead log into the database now and then, on a thread and a connection of its own, so

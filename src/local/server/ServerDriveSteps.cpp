@@ -74,7 +74,8 @@ std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep&
     if (what == "unban") return {"ban", {{"on", "0"}}};
     if (what == "maintenance") return {"maintenance", {{"url", word(1) == "off" ? "" : word(1)}}};
     if (what == "give") return {"give", {{"section", word(1)}, {"path", word(2)}, {"amount", word(3)}}};
-    if (what == "win") return {"win", {{"from", word(1)}, {"to", word(2)}}};
+    if (what == "win")
+        return {"win", {{"from", word(1)}, {"to", word(2)}, {"rewards", word(3) == "rewards" ? "1" : "0"}}};
     if (what == "tutorial") return {"tutorial", {{"id", word(1)}}};
     if (what == "sale") {
         // "server sale ID BONUS VALUE [HOURS]".

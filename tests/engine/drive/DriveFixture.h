@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/app/Application.h"
 #include "engine/drive/DriveRunner.h"
 #include "engine/drive/DriveScreen.h"
@@ -43,8 +45,10 @@ protected:
     };
 
     void SetUp() override {
+        // A test of the same name in another suite, or in another shard of the suite, runs in another process.
         shots = std::filesystem::temp_directory_path() /
-                ("kelvo-drive-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("kelvo-drive-test-" + std::to_string(::getpid()) + "-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(shots);
         DriveScreen::Reset();
         DriveScreen::AddFinder(

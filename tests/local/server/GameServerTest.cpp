@@ -159,7 +159,7 @@ TEST_F(GameServerTest, ADatabaseFromBeforeReplyTimesIsCarriedOver) {
     const std::string token = SignIn("old");
     EXPECT_EQ(Post("getplayerdata", {{"token", token}, {"uid", "u-2"}}).Find("id")->AsInt(), 1);
     EXPECT_EQ(Post("getplayerdata", {{"token", token}, {"uid", "u-1"}}).Find("id")->AsInt(), 1)
-        << "the old reply, stored at no known time, went at the first pruning";
+        << "the old reply, kept for no player in particular, is gone";
 }
 
 TEST_F(GameServerTest, ForcedFailuresAndOutages) {

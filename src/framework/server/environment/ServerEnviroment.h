@@ -8,13 +8,17 @@
 
 namespace Tarnwick::Core {
 
-/// The pinned server certificate of a build, in its PEM text.
+/// The pinned server certificate of a build, in its PEM text, or, for a server whose certificate the player was
+/// told, its SHA-256 in hexadecimal.
 class ProjectCertificate : public Engine::Object {
 public:
     static void Describe(Engine::Type<ProjectCertificate>& type) {
-        type.Name("Tarnwick::Core::ProjectCertificate").Field("certificate", &ProjectCertificate::certificate);
+        type.Name("Tarnwick::Core::ProjectCertificate")
+            .Field("certificate", &ProjectCertificate::certificate)
+            .Field("sha256", &ProjectCertificate::sha256);
     }
     std::string certificate;
+    std::string sha256;
 };
 
 /// Where the game server of one environment is: its name is logged and keys the configuration cache.

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/AsciiCase.h"
 #include "engine/tasks/Completion.h"
+#include "framework/server/environment/ProjectCertificateHandler.h"
 #include "framework/server/module/ServerModule.h"
 #include "framework/server/socket/WebSocketEvents.h"
 
@@ -76,6 +77,11 @@ void WebSocketModule::Init(ModuleManager& moduleManager) {
 
 void WebSocketModule::ConfigureTls() {
     if (m_Url.find("wss") == std::string::npos) return;
+    // The push channel pins the certificate as the requests do, so that its token crosses to no other server.
+    if (const auto& certificate = m_ServerModule->enviroment()->certificate) {
+        auto handler = std::make_shared<ProjectCertificateHandler>(*certificate);
+        m_Ws->SetCertificateCheck([handler](const Engine::Bytes& der) { return handler->ValidateCertificate(der); });
+    }
     if (m_Url.find("localhost") != std::string::npos) {
         Engine::Log::Info("#WebSocket# Using SSL on localhost");
         m_Ws->AllowOldTls(true);

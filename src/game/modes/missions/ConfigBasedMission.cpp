@@ -100,11 +100,7 @@ std::string ConfigBasedMission::iconName() const { return metaData()->icon(); }
 std::string ConfigBasedMission::analyticTypeName() const { return metaData()->analyticName(); }
 
 std::vector<std::string> ConfigBasedMission::CollectAssets() const {
-    std::vector<std::string> keys{m_LevelName};
-    if (!m_ScenarioName.empty()) keys.push_back(m_ScenarioName);
-    for (const Engine::AssetReference& asset : metaData()->CollectAssets())
-        if (asset.IsValidKey()) keys.push_back(asset.key);
-    return keys;
+    return metaData()->MissionKeys(m_LevelName, m_ScenarioName);
 }
 
 MissionTargetType ConfigBasedMission::missionTargetType() const { return metaData()->targetType(); }

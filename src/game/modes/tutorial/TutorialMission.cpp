@@ -119,9 +119,11 @@ int32_t TutorialMission::stars() const {
 }
 
 std::vector<std::string> TutorialMission::CollectAssets() const {
-    std::vector<std::string> keys{m_LevelName};
-    if (!m_ScenarioName.empty()) keys.push_back(m_ScenarioName);
-    return keys;
+    // As a campaign mission's: the enemies, the player's stage and the additional content come with the level,
+    // so that a downloaded first mission does not start without them.
+    const auto missions = m_MissionManager.Lock();
+    const auto entry = missions ? missions->GetMetaData(*this) : MissionMetaData::CreateFake();
+    return entry->MissionKeys(m_LevelName, m_ScenarioName);
 }
 
 std::string TutorialMission::missionName() const {

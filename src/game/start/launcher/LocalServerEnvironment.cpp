@@ -2,6 +2,9 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/net/CertificatePins.h"
+#include "framework/server/environment/ProjectCertificateHandler.h"
+#include "framework/server/environment/ServerEnviroment.h"
 #include "framework/server/module/ServerModule.h"
 
 namespace Kelvo {
@@ -14,6 +17,14 @@ void LocalServerEnvironment::Construct(Engine::Ref<Tarnwick::Core::ServerModule>
     if (environment->name != kName || !options || options->serverUrl.empty()) return;
     environment->url = options->serverUrl;
     environment->wsUrl = SocketAddressOf(options->serverUrl);
+    if (!options->serverPin.empty()) {
+        environment->certificate = Engine::New<Tarnwick::Core::ProjectCertificate>();
+        environment->certificate->sha256 = options->serverPin;
+        // The account service and the downloads reach the same server through transfers of their own.
+        auto handler = std::make_shared<Tarnwick::Core::ProjectCertificateHandler>(*environment->certificate);
+        Engine::CertificatePins::Pin(options->serverUrl,
+                                     [handler](const Engine::Bytes& der) { return handler->ValidateCertificate(der); });
+    }
     if (const auto& version = serverModule->clientVersion())
         version->addressablesRemoteUrl = ContentAddressOf(options->serverUrl);
     Engine::Log::Info("#Server# the game server is at {}", environment->url);

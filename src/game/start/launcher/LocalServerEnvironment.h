@@ -11,7 +11,8 @@ namespace Kelvo {
 
 /// Points the server environment "LOCAL" at the game server the program runs beside it, whose address the command
 /// line gives (the in-process server's, or one that `--server` names), and the remote content at that server's
-/// content host. Other environments keep their addresses.
+/// content host; with `--pin`, every request and the push channel accept only the certificate of that SHA-256.
+/// Other environments keep their addresses.
 class LocalServerEnvironment : public Engine::Component {
 public:
     static void Describe(Engine::Type<LocalServerEnvironment>& type) {

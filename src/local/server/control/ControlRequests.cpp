@@ -10,9 +10,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
-#include "engine/data/JsonSerializer.h"
-#include "game/model/records/progression/MissionManagerDataRaw.h"
 #include "local/server/GameServer.h"
+#include "local/server/missions/OperatorWins.h"
 #include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
 #include "local/server/sales/ServerSales.h"
@@ -221,22 +220,22 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
          }},
         {"win",
          [](GameServer& server, const ControlForm& form) {
-             // An operator's mark of the campaign missions FROM to TO as won on Normal with all three stars, for an
-             // account that starts late in the campaign; the player sees it at the next player-data load.
+             // An operator's mark of the campaign missions FROM to TO as won, for an account that starts late in
+             // the campaign; the player sees it at the next player-data load.
              const std::string player = PlayerOf(server, form);
              const int64_t from = form.Number("from");
              const int64_t to = form.Number("to");
              if (from < 1 || to < from || to > 10000) throw ControlError("the missions run from 1, in order, to 10000");
+             const bool withRewards = form.Text("rewards", "0") == "1";
              server.Operate([&](GameDatabase& database) {
-                 MissionManagerDataRaw record;
-                 if (const auto stored = PlayerSections::Read(database, player, "missions"))
-                     Engine::JsonSerializer::ReadInto(*stored, record);
-                 for (int64_t id = from; id <= to; ++id) {
-                     Engine::Ref<MissionRaw>& entry = record.missionData[static_cast<int32_t>(id)];
-                     if (!entry) entry = Engine::New<MissionRaw>();
-                     entry->normalChallenges = {1, 1, 1};
-                 }
-                 PlayerSections::Write(database, player, "missions", Engine::JsonSerializer::Write(record));
+                 const std::string before = BalanceJournal::Balances(database, player);
+                 const Engine::HttpFields none;
+                 EndpointCall call{server, database, none, player, server.now()};
+                 OperatorWins::Mark(call, from, to, withRewards);
+                 if (withRewards && server.settings().journal)
+                     BalanceJournal::Note(database, player, "win",
+                                          "control win " + std::to_string(from) + " " + std::to_string(to), before,
+                                          BalanceJournal::Balances(database, player));
              });
              return Engine::Json::Object();
          }},

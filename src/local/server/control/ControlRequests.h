@@ -25,7 +25,8 @@ constexpr std::string_view kControlPrefix = "/control/";
 ///   ban [player=ID] [on=0]       answers the player's requests with 4079
 ///   maintenance [url=U]          answers every request with 4156 and the page; no url ends it
 ///   give section=S path=P amount=N [player=ID]   adds N to the count at P ("a.b") of the player's section S
-///   win from=A to=B [player=ID]   marks the campaign missions A to B as won on Normal with all three stars
+///   win from=A to=B [rewards=1] [player=ID]   marks the campaign missions A to B as won on Normal with all three
+///                                stars; with rewards, each one not yet won grants what its first win gives
 ///   sale id=ID bonus=B value=V [hours=H]   starts a sale of one bonus now, for H hours (24 by default)
 ///   journal [after=SEQ] [player=ID]   the balance journal's rows after SEQ, the balances now and the player
 ///   clear                        ends everything forced

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "../campaign/CampaignFixture.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Catalog.h"
 #include "engine/platform/Device.h"
+#include "framework/core/assets/AssetsLoader.h"
+#include "framework/core/events/EventAggregator.h"
 #include "framework/core/scenes/Scene.h"
 #include "framework/server/errors/ServerError.h"
 #include "game/analytics/GeneralEventAnalytics.h"
@@ -9,6 +13,7 @@
 #include "game/model/records/core/DatabaseReward.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/tables/missions/TutorialConfig.h"
+#include "game/modes/missions/MissionManager.h"
 #include "game/modes/tutorial/TutorialManager.h"
 #include "game/modes/tutorial/TutorialMission.h"
 #include "game/start/events/MissionEndEvents.h"
@@ -148,6 +153,44 @@ TEST_F(TutorialManagerTest, TheMissionIsBuiltFromItsTableAndLedByTheFirstNolan) 
              {"0.5", 0.5f}, {" 1.25 ", 1.25f}, {"2e1", 20.0f}, {"half", 0.0f}, {"0.5x", 0.0f}, {"", 0.0f}})
         EXPECT_EQ(TutorialMission::ParseCoefficient(text), value) << text;
     EXPECT_TRUE(tutorials->sniperTutorialEnabled());
+}
+
+TEST_F(TutorialManagerTest, TheMissionListsItsMetadatasContentAsACampaignMissionDoes) {
+    // A first map whose entry names content beyond the map, as downloaded enemies or stage models are.
+    const auto missionsFolder = definitions / "definitions" / "Game" / "Missions";
+    std::filesystem::create_directories(missionsFolder / "Levels");
+    std::ofstream(missionsFolder / "MissionsMetaData.xml")
+        << R"(<MissionsMetaData><levels><item path="definitions/Game/Missions/Levels/tutorial01"/></levels>)"
+        << "</MissionsMetaData>\n";
+    std::ofstream(missionsFolder / "Levels" / "tutorial01.xml")
+        << R"(<LevelMetaData><missions><MissionMetaData number="1"><additionalAssets>)"
+        << R"(<item key="prefabs/enemies/skins/heldBack"/></additionalAssets></MissionMetaData></missions>)"
+        << "</LevelMetaData>\n";
+    auto missionsObject = Engine::GameObject::Create("Missions");
+    auto missions = missionsObject->AddComponent<MissionManager>();
+    missions->Construct(nullptr, nullptr, nullptr, {}, {}, {}, {}, {});
+    auto mission = New<TutorialMission>();
+    mission->Construct({}, {}, {parsing}, {missions});
+    mission->SetTables(nullptr, configs->GetConfig<TutorialConfig>("TutorialConfig"), nullptr);
+    mission->Initialize(false);
+    EXPECT_EQ(mission->CollectAssets(), (std::vector<std::string>{"tutorial01", "prefabs/enemies/skins/heldBack"}));
+
+    // The content host holds that content back: the mission's data count as not downloaded, as the tutorial's
+    // start asks before it plays.
+    std::string error;
+    auto held = Engine::Catalog::Parse(
+        R"({"bundles":[{"name":"heldBack","url":"heldBack.bundle","size":4096,"hash":"h1"}],)"
+        R"("entries":[{"key":"prefabs/enemies/skins/heldBack","type":"file","bundle":"heldBack"}]})",
+        "file://" + (definitions / "remote").string() + "/", error);
+    ASSERT_TRUE(held) << error;
+    Engine::Assets::AddCatalog(held);
+    auto loader = New<Tarnwick::Core::AssetsLoader>();
+    loader->Construct(New<Tarnwick::Core::EventAggregator>());
+    missions->Construct(nullptr, nullptr, nullptr, {}, {loader}, {}, {}, {});
+    auto downloaded = missions->AreMissionDataDownloaded(mission.As<IMission>());
+    ASSERT_TRUE(RunUntil([&] { return downloaded.IsDone(); }));
+    EXPECT_FALSE(downloaded.Result()) << "a first mission whose content comes down does not start without its enemies";
+    loader->queue()->StopQueue();
 }
 
 TEST_F(TutorialManagerTest, TheMissionsEndIsReportedAndItsRewardsAreClaimedOncePerTutorialMission) {

@@ -151,6 +151,22 @@ TEST_F(ControlTest, AMarkOfWonMissionsGivesEachOfThemThreeStarsInTheNextPlayerDa
         EXPECT_EQ(Control("win", {{"from", from}, {"to", to}}).status, 400) << from << "-" << to;
 }
 
+TEST_F(ControlTest, AMarkOfWonMissionsWithTheirRewardsGrantsEachFirstWinOnce) {
+    const auto soft = [this] {
+        const Json reply = Json::Parse(PlayerData().body);
+        const Json* wallet = reply.Find("playerData")->Find("wallet");
+        return wallet && wallet->Find("soft") ? wallet->Find("soft")->AsInt() : 0;
+    };
+    const int64_t before = soft();
+    EXPECT_EQ(Control("win", {{"from", "1"}, {"to", "3"}}).status, 200);
+    EXPECT_EQ(soft(), before) << "a plain mark grants nothing";
+    EXPECT_EQ(Control("win", {{"from", "1"}, {"to", "6"}, {"rewards", "1"}}).status, 200);
+    const int64_t rewarded = soft();
+    EXPECT_GT(rewarded, before) << "missions 4 to 6 were won for the first time, and their gold came with them";
+    EXPECT_EQ(Control("win", {{"from", "4"}, {"to", "6"}, {"rewards", "1"}}).status, 200);
+    EXPECT_EQ(soft(), rewarded) << "a mission already won grants nothing again";
+}
+
 TEST_F(ControlTest, ItTellsWhichRequestsItHeardSinceTheLastForget) {
     // The fixture's sign-in, then two player-data requests; a control request is not heard itself.
     PlayerData();

@@ -78,6 +78,26 @@ TEST_F(EconomyEndpointsTest, AnEnergyPackCostsTheDaysPriceOrAnAdAndCountsAgainst
     EXPECT_EQ(Member(data, "energy", "adWatchedCount"), 1);
 }
 
+TEST_F(EconomyEndpointsTest, AStoredReplyAnswersOnlyItsOwnPlayersRetries) {
+    Store("energy", R"({"amount":10,"next":)" + std::to_string(server->now() + 300) + R"(,"max":30})");
+    const Json bought = Post("buyenergy", {{"token", token}, {"uid", "u-1"}, {"isAd", "1"}});
+    ASSERT_EQ(bought.Find("id")->AsInt(), ResultCode::Success);
+
+    const Json tokenless = Post("buyenergy", {{"uid", "u-1"}, {"isAd", "1"}});
+    EXPECT_NE(tokenless.Find("id")->AsInt(), ResultCode::Success) << "a request id alone opens no stored reply";
+    EXPECT_FALSE(tokenless.Contains("energy")) << tokenless.Dump();
+
+    const std::string other = SignIn("neighbour");
+    const Json theirs = Post("buyenergy", {{"token", other}, {"uid", "u-1"}, {"isAd", "1"}});
+    EXPECT_EQ(theirs.Find("id")->AsInt(), ResultCode::Success);
+    EXPECT_EQ(Member(Post("getplayerdata", {{"token", other}}), "energy", "adWatchedCount"), 1)
+        << "another player's request of the same id is bought, not answered with the first one's reply";
+
+    EXPECT_EQ(Post("buyenergy", {{"token", token}, {"uid", "u-1"}, {"isAd", "1"}}).Dump(), bought.Dump())
+        << "the first player's retry still gets their own reply";
+    EXPECT_EQ(Member(Data(), "energy", "adWatchedCount"), 1) << "and is not bought twice";
+}
+
 TEST_F(EconomyEndpointsTest, AnEnergyPackCountsTheRegeneratedPointsUpToTheCapOfThePlayersLevel) {
     // A stored cap below the level's (62 at level 1) must not swallow the point that has come back meanwhile.
     const int64_t now = server->now();

@@ -5,10 +5,13 @@
 #include "engine/data/Json.h"
 #include "engine/net/HttpClient.h"
 #include "framework/server/ServerFixture.h"
+#include "framework/server/environment/ServerEnviroment.h"
 #include "framework/server/socket/WebSocketEvents.h"
 #include "framework/server/socket/WebSocketModule.h"
 #include "local/server/GameServer.h"
 #include "local/server/accounts/IdentityToken.h"
+#include "local/server/tls/ServerCertificate.h"
+#include "local/server/tls/TlsGate.h"
 
 namespace ChatSocketTests {
 using namespace Tarnwick::Core;
@@ -169,6 +172,19 @@ TEST_F(ChatSocketTest, TwoClientsChatALateJoinerGetsTheHistoryAndAPushReachesThe
     EXPECT_TRUE(Await(bea.socket->SendChatMessageAsync("global", Say("gone?"))));
     ASSERT_TRUE(RunUntil([&] { return cid.live.size() == 1; }));
     EXPECT_EQ(ann.live.size(), 2u) << "a left channel is no longer heard";
+}
+
+TEST_F(ChatSocketTest, OverTlsThePushChannelOpensOnlyToTheCertificateOfItsPin) {
+    const ServerCertificate certificate = ServerCertificate::Make();
+    TlsGate gate(certificate, local->port());
+    ASSERT_TRUE(gate.Start("127.0.0.1", 0));
+    module->enviroment()->wsUrl = "wss://127.0.0.1:" + std::to_string(gate.port());
+    for (const auto& [pin, opens] : {std::pair{certificate.pin(), true}, std::pair{std::string(64, '0'), false}}) {
+        module->enviroment()->certificate = New<ProjectCertificate>();
+        module->enviroment()->certificate->sha256 = pin;
+        Client& client = SignIn(opens ? "pinned" : "misled");
+        EXPECT_EQ(Open(client), opens) << pin;
+    }
 }
 
 TEST_F(ChatSocketTest, ABadTokenIsRefusedAndAnotherPlayersTopicIsNeitherHeardNorWritten) {

@@ -88,6 +88,14 @@ std::vector<Engine::AssetReference> MissionMetaData::CollectAssets() const {
     return assets;
 }
 
+std::vector<std::string> MissionMetaData::MissionKeys(const std::string& level, const std::string& scenario) const {
+    std::vector<std::string> keys{level};
+    if (!scenario.empty()) keys.push_back(scenario);
+    for (const Engine::AssetReference& asset : CollectAssets())
+        if (asset.IsValidKey()) keys.push_back(asset.key);
+    return keys;
+}
+
 Engine::Ref<MissionMetaData> MissionMetaData::CreateFake() {
     auto fake = Engine::New<MissionMetaData>();
     fake->m_MissionModeSettings = Engine::New<MissionModeSettings>();

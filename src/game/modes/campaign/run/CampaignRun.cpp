@@ -14,6 +14,11 @@ constexpr const char* kAtTheHub = R"(restart
 wait GameModesScreen 30s
 )";
 
+// The missions before the run's first, won by the operator with what their wins give, so that the account is the
+// one a player would have on reaching it.
+constexpr const char* kWonBefore = R"(server win 1 {last} rewards
+)";
+
 // Enough energy for any mission, so that the run measures the fights, not the refill clock.
 constexpr int kEnergyPerMission = 20;
 
@@ -34,7 +39,9 @@ census {census}
 std::string CampaignRun::Script(int from, int to, int census) {
     from = std::clamp(from, kFirstMission, kLastMission);
     to = std::clamp(to, from, kLastMission);
-    std::string script = std::string(kReturningPlayerScript) + kAtTheHub;
+    std::string script(kReturningPlayerScript);
+    if (from > kFirstMission) script += fmt::format(kWonBefore, fmt::arg("last", from - 1));
+    script += kAtTheHub;
     for (int mission = from; mission <= to; ++mission)
         script += fmt::format(kMission, fmt::arg("energy", kEnergyPerMission), fmt::arg("mission", mission),
                               fmt::arg("census", census));

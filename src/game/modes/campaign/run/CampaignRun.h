@@ -4,7 +4,8 @@
 namespace Kelvo {
 
 /// The driver's campaign run: a new player who has played the first tutorial wins the campaign's missions `from`
-/// to `to` in order, one line each, each by auto-play with the strongest team the account has.
+/// to `to` in order, one line each, each by auto-play with the strongest team the account has. The missions before
+/// `from` are won first by the operator, with their rewards, so that any stretch plays alone.
 class CampaignRun {
 public:
     static constexpr int kFirstMission = 1;
