@@ -98,7 +98,7 @@ def vip_limits(level):
         (level + 1) // 4,                 # dailySkillPointsRefill
         20 + 2 * level,                   # skillPoints
         level // 4,                       # dailyOpsReset
-        5 + level // 2,                   # versusTokenPoolSize
+        20 * (5 + level // 2),            # versusTokenPoolSize: a win pays up to 30 tokens
     ]
 
 

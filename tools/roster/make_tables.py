@@ -268,11 +268,13 @@ def campaign_reward(mission, hard=False, first=False):
 
 
 def daily_op_reward(element, stage, first=False):
-    """Daily operations pay the catalysts of their element."""
+    """Daily operations pay the catalysts of their element, and an item card of it whose grade grows with the rung."""
     scale = 2.0 if first else 1.0
+    item = "Iron" if stage <= 2 else "Bronze" if stage <= 4 else "Silver"
     return {"softMin": nice(400 * stage * scale), "softMax": nice(600 * stage * scale),
             "cardRewards": {f"CatalystTier1{element}": [0.5, 0.3, 0.2] if not first else chance(2 + stage),
-                            **({f"CatalystTier2{element}": [0.3]} if stage >= 3 else {})},
+                            **({f"CatalystTier2{element}": [0.3]} if stage >= 3 else {}),
+                            f"{item}Capsule{element}": [1] if first else [0.6]},
             "nanobots": {"nanobot2": [0.5, 0.2]}, "tickets": [0.3], "heroXp": nice(120 * stage * scale),
             "wingmenXp": nice(60 * stage * scale), "hardMin": 0, "hardMax": 10 * stage if first else 0,
             "playerXp": nice(30 * stage * scale), "intel": stage}

@@ -72,7 +72,7 @@ class BuiltInSheetsTest(unittest.TestCase):
         def keys(sheet, column):
             return {row[column] for row in self.rows(sheet)}
 
-        rewards, challenges, enemies = keys("RewardSets", "id"), keys("MissionChallengeConfig", "id"), keys("AlienConfigs", "rewa")
+        rewards, challenges = keys("RewardSets", "id"), keys("MissionChallengeConfig", "id")
         named = {
             "RewardSets": [("MissionsConfig", c) for c in ("rewardSet", "hardmodeRewardSet", "firstWinRewardSet",
                                                            "firstWinHardmodeRewardSet")]
@@ -81,14 +81,13 @@ class BuiltInSheetsTest(unittest.TestCase):
             "MissionChallengeConfig": [(s, c) for s in ("MissionsConfig", "MissionsConfigOffline")
                                        for c in ("challenge1", "challenge2", "challenge1Hard", "challenge2Hard")]
             + [("DailyOpsConfig", "challenge1"), ("DailyOpsConfig", "challenge2")],
-            "AlienConfigs": [("DailyOpsConfig", f"enemy{i}Type") for i in (1, 2, 3)],
-            # A campaign mission's enemy columns name the elements of its enemy mix.
+            # A mission's enemy columns name the elements of its enemy mix, a daily operation's as a campaign's.
             "ElementTypes": [(s, f"enemy{i}Type{h}") for s in ("MissionsConfig", "MissionsConfigOffline")
-                             for i in (1, 2, 3) for h in ("", "Hard")],
+                             for i in (1, 2, 3) for h in ("", "Hard")]
+            + [("DailyOpsConfig", f"enemy{i}Type") for i in (1, 2, 3)],
         }
         elements = {path.stem for path in (ROOT / "content" / "definitions" / "presets" / "ElementTypes").glob("*.xml")}
-        known = {"RewardSets": rewards, "MissionChallengeConfig": challenges, "AlienConfigs": enemies,
-                 "ElementTypes": elements}
+        known = {"RewardSets": rewards, "MissionChallengeConfig": challenges, "ElementTypes": elements}
         for target, uses in named.items():
             for sheet, column in uses:
                 with self.subTest(f"{sheet}.{column}"):
