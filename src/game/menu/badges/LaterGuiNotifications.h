@@ -19,7 +19,6 @@ class CalendarGuiNotification final : public GuiNotificationOff {};
 class CratesGuiNotification final : public GuiNotificationOff {};
 class DealsGuiNotification final : public GuiNotificationOff {};
 class DailyOpsGuiNotification final : public GuiNotificationOff {};
-class DailyTaskGuiNotification final : public GuiNotificationOff {};
 class DarkZoneGuiNotification final : public GuiNotificationOff {};
 class EventsGuiNotification final : public GuiNotificationOff {};
 class ExchangeGuiNotification final : public GuiNotificationOff {};
