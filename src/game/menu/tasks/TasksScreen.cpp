@@ -5,7 +5,9 @@
 #include "engine/scene/GameObject.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
+#include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/tasks/daily/DailyTasksTabGui.h"
+#include "game/modes/campaign/CampaignManager.h"
 
 namespace Kelvo {
 

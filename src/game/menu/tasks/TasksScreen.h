@@ -23,15 +23,14 @@ public:
     static void ShowGameModes(Tarnwick::Core::GUIModule& guiModule, const Tarnwick::Core::GUIMenu* menu);
     /// Shows the tasks screen of the menu; false when the menu has none.
     static bool Open(Tarnwick::Core::GUIModule& guiModule, const Tarnwick::Core::GUIMenu* menu);
+    /// Shows the screen of that class among the menu's windows; false when there is none.
+    static bool ShowScreenOf(Tarnwick::Core::GUIModule& guiModule, const Tarnwick::Core::GUIMenu* menu,
+                             const char* className);
 
 protected:
     void Initialize() override;
 
 private:
-    /// Shows the screen of that class among the menu's windows; false when there is none.
-    static bool ShowScreenOf(Tarnwick::Core::GUIModule& guiModule, const Tarnwick::Core::GUIMenu* menu,
-                             const char* className);
-
     Engine::Ref<DailyTasksTabGui> m_DailyTasksTab;
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;

@@ -8,9 +8,9 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/presets/KelvoColors.h"
 #include "game/model/dailytasks/DailyTask.h"
 #include "game/model/dailytasks/DailyTaskServices.h"
-#include "game/model/dailytasks/kinds/DailyTaskLogin.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
 
 namespace Kelvo {
@@ -57,22 +57,30 @@ void DailyTaskRecordGui::Initialize(Engine::Ref<DailyTask> task, std::function<v
 }
 
 void DailyTaskRecordGui::DrawProgress() {
-    using Tarnwick::Core::NumberFormatting;
-    // A login window counts its start minute; the player sees only the full bar.
-    const bool shown = m_Task->hasGuiProgress() && !m_Task.Is<DailyTaskLogin>();
-    const int32_t count = std::min(m_Task->current(), m_Task->target());
-    if (m_ProgressText) {
-        m_ProgressText->gameObject().SetActive(shown);
-        m_ProgressText->SetText(NumberFormatting::Format(count) + "/" + NumberFormatting::Format(m_Task->target()));
-        // Navy reads on the gold bar of a done task, white on the azure one of a task under way.
-        m_ProgressText->SetColor(m_Task->isCompleted() ? Engine::Color{12 / 255.f, 33 / 255.f, 71 / 255.f, 1}
-                                                       : Engine::Color{1, 1, 1, 1});
-    }
+    const bool counted = m_Task->hasGuiProgress();
+    const bool byAd = m_Task->hasWatchAdProgress();
     if (m_ProgressFill) {
-        m_ProgressFill->SetFillAmount(m_Task->progress());
+        m_ProgressFill->gameObject().SetActive(counted || byAd);
+        m_ProgressFill->SetFillAmount(byAd ? 1.0f : m_Task->progress());
         m_ProgressFill->SetSprite(m_Task->isCompleted() ? "kelvo-menu-tasks-progress-yellow"
                                                         : "kelvo-menu-tasks-progress-blue");
     }
+    if (!m_ProgressText) return;
+    m_ProgressText->gameObject().SetActive(counted || byAd);
+    m_ProgressText->SetText(ProgressText());
+    // Navy reads on the gold bar of a done task, white on the azure one of a task under way.
+    m_ProgressText->SetColor(m_Task->isCompleted() ? Engine::Color{12 / 255.f, 33 / 255.f, 71 / 255.f, 1}
+                                                   : Engine::Color{1, 1, 1, 1});
+}
+
+std::string DailyTaskRecordGui::ProgressText() const {
+    using Tarnwick::Core::NumberFormatting;
+    const auto text = [this](const char* key) { return m_Localization ? m_Localization->Localize(key) : key; };
+    if (m_Task->isClaimed()) return text("ID_Completed");
+    if (m_Task->isCompleted()) return text("ID_ClaimRewards");
+    if (m_Task->hasWatchAdProgress()) return text("ID_WatchAd");
+    return "<color=" + KelvoColors::azureString() + ">" + NumberFormatting::Format(m_Task->current()) + "</color> / " +
+           NumberFormatting::Format(m_Task->target());
 }
 
 void DailyTaskRecordGui::DrawButton() {
@@ -82,11 +90,14 @@ void DailyTaskRecordGui::DrawButton() {
     if (m_Completed) m_Completed->gameObject().SetActive(m_Task->isClaimed());
     if (m_ButtonImage)
         m_ButtonImage->SetSprite(claimable ? "kelvo-menu-tasks-button-gold" : "kelvo-menu-tasks-button-azure");
-    if (m_ButtonIcon)
-        m_ButtonIcon->SetSprite(claimable ? "kelvo-menu-tasks-check-button-icon"
-                                          : "kelvo-menu-tasks-go-to-button-icon");
+    if (m_ButtonIcon) m_ButtonIcon->SetSprite(ButtonIcon());
     const char* key = claimable ? "ID_Claim" : "ID_Go";
     if (m_ButtonText) m_ButtonText->SetText(m_Localization ? m_Localization->Localize(key) : std::string(key));
+}
+
+const char* DailyTaskRecordGui::ButtonIcon() const {
+    if (m_Task->isCompleted()) return "kelvo-menu-tasks-check-button-icon";
+    return m_Task->hasWatchAdProgress() ? "kelvo-menu-watch-ad-icon-big" : "kelvo-menu-tasks-go-to-button-icon";
 }
 
 void DailyTaskRecordGui::OnButton() {

@@ -38,7 +38,9 @@ protected:
 private:
     void OnButton();
     void DrawProgress();
+    std::string ProgressText() const;
     void DrawButton();
+    const char* ButtonIcon() const;
 
     Engine::Ref<Engine::Text> m_Text;
     Engine::Ref<Engine::Text> m_ProgressText;

@@ -8,14 +8,20 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
+#include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/NotAvailableNotice.h"
 #include "game/menu/rewards/RewardDialog.h"
 #include "game/menu/tasks/TasksScreen.h"
 #include "game/menu/tasks/daily/DailyTaskRecordGui.h"
 #include "game/model/dailytasks/DailyTask.h"
 #include "game/model/dailytasks/DailyTaskServices.h"
 #include "game/model/dailytasks/DailyTasks.h"
+#include "game/model/dailytasks/kinds/DailyTaskCampaignWins.h"
+#include "game/model/dailytasks/kinds/DailyTaskHeroUpgrades.h"
+#include "game/model/dailytasks/kinds/DailyTaskLogin.h"
 #include "game/model/dailytasks/kinds/DailyTaskWatchAd.h"
 #include "game/model/data/progression/DailyTasksData.h"
+#include "game/modes/campaign/CampaignManager.h"
 
 namespace Kelvo {
 
@@ -32,7 +38,11 @@ void DailyTasksTabGui::Describe(Engine::Type<DailyTasksTabGui>& type) {
 
 void DailyTasksTabGui::Construct(Engine::Ref<DailyTasks> dailyTasks, Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                                 Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                                 Engine::Optional<Engine::Ref<CampaignManager>> campaignManager,
+                                 Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
+    m_CampaignManager = std::move(campaignManager.value);
+    m_ConfirmDialog = std::move(confirmDialog.value);
     m_DailyTasks = std::move(dailyTasks);
     m_GuiModule = std::move(guiModule);
     m_Localization = std::move(localization.value);
@@ -104,13 +114,29 @@ Engine::Task<> DailyTasksTabGui::ClaimAsync(Engine::Ref<DailyTask> task) {
         Engine::Log::Error("DailyTasks: no reward dialog for the claim of {}", task->taskName());
         co_return;
     }
-    dialog->ShowOnTop(rewards, m_Localization ? m_Localization->Localize("ID_DailyTasks") : "ID_DailyTasks");
+    dialog->ShowOnTop(rewards, m_Localization ? m_Localization->Localize("ID_DailyTaskReward") : "ID_DailyTaskReward");
 }
 
 void DailyTasksTabGui::GoTo(const Engine::Ref<DailyTask>& task) {
     if (const auto ad = task.As<DailyTaskWatchAd>()) return ad->StartWatchingAd();
-    // The game-modes screen leads to every mode the day's tasks are played in.
-    TasksScreen::ShowGameModes(*m_GuiModule, m_Menu.get());
+    if (task.Is<DailyTaskWinHardCampaign>()) return ShowCampaign(true);
+    if (task.Is<DailyTaskWinCampaign>()) return ShowCampaign(false);
+    if (task.Is<DailyTaskUpgradeItem>() || task.Is<DailyTaskUpgradeHeroSkill>()) {
+        TasksScreen::ShowScreenOf(*m_GuiModule, m_Menu.get(), "Kelvo::HeroSelectScreen");
+        return;
+    }
+    // The login, the main task and a task that counts on the server alone are only claimed here.
+    const DailyTask& kind = *task;
+    if (task.Is<DailyTaskLogin>() || task->isMain() || typeid(kind) == typeid(DailyTask)) return;
+    // TODO(raids, zones, arena, alliances, versus, crates, offers, alien-gift): each feature's task leads to its
+    // screen once the feature is built.
+    ShowNotAvailableYet(m_ConfirmDialog.get(), m_Localization.get());
+}
+
+void DailyTasksTabGui::ShowCampaign(bool hard) {
+    const auto wanted = hard ? CampaignManager::Difficulty::Hard : CampaignManager::Difficulty::Normal;
+    if (m_CampaignManager && m_CampaignManager->difficulty() != wanted) m_CampaignManager->SetDifficulty(wanted);
+    TasksScreen::ShowScreenOf(*m_GuiModule, m_Menu.get(), "Kelvo::CampaignScreen");
 }
 
 }  // namespace Kelvo

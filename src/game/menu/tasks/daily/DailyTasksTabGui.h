@@ -19,6 +19,8 @@ class LocalizationModule;
 
 namespace Kelvo {
 
+class CampaignManager;
+class ConfirmDialog;
 class DailyTask;
 class DailyTaskRecordGui;
 class DailyTasks;
@@ -32,7 +34,9 @@ public:
     static void Describe(Engine::Type<DailyTasksTabGui>& type);
     void Construct(Engine::Ref<DailyTasks> dailyTasks, Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<CampaignManager>> campaignManager,
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog);
 
     /// Draws every record from the tasks as they are now.
     void Refresh();
@@ -47,7 +51,9 @@ protected:
 private:
     void OnTap(Engine::Ref<DailyTask> task);
     Engine::Task<> ClaimAsync(Engine::Ref<DailyTask> task);
+    /// Leads to where the task is played; a task only claimed there does nothing.
     void GoTo(const Engine::Ref<DailyTask>& task);
+    void ShowCampaign(bool hard);
     void DrawCountdown();
 
     Engine::Ref<DailyTaskRecordGui> m_MainRecord;
@@ -58,6 +64,8 @@ private:
     Engine::Ref<DailyTasks> m_DailyTasks;
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<CampaignManager> m_CampaignManager;
+    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
     Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
     int32_t m_ShownSeconds = -1;
