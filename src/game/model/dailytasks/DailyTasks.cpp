@@ -14,6 +14,7 @@
 #include "game/model/dailytasks/kinds/DailyTaskLogin.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/data/progression/DailyTasksData.h"
+#include "game/model/objectives/PostedValues.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/records/progression/DailyTasksDataRaw.h"
 #include "game/modes/tutorial/TutorialManager.h"
@@ -100,13 +101,18 @@ int32_t DailyTasks::claimableCount() const {
 }
 
 void DailyTasks::OnMenuEntered(const Engine::Ref<MenuEntered>&) {
-    for (const Engine::Ref<DailyTask>& task : m_Data->dailyTasks())
-        if (task) task->MenuEntered();
+    // Other features hear the menu's events too; a task's fault must not keep it from them.
+    PostedValues::Guarded("DailyTasks.MenuEntered", [this] {
+        for (const Engine::Ref<DailyTask>& task : m_Data->dailyTasks())
+            if (task) task->MenuEntered();
+    });
 }
 
 void DailyTasks::OnMenuLeft(const Engine::Ref<MenuLeft>&) {
-    for (const Engine::Ref<DailyTask>& task : m_Data->dailyTasks())
-        if (task) task->MenuLeft();
+    PostedValues::Guarded("DailyTasks.MenuLeft", [this] {
+        for (const Engine::Ref<DailyTask>& task : m_Data->dailyTasks())
+            if (task) task->MenuLeft();
+    });
 }
 
 void DailyTasks::OnApplicationPause(bool paused) {

@@ -53,7 +53,6 @@ public:
     int32_t claimableCount() const;
 
     const Engine::Ref<DailyTasksData>& data() const { return m_Data; }
-    const Engine::Ref<PlayerManager>& playerManager() const { return m_PlayerManager; }
 
     Engine::Event<> DailyTasksIncrement;
     Engine::Event<> DailyTaskClaimed;

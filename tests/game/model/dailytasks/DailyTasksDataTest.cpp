@@ -15,7 +15,9 @@
 #include "game/model/data/progression/DailyTasksData.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/start/ads/AdvertisementManager.h"
 #include "game/start/login/PlayerManager.h"
+#include "game/start/settings/SettingsManager.h"
 
 namespace DailyTasksDataTests {
 
@@ -35,7 +37,9 @@ protected:
         container->Bind(New<DailyTasks>());
         container->Bind(New<PlayerManager>());
         container->Bind(New<GameModesUnlockManager>());
-        data = container->Create<DailyTasksData>(New<DailyTasksFactory>(container));
+        container->Bind(New<AdvertisementManager>());
+        factory = New<DailyTasksFactory>(container);
+        data = container->Create<DailyTasksData>(factory);
     }
     /// Loads the day's tasks: each as its type, its target and count, and the place of its predecessor.
     void Load(const std::string& tasks) {
@@ -48,6 +52,7 @@ protected:
         return orders;
     }
 
+    Ref<DailyTasksFactory> factory;
     Ref<DailyTasksData> data;
 };
 
@@ -81,6 +86,16 @@ TEST_F(DailyTasksDataTest, ATaskOfAnUnknownTypeKeepsItsPlaceAndChainsLinkOnlyBac
     EXPECT_EQ(ListedOrders(), (std::vector<int32_t>{2, 3}));
     EXPECT_TRUE(std::ranges::any_of(
         errors, [](const std::string& line) { return line.find("Can not find noSuchTask") != std::string::npos; }));
+}
+
+TEST_F(DailyTasksDataTest, EveryTypeOfTheTableMakesATaskAndTheMainTypeTheMainTask) {
+    const auto types = DailyTasksFactory::types();
+    EXPECT_EQ(types.size(), 17u);
+    for (const std::string& type : types) {
+        const Ref<DailyTask> task = factory->Create(type);
+        ASSERT_TRUE(task) << type;
+        EXPECT_EQ(task->isMain(), type == "main") << type;
+    }
 }
 
 }  // namespace DailyTasksDataTests

@@ -95,8 +95,6 @@ void DailyTasksTabGui::Refresh() {
     DrawCountdown();
 }
 
-bool DailyTasksTabGui::hasNotification() const { return m_DailyTasks->claimableCount() > 0; }
-
 void DailyTasksTabGui::OnTap(Engine::Ref<DailyTask> task) {
     if (task->isClaimed()) return;
     if (task->isCompleted())

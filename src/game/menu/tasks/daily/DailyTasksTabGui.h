@@ -40,8 +40,6 @@ public:
 
     /// Draws every record from the tasks as they are now.
     void Refresh();
-    /// Whether any task, the main task among them, can be claimed.
-    bool hasNotification() const;
 
 protected:
     void OnEnable() override;

@@ -27,7 +27,6 @@ public:
 
     /// Shows a rewarded ad of the task's placement.
     void StartWatchingAd();
-    const std::string& source() const { return m_Source; }
 
 private:
     void ChooseWording();
