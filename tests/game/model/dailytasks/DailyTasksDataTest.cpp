@@ -12,6 +12,7 @@
 #include "game/model/dailytasks/DailyTask.h"
 #include "game/model/dailytasks/DailyTaskServices.h"
 #include "game/model/dailytasks/DailyTasksFactory.h"
+#include "game/model/dailytasks/kinds/DailyTaskLogin.h"
 #include "game/model/data/progression/DailyTasksData.h"
 #include "game/model/energy/EnergyManager.h"
 #include "game/model/wallet/Wallet.h"
@@ -96,6 +97,18 @@ TEST_F(DailyTasksDataTest, EveryTypeOfTheTableMakesATaskAndTheMainTypeTheMainTas
         ASSERT_TRUE(task) << type;
         EXPECT_EQ(task->isMain(), type == "main") << type;
     }
+}
+
+TEST(DailyTaskLoginTest, AWindowTakesTheMinutesStrictlyInsideIt) {
+    struct Case {
+        double minute;
+        bool inside;
+    };
+    // The window 600 + 120 is 10:00 to 12:00; half a minute in already counts, so that the check at the window's
+    // start, which a timer runs a moment late, is not lost.
+    for (const Case& check : {Case{630, true}, Case{600, false}, Case{600.5, true}, Case{719.9, true}, Case{720, false},
+                              Case{540, false}, Case{900, false}})
+        EXPECT_EQ(DailyTaskLogin::IsInWindow(check.minute, 600, 120), check.inside) << check.minute;
 }
 
 }  // namespace DailyTasksDataTests

@@ -37,8 +37,7 @@ double DailyTaskLogin::minuteOfDay() const {
 bool DailyTaskLogin::isOutdated() const { return minuteOfDay() > target() + targetY(); }
 
 void DailyTaskLogin::Evaluate() {
-    const double minute = minuteOfDay();
-    if (current() < target() && minute > target() && m_InMenu && minute < target() + targetY()) Increment(target());
+    if (current() < target() && m_InMenu && IsInWindow(minuteOfDay(), target(), targetY())) Increment(target());
 }
 
 bool DailyTaskLogin::isVisible() const {

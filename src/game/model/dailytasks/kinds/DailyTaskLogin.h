@@ -36,6 +36,10 @@ public:
     void Evaluate();
     /// The window is over.
     bool isOutdated() const;
+    /// Whether a minute of the day, with its fraction, lies inside a window; both of its ends are outside.
+    static bool IsInWindow(double minute, int32_t start, int32_t length) {
+        return minute > start && minute < start + length;
+    }
 
 private:
     /// Minutes since local midnight, with their fraction: the check at the window's first minute must pass.
