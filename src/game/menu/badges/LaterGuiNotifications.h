@@ -6,7 +6,7 @@ namespace Kelvo {
 
 // The badges of features that the game does not have yet; each stays a class, as screens ask for a badge by class.
 // TODO(alien-gift, alliances, arena, calendars, crates, events, inbox, offers, operations, raids, shop, support)
-// TODO(tasks, titans, zones): each kind reads its feature once that feature is built.
+// TODO(titans, zones): each kind reads its feature once that feature is built.
 
 class AlienGiftGuiNotification final : public GuiNotificationOff {};
 class AllianceJoinRequestGuiNotification final : public GuiNotificationOff {};

@@ -1,13 +1,13 @@
 #include "engine/drive/KillRun.h"
 
-// What a kill run plays of the daily tasks: on a new server day at the same hour, the login window's task is done
-// as the menu opens, and its claim is credited once however the game or the server is killed.
+// What a kill run plays of the daily tasks: on the next server day at half past noon, inside its first login window,
+// the login task is done as the menu opens, and its claim is credited once however the game or the server is killed.
 namespace Kelvo {
 
 namespace {
 
 constexpr const char* kDailyTaskRound = R"(server win 1 3
-server clock +1d
+server clock midnight +750m
 restart
 wait GameModesScreen 30s
 wait no LoadingOverlay 30s
