@@ -13,6 +13,7 @@
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
 #include "game/modes/tutorial/TutorialManager.h"
+#include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
 
 namespace Kelvo {
 
@@ -31,6 +32,7 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
                                        Engine::Optional<Engine::Ref<SelectCampaignManager>> selectCampaignManager,
                                        Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
+                                       Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager,
                                        Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks) {
     m_DailyTasks = std::move(dailyTasks.value);
     m_HeroManager = std::move(heroManager.value);
@@ -38,6 +40,7 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
     m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
     m_SelectCampaignManager = std::move(selectCampaignManager.value);
     m_TutorialManager = std::move(tutorialManager.value);
+    m_SelectDailyOpsManager = std::move(selectDailyOpsManager.value);
 }
 
 Engine::Task<> GuiNotificationManager::InitAsync() {
@@ -61,7 +64,7 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<CampaignGuiNotification>(m_SelectCampaignManager, m_GameModesUnlockManager, self));
     add(Engine::New<CratesGuiNotification>());
     add(Engine::New<DealsGuiNotification>());
-    add(Engine::New<DailyOpsGuiNotification>());
+    add(Engine::New<DailyOpsGuiNotification>(m_SelectDailyOpsManager, m_GameModesUnlockManager, self));
     add(Engine::New<DailyTaskGuiNotification>(m_DailyTasks, self));
     add(Engine::New<DarkZoneGuiNotification>());
     add(Engine::New<DistrictGuiNotification>(m_SelectCampaignManager,

@@ -19,6 +19,7 @@ class GameModesUnlockData;
 class GameModesUnlockManager;
 class HeroManager;
 class SelectCampaignManager;
+class SelectDailyOpsManager;
 class TutorialManager;
 
 /// The one place that answers whether a feature has a badge and how many things it counts. It owns a badge
@@ -36,6 +37,7 @@ public:
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager = {},
                    Engine::Optional<Engine::Ref<SelectCampaignManager>> selectCampaignManager = {},
                    Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {},
+                   Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager = {},
                    Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks = {});
 
     Engine::Task<> InitAsync() override;
@@ -81,6 +83,7 @@ private:
     Engine::Ref<SelectCampaignManager> m_SelectCampaignManager;
     Engine::Ref<TutorialManager> m_TutorialManager;
     Engine::Ref<DailyTasks> m_DailyTasks;
+    Engine::Ref<SelectDailyOpsManager> m_SelectDailyOpsManager;
     // The record whose notices are connected; the unlocks make it at their start.
     Engine::Ref<GameModesUnlockData> m_UnlockData;
     std::vector<Engine::Ref<GuiNotification>> m_GuiNotifications;

@@ -13,7 +13,8 @@ class DatabasePlayerData;
 class ArenaDataRaw;
 namespace Alliances {
 class AlliancePowerFightDefinitionDataRaw;
-}
+class KelvoAllianceDataRaw;
+}  // namespace Alliances
 namespace HolidayArena {
 class HolidayArenaDefinitionDataRaw;
 }
@@ -30,8 +31,10 @@ public:
     /// Start of the next arena; -1 when the reply has none.
     int64_t nextArenaTimestamp = -1;
     Engine::Ref<HolidayArena::HolidayArenaDefinitionDataRaw> holidayArena;
-    // TODO(inbox, offers, sales, alliances, versus, events): the reply's "inbox", "offers", "sales", "alliance",
-    // "versusDefinition" and "eventCycles"; a mission-end reply then passes its offers, sales and alliance on too.
+    /// The player's alliance; absent without one.
+    Engine::Ref<Alliances::KelvoAllianceDataRaw> alliance;
+    // TODO(inbox, offers, sales, versus, events): the reply's "inbox", "offers", "sales", "versusDefinition" and
+    // "eventCycles"; a mission-end reply then passes its offers, sales and alliance on too.
 };
 
 }  // namespace Kelvo
