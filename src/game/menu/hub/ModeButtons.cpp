@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/modes/arena/ArenaManager.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
 
 namespace Kelvo {
@@ -28,10 +29,17 @@ std::string RaidsGameModeButton::UnlockedText() const {
 // abyssal zone's title; with no stage the line stays empty.
 std::string DarkZoneGameModeButton::UnlockedText() const { return {}; }
 
-// TODO(arena): the countdown to the next arena ("ID_NextArenaInX"), "ID_PlayArenaNow" or "ID_YourBest" with the
-// wave or boss points, and the loading part while the arena data loads. Without the arena's definition there is
-// no next arena time to count down to, and a countdown standing at nothing would mislead: the line stays empty.
-std::string ArenaGameModeButton::UnlockedText() const { return {}; }
+// With no run yet today the line invites to play; after one it gives the best wave.
+// TODO(arena): the countdown to the next arena ("ID_NextArenaInX") between two arenas, the boss points past the
+// last wave, and the loading part while the arena data loads.
+std::string ArenaGameModeButton::UnlockedText() const {
+    if (!m_Localization || !m_ArenaManager) return {};
+    const auto& data = *m_ArenaManager->data();
+    if (!data.currentBracket()) return {};
+    if (data.reachedWave() <= 0) return m_Localization->Localize("ID_PlayArenaNow");
+    return m_Localization->Localize("ID_YourBest") + ": " +
+           m_Localization->LocalizeFormat("ID_WaveX", {std::to_string(data.reachedWave())});
+}
 
 // TODO(zones): the element icons of the day's open categories beside the line.
 std::string DailyOpsGameModeButton::UnlockedText() const {

@@ -9,6 +9,7 @@
 // mode's own line under its title (see ModeButtons.cpp).
 namespace Kelvo {
 
+class ArenaManager;
 class DailyOpsManager;
 
 template <class Self>
@@ -55,8 +56,6 @@ protected:
 KELVO_MODE_BUTTON(RaidsGameModeButton, Raid, isRaidsLocked, raidLockMission, "Kelvo::RaidScreen", RaidGuiNotification);
 KELVO_MODE_BUTTON(DarkZoneGameModeButton, DarkZone, isDarkZoneLocked, darkZoneLockMission, "Kelvo::DarkZoneScreen",
                   DarkZoneGuiNotification);
-KELVO_MODE_BUTTON(ArenaGameModeButton, Arena, isArenaModeLocked, arenaLockMission, "Kelvo::ArenaScreen",
-                  ArenaGuiNotification);
 
 /// The daily operations' button, whose line sums the wins left in today's open categories.
 class DailyOpsGameModeButton : public ModeButtonOf<DailyOpsGameModeButton> {
@@ -78,6 +77,27 @@ protected:
 
 private:
     Engine::Ref<DailyOpsManager> m_DailyOpsManager;
+};
+/// The arena's button, whose line invites to the day's arena or gives the player's best wave of it.
+class ArenaGameModeButton : public ModeButtonOf<ArenaGameModeButton> {
+public:
+    static void Describe(Engine::Type<ArenaGameModeButton>& type) {
+        type.Name("Kelvo::ArenaGameModeButton").Base<LockAbleGameModeButton>();
+    }
+    static constexpr GameModesGui::GameMode kMode = GameModesGui::GameMode::Arena;
+    static constexpr auto kLocked = &GameModesUnlockManager::isArenaModeLocked;
+    static constexpr auto kLockMission = &GameModesUnlockManager::arenaLockMission;
+    static constexpr std::string_view kScreen = "Kelvo::ArenaScreen";
+    using Badge = ArenaGuiNotification;
+    void Construct(Engine::Optional<Engine::Ref<ArenaManager>> arenaManager) {
+        m_ArenaManager = std::move(arenaManager.value);
+    }
+
+protected:
+    std::string UnlockedText() const override;
+
+private:
+    Engine::Ref<ArenaManager> m_ArenaManager;
 };
 KELVO_MODE_BUTTON(EventsGameModeButton, Event, isEventsLocked, eventsLockMission, "Kelvo::EventsScreen",
                   EventsGuiNotification);

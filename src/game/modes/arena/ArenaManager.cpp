@@ -1,19 +1,175 @@
 #include "game/modes/arena/ArenaManager.h"
 
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Rounding.h"
+#include "framework/server/module/ServerModule.h"
+#include "framework/server/module/ServerRequest.h"
+#include "game/model/data/core/ServerTime.h"
+#include "game/model/data/core/WalletData.h"
+#include "game/model/heroes/Hero.h"
 #include "game/model/records/core/DatabasePlayerData.h"
+#include "game/model/rewards/GameReward.h"
+#include "game/model/rewards/GameRewardParsing.h"
+#include "game/model/tables/arena/ArenaConstants.h"
+#include "game/model/wallet/Wallet.h"
+#include "game/modes/missions/MissionManager.h"
 #include "game/start/data/GetKelvoDataResult.h"
+#include "game/start/events/MissionEndEvents.h"
+#include "game/start/events/MissionLoadingEvents.h"
+#include "game/start/server/missions/ArenaGameActions.h"
 
 namespace Kelvo {
 
 KELVO_REGISTER(ArenaManager);
 
 void ArenaManager::Describe(Engine::Type<ArenaManager>& type) {
-    type.Name("Kelvo::ArenaManager").Base<Tarnwick::Core::GameManager>().Injection(&ArenaModeManagerOf::Construct);
+    type.Name("Kelvo::ArenaManager").Base<Tarnwick::Core::GameManager>().Injection(&ArenaManager::Construct);
+}
+
+void ArenaManager::Construct(Engine::Ref<PlayerManager> playerManager,
+                             Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
+                             Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule,
+                             Engine::Optional<Engine::Ref<MissionManager>> missionManager,
+                             Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
+                             Engine::Optional<Engine::Ref<Wallet>> wallet,
+                             Engine::Optional<Engine::Ref<ArenaLeaderBoardClientCache>> leaderboards) {
+    ArenaModeManagerOf::Construct(playerManager, configurations);
+    m_Player = std::move(playerManager);
+    m_Tables = std::move(configurations);
+    m_ServerModule = std::move(serverModule.value);
+    m_MissionManager = std::move(missionManager.value);
+    m_RewardParsing = std::move(rewardParsing.value);
+    m_Wallet = std::move(wallet.value);
+    m_Leaderboards = std::move(leaderboards.value);
+}
+
+Engine::Task<> ArenaManager::InitAsync() {
+    disposables().Add(eventAggregator().Subscribe<MissionEndedEvent>(this, &ArenaManager::OnMissionEnded));
+    co_await ArenaModeManagerOf::InitAsync();
 }
 
 void ArenaManager::Feed(const GetKelvoDataResult& reply) {
     m_Data->LoadDefinition(reply.arena);
     if (reply.playerData) m_Data->Load(reply.playerData->arenaData);
+}
+
+int64_t ArenaManager::now() const {
+    const auto time = m_Player ? m_Player->serverTime() : nullptr;
+    return time ? static_cast<int64_t>(std::trunc(time->currentTimeStamp())) : 0;
+}
+
+FreeEntries ArenaManager::freeEntryRule() const {
+    const auto table = m_Tables ? m_Tables->GetConfig<ArenaConstants>("ArenaConstants") : nullptr;
+    const auto value = [&](ArenaConstants::Ids id, float fallback) {
+        const auto row = table ? table->GetRow(id) : nullptr;
+        return row ? row->value() : fallback;
+    };
+    // The server's own rule: the same table and the same fallbacks.
+    const auto minutes = Engine::RoundToInt<int64_t>(value(ArenaConstants::Ids::freeEntryMinutes, 30));
+    const auto cap = Engine::RoundToInt<int32_t>(value(ArenaConstants::Ids::maximumFreeAttempts, 3));
+    return FreeEntries(minutes * 60, cap);
+}
+
+int32_t ArenaManager::freeEntries() const { return m_Data->FreeEntriesHeld(freeEntryRule(), now()); }
+
+int64_t ArenaManager::secondsTillFreeEntry() const { return m_Data->SecondsTillFreeEntry(freeEntryRule(), now()); }
+
+int32_t ArenaManager::entryPrice() const {
+    const auto& definition = m_Data->definition();
+    return definition ? definition->entryPrice : 0;
+}
+
+Engine::Ref<WalletData> ArenaManager::walletData() const { return m_Wallet ? m_Wallet->data() : nullptr; }
+
+int32_t ArenaManager::tickets() const {
+    const auto wallet = walletData();
+    return wallet ? wallet->arenaTickets() : 0;
+}
+
+int64_t ArenaManager::secondsTillMidnight() const {
+    const auto& definition = m_Data->definition();
+    return definition ? std::max<int64_t>(0, definition->midnight - now()) : 0;
+}
+
+Engine::Ref<ArenaMission> ArenaManager::CreateMission(const std::vector<Engine::Ref<Hero>>& team) const {
+    const auto bracket = m_Data->currentBracket();
+    if (!bracket) return {};
+    auto mission = Engine::New<ArenaMission>();
+    mission->SetArena(bracket->levelName, bracket->levelNumber, m_Data->startWave(), bracket->wavesCount);
+    const auto at = [&team](size_t i) { return i < team.size() ? team[i] : Engine::Ref<Hero>(); };
+    mission->SetSquad(at(0), at(1), at(2));
+    return mission;
+}
+
+void ArenaManager::SpendEntry() {
+    if (m_Data->SpendFreeEntry(freeEntryRule(), now())) return;
+    if (const auto wallet = walletData())
+        wallet->SpendCurrency(CurrencyType::ArenaTicket, entryPrice(), TransactionTag::None);
+}
+
+Engine::Task<bool> ArenaManager::PlayArena(Engine::Ref<ArenaMission> mission) {
+    if (!mission || !m_ServerModule || !m_MissionManager || !CanPay()) co_return false;
+    if (!co_await m_MissionManager->PreDownloadMissionAssets(mission.As<IMission>())) co_return false;
+    const bool isFree = freeEntries() > 0;
+    auto action = Engine::New<CreateArenaGameAction>(*mission, *m_Data, isFree, entryPrice(), m_Data->arenaId(), false);
+    const auto request = co_await m_ServerModule->LoadRequest(
+        Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
+    if (!request->isSuccess()) {
+        Engine::Log::Warning("ArenaManager: the server did not start the arena run");
+        co_return false;
+    }
+    // The server has taken the entry; the device follows before the menus go.
+    SpendEntry();
+    m_LiveStats = {};
+    m_LastStartWave = mission->reachedWave();
+    m_LiveStats.waveReached = m_LastStartWave;
+    m_MissionManager->StartMission(mission.As<IMission>());
+    co_return true;
+}
+
+void ArenaManager::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended) {
+    try {
+        const auto mission = ended->mission.As<ArenaMission>();
+        if (!mission) return;
+        SendGameEndToServerAsync(mission, ended->playerWon).Forget();
+    } catch (const std::exception& error) {
+        // The bus stops at a throwing handler: the other features' listeners must still hear the end.
+        Engine::Log::Exception(error, "ArenaManager::OnMissionEnded");
+    }
+}
+
+Engine::Task<> ArenaManager::SendGameEndToServerAsync(Engine::Ref<ArenaMission> mission, bool won) {
+    m_LastStats = m_LiveStats;
+    m_LastStats.serverTime = static_cast<int32_t>(now());
+    m_LastRewards = std::make_shared<std::vector<Engine::Ref<GameReward>>>();
+    m_LastLeaderboard = std::make_shared<std::vector<Engine::Ref<ArenaLeaderBoardPlayer>>>();
+    m_RewardsClaimed = true;
+    if (m_ServerModule && m_Player) {
+        auto action = Engine::New<EndArenaGameAction>(m_Player, m_RewardParsing, m_Leaderboards, *m_Data, *mission,
+                                                      m_LastStats, won, m_LastRewards, m_LastLeaderboard);
+        const auto request = co_await m_ServerModule->LoadRequest(
+            Engine::New<Tarnwick::Core::ServerRequest>(action.As<Tarnwick::Core::ServerAction>()));
+        const auto result = action->serverResult();
+        if (request->isSuccess() && result) {
+            // Unless the day passed, the reply leaves the arena out: the device takes the run it played.
+            if (!result->arenaMidnightPassed) m_Data->ApplyRun(m_LastStats.waveReached);
+            m_RewardsClaimed = result->midnightPassed;
+        } else {
+            m_Player->ScheduleDataUpdate();
+        }
+    }
+    auto onServer = Engine::New<MissionEndedOnServerEvent>();
+    onServer->mission = mission.As<IMission>();
+    eventAggregator().Publish(onServer);
+}
+
+void ArenaManager::ClaimLastRewardsLocal() {
+    if (m_RewardsClaimed) return;
+    for (const auto& reward : *m_LastRewards)
+        if (reward && !reward->claimed()) reward->ClaimRewardLocally();
+    m_RewardsClaimed = true;
 }
 
 }  // namespace Kelvo

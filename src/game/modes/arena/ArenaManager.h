@@ -1,24 +1,102 @@
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Type.h"
 #include "game/model/data/competition/ArenaData.h"
 #include "game/model/tables/arena/ArenaStringConstants.h"
+#include "game/modes/arena/ArenaGameStats.h"
+#include "game/modes/arena/ArenaMission.h"
 #include "game/modes/arena/ArenaModeManager.h"
+#include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
+
+namespace Tarnwick::Core {
+class ServerModule;
+}
 
 namespace Kelvo {
 
-/// The daily arena: owns the player's arena data and feeds it from every player-data reply.
-// TODO(arena): the current mission, the rank look-ups, the play flow and "endarenagame" once the arena screens
-// exist; until then the arena is read, never played.
+class GameReward;
+class GameRewardParsing;
+class Hero;
+class MissionEndedEvent;
+class MissionManager;
+class Wallet;
+class WalletData;
+
+/// The daily arena: owns the player's arena data, feeds it from every player-data reply, starts a run of the
+/// player's bracket once the server has taken its entry, and reports the run's end.
+// TODO(arena): the rank look-ups, the background updates and the auto-launch of the next run.
 class ArenaManager : public ArenaModeManagerOf<ArenaData, ArenaStringConstants> {
 public:
+    using Leaderboard = ArenaLeaderBoardClientCache::Rows;
+
     static void Describe(Engine::Type<ArenaManager>& type);
+    void Construct(Engine::Ref<PlayerManager> playerManager,
+                   Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule,
+                   Engine::Optional<Engine::Ref<MissionManager>> missionManager,
+                   Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing,
+                   Engine::Optional<Engine::Ref<Wallet>> wallet,
+                   Engine::Optional<Engine::Ref<ArenaLeaderBoardClientCache>> leaderboards);
+    Engine::Task<> InitAsync() override;
+
+    /// A run of the player's bracket with this team; none while no arena runs.
+    Engine::Ref<ArenaMission> CreateMission(const std::vector<Engine::Ref<Hero>>& team) const;
+    /// The free entries held now.
+    int32_t freeEntries() const;
+    /// Seconds to the next free entry; 0 with none due.
+    int64_t secondsTillFreeEntry() const;
+    /// Tickets a run costs without a free entry.
+    int32_t entryPrice() const;
+    int32_t tickets() const;
+    Engine::Ref<WalletData> walletData() const;
+    bool CanPay() const { return freeEntries() > 0 || tickets() >= entryPrice(); }
+    /// Seconds left of the arena day.
+    int64_t secondsTillMidnight() const;
+
+    /// Starts a run once the server has taken its entry; false, spending nothing, when it refused or the map
+    /// could not be had.
+    Engine::Task<bool> PlayArena(Engine::Ref<ArenaMission> mission);
+
+    /// The running run's figures, as the game scene's collector counts them.
+    ArenaGameStats& liveStats() { return m_LiveStats; }
+    /// What the last run's end brought: the waves, the server's rewards and the player's neighbourhood.
+    const ArenaGameStats& lastStats() const { return m_LastStats; }
+    int32_t lastStartWave() const { return m_LastStartWave; }
+    const std::vector<Engine::Ref<GameReward>>& lastRewards() const { return *m_LastRewards; }
+    const Leaderboard& lastLeaderboard() const { return m_LastLeaderboard; }
+    /// Hands the server's rewards to the wallet once.
+    void ClaimLastRewardsLocal();
 
 protected:
     int32_t dataOrder() const override { return PlayerManager::kDefaultOrder; }
     std::string textTableName() const override { return "ArenaStringConstants"; }
     void Feed(const GetKelvoDataResult& reply) override;
+
+private:
+    FreeEntries freeEntryRule() const;
+    int64_t now() const;
+    void SpendEntry();
+    void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
+    Engine::Task<> SendGameEndToServerAsync(Engine::Ref<ArenaMission> mission, bool won);
+
+    Engine::Ref<PlayerManager> m_Player;
+    Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_Tables;
+    Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
+    Engine::Ref<MissionManager> m_MissionManager;
+    Engine::Ref<GameRewardParsing> m_RewardParsing;
+    Engine::Ref<Wallet> m_Wallet;
+    Engine::Ref<ArenaLeaderBoardClientCache> m_Leaderboards;
+    ArenaGameStats m_LiveStats;
+    ArenaGameStats m_LastStats;
+    int32_t m_LastStartWave = 0;
+    std::shared_ptr<std::vector<Engine::Ref<GameReward>>> m_LastRewards =
+        std::make_shared<std::vector<Engine::Ref<GameReward>>>();
+    Leaderboard m_LastLeaderboard = std::make_shared<std::vector<Engine::Ref<ArenaLeaderBoardPlayer>>>();
+    bool m_RewardsClaimed = true;
 };
 
 }  // namespace Kelvo

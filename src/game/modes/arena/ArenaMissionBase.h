@@ -3,14 +3,21 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "game/modes/arena/IArenaMission.h"
 #include "game/modes/missions/NeutralMission.h"
 
 namespace Kelvo {
 
-/// A mission of the arena or of the holiday arena: waves up to a boss, played against a leaderboard.
-// TODO(arena): the arena modes build their missions from the arena definition, with element, faction and target.
-class ArenaMissionBase : public NeutralMission {
+/// A mission of the arena or of the holiday arena: waves up to a boss, played against a leaderboard. The waves
+/// grow harder as they come, so the wave spawner sets its enemy coefficients while it runs.
+// TODO(arena): the holiday arena's missions take their theme's sheets, allowed heroes and target from its
+// definition.
+class ArenaMissionBase : public NeutralMissionOf<IDynamicDifficultyMission>, public IArenaMission {
 public:
+    using IDynamicDifficultyMission::enemyDamageCoefficient;
+    using IDynamicDifficultyMission::enemyHpCoefficient;
+    using IDynamicDifficultyMission::enemyMovementSpeedCoefficient;
+
     /// The mission as it stood when a request started, for the listeners of its reply.
     struct Snapshot {
         std::string levelName;
@@ -25,8 +32,36 @@ public:
         int32_t maxWave = 0;
     };
 
-    virtual int32_t reachedWave() const { return 0; }
-    virtual int32_t maxWave() const { return 0; }
+    /// The map, its description's number, the wave the run starts from and the boss's wave.
+    void SetArena(std::string levelName, int32_t levelNumber, int32_t startWave, int32_t maxWave) {
+        m_LevelName = std::move(levelName);
+        m_LevelNumber = levelNumber;
+        m_StartWave = startWave;
+        m_MaxWave = maxWave;
+    }
+    void SetSquad(Engine::Ref<Hero> leader, Engine::Ref<Hero> wingMan1, Engine::Ref<Hero> wingMan2) {
+        m_Leader = std::move(leader);
+        m_WingMan1 = std::move(wingMan1);
+        m_WingMan2 = std::move(wingMan2);
+    }
+
+    std::string levelName() const override { return m_LevelName; }
+    int32_t levelMissionNumber() const override { return m_LevelNumber; }
+    Engine::Ref<Hero> leader() const override { return m_Leader; }
+    Engine::Ref<Hero> wingMan1() const override { return m_WingMan1; }
+    Engine::Ref<Hero> wingMan2() const override { return m_WingMan2; }
+    int32_t reachedWave() const override { return m_StartWave; }
+    int32_t maxWave() const override { return m_MaxWave; }
+    ElementType element() const override { return ElementType::None; }
+    /// The regular arena plays the map's own difficulty sheet.
+    std::string GetMapConfig(const std::string& baseConfigName) const override { return baseConfigName; }
+
+    float enemyHpCoefficient() const override { return m_HpCoefficient; }
+    float enemyDamageCoefficient() const override { return m_DamageCoefficient; }
+    float enemyMovementSpeedCoefficient() const override { return m_SpeedCoefficient; }
+    void enemyHpCoefficient(float value) override { m_HpCoefficient = value; }
+    void enemyDamageCoefficient(float value) override { m_DamageCoefficient = value; }
+    void enemyMovementSpeedCoefficient(float value) override { m_SpeedCoefficient = value; }
 
     Snapshot GetSnapshot() const {
         Snapshot snapshot;
@@ -39,6 +74,16 @@ public:
         snapshot.maxWave = maxWave();
         return snapshot;
     }
+
+private:
+    std::string m_LevelName;
+    int32_t m_LevelNumber = 1;
+    int32_t m_StartWave = 0;
+    int32_t m_MaxWave = 0;
+    float m_HpCoefficient = 1;
+    float m_DamageCoefficient = 1;
+    float m_SpeedCoefficient = 1;
+    Engine::Ref<Hero> m_Leader, m_WingMan1, m_WingMan2;
 };
 
 }  // namespace Kelvo

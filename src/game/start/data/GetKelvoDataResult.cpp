@@ -4,6 +4,7 @@
 #include "game/model/records/alliances/KelvoAllianceDataRaw.h"
 #include "game/model/records/competition/ArenaDataRaw.h"
 #include "game/model/records/competition/HolidayArenaDefinitionDataRaw.h"
+#include "game/model/records/competition/PlayerVsPlayerDefinitionDataRaw.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 
 namespace Kelvo {
@@ -16,7 +17,8 @@ void GetKelvoDataResult::Describe(Engine::Type<GetKelvoDataResult>& type) {
         .Field("arena", &GetKelvoDataResult::arena)
         .Field("nextArenaTimestamp", &GetKelvoDataResult::nextArenaTimestamp)
         .Field("holidayArena", &GetKelvoDataResult::holidayArena)
-        .Field("alliance", &GetKelvoDataResult::alliance);
+        .Field("alliance", &GetKelvoDataResult::alliance)
+        .Field("versusDefinition", &GetKelvoDataResult::versusDefinition);
 }
 
 }  // namespace Kelvo

@@ -18,6 +18,9 @@ class KelvoAllianceDataRaw;
 namespace HolidayArena {
 class HolidayArenaDefinitionDataRaw;
 }
+namespace PVP {
+class PlayerVsPlayerDefinitionDataRaw;
+}
 
 /// The reply of a player-data request: the player's record and the definitions of the timed modes. Every part may
 /// be absent, and each data manager takes only its own.
@@ -33,8 +36,9 @@ public:
     Engine::Ref<HolidayArena::HolidayArenaDefinitionDataRaw> holidayArena;
     /// The player's alliance; absent without one.
     Engine::Ref<Alliances::KelvoAllianceDataRaw> alliance;
-    // TODO(inbox, offers, sales, versus, events): the reply's "inbox", "offers", "sales", "versusDefinition" and
-    // "eventCycles"; a mission-end reply then passes its offers, sales and alliance on too.
+    Engine::Ref<PVP::PlayerVsPlayerDefinitionDataRaw> versusDefinition;
+    // TODO(inbox, offers, sales, events): the reply's "inbox", "offers", "sales" and "eventCycles"; a mission-end
+    // reply then passes its offers, sales and alliance on too.
 };
 
 }  // namespace Kelvo

@@ -1,10 +1,12 @@
 #pragma once
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Event.h"
 #include "engine/core/Type.h"
 #include "framework/server/data/DataAccessObject.h"
 #include "game/model/data/competition/ArenaSnapshot.h"
+#include "game/model/data/competition/FreeEntries.h"
 #include "game/model/records/competition/ArenaDataRaw.h"
 #include "game/model/records/competition/ArenaPlayerDataRaw.h"
 
@@ -15,11 +17,31 @@ class ArenaData : public Tarnwick::Core::DataAccessObject<ArenaData, ArenaPlayer
 public:
     static void Describe(Engine::Type<ArenaData>& type) { type.Name("Kelvo::ArenaData"); }
 
-    // TODO(arena): the arena's definition gives the next arena time, the start wave and the wave limit.
     // TODO(store): the arena store's items, restocks and first sight, as a store of the store registry, once the
     // stores' interface exists; the server's "restockarenastore", "restockarenastorewithad", "buyarenastoreitem"
     // and "storeshown" for "arena" come with it.
-    int32_t maxWave() const { return 0; }
+    /// The boss's wave in the player's bracket; 0 while no arena runs.
+    int32_t maxWave() const {
+        const auto bracket = currentBracket();
+        return bracket ? bracket->wavesCount : 0;
+    }
+    /// The player's bracket of the running arena; none while none runs or the index lies beyond its brackets.
+    Engine::Ref<ArenaBracketDataRaw> currentBracket() const {
+        if (!m_Definition) return {};
+        const auto index = static_cast<size_t>(std::max(0, leaderBoardIndex()));
+        return index < m_Definition->brackets.size() ? m_Definition->brackets[index] : nullptr;
+    }
+    const Engine::Ref<ArenaDataRaw>& definition() const { return m_Definition; }
+    /// The best wave of the day.
+    int32_t reachedWave() const { return raw().reachedWave; }
+    /// The wave a run starts from: the last checkpoint reached, a multiple of five.
+    int32_t startWave() const { return raw().reachedWave / kCheckpointWaves * kCheckpointWaves; }
+    /// A run's end as the server took it: the best wave only grows.
+    void ApplyRun(int32_t waveReached) {
+        if (waveReached <= raw().reachedWave) return;
+        rawData().reachedWave = waveReached;
+        DataLoaded.Raise();
+    }
     ArenaSnapshot GetSnapshot() const { return SnapshotOf(raw(), maxWave()); }
 
     /// The player's bracket, whose leaderboard holds the player's row.
@@ -38,6 +60,23 @@ public:
 
     /// After the player's record or the arena's definition was loaded.
     Engine::Event<> DataLoaded;
+
+    /// The free entries held now under `rule`.
+    int32_t FreeEntriesHeld(const FreeEntries& rule, int64_t now) const {
+        return raw().freeEntries ? rule.Amount(*raw().freeEntries, now) : 0;
+    }
+    /// Seconds to the next free entry under `rule`; 0 with none due.
+    int64_t SecondsTillFreeEntry(const FreeEntries& rule, int64_t now) const {
+        return raw().freeEntries && !rule.IsFull(*raw().freeEntries, now)
+                   ? rule.SecondsTillNext(*raw().freeEntries, now)
+                   : 0;
+    }
+    /// Spends a free entry the server has taken too; false, changing nothing, when none is held.
+    bool SpendFreeEntry(const FreeEntries& rule, int64_t now) {
+        return raw().freeEntries && rule.Spend(*rawData().freeEntries, now);
+    }
+
+    static constexpr int32_t kCheckpointWaves = 5;
 
 protected:
     void OnLoaded() override {

@@ -1,0 +1,29 @@
+#include <string>
+
+#include "game/start/gallery/WindowPage.h"
+
+// The gallery's pages of the arena's windows. The operators open the mode with the first mission for the page and
+// close it again after, so that the account stays as it was made; the end screen's page plays a short run.
+namespace Kelvo {
+
+namespace {
+
+constexpr const char* kOpen =
+    "sheet GameModesUnlockConfig ArenaModeUnlockCampaignMission Value 1\nwait GameModesScreen 30s\npass 2s\n"
+    "tap \"ARENA\"\nwait ArenaScreen\npass 2s\n";
+constexpr const char* kClose = "---\nsheet GameModesUnlockConfig ArenaModeUnlockCampaignMission Value 20\n";
+
+std::string Page(const std::string& steps) { return kOpen + steps + kClose; }
+constexpr auto kStart = WindowPage::From::Start;
+
+const WindowPageRegistration g_ArenaPages[] = {
+    {"window-arena", "windows-menu", Page(""), kStart},
+    {"window-arena-end", "windows-menu",
+     Page("tap ArenaScreen.m_PlayButton\npass 3s\nmission kill enemies\npass 15s\nmission kill player\n"
+          "wait ArenaEndScreen 60s\npass 5s\n"),
+     kStart},
+};
+
+}  // namespace
+
+}  // namespace Kelvo

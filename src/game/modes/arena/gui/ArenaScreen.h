@@ -1,0 +1,79 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "framework/gui/windows/GUIScreen.h"
+
+namespace Engine {
+class Button;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class GUIMenu;
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class ArenaLeaderBoardClientCache;
+class ArenaLeaderBoardPlayerRecordGui;
+class ArenaManager;
+class FindCurrencyDialog;
+class GameModesScreen;
+class Hero;
+class HeroManager;
+
+/// The day's arena: the time left of the day, the player's best wave and the wave the next run starts from, the
+/// auto-filled team, the bracket's leaderboard with the player's row pinned under it, and the play button with
+/// its entry, free or the server's ticket price.
+// TODO(arena): the rank's look, the info, rewards and leaderboard dialogs, and the checkpoint rewards.
+// TODO(store): the arena store's button.
+class ArenaScreen : public Tarnwick::Core::GUIScreen {
+public:
+    static void Describe(Engine::Type<ArenaScreen>& type);
+    void Construct(Engine::Optional<Engine::Ref<ArenaManager>> arenaManager,
+                   Engine::Optional<Engine::Ref<ArenaLeaderBoardClientCache>> leaderboards,
+                   Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+
+private:
+    void FirstInitialize() override;
+    void Initialize() override;
+    void Update() override;
+    void OnBack() override { OnCloseClicked(); }
+    void OnDestroy() override;
+    void OnCloseClicked();
+    void OnPlayClicked();
+    Engine::Task<> Play();
+    void OnLeaderboardUpdated(const std::string& id);
+    void ShowEntry();
+    void ShowLeaderboard();
+    void ShowCountdown();
+    std::string Format(const char* id, const std::string& value) const;
+
+    Engine::Ref<Engine::Button> m_CloseButton;
+    Engine::Ref<Engine::Button> m_PlayButton;
+    Engine::Ref<Engine::Text> m_EntryText;
+    Engine::Ref<Engine::Text> m_TimerText;
+    Engine::Ref<Engine::Text> m_BestWaveText;
+    Engine::Ref<Engine::Text> m_StartWaveText;
+    Engine::Ref<Engine::Text> m_BracketText;
+    Engine::Ref<Engine::Text> m_TeamText;
+    Engine::Ref<Engine::Text> m_LoadingText;
+    std::vector<Engine::Ref<ArenaLeaderBoardPlayerRecordGui>> m_Records;
+    Engine::Ref<ArenaLeaderBoardPlayerRecordGui> m_PlayerRecord;
+
+    Engine::Ref<ArenaManager> m_ArenaManager;
+    Engine::Ref<ArenaLeaderBoardClientCache> m_Leaderboards;
+    Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
+    std::vector<Engine::Ref<Hero>> m_Team;
+    int64_t m_ShownSeconds = -1;
+    bool m_Connected = false;
+    bool m_Launching = false;
+};
+
+}  // namespace Kelvo

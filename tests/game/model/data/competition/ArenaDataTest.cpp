@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "game/model/data/competition/ArenaData.h"
+
+namespace Kelvo {
+namespace {
+
+Engine::Ref<ArenaPlayerDataRaw> Record(int32_t reachedWave, int32_t bracket) {
+    auto record = Engine::New<ArenaPlayerDataRaw>();
+    record->reachedWave = reachedWave;
+    record->leaderBoardIndex = bracket;
+    return record;
+}
+
+Engine::Ref<ArenaDataRaw> DayWithBrackets(int32_t count) {
+    auto day = Engine::New<ArenaDataRaw>();
+    day->arenaId = "day";
+    for (int32_t i = 0; i < count; ++i) {
+        auto bracket = Engine::New<ArenaBracketDataRaw>();
+        bracket->levelName = "arenaStreet";
+        bracket->wavesCount = 30 + i;
+        day->brackets.push_back(bracket);
+    }
+    return day;
+}
+
+TEST(ArenaDataTest, ARunStartsFromTheLastCheckpointReached) {
+    const struct {
+        int32_t reached, start;
+    } cases[] = {{0, 0}, {4, 0}, {5, 5}, {7, 5}, {10, 10}, {14, 10}};
+    for (const auto& c : cases) {
+        ArenaData data;
+        data.Load(Record(c.reached, 0));
+        EXPECT_EQ(data.startWave(), c.start) << c.reached;
+    }
+}
+
+TEST(ArenaDataTest, TheBestWaveOnlyGrowsAndTellsItsListeners) {
+    ArenaData data;
+    data.Load(Record(7, 0));
+    int loads = 0;
+    Engine::Object owner;
+    data.DataLoaded.Add(&owner, [&loads] { ++loads; });
+    data.ApplyRun(3);
+    EXPECT_EQ(data.reachedWave(), 7);
+    EXPECT_EQ(loads, 0);
+    data.ApplyRun(9);
+    EXPECT_EQ(data.reachedWave(), 9);
+    EXPECT_EQ(loads, 1);
+}
+
+TEST(ArenaDataTest, ABracketBeyondTheDaysBracketsHasNoMissionRatherThanAnotherOne) {
+    const struct {
+        int32_t index, brackets, maxWave;
+        bool found;
+    } cases[] = {{0, 2, 30, true}, {1, 2, 31, true}, {2, 2, 0, false}, {-1, 2, 30, true}, {0, 0, 0, false}};
+    for (const auto& c : cases) {
+        ArenaData data;
+        data.Load(Record(0, c.index));
+        data.LoadDefinition(DayWithBrackets(c.brackets));
+        EXPECT_EQ(static_cast<bool>(data.currentBracket()), c.found) << c.index << " of " << c.brackets;
+        EXPECT_EQ(data.maxWave(), c.maxWave) << c.index << " of " << c.brackets;
+    }
+}
+
+TEST(ArenaDataTest, AFreeEntryIsSpentOnlyWhileOneIsHeld) {
+    constexpr int64_t kNow = 1767225600;
+    const FreeEntries rule(1800, 3);
+    auto record = Record(0, 0);
+    record->freeEntries = Engine::New<TimeRechargingCurrency>();
+    record->freeEntries->amount = 1;
+    record->freeEntries->next = kNow + 600;
+    ArenaData data;
+    data.Load(record);
+    EXPECT_EQ(data.FreeEntriesHeld(rule, kNow), 1);
+    EXPECT_TRUE(data.SpendFreeEntry(rule, kNow));
+    EXPECT_EQ(data.FreeEntriesHeld(rule, kNow), 0);
+    EXPECT_EQ(data.SecondsTillFreeEntry(rule, kNow), 600);
+    EXPECT_FALSE(data.SpendFreeEntry(rule, kNow));
+    EXPECT_EQ(data.FreeEntriesHeld(rule, kNow + 600), 1);
+}
+
+}  // namespace
+}  // namespace Kelvo
