@@ -7,7 +7,9 @@
 #include "game/menu/badges/HeroesGuiNotification.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/tasks/DailyTaskGuiNotification.h"
 #include "game/model/cards/CardInventory.h"
+#include "game/model/dailytasks/DailyTasks.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
 #include "game/modes/tutorial/TutorialManager.h"
@@ -30,7 +32,9 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
                                        Engine::Optional<Engine::Ref<SelectCampaignManager>> selectCampaignManager,
                                        Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
-                                       Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager) {
+                                       Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager,
+                                       Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks) {
+    m_DailyTasks = std::move(dailyTasks.value);
     m_HeroManager = std::move(heroManager.value);
     m_CardInventory = std::move(cardInventory.value);
     m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
@@ -61,7 +65,7 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<CratesGuiNotification>());
     add(Engine::New<DealsGuiNotification>());
     add(Engine::New<DailyOpsGuiNotification>(m_SelectDailyOpsManager, m_GameModesUnlockManager, self));
-    add(Engine::New<DailyTaskGuiNotification>());
+    add(Engine::New<DailyTaskGuiNotification>(m_DailyTasks, self));
     add(Engine::New<DarkZoneGuiNotification>());
     add(Engine::New<DistrictGuiNotification>(m_SelectCampaignManager,
                                              Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator()), self));

@@ -14,6 +14,7 @@ class IGetDataServerAction;
 namespace Kelvo {
 
 class CardInventory;
+class DailyTasks;
 class GameModesUnlockData;
 class GameModesUnlockManager;
 class HeroManager;
@@ -36,7 +37,8 @@ public:
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager = {},
                    Engine::Optional<Engine::Ref<SelectCampaignManager>> selectCampaignManager = {},
                    Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {},
-                   Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager = {});
+                   Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager = {},
+                   Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -80,6 +82,7 @@ private:
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<SelectCampaignManager> m_SelectCampaignManager;
     Engine::Ref<TutorialManager> m_TutorialManager;
+    Engine::Ref<DailyTasks> m_DailyTasks;
     Engine::Ref<SelectDailyOpsManager> m_SelectDailyOpsManager;
     // The record whose notices are connected; the unlocks make it at their start.
     Engine::Ref<GameModesUnlockData> m_UnlockData;

@@ -7,7 +7,7 @@ namespace Kelvo {
 
 // The badges of features that the game does not have yet; each stays a class, as screens ask for a badge by class.
 // TODO(alien-gift, alliances, arena, calendars, crates, events, inbox, offers, operations, raids, shop, support)
-// TODO(tasks, titans, zones): each kind reads its feature once that feature is built.
+// TODO(titans, zones): each kind reads its feature once that feature is built.
 
 class AlienGiftGuiNotification final : public GuiNotificationOff {};
 class AllianceJoinRequestGuiNotification final : public GuiNotificationOff {};
@@ -19,7 +19,6 @@ class ArenaGuiNotification final : public GuiNotificationOff {};
 class CalendarGuiNotification final : public GuiNotificationOff {};
 class CratesGuiNotification final : public GuiNotificationOff {};
 class DealsGuiNotification final : public GuiNotificationOff {};
-class DailyTaskGuiNotification final : public GuiNotificationOff {};
 class DarkZoneGuiNotification final : public GuiNotificationOff {};
 class EventsGuiNotification final : public GuiNotificationOff {};
 class ExchangeGuiNotification final : public GuiNotificationOff {};

@@ -5,6 +5,8 @@
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "game/menu/tasks/TasksScreen.h"
 #include "game/model/data/core/PlayerDetailData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
@@ -53,10 +55,10 @@ void InsufficientPlayerLevelDialog::Initialize() {
 }
 
 void InsufficientPlayerLevelDialog::OnOpenDailyTasksClicked() {
-    // TODO(tasks): wait for the tasks screen's pictures, then hide this dialog and show the daily tasks, once the
-    // tasks screen exists.
-    if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
-    TellNotAvailableYet("The daily tasks screen");
+    if (!m_GuiModule) return;
+    m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
+    if (!TasksScreen::Open(*m_GuiModule, GetComponentInParent<Tarnwick::Core::GUIMenu>().get()))
+        TellNotAvailableYet("The daily tasks screen");
 }
 
 }  // namespace Kelvo

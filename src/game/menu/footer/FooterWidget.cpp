@@ -21,6 +21,7 @@
 #include "game/menu/badges/HeroesGuiNotification.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/footer/FooterButton.h"
+#include "game/menu/tasks/DailyTaskGuiNotification.h"
 #include "game/start/login/RelogEvent.h"
 #include "game/start/server/developer/DebugActions.h"
 

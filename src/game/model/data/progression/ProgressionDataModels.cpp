@@ -1,6 +1,5 @@
 #include "game/model/data/progression/CratesData.h"
 #include "game/model/data/progression/DailyOpsData.h"
-#include "game/model/data/progression/DailyTasksData.h"
 #include "game/model/data/progression/DarkZoneData.h"
 #include "game/model/data/progression/HeroAssemblyOperationData.h"
 #include "game/model/data/progression/HeroesData.h"
@@ -11,7 +10,6 @@
 // The data models of this folder, registered so that containers and content find them by name.
 KELVO_REGISTER(Kelvo::CratesData);
 KELVO_REGISTER(Kelvo::DailyOpsData);
-KELVO_REGISTER(Kelvo::DailyTasksData);
 KELVO_REGISTER(Kelvo::DarkZoneData);
 KELVO_REGISTER(Kelvo::HeroAssemblyOperationData);
 KELVO_REGISTER(Kelvo::HeroesData);

@@ -1,0 +1,26 @@
+#include "engine/drive/KillRun.h"
+
+// What a kill run plays of the daily tasks: on the next server day at half past noon, inside its first login window,
+// the login task is done as the menu opens, and its claim is credited once however the game or the server is killed.
+namespace Kelvo {
+
+namespace {
+
+constexpr const char* kDailyTaskRound = R"(server win 1 3
+server clock midnight +750m
+restart
+wait GameModesScreen 30s
+wait no LoadingOverlay 30s
+pass 1s
+tap "TASKS"
+wait TasksScreen
+pass 1s
+tap "CLAIM"
+pass 3s
+)";
+
+const Engine::KillRoundRegistration g_DailyTask{{"daily task", kDailyTaskRound, {"claimdailytask"}}};
+
+}  // namespace
+
+}  // namespace Kelvo

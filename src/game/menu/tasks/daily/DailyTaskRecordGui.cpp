@@ -1,0 +1,107 @@
+#include "game/menu/tasks/daily/DailyTaskRecordGui.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/presets/KelvoColors.h"
+#include "game/model/dailytasks/DailyTask.h"
+#include "game/model/dailytasks/DailyTaskServices.h"
+#include "game/modes/campaign/records/RewardCardGui.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(DailyTaskRecordGui);
+
+void DailyTaskRecordGui::Describe(Engine::Type<DailyTaskRecordGui>& type) {
+    type.Name("Kelvo::DailyTaskRecordGui")
+        .Base<Engine::Component>()
+        .Field("m_Text", &DailyTaskRecordGui::m_Text)
+        .Field("m_ProgressText", &DailyTaskRecordGui::m_ProgressText)
+        .Field("m_ProgressFill", &DailyTaskRecordGui::m_ProgressFill)
+        .Field("m_Button", &DailyTaskRecordGui::m_Button)
+        .Field("m_ButtonImage", &DailyTaskRecordGui::m_ButtonImage)
+        .Field("m_ButtonText", &DailyTaskRecordGui::m_ButtonText)
+        .Field("m_ButtonIcon", &DailyTaskRecordGui::m_ButtonIcon)
+        .Field("m_Completed", &DailyTaskRecordGui::m_Completed)
+        .Field("m_Reward", &DailyTaskRecordGui::m_Reward);
+}
+
+void DailyTaskRecordGui::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+    m_Localization = std::move(localization.value);
+}
+
+void DailyTaskRecordGui::Awake() {
+    if (m_Button) m_Button->onClick.Add(this, &DailyTaskRecordGui::OnButton);
+}
+
+void DailyTaskRecordGui::OnDestroy() {
+    if (m_Button) m_Button->onClick.RemoveAll(this);
+}
+
+void DailyTaskRecordGui::Initialize(Engine::Ref<DailyTask> task, std::function<void(Engine::Ref<DailyTask>)> claim) {
+    m_Task = std::move(task);
+    m_Claim = std::move(claim);
+    if (m_Text) m_Text->SetText(m_Task->text());
+    DrawProgress();
+    DrawButton();
+    if (m_Reward) {
+        const bool hasReward = !m_Task->rewards().empty();
+        m_Reward->gameObject().SetActive(hasReward);
+        if (hasReward) m_Reward->Initialize(m_Task->rewards().front());
+    }
+}
+
+void DailyTaskRecordGui::DrawProgress() {
+    const bool counted = m_Task->hasGuiProgress();
+    const bool byAd = m_Task->hasWatchAdProgress();
+    if (m_ProgressFill) {
+        m_ProgressFill->gameObject().SetActive(counted || byAd);
+        m_ProgressFill->SetFillAmount(byAd ? 1.0f : m_Task->progress());
+        m_ProgressFill->SetSprite(m_Task->isCompleted() ? "kelvo-menu-tasks-progress-yellow"
+                                                        : "kelvo-menu-tasks-progress-blue");
+    }
+    if (!m_ProgressText) return;
+    m_ProgressText->gameObject().SetActive(counted || byAd);
+    m_ProgressText->SetText(ProgressText());
+    // Navy reads on the gold bar of a done task, white on the azure one of a task under way.
+    m_ProgressText->SetColor(m_Task->isCompleted() ? Engine::Color{12 / 255.f, 33 / 255.f, 71 / 255.f, 1}
+                                                   : Engine::Color{1, 1, 1, 1});
+}
+
+std::string DailyTaskRecordGui::ProgressText() const {
+    using Tarnwick::Core::NumberFormatting;
+    const auto text = [this](const char* key) { return m_Localization ? m_Localization->Localize(key) : key; };
+    if (m_Task->isClaimed()) return text("ID_Completed");
+    if (m_Task->isCompleted()) return text("ID_ClaimRewards");
+    if (m_Task->hasWatchAdProgress()) return text("ID_WatchAd");
+    return "<color=" + KelvoColors::azureString() + ">" + NumberFormatting::Format(m_Task->current()) + "</color> / " +
+           NumberFormatting::Format(m_Task->target());
+}
+
+void DailyTaskRecordGui::DrawButton() {
+    const bool claimable = m_Task->isCompleted() && !m_Task->isClaimed();
+    const bool shown = m_Task->hasGuiClickAbleButton();
+    if (m_Button) m_Button->gameObject().SetActive(shown);
+    if (m_Completed) m_Completed->gameObject().SetActive(m_Task->isClaimed());
+    if (m_ButtonImage)
+        m_ButtonImage->SetSprite(claimable ? "kelvo-menu-tasks-button-gold" : "kelvo-menu-tasks-button-azure");
+    if (m_ButtonIcon) m_ButtonIcon->SetSprite(ButtonIcon());
+    const char* key = claimable ? "ID_Claim" : "ID_Go";
+    if (m_ButtonText) m_ButtonText->SetText(m_Localization ? m_Localization->Localize(key) : std::string(key));
+}
+
+const char* DailyTaskRecordGui::ButtonIcon() const {
+    if (m_Task->isCompleted()) return "kelvo-menu-tasks-check-button-icon";
+    return m_Task->hasWatchAdProgress() ? "kelvo-menu-watch-ad-icon-big" : "kelvo-menu-tasks-go-to-button-icon";
+}
+
+void DailyTaskRecordGui::OnButton() {
+    if (m_Task && m_Claim) m_Claim(m_Task);
+}
+
+}  // namespace Kelvo

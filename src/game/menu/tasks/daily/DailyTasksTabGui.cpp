@@ -1,0 +1,140 @@
+#include "game/menu/tasks/daily/DailyTasksTabGui.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/NotAvailableNotice.h"
+#include "game/menu/rewards/RewardDialog.h"
+#include "game/menu/tasks/TasksScreen.h"
+#include "game/menu/tasks/daily/DailyTaskRecordGui.h"
+#include "game/model/dailytasks/DailyTask.h"
+#include "game/model/dailytasks/DailyTaskServices.h"
+#include "game/model/dailytasks/DailyTasks.h"
+#include "game/model/dailytasks/kinds/DailyTaskCampaignWins.h"
+#include "game/model/dailytasks/kinds/DailyTaskHeroUpgrades.h"
+#include "game/model/dailytasks/kinds/DailyTaskLogin.h"
+#include "game/model/dailytasks/kinds/DailyTaskWatchAd.h"
+#include "game/model/data/progression/DailyTasksData.h"
+#include "game/modes/campaign/CampaignManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(DailyTasksTabGui);
+
+void DailyTasksTabGui::Describe(Engine::Type<DailyTasksTabGui>& type) {
+    type.Name("Kelvo::DailyTasksTabGui")
+        .Base<Engine::Component>()
+        .Field("m_MainRecord", &DailyTasksTabGui::m_MainRecord)
+        .Field("m_Records", &DailyTasksTabGui::m_Records)
+        .Field("m_ResetIn", &DailyTasksTabGui::m_ResetIn)
+        .Field("m_NoTasks", &DailyTasksTabGui::m_NoTasks);
+}
+
+void DailyTasksTabGui::Construct(Engine::Ref<DailyTasks> dailyTasks, Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                                 Engine::Optional<Engine::Ref<CampaignManager>> campaignManager,
+                                 Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
+    m_CampaignManager = std::move(campaignManager.value);
+    m_ConfirmDialog = std::move(confirmDialog.value);
+    m_DailyTasks = std::move(dailyTasks);
+    m_GuiModule = std::move(guiModule);
+    m_Localization = std::move(localization.value);
+    m_Menu = std::move(menu.value);
+    if (m_Menu) m_RewardDialog = m_Menu->Reference<RewardDialog>();
+}
+
+void DailyTasksTabGui::OnEnable() {
+    m_DailyTasks->DailyTasksIncrement.Add(this, &DailyTasksTabGui::Refresh);
+    m_DailyTasks->DailyTaskClaimed.Add(this, &DailyTasksTabGui::Refresh);
+    Refresh();
+}
+
+void DailyTasksTabGui::OnDisable() {
+    m_DailyTasks->DailyTasksIncrement.RemoveAll(this);
+    m_DailyTasks->DailyTaskClaimed.RemoveAll(this);
+}
+
+void DailyTasksTabGui::Update() { DrawCountdown(); }
+
+void DailyTasksTabGui::DrawCountdown() {
+    const auto& data = m_DailyTasks->data();
+    const int32_t seconds = data ? data->remainingSeconds() : 0;
+    if (!m_ResetIn || seconds == m_ShownSeconds) return;
+    m_ShownSeconds = seconds;
+    if (!m_Localization) return m_ResetIn->SetText("ID_TasksResetIn");
+    const std::string time = Tarnwick::Core::NumberFormatting::FormatTime(seconds, *m_Localization);
+    m_ResetIn->SetText(m_Localization->LocalizeFormat("ID_TasksResetIn", {time}));
+}
+
+void DailyTasksTabGui::Refresh() {
+    const auto& data = m_DailyTasks->data();
+    if (!data) return;
+    const auto onTap = [this](Engine::Ref<DailyTask> task) { OnTap(std::move(task)); };
+    const auto& main = data->mainTask();
+    if (m_MainRecord) {
+        m_MainRecord->gameObject().SetActive(static_cast<bool>(main));
+        if (main) m_MainRecord->Initialize(main, onTap);
+    }
+    const auto tasks = data->GetGuiDailyTasks();
+    for (size_t at = 0; at < m_Records.size(); ++at) {
+        const bool shown = at < tasks.size();
+        m_Records[at]->gameObject().SetActive(shown);
+        if (shown) m_Records[at]->Initialize(tasks[at], onTap);
+    }
+    if (tasks.size() > m_Records.size())
+        Engine::Log::Warning("DailyTasks: {} tasks, {} records", tasks.size(), m_Records.size());
+    if (m_NoTasks) m_NoTasks->gameObject().SetActive(tasks.empty());
+    m_ShownSeconds = -1;
+    DrawCountdown();
+}
+
+void DailyTasksTabGui::OnTap(Engine::Ref<DailyTask> task) {
+    if (task->isClaimed()) return;
+    if (task->isCompleted())
+        ClaimAsync(std::move(task)).Forget();
+    else
+        GoTo(task);
+}
+
+Engine::Task<> DailyTasksTabGui::ClaimAsync(Engine::Ref<DailyTask> task) {
+    const auto rewards = task->rewards();
+    // The claim goes to the server at once, so that a game closed on the reward dialog still has it.
+    task->Claim();
+    const auto dialog = m_RewardDialog ? co_await m_RewardDialog->GetValueAsync() : Engine::Ref<RewardDialog>();
+    if (!dialog) {
+        Engine::Log::Error("DailyTasks: no reward dialog for the claim of {}", task->taskName());
+        co_return;
+    }
+    dialog->ShowOnTop(rewards, m_Localization ? m_Localization->Localize("ID_DailyTaskReward") : "ID_DailyTaskReward");
+}
+
+void DailyTasksTabGui::GoTo(const Engine::Ref<DailyTask>& task) {
+    if (const auto ad = task.As<DailyTaskWatchAd>()) return ad->StartWatchingAd();
+    if (task.Is<DailyTaskWinHardCampaign>()) return ShowCampaign(true);
+    if (task.Is<DailyTaskWinCampaign>()) return ShowCampaign(false);
+    if (task.Is<DailyTaskUpgradeItem>() || task.Is<DailyTaskUpgradeHeroSkill>()) {
+        TasksScreen::ShowScreenOf(*m_GuiModule, m_Menu.get(), "Kelvo::HeroSelectScreen");
+        return;
+    }
+    // The login, the main task and a task that counts on the server alone are only claimed here.
+    const DailyTask& kind = *task;
+    if (task.Is<DailyTaskLogin>() || task->isMain() || typeid(kind) == typeid(DailyTask)) return;
+    // TODO(raids, zones, arena, alliances, versus, crates, offers, alien-gift): each feature's task leads to its
+    // screen once the feature is built.
+    ShowNotAvailableYet(m_ConfirmDialog.get(), m_Localization.get());
+}
+
+void DailyTasksTabGui::ShowCampaign(bool hard) {
+    const auto wanted = hard ? CampaignManager::Difficulty::Hard : CampaignManager::Difficulty::Normal;
+    if (m_CampaignManager && m_CampaignManager->difficulty() != wanted) m_CampaignManager->SetDifficulty(wanted);
+    TasksScreen::ShowScreenOf(*m_GuiModule, m_Menu.get(), "Kelvo::CampaignScreen");
+}
+
+}  // namespace Kelvo

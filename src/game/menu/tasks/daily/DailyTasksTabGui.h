@@ -1,0 +1,72 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/tasks/Task.h"
+
+namespace Engine {
+class Text;
+}  // namespace Engine
+
+namespace Tarnwick::Core {
+class GUIMenu;
+class GUIModule;
+template <class T>
+class GUIReference;
+class LocalizationModule;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class CampaignManager;
+class ConfirmDialog;
+class DailyTask;
+class DailyTaskRecordGui;
+class DailyTasks;
+class RewardDialog;
+
+/// The daily tasks on the tasks screen: the main task above the day's tasks, the time until the server deals new
+/// ones, and the claims. A claim shows its rewards in the reward dialog, which grants them on the device, and
+/// tells the server; a task in progress leads to where it is played.
+class DailyTasksTabGui : public Engine::Component {
+public:
+    static void Describe(Engine::Type<DailyTasksTabGui>& type);
+    void Construct(Engine::Ref<DailyTasks> dailyTasks, Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<CampaignManager>> campaignManager,
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog);
+
+    /// Draws every record from the tasks as they are now.
+    void Refresh();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void OnTap(Engine::Ref<DailyTask> task);
+    Engine::Task<> ClaimAsync(Engine::Ref<DailyTask> task);
+    /// Leads to where the task is played; a task only claimed there does nothing.
+    void GoTo(const Engine::Ref<DailyTask>& task);
+    void ShowCampaign(bool hard);
+    void DrawCountdown();
+
+    Engine::Ref<DailyTaskRecordGui> m_MainRecord;
+    std::vector<Engine::Ref<DailyTaskRecordGui>> m_Records;
+    Engine::Ref<Engine::Text> m_ResetIn;
+    Engine::Ref<Engine::Text> m_NoTasks;
+
+    Engine::Ref<DailyTasks> m_DailyTasks;
+    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
+    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<CampaignManager> m_CampaignManager;
+    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
+    Engine::Ref<Tarnwick::Core::GUIMenu> m_Menu;
+    int32_t m_ShownSeconds = -1;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,8 @@
+#pragma once
+// What a kind's description needs complete for the injection of its base: the collaborators every daily task
+// receives. A kind's source includes this before it registers the kind.
+#include "framework/core/events/EventAggregator.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "game/model/dailytasks/DailyTasks.h"
+#include "game/model/records/progression/DailyTasksDataRaw.h"
+#include "game/model/rewards/GameRewardParsing.h"

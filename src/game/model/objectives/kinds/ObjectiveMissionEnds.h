@@ -1,0 +1,84 @@
+#pragma once
+#include <string>
+
+#include "game/model/objectives/Objective.h"
+
+// Kinds that count kills and barrels at a mission's end.
+// TODO(arena, versus): the kill and barrel kinds read the mission's score keeper through the player controller at
+// the mission's end, a link that comes with the arena and versus missions; until then they count nothing.
+namespace Kelvo {
+
+class ObjectiveKillZombiesBase : public Objective {
+public:
+    static void Describe(Engine::Type<ObjectiveKillZombiesBase>& type) {
+        type.Name("Kelvo::ObjectiveKillZombiesBase").Base<Objective>();
+    }
+};
+
+class ObjectiveKillZombiesCampaign : public ObjectiveKillZombiesBase {
+public:
+    static void Describe(Engine::Type<ObjectiveKillZombiesCampaign>& type) {
+        type.Name("Kelvo::ObjectiveKillZombiesCampaign").Base<ObjectiveKillZombiesBase>();
+    }
+    static constexpr const char* id = "killZombiesCampaign";
+    bool hasShortcut() const override { return true; }
+    std::string objectiveAnalyticName() const override { return id; }
+    std::string m_LocalizationId() const override { return "ID_ObjectiveKillXZombiesCampaign"; }
+};
+
+class ObjectiveKillZombiesDarkZone : public ObjectiveKillZombiesBase {
+public:
+    static void Describe(Engine::Type<ObjectiveKillZombiesDarkZone>& type) {
+        type.Name("Kelvo::ObjectiveKillZombiesDarkZone").Base<ObjectiveKillZombiesBase>();
+    }
+    static constexpr const char* id = "killZombiesDarkZone";
+    bool hasShortcut() const override { return true; }
+    std::string objectiveAnalyticName() const override { return id; }
+    std::string m_LocalizationId() const override { return "ID_ObjectiveKillXZombiesDarkZone"; }
+};
+
+class ObjectiveKillZombiesArena : public ObjectiveKillZombiesBase {
+public:
+    static void Describe(Engine::Type<ObjectiveKillZombiesArena>& type) {
+        type.Name("Kelvo::ObjectiveKillZombiesArena").Base<ObjectiveKillZombiesBase>();
+    }
+    static constexpr const char* id = "killZombiesArena";
+    bool hasShortcut() const override { return true; }
+    std::string objectiveAnalyticName() const override { return id; }
+    std::string m_LocalizationId() const override { return "ID_ObjectiveKillXZombiesArena"; }
+};
+
+class ObjectiveKillZombiesVersus : public ObjectiveKillZombiesBase {
+public:
+    static void Describe(Engine::Type<ObjectiveKillZombiesVersus>& type) {
+        type.Name("Kelvo::ObjectiveKillZombiesVersus").Base<ObjectiveKillZombiesBase>();
+    }
+    static constexpr const char* id = "killZombiesVersus";
+    bool hasShortcut() const override { return true; }
+    std::string objectiveAnalyticName() const override { return id; }
+    std::string m_LocalizationId() const override { return "ID_ObjectiveKillXZombiesVersus"; }
+};
+
+class ObjectiveKillZombies : public ObjectiveKillZombiesBase {
+public:
+    static void Describe(Engine::Type<ObjectiveKillZombies>& type) {
+        type.Name("Kelvo::ObjectiveKillZombies").Base<ObjectiveKillZombiesBase>();
+    }
+    static constexpr const char* id = "killZombies";
+    bool hasShortcut() const override { return true; }
+    std::string objectiveAnalyticName() const override { return id; }
+    std::string m_LocalizationId() const override { return "ID_ObjectiveKillXZombies"; }
+};
+
+class ObjectiveDestroyBarrels : public Objective {
+public:
+    static void Describe(Engine::Type<ObjectiveDestroyBarrels>& type) {
+        type.Name("Kelvo::ObjectiveDestroyBarrels").Base<Objective>();
+    }
+    static constexpr const char* id = "destroyBarrels";
+    bool hasShortcut() const override { return true; }
+    std::string objectiveAnalyticName() const override { return id; }
+    std::string m_LocalizationId() const override { return "ID_ObjectiveDestroyXExplosiveBarrels"; }
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,58 @@
+#include "game/model/records/progression/DailyTasksDataRaw.h"
+#include "local/server/missions/MissionForms.h"
+#include "local/server/missions/PlayerRecords.h"
+#include "local/server/missions/RewardCredits.h"
+
+// The daily tasks' commands. The client counts what the player does and says so with "updatedailytask"; a claim
+// credits the rewards the server dealt, once, whatever the client believes it granted. A command names its task
+// by its place in the day's list (-1: the main task) and by its type, so that one meant for a task of another day
+// changes nothing.
+namespace Kelvo::Local {
+
+namespace {
+
+/// The task a command names, or none when the place or the type does not match the stored day.
+DailyTaskDataRaw* NamedTask(DailyTasksDataRaw& tasks, const Engine::Json& fields) {
+    const auto taskId = MissionForms::Int(MissionForms::Text(fields, "taskId"));
+    const std::string type = MissionForms::Text(fields, "taskType");
+    if (!taskId) return nullptr;
+    DailyTaskDataRaw* task = nullptr;
+    if (*taskId == -1)
+        task = tasks.mainTask.get();
+    else if (*taskId >= 0 && *taskId < static_cast<int32_t>(tasks.commonTasks.size()))
+        task = tasks.commonTasks[static_cast<size_t>(*taskId)].get();
+    return task && task->taskType == type ? task : nullptr;
+}
+
+int UpdateDailyTask(EndpointCall& call, const Engine::Json& fields) {
+    auto tasks = PlayerRecords::Load<DailyTasksDataRaw>(call, "dailyTasks");
+    DailyTaskDataRaw* task = NamedTask(*tasks, fields);
+    const auto value = MissionForms::Int(MissionForms::Text(fields, "value"));
+    if (!value || *value < 0) return ResultCode::BadRequest;
+    // A count for a task of a day gone by, or one already complete, changes nothing; the client counts on.
+    if (!task || task->current >= task->targetX) return ResultCode::Success;
+    // Counted as the client does, and no further past the target than one whole count.
+    task->current += std::min(*value, task->targetX);
+    PlayerRecords::Store(call, "dailyTasks", *tasks);
+    return ResultCode::Success;
+}
+
+int ClaimDailyTask(EndpointCall& call, const Engine::Json& fields) {
+    auto tasks = PlayerRecords::Load<DailyTasksDataRaw>(call, "dailyTasks");
+    DailyTaskDataRaw* task = NamedTask(*tasks, fields);
+    if (!task || task->current < task->targetX) return ResultCode::BadRequest;
+    if (task->claimed) return ResultCode::Success;
+    task->claimed = true;
+    RewardCredits credits(call);
+    const bool granted = credits.CreditAll(task->rewards);
+    PlayerRecords::Store(call, "dailyTasks", *tasks);
+    credits.Save();
+    return granted ? ResultCode::Success : ResultCode::BadRequest;
+}
+
+const bool registered = (ServerEndpoints::AddCommand("updatedailytask", UpdateDailyTask),
+                         ServerEndpoints::AddCommand("claimdailytask", ClaimDailyTask), true);
+
+}  // namespace
+
+}  // namespace Kelvo::Local

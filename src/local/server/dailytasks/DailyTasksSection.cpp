@@ -1,0 +1,27 @@
+#include "game/model/records/progression/DailyTasksDataRaw.h"
+#include "local/server/dailytasks/DailyTaskDeal.h"
+#include "local/server/players/PlayerClock.h"
+#include "local/server/players/PlayerSections.h"
+
+// "dailyTasks": the day's tasks, dealt anew at the player's first request of each local day. What was left
+// unclaimed the day before is gone with it.
+namespace Kelvo::Local {
+
+namespace {
+
+Engine::Json StartingDailyTasks(const EndpointCall&) {
+    DailyTasksDataRaw record;
+    return RecordJson(record);
+}
+
+bool DealOnNewDay(EndpointCall& call, DailyTasksDataRaw& record) {
+    if (!PlayerClock::StartsNewDay(call, "dailyTasksDay")) return false;
+    DailyTaskDeal::DealDay(record);
+    return true;
+}
+
+const AmendedSection<DailyTasksDataRaw> dailyTasksSection("dailyTasks", StartingDailyTasks, DealOnNewDay);
+
+}  // namespace
+
+}  // namespace Kelvo::Local

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/data/JsonSerializer.h"
+#include "engine/inject/Container.h"
+#include "framework/core/FrameworkFixture.h"
+#include "framework/server/buffer/ServerActionsBuffer.h"
+#include "game/model/cards/CardInventory.h"
+#include "game/model/energy/EnergyManager.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/model/objectives/GlobalObjective.h"
+#include "game/model/objectives/ObjectiveFactory.h"
+#include "game/model/objectives/ObjectiveServices.h"
+#include "game/model/records/progression/OperationPacksDataRaw.h"
+#include "game/model/rewards/GameReward.h"
+#include "game/model/wallet/Wallet.h"
+#include "game/start/profile/PlayerDetailManager.h"
+#include "game/start/server/commands/missions/MissionCommands.h"
+#include "game/start/server/missions/EndGameActions.h"
+
+namespace ObjectiveTests {
+
+using namespace Kelvo;
+using Engine::New;
+using Engine::Ref;
+
+/// Applies and remembers what the objectives hand over, as the operation packs' manager does.
+class RecordingManager : public Engine::Object, public IObjectiveManager {
+public:
+    void ObjectiveClaim(const Ref<Objective>& objective) override {
+        objective->ClaimLocally();
+        ++claims;
+    }
+    void ObjectiveIncrement(const Ref<Objective>& objective, int32_t value) override {
+        objective->IncrementLocally(value);
+        increments.push_back(value);
+    }
+    std::vector<int32_t> increments;
+    int claims = 0;
+};
+
+class Owner : public Engine::Object, public IObjectiveOwner {
+public:
+    std::string id() const override { return "3"; }
+};
+
+class ObjectiveEngineTest : public FrameworkTests::FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        container = New<Engine::Container>();
+        container->Bind(bus);
+        container->BindAs<IObjectiveManager>(manager);
+        auto parsing = New<GameRewardParsing>();
+        parsing->Construct(New<Wallet>(), New<CardInventory>(), New<EnergyManager>());
+        container->Bind(parsing);
+        container->Bind(New<HeroManager>());
+        auto profile = New<PlayerDetailManager>();
+        profile->Construct(nullptr, nullptr, nullptr, {}, {});
+        container->Bind(profile);
+        container->Bind(New<CardInventory>());
+        container->Bind(New<EnergyManager>());
+        container->Bind(New<Wallet>());
+        factory = New<ObjectiveFactory>(container);
+    }
+    /// A record as the server sends it: target X and Y, the count so far, and its rewards.
+    static Ref<ObjectiveDataRaw> Record(int32_t x, int32_t current, const std::string& y = "",
+                                        const std::string& rewards = "[]") {
+        return Engine::JsonSerializer::FromText<Ref<ObjectiveDataRaw>>(R"({"x":)" + std::to_string(x) + R"(,"val":)" +
+                                                                       std::to_string(current) + R"(,"y":")" + y +
+                                                                       R"(","r":)" + rewards + "}");
+    }
+    Ref<Objective> Make(const std::string& id, const Ref<ObjectiveDataRaw>& record) {
+        Ref<Objective> objective = factory->Create(id);
+        objective->Init(record, New<Owner>(), nullptr, 0);
+        return objective;
+    }
+
+    bool Logged(const std::string& part) const {
+        return std::ranges::any_of(errors,
+                                   [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    }
+
+    Ref<Tarnwick::Core::EventAggregator> bus = New<Tarnwick::Core::EventAggregator>();
+    Ref<RecordingManager> manager = New<RecordingManager>();
+    Ref<Engine::Container> container;
+    Ref<ObjectiveFactory> factory;
+};
+
+TEST_F(ObjectiveEngineTest, IncrementsReportOnlyWhatIsStillMissing) {
+    struct Case {
+        const char* what;
+        int32_t current;
+        int32_t by;
+        std::vector<int32_t> reported;
+    };
+    const std::vector<Case> cases = {
+        {"more than missing", 3, 10, {2}},
+        {"nothing", 3, 0, {}},
+        {"a negative amount", 3, -4, {}},
+        {"once complete", 5, 1, {}},
+    };
+    for (const Case& step : cases) {
+        manager->increments.clear();
+        const auto record = Record(5, step.current);
+        auto objective = Make("winCampaign", record);
+        auto quickWin = New<QuickWinCommand>();
+        quickWin->postData["isHard"] = "False";
+        quickWin->postData["wins"] = std::to_string(step.by);
+        bus->Publish(New<Tarnwick::Core::CommandAdded<QuickWinCommand>>(quickWin));
+        EXPECT_EQ(manager->increments, step.reported) << step.what;
+        objective->Dispose();
+    }
+}
+
+TEST_F(ObjectiveEngineTest, CampaignWinsCountTheirDifficultyOnlyAndStopOnceDisposed) {
+    auto normal = Make("winCampaign", Record(10, 0));
+    auto hard = Make("winHardCampaign", Record(10, 0));
+    const auto end = [this](const char* won, const char* isHard) {
+        auto action = New<EndGameAction>();
+        action->postData["isWin"] = won;
+        action->postData["isHard"] = isHard;
+        bus->Publish(action);
+    };
+    end("True", "False");
+    end("False", "False");
+    end("True", "True");
+    EXPECT_EQ(normal->current(), 1);
+    EXPECT_EQ(hard->current(), 1);
+    // A request without its values is logged by the counter and keeps the event from no other counter.
+    auto broken = New<EndGameAction>();
+    bus->Publish(broken);
+    normal->Dispose();
+    end("True", "False");
+    EXPECT_EQ(normal->current(), 1);
+    EXPECT_TRUE(Logged("no posted value isWin"));
+}
+
+TEST_F(ObjectiveEngineTest, StateSortingProgressAndTheTargetParameter) {
+    const auto claimable = Make("winCampaign", Record(5, 5));
+    const auto four = Make("winCampaign", Record(5, 4, "12"));
+    const auto one = Make("winCampaign", Record(5, 1, "word"));
+    const auto done = Make("winCampaign", Record(5, 5));
+    done->Claim();
+    EXPECT_EQ(manager->claims, 1);
+    std::vector<Ref<Objective>> list = {done, four, claimable, one};
+    std::ranges::sort(list, [](const auto& a, const auto& b) { return a->sortingNumber() < b->sortingNumber(); });
+    EXPECT_EQ(list, (std::vector<Ref<Objective>>{claimable, one, four, done}));
+    EXPECT_EQ(four->m_TargetYInt(), 12);
+    EXPECT_EQ(one->m_TargetYInt(), 0);
+    EXPECT_EQ(one->m_TargetY(), "word");
+    EXPECT_EQ(Make("winCampaign", Record(5, 7))->progress(), 1.0f) << "beyond the target";
+    EXPECT_EQ(Make("winCampaign", Record(0, 0))->progress(), 1.0f) << "no target";
+    EXPECT_EQ(done->state(), Objective::State::Completed);
+    EXPECT_EQ(claimable->state(), Objective::State::Claimable);
+}
+
+TEST_F(ObjectiveEngineTest, AClaimedObjectiveOffersItsRewardsToNoSearch) {
+    const std::string rewards = R"([{"type":6,"amount":20}])";
+    const auto open = Make("winCampaign", Record(5, 5, "", rewards));
+    const auto claimed = Make("winCampaign", Record(5, 5, "", rewards));
+    claimed->Claim();
+    ASSERT_EQ(open->rewards().size(), 1u);
+    EXPECT_TRUE(open->ContainsReward(*open->rewards().front()));
+    EXPECT_FALSE(claimed->ContainsReward(*open->rewards().front()));
+}
+
+TEST_F(ObjectiveEngineTest, EveryIdOfTheTableMakesItsOwnKindAndAnUnknownOneNone) {
+    const std::vector<std::string> ids = ObjectiveFactory::ids();
+    EXPECT_EQ(ids.size(), 72u);
+    EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size());
+    for (const std::string& id : ids) {
+        const Ref<Objective> objective = factory->Create(id);
+        ASSERT_TRUE(objective) << id;
+        EXPECT_EQ(objective->objectiveAnalyticName(), id);
+        EXPECT_FALSE(objective->m_LocalizationId().empty()) << id;
+    }
+    EXPECT_FALSE(factory->Create("WinMissions"));
+    EXPECT_TRUE(Logged("Can not find objective: WinMissions"));
+}
+
+TEST_F(ObjectiveEngineTest, AStateObjectiveChecksAFrameLaterUnlessItWasReplacedFirst) {
+    // The roster holds no unlocked hero, so the check finds nothing to count; a level check counts the level.
+    auto level = Make("teamLevel", Record(5, 0));
+    auto replaced = Make("teamLevel", Record(5, 0));
+    replaced->Dispose();
+    EXPECT_TRUE(manager->increments.empty()) << "nothing before the frame";
+    RunFrames(2);
+    EXPECT_EQ(level->current(), 1);
+    EXPECT_EQ(replaced->current(), 0);
+}
+
+}  // namespace ObjectiveTests

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "../LocalServerFixture.h"
+
+namespace DailyTaskCommandTests {
+using namespace Kelvo::Local;
+using Engine::Json;
+
+class DailyTaskCommandsTest : public LocalServerFixture {
+protected:
+    void SetUp() override {
+        LocalServerFixture::SetUp();
+        token = SignIn("ann");
+    }
+    Json PlayerData() { return *Post("getplayerdata", {{"token", token}}).Find("playerData"); }
+    static const Json& Task(const Json& data, int index) {
+        const Json& tasks = *data.Find("dailyTasks");
+        return index < 0 ? *tasks.Find("main") : (*tasks.Find("tasks"))[static_cast<size_t>(index)];
+    }
+    /// The place of the first task of a type in the day's list.
+    static int IndexOf(const Json& data, const std::string& type) {
+        const Json& tasks = *data.Find("dailyTasks")->Find("tasks");
+        for (size_t i = 0; i < tasks.size(); ++i)
+            if (tasks[i].Find("type")->AsString() == type) return static_cast<int>(i);
+        return -1;
+    }
+    int64_t Update(const std::string& id, const std::string& type, const std::string& value) {
+        return SendCommand(token, "u" + std::to_string(++batches), "updatedailytask",
+                           Fields({{"taskId", id}, {"taskType", type}, {"value", value}}));
+    }
+    int64_t Claim(const std::string& id, const std::string& type, const std::string& bufferId) {
+        return SendCommand(token, bufferId, "claimdailytask", Fields({{"taskId", id}, {"taskType", type}}));
+    }
+    static int64_t Soft(const Json& data) { return data.Find("wallet")->Find("soft")->AsInt(); }
+
+    std::string token;
+    int batches = 0;
+};
+
+TEST_F(DailyTaskCommandsTest, TheDayIsDealtWithAMainTaskAndChainedLoginWindows) {
+    const Json data = PlayerData();
+    EXPECT_EQ(Task(data, -1).Find("type")->AsString(), "main");
+    const Json& tasks = *data.Find("dailyTasks")->Find("tasks");
+    ASSERT_GE(tasks.size(), 3u);
+    const int login = IndexOf(data, "login");
+    ASSERT_GE(login, 0);
+    // The second window follows the first one, which comes earlier in the list.
+    EXPECT_EQ(Task(data, login + 1).Find("type")->AsString(), "login");
+    EXPECT_EQ(Task(data, login + 1).Find("prev")->AsInt(), login);
+    EXPECT_GT(Task(data, login + 1).Find("tx")->AsInt(), Task(data, login).Find("tx")->AsInt());
+    EXPECT_GE(IndexOf(data, "winCampaign"), 0);
+}
+
+TEST_F(DailyTaskCommandsTest, AClaimCreditsTheDealtRewardsOnceAndOnlyForADoneTaskOfToday) {
+    const Json data = PlayerData();
+    const int wins = IndexOf(data, "winCampaign");
+    const std::string id = std::to_string(wins);
+    const int64_t target = Task(data, wins).Find("tx")->AsInt();
+    const int64_t reward = (*Task(data, wins).Find("rewards"))[0].Find("amount")->AsInt();
+    const int64_t soft = Soft(data);
+
+    EXPECT_EQ(Claim(id, "winCampaign", "early"), ResultCode::BadRequest) << "not done yet";
+    EXPECT_EQ(Update(id, "winCampaign", "-3"), ResultCode::BadRequest);
+    // A count for a task of another type at that place is one of another day: nothing changes.
+    EXPECT_EQ(Update(id, "openCrates", "5"), ResultCode::Success);
+    EXPECT_EQ(Task(PlayerData(), wins).Find("val")->AsInt(), 0);
+    EXPECT_EQ(Update(id, "winCampaign", "1"), ResultCode::Success);
+    EXPECT_EQ(Update(id, "winCampaign", std::to_string(target)), ResultCode::Success);
+    EXPECT_EQ(Task(PlayerData(), wins).Find("val")->AsInt(), 1 + target);
+
+    EXPECT_EQ(Claim(id, "winCampaign", "claim"), ResultCode::Success);
+    EXPECT_EQ(Claim(id, "winCampaign", "claim"), ResultCode::Success) << "a batch sent again";
+    EXPECT_EQ(Claim(id, "winCampaign", "claim again"), ResultCode::Success) << "a second claim";
+    const Json after = PlayerData();
+    EXPECT_TRUE(Task(after, wins).Find("claimed")->AsBool());
+    EXPECT_EQ(Soft(after), soft + reward);
+}
+
+TEST_F(DailyTaskCommandsTest, TheMainTaskCountsUnderMinusOneAndTheNextDayDealsFreshTasks) {
+    const Json data = PlayerData();
+    const int64_t target = Task(data, -1).Find("tx")->AsInt();
+    EXPECT_EQ(Update("-1", "main", std::to_string(target)), ResultCode::Success);
+    EXPECT_EQ(Claim("-1", "main", "main"), ResultCode::Success);
+    EXPECT_TRUE(Task(PlayerData(), -1).Find("claimed")->AsBool());
+    // The same day keeps the tasks; the next one deals new ones.
+    server->AddSeconds(60);
+    EXPECT_TRUE(Task(PlayerData(), -1).Find("claimed")->AsBool());
+    server->AddSeconds(24 * 60 * 60);
+    const Json next = PlayerData();
+    EXPECT_FALSE(Task(next, -1).Find("claimed")->AsBool());
+    EXPECT_EQ(Task(next, -1).Find("val")->AsInt(), 0);
+    EXPECT_EQ(Claim("-1", "main", "yesterday"), ResultCode::BadRequest);
+}
+
+}  // namespace DailyTaskCommandTests
