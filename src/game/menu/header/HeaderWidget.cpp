@@ -18,10 +18,10 @@
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/rewards/PlayerLevelUpDialog.h"
+#include "game/menu/settings/SettingsDialog.h"
 #include "game/model/data/core/PortraitsData.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/vip/VipManager.h"
-#include "game/social/settings/SettingsDialog.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
 

@@ -1,6 +1,6 @@
 #include "framework/server/ServerFixture.h"
+#include "game/menu/inbox/InboxManager.h"
 #include "game/model/data/core/InboxData.h"
-#include "game/social/inbox/InboxManager.h"
 #include "game/start/server/inbox/InboxActions.h"
 
 namespace InboxActionsTests {

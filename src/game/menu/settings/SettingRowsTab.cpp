@@ -1,8 +1,8 @@
-#include "game/social/settings/SettingRowsTab.h"
+#include "game/menu/settings/SettingRowsTab.h"
 
 #include "framework/gui/scroll/GUIPooledGrid.h"
-#include "game/social/settings/SettingRecordGui.h"
-#include "game/social/settings/SettingValueData.h"
+#include "game/menu/settings/SettingRecordGui.h"
+#include "game/menu/settings/SettingValueData.h"
 
 namespace Kelvo {
 

@@ -1,4 +1,4 @@
-#include "game/social/settings/SettingRecordGui.h"
+#include "game/menu/settings/SettingRecordGui.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/gui/GuiFixture.h"
-#include "game/social/settings/SettingValueData.h"
+#include "game/menu/settings/SettingValueData.h"
 
 namespace KelvoTests {
 

@@ -6,7 +6,7 @@
 
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
-#include "game/social/notifications/NotificationManager.h"
+#include "game/menu/notifications/NotificationManager.h"
 
 // The scenario step that reads whether the game would tell the player of a kind of moment, which needs both the
 // phone's permission and the player's switch of the kind:

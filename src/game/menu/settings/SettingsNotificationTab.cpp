@@ -1,9 +1,9 @@
-#include "game/social/settings/SettingsNotificationTab.h"
+#include "game/menu/settings/SettingsNotificationTab.h"
 
+#include "game/menu/notifications/NotificationManager.h"
+#include "game/menu/notifications/NotificationSetting.h"
+#include "game/menu/settings/SettingValueData.h"
 #include "game/model/vip/VipManager.h"
-#include "game/social/notifications/NotificationManager.h"
-#include "game/social/notifications/NotificationSetting.h"
-#include "game/social/settings/SettingValueData.h"
 
 namespace Kelvo {
 

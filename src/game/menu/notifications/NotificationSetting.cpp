@@ -1,6 +1,6 @@
-#include "game/social/notifications/NotificationSetting.h"
+#include "game/menu/notifications/NotificationSetting.h"
 
-#include "game/social/notifications/NotificationManager.h"
+#include "game/menu/notifications/NotificationManager.h"
 
 namespace Kelvo {
 

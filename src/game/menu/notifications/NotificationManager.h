@@ -11,9 +11,9 @@
 #include "engine/tasks/Subject.h"
 #include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
-#include "game/social/notifications/INotificationScheduler.h"
-#include "game/social/notifications/NotificationReminderType.h"
-#include "game/social/notifications/NotificationType.h"
+#include "game/menu/notifications/INotificationScheduler.h"
+#include "game/menu/notifications/NotificationReminderType.h"
+#include "game/menu/notifications/NotificationType.h"
 #include "game/start/data/IKelvoDataManager.h"
 
 namespace Tarnwick::Core {

@@ -1,4 +1,4 @@
-#include "game/social/settings/SettingsGameTab.h"
+#include "game/menu/settings/SettingsGameTab.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -6,10 +6,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/NotAvailableNotice.h"
+#include "game/menu/settings/SettingValueData.h"
+#include "game/menu/settings/SettingsReset.h"
 #include "game/model/data/core/VipData.h"
 #include "game/model/vip/VipManager.h"
-#include "game/social/settings/SettingValueData.h"
-#include "game/social/settings/SettingsReset.h"
 #include "game/start/downloads/AssetsPreDownloadManager.h"
 #include "game/start/settings/SettingsData.h"
 #include "game/start/settings/SettingsManager.h"

@@ -1,4 +1,4 @@
-#include "game/social/settings/SettingsReset.h"
+#include "game/menu/settings/SettingsReset.h"
 
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/menu/dialogs/ConfirmDialog.h"

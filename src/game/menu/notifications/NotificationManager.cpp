@@ -1,4 +1,4 @@
-#include "game/social/notifications/NotificationManager.h"
+#include "game/menu/notifications/NotificationManager.h"
 
 #include <algorithm>
 
@@ -8,10 +8,10 @@
 #include "framework/core/scenes/Scene.h"
 #include "framework/core/scenes/SceneInstaller.h"
 #include "framework/server/notifications/INotificationService.h"
+#include "game/menu/notifications/NotificationSetting.h"
+#include "game/menu/notifications/NotificationSetupDenied.h"
 #include "game/model/data/core/NotificationsData.h"
 #include "game/model/records/core/DatabasePlayerData.h"
-#include "game/social/notifications/NotificationSetting.h"
-#include "game/social/notifications/NotificationSetupDenied.h"
 #include "game/start/login/PlayerManager.h"
 
 namespace Kelvo {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/social/notifications/LocalNotification.h"
+#include "game/menu/notifications/LocalNotification.h"
 
 namespace Kelvo {
 

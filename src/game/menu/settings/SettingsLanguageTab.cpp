@@ -1,4 +1,4 @@
-#include "game/social/settings/SettingsLanguageTab.h"
+#include "game/menu/settings/SettingsLanguageTab.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"

@@ -1,4 +1,4 @@
-#include "game/social/settings/SettingsDialog.h"
+#include "game/menu/settings/SettingsDialog.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

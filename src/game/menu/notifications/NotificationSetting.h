@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
-#include "game/social/notifications/NotificationType.h"
+#include "game/menu/notifications/NotificationType.h"
 
 namespace Kelvo {
 

@@ -10,10 +10,10 @@
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/scenes/Scene.h"
 #include "framework/server/notifications/INotificationService.h"
+#include "game/menu/notifications/NotificationManager.h"
+#include "game/menu/notifications/NotificationSetting.h"
+#include "game/menu/notifications/NotificationSetupDenied.h"
 #include "game/model/data/core/NotificationsData.h"
-#include "game/social/notifications/NotificationManager.h"
-#include "game/social/notifications/NotificationSetting.h"
-#include "game/social/notifications/NotificationSetupDenied.h"
 
 namespace NotificationTests {
 

@@ -1,4 +1,4 @@
-#include "game/social/settings/SettingValueData.h"
+#include "game/menu/settings/SettingValueData.h"
 
 #include "engine/core/Log.h"
 #include "game/model/data/core/VipData.h"

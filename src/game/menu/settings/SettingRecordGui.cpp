@@ -1,10 +1,10 @@
-#include "game/social/settings/SettingRecordGui.h"
+#include "game/menu/settings/SettingRecordGui.h"
 
 #include "engine/scene/GameObject.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
-#include "game/social/settings/SettingValueData.h"
+#include "game/menu/settings/SettingValueData.h"
 
 namespace Kelvo {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/social/settings/SettingRowsTab.h"
+#include "game/menu/settings/SettingRowsTab.h"
 
 namespace Engine {
 class Button;

@@ -4,7 +4,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Object.h"
 #include "engine/core/Type.h"
-#include "game/social/notifications/NotificationType.h"
+#include "game/menu/notifications/NotificationType.h"
 
 namespace Kelvo {
 

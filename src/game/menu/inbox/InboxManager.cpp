@@ -1,0 +1,3 @@
+#include "game/menu/inbox/InboxManager.h"
+
+KELVO_REGISTER(Kelvo::InboxManager);
