@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/NotAvailableNotice.h"
+#include "game/menu/profile/giftcodes/GiftCodeGuiManager.h"
 #include "game/menu/settings/SettingValueData.h"
 #include "game/menu/settings/SettingsReset.h"
 #include "game/model/data/core/VipData.h"
@@ -31,11 +32,13 @@ void SettingsGameTab::Describe(Engine::Type<SettingsGameTab>& type) {
 void SettingsGameTab::Construct(Engine::Ref<SettingsManager> settings,
                                 Engine::Optional<Engine::Ref<VipManager>> vipManager,
                                 Engine::Optional<Engine::Ref<AssetsPreDownloadManager>> assetsPreDownloadManager,
-                                Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
+                                Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                                Engine::Optional<Engine::Ref<GiftCodeGuiManager>> giftCodes) {
     m_Settings = std::move(settings);
     m_VipManager = std::move(vipManager.value);
     m_AssetsPreDownloadManager = std::move(assetsPreDownloadManager.value);
     m_ConfirmDialog = std::move(confirmDialog.value);
+    m_GiftCodes = std::move(giftCodes.value);
 }
 
 void SettingsGameTab::FirstInitialize() {
@@ -105,8 +108,9 @@ void SettingsGameTab::OnResetClicked() {
 }
 
 void SettingsGameTab::OnRedeemClicked() {
-    // TODO(gift-codes): the gift-code dialog opens here once it exists.
-    Engine::Log::Info("The gift codes are not available yet");
+    if (m_GiftCodes && m_GiftCodes->ShowDialog()) return;
+    // A menu without the gift-code dialog (the offline one) says so rather than doing nothing.
+    Engine::Log::Info("The gift codes are not available here");
     ShowNotAvailableYet(m_ConfirmDialog.get(), localization.get());
 }
 

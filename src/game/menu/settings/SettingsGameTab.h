@@ -10,6 +10,7 @@ namespace Kelvo {
 
 class AssetsPreDownloadManager;
 class ConfirmDialog;
+class GiftCodeGuiManager;
 class SettingsManager;
 class VipManager;
 
@@ -21,7 +22,8 @@ public:
     static void Describe(Engine::Type<SettingsGameTab>& type);
     void Construct(Engine::Ref<SettingsManager> settings, Engine::Optional<Engine::Ref<VipManager>> vipManager,
                    Engine::Optional<Engine::Ref<AssetsPreDownloadManager>> assetsPreDownloadManager,
-                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog);
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                   Engine::Optional<Engine::Ref<GiftCodeGuiManager>> giftCodes);
 
     void OnResetClicked();
 
@@ -44,6 +46,7 @@ private:
     Engine::Ref<VipManager> m_VipManager;
     Engine::Ref<AssetsPreDownloadManager> m_AssetsPreDownloadManager;
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<GiftCodeGuiManager> m_GiftCodes;
 };
 
 }  // namespace Kelvo
