@@ -76,6 +76,14 @@ std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep&
     if (what == "give") return {"give", {{"section", word(1)}, {"path", word(2)}, {"amount", word(3)}}};
     if (what == "win") return {"win", {{"from", word(1)}, {"to", word(2)}}};
     if (what == "tutorial") return {"tutorial", {{"id", word(1)}}};
+    if (what == "message") {
+        // "server message TITLE [REWARDS] [important]", as `server message "Supplies" Hard:50`.
+        Engine::HttpFields fields = {{"title", word(1)}};
+        for (size_t i = 2; i < step.words.size(); ++i)
+            fields.push_back(word(i) == "important" ? std::pair<std::string, std::string>{"important", "1"}
+                                                    : std::pair<std::string, std::string>{"rewards", word(i)});
+        return {"message", fields};
+    }
     if (what == "forget") return {"forget", {}};
     if (what == "heard") {
         // "server heard A B", "server heard once A B" or "server heard no A B".
@@ -89,7 +97,7 @@ std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep&
     }
     throw DriveFailure(
         "server takes fail, status, broken, delay, lose-reply, down, up, clock, push, ban, unban, maintenance, give, "
-        "tutorial, win, heard, forget or clear");
+        "tutorial, win, message, heard, forget or clear");
 }
 
 /// The control request sent to a server elsewhere; waits for its answer, as the step must.

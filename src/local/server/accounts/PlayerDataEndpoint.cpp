@@ -1,9 +1,10 @@
 #include "local/server/GameServer.h"
 #include "local/server/claims/OfflineEarnings.h"
 #include "local/server/config/ConfigurationReply.h"
+#include "local/server/inbox/ServerInbox.h"
 
-// "getplayerdata": the player record with every registered section, the changed sheets and the configuration
-// version; the list of sheets is empty when none changed, never absent.
+// "getplayerdata": the player record with every registered section, the fresh inbox, the changed sheets and the
+// configuration version; the list of sheets is empty when none changed, never absent.
 namespace Kelvo::Local {
 
 namespace {
@@ -17,6 +18,7 @@ int GetPlayerData(EndpointCall& call) {
     playerData["wallet"] = Engine::Json::Object();
     ServerEndpoints::FillSections(call, playerData);
     call.reply["playerData"] = std::move(playerData);
+    call.reply["inbox"] = ServerInbox::Fresh(call.database, call.playerId, call.now);
     ConfigurationReply::AddSheets(call);
     return ResultCode::Success;
 }

@@ -1,7 +1,7 @@
 #include "local/server/ServerEndpoints.h"
 
-// The requests of features whose server side is not open yet: the arenas, the raids, the crates, the alien gifts,
-// the inbox and versus. Each is refused with an error, never a false success, after the command batches it carries
+// The requests of features whose server side is not open yet: the arenas, the raids, the crates, the alien gifts
+// and versus. Each is refused with an error, never a false success, after the command batches it carries
 // were applied, so that the player's other changes are not held back by it.
 namespace Kelvo::Local {
 
@@ -23,7 +23,6 @@ constexpr ClosedFeature kClosed[] = {
     {"claimfreecrate", "the crates"},
     {"openaliengift", "the alien gifts"},
     {"claimaliengift", "the alien gifts"},
-    {"getallmessages", "the inbox"},
     {"getversusdata", "versus"},
 };
 

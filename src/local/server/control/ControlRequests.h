@@ -26,6 +26,8 @@ constexpr std::string_view kControlPrefix = "/control/";
 ///   maintenance [url=U]          answers every request with 4156 and the page; no url ends it
 ///   give section=S path=P amount=N [player=ID]   adds N to the count at P ("a.b") of the player's section S
 ///   win from=A to=B [player=ID]   marks the campaign missions A to B as won on Normal with all three stars
+///   message [title=T] [sender=S] [preview=P] [text=X] [rewards=Hard:50,...] [expiry=SECONDS] [important=1]
+///           [type=N] [data=HERO] [player=ID]   leaves a message in the player's inbox and pushes the news
 ///   journal [after=SEQ] [player=ID]   the balance journal's rows after SEQ, the balances now and the player
 ///   clear                        ends everything forced
 FormReply ControlRequest(GameServer& server, const std::string& verb, const Engine::HttpFields& form);
