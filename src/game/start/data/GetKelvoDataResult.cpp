@@ -4,6 +4,7 @@
 #include "game/model/records/competition/ArenaDataRaw.h"
 #include "game/model/records/competition/HolidayArenaDefinitionDataRaw.h"
 #include "game/model/records/core/DatabasePlayerData.h"
+#include "game/model/records/core/InboxDataRaw.h"
 
 namespace Kelvo {
 
@@ -14,7 +15,8 @@ void GetKelvoDataResult::Describe(Engine::Type<GetKelvoDataResult>& type) {
         .Field("powerFight", &GetKelvoDataResult::powerFight)
         .Field("arena", &GetKelvoDataResult::arena)
         .Field("nextArenaTimestamp", &GetKelvoDataResult::nextArenaTimestamp)
-        .Field("holidayArena", &GetKelvoDataResult::holidayArena);
+        .Field("holidayArena", &GetKelvoDataResult::holidayArena)
+        .Field("inbox", &GetKelvoDataResult::inbox);
 }
 
 }  // namespace Kelvo

@@ -11,6 +11,7 @@ namespace Kelvo {
 // reply on are spared compiling every record's description.
 class DatabasePlayerData;
 class ArenaDataRaw;
+class InboxDataRaw;
 namespace Alliances {
 class AlliancePowerFightDefinitionDataRaw;
 }
@@ -30,7 +31,8 @@ public:
     /// Start of the next arena; -1 when the reply has none.
     int64_t nextArenaTimestamp = -1;
     Engine::Ref<HolidayArena::HolidayArenaDefinitionDataRaw> holidayArena;
-    // TODO(inbox, offers, sales, alliances, versus, events): the reply's "inbox", "offers", "sales", "alliance",
+    Engine::Ref<InboxDataRaw> inbox;
+    // TODO(offers, sales, alliances, versus, events): the reply's "offers", "sales", "alliance",
     // "versusDefinition" and "eventCycles"; a mission-end reply then passes its offers, sales and alliance on too.
 };
 
