@@ -17,6 +17,7 @@ class CardInventory;
 class GameModesUnlockData;
 class GameModesUnlockManager;
 class HeroManager;
+class InboxManager;
 class SelectCampaignManager;
 class TutorialManager;
 
@@ -34,7 +35,8 @@ public:
                    Engine::Optional<Engine::Ref<CardInventory>> cardInventory = {},
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager = {},
                    Engine::Optional<Engine::Ref<SelectCampaignManager>> selectCampaignManager = {},
-                   Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {});
+                   Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {},
+                   Engine::Optional<Engine::Ref<InboxManager>> inboxManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -78,6 +80,7 @@ private:
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<SelectCampaignManager> m_SelectCampaignManager;
     Engine::Ref<TutorialManager> m_TutorialManager;
+    Engine::Ref<InboxManager> m_InboxManager;
     // The record whose notices are connected; the unlocks make it at their start.
     Engine::Ref<GameModesUnlockData> m_UnlockData;
     std::vector<Engine::Ref<GuiNotification>> m_GuiNotifications;

@@ -16,6 +16,7 @@
 #include "framework/gui/references/GUIReference.h"
 #include "framework/server/requests/GetDataServerResult.h"
 #include "game/menu/badges/GuiNotificationManager.h"
+#include "game/menu/badges/InboxGuiNotification.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/rewards/PlayerLevelUpDialog.h"
 #include "game/menu/settings/SettingsDialog.h"
