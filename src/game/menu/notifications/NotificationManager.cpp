@@ -1,18 +1,29 @@
 #include "game/menu/notifications/NotificationManager.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/inject/Container.h"
+#include "engine/platform/Calendar.h"
+#include "engine/tasks/Wait.h"
+#include "framework/config/ConfigurationsModule.h"
+#include "framework/core/formatting/TimeTools.h"
 #include "framework/core/persistence/PersistenceModule.h"
 #include "framework/core/scenes/Scene.h"
 #include "framework/core/scenes/SceneInstaller.h"
+#include "framework/server/module/ServerModule.h"
 #include "framework/server/notifications/INotificationService.h"
+#include "framework/server/requests/GetDataServerResult.h"
 #include "game/menu/notifications/NotificationSetting.h"
 #include "game/menu/notifications/NotificationSetupDenied.h"
 #include "game/model/data/core/NotificationsData.h"
 #include "game/model/records/core/DatabasePlayerData.h"
+#include "game/model/tables/client/PlayerConstants.h"
+#include "game/modes/offline/OfflineManager.h"
 #include "game/start/login/PlayerManager.h"
+#include "game/start/server/commands/inbox/InboxCommands.h"
 
 namespace Kelvo {
 
@@ -23,16 +34,30 @@ namespace {
 
 /// After the managers that the masks' readers depend on, as the other feature models.
 constexpr int32_t kDataOrder = 100;
+constexpr const char* kChannel = "default";
+/// The hours in which notifications may appear, on the device's clock.
+constexpr double kPlayTimeStart = 7 * 3600.0, kPlayTimeEnd = 23 * 3600.0 + 59 * 60.0 + 59.0;
+
+const Tarnwick::Core::Notifications::Channel& DefaultChannel() {
+    static const Tarnwick::Core::Notifications::Channel channel(kChannel, "Kelvo Orvands", "");
+    return channel;
+}
 
 }  // namespace
 
 void NotificationManager::Construct(
     Engine::Optional<Engine::Ref<Tarnwick::Core::Notifications::INotificationService>> service,
     Engine::Optional<Engine::Ref<PlayerManager>> playerManager,
-    Engine::Optional<Engine::Ref<Tarnwick::Core::PersistenceModule>> persistence) {
+    Engine::Optional<Engine::Ref<Tarnwick::Core::PersistenceModule>> persistence,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::ConfigurationsModule>> configurations,
+    Engine::Optional<Engine::Ref<OfflineManager>> offlineManager,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule) {
     m_Service = std::move(service.value);
     m_PlayerManager = std::move(playerManager.value);
     m_PersistenceModule = std::move(persistence.value);
+    m_Configurations = std::move(configurations.value);
+    m_OfflineManager = std::move(offlineManager.value);
+    m_ServerModule = std::move(serverModule.value);
 }
 
 Engine::Task<> NotificationManager::InitAsync() {
@@ -42,7 +67,97 @@ Engine::Task<> NotificationManager::InitAsync() {
     if (m_PlayerManager) m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), kDataOrder);
     if (m_PersistenceModule) m_LocalSettings = m_PersistenceModule->Load<LocalNotificationSettings>();
     if (m_Service) m_Service->OnClickedNotification().Add(this, &NotificationManager::OnNotificationClicked);
+    disposables().Add(
+        eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(this, &NotificationManager::OnPlayerData));
+    if (m_Service) StartService().Forget();
     co_await GameManager::InitAsync();
+}
+
+Engine::Task<> NotificationManager::StartService() {
+    using Tarnwick::Core::Notifications::InitializationStatus;
+    co_await m_Service->InitializeAsync({DefaultChannel()});
+    const InitializationStatus status = m_Service->initializationStatus();
+    Engine::Log::Info("Notifications service initialization completed with status: {}",
+                      Tarnwick::Core::Notifications::InitializationStatusName(status));
+    if (status == InitializationStatus::Success) SendDeviceToken().Forget();
+}
+
+Engine::Task<> NotificationManager::SendDeviceToken() {
+    Engine::Ref<Tarnwick::Core::Notifications::IDeviceToken> token;
+    // The token comes once the phone has it; a service that failed since will give none, and the wait ends.
+    while (!(token = co_await m_Service->GetDeviceTokenAsync())) {
+        if (m_Service->initializationStatus() != Tarnwick::Core::Notifications::InitializationStatus::Success)
+            co_return;
+        co_await Engine::Wait::RealSeconds(1.0);
+    }
+    Engine::Log::Info("Sending the device token of {}", token->ServiceProviderKey());
+    if (m_ServerModule) m_ServerModule->BufferAction(Engine::New<SetDeviceTokenCommand>(token->Token()));
+}
+
+void NotificationManager::OnPlayerData(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) {
+    const auto constants = m_Configurations ? m_Configurations->GetConfig<PlayerConstants>("PlayerConstants") : nullptr;
+    const auto row = constants ? constants->GetRow(PlayerConstants::Ids::maximumLocalNotifications) : nullptr;
+    if (row) m_MaximumNormalNotifications = static_cast<int32_t>(std::trunc(row->value()));
+}
+
+Engine::DateTime NotificationManager::DeliveryTime(Engine::DateTime display) {
+    const double time = display.TimeOfDay();
+    if (time >= kPlayTimeStart && time < kPlayTimeEnd) return display;
+    return display.Date().AddSeconds(kPlayTimeStart);
+}
+
+void NotificationManager::OnApplicationFocus(bool focused) {
+    Engine::Log::Info("OnApplicationFocus {}", focused ? "True" : "False");
+    if (!focused) ReSchedule();
+}
+
+void NotificationManager::ReSchedule() {
+    using Tarnwick::Core::Notifications::InitializationStatus;
+    if (!m_Service || m_Service->initializationStatus() != InitializationStatus::Success) return;
+    if (!m_Service->HasPermission() || !m_PlayerManager || !m_PlayerManager->playerDataLoaded()) return;
+    if (m_OfflineManager && m_OfflineManager->isActive()) return;
+    m_Service->CancellAllNotifications();
+    std::vector<Engine::Ref<LocalNotification>> requests;
+    for (auto& request : CollectNotifications())
+        if (request->type == NotificationType::LapsedPlayer || IsNotificationEnabled(request->type))
+            requests.push_back(std::move(request));
+    Schedule(requests);
+}
+
+void NotificationManager::Schedule(const std::vector<Engine::Ref<LocalNotification>>& collected) {
+    const int utcOffset = Tarnwick::Core::TimeTools::GetUtcOffset();
+    const auto localNow =
+        Engine::DateTime::FromSeconds(static_cast<double>(Engine::Calendar::gameSeconds() + utcOffset));
+    for (const auto& request : collected)
+        Engine::Log::Info("Requested notification: {} | {}",
+                          Engine::TypeOf<NotificationType>().EnumName(static_cast<int64_t>(request->type)),
+                          request->displayTime.SecondsSince(localNow));
+    // Earliest first; requests due at the same moment keep the order they were collected in.
+    std::vector<size_t> order(collected.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const double first = collected[a]->displayTime.totalSeconds(),
+                     second = collected[b]->displayTime.totalSeconds();
+        return first != second ? first < second : a < b;
+    });
+    const auto schedule = [&](int32_t id, Engine::DateTime local, std::string title, std::string body,
+                              Tarnwick::Core::Notifications::UserData userData) {
+        const auto utc = std::chrono::system_clock::time_point(
+            std::chrono::milliseconds(static_cast<int64_t>(std::llround((local.totalSeconds() - utcOffset) * 1000.0))));
+        m_Service->ScheduleNotification(id, utc, std::move(title), std::move(body), &DefaultChannel(),
+                                        std::move(userData), -1);
+    };
+    int32_t id = 0, ordinary = 0;
+    for (const size_t index : order) {
+        const auto& request = collected[index];
+        if (ordinary >= m_MaximumNormalNotifications && !request->important) continue;
+        if (!request->important) ++ordinary;
+        schedule(++id, DeliveryTime(request->displayTime), request->headline, request->message,
+                 {{"screen", request->screenToOpen}, {"data", request->extraData}});
+    }
+    if (m_SendTest)
+        schedule(kTestNotificationId, localNow.AddSeconds(30), "Title", "Test ",
+                 {{"screen", "campaign"}, {"data", ""}});
 }
 
 void NotificationManager::Dispose() {

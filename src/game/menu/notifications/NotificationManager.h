@@ -17,7 +17,10 @@
 #include "game/start/data/IKelvoDataManager.h"
 
 namespace Tarnwick::Core {
+class ConfigurationsModule;
+class IGetDataServerAction;
 class PersistenceModule;
+class ServerModule;
 namespace Notifications {
 class INotificationService;
 }
@@ -26,6 +29,7 @@ class INotificationService;
 namespace Kelvo {
 
 class NotificationSetting;
+class OfflineManager;
 class NotificationsData;
 class PlayerManager;
 
@@ -52,7 +56,10 @@ public:
     /// player manager the masks are never loaded.
     void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::Notifications::INotificationService>> service = {},
                    Engine::Optional<Engine::Ref<PlayerManager>> playerManager = {},
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::PersistenceModule>> persistence = {});
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::PersistenceModule>> persistence = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::ConfigurationsModule>> configurations = {},
+                   Engine::Optional<Engine::Ref<OfflineManager>> offlineManager = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::ServerModule>> serverModule = {});
     /// Creates the masks' model and joins the player manager's data hub.
     Engine::Task<> InitAsync() override;
     /// Takes the reply's "notificationSettings"; a reply without it keeps the masks.
@@ -93,20 +100,41 @@ public:
     /// Stops listening to the phone's taps.
     void Dispose() override;
 
+    /// Hands the due notifications to the phone in place of those it holds: the lapsed-player ones always, the
+    /// others when their kind is on, in the hours players are awake, and no more ordinary ones than the cap.
+    void ReSchedule();
+    /// When a notification due at `display` (the device's clock) appears: then, in the waking hours from 07:00 to
+    /// 23:59:59, else at 07:00 of its date.
+    static Engine::DateTime DeliveryTime(Engine::DateTime display);
+    /// The id of the notification that only a developer's build sends.
+    static constexpr int32_t kTestNotificationId = 300;
+    /// A developer's build also sends a test notification half a minute after each pass.
+    bool m_SendTest = false;
+
+protected:
+    void OnApplicationFocus(bool focused) override;
+
 private:
     void OnNotificationClicked(const std::map<std::string, std::string>& userData);
 
     Engine::Task<> SwitchAsync(NotificationType type, bool enabled);
+    Engine::Task<> StartService();
+    Engine::Task<> SendDeviceToken();
+    void OnPlayerData(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&);
+    void Schedule(const std::vector<Engine::Ref<LocalNotification>>& requests);
     void SwitchOn(NotificationType type);
 
     std::vector<Engine::Weak<INotificationScheduler>> m_Schedulers;
     Engine::Ref<Tarnwick::Core::Notifications::INotificationService> m_Service;
     Engine::Ref<PlayerManager> m_PlayerManager;
     Engine::Ref<Tarnwick::Core::PersistenceModule> m_PersistenceModule;
+    Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_Configurations;
+    Engine::Ref<OfflineManager> m_OfflineManager;
+    Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
+    /// The cap on ordinary notifications of one pass; important ones pass beyond it.
+    int32_t m_MaximumNormalNotifications = 2;
     Engine::Ref<NotificationsData> m_Data;
     Engine::Ref<LocalNotificationSettings> m_LocalSettings = Engine::New<LocalNotificationSettings>();
-    // TODO(notifications): start the phone's service (until then no tap reaches `clickedNotificationScreenData`),
-    // send its push token, and hand the collected notifications to the device when the game goes to the background.
 };
 
 }  // namespace Kelvo

@@ -151,3 +151,23 @@ TEST_F(NotificationManagerTest, TheSettingsListTwelveSwitchesThatReadAndWriteThr
 }
 
 }  // namespace NotificationTests
+
+namespace NotificationTests {
+
+TEST(NotificationDeliveryTime, ANotificationDueAtNightAppearsAtSevenOfItsDate) {
+    const Engine::DateTime day = Engine::DateTime::FromSeconds(1767225600);  // a midnight
+    const struct {
+        double dueAt, appearsAt;
+    } cases[] = {
+        {60, 7 * 3600},                  // 00:01
+        {6 * 3600 + 59 * 60, 7 * 3600},  // 06:59
+        {7 * 3600, 7 * 3600},            // 07:00:00 keeps its time
+        {86400 - 2, 86400 - 2},          // 23:59:58 keeps its time
+        {86400 - 1, 7 * 3600},           // 23:59:59 is outside
+        {12 * 3600 + 0.5, 12 * 3600 + 0.5},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NotificationManager::DeliveryTime(day.AddSeconds(c.dueAt)).SecondsSince(day), c.appearsAt) << c.dueAt;
+}
+
+}  // namespace NotificationTests
