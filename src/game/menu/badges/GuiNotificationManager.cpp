@@ -12,6 +12,7 @@
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
 #include "game/modes/tutorial/TutorialManager.h"
+#include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
 
 namespace Kelvo {
 
@@ -30,12 +31,14 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager,
                                        Engine::Optional<Engine::Ref<SelectCampaignManager>> selectCampaignManager,
                                        Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
+                                       Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager,
                                        Engine::Optional<Engine::Ref<InboxManager>> inboxManager) {
     m_HeroManager = std::move(heroManager.value);
     m_CardInventory = std::move(cardInventory.value);
     m_GameModesUnlockManager = std::move(gameModesUnlockManager.value);
     m_SelectCampaignManager = std::move(selectCampaignManager.value);
     m_TutorialManager = std::move(tutorialManager.value);
+    m_SelectDailyOpsManager = std::move(selectDailyOpsManager.value);
     m_InboxManager = std::move(inboxManager.value);
 }
 
@@ -60,7 +63,7 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<CampaignGuiNotification>(m_SelectCampaignManager, m_GameModesUnlockManager, self));
     add(Engine::New<CratesGuiNotification>());
     add(Engine::New<DealsGuiNotification>());
-    add(Engine::New<DailyOpsGuiNotification>());
+    add(Engine::New<DailyOpsGuiNotification>(m_SelectDailyOpsManager, m_GameModesUnlockManager, self));
     add(Engine::New<DailyTaskGuiNotification>());
     add(Engine::New<DarkZoneGuiNotification>());
     add(Engine::New<DistrictGuiNotification>(m_SelectCampaignManager,

@@ -19,6 +19,7 @@ class GameModesUnlockManager;
 class HeroManager;
 class InboxManager;
 class SelectCampaignManager;
+class SelectDailyOpsManager;
 class TutorialManager;
 
 /// The one place that answers whether a feature has a badge and how many things it counts. It owns a badge
@@ -36,6 +37,7 @@ public:
                    Engine::Optional<Engine::Ref<GameModesUnlockManager>> gameModesUnlockManager = {},
                    Engine::Optional<Engine::Ref<SelectCampaignManager>> selectCampaignManager = {},
                    Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {},
+                   Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager = {},
                    Engine::Optional<Engine::Ref<InboxManager>> inboxManager = {});
 
     Engine::Task<> InitAsync() override;
@@ -80,6 +82,7 @@ private:
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<SelectCampaignManager> m_SelectCampaignManager;
     Engine::Ref<TutorialManager> m_TutorialManager;
+    Engine::Ref<SelectDailyOpsManager> m_SelectDailyOpsManager;
     Engine::Ref<InboxManager> m_InboxManager;
     // The record whose notices are connected; the unlocks make it at their start.
     Engine::Ref<GameModesUnlockData> m_UnlockData;

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/menu/badges/CampaignGuiNotifications.h"
+#include "game/menu/badges/DailyOpsGuiNotification.h"
 #include "game/menu/badges/GuiNotification.h"
 
 namespace Kelvo {
@@ -18,7 +19,6 @@ class ArenaGuiNotification final : public GuiNotificationOff {};
 class CalendarGuiNotification final : public GuiNotificationOff {};
 class CratesGuiNotification final : public GuiNotificationOff {};
 class DealsGuiNotification final : public GuiNotificationOff {};
-class DailyOpsGuiNotification final : public GuiNotificationOff {};
 class DailyTaskGuiNotification final : public GuiNotificationOff {};
 class DarkZoneGuiNotification final : public GuiNotificationOff {};
 class EventsGuiNotification final : public GuiNotificationOff {};

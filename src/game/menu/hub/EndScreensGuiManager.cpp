@@ -10,6 +10,7 @@
 #include "game/modes/arena/ArenaMissionBase.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/tutorial/TutorialMission.h"
+#include "game/modes/zones/daily-ops/DailyOpMission.h"
 
 namespace Kelvo {
 
@@ -41,9 +42,9 @@ void EndScreensGuiManager::Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiM
 }
 
 std::string_view EndScreensGuiManager::GetScreenClass(const IMission* mission) {
-    // TODO(zones, arena, versus, titans): the daily ops, dark and abyssal zone, holiday arena, versus and titan
-    // missions.
+    // TODO(zones, arena, versus, titans): the dark and abyssal zone, holiday arena, versus and titan missions.
     if (dynamic_cast<const TutorialMission*>(mission)) return "Kelvo::TutorialEndScreen";
+    if (dynamic_cast<const DailyOpMission*>(mission)) return "Kelvo::DailyOpsEndScreen";
     if (dynamic_cast<const ArenaMissionBase*>(mission)) return "Kelvo::ArenaEndScreen";
     if (dynamic_cast<const CampaignMission*>(mission)) return "Kelvo::CampaignEndScreen";
     Engine::Log::Error("Menu The mission that has ended cannot be drawn with current EndGameScreen implementations.");

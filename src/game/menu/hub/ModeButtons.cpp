@@ -1,8 +1,10 @@
 #include "game/menu/hub/ModeButtons.h"
 
+#include <algorithm>
 #include <string>
 
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/modes/zones/daily-ops/DailyOpsManager.h"
 
 namespace Kelvo {
 
@@ -31,9 +33,13 @@ std::string DarkZoneGameModeButton::UnlockedText() const { return {}; }
 // no next arena time to count down to, and a countdown standing at nothing would mislead: the line stays empty.
 std::string ArenaGameModeButton::UnlockedText() const { return {}; }
 
-// TODO(zones): the remaining wins summed over the day's open element categories, and their element icons.
+// TODO(zones): the element icons of the day's open categories beside the line.
 std::string DailyOpsGameModeButton::UnlockedText() const {
-    return m_Localization ? m_Localization->LocalizeFormat("ID_WinsAvailableX", {std::to_string(0)}) : std::string();
+    int32_t wins = 0;
+    if (m_DailyOpsManager)
+        for (ElementType type : m_DailyOpsManager->GetAvailableElementCategories())
+            wins += std::max(0, m_DailyOpsManager->data()->GetRemainingWins(type));
+    return m_Localization ? m_Localization->LocalizeFormat("ID_WinsAvailableX", {std::to_string(wins)}) : std::string();
 }
 
 // TODO(events): the running events ("ID_ActiveEventsX") or the countdown to the next one ("ID_NextEventInX").

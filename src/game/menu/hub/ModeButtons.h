@@ -9,6 +9,8 @@
 // mode's own line under its title (see ModeButtons.cpp).
 namespace Kelvo {
 
+class DailyOpsManager;
+
 template <class Self>
 class ModeButtonOf : public LockAbleGameModeButton {
 protected:
@@ -55,8 +57,28 @@ KELVO_MODE_BUTTON(DarkZoneGameModeButton, DarkZone, isDarkZoneLocked, darkZoneLo
                   DarkZoneGuiNotification);
 KELVO_MODE_BUTTON(ArenaGameModeButton, Arena, isArenaModeLocked, arenaLockMission, "Kelvo::ArenaScreen",
                   ArenaGuiNotification);
-KELVO_MODE_BUTTON(DailyOpsGameModeButton, DailyOp, isDailyOpsLocked, dailyOpsLockMission, "Kelvo::DailyOpsScreen",
-                  DailyOpsGuiNotification);
+
+/// The daily operations' button, whose line sums the wins left in today's open categories.
+class DailyOpsGameModeButton : public ModeButtonOf<DailyOpsGameModeButton> {
+public:
+    static void Describe(Engine::Type<DailyOpsGameModeButton>& type) {
+        type.Name("Kelvo::DailyOpsGameModeButton").Base<LockAbleGameModeButton>();
+    }
+    static constexpr GameModesGui::GameMode kMode = GameModesGui::GameMode::DailyOp;
+    static constexpr auto kLocked = &GameModesUnlockManager::isDailyOpsLocked;
+    static constexpr auto kLockMission = &GameModesUnlockManager::dailyOpsLockMission;
+    static constexpr std::string_view kScreen = "Kelvo::DailyOpsScreen";
+    using Badge = DailyOpsGuiNotification;
+    void Construct(Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOpsManager) {
+        m_DailyOpsManager = std::move(dailyOpsManager.value);
+    }
+
+protected:
+    std::string UnlockedText() const override;
+
+private:
+    Engine::Ref<DailyOpsManager> m_DailyOpsManager;
+};
 KELVO_MODE_BUTTON(EventsGameModeButton, Event, isEventsLocked, eventsLockMission, "Kelvo::EventsScreen",
                   EventsGuiNotification);
 KELVO_MODE_BUTTON(MultiplayerGameModeButton, Multiplayer, isMultiplayerLocked, multiplayerLockMission,

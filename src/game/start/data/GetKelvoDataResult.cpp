@@ -1,6 +1,7 @@
 #include "game/start/data/GetKelvoDataResult.h"
 
 #include "game/model/records/alliances/AlliancePowerFightDefinitionDataRaw.h"
+#include "game/model/records/alliances/KelvoAllianceDataRaw.h"
 #include "game/model/records/competition/ArenaDataRaw.h"
 #include "game/model/records/competition/HolidayArenaDefinitionDataRaw.h"
 #include "game/model/records/core/DatabasePlayerData.h"
@@ -16,6 +17,7 @@ void GetKelvoDataResult::Describe(Engine::Type<GetKelvoDataResult>& type) {
         .Field("arena", &GetKelvoDataResult::arena)
         .Field("nextArenaTimestamp", &GetKelvoDataResult::nextArenaTimestamp)
         .Field("holidayArena", &GetKelvoDataResult::holidayArena)
+        .Field("alliance", &GetKelvoDataResult::alliance)
         .Field("inbox", &GetKelvoDataResult::inbox);
 }
 

@@ -14,7 +14,8 @@ class ArenaDataRaw;
 class InboxDataRaw;
 namespace Alliances {
 class AlliancePowerFightDefinitionDataRaw;
-}
+class KelvoAllianceDataRaw;
+}  // namespace Alliances
 namespace HolidayArena {
 class HolidayArenaDefinitionDataRaw;
 }
@@ -31,9 +32,11 @@ public:
     /// Start of the next arena; -1 when the reply has none.
     int64_t nextArenaTimestamp = -1;
     Engine::Ref<HolidayArena::HolidayArenaDefinitionDataRaw> holidayArena;
+    /// The player's alliance; absent without one.
+    Engine::Ref<Alliances::KelvoAllianceDataRaw> alliance;
     Engine::Ref<InboxDataRaw> inbox;
-    // TODO(offers, sales, alliances, versus, events): the reply's "offers", "sales", "alliance",
-    // "versusDefinition" and "eventCycles"; a mission-end reply then passes its offers, sales and alliance on too.
+    // TODO(offers, sales, versus, events): the reply's "offers", "sales", "versusDefinition" and "eventCycles"; a
+    // mission-end reply then passes its offers, sales and alliance on too.
 };
 
 }  // namespace Kelvo

@@ -12,6 +12,7 @@
 #include "game/model/data/core/CardsData.h"
 #include "game/model/data/core/NanobotsData.h"
 #include "game/model/data/core/PlayerDetailData.h"
+#include "game/model/data/core/ServerTime.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/data/progression/HeroesData.h"
 #include "game/model/data/progression/MissionManagerData.h"
@@ -23,12 +24,14 @@
 #include "game/model/rewards/GameReward.h"
 #include "game/model/wallet/Wallet.h"
 #include "game/modes/campaign/CampaignManager.h"
+#include "game/modes/zones/daily-ops/DailyOpsManager.h"
 #include "game/start/login/PlayerManager.h"
 #include "game/start/profile/PlayerDetailManager.h"
 
 // What a restart must keep of the player's progress, for the monkey's and the scenarios' checks: the wallet, the cards,
-// the heroes, the nanobots, the player's level and the campaign's record, as the device holds them once the end screen
-// has added what it presents. Energy and skill points are left out: they refill with time.
+// the heroes, the nanobots, the player's level, the campaign's and the daily operations' records, as the device
+// holds them once the end screen has added what it presents. Energy and skill points are left out: they refill with
+// time.
 namespace Kelvo {
 
 namespace {
@@ -68,6 +71,18 @@ Engine::Json HeroesKept(const HeroManager& manager) {
     return record;
 }
 
+/// The daily operations' record with each category bought open read as whether it is open now: the device ends the
+/// purchase at its own reckoning of midnight, the server at its own, and the two may part by a second.
+Engine::Json DailyOpsKept(const DailyOpsManager& manager, double now) {
+    Engine::Json record = RecordOf(manager.data());
+    Engine::Json* unlocks = record.Find("typeUnlocks");
+    if (!unlocks) return record;
+    std::vector<std::string> keys;
+    for (const auto& member : unlocks->members()) keys.push_back(member.key);
+    for (const auto& key : keys) (*unlocks)[key] = Engine::Json(static_cast<double>((*unlocks)[key].AsInt()) > now);
+    return record;
+}
+
 /// The end screen shows a mission's rewards, which the server has paid with its reply, and adds them to the device's
 /// balances only as its presentation ends; a quit adds them as the screen goes, and a restart reads them from the
 /// server. So the device's progress is read with them added, exactly once, as the screen would.
@@ -88,6 +103,8 @@ std::string KeptProgress() {
     const auto campaign = DriveSteps::FromLoadedScenes<CampaignManager>();
     if (!wallet || !cards || !heroes || !nanobots || !player || !campaign) return {};
     ClaimPresentedRewards(*campaign);
+    // A daily operation's end screen adds what the server paid the same way.
+    if (const auto dailyOps = DriveSteps::FromLoadedScenes<DailyOpsManager>()) dailyOps->ClaimLastDailyOpRewardsLocal();
     Engine::Json kept = Engine::Json::Object();
     kept["wallet"] = RecordOf(wallet->data());
     kept["cards"] = RecordOf(cards->data());
@@ -95,6 +112,9 @@ std::string KeptProgress() {
     kept["nanobots"] = RecordOf(nanobots->data());
     kept["player"] = RecordOf(player->data());
     kept["missions"] = RecordOf(campaign->data());
+    if (const auto dailyOps = DriveSteps::FromLoadedScenes<DailyOpsManager>())
+        kept["dailyOps"] =
+            DailyOpsKept(*dailyOps, players->serverTime() ? players->serverTime()->currentTimeStamp() : 0);
     return kept.Dump(1);
 }
 

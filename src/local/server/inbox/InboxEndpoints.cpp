@@ -6,7 +6,7 @@
 
 // The inbox's requests: "getallmessages" answers the fresh messages; the commands "readmessage" archive a message
 // as read, and "claimmessage" and "claimalliancemessage" credit its rewards once, stamping "claimed" with the
-// server's time. The player's archive is a section of the player data.
+// server's time. The player data carries the fresh messages beside the player's record, and the archive in it.
 namespace Kelvo::Local {
 
 namespace {
@@ -45,6 +45,8 @@ int ClaimMessage(EndpointCall& call, const Engine::Json& fields) {
     ServerInbox::Store(call.database, call.playerId, *message);
     return granted ? ResultCode::Success : ResultCode::BadRequest;
 }
+
+void FillFresh(EndpointCall& call) { call.reply["inbox"] = ServerInbox::Fresh(call.database, call.playerId, call.now); }
 
 void FillArchive(EndpointCall& call, Engine::Json& playerData) {
     playerData["messageArchive"] = ServerInbox::Archive(call.database, call.playerId, call.now);

@@ -1,20 +1,18 @@
 #include <optional>
 
 #include "engine/data/JsonSerializer.h"
-#include "game/model/records/core/EnemyIntroDataRaw.h"
 #include "game/model/records/core/EnergyDataRaw.h"
 #include "game/model/records/core/PlayerDetailDataRaw.h"
 #include "game/model/records/core/TutorialDataRaw.h"
 #include "game/model/records/progression/MissionManagerDataRaw.h"
 #include "game/model/tables/missions/MissionsConfig.h"
 #include "game/model/tables/store/Energy.h"
-#include "local/server/config/ConfigurationReply.h"
 #include "local/server/missions/CampaignRules.h"
+#include "local/server/missions/MissionEnds.h"
 #include "local/server/missions/MissionForms.h"
 #include "local/server/missions/MissionRewards.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/ServerEnergy.h"
-#include "local/server/players/PlayerClock.h"
 
 // "creategame" and "endgame": a campaign mission is paid for with energy when it starts, and only a started
 // mission ends, once, with its progress stored and its rewards rolled and granted.
@@ -85,57 +83,25 @@ int CreateGame(EndpointCall& call) {
     return ResultCode::Success;
 }
 
-/// Each challenge's outcome, 1 for one done; a challenge keeps the best outcome of every win.
-void MergeChallenges(std::vector<int32_t>& stored, const Engine::Json& challenges) {
-    if (challenges.kind() != Engine::JsonKind::Array) return;
-    if (stored.size() < challenges.size()) stored.resize(challenges.size(), 0);
-    for (size_t i = 0; i < challenges.size(); ++i) {
-        const Engine::Json* done = challenges[i].Find("completed", true);
-        const Engine::Json* success = challenges[i].Find("isSuccess", true);
-        const bool reached = (done && done->kind() == Engine::JsonKind::Bool && done->AsBool()) ||
-                             (success && success->kind() == Engine::JsonKind::Bool && success->AsBool());
-        if (reached) stored[i] = 1;
-    }
-}
-
 /// Stores a win's progress; gives whether it was the first win of that difficulty.
 bool StoreWin(EndpointCall& call, MissionManagerDataRaw& missions, int32_t missionId, bool hard) {
     Engine::Ref<MissionRaw>& entry = missions.missionData[missionId];
     if (!entry) entry = Engine::New<MissionRaw>();
     std::vector<int32_t>& stored = hard ? entry->hardChallenges : entry->normalChallenges;
     const bool first = stored.empty();
-    MergeChallenges(stored, MissionForms::Parse(call.Field("challenges")));
+    MissionForms::MergeChallenges(stored, MissionForms::Parse(call.Field("challenges")));
     // A won difficulty is never empty, so that the next win is not taken for the first.
     if (stored.empty()) stored.push_back(0);
     return first;
 }
 
-void StoreIntroductions(EndpointCall& call) {
-    auto introduced = PlayerRecords::Load<EnemyIntroDataRaw>(call, "introducedEnemies");
-    for (const std::string& enemy : MissionForms::Texts(call.Field("introducedEnemies")))
-        if (std::find(introduced->introducedAliens.begin(), introduced->introducedAliens.end(), enemy) ==
-            introduced->introducedAliens.end())
-            introduced->introducedAliens.push_back(enemy);
-    PlayerRecords::Store(call, "introducedEnemies", *introduced);
+/// The lessons the tutorial's end reports done.
+void StoreTutorials(EndpointCall& call) {
     if (!call.Has("tutorials")) return;
     auto tutorials = PlayerRecords::Load<TutorialDataRaw>(call, "tutorial");
     for (const std::string& tutorial : MissionForms::Texts(call.Field("tutorials")))
         tutorials->completedTutorials[tutorial] = true;
     PlayerRecords::Store(call, "tutorial", *tutorials);
-}
-
-/// The player data of an end reply. The client adds the rewards to its own copy, so the sections that hold them
-/// are left out, unless the day changed: then the client grants nothing and takes every section afresh.
-Engine::Json EndPlayerData(EndpointCall& call, bool dayChanged) {
-    Engine::Json data = Engine::Json::Object();
-    data["playerId"] = call.playerId;
-    if (dayChanged) {
-        ServerEndpoints::FillSections(call, data);
-        return data;
-    }
-    for (const char* key : {"missions", "introducedEnemies", "tutorial"})
-        if (auto record = PlayerSections::Read(call.database, call.playerId, key)) data[key] = std::move(*record);
-    return data;
 }
 
 int EndGame(EndpointCall& call) {
@@ -162,16 +128,10 @@ int EndGame(EndpointCall& call) {
         rewards.AddHeroXp(set, call.Field("heroId"), MissionForms::Texts(call.Field("wingmenId")));
         if (first) rewards.RollSet(hard ? mission->firstWinHardmodeRewardSet() : mission->firstWinRewardSet());
     }
-    StoreIntroductions(call);
+    MissionEnds::StoreIntroductions(call);
+    StoreTutorials(call);
     rewards.Grant();
-
-    const bool dayChanged = PlayerClock::NextMidnight(*started, PlayerClock::UtcOffsetOf(call)) <= call.now ||
-                            MissionForms::Flag(call.Field("requestNewData"));
-    call.reply["rewards"] = rewards.Reply();
-    call.reply["midnightPassed"] = dayChanged;
-    call.reply["playerData"] = EndPlayerData(call, dayChanged);
-    if (dayChanged) call.reply["timeData"] = *call.reply.Find("playerData")->Find("time");
-    call.reply["reDownloadConfigs"] = ConfigurationReply::ReDownloadConfigs(call);
+    MissionEnds::Reply(call, rewards, *started, {"missions", "introducedEnemies", "tutorial"});
     return ResultCode::Success;
 }
 

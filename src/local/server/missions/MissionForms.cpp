@@ -33,4 +33,16 @@ Engine::Json MissionForms::Parse(const std::string& text) {
     }
 }
 
+void MissionForms::MergeChallenges(std::vector<int32_t>& stored, const Engine::Json& challenges) {
+    if (challenges.kind() != Engine::JsonKind::Array) return;
+    if (stored.size() < challenges.size()) stored.resize(challenges.size(), 0);
+    for (size_t i = 0; i < challenges.size(); ++i) {
+        const Engine::Json* done = challenges[i].Find("completed", true);
+        const Engine::Json* success = challenges[i].Find("isSuccess", true);
+        const bool reached = (done && done->kind() == Engine::JsonKind::Bool && done->AsBool()) ||
+                             (success && success->kind() == Engine::JsonKind::Bool && success->AsBool());
+        if (reached) stored[i] = 1;
+    }
+}
+
 }  // namespace Kelvo::Local

@@ -21,6 +21,9 @@ public:
     static std::vector<std::string> Texts(const std::string& text);
     /// A JSON value; null when the text does not read.
     static Engine::Json Parse(const std::string& text);
+    /// Merges a win's challenges (each "completed" or "isSuccess") into the stored flags, 1 for one done: a
+    /// challenge keeps the best outcome of every win.
+    static void MergeChallenges(std::vector<int32_t>& stored, const Engine::Json& challenges);
 };
 
 }  // namespace Kelvo::Local

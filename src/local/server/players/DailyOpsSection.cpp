@@ -1,7 +1,9 @@
 #include "game/model/records/progression/DailyOpsDataRaw.h"
 #include "local/server/players/PlayerSections.h"
+#include "local/server/zones/DailyOpsRules.h"
 
-// Daily operations: not unlocked yet.
+// Daily operations: nothing won yet. The day's wins and bought resets start again at the player's local midnight;
+// categories bought open end by their own time stamp.
 namespace Kelvo::Local {
 
 namespace {
@@ -11,7 +13,7 @@ Engine::Json StartingDailyOps(const EndpointCall&) {
     return RecordJson(record);
 }
 
-const StoredSection dailyOpsSection("dailyOps", StartingDailyOps);
+const AmendedSection<DailyOpsDataRaw> dailyOpsSection("dailyOps", StartingDailyOps, DailyOpsRules::StartNewDay);
 
 }  // namespace
 

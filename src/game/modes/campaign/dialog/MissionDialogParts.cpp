@@ -17,8 +17,7 @@ namespace Kelvo {
 using GuiParts::SetActive;
 using GuiParts::SetText;
 
-std::vector<Engine::Ref<Hero>> MissionDialogParts::AutoFill(HeroManager& heroManager,
-                                                            const CampaignMissionBase& mission) {
+std::vector<Engine::Ref<Hero>> MissionDialogParts::AutoFill(HeroManager& heroManager, const IMission& mission) {
     const int32_t requiredTier = mission.requiredTier();
     auto team = heroManager.GetAutoFillHeroes(
         [requiredTier](const Hero& hero) {
@@ -40,7 +39,7 @@ void MissionDialogParts::ShowHeader(const Header& header, const CampaignMissionB
 }
 
 void MissionDialogParts::ShowBoosted(const std::vector<Engine::Ref<BoostedElementRecordGui>>& records,
-                                     const CampaignMissionBase& mission) {
+                                     const IMission& mission) {
     const auto pairs = mission.enemyProbabilities();
     const int count = static_cast<int>(pairs.size());
     for (int i = 0; i < static_cast<int>(records.size()); ++i) {
@@ -59,8 +58,8 @@ void MissionDialogParts::FlashBoosted(const std::vector<Engine::Ref<BoostedEleme
             record->Animate(kFlashDelay);
 }
 
-void MissionDialogParts::ShowArrows(const Arrows& arrows, const CampaignMissionBase* previous,
-                                    const CampaignMissionBase* next, bool nextLocked) {
+void MissionDialogParts::ShowArrows(const Arrows& arrows, const IMission* previous, const IMission* next,
+                                    bool nextLocked) {
     if (arrows.left) arrows.left->SetInteractable(previous != nullptr);
     SetText(arrows.leftName, previous ? previous->missionName() : std::string());
     if (arrows.right) arrows.right->SetInteractable(next != nullptr);

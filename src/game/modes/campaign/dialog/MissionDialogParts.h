@@ -13,6 +13,7 @@ namespace Kelvo {
 
 class BoostedElementRecordGui;
 class CampaignMissionBase;
+class IMission;
 class Hero;
 class HeroManager;
 
@@ -43,16 +44,14 @@ public:
 
     /// The best team of unlocked heroes at home, of the mission's tier at least, for its weapon kinds and enemies;
     /// it also becomes the hero manager's selection, slot by slot.
-    static std::vector<Engine::Ref<Hero>> AutoFill(HeroManager& heroManager, const CampaignMissionBase& mission);
+    static std::vector<Engine::Ref<Hero>> AutoFill(HeroManager& heroManager, const IMission& mission);
     static void ShowHeader(const Header& header, const CampaignMissionBase& mission);
     /// One record an enemy element of the mission; the records beyond them hide.
-    static void ShowBoosted(const std::vector<Engine::Ref<BoostedElementRecordGui>>& records,
-                            const CampaignMissionBase& mission);
+    static void ShowBoosted(const std::vector<Engine::Ref<BoostedElementRecordGui>>& records, const IMission& mission);
     /// The shown records of the hero's element flash with its slot.
     static void FlashBoosted(const std::vector<Engine::Ref<BoostedElementRecordGui>>& records, const Hero& hero);
     /// An arrow takes taps only where its mission exists, and names it.
-    static void ShowArrows(const Arrows& arrows, const CampaignMissionBase* previous, const CampaignMissionBase* next,
-                           bool nextLocked);
+    static void ShowArrows(const Arrows& arrows, const IMission* previous, const IMission* next, bool nextLocked);
 };
 
 }  // namespace Kelvo

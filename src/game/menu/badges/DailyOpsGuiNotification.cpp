@@ -1,0 +1,36 @@
+#include "game/menu/badges/DailyOpsGuiNotification.h"
+
+#include "game/menu/badges/GuiNotificationManager.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockData.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
+
+namespace Kelvo {
+
+DailyOpsGuiNotification::DailyOpsGuiNotification(Engine::Ref<SelectDailyOpsManager> selection,
+                                                 Engine::Ref<GameModesUnlockManager> unlocks,
+                                                 Engine::Weak<GuiNotificationManager> manager)
+    : m_Selection(std::move(selection)), m_Unlocks(std::move(unlocks)), m_Manager(std::move(manager)) {}
+
+int DailyOpsGuiNotification::GetNotifications() const {
+    if (!m_Unlocks || m_Unlocks->isDailyOpsLocked()) return 0;
+    int count = m_Selection && m_Selection->isSomethingToAnimate() ? 1 : 0;
+    if (m_Unlocks->data() && m_Unlocks->data()->IsScreenUnlockNotification(GameModesUnlockManager::GameMode::DailyOp))
+        ++count;
+    return count;
+}
+
+void DailyOpsGuiNotification::ConnectEvents() {
+    if (m_Selection) m_Selection->NotificationChanged.Add(this, &DailyOpsGuiNotification::OnChanged);
+}
+
+void DailyOpsGuiNotification::Dispose() {
+    GuiNotification::Dispose();
+    if (m_Selection) m_Selection->NotificationChanged.Remove(this, &DailyOpsGuiNotification::OnChanged);
+}
+
+void DailyOpsGuiNotification::OnChanged() {
+    if (auto manager = m_Manager.Lock()) manager->Updated(Engine::Ref<GuiNotification>(this));
+}
+
+}  // namespace Kelvo

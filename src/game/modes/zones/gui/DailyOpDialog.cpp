@@ -1,0 +1,255 @@
+#include "game/modes/zones/gui/DailyOpDialog.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/gui/layout/GUITable.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
+#include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/model/data/core/WalletData.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/model/wallet/Wallet.h"
+#include "game/modes/campaign/dialog/MissionDialogParts.h"
+#include "game/modes/campaign/records/BoostedElementRecordGui.h"
+#include "game/modes/campaign/records/GuiParts.h"
+#include "game/modes/campaign/records/RewardCardGui.h"
+#include "game/modes/campaign/records/RewardCells.h"
+#include "game/modes/campaign/team/MissionHeroGUI.h"
+#include "game/modes/zones/daily-ops/DailyOpsManager.h"
+#include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
+#include "game/modes/zones/gui/DailyOpsEndScreen.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(DailyOpDialog);
+
+namespace {
+using GuiParts::SetActive;
+using GuiParts::SetText;
+using Tarnwick::Core::NumberFormatting;
+
+template <class Method>
+void Listen(const Engine::Ref<Engine::Button>& button, DailyOpDialog* owner, Method method) {
+    if (button) button->onClick.Add(owner, method);
+}
+}  // namespace
+
+void DailyOpDialog::Describe(Engine::Type<DailyOpDialog>& type) {
+    using D = DailyOpDialog;
+    type.Name("Kelvo::DailyOpDialog")
+        .Base<Tarnwick::Core::GUIDialog>()
+        .Field("m_Number", &D::m_Number)
+        .Field("m_Name", &D::m_Name)
+        .Field("m_Description", &D::m_Description)
+        .Field("m_PowerText", &D::m_PowerText)
+        .Field("m_WinsText", &D::m_WinsText)
+        .Field("m_Boosted", &D::m_Boosted)
+        .Field("m_Heroes", &D::m_Heroes)
+        .Field("m_Table", &D::m_Table)
+        .Field("m_RewardGrid", &D::m_RewardGrid)
+        .Field("m_PlayButton", &D::m_PlayButton)
+        .Field("m_ResetButton", &D::m_ResetButton)
+        .Field("m_ResetPrice", &D::m_ResetPrice)
+        .Field("m_QuickPlayButtons", &D::m_QuickPlayButtons)
+        .Field("m_QuickPlayPrices", &D::m_QuickPlayPrices)
+        .Field("m_PreviousButton", &D::m_PreviousButton)
+        .Field("m_NextButton", &D::m_NextButton)
+        .Field("m_CloseButton", &D::m_CloseButton);
+}
+
+void DailyOpDialog::Construct(Engine::Ref<DailyOpsManager> dailyOpsManager,
+                              Engine::Ref<SelectDailyOpsManager> selection, Engine::Ref<HeroManager> heroManager,
+                              Engine::Optional<Engine::Ref<Wallet>> wallet,
+                              Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
+                              Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                              Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_DailyOpsManager = std::move(dailyOpsManager);
+    m_Selection = std::move(selection);
+    m_HeroManager = std::move(heroManager);
+    m_Wallet = std::move(wallet.value);
+    m_GuiPool = std::move(guiPool.value);
+    m_ConfirmDialog = std::move(confirmDialog.value);
+    if (menu.value) m_QuickPlayEndScreen = menu.value->Reference<DailyOpsQuickPlayEndScreen>();
+}
+
+void DailyOpDialog::FirstInitialize() {
+    GUIDialog::FirstInitialize();
+    if (!m_Connected) {
+        Listen(m_PlayButton, this, &DailyOpDialog::OnPlayClicked);
+        Listen(m_ResetButton, this, &DailyOpDialog::OnResetClicked);
+        Listen(m_PreviousButton, this, &DailyOpDialog::OnPreviousClicked);
+        Listen(m_NextButton, this, &DailyOpDialog::OnNextClicked);
+        Listen(m_CloseButton, this, &DailyOpDialog::OnCloseClicked);
+        const std::vector<void (DailyOpDialog::*)()> quick = {
+            &DailyOpDialog::OnQuickPlay1, &DailyOpDialog::OnQuickPlay2, &DailyOpDialog::OnQuickPlay3};
+        for (size_t i = 0; i < m_QuickPlayButtons.size() && i < quick.size(); ++i)
+            Listen(m_QuickPlayButtons[i], this, quick[i]);
+        m_Connected = true;
+    }
+    // TODO(zones): a tap on a team slot opens the zone hero selection; until then the game's pick plays.
+    for (const auto& slot : m_Heroes)
+        if (slot) slot->AddReferences({});
+    m_Challenges.Rent(m_GuiPool, m_Table);
+}
+
+void DailyOpDialog::Initialize() {
+    GUIDialog::Initialize();
+    m_DailyOp = m_Selection ? m_Selection->currentDailyOp() : nullptr;
+    // A reload of the player data may have left nothing selected: there is nothing to show then.
+    if (!m_DailyOp) {
+        Engine::Log::Warning("DailyOpDialog: no daily operation is selected");
+        m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
+        return;
+    }
+    m_DailyOp->RegenerateChallenges();
+    SetText(m_Number, NumberFormatting::FormatRoman(m_DailyOp->dailyOpNumber()));
+    SetText(m_Name, m_DailyOp->dailyOpNameDifficulty());
+    SetText(m_Description, m_DailyOp->missionDescription());
+    SetText(m_PowerText, NumberFormatting::Format(m_DailyOp->suggestedPower()));
+    if (localization)
+        SetText(m_WinsText, localization->LocalizeFormat("ID_WinsXOutY", {std::max(0, m_DailyOp->winsRemaining()),
+                                                                          DailyOpsData::MAX_WINS_IN_CATEGORY}));
+    MissionDialogParts::ShowBoosted(m_Boosted, *m_DailyOp);
+    SetTeam();
+    m_Challenges.Show(m_DailyOp->missionChallenges());
+    SetRewards();
+    SetButtons();
+}
+
+void DailyOpDialog::SetTeam() {
+    m_Team = MissionDialogParts::AutoFill(*m_HeroManager, *m_DailyOp);
+    const auto at = [this](size_t i) { return i < m_Team.size() ? m_Team[i] : Engine::Ref<Hero>(); };
+    const auto enemies = m_DailyOp->enemyProbabilities();
+    int32_t power = 0, bonus = 0;
+    for (size_t slot = 0; slot < m_Heroes.size() && slot < 3; ++slot) {
+        if (!m_Heroes[slot]) continue;
+        m_Heroes[slot]->Initialize(at(slot), slot == 0 ? m_DailyOp->leaderType() : m_DailyOp->wingMenType(), 0,
+                                   m_DailyOp->element(), m_DailyOp->faction(), enemies, slot == 0,
+                                   MissionDialogParts::kFlashDelay, power, bonus, m_Team, at(slot), false,
+                                   GameModesGui::GameMode::DailyOp, false);
+    }
+}
+
+void DailyOpDialog::SetRewards() {
+    if (m_RewardGrid) m_RewardGrid->MakeEmpty();
+    m_Rewards = m_DailyOp->rewards();
+    if (m_RewardGrid)
+        FillRewardCells<RewardCardGui>(
+            *m_RewardGrid, m_GuiPool, nullptr, m_Rewards,
+            [](RewardCardGui& card, const Engine::Ref<GameReward>& reward) { card.Initialize(reward); });
+}
+
+bool DailyOpDialog::CanQuickPlay(int32_t count) const {
+    if (!m_DailyOp || m_DailyOp->stars() < DailyOpsManager::MAX_DAILY_OP_STARS || !m_DailyOp->isAvailable())
+        return false;
+    const int32_t tickets = m_Wallet && m_Wallet->data() ? m_Wallet->data()->quickWinTickets() : 0;
+    return m_DailyOp->winsRemaining() >= count && tickets >= count * m_DailyOpsManager->ticketQuickWinCost();
+}
+
+void DailyOpDialog::SetButtons() {
+    const bool noWins = m_DailyOp->winsRemaining() <= 0;
+    SetActive(m_PlayButton, !noWins);
+    if (m_PlayButton) m_PlayButton->SetInteractable(m_DailyOp->isAvailable() && !m_Launching && !m_Team.empty());
+    SetActive(m_ResetButton, noWins);
+    SetText(m_ResetPrice, NumberFormatting::Format(m_DailyOpsManager->resetCost()));
+    const bool threeStars = m_DailyOp->stars() >= DailyOpsManager::MAX_DAILY_OP_STARS;
+    for (size_t i = 0; i < m_QuickPlayButtons.size(); ++i) {
+        const auto count = static_cast<int32_t>(i) + 1;
+        SetActive(m_QuickPlayButtons[i], threeStars && !noWins);
+        if (m_QuickPlayButtons[i]) m_QuickPlayButtons[i]->SetInteractable(CanQuickPlay(count));
+        if (i < m_QuickPlayPrices.size())
+            SetText(m_QuickPlayPrices[i], NumberFormatting::Format(count * m_DailyOpsManager->ticketQuickWinCost()));
+    }
+    if (m_PreviousButton) m_PreviousButton->SetInteractable(m_Selection->GetDailyOp(m_DailyOp, -1) != nullptr);
+    if (m_NextButton) m_NextButton->SetInteractable(m_Selection->GetDailyOp(m_DailyOp, 1) != nullptr);
+}
+
+void DailyOpDialog::OnPlayClicked() {
+    if (!m_DailyOp || m_Launching || !m_DailyOp->isAvailable() || m_Team.empty()) return;
+    if (m_DailyOp->winsRemaining() <= 0) return OnResetClicked();
+    Play().Forget();
+}
+
+Engine::Task<> DailyOpDialog::Play() {
+    const auto dailyOp = m_DailyOp;
+    const auto at = [this](size_t i) { return i < m_Team.size() ? m_Team[i] : Engine::Ref<Hero>(); };
+    dailyOp->AssignHeroes(at(0), at(1), at(2));
+    m_Launching = true;
+    if (m_PlayButton) m_PlayButton->SetInteractable(false);
+    m_GuiModule->HideAllDialogs();
+    const bool started = co_await m_DailyOpsManager->StartDailyOperation(dailyOp);
+    m_Launching = false;
+    if (!started && m_PlayButton) m_PlayButton->SetInteractable(true);
+}
+
+void DailyOpDialog::OnQuickPlay(int32_t count) {
+    if (!CanQuickPlay(count)) return;
+    m_DailyOpsManager->QuickPlayDailyOperation(m_DailyOp, count);
+    m_GuiModule->HideAllDialogs();
+    if (const auto screen = m_QuickPlayEndScreen ? m_QuickPlayEndScreen->Value() : nullptr)
+        m_GuiModule->ShowScreen(screen);
+}
+
+void DailyOpDialog::OnResetClicked() {
+    if (!m_ConfirmDialog || !localization || !m_DailyOp) return;
+    const int32_t price = m_DailyOpsManager->resetCost();
+    const int32_t gold = m_Wallet && m_Wallet->data() ? m_Wallet->data()->hardCurrency() : 0;
+    // TODO(offers): too little gold opens the gold shop, and a sale of resets lowers the price.
+    if (!m_DailyOpsManager->HasEnoughBuys() || gold < price) {
+        m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateOneButtonDialog(
+            localization->Localize("ID_ResetDailyOps"),
+            localization->Localize(m_DailyOpsManager->HasEnoughBuys() ? "ID_NotEnoughGold" : "ID_NoResetsLeft"),
+            [](bool) {}, localization->Localize("ID_Ok"), false));
+        return;
+    }
+    const ElementType category = m_DailyOp->element();
+    m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateTwoButtonsDialog(
+        localization->Localize("ID_ResetDailyOps"),
+        localization->LocalizeFormat("ID_ResetDailyOpsDescription", {NumberFormatting::Format(price)}),
+        [manager = m_DailyOpsManager, category, price](bool yes) {
+            if (yes) manager->BuyRemainingWinsReset(category, price, std::nullopt);
+        },
+        localization->Localize("ID_Yes"), localization->Localize("ID_No"), false));
+}
+
+void DailyOpDialog::OnPreviousClicked() {
+    if (!m_Selection->GetDailyOp(m_DailyOp, -1)) return;
+    m_Selection->SetDialogPreviousIndex();
+    Initialize();
+}
+
+void DailyOpDialog::OnNextClicked() {
+    if (!m_Selection->GetDailyOp(m_DailyOp, 1)) return;
+    m_Selection->SetDialogNextIndex();
+    Initialize();
+}
+
+void DailyOpDialog::OnCloseClicked() { m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }
+
+void DailyOpDialog::OnDisable() {
+    for (const auto& slot : m_Heroes)
+        if (slot) slot->BeforeHide();
+    if (m_RewardGrid) m_RewardGrid->MakeEmpty();
+    GUIDialog::OnDisable();
+}
+
+void DailyOpDialog::OnDestroy() {
+    for (const auto& button : {m_PlayButton, m_ResetButton, m_PreviousButton, m_NextButton, m_CloseButton})
+        if (button) button->onClick.RemoveAll(this);
+    for (const auto& button : m_QuickPlayButtons)
+        if (button) button->onClick.RemoveAll(this);
+    m_Challenges.Return();
+    GUIDialog::OnDestroy();
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,108 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/tasks/Task.h"
+#include "framework/gui/windows/GUIDialog.h"
+#include "game/modes/campaign/records/ChallengeTable.h"
+
+namespace Engine {
+class Button;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class GUIMenu;
+class GUIPooledGrid;
+class GUITable;
+class GuiPool;
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class BoostedElementRecordGui;
+class ConfirmDialog;
+class DailyOpMission;
+class DailyOpsManager;
+class DailyOpsQuickPlayEndScreen;
+class GameReward;
+class Hero;
+class HeroManager;
+class MissionHeroGUI;
+class SelectDailyOpsManager;
+class Wallet;
+
+/// The mission dialog of a daily operation: its rung and difficulty, the enemies' elements, its challenges and
+/// rewards, the suggested power and the team the game picks for it, and Play. An operation won with all three
+/// challenges can be quick-won one to three times for tickets; a category without wins left offers its reset for
+/// gold instead. Arrows step along the selection's list.
+class DailyOpDialog : public Tarnwick::Core::GUIDialog {
+public:
+    static void Describe(Engine::Type<DailyOpDialog>& type);
+    void Construct(Engine::Ref<DailyOpsManager> dailyOpsManager, Engine::Ref<SelectDailyOpsManager> selection,
+                   Engine::Ref<HeroManager> heroManager, Engine::Optional<Engine::Ref<Wallet>> wallet = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool = {},
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog = {},
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu = {});
+
+    const Engine::Ref<DailyOpMission>& dailyOp() const { return m_DailyOp; }
+    /// Quick wins of `count` may be bought now.
+    bool CanQuickPlay(int32_t count) const;
+
+private:
+    void FirstInitialize() override;
+    void Initialize() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void SetTeam();
+    void SetRewards();
+    void SetButtons();
+    void OnPlayClicked();
+    Engine::Task<> Play();
+    void OnQuickPlay(int32_t count);
+    void OnQuickPlay1() { OnQuickPlay(1); }
+    void OnQuickPlay2() { OnQuickPlay(2); }
+    void OnQuickPlay3() { OnQuickPlay(3); }
+    void OnResetClicked();
+    void OnPreviousClicked();
+    void OnNextClicked();
+    void OnCloseClicked();
+
+    Engine::Ref<Engine::Text> m_Number;
+    Engine::Ref<Engine::Text> m_Name;
+    Engine::Ref<Engine::Text> m_Description;
+    Engine::Ref<Engine::Text> m_PowerText;
+    Engine::Ref<Engine::Text> m_WinsText;
+    std::vector<Engine::Ref<BoostedElementRecordGui>> m_Boosted;
+    std::vector<Engine::Ref<MissionHeroGUI>> m_Heroes;
+    Engine::Ref<Tarnwick::Core::GUITable> m_Table;
+    Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_RewardGrid;
+    Engine::Ref<Engine::Button> m_PlayButton;
+    Engine::Ref<Engine::Button> m_ResetButton;
+    Engine::Ref<Engine::Text> m_ResetPrice;
+    std::vector<Engine::Ref<Engine::Button>> m_QuickPlayButtons;
+    std::vector<Engine::Ref<Engine::Text>> m_QuickPlayPrices;
+    Engine::Ref<Engine::Button> m_PreviousButton;
+    Engine::Ref<Engine::Button> m_NextButton;
+    Engine::Ref<Engine::Button> m_CloseButton;
+
+    Engine::Ref<DailyOpsManager> m_DailyOpsManager;
+    Engine::Ref<SelectDailyOpsManager> m_Selection;
+    Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<Wallet> m_Wallet;
+    Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
+    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<DailyOpsQuickPlayEndScreen>> m_QuickPlayEndScreen;
+
+    ChallengeTable m_Challenges;
+    Engine::Ref<DailyOpMission> m_DailyOp;
+    std::vector<Engine::Ref<Hero>> m_Team;
+    std::vector<Engine::Ref<GameReward>> m_Rewards;
+    bool m_Launching = false;
+    bool m_Connected = false;
+};
+
+}  // namespace Kelvo

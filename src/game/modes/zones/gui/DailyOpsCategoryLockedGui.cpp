@@ -1,0 +1,64 @@
+#include "game/modes/zones/gui/DailyOpsCategoryLockedGui.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "game/model/data/core/WalletData.h"
+#include "game/model/presets/TypeGui.h"
+#include "game/model/wallet/Wallet.h"
+#include "game/modes/zones/daily-ops/DailyOpsManager.h"
+#include "game/modes/zones/gui/DailyOpsGui.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(DailyOpsCategoryLockedGui);
+
+void DailyOpsCategoryLockedGui::Describe(Engine::Type<DailyOpsCategoryLockedGui>& type) {
+    using L = DailyOpsCategoryLockedGui;
+    type.Name("Kelvo::DailyOpsCategoryLockedGui")
+        .Base<Engine::Component>()
+        .Field("m_Description", &L::m_Description)
+        .Field("m_Hint", &L::m_Hint)
+        .Field("m_Price", &L::m_Price)
+        .Field("m_ActivateButton", &L::m_ActivateButton);
+}
+
+void DailyOpsCategoryLockedGui::Construct(
+    Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOpsManager, Engine::Optional<Engine::Ref<Wallet>> wallet,
+    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+    m_DailyOpsManager = std::move(dailyOpsManager.value);
+    m_Wallet = std::move(wallet.value);
+    m_Localization = std::move(localization.value);
+}
+
+void DailyOpsCategoryLockedGui::Initialize(ElementType category) {
+    m_Category = category;
+    if (!m_DailyOpsManager || !m_Localization) return;
+    const auto day = m_DailyOpsManager->GetClosestOpenedDay(category);
+    if (m_Description)
+        m_Description->SetText(m_Localization->LocalizeFormat(
+            "ID_DailyOperationUnavailable",
+            {m_Localization->Localize(ElementTypeGui::GetCategoryTitle(category)),
+             m_Localization->Localize(DailyOpsGui::GetDayLocalizationName(static_cast<int32_t>(day)))}));
+    if (m_Hint) m_Hint->SetText(m_Localization->Localize("ID_UnlockDailyOpsTillMidnight"));
+    m_UnlockPrice = m_DailyOpsManager->CategoryUnlockCost(category);
+    if (m_Price) m_Price->SetText(Tarnwick::Core::NumberFormatting::Format(m_UnlockPrice));
+    if (!m_Connected && m_ActivateButton) {
+        m_ActivateButton->onClick.Add(this, &DailyOpsCategoryLockedGui::OnActivateClick);
+        m_Connected = true;
+    }
+}
+
+void DailyOpsCategoryLockedGui::OnActivateClick() {
+    if (!m_DailyOpsManager) return;
+    // TODO(offers): too little gold opens the gold shop; until it exists the button does nothing then.
+    if (m_Wallet && m_Wallet->data() && m_Wallet->data()->hardCurrency() < m_UnlockPrice) return;
+    m_DailyOpsManager->ActivateCategoryForToday(m_Category, m_UnlockPrice);
+}
+
+void DailyOpsCategoryLockedGui::OnDestroy() {
+    if (m_Connected && m_ActivateButton) m_ActivateButton->onClick.RemoveAll(this);
+}
+
+}  // namespace Kelvo

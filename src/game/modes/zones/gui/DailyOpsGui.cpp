@@ -1,0 +1,49 @@
+#include "game/modes/zones/gui/DailyOpsGui.h"
+
+#include <array>
+
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "game/menu/presets/PresetGui.h"
+#include "game/modes/zones/daily-ops/DailyOpsManager.h"
+
+namespace Kelvo {
+
+DailyOpsGui::DailyOpState DailyOpsGui::GetCategoryState(const DailyOpsManager& manager, ElementType type) {
+    if (manager.IsCategoryActiveToday(type)) return DailyOpState::ActiveToday;
+    if (manager.IsCategoryActiveTomorrow(type)) return DailyOpState::ActiveTomorrow;
+    return DailyOpState::Locked;
+}
+
+std::string DailyOpsGui::GetDayLocalizationName(int32_t day) {
+    static constexpr std::array<const char*, 7> kNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                          "Thursday", "Friday", "Saturday"};
+    return DayOfWeekGui::GetLocalizationName(kNames[static_cast<size_t>(((day % 7) + 7) % 7)]);
+}
+
+std::string DailyOpsGui::GetActiveDays(const DailyOpsManager& manager, const Tarnwick::Core::LocalizationModule* texts,
+                                       ElementType type) {
+    std::string line;
+    for (DayOfWeek day : manager.GetActiveDays(type)) {
+        if (!line.empty()) line += ", ";
+        const std::string id = GetDayLocalizationName(static_cast<int32_t>(day));
+        line += texts ? texts->Localize(id) : id;
+    }
+    return line;
+}
+
+ElementType DailyOpsGui::GetTodayElement(const DailyOpsManager& manager) {
+    for (ElementType type :
+         {ElementType::Kinetic, ElementType::Toxic, ElementType::Magnetic, ElementType::Nuclear, ElementType::Electric})
+        if (manager.IsCategoryActiveToday(type)) return type;
+    return ElementType::Toxic;
+}
+
+std::string DailyOpsGui::CountdownText(const Tarnwick::Core::LocalizationModule* texts, DailyOpState state,
+                                       int32_t seconds) {
+    const std::string id = state == DailyOpState::ActiveTomorrow ? "ID_OpStartsInX" : "ID_OpEndsInX";
+    if (!texts) return id;
+    return texts->LocalizeFormat(id, {Tarnwick::Core::NumberFormatting::FormatTime(seconds, *texts)});
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,85 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+#include "framework/gui/windows/GUIScreen.h"
+#include "game/model/records/core/Enums.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class RectTransform;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class GUIMenu;
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class CategoryIndicatorGui;
+class DailyOpDialog;
+class DailyOpGuiRecord;
+class DailyOpMission;
+class DailyOpsCategoryLockedGui;
+class DailyOpsManager;
+class DailyOpsScreen;
+class SelectDailyOpsManager;
+
+/// One category's ladder of operations: its rungs on the page, the wins left today and when the day ends, the row
+/// of categories to turn the page, and the cover of a closed category. After a run it plays what the selection
+/// says is still owed: the won rung's new stars and the next rung's padlock shaken off.
+class DailyOpsMissionsScreen : public Tarnwick::Core::GUIScreen {
+public:
+    static void Describe(Engine::Type<DailyOpsMissionsScreen>& type);
+    void Construct(Engine::Optional<Engine::Ref<DailyOpsManager>> dailyOpsManager,
+                   Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selection,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+
+    /// Shows the screen on a category; the selection has been set.
+    void ShowFor(ElementType category);
+    bool animating() const { return !m_TweenList.empty(); }
+
+private:
+    void FirstInitialize() override;
+    void Initialize() override;
+    void ConnectEvents() override;
+    void DisconnectEvents() override;
+    void OnBack() override { OnCloseClicked(); }
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    void FillPage();
+    void PlayPendingAnimations();
+    void Refresh() { FillPage(); }
+    void RefreshCategory(ElementType) { FillPage(); }
+    void OnCategorySelected(ElementType category);
+    void OnDailyOpSelected(const Engine::Ref<DailyOpMission>& dailyOp);
+    void OnCloseClicked();
+    void StopAnimations();
+
+    Engine::Ref<Engine::Button> m_CloseButton;
+    Engine::Ref<Engine::Text> m_Title;
+    Engine::Ref<Engine::GameObject> m_WinsGroup;
+    Engine::Ref<Engine::Text> m_WinsText;
+    Engine::Ref<Engine::GameObject> m_TimeGroup;
+    Engine::Ref<Engine::Text> m_TimeText;
+    Engine::Ref<Engine::RectTransform> m_Page;
+    std::vector<Engine::Ref<CategoryIndicatorGui>> m_Indicators;
+    std::vector<Engine::Ref<DailyOpGuiRecord>> m_Records;
+    Engine::Ref<DailyOpsCategoryLockedGui> m_LockedCover;
+
+    Engine::Ref<DailyOpsManager> m_DailyOpsManager;
+    Engine::Ref<SelectDailyOpsManager> m_Selection;
+    Engine::Ref<Tarnwick::Core::GUIReference<DailyOpsScreen>> m_DailyOpsScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<DailyOpDialog>> m_DailyOpDialog;
+    std::vector<Engine::Tween> m_TweenList;
+    int32_t m_ShownTime = -1;
+    bool m_Connected = false;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "../LocalServerFixture.h"
+#include "engine/data/JsonSerializer.h"
+#include "game/model/records/core/DatabasePlayerData.h"
+#include "game/model/records/core/DatabaseReward.h"
+#include "game/model/records/core/WalletDataRaw.h"
+#include "game/model/records/progression/DailyOpsDataRaw.h"
+#include "local/server/players/PlayerSections.h"
+
+namespace DailyOpsEndpointTests {
+using namespace Kelvo::Local;
+using Engine::Json;
+using Kelvo::DatabasePlayerData;
+using Kelvo::DatabaseReward;
+using Kelvo::ElementType;
+
+// A player unlocked daily ops on the day the account was made, so the first category of the order, Kinetic
+// (operations 11 to 15), is open today whatever the weekday, and Electric (51 to 55) never is.
+class DailyOpsEndpointsTest : public LocalServerFixture {
+protected:
+    void SetUp() override {
+        LocalServerFixture::SetUp();
+        token = SignIn("ann");
+    }
+    Engine::Ref<DatabasePlayerData> PlayerData() {
+        Json reply = Post("getplayerdata", {{"token", token}});
+        EXPECT_EQ(reply.Find("id")->AsInt(), 1) << reply.Dump();
+        return Engine::JsonSerializer::Read<Engine::Ref<DatabasePlayerData>>(*reply.Find("playerData"));
+    }
+    int64_t Create(int op) {
+        return Post("createdailyopgame", {{"token", token}, {"dailyOpId", std::to_string(op)}}).Find("id")->AsInt();
+    }
+    Json End(int op, const std::string& challenges = R"([{"completed":true},{"completed":false},{"completed":true}])",
+             const std::string& won = "True") {
+        return Post("enddailyopgame", {{"token", token},
+                                       {"dailyOpId", std::to_string(op)},
+                                       {"isWin", won},
+                                       {"heroId", "Gray"},
+                                       {"wingmenId", "[]"},
+                                       {"introducedEnemies", "[]"},
+                                       {"challenges", challenges},
+                                       {"heroes", "{}"},
+                                       {"requestNewData", "False"}});
+    }
+    void Win(int op, const std::string& challenges = R"([{"completed":true},{"completed":true},{"completed":true}])") {
+        ASSERT_EQ(Create(op), 1);
+        ASSERT_EQ(End(op, challenges).Find("id")->AsInt(), 1);
+    }
+    int64_t Command(const std::string& bufferId, const std::string& name,
+                    const std::vector<std::pair<std::string, std::string>>& fields) {
+        return SendCommand(token, bufferId, name, Fields(fields));
+    }
+    void SetWallet(int32_t hard, int32_t tickets) {
+        auto data = PlayerData();
+        data->wallet->hard = hard;
+        data->wallet->quickWinTickets = tickets;
+        GameDatabase database(file);
+        PlayerSections::Write(database, data->playerId, "wallet", Engine::JsonSerializer::Write(*data->wallet));
+    }
+
+    std::string token;
+};
+
+TEST_F(DailyOpsEndpointsTest, AnOperationStartsOnlyWhenOpenReachedAndWithWinsLeft) {
+    EXPECT_NE(Create(12), 1) << "the ladder has not reached it";
+    EXPECT_NE(Create(51), 1) << "the category is closed today";
+    EXPECT_NE(Create(99), 1) << "no such operation";
+    Win(11);
+    EXPECT_EQ(Create(12), 1);
+    EXPECT_EQ(End(12).Find("id")->AsInt(), 1);
+    Win(11);
+    EXPECT_NE(Create(11), 1) << "three wins a day";
+    EXPECT_EQ(PlayerData()->dailyOps->dailyWins[ElementType::Kinetic], 3);
+}
+
+TEST_F(DailyOpsEndpointsTest, AnEndMergesChallengesAndPaysTheFirstWinOnce) {
+    ASSERT_EQ(Create(11), 1);
+    const Json first = End(11);
+    ASSERT_EQ(first.Find("id")->AsInt(), 1) << first.Dump();
+    EXPECT_NE(End(11).Find("id")->AsInt(), 1) << "an operation ends once per start";
+    const auto firstRewards =
+        Engine::JsonSerializer::Read<std::vector<Engine::Ref<DatabaseReward>>>(*first.Find("rewards"));
+    bool card = false;
+    for (const auto& reward : firstRewards) card = card || reward->param == "IronCapsuleKinetic";
+    EXPECT_TRUE(card) << "the first-win set holds the category's item card";
+
+    ASSERT_EQ(Create(11), 1);
+    ASSERT_EQ(End(11, R"([{"completed":false},{"completed":true},{"completed":false}])").Find("id")->AsInt(), 1);
+    const auto stored = PlayerData()->dailyOps->missionData[11]->challenges;
+    EXPECT_EQ(stored, (std::vector<int32_t>{1, 1, 1}));
+
+    ASSERT_EQ(Create(11), 1);
+    ASSERT_EQ(End(11, "[]", "False").Find("id")->AsInt(), 1);
+    EXPECT_EQ(PlayerData()->dailyOps->dailyWins[ElementType::Kinetic], 2) << "a defeat counts no win";
+}
+
+TEST_F(DailyOpsEndpointsTest, PurchasesAreChargedAtTheServersPrices) {
+    SetWallet(60, 0);
+    // The posted cost is ignored: the first rung's price of 50 is charged.
+    EXPECT_EQ(Command("u1", "buydailyopstypeunlock", {{"elementType", "Electric"}, {"unlockCost", "0"}}), 1);
+    EXPECT_EQ(PlayerData()->wallet->hard, 10);
+    EXPECT_EQ(Create(51), 1) << "bought open until midnight";
+    EXPECT_NE(Command("u2", "buydailyopstypeunlock", {{"elementType", "Kinetic"}, {"unlockCost", "0"}}), 1)
+        << "an open category is not sold";
+    EXPECT_NE(Command("u3", "buydailyopstypeunlock", {{"elementType", "Plasma"}, {"unlockCost", "0"}}), 1);
+    // A player without a VIP allowance buys no reset, whatever price is posted.
+    EXPECT_NE(Command("r1", "resetdailyopswins", {{"levelType", "Kinetic"}, {"price", "0"}}), 1);
+}
+
+TEST_F(DailyOpsEndpointsTest, AQuickWinNeedsThreeStarsTicketsAndRewardsTheSetCanGive) {
+    Win(11, R"([{"completed":true},{"completed":false},{"completed":false}])");
+    const std::string soft = R"([{"type":1,"amount":500,"param":""}])";
+    EXPECT_NE(Command("q1", "quickwindailyop", {{"dailyOpId", "11"}, {"rewards", soft}, {"wins", "2"}}), 1)
+        << "one star only";
+    SetWallet(0, 25);
+    ASSERT_EQ(Create(11), 1);
+    ASSERT_EQ(End(11, R"([{"completed":true},{"completed":true},{"completed":true}])").Find("id")->AsInt(), 1);
+    // After the wins, whose rewards may hold tickets.
+    SetWallet(0, 25);
+    const std::string tooMuch = R"([{"type":1,"amount":5000,"param":""}])";
+    EXPECT_NE(Command("q2", "quickwindailyop", {{"dailyOpId", "11"}, {"rewards", tooMuch}, {"wins", "1"}}), 1);
+    const auto before = PlayerData()->wallet->soft;
+    EXPECT_EQ(Command("q3", "quickwindailyop", {{"dailyOpId", "11"}, {"rewards", soft}, {"wins", "1"}}), 1);
+    const auto after = PlayerData();
+    EXPECT_EQ(after->wallet->quickWinTickets, 15);
+    EXPECT_EQ(after->wallet->soft, before + 500);
+    EXPECT_EQ(after->dailyOps->dailyWins[ElementType::Kinetic], 3);
+    EXPECT_NE(Command("q4", "quickwindailyop", {{"dailyOpId", "11"}, {"rewards", soft}, {"wins", "1"}}), 1)
+        << "no wins left";
+}
+
+}  // namespace DailyOpsEndpointTests
