@@ -56,7 +56,7 @@ const bool registered =
     (ServerEndpoints::AddEndpoint("getallmessages", GetAllMessages),
      ServerEndpoints::AddCommand("readmessage", ReadMessage), ServerEndpoints::AddCommand("claimmessage", ClaimMessage),
      ServerEndpoints::AddCommand("claimalliancemessage", ClaimMessage),
-     ServerEndpoints::AddSection("messageArchive", FillArchive), true);
+     ServerEndpoints::AddSection("messageArchive", FillArchive), ServerEndpoints::AddReplyPart(FillFresh), true);
 
 }  // namespace
 
