@@ -83,6 +83,14 @@ std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep&
         if (step.words.size() > 4) fields.push_back({"hours", word(4)});
         return {"sale", fields};
     }
+    if (what == "message") {
+        // "server message TITLE [REWARDS] [important]", as `server message "Supplies" Hard:50`.
+        Engine::HttpFields fields = {{"title", word(1)}};
+        for (size_t i = 2; i < step.words.size(); ++i)
+            fields.push_back(word(i) == "important" ? std::pair<std::string, std::string>{"important", "1"}
+                                                    : std::pair<std::string, std::string>{"rewards", word(i)});
+        return {"message", fields};
+    }
     if (what == "forget") return {"forget", {}};
     if (what == "heard") {
         // "server heard A B", "server heard once A B" or "server heard no A B".
@@ -96,7 +104,7 @@ std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep&
     }
     throw DriveFailure(
         "server takes fail, status, broken, delay, lose-reply, down, up, clock, push, ban, unban, maintenance, give, "
-        "tutorial, win, sale, heard, forget or clear");
+        "tutorial, win, sale, message, heard, forget or clear");
 }
 
 /// The control request sent to a server elsewhere; waits for its answer, as the step must.

@@ -5,6 +5,7 @@
 #include "framework/core/events/EventAggregator.h"
 #include "framework/server/requests/GetDataServerResult.h"
 #include "game/menu/badges/HeroesGuiNotification.h"
+#include "game/menu/badges/InboxGuiNotification.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/menu/tasks/DailyTaskGuiNotification.h"
@@ -33,7 +34,8 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<SelectCampaignManager>> selectCampaignManager,
                                        Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
                                        Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager,
-                                       Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks) {
+                                       Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks,
+                                       Engine::Optional<Engine::Ref<InboxManager>> inboxManager) {
     m_DailyTasks = std::move(dailyTasks.value);
     m_HeroManager = std::move(heroManager.value);
     m_CardInventory = std::move(cardInventory.value);
@@ -41,6 +43,7 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
     m_SelectCampaignManager = std::move(selectCampaignManager.value);
     m_TutorialManager = std::move(tutorialManager.value);
     m_SelectDailyOpsManager = std::move(selectDailyOpsManager.value);
+    m_InboxManager = std::move(inboxManager.value);
 }
 
 Engine::Task<> GuiNotificationManager::InitAsync() {
@@ -77,7 +80,7 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<HeroAssemblyOperationGuiNotification>());
     add(Engine::New<HeroesGuiNotification>(m_HeroManager, m_CardInventory, self,
                                            Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator())));
-    add(Engine::New<InboxGuiNotification>());
+    add(Engine::New<InboxGuiNotification>(m_InboxManager, m_TutorialManager, self));
     add(Engine::New<OffersGuiNotification>());
     add(Engine::New<OperationsGuiNotification>());
     add(Engine::New<PowerFightGuiNotification>());

@@ -18,6 +18,7 @@ class DailyTasks;
 class GameModesUnlockData;
 class GameModesUnlockManager;
 class HeroManager;
+class InboxManager;
 class SelectCampaignManager;
 class SelectDailyOpsManager;
 class TutorialManager;
@@ -38,7 +39,8 @@ public:
                    Engine::Optional<Engine::Ref<SelectCampaignManager>> selectCampaignManager = {},
                    Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {},
                    Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager = {},
-                   Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks = {});
+                   Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks = {},
+                   Engine::Optional<Engine::Ref<InboxManager>> inboxManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -84,6 +86,7 @@ private:
     Engine::Ref<TutorialManager> m_TutorialManager;
     Engine::Ref<DailyTasks> m_DailyTasks;
     Engine::Ref<SelectDailyOpsManager> m_SelectDailyOpsManager;
+    Engine::Ref<InboxManager> m_InboxManager;
     // The record whose notices are connected; the unlocks make it at their start.
     Engine::Ref<GameModesUnlockData> m_UnlockData;
     std::vector<Engine::Ref<GuiNotification>> m_GuiNotifications;

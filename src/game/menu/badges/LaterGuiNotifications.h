@@ -6,7 +6,7 @@
 namespace Kelvo {
 
 // The badges of features that the game does not have yet; each stays a class, as screens ask for a badge by class.
-// TODO(alien-gift, alliances, arena, calendars, crates, events, inbox, offers, operations, raids, shop, support)
+// TODO(alien-gift, alliances, arena, calendars, crates, events, offers, operations, raids, shop, support)
 // TODO(titans, zones): each kind reads its feature once that feature is built.
 
 class AlienGiftGuiNotification final : public GuiNotificationOff {};
@@ -26,7 +26,6 @@ class GoldStoreGuiNotification final : public GuiNotificationOff {};
 class GrowthFundGuiNotification final : public GuiNotificationOff {};
 class HelpShiftGuiNotification final : public GuiNotificationOff {};
 class HeroAssemblyOperationGuiNotification final : public GuiNotificationOff {};
-class InboxGuiNotification final : public GuiNotificationOff {};
 class OffersGuiNotification final : public GuiNotificationOff {};
 class OperationsGuiNotification final : public GuiNotificationOff {};
 class PowerFightGuiNotification final : public GuiNotificationOff {};

@@ -4,11 +4,11 @@
 
 #include "engine/core/Ref.h"
 #include "framework/core/scenes/GameManager.h"
+#include "game/menu/notifications/NotificationReminderType.h"
+#include "game/menu/notifications/NotificationType.h"
 #include "game/model/parsing/ConfigEnums.h"
 #include "game/model/records/core/Enums.h"
 #include "game/modes/campaign/CampaignMission.h"
-#include "game/social/notifications/NotificationReminderType.h"
-#include "game/social/notifications/NotificationType.h"
 
 namespace Tarnwick::Core {
 class GUIDialog;

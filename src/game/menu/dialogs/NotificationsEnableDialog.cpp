@@ -4,7 +4,7 @@
 
 #include "framework/core/formatting/NumberFormatting.h"
 #include "game/menu/dialogs/DialogCache.h"
-#include "game/social/notifications/NotificationManager.h"
+#include "game/menu/notifications/NotificationManager.h"
 
 namespace Kelvo {
 

@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/gui/windows/GUIDialog.h"
-#include "game/social/notifications/NotificationReminderType.h"
-#include "game/social/notifications/NotificationType.h"
+#include "game/menu/notifications/NotificationReminderType.h"
+#include "game/menu/notifications/NotificationType.h"
 
 namespace Kelvo {
 

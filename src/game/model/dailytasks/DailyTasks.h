@@ -7,7 +7,7 @@
 #include "engine/core/Type.h"
 #include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
-#include "game/social/notifications/INotificationScheduler.h"
+#include "game/menu/notifications/INotificationScheduler.h"
 #include "game/start/data/IKelvoDataManager.h"
 
 namespace Engine {

@@ -6,9 +6,9 @@
 #include "engine/core/Ref.h"
 #include "framework/core/scenes/GameManager.h"
 #include "framework/server/module/ServerModule.h"
+#include "game/menu/notifications/INotificationScheduler.h"
 #include "game/model/data/core/EnergyData.h"
 #include "game/model/wallet/Wallet.h"
-#include "game/social/notifications/INotificationScheduler.h"
 #include "game/start/data/IKelvoDataManager.h"
 
 namespace Tarnwick::Core {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "framework/core/scenes/GameManager.h"
-#include "game/social/notifications/INotificationScheduler.h"
+#include "game/menu/notifications/INotificationScheduler.h"
 #include "game/start/data/IKelvoDataManager.h"
 
 namespace Tarnwick::Core {

@@ -7,6 +7,7 @@
 #include "game/model/records/competition/PlayerVsPlayerDefinitionDataRaw.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/records/store/SaleDataRaw.h"
+#include "game/model/records/core/InboxDataRaw.h"
 
 namespace Kelvo {
 
@@ -20,7 +21,8 @@ void GetKelvoDataResult::Describe(Engine::Type<GetKelvoDataResult>& type) {
         .Field("holidayArena", &GetKelvoDataResult::holidayArena)
         .Field("alliance", &GetKelvoDataResult::alliance)
         .Field("versusDefinition", &GetKelvoDataResult::versusDefinition)
-        .Field("sales", &GetKelvoDataResult::sales);
+        .Field("sales", &GetKelvoDataResult::sales)
+        .Field("inbox", &GetKelvoDataResult::inbox);
 }
 
 }  // namespace Kelvo

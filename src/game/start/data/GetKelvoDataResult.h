@@ -13,6 +13,7 @@ namespace Kelvo {
 // reply on are spared compiling every record's description.
 class DatabasePlayerData;
 class ArenaDataRaw;
+class InboxDataRaw;
 namespace Alliances {
 class AlliancePowerFightDefinitionDataRaw;
 class KelvoAllianceDataRaw;
@@ -44,8 +45,9 @@ public:
     Engine::Ref<PVP::PlayerVsPlayerDefinitionDataRaw> versusDefinition;
     /// The sales the server defines now; none when the reply carries no list, which leaves the sales as they were.
     std::optional<std::vector<Engine::Ref<Sales::SaleDataRaw>>> sales;
-    // TODO(inbox, offers, events): the reply's "inbox", "offers" and "eventCycles"; a mission-end reply then passes
-    // its offers, sales and alliance on too.
+    Engine::Ref<InboxDataRaw> inbox;
+    // TODO(offers, events): the reply's "offers" and "eventCycles"; a mission-end reply then passes its offers, sales
+    // and alliance on too.
 };
 
 }  // namespace Kelvo

@@ -7,7 +7,7 @@
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Completion.h"
 #include "framework/core/scenes/GameManager.h"
-#include "game/social/notifications/INotificationScheduler.h"
+#include "game/menu/notifications/INotificationScheduler.h"
 #include "game/start/data/IKelvoDataManager.h"
 
 namespace Tarnwick::Core {

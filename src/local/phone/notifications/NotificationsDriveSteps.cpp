@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <chrono>
+#include <string>
+
 #include "engine/drive/DriveSteps.h"
 #include "engine/drive/Scenario.h"
 #include "engine/inject/Container.h"
@@ -9,6 +12,8 @@
 //   notifications allowed | notifications off     the system's permission, as the player left it before
 //   notifications settings allow|refuse           what the player does on the app's settings page when it opens
 //   notifications are allowed|off                 the permission reads so
+//   notifications scheduled COUNT                 the phone holds that many scheduled notifications
+//   notifications tap ID                          the notification's time comes, and the player opens it
 namespace Kelvo::Local {
 
 namespace {
@@ -31,6 +36,24 @@ void NotificationsStep(Engine::DriveSession&, const Engine::ScenarioStep& step) 
     const std::string& what = step.Word(0).text;
     if (what == "settings") {
         Notifications()->SetAllowedInSettings(Allowed(step.Word(1).text));
+    } else if (what == "scheduled") {
+        const auto& scheduled = Notifications()->scheduled();
+        const std::string count = step.Word(1).text;
+        if (std::to_string(scheduled.size()) != count) {
+            std::string list;
+            for (const auto& notification : scheduled) {
+                const auto screen = notification.userData.find("screen");
+                list += fmt::format(
+                    "\n  {} at {} s, screen \"{}\"", notification.id,
+                    std::chrono::duration_cast<std::chrono::seconds>(notification.time.time_since_epoch()).count(),
+                    screen == notification.userData.end() ? "" : screen->second);
+            }
+            throw DriveFailure(fmt::format("notifications: {} scheduled, not {}:{}", scheduled.size(), count, list));
+        }
+    } else if (what == "tap") {
+        const int32_t id = std::stoi(step.Word(1).text);
+        if (!Notifications()->ShowNow(id) || !Notifications()->Open(id))
+            throw DriveFailure(fmt::format("notifications: no notification {} could be opened", id));
     } else if (what == "are") {
         const bool expected = Allowed(step.Word(1).text);
         if (Notifications()->NotificationsEnabled() != expected)
@@ -41,7 +64,9 @@ void NotificationsStep(Engine::DriveSession&, const Engine::ScenarioStep& step) 
 }
 
 const Engine::DriveStepRegistration g_Step{
-    "notifications", "notifications allowed|off | notifications settings allow|refuse | notifications are allowed|off",
+    "notifications",
+    "notifications allowed|off | notifications settings allow|refuse | notifications are allowed|off | "
+    "notifications scheduled COUNT | notifications tap ID",
     NotificationsStep};
 
 }  // namespace

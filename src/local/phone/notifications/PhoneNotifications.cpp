@@ -129,6 +129,15 @@ bool PhoneNotifications::Open(int32_t id) {
     return true;
 }
 
+bool PhoneNotifications::ShowNow(int32_t id) {
+    auto found = std::find_if(m_Scheduled.begin(), m_Scheduled.end(),
+                              [&](const ScheduledNotification& notification) { return notification.id == id; });
+    if (found == m_Scheduled.end()) return false;
+    found->time = m_Now();
+    ShowDue();
+    return true;
+}
+
 void PhoneNotifications::StartActivity(const Tarnwick::Core::Notifications::AndroidIntent& intent) {
     Engine::Log::Info("#Phone# the system shows {} for {}", intent.action, intent.uri);
     m_Activities.push_back(intent);

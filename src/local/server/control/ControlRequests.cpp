@@ -10,7 +10,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
+#include "engine/data/JsonSerializer.h"
+#include "game/model/records/core/DatabaseMessage.h"
+#include "game/model/records/progression/MissionManagerDataRaw.h"
 #include "local/server/GameServer.h"
+#include "local/server/inbox/ServerInbox.h"
 #include "local/server/missions/OperatorWins.h"
 #include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
@@ -53,6 +57,32 @@ private:
 };
 
 using Verb = std::function<Engine::Json(GameServer&, const ControlForm&)>;
+
+/// The push that tells a client its inbox has news.
+constexpr int32_t kInboxHasNews = 1;
+
+/// "Hard:50,Soft:200" as reward records.
+std::vector<Engine::Ref<DatabaseReward>> MessageRewards(const std::string& text) {
+    std::vector<Engine::Ref<DatabaseReward>> rewards;
+    std::stringstream list(text);
+    for (std::string item; std::getline(list, item, ',');) {
+        const size_t colon = item.find(':');
+        if (colon == std::string::npos) throw ControlError("a reward is written KIND:AMOUNT");
+        const std::string kind = item.substr(0, colon);
+        const auto& values = Engine::TypeOf<RewardType>().enumValues;
+        const auto found = std::ranges::find(values, kind, &Engine::EnumValue::name);
+        if (found == values.end()) throw ControlError("no reward kind is called " + kind);
+        auto reward = Engine::New<DatabaseReward>();
+        reward->type = static_cast<RewardType>(found->value);
+        int32_t amount = 0;
+        const auto [end, error] = std::from_chars(item.data() + colon + 1, item.data() + item.size(), amount);
+        if (error != std::errc() || end != item.data() + item.size() || amount < 1)
+            throw ControlError("a reward's amount is a whole number above 0");
+        reward->amount = amount;
+        rewards.push_back(reward);
+    }
+    return rewards;
+}
 
 std::string PlayerOf(GameServer& server, const ControlForm& form) {
     std::string player = form.Text("player", server.lastPlayer());
@@ -275,6 +305,31 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
                  ServerSales::Start(database, server.now(), id, bonus, value, hours * 3600);
              });
              return Engine::Json::Object();
+         }},
+        {"message",
+         [](GameServer& server, const ControlForm& form) {
+             // An operator's message to the player, with rewards written "Hard:50,Soft:200"; the player hears of
+             // it at once on the push channel.
+             const std::string player = PlayerOf(server, form);
+             DatabaseMessage message;
+             message.type = static_cast<int32_t>(form.Number("type", 0));
+             message.title = form.Text("title", "A message");
+             message.sender = form.Text("sender", "");
+             message.preview = form.Text("preview", message.title);
+             message.text = form.Text("text", message.preview);
+             message.important = form.Text("important", "0") != "0";
+             message.heroId = form.Text("data", "");
+             message.rewards = MessageRewards(form.Text("rewards", ""));
+             const int64_t expiry = form.Number("expiry", 7 * 86400);
+             if (expiry < 1) throw ControlError("a message expires at least a second after it is sent");
+             Engine::Json done = Engine::Json::Object();
+             server.Operate([&](GameDatabase& database) {
+                 const int64_t now = server.now();
+                 message.expiration = now + expiry;
+                 done["messageId"] = ServerInbox::Post(database, player, message, now);
+             });
+             server.PushCommand(player, kInboxHasNews);
+             return done;
          }},
         {"journal",
          [](GameServer& server, const ControlForm& form) {

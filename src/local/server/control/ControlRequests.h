@@ -28,6 +28,8 @@ constexpr std::string_view kControlPrefix = "/control/";
 ///   win from=A to=B [rewards=1] [player=ID]   marks the campaign missions A to B as won on Normal with all three
 ///                                stars; with rewards, each one not yet won grants what its first win gives
 ///   sale id=ID bonus=B value=V [hours=H]   starts a sale of one bonus now, for H hours (24 by default)
+///   message [title=T] [sender=S] [preview=P] [text=X] [rewards=Hard:50,...] [expiry=SECONDS] [important=1]
+///           [type=N] [data=HERO] [player=ID]   leaves a message in the player's inbox and pushes the news
 ///   journal [after=SEQ] [player=ID]   the balance journal's rows after SEQ, the balances now and the player
 ///   clear                        ends everything forced
 FormReply ControlRequest(GameServer& server, const std::string& verb, const Engine::HttpFields& form);

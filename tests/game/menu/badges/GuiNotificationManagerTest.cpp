@@ -4,6 +4,7 @@
 #include "game/menu/ChromeFixture.h"
 #include "game/menu/badges/GuiNotificationManager.h"
 #include "game/menu/badges/HeroesGuiNotification.h"
+#include "game/menu/badges/InboxGuiNotification.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
 #include "game/model/cards/CardInventory.h"

@@ -10,7 +10,7 @@
 #include "framework/server/notifications/AndroidUTNotificationService.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/dialogs/TestNotificationPlatform.h"
-#include "game/social/notifications/NotificationManager.h"
+#include "game/menu/notifications/NotificationManager.h"
 
 namespace KelvoTests {
 

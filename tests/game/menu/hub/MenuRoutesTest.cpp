@@ -25,6 +25,7 @@
 #include "game/menu/hub/ModeButtons.h"
 #include "game/menu/hub/SocialLinksGui.h"
 #include "game/menu/hub/managers/LockedGuiManager.h"
+#include "game/menu/notifications/NotificationManager.h"
 #include "game/menu/shell/LoadingOverlay.h"
 #include "game/menu/shell/ScreenCache.h"
 #include "game/menu/shell/WaitingGui.h"
@@ -33,7 +34,6 @@
 #include "game/model/energy/EnergyManager.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/offline/OfflineEvents.h"
-#include "game/social/notifications/NotificationManager.h"
 #include "game/start/launcher/GameLauncher.h"
 #include "game/start/login/RelogEvent.h"
 

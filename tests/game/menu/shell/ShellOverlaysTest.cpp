@@ -15,6 +15,7 @@
 #include "game/menu/dialogs/MenuDialogFixture.h"
 #include "game/menu/dialogs/NotificationsEnableDialog.h"
 #include "game/menu/dialogs/TermsDialog.h"
+#include "game/menu/notifications/NotificationSetupDenied.h"
 #include "game/menu/shell/DisconnectedOverlay.h"
 #include "game/menu/shell/DownloadInBackgroundOverlay.h"
 #include "game/menu/shell/DownloadingOverlay.h"
@@ -29,7 +30,6 @@
 #include "game/mission/player/input/ButtonInGame.h"
 #include "game/mission/player/input/PlayerInput.h"
 #include "game/model/data/core/NotificationsData.h"
-#include "game/social/notifications/NotificationSetupDenied.h"
 #include "game/start/consent/ConsentPromptEvents.h"
 #include "game/start/events/MissionStartEvents.h"
 

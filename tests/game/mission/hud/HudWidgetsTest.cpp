@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/sound/SoundsManager.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/menu/settings/SettingValueData.h"
 #include "game/mission/hud/Hud.h"
 #include "game/mission/hud/autoplay/AutoplayGui.h"
 #include "game/mission/hud/counter/CounterGui.h"
@@ -32,7 +33,6 @@
 #include "game/mission/runtime/MissionModes.h"
 #include "game/mission/runtime/PauseManager.h"
 #include "game/mission/weapons/fire/WeaponFireSetupBullet.h"
-#include "game/social/settings/SettingValueData.h"
 #include "game/start/missionrun/KelvoGameManager.h"
 #include "game/start/settings/SettingsManager.h"
 

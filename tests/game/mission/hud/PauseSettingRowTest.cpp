@@ -14,12 +14,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/menu/settings/SettingValueData.h"
 #include "game/mission/hud/screens/PauseSettingButtonRecordGui.h"
 #include "game/mission/hud/screens/PauseSettingRecordGui.h"
 #include "game/mission/player/input/ButtonInGame.h"
 #include "game/mission/player/input/PlayerInput.h"
 #include "game/mission/runtime/KelvoPool.h"
-#include "game/social/settings/SettingValueData.h"
 
 namespace HudTests {
 using namespace MissionTests;

@@ -4,10 +4,10 @@
 
 #include "AdsFixture.h"
 #include "framework/core/formatting/TimeTools.h"
+#include "game/menu/notifications/LocalNotification.h"
 #include "game/model/data/core/HeroSkillPointsData.h"
 #include "game/model/skillpoints/HeroSkillPointsManager.h"
 #include "game/model/wallet/Wallet.h"
-#include "game/social/notifications/LocalNotification.h"
 
 namespace AdsTests {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/menu/notifications/NotificationManager.h"
 #include "game/model/data/core/PlayerData.h"
 #include "game/model/data/core/ServerTime.h"
-#include "game/social/notifications/NotificationManager.h"
 #include "game/start/data/GetKelvoDataResult.h"
 #include "game/start/login/StartUpFixture.h"
 #include "game/start/server/missions/MissionResults.h"

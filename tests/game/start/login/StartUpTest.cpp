@@ -41,9 +41,16 @@ TEST_F(StartUpTest, ConsentComesBeforeAnyRequestAndAPlayerRegistersOnlyOnce) {
 TEST_F(StartUpTest, AFailedPlayerDataRequestStartsTheBufferAndKeepsTheSavedCommands) {
     ASSERT_NO_FATAL_FAILURE(StartSignedIn());
     auto buffer = Engine::Container::project().Resolve<Tarnwick::Core::ServerModule>()->requestBuffer();
+    // The start sends the device's push token in a batch of its own too, so the upgrade is looked for by name.
+    const auto holdsUpgrade = [](const Tarnwick::Core::RequestBuffer& buffer) {
+        const std::string id = Kelvo::CacheHeroPowerCommand("nolan", 1500, 1400).id();
+        return std::ranges::any_of(buffer.savedBuffers(), [&](const auto& saved) {
+            return std::ranges::any_of(saved->serverActions, [&](const auto& action) { return action->id() == id; });
+        });
+    };
     buffer->AddCommand(Engine::New<Kelvo::CacheHeroPowerCommand>("nolan", 1500, 1400));
     buffer->SaveAndClearCurrentBuffer();
-    ASSERT_EQ(buffer->savedBuffers().size(), 1u);
+    ASSERT_TRUE(holdsUpgrade(*buffer));
 
     // The next start finds no connection, and the player chooses to play offline.
     Script("getplayerdata", [] { return TestHttpServer::Reply{503, ""}; });
@@ -54,7 +61,7 @@ TEST_F(StartUpTest, AFailedPlayerDataRequestStartsTheBufferAndKeepsTheSavedComma
         [](const Ref<Tarnwick::Core::ServerError>& error) { error->Cancel(); });
     auto restarted = Engine::Container::project().Resolve<Tarnwick::Core::ServerModule>()->requestBuffer();
     ASSERT_TRUE(RunUntil([&] { return restarted->isSending(); }));
-    EXPECT_EQ(restarted->savedBuffers().size(), 1u) << "the unconfirmed upgrade is still there";
+    EXPECT_TRUE(holdsUpgrade(*restarted)) << "the unconfirmed upgrade is still there";
     allowed = {"ID_UnableToConnectToServer", "503"};
 }
 

@@ -24,6 +24,9 @@ protected:
         StartUpTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(StartSignedIn());
         bus = Engine::Container::project().Resolve<Tarnwick::Core::EventAggregator>();
+        // Entering the menu fetches the inbox, and these frames pass game time faster than the loopback reply
+        // comes, so that fetch may time out; what is watched here does not hang on it.
+        allowed.push_back("Request timeout after");
     }
     void Menu(bool entered) {
         if (entered)

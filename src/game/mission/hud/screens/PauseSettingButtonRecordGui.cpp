@@ -7,9 +7,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/menu/settings/SettingValueData.h"
 #include "game/mission/hud/screens/PauseSettingRecordGui.h"
 #include "game/mission/player/input/ButtonInGame.h"
-#include "game/social/settings/SettingValueData.h"
 
 namespace Kelvo {
 

@@ -9,11 +9,11 @@
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/menu/presets/KelvoColors.h"
+#include "game/menu/settings/SettingValueData.h"
 #include "game/mission/hud/screens/PauseSettingButtonRecordGui.h"
 #include "game/mission/player/input/ButtonInGame.h"
 #include "game/mission/player/input/PlayerInput.h"
 #include "game/mission/runtime/KelvoPool.h"
-#include "game/social/settings/SettingValueData.h"
 
 namespace Kelvo {
 

@@ -4,10 +4,10 @@
 
 #include "engine/core/Type.h"
 #include "framework/server/data/DataAccessObject.h"
+#include "game/menu/notifications/NotificationReminderType.h"
+#include "game/menu/notifications/NotificationSetting.h"
+#include "game/menu/notifications/NotificationType.h"
 #include "game/model/records/core/NotificationsDataRaw.h"
-#include "game/social/notifications/NotificationReminderType.h"
-#include "game/social/notifications/NotificationSetting.h"
-#include "game/social/notifications/NotificationType.h"
 
 namespace Tarnwick::Core {
 class ServerModule;

@@ -22,6 +22,7 @@
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/Menu.h"
+#include "game/menu/notifications/NotificationManager.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/menu/shell/ScreenCache.h"
 #include "game/model/cards/CardInventory.h"
@@ -47,7 +48,6 @@
 #include "game/modes/campaign/records/RewardCardGui.h"
 #include "game/modes/campaign/records/RewardCells.h"
 #include "game/modes/campaign/team/MissionHeroGUI.h"
-#include "game/social/notifications/NotificationManager.h"
 #include "game/start/ads/AdvertisementManager.h"
 #include "game/start/events/HeroUpgradeEvents.h"
 

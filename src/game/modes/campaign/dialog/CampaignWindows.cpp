@@ -25,6 +25,7 @@
 
 #include "engine/ui/RawImage.h"
 #include "game/menu/hub/Menu.h"
+#include "game/menu/notifications/NotificationManager.h"
 #include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
 #include "game/menu/widgets/sales/PriceAndSaleGui.h"
 #include "game/menu/widgets/sales/SaleGui.h"
@@ -33,7 +34,6 @@
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/campaign/notices/HardCampaignResetDialog.h"
 #include "game/modes/campaign/notices/LocationLockedDialog.h"
-#include "game/social/notifications/NotificationManager.h"
 #include "game/start/login/PlayerManager.h"
 
 namespace Kelvo {

@@ -14,6 +14,7 @@
 #include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/hub/Menu.h"
+#include "game/menu/notifications/NotificationManager.h"
 #include "game/model/data/core/EnergyData.h"
 #include "game/model/data/core/VipData.h"
 #include "game/model/data/core/WalletData.h"
@@ -28,7 +29,6 @@
 #include "game/modes/campaign/quickplay/CampaignQuickPlayGui.h"
 #include "game/modes/campaign/records/RewardCardGui.h"
 #include "game/modes/campaign/records/RewardCells.h"
-#include "game/social/notifications/NotificationManager.h"
 #include "game/start/ads/AdvertisementManager.h"
 #include "game/start/events/MissionEndEvents.h"
 

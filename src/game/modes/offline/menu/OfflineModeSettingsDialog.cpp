@@ -7,9 +7,9 @@
 #include "framework/gui/module/GUIModule.h"
 #include "framework/server/environment/ServerEnviroment.h"
 #include "game/menu/dialogs/ConfirmDialog.h"
-#include "game/social/settings/SettingRecordGui.h"
-#include "game/social/settings/SettingValueData.h"
-#include "game/social/settings/SettingsReset.h"
+#include "game/menu/settings/SettingRecordGui.h"
+#include "game/menu/settings/SettingValueData.h"
+#include "game/menu/settings/SettingsReset.h"
 #include "game/start/settings/SettingsData.h"
 #include "game/start/settings/SettingsManager.h"
 

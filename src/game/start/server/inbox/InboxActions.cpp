@@ -1,8 +1,8 @@
 #include "game/start/server/inbox/InboxActions.h"
 
 #include "engine/core/Log.h"
+#include "game/menu/inbox/InboxManager.h"
 #include "game/model/data/core/InboxData.h"
-#include "game/social/inbox/InboxManager.h"
 
 namespace Kelvo {
 

@@ -1,6 +1,6 @@
 #include "framework/server/ServerFixture.h"
+#include "game/menu/inbox/InboxManager.h"
 #include "game/model/data/core/InboxData.h"
-#include "game/social/inbox/InboxManager.h"
 #include "game/start/server/inbox/InboxActions.h"
 
 namespace InboxActionsTests {
@@ -34,7 +34,7 @@ TEST_F(InboxActions, AFailedInboxFetchKeepsTheInboxAndTroublesNobody) {
 TEST_F(InboxActions, TheHolidayArenaMessagesReachTheArchiveOnlyWhenSent) {
     auto inboxManager = New<InboxManager>();
     int changes = 0;
-    inboxManager->messagesChanged.Add(this, [&changes] { ++changes; });
+    inboxManager->MessagesChanged.Add(this, [&changes] { ++changes; });
     Script([](const TestHttpServer::Request&) { return TestHttpServer::Reply{200, R"({"id":1})"}; });
     Send(New<GetHolidayArenaMessageAction>(inboxManager).As<ServerAction>());
     ASSERT_TRUE(RunUntil([&] { return tasks.back().IsDone(); }));
@@ -46,7 +46,7 @@ TEST_F(InboxActions, TheHolidayArenaMessagesReachTheArchiveOnlyWhenSent) {
     Send(New<GetHolidayArenaMessageAction>(inboxManager).As<ServerAction>());
     ASSERT_TRUE(RunUntil([&] { return tasks.back().IsDone(); }));
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(inboxManager->archive()->raw().messages.count("m4"), 1u);
+    EXPECT_EQ(inboxManager->archiveData()->raw().messages.count("m4"), 1u);
 }
 
 }  // namespace InboxActionsTests

@@ -1,3 +1,0 @@
-#include "game/social/inbox/InboxManager.h"
-
-KELVO_REGISTER(Kelvo::InboxManager);
