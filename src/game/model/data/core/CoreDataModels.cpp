@@ -1,3 +1,6 @@
+#include "framework/config/ConfigurationsModule.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/server/module/ServerModule.h"
 #include "game/model/data/core/AnalyticsData.h"
 #include "game/model/data/core/ArchiveInboxData.h"
 #include "game/model/data/core/CardsData.h"
@@ -16,6 +19,8 @@
 #include "game/model/data/core/VipData.h"
 #include "game/model/data/core/WalletData.h"
 #include "game/model/data/core/WelcomeBackData.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/model/rewards/GameRewardParsing.h"
 #include "game/model/vip/VipGuiBonusFactory.h"
 
 // The data models of this folder, registered so that containers and content find them by name; a registration
