@@ -50,7 +50,7 @@ public:
         return std::holds_alternative<float>(m_Value) || std::holds_alternative<double>(m_Value);
     }
 
-    /// The bytes the value counts towards an event's size: its length for a text, its width for a primitive.
+    /// What the value counts towards an event's size: its code points for a text, its width for a primitive.
     size_t Size() const;
     /// The value's default text form: a boolean gives "True" or "False", none an empty text.
     std::string Text() const;
@@ -63,6 +63,9 @@ public:
 private:
     Storage m_Value;
 };
+
+/// The text's first `count` code points, never cutting a UTF-8 sequence.
+std::string CutCodePoints(const std::string& text, size_t count);
 
 /// Ready-made parameters handed between features and reporters, in order.
 using AnalyticPairs = std::vector<std::pair<std::string, AnalyticValue>>;

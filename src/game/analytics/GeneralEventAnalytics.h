@@ -31,7 +31,6 @@ public:
 };
 
 /// A named event that also carries the current session's id.
-// TODO(analytics): the relay that sends these payloads on.
 class GeneralSessionAnalyticsData : public Engine::Object {
 public:
     static void Describe(Engine::Type<GeneralSessionAnalyticsData>& type) {

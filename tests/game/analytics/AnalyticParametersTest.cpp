@@ -50,6 +50,7 @@ TEST(AnalyticParametersTest, ValuesKeepTheirKindWidthAndText) {
         {AnalyticValue(2.25), 8, "2.25", false},
         {AnalyticValue("Kelvo"), 5, "Kelvo", false},
         {AnalyticValue(""), 0, "", false},
+        {AnalyticValue("\xC3\xA9t\xC3\xA9"), 3, "\xC3\xA9t\xC3\xA9", false},
     };
     for (const auto& [value, size, text, integer] : cases) {
         EXPECT_EQ(value.Size(), size) << text;
