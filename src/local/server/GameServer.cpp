@@ -147,8 +147,15 @@ GameServer::GameServer(GameServerSettings settings)
       m_Writer(std::make_unique<GameDatabase>(m_Settings.databaseFile)),
       m_Host([this](const FormPost& post) { return Handle(post); }),
       m_Content(m_Settings.remoteContent),
-      m_Chat([this](const std::function<void(GameDatabase&)>& work) { InTransaction(work); },
-             [this] { return nowMilliseconds(); }) {
+      m_Chat(
+          [this](const std::string& playerId, const std::function<void(EndpointCall&)>& work) {
+              InTransaction([&](GameDatabase& database) {
+                  static const Engine::HttpFields noForm;
+                  EndpointCall call{*this, database, noForm, playerId, now()};
+                  work(call);
+              });
+          },
+          [this] { return now(); }) {
     if (!m_Settings.calendar) m_Settings.calendar = Engine::Calendar::System();
     if (m_Settings.idSeed) m_Ids.emplace(*m_Settings.idSeed);
     // The checkpoint thread copies the log back, outside any request.

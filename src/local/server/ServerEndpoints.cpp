@@ -12,6 +12,7 @@ struct Registry {
     std::map<std::string, ServerEndpoints::Entry, std::less<>> endpoints;
     std::map<std::string, ServerEndpoints::Command, std::less<>> commands;
     std::vector<std::pair<std::string, ServerEndpoints::Section>> sections;
+    std::vector<ServerEndpoints::ReplyPart> replyParts;
 };
 
 Registry& TheRegistry() {
@@ -63,6 +64,12 @@ const ServerEndpoints::Command* ServerEndpoints::FindCommand(std::string_view id
 
 void ServerEndpoints::FillSections(EndpointCall& call, Engine::Json& playerData) {
     for (const auto& [name, fill] : TheRegistry().sections) fill(call, playerData);
+}
+
+void ServerEndpoints::AddReplyPart(ReplyPart fill) { TheRegistry().replyParts.push_back(std::move(fill)); }
+
+void ServerEndpoints::FillReplyParts(EndpointCall& call) {
+    for (const auto& fill : TheRegistry().replyParts) fill(call);
 }
 
 }  // namespace Kelvo::Local

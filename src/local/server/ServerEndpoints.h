@@ -56,6 +56,8 @@ public:
     using Command = std::function<int(EndpointCall& call, const Engine::Json& fields)>;
     /// Adds a player section to the player data of "getplayerdata".
     using Section = std::function<void(EndpointCall& call, Engine::Json& playerData)>;
+    /// Adds members of a player-data reply beside "playerData", as the arena's definition.
+    using ReplyPart = std::function<void(EndpointCall& call)>;
 
     struct Entry {
         Endpoint run;
@@ -70,6 +72,9 @@ public:
     static const Command* FindCommand(std::string_view id);
     /// Every section in the order of registration.
     static void FillSections(EndpointCall& call, Engine::Json& playerData);
+    static void AddReplyPart(ReplyPart fill);
+    /// Every reply part, into `call.reply`, in the order of registration.
+    static void FillReplyParts(EndpointCall& call);
 };
 
 /// Registers an endpoint at program start, from the file that implements it.

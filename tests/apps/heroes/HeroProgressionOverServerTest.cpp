@@ -3,7 +3,7 @@
 #include <optional>
 #include <thread>
 
-#include "engine/net/HttpClient.h"
+#include "../OverServerFixture.h"
 #include "framework/config/ConfigurationsModule.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/server/buffer/RequestBuffer.h"
@@ -36,7 +36,6 @@
 #include "game/model/tables/store/CrateConfig.h"
 #include "game/model/vip/VipManager.h"
 #include "game/model/wallet/Wallet.h"
-#include "game/start/login/StartUpFixture.h"
 #include "game/start/profile/PlayerDetailManager.h"
 #include "local/server/GameServer.h"
 #include "local/server/accounts/IdentityToken.h"
@@ -47,67 +46,10 @@ using namespace Kelvo;
 using Engine::Json;
 using Engine::Ref;
 using Engine::Testing::TestHttpServer;
-using StartUpTests::StartUpTest;
 
-/// The shipped program from its core scene on, signed in to the local game server over loopback HTTP, on a
-/// database file that the test can give the player resources in.
-class HeroProgressionOverServerTest : public StartUpTest {
+/// The shipped program signed in to the local game server, with the hero's progression to check.
+class HeroProgressionOverServerTest : public OverServerTests::OverServerTest {
 protected:
-    void SetUp() override {
-        StartUpTest::SetUp();
-        Local::GameServerSettings settings;
-        settings.databaseFile = data.path() / "game.db";
-        settings.identityKey = "progression key";
-        local = std::make_unique<Local::GameServer>(settings);
-        ASSERT_TRUE(local->Start());
-        const std::string idToken = Local::IdentityToken::Issue(settings.identityKey, "acc-1");
-        Script("accountservice/user", [idToken] {
-            return TestHttpServer::Reply{
-                200, R"({"id":1,"idToken":")" + idToken + R"(","user":{"userId":"acc-1","providers":[]}})"};
-        });
-        forward = [this](const TestHttpServer::Request& request) {
-            return TestHttpServer::Reply{200, Forward(request)};
-        };
-    }
-    void TearDown() override {
-        StartUpTest::TearDown();
-        local.reset();
-    }
-    std::string Forward(const TestHttpServer::Request& request) {
-        Engine::HttpClient client;
-        std::optional<std::string> body;
-        client.Send(
-            Engine::HttpRequest::PostForm(local->address() + request.path, Engine::UrlForm::Decode(request.body)),
-            [&](const Engine::HttpResponse& response) { body = response.body; });
-        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-             !body && std::chrono::steady_clock::now() < until;) {
-            client.Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return body.value_or("");
-    }
-    /// Starts the program again and waits for the roster built from the server's reply.
-    void Restart() {
-        Start();
-        ASSERT_TRUE(RunUntil([this] {
-            return playerManager() && playerManager()->playerDataLoaded() && Manager<HeroManager>("Heroes") &&
-                   Manager<HeroManager>("Heroes")->heroesAreCreated();
-        }));
-    }
-    template <class T>
-    Ref<T> Manager(const char* object) const {
-        auto found = Engine::GameObject::Find(object);
-        return found ? found->GetComponent<T>() : Ref<T>();
-    }
-    /// Changes a member of one of the player's stored sections.
-    void Give(const std::string& section, const std::function<void(Json&)>& change) {
-        Local::GameDatabase database(data.path() / "game.db");
-        const std::string playerId = playerManager()->data()->raw().playerId;
-        Json record = Local::PlayerSections::Read(database, playerId, section).value_or(Json::Object());
-        change(record);
-        Local::PlayerSections::Write(database, playerId, section, record);
-    }
-
     /// What the player sees of the hero and its holdings.
     std::map<std::string, int64_t> Snapshot(Hero& hero) {
         auto cards = Manager<CardInventory>("Economy")->data();
@@ -132,8 +74,6 @@ protected:
                 {"nanobots", nanobots->GetNanobotCount(Nanobot::Id4)},
                 {"skillPoints", Manager<HeroSkillPointsManager>("Heroes")->data()->skillPoints()}};
     }
-
-    std::unique_ptr<Local::GameServer> local;
 };
 
 TEST_F(HeroProgressionOverServerTest, EveryUpgradeShowsAtOnceAndTheServerReturnsTheSameAfterARestart) {

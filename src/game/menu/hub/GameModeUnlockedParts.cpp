@@ -19,7 +19,7 @@ std::vector<std::string> HeroIds(const std::string& list) {
     while (start <= list.size()) {
         const size_t end = std::min(list.find(',', start), list.size());
         std::string id = list.substr(start, end - start);
-        std::erase_if(id, [](char c) { return c == ' ' || c == '"'; });
+        std::erase_if(id, [](char c) { return c == ' ' || c == '"' || c == '[' || c == ']'; });
         if (!id.empty()) ids.push_back(std::move(id));
         start = end + 1;
     }

@@ -54,11 +54,6 @@ bool TypesWithin(WeaponType type, WeaponType allowed) {
     return (static_cast<int32_t>(type) & static_cast<int32_t>(allowed)) == static_cast<int32_t>(type);
 }
 
-int32_t PowerAgainst(Hero& hero, const std::vector<std::pair<float, ElementType>>& enemies) {
-    // The element bonus needs the hero's items; a hero without them has only its plain power.
-    return hero.items().ascension ? HeroItemsFactory::PowerOf(hero).GetHeroPower(&enemies) : hero.totalPower();
-}
-
 bool Contains(const std::vector<Engine::Ref<Hero>>& heroes, const Engine::Ref<Hero>& hero) {
     return std::find(heroes.begin(), heroes.end(), hero) != heroes.end();
 }
@@ -273,6 +268,11 @@ void HeroManager::GetCampaignHeroes(const HeroTest& filter, const HeroTest& lowT
         return lowTier && lowTier(*hero) ? lowTierHeroes : active;
     };
     FillLists(filter, &eventHeroes, listFor, {&active, &lowTierHeroes, &locked}, order);
+}
+
+int32_t HeroManager::PowerAgainst(Hero& hero, const std::vector<std::pair<float, ElementType>>& enemies) {
+    // The element bonus needs the hero's items; a hero without them has only its plain power.
+    return hero.items().ascension ? HeroItemsFactory::PowerOf(hero).GetHeroPower(&enemies) : hero.totalPower();
 }
 
 HeroManager::HeroList HeroManager::GetAutoFillHeroes(const HeroTest& filter, WeaponType leaderTypes,

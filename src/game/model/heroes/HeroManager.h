@@ -92,6 +92,8 @@ public:
     /// them among those of the allowed weapon types. The leader is none when no hero may lead.
     HeroList GetAutoFillHeroes(const HeroTest& filter, WeaponType leaderTypes, WeaponType wingmanTypes,
                                const std::vector<std::pair<float, ElementType>>& enemyElements);
+    /// A hero's power against enemies of these elements, with its element bonus.
+    static int32_t PowerAgainst(Hero& hero, const std::vector<std::pair<float, ElementType>>& enemies);
 
     void SortHeroesList();
     void FilterHeroes(HeroFilter filter);

@@ -1,8 +1,10 @@
 #include "game/start/data/GetKelvoDataResult.h"
 
 #include "game/model/records/alliances/AlliancePowerFightDefinitionDataRaw.h"
+#include "game/model/records/alliances/KelvoAllianceDataRaw.h"
 #include "game/model/records/competition/ArenaDataRaw.h"
 #include "game/model/records/competition/HolidayArenaDefinitionDataRaw.h"
+#include "game/model/records/competition/PlayerVsPlayerDefinitionDataRaw.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 
 namespace Kelvo {
@@ -14,7 +16,9 @@ void GetKelvoDataResult::Describe(Engine::Type<GetKelvoDataResult>& type) {
         .Field("powerFight", &GetKelvoDataResult::powerFight)
         .Field("arena", &GetKelvoDataResult::arena)
         .Field("nextArenaTimestamp", &GetKelvoDataResult::nextArenaTimestamp)
-        .Field("holidayArena", &GetKelvoDataResult::holidayArena);
+        .Field("holidayArena", &GetKelvoDataResult::holidayArena)
+        .Field("alliance", &GetKelvoDataResult::alliance)
+        .Field("versusDefinition", &GetKelvoDataResult::versusDefinition);
 }
 
 }  // namespace Kelvo

@@ -13,9 +13,13 @@ class DatabasePlayerData;
 class ArenaDataRaw;
 namespace Alliances {
 class AlliancePowerFightDefinitionDataRaw;
-}
+class KelvoAllianceDataRaw;
+}  // namespace Alliances
 namespace HolidayArena {
 class HolidayArenaDefinitionDataRaw;
+}
+namespace PVP {
+class PlayerVsPlayerDefinitionDataRaw;
 }
 
 /// The reply of a player-data request: the player's record and the definitions of the timed modes. Every part may
@@ -30,8 +34,11 @@ public:
     /// Start of the next arena; -1 when the reply has none.
     int64_t nextArenaTimestamp = -1;
     Engine::Ref<HolidayArena::HolidayArenaDefinitionDataRaw> holidayArena;
-    // TODO(inbox, offers, sales, alliances, versus, events): the reply's "inbox", "offers", "sales", "alliance",
-    // "versusDefinition" and "eventCycles"; a mission-end reply then passes its offers, sales and alliance on too.
+    /// The player's alliance; absent without one.
+    Engine::Ref<Alliances::KelvoAllianceDataRaw> alliance;
+    Engine::Ref<PVP::PlayerVsPlayerDefinitionDataRaw> versusDefinition;
+    // TODO(inbox, offers, sales, events): the reply's "inbox", "offers", "sales" and "eventCycles"; a mission-end
+    // reply then passes its offers, sales and alliance on too.
 };
 
 }  // namespace Kelvo

@@ -1,9 +1,10 @@
 #include "local/server/GameServer.h"
+#include "local/server/alliances/AllianceMembership.h"
 #include "local/server/claims/OfflineEarnings.h"
 #include "local/server/config/ConfigurationReply.h"
 
-// "getplayerdata": the player record with every registered section, the changed sheets and the configuration
-// version; the list of sheets is empty when none changed, never absent.
+// "getplayerdata": the player record with every registered section, the features' parts beside it, the changed
+// sheets and the configuration version; the list of sheets is empty when none changed, never absent.
 namespace Kelvo::Local {
 
 namespace {
@@ -15,8 +16,11 @@ int GetPlayerData(EndpointCall& call) {
     playerData["time"] = call.now;
     playerData["player"] = Engine::Json::Object();
     playerData["wallet"] = Engine::Json::Object();
+    // The parts come first: a part may settle what the sections then show.
+    ServerEndpoints::FillReplyParts(call);
     ServerEndpoints::FillSections(call, playerData);
     call.reply["playerData"] = std::move(playerData);
+    call.reply["alliance"] = AllianceMembership::CurrentAlliance(call);
     ConfigurationReply::AddSheets(call);
     return ResultCode::Success;
 }

@@ -1,8 +1,8 @@
 #include "local/server/ServerEndpoints.h"
 
-// The requests of features whose server side is not open yet: the arenas, the raids, the crates, the alien gifts,
-// the inbox and versus. Each is refused with an error, never a false success, after the command batches it carries
-// were applied, so that the player's other changes are not held back by it.
+// The requests of features whose server side is not open yet: the holiday arena's runs, the raids, the crates, the
+// alien gifts and the inbox. Each is refused with an error, never a false success, after the command batches it
+// carries were applied, so that the player's other changes are not held back by it.
 namespace Kelvo::Local {
 
 namespace {
@@ -13,8 +13,6 @@ struct ClosedFeature {
 };
 
 constexpr ClosedFeature kClosed[] = {
-    {"createarenagame", "the arena"},
-    {"endarenagame", "the arena"},
     {"createholidayarenagame", "the holiday arena"},
     {"endholidayarenagame", "the holiday arena"},
     {"getholidayarenamessage", "the holiday arena"},
@@ -24,7 +22,6 @@ constexpr ClosedFeature kClosed[] = {
     {"openaliengift", "the alien gifts"},
     {"claimaliengift", "the alien gifts"},
     {"getallmessages", "the inbox"},
-    {"getversusdata", "versus"},
 };
 
 const bool g_Registered = [] {

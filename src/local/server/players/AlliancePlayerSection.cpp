@@ -1,21 +1,18 @@
-#include "game/model/records/alliances/KelvoAlliancePlayerDataRaw.h"
-#include "game/model/records/alliances/PlayerAllianceTasksDataRaw.h"
-#include "game/model/records/alliances/PlayerTitansDataRaw.h"
-#include "local/server/players/PlayerSections.h"
+#include "local/server/alliances/AllianceMembership.h"
 
-// Alliance membership: none; the record carries the empty titan and task states.
+// The player's alliance record, with rank and join time from the roster; the empty record, with its empty titan and
+// task states, before any alliance.
 namespace Kelvo::Local {
 
 namespace {
 
-Engine::Json StartingAlliancePlayer(const EndpointCall&) {
-    Alliances::KelvoAlliancePlayerDataRaw record;
-    record.titansData = Engine::New<Alliances::PlayerTitansDataRaw>();
-    record.tasksData = Engine::New<Alliances::PlayerAllianceTasksDataRaw>();
-    return RecordJson(record);
-}
-
-const StoredSection alliancePlayerDataSection("alliancePlayerData", StartingAlliancePlayer);
+struct AlliancePlayerSection {
+    AlliancePlayerSection() {
+        ServerEndpoints::AddSection("alliancePlayerData", [](EndpointCall& call, Engine::Json& playerData) {
+            playerData["alliancePlayerData"] = AllianceMembership::PlayerRecord(call);
+        });
+    }
+} alliancePlayerSection;
 
 }  // namespace
 

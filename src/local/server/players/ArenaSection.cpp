@@ -1,8 +1,9 @@
 #include "game/model/records/competition/ArenaPlayerDataRaw.h"
 #include "game/model/records/competition/TimeRechargingCurrency.h"
+#include "local/server/arena/ArenaBoard.h"
 #include "local/server/players/PlayerSections.h"
 
-// The arena: one free entry a day.
+// The arena: free entries, the day's results, and the bracket of the player's level.
 namespace Kelvo::Local {
 
 namespace {
@@ -15,7 +16,15 @@ Engine::Json StartingArena(const EndpointCall&) {
     return RecordJson(record);
 }
 
-const StoredSection arenaDataSection("arenaData", StartingArena);
+/// The player moves to the bracket of the level reached.
+bool KeepBracket(EndpointCall& call, ArenaPlayerDataRaw& record) {
+    const int32_t bracket = ArenaBoard::BracketOfPlayer(call, ArenaBoardKind::Regular());
+    if (record.leaderBoardIndex == bracket) return false;
+    record.leaderBoardIndex = bracket;
+    return true;
+}
+
+const AmendedSection<ArenaPlayerDataRaw> arenaDataSection("arenaData", StartingArena, KeepBracket);
 
 }  // namespace
 

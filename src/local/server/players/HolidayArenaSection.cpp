@@ -1,8 +1,9 @@
 #include "game/model/records/competition/HolidayArenaPlayerDataRaw.h"
 #include "game/model/records/competition/TimeRechargingCurrency.h"
+#include "local/server/arena/ArenaBoard.h"
 #include "local/server/players/PlayerSections.h"
 
-// The holiday arena: one free entry.
+// The holiday arena: one free entry, and the bracket of the player's level.
 namespace Kelvo::Local {
 
 namespace {
@@ -15,7 +16,17 @@ Engine::Json StartingHolidayArena(const EndpointCall&) {
     return RecordJson(record);
 }
 
-const StoredSection holidayArenaDataSection("holidayArenaData", StartingHolidayArena);
+/// The player moves to the bracket of the level reached.
+bool KeepBracket(EndpointCall& call, HolidayArena::HolidayArenaPlayerDataRaw& record) {
+    const int32_t bracket = ArenaBoard::BracketOfPlayer(call, ArenaBoardKind::Holiday());
+    if (record.bracketIndex == bracket) return false;
+    record.bracketIndex = bracket;
+    return true;
+}
+
+const AmendedSection<HolidayArena::HolidayArenaPlayerDataRaw> holidayArenaDataSection("holidayArenaData",
+                                                                                      StartingHolidayArena,
+                                                                                      KeepBracket);
 
 }  // namespace
 

@@ -1,13 +1,18 @@
 #include "game/model/records/competition/PlayerVsPlayerDataRaw.h"
+#include "game/model/tables/versus/PlayerVsPlayerConstants.h"
+#include "local/server/config/ServerTables.h"
 #include "local/server/players/PlayerSections.h"
 
-// Versus: not played yet.
+// Versus: not played yet, the bot as fast as the table starts it.
 namespace Kelvo::Local {
 
 namespace {
 
-Engine::Json StartingVersus(const EndpointCall&) {
+Engine::Json StartingVersus(const EndpointCall& call) {
     PVP::PlayerVsPlayerDataRaw record;
+    const auto start =
+        ServerTables(call.database).Row<PlayerVsPlayerConstants>(PlayerVsPlayerConstants::Ids::HandicapStart);
+    record.handicap = start ? static_cast<int32_t>(start->floatValue()) : 0;
     return RecordJson(record);
 }
 

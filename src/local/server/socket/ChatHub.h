@@ -7,7 +7,8 @@
 #include <set>
 #include <string>
 
-#include "local/server/store/GameDatabase.h"
+#include "engine/data/Json.h"
+#include "local/server/ServerEndpoints.h"
 
 namespace Kelvo::Local {
 
@@ -20,13 +21,29 @@ public:
     virtual void Close() = 0;
 };
 
+/// Who may hear and post on the channels of one feature, registered from that feature's files. A channel that no
+/// rule claims is open to every signed-in player.
+class ChatChannelRule {
+public:
+    enum class Verdict { NotMine, Allowed, Refused };
+    /// Whether the player may use the channel, as a listener or an author.
+    using Decide = std::function<Verdict(EndpointCall& call, const std::string& channel)>;
+    /// Writes the author's own keys into a post's "d" from the server's records, for a channel it allowed.
+    using Stamp = std::function<void(EndpointCall& call, const std::string& channel, Engine::Json& data)>;
+
+    static void Add(Decide decide, Stamp stamp);
+    static Verdict Judge(EndpointCall& call, const std::string& channel);
+    static void StampPost(EndpointCall& call, const std::string& channel, Engine::Json& data);
+};
+
 /// The server's side of chat and pushes: who listens on which topic, the stored messages of every channel, and
 /// the relay of new ones. Thread-safe; the database work runs through `Store`, inside one transaction each.
 class ChatHub {
 public:
-    /// Runs database work in a transaction of the server's.
-    using Store = std::function<void(const std::function<void(GameDatabase&)>&)>;
-    ChatHub(Store store, std::function<int64_t()> nowMilliseconds);
+    /// Runs work in a transaction of the server's, as a request of `playerId` (empty for the server's own).
+    using Store = std::function<void(const std::string& playerId, const std::function<void(EndpointCall&)>&)>;
+    /// `now` gives whole seconds of the clock the player data's "time" uses.
+    ChatHub(Store store, std::function<int64_t()> now);
 
     /// A history holds at most this many of the newest messages.
     static constexpr int kHistoryLimit = 50;
@@ -41,12 +58,20 @@ public:
     void StopListening(const std::shared_ptr<ChatPeer>& peer, const std::string& subscription);
 
     /// Stores a message of `author` with the "data" of the client's JSON text and relays it to the channel's
-    /// listeners; the author and the time are the server's. False when the text is no chat message.
+    /// listeners; the author, the time and the author's keys are the server's. False when the text is no chat
+    /// message or the author may not post there.
     bool Post(const std::string& channel, const std::string& author, const std::string& messageJson);
-    /// The channel's messages newer than `after`, oldest first, as a JSON array.
-    std::string History(const std::string& channel, int64_t after);
-    /// Sends the history on the peer's "/user/topic/<channel>" subscription, when it has one.
-    void SendHistory(const std::shared_ptr<ChatPeer>& peer, const std::string& channel, int64_t after);
+    /// Stores and relays a message the server writes itself, inside the caller's transaction.
+    void PostInside(GameDatabase& database, const std::string& channel, const std::string& author,
+                    const Engine::Json& data);
+    /// Whether the player may hear and post on the channel.
+    bool MayUse(const std::string& playerId, const std::string& channel);
+    /// Ends the player's subscriptions to the channel on every connection, as a leave or a kick does.
+    void EndSubscriptions(const std::string& playerId, const std::string& channel);
+    /// Listens to a channel's live messages and sends its history newer than `after`, as one step against posts:
+    /// a message is either in the history or relayed afterwards, never both, never before older history.
+    void ListenWithHistory(const std::shared_ptr<ChatPeer>& peer, const std::string& subscription,
+                           const std::string& channel, int64_t after);
     /// Sends a command code on the player's own topic to each of its connections; gives how many heard it.
     int Push(const std::string& playerId, int32_t command);
 
@@ -72,8 +97,14 @@ private:
     };
 
     void Deliver(const std::string& destination, const std::string& body);
+    /// The channel's messages newer than `after`, oldest first, as a JSON array.
+    std::string HistoryIn(GameDatabase& database, const std::string& channel, int64_t after);
+    /// The peer's subscription to a destination; empty when it has none. The caller holds the mutex.
+    std::string SubscriptionTo(const std::shared_ptr<ChatPeer>& peer, const std::string& destination) const;
+    std::string Keep(GameDatabase& database, const std::string& channel, const std::string& author,
+                     const Engine::Json& data);
 
-    Store m_Store;
+    Store m_Run;
     std::function<int64_t()> m_Now;
     mutable std::mutex m_Mutex;
     std::map<std::shared_ptr<ChatPeer>, Connection> m_Connections;

@@ -49,16 +49,19 @@ void ChatSession::Receive(const std::string& text) {
 
 void ChatSession::Subscribe(const std::string& id, const std::string& destination, const std::string& lastMessageId) {
     if (id.empty()) return Refuse("a subscription needs an id");
-    if (const std::string channel = ChannelOf(destination, "/user/topic/"); !channel.empty())
+    if (const std::string channel = ChannelOf(destination, "/user/topic/"); !channel.empty()) {
+        if (!m_Hub.MayUse(m_PlayerId, channel)) return Refuse("not a listener of " + channel);
         return m_Hub.Listen(m_Peer, id, destination);
+    }
     const std::string name = ChannelOf(destination, "/topic/");
     if (name.empty()) return Refuse("no such destination");
     if (name != m_PlayerId && m_Hub.IsPlayerTopic(name)) {
         Engine::Log::Warning("#LocalServer# player {} asked for another player's topic", m_PlayerId);
         return Refuse("another player's topic");
     }
-    m_Hub.Listen(m_Peer, id, destination);
-    if (name != m_PlayerId) m_Hub.SendHistory(m_Peer, name, TimestampOf(lastMessageId));
+    if (name == m_PlayerId) return m_Hub.Listen(m_Peer, id, destination);
+    if (!m_Hub.MayUse(m_PlayerId, name)) return Refuse("not a listener of " + name);
+    m_Hub.ListenWithHistory(m_Peer, id, name, TimestampOf(lastMessageId));
 }
 
 void ChatSession::SendMessage(const std::string& destination, const std::string& body) {
@@ -66,7 +69,7 @@ void ChatSession::SendMessage(const std::string& destination, const std::string&
     if (channel.empty()) return Refuse("no such destination");
     // A post to a player's topic would reach that player as a command of the server's.
     if (m_Hub.IsPlayerTopic(channel)) return Refuse("a player's topic takes no messages");
-    if (!m_Hub.Post(channel, m_PlayerId, body)) Refuse("not a chat message");
+    if (!m_Hub.Post(channel, m_PlayerId, body)) Refuse("not a chat message, or not a member of " + channel);
 }
 
 void ChatSession::Refuse(const std::string& why) {

@@ -2,6 +2,7 @@
 #include "game/model/records/alliances/AlliancePowerFightDefinitionDataRaw.h"
 #include "game/model/records/alliances/AlliancePowerFightResultDataRaw.h"
 #include "game/model/records/alliances/AllianceTasksDataRaw.h"
+#include "game/model/records/alliances/KelvoAllianceDataRaw.h"
 #include "game/model/records/alliances/KelvoAlliancePlayerDataRaw.h"
 #include "game/model/records/alliances/KelvoAlliancePlayerDetailDataRaw.h"
 #include "game/model/records/alliances/PlayerAllianceTasksDataRaw.h"
@@ -15,6 +16,7 @@ KELVO_REGISTER(Kelvo::Alliances::AlliancePowerFightResultDataRaw);
 KELVO_REGISTER(Kelvo::Alliances::AllianceTasksTierDefinition);
 KELVO_REGISTER(Kelvo::Alliances::AllianceTasksDefinition);
 KELVO_REGISTER(Kelvo::Alliances::AllianceTasksDataRaw);
+KELVO_REGISTER(Kelvo::Alliances::KelvoAllianceDataRaw);
 KELVO_REGISTER(Kelvo::Alliances::KelvoAlliancePlayerDataRaw);
 KELVO_REGISTER(Kelvo::Alliances::PlayerAllianceTaskTierDataRaw);
 KELVO_REGISTER(Kelvo::Alliances::PlayerAllianceTaskDataRaw);

@@ -85,7 +85,9 @@ template <class TResult, class TCache>
 void EndArenaGameActionOf<TResult, TCache>::ApplyArenaEnd() {
     this->ApplyEnd();
     const auto& result = this->serverResult();
-    m_LeaderboardCache->ConvertLeaderBoardEndGame(m_Leaderboard, result->localLeaderboard, result->position);
+    if (m_LeaderboardCache && m_Leaderboard)
+        m_LeaderboardCache->ConvertLeaderBoardEndGame(m_Leaderboard, result->localLeaderboard, result->position,
+                                                      result->leaderboardSize);
 }
 
 template class EndArenaGameActionOf<Results::EndArenaGameResult, ArenaLeaderBoardClientCache>;

@@ -8,7 +8,7 @@
 #include "game/model/records/core/Enums.h"
 #include "game/modes/arena/ArenaGameStats.h"
 #include "game/modes/arena/ArenaMissionBase.h"
-#include "game/social/leaderboards/ArenaLeaderBoardClientCache.h"
+#include "game/modes/leaderboards/ArenaLeaderBoardClientCache.h"
 #include "game/start/server/missions/EndGameActions.h"
 
 // The requests that start and finish a run of the arena and of the holiday arena. Both keep snapshots of the

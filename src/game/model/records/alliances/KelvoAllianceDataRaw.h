@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Type.h"
+#include "framework/server/alliance/AllianceRecords.h"
+#include "game/model/records/alliances/AllianceTasksDataRaw.h"
+#include "game/model/records/alliances/TitansDataRaw.h"
+
+namespace Kelvo::Alliances {
+
+/// An alliance as the server sends it, with the game's settings, power, power fight, titans and tasks. The power
+/// threshold, the power and the power-fight group travel as "autoJoinThreshold", "powerLevel" and "group".
+class KelvoAllianceDataRaw : public Tarnwick::Core::AllianceDataRaw {
+public:
+    static void Describe(Engine::Type<KelvoAllianceDataRaw>& type) {
+        type.Name("Kelvo::Alliances::KelvoAllianceDataRaw")
+            .Base<Tarnwick::Core::AllianceDataRaw>()
+            .Field("autoJoinThreshold", &KelvoAllianceDataRaw::requiredPower)
+            .Field("powerLevel", &KelvoAllianceDataRaw::alliancePower)
+            .Field("autoKick", &KelvoAllianceDataRaw::autoKick)
+            .Field("autoKickDays", &KelvoAllianceDataRaw::autoKickDays)
+            .Field("group", &KelvoAllianceDataRaw::powerFightGroup)
+            .Field("powerFightPoints", &KelvoAllianceDataRaw::powerFightPoints)
+            .Field("titansData", &KelvoAllianceDataRaw::titansData)
+            .Field("tasks", &KelvoAllianceDataRaw::tasks);
+        // TODO(events): the alliance's live-event points ("eventsData") with the live events' records.
+    }
+    int32_t requiredPower = 0;
+    int32_t alliancePower = 0;
+    bool autoKick = false;
+    int32_t autoKickDays = 0;
+    int32_t powerFightGroup = 0;
+    int32_t powerFightPoints = 0;
+    Engine::Ref<TitansDataRaw> titansData;
+    Engine::Ref<AllianceTasksDataRaw> tasks;
+};
+
+}  // namespace Kelvo::Alliances

@@ -1,0 +1,5 @@
+#include "game/modes/versus/ranks/MultiplayerRank.h"
+#include "game/modes/versus/ranks/PlayerVsPlayerLeaderBoardBracket.h"
+
+KELVO_REGISTER(Kelvo::MultiplayerRank);
+KELVO_REGISTER(Kelvo::PVP::PlayerVsPlayerLeaderBoardBracket);

@@ -1,0 +1,272 @@
+#include "game/social/alliances/manager/AllianceManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/tasks/TaskCanceled.h"
+#include "engine/tasks/Wait.h"
+#include "framework/config/ConfigurationsModule.h"
+#include "framework/core/events/EventAggregator.h"
+#include "framework/server/alliance/AllianceServerActions.h"
+#include "framework/server/errors/ServerError.h"
+#include "framework/server/module/ServerModule.h"
+#include "framework/server/module/ServerRequest.h"
+#include "framework/server/requests/GetDataServerResult.h"
+#include "game/model/data/alliances/AlliancePlayerData.h"
+#include "game/model/data/core/ServerTime.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/model/records/core/DatabasePlayerData.h"
+#include "game/model/tables/alliance/AllianceLevelsConfig.h"
+#include "game/start/data/GetKelvoDataResult.h"
+#include "game/start/events/MenuEvents.h"
+#include "game/start/login/PlayerManager.h"
+#include "game/start/server/errors/InfoServerError.h"
+
+namespace Kelvo::Alliances {
+
+KELVO_REGISTER(AllianceManager);
+
+namespace {
+
+using namespace Tarnwick::Core;
+using CreateAction = CreateAllianceServerAction<KelvoAllianceDataRaw, KelvoAlliancePlayerDataRaw>;
+using SearchAction = SearchAllianceServerAction<KelvoAllianceDataRaw>;
+using JoinAction = JoinAllianceServerAction<KelvoAllianceDataRaw, KelvoAlliancePlayerDataRaw>;
+using FetchAction = GetAllianceDataServerAction<KelvoAllianceDataRaw, DatabasePlayerData>;
+
+}  // namespace
+
+void AllianceManager::Construct(Engine::Ref<ServerModule> serverModule, Engine::Ref<PlayerManager> playerManager,
+                                Engine::Ref<ConfigurationsModule> configurations,
+                                Engine::Optional<Engine::Ref<HeroManager>> heroes) {
+    m_ServerModule = std::move(serverModule);
+    m_PlayerManager = std::move(playerManager);
+    m_Configurations = std::move(configurations);
+    m_Heroes = std::move(heroes.value);
+}
+
+Engine::Task<> AllianceManager::InitAsync() {
+    co_await GameManager::InitAsync();
+    m_Data = Engine::New<AlliancePlayerData>();
+    m_Data->UseLevels(m_Levels);
+    // TODO(offers): the alliance store joins the stores manager.
+    m_WaitForInit.TryComplete(true);
+    m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), 100);
+    disposables().Add(eventAggregator().Subscribe<IGetDataServerAction>(this, &AllianceManager::OnDataLoaded));
+    disposables().Add(eventAggregator().Subscribe<MenuEntered>(this, &AllianceManager::OnMenuEntered));
+    disposables().Add(eventAggregator().Subscribe<MenuLeft>(this, &AllianceManager::OnMenuLeft));
+    disposables().Add(eventAggregator().Subscribe<ServerError>(this, &AllianceManager::OnServerError));
+    // TODO(inbox): the hidden messages of an acceptance and of a kick start and stop the membership.
+}
+
+void AllianceManager::Dispose() {
+    StopDataUpdating();
+    if (m_Data) m_Data->Dispose();
+    GameManager::Dispose();
+}
+
+bool AllianceManager::isInAlliance() const { return m_Data && m_Data->alliance(); }
+
+int32_t AllianceManager::Constant(Ids id) const {
+    const auto table = m_Configurations->GetConfig<AllianceConstantsConfig>("AllianceConstantsConfig");
+    const auto row = table ? table->GetRow(id) : nullptr;
+    return row ? row->intValue() : 0;
+}
+
+int32_t AllianceManager::changeNameHardCost() const {
+    return isInAlliance() && m_Data->alliance()->numberOfNameChanges() != 0 ? Constant(Ids::changeNameGoldPrice) : 0;
+}
+
+int32_t AllianceManager::changeMessageSoftCost() const {
+    return isInAlliance() && m_Data->alliance()->numberOfMessageChanges() != 0 ? Constant(Ids::changeMessageBuckPrice)
+                                                                               : 0;
+}
+
+double AllianceManager::now() const { return m_PlayerManager->serverTime()->currentTimeStamp(); }
+
+float AllianceManager::nextDataRefresh() const { return static_cast<float>(std::max(m_NextUpdateTime - now(), 0.0)); }
+
+int64_t AllianceManager::heroPower() const { return m_Heroes ? m_Heroes->totalHeroesPower() : 0; }
+
+void AllianceManager::OnDataLoaded(const Engine::Ref<IGetDataServerAction>&) { RebuildLevels(); }
+
+void AllianceManager::RebuildLevels() {
+    const auto table = m_Configurations->GetConfig<AllianceLevelsConfig>("AllianceLevelsConfig");
+    if (table)
+        m_Levels->Build(*table);
+    else
+        m_Levels->Clear();
+}
+
+void AllianceManager::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> result) {
+    if (!result) return;
+    // The levels are needed by the alliance at once, before the data action itself is published.
+    if (m_Levels->empty()) RebuildLevels();
+    if (result->alliance) {
+        m_Data->LoadAlliance(result->alliance, m_IsAcceptedToAlliance);
+        m_IsAcceptedToAlliance = false;
+    }
+    if (result->playerData) m_Data->Load(result->playerData->alliancePlayerData);
+}
+
+Engine::Task<bool> AllianceManager::Send(Engine::Ref<ServerAction> action) {
+    co_await m_ServerModule->LoadRequest(Engine::New<ServerRequest>(action));
+    co_return action->isSuccess();
+}
+
+void AllianceManager::SendAndForget(Engine::Ref<ServerAction> action) {
+    m_ServerModule->LoadRequest(Engine::New<ServerRequest>(std::move(action))).Forget();
+}
+
+bool AllianceManager::AdoptMembership(const Engine::Ref<KelvoAlliancePlayerDataRaw>& record,
+                                      const Engine::Ref<KelvoAllianceDataRaw>& alliance) {
+    m_Data->Load(record);
+    m_Data->LoadAlliance(alliance, true);
+    auto result = Engine::New<GetKelvoDataResult>();
+    result->playerData = Engine::New<DatabasePlayerData>();
+    result->playerData->alliancePlayerData = record;
+    result->alliance = alliance;
+    m_PlayerManager->UpdateAlliancePlayerData(result);
+    StartDataUpdating(false);
+    return true;
+}
+
+Engine::Task<bool> AllianceManager::CreateAllianceAsync(int32_t softPrice, int32_t hardPrice, std::string icon,
+                                                        Alliance::JoinType joinType, int32_t threshold,
+                                                        std::string language, std::string name, std::string tag,
+                                                        std::optional<std::string> recruitMessage) {
+    auto action =
+        Engine::New<CreateAction>(softPrice, hardPrice, std::move(icon), joinType == Alliance::JoinType::Now, threshold,
+                                  std::move(language), std::move(name), std::move(tag), std::move(recruitMessage));
+    if (!co_await Send(action.As<ServerAction>()) || !action->serverResult()) co_return false;
+    co_return AdoptMembership(action->serverResult()->alliancePlayerData, action->serverResult()->alliance);
+}
+
+Engine::Task<std::optional<std::vector<Engine::Ref<Alliance>>>> AllianceManager::SearchAlliances(std::string name,
+                                                                                                 std::string country,
+                                                                                                 int32_t joinType) {
+    auto action = Engine::New<SearchAction>(std::move(name), std::move(country), joinType, heroPower());
+    if (!co_await Send(action.As<ServerAction>()) || !action->serverResult()) co_return std::nullopt;
+    std::vector<Engine::Ref<Alliance>> found;
+    for (const auto& record : action->serverResult()->alliances) {
+        auto alliance = Engine::New<Alliance>(m_Levels);
+        alliance->Load(record);
+        found.push_back(std::move(alliance));
+    }
+    co_return found;
+}
+
+Engine::Task<bool> AllianceManager::JoinAlliance(Engine::Ref<Alliance> alliance) {
+    if (alliance->joinType() == Alliance::JoinType::Now && heroPower() >= alliance->requiredPower()) {
+        auto action = Engine::New<JoinAction>(alliance->id());
+        if (!co_await Send(action.As<ServerAction>()) || !action->serverResult()) co_return false;
+        co_return AdoptMembership(action->serverResult()->playerData, action->serverResult()->alliance);
+    }
+    if (m_Data->requestSendToday() >= maxJoinRequestPerDay()) {
+        JoinRequestTooManyError.Raise();
+        co_return false;
+    }
+    // Counted before the reply; the server's count replaces it at the next load.
+    m_Data->IncreaseNumberOfSendRequests();
+    co_return co_await Send(Engine::New<RequestJoinAllianceServerAction>(alliance->id(), alliance->name()));
+}
+
+void AllianceManager::LeaveAlliance() {
+    if (!isInAlliance()) return;
+    const std::string id = m_Data->alliance()->id();
+    m_Data->LeaveAlliance(false);
+    StopDataUpdating();
+    SendAndForget(Engine::New<LeaveAllianceServerAction>(id));
+}
+
+void AllianceManager::DestroyAlliance() {
+    if (!isInAlliance()) return;
+    const std::string id = m_Data->alliance()->id();
+    m_Data->LeaveAlliance(false);
+    StopDataUpdating();
+    SendAndForget(Engine::New<DissoluteAllianceServerAction>(id));
+}
+
+void AllianceManager::ClaimAllianceLevelsReward(Engine::Ref<AllianceLevel> level) {
+    if (!isInAlliance() || !level) return;
+    m_Data->ClaimLevelRewardsLocally(*level);
+    SendAndForget(Engine::New<ClaimAllianceLevelRewardsServerAction>(m_Data->alliance()->id(), level->number));
+    AllianceLevelClaimed.Raise(level);
+}
+
+void AllianceManager::StartDataUpdating(bool forced) {
+    if ((!isInAlliance() && !forced) || m_RefreshDataCancellationToken) return;
+    m_RefreshDataCancellationToken.emplace();
+    RefreshLoop(m_RefreshDataCancellationToken->Token()).Forget();
+    if (forced) ScheduleFetchingNewAllianceData();
+}
+
+void AllianceManager::StopDataUpdating() {
+    if (!m_RefreshDataCancellationToken) return;
+    Engine::Log::Info("AllianceManager Stopped Updating Alliance.");
+    m_RefreshDataCancellationToken->Cancel();
+    m_RefreshDataCancellationToken.reset();
+}
+
+void AllianceManager::ScheduleFetchingNewAllianceData() { m_NextUpdateTime = now(); }
+
+Engine::Task<> AllianceManager::RefreshLoop(Engine::CancellationToken token) {
+    Engine::Log::Info("AllianceManager Started Updating Alliance.");
+    const double period = reloadTime();
+    try {
+        while (!token.IsCancellationRequested()) {
+            m_NextUpdateTime = now() + period;
+            // TODO(shop): the fetch waits while a currency store dialog is open, so the alliance store under it
+            // stays as it is.
+            co_await Engine::Wait::Until([this] { return now() > m_NextUpdateTime; }, token);
+            co_await FetchAllianceData(token);
+        }
+    } catch (const Engine::TaskCanceled&) {
+    } catch (const std::exception& error) {
+        // A loop that ends by itself lets the next start begin a new one.
+        Engine::Log::Exception(error, "the alliance refresh");
+        if (!token.IsCancellationRequested()) m_RefreshDataCancellationToken.reset();
+    }
+}
+
+Engine::Task<> AllianceManager::GetPlayerAllianceData() { return FetchAllianceData({}); }
+
+Engine::Task<> AllianceManager::FetchAllianceData(Engine::CancellationToken token) {
+    auto action = Engine::New<FetchAction>();
+    if (!co_await Send(action.As<ServerAction>()) || !action->serverResult()) co_return;
+    // A reply that comes after a leave still holds the alliance left: it is dropped.
+    if (token.IsCancellationRequested()) co_return;
+    const auto& reply = action->serverResult();
+    if (reply->alliance) {
+        auto result = Engine::New<GetKelvoDataResult>();
+        result->playerData = reply->playerData ? reply->playerData : Engine::New<DatabasePlayerData>();
+        result->alliance = reply->alliance;
+        m_PlayerManager->UpdateAlliancePlayerData(result);
+    } else if (isInAlliance()) {
+        m_Data->LeaveAlliance(true);
+        StopDataUpdating();
+    }
+}
+
+void AllianceManager::OnMenuEntered(const Engine::Ref<MenuEntered>&) { StartWhenDataLoaded().Forget(); }
+
+Engine::Task<> AllianceManager::StartWhenDataLoaded() {
+    co_await m_PlayerManager->waitForPlayerData();
+    StartDataUpdating(false);
+}
+
+void AllianceManager::OnMenuLeft(const Engine::Ref<MenuLeft>&) { StopDataUpdating(); }
+
+void AllianceManager::OnServerError(const Engine::Ref<ServerError>& error) {
+    if (error.As<AllianceIsFullServerError>() || error.As<OtherPlayerNotInAllianceServerError>()) {
+        ScheduleFetchingNewAllianceData();
+    } else if (error.As<KickedOutOfAllianceServerError>()) {
+        if (isInAlliance()) m_Data->LeaveAlliance(true);
+        StopDataUpdating();
+    } else if (error.As<AlreadyInAllianceServerError>()) {
+        m_IsAcceptedToAlliance = true;
+        StartDataUpdating(true);
+    }
+}
+
+}  // namespace Kelvo::Alliances

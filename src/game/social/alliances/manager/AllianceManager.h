@@ -1,0 +1,129 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Type.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Completion.h"
+#include "engine/tasks/Task.h"
+#include "framework/core/scenes/GameManager.h"
+#include "game/model/tables/alliance/AllianceConstantsConfig.h"
+#include "game/social/alliances/model/Alliance.h"
+#include "game/start/data/IKelvoDataManager.h"
+
+namespace Tarnwick::Core {
+class ConfigurationsModule;
+class IGetDataServerAction;
+class ServerAction;
+class ServerError;
+class ServerModule;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+class HeroManager;
+class MenuEntered;
+class MenuLeft;
+class PlayerManager;
+}  // namespace Kelvo
+
+namespace Kelvo::Alliances {
+
+class AlliancePlayerData;
+class KelvoAlliancePlayerDataRaw;
+
+/// The game's one service for the player's alliance: it owns the player's alliance data, builds the alliance
+/// levels, sends every alliance operation of the screens and applies its reply, and keeps the alliance current
+/// while the menus are shown. It checks no rank: the screens offer what a rank may do, the server refuses the rest.
+class AllianceManager : public Tarnwick::Core::GameManager, public IKelvoDataManager {
+public:
+    static void Describe(Engine::Type<AllianceManager>& type) {
+        type.Name("Kelvo::Alliances::AllianceManager").Base<Tarnwick::Core::GameManager>();
+    }
+    using Ids = AllianceConstantsConfig::Ids;
+
+    void Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverModule, Engine::Ref<PlayerManager> playerManager,
+                   Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
+                   Engine::Optional<Engine::Ref<HeroManager>> heroes = {});
+    Engine::Task<> InitAsync() override;
+    void Dispose() override;
+    void ProcessPlayerData(Engine::Ref<GetKelvoDataResult> result) override;
+
+    const Engine::Ref<AlliancePlayerData>& data() const { return m_Data; }
+    bool isInAlliance() const;
+    const Engine::Ref<AllianceLevels>& levels() const { return m_Levels; }
+    /// Completes with true once the data exists.
+    Engine::Task<bool> waitForInit() const { return m_WaitForInit.task(); }
+
+    /// A row of the constants table, read on each call; 0 without the table.
+    int32_t Constant(Ids id) const;
+    int32_t createHardCost() const { return Constant(Ids::createGoldCost); }
+    int32_t createSoftCost() const { return Constant(Ids::createBucksCost); }
+    int32_t reloadTime() const { return Constant(Ids::reloadDataTime); }
+    int32_t maxJoinRequestPerDay() const { return Constant(Ids::joinRequestDailyLimit); }
+    /// The first rename is free.
+    int32_t changeNameHardCost() const;
+    /// The first change of the recruitment message is free.
+    int32_t changeMessageSoftCost() const;
+    /// Seconds until the refresh loop fetches next; 0 when due.
+    float nextDataRefresh() const;
+
+    Engine::Task<bool> CreateAllianceAsync(int32_t softPrice, int32_t hardPrice, std::string icon,
+                                           Alliance::JoinType joinType, int32_t threshold, std::string language,
+                                           std::string name, std::string tag,
+                                           std::optional<std::string> recruitMessage);
+    /// The alliances found, shown only; none when the search failed. A negative join type finds any.
+    Engine::Task<std::optional<std::vector<Engine::Ref<Alliance>>>> SearchAlliances(std::string name,
+                                                                                    std::string country,
+                                                                                    int32_t joinType);
+    /// Joins at once where the alliance lets the player's power in; applies otherwise.
+    Engine::Task<bool> JoinAlliance(Engine::Ref<Alliance> alliance);
+    void LeaveAlliance();
+    void DestroyAlliance();
+    void ClaimAllianceLevelsReward(Engine::Ref<AllianceLevel> level);
+
+    void StartDataUpdating(bool forced);
+    void StopDataUpdating();
+    /// Brings the refresh loop's next fetch forward to now.
+    void ScheduleFetchingNewAllianceData();
+    Engine::Task<> GetPlayerAllianceData();
+
+    Engine::Event<const Engine::Ref<AllianceLevel>&> AllianceLevelClaimed;
+    Engine::Event<> ManagementChange;
+    Engine::Event<> AllianceUpdated;
+    Engine::Event<> JoinRequestTooManyError;
+    Engine::Event<> DebugLevelChanged;
+
+private:
+    void OnDataLoaded(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>& action);
+    void RebuildLevels();
+    void OnMenuEntered(const Engine::Ref<MenuEntered>& event);
+    void OnMenuLeft(const Engine::Ref<MenuLeft>& event);
+    void OnServerError(const Engine::Ref<Tarnwick::Core::ServerError>& error);
+    Engine::Task<> StartWhenDataLoaded();
+    Engine::Task<> RefreshLoop(Engine::CancellationToken token);
+    /// One fetch; its reply is dropped when `token` was cancelled while it was in flight.
+    Engine::Task<> FetchAllianceData(Engine::CancellationToken token);
+    bool AdoptMembership(const Engine::Ref<KelvoAlliancePlayerDataRaw>& record,
+                         const Engine::Ref<KelvoAllianceDataRaw>& alliance);
+    Engine::Task<bool> Send(Engine::Ref<Tarnwick::Core::ServerAction> action);
+    void SendAndForget(Engine::Ref<Tarnwick::Core::ServerAction> action);
+    double now() const;
+    int64_t heroPower() const;
+
+    Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
+    Engine::Ref<PlayerManager> m_PlayerManager;
+    Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_Configurations;
+    Engine::Ref<HeroManager> m_Heroes;
+    Engine::Ref<AlliancePlayerData> m_Data;
+    Engine::Ref<AllianceLevels> m_Levels = Engine::New<AllianceLevels>();
+    std::optional<Engine::CancellationSource> m_RefreshDataCancellationToken;
+    double m_NextUpdateTime = 0;
+    bool m_IsAcceptedToAlliance = false;
+    Engine::Completion<bool> m_WaitForInit;
+};
+
+}  // namespace Kelvo::Alliances

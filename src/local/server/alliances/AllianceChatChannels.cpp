@@ -1,0 +1,74 @@
+#include <cmath>
+
+#include "engine/text/Unicode.h"
+#include "game/model/tables/alliance/ChatConfig.h"
+#include "game/model/tables/heroes/VipOneTimeConfig.h"
+#include "local/server/alliances/AllianceMembership.h"
+#include "local/server/config/ServerTables.h"
+#include "local/server/economy/VipLevel.h"
+#include "local/server/socket/ChatHub.h"
+
+// Who hears and writes where: an alliance's channel belongs to its members, "vip" to players whose VIP level
+// grants the VIP chat. A post carries its author's name, level, VIP level and rank as the server holds them.
+namespace Kelvo::Local {
+
+namespace {
+
+using Verdict = ChatChannelRule::Verdict;
+
+constexpr const char* kVipChannel = "vip";
+
+std::optional<std::string> AllianceOf(EndpointCall& call) {
+    AllianceRoster roster(call.database);  // makes the tables of a server that has no alliance yet
+    return call.database.Single("SELECT alliance FROM alliance_members WHERE player = ?", {call.playerId});
+}
+
+Verdict Decide(EndpointCall& call, const std::string& channel) {
+    if (channel == kVipChannel)
+        return VipLevel::Has(call, VipOneTimeConfig::Ids::vipChat) ? Verdict::Allowed : Verdict::Refused;
+    if (!AllianceRoster::LooksLikeAllianceId(channel)) return Verdict::NotMine;
+    return AllianceOf(call) == channel ? Verdict::Allowed : Verdict::Refused;
+}
+
+/// The text cut to the channel's limit in UTF-16 units, as the client counts them; never inside a character.
+std::string Cut(const std::string& text, int limit) {
+    std::u32string decoded = Engine::Unicode::Decode(text);
+    int units = 0;
+    size_t kept = 0;
+    for (; kept < decoded.size(); ++kept) {
+        units += decoded[kept] > 0xFFFF ? 2 : 1;
+        if (units > limit) break;
+    }
+    decoded.resize(kept);
+    return Engine::Unicode::Encode(decoded);
+}
+
+int Limit(EndpointCall& call, bool vip) {
+    const auto row = ServerTables(call.database)
+                         .Row<ChatConfig>(vip ? ChatConfig::Ids::vipChatMessageMaxChar
+                                              : ChatConfig::Ids::allianceChatMessageMaxChar);
+    return row ? static_cast<int>(std::trunc(row->value())) : (vip ? 150 : 200);
+}
+
+void Stamp(EndpointCall& call, const std::string& channel, Engine::Json& data) {
+    const bool vip = channel == kVipChannel;
+    if (const Engine::Json* text = data.Find("text")) data["text"] = Cut(text->AsString(), Limit(call, vip));
+    const Engine::Json record = AllianceMembership::PlayerRecord(call);
+    data["name"] = record.Find("playerName")->AsString();
+    data["l"] = std::to_string(record.Find("playerLevel")->AsInt() + 1);
+    data["vl"] = std::to_string(record.Find("playerVIPLevel")->AsInt());
+    const auto alliance = AllianceOf(call);
+    if (!vip) {
+        data["r"] = std::to_string(record.Find("rank")->AsInt());
+    } else if (alliance) {
+        data["ai"] = *alliance;
+    }
+}
+
+struct Registration {
+    Registration() { ChatChannelRule::Add(Decide, Stamp); }
+} registration;
+
+}  // namespace
+
+}  // namespace Kelvo::Local

@@ -1,0 +1,156 @@
+#include "local/server/alliances/AllianceMembership.h"
+
+#include "game/model/records/alliances/KelvoAlliancePlayerDataRaw.h"
+#include "game/model/records/alliances/PlayerAllianceTasksDataRaw.h"
+#include "game/model/records/alliances/PlayerTitansDataRaw.h"
+#include "game/model/records/core/PlayerDetailDataRaw.h"
+#include "game/model/records/core/PortraitDataRaw.h"
+#include "game/model/tables/alliance/AllianceLevelsConfig.h"
+#include "local/server/GameServer.h"
+#include "local/server/config/ServerTables.h"
+#include "local/server/economy/PlayerRecord.h"
+#include "local/server/economy/VipLevel.h"
+#include "local/server/players/FirstHero.h"
+#include "local/server/players/PlayerSections.h"
+
+namespace Kelvo::Local {
+
+namespace {
+
+constexpr const char* kSection = "alliancePlayerData";
+
+Engine::Json StartingRecord(const EndpointCall&) {
+    Alliances::KelvoAlliancePlayerDataRaw record;
+    record.titansData = Engine::New<Alliances::PlayerTitansDataRaw>();
+    record.tasksData = Engine::New<Alliances::PlayerAllianceTasksDataRaw>();
+    return RecordJson(record);
+}
+
+/// The player's name, level and portrait as the sections hold them, for the records others read.
+void Describe(EndpointCall& call, const std::string& playerId, Engine::Json& record) {
+    PlayerDetailDataRaw player;
+    if (auto stored = PlayerSections::Read(call.database, playerId, "player"))
+        Engine::JsonSerializer::ReadInto(*stored, player);
+    PortraitDataRaw portrait;
+    portrait.selected = kFirstHero;
+    if (auto stored = PlayerSections::Read(call.database, playerId, "portraitData"))
+        Engine::JsonSerializer::ReadInto(*stored, portrait);
+    record["playerName"] = player.playerName;
+    record["playerLevel"] = static_cast<int64_t>(player.levelIndex);
+    record["iconHeroId"] = portrait.selected;
+}
+
+int VipLevelOf(EndpointCall& call, const std::string& playerId) {
+    EndpointCall other{call.server, call.database, call.form, playerId, call.now};
+    const auto row = VipLevel::Row(other);
+    return row ? row->vipLevel() : 0;
+}
+
+}  // namespace
+
+Engine::Json AllianceMembership::PlayerRecord(EndpointCall& call) {
+    Engine::Json record = PlayerSections::ReadOrStart(call, kSection, StartingRecord);
+    AllianceRoster roster(call.database);
+    if (const auto member = roster.MemberOf(call.playerId)) {
+        record["rank"] = static_cast<int64_t>(member->rank);
+        record["joinedTs"] = member->joined;
+    } else {
+        record["rank"] = static_cast<int64_t>(AllianceRank::Member);
+    }
+    Describe(call, call.playerId, record);
+    record["playerVIPLevel"] = static_cast<int64_t>(VipLevelOf(call, call.playerId));
+    record["lastAction"] = call.now;
+    PlayerSections::Write(call.database, call.playerId, kSection, record);
+    return record;
+}
+
+Engine::Json AllianceMembership::CurrentAlliance(EndpointCall& call) {
+    AllianceRoster roster(call.database);
+    const auto id = call.database.Single("SELECT alliance FROM alliance_members WHERE player = ?", {call.playerId});
+    if (!id) return Engine::Json();
+    return roster.Alliance(*id).value_or(Engine::Json());
+}
+
+std::string AllianceMembership::PlayerName(EndpointCall& call, const std::string& playerId) {
+    PlayerDetailDataRaw player;
+    if (auto stored = PlayerSections::Read(call.database, playerId, "player"))
+        Engine::JsonSerializer::ReadInto(*stored, player);
+    return player.playerName;
+}
+
+Engine::Json AllianceMembership::MemberDetail(EndpointCall& call, const AllianceMember& member) {
+    Engine::Json record = Engine::Json::Object();
+    if (!member.generated.empty()) {
+        record = Engine::Json::Parse(member.generated);
+    } else {
+        if (auto stored = PlayerSections::Read(call.database, member.playerId, kSection)) record = *stored;
+        Describe(call, member.playerId, record);
+        record["playerVIPLevel"] = static_cast<int64_t>(VipLevelOf(call, member.playerId));
+    }
+    record["rank"] = static_cast<int64_t>(member.rank);
+    record["joinedTs"] = member.joined;
+    // Other members' stores and titan states are theirs alone.
+    record.Remove("slots");
+    Engine::Json detail = Engine::Json::Object();
+    detail["playerId"] = member.playerId;
+    detail["alliancePlayerData"] = std::move(record);
+    detail["totalPower"] = static_cast<int64_t>(0);
+    return detail;
+}
+
+int AllianceMembership::Constant(EndpointCall& call, AllianceConstantsConfig::Ids id, int fallback) {
+    const auto row = ServerTables(call.database).Row<AllianceConstantsConfig>(id);
+    return row ? row->intValue() : fallback;
+}
+
+int AllianceMembership::Capacity(EndpointCall& call, int64_t experience) {
+    const auto table = ServerTables(call.database).Get<AllianceLevelsConfig>("AllianceLevelsConfig");
+    if (!table || table->rows.empty()) return 22;
+    // A level starts at the sum of its own row and those before it, as the client counts.
+    int64_t sum = 0;
+    int members = table->rows.front()->members();
+    for (const auto& row : table->rows) {
+        sum += row->levelXP();
+        if (experience < sum) break;
+        members = row->members();
+    }
+    return members;
+}
+
+void AllianceMembership::News(EndpointCall& call, const std::string& allianceId, int kind, const std::string& subject,
+                              const std::string& by, Engine::Json extra) {
+    Engine::Json data = std::move(extra);
+    data["t"] = std::to_string(kind);
+    data["name"] = subject.empty() ? std::string() : PlayerName(call, subject);
+    if (!by.empty()) {
+        data["byId"] = by;
+        data["byName"] = PlayerName(call, by);
+    }
+    call.server.chat().PostInside(call.database, allianceId, subject, data);
+}
+
+void AllianceMembership::Remove(EndpointCall& call, const std::string& allianceId, const std::string& playerId) {
+    AllianceRoster roster(call.database);
+    const auto member = roster.MemberOf(playerId);
+    roster.RemoveMember(playerId);
+    call.server.chat().EndSubscriptions(playerId, allianceId);
+    std::vector<AllianceMember> rest;
+    for (const AllianceMember& other : roster.Members(allianceId))
+        if (other.generated.empty()) rest.push_back(other);
+    if (rest.empty()) {
+        // Generated members keep no alliance alive on their own.
+        roster.Remove(allianceId);
+        return;
+    }
+    if (member && member->rank == AllianceRank::Leader) {
+        // Members come highest rank first, then longest in: the lead goes to the first of them.
+        roster.SetRank(rest.front().playerId, AllianceRank::Leader);
+        News(call, allianceId, AllianceNews::Promoted, rest.front().playerId, {}, [] {
+            Engine::Json rank = Engine::Json::Object();
+            rank["r"] = std::to_string(AllianceRank::Leader);
+            return rank;
+        }());
+    }
+}
+
+}  // namespace Kelvo::Local

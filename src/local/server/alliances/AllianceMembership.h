@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/data/Json.h"
+#include "game/model/tables/alliance/AllianceConstantsConfig.h"
+#include "local/server/ServerEndpoints.h"
+#include "local/server/alliances/AllianceRoster.h"
+
+namespace Kelvo::Local {
+
+/// The kinds of system message the server writes into an alliance's channel ("t").
+namespace AllianceNews {
+constexpr int Created = 1;
+constexpr int ReachedLevel = 2;
+constexpr int Joined = 3;
+constexpr int Left = 4;
+constexpr int Accepted = 5;
+constexpr int Promoted = 6;
+constexpr int Demoted = 7;
+constexpr int Kicked = 8;
+constexpr int AutoKicked = 10;
+}  // namespace AllianceNews
+
+/// What the alliance endpoints share: the player's own alliance record, other members as lists show them, the
+/// alliance's tables and its system messages.
+class AllianceMembership {
+public:
+    /// The player's alliance record as "getplayerdata" sends it: the stored one, with rank, join time, name and
+    /// last action taken from the roster; stored again.
+    static Engine::Json PlayerRecord(EndpointCall& call);
+    /// A member as "getallianceandmembers" lists it: "playerId", "alliancePlayerData", "totalPower".
+    static Engine::Json MemberDetail(EndpointCall& call, const AllianceMember& member);
+    /// The player's alliance as "getplayerdata" sends it at the top level; null without one.
+    static Engine::Json CurrentAlliance(EndpointCall& call);
+    static std::string PlayerName(EndpointCall& call, const std::string& playerId);
+
+    /// A row of "AllianceConstantsConfig"; `fallback` when the server's sheet lacks it.
+    static int Constant(EndpointCall& call, AllianceConstantsConfig::Ids id, int fallback);
+    /// How many members an alliance with that much experience takes.
+    static int Capacity(EndpointCall& call, int64_t experience);
+
+    /// Writes a system message into the alliance's channel, relayed to its listeners. `subject` is the player the
+    /// message is about; `by` the one who caused it, when another.
+    static void News(EndpointCall& call, const std::string& allianceId, int kind, const std::string& subject,
+                     const std::string& by = {}, Engine::Json extra = Engine::Json::Object());
+    /// Ends a player's membership: the row, the subscriptions to the channel, and the lead handed on or the
+    /// alliance dissolved when the player was its leader or last member.
+    static void Remove(EndpointCall& call, const std::string& allianceId, const std::string& playerId);
+};
+
+}  // namespace Kelvo::Local

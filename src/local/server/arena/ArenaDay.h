@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/model/records/competition/ArenaDataRaw.h"
+#include "game/model/records/competition/ArenaPlayerDataRaw.h"
+#include "local/server/ServerEndpoints.h"
+
+namespace Kelvo::Local {
+
+/// The daily arena as the server runs it: one arena a server day, from midnight to midnight, on the street map
+/// with its boss, a bracket for each band of player levels with its checkpoint and rank rewards.
+class ArenaDay {
+public:
+    static constexpr const char* kLevelName = "arenaStreet";
+    static constexpr int32_t kLevelNumber = 1;
+    static constexpr int32_t kWaves = 10;
+    static constexpr int32_t kEntryPrice = 1;
+    static constexpr int32_t kWavesInCheckpoint = 5;
+
+    /// The arena running at `now`.
+    static ArenaDataRaw Definition(EndpointCall& call);
+    static int64_t Midnight(int64_t now);
+    /// The run the server created: kept beside the player's sections, never sent. It names the arena of the
+    /// player's results, so that a new day starts them again.
+    static void OpenRun(EndpointCall& call, const std::string& arenaId, int32_t bracket);
+    /// The open run's bracket; none when no run of `arenaId` is open.
+    static std::optional<int32_t> OpenRunBracket(EndpointCall& call, const std::string& arenaId);
+    static void CloseRun(EndpointCall& call);
+    /// Pays the ranks of an earlier arena the player ran in and clears the player's results of it; true when it
+    /// did.
+    static bool StartNewDay(EndpointCall& call, ArenaPlayerDataRaw& record);
+
+    /// The rewards of the checkpoint at `wave` (5, 10, ...) of a bracket; none past the last.
+    static std::vector<Engine::Ref<DatabaseReward>> CheckpointRewards(const ArenaBracketDataRaw& bracket, int32_t wave);
+};
+
+}  // namespace Kelvo::Local

@@ -1,0 +1,132 @@
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/data/JsonSerializer.h"
+#include "game/model/records/competition/PlayerVsPlayerDataRaw.h"
+#include "game/model/records/core/DatabaseReward.h"
+#include "game/model/records/progression/HeroesDataRaw.h"
+#include "local/server/missions/MissionForms.h"
+#include "local/server/missions/PlayerRecords.h"
+#include "local/server/missions/RewardCredits.h"
+#include "local/server/versus/VersusDay.h"
+#include "local/server/versus/VersusRules.h"
+
+// "getversusdata", "createversusgame" and "endversusgame": a match spends one dog tag of each hero of its team
+// when it starts, and only a started match ends, once, paying its tokens within the pool and, ranked, its
+// bracket's trophies.
+namespace Kelvo::Local {
+
+namespace {
+
+constexpr const char* kCreateMatches =
+    "CREATE TABLE IF NOT EXISTS versus_matches (player TEXT PRIMARY KEY, power INTEGER, day INTEGER)";
+constexpr size_t kTeamSize = 3;
+
+struct StartedMatch {
+    int32_t power = 0;
+    int64_t day = 0;
+};
+
+int Refuse(EndpointCall& call, const char* why) {
+    call.reply["error"] = why;
+    return ResultCode::BadRequest;
+}
+
+void NoteMatch(EndpointCall& call, int32_t power) {
+    call.database.Execute(kCreateMatches);
+    call.database.Execute("INSERT OR REPLACE INTO versus_matches (player, power, day) VALUES (?, ?, ?)",
+                          {call.playerId, std::to_string(power), std::to_string(VersusDay::Number(call.now))});
+}
+
+/// The player's started match, which ends with this call; none when no match was started or it has ended.
+std::optional<StartedMatch> TakeMatch(EndpointCall& call) {
+    call.database.Execute(kCreateMatches);
+    const auto rows = call.database.Query("SELECT power, day FROM versus_matches WHERE player = ?", {call.playerId});
+    if (rows.empty()) return std::nullopt;
+    call.database.Execute("DELETE FROM versus_matches WHERE player = ?", {call.playerId});
+    const auto& row = rows.front();
+    return StartedMatch{std::stoi(row.at(0).value_or("0")), std::stoll(row.at(1).value_or("0"))};
+}
+
+bool IsTeam(const std::vector<std::string>& heroIds) {
+    const std::set<std::string> distinct(heroIds.begin(), heroIds.end());
+    return !heroIds.empty() && heroIds.size() <= kTeamSize && distinct.size() == heroIds.size();
+}
+
+int GetVersusData(EndpointCall& call) {
+    VersusDay::Begin(call);
+    call.reply["versus"] = VersusDay::Definition(call);
+    call.reply["versusPlayerData"] = RecordJson(*PlayerRecords::Load<PVP::PlayerVsPlayerDataRaw>(call, "versusData"));
+    return ResultCode::Success;
+}
+
+int CreateVersusGame(EndpointCall& call) {
+    VersusDay::Begin(call);
+    const std::vector<std::string> heroIds = MissionForms::Texts(call.Field("heroIds"));
+    if (!IsTeam(heroIds)) return Refuse(call, "a team is one to three different heroes");
+    const int32_t dogTags = VersusRules(call).Whole(VersusRules::Ids::DogTags);
+    auto heroes = PlayerRecords::Load<HeroesDataRaw>(call, "heroes");
+    for (const std::string& id : heroIds) {
+        const auto found = heroes->heroes.find(id);
+        if (found == heroes->heroes.end() || !found->second || !found->second->isUnlocked())
+            return Refuse(call, "the player lacks a hero of the team");
+        if (found->second->usedDogTags >= dogTags) return Refuse(call, "a hero of the team has no dog tag left");
+    }
+    for (const std::string& id : heroIds) heroes->heroes.at(id)->usedDogTags += 1;
+    PlayerRecords::Store(call, "heroes", *heroes);
+    NoteMatch(call, VersusRules::TeamPower(*heroes, heroIds));
+    return ResultCode::Success;
+}
+
+/// Grants the match's tokens; gives the reply's rewards.
+Engine::Json GrantTokens(EndpointCall& call, int32_t tokens) {
+    Engine::Json rewards = Engine::Json::Array();
+    if (tokens <= 0) return rewards;
+    DatabaseReward reward;
+    reward.type = RewardType::VersusToken;
+    reward.amount = tokens;
+    RewardCredits credits(call);
+    credits.Credit(reward);
+    credits.Save();
+    rewards.Add(Engine::JsonSerializer::Write(reward));
+    return rewards;
+}
+
+int EndVersusGame(EndpointCall& call) {
+    const std::optional<StartedMatch> match = TakeMatch(call);
+    if (!match) return Refuse(call, "no versus match was started, or it has ended");
+    const bool won = MissionForms::Flag(call.Field("isWin"));
+    const VersusRules rules(call);
+    auto record = PlayerRecords::Load<PVP::PlayerVsPlayerDataRaw>(call, "versusData");
+    const auto heroes = PlayerRecords::Load<HeroesDataRaw>(call, "heroes");
+    const int32_t tokens =
+        rules.TakeFromPool(*record, rules.Tokens(won, match->power, VersusRules::BestTeamPower(*heroes)));
+    if (MissionForms::Flag(call.Field("isRanked")))
+        record->trophies = std::max(record->trophies + rules.Trophies(won, match->power), 0);
+    if (MissionForms::Flag(call.Field("isBot"))) rules.MoveHandicap(*record, won);
+    record->played = true;
+    PlayerRecords::Store(call, "versusData", *record);
+    call.reply["rewards"] = GrantTokens(call, tokens);
+    call.reply["versusData"] = RecordJson(*record);
+    call.reply["midnightPassed"] = match->day != VersusDay::Number(call.now);
+    return ResultCode::Success;
+}
+
+const EndpointRegistration getVersusData("getversusdata", GetVersusData);
+const EndpointRegistration createVersusGame("createversusgame", CreateVersusGame);
+const EndpointRegistration endVersusGame("endversusgame", EndVersusGame);
+/// Every player-data reply carries the versus day; a new day refills the dog tags before the heroes are read.
+const bool g_VersusParts = [] {
+    ServerEndpoints::AddReplyPart([](EndpointCall& call) {
+        VersusDay::Begin(call);
+        call.reply["versusDefinition"] = VersusDay::Definition(call);
+    });
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace Kelvo::Local

@@ -1,0 +1,132 @@
+#include "../OverServerFixture.h"
+#include "engine/net/HttpClient.h"
+#include "game/model/data/alliances/AlliancePlayerData.h"
+#include "game/model/data/core/WalletData.h"
+#include "game/model/wallet/Wallet.h"
+#include "game/social/alliances/manager/AllianceManager.h"
+
+namespace AllianceProgramTests {
+using namespace Kelvo;
+using namespace Kelvo::Alliances;
+using Engine::Json;
+using Engine::Ref;
+
+/// The shipped program's alliance manager against the local game server, beside a second player who speaks to
+/// the same server over HTTP.
+class AllianceOverServerTest : public OverServerTests::OverServerTest {
+protected:
+    Ref<AllianceManager> alliances() const { return Manager<AllianceManager>("Alliances"); }
+
+    template <class T>
+    T Await(Engine::Task<T> task) {
+        EXPECT_TRUE(RunUntil([&] { return task.IsDone(); }));
+        return task.Result();
+    }
+    /// A request of another player, straight to the server.
+    Json Post(const std::string& endpoint, const Engine::HttpFields& fields) {
+        Engine::HttpClient client;
+        std::optional<std::string> body;
+        client.Send(Engine::HttpRequest::PostForm(local->address() + "/0-1-0/" + endpoint, fields),
+                    [&](const Engine::HttpResponse& response) { body = response.body; });
+        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             !body && std::chrono::steady_clock::now() < until;) {
+            client.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return Json::Parse(body.value_or("{}"));
+    }
+    /// Changes a stored section of the player whose session opened last.
+    void GiveLatest(const std::string& section, const std::function<void(Json&)>& change) {
+        local->Operate([&](Local::GameDatabase& database) {
+            const auto id = database.Single("SELECT player FROM sessions ORDER BY rowid DESC LIMIT 1");
+            Json record = Local::PlayerSections::Read(database, *id, section).value_or(Json::Object());
+            change(record);
+            Local::PlayerSections::Write(database, *id, section, record);
+        });
+    }
+    std::string SignInOther(const std::string& account) {
+        return Post("registerorlogin", {{"password", "tenmokul"},
+                                        {"firebaseToken", Local::IdentityToken::Issue("over server key", account)}})
+            .Find("token")
+            ->AsString();
+    }
+};
+
+TEST_F(AllianceOverServerTest, FoundingIsPaidOnceAndTheAllianceComesBackAfterARestart) {
+    // The account the program signs in with is made first, past the first missions and with the premium currency
+    // for a founding, so that the program starts in the menus.
+    const std::string token = SignInOther("acc-1");
+    Post("getplayerdata", {{"token", token}});
+    GiveLatest("player", [](Json& player) { player["level"] = 9; });
+    GiveLatest("tutorial", [](Json& tutorial) { tutorial["tuts"]["tutMission"] = true; });
+    GiveLatest("missions", [](Json& missions) {
+        for (const char* id : {"1", "2", "3"}) missions["missions"][id]["n"] = Json::Parse("[1,1,1]");
+    });
+    GiveLatest("wallet", [](Json& wallet) { wallet["hard"] = 500; });
+    ASSERT_NO_FATAL_FAILURE(StartSignedIn());
+    ASSERT_FALSE(alliances()->isInAlliance());
+    const int32_t price = alliances()->createHardCost();
+    EXPECT_EQ(price, 200);
+    EXPECT_TRUE(Await(alliances()->CreateAllianceAsync(0, price, "3", Alliance::JoinType::Now, 0, "us", "Ash Guard",
+                                                       "ASHG", std::nullopt)));
+    ASSERT_TRUE(alliances()->isInAlliance());
+    const auto alliance = alliances()->data()->alliance();
+    EXPECT_EQ(alliance->name(), "Ash Guard");
+    EXPECT_EQ(alliance->memberCount(), 1);
+    EXPECT_EQ(alliance->currentLevel()->number, 1) << "a new alliance is at the first level";
+    EXPECT_EQ(alliance->maxMembers(), 22);
+    EXPECT_EQ(alliances()->data()->rank(), AllianceRank::Leader);
+
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    ASSERT_TRUE(alliances()->isInAlliance()) << "the player data brings the alliance";
+    EXPECT_EQ(alliances()->data()->alliance()->name(), "Ash Guard");
+    EXPECT_EQ(Manager<Wallet>("Economy")->data()->hardCurrency(), 300) << "spent once, by the server";
+}
+
+TEST_F(AllianceOverServerTest, AJoinedPlayerWhoIsKickedIsOutAtTheNextFetchAndItsReplyAfterALeaveIsDropped) {
+    const std::string leader = SignInOther("lea");
+    Post("getplayerdata", {{"token", leader}});
+    GiveLatest("wallet", [](Json& wallet) { wallet["hard"] = 500; });
+    Json created = Post("createalliance", {{"token", leader},
+                                           {"hardPrice", "200"},
+                                           {"name", "Open Door"},
+                                           {"tag", "OPEN"},
+                                           {"icon", "1"},
+                                           {"autoJoin", "True"},
+                                           {"autoJoinThreshold", "0"},
+                                           {"language", "us"}});
+    ASSERT_EQ(created.Find("id")->AsInt(), 1) << created.Dump();
+    const std::string allianceId = created.Find("alliance")->Find("id")->AsString();
+
+    ASSERT_NO_FATAL_FAILURE(StartSignedIn());
+    auto found = Await(alliances()->SearchAlliances("Open", "", -1));
+    ASSERT_TRUE(found);
+    ASSERT_EQ(found->size(), 1u);
+    EXPECT_EQ((*found)[0]->memberCount(), 1);
+    EXPECT_TRUE(Await(alliances()->JoinAlliance((*found)[0])));
+    ASSERT_TRUE(alliances()->isInAlliance());
+    EXPECT_EQ(alliances()->data()->alliance()->memberCount(), 2);
+
+    // A fetch still out when the player leaves brings the old alliance back: it is dropped.
+    alliances()->StartDataUpdating(true);
+    RunFrames(2);
+    alliances()->LeaveAlliance();
+    RunUntil([] { return false; }, 60);
+    EXPECT_FALSE(alliances()->isInAlliance());
+
+    EXPECT_TRUE(Await(alliances()->JoinAlliance((*found)[0])));
+    const std::string me = playerManager()->data()->raw().playerId;
+    ASSERT_EQ(Post("kickplayerfromalliance", {{"token", leader}, {"playerId", me}, {"allianceId", allianceId}})
+                  .Find("id")
+                  ->AsInt(),
+              1);
+    std::optional<bool> kicked;
+    alliances()->data()->LeftAlliance.Add(
+        this, [&](bool wasKicked, const std::optional<std::string>&) { kicked = wasKicked; });
+    Await(alliances()->GetPlayerAllianceData());
+    EXPECT_FALSE(alliances()->isInAlliance());
+    EXPECT_EQ(kicked, true);
+    alliances()->data()->LeftAlliance.RemoveAll(this);
+}
+
+}  // namespace AllianceProgramTests

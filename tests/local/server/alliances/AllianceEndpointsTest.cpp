@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "../LocalServerFixture.h"
+#include "local/server/players/PlayerSections.h"
+
+namespace AllianceServerTests {
+using namespace Kelvo::Local;
+using Engine::Json;
+
+/// The alliance endpoints of the local server, over real HTTP: the server decides ranks, prices and names.
+class AllianceEndpointsTest : public LocalServerFixture {
+protected:
+    struct Player {
+        std::string token;
+        std::string id;
+    };
+    static int Code(const Json& reply) { return static_cast<int>(reply.Find("id")->AsInt()); }
+
+    Player Join(const std::string& account) {
+        Player player{SignIn(account), {}};
+        player.id = Post("getplayerdata", {{"token", player.token}}).Find("playerData")->Find("playerId")->AsString();
+        return player;
+    }
+    void GiveHard(const Player& player, int64_t amount) {
+        server->Operate([&](GameDatabase& database) {
+            Json wallet = PlayerSections::Read(database, player.id, "wallet").value_or(Json::Object());
+            wallet["hard"] = amount;
+            PlayerSections::Write(database, player.id, "wallet", wallet);
+        });
+    }
+    Json Create(const Player& player, const std::string& name, const std::string& price = "200") {
+        return Post("createalliance", {{"token", player.token},
+                                       {"hardPrice", price},
+                                       {"name", name},
+                                       {"tag", "TAGS"},
+                                       {"icon", "2"},
+                                       {"autoJoin", "True"},
+                                       {"autoJoinThreshold", "0"},
+                                       {"language", "de"}});
+    }
+    int Rank(const Player& actor, const Player& target, int rank) {
+        return Code(Post("updateallianceplayerrank", {{"token", actor.token},
+                                                      {"playerId", target.id},
+                                                      {"allianceId", alliance},
+                                                      {"rank", std::to_string(rank)}}));
+    }
+    int Kick(const Player& actor, const Player& target) {
+        return Code(Post("kickplayerfromalliance",
+                         {{"token", actor.token}, {"playerId", target.id}, {"allianceId", alliance}}));
+    }
+    int RankOf(const Player& player) {
+        Json reply = Post("getallianceandplayerdata", {{"token", player.token}});
+        return static_cast<int>(reply.Find("playerData")->Find("alliancePlayerData")->Find("rank")->AsInt());
+    }
+    int64_t Hard(const Player& player) {
+        return Post("getplayerdata", {{"token", player.token}})
+            .Find("playerData")
+            ->Find("wallet")
+            ->Find("hard")
+            ->AsInt();
+    }
+
+    std::string alliance;
+};
+
+TEST_F(AllianceEndpointsTest, FoundingCostsTheServersPriceOnceAndANameIsTakenInAnyCase) {
+    const Player ann = Join("ann");
+    GiveHard(ann, 150);
+    EXPECT_EQ(Code(Create(ann, "Grey Owls")), 4000) << "too poor";
+    EXPECT_EQ(Hard(ann), 150) << "nothing is spent on a refusal";
+    GiveHard(ann, 500);
+    EXPECT_EQ(Code(Create(ann, "Grey Owls", "20")), 4000) << "the form's price is not the server's";
+    EXPECT_EQ(Code(Create(ann, "Gr")), 4105) << "too short";
+    Json created = Create(ann, "Grey Owls");
+    ASSERT_EQ(Code(created), 1) << created.Dump();
+    EXPECT_EQ(Hard(ann), 300);
+    EXPECT_EQ(created.Find("alliance")->Find("country")->AsString(), "de") << "the country comes as the language";
+    Json again = Create(ann, "Another");
+    EXPECT_EQ(Code(again), 4100);
+    EXPECT_EQ(again.Find("d")->Find("allianceName")->AsString(), "Grey Owls");
+    EXPECT_EQ(Hard(ann), 300);
+
+    const Player bob = Join("bob");
+    GiveHard(bob, 500);
+    EXPECT_EQ(Code(Create(bob, "GREY OWLS")), 4133);
+    EXPECT_EQ(Hard(bob), 500);
+    Restart();
+    EXPECT_EQ(Hard(ann), 300) << "kept across a restart";
+    EXPECT_EQ(Post("getplayerdata", {{"token", ann.token}}).Find("alliance")->Find("name")->AsString(), "Grey Owls");
+}
+
+TEST_F(AllianceEndpointsTest, EachRankActsOnlyBelowItselfAndTheLeaderAloneHandsTheLeadOn) {
+    const Player leader = Join("lea"), deputy = Join("dev"), officer = Join("oli"), member = Join("mia");
+    GiveHard(leader, 500);
+    Json created = Create(leader, "Rank Table");
+    ASSERT_EQ(Code(created), 1);
+    alliance = created.Find("alliance")->Find("id")->AsString();
+    for (const Player* player : {&deputy, &officer, &member})
+        ASSERT_EQ(Code(Post("joinalliance", {{"token", player->token}, {"allianceId", alliance}})), 1);
+    ASSERT_EQ(Rank(leader, deputy, 1), 1);
+    ASSERT_EQ(Rank(leader, deputy, 2), 1);
+    ASSERT_EQ(Rank(deputy, officer, 1), 1) << "a deputy promotes a member to officer";
+
+    struct Case {
+        const char* what;
+        const Player& actor;
+        const Player& target;
+        int rank;  // -1: a kick
+    };
+    const Case refused[] = {
+        {"an officer promotes a member", officer, member, 1},
+        {"a deputy promotes an officer to deputy", deputy, officer, 2},
+        {"a deputy demotes a deputy", deputy, deputy, 1},
+        {"a deputy takes the lead", deputy, deputy, 3},
+        {"the lead goes to an officer", leader, officer, 3},
+        {"a member kicks an officer", member, officer, -1},
+        {"an officer kicks a deputy", officer, deputy, -1},
+        {"an officer kicks itself", officer, officer, -1},
+        {"a deputy demotes the leader", deputy, leader, 2},
+    };
+    for (const Case& c : refused)
+        EXPECT_EQ(c.rank < 0 ? Kick(c.actor, c.target) : Rank(c.actor, c.target, c.rank), 4104) << c.what;
+    EXPECT_EQ(RankOf(officer), 1);
+    EXPECT_EQ(RankOf(deputy), 2);
+
+    EXPECT_EQ(Rank(leader, deputy, 3), 1) << "the lead goes to a deputy";
+    EXPECT_EQ(RankOf(deputy), 3);
+    EXPECT_EQ(RankOf(leader), 2) << "and the leader steps down";
+    EXPECT_EQ(Kick(officer, member), 1) << "an officer kicks a member";
+    EXPECT_EQ(Kick(officer, member), 4112) << "who is no longer in it";
+    EXPECT_EQ(Code(Post("getallianceandplayerdata", {{"token", member.token}})), 1);
+    EXPECT_TRUE(Post("getallianceandplayerdata", {{"token", member.token}}).Find("alliance")->IsNull());
+}
+
+TEST_F(AllianceEndpointsTest, ApplicationsAreCountedADayAndExpire) {
+    const Player leader = Join("lea"), applicant = Join("abe");
+    GiveHard(leader, 500);
+    Json created = Create(leader, "Apply Here");
+    alliance = created.Find("alliance")->Find("id")->AsString();
+    ASSERT_EQ(Code(Post("requestjoinalliance", {{"token", applicant.token}, {"allianceId", alliance}})), 1);
+    const auto requests = [&] {
+        return Post("getalliancejoinrequests", {{"token", leader.token}, {"allianceId", alliance}})
+            .Find("allianceJoinRequests")
+            ->size();
+    };
+    EXPECT_EQ(requests(), 1u);
+    server->AddSeconds(8 * 86400);
+    EXPECT_EQ(requests(), 0u) << "expired after seven days";
+    EXPECT_EQ(Code(Post("addplayertoalliance", {{"token", leader.token},
+                                                {"playerId", applicant.id},
+                                                {"allianceId", alliance},
+                                                {"isJoinRequest", "True"}})),
+              4112)
+        << "an expired request admits nobody";
+    for (int i = 0; i < 10; ++i)
+        ASSERT_EQ(Code(Post("requestjoinalliance", {{"token", applicant.token}, {"allianceId", alliance}})), 1);
+    EXPECT_EQ(Code(Post("requestjoinalliance", {{"token", applicant.token}, {"allianceId", alliance}})), 4114)
+        << "ten a day";
+}
+
+TEST_F(AllianceEndpointsTest, TheFirstRenameIsFreeAndALevelsRewardsArePaidOnceToWhoWasThere) {
+    const Player leader = Join("lea"), late = Join("lou");
+    GiveHard(leader, 500);
+    Json created = Create(leader, "First Name");
+    alliance = created.Find("alliance")->Find("id")->AsString();
+    const auto rename = [&](const std::string& name, const std::string& price) {
+        return Code(Post("changealliancename", {{"token", leader.token},
+                                                {"hardPrice", price},
+                                                {"newName", name},
+                                                {"oldName", "x"},
+                                                {"newTag", "TAGS"},
+                                                {"oldTag", "TAGS"}}));
+    };
+    EXPECT_EQ(rename("Second Name", "300"), 4000) << "the first is free";
+    EXPECT_EQ(rename("Second Name", "0"), 1);
+    EXPECT_EQ(Hard(leader), 300);
+    EXPECT_EQ(rename("Third Name", "0"), 4000);
+    EXPECT_EQ(rename("Third Name", "300"), 1);
+    EXPECT_EQ(Hard(leader), 0);
+    EXPECT_EQ(rename("Fourth Name", "300"), 4000) << "too poor now";
+
+    const auto claim = [&](const Player& player, int level) {
+        return Code(
+            Post("claimalliancelevelrewards",
+                 {{"token", player.token}, {"allianceId", alliance}, {"allianceLevel", std::to_string(level)}}));
+    };
+    EXPECT_EQ(claim(leader, 2), 4105) << "not reached";
+    EXPECT_EQ(Code(Post("debugaddalliancexp", {{"token", leader.token}, {"allianceId", alliance}, {"xp", "5000"}})),
+              4004)
+        << "a developer's grant needs the developer settings";
+    server->Operate([&](GameDatabase& database) {
+        Json body = Json::Parse(*database.Single("SELECT body FROM alliances WHERE id = ?", {alliance}));
+        body["xp"] = 5000;
+        body["lvls"]["2"] = server->now();
+        database.Execute("UPDATE alliances SET body = ? WHERE id = ?", {body.Dump(), alliance});
+    });
+    server->AddSeconds(10);
+    ASSERT_EQ(Code(Post("joinalliance", {{"token", late.token}, {"allianceId", alliance}})), 1);
+    const int64_t before = Hard(leader);
+    EXPECT_EQ(claim(leader, 2), 1);
+    EXPECT_EQ(Hard(leader), before + 100) << "the table's reward";
+    EXPECT_EQ(claim(leader, 2), 4105) << "once";
+    EXPECT_EQ(claim(late, 2), 4105) << "reached before the join";
+    EXPECT_EQ(claim(late, 1), 4105);
+}
+
+}  // namespace AllianceServerTests

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "local/server/LocalServerFixture.h"
+
+namespace Kelvo::Local {
+namespace {
+
+using Engine::Json;
+
+class ArenaRunTest : public LocalServerFixture {
+protected:
+    void Configure(GameServerSettings& settings) override { settings.control = true; }
+    void SetUp() override {
+        LocalServerFixture::SetUp();
+        token = SignIn("ann");
+        const Json data = Post("getplayerdata", {{"token", token}});
+        arenaId = data.Find("arena")->Find("arenaId")->AsString();
+    }
+    int64_t Create(const std::string& arena = "") {
+        return Post("createarenagame",
+                    {{"token", token}, {"arenaId", arena.empty() ? arenaId : arena}, {"isFree", "1"}})
+            .Find("id")
+            ->AsInt();
+    }
+    Json End(const std::string& waves, const std::string& damage = "0") {
+        return Post("endarenagame", {{"token", token},
+                                     {"arenaTime", "90000"},
+                                     {"bossDamage", damage},
+                                     {"waveReached", waves},
+                                     {"checkPointsTime", "40000"},
+                                     {"lastWaveTime", "12000"},
+                                     {"requestNewData", "False"},
+                                     {"heroes", "{}"},
+                                     {"heroId", "Gray"}});
+    }
+    Json Arena() { return *Post("getplayerdata", {{"token", token}}).Find("playerData")->Find("arenaData"); }
+    int64_t Tickets() {
+        const Json data = Post("getplayerdata", {{"token", token}});
+        return data.Find("playerData")->Find("wallet")->Find("arenaTickets")->AsInt();
+    }
+    static int64_t Soft(const Json& rewards) {
+        int64_t soft = 0;
+        for (const Json& reward : rewards.items())
+            if (reward.Find("type")->AsInt() == 1) soft += reward.Find("amount")->AsInt();
+        return soft;
+    }
+
+    std::string token;
+    std::string arenaId;
+};
+
+TEST_F(ArenaRunTest, ThePlayerDataCarriesTheArenaOfTheDayOnTheStreetMap) {
+    const Json data = Post("getplayerdata", {{"token", token}});
+    const Json& arena = *data.Find("arena");
+    EXPECT_EQ(data.Find("nextArenaTimestamp")->AsInt(), 0);
+    EXPECT_EQ(arena.Find("midnight")->AsInt() % 86400, 0);
+    const auto& brackets = arena.Find("brackets")->items();
+    ASSERT_EQ(brackets.size(), arena.Find("bracketLevels")->items().size() + 1);
+    EXPECT_EQ(brackets[0].Find("levelName")->AsString(), "arenaStreet");
+    EXPECT_EQ(brackets[0].Find("wavesCount")->AsInt(), 10);
+    EXPECT_EQ(Post("getarenadata", {{"token", token}}).Find("arena")->Find("arenaId")->AsString(), arenaId);
+}
+
+TEST_F(ArenaRunTest, TheServerTakesAFreeEntryWhileOneIsHeldThenTicketsAndRefusesWithoutEither) {
+    const int64_t tickets = Tickets();
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(Create(), 1) << "a new player holds three free entries";
+    EXPECT_EQ(Arena().Find("freeEntries")->Find("amount")->AsInt(), 0);
+    EXPECT_EQ(Tickets(), tickets);
+    for (int64_t i = 0; i < tickets; ++i) ASSERT_EQ(Create(), 1);
+    EXPECT_EQ(Tickets(), 0);
+    EXPECT_EQ(Create(), 4000) << "no entry and no ticket";
+    ASSERT_EQ(PostRaw("/control/give", {{"section", "wallet"}, {"path", "arenaTickets"}, {"amount", "1"}}).status, 200);
+    EXPECT_EQ(Create(), 1);
+    EXPECT_EQ(Arena().Find("attempts")->AsInt(), 4 + tickets);
+    EXPECT_EQ(Create("arena-1"), 4000) << "an arena that has ended";
+}
+
+TEST_F(ArenaRunTest, AnEndCountsOnlyForACreatedRunAndPaysEachCheckpointOnce) {
+    EXPECT_EQ(End("7").Find("id")->AsInt(), 4000) << "no run was created";
+    ASSERT_EQ(Create(), 1);
+    const Json first = End("7", "5000");
+    ASSERT_EQ(first.Find("id")->AsInt(), 1) << first.Dump();
+    EXPECT_EQ(Soft(*first.Find("rewards")), 500) << "the checkpoint of wave 5";
+    EXPECT_GT(first.Find("position")->AsInt(), 0);
+    EXPECT_GT(first.Find("leaderboardSize")->AsInt(), first.Find("position")->AsInt() - 1);
+    bool seen = false;
+    for (const Json& row : first.Find("localLeaderboard")->items())
+        seen = seen || row.Find("id")->AsString() == "100001";
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(End("7").Find("id")->AsInt(), 4000) << "the run has ended";
+    EXPECT_EQ(Arena().Find("wave")->AsInt(), 7);
+    EXPECT_EQ(Arena().Find("bossDmg")->AsFloat(), 0) << "no boss damage before the last wave";
+
+    ASSERT_EQ(Create(), 1);
+    const Json second = End("7");
+    EXPECT_EQ(Soft(*second.Find("rewards")), 0) << "wave 5 was paid already today";
+
+    ASSERT_EQ(Create(), 1);
+    const Json past = End("40", "2500");
+    EXPECT_EQ(Soft(*past.Find("rewards")), 1000) << "the checkpoint of wave 10 only";
+    EXPECT_EQ(Arena().Find("wave")->AsInt(), 11) << "at most the boss stage is stored";
+    EXPECT_EQ(Arena().Find("bossDmg")->AsFloat(), 2500);
+}
+
+TEST_F(ArenaRunTest, TheDaysRankIsPaidOnceAfterItsMidnightAndTheResultsStartAgain) {
+    ASSERT_EQ(Create(), 1);
+    ASSERT_EQ(End("11", "990000").Find("position")->AsInt(), 1) << "more boss damage than any rival";
+    const auto tokens = [this] {
+        const Json data = Post("getplayerdata", {{"token", token}});
+        return data.Find("playerData")->Find("wallet")->Find("arenaTokens")->AsInt();
+    };
+    const int64_t before = tokens();
+    ASSERT_EQ(PostRaw("/control/clock", {{"seconds", "86400"}}).status, 200);
+    EXPECT_EQ(tokens(), before + 300) << "the first place's tokens";
+    EXPECT_EQ(tokens(), before + 300) << "paid once";
+    EXPECT_EQ(Arena().Find("wave")->AsInt(), 0);
+    EXPECT_EQ(Arena().Find("bossDmg")->AsFloat(), 0);
+}
+
+TEST_F(ArenaRunTest, FiguresThatAreNoWholeNumbersAreRefusedAndKeepTheRunOpen) {
+    ASSERT_EQ(Create(), 1);
+    for (const char* waves : {"seven", "", "-", "7.5", "99999999999999999999"})
+        EXPECT_EQ(End(waves).Find("id")->AsInt(), 4000) << waves;
+    EXPECT_EQ(End("3").Find("id")->AsInt(), 1) << "the run stays open for a sound end";
+    EXPECT_EQ(Arena().Find("wave")->AsInt(), 3);
+}
+
+}  // namespace
+}  // namespace Kelvo::Local

@@ -1,0 +1,145 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../LocalServerFixture.h"
+#include "local/server/players/FirstHero.h"
+#include "local/server/players/PlayerSections.h"
+
+namespace Kelvo::Local {
+namespace {
+
+using Engine::Json;
+
+/// A player with the first hero and two more, each of power 100, on the content's versus tables: 10 dog tags a
+/// day, 30 tokens a win and 10 a loss with the best team, a pool of 100 tokens an hour at VIP level 0, and 30
+/// trophies a ranked win or 12 fewer for a loss in the first bracket.
+class VersusEndpointsTest : public LocalServerFixture {
+protected:
+    void SetUp() override {
+        LocalServerFixture::SetUp();
+        token = SignIn("versus");
+        playerId = Data().Find("playerData")->Find("playerId")->AsString();
+        GameDatabase database(file);
+        Json heroes = *PlayerSections::Read(database, playerId, "heroes");
+        const Json first = heroes["heroes"][kFirstHero];
+        for (const char* id : {"Kara", "Vex"}) heroes["heroes"][id] = first;
+        for (const char* id : {kFirstHero, "Kara", "Vex"}) heroes["heroes"][id]["power"] = 100;
+        PlayerSections::Write(database, playerId, "heroes", heroes);
+    }
+    Json Data() { return Post("getplayerdata", {{"token", token}}); }
+    int64_t Create(const std::string& heroIds) {
+        return Post("createversusgame", {{"token", token}, {"heroIds", heroIds}}).Find("id")->AsInt();
+    }
+    Json End(bool won, bool ranked = false, const std::string& uid = "") {
+        Engine::HttpFields fields{{"token", token},
+                                  {"isWin", won ? "1" : "0"},
+                                  {"isBot", "1"},
+                                  {"isForfeit", "0"},
+                                  {"isRanked", ranked ? "1" : "0"}};
+        if (!uid.empty()) fields.emplace_back("uid", uid);
+        return Post("endversusgame", fields);
+    }
+    int64_t UsedDogTags(const std::string& hero) {
+        return Data().Find("playerData")->Find("heroes")->Find("heroes")->Find(hero)->Find("usDt")->AsInt();
+    }
+    int64_t Tokens() { return Data().Find("playerData")->Find("wallet")->Find("versusTokens")->AsInt(); }
+    static int64_t Paid(const Json& reply) {
+        const Json* rewards = reply.Find("rewards");
+        return rewards && rewards->size() > 0 ? (*rewards)[0].Find("amount")->AsInt() : 0;
+    }
+
+    std::string token;
+    std::string playerId;
+    const std::string team = R"(["Gray","Kara","Vex"])";
+};
+
+TEST_F(VersusEndpointsTest, AMatchSpendsADogTagOfEachHeroAndEndsOnce) {
+    const std::vector<std::pair<std::string, const char*>> refused{
+        {R"([])", "no hero"},
+        {R"(["Gray","Gray"])", "the same hero twice"},
+        {R"(["Gray","Kara","Vex","Sol"])", "four heroes"},
+        {R"(["Gray","Sol"])", "a hero the player lacks"},
+        {"Gray", "not a list"},
+    };
+    for (const auto& [heroIds, why] : refused) EXPECT_EQ(Create(heroIds), ResultCode::BadRequest) << why;
+    EXPECT_EQ(UsedDogTags("Gray"), 0) << "a refused team spends nothing";
+    EXPECT_EQ(End(true).Find("id")->AsInt(), ResultCode::BadRequest) << "no match was started";
+
+    ASSERT_EQ(Create(team), ResultCode::Success);
+    for (const char* hero : {"Gray", "Kara", "Vex"}) EXPECT_EQ(UsedDogTags(hero), 1) << hero;
+    const Json first = End(true, false, "end-1");
+    EXPECT_EQ(first.Find("id")->AsInt(), ResultCode::Success);
+    EXPECT_EQ(Paid(first), 30);
+    EXPECT_TRUE(first.Find("versusData")->Find("played")->AsBool());
+    EXPECT_EQ(Paid(End(true, false, "end-1")), 30) << "a retry gets the stored reply";
+    EXPECT_EQ(Tokens(), 30) << "and is paid once";
+    EXPECT_EQ(End(true).Find("id")->AsInt(), ResultCode::BadRequest) << "the match has ended";
+}
+
+TEST_F(VersusEndpointsTest, DogTagsRunOutAndComeBackAtVersusMidnight) {
+    for (int match = 0; match < 10; ++match) ASSERT_EQ(Create(R"(["Kara"])"), ResultCode::Success) << match;
+    EXPECT_EQ(Create(R"(["Kara"])"), ResultCode::BadRequest) << "ten dog tags a day";
+    EXPECT_EQ(Create(R"(["Gray"])"), ResultCode::Success) << "another hero still has its own";
+    const Json definition = *Data().Find("versusDefinition");
+    server->AddSeconds(definition.Find("midnight")->AsInt() - server->now());
+    EXPECT_EQ(UsedDogTags("Kara"), 0);
+    EXPECT_EQ(Create(R"(["Kara"])"), ResultCode::Success);
+}
+
+TEST_F(VersusEndpointsTest, TokensFollowTheTeamsPowerWithinThePool) {
+    struct Case {
+        std::string heroIds;
+        bool won;
+        int64_t paid;
+        const char* why;
+    };
+    const std::vector<Case> cases{
+        {team, true, 30, "the best team pays the whole win"},
+        {team, false, 10, "and the whole loss"},
+        {R"(["Gray"])", true, 10, "a third of the best team pays its third of 30, here the least win"},
+        {R"(["Gray","Kara"])", true, 20, "two thirds"},
+        {team, true, 30, "the pool of 100 holds 30 more"},
+        {team, true, 0, "and then nothing"},
+    };
+    for (const Case& match : cases) {
+        ASSERT_EQ(Create(match.heroIds), ResultCode::Success) << match.why;
+        EXPECT_EQ(Paid(End(match.won)), match.paid) << match.why;
+    }
+    EXPECT_EQ(Tokens(), 100);
+    server->AddSeconds(3600);
+    ASSERT_EQ(Create(team), ResultCode::Success);
+    EXPECT_EQ(Paid(End(true)), 30) << "the pool refills after its hour";
+}
+
+TEST_F(VersusEndpointsTest, RankedMatchesMoveTrophiesAndBotsFollowTheHandicap) {
+    const auto play = [&](bool won, bool ranked) {
+        EXPECT_EQ(Create(team), ResultCode::Success);
+        return *End(won, ranked).Find("versusData");
+    };
+    EXPECT_EQ(Data().Find("playerData")->Find("versusData")->Find("handicap")->AsInt(), 100);
+    EXPECT_EQ(play(false, true).Find("trophies")->AsInt(), 0) << "never below none";
+    EXPECT_EQ(play(true, true).Find("trophies")->AsInt(), 30);
+    EXPECT_EQ(play(false, true).Find("trophies")->AsInt(), 18);
+    const Json unranked = play(true, false);
+    EXPECT_EQ(unranked.Find("trophies")->AsInt(), 18) << "an unranked match leaves the trophies";
+    EXPECT_EQ(unranked.Find("handicap")->AsInt(), 100) << "two bot wins and two losses of 5 percent each";
+}
+
+TEST_F(VersusEndpointsTest, TheVersusDayIsSentWithThePlayerDataAndOnItsOwn) {
+    const Json data = Data();
+    const Json* definition = data.Find("versusDefinition");
+    ASSERT_TRUE(definition);
+    EXPECT_EQ(definition->Find("midnight")->AsInt() % 86400, 0);
+    EXPECT_GT(definition->Find("midnight")->AsInt(), server->now());
+    EXPECT_EQ(definition->Find("boostedElements")->size(), 2u);
+    EXPECT_FALSE(definition->Find("environment")->AsString().empty());
+    EXPECT_FALSE(definition->Find("brackets")->size() == 0);
+    const Json reply = Post("getversusdata", {{"token", token}});
+    EXPECT_EQ(reply.Find("id")->AsInt(), ResultCode::Success);
+    EXPECT_EQ(reply.Find("versus")->Dump(), definition->Dump());
+    EXPECT_EQ(reply.Find("versusPlayerData")->Find("handicap")->AsInt(), 100);
+}
+
+}  // namespace
+}  // namespace Kelvo::Local
