@@ -8,6 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
+#include "framework/server/services/IAnalyticsEventSink.h"
 
 namespace Tarnwick::Core {
 
@@ -39,7 +40,7 @@ public:
 };
 
 /// The platform-service SDK of the phone: its dependency check, its application, remote configuration and the
-/// analytics user properties.
+/// analytics events, user properties and log level.
 class IPlatformServices {
 public:
     static constexpr int32_t kDependenciesAvailable = 0;
@@ -51,6 +52,9 @@ public:
     /// The remote-config service of an application; throws for none.
     virtual Engine::Ref<IRemoteConfigService> RemoteConfig(const Engine::Ref<PlatformApp>& app) = 0;
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
+    /// Logs an analytics event with its typed parameters in order.
+    virtual void LogEvent(const std::string& /*name*/, const std::vector<SdkEventParameter>& /*parameters*/) {}
+    virtual void SetLogLevel(SdkLogLevel /*level*/) {}
 };
 
 /// Raised when the SDK cannot be used on this device.

@@ -292,8 +292,8 @@ void SelectCampaignManager::OnMissionLoadingStarted(const Engine::Ref<MissionLoa
 }
 
 void SelectCampaignManager::SendAnalytics(std::string name, AnalyticSites sites) {
-    eventAggregator().Publish(Engine::New<GeneralEventAnalytics::GeneralSessionAnalyticsData>(
-        std::move(name), std::vector<std::pair<std::string, std::string>>{}, sites));
+    eventAggregator().Publish(
+        Engine::New<GeneralEventAnalytics::GeneralSessionAnalyticsData>(std::move(name), AnalyticPairs{}, sites));
 }
 
 void SelectCampaignManager::SendStartAnalytics(const CampaignMission& mission) {

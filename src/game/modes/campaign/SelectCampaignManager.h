@@ -82,7 +82,7 @@ private:
     void OnQuickPlay(const Engine::Ref<CampaignQuickPlayEvent>& event);
     void OnChallengesChanged();
     void RecordOpening(const Engine::Ref<CampaignMission>& opened);
-    void SendAnalytics(std::string name, AnalyticSites sites = AnalyticSites::Default);
+    void SendAnalytics(std::string name, AnalyticSites sites = AnalyticSites::Firebase);
     void SendStartAnalytics(const CampaignMission& mission);
     void SendFirstWinAnalytics(const CampaignMission& mission, const Engine::Ref<CampaignMission>& opened);
     void SetCurrent(Engine::Ref<CampaignMission> mission);

@@ -306,10 +306,9 @@ void TutorialManager::ClaimTutorialRewardsLocal() {
         if (reward) reward->ClaimRewardLocally();
 }
 
-void TutorialManager::PublishAnalytics(std::string name, std::vector<std::pair<std::string, std::string>> values,
-                                       bool vantorOnly) {
+void TutorialManager::PublishAnalytics(std::string name, AnalyticPairs values, bool vantorOnly) {
     eventAggregator().Publish(Engine::New<GeneralEventAnalytics::GeneralSessionAnalyticsData>(
-        std::move(name), std::move(values), vantorOnly ? AnalyticSites::Vantor : AnalyticSites::Default));
+        std::move(name), std::move(values), vantorOnly ? AnalyticSites::Vantor : AnalyticSites::Firebase));
 }
 
 void TutorialManager::TutorialStepCompleteAnalyticEvent(const std::string& tutorialId, int32_t stepNumber) {

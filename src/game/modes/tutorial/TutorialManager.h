@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/tasks/Disposable.h"
 #include "framework/core/scenes/GameManager.h"
+#include "game/analytics/AnalyticValue.h"
 #include "game/start/data/IKelvoDataManager.h"
 
 namespace Engine {
@@ -103,8 +104,7 @@ private:
     void ReadDailyTaskRewards(bool withRewards = true);
     void SendEndTutorial(const std::string& id, const std::string& rewardSetId);
     void GuiTutorialDone(const std::string& id, const std::string& rewardSetId);
-    void PublishAnalytics(std::string name, std::vector<std::pair<std::string, std::string>> values,
-                          bool vantorOnly = false);
+    void PublishAnalytics(std::string name, AnalyticPairs values, bool vantorOnly = false);
     Engine::Task<> StartTutorialMissionAsync();
     Engine::Task<> UpdateConfigurations();
     Engine::Task<> OnMissionEndedAsync(Engine::Ref<MissionEndedEvent> ended);

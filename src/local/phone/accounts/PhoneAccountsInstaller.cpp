@@ -52,7 +52,12 @@ Engine::Ref<PhoneSocialPlatform> MakePlatform(const std::string& identitiesAsset
 void PhoneAccountsInstaller::InstallBindings(Engine::Container& container) {
     const auto folder = Engine::DataFolder::Path() / "phone";
     std::filesystem::create_directories(folder);
-    auto platform = Engine::New<PhonePlatformServices>(RemoteConfigFile());
+    // The engine maker's service asks for two consents, so that the opt-ins show in the analytics log.
+    auto analytics = Engine::New<PhoneAnalytics>(folder / "analytics.jsonl",
+                                                 std::vector<std::string>{"analytics", "personalization"});
+    container.BindAs<Tarnwick::Core::IVantorServices>(analytics);
+    container.Bind(analytics);
+    auto platform = Engine::New<PhonePlatformServices>(RemoteConfigFile(), analytics);
     container.BindAs<Tarnwick::Core::IPlatformServices>(platform);
     container.Bind(platform);
     // Crash reporting comes with the platform-service SDK on the phones.

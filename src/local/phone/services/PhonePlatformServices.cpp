@@ -63,4 +63,18 @@ Engine::Ref<Tarnwick::Core::IRemoteConfigService> PhonePlatformServices::RemoteC
     return m_RemoteConfig;
 }
 
+void PhonePlatformServices::SetUserProperty(const std::string& name, const std::string& value) {
+    userProperties[name] = value;
+    if (m_Analytics) m_Analytics->SetSdkUserProperty(name, value);
+}
+
+void PhonePlatformServices::LogEvent(const std::string& name,
+                                     const std::vector<Tarnwick::Core::SdkEventParameter>& parameters) {
+    if (m_Analytics) m_Analytics->LogSdkEvent(name, parameters);
+}
+
+void PhonePlatformServices::SetLogLevel(Tarnwick::Core::SdkLogLevel level) {
+    if (m_Analytics) m_Analytics->SetSdkLogLevel(level);
+}
+
 }  // namespace Kelvo::Local

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/server/services/IPlatformServices.h"
+#include "local/phone/services/PhoneAnalytics.h"
 
 namespace Kelvo::Local {
 
@@ -37,17 +38,21 @@ private:
 };
 
 /// The phone's platform-service SDK: a dependency check that a script can make fail, the remote configuration of
-/// a file, and the analytics user properties, which are only recorded.
+/// a file, and the analytics events, user properties and log level, which go to the phone's readable analytics
+/// log.
 class PhonePlatformServices : public Engine::Object, public Tarnwick::Core::IPlatformServices {
 public:
-    explicit PhonePlatformServices(std::filesystem::path remoteConfigFile)
-        : m_RemoteConfig(Engine::New<PhoneRemoteConfig>(std::move(remoteConfigFile))) {}
+    explicit PhonePlatformServices(std::filesystem::path remoteConfigFile, Engine::Ref<PhoneAnalytics> analytics = {})
+        : m_RemoteConfig(Engine::New<PhoneRemoteConfig>(std::move(remoteConfigFile))),
+          m_Analytics(std::move(analytics)) {}
 
     Engine::Task<int32_t> CheckAndFixDependenciesAsync() override;
     Engine::Ref<Tarnwick::Core::PlatformApp> DefaultApp() override { return m_App; }
     Engine::Ref<Tarnwick::Core::IRemoteConfigService> RemoteConfig(
         const Engine::Ref<Tarnwick::Core::PlatformApp>& app) override;
-    void SetUserProperty(const std::string& name, const std::string& value) override { userProperties[name] = value; }
+    void SetUserProperty(const std::string& name, const std::string& value) override;
+    void LogEvent(const std::string& name, const std::vector<Tarnwick::Core::SdkEventParameter>& parameters) override;
+    void SetLogLevel(Tarnwick::Core::SdkLogLevel level) override;
 
     /// What the dependency check answers from now on; 0 is available.
     void SetDependencyStatus(int32_t status) { m_DependencyStatus = status; }
@@ -59,6 +64,7 @@ public:
 private:
     Engine::Ref<Tarnwick::Core::PlatformApp> m_App = Engine::New<Tarnwick::Core::PlatformApp>();
     Engine::Ref<PhoneRemoteConfig> m_RemoteConfig;
+    Engine::Ref<PhoneAnalytics> m_Analytics;
     int32_t m_DependencyStatus = kDependenciesAvailable;
     int32_t m_DependencyChecks = 0;
 };

@@ -13,6 +13,7 @@
 #include "local/server/missions/MissionRewards.h"
 #include "local/server/missions/PlayerRecords.h"
 #include "local/server/missions/ServerEnergy.h"
+#include "local/server/players/AnalyticsCounters.h"
 
 // "creategame" and "endgame": a campaign mission is paid for with energy when it starts, and only a started
 // mission ends, once, with its progress stored and its rewards rolled and granted.
@@ -111,6 +112,7 @@ int EndGame(EndpointCall& call) {
     if (!started) return Refuse(call, "the mission was not started, or has ended");
     const bool won = MissionForms::Flag(call.Field("isWin"));
     const bool hard = MissionForms::Flag(call.Field("isHard"));
+    AnalyticsCounters::CountGame(call, won);
 
     MissionRewards rewards(call);
     if (won) {

@@ -118,7 +118,7 @@ TEST_F(GameModesUnlock, AFinishedLockMissionRecordsItsModesInOrderAndAHardFirstW
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0]->name, "darkzone_unlocked");
     EXPECT_TRUE(reports[0]->values.empty());
-    EXPECT_EQ(reports[0]->sites, Kelvo::AnalyticSites::Firebase);
+    EXPECT_EQ(reports[0]->eventSites, Kelvo::AnalyticSites::Firebase);
     EXPECT_EQ(unlocked.back(), GameMode::DarkZone);
 }
 

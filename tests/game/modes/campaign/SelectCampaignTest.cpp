@@ -128,7 +128,7 @@ TEST_F(SelectCampaignTest, TheFirstDistrictsStartsAndFirstWinsAreReportedOnce) {
     std::vector<std::string> sent;
     auto subscription = core->eventAggregator()->Subscribe<GeneralEventAnalytics::GeneralSessionAnalyticsData>(
         this, [&](const Ref<GeneralEventAnalytics::GeneralSessionAnalyticsData>& event) {
-            sent.push_back(event->name + (event->sites == AnalyticSites::Vantor ? " (Vantor)" : ""));
+            sent.push_back(event->name + (event->eventSites == AnalyticSites::Vantor ? " (Vantor)" : ""));
         });
     struct Step {
         int mission;

@@ -234,8 +234,8 @@ TEST_F(TutorialManagerTest, AStepReportsItsFrameRateAsOneStructureAndTheDeviceMo
     EXPECT_EQ(step.values[5].second, Engine::Device::facts().model);
     const auto& vantor = *(*analytics)[1];
     EXPECT_EQ(vantor.name, "tutorial_step_completed");
-    EXPECT_EQ(vantor.sites, AnalyticSites::Vantor);
-    EXPECT_EQ(vantor.values, (std::vector<std::pair<std::string, std::string>>{{"step_id", "2"}}));
+    EXPECT_EQ(vantor.eventSites, AnalyticSites::Vantor);
+    EXPECT_EQ(vantor.values, (AnalyticPairs{{"step_id", "2"}}));
 }
 
 TEST_F(TutorialManagerTest, AFailedEndRequestRaisesNothingAndShowsNoEndScreen) {

@@ -143,6 +143,13 @@ TEST_F(MissionEndpointsTest, IntroductionsOfALostMissionMergeIntoTheSetOnceEachA
     End("1", "True", R"(["Brute","Soldier"])");
     EXPECT_EQ(PlayerData()->introducedEnemies->introducedAliens,
               (std::vector<std::string>{"Vehicle", "Brute", "Soldier"}));
+    // The analytics counters keep the streak across reloads: a loss, then a win, starts it again.
+    EXPECT_EQ(PlayerData()->analyticsData->winLoseStreak, 1);
+    Create("1");
+    End("1", "False");
+    Create("1");
+    End("1", "False");
+    EXPECT_EQ(PlayerData()->analyticsData->winLoseStreak, -2);
 }
 
 TEST_F(MissionEndpointsTest, AHeroGrowsUpToThePlayersLevelAfterTheWholeGrant) {

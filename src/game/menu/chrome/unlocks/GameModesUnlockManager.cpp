@@ -120,8 +120,8 @@ void GameModesUnlockManager::UnlockModesOf(const Engine::Ref<CampaignMission>& f
         m_Data->AddUnlock(mode);
         ModeUnlocked.Raise(mode);
         if (mode == GameMode::DarkZone)
-            eventAggregator().Publish(Engine::New<GeneralEventAnalytics::GeneralSessionAnalyticsData>(
-                "darkzone_unlocked", std::vector<std::pair<std::string, std::string>>{}, AnalyticSites::Firebase));
+            eventAggregator().Publish(
+                Engine::New<GeneralEventAnalytics::GeneralSessionAnalyticsData>("darkzone_unlocked"));
     }
 }
 

@@ -14,4 +14,14 @@ std::optional<std::vector<int64_t>> AnalyticsData::GetPurchaseTimes(const std::s
     return found->second->timestamps;
 }
 
+void AnalyticsData::UpdateWinLoseStreakLocally(bool victoryInLastGame) {
+    rawData().winLoseStreak = NextWinLoseStreak(raw().winLoseStreak, victoryInLastGame);
+    winLoseStreakChanged.Raise(victoryInLastGame);
+}
+
+int32_t AnalyticsData::NextWinLoseStreak(int32_t streak, bool victory) {
+    if ((victory && streak < 0) || (!victory && streak > 0)) streak = 0;
+    return victory ? streak + 1 : streak - 1;
+}
+
 }  // namespace Kelvo

@@ -115,7 +115,7 @@ EndGameAction::EndGameAction(Engine::Ref<PlayerManager> playerManager, Engine::R
 }
 
 void EndGameAction::OnSuccess() {
-    // TODO(analytics): the analytics data keeps the win and loss streak.
+    // TODO(analytics): the local copy of the analytics data counts the streak as the server does.
     ApplyEnd();
 }
 

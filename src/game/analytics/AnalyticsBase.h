@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/tasks/DisposableBag.h"
+#include "game/analytics/AnalyticParameters.h"
+#include "game/analytics/AnalyticSites.h"
+
+namespace Kelvo {
+
+class AnalyticsManager;
+
+/// The base of every analytics reporter: the event name, one parameter map it reuses for each event, the sites it
+/// sends to and the subscriptions it drops when disposed.
+class AnalyticsBase : public Engine::Object {
+public:
+    explicit AnalyticsBase(AnalyticsManager& analyticsManager) : manager(analyticsManager) {}
+    ~AnalyticsBase() override = default;
+
+    virtual AnalyticSites useForSites() const = 0;
+    /// Sends the current event to this reporter's sites.
+    virtual void ReportEvent();
+    virtual void Dispose() { m_Disposables.Clear(); }
+
+    const std::string& eventName() const { return m_EventName; }
+
+protected:
+    AnalyticsManager& manager;
+    std::string m_EventName = "empty";
+    AnalyticParameters m_Parameters;
+    Engine::DisposableBag& disposables() { return m_Disposables; }
+
+private:
+    Engine::DisposableBag m_Disposables;
+};
+
+}  // namespace Kelvo

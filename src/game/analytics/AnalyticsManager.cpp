@@ -1,0 +1,198 @@
+#include "game/analytics/AnalyticsManager.h"
+
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/tasks/Wait.h"
+#include "framework/config/ConfigurationsModule.h"
+#include "framework/core/events/EventAggregator.h"
+#include "framework/server/device/LocaleTools.h"
+#include "framework/server/device/ObbChecker.h"
+#include "framework/server/requests/GetDataServerResult.h"
+#include "framework/server/services/FirebaseServiceLoader.h"
+#include "framework/server/services/IPlatformServices.h"
+#include "framework/server/services/IVantorServices.h"
+#include "game/analytics/AnalyticsBase.h"
+#include "game/analytics/GeneralEventsRelay.h"
+#include "game/model/data/core/PlayerData.h"
+#include "game/start/consent/GDPRExtensions.h"
+#include "game/start/login/PlayerManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(AnalyticsManager);
+
+namespace {
+
+Engine::Json VantorValue(const AnalyticValue& value) {
+    if (value.isNone()) return Engine::Json();
+    if (value.isText()) return Engine::Json(value.Text());
+    if (value.isInteger()) return Engine::Json(value.Integer());
+    if (value.isFloating()) return Engine::Json(value.Floating());
+    if (const auto* flag = std::get_if<bool>(&value.storage())) return Engine::Json(*flag);
+    return Engine::Json(value.Text());
+}
+
+Tarnwick::Core::SdkEventParameter SdkParameter(const std::string& key, const AnalyticValue& value) {
+    if (value.isInteger()) return {key, value.Integer()};
+    if (value.isFloating()) return {key, value.Floating()};
+    return {key, CutCodePoints(value.Text(), AnalyticsManager::kFirebaseMaxText)};
+}
+
+}  // namespace
+
+void AnalyticsManager::Construct(Engine::Ref<Tarnwick::Core::IGDPRModule> gdprModule,
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::ConfigurationsModule>> configurations,
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::IFirebaseServiceLoader>> firebaseService,
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::IPlatformServices>> platform,
+                                 Engine::Optional<Engine::Ref<Tarnwick::Core::IVantorServices>> vantor,
+                                 Engine::Optional<Engine::Ref<PlayerManager>> playerManager) {
+    m_GdprModule = std::move(gdprModule);
+    m_ConfigurationsModule = std::move(configurations.value);
+    m_FirebaseService = std::move(firebaseService.value);
+    m_Platform = std::move(platform.value);
+    m_Vantor = std::move(vantor.value);
+    m_PlayerManager = std::move(playerManager.value);
+}
+
+Engine::Task<> AnalyticsManager::InitAsync() {
+    disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::IGetDataServerAction>(
+        this, [this](const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) {
+            try {
+                if (m_Vantor && !playerId().empty()) m_Vantor->SetExternalUserId(playerId());
+            } catch (const std::exception& error) {
+                Engine::Log::Exception(error, "AnalyticsManager");
+            }
+        }));
+    // The consent module tells only the project's services; this scene's manager waits for the decision.
+    [](AnalyticsManager* manager, Engine::Ref<Tarnwick::Core::IGDPRModule> gdpr) -> Engine::Task<> {
+        auto consent = co_await gdpr->WaitForConsent();
+        manager->AcceptConsent(consent);
+    }(this, m_GdprModule)
+                                                                                        .Forget();
+    co_return;
+}
+
+void AnalyticsManager::AcceptConsent(Engine::Ref<Tarnwick::Core::GdprConsent> consent) {
+    m_Consent = std::move(consent);
+    if (std::exchange(m_Started, true)) return;
+    if (m_Vantor) StartVantorAsync().Forget();
+    StartReportersAsync().Forget();
+}
+
+void AnalyticsManager::Dispose() {
+    for (const auto& reporter : m_Reporters) reporter->Dispose();
+    m_Reporters.clear();
+    GameManager::Dispose();
+}
+
+Engine::Ref<Tarnwick::Core::GdprConsent> AnalyticsManager::CurrentConsent() const {
+    // The module's decision follows every update; without one, the decision this manager was given.
+    auto current = m_GdprModule ? m_GdprModule->consent() : nullptr;
+    return current ? current : m_Consent;
+}
+
+std::string AnalyticsManager::playerId() const {
+    if (!m_PlayerManager || !m_PlayerManager->data()) return {};
+    return m_PlayerManager->data()->playerId();
+}
+
+Engine::Task<> AnalyticsManager::StartVantorAsync() {
+    auto vantor = m_Vantor;
+    try {
+        co_await vantor->InitializeAsync("");
+        co_await vantor->InitializeAsync("production");
+        for (const auto& identifier : co_await vantor->RequiredConsentIdentifiersAsync())
+            vantor->ProvideOptInConsent(identifier, true);
+    } catch (const Tarnwick::Core::ConsentCheckFailed& failure) {
+        Engine::Log::Error("Cant check consent {}", failure.reason);
+    } catch (const std::exception& error) {
+        Engine::Log::Exception(error, "AnalyticsManager");
+    }
+}
+
+Engine::Task<> AnalyticsManager::StartReportersAsync() {
+    co_await Engine::Wait::NextFrame();
+    // TODO(analytics): the session, mission, rewards, error, download and feature reporters.
+    auto relay = Engine::New<GeneralEventAnalytics::Relay>(*this, eventAggregator());
+    m_Reporters.push_back(relay);
+    co_await StartFirebaseAsync();
+}
+
+Engine::Task<> AnalyticsManager::StartFirebaseAsync() {
+    if (!m_FirebaseService) co_return;
+    try {
+        co_await m_FirebaseService->InitializeAsync();
+        if (m_FirebaseService->isFirebaseReady()) m_FirebasePropertiesInitialized = false;
+    } catch (const Tarnwick::Core::PlatformServicesUnavailable& error) {
+        Engine::Log::Info("#ANALYTICS# the mobile analytics SDK is unavailable: {}", error.what());
+    } catch (const std::exception& error) {
+        Engine::Log::Exception(error, "AnalyticsManager");
+    }
+    if (m_Platform) m_Platform->SetLogLevel(Tarnwick::Core::SdkLogLevel::Error);
+}
+
+void AnalyticsManager::ReportCustomEvent(const std::string& eventName, const AnalyticParameters& parameters,
+                                         AnalyticSites sites) {
+    if (!GDPRExtensions::HasAnalytics(CurrentConsent())) return;
+    if (HasUnsupported(eventName, parameters)) return;
+    if (HasSite(sites, AnalyticSites::Vantor) && m_Vantor) {
+        try {
+            SendToVantor(eventName, parameters);
+        } catch (const std::exception& error) {
+            Engine::Log::Exception(error, "AnalyticsManager");
+            Engine::Log::Warning("#ANALYTICS# Error sending analytics event {} ", eventName);
+        }
+    }
+    if (HasSite(sites, AnalyticSites::Firebase)) SendToFirebase(eventName, parameters);
+}
+
+bool AnalyticsManager::HasUnsupported(const std::string& eventName, const AnalyticParameters& parameters) const {
+    bool any = false;
+    for (const auto& [key, value] : parameters) any = any || !value.isSupported();
+    if (!any) return false;
+    Engine::Log::Error("Analytics data contains unsupported types. Cancelling the event.");
+    for (const auto& [key, value] : parameters)
+        if (!value.isSupported())
+            Engine::Log::Error("Analytics Unsupported type in {} event in {} parameter", eventName, key);
+    return true;
+}
+
+void AnalyticsManager::SendToVantor(const std::string& eventName, const AnalyticParameters& parameters) {
+    const std::string variant = m_ConfigurationsModule && m_ConfigurationsModule->GetConfigurationsData()
+                                    ? m_ConfigurationsModule->GetConfigurationsData()->variant()
+                                    : std::string("base");
+    std::vector<Tarnwick::Core::CustomEventParameter> sent = {
+        {"config_variant", variant}, {"country", Tarnwick::Core::LocaleTools::GetDeviceCountry()}};
+    size_t total = 0;
+    for (const auto& [key, value] : parameters) {
+        if (key == "config_variant" || key == "country") throw DuplicateAnalyticKey(key);
+        total += key.size() + value.Size();
+        if (total > kVantorMaxSize || sent.size() >= kVantorMaxParameters) {
+            Engine::Log::Warning(
+                "#ANALYTICS# Vantor analytics event size exceeded, sending partial data with {}/{} parameters",
+                sent.size(), parameters.size());
+            break;
+        }
+        sent.push_back({key, VantorValue(value)});
+    }
+    m_Vantor->CustomData(eventName, sent);
+}
+
+void AnalyticsManager::SendToFirebase(const std::string& eventName, const AnalyticParameters& parameters) {
+    if (!m_Platform || !m_FirebaseService) return;
+    const bool ready = m_FirebaseService->isFirebaseReady();
+    const bool configured = !m_ConfigurationsModule || (m_ConfigurationsModule->GetConfigurationsData() &&
+                                                        m_ConfigurationsModule->GetConfigurationsData()->initialized());
+    if (!m_FirebasePropertiesInitialized && ready && configured) {
+        m_Platform->SetUserProperty("build_version", std::to_string(Tarnwick::Core::ObbChecker::versionCode()));
+        m_FirebasePropertiesInitialized = true;
+    }
+    if (!ready) return;
+    std::vector<Tarnwick::Core::SdkEventParameter> sent;
+    for (const auto& [key, value] : parameters)
+        if (!value.isNone()) sent.push_back(SdkParameter(key, value));
+    m_Platform->LogEvent(eventName, sent);
+}
+
+}  // namespace Kelvo

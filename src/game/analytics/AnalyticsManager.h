@@ -1,0 +1,78 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/inject/Container.h"
+#include "framework/core/scenes/GameManager.h"
+#include "framework/server/consent/GdprConsent.h"
+#include "game/analytics/AnalyticParameters.h"
+#include "game/analytics/AnalyticSites.h"
+
+namespace Tarnwick::Core {
+class ConfigurationsModule;
+class IFirebaseServiceLoader;
+class IPlatformServices;
+class IVantorServices;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class AnalyticsBase;
+class PlayerManager;
+
+/// The one gate of analytics events. Before the player's consent nothing is sent and no reporter exists; at
+/// consent it starts both receivers and creates the reporters, and from then on it sends each event to the
+/// receivers its sites name, within their limits, while the current consent includes analytics.
+class AnalyticsManager : public Tarnwick::Core::GameManager, public Tarnwick::Core::IGDPRManager {
+public:
+    static constexpr size_t kVantorMaxParameters = 10;
+    static constexpr size_t kVantorMaxSize = 500;
+    static constexpr size_t kFirebaseMaxText = 100;
+
+    static void Describe(Engine::Type<AnalyticsManager>& type) {
+        type.Name("Kelvo::AnalyticsManager")
+            .Base<Tarnwick::Core::GameManager>()
+            .Interface<Tarnwick::Core::IGDPRManager>();
+    }
+    void Construct(Engine::Ref<Tarnwick::Core::IGDPRModule> gdprModule,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::ConfigurationsModule>> configurations,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::IFirebaseServiceLoader>> firebaseService,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::IPlatformServices>> platform,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::IVantorServices>> vantor,
+                   Engine::Optional<Engine::Ref<PlayerManager>> playerManager);
+
+    /// Gives the engine maker's platform the player's id at every player-data load and waits for the consent.
+    Engine::Task<> InitAsync() override;
+    void AcceptConsent(Engine::Ref<Tarnwick::Core::GdprConsent> consent) override;
+    void UpdateConsent(Engine::Ref<Tarnwick::Core::GdprConsent> consent) override { m_Consent = std::move(consent); }
+    void Dispose() override;
+
+    /// Sends one event; a failure towards either receiver is logged, never passed on.
+    void ReportCustomEvent(const std::string& eventName, const AnalyticParameters& parameters, AnalyticSites sites);
+
+    /// The player's id, empty before the player data.
+    std::string playerId() const;
+    bool started() const { return m_Started; }
+
+private:
+    Engine::Ref<Tarnwick::Core::GdprConsent> CurrentConsent() const;
+    Engine::Task<> StartVantorAsync();
+    Engine::Task<> StartReportersAsync();
+    Engine::Task<> StartFirebaseAsync();
+    bool HasUnsupported(const std::string& eventName, const AnalyticParameters& parameters) const;
+    void SendToVantor(const std::string& eventName, const AnalyticParameters& parameters);
+    void SendToFirebase(const std::string& eventName, const AnalyticParameters& parameters);
+
+    Engine::Ref<Tarnwick::Core::IGDPRModule> m_GdprModule;
+    Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_ConfigurationsModule;
+    Engine::Ref<Tarnwick::Core::IFirebaseServiceLoader> m_FirebaseService;
+    Engine::Ref<Tarnwick::Core::IPlatformServices> m_Platform;
+    Engine::Ref<Tarnwick::Core::IVantorServices> m_Vantor;
+    Engine::Ref<PlayerManager> m_PlayerManager;
+    Engine::Ref<Tarnwick::Core::GdprConsent> m_Consent;
+    std::vector<Engine::Ref<AnalyticsBase>> m_Reporters;
+    bool m_Started = false;
+    bool m_FirebasePropertiesInitialized = false;
+};
+
+}  // namespace Kelvo
