@@ -6,8 +6,8 @@
 #include "game/model/records/competition/HolidayArenaDefinitionDataRaw.h"
 #include "game/model/records/competition/PlayerVsPlayerDefinitionDataRaw.h"
 #include "game/model/records/core/DatabasePlayerData.h"
-#include "game/model/records/store/SaleDataRaw.h"
 #include "game/model/records/core/InboxDataRaw.h"
+#include "game/model/records/store/SaleDataRaw.h"
 
 namespace Kelvo {
 
