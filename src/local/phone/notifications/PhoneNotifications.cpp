@@ -2,9 +2,9 @@
 
 #include <random>
 
+#include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
-#include "engine/tasks/Wait.h"
 #include "local/phone/PhoneLater.h"
 #include "local/phone/PhoneState.h"
 
@@ -60,6 +60,10 @@ PhoneNotifications::PhoneNotifications(std::vector<NotificationProfile> profiles
     Load();
 }
 
+PhoneNotifications::~PhoneNotifications() {
+    if (m_FrameStep >= 0) Engine::Frame::Remove(m_FrameStep);
+}
+
 void PhoneNotifications::SetProfile(size_t index, const NotificationProfile& profile) {
     if (index < m_Profiles.size()) m_Profiles[index] = profile;
 }
@@ -67,10 +71,8 @@ void PhoneNotifications::SetProfile(size_t index, const NotificationProfile& pro
 bool PhoneNotifications::Initialize(bool /*willHandleReceivedNotifications*/, int32_t /*startId*/,
                                     bool /*incrementalId*/) {
     if (m_FailStart) return false;
-    if (!m_Started) {
-        m_Started = true;
-        ShowWhenDue().Forget();
-    }
+    // Each frame looks at the schedule, as a phone's tray would at its clock's every tick.
+    if (m_FrameStep < 0) m_FrameStep = Engine::Frame::Add(Engine::FramePhase::Input, [this] { ShowDue(); });
     if (m_PushToken.empty()) {
         m_PushToken = NewPushToken();
         Save();
@@ -89,13 +91,6 @@ void PhoneNotifications::CancelAllNotifications() {
     m_Scheduled.clear();
     m_Tray.clear();
     Save();
-}
-
-Engine::Task<> PhoneNotifications::ShowWhenDue() {
-    for (;;) {
-        ShowDue();
-        co_await Engine::Wait::RealSeconds(0.25);
-    }
 }
 
 void PhoneNotifications::ShowDue() {

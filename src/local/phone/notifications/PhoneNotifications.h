@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/platform/Calendar.h"
-#include "engine/tasks/Task.h"
 #include "framework/server/notifications/INotificationPlatform.h"
 
 namespace Kelvo::Local {
@@ -19,6 +18,7 @@ public:
     using ScheduledNotification = Tarnwick::Core::Notifications::ScheduledNotification;
 
     PhoneNotifications(std::vector<NotificationProfile> profiles, std::filesystem::path stateFile);
+    ~PhoneNotifications() override;
 
     std::vector<NotificationProfile> profiles() const override { return m_Profiles; }
     void SetProfile(size_t index, const NotificationProfile& profile) override;
@@ -50,7 +50,6 @@ public:
     const std::vector<Tarnwick::Core::Notifications::AndroidIntent>& startedActivities() const { return m_Activities; }
 
 private:
-    Engine::Task<> ShowWhenDue();
     void ShowDue();
     void Load();
     void Save() const;
@@ -61,7 +60,8 @@ private:
     std::vector<ScheduledNotification> m_Tray;
     std::vector<Tarnwick::Core::Notifications::AndroidIntent> m_Activities;
     std::string m_PushToken;
-    bool m_Started = false;
+    /// The frame step that shows what is due, once the service has started; it goes with the service.
+    int m_FrameStep = -1;
     bool m_Allowed = true;
     bool m_AllowInSettings = true;
     bool m_FailStart = false;

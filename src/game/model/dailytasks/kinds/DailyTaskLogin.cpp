@@ -59,6 +59,7 @@ void DailyTaskLogin::Init(Engine::Ref<DailyTaskDataRaw> record, Engine::Ref<Dail
 
 void DailyTaskLogin::Dispose() {
     m_Disposed = true;
+    m_Lifetime.Cancel();
     DailyTask::Dispose();
 }
 
@@ -80,7 +81,7 @@ Engine::Task<> DailyTaskLogin::WaitForWindow() {
     if (second > (target() + targetY()) * 60.0) co_return;
     const double wait = target() * 60.0 - second;
     // The window is hours away, on the real clock, whatever the game's time scale; a replaced task checks nothing.
-    if (wait > 0) co_await Engine::Wait::RealSeconds(wait);
+    if (wait > 0) co_await Engine::Wait::RealSeconds(wait, m_Lifetime.Token());
     if (!m_Disposed) PostedValues::Guarded("DailyTaskLogin", [this] { Evaluate(); });
 }
 

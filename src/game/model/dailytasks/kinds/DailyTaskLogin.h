@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "game/model/dailytasks/DailyTask.h"
 
@@ -51,6 +52,8 @@ private:
     Engine::Ref<SettingsManager> m_SettingsManager;
     bool m_InMenu = true;
     bool m_Disposed = false;
+    /// Ends the wait for the window when the task goes, so that no wait outlives it.
+    Engine::CancellationSource m_Lifetime;
 };
 
 }  // namespace Kelvo
