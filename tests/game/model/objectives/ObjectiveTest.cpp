@@ -11,6 +11,7 @@
 #include "framework/server/buffer/ServerActionsBuffer.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/energy/EnergyManager.h"
+#include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/objectives/GlobalObjective.h"
 #include "game/model/objectives/ObjectiveFactory.h"
@@ -18,6 +19,7 @@
 #include "game/model/records/progression/OperationPacksDataRaw.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/wallet/Wallet.h"
+#include "game/start/events/HeroUpgradeEvents.h"
 #include "game/start/profile/PlayerDetailManager.h"
 #include "game/start/server/commands/missions/MissionCommands.h"
 #include "game/start/server/missions/EndGameActions.h"
@@ -138,6 +140,21 @@ TEST_F(ObjectiveEngineTest, CampaignWinsCountTheirDifficultyOnlyAndStopOnceDispo
     end("True", "False");
     EXPECT_EQ(normal->current(), 1);
     EXPECT_TRUE(Logged("no posted value isWin"));
+}
+
+TEST_F(ObjectiveEngineTest, HeroUpgradeKindsCountWhatTheirEventCarriesAndAnyUpgradeOnce) {
+    auto items = Make("upgradeItem", Record(50, 0));
+    auto skills = Make("upgradeHeroSkill", Record(50, 0));
+    auto evolutions = Make("evolveHeroes", Record(50, 0));
+    auto upgrades = Make("objectiveAddHeroPower", Record(50, 0));
+    const auto hero = New<Hero>();
+    bus->Publish(New<HeroUpgradeItemEvent>(hero, 3, 0));
+    bus->Publish(New<HeroUpgradeSkillEvent>(hero, 2, 0));
+    bus->Publish(New<HeroEvolvedEvent>(hero, 1, 10, 100, 0));
+    EXPECT_EQ(items->current(), 3);
+    EXPECT_EQ(skills->current(), 2);
+    EXPECT_EQ(evolutions->current(), 1);
+    EXPECT_EQ(upgrades->current(), 3);
 }
 
 TEST_F(ObjectiveEngineTest, StateSortingProgressAndTheTargetParameter) {

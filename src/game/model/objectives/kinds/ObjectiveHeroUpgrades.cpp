@@ -20,59 +20,40 @@ KELVO_REGISTER(ObjectiveAddFactionHeroPower);
 KELVO_REGISTER(ObjectiveAddTotalHeroPower);
 KELVO_REGISTER(ObjectiveAddTotalFactionHeroPower);
 
-void ObjectiveEvolveHeroes::Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
-                                 Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) {
+template <class Self, class TEvent>
+void HeroUpgradeCountOf<Self, TEvent>::Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+                                            Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) {
     Objective::Init(std::move(record), std::move(owner), std::move(modeData), objectiveIndex);
-    disposables().Add(eventAggregator().Subscribe<HeroEvolvedEvent>(this, &ObjectiveEvolveHeroes::OnEvolved));
+    disposables().Add(this->eventAggregator().template Subscribe<TEvent>(this, &HeroUpgradeCountOf::OnUpgrade));
 }
 
-void ObjectiveEvolveHeroes::OnEvolved(const Engine::Ref<HeroEvolvedEvent>&) {
-    PostedValues::Guarded("ObjectiveEvolveHeroes", [this] { Increment(1); });
+template <class Self, class TEvent>
+void HeroUpgradeCountOf<Self, TEvent>::OnUpgrade(const Engine::Ref<TEvent>& event) {
+    PostedValues::Guarded(Self::id, [&] { Increment(Self::Counted(*event)); });
 }
 
-void ObjectiveUpgradeHeroSkill::Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
-                                     Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) {
+template class HeroUpgradeCountOf<ObjectiveEvolveHeroes, HeroEvolvedEvent>;
+template class HeroUpgradeCountOf<ObjectiveUpgradeHeroSkill, HeroUpgradeSkillEvent>;
+template class HeroUpgradeCountOf<ObjectiveUpgradeItem, HeroUpgradeItemEvent>;
+
+int32_t ObjectiveUpgradeHeroSkill::Counted(const HeroUpgradeSkillEvent& event) { return event.skillPoints(); }
+
+int32_t ObjectiveUpgradeItem::Counted(const HeroUpgradeItemEvent& event) { return event.upgradedLevels(); }
+
+void HeroPowerObjective::Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+                              Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) {
     Objective::Init(std::move(record), std::move(owner), std::move(modeData), objectiveIndex);
-    disposables().Add(eventAggregator().Subscribe<HeroUpgradeSkillEvent>(this, &ObjectiveUpgradeHeroSkill::OnSkill));
+    disposables().Add(eventAggregator().Subscribe<HeroUpgradeEvent>(this, &HeroPowerObjective::OnUpgrade));
 }
 
-void ObjectiveUpgradeHeroSkill::OnSkill(const Engine::Ref<HeroUpgradeSkillEvent>& event) {
-    PostedValues::Guarded("ObjectiveUpgradeHeroSkill", [&] { Increment(event->skillPoints()); });
-}
-
-void ObjectiveUpgradeItem::Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
-                                Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) {
-    Objective::Init(std::move(record), std::move(owner), std::move(modeData), objectiveIndex);
-    disposables().Add(eventAggregator().Subscribe<HeroUpgradeItemEvent>(this, &ObjectiveUpgradeItem::OnItem));
-}
-
-void ObjectiveUpgradeItem::OnItem(const Engine::Ref<HeroUpgradeItemEvent>& event) {
-    PostedValues::Guarded("ObjectiveUpgradeItem", [&] { Increment(event->upgradedLevels()); });
-}
-
-void ObjectiveAddHeroPowerBase::Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
-                                     Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) {
-    Objective::Init(std::move(record), std::move(owner), std::move(modeData), objectiveIndex);
-    disposables().Add(eventAggregator().Subscribe<HeroUpgradeEvent>(this, &ObjectiveAddHeroPowerBase::OnUpgrade));
-}
-
-void ObjectiveAddHeroPowerBase::OnUpgrade(const Engine::Ref<HeroUpgradeEvent>& event) {
-    PostedValues::Guarded("ObjectiveAddHeroPower", [&] {
-        if (IsCorrectHero(*event->hero())) Increment(1);
+void HeroPowerObjective::OnUpgrade(const Engine::Ref<HeroUpgradeEvent>& event) {
+    PostedValues::Guarded(objectiveAnalyticName(), [&] {
+        if (IsCorrectHero(*event->hero())) Increment(Added(*event));
     });
 }
 
-void ObjectiveAddTotalHeroPowerBase::Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
-                                          Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) {
-    Objective::Init(std::move(record), std::move(owner), std::move(modeData), objectiveIndex);
-    disposables().Add(eventAggregator().Subscribe<HeroUpgradeEvent>(this, &ObjectiveAddTotalHeroPowerBase::OnUpgrade));
-}
-
-void ObjectiveAddTotalHeroPowerBase::OnUpgrade(const Engine::Ref<HeroUpgradeEvent>& event) {
-    PostedValues::Guarded("ObjectiveAddTotalHeroPower", [&] {
-        const Engine::Ref<Hero>& hero = event->hero();
-        if (IsCorrectHero(*hero)) Increment(hero->totalPower() - event->previousHeroPower());
-    });
+int32_t ObjectiveAddTotalHeroPowerBase::Added(const HeroUpgradeEvent& event) const {
+    return event.hero()->totalPower() - event.previousHeroPower();
 }
 
 }  // namespace Kelvo

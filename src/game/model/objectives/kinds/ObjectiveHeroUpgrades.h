@@ -13,82 +13,86 @@ class HeroUpgradeEvent;
 class HeroUpgradeItemEvent;
 class HeroUpgradeSkillEvent;
 
-class ObjectiveEvolveHeroes : public Objective {
+/// A kind that counts, for each event of one kind that a hero's upgrade publishes, what `Self::Counted` reads
+/// from it; its id and text are `Self::id` and `Self::kText`.
+template <class Self, class TEvent>
+class HeroUpgradeCountOf : public Objective {
+public:
+    bool hasShortcut() const override { return true; }
+    std::string objectiveAnalyticName() const override { return Self::id; }
+    std::string m_LocalizationId() const override { return Self::kText; }
+    void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+              Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
+
+private:
+    void OnUpgrade(const Engine::Ref<TEvent>& event);
+};
+
+class ObjectiveEvolveHeroes : public HeroUpgradeCountOf<ObjectiveEvolveHeroes, HeroEvolvedEvent> {
 public:
     static void Describe(Engine::Type<ObjectiveEvolveHeroes>& type) {
         type.Name("Kelvo::ObjectiveEvolveHeroes").Base<Objective>();
     }
     static constexpr const char* id = "evolveHeroes";
-    bool hasShortcut() const override { return true; }
-    std::string objectiveAnalyticName() const override { return id; }
-    std::string m_LocalizationId() const override { return "ID_ObjectiveEvolveHeroesXTimes"; }
-    void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
-              Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
-
-private:
-    void OnEvolved(const Engine::Ref<HeroEvolvedEvent>& event);
+    static constexpr const char* kText = "ID_ObjectiveEvolveHeroesXTimes";
+    static int32_t Counted(const HeroEvolvedEvent&) { return 1; }
 };
 
-class ObjectiveUpgradeHeroSkill : public Objective {
+class ObjectiveUpgradeHeroSkill : public HeroUpgradeCountOf<ObjectiveUpgradeHeroSkill, HeroUpgradeSkillEvent> {
 public:
     static void Describe(Engine::Type<ObjectiveUpgradeHeroSkill>& type) {
         type.Name("Kelvo::ObjectiveUpgradeHeroSkill").Base<Objective>();
     }
     static constexpr const char* id = "upgradeHeroSkill";
-    bool hasShortcut() const override { return true; }
-    std::string objectiveAnalyticName() const override { return id; }
-    std::string m_LocalizationId() const override { return "ID_ObjectiveUpgradeHeroSkill"; }
-    void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
-              Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
-
-private:
-    void OnSkill(const Engine::Ref<HeroUpgradeSkillEvent>& event);
+    static constexpr const char* kText = "ID_ObjectiveUpgradeHeroSkill";
+    static int32_t Counted(const HeroUpgradeSkillEvent& event);
 };
 
-class ObjectiveUpgradeItem : public Objective {
+class ObjectiveUpgradeItem : public HeroUpgradeCountOf<ObjectiveUpgradeItem, HeroUpgradeItemEvent> {
 public:
     static void Describe(Engine::Type<ObjectiveUpgradeItem>& type) {
         type.Name("Kelvo::ObjectiveUpgradeItem").Base<Objective>();
     }
     static constexpr const char* id = "upgradeItem";
+    static constexpr const char* kText = "ID_ObjectiveUpgradeItem";
+    static int32_t Counted(const HeroUpgradeItemEvent& event);
+};
+
+/// Counts the upgrades of the heroes it accepts, by what `Added` reads of each: one, or the power it added.
+class HeroPowerObjective : public Objective {
+public:
     bool hasShortcut() const override { return true; }
-    std::string objectiveAnalyticName() const override { return id; }
-    std::string m_LocalizationId() const override { return "ID_ObjectiveUpgradeItem"; }
     void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
               Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
+    virtual bool IsCorrectHero(const Hero& hero) const = 0;
+
+protected:
+    virtual int32_t Added(const HeroUpgradeEvent& event) const = 0;
 
 private:
-    void OnItem(const Engine::Ref<HeroUpgradeItemEvent>& event);
+    void OnUpgrade(const Engine::Ref<HeroUpgradeEvent>& event);
 };
 
 /// Counts upgrades of any kind of the heroes it accepts, one each.
-class ObjectiveAddHeroPowerBase : public Objective {
+class ObjectiveAddHeroPowerBase : public HeroPowerObjective {
 public:
     static void Describe(Engine::Type<ObjectiveAddHeroPowerBase>& type) {
         type.Name("Kelvo::ObjectiveAddHeroPowerBase").Base<Objective>();
     }
-    bool hasShortcut() const override { return true; }
-    void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
-              Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
-    virtual bool IsCorrectHero(const Hero& hero) const = 0;
 
-private:
-    void OnUpgrade(const Engine::Ref<HeroUpgradeEvent>& event);
+protected:
+    int32_t Added(const HeroUpgradeEvent&) const override { return 1; }
 };
 
 /// Counts the power that upgrades add to the heroes it accepts.
-class ObjectiveAddTotalHeroPowerBase : public Objective {
+class ObjectiveAddTotalHeroPowerBase : public HeroPowerObjective {
 public:
     static void Describe(Engine::Type<ObjectiveAddTotalHeroPowerBase>& type) {
         type.Name("Kelvo::ObjectiveAddTotalHeroPowerBase").Base<Objective>();
     }
-    bool hasShortcut() const override { return true; }
-    void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
-              Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
-    virtual bool IsCorrectHero(const Hero& hero) const = 0;
 
-private:
-    void OnUpgrade(const Engine::Ref<HeroUpgradeEvent>& event);
+protected:
+    int32_t Added(const HeroUpgradeEvent& event) const override;
 };
 
 /// A hero-power kind whose parameter names a trait of the heroes it accepts.
