@@ -1,5 +1,6 @@
 #include "game/model/objectives/PostedValues.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -14,6 +15,13 @@ const std::string& PostedValues::Text(std::string_view key) const {
 }
 
 bool PostedValues::Flag(std::string_view key) const { return Text(key) == "True"; }
+
+int32_t PostedValues::CampaignWinsOfEnd(bool hard) const { return Flag("isWin") && Flag("isHard") == hard ? 1 : 0; }
+
+int32_t PostedValues::CampaignWinsOfQuickWin(bool hard) const {
+    if (Flag("isHard") != hard) return 0;
+    return std::max(Int("wins"), 0);
+}
 
 int32_t PostedValues::Int(std::string_view key) const { return Tarnwick::Core::NumberTools::ConvertToInt(Text(key)); }
 

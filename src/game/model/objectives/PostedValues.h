@@ -19,6 +19,11 @@ public:
     /// A decimal integer, or 0 when the value is missing or no number.
     int32_t IntOrZero(std::string_view key) const;
 
+    /// The won campaign missions of one difficulty that a mission's end names: one for a win, none otherwise.
+    int32_t CampaignWinsOfEnd(bool hard) const;
+    /// The won campaign missions of one difficulty that a quick win names: its number of wins, none below one.
+    int32_t CampaignWinsOfQuickWin(bool hard) const;
+
     /// Runs a handler and logs what it throws: the event hub ends a delivery at a throwing handler, so one
     /// counter's fault must not keep the event from the other counters.
     static void Guarded(std::string_view where, const std::function<void()>& handler);

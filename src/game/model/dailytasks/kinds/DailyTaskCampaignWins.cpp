@@ -22,16 +22,14 @@ void DailyTaskCampaignWinsBase::Init(Engine::Ref<DailyTaskDataRaw> record, Engin
 
 void DailyTaskCampaignWinsBase::OnEndGame(const Engine::Ref<EndGameAction>& action) {
     PostedValues::Guarded("DailyTaskCampaignWins", [&] {
-        const PostedValues values(action->postData);
-        if (values.Flag("isWin") && values.Flag("isHard") == countsHard()) Increment(1);
+        if (const int32_t wins = PostedValues(action->postData).CampaignWinsOfEnd(countsHard())) Increment(wins);
     });
 }
 
 void DailyTaskCampaignWinsBase::OnQuickWin(const Engine::Ref<Tarnwick::Core::CommandAdded<QuickWinCommand>>& added) {
     PostedValues::Guarded("DailyTaskCampaignWins", [&] {
         const PostedValues values(added->command()->postData);
-        const int32_t wins = values.Int("wins");
-        if (values.Flag("isHard") == countsHard() && wins > 0) Increment(wins);
+        if (const int32_t wins = values.CampaignWinsOfQuickWin(countsHard())) Increment(wins);
     });
 }
 

@@ -24,15 +24,14 @@ void ObjectiveCampaignWinsBase::Init(Engine::Ref<IObjectiveData> record, Engine:
 
 void ObjectiveCampaignWinsBase::OnEndGame(const Engine::Ref<EndGameAction>& action) {
     PostedValues::Guarded("ObjectiveCampaignWins", [&] {
-        const PostedValues values(action->postData);
-        if (values.Flag("isWin") && values.Flag("isHard") == countsHard()) Increment(1);
+        if (const int32_t wins = PostedValues(action->postData).CampaignWinsOfEnd(countsHard())) Increment(wins);
     });
 }
 
 void ObjectiveCampaignWinsBase::OnQuickWin(const Engine::Ref<Tarnwick::Core::CommandAdded<QuickWinCommand>>& added) {
     PostedValues::Guarded("ObjectiveCampaignWins", [&] {
         const PostedValues values(added->command()->postData);
-        if (values.Flag("isHard") == countsHard()) Increment(values.Int("wins"));
+        if (const int32_t wins = values.CampaignWinsOfQuickWin(countsHard())) Increment(wins);
     });
 }
 
