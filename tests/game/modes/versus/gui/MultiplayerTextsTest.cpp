@@ -11,9 +11,12 @@ namespace VersusTests {
 
 // The pool's count is bare while a victory fits, amber while only a defeat does and red below that.
 TEST(MultiplayerScreenTest, ThePoolCountWarnsBeforeItRunsOut) {
-    const std::vector<std::tuple<int, std::string>> cases{
-        {150, "150"}, {120, "120"}, {100, "<color=#EEA800>100</color>"}, {40, "<color=#EEA800>40</color>"},
-        {30, "<color=#DB272E>30</color>"}, {0, "<color=#DB272E>0</color>"}};
+    const std::vector<std::tuple<int, std::string>> cases{{150, "150"},
+                                                          {120, "120"},
+                                                          {100, "<color=#EEA800>100</color>"},
+                                                          {40, "<color=#EEA800>40</color>"},
+                                                          {30, "<color=#DB272E>30</color>"},
+                                                          {0, "<color=#DB272E>0</color>"}};
     for (const auto& [remaining, shown] : cases)
         EXPECT_EQ(Kelvo::MultiplayerScreen::PoolCountText(remaining, 120, 40), shown) << remaining;
 }

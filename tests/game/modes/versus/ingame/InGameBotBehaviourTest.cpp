@@ -17,8 +17,8 @@ TEST(InGameBotBehaviourTest, TheBotKillsOnItsRecordedTimes) {
 // A recording of another count of kills (the required kills changed since) or out of order would read past its end
 // or win at once: the bot keeps an even pace instead.
 TEST(InGameBotBehaviourTest, ARecordingThatDoesNotFitGivesAnEvenPace) {
-    for (const std::vector<float>& recorded :
-         {std::vector<float>{}, std::vector<float>{2, 4}, std::vector<float>{1, 2, 3, 4}, std::vector<float>{5, 1, 9}}) {
+    for (const std::vector<float>& recorded : {std::vector<float>{}, std::vector<float>{2, 4},
+                                               std::vector<float>{1, 2, 3, 4}, std::vector<float>{5, 1, 9}}) {
         const InGameBotBehaviour bot(recorded, 3, 4);
         EXPECT_EQ(bot.killTimes(), (std::vector<float>{4, 8, 12})) << recorded.size();
         EXPECT_EQ(bot.RemainingKillsAt(8), 1);
