@@ -76,6 +76,10 @@ Engine::Task<> Chat::JoinAllianceChannel() {
     m_Joining = false;
 }
 
+bool Chat::IsOwnMessage(const Message& message) const {
+    return message.author && m_Players && m_Players->data() && *message.author == m_Players->data()->raw().playerId;
+}
+
 void Chat::SendChatMessage(const std::string& channel, const std::string& text) {
     if (!isJoined(channel) || text.empty()) return;
     auto message = Engine::New<Message>();
@@ -97,7 +101,7 @@ void Chat::OnHistory(const Engine::Ref<ChatHistoryReceivedEvent<Message>>& event
 void Chat::Add(const std::string& channel, Engine::Ref<Message> message) {
     // Lines come in the server's order, each stamped newer than the one before; anything older is heard already.
     auto& lines = m_Messages[channel];
-    if (!lines.empty() && message->timestamp <= lines.back()->timestamp) return;
+    if (!message->IsImplementedType() || (!lines.empty() && message->timestamp <= lines.back()->timestamp)) return;
     lines.push_back(std::move(message));
 }
 

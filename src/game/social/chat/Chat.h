@@ -8,7 +8,7 @@
 #include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
 #include "framework/server/socket/ChatParser.h"
-#include "framework/server/socket/CoreChatMessage.h"
+#include "game/social/chat/KelvoChatMessage.h"
 
 namespace Tarnwick::Core {
 class WebSocketModule;
@@ -27,7 +27,7 @@ class AllianceManager;
 /// sent there. The server writes the author's name and rank on every post.
 class Chat : public Tarnwick::Core::GameManager {
 public:
-    using Message = Tarnwick::Core::CoreChatMessage;
+    using Message = KelvoChatMessage;
 
     static void Describe(Engine::Type<Chat>& type) { type.Name("Kelvo::Chat").Base<Tarnwick::Core::GameManager>(); }
     void Construct(Engine::Ref<Tarnwick::Core::WebSocketModule> socket, Engine::Ref<PlayerManager> players,
@@ -35,11 +35,13 @@ public:
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
-    /// The lines of a channel heard so far, oldest first.
+    /// The lines of a channel heard so far, oldest first; a kind of message this game does not know is left out.
     const std::vector<Engine::Ref<Message>>& messages(const std::string& channel) const;
     /// Whether the alliance's channel is joined, so that a line can be sent.
     bool isJoined(const std::string& channel) const { return channel == m_Joined && !channel.empty(); }
     void SendChatMessage(const std::string& channel, const std::string& text);
+    /// Whether the player wrote the line.
+    bool IsOwnMessage(const Message& message) const;
 
     Engine::Event<const std::string&> MessagesChanged;
 
