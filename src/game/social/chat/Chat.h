@@ -1,10 +1,12 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
 #include "framework/server/socket/ChatParser.h"
@@ -12,6 +14,7 @@
 
 namespace Tarnwick::Core {
 class WebSocketModule;
+class WebsocketClosedEvent;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
@@ -51,6 +54,10 @@ private:
     void OnHistory(const Engine::Ref<Tarnwick::Core::ChatHistoryReceivedEvent<Message>>& event);
     void Add(const std::string& channel, Engine::Ref<Message> message);
     Engine::Task<> JoinAllianceChannel();
+    /// A lost link takes the channel away; it is joined again after a wait that doubles with each failure.
+    void OnClosed(const Engine::Ref<Tarnwick::Core::WebsocketClosedEvent>& event);
+    Engine::Task<> RejoinAfter(double seconds, Engine::CancellationToken token);
+    void StopRejoining();
 
     Engine::Ref<Tarnwick::Core::WebSocketModule> m_Socket;
     Engine::Ref<PlayerManager> m_Players;
@@ -59,6 +66,11 @@ private:
     std::string m_Joined;
     bool m_Joining = false;
     bool m_InMenus = false;
+    std::optional<Engine::CancellationSource> m_Rejoin;
+    /// The wait before the next attempt, in seconds.
+    double m_Backoff = kFirstBackoff;
+    static constexpr double kFirstBackoff = 1;
+    static constexpr double kLongestBackoff = 30;
 };
 
 }  // namespace Kelvo
