@@ -133,8 +133,9 @@ void AllianceScreen::ShowLine(Engine::Text& line, const Chat::Message& message) 
         return line.SetText(localization ? message.CreateSystemMessage(*localization) : "");
     }
     line.SetColor(m_LineTemplate->color());
-    const std::string name =
-        m_Chat->IsOwnMessage(message) && localization ? localization->Localize("ID_You") : message.authorName();
+    const std::string name = m_Chat->IsOwnMessage(message) && localization
+                                 ? localization->Localize("ID_AllianceChatYou")
+                                 : message.authorName();
     line.SetText((name.empty() ? std::string() : name + ": ") + message.text());
 }
 
