@@ -190,11 +190,12 @@ void PurchaseSuccessfulDialog::PublishHidden() {
 void PurchaseSuccessfulDialog::OnDisable() {
     GuiDialogLaterClose::OnDisable();
     if (!std::exchange(m_Shown, false)) return;
-    const bool publish = !destroyed();
     if (m_PooledGrid) m_PooledGrid->MakeEmpty();
     StopAnimation();
+    // At the scene's end the manager may be gone first; nothing is then left to grant or to tell.
+    if (!m_Manager) return m_Rewards.clear();
     m_Manager->ClaimRewardsLocally();
-    if (publish) PublishHidden();
+    if (!destroyed()) PublishHidden();
     m_Rewards.clear();
 }
 
