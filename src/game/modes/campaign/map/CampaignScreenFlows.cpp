@@ -21,6 +21,8 @@
 #include "game/modes/campaign/map/widgets/CampaignDistrictLockedGui.h"
 #include "game/modes/campaign/map/widgets/ElementDistrictsGui.h"
 #include "game/modes/campaign/notices/NewWorldUnlockedDialog.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/menu/tutorial/stories/MenuStoryOverlay.h"
 #include "game/modes/tutorial/TutorialManager.h"
 
 namespace Kelvo {
@@ -152,7 +154,13 @@ Engine::Task<> CampaignScreen::SpecialDistrictUnlockFlow(float delay) {
     const auto token = m_SpecialFlowCancel->Token();
     try {
         co_await Engine::Wait::Seconds(delay, token);
-        // TODO(tutorial): wait while a menu story is shown, once the stories exist.
+        // The district opens under the player's eyes, not behind a story that the same win has started.
+        co_await Engine::Wait::While(
+            [this] {
+                const auto story = m_MenuStoryOverlay ? m_MenuStoryOverlay->Value() : Engine::Ref<MenuStoryOverlay>();
+                return story && story->isOverlayShown();
+            },
+            token);
     } catch (const Engine::TaskCanceled&) {
         co_return;
     }
