@@ -53,9 +53,7 @@ void MenuStoryManager::Dispose() {
     GameManager::Dispose();
 }
 
-void MenuStoryManager::OnGetPlayerData(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) {
-    RebuildTriggers();
-}
+void MenuStoryManager::OnGetPlayerData(const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) { RebuildTriggers(); }
 
 void MenuStoryManager::RebuildTriggers() {
     m_Config = m_Configurations->GetConfig<MenuStoriesConfig>(kTable);
@@ -92,7 +90,8 @@ std::vector<MenuStoryManager::ConfigLine> MenuStoryManager::ParseSetup(int32_t i
         if (parsed.kind() != Engine::JsonKind::Array) throw Engine::JsonError("not an array of lines");
         for (const Engine::Json& line : parsed.items())
             if (line.kind() == Engine::JsonKind::Object)
-                lines.push_back({Member(line, "state"), Member(line, "left"), Member(line, "right"), Member(line, "text")});
+                lines.push_back(
+                    {Member(line, "state"), Member(line, "left"), Member(line, "right"), Member(line, "text")});
     } catch (const Engine::JsonError& error) {
         // A story that does not read is told as no story at all.
         Engine::Log::Error("MenuStoryManager story {} has lines that do not read: {}", id, error.what());

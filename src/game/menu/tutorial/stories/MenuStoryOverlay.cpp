@@ -133,7 +133,8 @@ void MenuStoryOverlay::Advance() {
 
 void MenuStoryOverlay::AnimateTo(const Line& line) {
     m_Tweens.KillAll();
-    const std::string quote = line.quoteId.empty() || !localization ? std::string() : localization->Localize(line.quoteId);
+    const std::string quote =
+        line.quoteId.empty() || !localization ? std::string() : localization->Localize(line.quoteId);
     const StateSettings settings = SettingsOf(line.state);
     AnimateSide(m_Left, line.left, settings.left);
     AnimateSide(m_Right, line.right, settings.right);
@@ -153,7 +154,8 @@ void MenuStoryOverlay::AnimateSide(Side& side, const Engine::Ref<Hero>& hero, co
 
 void MenuStoryOverlay::SetAtOnce(const Line& line) {
     m_Tweens.KillAll();
-    const std::string quote = line.quoteId.empty() || !localization ? std::string() : localization->Localize(line.quoteId);
+    const std::string quote =
+        line.quoteId.empty() || !localization ? std::string() : localization->Localize(line.quoteId);
     const StateSettings settings = SettingsOf(line.state);
     SetSide(m_Left, line.left, settings.left);
     SetSide(m_Right, line.right, settings.right);
@@ -199,16 +201,17 @@ void MenuStoryOverlay::AnimateQuote(const std::string& quote, float rotation) {
     if (!m_QuoteRectTransform || !m_QuoteCanvasGroup) return;
     // The bubble's own moves are left out of the kept tweens: the next line's fade picks up from where they are.
     Engine::UiTweens::AnchoredY(*m_QuoteRectTransform, kQuoteDrop, Seconds(kQuoteFrames)).SetUpdate(true);
-    m_Tweens.Keep(Engine::UiTweens::Fade(*m_QuoteCanvasGroup, 0, Seconds(kQuoteFrames)).OnComplete([this, quote, rotation] {
-        if (quote.empty()) return;
-        if (m_QuoteText) m_QuoteText->SetText(quote);
-        TurnBubble(rotation);
-        Engine::UiTweens::AnchoredY(*m_QuoteRectTransform, 0, Seconds(kQuoteFrames))
-            .SetEase(m_AnimationCurve)
-            .SetUpdate(true);
-        m_Tweens.Keep(Engine::UiTweens::Fade(*m_QuoteCanvasGroup, 1, Seconds(kQuoteFrames)));
-        if (m_TapToContinue) m_Tweens.Keep(Engine::UiTweens::Fade(*m_TapToContinue, 1, Seconds(kQuoteFrames)));
-    }));
+    m_Tweens.Keep(
+        Engine::UiTweens::Fade(*m_QuoteCanvasGroup, 0, Seconds(kQuoteFrames)).OnComplete([this, quote, rotation] {
+            if (quote.empty()) return;
+            if (m_QuoteText) m_QuoteText->SetText(quote);
+            TurnBubble(rotation);
+            Engine::UiTweens::AnchoredY(*m_QuoteRectTransform, 0, Seconds(kQuoteFrames))
+                .SetEase(m_AnimationCurve)
+                .SetUpdate(true);
+            m_Tweens.Keep(Engine::UiTweens::Fade(*m_QuoteCanvasGroup, 1, Seconds(kQuoteFrames)));
+            if (m_TapToContinue) m_Tweens.Keep(Engine::UiTweens::Fade(*m_TapToContinue, 1, Seconds(kQuoteFrames)));
+        }));
 }
 
 void MenuStoryOverlay::SetQuote(const std::string& quote, float rotation) {
