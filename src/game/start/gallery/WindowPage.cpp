@@ -29,7 +29,7 @@ sheet BottomButtonsConfig heroes value 0
 server give player level 8
 server give cards cards.Nolan 20
 server give cards cards.Frost 10
-server give cards cards.Vex 30
+server give cards cards.Juno 10
 server give cards cards.IronCapsuleKinetic 6
 server give cards cards.CatalystTier1Kinetic 30
 server give cards cards.CatalystTier2Kinetic 4

@@ -8,7 +8,7 @@ namespace {
 
 const WindowPageRegistration g_MenuStoryPages[] = {
     {"window-menu-story", "windows-menu",
-     "tap \"HEROES\"\nwait HeroSelectScreen\npass 1s\ntap \"Vex\"\nwait HeroUpgradeScreen\npass 1s\n"
+     "tap \"HEROES\"\nwait HeroSelectScreen\npass 1s\ntap \"Juno\"\nwait HeroUpgradeScreen\npass 1s\n"
      "tap \"UNLOCK\"\nwait HeroUnlockDialog\npass 4s\ntap \"CONTINUE\"\nwait MenuStoryOverlay\npass 1.5s\n---\n"
      "tap MenuStoryOverlay.m_Button\npass 1s\ntap MenuStoryOverlay.m_Button\nwait no MenuStoryOverlay\n"},
 };
