@@ -2,8 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tasks/Wait.h"
 #include "framework/server/requests/GetDataServerResult.h"
+#include "game/menu/rewards/PlayerLevelUpDialog.h"
+#include "game/menu/tutorial/chain/GuiTutorialOverlays.h"
 #include "game/model/data/core/TutorialData.h"
 #include "game/modes/tutorial/TutorialManager.h"
 #include "game/start/login/RelogEvent.h"
@@ -83,6 +86,25 @@ void GuiTutorial::EndMenuPartOfTutorial(int32_t missionId) {
 
 void GuiTutorial::GuiTutorialStepCompleteAnalyticEvent() {
     m_TutorialManager->GuiTutorialStepCompleteAnalyticEvent(m_Id(), m_GuiTutorialStartTime);
+}
+
+Engine::FrameWait GuiTutorial::Until(std::function<bool()> condition) {
+    return Engine::Wait::Until([this, condition = std::move(condition)] { return !m_IsRunning || condition(); });
+}
+
+Engine::FrameWait GuiTutorial::While(std::function<bool()> condition) {
+    return Engine::Wait::Until([this, condition = std::move(condition)] { return !m_IsRunning || !condition(); });
+}
+
+Engine::Task<> GuiTutorial::IsLevelUpAsync(Engine::Ref<PlayerLevelUpDialog> dialog,
+                                           Engine::Ref<GuiTutorialOverlays> overlays) {
+    if (!dialog || !overlays) co_return;
+    co_await Until([dialog] { return !dialog->isBusy() && dialog->isReady(); });
+    if (!m_IsRunning || !dialog->gameObject().activeInHierarchy()) co_return;
+    overlays->PointAt(dialog->continueButtonRectTransform(), false);
+    co_await Until([dialog] { return dialog->isBusy(); });
+    overlays->HidePointer();
+    co_await While([dialog] { return dialog->isBusy(); });
 }
 
 void GuiTutorial::OnDestroy() {

@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/tasks/FrameWait.h"
 #include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
 
@@ -11,6 +13,8 @@ class IGetDataServerAction;
 
 namespace Kelvo {
 
+class GuiTutorialOverlays;
+class PlayerLevelUpDialog;
 class RelogEvent;
 class TutorialManager;
 
@@ -44,6 +48,13 @@ protected:
     /// The step's menu part is over; the server hears of it once the campaign mission with that id has ended.
     void EndMenuPartOfTutorial(int32_t missionId);
     const Engine::Ref<TutorialManager>& tutorialManager() const { return m_TutorialManager; }
+
+    /// Tested at once and after every frame; the wait also ends once the step no longer runs.
+    Engine::FrameWait Until(std::function<bool()> condition);
+    Engine::FrameWait While(std::function<bool()> condition);
+    /// The player-level-up dialog stands over the screen: once it takes input, point at its continue button and
+    /// wait until it has closed.
+    Engine::Task<> IsLevelUpAsync(Engine::Ref<PlayerLevelUpDialog> dialog, Engine::Ref<GuiTutorialOverlays> overlays);
 
     void OnDestroy() override;
 
