@@ -1,32 +1,20 @@
 #include "game/menu/tutorial/chain/GuiTutorialOverlays.h"
 
-#include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/menu/header/HeaderWidget.h"
 #include "game/menu/tutorial/overlays/TutorialClickOverlay.h"
-#include "game/menu/tutorial/overlays/TutorialOverlay.h"
 #include "game/menu/tutorial/overlays/TutorialPreventClickOverlay.h"
 
 namespace Kelvo {
 
-namespace {
-
-/// Every line of the menus' guide is his.
-constexpr const char* kGuideHeroId = "Luter";
-constexpr float kGuideAngle = 180;
-
-}  // namespace
-
 GuiTutorialOverlays::GuiTutorialOverlays(Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
-                                         Engine::Ref<Tarnwick::Core::GUIMenu> menu,
-                                         Engine::Ref<Tarnwick::Core::LocalizationModule> localization)
-    : m_GuiModule(std::move(guiModule)), m_Localization(std::move(localization)) {
+                                         Engine::Ref<Tarnwick::Core::GUIMenu> menu)
+    : m_GuiModule(std::move(guiModule)) {
     if (!menu) return;
     m_TutorialClickOverlay = menu->Reference<TutorialClickOverlay>();
     m_TutorialPreventClickOverlay = menu->Reference<TutorialPreventClickOverlay>();
-    m_TutorialOverlay = menu->Reference<TutorialOverlay>();
     m_HeaderWidget = menu->Reference<HeaderWidget>();
 }
 
@@ -86,18 +74,6 @@ void GuiTutorialOverlays::HidePointer() {
 void GuiTutorialOverlays::InstantHidePointer() {
     if (auto pointer = Pointer(); pointer && m_GuiModule)
         m_GuiModule->InstantHideOverlay(pointer.As<Tarnwick::Core::GUIOverlay>());
-}
-
-void GuiTutorialOverlays::Say(Engine::Vector2 position, const std::string& textId) {
-    const auto bubble = WindowOf(m_TutorialOverlay);
-    if (!bubble || !m_GuiModule) return;
-    m_GuiModule->ShowOverlay(bubble.As<Tarnwick::Core::GUIOverlay>());
-    bubble->SetText(position, m_Localization ? m_Localization->Localize(textId) : textId, kGuideHeroId, kGuideAngle);
-}
-
-void GuiTutorialOverlays::HideSaying() {
-    if (auto bubble = WindowOf(m_TutorialOverlay); bubble && m_GuiModule)
-        m_GuiModule->HideOverlay(bubble.As<Tarnwick::Core::GUIOverlay>());
 }
 
 void GuiTutorialOverlays::InstantHideAll() {

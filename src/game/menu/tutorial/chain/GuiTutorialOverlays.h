@@ -12,14 +12,12 @@ class RectTransform;
 namespace Tarnwick::Core {
 class GUIMenu;
 class GUIModule;
-class LocalizationModule;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
 class HeaderWidget;
 class TutorialClickOverlay;
-class TutorialOverlay;
 class TutorialPreventClickOverlay;
 
 /// The window behind a reference, or none when the menu has none.
@@ -29,12 +27,11 @@ Engine::Ref<T> WindowOf(const Engine::Ref<Tarnwick::Core::GUIReference<T>>& refe
 }
 
 /// The visible tools of the menu tutorials' scripts: the touch blocker, the pointer that frames the one control to
-/// press (with the header's profile button left open, so that a returning player can sign in), and the guide's
-/// bubble. A window that is not there makes each call do nothing.
+/// press, with the header's profile button left open, so that a returning player can sign in. A window that is not
+/// there makes each call do nothing.
 class GuiTutorialOverlays : public Engine::Object {
 public:
-    GuiTutorialOverlays(Engine::Ref<Tarnwick::Core::GUIModule> guiModule, Engine::Ref<Tarnwick::Core::GUIMenu> menu,
-                        Engine::Ref<Tarnwick::Core::LocalizationModule> localization);
+    GuiTutorialOverlays(Engine::Ref<Tarnwick::Core::GUIModule> guiModule, Engine::Ref<Tarnwick::Core::GUIMenu> menu);
 
     void ShowBlocker();
     void HideBlocker();
@@ -45,9 +42,6 @@ public:
     void PointAtRecord(const Engine::Ref<Engine::RectTransform>& record, Engine::Tween synchronizationTween);
     void HidePointer();
     void InstantHidePointer();
-    /// The guide's bubble at a fraction of the screen.
-    void Say(Engine::Vector2 position, const std::string& textId);
-    void HideSaying();
     /// What a step that was skipped leaves: nothing of its own on the screen.
     void InstantHideAll();
 
@@ -57,10 +51,8 @@ private:
     void SetHeaderEscape(TutorialClickOverlay& pointer) const;
 
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
-    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GUIReference<TutorialClickOverlay>> m_TutorialClickOverlay;
     Engine::Ref<Tarnwick::Core::GUIReference<TutorialPreventClickOverlay>> m_TutorialPreventClickOverlay;
-    Engine::Ref<Tarnwick::Core::GUIReference<TutorialOverlay>> m_TutorialOverlay;
     Engine::Ref<Tarnwick::Core::GUIReference<HeaderWidget>> m_HeaderWidget;
 };
 

@@ -7,7 +7,6 @@
 namespace Tarnwick::Core {
 class GUIMenu;
 class GUIModule;
-class LocalizationModule;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
@@ -26,8 +25,7 @@ public:
         type.Name("Kelvo::GuiTutorialToMission").Base<GuiTutorial>();
     }
     void Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiModule, Engine::Ref<CampaignManager> campaignManager,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
 protected:
     template <class T>
