@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/scenes/Scene.h"
+#include "framework/server/requests/GetDataServerResult.h"
 #include "game/menu/heroes/unlock/AfterHeroUnlocked.h"
 #include "game/menu/tutorial/stories/MenuStoryManager.h"
 #include "game/menu/tutorial/stories/MenuStoryOverlay.h"
@@ -14,7 +15,6 @@
 #include "game/model/tables/missions/MenuStoriesConfig.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/campaign/map/records/MissionGui.h"
-#include "framework/server/requests/GetDataServerResult.h"
 
 namespace CampaignTests {
 

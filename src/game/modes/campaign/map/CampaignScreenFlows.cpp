@@ -10,8 +10,10 @@
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/sound/SoundEntry.h"
 #include "framework/core/sound/SoundsManager.h"
+#include "framework/gui/references/GUIReference.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/presets/KelvoColors.h"
+#include "game/menu/tutorial/stories/MenuStoryOverlay.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
 #include "game/modes/campaign/map/CampaignScreen.h"
@@ -21,8 +23,6 @@
 #include "game/modes/campaign/map/widgets/CampaignDistrictLockedGui.h"
 #include "game/modes/campaign/map/widgets/ElementDistrictsGui.h"
 #include "game/modes/campaign/notices/NewWorldUnlockedDialog.h"
-#include "framework/gui/references/GUIReference.h"
-#include "game/menu/tutorial/stories/MenuStoryOverlay.h"
 #include "game/modes/tutorial/TutorialManager.h"
 
 namespace Kelvo {
