@@ -6,7 +6,9 @@
 namespace Engine {
 
 /// A small, fast, seeded generator (xoshiro128**). Each instance is its own stream; `Shared()` is the one that
-/// gameplay draws from, seeded by the driver's `--seed` so that a run can be repeated.
+/// gameplay draws from, seeded by the driver's `--seed` so that a run can be repeated. `Cosmetic()` is for what
+/// only shows or sounds (loading hints, idle animations of icons, sound picks): a window that animates must not
+/// move a mission's rewards or an enemy's steps, so its draws stay off the gameplay stream.
 class Random {
 public:
     explicit Random(uint32_t seed = 1) { Seed(seed); }
@@ -25,7 +27,9 @@ public:
     Quaternion rotation();
 
     static Random& Shared();
-    static void SeedShared(uint32_t seed) { Shared().Seed(seed); }
+    static Random& Cosmetic();
+    /// Seeds the gameplay and the cosmetic streams, each from `seed` but apart from one another.
+    static void SeedShared(uint32_t seed);
 
 private:
     uint32_t m_State[4] = {};

@@ -131,19 +131,7 @@ FormReply RemoteControl(const std::string& url, const std::string& verb, const E
 
 void ServerStep(Engine::DriveSession& session, const Engine::ScenarioStep& step) {
     const auto [verb, form] = ControlOf(step);
-    const FormReply reply = DriveControl(session, verb, form);
-    // A server without the control answers its path as any other, with no "ok".
-    std::string error;
-    try {
-        const Engine::Json body = Engine::Json::Parse(reply.body);
-        if (reply.status == 200 && body.Contains("ok")) return;
-        if (const Engine::Json* found = body.Find("error"); found && found->kind() == Engine::JsonKind::String)
-            error = found->AsString();
-    } catch (const Engine::JsonError&) {
-    }
-    throw DriveFailure(error.empty() || reply.status == 200
-                           ? "server: the game server takes no control requests (start it with KELVO_SERVER_CONTROL=1)"
-                           : "server: " + error);
+    ExpectControlDone(DriveControl(session, verb, form), "server");
 }
 
 const Engine::DriveStepRegistration g_Step{
@@ -155,6 +143,21 @@ const Engine::DriveStepRegistration g_Step{
     ServerStep};
 
 }  // namespace
+
+void ExpectControlDone(const FormReply& reply, const std::string& step) {
+    // A server without the control answers its path as any other, with no "ok".
+    std::string error;
+    try {
+        const Engine::Json body = Engine::Json::Parse(reply.body);
+        if (reply.status == 200 && body.Contains("ok")) return;
+        if (const Engine::Json* found = body.Find("error"); found && found->kind() == Engine::JsonKind::String)
+            error = found->AsString();
+    } catch (const Engine::JsonError&) {
+    }
+    throw DriveFailure(error.empty() || reply.status == 200
+                           ? step + ": the game server takes no control requests (start it with KELVO_SERVER_CONTROL=1)"
+                           : step + ": " + error);
+}
 
 FormReply DriveControl(Engine::DriveSession& session, const std::string& verb, const Engine::HttpFields& form) {
     GameServer* server = GameServer::Current();

@@ -54,7 +54,11 @@ TEST(Random, SeedsRepeatAndRangesHoldTheirEnds) {
     Random::SeedShared(7);
     const float first = Random::Shared().value();
     Random::SeedShared(7);
+    // What only shows draws from its own stream: it never moves the gameplay draws.
+    const float cosmetic = Random::Cosmetic().value();
     EXPECT_EQ(first, Random::Shared().value());
+    Random::SeedShared(7);
+    EXPECT_EQ(cosmetic, Random::Cosmetic().value());
 }
 
 TEST(Noise, SmoothAndRepeatable) {

@@ -14,6 +14,7 @@
 #include "game/model/records/core/DatabaseMessage.h"
 #include "game/model/records/progression/MissionManagerDataRaw.h"
 #include "local/server/GameServer.h"
+#include "local/server/config/SheetStore.h"
 #include "local/server/inbox/ServerInbox.h"
 #include "local/server/missions/OperatorWins.h"
 #include "local/server/offers/ServerOffers.h"
@@ -368,6 +369,19 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
         {"forget",
          [](GameServer& server, const ControlForm&) {
              server.control().ForgetHeard();
+             return Engine::Json::Object();
+         }},
+        {"sheet",
+         [](GameServer& server, const ControlForm& form) {
+             // An operator's edit of one cell of a server sheet; the request and the edit are each one transaction.
+             const std::string name = form.Text("name"), row = form.Text("row"), column = form.Text("column"),
+                               value = form.Text("value");
+             try {
+                 server.Operate(
+                     [&](GameDatabase& database) { SheetStore(database).EditCell(name, row, column, value); });
+             } catch (const std::invalid_argument& error) {
+                 throw ControlError(error.what());
+             }
              return Engine::Json::Object();
          }},
         {"clear",

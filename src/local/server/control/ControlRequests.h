@@ -31,6 +31,7 @@ constexpr std::string_view kControlPrefix = "/control/";
 ///   message [title=T] [sender=S] [preview=P] [text=X] [rewards=Hard:50,...] [expiry=SECONDS] [important=1]
 ///           [type=N] [data=HERO] [player=ID]   leaves a message in the player's inbox and pushes the news
 ///   journal [after=SEQ] [player=ID]   the balance journal's rows after SEQ, the balances now and the player
+///   sheet name=S row=R column=C value=V   sets one cell of the server's sheet S (R is the row's first cell)
 ///   clear                        ends everything forced
 FormReply ControlRequest(GameServer& server, const std::string& verb, const Engine::HttpFields& form);
 

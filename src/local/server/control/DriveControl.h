@@ -14,4 +14,7 @@ namespace Kelvo::Local {
 /// `--server` names. Waits for the answer.
 FormReply DriveControl(Engine::DriveSession& session, const std::string& verb, const Engine::HttpFields& form);
 
+/// Fails the scenario step `step` with the server's reason unless the control request was done.
+void ExpectControlDone(const FormReply& reply, const std::string& step);
+
 }  // namespace Kelvo::Local

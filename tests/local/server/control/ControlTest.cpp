@@ -132,6 +132,16 @@ TEST_F(ControlTest, AGrantAddsToAStoredCountThatTheNextPlayerDataCarries) {
     EXPECT_EQ(Control("give", {{"section", "nanoBots"}, {"amount", "1"}}).status, 400) << "no path";
 }
 
+TEST_F(ControlTest, ASheetEditSetsOneCellOfTheServersSheetAndRefusesWhatTheSheetLacks) {
+    auto edit = [](const char* name, const char* row, const char* column) {
+        return Engine::HttpFields{{"name", name}, {"row", row}, {"column", column}, {"value", "7"}};
+    };
+    EXPECT_EQ(Control("sheet", edit("GameModesUnlockConfig", "VersusUnlockCampaignMission", "Value")).status, 200);
+    EXPECT_EQ(Control("sheet", edit("GameModesUnlockConfig", "NoSuchRow", "Value")).status, 400);
+    EXPECT_EQ(Control("sheet", edit("NoSuchSheet", "VersusUnlockCampaignMission", "Value")).status, 400);
+    EXPECT_EQ(Control("sheet", {{"name", "GameModesUnlockConfig"}}).status, 400) << "no row, column or value";
+}
+
 TEST_F(ControlTest, AMarkOfWonMissionsGivesEachOfThemThreeStarsInTheNextPlayerData) {
     EXPECT_EQ(Control("win", {{"from", "2"}, {"to", "4"}}).status, 200);
     const Json reply = Json::Parse(PlayerData().body);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "../LocalServerFixture.h"
+#include "engine/platform/Calendar.h"
 #include "local/server/control/ControlRequests.h"
 #include "local/server/players/PlayerSections.h"
 
@@ -18,6 +19,10 @@ protected:
         LocalServerFixture::SetUp();
         token = SignIn("sales");
         playerId = Post("getplayerdata", {{"token", token}}).Find("playerData")->Find("playerId")->AsString();
+    }
+    // Dates that stand still between two requests, so that a sale's last second is the one the test moves to.
+    void Configure(GameServerSettings& settings) override {
+        settings.calendar = std::make_shared<Engine::RunCalendar>();
     }
     int Control(const Engine::HttpFields& form) { return ControlRequest(*server, "sale", form).status; }
     std::vector<std::string> Listed() {
