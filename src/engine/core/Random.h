@@ -7,8 +7,10 @@ namespace Engine {
 
 /// A small, fast, seeded generator (xoshiro128**). Each instance is its own stream; `Shared()` is the one that
 /// gameplay draws from, seeded by the driver's `--seed` so that a run can be repeated. `Cosmetic()` is for what
-/// only shows or sounds (loading hints, idle animations of icons, sound picks): a window that animates must not
-/// move a mission's rewards or an enemy's steps, so its draws stay off the gameplay stream.
+/// only shows and draws as often as the player opens windows or time passes in them (idle animations of icons,
+/// reward switchers): a window that animates must not move a mission's rewards or an enemy's steps. What is drawn
+/// at fixed points of a mission's load and frames (its loading hint, its sound picks) stays on the gameplay stream,
+/// in step with it.
 class Random {
 public:
     explicit Random(uint32_t seed = 1) { Seed(seed); }

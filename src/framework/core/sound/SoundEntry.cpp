@@ -9,7 +9,7 @@ KELVO_REGISTER(SoundEntry);
 KELVO_REGISTER(SoundEntryRandomized);
 
 Engine::Ref<Engine::AudioClip> SoundEntryRandomized::clip() const {
-    const float draw = Engine::Random::Cosmetic().value();
+    const float draw = Engine::Random::Shared().value();
     float sum = 0;
     for (const SoundProbability& candidate : m_Clips) {
         sum += candidate.probability;

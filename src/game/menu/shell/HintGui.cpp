@@ -11,7 +11,7 @@
 namespace Kelvo {
 
 std::string HintGui::GetRandomHint() {
-    return fmt::format("ID_LoadingHint{}", Engine::Random::Cosmetic().Range(1, kHintCount + 1));
+    return fmt::format("ID_LoadingHint{}", Engine::Random::Shared().Range(1, kHintCount + 1));
 }
 
 void HintRotation::Begin(Engine::Text* title, Engine::Text& text,
