@@ -13,6 +13,7 @@ namespace Kelvo {
 // reply on are spared compiling every record's description.
 class DatabasePlayerData;
 class ArenaDataRaw;
+class EventCyclesDefinition;
 class InboxDataRaw;
 namespace Alliances {
 class AlliancePowerFightDefinitionDataRaw;
@@ -46,8 +47,9 @@ public:
     /// The sales the server defines now; none when the reply carries no list, which leaves the sales as they were.
     std::optional<std::vector<Engine::Ref<Sales::SaleDataRaw>>> sales;
     Engine::Ref<InboxDataRaw> inbox;
-    // TODO(offers, events): the reply's "offers" and "eventCycles"; a mission-end reply then passes its offers, sales
-    // and alliance on too.
+    /// The running event cycles with their live events; absent when the reply carries none.
+    Engine::Ref<EventCyclesDefinition> eventCycles;
+    // TODO(offers): the reply's "offers"; a mission-end reply then passes its offers, sales and alliance on too.
 };
 
 }  // namespace Kelvo
