@@ -12,6 +12,7 @@
 #include "game/liveops/events/EventsData.h"
 #include "game/liveops/events/EventsManager.h"
 #include "game/liveops/events/RegularEventRank.h"
+#include "game/liveops/events/SoloRegularEvent.h"
 #include "game/liveops/events/rules/EventRule.h"
 #include "game/liveops/events/rules/EventRulesFactory.h"
 #include "game/model/data/core/ServerTime.h"
@@ -26,6 +27,7 @@
 namespace Kelvo::RegularEvents {
 
 KELVO_REGISTER(RegularEvent);
+KELVO_REGISTER(SoloRegularEvent);
 
 namespace {
 

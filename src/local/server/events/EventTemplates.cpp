@@ -31,7 +31,10 @@ const std::vector<Template>& SoloKinds() {
     static const std::vector<Template> kinds = {
         {"ID_EventZombieHunt", "zombieHunt", {{"zombieHunt", 2}}, {60, 180, 400, 800, 1500}},
         {"ID_EventStarHunt", "starHunt", {{"campaignStar", 25}, {"zombieHunt", 1}}, {50, 150, 300, 600, 1000}},
-        {"ID_EventEnergyRush", "energyRush", {{"eventRuleEnergyPerAny", 4, "1", "100"}}, {40, 120, 300, 600, 1000}},
+        {"ID_EventEnergyRush",
+         "energyRush",
+         {{"eventRuleEnergyPerAny", 4, "1", "100"}, {"zombieHunt", 1}},
+         {40, 120, 300, 600, 1000}},
         {"ID_EventBucksFever", "bucksFever", {{"bucks", 1}}, {500, 1500, 3500, 7000, 12000}},
     };
     return kinds;
