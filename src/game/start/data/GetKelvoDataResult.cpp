@@ -8,6 +8,7 @@
 #include "game/model/records/competition/PlayerVsPlayerDefinitionDataRaw.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/records/core/InboxDataRaw.h"
+#include "game/model/records/store/OfferDataRaw.h"
 #include "game/model/records/store/SaleDataRaw.h"
 
 namespace Kelvo {
@@ -24,6 +25,7 @@ void GetKelvoDataResult::Describe(Engine::Type<GetKelvoDataResult>& type) {
         .Field("versusDefinition", &GetKelvoDataResult::versusDefinition)
         .Field("sales", &GetKelvoDataResult::sales)
         .Field("inbox", &GetKelvoDataResult::inbox)
+        .Field("offers", &GetKelvoDataResult::offers)
         .Field("eventCycles", &GetKelvoDataResult::eventCycles);
 }
 

@@ -25,6 +25,9 @@ class HolidayArenaDefinitionDataRaw;
 namespace PVP {
 class PlayerVsPlayerDefinitionDataRaw;
 }
+namespace Offers {
+class OfferDataRaw;
+}
 namespace Sales {
 class SaleDataRaw;
 }
@@ -47,9 +50,11 @@ public:
     /// The sales the server defines now; none when the reply carries no list, which leaves the sales as they were.
     std::optional<std::vector<Engine::Ref<Sales::SaleDataRaw>>> sales;
     Engine::Ref<InboxDataRaw> inbox;
+    /// The server's offers for the player; none when the reply carries no list, which leaves them as they were.
+    std::optional<std::vector<Engine::Ref<Offers::OfferDataRaw>>> offers;
     /// The running event cycles with their live events; absent when the reply carries none.
     Engine::Ref<EventCyclesDefinition> eventCycles;
-    // TODO(offers): the reply's "offers"; a mission-end reply then passes its offers, sales and alliance on too.
+    // TODO(events): a mission-end reply passes its offers, sales, alliance and event cycles on too.
 };
 
 }  // namespace Kelvo
