@@ -51,6 +51,9 @@ public:
     void ShowDialogFor(Engine::Ref<Offers::Offer> offer, bool fromTriggering);
     bool IsOfferDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) const;
 
+    const Engine::Ref<Tarnwick::Core::GUIModule>& guiModule() const { return m_GuiModule; }
+    const Engine::Ref<Tarnwick::Core::LocalizationModule>& localization() const { return m_Localization; }
+
     /// Offers may have changed: one fired, or one was bought.
     Engine::Event<> OffersChanged;
 
