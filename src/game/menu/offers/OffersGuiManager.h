@@ -22,6 +22,7 @@ class RewardDialog;
 class TutorialManager;
 namespace Offers {
 class Offer;
+class OfferStartUpShowManager;
 class OffersManager;
 class StoreOffer;
 }  // namespace Offers
@@ -36,6 +37,7 @@ public:
     }
     void Construct(Engine::Ref<Offers::OffersManager> offersManager, Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
                    Engine::Ref<DialogCache> dialogCache, Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
+                   Engine::Optional<Engine::Ref<Offers::OfferStartUpShowManager>> startUpShowManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
 
@@ -59,6 +61,8 @@ public:
 
 private:
     void OnOfferTriggered(Engine::Ref<Offers::StoreOffer> storeOffer);
+    void ShowStartUpOffer();
+    bool TutorialHoldsOffers() const;
     Engine::Task<> ShowDialog(Engine::Ref<Offers::Offer> offer, bool showCloseButtonInstantForOffer);
     bool IsOfferRelatedDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) const;
     bool AnyOfferRelatedDialog() const;
@@ -68,6 +72,8 @@ private:
     Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<TutorialManager> m_TutorialManager;
+    Engine::Ref<Offers::OfferStartUpShowManager> m_StartUpShowManager;
+    bool m_TriggeredThisRun = false;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GUIReference<OfferPackDialog>> m_PackDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
