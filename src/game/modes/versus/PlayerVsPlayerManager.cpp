@@ -197,6 +197,7 @@ Engine::Ref<PlayerVsPlayerMission> PlayerVsPlayerManager::CreateMission() const 
     auto mission = Engine::New<PlayerVsPlayerMission>(
         *row, m_SelectedHeroes, m_RoomManager->opponentPlayerProgress()->data(), m_RoomManager->isLocal(), ranked);
     mission->SetEnemyProbabilities(m_Data->enemyProbabilities());
+    mission->SetLeaderType(m_Data->leaderType());
     return mission;
 }
 

@@ -91,6 +91,8 @@ public:
     float botSearchTime() const;
     /// The versus mission of the day's map, or none without its row.
     Engine::Ref<PlayerVsPlayerMissionsConfigRow> missionRow() const;
+    /// The day's match for the selected team against the room's opponent; none without the day's row.
+    Engine::Ref<PlayerVsPlayerMission> CreateMission() const;
     const Engine::Ref<PlayerVsPlayerRoomManager>& roomManager() const { return m_RoomManager; }
     const MissionResults& lastMissionResults() const { return m_LastResults; }
     /// The tokens the last match paid, as the server granted them; none before its reply.
@@ -109,7 +111,6 @@ private:
     Engine::Task<> AssignBotAfter(int32_t search, float seconds);
     Engine::Task<> LoadMission(int32_t search);
     bool IsCurrent(int32_t search) const;
-    Engine::Ref<PlayerVsPlayerMission> CreateMission() const;
     void Quit();
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     Engine::Task<> SendMatchEnd(Engine::Ref<PlayerVsPlayerMission> mission, bool won, bool forfeit);

@@ -27,8 +27,11 @@
 #include "game/model/heroes/HeroManager.h"
 #include "game/model/presets/TypeGui.h"
 #include "game/model/rewards/GameReward.h"
+#include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
+#include "game/modes/missions/IMission.h"
 #include "game/modes/versus/PlayerVsPlayerManager.h"
 #include "game/modes/versus/gui/MultiplayerLoadingOverlay.h"
+#include "game/modes/versus/mission/PlayerVsPlayerMission.h"
 #include "game/start/settings/SettingsData.h"
 #include "game/start/settings/SettingsManager.h"
 
@@ -72,7 +75,9 @@ void MultiplayerScreen::Describe(Engine::Type<MultiplayerScreen>& type) {
         .Field("m_OnText", &S::m_OnText)
         .Field("m_WarningPlayPart", &S::m_WarningPlayPart)
         .Field("m_PlayButton", &S::m_PlayButton)
-        .Field("m_PlayButtonBackground", &S::m_PlayButtonBackground);
+        .Field("m_PlayButtonBackground", &S::m_PlayButtonBackground)
+        .Field("m_SlotButtons", &S::m_SlotButtons)
+        .Field("m_HeroSelectOverlay", &S::m_HeroSelectOverlay);
 }
 
 void MultiplayerScreen::Construct(Engine::Optional<Engine::Ref<PVP::PlayerVsPlayerManager>> versus,
@@ -93,6 +98,12 @@ void MultiplayerScreen::FirstInitialize() {
     if (m_CloseButton) m_CloseButton->onClick.Add(this, &MultiplayerScreen::OnCloseClicked);
     if (m_PlayButton) m_PlayButton->onClick.Add(this, &MultiplayerScreen::OnPlayClicked);
     if (m_RankModeButton) m_RankModeButton->onClick.Add(this, &MultiplayerScreen::OnRankedModeToggle);
+    for (size_t i = 0; i < m_SlotButtons.size(); ++i)
+        if (m_SlotButtons[i]) m_SlotButtons[i]->onClick.Add(this, [this, i] { OpenOverlay(i); });
+    if (m_HeroSelectOverlay)
+        m_HeroSelectOverlay->FirstInitialize(
+            [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
+            [this] { return AutoFillHeroes(); });
     m_Connected = true;
 }
 
@@ -135,16 +146,60 @@ void MultiplayerScreen::Initialize() {
     UpdatePlayButton();
 }
 
+std::vector<Engine::Ref<Hero>> MultiplayerScreen::BestTeam() const {
+    if (!m_HeroManager) return std::vector<Engine::Ref<Hero>>(kTeamSize);
+    const auto& data = *m_Versus->data();
+    auto heroes =
+        m_HeroManager->GetAutoFillHeroes([](const Hero& hero) { return PVP::PlayerVsPlayerManager::CanPlay(hero); },
+                                         data.leaderType(), WeaponType::All, data.enemyProbabilities());
+    heroes.resize(kTeamSize);
+    return heroes;
+}
+
 void MultiplayerScreen::FillHeroes() {
     auto heroes = m_Versus->GetPreviousHeroes();
-    if (heroes.empty() && m_HeroManager) {
-        const auto& data = *m_Versus->data();
-        heroes =
-            m_HeroManager->GetAutoFillHeroes([](const Hero& hero) { return PVP::PlayerVsPlayerManager::CanPlay(hero); },
-                                             data.leaderType(), WeaponType::All, data.enemyProbabilities());
-    }
     heroes.resize(kTeamSize);
-    m_Heroes = heroes;
+    m_Heroes = heroes.front() ? heroes : BestTeam();
+}
+
+bool MultiplayerScreen::IsHeroOk(const Hero& hero) const {
+    if (!PVP::PlayerVsPlayerManager::CanPlay(hero)) return false;
+    const auto allowed = m_SelectingIndex == 0 ? m_Versus->data()->leaderType() : WeaponType::All;
+    return (static_cast<int32_t>(hero.classType()) & ~static_cast<int32_t>(allowed)) == 0;
+}
+
+void MultiplayerScreen::OpenOverlay(size_t slot) {
+    const auto mission = m_Versus ? m_Versus->CreateMission() : nullptr;
+    if (!m_HeroSelectOverlay || !mission || slot >= kTeamSize) return;
+    m_SelectingIndex = static_cast<int>(slot);
+    m_HeroSelectOverlay->Show(
+        m_SelectingIndex, [this](const Hero& hero) { return IsHeroOk(hero); }, [](const Hero&) { return false; },
+        mission.As<IMission>(), m_Heroes, GameModesGui::GameMode::Multiplayer);
+}
+
+void MultiplayerScreen::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
+    if (!selected || m_SelectingIndex < 0 || m_SelectingIndex >= static_cast<int>(kTeamSize)) return;
+    // A hero already in another slot moves: that slot empties.
+    for (auto& other : m_Heroes)
+        if (hero && other == hero) other = nullptr;
+    m_Heroes[static_cast<size_t>(m_SelectingIndex)] = hero;
+    m_SelectingIndex = -1;
+    ShowHeroes();
+    UpdatePlayButton();
+}
+
+std::vector<Engine::Ref<Hero>> MultiplayerScreen::AutoFillHeroes() {
+    m_Heroes = BestTeam();
+    ShowHeroes();
+    UpdatePlayButton();
+    return m_Heroes;
+}
+
+void MultiplayerScreen::OnBack() {
+    if (m_HeroSelectOverlay && m_HeroSelectOverlay->isShown())
+        m_HeroSelectOverlay->OnCloseClicked();
+    else
+        OnCloseClicked();
 }
 
 void MultiplayerScreen::ShowHeroes() {
@@ -154,7 +209,10 @@ void MultiplayerScreen::ShowHeroes() {
         const auto& hero = m_Heroes[i];
         const int32_t heroPower = hero ? HeroManager::PowerAgainst(*hero, enemies) : 0;
         power += heroPower;
-        if (i < m_HeroNames.size() && m_HeroNames[i]) m_HeroNames[i]->SetText(hero ? hero->name() : std::string());
+        // An empty slot invites a tap on it.
+        const char* empty = i == 0 ? "ID_SelectALeader" : "ID_SelectAWingMan";
+        if (i < m_HeroNames.size() && m_HeroNames[i])
+            m_HeroNames[i]->SetText(hero ? hero->name() : localization ? localization->Localize(empty) : empty);
         if (i < m_HeroPowers.size() && m_HeroPowers[i])
             m_HeroPowers[i]->SetText(hero ? NumberFormatting::Format(heroPower) : std::string());
         if (i < m_HeroDogTags.size() && m_HeroDogTags[i])
@@ -260,6 +318,8 @@ void MultiplayerScreen::OnDestroy() {
         if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
         if (m_PlayButton) m_PlayButton->onClick.RemoveAll(this);
         if (m_RankModeButton) m_RankModeButton->onClick.RemoveAll(this);
+        for (const auto& button : m_SlotButtons)
+            if (button) button->onClick.RemoveAll(this);
     }
     GUIScreen::OnDestroy();
 }

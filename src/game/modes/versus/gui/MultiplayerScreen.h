@@ -24,6 +24,7 @@ class PlayerVsPlayerManager;
 
 namespace Kelvo {
 
+class CampaignHeroSelectOverlayGUI;
 class GameModesScreen;
 class Hero;
 class HeroManager;
@@ -33,7 +34,7 @@ class SettingsManager;
 /// The versus lobby: the day's map and boosted elements, the time to the versus reset, the team of three (the
 /// leader first) with its power and dog tags, what a victory and a defeat pay, the token pool, the ranked switch,
 /// and play, which starts the search for an opponent.
-// TODO(versus): the hero selection overlay of a slot, the info, rank and leaderboard dialogs and the hero offer.
+// TODO(versus): the info, rank and leaderboard dialogs, the hero offer, and the slots' hero cards and dog tag pips.
 // TODO(store): the versus store's button.
 class MultiplayerScreen : public Tarnwick::Core::GUIScreen {
 public:
@@ -55,12 +56,19 @@ private:
     void FirstInitialize() override;
     void Initialize() override;
     void Update() override;
-    void OnBack() override { OnCloseClicked(); }
+    void OnBack() override;
     void OnDestroy() override;
     void OnCloseClicked();
     void OnPlayClicked();
     void OnRankedModeToggle();
+    /// The strongest team that can play: the day's leader first, then the two strongest others.
+    std::vector<Engine::Ref<Hero>> BestTeam() const;
     void FillHeroes();
+    void OpenOverlay(size_t slot);
+    void SelectHero(const Engine::Ref<Hero>& hero, bool selected);
+    std::vector<Engine::Ref<Hero>> AutoFillHeroes();
+    /// A hero may take the slot being chosen: it can play, and a leader carries the day's weapon kind.
+    bool IsHeroOk(const Hero& hero) const;
     void ShowHeroes();
     void ShowRewards();
     void ShowRankedSwitch();
@@ -96,6 +104,8 @@ private:
     Engine::Ref<Engine::GameObject> m_WarningPlayPart;
     Engine::Ref<Engine::Button> m_PlayButton;
     Engine::Ref<Engine::Image> m_PlayButtonBackground;
+    std::vector<Engine::Ref<Engine::Button>> m_SlotButtons;
+    Engine::Ref<CampaignHeroSelectOverlayGUI> m_HeroSelectOverlay;
 
     Engine::Ref<PVP::PlayerVsPlayerManager> m_Versus;
     Engine::Ref<HeroManager> m_HeroManager;
@@ -103,6 +113,7 @@ private:
     Engine::Ref<MultiplayerLoadingOverlay> m_LoadingOverlay;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     std::vector<Engine::Ref<Hero>> m_Heroes;
+    int m_SelectingIndex = -1;
     int64_t m_ShownTime = -2;
     int64_t m_PoolShownTime = -2;
     bool m_IsLoadingMultiplayer = false;

@@ -1,6 +1,7 @@
 #include "game/modes/versus/ingame/PlayerVsPlayerInGameManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "framework/core/events/EventAggregator.h"
 #include "game/mission/enemies/Zombie.h"
 #include "game/mission/enemies/ZombieSpawner.h"
@@ -70,9 +71,16 @@ void PlayerVsPlayerInGameManager::OnMissionStarted(const Engine::Ref<MissionStar
     }
 }
 
+PlayerVsBotProgressData* PlayerVsPlayerInGameManager::recordings() const {
+    return m_BotManager && m_BotManager->botProgressData() ? m_BotManager->botProgressData().get() : nullptr;
+}
+
 void PlayerVsPlayerInGameManager::StartMatch() {
     m_WaitingForStart = false;
     ReleasePause();
+    // The player's own kill times pace the bots of later matches on this map.
+    if (auto* progress = recordings())
+        progress->StartMissionRecording(m_Mission->missionId(), Engine::Time::floatTime());
     Engine::Log::Info("#PVP# The versus match has started");
 }
 
@@ -101,12 +109,22 @@ void PlayerVsPlayerInGameManager::OnAlienKilled(const Engine::Ref<Zombie>&) {
     if (!m_Mission || m_Ended || !m_RoomManager) return;
     const auto& local = m_RoomManager->localPlayerProgress();
     local->SetRemainingKills(std::max(0, local->remainingKills() - 1));
+    if (auto* progress = recordings(); progress && !m_WaitingForStart) progress->MarkKillTimeForCurrentRecording();
 }
 
 void PlayerVsPlayerInGameManager::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended) {
     if (!m_Mission || ended->mission.get() != static_cast<IMission*>(m_Mission.get())) return;
     m_Mission->SetPlayerWasKilled(ended->finishState == GameFinishState::Die);
     m_Ended = true;
+    if (auto* progress = recordings()) {
+        // Only a won run that cleared exactly the required kills is kept; the data itself checks the count.
+        if (ended->playerWon) {
+            progress->EndMissionRecording(m_Bot ? m_Bot->requiredKills() : 0);
+            progress->SaveSelf();
+        } else {
+            progress->DiscardMissionRecording();
+        }
+    }
     // A match that ends while it still stands still must not end at a time scale of 0.
     ReleasePause();
 }

@@ -19,6 +19,7 @@ namespace Kelvo::PVP {
 
 class InGameBotBehaviour;
 class PlayerVsBotManager;
+class PlayerVsBotProgressData;
 class PlayerVsPlayerRoomManager;
 
 /// Runs a versus match in the game scene: holds the game still until the agreed start, counts the kills the
@@ -48,6 +49,7 @@ private:
     void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started);
     void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
     void OnAlienKilled(const Engine::Ref<Zombie>& alien);
+    PlayerVsBotProgressData* recordings() const;
     void StartMatch();
     void ReleasePause();
     void Stop();

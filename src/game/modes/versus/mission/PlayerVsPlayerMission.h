@@ -37,6 +37,11 @@ public:
     Engine::Ref<Hero> wingMan1() const override { return HeroAt(1); }
     Engine::Ref<Hero> wingMan2() const override { return HeroAt(2); }
     float enemyMovementSpeedCoefficient() const override { return m_SpeedCoefficient; }
+    /// The day's weapon kinds a leader may carry; wingmen may carry any.
+    WeaponType leaderType() const override { return m_LeaderType; }
+    void SetLeaderType(WeaponType type) { m_LeaderType = type; }
+    /// Versus asks no tier; every hero has the first.
+    int32_t requiredTier() const override { return 1; }
     std::optional<float> timeLimit() const override;
     std::vector<IMission::EnemyProbability> enemyProbabilities() const override { return m_EnemyProbabilities; }
     void SetEnemyProbabilities(std::vector<IMission::EnemyProbability> probabilities) {
@@ -61,6 +66,7 @@ private:
     int32_t m_LevelMission = 1;
     int32_t m_TimeLimit = 0;
     float m_SpeedCoefficient = 1;
+    WeaponType m_LeaderType = WeaponType::All;
     std::vector<Engine::Ref<Hero>> m_Team;
     Engine::Ref<PVP::PlayerLobbyData> m_Opponent;
     std::vector<IMission::EnemyProbability> m_EnemyProbabilities;
