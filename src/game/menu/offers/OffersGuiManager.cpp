@@ -15,7 +15,8 @@
 #include "game/menu/heroes/evolve/HeroEvolveManager.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
 #include "game/menu/offers/OfferPackDialog.h"
-#include "game/menu/rewards/RewardDialog.h"
+#include "game/menu/shop/purchases/PurchaseFailedDialog.h"
+#include "game/menu/shop/purchases/PurchaseSuccessfulDialog.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/modes/tutorial/TutorialManager.h"
 #include "game/start/server/purchases/StorePurchaseActions.h"
@@ -38,10 +39,7 @@ void OffersGuiManager::Construct(Engine::Ref<Offers::OffersManager> offersManage
     m_DialogCache = std::move(dialogCache);
     m_TutorialManager = std::move(tutorialManager.value);
     m_StartUpShowManager = std::move(startUpShowManager.value);
-    if (menu.value) {
-        m_PackDialog = menu.value->Reference<OfferPackDialog>();
-        m_RewardDialog = menu.value->Reference<RewardDialog>();
-    }
+    if (menu.value) m_PackDialog = menu.value->Reference<OfferPackDialog>();
 }
 
 Engine::Task<> OffersGuiManager::InitAsync() {
@@ -109,8 +107,7 @@ bool OffersGuiManager::IsOfferDialog(const Engine::Ref<Tarnwick::Core::GUIDialog
 }
 
 bool OffersGuiManager::IsOfferRelatedDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) const {
-    // TODO(shop): the purchase successful and failed dialogs count as well once they exist.
-    return IsOfferDialog(dialog) || static_cast<bool>(dialog.As<RewardDialog>());
+    return IsOfferDialog(dialog) || dialog.As<PurchaseSuccessfulDialog>() || dialog.As<PurchaseFailedDialog>();
 }
 
 bool OffersGuiManager::AnyOfferRelatedDialog() const {
@@ -134,17 +131,11 @@ Engine::Task<> OffersGuiManager::ShowDialog(Engine::Ref<Offers::Offer> offer, bo
     if (auto dialog = PrepareDialog(offer, showCloseButtonInstantForOffer)) m_GuiModule->ShowDialog(dialog);
 }
 
-Engine::Task<> OffersGuiManager::OnBuyOfferAction(Engine::Ref<BuyOfferAction> action) {
+Engine::Task<> OffersGuiManager::OnBuyOfferAction(Engine::Ref<BuyOfferAction>) {
+    // The purchase's own dialogs present what was bought; the offers' screens refresh once the lists are rebuilt.
     co_await Engine::Wait::NextFrame();
     OffersChanged.Raise();
     // TODO(offers): a bought hero pack unlocks its hero once the hero kinds exist.
-    // TODO(shop): the purchase successful dialog presents the purchase in place of the reward dialog.
-    if (!action->rewards() || action->rewards()->empty() || !m_RewardDialog) co_return;
-    if (auto shown = m_PackDialog ? m_PackDialog->Value() : nullptr; shown && shown->gameObject().activeInHierarchy())
-        m_GuiModule->HideDialog(shown.As<Tarnwick::Core::GUIDialog>());
-    if (auto dialog = m_RewardDialog->Value())
-        dialog->ShowOnTop(*action->rewards(),
-                          m_Localization ? m_Localization->Localize(action->titleLocId()) : action->titleLocId());
 }
 
 }  // namespace Kelvo

@@ -18,7 +18,6 @@ namespace Kelvo {
 class BuyOfferAction;
 class DialogCache;
 class OfferPackDialog;
-class RewardDialog;
 class TutorialManager;
 namespace Offers {
 class Offer;
@@ -28,8 +27,7 @@ class StoreOffer;
 }  // namespace Offers
 
 /// Opens the dialog of an offer: a triggered one as soon as no other offer or purchase is on screen, its close
-/// control shown after a delay; one the player opens, with its close control at once. After a purchase it shows what
-/// was bought.
+/// control shown after a delay; one the player opens, with its close control at once.
 class OffersGuiManager : public Tarnwick::Core::GameManager {
 public:
     static void Describe(Engine::Type<OffersGuiManager>& type) {
@@ -76,7 +74,6 @@ private:
     bool m_TriggeredThisRun = false;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<Tarnwick::Core::GUIReference<OfferPackDialog>> m_PackDialog;
-    Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
 };
 
 }  // namespace Kelvo
