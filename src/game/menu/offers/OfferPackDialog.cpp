@@ -1,8 +1,11 @@
 #include "game/menu/offers/OfferPackDialog.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/formatting/NumberFormatting.h"
@@ -91,6 +94,13 @@ void OfferPackDialog::Initialize() {
     }
     if (m_PooledGrid) {
         m_PooledGrid->MakeEmpty();
+        // A short list stands centred: the row's width is shared among as many cards as there are, up to a full row.
+        const int columns = std::clamp(static_cast<int>(m_Rewards.size()), 1, kCardsPerRow);
+        // Before the dialog's first layout the row has the width its layout asks for.
+        const auto rect = m_PooledGrid->GetComponent<Engine::RectTransform>();
+        const float width = rect && rect->size().x > 0 ? rect->size().x : kRewardsWidth;
+        m_PooledGrid->SetMaxGroupedItems(columns);
+        m_PooledGrid->SetRecordWidth(width / static_cast<float>(columns));
         m_PooledGrid->Initialize(
             static_cast<int>(m_Rewards.size()), [this](int index) { return GetItem(index); },
             [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });

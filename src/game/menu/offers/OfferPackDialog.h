@@ -47,6 +47,9 @@ public:
                    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog);
 
     const Engine::Ref<Offers::Offer>& offer() const { return m_Offer; }
+    static constexpr int kCardsPerRow = 3;
+    /// The width of the cards' row in the dialog's layout.
+    static constexpr float kRewardsWidth = 990;
 
 protected:
     void Show() override;
