@@ -9,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "framework/core/assets/MenuTexturesLoader.h"
 #include "framework/core/formatting/NumberFormatting.h"
-#include "framework/core/formatting/TimeTools.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
@@ -153,18 +152,10 @@ void OfferPackDialog::InitializeButton() {
 }
 
 void OfferPackDialog::UpdateTime(int32_t remainingSeconds, bool forced) {
-    if (!m_OfferEndTime || !localization) return;
-    const int32_t shown = remainingSeconds / Tarnwick::Core::TimeTools::GetRelevantSeconds(remainingSeconds);
-    if (shown != m_ShownTime || forced) {
-        m_ShownTime = shown;
-        m_OfferEndTime->SetText(localization->LocalizeFormat(
-            "ID_OfferEndsInX", {NumberFormatting::FormatTime(remainingSeconds, *localization)}));
-    }
-    if (m_Offer && !m_Offer->isActive()) {
-        m_OfferEndTime->SetText(localization->Localize("ID_OfferExpired"));
-        if (m_BuyButton) m_BuyButton->SetInteractable(false);
-        m_IsActive = false;
-    }
+    if (!m_OfferEndTime || !localization || !m_Offer) return;
+    if (m_Countdown.Write(*m_OfferEndTime, *localization, remainingSeconds, m_Offer->isActive(), forced)) return;
+    if (m_BuyButton) m_BuyButton->SetInteractable(false);
+    m_IsActive = false;
 }
 
 void OfferPackDialog::Update() {

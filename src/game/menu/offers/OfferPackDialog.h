@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/menu/offers/OfferCountdown.h"
 #include "game/menu/shop/GuiDialogLaterClose.h"
 
 namespace Engine {
@@ -94,7 +95,7 @@ private:
 
     Engine::Ref<Offers::Offer> m_Offer;
     std::vector<Engine::Ref<GameReward>> m_Rewards;
-    int32_t m_ShownTime = -1;
+    OfferCountdown m_Countdown{"ID_OfferEndsInX"};
     bool m_IsActive = false;
 };
 

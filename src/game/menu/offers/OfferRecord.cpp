@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
-#include "framework/core/formatting/TimeTools.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/windows/GUIDialog.h"
@@ -68,16 +67,7 @@ void OfferRecord::InitializePrice() {
 void OfferRecord::UpdateTime(int32_t remainingSeconds, bool forced) {
     const auto localization = m_OffersGuiManager->localization();
     if (!m_OfferEndTime || !localization) return;
-    const int32_t shown = remainingSeconds / Tarnwick::Core::TimeTools::GetRelevantSeconds(remainingSeconds);
-    if (shown != m_ShownTime || forced) {
-        m_ShownTime = shown;
-        m_OfferEndTime->SetText(localization->LocalizeFormat(
-            "ID_OfferRecordEndsIn", {NumberFormatting::FormatTime(remainingSeconds, *localization)}));
-    }
-    if (!m_Offer->isActive()) {
-        m_OfferEndTime->SetText(localization->Localize("ID_OfferExpired"));
-        m_IsActive = false;
-    }
+    m_IsActive = m_Countdown.Write(*m_OfferEndTime, *localization, remainingSeconds, m_Offer->isActive(), forced);
 }
 
 void OfferRecord::Update() {

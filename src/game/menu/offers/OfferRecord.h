@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/scene/Component.h"
+#include "game/menu/offers/OfferCountdown.h"
 
 namespace Engine {
 class Button;
@@ -47,7 +48,7 @@ private:
     Engine::Ref<Offers::Offer> m_Offer;
     bool m_IsActive = false;
     bool m_Connected = false;
-    int32_t m_ShownTime = -1;
+    OfferCountdown m_Countdown{"ID_OfferRecordEndsIn"};
 };
 
 }  // namespace Kelvo
