@@ -21,6 +21,7 @@
 #include "game/menu/heroes/evolve/HeroEvolveManager.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
 #include "game/menu/offers/ValueStickerInOfferGui.h"
+#include "game/menu/rewards/BigCardGrid.h"
 #include "game/menu/rewards/BigCardReward.h"
 #include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
 #include "game/model/rewards/GameRewards.h"
@@ -192,12 +193,7 @@ Engine::Ref<Engine::GameObject> OfferPackDialog::GetItem(int index) {
     return Engine::Ref<Engine::GameObject>(&card->gameObject());
 }
 
-void OfferPackDialog::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    auto card = item ? item->GetComponent<BigCardReward>() : nullptr;
-    if (!card) return;
-    card->BeforeHide();
-    if (m_Pool) m_Pool->Return(card.As<Engine::Component>());
-}
+void OfferPackDialog::FreeItem(const Engine::Ref<Engine::GameObject>& item) { BigCardGrid::Free(m_Pool.get(), item); }
 
 void OfferPackDialog::OnDisable() {
     GuiDialogLaterClose::OnDisable();

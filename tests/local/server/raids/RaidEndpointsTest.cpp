@@ -101,11 +101,15 @@ TEST_F(RaidEndpointsTest, ARushPaysTheServersPriceAndARaidPaysOnce) {
     const int32_t soft = data->wallet->soft;
     const RaidRaw& claimed = Stored(raid.raidId);
     EXPECT_TRUE(claimed.isClaimed);
-    EXPECT_EQ(data->wallet->hard, 99);
+    // The dealt raid may pay gold of its own, whatever the rush cost.
+    int32_t paidGold = 0;
+    for (const auto& reward : raid.rewards)
+        if (reward && reward->type == Kelvo::RewardType::Hard) paidGold += reward->amount;
+    EXPECT_EQ(data->wallet->hard, 99 + paidGold);
     EXPECT_EQ(data->wallet->soft, soft + raid.rewards.front()->amount) << "the raid's soft currency";
     EXPECT_EQ(data->heroes->heroes["Gray"]->raidStatus, RaidStatus::Used);
     EXPECT_NE(Finish(raid, "1").Find("id")->AsInt(), 1) << "a claimed raid pays no more";
-    EXPECT_EQ(PlayerData()->wallet->hard, 99);
+    EXPECT_EQ(PlayerData()->wallet->hard, 99 + paidGold);
 }
 
 TEST_F(RaidEndpointsTest, AWeakTeamFailsAndAUsedHeroIsMotivatedForTheServersPrice) {
