@@ -1,7 +1,7 @@
 #include "local/server/ServerEndpoints.h"
 
-// The requests of features whose server side is not open yet: the holiday arena's runs, the raids, the crates, the
-// alien gifts. Each is refused with an error, never a false success, after the command batches it
+// The requests of features whose server side is not open yet: the holiday arena's runs, the raids, the alien
+// gifts. Each is refused with an error, never a false success, after the command batches it
 // carries were applied, so that the player's other changes are not held back by it.
 namespace Kelvo::Local {
 
@@ -17,8 +17,6 @@ constexpr ClosedFeature kClosed[] = {
     {"endholidayarenagame", "the holiday arena"},
     {"getholidayarenamessage", "the holiday arena"},
     {"finishraid", "the raids"},
-    {"buycrate", "the crates"},
-    {"claimfreecrate", "the crates"},
     {"openaliengift", "the alien gifts"},
     {"claimaliengift", "the alien gifts"},
 };
