@@ -173,9 +173,11 @@ void CratesManager::AdBuyCrate(CrateData& crateData, int32_t row) {
 }
 
 void CratesManager::Send(Engine::Ref<Tarnwick::Core::ServerAction> action) {
+    m_LastCrateAction = action;
+    m_LastCrateActionFinished = false;
     if (!m_ServerModule) {
         Engine::Log::Error("CratesManager No server to send {} to", action->id());
-        CrateRequestFinished.Raise(action);
+        Finish(action);
         return;
     }
     SendAndReport(std::move(action)).Forget();
@@ -183,6 +185,11 @@ void CratesManager::Send(Engine::Ref<Tarnwick::Core::ServerAction> action) {
 
 Engine::Task<> CratesManager::SendAndReport(Engine::Ref<Tarnwick::Core::ServerAction> action) {
     co_await m_ServerModule->LoadRequest(Engine::New<Tarnwick::Core::ServerRequest>(action));
+    Finish(action);
+}
+
+void CratesManager::Finish(const Engine::Ref<Tarnwick::Core::ServerAction>& action) {
+    if (action == m_LastCrateAction) m_LastCrateActionFinished = true;
     // Failed or not: the crate screen waits for the end of its request either way.
     CrateRequestFinished.Raise(action);
 }

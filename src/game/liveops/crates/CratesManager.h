@@ -68,6 +68,10 @@ public:
     static int32_t SpentUnderSale(int32_t amount, float modifier);
 
     const Engine::Ref<CratesData>& data() const { return m_Data; }
+    /// The latest crate request and whether it has ended; the crate open dialog, shown after the request went out,
+    /// takes it up from here whichever comes first.
+    const Engine::Ref<Tarnwick::Core::ServerAction>& lastCrateAction() const { return m_LastCrateAction; }
+    bool lastCrateActionFinished() const { return m_LastCrateActionFinished; }
 
     /// The any-free-crate-ready state may have changed.
     Engine::Event<> NotificationUpdated;
@@ -79,6 +83,7 @@ public:
 private:
     void Send(Engine::Ref<Tarnwick::Core::ServerAction> action);
     Engine::Task<> SendAndReport(Engine::Ref<Tarnwick::Core::ServerAction> action);
+    void Finish(const Engine::Ref<Tarnwick::Core::ServerAction>& action);
     void OnAdClosed(const std::string& placement, bool rewarded);
     int32_t FreeCrateState() const;
     double Now() const;
@@ -94,6 +99,8 @@ private:
     Engine::Ref<TutorialManager> m_TutorialManager;
     Engine::Ref<HeroManager> m_HeroManager;
     int32_t m_FreeCrates = -1;
+    Engine::Ref<Tarnwick::Core::ServerAction> m_LastCrateAction;
+    bool m_LastCrateActionFinished = false;
     Engine::Ref<CratesData> m_Data = Engine::New<CratesData>();
 };
 
