@@ -113,6 +113,8 @@ void CrateOpenDialog::Construct(Engine::Ref<CrateCamera> crateCamera, Engine::Re
     if (menu.value) m_FindCurrencyDialog = menu.value->Reference<FindCurrencyDialog>();
 }
 
+void CrateOpenDialog::ShowDialog() { m_GuiModule->ShowDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }
+
 void CrateOpenDialog::FirstInitialize() {
     GUIDialog::FirstInitialize();
     if (m_BuyAgainCrateButton && m_BuyAgainCrateButton->button())
@@ -294,6 +296,12 @@ void CrateOpenDialog::FillRewards() {
     if (!m_PooledGrid) return;
     m_PooledGrid->MakeEmpty();
     const int count = m_CrateRewards ? static_cast<int>(m_CrateRewards->size()) : 0;
+    // A short list stands centred: the row's width is shared among as many cards as there are, up to a full row.
+    const int columns = std::clamp(count, 1, kCardsPerRow);
+    if (auto rect = m_PooledGrid->GetComponent<Engine::RectTransform>(); rect && rect->size().x > 0) {
+        m_PooledGrid->SetMaxGroupedItems(columns);
+        m_PooledGrid->SetRecordWidth(rect->size().x / static_cast<float>(columns));
+    }
     m_PooledGrid->Initialize(
         count, [this](int index) { return GetCard(index); },
         [this](const Engine::Ref<Engine::GameObject>& item) { FreeCard(item); });

@@ -70,7 +70,10 @@ public:
 
     static constexpr float kFrame = 1.f / 60.f;
     static constexpr int kStaggerFrames = 13;
+    static constexpr int kCardsPerRow = 3;
 
+    /// Shows the opening of the crate that the dialog cache names; its request has gone out already.
+    void ShowDialog();
     /// The opening plays, from the show until the last card has come in.
     bool isAnimating() const { return m_IsAnimating; }
     Engine::Ref<Engine::RectTransform> continueButtonRectTransform;

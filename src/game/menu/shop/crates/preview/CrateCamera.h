@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/world/rendering/SceneCamera.h"
 #include "engine/world/rendering/SceneParticles.h"
+#include "framework/core/scenes/IInjectable.h"
 #include "framework/core/sound/SoundEntry.h"
 
 namespace Tarnwick::Core {
@@ -27,11 +28,12 @@ class CrateModel;
 /// Draws the crate being opened into a texture of its own, which the crate open dialog shows over its background:
 /// it loads the model of the crate's type, shakes it while the server opens the crate, lets it burst when told and
 /// sinks it away. The camera draws only its own layer, lit by its held light, over a clear of no alpha.
-class CrateCamera : public Engine::Component {
+class CrateCamera : public Engine::Component, public Tarnwick::Core::IInjectable {
 public:
     static void Describe(Engine::Type<CrateCamera>& type) {
         type.Name("Kelvo::CrateCamera")
             .Base<Engine::Component>()
+            .Interface<Tarnwick::Core::IInjectable>()
             .Field("m_CrateCamera", &CrateCamera::m_CrateCamera)
             .Field("m_CrateParent", &CrateCamera::m_CrateParent)
             .Field("m_CrateShineParticle", &CrateCamera::m_CrateShineParticle)
