@@ -378,6 +378,8 @@ def weather(world, mood):
 def frame(scene, model, world, ground, missions, about):
     day = MOODS[world]["Day"]
     items = "".join('<item ref="#mission%d"/>' % (k + 1) for k in range(len(missions)))
+    if scene in VERSUS:
+        items += '<item ref="#versus%d"/>' % (len(missions) + 1)
     (gx, gy, gz), (sx, sy, sz) = ground
     header = wrap("<!-- %s It loads over the game scene and sees its services. This file is written by "
                   "tools/maps/make_world_scenes.py. -->" % about, "")
@@ -587,6 +589,63 @@ def mission_lines(n, mission):
     return out
 
 
+# The versus match of a map, after its missions: the player holds a post on the lane's axis (x) while three
+# points down the lane send walkers and start again once spent; forty kills win the race.
+VERSUS = {
+    "w3Pines": (0.5, "The versus match of the pine forest: the player holds a post while walkers come down the "
+                     "snowbanks, between the trees and past the fallen tree, each point starting again once spent. "
+                     "Forty kills win the race."),
+    "w3Village": (0.0, "The versus match of the village outskirts: the player holds a post while walkers come down "
+                       "the lane, from the yards and past the well, each point starting again once spent. Forty "
+                       "kills win the race."),
+    "w2Rail": (1.0, "The versus match of the train yard: the player holds a post while walkers come down the "
+                    "tracks, from between the wagons and past the signal box, each point starting again once spent. "
+                    "Forty kills win the race."),
+}
+
+VERSUS_SPAWNS = [
+    ("Near", 0.0, 30.0, 180.0, 2.0, "1 12", [("Street Stragglers", 1), ("Runner Pack", 5)]),
+    ("Middle", -1.5, 38.0, 160.0, 1.5, "1 20", [("Side Street Pack", 6)]),
+    ("Far", 0.0, 46.0, 180.0, 2.0, "1 28", [("Street Wedge", 9)]),
+]
+
+
+def versus_lines(n, x, about):
+    out = []
+    text = wrap("<!-- %s -->" % about, "  ")
+    out += text[:1] + ["     " + line for line in text[1:]]
+    out += ['  <Object name="Mission %d">' % n,
+            '    <MissionSetting id="versus%d" missionNumber="%d" spawnPoints="#versusSpawns"'
+            ' playerStationaryPosition="#versusPost"' % (n, n),
+            '                    missionModeSettings="definitions/missions/VersusMode"',
+            '                    playerSettings="definitions/missions/StandingPlayer">',
+            "      <missionEndEffects>",
+            '        <Entry key="Win"><value><item ref="@End Effects/Last Kill"/></value></Entry>',
+            '        <Entry key="Die"><value><item ref="@End Effects/Die And Fall"/></value></Entry>',
+            "      </missionEndEffects>",
+            "    </MissionSetting>",
+            '    <KillCountRequirement requiredKills="40"/>',
+            '    <Object name="Post"><Transform id="versusPost" position="%s"/></Object>' % vec(x, 0, 18),
+            '    <Object name="Route">',
+            '      <WayPointPath id="versusRoute"/>',
+            '      <Object name="WP0">%s</Object>' % transform(x, 18),
+            '      <Object name="WP1">%s</Object>' % transform(x, 50),
+            "    </Object>",
+            '    <Object name="Spawn Points">',
+            '      <SpawnPoints id="versusSpawns" path="#versusRoute"/>']
+    out += SPAWN_EFFECTS
+    for name, dx, z, yaw, radius, location, groups in VERSUS_SPAWNS:
+        out += ['      <Object name="%s">' % name, "        " + transform(x + dx, z, yaw),
+                '        <SpawnPointArea m_Shape="Radial" m_Radius="%s"/>' % num(radius),
+                '        <SpawnPoint pathLocation="%s">' % location,
+                '          <config respawnable="true">', "            <waves>"]
+        out += ['              <WaveConfig spawnGroup="%s%s" delay="%s"/>' % (GROUPS, group, num(delay))
+                for group, delay in groups]
+        out += ["            </waves>", "          </config>", "        </SpawnPoint>", "      </Object>"]
+    out += ["    </Object>", "  </Object>"]
+    return out
+
+
 ABOUT = {
     "w2Docks": "The docks: a quay in the harbour with the water and a moored ship on the left, two cranes over the "
                "lane and warehouses on the right.",
@@ -615,6 +674,8 @@ def scene_text(scene):
     lines = frame(scene, model, world, ground, missions, about)
     for n, mission in enumerate(missions, start=1):
         lines += mission_lines(n, mission)
+    if scene in VERSUS:
+        lines += versus_lines(len(missions) + 1, *VERSUS[scene])
     lines.append("</Scene>")
     return "\n".join(lines) + "\n"
 

@@ -23,6 +23,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/websocket/WebSocket.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Gl.h"
@@ -114,6 +115,9 @@ bool Application::Start(AppClock clock, Boot boot, std::shared_ptr<RunCalendar> 
         m_VirtualClock->AddInFlight([this] { return m_Downloader && m_Downloader->running() > 0; });
         m_VirtualClock->AddSettler([] { return HttpClient::Shared().Settle(); });
         m_VirtualClock->AddSettler([this] { return !m_Downloader || m_Downloader->Settle(); });
+        // The push channel is in flight from a frame sent until the server has answered it.
+        m_VirtualClock->AddInFlight([] { return WebSocket::AnyAwaiting(); });
+        m_VirtualClock->AddSettler([] { return WebSocket::SettleAll(); });
         HttpClient::Shared().SendInTurn(true);
         HttpClient::Shared().DeliverAfterPolls(kVirtualReplyFrames);
     }

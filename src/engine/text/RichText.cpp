@@ -10,9 +10,9 @@
 namespace Engine {
 
 namespace {
-enum class Tag : uint8_t { Bold, Italic, Uppercase, Color, Size, Link, Count };
+enum class Tag : uint8_t { Bold, Italic, Uppercase, Color, Size, Link, Underline, Count };
 
-constexpr std::u32string_view TagNames[] = {U"b", U"i", U"uppercase", U"color", U"size", U"link"};
+constexpr std::u32string_view TagNames[] = {U"b", U"i", U"uppercase", U"color", U"size", U"link", U"u"};
 
 std::optional<Tag> FindTag(std::u32string_view name) {
     for (size_t i = 0; i < std::size(TagNames); ++i)
@@ -107,6 +107,9 @@ public:
                 open.value.link = static_cast<int>(m_Out.links.size());
                 m_Out.links.push_back(Unicode::Encode(value));
                 break;
+            case Tag::Underline:
+                open.value.underline = true;
+                break;
             case Tag::Count:
                 return false;
         }
@@ -161,6 +164,9 @@ private:
                     break;
                 case Tag::Link:
                     m_Style.link = open.value.link;
+                    break;
+                case Tag::Underline:
+                    m_Style.underline = true;
                     break;
                 case Tag::Count:
                     break;

@@ -11,6 +11,8 @@ namespace Engine {
 /// How a stretch of text looks, as its tags set it.
 struct TextStyle {
     bool bold = false, italic = false, uppercase = false;
+    /// Marked for a line under it, as links are.
+    bool underline = false;
     Color color{1, 1, 1, 1};
     /// The font size in canvas units; tags may change it.
     float size = 36;
@@ -28,7 +30,7 @@ struct StyledText {
 };
 
 /// Reads the markup of rich text: `<b>`, `<i>`, `<uppercase>`, `<color=#RRGGBB[AA]>` (or a colour's name),
-/// `<size=N>`, `<link="id">` and their closing tags. Anything that is not such a tag, a closing tag that closes
+/// `<size=N>`, `<link="id">`, `<u>` and their closing tags. Anything that is not such a tag, a closing tag that closes
 /// nothing included, stays in the text as it was written.
 class RichText {
 public:

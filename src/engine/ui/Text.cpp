@@ -83,6 +83,12 @@ void Text::SetBold(bool on) {
     Changed();
 }
 
+void Text::SetRichText(bool on) {
+    if (m_RichText == on) return;
+    m_RichText = on;
+    Changed();
+}
+
 TextLayout& Text::Layout() const {
     if (!m_Font || m_LoadedFont != m_FontName) {
         m_LoadedFont = m_FontName;

@@ -54,6 +54,8 @@ public:
     void SetUppercase(bool on);
     /// The font's bold face for the whole text (rich text only; `<b>` tags do it for a part).
     void SetBold(bool on);
+    /// Whether tags in the text are read; off, a text shows its tags as it was written.
+    void SetRichText(bool on);
 
     float preferredWidth();
     float preferredHeight();

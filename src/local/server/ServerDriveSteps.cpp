@@ -83,6 +83,12 @@ std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep&
         if (step.words.size() > 4) fields.push_back({"hours", word(4)});
         return {"sale", fields};
     }
+    if (what == "offer") {
+        // "server offer ID ROW [HOURS]": the row of "OfferConfig" dealt to the player as an offer of its own.
+        Engine::HttpFields fields{{"id", word(1)}, {"row", word(2)}};
+        if (step.words.size() > 3) fields.push_back({"hours", word(3)});
+        return {"offer", fields};
+    }
     if (what == "message") {
         // "server message TITLE [REWARDS] [important]", as `server message "Supplies" Hard:50`.
         Engine::HttpFields fields = {{"title", word(1)}};
@@ -104,7 +110,7 @@ std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep&
     }
     throw DriveFailure(
         "server takes fail, status, broken, delay, lose-reply, down, up, clock, push, ban, unban, maintenance, give, "
-        "tutorial, win, sale, message, heard, forget or clear");
+        "tutorial, win, sale, offer, message, heard, forget or clear");
 }
 
 /// The control request sent to a server elsewhere; waits for its answer, as the step must.
@@ -143,7 +149,7 @@ const Engine::DriveStepRegistration g_Step{
     "server",
     "server fail ENDPOINT CODE | status ENDPOINT CODE | broken ENDPOINT | delay ENDPOINT 2s | lose-reply ENDPOINT | "
     "down | up | clock +1d | clock midnight -30s | push CODE | ban | unban | maintenance URL|off | give SECTION PATH "
-    "AMOUNT | tutorial ID | win FROM TO | "
+    "AMOUNT | tutorial ID | win FROM TO | offer ID ROW [HOURS] | "
     "heard [once|no] ENDPOINT... | heard nothing | forget | clear",
     ServerStep};
 

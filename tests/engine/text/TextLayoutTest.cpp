@@ -187,6 +187,14 @@ TEST_F(TextLayoutTest, FindsTheLinkUnderAPoint) {
     EXPECT_EQ(gold, 7);
 }
 
+TEST_F(TextLayoutTest, AnUnderlineTagMarksItsTextAndIsNotPrinted) {
+    const StyledText styled = RichText::Parse("<link=\"author\"><u>Rook</u></link> joined", {}, true);
+    EXPECT_EQ(Unicode::Encode(styled.text), "Rook joined");
+    EXPECT_TRUE(styled.styles[styled.styleOf[0]].underline);
+    EXPECT_FALSE(styled.styles[styled.styleOf[5]].underline);
+    EXPECT_EQ(TextLayout::Layout("<link=\"author\"><u>Rook</u></link> joined", Box(1000)).links.size(), 1u);
+}
+
 TEST_F(TextLayoutTest, PlacesCaretsForEditing) {
     auto geometry = TextLayout::Layout("<b>ab</b> \ncd", Box(1000));
     ASSERT_EQ(geometry.characters.size(), 6u);

@@ -3,6 +3,7 @@
 
 #include <openssl/ssl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -296,14 +297,17 @@ struct ConnectionOver : Connection {
 
     void Open(const tcp::resolver::results_type& endpoints) override {
         beast::get_lowest_layer(ws).expires_after(std::chrono::seconds(30));
-        beast::get_lowest_layer(ws).async_connect(endpoints,
-                                                  [self = Self()](beast::error_code error, const tcp::endpoint&) {
-                                                      if (error) return self->Finish(error);
-                                                      if constexpr (Secure)
-                                                          self->SecureHandshake();
-                                                      else
-                                                          self->Handshake();
-                                                  });
+        beast::get_lowest_layer(ws).async_connect(
+            endpoints, [self = Self()](beast::error_code error, const tcp::endpoint&) {
+                if (error) return self->Finish(error);
+                // Small frames that each wait for an answer go at once.
+                beast::error_code ignored;
+                beast::get_lowest_layer(self->ws).socket().set_option(tcp::no_delay(true), ignored);
+                if constexpr (Secure)
+                    self->SecureHandshake();
+                else
+                    self->Handshake();
+            });
     }
 
     void SecureHandshake() {
@@ -373,10 +377,43 @@ SocketCore::~SocketCore() {
 
 struct WebSocket::Impl : SocketCore {};
 
-WebSocket::WebSocket() : m_Impl(std::make_shared<Impl>()) {}
+namespace {
+
+/// The sockets alive, for the driver's clock; main loop only.
+std::vector<WebSocket*>& LiveSockets() {
+    static std::vector<WebSocket*> sockets;
+    return sockets;
+}
+
+}  // namespace
+
+WebSocket::WebSocket() : m_Impl(std::make_shared<Impl>()) { LiveSockets().push_back(this); }
 
 WebSocket::~WebSocket() {
+    std::erase(LiveSockets(), this);
     if (m_FrameStep >= 0) Frame::Remove(m_FrameStep);
+}
+
+bool WebSocket::awaiting() const { return state() == WebSocketState::Connecting || m_Unsent > 0 || m_Awaited > 0; }
+
+bool WebSocket::hasNews() const {
+    std::lock_guard lock(m_Impl->mutex);
+    return !m_Impl->notices.empty();
+}
+
+bool WebSocket::AnyAwaiting() {
+    return std::ranges::any_of(LiveSockets(), [](const WebSocket* socket) { return socket->awaiting(); });
+}
+
+bool WebSocket::SettleAll() {
+    return std::ranges::all_of(LiveSockets(),
+                               [](const WebSocket* socket) { return !socket->awaiting() || socket->hasNews(); });
+}
+
+void WebSocket::ExpectAnswer() { ++m_Awaited; }
+
+void WebSocket::Answered() {
+    if (m_Awaited > 0) --m_Awaited;
 }
 
 void WebSocket::SetUrl(std::string url) { m_Impl->settings.url = std::move(url); }
@@ -428,6 +465,7 @@ void WebSocket::Close(uint16_t code, std::string reason) {
 
 void WebSocket::Send(std::string text, std::function<void(bool)> done) {
     Impl& impl = *m_Impl;
+    ++m_Unsent;
     asio::post(impl.io, [&impl, text = std::move(text), done = std::move(done)]() mutable {
         if (impl.connection)
             impl.connection->Send({std::move(text), std::move(done)});
@@ -464,9 +502,12 @@ void WebSocket::Poll() {
                 Failed.Raise(notice.text);
                 break;
             case Notice::Kind::Close:
+                // A closed connection answers nothing more.
+                m_Awaited = 0;
                 Closed.Raise(notice.code, notice.text);
                 break;
             case Notice::Kind::Sent:
+                if (m_Unsent > 0) --m_Unsent;
                 if (notice.done) notice.done(notice.sent);
                 break;
         }

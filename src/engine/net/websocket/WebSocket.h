@@ -52,6 +52,19 @@ public:
     WebSocketState state() const;
     bool IsOpen() const { return state() == WebSocketState::Open; }
 
+    /// An answer the peer owes to a message sent (as a protocol above reckons it), until `Answered`; a close
+    /// forgets them all.
+    void ExpectAnswer();
+    void Answered();
+    /// Whether the socket is opening, has messages not yet out, or waits for an answer.
+    bool awaiting() const;
+    /// Whether something happened that `Poll` has not delivered yet.
+    bool hasNews() const;
+    /// Whether a live socket is awaiting, as the driver's clock asks before it lets time pass.
+    static bool AnyAwaiting();
+    /// True unless an awaiting socket has nothing to deliver yet.
+    static bool SettleAll();
+
     /// Delivers what happened since the last call. The shared frame loop calls it when `JoinFrame` was used.
     void Poll();
     void JoinFrame();
@@ -65,6 +78,8 @@ private:
     struct Impl;
     std::shared_ptr<Impl> m_Impl;
     int m_FrameStep = -1;
+    int m_Unsent = 0;
+    int m_Awaited = 0;
 };
 
 }  // namespace Engine

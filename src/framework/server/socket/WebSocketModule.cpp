@@ -97,6 +97,7 @@ void WebSocketModule::DoUpdate() {
 }
 
 void WebSocketModule::OnQuit() {
+    ForgetAnswers();
     if (!m_Ws) return;
     m_Ws->Close();
     m_Ws.reset();
@@ -155,12 +156,39 @@ Engine::Task<bool> WebSocketModule::SendFrame(StompMessage frame) {
     co_return co_await m_Ws->SendAsync(StompMessageSerializer::Serialize(frame));
 }
 
+Engine::Task<bool> WebSocketModule::SendAnswered(StompMessage frame) {
+    if (!m_Ws) co_return false;
+    const std::string receipt = std::to_string(++m_LastReceipt);
+    frame.Set("receipt", receipt);
+    Engine::Completion<bool> answer;
+    m_Receipts.emplace(receipt, answer);
+    m_Ws->ExpectAnswer();
+    if (!co_await SendFrame(std::move(frame))) Answer(receipt, false);
+    co_return co_await answer.task();
+}
+
+void WebSocketModule::Answer(const std::string& receipt, bool taken) {
+    const auto found = m_Receipts.find(receipt);
+    if (found == m_Receipts.end()) return;
+    Engine::Completion<bool> answer = found->second;
+    m_Receipts.erase(found);
+    if (m_Ws) m_Ws->Answered();
+    answer.TryComplete(taken);
+}
+
+void WebSocketModule::ForgetAnswers() {
+    // A closed connection answers nothing more; the waits end refused.
+    auto waiting = std::move(m_Receipts);
+    m_Receipts.clear();
+    for (auto& [receipt, answer] : waiting) answer.TryComplete(false);
+}
+
 Engine::Task<bool> WebSocketModule::SubscribeAsync() {
     bool done = co_await SendFrame(Frame("CONNECT", {{"accept-version", "1.2"}, {"host", ""}}));
     if (!done) {
         Engine::Log::Error("#WebSocket# Couldn't connect to websocket server!");
     } else {
-        done = co_await SendFrame(Frame("SUBSCRIBE", {{"id", "sub-0"}, {"destination", "/topic/" + m_PlayerId}}));
+        done = co_await SendAnswered(Frame("SUBSCRIBE", {{"id", "sub-0"}, {"destination", "/topic/" + m_PlayerId}}));
         if (done)
             Engine::Log::Info("#WebSocket# Successfully established connection to websocket server");
         else
@@ -175,12 +203,12 @@ void WebSocketModule::Subscribe() { SubscribeAsync().Forget(); }
 Engine::Task<bool> WebSocketModule::JoinChannelAsync(std::string channelName, std::string newestMessageTimestamp) {
     Engine::Log::Info("#WebSocket# Joining channel {}, newest message at {}", channelName, newestMessageTimestamp);
     const std::string history = "/user/topic/" + channelName;
-    if (!co_await SendFrame(Frame("SUBSCRIBE", {{"id", "sub-user-" + channelName}, {"destination", history}}))) {
+    if (!co_await SendAnswered(Frame("SUBSCRIBE", {{"id", "sub-user-" + channelName}, {"destination", history}}))) {
         Engine::Log::Error("#WebSocket# ERROR, cant join channel {}", history);
         co_return false;
     }
     const std::string live = "/topic/" + channelName;
-    if (!co_await SendFrame(
+    if (!co_await SendAnswered(
             Frame("SUBSCRIBE",
                   {{"id", "sub-" + channelName}, {"destination", live}, {"lastMessageId", newestMessageTimestamp}}))) {
         Engine::Log::Error("#WebSocket# ERROR, cant join channel {}", live);
@@ -193,7 +221,7 @@ Engine::Task<bool> WebSocketModule::JoinChannelAsync(std::string channelName, st
 Engine::Task<bool> WebSocketModule::LeaveChannelAsync(std::string channelName) {
     Engine::Log::Info("#WebSocket# Leaving channel {}", channelName);
     for (const std::string& id : {"sub-user-" + channelName, "sub-" + channelName}) {
-        if (!co_await SendFrame(Frame("UNSUBSCRIBE", {{"id", id}}))) {
+        if (!co_await SendAnswered(Frame("UNSUBSCRIBE", {{"id", id}}))) {
             Engine::Log::Error("#WebSocket# ERROR, cant leave channel {}", id);
             co_return false;
         }
@@ -205,7 +233,7 @@ Engine::Task<bool> WebSocketModule::LeaveChannelAsync(std::string channelName) {
 Engine::Task<bool> WebSocketModule::SendChatMessageAsync(std::string channelName,
                                                          Engine::Ref<CoreChatMessage> message) {
     const bool sent =
-        co_await SendFrame(Frame("SEND", {{"destination", "/msg/" + channelName}}, message->Write().Dump()));
+        co_await SendAnswered(Frame("SEND", {{"destination", "/msg/" + channelName}}, message->Write().Dump()));
     if (!sent) Engine::Log::Error("#WebSocket# ERROR, cant send message in channel {}", channelName);
     co_return sent;
 }
@@ -221,6 +249,11 @@ void WebSocketModule::OnOpen() {
 void WebSocketModule::OnMessage(const std::string& text) { Dispatch(*StompMessageSerializer::Deserialize(text)); }
 
 void WebSocketModule::Dispatch(const StompMessage& frame) {
+    if (frame.Command() == "RECEIPT") return Answer(frame["receipt-id"], true);
+    if (frame.Command() == "ERROR") {
+        Engine::Log::Warning("#WebSocket# The server refused a frame: {}", frame["message"]);
+        return Answer(frame["receipt-id"], false);
+    }
     if (frame.Command() != "MESSAGE") return;
     const std::string destination = frame["destination"];
     const std::vector<std::string_view> segments = StompHelper::SplitAt(destination, '/');
@@ -245,6 +278,7 @@ void WebSocketModule::OnError(const std::string& message) {
 
 void WebSocketModule::OnClose(uint16_t code, const std::string& reason) {
     Engine::Log::Info("#WebSocket# Connection closed {}, {}", code, reason);
+    ForgetAnswers();
     Publish(Engine::New<WebsocketClosedEvent>(code));
 }
 

@@ -1,10 +1,13 @@
 #pragma once
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/net/websocket/WebSocket.h"
 #include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Completion.h"
 #include "engine/tasks/Subject.h"
 #include "engine/tasks/Task.h"
 #include "framework/core/startup/BaseModule.h"
@@ -40,10 +43,13 @@ public:
     /// cancellation, whichever comes first.
     Engine::Task<bool> ConnectAsync(std::string playerId, std::string token,
                                     Engine::CancellationToken cancellationToken = {});
-    /// Opens the STOMP connection and subscribes to the player's topic; true when both frames went out.
+    /// Opens the STOMP connection and subscribes to the player's topic; true once the server has taken both.
+    /// Every frame but the opening one asks for a receipt, and its task ends when the server has handled it: true
+    /// on the receipt, false on a refusal or a close.
     Engine::Task<bool> SubscribeAsync();
     void Subscribe();
-    /// Subscribes to the channel's history, then to its live messages after `newestMessageTimestamp`.
+    /// Subscribes to the channel's history, then to its live messages after `newestMessageTimestamp`; the history
+    /// has arrived when it ends true.
     Engine::Task<bool> JoinChannelAsync(std::string channelName, std::string newestMessageTimestamp);
     Engine::Task<bool> LeaveChannelAsync(std::string channelName);
     Engine::Task<bool> SendChatMessageAsync(std::string channelName, Engine::Ref<CoreChatMessage> message);
@@ -71,6 +77,10 @@ private:
     void Dispatch(const StompHelper::StompMessage& frame);
     void PublishCommand(const std::string& body);
     Engine::Task<bool> SendFrame(StompHelper::StompMessage frame);
+    /// Sends a frame that asks for a receipt and waits for the server's answer.
+    Engine::Task<bool> SendAnswered(StompHelper::StompMessage frame);
+    void Answer(const std::string& receipt, bool taken);
+    void ForgetAnswers();
     void Unhook(Outcome* outcome);
 
     std::unique_ptr<Engine::WebSocket> m_Ws;
@@ -79,6 +89,8 @@ private:
     std::string m_Url;
     Engine::Ref<ServerModule> m_ServerModule;
     Engine::ValueSubject<State> m_ConnectionState{State::Closed};
+    std::map<std::string, Engine::Completion<bool>> m_Receipts;
+    uint64_t m_LastReceipt = 0;
 };
 
 }  // namespace Tarnwick::Core

@@ -1,7 +1,369 @@
 #include "game/liveops/offers/OffersManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "engine/core/Log.h"
+#include "engine/tasks/Wait.h"
+#include "framework/config/ConfigurationsModule.h"
+#include "framework/server/errors/ServerError.h"
+#include "framework/server/module/ServerModule.h"
+#include "framework/server/module/ServerRequest.h"
+#include "framework/server/purchases/PurchaseEvents.h"
+#include "framework/server/requests/GetDataServerResult.h"
+#include "game/liveops/offers/builders/ConfigOfferBuilder.h"
+#include "game/liveops/offers/builders/CstOfferBuilder.h"
+#include "game/liveops/store/KelvoIAPManager.h"
+#include "game/model/data/core/ServerTime.h"
+#include "game/model/records/core/DatabasePlayerData.h"
+#include "game/model/records/store/OfferDataRaw.h"
+#include "game/model/rewards/GameReward.h"
+#include "game/model/rewards/GameRewardParsing.h"
+#include "game/model/tables/store/OfferConfig.h"
+#include "game/model/wallet/Wallet.h"
+#include "game/start/events/MenuEvents.h"
+#include "game/start/login/PlayerManager.h"
+#include "game/start/server/commands/offers/OfferCommands.h"
+#include "game/start/server/purchases/StorePurchaseActions.h"
+
 namespace Kelvo::Offers {
 
 KELVO_REGISTER(OffersManager);
+
+using Engine::Log;
+
+void OffersManager::Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverModule,
+                              Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
+                              Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
+                              Engine::Optional<Engine::Ref<PlayerManager>> playerManager,
+                              Engine::Optional<Engine::Ref<Wallet>> wallet,
+                              Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing) {
+    m_ServerModule = std::move(serverModule);
+    m_Configurations = std::move(configurations);
+    m_IapManager = std::move(iapManager.value);
+    m_PlayerManager = std::move(playerManager.value);
+    m_Wallet = std::move(wallet.value);
+    m_RewardParsing = std::move(rewardParsing.value);
+    m_Factory = Engine::New<OffersFactory>(m_RewardParsing, m_IapManager);
+}
+
+Engine::Task<> OffersManager::InitAsync() {
+    m_PlayerOfferData = Engine::New<PlayerOffersData>();
+    if (m_PlayerManager)
+        m_PlayerManager->AddDataObject(Engine::Ref<IKelvoDataManager>(this), PlayerManager::kDefaultOrder);
+    if (m_IapManager) m_IapManager->RegisterProductManager(Engine::Ref<IIAPProductManager>(this));
+    auto& bus = eventAggregator();
+    disposables().Add(bus.Subscribe<Tarnwick::Core::IGetDataServerAction>(
+        this, [this](const Engine::Ref<Tarnwick::Core::IGetDataServerAction>&) { LoadOffers(); }));
+    disposables().Add(bus.Subscribe<MenuEntered>(this, [this](const Engine::Ref<MenuEntered>&) { m_IsInMenu = true; }));
+    disposables().Add(bus.Subscribe<MenuLeft>(this, [this](const Engine::Ref<MenuLeft>&) { m_IsInMenu = false; }));
+    co_await GameManager::InitAsync();
+}
+
+void OffersManager::Dispose() {
+    GameManager::Dispose();
+    if (m_WaitingForMenuCancellation) m_WaitingForMenuCancellation->Cancel();
+    m_OfferTemplates.clear();
+    m_StoreOffers.clear();
+    m_Offers.clear();
+    m_OfferBuilders.clear();
+    // The data hub holds this manager among its data objects, so holding the hub would keep both alive.
+    m_PlayerManager = {};
+}
+
+void OffersManager::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) {
+    if (!reply) return;
+    if (reply->offers) m_OffersData = *reply->offers;
+    if (reply->playerData && reply->playerData->offersData) m_PlayerOfferData->Load(reply->playerData->offersData);
+}
+
+int64_t OffersManager::now() const {
+    if (m_Clock) return m_Clock();
+    if (!m_PlayerManager || !m_PlayerManager->serverTime()) return 0;
+    return static_cast<int64_t>(std::floor(m_PlayerManager->serverTime()->currentTimeStamp()));
+}
+
+PlayerOffersData::Window OffersManager::WindowOf(const IOfferBuilder& builder) const {
+    return {builder.durationSeconds(), builder.delaySeconds(), builder.stockLimit(),
+            builder.purchasableTillTimeStamp()};
+}
+
+void OffersManager::LoadOffers() {
+    Log::Info("Offers Loading offers.");
+    m_OfferTemplates.clear();
+    m_StoreOffers.clear();
+    LoadOfferTemplates(BuildTierSets());
+    LoadManagedInAppIds();
+    GenerateOffersList();
+    Log::Info("Offers Offer loading complete.");
+}
+
+OffersManager::TierSets OffersManager::BuildTierSets() const {
+    TierSets sets;
+    const auto add = [&sets](const std::string& baseId, Engine::Ref<IOfferBuilder> builder) {
+        auto set = std::ranges::find(sets, baseId, &TierSets::value_type::first);
+        if (set == sets.end()) set = sets.insert(sets.end(), {baseId, {}});
+        set->second.push_back(std::move(builder));
+    };
+    const StoreOffer::Clock clock = [this] { return now(); };
+    auto table = m_Configurations ? m_Configurations->GetConfig<OfferConfig>("OfferConfig") : nullptr;
+    const auto rows = table ? table->rows : std::vector<Engine::Ref<OfferConfigRow>>{};
+    // By base id, then tier; rows of equal keys keep their table order.
+    std::vector<size_t> order(rows.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::ranges::sort(order, [&rows](size_t a, size_t b) {
+        return std::tuple(rows[a]->baseId(), rows[a]->tier(), a) < std::tuple(rows[b]->baseId(), rows[b]->tier(), b);
+    });
+    for (const size_t index : order)
+        add(rows[index]->baseId(), Engine::New<ConfigOfferBuilder>(rows[index], m_PlayerOfferData, clock));
+    for (const auto& record : m_OffersData)
+        if (record) add(record->baseId, Engine::New<CstOfferBuilder>(record, m_PlayerOfferData, clock));
+    return sets;
+}
+
+void OffersManager::LoadOfferTemplates(const TierSets& sets) {
+    m_OfferBuilders.clear();
+    for (const auto& [baseId, builders] : sets) {
+        if (builders.empty()) continue;
+        m_OfferBuilders.insert(m_OfferBuilders.end(), builders.begin(), builders.end());
+        auto state = PlayerOffersData::OfferState::Before;
+        for (const auto& builder : builders)
+            state = std::max(state, m_PlayerOfferData->GetState(builder->id(), now(), WindowOf(*builder)));
+        // TODO(offers): a sleeping starter pack stays listed once the starter-pack kind exists.
+        if (state == PlayerOffersData::OfferState::Sleep) {
+            Log::Info("Offers Subgroup {} is currently in sleep mode.", baseId);
+            continue;
+        }
+        const int32_t reached = m_PlayerOfferData->GetGroupTier(builders.front()->group());
+        int32_t highest = 0;
+        for (const auto& builder : builders) highest = std::max(highest, builder->tier());
+        // A player past the set's last tier keeps getting the last tier.
+        for (const auto& builder : builders)
+            if (builder->tier() == reached || (builder->tier() == highest && highest < reached))
+                CreateOfferTemplate(builder);
+    }
+}
+
+void OffersManager::CreateOfferTemplate(const Engine::Ref<IOfferBuilder>& builder) {
+    // TODO(offers): a server offer whose window has not begun is asked again every few seconds.
+    if (!builder->canGenerateNow()) return;
+    std::vector<OfferTriggerInfo> triggers;
+    try {
+        triggers = builder->GetTriggerInfos();
+    } catch (const std::exception& error) {
+        Log::Error("Offers {}", error.what());
+        return;
+    }
+    switch (m_PlayerOfferData->GetState(builder->id(), now(), WindowOf(*builder))) {
+        case PlayerOffersData::OfferState::Before: {
+            builder->canBeBought = false;
+            auto waiting = Engine::New<StoreOfferTemplate>(builder, std::move(triggers));
+            m_OfferTemplates.push_back(waiting);
+            if (waiting->isAvailable()) OnOfferTriggered(waiting);
+            break;
+        }
+        case PlayerOffersData::OfferState::Triggered:
+            // Running already: nothing is told to the server.
+            builder->canBeBought = true;
+            m_StoreOffers.push_back(builder->GenerateOffer()->WithTriggers(std::move(triggers)));
+            break;
+        case PlayerOffersData::OfferState::Sleep:
+            break;
+    }
+}
+
+void OffersManager::OnOfferTriggered(Engine::Ref<StoreOfferTemplate> offerTemplate) {
+    std::erase(m_OfferTemplates, offerTemplate);
+    if (offerTemplate->didExpire()) return;
+    Log::Info("Triggered offer: {}", offerTemplate->ToString());
+    const auto& builder = offerTemplate->builder();
+    std::vector<std::string> products;
+    for (const auto& product : builder->GetIapSettings())
+        if (!product.id.empty()) products.push_back(product.id);
+    if (m_IapManager && !products.empty()) m_IapManager->FetchAdditionalInApp(products);
+    if (m_ServerModule) m_ServerModule->BufferAction(Engine::New<TriggerOfferCommand>(builder->id()));
+    m_PlayerOfferData->RecordOfferTriggerTime(builder->id(), now());
+    builder->canBeBought = true;
+    auto offer = builder->GenerateOffer()->WithTriggers(offerTemplate->triggers());
+    m_StoreOffers.push_back(offer);
+    Log::Info("Offers Offer {} triggered, set on client and send to server", builder->id());
+    // TODO(offers): a fired hero pack expires the running hero offers of its hero.
+    GenerateOffersList();
+    if (!m_WaitingForMenuCancellation) m_WaitingForMenuCancellation.emplace();
+    ShowWhenInMenu(offer, m_WaitingForMenuCancellation->Token()).Forget();
+}
+
+Engine::Task<> OffersManager::ShowWhenInMenu(Engine::Ref<StoreOffer> offer, Engine::CancellationToken token) {
+    // A cancelled wait ends as a fulfilled one; a disposed manager shows nothing.
+    if (!m_IsInMenu) co_await Engine::Wait::Until([this] { return m_IsInMenu; }, token);
+    if (token.IsCancellationRequested()) co_return;
+    // TODO(offers): the screen or dialog before or after which a trigger wants its offer shown.
+    Log::Info("Offers Offer {} gui update triggered", offer->id());
+    OfferTriggered.Raise(offer);
+}
+
+void OffersManager::LoadManagedInAppIds() {
+    // Those fetched when the store starts come first.
+    std::vector<Tarnwick::Core::IAPModuleSettingsID> all, later;
+    for (const auto& builder : m_OfferBuilders)
+        for (auto& product : builder->GetIapSettings())
+            (product.fetchOnInit ? all : later).push_back(std::move(product));
+    all.insert(all.end(), later.begin(), later.end());
+    m_ManagedProductIds.clear();
+    for (auto& product : all)
+        if (!product.id.empty() &&
+            std::ranges::find(m_ManagedProductIds, product.id, &Tarnwick::Core::IAPModuleSettingsID::id) ==
+                m_ManagedProductIds.end())
+            m_ManagedProductIds.push_back(std::move(product));
+    m_AreProductIdsReady = true;
+}
+
+void OffersManager::GenerateOffersList() {
+    m_Offers.clear();
+    // TODO(offers): the starter packs put aside and made one kind of both.
+    for (const auto& offer : std::vector(m_StoreOffers))
+        if (auto kind = m_Factory->Create(offer, Engine::Ref<OffersManager>(this))) m_Offers.push_back(kind);
+    std::ranges::sort(m_Offers, {}, &Offer::triggerableEndTimeStamp);
+    OffersGenerated.Raise();
+}
+
+std::vector<Engine::Ref<Offer>> OffersManager::GetOffers() const {
+    std::vector<Engine::Ref<Offer>> active;
+    for (const auto& offer : m_Offers)
+        if (offer->isActive()) active.push_back(offer);
+    return active;
+}
+
+int32_t OffersManager::OfferBoughtCount(const std::string& offerId) const {
+    return m_PlayerOfferData->GetOfferPurchaseCount(offerId);
+}
+
+int32_t OffersManager::OfferBoughtCountAfterTriggered(const std::string& offerId) const {
+    return m_PlayerOfferData->GetOfferPurchaseCountAfterTrigger(offerId);
+}
+
+int64_t OffersManager::OfferTriggeredTime(const std::string& offerId) const {
+    return m_PlayerOfferData->GetOfferLastTriggerTimestamp(offerId);
+}
+
+bool OffersManager::WasShowed(const std::string& offerId) const { return m_PlayerOfferData->WasShowed(offerId); }
+
+void OffersManager::SetShowed(const std::string& offerId) {
+    if (m_PlayerOfferData->WasShowed(offerId)) return;
+    m_PlayerOfferData->SetShowed(offerId);
+    if (m_ServerModule) m_ServerModule->BufferAction(Engine::New<OfferShownCommand>(offerId));
+    AnOfferWasShown.Raise();
+}
+
+void OffersManager::BuyOffer(Engine::Ref<StoreOffer> offer, int store, bool freeClaim,
+                             std::optional<std::string> titleId, std::optional<std::string> descriptionId) {
+    if (!offer) return;
+    if (offer->hardPrice() != 0 || freeClaim) {
+        BuyForGold(offer, store, freeClaim, std::move(titleId), std::move(descriptionId)).Forget();
+        return;
+    }
+    const std::string& productId = offer->GetInApp(store);
+    if (!m_IapManager || !m_IapManager->GetProductInformation(productId)) {
+        Log::Error("Offers For offer {} (inApp:{}) not found store information.", offer->id(), productId);
+        return;
+    }
+    Log::Info("Offers Buying offer {} (inApp:{}) for real money.", offer->id(), productId);
+    // The delivery goes to the offer the player chose, also when another offer sells the same product.
+    m_StartedPurchases[m_IapManager->GetBaseId(productId)] = {offer->id(), productId};
+    m_IapManager->BuyProduct(productId);
+}
+
+Engine::Task<> OffersManager::BuyForGold(Engine::Ref<StoreOffer> offer, int store, bool freeClaim,
+                                         std::optional<std::string> titleId, std::optional<std::string> descriptionId) {
+    const int32_t price = freeClaim ? 0 : offer->hardPrice();
+    Log::Info("Offers Purchasing offer {} with {} hard currency.", offer->id(), price);
+    if (m_Wallet && price > 0)
+        m_Wallet->data()->SpendCurrency(CurrencyType::Hard, price, TransactionTag::OfferPurchase);
+    BuyOfferAction::Payment payment;
+    payment.isGoldPurchase = true;
+    payment.storeId = offer->GetInApp(store);
+    payment.goldPrice = price;
+    auto action = Engine::New<BuyOfferAction>(m_RewardParsing, offer->id(), payment,
+                                              BuyDealAction::Texts{std::move(titleId), std::move(descriptionId)});
+    auto request = m_ServerModule->LoadRequest(Engine::New<Tarnwick::Core::ServerRequest>(action));
+    OfferForGoldStartPurchasing.Raise(freeClaim);
+    auto done = co_await std::move(request);
+    const std::string group = offer->record().group;
+    if (done->isSuccess()) RecordPurchase(offer->id(), *action);
+    m_PlayerOfferData->IncrementGroupTier(group);
+    LoadOffers();
+}
+
+void OffersManager::RecordPurchase(const std::string& offerId, const BuyOfferAction& action) {
+    // The next reply brings the server's own record of the same purchase.
+    m_PlayerOfferData->RecordOfferPurchaseTime(offerId, now());
+    // The wallet shows the rewards at once, as the server holds them; the screens present them already claimed.
+    if (!action.rewards()) return;
+    for (const auto& reward : *action.rewards())
+        if (reward && !reward->claimed()) reward->ClaimRewardLocally();
+}
+
+Engine::Ref<IOfferBuilder> OffersManager::OwnerOf(const std::string& baseId, bool isRestore,
+                                                  std::string& productId) const {
+    const auto matches = [&](const std::string& id) { return !id.empty() && m_IapManager->GetBaseId(id) == baseId; };
+    const auto started = m_StartedPurchases.find(baseId);
+    if (!isRestore && started != m_StartedPurchases.end()) {
+        for (const auto& builder : m_OfferBuilders)
+            if (builder->id() == started->second.first) {
+                productId = started->second.second;
+                return builder;
+            }
+    }
+    for (const auto& builder : m_OfferBuilders) {
+        if (matches(builder->storeId()))
+            productId = builder->storeId();
+        else if (matches(builder->storeId2()))
+            productId = builder->storeId2();
+        else
+            continue;
+        return builder;
+    }
+    return {};
+}
+
+void OffersManager::OnPurchaseSucceeded(const std::string& baseId,
+                                        Engine::Ref<Tarnwick::Core::PurchaseSucceededEvent> purchase) {
+    const std::string& delivered = purchase->product->definition.id;
+    Log::Info("Offers Offer was purchased from store. Redirecting to server {}.", delivered);
+    std::string productId;
+    auto builder = OwnerOf(baseId, purchase->isRestore, productId);
+    if (!builder) {
+        // Nothing here can grant it: it stays open at the store for a later start, and the next purchase goes on.
+        Log::Error("Can not find offer or template with offer id {}", delivered);
+        purchase->ConfirmPurchase(false);
+        eventAggregator().Publish(Engine::New<Tarnwick::Core::PurchaseFailedEvent>(
+            delivered, Tarnwick::Core::PurchaseFailureReason::Unknown));
+        return;
+    }
+    m_StartedPurchases.erase(baseId);
+    CompleteStorePurchase(builder, productId, purchase).Forget();
+}
+
+Engine::Task<> OffersManager::CompleteStorePurchase(Engine::Ref<IOfferBuilder> builder, std::string productId,
+                                                    Engine::Ref<Tarnwick::Core::PurchaseSucceededEvent> purchase) {
+    BuyOfferAction::Payment payment;
+    payment.storeId = productId;
+    payment.receipt = purchase->product->receipt;
+    payment.product = purchase->product;
+    auto action = Engine::New<BuyOfferAction>(m_RewardParsing, builder->id(), payment, BuyDealAction::Texts{});
+    auto request = co_await m_ServerModule->LoadRequest(Engine::New<Tarnwick::Core::ServerRequest>(action));
+    const bool accepted = request->isSuccess();
+    if (accepted) RecordPurchase(builder->id(), *action);
+    // A refused receipt will never be taken: closing it at the store ends its return. Any other failure leaves it
+    // open, to be sent again at the next start.
+    purchase->ConfirmPurchase(accepted || action->error().Is<Tarnwick::Core::InAppValidationFailed>());
+    m_PlayerOfferData->IncrementGroupTier(builder->group());
+    LoadOffers();
+}
+
+void OffersManager::OnPurchaseFailed(const std::string& productId, int32_t reason) {
+    Log::Info("Offers IAP payment failed for {}, because {}.", productId, reason);
+}
 
 }  // namespace Kelvo::Offers

@@ -1,33 +1,130 @@
 #pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
+#include "game/liveops/offers/OffersFactory.h"
+#include "game/liveops/offers/StoreOffer.h"
+#include "game/liveops/offers/StoreOfferTemplate.h"
+#include "game/liveops/offers/kinds/Offer.h"
+#include "game/liveops/store/IIAPProductManager.h"
+#include "game/model/data/store/PlayerOffersData.h"
+#include "game/start/data/IKelvoDataManager.h"
+
+namespace Tarnwick::Core {
+class ConfigurationsModule;
+class ServerModule;
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
+class BuyOfferAction;
+class GameRewardParsing;
+class KelvoIAPManager;
+class PlayerManager;
+class Wallet;
+}  // namespace Kelvo
 
-/// What an offer's builder made of one offer: here only the picture its big window shows.
-class StoreOfferTemplate : public Engine::Object {
-public:
-    /// The catalogue key of the offer's big picture; empty when it has none.
-    std::string bigImage;
-};
+namespace Kelvo::Offers {
 
-namespace Offers {
-
-/// The player's offers: their templates, states, triggers and purchases.
-// TODO(offers): the offers and their builders; until then there is no offer.
-class OffersManager : public Tarnwick::Core::GameManager {
+/// The player's offers: from the rows of "OfferConfig" and the server's own offers of each player-data reply it
+/// keeps, per tier set, the offer of the tier the player has reached; an offer waits for its triggers, fires (told to
+/// the server), runs for its window and is bought with gold or at the phone's store.
+class OffersManager : public Tarnwick::Core::GameManager, public IIAPProductManager, public IKelvoDataManager {
 public:
     static void Describe(Engine::Type<OffersManager>& type) {
-        type.Name("Kelvo::Offers::OffersManager").Base<Tarnwick::Core::GameManager>();
+        type.Name("Kelvo::Offers::OffersManager").Base<Tarnwick::Core::GameManager>().Interface<IIAPProductManager>();
     }
+    void Construct(Engine::Ref<Tarnwick::Core::ServerModule> serverModule,
+                   Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
+                   Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
+                   Engine::Optional<Engine::Ref<PlayerManager>> playerManager,
+                   Engine::Optional<Engine::Ref<Wallet>> wallet,
+                   Engine::Optional<Engine::Ref<GameRewardParsing>> rewardParsing);
 
+    Engine::Task<> InitAsync() override;
+    void Dispose() override;
+    void ProcessPlayerData(Engine::Ref<GetKelvoDataResult> reply) override;
+
+    const std::vector<Engine::Ref<StoreOffer>>& offers() const { return m_StoreOffers; }
     const std::vector<Engine::Ref<StoreOfferTemplate>>& offerTemplates() const { return m_OfferTemplates; }
+    /// The kinds of the running offers, the one ending first first.
+    std::vector<Engine::Ref<Offer>> GetOffers() const;
+    int32_t OfferBoughtCount(const std::string& offerId) const;
+    int32_t OfferBoughtCountAfterTriggered(const std::string& offerId) const;
+    int64_t OfferTriggeredTime(const std::string& offerId) const;
+    bool WasShowed(const std::string& offerId) const;
+    /// Tells the server of the first showing, once.
+    void SetShowed(const std::string& offerId);
+    /// Buys a variant (0 or 1) of a running offer: for its gold price at once, or at the phone's store.
+    void BuyOffer(Engine::Ref<StoreOffer> offer, int store, bool freeClaim, std::optional<std::string> titleId = {},
+                  std::optional<std::string> descriptionId = {});
+    /// Offers again from the tables and the last reply.
+    void LoadOffers();
+    const Engine::Ref<PlayerOffersData>& playerOffers() const { return m_PlayerOfferData; }
+    /// In place of the player manager's server clock, for tests.
+    void SetClock(StoreOffer::Clock clock) { m_Clock = std::move(clock); }
+
+    bool areProductIdsReady() const override { return m_AreProductIdsReady; }
+    void SetProductIdsReady(bool ready) override { m_AreProductIdsReady = ready; }
+    std::vector<Tarnwick::Core::IAPModuleSettingsID> GetManagedProductIds() const override {
+        return m_ManagedProductIds;
+    }
+    void OnPurchaseSucceeded(const std::string& baseId,
+                             Engine::Ref<Tarnwick::Core::PurchaseSucceededEvent> purchase) override;
+    void OnPurchaseFailed(const std::string& productId, int32_t reason) override;
+
+    /// A fired offer may now be shown.
+    Engine::Event<Engine::Ref<StoreOffer>> OfferTriggered;
+    /// A gold purchase or free claim was sent; true for a free claim.
+    Engine::Event<bool> OfferForGoldStartPurchasing;
+    Engine::Event<> AnOfferWasShown;
+    Engine::Event<> OffersGenerated;
 
 private:
+    using TierSets = std::vector<std::pair<std::string, std::vector<Engine::Ref<IOfferBuilder>>>>;
+    TierSets BuildTierSets() const;
+    void LoadOfferTemplates(const TierSets& sets);
+    void CreateOfferTemplate(const Engine::Ref<IOfferBuilder>& builder);
+    void OnOfferTriggered(Engine::Ref<StoreOfferTemplate> offerTemplate);
+    void LoadManagedInAppIds();
+    void GenerateOffersList();
+    Engine::Task<> ShowWhenInMenu(Engine::Ref<StoreOffer> offer, Engine::CancellationToken token);
+    Engine::Task<> BuyForGold(Engine::Ref<StoreOffer> offer, int store, bool freeClaim,
+                              std::optional<std::string> titleId, std::optional<std::string> descriptionId);
+    Engine::Task<> CompleteStorePurchase(Engine::Ref<IOfferBuilder> builder, std::string productId,
+                                         Engine::Ref<Tarnwick::Core::PurchaseSucceededEvent> purchase);
+    Engine::Ref<IOfferBuilder> OwnerOf(const std::string& baseId, bool isRestore, std::string& productId) const;
+    void RecordPurchase(const std::string& offerId, const BuyOfferAction& action);
+    int64_t now() const;
+    PlayerOffersData::Window WindowOf(const IOfferBuilder& builder) const;
+
+    Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
+    Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_Configurations;
+    Engine::Ref<KelvoIAPManager> m_IapManager;
+    Engine::Ref<PlayerManager> m_PlayerManager;
+    Engine::Ref<Wallet> m_Wallet;
+    Engine::Ref<GameRewardParsing> m_RewardParsing;
+    Engine::Ref<PlayerOffersData> m_PlayerOfferData;
+    std::vector<Engine::Ref<OfferDataRaw>> m_OffersData;
+    std::vector<Engine::Ref<StoreOffer>> m_StoreOffers;
+    std::vector<Engine::Ref<Offer>> m_Offers;
+    Engine::Ref<OffersFactory> m_Factory;
     std::vector<Engine::Ref<StoreOfferTemplate>> m_OfferTemplates;
+    std::vector<Engine::Ref<IOfferBuilder>> m_OfferBuilders;
+    std::vector<Tarnwick::Core::IAPModuleSettingsID> m_ManagedProductIds;
+    bool m_AreProductIdsReady = false;
+    bool m_IsInMenu = false;
+    /// The offer and variant a store purchase of this run was started for, by the product's base id.
+    std::map<std::string, std::pair<std::string, std::string>> m_StartedPurchases;
+    std::optional<Engine::CancellationSource> m_WaitingForMenuCancellation;
+    StoreOffer::Clock m_Clock;
 };
 
-}  // namespace Offers
-}  // namespace Kelvo
+}  // namespace Kelvo::Offers

@@ -118,9 +118,8 @@ Engine::Task<> GoldStore::CompletePurchase(Engine::Ref<GoldStoreItem> pack,
 }
 
 void GoldStore::ClaimRewards(const BuyGoldAction& action) {
-    // The wallet shows the gold at once, as the server holds it; the purchase screens present the same rewards from
-    // the published action, already claimed.
-    // TODO(shop): the purchase screens present the rewards of the published action.
+    // The wallet shows the gold at once, as the server holds it, also when no menu is up to thank for it; the
+    // thank-you dialog presents the same rewards from the published action and grants only what is still pending.
     if (!action.rewards()) return;
     for (const auto& reward : *action.rewards())
         if (reward && !reward->claimed()) reward->ClaimRewardLocally();

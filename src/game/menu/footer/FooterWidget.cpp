@@ -21,6 +21,7 @@
 #include "game/menu/badges/HeroesGuiNotification.h"
 #include "game/menu/badges/LaterGuiNotifications.h"
 #include "game/menu/footer/FooterButton.h"
+#include "game/menu/shop/ShopScreen.h"
 #include "game/menu/tasks/DailyTaskGuiNotification.h"
 #include "game/start/login/RelogEvent.h"
 #include "game/start/server/developer/DebugActions.h"
@@ -210,7 +211,10 @@ void FooterWidget::Press(int index) {
         Engine::Log::Info("{} is not available yet", screenClasses()[static_cast<size_t>(index)]);
         return ShowNotAvailableYet(m_ConfirmDialog.get(), localization.get());
     }
-    m_GuiModule->ShowScreen(screen);
+    if (const auto shop = screen.As<ShopScreen>())
+        shop->ShowScreen(ShopAccessFrom::Footer, true);
+    else
+        m_GuiModule->ShowScreen(screen);
     m_SelectedButton = index;
     HighlightAll(true);
 }

@@ -16,6 +16,7 @@
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/header/HeaderWalletCurrencies.h"
 #include "game/menu/rewards/UseSpecialDialog.h"
+#include "game/menu/shop/ShopScreen.h"
 #include "game/model/rewards/GameRewardParsing.h"
 #include "game/model/rewards/RewardSetRolls.h"
 
@@ -96,16 +97,27 @@ void HeaderSpecialCurrencyGui::OnClick() {
 }
 
 void HeaderShopCurrencyGui::Construct(Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
-                                      Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+                                      Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                                      Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                      Engine::Optional<Engine::Ref<DialogCache>> dialogCache) {
     m_ConfirmDialog = std::move(confirmDialog.value);
     m_Localization = std::move(localization.value);
+    m_DialogCache = std::move(dialogCache.value);
+    if (menu.value) m_ShopScreen = menu.value->Reference<ShopScreen>();
 }
 
 void HeaderShopCurrencyGui::OnClick() {
-    // TODO(shop): hide the unimportant dialogs and open the shop from the header, on its exchange tab for gold and
-    // its gold tab for the exchange currency.
-    Engine::Log::Info("The shop is not available yet");
-    ShowNotAvailableYet(m_ConfirmDialog.get(), m_Localization.get());
+    const auto shop = m_ShopScreen ? m_ShopScreen->Value() : Engine::Ref<ShopScreen>();
+    if (!shop) {
+        Engine::Log::Info("The shop is not available yet");
+        return ShowNotAvailableYet(m_ConfirmDialog.get(), m_Localization.get());
+    }
+    if (m_DialogCache) m_DialogCache->HideAllUnImportantDialogues();
+    // Gold is bought in the gold tab; the soft currency is won at the exchange.
+    if (currency() == CurrencyType::Hard)
+        shop->ShowGoldShop(ShopAccessFrom::Header);
+    else
+        shop->ShowExchangeShop(ShopAccessFrom::Header);
 }
 
 }  // namespace Kelvo

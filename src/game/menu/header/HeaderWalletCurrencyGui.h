@@ -23,6 +23,7 @@ class GUIReference;
 namespace Kelvo {
 
 class DialogCache;
+class ShopScreen;
 class GameRewardParsing;
 class UseSpecialDialog;
 
@@ -93,7 +94,9 @@ public:
         type.Name("Kelvo::HeaderShopCurrencyGui").Base<HeaderWalletCurrencyGui>();
     }
     void Construct(Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
-                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<DialogCache>> dialogCache);
 
 protected:
     using HeaderWalletCurrencyGui::HeaderWalletCurrencyGui;
@@ -102,6 +105,8 @@ protected:
 private:
     Engine::Ref<ConfirmDialog> m_ConfirmDialog;
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<Tarnwick::Core::GUIReference<ShopScreen>> m_ShopScreen;
 };
 
 }  // namespace Kelvo

@@ -10,6 +10,7 @@
 #include "game/modes/arena/ArenaMissionBase.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/tutorial/TutorialMission.h"
+#include "game/modes/versus/mission/PlayerVsPlayerMission.h"
 #include "game/modes/zones/daily-ops/DailyOpMission.h"
 
 namespace Kelvo {
@@ -42,7 +43,8 @@ void EndScreensGuiManager::Construct(Engine::Ref<Tarnwick::Core::GUIModule> guiM
 }
 
 std::string_view EndScreensGuiManager::GetScreenClass(const IMission* mission) {
-    // TODO(zones, arena, versus, titans): the dark and abyssal zone, holiday arena, versus and titan missions.
+    // TODO(zones, arena, titans): the dark and abyssal zone, holiday arena and titan missions.
+    if (dynamic_cast<const PlayerVsPlayerMission*>(mission)) return "Kelvo::MultiplayerEndScreen";
     if (dynamic_cast<const TutorialMission*>(mission)) return "Kelvo::TutorialEndScreen";
     if (dynamic_cast<const DailyOpMission*>(mission)) return "Kelvo::DailyOpsEndScreen";
     if (dynamic_cast<const ArenaMissionBase*>(mission)) return "Kelvo::ArenaEndScreen";

@@ -22,6 +22,7 @@
 #include "game/menu/shell/WaitingGui.h"
 #include "game/menu/shell/WaitingOverlay.h"
 #include "game/menu/shell/WaitingPointGui.h"
+#include "game/menu/shop/ShopScreen.h"
 #include "game/modes/offline/OfflineEvents.h"
 #include "game/start/data/PlayerDataEvents.h"
 #include "game/start/events/MissionEndEvents.h"
@@ -187,8 +188,7 @@ void Menu::OpenScreenForKey(const std::string& screenData) {
         else
             ShowScreenNamed(kRaidScreen);
     } else if (key == "freespin" || key == "aliengift" || key == "freegold" || key == "crates") {
-        // TODO(shop): open the shop on the tab of the key.
-        ShowScreenNamed(kShopScreen);
+        ShowShopFor(key);
     } else if (key == "holidayarena") {
         // TODO(arena): the holiday arena's state; none runs yet.
         Engine::Log::Info("OpenCorrectScreen Regular events are locked or Holiday Arena is not active ATM.");
@@ -252,6 +252,19 @@ void Menu::ShowScreenNamed(std::string_view className) {
     }
     Engine::Log::Info("Menu: the screen {} is not built yet; showing the game modes", className);
     ShowGameModesScreen();
+}
+
+void Menu::ShowShopFor(const std::string& key) {
+    const auto shop = FindScreen(kShopScreen).As<ShopScreen>();
+    if (!shop) return ShowScreenNamed(kShopScreen);
+    if (key == "freespin")
+        shop->ShowExchangeShop(ShopAccessFrom::Rest);
+    else if (key == "aliengift")
+        shop->ShowOffersShop(ShopAccessFrom::Rest);
+    else if (key == "freegold")
+        shop->ShowGoldShop(ShopAccessFrom::Rest);
+    else
+        shop->ShowCrateShop(ShopAccessFrom::Rest);
 }
 
 void Menu::ShowGameModesScreen() {

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/model/heroes/Hero.h"
 #include "game/modes/arena/ArenaManager.h"
+#include "game/modes/raids/RaidData.h"
+#include "game/modes/raids/RaidManager.h"
 #include "game/modes/zones/daily-ops/DailyOpsManager.h"
 
 namespace Kelvo {
@@ -19,10 +23,24 @@ KELVO_REGISTER(MultiplayerGameModeButton);
 // Each open mode's line under its title. Until a mode's own data exists, the line is the one its mode gives when
 // it has nothing on: no raid on offer, no stage, no arena running, no open category, no event, versus not loading.
 
-// TODO(raids): count the raids of the raid data that have not started; a finished raid shows "ID_FinishedRaidsX",
-// a running one its countdown "ID_RaidEndsInX" over a slider.
+// Finished raids come first, then the countdown of the next running one, else the raids not sent yet.
 std::string RaidsGameModeButton::UnlockedText() const {
-    return m_Localization ? m_Localization->LocalizeFormat("ID_RaidsAvailableX", {std::to_string(0)}) : std::string();
+    if (!m_Localization) return {};
+    int32_t finished = 0;
+    int32_t waiting = 0;
+    Engine::Ref<Raid> running;
+    const auto data = m_RaidManager ? m_RaidManager->data() : nullptr;
+    for (const auto& raid : data ? data->GetRaids() : std::vector<Engine::Ref<Raid>>()) {
+        if (raid->state() == Raid::State::Completed) ++finished;
+        if (raid->state() == Raid::State::NotStarted) ++waiting;
+        if (raid->state() == Raid::State::Running && !running) running = raid;
+    }
+    if (finished > 0) return m_Localization->LocalizeFormat("ID_FinishedRaidsX", {std::to_string(finished)});
+    if (running)
+        return m_Localization->LocalizeFormat("ID_RaidEndsInX",
+                                              {Tarnwick::Core::NumberFormatting::FormatTime(
+                                                  static_cast<int32_t>(running->remainingTime()), *m_Localization)});
+    return m_Localization->LocalizeFormat("ID_RaidsAvailableX", {std::to_string(waiting)});
 }
 
 // TODO(zones): the current stage ("ID_CurrentStageXY") or, with the dark zone completed, its renewals and the

@@ -11,6 +11,7 @@ namespace Kelvo {
 
 class ArenaManager;
 class DailyOpsManager;
+class RaidManager;
 
 template <class Self>
 class ModeButtonOf : public LockAbleGameModeButton {
@@ -53,7 +54,28 @@ protected:
         std::string UnlockedText() const override;                                    \
     }
 
-KELVO_MODE_BUTTON(RaidsGameModeButton, Raid, isRaidsLocked, raidLockMission, "Kelvo::RaidScreen", RaidGuiNotification);
+/// The raids' button, whose line counts the finished raids, or tells when the next one ends, or counts those on
+/// offer.
+class RaidsGameModeButton : public ModeButtonOf<RaidsGameModeButton> {
+public:
+    static void Describe(Engine::Type<RaidsGameModeButton>& type) {
+        type.Name("Kelvo::RaidsGameModeButton").Base<LockAbleGameModeButton>();
+    }
+    static constexpr GameModesGui::GameMode kMode = GameModesGui::GameMode::Raid;
+    static constexpr auto kLocked = &GameModesUnlockManager::isRaidsLocked;
+    static constexpr auto kLockMission = &GameModesUnlockManager::raidLockMission;
+    static constexpr std::string_view kScreen = "Kelvo::RaidScreen";
+    using Badge = RaidGuiNotification;
+    void Construct(Engine::Optional<Engine::Ref<RaidManager>> raidManager) {
+        m_RaidManager = std::move(raidManager.value);
+    }
+
+protected:
+    std::string UnlockedText() const override;
+
+private:
+    Engine::Ref<RaidManager> m_RaidManager;
+};
 KELVO_MODE_BUTTON(DarkZoneGameModeButton, DarkZone, isDarkZoneLocked, darkZoneLockMission, "Kelvo::DarkZoneScreen",
                   DarkZoneGuiNotification);
 

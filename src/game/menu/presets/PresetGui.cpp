@@ -17,6 +17,11 @@ std::string DayOfWeekGui::GetLocalizationName(const std::string& englishDay) {
     return preset->localizationId;
 }
 
+Engine::Ref<DataPresets::MultiplayerEnvironmentPreset> MultiplayerEnvironmentGui::GetDefinition(
+    MultiplayerEnvironment environment) {
+    return LoadPreset<DataPresets::MultiplayerEnvironmentPreset>(kFolder, environment);
+}
+
 Engine::Ref<DataPresets::NanobotPreset> NanobotGui::GetPreset(Nanobot nanobot) {
     return LoadPreset<DataPresets::NanobotPreset>(kFolder, nanobot);
 }

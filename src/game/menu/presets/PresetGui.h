@@ -27,6 +27,13 @@ public:
     static std::string GetLocalizationName(const std::string& englishDay);
 };
 
+/// The name and map picture of each versus map.
+class MultiplayerEnvironmentGui {
+public:
+    static constexpr const char* kFolder = "definitions/presets/MultiplayerEnvironments/";
+    static Engine::Ref<DataPresets::MultiplayerEnvironmentPreset> GetDefinition(MultiplayerEnvironment environment);
+};
+
 /// The nanobots' sprites, pictures and numbers.
 class NanobotGui {
 public:

@@ -18,6 +18,7 @@
 #include "game/menu/tutorial/overlays/TutorialLoadingOverlay.h"
 #include "game/mission/player/input/AimInputProcessor.h"
 #include "game/mission/player/input/PlayerInput.h"
+#include "game/modes/versus/gui/MultiplayerLoadingOverlay.h"
 
 namespace Kelvo {
 
@@ -47,6 +48,7 @@ void InGameMenu::Start() {
     m_LoadingOverlay = Reference<LoadingOverlay>();
     m_HeroShowcaseLoadingOverlay = Reference<HeroShowcaseLoadingOverlay>();
     m_TutorialLoadingOverlay = Reference<TutorialLoadingOverlay>();
+    m_MultiplayerLoadingOverlay = Reference<MultiplayerLoadingOverlay>();
     if (m_PauseManager) m_PauseManager->PauseChanged.Add(this, &InGameMenu::OnPauseChanged);
     if (m_GuiModule) {
         m_GuiModule->screenStateMachine.StateChanged.Add(this, &InGameMenu::OnScreenStateChanged);
@@ -96,6 +98,8 @@ void InGameMenu::HideLoadingOverlays() {
         KeepInputDisabled().Forget();
     }
     if (auto tutorial = m_TutorialLoadingOverlay->Value()) m_GuiModule->InstantHideOverlay(tutorial);
+    if (auto versus = m_MultiplayerLoadingOverlay->Value(); versus && versus->isOverlayShown())
+        m_GuiModule->HideOverlay(versus);
 }
 
 bool InGameMenu::isLoadingCoverActive() const {

@@ -21,6 +21,7 @@ class PauseScreen;
 class PlayerInput;
 class SeamlessLoadingOverlay;
 class TutorialLoadingOverlay;
+class MultiplayerLoadingOverlay;
 class VirtualButtonInGame;
 
 /// The window menu of the game scene: it shows the HUD when the mission starts and whenever a pause ends, and the
@@ -70,6 +71,7 @@ private:
     Engine::Ref<Tarnwick::Core::GUIReference<LoadingOverlay>> m_LoadingOverlay;
     Engine::Ref<Tarnwick::Core::GUIReference<HeroShowcaseLoadingOverlay>> m_HeroShowcaseLoadingOverlay;
     Engine::Ref<Tarnwick::Core::GUIReference<TutorialLoadingOverlay>> m_TutorialLoadingOverlay;
+    Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerLoadingOverlay>> m_MultiplayerLoadingOverlay;
     Engine::DisposableBag m_Disposables;
     bool m_WantsPauseScreen = false;
     bool m_ShowPending = false;

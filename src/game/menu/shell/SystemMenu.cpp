@@ -33,6 +33,8 @@
 #include "game/modes/missions/IMission.h"
 #include "game/modes/offline/OfflineEvents.h"
 #include "game/modes/offline/OfflineManager.h"
+#include "game/modes/versus/gui/MultiplayerLoadingOverlay.h"
+#include "game/modes/versus/mission/PlayerVsPlayerMission.h"
 #include "game/start/consent/ConsentPromptEvents.h"
 #include "game/start/data/GetKelvoDataServerAction.h"
 #include "game/start/data/PlayerDataEvents.h"
@@ -63,8 +65,10 @@ void SystemMenu::Construct(
     Engine::Optional<Engine::Ref<LoadingProgressManager>> loadingProgressManager,
     Engine::Optional<Engine::Ref<TutorialLoadingOverlay>> tutorialLoadingOverlay,
     Engine::Optional<Engine::Ref<OfflineManager>> offlineManager,
-    Engine::Optional<Engine::Ref<DownloadingOverlay>> downloadingOverlay) {
+    Engine::Optional<Engine::Ref<DownloadingOverlay>> downloadingOverlay,
+    Engine::Optional<Engine::Ref<MultiplayerLoadingOverlay>> multiplayerLoadingOverlay) {
     m_DownloadingOverlay = std::move(downloadingOverlay.value);
+    m_MultiplayerLoadingOverlay = std::move(multiplayerLoadingOverlay.value);
     m_OfflineManager = std::move(offlineManager.value);
     m_TutorialLoadingOverlay = std::move(tutorialLoadingOverlay.value);
     m_Localization = std::move(localization);
@@ -308,7 +312,10 @@ void SystemMenu::OnMissionLoadingStarted(const Engine::Ref<MissionLoadingStarted
         ShowLoading("ID_Loading");
         return;
     }
-    // TODO(versus): a versus mission loads behind its own overlay.
+    // A versus match loads behind the search overlay that found it.
+    if (mission.As<PlayerVsPlayerMission>() && m_MultiplayerLoadingOverlay &&
+        m_MultiplayerLoadingOverlay->isOverlayShown())
+        return;
     m_HeroShowcaseLoadingOverlay->ShowOverlay(mission->leader(), mission->wingMan1(), mission->wingMan2());
     MakeSureErrorsAreOnTop();
 }
@@ -329,6 +336,7 @@ void SystemMenu::OnMissionLoadingFailed(const Engine::Ref<MissionLoadingFailedEv
     m_GuiModule->HideOverlay(m_HeroShowcaseLoadingOverlay);
     // The first mission's scenes may fail to load as well as any other's.
     if (m_TutorialLoadingOverlay) m_GuiModule->HideOverlay(m_TutorialLoadingOverlay);
+    if (m_MultiplayerLoadingOverlay) m_GuiModule->HideOverlay(m_MultiplayerLoadingOverlay);
 }
 
 void SystemMenu::OnPlayerDataRefresh(const Engine::Ref<PlayerDataRefresh>& event) {
@@ -380,8 +388,9 @@ void SystemMenu::OnDebugAction(const Engine::Ref<IDebugAction>& action) {
 }
 
 void SystemMenu::OnLoadingProgressUpdated(float progress) {
-    // TODO(versus): the versus loading overlay takes the progress too once it is built.
     if (m_LoadingOverlay->isOverlayShown()) m_LoadingOverlay->UpdateProgress(progress);
+    if (m_MultiplayerLoadingOverlay && m_MultiplayerLoadingOverlay->isOverlayShown())
+        m_MultiplayerLoadingOverlay->UpdateProgress(progress);
     if (m_TutorialLoadingOverlay && m_TutorialLoadingOverlay->isOverlayShown())
         m_TutorialLoadingOverlay->UpdateProgress(progress);
     if (m_HeroShowcaseLoadingOverlay->isOverlayShown()) m_HeroShowcaseLoadingOverlay->UpdateProgress(progress);

@@ -40,6 +40,7 @@ class IInApplicationPurchaseAction;
 class LoadingProgressManager;
 class LoadingOverlay;
 class TutorialLoadingOverlay;
+class MultiplayerLoadingOverlay;
 class MaintenanceOverlay;
 class MissionLoadingStartedEvent;
 class MissionLoadingFailedEvent;
@@ -83,7 +84,8 @@ public:
                    Engine::Optional<Engine::Ref<LoadingProgressManager>> loadingProgressManager = {},
                    Engine::Optional<Engine::Ref<TutorialLoadingOverlay>> tutorialLoadingOverlay = {},
                    Engine::Optional<Engine::Ref<OfflineManager>> offlineManager = {},
-                   Engine::Optional<Engine::Ref<DownloadingOverlay>> downloadingOverlay = {});
+                   Engine::Optional<Engine::Ref<DownloadingOverlay>> downloadingOverlay = {},
+                   Engine::Optional<Engine::Ref<MultiplayerLoadingOverlay>> multiplayerLoadingOverlay = {});
 
     /// The link of a maintenance reply's details, or the empty text.
     static std::string MaintenanceUrl(const Tarnwick::Core::ServerError& error);
@@ -148,6 +150,7 @@ private:
     Engine::Ref<LoadingOverlay> m_LoadingOverlay;
     Engine::Ref<HeroShowcaseLoadingOverlay> m_HeroShowcaseLoadingOverlay;
     Engine::Ref<TutorialLoadingOverlay> m_TutorialLoadingOverlay;
+    Engine::Ref<MultiplayerLoadingOverlay> m_MultiplayerLoadingOverlay;
     Engine::Ref<WaitingOverlay> m_WaitingOverlay;
     Engine::Ref<NewVersionAvailableOverlay> m_NewVersionAvailableOverlay;
     Engine::Ref<TimeoutOverlay> m_TimeoutOverlay;

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Event.h"
+
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
 #include "engine/tasks/Task.h"
@@ -9,6 +11,9 @@
 #include "game/model/data/competition/PlayerVsPlayerData.h"
 #include "game/start/data/IKelvoDataManager.h"
 
+namespace Engine {
+class Container;
+}
 namespace Tarnwick::Core {
 class ConfigurationsModule;
 class ServerModule;
@@ -20,6 +25,10 @@ class GameRewardParsing;
 class Hero;
 class HeroManager;
 class HeroUnlockedEvent;
+class GameReward;
+class MissionEndedEvent;
+class PlayerVsPlayerMission;
+class PlayerVsPlayerMissionsConfigRow;
 class PlayerManager;
 class PlayerVsPlayerBracketsConfigRow;
 class VipManager;
@@ -27,15 +36,27 @@ class VipManager;
 
 namespace Kelvo::PVP {
 
+class INetworkedPlayer;
+class PlayerVsPlayerRoomManager;
+
 /// The versus service: it owns the versus data, feeds it from every player-data reply, reloads the versus day
 /// once it has ended, and holds the rules the versus screens and matches share.
-// TODO(versus): the opponent search, the match's start and end and the versus missions.
+// TODO(versus): the search for a person through the lobby and the relay; today every search ends with a bot.
 class PlayerVsPlayerManager : public Tarnwick::Core::GameManager, public IKelvoDataManager {
 public:
     static void Describe(Engine::Type<PlayerVsPlayerManager>& type) {
         type.Name("Kelvo::PVP::PlayerVsPlayerManager").Base<Tarnwick::Core::GameManager>();
     }
-    void Construct(Engine::Ref<PlayerManager> playerManager,
+    /// How the last match ended, for its end screen.
+    struct MissionResults {
+        bool win = false;
+        Engine::Ref<INetworkedPlayer> myself;
+        Engine::Ref<INetworkedPlayer> opponent;
+        /// The match's time, a started second counting in full.
+        int32_t totalSeconds = 0;
+    };
+
+    void Construct(Engine::Ref<Engine::Container> container, Engine::Ref<PlayerManager> playerManager,
                    Engine::Ref<Tarnwick::Core::ConfigurationsModule> configurations,
                    Engine::Ref<HeroManager> heroManager, Engine::Ref<GameRewardParsing> rewardParsing,
                    Engine::Ref<VipManager> vipManager, Engine::Ref<Tarnwick::Core::ServerModule> serverModule);
@@ -57,17 +78,60 @@ public:
     /// True while the versus day is being reloaded in the background.
     bool isMultiplayerDataLoading() const;
 
+    /// The heroes of the last match, when every one of them can still play; none otherwise.
+    std::vector<Engine::Ref<Hero>> GetPreviousHeroes() const;
+    /// A hero may join a versus team: unlocked, with a dog tag left.
+    static bool CanPlay(const Hero& hero);
+    /// Starts looking for an opponent for the selected team; a bot takes the seat once the search has lasted its
+    /// time.
+    void SearchForOpponent(bool restart);
+    /// Ends the search, or the start of a match that the server has not taken yet.
+    void QuitSearching();
+    /// Seconds the search lasts before a bot is assigned.
+    float botSearchTime() const;
+    /// The versus mission of the day's map, or none without its row.
+    Engine::Ref<PlayerVsPlayerMissionsConfigRow> missionRow() const;
+    /// The day's match for the selected team against the room's opponent; none without the day's row.
+    Engine::Ref<PlayerVsPlayerMission> CreateMission() const;
+    const Engine::Ref<PlayerVsPlayerRoomManager>& roomManager() const { return m_RoomManager; }
+    const MissionResults& lastMissionResults() const { return m_LastResults; }
+    /// The tokens the last match paid, as the server granted them; none before its reply.
+    const Engine::Ref<GameReward>& endMissionTokens() const { return m_EndTokens; }
+    bool lastMatchWasRanked() const { return m_LastRanked; }
+    /// Hands the last match's rewards to the wallet, once per match.
+    void ClaimRewardsLocal();
+
+    /// Raised when a search ends without a match: closed, refused by the server, or its map not had.
+    Engine::Event<> Quited;
+
 private:
     /// Takes the new versus day once the last one has ended.
     Engine::Task<> GetNewMultiplayerDay();
     void OnHeroUnlocked(const Engine::Ref<HeroUnlockedEvent>& unlocked);
+    Engine::Task<> AssignBotAfter(int32_t search, float seconds);
+    Engine::Task<> LoadMission(int32_t search);
+    bool IsCurrent(int32_t search) const;
+    void Quit();
+    void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
+    Engine::Task<> SendMatchEnd(Engine::Ref<PlayerVsPlayerMission> mission, bool won, bool forfeit);
 
+    Engine::Ref<Engine::Container> m_Container;
+    Engine::Ref<PlayerVsPlayerRoomManager> m_RoomManager;
     Engine::Ref<PlayerManager> m_PlayerManager;
     Engine::Ref<Tarnwick::Core::ConfigurationsModule> m_ConfigurationsModule;
     Engine::Ref<Tarnwick::Core::ServerModule> m_ServerModule;
     Engine::Ref<PlayerVsPlayerData> m_Data;
     Engine::Ref<BackgroundDataUpdater> m_BackgroundUpdater;
+    Engine::Ref<GameRewardParsing> m_RewardParsing;
     std::vector<Engine::Ref<Hero>> m_SelectedHeroes;
+    std::vector<Engine::Ref<Hero>> m_PreviousHeroes;
+    MissionResults m_LastResults;
+    Engine::Ref<GameReward> m_EndTokens;
+    std::vector<Engine::Ref<GameReward>> m_UnclaimedRewards;
+    // Each search has its number; a flow of an earlier search finds it changed and goes no further.
+    int32_t m_Search = 0;
+    bool m_Starting = false;
+    bool m_LastRanked = false;
 };
 
 }  // namespace Kelvo::PVP

@@ -1,7 +1,12 @@
 #include "game/social/chat/Chat.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "engine/tasks/TaskCanceled.h"
+#include "engine/tasks/Wait.h"
 #include "framework/server/accounts/PlayerLogin.h"
+#include "framework/server/socket/WebSocketEvents.h"
 #include "framework/server/socket/WebSocketModule.h"
 #include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/data/core/PlayerData.h"
@@ -31,8 +36,11 @@ Engine::Task<> Chat::InitAsync() {
     m_Socket->chatParser = Engine::New<Tarnwick::Core::ChatParser<Message>>(
         Engine::Ref<Tarnwick::Core::EventAggregator>(&eventAggregator()));
     disposables().Add(eventAggregator().Subscribe<MenuEntered>(this, &Chat::OnMenuEntered));
-    disposables().Add(
-        eventAggregator().Subscribe<MenuLeft>(this, [this](const Engine::Ref<MenuLeft>&) { m_InMenus = false; }));
+    disposables().Add(eventAggregator().Subscribe<MenuLeft>(this, [this](const Engine::Ref<MenuLeft>&) {
+        m_InMenus = false;
+        StopRejoining();
+    }));
+    disposables().Add(eventAggregator().Subscribe<Tarnwick::Core::WebsocketClosedEvent>(this, &Chat::OnClosed));
     disposables().Add(eventAggregator().Subscribe<ChatMessageReceivedEvent<Message>>(this, &Chat::OnMessage));
     disposables().Add(eventAggregator().Subscribe<ChatHistoryReceivedEvent<Message>>(this, &Chat::OnHistory));
     co_await m_Alliances->waitForInit();
@@ -40,6 +48,7 @@ Engine::Task<> Chat::InitAsync() {
 }
 
 void Chat::Dispose() {
+    StopRejoining();
     if (m_Alliances && m_Alliances->data()) m_Alliances->data()->JoinedAlliance.RemoveAll(this);
     GameManager::Dispose();
 }
@@ -63,7 +72,7 @@ Engine::Task<> Chat::JoinAllianceChannel() {
     const std::string channel = data && data->alliance() ? data->alliance()->id() : std::string();
     if (channel == m_Joined && (channel.empty() || m_Socket->isConnected())) co_return;
     m_Joining = true;
-    // TODO(alliances): the reconnect with back-off after a lost link, and the pause that closes the socket.
+    // TODO(alliances): the pause that closes the socket.
     if (!m_Joined.empty() && m_Socket->isConnected()) co_await m_Socket->LeaveChannelAsync(m_Joined);
     m_Joined.clear();
     const auto login = m_Players->playerLoginInfo();
@@ -73,7 +82,37 @@ Engine::Task<> Chat::JoinAllianceChannel() {
         const std::string newest = heard.empty() ? "0" : std::to_string(heard.back()->timestamp);
         if (co_await m_Socket->JoinChannelAsync(channel, newest)) m_Joined = channel;
     }
+    if (!m_Joined.empty()) m_Backoff = kFirstBackoff;
     m_Joining = false;
+}
+
+void Chat::OnClosed(const Engine::Ref<Tarnwick::Core::WebsocketClosedEvent>&) {
+    m_Joined.clear();
+    if (!m_InMenus || m_Rejoin) return;
+    m_Rejoin.emplace();
+    RejoinAfter(m_Backoff, m_Rejoin->Token()).Forget();
+    m_Backoff = std::min(m_Backoff * 2, kLongestBackoff);
+}
+
+Engine::Task<> Chat::RejoinAfter(double seconds, Engine::CancellationToken token) {
+    try {
+        co_await Engine::Wait::RealSeconds(seconds, token);
+    } catch (const Engine::TaskCanceled&) {
+        co_return;
+    }
+    // The wait ended by itself: its source is still this run's.
+    m_Rejoin.reset();
+    if (m_InMenus) co_await JoinAllianceChannel();
+}
+
+void Chat::StopRejoining() {
+    if (!m_Rejoin) return;
+    m_Rejoin->Cancel();
+    m_Rejoin.reset();
+}
+
+bool Chat::IsOwnMessage(const Message& message) const {
+    return message.author && m_Players && m_Players->data() && *message.author == m_Players->data()->raw().playerId;
 }
 
 void Chat::SendChatMessage(const std::string& channel, const std::string& text) {
@@ -97,7 +136,7 @@ void Chat::OnHistory(const Engine::Ref<ChatHistoryReceivedEvent<Message>>& event
 void Chat::Add(const std::string& channel, Engine::Ref<Message> message) {
     // Lines come in the server's order, each stamped newer than the one before; anything older is heard already.
     auto& lines = m_Messages[channel];
-    if (!lines.empty() && message->timestamp <= lines.back()->timestamp) return;
+    if (!message->IsImplementedType() || (!lines.empty() && message->timestamp <= lines.back()->timestamp)) return;
     lines.push_back(std::move(message));
 }
 

@@ -7,6 +7,7 @@
 #include "game/model/records/competition/PlayerVsPlayerDefinitionDataRaw.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/records/core/InboxDataRaw.h"
+#include "game/model/records/store/OfferDataRaw.h"
 #include "game/model/records/store/SaleDataRaw.h"
 
 namespace Kelvo {
@@ -22,7 +23,8 @@ void GetKelvoDataResult::Describe(Engine::Type<GetKelvoDataResult>& type) {
         .Field("alliance", &GetKelvoDataResult::alliance)
         .Field("versusDefinition", &GetKelvoDataResult::versusDefinition)
         .Field("sales", &GetKelvoDataResult::sales)
-        .Field("inbox", &GetKelvoDataResult::inbox);
+        .Field("inbox", &GetKelvoDataResult::inbox)
+        .Field("offers", &GetKelvoDataResult::offers);
 }
 
 }  // namespace Kelvo

@@ -24,6 +24,9 @@ class HolidayArenaDefinitionDataRaw;
 namespace PVP {
 class PlayerVsPlayerDefinitionDataRaw;
 }
+namespace Offers {
+class OfferDataRaw;
+}
 namespace Sales {
 class SaleDataRaw;
 }
@@ -46,8 +49,9 @@ public:
     /// The sales the server defines now; none when the reply carries no list, which leaves the sales as they were.
     std::optional<std::vector<Engine::Ref<Sales::SaleDataRaw>>> sales;
     Engine::Ref<InboxDataRaw> inbox;
-    // TODO(offers, events): the reply's "offers" and "eventCycles"; a mission-end reply then passes its offers, sales
-    // and alliance on too.
+    /// The server's offers for the player; none when the reply carries no list, which leaves them as they were.
+    std::optional<std::vector<Engine::Ref<Offers::OfferDataRaw>>> offers;
+    // TODO(events): the reply's "eventCycles"; a mission-end reply then passes its offers, sales and alliance on too.
 };
 
 }  // namespace Kelvo

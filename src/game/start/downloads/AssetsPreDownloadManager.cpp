@@ -143,7 +143,7 @@ void AssetsPreDownloadManager::CheckAssetsToDownload() {
     TryAdd(m_OperationPacksManager ? m_OperationPacksManager->GetDependencies() : Keys{});
     if (m_OffersManager)
         for (const auto& offer : m_OffersManager->offerTemplates())
-            if (offer && !offer->bigImage.empty()) TryAdd({offer->bigImage});
+            if (offer && !offer->bigImage().empty()) TryAdd({offer->bigImage()});
     TryAdd(CheckCampaignMissionsToDownload());
     // Without the unlock rules the modes count as locked.
     if (m_GameModesUnlockManager && !m_GameModesUnlockManager->isDailyOpsLocked()) TryAdd(DailyOpsDependencies());

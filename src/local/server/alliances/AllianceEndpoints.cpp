@@ -300,7 +300,8 @@ int GetJoinRequests(EndpointCall& call) {
         call, AllianceRank::Deputy, [&](AllianceRoster& roster, const AllianceMember&, const std::string& id) {
             const int64_t lifetime = int64_t{86400} * AllianceMembership::Constant(call, Ids::joinRequestExpireDays, 7);
             Engine::Json requests = Engine::Json::Array();
-            for (Engine::Json& request : roster.Requests(id, call.now, lifetime)) requests.Add(std::move(request));
+            for (Engine::Json& request : roster.Requests(id, call.now, lifetime))
+                requests.Add(AllianceMembership::RequestDetail(call, std::move(request)));
             call.reply["allianceJoinRequests"] = std::move(requests);
             return ResultCode::Success;
         });

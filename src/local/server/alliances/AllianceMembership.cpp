@@ -98,6 +98,21 @@ Engine::Json AllianceMembership::MemberDetail(EndpointCall& call, const Alliance
     return detail;
 }
 
+Engine::Json AllianceMembership::RequestDetail(EndpointCall& call, Engine::Json request) {
+    const Engine::Json detail =
+        MemberDetail(call, AllianceMember{request.Find("playerId")->AsString(), AllianceRank::Member, 0, {}});
+    const Engine::Json& record = *detail.Find("alliancePlayerData");
+    const auto copy = [&](const char* from, const char* to) {
+        if (const Engine::Json* value = record.Find(from)) request[to] = *value;
+    };
+    copy("playerName", "playerName");
+    copy("playerLevel", "playerLevel");
+    copy("playerVIPLevel", "vipLevel");
+    copy("iconHeroId", "heroId");
+    request["heroPower"] = *detail.Find("totalPower");
+    return request;
+}
+
 int AllianceMembership::Constant(EndpointCall& call, AllianceConstantsConfig::Ids id, int fallback) {
     const auto row = ServerTables(call.database).Row<AllianceConstantsConfig>(id);
     return row ? row->intValue() : fallback;

@@ -31,6 +31,8 @@ public:
     static Engine::Json PlayerRecord(EndpointCall& call);
     /// A member as "getallianceandmembers" lists it: "playerId", "alliancePlayerData", "totalPower".
     static Engine::Json MemberDetail(EndpointCall& call, const AllianceMember& member);
+    /// A join request with its applicant as the officers see it: name, level, VIP level, portrait and power.
+    static Engine::Json RequestDetail(EndpointCall& call, Engine::Json request);
     /// The player's alliance as "getplayerdata" sends it at the top level; null without one.
     static Engine::Json CurrentAlliance(EndpointCall& call);
     static std::string PlayerName(EndpointCall& call, const std::string& playerId);

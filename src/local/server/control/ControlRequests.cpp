@@ -16,6 +16,7 @@
 #include "local/server/GameServer.h"
 #include "local/server/inbox/ServerInbox.h"
 #include "local/server/missions/OperatorWins.h"
+#include "local/server/offers/ServerOffers.h"
 #include "local/server/players/PlayerClock.h"
 #include "local/server/players/PlayerSections.h"
 #include "local/server/sales/ServerSales.h"
@@ -303,6 +304,21 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
              if (hours < 1 || hours > 24 * 365) throw ControlError("a sale runs 1 hour to a year");
              server.Operate([&](GameDatabase& database) {
                  ServerSales::Start(database, server.now(), id, bonus, value, hours * 3600);
+             });
+             return Engine::Json::Object();
+         }},
+        {"offer",
+         [](GameServer& server, const ControlForm& form) {
+             // An operator's offer for one player, running from now for some hours; the player finds it at the
+             // next player-data load.
+             const std::string player = PlayerOf(server, form);
+             const std::string id = form.Text("id");
+             const std::string row = form.Text("row");
+             const int64_t hours = form.Number("hours", 24);
+             if (id.empty() || id.size() > 64 || row.empty()) throw ControlError("an offer is named by its id and row");
+             if (hours < 1 || hours > 24 * 365) throw ControlError("an offer runs 1 hour to a year");
+             server.Operate([&](GameDatabase& database) {
+                 ServerOffers::Deal(database, player, id, row, server.now(), server.now() + hours * 3600);
              });
              return Engine::Json::Object();
          }},

@@ -1,7 +1,7 @@
 #include "game/model/records/progression/RaidDataRaw.h"
 #include "local/server/players/PlayerSections.h"
 
-// Raids: none on offer before the feature deals them.
+// Raids: none on offer at first; the day's turn deals them (raids/RaidBook).
 namespace Kelvo::Local {
 
 namespace {

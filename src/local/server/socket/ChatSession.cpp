@@ -32,7 +32,17 @@ std::string ChatSession::ChannelOf(const std::string& destination, const std::st
 
 void ChatSession::Receive(const std::string& text) {
     const auto frame = StompMessageSerializer::Deserialize(text);
-    const std::string& command = frame->Command();
+    m_Receipt = (*frame)["receipt"];
+    m_Refused = false;
+    Handle(*frame);
+    if (m_Receipt.empty() || m_Refused) return;
+    StompMessage receipt("RECEIPT");
+    receipt.Set("receipt-id", m_Receipt);
+    m_Peer->Send(StompMessageSerializer::Serialize(receipt));
+}
+
+void ChatSession::Handle(const StompMessage& frame) {
+    const std::string& command = frame.Command();
     if (command.empty()) return;  // a heart-beat
     if (command == "CONNECT" || command == "STOMP") {
         StompMessage connected("CONNECTED");
@@ -40,9 +50,9 @@ void ChatSession::Receive(const std::string& text) {
         connected.Set("heart-beat", "0,0");
         return m_Peer->Send(StompMessageSerializer::Serialize(connected));
     }
-    if (command == "SUBSCRIBE") return Subscribe((*frame)["id"], (*frame)["destination"], (*frame)["lastMessageId"]);
-    if (command == "UNSUBSCRIBE") return m_Hub.StopListening(m_Peer, (*frame)["id"]);
-    if (command == "SEND") return SendMessage((*frame)["destination"], frame->Body());
+    if (command == "SUBSCRIBE") return Subscribe(frame["id"], frame["destination"], frame["lastMessageId"]);
+    if (command == "UNSUBSCRIBE") return m_Hub.StopListening(m_Peer, frame["id"]);
+    if (command == "SEND") return SendMessage(frame["destination"], frame.Body());
     if (command == "DISCONNECT") return m_Peer->Close();
     Refuse("unknown command " + command.substr(0, 32));
 }
@@ -73,8 +83,10 @@ void ChatSession::SendMessage(const std::string& destination, const std::string&
 }
 
 void ChatSession::Refuse(const std::string& why) {
+    m_Refused = true;
     StompMessage error("ERROR");
     error.Set("message", why);
+    if (!m_Receipt.empty()) error.Set("receipt-id", m_Receipt);
     m_Peer->Send(StompMessageSerializer::Serialize(error));
 }
 

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/server/socket/StompMessage.h"
 #include "local/server/socket/ChatHub.h"
 
 namespace Kelvo::Local {
@@ -12,13 +13,15 @@ class ChatSession {
 public:
     ChatSession(ChatHub& hub, std::string playerId, std::shared_ptr<ChatPeer> peer);
 
-    /// Handles one text message of the connection.
+    /// Handles one text message of the connection. A frame that asks for a receipt gets one once it is handled,
+    /// after whatever it made the server send; a refusal names that receipt instead.
     void Receive(const std::string& text);
 
     /// The longest channel name taken.
     static constexpr size_t kMaxChannelName = 64;
 
 private:
+    void Handle(const Tarnwick::Core::StompHelper::StompMessage& frame);
     void Subscribe(const std::string& id, const std::string& destination, const std::string& lastMessageId);
     void SendMessage(const std::string& destination, const std::string& body);
     void Refuse(const std::string& why);
@@ -28,6 +31,9 @@ private:
     ChatHub& m_Hub;
     std::string m_PlayerId;
     std::shared_ptr<ChatPeer> m_Peer;
+    /// The receipt the frame being handled asked for, and whether it was refused.
+    std::string m_Receipt;
+    bool m_Refused = false;
 };
 
 }  // namespace Kelvo::Local

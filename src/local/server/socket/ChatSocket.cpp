@@ -30,6 +30,9 @@ class BeastChatPeer : public ChatPeer, public std::enable_shared_from_this<Beast
 public:
     explicit BeastChatPeer(int descriptor) : m_Ws(tcp::socket(m_Io)) {
         beast::get_lowest_layer(m_Ws).assign(tcp::v4(), ::dup(descriptor));
+        // Chat frames are small and each is answered: none waits for the one before it to be acknowledged.
+        beast::error_code ignored;
+        beast::get_lowest_layer(m_Ws).set_option(tcp::no_delay(true), ignored);
     }
 
     bool Accept(const FormPost& upgrade) {

@@ -69,9 +69,10 @@ int CreateVersusGame(EndpointCall& call) {
     if (!IsTeam(heroIds)) return Refuse(call, "a team is one to three different heroes");
     const int32_t dogTags = VersusRules(call).Whole(VersusRules::Ids::DogTags);
     auto heroes = PlayerRecords::Load<HeroesDataRaw>(call, "heroes");
+    const std::set<std::string> owned = VersusRules(call).OwnedHeroes(*heroes);
     for (const std::string& id : heroIds) {
         const auto found = heroes->heroes.find(id);
-        if (found == heroes->heroes.end() || !found->second || !found->second->isUnlocked())
+        if (found == heroes->heroes.end() || !found->second || !owned.count(id))
             return Refuse(call, "the player lacks a hero of the team");
         if (found->second->usedDogTags >= dogTags) return Refuse(call, "a hero of the team has no dog tag left");
     }
@@ -102,8 +103,8 @@ int EndVersusGame(EndpointCall& call) {
     const VersusRules rules(call);
     auto record = PlayerRecords::Load<PVP::PlayerVsPlayerDataRaw>(call, "versusData");
     const auto heroes = PlayerRecords::Load<HeroesDataRaw>(call, "heroes");
-    const int32_t tokens =
-        rules.TakeFromPool(*record, rules.Tokens(won, match->power, VersusRules::BestTeamPower(*heroes)));
+    const int32_t tokens = rules.TakeFromPool(
+        *record, rules.Tokens(won, match->power, VersusRules::BestTeamPower(*heroes, rules.OwnedHeroes(*heroes))));
     if (MissionForms::Flag(call.Field("isRanked")))
         record->trophies = std::max(record->trophies + rules.Trophies(won, match->power), 0);
     if (MissionForms::Flag(call.Field("isBot"))) rules.MoveHandicap(*record, won);

@@ -6,9 +6,11 @@
 #include "game/model/records/competition/PlayerVsPlayerDataRaw.h"
 #include "game/model/records/progression/HeroesDataRaw.h"
 #include "game/model/rewards/VersusTokens.h"
+#include "game/model/tables/heroes/HeroesConfig.h"
 #include "game/model/tables/versus/PlayerVsPlayerBracketsConfig.h"
 #include "local/server/config/ServerTables.h"
 #include "local/server/economy/VipLevel.h"
+#include "local/server/missions/PlayerRecords.h"
 
 namespace Kelvo::Local {
 
@@ -26,10 +28,19 @@ int32_t VersusRules::TeamPower(const HeroesDataRaw& heroes, const std::vector<st
     return power;
 }
 
-int32_t VersusRules::BestTeamPower(const HeroesDataRaw& heroes) {
+std::set<std::string> VersusRules::OwnedHeroes(const HeroesDataRaw& heroes) const {
+    std::set<std::string> owned;
+    for (const auto& row : PlayerRecords::Rows<HeroesConfigRow>(m_Call, "HeroesConfig"))
+        if (row.unlocked() && heroes.heroes.count(row.heroId())) owned.insert(row.heroId());
+    for (const auto& [id, hero] : heroes.heroes)
+        if (hero && hero->isUnlocked()) owned.insert(id);
+    return owned;
+}
+
+int32_t VersusRules::BestTeamPower(const HeroesDataRaw& heroes, const std::set<std::string>& owned) {
     std::vector<int32_t> powers;
     for (const auto& [id, hero] : heroes.heroes)
-        if (hero && hero->isUnlocked()) powers.push_back(std::max(hero->power, 0));
+        if (hero && owned.count(id)) powers.push_back(std::max(hero->power, 0));
     std::sort(powers.begin(), powers.end(), std::greater<>());
     int32_t best = 0;
     for (size_t i = 0; i < powers.size() && i < 3; ++i) best += powers[i];

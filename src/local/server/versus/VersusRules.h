@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,10 @@ public:
 
     /// The summed stored power of the given heroes; a hero the player lacks counts 0.
     static int32_t TeamPower(const HeroesDataRaw& heroes, const std::vector<std::string>& heroIds);
-    /// The summed power of the player's three strongest unlocked heroes, the team the rewards are measured on.
-    static int32_t BestTeamPower(const HeroesDataRaw& heroes);
+    /// The heroes the player holds: unlocked in the record, or by the heroes' table from the start.
+    std::set<std::string> OwnedHeroes(const HeroesDataRaw& heroes) const;
+    /// The summed power of the three strongest of `owned`, the team the rewards are measured on.
+    static int32_t BestTeamPower(const HeroesDataRaw& heroes, const std::set<std::string>& owned);
 
     /// The versus tokens a match pays a team of `power` against the best team of `bestPower`, before the pool.
     int32_t Tokens(bool won, int32_t power, int32_t bestPower) const;

@@ -54,6 +54,7 @@
 #include "game/modes/campaign/records/RewardCardGui.h"
 #include "game/modes/campaign/team/HeroSlotRestrictionsGui.h"
 #include "game/modes/campaign/team/MissionHeroGUI.h"
+#include "game/modes/raids/RaidManager.h"
 #include "game/start/ads/AdvertisementManager.h"
 #include "game/start/data/GetKelvoDataResult.h"
 #include "game/start/events/HeroUpgradeEvents.h"

@@ -146,6 +146,12 @@ TEST_F(AllianceEndpointsTest, ApplicationsAreCountedADayAndExpire) {
             ->size();
     };
     EXPECT_EQ(requests(), 1u);
+    const Json listed = Post("getalliancejoinrequests", {{"token", leader.token}, {"allianceId", alliance}})
+                            .Find("allianceJoinRequests")
+                            ->items()[0];
+    EXPECT_EQ(listed.Find("playerId")->AsString(), applicant.id);
+    for (const char* key : {"playerName", "playerLevel", "vipLevel", "heroId", "heroPower"})
+        EXPECT_TRUE(listed.Find(key)) << "the officers see the applicant's " << key;
     server->AddSeconds(8 * 86400);
     EXPECT_EQ(requests(), 0u) << "expired after seven days";
     EXPECT_EQ(Code(Post("addplayertoalliance", {{"token", leader.token},

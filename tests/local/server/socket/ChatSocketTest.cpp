@@ -199,13 +199,13 @@ TEST_F(ChatSocketTest, ABadTokenIsRefusedAndAnotherPlayersTopicIsNeitherHeardNor
     EXPECT_EQ(local->PushCommand(bea.playerId, 1), 0);
     ASSERT_TRUE(Open(ann));
 
-    // Ann asks for Bea's topic as if it were a channel, and posts to it.
-    EXPECT_TRUE(Await(ann.socket->JoinChannelAsync(bea.playerId, "0")));
+    // Ann asks for Bea's topic as if it were a channel, and posts to it: the server refuses both.
+    EXPECT_FALSE(Await(ann.socket->JoinChannelAsync(bea.playerId, "0")));
     EXPECT_TRUE(Await(bea.socket->SubscribeAsync()));
     // A connection's frames are read in order: once the history of a later join is back, her subscription stands.
     EXPECT_TRUE(Await(bea.socket->JoinChannelAsync("global", "0")));
     ASSERT_TRUE(RunUntil([&] { return bea.histories.size() == 1; }));
-    EXPECT_TRUE(Await(ann.socket->SendChatMessageAsync(bea.playerId, Say("7"))));
+    EXPECT_FALSE(Await(ann.socket->SendChatMessageAsync(bea.playerId, Say("7"))));
     EXPECT_EQ(local->PushCommand(bea.playerId, 1), 1) << "only Bea's own connection listens on her topic";
     RunUntil([&] { return !bea.commands.empty(); });
     RunFrames(20);

@@ -23,7 +23,8 @@ namespace beast = boost::beast;
 using tcp = asio::ip::tcp;
 
 /// A push-channel peer on a loopback port that records the client's frames and, once the client has subscribed
-/// to its own topic, sends a script of frames back.
+/// to its own topic, sends a script of frames back. It answers each frame that asks for a receipt, and refuses
+/// those that name a "closed" destination; a channel's subscription gets an empty history before its receipt.
 class ScriptedPeer {
 public:
     explicit ScriptedPeer(std::vector<std::string> script) : m_Script(std::move(script)) {
@@ -72,10 +73,27 @@ private:
                 m_Frames.push_back(beast::buffers_to_string(message.data()));
                 if (m_Frames.size() == 2)
                     for (const std::string& frame : m_Script) ws.write(asio::buffer(frame));
+                Answer(ws, m_Frames.back());
             }
         } catch (const std::exception&) {
             // The client closed.
         }
+    }
+
+    static void Answer(beast::websocket::stream<tcp::socket>& ws, const std::string& frame) {
+        const size_t at = frame.find("\nreceipt:");
+        if (at == std::string::npos) return;
+        const std::string receipt = frame.substr(at + 9, frame.find('\n', at + 1) - at - 9);
+        const size_t live = frame.find("\ndestination:/topic/");
+        if (frame.find("closed") != std::string::npos) {
+            ws.write(asio::buffer("ERROR\nreceipt-id:" + receipt + "\nmessage:not a listener\n\n\0"s));
+            return;
+        }
+        if (live != std::string::npos && frame.find("lastMessageId") != std::string::npos) {
+            const std::string channel = frame.substr(live + 20, frame.find('\n', live + 1) - live - 20);
+            ws.write(asio::buffer("MESSAGE\ndestination:/user/topic/" + channel + "\n\n[]\0"s));
+        }
+        ws.write(asio::buffer("RECEIPT\nreceipt-id:" + receipt + "\n\n\0"s));
     }
 
     asio::io_context m_Io;
@@ -129,17 +147,27 @@ TEST_F(WebSocketModuleTest, ItSendsTheFramesInOrderAndRoutesWhatArrivesByDestina
     EXPECT_EQ((*live)[0]->message->timestamp, 3);
 
     auto joined = socket->JoinChannelAsync("global", "42");
-    ASSERT_TRUE(RunUntil([&] { return joined.IsDone() && peer.frames().size() == 4; }));
+    EXPECT_TRUE(Engine::WebSocket::AnyAwaiting()) << "the driver's clock stands still until the server answers";
+    ASSERT_TRUE(RunUntil([&] { return joined.IsDone(); }));
+    EXPECT_TRUE(joined.Result());
+    EXPECT_EQ(peer.frames().size(), 4u);
+    EXPECT_EQ(histories->size(), 2u) << "the history came before the receipt that ended the join";
+    EXPECT_FALSE(Engine::WebSocket::AnyAwaiting());
     auto said = New<CoreChatMessage>();
     said->data.emplace();
     auto sent = socket->SendChatMessageAsync("global", said);
     ASSERT_TRUE(RunUntil([&] { return sent.IsDone() && peer.frames().size() == 5; }));
+    EXPECT_TRUE(sent.Result());
+    auto refused = socket->JoinChannelAsync("closed", "0");
+    ASSERT_TRUE(RunUntil([&] { return refused.IsDone(); }));
+    EXPECT_FALSE(refused.Result()) << "a refused subscription is no join";
     const std::vector<std::string> expected{
         "CONNECT\ncontent-length:0\naccept-version:1.2\nhost:\n\n\0"s,
-        "SUBSCRIBE\ncontent-length:0\nid:sub-0\ndestination:/topic/Ab12\n\n\0"s,
-        "SUBSCRIBE\ncontent-length:0\nid:sub-user-global\ndestination:/user/topic/global\n\n\0"s,
-        "SUBSCRIBE\ncontent-length:0\nid:sub-global\ndestination:/topic/global\nlastMessageId:42\n\n\0"s,
-        "SEND\ncontent-length:24\ndestination:/msg/global\n\n{\"a\":null,\"d\":{},\"ts\":0}\0"s,
+        "SUBSCRIBE\ncontent-length:0\nid:sub-0\ndestination:/topic/Ab12\nreceipt:1\n\n\0"s,
+        "SUBSCRIBE\ncontent-length:0\nid:sub-user-global\ndestination:/user/topic/global\nreceipt:2\n\n\0"s,
+        "SUBSCRIBE\ncontent-length:0\nid:sub-global\ndestination:/topic/global\nlastMessageId:42\nreceipt:3\n\n\0"s,
+        "SEND\ncontent-length:24\ndestination:/msg/global\nreceipt:4\n\n{\"a\":null,\"d\":{},\"ts\":0}\0"s,
+        "SUBSCRIBE\ncontent-length:0\nid:sub-user-closed\ndestination:/user/topic/closed\nreceipt:5\n\n\0"s,
     };
     EXPECT_EQ(peer.frames(), expected);
     socket->OnQuit();

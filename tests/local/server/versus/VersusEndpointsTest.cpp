@@ -77,6 +77,24 @@ TEST_F(VersusEndpointsTest, AMatchSpendsADogTagOfEachHeroAndEndsOnce) {
     EXPECT_EQ(End(true).Find("id")->AsInt(), ResultCode::BadRequest) << "the match has ended";
 }
 
+// Nolan plays from the first start by the heroes' table, so his record carries no unlock of its own; Sable's table
+// locks her, and a record alike does not open her.
+TEST_F(VersusEndpointsTest, AHeroTheTableUnlocksFromTheStartMayPlay) {
+    GameDatabase database(file);
+    Json heroes = *PlayerSections::Read(database, playerId, "heroes");
+    const Json first = heroes["heroes"][kFirstHero];
+    for (const char* id : {"Nolan", "Sable"}) {
+        heroes["heroes"][id] = first;
+        heroes["heroes"][id]["unlck"] = 0;
+        heroes["heroes"][id]["unlocked"] = false;
+    }
+    PlayerSections::Write(database, playerId, "heroes", heroes);
+    EXPECT_EQ(Create(R"(["Sable","Kara","Vex"])"), ResultCode::BadRequest);
+    EXPECT_EQ(UsedDogTags("Kara"), 0) << "a refused team spends nothing";
+    ASSERT_EQ(Create(R"(["Nolan","Kara","Vex"])"), ResultCode::Success);
+    EXPECT_EQ(UsedDogTags("Nolan"), 1);
+}
+
 TEST_F(VersusEndpointsTest, DogTagsRunOutAndComeBackAtVersusMidnight) {
     for (int match = 0; match < 10; ++match) ASSERT_EQ(Create(R"(["Kara"])"), ResultCode::Success) << match;
     EXPECT_EQ(Create(R"(["Kara"])"), ResultCode::BadRequest) << "ten dog tags a day";

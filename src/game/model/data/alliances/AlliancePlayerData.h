@@ -18,6 +18,9 @@ class KelvoAllianceDataRaw;
 
 /// Alliance ranks; a rank test compares the numbers.
 enum class AllianceRank { Member = 0, Officer = 1, Deputy = 2, Leader = 3 };
+inline void Describe(Engine::EnumType<AllianceRank>& type) {
+    KELVO_ENUM_VALUES(type, AllianceRank, Member, Officer, Deputy, Leader);
+}
 
 /// The data model of the player's alliance membership with the alliance store, titans and tasks, and the
 /// player's alliance while the player is in one.

@@ -109,6 +109,8 @@ public:
     const Engine::Ref<GameReward>& defeatTokens() const { return m_DefeatTokens; }
     int32_t victoryTrophies() const { return m_VictoryTrophies; }
     int32_t defeatTrophies() const { return m_DefeatTrophies; }
+    /// A value of the versus constants' table; 0 without its row.
+    float Constant(PlayerVsPlayerConstantsIds id) const;
 
 protected:
     void OnLoaded() override;
@@ -118,7 +120,6 @@ private:
     int32_t ExpectedHeroesPower();
     int32_t TeamPower(const std::vector<Engine::Ref<Hero>>& heroes, std::string* log);
     Engine::Ref<GameReward> TokensReward(int32_t amount) const;
-    float Constant(PlayerVsPlayerConstantsIds id) const;
     double now() const;
     int64_t SecondsTo(int64_t timestamp) const;
 

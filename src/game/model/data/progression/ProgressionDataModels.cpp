@@ -4,7 +4,6 @@
 #include "game/model/data/progression/HeroesData.h"
 #include "game/model/data/progression/MissionManagerData.h"
 #include "game/model/data/progression/OperationPacksData.h"
-#include "game/model/data/progression/RaidData.h"
 
 // The data models of this folder, registered so that containers and content find them by name.
 KELVO_REGISTER(Kelvo::DailyOpsData);
@@ -13,4 +12,3 @@ KELVO_REGISTER(Kelvo::HeroAssemblyOperationData);
 KELVO_REGISTER(Kelvo::HeroesData);
 KELVO_REGISTER(Kelvo::MissionManagerData);
 KELVO_REGISTER(Kelvo::OperationPacksData);
-KELVO_REGISTER(Kelvo::RaidData);

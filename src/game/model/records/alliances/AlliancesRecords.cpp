@@ -5,6 +5,7 @@
 #include "game/model/records/alliances/KelvoAllianceDataRaw.h"
 #include "game/model/records/alliances/KelvoAlliancePlayerDataRaw.h"
 #include "game/model/records/alliances/KelvoAlliancePlayerDetailDataRaw.h"
+#include "game/model/records/alliances/KelvoJoinAllianceRequestDataRaw.h"
 #include "game/model/records/alliances/PlayerAllianceTasksDataRaw.h"
 #include "game/model/records/alliances/PlayerTitansDataRaw.h"
 #include "game/model/records/alliances/TitansDataRaw.h"
@@ -18,6 +19,7 @@ KELVO_REGISTER(Kelvo::Alliances::AllianceTasksDefinition);
 KELVO_REGISTER(Kelvo::Alliances::AllianceTasksDataRaw);
 KELVO_REGISTER(Kelvo::Alliances::KelvoAllianceDataRaw);
 KELVO_REGISTER(Kelvo::Alliances::KelvoAlliancePlayerDataRaw);
+KELVO_REGISTER(Kelvo::Alliances::KelvoJoinAllianceRequestDataRaw);
 KELVO_REGISTER(Kelvo::Alliances::PlayerAllianceTaskTierDataRaw);
 KELVO_REGISTER(Kelvo::Alliances::PlayerAllianceTaskDataRaw);
 KELVO_REGISTER(Kelvo::Alliances::PlayerAllianceTasksDataRaw);

@@ -8,6 +8,7 @@
 #include "game/model/records/store/FreeGoldDataRaw.h"
 #include "game/model/records/store/GrowthFundsDataRaw.h"
 #include "game/model/records/store/MysteriousCalendarDataRaw.h"
+#include "game/model/records/store/OfferDataRaw.h"
 #include "game/model/records/store/OfferStartUpDataRaw.h"
 #include "game/model/records/store/PlayerOffersDataRaw.h"
 #include "game/model/records/store/StoreItemRaw.h"
@@ -27,6 +28,8 @@ KELVO_REGISTER(Kelvo::ExchangeDataRaw);
 KELVO_REGISTER(Kelvo::FreeGoldDataRaw);
 KELVO_REGISTER(Kelvo::OneFundDataRaw);
 KELVO_REGISTER(Kelvo::GrowthFundsDataRaw);
+KELVO_REGISTER(Kelvo::Offers::OfferTriggerDataRaw);
+KELVO_REGISTER(Kelvo::Offers::OfferDataRaw);
 KELVO_REGISTER(Kelvo::MysteriousCalendar::CalendarDatabaseReward);
 KELVO_REGISTER(Kelvo::MysteriousCalendar::MysteriousCalendarDataRaw);
 KELVO_REGISTER(Kelvo::OfferStartUpDataRaw);

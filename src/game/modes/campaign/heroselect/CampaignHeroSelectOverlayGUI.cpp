@@ -24,10 +24,11 @@
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIReference.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "framework/gui/windows/GUIDialog.h"
-#include "game/menu/dialogs/ConfirmDialog.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/heroes/detail/HeroOnRaidDialog.h"
 #include "game/model/cards/CardInventory.h"
 #include "game/model/data/core/CardsData.h"
 #include "game/model/heroes/Hero.h"
@@ -36,6 +37,8 @@
 #include "game/modes/campaign/records/GuiParts.h"
 #include "game/modes/campaign/team/MissionHeroGUI.h"
 #include "game/modes/missions/IMission.h"
+#include "game/modes/raids/RaidData.h"
+#include "game/modes/raids/RaidManager.h"
 #include "game/start/events/HeroUpgradeEvents.h"
 
 namespace Kelvo {
@@ -85,7 +88,7 @@ void CampaignHeroSelectOverlayGUI::Construct(
     Engine::Ref<Tarnwick::Core::GUIModule> guiModule, Engine::Ref<Tarnwick::Core::EventAggregator> eventAggregator,
     Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
     Engine::Optional<Engine::Ref<DialogCache>> dialogCache, Engine::Optional<Engine::Ref<CardInventory>> cardInventory,
-    Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+    Engine::Optional<Engine::Ref<RaidManager>> raidManager,
     Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager,
     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_HeroManager = std::move(heroManager);
@@ -95,7 +98,8 @@ void CampaignHeroSelectOverlayGUI::Construct(
     m_Localization = localization.value;
     m_DialogCache = dialogCache.value;
     m_CardInventory = cardInventory.value;
-    m_ConfirmDialog = confirmDialog.value;
+    m_RaidManager = raidManager.value;
+    if (menu.value) m_HeroOnRaidDialog = menu.value->Reference<HeroOnRaidDialog>();
     m_HeroUnlockManager = heroUnlockManager.value;
     m_Details = RewardDetails::Of(m_DialogCache, m_GuiModule, menu.value);
 }
@@ -308,7 +312,8 @@ void CampaignHeroSelectOverlayGUI::ConnectOnce() {
             m_EventAggregator->Subscribe<HeroUnlockedEvent>(this, &CampaignHeroSelectOverlayGUI::OnHeroUnlocked));
         if (m_CardInventory && m_CardInventory->data())
             m_CardInventory->data()->InventoryChanged.Add(this, &CampaignHeroSelectOverlayGUI::OnCardInventoryChanged);
-        // TODO(raids): the raid records' status changes refresh the records once raids exist.
+        if (m_RaidManager && m_RaidManager->data())
+            m_RaidManager->data()->HeroStatusChanged.Add(this, &CampaignHeroSelectOverlayGUI::OnHeroStatusChanged);
     }
 }
 
@@ -320,6 +325,7 @@ void CampaignHeroSelectOverlayGUI::Disconnect() {
     if (std::exchange(m_EventConnected, false)) {
         m_Subscriptions.Clear();
         if (m_CardInventory && m_CardInventory->data()) m_CardInventory->data()->InventoryChanged.RemoveAll(this);
+        if (m_RaidManager && m_RaidManager->data()) m_RaidManager->data()->HeroStatusChanged.RemoveAll(this);
     }
 }
 
@@ -430,7 +436,7 @@ Engine::Task<> CampaignHeroSelectOverlayGUI::OnSelectHeroClick(Engine::Ref<Hero>
     if (m_HeroUnlockManager) co_await m_HeroUnlockManager->UnlockHero(hero);
     if (!CanTake(*hero)) {
         if (!hero->isLockedHero() && hero->heroRaidStatus() == RaidStatus::OnRaid)
-            ExplainOnRaid(*hero);
+            ExplainOnRaid(hero);
         else
             ShowDetails(hero);
         co_return;
@@ -447,12 +453,12 @@ void CampaignHeroSelectOverlayGUI::ShowDetails(const Engine::Ref<Hero>& hero) {
     ShowHeroFullDetail(m_Details, hero).Forget();
 }
 
-void CampaignHeroSelectOverlayGUI::ExplainOnRaid(const Hero& hero) {
-    // TODO(raids): the on-raid dialog, with the way to the hero's raid, once raids exist; until then a note.
-    if (!m_ConfirmDialog || !m_Localization) return;
-    m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateOneButtonDialog(
-        hero.name(), m_Localization->Localize("ID_StateOnRaid"), [](bool) {}, m_Localization->Localize("ID_Ok"),
-        false));
+void CampaignHeroSelectOverlayGUI::ExplainOnRaid(const Engine::Ref<Hero>& hero) {
+    const auto dialog = m_HeroOnRaidDialog ? m_HeroOnRaidDialog->Value() : nullptr;
+    if (!m_RaidManager || !dialog) return;
+    m_RaidManager->heroForDialog = hero;
+    m_RaidManager->dialogType = HeroOnRaidDialog::Type::OnRaid;
+    m_GuiModule->ShowDialog(dialog);
 }
 
 void CampaignHeroSelectOverlayGUI::OnHeroUnlocked(const Engine::Ref<HeroUnlockedEvent>& /*unlocked*/) {

@@ -30,15 +30,18 @@ class GUIModule;
 class GUIPooledGrid;
 class GuiPool;
 class LocalizationModule;
+template <class T>
+class GUIReference;
 }  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
 class CardInventory;
-class ConfirmDialog;
 class DialogCache;
 class Hero;
 class HeroManager;
+class HeroOnRaidDialog;
+class RaidManager;
 class HeroUnlockedEvent;
 class IMission;
 class MissionHeroGUI;
@@ -70,7 +73,7 @@ public:
                    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
                    Engine::Optional<Engine::Ref<DialogCache>> dialogCache,
                    Engine::Optional<Engine::Ref<CardInventory>> cardInventory,
-                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog,
+                   Engine::Optional<Engine::Ref<RaidManager>> raidManager,
                    Engine::Optional<Engine::Ref<HeroUnlockManager>> heroUnlockManager,
                    Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
@@ -125,7 +128,8 @@ private:
     Engine::Task<> OnSelectHeroClick(Engine::Ref<Hero> hero);
     void OnHeroPreview(const Engine::Ref<Hero>& hero);
     void ShowDetails(const Engine::Ref<Hero>& hero);
-    void ExplainOnRaid(const Hero& hero);
+    void ExplainOnRaid(const Engine::Ref<Hero>& hero);
+    void OnHeroStatusChanged() { UpdateGuiAfterDialogShowsUp().Forget(); }
     void OnHeroUnlocked(const Engine::Ref<HeroUnlockedEvent>& unlocked);
     void OnCardInventoryChanged() { UpdateGuiAfterDialogShowsUp().Forget(); }
     Engine::Task<> UpdateGuiAfterDialogShowsUp();
@@ -177,7 +181,8 @@ private:
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<DialogCache> m_DialogCache;
     Engine::Ref<CardInventory> m_CardInventory;
-    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+    Engine::Ref<RaidManager> m_RaidManager;
+    Engine::Ref<Tarnwick::Core::GUIReference<HeroOnRaidDialog>> m_HeroOnRaidDialog;
     Engine::Ref<HeroUnlockManager> m_HeroUnlockManager;
     RewardDetails m_Details;
 

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/input/IScreenKeyboard.h"
+#include "framework/gui/localization/LocalizationModule.h"
 #include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
@@ -25,6 +26,7 @@
 #include "game/social/alliances/manager/AllianceManager.h"
 #include "game/social/alliances/model/Alliance.h"
 #include "game/social/alliances/model/AllianceLevel.h"
+#include "game/social/chat/AllianceChatSystemMessageGui.h"
 #include "game/social/chat/Chat.h"
 
 namespace Kelvo {
@@ -35,21 +37,6 @@ using Alliances::Alliance;
 using Alliances::AllianceManager;
 
 KELVO_REGISTER(AllianceScreen);
-
-namespace {
-
-/// A line as the chat shows it: the server's name of the author, or the system's news, and the text.
-std::string ChatLine(const Chat::Message& message) {
-    const auto field = [&](const char* key) {
-        if (!message.data) return std::string();
-        const auto found = message.data->find(key);
-        return found == message.data->end() ? std::string() : found->second;
-    };
-    const std::string name = field("name");
-    return (name.empty() ? std::string() : name + ": ") + field("text");
-}
-
-}  // namespace
 
 void AllianceScreen::Describe(Engine::Type<AllianceScreen>& type) {
     type.Name("Kelvo::AllianceScreen")
@@ -133,9 +120,23 @@ void AllianceScreen::ShowChat() {
     for (size_t i = heard.size() > kShown ? heard.size() - kShown : 0; i < heard.size(); ++i) {
         auto line = Engine::Instantiate(m_LineTemplate->gameObject(), &m_ChatLines->transform());
         line->SetActive(true);
-        line->GetComponent<Engine::Text>()->SetText(ChatLine(*heard[i]));
+        ShowLine(*line->GetComponent<Engine::Text>(), *heard[i]);
         m_Lines.push_back(line);
     }
+}
+
+void AllianceScreen::ShowLine(Engine::Text& line, const Chat::Message& message) const {
+    // The server's news is the system's own rich text; what a player typed is shown as typed.
+    line.SetRichText(message.isSystemMessage());
+    if (message.isSystemMessage()) {
+        line.SetColor(AllianceChatSystemMessageGui::GetDefinition(message.type())->textColor);
+        return line.SetText(localization ? message.CreateSystemMessage(*localization) : "");
+    }
+    line.SetColor(m_LineTemplate->color());
+    const std::string name = m_Chat->IsOwnMessage(message) && localization
+                                 ? localization->Localize("ID_AllianceChatYou")
+                                 : message.authorName();
+    line.SetText((name.empty() ? std::string() : name + ": ") + message.text());
 }
 
 void AllianceScreen::OnChatButton() {

@@ -24,6 +24,7 @@ namespace Kelvo {
 
 class AllianceSearchScreen;
 class Chat;
+class KelvoChatMessage;
 class GameModesScreen;
 
 /// The player's alliance: its name and tag, its level, its members out of the room the level gives, and the way
@@ -48,6 +49,7 @@ private:
     void OnLeave();
     void ShowSearch();
     void ShowChat();
+    void ShowLine(Engine::Text& line, const KelvoChatMessage& message) const;
     void OnChatButton();
     void CheckKeyboard();
     std::string channel() const;

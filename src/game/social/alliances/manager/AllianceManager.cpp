@@ -15,6 +15,8 @@
 #include "game/model/data/alliances/AlliancePlayerData.h"
 #include "game/model/data/core/ServerTime.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/model/records/alliances/KelvoAlliancePlayerDetailDataRaw.h"
+#include "game/model/records/alliances/KelvoJoinAllianceRequestDataRaw.h"
 #include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/tables/alliance/AllianceLevelsConfig.h"
 #include "game/start/data/GetKelvoDataResult.h"
@@ -33,6 +35,9 @@ using CreateAction = CreateAllianceServerAction<KelvoAllianceDataRaw, KelvoAllia
 using SearchAction = SearchAllianceServerAction<KelvoAllianceDataRaw>;
 using JoinAction = JoinAllianceServerAction<KelvoAllianceDataRaw, KelvoAlliancePlayerDataRaw>;
 using FetchAction = GetAllianceDataServerAction<KelvoAllianceDataRaw, DatabasePlayerData>;
+using RequestsAction = GetAllianceJoinRequestsServerAction<KelvoJoinAllianceRequestDataRaw>;
+using MembersAction = GetAllianceAndMembersServerAction<KelvoAllianceDataRaw, KelvoAlliancePlayerDetailDataRaw,
+                                                        KelvoAlliancePlayerDataRaw>;
 
 }  // namespace
 
@@ -107,6 +112,8 @@ void AllianceManager::ProcessPlayerData(Engine::Ref<GetKelvoDataResult> result) 
         m_IsAcceptedToAlliance = false;
     }
     if (result->playerData) m_Data->Load(result->playerData->alliancePlayerData);
+    // Screens that show the alliance follow every reply that brings it, the refresh loop's too.
+    if (result->alliance) AllianceUpdated.Raise();
 }
 
 Engine::Task<bool> AllianceManager::Send(Engine::Ref<ServerAction> action) {
@@ -192,6 +199,65 @@ void AllianceManager::ClaimAllianceLevelsReward(Engine::Ref<AllianceLevel> level
     m_Data->ClaimLevelRewardsLocally(*level);
     SendAndForget(Engine::New<ClaimAllianceLevelRewardsServerAction>(m_Data->alliance()->id(), level->number));
     AllianceLevelClaimed.Raise(level);
+}
+
+Engine::Task<std::optional<std::vector<Engine::Ref<KelvoJoinAllianceRequestDataRaw>>>>
+AllianceManager::GetJoinRequests() {
+    if (!isInAlliance()) co_return std::nullopt;
+    auto action = Engine::New<RequestsAction>(m_Data->alliance()->id());
+    if (!co_await Send(action.As<ServerAction>()) || !action->serverResult()) co_return std::nullopt;
+    co_return action->serverResult()->allianceJoinRequests;
+}
+
+Engine::Task<std::optional<std::vector<Engine::Ref<KelvoAlliancePlayerDetailDataRaw>>>> AllianceManager::GetMembers() {
+    if (!isInAlliance()) co_return std::nullopt;
+    auto action = Engine::New<MembersAction>(m_Data->alliance()->id());
+    if (!co_await Send(action.As<ServerAction>()) || !action->serverResult()) co_return std::nullopt;
+    co_return action->serverResult()->allianceMembers;
+}
+
+Engine::Task<bool> AllianceManager::SendManagement(Engine::Ref<ServerAction> action) {
+    if (!co_await Send(std::move(action))) co_return false;
+    ScheduleFetchingNewAllianceData();
+    ManagementChange.Raise();
+    co_return true;
+}
+
+Engine::Task<bool> AllianceManager::AcceptJoinRequest(std::string playerId) {
+    if (!isInAlliance()) return Engine::FromResult(false);
+    return SendManagement(
+        Engine::New<AddPlayerToAllianceServerAction>(std::move(playerId), m_Data->alliance()->id(), true));
+}
+
+Engine::Task<bool> AllianceManager::DeclineJoinRequest(std::string playerId) {
+    if (!isInAlliance()) return Engine::FromResult(false);
+    return SendManagement(
+        Engine::New<DeclineJoinAllianceRequestServerAction>(std::move(playerId), m_Data->alliance()->id()));
+}
+
+Engine::Task<bool> AllianceManager::KickPlayer(std::string playerId) {
+    if (!isInAlliance()) return Engine::FromResult(false);
+    return SendManagement(
+        Engine::New<KickPlayerFromAllianceServerAction>(std::move(playerId), m_Data->alliance()->id(), std::nullopt));
+}
+
+Engine::Task<bool> AllianceManager::UpdateJoinType(Alliance::JoinType joinType) {
+    if (!isInAlliance()) co_return false;
+    const auto alliance = m_Data->alliance();
+    const auto before = alliance->MakeSnapShot();
+    auto after = alliance->MakeSnapShot();
+    after->autoJoin = joinType == Alliance::JoinType::Now;
+    if (!co_await SendManagement(
+            Engine::New<UpdateAllianceParametersServerAction<KelvoAllianceDataRaw>>(before, after)))
+        co_return false;
+    if (isInAlliance() && m_Data->alliance()->id() == before->id) m_Data->alliance()->SetJoinType(joinType);
+    co_return true;
+}
+
+Engine::Task<bool> AllianceManager::UpdatePlayerRank(std::string playerId, AllianceRank rank) {
+    if (!isInAlliance()) return Engine::FromResult(false);
+    return SendManagement(Engine::New<UpdateAlliancePlayerRankServerAction>(
+        std::move(playerId), static_cast<int32_t>(rank), m_Data->alliance()->id()));
 }
 
 void AllianceManager::StartDataUpdating(bool forced) {

@@ -34,6 +34,9 @@ namespace Kelvo::Alliances {
 
 class AlliancePlayerData;
 class KelvoAlliancePlayerDataRaw;
+class KelvoAlliancePlayerDetailDataRaw;
+class KelvoJoinAllianceRequestDataRaw;
+enum class AllianceRank;
 
 /// The game's one service for the player's alliance: it owns the player's alliance data, builds the alliance
 /// levels, sends every alliance operation of the screens and applies its reply, and keeps the alliance current
@@ -84,6 +87,21 @@ public:
     void LeaveAlliance();
     void DestroyAlliance();
     void ClaimAllianceLevelsReward(Engine::Ref<AllianceLevel> level);
+    /// The pending requests to the player's alliance, with their applicants; none when the fetch failed or the
+    /// player's rank may not see them (the server decides).
+    Engine::Task<std::optional<std::vector<Engine::Ref<KelvoJoinAllianceRequestDataRaw>>>> GetJoinRequests();
+    /// The members of the player's alliance in the server's order; none when the fetch failed.
+    Engine::Task<std::optional<std::vector<Engine::Ref<KelvoAlliancePlayerDetailDataRaw>>>> GetMembers();
+    /// Takes an applicant in, or turns the request down; the server checks the rank and the room.
+    Engine::Task<bool> AcceptJoinRequest(std::string playerId);
+    Engine::Task<bool> DeclineJoinRequest(std::string playerId);
+    /// Removes a member; the server checks that the player's rank is above the member's.
+    Engine::Task<bool> KickPlayer(std::string playerId);
+    /// Lets players in at once or only on a request; the server checks the rank. The alliance shows the new way
+    /// once the server took it.
+    Engine::Task<bool> UpdateJoinType(Alliance::JoinType joinType);
+    /// Gives a member another rank; a new leader makes the player a deputy, as the server does.
+    Engine::Task<bool> UpdatePlayerRank(std::string playerId, AllianceRank rank);
 
     void StartDataUpdating(bool forced);
     void StopDataUpdating();
@@ -111,6 +129,8 @@ private:
                          const Engine::Ref<KelvoAllianceDataRaw>& alliance);
     Engine::Task<bool> Send(Engine::Ref<Tarnwick::Core::ServerAction> action);
     void SendAndForget(Engine::Ref<Tarnwick::Core::ServerAction> action);
+    /// Sends a change of the membership and, once the server took it, fetches the alliance again.
+    Engine::Task<bool> SendManagement(Engine::Ref<Tarnwick::Core::ServerAction> action);
     double now() const;
     int64_t heroPower() const;
 

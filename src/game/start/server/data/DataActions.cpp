@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/model/data/competition/HolidayArenaData.h"
-#include "game/model/data/progression/RaidData.h"
 #include "game/model/rewards/GameRewardParsing.h"
+#include "game/modes/raids/RaidData.h"
 #include "game/start/server/commands/CommandText.h"
 
 namespace Kelvo {

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "game/liveops/offers/StoreOffer.h"
+
+namespace Kelvo {
+class GameReward;
+class KelvoIAPManager;
+}  // namespace Kelvo
+
+namespace Kelvo::Offers {
+
+class OffersManager;
+
+/// A running offer as the screens show it: a pack of rewards with its title, description, price and time left.
+/// The kinds built around a hero, a district or an event derive from it.
+class Offer : public Engine::Object {
+public:
+    Offer(Engine::Ref<StoreOffer> offer, std::vector<Engine::Ref<GameReward>> rewards,
+          Engine::Ref<KelvoIAPManager> iapManager, Engine::Ref<OffersManager> offersManager);
+    virtual ~Offer() = default;
+
+    const Engine::Ref<StoreOffer>& offer() const { return m_Offer; }
+    virtual const std::string& offerName() const { return m_Offer->offerName(); }
+    virtual const std::string& offerDescription() const { return m_Offer->offerDescription(); }
+    /// Running and not shown yet: the offers badge counts it.
+    virtual bool hasNotification() const { return isActive() && !wasShowed(); }
+    virtual bool isValueLook() const { return m_Offer->record().valuePercent > 0; }
+    virtual int32_t valuePercent() const { return m_Offer->record().valuePercent; }
+    virtual bool isActive() const { return m_Offer->isActive(); }
+    virtual bool isInApP() const { return m_Offer->isInApP(); }
+    virtual bool isProductInfoLoaded() const;
+    virtual bool wasShowed() const { return m_Offer->wasShowed(); }
+    /// The store's price text; empty until the store has it.
+    virtual std::string formattedPrice() const;
+    virtual int32_t hardPrice() const { return m_Offer->hardPrice(); }
+    virtual bool showDialogUponTriggering() const { return true; }
+    virtual const std::vector<Engine::Ref<GameReward>>& rewards() const { return m_Rewards; }
+    virtual void SetShowed();
+    virtual bool IsCorrectOffer(const std::string& storeOfferId) const { return m_Offer->id() == storeOfferId; }
+    bool showVipInRewards() const { return m_Offer->record().showVipInRewards; }
+    int32_t remainingSeconds() const;
+    int64_t triggerableEndTimeStamp() const { return m_Offer->endTime(); }
+
+private:
+    Engine::Ref<StoreOffer> m_Offer;
+    std::vector<Engine::Ref<GameReward>> m_Rewards;
+    Engine::Ref<KelvoIAPManager> m_IapManager;
+    Engine::Weak<OffersManager> m_OffersManager;
+};
+
+}  // namespace Kelvo::Offers

@@ -1,0 +1,207 @@
+#include "game/menu/offers/OfferPackDialog.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "framework/core/assets/MenuTexturesLoader.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/formatting/TimeTools.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/scroll/GUIPooledGrid.h"
+#include "game/liveops/offers/OffersManager.h"
+#include "game/liveops/offers/kinds/Offer.h"
+#include "game/liveops/store/KelvoIAPManager.h"
+#include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/heroes/evolve/HeroEvolveManager.h"
+#include "game/menu/heroes/unlock/HeroUnlockManager.h"
+#include "game/menu/offers/ValueStickerInOfferGui.h"
+#include "game/menu/rewards/BigCardReward.h"
+#include "game/menu/shortcuts/currency/FindCurrencyDialog.h"
+#include "game/model/rewards/GameRewards.h"
+#include "game/model/wallet/Wallet.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(OfferPackDialog);
+
+using Tarnwick::Core::NumberFormatting;
+
+void OfferPackDialog::Describe(Engine::Type<OfferPackDialog>& type) {
+    using D = OfferPackDialog;
+    type.Name("Kelvo::OfferPackDialog")
+        .Base<GuiDialogLaterClose>()
+        .Field("m_Title", &D::m_Title)
+        .Field("m_Description", &D::m_Description)
+        .Field("m_ValueStickerInOfferGui", &D::m_ValueStickerInOfferGui)
+        .Field("m_PooledGrid", &D::m_PooledGrid)
+        .Field("m_BuyButton", &D::m_BuyButton)
+        .Field("m_OfferPrice", &D::m_OfferPrice)
+        .Field("m_OfferGoldIcon", &D::m_OfferGoldIcon)
+        .Field("m_OfferGoldPrice", &D::m_OfferGoldPrice)
+        .Field("m_LoadingPrice", &D::m_LoadingPrice)
+        .Field("m_BottomCanvasGroup", &D::m_BottomCanvasGroup)
+        .Field("m_CloseButton", &D::m_CloseButton)
+        .Field("m_VipPart", &D::m_VipPart)
+        .Field("m_VipPointsText", &D::m_VipPointsText)
+        .Field("m_OfferEndTime", &D::m_OfferEndTime);
+}
+
+void OfferPackDialog::Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool,
+                                Engine::Ref<DialogCache> dialogCache, Engine::Ref<Offers::OffersManager> offersManager,
+                                Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
+                                Engine::Optional<Engine::Ref<Wallet>> wallet,
+                                Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                                Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog) {
+    m_Pool = std::move(pool.value);
+    m_DialogCache = std::move(dialogCache);
+    m_OffersManager = std::move(offersManager);
+    m_KelvoIapManager = std::move(iapManager.value);
+    m_Wallet = std::move(wallet.value);
+    if (menu.value) m_FindCurrencyDialog = menu.value->Reference<FindCurrencyDialog>();
+    m_ConfirmDialog = std::move(confirmDialog.value);
+}
+
+void OfferPackDialog::FirstInitialize() {
+    GuiDialogLaterClose::FirstInitialize();
+    if (m_BuyButton) m_BuyButton->onClick.Add(this, &OfferPackDialog::OnBuyClicked);
+    if (m_CloseButton) m_CloseButton->onClick.Add(this, &OfferPackDialog::OnCloseClicked);
+}
+
+void OfferPackDialog::Initialize() {
+    GuiDialogLaterClose::Initialize();
+    m_Offer = m_DialogCache->offer();
+    if (!m_Offer) return;
+    m_Rewards.clear();
+    int32_t vipPoints = 0;
+    for (const auto& reward : m_Offer->rewards()) {
+        const bool vip = static_cast<bool>(reward.As<GameRewardVipPoints>());
+        if (vip) vipPoints += reward->amount();
+        // Without VIP among the rewards, the points stand in their own line below the cards.
+        if (!vip || m_Offer->showVipInRewards()) m_Rewards.push_back(reward);
+    }
+    if (m_Title && localization) m_Title->SetText(localization->Localize(m_Offer->offerName()));
+    if (m_Description && localization) m_Description->SetText(localization->Localize(m_Offer->offerDescription()));
+    if (m_ValueStickerInOfferGui) {
+        m_ValueStickerInOfferGui->gameObject().SetActive(m_Offer->isValueLook());
+        if (localization) m_ValueStickerInOfferGui->Initialize(m_Offer->valuePercent(), *localization);
+    }
+    if (m_PooledGrid) {
+        m_PooledGrid->MakeEmpty();
+        m_PooledGrid->Initialize(
+            static_cast<int>(m_Rewards.size()), [this](int index) { return GetItem(index); },
+            [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
+    }
+    InitializeButton();
+    const bool vipLine = vipPoints > 0 && !m_Offer->showVipInRewards();
+    if (m_VipPart) m_VipPart->SetActive(vipLine);
+    if (vipLine && m_VipPointsText && localization)
+        m_VipPointsText->SetText(
+            localization->LocalizeFormat("ID_GetVipXForPurchasing", {NumberFormatting::Format(vipPoints)}));
+    m_IsActive = m_Offer->isActive();
+    if (m_BuyButton) m_BuyButton->SetInteractable(m_IsActive);
+    UpdateTime(m_Offer->remainingSeconds(), true);
+    m_Offer->SetShowed();
+}
+
+void OfferPackDialog::Show() {
+    GuiDialogLaterClose::Show();
+    EnableButtonAfter(m_BottomCanvasGroup, m_DialogCache->showCloseButtonInstantForOffer());
+}
+
+void OfferPackDialog::ConnectEvents() {
+    GuiDialogLaterClose::ConnectEvents();
+    if (m_KelvoIapManager) m_KelvoIapManager->PricesUpdated.Add(this, &OfferPackDialog::OnPricesUpdated);
+}
+
+void OfferPackDialog::DisconnectEvents() {
+    if (m_KelvoIapManager) m_KelvoIapManager->PricesUpdated.Remove(this, &OfferPackDialog::OnPricesUpdated);
+    GuiDialogLaterClose::DisconnectEvents();
+}
+
+void OfferPackDialog::OnPricesUpdated(bool) { InitializeButton(); }
+
+void OfferPackDialog::InitializeButton() {
+    if (!m_Offer) return;
+    const bool inApp = m_Offer->isInApP();
+    const bool loaded = inApp && m_Offer->isProductInfoLoaded();
+    if (m_OfferPrice) {
+        m_OfferPrice->gameObject().SetActive(inApp);
+        const std::string price = loaded ? m_Offer->formattedPrice() : std::string();
+        if (!price.empty() && localization) localization->RequestSystemText(price);
+        m_OfferPrice->SetText(price);
+    }
+    if (m_LoadingPrice) m_LoadingPrice->SetActive(inApp && !loaded);
+    if (m_OfferGoldIcon) m_OfferGoldIcon->SetActive(!inApp);
+    if (m_OfferGoldPrice) {
+        m_OfferGoldPrice->gameObject().SetActive(!inApp);
+        m_OfferGoldPrice->SetText(NumberFormatting::Format(m_Offer->hardPrice()));
+    }
+}
+
+void OfferPackDialog::UpdateTime(int32_t remainingSeconds, bool forced) {
+    if (!m_OfferEndTime || !localization) return;
+    const int32_t shown = remainingSeconds / Tarnwick::Core::TimeTools::GetRelevantSeconds(remainingSeconds);
+    if (shown != m_ShownTime || forced) {
+        m_ShownTime = shown;
+        m_OfferEndTime->SetText(localization->LocalizeFormat(
+            "ID_OfferEndsInX", {NumberFormatting::FormatTime(remainingSeconds, *localization)}));
+    }
+    if (m_Offer && !m_Offer->isActive()) {
+        m_OfferEndTime->SetText(localization->Localize("ID_OfferExpired"));
+        if (m_BuyButton) m_BuyButton->SetInteractable(false);
+        m_IsActive = false;
+    }
+}
+
+void OfferPackDialog::Update() {
+    if (m_IsActive && m_Offer) UpdateTime(m_Offer->remainingSeconds(), false);
+}
+
+void OfferPackDialog::OnBuyClicked() {
+    if (!m_Offer || !m_Offer->isActive()) return;
+    if (!m_Offer->isInApP()) {
+        if (!FindCurrencyDialog::HasEnoughOrShow(m_FindCurrencyDialog ? m_FindCurrencyDialog->Value() : nullptr,
+                                                 m_Wallet ? m_Wallet->data() : nullptr, CurrencyType::Hard,
+                                                 m_Offer->hardPrice()))
+            return;
+    } else if (!m_Offer->isProductInfoLoaded()) {
+        if (m_ConfirmDialog && localization)
+            m_ConfirmDialog->ShowDialog(ConfirmDialog::ConfirmData::CreateOneButtonDialog(
+                localization->Localize("ID_Error"), localization->Localize("ID_AndroidStoreIsNotResponding"), nullptr,
+                localization->Localize("ID_Ok"), true));
+        return;
+    }
+    // The dialog stays: the purchase's result replaces it.
+    m_OffersManager->BuyOffer(m_Offer->offer(), 0, false);
+}
+
+void OfferPackDialog::OnCloseClicked() {
+    if (m_GuiModule) m_GuiModule->HideDialog(Engine::Ref<OfferPackDialog>(this));
+}
+
+Engine::Ref<Engine::GameObject> OfferPackDialog::GetItem(int index) {
+    if (index < 0 || index >= static_cast<int>(m_Rewards.size()) || !m_Pool || !m_PooledGrid) return {};
+    auto card = m_Pool->Rent<BigCardReward>(&m_PooledGrid->transform());
+    if (!card) return {};
+    card->Initialize(m_Rewards[static_cast<size_t>(index)], false);
+    return Engine::Ref<Engine::GameObject>(&card->gameObject());
+}
+
+void OfferPackDialog::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
+    auto card = item ? item->GetComponent<BigCardReward>() : nullptr;
+    if (!card) return;
+    card->BeforeHide();
+    if (m_Pool) m_Pool->Return(card.As<Engine::Component>());
+}
+
+void OfferPackDialog::OnDisable() {
+    GuiDialogLaterClose::OnDisable();
+    if (m_PooledGrid) m_PooledGrid->MakeEmpty();
+    m_IsActive = false;
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,98 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "game/menu/shop/GuiDialogLaterClose.h"
+
+namespace Engine {
+class Button;
+class CanvasGroup;
+class GameObject;
+class Image;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class GUIMenu;
+class GUIPooledGrid;
+template <class T>
+class GUIReference;
+class GuiPool;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class DialogCache;
+class FindCurrencyDialog;
+class ConfirmDialog;
+class GameReward;
+class KelvoIAPManager;
+class ValueStickerInOfferGui;
+class Wallet;
+namespace Offers {
+class Offer;
+class OffersManager;
+}  // namespace Offers
+
+/// An offer that has no dialog of its own: a pack of rewards with its title, description, value, price, countdown
+/// and buy button. Opened by a trigger its close control appears only after the configured delay; opened from the
+/// shop at once.
+class OfferPackDialog : public GuiDialogLaterClose {
+public:
+    static void Describe(Engine::Type<OfferPackDialog>& type);
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> pool, Engine::Ref<DialogCache> dialogCache,
+                   Engine::Ref<Offers::OffersManager> offersManager,
+                   Engine::Optional<Engine::Ref<KelvoIAPManager>> iapManager,
+                   Engine::Optional<Engine::Ref<Wallet>> wallet,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<ConfirmDialog>> confirmDialog);
+
+    const Engine::Ref<Offers::Offer>& offer() const { return m_Offer; }
+
+protected:
+    void Show() override;
+    void FirstInitialize() override;
+    void Initialize() override;
+    void ConnectEvents() override;
+    void DisconnectEvents() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void InitializeButton();
+    void UpdateTime(int32_t remainingSeconds, bool forced);
+    void OnBuyClicked();
+    void OnCloseClicked();
+    void OnPricesUpdated(bool success);
+    Engine::Ref<Engine::GameObject> GetItem(int index);
+    void FreeItem(const Engine::Ref<Engine::GameObject>& item);
+
+    Engine::Ref<Engine::Text> m_Title;
+    Engine::Ref<Engine::Text> m_Description;
+    Engine::Ref<ValueStickerInOfferGui> m_ValueStickerInOfferGui;
+    Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_PooledGrid;
+    Engine::Ref<Engine::Button> m_BuyButton;
+    Engine::Ref<Engine::Text> m_OfferPrice;
+    Engine::Ref<Engine::GameObject> m_OfferGoldIcon;
+    Engine::Ref<Engine::Text> m_OfferGoldPrice;
+    Engine::Ref<Engine::GameObject> m_LoadingPrice;
+    Engine::Ref<Engine::CanvasGroup> m_BottomCanvasGroup;
+    Engine::Ref<Engine::Button> m_CloseButton;
+    Engine::Ref<Engine::GameObject> m_VipPart;
+    Engine::Ref<Engine::Text> m_VipPointsText;
+    Engine::Ref<Engine::Text> m_OfferEndTime;
+
+    Engine::Ref<Tarnwick::Core::GuiPool> m_Pool;
+    Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<Offers::OffersManager> m_OffersManager;
+    Engine::Ref<KelvoIAPManager> m_KelvoIapManager;
+    Engine::Ref<Wallet> m_Wallet;
+    Engine::Ref<Tarnwick::Core::GUIReference<FindCurrencyDialog>> m_FindCurrencyDialog;
+    Engine::Ref<ConfirmDialog> m_ConfirmDialog;
+
+    Engine::Ref<Offers::Offer> m_Offer;
+    std::vector<Engine::Ref<GameReward>> m_Rewards;
+    int32_t m_ShownTime = -1;
+    bool m_IsActive = false;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,73 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/tasks/Task.h"
+#include "framework/core/scenes/GameManager.h"
+
+namespace Tarnwick::Core {
+class GUIDialog;
+class GUIMenu;
+class GUIModule;
+class LocalizationModule;
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class BuyOfferAction;
+class DialogCache;
+class OfferPackDialog;
+class RewardDialog;
+class TutorialManager;
+namespace Offers {
+class Offer;
+class OffersManager;
+class StoreOffer;
+}  // namespace Offers
+
+/// Opens the dialog of an offer: a triggered one as soon as no other offer or purchase is on screen, its close
+/// control shown after a delay; one the player opens, with its close control at once. After a purchase it shows what
+/// was bought.
+class OffersGuiManager : public Tarnwick::Core::GameManager {
+public:
+    static void Describe(Engine::Type<OffersGuiManager>& type) {
+        type.Name("Kelvo::OffersGuiManager").Base<Tarnwick::Core::GameManager>();
+    }
+    void Construct(Engine::Ref<Offers::OffersManager> offersManager, Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
+                   Engine::Ref<DialogCache> dialogCache, Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+
+    Engine::Task<> InitAsync() override;
+    void Dispose() override;
+
+    /// Hands the offer to its dialog through the dialog cache; the dialog is not shown.
+    // TODO(offers): the hero, starter, upgraded hero, district, event token, faction month and first-purchase pack
+    // dialogs of their kinds; every offer is a plain pack until they exist.
+    Engine::Ref<Tarnwick::Core::GUIDialog> PrepareDialog(Engine::Ref<Offers::Offer> offer,
+                                                         bool showCloseButtonInstantForOffer);
+    /// Shows an offer's dialog once no offer or purchase dialog is on screen.
+    void ShowDialogFor(Engine::Ref<Offers::Offer> offer, bool fromTriggering);
+    bool IsOfferDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) const;
+
+    /// Offers may have changed: one fired, or one was bought.
+    Engine::Event<> OffersChanged;
+
+private:
+    void OnOfferTriggered(Engine::Ref<Offers::StoreOffer> storeOffer);
+    Engine::Task<> ShowDialog(Engine::Ref<Offers::Offer> offer, bool showCloseButtonInstantForOffer);
+    bool IsOfferRelatedDialog(const Engine::Ref<Tarnwick::Core::GUIDialog>& dialog) const;
+    bool AnyOfferRelatedDialog() const;
+    Engine::Task<> OnBuyOfferAction(Engine::Ref<BuyOfferAction> action);
+
+    Engine::Ref<Offers::OffersManager> m_OffersManager;
+    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
+    Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<TutorialManager> m_TutorialManager;
+    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<Tarnwick::Core::GUIReference<OfferPackDialog>> m_PackDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<RewardDialog>> m_RewardDialog;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,34 @@
+#include <string>
+
+#include "game/start/gallery/WindowPage.h"
+
+// The gallery's pages of the raids' windows. The operators open raids with the first mission for the page and
+// close them again after, so that the account stays as it was made.
+namespace Kelvo {
+
+namespace {
+
+// From the first frame, so that the game reads the changed sheet as it starts.
+constexpr const char* kOpen =
+    "sheet GameModesUnlockConfig RaidsUnlockCampaignMission Value 1\nwait GameModesScreen 30s\npass 2s\n"
+    "tap \"RAIDS\"\nwait RaidScreen\npass 1s\n";
+constexpr const char* kClose = "sheet GameModesUnlockConfig RaidsUnlockCampaignMission Value 12\n";
+constexpr const char* kChoose = "tap \"SELECT\"\npass 1s\n";
+constexpr const char* kSend =
+    "tap \"SELECT\"\npass 1s\ntap \"Gray\"\npass 1s\ntap \"SEND\"\nwait RaidInfoDialog\npass 1s\n";
+
+std::string Page(const std::string& steps) { return kOpen + steps + "---\n" + kClose; }
+constexpr auto kStart = WindowPage::From::Start;
+
+const WindowPageRegistration g_RaidPages[] = {
+    {"window-raids", "windows-menu", Page("pass 1s\n"), kStart},
+    {"window-raid-hero-select", "windows-menu", Page(kChoose), kStart},
+    {"window-raid-info", "windows-menu", Page(kSend), kStart},
+    {"window-raid-refresh", "windows-menu", Page("tap RaidScreen.m_RefreshButton\nwait RaidRefreshDialog\npass 1s\n"),
+     kStart},
+    {"window-raids-info", "windows-menu", Page("tap RaidScreen.m_InfoButton\nwait RaidsInfoDialog\npass 1s\n"), kStart},
+};
+
+}  // namespace
+
+}  // namespace Kelvo

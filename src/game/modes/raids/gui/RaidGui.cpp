@@ -1,0 +1,80 @@
+#include "game/modes/raids/gui/RaidGui.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/formatting/TimeTools.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "game/menu/presets/KelvoColors.h"
+#include "game/model/raids/RaidRules.h"
+#include "game/modes/raids/Raid.h"
+
+namespace Kelvo {
+
+using Tarnwick::Core::NumberFormatting;
+
+float RaidGui::SlotOffset(int32_t n, int32_t k) {
+    static constexpr std::array<std::array<float, 3>, 3> kOffsets{{{0, 0, 0}, {-81, 81, 0}, {-162, 0, 162}}};
+    if (n < 1 || n > 3 || k < 1 || k > n) return 0;
+    return kOffsets[static_cast<size_t>(n - 1)][static_cast<size_t>(k - 1)];
+}
+
+std::string RaidGui::PowerColor(int32_t power, int32_t required) {
+    if (power > 0 && power < required) return KelvoColors::orangeString();
+    if (power == 0 && required > 0) return KelvoColors::redString();
+    return KelvoColors::azureString();
+}
+
+std::string RaidGui::ChanceText(const Raid& raid) {
+    const std::string color = PowerColor(raid.heroesPower(), raid.requiredPower());
+    return "<color=" + color + ">" + std::to_string(RaidRules::ChancePercent(raid.chance())) + "%</color>";
+}
+
+std::string RaidGui::PowerText(const Raid& raid) {
+    const int32_t power = raid.heroesPower();
+    return "<color=" + PowerColor(power, raid.requiredPower()) + ">" + NumberFormatting::Format(power) + "</color> / " +
+           NumberFormatting::Format(raid.requiredPower());
+}
+
+std::string RaidGui::PowerSprite(const Raid& raid) {
+    const int32_t power = raid.heroesPower();
+    const int32_t required = raid.requiredPower();
+    if (power >= required) return "kelvo-menu-mission-detail-req-yes";
+    if (power == 0) return "kelvo-menu-mission-detail-req-no";
+    return "kelvo-menu-raid-exclamation-mark";
+}
+
+int32_t RaidGui::ShownUnits(int64_t seconds) {
+    const auto whole = static_cast<int>(std::max<int64_t>(0, seconds));
+    const int unit = Tarnwick::Core::TimeTools::GetRelevantSeconds(whole);
+    return unit > 0 ? whole / unit : whole;
+}
+
+void RaidGui::ShowTime(const Raid& raid, const Engine::Ref<Engine::Text>& text, const Engine::Ref<Engine::Image>& icon,
+                       const Engine::Ref<Engine::Image>& bar, const Tarnwick::Core::LocalizationModule& localization) {
+    const Raid::State state = raid.state();
+    const bool finished = state == Raid::State::Completed || state == Raid::State::Claimed;
+    if (icon) icon->SetColor(finished ? KelvoColors::azure() : KelvoColors::orangeTime());
+    if (bar) {
+        bar->SetSprite(finished ? "kelvo-menu-modes-time-progress" : "kelvo-menu-modes-time-progress-yellow");
+        bar->SetFillAmount(state == Raid::State::NotStarted ? 0.0f : finished ? 1.0f : 1.0f - raid.progress());
+    }
+    if (!text) return;
+    if (finished)
+        text->SetText(localization.Localize("ID_Finished"));
+    else if (state == Raid::State::Running)
+        text->SetText(NumberFormatting::FormatTime(static_cast<int>(raid.remainingTime()), localization));
+    else
+        text->SetText(NumberFormatting::FormatTime(static_cast<int>(raid.duration()), localization));
+}
+
+void RaidGui::ShowButton(const Engine::Ref<Engine::Button>& button, bool on) {
+    if (button) button->gameObject().SetActive(on);
+}
+
+}  // namespace Kelvo

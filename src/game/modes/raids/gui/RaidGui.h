@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Ref.h"
+
+namespace Engine {
+class Button;
+class Image;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class LocalizationModule;
+}
+
+namespace Kelvo {
+
+class Raid;
+
+/// What the raid records and dialogs show alike: the team's power against the requirement with its colour and
+/// check icon, the chance, the raid's time with its bar, and where the slots of a raid of one to three stand.
+class RaidGui {
+public:
+    /// Horizontal offset of slot `k` (1-based) of a raid with `n` slots.
+    static float SlotOffset(int32_t n, int32_t k);
+    static std::string PowerColor(int32_t power, int32_t required);
+    static std::string ChanceText(const Raid& raid);
+    static std::string PowerText(const Raid& raid);
+    static std::string PowerSprite(const Raid& raid);
+    /// The time line of a raid: its length before the start, the time left while it runs (the bar following
+    /// it), and "finished" after.
+    static void ShowTime(const Raid& raid, const Engine::Ref<Engine::Text>& text,
+                         const Engine::Ref<Engine::Image>& icon, const Engine::Ref<Engine::Image>& bar,
+                         const Tarnwick::Core::LocalizationModule& localization);
+    /// The count of time units a raid's timer shows; its text changes only when this does.
+    static int32_t ShownUnits(int64_t seconds);
+    static void ShowButton(const Engine::Ref<Engine::Button>& button, bool on);
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,107 @@
+#include "game/modes/raids/gui/RaidHeroSlotGui.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/presets/TypeGui.h"
+#include "game/modes/raids/RaidSlot.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(RaidHeroSlotGui);
+
+void RaidHeroSlotGui::Describe(Engine::Type<RaidHeroSlotGui>& type) {
+    using S = RaidHeroSlotGui;
+    type.Name("Kelvo::RaidHeroSlotGui")
+        .Base<Engine::Component>()
+        .Field("m_RectTransform", &S::m_RectTransform)
+        .Field("m_Button", &S::m_Button)
+        .Field("m_Highlight", &S::m_Highlight)
+        .Field("m_EmptyPart", &S::m_EmptyPart)
+        .Field("m_RestrictionImage", &S::m_RestrictionImage)
+        .Field("m_HeroImage", &S::m_HeroImage)
+        .Field("m_ClassIcon", &S::m_ClassIcon)
+        .Field("m_PowerText", &S::m_PowerText)
+        .Field("m_PromptText", &S::m_PromptText);
+}
+
+namespace {
+
+void Show(const Engine::Ref<Engine::Image>& image, bool on) {
+    if (image) image->gameObject().SetActive(on);
+}
+
+}  // namespace
+
+void RaidHeroSlotGui::Initialize(Engine::Ref<RaidSlot> slot, ShowHeroSelect showHeroSelect, bool highlight) {
+    m_Slot = std::move(slot);
+    m_ShowHeroSelect = std::move(showHeroSelect);
+    if (m_Highlight) m_Highlight->SetActive(highlight);
+    if (m_Button && !std::exchange(m_ClickConnected, true))
+        m_Button->onClick.Add(this, &RaidHeroSlotGui::OnButtonClicked);
+    SetButton(static_cast<bool>(m_ShowHeroSelect));
+    if (!m_Slot) return;
+    if (const auto& hero = m_Slot->selectedHero())
+        InitializeHero(*hero);
+    else
+        InitializeRestriction();
+}
+
+void RaidHeroSlotGui::SetButton(bool active) {
+    if (m_Button) m_Button->SetInteractable(active && m_ShowHeroSelect);
+}
+
+void RaidHeroSlotGui::InitializeHero(Hero& hero) {
+    if (m_EmptyPart) m_EmptyPart->SetActive(false);
+    Show(m_RestrictionImage, false);
+    Show(m_HeroImage, true);
+    if (m_HeroImage) m_HeroImage->SetSprite(hero.cardSpriteName());
+    Show(m_ClassIcon, true);
+    if (m_ClassIcon) m_ClassIcon->SetSprite(WeaponTypeGui::GetIconSpriteName(hero.classType()));
+    if (m_PowerText) m_PowerText->SetText(Tarnwick::Core::NumberFormatting::Format(hero.totalPower()));
+    if (m_PromptText) m_PromptText->SetText(hero.name());
+}
+
+void RaidHeroSlotGui::InitializeRestriction() {
+    if (m_EmptyPart) m_EmptyPart->SetActive(true);
+    Show(m_ClassIcon, false);
+    if (m_PowerText) m_PowerText->SetText(std::string());
+    const RaidSlot& slot = *m_Slot;
+    std::string sprite;
+    switch (slot.type()) {
+        case RaidSlot::RaidSlotType::Faction:
+            sprite = FactionGui::GetIconSpriteName(slot.faction());
+            break;
+        case RaidSlot::RaidSlotType::DamageType:
+            sprite = ElementTypeGui::GetIconSpriteName(slot.damageType());
+            break;
+        case RaidSlot::RaidSlotType::WeaponType:
+            sprite = WeaponTypeGui::GetIconSpriteName(slot.weaponType());
+            break;
+        default:
+            break;
+    }
+    Show(m_RestrictionImage, !sprite.empty());
+    if (m_RestrictionImage && !sprite.empty()) m_RestrictionImage->SetSprite(sprite);
+    const bool heroSlot = slot.type() == RaidSlot::RaidSlotType::Hero && slot.hero();
+    Show(m_HeroImage, heroSlot);
+    if (heroSlot && m_HeroImage) m_HeroImage->SetSprite(slot.hero()->cardSpriteName());
+    if (!m_PromptText || !m_Localization) return;
+    m_PromptText->SetText(heroSlot ? m_Localization->LocalizeFormat("ID_SelectHeroX", {slot.hero()->name()})
+                                   : m_Localization->Localize("ID_SelectHero"));
+}
+
+void RaidHeroSlotGui::OnButtonClicked() {
+    if (m_ShowHeroSelect && m_Slot) m_ShowHeroSelect(m_Slot);
+}
+
+void RaidHeroSlotGui::BeforeHide() {
+    if (m_Button && std::exchange(m_ClickConnected, false)) m_Button->onClick.RemoveAll(this);
+}
+
+}  // namespace Kelvo

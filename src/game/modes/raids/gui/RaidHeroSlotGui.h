@@ -1,0 +1,63 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class LocalizationModule;
+}
+
+namespace Kelvo {
+
+class Hero;
+class RaidSlot;
+
+/// The picture of one raid slot: the hero in it with its power, or the restriction it asks for (a faction, an
+/// element or a class icon, or the one hero's portrait) with a prompt. Raid records make it tappable; the raid
+/// dialogs only show it.
+class RaidHeroSlotGui : public Engine::Component {
+public:
+    using ShowHeroSelect = std::function<void(const Engine::Ref<RaidSlot>& slot)>;
+
+    static void Describe(Engine::Type<RaidHeroSlotGui>& type);
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization) {
+        m_Localization = std::move(localization.value);
+    }
+
+    void Initialize(Engine::Ref<RaidSlot> slot, ShowHeroSelect showHeroSelect, bool highlight);
+    void SetButton(bool active);
+    void BeforeHide();
+    const Engine::Ref<RaidSlot>& slot() const { return m_Slot; }
+    const Engine::Ref<Engine::RectTransform>& rectTransform() const { return m_RectTransform; }
+
+private:
+    void OnDestroy() override { BeforeHide(); }
+    void InitializeHero(Hero& hero);
+    void InitializeRestriction();
+    void OnButtonClicked();
+
+    Engine::Ref<Engine::RectTransform> m_RectTransform;
+    Engine::Ref<Engine::Button> m_Button;
+    Engine::Ref<Engine::GameObject> m_Highlight;
+    Engine::Ref<Engine::GameObject> m_EmptyPart;
+    Engine::Ref<Engine::Image> m_RestrictionImage;
+    Engine::Ref<Engine::Image> m_HeroImage;
+    Engine::Ref<Engine::Image> m_ClassIcon;
+    Engine::Ref<Engine::Text> m_PowerText;
+    Engine::Ref<Engine::Text> m_PromptText;
+
+    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<RaidSlot> m_Slot;
+    ShowHeroSelect m_ShowHeroSelect;
+    bool m_ClickConnected = false;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,83 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "game/modes/raids/Raid.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class GUIPooledGrid;
+class GuiPool;
+class LocalizationModule;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class GameReward;
+class RaidHeroSlotGui;
+class RaidSlot;
+
+/// One raid of the raids screen: its title, rewards, hero slots, the team's power and chance, its timer, and the
+/// one button its state allows (send, rush, complete). It asks its screen to open what a button leads to.
+class RaidRecordGui : public Engine::Component {
+public:
+    struct Actions {
+        std::function<void(const Engine::Ref<RaidSlot>& slot)> showHeroSelect;
+        std::function<void(const Engine::Ref<Raid>& raid)> showInfo;
+        std::function<void(const Engine::Ref<Raid>& raid)> complete;
+    };
+
+    static void Describe(Engine::Type<RaidRecordGui>& type);
+    void Construct(Engine::Optional<Engine::Ref<Tarnwick::Core::GuiPool>> guiPool,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+
+    void Initialize(Engine::Ref<Raid> raid, Actions actions);
+    void UpdateState(bool forced);
+    void UpdateHeroes();
+    void BeforeHide();
+    const Engine::Ref<Raid>& raid() const { return m_Raid; }
+
+private:
+    void Update() override;
+    void OnDestroy() override { BeforeHide(); }
+    void UpdateTime(bool forced);
+    void UpdateRushPrice(bool forced);
+    void OnStartClicked();
+    void OnRushClicked();
+    void OnCompleteClicked();
+
+    Engine::Ref<Engine::GameObject> m_Highlight;
+    Engine::Ref<Engine::Text> m_Title;
+    Engine::Ref<Engine::Text> m_ChanceText;
+    Engine::Ref<Engine::Image> m_PowerCheckIcon;
+    Engine::Ref<Engine::Text> m_PowerText;
+    Engine::Ref<Tarnwick::Core::GUIPooledGrid> m_RewardGrid;
+    std::vector<Engine::Ref<RaidHeroSlotGui>> m_Slots;
+    Engine::Ref<Engine::Button> m_StartButton;
+    Engine::Ref<Engine::Text> m_StartText;
+    Engine::Ref<Engine::Button> m_RushButton;
+    Engine::Ref<Engine::Text> m_RushPriceText;
+    Engine::Ref<Engine::Button> m_CompleteButton;
+    Engine::Ref<Engine::Image> m_TimeIcon;
+    Engine::Ref<Engine::Text> m_TimeText;
+    Engine::Ref<Engine::Image> m_ProgressBar;
+
+    Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
+    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    Engine::Ref<Raid> m_Raid;
+    std::vector<Engine::Ref<GameReward>> m_Rewards;
+    Actions m_Actions;
+    Raid::State m_State = Raid::State::NotStarted;
+    int32_t m_RushPrice = -1;
+    int32_t m_ShownUnits = -1;
+    bool m_Connected = false;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,106 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/tasks/DisposableBag.h"
+#include "engine/tasks/Task.h"
+#include "framework/gui/windows/GUIScreen.h"
+#include "game/modes/raids/RaidScreenData.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class RectTransform;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class EventAggregator;
+class GUIMenu;
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class FinishRaidAction;
+class GameModesScreen;
+class GameModesUnlockManager;
+class Hero;
+class RaidHeroSelectOverlayGui;
+class RaidInfoDialog;
+class RaidManager;
+class RaidRecordGui;
+class RaidRefreshDialog;
+class RaidResultDialog;
+class RaidSlot;
+class RaidsInfoDialog;
+
+/// Today's raids: a record for each raid not claimed yet, a hint of the levels that bring more raids, and the way
+/// to a new set of raids for hard currency, under a header that counts down to the raids' renewal at midnight. A
+/// tapped slot opens the hero selection in the screen; the records' buttons open the raid dialogs.
+class RaidScreen : public Tarnwick::Core::GUIScreen {
+public:
+    static constexpr float kRecordHeight = 540;
+    static constexpr float kHintHeight = 180;
+    static constexpr float kRefreshHeight = 270;
+
+    static void Describe(Engine::Type<RaidScreen>& type);
+    void Construct(Engine::Optional<Engine::Ref<RaidManager>> raidManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::EventAggregator>> eventAggregator,
+                   Engine::Optional<Engine::Ref<GameModesUnlockManager>> unlocks,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+
+    void SelectHero(const Engine::Ref<Hero>& hero, const std::string& raidId, int32_t slotIndex);
+    const std::vector<RaidScreenData>& rows() const { return m_Data; }
+
+private:
+    void FirstInitialize() override;
+    void Initialize() override;
+    void ConnectEvents() override;
+    void DisconnectEvents() override;
+    void OnBack() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    void PlaceRows();
+    void UpdateShownRecords();
+    void UpdateTime(bool forced);
+    void ShowOverlay(const Engine::Ref<RaidSlot>& slot);
+    void ShowInfo(const Engine::Ref<Raid>& raid);
+    void Complete(const Engine::Ref<Raid>& raid);
+    void OnRaidFinished(const Engine::Ref<FinishRaidAction>& finished);
+    Engine::Task<> InitializeWhenIdle();
+    void OnCloseClicked();
+    void OnRefreshClicked();
+    void OnInfoClicked();
+
+    Engine::Ref<Engine::Button> m_CloseButton;
+    Engine::Ref<Engine::Button> m_InfoButton;
+    Engine::Ref<Engine::Button> m_RefreshButton;
+    Engine::Ref<Engine::Text> m_TimeText;
+    Engine::Ref<Engine::RectTransform> m_Content;
+    std::vector<Engine::Ref<RaidRecordGui>> m_Records;
+    Engine::Ref<Engine::GameObject> m_Hint;
+    Engine::Ref<Engine::Text> m_HintText;
+    Engine::Ref<Engine::Button> m_RefreshRecord;
+    Engine::Ref<Engine::GameObject> m_EmptyList;
+    Engine::Ref<RaidHeroSelectOverlayGui> m_Overlay;
+
+    Engine::Ref<RaidManager> m_RaidManager;
+    Engine::Ref<Tarnwick::Core::EventAggregator> m_EventAggregator;
+    Engine::Ref<GameModesUnlockManager> m_Unlocks;
+    Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
+    Engine::Ref<Tarnwick::Core::GUIReference<RaidInfoDialog>> m_InfoDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<RaidResultDialog>> m_ResultDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<RaidRefreshDialog>> m_RefreshDialog;
+    Engine::Ref<Tarnwick::Core::GUIReference<RaidsInfoDialog>> m_RaidsInfoDialog;
+
+    std::vector<RaidScreenData> m_Data;
+    Engine::DisposableBag m_Subscriptions;
+    bool m_FirstRaids = false;
+    int32_t m_ShownTime = -1;
+    bool m_Connected = false;
+    bool m_Initializing = false;
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,60 @@
+#include <string>
+
+#include "engine/drive/DriveSteps.h"
+#include "engine/drive/Scenario.h"
+#include "game/model/data/core/WalletData.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/model/wallet/Wallet.h"
+#include "game/modes/versus/PlayerVsPlayerManager.h"
+
+// The scenario steps that read what a versus match left on the device, as its screens would show it:
+//   versus tokens N          versus dogtags HERO N          versus trophies N
+namespace Kelvo::PVP {
+
+namespace {
+
+using Engine::DriveFailure;
+
+int32_t Expected(const Engine::ScenarioStep& step, size_t index) {
+    const std::string& text = step.Word(index).text;
+    try {
+        return std::stoi(text);
+    } catch (const std::exception&) {
+        throw DriveFailure("versus: \"" + text + "\" is no number");
+    }
+}
+
+void Check(const char* what, int32_t held, int32_t expected) {
+    if (held != expected)
+        throw DriveFailure(std::string("versus ") + what + ": " + std::to_string(held) + ", not " +
+                           std::to_string(expected));
+}
+
+void VersusStep(Engine::DriveSession&, const Engine::ScenarioStep& step) {
+    const std::string& what = step.Word(0).text;
+    if (what == "tokens" && step.words.size() == 2) {
+        const auto wallet = Engine::DriveSteps::FromLoadedScenes<Wallet>();
+        if (!wallet || !wallet->data()) throw DriveFailure("versus tokens: the game has no wallet");
+        return Check("tokens", wallet->data()->versusTokens(), Expected(step, 1));
+    }
+    if (what == "dogtags" && step.words.size() == 3) {
+        const auto heroes = Engine::DriveSteps::FromLoadedScenes<HeroManager>();
+        const auto hero = heroes ? heroes->GetHero(step.Word(1).text) : Engine::Ref<Hero>();
+        if (!hero) throw DriveFailure("versus dogtags: no hero " + step.Word(1).text);
+        return Check("dogtags", hero->dogTags(), Expected(step, 2));
+    }
+    if (what == "trophies" && step.words.size() == 2) {
+        const auto versus = Engine::DriveSteps::FromLoadedScenes<PlayerVsPlayerManager>();
+        if (!versus) throw DriveFailure("versus trophies: the game has no versus service");
+        return Check("trophies", versus->data()->trophies(), Expected(step, 1));
+    }
+    throw DriveFailure("versus: give tokens N, dogtags HERO N or trophies N");
+}
+
+const Engine::DriveStepRegistration g_Step{"versus", "versus tokens N | versus dogtags HERO N | versus trophies N",
+                                           VersusStep};
+
+}  // namespace
+
+}  // namespace Kelvo::PVP

@@ -1,0 +1,49 @@
+#include <string>
+
+#include "engine/drive/KillRun.h"
+#include "engine/drive/Monkey.h"
+#include "game/start/login/ReturningPlayerScript.h"
+
+// What a kill run and a monkey play of versus. The operators open versus with the first mission; the veteran's
+// five heroes hold a leader of every map's kind. A round plays a match against a bot from the lobby to its end
+// screen, and its tokens are credited once however the game or the server is killed; the monkey's `versus` account
+// starts its taps in the versus lobby.
+namespace Kelvo {
+
+namespace {
+
+constexpr const char* kOpenVersus = "sheet GameModesUnlockConfig VersusUnlockCampaignMission Value 1\n";
+
+constexpr const char* kVersusRound = R"(restart
+wait GameModesScreen 30s
+wait no LoadingOverlay 30s
+pass 1s
+tap "VERSUS"
+wait MultiplayerScreen
+pass 2s
+tap MultiplayerScreen.m_PlayButton
+wait "YOU" 40s
+pass 8s
+mission kill enemies
+pass 4s
+mission kill enemies
+pass 4s
+mission kill enemies
+pass 4s
+mission kill enemies
+wait MultiplayerEndScreen 120s
+pass 3s
+)";
+
+const Engine::KillRoundRegistration g_VersusMatch{
+    {"versus match", std::string(kOpenVersus) + kVersusRound, {"createversusgame", "endversusgame"}}};
+
+const bool g_VersusAccount =
+    (Engine::Monkey::AddAccount("versus", std::string(kReturningPlayerScript) + std::string(kVeteranAccountScript) +
+                                              kOpenVersus + "restart\n" + "wait GameModesScreen 30s\npass 2s\n" +
+                                              "tap \"VERSUS\"\nwait MultiplayerScreen\n"),
+     true);
+
+}  // namespace
+
+}  // namespace Kelvo

@@ -1,0 +1,124 @@
+#include "game/modes/versus/gui/MultiplayerEndScreen.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "framework/core/pools/GuiPool.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/menu/hub/EndScreensGuiManager.h"
+#include "game/menu/presets/PresetGui.h"
+#include "game/model/rewards/GameReward.h"
+#include "game/model/rewards/GameRewardParsing.h"
+#include "game/modes/versus/PlayerVsPlayerManager.h"
+#include "game/modes/versus/gui/MultiplayerPlayerEndScreen.h"
+#include "game/modes/versus/gui/MultiplayerScreen.h"
+#include "game/modes/versus/players/INetworkedPlayer.h"
+
+namespace Kelvo {
+
+using PVP::PlayerVsPlayerManager;
+
+KELVO_REGISTER(MultiplayerEndScreen);
+
+namespace {
+// Time units at which the opponent's side follows the local one.
+constexpr float kLocalAt = 20, kOpponentAt = 75, kSideFade = 20;
+}  // namespace
+
+void MultiplayerEndScreen::Describe(Engine::Type<MultiplayerEndScreen>& type) {
+    using S = MultiplayerEndScreen;
+    type.Name("Kelvo::MultiplayerEndScreen")
+        .Base<MissionEndScreenBase>()
+        .Field("m_Left", &S::m_Left)
+        .Field("m_Right", &S::m_Right)
+        .Field("m_TrophyPart", &S::m_TrophyPart)
+        .Field("m_TrophyText", &S::m_TrophyText);
+}
+
+void MultiplayerEndScreen::Construct(Engine::Optional<Engine::Ref<PlayerVsPlayerManager>> versus,
+                                     Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_Versus = std::move(versus.value);
+    if (menu.value) m_MultiplayerScreen = menu.value->Reference<MultiplayerScreen>();
+}
+
+void MultiplayerEndScreen::FirstInitialize() {
+    MissionEndScreenBase::FirstInitialize();
+    if (m_Connected || !m_ContinueButton) return;
+    m_ContinueButton->onClick.Add(this, &MultiplayerEndScreen::OnContinueClicked);
+    m_Connected = true;
+}
+
+void MultiplayerEndScreen::Initialize() {
+    MissionEndScreenBase::Initialize();
+    m_ReadyForStart = false;
+    if (!m_Versus) return;
+    const auto& results = m_Versus->lastMissionResults();
+    const auto text = [this](const char* id) { return localization ? localization->Localize(id) : std::string(id); };
+    const auto map = MultiplayerEnvironmentGui::GetDefinition(m_Versus->data()->environment());
+    ShowHeader(text("ID_Versus"), text(map->localizationId.c_str()), results.win, false);
+    if (m_WinVsLoseText) m_WinVsLoseText->SetText(text(results.win ? "ID_YouWin" : "ID_YouLose"));
+    if (m_Left) m_Left->Initialize(true, results.win, results.myself, results.totalSeconds);
+    if (m_Right) m_Right->Initialize(false, !results.win, results.opponent, results.totalSeconds);
+    m_Rewards.clear();
+    if (const auto& tokens = m_Versus->endMissionTokens()) m_Rewards.push_back(tokens);
+    FillRewardGrid(m_Rewards);
+    const auto& data = *m_Versus->data();
+    // A ranked match shows the trophies it moved; an unranked one moves none.
+    if (m_TrophyPart) m_TrophyPart->SetActive(m_Versus->lastMatchWasRanked());
+    if (m_TrophyText) {
+        const int32_t trophies = results.win ? data.victoryTrophies() : data.defeatTrophies();
+        m_TrophyText->SetText((trophies >= 0 ? "+" : "") + std::to_string(trophies));
+    }
+    HideForPresentation();
+    m_ReadyForStart = true;
+}
+
+void MultiplayerEndScreen::HideForPresentation() {
+    MissionEndScreenBase::HideForPresentation();
+    for (const auto& side : {m_Left, m_Right})
+        if (side && side->canvasGroup()) side->canvasGroup()->SetAlpha(0);
+    HideRewardTiles();
+}
+
+void MultiplayerEndScreen::Present() {
+    if (m_Left) FadeIn(m_Left->canvasGroup(), kLocalAt, kSideFade);
+    if (m_Right) FadeIn(m_Right->canvasGroup(), kOpponentAt, kSideFade);
+    FadeIn(m_RewardsCanvasGroup, kRewardsAt, kRewardsFade);
+    const int tiles = AnimateRewardTiles();
+    After(RewardsEnd(tiles, m_Dur), [this] { Claim(); });
+}
+
+void MultiplayerEndScreen::StopPresentation() {
+    MissionEndScreenBase::StopPresentation();
+    for (const auto& side : {m_Left, m_Right})
+        if (side && side->canvasGroup()) side->canvasGroup()->SetAlpha(1);
+    ResetRewardTiles();
+}
+
+void MultiplayerEndScreen::Claim() {
+    if (m_Versus) m_Versus->ClaimRewardsLocal();
+}
+
+void MultiplayerEndScreen::OnContinueClicked() {
+    Claim();
+    if (const auto screen = m_MultiplayerScreen ? m_MultiplayerScreen->Value() : nullptr)
+        m_GuiModule->ShowScreen(screen);
+}
+
+void MultiplayerEndScreen::OnDisable() {
+    EmptyRewardGrid();
+    Claim();
+    StopPresentation();
+    MissionEndScreenBase::OnDisable();
+}
+
+void MultiplayerEndScreen::OnDestroy() {
+    if (m_Connected && m_ContinueButton) m_ContinueButton->onClick.RemoveAll(this);
+    MissionEndScreenBase::OnDestroy();
+}
+
+}  // namespace Kelvo

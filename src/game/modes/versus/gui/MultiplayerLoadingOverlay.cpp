@@ -1,0 +1,138 @@
+#include "game/modes/versus/gui/MultiplayerLoadingOverlay.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "game/modes/versus/PlayerVsPlayerManager.h"
+#include "game/modes/versus/gui/MultiplayerPlayerPart.h"
+#include "game/modes/versus/room/PlayerVsPlayerRoomManager.h"
+#include "game/start/settings/SettingsData.h"
+#include "game/start/settings/SettingsManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(MultiplayerLoadingOverlay);
+
+using PVP::LobbySearchState;
+
+void MultiplayerLoadingOverlay::Describe(Engine::Type<MultiplayerLoadingOverlay>& type) {
+    using S = MultiplayerLoadingOverlay;
+    type.Name("Kelvo::MultiplayerLoadingOverlay")
+        .Base<Tarnwick::Core::GUIOverlay>()
+        .Field("m_Title", &S::m_Title)
+        .Field("m_SubTitle", &S::m_SubTitle)
+        .Field("m_Myself", &S::m_Myself)
+        .Field("m_Opponent", &S::m_Opponent)
+        .Field("m_RankedIcon", &S::m_RankedIcon)
+        .Field("m_CloseButton", &S::m_CloseButton)
+        .Field("m_LoadingPart", &S::m_LoadingPart)
+        .Field("m_LoadingProgress", &S::m_LoadingProgress);
+}
+
+void MultiplayerLoadingOverlay::Construct(Engine::Optional<Engine::Ref<PVP::PlayerVsPlayerManager>> versus,
+                                          Engine::Optional<Engine::Ref<PVP::PlayerVsPlayerRoomManager>> roomManager,
+                                          Engine::Optional<Engine::Ref<SettingsManager>> settingsManager,
+                                          Engine::Optional<Engine::Ref<Tarnwick::Core::GUIModule>> guiModule) {
+    m_Versus = std::move(versus.value);
+    m_RoomManager = std::move(roomManager.value);
+    m_SettingsManager = std::move(settingsManager.value);
+    m_GuiModule = std::move(guiModule.value);
+}
+
+void MultiplayerLoadingOverlay::FirstInitialize() {
+    GUIOverlay::FirstInitialize();
+    if (m_Connected) return;
+    if (m_CloseButton) m_CloseButton->onClick.Add(this, &MultiplayerLoadingOverlay::OnCloseClicked);
+    if (m_RoomManager) m_RoomManager->LobbyStateChanged.Add(this, &MultiplayerLoadingOverlay::OnLobbyStateChanged);
+    if (m_Versus) m_Versus->Quited.Add(this, &MultiplayerLoadingOverlay::OnQuited);
+    m_Connected = true;
+}
+
+void MultiplayerLoadingOverlay::ShowOverlay() {
+    m_StartTime = Engine::Time::realtimeSinceStartup();
+    m_EstimatedSeconds = m_Versus ? m_Versus->botSearchTime() : 0;
+    m_ShownTime = -1;
+    m_ShownPercent = -1;
+    if (m_GuiModule) m_GuiModule->ShowOverlay(Engine::Ref<Tarnwick::Core::GUIOverlay>(this));
+}
+
+void MultiplayerLoadingOverlay::Initialize() {
+    GUIOverlay::Initialize();
+    if (m_RankedIcon)
+        m_RankedIcon->SetActive(m_SettingsManager && m_SettingsManager->data() &&
+                                m_SettingsManager->data()->isRankedMatch());
+    if (m_LoadingProgress) m_LoadingProgress->SetText({});
+    ShowState();
+}
+
+void MultiplayerLoadingOverlay::ShowState() {
+    const auto state = m_RoomManager ? m_RoomManager->lobbyState() : LobbySearchState::Searching;
+    m_CurrentState =
+        state == LobbySearchState::Ready || state == LobbySearchState::Playing ? State::Found : State::Searching;
+    const bool found = m_CurrentState == State::Found;
+    const auto text = [this](const char* id) { return localization ? localization->Localize(id) : std::string(id); };
+    if (m_Title) m_Title->SetText(text(found ? "ID_OpponentFound" : "ID_SearchingForOpponent"));
+    if (found && m_SubTitle) m_SubTitle->SetText(text("ID_LoadingBattle"));
+    if (m_CloseButton) m_CloseButton->gameObject().SetActive(!found);
+    if (m_LoadingPart) m_LoadingPart->SetActive(found);
+    if (m_Myself) m_Myself->Initialize(m_RoomManager ? m_RoomManager->localPlayerProgress() : nullptr);
+    if (m_Opponent) m_Opponent->Initialize(found && m_RoomManager ? m_RoomManager->opponentPlayerProgress() : nullptr);
+    m_ShownTime = -1;
+}
+
+void MultiplayerLoadingOverlay::Update() {
+    GUIOverlay::Update();
+    if (isOverlayShown() && m_CurrentState == State::Searching) ShowEstimate();
+}
+
+void MultiplayerLoadingOverlay::ShowEstimate() {
+    const auto since = static_cast<int32_t>(Engine::Time::realtimeSinceStartup() - m_StartTime);
+    int32_t seconds = static_cast<int32_t>(std::ceil(m_EstimatedSeconds)) - since;
+    if (seconds < 0) seconds = 1;
+    if (seconds == m_ShownTime || !m_SubTitle || !localization) return;
+    m_ShownTime = seconds;
+    m_SubTitle->SetText(localization->LocalizeFormat(
+        "ID_EstimatedTimeX", {Tarnwick::Core::NumberFormatting::FormatTime(seconds, *localization)}));
+}
+
+void MultiplayerLoadingOverlay::UpdateProgress(float progress) {
+    const auto percent = static_cast<int32_t>(progress * 100);
+    if (percent == m_ShownPercent || !m_LoadingProgress) return;
+    m_ShownPercent = percent;
+    m_LoadingProgress->SetText(Tarnwick::Core::NumberFormatting::FormatPercent(progress));
+}
+
+void MultiplayerLoadingOverlay::OnLobbyStateChanged(LobbySearchState) {
+    if (isOverlayShown()) ShowState();
+}
+
+void MultiplayerLoadingOverlay::OnQuited() {
+    if (isOverlayShown() && m_GuiModule) m_GuiModule->HideOverlay(Engine::Ref<Tarnwick::Core::GUIOverlay>(this));
+}
+
+void MultiplayerLoadingOverlay::OnCloseClicked() {
+    if (m_Versus) m_Versus->QuitSearching();
+    OnQuited();
+}
+
+void MultiplayerLoadingOverlay::OnBack() {
+    if (m_CloseButton && m_CloseButton->gameObject().activeSelf()) OnCloseClicked();
+}
+
+void MultiplayerLoadingOverlay::OnDestroy() {
+    if (m_Connected) {
+        if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
+        if (m_RoomManager) m_RoomManager->LobbyStateChanged.RemoveAll(this);
+        if (m_Versus) m_Versus->Quited.RemoveAll(this);
+    }
+    GUIOverlay::OnDestroy();
+}
+
+}  // namespace Kelvo

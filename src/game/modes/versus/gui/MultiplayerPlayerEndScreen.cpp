@@ -1,0 +1,79 @@
+#include "game/modes/versus/gui/MultiplayerPlayerEndScreen.h"
+
+#include <algorithm>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "game/menu/presets/KelvoColors.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/modes/versus/lobby/PlayerLobbyData.h"
+#include "game/modes/versus/players/INetworkedPlayer.h"
+
+namespace Kelvo::PVP {
+
+KELVO_REGISTER(MultiplayerPlayerEndScreen);
+
+void MultiplayerPlayerEndScreen::Describe(Engine::Type<MultiplayerPlayerEndScreen>& type) {
+    using S = MultiplayerPlayerEndScreen;
+    type.Name("Kelvo::PVP::MultiplayerPlayerEndScreen")
+        .Base<Engine::Component>()
+        .Field("m_CanvasGroup", &S::m_CanvasGroup)
+        .Field("m_Background", &S::m_Background)
+        .Field("m_Title", &S::m_Title)
+        .Field("m_PlayerName", &S::m_PlayerName)
+        .Field("m_PlayerLevel", &S::m_PlayerLevel)
+        .Field("m_ResultIcon", &S::m_ResultIcon)
+        .Field("m_ResultLabel", &S::m_ResultLabel)
+        .Field("m_ResultValue", &S::m_ResultValue)
+        .Field("m_Heroes", &S::m_Heroes);
+}
+
+void MultiplayerPlayerEndScreen::Construct(
+    Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization,
+    Engine::Optional<Engine::Ref<HeroManager>> heroManager) {
+    m_Localization = std::move(localization.value);
+    m_HeroManager = std::move(heroManager.value);
+}
+
+std::string MultiplayerPlayerEndScreen::Text(const char* id) const {
+    return m_Localization ? m_Localization->Localize(id) : std::string(id);
+}
+
+std::string MultiplayerPlayerEndScreen::Countdown(int32_t seconds) {
+    const int32_t clamped = std::max(0, seconds);
+    const auto twoDigits = [](int32_t value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+    return twoDigits(clamped / 60) + ":" + twoDigits(clamped % 60);
+}
+
+void MultiplayerPlayerEndScreen::Initialize(bool isYou, bool isWin, const Engine::Ref<INetworkedPlayer>& player,
+                                            int32_t seconds) {
+    const auto data = player ? player->data() : Engine::Ref<PlayerLobbyData>();
+    if (m_Title) m_Title->SetText(Text(isWin ? "ID_Winner" : "ID_RunnerUp"));
+    if (m_Title) m_Title->SetColor(isWin ? KelvoColors::azure() : KelvoColors::versusDefeatFont());
+    if (m_Background) m_Background->SetColor(isWin ? KelvoColors::versusWinBg() : KelvoColors::versusDefeatBg());
+    std::string name = data ? data->name : std::string();
+    if (isYou) name += "  (" + Text("ID_You") + ")";
+    if (m_PlayerName) m_PlayerName->SetText(name);
+    if (m_PlayerLevel && m_Localization)
+        m_PlayerLevel->SetText(
+            m_Localization->LocalizeFormat("ID_LevelX", {std::to_string(data ? data->playerLevel : 1)}));
+    // The winner's line is its time; the loser's the zombies it still had to kill, at least one.
+    if (m_ResultIcon) m_ResultIcon->SetSprite(isWin ? "kelvo-menu-versus-time" : "kelvo-menu-versus-zombie");
+    if (m_ResultLabel) m_ResultLabel->SetText(Text(isWin ? "ID_FinishTime" : "ID_ZombiesLeft"));
+    if (m_ResultValue)
+        m_ResultValue->SetText(isWin ? Countdown(seconds)
+                                     : std::to_string(std::max(1, player ? player->remainingKills() : 1)));
+    std::string heroes;
+    if (data)
+        for (const auto& hero : data->heroes) {
+            const auto found = hero && m_HeroManager ? m_HeroManager->GetHero(hero->heroId) : Engine::Ref<Hero>();
+            if (!found) continue;
+            heroes += (heroes.empty() ? "" : "\n") + found->name() + "   " + std::to_string(hero->heroPower);
+        }
+    if (m_Heroes) m_Heroes->SetText(heroes);
+}
+
+}  // namespace Kelvo::PVP

@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class CanvasGroup;
+class GameObject;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class LocalizationModule;
+}
+
+namespace Kelvo::PVP {
+
+class PlayerVsPlayerInGameManager;
+class PlayerVsPlayerRoomManager;
+
+/// The HUD's race of a versus match: the countdown to the start, the kills each side still needs beside its
+/// name, the banner of who leads, and the final stretch once either side is close to the end.
+class MultiplayerProgressGui : public Engine::Component {
+public:
+    static void Describe(Engine::Type<MultiplayerProgressGui>& type);
+    void Construct(Engine::Optional<Engine::Ref<PlayerVsPlayerRoomManager>> roomManager,
+                   Engine::Optional<Engine::Ref<PlayerVsPlayerInGameManager>> inGameManager,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::LocalizationModule>> localization);
+
+    /// Kills left at which the final stretch shows.
+    static constexpr int32_t kFinalStretch = 15;
+
+private:
+    void Update() override;
+    void ShowCountdown(double secondsLeft);
+    void ShowRace();
+    std::string Text(const char* id) const;
+    std::string Format(const char* id, const std::string& value) const;
+
+    Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
+    Engine::Ref<Engine::GameObject> m_RacePart;
+    Engine::Ref<Engine::Text> m_YouName;
+    Engine::Ref<Engine::Text> m_YouKills;
+    Engine::Ref<Engine::Text> m_OpponentName;
+    Engine::Ref<Engine::Text> m_OpponentKills;
+    Engine::Ref<Engine::Text> m_LeadText;
+    Engine::Ref<Engine::GameObject> m_FinalStretchPart;
+    Engine::Ref<Engine::Text> m_FinalStretchText;
+    Engine::Ref<Engine::Text> m_CountdownText;
+
+    Engine::Ref<PlayerVsPlayerRoomManager> m_RoomManager;
+    Engine::Ref<PlayerVsPlayerInGameManager> m_InGameManager;
+    Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
+    std::string m_ShownCountdown;
+};
+
+}  // namespace Kelvo::PVP

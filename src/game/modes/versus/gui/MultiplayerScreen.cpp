@@ -1,0 +1,327 @@
+#include "game/modes/versus/gui/MultiplayerScreen.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/core/formatting/TimeTools.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/menu/dialogs/ConfirmDialog.h"
+#include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/hub/CampaignGameModeButton.h"
+#include "game/menu/hub/EndScreensGuiManager.h"
+#include "game/menu/hub/GameModeLockedDialog.h"
+#include "game/menu/hub/GameModesScreen.h"
+#include "game/menu/hub/Menu.h"
+#include "game/menu/hub/ModeButtons.h"
+#include "game/menu/hub/SocialLinksGui.h"
+#include "game/menu/presets/PresetGui.h"
+#include "game/model/heroes/Hero.h"
+#include "game/model/heroes/HeroManager.h"
+#include "game/model/presets/TypeGui.h"
+#include "game/model/rewards/GameReward.h"
+#include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
+#include "game/modes/missions/IMission.h"
+#include "game/modes/versus/PlayerVsPlayerManager.h"
+#include "game/modes/versus/gui/MultiplayerLoadingOverlay.h"
+#include "game/modes/versus/mission/PlayerVsPlayerMission.h"
+#include "game/start/settings/SettingsData.h"
+#include "game/start/settings/SettingsManager.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(MultiplayerScreen);
+
+using Tarnwick::Core::NumberFormatting;
+
+namespace {
+constexpr size_t kTeamSize = 3;
+}  // namespace
+
+void MultiplayerScreen::Describe(Engine::Type<MultiplayerScreen>& type) {
+    using S = MultiplayerScreen;
+    type.Name("Kelvo::MultiplayerScreen")
+        .Base<Tarnwick::Core::GUIScreen>()
+        .Field("m_CloseButton", &S::m_CloseButton)
+        .Field("m_TimeText", &S::m_TimeText)
+        .Field("m_LoadingPart", &S::m_LoadingPart)
+        .Field("m_ActivePart", &S::m_ActivePart)
+        .Field("m_MapImage", &S::m_MapImage)
+        .Field("m_MapName", &S::m_MapName)
+        .Field("m_ElementNames", &S::m_ElementNames)
+        .Field("m_HeroNames", &S::m_HeroNames)
+        .Field("m_HeroPowers", &S::m_HeroPowers)
+        .Field("m_HeroDogTags", &S::m_HeroDogTags)
+        .Field("m_TeamPower", &S::m_TeamPower)
+        .Field("m_VictoryRectTransform", &S::m_VictoryRectTransform)
+        .Field("m_RankedVictoryRectTransform", &S::m_RankedVictoryRectTransform)
+        .Field("m_VictoryTokenText", &S::m_VictoryTokenText)
+        .Field("m_VictoryTrophyText", &S::m_VictoryTrophyText)
+        .Field("m_DefeatRectTransform", &S::m_DefeatRectTransform)
+        .Field("m_RankedDefeatRectTransform", &S::m_RankedDefeatRectTransform)
+        .Field("m_DefeatTokenText", &S::m_DefeatTokenText)
+        .Field("m_DefeatTrophyText", &S::m_DefeatTrophyText)
+        .Field("m_TokenPoolText", &S::m_TokenPoolText)
+        .Field("m_TokenTimeText", &S::m_TokenTimeText)
+        .Field("m_RankMode", &S::m_RankMode)
+        .Field("m_RankModeButton", &S::m_RankModeButton)
+        .Field("m_OnText", &S::m_OnText)
+        .Field("m_WarningPlayPart", &S::m_WarningPlayPart)
+        .Field("m_PlayButton", &S::m_PlayButton)
+        .Field("m_PlayButtonBackground", &S::m_PlayButtonBackground)
+        .Field("m_SlotButtons", &S::m_SlotButtons)
+        .Field("m_HeroSelectOverlay", &S::m_HeroSelectOverlay);
+}
+
+void MultiplayerScreen::Construct(Engine::Optional<Engine::Ref<PVP::PlayerVsPlayerManager>> versus,
+                                  Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+                                  Engine::Optional<Engine::Ref<SettingsManager>> settingsManager,
+                                  Engine::Optional<Engine::Ref<MultiplayerLoadingOverlay>> loadingOverlay,
+                                  Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
+    m_Versus = std::move(versus.value);
+    m_HeroManager = std::move(heroManager.value);
+    m_SettingsManager = std::move(settingsManager.value);
+    m_LoadingOverlay = std::move(loadingOverlay.value);
+    if (menu.value) m_GameModesScreen = menu.value->Reference<GameModesScreen>();
+}
+
+void MultiplayerScreen::FirstInitialize() {
+    GUIScreen::FirstInitialize();
+    if (m_Connected) return;
+    if (m_CloseButton) m_CloseButton->onClick.Add(this, &MultiplayerScreen::OnCloseClicked);
+    if (m_PlayButton) m_PlayButton->onClick.Add(this, &MultiplayerScreen::OnPlayClicked);
+    if (m_RankModeButton) m_RankModeButton->onClick.Add(this, &MultiplayerScreen::OnRankedModeToggle);
+    for (size_t i = 0; i < m_SlotButtons.size(); ++i)
+        if (m_SlotButtons[i]) m_SlotButtons[i]->onClick.Add(this, [this, i] { OpenOverlay(i); });
+    if (m_HeroSelectOverlay)
+        m_HeroSelectOverlay->FirstInitialize(
+            [this](const Engine::Ref<Hero>& hero, bool selected) { SelectHero(hero, selected); },
+            [this] { return AutoFillHeroes(); });
+    m_Connected = true;
+}
+
+std::string MultiplayerScreen::Format(const char* id, const std::string& value) const {
+    return localization ? localization->LocalizeFormat(id, {value}) : value;
+}
+
+bool MultiplayerScreen::isAllSlotsFilled() const {
+    return m_Heroes.size() == kTeamSize &&
+           std::all_of(m_Heroes.begin(), m_Heroes.end(), [](const auto& hero) { return static_cast<bool>(hero); });
+}
+
+bool MultiplayerScreen::isRanked() const {
+    return m_SettingsManager && m_SettingsManager->data() && m_SettingsManager->data()->isRankedMatch();
+}
+
+void MultiplayerScreen::Initialize() {
+    GUIScreen::Initialize();
+    if (!m_Versus) return;
+    m_IsLoadingMultiplayer = m_Versus->isMultiplayerDataLoading();
+    if (m_LoadingPart) m_LoadingPart->SetActive(m_IsLoadingMultiplayer);
+    if (m_ActivePart) m_ActivePart->SetActive(!m_IsLoadingMultiplayer);
+    ShowTimers(true);
+    if (m_IsLoadingMultiplayer) return;
+    const auto& data = *m_Versus->data();
+    const auto map = MultiplayerEnvironmentGui::GetDefinition(data.environment());
+    if (m_MapName && localization) m_MapName->SetText(localization->Localize(map->localizationId));
+    if (m_MapImage) m_MapImage->SetSprite(map->mapSpriteName);
+    const auto& boosted = data.boostedElements();
+    for (size_t i = 0; i < m_ElementNames.size(); ++i) {
+        if (!m_ElementNames[i]) continue;
+        m_ElementNames[i]->gameObject().SetActive(i < boosted.size());
+        if (i < boosted.size() && localization)
+            m_ElementNames[i]->SetText(localization->Localize(ElementTypeGui::GetLocalizationName(boosted[i])));
+    }
+    m_Versus->data()->ResetCalculationOfTopHeroes();
+    FillHeroes();
+    ShowHeroes();
+    ShowRankedSwitch();
+    UpdatePlayButton();
+}
+
+std::vector<Engine::Ref<Hero>> MultiplayerScreen::BestTeam() const {
+    if (!m_HeroManager) return std::vector<Engine::Ref<Hero>>(kTeamSize);
+    const auto& data = *m_Versus->data();
+    auto heroes =
+        m_HeroManager->GetAutoFillHeroes([](const Hero& hero) { return PVP::PlayerVsPlayerManager::CanPlay(hero); },
+                                         data.leaderType(), WeaponType::All, data.enemyProbabilities());
+    heroes.resize(kTeamSize);
+    return heroes;
+}
+
+void MultiplayerScreen::FillHeroes() {
+    auto heroes = m_Versus->GetPreviousHeroes();
+    heroes.resize(kTeamSize);
+    m_Heroes = heroes.front() ? heroes : BestTeam();
+}
+
+bool MultiplayerScreen::IsHeroOk(const Hero& hero) const {
+    if (!PVP::PlayerVsPlayerManager::CanPlay(hero)) return false;
+    const auto allowed = m_SelectingIndex == 0 ? m_Versus->data()->leaderType() : WeaponType::All;
+    return (static_cast<int32_t>(hero.classType()) & ~static_cast<int32_t>(allowed)) == 0;
+}
+
+void MultiplayerScreen::OpenOverlay(size_t slot) {
+    const auto mission = m_Versus ? m_Versus->CreateMission() : nullptr;
+    if (!m_HeroSelectOverlay || !mission || slot >= kTeamSize) return;
+    m_SelectingIndex = static_cast<int>(slot);
+    m_HeroSelectOverlay->Show(
+        m_SelectingIndex, [this](const Hero& hero) { return IsHeroOk(hero); }, [](const Hero&) { return false; },
+        mission.As<IMission>(), m_Heroes, GameModesGui::GameMode::Multiplayer);
+}
+
+void MultiplayerScreen::SelectHero(const Engine::Ref<Hero>& hero, bool selected) {
+    if (!selected || m_SelectingIndex < 0 || m_SelectingIndex >= static_cast<int>(kTeamSize)) return;
+    // A hero already in another slot moves: that slot empties.
+    for (auto& other : m_Heroes)
+        if (hero && other == hero) other = nullptr;
+    m_Heroes[static_cast<size_t>(m_SelectingIndex)] = hero;
+    m_SelectingIndex = -1;
+    ShowHeroes();
+    UpdatePlayButton();
+}
+
+std::vector<Engine::Ref<Hero>> MultiplayerScreen::AutoFillHeroes() {
+    m_Heroes = BestTeam();
+    ShowHeroes();
+    UpdatePlayButton();
+    return m_Heroes;
+}
+
+void MultiplayerScreen::OnBack() {
+    if (m_HeroSelectOverlay && m_HeroSelectOverlay->isShown())
+        m_HeroSelectOverlay->OnCloseClicked();
+    else
+        OnCloseClicked();
+}
+
+void MultiplayerScreen::ShowHeroes() {
+    const auto& enemies = m_Versus->data()->enemyProbabilities();
+    int32_t power = 0;
+    for (size_t i = 0; i < kTeamSize; ++i) {
+        const auto& hero = m_Heroes[i];
+        const int32_t heroPower = hero ? HeroManager::PowerAgainst(*hero, enemies) : 0;
+        power += heroPower;
+        // An empty slot invites a tap on it.
+        const char* empty = i == 0 ? "ID_SelectALeader" : "ID_SelectAWingMan";
+        if (i < m_HeroNames.size() && m_HeroNames[i])
+            m_HeroNames[i]->SetText(hero ? hero->name() : localization ? localization->Localize(empty) : empty);
+        if (i < m_HeroPowers.size() && m_HeroPowers[i])
+            m_HeroPowers[i]->SetText(hero ? NumberFormatting::Format(heroPower) : std::string());
+        if (i < m_HeroDogTags.size() && m_HeroDogTags[i])
+            m_HeroDogTags[i]->SetText(hero ? std::to_string(hero->dogTags()) + "/" + std::to_string(hero->maxDogTags())
+                                           : std::string());
+    }
+    if (m_TeamPower) m_TeamPower->SetText(NumberFormatting::Format(power));
+    ShowRewards();
+}
+
+std::string MultiplayerScreen::PoolCountText(int32_t remaining, int32_t victory, int32_t defeat) {
+    const std::string count = NumberFormatting::Format(remaining);
+    if (remaining >= victory) return count;
+    return (remaining >= defeat ? "<color=#EEA800>" : "<color=#DB272E>") + count + "</color>";
+}
+
+void MultiplayerScreen::ShowRewards() {
+    auto& data = *m_Versus->data();
+    data.CalculateWinAndLoseTokensAndTrophies(m_Heroes);
+    const int32_t victory = data.victoryTokens() ? data.victoryTokens()->amount() : 0;
+    const int32_t defeat = data.defeatTokens() ? data.defeatTokens()->amount() : 0;
+    if (m_VictoryTokenText) m_VictoryTokenText->SetText(NumberFormatting::Format(victory));
+    if (m_DefeatTokenText) m_DefeatTokenText->SetText(NumberFormatting::Format(defeat));
+    if (m_VictoryTrophyText) m_VictoryTrophyText->SetText(NumberFormatting::Format(data.victoryTrophies()));
+    if (m_DefeatTrophyText) m_DefeatTrophyText->SetText(NumberFormatting::Format(data.defeatTrophies()));
+    if (m_TokenPoolText && localization)
+        m_TokenPoolText->SetText(localization->LocalizeFormat(
+            "ID_TokenPoolXY",
+            {PoolCountText(data.remainingInPool(), victory, defeat), NumberFormatting::Format(data.poolCapacity())}));
+}
+
+void MultiplayerScreen::ShowRankedSwitch() {
+    const bool ranked = isRanked();
+    if (m_RankedVictoryRectTransform) m_RankedVictoryRectTransform->SetActive(ranked);
+    if (m_RankedDefeatRectTransform) m_RankedDefeatRectTransform->SetActive(ranked);
+    if (m_VictoryRectTransform) m_VictoryRectTransform->SetActive(!ranked);
+    if (m_DefeatRectTransform) m_DefeatRectTransform->SetActive(!ranked);
+    if (m_OnText) m_OnText->SetText(localization ? localization->Localize(ranked ? "ID_On" : "ID_Off") : "");
+    if (m_PlayButtonBackground) m_PlayButtonBackground->SetSprite(ranked ? "kelvo-menu-button-purple" : "button_main");
+}
+
+void MultiplayerScreen::UpdatePlayButton() {
+    const bool filled = isAllSlotsFilled();
+    if (m_RankMode) m_RankMode->SetActive(filled);
+    if (m_PlayButton) m_PlayButton->SetInteractable(filled);
+    if (m_WarningPlayPart) m_WarningPlayPart->SetActive(!filled);
+}
+
+void MultiplayerScreen::OnRankedModeToggle() {
+    if (!m_SettingsManager || !m_SettingsManager->data()) return;
+    m_SettingsManager->data()->SetIsRankedMatch(!isRanked());
+    ShowRankedSwitch();
+    UpdatePlayButton();
+}
+
+void MultiplayerScreen::ShowTimers(bool force) {
+    if (!m_Versus || !localization) return;
+    const auto& data = *m_Versus->data();
+    const auto stepOf = [](int64_t seconds) {
+        if (seconds < 0) return int64_t{-1};
+        const auto whole = static_cast<int>(seconds);
+        return static_cast<int64_t>(whole / Tarnwick::Core::TimeTools::GetRelevantSeconds(whole));
+    };
+    const int64_t remaining = std::max<int64_t>(0, data.timeRemaining());
+    if (const int64_t step = stepOf(remaining); (force || step != m_ShownTime) && m_TimeText) {
+        m_ShownTime = step;
+        m_TimeText->SetText(
+            Format("ID_VersusResetsInX", NumberFormatting::FormatTime(static_cast<int>(remaining), *localization)));
+    }
+    const int64_t pool = data.poolResetTimeRemaining();
+    if (const int64_t step = stepOf(pool); (force || step != m_PoolShownTime) && m_TokenTimeText) {
+        m_PoolShownTime = step;
+        // A pool whose reset has passed is full: no refresh to wait for.
+        m_TokenTimeText->gameObject().SetActive(step >= 0);
+        if (step >= 0)
+            m_TokenTimeText->SetText(
+                Format("ID_PoolRefreshInX", NumberFormatting::FormatTime(static_cast<int>(pool), *localization)));
+    }
+}
+
+void MultiplayerScreen::Update() {
+    GUIScreen::Update();
+    if (!m_Versus) return;
+    if (m_Versus->isMultiplayerDataLoading() != m_IsLoadingMultiplayer) Initialize();
+    ShowTimers(false);
+}
+
+void MultiplayerScreen::OnPlayClicked() {
+    if (!m_Versus || !isAllSlotsFilled()) return;
+    // The mission's download is asked for once the match is found, before the server spends anything.
+    m_Versus->SetHeroes(m_Heroes);
+    m_Versus->SearchForOpponent(false);
+    if (m_LoadingOverlay) m_LoadingOverlay->ShowOverlay();
+}
+
+void MultiplayerScreen::OnCloseClicked() {
+    if (const auto hub = m_GameModesScreen ? m_GameModesScreen->Value() : nullptr)
+        hub->ShowScreenScrolledTo(GameModesGui::GameMode::Multiplayer);
+}
+
+void MultiplayerScreen::OnDestroy() {
+    if (m_Connected) {
+        if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
+        if (m_PlayButton) m_PlayButton->onClick.RemoveAll(this);
+        if (m_RankModeButton) m_RankModeButton->onClick.RemoveAll(this);
+        for (const auto& button : m_SlotButtons)
+            if (button) button->onClick.RemoveAll(this);
+    }
+    GUIScreen::OnDestroy();
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,123 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "framework/gui/windows/GUIScreen.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class GUIMenu;
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo::PVP {
+class PlayerVsPlayerManager;
+}
+
+namespace Kelvo {
+
+class CampaignHeroSelectOverlayGUI;
+class GameModesScreen;
+class Hero;
+class HeroManager;
+class MultiplayerLoadingOverlay;
+class SettingsManager;
+
+/// The versus lobby: the day's map and boosted elements, the time to the versus reset, the team of three (the
+/// leader first) with its power and dog tags, what a victory and a defeat pay, the token pool, the ranked switch,
+/// and play, which starts the search for an opponent.
+// TODO(versus): the info, rank and leaderboard dialogs, the hero offer, and the slots' hero cards and dog tag pips.
+// TODO(store): the versus store's button.
+class MultiplayerScreen : public Tarnwick::Core::GUIScreen {
+public:
+    static void Describe(Engine::Type<MultiplayerScreen>& type);
+    void Construct(Engine::Optional<Engine::Ref<PVP::PlayerVsPlayerManager>> versus,
+                   Engine::Optional<Engine::Ref<HeroManager>> heroManager,
+                   Engine::Optional<Engine::Ref<SettingsManager>> settingsManager,
+                   Engine::Optional<Engine::Ref<MultiplayerLoadingOverlay>> loadingOverlay,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
+
+    /// The three slots in order, an empty slot giving none.
+    std::vector<Engine::Ref<Hero>> equippedHeroes() const { return m_Heroes; }
+    bool isAllSlotsFilled() const;
+    /// The pool's count as the lobby writes it: bare when a victory fits, amber when only a defeat does, red
+    /// below that.
+    static std::string PoolCountText(int32_t remaining, int32_t victory, int32_t defeat);
+
+private:
+    void FirstInitialize() override;
+    void Initialize() override;
+    void Update() override;
+    void OnBack() override;
+    void OnDestroy() override;
+    void OnCloseClicked();
+    void OnPlayClicked();
+    void OnRankedModeToggle();
+    /// The strongest team that can play: the day's leader first, then the two strongest others.
+    std::vector<Engine::Ref<Hero>> BestTeam() const;
+    void FillHeroes();
+    void OpenOverlay(size_t slot);
+    void SelectHero(const Engine::Ref<Hero>& hero, bool selected);
+    std::vector<Engine::Ref<Hero>> AutoFillHeroes();
+    /// A hero may take the slot being chosen: it can play, and a leader carries the day's weapon kind.
+    bool IsHeroOk(const Hero& hero) const;
+    void ShowHeroes();
+    void ShowRewards();
+    void ShowRankedSwitch();
+    void UpdatePlayButton();
+    void ShowTimers(bool force);
+    bool isRanked() const;
+    std::string Format(const char* id, const std::string& value) const;
+
+    Engine::Ref<Engine::Button> m_CloseButton;
+    Engine::Ref<Engine::Text> m_TimeText;
+    Engine::Ref<Engine::GameObject> m_LoadingPart;
+    Engine::Ref<Engine::GameObject> m_ActivePart;
+    Engine::Ref<Engine::Image> m_MapImage;
+    Engine::Ref<Engine::Text> m_MapName;
+    std::vector<Engine::Ref<Engine::Text>> m_ElementNames;
+    std::vector<Engine::Ref<Engine::Text>> m_HeroNames;
+    std::vector<Engine::Ref<Engine::Text>> m_HeroPowers;
+    std::vector<Engine::Ref<Engine::Text>> m_HeroDogTags;
+    Engine::Ref<Engine::Text> m_TeamPower;
+    Engine::Ref<Engine::GameObject> m_VictoryRectTransform;
+    Engine::Ref<Engine::GameObject> m_RankedVictoryRectTransform;
+    Engine::Ref<Engine::Text> m_VictoryTokenText;
+    Engine::Ref<Engine::Text> m_VictoryTrophyText;
+    Engine::Ref<Engine::GameObject> m_DefeatRectTransform;
+    Engine::Ref<Engine::GameObject> m_RankedDefeatRectTransform;
+    Engine::Ref<Engine::Text> m_DefeatTokenText;
+    Engine::Ref<Engine::Text> m_DefeatTrophyText;
+    Engine::Ref<Engine::Text> m_TokenPoolText;
+    Engine::Ref<Engine::Text> m_TokenTimeText;
+    Engine::Ref<Engine::GameObject> m_RankMode;
+    Engine::Ref<Engine::Button> m_RankModeButton;
+    Engine::Ref<Engine::Text> m_OnText;
+    Engine::Ref<Engine::GameObject> m_WarningPlayPart;
+    Engine::Ref<Engine::Button> m_PlayButton;
+    Engine::Ref<Engine::Image> m_PlayButtonBackground;
+    std::vector<Engine::Ref<Engine::Button>> m_SlotButtons;
+    Engine::Ref<CampaignHeroSelectOverlayGUI> m_HeroSelectOverlay;
+
+    Engine::Ref<PVP::PlayerVsPlayerManager> m_Versus;
+    Engine::Ref<HeroManager> m_HeroManager;
+    Engine::Ref<SettingsManager> m_SettingsManager;
+    Engine::Ref<MultiplayerLoadingOverlay> m_LoadingOverlay;
+    Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
+    std::vector<Engine::Ref<Hero>> m_Heroes;
+    int m_SelectingIndex = -1;
+    int64_t m_ShownTime = -2;
+    int64_t m_PoolShownTime = -2;
+    bool m_IsLoadingMultiplayer = false;
+    bool m_Connected = false;
+};
+
+}  // namespace Kelvo

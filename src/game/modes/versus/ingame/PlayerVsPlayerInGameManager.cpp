@@ -1,0 +1,144 @@
+#include "game/modes/versus/ingame/PlayerVsPlayerInGameManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "framework/core/events/EventAggregator.h"
+#include "game/mission/enemies/Zombie.h"
+#include "game/mission/enemies/ZombieSpawner.h"
+#include "game/mission/player/TimeScaler.h"
+#include "game/mission/runtime/Map.h"
+#include "game/mission/runtime/MissionSetting.h"
+#include "game/mission/runtime/TimedMission.h"
+#include "game/modes/versus/bots/PlayerVsBotManager.h"
+#include "game/modes/versus/bots/PlayerVsBotProgressData.h"
+#include "game/modes/versus/ingame/InGameBotBehaviour.h"
+#include "game/modes/versus/mission/PlayerVsPlayerMission.h"
+#include "game/modes/versus/players/INetworkedPlayer.h"
+#include "game/modes/versus/room/PlayerVsPlayerRoomManager.h"
+#include "game/start/events/MissionEndEvents.h"
+#include "game/start/events/MissionStartEvents.h"
+#include "game/start/missionend/GameController.h"
+
+namespace Kelvo::PVP {
+
+KELVO_REGISTER(PlayerVsPlayerInGameManager);
+
+namespace {
+// The bot's pace a kill when no recording of the mission fits.
+constexpr float kFallbackKillSeconds = 4;
+}  // namespace
+
+void PlayerVsPlayerInGameManager::Construct(Engine::Optional<Engine::Ref<PlayerVsPlayerRoomManager>> roomManager,
+                                            Engine::Optional<Engine::Ref<PlayerVsBotManager>> botManager,
+                                            Engine::Optional<Engine::Ref<TimeScaler>> timeScaler,
+                                            Engine::Optional<Engine::Ref<GameController>> gameController) {
+    m_RoomManager = std::move(roomManager.value);
+    m_BotManager = std::move(botManager.value);
+    m_TimeScaler = std::move(timeScaler.value);
+    m_GameController = std::move(gameController.value);
+}
+
+Engine::Task<> PlayerVsPlayerInGameManager::InitAsync() {
+    disposables().Add(
+        eventAggregator().Subscribe<MissionStartedEvent>(this, &PlayerVsPlayerInGameManager::OnMissionStarted));
+    disposables().Add(
+        eventAggregator().Subscribe<MissionEndedEvent>(this, &PlayerVsPlayerInGameManager::OnMissionEnded));
+    co_await GameManager::InitAsync();
+}
+
+void PlayerVsPlayerInGameManager::OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started) {
+    Stop();
+    m_Mission = started->mission.As<PlayerVsPlayerMission>();
+    if (!m_Mission || !m_RoomManager) return;
+    const auto requirement = started->map && started->map->missionSetting()
+                                 ? started->map->missionSetting()->GetComponent<KillCountRequirement>()
+                                 : Engine::Ref<KillCountRequirement>();
+    const int32_t required = requirement ? requirement->requiredKills : 0;
+    if (!requirement) Engine::Log::Error("#PVP# The versus mission has no KillCountRequirement");
+    m_RoomManager->localPlayerProgress()->SetRemainingKills(required);
+    m_RoomManager->opponentPlayerProgress()->SetRemainingKills(required);
+    const auto progress = m_BotManager ? m_BotManager->botProgressData() : nullptr;
+    auto killTimes = progress ? progress->GenerateKillTimesFor(m_Mission->missionId(), required) : std::nullopt;
+    m_Bot = Engine::New<InGameBotBehaviour>(killTimes.value_or(std::vector<float>{}), required, kFallbackKillSeconds);
+    m_Spawner = started->zombieSpawner;
+    if (m_Spawner) m_Spawner->AlienKilled.Add(this, &PlayerVsPlayerInGameManager::OnAlienKilled);
+    m_Ended = false;
+    m_WaitingForStart = true;
+    // The game stands still under the countdown; both sides start at the agreed moment.
+    if (m_TimeScaler) {
+        m_TimeScaler->SetPaused();
+        m_HoldsPause = true;
+    }
+}
+
+PlayerVsBotProgressData* PlayerVsPlayerInGameManager::recordings() const {
+    return m_BotManager && m_BotManager->botProgressData() ? m_BotManager->botProgressData().get() : nullptr;
+}
+
+void PlayerVsPlayerInGameManager::StartMatch() {
+    m_WaitingForStart = false;
+    ReleasePause();
+    // The player's own kill times pace the bots of later matches on this map.
+    if (auto* progress = recordings())
+        progress->StartMissionRecording(m_Mission->missionId(), Engine::Time::floatTime());
+    Engine::Log::Info("#PVP# The versus match has started");
+}
+
+void PlayerVsPlayerInGameManager::ReleasePause() {
+    if (!std::exchange(m_HoldsPause, false) || !m_TimeScaler) return;
+    m_TimeScaler->UnPause();
+}
+
+void PlayerVsPlayerInGameManager::DoUpdate() {
+    if (!m_Mission || !m_RoomManager || m_Ended) return;
+    const double left = m_RoomManager->timeLeftBeforeMatchStarts();
+    if (m_WaitingForStart) {
+        if (left <= 0) StartMatch();
+        return;
+    }
+    if (!m_Bot || !m_RoomManager->isLocal()) return;
+    const auto& opponent = m_RoomManager->opponentPlayerProgress();
+    opponent->SetRemainingKills(m_Bot->RemainingKillsAt(-left));
+    if (opponent->remainingKills() > 0 || m_RoomManager->localPlayerProgress()->remainingKills() <= 0) return;
+    // The bot has cleared its kills first.
+    m_Ended = true;
+    if (m_GameController) m_GameController->EndGame(GameFinishState::Lost, true);
+}
+
+void PlayerVsPlayerInGameManager::OnAlienKilled(const Engine::Ref<Zombie>&) {
+    if (!m_Mission || m_Ended || !m_RoomManager) return;
+    const auto& local = m_RoomManager->localPlayerProgress();
+    local->SetRemainingKills(std::max(0, local->remainingKills() - 1));
+    if (auto* progress = recordings(); progress && !m_WaitingForStart) progress->MarkKillTimeForCurrentRecording();
+}
+
+void PlayerVsPlayerInGameManager::OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended) {
+    if (!m_Mission || ended->mission.get() != static_cast<IMission*>(m_Mission.get())) return;
+    m_Mission->SetPlayerWasKilled(ended->finishState == GameFinishState::Die);
+    m_Ended = true;
+    if (auto* progress = recordings()) {
+        // Only a won run that cleared exactly the required kills is kept; the data itself checks the count.
+        if (ended->playerWon) {
+            progress->EndMissionRecording(m_Bot ? m_Bot->requiredKills() : 0);
+            progress->SaveSelf();
+        } else {
+            progress->DiscardMissionRecording();
+        }
+    }
+    // A match that ends while it still stands still must not end at a time scale of 0.
+    ReleasePause();
+}
+
+void PlayerVsPlayerInGameManager::Stop() {
+    if (m_Spawner) m_Spawner->AlienKilled.Remove(this, &PlayerVsPlayerInGameManager::OnAlienKilled);
+    m_Spawner = {};
+    ReleasePause();
+    m_WaitingForStart = false;
+}
+
+void PlayerVsPlayerInGameManager::Dispose() {
+    Stop();
+    GameManager::Dispose();
+}
+
+}  // namespace Kelvo::PVP

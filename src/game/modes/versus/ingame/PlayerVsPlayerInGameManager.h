@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Type.h"
+#include "framework/core/scenes/GameManager.h"
+
+namespace Kelvo {
+class GameController;
+class MissionEndedEvent;
+class MissionStartedEvent;
+class PlayerVsPlayerMission;
+class TimeScaler;
+class Zombie;
+class ZombieSpawner;
+}  // namespace Kelvo
+
+namespace Kelvo::PVP {
+
+class InGameBotBehaviour;
+class PlayerVsBotManager;
+class PlayerVsBotProgressData;
+class PlayerVsPlayerRoomManager;
+
+/// Runs a versus match in the game scene: holds the game still until the agreed start, counts the kills the
+/// player still needs into the local player's record, moves the bot's record along its kill times, and ends the
+/// match lost once the opponent has cleared its kills first. Clearing the player's own kills wins by the
+/// mission's own condition.
+// TODO(versus): a match against a person, whose opponent record comes over the relay.
+class PlayerVsPlayerInGameManager : public Tarnwick::Core::GameManager {
+public:
+    static void Describe(Engine::Type<PlayerVsPlayerInGameManager>& type) {
+        type.Name("Kelvo::PVP::PlayerVsPlayerInGameManager").Base<Tarnwick::Core::GameManager>();
+    }
+    void Construct(Engine::Optional<Engine::Ref<PlayerVsPlayerRoomManager>> roomManager,
+                   Engine::Optional<Engine::Ref<PlayerVsBotManager>> botManager,
+                   Engine::Optional<Engine::Ref<TimeScaler>> timeScaler,
+                   Engine::Optional<Engine::Ref<GameController>> gameController);
+
+    Engine::Task<> InitAsync() override;
+    void DoUpdate() override;
+    void Dispose() override;
+
+    /// The running match, or none.
+    const Engine::Ref<PlayerVsPlayerMission>& mission() const { return m_Mission; }
+    bool isWaitingForStart() const { return m_WaitingForStart; }
+
+private:
+    void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started);
+    void OnMissionEnded(const Engine::Ref<MissionEndedEvent>& ended);
+    void OnAlienKilled(const Engine::Ref<Zombie>& alien);
+    PlayerVsBotProgressData* recordings() const;
+    void StartMatch();
+    void ReleasePause();
+    void Stop();
+
+    Engine::Ref<PlayerVsPlayerRoomManager> m_RoomManager;
+    Engine::Ref<PlayerVsBotManager> m_BotManager;
+    Engine::Ref<TimeScaler> m_TimeScaler;
+    Engine::Ref<GameController> m_GameController;
+    Engine::Ref<PlayerVsPlayerMission> m_Mission;
+    Engine::Ref<ZombieSpawner> m_Spawner;
+    Engine::Ref<InGameBotBehaviour> m_Bot;
+    bool m_WaitingForStart = false;
+    bool m_HoldsPause = false;
+    bool m_Ended = false;
+};
+
+}  // namespace Kelvo::PVP

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace Kelvo::PVP {
+
+class PlayerLobbyData;
+
+/// One of the two players of a versus match as the match code sees it, whether a person across the relay or the
+/// bot this device plays: the profile it showed, and the record the other side follows.
+class INetworkedPlayer {
+public:
+    virtual ~INetworkedPlayer() = default;
+
+    virtual const Engine::Ref<PlayerLobbyData>& data() const = 0;
+    /// The zombies the player still has to kill.
+    virtual int32_t remainingKills() const = 0;
+    virtual void SetRemainingKills(int32_t kills) = 0;
+    /// The match's start on the room's clock, in seconds.
+    virtual double matchStartTime() const = 0;
+    virtual void SetMatchStartTime(double time) = 0;
+    /// The player gave up.
+    virtual bool forfeit() const = 0;
+    virtual void SetForfeit() = 0;
+
+    /// Raised with the new count whenever the remaining kills change.
+    Engine::Event<int32_t> RemainingKillsChanged;
+};
+
+}  // namespace Kelvo::PVP

@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/DataAsset.h"
+#include "game/model/data/alliances/AlliancePlayerData.h"
+
+namespace Kelvo {
+namespace DataPresets {
+
+/// The look of an alliance rank: its name and the colour it is written in.
+class AllianceRankPreset : public Engine::DataAsset {
+public:
+    static void Describe(Engine::Type<AllianceRankPreset>& type) {
+        type.Name("Kelvo::DataPresets::AllianceRankPreset")
+            .Base<Engine::DataAsset>()
+            .Field("localizationId", &AllianceRankPreset::localizationId)
+            .Field("toRankLocalizationId", &AllianceRankPreset::toRankLocalizationId)
+            .Field("colorString", &AllianceRankPreset::colorString);
+    }
+    std::string localizationId;
+    /// The label of the action that gives a member this rank.
+    std::string toRankLocalizationId;
+    /// A rich-text colour, "#RRGGBB".
+    std::string colorString;
+};
+
+}  // namespace DataPresets
+
+/// The looks of the alliance ranks, one preset a rank.
+class AllianceRankGui {
+public:
+    static constexpr const char* kFolder = "definitions/AllianceRanks/";
+    static Engine::Ref<DataPresets::AllianceRankPreset> GetDefinition(Alliances::AllianceRank rank);
+};
+
+}  // namespace Kelvo

@@ -1,0 +1,79 @@
+#include "game/social/chat/KelvoChatMessage.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "framework/core/formatting/NumberFormatting.h"
+#include "framework/gui/localization/LocalizationModule.h"
+#include "game/social/alliances/model/AllianceRankGui.h"
+#include "game/social/chat/AllianceChatSystemMessageGui.h"
+
+namespace Kelvo {
+
+KELVO_REGISTER(KelvoChatMessage);
+
+namespace {
+
+constexpr int64_t kLastKind = static_cast<int64_t>(AllianceChatSystemMessage::TitanEscaped);
+
+std::optional<int64_t> Integer(const std::string& text) {
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+std::string Linked(const std::string& name, const std::string& id, const char* link) {
+    return id.empty() ? name : std::string("<link=\"") + link + "\"><u>" + name + "</u></link>";
+}
+
+}  // namespace
+
+std::string KelvoChatMessage::Field(const char* key) const {
+    if (!data) return {};
+    const auto found = data->find(key);
+    return found == data->end() ? std::string() : found->second;
+}
+
+int32_t KelvoChatMessage::Number(const char* key) const {
+    const auto value = Integer(Field(key));
+    return value ? static_cast<int32_t>(std::clamp<int64_t>(*value, INT32_MIN, INT32_MAX)) : 0;
+}
+
+Alliances::AllianceRank KelvoChatMessage::rank() const {
+    return static_cast<Alliances::AllianceRank>(std::clamp(Number("r"), 0, 3));
+}
+
+AllianceChatSystemMessage KelvoChatMessage::type() const {
+    const std::string kind = Field("t");
+    if (kind.empty()) return AllianceChatSystemMessage::NormalMessage;
+    if (const auto value = Integer(kind))
+        return static_cast<AllianceChatSystemMessage>(std::clamp<int64_t>(*value, 0, kLastKind));
+    int64_t named = 0;
+    return Engine::TypeOf<AllianceChatSystemMessage>().EnumParse(kind, named)
+               ? static_cast<AllianceChatSystemMessage>(named)
+               : AllianceChatSystemMessage::NormalMessage;
+}
+
+bool KelvoChatMessage::IsImplementedType() const {
+    const std::string kind = Field("t");
+    if (kind.empty()) return true;
+    if (const auto value = Integer(kind)) return *value >= 0 && *value <= kLastKind;
+    int64_t named = 0;
+    return Engine::TypeOf<AllianceChatSystemMessage>().EnumParse(kind, named);
+}
+
+std::string KelvoChatMessage::CreateSystemMessage(const Tarnwick::Core::LocalizationModule& localization) const {
+    const auto preset = AllianceChatSystemMessageGui::GetDefinition(type());
+    const auto rankLook = AllianceRankGui::GetDefinition(rank());
+    const std::string rankText =
+        "<color=" + rankLook->colorString + ">" + localization.Localize(rankLook->localizationId) + "</color>";
+    // TODO(titans): {4} is the titan's rarity in its look, once the titans bring their rarity presets.
+    return localization.LocalizeFormat(
+        preset->textLocalizationId,
+        {Linked(authorName(), author.value_or(""), "author"), Linked(byPlayerName(), byPlayerId(), "byPlayer"),
+         Tarnwick::Core::NumberFormatting::Format(number()), rankText, std::string()});
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,90 @@
+#include "engine/data/JsonSerializer.h"
+#include "game/model/data/store/PlayerOffersData.h"
+#include "game/model/records/core/AnalyticsDataRaw.h"
+#include "game/model/records/core/WalletDataRaw.h"
+#include "local/server/GameServer.h"
+#include "local/server/missions/PlayerRecords.h"
+#include "local/server/missions/RewardCredits.h"
+#include "local/server/offers/ServerOffers.h"
+#include "local/server/purchases/StoreReceipts.h"
+
+// "buyoffer" sells a running offer once per purchase within its stock: for its own gold price, or for a receipt of
+// the phone's store for one of its two products. The rewards are the server's own, of the variant paid for; the
+// posted price only has to agree with it.
+namespace Kelvo::Local {
+
+namespace {
+
+using Rewards = std::vector<Engine::Ref<DatabaseReward>>;
+
+int Refused(EndpointCall& call, const char* why) {
+    call.reply["error"] = why;
+    return ResultCode::BadRequest;
+}
+
+int PayWithGold(EndpointCall& call, const Offers::OfferDataRaw& offer) {
+    // A free claim is the first-purchase bonus alone, which no offer of this server gives yet.
+    if (offer.hardPrice <= 0) return Refused(call, "the offer is not sold for gold");
+    if (call.Field("goldPrice") != std::to_string(offer.hardPrice))
+        return Refused(call, "the price is not the offer's");
+    auto wallet = PlayerRecords::Load<WalletDataRaw>(call, "wallet");
+    if (wallet->hard < offer.hardPrice) return Refused(call, "not enough gold");
+    wallet->hard -= offer.hardPrice;
+    PlayerRecords::Store(call, "wallet", *wallet);
+    return ResultCode::Success;
+}
+
+/// Redeems the receipt for the product it names, when that is one of the offer's; gives the variant bought (0 or
+/// 1) or the receipt's code.
+int PayAtStore(EndpointCall& call, const Offers::OfferDataRaw& offer, int& variant) {
+    const std::string product = call.Field("inAppIdForValidation");
+    if (product.empty() || (product != offer.storeId && product != offer.storeId2)) return ReceiptCode::WrongProductId;
+    variant = product == offer.storeId ? 0 : 1;
+    const int code = StoreReceipts::Redeem(call.database, call.server.settings().storeKey, call.playerId, product,
+                                           call.Field("receipt"));
+    if (code != ReceiptCode::Accepted) return code;
+    auto analytics = PlayerRecords::Load<AnalyticsDataRaw>(call, "analyticsData");
+    auto& bought = analytics->purchases[offer.offerId];
+    if (!bought) bought = Engine::New<MoneyPurchaseDataRaw>();
+    bought->timestamps.push_back(call.now);
+    analytics->purchaseCount += 1;
+    PlayerRecords::Store(call, "analyticsData", *analytics);
+    return ReceiptCode::Accepted;
+}
+
+int BuyOffer(EndpointCall& call) {
+    const auto offer = ServerOffers::Find(call, call.Field("offerId"));
+    if (!offer) return Refused(call, "no such offer");
+    auto states = ServerOffers::States(call);
+    const bool withGold = call.Has("goldPrice");
+    // Gold buys only a running offer within its stock. A paid receipt is granted also when the offer ended while
+    // the store's sheet was open: the money is taken.
+    if (withGold && !ServerOffers::IsRunning(*offer, *states, call.now))
+        return Refused(call, "the offer is not running");
+    int variant = 0;
+    const int paid = withGold ? PayWithGold(call, *offer) : PayAtStore(call, *offer, variant);
+    if (paid == ReceiptCode::GrantedBefore) {
+        // Granted when first sent; the game closes the purchase and shows nothing new.
+        call.reply["rewards"] = Engine::Json::Array();
+        call.reply["onlyShowRewards"] = true;
+        return ResultCode::Success;
+    }
+    if (paid != ResultCode::Success) return paid;
+    const Rewards& rewards = variant == 1 ? offer->rewards2 : offer->rewards;
+    RewardCredits credits(call);
+    if (!credits.CreditAll(rewards)) return Refused(call, "the offer's rewards cannot be granted");
+    credits.Save();
+    states->RecordOfferPurchaseTime(offer->offerId, call.now);
+    states->IncrementGroupTier(offer->group);
+    ServerOffers::Store(call, *states);
+    call.reply["rewards"] = Engine::JsonSerializer::Write(rewards);
+    // The client adds the rewards to its own copy.
+    call.reply["onlyShowRewards"] = false;
+    return ResultCode::Success;
+}
+
+const EndpointRegistration buyOffer("buyoffer", BuyOffer);
+
+}  // namespace
+
+}  // namespace Kelvo::Local

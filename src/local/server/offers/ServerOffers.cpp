@@ -1,0 +1,113 @@
+#include "local/server/offers/ServerOffers.h"
+
+#include "engine/data/JsonSerializer.h"
+#include "game/model/data/store/PlayerOffersData.h"
+#include "game/model/tables/store/OfferConfig.h"
+#include "local/server/missions/PlayerRecords.h"
+
+namespace Kelvo::Local {
+
+namespace {
+
+void CreateTable(GameDatabase& database) {
+    database.Execute(
+        "CREATE TABLE IF NOT EXISTS dealt_offers (player TEXT NOT NULL, id TEXT NOT NULL, row TEXT NOT NULL, "
+        "starts INTEGER NOT NULL, ends INTEGER NOT NULL, PRIMARY KEY (player, id))");
+}
+
+std::vector<Engine::Ref<DatabaseReward>> ParseRewards(const std::string& text) {
+    if (text.empty()) return {};
+    return Engine::JsonSerializer::FromText<std::vector<Engine::Ref<DatabaseReward>>>(text);
+}
+
+int32_t Seconds(float hours) { return static_cast<int32_t>(hours * 3600.0f); }
+
+}  // namespace
+
+void ServerOffers::Deal(GameDatabase& database, const std::string& playerId, const std::string& offerId,
+                        const std::string& rowId, int64_t start, int64_t end) {
+    CreateTable(database);
+    database.Execute("INSERT OR REPLACE INTO dealt_offers (player, id, row, starts, ends) VALUES (?, ?, ?, ?, ?)",
+                     {playerId, offerId, rowId, std::to_string(start), std::to_string(end)});
+}
+
+Engine::Ref<Offers::OfferDataRaw> ServerOffers::FromRow(const OfferConfigRow& row) {
+    auto offer = Engine::New<Offers::OfferDataRaw>();
+    offer->offerId = row.ID();
+    offer->baseId = row.baseId();
+    offer->type = row.type();
+    offer->localizationId = row.localizationId();
+    offer->descriptionId = row.descriptionId();
+    offer->bigImageId = row.imageId();
+    offer->smallImageId = row.promoImageId();
+    offer->duration = row.duration();
+    offer->delay = row.delay();
+    offer->hardPrice = row.goldPrice();
+    offer->storeId = row.storeId();
+    offer->storeId2 = row.storeId2();
+    offer->previousStoreId = row.previousStoreId();
+    offer->previousStoreId2 = row.previousStoreId2();
+    offer->look = row.look();
+    offer->showVipInRewards = row.vipInRewards();
+    offer->stockLimit = row.stockLimit();
+    offer->minPlayerLevel = row.minTeamLevel();
+    offer->rewards = ParseRewards(row.rewards());
+    offer->rewards2 = ParseRewards(row.rewards2());
+    offer->group = row.group();
+    offer->tier = row.tier();
+    offer->valuePercent = row.valuePercent();
+    return offer;
+}
+
+std::vector<Engine::Ref<Offers::OfferDataRaw>> ServerOffers::Dealt(EndpointCall& call) {
+    CreateTable(call.database);
+    std::vector<Engine::Ref<Offers::OfferDataRaw>> offers;
+    for (const auto& stored :
+         call.database.Query("SELECT id, row, starts, ends FROM dealt_offers WHERE player = ? AND ends > ? ORDER BY id",
+                             {call.playerId, std::to_string(call.now)})) {
+        const auto row =
+            PlayerRecords::Find<OfferConfigRow>(call, "OfferConfig", stored.at(1).value_or(""), &OfferConfigRow::ID);
+        if (!row) continue;
+        auto offer = FromRow(*row);
+        // A dealt offer is a tier set of its own, running in the window it was dealt for, for the player it was
+        // dealt to whatever their level.
+        offer->offerId = offer->baseId = stored.at(0).value_or("");
+        offer->group.clear();
+        offer->minPlayerLevel = 0;
+        offer->tier = 1;
+        offer->triggerableStartTime = std::stoll(stored.at(2).value_or("0"));
+        offer->triggerableEndTime = std::stoll(stored.at(3).value_or("0"));
+        offers.push_back(offer);
+    }
+    return offers;
+}
+
+Engine::Ref<Offers::OfferDataRaw> ServerOffers::Find(EndpointCall& call, const std::string& offerId) {
+    for (auto& offer : Dealt(call))
+        if (offer->offerId == offerId) return offer;
+    const auto row = PlayerRecords::Find<OfferConfigRow>(call, "OfferConfig", offerId, &OfferConfigRow::ID);
+    return row ? FromRow(*row) : nullptr;
+}
+
+Engine::Ref<PlayerOffersData> ServerOffers::States(EndpointCall& call) {
+    auto states = Engine::New<PlayerOffersData>();
+    states->Load(PlayerRecords::Load<Offers::PlayerOffersDataRaw>(call, "offersData"));
+    return states;
+}
+
+void ServerOffers::Store(EndpointCall& call, PlayerOffersData& states) {
+    PlayerRecords::Store(call, "offersData", states.raw());
+}
+
+bool ServerOffers::IsRunning(const Offers::OfferDataRaw& offer, PlayerOffersData& states, int64_t now) {
+    const int64_t triggered = states.GetOfferLastTriggerTimestamp(offer.offerId);
+    if (triggered <= 0) return false;
+    // A dealt offer without triggers runs no longer than the window it was dealt for.
+    if (offer.triggerableEndTime > 0 && (now < offer.triggerableStartTime || now >= offer.triggerableEndTime))
+        return false;
+    const PlayerOffersData::Window window{Seconds(offer.duration), Seconds(offer.delay), offer.stockLimit,
+                                          offer.purchasableTillTimestamp};
+    return states.GetState(offer.offerId, now, window) == PlayerOffersData::OfferState::Triggered;
+}
+
+}  // namespace Kelvo::Local

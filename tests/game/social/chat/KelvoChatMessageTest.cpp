@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "game/social/chat/KelvoChatMessage.h"
+
+namespace KelvoChatMessageTests {
+using namespace Kelvo;
+
+KelvoChatMessage With(std::initializer_list<std::pair<std::string, std::string>> keys) {
+    KelvoChatMessage message;
+    message.data.emplace();
+    for (const auto& [key, value] : keys) (*message.data)[key] = value;
+    return message;
+}
+
+TEST(KelvoChatMessageTest, TheKindReadsAsANumberOrANameAndOnlyKnownKindsAreShown) {
+    struct Case {
+        const char* t;
+        AllianceChatSystemMessage kind;
+        bool implemented;
+    };
+    const Case cases[] = {
+        {nullptr, AllianceChatSystemMessage::NormalMessage, true},
+        {"3", AllianceChatSystemMessage::PlayerJoinedAlliance, true},
+        {"12", AllianceChatSystemMessage::TitanSpawned, true},
+        {"TitanSpawned", AllianceChatSystemMessage::TitanSpawned, true},
+        {"16", AllianceChatSystemMessage::TitanEscaped, false},
+        {"-3", AllianceChatSystemMessage::NormalMessage, false},
+        {"Dance", AllianceChatSystemMessage::NormalMessage, false},
+    };
+    for (const Case& c : cases) {
+        const KelvoChatMessage message = c.t ? With({{"t", c.t}}) : With({});
+        EXPECT_EQ(message.type(), c.kind) << (c.t ? c.t : "no kind");
+        EXPECT_EQ(message.IsImplementedType(), c.implemented) << (c.t ? c.t : "no kind");
+    }
+}
+
+TEST(KelvoChatMessageTest, TheServersKeysReadAsTheirValuesAndBadNumbersAsNone) {
+    const KelvoChatMessage message =
+        With({{"name", "Rook"}, {"text", "hi"}, {"l", "12"}, {"vl", "x"}, {"r", "3"}, {"n", "99999999999"}});
+    EXPECT_EQ(message.authorName(), "Rook");
+    EXPECT_EQ(message.text(), "hi");
+    EXPECT_EQ(message.level(), 12);
+    EXPECT_EQ(message.vipLevel(), 0);
+    EXPECT_EQ(message.rank(), Alliances::AllianceRank::Leader);
+    EXPECT_EQ(message.number(), INT32_MAX);
+    EXPECT_EQ(With({{"r", "7"}}).rank(), Alliances::AllianceRank::Leader) << "a rank above the leader's is the leader";
+}
+
+}  // namespace KelvoChatMessageTests

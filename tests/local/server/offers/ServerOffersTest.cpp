@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../LocalServerFixture.h"
+#include "engine/data/Base64.h"
+#include "engine/data/Hash.h"
+#include "local/server/control/ControlRequests.h"
+
+namespace Kelvo::Local {
+namespace {
+
+using Engine::Json;
+
+/// Offers as the server deals, fires and sells them: each at its own price, within its window and stock, once.
+class ServerOffersTest : public LocalServerFixture {
+protected:
+    static constexpr const char* kStoreKey = "offers store key";
+
+    void Configure(GameServerSettings& settings) override { settings.storeKey = kStoreKey; }
+    void SetUp() override {
+        LocalServerFixture::SetUp();
+        token = SignIn("offers");
+        ASSERT_EQ(ControlRequest(*server, "give", {{"section", "wallet"}, {"path", "hard"}, {"amount", "1000"}}).status,
+                  200);
+    }
+    int Deal(const std::string& id, const std::string& row) {
+        return ControlRequest(*server, "offer", {{"id", id}, {"row", row}, {"hours", "2"}}).status;
+    }
+    int64_t Trigger(const std::string& offerId) {
+        return SendCommand(token, "b" + std::to_string(++batches), "triggeroffer", Fields({{"offerId", offerId}}));
+    }
+    Json BuyForGold(const std::string& offerId, const std::string& price) {
+        return Post("buyoffer", {{"token", token}, {"offerId", offerId}, {"goldPrice", price}});
+    }
+    Json BuyAtStore(const std::string& offerId, const std::string& product, const std::string& transaction) {
+        const std::string payload = product + "|" + transaction;
+        const std::string receipt =
+            payload + "|" +
+            Engine::Base64::Encode(Engine::Hash::HmacSha256(Engine::AsBytes(kStoreKey), Engine::AsBytes(payload)));
+        return Post("buyoffer", {{"token", token},
+                                 {"offerId", offerId},
+                                 {"storeId", product},
+                                 {"inAppIdForValidation", product},
+                                 {"receipt", receipt},
+                                 {"price", "2,99 EUR"}});
+    }
+    /// A count of the wallet; a count of 0 is left out of the record.
+    int64_t Wallet(const char* currency) {
+        const Json reply = Post("getplayerdata", {{"token", token}});
+        const Json* amount = reply.Find("playerData")->Find("wallet")->Find(currency);
+        return amount ? amount->AsInt() : 0;
+    }
+
+    std::string token;
+    int batches = 0;
+};
+
+TEST_F(ServerOffersTest, ADealtOfferIsListedFiresOnceAndSellsForItsOwnGoldPriceWithinItsStock) {
+    ASSERT_EQ(Deal("energyDeal", "energyOffer1_Tier1"), 200);
+    const Json listed = *Post("getplayerdata", {{"token", token}}).Find("offers");
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].Find("offerId")->AsString(), "energyDeal");
+    EXPECT_EQ(listed[0].Find("hardPrice")->AsInt(), 150);
+
+    EXPECT_EQ(BuyForGold("energyDeal", "150").Find("id")->AsInt(), 4000) << "not fired yet";
+    EXPECT_EQ(Trigger("energyDeal"), 1);
+    EXPECT_NE(Trigger("energyDeal"), 1) << "a running offer does not fire again";
+    EXPECT_NE(Trigger("noSuchOffer"), 1);
+
+    const int64_t hard = Wallet("hard");
+    const int64_t soft = Wallet("soft");
+    EXPECT_EQ(BuyForGold("energyDeal", "1").Find("id")->AsInt(), 4000) << "a price of the client's own";
+    const Json bought = BuyForGold("energyDeal", "150");
+    ASSERT_EQ(bought.Find("id")->AsInt(), 1) << bought.Dump();
+    EXPECT_EQ(Wallet("hard"), hard - 150);
+    EXPECT_EQ(Wallet("soft"), soft + 3000);
+    EXPECT_EQ(bought.Find("rewards")->size(), 2u);
+
+    EXPECT_EQ(BuyForGold("energyDeal", "150").Find("id")->AsInt(), 4000) << "its stock of one is sold";
+    EXPECT_EQ(BuyForGold("energyDeal", "0").Find("id")->AsInt(), 4000) << "no free claim";
+    EXPECT_EQ(Wallet("hard"), hard - 150);
+}
+
+TEST_F(ServerOffersTest, AStoreOfferIsGrantedOnceForAReceiptOfItsOwnProduct) {
+    ASSERT_EQ(Trigger("starterPack"), 1);
+    const int64_t hard = Wallet("hard");
+    EXPECT_EQ(BuyAtStore("starterPack", "kelvo.gold1", "t0").Find("id")->AsInt(), 4052);
+    EXPECT_EQ(BuyForGold("starterPack", "0").Find("id")->AsInt(), 4000) << "a store offer is not free";
+    const Json bought = BuyAtStore("starterPack", "kelvo.starterpack", "t1");
+    ASSERT_EQ(bought.Find("id")->AsInt(), 1) << bought.Dump();
+    EXPECT_EQ(Wallet("hard"), hard + 300);
+    const Json again = BuyAtStore("starterPack", "kelvo.starterpack", "t1");
+    EXPECT_EQ(again.Find("id")->AsInt(), 1);
+    EXPECT_TRUE(again.Find("onlyShowRewards")->AsBool());
+    EXPECT_EQ(Wallet("hard"), hard + 300) << "a resent receipt grants nothing";
+}
+
+}  // namespace
+}  // namespace Kelvo::Local

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "../LocalServerFixture.h"
+#include "engine/data/JsonSerializer.h"
+#include "game/model/records/core/DatabasePlayerData.h"
+#include "game/model/records/core/VipDataRaw.h"
+#include "game/model/records/core/WalletDataRaw.h"
+#include "game/model/records/progression/HeroesDataRaw.h"
+#include "game/model/records/progression/RaidDataRaw.h"
+#include "local/server/players/PlayerSections.h"
+
+namespace RaidEndpointTests {
+using namespace Kelvo::Local;
+using Engine::Json;
+using Kelvo::DatabasePlayerData;
+using Kelvo::RaidRaw;
+using Kelvo::RaidStatus;
+
+// A new player owns Gray alone, so every raid dealt has one slot that Gray fits.
+class RaidEndpointsTest : public LocalServerFixture {
+protected:
+    void SetUp() override {
+        LocalServerFixture::SetUp();
+        token = SignIn("ann");
+        // Noon of the next day, so that no raid of the tests runs over a midnight.
+        server->AddSeconds(86400 - server->now() % 86400 + 43200);
+        PlayerData();  // stores the starting sections; the raids are dealt at the next read
+        data = PlayerData();
+        ASSERT_FALSE(data->raidsData->raids.empty());
+    }
+    Engine::Ref<DatabasePlayerData> PlayerData() {
+        Json reply = Post("getplayerdata", {{"token", token}});
+        EXPECT_EQ(reply.Find("id")->AsInt(), 1) << reply.Dump();
+        return Engine::JsonSerializer::Read<Engine::Ref<DatabasePlayerData>>(*reply.Find("playerData"));
+    }
+    template <class T>
+    void Store(const std::string& key, const T& record) {
+        GameDatabase database(file);
+        PlayerSections::Write(database, data->playerId, key, Engine::JsonSerializer::Write(record));
+    }
+    void SetWallet(int32_t hard, int32_t stimpacks) {
+        data->wallet->hard = hard;
+        data->wallet->raidStimpacks = stimpacks;
+        Store("wallet", *data->wallet);
+    }
+    void SetGrayPower(int32_t power) {
+        data->heroes->heroes["Gray"]->power = power;
+        Store("heroes", *data->heroes);
+    }
+    int64_t Start(const RaidRaw& raid, const std::string& heroes, const std::string& bufferId) {
+        return SendCommand(token, bufferId, "startraid",
+                           Fields({{"raidId", raid.raidId}, {"heroes", heroes}, {"startTime", "0"}}));
+    }
+    Json Finish(const RaidRaw& raid, const std::string& cost = "") {
+        Engine::HttpFields form{{"token", token}, {"raidId", raid.raidId}};
+        if (!cost.empty()) form.emplace_back("cost", cost);
+        return Post("finishraid", form);
+    }
+    const RaidRaw& Stored(const std::string& raidId) {
+        data = PlayerData();
+        for (const auto& raid : data->raidsData->raids)
+            if (raid->raidId == raidId) return *raid;
+        throw std::runtime_error("no raid " + raidId);
+    }
+
+    std::string token;
+    Engine::Ref<DatabasePlayerData> data;
+};
+
+TEST_F(RaidEndpointsTest, ARaidStartsOnTheServersClockWithFreeHeroesThatFitItsSlots) {
+    const RaidRaw raid = *data->raidsData->raids.front();
+    EXPECT_EQ(data->raidsData->raids.size(), 4u) << "three and one for the first of the levels";
+    EXPECT_EQ(raid.heroSlots.size(), 1u);
+    EXPECT_GT(raid.requiredPower, 0);
+    Start(raid, R"(["Nolan"])", "b1");
+    EXPECT_EQ(Stored(raid.raidId).finishTime, 0) << "a hero the player does not own";
+    Start(raid, R"(["Gray","Gray"])", "b2");
+    EXPECT_EQ(Stored(raid.raidId).finishTime, 0) << "more heroes than slots";
+    const int64_t before = server->now();
+    Start(raid, R"(["Gray"])", "b3");
+    const RaidRaw& started = Stored(raid.raidId);
+    EXPECT_GE(started.finishTime, before + static_cast<int64_t>(raid.duration * 3600)) << "not the posted start";
+    EXPECT_EQ(started.heroSlots[0]->lockedHero, "Gray");
+    EXPECT_EQ(data->heroes->heroes["Gray"]->raidStatus, RaidStatus::OnRaid);
+    const RaidRaw other = *data->raidsData->raids[1];
+    Start(other, R"(["Gray"])", "b4");
+    EXPECT_EQ(Stored(other.raidId).finishTime, 0) << "a hero away on a raid goes on no other";
+}
+
+TEST_F(RaidEndpointsTest, ARushPaysTheServersPriceAndARaidPaysOnce) {
+    SetWallet(100, 0);
+    SetGrayPower(1000000);
+    const RaidRaw raid = *data->raidsData->raids.front();
+    Start(raid, R"(["Gray"])", "b1");
+    EXPECT_NE(Finish(raid).Find("id")->AsInt(), 1) << "before its end only for the rush price";
+    EXPECT_NE(Finish(raid, "0").Find("id")->AsInt(), 1) << "below the price";
+    const Json rushed = Finish(raid, "1");
+    ASSERT_EQ(rushed.Find("id")->AsInt(), 1) << rushed.Dump();
+    EXPECT_TRUE(rushed.Find("success")->AsBool()) << "the team is far stronger than asked";
+    EXPECT_FALSE(rushed.Find("rewards")->size() == 0);
+    const int32_t soft = data->wallet->soft;
+    const RaidRaw& claimed = Stored(raid.raidId);
+    EXPECT_TRUE(claimed.isClaimed);
+    EXPECT_EQ(data->wallet->hard, 99);
+    EXPECT_EQ(data->wallet->soft, soft + raid.rewards.front()->amount) << "the raid's soft currency";
+    EXPECT_EQ(data->heroes->heroes["Gray"]->raidStatus, RaidStatus::Used);
+    EXPECT_NE(Finish(raid, "1").Find("id")->AsInt(), 1) << "a claimed raid pays no more";
+    EXPECT_EQ(PlayerData()->wallet->hard, 99);
+}
+
+TEST_F(RaidEndpointsTest, AWeakTeamFailsAndAUsedHeroIsMotivatedForTheServersPrice) {
+    SetWallet(100, 5);
+    SetGrayPower(0);
+    const RaidRaw raid = *data->raidsData->raids.front();
+    Start(raid, R"(["Gray"])", "b1");
+    server->AddSeconds(static_cast<int64_t>(raid.duration * 3600) + 1);
+    const Json finished = Finish(raid);
+    ASSERT_EQ(finished.Find("id")->AsInt(), 1) << finished.Dump();
+    EXPECT_FALSE(finished.Find("success")->AsBool()) << "no power against the requirement";
+    EXPECT_TRUE(finished.Find("rewards")->size() == 0);
+    SendCommand(token, "b2", "motivatehero", Fields({{"heroId", "Gray"}, {"price", "10"}, {"stimpackPrice", "0"}}));
+    EXPECT_EQ(PlayerData()->heroes->heroes["Gray"]->raidStatus, RaidStatus::Used) << "VIP 0 motivates none for gold";
+    SendCommand(token, "b3", "motivatehero", Fields({{"heroId", "Gray"}, {"price", "0"}, {"stimpackPrice", "1"}}));
+    data = PlayerData();
+    EXPECT_EQ(data->heroes->heroes["Gray"]->raidStatus, RaidStatus::None);
+    EXPECT_EQ(data->wallet->raidStimpacks, 0) << "the server's five packs, not the posted one";
+    EXPECT_EQ(data->wallet->hard, 100);
+}
+
+TEST_F(RaidEndpointsTest, RefreshesCostTheListsPricesWithinTheVipAllowanceAndTheNextDayStartsOver) {
+    SetWallet(100, 0);
+    Kelvo::VipDataRaw vip;
+    vip.points = 17000;  // VIP 10: two refreshes a day
+    Store("vipData", vip);
+    const auto refresh = [this](const std::string& cost) {
+        return Post("refreshraids", {{"token", token}, {"cost", cost}});
+    };
+    EXPECT_NE(refresh("5").Find("id")->AsInt(), 1) << "not the price";
+    const Json first = refresh("10");
+    ASSERT_EQ(first.Find("id")->AsInt(), 1) << first.Dump();
+    const auto dealt = Engine::JsonSerializer::Read<Engine::Ref<Kelvo::RaidDataRaw>>(*first.Find("raidsData"));
+    EXPECT_NE(dealt->raids.front()->raidId, data->raidsData->raids.front()->raidId) << "new raids";
+    EXPECT_EQ(refresh("20").Find("id")->AsInt(), 1);
+    EXPECT_NE(refresh("40").Find("id")->AsInt(), 1) << "the allowance is spent";
+    data = PlayerData();
+    EXPECT_EQ(data->wallet->hard, 70);
+    EXPECT_EQ(data->raidsData->resetsPurchased, 2);
+
+    const RaidRaw raid = *data->raidsData->raids.front();
+    SetGrayPower(1000000);
+    Start(raid, R"(["Gray"])", "b1");
+    server->AddSeconds(static_cast<int64_t>(raid.duration * 3600) + 1);
+    ASSERT_EQ(Finish(raid).Find("id")->AsInt(), 1);
+    server->AddSeconds(86400);
+    data = PlayerData();
+    EXPECT_EQ(data->raidsData->resetsPurchased, 0);
+    EXPECT_EQ(data->heroes->heroes["Gray"]->raidStatus, RaidStatus::None) << "a new day frees the used heroes";
+    for (const auto& dealtToday : data->raidsData->raids) EXPECT_NE(dealtToday->raidId, raid.raidId);
+}
+
+}  // namespace RaidEndpointTests

@@ -1,0 +1,88 @@
+"""Two real games against one kelvo-server: Ann founds an alliance that takes players on a request, Bea applies,
+Ann accepts her, both chat while both games run and each hears the other's lines, and Ann makes Bea an officer."""
+import json
+import os
+import pathlib
+import secrets
+import socket
+import sqlite3
+import subprocess
+import tempfile
+import time
+import unittest
+
+ROOT = pathlib.Path(__file__).resolve().parents[3]
+BUILD = pathlib.Path(os.environ.get("KELVO_BUILD", ROOT / "build" / "dev"))
+SERVER = BUILD / "kelvo-server"
+DRIVE = BUILD / "kelvo-drive"
+HERE = pathlib.Path(__file__).resolve().parent
+OFFICER = 1
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+@unittest.skipUnless(SERVER.exists() and DRIVE.exists(), "the dev build's programs are not built")
+class TwoGamesTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory(prefix="kelvo-two-games-")
+        self.root = pathlib.Path(self.folder.name)
+        self.database = self.root / "game.db"
+        self.port = free_port()
+        self.environment = dict(os.environ, KELVO_IDENTITY_KEY=secrets.token_hex(32),
+                                KELVO_STORE_KEY=secrets.token_hex(32), KELVO_SERVER_CONTROL="1")
+        self.server = subprocess.Popen([str(SERVER), str(self.port), str(self.database)], env=self.environment,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for _ in range(400):
+            try:
+                socket.create_connection(("127.0.0.1", self.port), timeout=1).close()
+                break
+            except OSError:
+                time.sleep(0.05)
+
+    def tearDown(self):
+        self.server.terminate()
+        self.server.wait(timeout=30)
+        self.folder.cleanup()
+
+    def game(self, player, scenario):
+        return subprocess.Popen([str(DRIVE), "--data", str(self.root / player), "--server",
+                                 f"http://127.0.0.1:{self.port}", "--shots", str(self.root / player / "shots"),
+                                 "run", str(HERE / scenario)],
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, env=self.environment)
+
+    def play(self, *games):
+        """Runs the games side by side and wants each scenario passed."""
+        outputs = [game.communicate(timeout=900)[0] for game in games]
+        for game, output in zip(games, outputs):
+            self.assertEqual(game.returncode, 0, output[-4000:])
+
+    def rows(self, query, *arguments):
+        database = sqlite3.connect(self.database)
+        try:
+            return database.execute(query, arguments).fetchall()
+        finally:
+            database.close()
+
+    def test_one_founds_a_second_applies_is_accepted_both_chat_and_the_leader_promotes(self):
+        self.play(self.game("ann", "founder-found.drive"))
+        self.play(self.game("bea", "applicant-apply.drive"))
+        self.assertEqual(len(self.rows("SELECT player FROM alliance_requests")), 1, "the application is stored")
+        self.play(self.game("ann", "founder-accept.drive"))
+        self.play(self.game("ann", "founder-listen.drive"), self.game("bea", "member-chat.drive"))
+
+        [(alliance,)] = self.rows("SELECT id FROM alliances WHERE name = 'Two Shores'")
+        ranks = sorted(rank for (rank,) in self.rows("SELECT rank FROM alliance_members WHERE alliance = ?", alliance))
+        self.assertEqual(ranks, [OFFICER, 3], "Bea is an officer under Ann, the leader")
+        self.assertEqual(self.rows("SELECT player FROM alliance_requests"), [], "the accepted request is gone")
+        texts = [json.loads(body)["d"].get("text") for (body,) in
+                 self.rows("SELECT body FROM chat_messages WHERE channel = ? ORDER BY timestamp", alliance)]
+        self.assertEqual([text for text in texts if text], ["Welcome, Bea", "Thanks, Ann", "See you at the raid"],
+                         "each line stored once")
+
+
+if __name__ == "__main__":
+    unittest.main()
