@@ -129,4 +129,45 @@ TEST_F(AllianceOverServerTest, AJoinedPlayerWhoIsKickedIsOutAtTheNextFetchAndIts
     alliances()->data()->LeftAlliance.RemoveAll(this);
 }
 
+TEST_F(AllianceOverServerTest, AMembersManagementIsTheServersToRefuseAndAnAcceptedApplicantIsIn) {
+    const std::string leader = SignInOther("lea");
+    const std::string leaderId =
+        Post("getplayerdata", {{"token", leader}}).Find("playerData")->Find("playerId")->AsString();
+    GiveLatest("wallet", [](Json& wallet) { wallet["hard"] = 500; });
+    Json created = Post("createalliance", {{"token", leader},
+                                           {"hardPrice", "200"},
+                                           {"name", "Gate Keepers"},
+                                           {"tag", "GATE"},
+                                           {"icon", "1"},
+                                           {"autoJoin", "False"},
+                                           {"autoJoinThreshold", "0"},
+                                           {"language", "us"}});
+    ASSERT_EQ(created.Find("id")->AsInt(), 1) << created.Dump();
+    const std::string allianceId = created.Find("alliance")->Find("id")->AsString();
+
+    ASSERT_NO_FATAL_FAILURE(StartSignedIn());
+    auto found = Await(alliances()->SearchAlliances("Gate", "", -1));
+    ASSERT_TRUE(found && found->size() == 1u);
+    EXPECT_TRUE(Await(alliances()->JoinAlliance((*found)[0]))) << "an application is sent";
+    EXPECT_FALSE(alliances()->isInAlliance());
+    const std::string me = playerManager()->data()->raw().playerId;
+    ASSERT_EQ(Post("addplayertoalliance",
+                   {{"token", leader}, {"playerId", me}, {"allianceId", allianceId}, {"isJoinRequest", "True"}})
+                  .Find("id")
+                  ->AsInt(),
+              1);
+    Await(alliances()->GetPlayerAllianceData());
+    ASSERT_TRUE(alliances()->isInAlliance()) << "the accepted applicant is a member at the next fetch";
+
+    // A member may change nobody's rank, kick nobody and see no requests: each refusal reads as one.
+    allowed.push_back("\"id\":4104");
+    EXPECT_FALSE(Await(alliances()->UpdatePlayerRank(leaderId, AllianceRank::Member)));
+    EXPECT_FALSE(Await(alliances()->KickPlayer(leaderId)));
+    EXPECT_FALSE(Await(alliances()->GetJoinRequests()));
+    EXPECT_FALSE(Await(alliances()->UpdateJoinType(Alliance::JoinType::Now)));
+    const auto members = Await(alliances()->GetMembers());
+    ASSERT_TRUE(members);
+    EXPECT_EQ(members->size(), 2u);
+}
+
 }  // namespace AllianceProgramTests

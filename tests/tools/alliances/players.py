@@ -8,10 +8,31 @@ import os
 import select
 import socket
 import struct
+import subprocess
+import time
 import urllib.parse
 import urllib.request
 
 VERSION = "0-1-0"
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def start_server(program, port, database, environment):
+    """Starts a kelvo-server on a loopback port and waits until it takes connections."""
+    server = subprocess.Popen([str(program), str(port), str(database)], env=environment,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    for _ in range(400):
+        try:
+            socket.create_connection(("127.0.0.1", port), timeout=1).close()
+            break
+        except OSError:
+            time.sleep(0.05)
+    return server
 
 
 def identity_token(key, account):

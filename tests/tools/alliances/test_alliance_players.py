@@ -1,23 +1,14 @@
 import json
 import os
 import pathlib
-import socket
-import subprocess
 import tempfile
-import time
 import unittest
 
-from tests.tools.alliances.players import Player
+from tests.tools.alliances.players import Player, free_port, start_server
 
 ROOT = pathlib.Path(__file__).resolve().parents[3]
 SERVER = pathlib.Path(os.environ.get("KELVO_SERVER", ROOT / "build" / "dev" / "kelvo-server"))
 KEY = "alliance check identity key"
-
-
-def free_port():
-    with socket.socket() as probe:
-        probe.bind(("127.0.0.1", 0))
-        return probe.getsockname()[1]
 
 
 def live_texts(frames, channel):
@@ -40,14 +31,7 @@ class AlliancePlayersTest(unittest.TestCase):
         self.folder = tempfile.TemporaryDirectory(prefix="kelvo-alliance-")
         self.port = free_port()
         environment = dict(os.environ, KELVO_IDENTITY_KEY=KEY, KELVO_SERVER_CONTROL="1")
-        self.server = subprocess.Popen([str(SERVER), str(self.port), os.path.join(self.folder.name, "game.db")],
-                                       env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(200):
-            try:
-                socket.create_connection(("127.0.0.1", self.port), timeout=1).close()
-                break
-            except OSError:
-                time.sleep(0.05)
+        self.server = start_server(SERVER, self.port, os.path.join(self.folder.name, "game.db"), environment)
 
     def tearDown(self):
         self.server.terminate()

@@ -4,12 +4,12 @@ import json
 import os
 import pathlib
 import secrets
-import socket
 import sqlite3
 import subprocess
 import tempfile
-import time
 import unittest
+
+from tests.tools.alliances.players import free_port, start_server
 
 ROOT = pathlib.Path(__file__).resolve().parents[3]
 BUILD = pathlib.Path(os.environ.get("KELVO_BUILD", ROOT / "build" / "dev"))
@@ -17,12 +17,6 @@ SERVER = BUILD / "kelvo-server"
 DRIVE = BUILD / "kelvo-drive"
 HERE = pathlib.Path(__file__).resolve().parent
 OFFICER = 1
-
-
-def free_port():
-    with socket.socket() as probe:
-        probe.bind(("127.0.0.1", 0))
-        return probe.getsockname()[1]
 
 
 @unittest.skipUnless(SERVER.exists() and DRIVE.exists(), "the dev build's programs are not built")
@@ -34,14 +28,7 @@ class TwoGamesTest(unittest.TestCase):
         self.port = free_port()
         self.environment = dict(os.environ, KELVO_IDENTITY_KEY=secrets.token_hex(32),
                                 KELVO_STORE_KEY=secrets.token_hex(32), KELVO_SERVER_CONTROL="1")
-        self.server = subprocess.Popen([str(SERVER), str(self.port), str(self.database)], env=self.environment,
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(400):
-            try:
-                socket.create_connection(("127.0.0.1", self.port), timeout=1).close()
-                break
-            except OSError:
-                time.sleep(0.05)
+        self.server = start_server(SERVER, self.port, self.database, self.environment)
 
     def tearDown(self):
         self.server.terminate()

@@ -10,7 +10,10 @@
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
 #include "game/menu/dialogs/DialogCache.h"
+#include "game/menu/shop/ShopScreen.h"
 #include "game/model/data/core/VipData.h"
 #include "game/model/vip/VipGuiBonus.h"
 #include "game/model/vip/VipManager.h"
@@ -64,9 +67,11 @@ void InsufficientVipLevelDialog::Describe(Engine::Type<InsufficientVipLevelDialo
         .Field("m_GoldShopButton", &D::m_GoldShopButton);
 }
 
-void InsufficientVipLevelDialog::Construct(Engine::Ref<VipManager> vipManager, Engine::Ref<DialogCache> dialogCache) {
+void InsufficientVipLevelDialog::Construct(Engine::Ref<VipManager> vipManager, Engine::Ref<DialogCache> dialogCache,
+                                           Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu) {
     m_VipManager = std::move(vipManager);
     m_DialogCache = std::move(dialogCache);
+    if (menu.value) m_ShopScreen = menu.value->Reference<ShopScreen>();
 }
 
 int InsufficientVipLevelDialog::NextLevel() const {
@@ -104,7 +109,9 @@ void InsufficientVipLevelDialog::Initialize() {
 
 void InsufficientVipLevelDialog::OnGoldShop() {
     m_DialogCache->HideAllUnImportantDialogues();
-    // TODO(shop): open the gold shop from a VIP lock once it exists.
+    // VIP points come with gold packs.
+    if (const auto shop = m_ShopScreen ? m_ShopScreen->Value() : nullptr)
+        return shop->ShowGoldShop(ShopAccessFrom::Rest);
     TellNotAvailableYet("The gold shop");
 }
 

@@ -8,10 +8,16 @@ class RawImage;
 class Text;
 class TypeInfo;
 }  // namespace Engine
+namespace Tarnwick::Core {
+class GUIMenu;
+template <class T>
+class GUIReference;
+}  // namespace Tarnwick::Core
 
 namespace Kelvo {
 
 class DialogCache;
+class ShopScreen;
 class VipManager;
 
 /// A daily allowance bounded by the VIP level is used up and a higher level raises it: the player's VIP badge
@@ -20,7 +26,8 @@ class VipManager;
 class InsufficientVipLevelDialog : public RequirementDialog {
 public:
     static void Describe(Engine::Type<InsufficientVipLevelDialog>& type);
-    void Construct(Engine::Ref<VipManager> vipManager, Engine::Ref<DialogCache> dialogCache);
+    void Construct(Engine::Ref<VipManager> vipManager, Engine::Ref<DialogCache> dialogCache,
+                   Engine::Optional<Engine::Ref<Tarnwick::Core::GUIMenu>> menu);
 
     static constexpr const char* kTexture = "kelvo-menu-vip-background-big";
     /// The bonus class of a kind and the text that says what the next level gives; none for a kind without one.
@@ -49,6 +56,7 @@ private:
 
     Engine::Ref<VipManager> m_VipManager;
     Engine::Ref<DialogCache> m_DialogCache;
+    Engine::Ref<Tarnwick::Core::GUIReference<ShopScreen>> m_ShopScreen;
     std::string m_LeftLoadedTexture;
     std::string m_RightLoadedTexture;
 };

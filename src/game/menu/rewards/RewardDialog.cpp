@@ -15,6 +15,7 @@
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/heroes/evolve/HeroEvolveManager.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
+#include "game/menu/rewards/BigCardGrid.h"
 #include "game/menu/rewards/BigCardReward.h"
 #include "game/model/rewards/RewardManagerGui.h"
 #include "game/start/settings/SettingsManager.h"
@@ -76,13 +77,7 @@ void RewardDialog::Initialize() {
 void RewardDialog::SetRewards() {
     m_ShowsRewards = true;
     if (!m_PooledGrid) return;
-    // A short list stands centred: the row's width is shared among as many cards as there are, up to a full row.
-    const int count = static_cast<int>(m_RewardManager->rewards().size());
-    const int columns = std::clamp(count, 1, kCardsPerRow);
-    if (auto rect = m_PooledGrid->GetComponent<Engine::RectTransform>(); rect && rect->size().x > 0) {
-        m_PooledGrid->SetMaxGroupedItems(columns);
-        m_PooledGrid->SetRecordWidth(rect->size().x / static_cast<float>(columns));
-    }
+    BigCardGrid::ShareRow(*m_PooledGrid, static_cast<int>(m_RewardManager->rewards().size()), kCardsPerRow);
     m_PooledGrid->Initialize(
         static_cast<int>(m_RewardManager->rewards().size()), [this](int index) { return GetCard(index); },
         [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
@@ -92,10 +87,7 @@ Engine::Ref<Engine::GameObject> RewardDialog::GetCard(int index) {
     const auto& rewards = m_RewardManager->rewards();
     if (!m_ShowsRewards || index < 0 || index >= static_cast<int>(rewards.size()) || !m_GuiPool || !m_PooledGrid)
         return {};
-    auto card = m_GuiPool->Rent<BigCardReward>(&m_PooledGrid->transform());
-    if (!card) return {};
-    card->Initialize(rewards[static_cast<size_t>(index)], true);
-    return Engine::Ref<Engine::GameObject>(&card->gameObject());
+    return BigCardGrid::Rent(*m_GuiPool, *m_PooledGrid, rewards[static_cast<size_t>(index)]);
 }
 
 void RewardDialog::FreeRewards() {
@@ -103,18 +95,10 @@ void RewardDialog::FreeRewards() {
     m_ShowsRewards = false;
 }
 
-void RewardDialog::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    auto card = item ? item->GetComponent<BigCardReward>() : nullptr;
-    if (!card) return;
-    card->BeforeHide();
-    if (m_GuiPool) m_GuiPool->Return(card.As<Engine::Component>());
-}
+void RewardDialog::FreeItem(const Engine::Ref<Engine::GameObject>& item) { BigCardGrid::Free(m_GuiPool.get(), item); }
 
 std::vector<std::pair<int, Engine::Ref<BigCardReward>>> RewardDialog::LiveCards() const {
-    auto cards = m_PooledGrid ? m_PooledGrid->GetActiveRecords<BigCardReward>()
-                              : std::vector<std::pair<int, Engine::Ref<BigCardReward>>>{};
-    std::sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    return cards;
+    return BigCardGrid::LiveCards(m_PooledGrid.get());
 }
 
 void RewardDialog::UpdateItems() {

@@ -66,13 +66,12 @@ void Chat::OnMenuEntered(const Engine::Ref<MenuEntered>&) {
 
 Engine::Task<> Chat::JoinAllianceChannel() {
     // The channel is joined only in the menus; a mission keeps no socket open.
-    if (m_Joining || !m_InMenus) co_return;
+    if (m_Joining || !m_InMenus || m_Background) co_return;
     co_await m_Players->waitForPlayerData();
     const auto data = m_Alliances->data();
     const std::string channel = data && data->alliance() ? data->alliance()->id() : std::string();
     if (channel == m_Joined && (channel.empty() || m_Socket->isConnected())) co_return;
     m_Joining = true;
-    // TODO(alliances): the pause that closes the socket.
     if (!m_Joined.empty() && m_Socket->isConnected()) co_await m_Socket->LeaveChannelAsync(m_Joined);
     m_Joined.clear();
     const auto login = m_Players->playerLoginInfo();
@@ -86,9 +85,22 @@ Engine::Task<> Chat::JoinAllianceChannel() {
     m_Joining = false;
 }
 
+void Chat::OnApplicationFocus(bool focused) {
+    if (m_Background == !focused) return;
+    m_Background = !focused;
+    if (m_Background) {
+        StopRejoining();
+        m_Joined.clear();
+        if (m_Socket && (m_Socket->isConnected() || m_Socket->isConnecting())) m_Socket->Disconnect();
+    } else if (m_InMenus) {
+        m_Backoff = kFirstBackoff;
+        JoinAllianceChannel().Forget();
+    }
+}
+
 void Chat::OnClosed(const Engine::Ref<Tarnwick::Core::WebsocketClosedEvent>&) {
     m_Joined.clear();
-    if (!m_InMenus || m_Rejoin) return;
+    if (!m_InMenus || m_Background || m_Rejoin) return;
     m_Rejoin.emplace();
     RejoinAfter(m_Backoff, m_Rejoin->Token()).Forget();
     m_Backoff = std::min(m_Backoff * 2, kLongestBackoff);
@@ -102,7 +114,7 @@ Engine::Task<> Chat::RejoinAfter(double seconds, Engine::CancellationToken token
     }
     // The wait ended by itself: its source is still this run's.
     m_Rejoin.reset();
-    if (m_InMenus) co_await JoinAllianceChannel();
+    co_await JoinAllianceChannel();
 }
 
 void Chat::StopRejoining() {

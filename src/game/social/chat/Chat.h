@@ -38,6 +38,8 @@ public:
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
+    /// A game sent to the background closes the socket; back in front, in the menus, it joins again.
+    void OnApplicationFocus(bool focused) override;
     /// The lines of a channel heard so far, oldest first; a kind of message this game does not know is left out.
     const std::vector<Engine::Ref<Message>>& messages(const std::string& channel) const;
     /// Whether the alliance's channel is joined, so that a line can be sent.
@@ -66,6 +68,7 @@ private:
     std::string m_Joined;
     bool m_Joining = false;
     bool m_InMenus = false;
+    bool m_Background = false;
     std::optional<Engine::CancellationSource> m_Rejoin;
     /// The wait before the next attempt, in seconds.
     double m_Backoff = kFirstBackoff;

@@ -6,6 +6,7 @@
 
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/model/data/core/PlayerDetailData.h"
 #include "game/social/alliances/model/AllianceRankGui.h"
 #include "game/social/chat/AllianceChatSystemMessageGui.h"
 
@@ -39,6 +40,16 @@ std::string KelvoChatMessage::Field(const char* key) const {
 int32_t KelvoChatMessage::Number(const char* key) const {
     const auto value = Integer(Field(key));
     return value ? static_cast<int32_t>(std::clamp<int64_t>(*value, INT32_MIN, INT32_MAX)) : 0;
+}
+
+std::string KelvoChatMessage::authorName() const {
+    const std::string name = Field("name");
+    return name.empty() && author && !author->empty() ? PlayerDetailData::kNoName : name;
+}
+
+std::string KelvoChatMessage::byPlayerName() const {
+    const std::string name = Field("byName");
+    return name.empty() && !byPlayerId().empty() ? PlayerDetailData::kNoName : name;
 }
 
 Alliances::AllianceRank KelvoChatMessage::rank() const {

@@ -20,11 +20,12 @@ public:
         type.Name("Kelvo::KelvoChatMessage").Base<Tarnwick::Core::CoreChatMessage>();
     }
 
-    std::string authorName() const { return Field("name"); }
+    /// The author's name; a player without one is called as the profile calls them.
+    std::string authorName() const;
     std::string text() const { return Field("text"); }
     std::string heroIcon() const { return Field("i"); }
     std::string allianceId() const { return Field("ai"); }
-    std::string byPlayerName() const { return Field("byName"); }
+    std::string byPlayerName() const;
     std::string byPlayerId() const { return Field("byId"); }
     int32_t level() const { return Number("l"); }
     int32_t vipLevel() const { return Number("vl"); }

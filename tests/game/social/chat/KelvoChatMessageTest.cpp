@@ -44,6 +44,11 @@ TEST(KelvoChatMessageTest, TheServersKeysReadAsTheirValuesAndBadNumbersAsNone) {
     EXPECT_EQ(message.rank(), Alliances::AllianceRank::Leader);
     EXPECT_EQ(message.number(), INT32_MAX);
     EXPECT_EQ(With({{"r", "7"}}).rank(), Alliances::AllianceRank::Leader) << "a rank above the leader's is the leader";
+    KelvoChatMessage nameless = With({{"name", ""}, {"byId", "p2"}});
+    nameless.author = "p1";
+    EXPECT_EQ(nameless.authorName(), "No Name");
+    EXPECT_EQ(nameless.byPlayerName(), "No Name");
+    EXPECT_EQ(With({}).authorName(), "") << "the server's own news has no author";
 }
 
 }  // namespace KelvoChatMessageTests

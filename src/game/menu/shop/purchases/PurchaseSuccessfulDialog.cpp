@@ -22,6 +22,7 @@
 #include "game/menu/heroes/evolve/HeroEvolveManager.h"
 #include "game/menu/heroes/unlock/AfterHeroUnlocked.h"
 #include "game/menu/heroes/unlock/HeroUnlockManager.h"
+#include "game/menu/rewards/BigCardGrid.h"
 #include "game/menu/rewards/BigCardReward.h"
 #include "game/menu/shop/purchases/PurchaseGuiManager.h"
 #include "game/model/rewards/GameRewards.h"
@@ -86,12 +87,7 @@ void PurchaseSuccessfulDialog::Initialize() {
     m_Shown = true;
     if (m_PooledGrid) {
         m_PooledGrid->MakeEmpty();
-        // A short list stands centred: the row is shared among as many cards as there are, up to a full row.
-        const int columns = std::clamp(static_cast<int>(m_Rewards.size()), 1, kCardsPerRow);
-        if (auto rect = m_PooledGrid->GetComponent<Engine::RectTransform>(); rect && rect->size().x > 0) {
-            m_PooledGrid->SetMaxGroupedItems(columns);
-            m_PooledGrid->SetRecordWidth(rect->size().x / static_cast<float>(columns));
-        }
+        BigCardGrid::ShareRow(*m_PooledGrid, static_cast<int>(m_Rewards.size()), kCardsPerRow);
         m_PooledGrid->Initialize(
             static_cast<int>(m_Rewards.size()), [this](int index) { return GetItem(index); },
             [this](const Engine::Ref<Engine::GameObject>& item) { FreeItem(item); });
@@ -103,24 +99,15 @@ void PurchaseSuccessfulDialog::Initialize() {
 
 Engine::Ref<Engine::GameObject> PurchaseSuccessfulDialog::GetItem(int index) {
     if (index < 0 || index >= static_cast<int>(m_Rewards.size()) || !m_GuiPool || !m_PooledGrid) return {};
-    auto card = m_GuiPool->Rent<BigCardReward>(&m_PooledGrid->transform());
-    if (!card) return {};
-    card->Initialize(m_Rewards[static_cast<size_t>(index)], true);
-    return Engine::Ref<Engine::GameObject>(&card->gameObject());
+    return BigCardGrid::Rent(*m_GuiPool, *m_PooledGrid, m_Rewards[static_cast<size_t>(index)]);
 }
 
 void PurchaseSuccessfulDialog::FreeItem(const Engine::Ref<Engine::GameObject>& item) {
-    auto card = item ? item->GetComponent<BigCardReward>() : nullptr;
-    if (!card) return;
-    card->BeforeHide();
-    if (m_GuiPool) m_GuiPool->Return(card.As<Engine::Component>());
+    BigCardGrid::Free(m_GuiPool.get(), item);
 }
 
 std::vector<std::pair<int, Engine::Ref<BigCardReward>>> PurchaseSuccessfulDialog::LiveCards() const {
-    auto cards = m_PooledGrid ? m_PooledGrid->GetActiveRecords<BigCardReward>()
-                              : std::vector<std::pair<int, Engine::Ref<BigCardReward>>>{};
-    std::sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    return cards;
+    return BigCardGrid::LiveCards(m_PooledGrid.get());
 }
 
 void PurchaseSuccessfulDialog::HideForAnimation() {
@@ -203,11 +190,12 @@ void PurchaseSuccessfulDialog::PublishHidden() {
 void PurchaseSuccessfulDialog::OnDisable() {
     GuiDialogLaterClose::OnDisable();
     if (!std::exchange(m_Shown, false)) return;
-    const bool publish = !destroyed();
     if (m_PooledGrid) m_PooledGrid->MakeEmpty();
     StopAnimation();
+    // At the scene's end the manager may be gone first; nothing is then left to grant or to tell.
+    if (!m_Manager) return m_Rewards.clear();
     m_Manager->ClaimRewardsLocally();
-    if (publish) PublishHidden();
+    if (!destroyed()) PublishHidden();
     m_Rewards.clear();
 }
 

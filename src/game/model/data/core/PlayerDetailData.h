@@ -79,8 +79,10 @@ public:
     void AddXp(int64_t xpAmount);
     void SimulateAddingXP(int64_t xpAmount, int32_t& endLevel, int64_t& endXp) const;
 
-    /// "No Name" while the player has none.
-    std::string playerName() const { return raw().playerName.empty() ? "No Name" : raw().playerName; }
+    /// What a player without a name is called.
+    static constexpr const char* kNoName = "No Name";
+    /// `kNoName` while the player has none.
+    std::string playerName() const { return raw().playerName.empty() ? kNoName : raw().playerName; }
     const std::string& playerRawName() const { return raw().playerName; }
     int32_t changeNameCount() const { return raw().changeNameCount; }
     int32_t minimumCharacters() const;

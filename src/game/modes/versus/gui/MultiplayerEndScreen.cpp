@@ -13,6 +13,7 @@
 #include "game/menu/presets/PresetGui.h"
 #include "game/model/rewards/GameReward.h"
 #include "game/model/rewards/GameRewardParsing.h"
+#include "game/modes/raids/RaidManager.h"
 #include "game/modes/versus/PlayerVsPlayerManager.h"
 #include "game/modes/versus/gui/MultiplayerPlayerEndScreen.h"
 #include "game/modes/versus/gui/MultiplayerScreen.h"

@@ -29,6 +29,7 @@
 #include "game/model/rewards/GameReward.h"
 #include "game/modes/campaign/heroselect/CampaignHeroSelectOverlayGUI.h"
 #include "game/modes/missions/IMission.h"
+#include "game/modes/raids/RaidManager.h"
 #include "game/modes/versus/PlayerVsPlayerManager.h"
 #include "game/modes/versus/gui/MultiplayerLoadingOverlay.h"
 #include "game/modes/versus/mission/PlayerVsPlayerMission.h"

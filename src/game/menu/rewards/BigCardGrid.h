@@ -1,0 +1,32 @@
+#pragma once
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace Engine {
+class GameObject;
+}
+namespace Tarnwick::Core {
+class GUIPooledGrid;
+class GuiPool;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class BigCardReward;
+class GameReward;
+
+/// The big reward cards of a pooled grid, as the dialogs that reveal rewards use them: a short list shares a row so
+/// it stands centred, each card in view is rented from the pool and given back when it leaves, and the cards in view
+/// are listed in the order of their rewards for a reveal.
+struct BigCardGrid {
+    static void ShareRow(Tarnwick::Core::GUIPooledGrid& grid, int count, int cardsPerRow);
+    /// None when the pool has no card left.
+    static Engine::Ref<Engine::GameObject> Rent(Tarnwick::Core::GuiPool& pool, Tarnwick::Core::GUIPooledGrid& grid,
+                                                const Engine::Ref<GameReward>& reward);
+    static void Free(Tarnwick::Core::GuiPool* pool, const Engine::Ref<Engine::GameObject>& item);
+    static std::vector<std::pair<int, Engine::Ref<BigCardReward>>> LiveCards(const Tarnwick::Core::GUIPooledGrid* grid);
+};
+
+}  // namespace Kelvo
