@@ -14,6 +14,7 @@ class IGetDataServerAction;
 namespace Kelvo {
 
 class CardInventory;
+class CratesManager;
 class DailyTasks;
 class GameModesUnlockData;
 class GameModesUnlockManager;
@@ -40,7 +41,8 @@ public:
                    Engine::Optional<Engine::Ref<TutorialManager>> tutorialManager = {},
                    Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager = {},
                    Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks = {},
-                   Engine::Optional<Engine::Ref<InboxManager>> inboxManager = {});
+                   Engine::Optional<Engine::Ref<InboxManager>> inboxManager = {},
+                   Engine::Optional<Engine::Ref<CratesManager>> cratesManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -87,6 +89,7 @@ private:
     Engine::Ref<DailyTasks> m_DailyTasks;
     Engine::Ref<SelectDailyOpsManager> m_SelectDailyOpsManager;
     Engine::Ref<InboxManager> m_InboxManager;
+    Engine::Ref<CratesManager> m_CratesManager;
     // The record whose notices are connected; the unlocks make it at their start.
     Engine::Ref<GameModesUnlockData> m_UnlockData;
     std::vector<Engine::Ref<GuiNotification>> m_GuiNotifications;
