@@ -76,7 +76,8 @@ std::pair<std::string, Engine::HttpFields> ControlOf(const Engine::ScenarioStep&
     if (what == "give") return {"give", {{"section", word(1)}, {"path", word(2)}, {"amount", word(3)}}};
     if (what == "win")
         return {"win", {{"from", word(1)}, {"to", word(2)}, {"rewards", word(3) == "rewards" ? "1" : "0"}}};
-    if (what == "tutorial") return {"tutorial", {{"id", word(1)}}};
+    if (what == "tutorial")
+        return {"tutorial", {{"id", word(1)}, {"done", step.words.size() > 2 && word(2) == "undone" ? "0" : "1"}}};
     if (what == "sale") {
         // "server sale ID BONUS VALUE [HOURS]".
         Engine::HttpFields fields{{"id", word(1)}, {"bonus", word(2)}, {"value", word(3)}};

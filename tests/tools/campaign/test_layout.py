@@ -123,7 +123,7 @@ class LayoutTest(unittest.TestCase):
 
     def test_every_map_mission_exists_with_its_goal_kinds_and_moods(self):
         modes = {ROUTE: "StreetRouteMode", layout.AMBUSH: "StreetAmbushMode", DEFEND: "StreetDefend(Zone)?Mode",
-                 BOSS: "(StreetAmbushMode|JetPackerBossMode|StreetBossKillMode)", layout.ARENA: "ArenaMode",
+                 BOSS: "(StreetAmbushMode|StreetBossAmbushMode|JetPackerBossMode|StreetBossKillMode)", layout.ARENA: "ArenaMode",
                  layout.SURVIVE: "StreetTimedMode", layout.KILLS: "StreetKillCountMode",
                  layout.ELIMINATE: "StreetEliminateMode", layout.RESCUE: "StreetRescueMode"}
         for world, maps in layout.WORLD_MAPS.items():

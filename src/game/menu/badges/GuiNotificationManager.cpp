@@ -14,6 +14,7 @@
 #include "game/model/dailytasks/DailyTasks.h"
 #include "game/model/heroes/HeroManager.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
+#include "game/modes/raids/RaidManager.h"
 #include "game/modes/tutorial/TutorialManager.h"
 #include "game/modes/zones/daily-ops/SelectDailyOpsManager.h"
 
@@ -37,8 +38,10 @@ void GuiNotificationManager::Construct(Engine::Optional<Engine::Ref<HeroManager>
                                        Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager,
                                        Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks,
                                        Engine::Optional<Engine::Ref<InboxManager>> inboxManager,
-                                       Engine::Optional<Engine::Ref<CratesManager>> cratesManager) {
+                                       Engine::Optional<Engine::Ref<CratesManager>> cratesManager,
+                                       Engine::Optional<Engine::Ref<RaidManager>> raidManager) {
     m_CratesManager = std::move(cratesManager.value);
+    m_RaidManager = std::move(raidManager.value);
     m_DailyTasks = std::move(dailyTasks.value);
     m_HeroManager = std::move(heroManager.value);
     m_CardInventory = std::move(cardInventory.value);
@@ -87,7 +90,7 @@ void GuiNotificationManager::CreateNotifications() {
     add(Engine::New<OffersGuiNotification>());
     add(Engine::New<OperationsGuiNotification>());
     add(Engine::New<PowerFightGuiNotification>());
-    add(Engine::New<RaidGuiNotification>());
+    add(Engine::New<RaidGuiNotification>(m_RaidManager, m_GameModesUnlockManager, self));
     add(Engine::New<StoreGuiNotification>());
     add(Engine::New<TitanGuiNotification>());
 }

@@ -21,6 +21,7 @@ class GameModesUnlockManager;
 class HeroManager;
 class InboxManager;
 class SelectCampaignManager;
+class RaidManager;
 class SelectDailyOpsManager;
 class TutorialManager;
 
@@ -42,7 +43,8 @@ public:
                    Engine::Optional<Engine::Ref<SelectDailyOpsManager>> selectDailyOpsManager = {},
                    Engine::Optional<Engine::Ref<DailyTasks>> dailyTasks = {},
                    Engine::Optional<Engine::Ref<InboxManager>> inboxManager = {},
-                   Engine::Optional<Engine::Ref<CratesManager>> cratesManager = {});
+                   Engine::Optional<Engine::Ref<CratesManager>> cratesManager = {},
+                   Engine::Optional<Engine::Ref<RaidManager>> raidManager = {});
 
     Engine::Task<> InitAsync() override;
     void Dispose() override;
@@ -90,6 +92,7 @@ private:
     Engine::Ref<SelectDailyOpsManager> m_SelectDailyOpsManager;
     Engine::Ref<InboxManager> m_InboxManager;
     Engine::Ref<CratesManager> m_CratesManager;
+    Engine::Ref<RaidManager> m_RaidManager;
     // The record whose notices are connected; the unlocks make it at their start.
     Engine::Ref<GameModesUnlockData> m_UnlockData;
     std::vector<Engine::Ref<GuiNotification>> m_GuiNotifications;

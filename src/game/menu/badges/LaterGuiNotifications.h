@@ -3,11 +3,12 @@
 #include "game/menu/badges/CratesGuiNotification.h"
 #include "game/menu/badges/DailyOpsGuiNotification.h"
 #include "game/menu/badges/GuiNotification.h"
+#include "game/menu/badges/RaidGuiNotification.h"
 
 namespace Kelvo {
 
 // The badges of features that the game does not have yet; each stays a class, as screens ask for a badge by class.
-// TODO(alien-gift, alliances, arena, calendars, events, offers, operations, raids, shop, support)
+// TODO(alien-gift, alliances, arena, calendars, events, offers, operations, shop, support)
 // TODO(titans, zones): each kind reads its feature once that feature is built.
 
 class AlienGiftGuiNotification final : public GuiNotificationOff {};
@@ -29,7 +30,6 @@ class HeroAssemblyOperationGuiNotification final : public GuiNotificationOff {};
 class OffersGuiNotification final : public GuiNotificationOff {};
 class OperationsGuiNotification final : public GuiNotificationOff {};
 class PowerFightGuiNotification final : public GuiNotificationOff {};
-class RaidGuiNotification final : public GuiNotificationOff {};
 class StoreGuiNotification final : public GuiNotificationOff {};
 class TitanGuiNotification final : public GuiNotificationOff {};
 

@@ -37,6 +37,12 @@ const WindowPageRegistration g_MenuPages[] = {
     {"window-energy", "windows-menu", "tap HeaderEnergyGui.m_EnergyButton\nwait EnergyDialog\npass 1s\n"},
     {"window-daily-ops", "windows-menu", "tap \"DAILY OPS\"\npass 1s\n"},
     {"window-heroes", "windows-menu", kHeroes},
+    // A hero's story follows his unlock; it comes before the pages that spend cards on the heroes.
+    {"window-menu-story", "windows-menu",
+     Then(kHeroes,
+          "tap \"Juno\"\nwait HeroUpgradeScreen\npass 1s\ntap \"UNLOCK\"\nwait HeroUnlockDialog\n"
+          "pass 4s\ntap \"CONTINUE\"\nwait MenuStoryOverlay\npass 1.5s\n---\ntap MenuStoryOverlay.m_Button\n"
+          "pass 1s\ntap MenuStoryOverlay.m_Button\nwait no MenuStoryOverlay\n")},
     {"window-catalyst-lab", "windows-menu",
      Then(kHeroes, "tap CatalystLabButton.m_Button\nwait CatalystLabDialog\npass 1s\n")},
     {"window-catalyst-lab-picked", "windows-menu",

@@ -326,6 +326,8 @@ void Hud::ShowWeaponSection() {
     FadeHudElement(*m_WeaponCanvasGroup, 1, true, kSectionFadeSeconds);
 }
 
+void Hud::ShowReloadingSection() { FadeIn(m_ReloadingCanvasGroup); }
+
 void Hud::FadeInHudElement(Engine::CanvasGroup& section) {
     if (section.gameObject().activeSelf()) return;
     SetHudElement(section, true, 0, false);

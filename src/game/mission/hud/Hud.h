@@ -55,6 +55,8 @@ public:
     void ShowTutorialElements(bool sniperMission);
     void ShowAbilitySection();
     void ShowWeaponSection();
+    /// The reload bar's section, which the tutorials' reduced HUD leaves out.
+    void ShowReloadingSection();
     /// Hides or shows the auto-play control with its takeover indicator.
     void HideAutoplay(bool hide);
     bool isAutoplayHidden() const;

@@ -45,6 +45,7 @@
 #include "game/modes/missions/MissionManager.h"
 #include "game/modes/offline/CampaignManagerOffline.h"
 #include "game/modes/offline/CampaignMissionOffline.h"
+#include "game/modes/versus/IPlayerVsPlayerMission.h"
 #include "game/start/events/MissionStartEvents.h"
 #include "game/start/settings/SettingsData.h"
 #include "game/start/settings/SettingsManager.h"
@@ -195,11 +196,12 @@ void AutoPlay::UnregisterListener() {
     m_ControllerPlayerNode = nullptr;
 }
 
-void AutoPlay::OnMissionStarted(const Engine::Ref<MissionStartedEvent>& /*started*/) {
+void AutoPlay::OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started) {
     m_MissionStartedEvent.Dispose();
-    // TODO(versus): a versus match runs at speed 1, and a ranked one never starts auto-play.
-    m_IsPvPMission = false;
-    m_IsRankedMatch = false;
+    // A versus match runs at speed 1 for both sides, and a ranked one never starts auto-play.
+    m_IsPvPMission = dynamic_cast<const IPlayerVsPlayerMission*>(started->mission.get()) != nullptr;
+    m_IsRankedMatch =
+        m_IsPvPMission && m_SettingsManager && m_SettingsManager->data() && m_SettingsManager->data()->isRankedMatch();
     auto controller = Player();
     auto weapon = controller && controller->weaponController() ? controller->weaponController()->playerWeapon()
                                                                : Engine::Ref<PlayerWeapon>();

@@ -66,6 +66,7 @@
 #include "game/mission/weapons/ammo/StunGrenade.h"
 #include "game/model/heroes/Hero.h"
 #include "game/model/heroes/HeroManager.h"
+#include "game/model/tables/alliance/TitanMissionsConfig.h"
 #include "game/modes/campaign/CampaignManager.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/missions/MissionLaunchHelper.h"
@@ -1194,9 +1195,15 @@ void PlayTitanMap(Engine::DriveSession& session, const Engine::ScenarioStep& ste
                                    [&step](const Engine::EnumValue& value) { return value.name == step.Word(4).text; });
     const bool named = kind != kinds.end();
     const std::string& scene = step.Word(1).text;
-    auto mission = Engine::New<TitanMission>(
-        "titanTest", scene, Count(step.Word(2).text, "number"), static_cast<TitanRarity>(rarity->value),
-        named ? static_cast<Alliances::TitanType>(kind->value) : Alliances::TitanType::None);
+    TitanMissionsConfigRow row;
+    row.Deserialize({{"missionId", "titanTest"},
+                     {"Type", named ? kind->name : std::string("None")},
+                     {"levelMission", std::to_string(Count(step.Word(2).text, "number"))},
+                     {"sceneName", scene},
+                     {"heroType", "Assault"},
+                     {"timeLimit", "0"}});
+    auto mission = Engine::New<TitanMission>(row);
+    mission->SetTitanRarity(static_cast<TitanRarity>(rarity->value));
     LaunchOnMap(session, scene, mission, step, named ? 5 : 4);
 }
 

@@ -83,8 +83,15 @@ void TutorialGameManagerBase::TutorialFinished() {
 void TutorialGameManagerBase::ShowHint(const std::string& textId, Engine::Vector2 position) {
     if (!m_TutorialOverlay) return;
     if (m_GuiModule) m_GuiModule->ShowOverlay(m_TutorialOverlay.As<Tarnwick::Core::GUIOverlay>());
+    m_HintPosition = position;
     const std::string text = m_Localization ? m_Localization->Localize(textId) : textId;
     m_TutorialOverlay->SetText(position, text, kGuideHeroId, kGuideAngle);
+}
+
+void TutorialGameManagerBase::ReplaceHint(const std::string& textId) {
+    if (!m_TutorialOverlay) return;
+    const std::string text = m_Localization ? m_Localization->Localize(textId) : textId;
+    m_TutorialOverlay->SetText(m_HintPosition, text, kGuideHeroId, kGuideAngle);
 }
 
 void TutorialGameManagerBase::HideHint() {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/tasks/Disposable.h"
 #include "engine/tasks/Task.h"
 #include "framework/core/scenes/GameManager.h"
@@ -59,6 +60,8 @@ protected:
     /// Shows the guide's bubble with a translated hint at a place on the screen.
     void ShowHint(const std::string& textId, Engine::Vector2 position = {0.5f, 0.8f});
     void HideHint();
+    /// Changes the text of the hint that shows, where it shows.
+    void ReplaceHint(const std::string& textId);
 
     Engine::Ref<Tarnwick::Core::LocalizationModule> m_Localization;
     Engine::Ref<TutorialManager> m_TutorialManager;
@@ -70,6 +73,7 @@ protected:
     Engine::Ref<Map> m_Map;
     Engine::Ref<ZombieSpawner> m_Spawner;
     std::vector<Engine::Ref<CheckPoint>> m_Checkpoints;
+    Engine::Vector2 m_HintPosition{0.5f, 0.8f};
 
 private:
     void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started);

@@ -1,8 +1,7 @@
 #include "game/modes/raids/RaidManager.h"
 
-#include <ctime>
-
 #include "engine/core/Time.h"
+#include "engine/platform/Calendar.h"
 #include "framework/core/formatting/TimeTools.h"
 #include "framework/gui/localization/LocalizationModule.h"
 #include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
@@ -120,7 +119,7 @@ std::vector<Engine::Ref<LocalNotification>> RaidManager::GetNotificationRequests
     for (const auto& raid : m_Data->raids()) {
         if (raid->state() != Raid::State::Running) continue;
         const auto localNow = Engine::DateTime::FromSeconds(
-            static_cast<double>(std::time(nullptr) + Tarnwick::Core::TimeTools::GetUtcOffset()));
+            static_cast<double>(Engine::Calendar::gameSeconds() + Tarnwick::Core::TimeTools::GetUtcOffset()));
         const double left = static_cast<double>(raid->finishTime()) - (time ? time->currentTimeStamp() : 0.0);
         const auto localize = [this](const char* id) { return m_Localization ? m_Localization->Localize(id) : id; };
         return {Engine::New<LocalNotification>(NotificationType::RaidsCompleted,

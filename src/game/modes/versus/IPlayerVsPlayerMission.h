@@ -4,7 +4,6 @@
 namespace Kelvo {
 
 /// A versus match: the player against another player or a bot, racing to a number of kills.
-// TODO(versus): the versus mission and its match; until they exist no mission is one.
 class IPlayerVsPlayerMission {
 public:
     virtual ~IPlayerVsPlayerMission() = default;

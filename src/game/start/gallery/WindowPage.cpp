@@ -15,8 +15,8 @@ namespace Kelvo {
 namespace {
 
 // The first minutes of a new player, and what a returning one has gathered since: the heroes button open, cards,
-// nanobots and catalysts, so that the hero windows have something to show, and the tutorial mission that lets
-// the offline mode open.
+// nanobots and catalysts, so that the hero windows have something to show (and a hero whose unlock tells a story),
+// and the tutorial mission that lets the offline mode open.
 constexpr const char* kReturningPlayer = R"(
 wait "Your privacy"
 tap "Consent"
@@ -29,6 +29,7 @@ sheet BottomButtonsConfig heroes value 0
 server give player level 8
 server give cards cards.Nolan 20
 server give cards cards.Frost 10
+server give cards cards.Juno 10
 server give cards cards.IronCapsuleKinetic 6
 server give cards cards.CatalystTier1Kinetic 30
 server give cards cards.CatalystTier2Kinetic 4

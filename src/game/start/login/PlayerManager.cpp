@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "engine/data/IdRandom.h"
 #include "engine/core/Time.h"
 #include "engine/inject/Container.h"
 #include "engine/platform/Calendar.h"
@@ -132,7 +132,7 @@ std::string PlayerManager::SessionToken() const {
 
 std::string PlayerManager::RequestId() const {
     return DecimalText(m_ServerTime->currentTimeStamp()) + "-" +
-           std::to_string(Engine::Random::Shared().Range(10000, 99999));
+           std::to_string(10000 + Engine::IdRandom::Below(89999));
 }
 
 std::string PlayerManager::CurrentAccountId() const {

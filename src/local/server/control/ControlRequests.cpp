@@ -272,8 +272,8 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
          }},
         {"tutorial",
          [](GameServer& server, const ControlForm& form) {
-             // An operator's mark of a lesson as done ("tutMission"), for a device that skipped it; the player sees
-             // it at the next player-data load.
+             // An operator's mark of a lesson as done ("tutMission"), for a device that skipped it, or as not done
+             // ("done" 0), for a lesson to be played again; the player sees it at the next player-data load.
              const std::string player = PlayerOf(server, form);
              const std::string id = form.Text("id");
              if (id.empty() || id.size() > 64) throw ControlError("a tutorial is named by its id");
@@ -283,7 +283,7 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
                  if (record.kind() != Engine::JsonKind::Object) record = Engine::Json::Object();
                  Engine::Json& done = record["tuts"];
                  if (done.kind() != Engine::JsonKind::Object) done = Engine::Json::Object();
-                 done[id] = true;
+                 done[id] = form.Text("done", "1") != "0";
                  PlayerSections::Write(database, player, "tutorial", record);
              });
              return Engine::Json::Object();

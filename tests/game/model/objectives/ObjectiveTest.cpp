@@ -23,6 +23,7 @@
 #include "game/start/profile/PlayerDetailManager.h"
 #include "game/start/server/commands/missions/MissionCommands.h"
 #include "game/start/server/missions/EndGameActions.h"
+#include "game/start/server/missions/FinishRaidAction.h"
 
 namespace ObjectiveTests {
 
@@ -140,6 +141,25 @@ TEST_F(ObjectiveEngineTest, CampaignWinsCountTheirDifficultyOnlyAndStopOnceDispo
     end("True", "False");
     EXPECT_EQ(normal->current(), 1);
     EXPECT_TRUE(Logged("no posted value isWin"));
+}
+
+TEST_F(ObjectiveEngineTest, RaidKindsCountTheFinishedRaidsHoursRushesAndTeams) {
+    auto longRaid = Make("finishRaid", Record(4, 0));
+    auto hours = Make("finishRaids", Record(20, 0));
+    auto rushes = Make("rushRaids", Record(3, 0));
+    auto teams = Make("finishRaidExactTeamSize", Record(3, 0, "2"));
+    const auto finish = [this](int32_t hoursLong, std::vector<std::string> heroes, bool rushed) {
+        FinishRaidAction::Raid raid{"r", std::move(heroes), hoursLong * 3600, hoursLong * 3600, rushed};
+        bus->Publish(rushed ? New<FinishRaidAction>(nullptr, nullptr, raid, 5)
+                            : New<FinishRaidAction>(nullptr, nullptr, raid));
+    };
+    finish(2, {"Gray"}, false);
+    EXPECT_FALSE(longRaid->isCompleted()) << "shorter than four hours";
+    finish(8, {"Gray", "Ivo"}, true);
+    EXPECT_TRUE(longRaid->isCompleted());
+    EXPECT_EQ(hours->current(), 10);
+    EXPECT_EQ(rushes->current(), 1);
+    EXPECT_EQ(teams->current(), 1) << "only the raid of two heroes";
 }
 
 TEST_F(ObjectiveEngineTest, HeroUpgradeKindsCountWhatTheirEventCarriesAndAnyUpgradeOnce) {

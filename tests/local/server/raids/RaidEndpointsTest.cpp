@@ -99,13 +99,16 @@ TEST_F(RaidEndpointsTest, ARushPaysTheServersPriceAndARaidPaysOnce) {
     EXPECT_TRUE(rushed.Find("success")->AsBool()) << "the team is far stronger than asked";
     EXPECT_FALSE(rushed.Find("rewards")->size() == 0);
     const int32_t soft = data->wallet->soft;
+    int32_t hardReward = 0;
+    for (const auto& reward : raid.rewards)
+        if (reward->type == Kelvo::RewardType::Hard) hardReward += reward->amount;
     const RaidRaw& claimed = Stored(raid.raidId);
     EXPECT_TRUE(claimed.isClaimed);
-    EXPECT_EQ(data->wallet->hard, 99);
+    EXPECT_EQ(data->wallet->hard, 99 + hardReward) << "the price of 1 paid, the long raids' gold won";
     EXPECT_EQ(data->wallet->soft, soft + raid.rewards.front()->amount) << "the raid's soft currency";
     EXPECT_EQ(data->heroes->heroes["Gray"]->raidStatus, RaidStatus::Used);
     EXPECT_NE(Finish(raid, "1").Find("id")->AsInt(), 1) << "a claimed raid pays no more";
-    EXPECT_EQ(PlayerData()->wallet->hard, 99);
+    EXPECT_EQ(PlayerData()->wallet->hard, 99 + hardReward);
 }
 
 TEST_F(RaidEndpointsTest, AWeakTeamFailsAndAUsedHeroIsMotivatedForTheServersPrice) {

@@ -107,7 +107,7 @@ void HeroOnRaidDialog::OnMotivateHardClicked() {
     const auto find = m_FindCurrencyDialog ? m_FindCurrencyDialog->Value() : nullptr;
     if (!FindCurrencyDialog::HasEnoughOrShow(find, m_Wallet->data(), CurrencyType::Hard, price)) return;
     m_RaidManager->data()->MotivateHero(hero, price, 0);
-    Hide();
+    m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
 }
 
 void HeroOnRaidDialog::OnMotivatePacksClicked() {
@@ -117,7 +117,7 @@ void HeroOnRaidDialog::OnMotivatePacksClicked() {
     const auto find = m_FindCurrencyDialog ? m_FindCurrencyDialog->Value() : nullptr;
     if (!FindCurrencyDialog::HasEnoughOrShow(find, m_Wallet->data(), CurrencyType::RaidStimulationPack, price)) return;
     m_RaidManager->data()->MotivateHero(hero, 0, price);
-    Hide();
+    m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
 }
 
 void HeroOnRaidDialog::OnDestroy() {
@@ -129,5 +129,7 @@ void HeroOnRaidDialog::OnDestroy() {
     }
     GUIDialog::OnDestroy();
 }
+
+void HeroOnRaidDialog::OnCloseClicked() { m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }
 
 }  // namespace Kelvo

@@ -39,7 +39,7 @@ private:
     void OnGoToRaidClicked();
     void OnMotivateHardClicked();
     void OnMotivatePacksClicked();
-    void OnCloseClicked() { Hide(); }
+    void OnCloseClicked();
 
     Engine::Ref<Engine::Text> m_HeroName;
     Engine::Ref<Engine::Image> m_HeroImage;

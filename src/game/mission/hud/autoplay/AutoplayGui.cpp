@@ -10,6 +10,8 @@
 #include "framework/core/formatting/NumberFormatting.h"
 #include "game/mission/player/input/ButtonInGame.h"
 #include "game/model/data/core/VipData.h"
+#include "game/modes/missions/MissionManager.h"
+#include "game/modes/versus/IPlayerVsPlayerMission.h"
 
 namespace Kelvo {
 
@@ -57,8 +59,8 @@ void AutoplayGui::FirstInitialize() {
 }
 
 bool AutoplayGui::IsVersusMission() const {
-    // TODO(versus): the selected mission is a versus match.
-    return false;
+    return m_MissionManager &&
+           dynamic_cast<const IPlayerVsPlayerMission*>(m_MissionManager->selectedMission().get()) != nullptr;
 }
 
 void AutoplayGui::Initialize() {

@@ -24,7 +24,9 @@ void DamageIndicationGui::Construct(Engine::Ref<PlayerController> player, Engine
             eventAggregator->Subscribe<MissionStartedEvent>(this, &DamageIndicationGui::OnMissionStarted);
 }
 
-void DamageIndicationGui::Start() {
+void DamageIndicationGui::Start() { PoolTemplate(); }
+
+void DamageIndicationGui::PoolTemplate() {
     if (m_Pool && m_RecordTemplate && !m_Pool->PoolContainsObject(*m_RecordTemplate))
         m_Pool->AddPrefabToPool(m_RecordTemplate, "");
 }
@@ -47,6 +49,8 @@ void DamageIndicationGui::OnMissionStarted(const Engine::Ref<MissionStartedEvent
 
 void DamageIndicationGui::OnHealthChanged(const std::optional<DamageInfo>& change) {
     if (!change || change->damageAmount <= 0 || !m_Pool) return;
+    // A hit may come in the frame in which a lesson shows the section again, before its start has run.
+    PoolTemplate();
     auto record = m_Pool->Rent<DamageIndicationRecord>();
     if (!record) return;
     record->transform().SetParent(&transform(), false);

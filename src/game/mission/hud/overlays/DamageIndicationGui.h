@@ -33,6 +33,7 @@ public:
 
 private:
     void Start() override;
+    void PoolTemplate();
     void OnDestroy() override;
     void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started);
     void OnHealthChanged(const std::optional<DamageInfo>& change);

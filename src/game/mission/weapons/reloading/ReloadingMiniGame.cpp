@@ -14,6 +14,7 @@
 namespace Kelvo {
 
 KELVO_REGISTER(ReloadingMiniGame);
+KELVO_REGISTER(ReloadingMinigameConfig);
 
 void ReloadingMiniGame::Construct(Engine::Ref<PlayerController> player, Engine::Ref<SettingsManager> settings) {
     m_PlayerController = std::move(player);

@@ -3,16 +3,43 @@
 
 #include "game/model/objectives/Objective.h"
 
-// Kinds that count finished raids.
-// TODO(raids): the raid kinds count the finished raid request, which comes with the raids; until then they count
-// nothing.
+// Kinds that count finished raids, once the server has answered the request that finishes one.
 namespace Kelvo {
+
+class FinishRaidAction;
+class Hero;
+class HeroManager;
 
 class ObjectiveFinishRaidBase : public Objective {
 public:
     static void Describe(Engine::Type<ObjectiveFinishRaidBase>& type) {
         type.Name("Kelvo::ObjectiveFinishRaidBase").Base<Objective>();
     }
+    void Init(Engine::Ref<IObjectiveData> record, Engine::Ref<IObjectiveOwner> owner,
+              Engine::Ref<IObjectiveGameModeData> modeData, int32_t objectiveIndex) override;
+
+protected:
+    virtual void OnFinishRaidAction(const FinishRaidAction& finished) = 0;
+
+private:
+    void OnFinished(const Engine::Ref<FinishRaidAction>& finished);
+};
+
+/// A raid kind that counts a raid when some hero of its team is of the objective's kind (`targetY`).
+class ObjectiveFinishRaidWithHeroBase : public ObjectiveFinishRaidBase {
+public:
+    static void Describe(Engine::Type<ObjectiveFinishRaidWithHeroBase>& type) {
+        type.Name("Kelvo::ObjectiveFinishRaidWithHeroBase").Base<ObjectiveFinishRaidBase>();
+    }
+    void Construct(Engine::Ref<HeroManager> heroManager) { m_HeroManager = std::move(heroManager); }
+
+protected:
+    virtual bool Fits(const Hero& hero) const = 0;
+
+private:
+    void OnFinishRaidAction(const FinishRaidAction& finished) override;
+
+    Engine::Ref<HeroManager> m_HeroManager;
 };
 
 class ObjectiveFinishRaid : public ObjectiveFinishRaidBase {
@@ -25,6 +52,9 @@ public:
     int32_t guiTarget() const override { return 1; }
     std::string objectiveAnalyticName() const override { return id; }
     std::string m_LocalizationId() const override { return "ID_ObjectiveFinishXHourRaid"; }
+
+protected:
+    void OnFinishRaidAction(const FinishRaidAction& finished) override;
 };
 
 class ObjectiveFinishRaids : public ObjectiveFinishRaidBase {
@@ -36,6 +66,9 @@ public:
     bool hasShortcut() const override { return true; }
     std::string objectiveAnalyticName() const override { return id; }
     std::string m_LocalizationId() const override { return "ID_ObjectiveFinishXHoursOfRaids"; }
+
+protected:
+    void OnFinishRaidAction(const FinishRaidAction& finished) override;
 };
 
 class ObjectiveRushRaid : public ObjectiveFinishRaidBase {
@@ -47,6 +80,9 @@ public:
     bool hasShortcut() const override { return true; }
     std::string objectiveAnalyticName() const override { return id; }
     std::string m_LocalizationId() const override { return "ID_ObjectiveRushXRaids"; }
+
+protected:
+    void OnFinishRaidAction(const FinishRaidAction& finished) override;
 };
 
 class ObjectiveFinishRaidExactTeamSize : public ObjectiveFinishRaidBase {
@@ -60,12 +96,15 @@ public:
     std::string m_LocalizationId() const override {
         return targetX() == 1 ? "ID_ObjectiveFinishOneRaidYHeroes" : "ID_ObjectiveFinishXRaidsYHeroes";
     }
+
+protected:
+    void OnFinishRaidAction(const FinishRaidAction& finished) override;
 };
 
-class ObjectiveFinishRaidExactTeamElement : public ObjectiveFinishRaidBase {
+class ObjectiveFinishRaidExactTeamElement : public ObjectiveFinishRaidWithHeroBase {
 public:
     static void Describe(Engine::Type<ObjectiveFinishRaidExactTeamElement>& type) {
-        type.Name("Kelvo::ObjectiveFinishRaidExactTeamElement").Base<ObjectiveFinishRaidBase>();
+        type.Name("Kelvo::ObjectiveFinishRaidExactTeamElement").Base<ObjectiveFinishRaidWithHeroBase>();
     }
     static constexpr const char* id = "finishRaidExactTeamElement";
     bool hasShortcut() const override { return true; }
@@ -73,12 +112,15 @@ public:
     std::string m_LocalizationId() const override {
         return targetX() == 1 ? "ID_ObjectiveFinishOneRaidYHero" : "ID_ObjectiveFinishXRaidsYHero";
     }
+
+protected:
+    bool Fits(const Hero& hero) const override;
 };
 
-class ObjectiveFinishRaidExactTeamFaction : public ObjectiveFinishRaidBase {
+class ObjectiveFinishRaidExactTeamFaction : public ObjectiveFinishRaidWithHeroBase {
 public:
     static void Describe(Engine::Type<ObjectiveFinishRaidExactTeamFaction>& type) {
-        type.Name("Kelvo::ObjectiveFinishRaidExactTeamFaction").Base<ObjectiveFinishRaidBase>();
+        type.Name("Kelvo::ObjectiveFinishRaidExactTeamFaction").Base<ObjectiveFinishRaidWithHeroBase>();
     }
     static constexpr const char* id = "finishRaidExactTeamFaction";
     bool hasShortcut() const override { return true; }
@@ -86,12 +128,15 @@ public:
     std::string m_LocalizationId() const override {
         return targetX() == 1 ? "ID_ObjectiveFinishOneRaidYHero" : "ID_ObjectiveFinishXRaidsYHero";
     }
+
+protected:
+    bool Fits(const Hero& hero) const override;
 };
 
-class ObjectiveFinishRaidExactTeamWeapon : public ObjectiveFinishRaidBase {
+class ObjectiveFinishRaidExactTeamWeapon : public ObjectiveFinishRaidWithHeroBase {
 public:
     static void Describe(Engine::Type<ObjectiveFinishRaidExactTeamWeapon>& type) {
-        type.Name("Kelvo::ObjectiveFinishRaidExactTeamWeapon").Base<ObjectiveFinishRaidBase>();
+        type.Name("Kelvo::ObjectiveFinishRaidExactTeamWeapon").Base<ObjectiveFinishRaidWithHeroBase>();
     }
     static constexpr const char* id = "finishRaidExactTeamWeapon";
     bool hasShortcut() const override { return true; }
@@ -99,6 +144,9 @@ public:
     std::string m_LocalizationId() const override {
         return targetX() == 1 ? "ID_ObjectiveFinishOneRaidYHero" : "ID_ObjectiveFinishXRaidsYHero";
     }
+
+protected:
+    bool Fits(const Hero& hero) const override;
 };
 
 }  // namespace Kelvo

@@ -166,6 +166,10 @@ void CampaignHeroSelectOverlayGUI::BuildLists() {
     if (empty >= 0) m_Lists[static_cast<size_t>(empty)].insert(m_Lists[static_cast<size_t>(empty)].begin(), nullptr);
 }
 
+void MissionHeroSelectOverlayGUI::Describe(Engine::Type<MissionHeroSelectOverlayGUI>& type) {
+    type.Name("Kelvo::MissionHeroSelectOverlayGUI").Base<CampaignHeroSelectOverlayGUI>();
+}
+
 void MissionHeroSelectOverlayGUI::BuildLists() {
     for (auto& list : m_Lists) list.clear();
     m_HeroManager->GetMissionHeroes(m_IsHeroOk, m_Lists[Event], m_Lists[Active], m_Lists[Locked],

@@ -208,9 +208,7 @@ private:
 /// heroes below a tier are listed among the others, and whose empty record leads the usable heroes.
 class MissionHeroSelectOverlayGUI : public CampaignHeroSelectOverlayGUI {
 public:
-    static void Describe(Engine::Type<MissionHeroSelectOverlayGUI>& type) {
-        type.Name("Kelvo::MissionHeroSelectOverlayGUI").Base<CampaignHeroSelectOverlayGUI>();
-    }
+    static void Describe(Engine::Type<MissionHeroSelectOverlayGUI>& type);
     void Show(int slotIndex, HeroTest isHeroOk, Engine::Ref<IMission> mission,
               std::vector<Engine::Ref<Hero>> equippedHeroes, GameModesGui::GameMode gameMode) {
         CampaignHeroSelectOverlayGUI::Show(slotIndex, std::move(isHeroOk), {}, std::move(mission),

@@ -1,4 +1,5 @@
 #include "game/modes/campaign/map/CampaignScreen.h"
+#include "game/menu/tutorial/stories/MenuStoryOverlay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,6 +134,7 @@ void CampaignScreen::Construct(Engine::Ref<CampaignManager> campaignManager,
         m_LocationLockedDialog = menu.value->Reference<LocationLockedDialog>();
         m_GameModeUnlockedDialog = menu.value->Reference<GameModeUnlockedDialog>();
         m_NewWorldUnlockedDialog = menu.value->Reference<NewWorldUnlockedDialog>();
+        m_MenuStoryOverlay = menu.value->Reference<MenuStoryOverlay>();
     }
 }
 

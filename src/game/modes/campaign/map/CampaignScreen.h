@@ -54,6 +54,7 @@ class GameModesUnlockManager;
 class GuiNotification;
 class GuiNotificationManager;
 class LocationLockedDialog;
+class MenuStoryOverlay;
 class MissionLook;
 class MissionPositionsGUIDefinition;
 class NewWorldUnlockedDialog;
@@ -224,6 +225,7 @@ private:
     Engine::Ref<Tarnwick::Core::GuiPool> m_GuiPool;
     Engine::Ref<GameModesUnlockManager> m_GameModesUnlockManager;
     Engine::Ref<Tarnwick::Core::SoundsManager> m_SoundsManager;
+    Engine::Ref<Tarnwick::Core::GUIReference<MenuStoryOverlay>> m_MenuStoryOverlay;
     Engine::Ref<TutorialManager> m_TutorialManager;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     Engine::Ref<Tarnwick::Core::GUIReference<CampaignDialog>> m_CampaignDialog;

@@ -10,8 +10,10 @@
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/sound/SoundEntry.h"
 #include "framework/core/sound/SoundsManager.h"
+#include "framework/gui/references/GUIReference.h"
 #include "game/menu/dialogs/DialogCache.h"
 #include "game/menu/presets/KelvoColors.h"
+#include "game/menu/tutorial/stories/MenuStoryOverlay.h"
 #include "game/modes/campaign/CampaignMission.h"
 #include "game/modes/campaign/SelectCampaignManager.h"
 #include "game/modes/campaign/map/CampaignScreen.h"
@@ -152,7 +154,13 @@ Engine::Task<> CampaignScreen::SpecialDistrictUnlockFlow(float delay) {
     const auto token = m_SpecialFlowCancel->Token();
     try {
         co_await Engine::Wait::Seconds(delay, token);
-        // TODO(tutorial): wait while a menu story is shown, once the stories exist.
+        // The district opens under the player's eyes, not behind a story that the same win has started.
+        co_await Engine::Wait::While(
+            [this] {
+                const auto story = m_MenuStoryOverlay ? m_MenuStoryOverlay->Value() : Engine::Ref<MenuStoryOverlay>();
+                return story && story->isOverlayShown();
+            },
+            token);
     } catch (const Engine::TaskCanceled&) {
         co_return;
     }

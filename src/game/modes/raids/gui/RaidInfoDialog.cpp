@@ -182,7 +182,7 @@ void RaidInfoDialog::OnStartClicked() {
     if (!m_Raid) return;
     const Engine::Ref<Raid> raid = m_Raid;
     if (!raid->Start()) return;
-    Hide();
+    m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
     const auto data = m_RaidManager->data();
     const bool longRaid = raid->duration() > data->showEnableNotificationForDuration();
     if (m_Notifications && longRaid && !m_Notifications->IsNotificationEnabled(NotificationType::RaidsCompleted) &&
@@ -219,7 +219,7 @@ void RaidInfoDialog::OnCompleteClicked() {
 void RaidInfoDialog::ShowResult() {
     const auto result = m_ResultDialog ? m_ResultDialog->Value() : nullptr;
     if (!result) {
-        Hide();
+        m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
         return;
     }
     m_GuiModule->HideAndShowDialogs({Engine::Ref<Tarnwick::Core::GUIDialog>(this)},
@@ -236,5 +236,7 @@ void RaidInfoDialog::OnDestroy() {
     }
     GUIDialog::OnDestroy();
 }
+
+void RaidInfoDialog::OnCloseClicked() { m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }
 
 }  // namespace Kelvo

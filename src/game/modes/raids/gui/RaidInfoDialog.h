@@ -60,7 +60,7 @@ private:
     void OnRushClicked();
     void OnRushWithAdClicked();
     void OnCompleteClicked();
-    void OnCloseClicked() { Hide(); }
+    void OnCloseClicked();
     void ShowResult();
     Engine::Task<> DisplayNotificationReminder(int64_t remainingSeconds);
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/formatting/NumberFormatting.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
 #include "framework/gui/references/GUIMenu.h"
 #include "framework/gui/references/GUIReference.h"
 #include "game/liveops/sales/Sale.h"
@@ -111,7 +112,7 @@ void RaidRefreshDialog::OnResetClicked() {
     const auto find = m_FindCurrencyDialog ? m_FindCurrencyDialog->Value() : nullptr;
     if (!FindCurrencyDialog::HasEnoughOrShow(find, m_Wallet->data(), CurrencyType::Hard, cost)) return;
     data->ResetRaids(cost, m_Sale ? std::optional<std::string>(m_Sale->saleId()) : std::nullopt).Forget();
-    Hide();
+    m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
 }
 
 void RaidRefreshDialog::OnDestroy() {
@@ -121,5 +122,7 @@ void RaidRefreshDialog::OnDestroy() {
     }
     GUIDialog::OnDestroy();
 }
+
+void RaidRefreshDialog::OnCloseClicked() { m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }
 
 }  // namespace Kelvo

@@ -43,7 +43,7 @@ private:
     void OnDestroy() override;
     void UpdateTime(bool forced);
     void OnResetClicked();
-    void OnCloseClicked() { Hide(); }
+    void OnCloseClicked();
 
     Engine::Ref<Engine::Text> m_TimeText;
     Engine::Ref<Engine::Text> m_RefreshesText;

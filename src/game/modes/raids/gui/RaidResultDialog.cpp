@@ -10,6 +10,7 @@
 #include "framework/core/events/EventAggregator.h"
 #include "framework/core/pools/GuiPool.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "framework/gui/module/GUIModule.h"
 #include "framework/gui/scroll/GUIPooledGrid.h"
 #include "game/menu/presets/KelvoColors.h"
 #include "game/model/rewards/GameRewardParsing.h"
@@ -137,7 +138,7 @@ void RaidResultDialog::StopAnimations() {
 
 void RaidResultDialog::OnCloseClicked() {
     if (m_RaidManager) m_RaidManager->ClaimRaidRewards();
-    Hide();
+    m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this));
 }
 
 void RaidResultDialog::OnDisable() {

@@ -1,6 +1,7 @@
 #include "game/modes/raids/gui/RaidsInfoDialog.h"
 
 #include "engine/ui/Button.h"
+#include "framework/gui/module/GUIModule.h"
 
 namespace Kelvo {
 
@@ -22,5 +23,7 @@ void RaidsInfoDialog::OnDestroy() {
     if (m_CloseButton && std::exchange(m_Connected, false)) m_CloseButton->onClick.RemoveAll(this);
     GUIDialog::OnDestroy();
 }
+
+void RaidsInfoDialog::OnCloseClicked() { m_GuiModule->HideDialog(Engine::Ref<Tarnwick::Core::GUIDialog>(this)); }
 
 }  // namespace Kelvo

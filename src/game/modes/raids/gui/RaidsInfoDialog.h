@@ -17,7 +17,7 @@ public:
 private:
     void FirstInitialize() override;
     void OnDestroy() override;
-    void OnCloseClicked() { Hide(); }
+    void OnCloseClicked();
 
     Engine::Ref<Engine::Button> m_CloseButton;
     bool m_Connected = false;

@@ -33,6 +33,8 @@ constexpr auto kStart = WindowPage::From::Start;
 
 const WindowPageRegistration g_VersusPages[] = {
     {"window-versus-lobby", "windows-menu", Page(""), kStart},
+    {"window-versus-info", "windows-menu",
+     Page("tap MultiplayerScreen.m_InfoButton\nwait MultiplayerInfoDialog\npass 1s\n"), kStart},
     {"window-versus-search", "windows-menu", Page(kSearch), kStart},
     {"window-versus-found", "windows-menu", Page(std::string(kSearch) + "wait \"OPPONENT FOUND\" 10s\n"), kStart},
     {"window-versus-race", "windows-mission", Page(std::string(kSearch) + kRace), kStart},

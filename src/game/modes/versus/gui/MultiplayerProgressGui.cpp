@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/gui/localization/LocalizationModule.h"
+#include "game/mission/player/input/ButtonInGame.h"
 #include "game/modes/versus/ingame/PlayerVsPlayerInGameManager.h"
 #include "game/modes/versus/lobby/PlayerLobbyData.h"
 #include "game/modes/versus/players/INetworkedPlayer.h"
@@ -29,7 +30,9 @@ void MultiplayerProgressGui::Describe(Engine::Type<MultiplayerProgressGui>& type
         .Field("m_LeadText", &S::m_LeadText)
         .Field("m_FinalStretchPart", &S::m_FinalStretchPart)
         .Field("m_FinalStretchText", &S::m_FinalStretchText)
-        .Field("m_CountdownText", &S::m_CountdownText);
+        .Field("m_CountdownText", &S::m_CountdownText)
+        .Field("m_SendPart", &S::m_SendPart)
+        .Field("m_SendButton", &S::m_SendButton);
 }
 
 void MultiplayerProgressGui::Construct(Engine::Optional<Engine::Ref<PlayerVsPlayerRoomManager>> roomManager,
@@ -38,6 +41,19 @@ void MultiplayerProgressGui::Construct(Engine::Optional<Engine::Ref<PlayerVsPlay
     m_RoomManager = std::move(roomManager.value);
     m_InGameManager = std::move(inGameManager.value);
     m_Localization = std::move(localization.value);
+}
+
+void MultiplayerProgressGui::Start() {
+    if (m_SendButton) m_SendButton->Clicked.Add(this, &MultiplayerProgressGui::OnSendClicked);
+}
+
+void MultiplayerProgressGui::OnDestroy() {
+    if (m_SendButton) m_SendButton->Clicked.Remove(this, &MultiplayerProgressGui::OnSendClicked);
+    Component::OnDestroy();
+}
+
+void MultiplayerProgressGui::OnSendClicked() {
+    if (m_InGameManager) m_InGameManager->SendSurprise();
 }
 
 std::string MultiplayerProgressGui::Text(const char* id) const {
@@ -51,6 +67,8 @@ std::string MultiplayerProgressGui::Format(const char* id, const std::string& va
 void MultiplayerProgressGui::Update() {
     const bool shown = m_InGameManager && m_InGameManager->mission() && m_RoomManager;
     if (m_CanvasGroup) m_CanvasGroup->SetAlpha(shown ? 1 : 0);
+    const bool canSend = shown && m_InGameManager->canSendSurprise();
+    if (m_SendPart && m_SendPart->activeSelf() != canSend) m_SendPart->SetActive(canSend);
     if (!shown) return;
     ShowCountdown(m_RoomManager->timeLeftBeforeMatchStarts());
     ShowRace();

@@ -13,13 +13,18 @@ namespace Tarnwick::Core {
 class LocalizationModule;
 }
 
+namespace Kelvo {
+class ButtonInGame;
+}
+
 namespace Kelvo::PVP {
 
 class PlayerVsPlayerInGameManager;
 class PlayerVsPlayerRoomManager;
 
 /// The HUD's race of a versus match: the countdown to the start, the kills each side still needs beside its
-/// name, the banner of who leads, and the final stretch once either side is close to the end.
+/// name, the banner of who leads, the final stretch once either side is close to the end, and the button that sends
+/// the opponent a zombie at its trigger points.
 class MultiplayerProgressGui : public Engine::Component {
 public:
     static void Describe(Engine::Type<MultiplayerProgressGui>& type);
@@ -31,7 +36,10 @@ public:
     static constexpr int32_t kFinalStretch = 15;
 
 private:
+    void Start() override;
+    void OnDestroy() override;
     void Update() override;
+    void OnSendClicked();
     void ShowCountdown(double secondsLeft);
     void ShowRace();
     std::string Text(const char* id) const;
@@ -47,6 +55,8 @@ private:
     Engine::Ref<Engine::GameObject> m_FinalStretchPart;
     Engine::Ref<Engine::Text> m_FinalStretchText;
     Engine::Ref<Engine::Text> m_CountdownText;
+    Engine::Ref<Engine::GameObject> m_SendPart;
+    Engine::Ref<ButtonInGame> m_SendButton;
 
     Engine::Ref<PlayerVsPlayerRoomManager> m_RoomManager;
     Engine::Ref<PlayerVsPlayerInGameManager> m_InGameManager;

@@ -31,6 +31,7 @@
 #include "game/modes/missions/IMission.h"
 #include "game/modes/raids/RaidManager.h"
 #include "game/modes/versus/PlayerVsPlayerManager.h"
+#include "game/modes/versus/gui/MultiplayerInfoDialog.h"
 #include "game/modes/versus/gui/MultiplayerLoadingOverlay.h"
 #include "game/modes/versus/mission/PlayerVsPlayerMission.h"
 #include "game/start/settings/SettingsData.h"
@@ -51,6 +52,7 @@ void MultiplayerScreen::Describe(Engine::Type<MultiplayerScreen>& type) {
     type.Name("Kelvo::MultiplayerScreen")
         .Base<Tarnwick::Core::GUIScreen>()
         .Field("m_CloseButton", &S::m_CloseButton)
+        .Field("m_InfoButton", &S::m_InfoButton)
         .Field("m_TimeText", &S::m_TimeText)
         .Field("m_LoadingPart", &S::m_LoadingPart)
         .Field("m_ActivePart", &S::m_ActivePart)
@@ -90,13 +92,17 @@ void MultiplayerScreen::Construct(Engine::Optional<Engine::Ref<PVP::PlayerVsPlay
     m_HeroManager = std::move(heroManager.value);
     m_SettingsManager = std::move(settingsManager.value);
     m_LoadingOverlay = std::move(loadingOverlay.value);
-    if (menu.value) m_GameModesScreen = menu.value->Reference<GameModesScreen>();
+    if (menu.value) {
+        m_GameModesScreen = menu.value->Reference<GameModesScreen>();
+        m_InfoDialog = menu.value->Reference<MultiplayerInfoDialog>();
+    }
 }
 
 void MultiplayerScreen::FirstInitialize() {
     GUIScreen::FirstInitialize();
     if (m_Connected) return;
     if (m_CloseButton) m_CloseButton->onClick.Add(this, &MultiplayerScreen::OnCloseClicked);
+    if (m_InfoButton) m_InfoButton->onClick.Add(this, &MultiplayerScreen::OnInfoClicked);
     if (m_PlayButton) m_PlayButton->onClick.Add(this, &MultiplayerScreen::OnPlayClicked);
     if (m_RankModeButton) m_RankModeButton->onClick.Add(this, &MultiplayerScreen::OnRankedModeToggle);
     for (size_t i = 0; i < m_SlotButtons.size(); ++i)
@@ -145,6 +151,11 @@ void MultiplayerScreen::Initialize() {
     ShowHeroes();
     ShowRankedSwitch();
     UpdatePlayButton();
+}
+
+void MultiplayerScreen::OnInfoClicked() {
+    if (const auto dialog = m_InfoDialog ? m_InfoDialog->Value() : nullptr)
+        m_GuiModule->ShowDialog(dialog.As<Tarnwick::Core::GUIDialog>());
 }
 
 std::vector<Engine::Ref<Hero>> MultiplayerScreen::BestTeam() const {
@@ -317,6 +328,7 @@ void MultiplayerScreen::OnCloseClicked() {
 void MultiplayerScreen::OnDestroy() {
     if (m_Connected) {
         if (m_CloseButton) m_CloseButton->onClick.RemoveAll(this);
+        if (m_InfoButton) m_InfoButton->onClick.RemoveAll(this);
         if (m_PlayButton) m_PlayButton->onClick.RemoveAll(this);
         if (m_RankModeButton) m_RankModeButton->onClick.RemoveAll(this);
         for (const auto& button : m_SlotButtons)

@@ -28,13 +28,15 @@ class CampaignHeroSelectOverlayGUI;
 class GameModesScreen;
 class Hero;
 class HeroManager;
+class MultiplayerInfoDialog;
 class MultiplayerLoadingOverlay;
 class SettingsManager;
 
 /// The versus lobby: the day's map and boosted elements, the time to the versus reset, the team of three (the
 /// leader first) with its power and dog tags, what a victory and a defeat pay, the token pool, the ranked switch,
 /// and play, which starts the search for an opponent.
-// TODO(versus): the info, rank and leaderboard dialogs, the hero offer, and the slots' hero cards and dog tag pips.
+// TODO(versus): the info dialog at the first visit after versus opened, the rank and leaderboard dialogs, the hero
+// offer, and the slots' hero cards and dog tag pips.
 // TODO(store): the versus store's button.
 class MultiplayerScreen : public Tarnwick::Core::GUIScreen {
 public:
@@ -59,6 +61,7 @@ private:
     void OnBack() override;
     void OnDestroy() override;
     void OnCloseClicked();
+    void OnInfoClicked();
     void OnPlayClicked();
     void OnRankedModeToggle();
     /// The strongest team that can play: the day's leader first, then the two strongest others.
@@ -78,6 +81,7 @@ private:
     std::string Format(const char* id, const std::string& value) const;
 
     Engine::Ref<Engine::Button> m_CloseButton;
+    Engine::Ref<Engine::Button> m_InfoButton;
     Engine::Ref<Engine::Text> m_TimeText;
     Engine::Ref<Engine::GameObject> m_LoadingPart;
     Engine::Ref<Engine::GameObject> m_ActivePart;
@@ -111,6 +115,7 @@ private:
     Engine::Ref<HeroManager> m_HeroManager;
     Engine::Ref<SettingsManager> m_SettingsManager;
     Engine::Ref<MultiplayerLoadingOverlay> m_LoadingOverlay;
+    Engine::Ref<Tarnwick::Core::GUIReference<MultiplayerInfoDialog>> m_InfoDialog;
     Engine::Ref<Tarnwick::Core::GUIReference<GameModesScreen>> m_GameModesScreen;
     std::vector<Engine::Ref<Hero>> m_Heroes;
     int m_SelectingIndex = -1;

@@ -1,5 +1,6 @@
 #include "game/modes/versus/ingame/PlayerVsPlayerInGameManager.h"
 
+#include <cmath>
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/core/events/EventAggregator.h"
@@ -9,6 +10,9 @@
 #include "game/mission/runtime/Map.h"
 #include "game/mission/runtime/MissionSetting.h"
 #include "game/mission/runtime/TimedMission.h"
+
+#include "game/model/tables/versus/PlayerVsPlayerConstants.h"
+#include "game/modes/versus/PlayerVsPlayerManager.h"
 #include "game/modes/versus/bots/PlayerVsBotManager.h"
 #include "game/modes/versus/bots/PlayerVsBotProgressData.h"
 #include "game/modes/versus/ingame/InGameBotBehaviour.h"
@@ -31,7 +35,9 @@ constexpr float kFallbackKillSeconds = 4;
 void PlayerVsPlayerInGameManager::Construct(Engine::Optional<Engine::Ref<PlayerVsPlayerRoomManager>> roomManager,
                                             Engine::Optional<Engine::Ref<PlayerVsBotManager>> botManager,
                                             Engine::Optional<Engine::Ref<TimeScaler>> timeScaler,
-                                            Engine::Optional<Engine::Ref<GameController>> gameController) {
+                                            Engine::Optional<Engine::Ref<GameController>> gameController,
+                                            Engine::Optional<Engine::Ref<PlayerVsPlayerManager>> versus) {
+    m_Versus = std::move(versus.value);
     m_RoomManager = std::move(roomManager.value);
     m_BotManager = std::move(botManager.value);
     m_TimeScaler = std::move(timeScaler.value);
@@ -60,6 +66,14 @@ void PlayerVsPlayerInGameManager::OnMissionStarted(const Engine::Ref<MissionStar
     const auto progress = m_BotManager ? m_BotManager->botProgressData() : nullptr;
     auto killTimes = progress ? progress->GenerateKillTimesFor(m_Mission->missionId(), required) : std::nullopt;
     m_Bot = Engine::New<InGameBotBehaviour>(killTimes.value_or(std::vector<float>{}), required, kFallbackKillSeconds);
+    m_TriggerKills.clear();
+    m_NextTrigger = 0;
+    m_SendUntil = 0;
+    if (m_Versus)
+        for (const auto id : {PlayerVsPlayerConstantsIds::firstTriggerRequiredKillPercentage,
+                              PlayerVsPlayerConstantsIds::secondTriggerRequiredKillPercentage})
+            if (const float share = m_Versus->data()->Constant(id); share > 0)
+                m_TriggerKills.push_back(static_cast<int32_t>(std::ceil(share * static_cast<float>(required))));
     m_Spawner = started->zombieSpawner;
     if (m_Spawner) m_Spawner->AlienKilled.Add(this, &PlayerVsPlayerInGameManager::OnAlienKilled);
     m_Ended = false;
@@ -98,11 +112,29 @@ void PlayerVsPlayerInGameManager::DoUpdate() {
     }
     if (!m_Bot || !m_RoomManager->isLocal()) return;
     const auto& opponent = m_RoomManager->opponentPlayerProgress();
+    OfferSendAtTriggers(m_Bot->KillsAt(-left));
     opponent->SetRemainingKills(m_Bot->RemainingKillsAt(-left));
     if (opponent->remainingKills() > 0 || m_RoomManager->localPlayerProgress()->remainingKills() <= 0) return;
     // The bot has cleared its kills first.
     m_Ended = true;
     if (m_GameController) m_GameController->EndGame(GameFinishState::Lost, true);
+}
+
+void PlayerVsPlayerInGameManager::OfferSendAtTriggers(int32_t botKills) {
+    if (m_NextTrigger >= m_TriggerKills.size() || botKills < m_TriggerKills[m_NextTrigger]) return;
+    ++m_NextTrigger;
+    m_SendUntil = m_RoomManager->time() + kSendSeconds;
+}
+
+bool PlayerVsPlayerInGameManager::canSendSurprise() const {
+    return m_Mission && !m_Ended && m_RoomManager && m_RoomManager->time() < m_SendUntil;
+}
+
+void PlayerVsPlayerInGameManager::SendSurprise() {
+    if (!canSendSurprise() || !m_Bot) return;
+    m_SendUntil = 0;
+    m_Bot->AddSurprise();
+    Engine::Log::Info("#PVP# A zombie was sent to the opponent");
 }
 
 void PlayerVsPlayerInGameManager::OnAlienKilled(const Engine::Ref<Zombie>&) {

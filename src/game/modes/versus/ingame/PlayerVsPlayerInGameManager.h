@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
@@ -19,6 +20,7 @@ namespace Kelvo::PVP {
 
 class InGameBotBehaviour;
 class PlayerVsBotManager;
+class PlayerVsPlayerManager;
 class PlayerVsBotProgressData;
 class PlayerVsPlayerRoomManager;
 
@@ -35,7 +37,11 @@ public:
     void Construct(Engine::Optional<Engine::Ref<PlayerVsPlayerRoomManager>> roomManager,
                    Engine::Optional<Engine::Ref<PlayerVsBotManager>> botManager,
                    Engine::Optional<Engine::Ref<TimeScaler>> timeScaler,
-                   Engine::Optional<Engine::Ref<GameController>> gameController);
+                   Engine::Optional<Engine::Ref<GameController>> gameController,
+                   Engine::Optional<Engine::Ref<PlayerVsPlayerManager>> versus);
+
+    /// Seconds the send button stays at each of the bot's trigger points.
+    static constexpr double kSendSeconds = 3;
 
     Engine::Task<> InitAsync() override;
     void DoUpdate() override;
@@ -44,6 +50,10 @@ public:
     /// The running match, or none.
     const Engine::Ref<PlayerVsPlayerMission>& mission() const { return m_Mission; }
     bool isWaitingForStart() const { return m_WaitingForStart; }
+    /// The player may send the bot a zombie now: the bot has just passed one of its trigger points.
+    bool canSendSurprise() const;
+    /// One zombie more for the bot to kill; nothing outside a send's moment.
+    void SendSurprise();
 
 private:
     void OnMissionStarted(const Engine::Ref<MissionStartedEvent>& started);
@@ -51,6 +61,7 @@ private:
     void OnAlienKilled(const Engine::Ref<Zombie>& alien);
     PlayerVsBotProgressData* recordings() const;
     void StartMatch();
+    void OfferSendAtTriggers(int32_t botKills);
     void ReleasePause();
     void Stop();
 
@@ -58,9 +69,13 @@ private:
     Engine::Ref<PlayerVsBotManager> m_BotManager;
     Engine::Ref<TimeScaler> m_TimeScaler;
     Engine::Ref<GameController> m_GameController;
+    Engine::Ref<PlayerVsPlayerManager> m_Versus;
     Engine::Ref<PlayerVsPlayerMission> m_Mission;
     Engine::Ref<ZombieSpawner> m_Spawner;
     Engine::Ref<InGameBotBehaviour> m_Bot;
+    std::vector<int32_t> m_TriggerKills;
+    size_t m_NextTrigger = 0;
+    double m_SendUntil = 0;
     bool m_WaitingForStart = false;
     bool m_HoldsPause = false;
     bool m_Ended = false;

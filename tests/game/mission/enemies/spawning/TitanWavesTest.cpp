@@ -4,6 +4,7 @@
 #include "game/mission/enemies/behaviours/titans/TitanBehaviourIronSkin.h"
 #include "game/mission/enemies/spawning/SpawnProviderTitan.h"
 #include "game/modes/titans/TitanMission.h"
+#include "game/modes/titans/TitanRows.h"
 
 namespace MissionTests {
 namespace {
@@ -37,7 +38,7 @@ protected:
 
     /// A fight of the rocket titan's first mission, or of another mission, on a spawner of its own.
     Ref<SpawnProviderTitan> StartFight(Ref<IMission> other = {}) {
-        titanMission = New<TitanMission>("titan1", "scenes/missions/titanArena", 1, TitanRarity::Normal);
+        titanMission = New<TitanMission>(TitanTests::TitanRow("scenes/missions/titanArena"));
         missions->SelectMission(other ? other : titanMission.As<IMission>());
         spawner = Make("Titan Spawner")->AddComponent<ZombieSpawner>();
         spawner->Construct(pool, nullptr);

@@ -12,6 +12,7 @@
 #include "game/mission/enemies/behaviours/titans/TitanBehaviourRocket.h"
 #include "game/modes/missions/MissionManager.h"
 #include "game/modes/titans/TitanMission.h"
+#include "game/modes/titans/TitanRows.h"
 
 namespace MissionTests {
 namespace {
@@ -25,7 +26,7 @@ protected:
         ignoredErrors.push_back("Missing TitanSpawnEffect");
         container = New<Engine::Container>();
         missions = Make("Missions")->AddComponent<MissionManager>();
-        missions->SelectMission(New<TitanMission>("titan1", "scenes/missions/titan", 1, TitanRarity::Normal));
+        missions->SelectMission(New<TitanMission>(TitanTests::TitanRow("scenes/missions/titan")));
         container->Bind(missions);
         map->Construct(nullptr, nullptr, nullptr, nullptr, spawner, container);
         titanKind = Kind("TitanIronSkin", ZombieType::EnemyCharacterType::Boss);

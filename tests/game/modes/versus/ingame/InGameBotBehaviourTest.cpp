@@ -26,4 +26,16 @@ TEST(InGameBotBehaviourTest, ARecordingThatDoesNotFitGivesAnEvenPace) {
     EXPECT_EQ(InGameBotBehaviour({}, 0, 4).RemainingKillsAt(0), 0) << "nothing to kill is a finished race";
 }
 
+// A zombie sent to the bot costs it the time of one of its kills (its run's mean): one kill more to make at once,
+// and its last kill that much later.
+TEST(InGameBotBehaviourTest, ASentZombieHoldsTheBotBackByOneKill) {
+    InGameBotBehaviour bot({2, 4, 6}, 3, 4);
+    EXPECT_EQ(bot.RemainingKillsAt(4), 1);
+    bot.AddSurprise();
+    EXPECT_EQ(bot.RemainingKillsAt(4), 2);
+    EXPECT_EQ(bot.KillsAt(4), 2) << "its own kills are what they were";
+    EXPECT_EQ(bot.RemainingKillsAt(7.9), 1);
+    EXPECT_EQ(bot.RemainingKillsAt(8), 0);
+}
+
 }  // namespace VersusTests

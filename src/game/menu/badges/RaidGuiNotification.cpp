@@ -1,0 +1,42 @@
+#include "game/menu/badges/RaidGuiNotification.h"
+
+#include <algorithm>
+
+#include "game/menu/badges/GuiNotificationManager.h"
+#include "game/menu/chrome/unlocks/GameModesUnlockManager.h"
+#include "game/model/heroes/Hero.h"
+#include "game/modes/raids/RaidData.h"
+#include "game/modes/raids/RaidManager.h"
+
+namespace Kelvo {
+
+RaidGuiNotification::RaidGuiNotification(Engine::Ref<RaidManager> raids, Engine::Ref<GameModesUnlockManager> unlocks,
+                                         Engine::Weak<GuiNotificationManager> manager)
+    : m_Raids(std::move(raids)), m_Unlocks(std::move(unlocks)), m_Manager(std::move(manager)) {}
+
+int RaidGuiNotification::GetNotifications() const {
+    if (!m_Raids || !m_Raids->data() || !m_Unlocks || m_Unlocks->isRaidsLocked()) return 0;
+    const auto& raids = m_Raids->data()->raids();
+    return static_cast<int>(std::count_if(raids.begin(), raids.end(), [](const Engine::Ref<Raid>& raid) {
+        return raid->state() == Raid::State::Completed;
+    }));
+}
+
+void RaidGuiNotification::ConnectEvents() {
+    if (!m_Raids || !m_Raids->data()) return;
+    m_Raids->data()->NotificationUpdated.Add(this, &RaidGuiNotification::OnChanged);
+    m_Raids->data()->DataLoaded.Add(this, &RaidGuiNotification::OnChanged);
+}
+
+void RaidGuiNotification::Dispose() {
+    GuiNotification::Dispose();
+    if (!m_Raids || !m_Raids->data()) return;
+    m_Raids->data()->NotificationUpdated.Remove(this, &RaidGuiNotification::OnChanged);
+    m_Raids->data()->DataLoaded.Remove(this, &RaidGuiNotification::OnChanged);
+}
+
+void RaidGuiNotification::OnChanged() {
+    if (auto manager = m_Manager.Lock()) manager->Updated(Engine::Ref<GuiNotification>(this));
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,85 @@
+#include "game/menu/tutorial/chain/GuiTutorialOverlays.h"
+
+#include "framework/gui/module/GUIModule.h"
+#include "framework/gui/references/GUIMenu.h"
+#include "framework/gui/references/GUIReference.h"
+#include "game/menu/header/HeaderWidget.h"
+#include "game/menu/tutorial/overlays/TutorialClickOverlay.h"
+#include "game/menu/tutorial/overlays/TutorialPreventClickOverlay.h"
+
+namespace Kelvo {
+
+GuiTutorialOverlays::GuiTutorialOverlays(Engine::Ref<Tarnwick::Core::GUIModule> guiModule,
+                                         Engine::Ref<Tarnwick::Core::GUIMenu> menu)
+    : m_GuiModule(std::move(guiModule)) {
+    if (!menu) return;
+    m_TutorialClickOverlay = menu->Reference<TutorialClickOverlay>();
+    m_TutorialPreventClickOverlay = menu->Reference<TutorialPreventClickOverlay>();
+    m_HeaderWidget = menu->Reference<HeaderWidget>();
+}
+
+Engine::Ref<TutorialClickOverlay> GuiTutorialOverlays::Pointer() const { return WindowOf(m_TutorialClickOverlay); }
+
+Engine::Ref<TutorialPreventClickOverlay> GuiTutorialOverlays::Blocker() const {
+    return WindowOf(m_TutorialPreventClickOverlay);
+}
+
+void GuiTutorialOverlays::ShowBlocker() {
+    if (auto blocker = Blocker(); blocker && m_GuiModule)
+        m_GuiModule->ShowOverlay(blocker.As<Tarnwick::Core::GUIOverlay>());
+}
+
+void GuiTutorialOverlays::HideBlocker() {
+    if (auto blocker = Blocker(); blocker && m_GuiModule)
+        m_GuiModule->HideOverlay(blocker.As<Tarnwick::Core::GUIOverlay>());
+}
+
+bool GuiTutorialOverlays::blockerShown() const {
+    const auto blocker = Blocker();
+    return blocker && blocker->isOverlayShown();
+}
+
+void GuiTutorialOverlays::SetHeaderEscape(TutorialClickOverlay& pointer) const {
+    const auto header = WindowOf(m_HeaderWidget);
+    if (!header) return;
+    const Engine::Weak<HeaderWidget> escape(header);
+    const auto press = [escape] {
+        if (auto widget = escape.Lock()) widget->TutorialClickThrough();
+    };
+    pointer.SetClickThrough(press, header->tutorialProfileButtonTransform(), true);
+}
+
+void GuiTutorialOverlays::PointAt(const Engine::Ref<Engine::RectTransform>& target, bool headerEscape) {
+    const auto pointer = Pointer();
+    if (!pointer || !m_GuiModule) return;
+    m_GuiModule->ShowOverlay(pointer.As<Tarnwick::Core::GUIOverlay>());
+    if (headerEscape) SetHeaderEscape(*pointer);
+    pointer->SetPosition(target, false, true);
+}
+
+void GuiTutorialOverlays::PointAtRecord(const Engine::Ref<Engine::RectTransform>& record,
+                                        Engine::Tween synchronizationTween) {
+    const auto pointer = Pointer();
+    if (!pointer || !m_GuiModule) return;
+    m_GuiModule->ShowOverlay(pointer.As<Tarnwick::Core::GUIOverlay>());
+    SetHeaderEscape(*pointer);
+    pointer->SetSynchronizedPosition(record, synchronizationTween, true, true);
+}
+
+void GuiTutorialOverlays::HidePointer() {
+    if (auto pointer = Pointer(); pointer && m_GuiModule)
+        m_GuiModule->HideOverlay(pointer.As<Tarnwick::Core::GUIOverlay>());
+}
+
+void GuiTutorialOverlays::InstantHidePointer() {
+    if (auto pointer = Pointer(); pointer && m_GuiModule)
+        m_GuiModule->InstantHideOverlay(pointer.As<Tarnwick::Core::GUIOverlay>());
+}
+
+void GuiTutorialOverlays::InstantHideAll() {
+    if (!m_GuiModule) return;
+    InstantHidePointer();
+    if (auto blocker = Blocker()) m_GuiModule->InstantHideOverlay(blocker.As<Tarnwick::Core::GUIOverlay>());
+}
+
+}  // namespace Kelvo

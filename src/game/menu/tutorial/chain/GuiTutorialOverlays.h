@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+#include "framework/gui/references/GUIReference.h"
+
+namespace Engine {
+class RectTransform;
+}  // namespace Engine
+namespace Tarnwick::Core {
+class GUIMenu;
+class GUIModule;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
+
+class HeaderWidget;
+class TutorialClickOverlay;
+class TutorialPreventClickOverlay;
+
+/// The window behind a reference, or none when the menu has none.
+template <class T>
+Engine::Ref<T> WindowOf(const Engine::Ref<Tarnwick::Core::GUIReference<T>>& reference) {
+    return reference ? reference->Value() : Engine::Ref<T>();
+}
+
+/// The visible tools of the menu tutorials' scripts: the touch blocker, the pointer that frames the one control to
+/// press, with the header's profile button left open, so that a returning player can sign in. A window that is not
+/// there makes each call do nothing.
+class GuiTutorialOverlays : public Engine::Object {
+public:
+    GuiTutorialOverlays(Engine::Ref<Tarnwick::Core::GUIModule> guiModule, Engine::Ref<Tarnwick::Core::GUIMenu> menu);
+
+    void ShowBlocker();
+    void HideBlocker();
+    bool blockerShown() const;
+    /// Frames the control; every touch outside it but on the profile button is taken.
+    void PointAt(const Engine::Ref<Engine::RectTransform>& target, bool headerEscape = true);
+    /// A hexagon whose pulse follows a map record's own.
+    void PointAtRecord(const Engine::Ref<Engine::RectTransform>& record, Engine::Tween synchronizationTween);
+    void HidePointer();
+    void InstantHidePointer();
+    /// What a step that was skipped leaves: nothing of its own on the screen.
+    void InstantHideAll();
+
+private:
+    Engine::Ref<TutorialClickOverlay> Pointer() const;
+    Engine::Ref<TutorialPreventClickOverlay> Blocker() const;
+    void SetHeaderEscape(TutorialClickOverlay& pointer) const;
+
+    Engine::Ref<Tarnwick::Core::GUIModule> m_GuiModule;
+    Engine::Ref<Tarnwick::Core::GUIReference<TutorialClickOverlay>> m_TutorialClickOverlay;
+    Engine::Ref<Tarnwick::Core::GUIReference<TutorialPreventClickOverlay>> m_TutorialPreventClickOverlay;
+    Engine::Ref<Tarnwick::Core::GUIReference<HeaderWidget>> m_HeaderWidget;
+};
+
+}  // namespace Kelvo

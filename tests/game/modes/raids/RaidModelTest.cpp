@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/GameObject.h"
+#include "game/model/records/progression/RaidDataRaw.h"
+#include "game/modes/raids/Raid.h"
+#include "game/modes/raids/RaidData.h"
+#include "game/modes/raids/RaidManager.h"
+
+namespace RaidModelTests {
+using namespace Kelvo;
+using Engine::Ref;
+
+// Without a server clock the time is 0: a finish time in the future runs, one in the past has completed.
+class RaidModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        object = Engine::GameObject::Create("Raids");
+        raids = object->AddComponent<RaidManager>();
+        raids->Construct({}, {}, {}, {}, {}, {});
+    }
+    void Load(std::initializer_list<std::tuple<const char*, double, int64_t, bool>> rows) {
+        auto record = Engine::New<RaidDataRaw>();
+        for (const auto& [id, hours, finish, claimed] : rows) {
+            auto raid = Engine::New<RaidRaw>();
+            raid->raidId = id;
+            raid->duration = hours;
+            raid->finishTime = finish;
+            raid->isClaimed = claimed;
+            raid->heroSlots.push_back(Engine::New<RaidSlotRaw>());
+            record->raids.push_back(raid);
+        }
+        raids->data()->Load(record);
+    }
+    std::vector<std::string> Listed() const {
+        std::vector<std::string> ids;
+        for (const auto& raid : raids->data()->GetRaids()) ids.push_back(raid->raidId());
+        return ids;
+    }
+
+    Ref<Engine::GameObject> object;
+    Ref<RaidManager> raids;
+};
+
+TEST_F(RaidModelTest, FinishedRaidsComeFirstThenRunningByTimeLeftThenTheShorterOnes) {
+    Load({{"eight", 8, 0, false},
+          {"run300", 1, 300, false},
+          {"done", 1, -10, false},
+          {"claimed", 1, -10, true},
+          {"four", 4, 0, false},
+          {"run100", 1, 100, false}});
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"done", "run100", "run300", "four", "eight"}));
+    EXPECT_EQ(raids->data()->GetRaid("run100")->state(), Raid::State::Running);
+    EXPECT_FLOAT_EQ(raids->data()->GetRaid("run100")->progress(), 100.0f / 3600.0f);
+}
+
+// A second tap before a record redraws must not send the raid again, nor finish it twice.
+TEST_F(RaidModelTest, EachActionActsOnlyInItsOwnState) {
+    Load({{"waiting", 1, 0, false}, {"running", 1, 600, false}, {"done", 1, -10, false}});
+    const auto& data = *raids->data();
+    EXPECT_FALSE(data.GetRaid("waiting")->Start()) << "its slot is empty";
+    EXPECT_FALSE(data.GetRaid("waiting")->Claim());
+    EXPECT_FALSE(data.GetRaid("done")->Rush()) << "a finished raid is claimed, not rushed";
+    EXPECT_FALSE(data.GetRaid("running")->Claim());
+
+    EXPECT_TRUE(data.GetRaid("done")->Claim());
+    EXPECT_TRUE(raids->waitingForDataFromServer);
+    EXPECT_EQ(raids->RaidToShow(), data.GetRaid("done"));
+    EXPECT_EQ(data.GetRaid("done")->state(), Raid::State::Claimed);
+    EXPECT_FALSE(data.GetRaid("done")->Claim()) << "claimed once";
+
+    EXPECT_TRUE(data.GetRaid("running")->Rush());
+    EXPECT_EQ(data.GetRaid("running")->state(), Raid::State::Claimed);
+    EXPECT_FALSE(data.GetRaid("running")->Rush()) << "rushed once";
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"waiting"}));
+}
+
+TEST_F(RaidModelTest, AnotherLoadBuildsNewRaidsThatAreFoundByTheirIds) {
+    Load({{"a", 1, 0, false}});
+    raids->raidToShow = "a";
+    const Ref<Raid> before = raids->RaidToShow();
+    Load({{"a", 1, 0, false}, {"b", 2, 0, false}});
+    EXPECT_EQ(raids->data()->raids().size(), 2u) << "the raids of the last load only";
+    EXPECT_NE(raids->RaidToShow(), before);
+    EXPECT_EQ(raids->RaidToShow()->raidId(), "a");
+}
+
+}  // namespace RaidModelTests
