@@ -9,6 +9,15 @@
 namespace Kelvo {
 
 class BlackMarketStoreItemRaw;
+class Wallet;
+
+}  // namespace Kelvo
+
+namespace Tarnwick::Core {
+class ServerModule;
+}  // namespace Tarnwick::Core
+
+namespace Kelvo {
 
 /// A slot of the black market, priced in soft currency when it has a soft price and in gold otherwise. It reads
 /// its raw slot record, so a purchase counted there shows at once.
@@ -16,9 +25,17 @@ class BlackMarketStoreItem : public StoreItem {
 public:
     static constexpr const char* kRewardTitleId = "ID_BlackMarketStorePurchase";
 
-    /// `allianceLevel` answers the level of the player's alliance, 0 outside one.
-    BlackMarketStoreItem(Engine::Ref<BlackMarketStoreItemRaw> record, Engine::Ref<VipManager> vipManager,
-                         Engine::Ref<PlayerDetailManager> playerDetail, std::function<int32_t()> allianceLevel);
+    /// What every slot of the store reads and pays with.
+    struct Services {
+        Engine::Ref<VipManager> vipManager;
+        Engine::Ref<PlayerDetailManager> playerDetail;
+        Engine::Ref<Wallet> wallet;
+        Engine::Ref<Tarnwick::Core::ServerModule> serverModule;
+        /// The level of the player's alliance, 0 outside one.
+        std::function<int32_t()> allianceLevel;
+    };
+
+    BlackMarketStoreItem(Engine::Ref<BlackMarketStoreItemRaw> record, Services services);
 
     int32_t softPrice() const;
     int32_t hardPrice() const;
@@ -33,14 +50,13 @@ public:
     int32_t vipLevelRequirement() const override;
     int32_t allianceLevelRequirement() const override;
     int32_t guiValue() const override;
+    /// Spends the price, counts the purchase in the slot's record and tells the server.
     void Buy(int32_t storeIndex) override;
     State GetState() const override;
 
 private:
     Engine::Ref<BlackMarketStoreItemRaw> m_Record;
-    Engine::Ref<VipManager> m_VipManager;
-    Engine::Ref<PlayerDetailManager> m_PlayerDetail;
-    std::function<int32_t()> m_AllianceLevel;
+    Services m_Services;
 };
 
 }  // namespace Kelvo

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/data/JsonSerializer.h"
 #include "game/liveops/store/blackmarket/BlackMarketStoreItem.h"
 #include "game/model/data/core/PlayerDetailData.h"
+#include "game/model/data/core/WalletData.h"
+#include "game/model/records/core/DatabasePlayerData.h"
 #include "game/model/records/core/PlayerDetailDataRaw.h"
 #include "game/model/records/store/StoreItemRaw.h"
 #include "game/model/vip/VipManager.h"
+#include "game/model/wallet/Wallet.h"
 #include "game/start/profile/PlayerDetailManager.h"
 #include "game/start/settings/DeviceRecordsFixture.h"
 
@@ -23,10 +27,14 @@ protected:
         details->data()->Load(New<PlayerDetailDataRaw>());
     }
     BlackMarketStoreItem Slot() {
-        return BlackMarketStoreItem(record, New<VipManager>(), details, [] { return 0; });
+        return BlackMarketStoreItem(record, {New<VipManager>(), details, wallet, {}, [] { return 0; }});
+    }
+    void Receive(const std::string& playerData) {
+        wallet->ProcessPlayerData(Engine::JsonSerializer::FromText<Ref<DatabasePlayerData>>(playerData));
     }
 
     Ref<PlayerDetailManager> details = New<PlayerDetailManager>();
+    Ref<Wallet> wallet = New<Wallet>();
     Ref<BlackMarketStoreItemRaw> record = New<BlackMarketStoreItemRaw>();
 };
 
@@ -67,6 +75,29 @@ TEST_F(BlackMarketStoreItemTest, ASoldOutSlotShowsBoughtBeforeItsLock) {
         record->bought = c.oldBought;
         record->teamLevelRequirement = c.playerLevel;
         EXPECT_EQ(Slot().GetState(), c.state) << c.max << " " << c.done << " " << c.playerLevel;
+    }
+}
+
+TEST_F(BlackMarketStoreItemTest, ABuySpendsThePriceAndCountsThePurchaseAtOnce) {
+    Receive(R"({"wallet":{"soft":1000,"hard":100}})");
+    struct Case {
+        int32_t soft, hard, max;
+        int32_t softLeft, hardLeft, purchases;
+        bool bought;
+    };
+    for (const Case& c : std::vector<Case>{
+             {300, 0, 2, 700, 100, 1, false}, {0, 40, 2, 700, 60, 1, false}, {0, 10, 0, 700, 50, 0, true}}) {
+        record = New<BlackMarketStoreItemRaw>();
+        record->costSoft = c.soft;
+        record->costHard = c.hard;
+        record->maxPurchases = c.max;
+        auto slot = Slot();
+        slot.Buy(2);
+        EXPECT_EQ(wallet->data()->GetCurrency(CurrencyType::Soft), c.softLeft) << c.soft << " " << c.hard;
+        EXPECT_EQ(wallet->data()->GetCurrency(CurrencyType::Hard), c.hardLeft) << c.soft << " " << c.hard;
+        EXPECT_EQ(record->purchases, c.purchases) << c.max;
+        EXPECT_EQ(record->bought, c.bought) << c.max;
+        EXPECT_EQ(slot.bought(), c.bought) << "one of two purchases leaves one; an old-format slot sells once";
     }
 }
 
